@@ -1,0 +1,55 @@
+// The SOAP path of the POS's most frequent kind of call: in-process (envelope parse,
+// dispatch and answer) and over loopback HTTP with keep-alive, one and eight clients.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <memory>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "host/process_shell.h"
+#include "platform/soap/dispatcher.h"
+#include "platform/soap/http_server_bridge.h"
+
+namespace {
+
+const std::string kSobre =
+    "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+    "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>";
+
+void BM_DispatchSobre(benchmark::State& state) {
+  vx::host::RegistraServicos();
+  for (auto _ : state) {
+    auto answer = vx::platform::soap::Dispatch("/soap/IConexaoLocalAPI", "text/xml", "", kSobre);
+    if (answer.Status != 200) state.SkipWithError("fault");
+    benchmark::DoNotOptimize(answer);
+  }
+}
+BENCHMARK(BM_DispatchSobre);
+
+// Each client thread keeps one connection open; the figure per iteration is one round trip.
+void BM_LoopbackSobre(benchmark::State& state) {
+  static const auto server = [] {
+    vx::host::RegistraServicos();
+    auto s = std::make_unique<vx::platform::soap::HttpServerBridge>(0);
+    s->Activate();
+    return s;
+  }();
+  httplib::Client client("127.0.0.1", server->Port());
+  client.set_keep_alive(true);
+  for (auto _ : state) {
+    auto res = client.Post("/soap/IConexaoLocalAPI", kSobre, "text/xml; charset=utf-8");
+    if (!res || res->status != 200) state.SkipWithError("call failed");
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LoopbackSobre)->Threads(1)->UseRealTime();
+BENCHMARK(BM_LoopbackSobre)->Threads(8)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,70 @@
+#pragma once
+// A small ini file in the manner of the Windows profile API: sections and keys match
+// without regard to ASCII letter case, the first match wins, values are text with the
+// blanks around them (and one pair of enclosing quotes) removed. Writing changes the
+// text in memory; UpdateFile replaces the file atomically and keeps every other line
+// (other sections, keys, comments) where it was.
+#include <string>
+#include <vector>
+
+#include "platform/datetime.h"
+#include "platform/exception.h"
+
+namespace vx::core {
+
+class EIniFileException : public platform::Exception {
+ public:
+  using Exception::Exception;
+  std::string ClassName() const override { return "EIniFileException"; }
+};
+
+class TIniFile {
+ public:
+  // Reads the file when it exists; a missing file is an empty ini.
+  explicit TIniFile(std::string fileName);
+
+  const std::string& FileName() const { return fileName_; }
+
+  bool SectionExists(const std::string& section) const;
+  bool ValueExists(const std::string& section, const std::string& key) const;
+  std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
+  // Decimal integers; anything else gives def.
+  int ReadInteger(const std::string& section, const std::string& key, int def) const;
+  // An integer, 0 false and any other number true; anything else gives def.
+  bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+
+  // Texts in the process format settings (decimal comma, "dd/mm/yyyy" and the time);
+  // anything that does not convert gives def.
+  double ReadFloat(const std::string& section, const std::string& key, double def) const;
+  platform::TDateTime ReadDateTime(const std::string& section, const std::string& key,
+                                   platform::TDateTime def) const;
+
+  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  void WriteInteger(const std::string& section, const std::string& key, int value);
+  void WriteBool(const std::string& section, const std::string& key, bool value);
+
+  // Writes the text to a temporary file beside the target and renames it over the target.
+  // Raises EIniFileException "Unable to write to <file>" when that fails.
+  void UpdateFile() const;
+
+ private:
+  struct Line {
+    std::string text;     // as read (UTF-8)
+    std::string section;  // header name for a section line
+    std::string key;      // key name for a key line
+    bool isSection = false;
+    bool isKey = false;
+  };
+  // Index of the section header line, or -1.
+  int FindSection(const std::string& section) const;
+  // Index of the key line inside the section starting at sectionLine, or -1.
+  int FindKey(int sectionLine, const std::string& key) const;
+  static Line Parse(const std::string& text);
+
+  std::string fileName_;
+  std::vector<Line> lines_;
+  std::string eol_ = "\n";
+  bool ansi_ = false;  // the file was Windows-1252 and is written back that way
+};
+
+}  // namespace vx::core

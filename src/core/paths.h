@@ -1,0 +1,18 @@
+#pragma once
+// The program's folder and paths below it. The program folder is the folder of the
+// running executable; tests point it elsewhere.
+#include <string>
+
+namespace vx::core {
+
+// The program folder, without a trailing '/'.
+std::string GetPathAtual();
+// GetPathAtual + "/" + pPath + a trailing '/', then "//" made "/" and "\\" made "\".
+std::string GetPathCompleto(const std::string& pPath);
+// Appends '/' unless the text already ends with a path delimiter.
+std::string AppendTrailingBackslash(const std::string& pPath);
+
+// Makes GetPathAtual answer pPath; an empty text restores the executable's folder.
+void SetProgramFolderForTesting(const std::string& pPath);
+
+}  // namespace vx::core

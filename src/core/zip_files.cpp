@@ -1,0 +1,164 @@
+#include "core/zip_files.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "core/functions.h"
+#include "core/paths.h"
+#include "platform/exception.h"
+
+namespace vx::core {
+namespace fs = std::filesystem;
+namespace {
+
+using platform::Exception;
+
+std::string ZipOpenError(const std::string& zipName, int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  std::string text = "Erro ao abrir o arquivo compactado " + zipName + ": " + zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
+}
+
+struct ZipDiscard {
+  void operator()(zip_t* za) const { zip_discard(za); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipDiscard>;
+
+struct ZipFileClose {
+  void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+bool IsRegularFile(const std::string& name) {
+  std::error_code ec;
+  return fs::is_regular_file(name, ec);
+}
+
+void Compact(const std::string& zipName, const std::string& fileName, int openFlags) {
+  if (!IsRegularFile(fileName)) throw Exception("Não encontrei: " + fileName);
+  int code = 0;
+  ZipHandle za(zip_open(zipName.c_str(), openFlags, &code));
+  if (!za) throw Exception(ZipOpenError(zipName, code));
+  zip_source_t* src = zip_source_file(za.get(), fileName.c_str(), 0, -1);
+  if (!src) throw Exception("Erro ao compactar " + fileName + ": " + zip_strerror(za.get()));
+  const std::string entryName = fs::path(fileName).filename().string();
+  zip_int64_t index = zip_file_add(za.get(), entryName.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+  if (index < 0) {
+    zip_source_free(src);
+    throw Exception("Erro ao compactar " + fileName + ": " + zip_strerror(za.get()));
+  }
+  if (zip_set_file_compression(za.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) != 0 ||
+      zip_close(za.get()) != 0)
+    throw Exception("Erro ao compactar " + fileName + ": " + zip_strerror(za.get()));
+  za.release();  // closed
+}
+
+// An entry stays inside the target folder: no absolute name, no drive, no ".." step.
+// Back-slashes count as separators, as archives made on Windows use them.
+bool EntryStaysInside(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+  if (name.size() >= 2 && name[1] == ':') return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of("/\\", start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+void ExtractEntry(zip_t* za, zip_uint64_t index, const std::string& target) {
+  std::unique_ptr<zip_file_t, ZipFileClose> in(zip_fopen_index(za, index, 0));
+  if (!in) throw Exception("Erro ao descompactar " + target + ": " + zip_strerror(za));
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  if (!out) throw Exception("Erro ao gravar " + target);
+  char buf[65536];
+  for (;;) {
+    zip_int64_t n = zip_fread(in.get(), buf, sizeof buf);
+    if (n < 0) throw Exception("Erro ao descompactar " + target + ": " + zip_file_strerror(in.get()));
+    if (n == 0) break;
+    out.write(buf, n);
+  }
+  out.close();
+  if (!out) throw Exception("Erro ao gravar " + target);
+}
+
+std::string ReadFile(const std::string& name) {
+  if (!IsRegularFile(name)) throw Exception("Não encontrei: " + name);
+  std::ifstream in(name, std::ios::binary);
+  if (!in) throw Exception("Erro ao ler " + name);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw Exception("Erro ao ler " + name);
+  return bytes;
+}
+
+}  // namespace
+
+int CompactFile(const std::string& FZipFile, const std::string& AFileName) {
+  Compact(FZipFile, AFileName, ZIP_CREATE);
+  return 1;
+}
+
+int DescompactFile(const std::string& FZipFile, const std::string& APath, std::vector<std::string>& ListFiles) {
+  if (!IsRegularFile(FZipFile)) throw Exception("Não encontrei: " + FZipFile);
+  int code = 0;
+  ZipHandle za(zip_open(FZipFile.c_str(), ZIP_RDONLY, &code));
+  if (!za) throw Exception(ZipOpenError(FZipFile, code));
+  const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+  std::vector<std::string> names;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), 0);
+    std::string entry = name ? name : "";
+    if (!EntryStaysInside(entry))
+      throw Exception("Arquivo compactado recusado: a entrada \"" + entry + "\" sairia da pasta " + APath);
+    names.push_back(entry);
+  }
+  const std::string folder = AppendTrailingBackslash(APath);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string target = folder + names[i];
+    if (names[i].back() == '/') {
+      fs::create_directories(target, ec);
+      continue;
+    }
+    fs::create_directories(fs::path(target).parent_path(), ec);
+    ExtractEntry(za.get(), i, target);
+  }
+  for (const auto& name : names)
+    if (IsRegularFile(folder + name)) ListFiles.push_back(folder + name);
+  return 1;
+}
+
+std::string GetBase64File(const std::string& pFileName, bool pArquivoCompactado) {
+  if (!pArquivoCompactado) return EncodeBase64(ReadFile(pFileName));
+  // A fresh archive name beside the file: an archive already there (or the file itself,
+  // when it is a ".zip") is neither filled nor removed.
+  std::string zipName = fs::path(pFileName).replace_extension("").string() + ".XXXXXX.zip";
+  int fd = mkstemps(zipName.data(), 4);
+  if (fd < 0) throw Exception("Erro ao compactar arquivo de retorno!");
+  ::close(fd);
+  struct Remove {
+    const std::string& name;
+    ~Remove() {
+      std::error_code ec;
+      fs::remove(name, ec);
+    }
+  } removeAfterwards{zipName};
+  try {
+    Compact(zipName, pFileName, ZIP_CREATE | ZIP_TRUNCATE);
+  } catch (const Exception&) {
+    throw Exception("Erro ao compactar arquivo de retorno!");
+  }
+  return EncodeBase64(ReadFile(zipName));
+}
+
+}  // namespace vx::core

@@ -1,0 +1,8 @@
+#include "core/log_writer.h"
+#include "devices/channel/device.h"
+
+namespace vx::devices {
+
+std::string TZUZiDevice::ArqLogPadrao() { return core::GetDiretorioLogs() + "ZUZiDevice.log"; }
+
+}  // namespace vx::devices

@@ -1,0 +1,117 @@
+#include "host/process_shell.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "core/conexao_local_api.h"
+#include "core/log_writer.h"
+#include "core/inicializador_ws_local.h"
+#include "core/uws_local.h"
+#include "core/version_info.h"
+#include "host/janela.h"
+#include "host/mensagem.h"
+#include "host/servidor.h"
+
+namespace vx::host {
+namespace {
+
+std::string Maiusculas(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+// The single-instance guard: an flock held until the process ends. Returns false when
+// another copy holds it; a lock file that cannot be made counts as no other copy.
+bool ObtemInstanciaUnica() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string pasta = runtime != nullptr && *runtime != '\0' ? runtime : "/tmp";
+  std::string caminho = pasta + "/VexollWSLocal";
+  int fd = ::open(caminho.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  return true;  // the descriptor stays open, and the lock held, for the whole process
+}
+
+int ExecutaServico(TdmVexollWSLocal& dm) {
+  try {
+    if (!dm.iniciaServidor()) {
+      core::RegistraLog("TsrVexollWSlocal.ServiceStart\r\nServidor não foi ativado.");
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    // A start that fails is not reported as success: the service ends with an error.
+    core::RegistraLog(std::string("TsrVexollWSlocal.ServiceStart\r\n") + e.what());
+    return 1;
+  }
+  sigset_t sinais;
+  sigemptyset(&sinais);
+  sigaddset(&sinais, SIGTERM);
+  sigaddset(&sinais, SIGINT);
+  int sinal = 0;
+  sigwait(&sinais, &sinal);
+  dm.pararServidor();
+  return 0;
+}
+
+}  // namespace
+
+void RegistraServicos() {
+  static const bool registrados = [] {
+    core::RegisterConexaoLocalAPI();
+    return true;
+  }();
+  (void)registrados;
+}
+
+int ExecutaProcesso(int argc, char** argv) {
+  const std::string modo = argc > 1 ? Maiusculas(argv[1]) : "";
+  const bool janela = modo == "GUI" || modo == "TRAYICON";
+  const bool comDisplay = janela && DisplayDisponivel();
+
+  // The service waits for SIGTERM/SIGINT with sigwait: block them before any thread
+  // starts so that every thread inherits the mask.
+  if (!comDisplay) {
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGTERM);
+    sigaddset(&sinais, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
+  }
+
+  RegistraServicos();
+  core::TInicializadorWSLocal::CarregarIni();
+
+  if (janela && !core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->PermitirMultiplasInstancias &&
+      !ObtemInstanciaUnica()) {
+    TMensagem::Hand("Este programa já está em execução!");
+    return 0;
+  }
+
+  if (modo == "VERSION") {
+    try {
+      TMensagem::Info(core::TSobreVendaroHelper::toStringMsg(core::TSobreVendaro::GetInstance()));
+    } catch (const std::exception& e) {
+      std::string texto = std::string("Erro ao buscar dados da versão: ") + e.what();
+      core::RegistraLog(texto);
+      TMensagem::Erro(texto);
+    }
+    return 0;
+  }
+
+  TdmVexollWSLocal dm;
+  if (comDisplay) return ExecutaJanela(dm, modo == "TRAYICON");
+  return ExecutaServico(dm);
+}
+
+}  // namespace vx::host

@@ -1,0 +1,120 @@
+#include "host/servidor.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "core/ini_file.h"
+#include "core/log_writer.h"
+#include "core/paths.h"
+#include "core/inicializador_ws_local.h"
+#include "core/uws_local.h"
+#include "platform/exception.h"
+#include "platform/soap/http_server_bridge.h"
+
+namespace vx::host {
+namespace {
+
+std::mutex g_factoryLock;
+ThreadCargaFactory g_threadCargaFactory;
+
+ThreadCargaFactory FabricaThreadCarga() {
+  std::lock_guard lock(g_factoryLock);
+  return g_threadCargaFactory;
+}
+
+}  // namespace
+
+void SetThreadCargaFactory(ThreadCargaFactory factory) {
+  std::lock_guard lock(g_factoryLock);
+  g_threadCargaFactory = std::move(factory);
+}
+
+int LePortaDoIni(const std::string& valor) {
+  // Decimal digits only, as the ini's integer reader takes them; a port must fit 16 bits.
+  size_t b = valor.find_first_not_of(" \t");
+  size_t e = valor.find_last_not_of(" \t");
+  if (b == std::string::npos) return 8081;
+  std::string t = valor.substr(b, e - b + 1);
+  if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string::npos) return 8081;
+  int porta = std::stoi(t);
+  return porta > 0 && porta <= 65535 ? porta : 8081;
+}
+
+TdmVexollWSLocal::TdmVexollWSLocal() = default;
+
+TdmVexollWSLocal::~TdmVexollWSLocal() { pararServidor(); }
+
+bool TdmVexollWSLocal::iniciaServidor() {
+  std::lock_guard lock(lock_);
+  core::RegistraLog("Iniciando Servidor!");
+  const std::string pasta = core::GetPathAtual();
+  if (::chdir(pasta.c_str()) != 0)
+    throw platform::Exception("Não foi possível usar a pasta " + pasta + ": " + std::strerror(errno));
+  const std::string caminhoIni = pasta + "/VexollWSLocal.ini";
+  core::RegistraLog("Abrindo ini: " + caminhoIni);
+
+  core::TIniFile ini(caminhoIni);
+  bool alterado = false;
+  if (::access(caminhoIni.c_str(), F_OK) != 0) {
+    ini.WriteInteger("WebService", "porta", 8081);
+    alterado = true;
+  }
+  if (!ini.SectionExists("Geral")) {
+    ini.WriteInteger("Geral", "versao_beta", 0);
+    alterado = true;
+  }
+  if (alterado) ini.UpdateFile();
+
+  if (LServer) {  // a second start while running keeps the running server
+    return LServer->Active();
+  }
+  auto servidor = std::make_unique<platform::soap::HttpServerBridge>(
+      LePortaDoIni(ini.ReadString("WebService", "porta", "8081")));
+  servidor->Activate();  // the listener's error propagates; nothing else has started
+  const bool ativo = servidor->Active();
+  LServer = std::move(servidor);
+
+  if (!core::TUWSLocal::GetInstance().Ini()) core::TInicializadorWSLocal::CarregarIni();
+
+  if (auto fabrica = FabricaThreadCarga()) {
+    ThreadCarga = fabrica(core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->NovoPOS);
+  }
+  return ativo;
+}
+
+bool TdmVexollWSLocal::pararServidor() {
+  std::lock_guard lock(lock_);
+  if (!LServer && !ThreadCarga) return true;  // nothing was started
+  bool inativo = true;
+  if (LServer) {
+    LServer->Deactivate();
+    inativo = !LServer->Active();
+    LServer.reset();
+  }
+  if (ThreadCarga) {
+    ThreadCarga->Terminate();
+    ThreadCarga.reset();
+  }
+  core::RegistraLog("Servidor Desativado!");
+  return inativo;
+}
+
+bool TdmVexollWSLocal::Ativo() const {
+  std::lock_guard lock(lock_);
+  return LServer && LServer->Active();
+}
+
+int TdmVexollWSLocal::Porta() const {
+  std::lock_guard lock(lock_);
+  return LServer ? LServer->Port() : 0;
+}
+
+bool TdmVexollWSLocal::ThreadCargaAtiva() const {
+  std::lock_guard lock(lock_);
+  return ThreadCarga != nullptr;
+}
+
+}  // namespace vx::host

@@ -1,0 +1,50 @@
+#pragma once
+// Starting and stopping the HTTP server that carries every SOAP interface, and the
+// data-load thread that runs beside it.
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace vx::platform::soap {
+class HttpServerBridge;
+}
+
+namespace vx::host {
+
+// What the server needs of the data-load thread; the data-load module provides it.
+class IThreadCarga {
+ public:
+  virtual ~IThreadCarga() = default;
+  // Asks the thread to end: a waiting thread ends at once, a running load finishes first.
+  virtual void Terminate() = 0;
+};
+// novoPOS chooses the class-based load (true) or the legacy one (false).
+using ThreadCargaFactory = std::function<std::shared_ptr<IThreadCarga>(bool novoPOS)>;
+void SetThreadCargaFactory(ThreadCargaFactory factory);
+
+// Stand-in for the data module's server routines.
+class TdmVexollWSLocal {
+ public:
+  TdmVexollWSLocal();
+  ~TdmVexollWSLocal();
+
+  // Starts listening on [WebService] porta and the data-load thread. Throws the
+  // listener's error when the port cannot be taken; nothing is left running then.
+  bool iniciaServidor();
+  // Stops the listener and the data-load thread; safe without a running server.
+  bool pararServidor();
+
+  bool Ativo() const;
+  int Porta() const;
+  bool ThreadCargaAtiva() const;
+
+ private:
+  mutable std::mutex lock_;
+  std::unique_ptr<platform::soap::HttpServerBridge> LServer;
+  std::shared_ptr<IThreadCarga> ThreadCarga;
+};
+
+// Reads [WebService] porta as an integer; anything that is not one gives 8081.
+int LePortaDoIni(const std::string& valor);
+
+}  // namespace vx::host

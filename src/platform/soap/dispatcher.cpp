@@ -1,0 +1,466 @@
+#include "platform/soap/dispatcher.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <strings.h>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/soap/registry.h"
+#include "platform/soap/soap_namespaces.h"
+#include "platform/soap/xml_text.h"
+
+namespace vx::platform::soap {
+namespace {
+
+enum class SoapVersion { V11, V12 };
+enum class FaultCode { Client, Server, VersionMismatch };
+
+// A failure answered as a SOAP fault.
+struct Fault {
+  FaultCode Code;
+  std::string Message;
+};
+
+// Nesting deeper than this (counting reference hops) is refused: no real request comes
+// near it, and a reference cycle would otherwise never end.
+constexpr int kMaxDepth = 100;
+
+const char* Href(xmlNode* n) { return n->ns ? reinterpret_cast<const char*>(n->ns->href) : ""; }
+const char* Name(xmlNode* n) { return reinterpret_cast<const char*>(n->name); }
+bool Is(const xmlChar* a, std::string_view b) {
+  return a && std::string_view(reinterpret_cast<const char*>(a)) == b;
+}
+
+// The attribute's value when it is plain text (always so without a DTD).
+const char* AttrText(xmlAttr* a) {
+  return a->children && a->children->type == XML_TEXT_NODE && !a->children->next
+             ? reinterpret_cast<const char*>(a->children->content)
+             : "";
+}
+
+xmlNode* FirstElement(xmlNode* n) {
+  for (; n; n = n->next)
+    if (n->type == XML_ELEMENT_NODE) return n;
+  return nullptr;
+}
+
+struct DocFree {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+struct CtxtFree {
+  void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+};
+using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
+
+// A SOAP message must not carry a DTD; refusing it as soon as it starts means no entity
+// declaration is ever read, so neither external entities nor entity expansion can be abused.
+void RejectDtd(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+  auto* ctxt = static_cast<xmlParserCtxt*>(ctx);
+  ctxt->_private = reinterpret_cast<void*>(1);
+  xmlStopParser(ctxt);
+}
+
+void InitLibxml() {
+  static const bool done = [] {
+    xmlInitParser();
+    return true;
+  }();
+  (void)done;
+}
+
+DocPtr Parse(const std::string& body, const std::string& encoding) {
+  if (body.size() > static_cast<size_t>(INT_MAX)) throw Fault{FaultCode::Client, "Requisição SOAP grande demais"};
+  std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt(xmlNewParserCtxt());
+  if (!ctxt) throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição"};
+  ctxt->sax->internalSubset = &RejectDtd;
+  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
+  DocPtr doc(xmlCtxtReadMemory(ctxt.get(), body.data(), static_cast<int>(body.size()), "request.xml",
+                               encoding.empty() ? nullptr : encoding.c_str(), options));
+  if (ctxt->_private) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
+  if (!doc || !ctxt->wellFormed) {
+    std::string message = "Requisição SOAP inválida: XML malformado";
+    if (const xmlError* err = xmlCtxtGetLastError(ctxt.get()); err && err->message) {
+      std::string detail = err->message;
+      while (!detail.empty() && std::isspace(static_cast<unsigned char>(detail.back()))) detail.pop_back();
+      message += " (linha " + std::to_string(err->line) + "): " + detail;
+    }
+    throw Fault{FaultCode::Client, message};
+  }
+  if (doc->intSubset) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
+  return doc;
+}
+
+// --- decoding ------------------------------------------------------------------------
+
+class Decoder {
+ public:
+  explicit Decoder(xmlDoc* doc) : doc_(doc) {}
+
+  Value Decode(xmlNode* node, int depth) {
+    for (;;) {
+      if (depth > kMaxDepth) throw Fault{FaultCode::Client, "Requisição SOAP inválida: estrutura aninhada demais"};
+      if (++decoded_ > budget_)
+        throw Fault{FaultCode::Client, "Requisição SOAP inválida: referências multiplicam o conteúdo demais"};
+      std::string ref = Reference(node);
+      if (ref.empty()) break;
+      xmlNode* target = Resolve(ref);
+      if (!target) throw Fault{FaultCode::Client, "Requisição SOAP inválida: referência \"" + ref + "\" não encontrada"};
+      node = target;
+      ++depth;
+    }
+    if (IsNil(node)) return Value::Nil();
+    bool compound = false;
+    for (xmlNode* c = node->children; c && !compound; c = c->next) compound = c->type == XML_ELEMENT_NODE;
+    if (compound) {
+      Value v = Value::Compound();
+      for (xmlNode* c = node->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE) v.Add(Name(c), Decode(c, depth + 1));
+      return v;
+    }
+    std::string text;
+    for (xmlNode* c = node->children; c; c = c->next)
+      if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
+        text += reinterpret_cast<const char*>(c->content);
+    return Value::Scalar(std::move(text));
+  }
+
+ private:
+  // "#id" of a SOAP 1.1 href or the id of a SOAP 1.2 ref; empty when the element holds its value.
+  static std::string Reference(xmlNode* node) {
+    for (xmlAttr* a = node->properties; a; a = a->next) {
+      if (!a->ns && Is(a->name, "href")) {
+        std::string_view v = AttrText(a);
+        if (!v.empty() && v[0] == '#') return std::string(v.substr(1));
+      } else if (a->ns && Is(a->name, "ref") && Is(a->ns->href, kEncoding12)) {
+        return AttrText(a);
+      }
+    }
+    return {};
+  }
+
+  static bool IsNil(xmlNode* node) {
+    for (xmlAttr* a = node->properties; a; a = a->next) {
+      if (!a->ns || !(Is(a->name, "nil") || Is(a->name, "null"))) continue;
+      std::string_view ns = reinterpret_cast<const char*>(a->ns->href);
+      if (ns != kXsi2001 && ns != kXsi1999 && ns != kXsi2000) continue;
+      std::string_view v = AttrText(a);
+      return v == "true" || v == "1";
+    }
+    return false;
+  }
+
+  xmlNode* Resolve(const std::string& id) {
+    if (!indexed_) Index();
+    auto it = ids_.find(id);
+    return it == ids_.end() ? nullptr : it->second;
+  }
+
+  // Multi-ref values may sit anywhere in the envelope: index every id once, and from then
+  // on allow at most twice the document's elements to be decoded, so that references
+  // shared many times over cannot blow a small request up.
+  void Index() {
+    indexed_ = true;
+    size_t elements = 0;
+    xmlNode* n = xmlDocGetRootElement(doc_);
+    while (n) {
+      if (n->type == XML_ELEMENT_NODE) {
+        ++elements;
+        for (xmlAttr* a = n->properties; a; a = a->next)
+          if ((!a->ns && Is(a->name, "id")) || (a->ns && Is(a->name, "id") && Is(a->ns->href, kEncoding12)))
+            ids_.emplace(AttrText(a), n);
+        if (n->children) {
+          n = n->children;
+          continue;
+        }
+      }
+      while (n && !n->next) n = n->parent && n->parent->type == XML_ELEMENT_NODE ? n->parent : nullptr;
+      if (n) n = n->next;
+    }
+    budget_ = 2 * elements + 1000;
+  }
+
+  xmlDoc* doc_;
+  bool indexed_ = false;
+  std::unordered_map<std::string, xmlNode*> ids_;
+  size_t decoded_ = 0;
+  size_t budget_ = SIZE_MAX;
+};
+
+// --- encoding ------------------------------------------------------------------------
+
+class Encoder {
+ public:
+  Encoder(std::string& out, const Operation& op, SoapVersion version) : out_(out), op_(op), version_(version) {}
+
+  void Element(const std::string& name, const TypeInfo& type, const Value& value) {
+    out_ += '<';
+    out_ += name;
+    if (value.IsNil()) {
+      out_ += " xsi:nil=\"true\"/>";
+      return;
+    }
+    switch (type.Kind) {
+      case TypeKind::Class: {
+        TypeAttr(type);
+        out_ += '>';
+        const auto& children = value.Children();
+        for (size_t i = 0; i < type.Members.size(); ++i) {
+          const MemberInfo& m = type.Members[i];
+          Element(m.Name, m.Type(), i < children.size() ? children[i] : Value::Nil());
+        }
+        break;
+      }
+      case TypeKind::Array: {
+        const TypeInfo& item = *type.Element();
+        size_t n = value.Children().size();
+        if (version_ == SoapVersion::V11) {
+          out_ += " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"";
+          out_ += ItemTypeName(item);
+          out_ += '[' + std::to_string(n) + "]\">";
+        } else {
+          out_ += " SOAP-ENC:itemType=\"";
+          out_ += item.Kind == TypeKind::Array ? "xsd:anyType" : ItemTypeName(item);
+          out_ += "\" SOAP-ENC:arraySize=\"" + std::to_string(n) + "\">";
+        }
+        for (const Value& child : value.Children()) Element("item", item, child);
+        break;
+      }
+      default:
+        TypeAttr(type);
+        out_ += '>';
+        AppendEscaped(out_, value.Text());
+    }
+    out_ += "</";
+    out_ += name;
+    out_ += '>';
+  }
+
+ private:
+  // The prefix declared on the answer element for a class's or enumeration's namespace.
+  std::string Prefix(const std::string& ns) {
+    const auto& list = op_.AnswerNamespaces;
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i] == ns) return "NS" + std::to_string(i + 2);
+    return {};
+  }
+
+  std::string QName(const TypeInfo& type) {
+    if (type.IsBuiltIn()) return "xsd:" + type.Name;
+    std::string prefix = Prefix(type.Namespace);
+    return (prefix.empty() ? "NSL" : prefix) + ":" + type.Name;
+  }
+
+  // SOAP 1.1 array type of the items: "xsd:int", or "xsd:int[]" for items that are arrays.
+  std::string ItemTypeName(const TypeInfo& item) {
+    if (item.Kind == TypeKind::Array) return ItemTypeName(*item.Element()) + "[]";
+    return QName(item);
+  }
+
+  void TypeAttr(const TypeInfo& type) {
+    if (!type.IsBuiltIn() && Prefix(type.Namespace).empty()) {
+      out_ += " xmlns:NSL=\"";
+      AppendEscaped(out_, type.Namespace);
+      out_ += '"';
+    }
+    out_ += " xsi:type=\"";
+    out_ += QName(type);
+    out_ += '"';
+  }
+
+  std::string& out_;
+  const Operation& op_;
+  SoapVersion version_;
+};
+
+std::string_view EnvelopeNs(SoapVersion v) { return v == SoapVersion::V11 ? kEnvelope11 : kEnvelope12; }
+std::string_view EncodingNs(SoapVersion v) { return v == SoapVersion::V11 ? kEncoding11 : kEncoding12; }
+std::string ContentTypeFor(SoapVersion v) {
+  return v == SoapVersion::V11 ? "text/xml; charset=utf-8" : "application/soap+xml; charset=utf-8";
+}
+
+void OpenEnvelope(std::string& out, SoapVersion v) {
+  out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"";
+  out += EnvelopeNs(v);
+  out += "\" xmlns:xsd=\"";
+  out += kXsdNamespace;
+  out += "\" xmlns:xsi=\"";
+  out += kXsi2001;
+  out += "\" xmlns:SOAP-ENC=\"";
+  out += EncodingNs(v);
+  out += "\"><SOAP-ENV:Body>";
+}
+constexpr std::string_view kCloseEnvelope = "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+
+HttpAnswer FaultAnswer(SoapVersion v, const Fault& fault) {
+  std::string out;
+  out.reserve(512 + fault.Message.size());
+  OpenEnvelope(out, v);
+  out += "<SOAP-ENV:Fault>";
+  if (v == SoapVersion::V11) {
+    out += "<faultcode>SOAP-ENV:";
+    out += fault.Code == FaultCode::Client ? "Client" : fault.Code == FaultCode::Server ? "Server" : "VersionMismatch";
+    out += "</faultcode><faultstring>";
+    AppendEscaped(out, fault.Message);
+    out += "</faultstring>";
+  } else {
+    out += "<SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:";
+    out += fault.Code == FaultCode::Client ? "Sender" : fault.Code == FaultCode::Server ? "Receiver" : "VersionMismatch";
+    out += "</SOAP-ENV:Value></SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"pt-BR\">";
+    AppendEscaped(out, fault.Message);
+    out += "</SOAP-ENV:Text></SOAP-ENV:Reason>";
+  }
+  out += "</SOAP-ENV:Fault>";
+  out += kCloseEnvelope;
+  return HttpAnswer{500, ContentTypeFor(v), std::move(out)};
+}
+
+// A parameter of the content type ("charset", "action"), without quotes; empty when absent.
+std::string ContentTypeParam(const std::string& contentType, std::string_view key) {
+  size_t pos = 0;
+  while ((pos = contentType.find(';', pos)) != std::string::npos) {
+    ++pos;
+    while (pos < contentType.size() && contentType[pos] == ' ') ++pos;
+    if (contentType.size() - pos > key.size() && strncasecmp(contentType.data() + pos, key.data(), key.size()) == 0 &&
+        contentType[pos + key.size()] == '=') {
+      size_t start = pos + key.size() + 1;
+      size_t end = contentType.find(';', start);
+      std::string value = contentType.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      while (!value.empty() && value.back() == ' ') value.pop_back();
+      if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+      return value;
+    }
+  }
+  return {};
+}
+
+// The encoding a content type declares when it is not UTF-8 (libxml2 then decodes it);
+// empty for UTF-8, for none, and for anything that is not a plain charset name.
+std::string DeclaredEncoding(const std::string& contentType) {
+  std::string charset = ContentTypeParam(contentType, "charset");
+  if (charset.empty() || charset.size() > 40 || strcasecmp(charset.c_str(), "utf-8") == 0) return {};
+  for (char c : charset)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.' && c != ':') return {};
+  return charset;
+}
+
+std::string LastSegment(const std::string& path) {
+  size_t end = path.find_last_not_of('/');
+  if (end == std::string::npos) return {};
+  size_t start = path.find_last_of('/', end);
+  return path.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+std::shared_ptr<const Interface> FindInterface(const std::string& elementNs, const std::string& path,
+                                               const std::string& soapAction, const std::string& contentType) {
+  Registry& registry = Registry::Instance();
+  if (!elementNs.empty())
+    if (auto found = registry.FindByNamespace(elementNs)) return found;
+  if (auto found = registry.Find(LastSegment(path))) return found;
+  std::string action = soapAction.empty() ? ContentTypeParam(contentType, "action") : soapAction;
+  if (action.size() >= 2 && action.front() == '"' && action.back() == '"') action = action.substr(1, action.size() - 2);
+  if (size_t hash = action.find('#'); hash != std::string::npos) action.resize(hash);
+  if (!action.empty())
+    if (auto found = registry.FindByNamespace(action)) return found;
+  return nullptr;
+}
+
+HttpAnswer Run(const std::string& path, const std::string& contentType, const std::string& soapAction,
+               const std::string& body, SoapVersion& version) {
+  DocPtr doc = Parse(body, DeclaredEncoding(contentType));
+  xmlNode* root = xmlDocGetRootElement(doc.get());
+  if (!root || !Is(root->name, "Envelope"))
+    throw Fault{FaultCode::Client, "Requisição SOAP inválida: o elemento raiz não é um Envelope"};
+  std::string_view envNs = Href(root);
+  if (envNs == kEnvelope11) {
+    version = SoapVersion::V11;
+  } else if (envNs == kEnvelope12) {
+    version = SoapVersion::V12;
+  } else {
+    throw Fault{FaultCode::VersionMismatch, "Versão de envelope SOAP não suportada: \"" + std::string(envNs) + "\""};
+  }
+  xmlNode* soapBody = nullptr;
+  for (xmlNode* n = FirstElement(root->children); n && !soapBody; n = FirstElement(n->next))
+    if (Is(n->name, "Body") && Href(n) == envNs) soapBody = n;
+  if (!soapBody) throw Fault{FaultCode::Client, "Requisição SOAP inválida: envelope sem Body"};
+  xmlNode* call = FirstElement(soapBody->children);
+  if (!call) throw Fault{FaultCode::Client, "Requisição SOAP inválida: Body vazio"};
+
+  std::string callNs = Href(call);
+  auto intf = FindInterface(callNs, path, soapAction, contentType);
+  if (!intf)
+    throw Fault{FaultCode::Client, callNs.empty() ? "Nenhuma interface registrada atende a requisição"
+                                                  : "Nenhuma interface registrada no namespace \"" + callNs + "\""};
+  const Operation* op = intf->FindOperation(Name(call));
+  if (!op)
+    throw Fault{FaultCode::Client,
+                "Operação \"" + std::string(Name(call)) + "\" não encontrada na interface " + intf->Name};
+
+  Decoder decoder(doc.get());
+  Value request = decoder.Decode(call, 0);
+
+  std::vector<Value> answer;
+  try {
+    std::shared_ptr<void> object = intf->Factory();
+    if (!object) throw Exception("Objeto da interface " + intf->Name + " indisponível");
+    answer = op->Invoke(object.get(), request);
+  } catch (const EInvalidRequest& e) {
+    throw Fault{FaultCode::Client, e.Message()};
+  } catch (const std::exception& e) {
+    throw Fault{FaultCode::Server, e.what()};
+  }
+
+  std::string out;
+  out.reserve(1024);
+  OpenEnvelope(out, version);
+  out += "<NS1:";
+  out += op->Name;
+  out += "Response xmlns:NS1=\"";
+  AppendEscaped(out, intf->Namespace);
+  out += '"';
+  for (size_t i = 0; i < op->AnswerNamespaces.size(); ++i) {
+    out += " xmlns:NS" + std::to_string(i + 2) + "=\"";
+    AppendEscaped(out, op->AnswerNamespaces[i]);
+    out += '"';
+  }
+  out += " SOAP-ENV:encodingStyle=\"";
+  out += EncodingNs(version);
+  out += "\">";
+  Encoder encoder(out, *op, version);
+  size_t k = 0;
+  if (op->Result && k < answer.size()) encoder.Element("return", *op->Result, answer[k++]);
+  for (const ParamInfo& p : op->Params)
+    if (p.Dir != ParamDir::In && k < answer.size()) encoder.Element(p.Name, *p.Type, answer[k++]);
+  out += "</NS1:";
+  out += op->Name;
+  out += "Response>";
+  out += kCloseEnvelope;
+  return HttpAnswer{200, ContentTypeFor(version), std::move(out)};
+}
+
+}  // namespace
+
+HttpAnswer Dispatch(const std::string& path, const std::string& contentType, const std::string& soapAction,
+                    const std::string& body) {
+  InitLibxml();
+  // Until the envelope says otherwise, the content type tells the version a fault must use.
+  SoapVersion version = contentType.find("application/soap+xml") != std::string::npos ? SoapVersion::V12 : SoapVersion::V11;
+  try {
+    return Run(path, contentType, soapAction, body, version);
+  } catch (const Fault& f) {
+    return FaultAnswer(version, f);
+  } catch (const std::exception& e) {
+    // Writing the answer failed (an enumeration value out of range, say): the service's fault.
+    return FaultAnswer(version, Fault{FaultCode::Server, e.what()});
+  } catch (...) {
+    return FaultAnswer(version, Fault{FaultCode::Server, "Erro desconhecido ao atender a requisição SOAP"});
+  }
+}
+
+}  // namespace vx::platform::soap

@@ -1,0 +1,23 @@
+#pragma once
+// The SOAP dispatcher: decodes an rpc/encoded envelope (SOAP 1.1 or 1.2), finds the
+// registered interface and operation, calls it on the interface's implementation object
+// and encodes the answer in the request's SOAP version. Every failure, from malformed XML
+// to an error raised by the service, comes back as a SOAP fault carrying its message;
+// nothing escapes to the caller. Safe to call from many threads at once.
+#include <string>
+
+namespace vx::platform::soap {
+
+struct HttpAnswer {
+  int Status = 200;
+  std::string ContentType;
+  std::string Body;
+};
+
+// path: the request path ("/soap/IConexaoLocalAPI" or "/soap"); the interface is found
+// by the body element's namespace, else by the path's last segment, else by the SOAP
+// action (the SOAPAction header, or the "action" parameter of a SOAP 1.2 content type).
+HttpAnswer Dispatch(const std::string& path, const std::string& contentType, const std::string& soapAction,
+                    const std::string& body);
+
+}  // namespace vx::platform::soap

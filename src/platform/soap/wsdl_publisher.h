@@ -1,0 +1,16 @@
+#pragma once
+// The WSDL publisher: one rpc/encoded WSDL 1.1 document per registered interface, and
+// the HTML page that lists every interface with a link to its WSDL.
+#include <string>
+
+namespace vx::platform::soap {
+
+// The WSDL of the interface of that name (case is ignored); the service's address is
+// baseUrl + "/soap/" + the interface's name. Throws Exception when no interface has it.
+std::string Wsdl(const std::string& interfaceName, const std::string& baseUrl);
+
+// The service list: every interface in registration order, its namespace, its operations
+// and a link to baseUrl + "/wsdl/" + its name.
+std::string ServiceListHtml(const std::string& baseUrl);
+
+}  // namespace vx::platform::soap

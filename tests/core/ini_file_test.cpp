@@ -1,0 +1,114 @@
+#include "core/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/scratch.h"
+
+namespace vx::core {
+namespace {
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  test::ScratchDir dir;
+  std::string path = dir / "teste.ini";
+};
+
+TEST_F(IniFileTest, ReadsLikeTheProfileApi) {
+  test::WriteFile(path,
+                  "orfa=1\r\n[Geral]\r\n  Porta = 8081  \r\n;comentario=1\r\nnome=\"com aspas\"\r\n"
+                  "porta=9999\r\n[geral]\r\nextra=1\r\n[Vazio]\r\nhost=\r\n");
+  const TIniFile ini(path);
+  EXPECT_EQ("8081", ini.ReadString("GERAL", "porta", "x"));  // case-insensitive, first match, trimmed
+  EXPECT_EQ("com aspas", ini.ReadString("Geral", "Nome", "x"));
+  EXPECT_EQ("x", ini.ReadString("Geral", ";comentario", "x"));
+  EXPECT_EQ("x", ini.ReadString("Geral", "extra", "x"));  // a repeated section is not read
+  EXPECT_EQ("x", ini.ReadString("", "orfa", "x"));
+  EXPECT_TRUE(ini.ValueExists("vazio", "HOST"));
+  EXPECT_EQ("", ini.ReadString("Vazio", "host", "x"));
+  EXPECT_FALSE(ini.SectionExists("Outra"));
+}
+
+TEST_F(IniFileTest, TypedValuesFallBackToTheDefault) {
+  test::WriteFile(path,
+                  "[N]\nok=12\nneg=-3\nblank= 7 \nletra=abc\nfrac=1.5\nhuge=99999999999\nvazio=\n"
+                  "v1=0,02\nv2=0.02\nd1=05/03/2024 14:30:00\nd2=2024-03-05\n");
+  const TIniFile ini(path);
+  struct IntCase { const char* key; int expected; } ints[] = {
+      {"ok", 12}, {"neg", -3}, {"blank", 7}, {"letra", 42}, {"frac", 42}, {"huge", 42}, {"vazio", 42}, {"none", 42}};
+  for (const auto& c : ints) EXPECT_EQ(c.expected, ini.ReadInteger("N", c.key, 42)) << c.key;
+  EXPECT_TRUE(ini.ReadBool("N", "ok", false));
+  EXPECT_FALSE(ini.ReadBool("N", "none", false));
+  EXPECT_TRUE(ini.ReadBool("N", "letra", true));
+  EXPECT_DOUBLE_EQ(0.02, ini.ReadFloat("N", "v1", 0.009));
+  EXPECT_DOUBLE_EQ(0.009, ini.ReadFloat("N", "v2", 0.009));
+  const auto d = platform::DecodeDateTime(ini.ReadDateTime("N", "d1", 0));
+  EXPECT_EQ(2024, d.Year);
+  EXPECT_EQ(3, d.Month);
+  EXPECT_EQ(5, d.Day);
+  EXPECT_EQ(14, d.Hour);
+  EXPECT_EQ(30, d.Minute);
+  EXPECT_EQ(1.0, ini.ReadDateTime("N", "d2", 1.0).Value);
+}
+
+TEST_F(IniFileTest, WritingKeepsEverythingElse) {
+  const std::string original =
+      "; cabecalho\r\n[Geral]\r\nversao_beta=0\r\n\r\n[BancoDados]\r\nHOST=antigo\r\noutra=b\r\n\r\n"
+      "[Middleware]\r\nurl=http://x\r\n";
+  test::WriteFile(path, original);
+  TIniFile ini(path);
+  ini.WriteString("bancodados", "host", "novo");
+  ini.WriteString("BancoDados", "portabanco", "5432");
+  ini.WriteString("Carga", "k", "v");
+  ini.UpdateFile();
+  EXPECT_EQ(
+      "; cabecalho\r\n[Geral]\r\nversao_beta=0\r\n\r\n[BancoDados]\r\nHOST=novo\r\noutra=b\r\nportabanco=5432\r\n\r\n"
+      "[Middleware]\r\nurl=http://x\r\n\r\n[Carga]\r\nk=v\r\n",
+      test::ReadFile(path));
+  // Only the target is left in the folder: the temporary file was renamed over it.
+  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.path()), {}));
+}
+
+TEST_F(IniFileTest, NewFileAndSingleByteFiles) {
+  TIniFile novo(dir / "novo.ini");
+  novo.WriteInteger("A", "n", 5);
+  novo.WriteBool("A", "b", true);
+  novo.UpdateFile();
+  EXPECT_EQ("[A]\nn=5\nb=1\n", test::ReadFile(dir / "novo.ini"));
+
+  // A Windows-1252 file reads as UTF-8 and is written back in its own page.
+  test::WriteFile(path, "[Loja]\nnome=Pa\xE7oca\n");
+  TIniFile ini(path);
+  EXPECT_EQ("Paçoca", ini.ReadString("Loja", "nome", ""));
+  ini.WriteString("Loja", "cidade", "São Paulo");
+  ini.UpdateFile();
+  EXPECT_EQ("[Loja]\nnome=Pa\xE7oca\ncidade=S\xE3o Paulo\n", test::ReadFile(path));
+}
+
+TEST_F(IniFileTest, RefusesLineBreaksAndReportsWriteFailures) {
+  test::WriteFile(path, "[BancoDados]\nhost=a\n");
+  TIniFile ini(path);
+  for (const auto& [sec, key, value] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"BancoDados", "host", "x\n[Geral]\npermitir_instancias=1"},
+           {"BancoDados", "host", "x\ry"},
+           {"Banco]x", "host", "x"},
+           {"BancoDados", "a=b", "x"},
+           {"BancoDados", "", "x"}}) {
+    EXPECT_THROW(ini.WriteString(sec, key, value), EIniFileException) << key << value;
+  }
+  ini.UpdateFile();
+  EXPECT_EQ("[BancoDados]\nhost=a\n", test::ReadFile(path));
+
+  TIniFile semPasta(dir / "nao/existe.ini");
+  semPasta.WriteString("A", "b", "c");
+  try {
+    semPasta.UpdateFile();
+    ADD_FAILURE();
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ("Unable to write to " + (dir / "nao/existe.ini"), e.Message());
+  }
+}
+
+}  // namespace
+}  // namespace vx::core

@@ -1,0 +1,213 @@
+// The service as a process: started from its own folder, talked to over loopback HTTP
+// and stopped by signals, the way the POS machine runs it.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <atomic>
+#include <ctime>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+#include "support/test_support.h"
+
+using namespace std::chrono_literals;
+using vx::test::Child;
+using vx::test::ReadFile;
+
+using vx::test::TempDir;
+using vx::test::WriteFile;
+
+namespace {
+
+const char* kNs = "urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI";
+
+// A program folder of its own: the executable beside its ini and Logs/.
+struct ProgramFolder {
+  TempDir dir;
+  TempDir runtime;  // isolates the single-instance lock from other tests
+  std::string exe;
+
+  explicit ProgramFolder(const std::string& ini = "") {
+    exe = dir / "vexoll-wslocal";
+    std::error_code ec;
+    std::filesystem::create_hard_link(VX_EXECUTABLE, exe, ec);
+    if (ec) std::filesystem::copy_file(VX_EXECUTABLE, exe);
+    if (!ini.empty()) WriteFile(dir / "VexollWSLocal.ini", ini);
+  }
+  std::map<std::string, std::string> Env() const { return {{"XDG_RUNTIME_DIR", runtime.Path()}, {"DISPLAY", ""}}; }
+  std::unique_ptr<Child> Start(const std::string& arg = "") const {
+    std::vector<std::string> argv{exe};
+    if (!arg.empty()) argv.push_back(arg);
+    return std::make_unique<Child>(argv, Env(), "/");
+  }
+  std::string TodaysLog() const {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char rel[64];
+    std::strftime(rel, sizeof rel, "Logs/%Y/%m/%d/vexoll-wslocal.log", &tm);
+    return ReadFile(dir / rel);
+  }
+};
+
+std::string IniWithPort(int port, const std::string& extra = "") {
+  return "[WebService]\r\nporta=" + std::to_string(port) + "\r\n[Geral]\r\nversao_beta=0\r\n" + extra;
+}
+
+vx::test::RunResult Curl(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{"curl", "-s", "-S", "--max-time", "10", "-w", "\n%{http_code}"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return vx::test::Run(argv, 20s);
+}
+
+std::string SobreEnvelope(bool soap12) {
+  std::string env = soap12 ? "http://www.w3.org/2003/05/soap-envelope" : "http://schemas.xmlsoap.org/soap/envelope/";
+  return std::string("<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"") + env + "\"><e:Body><ns:Sobre xmlns:ns=\"" +
+         kNs + "\"/></e:Body></e:Envelope>";
+}
+
+vx::test::RunResult PostSobre(int port, bool soap12) {
+  std::string type = soap12 ? "Content-Type: application/soap+xml; charset=utf-8" : "Content-Type: text/xml; charset=utf-8";
+  return Curl({"-H", type, "--data-binary", SobreEnvelope(soap12),
+               "http://127.0.0.1:" + std::to_string(port) + "/soap/IConexaoLocalAPI"});
+}
+
+std::string Element(const std::string& xml, const std::string& name) {
+  std::smatch m;
+  std::regex re("<(?:\\w+:)?" + name + "(?:\\s[^>]*)?>([^<]*)</(?:\\w+:)?" + name + ">");
+  return std::regex_search(xml, m, re) ? m[1].str() : "<missing>";
+}
+
+}  // namespace
+
+TEST(ServiceProcess, FirstStartCreatesIniAndListensOnDefaultPortThenFallsBackOnBadPort) {
+  for (const std::string& ini : {std::string(), std::string("[WebService]\nporta=abc\n")}) {
+    ProgramFolder f(ini);
+    auto svc = f.Start();
+    ASSERT_TRUE(vx::test::WaitForPort(8081, 10s)) << f.TodaysLog();
+    auto r = PostSobre(8081, false);
+    EXPECT_EQ(Element(r.Out, "SistemaVersao"), "6.7");
+    svc->Signal(SIGTERM);
+    EXPECT_EQ(svc->Wait(10s), 0);
+    std::string written = ReadFile(f.dir / "VexollWSLocal.ini");
+    if (ini.empty()) {
+      EXPECT_NE(written.find("[WebService]"), std::string::npos) << written;
+      EXPECT_NE(written.find("porta=8081"), std::string::npos) << written;
+      EXPECT_NE(written.find("[Geral]"), std::string::npos) << written;
+      EXPECT_NE(written.find("versao_beta=0"), std::string::npos) << written;
+    }
+    std::string log = f.TodaysLog();
+    EXPECT_NE(log.find("Iniciando Servidor!"), std::string::npos);
+    EXPECT_NE(log.find("Abrindo ini: " + f.dir.Path() + "/VexollWSLocal.ini"), std::string::npos) << log;
+    EXPECT_NE(log.find("Servidor Desativado!"), std::string::npos);
+  }
+}
+
+TEST(ServiceProcess, ServesSobreWsdlAndServiceListOnConfiguredPort) {
+  int port = vx::test::FreePort();
+  ProgramFolder f(IniWithPort(port));
+  auto svc = f.Start("qualquer-coisa");  // an unknown argument is service mode
+  ASSERT_TRUE(vx::test::WaitForPort(port, 10s)) << f.TodaysLog();
+  std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+  for (bool soap12 : {false, true}) {
+    auto r = PostSobre(port, soap12);
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_NE(r.Out.find(soap12 ? "http://www.w3.org/2003/05/soap-envelope" : "http://schemas.xmlsoap.org/soap/envelope/"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("SobreResponse"), std::string::npos) << r.Out;
+    EXPECT_EQ(Element(r.Out, "SistemaVersao"), "6.7");
+    EXPECT_EQ(Element(r.Out, "SistemaRelease"), "8");
+    EXPECT_EQ(Element(r.Out, "SistemaBuild"), "1617");
+    EXPECT_EQ(Element(r.Out, "BancoVersao"), "254");
+    EXPECT_EQ(Element(r.Out, "BancoRelease"), "8");
+  }
+
+  auto list = Curl({base + "/"});
+  EXPECT_NE(list.Out.find("/wsdl/IConexaoLocalAPI"), std::string::npos) << list.Out;
+  auto wsdl = Curl({base + "/wsdl/IConexaoLocalAPI"});
+  EXPECT_NE(wsdl.Out.find(std::string("targetNamespace=\"") + kNs + "\""), std::string::npos) << wsdl.Out;
+
+  svc->Signal(SIGINT);
+  EXPECT_EQ(svc->Wait(10s), 0);
+  EXPECT_NE(f.TodaysLog().find("Servidor Desativado!"), std::string::npos);
+}
+
+TEST(ServiceProcess, BadRequestsGetFaultsAndTheNextCallIsServed) {
+  int port = vx::test::FreePort();
+  ProgramFolder f(IniWithPort(port));
+  auto svc = f.Start();
+  ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+  std::string url = "http://127.0.0.1:" + std::to_string(port) + "/soap/IConexaoLocalAPI";
+  for (const std::string& body : {std::string("<not xml"), std::string("<a/>"),
+                                  SobreEnvelope(false).replace(SobreEnvelope(false).find("Sobre"), 5, "Nada")}) {
+    auto r = Curl({"-H", "Content-Type: text/xml", "--data-binary", body, url});
+    EXPECT_NE(r.Out.find("Fault"), std::string::npos) << body << " -> " << r.Out;
+    EXPECT_EQ(Element(PostSobre(port, false).Out, "SistemaBuild"), "1617");
+  }
+  EXPECT_TRUE(svc->Running());
+}
+
+TEST(ServiceProcess, FiftyConcurrentCallsAllSucceed) {
+  int port = vx::test::FreePort();
+  ProgramFolder f(IniWithPort(port));
+  auto svc = f.Start();
+  ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+  std::atomic<int> ok{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 50; ++i)
+    threads.emplace_back([&] {
+      if (Element(PostSobre(port, i % 2 == 0).Out, "BancoVersao") == "254") ++ok;
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(ok, 50);
+}
+
+TEST(ServiceProcess, PortInUseFailsTheStartWithTheListenersError) {
+  int port = vx::test::FreePort();
+  ProgramFolder first(IniWithPort(port));
+  auto running = first.Start();
+  ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+
+  ProgramFolder second(IniWithPort(port));
+  auto r = vx::test::Run({second.exe}, 20s, second.Env(), "/");
+  EXPECT_NE(r.ExitCode, 0);
+  std::string log = second.TodaysLog();
+  EXPECT_NE(log.find("TsrVexollWSlocal.ServiceStart"), std::string::npos) << log;
+  EXPECT_NE(log.find("already in use"), std::string::npos) << log;
+}
+
+TEST(ServiceProcess, VersionShowsTheVersionText) {
+  ProgramFolder f;
+  for (const char* arg : {"VERSION", "version"}) {
+    auto r = vx::test::Run({f.exe, arg}, 20s, f.Env(), "/");
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_NE(r.Out.find("Versão: 6.7r08 (254)"), std::string::npos) << r.Out << r.Err;
+  }
+}
+
+TEST(ServiceProcess, SecondWindowInstanceIsRefusedUnlessMultipleInstancesAreAllowed) {
+  int port = vx::test::FreePort();
+  ProgramFolder first(IniWithPort(port));
+  auto running = first.Start("GUI");  // headless: serves at once
+  ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+
+  ProgramFolder second(IniWithPort(vx::test::FreePort()));
+  auto env = first.Env();  // the same runtime folder, so the same lock
+  auto r = vx::test::Run({second.exe, "gui"}, 20s, env, "/");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_NE(r.Err.find("Este programa já está em execução!"), std::string::npos) << r.Err << r.Out;
+
+  // Service mode and VERSION never look at the lock.
+  auto v = vx::test::Run({second.exe, "VERSION"}, 20s, env, "/");
+  EXPECT_NE(v.Out.find("Versão:"), std::string::npos);
+
+  int port3 = vx::test::FreePort();
+  ProgramFolder third(IniWithPort(port3, "permitir_instancias=1\r\n"));
+  Child both({third.exe, "TrayIcon"}, env, "/");
+  EXPECT_TRUE(vx::test::WaitForPort(port3, 10s)) << both.Err();
+  both.Signal(SIGTERM);
+  EXPECT_EQ(both.Wait(10s), 0);
+}

@@ -1,0 +1,260 @@
+#include "platform/soap/http_server_bridge.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "platform/soap/envelope.h"
+#include "platform/soap/xml_probe.h"
+
+namespace vx::platform::soap::soaptest {
+namespace {
+
+// A service of its own, so that its object is first made by the concurrent calls below.
+class IConcorrente {
+ public:
+  virtual ~IConcorrente() = default;
+  // Waits pEsperaMs and tells which object answered.
+  virtual int64_t Quem(int32_t pEsperaMs) = 0;
+};
+
+class TConcorrente : public IConcorrente {
+ public:
+  static inline std::atomic<int> Feitos{0};
+  TConcorrente() {
+    ++Feitos;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  int64_t Quem(int32_t pEsperaMs) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(pEsperaMs));
+    return reinterpret_cast<int64_t>(this);
+  }
+};
+
+std::shared_ptr<IConcorrente> ConcorrenteFactory() { return ProcessWide<IConcorrente, TConcorrente>(); }
+
+std::string QuemEnvelope(int ms) {
+  return RawEnvelope(Soap::V11, "<c:Quem xmlns:c=\"urn:VXUConcorrenteIntf-IConcorrente\"><pEsperaMs>" +
+                                    std::to_string(ms) + "</pEsperaMs></c:Quem>");
+}
+
+// A loopback connection that sends raw bytes, for what HTTP clients would not send.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    timeval tv{5, 0};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  }
+  ~RawConnection() { close(fd_); }
+  bool Connected() const { return connected_; }
+  void Send(const std::string& data) { (void)!send(fd_, data.data(), data.size(), MSG_NOSIGNAL); }
+  // One response: the head, and as much body as Content-Length announces.
+  std::string Receive() {
+    std::string got;
+    char buf[4096];
+    for (;;) {
+      size_t head = got.find("\r\n\r\n");
+      if (head != std::string::npos) {
+        size_t cl = got.find("Content-Length: ");
+        size_t length = cl != std::string::npos && cl < head ? std::stoul(got.substr(cl + 16)) : 0;
+        if (got.size() >= head + 4 + length) return got.substr(0, head + 4 + length);
+      }
+      ssize_t n = recv(fd_, buf, sizeof buf, 0);
+      if (n <= 0) return got;
+      got.append(buf, static_cast<size_t>(n));
+    }
+  }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+};
+
+class HttpServerBridgeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterSoapTeste();
+    static std::once_flag once;
+    std::call_once(once, [] {
+      RegisterInterface<IConcorrente>("IConcorrente", "VXUConcorrenteIntf", &ConcorrenteFactory,
+                                      {Op("Quem", &IConcorrente::Quem, "pEsperaMs")});
+    });
+    bridge_ = new HttpServerBridge(0);
+    bridge_->Activate();
+  }
+  static void TearDownTestSuite() {
+    delete bridge_;
+    bridge_ = nullptr;
+  }
+  static int Port() { return bridge_->Port(); }
+  static httplib::Client Client() {
+    httplib::Client c("127.0.0.1", Port());
+    c.set_read_timeout(10, 0);
+    return c;
+  }
+  static inline HttpServerBridge* bridge_ = nullptr;
+};
+
+TEST_F(HttpServerBridgeTest, RoutesSoapWsdlAndTheServiceList) {
+  ASSERT_TRUE(bridge_->Active());
+  ASSERT_GT(Port(), 0);
+  auto cli = Client();
+  const std::string base = "http://127.0.0.1:" + std::to_string(Port());
+
+  auto list = cli.Get("/");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->status, 200);
+  EXPECT_EQ(list->get_header_value("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_NE(list->body.find("href=\"" + base + "/wsdl/ISoapTeste\""), std::string::npos);
+  EXPECT_NE(list->body.find("href=\"" + base + "/wsdl/IConcorrente\""), std::string::npos);
+
+  auto wsdl = cli.Get("/wsdl/ISoapTeste");
+  ASSERT_TRUE(wsdl);
+  EXPECT_EQ(wsdl->status, 200);
+  EXPECT_EQ(wsdl->get_header_value("Content-Type"), "text/xml; charset=utf-8");
+  XmlProbe w(wsdl->body);
+  EXPECT_EQ(w.Text("/wsdl:definitions/@targetNamespace"), kTesteNs);
+  EXPECT_EQ(w.Text("//soap:address/@location"), base + "/soap/ISoapTeste");
+
+  auto unknown = cli.Get("/wsdl/INada");
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 404);
+  EXPECT_NE(unknown->body.find("INada"), std::string::npos);
+
+  // Any method reaches the WSDL publisher; only POST reaches the dispatcher.
+  auto postedWsdl = cli.Post("/wsdl/ISoapTeste", "", "text/plain");
+  ASSERT_TRUE(postedWsdl);
+  EXPECT_EQ(postedWsdl->body, wsdl->body);
+  for (const char* path : {"/wsdl", "/soap/ISoapTeste", "/qualquer/coisa"}) {
+    auto other = cli.Get(path);
+    ASSERT_TRUE(other) << path;
+    EXPECT_NE(other->body.find("/wsdl/ISoapTeste\""), std::string::npos) << path;
+  }
+
+  for (Soap v : {Soap::V11, Soap::V12}) {
+    auto call = cli.Post("/soap/ISoapTeste", Envelope(v, "Soma", "<a>40</a><b>2</b>"), ContentType(v));
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->status, 200);
+    EXPECT_EQ(call->get_header_value("Content-Type"), ContentType(v));
+    EXPECT_EQ(XmlProbe(call->body).Text(Answer("Soma", "return")), "42");
+  }
+  auto fault = cli.Post("/soap", "<nada", "text/xml");
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->status, 500);
+  EXPECT_NE(XmlProbe(fault->body).Text("//faultstring").find("XML malformado"), std::string::npos);
+}
+
+TEST_F(HttpServerBridgeTest, ConcurrentCallsShareOneObjectAndALongCallBlocksNoOne) {
+  auto slow = std::async(std::launch::async, [] { return Client().Post("/soap", QuemEnvelope(1500), "text/xml"); });
+  std::vector<std::future<httplib::Result>> quick;
+  for (int i = 0; i < 50; ++i)
+    quick.push_back(std::async(std::launch::async, [] { return Client().Post("/soap", QuemEnvelope(0), "text/xml"); }));
+  std::set<std::string> objects;
+  for (auto& f : quick) {
+    auto res = f.get();
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    objects.insert(XmlProbe(res->body).Text("//return"));
+  }
+  EXPECT_EQ(slow.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "quick calls waited for the slow one";
+  auto res = slow.get();
+  ASSERT_TRUE(res);
+  objects.insert(XmlProbe(res->body).Text("//return"));
+  EXPECT_EQ(objects.size(), 1u);
+  EXPECT_EQ(TConcorrente::Feitos.load(), 1);
+}
+
+TEST_F(HttpServerBridgeTest, KeepAliveServesSeveralRequestsOnOneConnection) {
+  RawConnection c(Port());
+  ASSERT_TRUE(c.Connected());
+  std::string body = Envelope(Soap::V11, "Soma", "<a>1</a><b>1</b>");
+  std::string request = "POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\n\r\n" + body;
+  for (int i = 0; i < 3; ++i) {
+    c.Send(request);
+    std::string answer = c.Receive();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+    EXPECT_NE(answer.find("<return xsi:type=\"xsd:int\">2</return>"), std::string::npos);
+  }
+}
+
+TEST_F(HttpServerBridgeTest, BadRequestsAreAnsweredAndTheServerGoesOn) {
+  {
+    RawConnection c(Port());
+    std::string huge(HttpServerBridge::kMaxBody + 1, 'x');
+    c.Send("POST /soap HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+           std::to_string(huge.size()) + "\r\n\r\n");
+    c.Send(huge);
+    EXPECT_EQ(c.Receive().rfind("HTTP/1.1 413", 0), 0u);
+  }
+  {
+    RawConnection c(Port());
+    c.Send("\x01\x02 nonsense\r\n\r\n");
+    std::string answer = c.Receive();
+    EXPECT_TRUE(answer.empty() || answer.rfind("HTTP/1.1 400", 0) == 0) << answer;
+  }
+  {
+    RawConnection c(Port());  // hangs up halfway through a body
+    c.Send("POST /soap HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n<e:Envelope");
+  }
+  auto ok = Client().Post("/soap/ISoapTeste", Envelope(Soap::V11, "Soma", "<a>2</a><b>3</b>"), "text/xml");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(XmlProbe(ok->body).Text("//return"), "5");
+}
+
+TEST_F(HttpServerBridgeTest, PortInUseFailsWithTheListenersErrorAndLeavesNothingRunning) {
+  HttpServerBridge second(Port());
+  try {
+    second.Activate();
+    FAIL() << "a second listener took the port";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Could not bind socket. Address already in use");
+  }
+  EXPECT_FALSE(second.Active());
+  second.Deactivate();  // harmless when nothing runs
+  EXPECT_TRUE(bridge_->Active());
+}
+
+TEST(HttpServerBridgeLifecycle, StopsAndStartsAgainOnTheSamePort) {
+  RegisterSoapTeste();
+  HttpServerBridge bridge(0);
+  EXPECT_FALSE(bridge.Active());
+  bridge.Activate();
+  int port = bridge.Port();
+  {
+    httplib::Client cli("127.0.0.1", port);
+    EXPECT_TRUE(cli.Get("/"));
+  }
+  bridge.Deactivate();
+  EXPECT_FALSE(bridge.Active());
+  EXPECT_FALSE(RawConnection(port).Connected());
+
+  HttpServerBridge again(port);
+  again.Activate();
+  EXPECT_TRUE(again.Active());
+  EXPECT_EQ(again.Port(), port);
+  httplib::Client cli("127.0.0.1", port);
+  auto res = cli.Post("/soap/ISoapTeste", Envelope(Soap::V12, "Soma", "<a>1</a><b>2</b>"), ContentType(Soap::V12));
+  ASSERT_TRUE(res);
+  EXPECT_EQ(XmlProbe(res->body).Text(Answer("Soma", "return")), "3");
+  again.Deactivate();
+}
+
+}  // namespace
+}  // namespace vx::platform::soap::soaptest
