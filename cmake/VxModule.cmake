@@ -1,7 +1,10 @@
 # One static library per module, made from every source file below src/<module>/.
 function(vx_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE_REGEX" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  if(ARG_EXCLUDE_REGEX)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE_REGEX}")
+  endif()
   if(NOT srcs)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()

@@ -11,6 +11,7 @@
 // Place the line in the namespace of the type (it is found by argument-dependent
 // lookup), in the header that declares the type when other files marshal it too.
 // Class members travel in the order listed; the namespace is "urn:" + the unit.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -131,9 +132,18 @@ VX_SOAP_DECLARE_SCALAR_(bool);
 VX_SOAP_DECLARE_SCALAR_(TDateTime);
 #undef VX_SOAP_DECLARE_SCALAR_
 
+// A type described by VX_SOAP_CLASS or VX_SOAP_ENUM.
+template <class T>
+concept Described = requires {
+  { VxSoapDescribe(static_cast<T*>(nullptr)) } -> std::same_as<const TypeInfo&>;
+};
+
 // Enumerations and remotable classes held by value, described by VX_SOAP_ENUM / VX_SOAP_CLASS.
 template <class T>
 struct Traits {
+  static_assert(Described<T>,
+                "not a SOAP type: use std::string, AnsiString, int32_t, int64_t, double, Currency, bool, TDateTime, "
+                "std::vector, std::shared_ptr of a class, or declare it with VX_SOAP_CLASS / VX_SOAP_ENUM");
   static const TypeInfo& Type() { return VxSoapDescribe(static_cast<T*>(nullptr)); }
   static T Read(const Value& value) {
     if constexpr (std::is_enum_v<T>) {

@@ -207,6 +207,18 @@ TEST(DeviceTest, AssignCopiesSettingsAndEventsButNotThePort) {
   EXPECT_EQ(got, "ok");
 }
 
+TEST(DeviceTest, PortSearchListsSerialPortsThenPrinters) {
+  ScopedSpooler spooler;
+  spooler->printers = {"Termica"};
+  TZUZiDevice d;
+  std::vector<std::string> lista;
+  d.AcharPortas(lista);
+  ASSERT_FALSE(lista.empty());
+  EXPECT_EQ(lista.back(), "RAW:Termica");
+  for (size_t i = 0; i + 1 < lista.size(); ++i)
+    EXPECT_TRUE(lista[i].rfind("COM", 0) == 0 || lista[i].rfind("/dev/", 0) == 0) << lista[i];
+}
+
 TEST(DeviceTest, FilePortTargets) {
   struct Case {
     const char* porta;

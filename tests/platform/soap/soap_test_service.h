@@ -10,7 +10,8 @@
 
 #include "platform/soap/registry.h"
 
-namespace vx::platform::soap::soaptest {
+// Types declared far from the SOAP code, as the services' own modules declare theirs.
+namespace vx::soaptipos {
 
 enum TCor { corAzul, corVerde, corVermelho };
 VX_SOAP_ENUM(TCor, "VXUSoapTesteTipos", corAzul, corVerde, corVermelho)
@@ -20,6 +21,14 @@ struct TEndereco {
   int32_t Numero = 0;
 };
 VX_SOAP_CLASS(TEndereco, "VXUSoapTesteTipos", Rua, Numero)
+
+}  // namespace vx::soaptipos
+
+namespace vx::platform::soap::soaptest {
+
+using vx::soaptipos::TCor;
+using vx::soaptipos::TEndereco;
+using vx::soaptipos::corAzul;
 
 struct TCliente {
   std::string Nome;
