@@ -41,6 +41,7 @@ void BM_LoopbackSobre(benchmark::State& state) {
   }();
   httplib::Client client("127.0.0.1", server->Port());
   client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);  // without it every call waits for the delayed ACK
   for (auto _ : state) {
     auto res = client.Post("/soap/IConexaoLocalAPI", kSobre, "text/xml; charset=utf-8");
     if (!res || res->status != 200) state.SkipWithError("call failed");

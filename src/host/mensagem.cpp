@@ -44,6 +44,7 @@ int Headless(const std::string& pMsg, const std::string& pTitulo, int pTipo) {
 }
 
 int Dialog(const std::string& pMsg, const std::string& pTitulo, int pTipo) {
+  fl_close = "OK";
   fl_message_title(pTitulo.c_str());
   switch (pTipo) {
     case 1: fl_message_icon()->label("!"); fl_message("%s", pMsg.c_str()); return idOK;

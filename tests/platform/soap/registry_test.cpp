@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
+#include "platform/soap/dispatcher.h"
 #include "platform/soap/soap_test_service.h"
+#include "platform/soap/xml_probe.h"
 #include "platform/soap/xml_text.h"
 
 namespace vx::platform::soap::soaptest {
@@ -60,6 +64,32 @@ TEST(SoapRegistry, InterfacesAreFoundByNameAndNamespace) {
   EXPECT_NE(byName->FindOperation("Soma"), nullptr);
   EXPECT_NE(byName->FindOperation("soma"), nullptr);
   EXPECT_EQ(byName->FindOperation("Subtrai"), nullptr);
+}
+
+class IBase {
+ public:
+  virtual ~IBase() = default;
+  virtual int32_t Versao() { return 7; }
+};
+class IDerivada : public IBase {
+ public:
+  virtual std::string Nome() { return "derivada"; }
+};
+std::shared_ptr<IDerivada> DerivadaFactory() { return ProcessWide<IDerivada, IDerivada>(); }
+
+TEST(SoapRegistry, OperationsMayComeFromABaseInterface) {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterInterface<IDerivada>("IDerivada", "VXUDerivadaIntf", &DerivadaFactory,
+                                 {Op("Versao", &IBase::Versao), Op("Nome", &IDerivada::Nome)});
+  });
+  for (const char* op : {"Versao", "Nome"}) {
+    std::string body = std::string("<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><d:") +
+                       op + " xmlns:d=\"urn:VXUDerivadaIntf-IDerivada\"/></e:Body></e:Envelope>";
+    HttpAnswer a = Dispatch("/soap", "text/xml", "", body);
+    EXPECT_EQ(a.Status, 200) << a.Body;
+    EXPECT_EQ(XmlProbe(a.Body).Text("//return"), std::string(op) == "Versao" ? "7" : "derivada");
+  }
 }
 
 TEST(SoapRegistry, ProcessWideObjectIsMadeOnce) {
