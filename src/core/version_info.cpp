@@ -71,6 +71,32 @@ std::string TSobreVendaroHelper::toStringMsg(const std::shared_ptr<TSobreVendaro
   return "Versão: " + any->DescricaoVersao() + " (" + std::to_string(any->BancoVersao()) + ")";
 }
 
+TJSONValuePtr TSobreVendaroHelper::toJSON(const std::shared_ptr<TSobreVendaro>& /*pSobreVendaro*/) {
+  TSobreVendaro* any = TSobreVendaro::GetInstance().get();
+  TJSONValuePtr json = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(json.get(), "SistemaVersao", TJSONUtil::SetStr(any->SistemaVersao(), false, false));
+  TJSONUtil::Add(json.get(), "SistemaRelease", TJSONUtil::SetInt(any->SistemaRelease(), false));
+  TJSONUtil::Add(json.get(), "SistemaBuild", TJSONUtil::SetInt(any->SistemaBuild(), false));
+  TJSONUtil::Add(json.get(), "BancoVersao", TJSONUtil::SetInt(any->BancoVersao(), false));
+  TJSONUtil::Add(json.get(), "BancoRelease", TJSONUtil::SetInt(any->BancoRelease(), false));
+  TJSONUtil::Add(json.get(), "PreparacaoMinima", TJSONUtil::SetInt(any->PreparacaoMinima(), false));
+  TJSONUtil::Add(json.get(), "DescricaoVersao", TJSONUtil::SetStr(any->DescricaoVersao(), false, false));
+  return json;
+}
+
+std::shared_ptr<TSobreVendaro> TSobreVendaroHelper::fromJSON(const TJSONValue* pJsonObj) {
+  if (!pJsonObj) return nullptr;
+  auto sobre = std::make_shared<TSobreVendaro>();
+  sobre->SetSistemaVersao(TJSONUtil::GetStr(pJsonObj, "SistemaVersao", ""));
+  sobre->SetSistemaRelease(TJSONUtil::GetInt(pJsonObj, "SistemaRelease", 0));
+  sobre->SetSistemaBuild(TJSONUtil::GetInt(pJsonObj, "SistemaBuild", 0));
+  sobre->SetBancoVersao(TJSONUtil::GetInt(pJsonObj, "BancoVersao", 0));
+  sobre->SetBancoRelease(TJSONUtil::GetInt(pJsonObj, "BancoRelease", 0));
+  sobre->SetPreparacaoMinima(TJSONUtil::GetInt(pJsonObj, "PreparacaoMinima", 0));
+  sobre->SetDescricaoVersao(TJSONUtil::GetStr(pJsonObj, "DescricaoVersao", ""));
+  return sobre;
+}
+
 int64_t TSobreVendaroHelper::SomaVersaoRelease(const std::shared_ptr<TSobreVendaro>& /*pSobreVendaro*/) {
   TSobreVendaro* any = TSobreVendaro::GetInstance().get();
   char release[16];

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "core/json_util.h"
+
 namespace vx::core {
 
 class TSobreVendaro {
@@ -30,6 +32,12 @@ class TSobreVendaro {
 };
 
 struct TSobreVendaroHelper {
+  // SistemaVersao, SistemaRelease, SistemaBuild, BancoVersao, BancoRelease,
+  // PreparacaoMinima, DescricaoVersao, in this order; zeros written as 0.
+  static TJSONValuePtr toJSON(const std::shared_ptr<TSobreVendaro>& pSobreVendaro);
+  // The same keys (empty text and 0 when absent). The values are process-wide, so this
+  // replaces the process's version values; no object gives none.
+  static std::shared_ptr<TSobreVendaro> fromJSON(const TJSONValue* pJsonObj);
   // "Versão: 6.7r08 (254)"
   static std::string toStringMsg(const std::shared_ptr<TSobreVendaro>& pSobreVendaro);
   // BancoVersao followed by SistemaRelease padded to three digits: 254008.

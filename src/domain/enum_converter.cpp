@@ -16,6 +16,13 @@ std::string MessageText(Message message, std::string_view typeName, std::string_
       return "Opção inválida para " + type + ".";
     case Message::kOwn:
       break;
+    case Message::kOwnThenInput:
+      return std::string(own) + std::string(input);
+    case Message::kOwnFormat: {
+      std::string text(own);
+      if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, input);
+      return text;
+    }
   }
   return std::string(own);
 }

@@ -37,6 +37,8 @@ enum class Message : uint8_t {
   kIdentifier2,  // "Opção de enumerador não implementada para <type>."
   kIdentifier3,  // "Opção inválida para <type>."
   kOwn,          // the operation's own text
+  kOwnThenInput, // the operation's own text followed directly by the input
+  kOwnFormat,    // the operation's own text with "%s" replaced by the input
 };
 
 std::string MessageText(Message message, std::string_view typeName, std::string_view input,

@@ -3,12 +3,29 @@
 // description and selection list, as static functions (TEnum::TipoTransacaoFromInt(102)).
 // Each group of enumerations declares its converters in its own header; this class only
 // gathers them under the one name callers use.
+#include "domain/enums_boletos.h"
+#include "domain/enums_budget_items.h"
+#include "domain/enums_budgets.h"
+#include "domain/enums_campaigns.h"
 #include "domain/enums_database_load.h"
+#include "domain/enums_device_codes.h"
 #include "domain/enums_document_models.h"
 #include "domain/enums_document_states.h"
+#include "domain/enums_ecommerce.h"
+#include "domain/enums_finance.h"
+#include "domain/enums_fiscal_printer.h"
+#include "domain/enums_import_codes.h"
+#include "domain/enums_integration.h"
 #include "domain/enums_invoice_codes.h"
+#include "domain/enums_items.h"
+#include "domain/enums_partners.h"
+#include "domain/enums_payment.h"
 #include "domain/enums_pos_transaction.h"
+#include "domain/enums_printer_codes.h"
+#include "domain/enums_purchasing.h"
+#include "domain/enums_service_invoice.h"
 #include "domain/enums_tax_codes.h"
+#include "domain/enums_tef.h"
 
 namespace vx::domain {
 
@@ -17,7 +34,24 @@ class TEnum : public EnumsPosTransaction,
               public EnumsDocumentModels,
               public EnumsTaxCodes,
               public EnumsInvoiceCodes,
-              public EnumsDatabaseLoad {
+              public EnumsImportCodes,
+              public EnumsServiceInvoice,
+              public EnumsFiscalPrinter,
+              public EnumsPrinterCodes,
+              public EnumsDeviceCodes,
+              public EnumsDatabaseLoad,
+              public EnumsPayment,
+              public EnumsTef,
+              public EnumsFinance,
+              public EnumsBoletos,
+              public EnumsPartners,
+              public EnumsItems,
+              public EnumsBudgets,
+              public EnumsCampaigns,
+              public EnumsPurchasing,
+              public EnumsIntegration,
+              public EnumsBudgetItems,
+              public EnumsEcommerce {
  public:
   TEnum() = delete;
 };

@@ -14,8 +14,10 @@
 #include "core/conexao_local_api.h"
 #include "core/log_writer.h"
 #include "core/inicializador_ws_local.h"
+#include "core/soap_api.h"
 #include "core/uws_local.h"
 #include "core/version_info.h"
+#include "host/api_router.h"
 #include "host/janela.h"
 #include "host/mensagem.h"
 #include "host/servidor.h"
@@ -69,6 +71,7 @@ int ExecutaServico(TdmVexollWSLocal& dm) {
 void RegistraServicos() {
   static const bool registrados = [] {
     core::RegisterConexaoLocalAPI();
+    core::RegisterSoapAPI(&TEnderecadorDeWebServices::CallPOSTViaSoap);
     return true;
   }();
   (void)registrados;

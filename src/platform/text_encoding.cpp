@@ -37,7 +37,8 @@ void PutUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, 0 when malformed.
+}  // namespace
+
 size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
   auto b = static_cast<uint8_t>(text[i]);
   size_t len;
@@ -56,8 +57,6 @@ size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
   if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
   return len;
 }
-
-}  // namespace
 
 std::string Utf8ToAnsi(std::string_view utf8) {
   std::string out;

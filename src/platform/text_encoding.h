@@ -13,6 +13,9 @@ std::string Utf8ToAnsi(std::string_view utf8);
 std::string AnsiToUtf8(std::string_view ansi);
 // The UTF-8 text as it survives a trip through Windows-1252.
 inline std::string AnsiRoundTrip(std::string_view utf8) { return AnsiToUtf8(Utf8ToAnsi(utf8)); }
+// Length of the well-formed UTF-8 sequence at text[i] (1 to 4) with its code point in cp;
+// 0 when the bytes there are malformed, overlong, a surrogate or past U+10FFFF.
+size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp);
 // True when every byte forms valid UTF-8.
 bool IsValidUtf8(std::string_view text);
 

@@ -88,6 +88,11 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
   ::dup2(fo, 1);
   ::dup2(fe, 2);
   if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
+  // Loopback calls must never go through a proxy the machine may have configured.
+  for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+    ::unsetenv(name);
+  ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+  ::setenv("no_proxy", "127.0.0.1,localhost", 1);
   for (auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));

@@ -37,7 +37,8 @@ struct RunResult {
   int ExitCode = -1;  // -1: killed by a signal or timed out
   std::string Out, Err;
 };
-// Runs a program without a shell and waits for it (killed after the timeout).
+// Runs a program without a shell and waits for it (killed after the timeout). Children
+// never use a proxy, since every peer of the tests is on loopback.
 RunResult Run(const std::vector<std::string>& argv, std::chrono::milliseconds timeout = std::chrono::seconds(60),
               const std::map<std::string, std::string>& env = {}, const std::string& cwd = "",
               const std::string& stdinText = "");

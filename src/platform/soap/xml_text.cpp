@@ -5,29 +5,6 @@
 #include "platform/text_encoding.h"
 
 namespace vx::platform::soap {
-namespace {
-
-// Length of the well-formed UTF-8 sequence at text[i], 0 when malformed.
-size_t Utf8Length(std::string_view text, size_t i, uint32_t& cp) {
-  auto b = static_cast<uint8_t>(text[i]);
-  size_t len;
-  if (b < 0x80) return 1;
-  if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; }
-  else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; }
-  else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
-  else return 0;
-  if (i + len > text.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    auto c = static_cast<uint8_t>(text[i + k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  static constexpr uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
-}
-
-}  // namespace
 
 void AppendEscaped(std::string& out, std::string_view text) {
   for (size_t i = 0; i < text.size();) {
@@ -47,8 +24,8 @@ void AppendEscaped(std::string& out, std::string_view text) {
       ++i;
       continue;
     }
-    uint32_t cp = 0;
-    size_t len = Utf8Length(text, i, cp);
+    char32_t cp = 0;
+    size_t len = DecodeUtf8(text, i, cp);
     if (len == 0) {
       out += AnsiToUtf8(text.substr(i, 1));
       ++i;

@@ -5,7 +5,7 @@
 
 #include "platform/soap/http_server_bridge.h"
 #include "platform/soap/soap_test_service.h"
-#include "platform/soap/test_process.h"
+#include "support/test_support.h"
 #include "platform/soap/wsdl_publisher.h"
 
 namespace vx::platform::soap::soaptest {
@@ -102,31 +102,32 @@ print("OK")
 class IndependentClientsTest : public ::testing::Test {
  protected:
   void SetUp() override { RegisterSoapTeste(); }
-  TempDir dir_;
+  vx::test::TempDir dir_;
 };
 
 TEST_F(IndependentClientsTest, ZeepBuildsAWorkingClientFromThePublishedWsdl) {
   ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
   HttpServerBridge bridge(0);
   bridge.Activate();
-  dir_.Write("soapenc.xsd", kSoapEncodingSchema);
-  dir_.Write("client.py", kZeepClient);
+  vx::test::WriteFile(dir_ / "soapenc.xsd", kSoapEncodingSchema);
+  vx::test::WriteFile(dir_ / "client.py", kZeepClient);
   std::string url = "http://127.0.0.1:" + std::to_string(bridge.Port()) + "/wsdl/ISoapTeste";
-  ProgramResult r = RunProgram({"/usr/bin/python3", "client.py", url}, dir_.Path());
-  EXPECT_EQ(r.ExitCode, 0) << r.Output;
-  EXPECT_NE(r.Output.find("OK"), std::string::npos) << r.Output;
+  auto r = vx::test::Run({"/usr/bin/python3", "client.py", url}, std::chrono::seconds(60), {}, dir_.Path());
+  EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_NE(r.Out.find("OK"), std::string::npos) << r.Out << r.Err;
 }
 
 TEST_F(IndependentClientsTest, GsoapAcceptsTheWsdlAndGeneratesAClient) {
   ASSERT_TRUE(std::filesystem::exists("/usr/bin/wsdl2h")) << "gsoap is needed (scripts/install-deps)";
-  dir_.Write("ISoapTeste.wsdl", Wsdl("ISoapTeste", "http://127.0.0.1:8081"));
-  ProgramResult h = RunProgram({"/usr/bin/wsdl2h", "-o", dir_.File("x.h"), dir_.File("ISoapTeste.wsdl")}, dir_.Path());
-  ASSERT_EQ(h.ExitCode, 0) << h.Output;
-  ProgramResult c = RunProgram(
-      {"/usr/bin/soapcpp2", "-C", "-L", "-x", "-I/usr/share/gsoap/import", "-d", dir_.Path(), dir_.File("x.h")},
-      dir_.Path());
-  ASSERT_EQ(c.ExitCode, 0) << c.Output;
-  EXPECT_TRUE(std::filesystem::exists(dir_.File("soapClient.cpp")));
+  vx::test::WriteFile(dir_ / "ISoapTeste.wsdl", Wsdl("ISoapTeste", "http://127.0.0.1:8081"));
+  auto h = vx::test::Run({"/usr/bin/wsdl2h", "-o", dir_ / "x.h", dir_ / "ISoapTeste.wsdl"}, std::chrono::seconds(60), {},
+                         dir_.Path());
+  ASSERT_EQ(h.ExitCode, 0) << h.Out << h.Err;
+  auto c = vx::test::Run(
+      {"/usr/bin/soapcpp2", "-C", "-L", "-x", "-I/usr/share/gsoap/import", "-d", dir_.Path(), dir_ / "x.h"},
+      std::chrono::seconds(60), {}, dir_.Path());
+  ASSERT_EQ(c.ExitCode, 0) << c.Out << c.Err;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "soapClient.cpp"));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "fiscalprinter/files/ead_registro.h"
+
+#include <memory>
+
+#include "core/ead.h"
+#include "fiscalprinter/files/ead.h"
+
+namespace vx::fiscalprinter {
+
+namespace {
+
+class TZUZiEADCore : public core::IZUZiEAD {
+ public:
+  void SetOnGetChavePrivada(core::TZUZiEADGetChave handler) override { ead_.SetOnGetChavePrivada(std::move(handler)); }
+  void SetOnGetChavePublica(core::TZUZiEADGetChave handler) override { ead_.SetOnGetChavePublica(std::move(handler)); }
+  std::string AssinarArquivoComEAD(const std::string& arquivo, bool removeEADSeExistir) override {
+    return ead_.AssinarArquivoComEAD(arquivo, removeEADSeExistir);
+  }
+  std::string CalcularEADArquivo(const std::string& arquivo) override { return ead_.CalcularEADArquivo(arquivo); }
+  std::string RemoveEADArquivo(const std::string& arquivo) override { return ead_.RemoveEADArquivo(arquivo); }
+  bool VerificarEADArquivo(const std::string& arquivo) override { return ead_.VerificarEADArquivo(arquivo); }
+  std::string MD5FromString(const std::string& texto) override { return ead_.MD5FromString(texto); }
+
+ private:
+  TZUZiEAD ead_;
+};
+
+}  // namespace
+
+void RegistrarZUZiEAD() {
+  core::RegistrarFabricaZUZiEAD([] { return std::make_unique<TZUZiEADCore>(); });
+}
+
+}  // namespace vx::fiscalprinter

@@ -1,0 +1,271 @@
+#include "host/api_router.h"
+
+#include <mutex>
+
+#include "core/functions.h"
+#include "core/log_writer.h"
+#include "core/vexoll_exception.h"
+#include "host/conexao_local_api_json.h"
+
+namespace vx::host {
+namespace {
+
+using core::TJSONUtil;
+using core::TResponseInfo;
+using core::TServerUtils;
+
+constexpr const char* kLogRoteador = "TCallWebService.log";
+constexpr const char* kNaoEncontrado = "Método não encontrado";
+constexpr const char* kPoucosArgumentos = "Total de argumentos menor que o esperado";
+constexpr const char* kNaoDisponivel = "API não disponível para o WSLocal.";
+
+struct APIsRegistradas {
+  std::mutex Lock;
+  TComandoJSON DadosCertificado;
+  TComandoJSON ArquivosPAFECF;
+  TComandoJSON CalculaDescontoDaCampanha;
+  TFabricaImpressoraNaoFiscalAPI ImpressoraNaoFiscal;
+};
+
+APIsRegistradas& Registradas() {
+  static APIsRegistradas apis;
+  return apis;
+}
+
+template <class T>
+T Le(T APIsRegistradas::*campo) {
+  auto& apis = Registradas();
+  std::lock_guard lock(apis.Lock);
+  return apis.*campo;
+}
+
+template <class T>
+void Grava(T APIsRegistradas::*campo, T valor) {
+  auto& apis = Registradas();
+  std::lock_guard lock(apis.Lock);
+  apis.*campo = std::move(valor);
+}
+
+bool Preenchido(const std::string& text) { return !core::Trim(text).empty(); }
+
+// One entry of the router's log: the API and method lines, then the request, the answer
+// and the message when there are any.
+void RegistraLogChamada(const std::string& api, const std::string& metodo, const std::string& requisicao,
+                        const std::string& resposta, const std::string& mensagem) {
+  std::string texto = "API: " + api + "\r\n" + "Método: " + metodo + "\r\n";
+  if (Preenchido(requisicao)) texto += "Requisição: " + requisicao + "\r\n";
+  if (Preenchido(resposta)) texto += "Resposta: " + resposta + "\r\n";
+  if (Preenchido(mensagem)) texto += "Resposta: " + mensagem;
+  core::RegistraLogFile(kLogRoteador, texto);
+}
+
+// The text as the trace shows it: a JSON text with its secrets masked.
+std::string ParaTrace(const std::string& texto) {
+  core::TJSONValuePtr json = TJSONUtil::ParseJSONText(texto);
+  if (!json) return texto;
+  TJSONUtil::MascaraSegredos(json.get());
+  return TJSONUtil::ToString(json.get());
+}
+
+[[noreturn]] void Recusa(const std::string& mensagem) { throw core::TVexollException(mensagem); }
+
+TResponseInfo Objeto(core::TJSONValuePtr json) { return TServerUtils::Result2JSON(std::move(json), false); }
+TResponseInfo Texto(const std::string& texto) { return TServerUtils::Result2JSON(texto, false, false); }
+
+}  // namespace
+
+void RegistraSSLLocalAPI(TComandoJSON DadosCertificado) {
+  Grava(&APIsRegistradas::DadosCertificado, std::move(DadosCertificado));
+}
+void RegistraPafLocalAPI(TComandoJSON ArquivosPAFECF) {
+  Grava(&APIsRegistradas::ArquivosPAFECF, std::move(ArquivosPAFECF));
+}
+void RegistraVendaroLocalAPI(TComandoJSON CalculaDescontoDaCampanha) {
+  Grava(&APIsRegistradas::CalculaDescontoDaCampanha, std::move(CalculaDescontoDaCampanha));
+}
+void RegistraImpressoraNaoFiscalAPI(TFabricaImpressoraNaoFiscalAPI pFabrica) {
+  Grava(&APIsRegistradas::ImpressoraNaoFiscal, std::move(pFabrica));
+}
+
+TResponseInfo TEnderecadorDeWebServices::CallPOSTViaSoap(const std::string& pAPI, const std::string& pComando,
+                                                         const std::string& pParamIn) {
+  return CallPOSTServerMethod({"middleware", "rest", pAPI, pComando}, pParamIn);
+}
+
+TResponseInfo TEnderecadorDeWebServices::CallGETServerMethod(const core::TArguments& Argumentos) {
+  return CallPOSTServerMethod(Argumentos, "");
+}
+
+TResponseInfo TEnderecadorDeWebServices::CallPUTServerMethod(const core::TArguments&) { return {}; }
+
+TResponseInfo TEnderecadorDeWebServices::CallDELETEServerMethod(const core::TArguments&) { return {}; }
+
+TResponseInfo TEnderecadorDeWebServices::CallPOSTServerMethod(const core::TArguments& Argumentos,
+                                                              const std::string& StrPost) {
+  auto argumento = [&](size_t i) { return i < Argumentos.size() ? Argumentos[i] : std::string(); };
+  const std::string api = argumento(2), metodo = argumento(3);
+  TResponseInfo resposta;
+  bool encontrado = false;
+
+  std::string erroJSON;
+  core::TJSONValuePtr corpo;
+  if (!StrPost.empty()) corpo = TJSONUtil::ParseJSONText(StrPost, erroJSON);
+
+  auto atende = [&] {
+    if (Argumentos.size() < 4) {
+      RegistraLogChamada(api, metodo, "", "", kPoucosArgumentos);
+      resposta = TServerUtils::Error2JSON(kPoucosArgumentos, false);
+      return;
+    }
+    const std::string familia = core::UpperCase(argumento(0));
+    if ((familia != "DATASNAP" && familia != "MIDDLEWARE") || core::UpperCase(argumento(1)) != "REST") return;
+
+    const bool trace = TServerUtils::GetGerarTrace();
+    if (trace) RegistraLogChamada(api, metodo, Preenchido(StrPost) ? ParaTrace(StrPost) : "JSON não informado!", "", "");
+    // A body that is not JSON is the caller's error, answered as such rather than read as no body.
+    if (!corpo && Preenchido(StrPost)) throw core::TVexollException(erroJSON);
+
+    const core::TJSONValue* dados = corpo.get();
+    const std::string nome = core::UpperCase(api);
+    auto atendeu = [&](TResponseInfo r) {
+      resposta = std::move(r);
+      encontrado = !resposta.Text.empty();
+    };
+    using E = EnumsServicosAPI;
+    if (nome == "TCONEXAOAPI") atendeu(GetResultConexaoAPI(E::ServicosConexaoAPIFromStr(metodo), dados));
+    if (nome == "TCONEXAOLOCALAPI") atendeu(GetResultConexaoLocalAPI(E::ServicosConexaoLocalAPIFromStr(metodo), dados));
+    if (nome == "TFIDELIDADEAPI") atendeu(GetResultFidelidadeAPI(E::ServicosFidelidadeAPIFromStr(metodo), dados));
+    if (nome == "TVEICULOAPI") atendeu(GetResultVeiculoAPI(E::ServicosVeiculoAPIFromStr(metodo), dados));
+    if (nome == "TNFEAPI") atendeu(GetResultNFeAPI(E::ServicosNFeAPIFromStr(metodo), dados));
+    if (nome == "TVENDAROAPI") atendeu(GetResultVendaroAPI(E::ServicosVendaroAPIFromStr(metodo), dados));
+    if (nome == "TIMPRESSORANAOFISCALAPI")
+      atendeu(GetResultImpressoraNaoFiscalAPI(E::ServicosImpressoraNaoFiscalAPIFromStr(metodo), dados));
+    if (nome == "TNFELOCALAPI") atendeu(GetResultNFeLocalAPI(E::ServicosNFeLocalAPIFromStr(metodo), dados));
+    if (nome == "TSSLAPI") atendeu(GetResultSSLAPI(E::ServicosSSLAPIFromStr(metodo), dados));
+    if (nome == "TSSLLOCALAPI") atendeu(GetResultSSLLocalAPI(E::ServicosSSLLocalAPIFromStr(metodo), dados));
+    if (nome == "TPAFAPI") atendeu(GetResultPAFAPI(E::ServicosPAFAPIFromStr(metodo), dados));
+    if (nome == "TPAFLOCALAPI") atendeu(GetResultPAFLocalAPI(E::ServicosPafLocalAPIFromStr(metodo), dados));
+    if (nome == "TVENDAROLOCALAPI") atendeu(GetResultVendaroLocalAPI(E::ServicosVendaroLocalAPIFromStr(metodo), dados));
+    if (nome == "TMIDDLEWAREAPI") atendeu(GetResultMiddlewareAPI(E::ServicosMiddlewareAPIFromStr(metodo), dados));
+    if (nome == "TCTEAPI") atendeu(GetResultCTeAPI(E::ServicosCTeAPIFromStr(metodo), dados));
+    if (nome == "TMDFEAPI") atendeu(GetResultMDFeAPI(E::ServicosMDFeAPIFromStr(metodo), dados));
+    if (trace) RegistraLogChamada(api, metodo, "", ParaTrace(resposta.Text), "");
+  };
+
+  // Whatever happens, a request nobody answered ends as not found.
+  auto finaliza = [&] {
+    corpo.reset();
+    if (!encontrado && resposta.Text.empty()) {
+      RegistraLogChamada(api, metodo, "", "", kNaoEncontrado);
+      resposta = TServerUtils::Error2JSON(kNaoEncontrado, false);
+    }
+  };
+
+  std::string falha;
+  try {
+    atende();
+    finaliza();
+    return resposta;
+  } catch (const std::exception& e) {
+    falha = e.what();
+  } catch (...) {
+    falha = "Erro desconhecido.";
+  }
+  try {
+    finaliza();
+    RegistraLogChamada(api, metodo, "", "", "");
+    resposta = TServerUtils::Error2JSON(falha, false);
+  } catch (...) {
+    resposta = TServerUtils::Error2JSON(falha, false);
+  }
+  return resposta;
+}
+
+// --- the served APIs ---------------------------------------------------------------------------
+
+TResponseInfo TEnderecadorDeWebServices::GetResultConexaoLocalAPI(TEnumServicos_TConexaoLocalAPI pMetodo,
+                                                                  Corpo pParametros) {
+  TConexaoLocalAPIJson api;
+  switch (pMetodo) {
+    case TConexaoLocalAPI_Sobre:
+      return Objeto(api.Sobre(pParametros));
+    case TConexaoLocalAPI_TestaComunicacao:
+      return Objeto(api.TestaComunicacao(pParametros));
+    default:
+      return {};
+  }
+}
+
+TResponseInfo TEnderecadorDeWebServices::GetResultSSLLocalAPI(TEnumServicos_TSSLLocalAPI pMetodo, Corpo pParametros) {
+  TComandoJSON comando = Le(&APIsRegistradas::DadosCertificado);
+  if (pMetodo != TSSLLocalAPI_DadosCertificado || !comando) return {};
+  return Objeto(comando(pParametros));
+}
+
+TResponseInfo TEnderecadorDeWebServices::GetResultPAFLocalAPI(TEnumServicos_TPafLocalAPI pMetodo, Corpo pParametros) {
+  TComandoJSON comando = Le(&APIsRegistradas::ArquivosPAFECF);
+  if (pMetodo != TPafLocalAPI_ArquivosPAFECF || !comando) return {};
+  return Objeto(comando(pParametros));
+}
+
+TResponseInfo TEnderecadorDeWebServices::GetResultVendaroLocalAPI(TEnumServicos_TVendaroLocalAPI pMetodo,
+                                                                  Corpo pParametros) {
+  if (pMetodo != TVendaroLocalAPI_CalculaDescontoDaCampanha)
+    Recusa("Método \"" + EnumsServicosAPI::ServicosVendaroLocalAPIToStr(pMetodo) +
+           "\" da API não disponível para o WSLocal.");
+  TComandoJSON comando = Le(&APIsRegistradas::CalculaDescontoDaCampanha);
+  if (!comando) return {};
+  return Objeto(comando(pParametros));
+}
+
+TResponseInfo TEnderecadorDeWebServices::GetResultImpressoraNaoFiscalAPI(TEnumServicos_TImpressoraNaoFiscalAPI pMetodo,
+                                                                         Corpo pParametros) {
+  TFabricaImpressoraNaoFiscalAPI fabrica = Le(&APIsRegistradas::ImpressoraNaoFiscal);
+  if (pMetodo == TImpressoraNaoFiscalAPI_NaoEncontrado || !fabrica) return {};
+  std::unique_ptr<IImpressoraNaoFiscalAPI> api = fabrica();
+  if (!api) return {};
+  switch (pMetodo) {
+    case TImpressoraNaoFiscalAPI_InicializaImpressoraNaoFiscal: return Texto(api->InicializaImpressoraNaoFiscal(pParametros));
+    case TImpressoraNaoFiscalAPI_Ativar: return Texto(api->Ativar());
+    case TImpressoraNaoFiscalAPI_Desativar: return Texto(api->Desativar());
+    case TImpressoraNaoFiscalAPI_imprimeTextoNaoFiscal:
+      return Texto(api->imprimeTextoNaoFiscal(TJSONUtil::ValueText(pParametros)));
+    case TImpressoraNaoFiscalAPI_imprimeDANFENFCe: return Texto(api->imprimeDANFENFCe(pParametros));
+    case TImpressoraNaoFiscalAPI_imprimeDANFENM: return Texto(api->imprimeDANFENM(pParametros));
+    case TImpressoraNaoFiscalAPI_imprimeEvento: return Texto(api->imprimeEvento(pParametros));
+    case TImpressoraNaoFiscalAPI_CortarPapel: return Texto(api->CortarPapel());
+    case TImpressoraNaoFiscalAPI_getAtivo: return Texto(api->getAtivo());
+    case TImpressoraNaoFiscalAPI_SetvTroco: return Texto(api->SetvTroco(pParametros));
+    case TImpressoraNaoFiscalAPI_ImprimirExtratoCFeSAT: return Texto(api->ImprimirExtratoCFeSAT(pParametros));
+    case TImpressoraNaoFiscalAPI_ImprimirExtratoResumidoCFeSAT:
+      return Texto(api->ImprimirExtratoResumidoCFeSAT(pParametros));
+    case TImpressoraNaoFiscalAPI_ImprimirExtratoCancelamento:
+      return Texto(api->ImprimirExtratoCancelamento(pParametros));
+    case TImpressoraNaoFiscalAPI_AbrirGaveta: return Texto(api->AbrirGaveta());
+    case TImpressoraNaoFiscalAPI_SetUsaCodigoEanImpressao: return Texto(api->SetUsaCodigoEanImpressao(pParametros));
+    case TImpressoraNaoFiscalAPI_ImprimirCupomDeDesconto: return Texto(api->ImprimirCupomDeDesconto(pParametros));
+    default: return {};
+  }
+}
+
+// --- the refused APIs: whatever the method ---------------------------------------------------
+
+TResponseInfo TEnderecadorDeWebServices::GetResultConexaoAPI(TEnumServicos_TConexaoAPI, Corpo) { Recusa(kNaoDisponivel); }
+TResponseInfo TEnderecadorDeWebServices::GetResultFidelidadeAPI(TEnumServicos_TFidelidadeAPI, Corpo) {
+  Recusa(" FidelidadeAPI - API não disponível para o WSLocal.");
+}
+TResponseInfo TEnderecadorDeWebServices::GetResultVeiculoAPI(TEnumServicos_TVeiculoAPI, Corpo) {
+  Recusa(" VeiculoAPI - API não disponível para o WSLocal.");
+}
+TResponseInfo TEnderecadorDeWebServices::GetResultNFeAPI(TEnumServicos_TNFeAPI, Corpo) { Recusa(kNaoDisponivel); }
+TResponseInfo TEnderecadorDeWebServices::GetResultVendaroAPI(TEnumServicos_TVendaroAPI, Corpo) { Recusa(kNaoDisponivel); }
+TResponseInfo TEnderecadorDeWebServices::GetResultNFeLocalAPI(TEnumServicos_TNFeLocalAPI, Corpo) { Recusa(kNaoDisponivel); }
+TResponseInfo TEnderecadorDeWebServices::GetResultSSLAPI(TEnumServicos_TSSLAPI, Corpo) { Recusa(kNaoDisponivel); }
+TResponseInfo TEnderecadorDeWebServices::GetResultPAFAPI(TEnumServicos_TPAFAPI, Corpo) { Recusa(kNaoDisponivel); }
+TResponseInfo TEnderecadorDeWebServices::GetResultMiddlewareAPI(TEnumServicos_TMiddlewareAPI, Corpo) {
+  Recusa(kNaoDisponivel);
+}
+TResponseInfo TEnderecadorDeWebServices::GetResultCTeAPI(TEnumServicos_TCTeAPI, Corpo) { Recusa(kNaoDisponivel); }
+TResponseInfo TEnderecadorDeWebServices::GetResultMDFeAPI(TEnumServicos_TMDFeAPI, Corpo) { Recusa(kNaoDisponivel); }
+
+}  // namespace vx::host

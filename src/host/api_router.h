@@ -1,0 +1,89 @@
+#pragma once
+// TEnderecadorDeWebServices: takes a request shaped as a REST path (family, transport,
+// API name, method name) with a JSON body, runs the local API operation that serves it
+// and answers JSON text: the API's {"result": ...}, or {"error": message}. Sixteen API
+// names are known; the connection API is served here, four more by the subsystems that
+// register them below, and the rest get a fixed refusal. "TCallWebService.log" receives
+// every "Método não encontrado" and every failure, and with [Middleware] gerar_trace the
+// request (secrets masked) and the answer of every call.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/json_util.h"
+#include "core/server_utils.h"
+#include "host/servicos_api.h"
+
+namespace vx::host {
+
+// The receipt-printer JSON API of the printing subsystem, made per request. Each method
+// answers a text ("OK" or the failure's text); a printer failure is never raised.
+class IImpressoraNaoFiscalAPI {
+ public:
+  virtual ~IImpressoraNaoFiscalAPI() = default;
+  virtual std::string InicializaImpressoraNaoFiscal(const core::TJSONValue* pParametros) = 0;
+  virtual std::string Ativar() = 0;
+  virtual std::string Desativar() = 0;
+  virtual std::string imprimeTextoNaoFiscal(const std::string& pTexto) = 0;
+  virtual std::string imprimeDANFENFCe(const core::TJSONValue* pParametros) = 0;
+  virtual std::string imprimeDANFENM(const core::TJSONValue* pParametros) = 0;
+  virtual std::string imprimeEvento(const core::TJSONValue* pParametros) = 0;
+  virtual std::string CortarPapel() = 0;
+  virtual std::string getAtivo() = 0;
+  virtual std::string SetvTroco(const core::TJSONValue* pParametros) = 0;
+  virtual std::string ImprimirExtratoCFeSAT(const core::TJSONValue* pParametros) = 0;
+  virtual std::string ImprimirExtratoResumidoCFeSAT(const core::TJSONValue* pParametros) = 0;
+  virtual std::string ImprimirExtratoCancelamento(const core::TJSONValue* pParametros) = 0;
+  virtual std::string AbrirGaveta() = 0;
+  virtual std::string SetUsaCodigoEanImpressao(const core::TJSONValue* pParametros) = 0;
+  virtual std::string ImprimirCupomDeDesconto(const core::TJSONValue* pParametros) = 0;
+};
+
+// A JSON command of a later subsystem: the parsed body (absent when there was none) to
+// the answer's object. Failures raise with the API's own message.
+using TComandoJSON = std::function<core::TJSONValuePtr(const core::TJSONValue* pParametros)>;
+using TFabricaImpressoraNaoFiscalAPI = std::function<std::unique_ptr<IImpressoraNaoFiscalAPI>()>;
+
+// Registration by the subsystems that serve these APIs, before the server starts. Until
+// an API is registered its commands are answered as unknown ones.
+void RegistraSSLLocalAPI(TComandoJSON DadosCertificado);
+void RegistraPafLocalAPI(TComandoJSON ArquivosPAFECF);
+void RegistraVendaroLocalAPI(TComandoJSON CalculaDescontoDaCampanha);
+void RegistraImpressoraNaoFiscalAPI(TFabricaImpressoraNaoFiscalAPI pFabrica);
+
+class TEnderecadorDeWebServices {
+ public:
+  TEnderecadorDeWebServices() = delete;
+
+  // The request "middleware", "rest", pAPI, pComando with the body pParamIn.
+  static core::TResponseInfo CallPOSTViaSoap(const std::string& pAPI, const std::string& pComando,
+                                             const std::string& pParamIn);
+  // Always answers: the API's answer, {"error": failure}, {"error":"Total de argumentos
+  // menor que o esperado"} or {"error":"Método não encontrado"}.
+  static core::TResponseInfo CallPOSTServerMethod(const core::TArguments& Argumentos, const std::string& StrPost);
+  static core::TResponseInfo CallGETServerMethod(const core::TArguments& Argumentos);
+  // Nothing is done: an empty answer.
+  static core::TResponseInfo CallPUTServerMethod(const core::TArguments& Argumentos);
+  static core::TResponseInfo CallDELETEServerMethod(const core::TArguments& Argumentos);
+
+ private:
+  using Corpo = const core::TJSONValue*;
+  static core::TResponseInfo GetResultConexaoAPI(TEnumServicos_TConexaoAPI, Corpo);
+  static core::TResponseInfo GetResultConexaoLocalAPI(TEnumServicos_TConexaoLocalAPI, Corpo);
+  static core::TResponseInfo GetResultFidelidadeAPI(TEnumServicos_TFidelidadeAPI, Corpo);
+  static core::TResponseInfo GetResultVeiculoAPI(TEnumServicos_TVeiculoAPI, Corpo);
+  static core::TResponseInfo GetResultNFeAPI(TEnumServicos_TNFeAPI, Corpo);
+  static core::TResponseInfo GetResultVendaroAPI(TEnumServicos_TVendaroAPI, Corpo);
+  static core::TResponseInfo GetResultImpressoraNaoFiscalAPI(TEnumServicos_TImpressoraNaoFiscalAPI, Corpo);
+  static core::TResponseInfo GetResultNFeLocalAPI(TEnumServicos_TNFeLocalAPI, Corpo);
+  static core::TResponseInfo GetResultSSLAPI(TEnumServicos_TSSLAPI, Corpo);
+  static core::TResponseInfo GetResultSSLLocalAPI(TEnumServicos_TSSLLocalAPI, Corpo);
+  static core::TResponseInfo GetResultPAFAPI(TEnumServicos_TPAFAPI, Corpo);
+  static core::TResponseInfo GetResultPAFLocalAPI(TEnumServicos_TPafLocalAPI, Corpo);
+  static core::TResponseInfo GetResultVendaroLocalAPI(TEnumServicos_TVendaroLocalAPI, Corpo);
+  static core::TResponseInfo GetResultMiddlewareAPI(TEnumServicos_TMiddlewareAPI, Corpo);
+  static core::TResponseInfo GetResultCTeAPI(TEnumServicos_TCTeAPI, Corpo);
+  static core::TResponseInfo GetResultMDFeAPI(TEnumServicos_TMDFeAPI, Corpo);
+};
+
+}  // namespace vx::host
