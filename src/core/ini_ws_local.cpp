@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/cfg_banco_de_dados.h"
 #include "core/config_cipher.h"
 #include "core/ini_file.h"
 #include "core/log_writer.h"
@@ -32,6 +33,18 @@ std::shared_ptr<TIniGuardaLocal> TIniWSLocal::IniGuardaLocal() {
 void TIniWSLocal::SetObjGuardaLocal(std::shared_ptr<TIniGuardaLocal> Value) {
   std::lock_guard lock(mutex_);
   FIniGuardaLocal = std::move(Value);
+}
+
+std::shared_ptr<TCfgBancodeDados> TIniWSLocal::BancodeDadosPOS() {
+  const auto g = IniGuardaLocal();
+  auto cfg = std::make_shared<TCfgBancodeDados>();
+  cfg->Tipo = domain::bdPostgreSQL;
+  cfg->Host = g->host;
+  cfg->Porta = g->porta;
+  cfg->Database = g->database;
+  cfg->Usuario = g->usuario;
+  cfg->Senha = g->senha;
+  return cfg;
 }
 
 std::shared_ptr<TIniWSLocal> TIniWSLocalHelper::CarregarIni() {

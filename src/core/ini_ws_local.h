@@ -11,6 +11,8 @@
 
 namespace vx::core {
 
+class TCfgBancodeDados;
+
 inline constexpr const char* kArquivoIniWSLocal = "VexollWSLocal.ini";
 // Environment variable that replaces the built-in default database password (never logged).
 inline constexpr const char* kVarSenhaBanco = "VEXOLL_SENHA_BANCO";
@@ -35,14 +37,15 @@ struct TIniGuardaLocal {
   bool PermitirMultiplasInstancias = false;
 };
 
-// Holder of the settings record. BancodeDadosPOS joins when the database configuration
-// records exist.
+// Holder of the settings record.
 class TIniWSLocal {
  public:
   TIniWSLocal();
   // The record; an empty one is made when there is none.
   std::shared_ptr<TIniGuardaLocal> IniGuardaLocal();
   void SetObjGuardaLocal(std::shared_ptr<TIniGuardaLocal> Value);
+  // A new PostgreSQL configuration with the record's host, port, database, user and password.
+  std::shared_ptr<TCfgBancodeDados> BancodeDadosPOS();
 
  private:
   std::mutex mutex_;

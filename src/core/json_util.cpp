@@ -48,35 +48,15 @@ const std::string& CaracteresValidos() {
 // Decodes one character at s[i] and advances i. A byte that does not start a well-formed
 // sequence is taken as a Windows-1252 character of its own, as the page conversion takes it.
 char32_t NextChar(std::string_view s, size_t& i, bool& malformed) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  malformed = false;
-  if (b0 < 0x80) {
+  char32_t cp = 0;
+  const size_t len = platform::DecodeUtf8(s, i, cp);
+  malformed = len == 0;
+  if (malformed) {
+    cp = static_cast<unsigned char>(s[i]);
     ++i;
-    return b0;
+  } else {
+    i += len;
   }
-  int len = (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
-  if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-    malformed = true;
-    ++i;
-    return b0;
-  }
-  char32_t cp = b0 & (0x7F >> len);
-  for (int k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-    if ((b & 0xC0) != 0x80) {
-      malformed = true;
-      ++i;
-      return b0;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    malformed = true;
-    ++i;
-    return b0;
-  }
-  i += static_cast<size_t>(len);
   return cp;
 }
 
@@ -151,9 +131,12 @@ bool NestingWithin(std::string_view text, int limit) {
   bool inString = false, escaped = false;
   for (char c : text) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
@@ -230,8 +213,8 @@ int64_t WholeNumber(const TJSONValue& v, int64_t min, int64_t max) {
 
 void TJSONValueDeleter::operator()(TJSONValue* value) const noexcept { delete value; }
 
-std::string TJSONUtil::GetStr(const TJSONValue* pJSONObject, const std::string& pParametro,
-                              const std::string& pDefault, bool pTrataQuebra) {
+std::string TJSONUtil::GetStr(const TJSONValue* pJSONObject, const std::string& pParametro, const std::string& pDefault,
+                              bool pTrataQuebra) {
   return Guarded(pParametro, [&] {
     std::string text = pDefault;
     if (const TJSONValue* obj = Objeto(pJSONObject))
@@ -487,7 +470,8 @@ void TJSONUtil::Add(TJSONValue* pJSONObjetList, TJSONValuePtr pValor) {
   pJSONObjetList->PushBack(*pValor, Alloc());
 }
 
-void TJSONUtil::AddArrayStr(TJSONValue* jsonObj, const std::string& name, const std::vector<std::string>& values) noexcept {
+void TJSONUtil::AddArrayStr(TJSONValue* jsonObj, const std::string& name,
+                            const std::vector<std::string>& values) noexcept {
   try {
     Add(jsonObj, name, GetJSONArrayFromStringList(values));
   } catch (...) {
@@ -505,11 +489,15 @@ TJSONValuePtr TJSONUtil::ToJSONObject(const IPublishedProperties& pObjeto) {
   TJSONValuePtr object = NewJSONObjet();
   for (const TPropriedade& p : pObjeto.PublishedProperties()) {
     TJSONValuePtr value;
-    if (auto* i = std::get_if<int32_t>(&p.Valor)) value = SetInt(*i, false);
+    if (auto* i = std::get_if<int32_t>(&p.Valor))
+      value = SetInt(*i, false);
     else if (auto* d = std::get_if<double>(&p.Valor))
-      value = SetCurr(platform::Currency::FromRaw(static_cast<int64_t>(std::nearbyint(*d * platform::Currency::kScale))), false);
-    else if (auto* b = std::get_if<bool>(&p.Valor)) value = SetBool(*b);
-    else value = SetStr(std::get<std::string>(p.Valor), false, false);
+      value = SetCurr(
+          platform::Currency::FromRaw(static_cast<int64_t>(std::nearbyint(*d * platform::Currency::kScale))), false);
+    else if (auto* b = std::get_if<bool>(&p.Valor))
+      value = SetBool(*b);
+    else
+      value = SetStr(std::get<std::string>(p.Valor), false, false);
     Add(object.get(), p.Nome, std::move(value));
   }
   return object;
@@ -529,8 +517,10 @@ void TJSONUtil::MascaraSegredos(TJSONValue* pValor) {
       const std::string nome = LowerCase(std::string_view(m->name.GetString(), m->name.GetStringLength()));
       bool segredo = false;
       for (const char* s : kSegredos) segredo = segredo || nome.find(s) != std::string::npos;
-      if (segredo && !m->value.IsNull()) m->value.SetString("***", Alloc());
-      else MascaraSegredos(&m->value);
+      if (segredo && !m->value.IsNull())
+        m->value.SetString("***", Alloc());
+      else
+        MascaraSegredos(&m->value);
     }
   }
 }

@@ -84,8 +84,7 @@ class TJSONUtil {
   static const TJSONValue* GetObj(const TJSONValue* pJSONObject, const std::string& pParametro);
   // An array member as texts cleaned as GetStr cleans them, or none.
   static std::optional<std::vector<std::string>> GetStrList(const TJSONValue* pJSONObject,
-                                                            const std::string& pParametro,
-                                                            bool pTrataQuebra = false);
+                                                            const std::string& pParametro, bool pTrataQuebra = false);
   // The first of the three keys that exists, whatever its type; none when none exists. An
   // absent object is an access error here.
   static const TJSONValue* GetValue(const TJSONValue* pJSONObject, const std::string& pParametro);
@@ -140,7 +139,8 @@ class TJSONUtil {
   // Appends the element; nothing for no value.
   static void Add(TJSONValue* pJSONObjetList, TJSONValuePtr pValor);
   // Adds name = array of the texts as plain strings; failures are swallowed.
-  static void AddArrayStr(TJSONValue* jsonObj, const std::string& name, const std::vector<std::string>& values) noexcept;
+  static void AddArrayStr(TJSONValue* jsonObj, const std::string& name,
+                          const std::vector<std::string>& values) noexcept;
   // The texts as plain strings.
   static TJSONValuePtr GetJSONArrayFromStringList(const std::vector<std::string>& AStringList);
   // One pair per published property: integers by SetInt, floating point by SetCurr,

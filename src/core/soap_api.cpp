@@ -19,8 +19,7 @@ TRoteadorPOSTViaSoap RoteadorRegistrado() {
 }  // namespace
 
 platform::AnsiString TSoapAPIImpl::Executa(const platform::AnsiString& pAPI, const platform::AnsiString& pComando,
-                                           const platform::AnsiString& pMetodo,
-                                           const platform::AnsiString& pParamIn) {
+                                           const platform::AnsiString& pMetodo, const platform::AnsiString& pParamIn) {
   try {
     if (pAPI.empty()) throw platform::Exception("Informe pAPI.");
     if (pComando.empty()) throw platform::Exception("Informe pComando.");

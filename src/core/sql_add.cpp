@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/format_settings.h"
 #include "core/functions.h"
 #include "core/log_writer.h"
 #include "core/vexoll_exception.h"

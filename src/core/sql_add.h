@@ -37,8 +37,13 @@ class TSqlAdd {
   TSqlAdd(std::shared_ptr<TDBDataSet> Query, bool pSQLInList);
   // Keeps the stored procedure, clears its SQL text and names the procedure.
   TSqlAdd(std::shared_ptr<TDBStoredProc> Query, const std::string& pStoredProcName);
+  TSqlAdd(std::shared_ptr<TDBStoredProc> Query, const char* pStoredProcName)
+      : TSqlAdd(std::move(Query), std::string(pStoredProcName ? pStoredProcName : "")) {}
   static std::shared_ptr<TSqlAdd> CriaSqlAdd(std::shared_ptr<TDBDataSet> Query, bool pSQLInList);
   static std::shared_ptr<TSqlAdd> CriaSqlAdd(std::shared_ptr<TDBStoredProc> Query, const std::string& pStoredProcName);
+  static std::shared_ptr<TSqlAdd> CriaSqlAdd(std::shared_ptr<TDBStoredProc> Query, const char* pStoredProcName) {
+    return CriaSqlAdd(std::move(Query), std::string(pStoredProcName ? pStoredProcName : ""));
+  }
 
   // Appends a line; raises "Método não permitido para TUniStoredProc." on a procedure.
   void Add(const std::string& Expressao);

@@ -121,7 +121,8 @@ TResponseInfo TEnderecadorDeWebServices::CallPOSTServerMethod(const core::TArgum
     if ((familia != "DATASNAP" && familia != "MIDDLEWARE") || core::UpperCase(argumento(1)) != "REST") return;
 
     const bool trace = TServerUtils::GetGerarTrace();
-    if (trace) RegistraLogChamada(api, metodo, Preenchido(StrPost) ? ParaTrace(StrPost) : "JSON não informado!", "", "");
+    if (trace)
+      RegistraLogChamada(api, metodo, Preenchido(StrPost) ? ParaTrace(StrPost) : "JSON não informado!", "", "");
     // A body that is not JSON is the caller's error, answered as such rather than read as no body.
     if (!corpo && Preenchido(StrPost)) throw core::TVexollException(erroJSON);
 
@@ -187,12 +188,9 @@ TResponseInfo TEnderecadorDeWebServices::GetResultConexaoLocalAPI(TEnumServicos_
                                                                   Corpo pParametros) {
   TConexaoLocalAPIJson api;
   switch (pMetodo) {
-    case TConexaoLocalAPI_Sobre:
-      return Objeto(api.Sobre(pParametros));
-    case TConexaoLocalAPI_TestaComunicacao:
-      return Objeto(api.TestaComunicacao(pParametros));
-    default:
-      return {};
+    case TConexaoLocalAPI_Sobre: return Objeto(api.Sobre(pParametros));
+    case TConexaoLocalAPI_TestaComunicacao: return Objeto(api.TestaComunicacao(pParametros));
+    default: return {};
   }
 }
 
@@ -225,7 +223,8 @@ TResponseInfo TEnderecadorDeWebServices::GetResultImpressoraNaoFiscalAPI(TEnumSe
   std::unique_ptr<IImpressoraNaoFiscalAPI> api = fabrica();
   if (!api) return {};
   switch (pMetodo) {
-    case TImpressoraNaoFiscalAPI_InicializaImpressoraNaoFiscal: return Texto(api->InicializaImpressoraNaoFiscal(pParametros));
+    case TImpressoraNaoFiscalAPI_InicializaImpressoraNaoFiscal:
+      return Texto(api->InicializaImpressoraNaoFiscal(pParametros));
     case TImpressoraNaoFiscalAPI_Ativar: return Texto(api->Ativar());
     case TImpressoraNaoFiscalAPI_Desativar: return Texto(api->Desativar());
     case TImpressoraNaoFiscalAPI_imprimeTextoNaoFiscal:
@@ -250,7 +249,9 @@ TResponseInfo TEnderecadorDeWebServices::GetResultImpressoraNaoFiscalAPI(TEnumSe
 
 // --- the refused APIs: whatever the method ---------------------------------------------------
 
-TResponseInfo TEnderecadorDeWebServices::GetResultConexaoAPI(TEnumServicos_TConexaoAPI, Corpo) { Recusa(kNaoDisponivel); }
+TResponseInfo TEnderecadorDeWebServices::GetResultConexaoAPI(TEnumServicos_TConexaoAPI, Corpo) {
+  Recusa(kNaoDisponivel);
+}
 TResponseInfo TEnderecadorDeWebServices::GetResultFidelidadeAPI(TEnumServicos_TFidelidadeAPI, Corpo) {
   Recusa(" FidelidadeAPI - API não disponível para o WSLocal.");
 }
@@ -258,8 +259,12 @@ TResponseInfo TEnderecadorDeWebServices::GetResultVeiculoAPI(TEnumServicos_TVeic
   Recusa(" VeiculoAPI - API não disponível para o WSLocal.");
 }
 TResponseInfo TEnderecadorDeWebServices::GetResultNFeAPI(TEnumServicos_TNFeAPI, Corpo) { Recusa(kNaoDisponivel); }
-TResponseInfo TEnderecadorDeWebServices::GetResultVendaroAPI(TEnumServicos_TVendaroAPI, Corpo) { Recusa(kNaoDisponivel); }
-TResponseInfo TEnderecadorDeWebServices::GetResultNFeLocalAPI(TEnumServicos_TNFeLocalAPI, Corpo) { Recusa(kNaoDisponivel); }
+TResponseInfo TEnderecadorDeWebServices::GetResultVendaroAPI(TEnumServicos_TVendaroAPI, Corpo) {
+  Recusa(kNaoDisponivel);
+}
+TResponseInfo TEnderecadorDeWebServices::GetResultNFeLocalAPI(TEnumServicos_TNFeLocalAPI, Corpo) {
+  Recusa(kNaoDisponivel);
+}
 TResponseInfo TEnderecadorDeWebServices::GetResultSSLAPI(TEnumServicos_TSSLAPI, Corpo) { Recusa(kNaoDisponivel); }
 TResponseInfo TEnderecadorDeWebServices::GetResultPAFAPI(TEnumServicos_TPAFAPI, Corpo) { Recusa(kNaoDisponivel); }
 TResponseInfo TEnderecadorDeWebServices::GetResultMiddlewareAPI(TEnumServicos_TMiddlewareAPI, Corpo) {

@@ -86,7 +86,8 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
     return json;
   } catch (const std::exception& e) {
     TJSONValuePtr json = TJSONUtil::NewJSONObjet();
-    TJSONUtil::Add(json.get(), "RETORNO", TJSONUtil::NewJSONString(std::string("Erro testar comunicação: ") + e.what()));
+    TJSONUtil::Add(json.get(), "RETORNO",
+                   TJSONUtil::NewJSONString(std::string("Erro testar comunicação: ") + e.what()));
     return json;
   }
 }

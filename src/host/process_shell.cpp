@@ -21,6 +21,7 @@
 #include "host/janela.h"
 #include "host/mensagem.h"
 #include "host/servidor.h"
+#include "host/thread_carga.h"
 
 namespace vx::host {
 namespace {
@@ -71,6 +72,7 @@ int ExecutaServico(TdmVexollWSLocal& dm) {
 void RegistraServicos() {
   static const bool registrados = [] {
     core::RegisterConexaoLocalAPI();
+    RegistraThreadCarga();
     core::RegisterSoapAPI(&TEnderecadorDeWebServices::CallPOSTViaSoap);
     return true;
   }();

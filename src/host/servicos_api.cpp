@@ -42,8 +42,9 @@ std::string ParaTexto(const std::array<Metodo<E>, N>& tabela, E id) {
 }
 
 constexpr std::array<std::string_view, 14> kNomesAPI = {
-    "TConexaoAPI",  "TNFeAPI",      "TCTeAPI", "TMDFeAPI",     "TVendaroAPI",      "TImpressoraNaoFiscalAPI", "TNFeLocalAPI",
-    "TSSLAPI",      "TSSLLocalAPI", "TPAFAPI", "TPafLocalAPI", "TVendaroLocalAPI", "TConexaoLocalAPI",        "TMiddlewareAPI"};
+    "TConexaoAPI",      "TNFeAPI",       "TCTeAPI",      "TMDFeAPI", "TVendaroAPI",  "TImpressoraNaoFiscalAPI",
+    "TNFeLocalAPI",     "TSSLAPI",       "TSSLLocalAPI", "TPAFAPI",  "TPafLocalAPI", "TVendaroLocalAPI",
+    "TConexaoLocalAPI", "TMiddlewareAPI"};
 
 constexpr std::array<Metodo<TEnumServicos_TConexaoAPI>, 11> kTConexaoAPI = {{
     {TConexaoAPI_NaoEncontrado, ""},
@@ -397,7 +398,9 @@ TEnumServicos_TConexaoAPI EnumsServicosAPI::ServicosConexaoAPIFromStr(std::strin
   return DeTexto(kTConexaoAPI, pValor, TConexaoAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosConexaoAPIToStr(TEnumServicos_TConexaoAPI pEnum) { return ParaTexto(kTConexaoAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosConexaoAPIToStr(TEnumServicos_TConexaoAPI pEnum) {
+  return ParaTexto(kTConexaoAPI, pEnum);
+}
 
 TEnumServicos_TConexaoLocalAPI EnumsServicosAPI::ServicosConexaoLocalAPIFromStr(std::string_view pValor) {
   return DeTexto(kTConexaoLocalAPI, pValor, TConexaoLocalAPI_NaoEncontrado);
@@ -407,13 +410,17 @@ TEnumServicos_TFidelidadeAPI EnumsServicosAPI::ServicosFidelidadeAPIFromStr(std:
   return DeTexto(kTFidelidadeAPI, pValor, TFidelidadeAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosFidelidadeAPIToStr(TEnumServicos_TFidelidadeAPI pEnum) { return ParaTexto(kTFidelidadeAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosFidelidadeAPIToStr(TEnumServicos_TFidelidadeAPI pEnum) {
+  return ParaTexto(kTFidelidadeAPI, pEnum);
+}
 
 TEnumServicos_TVeiculoAPI EnumsServicosAPI::ServicosVeiculoAPIFromStr(std::string_view pValor) {
   return DeTexto(kTVeiculoAPI, pValor, TVeiculoAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosVeiculoAPIToStr(TEnumServicos_TVeiculoAPI pEnum) { return ParaTexto(kTVeiculoAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosVeiculoAPIToStr(TEnumServicos_TVeiculoAPI pEnum) {
+  return ParaTexto(kTVeiculoAPI, pEnum);
+}
 
 TEnumServicos_TNFeAPI EnumsServicosAPI::ServicosNFeAPIFromStr(std::string_view pValor) {
   return DeTexto(kTNFeAPI, pValor, TNFeAPI_NaoEncontrado);
@@ -425,19 +432,25 @@ TEnumServicos_TVendaroAPI EnumsServicosAPI::ServicosVendaroAPIFromStr(std::strin
   return DeTexto(kTVendaroAPI, pValor, TVendaroAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosVendaroAPIToStr(TEnumServicos_TVendaroAPI pEnum) { return ParaTexto(kTVendaroAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosVendaroAPIToStr(TEnumServicos_TVendaroAPI pEnum) {
+  return ParaTexto(kTVendaroAPI, pEnum);
+}
 
 TEnumServicos_TImpressoraNaoFiscalAPI EnumsServicosAPI::ServicosImpressoraNaoFiscalAPIFromStr(std::string_view pValor) {
   return DeTexto(kTImpressoraNaoFiscalAPI, pValor, TImpressoraNaoFiscalAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosImpressoraNaoFiscalAPIToStr(TEnumServicos_TImpressoraNaoFiscalAPI pEnum) { return ParaTexto(kTImpressoraNaoFiscalAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosImpressoraNaoFiscalAPIToStr(TEnumServicos_TImpressoraNaoFiscalAPI pEnum) {
+  return ParaTexto(kTImpressoraNaoFiscalAPI, pEnum);
+}
 
 TEnumServicos_TNFeLocalAPI EnumsServicosAPI::ServicosNFeLocalAPIFromStr(std::string_view pValor) {
   return DeTexto(kTNFeLocalAPI, pValor, TNFeLocalAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosNFeLocalAPIToStr(TEnumServicos_TNFeLocalAPI pEnum) { return ParaTexto(kTNFeLocalAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosNFeLocalAPIToStr(TEnumServicos_TNFeLocalAPI pEnum) {
+  return ParaTexto(kTNFeLocalAPI, pEnum);
+}
 
 TEnumServicos_TSSLAPI EnumsServicosAPI::ServicosSSLAPIFromStr(std::string_view pValor) {
   return DeTexto(kTSSLAPI, pValor, TSSLAPI_NaoEncontrado);
@@ -449,7 +462,9 @@ TEnumServicos_TSSLLocalAPI EnumsServicosAPI::ServicosSSLLocalAPIFromStr(std::str
   return DeTexto(kTSSLLocalAPI, pValor, TSSLLocalAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosSSLLocalAPIToStr(TEnumServicos_TSSLLocalAPI pEnum) { return ParaTexto(kTSSLLocalAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosSSLLocalAPIToStr(TEnumServicos_TSSLLocalAPI pEnum) {
+  return ParaTexto(kTSSLLocalAPI, pEnum);
+}
 
 TEnumServicos_TPAFAPI EnumsServicosAPI::ServicosPAFAPIFromStr(std::string_view pValor) {
   return DeTexto(kTPAFAPI, pValor, TPAFAPI_NaoEncontrado);
@@ -465,13 +480,17 @@ TEnumServicos_TVendaroLocalAPI EnumsServicosAPI::ServicosVendaroLocalAPIFromStr(
   return DeTexto(kTVendaroLocalAPI, pValor, TVendaroLocalAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosVendaroLocalAPIToStr(TEnumServicos_TVendaroLocalAPI pEnum) { return ParaTexto(kTVendaroLocalAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosVendaroLocalAPIToStr(TEnumServicos_TVendaroLocalAPI pEnum) {
+  return ParaTexto(kTVendaroLocalAPI, pEnum);
+}
 
 TEnumServicos_TMiddlewareAPI EnumsServicosAPI::ServicosMiddlewareAPIFromStr(std::string_view pValor) {
   return DeTexto(kTMiddlewareAPI, pValor, TMiddlewareAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosMiddlewareAPIToStr(TEnumServicos_TMiddlewareAPI pEnum) { return ParaTexto(kTMiddlewareAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosMiddlewareAPIToStr(TEnumServicos_TMiddlewareAPI pEnum) {
+  return ParaTexto(kTMiddlewareAPI, pEnum);
+}
 
 TEnumServicos_TCTeAPI EnumsServicosAPI::ServicosCTeAPIFromStr(std::string_view pValor) {
   return DeTexto(kTCTeAPI, pValor, TCTeAPI_NaoEncontrado);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "core/scratch.h"
 #include "platform/exception.h"
@@ -17,23 +18,41 @@ bool IsDigest(const std::string& s) {
          });
 }
 
-TEST(Security, EveryCodeGivesTheDefaultRowForNow) {
-  const std::string padrao = RetSenInt(0);
-  EXPECT_EQ(64u, padrao.size());
-  EXPECT_TRUE(
-      std::all_of(padrao.begin(), padrao.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
-  for (int codigo : {-1, 1, 13, 14, 1000}) EXPECT_EQ(padrao, RetSenInt(codigo)) << codigo;
+bool IsPassPhrase(const std::string& s) {
+  return s.size() == 64 &&
+         std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-TEST(Security, PassPhraseComesFromTheEnvironmentWhenSet) {
+TEST(Security, CodesOneToThirteenSelectTheirRowsAndEveryOtherCodeTheDefault) {
   const std::string padrao = RetSenInt(0);
+  EXPECT_TRUE(IsPassPhrase(padrao));
+  for (int codigo : {-1, 14, 1000}) EXPECT_EQ(padrao, RetSenInt(codigo)) << codigo;
+  std::set<std::string> linhas{padrao};
+  for (int codigo = 1; codigo <= 13; ++codigo) {
+    EXPECT_TRUE(IsPassPhrase(RetSenInt(codigo))) << codigo;
+    linhas.insert(RetSenInt(codigo));
+  }
+  EXPECT_EQ(14u, linhas.size());
+}
+
+TEST(Security, EachRowComesFromItsSettingWhenSet) {
+  const std::string padrao = RetSenInt(0);
+  const std::string linha13 = RetSenInt(13);
+  EXPECT_EQ("VEXOLL_SENHA_INTERNA", VarSenhaInterna(0));
+  EXPECT_EQ("VEXOLL_SENHA_INTERNA", VarSenhaInterna(14));
+  EXPECT_EQ("VEXOLL_SENHA_INTERNA_13", VarSenhaInterna(13));
   {
     test::ScopedEnv env(kVarSenhaInterna, "abc123");
+    test::ScopedEnv env13("VEXOLL_SENHA_INTERNA_13", "linha13");
     EXPECT_EQ("abc123", RetSenInt(0));
+    EXPECT_EQ("abc123", RetSenInt(-1));
+    EXPECT_EQ("linha13", RetSenInt(13));
   }
   {
     test::ScopedEnv env(kVarSenhaInterna, "");
+    test::ScopedEnv env13("VEXOLL_SENHA_INTERNA_13", "");
     EXPECT_EQ(padrao, RetSenInt(0));
+    EXPECT_EQ(linha13, RetSenInt(13));
   }
 }
 
@@ -44,6 +63,21 @@ TEST(Security, KeyedDigestIsMd5OfTextAndPassPhrase) {
   // The text's Windows-1252 bytes are hashed.
   EXPECT_EQ(MD5Hex("a\xE7\xE3o" + RetSenInt(0)), MD5_WS(0, "ação"));
   EXPECT_TRUE(IsDigest(MD5_WS(0, "x")));
+  EXPECT_EQ(MD5Hex("x" + RetSenInt(5)), MD5_WS(5, "x"));
+}
+
+TEST(Security, TextDigestsHashTheWindows1252Bytes) {
+  EXPECT_EQ("D41D8CD98F00B204E9800998ECF8427E", MD5_String(""));
+  EXPECT_EQ(MD5Hex("a\xE7\xE3o"), MD5_String("ação"));
+  TLbMD5 md5;
+  md5.HashStringA("ação");
+  EXPECT_EQ(MD5Hex("a\xE7\xE3o"), md5.DigestHex());
+  md5.HashStringW("aç€");
+  EXPECT_EQ(MD5Hex(std::string("a\0\xE7\0\xAC\x20", 6)), md5.DigestHex());
+  std::uint8_t digest[16];
+  md5.GetDigest(digest);
+  EXPECT_EQ(md5.DigestHex(), BufferToHex(digest, sizeof digest));
+  EXPECT_EQ("00FFA0", BufferToHex("\x00\xFF\xA0", 3));
 }
 
 TEST(Security, ConnectionCheck) {

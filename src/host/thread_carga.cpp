@@ -1,0 +1,209 @@
+#include "host/thread_carga.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+
+#include "core/cfg_banco_de_dados.h"
+#include "core/conexao_banco_dao.h"
+#include "core/inicializador_ws_local.h"
+#include "core/log_writer.h"
+#include "core/uws_local.h"
+#include "platform/exception.h"
+
+namespace vx::host {
+
+namespace {
+
+std::mutex gRegistroLock;
+std::map<TEnumThreadServico, TRotinaCarga> gRotinas;
+std::function<void()> gReinicioSituacao;
+std::atomic<int64_t> gMsPorSegundo{1000};
+
+TRotinaCarga Rotina(TEnumThreadServico pServico) {
+  std::lock_guard lock(gRegistroLock);
+  auto it = gRotinas.find(pServico);
+  return it == gRotinas.end() ? TRotinaCarga() : it->second;
+}
+
+// Runs one load of the kind, with the log texts of its procedure.
+void IniciaCarga(TEnumThreadServico pServico) {
+  const std::string procedimento =
+      pServico == tsCargaNovoPOS ? "TThreadProcedures.IniciaCargaNovoPOS" : "TThreadProcedures.IniciaCargaPOS";
+  try {
+    const auto ini = core::TUWSLocal::GetInstance().Ini();
+    if (!ini) return;
+    const auto cfg = ini->BancodeDadosPOS();
+    if (!cfg) return;
+    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+    const std::string chave = ambiente->ChaveParticipante();
+    core::RegistraLog(procedimento + " - TInicializadorWSLocal.DadosAmbiente.ChaveParticipante:\r\n" + chave);
+    const TRotinaCarga rotina = Rotina(pServico);
+    if (!rotina) {
+      core::RegistraLog(procedimento + " - Nenhuma carga disponível para " +
+                        (pServico == tsCargaNovoPOS ? "o novo POS." : "o POS."));
+      return;
+    }
+    rotina(cfg, ambiente->Usuario(), chave);
+  } catch (const std::exception& e) {
+    core::RegistraLog(procedimento +
+                      (pServico == tsCargaNovoPOS ? " - Erro na inicialização da Carga do novo POS\r\n"
+                                                  : " - Erro na inicialização da Carga do POS\r\n") +
+                      e.what());
+  }
+}
+
+std::shared_ptr<TThreadServico> AtivarCarga(TEnumThreadServico pServico) {
+  const int64_t intervalo =
+      TThreadProcedures::IntervaloCarga(core::TInicializadorWSLocal::GetDadosAmbiente()->TimeOutCarga());
+  return std::make_shared<TThreadServico>(pServico, intervalo, false);
+}
+
+}  // namespace
+
+void RegistraRotinaCarga(TEnumThreadServico pServico, TRotinaCarga pRotina) {
+  std::lock_guard lock(gRegistroLock);
+  if (pRotina) gRotinas[pServico] = std::move(pRotina);
+  else gRotinas.erase(pServico);
+}
+
+void RegistraReinicioSituacaoImportacao(std::function<void()> pReinicio) {
+  std::lock_guard lock(gRegistroLock);
+  gReinicioSituacao = std::move(pReinicio);
+}
+
+// ---- TThreadServico ----------------------------------------------------------------------
+
+TThreadServico::TThreadServico(TEnumThreadServico pServico, int64_t pIntervalo, bool pCreateSuspended)
+    : FServico(pServico), FInterval(pIntervalo) {
+  if (!pCreateSuspended) Start();
+}
+
+TThreadServico::~TThreadServico() {
+  Terminate();
+  if (FThread.joinable()) {
+    if (FThread.get_id() == std::this_thread::get_id()) FThread.detach();
+    else FThread.join();
+  }
+}
+
+void TThreadServico::Start() {
+  std::lock_guard lock(FLock);
+  if (!FThread.joinable() && !FTerminou) FThread = std::thread([this] { Execute(); });
+}
+
+void TThreadServico::Terminate() {
+  {
+    std::lock_guard lock(FLock);
+    FTerminated = true;
+  }
+  FWaitEvent.notify_all();
+}
+
+bool TThreadServico::Terminated() const {
+  std::lock_guard lock(FLock);
+  return FTerminated;
+}
+
+bool TThreadServico::WaitFor(std::chrono::milliseconds pLimite) {
+  std::unique_lock lock(FLock);
+  return FWaitEvent.wait_for(lock, pLimite, [this] { return FTerminou; });
+}
+
+int64_t TThreadServico::Interval() const {
+  std::lock_guard lock(FLock);
+  return FInterval;
+}
+
+bool TThreadServico::Espera() {
+  std::unique_lock lock(FLock);
+  // The interval is a 64-bit count of milliseconds, so long periods do not wrap.
+  const auto limite = std::chrono::milliseconds(FInterval) * gMsPorSegundo.load() / 1000;
+  return FWaitEvent.wait_for(lock, limite, [this] { return FTerminated; });
+}
+
+void TThreadServico::Execute() {
+  while (!Terminated()) {
+    try {
+      if (FServico == tsCargaPOS) TThreadProcedures::IniciaCargaPOS();
+      else TThreadProcedures::IniciaCargaNovoPOS();
+      // A period changed by the load applies to this wait.
+      const int64_t intervalo =
+          TThreadProcedures::IntervaloCarga(core::TInicializadorWSLocal::GetDadosAmbiente()->TimeOutCarga());
+      {
+        std::lock_guard lock(FLock);
+        FInterval = intervalo;
+      }
+      if (Espera()) break;
+    } catch (const std::exception& e) {
+      core::RegistraLog(std::string("Erro ao executar Threads:\r\n") + e.what());
+      // Sleeps for the interval like a wait, so that a stop still ends it at once.
+      if (Espera()) break;
+    }
+  }
+  {
+    std::lock_guard lock(FLock);
+    FTerminou = true;
+  }
+  FWaitEvent.notify_all();
+}
+
+// ---- TThreadProcedures -------------------------------------------------------------------
+
+std::shared_ptr<TThreadServico> TThreadProcedures::AtivarCargaPOS() { return AtivarCarga(tsCargaPOS); }
+
+std::shared_ptr<TThreadServico> TThreadProcedures::AtivarCargaNovoPOS() { return AtivarCarga(tsCargaNovoPOS); }
+
+void TThreadProcedures::CarregaConfiguracoesServicosPOSWSLocal() {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  try {
+    auto& uws = core::TUWSLocal::GetInstance();
+    const auto ini = uws.Ini();
+    if (!uws.AcessoBancoDeDadosPOS() || !ini) throw platform::Exception("Banco de Dados não configurado.");
+    const auto g = ini->IniGuardaLocal();
+    auto db = core::TConexaoVexollPOSBancoDAO::Create(domain::bdPostgreSQL, g->host, g->database, g->usuario, g->senha,
+                                                      g->porta);
+    auto q = core::TInicializadorWSLocal::MontaQueryAmbiente(db);
+    q->Open();
+    ambiente->InicializaDadosAmbiente(q);
+    q->Close();
+    ambiente->SetBaseDeDadosPOSValida(true);
+    db->Desconecta();
+  } catch (const std::exception& e) {
+    ambiente->SetTimeOutCarga(60);
+    ambiente->SetBaseDeDadosPOSValida(false);
+    core::RegistraLog(std::string("TdmVexollWSLocal.CarregaConfiguracoesServicosPOSWSLocal:\r\n") +
+                      "Erro na inicialização das configurações da base do POS, verifique a versão/release do POS e "
+                      "realize a atualização.\r\n" +
+                      "Em caso de persistência do erro entre em contato com o suporte técnico.\r\n" + e.what());
+  }
+}
+
+void TThreadProcedures::IniciaCargaPOS() { IniciaCarga(tsCargaPOS); }
+
+void TThreadProcedures::IniciaCargaNovoPOS() { IniciaCarga(tsCargaNovoPOS); }
+
+int64_t TThreadProcedures::IntervaloCarga(int64_t pTimeOutCarga) {
+  constexpr int64_t kDezAnos = int64_t{10} * 365 * 24 * 3600;
+  return pTimeOutCarga > 0 ? std::min(pTimeOutCarga, kDezAnos) * 1000 : 600000;
+}
+
+void TThreadProcedures::SetDuracaoSegundo(std::chrono::milliseconds pDuracao) { gMsPorSegundo = pDuracao.count(); }
+
+// ---- start --------------------------------------------------------------------------------
+
+std::shared_ptr<IThreadCarga> InicializaThreadCarga(bool pNovoPOS) {
+  core::TInicializadorWSLocal::CarregarGravarIni();
+  TThreadProcedures::CarregaConfiguracoesServicosPOSWSLocal();
+  std::function<void()> reinicio;
+  {
+    std::lock_guard lock(gRegistroLock);
+    reinicio = gReinicioSituacao;
+  }
+  if (reinicio) reinicio();
+  return pNovoPOS ? TThreadProcedures::AtivarCargaNovoPOS() : TThreadProcedures::AtivarCargaPOS();
+}
+
+void RegistraThreadCarga() { SetThreadCargaFactory(InicializaThreadCarga); }
+
+}  // namespace vx::host

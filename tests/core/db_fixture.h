@@ -1,0 +1,66 @@
+#pragma once
+// Fixture of the database tests: skipped without a test cluster; the program folder (and
+// so the log) in a fresh folder; settings that point at a scratch database.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/conexao_banco_dao.h"
+#include "core/ini_ws_local.h"
+#include "core/paths.h"
+#include "core/pg_scratch.h"
+#include "core/scratch.h"
+#include "core/uws_local.h"
+#include "platform/text_encoding.h"
+
+namespace vx::test {
+
+class DbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ScratchDatabase::Available()) GTEST_SKIP() << ScratchDatabase::kSkipMessage;
+    core::SetProgramFolderForTesting(dir.path());
+  }
+  void TearDown() override {
+    core::SetProgramFolderForTesting("");
+    core::TUWSLocal::GetInstance().SetIni(nullptr);
+  }
+
+  // A scratch database of the schema the settings' NovoPOS names, and settings pointing at it.
+  std::unique_ptr<ScratchDatabase> NewDatabase(bool novoPOS = false) {
+    auto db = std::make_unique<ScratchDatabase>(novoPOS ? "pos" : "vexollpos");
+    UseSettings(novoPOS, db->Name(), ScratchDatabase::Port());
+    return db;
+  }
+  void UseSettings(bool novoPOS, const std::string& database, const std::string& port) {
+    auto ini = std::make_shared<core::TIniWSLocal>();
+    auto g = ini->IniGuardaLocal();
+    g->NovoPOS = novoPOS;
+    g->host = ScratchDatabase::Host();
+    g->porta = port;
+    g->database = database;
+    g->usuario = ScratchDatabase::User();
+    g->senha = "irrelevante";
+    core::TUWSLocal::GetInstance().SetIni(ini);
+    core::TUWSLocal::GetInstance().SetAcessoBancoDeDadosPOS(true);
+  }
+  static std::shared_ptr<core::TConexaoVexollPOSBancoDAO> Connect(const std::string& database) {
+    return core::TConexaoVexollPOSBancoDAO::Create(domain::bdPostgreSQL, ScratchDatabase::Host(), database,
+                                                   ScratchDatabase::User(), "", ScratchDatabase::Port());
+  }
+  // Every log entry written so far, back in UTF-8.
+  std::string Logs() const {
+    std::string all;
+    const auto logs = std::filesystem::path(dir.path()) / "Logs";
+    if (std::filesystem::exists(logs))
+      for (const auto& e : std::filesystem::recursive_directory_iterator(logs))
+        if (e.is_regular_file()) all += ReadFile(e.path().string());
+    return platform::AnsiToUtf8(all);
+  }
+
+  ScratchDir dir;
+};
+
+}  // namespace vx::test

@@ -1,0 +1,286 @@
+#include "core/json_util.h"
+
+#include <gtest/gtest.h>
+
+#include "core/functions.h"
+#include "core/paths.h"
+#include "platform/exception.h"
+#include "support/test_support.h"
+
+namespace vx::core {
+namespace {
+
+using platform::Currency;
+using platform::EncodeDate;
+using platform::EncodeTime;
+using platform::TDateTime;
+
+TJSONValuePtr Parse(const std::string& text) {
+  TJSONValuePtr json = TJSONUtil::ParseJSONText(text);
+  EXPECT_TRUE(json) << text;
+  return json;
+}
+
+std::string Text(const TJSONValuePtr& v) { return TJSONUtil::ToString(v.get()); }
+
+std::string AccessError(const std::string& key, const std::string& suffix = "") {
+  return "Erro ao acessar o valor do parametro \"" + key + "\"" + suffix;
+}
+
+template <class F>
+std::string ErrorOf(F f) {
+  try {
+    f();
+  } catch (const platform::Exception& e) {
+    return e.Message();
+  }
+  return "<no error>";
+}
+
+TEST(JSONUtilTest, KeyIsFoundAsGivenThenLowerThenUpperCaseOnlyWhenTheTypeFits) {
+  struct Case {
+    const char* json;
+    const char* key;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {R"({"Nome":1})", "Nome", 1},     {R"({"Nome":1})", "nome", -1},
+      {R"({"nome":2})", "Nome", 2},     {R"({"NOME":3})", "Nome", 3},
+      {R"({"NoMe":4})", "Nome", -1},    {R"({"Id":"x","id":"y","ID":5})", "Id", 5},
+      {R"({"Nome":"10"})", "Nome", -1}, {R"({"a":7,"a":8})", "a", 7},
+      {R"({"a":"x","a":8})", "a", -1},  {R"({"Nome":null})", "Nome", -1},
+      {R"({"Nome":2.0})", "Nome", 2},   {R"({"Nome":-2147483648})", "Nome", -2147483647 - 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TJSONUtil::GetInt(Parse(c.json).get(), c.key, -1), c.expected) << c.json;
+  EXPECT_EQ(TJSONUtil::GetInt(nullptr, "x", 9), 9);
+}
+
+TEST(JSONUtilTest, NumbersThatDoNotFitTheTypeAreAccessErrors) {
+  for (const char* json : {R"({"n":1.5})", R"({"n":3000000000})", R"({"n":1e300})"})
+    EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetInt(Parse(json).get(), "n", 0); }), AccessError("n")) << json;
+  EXPECT_EQ(TJSONUtil::GetInt64(Parse(R"({"n":-99999999999999})").get(), "n"), -99999999999999);
+  EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetInt64(Parse(R"({"n":18446744073709551615})").get(), "n"); }), AccessError("n"));
+  EXPECT_DOUBLE_EQ(TJSONUtil::GetDoub(Parse(R"({"n":1.25})").get(), "n"), 1.25);
+}
+
+TEST(JSONUtilTest, AValueThatIsNoObjectGivesEachGetterItsAccessError) {
+  TJSONValuePtr array = Parse("[1]");
+  EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetStr(array.get(), "Nome"); }), AccessError("Nome"));
+  EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetBool(array.get(), "Ok"); }), AccessError("Ok"));
+  EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetObj(array.get(), "Dados"); }), AccessError("Dados", "."));
+  EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetValue(nullptr, "Dados"); }), AccessError("Dados"));
+}
+
+TEST(JSONUtilTest, MoneyIsTheNumberInTenThousandthsRounded) {
+  struct Case {
+    const char* json;
+    int64_t raw;
+  };
+  const Case cases[] = {{R"({"v":1.23456})", 12346},
+                        {R"({"v":-999999999.9999})", -9999999999999},
+                        {R"({"v":10})", 100000},
+                        {R"({"v":"10"})", 77}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TJSONUtil::GetCurr(Parse(c.json).get(), "v", Currency::FromRaw(77)).Raw(), c.raw) << c.json;
+}
+
+TEST(JSONUtilTest, BooleanLooksForTrueUnderTheThreeKeysBeforeFalse) {
+  struct Case {
+    const char* json;
+    bool def;
+    bool expected;
+  };
+  const Case cases[] = {{R"({"ativo":true})", false, true},
+                        {R"({"Ativo":false,"ativo":true})", false, true},
+                        {R"({"Ativo":false})", true, false},
+                        {R"({"Ativo":"true"})", false, false},
+                        {R"({"Ativo":1})", true, true}};
+  for (const auto& c : cases) EXPECT_EQ(TJSONUtil::GetBool(Parse(c.json).get(), "Ativo", c.def), c.expected) << c.json;
+}
+
+TEST(JSONUtilTest, TextsAreCleanedToTheValidCharacters) {
+  TJSONValuePtr json = Parse(R"({"t":"a\tb ção € 日 \\n fim","q":"linha\\nnova"})");
+  EXPECT_EQ(TJSONUtil::GetStr(json.get(), "t"), "ab ção  ? \\n fim");
+  EXPECT_EQ(TJSONUtil::GetStr(json.get(), "q", "", true), "linha\r\nnova");
+  EXPECT_EQ(TJSONUtil::GetStr(json.get(), "ausente", "x\ty"), "xy");
+  EXPECT_EQ(TJSONUtil::GetStr(Parse(R"({"t":5})").get(), "t", "def"), "def");
+}
+
+TEST(JSONUtilTest, ValidCharacterSet) {
+  const std::string set = TJSONUtil::GetCaracteresValidos();
+  EXPECT_EQ(Utf8Length(set), 163u);
+  EXPECT_EQ(set.substr(0, 4), "ÁÀ");
+  EXPECT_NE(set.find("UVXWYZ"), std::string::npos);
+  EXPECT_EQ(set.substr(set.size() - 5), "\\\\fim");
+  EXPECT_EQ(TJSONUtil::LimpaString(set), set);
+  EXPECT_EQ(TJSONUtil::LimpaString("a\tb\x01"
+                                   "c\r\n€日é"),
+            "abc\r\né");
+  EXPECT_EQ(TJSONUtil::LimpaString("\xE9\x80"), "é");  // stray Windows-1252 bytes
+}
+
+TEST(JSONUtilTest, DateTimeReadsTheProcessFormatThenTheXmlForm) {
+  const TDateTime def = EncodeDate(2001, 2, 3);
+  struct Case {
+    const char* value;
+    TDateTime def;
+    TDateTime expected;
+  };
+  const Case cases[] = {
+      {"25/11/2015 07:59:59", 0, EncodeDate(2015, 11, 25) + EncodeTime(7, 59, 59)},
+      {"2015-11-25", 0, EncodeDate(2015, 11, 25)},
+      {"2015-11-25T10:20:30", 0, EncodeDate(2015, 11, 25) + EncodeTime(10, 20, 30)},
+      {"", def, def},
+      {"nada", def, def},
+      {"2015-13-45", def, def},
+      {"2015-11-25", def, def},  // only a zero result looks at the XML form
+  };
+  for (const auto& c : cases) {
+    TJSONValuePtr json = TJSONUtil::NewJSONObjet();
+    TJSONUtil::Add(json.get(), "d", TJSONUtil::NewJSONString(c.value));
+    EXPECT_DOUBLE_EQ(TJSONUtil::GetDateTime(json.get(), "d", c.def), c.expected) << c.value;
+  }
+  EXPECT_DOUBLE_EQ(TJSONUtil::GetDateTime(nullptr, "d", def), def);
+}
+
+TEST(JSONUtilTest, ObjectsListsAndAnyValues) {
+  TJSONValuePtr json = Parse(R"({"o":"x","O":{"a":1},"l":["a\tb",2,true,null,{}],"v":null})");
+  ASSERT_NE(TJSONUtil::GetObj(json.get(), "o"), nullptr);
+  EXPECT_EQ(TJSONUtil::GetInt(TJSONUtil::GetObj(json.get(), "o"), "a"), 1);
+  EXPECT_EQ(TJSONUtil::GetObj(json.get(), "l"), nullptr);
+  EXPECT_EQ(TJSONUtil::GetStrList(json.get(), "l"), (std::vector<std::string>{"ab", "2", "true", "", ""}));
+  EXPECT_FALSE(TJSONUtil::GetStrList(json.get(), "o"));
+  const TJSONValue* v = TJSONUtil::GetValue(json.get(), "o");
+  EXPECT_EQ(TJSONUtil::ValueText(v), "x");
+  EXPECT_TRUE(TJSONUtil::GetValue(json.get(), "v"));
+  EXPECT_EQ(TJSONUtil::GetValue(json.get(), "nada"), nullptr);
+}
+
+TEST(JSONUtilTest, SettersFollowTheNullAndLineBreakOptions) {
+  struct Case {
+    TJSONValuePtr value;
+    const char* text;
+  };
+  Case cases[] = {
+      {TJSONUtil::SetStr("a\tb\r\nc", true), R"("ab\\nc")"},
+      {TJSONUtil::SetStr("a\r\nc"), R"("a\r\nc")"},
+      {TJSONUtil::SetStr("  ", false, true), "null"},
+      {TJSONUtil::SetStr("", false, false), R"("")"},
+      {TJSONUtil::SetStr("日", false, false), R"("?")"},
+      {TJSONUtil::SetInt(0, true), "null"},
+      {TJSONUtil::SetInt(0), "0"},
+      {TJSONUtil::SetInt64(-99999999999999), "-99999999999999"},
+      {TJSONUtil::SetCurr(Currency(), false), "0"},
+      {TJSONUtil::SetCurr(Currency(), true), "null"},
+      {TJSONUtil::SetCurr(Currency::FromRaw(-9999999999999)), "-999999999.9999"},
+      {TJSONUtil::SetCurr(Currency::FromRaw(12500)), "1.25"},
+      {TJSONUtil::SetDoub(0.1), "0.1"},
+      {TJSONUtil::SetBool(false), "false"},
+      {TJSONUtil::SetDateTime(0, "DD/MM/YYYY HH:NN:SS"), R"("30/12/1899 00:00:00")"},
+      {TJSONUtil::SetDateTime(0, "DD/MM/YYYY", true), R"("0000-00-00 00:00:00")"},
+      {TJSONUtil::SetDateTime(EncodeDate(2015, 11, 25) + EncodeTime(7, 59, 59), "dd/mm/yyyy hh:nn:ss", true),
+       R"("25/11/2015 07:59:59")"},
+      {TJSONUtil::SetStrList({"a\r\nb", "c\td"}, true), R"(["a\r\nb","cd"])"},
+      {TJSONUtil::GetJSONArrayFromStringList({"a\td"}), R"(["a\td"])"},
+      {TJSONUtil::SetObj(nullptr), "null"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text(c.value), c.text);
+  EXPECT_THROW(TJSONUtil::SetDoub(std::nan("")), platform::Exception);
+}
+
+TEST(JSONUtilTest, EncipheredMembersTravelAsCipherText) {
+  test::TempDir dir;  // a deciphering failure logs, so the log goes to a folder of our own
+  SetProgramFolderForTesting(dir.Path());
+  TJSONValuePtr json = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(json.get(), "Senha", TJSONUtil::SetCript("segredo ação"));
+  EXPECT_NE(TJSONUtil::ValueText(TJSONUtil::GetValue(json.get(), "Senha")), "segredo ação");
+  EXPECT_EQ(TJSONUtil::GetCript(json.get(), "senha", "x"), "x");
+  EXPECT_EQ(TJSONUtil::GetCript(json.get(), "Senha", "x"), "segredo ação");
+  EXPECT_EQ(TJSONUtil::GetCript(Parse(R"({"Senha":"!!"})").get(), "Senha", "x"), "");
+  SetProgramFolderForTesting("");
+}
+
+TEST(JSONUtilTest, ParsingKeepsOrderAndDuplicatesAndRefusesWhatIsNotJson) {
+  EXPECT_EQ(Text(Parse(R"( {"b":1,"a":2,"b":3} )")), R"({"b":1,"a":2,"b":3})");
+  EXPECT_EQ(Text(Parse(R"({"t":"ação"})")), R"({"t":"ação"})");
+  EXPECT_EQ(Text(TJSONUtil::ParseJSONValue(R"({"t":"ação"})")), R"({"t":"a??o"})");
+  for (std::string bad : {"", "{", "{\"a\":}", "[1,]", "{} x", "nulo", "\"\xC3\x28\""})
+    EXPECT_FALSE(TJSONUtil::ParseJSONText(bad)) << bad;
+  std::string erro;
+  EXPECT_FALSE(TJSONUtil::ParseJSONText("{\"a\":}", erro));
+  EXPECT_EQ(erro, "JSON inválido na posição 5.");
+  EXPECT_FALSE(TJSONUtil::ParseJSONText(std::string(100000, '['), erro));
+  EXPECT_TRUE(TJSONUtil::ParseJSONText(std::string(300, '[') + std::string(300, ']')));
+}
+
+TEST(JSONUtilTest, TextForms) {
+  TJSONValuePtr json = Parse(R"({"t":"ação\n","n":2.50,"i":8,"b":true,"z":null})");
+  EXPECT_EQ(TJSONUtil::ToString(json.get()), R"({"t":"ação\n","n":2.5,"i":8,"b":true,"z":null})");
+  EXPECT_EQ(TJSONUtil::ToJSON(json.get()), R"({"t":"a\u00E7\u00E3o\n","n":2.5,"i":8,"b":true,"z":null})");
+  EXPECT_EQ(TJSONUtil::ValueText(TJSONUtil::GetValue(json.get(), "n")), "2.5");
+  EXPECT_EQ(TJSONUtil::ValueText(TJSONUtil::GetValue(json.get(), "b")), "true");
+  EXPECT_EQ(TJSONUtil::ValueText(TJSONUtil::GetValue(json.get(), "z")), "");
+  EXPECT_EQ(TJSONUtil::ValueText(json.get()), "");
+}
+
+TEST(JSONUtilTest, AddRemovePairAndEmptiness) {
+  TJSONValuePtr json = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(json.get(), "a", TJSONUtil::SetInt(1));
+  TJSONUtil::Add(json.get(), "A", TJSONUtil::SetInt(2));
+  TJSONUtil::Add(json.get(), "a", TJSONUtil::SetInt(3));
+  TJSONUtil::Add(json.get(), "b", TJSONUtil::SetInt(4));
+  TJSONUtil::Add(json.get(), "", TJSONUtil::SetInt(5));
+  TJSONUtil::Add(json.get(), "c", nullptr);
+  EXPECT_EQ(Text(json), R"({"a":1,"A":2,"a":3,"b":4})");
+  TJSONUtil::RemovePair(json.get(), "a");  // the first "a", then the next "a", then "A"
+  EXPECT_EQ(Text(json), R"({"b":4})");
+  TJSONUtil::RemovePair(json.get(), "x");
+  EXPECT_EQ(Text(json), R"({"b":4})");
+
+  TJSONUtil::AddArrayStr(json.get(), "l", {"x", "y"});
+  TJSONUtil::AddArrayStr(nullptr, "l", {"x"});
+  EXPECT_EQ(Text(json), R"({"b":4,"l":["x","y"]})");
+  TJSONValuePtr array = TJSONUtil::NewJSONObjetList();
+  TJSONUtil::Add(array.get(), std::move(json));
+  EXPECT_EQ(TJSONUtil::Count(array.get()), 1u);
+  EXPECT_TRUE(TJSONUtil::IsObject(TJSONUtil::Item(array.get(), 0)));
+  EXPECT_EQ(TJSONUtil::Item(array.get(), 1), nullptr);
+
+  struct Case {
+    const char* json;
+    bool empty;
+  };
+  for (const Case& c : {Case{"null", true}, Case{R"("")", true}, Case{"{}", false}, Case{"[]", false},
+                        Case{R"(" ")", false}, Case{"0", false}})
+    EXPECT_EQ(TJSONUtil::Vazio(Parse(c.json).get()), c.empty) << c.json;
+  EXPECT_TRUE(TJSONUtil::Vazio(nullptr));
+}
+
+TEST(JSONUtilTest, ClonesAreIndependent) {
+  TJSONValuePtr json = Parse(R"({"a":{"b":[1,"x"]}})");
+  TJSONValuePtr copy = TJSONUtil::Clone(json.get());
+  TJSONUtil::RemovePair(json.get(), "a");
+  json.reset();
+  EXPECT_EQ(Text(copy), R"({"a":{"b":[1,"x"]}})");
+}
+
+TEST(JSONUtilTest, PropertyWalkAndMaskedSecrets) {
+  struct Registro : IPublishedProperties {
+    std::vector<TPropriedade> PublishedProperties() const override {
+      return {
+          {"Codigo", int32_t{7}}, {"Valor", 12.5}, {"Data", 42005.5}, {"Ativo", true}, {"Nome", std::string("a\tb")}};
+    }
+  };
+  EXPECT_EQ(Text(TJSONUtil::ToJSONObject(Registro())),
+            R"({"Codigo":7,"Valor":12.5,"Data":42005.5,"Ativo":true,"Nome":"ab"})");
+
+  TJSONValuePtr json = Parse(
+      R"({"Dados":{"PathCertificado":"c.pfx","SenhaCertificado":"abc","TOKEN":12,"L":[{"password":"p"}]},"Id":1})");
+  TJSONUtil::MascaraSegredos(json.get());
+  EXPECT_EQ(
+      Text(json),
+      R"({"Dados":{"PathCertificado":"c.pfx","SenhaCertificado":"***","TOKEN":"***","L":[{"password":"***"}]},"Id":1})");
+}
+
+}  // namespace
+}  // namespace vx::core

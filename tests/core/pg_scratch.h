@@ -1,0 +1,96 @@
+#pragma once
+// A scratch PostgreSQL database per test on the cluster that scripts/test starts
+// (VX_TEST_PGHOST / VX_TEST_PGPORT, user "vexollpos"): created with a unique name, given
+// the schema of db/<schema>/*.sql, dropped afterwards. Set-up talks to the server through
+// libpq directly, not through the code under test.
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vx::test {
+
+class ScratchDatabase {
+ public:
+  static constexpr const char* kSkipMessage =
+      "VX_TEST_PGHOST/VX_TEST_PGPORT not set: run through scripts/test, or start a cluster with "
+      "scripts/pg start <folder> <port> and export both variables";
+
+  static bool Available() { return std::getenv("VX_TEST_PGHOST") && std::getenv("VX_TEST_PGPORT"); }
+  static std::string Host() { return std::getenv("VX_TEST_PGHOST"); }
+  static std::string Port() { return std::getenv("VX_TEST_PGPORT"); }
+  static std::string User() { return "vexollpos"; }
+
+  // pSchema: "vexollpos" (older schema) or "pos" (newer schema).
+  explicit ScratchDatabase(const std::string& pSchema) {
+    static std::atomic<int> counter{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    name_ = "vxt_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" + std::to_string(now % 1000000);
+    Run("postgres", "CREATE DATABASE " + name_);
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(VX_SOURCE_DIR) + "/db/" + pSchema))
+      if (e.path().extension() == ".sql") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+      std::ifstream in(f);
+      std::stringstream s;
+      s << in.rdbuf();
+      Exec(s.str());
+    }
+  }
+  ~ScratchDatabase() {
+    try {
+      Run("postgres", "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+    } catch (...) {
+    }
+  }
+  ScratchDatabase(const ScratchDatabase&) = delete;
+  ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+
+  const std::string& Name() const { return name_; }
+  // Runs SQL text (several statements allowed) in the scratch database.
+  void Exec(const std::string& sql) const { Run(name_, sql); }
+  // The first column of the first row, as text ("" for null or no row).
+  std::string Scalar(const std::string& sql) const {
+    PGconn* c = Connect(name_);
+    PGresult* r = PQexec(c, sql.c_str());
+    std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    PQfinish(c);
+    return v;
+  }
+
+ private:
+  static PGconn* Connect(const std::string& db) {
+    const std::string info = "host=" + Host() + " port=" + Port() + " user=" + User() + " dbname=" + db;
+    PGconn* c = PQconnectdb(info.c_str());
+    if (PQstatus(c) != CONNECTION_OK) {
+      std::string m = PQerrorMessage(c);
+      PQfinish(c);
+      throw std::runtime_error("scratch database: " + m);
+    }
+    return c;
+  }
+  static void Run(const std::string& db, const std::string& sql) {
+    PGconn* c = Connect(db);
+    PGresult* r = PQexec(c, sql.c_str());
+    const auto st = PQresultStatus(r);
+    std::string m = PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(c);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) throw std::runtime_error("scratch database: " + m);
+  }
+
+  std::string name_;
+};
+
+}  // namespace vx::test

@@ -1,0 +1,249 @@
+// The local JSON API as the POS reaches it: ISoapAPIIIntf.Executa over SOAP on a running
+// service, the answers compared with jq.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <ctime>
+#include <filesystem>
+#include <regex>
+
+#include "support/test_support.h"
+
+using namespace std::chrono_literals;
+using vx::test::ReadFile;
+using vx::test::TempDir;
+using vx::test::WriteFile;
+
+namespace {
+
+std::string XmlEscape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\r': out += "&#13;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string Utf8(unsigned cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+std::string XmlUnescape(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t end = text[i] == '&' ? text.find(';', i) : std::string::npos;
+    if (end == std::string::npos) {
+      out += text[i];
+      continue;
+    }
+    std::string name = text.substr(i + 1, end - i - 1);
+    if (name == "amp")
+      out += '&';
+    else if (name == "lt")
+      out += '<';
+    else if (name == "gt")
+      out += '>';
+    else if (name == "quot")
+      out += '"';
+    else if (name == "apos")
+      out += '\'';
+    else if (name.size() > 2 && name[0] == '#' && name[1] == 'x')
+      out += Utf8(std::stoul(name.substr(2), nullptr, 16));
+    else if (name.size() > 1 && name[0] == '#')
+      out += Utf8(std::stoul(name.substr(1)));
+    else
+      out += "&" + name + ";";
+    i = end;
+  }
+  return out;
+}
+
+struct Service {
+  TempDir dir, runtime;
+  int port = vx::test::FreePort();
+  std::unique_ptr<vx::test::Child> child;
+
+  explicit Service(const std::string& extraIni = "") {
+    std::string exe = dir / "vexoll-wslocal";
+    std::error_code ec;
+    std::filesystem::create_hard_link(VX_EXECUTABLE, exe, ec);
+    if (ec) std::filesystem::copy_file(VX_EXECUTABLE, exe);
+    Ini(extraIni);
+    child = std::make_unique<vx::test::Child>(
+        std::vector<std::string>{exe},
+        std::map<std::string, std::string>{{"XDG_RUNTIME_DIR", runtime.Path()}, {"DISPLAY", ""}}, "/");
+  }
+  ~Service() {
+    child->Signal(SIGTERM);
+    child->Wait(10s);
+  }
+  void Ini(const std::string& extra) {
+    WriteFile(dir / "VexollWSLocal.ini",
+              "[WebService]\nporta=" + std::to_string(port) + "\n[Geral]\nversao_beta=0\n" + extra);
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+  std::string TodaysLog(const std::string& name) const {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char rel[32];
+    std::strftime(rel, sizeof rel, "Logs/%Y/%m/%d/", &tm);
+    return ReadFile(dir / (rel + name));
+  }
+
+  // The raw SOAP answer of Executa.
+  std::string Soap(const std::string& api, const std::string& comando, const std::string& metodo,
+                   const std::string& corpo) const {
+    std::string envelope =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<e:Body><ns:Executa xmlns:ns=\"urn:VXUSoapAPIIIntf-ISoapAPIIIntf\"><pAPI>" +
+        XmlEscape(api) + "</pAPI><pComando>" + XmlEscape(comando) + "</pComando><pMetodo>" + XmlEscape(metodo) +
+        "</pMetodo><pParamIn>" + XmlEscape(corpo) + "</pParamIn></ns:Executa></e:Body></e:Envelope>";
+    TempDir request;  // a large body does not fit a command-line argument
+    WriteFile(request / "envelope.xml", envelope);
+    auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-H", "Content-Type: text/xml; charset=utf-8",
+                            "--data-binary", "@" + (request / "envelope.xml"), Url("/soap/ISoapAPIIIntf")},
+                           20s);
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    return r.Out;
+  }
+  // The JSON text Executa answered.
+  std::string Executa(const std::string& api, const std::string& comando, const std::string& corpo,
+                      const std::string& metodo = "POST") const {
+    std::string xml = Soap(api, comando, metodo, corpo);
+    std::smatch m;
+    static const std::regex re("<return(?:\\s[^>]*)?>([^<]*)</return>");
+    if (!std::regex_search(xml, m, re)) return "<no return> " + xml;
+    return XmlUnescape(m[1].str());
+  }
+};
+
+// jq's verdict on the answer: `filter` must give true.
+::testing::AssertionResult Jq(const std::string& json, const std::string& filter) {
+  auto r = vx::test::Run({"jq", "-e", filter}, 10s, {}, "", json);
+  if (r.ExitCode == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "jq " << filter << " on " << json << " -> " << r.Out << r.Err;
+}
+
+std::string ValidChars() {
+  // The valid-characters text, as a JSON string.
+  return R"("ÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÝÇÑ áàãâäéèêëíìîïóòõôöúùûüýçñ'\n\rABCDEFGHIJKLMNOPQRSTUVXWYZ)"
+         R"(abcdefghijklmnopqrstuvwxyz1234567890-=´~[],.;/\\\"!@#$%¨&*()_+`^{}<>:?|¹²³£¢¬§ªº\\\\fim")";
+}
+
+std::string Record(const std::string& integer = "-999999999") {
+  return R"({"INTEGER":)" + integer + R"(,"INT64":-99999999999999,"CURRENCY":-999999999.9999,"BOOLEAN":true,)" +
+         R"("STRING":)" + ValidChars() + R"(,"TDATETIME":"25/11/2015 07:59:59"})";
+}
+
+TEST(JsonApiProcess, TestaComunicacaoEchoesEveryJsonTypeUnchanged) {
+  Service svc;
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+
+  std::string ok = svc.Executa("TConexaoLocalAPI", "TestaComunicacao", Record());
+  EXPECT_TRUE(Jq(ok, ".result == ({\"RETORNO\":\"Resultado válido.\"} + " + Record() + ")"));
+  EXPECT_TRUE(Jq(ok,
+                 ".result | keys_unsorted == "
+                 "[\"RETORNO\",\"INTEGER\",\"INT64\",\"CURRENCY\",\"BOOLEAN\",\"STRING\",\"TDATETIME\"]"));
+
+  // A repeated member is read as its first occurrence.
+  std::string dup = Record();
+  dup.insert(1, R"("INTEGER":-999999999,"INTEGER":1,)");
+  EXPECT_TRUE(Jq(svc.Executa("tconexaolocalapi", "TESTACOMUNICACAO", dup), ".result.RETORNO == \"Resultado válido.\""));
+
+  EXPECT_TRUE(Jq(svc.Executa("TConexaoLocalAPI", "TestaComunicacao", Record("1")),
+                 ".result == {\"RETORNO\":\"Erro testar comunicação: Parâmetro INTEGER incompatível.\"}"));
+  EXPECT_TRUE(Jq(svc.Executa("TConexaoLocalAPI", "TestaComunicacao", ""),
+                 ".result == {\"RETORNO\":\"Erro testar comunicação: Mensagem vazia.\"}"));
+  EXPECT_NE(svc.TodaysLog("vexoll-wslocal.log").find("\r\nMensagem vazia.\r\n"), std::string::npos);
+}
+
+TEST(JsonApiProcess, SobreAnswersTheSoapVersionNumbers) {
+  Service svc;
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  std::string json = svc.Executa("TConexaoLocalAPI", "Sobre", "{}");
+  EXPECT_TRUE(Jq(json,
+                 ".result == {\"SistemaVersao\":\"6.7\",\"SistemaRelease\":8,\"SistemaBuild\":1617,"
+                 "\"BancoVersao\":254,\"BancoRelease\":8}"));
+
+  auto soap =
+      vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-H", "Content-Type: text/xml", "--data-binary",
+                     "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+                     "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>",
+                     svc.Url("/soap/IConexaoLocalAPI")},
+                    20s);
+  for (const char* element : {"SistemaRelease", "SistemaBuild", "BancoVersao", "BancoRelease"}) {
+    std::smatch m;
+    std::regex re(std::string("<") + element + "[^>]*>([^<]*)<");
+    ASSERT_TRUE(std::regex_search(soap.Out, m, re)) << soap.Out;
+    EXPECT_TRUE(Jq(json, std::string(".result.") + element + " == " + m[1].str()));
+  }
+  auto wsdl = vx::test::Run({"curl", "-s", "--max-time", "10", svc.Url("/wsdl/ISoapAPIIIntf")}, 20s);
+  EXPECT_NE(wsdl.Out.find("urn:VXUSoapAPIIIntf-ISoapAPIIIntf"), std::string::npos);
+}
+
+TEST(JsonApiProcess, RefusalsAndBadBodiesAreJsonErrorsNeverFaults) {
+  Service svc;
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  struct Case {
+    std::string api, comando, metodo, corpo, error;
+  };
+  const Case cases[] = {
+      {"", "", "", "", "Informe pAPI."},
+      {"TConexaoLocalAPI", "Sobre", "GET", "{}", "Método GET não suportado."},
+      {"TNFeAPI", "AutenticaSEFAZ", "POST", "{}", "API não disponível para o WSLocal."},
+      {"TCTeAPI", "Nada", "post", "", "API não disponível para o WSLocal."},
+      {"TConexaoLocalAPI", "Desconhecido", "POST", "{}", "Método não encontrado"},
+      {"TConexaoLocalAPI", "Sobre", "POST", "{\"a\":[1,}", "JSON inválido na posição 8."},
+      {"TConexaoLocalAPI", "TestaComunicacao", "POST", std::string(200000, '['),
+       "JSON inválido: mais de 512 níveis de aninhamento."},
+  };
+  for (const auto& c : cases) {
+    std::string raw = svc.Soap(c.api, c.comando, c.metodo, c.corpo);
+    EXPECT_EQ(raw.find("Fault"), std::string::npos) << raw;
+    std::string json = svc.Executa(c.api, c.comando, c.corpo, c.metodo);
+    EXPECT_TRUE(Jq(json, ". == {\"error\":\"" + c.error + "\"}")) << c.api << "/" << c.comando;
+  }
+  EXPECT_TRUE(svc.child->Running());
+  std::string log = svc.TodaysLog("TCallWebService.log");
+  EXPECT_NE(log.find("API: TConexaoLocalAPI\r\nM\xE9todo: Desconhecido\r\nResposta: M\xE9todo n\xE3o encontrado"),
+            std::string::npos)
+      << log;
+}
+
+TEST(JsonApiProcess, TraceSwitchTakesEffectAtTheNextRequest) {
+  Service svc;
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  svc.Executa("TConexaoLocalAPI", "Sobre", R"({"antes":1})");
+  svc.Ini("[Middleware]\ngerar_trace=1\n");
+  svc.Executa("TConexaoLocalAPI", "Sobre", R"({"depois":1,"Senha":"xyz"})");
+  std::string log = svc.TodaysLog("TCallWebService.log");
+  EXPECT_EQ(log.find("antes"), std::string::npos) << log;
+  EXPECT_EQ(log.find("xyz"), std::string::npos) << log;
+  EXPECT_NE(log.find(R"(Requisi)"
+                     "\xE7\xE3o"
+                     R"(: {"depois":1,"Senha":"***"})"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find(R"(Resposta: {"result":{"SistemaVersao":"6.7")"), std::string::npos) << log;
+}
+
+}  // namespace
