@@ -20,6 +20,7 @@
 #include "host/api_router.h"
 #include "host/janela.h"
 #include "host/mensagem.h"
+#include "host/paf_local_api.h"
 #include "host/servidor.h"
 #include "host/thread_carga.h"
 
@@ -74,6 +75,7 @@ void RegistraServicos() {
     core::RegisterConexaoLocalAPI();
     RegistraThreadCarga();
     core::RegisterSoapAPI(&TEnderecadorDeWebServices::CallPOSTViaSoap);
+    RegistraPafLocalAPIJson();
     return true;
   }();
   (void)registrados;

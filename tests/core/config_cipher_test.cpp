@@ -106,17 +106,24 @@ TEST(ConfigCipher, BadCiphertextGivesTheCipherMessages) {
   const std::string good = CriptografaTextoSegur("segredo");
   std::string withBreak = good;
   withBreak.insert(8, "\r\n");
-  std::string overflowingCount = EncryptStream(std::string(15, 'x') + "\xC8");  // count byte 200
+  std::string plain(15, 'x');
+  plain.push_back('\xC8');  // count byte 200
+  std::string overflowingCount = EncryptStream(plain);
   overflowingCount.resize(16);
+  auto withCharAt4 = [&](char ch) {
+    std::string s = good;
+    s[4] = ch;
+    return s;
+  };
   struct Case { std::string input, message; } cases[] = {
       {"QUJD", "Invalid file format"},                          // 3 bytes, no whole block
       {good.substr(0, 20), "Invalid file format"},              // 15 bytes
       {good.substr(0, 23), "Invalid file format"},              // not whole Base64 groups
       {LbEncodeBase64A(overflowingCount), "Invalid file format"},
       {withBreak, "Invalid Base64 Character"},
-      {good.substr(0, 4) + " " + good.substr(5), "Invalid Base64 Character"},
-      {good.substr(0, 4) + "-" + good.substr(5), "Invalid Base64 Character"},
-      {good.substr(0, 4) + "=" + good.substr(5), "Invalid Base64 Character"},
+      {withCharAt4(' '), "Invalid Base64 Character"},
+      {withCharAt4('-'), "Invalid Base64 Character"},
+      {withCharAt4('='), "Invalid Base64 Character"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.message, Decifra(c.input)) << c.input;

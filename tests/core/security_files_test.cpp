@@ -6,6 +6,7 @@
 #include "core/security.h"
 #include "core/temp_file.h"
 #include "platform/exception.h"
+#include "platform/text_encoding.h"
 #include "support/test_support.h"
 
 namespace vx::core {
@@ -35,6 +36,14 @@ TEST(SecurityFiles, FileDigestEqualsMd5sum) {
 
   test::WriteFile(dir / "vazio", "");
   EXPECT_EQ("D41D8CD98F00B204E9800998ECF8427E", MD5_Arquivo(dir / "vazio"));
+}
+
+TEST(SecurityFiles, KeyedDigestEqualsMd5sumOfTextAndPassPhrase) {
+  test::TempDir dir;
+  for (const std::string& texto : {std::string(), std::string("123456789"), std::string("pedido ação")}) {
+    test::WriteFile(dir / "texto", platform::Utf8ToAnsi(texto + RetSenInt(0)));
+    EXPECT_EQ(Md5sum(dir / "texto"), MD5_WS(0, texto)) << texto;
+  }
 }
 
 TEST(SecurityFiles, FileDigestFailureIsReportedAsText) {

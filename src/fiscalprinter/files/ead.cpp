@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -573,6 +574,10 @@ std::string TZUZiEAD::GerarXMLeECFc(const std::string& NomeSwHouse) {
 }
 
 bool TZUZiEAD::GerarXMLeECFc(const std::string& NomeSwHouse, const std::string& Diretorio) {
+  // The name becomes a file of that folder, never a path out of it.
+  if (NomeSwHouse.empty() || NomeSwHouse.find_first_of("/\\") != std::string::npos || NomeSwHouse == "." ||
+      NomeSwHouse == "..")
+    throw EZUZiEADException("Nome inválido para o arquivo: \"" + NomeSwHouse + "\"");
   const std::string xml = GerarXMLeECFc(NomeSwHouse);
   std::filesystem::path pasta(Diretorio.empty() ? std::string(".") : Diretorio);
   std::error_code ec;

@@ -254,6 +254,9 @@ TEST_F(EadTest, PublicKeyForms) {
   EXPECT_TRUE(ead_.GerarXMLeECFc("Vexoll", dir_ / "nova/pasta"));
   EXPECT_EQ(ead_.GerarXMLeECFc("Vexoll"), test::ReadFile(dir_ / "nova/pasta/Vexoll.xml"));
   EXPECT_EQ(Chaves().Publica, ead_.ConverteXMLeECFcParaOpenSSL(dir_ / "nova/pasta/Vexoll.xml"));
+  EXPECT_EQ("Nome inválido para o arquivo: \"../fora\"",
+            MensagemDe([&] { ead_.GerarXMLeECFc("../fora", dir_ / "nova/pasta"); }));
+  EXPECT_FALSE(test::FileExists(dir_ / "nova/fora.xml"));
 
   // The developer XML serves as the public key for verification.
   test::WriteFile(dir_ / "arquivo.txt", "dados\r\n");

@@ -216,7 +216,7 @@ TEST(TxtClass, LinesAndFiles) {
 
 TEST(TxtClass, AccentsAndCase) {
   EXPECT_EQ("ACAO E OPCOES aeiou AEIOU nN cC Yy", TiraAcentos("AÇÃO É OPÇÕES áéíóú ÀÊÎÔÜ ñÑ çÇ Ÿÿ"));
-  EXPECT_EQ("ÆßØ", TiraAcentos("ÆßØ").substr(0, 4) + "Ø");
+  EXPECT_EQ("ÆßO", TiraAcentos("ÆßØ"));  // letters that are not accented forms stay
   EXPECT_EQ("ÇÃO ÀÉ ŸŠ", AnsiUpperCase("ção àé ÿš"));
 }
 

@@ -1,0 +1,265 @@
+#include "core/system_helpers.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "core/paths.h"
+#include "core/vexoll_exception.h"
+#include "platform/text_encoding.h"
+#include "support/test_support.h"
+
+extern char** environ;
+
+namespace vx::core {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+class EnvVar {
+ public:
+  EnvVar(const char* nome, const std::string& valor) : nome_(nome) {
+    if (const char* v = std::getenv(nome)) antigo_ = v;
+    setenv(nome, valor.c_str(), 1);
+  }
+  ~EnvVar() {
+    if (antigo_) setenv(nome_.c_str(), antigo_->c_str(), 1);
+    else unsetenv(nome_.c_str());
+  }
+
+ private:
+  std::string nome_;
+  std::optional<std::string> antigo_;
+};
+
+// The log goes to a fresh program folder.
+class SistemaTest : public ::testing::Test {
+ protected:
+  SistemaTest() { SetProgramFolderForTesting(dir.Path()); }
+  ~SistemaTest() override { SetProgramFolderForTesting(""); }
+  std::string Logs() const {
+    std::string all;
+    const auto logs = std::filesystem::path(dir.Path()) / "Logs";
+    if (std::filesystem::exists(logs))
+      for (const auto& e : std::filesystem::recursive_directory_iterator(logs))
+        if (e.is_regular_file()) all += test::ReadFile(e.path().string());
+    return platform::AnsiToUtf8(all);
+  }
+  test::TempDir dir;
+};
+
+TEST_F(SistemaTest, ToolsRunWithoutAShellAndTheirOutputIsCaptured) {
+  EXPECT_EQ("$(id); `id` | x > y", TFuncoesWindows::GetSaidaComandoDOS({"printf", "%s", "$(id); `id` | x > y"}, ""));
+  const std::string erro = TFuncoesWindows::GetSaidaComandoDOS({"ls", "/nao/existe"}, "");
+  EXPECT_NE(std::string::npos, erro.find("/nao/existe"));  // standard error too
+  EXPECT_EQ(std::filesystem::canonical(dir.Path()).string() + "\n", TFuncoesWindows::GetSaidaComandoDOS({"pwd"}, dir.Path()));
+  EXPECT_EQ("", TFuncoesWindows::GetSaidaComandoDOS({"programa-que-nao-existe-x"}, ""));
+  EXPECT_EQ("", TFuncoesWindows::GetSaidaComandoDOS({}, ""));
+}
+
+TEST_F(SistemaTest, AToolThatOutlivesItsLimitIsKilled) {
+  const auto inicio = Clock::now();
+  EXPECT_EQ("a", TFuncoesWindows::GetSaidaComandoDOS({"sh", "-c", "printf a; exec sleep 30"}, "", milliseconds(300)));
+  EXPECT_LT(Clock::now() - inicio, milliseconds(5000));
+}
+
+TEST_F(SistemaTest, AnEmptyCommandIsLogged) {
+  TFuncoesWindows::ExecutaComando({" "});
+  TFuncoesWindows::ExecutaComando({"true"});
+  EXPECT_NE(std::string::npos, Logs().find("Erro ao comando:  \r\nErro: Comando não informado!"));
+}
+
+TEST(SistemaNomesTest, MachineUserAndTemporaryFolder) {
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  EXPECT_EQ(std::string(host).substr(0, 100), TFuncoesWindows::NomeMaquina());
+  EXPECT_EQ(getpwuid(geteuid())->pw_name, TFuncoesWindows::UsuarioWindows());
+  {
+    EnvVar tmp("TMPDIR", "/var/tmp");
+    EXPECT_EQ("/var/tmp/", TFuncoesWindows::TempPath());
+  }
+  EnvVar tmp("TMPDIR", "");
+  EXPECT_EQ("/tmp/", TFuncoesWindows::TempPath());
+}
+
+TEST(PortaEmUsoTest, TellsWhoListensOnAPort) {
+  std::string exe, servico;
+  EXPECT_THROW(TFuncoesWindows::PortaEmUsoNoWindows(" ", exe, servico, "", ""), TVexollException);
+  EXPECT_EQ("Porta não informada!", TFuncoesWindows::PortaEmUsoNoWindows("", "", ""));
+
+  const int livre = test::FreePort();
+  EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(std::to_string(livre), exe, servico, "", ""));
+
+  // This process's own listener is the service itself.
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a));
+  listen(fd, 1);
+  socklen_t n = sizeof a;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(std::to_string(ntohs(a.sin_port)), exe, servico, "", ""));
+  close(fd);
+
+  const int porta = test::FreePort();
+  test::Child socat({"socat", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork", "OPEN:/dev/null"});
+  ASSERT_TRUE(test::WaitForPort(porta, std::chrono::seconds(5)));
+  const std::string p = " " + std::to_string(porta) + " ";
+  EXPECT_TRUE(TFuncoesWindows::PortaEmUsoNoWindows(p, exe, servico, "vexoll-wslocal", "vexoll-wslocal"));
+  EXPECT_EQ("socat", exe);
+  EXPECT_EQ("", servico);
+  EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(p, exe, servico, " SOCAT ", ""));
+  EXPECT_EQ("A porta \"" + p + "\" informada está em uso pelo aplicativo \"socat\"!",
+            TFuncoesWindows::PortaEmUsoNoWindows(p, "vexoll-wslocal", ""));
+}
+
+pid_t Inicia(const std::vector<std::string>& argv) {
+  std::vector<char*> a;
+  for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+  a.push_back(nullptr);
+  pid_t pid = -1;
+  posix_spawnp(&pid, a[0], nullptr, nullptr, a.data(), environ);
+  return pid;
+}
+
+TEST(KillProcessTest, AsksFirstThenKills) {
+  const pid_t educado = Inicia({"sleep", "30"});
+  const auto inicio = Clock::now();
+  TFuncoesWindows::KillProcess(educado, milliseconds(3000));
+  EXPECT_LT(Clock::now() - inicio, milliseconds(2000));
+  EXPECT_NE(0, kill(educado, 0));  // reaped and gone
+
+  const pid_t teimoso = Inicia({"sh", "-c", "trap '' TERM; exec sleep 30"});
+  std::this_thread::sleep_for(milliseconds(200));  // let it ignore SIGTERM
+  TFuncoesWindows::KillProcess(teimoso, milliseconds(300));
+  EXPECT_NE(0, kill(teimoso, 0));
+}
+
+// A CUPS server on loopback that knows three printers, speaking IPP to the real client
+// library.
+class CupsFalso {
+ public:
+  CupsFalso() {
+    servidor_.Post(".*", [](const httplib::Request& req, httplib::Response& res) {
+      const auto& b = req.body;
+      const int op = b.size() >= 8 ? (static_cast<unsigned char>(b[2]) << 8 | static_cast<unsigned char>(b[3])) : 0;
+      std::string r = {2, 0};
+      r += op == 0x4002 ? std::string{0, 0} : std::string{4, 6};  // successful-ok / client-error-not-found
+      r += b.substr(4, 4);                                          // request-id
+      r += '\x01';
+      Attr(r, 0x47, "attributes-charset", "utf-8");
+      Attr(r, 0x48, "attributes-natural-language", "en");
+      if (op == 0x4002) {
+        Impressora(r, "TM-T20", "usb://EPSON/TM-T20?serial=1");
+        Impressora(r, "PDF", "cups-pdf:/");
+        Impressora(r, "SemPorta", "");
+      }
+      r += '\x03';
+      res.set_content(r, "application/ipp");
+    });
+    porta_ = servidor_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { servidor_.listen_after_bind(); });
+    while (!servidor_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~CupsFalso() {
+    servidor_.stop();
+    thread_.join();
+  }
+  int Porta() const { return porta_; }
+
+ private:
+  static void Attr(std::string& r, char tag, const std::string& nome, const std::string& valor) {
+    r += tag;
+    r += static_cast<char>(nome.size() >> 8);
+    r += static_cast<char>(nome.size() & 0xff);
+    r += nome;
+    r += static_cast<char>(valor.size() >> 8);
+    r += static_cast<char>(valor.size() & 0xff);
+    r += valor;
+  }
+  static void Impressora(std::string& r, const std::string& nome, const std::string& dispositivo) {
+    r += '\x04';
+    Attr(r, 0x42, "printer-name", nome);
+    Attr(r, 0x45, "printer-uri-supported", "ipp://localhost/printers/" + nome);
+    if (!dispositivo.empty()) Attr(r, 0x45, "device-uri", dispositivo);
+    Attr(r, 0x23, "printer-state", std::string("\0\0\0\3", 4));
+    Attr(r, 0x23, "printer-type", std::string("\0\0\0\0", 4));
+  }
+
+  httplib::Server servidor_;
+  int porta_ = 0;
+  std::thread thread_;
+};
+
+class ImpressorasTest : public SistemaTest {
+ protected:
+  CupsFalso cups;
+  EnvVar servidor{"CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta())};
+  EnvVar home{"HOME", dir.Path()};  // no personal lpoptions
+};
+
+TEST_F(ImpressorasTest, ListsAndChecksThePrintersCUPSKnows) {
+  EXPECT_EQ((std::vector<std::string>{"PDF", "SemPorta", "TM-T20"}), TServicoSO::ConsultaImpressora());
+  EXPECT_TRUE(TServicoSO::ImpressoraValida("TM-T20"));
+  EXPECT_FALSE(TServicoSO::ImpressoraValida("tm-t20"));
+  EXPECT_FALSE(TServicoSO::ImpressoraValida(""));
+  EXPECT_NE(std::string::npos, Logs().find("Impressora: \"tm-t20\" não localizada!"));
+}
+
+TEST_F(ImpressorasTest, PortOfAPrinter) {
+  EXPECT_EQ("usb://EPSON/TM-T20?serial=1", TFuncoesWindows::PortaUtilizadaImpressora("TM-T20"));
+  struct Case {
+    std::string nome, mensagem;
+  } cases[] = {
+      {"", "Nome da Impressora não informado!"},
+      {"Ausente", "Impressora \"Ausente\" não localizada!"},
+      {"SemPorta", "Porta da Impressora \"SemPorta\" não localizada!"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TFuncoesWindows::PortaUtilizadaImpressora(c.nome);
+      ADD_FAILURE() << c.nome;
+    } catch (const TVexollException& e) {
+      EXPECT_EQ(c.mensagem, e.Message());
+    }
+  }
+}
+
+TEST_F(ImpressorasTest, VirtualPrintersAreRefused) {
+  EXPECT_TRUE(TServicoSO::ImpressoraComPortaVirtual("PDF"));
+  EXPECT_NE(std::string::npos, Logs().find("Impressora \"PDF\" está definida na porta Virtual \"cups-pdf:/ - CUPS-PDF\"."));
+  EXPECT_FALSE(TServicoSO::ImpressoraComPortaVirtual("TM-T20"));
+  EXPECT_FALSE(TServicoSO::ImpressoraComPortaVirtual("Ausente"));
+  EXPECT_NE(std::string::npos, Logs().find("Erro ao validar porta virtual da impressora: Ausente\r\n"));
+
+  EXPECT_EQ("TM-T20", TServicoSO::GetNomeImpressoraValida("TM-T20", "PDF"));
+  EXPECT_EQ("", TServicoSO::GetNomeImpressoraValida("PDF", "TM-T20"));
+  EXPECT_EQ("TM-T20", TServicoSO::GetNomeImpressoraValida("Ausente", "TM-T20"));
+  EXPECT_NE(std::string::npos,
+            Logs().find("Erro ao instalar impressora: Ausente\r\nImpressora \"Ausente\" não é uma impressora de rede!"));
+  EXPECT_EQ("", TServicoSO::GetNomeImpressoraValida("", ""));
+}
+
+TEST_F(SistemaTest, WithoutACUPSServerThereAreNoPrinters) {
+  EnvVar servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(test::FreePort()));
+  EXPECT_TRUE(TServicoSO::ConsultaImpressora().empty());
+  EXPECT_FALSE(TServicoSO::ImpressoraValida("TM-T20"));
+  EXPECT_FALSE(TServicoSO::InstalarImpressora(""));
+  EXPECT_NE(std::string::npos, Logs().find("Erro ao instalar impressora: \r\nNome da impressora não informado!"));
+}
+
+}  // namespace
+}  // namespace vx::core
