@@ -41,7 +41,7 @@ class TSQLLines {
  public:
   void Add(const std::string& pLinha);
   void Clear();
-  // The lines joined by LF.
+  // Each line followed by LF.
   std::string Text() const;
   void SetText(const std::string& pTexto);
   int Count() const { return static_cast<int>(FLinhas.size()); }
