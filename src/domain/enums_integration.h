@@ -11,7 +11,7 @@
 
 namespace vx::domain {
 
-// Kind of integration with an outside platform or partner system: the second brand's system, the partner systems and e-commerce platforms whose settings Part 1.135 holds, the system's own platform and others.
+// Kind of integration with an outside platform or partner system: the second brand's system, the partner systems and e-commerce platforms whose settings the company configuration holds, the system's own platform and others.
 enum TEnumTipoIntegracao : uint8_t {
   TEnumTipoIntegracao_IntegracaoZevu,
   TEnumTipoIntegracao_PosControle,

@@ -46,7 +46,7 @@ struct TRegraIE {
   int FatorF = 0;
   int FatorG = 0;
 
-  // The pattern from the left, one specification per blank-separated word:
+  // The pattern from the left, one rule per blank-separated word:
   // d is any digit, X and Y the check digits, anything else as written.
   void Padrao(std::string_view padrao) {
     std::array<std::string, kLugares> specs;
