@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/functions.h"
 #include "core/lmd_digest.h"
 #include "core/log_writer.h"
 #include "core/security.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr const char* kFormatoInvalido = "Invalid file format";
 constexpr const char* kBase64Invalido = "Invalid Base64 Character";
-constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 const EVP_CIPHER* CipherFor(int keySize) {
   switch (keySize) {
@@ -111,27 +111,7 @@ std::string RDLEncryptStream(std::string_view in, const std::uint8_t* key, int k
   return out;
 }
 
-std::string LbEncodeBase64A(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
-  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const std::uint32_t v = p[i] << 16 | p[i + 1] << 8 | p[i + 2];
-    out += kAlfabeto[v >> 18];
-    out += kAlfabeto[(v >> 12) & 63];
-    out += kAlfabeto[(v >> 6) & 63];
-    out += kAlfabeto[v & 63];
-  }
-  if (const std::size_t rest = bytes.size() - i; rest > 0) {
-    const std::uint32_t v = p[i] << 16 | (rest == 2 ? p[i + 1] << 8 : 0);
-    out += kAlfabeto[v >> 18];
-    out += kAlfabeto[(v >> 12) & 63];
-    out += rest == 2 ? kAlfabeto[(v >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
+std::string LbEncodeBase64A(std::string_view bytes) { return EncodeBase64(bytes); }
 
 std::string LbDecodeBase64A(std::string_view text) {
   const std::size_t n = text.size();

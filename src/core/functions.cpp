@@ -1,11 +1,10 @@
 #include "core/functions.h"
 
-#include <openssl/evp.h>
-
 #include <cmath>
 #include <limits>
 
 #include "core/format_settings.h"
+#include "core/security.h"
 #include "platform/exception.h"
 #include "platform/text_encoding.h"
 
@@ -180,19 +179,7 @@ bool VerificaExtensaoArquivo(const std::string& pNomeArquivo, const std::string&
   return UpperCase(pListaExtensoes).find(UpperCase(pNomeArquivo.substr(dot))) != std::string::npos;
 }
 
-std::string MD5(const std::string& texto) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  if (EVP_Digest(texto.data(), texto.size(), digest, &len, EVP_md5(), nullptr) != 1)
-    throw platform::Exception("Falha ao calcular o MD5");
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned int i = 0; i < len; ++i) {
-    out += kHex[digest[i] >> 4];
-    out += kHex[digest[i] & 0x0F];
-  }
-  return out;
-}
+std::string MD5(const std::string& texto) { return MD5Hex(texto); }
 
 std::string EncodeBase64(std::string_view bytes) {
   std::string out;

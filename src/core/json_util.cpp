@@ -45,47 +45,12 @@ const std::string& CaracteresValidos() {
   return set;
 }
 
-// Decodes one character at s[i] and advances i. A byte that does not start a well-formed
-// sequence is taken as a Windows-1252 character of its own, as the page conversion takes it.
-char32_t NextChar(std::string_view s, size_t& i, bool& malformed) {
-  char32_t cp = 0;
-  const size_t len = platform::DecodeUtf8(s, i, cp);
-  malformed = len == 0;
-  if (malformed) {
-    cp = static_cast<unsigned char>(s[i]);
-    ++i;
-  } else {
-    i += len;
-  }
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 const std::array<bool, 256>& ValidTable() {
   static const std::array<bool, 256> table = [] {
     std::array<bool, 256> t{};
     const std::string& set = CaracteresValidos();
-    size_t i = 0;
-    bool malformed = false;
-    while (i < set.size()) {
-      char32_t cp = NextChar(set, i, malformed);
+    for (size_t i = 0; i < set.size();) {
+      char32_t cp = platform::NextUtf8(set, i);
       if (cp < 256) t[cp] = true;
     }
     return t;
@@ -395,12 +360,11 @@ std::string TJSONUtil::LimpaString(const std::string& cStr) {
   const auto& valid = ValidTable();
   std::string out;
   out.reserve(cStr.size());
-  size_t i = 0;
-  bool malformed = false;
-  while (i < cStr.size()) {
-    char32_t cp = NextChar(cStr, i, malformed);
+  for (size_t i = 0; i < cStr.size();) {
+    bool stray = false;
+    char32_t cp = platform::NextUtf8(cStr, i, platform::Utf8Rules::Strict, &stray);
     // A stray byte stands for its Windows-1252 character; from 0xA0 up that is Latin-1.
-    if (cp < 256 && valid[cp] && !(malformed && cp >= 0x80 && cp < 0xA0)) AppendUtf8(out, cp);
+    if (cp < 256 && valid[cp] && !(stray && cp >= 0x80 && cp < 0xA0)) platform::AppendUtf8(out, cp);
   }
   return out;
 }
@@ -410,10 +374,8 @@ std::string TJSONUtil::GetCaracteresValidos() { return CaracteresValidos(); }
 TJSONValuePtr TJSONUtil::ParseJSONValue(const std::string& pStrJson) {
   std::string ascii;
   ascii.reserve(pStrJson.size());
-  size_t i = 0;
-  bool malformed = false;
-  while (i < pStrJson.size()) {
-    char32_t cp = NextChar(pStrJson, i, malformed);
+  for (size_t i = 0; i < pStrJson.size();) {
+    char32_t cp = platform::NextUtf8(pStrJson, i);
     ascii += cp < 0x80 ? static_cast<char>(cp) : '?';
   }
   return ParseJSONText(ascii);

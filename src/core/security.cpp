@@ -46,26 +46,17 @@ std::string ErroArquivo(const char* acao, const std::string& arquivo, int erro) 
 }
 
 // The code points of UTF-8 text; a byte that does not start a valid sequence stands for itself.
+// Longer overlong forms of non-ASCII characters are taken as the character they spell.
 void AppendUtf16Le(const std::string& text, std::string& out) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
   auto put = [&out](std::uint32_t u) {
     out += static_cast<char>(u & 0xFF);
     out += static_cast<char>(u >> 8);
   };
-  for (std::size_t i = 0; i < n;) {
-    std::uint32_t cp = p[i];
-    std::size_t len = 1;
-    if (cp >= 0xC2 && cp <= 0xDF) len = 2, cp &= 0x1F;
-    else if (cp >= 0xE0 && cp <= 0xEF) len = 3, cp &= 0x0F;
-    else if (cp >= 0xF0 && cp <= 0xF4) len = 4, cp &= 0x07;
-    bool ok = len == 1 || i + len <= n;
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      ok = (p[i + k] & 0xC0) == 0x80;
-      cp = cp << 6 | (p[i + k] & 0x3F);
-    }
-    if (!ok || (len > 1 && (cp < 0x80 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))) {
-      cp = p[i];
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    std::size_t len = platform::DecodeUtf8(text, i, cp, platform::Utf8Rules::Shape);
+    if (len == 0 || cp < 0x80 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      cp = static_cast<unsigned char>(text[i]);
       len = 1;
     }
     if (cp >= 0x10000) {

@@ -19,7 +19,50 @@ int AnsiByteFor(char32_t cp) {
   return -1;
 }
 
-void PutUtf8(std::string& out, char32_t cp) {
+}  // namespace
+
+size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp, Utf8Rules rules) {
+  auto b = static_cast<uint8_t>(text[i]);
+  size_t len;
+  if (b < 0x80) { cp = b; return 1; }
+  // C0 and C1 can only start overlong forms, F5 and above only values past U+10FFFF.
+  if (b >= 0xC2 && b <= 0xDF) { len = 2; cp = b & 0x1F; }
+  else if (b >= 0xE0 && b <= 0xEF) { len = 3; cp = b & 0x0F; }
+  else if (b >= 0xF0 && b <= 0xF4) { len = 4; cp = b & 0x07; }
+  else return 0;
+  if (i + len > text.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    auto c = static_cast<uint8_t>(text[i + k]);
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if (rules == Utf8Rules::Shape) return len;
+  static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
+}
+
+char32_t NextUtf8(std::string_view text, size_t& i, Utf8Rules rules, bool* stray) {
+  char32_t cp = 0;
+  const size_t len = DecodeUtf8(text, i, cp, rules);
+  if (stray) *stray = len == 0;
+  if (len == 0) {
+    cp = static_cast<uint8_t>(text[i]);
+    ++i;
+  } else {
+    i += len;
+  }
+  return cp;
+}
+
+std::u32string Utf8ToCodePoints(std::string_view text, Utf8Rules rules) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) out += NextUtf8(text, i, rules);
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -37,25 +80,11 @@ void PutUtf8(std::string& out, char32_t cp) {
   }
 }
 
-}  // namespace
-
-size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
-  auto b = static_cast<uint8_t>(text[i]);
-  size_t len;
-  if (b < 0x80) { cp = b; return 1; }
-  if ((b & 0xE0) == 0xC0) { len = 2; cp = b & 0x1F; }
-  else if ((b & 0xF0) == 0xE0) { len = 3; cp = b & 0x0F; }
-  else if ((b & 0xF8) == 0xF0) { len = 4; cp = b & 0x07; }
-  else return 0;
-  if (i + len > text.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    auto c = static_cast<uint8_t>(text[i + k]);
-    if ((c & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
+std::string CodePointsToUtf8(std::u32string_view cps) {
+  std::string out;
+  out.reserve(cps.size());
+  for (char32_t cp : cps) AppendUtf8(out, cp);
+  return out;
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
@@ -82,7 +111,7 @@ std::string AnsiToUtf8(std::string_view ansi) {
     auto b = static_cast<uint8_t>(ch);
     char32_t cp = b;
     if (b >= 0x80 && b < 0xA0) cp = kHigh[b - 0x80] ? kHigh[b - 0x80] : U'?';
-    PutUtf8(out, cp);
+    AppendUtf8(out, cp);
   }
   return out;
 }

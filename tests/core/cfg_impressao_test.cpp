@@ -14,7 +14,7 @@ using test::Texto;
 class CfgImpressao : public test::PastaProgramaTeste {};
 
 TEST_F(CfgImpressao, DanfeTemplateFollowsTheOrientation) {
-  const std::string report = Pasta().path() + "/Report/";
+  const std::string report = Pasta().Path() + "/Report/";
   auto paisagem = TCfgImpressaoNFeHelper::fromJSON(Json(R"({"TipoImpressao": 1})").get());
   EXPECT_EQ(paisagem->TipoImpressao, domain::TEnumTipoImpressao_Paisagem);
   EXPECT_EQ(paisagem->LayoutDANFE, report + "DANFePaisagem_Vexoll.fr3");

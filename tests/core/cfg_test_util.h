@@ -1,25 +1,16 @@
 #pragma once
-// Helpers of the configuration record tests: JSON from text and back, a settable clock and
-// a program folder of the test's own (logs and report paths land there).
+// Helpers of the configuration record tests: JSON from text and back (json_test_util.h), a
+// settable clock and a program folder of the test's own (logs and report paths land there).
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/json_util.h"
+#include "core/json_test_util.h"
 #include "core/paths.h"
-#include "core/scratch.h"
 #include "platform/datetime.h"
+#include "support/test_support.h"
 
 namespace vx::test {
-
-inline core::TJSONValuePtr Json(const std::string& pTexto) {
-  std::string erro;
-  core::TJSONValuePtr v = core::TJSONUtil::ParseJSONText(pTexto, erro);
-  EXPECT_TRUE(v) << erro << " in " << pTexto;
-  return v;
-}
-
-inline std::string Texto(const core::TJSONValuePtr& pValor) { return core::TJSONUtil::ToString(pValor.get()); }
 
 // Now() answers whatever the test sets.
 class RelogioFixo {
@@ -43,12 +34,12 @@ class RelogioFixo {
 // Runs the test with the program folder in a fresh scratch folder.
 class PastaProgramaTeste : public ::testing::Test {
  protected:
-  void SetUp() override { core::SetProgramFolderForTesting(pasta_.path()); }
+  void SetUp() override { core::SetProgramFolderForTesting(pasta_.Path()); }
   void TearDown() override { core::SetProgramFolderForTesting(""); }
-  const ScratchDir& Pasta() const { return pasta_; }
+  const TempDir& Pasta() const { return pasta_; }
 
  private:
-  ScratchDir pasta_;
+  TempDir pasta_;
 };
 
 }  // namespace vx::test

@@ -1,21 +1,16 @@
 #include "core/config_cipher.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/lmd_digest.h"
 #include "core/log_writer.h"
 #include "core/paths.h"
-#include "core/scratch.h"
 #include "core/security.h"
 #include "platform/text_encoding.h"
-
-extern char** environ;
+#include "support/test_support.h"
 
 namespace vx::core {
 namespace {
@@ -35,19 +30,12 @@ std::string HexOf(const std::string& bytes) {
 
 // `openssl enc -aes-128-ecb -nopad` over the bytes, run without a shell.
 std::string OpensslAes(const std::string& bytes, const std::string& key, bool encrypt) {
-  test::ScratchDir dir;
+  test::TempDir dir;
   test::WriteFile(dir / "in", bytes);
   const std::string hexKey = HexOf(key), in = dir / "in", out = dir / "out";
-  std::vector<std::string> args = {"openssl", "enc", encrypt ? "-e" : "-d", "-aes-128-ecb", "-nopad",
-                                   "-K", hexKey, "-in", in, "-out", out};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "openssl", nullptr, nullptr, argv.data(), environ) != 0) return "spawn failed";
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "openssl failed";
+  const test::RunResult r = test::Run(
+      {"openssl", "enc", encrypt ? "-e" : "-d", "-aes-128-ecb", "-nopad", "-K", hexKey, "-in", in, "-out", out});
+  if (r.ExitCode != 0) return "openssl failed";
   return test::ReadFile(out);
 }
 
@@ -136,13 +124,11 @@ TEST(ConfigCipher, BadCiphertextGivesTheCipherMessages) {
 }
 
 TEST(ConfigCipher, FailureIsLoggedWithoutTheValue) {
-  test::ScratchDir dir;
-  SetProgramFolderForTesting(dir.path());
+  test::TempDir dir;
+  SetProgramFolderForTesting(dir.Path());
   EXPECT_EQ("", DescriptografaTextoSegur("QUJD"));
   SetProgramFolderForTesting("");
-  std::string log;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
-    if (e.is_regular_file()) log += test::ReadFile(e.path().string());
+  const std::string log = test::ReadTree(dir.Path());
   EXPECT_NE(std::string::npos, log.find("Invalid file format"));
   EXPECT_EQ(std::string::npos, log.find(RetSenInt(0)));
 }

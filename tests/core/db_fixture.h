@@ -3,7 +3,6 @@
 // so the log) in a fresh folder; settings that point at a scratch database.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,9 +10,8 @@
 #include "core/ini_ws_local.h"
 #include "core/paths.h"
 #include "core/pg_scratch.h"
-#include "core/scratch.h"
 #include "core/uws_local.h"
-#include "platform/text_encoding.h"
+#include "support/test_support.h"
 
 namespace vx::test {
 
@@ -21,7 +19,7 @@ class DbTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!ScratchDatabase::Available()) GTEST_SKIP() << ScratchDatabase::kSkipMessage;
-    core::SetProgramFolderForTesting(dir.path());
+    core::SetProgramFolderForTesting(dir.Path());
   }
   void TearDown() override {
     core::SetProgramFolderForTesting("");
@@ -51,16 +49,9 @@ class DbTest : public ::testing::Test {
                                                    ScratchDatabase::User(), "", ScratchDatabase::Port());
   }
   // Every log entry written so far, back in UTF-8.
-  std::string Logs() const {
-    std::string all;
-    const auto logs = std::filesystem::path(dir.path()) / "Logs";
-    if (std::filesystem::exists(logs))
-      for (const auto& e : std::filesystem::recursive_directory_iterator(logs))
-        if (e.is_regular_file()) all += ReadFile(e.path().string());
-    return platform::AnsiToUtf8(all);
-  }
+  std::string Logs() const { return ReadLogs(dir.Path()); }
 
-  ScratchDir dir;
+  TempDir dir;
 };
 
 }  // namespace vx::test

@@ -8,27 +8,20 @@
 #include "core/paths.h"
 #include "core/security.h"
 #include "platform/exception.h"
+#include "support/crypto_tools.h"
 #include "support/test_support.h"
 
 namespace vx::core {
 namespace {
 
-std::string MensagemDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(nenhum erro)";
-}
+using test::ErrorOf;
 
 // A PEM private key made by openssl and the key file that carries it enciphered.
 class KeyFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const test::RunResult r = test::Run({"openssl", "genrsa", "-out", dir_ / "priv.pem", "1024"});
-    ASSERT_EQ(0, r.ExitCode) << r.Err;
-    pem_ = test::ReadFile(dir_ / "priv.pem");
+    pem_ = test::SharedRsaKeys().PrivatePem;
+    ASSERT_FALSE(pem_.empty());
     test::WriteFile(ArquivoChave(), EncryptStream(pem_) + std::string(32, '\x5A'));
   }
   std::string ArquivoChave() const { return dir_ / "chvasn1.prv"; }
@@ -54,19 +47,19 @@ TEST_F(KeyFileTest, UnreadableKeyFilesFail) {
   };
   for (const auto& c : casos) {
     test::WriteFile(dir_ / c.nome, c.conteudo);
-    const std::string erro = MensagemDe([&] { DescriptografaChavePrivada(dir_ / c.nome); });
+    const std::string erro = ErrorOf<std::exception>([&] { DescriptografaChavePrivada(dir_ / c.nome); });
     EXPECT_EQ(0u, erro.rfind("Não foi possível ler a chave privada.", 0)) << c.nome << ": " << erro;
   }
 }
 
 TEST(Ead, KeyFilesAreCheckedAndLoaded) {
   test::TempDir dir;
-  EXPECT_EQ("Arquivo de chave privada não encontrado.", MensagemDe([&] { TEAD(dir / "falta.prv", ""); }));
-  EXPECT_EQ("Arquivo de chave publica não encontrado.", MensagemDe([&] { TEAD("", dir / "falta.pub"); }));
+  EXPECT_EQ("Arquivo de chave privada não encontrado.", ErrorOf<std::exception>([&] { TEAD(dir / "falta.prv", ""); }));
+  EXPECT_EQ("Arquivo de chave publica não encontrado.", ErrorOf<std::exception>([&] { TEAD("", dir / "falta.pub"); }));
 
   const TEAD vazio(" ", "");
-  EXPECT_EQ("Chave privada não informada.", MensagemDe([&] { vazio.GetChavePrivada(); }));
-  EXPECT_EQ("Chave publica não informada.", MensagemDe([&] { vazio.GetChavePublica(); }));
+  EXPECT_EQ("Chave privada não informada.", ErrorOf<std::exception>([&] { vazio.GetChavePrivada(); }));
+  EXPECT_EQ("Chave publica não informada.", ErrorOf<std::exception>([&] { vazio.GetChavePublica(); }));
 
   test::WriteFile(dir / "chave.pub", "linha1\nlinha2\r\nlinha3");
   EXPECT_EQ("linha1\r\nlinha2\r\nlinha3\r\n", TEAD("", dir / "chave.pub").GetChavePublica());
@@ -106,7 +99,8 @@ TEST(Ead, FailedSigningLeavesTheTargetAndReportsTheFailure) {
   SetvConnectId(std::to_string(conexao));
   // No key file in the program folder.
   SetProgramFolderForTesting(dir.Path());
-  EXPECT_EQ("Arquivo de chave privada não encontrado.", MensagemDe([&] { AssinaArquivoEAD(dir / "origem.txt"); }));
+  EXPECT_EQ("Arquivo de chave privada não encontrado.",
+            ErrorOf<std::exception>([&] { AssinaArquivoEAD(dir / "origem.txt"); }));
   SetProgramFolderForTesting("");
   EXPECT_FALSE(test::FileExists(dir / "origem.tmp"));
 }

@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "core/scratch.h"
+#include "support/test_support.h"
 
 namespace vx::core {
 namespace {
 
 class IniFileTest : public ::testing::Test {
  protected:
-  test::ScratchDir dir;
+  test::TempDir dir;
   std::string path = dir / "teste.ini";
 };
 
@@ -67,7 +67,7 @@ TEST_F(IniFileTest, WritingKeepsEverythingElse) {
       "[Middleware]\r\nurl=http://x\r\n\r\n[Carga]\r\nk=v\r\n",
       test::ReadFile(path));
   // Only the target is left in the folder: the temporary file was renamed over it.
-  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.path()), {}));
+  EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.Path()), {}));
 }
 
 TEST_F(IniFileTest, NewFileAndSingleByteFiles) {

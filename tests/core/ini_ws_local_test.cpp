@@ -8,8 +8,8 @@
 #include "core/ini_file.h"
 #include "core/inicializador_ws_local.h"
 #include "core/paths.h"
-#include "core/scratch.h"
 #include "core/uws_local.h"
+#include "support/test_support.h"
 
 namespace vx::core {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // singleton starts empty.
 class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest() : cwd(dir.path()) { SetProgramFolderForTesting(dir.path()); }
+  SettingsTest() : cwd(dir.Path()) { SetProgramFolderForTesting(dir.Path()); }
   ~SettingsTest() override {
     SetProgramFolderForTesting("");
     auto& uws = TUWSLocal::GetInstance();
@@ -30,15 +30,9 @@ class SettingsTest : public ::testing::Test {
   }
   void WriteIni(const std::string& text) { test::WriteFile(ini, text); }
   std::shared_ptr<TIniGuardaLocal> Load() { return TIniWSLocalHelper::CarregarIni()->IniGuardaLocal(); }
-  std::string Logs() {
-    std::string all;
-    if (std::filesystem::exists(dir / "Logs"))
-      for (const auto& e : std::filesystem::recursive_directory_iterator(dir / "Logs"))
-        if (e.is_regular_file()) all += test::ReadFile(e.path().string());
-    return all;
-  }
+  std::string Logs() { return test::ReadTree(dir / "Logs"); }
 
-  test::ScratchDir dir;
+  test::TempDir dir;
   test::ScopedCwd cwd;
   test::ScopedEnv noDbPassword{kVarSenhaBanco, nullptr};
   std::string ini = dir / "VexollWSLocal.ini";

@@ -3,6 +3,7 @@
 
 #include "core/api_result.h"
 #include "core/config_cipher.h"
+#include "core/json_test_util.h"
 #include "core/param_json.h"
 #include "core/paths.h"
 #include "core/server_utils.h"
@@ -17,13 +18,8 @@ namespace {
 using platform::AnsiString;
 using platform::Currency;
 
-TJSONValuePtr Parse(const std::string& text) {
-  TJSONValuePtr json = TJSONUtil::ParseJSONText(text);
-  EXPECT_TRUE(json) << text;
-  return json;
-}
-
-std::string Text(const TJSONValuePtr& v) { return TJSONUtil::ToString(v.get()); }
+using test::Json;
+using test::Texto;
 
 // A program folder of its own for the ini and the logs.
 class JsonSettingsTest : public ::testing::Test {
@@ -35,7 +31,7 @@ class JsonSettingsTest : public ::testing::Test {
 };
 
 TEST(ParamJSONTest, ReadsTheEnvelopeWithKeyCaseVariants) {
-  auto p = TParamJSONHelper::fromJSON(Parse(R"({"parametros":{"dados":{}},"ASSINATURA":"sig"})").get());
+  auto p = TParamJSONHelper::fromJSON(Json(R"({"parametros":{"dados":{}},"ASSINATURA":"sig"})").get());
   EXPECT_EQ(TJSONUtil::ToString(p->Dados()), "{}");
   EXPECT_EQ(p->Assinatura, "sig");
   try {
@@ -45,7 +41,7 @@ TEST(ParamJSONTest, ReadsTheEnvelopeWithKeyCaseVariants) {
     EXPECT_EQ(e.Message(), "Parâmetro Id inválido.");
   }
 
-  TJSONValuePtr request = Parse(R"({"Parametros":{"Id":7,"Dados":[1,2]}})");
+  TJSONValuePtr request = Json(R"({"Parametros":{"Id":7,"Dados":[1,2]}})");
   auto q = TParamJSONHelper::fromJSON(request.get());
   request.reset();  // the envelope keeps what it read
   EXPECT_EQ(q->Id(), 7);
@@ -63,7 +59,7 @@ TEST(ParamJSONTest, Refusals) {
                         {R"({"Parametros":"x"})", "Parâmetros não informados."},
                         {"[1]", "Erro ao acessar o valor do parametro \"Parametros\"."}};
   for (const auto& c : cases) {
-    TJSONValuePtr json = c.json ? Parse(c.json) : nullptr;
+    TJSONValuePtr json = c.json ? Json(c.json) : nullptr;
     try {
       TParamJSONHelper::fromJSON(json.get());
       ADD_FAILURE() << (c.json ? c.json : "none");
@@ -71,23 +67,23 @@ TEST(ParamJSONTest, Refusals) {
       EXPECT_EQ(e.Message(), c.message);
     }
   }
-  auto semDados = TParamJSONHelper::fromJSON(Parse(R"({"Parametros":{"Id":-1}})").get());
+  auto semDados = TParamJSONHelper::fromJSON(Json(R"({"Parametros":{"Id":-1}})").get());
   EXPECT_THROW(semDados->Dados(), TVexollException);
   EXPECT_THROW(semDados->Id(), TVexollException);
 }
 
 TEST(APIResultTest, WritesControlAndContentInTheirOrder) {
   auto result = std::make_shared<TAPIResult>();
-  EXPECT_EQ(Text(TAPIResultHelper::toJSON(result, true)),
+  EXPECT_EQ(Texto(TAPIResultHelper::toJSON(result, true)),
             R"({"controle":{"err":false,"cod":"","msg":""},)"
             R"("conteudo":{"int":0,"str":"","curr":0,"bool":false,"date":"30/12/1899 00:00:00"}})");
   result->Controle()->Err = true;
   result->Controle()->Cod = domain::TEnumAPIResultCodEventoNaoLocalizado;
   result->Controle()->Msg = "falhou";
   result->Conteudo()->Curr = Currency::FromRaw(12345);
-  result->Conteudo()->Livre = std::make_shared<TJSONLivre>(Parse(R"({"x":1})"));
-  EXPECT_EQ(Text(TAPIResultHelper::toJSON(result, false)), R"({"controle":{"err":true,"cod":"-2","msg":"falhou"}})");
-  EXPECT_EQ(Text(TConteudoHelper::toJSON(result->Conteudo(), true)),
+  result->Conteudo()->Livre = std::make_shared<TJSONLivre>(Json(R"({"x":1})"));
+  EXPECT_EQ(Texto(TAPIResultHelper::toJSON(result, false)), R"({"controle":{"err":true,"cod":"-2","msg":"falhou"}})");
+  EXPECT_EQ(Texto(TConteudoHelper::toJSON(result->Conteudo(), true)),
             R"({"int":0,"str":"","curr":1.2345,"bool":false,"date":"30/12/1899 00:00:00","livre":{"x":1}})");
   result->SetObjControle(nullptr);
   EXPECT_FALSE(result->Controle()->Err);  // made anew
@@ -95,17 +91,17 @@ TEST(APIResultTest, WritesControlAndContentInTheirOrder) {
 
 TEST(APIResultTest, ReadsAnswersWithAndWithoutControl) {
   auto a = TAPIResultHelper::fromJSON(
-      Parse(R"({"result":{"controle":{"err":true,"cod":"1","msg":"x**ABORTE**"}}})").get(), true);
+      Json(R"({"result":{"controle":{"err":true,"cod":"1","msg":"x**ABORTE**"}}})").get(), true);
   EXPECT_TRUE(a->Controle()->Err);
   EXPECT_EQ(a->Controle()->Cod, domain::TEnumAPIResultCodNotaDenegada);
   EXPECT_EQ(a->Controle()->Msg, "x");
 
-  auto b = TAPIResultHelper::fromJSON(Parse(R"({"result":"falha **ABORTE** grave"})").get(), true);
+  auto b = TAPIResultHelper::fromJSON(Json(R"({"result":"falha **ABORTE** grave"})").get(), true);
   EXPECT_TRUE(b->Controle()->Err);
   EXPECT_EQ(b->Controle()->Msg, R"("falha  grave")");
   EXPECT_EQ(b->Controle()->Cod, domain::TEnumAPIResultCodNaoDefinido);
 
-  auto c = TAPIResultHelper::fromJSON(Parse(R"({"ok":1})").get(), false);
+  auto c = TAPIResultHelper::fromJSON(Json(R"({"ok":1})").get(), false);
   EXPECT_FALSE(c->Controle()->Err);
   EXPECT_EQ(c->Controle()->Msg, R"({"ok":1})");
 
@@ -115,7 +111,7 @@ TEST(APIResultTest, ReadsAnswersWithAndWithoutControl) {
 
 TEST(APIResultTest, ContentAndItsFreeObjectOutliveTheAnswer) {
   TJSONValuePtr answer =
-      Parse(R"({"controle":{"err":false,"cod":"8","msg":""},)"
+      Json(R"({"controle":{"err":false,"cod":"8","msg":""},)"
             R"("conteudo":{"int":5,"str":"s","curr":2.5,"bool":true,"date":"25/11/2015 07:59:59","livre":{"k":[1]}}})");
   auto r = TAPIResultHelper::fromJSON(answer.get(), true);
   answer.reset();
@@ -129,7 +125,7 @@ TEST(APIResultTest, ContentAndItsFreeObjectOutliveTheAnswer) {
   ASSERT_TRUE(livre);
   EXPECT_EQ(TJSONUtil::ToString(livre->JSON()), R"({"k":[1]})");
 
-  EXPECT_EQ(Text(TAPIResultHelper::getConteudoLivreFromString(R"({"result":{"conteudo":{"livre":{"a":"ção"}}}})")),
+  EXPECT_EQ(Texto(TAPIResultHelper::getConteudoLivreFromString(R"({"result":{"conteudo":{"livre":{"a":"ção"}}}})")),
             R"({"a":"ção"})");
   for (const char* t : {R"({"result":{"conteudo":{}}})", "not json", R"([1])"})
     EXPECT_FALSE(TAPIResultHelper::getConteudoLivreFromString(t)) << t;
@@ -152,7 +148,7 @@ TEST(ServerUtilsTest, AnswerForms) {
       {TServerUtils::Result2JSON("/tmp/a.pdf", false, true), "/tmp/a.pdf", true},
       {TServerUtils::Result2JSON(platform::EncodeDate(2015, 11, 25), "dd/mm/yyyy", false), R"({"result":"25/11/2015"})",
        false},
-      {TServerUtils::Result2JSON(Parse(R"({"a":1})"), false), R"({"result":{"a":1}})", false},
+      {TServerUtils::Result2JSON(Json(R"({"a":1})"), false), R"({"result":{"a":1}})", false},
       {TServerUtils::Result2JSON(erro, false), R"({"STATUS":"404","MENSAGEM":"diz \"não\" \\ fim"})", false},
   };
   for (const auto& c : cases) {
@@ -217,7 +213,7 @@ TEST(SoapAPITest, ExecutaChecksItsArgumentsAndAlwaysAnswersJson) {
 }
 
 TEST(VersionJSONTest, WritesTheSevenValuesInOrder) {
-  EXPECT_EQ(Text(TSobreVendaroHelper::toJSON(TSobreVendaro::GetInstance())),
+  EXPECT_EQ(Texto(TSobreVendaroHelper::toJSON(TSobreVendaro::GetInstance())),
             R"({"SistemaVersao":"6.7","SistemaRelease":8,"SistemaBuild":1617,"BancoVersao":254,)"
             R"("BancoRelease":8,"PreparacaoMinima":230004,"DescricaoVersao":"6.7r08"})");
   EXPECT_FALSE(TSobreVendaroHelper::fromJSON(nullptr));

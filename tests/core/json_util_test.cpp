@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/functions.h"
+#include "core/json_test_util.h"
 #include "core/paths.h"
 #include "platform/exception.h"
 #include "support/test_support.h"
@@ -15,26 +16,12 @@ using platform::EncodeDate;
 using platform::EncodeTime;
 using platform::TDateTime;
 
-TJSONValuePtr Parse(const std::string& text) {
-  TJSONValuePtr json = TJSONUtil::ParseJSONText(text);
-  EXPECT_TRUE(json) << text;
-  return json;
-}
-
-std::string Text(const TJSONValuePtr& v) { return TJSONUtil::ToString(v.get()); }
+using test::ErrorOf;
+using test::Json;
+using test::Texto;
 
 std::string AccessError(const std::string& key, const std::string& suffix = "") {
   return "Erro ao acessar o valor do parametro \"" + key + "\"" + suffix;
-}
-
-template <class F>
-std::string ErrorOf(F f) {
-  try {
-    f();
-  } catch (const platform::Exception& e) {
-    return e.Message();
-  }
-  return "<no error>";
 }
 
 TEST(JSONUtilTest, KeyIsFoundAsGivenThenLowerThenUpperCaseOnlyWhenTheTypeFits) {
@@ -51,20 +38,20 @@ TEST(JSONUtilTest, KeyIsFoundAsGivenThenLowerThenUpperCaseOnlyWhenTheTypeFits) {
       {R"({"a":"x","a":8})", "a", -1},  {R"({"Nome":null})", "Nome", -1},
       {R"({"Nome":2.0})", "Nome", 2},   {R"({"Nome":-2147483648})", "Nome", -2147483647 - 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(TJSONUtil::GetInt(Parse(c.json).get(), c.key, -1), c.expected) << c.json;
+  for (const auto& c : cases) EXPECT_EQ(TJSONUtil::GetInt(Json(c.json).get(), c.key, -1), c.expected) << c.json;
   EXPECT_EQ(TJSONUtil::GetInt(nullptr, "x", 9), 9);
 }
 
 TEST(JSONUtilTest, NumbersThatDoNotFitTheTypeAreAccessErrors) {
   for (const char* json : {R"({"n":1.5})", R"({"n":3000000000})", R"({"n":1e300})"})
-    EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetInt(Parse(json).get(), "n", 0); }), AccessError("n")) << json;
-  EXPECT_EQ(TJSONUtil::GetInt64(Parse(R"({"n":-99999999999999})").get(), "n"), -99999999999999);
-  EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetInt64(Parse(R"({"n":18446744073709551615})").get(), "n"); }), AccessError("n"));
-  EXPECT_DOUBLE_EQ(TJSONUtil::GetDoub(Parse(R"({"n":1.25})").get(), "n"), 1.25);
+    EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetInt(Json(json).get(), "n", 0); }), AccessError("n")) << json;
+  EXPECT_EQ(TJSONUtil::GetInt64(Json(R"({"n":-99999999999999})").get(), "n"), -99999999999999);
+  EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetInt64(Json(R"({"n":18446744073709551615})").get(), "n"); }), AccessError("n"));
+  EXPECT_DOUBLE_EQ(TJSONUtil::GetDoub(Json(R"({"n":1.25})").get(), "n"), 1.25);
 }
 
 TEST(JSONUtilTest, AValueThatIsNoObjectGivesEachGetterItsAccessError) {
-  TJSONValuePtr array = Parse("[1]");
+  TJSONValuePtr array = Json("[1]");
   EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetStr(array.get(), "Nome"); }), AccessError("Nome"));
   EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetBool(array.get(), "Ok"); }), AccessError("Ok"));
   EXPECT_EQ(ErrorOf([&] { TJSONUtil::GetObj(array.get(), "Dados"); }), AccessError("Dados", "."));
@@ -81,7 +68,7 @@ TEST(JSONUtilTest, MoneyIsTheNumberInTenThousandthsRounded) {
                         {R"({"v":10})", 100000},
                         {R"({"v":"10"})", 77}};
   for (const auto& c : cases)
-    EXPECT_EQ(TJSONUtil::GetCurr(Parse(c.json).get(), "v", Currency::FromRaw(77)).Raw(), c.raw) << c.json;
+    EXPECT_EQ(TJSONUtil::GetCurr(Json(c.json).get(), "v", Currency::FromRaw(77)).Raw(), c.raw) << c.json;
 }
 
 TEST(JSONUtilTest, BooleanLooksForTrueUnderTheThreeKeysBeforeFalse) {
@@ -95,15 +82,15 @@ TEST(JSONUtilTest, BooleanLooksForTrueUnderTheThreeKeysBeforeFalse) {
                         {R"({"Ativo":false})", true, false},
                         {R"({"Ativo":"true"})", false, false},
                         {R"({"Ativo":1})", true, true}};
-  for (const auto& c : cases) EXPECT_EQ(TJSONUtil::GetBool(Parse(c.json).get(), "Ativo", c.def), c.expected) << c.json;
+  for (const auto& c : cases) EXPECT_EQ(TJSONUtil::GetBool(Json(c.json).get(), "Ativo", c.def), c.expected) << c.json;
 }
 
 TEST(JSONUtilTest, TextsAreCleanedToTheValidCharacters) {
-  TJSONValuePtr json = Parse(R"({"t":"a\tb ção € 日 \\n fim","q":"linha\\nnova"})");
+  TJSONValuePtr json = Json(R"({"t":"a\tb ção € 日 \\n fim","q":"linha\\nnova"})");
   EXPECT_EQ(TJSONUtil::GetStr(json.get(), "t"), "ab ção  ? \\n fim");
   EXPECT_EQ(TJSONUtil::GetStr(json.get(), "q", "", true), "linha\r\nnova");
   EXPECT_EQ(TJSONUtil::GetStr(json.get(), "ausente", "x\ty"), "xy");
-  EXPECT_EQ(TJSONUtil::GetStr(Parse(R"({"t":5})").get(), "t", "def"), "def");
+  EXPECT_EQ(TJSONUtil::GetStr(Json(R"({"t":5})").get(), "t", "def"), "def");
 }
 
 TEST(JSONUtilTest, ValidCharacterSet) {
@@ -144,7 +131,7 @@ TEST(JSONUtilTest, DateTimeReadsTheProcessFormatThenTheXmlForm) {
 }
 
 TEST(JSONUtilTest, ObjectsListsAndAnyValues) {
-  TJSONValuePtr json = Parse(R"({"o":"x","O":{"a":1},"l":["a\tb",2,true,null,{}],"v":null})");
+  TJSONValuePtr json = Json(R"({"o":"x","O":{"a":1},"l":["a\tb",2,true,null,{}],"v":null})");
   ASSERT_NE(TJSONUtil::GetObj(json.get(), "o"), nullptr);
   EXPECT_EQ(TJSONUtil::GetInt(TJSONUtil::GetObj(json.get(), "o"), "a"), 1);
   EXPECT_EQ(TJSONUtil::GetObj(json.get(), "l"), nullptr);
@@ -184,7 +171,7 @@ TEST(JSONUtilTest, SettersFollowTheNullAndLineBreakOptions) {
       {TJSONUtil::GetJSONArrayFromStringList({"a\td"}), R"(["a\td"])"},
       {TJSONUtil::SetObj(nullptr), "null"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Text(c.value), c.text);
+  for (const auto& c : cases) EXPECT_EQ(Texto(c.value), c.text);
   EXPECT_THROW(TJSONUtil::SetDoub(std::nan("")), platform::Exception);
 }
 
@@ -196,14 +183,14 @@ TEST(JSONUtilTest, EncipheredMembersTravelAsCipherText) {
   EXPECT_NE(TJSONUtil::ValueText(TJSONUtil::GetValue(json.get(), "Senha")), "segredo ação");
   EXPECT_EQ(TJSONUtil::GetCript(json.get(), "senha", "x"), "x");
   EXPECT_EQ(TJSONUtil::GetCript(json.get(), "Senha", "x"), "segredo ação");
-  EXPECT_EQ(TJSONUtil::GetCript(Parse(R"({"Senha":"!!"})").get(), "Senha", "x"), "");
+  EXPECT_EQ(TJSONUtil::GetCript(Json(R"({"Senha":"!!"})").get(), "Senha", "x"), "");
   SetProgramFolderForTesting("");
 }
 
 TEST(JSONUtilTest, ParsingKeepsOrderAndDuplicatesAndRefusesWhatIsNotJson) {
-  EXPECT_EQ(Text(Parse(R"( {"b":1,"a":2,"b":3} )")), R"({"b":1,"a":2,"b":3})");
-  EXPECT_EQ(Text(Parse(R"({"t":"ação"})")), R"({"t":"ação"})");
-  EXPECT_EQ(Text(TJSONUtil::ParseJSONValue(R"({"t":"ação"})")), R"({"t":"a??o"})");
+  EXPECT_EQ(Texto(Json(R"( {"b":1,"a":2,"b":3} )")), R"({"b":1,"a":2,"b":3})");
+  EXPECT_EQ(Texto(Json(R"({"t":"ação"})")), R"({"t":"ação"})");
+  EXPECT_EQ(Texto(TJSONUtil::ParseJSONValue(R"({"t":"ação"})")), R"({"t":"a??o"})");
   for (std::string bad : {"", "{", "{\"a\":}", "[1,]", "{} x", "nulo", "\"\xC3\x28\""})
     EXPECT_FALSE(TJSONUtil::ParseJSONText(bad)) << bad;
   std::string erro;
@@ -214,7 +201,7 @@ TEST(JSONUtilTest, ParsingKeepsOrderAndDuplicatesAndRefusesWhatIsNotJson) {
 }
 
 TEST(JSONUtilTest, TextForms) {
-  TJSONValuePtr json = Parse(R"({"t":"ação\n","n":2.50,"i":8,"b":true,"z":null})");
+  TJSONValuePtr json = Json(R"({"t":"ação\n","n":2.50,"i":8,"b":true,"z":null})");
   EXPECT_EQ(TJSONUtil::ToString(json.get()), R"({"t":"ação\n","n":2.5,"i":8,"b":true,"z":null})");
   EXPECT_EQ(TJSONUtil::ToJSON(json.get()), R"({"t":"a\u00E7\u00E3o\n","n":2.5,"i":8,"b":true,"z":null})");
   EXPECT_EQ(TJSONUtil::ValueText(TJSONUtil::GetValue(json.get(), "n")), "2.5");
@@ -231,15 +218,15 @@ TEST(JSONUtilTest, AddRemovePairAndEmptiness) {
   TJSONUtil::Add(json.get(), "b", TJSONUtil::SetInt(4));
   TJSONUtil::Add(json.get(), "", TJSONUtil::SetInt(5));
   TJSONUtil::Add(json.get(), "c", nullptr);
-  EXPECT_EQ(Text(json), R"({"a":1,"A":2,"a":3,"b":4})");
+  EXPECT_EQ(Texto(json), R"({"a":1,"A":2,"a":3,"b":4})");
   TJSONUtil::RemovePair(json.get(), "a");  // the first "a", then the next "a", then "A"
-  EXPECT_EQ(Text(json), R"({"b":4})");
+  EXPECT_EQ(Texto(json), R"({"b":4})");
   TJSONUtil::RemovePair(json.get(), "x");
-  EXPECT_EQ(Text(json), R"({"b":4})");
+  EXPECT_EQ(Texto(json), R"({"b":4})");
 
   TJSONUtil::AddArrayStr(json.get(), "l", {"x", "y"});
   TJSONUtil::AddArrayStr(nullptr, "l", {"x"});
-  EXPECT_EQ(Text(json), R"({"b":4,"l":["x","y"]})");
+  EXPECT_EQ(Texto(json), R"({"b":4,"l":["x","y"]})");
   TJSONValuePtr array = TJSONUtil::NewJSONObjetList();
   TJSONUtil::Add(array.get(), std::move(json));
   EXPECT_EQ(TJSONUtil::Count(array.get()), 1u);
@@ -252,16 +239,16 @@ TEST(JSONUtilTest, AddRemovePairAndEmptiness) {
   };
   for (const Case& c : {Case{"null", true}, Case{R"("")", true}, Case{"{}", false}, Case{"[]", false},
                         Case{R"(" ")", false}, Case{"0", false}})
-    EXPECT_EQ(TJSONUtil::Vazio(Parse(c.json).get()), c.empty) << c.json;
+    EXPECT_EQ(TJSONUtil::Vazio(Json(c.json).get()), c.empty) << c.json;
   EXPECT_TRUE(TJSONUtil::Vazio(nullptr));
 }
 
 TEST(JSONUtilTest, ClonesAreIndependent) {
-  TJSONValuePtr json = Parse(R"({"a":{"b":[1,"x"]}})");
+  TJSONValuePtr json = Json(R"({"a":{"b":[1,"x"]}})");
   TJSONValuePtr copy = TJSONUtil::Clone(json.get());
   TJSONUtil::RemovePair(json.get(), "a");
   json.reset();
-  EXPECT_EQ(Text(copy), R"({"a":{"b":[1,"x"]}})");
+  EXPECT_EQ(Texto(copy), R"({"a":{"b":[1,"x"]}})");
 }
 
 TEST(JSONUtilTest, PropertyWalkAndMaskedSecrets) {
@@ -271,14 +258,14 @@ TEST(JSONUtilTest, PropertyWalkAndMaskedSecrets) {
           {"Codigo", int32_t{7}}, {"Valor", 12.5}, {"Data", 42005.5}, {"Ativo", true}, {"Nome", std::string("a\tb")}};
     }
   };
-  EXPECT_EQ(Text(TJSONUtil::ToJSONObject(Registro())),
+  EXPECT_EQ(Texto(TJSONUtil::ToJSONObject(Registro())),
             R"({"Codigo":7,"Valor":12.5,"Data":42005.5,"Ativo":true,"Nome":"ab"})");
 
-  TJSONValuePtr json = Parse(
+  TJSONValuePtr json = Json(
       R"({"Dados":{"PathCertificado":"c.pfx","SenhaCertificado":"abc","TOKEN":12,"L":[{"password":"p"}]},"Id":1})");
   TJSONUtil::MascaraSegredos(json.get());
   EXPECT_EQ(
-      Text(json),
+      Texto(json),
       R"({"Dados":{"PathCertificado":"c.pfx","SenhaCertificado":"***","TOKEN":"***","L":[{"password":"***"}]},"Id":1})");
 }
 

@@ -27,14 +27,7 @@ class Middleware : public ::testing::Test {
   TMiddleware& m_ = TMiddleware::GetInstance();
 };
 
-std::string Mensagem(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const TVexollException& e) {
-    return e.what();
-  }
-  return "sem erro";
-}
+std::string Mensagem(const std::function<void()>& f) { return test::ErrorOf<TVexollException>(f); }
 
 TEST_F(Middleware, UnsetStateRaisesItsMessage) {
   EXPECT_EQ(&TMiddleware::GetInstance(), &m_);

@@ -11,11 +11,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/test_support.h"
 
 namespace vx::test {
 
@@ -40,12 +40,7 @@ class ScratchDatabase {
     for (const auto& e : std::filesystem::directory_iterator(std::string(VX_SOURCE_DIR) + "/db/" + pSchema))
       if (e.path().extension() == ".sql") files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-      std::ifstream in(f);
-      std::stringstream s;
-      s << in.rdbuf();
-      Exec(s.str());
-    }
+    for (const auto& f : files) Exec(ReadFile(f.string()));
   }
   ~ScratchDatabase() {
     try {

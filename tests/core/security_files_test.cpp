@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <sstream>
 
 #include "core/security.h"
 #include "core/temp_file.h"
 #include "platform/exception.h"
 #include "platform/text_encoding.h"
+#include "support/crypto_tools.h"
 #include "support/test_support.h"
 
 namespace vx::core {
 namespace {
 
-std::string Md5sum(const std::string& arquivo) {
-  const test::RunResult r = test::Run({"md5sum", arquivo});
-  EXPECT_EQ(0, r.ExitCode) << r.Err;
-  std::string hex = r.Out.substr(0, 32);
-  for (auto& c : hex) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return hex;
-}
+using test::Md5sum;
 
 TEST(SecurityFiles, FileDigestEqualsMd5sum) {
   test::TempDir dir;

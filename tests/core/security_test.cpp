@@ -6,8 +6,8 @@
 #include <cctype>
 #include <set>
 
-#include "core/scratch.h"
 #include "platform/exception.h"
+#include "support/test_support.h"
 
 namespace vx::core {
 namespace {

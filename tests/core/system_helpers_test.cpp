@@ -12,12 +12,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <optional>
 #include <thread>
 
 #include "core/paths.h"
 #include "core/vexoll_exception.h"
-#include "platform/text_encoding.h"
 #include "support/test_support.h"
 
 extern char** environ;
@@ -28,35 +26,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-class EnvVar {
- public:
-  EnvVar(const char* nome, const std::string& valor) : nome_(nome) {
-    if (const char* v = std::getenv(nome)) antigo_ = v;
-    setenv(nome, valor.c_str(), 1);
-  }
-  ~EnvVar() {
-    if (antigo_) setenv(nome_.c_str(), antigo_->c_str(), 1);
-    else unsetenv(nome_.c_str());
-  }
-
- private:
-  std::string nome_;
-  std::optional<std::string> antigo_;
-};
+using test::ScopedEnv;
 
 // The log goes to a fresh program folder.
 class SistemaTest : public ::testing::Test {
  protected:
   SistemaTest() { SetProgramFolderForTesting(dir.Path()); }
   ~SistemaTest() override { SetProgramFolderForTesting(""); }
-  std::string Logs() const {
-    std::string all;
-    const auto logs = std::filesystem::path(dir.Path()) / "Logs";
-    if (std::filesystem::exists(logs))
-      for (const auto& e : std::filesystem::recursive_directory_iterator(logs))
-        if (e.is_regular_file()) all += test::ReadFile(e.path().string());
-    return platform::AnsiToUtf8(all);
-  }
+  std::string Logs() const { return test::ReadLogs(dir.Path()); }
   test::TempDir dir;
 };
 
@@ -87,10 +64,10 @@ TEST(SistemaNomesTest, MachineUserAndTemporaryFolder) {
   EXPECT_EQ(std::string(host).substr(0, 100), TFuncoesWindows::NomeMaquina());
   EXPECT_EQ(getpwuid(geteuid())->pw_name, TFuncoesWindows::UsuarioWindows());
   {
-    EnvVar tmp("TMPDIR", "/var/tmp");
+    ScopedEnv tmp("TMPDIR", "/var/tmp");
     EXPECT_EQ("/var/tmp/", TFuncoesWindows::TempPath());
   }
-  EnvVar tmp("TMPDIR", "");
+  ScopedEnv tmp("TMPDIR", "");
   EXPECT_EQ("/tmp/", TFuncoesWindows::TempPath());
 }
 
@@ -207,8 +184,8 @@ class CupsFalso {
 class ImpressorasTest : public SistemaTest {
  protected:
   CupsFalso cups;
-  EnvVar servidor{"CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta())};
-  EnvVar home{"HOME", dir.Path()};  // no personal lpoptions
+  ScopedEnv servidor{"CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta())};
+  ScopedEnv home{"HOME", dir.Path()};  // no personal lpoptions
 };
 
 TEST_F(ImpressorasTest, ListsAndChecksThePrintersCUPSKnows) {
@@ -254,7 +231,7 @@ TEST_F(ImpressorasTest, VirtualPrintersAreRefused) {
 }
 
 TEST_F(SistemaTest, WithoutACUPSServerThereAreNoPrinters) {
-  EnvVar servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(test::FreePort()));
+  ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(test::FreePort()));
   EXPECT_TRUE(TServicoSO::ConsultaImpressora().empty());
   EXPECT_FALSE(TServicoSO::ImpressoraValida("TM-T20"));
   EXPECT_FALSE(TServicoSO::InstalarImpressora(""));

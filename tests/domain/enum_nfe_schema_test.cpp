@@ -1,17 +1,14 @@
 // Cross-checks against data written by others: the IBGE state codes, and the code lists
 // (xs:enumeration) of the official NF-e 4.00 schema.
-#include <libxml/parser.h>
 #include <libxml/xmlregexp.h>
-#include <libxml/xpath.h>
-#include <libxml/xpathInternals.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
 
 #include "domain/t_enum.h"
 #include "domain/enum_test_support.h"
+#include "domain/nfe_schema_support.h"
 
 namespace vx::domain {
 namespace {
@@ -58,43 +55,26 @@ Codes CodesOf(R (*convert)(E), std::set<E> except = {}) {
 
 class NfeSchema : public ::testing::Test {
  protected:
-  static std::filesystem::path Folder() {
-    if (const char* env = std::getenv("VX_NFE_SCHEMAS")) return env;
-    return std::filesystem::path(VX_SOURCE_DIR) / ".." / "shared" / "schemas" / "nfe";
-  }
-
   void SetUp() override {
-    auto folder = Folder();
+    auto folder = testing::NfeSchemaFolder();
     if (!std::filesystem::exists(folder / "leiauteNFe_v4.00.xsd")) GTEST_SKIP() << "no NF-e schemas in " << folder;
     for (const char* name : {"leiauteNFe_v4.00.xsd", "tiposBasico_v4.00.xsd"}) {
-      xmlDocPtr doc = xmlReadFile((folder / name).c_str(), nullptr, XML_PARSE_NONET);
-      ASSERT_NE(doc, nullptr) << name;
-      docs_.emplace_back(doc, xmlFreeDoc);
+      docs_.push_back(testing::ReadXmlFile(folder / name));
+      ASSERT_NE(docs_.back(), nullptr) << name;
     }
   }
 
   // The attribute values the XPath selects in either schema file.
   Codes Values(const std::string& xpath) const {
     Codes values;
-    for (const auto& doc : docs_) {
-      std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> ctx(xmlXPathNewContext(doc.get()),
-                                                                          xmlXPathFreeContext);
-      xmlXPathRegisterNs(ctx.get(), BAD_CAST "xs", BAD_CAST "http://www.w3.org/2001/XMLSchema");
-      std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> result(
-          xmlXPathEvalExpression(BAD_CAST xpath.c_str(), ctx.get()), xmlXPathFreeObject);
-      if (!result || !result->nodesetval) continue;
-      for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
-        xmlChar* text = xmlNodeGetContent(result->nodesetval->nodeTab[i]);
-        values.insert(reinterpret_cast<const char*>(text));
-        xmlFree(text);
-      }
-    }
+    for (const auto& doc : docs_)
+      for (auto& value : testing::XPathValues(doc.get(), xpath)) values.insert(std::move(value));
     return values;
   }
 
   static std::string Enumeration(const std::string& step) { return "//" + step + "//xs:enumeration/@value"; }
 
-  std::vector<std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>> docs_;
+  std::vector<testing::XmlDocument> docs_;
 };
 
 TEST_F(NfeSchema, CodeListsMatchTheConverters) {

@@ -3,28 +3,24 @@
 // release of the same layout (prod_leiauteNFe_v4.00.xsd) still enumerates and names
 // them, so the codes are checked against both: the pattern for every code, and the
 // enumerated code of each name for the names both know.
-#include <libxml/parser.h>
 #include <libxml/xmlregexp.h>
-#include <libxml/xpath.h>
-#include <libxml/xpathInternals.h>
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 
 #include "domain/t_enum.h"
 #include "domain/enum_test_support.h"
+#include "domain/nfe_schema_support.h"
 
 namespace vx::domain {
 namespace {
 
 using testing::NameOf;
-using Doc = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+using Doc = testing::XmlDocument;
 
 // A name as the schema documents it ("Cartão de Crédito") or as an identifier spells it
 // after its prefix ("CartaoCredito"), reduced to lower-case ASCII letters without
@@ -78,35 +74,18 @@ std::string TwoDigits(int32_t code) {
 
 class PaymentSchema : public ::testing::Test {
  protected:
-  static std::filesystem::path Folder() {
-    if (const char* env = std::getenv("VX_NFE_SCHEMAS")) return env;
-    return std::filesystem::path(VX_SOURCE_DIR) / ".." / "shared" / "schemas" / "nfe";
-  }
-
   void SetUp() override {
-    auto folder = Folder();
+    auto folder = testing::NfeSchemaFolder();
     for (const char* name : {"leiauteNFe_v4.00.xsd", "prod_leiauteNFe_v4.00.xsd"})
       if (!std::filesystem::exists(folder / name)) GTEST_SKIP() << "no " << name << " in " << folder;
-    current_.reset(xmlReadFile((folder / "leiauteNFe_v4.00.xsd").c_str(), nullptr, XML_PARSE_NONET));
-    earlier_.reset(xmlReadFile((folder / "prod_leiauteNFe_v4.00.xsd").c_str(), nullptr, XML_PARSE_NONET));
+    current_ = testing::ReadXmlFile(folder / "leiauteNFe_v4.00.xsd");
+    earlier_ = testing::ReadXmlFile(folder / "prod_leiauteNFe_v4.00.xsd");
     ASSERT_NE(current_, nullptr);
     ASSERT_NE(earlier_, nullptr);
   }
 
   static std::vector<std::string> Values(const Doc& doc, const std::string& xpath) {
-    std::vector<std::string> values;
-    std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> ctx(xmlXPathNewContext(doc.get()),
-                                                                        xmlXPathFreeContext);
-    xmlXPathRegisterNs(ctx.get(), BAD_CAST "xs", BAD_CAST "http://www.w3.org/2001/XMLSchema");
-    std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> result(
-        xmlXPathEvalExpression(BAD_CAST xpath.c_str(), ctx.get()), xmlXPathFreeObject);
-    if (!result || !result->nodesetval) return values;
-    for (int i = 0; i < result->nodesetval->nodeNr; ++i) {
-      xmlChar* text = xmlNodeGetContent(result->nodesetval->nodeTab[i]);
-      values.emplace_back(reinterpret_cast<const char*>(text));
-      xmlFree(text);
-    }
-    return values;
+    return testing::XPathValues(doc.get(), xpath);
   }
 
   // Whether every code fits the one pattern the current release gives the field.

@@ -1,16 +1,14 @@
 // The local JSON API as the POS reaches it: ISoapAPIIIntf.Executa over SOAP on a running
 // service, the answers compared with jq.
 #include <gtest/gtest.h>
-#include <signal.h>
 
-#include <ctime>
-#include <filesystem>
 #include <regex>
 
+#include "host/service_process_support.h"
+#include "platform/text_encoding.h"
 #include "support/test_support.h"
 
 using namespace std::chrono_literals;
-using vx::test::ReadFile;
 using vx::test::TempDir;
 using vx::test::WriteFile;
 
@@ -27,21 +25,6 @@ std::string XmlEscape(const std::string& text) {
       case '\r': out += "&#13;"; break;
       default: out += c;
     }
-  }
-  return out;
-}
-
-std::string Utf8(unsigned cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
   }
   return out;
 }
@@ -66,9 +49,9 @@ std::string XmlUnescape(const std::string& text) {
     else if (name == "apos")
       out += '\'';
     else if (name.size() > 2 && name[0] == '#' && name[1] == 'x')
-      out += Utf8(std::stoul(name.substr(2), nullptr, 16));
+      vx::platform::AppendUtf8(out, static_cast<char32_t>(std::stoul(name.substr(2), nullptr, 16)));
     else if (name.size() > 1 && name[0] == '#')
-      out += Utf8(std::stoul(name.substr(1)));
+      vx::platform::AppendUtf8(out, static_cast<char32_t>(std::stoul(name.substr(1))));
     else
       out += "&" + name + ";";
     i = end;
@@ -76,38 +59,8 @@ std::string XmlUnescape(const std::string& text) {
   return out;
 }
 
-struct Service {
-  TempDir dir, runtime;
-  int port = vx::test::FreePort();
-  std::unique_ptr<vx::test::Child> child;
-
-  explicit Service(const std::string& extraIni = "") {
-    std::string exe = dir / "vexoll-wslocal";
-    std::error_code ec;
-    std::filesystem::create_hard_link(VX_EXECUTABLE, exe, ec);
-    if (ec) std::filesystem::copy_file(VX_EXECUTABLE, exe);
-    Ini(extraIni);
-    child = std::make_unique<vx::test::Child>(
-        std::vector<std::string>{exe},
-        std::map<std::string, std::string>{{"XDG_RUNTIME_DIR", runtime.Path()}, {"DISPLAY", ""}}, "/");
-  }
-  ~Service() {
-    child->Signal(SIGTERM);
-    child->Wait(10s);
-  }
-  void Ini(const std::string& extra) {
-    WriteFile(dir / "VexollWSLocal.ini",
-              "[WebService]\nporta=" + std::to_string(port) + "\n[Geral]\nversao_beta=0\n" + extra);
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-  std::string TodaysLog(const std::string& name) const {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char rel[32];
-    std::strftime(rel, sizeof rel, "Logs/%Y/%m/%d/", &tm);
-    return ReadFile(dir / (rel + name));
-  }
+struct Service : vx::host::testing::RunningService {
+  using RunningService::RunningService;
 
   // The raw SOAP answer of Executa.
   std::string Soap(const std::string& api, const std::string& comando, const std::string& metodo,

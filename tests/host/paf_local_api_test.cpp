@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "core/config_cipher.h"
@@ -16,6 +15,7 @@
 #include "host/api_router.h"
 #include "host/relatorio_arquivos_paf_ecf.h"
 #include "platform/text_encoding.h"
+#include "support/crypto_tools.h"
 #include "support/test_support.h"
 
 namespace vx::host {
@@ -23,13 +23,7 @@ namespace {
 
 using core::TJSONUtil;
 
-std::string Md5sum(const std::string& arquivo) {
-  const test::RunResult r = test::Run({"md5sum", arquivo});
-  EXPECT_EQ(0, r.ExitCode) << r.Err;
-  std::string hex = r.Out.substr(0, 32);
-  for (auto& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return hex;
-}
+using test::Md5sum;
 
 std::string Pad(std::string s, size_t n) { return s.append(n - s.size(), ' '); }
 
@@ -48,10 +42,9 @@ class PafLocalApiTest : public ::testing::Test {
     programa_ = dir_ / "programa";
     std::filesystem::create_directories(programa_);
     core::SetProgramFolderForTesting(programa_);
-    ASSERT_EQ(0, test::Run({"openssl", "genrsa", "-out", dir_ / "priv.pem", "1024"}).ExitCode);
-    ASSERT_EQ(0, test::Run({"openssl", "rsa", "-in", dir_ / "priv.pem", "-pubout", "-out", dir_ / "pub.pem"}).ExitCode);
+    ASSERT_FALSE(test::SharedRsaKeys().PrivatePem.empty());
     test::WriteFile(core::ArquivoChavePrivada(),
-                    core::EncryptStream(test::ReadFile(dir_ / "priv.pem")) + std::string(32, '\x01'));
+                    core::EncryptStream(test::SharedRsaKeys().PrivatePem) + std::string(32, '\x01'));
     RegistraPafLocalAPIJson();
 
     std::filesystem::create_directories(dir_ / "pdv");
@@ -87,17 +80,6 @@ class PafLocalApiTest : public ::testing::Test {
     EXPECT_FALSE(TJSONUtil::GetBool(TJSONUtil::GetObj(result, "controle"), "err")) << resposta;
     return TJSONUtil::GetStr(TJSONUtil::GetObj(result, "conteudo"), "str");
   }
-  bool OpensslAceita(const std::string& arquivo) {
-    const std::string assinado = test::ReadFile(arquivo);
-    test::WriteFile(dir_ / "conteudo", assinado.substr(0, assinado.size() - 259));
-    std::string sig;
-    for (size_t i = assinado.size() - 256; i < assinado.size(); i += 2)
-      sig += static_cast<char>(std::stoi(assinado.substr(i, 2), nullptr, 16));
-    test::WriteFile(dir_ / "sig", sig);
-    const test::RunResult r = test::Run({"openssl", "dgst", "-md5", "-verify", dir_ / "pub.pem", "-signature",
-                                         dir_ / "sig", dir_ / "conteudo"});
-    return r.Out.find("Verified OK") != std::string::npos;
-  }
 
   test::TempDir dir_;
   std::string programa_;
@@ -108,7 +90,7 @@ TEST_F(PafLocalApiTest, WritesSignsAndAnswersTheFileList) {
   test::WriteFile(destino, "lista anterior");
   const std::string resposta = Executa(Corpo({dir_ / "pdv", dir_ / "pdv"}, {".EXE", ".dll"}, destino));
   EXPECT_EQ(Md5sum(destino), Md5Respondido(resposta));
-  EXPECT_TRUE(OpensslAceita(destino));
+  EXPECT_TRUE(test::OpensslAcceptsEad(destino));
 
   const std::vector<std::string> linhas = Linhas(test::ReadFile(destino));
   const std::string n1 = "N1" + std::string(TDesenvolvedorPAF::CNPJ);
@@ -139,7 +121,7 @@ TEST_F(PafLocalApiTest, NothingListedAndAPafTarget) {
   const std::vector<std::string> linhas = Linhas(test::ReadFile(destino));
   ASSERT_EQ(4u, linhas.size());
   EXPECT_EQ("000000", linhas[2].substr(30));
-  EXPECT_TRUE(OpensslAceita(destino));
+  EXPECT_TRUE(test::OpensslAcceptsEad(destino));
 }
 
 TEST_F(PafLocalApiTest, FailedSignatureKeepsTheOldFileAndAnswersTheFailure) {

@@ -4,52 +4,20 @@
 #include <signal.h>
 
 #include <atomic>
-#include <ctime>
-#include <filesystem>
 #include <regex>
 #include <thread>
 
+#include "host/service_process_support.h"
 #include "support/test_support.h"
 
 using namespace std::chrono_literals;
+using vx::host::testing::ProgramFolder;
 using vx::test::Child;
 using vx::test::ReadFile;
-
-using vx::test::TempDir;
-using vx::test::WriteFile;
 
 namespace {
 
 const char* kNs = "urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI";
-
-// A program folder of its own: the executable beside its ini and Logs/.
-struct ProgramFolder {
-  TempDir dir;
-  TempDir runtime;  // isolates the single-instance lock from other tests
-  std::string exe;
-
-  explicit ProgramFolder(const std::string& ini = "") {
-    exe = dir / "vexoll-wslocal";
-    std::error_code ec;
-    std::filesystem::create_hard_link(VX_EXECUTABLE, exe, ec);
-    if (ec) std::filesystem::copy_file(VX_EXECUTABLE, exe);
-    if (!ini.empty()) WriteFile(dir / "VexollWSLocal.ini", ini);
-  }
-  std::map<std::string, std::string> Env() const { return {{"XDG_RUNTIME_DIR", runtime.Path()}, {"DISPLAY", ""}}; }
-  std::unique_ptr<Child> Start(const std::string& arg = "") const {
-    std::vector<std::string> argv{exe};
-    if (!arg.empty()) argv.push_back(arg);
-    return std::make_unique<Child>(argv, Env(), "/");
-  }
-  std::string TodaysLog() const {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char rel[64];
-    std::strftime(rel, sizeof rel, "Logs/%Y/%m/%d/vexoll-wslocal.log", &tm);
-    return ReadFile(dir / rel);
-  }
-};
 
 std::string IniWithPort(int port, const std::string& extra = "") {
   return "[WebService]\r\nporta=" + std::to_string(port) + "\r\n[Geral]\r\nversao_beta=0\r\n" + extra;

@@ -23,7 +23,7 @@ using std::chrono::milliseconds;
 class ThreadCargaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::SetProgramFolderForTesting(dir.path());
+    core::SetProgramFolderForTesting(dir.Path());
     TThreadProcedures::SetDuracaoSegundo(milliseconds(10));
     auto ini = std::make_shared<core::TIniWSLocal>();
     ini->IniGuardaLocal()->database = "vexollpos";
@@ -56,16 +56,9 @@ class ThreadCargaTest : public ::testing::Test {
     segura = false;
     mudou.notify_all();
   }
-  std::string Logs() const {
-    std::string all;
-    const auto logs = std::filesystem::path(dir.path()) / "Logs";
-    if (std::filesystem::exists(logs))
-      for (const auto& e : std::filesystem::recursive_directory_iterator(logs))
-        if (e.is_regular_file()) all += test::ReadFile(e.path().string());
-    return platform::AnsiToUtf8(all);
-  }
+  std::string Logs() const { return test::ReadLogs(dir.Path()); }
 
-  test::ScratchDir dir;
+  test::TempDir dir;
   std::shared_ptr<core::TInicializadorWSLocal> ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
   std::mutex m;
   std::condition_variable mudou;
@@ -200,7 +193,7 @@ TEST_F(ThreadCargaBancoTest, AnUnreadableDatabaseGivesSixtySecondsAndTheLogText)
 
 TEST_F(ThreadCargaBancoTest, StartingWritesTheDatabaseSettingsBack) {
   auto db = NewDatabase();
-  test::ScopedCwd cwd(dir.path());
+  test::ScopedCwd cwd(dir.Path());
   test::ScopedEnv semSenha(core::kVarSenhaBanco, nullptr);
   test::WriteFile(dir / "VexollWSLocal.ini", "[WebService]\nporta=8081\n[BancoDados]\nhost=" +
                                                  test::ScratchDatabase::Host() + "\ndatabase=" + db->Name() +

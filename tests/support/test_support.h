@@ -1,12 +1,15 @@
 #pragma once
 // Small helpers shared by the test programs: temporary folders, child processes,
-// loopback ports and files.
+// loopback ports, files, environment and current folder put back, and error messages.
 #include <sys/types.h>
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/exception.h"
 
 namespace vx::test {
 
@@ -27,6 +30,48 @@ class TempDir {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 bool FileExists(const std::string& path);
+// Every regular file below the folder, read and joined ("" when the folder is missing).
+std::string ReadTree(const std::string& folder);
+// What the program folder's Logs hold, back in UTF-8 from the log files' Windows-1252.
+std::string ReadLogs(const std::string& programFolder);
+
+// Sets (or, with nullptr, removes) an environment variable and puts the old state back.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const char* value);
+  ScopedEnv(std::string name, const std::string& value) : ScopedEnv(std::move(name), value.c_str()) {}
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// Makes the folder current and goes back to the previous one.
+class ScopedCwd {
+ public:
+  explicit ScopedCwd(const std::string& dir);
+  ~ScopedCwd();
+  ScopedCwd(const ScopedCwd&) = delete;
+  ScopedCwd& operator=(const ScopedCwd&) = delete;
+
+ private:
+  std::string old_;
+};
+
+// The message of the error f raises, or "(no error)". Only errors of class E are caught:
+// any other escapes and fails the test.
+template <class E = platform::Exception, class F>
+std::string ErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const E& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
 
 // A TCP port on 127.0.0.1 that nobody listens on right now.
 int FreePort();

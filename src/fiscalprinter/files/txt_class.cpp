@@ -16,49 +16,10 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-// Code points of UTF-8 text; a byte that starts no valid sequence stands for itself.
+// Code points of UTF-8 text by the byte pattern alone; a byte that starts no sequence
+// stands for itself.
 std::u32string Decodifica(const std::string& s) {
-  std::u32string out;
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const std::size_t n = s.size();
-  for (std::size_t i = 0; i < n;) {
-    char32_t cp = p[i];
-    std::size_t len = 1;
-    if (cp >= 0xC2 && cp <= 0xDF) len = 2, cp &= 0x1F;
-    else if (cp >= 0xE0 && cp <= 0xEF) len = 3, cp &= 0x0F;
-    else if (cp >= 0xF0 && cp <= 0xF4) len = 4, cp &= 0x07;
-    bool ok = len == 1 || i + len <= n;
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      ok = (p[i + k] & 0xC0) == 0x80;
-      cp = cp << 6 | (p[i + k] & 0x3F);
-    }
-    if (!ok) cp = p[i], len = 1;
-    out += cp;
-    i += len;
-  }
-  return out;
-}
-
-std::string Codifica(const std::u32string& s) {
-  std::string out;
-  for (char32_t c : s) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
+  return platform::Utf8ToCodePoints(s, platform::Utf8Rules::Shape);
 }
 
 // The first Size characters, or the text padded with Caracter on the chosen side.
@@ -66,7 +27,7 @@ std::string Ajusta(const std::string& valor, int Size, char Caracter, bool esque
   if (Size <= 0) return valor;
   std::u32string cps = Decodifica(valor);
   const auto tamanho = static_cast<std::size_t>(Size);
-  if (cps.size() >= tamanho) return Codifica(cps.substr(0, tamanho));
+  if (cps.size() >= tamanho) return platform::CodePointsToUtf8(cps.substr(0, tamanho));
   const std::string preenchimento(tamanho - cps.size(), Caracter);
   return esquerda ? preenchimento + valor : valor + preenchimento;
 }
@@ -97,7 +58,7 @@ std::string TiraAcentos(const std::string& texto) {
     else if (c == 0x17E) c = 'z';
     else if (c == 0x178) c = 'Y';
   }
-  return Codifica(cps);
+  return platform::CodePointsToUtf8(cps);
 }
 
 std::string AnsiUpperCase(const std::string& texto) {
@@ -108,7 +69,7 @@ std::string AnsiUpperCase(const std::string& texto) {
     else if (c == 0xFF) c = 0x178;
     else if (c == 0x161 || c == 0x17E || c == 0x153) c -= 1;
   }
-  return Codifica(cps);
+  return platform::CodePointsToUtf8(cps);
 }
 
 std::string TZUZiTXTClass::RFill(const std::string& Value, int Size, char Caracter) {

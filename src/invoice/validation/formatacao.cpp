@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "invoice/validation/texto_documento.h"
+#include "platform/text_encoding.h"
 
 namespace vx::invoice {
 
@@ -156,7 +157,7 @@ std::string FormatarMascaraNumerica(const std::string& ANumValue, const std::str
       r[i] = U'0';
     }
   }
-  return texto::Utf8(r);
+  return platform::CodePointsToUtf8(r);
 }
 
 std::string FormatarMascaraDinamica(const std::string& ANumValue, const std::string& Mascara) {
@@ -167,7 +168,7 @@ std::string FormatarMascaraDinamica(const std::string& ANumValue, const std::str
   for (size_t i = 0; i < mascara.size() && j < valor.size(); ++i) {
     r += mascara[i] == U'*' ? valor[j++] : mascara[i];
   }
-  return texto::Utf8(r);
+  return platform::CodePointsToUtf8(r);
 }
 
 std::string RemoverMascara(const std::string& AValue, const std::string& Mascara) {
@@ -177,7 +178,7 @@ std::string RemoverMascara(const std::string& AValue, const std::string& Mascara
   for (size_t i = 0; i < valor.size() && i < mascara.size(); ++i) {
     if (mascara[i] == U'*' || valor[i] != mascara[i]) r += valor[i];
   }
-  return texto::Utf8(r);
+  return platform::CodePointsToUtf8(r);
 }
 
 }  // namespace vx::invoice

@@ -29,8 +29,7 @@ bool ApenasLetrasDigitos(std::string_view s);
 std::string SoDigitos(std::string_view s);
 // The ASCII letters and digits of s.
 std::string SoLetrasDigitos(std::string_view s);
-// The text split into its UTF-8 characters.
+// The text split into its UTF-8 characters (back to text with platform::CodePointsToUtf8).
 std::u32string Caracteres(std::string_view s);
-std::string Utf8(std::u32string_view s);
 
 }  // namespace vx::invoice::texto

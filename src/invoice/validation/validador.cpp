@@ -7,6 +7,7 @@
 #include "invoice/validation/prefixo_gtin.h"
 #include "invoice/validation/texto_documento.h"
 #include "platform/exception.h"
+#include "platform/text_encoding.h"
 
 namespace vx::invoice {
 
@@ -88,7 +89,7 @@ std::string TZUZiValidador::LimparDocumento(const std::string& documento) const 
     if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
     limpo += c;
   }
-  return texto::Trim(texto::Utf8(limpo));
+  return texto::Trim(platform::CodePointsToUtf8(limpo));
 }
 
 void TZUZiValidador::AjustarTamanhoDocumento(size_t tamanho) {

@@ -1,25 +1,14 @@
 #pragma once
-// Real parts for the channel tests: pseudo-terminal peers, temp folders, the device log,
-// a spooler stand-in and running tools without a shell.
+// Real parts for the channel tests: pseudo-terminal peers, the device log and a spooler
+// stand-in. Folders, files and tools come from support/test_support.h.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "devices/channel/printer_spooler.h"
+#include "support/test_support.h"
 
 namespace vx::devices::testing {
-
-// A fresh mkdtemp folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // A pseudo-terminal: the channel opens `slave`, the test plays the device on the master side.
 class PtyPeer {
@@ -39,11 +28,6 @@ class PtyPeer {
   std::string slave_;
 };
 
-std::string ReadFile(const std::string& path);
-void WriteFile(const std::string& path, const std::string& data);
-bool FileExists(const std::string& path);
-// Runs a program (no shell) and answers its standard output.
-std::string RunCapture(const std::vector<std::string>& argv);
 // The log lines without their "-- dd/mm hh:nn:ss:zzz " stamp.
 std::vector<std::string> LogEntries(const std::string& path);
 

@@ -10,20 +10,11 @@
 namespace vx::devices {
 namespace {
 
+using test::ErrorOf;
+using test::ReadFile;
+using test::TempDir;
 using testing::LogEntries;
-using testing::ReadFile;
 using testing::ScopedSpooler;
-using testing::TempDir;
-
-template <class F>
-std::string ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const platform::Exception& e) {
-    return e.Message();
-  }
-  return "(no error)";
-}
 
 TEST(DeviceTest, PortTextChoosesTheChannel) {
   ScopedSpooler spooler;
@@ -102,10 +93,10 @@ TEST(DeviceTest, NullPortSwallowsSendsAndReadsNothing) {
 TEST(DeviceTest, PortAndTypeChangesAreChecked) {
   TempDir dir;
   TZUZiDevice d;
-  d.SetArqLOG(dir.File("dev.log"));
+  d.SetArqLOG(dir / "dev.log");
   d.SetPorta("COM1");
   d.SetPorta("COM1");  // the same port again changes and logs nothing
-  EXPECT_EQ(LogEntries(dir.File("dev.log")),
+  EXPECT_EQ(LogEntries(dir / "dev.log"),
             (std::vector<std::string>{"SetPorta(COM1)", "DeduzirTipoPorta(COM1)", "  dtSerial",
                                       "SetDeviceType(dtSerial)", "DeduzirTipoPorta(COM1)", "  dtSerial"}));
 
@@ -135,7 +126,7 @@ TEST(DeviceTest, TimeOutInSecondsAndMilliseconds) {
 
 TEST(DeviceTest, LogLinesAreStampedTranslatedAndSingleByte) {
   TempDir dir;
-  const std::string log = dir.File("ZUZiDevice.log");
+  const std::string log = dir / "ZUZiDevice.log";
   TZUZiDevice d;
   d.SetArqLOG(log);
   d.SetPorta("NULL");
@@ -159,7 +150,7 @@ TEST(DeviceTest, LogLinesAreStampedTranslatedAndSingleByte) {
 TEST(DeviceTest, MissingLogFolderNeverFailsTheDevice) {
   TempDir dir;
   TZUZiDevice d;
-  d.SetArqLOG(dir.File("no/such/folder/dev.log"));
+  d.SetArqLOG(dir / "no/such/folder/dev.log");
   d.SetPorta("NULL");
   EXPECT_NO_THROW(d.Ativar());
 }

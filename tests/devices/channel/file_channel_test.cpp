@@ -6,16 +6,16 @@
 namespace vx::devices {
 namespace {
 
-using testing::FileExists;
+using test::FileExists;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
 using testing::LogEntries;
 using testing::PtyPeer;
-using testing::ReadFile;
-using testing::TempDir;
-using testing::WriteFile;
 
 TEST(FileChannelTest, ActivationEmptiesTheFileAndSendsLandInOrder) {
   TempDir dir;
-  for (const std::string& porta : {"FILE:" + dir.File("a.prn"), "file:" + dir.File("b.prn"), dir.File("cupom.txt")}) {
+  for (const std::string& porta : {"FILE:" + (dir / "a.prn"), "file:" + (dir / "b.prn"), dir / "cupom.txt"}) {
     const std::string alvo = porta.rfind("/", 0) == 0 ? porta : porta.substr(5);
     WriteFile(alvo, "old data");
     TZUZiDevice d;
@@ -32,26 +32,26 @@ TEST(FileChannelTest, ActivationEmptiesTheFileAndSendsLandInOrder) {
 TEST(FileChannelTest, BlocksAreLogged) {
   TempDir dir;
   TZUZiDevice d;
-  d.SetArqLOG(dir.File("dev.log"));
-  d.SetPorta("FILE:" + dir.File("out.prn"));
+  d.SetArqLOG(dir / "dev.log");
+  d.SetPorta("FILE:" + (dir / "out.prn"));
   d.SetSendBytesCount(64);
   d.Ativar();
   d.EnviaString(std::string(150, 'q'));
-  EXPECT_EQ(ReadFile(dir.File("out.prn")), std::string(150, 'q'));
-  const auto log = LogEntries(dir.File("dev.log"));
+  EXPECT_EQ(ReadFile(dir / "out.prn"), std::string(150, 'q'));
+  const auto log = LogEntries(dir / "dev.log");
   EXPECT_EQ(std::count(log.begin(), log.end(), "  BytesToSend:64"), 3);
-  EXPECT_NE(std::find(log.begin(), log.end(), "  NomeArq: " + dir.File("out.prn")), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "  NomeArq: " + (dir / "out.prn")), log.end());
 }
 
 TEST(FileChannelTest, UnwritableTargetFailsActivation) {
   TempDir dir;
   TZUZiDevice d;
-  d.SetPorta("FILE:" + dir.File("missing/x.prn"));
+  d.SetPorta("FILE:" + (dir / "missing/x.prn"));
   try {
     d.Ativar();
     FAIL() << "activated";
   } catch (const platform::Exception& e) {
-    EXPECT_EQ(e.Message().rfind("EInOutError: Erro ao abrir " + dir.File("missing/x.prn"), 0), 0u) << e.Message();
+    EXPECT_EQ(e.Message().rfind("EInOutError: Erro ao abrir " + (dir / "missing/x.prn"), 0), 0u) << e.Message();
   }
   EXPECT_FALSE(d.GetAtivo());
 }

@@ -8,16 +8,8 @@
 namespace vx::devices {
 namespace {
 
+using test::ErrorOf;
 using testing::ScopedSpooler;
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const platform::Exception& e) {
-    return e.Message();
-  }
-  return "(no error)";
-}
 
 TEST(HookChannelTest, EventsCarryActivationSendsAndReads) {
   TZUZiDevice d;

@@ -10,36 +10,27 @@
 namespace vx::devices {
 namespace {
 
+using test::ErrorOf;
+using test::TempDir;
 using testing::LogEntries;
 using testing::PtyPeer;
-using testing::RunCapture;
-using testing::TempDir;
 using Clock = std::chrono::steady_clock;
 
 int64_t MsSince(Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
 }
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const platform::Exception& e) {
-    return e.Message();
-  }
-  return "(no error)";
-}
-
 // A device on the slave side of a fresh pseudo-terminal.
 class SerialChannelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dev.SetArqLOG(dir.File("dev.log"));
+    dev.SetArqLOG(dir / "dev.log");
     dev.SetPorta(peer.slave());
     ASSERT_TRUE(dev.IsSerialPort());
   }
   // stty's settings as one line, every flag preceded by a blank.
   std::string Stty() {
-    std::string s = " " + RunCapture({"stty", "-F", peer.slave(), "-a"});
+    std::string s = " " + test::Run({"stty", "-F", peer.slave(), "-a"}).Out;
     std::replace(s.begin(), s.end(), '\n', ' ');
     return s;
   }
@@ -80,7 +71,7 @@ TEST_F(SerialChannelTest, ReadsThatRunOutOfTimeFailWithThePortError) {
   EXPECT_EQ(dev.LeString(100, 2, ""), "xy");  // nothing that arrived is lost
   EXPECT_THROW(dev.LeString(50, 0, "\r"), ESerialPortError);
   EXPECT_THROW(dev.LeString(50, 0, ""), ESerialPortError);
-  const auto log = LogEntries(dir.File("dev.log"));
+  const auto log = LogEntries(dir / "dev.log");
   EXPECT_NE(std::find(log.begin(), log.end(), "ESerialPortError: Porta " + peer.slave() + ": Tempo esgotado"),
             log.end());
 }
@@ -153,7 +144,7 @@ TEST_F(SerialChannelTest, BlocksGoOutWithTheirPause) {
   const std::string data(150, 'x');
   dev.EnviaString(data);
   EXPECT_EQ(peer.Read(150, 1000), data);
-  const auto log = LogEntries(dir.File("dev.log"));
+  const auto log = LogEntries(dir / "dev.log");
   EXPECT_EQ(std::count(log.begin(), log.end(), "  BytesToSend:64"), 3);
   EXPECT_EQ(std::count(log.begin(), log.end(), "  Sleep(5)"), 3);
 }
@@ -165,7 +156,7 @@ TEST_F(SerialChannelTest, APortThatTakesNothingEndsTheSendAfterTenTries) {
   EXPECT_EQ(ErrorOf([&] { dev.EnviaString(std::string(1 << 20, 'z')); }),
             "Erro ao enviar dados para a porta: " + peer.slave());
   EXPECT_LT(MsSince(t0), 2000);
-  const auto log = LogEntries(dir.File("dev.log"));
+  const auto log = LogEntries(dir / "dev.log");
   EXPECT_NE(std::find(log.begin(), log.end(), "  FailCount:10"), log.end());
 }
 

@@ -15,8 +15,8 @@
 namespace vx::devices {
 namespace {
 
+using test::TempDir;
 using testing::LogEntries;
-using testing::TempDir;
 using Clock = std::chrono::steady_clock;
 
 // A loopback listener on a free port, playing a network printer.
@@ -74,7 +74,7 @@ TEST(TcpChannelTest, SendsToTheListenerAndReadsItsAnswer) {
   TempDir dir;
   Listener printer;
   TZUZiDevice d;
-  d.SetArqLOG(dir.File("dev.log"));
+  d.SetArqLOG(dir / "dev.log");
   d.SetPorta(printer.Port());
   ASSERT_TRUE(d.IsTCPPort());
   d.SetSendBytesCount(64);
@@ -83,7 +83,7 @@ TEST(TcpChannelTest, SendsToTheListenerAndReadsItsAnswer) {
   const std::string data(150, 'p');
   d.EnviaString(data);
   EXPECT_EQ(printer.Recv(150), data);
-  const auto log = LogEntries(dir.File("dev.log"));
+  const auto log = LogEntries(dir / "dev.log");
   EXPECT_EQ(std::count(log.begin(), log.end(), "  BytesToSend:64"), 3);
 
   printer.Send("ok\r\nrest");
@@ -151,14 +151,14 @@ TEST(TcpChannelTest, AddressAndPortFromThePortText) {
   for (const auto& c : cases) {
     TempDir dir;
     TZUZiDevice d;
-    d.SetArqLOG(dir.File("dev.log"));
+    d.SetArqLOG(dir / "dev.log");
     d.SetTimeOutMilissegundos(200);
     d.SetPorta(c.porta);
     try {
       d.Ativar();  // whether something listens there does not matter
     } catch (const ESocketError&) {
     }
-    const auto log = LogEntries(dir.File("dev.log"));
+    const auto log = LogEntries(dir / "dev.log");
     EXPECT_NE(std::find(log.begin(), log.end(), c.linha), log.end()) << c.porta;
   }
 }

@@ -7,21 +7,22 @@
 #include "core/ead.h"
 #include "core/paths.h"
 #include "core/security.h"
-#include "fiscalprinter/files/chaves_teste.h"
 #include "fiscalprinter/files/ead_registro.h"
+#include "support/crypto_tools.h"
 
 namespace vx::fiscalprinter {
 namespace {
 
-using teste::Chaves;
+using test::SharedRsaKeys;
 
 class AssinaturaEadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegistrarZUZiEAD();
     core::SetProgramFolderForTesting(dir_.Path());
-    test::WriteFile(core::ArquivoChavePrivada(), core::EncryptStream(Chaves().Privada) + std::string(32, '\x07'));
-    test::WriteFile(core::ArquivoChavePublica(), Chaves().Publica);
+    test::WriteFile(core::ArquivoChavePrivada(),
+                    core::EncryptStream(SharedRsaKeys().PrivatePem) + std::string(32, '\x07'));
+    test::WriteFile(core::ArquivoChavePublica(), SharedRsaKeys().PublicPem);
   }
   void TearDown() override { core::SetProgramFolderForTesting(""); }
 
@@ -29,12 +30,6 @@ class AssinaturaEadTest : public ::testing::Test {
     const std::int32_t conexao = core::Conecta();
     return core::AdicionaRegistroEAD(std::to_string(conexao), core::GeraHashConexao(conexao), origem, chave,
                                      destino);
-  }
-  bool OpensslAceita(const std::string& arquivo) {
-    const std::string assinado = test::ReadFile(arquivo);
-    test::WriteFile(dir_ / "conteudo", assinado.substr(0, assinado.size() - 259));
-    return teste::OpensslVerifica(Chaves().ArquivoPub, dir_ / "conteudo",
-                                  teste::HexParaBytes(assinado.substr(assinado.size() - 256)));
   }
 
   test::TempDir dir_;
@@ -49,7 +44,7 @@ TEST_F(AssinaturaEadTest, SignedCopyLeavesTheSourceAndReplacesTheTarget) {
     const std::string assinado = test::ReadFile(dir_ / "destino.txt");
     EXPECT_EQ("N1 dados\r\nEAD", assinado.substr(0, 13));
     EXPECT_EQ(13u + 256u, assinado.size());
-    EXPECT_TRUE(OpensslAceita(dir_ / "destino.txt"));
+    EXPECT_TRUE(test::OpensslAcceptsEad(dir_ / "destino.txt"));
     EXPECT_TRUE(core::TEAD("", core::ArquivoChavePublica()).VerificarEADArquivo(dir_ / "destino.txt"));
   }
 }
@@ -70,13 +65,14 @@ TEST_F(AssinaturaEadTest, ReportFileIsSignedIntoItsTmpCopy) {
   core::SetvConnectId(std::to_string(core::Conecta()));
   core::AssinaArquivoEAD(dir_ / "lista.paf");
   EXPECT_EQ("N9\r\n", test::ReadFile(dir_ / "lista.paf"));
-  EXPECT_TRUE(OpensslAceita(dir_ / "lista.tmp"));
+  EXPECT_TRUE(test::OpensslAcceptsEad(dir_ / "lista.tmp"));
 
   // A key file that does not decipher to a key: the failure is raised, no copy is made.
   test::WriteFile(core::ArquivoChavePrivada(), std::string(40, 'k'));
   std::filesystem::remove(dir_ / "lista.tmp");
-  EXPECT_EQ(0u, teste::MensagemDe([&] { core::AssinaArquivoEAD(dir_ / "lista.paf"); })
-                    .rfind("Não foi possível ler a chave privada.", 0));
+  EXPECT_EQ(0u, test::ErrorOf<std::exception>([&] {
+                  core::AssinaArquivoEAD(dir_ / "lista.paf");
+                }).rfind("Não foi possível ler a chave privada.", 0));
   EXPECT_FALSE(test::FileExists(dir_ / "lista.tmp"));
 }
 

@@ -6,31 +6,25 @@
 
 #include "core/functions.h"
 #include "core/security.h"
-#include "fiscalprinter/files/chaves_teste.h"
+#include "support/crypto_tools.h"
 #include "support/test_support.h"
 
 namespace vx::fiscalprinter {
 namespace {
 
-using teste::Chaves;
-using teste::MensagemDe;
+using test::ErrorOf;
+using test::SharedRsaKeys;
 
 constexpr const char* kFalhaVerificacao = "Não foi possível verificar a assinatura do arquivo:";
 
 class EadTest : public ::testing::Test {
  protected:
   EadTest() {
-    ead_.SetOnGetChavePrivada([](std::string& c) { c = Chaves().Privada; });
-    ead_.SetOnGetChavePublica([](std::string& c) { c = Chaves().Publica; });
+    ead_.SetOnGetChavePrivada([](std::string& c) { c = SharedRsaKeys().PrivatePem; });
+    ead_.SetOnGetChavePublica([](std::string& c) { c = SharedRsaKeys().PublicPem; });
   }
   // What the EAD line of a signed file signs: everything before it.
   static std::string Conteudo(const std::string& assinado) { return assinado.substr(0, assinado.size() - 259); }
-  bool OpensslAceita(const std::string& arquivo) {
-    const std::string assinado = test::ReadFile(arquivo);
-    test::WriteFile(dir_ / "conteudo", Conteudo(assinado));
-    return teste::OpensslVerifica(Chaves().ArquivoPub, dir_ / "conteudo",
-                                  teste::HexParaBytes(assinado.substr(assinado.size() - 256)));
-  }
 
   test::TempDir dir_;
   TZUZiEAD ead_;
@@ -54,7 +48,7 @@ TEST_F(EadTest, SigningAppendsALineBreakWhenNeededAndTheEadLine) {
     EXPECT_EQ(0u, linha.rfind("EAD", 0));
     EXPECT_EQ(std::string::npos, linha.find_first_not_of("0123456789ABCDEF", 3)) << linha;
     EXPECT_EQ(c.assinado + linha, test::ReadFile(arquivo));
-    EXPECT_TRUE(OpensslAceita(arquivo)) << c.conteudo;
+    EXPECT_TRUE(test::OpensslAcceptsEad(arquivo)) << c.conteudo;
     EXPECT_TRUE(ead_.VerificarEADArquivo(arquivo));
     EXPECT_EQ(linha.substr(3), ead_.CalcularEAD(c.assinado));
   }
@@ -71,7 +65,7 @@ TEST_F(EadTest, SigningAgainReplacesOrKeepsTheOldLine) {
   ead_.AssinarArquivoComEAD(arquivo, false);
   const std::string duasVezes = test::ReadFile(arquivo);
   EXPECT_EQ(umaVez + "\r\n", Conteudo(duasVezes));
-  EXPECT_TRUE(OpensslAceita(arquivo));
+  EXPECT_TRUE(test::OpensslAcceptsEad(arquivo));
 }
 
 TEST_F(EadTest, ReadingAndRemovingTheEadLine) {
@@ -113,17 +107,17 @@ TEST_F(EadTest, VerificationFailures) {
   };
   for (const auto& c : casos) {
     test::WriteFile(arquivo, c.conteudo);
-    EXPECT_EQ(0u, MensagemDe([&] { c.ead->VerificarEADArquivo(arquivo); }).rfind(c.erro, 0)) << c.conteudo;
+    EXPECT_EQ(0u, ErrorOf<std::exception>([&] { c.ead->VerificarEADArquivo(arquivo); }).rfind(c.erro, 0)) << c.conteudo;
   }
   for (const std::string& texto : {linha.substr(0, 258), linha + "0", linha.substr(3, 255), linha.substr(3) + "A"}) {
     std::istringstream stream("dados\r\n");
-    EXPECT_EQ("EAD deve conter 256 caracteres", MensagemDe([&] { ead_.VerificarEAD(stream, texto); }));
+    EXPECT_EQ("EAD deve conter 256 caracteres", ErrorOf<std::exception>([&] { ead_.VerificarEAD(stream, texto); }));
   }
   std::istringstream stream("dados\r\n");
   EXPECT_TRUE(ead_.VerificarEAD(stream, " " + linha.substr(3) + " "));
-  EXPECT_EQ("Nome do arquivo não informado!", MensagemDe([&] { ead_.VerificarEADArquivo(" "); }));
+  EXPECT_EQ("Nome do arquivo não informado!", ErrorOf<std::exception>([&] { ead_.VerificarEADArquivo(" "); }));
   EXPECT_EQ("Arquivo: " + dir_ / "falta.txt" + " não encontrado!",
-            MensagemDe([&] { ead_.CalcularEADArquivo(dir_ / "falta.txt"); }));
+            ErrorOf<std::exception>([&] { ead_.CalcularEADArquivo(dir_ / "falta.txt"); }));
 }
 
 TEST_F(EadTest, StringAndListForms) {
@@ -135,7 +129,7 @@ TEST_F(EadTest, StringAndListForms) {
   EXPECT_TRUE(ead_.VerificarEAD(linhas));
   EXPECT_EQ(2u, linhas.size());  // the EAD line was taken out
   std::vector<std::string> vazia;
-  EXPECT_EQ("Conteudo Informado é vazio", MensagemDe([&] { ead_.VerificarEAD(vazia); }));
+  EXPECT_EQ("Conteudo Informado é vazio", ErrorOf<std::exception>([&] { ead_.VerificarEAD(vazia); }));
 }
 
 TEST_F(EadTest, MakersFormIsAcceptedThroughTheRawFallback) {
@@ -143,36 +137,37 @@ TEST_F(EadTest, MakersFormIsAcceptedThroughTheRawFallback) {
   const std::string conteudo = "registro do fabricante\r\n";
   std::string bloco(128, '\x33');
   bloco[0] = '\0';
-  bloco.replace(100, 16, teste::HexParaBytes(core::MD5Hex(conteudo)));
+  bloco.replace(100, 16, test::HexToBytes(core::MD5Hex(conteudo)));
   test::WriteFile(dir_ / "bloco", bloco);
-  teste::Openssl({"rsautl", "-sign", "-raw", "-inkey", Chaves().ArquivoPriv, "-in", dir_ / "bloco", "-out",
-                  dir_ / "assinatura"});
+  test::Openssl({"rsautl", "-sign", "-raw", "-inkey", SharedRsaKeys().PrivateFile, "-in", dir_ / "bloco", "-out",
+                 dir_ / "assinatura"});
   const std::string sig = test::ReadFile(dir_ / "assinatura");
   test::WriteFile(dir_ / "arquivo.txt", conteudo + "EAD" + core::BufferToHex(sig.data(), sig.size()));
   EXPECT_TRUE(ead_.VerificarEADArquivo(dir_ / "arquivo.txt"));
   test::WriteFile(dir_ / "arquivo.txt", "outro\r\nEAD" + core::BufferToHex(sig.data(), sig.size()));
-  EXPECT_EQ(0u, MensagemDe([&] { ead_.VerificarEADArquivo(dir_ / "arquivo.txt"); }).rfind(kFalhaVerificacao, 0));
+  EXPECT_EQ(
+      0u, ErrorOf<std::exception>([&] { ead_.VerificarEADArquivo(dir_ / "arquivo.txt"); }).rfind(kFalhaVerificacao, 0));
 }
 
 TEST_F(EadTest, WithoutAPrivateKeyTheDefaultKeySigns) {
   test::WriteFile(dir_ / "padrao.pem", ChavePrivadaPadraoEAD());
   EXPECT_NE(std::string::npos, ChavePrivadaPadraoEAD().find("BEGIN RSA PRIVATE KEY"));
-  teste::Openssl({"rsa", "-in", dir_ / "padrao.pem", "-pubout", "-out", dir_ / "padrao.pub"});
+  test::Openssl({"rsa", "-in", dir_ / "padrao.pem", "-pubout", "-out", dir_ / "padrao.pub"});
   const std::string conteudo = "dados\r\n";
   test::WriteFile(dir_ / "dados", conteudo);
 
   TZUZiEAD semEvento;
   const std::string ead = semEvento.CalcularEAD(conteudo);
-  EXPECT_TRUE(teste::OpensslVerifica(dir_ / "padrao.pub", dir_ / "dados", teste::HexParaBytes(ead)));
+  EXPECT_TRUE(test::OpensslVerifies(dir_ / "padrao.pub", dir_ / "dados", test::HexToBytes(ead)));
   TZUZiEAD eventoVazio;
   eventoVazio.SetOnGetChavePrivada([](std::string& c) { c.clear(); });
   EXPECT_EQ(ead, eventoVazio.CalcularEAD(conteudo));
 
   // The default key is a setting.
-  setenv(kVarChavePrivadaPadraoEAD, Chaves().Privada.c_str(), 1);
+  setenv(kVarChavePrivadaPadraoEAD, SharedRsaKeys().PrivatePem.c_str(), 1);
   const std::string outro = semEvento.CalcularEAD(conteudo);
   unsetenv(kVarChavePrivadaPadraoEAD);
-  EXPECT_TRUE(teste::OpensslVerifica(Chaves().ArquivoPub, dir_ / "dados", teste::HexParaBytes(outro)));
+  EXPECT_TRUE(test::OpensslVerifies(SharedRsaKeys().PublicFile, dir_ / "dados", test::HexToBytes(outro)));
 }
 
 TEST_F(EadTest, DigestsAndSignatures) {
@@ -180,7 +175,7 @@ TEST_F(EadTest, DigestsAndSignatures) {
   for (int i = 0; i < 100000; ++i) conteudo += static_cast<char>(i % 251);
   const std::string arquivo = dir_ / "dados.bin";
   test::WriteFile(arquivo, conteudo);
-  EXPECT_EQ(teste::Md5sum(arquivo), ead_.MD5FromFile(arquivo));
+  EXPECT_EQ(test::Md5sum(arquivo), ead_.MD5FromFile(arquivo));
   EXPECT_EQ(core::MD5Hex("a\xE7\xE3o"), ead_.MD5FromString("ação"));
 
   const struct {
@@ -191,7 +186,7 @@ TEST_F(EadTest, DigestsAndSignatures) {
                  {TZUZiEADDgst::dgstSHA256, "sha256"},
                  {TZUZiEADDgst::dgstSHA512, "sha512"}};
   for (const auto& d : digests) {
-    const test::RunResult r = teste::Openssl({"dgst", std::string("-") + d.nome, "-r", arquivo});
+    const test::RunResult r = test::Openssl({"dgst", std::string("-") + d.nome, "-r", arquivo});
     EXPECT_EQ(core::UpperCase(r.Out.substr(0, r.Out.find(' '))),
               ead_.CalcularHashArquivo(arquivo, d.dgst, TZUZiEADDgstOutput::outHexa))
         << d.nome;
@@ -199,18 +194,19 @@ TEST_F(EadTest, DigestsAndSignatures) {
     EXPECT_EQ(core::EncodeBase64(binario), ead_.CalcularHash(conteudo, d.dgst, TZUZiEADDgstOutput::outBase64));
 
     const std::string assinatura = ead_.CalcularAssinaturaArquivo(arquivo, d.dgst, TZUZiEADDgstOutput::outBinary);
-    EXPECT_TRUE(teste::OpensslVerifica(Chaves().ArquivoPub, arquivo, assinatura, d.nome)) << d.nome;
+    EXPECT_TRUE(test::OpensslVerifies(SharedRsaKeys().PublicFile, arquivo, assinatura, d.nome)) << d.nome;
     EXPECT_TRUE(ead_.VerificarAssinatura(conteudo, assinatura, d.dgst));
     EXPECT_FALSE(ead_.VerificarAssinatura(conteudo + "x", assinatura, d.dgst));
   }
-  EXPECT_EQ("Erro ao carregar Digest: sha", MensagemDe([&] { ead_.CalcularHash(conteudo, TZUZiEADDgst::dgstSHA); }));
+  EXPECT_EQ("Erro ao carregar Digest: sha",
+            ErrorOf<std::exception>([&] { ead_.CalcularHash(conteudo, TZUZiEADDgst::dgstSHA); }));
 
   std::vector<std::pair<std::int64_t, std::int64_t>> progresso;
   ead_.SetOnProgress([&](std::int64_t p, std::int64_t t) { progresso.emplace_back(p, t); });
   ead_.SetBufferSize(10);
   EXPECT_EQ(1024, ead_.BufferSize());
   std::istringstream stream(conteudo);
-  EXPECT_EQ(teste::Md5sum(arquivo), ead_.CalcularHash(stream));
+  EXPECT_EQ(test::Md5sum(arquivo), ead_.CalcularHash(stream));
   ASSERT_EQ(1u + (100000 + 1023) / 1024, progresso.size());
   using Par = std::pair<std::int64_t, std::int64_t>;
   EXPECT_EQ(Par(0, 100000), progresso.front());
@@ -223,28 +219,31 @@ TEST_F(EadTest, KeyGenerationAndPkcs12) {
   gerador.GerarChaves(pub, priv);
   EXPECT_EQ(0u, priv.rfind("-----BEGIN RSA PRIVATE KEY-----", 0));
   test::WriteFile(dir_ / "gerada.pem", priv);
-  EXPECT_NE(std::string::npos, teste::Openssl({"rsa", "-in", dir_ / "gerada.pem", "-noout", "-text"}).Out.find("1024 bit"));
-  EXPECT_EQ(pub, teste::Openssl({"rsa", "-in", dir_ / "gerada.pem", "-pubout"}).Out);
+  EXPECT_NE(std::string::npos,
+            test::Openssl({"rsa", "-in", dir_ / "gerada.pem", "-noout", "-text"}).Out.find("1024 bit"));
+  EXPECT_EQ(pub, test::Openssl({"rsa", "-in", dir_ / "gerada.pem", "-pubout"}).Out);
 
-  teste::Openssl({"req", "-x509", "-new", "-key", Chaves().ArquivoPriv, "-subj", "/CN=teste", "-days", "1", "-out",
-                  dir_ / "cert.pem"});
+  test::Openssl({"req", "-x509", "-new", "-key", SharedRsaKeys().PrivateFile, "-subj", "/CN=teste", "-days", "1",
+                 "-out", dir_ / "cert.pem"});
   std::string pfxPriv, pfxPub;
-  teste::Openssl({"pkcs12", "-export", "-inkey", Chaves().ArquivoPriv, "-in", dir_ / "cert.pem", "-passout",
-                  "pass:senha", "-out", dir_ / "ascii.pfx"});
+  test::Openssl({"pkcs12", "-export", "-inkey", SharedRsaKeys().PrivateFile, "-in", dir_ / "cert.pem", "-passout",
+                 "pass:senha", "-out", dir_ / "ascii.pfx"});
   ead_.LerChavesArquivoPFX(dir_ / "ascii.pfx", "senha", pfxPriv, pfxPub);
-  EXPECT_EQ(Chaves().Publica, pfxPub);
+  EXPECT_EQ(SharedRsaKeys().PublicPem, pfxPub);
   EXPECT_EQ(0u, pfxPriv.rfind("-----BEGIN RSA PRIVATE KEY-----", 0));
-  EXPECT_EQ("Erro ao interpretar PFX", MensagemDe([&] { ead_.LerChavesArquivoPFX(dir_ / "ascii.pfx", "x", pfxPriv, pfxPub); }));
-  EXPECT_EQ("Erro ao ler PFX", MensagemDe([&] { ead_.LerChavesPFX(std::string("lixo"), "senha", pfxPriv, pfxPub); }));
+  EXPECT_EQ("Erro ao interpretar PFX",
+            ErrorOf<std::exception>([&] { ead_.LerChavesArquivoPFX(dir_ / "ascii.pfx", "x", pfxPriv, pfxPub); }));
+  EXPECT_EQ("Erro ao ler PFX",
+            ErrorOf<std::exception>([&] { ead_.LerChavesPFX(std::string("lixo"), "senha", pfxPriv, pfxPub); }));
 }
 
 TEST_F(EadTest, PublicKeyForms) {
   std::string modulo, expoente;
   ead_.CalcularModuloeExpoente(modulo, expoente);
   EXPECT_EQ("Modulus=" + modulo + "\n",
-            teste::Openssl({"rsa", "-pubin", "-in", Chaves().ArquivoPub, "-modulus", "-noout"}).Out);
+            test::Openssl({"rsa", "-pubin", "-in", SharedRsaKeys().PublicFile, "-modulus", "-noout"}).Out);
   EXPECT_EQ("10001", expoente);
-  EXPECT_EQ(Chaves().Publica, ead_.CalcularChavePublica());
+  EXPECT_EQ(SharedRsaKeys().PublicPem, ead_.CalcularChavePublica());
 
   const std::string xml = ead_.GerarXMLeECFc("Vexoll & Cia");
   EXPECT_EQ("<?xml version=\"1.0\"?>\r\n\r\n<empresa_desenvolvedora>\r\n  <nome>Vexoll &amp; Cia</nome>\r\n  <chave>\r\n"
@@ -253,9 +252,9 @@ TEST_F(EadTest, PublicKeyForms) {
             xml);
   EXPECT_TRUE(ead_.GerarXMLeECFc("Vexoll", dir_ / "nova/pasta"));
   EXPECT_EQ(ead_.GerarXMLeECFc("Vexoll"), test::ReadFile(dir_ / "nova/pasta/Vexoll.xml"));
-  EXPECT_EQ(Chaves().Publica, ead_.ConverteXMLeECFcParaOpenSSL(dir_ / "nova/pasta/Vexoll.xml"));
+  EXPECT_EQ(SharedRsaKeys().PublicPem, ead_.ConverteXMLeECFcParaOpenSSL(dir_ / "nova/pasta/Vexoll.xml"));
   EXPECT_EQ("Nome inválido para o arquivo: \"../fora\"",
-            MensagemDe([&] { ead_.GerarXMLeECFc("../fora", dir_ / "nova/pasta"); }));
+            ErrorOf<std::exception>([&] { ead_.GerarXMLeECFc("../fora", dir_ / "nova/pasta"); }));
   EXPECT_FALSE(test::FileExists(dir_ / "nova/fora.xml"));
 
   // The developer XML serves as the public key for verification.
@@ -266,12 +265,12 @@ TEST_F(EadTest, PublicKeyForms) {
   EXPECT_TRUE(porXML.VerificarEADArquivo(dir_ / "arquivo.txt"));
 
   const std::string ssh = ead_.ConverteChavePublicaParaOpenSSH();
-  const test::RunResult r = test::Run({"ssh-keygen", "-i", "-m", "PKCS8", "-f", Chaves().ArquivoPub});
+  const test::RunResult r = test::Run({"ssh-keygen", "-i", "-m", "PKCS8", "-f", SharedRsaKeys().PublicFile});
   ASSERT_EQ(0, r.ExitCode) << r.Err;
   EXPECT_EQ(core::Trim(r.Out), ssh);
-  EXPECT_EQ(Chaves().Publica, ead_.ConverterChavePublicaDeOpenSSH(ssh + " comentario"));
+  EXPECT_EQ(SharedRsaKeys().PublicPem, ead_.ConverterChavePublicaDeOpenSSH(ssh + " comentario"));
   EXPECT_EQ("Conteudo de chave Publica de OpenSSH inválido",
-            MensagemDe([&] { ead_.ConverterChavePublicaDeOpenSSH("ssh-rsa AAAAB3NzaC1kc3MAAAA="); }));
+            ErrorOf<std::exception>([&] { ead_.ConverterChavePublicaDeOpenSSH("ssh-rsa AAAAB3NzaC1kc3MAAAA="); }));
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 
 #include "core/functions.h"
 #include "core/paths.h"
-#include "fiscalprinter/files/chaves_teste.h"
 #include "fiscalprinter/files/zuzi_paf.h"
 #include "platform/text_encoding.h"
+#include "support/crypto_tools.h"
 
 namespace vx::fiscalprinter {
 namespace {
 
-using teste::Chaves;
+using test::ErrorOf;
+using test::SharedRsaKeys;
 
 std::string Linhas(std::initializer_list<std::string> linhas) {
   std::string out;
@@ -63,7 +64,7 @@ TEST_F(PafNTest, WritesTheFixedWidthLines) {
   n_.SaveToFile();
   EXPECT_TRUE(erros_.empty()) << erros_.front();
 
-  const std::string md5c = teste::Md5sum(dir_ / "c.so");
+  const std::string md5c = test::Md5sum(dir_ / "c.so");
   const std::string esperado = Linhas({
       "N101234567000195110042490114  ISENTO        VEXOLL SOLUCOES EM AUTOMACAO COMERCIAL LTDA ME E F",
       "N2ABC1234567ACAO PDV                                          1.0A      ",
@@ -121,21 +122,19 @@ TEST_F(PafNTest, FileReadsBackIntoTheRecords) {
   EXPECT_EQ("ARQ.EXE", (*n_.RegistroN3())[0]->NOME_ARQUIVO);
   EXPECT_EQ("ABCDEF", (*n_.RegistroN3())[0]->MD5);
   EXPECT_EQ("Arquivo \"" + dir_ / "falta.txt" + "\" informado não existe.",
-            teste::MensagemDe([&] { n_.LerDadosArquivo(dir_ / "falta.txt"); }));
+            ErrorOf<std::exception>([&] { n_.LerDadosArquivo(dir_ / "falta.txt"); }));
 }
 
 TEST_F(PafNTest, ContainerSavesASignedFileAndClearsTheRecords) {
   Preenche();
   n_.RegistroN3()->New()->NOME_ARQUIVO = "app.exe";
   test::WriteFile(dir_ / "app.exe", "binario");
-  paf_.SetOnPAFGetKeyRSA([](std::string& c) { c = Chaves().Privada; });
+  paf_.SetOnPAFGetKeyRSA([](std::string& c) { c = SharedRsaKeys().PrivatePem; });
   const std::string alvo = dir_ / "sub/pasta/n.txt";
   ASSERT_TRUE(paf_.SaveToFile_N(alvo));
   const std::string assinado = test::ReadFile(alvo);
   EXPECT_EQ(0u, assinado.rfind("N1", 0));
-  test::WriteFile(dir_ / "conteudo", assinado.substr(0, assinado.size() - 259));
-  EXPECT_TRUE(teste::OpensslVerifica(Chaves().ArquivoPub, dir_ / "conteudo",
-                                     teste::HexParaBytes(assinado.substr(assinado.size() - 256))));
+  EXPECT_TRUE(test::OpensslAcceptsEad(alvo));
   EXPECT_EQ("", n_.RegistroN1()->CNPJ);
   EXPECT_EQ(0u, n_.RegistroN3()->Count());
 
@@ -148,11 +147,11 @@ TEST_F(PafNTest, ContainerSavesASignedFileAndClearsTheRecords) {
   EXPECT_EQ(Linhas({"N1" + std::string(14, '0') + std::string(78, ' '), "N2" + std::string(70, ' '),
                     "N9" + std::string(14, '0') + std::string(14, ' ') + "000000"}),
             test::ReadFile(dir_ / "n2.txt"));
-  EXPECT_EQ("Caminho ou nome do arquivo não informado!", teste::MensagemDe([&] { paf_.SaveToFile_N(" "); }));
+  EXPECT_EQ("Caminho ou nome do arquivo não informado!", ErrorOf<std::exception>([&] { paf_.SaveToFile_N(" "); }));
 }
 
 TEST_F(PafNTest, OwnerIsRequired) {
-  EXPECT_EQ("Dono de TPAF_N deve ser do tipo TZUZiPAF", teste::MensagemDe([] { TPAF_N semDono(nullptr); }));
+  EXPECT_EQ("Dono de TPAF_N deve ser do tipo TZUZiPAF", ErrorOf<std::exception>([] { TPAF_N semDono(nullptr); }));
 }
 
 TEST(TxtClass, FieldFormatting) {
@@ -175,7 +174,7 @@ TEST(TxtClass, FieldFormatting) {
   EXPECT_EQ("", t.VLFill(TZUZiVariant{}, 5));
   EXPECT_EQ("00150", t.VLFill(TZUZiVariant{1.5}, 5));
   EXPECT_EQ("Parâmetro \"Value\" não possui um valor numérico.",
-            teste::MensagemDe([&] { t.VLFill(TZUZiVariant{std::string("1")}, 5); }));
+            ErrorOf<std::exception>([&] { t.VLFill(TZUZiVariant{std::string("1")}, 5); }));
 
   t.SetDelimitador("|");
   t.SetTrimString(true);
@@ -188,8 +187,8 @@ TEST(TxtClass, FieldFormatting) {
 TEST(TxtClass, LinesAndFiles) {
   test::TempDir dir;
   TZUZiTXTClass t;
-  EXPECT_EQ("\"NomeArquivo\" não especificado", teste::MensagemDe([&] { t.SaveToFile(); }));
-  EXPECT_EQ("\"Nome do Arquivo\" não especificado", teste::MensagemDe([&] { t.LoadFromFile(); }));
+  EXPECT_EQ("\"NomeArquivo\" não especificado", ErrorOf<std::exception>([&] { t.SaveToFile(); }));
+  EXPECT_EQ("\"Nome do Arquivo\" não especificado", ErrorOf<std::exception>([&] { t.LoadFromFile(); }));
   EXPECT_EQ(-1, t.Add(""));
   EXPECT_EQ(0, t.Add("L1"));
   t.SetNomeArquivo(dir / "t.txt");

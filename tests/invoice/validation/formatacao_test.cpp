@@ -4,9 +4,12 @@
 #include <string>
 
 #include "invoice/validation/validador.h"
+#include "invoice/validation/validador_test_support.h"
 
 namespace vx::invoice {
 namespace {
+
+using testing::Validador;
 
 TEST(Formatacao, DocumentNumbers) {
   struct {
@@ -167,11 +170,7 @@ TEST(Formatacao, ValidatorFormatsItsOwnDocument) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.doc);
-    TZUZiValidador v;
-    v.SetTipoDocto(c.tipo);
-    v.SetAjustarTamanho(true);
-    v.SetDocumento(c.doc);
-    v.SetComplemento(c.compl_);
+    TZUZiValidador v = Validador(c.tipo, c.doc, c.compl_, {.AjustarTamanho = true});
     EXPECT_EQ(v.Formatar(), c.esperado);
   }
 }

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "invoice/validation/validador.h"
+#include "invoice/validation/validador_test_support.h"
 
 namespace vx::invoice {
 namespace {
+
+using testing::Validador;
 
 std::string Prefixo(const std::string& uf) { return "Insc.Estadual inválida para " + uf + " "; }
 
@@ -47,10 +50,7 @@ TEST(InscricaoEstadual, ValidNumbersOfEveryUnitPass) {
   for (const auto& c : kValidas) {
     SCOPED_TRACE(std::string(c.uf) + " " + c.ie);
     EXPECT_EQ(ValidarIE(c.ie, c.uf), "");
-    TZUZiValidador v;
-    v.SetTipoDocto(TZUZiValTipoDocto::docInscEst);
-    v.SetDocumento(c.ie);
-    v.SetComplemento(c.uf);
+    TZUZiValidador v = Validador(TZUZiValTipoDocto::docInscEst, c.ie, c.uf);
     EXPECT_TRUE(v.Validar());
     EXPECT_EQ(v.DoctoValidado(), c.ie);
   }
@@ -100,11 +100,7 @@ TEST(InscricaoEstadual, WrongCheckDigitFailsAndCanShowTheRightOne) {
   for (const auto& c : kDigitoErrado) {
     SCOPED_TRACE(std::string(c.uf) + " " + c.ie);
     EXPECT_EQ(ValidarIE(c.ie, c.uf), Prefixo(c.uf) + "Dígito verificador inválido.");
-    TZUZiValidador v;
-    v.SetTipoDocto(TZUZiValTipoDocto::docInscEst);
-    v.SetExibeDigitoCorreto(true);
-    v.SetDocumento(c.ie);
-    v.SetComplemento(c.uf);
+    TZUZiValidador v = Validador(TZUZiValTipoDocto::docInscEst, c.ie, c.uf, {.ExibeDigitoCorreto = true});
     EXPECT_FALSE(v.Validar());
     EXPECT_EQ(v.MsgErro(), Prefixo(c.uf) + "Dígito verificador inválido... Calculado: " + c.correto);
     EXPECT_EQ(v.DigitoCalculado(), c.correto);
@@ -150,11 +146,7 @@ TEST(InscricaoEstadual, IsentoIsValidForAnyUnit) {
   for (const char* uf : ufs) {
     for (const char* isento : {"ISENTO", "isento", "Isento.", " ISENTO "}) {
       SCOPED_TRACE(std::string(uf) + " " + isento);
-      TZUZiValidador v;
-      v.SetTipoDocto(TZUZiValTipoDocto::docInscEst);
-      v.SetAjustarTamanho(true);
-      v.SetDocumento(isento);
-      v.SetComplemento(uf);
+      TZUZiValidador v = Validador(TZUZiValTipoDocto::docInscEst, isento, uf, {.AjustarTamanho = true});
       EXPECT_TRUE(v.Validar());
       EXPECT_EQ(v.DoctoValidado(), "ISENTO");
     }
@@ -222,10 +214,7 @@ TEST(InscricaoEstadual, ShortBahiaAndMatoGrossoAreCompleted) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.ie);
-    TZUZiValidador v;
-    v.SetTipoDocto(TZUZiValTipoDocto::docInscEst);
-    v.SetDocumento(c.ie);
-    v.SetComplemento(c.uf);
+    TZUZiValidador v = Validador(TZUZiValTipoDocto::docInscEst, c.ie, c.uf);
     EXPECT_TRUE(v.Validar()) << v.MsgErro();
     EXPECT_EQ(v.DoctoValidado(), c.normalizado);
   }
@@ -245,12 +234,8 @@ TEST(InscricaoEstadual, AjustarTamanhoPadsOrCutsToTheUnitsLength) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.ie);
-    TZUZiValidador v;
-    v.SetTipoDocto(TZUZiValTipoDocto::docInscEst);
-    v.SetAjustarTamanho(true);
-    v.SetPermiteVazio(true);
-    v.SetDocumento(c.ie);
-    v.SetComplemento(c.uf);
+    TZUZiValidador v =
+        Validador(TZUZiValTipoDocto::docInscEst, c.ie, c.uf, {.AjustarTamanho = true, .PermiteVazio = true});
     EXPECT_EQ(v.Validar(), c.valido) << v.MsgErro();
     EXPECT_EQ(v.DoctoValidado(), c.normalizado);
   }
@@ -258,22 +243,14 @@ TEST(InscricaoEstadual, AjustarTamanhoPadsOrCutsToTheUnitsLength) {
 
 TEST(InscricaoEstadual, ExteriorHasNoRegistration) {
   EXPECT_EQ(ValidarIE("123456789", "EX"), MsgTamanho("EX", 0, 9));
-  TZUZiValidador v;
-  v.SetTipoDocto(TZUZiValTipoDocto::docInscEst);
-  v.SetAjustarTamanho(true);
-  v.SetDocumento("123456789");
-  v.SetComplemento("EX");
+  TZUZiValidador v = Validador(TZUZiValTipoDocto::docInscEst, "123456789", "EX", {.AjustarTamanho = true});
   EXPECT_FALSE(v.Validar());
   EXPECT_EQ(v.MsgErro(), MsgTamanho("EX", 0, 0));
 }
 
 TEST(InscricaoEstadual, EmptyRegistration) {
   EXPECT_EQ(ValidarIE("", "SP"), "Inscrição Estadual não pode ser vazio.");
-  TZUZiValidador v;
-  v.SetTipoDocto(TZUZiValTipoDocto::docInscEst);
-  v.SetPermiteVazio(true);
-  v.SetDocumento("..-");
-  v.SetComplemento("");
+  TZUZiValidador v = Validador(TZUZiValTipoDocto::docInscEst, "..-", "", {.PermiteVazio = true});
   EXPECT_TRUE(v.Validar());
   EXPECT_EQ(v.DoctoValidado(), "");
 }

@@ -7,10 +7,13 @@
 
 #include "invoice/validation/prefixo_gtin.h"
 #include "invoice/validation/validador.h"
+#include "invoice/validation/validador_test_support.h"
 #include "platform/exception.h"
 
 namespace vx::invoice {
 namespace {
+
+using testing::Validador;
 
 using K = TZUZiValTipoDocto;
 
@@ -236,10 +239,7 @@ TEST(Validador, ExibeDigitoCorretoAppendsTheComputedDigits) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.doc);
-    TZUZiValidador v;
-    v.SetTipoDocto(c.tipo);
-    v.SetExibeDigitoCorreto(true);
-    v.SetDocumento(c.doc);
+    TZUZiValidador v = Validador(c.tipo, c.doc, "", {.ExibeDigitoCorreto = true});
     EXPECT_FALSE(v.Validar());
     EXPECT_EQ(v.MsgErro(), c.msg);
     EXPECT_EQ(v.DigitoCalculado(), c.digito);
@@ -285,10 +285,7 @@ TEST(Validador, AjustarTamanhoPadsOrCutsAndKeepsTheNormalisedNumber) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.doc);
-    TZUZiValidador v;
-    v.SetTipoDocto(c.tipo);
-    v.SetAjustarTamanho(true);
-    v.SetDocumento(c.doc);
+    TZUZiValidador v = Validador(c.tipo, c.doc, "", {.AjustarTamanho = true});
     EXPECT_TRUE(v.Validar()) << v.MsgErro();
     EXPECT_EQ(v.DoctoValidado(), c.normalizado);
   }
@@ -321,9 +318,7 @@ TEST(Validador, FailureCallsTheEventThenRaisesWhenAsked) {
 }
 
 TEST(Validador, UnknownKindAlwaysRaises) {
-  TZUZiValidador v;
-  v.SetTipoDocto(static_cast<K>(99));
-  v.SetDocumento("123");
+  TZUZiValidador v = Validador(static_cast<K>(99), "123");
   try {
     v.Validar();
     FAIL() << "no exception";
@@ -344,10 +339,7 @@ TEST(Validador, IgnorarCharDecidesWhatIsDropped) {
 }
 
 TEST(Validador, CepTrimsTheUnitInPlace) {
-  TZUZiValidador v;
-  v.SetTipoDocto(K::docCEP);
-  v.SetDocumento("01310-100");
-  v.SetComplemento("  SP ");
+  TZUZiValidador v = Validador(K::docCEP, "01310-100", "  SP ");
   EXPECT_TRUE(v.Validar());
   EXPECT_EQ(v.Complemento(), "SP");
 }

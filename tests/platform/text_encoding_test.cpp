@@ -1,0 +1,71 @@
+#include "platform/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vx::platform {
+namespace {
+
+TEST(TextEncoding, DecodeUtf8ByRules) {
+  struct Case {
+    const char* bytes;
+    size_t strictLen, shapeLen;
+    char32_t shapeCp;  // the code point under Shape when it decodes
+  } cases[] = {
+      {"A", 1, 1, U'A'},
+      {"\xC3\xA9", 2, 2, 0xE9},
+      {"\xE2\x82\xAC", 3, 3, 0x20AC},
+      {"\xF0\x9F\x98\x80", 4, 4, 0x1F600},
+      {"\xE0\x82\x80", 0, 3, 0x80},          // overlong
+      {"\xED\xA0\x80", 0, 3, 0xD800},        // surrogate half
+      {"\xF4\x90\x80\x80", 0, 4, 0x110000},  // past U+10FFFF
+      {"\xC0\x80", 0, 0, 0},                 // lead byte of overlong forms only
+      {"\xF5\x80\x80\x80", 0, 0, 0},
+      {"\xE2\x82", 0, 0, 0},  // cut short
+      {"\xC3" "A", 0, 0, 0},  // no continuation byte
+      {"\x80", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string_view text(c.bytes);
+    char32_t cp = 0;
+    EXPECT_EQ(DecodeUtf8(text, 0, cp), c.strictLen) << testing::PrintToString(text);
+    if (c.strictLen) {
+      EXPECT_EQ(cp, c.shapeCp);
+    }
+    EXPECT_EQ(DecodeUtf8(text, 0, cp, Utf8Rules::Shape), c.shapeLen) << testing::PrintToString(text);
+    if (c.shapeLen) {
+      EXPECT_EQ(cp, c.shapeCp);
+    }
+  }
+}
+
+TEST(TextEncoding, StrayBytesStandForThemselves) {
+  const std::string text = "a\xE9\xE2\x82\xAC\xED\xA0\x80";
+  size_t i = 0;
+  bool stray = false;
+  std::vector<std::pair<char32_t, bool>> read;
+  while (i < text.size()) {
+    const char32_t cp = NextUtf8(text, i, Utf8Rules::Strict, &stray);
+    read.emplace_back(cp, stray);
+  }
+  EXPECT_EQ(read, (std::vector<std::pair<char32_t, bool>>{
+                      {U'a', false}, {0xE9, true}, {0x20AC, false}, {0xED, true}, {0xA0, true}, {0x80, true}}));
+  EXPECT_EQ(Utf8ToCodePoints(text), U"a\u00E9\u20AC\u00ED\u00A0\u0080");
+  EXPECT_EQ(Utf8ToCodePoints(text, Utf8Rules::Shape), (std::u32string{U'a', 0xE9, 0x20AC, 0xD800}));
+}
+
+TEST(TextEncoding, CodePointsBackToUtf8) {
+  const std::string text = "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80";
+  EXPECT_EQ(Utf8ToCodePoints(text), U"A\u00E9\u20AC\U0001F600");
+  EXPECT_EQ(CodePointsToUtf8(Utf8ToCodePoints(text)), text);
+  std::string out = "x";
+  AppendUtf8(out, 0x7FF);
+  AppendUtf8(out, 0x800);
+  EXPECT_EQ(out, "x\xDF\xBF\xE0\xA0\x80");
+}
+
+}  // namespace
+}  // namespace vx::platform

@@ -1,0 +1,65 @@
+#include "support/crypto_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace vx::test {
+
+RunResult Openssl(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{"openssl"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  RunResult r = Run(argv, std::chrono::seconds(30));
+  EXPECT_EQ(0, r.ExitCode) << r.Err;
+  return r;
+}
+
+const RsaKeys& SharedRsaKeys() {
+  static TempDir folder;
+  static const RsaKeys keys = [] {
+    RsaKeys k;
+    k.Folder = folder.Path();
+    k.PrivateFile = folder / "priv.pem";
+    k.PublicFile = folder / "pub.pem";
+    Openssl({"genrsa", "-out", k.PrivateFile, "1024"});
+    Openssl({"rsa", "-in", k.PrivateFile, "-pubout", "-out", k.PublicFile});
+    k.PrivatePem = ReadFile(k.PrivateFile);
+    k.PublicPem = ReadFile(k.PublicFile);
+    return k;
+  }();
+  return keys;
+}
+
+bool OpensslVerifies(const std::string& publicFile, const std::string& dataFile, const std::string& signature,
+                     const std::string& digest) {
+  TempDir dir;
+  WriteFile(dir / "sig", signature);
+  const RunResult r =
+      Run({"openssl", "dgst", "-" + digest, "-verify", publicFile, "-signature", dir / "sig", dataFile});
+  return r.ExitCode == 0 && r.Out.find("Verified OK") != std::string::npos;
+}
+
+bool OpensslAcceptsEad(const std::string& signedFile, const std::string& publicFile) {
+  const std::string signedText = ReadFile(signedFile);
+  if (signedText.size() < 259) return false;
+  TempDir dir;
+  WriteFile(dir / "content", signedText.substr(0, signedText.size() - 259));
+  return OpensslVerifies(publicFile, dir / "content", HexToBytes(signedText.substr(signedText.size() - 256)));
+}
+
+std::string Md5sum(const std::string& file) {
+  const RunResult r = Run({"md5sum", file});
+  EXPECT_EQ(0, r.ExitCode) << r.Err;
+  std::string hex = r.Out.substr(0, 32);
+  for (auto& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return hex;
+}
+
+std::string HexToBytes(const std::string& hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return out;
+}
+
+}  // namespace vx::test
