@@ -1,12 +1,15 @@
-# One static library per module, made from every source file below src/<module>/.
+# One static library per module, made from every source file below src/<module>/. A
+# module with no sources yet is an interface library, so that its dependants can name it.
+# DEPS are the modules and system libraries it uses; the layering check holds the
+# module edges to the allowed picture.
 function(vx_module name)
-  cmake_parse_arguments(ARG "" "EXCLUDE_REGEX" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
-  if(ARG_EXCLUDE_REGEX)
-    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE_REGEX}")
-  endif()
   if(NOT srcs)
-    set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    add_library(vx_${name} INTERFACE)
+    target_include_directories(vx_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(vx_${name} INTERFACE ${ARG_DEPS})
+    return()
   endif()
   add_library(vx_${name} STATIC ${srcs})
   target_include_directories(vx_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/format_settings.h"
-#include "core/security.h"
+#include "core/settings/format_settings.h"
+#include "core/security/security.h"
 #include "platform/exception.h"
 #include "platform/text_encoding.h"
 

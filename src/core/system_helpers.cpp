@@ -20,7 +20,7 @@
 #include <thread>
 
 #include "core/functions.h"
-#include "core/log_writer.h"
+#include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
 #include "platform/text_encoding.h"
 

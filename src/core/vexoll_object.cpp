@@ -1,6 +1,6 @@
 #include "core/vexoll_object.h"
 
-#include "core/format_settings.h"
+#include "core/settings/format_settings.h"
 #include "core/functions.h"
 
 namespace vx::core {

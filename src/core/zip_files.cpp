@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/functions.h"
-#include "core/paths.h"
+#include "core/settings/paths.h"
 #include "platform/exception.h"
 
 namespace vx::core {

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "core/functions.h"
-#include "core/log_writer.h"
+#include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
 #include "host/conexao_local_api_json.h"
 
@@ -24,7 +24,7 @@ struct APIsRegistradas {
   TComandoJSON DadosCertificado;
   TComandoJSON ArquivosPAFECF;
   TComandoJSON CalculaDescontoDaCampanha;
-  TFabricaImpressoraNaoFiscalAPI ImpressoraNaoFiscal;
+  printing::TFabricaImpressoraNaoFiscalAPI ImpressoraNaoFiscal;
 };
 
 APIsRegistradas& Registradas() {
@@ -83,7 +83,7 @@ void RegistraPafLocalAPI(TComandoJSON ArquivosPAFECF) {
 void RegistraVendaroLocalAPI(TComandoJSON CalculaDescontoDaCampanha) {
   Grava(&APIsRegistradas::CalculaDescontoDaCampanha, std::move(CalculaDescontoDaCampanha));
 }
-void RegistraImpressoraNaoFiscalAPI(TFabricaImpressoraNaoFiscalAPI pFabrica) {
+void RegistraImpressoraNaoFiscalAPI(printing::TFabricaImpressoraNaoFiscalAPI pFabrica) {
   Grava(&APIsRegistradas::ImpressoraNaoFiscal, std::move(pFabrica));
 }
 
@@ -218,9 +218,9 @@ TResponseInfo TEnderecadorDeWebServices::GetResultVendaroLocalAPI(TEnumServicos_
 
 TResponseInfo TEnderecadorDeWebServices::GetResultImpressoraNaoFiscalAPI(TEnumServicos_TImpressoraNaoFiscalAPI pMetodo,
                                                                          Corpo pParametros) {
-  TFabricaImpressoraNaoFiscalAPI fabrica = Le(&APIsRegistradas::ImpressoraNaoFiscal);
+  printing::TFabricaImpressoraNaoFiscalAPI fabrica = Le(&APIsRegistradas::ImpressoraNaoFiscal);
   if (pMetodo == TImpressoraNaoFiscalAPI_NaoEncontrado || !fabrica) return {};
-  std::unique_ptr<IImpressoraNaoFiscalAPI> api = fabrica();
+  std::unique_ptr<printing::IImpressoraNaoFiscalAPI> api = fabrica();
   if (!api) return {};
   switch (pMetodo) {
     case TImpressoraNaoFiscalAPI_InicializaImpressoraNaoFiscal:

@@ -10,46 +10,23 @@
 #include <memory>
 #include <string>
 
-#include "core/json_util.h"
-#include "core/server_utils.h"
+#include "core/json/json_util.h"
+#include "core/json/server_utils.h"
 #include "host/servicos_api.h"
+#include "printing/impressora_nao_fiscal_api.h"
 
 namespace vx::host {
-
-// The receipt-printer JSON API of the printing subsystem, made per request. Each method
-// answers a text ("OK" or the failure's text); a printer failure is never raised.
-class IImpressoraNaoFiscalAPI {
- public:
-  virtual ~IImpressoraNaoFiscalAPI() = default;
-  virtual std::string InicializaImpressoraNaoFiscal(const core::TJSONValue* pParametros) = 0;
-  virtual std::string Ativar() = 0;
-  virtual std::string Desativar() = 0;
-  virtual std::string imprimeTextoNaoFiscal(const std::string& pTexto) = 0;
-  virtual std::string imprimeDANFENFCe(const core::TJSONValue* pParametros) = 0;
-  virtual std::string imprimeDANFENM(const core::TJSONValue* pParametros) = 0;
-  virtual std::string imprimeEvento(const core::TJSONValue* pParametros) = 0;
-  virtual std::string CortarPapel() = 0;
-  virtual std::string getAtivo() = 0;
-  virtual std::string SetvTroco(const core::TJSONValue* pParametros) = 0;
-  virtual std::string ImprimirExtratoCFeSAT(const core::TJSONValue* pParametros) = 0;
-  virtual std::string ImprimirExtratoResumidoCFeSAT(const core::TJSONValue* pParametros) = 0;
-  virtual std::string ImprimirExtratoCancelamento(const core::TJSONValue* pParametros) = 0;
-  virtual std::string AbrirGaveta() = 0;
-  virtual std::string SetUsaCodigoEanImpressao(const core::TJSONValue* pParametros) = 0;
-  virtual std::string ImprimirCupomDeDesconto(const core::TJSONValue* pParametros) = 0;
-};
 
 // A JSON command of a later subsystem: the parsed body (absent when there was none) to
 // the answer's object. Failures raise with the API's own message.
 using TComandoJSON = std::function<core::TJSONValuePtr(const core::TJSONValue* pParametros)>;
-using TFabricaImpressoraNaoFiscalAPI = std::function<std::unique_ptr<IImpressoraNaoFiscalAPI>()>;
 
 // Registration by the subsystems that serve these APIs, before the server starts. Until
 // an API is registered its commands are answered as unknown ones.
 void RegistraSSLLocalAPI(TComandoJSON DadosCertificado);
 void RegistraPafLocalAPI(TComandoJSON ArquivosPAFECF);
 void RegistraVendaroLocalAPI(TComandoJSON CalculaDescontoDaCampanha);
-void RegistraImpressoraNaoFiscalAPI(TFabricaImpressoraNaoFiscalAPI pFabrica);
+void RegistraImpressoraNaoFiscalAPI(printing::TFabricaImpressoraNaoFiscalAPI pFabrica);
 
 class TEnderecadorDeWebServices {
  public:

@@ -1,7 +1,7 @@
 #include "host/conexao_local_api_json.h"
 
-#include "core/format_settings.h"
-#include "core/log_writer.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/log_writer.h"
 #include "platform/exception.h"
 
 namespace vx::host {

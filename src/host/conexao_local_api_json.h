@@ -4,8 +4,8 @@
 // type must travel unchanged between the POS and the service).
 #include <memory>
 
-#include "core/conexao_local_api.h"
-#include "core/json_util.h"
+#include "core/json/conexao_local_api.h"
+#include "core/json/json_util.h"
 
 namespace vx::host {
 

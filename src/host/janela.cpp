@@ -10,7 +10,7 @@
 #include <exception>
 #include <memory>
 
-#include "core/log_writer.h"
+#include "core/settings/log_writer.h"
 #include "host/servidor.h"
 
 namespace vx::host {

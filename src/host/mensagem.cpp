@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "core/log_writer.h"
+#include "core/settings/log_writer.h"
 
 namespace vx::host {
 

@@ -2,8 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include "core/log_writer.h"
-#include "core/param_json.h"
+#include "core/settings/log_writer.h"
+#include "core/json/param_json.h"
 #include "fiscalprinter/files/ead_registro.h"
 #include "host/api_router.h"
 #include "host/relatorio_arquivos_paf_ecf.h"
@@ -46,7 +46,7 @@ std::shared_ptr<core::TAPIResult> TPafLocalAPIImpl::ArquivosPAFECF(
     core::RegistraLog(std::string("Erro ao gerar arquivo de MD5 do PAF-ECF: \r\nErro: ") + e.what());
     auto controle = resultado->Controle();
     controle->Err = true;
-    controle->Cod = domain::TEnumAPIResultCodNaoDefinido;
+    controle->Cod = enums::TEnumAPIResultCodNaoDefinido;
     controle->Msg = e.what();
   }
   return resultado;

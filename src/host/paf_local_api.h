@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/api_result.h"
-#include "core/json_util.h"
+#include "core/json/api_result.h"
+#include "core/json/json_util.h"
 
 namespace vx::host {
 

@@ -11,12 +11,12 @@
 #include <exception>
 #include <string>
 
-#include "core/conexao_local_api.h"
-#include "core/log_writer.h"
-#include "core/inicializador_ws_local.h"
-#include "core/soap_api.h"
-#include "core/uws_local.h"
-#include "core/version_info.h"
+#include "core/json/conexao_local_api.h"
+#include "core/settings/log_writer.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/json/soap_api.h"
+#include "core/settings/uws_local.h"
+#include "core/settings/version_info.h"
 #include "host/api_router.h"
 #include "host/janela.h"
 #include "host/mensagem.h"

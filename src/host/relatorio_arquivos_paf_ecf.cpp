@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/ead.h"
+#include "core/security/ead.h"
 #include "core/functions.h"
-#include "core/paths.h"
-#include "core/security.h"
+#include "core/settings/paths.h"
+#include "core/security/security.h"
 #include "core/temp_file.h"
 #include "fiscalprinter/files/paf_n.h"
 #include "fiscalprinter/files/zuzi_paf.h"

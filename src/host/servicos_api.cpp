@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "domain/enumerador_invalido.h"
+#include "enums/enumerador_invalido.h"
 
 namespace vx::host {
 namespace {
@@ -384,14 +384,14 @@ constexpr std::array<Metodo<TEnumServicos_TMDFeAPI>, 17> kTMDFeAPI = {{
 
 std::string EnumsServicosAPI::ServicosAPIToStr(TEnumServicosAPI pEnum) {
   if (pEnum < TEnumServicosAPI_TConexaoAPI || pEnum > TEnumServicosAPI_TMiddlewareAPI)
-    throw domain::EEnumeradorInvalido("Enumerador inválido para TEnumServicos.");
+    throw enums::EEnumeradorInvalido("Enumerador inválido para TEnumServicos.");
   return std::string(kNomesAPI[pEnum - 1]);
 }
 
 TEnumServicosAPI EnumsServicosAPI::ServicosAPIFromStr(std::string_view pValor) {
   for (size_t i = 0; i < kNomesAPI.size(); ++i)
     if (pValor == kNomesAPI[i]) return static_cast<TEnumServicosAPI>(i + 1);
-  throw domain::EEnumeradorInvalido("Valor de enumerador \"" + std::string(pValor) + "\" inválido para TEnumServicos.");
+  throw enums::EEnumeradorInvalido("Valor de enumerador \"" + std::string(pValor) + "\" inválido para TEnumServicos.");
 }
 
 TEnumServicos_TConexaoAPI EnumsServicosAPI::ServicosConexaoAPIFromStr(std::string_view pValor) {

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/ini_file.h"
-#include "core/log_writer.h"
-#include "core/paths.h"
-#include "core/inicializador_ws_local.h"
-#include "core/uws_local.h"
+#include "core/settings/ini_file.h"
+#include "core/settings/log_writer.h"
+#include "core/settings/paths.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/settings/uws_local.h"
 #include "platform/exception.h"
 #include "platform/soap/http_server_bridge.h"
 

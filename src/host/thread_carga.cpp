@@ -4,11 +4,11 @@
 #include <atomic>
 #include <map>
 
-#include "core/cfg_banco_de_dados.h"
-#include "core/conexao_banco_dao.h"
-#include "core/inicializador_ws_local.h"
-#include "core/log_writer.h"
-#include "core/uws_local.h"
+#include "core/config/cfg_banco_de_dados.h"
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/settings/log_writer.h"
+#include "core/settings/uws_local.h"
 #include "platform/exception.h"
 
 namespace vx::host {
@@ -161,7 +161,7 @@ void TThreadProcedures::CarregaConfiguracoesServicosPOSWSLocal() {
     const auto ini = uws.Ini();
     if (!uws.AcessoBancoDeDadosPOS() || !ini) throw platform::Exception("Banco de Dados não configurado.");
     const auto g = ini->IniGuardaLocal();
-    auto db = core::TConexaoVexollPOSBancoDAO::Create(domain::bdPostgreSQL, g->host, g->database, g->usuario, g->senha,
+    auto db = core::TConexaoVexollPOSBancoDAO::Create(enums::bdPostgreSQL, g->host, g->database, g->usuario, g->senha,
                                                       g->porta);
     auto q = core::TInicializadorWSLocal::MontaQueryAmbiente(db);
     q->Open();

@@ -1,12 +1,12 @@
-#include "core/cfg_banco_de_dados.h"
+#include "core/config/cfg_banco_de_dados.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 
 #include "core/cfg_test_util.h"
-#include "core/config_cipher.h"
-#include "core/security.h"
+#include "core/security/config_cipher.h"
+#include "core/security/security.h"
 #include "platform/text_encoding.h"
 #include "support/test_support.h"
 
@@ -48,13 +48,13 @@ TEST(CfgBancodeDados, JsonFormWithKey) {
   auto sem = TCfgBancodeDadosHelper::fromJSON(Json(R"({"Host": "h", "Database": "d", "Usuario": "u", "Senha": ")" +
                                                    CriptografaTextoSegur("p") + "\"}")
                                                   .get());
-  EXPECT_EQ(sem->Tipo, domain::bdVazio);
+  EXPECT_EQ(sem->Tipo, enums::bdVazio);
   EXPECT_EQ(sem->Senha, "p");
   EXPECT_FALSE(sem->Ativo());
-  sem->Tipo = domain::bdPostgreSQL;
+  sem->Tipo = enums::bdPostgreSQL;
   EXPECT_TRUE(sem->GetAtivo());
-  EXPECT_EQ(TCfgBancodeDadosHelper::fromJSON(Json(R"({"Tipo": 9})").get())->Tipo, domain::bdVazio);
-  EXPECT_EQ(TCfgBancodeDadosHelper::fromJSON(Json(R"({"Tipo": 4})").get())->Tipo, domain::bdFirebird);
+  EXPECT_EQ(TCfgBancodeDadosHelper::fromJSON(Json(R"({"Tipo": 9})").get())->Tipo, enums::bdVazio);
+  EXPECT_EQ(TCfgBancodeDadosHelper::fromJSON(Json(R"({"Tipo": 4})").get())->Tipo, enums::bdFirebird);
 
   const auto j = TCfgBancodeDadosHelper::toJSON(*sem);
   EXPECT_EQ(Texto(j), R"({"Tipo":1,"Host":"h","Porta":"","Database":"d","Usuario":"u","Senha":")" +

@@ -1,4 +1,4 @@
-#include "core/cfg_email.h"
+#include "core/config/cfg_email.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/cfg_test_util.h"
-#include "domain/enumerador_invalido.h"
+#include "enums/enumerador_invalido.h"
 
 namespace vx::core {
 namespace {
@@ -161,23 +161,23 @@ TEST(CfgEmail, EmptyObjectGivesEveryTemplateByteForByte) {
                              "<#relacao_produtos><br/><br/>", "", "Atenciosamente,<br/><br/>", ""}),
                        kRodapeRemetente),
                   true));
-  EXPECT_EQ(r->EnviaEmail, domain::eeEnviaAutomatico);
-  EXPECT_EQ(r->Criptografia, domain::ecSemCriptografia);
+  EXPECT_EQ(r->EnviaEmail, enums::eeEnviaAutomatico);
+  EXPECT_EQ(r->Criptografia, enums::ecSemCriptografia);
 
   const TCfgEmail novo;
   EXPECT_EQ(novo.MensagemNFe, "");
-  EXPECT_EQ(novo.EnviaEmail, domain::eeNaoEnvia);
+  EXPECT_EQ(novo.EnviaEmail, enums::eeNaoEnvia);
 }
 
 TEST(CfgEmail, EnumerationCodes) {
   auto lido = [](const std::string& texto) { return TCfgEmailHelper::fromJSON(Json(texto).get()); };
-  EXPECT_EQ(lido(R"({"EnviaEmail": 7})")->EnviaEmail, domain::eeNaoEnvia);
-  EXPECT_EQ(lido(R"({"EnviaEmail": 1})")->EnviaEmail, domain::eeEnviaManual);
-  EXPECT_EQ(lido(R"({"Criptografia": 2})")->Criptografia, domain::ecTLS);
+  EXPECT_EQ(lido(R"({"EnviaEmail": 7})")->EnviaEmail, enums::eeNaoEnvia);
+  EXPECT_EQ(lido(R"({"EnviaEmail": 1})")->EnviaEmail, enums::eeEnviaManual);
+  EXPECT_EQ(lido(R"({"Criptografia": 2})")->Criptografia, enums::ecTLS);
   try {
     lido(R"({"Criptografia": 3})");
     FAIL() << "read succeeded";
-  } catch (const domain::EEnumeradorInvalido& e) {
+  } catch (const enums::EEnumeradorInvalido& e) {
     EXPECT_STREQ(e.what(), "Valor de enumerador \"3\" inválido para TEnumEmailCriptografia.");
   }
 }
@@ -202,10 +202,10 @@ TEST(CfgEmail, WrittenInTableOrderAndReadBack) {
   TCfgEmail e;
   e.Host = "smtp.loja.com.br";
   e.Porta = 587;
-  e.Criptografia = domain::ecTLS;
+  e.Criptografia = enums::ecTLS;
   e.Senha = "segredo";
   e.MensagemNFe = "linha 1\r\nlinha 2";
-  e.EnviaEmail = domain::eeEnviaManual;
+  e.EnviaEmail = enums::eeEnviaManual;
   const auto j = TCfgEmailHelper::toJSON(e);
   const std::string texto = Texto(j);
   EXPECT_EQ(texto.find(R"({"Host":"smtp.loja.com.br","Porta":587,"Criptografia":2,"Usuario":"","Senha":")"), 0u)
@@ -219,7 +219,7 @@ TEST(CfgEmail, WrittenInTableOrderAndReadBack) {
   auto lido = TCfgEmailHelper::fromJSON(j.get());
   EXPECT_EQ(lido->Senha, "segredo");
   EXPECT_EQ(lido->MensagemNFe, "linha 1\r\nlinha 2");
-  EXPECT_EQ(lido->EnviaEmail, domain::eeEnviaManual);
+  EXPECT_EQ(lido->EnviaEmail, enums::eeEnviaManual);
   EXPECT_EQ(lido->Porta, 587);
 }
 

@@ -1,10 +1,10 @@
-#include "core/cfg_empresa.h"
+#include "core/config/cfg_empresa.h"
 
 #include <gtest/gtest.h>
 
 #include "core/cfg_test_util.h"
-#include "core/config_cipher.h"
-#include "domain/enumerador_invalido.h"
+#include "core/security/config_cipher.h"
+#include "enums/enumerador_invalido.h"
 
 namespace vx::core {
 namespace {
@@ -24,7 +24,7 @@ TEST_F(CfgEmpresa, EmptyObjectGivesReaderDefaults) {
   EXPECT_EQ(e->GetWebServiceSAT()->UF, "SP");
   EXPECT_EQ(e->GetPosControle()->TimeOut, 120);
   EXPECT_EQ(e->GetImpressaoNFe()->NumeroVias, 1);
-  EXPECT_EQ(e->Email()->EnviaEmail, domain::eeEnviaAutomatico);
+  EXPECT_EQ(e->Email()->EnviaEmail, enums::eeEnviaAutomatico);
   EXPECT_FALSE(e->Email()->MensagemNFe.empty());
   EXPECT_EQ(e->getDorvak()->Company, 1);
   EXPECT_EQ(TCfgEmpresaHelper::fromJSON(nullptr)->GetWebServiceSAT()->UF, "SP");
@@ -48,11 +48,11 @@ TEST_F(CfgEmpresa, EnumerationFailureFailsTheWholeRead) {
   try {
     TCfgEmpresaHelper::fromJSON(Json(R"({"CNPJ": "1", "Email": {"Criptografia": 3}})").get());
     FAIL() << "read succeeded";
-  } catch (const domain::EEnumeradorInvalido& e) {
+  } catch (const enums::EEnumeradorInvalido& e) {
     EXPECT_STREQ(e.what(), "Valor de enumerador \"3\" inválido para TEnumEmailCriptografia.");
   }
   EXPECT_THROW(TCfgEmpresaHelper::fromJSON(Json(R"({"ImpressaoCTe": {"TipoImpressao": 2}})").get()),
-               domain::EEnumeradorInvalido);
+               enums::EEnumeradorInvalido);
 }
 
 TEST_F(CfgEmpresa, RoundTripKeepsFlagsTextsAndDuimp) {

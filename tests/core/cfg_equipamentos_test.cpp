@@ -1,11 +1,11 @@
-#include "core/cfg_equipamentos.h"
+#include "core/config/cfg_equipamentos.h"
 
 #include <gtest/gtest.h>
 
 #include "core/cfg_test_util.h"
-#include "core/config_cipher.h"
-#include "core/middleware_device_remoto.h"
-#include "domain/enumerador_invalido.h"
+#include "core/security/config_cipher.h"
+#include "core/config/middleware_device_remoto.h"
+#include "enums/enumerador_invalido.h"
 
 namespace vx::core {
 namespace {
@@ -24,8 +24,8 @@ TEST(CfgEquipamentos, DeviceTimeOutIsNeverNonPositive) {
   }
   TCfgDeviceRemoto remoto;
   remoto.Porta = "/dev/ttyS0";
-  remoto.Parity = domain::TEnumSerialParity_Even;
-  remoto.HandShake = domain::TEnumHandShake_RTS_CTS;
+  remoto.Parity = enums::TEnumSerialParity_Even;
+  remoto.HandShake = enums::TEnumHandShake_RTS_CTS;
   remoto.ArqLOG = "balanca.log";
   auto d = remoto.getCfgDevice();
   EXPECT_EQ(d->Chave(), "");
@@ -33,8 +33,8 @@ TEST(CfgEquipamentos, DeviceTimeOutIsNeverNonPositive) {
   EXPECT_EQ(d->Baud, 9600);
   EXPECT_EQ(d->Data, 8);
   EXPECT_EQ(d->Porta, "/dev/ttyS0");
-  EXPECT_EQ(d->Parity, domain::TEnumSerialParity_Even);
-  EXPECT_EQ(d->HandShake, domain::TEnumHandShake_RTS_CTS);
+  EXPECT_EQ(d->Parity, enums::TEnumSerialParity_Even);
+  EXPECT_EQ(d->HandShake, enums::TEnumHandShake_RTS_CTS);
   EXPECT_EQ(d->ArqLOG, "balanca.log");
 }
 
@@ -42,21 +42,21 @@ TEST(CfgEquipamentos, PrinterCodesReadAndWritten) {
   auto p = TImpressoraHelper::fromJSON(Json(R"({"Chave": "001", "Tipo": "Z", "DPI": 300, "Unidade": "D"})").get());
   ASSERT_TRUE(p);
   EXPECT_EQ(p->Chave(), "001");
-  EXPECT_EQ(p->Tipo, domain::TEnumTipoComunicacaoImpressora_ZPLII);
-  EXPECT_EQ(p->DPI, domain::TEnumDPIImpressora_300);
-  EXPECT_EQ(p->Unidade, domain::TEnumUnidadeImpressora_Dots);
+  EXPECT_EQ(p->Tipo, enums::TEnumTipoComunicacaoImpressora_ZPLII);
+  EXPECT_EQ(p->DPI, enums::TEnumDPIImpressora_300);
+  EXPECT_EQ(p->Unidade, enums::TEnumUnidadeImpressora_Dots);
   EXPECT_FALSE(p->Ativo);
   EXPECT_EQ(Texto(TImpressoraHelper::toJSON(p.get())),
             R"({"Nome":"","Tipo":"Z","Porta":"","Velocidade":0,"Temperatura":0,"DPI":300,"Unidade":"D","Ativo":false})");
 
   auto outros = TImpressoraHelper::fromJSON(Json(R"({"Tipo": "z", "DPI": 250, "Unidade": "0"})").get());
-  EXPECT_EQ(outros->Tipo, domain::TEnumTipoComunicacaoImpressora_Normal);
-  EXPECT_EQ(outros->DPI, domain::TEnumDPIImpressora_203);
-  EXPECT_EQ(outros->Unidade, domain::TEnumUnidadeImpressora_DecimoDeMilimetros);
+  EXPECT_EQ(outros->Tipo, enums::TEnumTipoComunicacaoImpressora_Normal);
+  EXPECT_EQ(outros->DPI, enums::TEnumDPIImpressora_203);
+  EXPECT_EQ(outros->Unidade, enums::TEnumUnidadeImpressora_DecimoDeMilimetros);
 
   const TImpressora nova;
   EXPECT_TRUE(nova.Ativo);
-  EXPECT_EQ(nova.Unidade, domain::TEnumUnidadeImpressora_Milimetros);
+  EXPECT_EQ(nova.Unidade, enums::TEnumUnidadeImpressora_Milimetros);
   EXPECT_EQ(TImpressoraHelper::fromJSON(nullptr), nullptr);
   EXPECT_EQ(TImpressoraHelper::toJSON(nullptr), nullptr);
   EXPECT_EQ(Texto(TCfgImpressoraHelper::toJSON(nullptr)), "{}");
@@ -90,7 +90,7 @@ TEST(CfgEquipamentos, SatDefaultsAndLayoutVersion) {
   EXPECT_TRUE(TCfgSATHelper::IsVazio(*s));
   EXPECT_TRUE(s->Ativo);
   EXPECT_EQ(s->LocalDLL, "C:\\SAT\\SAT.dll");
-  EXPECT_EQ(s->AcessoDLL, domain::adStdcall);
+  EXPECT_EQ(s->AcessoDLL, enums::adStdcall);
   EXPECT_EQ(s->VersaoLayout, platform::Currency::FromRaw(600));
   EXPECT_TRUE(s->UsaUTF8);
 
@@ -100,9 +100,9 @@ TEST(CfgEquipamentos, SatDefaultsAndLayoutVersion) {
   const std::string t = Texto(TCfgSATHelper::toJSON(*v));
   EXPECT_EQ(t, R"({"NumeroSerie":900001,"Ativo":true,"CodigoAtivacao":"12345678","LocalDLL":"C:\\SAT\\SAT.dll",)"
                R"("AcessoDLL":2,"VersaoLayout":0.08,"UsaUTF8":true,"PaginaCodigoUTF8":0,"AssinaturaAC":"","TipoSAT":0})");
-  EXPECT_EQ(TCfgSATHelper::fromJSON(Json(R"({"AcessoDLL": 5})").get())->AcessoDLL, domain::adNenhum);
-  EXPECT_EQ(TCfgSATHelper::fromJSON(Json(R"({"TipoSAT": 2})").get())->TipoSAT, domain::tsSDKTanca);
-  EXPECT_THROW(TCfgSATHelper::fromJSON(Json(R"({"TipoSAT": 3})").get()), domain::EEnumeradorInvalido);
+  EXPECT_EQ(TCfgSATHelper::fromJSON(Json(R"({"AcessoDLL": 5})").get())->AcessoDLL, enums::adNenhum);
+  EXPECT_EQ(TCfgSATHelper::fromJSON(Json(R"({"TipoSAT": 2})").get())->TipoSAT, enums::tsSDKTanca);
+  EXPECT_THROW(TCfgSATHelper::fromJSON(Json(R"({"TipoSAT": 3})").get()), enums::EEnumeradorInvalido);
 
   auto lista = TCfgSATHelper::ListaFromJSON(Json(R"([{"NumeroSerie": 0}, 5, {"NumeroSerie": 7}])").get());
   ASSERT_EQ(lista->Count(), 1);

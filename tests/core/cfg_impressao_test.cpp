@@ -1,9 +1,9 @@
-#include "core/cfg_impressao.h"
+#include "core/config/cfg_impressao.h"
 
 #include <gtest/gtest.h>
 
 #include "core/cfg_test_util.h"
-#include "domain/enumerador_invalido.h"
+#include "enums/enumerador_invalido.h"
 
 namespace vx::core {
 namespace {
@@ -16,10 +16,10 @@ class CfgImpressao : public test::PastaProgramaTeste {};
 TEST_F(CfgImpressao, DanfeTemplateFollowsTheOrientation) {
   const std::string report = Pasta().Path() + "/Report/";
   auto paisagem = TCfgImpressaoNFeHelper::fromJSON(Json(R"({"TipoImpressao": 1})").get());
-  EXPECT_EQ(paisagem->TipoImpressao, domain::TEnumTipoImpressao_Paisagem);
+  EXPECT_EQ(paisagem->TipoImpressao, enums::TEnumTipoImpressao_Paisagem);
   EXPECT_EQ(paisagem->LayoutDANFE, report + "DANFePaisagem_Vexoll.fr3");
   EXPECT_EQ(paisagem->NumeroVias, 1);
-  EXPECT_EQ(paisagem->PosicaoReciboDanfe, domain::TEnumPosicaoReciboDanfe_Cabecalho);
+  EXPECT_EQ(paisagem->PosicaoReciboDanfe, enums::TEnumPosicaoReciboDanfe_Cabecalho);
   EXPECT_EQ(TCfgImpressaoNFeHelper::fromJSON(nullptr)->LayoutDANFE, report + "DANFeRetrato_Vexoll.fr3");
   EXPECT_EQ(TCfgImpressaoNFeHelper::fromJSON(Json(R"({"LayoutDANFE": ""})").get())->LayoutDANFE, "");
   EXPECT_EQ(TCfgImpressaoNFe().LayoutDANFE, "");
@@ -28,12 +28,12 @@ TEST_F(CfgImpressao, DanfeTemplateFollowsTheOrientation) {
 TEST_F(CfgImpressao, ReceiptPositionsAndOrientationCodes) {
   const struct {
     int Codigo;
-    domain::TEnumPosicaoReciboDanfe Danfe;
-    domain::TEnumPosicaoReciboDacte Dacte;
-  } casos[] = {{0, domain::TEnumPosicaoReciboDanfe_Cabecalho, domain::TEnumPosicaoReciboDacte_Cabecalho},
-               {1, domain::TEnumPosicaoReciboDanfe_Rodape, domain::TEnumPosicaoReciboDacte_Rodape},
-               {2, domain::TEnumPosicaoReciboDanfe_Esquerda, domain::TEnumPosicaoReciboDacte_Esquerda},
-               {9, domain::TEnumPosicaoReciboDanfe_Cabecalho, domain::TEnumPosicaoReciboDacte_Cabecalho}};
+    enums::TEnumPosicaoReciboDanfe Danfe;
+    enums::TEnumPosicaoReciboDacte Dacte;
+  } casos[] = {{0, enums::TEnumPosicaoReciboDanfe_Cabecalho, enums::TEnumPosicaoReciboDacte_Cabecalho},
+               {1, enums::TEnumPosicaoReciboDanfe_Rodape, enums::TEnumPosicaoReciboDacte_Rodape},
+               {2, enums::TEnumPosicaoReciboDanfe_Esquerda, enums::TEnumPosicaoReciboDacte_Esquerda},
+               {9, enums::TEnumPosicaoReciboDanfe_Cabecalho, enums::TEnumPosicaoReciboDacte_Cabecalho}};
   for (const auto& c : casos) {
     const auto j = Json(R"({"PosicaoReciboDanfe": )" + std::to_string(c.Codigo) + R"(, "PosicaoReciboDacte": )" +
                         std::to_string(c.Codigo) + "}");
@@ -41,10 +41,10 @@ TEST_F(CfgImpressao, ReceiptPositionsAndOrientationCodes) {
     EXPECT_EQ(TCfgImpressaoCTeHelper::fromJSON(j.get())->PosicaoReciboDacte, c.Dacte) << c.Codigo;
   }
   const auto dois = Json(R"({"TipoImpressao": 2})");
-  EXPECT_THROW(TCfgImpressaoNFeHelper::fromJSON(dois.get()), domain::EEnumeradorInvalido);
-  EXPECT_THROW(TCfgImpressaoNFSeHelper::fromJSON(dois.get()), domain::EEnumeradorInvalido);
-  EXPECT_THROW(TCfgImpressaoCTeHelper::fromJSON(dois.get()), domain::EEnumeradorInvalido);
-  EXPECT_THROW(TCfgImpressaoMDFeHelper::fromJSON(dois.get()), domain::EEnumeradorInvalido);
+  EXPECT_THROW(TCfgImpressaoNFeHelper::fromJSON(dois.get()), enums::EEnumeradorInvalido);
+  EXPECT_THROW(TCfgImpressaoNFSeHelper::fromJSON(dois.get()), enums::EEnumeradorInvalido);
+  EXPECT_THROW(TCfgImpressaoCTeHelper::fromJSON(dois.get()), enums::EEnumeradorInvalido);
+  EXPECT_THROW(TCfgImpressaoMDFeHelper::fromJSON(dois.get()), enums::EEnumeradorInvalido);
 }
 
 TEST_F(CfgImpressao, DefaultsOfReaderAndNewRecord) {
@@ -61,7 +61,7 @@ TEST_F(CfgImpressao, DefaultsOfReaderAndNewRecord) {
 
 TEST_F(CfgImpressao, WritersEmitEachMemberOnceInTableOrder) {
   TCfgImpressaoNFSe nfse;
-  nfse.TipoImpressao = domain::TEnumTipoImpressao_Paisagem;
+  nfse.TipoImpressao = enums::TEnumTipoImpressao_Paisagem;
   nfse.MargemEsquerda = "1,5";
   EXPECT_EQ(Texto(TCfgImpressaoNFSeHelper::toJSON(nfse)),
             R"({"TipoImpressao":1,"LogoMarcaPrefeitura":"","LogoMarcaPrestador":"","Impressora":"","PathPDF":"",)"
@@ -72,7 +72,7 @@ TEST_F(CfgImpressao, WritersEmitEachMemberOnceInTableOrder) {
             R"({"TipoImpressao":0,"LogoMarca":"","Impressora":"","PathPDF":"","NumeroVias":0,"MargemEsquerda":"",)"
             R"("MargemSuperior":"","MargemDireita":"","MargemInferior":"","WebSite":""})");
   TCfgImpressaoCTe cte;
-  cte.PosicaoReciboDacte = domain::TEnumPosicaoReciboDacte_Esquerda;
+  cte.PosicaoReciboDacte = enums::TEnumPosicaoReciboDacte_Esquerda;
   const std::string t = Texto(TCfgImpressaoCTeHelper::toJSON(cte));
   EXPECT_TRUE(t.ends_with(R"(,"WebSite":"","PosicaoReciboDacte":2})")) << t;
   EXPECT_EQ(Texto(TCfgBoletoHelper::toJSON(TCfgBoleto())), R"({"Impressora":"","LogoColorido":true})");

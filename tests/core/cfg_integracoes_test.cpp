@@ -1,11 +1,11 @@
-#include "core/cfg_integracoes.h"
+#include "core/config/cfg_integracoes.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "core/cfg_test_util.h"
-#include "core/config_cipher.h"
+#include "core/security/config_cipher.h"
 
 namespace vx::core {
 namespace {

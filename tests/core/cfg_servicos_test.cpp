@@ -1,4 +1,4 @@
-#include "core/cfg_servicos.h"
+#include "core/config/cfg_servicos.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/json_test_util.h"
-#include "core/paths.h"
+#include "core/settings/paths.h"
 #include "platform/datetime.h"
 #include "support/test_support.h"
 

@@ -1,11 +1,11 @@
-#include "core/cfg_web_service.h"
+#include "core/config/cfg_web_service.h"
 
 #include <gtest/gtest.h>
 
 #include "core/cfg_test_util.h"
-#include "core/config_cipher.h"
-#include "core/log_writer.h"
-#include "domain/enumerador_invalido.h"
+#include "core/security/config_cipher.h"
+#include "core/settings/log_writer.h"
+#include "enums/enumerador_invalido.h"
 
 namespace vx::core {
 namespace {
@@ -116,28 +116,28 @@ TEST(CfgWebService, ContingencyWindowUnderAFixedClock) {
 TEST(CfgWebServiceNFSe, CodesAndPlainPassword) {
   auto r = TCfgWebServiceNFSeHelper::fromJSON(
       Json(R"({"Ambiente": 1, "ModoEnvio": "s", "Senha": "plana", "FilialTabelaCST": "002"})").get());
-  EXPECT_EQ(r->Ambiente, domain::amHomologacao);
-  EXPECT_EQ(r->ModoEnvio, domain::TEnumModoEnvioNFSe_Automatico);
+  EXPECT_EQ(r->Ambiente, enums::amHomologacao);
+  EXPECT_EQ(r->ModoEnvio, enums::TEnumModoEnvioNFSe_Automatico);
   EXPECT_EQ(r->Senha, "plana");
   const std::string t = Texto(TCfgWebServiceNFSeHelper::toJSON(*r));
   EXPECT_EQ(t, R"({"CodigoMunicipioIbge":"","Ambiente":1,"Usuario":"","Senha":"plana","ModoEnvio":"",)"
                R"("FraseSecr":"","ChaveAcesso":"","ChaveAutoriz":"","FilialTabelaCST":"002"})");
   const struct {
     const char* Codigo;
-    domain::TEnumModoEnvioNFSe Modo;
-  } modos[] = {{"S", domain::TEnumModoEnvioNFSe_LoteSincrono},
-               {"A", domain::TEnumModoEnvioNFSe_LoteAssincrono},
-               {"U", domain::TEnumModoEnvioNFSe_Unitario},
-               {"X", domain::TEnumModoEnvioNFSe_Automatico}};
+    enums::TEnumModoEnvioNFSe Modo;
+  } modos[] = {{"S", enums::TEnumModoEnvioNFSe_LoteSincrono},
+               {"A", enums::TEnumModoEnvioNFSe_LoteAssincrono},
+               {"U", enums::TEnumModoEnvioNFSe_Unitario},
+               {"X", enums::TEnumModoEnvioNFSe_Automatico}};
   for (const auto& m : modos)
     EXPECT_EQ(TCfgWebServiceNFSeHelper::fromJSON(Json(std::string(R"({"ModoEnvio":")") + m.Codigo + "\"}").get())
                   ->ModoEnvio,
               m.Modo);
-  EXPECT_THROW(TCfgWebServiceNFSeHelper::fromJSON(Json(R"({"Ambiente": 2})").get()), domain::EEnumeradorInvalido);
+  EXPECT_THROW(TCfgWebServiceNFSeHelper::fromJSON(Json(R"({"Ambiente": 2})").get()), enums::EEnumeradorInvalido);
   EXPECT_THROW(TCfgDadosNFSeHelper::fromJSON(Json(R"({"RegimeTributarioEspecial": 10})").get()),
-               domain::EEnumeradorInvalido);
+               enums::EEnumeradorInvalido);
   EXPECT_EQ(TCfgDadosNFSeHelper::fromJSON(Json(R"({"RegimeTributarioEspecial": 9})").get())->RegimeTributarioEspecial,
-            domain::TEnumRegTriEspNFSe_SimplesNacional);
+            enums::TEnumRegTriEspNFSe_SimplesNacional);
 }
 
 TEST(CfgWebServiceSAT, StateDefaultsDifferBetweenReaderAndNewRecord) {

@@ -1,4 +1,4 @@
-#include "core/conexao_banco_dao.h"
+#include "core/db/conexao_banco_dao.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ std::string ClosedPort() {
   return std::to_string(ntohs(a.sin_port));
 }
 
-std::string FailureOf(domain::TEnumBancoDados tipo, const std::string& host, const std::string& database,
+std::string FailureOf(enums::TEnumBancoDados tipo, const std::string& host, const std::string& database,
                       const std::string& user, const std::string& port) {
   try {
     TConexaoVexollPOSBancoDAO::Create(tipo, host, database, user, "", port);
@@ -56,19 +56,19 @@ TEST_F(DbTest, ConnectsAndReadsTheSchemaVersionOfEitherSchema) {
 TEST_F(DbTest, ConnectionFailuresAreWordedByCause) {
   auto db = NewDatabase();
   const std::string host = ScratchDatabase::Host(), port = ScratchDatabase::Port();
-  const std::string refused = FailureOf(domain::bdPostgreSQL, host, db->Name(), "vexollpos", ClosedPort());
+  const std::string refused = FailureOf(enums::bdPostgreSQL, host, db->Name(), "vexollpos", ClosedPort());
   EXPECT_EQ(0u, refused.rfind("Não foi possível conectar-se ao servidor!\r\nTipo: EDatabaseError\r\nMensagem: ", 0))
       << refused;
   EXPECT_NE(std::string::npos, refused.find("Connection refused")) << refused;
 
-  EXPECT_EQ(0u, FailureOf(domain::bdPostgreSQL, host, "sem_base_x", "vexollpos", port)
+  EXPECT_EQ(0u, FailureOf(enums::bdPostgreSQL, host, "sem_base_x", "vexollpos", port)
                     .rfind("Base de dados sem_base_x não existe!\r\nTipo: EDatabaseError\r\nMensagem: ", 0));
   // A missing user is not a missing database.
-  const std::string semUsuario = FailureOf(domain::bdPostgreSQL, host, db->Name(), "ninguem_x", port);
+  const std::string semUsuario = FailureOf(enums::bdPostgreSQL, host, db->Name(), "ninguem_x", port);
   EXPECT_EQ(0u, semUsuario.rfind("Erro de conexão com o banco de dados!", 0)) << semUsuario;
   EXPECT_NE(std::string::npos, semUsuario.find("role \"ninguem_x\" does not exist"));
 
-  for (auto tipo : {domain::bdODBC, domain::bdOraClient, domain::bdVazio, domain::bdOracle})
+  for (auto tipo : {enums::bdODBC, enums::bdOraClient, enums::bdVazio, enums::bdOracle})
     EXPECT_EQ("Tipo de banco de dados inválido!", FailureOf(tipo, host, db->Name(), "vexollpos", port)) << int(tipo);
 
   EXPECT_NE(std::string::npos, Logs().find("Erro ao efetuar conexão com o banco de dados: \r\nBase de dados sem_base_x"));
@@ -77,7 +77,7 @@ TEST_F(DbTest, ConnectionFailuresAreWordedByCause) {
 TEST_F(DbTest, AnEmptyPortMeansTheProvidersDefault) {
   std::shared_ptr<TDBConnection> conn;
   try {
-    THelperConexaoUni::ConectaPassandoDados(conn, domain::bdPostgreSQL, "127.0.0.1", "x", "vexollpos", "", "");
+    THelperConexaoUni::ConectaPassandoDados(conn, enums::bdPostgreSQL, "127.0.0.1", "x", "vexollpos", "", "");
   } catch (const TVexollException&) {  // whatever listens on 5432 here, if anything
   }
   ASSERT_TRUE(conn);
@@ -186,7 +186,7 @@ TEST(ConexaoMudouTest, ComparesEveryValueThatNamesTheDatabase) {
 
 TEST(ConexaoBancoDAOTest, QueriesNeedTheConnectionAndItsTransactionObject) {
   struct SemConexao : TConexaoVexollPOSBancoDAO {
-    SemConexao() : TConexaoVexollPOSBancoDAO(domain::bdPostgreSQL, "", "", "", "", "") {}
+    SemConexao() : TConexaoVexollPOSBancoDAO(enums::bdPostgreSQL, "", "", "", "", "") {}
   } dao;
   try {
     dao.NewQuery();

@@ -1,14 +1,14 @@
-#include "core/config_cipher.h"
+#include "core/security/config_cipher.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "core/lmd_digest.h"
-#include "core/log_writer.h"
-#include "core/paths.h"
-#include "core/security.h"
+#include "core/security/lmd_digest.h"
+#include "core/settings/log_writer.h"
+#include "core/settings/paths.h"
+#include "core/security/security.h"
 #include "platform/text_encoding.h"
 #include "support/test_support.h"
 

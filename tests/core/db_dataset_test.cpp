@@ -1,10 +1,10 @@
-#include "core/db_dataset.h"
+#include "core/db/db_dataset.h"
 
 #include <gtest/gtest.h>
 
 #include "core/db_fixture.h"
-#include "core/query_dao.h"
-#include "core/sql_add.h"
+#include "core/db/query_dao.h"
+#include "core/db/sql_add.h"
 #include "core/vexoll_exception.h"
 
 namespace vx::core {

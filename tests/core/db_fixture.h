@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "core/conexao_banco_dao.h"
-#include "core/ini_ws_local.h"
-#include "core/paths.h"
+#include "core/db/conexao_banco_dao.h"
+#include "core/settings/ini_ws_local.h"
+#include "core/settings/paths.h"
 #include "core/pg_scratch.h"
-#include "core/uws_local.h"
+#include "core/settings/uws_local.h"
 #include "support/test_support.h"
 
 namespace vx::test {
@@ -45,7 +45,7 @@ class DbTest : public ::testing::Test {
     core::TUWSLocal::GetInstance().SetAcessoBancoDeDadosPOS(true);
   }
   static std::shared_ptr<core::TConexaoVexollPOSBancoDAO> Connect(const std::string& database) {
-    return core::TConexaoVexollPOSBancoDAO::Create(domain::bdPostgreSQL, ScratchDatabase::Host(), database,
+    return core::TConexaoVexollPOSBancoDAO::Create(enums::bdPostgreSQL, ScratchDatabase::Host(), database,
                                                    ScratchDatabase::User(), "", ScratchDatabase::Port());
   }
   // Every log entry written so far, back in UTF-8.

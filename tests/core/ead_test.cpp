@@ -1,12 +1,12 @@
-#include "core/ead.h"
+#include "core/security/ead.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/config_cipher.h"
-#include "core/paths.h"
-#include "core/security.h"
+#include "core/security/config_cipher.h"
+#include "core/settings/paths.h"
+#include "core/security/security.h"
 #include "platform/exception.h"
 #include "support/crypto_tools.h"
 #include "support/test_support.h"

@@ -1,4 +1,4 @@
-#include "core/format_settings.h"
+#include "core/settings/format_settings.h"
 
 #include <gtest/gtest.h>
 

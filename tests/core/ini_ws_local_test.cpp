@@ -1,14 +1,14 @@
-#include "core/ini_ws_local.h"
+#include "core/settings/ini_ws_local.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "core/config_cipher.h"
-#include "core/ini_file.h"
-#include "core/inicializador_ws_local.h"
-#include "core/paths.h"
-#include "core/uws_local.h"
+#include "core/security/config_cipher.h"
+#include "core/settings/ini_file.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/settings/paths.h"
+#include "core/settings/uws_local.h"
 #include "support/test_support.h"
 
 namespace vx::core {

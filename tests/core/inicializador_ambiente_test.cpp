@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/cfg_banco_de_dados.h"
+#include "core/config/cfg_banco_de_dados.h"
 #include "core/db_fixture.h"
-#include "core/inicializador_ws_local.h"
+#include "core/db/inicializador_ws_local.h"
 
 namespace vx::core {
 namespace {
@@ -232,7 +232,7 @@ TEST_F(AmbienteSemBancoTest, DerivedValues) {
 TEST_F(AmbienteSemBancoTest, TheSettingsGiveThePOSDatabaseConfiguration) {
   UseSettings(false);
   const auto cfg = TUWSLocal::GetInstance().Ini()->BancodeDadosPOS();
-  EXPECT_EQ(domain::bdPostgreSQL, cfg->Tipo);
+  EXPECT_EQ(enums::bdPostgreSQL, cfg->Tipo);
   EXPECT_EQ("h", cfg->Host);
   EXPECT_EQ("5433", cfg->Porta);
   EXPECT_EQ("base", cfg->Database);
@@ -241,7 +241,7 @@ TEST_F(AmbienteSemBancoTest, TheSettingsGiveThePOSDatabaseConfiguration) {
   EXPECT_TRUE(cfg->Ativo());
   cfg->Senha = " ";
   EXPECT_FALSE(cfg->Ativo());
-  EXPECT_EQ(domain::bdOracle, TCfgBancodeDados().Tipo);  // a new record is all zero
+  EXPECT_EQ(enums::bdOracle, TCfgBancodeDados().Tipo);  // a new record is all zero
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The envelopes and answer forms of the local JSON API, and the SOAP bridge in front of it.
 #include <gtest/gtest.h>
 
-#include "core/api_result.h"
-#include "core/config_cipher.h"
+#include "core/json/api_result.h"
+#include "core/security/config_cipher.h"
 #include "core/json_test_util.h"
-#include "core/param_json.h"
-#include "core/paths.h"
-#include "core/server_utils.h"
-#include "core/soap_api.h"
-#include "core/version_info.h"
+#include "core/json/param_json.h"
+#include "core/settings/paths.h"
+#include "core/json/server_utils.h"
+#include "core/json/soap_api.h"
+#include "core/settings/version_info.h"
 #include "core/vexoll_exception.h"
 #include "support/test_support.h"
 
@@ -78,7 +78,7 @@ TEST(APIResultTest, WritesControlAndContentInTheirOrder) {
             R"({"controle":{"err":false,"cod":"","msg":""},)"
             R"("conteudo":{"int":0,"str":"","curr":0,"bool":false,"date":"30/12/1899 00:00:00"}})");
   result->Controle()->Err = true;
-  result->Controle()->Cod = domain::TEnumAPIResultCodEventoNaoLocalizado;
+  result->Controle()->Cod = enums::TEnumAPIResultCodEventoNaoLocalizado;
   result->Controle()->Msg = "falhou";
   result->Conteudo()->Curr = Currency::FromRaw(12345);
   result->Conteudo()->Livre = std::make_shared<TJSONLivre>(Json(R"({"x":1})"));
@@ -93,13 +93,13 @@ TEST(APIResultTest, ReadsAnswersWithAndWithoutControl) {
   auto a = TAPIResultHelper::fromJSON(
       Json(R"({"result":{"controle":{"err":true,"cod":"1","msg":"x**ABORTE**"}}})").get(), true);
   EXPECT_TRUE(a->Controle()->Err);
-  EXPECT_EQ(a->Controle()->Cod, domain::TEnumAPIResultCodNotaDenegada);
+  EXPECT_EQ(a->Controle()->Cod, enums::TEnumAPIResultCodNotaDenegada);
   EXPECT_EQ(a->Controle()->Msg, "x");
 
   auto b = TAPIResultHelper::fromJSON(Json(R"({"result":"falha **ABORTE** grave"})").get(), true);
   EXPECT_TRUE(b->Controle()->Err);
   EXPECT_EQ(b->Controle()->Msg, R"("falha  grave")");
-  EXPECT_EQ(b->Controle()->Cod, domain::TEnumAPIResultCodNaoDefinido);
+  EXPECT_EQ(b->Controle()->Cod, enums::TEnumAPIResultCodNaoDefinido);
 
   auto c = TAPIResultHelper::fromJSON(Json(R"({"ok":1})").get(), false);
   EXPECT_FALSE(c->Controle()->Err);
@@ -115,7 +115,7 @@ TEST(APIResultTest, ContentAndItsFreeObjectOutliveTheAnswer) {
             R"("conteudo":{"int":5,"str":"s","curr":2.5,"bool":true,"date":"25/11/2015 07:59:59","livre":{"k":[1]}}})");
   auto r = TAPIResultHelper::fromJSON(answer.get(), true);
   answer.reset();
-  EXPECT_EQ(r->Controle()->Cod, domain::TEnumAPIResultCodConsultaSemDados);
+  EXPECT_EQ(r->Controle()->Cod, enums::TEnumAPIResultCodConsultaSemDados);
   EXPECT_EQ(r->Conteudo()->Int, 5);
   EXPECT_EQ(r->Conteudo()->Str, "s");
   EXPECT_EQ(r->Conteudo()->Curr.Raw(), 25000);

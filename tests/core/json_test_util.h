@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/json_util.h"
+#include "core/json/json_util.h"
 
 namespace vx::test {
 

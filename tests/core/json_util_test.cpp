@@ -1,10 +1,10 @@
-#include "core/json_util.h"
+#include "core/json/json_util.h"
 
 #include <gtest/gtest.h>
 
 #include "core/functions.h"
 #include "core/json_test_util.h"
-#include "core/paths.h"
+#include "core/settings/paths.h"
 #include "platform/exception.h"
 #include "support/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "core/lmd_digest.h"
+#include "core/security/lmd_digest.h"
 
 #include <gtest/gtest.h>
 

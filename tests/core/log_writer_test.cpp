@@ -1,4 +1,4 @@
-#include "core/log_writer.h"
+#include "core/settings/log_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <thread>
 
-#include "core/paths.h"
+#include "core/settings/paths.h"
 #include "platform/datetime.h"
 #include "support/test_support.h"
 

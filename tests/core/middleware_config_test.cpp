@@ -1,11 +1,11 @@
-#include "core/middleware_config.h"
+#include "core/config/middleware_config.h"
 
 #include <gtest/gtest.h>
 
 #include "core/cfg_test_util.h"
-#include "core/config_cipher.h"
-#include "core/middleware_ini.h"
-#include "domain/enumerador_invalido.h"
+#include "core/security/config_cipher.h"
+#include "core/config/middleware_ini.h"
+#include "enums/enumerador_invalido.h"
 #include "support/test_support.h"
 
 namespace vx::core {
@@ -63,7 +63,7 @@ TEST_F(CfgMiddleware, CompaniesSatUnitsAndPrinters) {
   EXPECT_EQ(Texto(TCfgMiddlewareHelper::toJSON(*cfg, " 222")).find(R"("CNPJ":"222")"), std::string::npos);
 
   EXPECT_THROW(TCfgMiddlewareHelper::fromJSON(Json(R"({"ListaCfgSAT": [{"NumeroSerie": 5, "TipoSAT": 7}]})").get()),
-               domain::EEnumeradorInvalido);
+               enums::EEnumeradorInvalido);
 }
 
 TEST_F(CfgMiddleware, ProxyFromTheFirstCompanyThatHasOne) {

@@ -1,12 +1,12 @@
-#include "core/middleware.h"
+#include "core/config/middleware.h"
 
 #include <gtest/gtest.h>
 
 #include "core/cfg_test_util.h"
-#include "core/middleware_config.h"
-#include "core/middleware_ini.h"
+#include "core/config/middleware_config.h"
+#include "core/config/middleware_ini.h"
 #include "core/vexoll_exception.h"
-#include "domain/t_enum.h"
+#include "enums/t_enum.h"
 
 namespace vx::core {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(Middleware, DateDrivenFlagsReadTheLocalSettings) {
   EXPECT_TRUE(m_.GerainfRespTec());
   EXPECT_FALSE(m_.GeravIcmsSubstituto());  // not set
   EXPECT_FALSE(m_.GeraindIntermed());      // not yet
-  EXPECT_EQ(m_.EmpresaResponsavel(), domain::TEnum::EmpresaResponsavelFromStr(""));
+  EXPECT_EQ(m_.EmpresaResponsavel(), enums::TEnum::EmpresaResponsavelFromStr(""));
   std::weak_ptr<TIniMiddleware> antigo = ini;
   m_.SetIni(std::make_shared<TIniMiddleware>());
   EXPECT_FALSE(antigo.expired());  // still held by this test: the setter only replaces its reference
@@ -93,7 +93,7 @@ struct ConsultaFalsa : IConsultaWeb {};
 TEST_F(Middleware, SessionComponentsFromTheRegisteredMakers) {
   TSessaoMiddleware s("sessao");
   EXPECT_EQ(s.Chave(), "sessao");
-  EXPECT_EQ(s.TipoRetorno, domain::TEnumConexaoMiddlewareTipoRetorno_Simples);
+  EXPECT_EQ(s.TipoRetorno, enums::TEnumConexaoMiddlewareTipoRetorno_Simples);
   TSessaoMiddleware::SetFabricasConsulta(nullptr, nullptr);
   EXPECT_EQ(Mensagem([&] { s.GetZUZiConsultaCNPJ(); }), "Consulta de CNPJ não disponível.");
   int feitas = 0;

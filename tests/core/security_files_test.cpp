@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/security.h"
+#include "core/security/security.h"
 #include "core/temp_file.h"
 #include "platform/exception.h"
 #include "platform/text_encoding.h"

@@ -1,4 +1,4 @@
-#include "core/security.h"
+#include "core/security/security.h"
 
 #include <gtest/gtest.h>
 

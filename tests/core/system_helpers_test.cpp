@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/paths.h"
+#include "core/settings/paths.h"
 #include "core/vexoll_exception.h"
 #include "support/test_support.h"
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/json_util.h"
-#include "core/log_writer.h"
-#include "core/paths.h"
-#include "domain/enumerador_invalido.h"
+#include "core/json/json_util.h"
+#include "core/settings/log_writer.h"
+#include "core/settings/paths.h"
+#include "enums/enumerador_invalido.h"
 #include "host/conexao_local_api_json.h"
 #include "host/servicos_api.h"
 #include "platform/text_encoding.h"
@@ -133,7 +133,7 @@ TEST_F(ApiRouterTest, TraceLogsRequestAndAnswerWithSecretsMasked) {
   EXPECT_NE(log.find(R"(Requisição: {"Dados":{"SenhaCertificado":"***"}})"), std::string::npos) << log;
 }
 
-class FakePrinter : public IImpressoraNaoFiscalAPI {
+class FakePrinter : public printing::IImpressoraNaoFiscalAPI {
  public:
   explicit FakePrinter(std::vector<std::string>* calls) : calls_(calls) {}
   std::string Call(const std::string& name, const core::TJSONValue* p = nullptr) {
@@ -274,13 +274,13 @@ TEST(ServicosAPITest, MethodTables) {
   try {
     E::ServicosAPIFromStr("tconexaoapi");
     FAIL();
-  } catch (const domain::EEnumeradorInvalido& e) {
+  } catch (const enums::EEnumeradorInvalido& e) {
     EXPECT_EQ(e.Message(), "Valor de enumerador \"tconexaoapi\" inválido para TEnumServicos.");
   }
   try {
     E::ServicosAPIToStr(TEnumServicosAPI_NaoEncontrado);
     FAIL();
-  } catch (const domain::EEnumeradorInvalido& e) {
+  } catch (const enums::EEnumeradorInvalido& e) {
     EXPECT_EQ(e.Message(), "Enumerador inválido para TEnumServicos.");
   }
 }

@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
-#include "core/config_cipher.h"
-#include "core/ead.h"
-#include "core/json_util.h"
-#include "core/log_writer.h"
-#include "core/paths.h"
-#include "core/soap_api.h"
+#include "core/security/config_cipher.h"
+#include "core/security/ead.h"
+#include "core/json/json_util.h"
+#include "core/settings/log_writer.h"
+#include "core/settings/paths.h"
+#include "core/json/soap_api.h"
 #include "host/api_router.h"
 #include "host/relatorio_arquivos_paf_ecf.h"
 #include "platform/text_encoding.h"

@@ -7,11 +7,11 @@
 #include <mutex>
 #include <vector>
 
-#include "core/cfg_banco_de_dados.h"
-#include "core/config_cipher.h"
+#include "core/config/cfg_banco_de_dados.h"
+#include "core/security/config_cipher.h"
 #include "core/db_fixture.h"
-#include "core/ini_file.h"
-#include "core/inicializador_ws_local.h"
+#include "core/settings/ini_file.h"
+#include "core/db/inicializador_ws_local.h"
 
 namespace vx::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/log_writer.h"
+#include "core/settings/log_writer.h"
 #include "devices/channel/device.h"
 
 namespace vx::devices {

@@ -27,7 +27,7 @@
 #include <sstream>
 
 #include "core/functions.h"
-#include "core/security.h"
+#include "core/security/security.h"
 #include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ead.h"
+#include "core/security/ead.h"
 #include "platform/exception.h"
 
 struct evp_pkey_st;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/ead.h"
+#include "core/security/ead.h"
 #include "fiscalprinter/files/ead.h"
 
 namespace vx::fiscalprinter {

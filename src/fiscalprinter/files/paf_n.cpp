@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "core/functions.h"
-#include "core/paths.h"
+#include "core/settings/paths.h"
 #include "fiscalprinter/files/zuzi_paf.h"
-#include "invoice/validation/validador.h"
+#include "validation/validador.h"
 #include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {
@@ -52,9 +52,9 @@ void TPAF_N::LimpaRegistros() {
 void TPAF_N::WriteRegistroN1() {
   if (!FRegistroN1) return;
   const TRegistroN1& r = *FRegistroN1;
-  Check(r.CNPJ.empty() || invoice::ValidarCNPJ(r.CNPJ).empty(),
+  Check(r.CNPJ.empty() || validation::ValidarCNPJ(r.CNPJ).empty(),
         "(N1) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!", {r.CNPJ});
-  Check(invoice::ValidarIE(r.IE, r.UF).empty(), "(N1) ESTABELECIMENTO: A Inscrição Estadual \"%s\" digitada é inválida!",
+  Check(validation::ValidarIE(r.IE, r.UF).empty(), "(N1) ESTABELECIMENTO: A Inscrição Estadual \"%s\" digitada é inválida!",
         {r.IE});
   Add("N1" + LFill(r.CNPJ, 14) + RFill(AnsiUpperCase(r.IE), 14) + RFill(AnsiUpperCase(r.IM), 14) +
       RFill(AnsiUpperCase(TiraAcentos(r.RAZAOSOCIAL)), 50));

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/format_settings.h"
+#include "core/settings/format_settings.h"
 #include "core/functions.h"
 #include "platform/text_encoding.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/functions.h"
-#include "core/paths.h"
+#include "core/settings/paths.h"
 #include "core/temp_file.h"
 #include "fiscalprinter/files/paf_n.h"
 

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "core/config_cipher.h"
-#include "core/ead.h"
-#include "core/paths.h"
-#include "core/security.h"
+#include "core/security/config_cipher.h"
+#include "core/security/ead.h"
+#include "core/settings/paths.h"
+#include "core/security/security.h"
 #include "fiscalprinter/files/ead_registro.h"
 #include "support/crypto_tools.h"
 

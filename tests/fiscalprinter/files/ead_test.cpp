@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "core/functions.h"
-#include "core/security.h"
+#include "core/security/security.h"
 #include "support/crypto_tools.h"
 #include "support/test_support.h"
 

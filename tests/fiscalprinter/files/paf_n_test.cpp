@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/functions.h"
-#include "core/paths.h"
+#include "core/settings/paths.h"
 #include "fiscalprinter/files/zuzi_paf.h"
 #include "platform/text_encoding.h"
 #include "support/crypto_tools.h"

@@ -1,0 +1,529 @@
+#include "core/json/json_util.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "core/security/config_cipher.h"
+#include "core/settings/format_settings.h"
+#include "core/functions.h"
+#include "platform/exception.h"
+#include "platform/text_encoding.h"
+
+namespace vx::core {
+namespace {
+
+using Document = rapidjson::GenericDocument<rapidjson::UTF8<char>, rapidjson::CrtAllocator, rapidjson::CrtAllocator>;
+
+// Deeper texts are refused before parsing: the tree is freed, copied and written
+// recursively, and a request must never exhaust a connection thread's stack.
+constexpr int kProfundidadeMaxima = 512;
+
+// The C allocator keeps no state, so values made with any instance may move between trees.
+rapidjson::CrtAllocator& Alloc() {
+  static rapidjson::CrtAllocator allocator;
+  return allocator;
+}
+
+TJSONValuePtr Own(TJSONValue&& value) { return TJSONValuePtr(new TJSONValue(std::move(value))); }
+
+TJSONValuePtr NewString(const std::string& text) {
+  return Own(TJSONValue(text.data(), static_cast<rapidjson::SizeType>(text.size()), Alloc()));
+}
+
+// The valid set, UTF-8. Every member is a Latin-1 character, so membership is a table of
+// the first 256 code points.
+const std::string& CaracteresValidos() {
+  static const std::string set = std::string("ÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÝÇÑ") + " " + "áàãâäéèêëíìîïóòõôöúùûüýçñ" + "'" +
+                                 "\n" + "\r" + "ABCDEFGHIJKLMNOPQRSTUVXWYZ" + "abcdefghijklmnopqrstuvwxyz" +
+                                 "1234567890" + "-=´~[],.;/\\\"!@#$%¨&*()_+`^{}<>:?|¹²³£¢¬§ªº" + "\\\\" + "fim";
+  return set;
+}
+
+const std::array<bool, 256>& ValidTable() {
+  static const std::array<bool, 256> table = [] {
+    std::array<bool, 256> t{};
+    const std::string& set = CaracteresValidos();
+    for (size_t i = 0; i < set.size();) {
+      char32_t cp = platform::NextUtf8(set, i);
+      if (cp < 256) t[cp] = true;
+    }
+    return t;
+  }();
+  return table;
+}
+
+// What the getters and SetStr keep of a text: its trip through Windows-1252 (a character
+// the page lacks becomes '?'), then the valid characters.
+std::string Limpa(const std::string& text) { return TJSONUtil::LimpaString(platform::AnsiRoundTrip(text)); }
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+    text.replace(pos, from.size(), to);
+  return text;
+}
+
+// Whole doubles print as integers ("8", not "8.0"), as the original's number texts do.
+template <class TargetEncoding>
+class Writer : public rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<char>, TargetEncoding> {
+  using Base = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<char>, TargetEncoding>;
+
+ public:
+  using Base::Base;
+  bool Double(double d) {
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9007199254740992.0)
+      return Base::Int64(static_cast<int64_t>(d));
+    return Base::Double(d);
+  }
+};
+
+template <class TargetEncoding>
+bool Write(const TJSONValue& value, std::string& out) {
+  rapidjson::StringBuffer buffer;
+  Writer<TargetEncoding> writer(buffer);
+  if (!value.Accept(writer)) return false;
+  out.assign(buffer.GetString(), buffer.GetSize());
+  return true;
+}
+
+bool NestingWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+// --- getters -------------------------------------------------------------------------------
+
+[[noreturn]] void ErroAcesso(const std::string& key, const char* suffix = "") {
+  throw platform::Exception("Erro ao acessar o valor do parametro \"" + key + "\"" + suffix);
+}
+
+// Runs a getter's body; any failure inside becomes the getter's one error text.
+template <class F>
+auto Guarded(const std::string& key, F body, const char* suffix = "") -> decltype(body()) {
+  try {
+    return body();
+  } catch (...) {
+    ErroAcesso(key, suffix);
+  }
+}
+
+// The object to search, or none when absent or JSON null; anything else is no object.
+const TJSONValue* Objeto(const TJSONValue* value) {
+  if (!value || value->IsNull()) return nullptr;
+  if (!value->IsObject()) throw platform::Exception("não é um objeto JSON");
+  return value;
+}
+
+// The first pair of exactly this name.
+const TJSONValue* FindFirst(const TJSONValue& object, const std::string& name) {
+  for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m)
+    if (m->name.GetStringLength() == name.size() && std::memcmp(m->name.GetString(), name.data(), name.size()) == 0)
+      return &m->value;
+  return nullptr;
+}
+
+// The key as given, in lower case, in upper case: the first whose value fits.
+template <class Fits>
+const TJSONValue* Lookup(const TJSONValue& object, const std::string& key, Fits fits) {
+  for (const std::string& name : {key, LowerCase(key), UpperCase(key)})
+    if (const TJSONValue* v = FindFirst(object, name); v && fits(*v)) return v;
+  return nullptr;
+}
+
+bool FitsNumber(const TJSONValue& v) { return v.IsNumber(); }
+bool FitsString(const TJSONValue& v) { return v.IsString(); }
+
+std::string StringOf(const TJSONValue& v) { return std::string(v.GetString(), v.GetStringLength()); }
+
+// A number as a whole value of [min, max]; a fraction or a value outside raises.
+int64_t WholeNumber(const TJSONValue& v, int64_t min, int64_t max) {
+  int64_t n;
+  if (v.IsInt64()) {
+    n = v.GetInt64();
+  } else if (v.IsUint64()) {
+    throw platform::EConvertError("número fora do intervalo");
+  } else {
+    double d = v.GetDouble();
+    if (!std::isfinite(d) || d != std::trunc(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0)
+      throw platform::EConvertError("número não inteiro");
+    n = static_cast<int64_t>(d);
+  }
+  if (n < min || n > max) throw platform::EConvertError("número fora do intervalo");
+  return n;
+}
+
+}  // namespace
+
+void TJSONValueDeleter::operator()(TJSONValue* value) const noexcept { delete value; }
+
+std::string TJSONUtil::GetStr(const TJSONValue* pJSONObject, const std::string& pParametro, const std::string& pDefault,
+                              bool pTrataQuebra) {
+  return Guarded(pParametro, [&] {
+    std::string text = pDefault;
+    if (const TJSONValue* obj = Objeto(pJSONObject))
+      if (const TJSONValue* v = Lookup(*obj, pParametro, FitsString)) text = StringOf(*v);
+    text = Limpa(text);
+    if (pTrataQuebra) text = Replace(text, "\\n", "\r\n");
+    return text;
+  });
+}
+
+std::string TJSONUtil::GetCript(const TJSONValue* pJSONObject, const std::string& pParametro,
+                                const std::string& pDefault) {
+  return Guarded(pParametro, [&] {
+    if (const TJSONValue* obj = Objeto(pJSONObject))
+      if (const TJSONValue* v = Lookup(*obj, pParametro, FitsString)) return DescriptografaTextoSegur(StringOf(*v));
+    return pDefault;
+  });
+}
+
+int32_t TJSONUtil::GetInt(const TJSONValue* pJSONObject, const std::string& pParametro, int32_t pDefault) {
+  return Guarded(pParametro, [&] {
+    if (const TJSONValue* obj = Objeto(pJSONObject))
+      if (const TJSONValue* v = Lookup(*obj, pParametro, FitsNumber))
+        return static_cast<int32_t>(
+            WholeNumber(*v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return pDefault;
+  });
+}
+
+int64_t TJSONUtil::GetInt64(const TJSONValue* pJSONObject, const std::string& pParametro, int64_t pDefault) {
+  return Guarded(pParametro, [&] {
+    if (const TJSONValue* obj = Objeto(pJSONObject))
+      if (const TJSONValue* v = Lookup(*obj, pParametro, FitsNumber))
+        return WholeNumber(*v, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+    return pDefault;
+  });
+}
+
+platform::Currency TJSONUtil::GetCurr(const TJSONValue* pJSONObject, const std::string& pParametro,
+                                      platform::Currency pDefault) {
+  return Guarded(pParametro, [&] {
+    if (const TJSONValue* obj = Objeto(pJSONObject))
+      if (const TJSONValue* v = Lookup(*obj, pParametro, FitsNumber)) {
+        double raw = std::nearbyint(v->GetDouble() * platform::Currency::kScale);  // ties to even
+        if (!std::isfinite(raw) || std::fabs(raw) >= 9223372036854775808.0)
+          throw platform::EConvertError("valor monetário fora do intervalo");
+        return platform::Currency::FromRaw(static_cast<int64_t>(raw));
+      }
+    return pDefault;
+  });
+}
+
+double TJSONUtil::GetDoub(const TJSONValue* pJSONObject, const std::string& pParametro, double pDefault) {
+  return Guarded(pParametro, [&] {
+    if (const TJSONValue* obj = Objeto(pJSONObject))
+      if (const TJSONValue* v = Lookup(*obj, pParametro, FitsNumber)) return v->GetDouble();
+    return pDefault;
+  });
+}
+
+bool TJSONUtil::GetBool(const TJSONValue* pJSONObject, const std::string& pParametro, bool pDefault) {
+  return Guarded(pParametro, [&] {
+    if (const TJSONValue* obj = Objeto(pJSONObject)) {
+      if (Lookup(*obj, pParametro, [](const TJSONValue& v) { return v.IsTrue(); })) return true;
+      if (Lookup(*obj, pParametro, [](const TJSONValue& v) { return v.IsFalse(); })) return false;
+    }
+    return pDefault;
+  });
+}
+
+platform::TDateTime TJSONUtil::GetDateTime(const TJSONValue* pJSONObject, const std::string& pParametro,
+                                           platform::TDateTime pDefault) {
+  return Guarded(pParametro, [&]() -> platform::TDateTime {
+    if (!Objeto(pJSONObject)) return pDefault;
+    const std::string s = GetStr(pJSONObject, pParametro, "");
+    platform::TDateTime d = pDefault;
+    platform::TDateTime read;
+    if (!s.empty() && TryStrToDateTime(s, read)) d = read;
+    if (d.Value != 0 || s.find('/') != std::string::npos || s.find('-') == std::string::npos) return d;
+    try {
+      return XMLDate2DateTime(s);
+    } catch (const std::exception&) {
+      return pDefault;
+    }
+  });
+}
+
+const TJSONValue* TJSONUtil::GetObj(const TJSONValue* pJSONObject, const std::string& pParametro) {
+  return Guarded(
+      pParametro,
+      [&]() -> const TJSONValue* {
+        if (const TJSONValue* obj = Objeto(pJSONObject))
+          return Lookup(*obj, pParametro, [](const TJSONValue& v) { return v.IsObject(); });
+        return nullptr;
+      },
+      ".");
+}
+
+std::optional<std::vector<std::string>> TJSONUtil::GetStrList(const TJSONValue* pJSONObject,
+                                                              const std::string& pParametro, bool pTrataQuebra) {
+  return Guarded(pParametro, [&]() -> std::optional<std::vector<std::string>> {
+    const TJSONValue* obj = Objeto(pJSONObject);
+    const TJSONValue* array = obj ? Lookup(*obj, pParametro, [](const TJSONValue& v) { return v.IsArray(); }) : nullptr;
+    if (!array) return std::nullopt;
+    std::vector<std::string> list;
+    list.reserve(array->Size());
+    for (const TJSONValue& item : array->GetArray()) {
+      std::string text = Limpa(ValueText(&item));
+      if (pTrataQuebra) text = Replace(text, "\\n", "\r\n");
+      list.push_back(std::move(text));
+    }
+    return list;
+  });
+}
+
+const TJSONValue* TJSONUtil::GetValue(const TJSONValue* pJSONObject, const std::string& pParametro) {
+  return Guarded(pParametro, [&] {
+    const TJSONValue* obj = Objeto(pJSONObject);
+    if (!obj) throw platform::Exception("objeto JSON não informado");
+    return Lookup(*obj, pParametro, [](const TJSONValue&) { return true; });
+  });
+}
+
+// --- setters ---------------------------------------------------------------------------------
+
+TJSONValuePtr TJSONUtil::SetStr(const std::string& pStr, bool pTrataQuebra, bool pUsaNull) {
+  if (pUsaNull && Trim(pStr).empty()) return SetNull();
+  return NewString(Limpa(pTrataQuebra ? Replace(pStr, "\r\n", "\\n") : pStr));
+}
+
+TJSONValuePtr TJSONUtil::SetStrList(const std::vector<std::string>& pStrList, bool /*pTrataQuebra*/) {
+  TJSONValuePtr array = NewJSONObjetList();
+  for (const std::string& item : pStrList) Add(array.get(), SetStr(item, false, false));
+  return array;
+}
+
+TJSONValuePtr TJSONUtil::SetInt(int32_t pInt, bool pUsaNull) {
+  if (pUsaNull && pInt == 0) return SetNull();
+  return Own(TJSONValue(pInt));
+}
+
+TJSONValuePtr TJSONUtil::SetInt64(int64_t pInt, bool pUsaNull) {
+  if (pUsaNull && pInt == 0) return SetNull();
+  return Own(TJSONValue(pInt));
+}
+
+TJSONValuePtr TJSONUtil::SetCurr(platform::Currency pNum, bool pUsaNull) {
+  if (pUsaNull && pNum.Raw() == 0) return SetNull();
+  return Own(TJSONValue(pNum.ToDouble()));
+}
+
+TJSONValuePtr TJSONUtil::SetDoub(double pNum, bool pUsaNull) {
+  if (!std::isfinite(pNum)) throw platform::EConvertError("Valor numérico inválido para JSON");
+  if (pUsaNull && pNum == 0) return SetNull();
+  return Own(TJSONValue(pNum));
+}
+
+TJSONValuePtr TJSONUtil::SetBool(bool pBoo) { return Own(TJSONValue(pBoo)); }
+
+TJSONValuePtr TJSONUtil::SetDateTime(platform::TDateTime pDat, const std::string& pFormat, bool pTrataZero) {
+  if (pTrataZero && pDat.Value == 0) return NewString("0000-00-00 00:00:00");
+  return NewString(FormatDateTime(pFormat, pDat));
+}
+
+TJSONValuePtr TJSONUtil::SetCript(const std::string& pStr) { return NewString(CriptografaTextoSegur(pStr)); }
+
+TJSONValuePtr TJSONUtil::SetObj(const std::shared_ptr<const IJSONMarshal>& pObj, bool /*pUsaNull*/) {
+  if (!pObj) return SetNull();
+  TJSONValuePtr value = pObj->MarshalJSON();
+  return value ? std::move(value) : SetNull();
+}
+
+TJSONValuePtr TJSONUtil::SetNull() { return Own(TJSONValue()); }
+
+// --- other operations ------------------------------------------------------------------------
+
+std::string TJSONUtil::LimpaString(const std::string& cStr) {
+  const auto& valid = ValidTable();
+  std::string out;
+  out.reserve(cStr.size());
+  for (size_t i = 0; i < cStr.size();) {
+    bool stray = false;
+    char32_t cp = platform::NextUtf8(cStr, i, platform::Utf8Rules::Strict, &stray);
+    // A stray byte stands for its Windows-1252 character; from 0xA0 up that is Latin-1.
+    if (cp < 256 && valid[cp] && !(stray && cp >= 0x80 && cp < 0xA0)) platform::AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+std::string TJSONUtil::GetCaracteresValidos() { return CaracteresValidos(); }
+
+TJSONValuePtr TJSONUtil::ParseJSONValue(const std::string& pStrJson) {
+  std::string ascii;
+  ascii.reserve(pStrJson.size());
+  for (size_t i = 0; i < pStrJson.size();) {
+    char32_t cp = platform::NextUtf8(pStrJson, i);
+    ascii += cp < 0x80 ? static_cast<char>(cp) : '?';
+  }
+  return ParseJSONText(ascii);
+}
+
+TJSONValuePtr TJSONUtil::ParseJSONText(const std::string& pStrJson) {
+  std::string erro;
+  return ParseJSONText(pStrJson, erro);
+}
+
+TJSONValuePtr TJSONUtil::ParseJSONText(const std::string& pStrJson, std::string& pErro) {
+  pErro.clear();
+  if (!NestingWithin(pStrJson, kProfundidadeMaxima)) {
+    pErro = "JSON inválido: mais de " + std::to_string(kProfundidadeMaxima) + " níveis de aninhamento.";
+    return nullptr;
+  }
+  Document document;
+  document.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag |
+                 rapidjson::kParseIterativeFlag>(pStrJson.data(), pStrJson.size());
+  if (document.HasParseError()) {
+    pErro = "JSON inválido na posição " + std::to_string(document.GetErrorOffset()) + ".";
+    return nullptr;
+  }
+  return Own(std::move(static_cast<TJSONValue&>(document)));
+}
+
+void TJSONUtil::RemovePair(TJSONValue* pJSONObject, const std::string& pName) {
+  if (!pJSONObject || !pJSONObject->IsObject()) return;
+  for (const std::string& name : {pName, LowerCase(pName), UpperCase(pName)}) {
+    for (auto m = pJSONObject->MemberBegin(); m != pJSONObject->MemberEnd(); ++m)
+      if (m->name.GetStringLength() == name.size() && std::memcmp(m->name.GetString(), name.data(), name.size()) == 0) {
+        pJSONObject->EraseMember(m);
+        break;
+      }
+  }
+}
+
+TJSONValuePtr TJSONUtil::NewJSONObjet() { return Own(TJSONValue(rapidjson::kObjectType)); }
+
+TJSONValuePtr TJSONUtil::NewJSONObjetList() { return Own(TJSONValue(rapidjson::kArrayType)); }
+
+TJSONValuePtr TJSONUtil::NewJSONString(const std::string& pTexto) { return NewString(pTexto); }
+
+void TJSONUtil::Add(TJSONValue* pJSONObjet, const std::string& pChave, TJSONValuePtr pValor) {
+  if (pChave.empty() || !pValor) return;
+  if (!pJSONObjet || !pJSONObjet->IsObject()) throw platform::Exception("Objeto JSON não informado.");
+  TJSONValue name(pChave.data(), static_cast<rapidjson::SizeType>(pChave.size()), Alloc());
+  pJSONObjet->AddMember(name, *pValor, Alloc());
+}
+
+void TJSONUtil::Add(TJSONValue* pJSONObjetList, TJSONValuePtr pValor) {
+  if (!pValor) return;
+  if (!pJSONObjetList || !pJSONObjetList->IsArray()) throw platform::Exception("Lista JSON não informada.");
+  pJSONObjetList->PushBack(*pValor, Alloc());
+}
+
+void TJSONUtil::AddArrayStr(TJSONValue* jsonObj, const std::string& name,
+                            const std::vector<std::string>& values) noexcept {
+  try {
+    Add(jsonObj, name, GetJSONArrayFromStringList(values));
+  } catch (...) {
+    // the array goes with its holder; the caller carries on without the pair
+  }
+}
+
+TJSONValuePtr TJSONUtil::GetJSONArrayFromStringList(const std::vector<std::string>& AStringList) {
+  TJSONValuePtr array = NewJSONObjetList();
+  for (const std::string& item : AStringList) Add(array.get(), NewString(item));
+  return array;
+}
+
+TJSONValuePtr TJSONUtil::ToJSONObject(const IPublishedProperties& pObjeto) {
+  TJSONValuePtr object = NewJSONObjet();
+  for (const TPropriedade& p : pObjeto.PublishedProperties()) {
+    TJSONValuePtr value;
+    if (auto* i = std::get_if<int32_t>(&p.Valor))
+      value = SetInt(*i, false);
+    else if (auto* d = std::get_if<double>(&p.Valor))
+      value = SetCurr(
+          platform::Currency::FromRaw(static_cast<int64_t>(std::nearbyint(*d * platform::Currency::kScale))), false);
+    else if (auto* b = std::get_if<bool>(&p.Valor))
+      value = SetBool(*b);
+    else
+      value = SetStr(std::get<std::string>(p.Valor), false, false);
+    Add(object.get(), p.Nome, std::move(value));
+  }
+  return object;
+}
+
+bool TJSONUtil::Vazio(const TJSONValue* pJSONObject) {
+  return !pJSONObject || pJSONObject->IsNull() || (pJSONObject->IsString() && pJSONObject->GetStringLength() == 0);
+}
+
+void TJSONUtil::MascaraSegredos(TJSONValue* pValor) {
+  static const char* const kSegredos[] = {"senha", "password", "token", "segredo", "secret"};
+  if (!pValor) return;
+  if (pValor->IsArray()) {
+    for (TJSONValue& item : pValor->GetArray()) MascaraSegredos(&item);
+  } else if (pValor->IsObject()) {
+    for (auto m = pValor->MemberBegin(); m != pValor->MemberEnd(); ++m) {
+      const std::string nome = LowerCase(std::string_view(m->name.GetString(), m->name.GetStringLength()));
+      bool segredo = false;
+      for (const char* s : kSegredos) segredo = segredo || nome.find(s) != std::string::npos;
+      if (segredo && !m->value.IsNull())
+        m->value.SetString("***", Alloc());
+      else
+        MascaraSegredos(&m->value);
+    }
+  }
+}
+
+// --- text forms and inspection ---------------------------------------------------------------
+
+std::string TJSONUtil::ToString(const TJSONValue* pValor) {
+  if (!pValor) return "";
+  std::string out;
+  Write<rapidjson::UTF8<char>>(*pValor, out);
+  return out;
+}
+
+std::string TJSONUtil::ToJSON(const TJSONValue* pValor) {
+  if (!pValor) return "";
+  std::string out;
+  if (!Write<rapidjson::ASCII<char>>(*pValor, out)) return ToString(pValor);  // a text that is not UTF-8
+  return out;
+}
+
+std::string TJSONUtil::ValueText(const TJSONValue* pValor) {
+  if (!pValor) return "";
+  if (pValor->IsString()) return StringOf(*pValor);
+  if (pValor->IsNumber() || pValor->IsBool()) return ToString(pValor);
+  return "";
+}
+
+TJSONValuePtr TJSONUtil::Clone(const TJSONValue* pValor) {
+  if (!pValor) return nullptr;
+  return TJSONValuePtr(new TJSONValue(*pValor, Alloc()));
+}
+
+bool TJSONUtil::IsObject(const TJSONValue* pValor) { return pValor && pValor->IsObject(); }
+bool TJSONUtil::IsArray(const TJSONValue* pValor) { return pValor && pValor->IsArray(); }
+bool TJSONUtil::IsString(const TJSONValue* pValor) { return pValor && pValor->IsString(); }
+
+size_t TJSONUtil::Count(const TJSONValue* pArray) { return IsArray(pArray) ? pArray->Size() : 0; }
+
+const TJSONValue* TJSONUtil::Item(const TJSONValue* pArray, size_t pIndex) {
+  if (pIndex >= Count(pArray)) return nullptr;
+  return &(*pArray)[static_cast<rapidjson::SizeType>(pIndex)];
+}
+
+}  // namespace vx::core

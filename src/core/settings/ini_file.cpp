@@ -1,0 +1,203 @@
+#include "core/settings/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/settings/format_settings.h"
+#include "platform/text_encoding.h"
+
+namespace vx::core {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::string Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t");
+  return std::string(s.substr(first, last - first + 1));
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = char(x - 32);
+    if (y >= 'a' && y <= 'z') y = char(y - 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+TIniFile::Line TIniFile::Parse(const std::string& text) {
+  Line line;
+  line.text = text;
+  const std::string t = Trim(text);
+  if (t.empty() || t[0] == ';' || t[0] == '#') return line;
+  if (t[0] == '[') {
+    line.isSection = true;
+    const auto close = t.find(']');
+    line.section = Trim(std::string_view(t).substr(1, close == std::string::npos ? close : close - 1));
+    return line;
+  }
+  const auto eq = t.find('=');
+  if (eq == std::string::npos) return line;
+  line.key = Trim(std::string_view(t).substr(0, eq));
+  line.isKey = !line.key.empty();
+  return line;
+}
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
+  std::ifstream in(fileName_, std::ios::binary);
+  if (!in) return;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  std::string content = buffer.str();
+  if (content.starts_with(kBom)) content.erase(0, kBom.size());
+  if (!platform::IsValidUtf8(content)) {
+    ansi_ = true;
+    content = platform::AnsiToUtf8(content);
+  }
+  if (content.find("\r\n") != std::string::npos) eol_ = "\r\n";
+  std::size_t start = 0;
+  while (start < content.size()) {
+    auto end = content.find('\n', start);
+    if (end == std::string::npos) end = content.size();
+    std::string text = content.substr(start, end - start);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    lines_.push_back(Parse(text));
+    start = end + 1;
+  }
+}
+
+int TIniFile::FindSection(const std::string& section) const {
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].isSection && SameText(lines_[i].section, Trim(section))) return int(i);
+  return -1;
+}
+
+int TIniFile::FindKey(int sectionLine, const std::string& key) const {
+  const std::string k = Trim(key);
+  for (std::size_t i = std::size_t(sectionLine) + 1; i < lines_.size() && !lines_[i].isSection; ++i)
+    if (lines_[i].isKey && SameText(lines_[i].key, k)) return int(i);
+  return -1;
+}
+
+bool TIniFile::SectionExists(const std::string& section) const { return FindSection(section) >= 0; }
+
+bool TIniFile::ValueExists(const std::string& section, const std::string& key) const {
+  const int s = FindSection(section);
+  return s >= 0 && FindKey(s, key) >= 0;
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
+  const int s = FindSection(section);
+  const int k = s < 0 ? -1 : FindKey(s, key);
+  if (k < 0) return def;
+  const std::string& text = lines_[std::size_t(k)].text;
+  std::string value = Trim(std::string_view(text).substr(text.find('=') + 1));
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return value;
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
+  const std::string s = ReadString(section, key, "");
+  std::string_view v = s;
+  if (v.starts_with('+')) v.remove_prefix(1);
+  int value = 0;
+  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return def;
+  return value;
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+double TIniFile::ReadFloat(const std::string& section, const std::string& key, double def) const {
+  double value = 0;
+  return TryStrToFloat(ReadString(section, key, ""), value) ? value : def;
+}
+
+platform::TDateTime TIniFile::ReadDateTime(const std::string& section, const std::string& key,
+                                           platform::TDateTime def) const {
+  platform::TDateTime value;
+  return TryStrToDateTime(ReadString(section, key, ""), value) ? value : def;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  // A line break would let a value add sections and keys of its own to the file.
+  const std::string s = Trim(section), k = Trim(key);
+  if (s.empty() || k.empty() || HasLineBreak(s) || HasLineBreak(k) || HasLineBreak(value) ||
+      s.find(']') != std::string::npos || k.find('=') != std::string::npos)
+    throw EIniFileException("Unable to write to " + fileName_ + ": invalid section, key or value for [" + s +
+                            "] " + k);
+  const int sectionLine = FindSection(s);
+  if (sectionLine < 0) {
+    if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(Parse(""));
+    lines_.push_back(Parse("[" + s + "]"));
+    lines_.push_back(Parse(k + "=" + value));
+    return;
+  }
+  if (const int keyLine = FindKey(sectionLine, k); keyLine >= 0) {
+    Line& line = lines_[std::size_t(keyLine)];
+    line = Parse(line.key + "=" + value);
+    return;
+  }
+  // New keys follow the section's last key, ahead of blank lines and comments that
+  // separate it from the next section.
+  std::size_t insertAt = std::size_t(sectionLine) + 1;
+  for (std::size_t i = insertAt; i < lines_.size() && !lines_[i].isSection; ++i)
+    if (lines_[i].isKey) insertAt = i + 1;
+  lines_.insert(lines_.begin() + std::ptrdiff_t(insertAt), Parse(k + "=" + value));
+}
+
+void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void TIniFile::UpdateFile() const {
+  std::string content;
+  for (const auto& line : lines_) content += line.text + eol_;
+  if (ansi_) content = platform::Utf8ToAnsi(content);
+
+  const std::string fail = "Unable to write to " + fileName_;
+  std::string temp = fileName_ + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) throw EIniFileException(fail);
+  struct stat st {};
+  const mode_t mode = ::stat(fileName_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  bool ok = ::fchmod(fd, mode) == 0;
+  for (std::size_t done = 0; ok && done < content.size();) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += std::size_t(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && std::rename(temp.c_str(), fileName_.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    throw EIniFileException(fail);
+  }
+}
+
+}  // namespace vx::core

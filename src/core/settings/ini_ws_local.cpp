@@ -1,0 +1,107 @@
+#include "core/settings/ini_ws_local.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/config/cfg_banco_de_dados.h"
+#include "core/security/config_cipher.h"
+#include "core/settings/ini_file.h"
+#include "core/settings/log_writer.h"
+#include "core/settings/paths.h"
+
+namespace vx::core {
+
+namespace {
+
+constexpr const char* kSenhaPadraoEmbutida = "m2rt9x5b@DBA";
+
+}  // namespace
+
+std::string SenhaPadraoBancoDados() {
+  if (const char* v = std::getenv(kVarSenhaBanco); v && *v) return v;
+  return kSenhaPadraoEmbutida;
+}
+
+TIniWSLocal::TIniWSLocal() : FIniGuardaLocal(std::make_shared<TIniGuardaLocal>()) {}
+
+std::shared_ptr<TIniGuardaLocal> TIniWSLocal::IniGuardaLocal() {
+  std::lock_guard lock(mutex_);
+  if (!FIniGuardaLocal) FIniGuardaLocal = std::make_shared<TIniGuardaLocal>();
+  return FIniGuardaLocal;
+}
+
+void TIniWSLocal::SetObjGuardaLocal(std::shared_ptr<TIniGuardaLocal> Value) {
+  std::lock_guard lock(mutex_);
+  FIniGuardaLocal = std::move(Value);
+}
+
+std::shared_ptr<TCfgBancodeDados> TIniWSLocal::BancodeDadosPOS() {
+  const auto g = IniGuardaLocal();
+  auto cfg = std::make_shared<TCfgBancodeDados>();
+  cfg->Tipo = enums::bdPostgreSQL;
+  cfg->Host = g->host;
+  cfg->Porta = g->porta;
+  cfg->Database = g->database;
+  cfg->Usuario = g->usuario;
+  cfg->Senha = g->senha;
+  return cfg;
+}
+
+std::shared_ptr<TIniWSLocal> TIniWSLocalHelper::CarregarIni() {
+  return CarregarIni(GetPathAtual() + "/" + kArquivoIniWSLocal);
+}
+
+std::shared_ptr<TIniWSLocal> TIniWSLocalHelper::CarregarIni(const std::string& pArquivo) {
+  auto result = std::make_shared<TIniWSLocal>();
+  auto g = std::make_shared<TIniGuardaLocal>();
+  std::error_code ec;
+  if (!std::filesystem::exists(pArquivo, ec)) {
+    // Only the connection has defaults here: the scale values stay 0 without a file.
+    g->host = "localhost";
+    g->database = "vexollpos";
+    g->usuario = "vexollpos";
+    g->senha = SenhaPadraoBancoDados();
+    g->porta = "5432";
+    result->SetObjGuardaLocal(g);
+    return result;
+  }
+  const TIniFile ini(pArquivo);
+  g->NovoPOS = ini.ReadBool("Geral", "NovoPOS", false);
+  const std::string databasePadrao = g->NovoPOS ? "pos" : "vexollpos";
+  g->host = ini.ReadString("BancoDados", "host", "localhost");
+  g->database = ini.ReadString("BancoDados", "database", databasePadrao);
+  g->usuario = ini.ReadString("BancoDados", "usuario", "vexollpos");
+  std::string erro;
+  if (!TryDescriptografaTextoSegur(ini.ReadString("BancoDados", "senha", ""), g->senha, erro)) {
+    // Never take the failure's text for the password; the default applies below.
+    RegistraLog("[BancoDados] senha de " + pArquivo + " não pôde ser decifrada (" + erro +
+                "); usando a senha padrão.");
+    g->senha.clear();
+  }
+  g->porta = ini.ReadString("BancoDados", "portabanco", "5432");
+  g->VersaoBeta = ini.ReadBool("Geral", "versao_beta", false);
+  g->GerarTrace = ini.ReadBool("Geral", "gerar_trace", false);
+  g->FaixaVariacaoPeso = ini.ReadFloat("Balanca", "FaixaVariacaoPeso", 0.009);
+  g->NumeroLeituraEstabilidadePeso = ini.ReadInteger("Balanca", "NumeroLeituraEstabilidadePeso", 4);
+  g->TimeOutLeitura = ini.ReadInteger("Balanca", "TimeOutLeitura", 60);
+  g->PermitirMultiplasInstancias = ini.ReadBool("Geral", "permitir_instancias", false);
+  if (g->senha.empty()) g->senha = SenhaPadraoBancoDados();
+  g->DataHoraInicialRefazBusca = ini.ReadDateTime("Carga", "DataHoraInicialRefazBusca", 0);
+  result->SetObjGuardaLocal(g);
+  return result;
+}
+
+void TIniWSLocalHelper::GravarIni(TIniWSLocal& pIniWSLocal) { GravarIni(pIniWSLocal, kArquivoIniWSLocal); }
+
+void TIniWSLocalHelper::GravarIni(TIniWSLocal& pIniWSLocal, const std::string& pArquivo) {
+  const auto g = pIniWSLocal.IniGuardaLocal();
+  TIniFile ini(pArquivo);
+  ini.WriteString("BancoDados", "host", g->host);
+  ini.WriteString("BancoDados", "database", g->database);
+  ini.WriteString("BancoDados", "usuario", g->usuario);
+  ini.WriteString("BancoDados", "senha", CriptografaTextoSegur(g->senha));
+  ini.WriteString("BancoDados", "portabanco", g->porta);
+  ini.UpdateFile();
+}
+
+}  // namespace vx::core

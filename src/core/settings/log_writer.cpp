@@ -1,0 +1,105 @@
+#include "core/settings/log_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <filesystem>
+#include <vector>
+
+#include "core/settings/format_settings.h"
+#include "core/functions.h"
+#include "core/settings/paths.h"
+#include "platform/datetime.h"
+#include "platform/text_encoding.h"
+
+namespace vx::core {
+namespace {
+
+// One writer at a time in the process: entries from different threads never interleave
+// or get lost to each other.
+std::mutex g_writeMutex;
+
+std::string DatePath(platform::TDateTime now) {
+  platform::DateParts p = platform::DecodeDateTime(now);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d/%02d/%02d/", p.Year, p.Month, p.Day);
+  return buf;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+std::string LogFolder(const std::string& pLiteral, bool pIncludePathDate, platform::TDateTime now) {
+  std::string folder = GetPathAtual() + "/Logs/";
+  if (!Trim(pLiteral).empty()) folder += pLiteral + "/";
+  if (pIncludePathDate) folder += DatePath(now);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);  // a folder that cannot be made shows when writing
+  return folder;
+}
+
+}  // namespace
+
+std::string GetDiretorioLogs(const std::string& pLiteral, bool pIncludePathDate) {
+  return LogFolder(pLiteral, pIncludePathDate, platform::Now());
+}
+
+std::string IncludePathDate(const std::string& pDiretorio) {
+  return pDiretorio + "/" + DatePath(platform::Now());
+}
+
+std::string GetFileLogName() {
+  std::vector<char> buf(1024);
+  std::string path;
+  for (;;) {
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) break;
+    if (static_cast<size_t>(n) < buf.size()) {
+      path.assign(buf.data(), static_cast<size_t>(n));
+      break;
+    }
+    buf.resize(static_cast<size_t>(n) + 10);
+  }
+  std::string name = path.substr(path.find_last_of('/') + 1);
+  size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos) name.resize(dot);
+  return name + ".log";
+}
+
+void RegistraLog(const std::string& log, bool pGravar) { RegistraLogFile(GetFileLogName(), log, pGravar); }
+
+void RegistraLogFile(const std::string& pFileLogName, const std::string& pLog, bool pGravar) {
+  if (!pGravar) return;
+  try {
+    std::lock_guard lock(g_writeMutex);
+    // One reading of the clock gives both the folder and the entry's date line.
+    const platform::TDateTime now = platform::Now();
+    std::string folder = LogFolder("", true, now);
+    if (Trim(folder).empty()) folder = "./";
+    const FormatSettings fs = GetProcessFormatSettings();
+    const std::string entry = platform::Utf8ToAnsi(
+        "\r\n" + FormatDateTime(fs.ShortDateFormat + " " + fs.LongTimeFormat, now, fs) + "\r\n" + pLog + "\r\n");
+    int fd = ::open((folder + pFileLogName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    WriteAll(fd, entry);
+    ::close(fd);
+  } catch (...) {
+    // Logging never fails the caller: the entry is lost.
+  }
+}
+
+}  // namespace vx::core

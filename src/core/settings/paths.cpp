@@ -1,0 +1,68 @@
+#include "core/settings/paths.h"
+
+#include <unistd.h>
+
+#include <mutex>
+#include <vector>
+
+namespace vx::core {
+namespace {
+
+std::mutex g_mutex;
+std::string g_testFolder;
+
+std::string ExecutableFolder() {
+  std::vector<char> buf(1024);
+  for (;;) {
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) return ".";
+    if (static_cast<size_t>(n) < buf.size()) {
+      std::string path(buf.data(), static_cast<size_t>(n));
+      size_t slash = path.find_last_of('/');
+      if (slash == std::string::npos) return ".";
+      return slash == 0 ? "/" : path.substr(0, slash);
+    }
+    buf.resize(buf.size() * 2);
+  }
+}
+
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
+  std::string out;
+  size_t pos = 0;
+  for (size_t hit; (hit = s.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+    out.append(s, pos, hit - pos);
+    out += to;
+  }
+  out.append(s, pos, std::string::npos);
+  return out;
+}
+
+}  // namespace
+
+std::string GetPathAtual() {
+  {
+    std::lock_guard lock(g_mutex);
+    if (!g_testFolder.empty()) return g_testFolder;
+  }
+  static const std::string folder = ExecutableFolder();
+  return folder;
+}
+
+std::string GetPathCompleto(const std::string& pPath) {
+  std::string path = AppendTrailingBackslash(GetPathAtual() + "/" + pPath);
+  path = ReplaceAll(path, "//", "/");
+  return ReplaceAll(path, "\\\\", "\\");
+}
+
+std::string AppendTrailingBackslash(const std::string& pPath) {
+  if (!pPath.empty() && pPath.back() == '/') return pPath;
+  return pPath + "/";
+}
+
+void SetProgramFolderForTesting(const std::string& pPath) {
+  std::lock_guard lock(g_mutex);
+  g_testFolder = pPath;
+  while (g_testFolder.size() > 1 && g_testFolder.back() == '/') g_testFolder.pop_back();
+}
+
+}  // namespace vx::core

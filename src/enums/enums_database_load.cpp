@@ -1,0 +1,448 @@
+// generated from the enumeration tables; edit the tables' source, not this file
+#include "enums/enums_database_load.h"
+
+#include "enums/enum_converter.h"
+
+namespace vx::enums {
+
+using namespace enumconv;
+
+namespace {
+
+constexpr Column<::vx::enums::TEnumBancoDados, int32_t, 7> kTEnumBancoDados_int = {{
+    {bdOracle, 0},
+    {bdPostgreSQL, 1},
+    {bdODBC, 2},
+    {bdOraClient, 3},
+    {bdFirebird, 4},
+    {bdSQLServer, 5},
+    {bdVazio, -1},
+}};
+
+constexpr Column<::vx::enums::TEnumBancoDados, std::string_view, 7> kTEnumBancoDados_code = {{
+    {bdOracle, "ORA"},
+    {bdPostgreSQL, "PG"},
+    {bdODBC, "ODBC"},
+    {bdOraClient, "OraClient"},
+    {bdFirebird, "Firebird"},
+    {bdSQLServer, "SQLServer"},
+    {bdVazio, ""},
+}};
+
+constexpr Column<::vx::enums::TEnumBancoDados, std::string_view, 9> kTEnumBancoDados_BancoDadosFromStr = {{
+    {bdOracle, "ORA"},
+    {bdPostgreSQL, "PG"},
+    {bdODBC, "ODBC"},
+    {bdOraClient, "OraClient"},
+    {bdFirebird, "Firebird"},
+    {bdSQLServer, "SQLServer"},
+    {bdVazio, ""},
+    {bdOracle, "Oracle"},
+    {bdPostgreSQL, "PostgreSQL"},
+}};
+
+constexpr Column<::vx::enums::TEnumBancoDados, std::string_view, 7> kTEnumBancoDados_desc = {{
+    {bdOracle, "Oracle"},
+    {bdPostgreSQL, "PostgreSQL"},
+    {bdODBC, "ODBC"},
+    {bdOraClient, "OraClient"},
+    {bdFirebird, "Firebird"},
+    {bdSQLServer, "SQLServer"},
+    {bdVazio, "Nenhum"},
+}};
+
+constexpr std::array<::vx::enums::TEnumBancoDados, 7> kTEnumBancoDados_BancoDadosGetListOrder = {bdVazio, bdOracle, bdPostgreSQL, bdODBC, bdOraClient, bdFirebird, bdSQLServer};
+
+constexpr Column<::vx::enums::TEnumTipoConexao, int32_t, 3> kTEnumTipoConexao_int = {{
+    {tcBancoDados, 0},
+    {tcXML, 1},
+    {tcJSON, 2},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoConexao, std::string_view, 3> kTEnumTipoConexao_desc = {{
+    {tcBancoDados, "Banco de Dados"},
+    {tcXML, "XML"},
+    {tcJSON, "JSON"},
+}};
+
+constexpr Column<::vx::enums::TEnumArquivoBDTipo, std::string_view, 2> kTEnumArquivoBDTipo_code = {{
+    {TEnumArquivoBDTipo_NaoDefinido, "N"},
+    {TEnumArquivoBDTipo_RemessaCNAB, "R"},
+}};
+
+constexpr Column<::vx::enums::TEnumArquivoBDTipo, std::string_view, 1> kTEnumArquivoBDTipo_ArquivoBDTipoFromStr = {{
+    {TEnumArquivoBDTipo_RemessaCNAB, "R"},
+}};
+
+constexpr Column<::vx::enums::TEnumArquivoBDTipo, std::string_view, 2> kTEnumArquivoBDTipo_desc = {{
+    {TEnumArquivoBDTipo_NaoDefinido, "N - Não definido"},
+    {TEnumArquivoBDTipo_RemessaCNAB, "R - Remessa CNAB"},
+}};
+
+constexpr Column<::vx::enums::TEnumTabelaCargaPOS, std::string_view, 89> kTEnumTabelaCargaPOS_name = {{
+    {TEnumTabelaCargaPOS_Participante, "PARTICIPANTE"},
+    {TEnumTabelaCargaPOS_Endereco, "ENDERECO"},
+    {TEnumTabelaCargaPOS_Fornecedor, "FORNECEDOR"},
+    {TEnumTabelaCargaPOS_ParticipanteContaCorrente, "PARTICIPANTECONTACORRENTE"},
+    {TEnumTabelaCargaPOS_ImpostoUF, "IMPOSTOUF"},
+    {TEnumTabelaCargaPOS_AdicionalProduto, "ADICIONALPRODUTO"},
+    {TEnumTabelaCargaPOS_Preco, "PRECO"},
+    {TEnumTabelaCargaPOS_Produto, "PRODUTO"},
+    {TEnumTabelaCargaPOS_EAN, "EAN"},
+    {TEnumTabelaCargaPOS_Kit, "KIT"},
+    {TEnumTabelaCargaPOS_Lote, "LOTE"},
+    {TEnumTabelaCargaPOS_Saldo, "SALDO"},
+    {TEnumTabelaCargaPOS_Promocao, "PROMOCAO"},
+    {TEnumTabelaCargaPOS_PlanoFilial, "PLANOFILIAL"},
+    {TEnumTabelaCargaPOS_ImpostoCidade, "IMPOSTOCIDADE"},
+    {TEnumTabelaCargaPOS_TabelaPreco, "TABELAPRECO"},
+    {TEnumTabelaCargaPOS_ECF, "ECF"},
+    {TEnumTabelaCargaPOS_Transportadora, "TRANSPORTADORA"},
+    {TEnumTabelaCargaPOS_Marca, "MARCA"},
+    {TEnumTabelaCargaPOS_OsClasse1, "OSCLASSE1"},
+    {TEnumTabelaCargaPOS_OsClasse2, "OSCLASSE2"},
+    {TEnumTabelaCargaPOS_Classe1, "CLASSE1"},
+    {TEnumTabelaCargaPOS_Classe2, "CLASSE2"},
+    {TEnumTabelaCargaPOS_Classe3, "CLASSE3"},
+    {TEnumTabelaCargaPOS_Classe4, "CLASSE4"},
+    {TEnumTabelaCargaPOS_Categoria1, "CATEGORIA1"},
+    {TEnumTabelaCargaPOS_Categoria2, "CATEGORIA2"},
+    {TEnumTabelaCargaPOS_Categoria3, "CATEGORIA3"},
+    {TEnumTabelaCargaPOS_Cidade, "CIDADE"},
+    {TEnumTabelaCargaPOS_Pais, "PAIS"},
+    {TEnumTabelaCargaPOS_UnidadeFederativa, "UNIDADEFEDERATIVA"},
+    {TEnumTabelaCargaPOS_Usuario, "USUARIO"},
+    {TEnumTabelaCargaPOS_Serie, "SERIE"},
+    {TEnumTabelaCargaPOS_CFOP, "CFOP"},
+    {TEnumTabelaCargaPOS_Natureza, "NATUREZA"},
+    {TEnumTabelaCargaPOS_Portador, "PORTADOR"},
+    {TEnumTabelaCargaPOS_Moeda, "MOEDA"},
+    {TEnumTabelaCargaPOS_Cambio, "CAMBIO"},
+    {TEnumTabelaCargaPOS_Departamento, "DEPARTAMENTO"},
+    {TEnumTabelaCargaPOS_Cartao, "CARTAO"},
+    {TEnumTabelaCargaPOS_ContaCorrente, "CONTACORRENTE"},
+    {TEnumTabelaCargaPOS_Conta, "CONTA"},
+    {TEnumTabelaCargaPOS_SangriaReforco, "SANGRIAREFORCO"},
+    {TEnumTabelaCargaPOS_Estoque, "ESTOQUE"},
+    {TEnumTabelaCargaPOS_Gabarito, "GABARITO"},
+    {TEnumTabelaCargaPOS_Financeira, "FINANCEIRA"},
+    {TEnumTabelaCargaPOS_Feriado, "FERIADO"},
+    {TEnumTabelaCargaPOS_Filial, "FILIAL"},
+    {TEnumTabelaCargaPOS_Medico, "MEDICO"},
+    {TEnumTabelaCargaPOS_MotivoDevolucao, "MOTIVODEVOLUCAO"},
+    {TEnumTabelaCargaPOS_Adicional, "ADICIONAL"},
+    {TEnumTabelaCargaPOS_Concorrente, "CONCORRENTE"},
+    {TEnumTabelaCargaPOS_MotivoPreco, "MOTIVOPRECO"},
+    {TEnumTabelaCargaPOS_Omnichannel, "OMNICHANNEL"},
+    {TEnumTabelaCargaPOS_CorrespondenteBancario, "CORRESPONDENTEBANCARIO"},
+    {TEnumTabelaCargaPOS_TipoDeEntrega, "TIPODEENTREGA"},
+    {TEnumTabelaCargaPOS_TipoDeEndereco, "TIPODEENDERECO"},
+    {TEnumTabelaCargaPOS_ObservacaoFiscal, "OBSERVACAOFISCAL"},
+    {TEnumTabelaCargaPOS_UnidadeNegocio, "UNIDADENEGOCIO"},
+    {TEnumTabelaCargaPOS_GrupoImagem, "GRUPOIMAGEM"},
+    {TEnumTabelaCargaPOS_Funcionalidade, "FUNCIONALIDADE"},
+    {TEnumTabelaCargaPOS_OutrosMeios, "OUTROSMEIOS"},
+    {TEnumTabelaCargaPOS_Periodo, "PERIODO"},
+    {TEnumTabelaCargaPOS_OsSituacao, "OSSITUACAO"},
+    {TEnumTabelaCargaPOS_OsFluxo, "OSFLUXO"},
+    {TEnumTabelaCargaPOS_PlanoCartao, "PLANOCARTAO"},
+    {TEnumTabelaCargaPOS_Fator, "FATOR"},
+    {TEnumTabelaCargaPOS_Plano, "PLANO"},
+    {TEnumTabelaCargaPOS_Indicador, "INDICADOR"},
+    {TEnumTabelaCargaPOS_CartaoTaxas, "CARTAOTAXA"},
+    {TEnumTabelaCargaPOS_Configuracao, "CONFIGURACAO"},
+    {TEnumTabelaCargaPOS_SQL, "SQL"},
+    {TEnumTabelaCargaPOS_ParametroSistema, "PARAMETROSISTEMA"},
+    {TEnumTabelaCargaPOS_Credito, "CREDITO"},
+    {TEnumTabelaCargaPOS_CampanhaPromocao, "CAMPANHAPROMOCAO"},
+    {TEnumTabelaCargaPOS_CampanhaPromocaoGatilho, "CAMPANHAPROMOCAOGATILHO"},
+    {TEnumTabelaCargaPOS_GatilhoProduto, "GATILHOPRODUTO"},
+    {TEnumTabelaCargaPOS_GatilhoCliente, "GATILHOCLIENTE"},
+    {TEnumTabelaCargaPOS_GatilhoAplicacao, "GATILHOAPLICACAO"},
+    {TEnumTabelaCargaPOS_CupomDesconto, "CUPOMDESCONTO"},
+    {TEnumTabelaCargaPOS_CupomDescontoUso, "CUPOMDESCONTOUSO"},
+    {TEnumTabelaCargaPOS_Aliquota, "ALIQUOTA"},
+    {TEnumTabelaCargaPOS_Chave, "CHAVE"},
+    {TEnumTabelaCargaPOS_NumeracaoNota, "NUMERACAONOTA"},
+    {TEnumTabelaCargaPOS_PlanoFator, "PLANOFATOR"},
+    {TEnumTabelaCargaPOS_Fidelizacao, "FIDELIZACAO"},
+    {TEnumTabelaCargaPOS_ProdutoFilial, "PRODUTOFILIAL"},
+    {TEnumTabelaCargaPOS_UniaoDeGrades, "UNIAODEGRADES"},
+    {TEnumTabelaCargaPOS_Exclusao, "EXCLUSAO"},
+}};
+
+constexpr Column<::vx::enums::TEnumStatusImportacao, int32_t, 3> kTEnumStatusImportacao_int = {{
+    {siImportar, 0},
+    {siOk, 1},
+    {siErro, 2},
+}};
+
+constexpr Column<::vx::enums::TEnumStatusImportacao, std::string_view, 3> kTEnumStatusImportacao_desc = {{
+    {siImportar, "0-A Importar"},
+    {siOk, "1-Importado"},
+    {siErro, "2-Erro na Importação"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoLogMiddleware, int32_t, 3> kTEnumTipoLogMiddleware_int = {{
+    {TEnumTipoLogMiddleware_Operacao, 0},
+    {TEnumTipoLogMiddleware_Aviso, 1},
+    {TEnumTipoLogMiddleware_Erro, 2},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoLogMiddleware, std::string_view, 3> kTEnumTipoLogMiddleware_desc = {{
+    {TEnumTipoLogMiddleware_Operacao, "0 - Operação"},
+    {TEnumTipoLogMiddleware_Aviso, "1 - Aviso"},
+    {TEnumTipoLogMiddleware_Erro, "2 - Erro"},
+}};
+
+constexpr Column<::vx::enums::TEnumOrigemLogMiddleware, int32_t, 9> kTEnumOrigemLogMiddleware_int = {{
+    {TEnumOrigemLogMiddleware_Middleware, 0},
+    {TEnumOrigemLogMiddleware_IntegracaoZevu, 1},
+    {TEnumOrigemLogMiddleware_IntegracaoMercos, 2},
+    {TEnumOrigemLogMiddleware_IntegracaoTarvo, 3},
+    {TEnumOrigemLogMiddleware_IntegracaoConsistem, 4},
+    {TEnumOrigemLogMiddleware_IntegracaoMagazord, 5},
+    {TEnumOrigemLogMiddleware_IntegracaoGimplus, 6},
+    {TEnumOrigemLogMiddleware_IntegracaoFraga, 7},
+    {TEnumOrigemLogMiddleware_IntegracaoWebStore, 8},
+}};
+
+constexpr Column<::vx::enums::TEnumOrigemLogMiddleware, std::string_view, 9> kTEnumOrigemLogMiddleware_desc = {{
+    {TEnumOrigemLogMiddleware_Middleware, "0 - Middleware"},
+    {TEnumOrigemLogMiddleware_IntegracaoZevu, "1 - Integração Zevu"},
+    {TEnumOrigemLogMiddleware_IntegracaoMercos, "2 - Integração Mercos"},
+    {TEnumOrigemLogMiddleware_IntegracaoTarvo, "3 - Integração Tarvo"},
+    {TEnumOrigemLogMiddleware_IntegracaoConsistem, "4 - Integração Consistem"},
+    {TEnumOrigemLogMiddleware_IntegracaoMagazord, "5 - Integração Magazord"},
+    {TEnumOrigemLogMiddleware_IntegracaoGimplus, "6 - Integração Gimplus"},
+    {TEnumOrigemLogMiddleware_IntegracaoFraga, "7 - Integração Fraga"},
+    {TEnumOrigemLogMiddleware_IntegracaoWebStore, "8 - Integração WebStore"},
+}};
+
+constexpr Column<::vx::enums::TEnumConexaoMiddlewareTipoRetorno, std::string_view, 2> kTEnumConexaoMiddlewareTipoRetorno_code = {{
+    {TEnumConexaoMiddlewareTipoRetorno_Simples, "S"},
+    {TEnumConexaoMiddlewareTipoRetorno_Completo, "C"},
+}};
+
+constexpr Column<::vx::enums::TEnumConexaoMiddlewareTipoRetorno, std::string_view, 2> kTEnumConexaoMiddlewareTipoRetorno_desc = {{
+    {TEnumConexaoMiddlewareTipoRetorno_Simples, "S - Simples"},
+    {TEnumConexaoMiddlewareTipoRetorno_Completo, "C - Completo"},
+}};
+
+constexpr Column<::vx::enums::TEnumAPIResultCod, std::string_view, 11> kTEnumAPIResultCod_code = {{
+    {TEnumAPIResultCodNaoDefinido, ""},
+    {TEnumAPIResultCodEventoNaoLocalizado, "-2"},
+    {TEnumAPIResultCodGuardaNaoLocalizada, "-1"},
+    {TEnumAPIResultCodNotaDenegada, "1"},
+    {TEnumAPIResultCodPDVJaExiste, "2"},
+    {TEnumAPIResultCodNotaNaoConstaNaSefaz, "3"},
+    {TEnumAPIResultCodNotaJaInutilizada, "4"},
+    {TEnumAPIResultCodNFeRejeicaoCadastral, "5"},
+    {TEnumAPIResultCodNFeRejeicaoErro, "6"},
+    {TEnumAPIResultCodNFeSefazOffline, "7"},
+    {TEnumAPIResultCodConsultaSemDados, "8"},
+}};
+
+constexpr Column<::vx::enums::TEnumJobs, std::string_view, 2> kTEnumJobs_code = {{
+    {TEnumJobs_JobMaterializaCustoVenda, "JOB_MATERIALIZACUSTOVENDA"},
+    {TEnumJobs_JobClassificaAbcXyz, "JOB_CLASSIFICAABCXYZ"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoOperacaoDAO, std::string_view, 3> kTEnumTipoOperacaoDAO_text = {{
+    {todInsert, "inserir"},
+    {todUpdate, "atualizar"},
+    {todDelete, "excluir"},
+}};
+
+constexpr Column<::vx::enums::TEnumParamCfgSistemaTipo, std::string_view, 6> kTEnumParamCfgSistemaTipo_code = {{
+    {TEnumParamCfgSistemaTipo_NaoInformado, ""},
+    {TEnumParamCfgSistemaTipo_Texto, "T"},
+    {TEnumParamCfgSistemaTipo_Numerico, "N"},
+    {TEnumParamCfgSistemaTipo_Inteiro, "I"},
+    {TEnumParamCfgSistemaTipo_Booleano, "B"},
+    {TEnumParamCfgSistemaTipo_Data, "D"},
+}};
+
+constexpr Column<::vx::enums::TEnumParamCfgSistemaTipo, std::string_view, 6> kTEnumParamCfgSistemaTipo_desc = {{
+    {TEnumParamCfgSistemaTipo_NaoInformado, "Não informado"},
+    {TEnumParamCfgSistemaTipo_Texto, "T - Texto"},
+    {TEnumParamCfgSistemaTipo_Numerico, "N - Numérico"},
+    {TEnumParamCfgSistemaTipo_Inteiro, "I - Inteiro"},
+    {TEnumParamCfgSistemaTipo_Booleano, "B - Booleano"},
+    {TEnumParamCfgSistemaTipo_Data, "D - Data"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoDaOperacaoMagazord, int32_t, 3> kTEnumTipoDaOperacaoMagazord_int = {{
+    {TEnumTipoDaOperacaoMagazord_Ajuste, 0},
+    {TEnumTipoDaOperacaoMagazord_Entrada, 1},
+    {TEnumTipoDaOperacaoMagazord_Saida, 2},
+}};
+
+constexpr Column<::vx::enums::TEnumSistemaOrigem, std::string_view, 3> kTEnumSistemaOrigem_code = {{
+    {opApp, "A"},
+    {opSite, "S"},
+    {opHome, "H"},
+}};
+
+constexpr Column<::vx::enums::TEnumSistemaOrigem, std::string_view, 3> kTEnumSistemaOrigem_desc = {{
+    {opApp, "A - App"},
+    {opSite, "S - Site"},
+    {opHome, "H - Home"},
+}};
+
+}  // namespace
+
+int32_t EnumsDatabaseLoad::BancoDadosToInt(::vx::enums::TEnumBancoDados pEnum) {
+  return To(kTEnumBancoDados_int, pEnum, OrElse<int32_t>::Fail(Message::kIdentifier1));
+}
+
+::vx::enums::TEnumBancoDados EnumsDatabaseLoad::BancoDadosFromInt(int32_t pValor) {
+  return From(kTEnumBancoDados_int, pValor, OrElse<::vx::enums::TEnumBancoDados>::Give(bdVazio));
+}
+
+std::string EnumsDatabaseLoad::BancoDadosToStr(::vx::enums::TEnumBancoDados pEnum) {
+  return ToText(kTEnumBancoDados_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumBancoDados EnumsDatabaseLoad::BancoDadosFromStr(std::string_view pValor) {
+  return FromText(kTEnumBancoDados_BancoDadosFromStr, pValor, OrElse<::vx::enums::TEnumBancoDados>::Give(bdVazio));
+}
+
+std::string EnumsDatabaseLoad::BancoDados(::vx::enums::TEnumBancoDados pEnum) {
+  return ToText(kTEnumBancoDados_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+TListaParLista EnumsDatabaseLoad::BancoDadosGetList() {
+  return List(kTEnumBancoDados_BancoDadosGetListOrder, kTEnumBancoDados_int, kTEnumBancoDados_desc);
+}
+
+int32_t EnumsDatabaseLoad::TipoConexaoToInt(::vx::enums::TEnumTipoConexao pEnum) {
+  return To(kTEnumTipoConexao_int, pEnum, OrElse<int32_t>::Fail(Message::kIdentifier1));
+}
+
+::vx::enums::TEnumTipoConexao EnumsDatabaseLoad::TipoConexaoFromInt(int32_t pValor) {
+  return From(kTEnumTipoConexao_int, pValor, OrElse<::vx::enums::TEnumTipoConexao>::Fail(Message::kValue));
+}
+
+std::string EnumsDatabaseLoad::TipoConexao(::vx::enums::TEnumTipoConexao pEnum) {
+  return ToText(kTEnumTipoConexao_desc, pEnum, OrElse<std::string_view>::Fail(Message::kIdentifier1));
+}
+
+std::string EnumsDatabaseLoad::ArquivoBDTipoToStr(::vx::enums::TEnumArquivoBDTipo pEnum) {
+  return ToText(kTEnumArquivoBDTipo_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumArquivoBDTipo EnumsDatabaseLoad::ArquivoBDTipoFromStr(std::string_view pValor) {
+  return FromText(kTEnumArquivoBDTipo_ArquivoBDTipoFromStr, pValor, OrElse<::vx::enums::TEnumArquivoBDTipo>::Fail(Message::kValue));
+}
+
+std::string EnumsDatabaseLoad::ArquivoBDTipo(::vx::enums::TEnumArquivoBDTipo pEnum) {
+  return ToText(kTEnumArquivoBDTipo_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+int32_t EnumsDatabaseLoad::TabelaCargaPOSToInt(::vx::enums::TEnumTabelaCargaPOS pEnum) {
+  return static_cast<int32_t>(pEnum);
+}
+
+::vx::enums::TEnumTabelaCargaPOS EnumsDatabaseLoad::TabelaCargaPOSFromInt(int32_t pValor) {
+  return static_cast<::vx::enums::TEnumTabelaCargaPOS>(static_cast<uint16_t>(pValor));
+}
+
+int32_t EnumsDatabaseLoad::TabelaCargaPOSFromStrToInt(std::string_view pValor) {
+  auto id = MatchText(kTEnumTabelaCargaPOS_name, pValor, TextMatch{.upperCase = true});
+  return id ? static_cast<int32_t>(*id) : 0;
+}
+
+int32_t EnumsDatabaseLoad::StatusImportacaoToInt(::vx::enums::TEnumStatusImportacao pEnum) {
+  return To(kTEnumStatusImportacao_int, pEnum, OrElse<int32_t>::Fail(Message::kIdentifier3));
+}
+
+::vx::enums::TEnumStatusImportacao EnumsDatabaseLoad::StatusImportacaoFromInt(int32_t pValor) {
+  return From(kTEnumStatusImportacao_int, pValor, OrElse<::vx::enums::TEnumStatusImportacao>::Fail(Message::kIdentifier3));
+}
+
+std::string EnumsDatabaseLoad::StatusImportacao(::vx::enums::TEnumStatusImportacao pEnum) {
+  return ToText(kTEnumStatusImportacao_desc, pEnum, OrElse<std::string_view>::Fail(Message::kIdentifier3));
+}
+
+int32_t EnumsDatabaseLoad::TipoLogMiddlewareToInt(::vx::enums::TEnumTipoLogMiddleware pEnum) {
+  return To(kTEnumTipoLogMiddleware_int, pEnum, OrElse<int32_t>::Give(0));
+}
+
+::vx::enums::TEnumTipoLogMiddleware EnumsDatabaseLoad::TipoLogMiddlewareFromInt(int32_t pValor) {
+  return From(kTEnumTipoLogMiddleware_int, pValor, OrElse<::vx::enums::TEnumTipoLogMiddleware>::Give(TEnumTipoLogMiddleware_Operacao));
+}
+
+std::string EnumsDatabaseLoad::TipoLogMiddleware(::vx::enums::TEnumTipoLogMiddleware pEnum) {
+  return ToText(kTEnumTipoLogMiddleware_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+int32_t EnumsDatabaseLoad::OrigemLogMiddlewareToInt(::vx::enums::TEnumOrigemLogMiddleware pEnum) {
+  return To(kTEnumOrigemLogMiddleware_int, pEnum, OrElse<int32_t>::Give(0));
+}
+
+::vx::enums::TEnumOrigemLogMiddleware EnumsDatabaseLoad::OrigemLogMiddlewareFromInt(int32_t pValor) {
+  return From(kTEnumOrigemLogMiddleware_int, pValor, OrElse<::vx::enums::TEnumOrigemLogMiddleware>::Give(TEnumOrigemLogMiddleware_Middleware));
+}
+
+std::string EnumsDatabaseLoad::OrigemLogMiddleware(::vx::enums::TEnumOrigemLogMiddleware pEnum) {
+  return ToText(kTEnumOrigemLogMiddleware_desc, pEnum, OrElse<std::string_view>::Give("0 - Middleware"));
+}
+
+std::string EnumsDatabaseLoad::ConexaoMiddlewareTipoRetornoToStr(::vx::enums::TEnumConexaoMiddlewareTipoRetorno pEnum) {
+  return ToText(kTEnumConexaoMiddlewareTipoRetorno_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumConexaoMiddlewareTipoRetorno EnumsDatabaseLoad::ConexaoMiddlewareTipoRetornoFromStr(std::string_view pValor) {
+  return FromText(kTEnumConexaoMiddlewareTipoRetorno_code, pValor, OrElse<::vx::enums::TEnumConexaoMiddlewareTipoRetorno>::Give(TEnumConexaoMiddlewareTipoRetorno_Simples));
+}
+
+std::string EnumsDatabaseLoad::ConexaoMiddlewareTipoRetorno(::vx::enums::TEnumConexaoMiddlewareTipoRetorno pEnum) {
+  return ToText(kTEnumConexaoMiddlewareTipoRetorno_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+std::string EnumsDatabaseLoad::APIResultCodToStr(::vx::enums::TEnumAPIResultCod pEnum) {
+  return ToText(kTEnumAPIResultCod_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumAPIResultCod EnumsDatabaseLoad::APIResultCodFromStr(std::string_view pValor) {
+  return FromText(kTEnumAPIResultCod_code, pValor, OrElse<::vx::enums::TEnumAPIResultCod>::Give(TEnumAPIResultCodNaoDefinido));
+}
+
+std::string EnumsDatabaseLoad::JobsToStr(::vx::enums::TEnumJobs pEnum) {
+  return ToText(kTEnumJobs_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+std::string EnumsDatabaseLoad::TipoOperacaoDAO(::vx::enums::TEnumTipoOperacaoDAO pEnum) {
+  return ToText(kTEnumTipoOperacaoDAO_text, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+std::string EnumsDatabaseLoad::ParamCfgSistemaTipoToStr(::vx::enums::TEnumParamCfgSistemaTipo pEnum) {
+  return ToText(kTEnumParamCfgSistemaTipo_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumParamCfgSistemaTipo EnumsDatabaseLoad::ParamCfgSistemaTipoFromStr(std::string_view pValor) {
+  return FromText(kTEnumParamCfgSistemaTipo_code, pValor, OrElse<::vx::enums::TEnumParamCfgSistemaTipo>::Give(TEnumParamCfgSistemaTipo_NaoInformado));
+}
+
+std::string EnumsDatabaseLoad::ParamCfgSistemaTipo(::vx::enums::TEnumParamCfgSistemaTipo pEnum) {
+  return ToText(kTEnumParamCfgSistemaTipo_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+int32_t EnumsDatabaseLoad::TipoDaOperacaoToInt(::vx::enums::TEnumTipoDaOperacaoMagazord pEnum) {
+  return To(kTEnumTipoDaOperacaoMagazord_int, pEnum, OrElse<int32_t>::Give(0));
+}
+
+std::string EnumsDatabaseLoad::SistemaOrigemToStr(::vx::enums::TEnumSistemaOrigem pEnum) {
+  return ToText(kTEnumSistemaOrigem_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumSistemaOrigem EnumsDatabaseLoad::SistemaOrigemFromStr(std::string_view pValor) {
+  return FromText(kTEnumSistemaOrigem_code, pValor, OrElse<::vx::enums::TEnumSistemaOrigem>::Fail(Message::kValue));
+}
+
+std::string EnumsDatabaseLoad::SistemaOrigem(::vx::enums::TEnumSistemaOrigem pEnum) {
+  return ToText(kTEnumSistemaOrigem_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+}  // namespace vx::enums

@@ -1,0 +1,359 @@
+// generated from the enumeration tables; edit the tables' source, not this file
+#include "enums/enums_document_models.h"
+
+#include "enums/enum_converter.h"
+
+namespace vx::enums {
+
+using namespace enumconv;
+
+namespace {
+
+constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 10> kTEnumModeloDocumento_code = {{
+    {mdCupomFiscal, "2D"},
+    {mdNFCe, "65"},
+    {mdNFe, "55"},
+    {mdCFeSAT, "59"},
+    {mdNFSe, "SE"},
+    {mdInvalido, "00"},
+    {mdVazio, "00"},
+    {mdCTe, "57"},
+    {mdMDFe, "58"},
+    {mdNotaManual, "00"},
+}};
+
+constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 12> kTEnumModeloDocumento_ModeloDocumentoFromCodigo = {{
+    {mdNotaManual, "00"},
+    {mdCupomFiscal, "2D"},
+    {mdNFCe, "65"},
+    {mdNFe, "55"},
+    {mdCFeSAT, "59"},
+    {mdNFSe, "SE"},
+    {mdCTe, "57"},
+    {mdMDFe, "58"},
+    {mdVazio, "0"},
+    {mdVazio, "1"},
+    {mdNotaManual, "NM"},
+    {mdVazio, ""},
+}};
+
+constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 10> kTEnumModeloDocumento_desc = {{
+    {mdCupomFiscal, "2D - Cupom Fiscal"},
+    {mdNFCe, "65 - Nota Fiscal Eletrônica Consumidor"},
+    {mdNFe, "55 - Nota Fiscal Eletrônica"},
+    {mdCFeSAT, "59 - Nota Fiscal Eletrônica Consumidor SAT"},
+    {mdNFSe, "SE - Nota Fiscal Eletrônica de Serviço"},
+    {mdInvalido, ""},
+    {mdVazio, ""},
+    {mdCTe, ""},
+    {mdMDFe, ""},
+    {mdNotaManual, "NM - Nota Manual"},
+}};
+
+constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 10> kTEnumModeloDocumento_dfe = {{
+    {mdCupomFiscal, "ECF"},
+    {mdNFCe, "NFCe"},
+    {mdNFe, "NFe"},
+    {mdCFeSAT, "SAT"},
+    {mdNFSe, "NFSe"},
+    {mdInvalido, ""},
+    {mdVazio, ""},
+    {mdCTe, "CTe"},
+    {mdMDFe, "MDFe"},
+    {mdNotaManual, ""},
+}};
+
+constexpr Column<::vx::enums::TEnumModeloDocumento, bool, 10> kTEnumModeloDocumento_fiscal = {{
+    {mdCupomFiscal, true},
+    {mdNFCe, true},
+    {mdNFe, true},
+    {mdCFeSAT, true},
+    {mdNFSe, true},
+    {mdInvalido, false},
+    {mdVazio, false},
+    {mdCTe, true},
+    {mdMDFe, true},
+    {mdNotaManual, false},
+}};
+
+constexpr Column<::vx::enums::TEnumModeloDocumento, int32_t, 5> kTEnumModeloDocumento_venda = {{
+    {mdCupomFiscal, 102},
+    {mdNFCe, 104},
+    {mdNFe, 103},
+    {mdCFeSAT, 105},
+    {mdNotaManual, 106},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoEmissao, int32_t, 4> kTEnumTipoEmissao_int = {{
+    {TEnumTipoEmissao_Normal, 0},
+    {TEnumTipoEmissao_SVCAN, 1},
+    {TEnumTipoEmissao_SVCRS, 2},
+    {TEnumTipoEmissao_OffLine, 8},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoEmissao, std::string_view, 4> kTEnumTipoEmissao_desc = {{
+    {TEnumTipoEmissao_Normal, "Emissão Normal"},
+    {TEnumTipoEmissao_SVCAN, "Contingência SVC-AN"},
+    {TEnumTipoEmissao_SVCRS, "Contingência SVC-RS"},
+    {TEnumTipoEmissao_OffLine, "Emissão Off-Line NFCe"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoDocumentoFiscal, int32_t, 3> kTEnumTipoDocumentoFiscal_int = {{
+    {tpNaoInformado, -1},
+    {tpEntrada, 0},
+    {tpSaida, 1},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoDocumentoFiscal, std::string_view, 2> kTEnumTipoDocumentoFiscal_TipoDocumentoFiscalFromStr = {{
+    {tpEntrada, "+"},
+    {tpSaida, "-"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoDocumentoFiscal, std::string_view, 3> kTEnumTipoDocumentoFiscal_desc = {{
+    {tpNaoInformado, ""},
+    {tpEntrada, "0 - Entrada"},
+    {tpSaida, "1 - Saída"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoDocumento, std::string_view, 2> kTEnumTipoDocumento_code = {{
+    {TEnumTipoDocumento_RG, "RG"},
+    {TEnumTipoDocumento_IE, "IE"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoNota, std::string_view, 3> kTEnumTipoNota_code = {{
+    {tnAmbas, "A"},
+    {tnFatura, "F"},
+    {tnNotaFiscal, "N"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoNFEspecial, std::string_view, 3> kTEnumTipoNFEspecial_code = {{
+    {tneAvulsa, "A"},
+    {tneImportada, "I"},
+    {tneNulo, ""},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoNFEspecial, std::string_view, 3> kTEnumTipoNFEspecial_desc = {{
+    {tneAvulsa, "A - Avulsa"},
+    {tneImportada, "I - Importada"},
+    {tneNulo, ""},
+}};
+
+constexpr Column<::vx::enums::TEnumModeloFiscalCFRef, std::string_view, 3> kTEnumModeloFiscalCFRef_code = {{
+    {cfRefMaqReg, "2B"},
+    {cfRefPDV, "2C"},
+    {cfRefECF, "2D"},
+}};
+
+constexpr Column<::vx::enums::TEnumModeloFiscalCFRef, std::string_view, 3> kTEnumModeloFiscalCFRef_desc = {{
+    {cfRefMaqReg, "2B – Cupom fiscal emitido por máquina registradora (não ECF)"},
+    {cfRefPDV, "2C – Cupom fiscal PDV"},
+    {cfRefECF, "2D – Cupom Fiscal ECF"},
+}};
+
+constexpr Column<::vx::enums::TEnumModeloFiscalNFRef, int32_t, 1> kTEnumModeloFiscalNFRef_int = {{
+    {NFRefModelo11A, 1},
+}};
+
+constexpr Column<::vx::enums::TEnumModeloFiscalNFRef, std::string_view, 1> kTEnumModeloFiscalNFRef_desc = {{
+    {NFRefModelo11A, "1 - Nota Fiscal modelo 1/1-A"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoNatureza, std::string_view, 16> kTEnumTipoNatureza_code = {{
+    {TEnumTipoNatureza_Compra, "P"},
+    {TEnumTipoNatureza_ConsumoInterno, "C"},
+    {TEnumTipoNatureza_Devolucao, "D"},
+    {TEnumTipoNatureza_DevolucaoCompra, "M"},
+    {TEnumTipoNatureza_EntradaViaTransferencia, "E"},
+    {TEnumTipoNatureza_NaoClassificado, "N"},
+    {TEnumTipoNatureza_NotaComVinculoAnterior, "A"},
+    {TEnumTipoNatureza_NotaComVinculoFuturo, "F"},
+    {TEnumTipoNatureza_SaidaViaTransferencia, "S"},
+    {TEnumTipoNatureza_Venda, "V"},
+    {TEnumTipoNatureza_DevolucaoTransferencia, "R"},
+    {TEnumTipoNatureza_ComplementarAjuste, "J"},
+    {TEnumTipoNatureza_Estorno, "B"},
+    {TEnumTipoNatureza_Sobra, "O"},
+    {TEnumTipoNatureza_Importacao, "I"},
+    {TEnumTipoNatureza_NaoInformado, ""},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoNatureza, std::string_view, 16> kTEnumTipoNatureza_desc = {{
+    {TEnumTipoNatureza_Compra, "P - Compra"},
+    {TEnumTipoNatureza_ConsumoInterno, "C - Consumo interno"},
+    {TEnumTipoNatureza_Devolucao, "D - Devolução"},
+    {TEnumTipoNatureza_DevolucaoCompra, "M - Devolução de compra"},
+    {TEnumTipoNatureza_EntradaViaTransferencia, "E - Entrada via transferência"},
+    {TEnumTipoNatureza_NaoClassificado, "N - Não classificado"},
+    {TEnumTipoNatureza_NotaComVinculoAnterior, "A - Nota com vínculo anterior"},
+    {TEnumTipoNatureza_NotaComVinculoFuturo, "F - Nota com vínculo futuro"},
+    {TEnumTipoNatureza_SaidaViaTransferencia, "S - Saida via transferência"},
+    {TEnumTipoNatureza_Venda, "V - Venda"},
+    {TEnumTipoNatureza_DevolucaoTransferencia, "R - Devolução de transferência"},
+    {TEnumTipoNatureza_ComplementarAjuste, "J - Complementar/Ajuste"},
+    {TEnumTipoNatureza_Estorno, "B - Estorno"},
+    {TEnumTipoNatureza_Sobra, "O - Sobra"},
+    {TEnumTipoNatureza_Importacao, "I - Importação"},
+    {TEnumTipoNatureza_NaoInformado, ""},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoItem, std::string_view, 12> kTEnumTipoItem_code = {{
+    {tiMercadoriaRevenda, "00"},
+    {tiMateriaPrima, "01"},
+    {tiEmbalagem, "02"},
+    {tiProdutoProcesso, "03"},
+    {tiProdutoAcabado, "04"},
+    {tiSubproduto, "05"},
+    {tiProdutoIntermediario, "06"},
+    {tiMaterialConsumo, "07"},
+    {tiAtivoImobilizado, "08"},
+    {tiServicos, "09"},
+    {tiOutrosInsumos, "10"},
+    {tiOutras, "99"},
+}};
+
+constexpr Column<::vx::enums::TEnumTipoItem, std::string_view, 12> kTEnumTipoItem_desc = {{
+    {tiMercadoriaRevenda, "00 – Mercadoria para Revenda"},
+    {tiMateriaPrima, "01 – Matéria-Prima"},
+    {tiEmbalagem, "02 – Embalagem"},
+    {tiProdutoProcesso, "03 – Produto em Processo"},
+    {tiProdutoAcabado, "04 – Produto Acabado"},
+    {tiSubproduto, "05 – Subproduto"},
+    {tiProdutoIntermediario, "06 – Produto Intermediário"},
+    {tiMaterialConsumo, "07 – Material de Uso e Consumo"},
+    {tiAtivoImobilizado, "08 – Ativo Imobilizado"},
+    {tiServicos, "09 – Serviços"},
+    {tiOutrosInsumos, "10 – Outros Insumos"},
+    {tiOutras, "99 – Outras"},
+}};
+
+}  // namespace
+
+std::string EnumsDocumentModels::ModeloDocumentoToCodigo(::vx::enums::TEnumModeloDocumento pEnum) {
+  return ToText(kTEnumModeloDocumento_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumModeloDocumento EnumsDocumentModels::ModeloDocumentoFromCodigo(std::string_view pValor) {
+  return FromText(kTEnumModeloDocumento_ModeloDocumentoFromCodigo, pValor, OrElse<::vx::enums::TEnumModeloDocumento>::Give(mdInvalido));
+}
+
+std::string EnumsDocumentModels::ModeloDocumento(::vx::enums::TEnumModeloDocumento pEnum) {
+  return ToText(kTEnumModeloDocumento_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+std::string EnumsDocumentModels::ModeloDocumentoToDFe(::vx::enums::TEnumModeloDocumento pEnum) {
+  return ToText(kTEnumModeloDocumento_dfe, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+bool EnumsDocumentModels::ModeloDocumentoFiscal(::vx::enums::TEnumModeloDocumento pEnum) {
+  return To(kTEnumModeloDocumento_fiscal, pEnum, OrElse<bool>::Give(false));
+}
+
+::vx::enums::TEnumModeloDocumento EnumsDocumentModels::ModeloDocumentoFromInt(int32_t pValor) {
+  return From(kTEnumModeloDocumento_venda, pValor, OrElse<::vx::enums::TEnumModeloDocumento>::Give(mdInvalido));
+}
+
+int32_t EnumsDocumentModels::TipoEmissaoToInt(::vx::enums::TEnumTipoEmissao pEnum) {
+  return To(kTEnumTipoEmissao_int, pEnum, OrElse<int32_t>::Give(0));
+}
+
+::vx::enums::TEnumTipoEmissao EnumsDocumentModels::TipoEmissaoFromInt(int32_t pValor) {
+  return From(kTEnumTipoEmissao_int, pValor, OrElse<::vx::enums::TEnumTipoEmissao>::Give(TEnumTipoEmissao_Normal));
+}
+
+std::string EnumsDocumentModels::TipoEmissao(::vx::enums::TEnumTipoEmissao pEnum) {
+  return ToText(kTEnumTipoEmissao_desc, pEnum, OrElse<std::string_view>::Give("Emissão Normal"));
+}
+
+int32_t EnumsDocumentModels::TipoDocumentoFiscalToInt(::vx::enums::TEnumTipoDocumentoFiscal pEnum) {
+  return To(kTEnumTipoDocumentoFiscal_int, pEnum, OrElse<int32_t>::Fail(Message::kIdentifier1));
+}
+
+::vx::enums::TEnumTipoDocumentoFiscal EnumsDocumentModels::TipoDocumentoFiscalFromInt(int32_t pValor) {
+  return From(kTEnumTipoDocumentoFiscal_int, pValor, OrElse<::vx::enums::TEnumTipoDocumentoFiscal>::Give(tpNaoInformado));
+}
+
+::vx::enums::TEnumTipoDocumentoFiscal EnumsDocumentModels::TipoDocumentoFiscalFromStr(std::string_view pValor) {
+  return FromText(kTEnumTipoDocumentoFiscal_TipoDocumentoFiscalFromStr, pValor, OrElse<::vx::enums::TEnumTipoDocumentoFiscal>::Fail(Message::kValue));
+}
+
+std::string EnumsDocumentModels::TipoDocumentoFiscal(::vx::enums::TEnumTipoDocumentoFiscal pEnum) {
+  return ToText(kTEnumTipoDocumentoFiscal_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+std::string EnumsDocumentModels::TipoDocumentoToStr(::vx::enums::TEnumTipoDocumento pEnum) {
+  return ToText(kTEnumTipoDocumento_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumTipoDocumento EnumsDocumentModels::TipoDocumentoFromStr(std::string_view pValor) {
+  return FromText(kTEnumTipoDocumento_code, pValor, OrElse<::vx::enums::TEnumTipoDocumento>::Give(TEnumTipoDocumento_RG));
+}
+
+std::string EnumsDocumentModels::TipoNotaToStr(::vx::enums::TEnumTipoNota pTipo) {
+  return ToText(kTEnumTipoNota_code, pTipo, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumTipoNota EnumsDocumentModels::TipoNotaFromStr(std::string_view pTipo) {
+  return FromText(kTEnumTipoNota_code, pTipo, OrElse<::vx::enums::TEnumTipoNota>::Fail(Message::kValue));
+}
+
+std::string EnumsDocumentModels::TipoNfEspecialToStr(::vx::enums::TEnumTipoNFEspecial pEnum) {
+  return ToText(kTEnumTipoNFEspecial_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumTipoNFEspecial EnumsDocumentModels::TipoNfEspecialFromStr(std::string_view pValor) {
+  return FromText(kTEnumTipoNFEspecial_code, pValor, OrElse<::vx::enums::TEnumTipoNFEspecial>::Give(tneNulo));
+}
+
+std::string EnumsDocumentModels::TipoNfEspecial(::vx::enums::TEnumTipoNFEspecial pEnum) {
+  return ToText(kTEnumTipoNFEspecial_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+std::string EnumsDocumentModels::ModeloFiscalCFRefToStr(::vx::enums::TEnumModeloFiscalCFRef pEnum) {
+  return ToText(kTEnumModeloFiscalCFRef_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumModeloFiscalCFRef EnumsDocumentModels::ModeloFiscalCFRefFromStr(std::string_view pValor) {
+  return FromText(kTEnumModeloFiscalCFRef_code, pValor, OrElse<::vx::enums::TEnumModeloFiscalCFRef>::Fail(Message::kValue));
+}
+
+std::string EnumsDocumentModels::ModeloFiscalCFRef(::vx::enums::TEnumModeloFiscalCFRef pEnum) {
+  return ToText(kTEnumModeloFiscalCFRef_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+int32_t EnumsDocumentModels::ModeloFiscalNFRefToInt(::vx::enums::TEnumModeloFiscalNFRef pEnum) {
+  return To(kTEnumModeloFiscalNFRef_int, pEnum, OrElse<int32_t>::Give(1));
+}
+
+::vx::enums::TEnumModeloFiscalNFRef EnumsDocumentModels::ModeloFiscalNFRefFromInt(int32_t pValor) {
+  return From(kTEnumModeloFiscalNFRef_int, pValor, OrElse<::vx::enums::TEnumModeloFiscalNFRef>::Give(NFRefModelo11A));
+}
+
+std::string EnumsDocumentModels::ModeloFiscalNFRef(::vx::enums::TEnumModeloFiscalNFRef pEnum) {
+  return ToText(kTEnumModeloFiscalNFRef_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+std::string EnumsDocumentModels::TipoNaturezaToStr(::vx::enums::TEnumTipoNatureza pEnum) {
+  return ToText(kTEnumTipoNatureza_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumTipoNatureza EnumsDocumentModels::TipoNaturezaFromStr(std::string_view pValor) {
+  return FromText(kTEnumTipoNatureza_code, pValor, OrElse<::vx::enums::TEnumTipoNatureza>::Give(TEnumTipoNatureza_NaoInformado));
+}
+
+std::string EnumsDocumentModels::TipoNatureza(::vx::enums::TEnumTipoNatureza pEnum) {
+  return ToText(kTEnumTipoNatureza_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+std::string EnumsDocumentModels::TipoItemToStr(::vx::enums::TEnumTipoItem pEnum) {
+  return ToText(kTEnumTipoItem_code, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+::vx::enums::TEnumTipoItem EnumsDocumentModels::TipoItemFromStr(std::string_view pValor) {
+  return FromText(kTEnumTipoItem_code, pValor, OrElse<::vx::enums::TEnumTipoItem>::Fail(Message::kValue));
+}
+
+std::string EnumsDocumentModels::TipoItem(::vx::enums::TEnumTipoItem pEnum) {
+  return ToText(kTEnumTipoItem_desc, pEnum, OrElse<std::string_view>::Give(""));
+}
+
+}  // namespace vx::enums

@@ -1,0 +1,154 @@
+#pragma once
+// generated from the enumeration tables; edit the tables' source, not this file
+// Card payment (TEF) states and operations.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "enums/enum_info.h"
+#include "enums/par_lista.h"
+
+namespace vx::enums {
+
+// Outcome of a card-payment operation as the card-payment service reports it to the POS front end: the text is sent as the value "Retorno" of the JSON notification that the service posts to the POS callback address.
+enum TEnumRetornoTEFWS : uint8_t {
+  TEnumRetornoTEFWS_Aberto,
+  TEnumRetornoTEFWS_NaoIniciado,
+  TEnumRetornoTEFWS_OK,
+  TEnumRetornoTEFWS_Cancelado,
+};
+
+template <>
+struct EnumInfo<TEnumRetornoTEFWS> {
+  static constexpr std::string_view kTypeName = "TEnumRetornoTEFWS";
+  static constexpr std::array<TEnumRetornoTEFWS, 4> kIdentifiers = {
+      TEnumRetornoTEFWS_Aberto,
+      TEnumRetornoTEFWS_NaoIniciado,
+      TEnumRetornoTEFWS_OK,
+      TEnumRetornoTEFWS_Cancelado,
+  };
+  static constexpr std::array<std::string_view, 4> kNames = {
+      "TEnumRetornoTEFWS_Aberto",
+      "TEnumRetornoTEFWS_NaoIniciado",
+      "TEnumRetornoTEFWS_OK",
+      "TEnumRetornoTEFWS_Cancelado",
+  };
+};
+
+// State of a card-payment transaction: cancelled, successful, receipt printed, receipt printing failed.
+enum TEnumSituacaoTEF : uint8_t {
+  stCancelado,
+  stSucesso,
+  stImpressaoOk,
+  stErroImpressao,
+};
+
+template <>
+struct EnumInfo<TEnumSituacaoTEF> {
+  static constexpr std::string_view kTypeName = "TEnumSituacaoTEF";
+  static constexpr std::array<TEnumSituacaoTEF, 4> kIdentifiers = {
+      stCancelado,
+      stSucesso,
+      stImpressaoOk,
+      stErroImpressao,
+  };
+  static constexpr std::array<std::string_view, 4> kNames = {
+      "stCancelado",
+      "stSucesso",
+      "stImpressaoOk",
+      "stErroImpressao",
+  };
+};
+
+// State of one card-payment item of a POS transaction.
+enum TEnumSituacaoItemTEF : uint8_t {
+  siAberto,
+  siPago,
+  siCancelado,
+};
+
+template <>
+struct EnumInfo<TEnumSituacaoItemTEF> {
+  static constexpr std::string_view kTypeName = "TEnumSituacaoItemTEF";
+  static constexpr std::array<TEnumSituacaoItemTEF, 3> kIdentifiers = {
+      siAberto,
+      siPago,
+      siCancelado,
+  };
+  static constexpr std::array<std::string_view, 3> kNames = {
+      "siAberto",
+      "siPago",
+      "siCancelado",
+  };
+};
+
+// Kind of card operation of a card payment: credit, debit or gift card.
+enum TEnumTipoOperacaoTEF : uint8_t {
+  toCredito,
+  toDebito,
+  toValePresente,
+  toNulo,
+};
+
+template <>
+struct EnumInfo<TEnumTipoOperacaoTEF> {
+  static constexpr std::string_view kTypeName = "TEnumTipoOperacaoTEF";
+  static constexpr std::array<TEnumTipoOperacaoTEF, 4> kIdentifiers = {
+      toCredito,
+      toDebito,
+      toValePresente,
+      toNulo,
+  };
+  static constexpr std::array<std::string_view, 4> kNames = {
+      "toCredito",
+      "toDebito",
+      "toValePresente",
+      "toNulo",
+  };
+};
+
+// Kind of collection that a card payment is booked to: bearers, banks, credit cards or fiscal printers.
+enum TEnumTipoCobrancaTEF : uint8_t {
+  tcPortadores,
+  tcBancos,
+  tcCartoesCredito,
+  tcECFs,
+};
+
+template <>
+struct EnumInfo<TEnumTipoCobrancaTEF> {
+  static constexpr std::string_view kTypeName = "TEnumTipoCobrancaTEF";
+  static constexpr std::array<TEnumTipoCobrancaTEF, 4> kIdentifiers = {
+      tcPortadores,
+      tcBancos,
+      tcCartoesCredito,
+      tcECFs,
+  };
+  static constexpr std::array<std::string_view, 4> kNames = {
+      "tcPortadores",
+      "tcBancos",
+      "tcCartoesCredito",
+      "tcECFs",
+  };
+};
+
+// The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.
+struct EnumsTef {
+  static std::string TEnumRetornoTEFWSToStr(::vx::enums::TEnumRetornoTEFWS pEnum);
+  static std::string SituacaoTEFToStr(::vx::enums::TEnumSituacaoTEF pEnum);
+  static ::vx::enums::TEnumSituacaoTEF SituacaoTEFFromStr(std::string_view pValor);
+  static std::string SituacaoTEF(::vx::enums::TEnumSituacaoTEF pEnum);
+  static std::string SituacaoItemTEFToStr(::vx::enums::TEnumSituacaoItemTEF pEnum);
+  static ::vx::enums::TEnumSituacaoItemTEF SituacaoItemTEFFromStr(std::string_view pValor);
+  static std::string SituacaoItemTEF(::vx::enums::TEnumSituacaoItemTEF pEnum);
+  static std::string TipoOperacaoTEFToStr(::vx::enums::TEnumTipoOperacaoTEF pEnum);
+  static ::vx::enums::TEnumTipoOperacaoTEF TipoOperacaoTEFFromStr(std::string_view pValor);
+  static std::string TipoOperacaoTEF(::vx::enums::TEnumTipoOperacaoTEF pEnum);
+  static ::vx::enums::TEnumTipoOperacaoTEF TipoOperacaoTEFFromStrPosControle(std::string_view pValor);
+  static std::string TipoCobrancaTEFToStr(::vx::enums::TEnumTipoCobrancaTEF pEnum);
+  static ::vx::enums::TEnumTipoCobrancaTEF TipoCobrancaTEFFromStr(std::string_view pValor);
+  static std::string TipoCobrancaTEF(::vx::enums::TEnumTipoCobrancaTEF pEnum);
+};
+
+}  // namespace vx::enums
