@@ -14,7 +14,7 @@
 
 #include "platform/soap/registry.h"
 #include "platform/soap/soap_namespaces.h"
-#include "platform/soap/xml_text.h"
+#include "platform/xml_text.h"
 
 namespace vx::platform::soap {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/soap_test_service.h"
 #include "platform/soap/xml_probe.h"
-#include "platform/soap/xml_text.h"
+#include "platform/xml_text.h"
 
 namespace vx::platform::soap::soaptest {
 namespace {

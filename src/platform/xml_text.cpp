@@ -1,10 +1,10 @@
-#include "platform/soap/xml_text.h"
+#include "platform/xml_text.h"
 
 #include <cstdint>
 
 #include "platform/text_encoding.h"
 
-namespace vx::platform::soap {
+namespace vx::platform {
 
 void AppendEscaped(std::string& out, std::string_view text) {
   for (size_t i = 0; i < text.size();) {
@@ -46,4 +46,4 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-}  // namespace vx::platform::soap
+}  // namespace vx::platform

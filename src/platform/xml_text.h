@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace vx::platform::soap {
+namespace vx::platform {
 
 // Appends `text` escaped for element content or a double-quoted attribute. Whatever the
 // text holds, the result stays well-formed XML 1.0: malformed UTF-8 bytes are taken as
@@ -13,4 +13,4 @@ namespace vx::platform::soap {
 void AppendEscaped(std::string& out, std::string_view text);
 std::string Escaped(std::string_view text);
 
-}  // namespace vx::platform::soap
+}  // namespace vx::platform
