@@ -1,6 +1,7 @@
 #pragma once
 // Validation messages: a step collects them and ends, when it failed, with one error that
 // carries their joined text (GetAllMessages).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,7 @@
 
 namespace vx::core {
 
-enum TEnumTipMsg { tpErro = 0, tpAviso = 1, tpInfo = 2, tpDebug = 3 };
+enum TEnumTipMsg : int32_t { tpErro = 0, tpAviso = 1, tpInfo = 2, tpDebug = 3 };
 
 class TMensagemValidacao : public TVexollObject {
  public:

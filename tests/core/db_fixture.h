@@ -1,5 +1,5 @@
 #pragma once
-// Fixture of the database tests: skipped without a test cluster; the program folder (and
+// Fixture of the database tests: fails without a test cluster; the program folder (and
 // so the log) in a fresh folder; settings that point at a scratch database.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace vx::test {
 class DbTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!ScratchDatabase::Available()) GTEST_SKIP() << ScratchDatabase::kSkipMessage;
+    if (!ScratchDatabase::Available()) GTEST_FAIL() << ScratchDatabase::kNoClusterMessage;
     core::SetProgramFolderForTesting(dir.Path());
   }
   void TearDown() override {

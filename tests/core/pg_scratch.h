@@ -21,7 +21,7 @@ namespace vx::test {
 
 class ScratchDatabase {
  public:
-  static constexpr const char* kSkipMessage =
+  static constexpr const char* kNoClusterMessage =
       "VX_TEST_PGHOST/VX_TEST_PGPORT not set: run through scripts/test, or start a cluster with "
       "scripts/pg start <folder> <port> and export both variables";
 

@@ -57,7 +57,7 @@ class NfeSchema : public ::testing::Test {
  protected:
   void SetUp() override {
     auto folder = testing::NfeSchemaFolder();
-    if (!std::filesystem::exists(folder / "leiauteNFe_v4.00.xsd")) GTEST_SKIP() << "no NF-e schemas in " << folder;
+    if (!std::filesystem::exists(folder / "leiauteNFe_v4.00.xsd")) GTEST_FAIL() << "no NF-e schemas in " << folder;
     for (const char* name : {"leiauteNFe_v4.00.xsd", "tiposBasico_v4.00.xsd"}) {
       docs_.push_back(testing::ReadXmlFile(folder / name));
       ASSERT_NE(docs_.back(), nullptr) << name;

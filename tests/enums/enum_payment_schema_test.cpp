@@ -77,7 +77,7 @@ class PaymentSchema : public ::testing::Test {
   void SetUp() override {
     auto folder = testing::NfeSchemaFolder();
     for (const char* name : {"leiauteNFe_v4.00.xsd", "prod_leiauteNFe_v4.00.xsd"})
-      if (!std::filesystem::exists(folder / name)) GTEST_SKIP() << "no " << name << " in " << folder;
+      if (!std::filesystem::exists(folder / name)) GTEST_FAIL() << "no " << name << " in " << folder;
     current_ = testing::ReadXmlFile(folder / "leiauteNFe_v4.00.xsd");
     earlier_ = testing::ReadXmlFile(folder / "prod_leiauteNFe_v4.00.xsd");
     ASSERT_NE(current_, nullptr);

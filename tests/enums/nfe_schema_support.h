@@ -14,10 +14,10 @@ namespace vx::enums::testing {
 
 using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 
-// $VX_NFE_SCHEMAS, or the shared schema folder beside the source tree.
+// $VX_NFE_SCHEMAS, or the copy the project ships.
 inline std::filesystem::path NfeSchemaFolder() {
   if (const char* env = std::getenv("VX_NFE_SCHEMAS")) return env;
-  return std::filesystem::path(VX_SOURCE_DIR) / ".." / "shared" / "schemas" / "nfe";
+  return std::filesystem::path(VX_SOURCE_DIR) / "schemas" / "nfe";
 }
 
 // Null when the file does not parse; nothing is fetched from the network.

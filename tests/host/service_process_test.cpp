@@ -126,7 +126,7 @@ TEST(ServiceProcess, FiftyConcurrentCallsAllSucceed) {
   std::atomic<int> ok{0};
   std::vector<std::thread> threads;
   for (int i = 0; i < 50; ++i)
-    threads.emplace_back([&] {
+    threads.emplace_back([&, i] {
       if (Element(PostSobre(port, i % 2 == 0).Out, "BancoVersao") == "254") ++ok;
     });
   for (auto& t : threads) t.join();

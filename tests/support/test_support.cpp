@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,28 +115,60 @@ bool WaitForPort(int port, std::chrono::milliseconds timeout) {
 
 namespace {
 
+// The program's path as execvp would find it, looked up before forking.
+std::string ResolveProgram(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/local/bin:/usr/bin:/bin");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return name;
+}
+
+// Everything the child needs is prepared before fork(): in a threaded process the child
+// may only make async-signal-safe calls until it execs (no allocation, no setenv).
 pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
             const std::string& cwd, const std::string& out, const std::string& err, const std::string& in) {
+  std::map<std::string, std::string> vars;
+  for (char** e = environ; *e; ++e) {
+    std::string kv(*e);
+    auto eq = kv.find('=');
+    if (eq != std::string::npos) vars[kv.substr(0, eq)] = kv.substr(eq + 1);
+  }
+  // Loopback calls must never go through a proxy the machine may have configured.
+  for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+    vars.erase(name);
+  vars["NO_PROXY"] = vars["no_proxy"] = "127.0.0.1,localhost";
+  for (auto& [k, v] : env) vars[k] = v;
+  std::vector<std::string> envText;
+  for (auto& [k, v] : vars) envText.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (auto& kv : envText) envp.push_back(kv.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> args(argv);
+  std::vector<char*> argp;
+  for (auto& a : args) argp.push_back(a.data());
+  argp.push_back(nullptr);
+  const std::string program = ResolveProgram(argv.at(0));
+  const std::string input = in.empty() ? "/dev/null" : in;
+  const pid_t parent = ::getpid();
+
   pid_t pid = ::fork();
   if (pid != 0) return pid;
   ::setpgid(0, 0);
-  int fi = in.empty() ? ::open("/dev/null", O_RDONLY) : ::open(in.c_str(), O_RDONLY);
+  // A child outlives no test: it dies with the test program.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(125);
+  int fi = ::open(input.c_str(), O_RDONLY);
   int fo = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   int fe = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   ::dup2(fi, 0);
   ::dup2(fo, 1);
   ::dup2(fe, 2);
   if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(126);
-  // Loopback calls must never go through a proxy the machine may have configured.
-  for (const char* name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
-    ::unsetenv(name);
-  ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-  ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-  for (auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
-  std::vector<char*> args;
-  for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  ::execvp(args[0], args.data());
+  ::execve(program.c_str(), argp.data(), envp.data());
   ::_exit(127);
 }
 
