@@ -202,38 +202,38 @@ def cpp_type(kind):
 class Function:
     """One converter: its declaration and, unless written by hand, its body."""
 
-    def __init__(self, model, group, enum, spec, where):
+    def __init__(self, model, group, enum, decl, where):
         self.model = model
         self.group = group
         self.enum = enum
-        self.spec = spec
-        self.name = spec["name"]
+        self.decl = decl
+        self.name = decl["name"]
         self.where = f"{where} {self.name}"
-        self.doc = spec.get("doc")
+        self.doc = decl.get("doc")
         self.columns = []   # columns of `enum` the body reads
         self.order = None   # order column of a selection list
         self.body = None
-        ops = [k for k in ("to", "from", "list", "cast", "value_of", "pairs", "written_in") if k in spec]
+        ops = [k for k in ("to", "from", "list", "cast", "value_of", "pairs", "written_in") if k in decl]
         check(len(ops) == 1, self.where, f"needs exactly one operation, has {ops}")
         known = {"name", "doc", "param", "else", "fail", "text", "match", "order", "returns", "params"} | set(ops)
-        for key in spec:
+        for key in decl:
             check(key in known, self.where, f"unknown key {key!r}")
-        check("param" not in spec or NAME.match(str(spec["param"])), self.where, "bad param name")
+        check("param" not in decl or NAME.match(str(decl["param"])), self.where, "bad param name")
         check(self.doc is None or isinstance(self.doc, str), self.where, "doc is a text")
-        getattr(self, "make_" + ops[0])(spec[ops[0]])
+        getattr(self, "make_" + ops[0])(decl[ops[0]])
 
     # what an input without an entry gives
     def or_else(self, result_type, result_kind):
-        spec = self.spec
-        if "fail" in spec:
-            check("else" not in spec, self.where, "both else and fail")
-            check(spec["fail"] in MESSAGES, self.where, f"unknown message form {spec['fail']!r}")
-            own = spec["fail"].startswith("Own")
-            check(own == ("text" in spec), self.where, "a text goes with the Own message forms only")
-            text = f", {literal(spec['text'])}" if own else ""
-            return f"OrElse<{result_type}>::Fail(Message::k{spec['fail']}{text})"
-        check("else" in spec, self.where, "needs else or fail")
-        value = spec["else"]
+        decl = self.decl
+        if "fail" in decl:
+            check("else" not in decl, self.where, "both else and fail")
+            check(decl["fail"] in MESSAGES, self.where, f"unknown message form {decl['fail']!r}")
+            own = decl["fail"].startswith("Own")
+            check(own == ("text" in decl), self.where, "a text goes with the Own message forms only")
+            text = f", {literal(decl['text'])}" if own else ""
+            return f"OrElse<{result_type}>::Fail(Message::k{decl['fail']}{text})"
+        check("else" in decl, self.where, "needs else or fail")
+        value = decl["else"]
         if result_kind == "text":
             check(isinstance(value, str), self.where, "else must be a text")
             return f"OrElse<{result_type}>::Give({literal(value)})"
@@ -249,7 +249,7 @@ class Function:
         return f"k{self.enum.name}_{name}", kind
 
     def param(self, default):
-        return self.spec.get("param", default)
+        return self.decl.get("param", default)
 
     def make_to(self, name):
         col, kind = self.column(name)
@@ -268,9 +268,9 @@ class Function:
         p = self.param("pValor")
         self.returns = q(self.enum.name)
         match = ""
-        if "match" in self.spec:
-            check(kind == "text" and self.spec["match"] in MATCHES, self.where, "match applies to text columns only")
-            match = ", " + MATCHES[self.spec["match"]]
+        if "match" in self.decl:
+            check(kind == "text" and self.decl["match"] in MATCHES, self.where, "match applies to text columns only")
+            match = ", " + MATCHES[self.decl["match"]]
         if kind == "text":
             self.params = f"std::string_view {p}"
             self.body = [f"return FromText({col}, {p}, {self.or_else(self.returns, self.enum.name)}{match});"]
@@ -284,8 +284,8 @@ class Function:
         codes, code_kind = self.column(names[0])
         descriptions, description_kind = self.column(names[1])
         check(code_kind in ("text", "int") and description_kind == "text", self.where, "list columns are a text or int code and a text")
-        if "order" in self.spec:
-            self.order = self.spec["order"]
+        if "order" in self.decl:
+            self.order = self.decl["order"]
             check(self.enum.columns.get(self.order) == "order", self.where, f"{self.order!r} is not an order column")
             order = f"k{self.enum.name}_{self.order}"
         else:
@@ -305,11 +305,11 @@ class Function:
 
     def make_value_of(self, name):
         col, kind = self.column(name)
-        check(kind == "text" and self.spec.get("match") in MATCHES, self.where, "value_of reads a text column with a match")
-        check(isinstance(self.spec.get("else"), int), self.where, "value_of needs an integer else")
+        check(kind == "text" and self.decl.get("match") in MATCHES, self.where, "value_of reads a text column with a match")
+        check(isinstance(self.decl.get("else"), int), self.where, "value_of needs an integer else")
         self.returns, self.params = "int32_t", "std::string_view pValor"
-        self.body = [f"auto id = MatchText({col}, pValor, {MATCHES[self.spec['match']]});",
-                     f"return id ? static_cast<int32_t>(*id) : {self.spec['else']};"]
+        self.body = [f"auto id = MatchText({col}, pValor, {MATCHES[self.decl['match']]});",
+                     f"return id ? static_cast<int32_t>(*id) : {self.decl['else']};"]
 
     def make_pairs(self, pairs):
         check(all(isinstance(p, list) and len(p) == 2 and all(isinstance(x, str) for x in p) for p in pairs),
@@ -325,8 +325,8 @@ class Function:
         check(isinstance(file, str) and os.path.isfile(path), self.where, f"written_in: no src/enums/{file}")
         with open(path, encoding="utf-8") as fh:
             check(f"{struct_name(self.group)}::{self.name}(" in fh.read(), self.where, f"src/enums/{file} does not define it")
-        self.returns = self.type_text(self.spec.get("returns"))
-        params = self.spec.get("params", [])
+        self.returns = self.type_text(self.decl.get("returns"))
+        params = self.decl.get("params", [])
         check(all(isinstance(p, list) and len(p) == 2 for p in params), self.where, "params are [type, name]")
         self.params = ", ".join(f"{self.type_text(t)} {n}" for t, n in params)
 
@@ -404,10 +404,10 @@ def write_group(model, group, converters):
     source = f"tables/{group}.json"
     functions = []
     for enum in data["enums"]:
-        for spec in enum.functions:
-            functions.append(Function(model, group, enum, spec, enum.where))
-    for spec in data["functions"]:
-        functions.append(Function(model, group, None, spec, source))
+        for decl in enum.functions:
+            functions.append(Function(model, group, enum, decl, enum.where))
+    for decl in data["functions"]:
+        functions.append(Function(model, group, None, decl, source))
     # TEnum gathers every group's converters: a name may be used once in all of them.
     for f in functions:
         check(f.name not in converters, f.where, f"also a converter of tables/{converters.get(f.name)}.json")
@@ -433,7 +433,7 @@ def write_group(model, group, converters):
     header += ["};", "", "}  // namespace vx::enums"]
 
     cpp = [marker(source), f'#include "enums/enums_{group}.h"', ""]
-    if any("pairs" in f.spec for f in functions):
+    if any("pairs" in f.decl for f in functions):
         cpp += ["#include <utility>", ""]
     cpp += ['#include "enums/enum_converter.h"', "", "namespace vx::enums {", "", "using namespace enumconv;", "", "namespace {", ""]
     for enum in data["enums"]:
@@ -445,8 +445,8 @@ def write_group(model, group, converters):
             if any(f.order == column for f in mine):
                 cpp += order_definition(enum, column) + [""]
     for f in functions:
-        if "pairs" in f.spec:
-            pairs = f.spec["pairs"]
+        if "pairs" in f.decl:
+            pairs = f.decl["pairs"]
             cpp += [f"constexpr auto k{f.name} = std::to_array<std::pair<std::string_view, std::string_view>>({{"]
             cpp += [f"    {{{literal(a)}, {literal(b)}}}," for a, b in pairs]
             cpp += ["});", f"static_assert(k{f.name}.size() == {len(pairs)});", ""]
