@@ -31,11 +31,4 @@ void Raise(Message message, std::string_view typeName, std::string_view input, s
   throw EEnumeradorInvalido(MessageText(message, typeName, input, own));
 }
 
-std::string AsciiUpper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return result;
-}
-
 }  // namespace vx::enums::enumconv

@@ -18,6 +18,7 @@
 #include "enums/enumerador_invalido.h"
 #include "enums/par_lista.h"
 #include "platform/currency.h"
+#include "platform/text.h"
 
 namespace vx::enums::enumconv {
 
@@ -29,6 +30,33 @@ struct Entry {
 
 template <typename E, typename V, std::size_t N>
 using Column = std::array<Entry<E, V>, N>;
+
+// The checks each generated column makes on itself. A column follows the declaration
+// order of its enumeration: each identifier once (or, with alternatives, its entries one
+// after the other), none that is not an enumerator. Positions are searched forward, so
+// that two enumerators with the same value keep their own places.
+template <typename E, typename V, std::size_t N>
+constexpr bool InDeclarationOrder(const Column<E, V, N>& column, bool alternatives = false) {
+  const auto& ids = EnumInfo<E>::kIdentifiers;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (alternatives && i > 0 && column[i].id == column[i - 1].id) continue;
+    while (from < ids.size() && ids[from] != column[i].id) ++from;
+    if (from == ids.size()) return false;
+    ++from;
+  }
+  return true;
+}
+
+// A column with one entry for every identifier, in declaration order.
+template <typename E, typename V, std::size_t N>
+constexpr bool CoversAll(const Column<E, V, N>& column) {
+  const auto& ids = EnumInfo<E>::kIdentifiers;
+  if (N != ids.size()) return false;
+  for (std::size_t i = 0; i < N; ++i)
+    if (column[i].id != ids[i]) return false;
+  return true;
+}
 
 // The message forms of EEnumeradorInvalido.
 enum class Message : uint8_t {
@@ -59,14 +87,13 @@ struct OrElse {
 };
 
 // How a text input is compared with the codes: by default whole and exact. upperCase
-// folds the ASCII letters of the input first (the codes are upper case already); prefix
-// compares only as many leading characters of the input as the code has.
+// folds the ASCII letters of the input first (vx::platform::UpperAscii; the codes are
+// upper case already); prefix compares only as many leading characters of the input as
+// the code has.
 struct TextMatch {
   bool upperCase = false;
   bool prefix = false;
 };
-
-std::string AsciiUpper(std::string_view text);
 
 inline std::string Describe(std::string_view v) { return std::string(v); }
 inline std::string Describe(int32_t v) { return std::to_string(v); }
@@ -101,7 +128,7 @@ template <typename E, std::size_t N>
 std::optional<E> MatchText(const Column<E, std::string_view, N>& column, std::string_view input, TextMatch how) {
   std::string folded;
   if (how.upperCase) {
-    folded = AsciiUpper(input);
+    folded = vx::platform::UpperAscii(input);
     input = folded;
   }
   for (const auto& entry : column) {

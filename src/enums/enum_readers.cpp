@@ -7,6 +7,7 @@
 #include "enums/enums_ecommerce.h"
 #include "enums/enums_payment.h"
 #include "enums/enums_printer_codes.h"
+#include "platform/text.h"
 
 namespace vx::enums {
 
@@ -28,19 +29,19 @@ TEnumBandeiraCartao EnumsPayment::BandeiraCartaoFromStr(std::string_view pDescri
 }
 
 TEnumRecebimentoOrc EnumsEcommerce::RecebimentoFromSkyhub(std::string_view pValor) {
-  return FirstKeyIn(readers::kChavesSkyhub, enumconv::AsciiUpper(pValor), readers::kRecebimentoSemChave);
+  return FirstKeyIn(readers::kChavesSkyhub, vx::platform::UpperAscii(pValor), readers::kRecebimentoSemChave);
 }
 
 TEnumRecebimentoOrc EnumsEcommerce::RecebimentoFromWebStore(std::string_view pValor) {
   // Only ASCII letters are upper-cased, so an accented lower-case letter never meets the
   // upper-case keys.
-  return FirstKeyIn(readers::kChavesWebStore, enumconv::AsciiUpper(pValor), readers::kRecebimentoSemChave);
+  return FirstKeyIn(readers::kChavesWebStore, vx::platform::UpperAscii(pValor), readers::kRecebimentoSemChave);
 }
 
 TEnumModeloImpressora EnumsPrinterCodes::ModeloImpressoraFromStr(std::string_view pModelo) {
-  const std::string modelo = enumconv::AsciiUpper(pModelo);
+  const std::string modelo = vx::platform::UpperAscii(pModelo);
   for (TEnumModeloImpressora id : EnumInfo<TEnumModeloImpressora>::kIdentifiers)
-    if (enumconv::AsciiUpper(ModeloImpressoraToStr(id)) == modelo) return id;
+    if (vx::platform::UpperAscii(ModeloImpressoraToStr(id)) == modelo) return id;
   enumconv::Raise(enumconv::Message::kOwnThenInput, EnumInfo<TEnumModeloImpressora>::kTypeName, pModelo,
                   readers::kModeloImpressoraNaoTratado);
 }

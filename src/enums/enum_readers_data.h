@@ -1,6 +1,7 @@
+// generated from tools/gen/enums data (readers.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Keys of the readers that look for a key text inside their input.
+#include <array>
 #include <string_view>
 
 #include "enums/enum_converter.h"
@@ -10,7 +11,7 @@
 namespace vx::enums::readers {
 
 // Card brands, in the order they are looked for in a brand text.
-inline constexpr enumconv::Column<TEnumBandeiraCartao, std::string_view, 11> kChavesBandeira = {{
+inline constexpr auto kChavesBandeira = std::to_array<enumconv::Entry<TEnumBandeiraCartao, std::string_view>>({
     {bcVisa, "VISA"},
     {bcMastercard, "MASTER"},
     {bcAmericanExpress, "AMEX"},
@@ -22,13 +23,14 @@ inline constexpr enumconv::Column<TEnumBandeiraCartao, std::string_view, 11> kCh
     {bcHipercard, "HIPERCARD"},
     {bcAura, "AURA"},
     {bcCabal, "CABAL"},
-}};
+});
+static_assert(kChavesBandeira.size() == 11);
 inline constexpr TEnumBandeiraCartao kBandeiraSemChave = bcOutros;
 
 inline constexpr std::string_view kModeloImpressoraNaoTratado = "Modelo de impressora não tratado:";
 
 // Payment-method names of the e-commerce platforms, upper case, in the order they are looked for.
-inline constexpr enumconv::Column<TEnumRecebimentoOrc, std::string_view, 18> kChavesSkyhub = {{
+inline constexpr auto kChavesSkyhub = std::to_array<enumconv::Entry<TEnumRecebimentoOrc, std::string_view>>({
     {TEnumRecebimentoOrc_BancoBrasil, "BRASIL"},
     {TEnumRecebimentoOrc_Bradesco, "BRADESCO"},
     {TEnumRecebimentoOrc_Banrisul, "BANRISUL"},
@@ -47,8 +49,9 @@ inline constexpr enumconv::Column<TEnumRecebimentoOrc, std::string_view, 18> kCh
     {TEnumRecebimentoOrc_Visa, "VISA"},
     {TEnumRecebimentoOrc_Wix, "WIZ"},
     {TEnumRecebimentoOrc_PayPal, "PAYPAL"},
-}};
-inline constexpr enumconv::Column<TEnumRecebimentoOrc, std::string_view, 33> kChavesWebStore = {{
+});
+static_assert(kChavesSkyhub.size() == 18);
+inline constexpr auto kChavesWebStore = std::to_array<enumconv::Entry<TEnumRecebimentoOrc, std::string_view>>({
     {TEnumRecebimentoOrc_PagamentoDigital, "CIELO"},
     {TEnumRecebimentoOrc_PagamentoDigital, "DAFITI"},
     {TEnumRecebimentoOrc_PagamentoDigital, "DEPOSITO"},
@@ -82,7 +85,8 @@ inline constexpr enumconv::Column<TEnumRecebimentoOrc, std::string_view, 33> kCh
     {TEnumRecebimentoOrc_Outros, "SKYHUB"},
     {TEnumRecebimentoOrc_PagamentoDigital, "STONE"},
     {TEnumRecebimentoOrc_Outros, "VIA"},
-}};
+});
+static_assert(kChavesWebStore.size() == 33);
 inline constexpr TEnumRecebimentoOrc kRecebimentoSemChave = TEnumRecebimentoOrc_NaoDefinido;
 
 }  // namespace vx::enums::readers

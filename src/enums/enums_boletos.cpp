@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/boletos.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_boletos.h"
 
 #include "enums/enum_converter.h"
@@ -9,7 +9,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumAcaoTituloBancario, std::string_view, 7> kTEnumAcaoTituloBancario_code = {{
+constexpr auto kTEnumAcaoTituloBancario_code = std::to_array<Entry<::vx::enums::TEnumAcaoTituloBancario, std::string_view>>({
     {TEnumAcaoTituloBancario_Incluir, "A"},
     {TEnumAcaoTituloBancario_Cancelar, "C"},
     {TEnumAcaoTituloBancario_PagarEmCarteira, "P"},
@@ -17,18 +17,20 @@ constexpr Column<::vx::enums::TEnumAcaoTituloBancario, std::string_view, 7> kTEn
     {TEnumAcaoTituloBancario_AlterarValores, "V"},
     {TEnumAcaoTituloBancario_AlterarData, "D"},
     {TEnumAcaoTituloBancario_AlterarValor, "V"},
-}};
+});
+static_assert(CoversAll(kTEnumAcaoTituloBancario_code));
 
-constexpr Column<::vx::enums::TEnumAcaoTituloBancario, std::string_view, 6> kTEnumAcaoTituloBancario_AcaoTituloBancarioFromStr = {{
+constexpr auto kTEnumAcaoTituloBancario_AcaoTituloBancarioFromStr = std::to_array<Entry<::vx::enums::TEnumAcaoTituloBancario, std::string_view>>({
     {TEnumAcaoTituloBancario_Incluir, "A"},
     {TEnumAcaoTituloBancario_Cancelar, "C"},
     {TEnumAcaoTituloBancario_PagarEmCarteira, "P"},
     {TEnumAcaoTituloBancario_Consistir, "I"},
     {TEnumAcaoTituloBancario_AlterarValores, "V"},
     {TEnumAcaoTituloBancario_AlterarData, "D"},
-}};
+});
+static_assert(kTEnumAcaoTituloBancario_AcaoTituloBancarioFromStr.size() == 6 && InDeclarationOrder(kTEnumAcaoTituloBancario_AcaoTituloBancarioFromStr));
 
-constexpr Column<::vx::enums::TEnumAcaoTituloBancario, std::string_view, 7> kTEnumAcaoTituloBancario_desc = {{
+constexpr auto kTEnumAcaoTituloBancario_desc = std::to_array<Entry<::vx::enums::TEnumAcaoTituloBancario, std::string_view>>({
     {TEnumAcaoTituloBancario_Incluir, "A - Incluir"},
     {TEnumAcaoTituloBancario_Cancelar, "C - Cancelar"},
     {TEnumAcaoTituloBancario_PagarEmCarteira, "P - Pagar em carteira"},
@@ -36,18 +38,21 @@ constexpr Column<::vx::enums::TEnumAcaoTituloBancario, std::string_view, 7> kTEn
     {TEnumAcaoTituloBancario_AlterarValores, "V - Instrução alterar valores"},
     {TEnumAcaoTituloBancario_AlterarData, "D - Instrução alterar data"},
     {TEnumAcaoTituloBancario_AlterarValor, "V - Instrução alterar valor"},
-}};
+});
+static_assert(CoversAll(kTEnumAcaoTituloBancario_desc));
 
-constexpr Column<::vx::enums::TEnumCampoFiltroDataTitulosBancarios, std::string_view, 2> kTEnumCampoFiltroDataTitulosBancarios_desc = {{
+constexpr auto kTEnumCampoFiltroDataTitulosBancarios_desc = std::to_array<Entry<::vx::enums::TEnumCampoFiltroDataTitulosBancarios, std::string_view>>({
     {TEnumCampoFiltroDataTitulosBancarios_DataVenda, "Venda"},
     {TEnumCampoFiltroDataTitulosBancarios_DataVencimento, "Vencimento"},
-}};
+});
+static_assert(CoversAll(kTEnumCampoFiltroDataTitulosBancarios_desc));
 
-constexpr Column<::vx::enums::TEnumCampoFiltroDataTitulosBancarios, std::string_view, 1> kTEnumCampoFiltroDataTitulosBancarios_read = {{
+constexpr auto kTEnumCampoFiltroDataTitulosBancarios_read = std::to_array<Entry<::vx::enums::TEnumCampoFiltroDataTitulosBancarios, std::string_view>>({
     {TEnumCampoFiltroDataTitulosBancarios_DataVencimento, "Vencimento"},
-}};
+});
+static_assert(kTEnumCampoFiltroDataTitulosBancarios_read.size() == 1 && InDeclarationOrder(kTEnumCampoFiltroDataTitulosBancarios_read));
 
-constexpr Column<::vx::enums::TEnumCaracteristicaCarteira, std::string_view, 7> kTEnumCaracteristicaCarteira_code = {{
+constexpr auto kTEnumCaracteristicaCarteira_code = std::to_array<Entry<::vx::enums::TEnumCaracteristicaCarteira, std::string_view>>({
     {TEnumCaracteristicaCarteira_Simples, "1"},
     {TEnumCaracteristicaCarteira_Vinculada, "2"},
     {TEnumCaracteristicaCarteira_Caucionada, "3"},
@@ -55,9 +60,10 @@ constexpr Column<::vx::enums::TEnumCaracteristicaCarteira, std::string_view, 7> 
     {TEnumCaracteristicaCarteira_SimplesComRegistro, "5"},
     {TEnumCaracteristicaCarteira_CaucionadaComRegistro, "6"},
     {TEnumCaracteristicaCarteira_Vendor, "7"},
-}};
+});
+static_assert(CoversAll(kTEnumCaracteristicaCarteira_code));
 
-constexpr Column<::vx::enums::TEnumCaracteristicaCarteira, std::string_view, 7> kTEnumCaracteristicaCarteira_desc = {{
+constexpr auto kTEnumCaracteristicaCarteira_desc = std::to_array<Entry<::vx::enums::TEnumCaracteristicaCarteira, std::string_view>>({
     {TEnumCaracteristicaCarteira_Simples, "1 - Simples"},
     {TEnumCaracteristicaCarteira_Vinculada, "2 - Vinculada"},
     {TEnumCaracteristicaCarteira_Caucionada, "3 - Caucionada"},
@@ -65,139 +71,160 @@ constexpr Column<::vx::enums::TEnumCaracteristicaCarteira, std::string_view, 7> 
     {TEnumCaracteristicaCarteira_SimplesComRegistro, "5 - Simples (Com Registro)"},
     {TEnumCaracteristicaCarteira_CaucionadaComRegistro, "6 - Caucionada (Com Registro)"},
     {TEnumCaracteristicaCarteira_Vendor, "7 - Vendor"},
-}};
+});
+static_assert(CoversAll(kTEnumCaracteristicaCarteira_desc));
 
-constexpr Column<::vx::enums::TEnumDistribuicaoBoleto, std::string_view, 4> kTEnumDistribuicaoBoleto_code = {{
+constexpr auto kTEnumDistribuicaoBoleto_code = std::to_array<Entry<::vx::enums::TEnumDistribuicaoBoleto, std::string_view>>({
     {TEnumDistribuicaoBoleto_NaoInformado, ""},
     {TEnumDistribuicaoBoleto_BancoDistribui, "1"},
     {TEnumDistribuicaoBoleto_ClienteDistribui, "2"},
     {TEnumDistribuicaoBoleto_BancoEnviaPorEmail, "3"},
-}};
+});
+static_assert(CoversAll(kTEnumDistribuicaoBoleto_code));
 
-constexpr Column<::vx::enums::TEnumDistribuicaoBoleto, std::string_view, 4> kTEnumDistribuicaoBoleto_desc = {{
+constexpr auto kTEnumDistribuicaoBoleto_desc = std::to_array<Entry<::vx::enums::TEnumDistribuicaoBoleto, std::string_view>>({
     {TEnumDistribuicaoBoleto_NaoInformado, "Não informado"},
     {TEnumDistribuicaoBoleto_BancoDistribui, "1 - Banco distribui"},
     {TEnumDistribuicaoBoleto_ClienteDistribui, "2 - Cliente distribui"},
     {TEnumDistribuicaoBoleto_BancoEnviaPorEmail, "3 - Banco envia por e-mail"},
-}};
+});
+static_assert(CoversAll(kTEnumDistribuicaoBoleto_desc));
 
-constexpr Column<::vx::enums::TEnumInstrucaoBaixaTitulo, int32_t, 3> kTEnumInstrucaoBaixaTitulo_int = {{
+constexpr auto kTEnumInstrucaoBaixaTitulo_int = std::to_array<Entry<::vx::enums::TEnumInstrucaoBaixaTitulo, int32_t>>({
     {TEnumInstrucaoBaixaTitulo_SemInstrucoes, 0},
     {TEnumInstrucaoBaixaTitulo_Baixar, 1},
     {TEnumInstrucaoBaixaTitulo_NaoBaixar, 2},
-}};
+});
+static_assert(CoversAll(kTEnumInstrucaoBaixaTitulo_int));
 
-constexpr Column<::vx::enums::TEnumInstrucaoBaixaTitulo, std::string_view, 3> kTEnumInstrucaoBaixaTitulo_desc = {{
+constexpr auto kTEnumInstrucaoBaixaTitulo_desc = std::to_array<Entry<::vx::enums::TEnumInstrucaoBaixaTitulo, std::string_view>>({
     {TEnumInstrucaoBaixaTitulo_SemInstrucoes, "0 - Sem Instruções"},
     {TEnumInstrucaoBaixaTitulo_Baixar, "1 - Baixar / Devolver"},
     {TEnumInstrucaoBaixaTitulo_NaoBaixar, "2 - Não Baixar / Não Devolver"},
-}};
+});
+static_assert(CoversAll(kTEnumInstrucaoBaixaTitulo_desc));
 
-constexpr Column<::vx::enums::TEnumLayoutBoleto, std::string_view, 5> kTEnumLayoutBoleto_code = {{
+constexpr auto kTEnumLayoutBoleto_code = std::to_array<Entry<::vx::enums::TEnumLayoutBoleto, std::string_view>>({
     {TEnumLayoutBoleto_Padrao, "P"},
     {TEnumLayoutBoleto_Carne, "C"},
     {TEnumLayoutBoleto_Fatura, "F"},
     {TEnumLayoutBoleto_PadraoEntrega, "E"},
     {TEnumLayoutBoleto_Outro, "O"},
-}};
+});
+static_assert(CoversAll(kTEnumLayoutBoleto_code));
 
-constexpr Column<::vx::enums::TEnumLayoutBoleto, std::string_view, 5> kTEnumLayoutBoleto_desc = {{
+constexpr auto kTEnumLayoutBoleto_desc = std::to_array<Entry<::vx::enums::TEnumLayoutBoleto, std::string_view>>({
     {TEnumLayoutBoleto_Padrao, "P - Padrão"},
     {TEnumLayoutBoleto_Carne, "C - Carne"},
     {TEnumLayoutBoleto_Fatura, "F - Fatura"},
     {TEnumLayoutBoleto_PadraoEntrega, "E - Padrão Entrega"},
     {TEnumLayoutBoleto_Outro, "O - Outros"},
-}};
+});
+static_assert(CoversAll(kTEnumLayoutBoleto_desc));
 
-constexpr Column<::vx::enums::TEnumLayoutRemessa, int32_t, 2> kTEnumLayoutRemessa_int = {{
+constexpr auto kTEnumLayoutRemessa_int = std::to_array<Entry<::vx::enums::TEnumLayoutRemessa, int32_t>>({
     {TEnumLayoutRemessa_240, 240},
     {TEnumLayoutRemessa_400, 400},
-}};
+});
+static_assert(CoversAll(kTEnumLayoutRemessa_int));
 
-constexpr Column<::vx::enums::TEnumLayoutRemessa, std::string_view, 2> kTEnumLayoutRemessa_desc = {{
+constexpr auto kTEnumLayoutRemessa_desc = std::to_array<Entry<::vx::enums::TEnumLayoutRemessa, std::string_view>>({
     {TEnumLayoutRemessa_240, "240 - Posições"},
     {TEnumLayoutRemessa_400, "400 - Posições"},
-}};
+});
+static_assert(CoversAll(kTEnumLayoutRemessa_desc));
 
-constexpr Column<::vx::enums::TEnumResponEmissaoTituloBancario, std::string_view, 4> kTEnumResponEmissaoTituloBancario_code = {{
+constexpr auto kTEnumResponEmissaoTituloBancario_code = std::to_array<Entry<::vx::enums::TEnumResponEmissaoTituloBancario, std::string_view>>({
     {TEnumResponEmissaoTituloBancario_BancoEmite, "1"},
     {TEnumResponEmissaoTituloBancario_CliEmite, "2"},
     {TEnumResponEmissaoTituloBancario_BancoReemite, "3"},
     {TEnumResponEmissaoTituloBancario_BancoNaoReemite, "4"},
-}};
+});
+static_assert(CoversAll(kTEnumResponEmissaoTituloBancario_code));
 
-constexpr Column<::vx::enums::TEnumResponEmissaoTituloBancario, std::string_view, 4> kTEnumResponEmissaoTituloBancario_desc = {{
+constexpr auto kTEnumResponEmissaoTituloBancario_desc = std::to_array<Entry<::vx::enums::TEnumResponEmissaoTituloBancario, std::string_view>>({
     {TEnumResponEmissaoTituloBancario_BancoEmite, "1 - Banco Emite"},
     {TEnumResponEmissaoTituloBancario_CliEmite, "2 - Cliente Emite"},
     {TEnumResponEmissaoTituloBancario_BancoReemite, "3 - Banco Reemite"},
     {TEnumResponEmissaoTituloBancario_BancoNaoReemite, "4 - Banco Nao Reemite"},
-}};
+});
+static_assert(CoversAll(kTEnumResponEmissaoTituloBancario_desc));
 
-constexpr Column<::vx::enums::TEnumTipoCarteiraTituloBancario, std::string_view, 3> kTEnumTipoCarteiraTituloBancario_code = {{
+constexpr auto kTEnumTipoCarteiraTituloBancario_code = std::to_array<Entry<::vx::enums::TEnumTipoCarteiraTituloBancario, std::string_view>>({
     {TEnumTipoCarteiraTituloBancario_Registrada, "1"},
     {TEnumTipoCarteiraTituloBancario_Simples, "2"},
     {TEnumTipoCarteiraTituloBancario_Eletronica, "3"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCarteiraTituloBancario_code));
 
-constexpr Column<::vx::enums::TEnumTipoCarteiraTituloBancario, std::string_view, 3> kTEnumTipoCarteiraTituloBancario_desc = {{
+constexpr auto kTEnumTipoCarteiraTituloBancario_desc = std::to_array<Entry<::vx::enums::TEnumTipoCarteiraTituloBancario, std::string_view>>({
     {TEnumTipoCarteiraTituloBancario_Registrada, "1"},
     {TEnumTipoCarteiraTituloBancario_Simples, "2"},
     {TEnumTipoCarteiraTituloBancario_Eletronica, "3"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCarteiraTituloBancario_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDiasProtesto, int32_t, 4> kTEnumTipoDiasProtesto_int = {{
+constexpr auto kTEnumTipoDiasProtesto_int = std::to_array<Entry<::vx::enums::TEnumTipoDiasProtesto, int32_t>>({
     {TEnumTipoDiasProtesto_SemInstrucoes, 0},
     {TEnumTipoDiasProtesto_ProtestarDiasCorridos, 1},
     {TEnumTipoDiasProtesto_ProtestarDiasUteis, 2},
     {TEnumTipoDiasProtesto_NaoProtestar, 3},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDiasProtesto_int));
 
-constexpr Column<::vx::enums::TEnumTipoDiasProtesto, std::string_view, 4> kTEnumTipoDiasProtesto_desc = {{
+constexpr auto kTEnumTipoDiasProtesto_desc = std::to_array<Entry<::vx::enums::TEnumTipoDiasProtesto, std::string_view>>({
     {TEnumTipoDiasProtesto_SemInstrucoes, "0 - Sem Instruções"},
     {TEnumTipoDiasProtesto_ProtestarDiasCorridos, "1 - Protestar (Dias Corridos)"},
     {TEnumTipoDiasProtesto_ProtestarDiasUteis, "2 - Protestar (Dias Úteis)"},
     {TEnumTipoDiasProtesto_NaoProtestar, "3 - Não Protestar"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDiasProtesto_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDocumentoTituloBancario, std::string_view, 2> kTEnumTipoDocumentoTituloBancario_code = {{
+constexpr auto kTEnumTipoDocumentoTituloBancario_code = std::to_array<Entry<::vx::enums::TEnumTipoDocumentoTituloBancario, std::string_view>>({
     {TEnumTipoDocumentoTituloBancario_Tradicional, "1"},
     {TEnumTipoDocumentoTituloBancario_Escritural, "2"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDocumentoTituloBancario_code));
 
-constexpr Column<::vx::enums::TEnumTipoDocumentoTituloBancario, std::string_view, 2> kTEnumTipoDocumentoTituloBancario_desc = {{
+constexpr auto kTEnumTipoDocumentoTituloBancario_desc = std::to_array<Entry<::vx::enums::TEnumTipoDocumentoTituloBancario, std::string_view>>({
     {TEnumTipoDocumentoTituloBancario_Tradicional, "1 - Tradicional"},
     {TEnumTipoDocumentoTituloBancario_Escritural, "2 - Escritural"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDocumentoTituloBancario_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDeJurosMora, int32_t, 5> kTEnumTipoDeJurosMora_int = {{
+constexpr auto kTEnumTipoDeJurosMora_int = std::to_array<Entry<::vx::enums::TEnumTipoDeJurosMora, int32_t>>({
     {TEnumTipoDeJurosMora_ValorDia, 1},
     {TEnumTipoDeJurosMora_TaxaMensal, 2},
     {TEnumTipoDeJurosMora_Isento, 3},
     {TEnumTipoDeJurosMora_ValorMensal, 4},
     {TEnumTipoDeJurosMora_TaxaDiaria, 5},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDeJurosMora_int));
 
-constexpr Column<::vx::enums::TEnumTipoDeJurosMora, std::string_view, 5> kTEnumTipoDeJurosMora_desc = {{
+constexpr auto kTEnumTipoDeJurosMora_desc = std::to_array<Entry<::vx::enums::TEnumTipoDeJurosMora, std::string_view>>({
     {TEnumTipoDeJurosMora_ValorDia, "1 - Valor Dia"},
     {TEnumTipoDeJurosMora_TaxaMensal, "2 - Taxa Mensal"},
     {TEnumTipoDeJurosMora_Isento, "3 - Isento"},
     {TEnumTipoDeJurosMora_ValorMensal, "4 - Valor Mensal"},
     {TEnumTipoDeJurosMora_TaxaDiaria, "5 - Taxa Diária"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDeJurosMora_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDeMulta, std::string_view, 4> kTEnumTipoDeMulta_code = {{
+constexpr auto kTEnumTipoDeMulta_code = std::to_array<Entry<::vx::enums::TEnumTipoDeMulta, std::string_view>>({
     {TEnumTipoDeMulta_PercentualCorrigido, "#"},
     {TEnumTipoDeMulta_Valor, "$"},
     {TEnumTipoDeMulta_Percentual, "%"},
     {TEnumTipoDeMulta_ValorCorrigido, "@"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDeMulta_code));
 
-constexpr Column<::vx::enums::TEnumTipoDeMulta, std::string_view, 4> kTEnumTipoDeMulta_desc = {{
+constexpr auto kTEnumTipoDeMulta_desc = std::to_array<Entry<::vx::enums::TEnumTipoDeMulta, std::string_view>>({
     {TEnumTipoDeMulta_PercentualCorrigido, "# - Percentual Corrigido"},
     {TEnumTipoDeMulta_Valor, "$ - Valor"},
     {TEnumTipoDeMulta_Percentual, "% - Percentual"},
     {TEnumTipoDeMulta_ValorCorrigido, "@ - Valor Corrigido"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDeMulta_desc));
 
 }  // namespace
 

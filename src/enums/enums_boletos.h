@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/boletos.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Bank titles (boletos) and remittance.
 #include <array>
 #include <cstdint>
@@ -25,7 +25,7 @@ enum TEnumAcaoTituloBancario : uint8_t {
 template <>
 struct EnumInfo<TEnumAcaoTituloBancario> {
   static constexpr std::string_view kTypeName = "TEnumAcaoTituloBancario";
-  static constexpr std::array<TEnumAcaoTituloBancario, 7> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumAcaoTituloBancario>({
       TEnumAcaoTituloBancario_Incluir,
       TEnumAcaoTituloBancario_Cancelar,
       TEnumAcaoTituloBancario_PagarEmCarteira,
@@ -33,8 +33,8 @@ struct EnumInfo<TEnumAcaoTituloBancario> {
       TEnumAcaoTituloBancario_AlterarValores,
       TEnumAcaoTituloBancario_AlterarData,
       TEnumAcaoTituloBancario_AlterarValor,
-  };
-  static constexpr std::array<std::string_view, 7> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumAcaoTituloBancario_Incluir",
       "TEnumAcaoTituloBancario_Cancelar",
       "TEnumAcaoTituloBancario_PagarEmCarteira",
@@ -42,7 +42,9 @@ struct EnumInfo<TEnumAcaoTituloBancario> {
       "TEnumAcaoTituloBancario_AlterarValores",
       "TEnumAcaoTituloBancario_AlterarData",
       "TEnumAcaoTituloBancario_AlterarValor",
-  };
+  });
+  static_assert(kIdentifiers.size() == 7 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Which date a search for bank titles filters on: the sale date or the due date.
@@ -54,14 +56,16 @@ enum TEnumCampoFiltroDataTitulosBancarios : uint8_t {
 template <>
 struct EnumInfo<TEnumCampoFiltroDataTitulosBancarios> {
   static constexpr std::string_view kTypeName = "TEnumCampoFiltroDataTitulosBancarios";
-  static constexpr std::array<TEnumCampoFiltroDataTitulosBancarios, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCampoFiltroDataTitulosBancarios>({
       TEnumCampoFiltroDataTitulosBancarios_DataVenda,
       TEnumCampoFiltroDataTitulosBancarios_DataVencimento,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumCampoFiltroDataTitulosBancarios_DataVenda",
       "TEnumCampoFiltroDataTitulosBancarios_DataVencimento",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Characteristic of the collection portfolio of a bank account.
@@ -78,7 +82,7 @@ enum TEnumCaracteristicaCarteira : uint8_t {
 template <>
 struct EnumInfo<TEnumCaracteristicaCarteira> {
   static constexpr std::string_view kTypeName = "TEnumCaracteristicaCarteira";
-  static constexpr std::array<TEnumCaracteristicaCarteira, 7> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCaracteristicaCarteira>({
       TEnumCaracteristicaCarteira_Simples,
       TEnumCaracteristicaCarteira_Vinculada,
       TEnumCaracteristicaCarteira_Caucionada,
@@ -86,8 +90,8 @@ struct EnumInfo<TEnumCaracteristicaCarteira> {
       TEnumCaracteristicaCarteira_SimplesComRegistro,
       TEnumCaracteristicaCarteira_CaucionadaComRegistro,
       TEnumCaracteristicaCarteira_Vendor,
-  };
-  static constexpr std::array<std::string_view, 7> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumCaracteristicaCarteira_Simples",
       "TEnumCaracteristicaCarteira_Vinculada",
       "TEnumCaracteristicaCarteira_Caucionada",
@@ -95,7 +99,9 @@ struct EnumInfo<TEnumCaracteristicaCarteira> {
       "TEnumCaracteristicaCarteira_SimplesComRegistro",
       "TEnumCaracteristicaCarteira_CaucionadaComRegistro",
       "TEnumCaracteristicaCarteira_Vendor",
-  };
+  });
+  static_assert(kIdentifiers.size() == 7 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Who delivers the printed bank titles to the payer: not informed, the bank, the customer, or the bank by e-mail.
@@ -109,18 +115,20 @@ enum TEnumDistribuicaoBoleto : uint8_t {
 template <>
 struct EnumInfo<TEnumDistribuicaoBoleto> {
   static constexpr std::string_view kTypeName = "TEnumDistribuicaoBoleto";
-  static constexpr std::array<TEnumDistribuicaoBoleto, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumDistribuicaoBoleto>({
       TEnumDistribuicaoBoleto_NaoInformado,
       TEnumDistribuicaoBoleto_BancoDistribui,
       TEnumDistribuicaoBoleto_ClienteDistribui,
       TEnumDistribuicaoBoleto_BancoEnviaPorEmail,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumDistribuicaoBoleto_NaoInformado",
       "TEnumDistribuicaoBoleto_BancoDistribui",
       "TEnumDistribuicaoBoleto_ClienteDistribui",
       "TEnumDistribuicaoBoleto_BancoEnviaPorEmail",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Instruction to the bank on writing off or returning an unpaid title.
@@ -133,16 +141,18 @@ enum TEnumInstrucaoBaixaTitulo : uint8_t {
 template <>
 struct EnumInfo<TEnumInstrucaoBaixaTitulo> {
   static constexpr std::string_view kTypeName = "TEnumInstrucaoBaixaTitulo";
-  static constexpr std::array<TEnumInstrucaoBaixaTitulo, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumInstrucaoBaixaTitulo>({
       TEnumInstrucaoBaixaTitulo_SemInstrucoes,
       TEnumInstrucaoBaixaTitulo_Baixar,
       TEnumInstrucaoBaixaTitulo_NaoBaixar,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumInstrucaoBaixaTitulo_SemInstrucoes",
       "TEnumInstrucaoBaixaTitulo_Baixar",
       "TEnumInstrucaoBaixaTitulo_NaoBaixar",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Print layout of the bank titles of an account: standard, booklet, invoice, standard with delivery receipt, others.
@@ -157,20 +167,22 @@ enum TEnumLayoutBoleto : uint8_t {
 template <>
 struct EnumInfo<TEnumLayoutBoleto> {
   static constexpr std::string_view kTypeName = "TEnumLayoutBoleto";
-  static constexpr std::array<TEnumLayoutBoleto, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumLayoutBoleto>({
       TEnumLayoutBoleto_Padrao,
       TEnumLayoutBoleto_Carne,
       TEnumLayoutBoleto_Fatura,
       TEnumLayoutBoleto_PadraoEntrega,
       TEnumLayoutBoleto_Outro,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumLayoutBoleto_Padrao",
       "TEnumLayoutBoleto_Carne",
       "TEnumLayoutBoleto_Fatura",
       "TEnumLayoutBoleto_PadraoEntrega",
       "TEnumLayoutBoleto_Outro",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Record width of the bank remittance file of an account: the two CNAB layouts of 240 and 400 positions.
@@ -182,14 +194,16 @@ enum TEnumLayoutRemessa : uint8_t {
 template <>
 struct EnumInfo<TEnumLayoutRemessa> {
   static constexpr std::string_view kTypeName = "TEnumLayoutRemessa";
-  static constexpr std::array<TEnumLayoutRemessa, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumLayoutRemessa>({
       TEnumLayoutRemessa_240,
       TEnumLayoutRemessa_400,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumLayoutRemessa_240",
       "TEnumLayoutRemessa_400",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Who issues the bank titles of an account: the bank, the customer, the bank re-issuing or not re-issuing.
@@ -203,18 +217,20 @@ enum TEnumResponEmissaoTituloBancario : uint8_t {
 template <>
 struct EnumInfo<TEnumResponEmissaoTituloBancario> {
   static constexpr std::string_view kTypeName = "TEnumResponEmissaoTituloBancario";
-  static constexpr std::array<TEnumResponEmissaoTituloBancario, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumResponEmissaoTituloBancario>({
       TEnumResponEmissaoTituloBancario_BancoEmite,
       TEnumResponEmissaoTituloBancario_CliEmite,
       TEnumResponEmissaoTituloBancario_BancoReemite,
       TEnumResponEmissaoTituloBancario_BancoNaoReemite,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumResponEmissaoTituloBancario_BancoEmite",
       "TEnumResponEmissaoTituloBancario_CliEmite",
       "TEnumResponEmissaoTituloBancario_BancoReemite",
       "TEnumResponEmissaoTituloBancario_BancoNaoReemite",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of collection portfolio of a bank account: registered, simple or electronic.
@@ -227,16 +243,18 @@ enum TEnumTipoCarteiraTituloBancario : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoCarteiraTituloBancario> {
   static constexpr std::string_view kTypeName = "TEnumTipoCarteiraTituloBancario";
-  static constexpr std::array<TEnumTipoCarteiraTituloBancario, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoCarteiraTituloBancario>({
       TEnumTipoCarteiraTituloBancario_Registrada,
       TEnumTipoCarteiraTituloBancario_Simples,
       TEnumTipoCarteiraTituloBancario_Eletronica,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoCarteiraTituloBancario_Registrada",
       "TEnumTipoCarteiraTituloBancario_Simples",
       "TEnumTipoCarteiraTituloBancario_Eletronica",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Protest instruction of a bank title: none, protest after calendar days, protest after working days, do not protest.
@@ -250,18 +268,20 @@ enum TEnumTipoDiasProtesto : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDiasProtesto> {
   static constexpr std::string_view kTypeName = "TEnumTipoDiasProtesto";
-  static constexpr std::array<TEnumTipoDiasProtesto, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDiasProtesto>({
       TEnumTipoDiasProtesto_SemInstrucoes,
       TEnumTipoDiasProtesto_ProtestarDiasCorridos,
       TEnumTipoDiasProtesto_ProtestarDiasUteis,
       TEnumTipoDiasProtesto_NaoProtestar,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDiasProtesto_SemInstrucoes",
       "TEnumTipoDiasProtesto_ProtestarDiasCorridos",
       "TEnumTipoDiasProtesto_ProtestarDiasUteis",
       "TEnumTipoDiasProtesto_NaoProtestar",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of document of the titles of a bank account: traditional or book-entry.
@@ -273,14 +293,16 @@ enum TEnumTipoDocumentoTituloBancario : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDocumentoTituloBancario> {
   static constexpr std::string_view kTypeName = "TEnumTipoDocumentoTituloBancario";
-  static constexpr std::array<TEnumTipoDocumentoTituloBancario, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDocumentoTituloBancario>({
       TEnumTipoDocumentoTituloBancario_Tradicional,
       TEnumTipoDocumentoTituloBancario_Escritural,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDocumentoTituloBancario_Tradicional",
       "TEnumTipoDocumentoTituloBancario_Escritural",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How late-payment interest of a bank title is expressed: amount per day, monthly rate, exempt, monthly amount, daily rate.
@@ -295,20 +317,22 @@ enum TEnumTipoDeJurosMora : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDeJurosMora> {
   static constexpr std::string_view kTypeName = "TEnumTipoDeJurosMora";
-  static constexpr std::array<TEnumTipoDeJurosMora, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDeJurosMora>({
       TEnumTipoDeJurosMora_ValorDia,
       TEnumTipoDeJurosMora_TaxaMensal,
       TEnumTipoDeJurosMora_Isento,
       TEnumTipoDeJurosMora_ValorMensal,
       TEnumTipoDeJurosMora_TaxaDiaria,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDeJurosMora_ValorDia",
       "TEnumTipoDeJurosMora_TaxaMensal",
       "TEnumTipoDeJurosMora_Isento",
       "TEnumTipoDeJurosMora_ValorMensal",
       "TEnumTipoDeJurosMora_TaxaDiaria",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How the late-payment fine of a bank title is expressed; the codes are the symbols "#", "$", "%" and "@".
@@ -322,18 +346,20 @@ enum TEnumTipoDeMulta : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDeMulta> {
   static constexpr std::string_view kTypeName = "TEnumTipoDeMulta";
-  static constexpr std::array<TEnumTipoDeMulta, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDeMulta>({
       TEnumTipoDeMulta_PercentualCorrigido,
       TEnumTipoDeMulta_Valor,
       TEnumTipoDeMulta_Percentual,
       TEnumTipoDeMulta_ValorCorrigido,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDeMulta_PercentualCorrigido",
       "TEnumTipoDeMulta_Valor",
       "TEnumTipoDeMulta_Percentual",
       "TEnumTipoDeMulta_ValorCorrigido",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/budget_items.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_budget_items.h"
 
 #include "enums/enum_converter.h"
@@ -9,65 +9,73 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumSituacaoItemOrc, std::string_view, 6> kTEnumSituacaoItemOrc_code = {{
+constexpr auto kTEnumSituacaoItemOrc_code = std::to_array<Entry<::vx::enums::TEnumSituacaoItemOrc, std::string_view>>({
     {soCancelado, "C"},
     {soConcluido, "O"},
     {soEmAberto, "A"},
     {soEmAndamento, "T"},
     {soVendido, "E"},
     {soReservado, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoItemOrc_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoItemOrc, std::string_view, 6> kTEnumSituacaoItemOrc_desc = {{
+constexpr auto kTEnumSituacaoItemOrc_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoItemOrc, std::string_view>>({
     {soCancelado, "C - Cancelado"},
     {soConcluido, "O - Concluído"},
     {soEmAberto, "A - Em aberto"},
     {soEmAndamento, "T - Em andamento"},
     {soVendido, "E - Faturado/Vendido"},
     {soReservado, "R - Reservado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoItemOrc_desc));
 
-constexpr Column<::vx::enums::TEnumTipoPagamentoItemOrc, std::string_view, 3> kTEnumTipoPagamentoItemOrc_code = {{
+constexpr auto kTEnumTipoPagamentoItemOrc_code = std::to_array<Entry<::vx::enums::TEnumTipoPagamentoItemOrc, std::string_view>>({
     {tpContrato, "C"},
     {tpFaturamento, "F"},
     {tpNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoPagamentoItemOrc_code));
 
-constexpr Column<::vx::enums::TEnumTipoPagamentoItemOrc, std::string_view, 3> kTEnumTipoPagamentoItemOrc_desc = {{
+constexpr auto kTEnumTipoPagamentoItemOrc_desc = std::to_array<Entry<::vx::enums::TEnumTipoPagamentoItemOrc, std::string_view>>({
     {tpContrato, "C - Contrato"},
     {tpFaturamento, "F - Faturamento"},
     {tpNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoPagamentoItemOrc_desc));
 
-constexpr Column<::vx::enums::TEnumPeriodoEntrega, std::string_view, 4> kTEnumPeriodoEntrega_code = {{
+constexpr auto kTEnumPeriodoEntrega_code = std::to_array<Entry<::vx::enums::TEnumPeriodoEntrega, std::string_view>>({
     {peManha, "M"},
     {peTarde, "T"},
     {peNoite, "N"},
     {peNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumPeriodoEntrega_code));
 
-constexpr Column<::vx::enums::TEnumPeriodoEntrega, std::string_view, 4> kTEnumPeriodoEntrega_desc = {{
+constexpr auto kTEnumPeriodoEntrega_desc = std::to_array<Entry<::vx::enums::TEnumPeriodoEntrega, std::string_view>>({
     {peManha, "M - Manhã"},
     {peTarde, "T - Tarde"},
     {peNoite, "N - Noite"},
     {peNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumPeriodoEntrega_desc));
 
-constexpr Column<::vx::enums::TEnumPromocaoItemOrc, std::string_view, 4> kTEnumPromocaoItemOrc_code = {{
+constexpr auto kTEnumPromocaoItemOrc_code = std::to_array<Entry<::vx::enums::TEnumPromocaoItemOrc, std::string_view>>({
     {poNaoPromocional, "N"},
     {poPromocional, "E"},
     {poQualquer, "Q"},
     {poNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumPromocaoItemOrc_code));
 
-constexpr Column<::vx::enums::TEnumPromocaoItemOrc, std::string_view, 4> kTEnumPromocaoItemOrc_desc = {{
+constexpr auto kTEnumPromocaoItemOrc_desc = std::to_array<Entry<::vx::enums::TEnumPromocaoItemOrc, std::string_view>>({
     {poNaoPromocional, "N - Não Promocional no Plano"},
     {poPromocional, "E - Promocional no Plano"},
     {poQualquer, "Q - Qualquer Plano"},
     {poNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumPromocaoItemOrc_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoSeparacao, std::string_view, 8> kTEnumSituacaoSeparacao_code = {{
+constexpr auto kTEnumSituacaoSeparacao_code = std::to_array<Entry<::vx::enums::TEnumSituacaoSeparacao, std::string_view>>({
     {ssAberto, "A"},
     {ssCancelado, "C"},
     {ssDevolver, "D"},
@@ -76,9 +84,10 @@ constexpr Column<::vx::enums::TEnumSituacaoSeparacao, std::string_view, 8> kTEnu
     {ssEntregue, "E"},
     {ssNaoSeparar, "N"},
     {ssSeparado, "P"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoSeparacao_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoSeparacao, std::string_view, 8> kTEnumSituacaoSeparacao_desc = {{
+constexpr auto kTEnumSituacaoSeparacao_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoSeparacao, std::string_view>>({
     {ssAberto, "A - Aberto"},
     {ssCancelado, "C - Cancelado"},
     {ssDevolver, "D - Devolver"},
@@ -87,47 +96,54 @@ constexpr Column<::vx::enums::TEnumSituacaoSeparacao, std::string_view, 8> kTEnu
     {ssEntregue, "E - Entregue"},
     {ssNaoSeparar, "N - Não Separar"},
     {ssSeparado, "P - Separado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoSeparacao_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoSeparacaoOrc, std::string_view, 3> kTEnumSituacaoSeparacaoOrc_code = {{
+constexpr auto kTEnumSituacaoSeparacaoOrc_code = std::to_array<Entry<::vx::enums::TEnumSituacaoSeparacaoOrc, std::string_view>>({
     {ssoAberto, "A"},
     {ssoProcessado, "P"},
     {ssNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoSeparacaoOrc_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoSeparacaoOrc, std::string_view, 3> kTEnumSituacaoSeparacaoOrc_desc = {{
+constexpr auto kTEnumSituacaoSeparacaoOrc_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoSeparacaoOrc, std::string_view>>({
     {ssoAberto, "A - Aberto"},
     {ssoProcessado, "P - Processado"},
     {ssNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoSeparacaoOrc_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoServicoAdicional, std::string_view, 4> kTEnumSituacaoServicoAdicional_code = {{
+constexpr auto kTEnumSituacaoServicoAdicional_code = std::to_array<Entry<::vx::enums::TEnumSituacaoServicoAdicional, std::string_view>>({
     {saAberto, "A"},
     {saCancelado, "C"},
     {saDevolvido, "D"},
     {saVendido, "F"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoServicoAdicional_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoServicoAdicional, std::string_view, 4> kTEnumSituacaoServicoAdicional_desc = {{
+constexpr auto kTEnumSituacaoServicoAdicional_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoServicoAdicional, std::string_view>>({
     {saAberto, "A - Aberto"},
     {saCancelado, "C - Cancelado"},
     {saDevolvido, "D - Devolvido"},
     {saVendido, "F - Vendido"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoServicoAdicional_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDetalheItemOrc, std::string_view, 3> kTEnumTipoDetalheItemOrc_code = {{
+constexpr auto kTEnumTipoDetalheItemOrc_code = std::to_array<Entry<::vx::enums::TEnumTipoDetalheItemOrc, std::string_view>>({
     {tdKit, "K"},
     {tdTinta, "T"},
     {tdNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDetalheItemOrc_code));
 
-constexpr Column<::vx::enums::TEnumTipoDetalheItemOrc, std::string_view, 3> kTEnumTipoDetalheItemOrc_desc = {{
+constexpr auto kTEnumTipoDetalheItemOrc_desc = std::to_array<Entry<::vx::enums::TEnumTipoDetalheItemOrc, std::string_view>>({
     {tdKit, "K - Kit"},
     {tdTinta, "T - Tinta"},
     {tdNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDetalheItemOrc_desc));
 
-constexpr Column<::vx::enums::TEnumTipoEntrega, std::string_view, 9> kTEnumTipoEntrega_code = {{
+constexpr auto kTEnumTipoEntrega_code = std::to_array<Entry<::vx::enums::TEnumTipoEntrega, std::string_view>>({
     {tfClienteLeva, "0"},
     {tfDepositoEntrega, "1"},
     {tfLojaEntrega, "2"},
@@ -137,9 +153,10 @@ constexpr Column<::vx::enums::TEnumTipoEntrega, std::string_view, 9> kTEnumTipoE
     {tfApenasOrcamento, "6"},
     {tfVendaSobEncomenda, "7"},
     {tfNaoDefinido, "9"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoEntrega_code));
 
-constexpr Column<::vx::enums::TEnumTipoEntrega, std::string_view, 9> kTEnumTipoEntrega_desc = {{
+constexpr auto kTEnumTipoEntrega_desc = std::to_array<Entry<::vx::enums::TEnumTipoEntrega, std::string_view>>({
     {tfClienteLeva, "0 - Cliente Leva"},
     {tfDepositoEntrega, "1 - Depósito Entrega"},
     {tfLojaEntrega, "2 - Loja Entrega"},
@@ -149,9 +166,10 @@ constexpr Column<::vx::enums::TEnumTipoEntrega, std::string_view, 9> kTEnumTipoE
     {tfApenasOrcamento, "6 - Apenas Orçamento"},
     {tfVendaSobEncomenda, "7 - Venda Sob Encomenda"},
     {tfNaoDefinido, "9 - Não Definido"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoEntrega_desc));
 
-constexpr Column<::vx::enums::TEnumTipoEntrega, ::vx::enums::TEnumTipoEntregaItemOrc, 9> kTEnumTipoEntrega_item = {{
+constexpr auto kTEnumTipoEntrega_item = std::to_array<Entry<::vx::enums::TEnumTipoEntrega, ::vx::enums::TEnumTipoEntregaItemOrc>>({
     {tfClienteLeva, teClienteLeva},
     {tfDepositoEntrega, teDepositoEntrega},
     {tfLojaEntrega, teLojaEntrega},
@@ -161,9 +179,10 @@ constexpr Column<::vx::enums::TEnumTipoEntrega, ::vx::enums::TEnumTipoEntregaIte
     {tfApenasOrcamento, teApenasOrcamento},
     {tfVendaSobEncomenda, teVendaSobEncomenda},
     {tfNaoDefinido, teNaoDefinido},
-}};
+});
+static_assert(CoversAll(kTEnumTipoEntrega_item));
 
-constexpr Column<::vx::enums::TEnumTipoEntregaItemOrc, std::string_view, 9> kTEnumTipoEntregaItemOrc_code = {{
+constexpr auto kTEnumTipoEntregaItemOrc_code = std::to_array<Entry<::vx::enums::TEnumTipoEntregaItemOrc, std::string_view>>({
     {teClienteLeva, "0"},
     {teDepositoEntrega, "1"},
     {teLojaEntrega, "2"},
@@ -173,9 +192,10 @@ constexpr Column<::vx::enums::TEnumTipoEntregaItemOrc, std::string_view, 9> kTEn
     {teApenasOrcamento, "6"},
     {teVendaSobEncomenda, "7"},
     {teNaoDefinido, "9"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoEntregaItemOrc_code));
 
-constexpr Column<::vx::enums::TEnumTipoEntregaItemOrc, std::string_view, 9> kTEnumTipoEntregaItemOrc_desc = {{
+constexpr auto kTEnumTipoEntregaItemOrc_desc = std::to_array<Entry<::vx::enums::TEnumTipoEntregaItemOrc, std::string_view>>({
     {teClienteLeva, "0 - Cliente Leva"},
     {teDepositoEntrega, "1 - Depósito Entrega"},
     {teLojaEntrega, "2 - Loja Entrega"},
@@ -185,31 +205,36 @@ constexpr Column<::vx::enums::TEnumTipoEntregaItemOrc, std::string_view, 9> kTEn
     {teApenasOrcamento, "6 - Apenas Orçamento"},
     {teVendaSobEncomenda, "7 - Venda Sob Encomenda"},
     {teNaoDefinido, "9 - Não Definido"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoEntregaItemOrc_desc));
 
-constexpr Column<::vx::enums::TEnumMontagemItemOrc, std::string_view, 3> kTEnumMontagemItemOrc_code = {{
+constexpr auto kTEnumMontagemItemOrc_code = std::to_array<Entry<::vx::enums::TEnumMontagemItemOrc, std::string_view>>({
     {moInterna, "I"},
     {moEntrega, "T"},
     {moNenhuma, "F"},
-}};
+});
+static_assert(CoversAll(kTEnumMontagemItemOrc_code));
 
-constexpr Column<::vx::enums::TEnumMontagemItemOrc, std::string_view, 3> kTEnumMontagemItemOrc_desc = {{
+constexpr auto kTEnumMontagemItemOrc_desc = std::to_array<Entry<::vx::enums::TEnumMontagemItemOrc, std::string_view>>({
     {moInterna, "I - Montagem Interna"},
     {moEntrega, "T - Montagem na Entrega"},
     {moNenhuma, "F - Sem Montagem"},
-}};
+});
+static_assert(CoversAll(kTEnumMontagemItemOrc_desc));
 
-constexpr Column<::vx::enums::TEnumTipoTecnicoItemOrc, std::string_view, 3> kTEnumTipoTecnicoItemOrc_code = {{
+constexpr auto kTEnumTipoTecnicoItemOrc_code = std::to_array<Entry<::vx::enums::TEnumTipoTecnicoItemOrc, std::string_view>>({
     {ttCompra, "F"},
     {ttFrete, "T"},
     {ttNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoTecnicoItemOrc_code));
 
-constexpr Column<::vx::enums::TEnumTipoTecnicoItemOrc, std::string_view, 3> kTEnumTipoTecnicoItemOrc_desc = {{
+constexpr auto kTEnumTipoTecnicoItemOrc_desc = std::to_array<Entry<::vx::enums::TEnumTipoTecnicoItemOrc, std::string_view>>({
     {ttCompra, "F - Compra"},
     {ttFrete, "T - Frete"},
     {ttNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoTecnicoItemOrc_desc));
 
 }  // namespace
 

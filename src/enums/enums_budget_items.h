@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/budget_items.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Budget items, deliveries and picking.
 #include <array>
 #include <cstdint>
@@ -24,22 +24,24 @@ enum TEnumSituacaoItemOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoItemOrc> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoItemOrc";
-  static constexpr std::array<TEnumSituacaoItemOrc, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoItemOrc>({
       soCancelado,
       soConcluido,
       soEmAberto,
       soEmAndamento,
       soVendido,
       soReservado,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "soCancelado",
       "soConcluido",
       "soEmAberto",
       "soEmAndamento",
       "soVendido",
       "soReservado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How a budget item is paid: by contract or by invoicing.
@@ -52,16 +54,18 @@ enum TEnumTipoPagamentoItemOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoPagamentoItemOrc> {
   static constexpr std::string_view kTypeName = "TEnumTipoPagamentoItemOrc";
-  static constexpr std::array<TEnumTipoPagamentoItemOrc, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoPagamentoItemOrc>({
       tpContrato,
       tpFaturamento,
       tpNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tpContrato",
       "tpFaturamento",
       "tpNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Delivery period of a budget item: morning, afternoon, night.
@@ -75,18 +79,20 @@ enum TEnumPeriodoEntrega : uint8_t {
 template <>
 struct EnumInfo<TEnumPeriodoEntrega> {
   static constexpr std::string_view kTypeName = "TEnumPeriodoEntrega";
-  static constexpr std::array<TEnumPeriodoEntrega, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumPeriodoEntrega>({
       peManha,
       peTarde,
       peNoite,
       peNulo,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "peManha",
       "peTarde",
       "peNoite",
       "peNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Promotion condition of a budget item with respect to the payment plan: not promotional in the plan, promotional in the plan, any plan.
@@ -100,18 +106,20 @@ enum TEnumPromocaoItemOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumPromocaoItemOrc> {
   static constexpr std::string_view kTypeName = "TEnumPromocaoItemOrc";
-  static constexpr std::array<TEnumPromocaoItemOrc, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumPromocaoItemOrc>({
       poNaoPromocional,
       poPromocional,
       poQualquer,
       poNulo,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "poNaoPromocional",
       "poPromocional",
       "poQualquer",
       "poNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Picking state of a budget item in the stock replenishment flow: open, cancelled, to return, missing, ordered, delivered, not to be picked, picked.
@@ -129,7 +137,7 @@ enum TEnumSituacaoSeparacao : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoSeparacao> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoSeparacao";
-  static constexpr std::array<TEnumSituacaoSeparacao, 8> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoSeparacao>({
       ssAberto,
       ssCancelado,
       ssDevolver,
@@ -138,8 +146,8 @@ struct EnumInfo<TEnumSituacaoSeparacao> {
       ssEntregue,
       ssNaoSeparar,
       ssSeparado,
-  };
-  static constexpr std::array<std::string_view, 8> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ssAberto",
       "ssCancelado",
       "ssDevolver",
@@ -148,7 +156,9 @@ struct EnumInfo<TEnumSituacaoSeparacao> {
       "ssEntregue",
       "ssNaoSeparar",
       "ssSeparado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 8 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Picking state of a budget item as the budget sees it: open or processed.
@@ -161,16 +171,18 @@ enum TEnumSituacaoSeparacaoOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoSeparacaoOrc> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoSeparacaoOrc";
-  static constexpr std::array<TEnumSituacaoSeparacaoOrc, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoSeparacaoOrc>({
       ssoAberto,
       ssoProcessado,
       ssNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ssoAberto",
       "ssoProcessado",
       "ssNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of an additional service sold with an item: open, cancelled, returned, sold.
@@ -184,18 +196,20 @@ enum TEnumSituacaoServicoAdicional : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoServicoAdicional> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoServicoAdicional";
-  static constexpr std::array<TEnumSituacaoServicoAdicional, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoServicoAdicional>({
       saAberto,
       saCancelado,
       saDevolvido,
       saVendido,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "saAberto",
       "saCancelado",
       "saDevolvido",
       "saVendido",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of detail that a budget item carries: a kit or a paint formula.
@@ -208,16 +222,18 @@ enum TEnumTipoDetalheItemOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDetalheItemOrc> {
   static constexpr std::string_view kTypeName = "TEnumTipoDetalheItemOrc";
-  static constexpr std::array<TEnumTipoDetalheItemOrc, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDetalheItemOrc>({
       tdKit,
       tdTinta,
       tdNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tdKit",
       "tdTinta",
       "tdNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How the goods of a sale reach the customer: the customer takes them, delivery from the warehouse or from the store, pick-up at the warehouse, at another store, future delivery, budget only, sale on order, not defined.
@@ -236,7 +252,7 @@ enum TEnumTipoEntrega : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoEntrega> {
   static constexpr std::string_view kTypeName = "TEnumTipoEntrega";
-  static constexpr std::array<TEnumTipoEntrega, 9> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoEntrega>({
       tfClienteLeva,
       tfDepositoEntrega,
       tfLojaEntrega,
@@ -246,8 +262,8 @@ struct EnumInfo<TEnumTipoEntrega> {
       tfApenasOrcamento,
       tfVendaSobEncomenda,
       tfNaoDefinido,
-  };
-  static constexpr std::array<std::string_view, 9> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tfClienteLeva",
       "tfDepositoEntrega",
       "tfLojaEntrega",
@@ -257,7 +273,9 @@ struct EnumInfo<TEnumTipoEntrega> {
       "tfApenasOrcamento",
       "tfVendaSobEncomenda",
       "tfNaoDefinido",
-  };
+  });
+  static_assert(kIdentifiers.size() == 9 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The same delivery kinds for a budget item, with the same codes and descriptions; the identifiers begin with te instead of tf, and the pick-up at the warehouse is teRetiraDeposito.
@@ -276,7 +294,7 @@ enum TEnumTipoEntregaItemOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoEntregaItemOrc> {
   static constexpr std::string_view kTypeName = "TEnumTipoEntregaItemOrc";
-  static constexpr std::array<TEnumTipoEntregaItemOrc, 9> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoEntregaItemOrc>({
       teClienteLeva,
       teDepositoEntrega,
       teLojaEntrega,
@@ -286,8 +304,8 @@ struct EnumInfo<TEnumTipoEntregaItemOrc> {
       teApenasOrcamento,
       teVendaSobEncomenda,
       teNaoDefinido,
-  };
-  static constexpr std::array<std::string_view, 9> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "teClienteLeva",
       "teDepositoEntrega",
       "teLojaEntrega",
@@ -297,7 +315,9 @@ struct EnumInfo<TEnumTipoEntregaItemOrc> {
       "teApenasOrcamento",
       "teVendaSobEncomenda",
       "teNaoDefinido",
-  };
+  });
+  static_assert(kIdentifiers.size() == 9 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Assembly of a budget item: internal assembly, assembly on delivery, no assembly.
@@ -310,16 +330,18 @@ enum TEnumMontagemItemOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumMontagemItemOrc> {
   static constexpr std::string_view kTypeName = "TEnumMontagemItemOrc";
-  static constexpr std::array<TEnumMontagemItemOrc, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumMontagemItemOrc>({
       moInterna,
       moEntrega,
       moNenhuma,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "moInterna",
       "moEntrega",
       "moNenhuma",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of technical charge of a budget item: purchase or freight.
@@ -332,16 +354,18 @@ enum TEnumTipoTecnicoItemOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoTecnicoItemOrc> {
   static constexpr std::string_view kTypeName = "TEnumTipoTecnicoItemOrc";
-  static constexpr std::array<TEnumTipoTecnicoItemOrc, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoTecnicoItemOrc>({
       ttCompra,
       ttFrete,
       ttNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ttCompra",
       "ttFrete",
       "ttNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/budgets.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_budgets.h"
 
 #include "enums/enum_converter.h"
@@ -9,85 +9,97 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumAprovacaoOrcPeloCliente, std::string_view, 3> kTEnumAprovacaoOrcPeloCliente_code = {{
+constexpr auto kTEnumAprovacaoOrcPeloCliente_code = std::to_array<Entry<::vx::enums::TEnumAprovacaoOrcPeloCliente, std::string_view>>({
     {TEnumAprovacaoOrcPeloCliente_EmAberto, "A"},
     {TEnumAprovacaoOrcPeloCliente_Reprovado, "2"},
     {TEnumAprovacaoOrcPeloCliente_Aprovado, "1"},
-}};
+});
+static_assert(CoversAll(kTEnumAprovacaoOrcPeloCliente_code));
 
-constexpr Column<::vx::enums::TEnumAprovacaoOrcPeloCliente, std::string_view, 4> kTEnumAprovacaoOrcPeloCliente_AprovacaoOrcPeloClienteFromStr = {{
+constexpr auto kTEnumAprovacaoOrcPeloCliente_AprovacaoOrcPeloClienteFromStr = std::to_array<Entry<::vx::enums::TEnumAprovacaoOrcPeloCliente, std::string_view>>({
     {TEnumAprovacaoOrcPeloCliente_EmAberto, "A"},
     {TEnumAprovacaoOrcPeloCliente_Reprovado, "2"},
     {TEnumAprovacaoOrcPeloCliente_Aprovado, "1"},
     {TEnumAprovacaoOrcPeloCliente_Aprovado, ""},
-}};
+});
+static_assert(kTEnumAprovacaoOrcPeloCliente_AprovacaoOrcPeloClienteFromStr.size() == 4 && InDeclarationOrder(kTEnumAprovacaoOrcPeloCliente_AprovacaoOrcPeloClienteFromStr, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumAprovacaoOrcPeloCliente, std::string_view, 3> kTEnumAprovacaoOrcPeloCliente_desc = {{
+constexpr auto kTEnumAprovacaoOrcPeloCliente_desc = std::to_array<Entry<::vx::enums::TEnumAprovacaoOrcPeloCliente, std::string_view>>({
     {TEnumAprovacaoOrcPeloCliente_EmAberto, "Em Aberto"},
     {TEnumAprovacaoOrcPeloCliente_Reprovado, "Reprovado"},
     {TEnumAprovacaoOrcPeloCliente_Aprovado, "Aprovado"},
-}};
+});
+static_assert(CoversAll(kTEnumAprovacaoOrcPeloCliente_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoOrc, std::string_view, 4> kTEnumSituacaoOrc_code = {{
+constexpr auto kTEnumSituacaoOrc_code = std::to_array<Entry<::vx::enums::TEnumSituacaoOrc, std::string_view>>({
     {TEnumSituacaoOrc_EmAberto, "A"},
     {TEnumSituacaoOrc_Vendido, "E"},
     {TEnumSituacaoOrc_Concluido, "O"},
     {TEnumSituacaoOrc_Cancelado, "C"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoOrc_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoOrc, std::string_view, 4> kTEnumSituacaoOrc_desc = {{
+constexpr auto kTEnumSituacaoOrc_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoOrc, std::string_view>>({
     {TEnumSituacaoOrc_EmAberto, "Em aberto"},
     {TEnumSituacaoOrc_Vendido, "Vendido"},
     {TEnumSituacaoOrc_Concluido, "Concluído"},
     {TEnumSituacaoOrc_Cancelado, "Cancelado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoOrc_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoAprovacaoCredito, std::string_view, 3> kTEnumSituacaoAprovacaoCredito_code = {{
+constexpr auto kTEnumSituacaoAprovacaoCredito_code = std::to_array<Entry<::vx::enums::TEnumSituacaoAprovacaoCredito, std::string_view>>({
     {TEnumAprovacaoCredito_EmAprovacao, "E"},
     {TEnumAprovacaoCredito_Reprovado, "R"},
     {TEnumAprovacaoCredito_Aprovado, "A"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoAprovacaoCredito_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoAprovacaoCredito, std::string_view, 4> kTEnumSituacaoAprovacaoCredito_SituacaoAprovacaoCreditoFromStr = {{
+constexpr auto kTEnumSituacaoAprovacaoCredito_SituacaoAprovacaoCreditoFromStr = std::to_array<Entry<::vx::enums::TEnumSituacaoAprovacaoCredito, std::string_view>>({
     {TEnumAprovacaoCredito_EmAprovacao, "E"},
-    {TEnumAprovacaoCredito_Reprovado, "R"},
-    {TEnumAprovacaoCredito_Aprovado, "A"},
     {TEnumAprovacaoCredito_EmAprovacao, ""},
-}};
+    {TEnumAprovacaoCredito_Reprovado, "R"},
+    {TEnumAprovacaoCredito_Aprovado, "A"},
+});
+static_assert(kTEnumSituacaoAprovacaoCredito_SituacaoAprovacaoCreditoFromStr.size() == 4 && InDeclarationOrder(kTEnumSituacaoAprovacaoCredito_SituacaoAprovacaoCreditoFromStr, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumSituacaoAprovacaoCredito, std::string_view, 3> kTEnumSituacaoAprovacaoCredito_desc = {{
+constexpr auto kTEnumSituacaoAprovacaoCredito_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoAprovacaoCredito, std::string_view>>({
     {TEnumAprovacaoCredito_EmAprovacao, "Em Aprovação"},
     {TEnumAprovacaoCredito_Reprovado, "Reprovado"},
     {TEnumAprovacaoCredito_Aprovado, "Aprovado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoAprovacaoCredito_desc));
 
-constexpr Column<::vx::enums::TEnumTipoLogDAV, std::string_view, 3> kTEnumTipoLogDAV_code = {{
+constexpr auto kTEnumTipoLogDAV_code = std::to_array<Entry<::vx::enums::TEnumTipoLogDAV, std::string_view>>({
     {tlDAVInclusao, "I"},
     {tlDAVAlteracao, "A"},
     {tlDAVExclusao, "E"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoLogDAV_code));
 
-constexpr Column<::vx::enums::TEnumTipoLogDAV, std::string_view, 3> kTEnumTipoLogDAV_desc = {{
+constexpr auto kTEnumTipoLogDAV_desc = std::to_array<Entry<::vx::enums::TEnumTipoLogDAV, std::string_view>>({
     {tlDAVInclusao, "I - Inclusão"},
     {tlDAVAlteracao, "A - Alteração"},
     {tlDAVExclusao, "E - Exclusao"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoLogDAV_desc));
 
-constexpr Column<::vx::enums::TEnumOrcamentoTipoPagamento, std::string_view, 4> kTEnumOrcamentoTipoPagamento_code = {{
+constexpr auto kTEnumOrcamentoTipoPagamento_code = std::to_array<Entry<::vx::enums::TEnumOrcamentoTipoPagamento, std::string_view>>({
     {TEnumOrcamentoTipoPagamento_NaoDefinido, "N"},
     {TEnumOrcamentoTipoPagamento_Boleto, "B"},
     {TEnumOrcamentoTipoPagamento_ContaCorrente, "C"},
     {TEnumOrcamentoTipoPagamento_ParcelaEmAberto, "P"},
-}};
+});
+static_assert(CoversAll(kTEnumOrcamentoTipoPagamento_code));
 
-constexpr Column<::vx::enums::TEnumOrcamentoTipoPagamento, std::string_view, 4> kTEnumOrcamentoTipoPagamento_desc = {{
+constexpr auto kTEnumOrcamentoTipoPagamento_desc = std::to_array<Entry<::vx::enums::TEnumOrcamentoTipoPagamento, std::string_view>>({
     {TEnumOrcamentoTipoPagamento_NaoDefinido, "Não Definido"},
     {TEnumOrcamentoTipoPagamento_Boleto, "Boleto"},
     {TEnumOrcamentoTipoPagamento_ContaCorrente, "Conta Corrente"},
     {TEnumOrcamentoTipoPagamento_ParcelaEmAberto, "Parcela Em Aberto"},
-}};
+});
+static_assert(CoversAll(kTEnumOrcamentoTipoPagamento_desc));
 
-constexpr Column<::vx::enums::TEnumRecebimentoOrc, std::string_view, 24> kTEnumRecebimentoOrc_code = {{
+constexpr auto kTEnumRecebimentoOrc_code = std::to_array<Entry<::vx::enums::TEnumRecebimentoOrc, std::string_view>>({
     {TEnumRecebimentoOrc_NaoDefinido, ""},
     {TEnumRecebimentoOrc_BancoBrasil, "1"},
     {TEnumRecebimentoOrc_Bradesco, "2"},
@@ -112,9 +124,10 @@ constexpr Column<::vx::enums::TEnumRecebimentoOrc, std::string_view, 24> kTEnumR
     {TEnumRecebimentoOrc_Wix, "X"},
     {TEnumRecebimentoOrc_PayPal, "Y"},
     {TEnumRecebimentoOrc_ContaCorrente, ""},
-}};
+});
+static_assert(CoversAll(kTEnumRecebimentoOrc_code));
 
-constexpr Column<::vx::enums::TEnumRecebimentoOrc, std::string_view, 22> kTEnumRecebimentoOrc_RecebimentoOrcFromStr = {{
+constexpr auto kTEnumRecebimentoOrc_RecebimentoOrcFromStr = std::to_array<Entry<::vx::enums::TEnumRecebimentoOrc, std::string_view>>({
     {TEnumRecebimentoOrc_NaoDefinido, ""},
     {TEnumRecebimentoOrc_BancoBrasil, "1"},
     {TEnumRecebimentoOrc_Bradesco, "2"},
@@ -137,9 +150,10 @@ constexpr Column<::vx::enums::TEnumRecebimentoOrc, std::string_view, 22> kTEnumR
     {TEnumRecebimentoOrc_BoletoAPrazo, "W"},
     {TEnumRecebimentoOrc_Wix, "X"},
     {TEnumRecebimentoOrc_PayPal, "Y"},
-}};
+});
+static_assert(kTEnumRecebimentoOrc_RecebimentoOrcFromStr.size() == 22 && InDeclarationOrder(kTEnumRecebimentoOrc_RecebimentoOrcFromStr));
 
-constexpr Column<::vx::enums::TEnumRecebimentoOrc, std::string_view, 24> kTEnumRecebimentoOrc_desc = {{
+constexpr auto kTEnumRecebimentoOrc_desc = std::to_array<Entry<::vx::enums::TEnumRecebimentoOrc, std::string_view>>({
     {TEnumRecebimentoOrc_NaoDefinido, ""},
     {TEnumRecebimentoOrc_BancoBrasil, "Banco Brasil"},
     {TEnumRecebimentoOrc_Bradesco, "Bradesco"},
@@ -164,9 +178,10 @@ constexpr Column<::vx::enums::TEnumRecebimentoOrc, std::string_view, 24> kTEnumR
     {TEnumRecebimentoOrc_Wix, "Wix Pagamentos"},
     {TEnumRecebimentoOrc_PayPal, "PayPal"},
     {TEnumRecebimentoOrc_ContaCorrente, ""},
-}};
+});
+static_assert(CoversAll(kTEnumRecebimentoOrc_desc));
 
-constexpr Column<::vx::enums::TEnumRecebimentoOrc, ::vx::enums::TEnumBandeiraCartao, 24> kTEnumRecebimentoOrc_bandeira = {{
+constexpr auto kTEnumRecebimentoOrc_bandeira = std::to_array<Entry<::vx::enums::TEnumRecebimentoOrc, ::vx::enums::TEnumBandeiraCartao>>({
     {TEnumRecebimentoOrc_NaoDefinido, bcVazio},
     {TEnumRecebimentoOrc_BancoBrasil, bcVazio},
     {TEnumRecebimentoOrc_Bradesco, bcVazio},
@@ -191,90 +206,103 @@ constexpr Column<::vx::enums::TEnumRecebimentoOrc, ::vx::enums::TEnumBandeiraCar
     {TEnumRecebimentoOrc_Wix, bcVazio},
     {TEnumRecebimentoOrc_PayPal, bcVazio},
     {TEnumRecebimentoOrc_ContaCorrente, bcVazio},
-}};
+});
+static_assert(CoversAll(kTEnumRecebimentoOrc_bandeira));
 
-constexpr Column<::vx::enums::TEnumTipoPedido, std::string_view, 4> kTEnumTipoPedido_code = {{
+constexpr auto kTEnumTipoPedido_code = std::to_array<Entry<::vx::enums::TEnumTipoPedido, std::string_view>>({
     {tpDAV, "O"},
     {tpDAVOS, "S"},
     {tpPrevenda, "P"},
     {tpDAVNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoPedido_code));
 
-constexpr Column<::vx::enums::TEnumTipoPedido, std::string_view, 4> kTEnumTipoPedido_desc = {{
+constexpr auto kTEnumTipoPedido_desc = std::to_array<Entry<::vx::enums::TEnumTipoPedido, std::string_view>>({
     {tpDAV, "O - DAV"},
     {tpDAVOS, "S - DAV-OS"},
     {tpPrevenda, "P - Pré-Venda"},
     {tpDAVNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoPedido_desc));
 
-constexpr Column<::vx::enums::TEnumTipoPedido, std::string_view, 4> kTEnumTipoPedido_paf = {{
+constexpr auto kTEnumTipoPedido_paf = std::to_array<Entry<::vx::enums::TEnumTipoPedido, std::string_view>>({
     {tpDAV, "ORÇAMENTO"},
     {tpDAVOS, "ORDEM DE SERVIÇO"},
     {tpPrevenda, "PRÉ-VENDA"},
     {tpDAVNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoPedido_paf));
 
-constexpr Column<::vx::enums::TEnumTipoPedido, std::string_view, 4> kTEnumTipoPedido_pafimp = {{
+constexpr auto kTEnumTipoPedido_pafimp = std::to_array<Entry<::vx::enums::TEnumTipoPedido, std::string_view>>({
     {tpDAV, "ORCAMENTO"},
     {tpDAVOS, "ORD. SERV"},
     {tpPrevenda, "PRE-VENDA"},
     {tpDAVNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoPedido_pafimp));
 
-constexpr Column<::vx::enums::TEnumOrigemRequisicaoExterna, std::string_view, 4> kTEnumOrigemRequisicaoExterna_code = {{
+constexpr auto kTEnumOrigemRequisicaoExterna_code = std::to_array<Entry<::vx::enums::TEnumOrigemRequisicaoExterna, std::string_view>>({
     {TEnumOrigemRequisicaoExterna_NaoDefinido, ""},
     {TEnumOrigemRequisicaoExterna_Mobile, "M"},
     {TEnumOrigemRequisicaoExterna_Internet, "I"},
     {TEnumOrigemRequisicaoExterna_Outros, "O"},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemRequisicaoExterna_code));
 
-constexpr Column<::vx::enums::TEnumOrigemRequisicaoExterna, std::string_view, 4> kTEnumOrigemRequisicaoExterna_desc = {{
+constexpr auto kTEnumOrigemRequisicaoExterna_desc = std::to_array<Entry<::vx::enums::TEnumOrigemRequisicaoExterna, std::string_view>>({
     {TEnumOrigemRequisicaoExterna_NaoDefinido, "Não definido"},
     {TEnumOrigemRequisicaoExterna_Mobile, "M - Mobile"},
     {TEnumOrigemRequisicaoExterna_Internet, "I - Internet"},
     {TEnumOrigemRequisicaoExterna_Outros, "O - Outros"},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemRequisicaoExterna_desc));
 
-constexpr Column<::vx::enums::TEnumOrigemRequisicaoExterna, std::string_view, 4> kTEnumOrigemRequisicaoExterna_nome = {{
+constexpr auto kTEnumOrigemRequisicaoExterna_nome = std::to_array<Entry<::vx::enums::TEnumOrigemRequisicaoExterna, std::string_view>>({
     {TEnumOrigemRequisicaoExterna_NaoDefinido, "NAO DEFINIDO"},
     {TEnumOrigemRequisicaoExterna_Mobile, "MOBILE"},
     {TEnumOrigemRequisicaoExterna_Internet, "INTERNET"},
     {TEnumOrigemRequisicaoExterna_Outros, "OUTROS"},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemRequisicaoExterna_nome));
 
-constexpr Column<::vx::enums::TEnumStatusRequisicaoExterna, std::string_view, 4> kTEnumStatusRequisicaoExterna_code = {{
+constexpr auto kTEnumStatusRequisicaoExterna_code = std::to_array<Entry<::vx::enums::TEnumStatusRequisicaoExterna, std::string_view>>({
     {TEnumStatusRequisicaoExterna_NaoDefinido, ""},
     {TEnumStatusRequisicaoExterna_Recebida, "R"},
     {TEnumStatusRequisicaoExterna_Atendida, "A"},
     {TEnumStatusRequisicaoExterna_Denegada, "D"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusRequisicaoExterna_code));
 
-constexpr Column<::vx::enums::TEnumStatusRequisicaoExterna, std::string_view, 3> kTEnumStatusRequisicaoExterna_StatusRequisicaoExternaFromStr = {{
+constexpr auto kTEnumStatusRequisicaoExterna_StatusRequisicaoExternaFromStr = std::to_array<Entry<::vx::enums::TEnumStatusRequisicaoExterna, std::string_view>>({
     {TEnumStatusRequisicaoExterna_Recebida, "R"},
     {TEnumStatusRequisicaoExterna_Atendida, "A"},
     {TEnumStatusRequisicaoExterna_Denegada, "D"},
-}};
+});
+static_assert(kTEnumStatusRequisicaoExterna_StatusRequisicaoExternaFromStr.size() == 3 && InDeclarationOrder(kTEnumStatusRequisicaoExterna_StatusRequisicaoExternaFromStr));
 
-constexpr Column<::vx::enums::TEnumStatusRequisicaoExterna, std::string_view, 4> kTEnumStatusRequisicaoExterna_desc = {{
+constexpr auto kTEnumStatusRequisicaoExterna_desc = std::to_array<Entry<::vx::enums::TEnumStatusRequisicaoExterna, std::string_view>>({
     {TEnumStatusRequisicaoExterna_NaoDefinido, ""},
     {TEnumStatusRequisicaoExterna_Recebida, "R - Recebida"},
     {TEnumStatusRequisicaoExterna_Atendida, "A - Atendida"},
     {TEnumStatusRequisicaoExterna_Denegada, "D - Denegada"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusRequisicaoExterna_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoRomaneio, std::string_view, 4> kTEnumSituacaoRomaneio_code = {{
+constexpr auto kTEnumSituacaoRomaneio_code = std::to_array<Entry<::vx::enums::TEnumSituacaoRomaneio, std::string_view>>({
     {srAberto, "A"},
     {srCancelado, "C"},
     {srEntregue, "E"},
     {srFechado, "F"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoRomaneio_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoRomaneio, std::string_view, 4> kTEnumSituacaoRomaneio_desc = {{
+constexpr auto kTEnumSituacaoRomaneio_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoRomaneio, std::string_view>>({
     {srAberto, "Aberto"},
     {srCancelado, "Cancelado"},
     {srEntregue, "Entregue"},
     {srFechado, "Fechado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoRomaneio_desc));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/budgets.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Budgets and pre-sale orders.
 #include <array>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "enums/enum_info.h"
-#include "enums/par_lista.h"
 #include "enums/enums_payment.h"
+#include "enums/par_lista.h"
 
 namespace vx::enums {
 
@@ -22,16 +22,18 @@ enum TEnumAprovacaoOrcPeloCliente : uint8_t {
 template <>
 struct EnumInfo<TEnumAprovacaoOrcPeloCliente> {
   static constexpr std::string_view kTypeName = "TEnumAprovacaoOrcPeloCliente";
-  static constexpr std::array<TEnumAprovacaoOrcPeloCliente, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumAprovacaoOrcPeloCliente>({
       TEnumAprovacaoOrcPeloCliente_EmAberto,
       TEnumAprovacaoOrcPeloCliente_Reprovado,
       TEnumAprovacaoOrcPeloCliente_Aprovado,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumAprovacaoOrcPeloCliente_EmAberto",
       "TEnumAprovacaoOrcPeloCliente_Reprovado",
       "TEnumAprovacaoOrcPeloCliente_Aprovado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a budget or pre-sale order: open, sold, concluded, cancelled.
@@ -45,18 +47,20 @@ enum TEnumSituacaoOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoOrc> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoOrc";
-  static constexpr std::array<TEnumSituacaoOrc, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoOrc>({
       TEnumSituacaoOrc_EmAberto,
       TEnumSituacaoOrc_Vendido,
       TEnumSituacaoOrc_Concluido,
       TEnumSituacaoOrc_Cancelado,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoOrc_EmAberto",
       "TEnumSituacaoOrc_Vendido",
       "TEnumSituacaoOrc_Concluido",
       "TEnumSituacaoOrc_Cancelado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of the credit approval of a budget: under approval, refused, approved.
@@ -69,16 +73,18 @@ enum TEnumSituacaoAprovacaoCredito : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoAprovacaoCredito> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoAprovacaoCredito";
-  static constexpr std::array<TEnumSituacaoAprovacaoCredito, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoAprovacaoCredito>({
       TEnumAprovacaoCredito_EmAprovacao,
       TEnumAprovacaoCredito_Reprovado,
       TEnumAprovacaoCredito_Aprovado,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumAprovacaoCredito_EmAprovacao",
       "TEnumAprovacaoCredito_Reprovado",
       "TEnumAprovacaoCredito_Aprovado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a change-log entry of a budget: inclusion, change, deletion.
@@ -91,16 +97,18 @@ enum TEnumTipoLogDAV : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoLogDAV> {
   static constexpr std::string_view kTypeName = "TEnumTipoLogDAV";
-  static constexpr std::array<TEnumTipoLogDAV, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoLogDAV>({
       tlDAVInclusao,
       tlDAVAlteracao,
       tlDAVExclusao,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tlDAVInclusao",
       "tlDAVAlteracao",
       "tlDAVExclusao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How a telesales budget is to be paid: not defined, bank title, current account, open instalment.
@@ -114,18 +122,20 @@ enum TEnumOrcamentoTipoPagamento : uint8_t {
 template <>
 struct EnumInfo<TEnumOrcamentoTipoPagamento> {
   static constexpr std::string_view kTypeName = "TEnumOrcamentoTipoPagamento";
-  static constexpr std::array<TEnumOrcamentoTipoPagamento, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOrcamentoTipoPagamento>({
       TEnumOrcamentoTipoPagamento_NaoDefinido,
       TEnumOrcamentoTipoPagamento_Boleto,
       TEnumOrcamentoTipoPagamento_ContaCorrente,
       TEnumOrcamentoTipoPagamento_ParcelaEmAberto,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumOrcamentoTipoPagamento_NaoDefinido",
       "TEnumOrcamentoTipoPagamento_Boleto",
       "TEnumOrcamentoTipoPagamento_ContaCorrente",
       "TEnumOrcamentoTipoPagamento_ParcelaEmAberto",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How a payment of a budget is received: banks, payment intermediaries, card brands, bank titles, marketplaces' payment services.
@@ -159,7 +169,7 @@ enum TEnumRecebimentoOrc : uint8_t {
 template <>
 struct EnumInfo<TEnumRecebimentoOrc> {
   static constexpr std::string_view kTypeName = "TEnumRecebimentoOrc";
-  static constexpr std::array<TEnumRecebimentoOrc, 24> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRecebimentoOrc>({
       TEnumRecebimentoOrc_NaoDefinido,
       TEnumRecebimentoOrc_BancoBrasil,
       TEnumRecebimentoOrc_Bradesco,
@@ -184,8 +194,8 @@ struct EnumInfo<TEnumRecebimentoOrc> {
       TEnumRecebimentoOrc_Wix,
       TEnumRecebimentoOrc_PayPal,
       TEnumRecebimentoOrc_ContaCorrente,
-  };
-  static constexpr std::array<std::string_view, 24> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumRecebimentoOrc_NaoDefinido",
       "TEnumRecebimentoOrc_BancoBrasil",
       "TEnumRecebimentoOrc_Bradesco",
@@ -210,7 +220,9 @@ struct EnumInfo<TEnumRecebimentoOrc> {
       "TEnumRecebimentoOrc_Wix",
       "TEnumRecebimentoOrc_PayPal",
       "TEnumRecebimentoOrc_ContaCorrente",
-  };
+  });
+  static_assert(kIdentifiers.size() == 24 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a pre-sale order: DAV, DAV for a service order, pre-sale.
@@ -224,18 +236,20 @@ enum TEnumTipoPedido : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoPedido> {
   static constexpr std::string_view kTypeName = "TEnumTipoPedido";
-  static constexpr std::array<TEnumTipoPedido, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoPedido>({
       tpDAV,
       tpDAVOS,
       tpPrevenda,
       tpDAVNulo,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tpDAV",
       "tpDAVOS",
       "tpPrevenda",
       "tpDAVNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Channel of an external request that created or changed a budget or budget item: mobile, internet, others.
@@ -249,18 +263,20 @@ enum TEnumOrigemRequisicaoExterna : uint8_t {
 template <>
 struct EnumInfo<TEnumOrigemRequisicaoExterna> {
   static constexpr std::string_view kTypeName = "TEnumOrigemRequisicaoExterna";
-  static constexpr std::array<TEnumOrigemRequisicaoExterna, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOrigemRequisicaoExterna>({
       TEnumOrigemRequisicaoExterna_NaoDefinido,
       TEnumOrigemRequisicaoExterna_Mobile,
       TEnumOrigemRequisicaoExterna_Internet,
       TEnumOrigemRequisicaoExterna_Outros,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumOrigemRequisicaoExterna_NaoDefinido",
       "TEnumOrigemRequisicaoExterna_Mobile",
       "TEnumOrigemRequisicaoExterna_Internet",
       "TEnumOrigemRequisicaoExterna_Outros",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of an external request: received, attended, refused.
@@ -274,18 +290,20 @@ enum TEnumStatusRequisicaoExterna : uint8_t {
 template <>
 struct EnumInfo<TEnumStatusRequisicaoExterna> {
   static constexpr std::string_view kTypeName = "TEnumStatusRequisicaoExterna";
-  static constexpr std::array<TEnumStatusRequisicaoExterna, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumStatusRequisicaoExterna>({
       TEnumStatusRequisicaoExterna_NaoDefinido,
       TEnumStatusRequisicaoExterna_Recebida,
       TEnumStatusRequisicaoExterna_Atendida,
       TEnumStatusRequisicaoExterna_Denegada,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumStatusRequisicaoExterna_NaoDefinido",
       "TEnumStatusRequisicaoExterna_Recebida",
       "TEnumStatusRequisicaoExterna_Atendida",
       "TEnumStatusRequisicaoExterna_Denegada",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a delivery manifest that groups budgets for delivery: open, cancelled, delivered, closed.
@@ -299,18 +317,20 @@ enum TEnumSituacaoRomaneio : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoRomaneio> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoRomaneio";
-  static constexpr std::array<TEnumSituacaoRomaneio, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoRomaneio>({
       srAberto,
       srCancelado,
       srEntregue,
       srFechado,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "srAberto",
       "srCancelado",
       "srEntregue",
       "srFechado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/campaigns.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_campaigns.h"
 
 #include "enums/enum_converter.h"
@@ -9,97 +9,113 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumCanalDeAplicacaoCampanha, std::string_view, 3> kTEnumCanalDeAplicacaoCampanha_code = {{
+constexpr auto kTEnumCanalDeAplicacaoCampanha_code = std::to_array<Entry<::vx::enums::TEnumCanalDeAplicacaoCampanha, std::string_view>>({
     {TEnumCanalDeAplicacaoCampanha_Todos, "T"},
     {TEnumCanalDeAplicacaoCampanha_Loja, "L"},
     {TEnumCanalDeAplicacaoCampanha_Omnichannel, "O"},
-}};
+});
+static_assert(CoversAll(kTEnumCanalDeAplicacaoCampanha_code));
 
-constexpr Column<::vx::enums::TEnumCanalDeAplicacaoCampanha, std::string_view, 3> kTEnumCanalDeAplicacaoCampanha_desc = {{
+constexpr auto kTEnumCanalDeAplicacaoCampanha_desc = std::to_array<Entry<::vx::enums::TEnumCanalDeAplicacaoCampanha, std::string_view>>({
     {TEnumCanalDeAplicacaoCampanha_Todos, "T - Todos"},
     {TEnumCanalDeAplicacaoCampanha_Loja, "L - Loja"},
     {TEnumCanalDeAplicacaoCampanha_Omnichannel, "O - Omnichannel"},
-}};
+});
+static_assert(CoversAll(kTEnumCanalDeAplicacaoCampanha_desc));
 
-constexpr Column<::vx::enums::TEnumRegraAcordoComercialCampanha, std::string_view, 2> kTEnumRegraAcordoComercialCampanha_code = {{
+constexpr auto kTEnumRegraAcordoComercialCampanha_code = std::to_array<Entry<::vx::enums::TEnumRegraAcordoComercialCampanha, std::string_view>>({
     {TEnumRegraAcordoComercialCampanha_MantemAcordo, "M"},
     {TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco, "A"},
-}};
+});
+static_assert(CoversAll(kTEnumRegraAcordoComercialCampanha_code));
 
-constexpr Column<::vx::enums::TEnumRegraAcordoComercialCampanha, std::string_view, 2> kTEnumRegraAcordoComercialCampanha_desc = {{
+constexpr auto kTEnumRegraAcordoComercialCampanha_desc = std::to_array<Entry<::vx::enums::TEnumRegraAcordoComercialCampanha, std::string_view>>({
     {TEnumRegraAcordoComercialCampanha_MantemAcordo, "M - Mantém Acordo"},
     {TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco, "A - Aplica melhor preço para consumidor"},
-}};
+});
+static_assert(CoversAll(kTEnumRegraAcordoComercialCampanha_desc));
 
-constexpr Column<::vx::enums::TEnumTipoAplicacaoCampanha, std::string_view, 2> kTEnumTipoAplicacaoCampanha_code = {{
+constexpr auto kTEnumTipoAplicacaoCampanha_code = std::to_array<Entry<::vx::enums::TEnumTipoAplicacaoCampanha, std::string_view>>({
     {TEnumTipoAplicacaoCampanha_Livre, "L"},
     {TEnumTipoAplicacaoCampanha_PorCupom, "P"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoAplicacaoCampanha_code));
 
-constexpr Column<::vx::enums::TEnumTipoAplicacaoCampanha, std::string_view, 2> kTEnumTipoAplicacaoCampanha_desc = {{
+constexpr auto kTEnumTipoAplicacaoCampanha_desc = std::to_array<Entry<::vx::enums::TEnumTipoAplicacaoCampanha, std::string_view>>({
     {TEnumTipoAplicacaoCampanha_Livre, "L - Lives"},
     {TEnumTipoAplicacaoCampanha_PorCupom, "P - Por Cupom"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoAplicacaoCampanha_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDeGatilhoCampanha, std::string_view, 2> kTEnumTipoDeGatilhoCampanha_code = {{
+constexpr auto kTEnumTipoDeGatilhoCampanha_code = std::to_array<Entry<::vx::enums::TEnumTipoDeGatilhoCampanha, std::string_view>>({
     {TEnumTipoDeGatilhoCampanha_OpAtual, "O"},
     {TEnumTipoDeGatilhoCampanha_OpFutura, "F"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDeGatilhoCampanha_code));
 
-constexpr Column<::vx::enums::TEnumTipoDeGatilhoCampanha, std::string_view, 2> kTEnumTipoDeGatilhoCampanha_desc = {{
+constexpr auto kTEnumTipoDeGatilhoCampanha_desc = std::to_array<Entry<::vx::enums::TEnumTipoDeGatilhoCampanha, std::string_view>>({
     {TEnumTipoDeGatilhoCampanha_OpAtual, "O - Para operação atual"},
     {TEnumTipoDeGatilhoCampanha_OpFutura, "F - Cupom para uso futuro"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDeGatilhoCampanha_desc));
 
-constexpr Column<::vx::enums::TEnumTipoObrigatoriedadeGatilhoCampanha, std::string_view, 2> kTEnumTipoObrigatoriedadeGatilhoCampanha_code = {{
+constexpr auto kTEnumTipoObrigatoriedadeGatilhoCampanha_code = std::to_array<Entry<::vx::enums::TEnumTipoObrigatoriedadeGatilhoCampanha, std::string_view>>({
     {TEnumTipoObrigatoriedadeGatilhoCampanha_ApenasUm, "U"},
     {TEnumTipoObrigatoriedadeGatilhoCampanha_Todas, "T"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoObrigatoriedadeGatilhoCampanha_code));
 
-constexpr Column<::vx::enums::TEnumTipoObrigatoriedadeGatilhoCampanha, std::string_view, 2> kTEnumTipoObrigatoriedadeGatilhoCampanha_desc = {{
+constexpr auto kTEnumTipoObrigatoriedadeGatilhoCampanha_desc = std::to_array<Entry<::vx::enums::TEnumTipoObrigatoriedadeGatilhoCampanha, std::string_view>>({
     {TEnumTipoObrigatoriedadeGatilhoCampanha_ApenasUm, "U - Apenas uma das regras aplicadas sobre os produtos"},
     {TEnumTipoObrigatoriedadeGatilhoCampanha_Todas, "T - Todas as regras aplicadas sobre os produtos"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoObrigatoriedadeGatilhoCampanha_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDescontoAplicadoCampanha, std::string_view, 3> kTEnumTipoDescontoAplicadoCampanha_code = {{
+constexpr auto kTEnumTipoDescontoAplicadoCampanha_code = std::to_array<Entry<::vx::enums::TEnumTipoDescontoAplicadoCampanha, std::string_view>>({
     {TEnumTipoDescontoAplicadoCampanha_PrecoFixo, "F"},
     {TEnumTipoDescontoAplicadoCampanha_Percentual, "P"},
     {TEnumTipoDescontoAplicadoCampanha_Valor, "V"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDescontoAplicadoCampanha_code));
 
-constexpr Column<::vx::enums::TEnumTipoDescontoAplicadoCampanha, std::string_view, 3> kTEnumTipoDescontoAplicadoCampanha_desc = {{
+constexpr auto kTEnumTipoDescontoAplicadoCampanha_desc = std::to_array<Entry<::vx::enums::TEnumTipoDescontoAplicadoCampanha, std::string_view>>({
     {TEnumTipoDescontoAplicadoCampanha_PrecoFixo, "F - Preço Fixo por Produto"},
     {TEnumTipoDescontoAplicadoCampanha_Percentual, "P - Percentual"},
     {TEnumTipoDescontoAplicadoCampanha_Valor, "V - Valor"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDescontoAplicadoCampanha_desc));
 
-constexpr Column<::vx::enums::TEnumTipoCodigoImpressoCupomDeDesconto, std::string_view, 2> kTEnumTipoCodigoImpressoCupomDeDesconto_code = {{
+constexpr auto kTEnumTipoCodigoImpressoCupomDeDesconto_code = std::to_array<Entry<::vx::enums::TEnumTipoCodigoImpressoCupomDeDesconto, std::string_view>>({
     {TEnumTipoCodigoImpressoCupomDeDesconto_Barras, "B"},
     {TEnumTipoCodigoImpressoCupomDeDesconto_QRCode, "Q"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCodigoImpressoCupomDeDesconto_code));
 
-constexpr Column<::vx::enums::TEnumTipoCodigoImpressoCupomDeDesconto, std::string_view, 2> kTEnumTipoCodigoImpressoCupomDeDesconto_desc = {{
+constexpr auto kTEnumTipoCodigoImpressoCupomDeDesconto_desc = std::to_array<Entry<::vx::enums::TEnumTipoCodigoImpressoCupomDeDesconto, std::string_view>>({
     {TEnumTipoCodigoImpressoCupomDeDesconto_Barras, "B - Barras"},
     {TEnumTipoCodigoImpressoCupomDeDesconto_QRCode, "Q - QR-Code"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCodigoImpressoCupomDeDesconto_desc));
 
-constexpr Column<::vx::enums::TEnumTipoBonus, std::string_view, 5> kTEnumTipoBonus_code = {{
+constexpr auto kTEnumTipoBonus_code = std::to_array<Entry<::vx::enums::TEnumTipoBonus, std::string_view>>({
     {tbBonusCliente, "C"},
     {tbBonusIndicador, "I"},
     {tbBonusVendedor, "V"},
     {tbBonusVendas, "X"},
     {tbBonusOutros, "O"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoBonus_code));
 
-constexpr Column<::vx::enums::TEnumTipoBonus, std::string_view, 5> kTEnumTipoBonus_desc = {{
+constexpr auto kTEnumTipoBonus_desc = std::to_array<Entry<::vx::enums::TEnumTipoBonus, std::string_view>>({
     {tbBonusCliente, "C - Bônus concedido como cliente"},
     {tbBonusIndicador, "I - Bônus concedido como indicador"},
     {tbBonusVendedor, "V - Bônus concedido como vendedor"},
     {tbBonusVendas, "X - Bônus referente à vendas"},
     {tbBonusOutros, "O - Outros"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoBonus_desc));
 
-constexpr Column<::vx::enums::TEnumStatusReservaFidelidade, std::string_view, 8> kTEnumStatusReservaFidelidade_code = {{
+constexpr auto kTEnumStatusReservaFidelidade_code = std::to_array<Entry<::vx::enums::TEnumStatusReservaFidelidade, std::string_view>>({
     {rfCancelamentoEmAndamento, "CA"},
     {rfCancelamentoRealizado, "CR"},
     {rfConfirmacaoEmAndamento, "AA"},
@@ -108,9 +124,10 @@ constexpr Column<::vx::enums::TEnumStatusReservaFidelidade, std::string_view, 8>
     {rfDevolucaoRealizado, "DR"},
     {rfReservaEmAndamento, "RA"},
     {rfReservaRealizada, "RR"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusReservaFidelidade_code));
 
-constexpr Column<::vx::enums::TEnumStatusReservaFidelidade, std::string_view, 8> kTEnumStatusReservaFidelidade_desc = {{
+constexpr auto kTEnumStatusReservaFidelidade_desc = std::to_array<Entry<::vx::enums::TEnumStatusReservaFidelidade, std::string_view>>({
     {rfCancelamentoEmAndamento, "Cancelamento da Reserva em andamento."},
     {rfCancelamentoRealizado, "Reserva cancelada com sucesso!"},
     {rfConfirmacaoEmAndamento, "Confirmação da Reserva em andamento."},
@@ -119,7 +136,8 @@ constexpr Column<::vx::enums::TEnumStatusReservaFidelidade, std::string_view, 8>
     {rfDevolucaoRealizado, "Devolução da venda confirmada com sucesso!"},
     {rfReservaEmAndamento, "Reserva de saldo em andamento."},
     {rfReservaRealizada, "Reserva de saldo realizada com sucesso."},
-}};
+});
+static_assert(CoversAll(kTEnumStatusReservaFidelidade_desc));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/campaigns.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Discount campaigns, coupons, bonus and loyalty.
 #include <array>
 #include <cstdint>
@@ -21,16 +21,18 @@ enum TEnumCanalDeAplicacaoCampanha : uint8_t {
 template <>
 struct EnumInfo<TEnumCanalDeAplicacaoCampanha> {
   static constexpr std::string_view kTypeName = "TEnumCanalDeAplicacaoCampanha";
-  static constexpr std::array<TEnumCanalDeAplicacaoCampanha, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCanalDeAplicacaoCampanha>({
       TEnumCanalDeAplicacaoCampanha_Todos,
       TEnumCanalDeAplicacaoCampanha_Loja,
       TEnumCanalDeAplicacaoCampanha_Omnichannel,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumCanalDeAplicacaoCampanha_Todos",
       "TEnumCanalDeAplicacaoCampanha_Loja",
       "TEnumCanalDeAplicacaoCampanha_Omnichannel",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // What a campaign does when the customer has a commercial agreement price: keep the agreement, or apply the better price for the consumer.
@@ -42,14 +44,16 @@ enum TEnumRegraAcordoComercialCampanha : uint8_t {
 template <>
 struct EnumInfo<TEnumRegraAcordoComercialCampanha> {
   static constexpr std::string_view kTypeName = "TEnumRegraAcordoComercialCampanha";
-  static constexpr std::array<TEnumRegraAcordoComercialCampanha, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRegraAcordoComercialCampanha>({
       TEnumRegraAcordoComercialCampanha_MantemAcordo,
       TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumRegraAcordoComercialCampanha_MantemAcordo",
       "TEnumRegraAcordoComercialCampanha_AplicaMelhorPreco",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How a campaign is applied: freely, or only with a coupon.
@@ -61,14 +65,16 @@ enum TEnumTipoAplicacaoCampanha : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoAplicacaoCampanha> {
   static constexpr std::string_view kTypeName = "TEnumTipoAplicacaoCampanha";
-  static constexpr std::array<TEnumTipoAplicacaoCampanha, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoAplicacaoCampanha>({
       TEnumTipoAplicacaoCampanha_Livre,
       TEnumTipoAplicacaoCampanha_PorCupom,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoAplicacaoCampanha_Livre",
       "TEnumTipoAplicacaoCampanha_PorCupom",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of trigger of a campaign: the current operation, or a coupon for future use.
@@ -80,14 +86,16 @@ enum TEnumTipoDeGatilhoCampanha : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDeGatilhoCampanha> {
   static constexpr std::string_view kTypeName = "TEnumTipoDeGatilhoCampanha";
-  static constexpr std::array<TEnumTipoDeGatilhoCampanha, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDeGatilhoCampanha>({
       TEnumTipoDeGatilhoCampanha_OpAtual,
       TEnumTipoDeGatilhoCampanha_OpFutura,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDeGatilhoCampanha_OpAtual",
       "TEnumTipoDeGatilhoCampanha_OpFutura",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How many rules of a campaign trigger must hold for the products: any one of them, or all.
@@ -99,14 +107,16 @@ enum TEnumTipoObrigatoriedadeGatilhoCampanha : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoObrigatoriedadeGatilhoCampanha> {
   static constexpr std::string_view kTypeName = "TEnumTipoObrigatoriedadeGatilhoCampanha";
-  static constexpr std::array<TEnumTipoObrigatoriedadeGatilhoCampanha, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoObrigatoriedadeGatilhoCampanha>({
       TEnumTipoObrigatoriedadeGatilhoCampanha_ApenasUm,
       TEnumTipoObrigatoriedadeGatilhoCampanha_Todas,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoObrigatoriedadeGatilhoCampanha_ApenasUm",
       "TEnumTipoObrigatoriedadeGatilhoCampanha_Todas",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of the discount that a campaign applies: fixed price per product, percentage, amount.
@@ -119,16 +129,18 @@ enum TEnumTipoDescontoAplicadoCampanha : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDescontoAplicadoCampanha> {
   static constexpr std::string_view kTypeName = "TEnumTipoDescontoAplicadoCampanha";
-  static constexpr std::array<TEnumTipoDescontoAplicadoCampanha, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDescontoAplicadoCampanha>({
       TEnumTipoDescontoAplicadoCampanha_PrecoFixo,
       TEnumTipoDescontoAplicadoCampanha_Percentual,
       TEnumTipoDescontoAplicadoCampanha_Valor,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDescontoAplicadoCampanha_PrecoFixo",
       "TEnumTipoDescontoAplicadoCampanha_Percentual",
       "TEnumTipoDescontoAplicadoCampanha_Valor",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Symbology printed on a discount coupon: bar code or QR code.
@@ -140,14 +152,16 @@ enum TEnumTipoCodigoImpressoCupomDeDesconto : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoCodigoImpressoCupomDeDesconto> {
   static constexpr std::string_view kTypeName = "TEnumTipoCodigoImpressoCupomDeDesconto";
-  static constexpr std::array<TEnumTipoCodigoImpressoCupomDeDesconto, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoCodigoImpressoCupomDeDesconto>({
       TEnumTipoCodigoImpressoCupomDeDesconto_Barras,
       TEnumTipoCodigoImpressoCupomDeDesconto_QRCode,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoCodigoImpressoCupomDeDesconto_Barras",
       "TEnumTipoCodigoImpressoCupomDeDesconto_QRCode",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a bonus credit: granted to the customer, to the person who indicated the customer, to the salesperson, for sales, or other.
@@ -162,20 +176,22 @@ enum TEnumTipoBonus : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoBonus> {
   static constexpr std::string_view kTypeName = "TEnumTipoBonus";
-  static constexpr std::array<TEnumTipoBonus, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoBonus>({
       tbBonusCliente,
       tbBonusIndicador,
       tbBonusVendedor,
       tbBonusVendas,
       tbBonusOutros,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tbBonusCliente",
       "tbBonusIndicador",
       "tbBonusVendedor",
       "tbBonusVendas",
       "tbBonusOutros",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Step of a balance reservation with the loyalty service: two-letter codes, the first letter for the operation and the second for in progress or done.
@@ -193,7 +209,7 @@ enum TEnumStatusReservaFidelidade : uint8_t {
 template <>
 struct EnumInfo<TEnumStatusReservaFidelidade> {
   static constexpr std::string_view kTypeName = "TEnumStatusReservaFidelidade";
-  static constexpr std::array<TEnumStatusReservaFidelidade, 8> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumStatusReservaFidelidade>({
       rfCancelamentoEmAndamento,
       rfCancelamentoRealizado,
       rfConfirmacaoEmAndamento,
@@ -202,8 +218,8 @@ struct EnumInfo<TEnumStatusReservaFidelidade> {
       rfDevolucaoRealizado,
       rfReservaEmAndamento,
       rfReservaRealizada,
-  };
-  static constexpr std::array<std::string_view, 8> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "rfCancelamentoEmAndamento",
       "rfCancelamentoRealizado",
       "rfConfirmacaoEmAndamento",
@@ -212,7 +228,9 @@ struct EnumInfo<TEnumStatusReservaFidelidade> {
       "rfDevolucaoRealizado",
       "rfReservaEmAndamento",
       "rfReservaRealizada",
-  };
+  });
+  static_assert(kIdentifiers.size() == 8 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/database_load.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_database_load.h"
 
 #include "enums/enum_converter.h"
@@ -9,7 +9,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumBancoDados, int32_t, 7> kTEnumBancoDados_int = {{
+constexpr auto kTEnumBancoDados_int = std::to_array<Entry<::vx::enums::TEnumBancoDados, int32_t>>({
     {bdOracle, 0},
     {bdPostgreSQL, 1},
     {bdODBC, 2},
@@ -17,9 +17,10 @@ constexpr Column<::vx::enums::TEnumBancoDados, int32_t, 7> kTEnumBancoDados_int 
     {bdFirebird, 4},
     {bdSQLServer, 5},
     {bdVazio, -1},
-}};
+});
+static_assert(CoversAll(kTEnumBancoDados_int));
 
-constexpr Column<::vx::enums::TEnumBancoDados, std::string_view, 7> kTEnumBancoDados_code = {{
+constexpr auto kTEnumBancoDados_code = std::to_array<Entry<::vx::enums::TEnumBancoDados, std::string_view>>({
     {bdOracle, "ORA"},
     {bdPostgreSQL, "PG"},
     {bdODBC, "ODBC"},
@@ -27,21 +28,23 @@ constexpr Column<::vx::enums::TEnumBancoDados, std::string_view, 7> kTEnumBancoD
     {bdFirebird, "Firebird"},
     {bdSQLServer, "SQLServer"},
     {bdVazio, ""},
-}};
+});
+static_assert(CoversAll(kTEnumBancoDados_code));
 
-constexpr Column<::vx::enums::TEnumBancoDados, std::string_view, 9> kTEnumBancoDados_BancoDadosFromStr = {{
+constexpr auto kTEnumBancoDados_BancoDadosFromStr = std::to_array<Entry<::vx::enums::TEnumBancoDados, std::string_view>>({
     {bdOracle, "ORA"},
-    {bdPostgreSQL, "PG"},
-    {bdODBC, "ODBC"},
-    {bdOraClient, "OraClient"},
-    {bdFirebird, "Firebird"},
-    {bdSQLServer, "SQLServer"},
-    {bdVazio, ""},
     {bdOracle, "Oracle"},
+    {bdPostgreSQL, "PG"},
     {bdPostgreSQL, "PostgreSQL"},
-}};
+    {bdODBC, "ODBC"},
+    {bdOraClient, "OraClient"},
+    {bdFirebird, "Firebird"},
+    {bdSQLServer, "SQLServer"},
+    {bdVazio, ""},
+});
+static_assert(kTEnumBancoDados_BancoDadosFromStr.size() == 9 && InDeclarationOrder(kTEnumBancoDados_BancoDadosFromStr, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumBancoDados, std::string_view, 7> kTEnumBancoDados_desc = {{
+constexpr auto kTEnumBancoDados_desc = std::to_array<Entry<::vx::enums::TEnumBancoDados, std::string_view>>({
     {bdOracle, "Oracle"},
     {bdPostgreSQL, "PostgreSQL"},
     {bdODBC, "ODBC"},
@@ -49,37 +52,52 @@ constexpr Column<::vx::enums::TEnumBancoDados, std::string_view, 7> kTEnumBancoD
     {bdFirebird, "Firebird"},
     {bdSQLServer, "SQLServer"},
     {bdVazio, "Nenhum"},
-}};
+});
+static_assert(CoversAll(kTEnumBancoDados_desc));
 
-constexpr std::array<::vx::enums::TEnumBancoDados, 7> kTEnumBancoDados_BancoDadosGetListOrder = {bdVazio, bdOracle, bdPostgreSQL, bdODBC, bdOraClient, bdFirebird, bdSQLServer};
+constexpr auto kTEnumBancoDados_list = std::to_array<::vx::enums::TEnumBancoDados>({
+    bdVazio,
+    bdOracle,
+    bdPostgreSQL,
+    bdODBC,
+    bdOraClient,
+    bdFirebird,
+    bdSQLServer,
+});
+static_assert(kTEnumBancoDados_list.size() == 7);
 
-constexpr Column<::vx::enums::TEnumTipoConexao, int32_t, 3> kTEnumTipoConexao_int = {{
+constexpr auto kTEnumTipoConexao_int = std::to_array<Entry<::vx::enums::TEnumTipoConexao, int32_t>>({
     {tcBancoDados, 0},
     {tcXML, 1},
     {tcJSON, 2},
-}};
+});
+static_assert(CoversAll(kTEnumTipoConexao_int));
 
-constexpr Column<::vx::enums::TEnumTipoConexao, std::string_view, 3> kTEnumTipoConexao_desc = {{
+constexpr auto kTEnumTipoConexao_desc = std::to_array<Entry<::vx::enums::TEnumTipoConexao, std::string_view>>({
     {tcBancoDados, "Banco de Dados"},
     {tcXML, "XML"},
     {tcJSON, "JSON"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoConexao_desc));
 
-constexpr Column<::vx::enums::TEnumArquivoBDTipo, std::string_view, 2> kTEnumArquivoBDTipo_code = {{
+constexpr auto kTEnumArquivoBDTipo_code = std::to_array<Entry<::vx::enums::TEnumArquivoBDTipo, std::string_view>>({
     {TEnumArquivoBDTipo_NaoDefinido, "N"},
     {TEnumArquivoBDTipo_RemessaCNAB, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumArquivoBDTipo_code));
 
-constexpr Column<::vx::enums::TEnumArquivoBDTipo, std::string_view, 1> kTEnumArquivoBDTipo_ArquivoBDTipoFromStr = {{
+constexpr auto kTEnumArquivoBDTipo_ArquivoBDTipoFromStr = std::to_array<Entry<::vx::enums::TEnumArquivoBDTipo, std::string_view>>({
     {TEnumArquivoBDTipo_RemessaCNAB, "R"},
-}};
+});
+static_assert(kTEnumArquivoBDTipo_ArquivoBDTipoFromStr.size() == 1 && InDeclarationOrder(kTEnumArquivoBDTipo_ArquivoBDTipoFromStr));
 
-constexpr Column<::vx::enums::TEnumArquivoBDTipo, std::string_view, 2> kTEnumArquivoBDTipo_desc = {{
+constexpr auto kTEnumArquivoBDTipo_desc = std::to_array<Entry<::vx::enums::TEnumArquivoBDTipo, std::string_view>>({
     {TEnumArquivoBDTipo_NaoDefinido, "N - Não definido"},
     {TEnumArquivoBDTipo_RemessaCNAB, "R - Remessa CNAB"},
-}};
+});
+static_assert(CoversAll(kTEnumArquivoBDTipo_desc));
 
-constexpr Column<::vx::enums::TEnumTabelaCargaPOS, std::string_view, 89> kTEnumTabelaCargaPOS_name = {{
+constexpr auto kTEnumTabelaCargaPOS_name = std::to_array<Entry<::vx::enums::TEnumTabelaCargaPOS, std::string_view>>({
     {TEnumTabelaCargaPOS_Participante, "PARTICIPANTE"},
     {TEnumTabelaCargaPOS_Endereco, "ENDERECO"},
     {TEnumTabelaCargaPOS_Fornecedor, "FORNECEDOR"},
@@ -169,33 +187,38 @@ constexpr Column<::vx::enums::TEnumTabelaCargaPOS, std::string_view, 89> kTEnumT
     {TEnumTabelaCargaPOS_ProdutoFilial, "PRODUTOFILIAL"},
     {TEnumTabelaCargaPOS_UniaoDeGrades, "UNIAODEGRADES"},
     {TEnumTabelaCargaPOS_Exclusao, "EXCLUSAO"},
-}};
+});
+static_assert(CoversAll(kTEnumTabelaCargaPOS_name));
 
-constexpr Column<::vx::enums::TEnumStatusImportacao, int32_t, 3> kTEnumStatusImportacao_int = {{
+constexpr auto kTEnumStatusImportacao_int = std::to_array<Entry<::vx::enums::TEnumStatusImportacao, int32_t>>({
     {siImportar, 0},
     {siOk, 1},
     {siErro, 2},
-}};
+});
+static_assert(CoversAll(kTEnumStatusImportacao_int));
 
-constexpr Column<::vx::enums::TEnumStatusImportacao, std::string_view, 3> kTEnumStatusImportacao_desc = {{
+constexpr auto kTEnumStatusImportacao_desc = std::to_array<Entry<::vx::enums::TEnumStatusImportacao, std::string_view>>({
     {siImportar, "0-A Importar"},
     {siOk, "1-Importado"},
     {siErro, "2-Erro na Importação"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusImportacao_desc));
 
-constexpr Column<::vx::enums::TEnumTipoLogMiddleware, int32_t, 3> kTEnumTipoLogMiddleware_int = {{
+constexpr auto kTEnumTipoLogMiddleware_int = std::to_array<Entry<::vx::enums::TEnumTipoLogMiddleware, int32_t>>({
     {TEnumTipoLogMiddleware_Operacao, 0},
     {TEnumTipoLogMiddleware_Aviso, 1},
     {TEnumTipoLogMiddleware_Erro, 2},
-}};
+});
+static_assert(CoversAll(kTEnumTipoLogMiddleware_int));
 
-constexpr Column<::vx::enums::TEnumTipoLogMiddleware, std::string_view, 3> kTEnumTipoLogMiddleware_desc = {{
+constexpr auto kTEnumTipoLogMiddleware_desc = std::to_array<Entry<::vx::enums::TEnumTipoLogMiddleware, std::string_view>>({
     {TEnumTipoLogMiddleware_Operacao, "0 - Operação"},
     {TEnumTipoLogMiddleware_Aviso, "1 - Aviso"},
     {TEnumTipoLogMiddleware_Erro, "2 - Erro"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoLogMiddleware_desc));
 
-constexpr Column<::vx::enums::TEnumOrigemLogMiddleware, int32_t, 9> kTEnumOrigemLogMiddleware_int = {{
+constexpr auto kTEnumOrigemLogMiddleware_int = std::to_array<Entry<::vx::enums::TEnumOrigemLogMiddleware, int32_t>>({
     {TEnumOrigemLogMiddleware_Middleware, 0},
     {TEnumOrigemLogMiddleware_IntegracaoZevu, 1},
     {TEnumOrigemLogMiddleware_IntegracaoMercos, 2},
@@ -205,9 +228,10 @@ constexpr Column<::vx::enums::TEnumOrigemLogMiddleware, int32_t, 9> kTEnumOrigem
     {TEnumOrigemLogMiddleware_IntegracaoGimplus, 6},
     {TEnumOrigemLogMiddleware_IntegracaoFraga, 7},
     {TEnumOrigemLogMiddleware_IntegracaoWebStore, 8},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemLogMiddleware_int));
 
-constexpr Column<::vx::enums::TEnumOrigemLogMiddleware, std::string_view, 9> kTEnumOrigemLogMiddleware_desc = {{
+constexpr auto kTEnumOrigemLogMiddleware_desc = std::to_array<Entry<::vx::enums::TEnumOrigemLogMiddleware, std::string_view>>({
     {TEnumOrigemLogMiddleware_Middleware, "0 - Middleware"},
     {TEnumOrigemLogMiddleware_IntegracaoZevu, "1 - Integração Zevu"},
     {TEnumOrigemLogMiddleware_IntegracaoMercos, "2 - Integração Mercos"},
@@ -217,19 +241,22 @@ constexpr Column<::vx::enums::TEnumOrigemLogMiddleware, std::string_view, 9> kTE
     {TEnumOrigemLogMiddleware_IntegracaoGimplus, "6 - Integração Gimplus"},
     {TEnumOrigemLogMiddleware_IntegracaoFraga, "7 - Integração Fraga"},
     {TEnumOrigemLogMiddleware_IntegracaoWebStore, "8 - Integração WebStore"},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemLogMiddleware_desc));
 
-constexpr Column<::vx::enums::TEnumConexaoMiddlewareTipoRetorno, std::string_view, 2> kTEnumConexaoMiddlewareTipoRetorno_code = {{
+constexpr auto kTEnumConexaoMiddlewareTipoRetorno_code = std::to_array<Entry<::vx::enums::TEnumConexaoMiddlewareTipoRetorno, std::string_view>>({
     {TEnumConexaoMiddlewareTipoRetorno_Simples, "S"},
     {TEnumConexaoMiddlewareTipoRetorno_Completo, "C"},
-}};
+});
+static_assert(CoversAll(kTEnumConexaoMiddlewareTipoRetorno_code));
 
-constexpr Column<::vx::enums::TEnumConexaoMiddlewareTipoRetorno, std::string_view, 2> kTEnumConexaoMiddlewareTipoRetorno_desc = {{
+constexpr auto kTEnumConexaoMiddlewareTipoRetorno_desc = std::to_array<Entry<::vx::enums::TEnumConexaoMiddlewareTipoRetorno, std::string_view>>({
     {TEnumConexaoMiddlewareTipoRetorno_Simples, "S - Simples"},
     {TEnumConexaoMiddlewareTipoRetorno_Completo, "C - Completo"},
-}};
+});
+static_assert(CoversAll(kTEnumConexaoMiddlewareTipoRetorno_desc));
 
-constexpr Column<::vx::enums::TEnumAPIResultCod, std::string_view, 11> kTEnumAPIResultCod_code = {{
+constexpr auto kTEnumAPIResultCod_code = std::to_array<Entry<::vx::enums::TEnumAPIResultCod, std::string_view>>({
     {TEnumAPIResultCodNaoDefinido, ""},
     {TEnumAPIResultCodEventoNaoLocalizado, "-2"},
     {TEnumAPIResultCodGuardaNaoLocalizada, "-1"},
@@ -241,54 +268,62 @@ constexpr Column<::vx::enums::TEnumAPIResultCod, std::string_view, 11> kTEnumAPI
     {TEnumAPIResultCodNFeRejeicaoErro, "6"},
     {TEnumAPIResultCodNFeSefazOffline, "7"},
     {TEnumAPIResultCodConsultaSemDados, "8"},
-}};
+});
+static_assert(CoversAll(kTEnumAPIResultCod_code));
 
-constexpr Column<::vx::enums::TEnumJobs, std::string_view, 2> kTEnumJobs_code = {{
+constexpr auto kTEnumJobs_code = std::to_array<Entry<::vx::enums::TEnumJobs, std::string_view>>({
     {TEnumJobs_JobMaterializaCustoVenda, "JOB_MATERIALIZACUSTOVENDA"},
     {TEnumJobs_JobClassificaAbcXyz, "JOB_CLASSIFICAABCXYZ"},
-}};
+});
+static_assert(CoversAll(kTEnumJobs_code));
 
-constexpr Column<::vx::enums::TEnumTipoOperacaoDAO, std::string_view, 3> kTEnumTipoOperacaoDAO_text = {{
+constexpr auto kTEnumTipoOperacaoDAO_text = std::to_array<Entry<::vx::enums::TEnumTipoOperacaoDAO, std::string_view>>({
     {todInsert, "inserir"},
     {todUpdate, "atualizar"},
     {todDelete, "excluir"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoOperacaoDAO_text));
 
-constexpr Column<::vx::enums::TEnumParamCfgSistemaTipo, std::string_view, 6> kTEnumParamCfgSistemaTipo_code = {{
+constexpr auto kTEnumParamCfgSistemaTipo_code = std::to_array<Entry<::vx::enums::TEnumParamCfgSistemaTipo, std::string_view>>({
     {TEnumParamCfgSistemaTipo_NaoInformado, ""},
     {TEnumParamCfgSistemaTipo_Texto, "T"},
     {TEnumParamCfgSistemaTipo_Numerico, "N"},
     {TEnumParamCfgSistemaTipo_Inteiro, "I"},
     {TEnumParamCfgSistemaTipo_Booleano, "B"},
     {TEnumParamCfgSistemaTipo_Data, "D"},
-}};
+});
+static_assert(CoversAll(kTEnumParamCfgSistemaTipo_code));
 
-constexpr Column<::vx::enums::TEnumParamCfgSistemaTipo, std::string_view, 6> kTEnumParamCfgSistemaTipo_desc = {{
+constexpr auto kTEnumParamCfgSistemaTipo_desc = std::to_array<Entry<::vx::enums::TEnumParamCfgSistemaTipo, std::string_view>>({
     {TEnumParamCfgSistemaTipo_NaoInformado, "Não informado"},
     {TEnumParamCfgSistemaTipo_Texto, "T - Texto"},
     {TEnumParamCfgSistemaTipo_Numerico, "N - Numérico"},
     {TEnumParamCfgSistemaTipo_Inteiro, "I - Inteiro"},
     {TEnumParamCfgSistemaTipo_Booleano, "B - Booleano"},
     {TEnumParamCfgSistemaTipo_Data, "D - Data"},
-}};
+});
+static_assert(CoversAll(kTEnumParamCfgSistemaTipo_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDaOperacaoMagazord, int32_t, 3> kTEnumTipoDaOperacaoMagazord_int = {{
+constexpr auto kTEnumTipoDaOperacaoMagazord_int = std::to_array<Entry<::vx::enums::TEnumTipoDaOperacaoMagazord, int32_t>>({
     {TEnumTipoDaOperacaoMagazord_Ajuste, 0},
     {TEnumTipoDaOperacaoMagazord_Entrada, 1},
     {TEnumTipoDaOperacaoMagazord_Saida, 2},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDaOperacaoMagazord_int));
 
-constexpr Column<::vx::enums::TEnumSistemaOrigem, std::string_view, 3> kTEnumSistemaOrigem_code = {{
+constexpr auto kTEnumSistemaOrigem_code = std::to_array<Entry<::vx::enums::TEnumSistemaOrigem, std::string_view>>({
     {opApp, "A"},
     {opSite, "S"},
     {opHome, "H"},
-}};
+});
+static_assert(CoversAll(kTEnumSistemaOrigem_code));
 
-constexpr Column<::vx::enums::TEnumSistemaOrigem, std::string_view, 3> kTEnumSistemaOrigem_desc = {{
+constexpr auto kTEnumSistemaOrigem_desc = std::to_array<Entry<::vx::enums::TEnumSistemaOrigem, std::string_view>>({
     {opApp, "A - App"},
     {opSite, "S - Site"},
     {opHome, "H - Home"},
-}};
+});
+static_assert(CoversAll(kTEnumSistemaOrigem_desc));
 
 }  // namespace
 
@@ -313,7 +348,7 @@ std::string EnumsDatabaseLoad::BancoDados(::vx::enums::TEnumBancoDados pEnum) {
 }
 
 TListaParLista EnumsDatabaseLoad::BancoDadosGetList() {
-  return List(kTEnumBancoDados_BancoDadosGetListOrder, kTEnumBancoDados_int, kTEnumBancoDados_desc);
+  return List(kTEnumBancoDados_list, kTEnumBancoDados_int, kTEnumBancoDados_desc);
 }
 
 int32_t EnumsDatabaseLoad::TipoConexaoToInt(::vx::enums::TEnumTipoConexao pEnum) {

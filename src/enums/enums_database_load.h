@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/database_load.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Database, data load and middleware codes.
 #include <array>
 #include <cstdint>
@@ -25,7 +25,7 @@ enum TEnumBancoDados : int8_t {
 template <>
 struct EnumInfo<TEnumBancoDados> {
   static constexpr std::string_view kTypeName = "TEnumBancoDados";
-  static constexpr std::array<TEnumBancoDados, 7> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumBancoDados>({
       bdOracle,
       bdPostgreSQL,
       bdODBC,
@@ -33,8 +33,8 @@ struct EnumInfo<TEnumBancoDados> {
       bdFirebird,
       bdSQLServer,
       bdVazio,
-  };
-  static constexpr std::array<std::string_view, 7> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "bdOracle",
       "bdPostgreSQL",
       "bdODBC",
@@ -42,7 +42,8 @@ struct EnumInfo<TEnumBancoDados> {
       "bdFirebird",
       "bdSQLServer",
       "bdVazio",
-  };
+  });
+  static_assert(kIdentifiers.size() == 7 && kNames.size() == kIdentifiers.size());
 };
 
 // Source from which the checkout data factory loads its records: the database, XML or JSON.
@@ -55,16 +56,18 @@ enum TEnumTipoConexao : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoConexao> {
   static constexpr std::string_view kTypeName = "TEnumTipoConexao";
-  static constexpr std::array<TEnumTipoConexao, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoConexao>({
       tcBancoDados,
       tcXML,
       tcJSON,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tcBancoDados",
       "tcXML",
       "tcJSON",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a file kept in the database.
@@ -76,14 +79,16 @@ enum TEnumArquivoBDTipo : uint8_t {
 template <>
 struct EnumInfo<TEnumArquivoBDTipo> {
   static constexpr std::string_view kTypeName = "TEnumArquivoBDTipo";
-  static constexpr std::array<TEnumArquivoBDTipo, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumArquivoBDTipo>({
       TEnumArquivoBDTipo_NaoDefinido,
       TEnumArquivoBDTipo_RemessaCNAB,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumArquivoBDTipo_NaoDefinido",
       "TEnumArquivoBDTipo_RemessaCNAB",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The back-office tables of the data load, each with its fixed table code: the code names the table on the wire of the data load and in the load's status and inconsistency tables.
@@ -182,7 +187,7 @@ enum TEnumTabelaCargaPOS : uint16_t {
 template <>
 struct EnumInfo<TEnumTabelaCargaPOS> {
   static constexpr std::string_view kTypeName = "TEnumTabelaCargaPOS";
-  static constexpr std::array<TEnumTabelaCargaPOS, 89> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTabelaCargaPOS>({
       TEnumTabelaCargaPOS_Participante,
       TEnumTabelaCargaPOS_Endereco,
       TEnumTabelaCargaPOS_Fornecedor,
@@ -272,8 +277,8 @@ struct EnumInfo<TEnumTabelaCargaPOS> {
       TEnumTabelaCargaPOS_ProdutoFilial,
       TEnumTabelaCargaPOS_UniaoDeGrades,
       TEnumTabelaCargaPOS_Exclusao,
-  };
-  static constexpr std::array<std::string_view, 89> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTabelaCargaPOS_Participante",
       "TEnumTabelaCargaPOS_Endereco",
       "TEnumTabelaCargaPOS_Fornecedor",
@@ -363,7 +368,8 @@ struct EnumInfo<TEnumTabelaCargaPOS> {
       "TEnumTabelaCargaPOS_ProdutoFilial",
       "TEnumTabelaCargaPOS_UniaoDeGrades",
       "TEnumTabelaCargaPOS_Exclusao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 89 && kNames.size() == kIdentifiers.size());
 };
 
 // Import state of a record of the data load.
@@ -376,16 +382,18 @@ enum TEnumStatusImportacao : uint8_t {
 template <>
 struct EnumInfo<TEnumStatusImportacao> {
   static constexpr std::string_view kTypeName = "TEnumStatusImportacao";
-  static constexpr std::array<TEnumStatusImportacao, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumStatusImportacao>({
       siImportar,
       siOk,
       siErro,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "siImportar",
       "siOk",
       "siErro",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of an entry of the middleware log.
@@ -398,16 +406,18 @@ enum TEnumTipoLogMiddleware : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoLogMiddleware> {
   static constexpr std::string_view kTypeName = "TEnumTipoLogMiddleware";
-  static constexpr std::array<TEnumTipoLogMiddleware, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoLogMiddleware>({
       TEnumTipoLogMiddleware_Operacao,
       TEnumTipoLogMiddleware_Aviso,
       TEnumTipoLogMiddleware_Erro,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoLogMiddleware_Operacao",
       "TEnumTipoLogMiddleware_Aviso",
       "TEnumTipoLogMiddleware_Erro",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Origin of an entry of the middleware log: the middleware itself or one of its integrations with outside platforms.
@@ -426,7 +436,7 @@ enum TEnumOrigemLogMiddleware : uint8_t {
 template <>
 struct EnumInfo<TEnumOrigemLogMiddleware> {
   static constexpr std::string_view kTypeName = "TEnumOrigemLogMiddleware";
-  static constexpr std::array<TEnumOrigemLogMiddleware, 9> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOrigemLogMiddleware>({
       TEnumOrigemLogMiddleware_Middleware,
       TEnumOrigemLogMiddleware_IntegracaoZevu,
       TEnumOrigemLogMiddleware_IntegracaoMercos,
@@ -436,8 +446,8 @@ struct EnumInfo<TEnumOrigemLogMiddleware> {
       TEnumOrigemLogMiddleware_IntegracaoGimplus,
       TEnumOrigemLogMiddleware_IntegracaoFraga,
       TEnumOrigemLogMiddleware_IntegracaoWebStore,
-  };
-  static constexpr std::array<std::string_view, 9> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumOrigemLogMiddleware_Middleware",
       "TEnumOrigemLogMiddleware_IntegracaoZevu",
       "TEnumOrigemLogMiddleware_IntegracaoMercos",
@@ -447,7 +457,9 @@ struct EnumInfo<TEnumOrigemLogMiddleware> {
       "TEnumOrigemLogMiddleware_IntegracaoGimplus",
       "TEnumOrigemLogMiddleware_IntegracaoFraga",
       "TEnumOrigemLogMiddleware_IntegracaoWebStore",
-  };
+  });
+  static_assert(kIdentifiers.size() == 9 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How much a middleware session returns.
@@ -459,14 +471,16 @@ enum TEnumConexaoMiddlewareTipoRetorno : uint8_t {
 template <>
 struct EnumInfo<TEnumConexaoMiddlewareTipoRetorno> {
   static constexpr std::string_view kTypeName = "TEnumConexaoMiddlewareTipoRetorno";
-  static constexpr std::array<TEnumConexaoMiddlewareTipoRetorno, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumConexaoMiddlewareTipoRetorno>({
       TEnumConexaoMiddlewareTipoRetorno_Simples,
       TEnumConexaoMiddlewareTipoRetorno_Completo,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumConexaoMiddlewareTipoRetorno_Simples",
       "TEnumConexaoMiddlewareTipoRetorno_Completo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Result code of an API call: the code member of the result envelope of the local JSON API.
@@ -487,7 +501,7 @@ enum TEnumAPIResultCod : uint8_t {
 template <>
 struct EnumInfo<TEnumAPIResultCod> {
   static constexpr std::string_view kTypeName = "TEnumAPIResultCod";
-  static constexpr std::array<TEnumAPIResultCod, 11> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumAPIResultCod>({
       TEnumAPIResultCodNaoDefinido,
       TEnumAPIResultCodEventoNaoLocalizado,
       TEnumAPIResultCodGuardaNaoLocalizada,
@@ -499,8 +513,8 @@ struct EnumInfo<TEnumAPIResultCod> {
       TEnumAPIResultCodNFeRejeicaoErro,
       TEnumAPIResultCodNFeSefazOffline,
       TEnumAPIResultCodConsultaSemDados,
-  };
-  static constexpr std::array<std::string_view, 11> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumAPIResultCodNaoDefinido",
       "TEnumAPIResultCodEventoNaoLocalizado",
       "TEnumAPIResultCodGuardaNaoLocalizada",
@@ -512,7 +526,9 @@ struct EnumInfo<TEnumAPIResultCod> {
       "TEnumAPIResultCodNFeRejeicaoErro",
       "TEnumAPIResultCodNFeSefazOffline",
       "TEnumAPIResultCodConsultaSemDados",
-  };
+  });
+  static_assert(kIdentifiers.size() == 11 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Scheduled back-office jobs.
@@ -524,14 +540,16 @@ enum TEnumJobs : uint8_t {
 template <>
 struct EnumInfo<TEnumJobs> {
   static constexpr std::string_view kTypeName = "TEnumJobs";
-  static constexpr std::array<TEnumJobs, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumJobs>({
       TEnumJobs_JobMaterializaCustoVenda,
       TEnumJobs_JobClassificaAbcXyz,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumJobs_JobMaterializaCustoVenda",
       "TEnumJobs_JobClassificaAbcXyz",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of change to apply to a stored record.
@@ -544,16 +562,18 @@ enum TEnumTipoOperacaoDAO : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoOperacaoDAO> {
   static constexpr std::string_view kTypeName = "TEnumTipoOperacaoDAO";
-  static constexpr std::array<TEnumTipoOperacaoDAO, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoOperacaoDAO>({
       todInsert,
       todUpdate,
       todDelete,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "todInsert",
       "todUpdate",
       "todDelete",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Value type of a system configuration parameter of the data load.
@@ -569,22 +589,24 @@ enum TEnumParamCfgSistemaTipo : uint8_t {
 template <>
 struct EnumInfo<TEnumParamCfgSistemaTipo> {
   static constexpr std::string_view kTypeName = "TEnumParamCfgSistemaTipo";
-  static constexpr std::array<TEnumParamCfgSistemaTipo, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumParamCfgSistemaTipo>({
       TEnumParamCfgSistemaTipo_NaoInformado,
       TEnumParamCfgSistemaTipo_Texto,
       TEnumParamCfgSistemaTipo_Numerico,
       TEnumParamCfgSistemaTipo_Inteiro,
       TEnumParamCfgSistemaTipo_Booleano,
       TEnumParamCfgSistemaTipo_Data,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumParamCfgSistemaTipo_NaoInformado",
       "TEnumParamCfgSistemaTipo_Texto",
       "TEnumParamCfgSistemaTipo_Numerico",
       "TEnumParamCfgSistemaTipo_Inteiro",
       "TEnumParamCfgSistemaTipo_Booleano",
       "TEnumParamCfgSistemaTipo_Data",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of stock operation in the Magazord platform.
@@ -597,16 +619,18 @@ enum TEnumTipoDaOperacaoMagazord : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDaOperacaoMagazord> {
   static constexpr std::string_view kTypeName = "TEnumTipoDaOperacaoMagazord";
-  static constexpr std::array<TEnumTipoDaOperacaoMagazord, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDaOperacaoMagazord>({
       TEnumTipoDaOperacaoMagazord_Ajuste,
       TEnumTipoDaOperacaoMagazord_Entrada,
       TEnumTipoDaOperacaoMagazord_Saida,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDaOperacaoMagazord_Ajuste",
       "TEnumTipoDaOperacaoMagazord_Entrada",
       "TEnumTipoDaOperacaoMagazord_Saida",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Channel from which a pre-sale order came: app, site or home.
@@ -619,16 +643,18 @@ enum TEnumSistemaOrigem : uint8_t {
 template <>
 struct EnumInfo<TEnumSistemaOrigem> {
   static constexpr std::string_view kTypeName = "TEnumSistemaOrigem";
-  static constexpr std::array<TEnumSistemaOrigem, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSistemaOrigem>({
       opApp,
       opSite,
       opHome,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "opApp",
       "opSite",
       "opHome",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

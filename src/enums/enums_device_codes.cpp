@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/device_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_device_codes.h"
 
 #include "enums/enum_converter.h"
@@ -9,89 +9,99 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumSerialParity, std::string_view, 5> kTEnumSerialParity_code = {{
+constexpr auto kTEnumSerialParity_code = std::to_array<Entry<::vx::enums::TEnumSerialParity, std::string_view>>({
     {TEnumSerialParity_None, "N"},
     {TEnumSerialParity_Odd, "O"},
     {TEnumSerialParity_Even, "E"},
     {TEnumSerialParity_Mark, "M"},
     {TEnumSerialParity_Space, "S"},
-}};
+});
+static_assert(CoversAll(kTEnumSerialParity_code));
 
-constexpr Column<::vx::enums::TEnumSerialParity, std::string_view, 5> kTEnumSerialParity_desc = {{
+constexpr auto kTEnumSerialParity_desc = std::to_array<Entry<::vx::enums::TEnumSerialParity, std::string_view>>({
     {TEnumSerialParity_None, "None"},
     {TEnumSerialParity_Odd, "Odd"},
     {TEnumSerialParity_Even, "Even"},
     {TEnumSerialParity_Mark, "Mark"},
     {TEnumSerialParity_Space, "Space"},
-}};
+});
+static_assert(CoversAll(kTEnumSerialParity_desc));
 
-constexpr Column<::vx::enums::TEnumSerialStop, std::string_view, 3> kTEnumSerialStop_code = {{
+constexpr auto kTEnumSerialStop_code = std::to_array<Entry<::vx::enums::TEnumSerialStop, std::string_view>>({
     {TEnumSerialStop_1, "1"},
     {TEnumSerialStop_1eMeio, "1.5"},
     {TEnumSerialStop_2, "2"},
-}};
+});
+static_assert(CoversAll(kTEnumSerialStop_code));
 
-constexpr Column<::vx::enums::TEnumSerialStop, std::string_view, 3> kTEnumSerialStop_desc = {{
+constexpr auto kTEnumSerialStop_desc = std::to_array<Entry<::vx::enums::TEnumSerialStop, std::string_view>>({
     {TEnumSerialStop_1, "1"},
     {TEnumSerialStop_1eMeio, "1/2"},
     {TEnumSerialStop_2, "2"},
-}};
+});
+static_assert(CoversAll(kTEnumSerialStop_desc));
 
-constexpr Column<::vx::enums::TEnumHandShake, std::string_view, 4> kTEnumHandShake_code = {{
+constexpr auto kTEnumHandShake_code = std::to_array<Entry<::vx::enums::TEnumHandShake, std::string_view>>({
     {TEnumHandShake_Nenhum, "N"},
     {TEnumHandShake_XON_XOFF, "X"},
     {TEnumHandShake_RTS_CTS, "R"},
     {TEnumHandShake_DTR_DSR, "D"},
-}};
+});
+static_assert(CoversAll(kTEnumHandShake_code));
 
-constexpr Column<::vx::enums::TEnumHandShake, std::string_view, 4> kTEnumHandShake_desc = {{
+constexpr auto kTEnumHandShake_desc = std::to_array<Entry<::vx::enums::TEnumHandShake, std::string_view>>({
     {TEnumHandShake_Nenhum, "Nenhum"},
     {TEnumHandShake_XON_XOFF, "XON/XOFF"},
     {TEnumHandShake_RTS_CTS, "RTS/CTS"},
     {TEnumHandShake_DTR_DSR, "DTR/DSR"},
-}};
+});
+static_assert(CoversAll(kTEnumHandShake_desc));
 
-constexpr Column<::vx::enums::TEnumLampadaSinaleira, std::string_view, 4> kTEnumLampadaSinaleira_code = {{
+constexpr auto kTEnumLampadaSinaleira_code = std::to_array<Entry<::vx::enums::TEnumLampadaSinaleira, std::string_view>>({
     {TEnumLampadaSinaleira_Verde, "1"},
     {TEnumLampadaSinaleira_Amarela, "2"},
     {TEnumLampadaSinaleira_Vermelha, "3"},
     {TEnumLampadaSinaleira_DesligarTodas, "0"},
-}};
+});
+static_assert(CoversAll(kTEnumLampadaSinaleira_code));
 
-constexpr Column<::vx::enums::TEnumLampadaSinaleira, std::string_view, 4> kTEnumLampadaSinaleira_desc = {{
+constexpr auto kTEnumLampadaSinaleira_desc = std::to_array<Entry<::vx::enums::TEnumLampadaSinaleira, std::string_view>>({
     {TEnumLampadaSinaleira_Verde, "1 - Verde"},
     {TEnumLampadaSinaleira_Amarela, "2 - Amarela"},
     {TEnumLampadaSinaleira_Vermelha, "3 - Vermelha"},
     {TEnumLampadaSinaleira_DesligarTodas, "0 - Desligar todas"},
-}};
+});
+static_assert(CoversAll(kTEnumLampadaSinaleira_desc));
 
-constexpr Column<::vx::enums::TEnumAcessoDLL, int32_t, 3> kTEnumAcessoDLL_int = {{
+constexpr auto kTEnumAcessoDLL_int = std::to_array<Entry<::vx::enums::TEnumAcessoDLL, int32_t>>({
     {adNenhum, 0},
     {adCdecl, 1},
     {adStdcall, 2},
-}};
+});
+static_assert(CoversAll(kTEnumAcessoDLL_int));
 
-constexpr Column<::vx::enums::TEnumAcessoDLL, std::string_view, 3> kTEnumAcessoDLL_desc = {{
+constexpr auto kTEnumAcessoDLL_desc = std::to_array<Entry<::vx::enums::TEnumAcessoDLL, std::string_view>>({
     {adNenhum, "Nenhum"},
     {adCdecl, "CDECL"},
     {adStdcall, "STDCALL"},
-}};
+});
+static_assert(CoversAll(kTEnumAcessoDLL_desc));
 
-constexpr std::array<::vx::enums::TEnumAcessoDLL, 3> kTEnumAcessoDLL_AcessoDLLGetListOrder = {adNenhum, adCdecl, adStdcall};
-
-constexpr Column<::vx::enums::TEnumEmailCriptografia, int32_t, 3> kTEnumEmailCriptografia_int = {{
+constexpr auto kTEnumEmailCriptografia_int = std::to_array<Entry<::vx::enums::TEnumEmailCriptografia, int32_t>>({
     {ecSemCriptografia, 0},
     {ecSSL, 1},
     {ecTLS, 2},
-}};
+});
+static_assert(CoversAll(kTEnumEmailCriptografia_int));
 
-constexpr Column<::vx::enums::TEnumEmailCriptografia, std::string_view, 3> kTEnumEmailCriptografia_desc = {{
+constexpr auto kTEnumEmailCriptografia_desc = std::to_array<Entry<::vx::enums::TEnumEmailCriptografia, std::string_view>>({
     {ecSemCriptografia, "0 - Sem criptografia"},
     {ecSSL, "1 - SSL"},
     {ecTLS, "2 - TLS"},
-}};
+});
+static_assert(CoversAll(kTEnumEmailCriptografia_desc));
 
-constexpr Column<::vx::enums::TEnumEmailSituacao, std::string_view, 8> kTEnumEmailSituacao_code = {{
+constexpr auto kTEnumEmailSituacao_code = std::to_array<Entry<::vx::enums::TEnumEmailSituacao, std::string_view>>({
     {esPendente, "P"},
     {esEnviado, "E"},
     {esErroNoEnvio, "X"},
@@ -100,9 +110,10 @@ constexpr Column<::vx::enums::TEnumEmailSituacao, std::string_view, 8> kTEnumEma
     {esErroEnvioBCCList, "B"},
     {esErroEnvioMailFrom, "F"},
     {esErroEnvioOutros, "O"},
-}};
+});
+static_assert(CoversAll(kTEnumEmailSituacao_code));
 
-constexpr Column<::vx::enums::TEnumEmailSituacao, std::string_view, 8> kTEnumEmailSituacao_desc = {{
+constexpr auto kTEnumEmailSituacao_desc = std::to_array<Entry<::vx::enums::TEnumEmailSituacao, std::string_view>>({
     {esPendente, "P - Envio pendente"},
     {esEnviado, "E - Enviado"},
     {esErroNoEnvio, "X - Erro no envio"},
@@ -111,37 +122,43 @@ constexpr Column<::vx::enums::TEnumEmailSituacao, std::string_view, 8> kTEnumEma
     {esErroEnvioBCCList, "B - Destinário BCC inválido"},
     {esErroEnvioMailFrom, "F - Remetente inválido"},
     {esErroEnvioOutros, "O - Outros erros no envio"},
-}};
+});
+static_assert(CoversAll(kTEnumEmailSituacao_desc));
 
-constexpr Column<::vx::enums::TEnumEnvioEmail, int32_t, 3> kTEnumEnvioEmail_int = {{
+constexpr auto kTEnumEnvioEmail_int = std::to_array<Entry<::vx::enums::TEnumEnvioEmail, int32_t>>({
     {eeNaoEnvia, 0},
     {eeEnviaManual, 1},
     {eeEnviaAutomatico, 2},
-}};
+});
+static_assert(CoversAll(kTEnumEnvioEmail_int));
 
-constexpr Column<::vx::enums::TEnumCertificadoTipo, std::string_view, 2> kTEnumCertificadoTipo_code = {{
+constexpr auto kTEnumCertificadoTipo_code = std::to_array<Entry<::vx::enums::TEnumCertificadoTipo, std::string_view>>({
     {TEnumCertificadoTipo_A1, "A1"},
     {TEnumCertificadoTipo_A3, "A3"},
-}};
+});
+static_assert(CoversAll(kTEnumCertificadoTipo_code));
 
-constexpr Column<::vx::enums::TEnumCertificadoTipo, std::string_view, 2> kTEnumCertificadoTipo_desc = {{
+constexpr auto kTEnumCertificadoTipo_desc = std::to_array<Entry<::vx::enums::TEnumCertificadoTipo, std::string_view>>({
     {TEnumCertificadoTipo_A1, "A1"},
     {TEnumCertificadoTipo_A3, "A3"},
-}};
+});
+static_assert(CoversAll(kTEnumCertificadoTipo_desc));
 
-constexpr Column<::vx::enums::TEnumEmpresaResponsavel, std::string_view, 3> kTEnumEmpresaResponsavel_code = {{
+constexpr auto kTEnumEmpresaResponsavel_code = std::to_array<Entry<::vx::enums::TEnumEmpresaResponsavel, std::string_view>>({
     {TEnumER_VexollSistemas, "vexoll"},
     {TEnumER_VexoliSistemas, "vexoli"},
     {TEnumER_Zevu, "zevu"},
-}};
+});
+static_assert(CoversAll(kTEnumEmpresaResponsavel_code));
 
-constexpr Column<::vx::enums::TEnumEmpresaResponsavel, std::string_view, 3> kTEnumEmpresaResponsavel_desc = {{
+constexpr auto kTEnumEmpresaResponsavel_desc = std::to_array<Entry<::vx::enums::TEnumEmpresaResponsavel, std::string_view>>({
     {TEnumER_VexollSistemas, "Vexoll Sistemas"},
     {TEnumER_VexoliSistemas, "Vexoli Sistemas"},
     {TEnumER_Zevu, "Zevu"},
-}};
+});
+static_assert(CoversAll(kTEnumEmpresaResponsavel_desc));
 
-constexpr Column<::vx::enums::TEnumCodigoEmpresa, int32_t, 15> kTEnumCodigoEmpresa_int = {{
+constexpr auto kTEnumCodigoEmpresa_int = std::to_array<Entry<::vx::enums::TEnumCodigoEmpresa, int32_t>>({
     {TEnumCodigoEmpresa_NaoDefinido, -1},
     {TEnumCodigoEmpresa_VEXOLL, 0},
     {TEnumCodigoEmpresa_Parceiro01, 1},
@@ -157,9 +174,10 @@ constexpr Column<::vx::enums::TEnumCodigoEmpresa, int32_t, 15> kTEnumCodigoEmpre
     {TEnumCodigoEmpresa_Parceiro11, 11},
     {TEnumCodigoEmpresa_Parceiro12, 12},
     {TEnumCodigoEmpresa_Parceiro13, 13},
-}};
+});
+static_assert(CoversAll(kTEnumCodigoEmpresa_int));
 
-constexpr Column<::vx::enums::TEnumCodigoEmpresa, std::string_view, 15> kTEnumCodigoEmpresa_desc = {{
+constexpr auto kTEnumCodigoEmpresa_desc = std::to_array<Entry<::vx::enums::TEnumCodigoEmpresa, std::string_view>>({
     {TEnumCodigoEmpresa_NaoDefinido, "-1 - Não Definido"},
     {TEnumCodigoEmpresa_VEXOLL, "0 - VEXOLI"},
     {TEnumCodigoEmpresa_Parceiro01, "1 - PARCEIRO 01"},
@@ -175,7 +193,8 @@ constexpr Column<::vx::enums::TEnumCodigoEmpresa, std::string_view, 15> kTEnumCo
     {TEnumCodigoEmpresa_Parceiro11, "11 - PARCEIRO 11"},
     {TEnumCodigoEmpresa_Parceiro12, "12 - PARCEIRO 12"},
     {TEnumCodigoEmpresa_Parceiro13, "13 - PARCEIRO 13"},
-}};
+});
+static_assert(CoversAll(kTEnumCodigoEmpresa_desc));
 
 }  // namespace
 
@@ -240,7 +259,7 @@ std::string EnumsDeviceCodes::AcessoDLL(::vx::enums::TEnumAcessoDLL pEnum) {
 }
 
 TListaParLista EnumsDeviceCodes::AcessoDLLGetList() {
-  return List(kTEnumAcessoDLL_AcessoDLLGetListOrder, kTEnumAcessoDLL_int, kTEnumAcessoDLL_desc);
+  return List(EnumInfo<::vx::enums::TEnumAcessoDLL>::kIdentifiers, kTEnumAcessoDLL_int, kTEnumAcessoDLL_desc);
 }
 
 int32_t EnumsDeviceCodes::EmailCriptografiaToInt(::vx::enums::TEnumEmailCriptografia pEnum) {

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/device_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Device, e-mail, certificate and company codes.
 #include <array>
 #include <cstdint>
@@ -23,20 +23,22 @@ enum TEnumSerialParity : uint8_t {
 template <>
 struct EnumInfo<TEnumSerialParity> {
   static constexpr std::string_view kTypeName = "TEnumSerialParity";
-  static constexpr std::array<TEnumSerialParity, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSerialParity>({
       TEnumSerialParity_None,
       TEnumSerialParity_Odd,
       TEnumSerialParity_Even,
       TEnumSerialParity_Mark,
       TEnumSerialParity_Space,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSerialParity_None",
       "TEnumSerialParity_Odd",
       "TEnumSerialParity_Even",
       "TEnumSerialParity_Mark",
       "TEnumSerialParity_Space",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Stop bits of a serial device.
@@ -49,16 +51,18 @@ enum TEnumSerialStop : uint8_t {
 template <>
 struct EnumInfo<TEnumSerialStop> {
   static constexpr std::string_view kTypeName = "TEnumSerialStop";
-  static constexpr std::array<TEnumSerialStop, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSerialStop>({
       TEnumSerialStop_1,
       TEnumSerialStop_1eMeio,
       TEnumSerialStop_2,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSerialStop_1",
       "TEnumSerialStop_1eMeio",
       "TEnumSerialStop_2",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Flow control of a serial device.
@@ -72,18 +76,20 @@ enum TEnumHandShake : uint8_t {
 template <>
 struct EnumInfo<TEnumHandShake> {
   static constexpr std::string_view kTypeName = "TEnumHandShake";
-  static constexpr std::array<TEnumHandShake, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumHandShake>({
       TEnumHandShake_Nenhum,
       TEnumHandShake_XON_XOFF,
       TEnumHandShake_RTS_CTS,
       TEnumHandShake_DTR_DSR,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumHandShake_Nenhum",
       "TEnumHandShake_XON_XOFF",
       "TEnumHandShake_RTS_CTS",
       "TEnumHandShake_DTR_DSR",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Lamp of the signal light; the signal-light service sends the code of the lamp to switch on, "0" switching all lamps off.
@@ -97,18 +103,20 @@ enum TEnumLampadaSinaleira : uint8_t {
 template <>
 struct EnumInfo<TEnumLampadaSinaleira> {
   static constexpr std::string_view kTypeName = "TEnumLampadaSinaleira";
-  static constexpr std::array<TEnumLampadaSinaleira, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumLampadaSinaleira>({
       TEnumLampadaSinaleira_Verde,
       TEnumLampadaSinaleira_Amarela,
       TEnumLampadaSinaleira_Vermelha,
       TEnumLampadaSinaleira_DesligarTodas,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumLampadaSinaleira_Verde",
       "TEnumLampadaSinaleira_Amarela",
       "TEnumLampadaSinaleira_Vermelha",
       "TEnumLampadaSinaleira_DesligarTodas",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Calling convention of the SAT vendor library.
@@ -121,16 +129,18 @@ enum TEnumAcessoDLL : uint8_t {
 template <>
 struct EnumInfo<TEnumAcessoDLL> {
   static constexpr std::string_view kTypeName = "TEnumAcessoDLL";
-  static constexpr std::array<TEnumAcessoDLL, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumAcessoDLL>({
       adNenhum,
       adCdecl,
       adStdcall,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "adNenhum",
       "adCdecl",
       "adStdcall",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Encryption of the mail connection.
@@ -143,16 +153,18 @@ enum TEnumEmailCriptografia : uint8_t {
 template <>
 struct EnumInfo<TEnumEmailCriptografia> {
   static constexpr std::string_view kTypeName = "TEnumEmailCriptografia";
-  static constexpr std::array<TEnumEmailCriptografia, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumEmailCriptografia>({
       ecSemCriptografia,
       ecSSL,
       ecTLS,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ecSemCriptografia",
       "ecSSL",
       "ecTLS",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Sending state of an e-mail.
@@ -170,7 +182,7 @@ enum TEnumEmailSituacao : uint8_t {
 template <>
 struct EnumInfo<TEnumEmailSituacao> {
   static constexpr std::string_view kTypeName = "TEnumEmailSituacao";
-  static constexpr std::array<TEnumEmailSituacao, 8> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumEmailSituacao>({
       esPendente,
       esEnviado,
       esErroNoEnvio,
@@ -179,8 +191,8 @@ struct EnumInfo<TEnumEmailSituacao> {
       esErroEnvioBCCList,
       esErroEnvioMailFrom,
       esErroEnvioOutros,
-  };
-  static constexpr std::array<std::string_view, 8> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "esPendente",
       "esEnviado",
       "esErroNoEnvio",
@@ -189,7 +201,9 @@ struct EnumInfo<TEnumEmailSituacao> {
       "esErroEnvioBCCList",
       "esErroEnvioMailFrom",
       "esErroEnvioOutros",
-  };
+  });
+  static_assert(kIdentifiers.size() == 8 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether invoices are e-mailed.
@@ -202,16 +216,18 @@ enum TEnumEnvioEmail : uint8_t {
 template <>
 struct EnumInfo<TEnumEnvioEmail> {
   static constexpr std::string_view kTypeName = "TEnumEnvioEmail";
-  static constexpr std::array<TEnumEnvioEmail, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumEnvioEmail>({
       eeNaoEnvia,
       eeEnviaManual,
       eeEnviaAutomatico,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "eeNaoEnvia",
       "eeEnviaManual",
       "eeEnviaAutomatico",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of the digital certificate: a file or a token or card.
@@ -223,14 +239,16 @@ enum TEnumCertificadoTipo : uint8_t {
 template <>
 struct EnumInfo<TEnumCertificadoTipo> {
   static constexpr std::string_view kTypeName = "TEnumCertificadoTipo";
-  static constexpr std::array<TEnumCertificadoTipo, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCertificadoTipo>({
       TEnumCertificadoTipo_A1,
       TEnumCertificadoTipo_A3,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumCertificadoTipo_A1",
       "TEnumCertificadoTipo_A3",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The company that stands as the responsible developer of the software in the fiscal documents: the maker under its two brand spellings, or the second brand.
@@ -243,16 +261,18 @@ enum TEnumEmpresaResponsavel : uint8_t {
 template <>
 struct EnumInfo<TEnumEmpresaResponsavel> {
   static constexpr std::string_view kTypeName = "TEnumEmpresaResponsavel";
-  static constexpr std::array<TEnumEmpresaResponsavel, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumEmpresaResponsavel>({
       TEnumER_VexollSistemas,
       TEnumER_VexoliSistemas,
       TEnumER_Zevu,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumER_VexollSistemas",
       "TEnumER_VexoliSistemas",
       "TEnumER_Zevu",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Code of the company whose back office the store uses.
@@ -277,7 +297,7 @@ enum TEnumCodigoEmpresa : uint8_t {
 template <>
 struct EnumInfo<TEnumCodigoEmpresa> {
   static constexpr std::string_view kTypeName = "TEnumCodigoEmpresa";
-  static constexpr std::array<TEnumCodigoEmpresa, 15> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCodigoEmpresa>({
       TEnumCodigoEmpresa_NaoDefinido,
       TEnumCodigoEmpresa_VEXOLL,
       TEnumCodigoEmpresa_Parceiro01,
@@ -293,8 +313,8 @@ struct EnumInfo<TEnumCodigoEmpresa> {
       TEnumCodigoEmpresa_Parceiro11,
       TEnumCodigoEmpresa_Parceiro12,
       TEnumCodigoEmpresa_Parceiro13,
-  };
-  static constexpr std::array<std::string_view, 15> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumCodigoEmpresa_NaoDefinido",
       "TEnumCodigoEmpresa_VEXOLL",
       "TEnumCodigoEmpresa_Parceiro01",
@@ -310,7 +330,9 @@ struct EnumInfo<TEnumCodigoEmpresa> {
       "TEnumCodigoEmpresa_Parceiro11",
       "TEnumCodigoEmpresa_Parceiro12",
       "TEnumCodigoEmpresa_Parceiro13",
-  };
+  });
+  static_assert(kIdentifiers.size() == 15 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

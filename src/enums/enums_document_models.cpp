@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/document_models.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_document_models.h"
 
 #include "enums/enum_converter.h"
@@ -9,7 +9,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 10> kTEnumModeloDocumento_code = {{
+constexpr auto kTEnumModeloDocumento_code = std::to_array<Entry<::vx::enums::TEnumModeloDocumento, std::string_view>>({
     {mdCupomFiscal, "2D"},
     {mdNFCe, "65"},
     {mdNFe, "55"},
@@ -20,24 +20,26 @@ constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 10> kTEnum
     {mdCTe, "57"},
     {mdMDFe, "58"},
     {mdNotaManual, "00"},
-}};
+});
+static_assert(CoversAll(kTEnumModeloDocumento_code));
 
-constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 12> kTEnumModeloDocumento_ModeloDocumentoFromCodigo = {{
-    {mdNotaManual, "00"},
+constexpr auto kTEnumModeloDocumento_ModeloDocumentoFromCodigo = std::to_array<Entry<::vx::enums::TEnumModeloDocumento, std::string_view>>({
     {mdCupomFiscal, "2D"},
     {mdNFCe, "65"},
     {mdNFe, "55"},
     {mdCFeSAT, "59"},
     {mdNFSe, "SE"},
-    {mdCTe, "57"},
-    {mdMDFe, "58"},
     {mdVazio, "0"},
     {mdVazio, "1"},
-    {mdNotaManual, "NM"},
     {mdVazio, ""},
-}};
+    {mdCTe, "57"},
+    {mdMDFe, "58"},
+    {mdNotaManual, "00"},
+    {mdNotaManual, "NM"},
+});
+static_assert(kTEnumModeloDocumento_ModeloDocumentoFromCodigo.size() == 12 && InDeclarationOrder(kTEnumModeloDocumento_ModeloDocumentoFromCodigo, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 10> kTEnumModeloDocumento_desc = {{
+constexpr auto kTEnumModeloDocumento_desc = std::to_array<Entry<::vx::enums::TEnumModeloDocumento, std::string_view>>({
     {mdCupomFiscal, "2D - Cupom Fiscal"},
     {mdNFCe, "65 - Nota Fiscal Eletrônica Consumidor"},
     {mdNFe, "55 - Nota Fiscal Eletrônica"},
@@ -48,9 +50,10 @@ constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 10> kTEnum
     {mdCTe, ""},
     {mdMDFe, ""},
     {mdNotaManual, "NM - Nota Manual"},
-}};
+});
+static_assert(CoversAll(kTEnumModeloDocumento_desc));
 
-constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 10> kTEnumModeloDocumento_dfe = {{
+constexpr auto kTEnumModeloDocumento_dfe = std::to_array<Entry<::vx::enums::TEnumModeloDocumento, std::string_view>>({
     {mdCupomFiscal, "ECF"},
     {mdNFCe, "NFCe"},
     {mdNFe, "NFe"},
@@ -61,9 +64,10 @@ constexpr Column<::vx::enums::TEnumModeloDocumento, std::string_view, 10> kTEnum
     {mdCTe, "CTe"},
     {mdMDFe, "MDFe"},
     {mdNotaManual, ""},
-}};
+});
+static_assert(CoversAll(kTEnumModeloDocumento_dfe));
 
-constexpr Column<::vx::enums::TEnumModeloDocumento, bool, 10> kTEnumModeloDocumento_fiscal = {{
+constexpr auto kTEnumModeloDocumento_fiscal = std::to_array<Entry<::vx::enums::TEnumModeloDocumento, bool>>({
     {mdCupomFiscal, true},
     {mdNFCe, true},
     {mdNFe, true},
@@ -74,91 +78,106 @@ constexpr Column<::vx::enums::TEnumModeloDocumento, bool, 10> kTEnumModeloDocume
     {mdCTe, true},
     {mdMDFe, true},
     {mdNotaManual, false},
-}};
+});
+static_assert(CoversAll(kTEnumModeloDocumento_fiscal));
 
-constexpr Column<::vx::enums::TEnumModeloDocumento, int32_t, 5> kTEnumModeloDocumento_venda = {{
+constexpr auto kTEnumModeloDocumento_venda = std::to_array<Entry<::vx::enums::TEnumModeloDocumento, int32_t>>({
     {mdCupomFiscal, 102},
     {mdNFCe, 104},
     {mdNFe, 103},
     {mdCFeSAT, 105},
     {mdNotaManual, 106},
-}};
+});
+static_assert(kTEnumModeloDocumento_venda.size() == 5 && InDeclarationOrder(kTEnumModeloDocumento_venda));
 
-constexpr Column<::vx::enums::TEnumTipoEmissao, int32_t, 4> kTEnumTipoEmissao_int = {{
+constexpr auto kTEnumTipoEmissao_int = std::to_array<Entry<::vx::enums::TEnumTipoEmissao, int32_t>>({
     {TEnumTipoEmissao_Normal, 0},
     {TEnumTipoEmissao_SVCAN, 1},
     {TEnumTipoEmissao_SVCRS, 2},
     {TEnumTipoEmissao_OffLine, 8},
-}};
+});
+static_assert(CoversAll(kTEnumTipoEmissao_int));
 
-constexpr Column<::vx::enums::TEnumTipoEmissao, std::string_view, 4> kTEnumTipoEmissao_desc = {{
+constexpr auto kTEnumTipoEmissao_desc = std::to_array<Entry<::vx::enums::TEnumTipoEmissao, std::string_view>>({
     {TEnumTipoEmissao_Normal, "Emissão Normal"},
     {TEnumTipoEmissao_SVCAN, "Contingência SVC-AN"},
     {TEnumTipoEmissao_SVCRS, "Contingência SVC-RS"},
     {TEnumTipoEmissao_OffLine, "Emissão Off-Line NFCe"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoEmissao_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDocumentoFiscal, int32_t, 3> kTEnumTipoDocumentoFiscal_int = {{
+constexpr auto kTEnumTipoDocumentoFiscal_int = std::to_array<Entry<::vx::enums::TEnumTipoDocumentoFiscal, int32_t>>({
     {tpNaoInformado, -1},
     {tpEntrada, 0},
     {tpSaida, 1},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDocumentoFiscal_int));
 
-constexpr Column<::vx::enums::TEnumTipoDocumentoFiscal, std::string_view, 2> kTEnumTipoDocumentoFiscal_TipoDocumentoFiscalFromStr = {{
+constexpr auto kTEnumTipoDocumentoFiscal_TipoDocumentoFiscalFromStr = std::to_array<Entry<::vx::enums::TEnumTipoDocumentoFiscal, std::string_view>>({
     {tpEntrada, "+"},
     {tpSaida, "-"},
-}};
+});
+static_assert(kTEnumTipoDocumentoFiscal_TipoDocumentoFiscalFromStr.size() == 2 && InDeclarationOrder(kTEnumTipoDocumentoFiscal_TipoDocumentoFiscalFromStr));
 
-constexpr Column<::vx::enums::TEnumTipoDocumentoFiscal, std::string_view, 3> kTEnumTipoDocumentoFiscal_desc = {{
+constexpr auto kTEnumTipoDocumentoFiscal_desc = std::to_array<Entry<::vx::enums::TEnumTipoDocumentoFiscal, std::string_view>>({
     {tpNaoInformado, ""},
     {tpEntrada, "0 - Entrada"},
     {tpSaida, "1 - Saída"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDocumentoFiscal_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDocumento, std::string_view, 2> kTEnumTipoDocumento_code = {{
+constexpr auto kTEnumTipoDocumento_code = std::to_array<Entry<::vx::enums::TEnumTipoDocumento, std::string_view>>({
     {TEnumTipoDocumento_RG, "RG"},
     {TEnumTipoDocumento_IE, "IE"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDocumento_code));
 
-constexpr Column<::vx::enums::TEnumTipoNota, std::string_view, 3> kTEnumTipoNota_code = {{
+constexpr auto kTEnumTipoNota_code = std::to_array<Entry<::vx::enums::TEnumTipoNota, std::string_view>>({
     {tnAmbas, "A"},
     {tnFatura, "F"},
     {tnNotaFiscal, "N"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoNota_code));
 
-constexpr Column<::vx::enums::TEnumTipoNFEspecial, std::string_view, 3> kTEnumTipoNFEspecial_code = {{
+constexpr auto kTEnumTipoNFEspecial_code = std::to_array<Entry<::vx::enums::TEnumTipoNFEspecial, std::string_view>>({
     {tneAvulsa, "A"},
     {tneImportada, "I"},
     {tneNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoNFEspecial_code));
 
-constexpr Column<::vx::enums::TEnumTipoNFEspecial, std::string_view, 3> kTEnumTipoNFEspecial_desc = {{
+constexpr auto kTEnumTipoNFEspecial_desc = std::to_array<Entry<::vx::enums::TEnumTipoNFEspecial, std::string_view>>({
     {tneAvulsa, "A - Avulsa"},
     {tneImportada, "I - Importada"},
     {tneNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoNFEspecial_desc));
 
-constexpr Column<::vx::enums::TEnumModeloFiscalCFRef, std::string_view, 3> kTEnumModeloFiscalCFRef_code = {{
+constexpr auto kTEnumModeloFiscalCFRef_code = std::to_array<Entry<::vx::enums::TEnumModeloFiscalCFRef, std::string_view>>({
     {cfRefMaqReg, "2B"},
     {cfRefPDV, "2C"},
     {cfRefECF, "2D"},
-}};
+});
+static_assert(CoversAll(kTEnumModeloFiscalCFRef_code));
 
-constexpr Column<::vx::enums::TEnumModeloFiscalCFRef, std::string_view, 3> kTEnumModeloFiscalCFRef_desc = {{
+constexpr auto kTEnumModeloFiscalCFRef_desc = std::to_array<Entry<::vx::enums::TEnumModeloFiscalCFRef, std::string_view>>({
     {cfRefMaqReg, "2B – Cupom fiscal emitido por máquina registradora (não ECF)"},
     {cfRefPDV, "2C – Cupom fiscal PDV"},
     {cfRefECF, "2D – Cupom Fiscal ECF"},
-}};
+});
+static_assert(CoversAll(kTEnumModeloFiscalCFRef_desc));
 
-constexpr Column<::vx::enums::TEnumModeloFiscalNFRef, int32_t, 1> kTEnumModeloFiscalNFRef_int = {{
+constexpr auto kTEnumModeloFiscalNFRef_int = std::to_array<Entry<::vx::enums::TEnumModeloFiscalNFRef, int32_t>>({
     {NFRefModelo11A, 1},
-}};
+});
+static_assert(CoversAll(kTEnumModeloFiscalNFRef_int));
 
-constexpr Column<::vx::enums::TEnumModeloFiscalNFRef, std::string_view, 1> kTEnumModeloFiscalNFRef_desc = {{
+constexpr auto kTEnumModeloFiscalNFRef_desc = std::to_array<Entry<::vx::enums::TEnumModeloFiscalNFRef, std::string_view>>({
     {NFRefModelo11A, "1 - Nota Fiscal modelo 1/1-A"},
-}};
+});
+static_assert(CoversAll(kTEnumModeloFiscalNFRef_desc));
 
-constexpr Column<::vx::enums::TEnumTipoNatureza, std::string_view, 16> kTEnumTipoNatureza_code = {{
+constexpr auto kTEnumTipoNatureza_code = std::to_array<Entry<::vx::enums::TEnumTipoNatureza, std::string_view>>({
     {TEnumTipoNatureza_Compra, "P"},
     {TEnumTipoNatureza_ConsumoInterno, "C"},
     {TEnumTipoNatureza_Devolucao, "D"},
@@ -175,9 +194,10 @@ constexpr Column<::vx::enums::TEnumTipoNatureza, std::string_view, 16> kTEnumTip
     {TEnumTipoNatureza_Sobra, "O"},
     {TEnumTipoNatureza_Importacao, "I"},
     {TEnumTipoNatureza_NaoInformado, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoNatureza_code));
 
-constexpr Column<::vx::enums::TEnumTipoNatureza, std::string_view, 16> kTEnumTipoNatureza_desc = {{
+constexpr auto kTEnumTipoNatureza_desc = std::to_array<Entry<::vx::enums::TEnumTipoNatureza, std::string_view>>({
     {TEnumTipoNatureza_Compra, "P - Compra"},
     {TEnumTipoNatureza_ConsumoInterno, "C - Consumo interno"},
     {TEnumTipoNatureza_Devolucao, "D - Devolução"},
@@ -194,9 +214,10 @@ constexpr Column<::vx::enums::TEnumTipoNatureza, std::string_view, 16> kTEnumTip
     {TEnumTipoNatureza_Sobra, "O - Sobra"},
     {TEnumTipoNatureza_Importacao, "I - Importação"},
     {TEnumTipoNatureza_NaoInformado, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoNatureza_desc));
 
-constexpr Column<::vx::enums::TEnumTipoItem, std::string_view, 12> kTEnumTipoItem_code = {{
+constexpr auto kTEnumTipoItem_code = std::to_array<Entry<::vx::enums::TEnumTipoItem, std::string_view>>({
     {tiMercadoriaRevenda, "00"},
     {tiMateriaPrima, "01"},
     {tiEmbalagem, "02"},
@@ -209,9 +230,10 @@ constexpr Column<::vx::enums::TEnumTipoItem, std::string_view, 12> kTEnumTipoIte
     {tiServicos, "09"},
     {tiOutrosInsumos, "10"},
     {tiOutras, "99"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoItem_code));
 
-constexpr Column<::vx::enums::TEnumTipoItem, std::string_view, 12> kTEnumTipoItem_desc = {{
+constexpr auto kTEnumTipoItem_desc = std::to_array<Entry<::vx::enums::TEnumTipoItem, std::string_view>>({
     {tiMercadoriaRevenda, "00 – Mercadoria para Revenda"},
     {tiMateriaPrima, "01 – Matéria-Prima"},
     {tiEmbalagem, "02 – Embalagem"},
@@ -224,7 +246,8 @@ constexpr Column<::vx::enums::TEnumTipoItem, std::string_view, 12> kTEnumTipoIte
     {tiServicos, "09 – Serviços"},
     {tiOutrosInsumos, "10 – Outros Insumos"},
     {tiOutras, "99 – Outras"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoItem_desc));
 
 }  // namespace
 

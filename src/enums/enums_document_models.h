@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/document_models.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Document models and kinds.
 #include <array>
 #include <cstdint>
@@ -28,7 +28,7 @@ enum TEnumModeloDocumento : uint8_t {
 template <>
 struct EnumInfo<TEnumModeloDocumento> {
   static constexpr std::string_view kTypeName = "TEnumModeloDocumento";
-  static constexpr std::array<TEnumModeloDocumento, 10> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumModeloDocumento>({
       mdCupomFiscal,
       mdNFCe,
       mdNFe,
@@ -39,8 +39,8 @@ struct EnumInfo<TEnumModeloDocumento> {
       mdCTe,
       mdMDFe,
       mdNotaManual,
-  };
-  static constexpr std::array<std::string_view, 10> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "mdCupomFiscal",
       "mdNFCe",
       "mdNFe",
@@ -51,7 +51,9 @@ struct EnumInfo<TEnumModeloDocumento> {
       "mdCTe",
       "mdMDFe",
       "mdNotaManual",
-  };
+  });
+  static_assert(kIdentifiers.size() == 10 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Emission type of an electronic invoice: normal or one of the contingency modes.
@@ -65,18 +67,20 @@ enum TEnumTipoEmissao : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoEmissao> {
   static constexpr std::string_view kTypeName = "TEnumTipoEmissao";
-  static constexpr std::array<TEnumTipoEmissao, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoEmissao>({
       TEnumTipoEmissao_Normal,
       TEnumTipoEmissao_SVCAN,
       TEnumTipoEmissao_SVCRS,
       TEnumTipoEmissao_OffLine,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoEmissao_Normal",
       "TEnumTipoEmissao_SVCAN",
       "TEnumTipoEmissao_SVCRS",
       "TEnumTipoEmissao_OffLine",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Direction of a fiscal document: entry or exit.
@@ -89,16 +93,18 @@ enum TEnumTipoDocumentoFiscal : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDocumentoFiscal> {
   static constexpr std::string_view kTypeName = "TEnumTipoDocumentoFiscal";
-  static constexpr std::array<TEnumTipoDocumentoFiscal, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDocumentoFiscal>({
       tpNaoInformado,
       tpEntrada,
       tpSaida,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tpNaoInformado",
       "tpEntrada",
       "tpSaida",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of identity document of a partner for tax purposes.
@@ -110,14 +116,16 @@ enum TEnumTipoDocumento : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDocumento> {
   static constexpr std::string_view kTypeName = "TEnumTipoDocumento";
-  static constexpr std::array<TEnumTipoDocumento, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDocumento>({
       TEnumTipoDocumento_RG,
       TEnumTipoDocumento_IE,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDocumento_RG",
       "TEnumTipoDocumento_IE",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // What an issued document is: an invoice, a bill or both.
@@ -130,16 +138,18 @@ enum TEnumTipoNota : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoNota> {
   static constexpr std::string_view kTypeName = "TEnumTipoNota";
-  static constexpr std::array<TEnumTipoNota, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoNota>({
       tnAmbas,
       tnFatura,
       tnNotaFiscal,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tnAmbas",
       "tnFatura",
       "tnNotaFiscal",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Special kind of an invoice.
@@ -152,16 +162,18 @@ enum TEnumTipoNFEspecial : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoNFEspecial> {
   static constexpr std::string_view kTypeName = "TEnumTipoNFEspecial";
-  static constexpr std::array<TEnumTipoNFEspecial, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoNFEspecial>({
       tneAvulsa,
       tneImportada,
       tneNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tneAvulsa",
       "tneImportada",
       "tneNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Model of a referenced fiscal receipt, the model codes of the invoice layout.
@@ -174,16 +186,18 @@ enum TEnumModeloFiscalCFRef : uint8_t {
 template <>
 struct EnumInfo<TEnumModeloFiscalCFRef> {
   static constexpr std::string_view kTypeName = "TEnumModeloFiscalCFRef";
-  static constexpr std::array<TEnumModeloFiscalCFRef, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumModeloFiscalCFRef>({
       cfRefMaqReg,
       cfRefPDV,
       cfRefECF,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "cfRefMaqReg",
       "cfRefPDV",
       "cfRefECF",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Model of a referenced paper invoice; the builder of the electronic invoice writes its integer.
@@ -194,12 +208,14 @@ enum TEnumModeloFiscalNFRef : uint8_t {
 template <>
 struct EnumInfo<TEnumModeloFiscalNFRef> {
   static constexpr std::string_view kTypeName = "TEnumModeloFiscalNFRef";
-  static constexpr std::array<TEnumModeloFiscalNFRef, 1> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumModeloFiscalNFRef>({
       NFRefModelo11A,
-  };
-  static constexpr std::array<std::string_view, 1> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "NFRefModelo11A",
-  };
+  });
+  static_assert(kIdentifiers.size() == 1 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a fiscal nature of operation.
@@ -225,7 +241,7 @@ enum TEnumTipoNatureza : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoNatureza> {
   static constexpr std::string_view kTypeName = "TEnumTipoNatureza";
-  static constexpr std::array<TEnumTipoNatureza, 16> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoNatureza>({
       TEnumTipoNatureza_Compra,
       TEnumTipoNatureza_ConsumoInterno,
       TEnumTipoNatureza_Devolucao,
@@ -242,8 +258,8 @@ struct EnumInfo<TEnumTipoNatureza> {
       TEnumTipoNatureza_Sobra,
       TEnumTipoNatureza_Importacao,
       TEnumTipoNatureza_NaoInformado,
-  };
-  static constexpr std::array<std::string_view, 16> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoNatureza_Compra",
       "TEnumTipoNatureza_ConsumoInterno",
       "TEnumTipoNatureza_Devolucao",
@@ -260,7 +276,9 @@ struct EnumInfo<TEnumTipoNatureza> {
       "TEnumTipoNatureza_Sobra",
       "TEnumTipoNatureza_Importacao",
       "TEnumTipoNatureza_NaoInformado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 16 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of item in the sense of the fiscal bookkeeping.
@@ -282,7 +300,7 @@ enum TEnumTipoItem : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoItem> {
   static constexpr std::string_view kTypeName = "TEnumTipoItem";
-  static constexpr std::array<TEnumTipoItem, 12> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoItem>({
       tiMercadoriaRevenda,
       tiMateriaPrima,
       tiEmbalagem,
@@ -295,8 +313,8 @@ struct EnumInfo<TEnumTipoItem> {
       tiServicos,
       tiOutrosInsumos,
       tiOutras,
-  };
-  static constexpr std::array<std::string_view, 12> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tiMercadoriaRevenda",
       "tiMateriaPrima",
       "tiEmbalagem",
@@ -309,7 +327,9 @@ struct EnumInfo<TEnumTipoItem> {
       "tiServicos",
       "tiOutrosInsumos",
       "tiOutras",
-  };
+  });
+  static_assert(kIdentifiers.size() == 12 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/document_states.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_document_states.h"
 
 #include "enums/enum_converter.h"
@@ -9,56 +9,63 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumSituacaoDocEmitido, std::string_view, 4> kTEnumSituacaoDocEmitido_code = {{
+constexpr auto kTEnumSituacaoDocEmitido_code = std::to_array<Entry<::vx::enums::TEnumSituacaoDocEmitido, std::string_view>>({
     {tfCancelada, "C"},
     {tfAberta, "A"},
     {tfQuitada, "Q"},
     {tfIncompleta, "I"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoDocEmitido_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoCancelamento, std::string_view, 5> kTEnumSituacaoCancelamento_code = {{
+constexpr auto kTEnumSituacaoCancelamento_code = std::to_array<Entry<::vx::enums::TEnumSituacaoCancelamento, std::string_view>>({
     {scVendaCanceladaNoECF, "C"},
     {scDevolucao, "D"},
     {scTransacaoCancelada, "T"},
     {scOutros, "O"},
     {scEstornado, "E"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoCancelamento_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoCancelamento, std::string_view, 5> kTEnumSituacaoCancelamento_desc = {{
+constexpr auto kTEnumSituacaoCancelamento_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoCancelamento, std::string_view>>({
     {scVendaCanceladaNoECF, "C - Venda Cancelada no ECF"},
     {scDevolucao, "D - Devolução"},
     {scTransacaoCancelada, "T - Transação Cancelada"},
     {scOutros, "O - Outros"},
     {scEstornado, "E - Estornado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoCancelamento_desc));
 
-constexpr Column<::vx::enums::TEnumOrigemCancelamento, std::string_view, 3> kTEnumOrigemCancelamento_code = {{
+constexpr auto kTEnumOrigemCancelamento_code = std::to_array<Entry<::vx::enums::TEnumOrigemCancelamento, std::string_view>>({
     {ocCheckout, "1"},
     {ocBackoffice, "2"},
     {ocNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemCancelamento_code));
 
-constexpr Column<::vx::enums::TEnumOrigemCancelamento, std::string_view, 3> kTEnumOrigemCancelamento_desc = {{
+constexpr auto kTEnumOrigemCancelamento_desc = std::to_array<Entry<::vx::enums::TEnumOrigemCancelamento, std::string_view>>({
     {ocCheckout, "1 - Checkout"},
     {ocBackoffice, "2 - Backoffice"},
     {ocNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemCancelamento_desc));
 
-constexpr Column<::vx::enums::TEnumCancelamentoSefaz, std::string_view, 4> kTEnumCancelamentoSefaz_code = {{
+constexpr auto kTEnumCancelamentoSefaz_code = std::to_array<Entry<::vx::enums::TEnumCancelamentoSefaz, std::string_view>>({
     {csNaoSeAplica, "0"},
     {csAutenticado, "A"},
     {csNaoAutenticado, "N"},
     {csDuvida, "D"},
-}};
+});
+static_assert(CoversAll(kTEnumCancelamentoSefaz_code));
 
-constexpr Column<::vx::enums::TEnumCancelamentoSefaz, std::string_view, 4> kTEnumCancelamentoSefaz_desc = {{
+constexpr auto kTEnumCancelamentoSefaz_desc = std::to_array<Entry<::vx::enums::TEnumCancelamentoSefaz, std::string_view>>({
     {csNaoSeAplica, "0 - Não se aplica"},
     {csAutenticado, "A - Autenticado"},
     {csNaoAutenticado, "N - Não autenticado"},
     {csDuvida, "D - Dúvida"},
-}};
+});
+static_assert(CoversAll(kTEnumCancelamentoSefaz_desc));
 
-constexpr Column<::vx::enums::TEnumFlagNfe, std::string_view, 9> kTEnumFlagNfe_code = {{
+constexpr auto kTEnumFlagNfe_code = std::to_array<Entry<::vx::enums::TEnumFlagNfe, std::string_view>>({
     {fnNaoEnviada, "0"},
     {fnAutorizada, "1"},
     {fnRejeitada, "2"},
@@ -68,9 +75,10 @@ constexpr Column<::vx::enums::TEnumFlagNfe, std::string_view, 9> kTEnumFlagNfe_c
     {fnDenegada, "6"},
     {fnErroImportacao, "8"},
     {fnNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumFlagNfe_code));
 
-constexpr Column<::vx::enums::TEnumFlagNfe, std::string_view, 9> kTEnumFlagNfe_desc = {{
+constexpr auto kTEnumFlagNfe_desc = std::to_array<Entry<::vx::enums::TEnumFlagNfe, std::string_view>>({
     {fnNaoEnviada, "0 - Não Enviada"},
     {fnAutorizada, "1 - Autorizada"},
     {fnRejeitada, "2 - Rejeitada"},
@@ -80,9 +88,10 @@ constexpr Column<::vx::enums::TEnumFlagNfe, std::string_view, 9> kTEnumFlagNfe_d
     {fnDenegada, "6 - Denegada"},
     {fnErroImportacao, "8 - Erro de Importação"},
     {fnNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumFlagNfe_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoGuarda, std::string_view, 18> kTEnumSituacaoGuarda_code = {{
+constexpr auto kTEnumSituacaoGuarda_code = std::to_array<Entry<::vx::enums::TEnumSituacaoGuarda, std::string_view>>({
     {sgNulo, ""},
     {sgNaoProcessado, "N"},
     {sgAEnviar, "0"},
@@ -101,9 +110,10 @@ constexpr Column<::vx::enums::TEnumSituacaoGuarda, std::string_view, 18> kTEnumS
     {sgAguardandoDownloadDFe, "M"},
     {sgEncerrado, "F"},
     {sgProcessamentoManifestacaoPendente, "P"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoGuarda_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoGuarda, std::string_view, 18> kTEnumSituacaoGuarda_desc = {{
+constexpr auto kTEnumSituacaoGuarda_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoGuarda, std::string_view>>({
     {sgNulo, ""},
     {sgNaoProcessado, "N - Não Processado"},
     {sgAEnviar, "0 - A Enviar"},
@@ -122,9 +132,10 @@ constexpr Column<::vx::enums::TEnumSituacaoGuarda, std::string_view, 18> kTEnumS
     {sgAguardandoDownloadDFe, "M - DF-e Aguardando Download XML"},
     {sgEncerrado, "F - MDF-e encerrado"},
     {sgProcessamentoManifestacaoPendente, "P - Manifesto aguardando o processamento no SEFAZ"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoGuarda_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoGuarda, ::vx::enums::TEnumFlagNfe, 18> kTEnumSituacaoGuarda_flag = {{
+constexpr auto kTEnumSituacaoGuarda_flag = std::to_array<Entry<::vx::enums::TEnumSituacaoGuarda, ::vx::enums::TEnumFlagNfe>>({
     {sgNulo, fnNulo},
     {sgNaoProcessado, fnNulo},
     {sgAEnviar, fnNulo},
@@ -143,52 +154,60 @@ constexpr Column<::vx::enums::TEnumSituacaoGuarda, ::vx::enums::TEnumFlagNfe, 18
     {sgAguardandoDownloadDFe, fnNulo},
     {sgEncerrado, fnNulo},
     {sgProcessamentoManifestacaoPendente, fnNulo},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoGuarda_flag));
 
-constexpr Column<::vx::enums::TEnumOperacaoGuarda, std::string_view, 4> kTEnumOperacaoGuarda_code = {{
+constexpr auto kTEnumOperacaoGuarda_code = std::to_array<Entry<::vx::enums::TEnumOperacaoGuarda, std::string_view>>({
     {ogNaoDefinido, "N"},
     {ogOutros, "O"},
     {ogVenda, "V"},
     {ogCancelamento, "C"},
-}};
+});
+static_assert(CoversAll(kTEnumOperacaoGuarda_code));
 
-constexpr Column<::vx::enums::TEnumSitImpressaoEstorno, std::string_view, 3> kTEnumSitImpressaoEstorno_code = {{
+constexpr auto kTEnumSitImpressaoEstorno_code = std::to_array<Entry<::vx::enums::TEnumSitImpressaoEstorno, std::string_view>>({
     {sieImpressa, "I"},
     {siePendente, "P"},
     {sieNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSitImpressaoEstorno_code));
 
-constexpr Column<::vx::enums::TEnumSitImpressaoEstorno, std::string_view, 3> kTEnumSitImpressaoEstorno_desc = {{
+constexpr auto kTEnumSitImpressaoEstorno_desc = std::to_array<Entry<::vx::enums::TEnumSitImpressaoEstorno, std::string_view>>({
     {sieImpressa, "I - Impressa"},
     {siePendente, "P - Pendente para Impressão"},
     {sieNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSitImpressaoEstorno_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoNotaMultiplasFiliais, std::string_view, 3> kTEnumSituacaoNotaMultiplasFiliais_code = {{
+constexpr auto kTEnumSituacaoNotaMultiplasFiliais_code = std::to_array<Entry<::vx::enums::TEnumSituacaoNotaMultiplasFiliais, std::string_view>>({
     {TEnumSituacaoNotaMultiplasFiliais_Aberta, "A"},
     {TEnumSituacaoNotaMultiplasFiliais_Pendente, "P"},
     {TEnumSituacaoNotaMultiplasFiliais_Finalizado, "F"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoNotaMultiplasFiliais_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoDocumentoSAT, int32_t, 4> kTEnumSituacaoDocumentoSAT_int = {{
+constexpr auto kTEnumSituacaoDocumentoSAT_int = std::to_array<Entry<::vx::enums::TEnumSituacaoDocumentoSAT, int32_t>>({
     {TEnumSituacaoDocumentoSAT_NaoDefinido, -1},
     {TEnumSituacaoDocumentoSAT_NaoVinculado, 0},
     {TEnumSituacaoDocumentoSAT_Vinculado, 1},
     {TEnumSituacaoDocumentoSAT_VinculadoComDifergencia, 2},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoDocumentoSAT_int));
 
-constexpr Column<::vx::enums::TEnumSituacaoDocumentoSAT, std::string_view, 4> kTEnumSituacaoDocumentoSAT_desc = {{
+constexpr auto kTEnumSituacaoDocumentoSAT_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoDocumentoSAT, std::string_view>>({
     {TEnumSituacaoDocumentoSAT_NaoDefinido, "-1 = Não Definido"},
     {TEnumSituacaoDocumentoSAT_NaoVinculado, "0 = Não Vinculado"},
     {TEnumSituacaoDocumentoSAT_Vinculado, "1 = Vinculado"},
     {TEnumSituacaoDocumentoSAT_VinculadoComDifergencia, "2 = Vinculado com Divergência"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoDocumentoSAT_desc));
 
-constexpr Column<::vx::enums::TEnumTipoSAT, int32_t, 3> kTEnumTipoSAT_int = {{
+constexpr auto kTEnumTipoSAT_int = std::to_array<Entry<::vx::enums::TEnumTipoSAT, int32_t>>({
     {tsAparelhoSAT, 0},
     {tsEmuladorOffline, 1},
     {tsSDKTanca, 2},
-}};
+});
+static_assert(CoversAll(kTEnumTipoSAT_int));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/document_states.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Issued-document, cancellation and guard states.
 #include <array>
 #include <cstdint>
@@ -22,18 +22,20 @@ enum TEnumSituacaoDocEmitido : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoDocEmitido> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoDocEmitido";
-  static constexpr std::array<TEnumSituacaoDocEmitido, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoDocEmitido>({
       tfCancelada,
       tfAberta,
       tfQuitada,
       tfIncompleta,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tfCancelada",
       "tfAberta",
       "tfQuitada",
       "tfIncompleta",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Situation of a cancellation.
@@ -48,20 +50,22 @@ enum TEnumSituacaoCancelamento : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoCancelamento> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoCancelamento";
-  static constexpr std::array<TEnumSituacaoCancelamento, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoCancelamento>({
       scVendaCanceladaNoECF,
       scDevolucao,
       scTransacaoCancelada,
       scOutros,
       scEstornado,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "scVendaCanceladaNoECF",
       "scDevolucao",
       "scTransacaoCancelada",
       "scOutros",
       "scEstornado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Where a document was cancelled.
@@ -74,16 +78,18 @@ enum TEnumOrigemCancelamento : uint8_t {
 template <>
 struct EnumInfo<TEnumOrigemCancelamento> {
   static constexpr std::string_view kTypeName = "TEnumOrigemCancelamento";
-  static constexpr std::array<TEnumOrigemCancelamento, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOrigemCancelamento>({
       ocCheckout,
       ocBackoffice,
       ocNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ocCheckout",
       "ocBackoffice",
       "ocNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a cancellation at the tax authority.
@@ -97,18 +103,20 @@ enum TEnumCancelamentoSefaz : uint8_t {
 template <>
 struct EnumInfo<TEnumCancelamentoSefaz> {
   static constexpr std::string_view kTypeName = "TEnumCancelamentoSefaz";
-  static constexpr std::array<TEnumCancelamentoSefaz, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCancelamentoSefaz>({
       csNaoSeAplica,
       csAutenticado,
       csNaoAutenticado,
       csDuvida,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "csNaoSeAplica",
       "csAutenticado",
       "csNaoAutenticado",
       "csDuvida",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Transmission status of an electronic invoice as the back office keeps it.
@@ -127,7 +135,7 @@ enum TEnumFlagNfe : uint8_t {
 template <>
 struct EnumInfo<TEnumFlagNfe> {
   static constexpr std::string_view kTypeName = "TEnumFlagNfe";
-  static constexpr std::array<TEnumFlagNfe, 9> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumFlagNfe>({
       fnNaoEnviada,
       fnAutorizada,
       fnRejeitada,
@@ -137,8 +145,8 @@ struct EnumInfo<TEnumFlagNfe> {
       fnDenegada,
       fnErroImportacao,
       fnNulo,
-  };
-  static constexpr std::array<std::string_view, 9> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "fnNaoEnviada",
       "fnAutorizada",
       "fnRejeitada",
@@ -148,7 +156,9 @@ struct EnumInfo<TEnumFlagNfe> {
       "fnDenegada",
       "fnErroImportacao",
       "fnNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 9 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of an electronic document in the local store of signed documents and of its transmission.
@@ -176,7 +186,7 @@ enum TEnumSituacaoGuarda : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoGuarda> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoGuarda";
-  static constexpr std::array<TEnumSituacaoGuarda, 18> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoGuarda>({
       sgNulo,
       sgNaoProcessado,
       sgAEnviar,
@@ -195,8 +205,8 @@ struct EnumInfo<TEnumSituacaoGuarda> {
       sgAguardandoDownloadDFe,
       sgEncerrado,
       sgProcessamentoManifestacaoPendente,
-  };
-  static constexpr std::array<std::string_view, 18> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "sgNulo",
       "sgNaoProcessado",
       "sgAEnviar",
@@ -215,7 +225,9 @@ struct EnumInfo<TEnumSituacaoGuarda> {
       "sgAguardandoDownloadDFe",
       "sgEncerrado",
       "sgProcessamentoManifestacaoPendente",
-  };
+  });
+  static_assert(kIdentifiers.size() == 18 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of operation that put a document into the guard.
@@ -229,18 +241,20 @@ enum TEnumOperacaoGuarda : uint8_t {
 template <>
 struct EnumInfo<TEnumOperacaoGuarda> {
   static constexpr std::string_view kTypeName = "TEnumOperacaoGuarda";
-  static constexpr std::array<TEnumOperacaoGuarda, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOperacaoGuarda>({
       ogNaoDefinido,
       ogOutros,
       ogVenda,
       ogCancelamento,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ogNaoDefinido",
       "ogOutros",
       "ogVenda",
       "ogCancelamento",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Printing state of the reversal receipt of a document.
@@ -253,16 +267,18 @@ enum TEnumSitImpressaoEstorno : uint8_t {
 template <>
 struct EnumInfo<TEnumSitImpressaoEstorno> {
   static constexpr std::string_view kTypeName = "TEnumSitImpressaoEstorno";
-  static constexpr std::array<TEnumSitImpressaoEstorno, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSitImpressaoEstorno>({
       sieImpressa,
       siePendente,
       sieNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "sieImpressa",
       "siePendente",
       "sieNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of an invoice that spans several branches.
@@ -275,16 +291,18 @@ enum TEnumSituacaoNotaMultiplasFiliais : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoNotaMultiplasFiliais> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoNotaMultiplasFiliais";
-  static constexpr std::array<TEnumSituacaoNotaMultiplasFiliais, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoNotaMultiplasFiliais>({
       TEnumSituacaoNotaMultiplasFiliais_Aberta,
       TEnumSituacaoNotaMultiplasFiliais_Pendente,
       TEnumSituacaoNotaMultiplasFiliais_Finalizado,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoNotaMultiplasFiliais_Aberta",
       "TEnumSituacaoNotaMultiplasFiliais_Pendente",
       "TEnumSituacaoNotaMultiplasFiliais_Finalizado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Link state of a SAT fiscal receipt.
@@ -298,18 +316,20 @@ enum TEnumSituacaoDocumentoSAT : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoDocumentoSAT> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoDocumentoSAT";
-  static constexpr std::array<TEnumSituacaoDocumentoSAT, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoDocumentoSAT>({
       TEnumSituacaoDocumentoSAT_NaoDefinido,
       TEnumSituacaoDocumentoSAT_NaoVinculado,
       TEnumSituacaoDocumentoSAT_Vinculado,
       TEnumSituacaoDocumentoSAT_VinculadoComDifergencia,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoDocumentoSAT_NaoDefinido",
       "TEnumSituacaoDocumentoSAT_NaoVinculado",
       "TEnumSituacaoDocumentoSAT_Vinculado",
       "TEnumSituacaoDocumentoSAT_VinculadoComDifergencia",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of SAT equipment configured for the terminal.
@@ -322,16 +342,18 @@ enum TEnumTipoSAT : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoSAT> {
   static constexpr std::string_view kTypeName = "TEnumTipoSAT";
-  static constexpr std::array<TEnumTipoSAT, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoSAT>({
       tsAparelhoSAT,
       tsEmuladorOffline,
       tsSDKTanca,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tsAparelhoSAT",
       "tsEmuladorOffline",
       "tsSDKTanca",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

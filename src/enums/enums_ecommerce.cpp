@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/ecommerce.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_ecommerce.h"
 
 #include "enums/enum_converter.h"
@@ -9,7 +9,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumSituacaoEcommerce, std::string_view, 13> kTEnumSituacaoEcommerce_code = {{
+constexpr auto kTEnumSituacaoEcommerce_code = std::to_array<Entry<::vx::enums::TEnumSituacaoEcommerce, std::string_view>>({
     {TEnumSituacaoEcommerce_Nulo, ""},
     {TEnumSituacaoEcommerce_PagamentoEmAnalise, "T"},
     {TEnumSituacaoEcommerce_PendentePagamento, "R"},
@@ -23,9 +23,10 @@ constexpr Column<::vx::enums::TEnumSituacaoEcommerce, std::string_view, 13> kTEn
     {TEnumSituacaoEcommerce_Rejeitado, "0"},
     {TEnumSituacaoEcommerce_ProntoParaRetirada, "1"},
     {TEnumSituacaoEcommerce_RetiradoPeloCliente, "2"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoEcommerce_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoEcommerce, std::string_view, 13> kTEnumSituacaoEcommerce_desc = {{
+constexpr auto kTEnumSituacaoEcommerce_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoEcommerce, std::string_view>>({
     {TEnumSituacaoEcommerce_Nulo, ""},
     {TEnumSituacaoEcommerce_PagamentoEmAnalise, "Pagamento em análise"},
     {TEnumSituacaoEcommerce_PendentePagamento, "Pendente de pagamento"},
@@ -39,18 +40,20 @@ constexpr Column<::vx::enums::TEnumSituacaoEcommerce, std::string_view, 13> kTEn
     {TEnumSituacaoEcommerce_Rejeitado, "Rejeitado"},
     {TEnumSituacaoEcommerce_ProntoParaRetirada, "Pronto para retirada"},
     {TEnumSituacaoEcommerce_RetiradoPeloCliente, "Retirado pelo cliente"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoEcommerce_desc));
 
-constexpr Column<::vx::enums::TEnumSearch_statusWebStore, int32_t, 6> kTEnumSearch_statusWebStore_int = {{
+constexpr auto kTEnumSearch_statusWebStore_int = std::to_array<Entry<::vx::enums::TEnumSearch_statusWebStore, int32_t>>({
     {TEnumSearch_statusWebStore_AguardandoPagamento, 1},
     {TEnumSearch_statusWebStore_PagamentoConfirmado, 2},
     {TEnumSearch_statusWebStore_PedidoEmSeparacao, 3},
     {TEnumSearch_statusWebStore_ConcluidoEnviado, 4},
     {TEnumSearch_statusWebStore_Cancelado, 5},
     {TEnumSearch_statusWebStore_Entregue, 6},
-}};
+});
+static_assert(kTEnumSearch_statusWebStore_int.size() == 6 && InDeclarationOrder(kTEnumSearch_statusWebStore_int));
 
-constexpr Column<::vx::enums::TEnumSearch_statusWebStore, std::string_view, 7> kTEnumSearch_statusWebStore_code = {{
+constexpr auto kTEnumSearch_statusWebStore_code = std::to_array<Entry<::vx::enums::TEnumSearch_statusWebStore, std::string_view>>({
     {TEnumSearch_statusWebStore_Null, ""},
     {TEnumSearch_statusWebStore_AguardandoPagamento, "1"},
     {TEnumSearch_statusWebStore_PagamentoConfirmado, "2"},
@@ -58,132 +61,152 @@ constexpr Column<::vx::enums::TEnumSearch_statusWebStore, std::string_view, 7> k
     {TEnumSearch_statusWebStore_ConcluidoEnviado, "4"},
     {TEnumSearch_statusWebStore_Cancelado, "5"},
     {TEnumSearch_statusWebStore_Entregue, "6"},
-}};
+});
+static_assert(CoversAll(kTEnumSearch_statusWebStore_code));
 
-constexpr Column<::vx::enums::TEnumTipoSortimentoConsistem, std::string_view, 4> kTEnumTipoSortimentoConsistem_code = {{
+constexpr auto kTEnumTipoSortimentoConsistem_code = std::to_array<Entry<::vx::enums::TEnumTipoSortimentoConsistem, std::string_view>>({
     {TEnumTipoSortimentoConsistem_Nenhuma, "1"},
     {TEnumTipoSortimentoConsistem_Por_Cor, "2"},
     {TEnumTipoSortimentoConsistem_Por_CoreTamanho, "3"},
     {TEnumTipoSortimentoConsistem_Por_Selecao, "4"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoSortimentoConsistem_code));
 
-constexpr Column<::vx::enums::TEnumTipoSortimentoConsistem, std::string_view, 4> kTEnumTipoSortimentoConsistem_desc = {{
+constexpr auto kTEnumTipoSortimentoConsistem_desc = std::to_array<Entry<::vx::enums::TEnumTipoSortimentoConsistem, std::string_view>>({
     {TEnumTipoSortimentoConsistem_Nenhuma, "1 - Nenhuma"},
     {TEnumTipoSortimentoConsistem_Por_Cor, "2 - Por Cor"},
     {TEnumTipoSortimentoConsistem_Por_CoreTamanho, "3 - Por Cor e Tamanho"},
     {TEnumTipoSortimentoConsistem_Por_Selecao, "4 - Por Seleção"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoSortimentoConsistem_desc));
 
-constexpr Column<::vx::enums::TEnumTipoAcrescimoItemConsistem, std::string_view, 2> kTEnumTipoAcrescimoItemConsistem_code = {{
+constexpr auto kTEnumTipoAcrescimoItemConsistem_code = std::to_array<Entry<::vx::enums::TEnumTipoAcrescimoItemConsistem, std::string_view>>({
     {TEnumTipoAcrescimoItemConsistem_Percentual, "0"},
     {TEnumTipoAcrescimoItemConsistem_Valor, "1"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoAcrescimoItemConsistem_code));
 
-constexpr Column<::vx::enums::TEnumTipoAcrescimoItemConsistem, std::string_view, 2> kTEnumTipoAcrescimoItemConsistem_desc = {{
+constexpr auto kTEnumTipoAcrescimoItemConsistem_desc = std::to_array<Entry<::vx::enums::TEnumTipoAcrescimoItemConsistem, std::string_view>>({
     {TEnumTipoAcrescimoItemConsistem_Percentual, "0 - Percentual"},
     {TEnumTipoAcrescimoItemConsistem_Valor, "1 - Valor"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoAcrescimoItemConsistem_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDescontoConsistem, int32_t, 2> kTEnumTipoDescontoConsistem_int = {{
+constexpr auto kTEnumTipoDescontoConsistem_int = std::to_array<Entry<::vx::enums::TEnumTipoDescontoConsistem, int32_t>>({
     {TEnumTipoDescontoConsistem_Percentual, 0},
     {TEnumTipoDescontoConsistem_Valor, 1},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDescontoConsistem_int));
 
-constexpr Column<::vx::enums::TEnumTipoDescontoConsistem, std::string_view, 2> kTEnumTipoDescontoConsistem_code = {{
+constexpr auto kTEnumTipoDescontoConsistem_code = std::to_array<Entry<::vx::enums::TEnumTipoDescontoConsistem, std::string_view>>({
     {TEnumTipoDescontoConsistem_Percentual, "0"},
     {TEnumTipoDescontoConsistem_Valor, "1"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDescontoConsistem_code));
 
-constexpr Column<::vx::enums::TEnumTipoDescontoItemConsistem, int32_t, 2> kTEnumTipoDescontoItemConsistem_int = {{
+constexpr auto kTEnumTipoDescontoItemConsistem_int = std::to_array<Entry<::vx::enums::TEnumTipoDescontoItemConsistem, int32_t>>({
     {TEnumTipoDescontoItemConsistem_Percentual, 0},
     {TEnumTipoDescontoItemConsistem_Valor, 1},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDescontoItemConsistem_int));
 
-constexpr Column<::vx::enums::TEnumTipoDescontoItemConsistem, std::string_view, 2> kTEnumTipoDescontoItemConsistem_code = {{
+constexpr auto kTEnumTipoDescontoItemConsistem_code = std::to_array<Entry<::vx::enums::TEnumTipoDescontoItemConsistem, std::string_view>>({
     {TEnumTipoDescontoItemConsistem_Percentual, "0"},
     {TEnumTipoDescontoItemConsistem_Valor, "1"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDescontoItemConsistem_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoPedidoMagazord, int32_t, 6> kTEnumSituacaoPedidoMagazord_int = {{
+constexpr auto kTEnumSituacaoPedidoMagazord_int = std::to_array<Entry<::vx::enums::TEnumSituacaoPedidoMagazord, int32_t>>({
     {TEnumSituacaoPedidoMagazord_NotaFiscalEmitida, 6},
     {TEnumSituacaoPedidoMagazord_Transporte, 7},
     {TEnumSituacaoPedidoMagazord_Entregue, 8},
     {TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDep1, 20},
     {TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDepOutros, 21},
     {TEnumSituacaoPedidoMagazord_NotaFiscalDenegada, 28},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoPedidoMagazord_int));
 
-constexpr Column<::vx::enums::TEnumSituacaoPedidoMagazord, std::string_view, 6> kTEnumSituacaoPedidoMagazord_code = {{
+constexpr auto kTEnumSituacaoPedidoMagazord_code = std::to_array<Entry<::vx::enums::TEnumSituacaoPedidoMagazord, std::string_view>>({
     {TEnumSituacaoPedidoMagazord_NotaFiscalEmitida, "6"},
     {TEnumSituacaoPedidoMagazord_Transporte, "7"},
     {TEnumSituacaoPedidoMagazord_Entregue, "8"},
     {TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDep1, "20"},
     {TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDepOutros, "21"},
     {TEnumSituacaoPedidoMagazord_NotaFiscalDenegada, "28"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoPedidoMagazord_code));
 
-constexpr Column<::vx::enums::TEnumTipoDerivacaoMagazord, int32_t, 4> kTEnumTipoDerivacaoMagazord_int = {{
+constexpr auto kTEnumTipoDerivacaoMagazord_int = std::to_array<Entry<::vx::enums::TEnumTipoDerivacaoMagazord, int32_t>>({
     {TEnumTipoDerivacaoMagazord_Cor, 1},
     {TEnumTipoDerivacaoMagazord_Tamanho, 2},
     {TEnumTipoDerivacaoMagazord_Unico, 3},
     {TEnumTipoDerivacaoMagazord_CorFilha, 4},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDerivacaoMagazord_int));
 
-constexpr Column<::vx::enums::TEnumTipoDerivacaoMagazord, std::string_view, 4> kTEnumTipoDerivacaoMagazord_code = {{
+constexpr auto kTEnumTipoDerivacaoMagazord_code = std::to_array<Entry<::vx::enums::TEnumTipoDerivacaoMagazord, std::string_view>>({
     {TEnumTipoDerivacaoMagazord_Cor, "1"},
     {TEnumTipoDerivacaoMagazord_Tamanho, "2"},
     {TEnumTipoDerivacaoMagazord_Unico, "3"},
     {TEnumTipoDerivacaoMagazord_CorFilha, "4"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDerivacaoMagazord_code));
 
-constexpr Column<::vx::enums::TEnumTipoDoEstoqueMagazord, int32_t, 4> kTEnumTipoDoEstoqueMagazord_int = {{
+constexpr auto kTEnumTipoDoEstoqueMagazord_int = std::to_array<Entry<::vx::enums::TEnumTipoDoEstoqueMagazord, int32_t>>({
     {TEnumTipoDoEstoqueMagazord_Fisico, 1},
     {TEnumTipoDoEstoqueMagazord_Previsto, 2},
     {TEnumTipoDoEstoqueMagazord_Reservado, 3},
     {TEnumTipoDoEstoqueMagazord_Virtual, 4},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDoEstoqueMagazord_int));
 
-constexpr Column<::vx::enums::TEnumSituacaoPedidoMercos, std::string_view, 4> kTEnumSituacaoPedidoMercos_code = {{
+constexpr auto kTEnumSituacaoPedidoMercos_code = std::to_array<Entry<::vx::enums::TEnumSituacaoPedidoMercos, std::string_view>>({
     {TEnumSituacaoPedidoMercos_NaoDefinido, "-1"},
     {TEnumSituacaoPedidoMercos_Cancelado, "0"},
     {TEnumSituacaoPedidoMercos_Orcamento, "1"},
     {TEnumSituacaoPedidoMercos_Pedido, "2"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoPedidoMercos_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoPedidoMercos, std::string_view, 4> kTEnumSituacaoPedidoMercos_desc = {{
+constexpr auto kTEnumSituacaoPedidoMercos_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoPedidoMercos, std::string_view>>({
     {TEnumSituacaoPedidoMercos_NaoDefinido, "-1 = Não Definido"},
     {TEnumSituacaoPedidoMercos_Cancelado, "0 = Cancelado"},
     {TEnumSituacaoPedidoMercos_Orcamento, "1 = Orçamento"},
     {TEnumSituacaoPedidoMercos_Pedido, "2 = Pedido"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoPedidoMercos_desc));
 
-constexpr Column<::vx::enums::TEnumStatusB2BMercos, int32_t, 3> kTEnumStatusB2BMercos_int = {{
+constexpr auto kTEnumStatusB2BMercos_int = std::to_array<Entry<::vx::enums::TEnumStatusB2BMercos, int32_t>>({
     {TEnumStatusB2BMercos_NaoDefinido, -1},
     {TEnumStatusB2BMercos_EmAberto, 1},
     {TEnumStatusB2BMercos_Concluido, 2},
-}};
+});
+static_assert(CoversAll(kTEnumStatusB2BMercos_int));
 
-constexpr Column<::vx::enums::TEnumStatusB2BMercos, std::string_view, 3> kTEnumStatusB2BMercos_desc = {{
+constexpr auto kTEnumStatusB2BMercos_desc = std::to_array<Entry<::vx::enums::TEnumStatusB2BMercos, std::string_view>>({
     {TEnumStatusB2BMercos_NaoDefinido, "-1 = Não Definido"},
     {TEnumStatusB2BMercos_EmAberto, "1 = Em aberto"},
     {TEnumStatusB2BMercos_Concluido, "2 = Concluído"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusB2BMercos_desc));
 
-constexpr Column<::vx::enums::TEnumStatusFaturamentoMercos, std::string_view, 4> kTEnumStatusFaturamentoMercos_code = {{
+constexpr auto kTEnumStatusFaturamentoMercos_code = std::to_array<Entry<::vx::enums::TEnumStatusFaturamentoMercos, std::string_view>>({
     {TEnumStatusFaturamentoMercos_NaoDefinido, "-1"},
     {TEnumStatusFaturamentoMercos_NaoFaturado, "0"},
     {TEnumStatusFaturamentoMercos_ParcialmenteFaturado, "1"},
     {TEnumStatusFaturamentoMercos_Faturado, "2"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusFaturamentoMercos_code));
 
-constexpr Column<::vx::enums::TEnumStatusFaturamentoMercos, std::string_view, 4> kTEnumStatusFaturamentoMercos_desc = {{
+constexpr auto kTEnumStatusFaturamentoMercos_desc = std::to_array<Entry<::vx::enums::TEnumStatusFaturamentoMercos, std::string_view>>({
     {TEnumStatusFaturamentoMercos_NaoDefinido, "-1 = Não Definido"},
     {TEnumStatusFaturamentoMercos_NaoFaturado, "0 = Não faturado"},
     {TEnumStatusFaturamentoMercos_ParcialmenteFaturado, "1 = Parcialmente faturado"},
     {TEnumStatusFaturamentoMercos_Faturado, "2 = Faturado"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusFaturamentoMercos_desc));
 
-constexpr Column<::vx::enums::TEnumTipoCampoExtraMercos, std::string_view, 7> kTEnumTipoCampoExtraMercos_code = {{
+constexpr auto kTEnumTipoCampoExtraMercos_code = std::to_array<Entry<::vx::enums::TEnumTipoCampoExtraMercos, std::string_view>>({
     {TEnumTipoCampoExtraMercos_NaoDefinido, "-1"},
     {TEnumTipoCampoExtraMercos_TextoLivre, "0"},
     {TEnumTipoCampoExtraMercos_Data, "1"},
@@ -191,9 +214,10 @@ constexpr Column<::vx::enums::TEnumTipoCampoExtraMercos, std::string_view, 7> kT
     {TEnumTipoCampoExtraMercos_Hora, "3"},
     {TEnumTipoCampoExtraMercos_Lista, "4"},
     {TEnumTipoCampoExtraMercos_SomenteLeitura, "5"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCampoExtraMercos_code));
 
-constexpr Column<::vx::enums::TEnumTipoCampoExtraMercos, std::string_view, 7> kTEnumTipoCampoExtraMercos_desc = {{
+constexpr auto kTEnumTipoCampoExtraMercos_desc = std::to_array<Entry<::vx::enums::TEnumTipoCampoExtraMercos, std::string_view>>({
     {TEnumTipoCampoExtraMercos_NaoDefinido, "-1 = Não Definido"},
     {TEnumTipoCampoExtraMercos_TextoLivre, "0 = Texto livre"},
     {TEnumTipoCampoExtraMercos_Data, "1 = data"},
@@ -201,7 +225,8 @@ constexpr Column<::vx::enums::TEnumTipoCampoExtraMercos, std::string_view, 7> kT
     {TEnumTipoCampoExtraMercos_Hora, "3 = hora"},
     {TEnumTipoCampoExtraMercos_Lista, "4 = Lista"},
     {TEnumTipoCampoExtraMercos_SomenteLeitura, "5 = Somente leitura"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCampoExtraMercos_desc));
 
 }  // namespace
 

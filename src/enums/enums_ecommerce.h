@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/ecommerce.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // E-commerce and partner platform codes.
 #include <array>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "enums/enum_info.h"
-#include "enums/par_lista.h"
 #include "enums/enums_budgets.h"
+#include "enums/par_lista.h"
 
 namespace vx::enums {
 
@@ -32,7 +32,7 @@ enum TEnumSituacaoEcommerce : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoEcommerce> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoEcommerce";
-  static constexpr std::array<TEnumSituacaoEcommerce, 13> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoEcommerce>({
       TEnumSituacaoEcommerce_Nulo,
       TEnumSituacaoEcommerce_PagamentoEmAnalise,
       TEnumSituacaoEcommerce_PendentePagamento,
@@ -46,8 +46,8 @@ struct EnumInfo<TEnumSituacaoEcommerce> {
       TEnumSituacaoEcommerce_Rejeitado,
       TEnumSituacaoEcommerce_ProntoParaRetirada,
       TEnumSituacaoEcommerce_RetiradoPeloCliente,
-  };
-  static constexpr std::array<std::string_view, 13> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoEcommerce_Nulo",
       "TEnumSituacaoEcommerce_PagamentoEmAnalise",
       "TEnumSituacaoEcommerce_PendentePagamento",
@@ -61,7 +61,9 @@ struct EnumInfo<TEnumSituacaoEcommerce> {
       "TEnumSituacaoEcommerce_Rejeitado",
       "TEnumSituacaoEcommerce_ProntoParaRetirada",
       "TEnumSituacaoEcommerce_RetiradoPeloCliente",
-  };
+  });
+  static_assert(kIdentifiers.size() == 13 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Order state of the WebStore platform used in order searches: awaiting payment, payment confirmed, order being picked, concluded and shipped, cancelled, delivered.
@@ -78,7 +80,7 @@ enum TEnumSearch_statusWebStore : uint8_t {
 template <>
 struct EnumInfo<TEnumSearch_statusWebStore> {
   static constexpr std::string_view kTypeName = "TEnumSearch_statusWebStore";
-  static constexpr std::array<TEnumSearch_statusWebStore, 7> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSearch_statusWebStore>({
       TEnumSearch_statusWebStore_Null,
       TEnumSearch_statusWebStore_AguardandoPagamento,
       TEnumSearch_statusWebStore_PagamentoConfirmado,
@@ -86,8 +88,8 @@ struct EnumInfo<TEnumSearch_statusWebStore> {
       TEnumSearch_statusWebStore_ConcluidoEnviado,
       TEnumSearch_statusWebStore_Cancelado,
       TEnumSearch_statusWebStore_Entregue,
-  };
-  static constexpr std::array<std::string_view, 7> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSearch_statusWebStore_Null",
       "TEnumSearch_statusWebStore_AguardandoPagamento",
       "TEnumSearch_statusWebStore_PagamentoConfirmado",
@@ -95,7 +97,9 @@ struct EnumInfo<TEnumSearch_statusWebStore> {
       "TEnumSearch_statusWebStore_ConcluidoEnviado",
       "TEnumSearch_statusWebStore_Cancelado",
       "TEnumSearch_statusWebStore_Entregue",
-  };
+  });
+  static_assert(kIdentifiers.size() == 7 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Assortment kind of a product on the Consistem platform: none, by colour, by colour and size, by selection.
@@ -109,18 +113,20 @@ enum TEnumTipoSortimentoConsistem : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoSortimentoConsistem> {
   static constexpr std::string_view kTypeName = "TEnumTipoSortimentoConsistem";
-  static constexpr std::array<TEnumTipoSortimentoConsistem, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoSortimentoConsistem>({
       TEnumTipoSortimentoConsistem_Nenhuma,
       TEnumTipoSortimentoConsistem_Por_Cor,
       TEnumTipoSortimentoConsistem_Por_CoreTamanho,
       TEnumTipoSortimentoConsistem_Por_Selecao,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoSortimentoConsistem_Nenhuma",
       "TEnumTipoSortimentoConsistem_Por_Cor",
       "TEnumTipoSortimentoConsistem_Por_CoreTamanho",
       "TEnumTipoSortimentoConsistem_Por_Selecao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of surcharge of an order item on the Consistem platform: percentage or amount.
@@ -132,14 +138,16 @@ enum TEnumTipoAcrescimoItemConsistem : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoAcrescimoItemConsistem> {
   static constexpr std::string_view kTypeName = "TEnumTipoAcrescimoItemConsistem";
-  static constexpr std::array<TEnumTipoAcrescimoItemConsistem, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoAcrescimoItemConsistem>({
       TEnumTipoAcrescimoItemConsistem_Percentual,
       TEnumTipoAcrescimoItemConsistem_Valor,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoAcrescimoItemConsistem_Percentual",
       "TEnumTipoAcrescimoItemConsistem_Valor",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of discount of an order on the Consistem platform: percentage or amount.
@@ -151,14 +159,16 @@ enum TEnumTipoDescontoConsistem : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDescontoConsistem> {
   static constexpr std::string_view kTypeName = "TEnumTipoDescontoConsistem";
-  static constexpr std::array<TEnumTipoDescontoConsistem, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDescontoConsistem>({
       TEnumTipoDescontoConsistem_Percentual,
       TEnumTipoDescontoConsistem_Valor,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDescontoConsistem_Percentual",
       "TEnumTipoDescontoConsistem_Valor",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of discount of an order item on the Consistem platform: percentage or amount.
@@ -170,14 +180,16 @@ enum TEnumTipoDescontoItemConsistem : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDescontoItemConsistem> {
   static constexpr std::string_view kTypeName = "TEnumTipoDescontoItemConsistem";
-  static constexpr std::array<TEnumTipoDescontoItemConsistem, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDescontoItemConsistem>({
       TEnumTipoDescontoItemConsistem_Percentual,
       TEnumTipoDescontoItemConsistem_Valor,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDescontoItemConsistem_Percentual",
       "TEnumTipoDescontoItemConsistem_Valor",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Order states of the Magazord platform that the integration acts on: invoice issued, in transport, delivered, returned to stock, invoice denied.
@@ -193,22 +205,24 @@ enum TEnumSituacaoPedidoMagazord : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoPedidoMagazord> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoPedidoMagazord";
-  static constexpr std::array<TEnumSituacaoPedidoMagazord, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoPedidoMagazord>({
       TEnumSituacaoPedidoMagazord_NotaFiscalEmitida,
       TEnumSituacaoPedidoMagazord_Transporte,
       TEnumSituacaoPedidoMagazord_Entregue,
       TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDep1,
       TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDepOutros,
       TEnumSituacaoPedidoMagazord_NotaFiscalDenegada,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoPedidoMagazord_NotaFiscalEmitida",
       "TEnumSituacaoPedidoMagazord_Transporte",
       "TEnumSituacaoPedidoMagazord_Entregue",
       "TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDep1",
       "TEnumSituacaoPedidoMagazord_DevolvidoEstoqueDepOutros",
       "TEnumSituacaoPedidoMagazord_NotaFiscalDenegada",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of product derivation on the Magazord platform: colour, size, single, child colour.
@@ -222,18 +236,20 @@ enum TEnumTipoDerivacaoMagazord : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDerivacaoMagazord> {
   static constexpr std::string_view kTypeName = "TEnumTipoDerivacaoMagazord";
-  static constexpr std::array<TEnumTipoDerivacaoMagazord, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDerivacaoMagazord>({
       TEnumTipoDerivacaoMagazord_Cor,
       TEnumTipoDerivacaoMagazord_Tamanho,
       TEnumTipoDerivacaoMagazord_Unico,
       TEnumTipoDerivacaoMagazord_CorFilha,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDerivacaoMagazord_Cor",
       "TEnumTipoDerivacaoMagazord_Tamanho",
       "TEnumTipoDerivacaoMagazord_Unico",
       "TEnumTipoDerivacaoMagazord_CorFilha",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of stock on the Magazord platform: physical, forecast, reserved, virtual.
@@ -247,18 +263,20 @@ enum TEnumTipoDoEstoqueMagazord : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDoEstoqueMagazord> {
   static constexpr std::string_view kTypeName = "TEnumTipoDoEstoqueMagazord";
-  static constexpr std::array<TEnumTipoDoEstoqueMagazord, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDoEstoqueMagazord>({
       TEnumTipoDoEstoqueMagazord_Fisico,
       TEnumTipoDoEstoqueMagazord_Previsto,
       TEnumTipoDoEstoqueMagazord_Reservado,
       TEnumTipoDoEstoqueMagazord_Virtual,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDoEstoqueMagazord_Fisico",
       "TEnumTipoDoEstoqueMagazord_Previsto",
       "TEnumTipoDoEstoqueMagazord_Reservado",
       "TEnumTipoDoEstoqueMagazord_Virtual",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Order state on the Mercos platform: not defined, cancelled, budget, order.
@@ -272,18 +290,20 @@ enum TEnumSituacaoPedidoMercos : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoPedidoMercos> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoPedidoMercos";
-  static constexpr std::array<TEnumSituacaoPedidoMercos, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoPedidoMercos>({
       TEnumSituacaoPedidoMercos_NaoDefinido,
       TEnumSituacaoPedidoMercos_Cancelado,
       TEnumSituacaoPedidoMercos_Orcamento,
       TEnumSituacaoPedidoMercos_Pedido,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoPedidoMercos_NaoDefinido",
       "TEnumSituacaoPedidoMercos_Cancelado",
       "TEnumSituacaoPedidoMercos_Orcamento",
       "TEnumSituacaoPedidoMercos_Pedido",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a business-to-business order on the Mercos platform: not defined, open, concluded; integer codes, -1 for not defined.
@@ -296,16 +316,18 @@ enum TEnumStatusB2BMercos : uint8_t {
 template <>
 struct EnumInfo<TEnumStatusB2BMercos> {
   static constexpr std::string_view kTypeName = "TEnumStatusB2BMercos";
-  static constexpr std::array<TEnumStatusB2BMercos, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumStatusB2BMercos>({
       TEnumStatusB2BMercos_NaoDefinido,
       TEnumStatusB2BMercos_EmAberto,
       TEnumStatusB2BMercos_Concluido,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumStatusB2BMercos_NaoDefinido",
       "TEnumStatusB2BMercos_EmAberto",
       "TEnumStatusB2BMercos_Concluido",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Invoicing state of an order on the Mercos platform: not defined, not invoiced, partly invoiced, invoiced.
@@ -319,18 +341,20 @@ enum TEnumStatusFaturamentoMercos : uint8_t {
 template <>
 struct EnumInfo<TEnumStatusFaturamentoMercos> {
   static constexpr std::string_view kTypeName = "TEnumStatusFaturamentoMercos";
-  static constexpr std::array<TEnumStatusFaturamentoMercos, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumStatusFaturamentoMercos>({
       TEnumStatusFaturamentoMercos_NaoDefinido,
       TEnumStatusFaturamentoMercos_NaoFaturado,
       TEnumStatusFaturamentoMercos_ParcialmenteFaturado,
       TEnumStatusFaturamentoMercos_Faturado,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumStatusFaturamentoMercos_NaoDefinido",
       "TEnumStatusFaturamentoMercos_NaoFaturado",
       "TEnumStatusFaturamentoMercos_ParcialmenteFaturado",
       "TEnumStatusFaturamentoMercos_Faturado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of an extra field on the Mercos platform: free text, date, number, time, list, read-only.
@@ -347,7 +371,7 @@ enum TEnumTipoCampoExtraMercos : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoCampoExtraMercos> {
   static constexpr std::string_view kTypeName = "TEnumTipoCampoExtraMercos";
-  static constexpr std::array<TEnumTipoCampoExtraMercos, 7> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoCampoExtraMercos>({
       TEnumTipoCampoExtraMercos_NaoDefinido,
       TEnumTipoCampoExtraMercos_TextoLivre,
       TEnumTipoCampoExtraMercos_Data,
@@ -355,8 +379,8 @@ struct EnumInfo<TEnumTipoCampoExtraMercos> {
       TEnumTipoCampoExtraMercos_Hora,
       TEnumTipoCampoExtraMercos_Lista,
       TEnumTipoCampoExtraMercos_SomenteLeitura,
-  };
-  static constexpr std::array<std::string_view, 7> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoCampoExtraMercos_NaoDefinido",
       "TEnumTipoCampoExtraMercos_TextoLivre",
       "TEnumTipoCampoExtraMercos_Data",
@@ -364,7 +388,9 @@ struct EnumInfo<TEnumTipoCampoExtraMercos> {
       "TEnumTipoCampoExtraMercos_Hora",
       "TEnumTipoCampoExtraMercos_Lista",
       "TEnumTipoCampoExtraMercos_SomenteLeitura",
-  };
+  });
+  static_assert(kIdentifiers.size() == 7 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

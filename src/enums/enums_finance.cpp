@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/finance.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_finance.h"
 
 #include "enums/enum_converter.h"
@@ -9,21 +9,23 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumContaCorrenteStatus, std::string_view, 4> kTEnumContaCorrenteStatus_code = {{
+constexpr auto kTEnumContaCorrenteStatus_code = std::to_array<Entry<::vx::enums::TEnumContaCorrenteStatus, std::string_view>>({
     {ccsAberto, "A"},
     {ccsFaturamento, "F"},
     {ccsPagamento, "P"},
     {ccsSuspensos, "S"},
-}};
+});
+static_assert(CoversAll(kTEnumContaCorrenteStatus_code));
 
-constexpr Column<::vx::enums::TEnumContaCorrenteStatus, std::string_view, 4> kTEnumContaCorrenteStatus_desc = {{
+constexpr auto kTEnumContaCorrenteStatus_desc = std::to_array<Entry<::vx::enums::TEnumContaCorrenteStatus, std::string_view>>({
     {ccsAberto, "A - Aberto"},
     {ccsFaturamento, "F - Faturamento"},
     {ccsPagamento, "P - Pagamento"},
     {ccsSuspensos, "S - Suspensos"},
-}};
+});
+static_assert(CoversAll(kTEnumContaCorrenteStatus_desc));
 
-constexpr Column<::vx::enums::TEnumContaCorrenteTipoLanc, std::string_view, 26> kTEnumContaCorrenteTipoLanc_code = {{
+constexpr auto kTEnumContaCorrenteTipoLanc_code = std::to_array<Entry<::vx::enums::TEnumContaCorrenteTipoLanc, std::string_view>>({
     {tlContrato, "A"},
     {tlTrocoRecebimento, "B"},
     {tlRecebimentoCC, "C"},
@@ -50,9 +52,10 @@ constexpr Column<::vx::enums::TEnumContaCorrenteTipoLanc, std::string_view, 26> 
     {tlExportaCCC, "X"},
     {tlLancamentoExtrato, "Z"},
     {tlNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumContaCorrenteTipoLanc_code));
 
-constexpr Column<::vx::enums::TEnumContaCorrenteTipoLanc, std::string_view, 26> kTEnumContaCorrenteTipoLanc_desc = {{
+constexpr auto kTEnumContaCorrenteTipoLanc_desc = std::to_array<Entry<::vx::enums::TEnumContaCorrenteTipoLanc, std::string_view>>({
     {tlContrato, "A - Contrato"},
     {tlTrocoRecebimento, "B - Troco no recebimento"},
     {tlRecebimentoCC, "C - Recebimento de C/C"},
@@ -79,89 +82,102 @@ constexpr Column<::vx::enums::TEnumContaCorrenteTipoLanc, std::string_view, 26> 
     {tlExportaCCC, "X - Exporta CCC"},
     {tlLancamentoExtrato, "Z - Lançamento extrato"},
     {tlNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumContaCorrenteTipoLanc_desc));
 
-constexpr Column<::vx::enums::TEnumTipoConta, std::string_view, 4> kTEnumTipoConta_code = {{
+constexpr auto kTEnumTipoConta_code = std::to_array<Entry<::vx::enums::TEnumTipoConta, std::string_view>>({
     {ttfGerencial, "G"},
     {ttfNumeraria, "N"},
     {ttfMovimentacao, "M"},
     {ttfNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoConta_code));
 
-constexpr Column<::vx::enums::TEnumTipoConta, std::string_view, 4> kTEnumTipoConta_desc = {{
+constexpr auto kTEnumTipoConta_desc = std::to_array<Entry<::vx::enums::TEnumTipoConta, std::string_view>>({
     {ttfGerencial, "G - Gerencial"},
     {ttfNumeraria, "N - Numerária"},
     {ttfMovimentacao, "M - Transferência"},
     {ttfNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoConta_desc));
 
-constexpr Column<::vx::enums::TEnumOrigemLancamento, std::string_view, 4> kTEnumOrigemLancamento_code = {{
+constexpr auto kTEnumOrigemLancamento_code = std::to_array<Entry<::vx::enums::TEnumOrigemLancamento, std::string_view>>({
     {olBackoffice, "B"},
     {olCheckout, "C"},
     {olScripts, "I"},
     {olNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemLancamento_code));
 
-constexpr Column<::vx::enums::TEnumOrigemLancamento, std::string_view, 4> kTEnumOrigemLancamento_desc = {{
+constexpr auto kTEnumOrigemLancamento_desc = std::to_array<Entry<::vx::enums::TEnumOrigemLancamento, std::string_view>>({
     {olBackoffice, "B - Backoffice"},
     {olCheckout, "C - Checkout"},
     {olScripts, "I - Scripts Internos"},
     {olNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemLancamento_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoLancamento, std::string_view, 2> kTEnumSituacaoLancamento_read = {{
+constexpr auto kTEnumSituacaoLancamento_read = std::to_array<Entry<::vx::enums::TEnumSituacaoLancamento, std::string_view>>({
     {TEnumSituacaoLancamento_Cancelado, "C"},
     {TEnumSituacaoLancamento_Normal, "N"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoLancamento_read));
 
-constexpr Column<::vx::enums::TEnumTipoLancamento, std::string_view, 2> kTEnumTipoLancamento_read = {{
+constexpr auto kTEnumTipoLancamento_read = std::to_array<Entry<::vx::enums::TEnumTipoLancamento, std::string_view>>({
     {TEnumTipoLancamento_Ajuste, "A"},
     {TEnumTipoLancamento_Inicial, "I"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoLancamento_read));
 
-constexpr Column<::vx::enums::TEnumSituacaoRecebimento, std::string_view, 4> kTEnumSituacaoRecebimento_code = {{
+constexpr auto kTEnumSituacaoRecebimento_code = std::to_array<Entry<::vx::enums::TEnumSituacaoRecebimento, std::string_view>>({
     {paAberto, "A"},
     {paCancelado, "C"},
     {paEstornado, "X"},
     {paPago, "P"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoRecebimento_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoRecebimento, std::string_view, 4> kTEnumSituacaoRecebimento_desc = {{
+constexpr auto kTEnumSituacaoRecebimento_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoRecebimento, std::string_view>>({
     {paAberto, "A - Aberto"},
     {paCancelado, "C - Cancelado"},
     {paEstornado, "X - Estornado"},
     {paPago, "P - Pago"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoRecebimento_desc));
 
-constexpr Column<::vx::enums::TEnumStatusRecebimentoTerceiro, std::string_view, 4> kTEnumStatusRecebimentoTerceiro_code = {{
+constexpr auto kTEnumStatusRecebimentoTerceiro_code = std::to_array<Entry<::vx::enums::TEnumStatusRecebimentoTerceiro, std::string_view>>({
     {rtAEstornar, "S"},
     {rtAberto, "A"},
     {rtEstornado, "E"},
     {rtPago, "P"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusRecebimentoTerceiro_code));
 
-constexpr Column<::vx::enums::TEnumStatusRecebimentoTerceiro, std::string_view, 4> kTEnumStatusRecebimentoTerceiro_desc = {{
+constexpr auto kTEnumStatusRecebimentoTerceiro_desc = std::to_array<Entry<::vx::enums::TEnumStatusRecebimentoTerceiro, std::string_view>>({
     {rtAEstornar, "S - A Estornar"},
     {rtAberto, "A - Aberto"},
     {rtEstornado, "E - Estornado"},
     {rtPago, "P - Pago"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusRecebimentoTerceiro_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoAnaliseCredito, std::string_view, 4> kTEnumSituacaoAnaliseCredito_code = {{
+constexpr auto kTEnumSituacaoAnaliseCredito_code = std::to_array<Entry<::vx::enums::TEnumSituacaoAnaliseCredito, std::string_view>>({
     {TEnumSituacaoAnaliseCreditoAberto, "A"},
     {TEnumSituacaoAnaliseCreditoAprovadoLimite, "1"},
     {TEnumSituacaoAnaliseCreditoAprovadoVenda, "2"},
     {TEnumSituacaoAnaliseCreditoReprovado, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoAnaliseCredito_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoAnaliseCredito, std::string_view, 4> kTEnumSituacaoAnaliseCredito_desc = {{
+constexpr auto kTEnumSituacaoAnaliseCredito_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoAnaliseCredito, std::string_view>>({
     {TEnumSituacaoAnaliseCreditoAberto, "A - Aberto"},
     {TEnumSituacaoAnaliseCreditoAprovadoLimite, "1 - Aprovado dentro do limite"},
     {TEnumSituacaoAnaliseCreditoAprovadoVenda, "2 - Aprovado somente para esta venda"},
     {TEnumSituacaoAnaliseCreditoReprovado, "R - Reprovado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoAnaliseCredito_desc));
 
-constexpr Column<::vx::enums::TEnumComissaoSobre, int32_t, 9> kTEnumComissaoSobre_int = {{
+constexpr auto kTEnumComissaoSobre_int = std::to_array<Entry<::vx::enums::TEnumComissaoSobre, int32_t>>({
     {tfLiquidoAoVender, 0},
     {tfBrutoAoVender, 1},
     {tfAReceberNoVencimento, 2},
@@ -171,7 +187,8 @@ constexpr Column<::vx::enums::TEnumComissaoSobre, int32_t, 9> kTEnumComissaoSobr
     {tfAReceberDataCompensacaoCheque, 6},
     {tfSobreMarkup, 7},
     {tfMarkupNoMomentoDaVenda, 8},
-}};
+});
+static_assert(CoversAll(kTEnumComissaoSobre_int));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/finance.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Finance, current accounts and receivables.
 #include <array>
 #include <cstdint>
@@ -22,18 +22,20 @@ enum TEnumContaCorrenteStatus : uint8_t {
 template <>
 struct EnumInfo<TEnumContaCorrenteStatus> {
   static constexpr std::string_view kTypeName = "TEnumContaCorrenteStatus";
-  static constexpr std::array<TEnumContaCorrenteStatus, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumContaCorrenteStatus>({
       ccsAberto,
       ccsFaturamento,
       ccsPagamento,
       ccsSuspensos,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ccsAberto",
       "ccsFaturamento",
       "ccsPagamento",
       "ccsSuspensos",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a current-account entry: contract, change given, receipts, deposits, reversals, supplier debit, global invoice, cheque receipt and so on; one letter each; the letter Y is not used.
@@ -69,7 +71,7 @@ enum TEnumContaCorrenteTipoLanc : uint8_t {
 template <>
 struct EnumInfo<TEnumContaCorrenteTipoLanc> {
   static constexpr std::string_view kTypeName = "TEnumContaCorrenteTipoLanc";
-  static constexpr std::array<TEnumContaCorrenteTipoLanc, 26> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumContaCorrenteTipoLanc>({
       tlContrato,
       tlTrocoRecebimento,
       tlRecebimentoCC,
@@ -96,8 +98,8 @@ struct EnumInfo<TEnumContaCorrenteTipoLanc> {
       tlExportaCCC,
       tlLancamentoExtrato,
       tlNulo,
-  };
-  static constexpr std::array<std::string_view, 26> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tlContrato",
       "tlTrocoRecebimento",
       "tlRecebimentoCC",
@@ -124,7 +126,9 @@ struct EnumInfo<TEnumContaCorrenteTipoLanc> {
       "tlExportaCCC",
       "tlLancamentoExtrato",
       "tlNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 26 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a ledger account of the financial chart: managerial, cash or transfer account.
@@ -138,18 +142,20 @@ enum TEnumTipoConta : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoConta> {
   static constexpr std::string_view kTypeName = "TEnumTipoConta";
-  static constexpr std::array<TEnumTipoConta, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoConta>({
       ttfGerencial,
       ttfNumeraria,
       ttfMovimentacao,
       ttfNulo,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ttfGerencial",
       "ttfNumeraria",
       "ttfMovimentacao",
       "ttfNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Where a financial entry was created: back office, checkout, or internal scripts.
@@ -163,18 +169,20 @@ enum TEnumOrigemLancamento : uint8_t {
 template <>
 struct EnumInfo<TEnumOrigemLancamento> {
   static constexpr std::string_view kTypeName = "TEnumOrigemLancamento";
-  static constexpr std::array<TEnumOrigemLancamento, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOrigemLancamento>({
       olBackoffice,
       olCheckout,
       olScripts,
       olNulo,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "olBackoffice",
       "olCheckout",
       "olScripts",
       "olNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a stock entry.
@@ -186,14 +194,16 @@ enum TEnumSituacaoLancamento : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoLancamento> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoLancamento";
-  static constexpr std::array<TEnumSituacaoLancamento, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoLancamento>({
       TEnumSituacaoLancamento_Cancelado,
       TEnumSituacaoLancamento_Normal,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoLancamento_Cancelado",
       "TEnumSituacaoLancamento_Normal",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a stock entry: adjustment or initial balance.
@@ -205,14 +215,16 @@ enum TEnumTipoLancamento : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoLancamento> {
   static constexpr std::string_view kTypeName = "TEnumTipoLancamento";
-  static constexpr std::array<TEnumTipoLancamento, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoLancamento>({
       TEnumTipoLancamento_Ajuste,
       TEnumTipoLancamento_Inicial,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoLancamento_Ajuste",
       "TEnumTipoLancamento_Inicial",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a receipt of a receivable.
@@ -226,18 +238,20 @@ enum TEnumSituacaoRecebimento : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoRecebimento> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoRecebimento";
-  static constexpr std::array<TEnumSituacaoRecebimento, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoRecebimento>({
       paAberto,
       paCancelado,
       paEstornado,
       paPago,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "paAberto",
       "paCancelado",
       "paEstornado",
       "paPago",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a receipt that the store takes on behalf of another party.
@@ -251,18 +265,20 @@ enum TEnumStatusRecebimentoTerceiro : uint8_t {
 template <>
 struct EnumInfo<TEnumStatusRecebimentoTerceiro> {
   static constexpr std::string_view kTypeName = "TEnumStatusRecebimentoTerceiro";
-  static constexpr std::array<TEnumStatusRecebimentoTerceiro, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumStatusRecebimentoTerceiro>({
       rtAEstornar,
       rtAberto,
       rtEstornado,
       rtPago,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "rtAEstornar",
       "rtAberto",
       "rtEstornado",
       "rtPago",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Result of a customer credit analysis: open, approved within the credit limit, approved for this sale only, or refused.
@@ -276,18 +292,20 @@ enum TEnumSituacaoAnaliseCredito : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoAnaliseCredito> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoAnaliseCredito";
-  static constexpr std::array<TEnumSituacaoAnaliseCredito, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoAnaliseCredito>({
       TEnumSituacaoAnaliseCreditoAberto,
       TEnumSituacaoAnaliseCreditoAprovadoLimite,
       TEnumSituacaoAnaliseCreditoAprovadoVenda,
       TEnumSituacaoAnaliseCreditoReprovado,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoAnaliseCreditoAberto",
       "TEnumSituacaoAnaliseCreditoAprovadoLimite",
       "TEnumSituacaoAnaliseCreditoAprovadoVenda",
       "TEnumSituacaoAnaliseCreditoReprovado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Basis on which a salesperson's commission is computed: net or gross at sale, receivable at due date or at receipt, received at receipt, cheque compensation date, on the markup.
@@ -306,7 +324,7 @@ enum TEnumComissaoSobre : uint8_t {
 template <>
 struct EnumInfo<TEnumComissaoSobre> {
   static constexpr std::string_view kTypeName = "TEnumComissaoSobre";
-  static constexpr std::array<TEnumComissaoSobre, 9> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumComissaoSobre>({
       tfLiquidoAoVender,
       tfBrutoAoVender,
       tfAReceberNoVencimento,
@@ -316,8 +334,8 @@ struct EnumInfo<TEnumComissaoSobre> {
       tfAReceberDataCompensacaoCheque,
       tfSobreMarkup,
       tfMarkupNoMomentoDaVenda,
-  };
-  static constexpr std::array<std::string_view, 9> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tfLiquidoAoVender",
       "tfBrutoAoVender",
       "tfAReceberNoVencimento",
@@ -327,7 +345,9 @@ struct EnumInfo<TEnumComissaoSobre> {
       "tfAReceberDataCompensacaoCheque",
       "tfSobreMarkup",
       "tfMarkupNoMomentoDaVenda",
-  };
+  });
+  static_assert(kIdentifiers.size() == 9 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/fiscal_printer.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_fiscal_printer.h"
 
 #include "enums/enum_converter.h"
@@ -9,7 +9,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumFuncionalidadePAFECF, std::string_view, 15> kTEnumFuncionalidadePAFECF_code = {{
+constexpr auto kTEnumFuncionalidadePAFECF_code = std::to_array<Entry<::vx::enums::TEnumFuncionalidadePAFECF, std::string_view>>({
     {fpNaoDefinida, ""},
     {fpExigePAFECF, "EXIGEPAF"},
     {fpEmitirDAVNaoFiscal, "EMITIRDAVNAOFISCAL"},
@@ -25,9 +25,10 @@ constexpr Column<::vx::enums::TEnumFuncionalidadePAFECF, std::string_view, 15> k
     {fpGerarFiscoEstoque, "GERAR_FISCO_ESTOQUE"},
     {fpGerarAutoRegistrosPAFECF, "GERAR_AUTO_REGISTROS_PAFECF"},
     {fpPermitirTrocoTEF, "PERMITIR_TROCO_TEF"},
-}};
+});
+static_assert(CoversAll(kTEnumFuncionalidadePAFECF_code));
 
-constexpr Column<::vx::enums::TEnumFuncionalidadePAFECF, std::string_view, 15> kTEnumFuncionalidadePAFECF_desc = {{
+constexpr auto kTEnumFuncionalidadePAFECF_desc = std::to_array<Entry<::vx::enums::TEnumFuncionalidadePAFECF, std::string_view>>({
     {fpNaoDefinida, "Requisito Inválido/Não Definido"},
     {fpExigePAFECF, "Exige PAF-ECF"},
     {fpEmitirDAVNaoFiscal, "Permitir impressão de DAV em impressora não fiscal para os estados"},
@@ -43,18 +44,18 @@ constexpr Column<::vx::enums::TEnumFuncionalidadePAFECF, std::string_view, 15> k
     {fpGerarFiscoEstoque, "Define geração e transmissão do arquivo FISCO-ESTOQUE"},
     {fpGerarAutoRegistrosPAFECF, "Define geração automática do arquivo Registros do PAF-ECF"},
     {fpPermitirTrocoTEF, "Permitir Troco com TEF"},
-}};
+});
+static_assert(CoversAll(kTEnumFuncionalidadePAFECF_desc));
 
-constexpr std::array<::vx::enums::TEnumFuncionalidadePAFECF, 15> kTEnumFuncionalidadePAFECF_FuncionalidadePAFECFGetListOrder = {fpNaoDefinida, fpExigePAFECF, fpEmitirDAVNaoFiscal, fpEmitirPreVenda, fpRegistrarNotaManual, fpGerarEspelhoMFD, fpGerarVendasIdentificadas, fpGerarArquivo1704, fpBloquearNFNaoManualECFForaFuncionamento, fpGerarLeituraMFD, fpGerarFiscoReducaoZ, fpBloquearFiscoReducaoZ, fpGerarFiscoEstoque, fpGerarAutoRegistrosPAFECF, fpPermitirTrocoTEF};
-
-constexpr Column<::vx::enums::TEnumPerfil, std::string_view, 4> kTEnumPerfil_code = {{
+constexpr auto kTEnumPerfil_code = std::to_array<Entry<::vx::enums::TEnumPerfil, std::string_view>>({
     {pPerfil_NaoDefinido, ""},
     {pPerfil_T, "T"},
     {pPerfil_V, "V"},
     {pPerfil_W, "W"},
-}};
+});
+static_assert(CoversAll(kTEnumPerfil_code));
 
-constexpr Column<::vx::enums::TEnumRequisitoPerfil, std::string_view, 8> kTEnumRequisitoPerfil_code = {{
+constexpr auto kTEnumRequisitoPerfil_code = std::to_array<Entry<::vx::enums::TEnumRequisitoPerfil, std::string_view>>({
     {rpNulo, ""},
     {rpExigido, "E"},
     {rpExigidoUF, "EUF"},
@@ -63,53 +64,60 @@ constexpr Column<::vx::enums::TEnumRequisitoPerfil, std::string_view, 8> kTEnumR
     {rpNaoAceito, "NAC"},
     {rpNaoDefinido, "ND"},
     {rpNaoExistenteER, "?"},
-}};
+});
+static_assert(CoversAll(kTEnumRequisitoPerfil_code));
 
-constexpr Column<::vx::enums::TEnumCodigoOperacaoBlocoX, int32_t, 6> kTEnumCodigoOperacaoBlocoX_int = {{
+constexpr auto kTEnumCodigoOperacaoBlocoX_int = std::to_array<Entry<::vx::enums::TEnumCodigoOperacaoBlocoX, int32_t>>({
     {TEnumCodigoOperacaoBlocoX_NaoDefinido, -1},
     {TEnumCodigoOperacaoBlocoX_Ok, 0},
     {TEnumCodigoOperacaoBlocoX_XMLInvalido, 1},
     {TEnumCodigoOperacaoBlocoX_ReciboNaoEncontrado, 2},
     {TEnumCodigoOperacaoBlocoX_NaoPossuiPermissao, 3},
     {TEnumCodigoOperacaoBlocoX_ErroInesperado, 9999},
-}};
+});
+static_assert(CoversAll(kTEnumCodigoOperacaoBlocoX_int));
 
-constexpr Column<::vx::enums::TEnumCodigoOperacaoBlocoX, std::string_view, 6> kTEnumCodigoOperacaoBlocoX_desc = {{
+constexpr auto kTEnumCodigoOperacaoBlocoX_desc = std::to_array<Entry<::vx::enums::TEnumCodigoOperacaoBlocoX, std::string_view>>({
     {TEnumCodigoOperacaoBlocoX_NaoDefinido, "Não Definido"},
     {TEnumCodigoOperacaoBlocoX_Ok, "OK"},
     {TEnumCodigoOperacaoBlocoX_XMLInvalido, "XML inválido"},
     {TEnumCodigoOperacaoBlocoX_ReciboNaoEncontrado, "Recibo não encontrado"},
     {TEnumCodigoOperacaoBlocoX_NaoPossuiPermissao, "Não possui permissão de acesso ao recibo"},
     {TEnumCodigoOperacaoBlocoX_ErroInesperado, "Ocorreu um erro inesperado"},
-}};
+});
+static_assert(CoversAll(kTEnumCodigoOperacaoBlocoX_desc));
 
-constexpr Column<::vx::enums::TEnumCodigoProcessamentoBlocoX, int32_t, 5> kTEnumCodigoProcessamentoBlocoX_int = {{
+constexpr auto kTEnumCodigoProcessamentoBlocoX_int = std::to_array<Entry<::vx::enums::TEnumCodigoProcessamentoBlocoX, int32_t>>({
     {TEnumCodigoProcessamentoBlocoX_NaoDefinido, -1},
     {TEnumCodigoProcessamentoBlocoX_Aguardando, 0},
     {TEnumCodigoProcessamentoBlocoX_Sucesso, 1},
     {TEnumCodigoProcessamentoBlocoX_Erro, 2},
     {TEnumCodigoProcessamentoBlocoX_Cancelado, 3},
-}};
+});
+static_assert(CoversAll(kTEnumCodigoProcessamentoBlocoX_int));
 
-constexpr Column<::vx::enums::TEnumCodigoProcessamentoBlocoX, std::string_view, 5> kTEnumCodigoProcessamentoBlocoX_desc = {{
+constexpr auto kTEnumCodigoProcessamentoBlocoX_desc = std::to_array<Entry<::vx::enums::TEnumCodigoProcessamentoBlocoX, std::string_view>>({
     {TEnumCodigoProcessamentoBlocoX_NaoDefinido, "Não Definido"},
     {TEnumCodigoProcessamentoBlocoX_Aguardando, "Aguardando"},
     {TEnumCodigoProcessamentoBlocoX_Sucesso, "Sucesso"},
     {TEnumCodigoProcessamentoBlocoX_Erro, "Erro"},
     {TEnumCodigoProcessamentoBlocoX_Cancelado, "Cancelado"},
-}};
+});
+static_assert(CoversAll(kTEnumCodigoProcessamentoBlocoX_desc));
 
-constexpr Column<::vx::enums::TEnumECFArredondaTrunca, std::string_view, 3> kTEnumECFArredondaTrunca_code = {{
+constexpr auto kTEnumECFArredondaTrunca_code = std::to_array<Entry<::vx::enums::TEnumECFArredondaTrunca, std::string_view>>({
     {TEnumECFArredondaTruncaNulo, ""},
     {TEnumECFArredondaTruncaArredonda, "A"},
     {TEnumECFArredondaTruncaTrunca, "T"},
-}};
+});
+static_assert(CoversAll(kTEnumECFArredondaTrunca_code));
 
-constexpr Column<::vx::enums::TEnumECFArredondaTrunca, std::string_view, 3> kTEnumECFArredondaTrunca_desc = {{
+constexpr auto kTEnumECFArredondaTrunca_desc = std::to_array<Entry<::vx::enums::TEnumECFArredondaTrunca, std::string_view>>({
     {TEnumECFArredondaTruncaNulo, ""},
     {TEnumECFArredondaTruncaArredonda, "A - Arredonda"},
     {TEnumECFArredondaTruncaTrunca, "T - Trunca"},
-}};
+});
+static_assert(CoversAll(kTEnumECFArredondaTrunca_desc));
 
 }  // namespace
 
@@ -126,7 +134,7 @@ std::string EnumsFiscalPrinter::FuncionalidadePAFECF(::vx::enums::TEnumFuncional
 }
 
 TListaParLista EnumsFiscalPrinter::FuncionalidadePAFECFGetList() {
-  return List(kTEnumFuncionalidadePAFECF_FuncionalidadePAFECFGetListOrder, kTEnumFuncionalidadePAFECF_code, kTEnumFuncionalidadePAFECF_desc);
+  return List(EnumInfo<::vx::enums::TEnumFuncionalidadePAFECF>::kIdentifiers, kTEnumFuncionalidadePAFECF_code, kTEnumFuncionalidadePAFECF_desc);
 }
 
 std::string EnumsFiscalPrinter::PerfilToStr(::vx::enums::TEnumPerfil pEnum) {

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/fiscal_printer.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Fiscal printer program and Bloco X codes.
 #include <array>
 #include <cstdint>
@@ -33,7 +33,7 @@ enum TEnumFuncionalidadePAFECF : uint8_t {
 template <>
 struct EnumInfo<TEnumFuncionalidadePAFECF> {
   static constexpr std::string_view kTypeName = "TEnumFuncionalidadePAFECF";
-  static constexpr std::array<TEnumFuncionalidadePAFECF, 15> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumFuncionalidadePAFECF>({
       fpNaoDefinida,
       fpExigePAFECF,
       fpEmitirDAVNaoFiscal,
@@ -49,8 +49,8 @@ struct EnumInfo<TEnumFuncionalidadePAFECF> {
       fpGerarFiscoEstoque,
       fpGerarAutoRegistrosPAFECF,
       fpPermitirTrocoTEF,
-  };
-  static constexpr std::array<std::string_view, 15> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "fpNaoDefinida",
       "fpExigePAFECF",
       "fpEmitirDAVNaoFiscal",
@@ -66,7 +66,9 @@ struct EnumInfo<TEnumFuncionalidadePAFECF> {
       "fpGerarFiscoEstoque",
       "fpGerarAutoRegistrosPAFECF",
       "fpPermitirTrocoTEF",
-  };
+  });
+  static_assert(kIdentifiers.size() == 15 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Requirement profile of the fiscal-printer program, by letter.
@@ -80,18 +82,20 @@ enum TEnumPerfil : uint8_t {
 template <>
 struct EnumInfo<TEnumPerfil> {
   static constexpr std::string_view kTypeName = "TEnumPerfil";
-  static constexpr std::array<TEnumPerfil, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumPerfil>({
       pPerfil_NaoDefinido,
       pPerfil_T,
       pPerfil_V,
       pPerfil_W,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "pPerfil_NaoDefinido",
       "pPerfil_T",
       "pPerfil_V",
       "pPerfil_W",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How a requirement applies to a profile.
@@ -109,7 +113,7 @@ enum TEnumRequisitoPerfil : uint8_t {
 template <>
 struct EnumInfo<TEnumRequisitoPerfil> {
   static constexpr std::string_view kTypeName = "TEnumRequisitoPerfil";
-  static constexpr std::array<TEnumRequisitoPerfil, 8> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRequisitoPerfil>({
       rpNulo,
       rpExigido,
       rpExigidoUF,
@@ -118,8 +122,8 @@ struct EnumInfo<TEnumRequisitoPerfil> {
       rpNaoAceito,
       rpNaoDefinido,
       rpNaoExistenteER,
-  };
-  static constexpr std::array<std::string_view, 8> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "rpNulo",
       "rpExigido",
       "rpExigidoUF",
@@ -128,7 +132,9 @@ struct EnumInfo<TEnumRequisitoPerfil> {
       "rpNaoAceito",
       "rpNaoDefinido",
       "rpNaoExistenteER",
-  };
+  });
+  static_assert(kIdentifiers.size() == 8 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Result code of an operation of the state's fiscal-file reception service.
@@ -144,22 +150,24 @@ enum TEnumCodigoOperacaoBlocoX : uint8_t {
 template <>
 struct EnumInfo<TEnumCodigoOperacaoBlocoX> {
   static constexpr std::string_view kTypeName = "TEnumCodigoOperacaoBlocoX";
-  static constexpr std::array<TEnumCodigoOperacaoBlocoX, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCodigoOperacaoBlocoX>({
       TEnumCodigoOperacaoBlocoX_NaoDefinido,
       TEnumCodigoOperacaoBlocoX_Ok,
       TEnumCodigoOperacaoBlocoX_XMLInvalido,
       TEnumCodigoOperacaoBlocoX_ReciboNaoEncontrado,
       TEnumCodigoOperacaoBlocoX_NaoPossuiPermissao,
       TEnumCodigoOperacaoBlocoX_ErroInesperado,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumCodigoOperacaoBlocoX_NaoDefinido",
       "TEnumCodigoOperacaoBlocoX_Ok",
       "TEnumCodigoOperacaoBlocoX_XMLInvalido",
       "TEnumCodigoOperacaoBlocoX_ReciboNaoEncontrado",
       "TEnumCodigoOperacaoBlocoX_NaoPossuiPermissao",
       "TEnumCodigoOperacaoBlocoX_ErroInesperado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Processing state of a file sent to the Bloco X service.
@@ -174,20 +182,22 @@ enum TEnumCodigoProcessamentoBlocoX : uint8_t {
 template <>
 struct EnumInfo<TEnumCodigoProcessamentoBlocoX> {
   static constexpr std::string_view kTypeName = "TEnumCodigoProcessamentoBlocoX";
-  static constexpr std::array<TEnumCodigoProcessamentoBlocoX, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCodigoProcessamentoBlocoX>({
       TEnumCodigoProcessamentoBlocoX_NaoDefinido,
       TEnumCodigoProcessamentoBlocoX_Aguardando,
       TEnumCodigoProcessamentoBlocoX_Sucesso,
       TEnumCodigoProcessamentoBlocoX_Erro,
       TEnumCodigoProcessamentoBlocoX_Cancelado,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumCodigoProcessamentoBlocoX_NaoDefinido",
       "TEnumCodigoProcessamentoBlocoX_Aguardando",
       "TEnumCodigoProcessamentoBlocoX_Sucesso",
       "TEnumCodigoProcessamentoBlocoX_Erro",
       "TEnumCodigoProcessamentoBlocoX_Cancelado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether a fiscal printer rounds or truncates item totals.
@@ -200,16 +210,18 @@ enum TEnumECFArredondaTrunca : uint8_t {
 template <>
 struct EnumInfo<TEnumECFArredondaTrunca> {
   static constexpr std::string_view kTypeName = "TEnumECFArredondaTrunca";
-  static constexpr std::array<TEnumECFArredondaTrunca, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumECFArredondaTrunca>({
       TEnumECFArredondaTruncaNulo,
       TEnumECFArredondaTruncaArredonda,
       TEnumECFArredondaTruncaTrunca,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumECFArredondaTruncaNulo",
       "TEnumECFArredondaTruncaArredonda",
       "TEnumECFArredondaTruncaTrunca",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/import_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_import_codes.h"
 
 #include "enums/enum_converter.h"
@@ -9,19 +9,21 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumTipoDI, std::string_view, 2> kTEnumTipoDI_code = {{
+constexpr auto kTEnumTipoDI_code = std::to_array<Entry<::vx::enums::TEnumTipoDI, std::string_view>>({
     {tpDeclaracaoImportacao, "0"},
     {tpDeclaracaoImportacaoSimplificada, "1"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDI_code));
 
-constexpr Column<::vx::enums::TEnumTipoDI, std::string_view, 4> kTEnumTipoDI_TipoDIFromStr = {{
+constexpr auto kTEnumTipoDI_TipoDIFromStr = std::to_array<Entry<::vx::enums::TEnumTipoDI, std::string_view>>({
     {tpDeclaracaoImportacao, "0"},
-    {tpDeclaracaoImportacaoSimplificada, "1"},
     {tpDeclaracaoImportacao, "00"},
+    {tpDeclaracaoImportacaoSimplificada, "1"},
     {tpDeclaracaoImportacaoSimplificada, "01"},
-}};
+});
+static_assert(kTEnumTipoDI_TipoDIFromStr.size() == 4 && InDeclarationOrder(kTEnumTipoDI_TipoDIFromStr, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumViaTransporteDI, int32_t, 13> kTEnumViaTransporteDI_int = {{
+constexpr auto kTEnumViaTransporteDI_int = std::to_array<Entry<::vx::enums::TEnumViaTransporteDI, int32_t>>({
     {tiSemTransporte, 0},
     {tiMaritima, 1},
     {tiFluvial, 2},
@@ -35,9 +37,10 @@ constexpr Column<::vx::enums::TEnumViaTransporteDI, int32_t, 13> kTEnumViaTransp
     {tiEntradaSaidaFicta, 10},
     {tiCourier, 11},
     {tiHandcarry, 12},
-}};
+});
+static_assert(CoversAll(kTEnumViaTransporteDI_int));
 
-constexpr Column<::vx::enums::TEnumViaTransporteDI, std::string_view, 13> kTEnumViaTransporteDI_desc = {{
+constexpr auto kTEnumViaTransporteDI_desc = std::to_array<Entry<::vx::enums::TEnumViaTransporteDI, std::string_view>>({
     {tiSemTransporte, "0 - Sem Via de Transporte"},
     {tiMaritima, "1 - Marítima"},
     {tiFluvial, "2 - Fluvial"},
@@ -51,65 +54,75 @@ constexpr Column<::vx::enums::TEnumViaTransporteDI, std::string_view, 13> kTEnum
     {tiEntradaSaidaFicta, "10 - Entrada / Saída ficta"},
     {tiCourier, "11 - Courier"},
     {tiHandcarry, "12 - Handcarry (NT 2013/005 v 1.10)"},
-}};
+});
+static_assert(CoversAll(kTEnumViaTransporteDI_desc));
 
-constexpr Column<::vx::enums::TEnumIntermediacaoDI, int32_t, 4> kTEnumIntermediacaoDI_int = {{
+constexpr auto kTEnumIntermediacaoDI_int = std::to_array<Entry<::vx::enums::TEnumIntermediacaoDI, int32_t>>({
     {inNaoInformada, 0},
     {inContaPropria, 1},
     {inContaOrdem, 2},
     {inEncomenda, 3},
-}};
+});
+static_assert(CoversAll(kTEnumIntermediacaoDI_int));
 
-constexpr Column<::vx::enums::TEnumIntermediacaoDI, std::string_view, 4> kTEnumIntermediacaoDI_desc = {{
+constexpr auto kTEnumIntermediacaoDI_desc = std::to_array<Entry<::vx::enums::TEnumIntermediacaoDI, std::string_view>>({
     {inNaoInformada, "0 - Não informada"},
     {inContaPropria, "1 - Importação por conta própria"},
     {inContaOrdem, "2 - Importação por conta e ordem"},
     {inEncomenda, "3 - Importação por encomenda"},
-}};
+});
+static_assert(CoversAll(kTEnumIntermediacaoDI_desc));
 
-constexpr Column<::vx::enums::TEnumCadastroDI, std::string_view, 2> kTEnumCadastroDI_code = {{
+constexpr auto kTEnumCadastroDI_code = std::to_array<Entry<::vx::enums::TEnumCadastroDI, std::string_view>>({
     {caIncompleto, "I"},
     {caCompleto, "C"},
-}};
+});
+static_assert(CoversAll(kTEnumCadastroDI_code));
 
-constexpr Column<::vx::enums::TEnumCadastroDI, std::string_view, 2> kTEnumCadastroDI_desc = {{
+constexpr auto kTEnumCadastroDI_desc = std::to_array<Entry<::vx::enums::TEnumCadastroDI, std::string_view>>({
     {caIncompleto, "I - Incompleto"},
     {caCompleto, "C - Completo"},
-}};
+});
+static_assert(CoversAll(kTEnumCadastroDI_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDocumentoImportacao, std::string_view, 3> kTEnumTipoDocumentoImportacao_code = {{
+constexpr auto kTEnumTipoDocumentoImportacao_code = std::to_array<Entry<::vx::enums::TEnumTipoDocumentoImportacao, std::string_view>>({
     {tiDeclaracaoImportacao, "0"},
     {tiDeclaracaoSimplificadaImportacao, "1"},
     {tiDeclaracaoImportacaoNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDocumentoImportacao_code));
 
-constexpr Column<::vx::enums::TEnumTipoDocumentoImportacao, std::string_view, 3> kTEnumTipoDocumentoImportacao_desc = {{
+constexpr auto kTEnumTipoDocumentoImportacao_desc = std::to_array<Entry<::vx::enums::TEnumTipoDocumentoImportacao, std::string_view>>({
     {tiDeclaracaoImportacao, "0 - Declaração de Importação"},
     {tiDeclaracaoSimplificadaImportacao, "1 - Declaração Simplificada de Importação"},
     {tiDeclaracaoImportacaoNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDocumentoImportacao_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoTransitoImportacao, std::string_view, 3> kTEnumSituacaoTransitoImportacao_code = {{
+constexpr auto kTEnumSituacaoTransitoImportacao_code = std::to_array<Entry<::vx::enums::TEnumSituacaoTransitoImportacao, std::string_view>>({
     {tiImportacaoEmTransito, "1"},
     {tiImportacaoRecebida, "2"},
     {tiTransitoImportacaoNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoTransitoImportacao_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoTransitoImportacao, std::string_view, 3> kTEnumSituacaoTransitoImportacao_desc = {{
+constexpr auto kTEnumSituacaoTransitoImportacao_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoTransitoImportacao, std::string_view>>({
     {tiImportacaoEmTransito, "1 - Importação em trânsito"},
     {tiImportacaoRecebida, "2 - Importação Recebida"},
     {tiTransitoImportacaoNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoTransitoImportacao_desc));
 
-constexpr Column<::vx::enums::TEnumDeclaracaoTipoTributo, std::string_view, 5> kTEnumDeclaracaoTipoTributo_code = {{
+constexpr auto kTEnumDeclaracaoTipoTributo_code = std::to_array<Entry<::vx::enums::TEnumDeclaracaoTipoTributo, std::string_view>>({
     {TEnumDeclaracaoTipoTributo_II, "II"},
     {TEnumDeclaracaoTipoTributo_IPI, "IPI"},
     {TEnumDeclaracaoTipoTributo_PIS, "PIS"},
     {TEnumDeclaracaoTipoTributo_COFINS, "COFINS"},
     {TEnumDeclaracaoTipoTributo_TAXAUTILIZACAO, "TAXA_UTILIZACAO"},
-}};
+});
+static_assert(CoversAll(kTEnumDeclaracaoTipoTributo_code));
 
-constexpr Column<::vx::enums::TEnumTipoMPBem, std::string_view, 12> kTEnumTipoMPBem_code = {{
+constexpr auto kTEnumTipoMPBem_code = std::to_array<Entry<::vx::enums::TEnumTipoMPBem, std::string_view>>({
     {TEnumTipoMPBem_Vazio, ""},
     {TEnumTipoMPBem_Conj_CPU_Monitor_Mouse, "C"},
     {TEnumTipoMPBem_CPU, "U"},
@@ -122,7 +135,8 @@ constexpr Column<::vx::enums::TEnumTipoMPBem, std::string_view, 12> kTEnumTipoMP
     {TEnumTipoMPBem_Tablet, "T"},
     {TEnumTipoMPBem_Teclado, "E"},
     {TEnumTipoMPBem_AllinOne, "A"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoMPBem_code));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/import_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Import declaration and federal goods codes.
 #include <array>
 #include <cstdint>
@@ -20,14 +20,16 @@ enum TEnumTipoDI : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDI> {
   static constexpr std::string_view kTypeName = "TEnumTipoDI";
-  static constexpr std::array<TEnumTipoDI, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDI>({
       tpDeclaracaoImportacao,
       tpDeclaracaoImportacaoSimplificada,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tpDeclaracaoImportacao",
       "tpDeclaracaoImportacaoSimplificada",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // International transport route of an import declaration; the invoice builder writes the integer.
@@ -50,7 +52,7 @@ enum TEnumViaTransporteDI : uint8_t {
 template <>
 struct EnumInfo<TEnumViaTransporteDI> {
   static constexpr std::string_view kTypeName = "TEnumViaTransporteDI";
-  static constexpr std::array<TEnumViaTransporteDI, 13> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumViaTransporteDI>({
       tiSemTransporte,
       tiMaritima,
       tiFluvial,
@@ -64,8 +66,8 @@ struct EnumInfo<TEnumViaTransporteDI> {
       tiEntradaSaidaFicta,
       tiCourier,
       tiHandcarry,
-  };
-  static constexpr std::array<std::string_view, 13> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tiSemTransporte",
       "tiMaritima",
       "tiFluvial",
@@ -79,7 +81,9 @@ struct EnumInfo<TEnumViaTransporteDI> {
       "tiEntradaSaidaFicta",
       "tiCourier",
       "tiHandcarry",
-  };
+  });
+  static_assert(kIdentifiers.size() == 13 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How an import was intermediated; the invoice builder writes the integer.
@@ -93,18 +97,20 @@ enum TEnumIntermediacaoDI : uint8_t {
 template <>
 struct EnumInfo<TEnumIntermediacaoDI> {
   static constexpr std::string_view kTypeName = "TEnumIntermediacaoDI";
-  static constexpr std::array<TEnumIntermediacaoDI, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumIntermediacaoDI>({
       inNaoInformada,
       inContaPropria,
       inContaOrdem,
       inEncomenda,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "inNaoInformada",
       "inContaPropria",
       "inContaOrdem",
       "inEncomenda",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether the registration of an import declaration is complete.
@@ -116,14 +122,16 @@ enum TEnumCadastroDI : uint8_t {
 template <>
 struct EnumInfo<TEnumCadastroDI> {
   static constexpr std::string_view kTypeName = "TEnumCadastroDI";
-  static constexpr std::array<TEnumCadastroDI, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCadastroDI>({
       caIncompleto,
       caCompleto,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "caIncompleto",
       "caCompleto",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of import document of an issued document.
@@ -136,16 +144,18 @@ enum TEnumTipoDocumentoImportacao : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDocumentoImportacao> {
   static constexpr std::string_view kTypeName = "TEnumTipoDocumentoImportacao";
-  static constexpr std::array<TEnumTipoDocumentoImportacao, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDocumentoImportacao>({
       tiDeclaracaoImportacao,
       tiDeclaracaoSimplificadaImportacao,
       tiDeclaracaoImportacaoNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tiDeclaracaoImportacao",
       "tiDeclaracaoSimplificadaImportacao",
       "tiDeclaracaoImportacaoNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether the imported goods of an item are in transit or received.
@@ -158,16 +168,18 @@ enum TEnumSituacaoTransitoImportacao : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoTransitoImportacao> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoTransitoImportacao";
-  static constexpr std::array<TEnumSituacaoTransitoImportacao, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoTransitoImportacao>({
       tiImportacaoEmTransito,
       tiImportacaoRecebida,
       tiTransitoImportacaoNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tiImportacaoEmTransito",
       "tiImportacaoRecebida",
       "tiTransitoImportacaoNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Tax of an import declaration.
@@ -182,20 +194,22 @@ enum TEnumDeclaracaoTipoTributo : uint8_t {
 template <>
 struct EnumInfo<TEnumDeclaracaoTipoTributo> {
   static constexpr std::string_view kTypeName = "TEnumDeclaracaoTipoTributo";
-  static constexpr std::array<TEnumDeclaracaoTipoTributo, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumDeclaracaoTipoTributo>({
       TEnumDeclaracaoTipoTributo_II,
       TEnumDeclaracaoTipoTributo_IPI,
       TEnumDeclaracaoTipoTributo_PIS,
       TEnumDeclaracaoTipoTributo_COFINS,
       TEnumDeclaracaoTipoTributo_TAXAUTILIZACAO,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumDeclaracaoTipoTributo_II",
       "TEnumDeclaracaoTipoTributo_IPI",
       "TEnumDeclaracaoTipoTributo_PIS",
       "TEnumDeclaracaoTipoTributo_COFINS",
       "TEnumDeclaracaoTipoTributo_TAXAUTILIZACAO",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of computing goods for the federal taxes.
@@ -217,7 +231,7 @@ enum TEnumTipoMPBem : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoMPBem> {
   static constexpr std::string_view kTypeName = "TEnumTipoMPBem";
-  static constexpr std::array<TEnumTipoMPBem, 12> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoMPBem>({
       TEnumTipoMPBem_Vazio,
       TEnumTipoMPBem_Conj_CPU_Monitor_Mouse,
       TEnumTipoMPBem_CPU,
@@ -230,8 +244,8 @@ struct EnumInfo<TEnumTipoMPBem> {
       TEnumTipoMPBem_Tablet,
       TEnumTipoMPBem_Teclado,
       TEnumTipoMPBem_AllinOne,
-  };
-  static constexpr std::array<std::string_view, 12> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoMPBem_Vazio",
       "TEnumTipoMPBem_Conj_CPU_Monitor_Mouse",
       "TEnumTipoMPBem_CPU",
@@ -244,7 +258,9 @@ struct EnumInfo<TEnumTipoMPBem> {
       "TEnumTipoMPBem_Tablet",
       "TEnumTipoMPBem_Teclado",
       "TEnumTipoMPBem_AllinOne",
-  };
+  });
+  static_assert(kIdentifiers.size() == 12 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

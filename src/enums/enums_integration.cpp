@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/integration.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_integration.h"
 
 #include "enums/enum_converter.h"
@@ -9,7 +9,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumTipoIntegracao, std::string_view, 12> kTEnumTipoIntegracao_sigla = {{
+constexpr auto kTEnumTipoIntegracao_sigla = std::to_array<Entry<::vx::enums::TEnumTipoIntegracao, std::string_view>>({
     {TEnumTipoIntegracao_IntegracaoZevu, "Zevu"},
     {TEnumTipoIntegracao_PosControle, "PosControle"},
     {TEnumTipoIntegracao_ShyHub, "ShyHub"},
@@ -22,9 +22,10 @@ constexpr Column<::vx::enums::TEnumTipoIntegracao, std::string_view, 12> kTEnumT
     {TEnumTipoIntegracao_IntegracaoWebStore, "WebStore"},
     {TEnumTipoIntegracao_Vexoli, "Vexoli"},
     {TEnumTipoIntegracao_Outros, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoIntegracao_sigla));
 
-constexpr Column<::vx::enums::TEnumTipoIntegracao, int32_t, 12> kTEnumTipoIntegracao_int = {{
+constexpr auto kTEnumTipoIntegracao_int = std::to_array<Entry<::vx::enums::TEnumTipoIntegracao, int32_t>>({
     {TEnumTipoIntegracao_IntegracaoZevu, 0},
     {TEnumTipoIntegracao_PosControle, 1},
     {TEnumTipoIntegracao_ShyHub, 2},
@@ -37,9 +38,10 @@ constexpr Column<::vx::enums::TEnumTipoIntegracao, int32_t, 12> kTEnumTipoIntegr
     {TEnumTipoIntegracao_IntegracaoWebStore, 9},
     {TEnumTipoIntegracao_Vexoli, 98},
     {TEnumTipoIntegracao_Outros, 99},
-}};
+});
+static_assert(CoversAll(kTEnumTipoIntegracao_int));
 
-constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnumTabelaIntegracao_vendaro = {{
+constexpr auto kTEnumTabelaIntegracao_vendaro = std::to_array<Entry<::vx::enums::TEnumTabelaIntegracao, std::string_view>>({
     {TEnumTabelaIntegracao_NaoDefinida, "NaoDefinida"},
     {TEnumTabelaIntegracao_Usuario, "vx_usu"},
     {TEnumTabelaIntegracao_Produto, "vx_pro"},
@@ -71,9 +73,10 @@ constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnu
     {TEnumTabelaIntegracao_Classe4, "vd_cl4"},
     {TEnumTabelaIntegracao_Divisao, "vd_div"},
     {TEnumTabelaIntegracao_SubDivisao, "vd_sub"},
-}};
+});
+static_assert(CoversAll(kTEnumTabelaIntegracao_vendaro));
 
-constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnumTabelaIntegracao_consistem = {{
+constexpr auto kTEnumTabelaIntegracao_consistem = std::to_array<Entry<::vx::enums::TEnumTabelaIntegracao, std::string_view>>({
     {TEnumTabelaIntegracao_NaoDefinida, "NaoDefinida"},
     {TEnumTabelaIntegracao_Usuario, "NaoDefinida"},
     {TEnumTabelaIntegracao_Produto, "NaoDefinida"},
@@ -105,9 +108,10 @@ constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnu
     {TEnumTabelaIntegracao_Classe4, "NaoDefinida"},
     {TEnumTabelaIntegracao_Divisao, "NaoDefinida"},
     {TEnumTabelaIntegracao_SubDivisao, "NaoDefinida"},
-}};
+});
+static_assert(CoversAll(kTEnumTabelaIntegracao_consistem));
 
-constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnumTabelaIntegracao_magazord = {{
+constexpr auto kTEnumTabelaIntegracao_magazord = std::to_array<Entry<::vx::enums::TEnumTabelaIntegracao, std::string_view>>({
     {TEnumTabelaIntegracao_NaoDefinida, "NaoDefinida"},
     {TEnumTabelaIntegracao_Usuario, "NaoDefinida"},
     {TEnumTabelaIntegracao_Produto, "produtos"},
@@ -139,9 +143,10 @@ constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnu
     {TEnumTabelaIntegracao_Classe4, "classe4"},
     {TEnumTabelaIntegracao_Divisao, "divisao"},
     {TEnumTabelaIntegracao_SubDivisao, "subdivisao"},
-}};
+});
+static_assert(CoversAll(kTEnumTabelaIntegracao_magazord));
 
-constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnumTabelaIntegracao_mercos = {{
+constexpr auto kTEnumTabelaIntegracao_mercos = std::to_array<Entry<::vx::enums::TEnumTabelaIntegracao, std::string_view>>({
     {TEnumTabelaIntegracao_NaoDefinida, "NaoDefinida"},
     {TEnumTabelaIntegracao_Usuario, "usuarios"},
     {TEnumTabelaIntegracao_Produto, "produtos"},
@@ -173,9 +178,10 @@ constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnu
     {TEnumTabelaIntegracao_Classe4, "NaoDefinida"},
     {TEnumTabelaIntegracao_Divisao, "NaoDefinida"},
     {TEnumTabelaIntegracao_SubDivisao, "NaoDefinida"},
-}};
+});
+static_assert(CoversAll(kTEnumTabelaIntegracao_mercos));
 
-constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnumTabelaIntegracao_tarvo = {{
+constexpr auto kTEnumTabelaIntegracao_tarvo = std::to_array<Entry<::vx::enums::TEnumTabelaIntegracao, std::string_view>>({
     {TEnumTabelaIntegracao_NaoDefinida, "NaoDefinida"},
     {TEnumTabelaIntegracao_Usuario, "NaoDefinida"},
     {TEnumTabelaIntegracao_Produto, "NaoDefinida"},
@@ -207,9 +213,10 @@ constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnu
     {TEnumTabelaIntegracao_Classe4, "NaoDefinida"},
     {TEnumTabelaIntegracao_Divisao, "NaoDefinida"},
     {TEnumTabelaIntegracao_SubDivisao, "NaoDefinida"},
-}};
+});
+static_assert(CoversAll(kTEnumTabelaIntegracao_tarvo));
 
-constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnumTabelaIntegracao_webstore = {{
+constexpr auto kTEnumTabelaIntegracao_webstore = std::to_array<Entry<::vx::enums::TEnumTabelaIntegracao, std::string_view>>({
     {TEnumTabelaIntegracao_NaoDefinida, "NaoDefinida"},
     {TEnumTabelaIntegracao_Usuario, "NaoDefinida"},
     {TEnumTabelaIntegracao_Produto, "produtos"},
@@ -241,17 +248,19 @@ constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnu
     {TEnumTabelaIntegracao_Classe4, "NaoDefinida"},
     {TEnumTabelaIntegracao_Divisao, "NaoDefinida"},
     {TEnumTabelaIntegracao_SubDivisao, "NaoDefinida"},
-}};
+});
+static_assert(CoversAll(kTEnumTabelaIntegracao_webstore));
 
-constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 5> kTEnumTabelaIntegracao_CategoriasMagazordFromStr = {{
+constexpr auto kTEnumTabelaIntegracao_CategoriasMagazordFromStr = std::to_array<Entry<::vx::enums::TEnumTabelaIntegracao, std::string_view>>({
     {TEnumTabelaIntegracao_Departamento, "Departamento"},
     {TEnumTabelaIntegracao_Classe1, "Classe 1"},
     {TEnumTabelaIntegracao_Classe2, "Classe 2"},
     {TEnumTabelaIntegracao_Classe3, "Classe 3"},
     {TEnumTabelaIntegracao_Classe4, "Classe 4"},
-}};
+});
+static_assert(kTEnumTabelaIntegracao_CategoriasMagazordFromStr.size() == 5 && InDeclarationOrder(kTEnumTabelaIntegracao_CategoriasMagazordFromStr));
 
-constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnumTabelaIntegracao_categoria = {{
+constexpr auto kTEnumTabelaIntegracao_categoria = std::to_array<Entry<::vx::enums::TEnumTabelaIntegracao, std::string_view>>({
     {TEnumTabelaIntegracao_NaoDefinida, ""},
     {TEnumTabelaIntegracao_Usuario, ""},
     {TEnumTabelaIntegracao_Produto, ""},
@@ -283,9 +292,10 @@ constexpr Column<::vx::enums::TEnumTabelaIntegracao, std::string_view, 31> kTEnu
     {TEnumTabelaIntegracao_Classe4, "Classe 4"},
     {TEnumTabelaIntegracao_Divisao, ""},
     {TEnumTabelaIntegracao_SubDivisao, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTabelaIntegracao_categoria));
 
-constexpr Column<::vx::enums::TEnumOrigemConsultaRetaguarda, std::string_view, 7> kTEnumOrigemConsultaRetaguarda_code = {{
+constexpr auto kTEnumOrigemConsultaRetaguarda_code = std::to_array<Entry<::vx::enums::TEnumOrigemConsultaRetaguarda, std::string_view>>({
     {cdCheckout, "C"},
     {cdDecisor, "D"},
     {cdRetaguarda, "R"},
@@ -293,9 +303,10 @@ constexpr Column<::vx::enums::TEnumOrigemConsultaRetaguarda, std::string_view, 7
     {cdMarketplace, "M"},
     {cdO2O, "O"},
     {cdPOS, "P"},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemConsultaRetaguarda_code));
 
-constexpr Column<::vx::enums::TEnumOrigemConsultaRetaguarda, std::string_view, 7> kTEnumOrigemConsultaRetaguarda_desc = {{
+constexpr auto kTEnumOrigemConsultaRetaguarda_desc = std::to_array<Entry<::vx::enums::TEnumOrigemConsultaRetaguarda, std::string_view>>({
     {cdCheckout, "C - Checkout"},
     {cdDecisor, "D - Decisor"},
     {cdRetaguarda, "R - Retaguarda"},
@@ -303,22 +314,25 @@ constexpr Column<::vx::enums::TEnumOrigemConsultaRetaguarda, std::string_view, 7
     {cdMarketplace, "M - Marketplace"},
     {cdO2O, "O - O2O"},
     {cdPOS, "P - POS"},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemConsultaRetaguarda_desc));
 
-constexpr Column<::vx::enums::TEnumStatusVericacaoCargaWebStore, std::string_view, 5> kTEnumStatusVericacaoCargaWebStore_code = {{
+constexpr auto kTEnumStatusVericacaoCargaWebStore_code = std::to_array<Entry<::vx::enums::TEnumStatusVericacaoCargaWebStore, std::string_view>>({
     {TEnumStatusVericacaoCargaWebStore_AguardandoImportacao, "1"},
     {TEnumStatusVericacaoCargaWebStore_ImportacaoEmAdamento, "2"},
     {TEnumStatusVericacaoCargaWebStore_ImportacaoConcluida, "3"},
     {TEnumStatusVericacaoCargaWebStore_ImportacaoCancelada, "4"},
     {TEnumStatusVericacaoCargaWebStore_ErroImportacao, "99"},
-}};
+});
+static_assert(CoversAll(kTEnumStatusVericacaoCargaWebStore_code));
 
-constexpr Column<::vx::enums::TEnumStatusVericacaoCargaWebStore, std::string_view, 4> kTEnumStatusVericacaoCargaWebStore_read = {{
+constexpr auto kTEnumStatusVericacaoCargaWebStore_read = std::to_array<Entry<::vx::enums::TEnumStatusVericacaoCargaWebStore, std::string_view>>({
     {TEnumStatusVericacaoCargaWebStore_ImportacaoEmAdamento, "2"},
     {TEnumStatusVericacaoCargaWebStore_ImportacaoConcluida, "3"},
     {TEnumStatusVericacaoCargaWebStore_ImportacaoCancelada, "4"},
     {TEnumStatusVericacaoCargaWebStore_ErroImportacao, "99"},
-}};
+});
+static_assert(kTEnumStatusVericacaoCargaWebStore_read.size() == 4 && InDeclarationOrder(kTEnumStatusVericacaoCargaWebStore_read));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/integration.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Integration kinds and integration table names.
 #include <array>
 #include <cstdint>
@@ -30,7 +30,7 @@ enum TEnumTipoIntegracao : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoIntegracao> {
   static constexpr std::string_view kTypeName = "TEnumTipoIntegracao";
-  static constexpr std::array<TEnumTipoIntegracao, 12> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoIntegracao>({
       TEnumTipoIntegracao_IntegracaoZevu,
       TEnumTipoIntegracao_PosControle,
       TEnumTipoIntegracao_ShyHub,
@@ -43,8 +43,8 @@ struct EnumInfo<TEnumTipoIntegracao> {
       TEnumTipoIntegracao_IntegracaoWebStore,
       TEnumTipoIntegracao_Vexoli,
       TEnumTipoIntegracao_Outros,
-  };
-  static constexpr std::array<std::string_view, 12> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoIntegracao_IntegracaoZevu",
       "TEnumTipoIntegracao_PosControle",
       "TEnumTipoIntegracao_ShyHub",
@@ -57,7 +57,9 @@ struct EnumInfo<TEnumTipoIntegracao> {
       "TEnumTipoIntegracao_IntegracaoWebStore",
       "TEnumTipoIntegracao_Vexoli",
       "TEnumTipoIntegracao_Outros",
-  };
+  });
+  static_assert(kIdentifiers.size() == 12 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // A data table exchanged with an outside platform: users, products and their items and variations, categories, price tables and prices, stock adjustments, payment conditions, customers and their networks and segments, carriers, overdue titles, orders with their status and invoicing, ICMS ST settings, brands, derivations, grids, stock, and the product hierarchy.
@@ -98,7 +100,7 @@ enum TEnumTabelaIntegracao : uint8_t {
 template <>
 struct EnumInfo<TEnumTabelaIntegracao> {
   static constexpr std::string_view kTypeName = "TEnumTabelaIntegracao";
-  static constexpr std::array<TEnumTabelaIntegracao, 31> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTabelaIntegracao>({
       TEnumTabelaIntegracao_NaoDefinida,
       TEnumTabelaIntegracao_Usuario,
       TEnumTabelaIntegracao_Produto,
@@ -130,8 +132,8 @@ struct EnumInfo<TEnumTabelaIntegracao> {
       TEnumTabelaIntegracao_Classe4,
       TEnumTabelaIntegracao_Divisao,
       TEnumTabelaIntegracao_SubDivisao,
-  };
-  static constexpr std::array<std::string_view, 31> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTabelaIntegracao_NaoDefinida",
       "TEnumTabelaIntegracao_Usuario",
       "TEnumTabelaIntegracao_Produto",
@@ -163,7 +165,9 @@ struct EnumInfo<TEnumTabelaIntegracao> {
       "TEnumTabelaIntegracao_Classe4",
       "TEnumTabelaIntegracao_Divisao",
       "TEnumTabelaIntegracao_SubDivisao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 31 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Origin of a query to the back office: checkout, decision tool, the back office itself, export, marketplace, online-to-offline, POS.
@@ -180,7 +184,7 @@ enum TEnumOrigemConsultaRetaguarda : uint8_t {
 template <>
 struct EnumInfo<TEnumOrigemConsultaRetaguarda> {
   static constexpr std::string_view kTypeName = "TEnumOrigemConsultaRetaguarda";
-  static constexpr std::array<TEnumOrigemConsultaRetaguarda, 7> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOrigemConsultaRetaguarda>({
       cdCheckout,
       cdDecisor,
       cdRetaguarda,
@@ -188,8 +192,8 @@ struct EnumInfo<TEnumOrigemConsultaRetaguarda> {
       cdMarketplace,
       cdO2O,
       cdPOS,
-  };
-  static constexpr std::array<std::string_view, 7> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "cdCheckout",
       "cdDecisor",
       "cdRetaguarda",
@@ -197,7 +201,9 @@ struct EnumInfo<TEnumOrigemConsultaRetaguarda> {
       "cdMarketplace",
       "cdO2O",
       "cdPOS",
-  };
+  });
+  static_assert(kIdentifiers.size() == 7 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of the check of a data load from the WebStore platform: waiting for import, import under way, import concluded, import cancelled, import error.
@@ -212,20 +218,22 @@ enum TEnumStatusVericacaoCargaWebStore : uint8_t {
 template <>
 struct EnumInfo<TEnumStatusVericacaoCargaWebStore> {
   static constexpr std::string_view kTypeName = "TEnumStatusVericacaoCargaWebStore";
-  static constexpr std::array<TEnumStatusVericacaoCargaWebStore, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumStatusVericacaoCargaWebStore>({
       TEnumStatusVericacaoCargaWebStore_AguardandoImportacao,
       TEnumStatusVericacaoCargaWebStore_ImportacaoEmAdamento,
       TEnumStatusVericacaoCargaWebStore_ImportacaoConcluida,
       TEnumStatusVericacaoCargaWebStore_ImportacaoCancelada,
       TEnumStatusVericacaoCargaWebStore_ErroImportacao,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumStatusVericacaoCargaWebStore_AguardandoImportacao",
       "TEnumStatusVericacaoCargaWebStore_ImportacaoEmAdamento",
       "TEnumStatusVericacaoCargaWebStore_ImportacaoConcluida",
       "TEnumStatusVericacaoCargaWebStore_ImportacaoCancelada",
       "TEnumStatusVericacaoCargaWebStore_ErroImportacao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/invoice_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_invoice_codes.h"
 
 #include "enums/enum_converter.h"
@@ -9,80 +9,91 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumVersaoNfe, std::string_view, 3> kTEnumVersaoNfe_code = {{
+constexpr auto kTEnumVersaoNfe_code = std::to_array<Entry<::vx::enums::TEnumVersaoNfe, std::string_view>>({
     {vn310, "3.10"},
     {vn400, "4.00"},
     {vnNaoDefinido, ""},
-}};
+});
+static_assert(CoversAll(kTEnumVersaoNfe_code));
 
-constexpr Column<::vx::enums::TEnumVersaoNfe, std::string_view, 2> kTEnumVersaoNfe_VersaoNfeFromStr = {{
+constexpr auto kTEnumVersaoNfe_VersaoNfeFromStr = std::to_array<Entry<::vx::enums::TEnumVersaoNfe, std::string_view>>({
     {vn310, "3.10"},
     {vn400, "4.00"},
-}};
+});
+static_assert(kTEnumVersaoNfe_VersaoNfeFromStr.size() == 2 && InDeclarationOrder(kTEnumVersaoNfe_VersaoNfeFromStr));
 
-constexpr Column<::vx::enums::TEnumVersaoNfe, std::string_view, 3> kTEnumVersaoNfe_desc = {{
+constexpr auto kTEnumVersaoNfe_desc = std::to_array<Entry<::vx::enums::TEnumVersaoNfe, std::string_view>>({
     {vn310, "Versão 3.1"},
     {vn400, "Versão 4.0"},
     {vnNaoDefinido, ""},
-}};
+});
+static_assert(CoversAll(kTEnumVersaoNfe_desc));
 
-constexpr Column<::vx::enums::TEnumVersaoNfe, vx::platform::Currency, 2> kTEnumVersaoNfe_float = {{
+constexpr auto kTEnumVersaoNfe_float = std::to_array<Entry<::vx::enums::TEnumVersaoNfe, vx::platform::Currency>>({
     {vn310, vx::platform::Currency::FromRaw(31000)},
     {vn400, vx::platform::Currency::FromRaw(40000)},
-}};
+});
+static_assert(kTEnumVersaoNfe_float.size() == 2 && InDeclarationOrder(kTEnumVersaoNfe_float));
 
-constexpr Column<::vx::enums::TEnumVersaoMDFe, std::string_view, 1> kTEnumVersaoMDFe_code = {{
+constexpr auto kTEnumVersaoMDFe_code = std::to_array<Entry<::vx::enums::TEnumVersaoMDFe, std::string_view>>({
     {vm300, "3.00"},
-}};
+});
+static_assert(kTEnumVersaoMDFe_code.size() == 1 && InDeclarationOrder(kTEnumVersaoMDFe_code));
 
-constexpr Column<::vx::enums::TEnumVersaoMDFe, vx::platform::Currency, 1> kTEnumVersaoMDFe_float = {{
+constexpr auto kTEnumVersaoMDFe_float = std::to_array<Entry<::vx::enums::TEnumVersaoMDFe, vx::platform::Currency>>({
     {vm300, vx::platform::Currency::FromRaw(30000)},
-}};
+});
+static_assert(kTEnumVersaoMDFe_float.size() == 1 && InDeclarationOrder(kTEnumVersaoMDFe_float));
 
-constexpr Column<::vx::enums::TEnumAmbienteSEFAZ, int32_t, 2> kTEnumAmbienteSEFAZ_codigo = {{
+constexpr auto kTEnumAmbienteSEFAZ_codigo = std::to_array<Entry<::vx::enums::TEnumAmbienteSEFAZ, int32_t>>({
     {amProducao, 1},
     {amHomologacao, 2},
-}};
+});
+static_assert(CoversAll(kTEnumAmbienteSEFAZ_codigo));
 
-constexpr Column<::vx::enums::TEnumAmbienteSEFAZ, int32_t, 2> kTEnumAmbienteSEFAZ_int = {{
+constexpr auto kTEnumAmbienteSEFAZ_int = std::to_array<Entry<::vx::enums::TEnumAmbienteSEFAZ, int32_t>>({
     {amProducao, 0},
     {amHomologacao, 1},
-}};
+});
+static_assert(CoversAll(kTEnumAmbienteSEFAZ_int));
 
-constexpr Column<::vx::enums::TEnumAmbienteSEFAZ, std::string_view, 2> kTEnumAmbienteSEFAZ_desc = {{
+constexpr auto kTEnumAmbienteSEFAZ_desc = std::to_array<Entry<::vx::enums::TEnumAmbienteSEFAZ, std::string_view>>({
     {amProducao, "Produção"},
     {amHomologacao, "Homologação"},
-}};
+});
+static_assert(CoversAll(kTEnumAmbienteSEFAZ_desc));
 
-constexpr std::array<::vx::enums::TEnumAmbienteSEFAZ, 2> kTEnumAmbienteSEFAZ_AmbienteSEFAZGetListOrder = {amProducao, amHomologacao};
-
-constexpr Column<::vx::enums::TEnumFinalidadeNfe, int32_t, 4> kTEnumFinalidadeNfe_int = {{
+constexpr auto kTEnumFinalidadeNfe_int = std::to_array<Entry<::vx::enums::TEnumFinalidadeNfe, int32_t>>({
     {fnNormal, 1},
     {fnComplementar, 2},
     {fnAjuste, 3},
     {fnDevolucao, 4},
-}};
+});
+static_assert(kTEnumFinalidadeNfe_int.size() == 4 && InDeclarationOrder(kTEnumFinalidadeNfe_int));
 
-constexpr Column<::vx::enums::TEnumFinalidadeNfe, std::string_view, 4> kTEnumFinalidadeNfe_desc = {{
+constexpr auto kTEnumFinalidadeNfe_desc = std::to_array<Entry<::vx::enums::TEnumFinalidadeNfe, std::string_view>>({
     {fnNormal, "1 - Normal"},
     {fnComplementar, "2 - Complementar"},
     {fnAjuste, "3 - Ajuste"},
     {fnDevolucao, "4 - Devolução"},
-}};
+});
+static_assert(kTEnumFinalidadeNfe_desc.size() == 4 && InDeclarationOrder(kTEnumFinalidadeNfe_desc));
 
-constexpr Column<::vx::enums::TEnumIndicadorPagamento, std::string_view, 3> kTEnumIndicadorPagamento_code = {{
+constexpr auto kTEnumIndicadorPagamento_code = std::to_array<Entry<::vx::enums::TEnumIndicadorPagamento, std::string_view>>({
     {TEnumIndicadorPagamento_NaoInformado, ""},
     {TEnumIndicadorPagamento_AVista, "0"},
     {TEnumIndicadorPagamento_APrazo, "1"},
-}};
+});
+static_assert(CoversAll(kTEnumIndicadorPagamento_code));
 
-constexpr Column<::vx::enums::TEnumIndicadorPagamento, std::string_view, 3> kTEnumIndicadorPagamento_desc = {{
+constexpr auto kTEnumIndicadorPagamento_desc = std::to_array<Entry<::vx::enums::TEnumIndicadorPagamento, std::string_view>>({
     {TEnumIndicadorPagamento_NaoInformado, "Não informado"},
     {TEnumIndicadorPagamento_AVista, "0 - Pagamento à Vista"},
     {TEnumIndicadorPagamento_APrazo, "1 - Pagamento à Prazo"},
-}};
+});
+static_assert(CoversAll(kTEnumIndicadorPagamento_desc));
 
-constexpr Column<::vx::enums::TEnumIndicadorPresenca, int32_t, 8> kTEnumIndicadorPresenca_int = {{
+constexpr auto kTEnumIndicadorPresenca_int = std::to_array<Entry<::vx::enums::TEnumIndicadorPresenca, int32_t>>({
     {ipNaoInformado, -1},
     {ipNaoSeAplica, 0},
     {ipOperacaoPresencial, 1},
@@ -91,9 +102,10 @@ constexpr Column<::vx::enums::TEnumIndicadorPresenca, int32_t, 8> kTEnumIndicado
     {ipNFCeEmOperacaoEntregaADomicilio, 4},
     {ipOperacaoPresForaEstab, 5},
     {ipOperacaoNaoPresencial, 9},
-}};
+});
+static_assert(CoversAll(kTEnumIndicadorPresenca_int));
 
-constexpr Column<::vx::enums::TEnumIndicadorPresenca, std::string_view, 8> kTEnumIndicadorPresenca_desc = {{
+constexpr auto kTEnumIndicadorPresenca_desc = std::to_array<Entry<::vx::enums::TEnumIndicadorPresenca, std::string_view>>({
     {ipNaoInformado, "Não informado"},
     {ipNaoSeAplica, "0 – não se aplica (nf-e de ajuste/compl.)"},
     {ipOperacaoPresencial, "1 – operação presencial"},
@@ -102,73 +114,81 @@ constexpr Column<::vx::enums::TEnumIndicadorPresenca, std::string_view, 8> kTEnu
     {ipNFCeEmOperacaoEntregaADomicilio, "4 – NFC-e em operação com entrega a domicílio"},
     {ipOperacaoPresForaEstab, "5 – operação presencial fora do estabelecimento"},
     {ipOperacaoNaoPresencial, "9 – operação não presencial (outros)"},
-}};
+});
+static_assert(CoversAll(kTEnumIndicadorPresenca_desc));
 
-constexpr Column<::vx::enums::TEnumIdDestinoOperacao, std::string_view, 4> kTEnumIdDestinoOperacao_code = {{
+constexpr auto kTEnumIdDestinoOperacao_code = std::to_array<Entry<::vx::enums::TEnumIdDestinoOperacao, std::string_view>>({
     {doNaoInformado, ""},
     {doOperacaoInterna, "1"},
     {doOperacaoInterestadual, "2"},
     {doOperacaoComExterior, "3"},
-}};
+});
+static_assert(CoversAll(kTEnumIdDestinoOperacao_code));
 
-constexpr Column<::vx::enums::TEnumIdDestinoOperacao, std::string_view, 3> kTEnumIdDestinoOperacao_DestinoOperacaoFromStr = {{
+constexpr auto kTEnumIdDestinoOperacao_DestinoOperacaoFromStr = std::to_array<Entry<::vx::enums::TEnumIdDestinoOperacao, std::string_view>>({
     {doOperacaoInterna, "1"},
     {doOperacaoInterestadual, "2"},
     {doOperacaoComExterior, "3"},
-}};
+});
+static_assert(kTEnumIdDestinoOperacao_DestinoOperacaoFromStr.size() == 3 && InDeclarationOrder(kTEnumIdDestinoOperacao_DestinoOperacaoFromStr));
 
-constexpr Column<::vx::enums::TEnumIdDestinoOperacao, std::string_view, 4> kTEnumIdDestinoOperacao_desc = {{
+constexpr auto kTEnumIdDestinoOperacao_desc = std::to_array<Entry<::vx::enums::TEnumIdDestinoOperacao, std::string_view>>({
     {doNaoInformado, "Não informado"},
     {doOperacaoInterna, "1 – Operação Interna"},
     {doOperacaoInterestadual, "2 – Operação Interestadual"},
     {doOperacaoComExterior, "3 – Operação com exterior"},
-}};
+});
+static_assert(CoversAll(kTEnumIdDestinoOperacao_desc));
 
-constexpr Column<::vx::enums::TEnumModalidadeFrete, std::string_view, 6> kTEnumModalidadeFrete_code = {{
+constexpr auto kTEnumModalidadeFrete_code = std::to_array<Entry<::vx::enums::TEnumModalidadeFrete, std::string_view>>({
     {tfEmitente, "0"},
     {tfDestinatario, "1"},
     {tfTerceiro, "2"},
     {tfProprioEmitente, "3"},
     {tfProprioDestinatario, "4"},
     {tfSemFrete, "9"},
-}};
+});
+static_assert(CoversAll(kTEnumModalidadeFrete_code));
 
-constexpr Column<::vx::enums::TEnumModalidadeFrete, std::string_view, 6> kTEnumModalidadeFrete_desc = {{
+constexpr auto kTEnumModalidadeFrete_desc = std::to_array<Entry<::vx::enums::TEnumModalidadeFrete, std::string_view>>({
     {tfEmitente, "0- Contratação do Frete por conta do Remetente (CIF)"},
     {tfDestinatario, "1- Contratação do Frete por conta do Destinatário (FOB)"},
     {tfTerceiro, "2- Contratação do Frete por conta de Terceiros"},
     {tfProprioEmitente, "3- Transporte Próprio por conta do Remetente"},
     {tfProprioDestinatario, "4- Transporte Próprio por conta do Destinatário"},
     {tfSemFrete, "9- Sem frete"},
-}};
+});
+static_assert(CoversAll(kTEnumModalidadeFrete_desc));
 
-constexpr std::array<::vx::enums::TEnumModalidadeFrete, 6> kTEnumModalidadeFrete_ModalidadeFreteGetListOrder = {tfEmitente, tfDestinatario, tfTerceiro, tfProprioEmitente, tfProprioDestinatario, tfSemFrete};
-
-constexpr Column<::vx::enums::TEnumMensageriaDfe, int32_t, 4> kTEnumMensageriaDfe_int = {{
+constexpr auto kTEnumMensageriaDfe_int = std::to_array<Entry<::vx::enums::TEnumMensageriaDfe, int32_t>>({
     {TEnumMensageriaDfe_VexollMiddleware, 0},
     {TEnumMensageriaDfe_EmiteNfe, 1},
     {TEnumMensageriaDfe_CTe, 2},
     {TEnumMensageriaDfe_MDFe, 3},
-}};
+});
+static_assert(CoversAll(kTEnumMensageriaDfe_int));
 
-constexpr Column<::vx::enums::TEnumMensageriaDfe, std::string_view, 4> kTEnumMensageriaDfe_desc = {{
+constexpr auto kTEnumMensageriaDfe_desc = std::to_array<Entry<::vx::enums::TEnumMensageriaDfe, std::string_view>>({
     {TEnumMensageriaDfe_VexollMiddleware, "Vexoli Middleware"},
     {TEnumMensageriaDfe_EmiteNfe, "Emite NF-e"},
     {TEnumMensageriaDfe_CTe, "Emite CT-e"},
     {TEnumMensageriaDfe_MDFe, "Emite MDF-e"},
-}};
+});
+static_assert(CoversAll(kTEnumMensageriaDfe_desc));
 
-constexpr Column<::vx::enums::TEnumIdentificadorDestinatario, std::string_view, 2> kTEnumIdentificadorDestinatario_code = {{
+constexpr auto kTEnumIdentificadorDestinatario_code = std::to_array<Entry<::vx::enums::TEnumIdentificadorDestinatario, std::string_view>>({
     {TEnumIdentificadorDestinatarioSefaz, "S"},
     {TEnumIdentificadorDestinatarioReceitaFederal, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumIdentificadorDestinatario_code));
 
-constexpr Column<::vx::enums::TEnumIdentificadorDestinatario, std::string_view, 2> kTEnumIdentificadorDestinatario_desc = {{
+constexpr auto kTEnumIdentificadorDestinatario_desc = std::to_array<Entry<::vx::enums::TEnumIdentificadorDestinatario, std::string_view>>({
     {TEnumIdentificadorDestinatarioSefaz, "1 - Sefaz"},
     {TEnumIdentificadorDestinatarioReceitaFederal, "2 - Receita Federal"},
-}};
+});
+static_assert(CoversAll(kTEnumIdentificadorDestinatario_desc));
 
-constexpr Column<::vx::enums::TEnumUF, std::string_view, 27> kTEnumUF_sigla = {{
+constexpr auto kTEnumUF_sigla = std::to_array<Entry<::vx::enums::TEnumUF, std::string_view>>({
     {ufAcre, "AC"},
     {ufAlagoas, "AL"},
     {ufAmazonas, "AM"},
@@ -196,9 +216,10 @@ constexpr Column<::vx::enums::TEnumUF, std::string_view, 27> kTEnumUF_sigla = {{
     {ufSergipe, "SE"},
     {ufSaoPaulo, "SP"},
     {ufTocantins, "TO"},
-}};
+});
+static_assert(CoversAll(kTEnumUF_sigla));
 
-constexpr Column<::vx::enums::TEnumUF, int32_t, 27> kTEnumUF_ibge = {{
+constexpr auto kTEnumUF_ibge = std::to_array<Entry<::vx::enums::TEnumUF, int32_t>>({
     {ufAcre, 12},
     {ufAlagoas, 27},
     {ufAmazonas, 13},
@@ -226,7 +247,8 @@ constexpr Column<::vx::enums::TEnumUF, int32_t, 27> kTEnumUF_ibge = {{
     {ufSergipe, 28},
     {ufSaoPaulo, 35},
     {ufTocantins, 17},
-}};
+});
+static_assert(CoversAll(kTEnumUF_ibge));
 
 }  // namespace
 
@@ -279,7 +301,7 @@ std::string EnumsInvoiceCodes::AmbienteSEFAZ(::vx::enums::TEnumAmbienteSEFAZ pEn
 }
 
 TListaParLista EnumsInvoiceCodes::AmbienteSEFAZGetList() {
-  return List(kTEnumAmbienteSEFAZ_AmbienteSEFAZGetListOrder, kTEnumAmbienteSEFAZ_int, kTEnumAmbienteSEFAZ_desc);
+  return List(EnumInfo<::vx::enums::TEnumAmbienteSEFAZ>::kIdentifiers, kTEnumAmbienteSEFAZ_int, kTEnumAmbienteSEFAZ_desc);
 }
 
 int32_t EnumsInvoiceCodes::FinalidadeNfeToInt(::vx::enums::TEnumFinalidadeNfe pEnum) {
@@ -343,7 +365,7 @@ std::string EnumsInvoiceCodes::ModalidadeFrete(::vx::enums::TEnumModalidadeFrete
 }
 
 TListaParLista EnumsInvoiceCodes::ModalidadeFreteGetList() {
-  return List(kTEnumModalidadeFrete_ModalidadeFreteGetListOrder, kTEnumModalidadeFrete_code, kTEnumModalidadeFrete_desc);
+  return List(EnumInfo<::vx::enums::TEnumModalidadeFrete>::kIdentifiers, kTEnumModalidadeFrete_code, kTEnumModalidadeFrete_desc);
 }
 
 int32_t EnumsInvoiceCodes::MensageriaDfeToInt(::vx::enums::TEnumMensageriaDfe pEnum) {

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/invoice_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Electronic invoice codes.
 #include <array>
 #include <cstdint>
@@ -22,16 +22,18 @@ enum TEnumVersaoNfe : uint8_t {
 template <>
 struct EnumInfo<TEnumVersaoNfe> {
   static constexpr std::string_view kTypeName = "TEnumVersaoNfe";
-  static constexpr std::array<TEnumVersaoNfe, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumVersaoNfe>({
       vn310,
       vn400,
       vnNaoDefinido,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "vn310",
       "vn400",
       "vnNaoDefinido",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Layout version of the MDF-e.
@@ -43,14 +45,16 @@ enum TEnumVersaoMDFe : uint8_t {
 template <>
 struct EnumInfo<TEnumVersaoMDFe> {
   static constexpr std::string_view kTypeName = "TEnumVersaoMDFe";
-  static constexpr std::array<TEnumVersaoMDFe, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumVersaoMDFe>({
       vm300,
       vmNaoDefinido,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "vm300",
       "vmNaoDefinido",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Environment of the tax authority's services: production or homologation.
@@ -62,14 +66,16 @@ enum TEnumAmbienteSEFAZ : uint8_t {
 template <>
 struct EnumInfo<TEnumAmbienteSEFAZ> {
   static constexpr std::string_view kTypeName = "TEnumAmbienteSEFAZ";
-  static constexpr std::array<TEnumAmbienteSEFAZ, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumAmbienteSEFAZ>({
       amProducao,
       amHomologacao,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "amProducao",
       "amHomologacao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Purpose of an invoice.
@@ -84,20 +90,22 @@ enum TEnumFinalidadeNfe : uint8_t {
 template <>
 struct EnumInfo<TEnumFinalidadeNfe> {
   static constexpr std::string_view kTypeName = "TEnumFinalidadeNfe";
-  static constexpr std::array<TEnumFinalidadeNfe, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumFinalidadeNfe>({
       fnNormal,
       fnComplementar,
       fnAjuste,
       fnDevolucao,
       fnNaoDefinido,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "fnNormal",
       "fnComplementar",
       "fnAjuste",
       "fnDevolucao",
       "fnNaoDefinido",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Payment indicator of an invoice payment; the invoice builder writes the code.
@@ -110,16 +118,18 @@ enum TEnumIndicadorPagamento : uint8_t {
 template <>
 struct EnumInfo<TEnumIndicadorPagamento> {
   static constexpr std::string_view kTypeName = "TEnumIndicadorPagamento";
-  static constexpr std::array<TEnumIndicadorPagamento, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumIndicadorPagamento>({
       TEnumIndicadorPagamento_NaoInformado,
       TEnumIndicadorPagamento_AVista,
       TEnumIndicadorPagamento_APrazo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumIndicadorPagamento_NaoInformado",
       "TEnumIndicadorPagamento_AVista",
       "TEnumIndicadorPagamento_APrazo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Presence of the buyer at the operation.
@@ -137,7 +147,7 @@ enum TEnumIndicadorPresenca : uint8_t {
 template <>
 struct EnumInfo<TEnumIndicadorPresenca> {
   static constexpr std::string_view kTypeName = "TEnumIndicadorPresenca";
-  static constexpr std::array<TEnumIndicadorPresenca, 8> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumIndicadorPresenca>({
       ipNaoInformado,
       ipNaoSeAplica,
       ipOperacaoPresencial,
@@ -146,8 +156,8 @@ struct EnumInfo<TEnumIndicadorPresenca> {
       ipNFCeEmOperacaoEntregaADomicilio,
       ipOperacaoPresForaEstab,
       ipOperacaoNaoPresencial,
-  };
-  static constexpr std::array<std::string_view, 8> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ipNaoInformado",
       "ipNaoSeAplica",
       "ipOperacaoPresencial",
@@ -156,7 +166,9 @@ struct EnumInfo<TEnumIndicadorPresenca> {
       "ipNFCeEmOperacaoEntregaADomicilio",
       "ipOperacaoPresForaEstab",
       "ipOperacaoNaoPresencial",
-  };
+  });
+  static_assert(kIdentifiers.size() == 8 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Destination of the operation: internal, interstate or abroad.
@@ -170,18 +182,20 @@ enum TEnumIdDestinoOperacao : uint8_t {
 template <>
 struct EnumInfo<TEnumIdDestinoOperacao> {
   static constexpr std::string_view kTypeName = "TEnumIdDestinoOperacao";
-  static constexpr std::array<TEnumIdDestinoOperacao, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumIdDestinoOperacao>({
       doNaoInformado,
       doOperacaoInterna,
       doOperacaoInterestadual,
       doOperacaoComExterior,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "doNaoInformado",
       "doOperacaoInterna",
       "doOperacaoInterestadual",
       "doOperacaoComExterior",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Freight modality.
@@ -197,22 +211,24 @@ enum TEnumModalidadeFrete : uint8_t {
 template <>
 struct EnumInfo<TEnumModalidadeFrete> {
   static constexpr std::string_view kTypeName = "TEnumModalidadeFrete";
-  static constexpr std::array<TEnumModalidadeFrete, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumModalidadeFrete>({
       tfEmitente,
       tfDestinatario,
       tfTerceiro,
       tfProprioEmitente,
       tfProprioDestinatario,
       tfSemFrete,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tfEmitente",
       "tfDestinatario",
       "tfTerceiro",
       "tfProprioEmitente",
       "tfProprioDestinatario",
       "tfSemFrete",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Channel through which electronic fiscal documents are sent.
@@ -226,18 +242,20 @@ enum TEnumMensageriaDfe : uint8_t {
 template <>
 struct EnumInfo<TEnumMensageriaDfe> {
   static constexpr std::string_view kTypeName = "TEnumMensageriaDfe";
-  static constexpr std::array<TEnumMensageriaDfe, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumMensageriaDfe>({
       TEnumMensageriaDfe_VexollMiddleware,
       TEnumMensageriaDfe_EmiteNfe,
       TEnumMensageriaDfe_CTe,
       TEnumMensageriaDfe_MDFe,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumMensageriaDfe_VexollMiddleware",
       "TEnumMensageriaDfe_EmiteNfe",
       "TEnumMensageriaDfe_CTe",
       "TEnumMensageriaDfe_MDFe",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Which authority a document is addressed to.
@@ -249,14 +267,16 @@ enum TEnumIdentificadorDestinatario : uint8_t {
 template <>
 struct EnumInfo<TEnumIdentificadorDestinatario> {
   static constexpr std::string_view kTypeName = "TEnumIdentificadorDestinatario";
-  static constexpr std::array<TEnumIdentificadorDestinatario, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumIdentificadorDestinatario>({
       TEnumIdentificadorDestinatarioSefaz,
       TEnumIdentificadorDestinatarioReceitaFederal,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumIdentificadorDestinatarioSefaz",
       "TEnumIdentificadorDestinatarioReceitaFederal",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The 27 Brazilian states.
@@ -293,7 +313,7 @@ enum TEnumUF : uint8_t {
 template <>
 struct EnumInfo<TEnumUF> {
   static constexpr std::string_view kTypeName = "TEnumUF";
-  static constexpr std::array<TEnumUF, 27> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumUF>({
       ufAcre,
       ufAlagoas,
       ufAmazonas,
@@ -321,8 +341,8 @@ struct EnumInfo<TEnumUF> {
       ufSergipe,
       ufSaoPaulo,
       ufTocantins,
-  };
-  static constexpr std::array<std::string_view, 27> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ufAcre",
       "ufAlagoas",
       "ufAmazonas",
@@ -350,7 +370,9 @@ struct EnumInfo<TEnumUF> {
       "ufSergipe",
       "ufSaoPaulo",
       "ufTocantins",
-  };
+  });
+  static_assert(kIdentifiers.size() == 27 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

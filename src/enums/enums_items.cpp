@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/items.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_items.h"
 
 #include "enums/enum_converter.h"
@@ -9,7 +9,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumFormadorPreco, std::string_view, 12> kTEnumFormadorPreco_code = {{
+constexpr auto kTEnumFormadorPreco_code = std::to_array<Entry<::vx::enums::TEnumFormadorPreco, std::string_view>>({
     {fpPromocaoPorPlano, "2"},
     {fpDAV, "A"},
     {fpCambio, "C"},
@@ -22,9 +22,10 @@ constexpr Column<::vx::enums::TEnumFormadorPreco, std::string_view, 12> kTEnumFo
     {fpFormulaSQL, "S"},
     {fpTabela, "T"},
     {fpNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumFormadorPreco_code));
 
-constexpr Column<::vx::enums::TEnumFormadorPreco, std::string_view, 12> kTEnumFormadorPreco_desc = {{
+constexpr auto kTEnumFormadorPreco_desc = std::to_array<Entry<::vx::enums::TEnumFormadorPreco, std::string_view>>({
     {fpPromocaoPorPlano, "2 - Promoção por Plano"},
     {fpDAV, "A - DAV"},
     {fpCambio, "C - Câmbio"},
@@ -37,134 +38,155 @@ constexpr Column<::vx::enums::TEnumFormadorPreco, std::string_view, 12> kTEnumFo
     {fpFormulaSQL, "S - Fórmula SQL"},
     {fpTabela, "T - Tabela"},
     {fpNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumFormadorPreco_desc));
 
-constexpr Column<::vx::enums::TEnumFormulaUso, int32_t, 5> kTEnumFormulaUso_int = {{
+constexpr auto kTEnumFormulaUso_int = std::to_array<Entry<::vx::enums::TEnumFormulaUso, int32_t>>({
     {TEnumFormulaUsoDiversas, 1},
     {TEnumFormulaUsoServicoAdicionalImpressao, 2},
     {TEnumFormulaUsoServicoAdicionalNumero, 3},
     {TEnumFormulaUsoContaCorrenteImpressao, 4},
     {TEnumFormulaUsoServicoAdicionalCancelamento, 5},
-}};
+});
+static_assert(CoversAll(kTEnumFormulaUso_int));
 
-constexpr Column<::vx::enums::TEnumFormulaUso, std::string_view, 5> kTEnumFormulaUso_desc = {{
+constexpr auto kTEnumFormulaUso_desc = std::to_array<Entry<::vx::enums::TEnumFormulaUso, std::string_view>>({
     {TEnumFormulaUsoDiversas, "1 - Diversas"},
     {TEnumFormulaUsoServicoAdicionalImpressao, "2 - Impressão de Serviço Adicional"},
     {TEnumFormulaUsoServicoAdicionalNumero, "3 - Numeração de Serviço Adicional"},
     {TEnumFormulaUsoContaCorrenteImpressao, "4 - Impressão de Conta Corrente"},
     {TEnumFormulaUsoServicoAdicionalCancelamento, "5 - Cancelamento de Serviço Adicional"},
-}};
+});
+static_assert(CoversAll(kTEnumFormulaUso_desc));
 
-constexpr Column<::vx::enums::TEnumTipoProduto, std::string_view, 3> kTEnumTipoProduto_code = {{
+constexpr auto kTEnumTipoProduto_code = std::to_array<Entry<::vx::enums::TEnumTipoProduto, std::string_view>>({
     {tfMaterial, "0"},
     {tfServico, "1"},
     {tfTerceirizado, "2"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoProduto_code));
 
-constexpr Column<::vx::enums::TEnumTipoProduto, std::string_view, 3> kTEnumTipoProduto_desc = {{
+constexpr auto kTEnumTipoProduto_desc = std::to_array<Entry<::vx::enums::TEnumTipoProduto, std::string_view>>({
     {tfMaterial, "0 - Material"},
     {tfServico, "1 - Serviço"},
     {tfTerceirizado, "2 - Terceirizado"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoProduto_desc));
 
-constexpr Column<::vx::enums::TEnumTipoProduto001, std::string_view, 3> kTEnumTipoProduto001_code = {{
+constexpr auto kTEnumTipoProduto001_code = std::to_array<Entry<::vx::enums::TEnumTipoProduto001, std::string_view>>({
     {tp001Material, "M"},
     {tp001Servico, "S"},
     {tp001Nulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoProduto001_code));
 
-constexpr Column<::vx::enums::TEnumTipoProduto001, std::string_view, 3> kTEnumTipoProduto001_desc = {{
+constexpr auto kTEnumTipoProduto001_desc = std::to_array<Entry<::vx::enums::TEnumTipoProduto001, std::string_view>>({
     {tp001Material, "M - Material"},
     {tp001Servico, "S - Serviço"},
     {tp001Nulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoProduto001_desc));
 
-constexpr Column<::vx::enums::TEnumTipoValorProduto, std::string_view, 6> kTEnumTipoValorProduto_code = {{
+constexpr auto kTEnumTipoValorProduto_code = std::to_array<Entry<::vx::enums::TEnumTipoValorProduto, std::string_view>>({
     {TEnumTipoValorProduto_Venda, "V"},
     {TEnumTipoValorProduto_CustoDeReposicao, "R"},
     {TEnumTipoValorProduto_PrecoDeCompra, "C"},
     {TEnumTipoValorProduto_CustoMedioFiscal, "M"},
     {TEnumTipoValorProduto_CustoMedioGerencial, "G"},
     {TEnumTipoValorProduto_PrecoSimulado, "S"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoValorProduto_code));
 
-constexpr Column<::vx::enums::TEnumTipoValorProduto, std::string_view, 6> kTEnumTipoValorProduto_desc = {{
+constexpr auto kTEnumTipoValorProduto_desc = std::to_array<Entry<::vx::enums::TEnumTipoValorProduto, std::string_view>>({
     {TEnumTipoValorProduto_Venda, "V - Preço de venda"},
     {TEnumTipoValorProduto_CustoDeReposicao, "R - Custo de reposição"},
     {TEnumTipoValorProduto_PrecoDeCompra, "C - Preço de compra"},
     {TEnumTipoValorProduto_CustoMedioFiscal, "M - Custo Médio Fiscal"},
     {TEnumTipoValorProduto_CustoMedioGerencial, "G - Custo Médio Gerencial"},
     {TEnumTipoValorProduto_PrecoSimulado, "S - Preço Simulado"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoValorProduto_desc));
 
-constexpr Column<::vx::enums::TEnumVariacaoCustoTipo, std::string_view, 2> kTEnumVariacaoCustoTipo_code = {{
+constexpr auto kTEnumVariacaoCustoTipo_code = std::to_array<Entry<::vx::enums::TEnumVariacaoCustoTipo, std::string_view>>({
     {TEnumVariacaoCustoTipo_UltimaCompra, "C"},
     {TEnumVariacaoCustoTipo_Grade, "G"},
-}};
+});
+static_assert(CoversAll(kTEnumVariacaoCustoTipo_code));
 
-constexpr Column<::vx::enums::TEnumVariacaoCustoTipo, std::string_view, 2> kTEnumVariacaoCustoTipo_desc = {{
+constexpr auto kTEnumVariacaoCustoTipo_desc = std::to_array<Entry<::vx::enums::TEnumVariacaoCustoTipo, std::string_view>>({
     {TEnumVariacaoCustoTipo_UltimaCompra, "C - Última Compra"},
     {TEnumVariacaoCustoTipo_Grade, "G - Grade"},
-}};
+});
+static_assert(CoversAll(kTEnumVariacaoCustoTipo_desc));
 
-constexpr Column<::vx::enums::TEnumLancaEstoque, std::string_view, 4> kTEnumLancaEstoque_code = {{
+constexpr auto kTEnumLancaEstoque_code = std::to_array<Entry<::vx::enums::TEnumLancaEstoque, std::string_view>>({
     {leBaixa, "S"},
     {leConfirmaReserva, "C"},
     {leNao, "N"},
     {leReserva, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumLancaEstoque_code));
 
-constexpr Column<::vx::enums::TEnumTintometrico, int32_t, 2> kTEnumTintometrico_int = {{
+constexpr auto kTEnumTintometrico_int = std::to_array<Entry<::vx::enums::TEnumTintometrico, int32_t>>({
     {TEnumTintometrico_SelfColor, 0},
     {TEnumTintometrico_ShotColor, 1},
-}};
+});
+static_assert(kTEnumTintometrico_int.size() == 2 && InDeclarationOrder(kTEnumTintometrico_int));
 
-constexpr Column<::vx::enums::TEnumTintometrico, std::string_view, 2> kTEnumTintometrico_desc = {{
+constexpr auto kTEnumTintometrico_desc = std::to_array<Entry<::vx::enums::TEnumTintometrico, std::string_view>>({
     {TEnumTintometrico_SelfColor, "SelfColor"},
     {TEnumTintometrico_ShotColor, "ShotColor"},
-}};
+});
+static_assert(kTEnumTintometrico_desc.size() == 2 && InDeclarationOrder(kTEnumTintometrico_desc));
 
-constexpr Column<::vx::enums::TEnumSitKit, std::string_view, 3> kTEnumSitKit_code = {{
+constexpr auto kTEnumSitKit_code = std::to_array<Entry<::vx::enums::TEnumSitKit, std::string_view>>({
     {skHeader, "1"},
     {skNormal, "2"},
     {skItemKit, "3"},
-}};
+});
+static_assert(CoversAll(kTEnumSitKit_code));
 
-constexpr Column<::vx::enums::TEnumSitKit, std::string_view, 3> kTEnumSitKit_desc = {{
+constexpr auto kTEnumSitKit_desc = std::to_array<Entry<::vx::enums::TEnumSitKit, std::string_view>>({
     {skHeader, "1 - Header"},
     {skNormal, "2 - Normal"},
     {skItemKit, "3 - Item kit"},
-}};
+});
+static_assert(CoversAll(kTEnumSitKit_desc));
 
-constexpr Column<::vx::enums::TEnumVinculoItem, std::string_view, 3> kTEnumVinculoItem_code = {{
+constexpr auto kTEnumVinculoItem_code = std::to_array<Entry<::vx::enums::TEnumVinculoItem, std::string_view>>({
     {viAberto, "A"},
     {viCompleto, "C"},
     {viNao, "N"},
-}};
+});
+static_assert(CoversAll(kTEnumVinculoItem_code));
 
-constexpr Column<::vx::enums::TEnumVinculoItem, std::string_view, 3> kTEnumVinculoItem_desc = {{
+constexpr auto kTEnumVinculoItem_desc = std::to_array<Entry<::vx::enums::TEnumVinculoItem, std::string_view>>({
     {viAberto, "A - Aberto"},
     {viCompleto, "C - Completo"},
     {viNao, "N - Não é vínculo"},
-}};
+});
+static_assert(CoversAll(kTEnumVinculoItem_desc));
 
-constexpr Column<::vx::enums::TEnumRegraAbcXyz, int32_t, 3> kTEnumRegraAbcXyz_read = {{
+constexpr auto kTEnumRegraAbcXyz_read = std::to_array<Entry<::vx::enums::TEnumRegraAbcXyz, int32_t>>({
     {TEnumRegraAbcXyz_NaoUsa, 0},
     {TEnumRegraAbcXyz_CustoxQuantidade, 1},
     {TEnumRegraAbcXyz_NumeroVendas, 2},
-}};
+});
+static_assert(CoversAll(kTEnumRegraAbcXyz_read));
 
-constexpr Column<::vx::enums::TEnumSituacaoItem, std::string_view, 2> kTEnumSituacaoItem_code = {{
+constexpr auto kTEnumSituacaoItem_code = std::to_array<Entry<::vx::enums::TEnumSituacaoItem, std::string_view>>({
     {tfNormal, "N"},
     {tfCancelado, "C"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoItem_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoItem, std::string_view, 2> kTEnumSituacaoItem_desc = {{
+constexpr auto kTEnumSituacaoItem_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoItem, std::string_view>>({
     {tfNormal, "Normal"},
     {tfCancelado, "Cancelado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoItem_desc));
 
-constexpr Column<::vx::enums::TEnumOrigemTipo, int32_t, 9> kTEnumOrigemTipo_int = {{
+constexpr auto kTEnumOrigemTipo_int = std::to_array<Entry<::vx::enums::TEnumOrigemTipo, int32_t>>({
     {TEnumOrigemTipoOS, 1},
     {TEnumOrigemTipoDAV, 2},
     {TEnumOrigemTipoPreVenda, 3},
@@ -174,9 +196,10 @@ constexpr Column<::vx::enums::TEnumOrigemTipo, int32_t, 9> kTEnumOrigemTipo_int 
     {TEnumOrigemTipoDAVLocal, 7},
     {TEnumOrigemTipoCPF_CNPJ, 8},
     {TEnumOrigemTipoVenda, 9},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemTipo_int));
 
-constexpr Column<::vx::enums::TEnumOrigemTipo, std::string_view, 9> kTEnumOrigemTipo_desc = {{
+constexpr auto kTEnumOrigemTipo_desc = std::to_array<Entry<::vx::enums::TEnumOrigemTipo, std::string_view>>({
     {TEnumOrigemTipoOS, "1 - OS"},
     {TEnumOrigemTipoDAV, "2 - DAV"},
     {TEnumOrigemTipoPreVenda, "3 - Pré-Venda"},
@@ -186,47 +209,54 @@ constexpr Column<::vx::enums::TEnumOrigemTipo, std::string_view, 9> kTEnumOrigem
     {TEnumOrigemTipoDAVLocal, "7 - DAV Local (Vexoli PoS)"},
     {TEnumOrigemTipoCPF_CNPJ, "8 - CPF ou CNPJ"},
     {TEnumOrigemTipoVenda, "9 - Venda"},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemTipo_desc));
 
-constexpr Column<::vx::enums::TEnumTipoVenda, std::string_view, 4> kTEnumTipoVenda_code = {{
+constexpr auto kTEnumTipoVenda_code = std::to_array<Entry<::vx::enums::TEnumTipoVenda, std::string_view>>({
     {tvAmbas, "A"},
     {tvDevolucao, "-"},
     {tvVenda, "+"},
     {tvNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoVenda_code));
 
-constexpr Column<::vx::enums::TEnumTipoVenda, std::string_view, 4> kTEnumTipoVenda_desc = {{
+constexpr auto kTEnumTipoVenda_desc = std::to_array<Entry<::vx::enums::TEnumTipoVenda, std::string_view>>({
     {tvAmbas, "A - Ambas"},
     {tvDevolucao, "- - Devolucação"},
     {tvVenda, "+ - Venda"},
     {tvNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoVenda_desc));
 
-constexpr Column<::vx::enums::TEnumEntregaFutura, std::string_view, 4> kTEnumEntregaFutura_code = {{
+constexpr auto kTEnumEntregaFutura_code = std::to_array<Entry<::vx::enums::TEnumEntregaFutura, std::string_view>>({
     {efAberto, "A"},
     {efEncomenda, "E"},
     {efprocessado, "P"},
     {efNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumEntregaFutura_code));
 
-constexpr Column<::vx::enums::TEnumEntregaFutura, std::string_view, 4> kTEnumEntregaFutura_desc = {{
+constexpr auto kTEnumEntregaFutura_desc = std::to_array<Entry<::vx::enums::TEnumEntregaFutura, std::string_view>>({
     {efAberto, "A - Aberto"},
     {efEncomenda, "E - Encomenda"},
     {efprocessado, "P - Processado"},
     {efNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumEntregaFutura_desc));
 
-constexpr Column<::vx::enums::TEnumPenAtu, std::string_view, 3> kTEnumPenAtu_code = {{
+constexpr auto kTEnumPenAtu_code = std::to_array<Entry<::vx::enums::TEnumPenAtu, std::string_view>>({
     {pnAProcessar, "T"},
     {pnProcessando, "P"},
     {pnNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumPenAtu_code));
 
-constexpr Column<::vx::enums::TEnumPenAtu, std::string_view, 3> kTEnumPenAtu_desc = {{
+constexpr auto kTEnumPenAtu_desc = std::to_array<Entry<::vx::enums::TEnumPenAtu, std::string_view>>({
     {pnAProcessar, "T - A processar"},
     {pnProcessando, "P - Processando"},
     {pnNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumPenAtu_desc));
 
 }  // namespace
 

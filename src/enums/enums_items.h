@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/items.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Items, products, prices and stock.
 #include <array>
 #include <cstdint>
@@ -30,7 +30,7 @@ enum TEnumFormadorPreco : uint8_t {
 template <>
 struct EnumInfo<TEnumFormadorPreco> {
   static constexpr std::string_view kTypeName = "TEnumFormadorPreco";
-  static constexpr std::array<TEnumFormadorPreco, 12> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumFormadorPreco>({
       fpPromocaoPorPlano,
       fpDAV,
       fpCambio,
@@ -43,8 +43,8 @@ struct EnumInfo<TEnumFormadorPreco> {
       fpFormulaSQL,
       fpTabela,
       fpNulo,
-  };
-  static constexpr std::array<std::string_view, 12> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "fpPromocaoPorPlano",
       "fpDAV",
       "fpCambio",
@@ -57,7 +57,9 @@ struct EnumInfo<TEnumFormadorPreco> {
       "fpFormulaSQL",
       "fpTabela",
       "fpNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 12 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // What a stored formula of the back office is used for: miscellaneous, printing or numbering or cancelling an additional service, printing a current-account statement; integer codes starting at 1.
@@ -72,20 +74,22 @@ enum TEnumFormulaUso : uint8_t {
 template <>
 struct EnumInfo<TEnumFormulaUso> {
   static constexpr std::string_view kTypeName = "TEnumFormulaUso";
-  static constexpr std::array<TEnumFormulaUso, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumFormulaUso>({
       TEnumFormulaUsoDiversas,
       TEnumFormulaUsoServicoAdicionalImpressao,
       TEnumFormulaUsoServicoAdicionalNumero,
       TEnumFormulaUsoContaCorrenteImpressao,
       TEnumFormulaUsoServicoAdicionalCancelamento,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumFormulaUsoDiversas",
       "TEnumFormulaUsoServicoAdicionalImpressao",
       "TEnumFormulaUsoServicoAdicionalNumero",
       "TEnumFormulaUsoContaCorrenteImpressao",
       "TEnumFormulaUsoServicoAdicionalCancelamento",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a product: material, service or outsourced.
@@ -98,16 +102,18 @@ enum TEnumTipoProduto : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoProduto> {
   static constexpr std::string_view kTypeName = "TEnumTipoProduto";
-  static constexpr std::array<TEnumTipoProduto, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoProduto>({
       tfMaterial,
       tfServico,
       tfTerceirizado,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tfMaterial",
       "tfServico",
       "tfTerceirizado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Second product-kind code of an issued-document item, material or service, with letter codes.
@@ -120,16 +126,18 @@ enum TEnumTipoProduto001 : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoProduto001> {
   static constexpr std::string_view kTypeName = "TEnumTipoProduto001";
-  static constexpr std::array<TEnumTipoProduto001, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoProduto001>({
       tp001Material,
       tp001Servico,
       tp001Nulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tp001Material",
       "tp001Servico",
       "tp001Nulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Which value of a product a computation takes: sale price, replacement cost, purchase price, fiscal or managerial average cost, simulated price.
@@ -145,22 +153,24 @@ enum TEnumTipoValorProduto : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoValorProduto> {
   static constexpr std::string_view kTypeName = "TEnumTipoValorProduto";
-  static constexpr std::array<TEnumTipoValorProduto, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoValorProduto>({
       TEnumTipoValorProduto_Venda,
       TEnumTipoValorProduto_CustoDeReposicao,
       TEnumTipoValorProduto_PrecoDeCompra,
       TEnumTipoValorProduto_CustoMedioFiscal,
       TEnumTipoValorProduto_CustoMedioGerencial,
       TEnumTipoValorProduto_PrecoSimulado,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoValorProduto_Venda",
       "TEnumTipoValorProduto_CustoDeReposicao",
       "TEnumTipoValorProduto_PrecoDeCompra",
       "TEnumTipoValorProduto_CustoMedioFiscal",
       "TEnumTipoValorProduto_CustoMedioGerencial",
       "TEnumTipoValorProduto_PrecoSimulado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Basis of a cost variation: last purchase or the grid of the product.
@@ -172,14 +182,16 @@ enum TEnumVariacaoCustoTipo : uint8_t {
 template <>
 struct EnumInfo<TEnumVariacaoCustoTipo> {
   static constexpr std::string_view kTypeName = "TEnumVariacaoCustoTipo";
-  static constexpr std::array<TEnumVariacaoCustoTipo, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumVariacaoCustoTipo>({
       TEnumVariacaoCustoTipo_UltimaCompra,
       TEnumVariacaoCustoTipo_Grade,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumVariacaoCustoTipo_UltimaCompra",
       "TEnumVariacaoCustoTipo_Grade",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How an item of an issued document posts to stock: write-off, confirm a reservation, no posting, reserve.
@@ -193,18 +205,20 @@ enum TEnumLancaEstoque : uint8_t {
 template <>
 struct EnumInfo<TEnumLancaEstoque> {
   static constexpr std::string_view kTypeName = "TEnumLancaEstoque";
-  static constexpr std::array<TEnumLancaEstoque, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumLancaEstoque>({
       leBaixa,
       leConfirmaReserva,
       leNao,
       leReserva,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "leBaixa",
       "leConfirmaReserva",
       "leNao",
       "leReserva",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Paint-tinting system that a product belongs to; integer codes 0 and 1 for the two systems.
@@ -217,16 +231,18 @@ enum TEnumTintometrico : uint8_t {
 template <>
 struct EnumInfo<TEnumTintometrico> {
   static constexpr std::string_view kTypeName = "TEnumTintometrico";
-  static constexpr std::array<TEnumTintometrico, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTintometrico>({
       TEnumTintometrico_Nenhum,
       TEnumTintometrico_SelfColor,
       TEnumTintometrico_ShotColor,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTintometrico_Nenhum",
       "TEnumTintometrico_SelfColor",
       "TEnumTintometrico_ShotColor",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Role of an item in a kit: the kit header, an ordinary item, or an item of a kit.
@@ -239,16 +255,18 @@ enum TEnumSitKit : uint8_t {
 template <>
 struct EnumInfo<TEnumSitKit> {
   static constexpr std::string_view kTypeName = "TEnumSitKit";
-  static constexpr std::array<TEnumSitKit, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSitKit>({
       skHeader,
       skNormal,
       skItemKit,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "skHeader",
       "skNormal",
       "skItemKit",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Link state of an issued-document item to another item: open link, complete link, not a link.
@@ -261,16 +279,18 @@ enum TEnumVinculoItem : uint8_t {
 template <>
 struct EnumInfo<TEnumVinculoItem> {
   static constexpr std::string_view kTypeName = "TEnumVinculoItem";
-  static constexpr std::array<TEnumVinculoItem, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumVinculoItem>({
       viAberto,
       viCompleto,
       viNao,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "viAberto",
       "viCompleto",
       "viNao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Rule of the ABC/XYZ classification of products: not used, cost times quantity, number of sales.
@@ -283,16 +303,18 @@ enum TEnumRegraAbcXyz : uint8_t {
 template <>
 struct EnumInfo<TEnumRegraAbcXyz> {
   static constexpr std::string_view kTypeName = "TEnumRegraAbcXyz";
-  static constexpr std::array<TEnumRegraAbcXyz, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRegraAbcXyz>({
       TEnumRegraAbcXyz_NaoUsa,
       TEnumRegraAbcXyz_CustoxQuantidade,
       TEnumRegraAbcXyz_NumeroVendas,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumRegraAbcXyz_NaoUsa",
       "TEnumRegraAbcXyz_CustoxQuantidade",
       "TEnumRegraAbcXyz_NumeroVendas",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of an item of an issued document: normal or cancelled.
@@ -304,14 +326,16 @@ enum TEnumSituacaoItem : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoItem> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoItem";
-  static constexpr std::array<TEnumSituacaoItem, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoItem>({
       tfNormal,
       tfCancelado,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tfNormal",
       "tfCancelado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of origin of a sale: service order, pre-sale order, pre-sale, cash supply, purchase voucher, local service order and local DAV of the POS, tax id, sale; integer codes starting at 1.
@@ -330,7 +354,7 @@ enum TEnumOrigemTipo : uint8_t {
 template <>
 struct EnumInfo<TEnumOrigemTipo> {
   static constexpr std::string_view kTypeName = "TEnumOrigemTipo";
-  static constexpr std::array<TEnumOrigemTipo, 9> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOrigemTipo>({
       TEnumOrigemTipoOS,
       TEnumOrigemTipoDAV,
       TEnumOrigemTipoPreVenda,
@@ -340,8 +364,8 @@ struct EnumInfo<TEnumOrigemTipo> {
       TEnumOrigemTipoDAVLocal,
       TEnumOrigemTipoCPF_CNPJ,
       TEnumOrigemTipoVenda,
-  };
-  static constexpr std::array<std::string_view, 9> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumOrigemTipoOS",
       "TEnumOrigemTipoDAV",
       "TEnumOrigemTipoPreVenda",
@@ -351,7 +375,9 @@ struct EnumInfo<TEnumOrigemTipo> {
       "TEnumOrigemTipoDAVLocal",
       "TEnumOrigemTipoCPF_CNPJ",
       "TEnumOrigemTipoVenda",
-  };
+  });
+  static_assert(kIdentifiers.size() == 9 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Direction of an issued document: both, return, sale; the codes are the letter A and the signs "-" and "+".
@@ -365,18 +391,20 @@ enum TEnumTipoVenda : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoVenda> {
   static constexpr std::string_view kTypeName = "TEnumTipoVenda";
-  static constexpr std::array<TEnumTipoVenda, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoVenda>({
       tvAmbas,
       tvDevolucao,
       tvVenda,
       tvNulo,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tvAmbas",
       "tvDevolucao",
       "tvVenda",
       "tvNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Future-delivery state of an issued-document item: open, ordered, processed.
@@ -390,18 +418,20 @@ enum TEnumEntregaFutura : uint8_t {
 template <>
 struct EnumInfo<TEnumEntregaFutura> {
   static constexpr std::string_view kTypeName = "TEnumEntregaFutura";
-  static constexpr std::array<TEnumEntregaFutura, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumEntregaFutura>({
       efAberto,
       efEncomenda,
       efprocessado,
       efNulo,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "efAberto",
       "efEncomenda",
       "efprocessado",
       "efNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Pending-update state of an issued-document item: to be processed or being processed.
@@ -414,16 +444,18 @@ enum TEnumPenAtu : uint8_t {
 template <>
 struct EnumInfo<TEnumPenAtu> {
   static constexpr std::string_view kTypeName = "TEnumPenAtu";
-  static constexpr std::array<TEnumPenAtu, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumPenAtu>({
       pnAProcessar,
       pnProcessando,
       pnNulo,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "pnAProcessar",
       "pnProcessando",
       "pnNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

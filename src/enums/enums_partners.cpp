@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/partners.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_partners.h"
 
 #include "enums/enum_converter.h"
@@ -9,41 +9,45 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumTipoParceiro, int32_t, 6> kTEnumTipoParceiro_int = {{
+constexpr auto kTEnumTipoParceiro_int = std::to_array<Entry<::vx::enums::TEnumTipoParceiro, int32_t>>({
     {TEnumTipoParceiro_Fisica, 0},
     {TEnumTipoParceiro_Juridica, 1},
     {TEnumTipoParceiro_Entidade, 2},
     {TEnumTipoParceiro_Especial, 3},
     {TEnumTipoParceiro_ME, 4},
     {TEnumTipoParceiro_Filial, 5},
-}};
+});
+static_assert(CoversAll(kTEnumTipoParceiro_int));
 
-constexpr Column<::vx::enums::TEnumTipoParceiro, std::string_view, 6> kTEnumTipoParceiro_desc = {{
+constexpr auto kTEnumTipoParceiro_desc = std::to_array<Entry<::vx::enums::TEnumTipoParceiro, std::string_view>>({
     {TEnumTipoParceiro_Fisica, "0 - Física"},
     {TEnumTipoParceiro_Juridica, "1 - Jurídica"},
     {TEnumTipoParceiro_Entidade, "2 - Entidade"},
     {TEnumTipoParceiro_Especial, "3 - Especial"},
     {TEnumTipoParceiro_ME, "4 - M.E."},
     {TEnumTipoParceiro_Filial, "5 - Filial"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoParceiro_desc));
 
-constexpr Column<::vx::enums::TEnumDetTipoParceiro, std::string_view, 5> kTEnumDetTipoParceiro_code = {{
+constexpr auto kTEnumDetTipoParceiro_code = std::to_array<Entry<::vx::enums::TEnumDetTipoParceiro, std::string_view>>({
     {dtpGovernoEst, "E"},
     {dtpGovernoFed, "F"},
     {dtpGovernoMun, "M"},
     {dtpOutros, "O"},
     {dtpNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumDetTipoParceiro_code));
 
-constexpr Column<::vx::enums::TEnumDetTipoParceiro, std::string_view, 5> kTEnumDetTipoParceiro_desc = {{
+constexpr auto kTEnumDetTipoParceiro_desc = std::to_array<Entry<::vx::enums::TEnumDetTipoParceiro, std::string_view>>({
     {dtpGovernoEst, "E - Governo Estadual"},
     {dtpGovernoFed, "F - Governo Federal"},
     {dtpGovernoMun, "M - Governo Municipal"},
     {dtpOutros, "O - Outros"},
     {dtpNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumDetTipoParceiro_desc));
 
-constexpr Column<::vx::enums::TEnumEstadoCivil, int32_t, 7> kTEnumEstadoCivil_int = {{
+constexpr auto kTEnumEstadoCivil_int = std::to_array<Entry<::vx::enums::TEnumEstadoCivil, int32_t>>({
     {ecIndefinido, 0},
     {ecSolteiro, 1},
     {ecCasado, 2},
@@ -51,9 +55,10 @@ constexpr Column<::vx::enums::TEnumEstadoCivil, int32_t, 7> kTEnumEstadoCivil_in
     {ecDivorciado, 4},
     {ecUniaoEstavel, 5},
     {ecSeparado, 6},
-}};
+});
+static_assert(CoversAll(kTEnumEstadoCivil_int));
 
-constexpr Column<::vx::enums::TEnumEstadoCivil, std::string_view, 7> kTEnumEstadoCivil_desc = {{
+constexpr auto kTEnumEstadoCivil_desc = std::to_array<Entry<::vx::enums::TEnumEstadoCivil, std::string_view>>({
     {ecIndefinido, "0 - Indefinido"},
     {ecSolteiro, "1 - Solteiro"},
     {ecCasado, "2 - Casado"},
@@ -61,33 +66,38 @@ constexpr Column<::vx::enums::TEnumEstadoCivil, std::string_view, 7> kTEnumEstad
     {ecDivorciado, "4 - Divorciado"},
     {ecUniaoEstavel, "5 - União estável"},
     {ecSeparado, "6 - Separado"},
-}};
+});
+static_assert(CoversAll(kTEnumEstadoCivil_desc));
 
-constexpr Column<::vx::enums::TEnumSexo, int32_t, 3> kTEnumSexo_int = {{
+constexpr auto kTEnumSexo_int = std::to_array<Entry<::vx::enums::TEnumSexo, int32_t>>({
     {sxNaoConhecido, 0},
     {sxMasculino, 1},
     {sxFeminino, 2},
-}};
+});
+static_assert(CoversAll(kTEnumSexo_int));
 
-constexpr Column<::vx::enums::TEnumSexo, std::string_view, 3> kTEnumSexo_desc = {{
+constexpr auto kTEnumSexo_desc = std::to_array<Entry<::vx::enums::TEnumSexo, std::string_view>>({
     {sxNaoConhecido, "0 - Não conhecido"},
     {sxMasculino, "1 - Masculino"},
     {sxFeminino, "2 - Feminino"},
-}};
+});
+static_assert(CoversAll(kTEnumSexo_desc));
 
-constexpr Column<::vx::enums::TEnumParceiroDenegado, int32_t, 3> kTEnumParceiroDenegado_int = {{
+constexpr auto kTEnumParceiroDenegado_int = std::to_array<Entry<::vx::enums::TEnumParceiroDenegado, int32_t>>({
     {TEnumParceiroDenegado_Nao, 1},
     {TEnumParceiroDenegado_Sim, 2},
     {TEnumParceiroDenegado_PermiteVendas, 3},
-}};
+});
+static_assert(CoversAll(kTEnumParceiroDenegado_int));
 
-constexpr Column<::vx::enums::TEnumParceiroDenegado, std::string_view, 3> kTEnumParceiroDenegado_desc = {{
+constexpr auto kTEnumParceiroDenegado_desc = std::to_array<Entry<::vx::enums::TEnumParceiroDenegado, std::string_view>>({
     {TEnumParceiroDenegado_Nao, "1 - Não"},
     {TEnumParceiroDenegado_Sim, "2 - Sim"},
     {TEnumParceiroDenegado_PermiteVendas, "3 - Sim. Permitir Vendas"},
-}};
+});
+static_assert(CoversAll(kTEnumParceiroDenegado_desc));
 
-constexpr Column<::vx::enums::TEnumRelacaoParceiro, std::string_view, 12> kTEnumRelacaoParceiro_code = {{
+constexpr auto kTEnumRelacaoParceiro_code = std::to_array<Entry<::vx::enums::TEnumRelacaoParceiro, std::string_view>>({
     {rpCliente, "0"},
     {rpFilial, "1"},
     {rpClienteTransportadora, "A"},
@@ -100,9 +110,10 @@ constexpr Column<::vx::enums::TEnumRelacaoParceiro, std::string_view, 12> kTEnum
     {rpRepresentante, "R"},
     {rpTransportador, "T"},
     {rpTecExterno, "X"},
-}};
+});
+static_assert(CoversAll(kTEnumRelacaoParceiro_code));
 
-constexpr Column<::vx::enums::TEnumRelacaoParceiro, std::string_view, 12> kTEnumRelacaoParceiro_desc = {{
+constexpr auto kTEnumRelacaoParceiro_desc = std::to_array<Entry<::vx::enums::TEnumRelacaoParceiro, std::string_view>>({
     {rpCliente, "0 - Todo parceiro é um Cliente"},
     {rpFilial, "1 - Filial"},
     {rpClienteTransportadora, "A - Cliente Transportadora"},
@@ -115,17 +126,20 @@ constexpr Column<::vx::enums::TEnumRelacaoParceiro, std::string_view, 12> kTEnum
     {rpRepresentante, "R - Representante"},
     {rpTransportador, "T - Transportador"},
     {rpTecExterno, "X - Técnico Externo"},
-}};
+});
+static_assert(CoversAll(kTEnumRelacaoParceiro_desc));
 
-constexpr Column<::vx::enums::TEnumTipoComercio, std::string_view, 2> kTEnumTipoComercio_code = {{
+constexpr auto kTEnumTipoComercio_code = std::to_array<Entry<::vx::enums::TEnumTipoComercio, std::string_view>>({
     {TEnumTipoComercio_Varejo, "V"},
     {TEnumTipoComercio_Atacado, "A"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoComercio_code));
 
-constexpr Column<::vx::enums::TEnumTipoComercio, std::string_view, 2> kTEnumTipoComercio_desc = {{
+constexpr auto kTEnumTipoComercio_desc = std::to_array<Entry<::vx::enums::TEnumTipoComercio, std::string_view>>({
     {TEnumTipoComercio_Varejo, "V - Varejo"},
     {TEnumTipoComercio_Atacado, "A - Atacado/Equiparado a Indústria"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoComercio_desc));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/partners.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Partners and people.
 #include <array>
 #include <cstdint>
@@ -24,22 +24,24 @@ enum TEnumTipoParceiro : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoParceiro> {
   static constexpr std::string_view kTypeName = "TEnumTipoParceiro";
-  static constexpr std::array<TEnumTipoParceiro, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoParceiro>({
       TEnumTipoParceiro_Fisica,
       TEnumTipoParceiro_Juridica,
       TEnumTipoParceiro_Entidade,
       TEnumTipoParceiro_Especial,
       TEnumTipoParceiro_ME,
       TEnumTipoParceiro_Filial,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoParceiro_Fisica",
       "TEnumTipoParceiro_Juridica",
       "TEnumTipoParceiro_Entidade",
       "TEnumTipoParceiro_Especial",
       "TEnumTipoParceiro_ME",
       "TEnumTipoParceiro_Filial",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Detail of the kind of a partner that is a public body: state, federal or municipal government, or other.
@@ -54,20 +56,22 @@ enum TEnumDetTipoParceiro : uint8_t {
 template <>
 struct EnumInfo<TEnumDetTipoParceiro> {
   static constexpr std::string_view kTypeName = "TEnumDetTipoParceiro";
-  static constexpr std::array<TEnumDetTipoParceiro, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumDetTipoParceiro>({
       dtpGovernoEst,
       dtpGovernoFed,
       dtpGovernoMun,
       dtpOutros,
       dtpNulo,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "dtpGovernoEst",
       "dtpGovernoFed",
       "dtpGovernoMun",
       "dtpOutros",
       "dtpNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Marital status of a partner; integer codes.
@@ -84,7 +88,7 @@ enum TEnumEstadoCivil : uint8_t {
 template <>
 struct EnumInfo<TEnumEstadoCivil> {
   static constexpr std::string_view kTypeName = "TEnumEstadoCivil";
-  static constexpr std::array<TEnumEstadoCivil, 7> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumEstadoCivil>({
       ecIndefinido,
       ecSolteiro,
       ecCasado,
@@ -92,8 +96,8 @@ struct EnumInfo<TEnumEstadoCivil> {
       ecDivorciado,
       ecUniaoEstavel,
       ecSeparado,
-  };
-  static constexpr std::array<std::string_view, 7> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ecIndefinido",
       "ecSolteiro",
       "ecCasado",
@@ -101,7 +105,9 @@ struct EnumInfo<TEnumEstadoCivil> {
       "ecDivorciado",
       "ecUniaoEstavel",
       "ecSeparado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 7 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Sex of a partner; integer codes.
@@ -114,16 +120,18 @@ enum TEnumSexo : uint8_t {
 template <>
 struct EnumInfo<TEnumSexo> {
   static constexpr std::string_view kTypeName = "TEnumSexo";
-  static constexpr std::array<TEnumSexo, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSexo>({
       sxNaoConhecido,
       sxMasculino,
       sxFeminino,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "sxNaoConhecido",
       "sxMasculino",
       "sxFeminino",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether a partner is blocked, and whether sales to it are still allowed; integer codes starting at 1.
@@ -136,16 +144,18 @@ enum TEnumParceiroDenegado : uint8_t {
 template <>
 struct EnumInfo<TEnumParceiroDenegado> {
   static constexpr std::string_view kTypeName = "TEnumParceiroDenegado";
-  static constexpr std::array<TEnumParceiroDenegado, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumParceiroDenegado>({
       TEnumParceiroDenegado_Nao,
       TEnumParceiroDenegado_Sim,
       TEnumParceiroDenegado_PermiteVendas,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumParceiroDenegado_Nao",
       "TEnumParceiroDenegado_Sim",
       "TEnumParceiroDenegado_PermiteVendas",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Relation that a partner has with the store: customer, branch, customer carrier, card company, supplier, sales indicator, brand, internal technician, driver, sales representative, carrier, external technician.
@@ -167,7 +177,7 @@ enum TEnumRelacaoParceiro : uint8_t {
 template <>
 struct EnumInfo<TEnumRelacaoParceiro> {
   static constexpr std::string_view kTypeName = "TEnumRelacaoParceiro";
-  static constexpr std::array<TEnumRelacaoParceiro, 12> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRelacaoParceiro>({
       rpCliente,
       rpFilial,
       rpClienteTransportadora,
@@ -180,8 +190,8 @@ struct EnumInfo<TEnumRelacaoParceiro> {
       rpRepresentante,
       rpTransportador,
       rpTecExterno,
-  };
-  static constexpr std::array<std::string_view, 12> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "rpCliente",
       "rpFilial",
       "rpClienteTransportadora",
@@ -194,7 +204,9 @@ struct EnumInfo<TEnumRelacaoParceiro> {
       "rpRepresentante",
       "rpTransportador",
       "rpTecExterno",
-  };
+  });
+  static_assert(kIdentifiers.size() == 12 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Trade kind of a branch for taxation: retail, or wholesale and equivalent to industry.
@@ -206,14 +218,16 @@ enum TEnumTipoComercio : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoComercio> {
   static constexpr std::string_view kTypeName = "TEnumTipoComercio";
-  static constexpr std::array<TEnumTipoComercio, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoComercio>({
       TEnumTipoComercio_Varejo,
       TEnumTipoComercio_Atacado,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoComercio_Varejo",
       "TEnumTipoComercio_Atacado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

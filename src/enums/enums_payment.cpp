@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/payment.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_payment.h"
 
 #include "enums/enum_converter.h"
@@ -9,7 +9,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumTipoMeio, std::string_view, 22> kTEnumTipoMeio_code = {{
+constexpr auto kTEnumTipoMeio_code = std::to_array<Entry<::vx::enums::TEnumTipoMeio, std::string_view>>({
     {tmQualquer, "Q"},
     {tmCheque, "H"},
     {tmOutros, "O"},
@@ -32,9 +32,10 @@ constexpr Column<::vx::enums::TEnumTipoMeio, std::string_view, 22> kTEnumTipoMei
     {tmPagamentoInstantaneo, "4"},
     {tmTransfBancario, "5"},
     {tmProgramaFidelidade, "6"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoMeio_code));
 
-constexpr Column<::vx::enums::TEnumTipoMeio, std::string_view, 22> kTEnumTipoMeio_desc = {{
+constexpr auto kTEnumTipoMeio_desc = std::to_array<Entry<::vx::enums::TEnumTipoMeio, std::string_view>>({
     {tmQualquer, "Q - Qualquer"},
     {tmCheque, "H - Cheque"},
     {tmOutros, "O - Outros"},
@@ -57,9 +58,10 @@ constexpr Column<::vx::enums::TEnumTipoMeio, std::string_view, 22> kTEnumTipoMei
     {tmPagamentoInstantaneo, "4 - Pagamento Instantâneo (PIX)"},
     {tmTransfBancario, "5 - Transferência bancária, Carteira Digital"},
     {tmProgramaFidelidade, "6 - Programa de fidelidade, Cashback, Crédito Virtual"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoMeio_desc));
 
-constexpr Column<::vx::enums::TEnumTipoMeio, std::string_view, 22> kTEnumTipoMeio_nome = {{
+constexpr auto kTEnumTipoMeio_nome = std::to_array<Entry<::vx::enums::TEnumTipoMeio, std::string_view>>({
     {tmQualquer, "Qualquer"},
     {tmCheque, "Cheque"},
     {tmOutros, "Outros"},
@@ -82,9 +84,10 @@ constexpr Column<::vx::enums::TEnumTipoMeio, std::string_view, 22> kTEnumTipoMei
     {tmPagamentoInstantaneo, "Pagamento Instantâneo (PIX)"},
     {tmTransfBancario, "Transferência bancária, Carteira Digital"},
     {tmProgramaFidelidade, "Programa de fidelidade, Cashback, Crédito Virtual"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoMeio_nome));
 
-constexpr Column<::vx::enums::TEnumTipoMeio, ::vx::enums::TEnumTipoPagamento, 22> kTEnumTipoMeio_pag = {{
+constexpr auto kTEnumTipoMeio_pag = std::to_array<Entry<::vx::enums::TEnumTipoMeio, ::vx::enums::TEnumTipoPagamento>>({
     {tmQualquer, tfOutros},
     {tmCheque, tfCheque},
     {tmOutros, tfOutros},
@@ -107,9 +110,10 @@ constexpr Column<::vx::enums::TEnumTipoMeio, ::vx::enums::TEnumTipoPagamento, 22
     {tmPagamentoInstantaneo, tfPagamentoInstantaneo},
     {tmTransfBancario, tfTransfBancario},
     {tmProgramaFidelidade, tfProgramaFidelidade},
-}};
+});
+static_assert(CoversAll(kTEnumTipoMeio_pag));
 
-constexpr Column<::vx::enums::TEnumTipoPagamento, std::string_view, 16> kTEnumTipoPagamento_code = {{
+constexpr auto kTEnumTipoPagamento_code = std::to_array<Entry<::vx::enums::TEnumTipoPagamento, std::string_view>>({
     {tfDinheiro, "01"},
     {tfCheque, "02"},
     {tfCartaoCredito, "03"},
@@ -126,9 +130,10 @@ constexpr Column<::vx::enums::TEnumTipoPagamento, std::string_view, 16> kTEnumTi
     {tfProgramaFidelidade, "19"},
     {tfSemPagamento, "90"},
     {tfOutros, "99"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoPagamento_code));
 
-constexpr Column<::vx::enums::TEnumBandeiraCartao, int32_t, 11> kTEnumBandeiraCartao_int = {{
+constexpr auto kTEnumBandeiraCartao_int = std::to_array<Entry<::vx::enums::TEnumBandeiraCartao, int32_t>>({
     {bcVazio, 0},
     {bcVisa, 1},
     {bcMastercard, 2},
@@ -140,9 +145,10 @@ constexpr Column<::vx::enums::TEnumBandeiraCartao, int32_t, 11> kTEnumBandeiraCa
     {bcAura, 8},
     {bcCabal, 9},
     {bcOutros, 99},
-}};
+});
+static_assert(CoversAll(kTEnumBandeiraCartao_int));
 
-constexpr Column<::vx::enums::TEnumBandeiraCartao, std::string_view, 11> kTEnumBandeiraCartao_code = {{
+constexpr auto kTEnumBandeiraCartao_code = std::to_array<Entry<::vx::enums::TEnumBandeiraCartao, std::string_view>>({
     {bcVazio, ""},
     {bcVisa, "VISA"},
     {bcMastercard, "MASTER"},
@@ -154,9 +160,10 @@ constexpr Column<::vx::enums::TEnumBandeiraCartao, std::string_view, 11> kTEnumB
     {bcAura, "AURA"},
     {bcCabal, "CABAL"},
     {bcOutros, "OUTRO"},
-}};
+});
+static_assert(CoversAll(kTEnumBandeiraCartao_code));
 
-constexpr Column<::vx::enums::TEnumBandeiraCartao, int32_t, 12> kTEnumBandeiraCartao_BandeiraCartaoFromInt = {{
+constexpr auto kTEnumBandeiraCartao_BandeiraCartaoFromInt = std::to_array<Entry<::vx::enums::TEnumBandeiraCartao, int32_t>>({
     {bcVazio, 0},
     {bcVisa, 1},
     {bcMastercard, 2},
@@ -169,21 +176,24 @@ constexpr Column<::vx::enums::TEnumBandeiraCartao, int32_t, 12> kTEnumBandeiraCa
     {bcCabal, 9},
     {bcOutros, 99},
     {bcOutros, 17},
-}};
+});
+static_assert(kTEnumBandeiraCartao_BandeiraCartaoFromInt.size() == 12 && InDeclarationOrder(kTEnumBandeiraCartao_BandeiraCartaoFromInt, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumUsoCaixa, std::string_view, 3> kTEnumUsoCaixa_desc = {{
+constexpr auto kTEnumUsoCaixa_desc = std::to_array<Entry<::vx::enums::TEnumUsoCaixa, std::string_view>>({
     {ucSangria, "0 - Sangria"},
     {ucReforco, "1 - Reforço"},
     {ucRessarcimentoValeCompra, "2 - Ressarcimento de Vale Compra"},
-}};
+});
+static_assert(kTEnumUsoCaixa_desc.size() == 3 && InDeclarationOrder(kTEnumUsoCaixa_desc));
 
-constexpr Column<::vx::enums::TEnumUsoCaixa, int32_t, 3> kTEnumUsoCaixa_int = {{
+constexpr auto kTEnumUsoCaixa_int = std::to_array<Entry<::vx::enums::TEnumUsoCaixa, int32_t>>({
     {ucSangria, 0},
     {ucReforco, 1},
     {ucRessarcimentoValeCompra, 2},
-}};
+});
+static_assert(kTEnumUsoCaixa_int.size() == 3 && InDeclarationOrder(kTEnumUsoCaixa_int));
 
-constexpr Column<::vx::enums::TEnumCaixaOrigem, std::string_view, 10> kTEnumCaixaOrigem_code = {{
+constexpr auto kTEnumCaixaOrigem_code = std::to_array<Entry<::vx::enums::TEnumCaixaOrigem, std::string_view>>({
     {coVenda, "1"},
     {coRecebimento, "2"},
     {coSangria, "3"},
@@ -194,9 +204,10 @@ constexpr Column<::vx::enums::TEnumCaixaOrigem, std::string_view, 10> kTEnumCaix
     {coDevolucaoVendas, "8"},
     {coDiferenca, "9"},
     {coRecebimentoTerceiro, "T"},
-}};
+});
+static_assert(CoversAll(kTEnumCaixaOrigem_code));
 
-constexpr Column<::vx::enums::TEnumCaixaOrigem, std::string_view, 10> kTEnumCaixaOrigem_desc = {{
+constexpr auto kTEnumCaixaOrigem_desc = std::to_array<Entry<::vx::enums::TEnumCaixaOrigem, std::string_view>>({
     {coVenda, "1 - Venda"},
     {coRecebimento, "2 - Recebimento"},
     {coSangria, "3 - Sangria"},
@@ -207,9 +218,10 @@ constexpr Column<::vx::enums::TEnumCaixaOrigem, std::string_view, 10> kTEnumCaix
     {coDevolucaoVendas, "8 - Devolução de vendas"},
     {coDiferenca, "9 - Diferença"},
     {coRecebimentoTerceiro, "T - Recebimento de terceiro"},
-}};
+});
+static_assert(CoversAll(kTEnumCaixaOrigem_desc));
 
-constexpr Column<::vx::enums::TEnumSolucaoPendencia, std::string_view, 7> kTEnumSolucaoPendencia_code = {{
+constexpr auto kTEnumSolucaoPendencia_code = std::to_array<Entry<::vx::enums::TEnumSolucaoPendencia, std::string_view>>({
     {spCancelamentoTransacao, "C"},
     {spFechamentoCaixa, "F"},
     {spRecebimentoPendencia, "R"},
@@ -217,18 +229,20 @@ constexpr Column<::vx::enums::TEnumSolucaoPendencia, std::string_view, 7> kTEnum
     {spDesfazResolucao, "D"},
     {spDesfazEstorno, "X"},
     {spNaoDefinida, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSolucaoPendencia_code));
 
-constexpr Column<::vx::enums::TEnumSolucaoPendencia, std::string_view, 6> kTEnumSolucaoPendencia_SolucaoPendenciaFromStr = {{
+constexpr auto kTEnumSolucaoPendencia_SolucaoPendenciaFromStr = std::to_array<Entry<::vx::enums::TEnumSolucaoPendencia, std::string_view>>({
     {spCancelamentoTransacao, "C"},
     {spFechamentoCaixa, "F"},
     {spRecebimentoPendencia, "R"},
     {spEstornoRecebimento, "E"},
     {spDesfazResolucao, "D"},
     {spDesfazEstorno, "X"},
-}};
+});
+static_assert(kTEnumSolucaoPendencia_SolucaoPendenciaFromStr.size() == 6 && InDeclarationOrder(kTEnumSolucaoPendencia_SolucaoPendenciaFromStr));
 
-constexpr Column<::vx::enums::TEnumSolucaoPendencia, std::string_view, 7> kTEnumSolucaoPendencia_desc = {{
+constexpr auto kTEnumSolucaoPendencia_desc = std::to_array<Entry<::vx::enums::TEnumSolucaoPendencia, std::string_view>>({
     {spCancelamentoTransacao, "C - Cancelamento da Transação"},
     {spFechamentoCaixa, "F - Fechamento de caixa"},
     {spRecebimentoPendencia, "R - Recebimento de pendência"},
@@ -236,45 +250,51 @@ constexpr Column<::vx::enums::TEnumSolucaoPendencia, std::string_view, 7> kTEnum
     {spDesfazResolucao, "D - Desfaz resolução"},
     {spDesfazEstorno, "X - Desfaz Estorno"},
     {spNaoDefinida, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSolucaoPendencia_desc));
 
-constexpr Column<::vx::enums::TEnumTipoPortador, std::string_view, 6> kTEnumTipoPortador_code = {{
+constexpr auto kTEnumTipoPortador_code = std::to_array<Entry<::vx::enums::TEnumTipoPortador, std::string_view>>({
     {tpBancos, "B"},
     {tpCartoes, "C"},
     {tpECF, "E"},
     {tpLimites, "L"},
     {tpOutros, "O"},
     {tpPortadores, "P"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoPortador_code));
 
-constexpr Column<::vx::enums::TEnumTipoPortador, std::string_view, 6> kTEnumTipoPortador_desc = {{
+constexpr auto kTEnumTipoPortador_desc = std::to_array<Entry<::vx::enums::TEnumTipoPortador, std::string_view>>({
     {tpBancos, "B - Bancos"},
     {tpCartoes, "C - Cartões de Crédito"},
     {tpECF, "E - ECFs"},
     {tpLimites, "L - Limites C/C"},
     {tpOutros, "O - Outros"},
     {tpPortadores, "P - Portadores"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoPortador_desc));
 
-constexpr Column<::vx::enums::TEnumFlagFinanceiro, std::string_view, 4> kTEnumFlagFinanceiro_code = {{
+constexpr auto kTEnumFlagFinanceiro_code = std::to_array<Entry<::vx::enums::TEnumFlagFinanceiro, std::string_view>>({
     {tfReforcoConfirmado, "R"},
     {tfReforcoEmAberto, "A"},
     {tfReforcoSangria, "I"},
     {ttfSimples, "S"},
-}};
+});
+static_assert(CoversAll(kTEnumFlagFinanceiro_code));
 
-constexpr Column<::vx::enums::TEnumFlagFinanceiro, std::string_view, 4> kTEnumFlagFinanceiro_desc = {{
+constexpr auto kTEnumFlagFinanceiro_desc = std::to_array<Entry<::vx::enums::TEnumFlagFinanceiro, std::string_view>>({
     {tfReforcoConfirmado, "R - Reforço Confirmado"},
     {tfReforcoEmAberto, "A - Reforço em Aberto(Positivo)"},
     {tfReforcoSangria, "I - Reforço Sangria(Negativo)"},
     {ttfSimples, "S - Simples(Não Identificada)"},
-}};
+});
+static_assert(CoversAll(kTEnumFlagFinanceiro_desc));
 
-constexpr Column<::vx::enums::TEnumTipoIntegracaoPagamento, int32_t, 3> kTEnumTipoIntegracaoPagamento_int = {{
+constexpr auto kTEnumTipoIntegracaoPagamento_int = std::to_array<Entry<::vx::enums::TEnumTipoIntegracaoPagamento, int32_t>>({
     {tiVazio, 0},
     {tiIntegradoTEF, 1},
     {tiNaoIntegradoPOS, 2},
-}};
+});
+static_assert(CoversAll(kTEnumTipoIntegracaoPagamento_int));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/payment.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Means of payment, payment kinds and card brands.
 #include <array>
 #include <cstdint>
@@ -40,7 +40,7 @@ enum TEnumTipoMeio : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoMeio> {
   static constexpr std::string_view kTypeName = "TEnumTipoMeio";
-  static constexpr std::array<TEnumTipoMeio, 22> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoMeio>({
       tmQualquer,
       tmCheque,
       tmOutros,
@@ -63,8 +63,8 @@ struct EnumInfo<TEnumTipoMeio> {
       tmPagamentoInstantaneo,
       tmTransfBancario,
       tmProgramaFidelidade,
-  };
-  static constexpr std::array<std::string_view, 22> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tmQualquer",
       "tmCheque",
       "tmOutros",
@@ -87,7 +87,9 @@ struct EnumInfo<TEnumTipoMeio> {
       "tmPagamentoInstantaneo",
       "tmTransfBancario",
       "tmProgramaFidelidade",
-  };
+  });
+  static_assert(kIdentifiers.size() == 22 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Fiscal kind of a payment.
@@ -113,7 +115,7 @@ enum TEnumTipoPagamento : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoPagamento> {
   static constexpr std::string_view kTypeName = "TEnumTipoPagamento";
-  static constexpr std::array<TEnumTipoPagamento, 16> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoPagamento>({
       tfDinheiro,
       tfCheque,
       tfCartaoCredito,
@@ -130,8 +132,8 @@ struct EnumInfo<TEnumTipoPagamento> {
       tfProgramaFidelidade,
       tfSemPagamento,
       tfOutros,
-  };
-  static constexpr std::array<std::string_view, 16> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tfDinheiro",
       "tfCheque",
       "tfCartaoCredito",
@@ -148,7 +150,9 @@ struct EnumInfo<TEnumTipoPagamento> {
       "tfProgramaFidelidade",
       "tfSemPagamento",
       "tfOutros",
-  };
+  });
+  static_assert(kIdentifiers.size() == 16 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Card brand of a card payment.
@@ -169,7 +173,7 @@ enum TEnumBandeiraCartao : uint8_t {
 template <>
 struct EnumInfo<TEnumBandeiraCartao> {
   static constexpr std::string_view kTypeName = "TEnumBandeiraCartao";
-  static constexpr std::array<TEnumBandeiraCartao, 11> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumBandeiraCartao>({
       bcVazio,
       bcVisa,
       bcMastercard,
@@ -181,8 +185,8 @@ struct EnumInfo<TEnumBandeiraCartao> {
       bcAura,
       bcCabal,
       bcOutros,
-  };
-  static constexpr std::array<std::string_view, 11> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "bcVazio",
       "bcVisa",
       "bcMastercard",
@@ -194,7 +198,9 @@ struct EnumInfo<TEnumBandeiraCartao> {
       "bcAura",
       "bcCabal",
       "bcOutros",
-  };
+  });
+  static_assert(kIdentifiers.size() == 11 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Purpose of a cash withdrawal or cash supply; the POS transaction document carries the integer code.
@@ -208,18 +214,20 @@ enum TEnumUsoCaixa : uint8_t {
 template <>
 struct EnumInfo<TEnumUsoCaixa> {
   static constexpr std::string_view kTypeName = "TEnumUsoCaixa";
-  static constexpr std::array<TEnumUsoCaixa, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumUsoCaixa>({
       ucNaoInformado,
       ucSangria,
       ucReforco,
       ucRessarcimentoValeCompra,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ucNaoInformado",
       "ucSangria",
       "ucReforco",
       "ucRessarcimentoValeCompra",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Origin of an amount in the cash summary: sale, receipt, withdrawal, supply, deposit and so on; read from the POS transaction document.
@@ -239,7 +247,7 @@ enum TEnumCaixaOrigem : uint8_t {
 template <>
 struct EnumInfo<TEnumCaixaOrigem> {
   static constexpr std::string_view kTypeName = "TEnumCaixaOrigem";
-  static constexpr std::array<TEnumCaixaOrigem, 10> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCaixaOrigem>({
       coVenda,
       coRecebimento,
       coSangria,
@@ -250,8 +258,8 @@ struct EnumInfo<TEnumCaixaOrigem> {
       coDevolucaoVendas,
       coDiferenca,
       coRecebimentoTerceiro,
-  };
-  static constexpr std::array<std::string_view, 10> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "coVenda",
       "coRecebimento",
       "coSangria",
@@ -262,7 +270,9 @@ struct EnumInfo<TEnumCaixaOrigem> {
       "coDevolucaoVendas",
       "coDiferenca",
       "coRecebimentoTerceiro",
-  };
+  });
+  static_assert(kIdentifiers.size() == 10 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How a pending payment of a POS transaction was resolved; read from the POS transaction document.
@@ -279,7 +289,7 @@ enum TEnumSolucaoPendencia : uint8_t {
 template <>
 struct EnumInfo<TEnumSolucaoPendencia> {
   static constexpr std::string_view kTypeName = "TEnumSolucaoPendencia";
-  static constexpr std::array<TEnumSolucaoPendencia, 7> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSolucaoPendencia>({
       spCancelamentoTransacao,
       spFechamentoCaixa,
       spRecebimentoPendencia,
@@ -287,8 +297,8 @@ struct EnumInfo<TEnumSolucaoPendencia> {
       spDesfazResolucao,
       spDesfazEstorno,
       spNaoDefinida,
-  };
-  static constexpr std::array<std::string_view, 7> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "spCancelamentoTransacao",
       "spFechamentoCaixa",
       "spRecebimentoPendencia",
@@ -296,7 +306,9 @@ struct EnumInfo<TEnumSolucaoPendencia> {
       "spDesfazResolucao",
       "spDesfazEstorno",
       "spNaoDefinida",
-  };
+  });
+  static_assert(kIdentifiers.size() == 7 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of a bearer of receivables, and kind of collection of a payment plan.
@@ -312,22 +324,24 @@ enum TEnumTipoPortador : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoPortador> {
   static constexpr std::string_view kTypeName = "TEnumTipoPortador";
-  static constexpr std::array<TEnumTipoPortador, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoPortador>({
       tpBancos,
       tpCartoes,
       tpECF,
       tpLimites,
       tpOutros,
       tpPortadores,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tpBancos",
       "tpCartoes",
       "tpECF",
       "tpLimites",
       "tpOutros",
       "tpPortadores",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Flag of a financial entry of the cash register that tells confirmed and open supplies and withdrawals apart.
@@ -341,18 +355,20 @@ enum TEnumFlagFinanceiro : uint8_t {
 template <>
 struct EnumInfo<TEnumFlagFinanceiro> {
   static constexpr std::string_view kTypeName = "TEnumFlagFinanceiro";
-  static constexpr std::array<TEnumFlagFinanceiro, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumFlagFinanceiro>({
       tfReforcoConfirmado,
       tfReforcoEmAberto,
       tfReforcoSangria,
       ttfSimples,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tfReforcoConfirmado",
       "tfReforcoEmAberto",
       "tfReforcoSangria",
       "ttfSimples",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether a card payment went through the integrated card-payment service or through a separate, non-integrated POS terminal.
@@ -365,16 +381,18 @@ enum TEnumTipoIntegracaoPagamento : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoIntegracaoPagamento> {
   static constexpr std::string_view kTypeName = "TEnumTipoIntegracaoPagamento";
-  static constexpr std::array<TEnumTipoIntegracaoPagamento, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoIntegracaoPagamento>({
       tiVazio,
       tiIntegradoTEF,
       tiNaoIntegradoPOS,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tiVazio",
       "tiIntegradoTEF",
       "tiNaoIntegradoPOS",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/pos_transaction.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_pos_transaction.h"
 
 #include "enums/enum_converter.h"
@@ -9,7 +9,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumTipoTransacao, int32_t, 83> kTEnumTipoTransacao_int = {{
+constexpr auto kTEnumTipoTransacao_int = std::to_array<Entry<::vx::enums::TEnumTipoTransacao, int32_t>>({
     {ttManutencao, 1},
     {ttCarga, 2},
     {ttCargaInicial, 3},
@@ -93,9 +93,10 @@ constexpr Column<::vx::enums::TEnumTipoTransacao, int32_t, 83> kTEnumTipoTransac
     {tteMailNFCe, 997},
     {ttCargaPinPad, 998},
     {ttFechaDia, 999},
-}};
+});
+static_assert(CoversAll(kTEnumTipoTransacao_int));
 
-constexpr Column<::vx::enums::TEnumTipoTransacao, std::string_view, 83> kTEnumTipoTransacao_desc = {{
+constexpr auto kTEnumTipoTransacao_desc = std::to_array<Entry<::vx::enums::TEnumTipoTransacao, std::string_view>>({
     {ttManutencao, "1 - Manutenção e suporte"},
     {ttCarga, "2 - Carga"},
     {ttCargaInicial, "3 - Carga Inicial"},
@@ -179,7 +180,8 @@ constexpr Column<::vx::enums::TEnumTipoTransacao, std::string_view, 83> kTEnumTi
     {tteMailNFCe, "997 - Envio de e-Mail da NFC-e"},
     {ttCargaPinPad, "998 - Carga de tabelas do PinPad"},
     {ttFechaDia, "999 - Fecha dia"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoTransacao_desc));
 
 }  // namespace
 

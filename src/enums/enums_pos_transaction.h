@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/pos_transaction.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // POS transaction types.
 #include <array>
 #include <cstdint>
@@ -100,7 +100,7 @@ enum TEnumTipoTransacao : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoTransacao> {
   static constexpr std::string_view kTypeName = "TEnumTipoTransacao";
-  static constexpr std::array<TEnumTipoTransacao, 83> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoTransacao>({
       ttManutencao,
       ttCarga,
       ttCargaInicial,
@@ -184,8 +184,8 @@ struct EnumInfo<TEnumTipoTransacao> {
       tteMailNFCe,
       ttCargaPinPad,
       ttFechaDia,
-  };
-  static constexpr std::array<std::string_view, 83> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ttManutencao",
       "ttCarga",
       "ttCargaInicial",
@@ -269,7 +269,9 @@ struct EnumInfo<TEnumTipoTransacao> {
       "tteMailNFCe",
       "ttCargaPinPad",
       "ttFechaDia",
-  };
+  });
+  static_assert(kIdentifiers.size() == 83 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/printer_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_printer_codes.h"
 
 #include <utility>
@@ -11,7 +11,7 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumModeloImpressora, std::string_view, 15> kTEnumModeloImpressora_name = {{
+constexpr auto kTEnumModeloImpressora_name = std::to_array<Entry<::vx::enums::TEnumModeloImpressora, std::string_view>>({
     {miNenhuma, "Nenhuma"},
     {miDaruma, "Daruma"},
     {miEpson, "Epson"},
@@ -27,81 +27,94 @@ constexpr Column<::vx::enums::TEnumModeloImpressora, std::string_view, 15> kTEnu
     {miDatecs, "Datecs"},
     {miEscSunmi, "Sunmi"},
     {miExterno, "Externo"},
-}};
+});
+static_assert(CoversAll(kTEnumModeloImpressora_name));
 
-constexpr std::array<::vx::enums::TEnumModeloImpressora, 5> kTEnumModeloImpressora_ModeloImpressoraGetListOrder = {miNenhuma, miDaruma, miEpson, miBematech, miSweda};
+constexpr auto kTEnumModeloImpressora_list = std::to_array<::vx::enums::TEnumModeloImpressora>({
+    miNenhuma,
+    miDaruma,
+    miEpson,
+    miBematech,
+    miSweda,
+});
+static_assert(kTEnumModeloImpressora_list.size() == 5);
 
-constexpr Column<::vx::enums::TEnumTipoComunicacaoImpressora, std::string_view, 5> kTEnumTipoComunicacaoImpressora_code = {{
+constexpr auto kTEnumTipoComunicacaoImpressora_code = std::to_array<Entry<::vx::enums::TEnumTipoComunicacaoImpressora, std::string_view>>({
     {TEnumTipoComunicacaoImpressora_Normal, "N"},
     {TEnumTipoComunicacaoImpressora_PPLA, "A"},
     {TEnumTipoComunicacaoImpressora_PPLB, "B"},
     {TEnumTipoComunicacaoImpressora_ZPLII, "Z"},
     {TEnumTipoComunicacaoImpressora_EPL2, "E"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoComunicacaoImpressora_code));
 
-constexpr Column<::vx::enums::TEnumTipoComunicacaoImpressora, std::string_view, 5> kTEnumTipoComunicacaoImpressora_desc = {{
+constexpr auto kTEnumTipoComunicacaoImpressora_desc = std::to_array<Entry<::vx::enums::TEnumTipoComunicacaoImpressora, std::string_view>>({
     {TEnumTipoComunicacaoImpressora_Normal, "Normal"},
     {TEnumTipoComunicacaoImpressora_PPLA, "PPLA"},
     {TEnumTipoComunicacaoImpressora_PPLB, "PPLB"},
     {TEnumTipoComunicacaoImpressora_ZPLII, "ZPLII"},
     {TEnumTipoComunicacaoImpressora_EPL2, "EPL2"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoComunicacaoImpressora_desc));
 
-constexpr Column<::vx::enums::TEnumTipoComunicacaoImpressora, std::string_view, 5> kTEnumTipoComunicacaoImpressora_ext = {{
+constexpr auto kTEnumTipoComunicacaoImpressora_ext = std::to_array<Entry<::vx::enums::TEnumTipoComunicacaoImpressora, std::string_view>>({
     {TEnumTipoComunicacaoImpressora_Normal, "rtm"},
     {TEnumTipoComunicacaoImpressora_PPLA, "ppla"},
     {TEnumTipoComunicacaoImpressora_PPLB, "pplb"},
     {TEnumTipoComunicacaoImpressora_ZPLII, "zplii"},
     {TEnumTipoComunicacaoImpressora_EPL2, "epl2"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoComunicacaoImpressora_ext));
 
-constexpr std::array<::vx::enums::TEnumTipoComunicacaoImpressora, 5> kTEnumTipoComunicacaoImpressora_TipoComunicacaoImpressoraGetListOrder = {TEnumTipoComunicacaoImpressora_Normal, TEnumTipoComunicacaoImpressora_PPLA, TEnumTipoComunicacaoImpressora_PPLB, TEnumTipoComunicacaoImpressora_ZPLII, TEnumTipoComunicacaoImpressora_EPL2};
-
-constexpr Column<::vx::enums::TEnumDPIImpressora, int32_t, 3> kTEnumDPIImpressora_int = {{
+constexpr auto kTEnumDPIImpressora_int = std::to_array<Entry<::vx::enums::TEnumDPIImpressora, int32_t>>({
     {TEnumDPIImpressora_203, 203},
     {TEnumDPIImpressora_300, 300},
     {TEnumDPIImpressora_600, 600},
-}};
+});
+static_assert(CoversAll(kTEnumDPIImpressora_int));
 
-constexpr Column<::vx::enums::TEnumDPIImpressora, std::string_view, 3> kTEnumDPIImpressora_desc = {{
+constexpr auto kTEnumDPIImpressora_desc = std::to_array<Entry<::vx::enums::TEnumDPIImpressora, std::string_view>>({
     {TEnumDPIImpressora_203, "203 - DPI"},
     {TEnumDPIImpressora_300, "300 - DPI"},
     {TEnumDPIImpressora_600, "600 - DPI"},
-}};
+});
+static_assert(CoversAll(kTEnumDPIImpressora_desc));
 
-constexpr std::array<::vx::enums::TEnumDPIImpressora, 3> kTEnumDPIImpressora_DPIImpressoraGetListOrder = {TEnumDPIImpressora_203, TEnumDPIImpressora_300, TEnumDPIImpressora_600};
-
-constexpr Column<::vx::enums::TEnumUnidadeImpressora, std::string_view, 4> kTEnumUnidadeImpressora_code = {{
+constexpr auto kTEnumUnidadeImpressora_code = std::to_array<Entry<::vx::enums::TEnumUnidadeImpressora, std::string_view>>({
     {TEnumUnidadeImpressora_Milimetros, "M"},
     {TEnumUnidadeImpressora_Polegadas, "P"},
     {TEnumUnidadeImpressora_Dots, "D"},
     {TEnumUnidadeImpressora_DecimoDeMilimetros, "0"},
-}};
+});
+static_assert(CoversAll(kTEnumUnidadeImpressora_code));
 
-constexpr Column<::vx::enums::TEnumUnidadeImpressora, std::string_view, 4> kTEnumUnidadeImpressora_desc = {{
+constexpr auto kTEnumUnidadeImpressora_desc = std::to_array<Entry<::vx::enums::TEnumUnidadeImpressora, std::string_view>>({
     {TEnumUnidadeImpressora_Milimetros, "M - Milimetros"},
     {TEnumUnidadeImpressora_Polegadas, "P - Polegadas"},
     {TEnumUnidadeImpressora_Dots, "D - Dots"},
     {TEnumUnidadeImpressora_DecimoDeMilimetros, "0 - Decimo De Milimetros"},
-}};
+});
+static_assert(CoversAll(kTEnumUnidadeImpressora_desc));
 
-constexpr Column<::vx::enums::TEnumOrientacaoEtiqueta, int32_t, 5> kTEnumOrientacaoEtiqueta_int = {{
+constexpr auto kTEnumOrientacaoEtiqueta_int = std::to_array<Entry<::vx::enums::TEnumOrientacaoEtiqueta, int32_t>>({
     {TEnumOrientacaoEtiqueta_Nulo, 0},
     {TEnumOrientacaoEtiqueta_Normal, 100},
     {TEnumOrientacaoEtiqueta_270, 270},
     {TEnumOrientacaoEtiqueta_180, 180},
     {TEnumOrientacaoEtiqueta_90, 90},
-}};
+});
+static_assert(CoversAll(kTEnumOrientacaoEtiqueta_int));
 
-constexpr Column<::vx::enums::TEnumOrientacaoEtiqueta, std::string_view, 5> kTEnumOrientacaoEtiqueta_desc = {{
+constexpr auto kTEnumOrientacaoEtiqueta_desc = std::to_array<Entry<::vx::enums::TEnumOrientacaoEtiqueta, std::string_view>>({
     {TEnumOrientacaoEtiqueta_Nulo, ""},
     {TEnumOrientacaoEtiqueta_Normal, "Normal"},
     {TEnumOrientacaoEtiqueta_270, "270"},
     {TEnumOrientacaoEtiqueta_180, "180"},
     {TEnumOrientacaoEtiqueta_90, "90"},
-}};
+});
+static_assert(CoversAll(kTEnumOrientacaoEtiqueta_desc));
 
-constexpr Column<::vx::enums::TEnumTipoCodBarraImpressora, std::string_view, 11> kTEnumTipoCodBarraImpressora_code = {{
+constexpr auto kTEnumTipoCodBarraImpressora_code = std::to_array<Entry<::vx::enums::TEnumTipoCodBarraImpressora, std::string_view>>({
     {TEnumTipoCodBarraImpressora_EAN13, "F"},
     {TEnumTipoCodBarraImpressora_EAN8, "G"},
     {TEnumTipoCodBarraImpressora_STANDARD, "J"},
@@ -113,9 +126,10 @@ constexpr Column<::vx::enums::TEnumTipoCodBarraImpressora, std::string_view, 11>
     {TEnumTipoCodBarraImpressora_CODABAR, "I"},
     {TEnumTipoCodBarraImpressora_MSI, "K"},
     {TEnumTipoCodBarraImpressora_CODE11, "1"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCodBarraImpressora_code));
 
-constexpr Column<::vx::enums::TEnumTipoCodBarraImpressora, std::string_view, 11> kTEnumTipoCodBarraImpressora_desc = {{
+constexpr auto kTEnumTipoCodBarraImpressora_desc = std::to_array<Entry<::vx::enums::TEnumTipoCodBarraImpressora, std::string_view>>({
     {TEnumTipoCodBarraImpressora_EAN13, "EAN13"},
     {TEnumTipoCodBarraImpressora_EAN8, "EAN8"},
     {TEnumTipoCodBarraImpressora_STANDARD, "STANDARD"},
@@ -127,73 +141,78 @@ constexpr Column<::vx::enums::TEnumTipoCodBarraImpressora, std::string_view, 11>
     {TEnumTipoCodBarraImpressora_CODABAR, "CODABAR"},
     {TEnumTipoCodBarraImpressora_MSI, "MSI"},
     {TEnumTipoCodBarraImpressora_CODE11, "CODE11"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCodBarraImpressora_desc));
 
-constexpr Column<::vx::enums::TEnumExibeCodigoBarraEtiqueta, std::string_view, 3> kTEnumExibeCodigoBarraEtiqueta_code = {{
+constexpr auto kTEnumExibeCodigoBarraEtiqueta_code = std::to_array<Entry<::vx::enums::TEnumExibeCodigoBarraEtiqueta, std::string_view>>({
     {TEnumExibeCodigoBarraEtiqueta_Padrao, "P"},
     {TEnumExibeCodigoBarraEtiqueta_Sim, "S"},
     {TEnumExibeCodigoBarraEtiqueta_Nao, "N"},
-}};
+});
+static_assert(CoversAll(kTEnumExibeCodigoBarraEtiqueta_code));
 
-constexpr Column<::vx::enums::TEnumExibeCodigoBarraEtiqueta, std::string_view, 3> kTEnumExibeCodigoBarraEtiqueta_desc = {{
+constexpr auto kTEnumExibeCodigoBarraEtiqueta_desc = std::to_array<Entry<::vx::enums::TEnumExibeCodigoBarraEtiqueta, std::string_view>>({
     {TEnumExibeCodigoBarraEtiqueta_Padrao, "P - Padrão"},
     {TEnumExibeCodigoBarraEtiqueta_Sim, "S - Sim"},
     {TEnumExibeCodigoBarraEtiqueta_Nao, "N - Não"},
-}};
+});
+static_assert(CoversAll(kTEnumExibeCodigoBarraEtiqueta_desc));
 
-constexpr Column<::vx::enums::TEnumTipoImpressao, int32_t, 2> kTEnumTipoImpressao_int = {{
+constexpr auto kTEnumTipoImpressao_int = std::to_array<Entry<::vx::enums::TEnumTipoImpressao, int32_t>>({
     {TEnumTipoImpressao_Retrato, 0},
     {TEnumTipoImpressao_Paisagem, 1},
-}};
+});
+static_assert(CoversAll(kTEnumTipoImpressao_int));
 
-constexpr Column<::vx::enums::TEnumTipoImpressao, std::string_view, 2> kTEnumTipoImpressao_desc = {{
+constexpr auto kTEnumTipoImpressao_desc = std::to_array<Entry<::vx::enums::TEnumTipoImpressao, std::string_view>>({
     {TEnumTipoImpressao_Retrato, "Retrato"},
     {TEnumTipoImpressao_Paisagem, "Paisagem"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoImpressao_desc));
 
-constexpr Column<::vx::enums::TEnumPosicaoReciboDanfe, int32_t, 3> kTEnumPosicaoReciboDanfe_int = {{
+constexpr auto kTEnumPosicaoReciboDanfe_int = std::to_array<Entry<::vx::enums::TEnumPosicaoReciboDanfe, int32_t>>({
     {TEnumPosicaoReciboDanfe_Cabecalho, 0},
     {TEnumPosicaoReciboDanfe_Rodape, 1},
     {TEnumPosicaoReciboDanfe_Esquerda, 2},
-}};
+});
+static_assert(CoversAll(kTEnumPosicaoReciboDanfe_int));
 
-constexpr Column<::vx::enums::TEnumPosicaoReciboDanfe, std::string_view, 3> kTEnumPosicaoReciboDanfe_desc = {{
+constexpr auto kTEnumPosicaoReciboDanfe_desc = std::to_array<Entry<::vx::enums::TEnumPosicaoReciboDanfe, std::string_view>>({
     {TEnumPosicaoReciboDanfe_Cabecalho, "0 - Cabeçalho"},
     {TEnumPosicaoReciboDanfe_Rodape, "1 - Rodapé"},
     {TEnumPosicaoReciboDanfe_Esquerda, "2 - Esquerda"},
-}};
+});
+static_assert(CoversAll(kTEnumPosicaoReciboDanfe_desc));
 
-constexpr std::array<::vx::enums::TEnumPosicaoReciboDanfe, 3> kTEnumPosicaoReciboDanfe_PosicaoReciboDanfeGetListOrder = {TEnumPosicaoReciboDanfe_Cabecalho, TEnumPosicaoReciboDanfe_Rodape, TEnumPosicaoReciboDanfe_Esquerda};
-
-constexpr Column<::vx::enums::TEnumPosicaoReciboDacte, int32_t, 3> kTEnumPosicaoReciboDacte_int = {{
+constexpr auto kTEnumPosicaoReciboDacte_int = std::to_array<Entry<::vx::enums::TEnumPosicaoReciboDacte, int32_t>>({
     {TEnumPosicaoReciboDacte_Cabecalho, 0},
     {TEnumPosicaoReciboDacte_Rodape, 1},
     {TEnumPosicaoReciboDacte_Esquerda, 2},
-}};
+});
+static_assert(CoversAll(kTEnumPosicaoReciboDacte_int));
 
-constexpr Column<::vx::enums::TEnumPosicaoReciboDacte, std::string_view, 3> kTEnumPosicaoReciboDacte_desc = {{
+constexpr auto kTEnumPosicaoReciboDacte_desc = std::to_array<Entry<::vx::enums::TEnumPosicaoReciboDacte, std::string_view>>({
     {TEnumPosicaoReciboDacte_Cabecalho, "0 - Cabeçalho"},
     {TEnumPosicaoReciboDacte_Rodape, "1 - Rodapé"},
     {TEnumPosicaoReciboDacte_Esquerda, "2 - Esquerda"},
-}};
+});
+static_assert(CoversAll(kTEnumPosicaoReciboDacte_desc));
 
-constexpr std::array<::vx::enums::TEnumPosicaoReciboDacte, 3> kTEnumPosicaoReciboDacte_PosicaoReciboDacteGetListOrder = {TEnumPosicaoReciboDacte_Cabecalho, TEnumPosicaoReciboDacte_Rodape, TEnumPosicaoReciboDacte_Esquerda};
-
-constexpr Column<::vx::enums::TEnumPosicaoReciboDamdfe, int32_t, 3> kTEnumPosicaoReciboDamdfe_int = {{
+constexpr auto kTEnumPosicaoReciboDamdfe_int = std::to_array<Entry<::vx::enums::TEnumPosicaoReciboDamdfe, int32_t>>({
     {TEnumPosicaoReciboDamdfe_Cabecalho, 0},
     {TEnumPosicaoReciboDamdfe_Rodape, 1},
     {TEnumPosicaoReciboDamdfe_Esquerda, 2},
-}};
+});
+static_assert(CoversAll(kTEnumPosicaoReciboDamdfe_int));
 
-constexpr Column<::vx::enums::TEnumPosicaoReciboDamdfe, std::string_view, 3> kTEnumPosicaoReciboDamdfe_desc = {{
+constexpr auto kTEnumPosicaoReciboDamdfe_desc = std::to_array<Entry<::vx::enums::TEnumPosicaoReciboDamdfe, std::string_view>>({
     {TEnumPosicaoReciboDamdfe_Cabecalho, "0 - Cabeçalho"},
     {TEnumPosicaoReciboDamdfe_Rodape, "1 - Rodapé"},
     {TEnumPosicaoReciboDamdfe_Esquerda, "2 - Esquerda"},
-}};
+});
+static_assert(CoversAll(kTEnumPosicaoReciboDamdfe_desc));
 
-constexpr std::array<::vx::enums::TEnumPosicaoReciboDamdfe, 3> kTEnumPosicaoReciboDamdfe_PosicaoReciboDamdfeGetListOrder = {TEnumPosicaoReciboDamdfe_Cabecalho, TEnumPosicaoReciboDamdfe_Rodape, TEnumPosicaoReciboDamdfe_Esquerda};
-
-constexpr Column<::vx::enums::TEnumGabaritoConteudo, std::string_view, 9> kTEnumGabaritoConteudo_code = {{
+constexpr auto kTEnumGabaritoConteudo_code = std::to_array<Entry<::vx::enums::TEnumGabaritoConteudo, std::string_view>>({
     {TEnumGabaritoConteudo_NaoInformado, "N"},
     {TEnumGabaritoConteudo_ReferenciaBasica, "B"},
     {TEnumGabaritoConteudo_Referencia, "R"},
@@ -203,9 +222,10 @@ constexpr Column<::vx::enums::TEnumGabaritoConteudo, std::string_view, 9> kTEnum
     {TEnumGabaritoConteudo_Digito10, "0"},
     {TEnumGabaritoConteudo_Digito7, "7"},
     {TEnumGabaritoConteudo_Lote, "L"},
-}};
+});
+static_assert(CoversAll(kTEnumGabaritoConteudo_code));
 
-constexpr Column<::vx::enums::TEnumGabaritoConteudo, std::string_view, 9> kTEnumGabaritoConteudo_desc = {{
+constexpr auto kTEnumGabaritoConteudo_desc = std::to_array<Entry<::vx::enums::TEnumGabaritoConteudo, std::string_view>>({
     {TEnumGabaritoConteudo_NaoInformado, "N - Não Informado"},
     {TEnumGabaritoConteudo_ReferenciaBasica, "B - Referência Básica"},
     {TEnumGabaritoConteudo_Referencia, "R - Referência"},
@@ -215,16 +235,18 @@ constexpr Column<::vx::enums::TEnumGabaritoConteudo, std::string_view, 9> kTEnum
     {TEnumGabaritoConteudo_Digito10, "0 - Dígito 10"},
     {TEnumGabaritoConteudo_Digito7, "7 - Dígito 7"},
     {TEnumGabaritoConteudo_Lote, "L - Lote"},
-}};
+});
+static_assert(CoversAll(kTEnumGabaritoConteudo_desc));
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kPortaVirtualImpressoraGetList = {{
+constexpr auto kPortaVirtualImpressoraGetList = std::to_array<std::pair<std::string_view, std::string_view>>({
     {"XPSPort:", "Microsoft XPS Document Writer"},
     {"PORTPROMPT:", "Microsoft Print to PDF"},
     {"SHRFAX:", "Microsoft Shared Fax"},
     {"PDF_REDIRECT_PORT:", "PDF reDirect Pro"},
     {"FOXIT_Reader:", "Foxit Reader PDF Printer"},
     {"nul:", "Send to Microsoft OneNote 16"},
-}};
+});
+static_assert(kPortaVirtualImpressoraGetList.size() == 6);
 
 }  // namespace
 
@@ -237,7 +259,7 @@ std::string EnumsPrinterCodes::ModeloImpressora(::vx::enums::TEnumModeloImpresso
 }
 
 TListaParLista EnumsPrinterCodes::ModeloImpressoraGetList() {
-  return List(kTEnumModeloImpressora_ModeloImpressoraGetListOrder, kTEnumModeloImpressora_name, kTEnumModeloImpressora_name);
+  return List(kTEnumModeloImpressora_list, kTEnumModeloImpressora_name, kTEnumModeloImpressora_name);
 }
 
 std::string EnumsPrinterCodes::TipoComunicacaoImpressoraToStr(::vx::enums::TEnumTipoComunicacaoImpressora pEnum) {
@@ -257,7 +279,7 @@ std::string EnumsPrinterCodes::TipoComunicacaoImpressoraFileExt(::vx::enums::TEn
 }
 
 TListaParLista EnumsPrinterCodes::TipoComunicacaoImpressoraGetList() {
-  return List(kTEnumTipoComunicacaoImpressora_TipoComunicacaoImpressoraGetListOrder, kTEnumTipoComunicacaoImpressora_code, kTEnumTipoComunicacaoImpressora_desc);
+  return List(EnumInfo<::vx::enums::TEnumTipoComunicacaoImpressora>::kIdentifiers, kTEnumTipoComunicacaoImpressora_code, kTEnumTipoComunicacaoImpressora_desc);
 }
 
 int32_t EnumsPrinterCodes::DPIImpressoraToInt(::vx::enums::TEnumDPIImpressora pEnum) {
@@ -273,7 +295,7 @@ std::string EnumsPrinterCodes::DPIImpressora(::vx::enums::TEnumDPIImpressora pEn
 }
 
 TListaParLista EnumsPrinterCodes::DPIImpressoraGetList() {
-  return List(kTEnumDPIImpressora_DPIImpressoraGetListOrder, kTEnumDPIImpressora_int, kTEnumDPIImpressora_desc);
+  return List(EnumInfo<::vx::enums::TEnumDPIImpressora>::kIdentifiers, kTEnumDPIImpressora_int, kTEnumDPIImpressora_desc);
 }
 
 std::string EnumsPrinterCodes::UnidadeImpressoraToStr(::vx::enums::TEnumUnidadeImpressora pEnum) {
@@ -349,7 +371,7 @@ std::string EnumsPrinterCodes::PosicaoReciboDanfe(::vx::enums::TEnumPosicaoRecib
 }
 
 TListaParLista EnumsPrinterCodes::PosicaoReciboDanfeGetList() {
-  return List(kTEnumPosicaoReciboDanfe_PosicaoReciboDanfeGetListOrder, kTEnumPosicaoReciboDanfe_int, kTEnumPosicaoReciboDanfe_desc);
+  return List(EnumInfo<::vx::enums::TEnumPosicaoReciboDanfe>::kIdentifiers, kTEnumPosicaoReciboDanfe_int, kTEnumPosicaoReciboDanfe_desc);
 }
 
 int32_t EnumsPrinterCodes::PosicaoReciboDacteToInt(::vx::enums::TEnumPosicaoReciboDacte pEnum) {
@@ -365,7 +387,7 @@ std::string EnumsPrinterCodes::PosicaoReciboDacte(::vx::enums::TEnumPosicaoRecib
 }
 
 TListaParLista EnumsPrinterCodes::PosicaoReciboDacteGetList() {
-  return List(kTEnumPosicaoReciboDacte_PosicaoReciboDacteGetListOrder, kTEnumPosicaoReciboDacte_int, kTEnumPosicaoReciboDacte_desc);
+  return List(EnumInfo<::vx::enums::TEnumPosicaoReciboDacte>::kIdentifiers, kTEnumPosicaoReciboDacte_int, kTEnumPosicaoReciboDacte_desc);
 }
 
 int32_t EnumsPrinterCodes::PosicaoReciboDamdfeToInt(::vx::enums::TEnumPosicaoReciboDamdfe pEnum) {
@@ -381,7 +403,7 @@ std::string EnumsPrinterCodes::PosicaoReciboDamdfe(::vx::enums::TEnumPosicaoReci
 }
 
 TListaParLista EnumsPrinterCodes::PosicaoReciboDamdfeGetList() {
-  return List(kTEnumPosicaoReciboDamdfe_PosicaoReciboDamdfeGetListOrder, kTEnumPosicaoReciboDamdfe_int, kTEnumPosicaoReciboDamdfe_desc);
+  return List(EnumInfo<::vx::enums::TEnumPosicaoReciboDamdfe>::kIdentifiers, kTEnumPosicaoReciboDamdfe_int, kTEnumPosicaoReciboDamdfe_desc);
 }
 
 std::string EnumsPrinterCodes::GabaritoConteudoToStr(::vx::enums::TEnumGabaritoConteudo pEnum) {

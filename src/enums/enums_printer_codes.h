@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/printer_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Printer and label codes.
 #include <array>
 #include <cstdint>
@@ -33,7 +33,7 @@ enum TEnumModeloImpressora : uint8_t {
 template <>
 struct EnumInfo<TEnumModeloImpressora> {
   static constexpr std::string_view kTypeName = "TEnumModeloImpressora";
-  static constexpr std::array<TEnumModeloImpressora, 15> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumModeloImpressora>({
       miNenhuma,
       miDaruma,
       miEpson,
@@ -49,8 +49,8 @@ struct EnumInfo<TEnumModeloImpressora> {
       miDatecs,
       miEscSunmi,
       miExterno,
-  };
-  static constexpr std::array<std::string_view, 15> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "miNenhuma",
       "miDaruma",
       "miEpson",
@@ -66,7 +66,9 @@ struct EnumInfo<TEnumModeloImpressora> {
       "miDatecs",
       "miEscSunmi",
       "miExterno",
-  };
+  });
+  static_assert(kIdentifiers.size() == 15 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Command language of a label printer.
@@ -81,20 +83,22 @@ enum TEnumTipoComunicacaoImpressora : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoComunicacaoImpressora> {
   static constexpr std::string_view kTypeName = "TEnumTipoComunicacaoImpressora";
-  static constexpr std::array<TEnumTipoComunicacaoImpressora, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoComunicacaoImpressora>({
       TEnumTipoComunicacaoImpressora_Normal,
       TEnumTipoComunicacaoImpressora_PPLA,
       TEnumTipoComunicacaoImpressora_PPLB,
       TEnumTipoComunicacaoImpressora_ZPLII,
       TEnumTipoComunicacaoImpressora_EPL2,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoComunicacaoImpressora_Normal",
       "TEnumTipoComunicacaoImpressora_PPLA",
       "TEnumTipoComunicacaoImpressora_PPLB",
       "TEnumTipoComunicacaoImpressora_ZPLII",
       "TEnumTipoComunicacaoImpressora_EPL2",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Resolution of a label printer.
@@ -107,16 +111,18 @@ enum TEnumDPIImpressora : uint8_t {
 template <>
 struct EnumInfo<TEnumDPIImpressora> {
   static constexpr std::string_view kTypeName = "TEnumDPIImpressora";
-  static constexpr std::array<TEnumDPIImpressora, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumDPIImpressora>({
       TEnumDPIImpressora_203,
       TEnumDPIImpressora_300,
       TEnumDPIImpressora_600,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumDPIImpressora_203",
       "TEnumDPIImpressora_300",
       "TEnumDPIImpressora_600",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Measuring unit of a label layout.
@@ -130,18 +136,20 @@ enum TEnumUnidadeImpressora : uint8_t {
 template <>
 struct EnumInfo<TEnumUnidadeImpressora> {
   static constexpr std::string_view kTypeName = "TEnumUnidadeImpressora";
-  static constexpr std::array<TEnumUnidadeImpressora, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumUnidadeImpressora>({
       TEnumUnidadeImpressora_Milimetros,
       TEnumUnidadeImpressora_Polegadas,
       TEnumUnidadeImpressora_Dots,
       TEnumUnidadeImpressora_DecimoDeMilimetros,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumUnidadeImpressora_Milimetros",
       "TEnumUnidadeImpressora_Polegadas",
       "TEnumUnidadeImpressora_Dots",
       "TEnumUnidadeImpressora_DecimoDeMilimetros",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Rotation of a label.
@@ -156,20 +164,22 @@ enum TEnumOrientacaoEtiqueta : uint8_t {
 template <>
 struct EnumInfo<TEnumOrientacaoEtiqueta> {
   static constexpr std::string_view kTypeName = "TEnumOrientacaoEtiqueta";
-  static constexpr std::array<TEnumOrientacaoEtiqueta, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOrientacaoEtiqueta>({
       TEnumOrientacaoEtiqueta_Nulo,
       TEnumOrientacaoEtiqueta_Normal,
       TEnumOrientacaoEtiqueta_270,
       TEnumOrientacaoEtiqueta_180,
       TEnumOrientacaoEtiqueta_90,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumOrientacaoEtiqueta_Nulo",
       "TEnumOrientacaoEtiqueta_Normal",
       "TEnumOrientacaoEtiqueta_270",
       "TEnumOrientacaoEtiqueta_180",
       "TEnumOrientacaoEtiqueta_90",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Barcode symbology of a label printer, with the one-letter code of the printer language.
@@ -190,7 +200,7 @@ enum TEnumTipoCodBarraImpressora : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoCodBarraImpressora> {
   static constexpr std::string_view kTypeName = "TEnumTipoCodBarraImpressora";
-  static constexpr std::array<TEnumTipoCodBarraImpressora, 11> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoCodBarraImpressora>({
       TEnumTipoCodBarraImpressora_EAN13,
       TEnumTipoCodBarraImpressora_EAN8,
       TEnumTipoCodBarraImpressora_STANDARD,
@@ -202,8 +212,8 @@ struct EnumInfo<TEnumTipoCodBarraImpressora> {
       TEnumTipoCodBarraImpressora_CODABAR,
       TEnumTipoCodBarraImpressora_MSI,
       TEnumTipoCodBarraImpressora_CODE11,
-  };
-  static constexpr std::array<std::string_view, 11> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoCodBarraImpressora_EAN13",
       "TEnumTipoCodBarraImpressora_EAN8",
       "TEnumTipoCodBarraImpressora_STANDARD",
@@ -215,7 +225,9 @@ struct EnumInfo<TEnumTipoCodBarraImpressora> {
       "TEnumTipoCodBarraImpressora_CODABAR",
       "TEnumTipoCodBarraImpressora_MSI",
       "TEnumTipoCodBarraImpressora_CODE11",
-  };
+  });
+  static_assert(kIdentifiers.size() == 11 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether a label shows the barcode text.
@@ -228,16 +240,18 @@ enum TEnumExibeCodigoBarraEtiqueta : uint8_t {
 template <>
 struct EnumInfo<TEnumExibeCodigoBarraEtiqueta> {
   static constexpr std::string_view kTypeName = "TEnumExibeCodigoBarraEtiqueta";
-  static constexpr std::array<TEnumExibeCodigoBarraEtiqueta, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumExibeCodigoBarraEtiqueta>({
       TEnumExibeCodigoBarraEtiqueta_Padrao,
       TEnumExibeCodigoBarraEtiqueta_Sim,
       TEnumExibeCodigoBarraEtiqueta_Nao,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumExibeCodigoBarraEtiqueta_Padrao",
       "TEnumExibeCodigoBarraEtiqueta_Sim",
       "TEnumExibeCodigoBarraEtiqueta_Nao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Page orientation of a printed fiscal document.
@@ -249,14 +263,16 @@ enum TEnumTipoImpressao : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoImpressao> {
   static constexpr std::string_view kTypeName = "TEnumTipoImpressao";
-  static constexpr std::array<TEnumTipoImpressao, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoImpressao>({
       TEnumTipoImpressao_Retrato,
       TEnumTipoImpressao_Paisagem,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoImpressao_Retrato",
       "TEnumTipoImpressao_Paisagem",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Position of the delivery receipt on the printed DANFE.
@@ -269,16 +285,18 @@ enum TEnumPosicaoReciboDanfe : uint8_t {
 template <>
 struct EnumInfo<TEnumPosicaoReciboDanfe> {
   static constexpr std::string_view kTypeName = "TEnumPosicaoReciboDanfe";
-  static constexpr std::array<TEnumPosicaoReciboDanfe, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumPosicaoReciboDanfe>({
       TEnumPosicaoReciboDanfe_Cabecalho,
       TEnumPosicaoReciboDanfe_Rodape,
       TEnumPosicaoReciboDanfe_Esquerda,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumPosicaoReciboDanfe_Cabecalho",
       "TEnumPosicaoReciboDanfe_Rodape",
       "TEnumPosicaoReciboDanfe_Esquerda",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Position of the delivery receipt on the printed DACTE.
@@ -291,16 +309,18 @@ enum TEnumPosicaoReciboDacte : uint8_t {
 template <>
 struct EnumInfo<TEnumPosicaoReciboDacte> {
   static constexpr std::string_view kTypeName = "TEnumPosicaoReciboDacte";
-  static constexpr std::array<TEnumPosicaoReciboDacte, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumPosicaoReciboDacte>({
       TEnumPosicaoReciboDacte_Cabecalho,
       TEnumPosicaoReciboDacte_Rodape,
       TEnumPosicaoReciboDacte_Esquerda,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumPosicaoReciboDacte_Cabecalho",
       "TEnumPosicaoReciboDacte_Rodape",
       "TEnumPosicaoReciboDacte_Esquerda",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Position of the delivery receipt on the printed DAMDFE.
@@ -313,16 +333,18 @@ enum TEnumPosicaoReciboDamdfe : uint8_t {
 template <>
 struct EnumInfo<TEnumPosicaoReciboDamdfe> {
   static constexpr std::string_view kTypeName = "TEnumPosicaoReciboDamdfe";
-  static constexpr std::array<TEnumPosicaoReciboDamdfe, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumPosicaoReciboDamdfe>({
       TEnumPosicaoReciboDamdfe_Cabecalho,
       TEnumPosicaoReciboDamdfe_Rodape,
       TEnumPosicaoReciboDamdfe_Esquerda,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumPosicaoReciboDamdfe_Cabecalho",
       "TEnumPosicaoReciboDamdfe_Rodape",
       "TEnumPosicaoReciboDamdfe_Esquerda",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // What a position of a barcode template holds.
@@ -341,7 +363,7 @@ enum TEnumGabaritoConteudo : uint8_t {
 template <>
 struct EnumInfo<TEnumGabaritoConteudo> {
   static constexpr std::string_view kTypeName = "TEnumGabaritoConteudo";
-  static constexpr std::array<TEnumGabaritoConteudo, 9> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumGabaritoConteudo>({
       TEnumGabaritoConteudo_NaoInformado,
       TEnumGabaritoConteudo_ReferenciaBasica,
       TEnumGabaritoConteudo_Referencia,
@@ -351,8 +373,8 @@ struct EnumInfo<TEnumGabaritoConteudo> {
       TEnumGabaritoConteudo_Digito10,
       TEnumGabaritoConteudo_Digito7,
       TEnumGabaritoConteudo_Lote,
-  };
-  static constexpr std::array<std::string_view, 9> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumGabaritoConteudo_NaoInformado",
       "TEnumGabaritoConteudo_ReferenciaBasica",
       "TEnumGabaritoConteudo_Referencia",
@@ -362,7 +384,9 @@ struct EnumInfo<TEnumGabaritoConteudo> {
       "TEnumGabaritoConteudo_Digito10",
       "TEnumGabaritoConteudo_Digito7",
       "TEnumGabaritoConteudo_Lote",
-  };
+  });
+  static_assert(kIdentifiers.size() == 9 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/purchasing.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_purchasing.h"
 
 #include "enums/enum_converter.h"
@@ -9,111 +9,127 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumSituacaoCotacao, std::string_view, 4> kTEnumSituacaoCotacao_code = {{
+constexpr auto kTEnumSituacaoCotacao_code = std::to_array<Entry<::vx::enums::TEnumSituacaoCotacao, std::string_view>>({
     {TEnumSituacaoCotacao_Aberta, "A"},
     {TEnumSituacaoCotacao_Cancelada, "C"},
     {TEnumSituacaoCotacao_EnviadaFornecedor, "E"},
     {TEnumSituacaoCotacao_Finalizada, "F"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoCotacao_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoCotacaoFornecedor, std::string_view, 4> kTEnumSituacaoCotacaoFornecedor_code = {{
+constexpr auto kTEnumSituacaoCotacaoFornecedor_code = std::to_array<Entry<::vx::enums::TEnumSituacaoCotacaoFornecedor, std::string_view>>({
     {TEnumSituacaoCotacaoFornecedor_Aberta, "A"},
     {TEnumSituacaoCotacaoFornecedor_Cancelada, "C"},
     {TEnumSituacaoCotacaoFornecedor_Enviada, "E"},
     {TEnumSituacaoCotacaoFornecedor_Recebida, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoCotacaoFornecedor_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoItemCotacao, std::string_view, 3> kTEnumSituacaoItemCotacao_code = {{
+constexpr auto kTEnumSituacaoItemCotacao_code = std::to_array<Entry<::vx::enums::TEnumSituacaoItemCotacao, std::string_view>>({
     {TEnumSituacaoItemCotacao_Aberta, "A"},
     {TEnumSituacaoItemCotacao_Cancelada, "C"},
     {TEnumSituacaoItemCotacao_Finalizada, "F"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoItemCotacao_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoItemFornecedor, std::string_view, 3> kTEnumSituacaoItemFornecedor_code = {{
+constexpr auto kTEnumSituacaoItemFornecedor_code = std::to_array<Entry<::vx::enums::TEnumSituacaoItemFornecedor, std::string_view>>({
     {TEnumSituacaoItemFornecedor_Aberta, "A"},
     {TEnumSituacaoItemFornecedor_Cancelada, "C"},
     {TEnumSituacaoItemFornecedor_Recebida, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoItemFornecedor_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoItemFornecedorVencedor, std::string_view, 2> kTEnumSituacaoItemFornecedorVencedor_code = {{
+constexpr auto kTEnumSituacaoItemFornecedorVencedor_code = std::to_array<Entry<::vx::enums::TEnumSituacaoItemFornecedorVencedor, std::string_view>>({
     {TEnumSituacaoItemFornecedorVencedor_True, "T"},
     {TEnumSituacaoItemFornecedorVencedor_False, "F"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoItemFornecedorVencedor_code));
 
-constexpr Column<::vx::enums::TEnumTipoExportacaoCotacaoFornecedor, std::string_view, 2> kTEnumTipoExportacaoCotacaoFornecedor_code = {{
+constexpr auto kTEnumTipoExportacaoCotacaoFornecedor_code = std::to_array<Entry<::vx::enums::TEnumTipoExportacaoCotacaoFornecedor, std::string_view>>({
     {TEnumTipoExportacaoCotacaoFornecedor_JSON, "J"},
     {TEnumTipoExportacaoCotacaoFornecedor_Excel, "E"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoExportacaoCotacaoFornecedor_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoPedidoDeCompra, std::string_view, 5> kTEnumSituacaoPedidoDeCompra_code = {{
+constexpr auto kTEnumSituacaoPedidoDeCompra_code = std::to_array<Entry<::vx::enums::TEnumSituacaoPedidoDeCompra, std::string_view>>({
     {TEnumSituacaoPedidoDeCompra_Aberto, "A"},
     {TEnumSituacaoPedidoDeCompra_Cancelado, "C"},
     {TEnumSituacaoPedidoDeCompra_Entregue, "E"},
     {TEnumSituacaoPedidoDeCompra_Reprovado, "0"},
     {TEnumSituacaoPedidoDeCompra_Aprovado, "2"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoPedidoDeCompra_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoPedidoDeCompra, std::string_view, 5> kTEnumSituacaoPedidoDeCompra_desc = {{
+constexpr auto kTEnumSituacaoPedidoDeCompra_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoPedidoDeCompra, std::string_view>>({
     {TEnumSituacaoPedidoDeCompra_Aberto, "A - Aberto"},
     {TEnumSituacaoPedidoDeCompra_Cancelado, "C - Cancelado"},
     {TEnumSituacaoPedidoDeCompra_Entregue, "E - Entregue"},
     {TEnumSituacaoPedidoDeCompra_Reprovado, "0 - Reprovado"},
     {TEnumSituacaoPedidoDeCompra_Aprovado, "2 - Aprovado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoPedidoDeCompra_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoPedidoDeCompraItem, std::string_view, 3> kTEnumSituacaoPedidoDeCompraItem_code = {{
+constexpr auto kTEnumSituacaoPedidoDeCompraItem_code = std::to_array<Entry<::vx::enums::TEnumSituacaoPedidoDeCompraItem, std::string_view>>({
     {TEnumSituacaoPedidoDeCompraItem_Aberto, "A"},
     {TEnumSituacaoPedidoDeCompraItem_Cancelado, "C"},
     {TEnumSituacaoPedidoDeCompraItem_Entregue, "E"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoPedidoDeCompraItem_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoPedidoDeCompraItem, std::string_view, 3> kTEnumSituacaoPedidoDeCompraItem_desc = {{
+constexpr auto kTEnumSituacaoPedidoDeCompraItem_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoPedidoDeCompraItem, std::string_view>>({
     {TEnumSituacaoPedidoDeCompraItem_Aberto, "A - Aberto"},
     {TEnumSituacaoPedidoDeCompraItem_Cancelado, "C - Cancelado"},
     {TEnumSituacaoPedidoDeCompraItem_Entregue, "E - Entregue"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoPedidoDeCompraItem_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoOrigemIVO, std::string_view, 3> kTEnumSituacaoOrigemIVO_code = {{
+constexpr auto kTEnumSituacaoOrigemIVO_code = std::to_array<Entry<::vx::enums::TEnumSituacaoOrigemIVO, std::string_view>>({
     {TEnumSituacaoOrigemIVO_PedidoReposicao, "P"},
     {TEnumSituacaoOrigemIVO_Orcamento, "O"},
     {TEnumSituacaoOrigemIVO_Venda, "V"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoOrigemIVO_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoOrigemIVO, std::string_view, 3> kTEnumSituacaoOrigemIVO_desc = {{
+constexpr auto kTEnumSituacaoOrigemIVO_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoOrigemIVO, std::string_view>>({
     {TEnumSituacaoOrigemIVO_PedidoReposicao, "P - Pedido de Reposição"},
     {TEnumSituacaoOrigemIVO_Orcamento, "O - Orçamento"},
     {TEnumSituacaoOrigemIVO_Venda, "V - Venda"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoOrigemIVO_desc));
 
-constexpr Column<::vx::enums::TEnumClassificacaoDeTipoDeTarefa, std::string_view, 3> kTEnumClassificacaoDeTipoDeTarefa_code = {{
+constexpr auto kTEnumClassificacaoDeTipoDeTarefa_code = std::to_array<Entry<::vx::enums::TEnumClassificacaoDeTipoDeTarefa, std::string_view>>({
     {TEnumClassificacaoDeTipoDeTarefa_Ambos, "A"},
     {TEnumClassificacaoDeTipoDeTarefa_Suporte, "S"},
     {TEnumClassificacaoDeTipoDeTarefa_Workflow, "W"},
-}};
+});
+static_assert(CoversAll(kTEnumClassificacaoDeTipoDeTarefa_code));
 
-constexpr Column<::vx::enums::TEnumClassificacaoDeTipoDeTarefa, std::string_view, 3> kTEnumClassificacaoDeTipoDeTarefa_desc = {{
+constexpr auto kTEnumClassificacaoDeTipoDeTarefa_desc = std::to_array<Entry<::vx::enums::TEnumClassificacaoDeTipoDeTarefa, std::string_view>>({
     {TEnumClassificacaoDeTipoDeTarefa_Ambos, "Ambos"},
     {TEnumClassificacaoDeTipoDeTarefa_Suporte, "Suporte"},
     {TEnumClassificacaoDeTipoDeTarefa_Workflow, "WorkFlow"},
-}};
+});
+static_assert(CoversAll(kTEnumClassificacaoDeTipoDeTarefa_desc));
 
-constexpr Column<::vx::enums::TEnumCobrancaDeTarefa, std::string_view, 6> kTEnumCobrancaDeTarefa_code = {{
+constexpr auto kTEnumCobrancaDeTarefa_code = std::to_array<Entry<::vx::enums::TEnumCobrancaDeTarefa, std::string_view>>({
     {TEnumCobrancaDeTarefa_ADefinir, "D"},
     {TEnumCobrancaDeTarefa_AFaturar, "A"},
     {TEnumCobrancaDeTarefa_Contrato, "C"},
     {TEnumCobrancaDeTarefa_Cortesia, "S"},
     {TEnumCobrancaDeTarefa_Faturado, "F"},
     {TEnumCobrancaDeTarefa_Revenda, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumCobrancaDeTarefa_code));
 
-constexpr Column<::vx::enums::TEnumCobrancaDeTarefa, std::string_view, 6> kTEnumCobrancaDeTarefa_desc = {{
+constexpr auto kTEnumCobrancaDeTarefa_desc = std::to_array<Entry<::vx::enums::TEnumCobrancaDeTarefa, std::string_view>>({
     {TEnumCobrancaDeTarefa_ADefinir, "A Definir"},
     {TEnumCobrancaDeTarefa_AFaturar, "A Faturar"},
     {TEnumCobrancaDeTarefa_Contrato, "Contrato"},
     {TEnumCobrancaDeTarefa_Cortesia, "Cortesia"},
     {TEnumCobrancaDeTarefa_Faturado, "Faturado"},
     {TEnumCobrancaDeTarefa_Revenda, "Revenda"},
-}};
+});
+static_assert(CoversAll(kTEnumCobrancaDeTarefa_desc));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/purchasing.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Purchasing, quotations and tasks.
 #include <array>
 #include <cstdint>
@@ -22,18 +22,20 @@ enum TEnumSituacaoCotacao : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoCotacao> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoCotacao";
-  static constexpr std::array<TEnumSituacaoCotacao, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoCotacao>({
       TEnumSituacaoCotacao_Aberta,
       TEnumSituacaoCotacao_Cancelada,
       TEnumSituacaoCotacao_EnviadaFornecedor,
       TEnumSituacaoCotacao_Finalizada,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoCotacao_Aberta",
       "TEnumSituacaoCotacao_Cancelada",
       "TEnumSituacaoCotacao_EnviadaFornecedor",
       "TEnumSituacaoCotacao_Finalizada",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a quotation at one supplier: open, cancelled, sent, answer received.
@@ -47,18 +49,20 @@ enum TEnumSituacaoCotacaoFornecedor : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoCotacaoFornecedor> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoCotacaoFornecedor";
-  static constexpr std::array<TEnumSituacaoCotacaoFornecedor, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoCotacaoFornecedor>({
       TEnumSituacaoCotacaoFornecedor_Aberta,
       TEnumSituacaoCotacaoFornecedor_Cancelada,
       TEnumSituacaoCotacaoFornecedor_Enviada,
       TEnumSituacaoCotacaoFornecedor_Recebida,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoCotacaoFornecedor_Aberta",
       "TEnumSituacaoCotacaoFornecedor_Cancelada",
       "TEnumSituacaoCotacaoFornecedor_Enviada",
       "TEnumSituacaoCotacaoFornecedor_Recebida",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of an item of a purchase quotation: open, cancelled, finalised.
@@ -71,16 +75,18 @@ enum TEnumSituacaoItemCotacao : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoItemCotacao> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoItemCotacao";
-  static constexpr std::array<TEnumSituacaoItemCotacao, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoItemCotacao>({
       TEnumSituacaoItemCotacao_Aberta,
       TEnumSituacaoItemCotacao_Cancelada,
       TEnumSituacaoItemCotacao_Finalizada,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoItemCotacao_Aberta",
       "TEnumSituacaoItemCotacao_Cancelada",
       "TEnumSituacaoItemCotacao_Finalizada",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a quotation item at one supplier: open, cancelled, answer received.
@@ -93,16 +99,18 @@ enum TEnumSituacaoItemFornecedor : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoItemFornecedor> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoItemFornecedor";
-  static constexpr std::array<TEnumSituacaoItemFornecedor, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoItemFornecedor>({
       TEnumSituacaoItemFornecedor_Aberta,
       TEnumSituacaoItemFornecedor_Cancelada,
       TEnumSituacaoItemFornecedor_Recebida,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoItemFornecedor_Aberta",
       "TEnumSituacaoItemFornecedor_Cancelada",
       "TEnumSituacaoItemFornecedor_Recebida",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether a supplier won a quotation item: the codes "T" and "F".
@@ -114,14 +122,16 @@ enum TEnumSituacaoItemFornecedorVencedor : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoItemFornecedorVencedor> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoItemFornecedorVencedor";
-  static constexpr std::array<TEnumSituacaoItemFornecedorVencedor, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoItemFornecedorVencedor>({
       TEnumSituacaoItemFornecedorVencedor_True,
       TEnumSituacaoItemFornecedorVencedor_False,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoItemFornecedorVencedor_True",
       "TEnumSituacaoItemFornecedorVencedor_False",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Format in which a quotation is exported for a supplier: JSON or a spreadsheet.
@@ -133,14 +143,16 @@ enum TEnumTipoExportacaoCotacaoFornecedor : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoExportacaoCotacaoFornecedor> {
   static constexpr std::string_view kTypeName = "TEnumTipoExportacaoCotacaoFornecedor";
-  static constexpr std::array<TEnumTipoExportacaoCotacaoFornecedor, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoExportacaoCotacaoFornecedor>({
       TEnumTipoExportacaoCotacaoFornecedor_JSON,
       TEnumTipoExportacaoCotacaoFornecedor_Excel,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoExportacaoCotacaoFornecedor_JSON",
       "TEnumTipoExportacaoCotacaoFornecedor_Excel",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a purchase order: open, cancelled, delivered, refused, approved.
@@ -155,20 +167,22 @@ enum TEnumSituacaoPedidoDeCompra : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoPedidoDeCompra> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoPedidoDeCompra";
-  static constexpr std::array<TEnumSituacaoPedidoDeCompra, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoPedidoDeCompra>({
       TEnumSituacaoPedidoDeCompra_Aberto,
       TEnumSituacaoPedidoDeCompra_Cancelado,
       TEnumSituacaoPedidoDeCompra_Entregue,
       TEnumSituacaoPedidoDeCompra_Reprovado,
       TEnumSituacaoPedidoDeCompra_Aprovado,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoPedidoDeCompra_Aberto",
       "TEnumSituacaoPedidoDeCompra_Cancelado",
       "TEnumSituacaoPedidoDeCompra_Entregue",
       "TEnumSituacaoPedidoDeCompra_Reprovado",
       "TEnumSituacaoPedidoDeCompra_Aprovado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of an item of a purchase order: open, cancelled, delivered.
@@ -181,16 +195,18 @@ enum TEnumSituacaoPedidoDeCompraItem : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoPedidoDeCompraItem> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoPedidoDeCompraItem";
-  static constexpr std::array<TEnumSituacaoPedidoDeCompraItem, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoPedidoDeCompraItem>({
       TEnumSituacaoPedidoDeCompraItem_Aberto,
       TEnumSituacaoPedidoDeCompraItem_Cancelado,
       TEnumSituacaoPedidoDeCompraItem_Entregue,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoPedidoDeCompraItem_Aberto",
       "TEnumSituacaoPedidoDeCompraItem_Cancelado",
       "TEnumSituacaoPedidoDeCompraItem_Entregue",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Origin of a stock replenishment requirement: a replenishment order, a budget, or a sale.
@@ -203,16 +219,18 @@ enum TEnumSituacaoOrigemIVO : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoOrigemIVO> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoOrigemIVO";
-  static constexpr std::array<TEnumSituacaoOrigemIVO, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoOrigemIVO>({
       TEnumSituacaoOrigemIVO_PedidoReposicao,
       TEnumSituacaoOrigemIVO_Orcamento,
       TEnumSituacaoOrigemIVO_Venda,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSituacaoOrigemIVO_PedidoReposicao",
       "TEnumSituacaoOrigemIVO_Orcamento",
       "TEnumSituacaoOrigemIVO_Venda",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Classification of a task and of a task kind: both, support, workflow.
@@ -225,16 +243,18 @@ enum TEnumClassificacaoDeTipoDeTarefa : uint8_t {
 template <>
 struct EnumInfo<TEnumClassificacaoDeTipoDeTarefa> {
   static constexpr std::string_view kTypeName = "TEnumClassificacaoDeTipoDeTarefa";
-  static constexpr std::array<TEnumClassificacaoDeTipoDeTarefa, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumClassificacaoDeTipoDeTarefa>({
       TEnumClassificacaoDeTipoDeTarefa_Ambos,
       TEnumClassificacaoDeTipoDeTarefa_Suporte,
       TEnumClassificacaoDeTipoDeTarefa_Workflow,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumClassificacaoDeTipoDeTarefa_Ambos",
       "TEnumClassificacaoDeTipoDeTarefa_Suporte",
       "TEnumClassificacaoDeTipoDeTarefa_Workflow",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How a task is charged: to be defined, to be invoiced, contract, courtesy, invoiced, resale.
@@ -250,22 +270,24 @@ enum TEnumCobrancaDeTarefa : uint8_t {
 template <>
 struct EnumInfo<TEnumCobrancaDeTarefa> {
   static constexpr std::string_view kTypeName = "TEnumCobrancaDeTarefa";
-  static constexpr std::array<TEnumCobrancaDeTarefa, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCobrancaDeTarefa>({
       TEnumCobrancaDeTarefa_ADefinir,
       TEnumCobrancaDeTarefa_AFaturar,
       TEnumCobrancaDeTarefa_Contrato,
       TEnumCobrancaDeTarefa_Cortesia,
       TEnumCobrancaDeTarefa_Faturado,
       TEnumCobrancaDeTarefa_Revenda,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumCobrancaDeTarefa_ADefinir",
       "TEnumCobrancaDeTarefa_AFaturar",
       "TEnumCobrancaDeTarefa_Contrato",
       "TEnumCobrancaDeTarefa_Cortesia",
       "TEnumCobrancaDeTarefa_Faturado",
       "TEnumCobrancaDeTarefa_Revenda",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/service_invoice.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_service_invoice.h"
 
 #include "enums/enum_converter.h"
@@ -9,71 +9,81 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumMotivoCancelamentoNFSe, int32_t, 3> kTEnumMotivoCancelamentoNFSe_int = {{
+constexpr auto kTEnumMotivoCancelamentoNFSe_int = std::to_array<Entry<::vx::enums::TEnumMotivoCancelamentoNFSe, int32_t>>({
     {TEnumMotivoCancelamentoNFSe_ErroDeEmissao, 1},
     {TEnumMotivoCancelamentoNFSe_ServicoNaoConcluido, 2},
     {TEnumMotivoCancelamentoNFSe_RPSCanceladoNaEmissao, 3},
-}};
+});
+static_assert(CoversAll(kTEnumMotivoCancelamentoNFSe_int));
 
-constexpr Column<::vx::enums::TEnumMotivoCancelamentoNFSe, std::string_view, 3> kTEnumMotivoCancelamentoNFSe_desc = {{
+constexpr auto kTEnumMotivoCancelamentoNFSe_desc = std::to_array<Entry<::vx::enums::TEnumMotivoCancelamentoNFSe, std::string_view>>({
     {TEnumMotivoCancelamentoNFSe_ErroDeEmissao, "1 - Erro de emissão"},
     {TEnumMotivoCancelamentoNFSe_ServicoNaoConcluido, "2 - Serviço não concluido"},
     {TEnumMotivoCancelamentoNFSe_RPSCanceladoNaEmissao, "3 - RPS Cancelado na Emissão"},
-}};
+});
+static_assert(CoversAll(kTEnumMotivoCancelamentoNFSe_desc));
 
-constexpr Column<::vx::enums::TEnumModoEnvioNFSe, std::string_view, 4> kTEnumModoEnvioNFSe_code = {{
+constexpr auto kTEnumModoEnvioNFSe_code = std::to_array<Entry<::vx::enums::TEnumModoEnvioNFSe, std::string_view>>({
     {TEnumModoEnvioNFSe_Automatico, ""},
     {TEnumModoEnvioNFSe_LoteSincrono, "S"},
     {TEnumModoEnvioNFSe_LoteAssincrono, "A"},
     {TEnumModoEnvioNFSe_Unitario, "U"},
-}};
+});
+static_assert(CoversAll(kTEnumModoEnvioNFSe_code));
 
-constexpr Column<::vx::enums::TEnumModoEnvioNFSe, std::string_view, 4> kTEnumModoEnvioNFSe_desc = {{
+constexpr auto kTEnumModoEnvioNFSe_desc = std::to_array<Entry<::vx::enums::TEnumModoEnvioNFSe, std::string_view>>({
     {TEnumModoEnvioNFSe_Automatico, "Automático"},
     {TEnumModoEnvioNFSe_LoteSincrono, "Lote Sincrono"},
     {TEnumModoEnvioNFSe_LoteAssincrono, "Lote Assincrono"},
     {TEnumModoEnvioNFSe_Unitario, "Unitário"},
-}};
+});
+static_assert(CoversAll(kTEnumModoEnvioNFSe_desc));
 
-constexpr Column<::vx::enums::TEnumSitTributISSQN, std::string_view, 5> kTEnumSitTributISSQN_code = {{
+constexpr auto kTEnumSitTributISSQN_code = std::to_array<Entry<::vx::enums::TEnumSitTributISSQN, std::string_view>>({
     {TEnumSitTributISSQN_Isenta, "I"},
     {TEnumSitTributISSQN_Normal, "N"},
     {TEnumSitTributISSQN_Retida, "R"},
     {TEnumSitTributISSQN_Substituta, "S"},
     {TEnumSitTributISSQN_Nula, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSitTributISSQN_code));
 
-constexpr Column<::vx::enums::TEnumSitTributISSQN, std::string_view, 5> kTEnumSitTributISSQN_desc = {{
+constexpr auto kTEnumSitTributISSQN_desc = std::to_array<Entry<::vx::enums::TEnumSitTributISSQN, std::string_view>>({
     {TEnumSitTributISSQN_Isenta, "I - Isenta"},
     {TEnumSitTributISSQN_Normal, "N - Normal"},
     {TEnumSitTributISSQN_Retida, "R - Retida"},
     {TEnumSitTributISSQN_Substituta, "S - Substituta"},
     {TEnumSitTributISSQN_Nula, ""},
-}};
+});
+static_assert(CoversAll(kTEnumSitTributISSQN_desc));
 
-constexpr Column<::vx::enums::TEnumSitTributISSQN, std::string_view, 2> kTEnumSitTributISSQN_zevu = {{
+constexpr auto kTEnumSitTributISSQN_zevu = std::to_array<Entry<::vx::enums::TEnumSitTributISSQN, std::string_view>>({
     {TEnumSitTributISSQN_Normal, "2"},
     {TEnumSitTributISSQN_Retida, "1"},
-}};
+});
+static_assert(kTEnumSitTributISSQN_zevu.size() == 2 && InDeclarationOrder(kTEnumSitTributISSQN_zevu));
 
-constexpr Column<::vx::enums::TEnumResponsavelRetencao, std::string_view, 3> kTEnumResponsavelRetencao_code = {{
+constexpr auto kTEnumResponsavelRetencao_code = std::to_array<Entry<::vx::enums::TEnumResponsavelRetencao, std::string_view>>({
     {TEnumResponsavelRetencao_Nenhum, ""},
     {TEnumResponsavelRetencao_Tomador, "1"},
     {TEnumResponsavelRetencao_Prestador, "2"},
-}};
+});
+static_assert(CoversAll(kTEnumResponsavelRetencao_code));
 
-constexpr Column<::vx::enums::TEnumResponsavelRetencao, std::string_view, 3> kTEnumResponsavelRetencao_desc = {{
+constexpr auto kTEnumResponsavelRetencao_desc = std::to_array<Entry<::vx::enums::TEnumResponsavelRetencao, std::string_view>>({
     {TEnumResponsavelRetencao_Nenhum, "Nenhum"},
     {TEnumResponsavelRetencao_Tomador, "1 - Tomador"},
     {TEnumResponsavelRetencao_Prestador, "2 - Prestador"},
-}};
+});
+static_assert(CoversAll(kTEnumResponsavelRetencao_desc));
 
-constexpr Column<::vx::enums::TEnumResponsavelRetencao, std::string_view, 2> kTEnumResponsavelRetencao_zevu = {{
+constexpr auto kTEnumResponsavelRetencao_zevu = std::to_array<Entry<::vx::enums::TEnumResponsavelRetencao, std::string_view>>({
     {TEnumResponsavelRetencao_Tomador, "1"},
     {TEnumResponsavelRetencao_Prestador, "2"},
-}};
+});
+static_assert(kTEnumResponsavelRetencao_zevu.size() == 2 && InDeclarationOrder(kTEnumResponsavelRetencao_zevu));
 
-constexpr Column<::vx::enums::TEnumExigibilidadeISS, std::string_view, 9> kTEnumExigibilidadeISS_code = {{
+constexpr auto kTEnumExigibilidadeISS_code = std::to_array<Entry<::vx::enums::TEnumExigibilidadeISS, std::string_view>>({
     {TEnumExigibilidadeISS_Nulo, ""},
     {TEnumExigibilidadeISS_Exigivel, "0"},
     {TEnumExigibilidadeISS_NaoIncidencia, "1"},
@@ -83,23 +93,25 @@ constexpr Column<::vx::enums::TEnumExigibilidadeISS, std::string_view, 9> kTEnum
     {TEnumExigibilidadeISS_SuspensaDecisaoJudicial, "5"},
     {TEnumExigibilidadeISS_SuspensaProcessoAdministrativo, "6"},
     {TEnumExigibilidadeISS_ISSFixo, "7"},
-}};
+});
+static_assert(CoversAll(kTEnumExigibilidadeISS_code));
 
-constexpr Column<::vx::enums::TEnumExigibilidadeISS, std::string_view, 11> kTEnumExigibilidadeISS_ExigibilidadeISSFromStr = {{
+constexpr auto kTEnumExigibilidadeISS_ExigibilidadeISSFromStr = std::to_array<Entry<::vx::enums::TEnumExigibilidadeISS, std::string_view>>({
     {TEnumExigibilidadeISS_Nulo, ""},
-    {TEnumExigibilidadeISS_Exigivel, "0"},
-    {TEnumExigibilidadeISS_NaoIncidencia, "1"},
-    {TEnumExigibilidadeISS_Isencao, "2"},
-    {TEnumExigibilidadeISS_Exportacao, "3"},
-    {TEnumExigibilidadeISS_Imunidade, "4"},
-    {TEnumExigibilidadeISS_SuspensaDecisaoJudicial, "5"},
-    {TEnumExigibilidadeISS_SuspensaProcessoAdministrativo, "6"},
-    {TEnumExigibilidadeISS_ISSFixo, "7"},
     {TEnumExigibilidadeISS_Nulo, "-1"},
     {TEnumExigibilidadeISS_Nulo, "9"},
-}};
+    {TEnumExigibilidadeISS_Exigivel, "0"},
+    {TEnumExigibilidadeISS_NaoIncidencia, "1"},
+    {TEnumExigibilidadeISS_Isencao, "2"},
+    {TEnumExigibilidadeISS_Exportacao, "3"},
+    {TEnumExigibilidadeISS_Imunidade, "4"},
+    {TEnumExigibilidadeISS_SuspensaDecisaoJudicial, "5"},
+    {TEnumExigibilidadeISS_SuspensaProcessoAdministrativo, "6"},
+    {TEnumExigibilidadeISS_ISSFixo, "7"},
+});
+static_assert(kTEnumExigibilidadeISS_ExigibilidadeISSFromStr.size() == 11 && InDeclarationOrder(kTEnumExigibilidadeISS_ExigibilidadeISSFromStr, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumExigibilidadeISS, std::string_view, 9> kTEnumExigibilidadeISS_desc = {{
+constexpr auto kTEnumExigibilidadeISS_desc = std::to_array<Entry<::vx::enums::TEnumExigibilidadeISS, std::string_view>>({
     {TEnumExigibilidadeISS_Nulo, ""},
     {TEnumExigibilidadeISS_Exigivel, "0 - Exigível"},
     {TEnumExigibilidadeISS_NaoIncidencia, "1 - Não Incidência"},
@@ -109,11 +121,13 @@ constexpr Column<::vx::enums::TEnumExigibilidadeISS, std::string_view, 9> kTEnum
     {TEnumExigibilidadeISS_SuspensaDecisaoJudicial, "5 - Suspensa por Decisão Judicial"},
     {TEnumExigibilidadeISS_SuspensaProcessoAdministrativo, "6 - Suspensa por Processo Administrativo"},
     {TEnumExigibilidadeISS_ISSFixo, "7 - ISS Fixo"},
-}};
+});
+static_assert(CoversAll(kTEnumExigibilidadeISS_desc));
 
-constexpr Column<::vx::enums::TEnumExigibilidadeISS, std::string_view, 12> kTEnumExigibilidadeISS_ExigibilidadeISSFromStrZevu = {{
+constexpr auto kTEnumExigibilidadeISS_ExigibilidadeISSFromStrZevu = std::to_array<Entry<::vx::enums::TEnumExigibilidadeISS, std::string_view>>({
     {TEnumExigibilidadeISS_Nulo, "-1"},
     {TEnumExigibilidadeISS_Nulo, "9"},
+    {TEnumExigibilidadeISS_Nulo, ""},
     {TEnumExigibilidadeISS_Exigivel, "1"},
     {TEnumExigibilidadeISS_Exigivel, "0"},
     {TEnumExigibilidadeISS_NaoIncidencia, "2"},
@@ -123,38 +137,41 @@ constexpr Column<::vx::enums::TEnumExigibilidadeISS, std::string_view, 12> kTEnu
     {TEnumExigibilidadeISS_SuspensaDecisaoJudicial, "6"},
     {TEnumExigibilidadeISS_SuspensaProcessoAdministrativo, "7"},
     {TEnumExigibilidadeISS_ISSFixo, "8"},
-    {TEnumExigibilidadeISS_Nulo, ""},
-}};
+});
+static_assert(kTEnumExigibilidadeISS_ExigibilidadeISSFromStrZevu.size() == 12 && InDeclarationOrder(kTEnumExigibilidadeISS_ExigibilidadeISSFromStrZevu, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumNaturezaOuOperacaoDaNFSe, std::string_view, 6> kTEnumNaturezaOuOperacaoDaNFSe_code = {{
+constexpr auto kTEnumNaturezaOuOperacaoDaNFSe_code = std::to_array<Entry<::vx::enums::TEnumNaturezaOuOperacaoDaNFSe, std::string_view>>({
     {TEnumNaturezaOuOperacaoDaNFSe_Nulo, ""},
     {TEnumNaturezaOuOperacaoDaNFSe_SemDeducao, "0"},
     {TEnumNaturezaOuOperacaoDaNFSe_ComDeducaoMateriais, "1"},
     {TEnumNaturezaOuOperacaoDaNFSe_ImuneIsenta, "2"},
     {TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa, "3"},
     {TEnumNaturezaOuOperacaoDaNFSe_Intermediacao, "4"},
-}};
+});
+static_assert(CoversAll(kTEnumNaturezaOuOperacaoDaNFSe_code));
 
-constexpr Column<::vx::enums::TEnumNaturezaOuOperacaoDaNFSe, std::string_view, 7> kTEnumNaturezaOuOperacaoDaNFSe_NaturezaOuOperacaoDaNFSeFromStr = {{
+constexpr auto kTEnumNaturezaOuOperacaoDaNFSe_NaturezaOuOperacaoDaNFSeFromStr = std::to_array<Entry<::vx::enums::TEnumNaturezaOuOperacaoDaNFSe, std::string_view>>({
     {TEnumNaturezaOuOperacaoDaNFSe_Nulo, ""},
-    {TEnumNaturezaOuOperacaoDaNFSe_SemDeducao, "0"},
-    {TEnumNaturezaOuOperacaoDaNFSe_ComDeducaoMateriais, "1"},
-    {TEnumNaturezaOuOperacaoDaNFSe_ImuneIsenta, "2"},
-    {TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa, "3"},
-    {TEnumNaturezaOuOperacaoDaNFSe_Intermediacao, "4"},
     {TEnumNaturezaOuOperacaoDaNFSe_Nulo, "999"},
-}};
+    {TEnumNaturezaOuOperacaoDaNFSe_SemDeducao, "0"},
+    {TEnumNaturezaOuOperacaoDaNFSe_ComDeducaoMateriais, "1"},
+    {TEnumNaturezaOuOperacaoDaNFSe_ImuneIsenta, "2"},
+    {TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa, "3"},
+    {TEnumNaturezaOuOperacaoDaNFSe_Intermediacao, "4"},
+});
+static_assert(kTEnumNaturezaOuOperacaoDaNFSe_NaturezaOuOperacaoDaNFSeFromStr.size() == 7 && InDeclarationOrder(kTEnumNaturezaOuOperacaoDaNFSe_NaturezaOuOperacaoDaNFSeFromStr, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumNaturezaOuOperacaoDaNFSe, std::string_view, 6> kTEnumNaturezaOuOperacaoDaNFSe_desc = {{
+constexpr auto kTEnumNaturezaOuOperacaoDaNFSe_desc = std::to_array<Entry<::vx::enums::TEnumNaturezaOuOperacaoDaNFSe, std::string_view>>({
     {TEnumNaturezaOuOperacaoDaNFSe_Nulo, ""},
     {TEnumNaturezaOuOperacaoDaNFSe_SemDeducao, "0 - Sem Dedução"},
     {TEnumNaturezaOuOperacaoDaNFSe_ComDeducaoMateriais, "1 - Com Dedução de Materiais"},
     {TEnumNaturezaOuOperacaoDaNFSe_ImuneIsenta, "2 - Imune/Isenta"},
     {TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa, "3 - Devolução de Simples Remessa"},
     {TEnumNaturezaOuOperacaoDaNFSe_Intermediacao, "4 - Intermediação"},
-}};
+});
+static_assert(CoversAll(kTEnumNaturezaOuOperacaoDaNFSe_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view, 10> kTEnumTipoDeTributacaoServico_code = {{
+constexpr auto kTEnumTipoDeTributacaoServico_code = std::to_array<Entry<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view>>({
     {TEnumTipoDeTributacaoServico_Nulo, ""},
     {TEnumTipoDeTributacaoServico_IsentaISS, "0"},
     {TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, "1"},
@@ -165,23 +182,25 @@ constexpr Column<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view, 10
     {TEnumTipoDeTributacaoServico_TributavelFixo, "6"},
     {TEnumTipoDeTributacaoServico_TributavelSN, "7"},
     {TEnumTipoDeTributacaoServico_MEI, "8"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDeTributacaoServico_code));
 
-constexpr Column<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view, 11> kTEnumTipoDeTributacaoServico_TipoDeTributacaoServicoFromStr = {{
+constexpr auto kTEnumTipoDeTributacaoServico_TipoDeTributacaoServicoFromStr = std::to_array<Entry<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view>>({
     {TEnumTipoDeTributacaoServico_Nulo, ""},
-    {TEnumTipoDeTributacaoServico_IsentaISS, "0"},
-    {TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, "1"},
-    {TEnumTipoDeTributacaoServico_Imune, "2"},
-    {TEnumTipoDeTributacaoServico_ExigibilidadeSusp, "3"},
-    {TEnumTipoDeTributacaoServico_NaoTributavel, "4"},
-    {TEnumTipoDeTributacaoServico_Tributavel, "5"},
-    {TEnumTipoDeTributacaoServico_TributavelFixo, "6"},
-    {TEnumTipoDeTributacaoServico_TributavelSN, "7"},
-    {TEnumTipoDeTributacaoServico_MEI, "8"},
     {TEnumTipoDeTributacaoServico_Nulo, "99"},
-}};
+    {TEnumTipoDeTributacaoServico_IsentaISS, "0"},
+    {TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, "1"},
+    {TEnumTipoDeTributacaoServico_Imune, "2"},
+    {TEnumTipoDeTributacaoServico_ExigibilidadeSusp, "3"},
+    {TEnumTipoDeTributacaoServico_NaoTributavel, "4"},
+    {TEnumTipoDeTributacaoServico_Tributavel, "5"},
+    {TEnumTipoDeTributacaoServico_TributavelFixo, "6"},
+    {TEnumTipoDeTributacaoServico_TributavelSN, "7"},
+    {TEnumTipoDeTributacaoServico_MEI, "8"},
+});
+static_assert(kTEnumTipoDeTributacaoServico_TipoDeTributacaoServicoFromStr.size() == 11 && InDeclarationOrder(kTEnumTipoDeTributacaoServico_TipoDeTributacaoServicoFromStr, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view, 10> kTEnumTipoDeTributacaoServico_desc = {{
+constexpr auto kTEnumTipoDeTributacaoServico_desc = std::to_array<Entry<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view>>({
     {TEnumTipoDeTributacaoServico_Nulo, ""},
     {TEnumTipoDeTributacaoServico_IsentaISS, "0 - Isenta ISS"},
     {TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, "1 - Não Incidência no Município"},
@@ -192,10 +211,12 @@ constexpr Column<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view, 10
     {TEnumTipoDeTributacaoServico_TributavelFixo, "6 - Tributável Fixo"},
     {TEnumTipoDeTributacaoServico_TributavelSN, "7 - Tributável SN"},
     {TEnumTipoDeTributacaoServico_MEI, "8 - MEI"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoDeTributacaoServico_desc));
 
-constexpr Column<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view, 11> kTEnumTipoDeTributacaoServico_TipoDeTributacaoServicoFromStrZevu = {{
+constexpr auto kTEnumTipoDeTributacaoServico_TipoDeTributacaoServicoFromStrZevu = std::to_array<Entry<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view>>({
     {TEnumTipoDeTributacaoServico_Nulo, "99"},
+    {TEnumTipoDeTributacaoServico_Nulo, ""},
     {TEnumTipoDeTributacaoServico_IsentaISS, "0"},
     {TEnumTipoDeTributacaoServico_NaoIncidencianoMunic, "2"},
     {TEnumTipoDeTributacaoServico_Imune, "1"},
@@ -205,10 +226,10 @@ constexpr Column<::vx::enums::TEnumTipoDeTributacaoServico, std::string_view, 11
     {TEnumTipoDeTributacaoServico_TributavelFixo, "5"},
     {TEnumTipoDeTributacaoServico_TributavelSN, "6"},
     {TEnumTipoDeTributacaoServico_MEI, "8"},
-    {TEnumTipoDeTributacaoServico_Nulo, ""},
-}};
+});
+static_assert(kTEnumTipoDeTributacaoServico_TipoDeTributacaoServicoFromStrZevu.size() == 11 && InDeclarationOrder(kTEnumTipoDeTributacaoServico_TipoDeTributacaoServicoFromStrZevu, /*alternatives=*/true));
 
-constexpr Column<::vx::enums::TEnumRegTriEspNFSe, int32_t, 10> kTEnumRegTriEspNFSe_int = {{
+constexpr auto kTEnumRegTriEspNFSe_int = std::to_array<Entry<::vx::enums::TEnumRegTriEspNFSe, int32_t>>({
     {TEnumRegTriEspNFSe_Nenhum, 0},
     {TEnumRegTriEspNFSe_MicroempresaMunicipal, 1},
     {TEnumRegTriEspNFSe_Estimativa, 2},
@@ -219,9 +240,10 @@ constexpr Column<::vx::enums::TEnumRegTriEspNFSe, int32_t, 10> kTEnumRegTriEspNF
     {TEnumRegTriEspNFSe_LucroReal, 7},
     {TEnumRegTriEspNFSe_LucroPresumido, 8},
     {TEnumRegTriEspNFSe_SimplesNacional, 9},
-}};
+});
+static_assert(CoversAll(kTEnumRegTriEspNFSe_int));
 
-constexpr Column<::vx::enums::TEnumRegTriEspNFSe, std::string_view, 10> kTEnumRegTriEspNFSe_desc = {{
+constexpr auto kTEnumRegTriEspNFSe_desc = std::to_array<Entry<::vx::enums::TEnumRegTriEspNFSe, std::string_view>>({
     {TEnumRegTriEspNFSe_Nenhum, "0 - Nenhum"},
     {TEnumRegTriEspNFSe_MicroempresaMunicipal, "1 - Microempresa Municipal"},
     {TEnumRegTriEspNFSe_Estimativa, "2 - Estimativa"},
@@ -232,9 +254,8 @@ constexpr Column<::vx::enums::TEnumRegTriEspNFSe, std::string_view, 10> kTEnumRe
     {TEnumRegTriEspNFSe_LucroReal, "7 - Lucro Real"},
     {TEnumRegTriEspNFSe_LucroPresumido, "8 - Lucro Presumido"},
     {TEnumRegTriEspNFSe_SimplesNacional, "9 - Simples Nacional"},
-}};
-
-constexpr std::array<::vx::enums::TEnumRegTriEspNFSe, 10> kTEnumRegTriEspNFSe_RegTriEspNFSeGetListOrder = {TEnumRegTriEspNFSe_Nenhum, TEnumRegTriEspNFSe_MicroempresaMunicipal, TEnumRegTriEspNFSe_Estimativa, TEnumRegTriEspNFSe_SociedadeProfissionais, TEnumRegTriEspNFSe_Cooperativa, TEnumRegTriEspNFSe_MicroempresarioIndividual, TEnumRegTriEspNFSe_MicroempresarioEmpresaPP, TEnumRegTriEspNFSe_LucroReal, TEnumRegTriEspNFSe_LucroPresumido, TEnumRegTriEspNFSe_SimplesNacional};
+});
+static_assert(CoversAll(kTEnumRegTriEspNFSe_desc));
 
 }  // namespace
 
@@ -347,7 +368,7 @@ std::string EnumsServiceInvoice::RegTriEspNFSe(::vx::enums::TEnumRegTriEspNFSe p
 }
 
 TListaParLista EnumsServiceInvoice::RegTriEspNFSeGetList() {
-  return List(kTEnumRegTriEspNFSe_RegTriEspNFSeGetListOrder, kTEnumRegTriEspNFSe_int, kTEnumRegTriEspNFSe_desc);
+  return List(EnumInfo<::vx::enums::TEnumRegTriEspNFSe>::kIdentifiers, kTEnumRegTriEspNFSe_int, kTEnumRegTriEspNFSe_desc);
 }
 
 }  // namespace vx::enums

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/service_invoice.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Service invoice codes.
 #include <array>
 #include <cstdint>
@@ -21,16 +21,18 @@ enum TEnumMotivoCancelamentoNFSe : uint8_t {
 template <>
 struct EnumInfo<TEnumMotivoCancelamentoNFSe> {
   static constexpr std::string_view kTypeName = "TEnumMotivoCancelamentoNFSe";
-  static constexpr std::array<TEnumMotivoCancelamentoNFSe, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumMotivoCancelamentoNFSe>({
       TEnumMotivoCancelamentoNFSe_ErroDeEmissao,
       TEnumMotivoCancelamentoNFSe_ServicoNaoConcluido,
       TEnumMotivoCancelamentoNFSe_RPSCanceladoNaEmissao,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumMotivoCancelamentoNFSe_ErroDeEmissao",
       "TEnumMotivoCancelamentoNFSe_ServicoNaoConcluido",
       "TEnumMotivoCancelamentoNFSe_RPSCanceladoNaEmissao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // How service invoices are sent to the municipality.
@@ -44,18 +46,20 @@ enum TEnumModoEnvioNFSe : uint8_t {
 template <>
 struct EnumInfo<TEnumModoEnvioNFSe> {
   static constexpr std::string_view kTypeName = "TEnumModoEnvioNFSe";
-  static constexpr std::array<TEnumModoEnvioNFSe, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumModoEnvioNFSe>({
       TEnumModoEnvioNFSe_Automatico,
       TEnumModoEnvioNFSe_LoteSincrono,
       TEnumModoEnvioNFSe_LoteAssincrono,
       TEnumModoEnvioNFSe_Unitario,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumModoEnvioNFSe_Automatico",
       "TEnumModoEnvioNFSe_LoteSincrono",
       "TEnumModoEnvioNFSe_LoteAssincrono",
       "TEnumModoEnvioNFSe_Unitario",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Service-tax situation of an item.
@@ -70,20 +74,22 @@ enum TEnumSitTributISSQN : uint8_t {
 template <>
 struct EnumInfo<TEnumSitTributISSQN> {
   static constexpr std::string_view kTypeName = "TEnumSitTributISSQN";
-  static constexpr std::array<TEnumSitTributISSQN, 5> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSitTributISSQN>({
       TEnumSitTributISSQN_Isenta,
       TEnumSitTributISSQN_Normal,
       TEnumSitTributISSQN_Retida,
       TEnumSitTributISSQN_Substituta,
       TEnumSitTributISSQN_Nula,
-  };
-  static constexpr std::array<std::string_view, 5> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumSitTributISSQN_Isenta",
       "TEnumSitTributISSQN_Normal",
       "TEnumSitTributISSQN_Retida",
       "TEnumSitTributISSQN_Substituta",
       "TEnumSitTributISSQN_Nula",
-  };
+  });
+  static_assert(kIdentifiers.size() == 5 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Who withholds the service tax.
@@ -96,16 +102,18 @@ enum TEnumResponsavelRetencao : uint8_t {
 template <>
 struct EnumInfo<TEnumResponsavelRetencao> {
   static constexpr std::string_view kTypeName = "TEnumResponsavelRetencao";
-  static constexpr std::array<TEnumResponsavelRetencao, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumResponsavelRetencao>({
       TEnumResponsavelRetencao_Nenhum,
       TEnumResponsavelRetencao_Tomador,
       TEnumResponsavelRetencao_Prestador,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumResponsavelRetencao_Nenhum",
       "TEnumResponsavelRetencao_Tomador",
       "TEnumResponsavelRetencao_Prestador",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Liability of the service tax.
@@ -124,7 +132,7 @@ enum TEnumExigibilidadeISS : uint8_t {
 template <>
 struct EnumInfo<TEnumExigibilidadeISS> {
   static constexpr std::string_view kTypeName = "TEnumExigibilidadeISS";
-  static constexpr std::array<TEnumExigibilidadeISS, 9> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumExigibilidadeISS>({
       TEnumExigibilidadeISS_Nulo,
       TEnumExigibilidadeISS_Exigivel,
       TEnumExigibilidadeISS_NaoIncidencia,
@@ -134,8 +142,8 @@ struct EnumInfo<TEnumExigibilidadeISS> {
       TEnumExigibilidadeISS_SuspensaDecisaoJudicial,
       TEnumExigibilidadeISS_SuspensaProcessoAdministrativo,
       TEnumExigibilidadeISS_ISSFixo,
-  };
-  static constexpr std::array<std::string_view, 9> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumExigibilidadeISS_Nulo",
       "TEnumExigibilidadeISS_Exigivel",
       "TEnumExigibilidadeISS_NaoIncidencia",
@@ -145,7 +153,9 @@ struct EnumInfo<TEnumExigibilidadeISS> {
       "TEnumExigibilidadeISS_SuspensaDecisaoJudicial",
       "TEnumExigibilidadeISS_SuspensaProcessoAdministrativo",
       "TEnumExigibilidadeISS_ISSFixo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 9 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Nature of the operation of a service invoice.
@@ -161,22 +171,24 @@ enum TEnumNaturezaOuOperacaoDaNFSe : uint8_t {
 template <>
 struct EnumInfo<TEnumNaturezaOuOperacaoDaNFSe> {
   static constexpr std::string_view kTypeName = "TEnumNaturezaOuOperacaoDaNFSe";
-  static constexpr std::array<TEnumNaturezaOuOperacaoDaNFSe, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumNaturezaOuOperacaoDaNFSe>({
       TEnumNaturezaOuOperacaoDaNFSe_Nulo,
       TEnumNaturezaOuOperacaoDaNFSe_SemDeducao,
       TEnumNaturezaOuOperacaoDaNFSe_ComDeducaoMateriais,
       TEnumNaturezaOuOperacaoDaNFSe_ImuneIsenta,
       TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa,
       TEnumNaturezaOuOperacaoDaNFSe_Intermediacao,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumNaturezaOuOperacaoDaNFSe_Nulo",
       "TEnumNaturezaOuOperacaoDaNFSe_SemDeducao",
       "TEnumNaturezaOuOperacaoDaNFSe_ComDeducaoMateriais",
       "TEnumNaturezaOuOperacaoDaNFSe_ImuneIsenta",
       "TEnumNaturezaOuOperacaoDaNFSe_DevolucaoSimplesRemessa",
       "TEnumNaturezaOuOperacaoDaNFSe_Intermediacao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Taxation of a service.
@@ -196,7 +208,7 @@ enum TEnumTipoDeTributacaoServico : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoDeTributacaoServico> {
   static constexpr std::string_view kTypeName = "TEnumTipoDeTributacaoServico";
-  static constexpr std::array<TEnumTipoDeTributacaoServico, 10> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoDeTributacaoServico>({
       TEnumTipoDeTributacaoServico_Nulo,
       TEnumTipoDeTributacaoServico_IsentaISS,
       TEnumTipoDeTributacaoServico_NaoIncidencianoMunic,
@@ -207,8 +219,8 @@ struct EnumInfo<TEnumTipoDeTributacaoServico> {
       TEnumTipoDeTributacaoServico_TributavelFixo,
       TEnumTipoDeTributacaoServico_TributavelSN,
       TEnumTipoDeTributacaoServico_MEI,
-  };
-  static constexpr std::array<std::string_view, 10> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumTipoDeTributacaoServico_Nulo",
       "TEnumTipoDeTributacaoServico_IsentaISS",
       "TEnumTipoDeTributacaoServico_NaoIncidencianoMunic",
@@ -219,7 +231,9 @@ struct EnumInfo<TEnumTipoDeTributacaoServico> {
       "TEnumTipoDeTributacaoServico_TributavelFixo",
       "TEnumTipoDeTributacaoServico_TributavelSN",
       "TEnumTipoDeTributacaoServico_MEI",
-  };
+  });
+  static_assert(kIdentifiers.size() == 10 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Special tax regime of the company for service invoices.
@@ -239,7 +253,7 @@ enum TEnumRegTriEspNFSe : uint8_t {
 template <>
 struct EnumInfo<TEnumRegTriEspNFSe> {
   static constexpr std::string_view kTypeName = "TEnumRegTriEspNFSe";
-  static constexpr std::array<TEnumRegTriEspNFSe, 10> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRegTriEspNFSe>({
       TEnumRegTriEspNFSe_Nenhum,
       TEnumRegTriEspNFSe_MicroempresaMunicipal,
       TEnumRegTriEspNFSe_Estimativa,
@@ -250,8 +264,8 @@ struct EnumInfo<TEnumRegTriEspNFSe> {
       TEnumRegTriEspNFSe_LucroReal,
       TEnumRegTriEspNFSe_LucroPresumido,
       TEnumRegTriEspNFSe_SimplesNacional,
-  };
-  static constexpr std::array<std::string_view, 10> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumRegTriEspNFSe_Nenhum",
       "TEnumRegTriEspNFSe_MicroempresaMunicipal",
       "TEnumRegTriEspNFSe_Estimativa",
@@ -262,7 +276,9 @@ struct EnumInfo<TEnumRegTriEspNFSe> {
       "TEnumRegTriEspNFSe_LucroReal",
       "TEnumRegTriEspNFSe_LucroPresumido",
       "TEnumRegTriEspNFSe_SimplesNacional",
-  };
+  });
+  static_assert(kIdentifiers.size() == 10 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

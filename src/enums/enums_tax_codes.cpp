@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/tax_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_tax_codes.h"
 
 #include "enums/enum_converter.h"
@@ -9,91 +9,103 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumRegimeTributario, int32_t, 4> kTEnumRegimeTributario_int = {{
+constexpr auto kTEnumRegimeTributario_int = std::to_array<Entry<::vx::enums::TEnumRegimeTributario, int32_t>>({
     {rtVazio, 0},
     {rtSimplesNacional, 1},
     {rtSimplesNacionalEx, 2},
     {rtRegimeNormal, 3},
-}};
+});
+static_assert(CoversAll(kTEnumRegimeTributario_int));
 
-constexpr Column<::vx::enums::EnumRegimeTributario, std::string_view, 4> kEnumRegimeTributario_code = {{
+constexpr auto kEnumRegimeTributario_code = std::to_array<Entry<::vx::enums::EnumRegimeTributario, std::string_view>>({
     {rtSimples, "S"},
     {rtPresumido, "P"},
     {rtReal, "R"},
     {rtSimplesComExcesso, "E"},
-}};
+});
+static_assert(CoversAll(kEnumRegimeTributario_code));
 
-constexpr Column<::vx::enums::EnumRegimeTributario, std::string_view, 4> kEnumRegimeTributario_zevu = {{
+constexpr auto kEnumRegimeTributario_zevu = std::to_array<Entry<::vx::enums::EnumRegimeTributario, std::string_view>>({
     {rtSimples, ""},
     {rtPresumido, "8"},
     {rtReal, "7"},
     {rtSimplesComExcesso, "10"},
-}};
+});
+static_assert(CoversAll(kEnumRegimeTributario_zevu));
 
-constexpr Column<::vx::enums::EnumRegimeTributario, std::string_view, 3> kEnumRegimeTributario_RegimeTributarioFromStrZevu = {{
+constexpr auto kEnumRegimeTributario_RegimeTributarioFromStrZevu = std::to_array<Entry<::vx::enums::EnumRegimeTributario, std::string_view>>({
     {rtPresumido, "8"},
     {rtReal, "7"},
     {rtSimplesComExcesso, "10"},
-}};
+});
+static_assert(kEnumRegimeTributario_RegimeTributarioFromStrZevu.size() == 3 && InDeclarationOrder(kEnumRegimeTributario_RegimeTributarioFromStrZevu));
 
-constexpr Column<::vx::enums::TEnumTipoTribSimples, std::string_view, 4> kTEnumTipoTribSimples_code = {{
+constexpr auto kTEnumTipoTribSimples_code = std::to_array<Entry<::vx::enums::TEnumTipoTribSimples, std::string_view>>({
     {ttsNaoSeAplica, ""},
     {ttsNaoTributado, "N"},
     {ttsTributacaoOriginal, "O"},
     {ttsNaoTribExcetoSubstituidos, "S"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoTribSimples_code));
 
-constexpr Column<::vx::enums::TEnumTipoTribSimples, std::string_view, 4> kTEnumTipoTribSimples_desc = {{
+constexpr auto kTEnumTipoTribSimples_desc = std::to_array<Entry<::vx::enums::TEnumTipoTribSimples, std::string_view>>({
     {ttsNaoSeAplica, ""},
     {ttsNaoTributado, "N - Não tributado"},
     {ttsTributacaoOriginal, "O - Tributação original"},
     {ttsNaoTribExcetoSubstituidos, "S - Não trib. exceto substituídos"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoTribSimples_desc));
 
-constexpr Column<::vx::enums::TEnumRegraTipoTributacao, std::string_view, 6> kTEnumRegraTipoTributacao_code = {{
+constexpr auto kTEnumRegraTipoTributacao_code = std::to_array<Entry<::vx::enums::TEnumRegraTipoTributacao, std::string_view>>({
     {TEnumRegraTipoTributacao_NaoInformado, ""},
     {TEnumRegraTipoTributacao_Tributado, "0"},
     {TEnumRegraTipoTributacao_NaoTributado, "1"},
     {TEnumRegraTipoTributacao_Isento, "2"},
     {TEnumRegraTipoTributacao_Substituido, "3"},
     {TEnumRegraTipoTributacao_IsentoEstado, "4"},
-}};
+});
+static_assert(CoversAll(kTEnumRegraTipoTributacao_code));
 
-constexpr Column<::vx::enums::TEnumRegraTipoTributacao, std::string_view, 6> kTEnumRegraTipoTributacao_desc = {{
+constexpr auto kTEnumRegraTipoTributacao_desc = std::to_array<Entry<::vx::enums::TEnumRegraTipoTributacao, std::string_view>>({
     {TEnumRegraTipoTributacao_NaoInformado, ""},
     {TEnumRegraTipoTributacao_Tributado, "0 - Tributado"},
     {TEnumRegraTipoTributacao_NaoTributado, "1 - Não Tributado"},
     {TEnumRegraTipoTributacao_Isento, "2 - Isento"},
     {TEnumRegraTipoTributacao_Substituido, "3 - Substituído"},
     {TEnumRegraTipoTributacao_IsentoEstado, "4 - Isento no Estado"},
-}};
+});
+static_assert(CoversAll(kTEnumRegraTipoTributacao_desc));
 
-constexpr Column<::vx::enums::TEnumRegraTipoSubstituicao, int32_t, 3> kTEnumRegraTipoSubstituicao_int = {{
+constexpr auto kTEnumRegraTipoSubstituicao_int = std::to_array<Entry<::vx::enums::TEnumRegraTipoSubstituicao, int32_t>>({
     {TEnumRegraTipoSubstituicao_Tributa, 1},
     {TEnumRegraTipoSubstituicao_DestacaST, 2},
     {TEnumRegraTipoSubstituicao_CalculaST, 3},
-}};
+});
+static_assert(CoversAll(kTEnumRegraTipoSubstituicao_int));
 
-constexpr Column<::vx::enums::TEnumCalcSub, std::string_view, 2> kTEnumCalcSub_code = {{
+constexpr auto kTEnumCalcSub_code = std::to_array<Entry<::vx::enums::TEnumCalcSub, std::string_view>>({
     {TEnumCalcSub_Retem, "R"},
     {TEnumCalcSub_Destaca, "D"},
-}};
+});
+static_assert(CoversAll(kTEnumCalcSub_code));
 
-constexpr Column<::vx::enums::TEnumModalidadeBC, int32_t, 4> kTEnumModalidadeBC_int = {{
+constexpr auto kTEnumModalidadeBC_int = std::to_array<Entry<::vx::enums::TEnumModalidadeBC, int32_t>>({
     {mbMargemValorAgregado, 0},
     {mbPauta, 1},
     {mbPrecoTabelado, 2},
     {mbValorOperacao, 3},
-}};
+});
+static_assert(CoversAll(kTEnumModalidadeBC_int));
 
-constexpr Column<::vx::enums::TEnumModalidadeBC, std::string_view, 4> kTEnumModalidadeBC_desc = {{
+constexpr auto kTEnumModalidadeBC_desc = std::to_array<Entry<::vx::enums::TEnumModalidadeBC, std::string_view>>({
     {mbMargemValorAgregado, "0 - Margem Valor Agregado (%)"},
     {mbPauta, "1 - Pauta (Valor)"},
     {mbPrecoTabelado, "2 - Preço Tabelado Máx. (valor)"},
     {mbValorOperacao, "3 - Valor da operação"},
-}};
+});
+static_assert(CoversAll(kTEnumModalidadeBC_desc));
 
-constexpr Column<::vx::enums::TEnumModalidadeBCST, int32_t, 7> kTEnumModalidadeBCST_int = {{
+constexpr auto kTEnumModalidadeBCST_int = std::to_array<Entry<::vx::enums::TEnumModalidadeBCST, int32_t>>({
     {bsPrecoTabelado, 0},
     {bsListaNegativa, 1},
     {bsListaPositiva, 2},
@@ -101,9 +113,10 @@ constexpr Column<::vx::enums::TEnumModalidadeBCST, int32_t, 7> kTEnumModalidadeB
     {bsMargemValorAgregado, 4},
     {bsPauta, 5},
     {bsValordaOperacao, 6},
-}};
+});
+static_assert(CoversAll(kTEnumModalidadeBCST_int));
 
-constexpr Column<::vx::enums::TEnumModalidadeBCST, std::string_view, 7> kTEnumModalidadeBCST_desc = {{
+constexpr auto kTEnumModalidadeBCST_desc = std::to_array<Entry<::vx::enums::TEnumModalidadeBCST, std::string_view>>({
     {bsPrecoTabelado, "0 – Preço tabelado ou máximo sugerido"},
     {bsListaNegativa, "1 - Lista Negativa (valor)"},
     {bsListaPositiva, "2 - Lista Positiva (valor)"},
@@ -111,9 +124,10 @@ constexpr Column<::vx::enums::TEnumModalidadeBCST, std::string_view, 7> kTEnumMo
     {bsMargemValorAgregado, "4 - Margem Valor Agregado (%)"},
     {bsPauta, "5 - Pauta (valor)"},
     {bsValordaOperacao, "6 - Valor da Operação"},
-}};
+});
+static_assert(CoversAll(kTEnumModalidadeBCST_desc));
 
-constexpr Column<::vx::enums::TEnumMotivoDesoneracao, int32_t, 13> kTEnumMotivoDesoneracao_int = {{
+constexpr auto kTEnumMotivoDesoneracao_int = std::to_array<Entry<::vx::enums::TEnumMotivoDesoneracao, int32_t>>({
     {TEnumMotivoDesoneracao_NaoDefinido, 0},
     {TEnumMotivoDesoneracao_TAXI, 1},
     {TEnumMotivoDesoneracao_DEFICIENTE_FISICO, 2},
@@ -127,9 +141,10 @@ constexpr Column<::vx::enums::TEnumMotivoDesoneracao, int32_t, 13> kTEnumMotivoD
     {TEnumMotivoDesoneracao_DEFICIENTE_CONDUTOR, 10},
     {TEnumMotivoDesoneracao_DEFICIENT_NAO_CONDUTOR, 11},
     {TEnumMotivoDesoneracao_ORGAO_FOMENTO, 12},
-}};
+});
+static_assert(CoversAll(kTEnumMotivoDesoneracao_int));
 
-constexpr Column<::vx::enums::TEnumMotivoDesoneracao, std::string_view, 13> kTEnumMotivoDesoneracao_desc = {{
+constexpr auto kTEnumMotivoDesoneracao_desc = std::to_array<Entry<::vx::enums::TEnumMotivoDesoneracao, std::string_view>>({
     {TEnumMotivoDesoneracao_NaoDefinido, "0 - Não Definido"},
     {TEnumMotivoDesoneracao_TAXI, "1 - TAXI"},
     {TEnumMotivoDesoneracao_DEFICIENTE_FISICO, "2 - DEFICIENTE_FISICO"},
@@ -143,9 +158,10 @@ constexpr Column<::vx::enums::TEnumMotivoDesoneracao, std::string_view, 13> kTEn
     {TEnumMotivoDesoneracao_DEFICIENTE_CONDUTOR, "10 - DEFICIENTE_CONDUTOR"},
     {TEnumMotivoDesoneracao_DEFICIENT_NAO_CONDUTOR, "11 - DEFICIENT_NAO_CONDUTOR"},
     {TEnumMotivoDesoneracao_ORGAO_FOMENTO, "12 - ORGAO_FOMENTO"},
-}};
+});
+static_assert(CoversAll(kTEnumMotivoDesoneracao_desc));
 
-constexpr Column<::vx::enums::TEnumOrigemProduto, int32_t, 9> kTEnumOrigemProduto_int = {{
+constexpr auto kTEnumOrigemProduto_int = std::to_array<Entry<::vx::enums::TEnumOrigemProduto, int32_t>>({
     {TEnumOrigemProduto_0_Nacional, 0},
     {TEnumOrigemProduto_1_EstImpDir, 1},
     {TEnumOrigemProduto_2_EstMercInt, 2},
@@ -155,9 +171,10 @@ constexpr Column<::vx::enums::TEnumOrigemProduto, int32_t, 9> kTEnumOrigemProdut
     {TEnumOrigemProduto_6_EstImpDirSemSim, 6},
     {TEnumOrigemProduto_7_EstMercIntSemSim, 7},
     {TEnumOrigemProduto_8_NacImp70, 8},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemProduto_int));
 
-constexpr Column<::vx::enums::TEnumOrigemProduto, std::string_view, 9> kTEnumOrigemProduto_desc = {{
+constexpr auto kTEnumOrigemProduto_desc = std::to_array<Entry<::vx::enums::TEnumOrigemProduto, std::string_view>>({
     {TEnumOrigemProduto_0_Nacional, "0 - Nacional"},
     {TEnumOrigemProduto_1_EstImpDir, "1 - Estrangeira Importação Direta"},
     {TEnumOrigemProduto_2_EstMercInt, "2 - Estrangeira Mercado Interno"},
@@ -167,38 +184,44 @@ constexpr Column<::vx::enums::TEnumOrigemProduto, std::string_view, 9> kTEnumOri
     {TEnumOrigemProduto_6_EstImpDirSemSim, "6 - Estrangeira I.D. s/Similar"},
     {TEnumOrigemProduto_7_EstMercIntSemSim, "7 - Estrangeira M.I. s/Similar"},
     {TEnumOrigemProduto_8_NacImp70, "8 - Nacional, Import. > a 70%"},
-}};
+});
+static_assert(CoversAll(kTEnumOrigemProduto_desc));
 
-constexpr Column<::vx::enums::TEnumAplicacaoRedAliq, std::string_view, 4> kTEnumAplicacaoRedAliq_code = {{
+constexpr auto kTEnumAplicacaoRedAliq_code = std::to_array<Entry<::vx::enums::TEnumAplicacaoRedAliq, std::string_view>>({
     {TEnumAplicacaoRedAliq_PessoasJuridicas, "J"},
     {TEnumAplicacaoRedAliq_PessoasJuridicasExcetoRevendas, "E"},
     {TEnumAplicacaoRedAliq_SomenteContribuintes, "C"},
     {TEnumAplicacaoRedAliq_SomenteRevendas, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumAplicacaoRedAliq_code));
 
-constexpr Column<::vx::enums::TEnumAplicacaoRedICMSConsumidorFinal, std::string_view, 4> kTEnumAplicacaoRedICMSConsumidorFinal_code = {{
+constexpr auto kTEnumAplicacaoRedICMSConsumidorFinal_code = std::to_array<Entry<::vx::enums::TEnumAplicacaoRedICMSConsumidorFinal, std::string_view>>({
     {TEnumAplicacaoRedICMSConsumidorFinal_NaoAplica, "F"},
     {TEnumAplicacaoRedICMSConsumidorFinal_SomenteDentro, "D"},
     {TEnumAplicacaoRedICMSConsumidorFinal_SomenteFora, "O"},
     {TEnumAplicacaoRedICMSConsumidorFinal_Todos, "T"},
-}};
+});
+static_assert(CoversAll(kTEnumAplicacaoRedICMSConsumidorFinal_code));
 
-constexpr Column<::vx::enums::TEnumRegimeUF, int32_t, 2> kTEnumRegimeUF_int = {{
+constexpr auto kTEnumRegimeUF_int = std::to_array<Entry<::vx::enums::TEnumRegimeUF, int32_t>>({
     {TEnumRegimeUF_Normal, 0},
     {TEnumRegimeUF_Especial, 1},
-}};
+});
+static_assert(CoversAll(kTEnumRegimeUF_int));
 
-constexpr Column<::vx::enums::TEnumImpostosTipoNota, std::string_view, 2> kTEnumImpostosTipoNota_code = {{
+constexpr auto kTEnumImpostosTipoNota_code = std::to_array<Entry<::vx::enums::TEnumImpostosTipoNota, std::string_view>>({
     {TEnumImpostosTipoNota_Emitida, "E"},
     {TEnumImpostosTipoNota_Recebida, "R"},
-}};
+});
+static_assert(CoversAll(kTEnumImpostosTipoNota_code));
 
-constexpr Column<::vx::enums::TEnumImpostosTipoNota, std::string_view, 2> kTEnumImpostosTipoNota_desc = {{
+constexpr auto kTEnumImpostosTipoNota_desc = std::to_array<Entry<::vx::enums::TEnumImpostosTipoNota, std::string_view>>({
     {TEnumImpostosTipoNota_Emitida, "E - Emitida"},
     {TEnumImpostosTipoNota_Recebida, "R - Recebida"},
-}};
+});
+static_assert(CoversAll(kTEnumImpostosTipoNota_desc));
 
-constexpr Column<::vx::enums::TEnumNatCredPISCOFINS, std::string_view, 19> kTEnumNatCredPISCOFINS_code = {{
+constexpr auto kTEnumNatCredPISCOFINS_code = std::to_array<Entry<::vx::enums::TEnumNatCredPISCOFINS, std::string_view>>({
     {ncAquisicaoBensRevenda, "01"},
     {ncAquisicaoBensUtilComoInsumo, "02"},
     {ncAquisicaoServUtilComoInsumo, "03"},
@@ -218,9 +241,10 @@ constexpr Column<::vx::enums::TEnumNatCredPISCOFINS, std::string_view, 19> kTEnu
     {ncAtividadePrestServico, "17"},
     {ncEstoqueAberturaBens, "18"},
     {ncNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumNatCredPISCOFINS_code));
 
-constexpr Column<::vx::enums::TEnumNatCredPISCOFINS, std::string_view, 19> kTEnumNatCredPISCOFINS_desc = {{
+constexpr auto kTEnumNatCredPISCOFINS_desc = std::to_array<Entry<::vx::enums::TEnumNatCredPISCOFINS, std::string_view>>({
     {ncAquisicaoBensRevenda, "01 - Aquisição de bens para revenda"},
     {ncAquisicaoBensUtilComoInsumo, "02 - Aquisição bens util. c/ insumo"},
     {ncAquisicaoServUtilComoInsumo, "03 - Aquisição serv. util. insumo"},
@@ -240,21 +264,24 @@ constexpr Column<::vx::enums::TEnumNatCredPISCOFINS, std::string_view, 19> kTEnu
     {ncAtividadePrestServico, "17 - Atividade de Prestação de Serv"},
     {ncEstoqueAberturaBens, "18 - Estoque de abertura de bens"},
     {ncNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumNatCredPISCOFINS_desc));
 
-constexpr Column<::vx::enums::TEnumRegraCodigoFiscal, int32_t, 4> kTEnumRegraCodigoFiscal_int = {{
+constexpr auto kTEnumRegraCodigoFiscal_int = std::to_array<Entry<::vx::enums::TEnumRegraCodigoFiscal, int32_t>>({
     {TEnumRegraCodigoFiscal_ChaveInterna, 1},
     {TEnumRegraCodigoFiscal_ReferenciaBasica, 2},
     {TEnumRegraCodigoFiscal_ReferenciaGrade, 3},
     {TEnumRegraCodigoFiscal_CodigoExterno, 4},
-}};
+});
+static_assert(CoversAll(kTEnumRegraCodigoFiscal_int));
 
-constexpr Column<::vx::enums::TEnumRegraCodigoFiscal, std::string_view, 4> kTEnumRegraCodigoFiscal_desc = {{
+constexpr auto kTEnumRegraCodigoFiscal_desc = std::to_array<Entry<::vx::enums::TEnumRegraCodigoFiscal, std::string_view>>({
     {TEnumRegraCodigoFiscal_ChaveInterna, "1 - Chave Interna"},
     {TEnumRegraCodigoFiscal_ReferenciaBasica, "2 - Referência Básica"},
     {TEnumRegraCodigoFiscal_ReferenciaGrade, "3 - Referência de Grade"},
     {TEnumRegraCodigoFiscal_CodigoExterno, "4 - Código Externo"},
-}};
+});
+static_assert(CoversAll(kTEnumRegraCodigoFiscal_desc));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/tax_codes.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Tax codes.
 #include <array>
 #include <cstdint>
@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "enums/enum_info.h"
-#include "enums/par_lista.h"
 #include "enums/enums_document_models.h"
+#include "enums/par_lista.h"
 
 namespace vx::enums {
 
@@ -23,18 +23,20 @@ enum TEnumRegimeTributario : uint8_t {
 template <>
 struct EnumInfo<TEnumRegimeTributario> {
   static constexpr std::string_view kTypeName = "TEnumRegimeTributario";
-  static constexpr std::array<TEnumRegimeTributario, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRegimeTributario>({
       rtVazio,
       rtSimplesNacional,
       rtSimplesNacionalEx,
       rtRegimeNormal,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "rtVazio",
       "rtSimplesNacional",
       "rtSimplesNacionalEx",
       "rtRegimeNormal",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 enum EnumRegimeTributario : uint8_t {
@@ -47,18 +49,20 @@ enum EnumRegimeTributario : uint8_t {
 template <>
 struct EnumInfo<EnumRegimeTributario> {
   static constexpr std::string_view kTypeName = "EnumRegimeTributario";
-  static constexpr std::array<EnumRegimeTributario, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<EnumRegimeTributario>({
       rtSimples,
       rtPresumido,
       rtReal,
       rtSimplesComExcesso,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "rtSimples",
       "rtPresumido",
       "rtReal",
       "rtSimplesComExcesso",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Taxation of a branch under the simplified regime.
@@ -72,18 +76,20 @@ enum TEnumTipoTribSimples : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoTribSimples> {
   static constexpr std::string_view kTypeName = "TEnumTipoTribSimples";
-  static constexpr std::array<TEnumTipoTribSimples, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoTribSimples>({
       ttsNaoSeAplica,
       ttsNaoTributado,
       ttsTributacaoOriginal,
       ttsNaoTribExcetoSubstituidos,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ttsNaoSeAplica",
       "ttsNaoTributado",
       "ttsTributacaoOriginal",
       "ttsNaoTribExcetoSubstituidos",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Tax situation of an item for the sales tax.
@@ -99,22 +105,24 @@ enum TEnumRegraTipoTributacao : uint8_t {
 template <>
 struct EnumInfo<TEnumRegraTipoTributacao> {
   static constexpr std::string_view kTypeName = "TEnumRegraTipoTributacao";
-  static constexpr std::array<TEnumRegraTipoTributacao, 6> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRegraTipoTributacao>({
       TEnumRegraTipoTributacao_NaoInformado,
       TEnumRegraTipoTributacao_Tributado,
       TEnumRegraTipoTributacao_NaoTributado,
       TEnumRegraTipoTributacao_Isento,
       TEnumRegraTipoTributacao_Substituido,
       TEnumRegraTipoTributacao_IsentoEstado,
-  };
-  static constexpr std::array<std::string_view, 6> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumRegraTipoTributacao_NaoInformado",
       "TEnumRegraTipoTributacao_Tributado",
       "TEnumRegraTipoTributacao_NaoTributado",
       "TEnumRegraTipoTributacao_Isento",
       "TEnumRegraTipoTributacao_Substituido",
       "TEnumRegraTipoTributacao_IsentoEstado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 6 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // What to do with the tax substitution of an item.
@@ -127,16 +135,18 @@ enum TEnumRegraTipoSubstituicao : uint8_t {
 template <>
 struct EnumInfo<TEnumRegraTipoSubstituicao> {
   static constexpr std::string_view kTypeName = "TEnumRegraTipoSubstituicao";
-  static constexpr std::array<TEnumRegraTipoSubstituicao, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRegraTipoSubstituicao>({
       TEnumRegraTipoSubstituicao_Tributa,
       TEnumRegraTipoSubstituicao_DestacaST,
       TEnumRegraTipoSubstituicao_CalculaST,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumRegraTipoSubstituicao_Tributa",
       "TEnumRegraTipoSubstituicao_DestacaST",
       "TEnumRegraTipoSubstituicao_CalculaST",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether the tax substitution is withheld or shown.
@@ -148,14 +158,16 @@ enum TEnumCalcSub : uint8_t {
 template <>
 struct EnumInfo<TEnumCalcSub> {
   static constexpr std::string_view kTypeName = "TEnumCalcSub";
-  static constexpr std::array<TEnumCalcSub, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumCalcSub>({
       TEnumCalcSub_Retem,
       TEnumCalcSub_Destaca,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumCalcSub_Retem",
       "TEnumCalcSub_Destaca",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Modality of the sales-tax base of an item.
@@ -169,18 +181,20 @@ enum TEnumModalidadeBC : uint8_t {
 template <>
 struct EnumInfo<TEnumModalidadeBC> {
   static constexpr std::string_view kTypeName = "TEnumModalidadeBC";
-  static constexpr std::array<TEnumModalidadeBC, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumModalidadeBC>({
       mbMargemValorAgregado,
       mbPauta,
       mbPrecoTabelado,
       mbValorOperacao,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "mbMargemValorAgregado",
       "mbPauta",
       "mbPrecoTabelado",
       "mbValorOperacao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Modality of the tax-substitution base of an item.
@@ -197,7 +211,7 @@ enum TEnumModalidadeBCST : uint8_t {
 template <>
 struct EnumInfo<TEnumModalidadeBCST> {
   static constexpr std::string_view kTypeName = "TEnumModalidadeBCST";
-  static constexpr std::array<TEnumModalidadeBCST, 7> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumModalidadeBCST>({
       bsPrecoTabelado,
       bsListaNegativa,
       bsListaPositiva,
@@ -205,8 +219,8 @@ struct EnumInfo<TEnumModalidadeBCST> {
       bsMargemValorAgregado,
       bsPauta,
       bsValordaOperacao,
-  };
-  static constexpr std::array<std::string_view, 7> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "bsPrecoTabelado",
       "bsListaNegativa",
       "bsListaPositiva",
@@ -214,7 +228,9 @@ struct EnumInfo<TEnumModalidadeBCST> {
       "bsMargemValorAgregado",
       "bsPauta",
       "bsValordaOperacao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 7 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Reason of a sales-tax exemption of an item.
@@ -237,7 +253,7 @@ enum TEnumMotivoDesoneracao : uint8_t {
 template <>
 struct EnumInfo<TEnumMotivoDesoneracao> {
   static constexpr std::string_view kTypeName = "TEnumMotivoDesoneracao";
-  static constexpr std::array<TEnumMotivoDesoneracao, 13> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumMotivoDesoneracao>({
       TEnumMotivoDesoneracao_NaoDefinido,
       TEnumMotivoDesoneracao_TAXI,
       TEnumMotivoDesoneracao_DEFICIENTE_FISICO,
@@ -251,8 +267,8 @@ struct EnumInfo<TEnumMotivoDesoneracao> {
       TEnumMotivoDesoneracao_DEFICIENTE_CONDUTOR,
       TEnumMotivoDesoneracao_DEFICIENT_NAO_CONDUTOR,
       TEnumMotivoDesoneracao_ORGAO_FOMENTO,
-  };
-  static constexpr std::array<std::string_view, 13> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumMotivoDesoneracao_NaoDefinido",
       "TEnumMotivoDesoneracao_TAXI",
       "TEnumMotivoDesoneracao_DEFICIENTE_FISICO",
@@ -266,7 +282,9 @@ struct EnumInfo<TEnumMotivoDesoneracao> {
       "TEnumMotivoDesoneracao_DEFICIENTE_CONDUTOR",
       "TEnumMotivoDesoneracao_DEFICIENT_NAO_CONDUTOR",
       "TEnumMotivoDesoneracao_ORGAO_FOMENTO",
-  };
+  });
+  static_assert(kIdentifiers.size() == 13 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Origin of the goods.
@@ -285,7 +303,7 @@ enum TEnumOrigemProduto : uint8_t {
 template <>
 struct EnumInfo<TEnumOrigemProduto> {
   static constexpr std::string_view kTypeName = "TEnumOrigemProduto";
-  static constexpr std::array<TEnumOrigemProduto, 9> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumOrigemProduto>({
       TEnumOrigemProduto_0_Nacional,
       TEnumOrigemProduto_1_EstImpDir,
       TEnumOrigemProduto_2_EstMercInt,
@@ -295,8 +313,8 @@ struct EnumInfo<TEnumOrigemProduto> {
       TEnumOrigemProduto_6_EstImpDirSemSim,
       TEnumOrigemProduto_7_EstMercIntSemSim,
       TEnumOrigemProduto_8_NacImp70,
-  };
-  static constexpr std::array<std::string_view, 9> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumOrigemProduto_0_Nacional",
       "TEnumOrigemProduto_1_EstImpDir",
       "TEnumOrigemProduto_2_EstMercInt",
@@ -306,7 +324,9 @@ struct EnumInfo<TEnumOrigemProduto> {
       "TEnumOrigemProduto_6_EstImpDirSemSim",
       "TEnumOrigemProduto_7_EstMercIntSemSim",
       "TEnumOrigemProduto_8_NacImp70",
-  };
+  });
+  static_assert(kIdentifiers.size() == 9 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // To whom a reduced sales-tax rate applies.
@@ -320,18 +340,20 @@ enum TEnumAplicacaoRedAliq : uint8_t {
 template <>
 struct EnumInfo<TEnumAplicacaoRedAliq> {
   static constexpr std::string_view kTypeName = "TEnumAplicacaoRedAliq";
-  static constexpr std::array<TEnumAplicacaoRedAliq, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumAplicacaoRedAliq>({
       TEnumAplicacaoRedAliq_PessoasJuridicas,
       TEnumAplicacaoRedAliq_PessoasJuridicasExcetoRevendas,
       TEnumAplicacaoRedAliq_SomenteContribuintes,
       TEnumAplicacaoRedAliq_SomenteRevendas,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumAplicacaoRedAliq_PessoasJuridicas",
       "TEnumAplicacaoRedAliq_PessoasJuridicasExcetoRevendas",
       "TEnumAplicacaoRedAliq_SomenteContribuintes",
       "TEnumAplicacaoRedAliq_SomenteRevendas",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Where the sales-tax reduction for the final consumer applies.
@@ -345,18 +367,20 @@ enum TEnumAplicacaoRedICMSConsumidorFinal : uint8_t {
 template <>
 struct EnumInfo<TEnumAplicacaoRedICMSConsumidorFinal> {
   static constexpr std::string_view kTypeName = "TEnumAplicacaoRedICMSConsumidorFinal";
-  static constexpr std::array<TEnumAplicacaoRedICMSConsumidorFinal, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumAplicacaoRedICMSConsumidorFinal>({
       TEnumAplicacaoRedICMSConsumidorFinal_NaoAplica,
       TEnumAplicacaoRedICMSConsumidorFinal_SomenteDentro,
       TEnumAplicacaoRedICMSConsumidorFinal_SomenteFora,
       TEnumAplicacaoRedICMSConsumidorFinal_Todos,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumAplicacaoRedICMSConsumidorFinal_NaoAplica",
       "TEnumAplicacaoRedICMSConsumidorFinal_SomenteDentro",
       "TEnumAplicacaoRedICMSConsumidorFinal_SomenteFora",
       "TEnumAplicacaoRedICMSConsumidorFinal_Todos",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Sales-tax regime of a state for a branch.
@@ -368,14 +392,16 @@ enum TEnumRegimeUF : uint8_t {
 template <>
 struct EnumInfo<TEnumRegimeUF> {
   static constexpr std::string_view kTypeName = "TEnumRegimeUF";
-  static constexpr std::array<TEnumRegimeUF, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRegimeUF>({
       TEnumRegimeUF_Normal,
       TEnumRegimeUF_Especial,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumRegimeUF_Normal",
       "TEnumRegimeUF_Especial",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Whether a document for the tax calculation is issued or received.
@@ -387,14 +413,16 @@ enum TEnumImpostosTipoNota : uint8_t {
 template <>
 struct EnumInfo<TEnumImpostosTipoNota> {
   static constexpr std::string_view kTypeName = "TEnumImpostosTipoNota";
-  static constexpr std::array<TEnumImpostosTipoNota, 2> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumImpostosTipoNota>({
       TEnumImpostosTipoNota_Emitida,
       TEnumImpostosTipoNota_Recebida,
-  };
-  static constexpr std::array<std::string_view, 2> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumImpostosTipoNota_Emitida",
       "TEnumImpostosTipoNota_Recebida",
-  };
+  });
+  static_assert(kIdentifiers.size() == 2 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Nature of the credit base of the federal contributions.
@@ -423,7 +451,7 @@ enum TEnumNatCredPISCOFINS : uint8_t {
 template <>
 struct EnumInfo<TEnumNatCredPISCOFINS> {
   static constexpr std::string_view kTypeName = "TEnumNatCredPISCOFINS";
-  static constexpr std::array<TEnumNatCredPISCOFINS, 19> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumNatCredPISCOFINS>({
       ncAquisicaoBensRevenda,
       ncAquisicaoBensUtilComoInsumo,
       ncAquisicaoServUtilComoInsumo,
@@ -443,8 +471,8 @@ struct EnumInfo<TEnumNatCredPISCOFINS> {
       ncAtividadePrestServico,
       ncEstoqueAberturaBens,
       ncNulo,
-  };
-  static constexpr std::array<std::string_view, 19> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "ncAquisicaoBensRevenda",
       "ncAquisicaoBensUtilComoInsumo",
       "ncAquisicaoServUtilComoInsumo",
@@ -464,7 +492,9 @@ struct EnumInfo<TEnumNatCredPISCOFINS> {
       "ncAtividadePrestServico",
       "ncEstoqueAberturaBens",
       "ncNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 19 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Which product code the fiscal documents carry.
@@ -478,18 +508,20 @@ enum TEnumRegraCodigoFiscal : uint8_t {
 template <>
 struct EnumInfo<TEnumRegraCodigoFiscal> {
   static constexpr std::string_view kTypeName = "TEnumRegraCodigoFiscal";
-  static constexpr std::array<TEnumRegraCodigoFiscal, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRegraCodigoFiscal>({
       TEnumRegraCodigoFiscal_ChaveInterna,
       TEnumRegraCodigoFiscal_ReferenciaBasica,
       TEnumRegraCodigoFiscal_ReferenciaGrade,
       TEnumRegraCodigoFiscal_CodigoExterno,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumRegraCodigoFiscal_ChaveInterna",
       "TEnumRegraCodigoFiscal_ReferenciaBasica",
       "TEnumRegraCodigoFiscal_ReferenciaGrade",
       "TEnumRegraCodigoFiscal_CodigoExterno",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

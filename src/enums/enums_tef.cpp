@@ -1,4 +1,4 @@
-// generated from the enumeration tables; edit the tables' source, not this file
+// generated from tools/gen/enums data (tables/tef.json); edit the data and run tools/gen/enums/generate.py, not this file
 #include "enums/enums_tef.h"
 
 #include "enums/enum_converter.h"
@@ -9,71 +9,81 @@ using namespace enumconv;
 
 namespace {
 
-constexpr Column<::vx::enums::TEnumRetornoTEFWS, std::string_view, 4> kTEnumRetornoTEFWS_code = {{
+constexpr auto kTEnumRetornoTEFWS_code = std::to_array<Entry<::vx::enums::TEnumRetornoTEFWS, std::string_view>>({
     {TEnumRetornoTEFWS_Aberto, "Aberto"},
     {TEnumRetornoTEFWS_NaoIniciado, "NaoIniciado"},
     {TEnumRetornoTEFWS_OK, "OK"},
     {TEnumRetornoTEFWS_Cancelado, "Cancelado"},
-}};
+});
+static_assert(CoversAll(kTEnumRetornoTEFWS_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoTEF, std::string_view, 4> kTEnumSituacaoTEF_code = {{
+constexpr auto kTEnumSituacaoTEF_code = std::to_array<Entry<::vx::enums::TEnumSituacaoTEF, std::string_view>>({
     {stCancelado, "C"},
     {stSucesso, "S"},
     {stImpressaoOk, "M"},
     {stErroImpressao, "E"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoTEF_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoTEF, std::string_view, 4> kTEnumSituacaoTEF_desc = {{
+constexpr auto kTEnumSituacaoTEF_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoTEF, std::string_view>>({
     {stCancelado, "C - Cancelado"},
     {stSucesso, "S - Sucesso"},
     {stImpressaoOk, "M - Impressão Ok"},
     {stErroImpressao, "E - Erro na Impressão"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoTEF_desc));
 
-constexpr Column<::vx::enums::TEnumSituacaoItemTEF, std::string_view, 3> kTEnumSituacaoItemTEF_code = {{
+constexpr auto kTEnumSituacaoItemTEF_code = std::to_array<Entry<::vx::enums::TEnumSituacaoItemTEF, std::string_view>>({
     {siAberto, "A"},
     {siPago, "P"},
     {siCancelado, "C"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoItemTEF_code));
 
-constexpr Column<::vx::enums::TEnumSituacaoItemTEF, std::string_view, 3> kTEnumSituacaoItemTEF_desc = {{
+constexpr auto kTEnumSituacaoItemTEF_desc = std::to_array<Entry<::vx::enums::TEnumSituacaoItemTEF, std::string_view>>({
     {siAberto, "A - Aberto"},
     {siPago, "P - Pago"},
     {siCancelado, "C - Cancelado"},
-}};
+});
+static_assert(CoversAll(kTEnumSituacaoItemTEF_desc));
 
-constexpr Column<::vx::enums::TEnumTipoOperacaoTEF, std::string_view, 4> kTEnumTipoOperacaoTEF_code = {{
+constexpr auto kTEnumTipoOperacaoTEF_code = std::to_array<Entry<::vx::enums::TEnumTipoOperacaoTEF, std::string_view>>({
     {toCredito, "C"},
     {toDebito, "D"},
     {toValePresente, "P"},
     {toNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoOperacaoTEF_code));
 
-constexpr Column<::vx::enums::TEnumTipoOperacaoTEF, std::string_view, 4> kTEnumTipoOperacaoTEF_desc = {{
+constexpr auto kTEnumTipoOperacaoTEF_desc = std::to_array<Entry<::vx::enums::TEnumTipoOperacaoTEF, std::string_view>>({
     {toCredito, "C - Crédito"},
     {toDebito, "D - Débito"},
     {toValePresente, "P - Vale Presente"},
     {toNulo, ""},
-}};
+});
+static_assert(CoversAll(kTEnumTipoOperacaoTEF_desc));
 
-constexpr Column<::vx::enums::TEnumTipoOperacaoTEF, std::string_view, 2> kTEnumTipoOperacaoTEF_TipoOperacaoTEFFromStrPosControle = {{
-    {toDebito, "01"},
+constexpr auto kTEnumTipoOperacaoTEF_TipoOperacaoTEFFromStrPosControle = std::to_array<Entry<::vx::enums::TEnumTipoOperacaoTEF, std::string_view>>({
     {toCredito, "02"},
-}};
+    {toDebito, "01"},
+});
+static_assert(kTEnumTipoOperacaoTEF_TipoOperacaoTEFFromStrPosControle.size() == 2 && InDeclarationOrder(kTEnumTipoOperacaoTEF_TipoOperacaoTEFFromStrPosControle));
 
-constexpr Column<::vx::enums::TEnumTipoCobrancaTEF, std::string_view, 4> kTEnumTipoCobrancaTEF_code = {{
+constexpr auto kTEnumTipoCobrancaTEF_code = std::to_array<Entry<::vx::enums::TEnumTipoCobrancaTEF, std::string_view>>({
     {tcPortadores, "P"},
     {tcBancos, "B"},
     {tcCartoesCredito, "C"},
     {tcECFs, "E"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCobrancaTEF_code));
 
-constexpr Column<::vx::enums::TEnumTipoCobrancaTEF, std::string_view, 4> kTEnumTipoCobrancaTEF_desc = {{
+constexpr auto kTEnumTipoCobrancaTEF_desc = std::to_array<Entry<::vx::enums::TEnumTipoCobrancaTEF, std::string_view>>({
     {tcPortadores, "P - Portadores"},
     {tcBancos, "B - Bancos"},
     {tcCartoesCredito, "C - Cartões de Crédito"},
     {tcECFs, "E - ECFs"},
-}};
+});
+static_assert(CoversAll(kTEnumTipoCobrancaTEF_desc));
 
 }  // namespace
 

@@ -1,5 +1,5 @@
+// generated from tools/gen/enums data (tables/tef.json); edit the data and run tools/gen/enums/generate.py, not this file
 #pragma once
-// generated from the enumeration tables; edit the tables' source, not this file
 // Card payment (TEF) states and operations.
 #include <array>
 #include <cstdint>
@@ -22,18 +22,20 @@ enum TEnumRetornoTEFWS : uint8_t {
 template <>
 struct EnumInfo<TEnumRetornoTEFWS> {
   static constexpr std::string_view kTypeName = "TEnumRetornoTEFWS";
-  static constexpr std::array<TEnumRetornoTEFWS, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumRetornoTEFWS>({
       TEnumRetornoTEFWS_Aberto,
       TEnumRetornoTEFWS_NaoIniciado,
       TEnumRetornoTEFWS_OK,
       TEnumRetornoTEFWS_Cancelado,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "TEnumRetornoTEFWS_Aberto",
       "TEnumRetornoTEFWS_NaoIniciado",
       "TEnumRetornoTEFWS_OK",
       "TEnumRetornoTEFWS_Cancelado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of a card-payment transaction: cancelled, successful, receipt printed, receipt printing failed.
@@ -47,18 +49,20 @@ enum TEnumSituacaoTEF : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoTEF> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoTEF";
-  static constexpr std::array<TEnumSituacaoTEF, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoTEF>({
       stCancelado,
       stSucesso,
       stImpressaoOk,
       stErroImpressao,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "stCancelado",
       "stSucesso",
       "stImpressaoOk",
       "stErroImpressao",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // State of one card-payment item of a POS transaction.
@@ -71,16 +75,18 @@ enum TEnumSituacaoItemTEF : uint8_t {
 template <>
 struct EnumInfo<TEnumSituacaoItemTEF> {
   static constexpr std::string_view kTypeName = "TEnumSituacaoItemTEF";
-  static constexpr std::array<TEnumSituacaoItemTEF, 3> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumSituacaoItemTEF>({
       siAberto,
       siPago,
       siCancelado,
-  };
-  static constexpr std::array<std::string_view, 3> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "siAberto",
       "siPago",
       "siCancelado",
-  };
+  });
+  static_assert(kIdentifiers.size() == 3 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of card operation of a card payment: credit, debit or gift card.
@@ -94,18 +100,20 @@ enum TEnumTipoOperacaoTEF : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoOperacaoTEF> {
   static constexpr std::string_view kTypeName = "TEnumTipoOperacaoTEF";
-  static constexpr std::array<TEnumTipoOperacaoTEF, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoOperacaoTEF>({
       toCredito,
       toDebito,
       toValePresente,
       toNulo,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "toCredito",
       "toDebito",
       "toValePresente",
       "toNulo",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // Kind of collection that a card payment is booked to: bearers, banks, credit cards or fiscal printers.
@@ -119,18 +127,20 @@ enum TEnumTipoCobrancaTEF : uint8_t {
 template <>
 struct EnumInfo<TEnumTipoCobrancaTEF> {
   static constexpr std::string_view kTypeName = "TEnumTipoCobrancaTEF";
-  static constexpr std::array<TEnumTipoCobrancaTEF, 4> kIdentifiers = {
+  static constexpr auto kIdentifiers = std::to_array<TEnumTipoCobrancaTEF>({
       tcPortadores,
       tcBancos,
       tcCartoesCredito,
       tcECFs,
-  };
-  static constexpr std::array<std::string_view, 4> kNames = {
+  });
+  static constexpr auto kNames = std::to_array<std::string_view>({
       "tcPortadores",
       "tcBancos",
       "tcCartoesCredito",
       "tcECFs",
-  };
+  });
+  static_assert(kIdentifiers.size() == 4 && kNames.size() == kIdentifiers.size());
+  static_assert(NumberedFromZero(kIdentifiers));
 };
 
 // The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all.

@@ -1,8 +1,11 @@
+// generated from tools/gen/servicos_api data (apis.tsv, methods.tsv); edit the data and run tools/gen/servicos_api/generate.py, not this file
 #include "host/servicos_api.h"
 
 #include <array>
+#include <cstddef>
 
 #include "enums/enumerador_invalido.h"
+#include "platform/text.h"
 
 namespace vx::host {
 namespace {
@@ -16,21 +19,23 @@ struct Metodo {
   std::string_view Outro{};
 };
 
-bool IgualSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size() || b.empty()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
+// An empty text names nothing.
+bool Nomeia(std::string_view texto, std::string_view valor) {
+  return !texto.empty() && vx::platform::SameText(valor, texto);
+}
+
+// Every method of the enumeration once, in the order of its values.
+template <class E, size_t N>
+constexpr bool NaOrdem(const std::array<Metodo<E>, N>& tabela) {
+  for (size_t i = 0; i < N; ++i)
+    if (static_cast<size_t>(tabela[i].Id) != i) return false;
   return true;
 }
 
 template <class E, size_t N>
 E DeTexto(const std::array<Metodo<E>, N>& tabela, std::string_view valor, E naoEncontrado) {
   for (const auto& m : tabela)
-    if (IgualSemCaixa(valor, m.Texto) || IgualSemCaixa(valor, m.Outro)) return m.Id;
+    if (Nomeia(m.Texto, valor) || Nomeia(m.Outro, valor)) return m.Id;
   return naoEncontrado;
 }
 
@@ -41,12 +46,25 @@ std::string ParaTexto(const std::array<Metodo<E>, N>& tabela, E id) {
   return "";
 }
 
-constexpr std::array<std::string_view, 14> kNomesAPI = {
-    "TConexaoAPI",      "TNFeAPI",       "TCTeAPI",      "TMDFeAPI", "TVendaroAPI",  "TImpressoraNaoFiscalAPI",
-    "TNFeLocalAPI",     "TSSLAPI",       "TSSLLocalAPI", "TPAFAPI",  "TPafLocalAPI", "TVendaroLocalAPI",
-    "TConexaoLocalAPI", "TMiddlewareAPI"};
+constexpr auto kNomesAPI = std::to_array<std::string_view>({
+    "TConexaoAPI",
+    "TNFeAPI",
+    "TCTeAPI",
+    "TMDFeAPI",
+    "TVendaroAPI",
+    "TImpressoraNaoFiscalAPI",
+    "TNFeLocalAPI",
+    "TSSLAPI",
+    "TSSLLocalAPI",
+    "TPAFAPI",
+    "TPafLocalAPI",
+    "TVendaroLocalAPI",
+    "TConexaoLocalAPI",
+    "TMiddlewareAPI",
+});
+static_assert(kNomesAPI.size() == TEnumServicosAPI_TMiddlewareAPI);
 
-constexpr std::array<Metodo<TEnumServicos_TConexaoAPI>, 11> kTConexaoAPI = {{
+constexpr auto kTConexaoAPI = std::to_array<Metodo<TEnumServicos_TConexaoAPI>>({
     {TConexaoAPI_NaoEncontrado, ""},
     {TConexaoAPI_ConectaMiddleware, "ConectaMiddleware"},
     {TConexaoAPI_TestaComunicacao, "TestaComunicacao"},
@@ -58,15 +76,17 @@ constexpr std::array<Metodo<TEnumServicos_TConexaoAPI>, 11> kTConexaoAPI = {{
     {TConexaoAPI_ExcluiDocumentosEmHomologacao, "ExcluiDocumentosEmHomologacao"},
     {TConexaoAPI_Token, "token"},
     {TConexaoAPI_ValidaSessao, "validasessao"},
-}};
+});
+static_assert(kTConexaoAPI.size() == 11 && NaOrdem(kTConexaoAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TConexaoLocalAPI>, 3> kTConexaoLocalAPI = {{
+constexpr auto kTConexaoLocalAPI = std::to_array<Metodo<TEnumServicos_TConexaoLocalAPI>>({
     {TConexaoLocalAPI_NaoEncontrado, ""},
     {TConexaoLocalAPI_Sobre, "Sobre"},
     {TConexaoLocalAPI_TestaComunicacao, "TestaComunicacao"},
-}};
+});
+static_assert(kTConexaoLocalAPI.size() == 3 && NaOrdem(kTConexaoLocalAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TFidelidadeAPI>, 10> kTFidelidadeAPI = {{
+constexpr auto kTFidelidadeAPI = std::to_array<Metodo<TEnumServicos_TFidelidadeAPI>>({
     {TFidelidadeAPI_ConsultaSaldo, "ConsultaSaldo"},
     {TFidelidadeAPI_Credito, "Credito"},
     {TFidelidadeAPI_Debito, "Debito"},
@@ -77,15 +97,17 @@ constexpr std::array<Metodo<TEnumServicos_TFidelidadeAPI>, 10> kTFidelidadeAPI =
     {TFidelidadeAPI_Login, "Login"},
     {TFidelidadeAPI_RefreshToken, "RefreshToken"},
     {TFidelidadeAPI_NaoEncontrado, ""},
-}};
+});
+static_assert(kTFidelidadeAPI.size() == 10 && NaOrdem(kTFidelidadeAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TVeiculoAPI>, 3> kTVeiculoAPI = {{
+constexpr auto kTVeiculoAPI = std::to_array<Metodo<TEnumServicos_TVeiculoAPI>>({
     {TVeiculoAPI_ConsultaPlaca, "ConsultaPlaca"},
     {TVeiculoAPI_Login, "Login"},
     {TVeiculoAPI_NaoEncontrado, ""},
-}};
+});
+static_assert(kTVeiculoAPI.size() == 3 && NaOrdem(kTVeiculoAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TNFeAPI>, 60> kTNFeAPI = {{
+constexpr auto kTNFeAPI = std::to_array<Metodo<TEnumServicos_TNFeAPI>>({
     {TNFeAPI_NaoEncontrado, ""},
     {TNFeAPI_AutenticaSEFAZ, "AutenticaSEFAZ"},
     {TNFeAPI_ProcessaXMLs, "ProcessaXMLs"},
@@ -146,9 +168,10 @@ constexpr std::array<Metodo<TEnumServicos_TNFeAPI>, 60> kTNFeAPI = {{
     {TNFeAPI_AtualizaSituacaoNFSe, "AtualizaSituacaoNFSe"},
     {TNFeAPI_ConsultarUltimaSessaoFiscalSAT, "ConsultarUltimaSessaoFiscalSAT"},
     {TNFeAPI_ConsultarAutenticacaoSAT, "ConsultarAutenticacaoSAT"},
-}};
+});
+static_assert(kTNFeAPI.size() == 60 && NaOrdem(kTNFeAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TVendaroAPI>, 85> kTVendaroAPI = {{
+constexpr auto kTVendaroAPI = std::to_array<Metodo<TEnumServicos_TVendaroAPI>>({
     {TVendaroAPI_NaoEncontrado, ""},
     {TVendaroAPI_ConsultaRetaguarda, "ConsultaRetaguarda"},
     {TVendaroAPI_ExecutaGravaTransacoes, "ExecutaGravaTransacoes"},
@@ -234,9 +257,10 @@ constexpr std::array<Metodo<TEnumServicos_TVendaroAPI>, 85> kTVendaroAPI = {{
     {TVendaroAPI_GerarNotaMultiplasFiliais, "GerarNotaMultiplasFiliais"},
     {TVendaroAPI_ConsultaModeloComprovanteDeposito, "ConsultaModeloComprovanteDeposito"},
     {TVendaroAPI_ImprimeComprovanteDeposito, "ImprimeComprovanteDeposito"},
-}};
+});
+static_assert(kTVendaroAPI.size() == 85 && NaOrdem(kTVendaroAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TImpressoraNaoFiscalAPI>, 17> kTImpressoraNaoFiscalAPI = {{
+constexpr auto kTImpressoraNaoFiscalAPI = std::to_array<Metodo<TEnumServicos_TImpressoraNaoFiscalAPI>>({
     {TImpressoraNaoFiscalAPI_NaoEncontrado, ""},
     {TImpressoraNaoFiscalAPI_InicializaImpressoraNaoFiscal, "InicializaImpressoraNaoFiscal"},
     {TImpressoraNaoFiscalAPI_Ativar, "Ativar"},
@@ -254,25 +278,29 @@ constexpr std::array<Metodo<TEnumServicos_TImpressoraNaoFiscalAPI>, 17> kTImpres
     {TImpressoraNaoFiscalAPI_AbrirGaveta, "AbrirGaveta"},
     {TImpressoraNaoFiscalAPI_SetUsaCodigoEanImpressao, "SetUsaCodigoEanImpressao"},
     {TImpressoraNaoFiscalAPI_ImprimirCupomDeDesconto, "ImprimirCupomDeDesconto"},
-}};
+});
+static_assert(kTImpressoraNaoFiscalAPI.size() == 17 && NaOrdem(kTImpressoraNaoFiscalAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TNFeLocalAPI>, 2> kTNFeLocalAPI = {{
+constexpr auto kTNFeLocalAPI = std::to_array<Metodo<TEnumServicos_TNFeLocalAPI>>({
     {TNFeLocalAPI_NaoEncontrado, ""},
     {TNFeLocalAPI_ConsultaFormaEmissaoCFe, "ConsultaFormaEmissaoCFe"},
-}};
+});
+static_assert(kTNFeLocalAPI.size() == 2 && NaOrdem(kTNFeLocalAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TSSLAPI>, 3> kTSSLAPI = {{
+constexpr auto kTSSLAPI = std::to_array<Metodo<TEnumServicos_TSSLAPI>>({
     {TSSLAPI_NaoEncontrado, ""},
     {TSSLAPI_AssinarXML, "AssinarXML"},
     {TSSLAPI_DadosCertificado, "DadosCertificado"},
-}};
+});
+static_assert(kTSSLAPI.size() == 3 && NaOrdem(kTSSLAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TSSLLocalAPI>, 2> kTSSLLocalAPI = {{
+constexpr auto kTSSLLocalAPI = std::to_array<Metodo<TEnumServicos_TSSLLocalAPI>>({
     {TSSLLocalAPI_NaoEncontrado, ""},
     {TSSLLocalAPI_DadosCertificado, "DadosCertificado"},
-}};
+});
+static_assert(kTSSLLocalAPI.size() == 2 && NaOrdem(kTSSLLocalAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TPAFAPI>, 35> kTPAFAPI = {{
+constexpr auto kTPAFAPI = std::to_array<Metodo<TEnumServicos_TPAFAPI>>({
     {TPAFAPI_NaoEncontrado, ""},
     {TPAFAPI_PermiteGeracaoFiscoReducaoZ, "PermiteGeracaoFiscoReducaoZ"},
     {TPAFAPI_PermiteGeracaoFiscoEstoque, "PermiteGeracaoFiscoEstoque"},
@@ -308,14 +336,16 @@ constexpr std::array<Metodo<TEnumServicos_TPAFAPI>, 35> kTPAFAPI = {{
     {TPAFAPI_IdentificacaoPAFECF, "IdentificacaoPAFECF"},
     {TPAFAPI_RegistrosPAFECF, "RegistrosPAFECF"},
     {TPAFAPI_GeraArquivoRequisicaoExterna, "GeraArquivoRequisicaoExterna"},
-}};
+});
+static_assert(kTPAFAPI.size() == 35 && NaOrdem(kTPAFAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TPafLocalAPI>, 2> kTPafLocalAPI = {{
+constexpr auto kTPafLocalAPI = std::to_array<Metodo<TEnumServicos_TPafLocalAPI>>({
     {TPafLocalAPI_NaoEncontrado, ""},
     {TPafLocalAPI_ArquivosPAFECF, "ArquivosPAFECF"},
-}};
+});
+static_assert(kTPafLocalAPI.size() == 2 && NaOrdem(kTPafLocalAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TVendaroLocalAPI>, 13> kTVendaroLocalAPI = {{
+constexpr auto kTVendaroLocalAPI = std::to_array<Metodo<TEnumServicos_TVendaroLocalAPI>>({
     {TVendaroLocalAPI_NaoEncontrado, ""},
     {TVendaroLocalAPI_GeraBoletoPDF, "GeraBoletoPDF"},
     {TVendaroLocalAPI_GeraBoleto, "GeraBoleto"},
@@ -329,16 +359,18 @@ constexpr std::array<Metodo<TEnumServicos_TVendaroLocalAPI>, 13> kTVendaroLocalA
     {TVendaroLocalAPI_CalculaDescontoDaCampanha, "CalculaDescontoDaCampanha"},
     {TVendaroLocalAPI_ModeloFichaCadastralCliente, "ModeloFichaCadastralCliente"},
     {TVendaroLocalAPI_ImprimirFichaCadastralCliente, "ImprimirFichaCadastralCliente"},
-}};
+});
+static_assert(kTVendaroLocalAPI.size() == 13 && NaOrdem(kTVendaroLocalAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TMiddlewareAPI>, 4> kTMiddlewareAPI = {{
+constexpr auto kTMiddlewareAPI = std::to_array<Metodo<TEnumServicos_TMiddlewareAPI>>({
     {TMiddlewareAPI_NaoEncontrado, ""},
     {TMiddlewareAPI_RegistraDocumento, "RegistraDocumento"},
     {TMiddlewareAPI_CSRT, "CSRT"},
     {TMiddlewareAPI_ConsultaQtdDocsPorCNPJ, "ConsultaQtdDocsPorCNPJ"},
-}};
+});
+static_assert(kTMiddlewareAPI.size() == 4 && NaOrdem(kTMiddlewareAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TCTeAPI>, 19> kTCTeAPI = {{
+constexpr auto kTCTeAPI = std::to_array<Metodo<TEnumServicos_TCTeAPI>>({
     {TCTeAPI_NaoEncontrado, ""},
     {TCTeAPI_AutenticaCTe, "AutenticaCTe"},
     {TCTeAPI_CancelarCTeSefaz, "CancelarCTeSefaz"},
@@ -358,9 +390,10 @@ constexpr std::array<Metodo<TEnumServicos_TCTeAPI>, 19> kTCTeAPI = {{
     {TCTeAPI_RetornaEmailsCTe, "RetornaEmailsCTe"},
     {TCTeAPI_GetXMLEventoCTe, "GetXMLEventoCTe"},
     {TCTeAPI_ConsultaXMLAutenticado, "ConsultaXMLAutenticado"},
-}};
+});
+static_assert(kTCTeAPI.size() == 19 && NaOrdem(kTCTeAPI));
 
-constexpr std::array<Metodo<TEnumServicos_TMDFeAPI>, 17> kTMDFeAPI = {{
+constexpr auto kTMDFeAPI = std::to_array<Metodo<TEnumServicos_TMDFeAPI>>({
     {TMDFeAPI_NaoEncontrado, ""},
     {TMDFeAPI_AutenticaMDFe, "AutenticaMDFe"},
     {TMDFeAPI_CancelarMDFeSefaz, "CancelarMDFeSefaz"},
@@ -378,7 +411,8 @@ constexpr std::array<Metodo<TEnumServicos_TMDFeAPI>, 17> kTMDFeAPI = {{
     {TMDFeAPI_RetornaEmailsMDFe, "RetornaEmailsMDFe"},
     {TMDFeAPI_GetXMLEventoMDFe, "GetXMLEventoMDFe"},
     {TMDFeAPI_ConsultaXMLAutenticado, "ConsultaXMLAutenticado"},
-}};
+});
+static_assert(kTMDFeAPI.size() == 17 && NaOrdem(kTMDFeAPI));
 
 }  // namespace
 
@@ -426,7 +460,9 @@ TEnumServicos_TNFeAPI EnumsServicosAPI::ServicosNFeAPIFromStr(std::string_view p
   return DeTexto(kTNFeAPI, pValor, TNFeAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosNFeAPIToStr(TEnumServicos_TNFeAPI pEnum) { return ParaTexto(kTNFeAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosNFeAPIToStr(TEnumServicos_TNFeAPI pEnum) {
+  return ParaTexto(kTNFeAPI, pEnum);
+}
 
 TEnumServicos_TVendaroAPI EnumsServicosAPI::ServicosVendaroAPIFromStr(std::string_view pValor) {
   return DeTexto(kTVendaroAPI, pValor, TVendaroAPI_NaoEncontrado);
@@ -456,7 +492,9 @@ TEnumServicos_TSSLAPI EnumsServicosAPI::ServicosSSLAPIFromStr(std::string_view p
   return DeTexto(kTSSLAPI, pValor, TSSLAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosSSLAPIToStr(TEnumServicos_TSSLAPI pEnum) { return ParaTexto(kTSSLAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosSSLAPIToStr(TEnumServicos_TSSLAPI pEnum) {
+  return ParaTexto(kTSSLAPI, pEnum);
+}
 
 TEnumServicos_TSSLLocalAPI EnumsServicosAPI::ServicosSSLLocalAPIFromStr(std::string_view pValor) {
   return DeTexto(kTSSLLocalAPI, pValor, TSSLLocalAPI_NaoEncontrado);
@@ -470,7 +508,9 @@ TEnumServicos_TPAFAPI EnumsServicosAPI::ServicosPAFAPIFromStr(std::string_view p
   return DeTexto(kTPAFAPI, pValor, TPAFAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosPAFAPIToStr(TEnumServicos_TPAFAPI pEnum) { return ParaTexto(kTPAFAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosPAFAPIToStr(TEnumServicos_TPAFAPI pEnum) {
+  return ParaTexto(kTPAFAPI, pEnum);
+}
 
 TEnumServicos_TPafLocalAPI EnumsServicosAPI::ServicosPafLocalAPIFromStr(std::string_view pValor) {
   return DeTexto(kTPafLocalAPI, pValor, TPafLocalAPI_NaoEncontrado);
@@ -496,12 +536,16 @@ TEnumServicos_TCTeAPI EnumsServicosAPI::ServicosCTeAPIFromStr(std::string_view p
   return DeTexto(kTCTeAPI, pValor, TCTeAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosCTeAPIToStr(TEnumServicos_TCTeAPI pEnum) { return ParaTexto(kTCTeAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosCTeAPIToStr(TEnumServicos_TCTeAPI pEnum) {
+  return ParaTexto(kTCTeAPI, pEnum);
+}
 
 TEnumServicos_TMDFeAPI EnumsServicosAPI::ServicosMDFeAPIFromStr(std::string_view pValor) {
   return DeTexto(kTMDFeAPI, pValor, TMDFeAPI_NaoEncontrado);
 }
 
-std::string EnumsServicosAPI::ServicosMDFeAPIToStr(TEnumServicos_TMDFeAPI pEnum) { return ParaTexto(kTMDFeAPI, pEnum); }
+std::string EnumsServicosAPI::ServicosMDFeAPIToStr(TEnumServicos_TMDFeAPI pEnum) {
+  return ParaTexto(kTMDFeAPI, pEnum);
+}
 
 }  // namespace vx::host

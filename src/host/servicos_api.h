@@ -1,3 +1,4 @@
+// generated from tools/gen/servicos_api data (apis.tsv, methods.tsv); edit the data and run tools/gen/servicos_api/generate.py, not this file
 #pragma once
 // The method tables of the API router: one enumeration per API name, whose value is the
 // ordinal of its identifier (prefix, underscore, method name), with the converters the
