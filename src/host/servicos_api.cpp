@@ -3,6 +3,7 @@
 #include <array>
 
 #include "enums/enumerador_invalido.h"
+#include "platform/text.h"
 
 namespace vx::host {
 namespace {
@@ -16,16 +17,8 @@ struct Metodo {
   std::string_view Outro{};
 };
 
-bool IgualSemCaixa(std::string_view a, std::string_view b) {
-  if (a.size() != b.size() || b.empty()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
+// An empty name (a method without a second spelling) never matches.
+bool IgualSemCaixa(std::string_view a, std::string_view b) { return !b.empty() && platform::SameText(a, b); }
 
 template <class E, size_t N>
 E DeTexto(const std::array<Metodo<E>, N>& tabela, std::string_view valor, E naoEncontrado) {
