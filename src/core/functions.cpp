@@ -13,7 +13,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 [[noreturn]] void InvalidInteger(const std::string& text) {
   throw platform::EConvertError("'" + text + "' não é um valor inteiro válido");
@@ -39,11 +38,8 @@ bool ParseInteger(const std::string& text, int64_t min, int64_t max, int64_t& va
   const unsigned __int128 limit = static_cast<unsigned __int128>(max) + 1;
   for (; i < text.size(); ++i) {
     char c = text[i];
-    int d;
-    if (IsDigit(c)) d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return false;
+    const int d = base == 16 ? platform::HexDigitValue(c) : IsDigit(c) ? c - '0' : -1;
+    if (d < 0) return false;
     acc = acc * static_cast<unsigned>(base) + static_cast<unsigned>(d);
     if (acc > limit) return false;
   }
@@ -62,34 +58,6 @@ constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz
 }  // namespace
 
 // --- texts -------------------------------------------------------------------------------
-
-std::string TrimLeft(std::string_view s) {
-  size_t b = 0;
-  while (b < s.size() && IsBlank(s[b])) ++b;
-  return std::string(s.substr(b));
-}
-
-std::string TrimRight(std::string_view s) {
-  size_t e = s.size();
-  while (e > 0 && IsBlank(s[e - 1])) --e;
-  return std::string(s.substr(0, e));
-}
-
-std::string Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
-
-std::string UpperCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return out;
-}
-
-std::string LowerCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return out;
-}
 
 size_t Utf8Length(std::string_view s) {
   size_t n = 0;

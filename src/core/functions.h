@@ -9,18 +9,19 @@
 
 #include "platform/currency.h"
 #include "platform/datetime.h"
+#include "platform/text.h"
 
 namespace vx::core {
 
 // --- texts ---------------------------------------------------------------------------------
 
 // Without the control characters and blanks (every byte up to ' ') at the ends.
-std::string Trim(std::string_view s);
-std::string TrimLeft(std::string_view s);
-std::string TrimRight(std::string_view s);
+using platform::Trim;
+using platform::TrimLeft;
+using platform::TrimRight;
 // ASCII letters only; other characters stay as they are.
-std::string UpperCase(std::string_view s);
-std::string LowerCase(std::string_view s);
+inline std::string UpperCase(std::string_view s) { return platform::UpperAscii(s); }
+inline std::string LowerCase(std::string_view s) { return platform::LowerAscii(s); }
 // Number of characters of a UTF-8 text.
 size_t Utf8Length(std::string_view s);
 

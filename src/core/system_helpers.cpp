@@ -22,6 +22,7 @@
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
+#include "platform/text.h"
 #include "platform/text_encoding.h"
 
 extern char** environ;
@@ -176,7 +177,7 @@ std::string ServicoDe(pid_t pid) {
   return servico;
 }
 
-bool IguaisSemCaixa(const std::string& a, const std::string& b) { return UpperCase(Trim(a)) == UpperCase(Trim(b)); }
+bool IguaisSemCaixa(const std::string& a, const std::string& b) { return platform::SameText(Trim(a), Trim(b)); }
 
 // A connection to the CUPS server with bounded connect and request times.
 class TConexaoCUPS {

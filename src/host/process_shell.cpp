@@ -5,7 +5,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
@@ -23,14 +22,10 @@
 #include "host/paf_local_api.h"
 #include "host/servidor.h"
 #include "host/thread_carga.h"
+#include "platform/text.h"
 
 namespace vx::host {
 namespace {
-
-std::string Maiusculas(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
 
 // The single-instance guard: an flock held until the process ends. Returns false when
 // another copy holds it; a lock file that cannot be made counts as no other copy.
@@ -82,7 +77,7 @@ void RegistraServicos() {
 }
 
 int ExecutaProcesso(int argc, char** argv) {
-  const std::string modo = argc > 1 ? Maiusculas(argv[1]) : "";
+  const std::string modo = argc > 1 ? platform::UpperAscii(argv[1]) : "";
   const bool janela = modo == "GUI" || modo == "TRAYICON";
   const bool comDisplay = janela && DisplayDisponivel();
 

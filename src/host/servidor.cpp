@@ -13,6 +13,7 @@
 #include "core/settings/uws_local.h"
 #include "platform/exception.h"
 #include "platform/soap/http_server_bridge.h"
+#include "platform/text.h"
 
 namespace vx::host {
 namespace {
@@ -34,10 +35,7 @@ void SetThreadCargaFactory(ThreadCargaFactory factory) {
 
 int LePortaDoIni(const std::string& valor) {
   // Decimal digits only, as the ini's integer reader takes them; a port must fit 16 bits.
-  size_t b = valor.find_first_not_of(" \t");
-  size_t e = valor.find_last_not_of(" \t");
-  if (b == std::string::npos) return 8081;
-  std::string t = valor.substr(b, e - b + 1);
+  const std::string t = platform::TrimChars(valor, " \t");
   if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string::npos) return 8081;
   int porta = std::stoi(t);
   return porta > 0 && porta <= 65535 ? porta : 8081;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "validation/texto_documento.h"
+#include "platform/text.h"
 #include "platform/text_encoding.h"
 
 namespace vx::validation {
@@ -69,17 +70,17 @@ std::string FormatarCNPJouCPF(const std::string& AValue) {
 }
 
 std::string FormatarPlaca(const std::string& AValue) {
-  const std::string p = texto::UpperAscii(texto::Trim(AValue));
+  const std::string p = platform::UpperAscii(platform::Trim(AValue));
   return Trecho(p, 1, 3) + "-" + Trecho(p, 4, 4);
 }
 
 std::string FormatarCheque(const std::string& AValue) {
-  const std::string c = PadLeft(texto::Trim(AValue), 7);
+  const std::string c = PadLeft(platform::Trim(AValue), 7);
   return Trecho(c, 1, 6) + "-" + Trecho(c, 7, 1);
 }
 
 std::string FormatarPIS(const std::string& AValue) {
-  const std::string p = PadLeft(texto::Trim(AValue), 11);
+  const std::string p = PadLeft(platform::Trim(AValue), 11);
   return Trecho(p, 1, 2) + "." + Trecho(p, 3, 5) + "." + Trecho(p, 8, 3) + "." + Trecho(p, 11, 1);
 }
 
@@ -95,16 +96,16 @@ std::string FormatarCEP(int AValue) { return FormatarCEP(std::to_string(AValue))
 std::string FormatarSUFRAMA(const std::string& AValue) { return AValue; }
 
 std::string MascaraIE(const std::string& AValue, const std::string& UF) {
-  const std::string mascara = MascaraDaUF(AValue, texto::UpperAscii(UF));
+  const std::string mascara = MascaraDaUF(AValue, platform::UpperAscii(UF));
   return mascara.empty() ? std::string(texto::Comprimento(AValue), '*') : mascara;
 }
 
 std::string FormatarIE(const std::string& AValue, const std::string& UF) {
-  if (texto::UpperAscii(texto::Trim(AValue)) == "ISENTO") return AValue;
+  if (platform::UpperAscii(platform::Trim(AValue)) == "ISENTO") return AValue;
   const std::string ld = texto::SoLetrasDigitos(AValue);
   // Outside the table the registration keeps its own letters and digits, with no
   // zeros standing in for the separators it lost.
-  if (MascaraDaUF(AValue, texto::UpperAscii(UF)).empty()) return ld;
+  if (MascaraDaUF(AValue, platform::UpperAscii(UF)).empty()) return ld;
   return FormatarMascaraNumerica(ld, MascaraIE(AValue, UF));
 }
 
@@ -144,7 +145,7 @@ std::string FormatarFone(const std::string& AValue, const std::string& DDDPadrao
 }
 
 std::string FormatarMascaraNumerica(const std::string& ANumValue, const std::string& Mascara) {
-  const std::u32string valor = texto::Caracteres(texto::Trim(ANumValue));
+  const std::u32string valor = texto::Caracteres(platform::Trim(ANumValue));
   const std::u32string mascara = texto::Caracteres(Mascara);
   std::u32string r(mascara.size(), U' ');
   size_t usados = 0;
@@ -161,7 +162,7 @@ std::string FormatarMascaraNumerica(const std::string& ANumValue, const std::str
 }
 
 std::string FormatarMascaraDinamica(const std::string& ANumValue, const std::string& Mascara) {
-  const std::u32string valor = texto::Caracteres(texto::Trim(ANumValue));
+  const std::u32string valor = texto::Caracteres(platform::Trim(ANumValue));
   const std::u32string mascara = texto::Caracteres(Mascara);
   std::u32string r;
   size_t j = 0;
@@ -172,7 +173,7 @@ std::string FormatarMascaraDinamica(const std::string& ANumValue, const std::str
 }
 
 std::string RemoverMascara(const std::string& AValue, const std::string& Mascara) {
-  const std::u32string valor = texto::Caracteres(texto::Trim(AValue));
+  const std::u32string valor = texto::Caracteres(platform::Trim(AValue));
   const std::u32string mascara = texto::Caracteres(Mascara);
   std::u32string r;
   for (size_t i = 0; i < valor.size() && i < mascara.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/text.h"
 #include "validation/texto_documento.h"
 
 namespace vx::validation {
@@ -272,7 +273,7 @@ TResultadoInscEst ValidarInscricaoEstadual(const std::string& docto, const std::
                                            bool exibeDigitoCorreto) {
   TResultadoInscEst res;
   res.DoctoValidado = docto;
-  if (texto::Trim(texto::UpperAscii(docto)) == "ISENTO") return res;
+  if (platform::Trim(platform::UpperAscii(docto)) == "ISENTO") return res;
 
   if (uf.empty()) {
     res.MsgErro = "Informe a UF no campo Complemento";

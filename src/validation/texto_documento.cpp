@@ -51,22 +51,6 @@ std::string PadRight(std::string_view s, size_t n, char c) {
   return std::string(s) + std::string(n - len, c);
 }
 
-std::string Trim(std::string_view s) {
-  size_t a = 0;
-  size_t b = s.size();
-  while (a < b && static_cast<unsigned char>(s[a]) <= 32) ++a;
-  while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32) --b;
-  return std::string(s.substr(a, b - a));
-}
-
-std::string UpperAscii(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return r;
-}
-
 bool ApenasDigitos(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s) {

@@ -1,7 +1,7 @@
 #pragma once
 // Small text helpers of the document validator and formatter. Document numbers are
 // ASCII; lengths, cuts and paddings work on whole UTF-8 characters so that a stray
-// accented letter never leaves half a character behind.
+// accented letter never leaves half a character behind. Trims and case are platform/text.h.
 #include <string>
 #include <string_view>
 
@@ -17,10 +17,6 @@ std::string Trecho(std::string_view s, size_t de, size_t n);
 std::string PadLeft(std::string_view s, size_t n, char c = '0');
 // Filled on the right with c up to n characters; a longer text keeps its first n.
 std::string PadRight(std::string_view s, size_t n, char c = '0');
-// Leading and trailing characters up to code 32 removed.
-std::string Trim(std::string_view s);
-// 'a'-'z' raised; everything else unchanged.
-std::string UpperAscii(std::string_view s);
 // Not empty and every character '0'-'9'.
 bool ApenasDigitos(std::string_view s);
 // Every character 'A'-'Z', 'a'-'z' or '0'-'9' (an empty text qualifies).

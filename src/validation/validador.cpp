@@ -7,6 +7,7 @@
 #include "validation/prefixo_gtin.h"
 #include "validation/texto_documento.h"
 #include "platform/exception.h"
+#include "platform/text.h"
 #include "platform/text_encoding.h"
 
 namespace vx::validation {
@@ -81,7 +82,7 @@ void TZUZiValidador::SetDocumento(const std::string& v) {
 }
 
 std::string TZUZiValidador::LimparDocumento(const std::string& documento) const {
-  if (FTipoDocto == TZUZiValTipoDocto::docEmail) return texto::Trim(documento);
+  if (FTipoDocto == TZUZiValTipoDocto::docEmail) return platform::Trim(documento);
   const std::u32string ignorar = texto::Caracteres(FIgnorarChar);
   std::u32string limpo;
   for (char32_t c : texto::Caracteres(documento)) {
@@ -89,7 +90,7 @@ std::string TZUZiValidador::LimparDocumento(const std::string& documento) const 
     if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
     limpo += c;
   }
-  return texto::Trim(platform::CodePointsToUtf8(limpo));
+  return platform::Trim(platform::CodePointsToUtf8(limpo));
 }
 
 void TZUZiValidador::AjustarTamanhoDocumento(size_t tamanho) {
@@ -239,14 +240,14 @@ void TZUZiValidador::ValidarPIS() {
 }
 
 void TZUZiValidador::ValidarCEP() {
-  FDocumentoValidado = texto::Trim(FDocumentoValidado);
+  FDocumentoValidado = platform::Trim(FDocumentoValidado);
   AjustarTamanhoDocumento(8);
   const std::string& d = FDocumentoValidado;
   if (Comprimento(d) != 8 || !ApenasDigitos(d)) {
     FMsgErro = "CEP deve ter 8 dígitos. (Apenas números)";
     return;
   }
-  FComplemento = texto::Trim(FComplemento);
+  FComplemento = platform::Trim(FComplemento);
   if (!FComplemento.empty()) {
     ValidarUF(FComplemento);
     if (!FMsgErro.empty()) return;
@@ -314,7 +315,7 @@ void TZUZiValidador::ValidarGTIN() {
 void TZUZiValidador::ValidarPrefixoGTIN() {
   ValidarGTIN();
   if (!FMsgErro.empty()) return;
-  const std::string gtin = texto::PadLeft(texto::Trim(FDocumentoValidado), 14);
+  const std::string gtin = texto::PadLeft(platform::Trim(FDocumentoValidado), 14);
   const auto numero = [](std::string_view s) {
     int v = 0;
     for (char c : s) {

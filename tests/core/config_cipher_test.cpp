@@ -9,6 +9,7 @@
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
 #include "core/security/security.h"
+#include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "support/test_support.h"
 
@@ -21,18 +22,11 @@ std::string KeyOfPassPhrase() {
   return std::string(reinterpret_cast<char*>(key), 16);
 }
 
-std::string HexOf(const std::string& bytes) {
-  static const char* d = "0123456789abcdef";
-  std::string s;
-  for (unsigned char c : bytes) (s += d[c >> 4]) += d[c & 15];
-  return s;
-}
-
 // `openssl enc -aes-128-ecb -nopad` over the bytes, run without a shell.
 std::string OpensslAes(const std::string& bytes, const std::string& key, bool encrypt) {
   test::TempDir dir;
   test::WriteFile(dir / "in", bytes);
-  const std::string hexKey = HexOf(key), in = dir / "in", out = dir / "out";
+  const std::string hexKey = platform::BytesToHex(key, false), in = dir / "in", out = dir / "out";
   const test::RunResult r = test::Run(
       {"openssl", "enc", encrypt ? "-e" : "-d", "-aes-128-ecb", "-nopad", "-K", hexKey, "-in", in, "-out", out});
   if (r.ExitCode != 0) return "openssl failed";

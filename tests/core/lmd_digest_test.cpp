@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace vx::core {
 namespace {
 
@@ -15,17 +17,10 @@ std::vector<std::uint8_t> Bytes(std::size_t n, std::uint8_t seed = 1) {
   return v;
 }
 
-std::string Hex(const std::uint8_t* p, std::size_t n) {
-  static const char* d = "0123456789ABCDEF";
-  std::string s;
-  for (std::size_t i = 0; i < n; ++i) (s += d[p[i] >> 4]) += d[p[i] & 15];
-  return s;
-}
-
 TEST(LmdDigest, PiTableIsTheFractionOfPi) {
   // The published Blowfish constants are the same hexadecimal digits of pi: the P-array
   // (72 bytes) followed by the start of the first S-box.
-  EXPECT_EQ(Hex(Pi2048, 80),
+  EXPECT_EQ(platform::BytesToHex(Pi2048, 80),
             "243F6A8885A308D313198A2E03707344A4093822299F31D0082EFA98EC4E6C89452821E638D01377"
             "BE5466CF34E90C6CC0AC29B7C97C50DD3F84D5B5B54709179216D5D98979FB1BD1310BA698DFB5AC");
 }
@@ -147,7 +142,7 @@ TEST(LmdDigest, KnownAnswer) {
   // Pinned from this implementation, on top of the checks above.
   std::uint8_t key[16];
   GenerateLMDKeyA(key, 16, "Vexoll");
-  EXPECT_EQ("0A27F47A4CDA434B5C71BEF5EABA3EEC", Hex(key, 16));
+  EXPECT_EQ("0A27F47A4CDA434B5C71BEF5EABA3EEC", platform::BytesToHex(key, 16));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/exception.h"
+#include "platform/text.h"
 #include "support/test_support.h"
 
 namespace vx::core {
@@ -76,8 +77,7 @@ TEST(Security, TextDigestsHashTheWindows1252Bytes) {
   EXPECT_EQ(MD5Hex(std::string("a\0\xE7\0\xAC\x20", 6)), md5.DigestHex());
   std::uint8_t digest[16];
   md5.GetDigest(digest);
-  EXPECT_EQ(md5.DigestHex(), BufferToHex(digest, sizeof digest));
-  EXPECT_EQ("00FFA0", BufferToHex("\x00\xFF\xA0", 3));
+  EXPECT_EQ(md5.DigestHex(), platform::BytesToHex(digest, sizeof digest));
 }
 
 TEST(Security, ConnectionCheck) {
@@ -91,8 +91,7 @@ TEST(Security, ConnectionCheck) {
 
   std::string outroFinal = hash;
   outroFinal[31] = outroFinal[31] == '0' ? '1' : '0';
-  std::string minusculo = hash;
-  for (auto& c : minusculo) c = char(std::tolower(static_cast<unsigned char>(c)));
+  const std::string minusculo = platform::LowerAscii(hash);
   std::string outraFrase;
   {
     test::ScopedEnv env(kVarSenhaInterna, "OutraFrase");

@@ -5,7 +5,6 @@
 // enumerated code of each name for the names both know.
 #include <libxml/xmlregexp.h>
 
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -15,6 +14,7 @@
 #include "enums/t_enum.h"
 #include "enums/enum_test_support.h"
 #include "enums/nfe_schema_support.h"
+#include "platform/text.h"
 
 namespace vx::enums {
 namespace {
@@ -45,8 +45,7 @@ std::string Comparable(const std::string& name) {
   std::string out;
   std::regex word("[A-Za-z]+");
   for (auto it = std::sregex_iterator(ascii.begin(), ascii.end(), word); it != std::sregex_iterator(); ++it) {
-    std::string w = it->str();
-    for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string w = platform::LowerAscii(it->str());
     if (w != "de" && w != "da" && w != "do") out += w;
   }
   return out;
@@ -153,8 +152,7 @@ TEST_F(PaymentSchema, CardBrandCodesAreTheTBandCodes) {
     auto brand = TEnum::BandeiraCartaoFromInt(std::stoi(code));
     EXPECT_EQ(ComparableName(brand), Comparable(name)) << code;
     // A card transaction that reports the brand by that name, in capitals, gives it too.
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = platform::UpperAscii(name);
     EXPECT_EQ(TEnum::BandeiraCartaoFromStr(upper), brand) << name;
   }
 }

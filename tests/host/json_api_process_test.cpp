@@ -6,28 +6,15 @@
 
 #include "host/service_process_support.h"
 #include "platform/text_encoding.h"
+#include "platform/xml_text.h"
 #include "support/test_support.h"
 
 using namespace std::chrono_literals;
+using vx::platform::Escaped;
 using vx::test::TempDir;
 using vx::test::WriteFile;
 
 namespace {
-
-std::string XmlEscape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\r': out += "&#13;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string XmlUnescape(const std::string& text) {
   std::string out;
@@ -68,8 +55,8 @@ struct Service : vx::host::testing::RunningService {
     std::string envelope =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
         "<e:Body><ns:Executa xmlns:ns=\"urn:VXUSoapAPIIIntf-ISoapAPIIIntf\"><pAPI>" +
-        XmlEscape(api) + "</pAPI><pComando>" + XmlEscape(comando) + "</pComando><pMetodo>" + XmlEscape(metodo) +
-        "</pMetodo><pParamIn>" + XmlEscape(corpo) + "</pParamIn></ns:Executa></e:Body></e:Envelope>";
+        Escaped(api) + "</pAPI><pComando>" + Escaped(comando) + "</pComando><pMetodo>" + Escaped(metodo) +
+        "</pMetodo><pParamIn>" + Escaped(corpo) + "</pParamIn></ns:Executa></e:Body></e:Envelope>";
     TempDir request;  // a large body does not fit a command-line argument
     WriteFile(request / "envelope.xml", envelope);
     auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-H", "Content-Type: text/xml; charset=utf-8",

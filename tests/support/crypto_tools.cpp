@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include "platform/text.h"
 
 namespace vx::test {
 
@@ -50,15 +50,12 @@ bool OpensslAcceptsEad(const std::string& signedFile, const std::string& publicF
 std::string Md5sum(const std::string& file) {
   const RunResult r = Run({"md5sum", file});
   EXPECT_EQ(0, r.ExitCode) << r.Err;
-  std::string hex = r.Out.substr(0, 32);
-  for (auto& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return hex;
+  return platform::UpperAscii(r.Out.substr(0, 32));
 }
 
 std::string HexToBytes(const std::string& hex) {
   std::string out;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  EXPECT_TRUE(platform::HexToBytes(hex, out)) << hex;
   return out;
 }
 

@@ -29,7 +29,7 @@ bool OpensslVerifies(const std::string& publicFile, const std::string& dataFile,
 bool OpensslAcceptsEad(const std::string& signedFile, const std::string& publicFile = SharedRsaKeys().PublicFile);
 // md5sum of the file, upper case.
 std::string Md5sum(const std::string& file);
-// Hexadecimal (either case) to bytes.
+// Hexadecimal (either case) to bytes; text that is not hex pairs fails the test.
 std::string HexToBytes(const std::string& hex);
 
 }  // namespace vx::test

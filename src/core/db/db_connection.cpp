@@ -6,20 +6,16 @@
 #include <string_view>
 
 #include "core/db/db_connection_impl.h"
+#include "platform/text.h"
 
 namespace vx::core {
 
 namespace {
 
-std::string Minusculas(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
 bool Contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
 
 std::string BackendDoProvider(const std::string& pProvider) {
-  const std::string p = Minusculas(pProvider);
+  const std::string p = platform::LowerAscii(pProvider);
   if (p == "postgresql") return "postgresql";
   if (p == "interbase" || p == "firebird") return "firebird";
   if (p == "sql server") return "odbc";

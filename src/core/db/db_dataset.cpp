@@ -11,19 +11,15 @@
 #include "core/db/db_connection_impl.h"
 #include "core/settings/format_settings.h"
 #include "core/functions.h"
+#include "platform/text.h"
 
 namespace vx::core {
 
 namespace {
 
 using platform::Currency;
+using platform::SameText;
 using platform::TDateTime;
-
-bool MesmoNome(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
 
 bool InicioDeNome(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool ParteDeNome(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -179,24 +175,15 @@ bool LeDataHoraISO(const std::string& s, TDateTime& out) {
   }
 }
 
+// bytea in PostgreSQL's hex form, \x and then hex pairs; a text in any other form is taken
+// as the bytes themselves.
 std::string HexParaBytes(const std::string& s) {
-  if (s.size() < 2 || s[0] != '\\' || s[1] != 'x') return s;
   std::string r;
-  r.reserve((s.size() - 2) / 2);
-  auto nib = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10); };
-  for (size_t i = 2; i + 1 < s.size(); i += 2) r += static_cast<char>(nib(s[i]) * 16 + nib(s[i + 1]));
+  if (s.size() < 2 || s[0] != '\\' || s[1] != 'x' || !platform::HexToBytes(std::string_view(s).substr(2), r)) return s;
   return r;
 }
 
-std::string BytesParaHex(const std::string& s) {
-  static const char* d = "0123456789abcdef";
-  std::string r = "\\x";
-  for (unsigned char c : s) {
-    r += d[c >> 4];
-    r += d[c & 15];
-  }
-  return r;
-}
+std::string BytesParaHex(const std::string& s) { return "\\x" + platform::BytesToHex(s, false); }
 
 TFieldType TipoPG(Oid oid) {
   switch (oid) {
@@ -248,7 +235,7 @@ std::optional<std::string> ValorSOCI(const soci::row& r, size_t i) {
 
 bool OpcaoVerdadeira(const std::map<std::string, std::string>& opcoes, const std::string& nome, bool padrao) {
   for (const auto& [k, v] : opcoes)
-    if (MesmoNome(k, nome)) return MesmoNome(Trim(v), "true");
+    if (SameText(k, nome)) return SameText(Trim(v), "true");
   return padrao;
 }
 
@@ -366,7 +353,7 @@ double TDBParam::AsFloat() const {
 
 TDBParam* TDBParams::FindParam(const std::string& pNome) const {
   for (const auto& p : FItens)
-    if (MesmoNome(p->Name, pNome)) return p.get();
+    if (SameText(p->Name, pNome)) return p.get();
   return nullptr;
 }
 
@@ -383,8 +370,8 @@ TDBParam& TDBParams::Add(const std::string& pNome, TFieldType pTipo, TParamType 
 void TDBParams::Sincroniza(const std::vector<std::string>& pNomes) {
   std::vector<std::shared_ptr<TDBParam>> novos;
   for (const auto& nome : pNomes) {
-    if (std::any_of(novos.begin(), novos.end(), [&](const auto& p) { return MesmoNome(p->Name, nome); })) continue;
-    auto it = std::find_if(FItens.begin(), FItens.end(), [&](const auto& p) { return MesmoNome(p->Name, nome); });
+    if (std::any_of(novos.begin(), novos.end(), [&](const auto& p) { return SameText(p->Name, nome); })) continue;
+    auto it = std::find_if(FItens.begin(), FItens.end(), [&](const auto& p) { return SameText(p->Name, nome); });
     novos.push_back(it != FItens.end() ? *it : std::make_shared<TDBParam>(nome));
   }
   FItens = std::move(novos);
@@ -488,7 +475,7 @@ bool TDBField::AsBoolean() const {
   if (DataType == ftBoolean) return (*v)[0] == 't' || (*v)[0] == 'T' || (*v)[0] == '1';
   bool b = false;
   if (TryStrToBool(*v, b)) return b;
-  const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(Trim(*v).c_str()[0])));
+  const char c = platform::UpperAscii(Trim(*v).c_str()[0]);
   return c == 'T' || c == 'S' || c == 'Y';
 }
 
@@ -691,7 +678,7 @@ void TDBDataSet::Last() {
 
 TDBField* TDBDataSet::FindField(const std::string& pNome) const {
   for (const auto& f : FCampos)
-    if (MesmoNome(f->Name, pNome)) return f.get();
+    if (SameText(f->Name, pNome)) return f.get();
   return nullptr;
 }
 

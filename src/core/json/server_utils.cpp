@@ -5,6 +5,7 @@
 #include "core/settings/ini_file.h"
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/paths.h"
+#include "platform/text.h"
 
 namespace vx::core {
 namespace {
@@ -25,21 +26,14 @@ std::string Objeto(const std::string& name, TJSONValuePtr value) {
 
 TIniFile IniDoPrograma() { return TIniFile(GetPathAtual() + "/" + kArquivoIniWSLocal); }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // %XX sequences to their bytes (the result is UTF-8); anything else stays as it is.
 std::string URLDecode(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     int hi, lo;
-    if (text[i] == '%' && i + 2 < text.size() && (hi = HexDigit(text[i + 1])) >= 0 &&
-        (lo = HexDigit(text[i + 2])) >= 0) {
+    if (text[i] == '%' && i + 2 < text.size() && (hi = platform::HexDigitValue(text[i + 1])) >= 0 &&
+        (lo = platform::HexDigitValue(text[i + 2])) >= 0) {
       out += static_cast<char>(hi * 16 + lo);
       i += 2;
     } else {

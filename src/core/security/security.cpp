@@ -110,18 +110,6 @@ std::int32_t ConectaEmp(std::int32_t /*pCodigoEmpresa*/) {
 
 std::int32_t Conecta() { return ConectaEmp(0); }
 
-std::string BufferToHex(const void* buffer, std::size_t size) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  const auto* p = static_cast<const std::uint8_t*>(buffer);
-  std::string out;
-  out.reserve(2 * size);
-  for (std::size_t i = 0; i < size; ++i) {
-    out += kHex[p[i] >> 4];
-    out += kHex[p[i] & 15];
-  }
-  return out;
-}
-
 std::string MD5Hex(const std::string& bytes) {
   TLbMD5 md5;
   md5.HashBuffer(bytes.data(), bytes.size());

@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/text.h"
+
 namespace vx::core {
 
 // Environment variable that replaces the built-in default pass phrase (never logged).
@@ -32,8 +34,6 @@ std::string MD5_WS(std::int32_t pCodigoEmpresa, const std::string& pTexto);
 
 // Upper-case hexadecimal MD5 of raw bytes.
 std::string MD5Hex(const std::string& bytes);
-// Two upper-case hexadecimal digits per byte.
-std::string BufferToHex(const void* buffer, std::size_t size);
 
 // MD5 of the text's Windows-1252 bytes, upper-case hex (what the fiscal signer's
 // MD5FromString gives).
@@ -54,7 +54,7 @@ class TLbMD5 {
   // The text's UTF-16LE bytes.
   void HashStringW(const std::string& text);
   void GetDigest(std::uint8_t (&digest)[16]) const;
-  std::string DigestHex() const { return BufferToHex(digest_, sizeof digest_); }
+  std::string DigestHex() const { return platform::BytesToHex(digest_, sizeof digest_); }
 
  private:
   std::uint8_t digest_[16] = {};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/exception.h"
+#include "platform/text.h"
 
 namespace vx::core {
 namespace {
@@ -27,16 +28,15 @@ constexpr const char* kShortDay[7] = {"dom", "seg", "ter", "qua", "qui", "sex", 
 constexpr const char* kLongDay[7] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
                                      "quinta-feira", "sexta-feira",   "sábado"};
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+using platform::UpperAscii;
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Unlike platform::IsBlank, a NUL is kept: a number with one in it fails to convert
+// instead of losing it to the trim.
 bool IsBlank(char c) { return c > 0 && c <= ' '; }
 
 bool StartsWithNoCase(std::string_view s, size_t pos, std::string_view what) {
-  if (s.size() - pos < what.size()) return false;
-  for (size_t i = 0; i < what.size(); ++i)
-    if (Upper(s[pos + i]) != Upper(what[i])) return false;
-  return true;
+  return platform::StartsWithText(s.substr(pos), what);
 }
 
 std::string Pad(int v, int width) {
@@ -231,7 +231,7 @@ bool ScanDate(std::string_view s, size_t& pos, const FormatSettings& fs, double&
   }
   char order = 'D';
   for (char c : fs.ShortDateFormat) {
-    char u = Upper(c);
+    char u = UpperAscii(c);
     if (u == 'D' || u == 'M' || u == 'Y') {
       order = u;
       break;
@@ -342,14 +342,14 @@ void AppendDateTime(std::string& out, std::string_view f, platform::TDateTime va
   size_t i = 0;
   while (i < f.size()) {
     char c = f[i];
-    char token = Upper(c);
+    char token = UpperAscii(c);
     if (IsAlpha(c)) {
       if (token == 'M' && lastToken == 'H') token = 'N';
       lastToken = token;
     }
     auto run = [&]() {
       size_t j = i;
-      while (j < f.size() && Upper(f[j]) == Upper(c)) ++j;
+      while (j < f.size() && UpperAscii(f[j]) == UpperAscii(c)) ++j;
       int count = static_cast<int>(j - i);
       i = j;
       return count;

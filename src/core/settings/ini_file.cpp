@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/settings/format_settings.h"
+#include "platform/text.h"
 #include "platform/text_encoding.h"
 
 namespace vx::core {
@@ -19,23 +20,10 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-std::string Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return std::string(s.substr(first, last - first + 1));
-}
+// Ini lines lose only spaces and tabs at their ends; other control characters are data.
+std::string TrimSpaceTab(std::string_view s) { return platform::TrimChars(s, " \t"); }
 
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = char(x - 32);
-    if (y >= 'a' && y <= 'z') y = char(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
+using platform::SameText;
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -44,17 +32,17 @@ bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 TIniFile::Line TIniFile::Parse(const std::string& text) {
   Line line;
   line.text = text;
-  const std::string t = Trim(text);
+  const std::string t = TrimSpaceTab(text);
   if (t.empty() || t[0] == ';' || t[0] == '#') return line;
   if (t[0] == '[') {
     line.isSection = true;
     const auto close = t.find(']');
-    line.section = Trim(std::string_view(t).substr(1, close == std::string::npos ? close : close - 1));
+    line.section = TrimSpaceTab(std::string_view(t).substr(1, close == std::string::npos ? close : close - 1));
     return line;
   }
   const auto eq = t.find('=');
   if (eq == std::string::npos) return line;
-  line.key = Trim(std::string_view(t).substr(0, eq));
+  line.key = TrimSpaceTab(std::string_view(t).substr(0, eq));
   line.isKey = !line.key.empty();
   return line;
 }
@@ -84,12 +72,12 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
 
 int TIniFile::FindSection(const std::string& section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].isSection && SameText(lines_[i].section, Trim(section))) return int(i);
+    if (lines_[i].isSection && SameText(lines_[i].section, TrimSpaceTab(section))) return int(i);
   return -1;
 }
 
 int TIniFile::FindKey(int sectionLine, const std::string& key) const {
-  const std::string k = Trim(key);
+  const std::string k = TrimSpaceTab(key);
   for (std::size_t i = std::size_t(sectionLine) + 1; i < lines_.size() && !lines_[i].isSection; ++i)
     if (lines_[i].isKey && SameText(lines_[i].key, k)) return int(i);
   return -1;
@@ -107,7 +95,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
   const int k = s < 0 ? -1 : FindKey(s, key);
   if (k < 0) return def;
   const std::string& text = lines_[std::size_t(k)].text;
-  std::string value = Trim(std::string_view(text).substr(text.find('=') + 1));
+  std::string value = TrimSpaceTab(std::string_view(text).substr(text.find('=') + 1));
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
     value = value.substr(1, value.size() - 2);
   return value;
@@ -140,14 +128,14 @@ platform::TDateTime TIniFile::ReadDateTime(const std::string& section, const std
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   // A line break would let a value add sections and keys of its own to the file.
-  const std::string s = Trim(section), k = Trim(key);
+  const std::string s = TrimSpaceTab(section), k = TrimSpaceTab(key);
   if (s.empty() || k.empty() || HasLineBreak(s) || HasLineBreak(k) || HasLineBreak(value) ||
       s.find(']') != std::string::npos || k.find('=') != std::string::npos)
     throw EIniFileException("Unable to write to " + fileName_ + ": invalid section, key or value for [" + s +
                             "] " + k);
   const int sectionLine = FindSection(s);
   if (sectionLine < 0) {
-    if (!lines_.empty() && !Trim(lines_.back().text).empty()) lines_.push_back(Parse(""));
+    if (!lines_.empty() && !TrimSpaceTab(lines_.back().text).empty()) lines_.push_back(Parse(""));
     lines_.push_back(Parse("[" + s + "]"));
     lines_.push_back(Parse(k + "=" + value));
     return;

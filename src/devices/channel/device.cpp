@@ -17,8 +17,8 @@
 #include "devices/channel/printer_spooler.h"
 #include "devices/channel/serial_port.h"
 #include "devices/channel/tcp_socket.h"
-#include "devices/channel/text_util.h"
 #include "platform/datetime.h"
+#include "platform/text.h"
 #include "platform/text_encoding.h"
 
 namespace vx::devices {
@@ -92,7 +92,7 @@ void TZUZiDevice::GravaLog(const std::string& texto, bool traduz) const {
 
 TZUZiDeviceType TZUZiDevice::DeduzirTipoPorta(const std::string& porta) {
   GravaLog("DeduzirTipoPorta(" + porta + ")");
-  const std::string u = text::UpperAscii(porta);
+  const std::string u = platform::UpperAscii(porta);
   auto starts = [&](const char* p) { return u.rfind(p, 0) == 0; };
   auto kind = [&]() -> TZUZiDeviceType {
     if (porta == "*") return dtRawPrinter;
@@ -111,13 +111,13 @@ TZUZiDeviceType TZUZiDevice::DeduzirTipoPorta(const std::string& porta) {
       return dtSerial;
     if (starts("DLL")) return dtHook;
     if (starts("USB")) return dtUSB;
-    if (text::LowerAscii(porta.substr(0, 7)) == "\\\\?\\usb") return dtUSB;
+    if (platform::LowerAscii(porta.substr(0, 7)) == "\\\\?\\usb") return dtUSB;
     if (!porta.empty()) {
       std::vector<std::string> printers;
       int padrao = -1;
       GetPrinterSpooler()->Printers(printers, padrao);
       for (const auto& p : printers)
-        if (text::EqualsNoCase(p, porta)) return dtRawPrinter;
+        if (platform::SameText(p, porta)) return dtRawPrinter;
     }
     if (porta.find('\\') != std::string::npos || porta.find('/') != std::string::npos) return dtFile;
     return dtNenhum;
@@ -130,8 +130,8 @@ void TZUZiDevice::SetPorta(const std::string& value) {
   if (value == fsPorta) return;
   GravaLog("SetPorta(" + value + ")");
   if (fsAtivo) DoException(platform::Exception("Não é possível mudar a Porta com o Dispositivo Ativo"));
-  fsPorta = text::Trim(value);
-  const std::string u = text::UpperAscii(fsPorta);
+  fsPorta = platform::Trim(value);
+  const std::string u = platform::UpperAscii(fsPorta);
   if (u.rfind("LPT", 0) == 0 || u.rfind("COM", 0) == 0) fsPorta = u;
   SetDeviceType(DeduzirTipoPorta(fsPorta));
 }
@@ -172,7 +172,7 @@ void TZUZiDevice::SetAtivo(bool value) {
 void TZUZiDevice::Ativar() {
   if (fsAtivo) return;
   GravaLog("Ativar - Porta " + DeviceTypeName(fsDeviceType).substr(2) + ": " + fsPorta);
-  if (fsPorta.empty() || (fsDeviceType == dtNenhum && text::UpperAscii(fsPorta.substr(0, 4)) != "NULL"))
+  if (fsPorta.empty() || (fsDeviceType == dtNenhum && platform::UpperAscii(fsPorta.substr(0, 4)) != "NULL"))
     DoException(platform::Exception("Porta não definida"));
   // There is no Bluetooth channel: activating one would report success and lose every byte.
   if (fsDeviceType == dtBlueTooth)
@@ -249,7 +249,7 @@ std::string TZUZiDevice::GetNomeDocumento() {
 
 void TZUZiDevice::SetNomeDocumento(const std::string& value) {
   GravaLog("SetNomeDocumento(" + value + ")");
-  fsNomeDocumento = text::Trim(value);
+  fsNomeDocumento = platform::Trim(value);
 }
 
 const TZUZiDeviceHookAtivar& TZUZiDevice::GetHookAtivar() const { return fsDeviceHook->fsHookAtivar; }

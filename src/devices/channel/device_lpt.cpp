@@ -12,6 +12,7 @@
 #include "devices/channel/block_io.h"
 #include "devices/channel/device.h"
 #include "devices/channel/text_util.h"
+#include "platform/text.h"
 
 namespace vx::devices {
 
@@ -21,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 // "LPT2" is the second printer port: /dev/lp1.
 std::string CaminhoPorta(const std::string& nome) {
-  if (nome.size() > 3 && text::StartsWithNoCase(nome, "LPT")) {
+  if (nome.size() > 3 && platform::StartsWithText(nome, "LPT")) {
     int32_t n = 0;
     if (text::TryStrToInt(nome.substr(3), n) && n >= 1 && nome[3] != '+' && nome[3] != '-')
       return "/dev/lp" + std::to_string(n - 1);
@@ -40,7 +41,7 @@ TZUZiDeviceLPT::~TZUZiDeviceLPT() { Fechar(); }
 
 std::string TZUZiDeviceLPT::NomeArq() const {
   const std::string& porta = fpPorta.empty() ? Owner().GetPorta() : fpPorta;
-  if (text::StartsWithNoCase(porta, "FILE:")) return porta.substr(5);
+  if (platform::StartsWithText(porta, "FILE:")) return porta.substr(5);
   return CaminhoPorta(porta);
 }
 

@@ -2,7 +2,7 @@
 
 #include "devices/channel/device.h"
 #include "devices/channel/printer_spooler.h"
-#include "devices/channel/text_util.h"
+#include "platform/text.h"
 
 namespace vx::devices {
 
@@ -12,7 +12,7 @@ const char kSemPadrao[] = "Erro Nenhuma impressora Padrão foi detectada";
 
 std::string TZUZiDeviceRaw::NomeImpressora() const {
   const std::string& porta = fpPorta.empty() ? Owner().GetPorta() : fpPorta;
-  return text::StartsWithNoCase(porta, "RAW:") ? porta.substr(4) : porta;
+  return platform::StartsWithText(porta, "RAW:") ? porta.substr(4) : porta;
 }
 
 int TZUZiDeviceRaw::GetPrinterIndex(const std::vector<std::string>& printers, int defaultIndex) {
@@ -22,13 +22,13 @@ int TZUZiDeviceRaw::GetPrinterIndex(const std::vector<std::string>& printers, in
   int indice = -1;
   if (nome != "*") {
     for (size_t i = 0; i < printers.size() && indice < 0; ++i)
-      if (text::EqualsNoCase(printers[i], nome)) indice = static_cast<int>(i);
+      if (platform::SameText(printers[i], nome)) indice = static_cast<int>(i);
     // A network printer "\\server\share" is also found by its share name.
     for (size_t i = 0; i < printers.size() && indice < 0; ++i) {
       const std::string& p = printers[i];
       if (p.rfind("\\\\", 0) != 0) continue;
       const size_t barra = p.find('\\', 2);
-      if (barra != std::string::npos && text::EqualsNoCase(p.substr(barra + 1), nome)) indice = static_cast<int>(i);
+      if (barra != std::string::npos && platform::SameText(p.substr(barra + 1), nome)) indice = static_cast<int>(i);
     }
     if (indice < 0) DoException(platform::Exception("Impressora não encontrada [" + nome + "]"));
   } else {

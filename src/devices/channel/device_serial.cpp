@@ -9,6 +9,7 @@
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
 #include "devices/channel/text_util.h"
+#include "platform/text.h"
 
 namespace vx::devices {
 
@@ -252,7 +253,7 @@ std::string TZUZiDeviceSerial::ParametrosSerial(bool apenasNaoPadroes) {
     s += " SENDBYTESCOUNT=" + std::to_string(Owner().GetSendBytesCount());
   if (!apenasNaoPadroes || Owner().GetSendBytesInterval() > 0)
     s += " SENDBYTESINTERVAL=" + std::to_string(Owner().GetSendBytesInterval());
-  s = text::Trim(s);
+  s = platform::Trim(s);
   GravaLog("  DeviceToString: " + s);
   return s;
 }
@@ -263,9 +264,9 @@ namespace {
 std::string ValorChave(const std::string& texto, const std::string& chave) {
   const size_t at = texto.find(chave);
   if (at == std::string::npos) return {};
-  std::string resto = text::Trim(texto.substr(at + chave.size(), 200));
-  if (!resto.empty() && resto[0] == '=') resto = text::Trim(resto.substr(1));
-  return text::Trim(resto.substr(0, resto.find(' ')));
+  std::string resto = platform::Trim(texto.substr(at + chave.size(), 200));
+  if (!resto.empty() && resto[0] == '=') resto = platform::Trim(resto.substr(1));
+  return platform::Trim(resto.substr(0, resto.find(' ')));
 }
 
 int32_t InteiroOu(const std::string& valor, int32_t atual) {
@@ -278,7 +279,7 @@ int32_t InteiroOu(const std::string& valor, int32_t atual) {
 void TZUZiDeviceSerial::SetParamsString(const std::string& value) {
   GravaLog("SetParamsString(" + value + ")");
   ValoresPadroes();
-  const std::string s = text::Trim(text::UpperAscii(value));
+  const std::string s = platform::Trim(platform::UpperAscii(value));
 
   SetBaud(InteiroOu(ValorChave(s, "BAUD"), fsBaud));
   const std::string paridade = ValorChave(s, "PARITY");

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cerrno>
 
+#include "platform/text.h"
+
 namespace vx::devices {
 
 namespace detail {
@@ -22,10 +24,7 @@ namespace {
 bool ComNumber(const std::string& name, int& number) {
   std::string s = name;
   if (s.rfind("\\\\.\\", 0) == 0) s = s.substr(4);
-  if (s.size() < 4 || (std::toupper(static_cast<unsigned char>(s[0])) != 'C') ||
-      (std::toupper(static_cast<unsigned char>(s[1])) != 'O') ||
-      (std::toupper(static_cast<unsigned char>(s[2])) != 'M'))
-    return false;
+  if (s.size() < 4 || !platform::StartsWithText(s, "COM")) return false;
   number = 0;
   for (size_t i = 3; i < s.size(); ++i) {
     if (!std::isdigit(static_cast<unsigned char>(s[i])) || number > 100000) return false;

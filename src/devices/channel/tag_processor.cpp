@@ -1,6 +1,6 @@
 #include "devices/channel/tag_processor.h"
 
-#include "devices/channel/text_util.h"
+#include "platform/text.h"
 
 namespace vx::devices {
 
@@ -21,14 +21,14 @@ TTagAchada AcharProximaTag(const std::string& texto, size_t from) {
   if (fecha == std::string::npos) return r;
   const size_t inicio = texto.rfind('<', fecha);
   r.pos = inicio;
-  r.tag = text::LowerAscii(texto.substr(inicio, fecha - inicio + 1));
+  r.tag = platform::LowerAscii(texto.substr(inicio, fecha - inicio + 1));
   return r;
 }
 
 }  // namespace
 
 void TZUZiTag::SetNome(const std::string& value) {
-  std::string n = text::LowerAscii(text::Trim(value));
+  std::string n = platform::LowerAscii(platform::Trim(value));
   if (n.empty() || n.front() != '<') n.insert(n.begin(), '<');
   if (n.back() != '>') n.push_back('>');
   FNome = n;
@@ -46,7 +46,7 @@ void TZUZiTags::Add(std::shared_ptr<TZUZiTag> tag) {
 }
 
 std::shared_ptr<TZUZiTag> TZUZiTags::AcharTag(const std::string& nome) const {
-  const std::string n = text::LowerAscii(nome);
+  const std::string n = platform::LowerAscii(nome);
   for (const auto& t : fItems)
     if (t->GetNome() == n) return t;
   return nullptr;

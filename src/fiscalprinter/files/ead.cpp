@@ -28,6 +28,7 @@
 
 #include "core/functions.h"
 #include "core/security/security.h"
+#include "platform/text.h"
 #include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {
@@ -233,32 +234,12 @@ std::string PemPrivadaPKCS1(EVP_PKEY* chave) {
 
 std::string Codifica(const unsigned char* dados, std::size_t n, TZUZiEADDgstOutput saida) {
   switch (saida) {
-    case TZUZiEADDgstOutput::outHexa: return core::BufferToHex(dados, n);
+    case TZUZiEADDgstOutput::outHexa: return platform::BytesToHex(dados, n);
     case TZUZiEADDgstOutput::outBase64:
       return core::Trim(core::EncodeBase64(std::string_view(reinterpret_cast<const char*>(dados), n)));
     case TZUZiEADDgstOutput::outBinary: return std::string(reinterpret_cast<const char*>(dados), n);
   }
   return "";
-}
-
-int ValorHex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// Hexadecimal (either case) to bytes; false when a character is not a digit or the count is odd.
-bool HexParaBytes(const std::string& hex, std::string& out) {
-  out.clear();
-  if (hex.size() % 2 != 0) return false;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    const int a = ValorHex(hex[i]);
-    const int b = ValorHex(hex[i + 1]);
-    if (a < 0 || b < 0) return false;
-    out += static_cast<char>(a << 4 | b);
-  }
-  return true;
 }
 
 std::string SemZerosAEsquerda(std::string hex) {
@@ -281,7 +262,7 @@ std::string BnHex(const BIGNUM* bn) {
 std::string HexParaBytesPar(std::string hex) {
   if (hex.size() % 2 != 0) hex.insert(0, 1, '0');
   std::string out;
-  if (!HexParaBytes(hex, out)) throw EZUZiEADException("Erro: Modulo inválido");
+  if (!platform::HexToBytes(hex, out)) throw EZUZiEADException("Erro: Modulo inválido");
   return out;
 }
 
@@ -304,6 +285,8 @@ std::string ElementoXML(const std::string& xml, const std::string& nome) {
   return xml.substr(i + abre.size(), j - i - abre.size());
 }
 
+// Only what element content needs: quotes and line breaks of the name stay as they are in
+// the file, where platform::Escaped would turn them into references.
 std::string EscapaXML(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -631,8 +614,8 @@ std::string TZUZiEAD::ConverterChavePublicaDeOpenSSH(const std::string& ChaveOpe
   if (proximo() != "ssh-rsa") throw EZUZiEADException(kInvalido);
   const std::string expoente = proximo();
   const std::string modulo = proximo();
-  LerChaveModuloExpoente(core::BufferToHex(modulo.data(), modulo.size()),
-                         core::BufferToHex(expoente.data(), expoente.size()));
+  LerChaveModuloExpoente(platform::BytesToHex(modulo.data(), modulo.size()),
+                         platform::BytesToHex(expoente.data(), expoente.size()));
   return PemPublica(fsKey.get());
 }
 
@@ -865,7 +848,7 @@ bool TZUZiEAD::VerificarEADFonte(Fonte& fonte, const std::string& EAD) {
   if (ead.empty()) throw EZUZiEADException("Registro EAD não informado ou não existe no final do Arquivo");
   if (ead.size() != 256) throw EZUZiEADException("EAD deve conter 256 caracteres");
   std::string assinatura;
-  const bool hexValido = HexParaBytes(ead, assinatura);
+  const bool hexValido = platform::HexToBytes(ead, assinatura);
 
   ChaveDaOperacao fim([this] { LiberaChave(); });
   GetChavePublica();

@@ -6,6 +6,7 @@
 
 #include "core/functions.h"
 #include "core/security/security.h"
+#include "platform/text.h"
 #include "support/crypto_tools.h"
 #include "support/test_support.h"
 
@@ -142,9 +143,9 @@ TEST_F(EadTest, MakersFormIsAcceptedThroughTheRawFallback) {
   test::Openssl({"rsautl", "-sign", "-raw", "-inkey", SharedRsaKeys().PrivateFile, "-in", dir_ / "bloco", "-out",
                  dir_ / "assinatura"});
   const std::string sig = test::ReadFile(dir_ / "assinatura");
-  test::WriteFile(dir_ / "arquivo.txt", conteudo + "EAD" + core::BufferToHex(sig.data(), sig.size()));
+  test::WriteFile(dir_ / "arquivo.txt", conteudo + "EAD" + platform::BytesToHex(sig.data(), sig.size()));
   EXPECT_TRUE(ead_.VerificarEADArquivo(dir_ / "arquivo.txt"));
-  test::WriteFile(dir_ / "arquivo.txt", "outro\r\nEAD" + core::BufferToHex(sig.data(), sig.size()));
+  test::WriteFile(dir_ / "arquivo.txt", "outro\r\nEAD" + platform::BytesToHex(sig.data(), sig.size()));
   EXPECT_EQ(
       0u, ErrorOf<std::exception>([&] { ead_.VerificarEADArquivo(dir_ / "arquivo.txt"); }).rfind(kFalhaVerificacao, 0));
 }
