@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/process_shell.h"
+#include "host/registro.h"
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/http_server_bridge.h"
 
@@ -22,7 +22,7 @@ const std::string kSobre =
     "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>";
 
 void BM_DispatchSobre(benchmark::State& state) {
-  vx::host::RegistraServicos();
+  vx::host::RegistraModulos();
   for (auto _ : state) {
     auto answer = vx::platform::soap::Dispatch("/soap/IConexaoLocalAPI", "text/xml", "", kSobre);
     if (answer.Status != 200) state.SkipWithError("fault");
@@ -34,7 +34,7 @@ BENCHMARK(BM_DispatchSobre);
 // Each client thread keeps one connection open; the figure per iteration is one round trip.
 void BM_LoopbackSobre(benchmark::State& state) {
   static const auto server = [] {
-    vx::host::RegistraServicos();
+    vx::host::RegistraModulos();
     auto s = std::make_unique<vx::platform::soap::HttpServerBridge>(0);
     s->Activate();
     return s;

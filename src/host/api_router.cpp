@@ -1,7 +1,5 @@
 #include "host/api_router.h"
 
-#include <mutex>
-
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
@@ -18,33 +16,6 @@ constexpr const char* kLogRoteador = "TCallWebService.log";
 constexpr const char* kNaoEncontrado = "Método não encontrado";
 constexpr const char* kPoucosArgumentos = "Total de argumentos menor que o esperado";
 constexpr const char* kNaoDisponivel = "API não disponível para o WSLocal.";
-
-struct APIsRegistradas {
-  std::mutex Lock;
-  TComandoJSON DadosCertificado;
-  TComandoJSON ArquivosPAFECF;
-  TComandoJSON CalculaDescontoDaCampanha;
-  printing::TFabricaImpressoraNaoFiscalAPI ImpressoraNaoFiscal;
-};
-
-APIsRegistradas& Registradas() {
-  static APIsRegistradas apis;
-  return apis;
-}
-
-template <class T>
-T Le(T APIsRegistradas::*campo) {
-  auto& apis = Registradas();
-  std::lock_guard lock(apis.Lock);
-  return apis.*campo;
-}
-
-template <class T>
-void Grava(T APIsRegistradas::*campo, T valor) {
-  auto& apis = Registradas();
-  std::lock_guard lock(apis.Lock);
-  apis.*campo = std::move(valor);
-}
 
 bool Preenchido(const std::string& text) { return !core::Trim(text).empty(); }
 
@@ -74,17 +45,21 @@ TResponseInfo Texto(const std::string& texto) { return TServerUtils::Result2JSON
 
 }  // namespace
 
-void RegistraSSLLocalAPI(TComandoJSON DadosCertificado) {
-  Grava(&APIsRegistradas::DadosCertificado, std::move(DadosCertificado));
+platform::Seam<TComandoJSON>& ComandoDadosCertificado() {
+  static platform::Seam<TComandoJSON> seam(kNaoEncontrado);
+  return seam;
 }
-void RegistraPafLocalAPI(TComandoJSON ArquivosPAFECF) {
-  Grava(&APIsRegistradas::ArquivosPAFECF, std::move(ArquivosPAFECF));
+platform::Seam<TComandoJSON>& ComandoArquivosPAFECF() {
+  static platform::Seam<TComandoJSON> seam(kNaoEncontrado);
+  return seam;
 }
-void RegistraVendaroLocalAPI(TComandoJSON CalculaDescontoDaCampanha) {
-  Grava(&APIsRegistradas::CalculaDescontoDaCampanha, std::move(CalculaDescontoDaCampanha));
+platform::Seam<TComandoJSON>& ComandoCalculaDescontoDaCampanha() {
+  static platform::Seam<TComandoJSON> seam(kNaoEncontrado);
+  return seam;
 }
-void RegistraImpressoraNaoFiscalAPI(printing::TFabricaImpressoraNaoFiscalAPI pFabrica) {
-  Grava(&APIsRegistradas::ImpressoraNaoFiscal, std::move(pFabrica));
+platform::Seam<printing::TFabricaImpressoraNaoFiscalAPI>& FabricaImpressoraNaoFiscalAPI() {
+  static platform::Seam<printing::TFabricaImpressoraNaoFiscalAPI> seam(kNaoEncontrado);
+  return seam;
 }
 
 TResponseInfo TEnderecadorDeWebServices::CallPOSTViaSoap(const std::string& pAPI, const std::string& pComando,
@@ -195,13 +170,13 @@ TResponseInfo TEnderecadorDeWebServices::GetResultConexaoLocalAPI(TEnumServicos_
 }
 
 TResponseInfo TEnderecadorDeWebServices::GetResultSSLLocalAPI(TEnumServicos_TSSLLocalAPI pMetodo, Corpo pParametros) {
-  TComandoJSON comando = Le(&APIsRegistradas::DadosCertificado);
+  TComandoJSON comando = ComandoDadosCertificado().Get();
   if (pMetodo != TSSLLocalAPI_DadosCertificado || !comando) return {};
   return Objeto(comando(pParametros));
 }
 
 TResponseInfo TEnderecadorDeWebServices::GetResultPAFLocalAPI(TEnumServicos_TPafLocalAPI pMetodo, Corpo pParametros) {
-  TComandoJSON comando = Le(&APIsRegistradas::ArquivosPAFECF);
+  TComandoJSON comando = ComandoArquivosPAFECF().Get();
   if (pMetodo != TPafLocalAPI_ArquivosPAFECF || !comando) return {};
   return Objeto(comando(pParametros));
 }
@@ -211,14 +186,14 @@ TResponseInfo TEnderecadorDeWebServices::GetResultVendaroLocalAPI(TEnumServicos_
   if (pMetodo != TVendaroLocalAPI_CalculaDescontoDaCampanha)
     Recusa("Método \"" + EnumsServicosAPI::ServicosVendaroLocalAPIToStr(pMetodo) +
            "\" da API não disponível para o WSLocal.");
-  TComandoJSON comando = Le(&APIsRegistradas::CalculaDescontoDaCampanha);
+  TComandoJSON comando = ComandoCalculaDescontoDaCampanha().Get();
   if (!comando) return {};
   return Objeto(comando(pParametros));
 }
 
 TResponseInfo TEnderecadorDeWebServices::GetResultImpressoraNaoFiscalAPI(TEnumServicos_TImpressoraNaoFiscalAPI pMetodo,
                                                                          Corpo pParametros) {
-  printing::TFabricaImpressoraNaoFiscalAPI fabrica = Le(&APIsRegistradas::ImpressoraNaoFiscal);
+  printing::TFabricaImpressoraNaoFiscalAPI fabrica = FabricaImpressoraNaoFiscalAPI().Get();
   if (pMetodo == TImpressoraNaoFiscalAPI_NaoEncontrado || !fabrica) return {};
   std::unique_ptr<printing::IImpressoraNaoFiscalAPI> api = fabrica();
   if (!api) return {};

@@ -3,7 +3,7 @@
 // API name, method name) with a JSON body, runs the local API operation that serves it
 // and answers JSON text: the API's {"result": ...}, or {"error": message}. Sixteen API
 // names are known; the connection API is served here, four more by the subsystems that
-// register them below, and the rest get a fixed refusal. "TCallWebService.log" receives
+// fill the seams below, and the rest get a fixed refusal. "TCallWebService.log" receives
 // every "Método não encontrado" and every failure, and with [Middleware] gerar_trace the
 // request (secrets masked) and the answer of every call.
 #include <functional>
@@ -13,6 +13,7 @@
 #include "core/json/json_util.h"
 #include "core/json/server_utils.h"
 #include "host/servicos_api.h"
+#include "platform/seam.h"
 #include "printing/impressora_nao_fiscal_api.h"
 
 namespace vx::host {
@@ -21,12 +22,12 @@ namespace vx::host {
 // the answer's object. Failures raise with the API's own message.
 using TComandoJSON = std::function<core::TJSONValuePtr(const core::TJSONValue* pParametros)>;
 
-// Registration by the subsystems that serve these APIs, before the server starts. Until
-// an API is registered its commands are answered as unknown ones.
-void RegistraSSLLocalAPI(TComandoJSON DadosCertificado);
-void RegistraPafLocalAPI(TComandoJSON ArquivosPAFECF);
-void RegistraVendaroLocalAPI(TComandoJSON CalculaDescontoDaCampanha);
-void RegistraImpressoraNaoFiscalAPI(printing::TFabricaImpressoraNaoFiscalAPI pFabrica);
+// Filled by the subsystems that serve these APIs when the modules are registered. While
+// one is unset its commands are answered as unknown ones.
+platform::Seam<TComandoJSON>& ComandoDadosCertificado();            // TSSLLocalAPI
+platform::Seam<TComandoJSON>& ComandoArquivosPAFECF();              // TPafLocalAPI
+platform::Seam<TComandoJSON>& ComandoCalculaDescontoDaCampanha();   // TVendaroLocalAPI
+platform::Seam<printing::TFabricaImpressoraNaoFiscalAPI>& FabricaImpressoraNaoFiscalAPI();
 
 class TEnderecadorDeWebServices {
  public:

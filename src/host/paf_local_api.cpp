@@ -4,8 +4,6 @@
 
 #include "core/settings/log_writer.h"
 #include "core/json/param_json.h"
-#include "fiscalprinter/files/ead_registro.h"
-#include "host/api_router.h"
 #include "host/relatorio_arquivos_paf_ecf.h"
 #include "platform/exception.h"
 
@@ -71,11 +69,6 @@ core::TJSONValuePtr TPafLocalAPI::ArquivosPAFECF(const TJSONValue* pParametros) 
   } catch (const std::exception& e) {
     throw platform::Exception(std::string("Erro ao executar serviço: ") + e.what());
   }
-}
-
-void RegistraPafLocalAPIJson() {
-  fiscalprinter::RegistrarZUZiEAD();
-  RegistraPafLocalAPI([](const TJSONValue* pParametros) { return TPafLocalAPI().ArquivosPAFECF(pParametros); });
 }
 
 }  // namespace vx::host

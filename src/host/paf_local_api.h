@@ -36,7 +36,4 @@ class TPafLocalAPI {
   std::unique_ptr<TPafLocalAPIImpl> FPafLocalAPIImpl;
 };
 
-// Puts ArquivosPAFECF behind the API router and installs the EAD signer it needs.
-void RegistraPafLocalAPIJson();
-
 }  // namespace vx::host

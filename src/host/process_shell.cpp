@@ -10,18 +10,13 @@
 #include <exception>
 #include <string>
 
-#include "core/json/conexao_local_api.h"
 #include "core/settings/log_writer.h"
 #include "core/db/inicializador_ws_local.h"
-#include "core/json/soap_api.h"
 #include "core/settings/uws_local.h"
 #include "core/settings/version_info.h"
-#include "host/api_router.h"
 #include "host/janela.h"
 #include "host/mensagem.h"
-#include "host/paf_local_api.h"
 #include "host/servidor.h"
-#include "host/thread_carga.h"
 #include "platform/text.h"
 
 namespace vx::host {
@@ -65,17 +60,6 @@ int ExecutaServico(TdmVexollWSLocal& dm) {
 
 }  // namespace
 
-void RegistraServicos() {
-  static const bool registrados = [] {
-    core::RegisterConexaoLocalAPI();
-    RegistraThreadCarga();
-    core::RegisterSoapAPI(&TEnderecadorDeWebServices::CallPOSTViaSoap);
-    RegistraPafLocalAPIJson();
-    return true;
-  }();
-  (void)registrados;
-}
-
 int ExecutaProcesso(int argc, char** argv) {
   const std::string modo = argc > 1 ? platform::UpperAscii(argv[1]) : "";
   const bool janela = modo == "GUI" || modo == "TRAYICON";
@@ -91,7 +75,6 @@ int ExecutaProcesso(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
   }
 
-  RegistraServicos();
   core::TInicializadorWSLocal::CarregarIni();
 
   if (janela && !core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->PermitirMultiplasInstancias &&

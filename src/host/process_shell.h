@@ -1,9 +1,7 @@
 #pragma once
-// The process shell: chooses the run mode from the first argument and runs it.
+// The process shell: chooses the run mode from the first argument and runs it, once the
+// modules are registered (RegistraModulos).
 namespace vx::host {
-
-// Registers every SOAP interface that exists; called once before the server starts.
-void RegistraServicos();
 
 // argv[1]: none or unknown = service mode (foreground, stops on SIGTERM/SIGINT);
 // "GUI" / "TRAYICON" = the start/stop window (headless: as the service);

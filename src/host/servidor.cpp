@@ -16,21 +16,10 @@
 #include "platform/text.h"
 
 namespace vx::host {
-namespace {
 
-std::mutex g_factoryLock;
-ThreadCargaFactory g_threadCargaFactory;
-
-ThreadCargaFactory FabricaThreadCarga() {
-  std::lock_guard lock(g_factoryLock);
-  return g_threadCargaFactory;
-}
-
-}  // namespace
-
-void SetThreadCargaFactory(ThreadCargaFactory factory) {
-  std::lock_guard lock(g_factoryLock);
-  g_threadCargaFactory = std::move(factory);
+platform::Seam<ThreadCargaFactory>& FabricaThreadCarga() {
+  static platform::Seam<ThreadCargaFactory> seam("Carga de dados não disponível.");
+  return seam;
 }
 
 int LePortaDoIni(const std::string& valor) {
@@ -77,7 +66,7 @@ bool TdmVexollWSLocal::iniciaServidor() {
 
   if (!core::TUWSLocal::GetInstance().Ini()) core::TInicializadorWSLocal::CarregarIni();
 
-  if (auto fabrica = FabricaThreadCarga()) {
+  if (auto fabrica = FabricaThreadCarga().Get()) {
     ThreadCarga = fabrica(core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->NovoPOS);
   }
   return ativo;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/seam.h"
+
 namespace vx::platform::soap {
 class HttpServerBridge;
 }
@@ -20,7 +22,8 @@ class IThreadCarga {
 };
 // novoPOS chooses the class-based load (true) or the legacy one (false).
 using ThreadCargaFactory = std::function<std::shared_ptr<IThreadCarga>(bool novoPOS)>;
-void SetThreadCargaFactory(ThreadCargaFactory factory);
+// Unset, the server starts without a data-load thread.
+platform::Seam<ThreadCargaFactory>& FabricaThreadCarga();
 
 // Stand-in for the data module's server routines.
 class TdmVexollWSLocal {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/db/conexao_banco_dao.h"
@@ -15,16 +14,7 @@ namespace vx::host {
 
 namespace {
 
-std::mutex gRegistroLock;
-std::map<TEnumThreadServico, TRotinaCarga> gRotinas;
-std::function<void()> gReinicioSituacao;
 std::atomic<int64_t> gMsPorSegundo{1000};
-
-TRotinaCarga Rotina(TEnumThreadServico pServico) {
-  std::lock_guard lock(gRegistroLock);
-  auto it = gRotinas.find(pServico);
-  return it == gRotinas.end() ? TRotinaCarga() : it->second;
-}
 
 // Runs one load of the kind, with the log texts of its procedure.
 void IniciaCarga(TEnumThreadServico pServico) {
@@ -38,7 +28,7 @@ void IniciaCarga(TEnumThreadServico pServico) {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     const std::string chave = ambiente->ChaveParticipante();
     core::RegistraLog(procedimento + " - TInicializadorWSLocal.DadosAmbiente.ChaveParticipante:\r\n" + chave);
-    const TRotinaCarga rotina = Rotina(pServico);
+    const TRotinaCarga rotina = RotinaCarga(pServico).Get();
     if (!rotina) {
       core::RegistraLog(procedimento + " - Nenhuma carga disponível para " +
                         (pServico == tsCargaNovoPOS ? "o novo POS." : "o POS."));
@@ -61,15 +51,15 @@ std::shared_ptr<TThreadServico> AtivarCarga(TEnumThreadServico pServico) {
 
 }  // namespace
 
-void RegistraRotinaCarga(TEnumThreadServico pServico, TRotinaCarga pRotina) {
-  std::lock_guard lock(gRegistroLock);
-  if (pRotina) gRotinas[pServico] = std::move(pRotina);
-  else gRotinas.erase(pServico);
+platform::Seam<TRotinaCarga>& RotinaCarga(TEnumThreadServico pServico) {
+  static platform::Seam<TRotinaCarga> pos("Nenhuma carga disponível para o POS.");
+  static platform::Seam<TRotinaCarga> novoPOS("Nenhuma carga disponível para o novo POS.");
+  return pServico == tsCargaNovoPOS ? novoPOS : pos;
 }
 
-void RegistraReinicioSituacaoImportacao(std::function<void()> pReinicio) {
-  std::lock_guard lock(gRegistroLock);
-  gReinicioSituacao = std::move(pReinicio);
+platform::Seam<void()>& ReinicioSituacaoImportacao() {
+  static platform::Seam<void()> seam("Reinício da situação da importação não disponível.");
+  return seam;
 }
 
 // ---- TThreadServico ----------------------------------------------------------------------
@@ -195,15 +185,8 @@ void TThreadProcedures::SetDuracaoSegundo(std::chrono::milliseconds pDuracao) { 
 std::shared_ptr<IThreadCarga> InicializaThreadCarga(bool pNovoPOS) {
   core::TInicializadorWSLocal::CarregarGravarIni();
   TThreadProcedures::CarregaConfiguracoesServicosPOSWSLocal();
-  std::function<void()> reinicio;
-  {
-    std::lock_guard lock(gRegistroLock);
-    reinicio = gReinicioSituacao;
-  }
-  if (reinicio) reinicio();
+  ReinicioSituacaoImportacao().CallOr([] {});
   return pNovoPOS ? TThreadProcedures::AtivarCargaNovoPOS() : TThreadProcedures::AtivarCargaPOS();
 }
-
-void RegistraThreadCarga() { SetThreadCargaFactory(InicializaThreadCarga); }
 
 }  // namespace vx::host

@@ -1,7 +1,7 @@
 #pragma once
 // The data-load scheduler: while the server runs, one thread starts a data load at once
 // and then again after each load period, until the server stops. The loads themselves
-// belong to the data-load services, which register them here.
+// belong to the data-load services, which fill the seams here.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "host/servidor.h"
+#include "platform/seam.h"
 
 namespace vx::core {
 class TCfgBancodeDados;
@@ -28,11 +29,10 @@ enum TEnumThreadServico {
 // participant key. Errors it raises are logged by the thread.
 using TRotinaCarga = std::function<void(const std::shared_ptr<core::TCfgBancodeDados>& pCfg,
                                         const std::string& pUsuario, const std::string& pChaveParticipante)>;
-// Registers the load of one kind; none removes it. Until one is registered the thread logs
-// that no load is available.
-void RegistraRotinaCarga(TEnumThreadServico pServico, TRotinaCarga pRotina);
-// Registers the reset of the load status that precedes each thread start.
-void RegistraReinicioSituacaoImportacao(std::function<void()> pReinicio);
+// The load of one kind. While it is unset the thread logs that no load is available.
+platform::Seam<TRotinaCarga>& RotinaCarga(TEnumThreadServico pServico);
+// The reset of the load status that precedes each thread start; unset, nothing is reset.
+platform::Seam<void()>& ReinicioSituacaoImportacao();
 
 class TThreadServico final : public IThreadCarga {
  public:
@@ -91,7 +91,5 @@ class TThreadProcedures {
 // reloads and writes back the settings, reads the environment row, resets the load
 // status and starts the thread.
 std::shared_ptr<IThreadCarga> InicializaThreadCarga(bool pNovoPOS);
-// Makes InicializaThreadCarga the server's data-load thread.
-void RegistraThreadCarga();
 
 }  // namespace vx::host

@@ -1,6 +1,5 @@
 #include "platform/datetime.h"
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,8 +9,6 @@
 
 namespace vx::platform {
 namespace {
-
-std::atomic<ClockFn> g_clock{nullptr};
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 int DaysInMonth(int y, int m) {
@@ -102,12 +99,12 @@ DateParts DecodeDateTime(TDateTime value) {
   return p;
 }
 
-TDateTime Now() {
-  ClockFn fn = g_clock.load();
-  return fn ? fn() : SystemNow();
+Seam<TDateTime()>& TestClock() {
+  static Seam<TDateTime()> seam("Relógio de teste não disponível.");
+  return seam;
 }
 
-void SetClockForTesting(ClockFn fn) { g_clock.store(fn); }
+TDateTime Now() { return TestClock().CallOr(&SystemNow); }
 
 std::string FormatDateTimeBR(TDateTime value) {
   DateParts p = DecodeDateTime(value);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/seam.h"
+
 namespace vx::platform {
 
 struct TDateTime {
@@ -28,9 +30,9 @@ bool IsValidDate(int year, int month, int day);
 
 // Local time now, to the millisecond.
 TDateTime Now();
-// A clock the tests can replace (for example to cross midnight); Now() reads it.
-using ClockFn = TDateTime (*)();
-void SetClockForTesting(ClockFn fn);  // nullptr restores the system clock
+// A clock the tests put in place of the system clock (for example to cross midnight); Now()
+// reads it while it is set.
+Seam<TDateTime()>& TestClock();
 
 // "dd/mm/yyyy hh:nn:ss", the process format of the log and of JSON dates.
 std::string FormatDateTimeBR(TDateTime value);

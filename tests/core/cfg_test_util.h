@@ -17,9 +17,9 @@ class RelogioFixo {
  public:
   explicit RelogioFixo(platform::TDateTime pAgora) {
     Agora() = pAgora;
-    platform::SetClockForTesting(&Ler);
+    platform::TestClock().Set(&Ler);
   }
-  ~RelogioFixo() { platform::SetClockForTesting(nullptr); }
+  ~RelogioFixo() { platform::TestClock().Reset(); }
   RelogioFixo(const RelogioFixo&) = delete;
   RelogioFixo& operator=(const RelogioFixo&) = delete;
 

@@ -26,7 +26,7 @@ class SettingsTest : public ::testing::Test {
     uws.SetAcessoBancoDeDadosPOS(false);
     uws.SetDebug(false);
     uws.LimparMensagens();
-    TInicializadorWSLocal::SetInicializaBancoDeDados(nullptr);
+    TInicializadorWSLocal::TesteBancoDeDados().Reset();
   }
   void WriteIni(const std::string& text) { test::WriteFile(ini, text); }
   std::shared_ptr<TIniGuardaLocal> Load() { return TIniWSLocalHelper::CarregarIni()->IniGuardaLocal(); }
@@ -144,7 +144,7 @@ TEST_F(SettingsTest, DatabasePasswordSetting) {
 TEST_F(SettingsTest, EmptyHostMakesInicializarWriteTheSettingsBack) {
   WriteIni("[Geral]\nversao_beta=1\n[BancoDados]\nhost=\n");
   bool testou = false;
-  TInicializadorWSLocal::SetInicializaBancoDeDados([&] { testou = true; });
+  TInicializadorWSLocal::TesteBancoDeDados().Set([&] { testou = true; });
   TInicializadorWSLocal::Inicializar();
   EXPECT_TRUE(testou);
   EXPECT_FALSE(TUWSLocal::GetInstance().AcessoBancoDeDadosPOS());
@@ -159,7 +159,7 @@ TEST_F(SettingsTest, EmptyHostMakesInicializarWriteTheSettingsBack) {
 }
 
 TEST_F(SettingsTest, InicializarRaisesFailuresAsPlainErrors) {
-  TInicializadorWSLocal::SetInicializaBancoDeDados([] { throw EIniFileException("sem banco"); });
+  TInicializadorWSLocal::TesteBancoDeDados().Set([] { throw EIniFileException("sem banco"); });
   try {
     TInicializadorWSLocal::Inicializar();
     ADD_FAILURE();

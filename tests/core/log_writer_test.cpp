@@ -28,10 +28,10 @@ class LogWriterTest : public ::testing::Test {
   void SetUp() override {
     SetProgramFolderForTesting(dir_.Path());
     SetNow(2025, 5, 23, 14, 5, 9);
-    platform::SetClockForTesting(&FixedClock);
+    platform::TestClock().Set(&FixedClock);
   }
   void TearDown() override {
-    platform::SetClockForTesting(nullptr);
+    platform::TestClock().Reset();
     SetProgramFolderForTesting("");
   }
   static void SetNow(int y, int m, int d, int h, int n, int s) { g_now = EncodeDate(y, m, d) + EncodeTime(h, n, s); }

@@ -94,15 +94,13 @@ TEST_F(Middleware, SessionComponentsFromTheRegisteredMakers) {
   TSessaoMiddleware s("sessao");
   EXPECT_EQ(s.Chave(), "sessao");
   EXPECT_EQ(s.TipoRetorno, enums::TEnumConexaoMiddlewareTipoRetorno_Simples);
-  TSessaoMiddleware::SetFabricasConsulta(nullptr, nullptr);
   EXPECT_EQ(Mensagem([&] { s.GetZUZiConsultaCNPJ(); }), "Consulta de CNPJ não disponível.");
   int feitas = 0;
-  TSessaoMiddleware::SetFabricasConsulta(
-      [&] {
-        ++feitas;
-        return std::make_shared<ConsultaFalsa>();
-      },
-      [] { return std::make_shared<ConsultaFalsa>(); });
+  TSessaoMiddleware::FabricaConsultaCNPJ().Set([&] {
+    ++feitas;
+    return std::make_shared<ConsultaFalsa>();
+  });
+  TSessaoMiddleware::FabricaConsultaCPF().Set([] { return std::make_shared<ConsultaFalsa>(); });
   auto c = s.GetZUZiConsultaCNPJ();
   EXPECT_EQ(s.GetZUZiConsultaCNPJ(), c);
   EXPECT_EQ(feitas, 1);
@@ -110,7 +108,8 @@ TEST_F(Middleware, SessionComponentsFromTheRegisteredMakers) {
   EXPECT_NE(s.GetZUZiConsultaCNPJ(), c);
   EXPECT_EQ(feitas, 2);
   EXPECT_NE(s.GetZUZiConsultaCPF(), nullptr);
-  TSessaoMiddleware::SetFabricasConsulta(nullptr, nullptr);
+  TSessaoMiddleware::FabricaConsultaCNPJ().Reset();
+  TSessaoMiddleware::FabricaConsultaCPF().Reset();
 }
 
 }  // namespace

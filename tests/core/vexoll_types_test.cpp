@@ -180,11 +180,11 @@ TEST(MensagemValidacaoTest, TipoToString) {
 }
 
 TEST(MensagemValidacaoTest, NewAddAndMerge) {
-  platform::SetClockForTesting(&FixedNow);
+  platform::TestClock().Set(&FixedNow);
   TMensagemValidacaoList list;
   for (int i = 0; i < 4; ++i) list.AddNew(tpErro, "", "m" + std::to_string(i));
   auto fresh = list.New(tpAviso, "Campo", "texto");
-  platform::SetClockForTesting(nullptr);
+  platform::TestClock().Reset();
   EXPECT_EQ(fresh->Chave(), "5");
   EXPECT_EQ(fresh->Tipo(), tpAviso);
   EXPECT_EQ(fresh->Identificacao(), "Campo");

@@ -26,8 +26,8 @@ class ApiRouterTest : public ::testing::Test {
  protected:
   void SetUp() override { core::SetProgramFolderForTesting(dir_.Path()); }
   void TearDown() override {
-    RegistraSSLLocalAPI(nullptr);
-    RegistraImpressoraNaoFiscalAPI(nullptr);
+    ComandoDadosCertificado().Reset();
+    FabricaImpressoraNaoFiscalAPI().Reset();
     core::SetProgramFolderForTesting("");
   }
   void Trace(bool on) { test::WriteFile(dir_ / "VexollWSLocal.ini", on ? "[Middleware]\ngerar_trace=1\n" : ""); }
@@ -120,7 +120,7 @@ TEST_F(ApiRouterTest, TraceLogsRequestAndAnswerWithSecretsMasked) {
   EXPECT_NE(log.find("Método: Sobre\r\nRequisição: JSON não informado!\r\n"), std::string::npos) << log;
   EXPECT_NE(log.find(std::string("Método: Sobre\r\nResposta: ") + kSobre + "\r\n"), std::string::npos) << log;
 
-  RegistraSSLLocalAPI([](const core::TJSONValue* p) {
+  ComandoDadosCertificado().Set([](const core::TJSONValue* p) {
     core::TJSONValuePtr r = TJSONUtil::NewJSONObjet();
     TJSONUtil::Add(r.get(), "senha",
                    TJSONUtil::SetStr(TJSONUtil::GetStr(TJSONUtil::GetObj(p, "Dados"), "SenhaCertificado")));
@@ -166,7 +166,7 @@ class FakePrinter : public printing::IImpressoraNaoFiscalAPI {
 
 TEST_F(ApiRouterTest, ReceiptPrinterCommandsReachTheRegisteredApiAndAnswerTexts) {
   std::vector<std::string> calls;
-  RegistraImpressoraNaoFiscalAPI([&] { return std::make_unique<FakePrinter>(&calls); });
+  FabricaImpressoraNaoFiscalAPI().Set([&] { return std::make_unique<FakePrinter>(&calls); });
   struct Case {
     const char *metodo, *corpo, *answer, *call;
   };

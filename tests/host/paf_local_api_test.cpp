@@ -12,7 +12,9 @@
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
 #include "core/json/soap_api.h"
+#include "fiscalprinter/registro.h"
 #include "host/api_router.h"
+#include "host/registro.h"
 #include "host/relatorio_arquivos_paf_ecf.h"
 #include "platform/text_encoding.h"
 #include "support/crypto_tools.h"
@@ -45,7 +47,8 @@ class PafLocalApiTest : public ::testing::Test {
     ASSERT_FALSE(test::SharedRsaKeys().PrivatePem.empty());
     test::WriteFile(core::ArquivoChavePrivada(),
                     core::EncryptStream(test::SharedRsaKeys().PrivatePem) + std::string(32, '\x01'));
-    RegistraPafLocalAPIJson();
+    fiscalprinter::RegistraFiscalPrinter();
+    RegistraHost();
 
     std::filesystem::create_directories(dir_ / "pdv");
     for (const auto& [nome, conteudo] : std::vector<std::pair<std::string, std::string>>{
@@ -54,8 +57,8 @@ class PafLocalApiTest : public ::testing::Test {
       test::WriteFile(dir_ / nome, conteudo);
   }
   void TearDown() override {
-    RegistraPafLocalAPI(nullptr);
-    core::RegistrarFabricaZUZiEAD(nullptr);
+    ComandoArquivosPAFECF().Reset();
+    core::FabricaZUZiEAD().Reset();
     core::SetProgramFolderForTesting("");
   }
 

@@ -31,7 +31,7 @@ class ThreadCargaTest : public ::testing::Test {
     ambiente->SetTimeOutCarga(5);
     ambiente->SetChaveParticipante("PART-1");
     ambiente->SetUsuario("operador");
-    RegistraRotinaCarga(tsCargaNovoPOS, [this](const auto& cfg, const std::string& usuario, const std::string& chave) {
+    RotinaCarga(tsCargaNovoPOS).Set([this](const auto& cfg, const std::string& usuario, const std::string& chave) {
       std::unique_lock lock(m);
       cargas.push_back(Clock::now());
       recebido = cfg->Database + "|" + usuario + "|" + chave;
@@ -41,7 +41,7 @@ class ThreadCargaTest : public ::testing::Test {
     });
   }
   void TearDown() override {
-    RegistraRotinaCarga(tsCargaNovoPOS, nullptr);
+    RotinaCarga(tsCargaNovoPOS).Reset();
     TThreadProcedures::SetDuracaoSegundo(milliseconds(1000));
     core::TUWSLocal::GetInstance().SetIni(nullptr);
     core::TUWSLocal::GetInstance().SetAcessoBancoDeDadosPOS(false);

@@ -171,26 +171,9 @@ std::mutex& scImpressaoPDF() {
 
 namespace {
 
-struct TFabricas {
-  std::mutex lock;
-  TFabricaConsultaWeb cnpj;
-  TFabricaConsultaWeb cpf;
-};
-
-TFabricas& Fabricas() {
-  static TFabricas f;
-  return f;
-}
-
-std::shared_ptr<IConsultaWeb> Cria(TFabricaConsultaWeb TFabricas::*pFabrica, const char* pNome) {
-  TFabricaConsultaWeb fabrica;
-  {
-    std::lock_guard lock(Fabricas().lock);
-    fabrica = Fabricas().*pFabrica;
-  }
-  if (!fabrica) throw TVexollException(std::string("Consulta de ") + pNome + " não disponível.");
-  auto c = fabrica();
-  if (!c) throw TVexollException(std::string("Consulta de ") + pNome + " não disponível.");
+std::shared_ptr<IConsultaWeb> Cria(const platform::Seam<TFabricaConsultaWeb>& pFabrica, const std::string& pNome) {
+  auto c = pFabrica.CallOr([] { return std::shared_ptr<IConsultaWeb>(); });
+  if (!c) throw TVexollException("Consulta de " + pNome + " não disponível.");
   return c;
 }
 
@@ -200,19 +183,23 @@ TSessaoMiddleware::TSessaoMiddleware(const std::string& pChave) : TVexollObject(
   TipoRetorno = enums::TEnumConexaoMiddlewareTipoRetorno_Simples;
 }
 
-void TSessaoMiddleware::SetFabricasConsulta(TFabricaConsultaWeb pCNPJ, TFabricaConsultaWeb pCPF) {
-  std::lock_guard lock(Fabricas().lock);
-  Fabricas().cnpj = std::move(pCNPJ);
-  Fabricas().cpf = std::move(pCPF);
+platform::Seam<TFabricaConsultaWeb>& TSessaoMiddleware::FabricaConsultaCNPJ() {
+  static platform::Seam<TFabricaConsultaWeb> seam("Consulta de CNPJ não disponível.");
+  return seam;
+}
+
+platform::Seam<TFabricaConsultaWeb>& TSessaoMiddleware::FabricaConsultaCPF() {
+  static platform::Seam<TFabricaConsultaWeb> seam("Consulta de CPF não disponível.");
+  return seam;
 }
 
 std::shared_ptr<IConsultaWeb> TSessaoMiddleware::GetZUZiConsultaCNPJ() {
-  if (!FZUZiConsultaCNPJ) FZUZiConsultaCNPJ = Cria(&TFabricas::cnpj, "CNPJ");
+  if (!FZUZiConsultaCNPJ) FZUZiConsultaCNPJ = Cria(FabricaConsultaCNPJ(), "CNPJ");
   return FZUZiConsultaCNPJ;
 }
 
 std::shared_ptr<IConsultaWeb> TSessaoMiddleware::GetZUZiConsultaCPF() {
-  if (!FZUZiConsultaCPF) FZUZiConsultaCPF = Cria(&TFabricas::cpf, "CPF");
+  if (!FZUZiConsultaCPF) FZUZiConsultaCPF = Cria(FabricaConsultaCPF(), "CPF");
   return FZUZiConsultaCPF;
 }
 

@@ -13,6 +13,7 @@
 #include "core/config/middleware_campos.h"
 #include "core/vexoll_object.h"
 #include "enums/enums_device_codes.h"
+#include "platform/seam.h"
 
 namespace vx::core {
 
@@ -104,7 +105,8 @@ class TSessaoMiddleware : public TVexollObject, public TSessaoMiddlewareCampos {
   explicit TSessaoMiddleware(const std::string& pChave = "");
 
   // The device layer's makers of the two components.
-  static void SetFabricasConsulta(TFabricaConsultaWeb pCNPJ, TFabricaConsultaWeb pCPF);
+  static platform::Seam<TFabricaConsultaWeb>& FabricaConsultaCNPJ();
+  static platform::Seam<TFabricaConsultaWeb>& FabricaConsultaCPF();
 
   // The component, made on first use; with no maker registered, a TVexollException.
   std::shared_ptr<IConsultaWeb> GetZUZiConsultaCNPJ();

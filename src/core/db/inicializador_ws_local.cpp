@@ -10,9 +10,6 @@ namespace vx::core {
 
 namespace {
 
-std::mutex gTesteMutex;
-std::function<void()> gInicializaBancoDeDados;
-
 bool NovoPOS() {
   const auto ini = TUWSLocal::GetInstance().Ini();
   return ini && ini->IniGuardaLocal()->NovoPOS;
@@ -45,21 +42,15 @@ void TInicializadorWSLocal::Inicializar() {
     uws.LimparMensagens();
     CarregarIni();
     if (!uws.AcessoBancoDeDadosPOS()) GravarIni();
-    std::function<void()> teste;
-    {
-      std::lock_guard lock(gTesteMutex);
-      teste = gInicializaBancoDeDados;
-    }
-    if (teste) teste();
-    else GetDadosAmbiente()->InicializaBancoDeDados();
+    TesteBancoDeDados().CallOr([] { GetDadosAmbiente()->InicializaBancoDeDados(); });
   } catch (const std::exception& e) {
     throw platform::Exception(e.what());
   }
 }
 
-void TInicializadorWSLocal::SetInicializaBancoDeDados(std::function<void()> pTeste) {
-  std::lock_guard lock(gTesteMutex);
-  gInicializaBancoDeDados = std::move(pTeste);
+platform::Seam<void()>& TInicializadorWSLocal::TesteBancoDeDados() {
+  static platform::Seam<void()> seam("Teste do banco de dados não disponível.");
+  return seam;
 }
 
 std::shared_ptr<TInicializadorWSLocal> TInicializadorWSLocal::GetDadosAmbiente() {

@@ -4,12 +4,12 @@
 // installation and this terminal. The record is one object for the process; the data-load
 // thread and the SOAP threads read and write it, so every field sits behind a lock.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 
 #include "platform/datetime.h"
+#include "platform/seam.h"
 
 namespace vx::core {
 
@@ -29,8 +29,9 @@ class TInicializadorWSLocal {
   // unless a test was set). Any failure is raised again as a plain error with the same message.
   static void Inicializar();
 
-  // Replaces the POS database test that ends Inicializar; none restores InicializaBancoDeDados.
-  static void SetInicializaBancoDeDados(std::function<void()> pTeste);
+  // What tests put in place of the POS database test that ends Inicializar; unset,
+  // InicializaBancoDeDados runs.
+  static platform::Seam<void()>& TesteBancoDeDados();
 
   // The process's environment record, created empty on first use.
   static std::shared_ptr<TInicializadorWSLocal> GetDadosAmbiente();

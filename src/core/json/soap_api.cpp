@@ -1,22 +1,14 @@
 #include "core/json/soap_api.h"
 
-#include <mutex>
-
 #include "core/functions.h"
 #include "platform/soap/registry.h"
 
 namespace vx::core {
-namespace {
 
-std::mutex g_roteadorLock;
-TRoteadorPOSTViaSoap g_roteador;
-
-TRoteadorPOSTViaSoap RoteadorRegistrado() {
-  std::lock_guard lock(g_roteadorLock);
-  return g_roteador;
+platform::Seam<TRoteadorPOSTViaSoap>& RoteadorPOSTViaSoap() {
+  static platform::Seam<TRoteadorPOSTViaSoap> seam("Método não encontrado");
+  return seam;
 }
-
-}  // namespace
 
 platform::AnsiString TSoapAPIImpl::Executa(const platform::AnsiString& pAPI, const platform::AnsiString& pComando,
                                            const platform::AnsiString& pMetodo, const platform::AnsiString& pParamIn) {
@@ -25,9 +17,8 @@ platform::AnsiString TSoapAPIImpl::Executa(const platform::AnsiString& pAPI, con
     if (pComando.empty()) throw platform::Exception("Informe pComando.");
     if (pMetodo.empty()) throw platform::Exception("Informe pMetodo.");
     if (UpperCase(pMetodo) != "POST") throw platform::Exception("Método " + pMetodo + " não suportado.");
-    TRoteadorPOSTViaSoap roteador = FRoteador ? FRoteador : RoteadorRegistrado();
-    if (!roteador) throw platform::Exception("Método não encontrado");
-    TResponseInfo resposta = roteador(pAPI, pComando, pParamIn);
+    TResponseInfo resposta = FRoteador ? FRoteador(pAPI, pComando, pParamIn)
+                                       : RoteadorPOSTViaSoap().Call(pAPI, pComando, pParamIn);
     return platform::AnsiString::FromWire(resposta.Text);
   } catch (const std::exception& e) {
     return platform::AnsiString::FromWire(ErroExecucao(e.what()));
@@ -44,11 +35,7 @@ std::string TSoapAPIImpl::ErroExecucao(const std::string& pMsg) {
 
 std::shared_ptr<ISoapAPIIIntf> SoapAPIFactory() { return platform::soap::ProcessWide<ISoapAPIIIntf, TSoapAPIImpl>(); }
 
-void RegisterSoapAPI(TRoteadorPOSTViaSoap pRoteador) {
-  {
-    std::lock_guard lock(g_roteadorLock);
-    g_roteador = std::move(pRoteador);
-  }
+void RegisterSoapAPI() {
   using namespace platform::soap;
   RegisterInterface<ISoapAPIIIntf>("ISoapAPIIIntf", "VXUSoapAPIIIntf", &SoapAPIFactory,
                                    {Op("Executa", &ISoapAPIIIntf::Executa, "pAPI, pComando, pMetodo, pParamIn")});

@@ -9,12 +9,16 @@
 
 #include "core/json/server_utils.h"
 #include "platform/ansi_string.h"
+#include "platform/seam.h"
 
 namespace vx::core {
 
 // The router behind the bridge (API, command, body -> answer). The host supplies it.
 using TRoteadorPOSTViaSoap =
     std::function<TResponseInfo(const std::string& pAPI, const std::string& pComando, const std::string& pParamIn)>;
+// The host fills it when the modules are registered; while unset every call is answered
+// {"error":"Método não encontrado"}.
+platform::Seam<TRoteadorPOSTViaSoap>& RoteadorPOSTViaSoap();
 
 class ISoapAPIIIntf {
  public:
@@ -25,7 +29,7 @@ class ISoapAPIIIntf {
 
 class TSoapAPIImpl : public ISoapAPIIIntf {
  public:
-  // Routes through the router given to RegisterSoapAPI.
+  // Routes through RoteadorPOSTViaSoap.
   TSoapAPIImpl() = default;
   explicit TSoapAPIImpl(TRoteadorPOSTViaSoap pRoteador) : FRoteador(std::move(pRoteador)) {}
 
@@ -40,7 +44,7 @@ class TSoapAPIImpl : public ISoapAPIIIntf {
 
 // The process-wide service object.
 std::shared_ptr<ISoapAPIIIntf> SoapAPIFactory();
-// Registers the interface with the SOAP registry and keeps the router it routes through.
-void RegisterSoapAPI(TRoteadorPOSTViaSoap pRoteador);
+// Registers the interface with the SOAP registry.
+void RegisterSoapAPI();
 
 }  // namespace vx::core

@@ -28,11 +28,6 @@ std::mutex& Guarda() {
   return m;
 }
 
-TFabricaZUZiEAD& Fabrica() {
-  static TFabricaZUZiEAD fabrica;
-  return fabrica;
-}
-
 std::string& ConnectId() {
   static std::string valor;
   return valor;
@@ -81,20 +76,12 @@ int SemSenha(char*, int, int, void*) { return 0; }
 
 }  // namespace
 
-void RegistrarFabricaZUZiEAD(TFabricaZUZiEAD fabrica) {
-  std::lock_guard lock(Guarda());
-  Fabrica() = std::move(fabrica);
+platform::Seam<TFabricaZUZiEAD>& FabricaZUZiEAD() {
+  static platform::Seam<TFabricaZUZiEAD> seam("Assinador EAD não disponível.");
+  return seam;
 }
 
-std::unique_ptr<IZUZiEAD> NovoZUZiEAD() {
-  TFabricaZUZiEAD fabrica;
-  {
-    std::lock_guard lock(Guarda());
-    fabrica = Fabrica();
-  }
-  if (!fabrica) throw platform::Exception("Assinador EAD não disponível.");
-  return fabrica();
-}
+std::unique_ptr<IZUZiEAD> NovoZUZiEAD() { return FabricaZUZiEAD().Call(); }
 
 std::string ArquivoChavePrivada() { return GetPathAtual() + "/chvasn1.prv"; }
 std::string ArquivoChavePublica() { return GetPathAtual() + "/chvasn1.pub"; }

@@ -2,11 +2,13 @@
 // The fiscal file signature (EAD) of the security module: the key files beside the
 // executable, the connection check and the copy-then-sign step. The signing itself is the
 // fiscal printer subsystem's EAD signer, which sits above core and is reached through the
-// factory it registers here.
+// factory it fills in here.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/seam.h"
 
 namespace vx::core {
 
@@ -30,9 +32,9 @@ class IZUZiEAD {
 };
 
 using TFabricaZUZiEAD = std::function<std::unique_ptr<IZUZiEAD>()>;
-// Installed by the fiscal printer subsystem at start; an empty factory uninstalls.
-void RegistrarFabricaZUZiEAD(TFabricaZUZiEAD fabrica);
-// A new signer; raises when no factory is installed.
+// Filled by the fiscal printer subsystem when the modules are registered.
+platform::Seam<TFabricaZUZiEAD>& FabricaZUZiEAD();
+// A new signer; raises "Assinador EAD não disponível." while the factory is unset.
 std::unique_ptr<IZUZiEAD> NovoZUZiEAD();
 
 // The key files in the program folder: "chvasn1.prv" (enciphered PEM private key followed

@@ -7,7 +7,7 @@
 #include "core/security/ead.h"
 #include "core/settings/paths.h"
 #include "core/security/security.h"
-#include "fiscalprinter/files/ead_registro.h"
+#include "fiscalprinter/registro.h"
 #include "support/crypto_tools.h"
 
 namespace vx::fiscalprinter {
@@ -18,7 +18,7 @@ using test::SharedRsaKeys;
 class AssinaturaEadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegistrarZUZiEAD();
+    RegistraFiscalPrinter();
     core::SetProgramFolderForTesting(dir_.Path());
     test::WriteFile(core::ArquivoChavePrivada(),
                     core::EncryptStream(SharedRsaKeys().PrivatePem) + std::string(32, '\x07'));

@@ -1,4 +1,4 @@
-#include "fiscalprinter/files/ead_registro.h"
+#include "fiscalprinter/registro.h"
 
 #include <memory>
 
@@ -9,6 +9,7 @@ namespace vx::fiscalprinter {
 
 namespace {
 
+// This subsystem's signer as core's fiscal file signature sees it.
 class TZUZiEADCore : public core::IZUZiEAD {
  public:
   void SetOnGetChavePrivada(core::TZUZiEADGetChave handler) override { ead_.SetOnGetChavePrivada(std::move(handler)); }
@@ -27,8 +28,8 @@ class TZUZiEADCore : public core::IZUZiEAD {
 
 }  // namespace
 
-void RegistrarZUZiEAD() {
-  core::RegistrarFabricaZUZiEAD([] { return std::make_unique<TZUZiEADCore>(); });
+void RegistraFiscalPrinter() {
+  core::FabricaZUZiEAD().Set([] { return std::make_unique<TZUZiEADCore>(); });
 }
 
 }  // namespace vx::fiscalprinter

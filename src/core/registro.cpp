@@ -1,0 +1,13 @@
+#include "core/registro.h"
+
+#include "core/json/conexao_local_api.h"
+#include "core/json/soap_api.h"
+
+namespace vx::core {
+
+void RegistraCore() {
+  RegisterConexaoLocalAPI();
+  RegisterSoapAPI();
+}
+
+}  // namespace vx::core

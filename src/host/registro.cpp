@@ -1,0 +1,32 @@
+#include "host/registro.h"
+
+#include <mutex>
+
+#include "core/json/soap_api.h"
+#include "core/registro.h"
+#include "fiscalprinter/registro.h"
+#include "host/api_router.h"
+#include "host/paf_local_api.h"
+#include "host/servidor.h"
+#include "host/thread_carga.h"
+
+namespace vx::host {
+
+void RegistraHost() {
+  core::RoteadorPOSTViaSoap().Set(&TEnderecadorDeWebServices::CallPOSTViaSoap);
+  FabricaThreadCarga().Set(&InicializaThreadCarga);
+  ComandoArquivosPAFECF().Set([](const core::TJSONValue* pParametros) {
+    return TPafLocalAPI().ArquivosPAFECF(pParametros);
+  });
+}
+
+void RegistraModulos() {
+  static std::once_flag registrados;
+  std::call_once(registrados, [] {
+    core::RegistraCore();
+    fiscalprinter::RegistraFiscalPrinter();
+    RegistraHost();
+  });
+}
+
+}  // namespace vx::host
