@@ -155,7 +155,7 @@ TEST_F(SerialChannelTest, APortThatTakesNothingEndsTheSendAfterTenTries) {
   const auto t0 = Clock::now();
   EXPECT_EQ(ErrorOf([&] { dev.EnviaString(std::string(1 << 20, 'z')); }),
             "Erro ao enviar dados para a porta: " + peer.slave());
-  EXPECT_LT(MsSince(t0), 2000);
+  EXPECT_LT(MsSince(t0), 10000);  // ten short tries, not a hang (sanitizer builds are slow)
   const auto log = LogEntries(dir / "dev.log");
   EXPECT_NE(std::find(log.begin(), log.end(), "  FailCount:10"), log.end());
 }

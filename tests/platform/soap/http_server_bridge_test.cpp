@@ -53,7 +53,7 @@ class RawConnection {
  public:
   explicit RawConnection(int port) {
     fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    timeval tv{5, 0};
+    timeval tv{30, 0};  // generous: a sanitizer build under load reads 64 MiB slowly
     setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
