@@ -21,6 +21,7 @@
 #include "host/janela.h"
 #include "host/mensagem.h"
 #include "host/paf_local_api.h"
+#include "host/parada_servico.h"
 #include "host/servidor.h"
 #include "host/thread_carga.h"
 
@@ -64,8 +65,7 @@ int ExecutaServico(TdmVexollWSLocal& dm) {
   sigaddset(&sinais, SIGINT);
   int sinal = 0;
   sigwait(&sinais, &sinal);
-  dm.pararServidor();
-  return 0;
+  return ParaServidorComLimite(dm);
 }
 
 }  // namespace
