@@ -18,6 +18,7 @@
 #include "core/settings/uws_local.h"
 #include "core/settings/version_info.h"
 #include "host/api_router.h"
+#include "host/instalacao_servico.h"
 #include "host/janela.h"
 #include "host/mensagem.h"
 #include "host/paf_local_api.h"
@@ -84,6 +85,9 @@ void RegistraServicos() {
 int ExecutaProcesso(int argc, char** argv) {
   const std::string modo = argc > 1 ? Maiusculas(argv[1]) : "";
   const bool janela = modo == "GUI" || modo == "TRAYICON";
+  // Service mode also takes the install and uninstall switches, as the service framework does.
+  if (!janela && modo != "VERSION")
+    if (const auto instalacao = TrataInstalacaoServico(argc, argv)) return *instalacao;
   const bool comDisplay = janela && DisplayDisponivel();
 
   // The service waits for SIGTERM/SIGINT with sigwait: block them before any thread
