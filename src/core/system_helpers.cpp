@@ -33,15 +33,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct TResultadoProcesso {
-  bool Iniciou = false;
-  int Codigo = -1;  // exit code; -1 when killed by a signal
-  std::string Saida;
-};
-
-TResultadoProcesso ExecutaProcesso(const std::vector<std::string>& pComando, const std::string& pDiretorio,
+TResultadoPrograma ExecutaProcesso(const std::vector<std::string>& pComando, const std::string& pDiretorio,
                                    std::chrono::milliseconds pLimite) {
-  TResultadoProcesso r;
+  TResultadoPrograma r;
   if (pComando.empty() || pComando[0].empty()) return r;
   int canal[2];
   if (::pipe2(canal, O_CLOEXEC) != 0) return r;
@@ -225,6 +219,11 @@ std::pair<std::string, std::string> ImpressoraDeRede(const std::string& pNome) {
 }
 
 }  // namespace
+
+TResultadoPrograma ExecutaPrograma(const std::vector<std::string>& pComando, const std::string& pDiretorio,
+                                   std::chrono::milliseconds pLimite) {
+  return ExecutaProcesso(pComando, pDiretorio, pLimite);
+}
 
 std::string TFuncoesWindows::GetSaidaComandoDOS(const std::vector<std::string>& pComando,
                                                 const std::string& pDiretorioTrabalho,

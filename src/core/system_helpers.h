@@ -12,6 +12,18 @@
 
 namespace vx::core {
 
+struct TResultadoPrograma {
+  bool Iniciou = false;  // false when the program could not be started
+  int Codigo = -1;       // its exit code; -1 when it was killed or ended by a signal
+  std::string Saida;     // standard output and standard error, interleaved
+};
+
+// Runs pComando[0] (found on PATH unless it holds a '/') with the other items as its
+// arguments, standard input empty, in pDiretorio (empty: the current folder). A program
+// still running after pLimite is killed.
+TResultadoPrograma ExecutaPrograma(const std::vector<std::string>& pComando, const std::string& pDiretorio,
+                                   std::chrono::milliseconds pLimite);
+
 class TFuncoesWindows {
  public:
   // Runs pComando[0] (found on PATH) with the other items as its arguments in

@@ -14,8 +14,10 @@
 #include "core/db/inicializador_ws_local.h"
 #include "core/settings/uws_local.h"
 #include "core/settings/version_info.h"
+#include "host/instalacao_servico.h"
 #include "host/janela.h"
 #include "host/mensagem.h"
+#include "host/parada_servico.h"
 #include "host/servidor.h"
 #include "platform/text.h"
 
@@ -54,8 +56,7 @@ int ExecutaServico(TdmVexollWSLocal& dm) {
   sigaddset(&sinais, SIGINT);
   int sinal = 0;
   sigwait(&sinais, &sinal);
-  dm.pararServidor();
-  return 0;
+  return ParaServidorComLimite(dm);
 }
 
 }  // namespace
@@ -63,6 +64,9 @@ int ExecutaServico(TdmVexollWSLocal& dm) {
 int ExecutaProcesso(int argc, char** argv) {
   const std::string modo = argc > 1 ? platform::UpperAscii(argv[1]) : "";
   const bool janela = modo == "GUI" || modo == "TRAYICON";
+  // Service mode also takes the install and uninstall switches, as the service framework does.
+  if (!janela && modo != "VERSION")
+    if (const auto instalacao = TrataInstalacaoServico(argc, argv)) return *instalacao;
   const bool comDisplay = janela && DisplayDisponivel();
 
   // The service waits for SIGTERM/SIGINT with sigwait: block them before any thread

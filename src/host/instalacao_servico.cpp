@@ -1,0 +1,503 @@
+#include "host/instalacao_servico.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string_view>
+
+#include "core/settings/ini_ws_local.h"
+#include "core/system_helpers.h"
+#include "host/parada_servico.h"
+#include "platform/exception.h"
+#include "platform/text.h"
+
+namespace vx::host {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Exception;
+
+constexpr const char* kPastaUnidades = "/etc/systemd/system";
+constexpr const char* kAlvoUnidade = "multi-user.target";
+
+std::string Erro(const std::string& pOQue) { return pOQue + ": " + std::strerror(errno); }
+
+// Closes a descriptor when it goes out of scope.
+class TDescritor {
+ public:
+  explicit TDescritor(int fd) : fd_(fd) {}
+  ~TDescritor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TDescritor(const TDescritor&) = delete;
+  TDescritor& operator=(const TDescritor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A path below the root the options name ("" for the running system).
+std::string Caminho(const TOpcoesInstalacao& o, const std::string& pCaminho) {
+  return (o.Raiz.empty() || o.Raiz == "/" ? "" : o.Raiz) + pCaminho;
+}
+
+// The program folder goes verbatim into the unit and onto useradd's command line, so only
+// plain absolute paths are taken: no blanks, quotes, '%' (systemd's specifiers) or ".." parts.
+std::string ValidaPasta(std::string pPasta) {
+  while (pPasta.size() > 1 && pPasta.back() == '/') pPasta.pop_back();
+  bool ok = pPasta.size() > 1 && pPasta.front() == '/';
+  for (char c : pPasta) {
+    ok = ok && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '.' ||
+                c == '_' || c == '-' || c == '+');
+  }
+  for (size_t i = 1; ok && i <= pPasta.size();) {
+    size_t fim = pPasta.find('/', i);
+    if (fim == std::string::npos) fim = pPasta.size();
+    const std::string_view parte(pPasta.data() + i, fim - i);
+    ok = !parte.empty() && parte != "." && parte != "..";
+    i = fim + 1;
+  }
+  if (!ok)
+    throw Exception("Pasta do programa inválida: \"" + pPasta +
+                    "\" (um caminho absoluto só com letras, dígitos e os caracteres / . _ + -)");
+  return pPasta;
+}
+
+struct TUsuario {
+  uid_t Uid = 0;
+  gid_t Gid = 0;
+};
+
+// An entry of a colon-separated account file ("name:x:uid:gid:..."), split.
+std::optional<std::vector<std::string>> EntradaConta(const std::string& pArquivo, const std::string& pNome) {
+  std::ifstream in(pArquivo);
+  for (std::string linha; std::getline(in, linha);) {
+    std::vector<std::string> campos;
+    std::stringstream s(linha);
+    for (std::string campo; std::getline(s, campo, ':');) campos.push_back(campo);
+    if (!campos.empty() && campos[0] == pNome) return campos;
+  }
+  return std::nullopt;
+}
+
+std::optional<TUsuario> LeUsuario(const TOpcoesInstalacao& o) {
+  const auto e = EntradaConta(Caminho(o, "/etc/passwd"), kUsuarioServico);
+  if (!e) return std::nullopt;
+  try {
+    if (e->size() < 4) throw std::invalid_argument("campos");
+    return TUsuario{static_cast<uid_t>(std::stoul((*e)[2])), static_cast<gid_t>(std::stoul((*e)[3]))};
+  } catch (const std::exception&) {
+    throw Exception("Entrada inválida do usuário " + std::string(kUsuarioServico) + " em " +
+                    Caminho(o, "/etc/passwd"));
+  }
+}
+
+bool GrupoExiste(const TOpcoesInstalacao& o) {
+  return EntradaConta(Caminho(o, "/etc/group"), kUsuarioServico).has_value();
+}
+
+bool SystemdEmExecucao() { return fs::is_directory("/run/systemd/system"); }
+
+// The account tools live in sbin, which a root shell reached through su or sudo may not
+// have on its PATH.
+std::string Ferramenta(const std::string& pNome) {
+  for (const char* pasta : {"/usr/sbin/", "/usr/bin/", "/sbin/", "/bin/"}) {
+    const std::string caminho = pasta + pNome;
+    if (::access(caminho.c_str(), X_OK) == 0) return caminho;
+  }
+  return pNome;
+}
+
+void Executa(std::vector<std::string> pComando) {
+  pComando[0] = Ferramenta(pComando[0]);
+  // systemctl's stop waits up to TimeoutStopSec; the bound leaves room for it.
+  const auto r = core::ExecutaPrograma(pComando, "", std::chrono::minutes(2));
+  std::string linha;
+  for (const auto& a : pComando) linha += (linha.empty() ? "" : " ") + a;
+  if (!r.Iniciou) throw Exception("Não foi possível executar " + pComando[0]);
+  if (r.Codigo != 0)
+    throw Exception(linha + " terminou com o código " + std::to_string(r.Codigo) + ": " + platform::Trim(r.Saida));
+}
+
+// The account tools' root switch, when installing below a root folder.
+std::vector<std::string> ComRaiz(const TOpcoesInstalacao& o, std::vector<std::string> pComando) {
+  if (!o.Raiz.empty()) pComando.insert(pComando.begin() + 1, {"--prefix", o.Raiz});
+  return pComando;
+}
+
+void EscreveArquivo(const std::string& pCaminho, const std::string& pConteudo, mode_t pModo) {
+  std::string temp = pCaminho + ".XXXXXX";
+  TDescritor fd(::mkstemp(temp.data()));
+  if (fd.Get() < 0) throw Exception(Erro("Não foi possível criar " + temp));
+  bool ok = ::fchmod(fd.Get(), pModo) == 0;
+  for (size_t feito = 0; ok && feito < pConteudo.size();) {
+    const ssize_t n = ::write(fd.Get(), pConteudo.data() + feito, pConteudo.size() - feito);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) feito += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(fd.Get()) == 0;
+  ok = ok && std::rename(temp.c_str(), pCaminho.c_str()) == 0;
+  if (!ok) {
+    const std::string msg = Erro("Não foi possível gravar " + pCaminho);
+    ::unlink(temp.c_str());
+    throw Exception(msg);
+  }
+}
+
+// Copies the running program into the folder under a temporary name and puts it in place
+// with a rename, so that a copy that is running keeps its file and a failed copy leaves the
+// old one. The temporary file is made with O_EXCL: the folder is writable by the service.
+void CopiaPrograma(int pPasta, const std::string& pNomePasta) {
+  TDescritor origem(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
+  if (origem.Get() < 0) throw Exception(Erro("Não foi possível ler o programa"));
+  std::string temp = pNomePasta + "/." + kExecutavelServico + ".XXXXXX";
+  TDescritor destino(::mkostemp(temp.data(), O_CLOEXEC));
+  if (destino.Get() < 0) throw Exception(Erro("Não foi possível criar " + temp));
+  bool ok = true;
+  char buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(origem.Get(), buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    for (ssize_t feito = 0; ok && feito < n;) {
+      const ssize_t w = ::write(destino.Get(), buf + feito, static_cast<size_t>(n - feito));
+      if (w < 0 && errno == EINTR) continue;
+      ok = w > 0;
+      if (ok) feito += w;
+    }
+    if (!ok) break;
+  }
+  ok = ok && ::fchown(destino.Get(), 0, 0) == 0 && ::fchmod(destino.Get(), 0755) == 0 && ::fsync(destino.Get()) == 0;
+  const std::string nomeTemp = temp.substr(temp.find_last_of('/') + 1);
+  ok = ok && ::renameat(pPasta, nomeTemp.c_str(), pPasta, kExecutavelServico) == 0;
+  if (!ok) {
+    const std::string msg = Erro("Não foi possível copiar o programa para " + pNomePasta);
+    ::unlinkat(pPasta, nomeTemp.c_str(), 0);
+    throw Exception(msg);
+  }
+}
+
+// Gives a folder and everything below it to an owner. The service can change what is in
+// the folder while this runs as root, so nothing is reached through a name that could be a
+// symbolic link: folders are opened with O_NOFOLLOW and the rest changed without following.
+void EntregaArvore(int pPasta, const std::string& pNome, uid_t pUid, gid_t pGid) {
+  if (::fchown(pPasta, pUid, pGid) != 0) throw Exception(Erro("Não foi possível mudar o dono de " + pNome));
+  DIR* d = ::fdopendir(::dup(pPasta));
+  if (d == nullptr) throw Exception(Erro("Não foi possível ler " + pNome));
+  std::vector<std::string> nomes;
+  while (const dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) nomes.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  for (const auto& nome : nomes) {
+    TDescritor sub(::openat(pPasta, nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (sub.Get() >= 0) {
+      EntregaArvore(sub.Get(), pNome + "/" + nome, pUid, pGid);
+    } else if (::fchownat(pPasta, nome.c_str(), pUid, pGid, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT) {
+      throw Exception(Erro("Não foi possível mudar o dono de " + pNome + "/" + nome));
+    }
+  }
+}
+
+// The ini and Logs/ go to the owner given; what is missing is left missing.
+void EntregaDados(int pPasta, const std::string& pNomePasta, uid_t pUid, gid_t pGid) {
+  if (::fchownat(pPasta, core::kArquivoIniWSLocal, pUid, pGid, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
+    throw Exception(Erro("Não foi possível mudar o dono de " + pNomePasta + "/" + core::kArquivoIniWSLocal));
+  TDescritor logs(::openat(pPasta, "Logs", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (logs.Get() >= 0) EntregaArvore(logs.Get(), pNomePasta + "/Logs", pUid, pGid);
+  else if (errno != ENOENT) throw Exception(Erro("Não foi possível abrir " + pNomePasta + "/Logs"));
+}
+
+int AbrePasta(const std::string& pCaminho) {
+  const int fd = ::open(pCaminho.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw Exception(Erro("Não foi possível abrir a pasta " + pCaminho));
+  return fd;
+}
+
+// An existing folder is taken only when it is already the service's (it holds the program
+// or the ini) or is empty: the folder becomes writable by the service's group.
+void ConferePasta(const std::string& pCaminho) {
+  std::error_code ec;
+  const auto estado = fs::symlink_status(pCaminho, ec);
+  if (ec || !fs::exists(estado)) return;
+  if (!fs::is_directory(estado)) throw Exception(pCaminho + " existe e não é uma pasta");
+  if (fs::exists(pCaminho + "/" + kExecutavelServico) || fs::exists(pCaminho + "/" + core::kArquivoIniWSLocal)) return;
+  if (!fs::is_empty(pCaminho, ec))
+    throw Exception("A pasta " + pCaminho + " já existe e não é a pasta do serviço; escolha outra com --dir");
+}
+
+std::string LinhaDaUnidade(const std::string& pArquivo, const std::string& pChave) {
+  std::ifstream in(pArquivo);
+  for (std::string linha; std::getline(in, linha);) {
+    if (linha.rfind(pChave + "=", 0) == 0) return platform::Trim(linha.substr(pChave.size() + 1));
+  }
+  return "";
+}
+
+void ExigeRoot(const char* pAcao) {
+  if (::geteuid() != 0) throw Exception(std::string("É preciso ser root para ") + pAcao + " o serviço");
+}
+
+}  // namespace
+
+TOpcoesInstalacao LeOpcoesInstalacao(const std::vector<std::string>& pArgs) {
+  TOpcoesInstalacao o;
+  bool instalar = false, desinstalar = false;
+  std::string erro, raiz, pasta;
+  bool temRaiz = false, temPasta = false;
+  for (size_t i = 0; i < pArgs.size(); ++i) {
+    const std::string& a = pArgs[i];
+    // The valued options: "--name VALUE" or "--name=VALUE".
+    auto valor = [&](const std::string& nome, std::string& destino, bool& tem) {
+      if (a == nome) {
+        tem = true;
+        if (i + 1 < pArgs.size()) destino = pArgs[++i];
+        else erro = "A opção " + nome + " precisa de uma pasta";
+        return true;
+      }
+      if (a.rfind(nome + "=", 0) == 0) {
+        tem = true;
+        destino = a.substr(nome.size() + 1);
+        return true;
+      }
+      return false;
+    };
+    if (valor("--root", raiz, temRaiz) || valor("--dir", pasta, temPasta)) continue;
+    std::string_view chave(a);
+    if (chave.rfind("--", 0) == 0) chave.remove_prefix(2);
+    else if (!chave.empty() && (chave.front() == '-' || chave.front() == '/')) chave.remove_prefix(1);
+    else continue;
+    if (platform::SameText(chave, "install")) instalar = true;
+    else if (platform::SameText(chave, "uninstall")) desinstalar = true;
+    else if (platform::SameText(chave, "silent")) o.Silencioso = true;
+  }
+  o.Acao = instalar      ? TOpcoesInstalacao::TAcao::Instalar
+           : desinstalar ? TOpcoesInstalacao::TAcao::Desinstalar
+                         : TOpcoesInstalacao::TAcao::Nenhuma;
+  if (temRaiz && erro.empty()) {
+    if (raiz.empty()) erro = "A opção --root precisa de uma pasta";
+    else o.Raiz = fs::absolute(raiz).lexically_normal().string();
+    while (o.Raiz.size() > 1 && o.Raiz.back() == '/') o.Raiz.pop_back();
+  }
+  if (temPasta && erro.empty()) {
+    try {
+      o.Pasta = ValidaPasta(pasta);
+      o.PastaInformada = true;
+    } catch (const Exception& e) {
+      erro = e.what();
+    }
+  }
+  o.Erro = erro;
+  return o;
+}
+
+std::string TextoUnidadeServico(const std::string& pPasta) {
+  const std::string limite = std::to_string(kLimiteParadaServico.count());
+  const std::string tempoParada = std::to_string((kLimiteParadaServico + kMargemParadaServico).count());
+  return std::string() +
+         "# Written by \"" + kExecutavelServico + " /install\"; \"" + kExecutavelServico +
+         " /uninstall\" removes it.\n"
+         "[Unit]\n"
+         "Description=" + kDisplayNameServico + "\n"
+         "X-Description=" + kDescriptionServico + "\n"
+         "After=network.target postgresql.service\n"
+         "# A service that cannot start is tried a few times, then left failed.\n"
+         "StartLimitIntervalSec=120\n"
+         "StartLimitBurst=5\n"
+         "\n"
+         "[Service]\n"
+         "Type=exec\n"
+         "User=" + kUsuarioServico + "\n"
+         "Group=" + kUsuarioServico + "\n"
+         "# The ini file and Logs/ live beside the executable.\n"
+         "WorkingDirectory=" + pPasta + "\n"
+         "ExecStart=" + pPasta + "/" + kExecutavelServico + "\n"
+         "# On SIGTERM the service stops its server within " + limite + " s or ends anyway.\n"
+         "KillSignal=SIGTERM\n"
+         "TimeoutStopSec=" + tempoParada + "\n"
+         "Restart=on-failure\n"
+         "RestartSec=5\n"
+         "UMask=0027\n"
+         "\n"
+         "# The system is read-only to the service except its program folder. There the folder's\n"
+         "# owners decide: root owns the folder (sticky, group-writable) and the program, the\n"
+         "# service owns the ini, which it replaces through a temporary file beside it, and Logs/.\n"
+         "# /dev stays as it is for the serial and printer ports (groups dialout and lp), and the\n"
+         "# CUPS socket is reached through AF_UNIX. ProtectClock= and PrivateDevices= are left\n"
+         "# out: both close the device list.\n"
+         "ProtectSystem=strict\n"
+         "ReadWritePaths=" + pPasta + "\n"
+         "PrivateTmp=yes\n"
+         "ProtectHome=yes\n"
+         "NoNewPrivileges=yes\n"
+         "CapabilityBoundingSet=\n"
+         "RestrictSUIDSGID=yes\n"
+         "ProtectKernelTunables=yes\n"
+         "ProtectKernelModules=yes\n"
+         "ProtectKernelLogs=yes\n"
+         "ProtectControlGroups=yes\n"
+         "ProtectHostname=yes\n"
+         "RestrictRealtime=yes\n"
+         "RestrictNamespaces=yes\n"
+         "LockPersonality=yes\n"
+         "PrivateMounts=yes\n"
+         "RemoveIPC=yes\n"
+         "SystemCallArchitectures=native\n"
+         "# A call outside the set fails with EPERM rather than killing the service: the vendor\n"
+         "# libraries it loads are not all known.\n"
+         "SystemCallFilter=@system-service\n"
+         "SystemCallErrorNumber=EPERM\n"
+         "RestrictAddressFamilies=AF_UNIX AF_INET AF_INET6 AF_NETLINK\n"
+         "\n"
+         "[Install]\n"
+         "WantedBy=" + kAlvoUnidade + "\n";
+}
+
+void InstalaServico(const TOpcoesInstalacao& o) {
+  ExigeRoot("instalar");
+  const std::string pasta = Caminho(o, o.Pasta);
+  ConferePasta(pasta);
+
+  if (!LeUsuario(o)) {
+    Executa(ComRaiz(o, {"useradd", "--system", "--user-group", "--groups", kGruposServico, "--home-dir", o.Pasta,
+                        "--no-create-home", "--shell", "/usr/sbin/nologin", "--comment", kDisplayNameServico,
+                        kUsuarioServico}));
+  } else {
+    Executa(ComRaiz(o, {"usermod", "--append", "--groups", kGruposServico, kUsuarioServico}));
+  }
+  const auto usuario = LeUsuario(o);
+  if (!usuario) throw Exception("O usuário " + std::string(kUsuarioServico) + " não foi criado");
+
+  std::error_code ec;
+  fs::create_directories(pasta, ec);
+  if (ec) throw Exception("Não foi possível criar a pasta " + pasta + ": " + ec.message());
+  const TDescritor fdPasta(AbrePasta(pasta));
+  // Sticky and writable by the service's group: the service can add files (the ini's
+  // temporary file) and replace its own, never the program or anything else root put there.
+  if (::fchown(fdPasta.Get(), 0, usuario->Gid) != 0 || ::fchmod(fdPasta.Get(), 01775) != 0)
+    throw Exception(Erro("Não foi possível preparar a pasta " + pasta));
+  CopiaPrograma(fdPasta.Get(), pasta);
+  if (::mkdirat(fdPasta.Get(), "Logs", 0750) != 0 && errno != EEXIST)
+    throw Exception(Erro("Não foi possível criar " + pasta + "/Logs"));
+  EntregaDados(fdPasta.Get(), pasta, usuario->Uid, usuario->Gid);
+
+  const std::string unidades = Caminho(o, kPastaUnidades);
+  fs::create_directories(unidades, ec);
+  if (ec) throw Exception("Não foi possível criar a pasta " + unidades + ": " + ec.message());
+  EscreveArquivo(unidades + "/" + kNomeUnidadeServico, TextoUnidadeServico(o.Pasta), 0644);
+
+  if (o.Raiz.empty()) {
+    if (SystemdEmExecucao()) Executa({"systemctl", "daemon-reload"});
+    Executa({"systemctl", "enable", kNomeUnidadeServico});
+  } else {
+    // What "systemctl enable" leaves behind, made without it.
+    const std::string quer = unidades + "/" + kAlvoUnidade + ".wants";
+    fs::create_directories(quer, ec);
+    if (ec) throw Exception("Não foi possível criar a pasta " + quer + ": " + ec.message());
+    const std::string link = quer + "/" + kNomeUnidadeServico;
+    if (::unlink(link.c_str()) != 0 && errno != ENOENT) throw Exception(Erro("Não foi possível trocar " + link));
+    const std::string alvo = std::string(kPastaUnidades) + "/" + kNomeUnidadeServico;
+    if (::symlink(alvo.c_str(), link.c_str()) != 0) throw Exception(Erro("Não foi possível criar " + link));
+  }
+}
+
+void DesinstalaServico(const TOpcoesInstalacao& o) {
+  ExigeRoot("desinstalar");
+  const std::string unidade = Caminho(o, kPastaUnidades) + "/" + kNomeUnidadeServico;
+  const bool temUnidade = fs::exists(fs::symlink_status(unidade));
+  std::string pastaPrograma = o.Pasta;
+  if (!o.PastaInformada && temUnidade) {
+    try {
+      pastaPrograma = ValidaPasta(LinhaDaUnidade(unidade, "WorkingDirectory"));
+    } catch (const Exception&) {
+      // A unit edited by hand: the default folder stands.
+    }
+  }
+  bool havia = temUnidade;
+
+  if (o.Raiz.empty()) {
+    if (temUnidade) {
+      if (SystemdEmExecucao()) Executa({"systemctl", "disable", "--now", kNomeUnidadeServico});
+      else Executa({"systemctl", "disable", kNomeUnidadeServico});
+    }
+  } else {
+    const std::string link = Caminho(o, kPastaUnidades) + "/" + kAlvoUnidade + ".wants/" + kNomeUnidadeServico;
+    if (::unlink(link.c_str()) == 0) havia = true;
+    else if (errno != ENOENT) throw Exception(Erro("Não foi possível remover " + link));
+  }
+  if (temUnidade && ::unlink(unidade.c_str()) != 0 && errno != ENOENT)
+    throw Exception(Erro("Não foi possível remover " + unidade));
+  if (o.Raiz.empty() && temUnidade && SystemdEmExecucao()) Executa({"systemctl", "daemon-reload"});
+
+  // The ini, Logs/ and the database stay; what is left goes back to root, so that no file
+  // keeps the number of a user that no longer exists and may be given to another one.
+  const std::string pasta = Caminho(o, pastaPrograma);
+  std::error_code ec;
+  const bool pastaDoServico = fs::is_directory(fs::symlink_status(pasta, ec)) &&
+                              (fs::exists(fs::symlink_status(pasta + "/" + kExecutavelServico, ec)) ||
+                               fs::exists(fs::symlink_status(pasta + "/" + core::kArquivoIniWSLocal, ec)) ||
+                               fs::exists(fs::symlink_status(pasta + "/Logs", ec)));
+  if (pastaDoServico) {
+    const TDescritor fdPasta(AbrePasta(pasta));
+    if (::unlinkat(fdPasta.Get(), kExecutavelServico, 0) == 0) havia = true;
+    else if (errno != ENOENT) throw Exception(Erro("Não foi possível remover " + pasta + "/" + kExecutavelServico));
+    EntregaDados(fdPasta.Get(), pasta, 0, 0);
+    if (::fchown(fdPasta.Get(), 0, 0) != 0 || ::fchmod(fdPasta.Get(), 0755) != 0)
+      throw Exception(Erro("Não foi possível devolver a pasta " + pasta));
+  }
+
+  if (LeUsuario(o)) {
+    Executa(ComRaiz(o, {"userdel", kUsuarioServico}));
+    havia = true;
+  }
+  // userdel takes the user's own group only where login.defs says so.
+  if (GrupoExiste(o)) Executa(ComRaiz(o, {"groupdel", kUsuarioServico}));
+
+  if (pastaDoServico) ::rmdir(pasta.c_str());  // only when nothing was left in it
+  if (!havia) throw Exception("O serviço não está instalado");
+}
+
+std::optional<int> TrataInstalacaoServico(int argc, char** argv) {
+  const TOpcoesInstalacao o = LeOpcoesInstalacao(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (o.Acao == TOpcoesInstalacao::TAcao::Nenhuma) return std::nullopt;
+  if (!o.Erro.empty()) {
+    std::cerr << o.Erro << "\n";
+    return 2;
+  }
+  const bool instalar = o.Acao == TOpcoesInstalacao::TAcao::Instalar;
+  try {
+    if (instalar) InstalaServico(o);
+    else DesinstalaServico(o);
+  } catch (const std::exception& e) {
+    std::cerr << "Não foi possível " << (instalar ? "instalar" : "desinstalar") << " o serviço \""
+              << kDisplayNameServico << "\": " << e.what() << "\n";
+    return 1;
+  }
+  if (!o.Silencioso) {
+    if (instalar) {
+      std::cout << "Serviço \"" << kDisplayNameServico << "\" instalado em " << Caminho(o, o.Pasta) << " (unidade "
+                << kNomeUnidadeServico << ", usuário " << kUsuarioServico << ").\n";
+      if (o.Raiz.empty()) std::cout << "Para iniciá-lo: systemctl start " << kNomeUnidadeServico << "\n";
+    } else {
+      std::cout << "Serviço \"" << kDisplayNameServico
+                << "\" desinstalado; o ini, Logs/ e o banco de dados ficaram.\n";
+    }
+  }
+  return 0;
+}
+
+}  // namespace vx::host

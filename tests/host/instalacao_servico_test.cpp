@@ -1,0 +1,322 @@
+// Installing and removing the service with the executable's own switches, into a folder
+// that stands for "/", and the installed service run as its own user.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "host/instalacao_servico.h"
+#include "host/parada_servico.h"
+#include "support/test_support.h"
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+using vx::host::LeOpcoesInstalacao;
+using vx::host::TOpcoesInstalacao;
+using vx::test::ReadFile;
+using vx::test::WriteFile;
+
+namespace {
+
+using TAcao = TOpcoesInstalacao::TAcao;
+
+// A root with the account files of a fresh Debian system, as far as the install needs them.
+struct Raiz {
+  vx::test::TempDir dir;
+
+  Raiz() {
+    ::chmod(dir.Path().c_str(), 0755);  // the service's user must reach its folder below it
+    fs::create_directories(dir / "etc");
+    WriteFile(dir / "etc/passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    WriteFile(dir / "etc/group", "root:x:0:\nlp:x:7:\ndialout:x:20:\n");
+    WriteFile(dir / "etc/shadow", "root:*:19000:0:99999:7:::\n");
+    WriteFile(dir / "etc/gshadow", "root:*::\nlp:*::\ndialout:*::\n");
+  }
+  std::string operator/(const std::string& p) const { return dir / p; }
+
+  vx::test::RunResult Exe(std::vector<std::string> args) const {
+    args.insert(args.begin(), VX_EXECUTABLE);
+    args.insert(args.end(), {"--root", dir.Path()});
+    return vx::test::Run(args, 60s, {{"DISPLAY", ""}}, "/");
+  }
+  // The fields of the account entry of that name in etc/passwd or etc/group, or none.
+  std::vector<std::string> Entrada(const std::string& arquivo, const std::string& nome) const {
+    std::istringstream in(ReadFile(dir / ("etc/" + arquivo)));
+    for (std::string linha; std::getline(in, linha);) {
+      std::vector<std::string> campos;
+      std::stringstream s(linha);
+      for (std::string c; std::getline(s, c, ':');) campos.push_back(c);
+      if (!linha.empty() && linha.back() == ':') campos.push_back("");
+      if (!campos.empty() && campos[0] == nome) return campos;
+    }
+    return {};
+  }
+};
+
+struct stat Stat(const std::string& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) st.st_mode = 0;
+  return st;
+}
+
+std::string Unidade(const Raiz& r) { return r / "etc/systemd/system/vexoll-wslocal.service"; }
+std::string Link(const Raiz& r) { return r / "etc/systemd/system/multi-user.target.wants/vexoll-wslocal.service"; }
+
+void ExigeRoot() { ASSERT_EQ(::geteuid(), 0u) << "installing the service needs root: run the tests as root"; }
+
+}  // namespace
+
+TEST(InstalacaoServico, ReadsTheSwitchesInTheirForms) {
+  struct Caso {
+    std::vector<std::string> args;
+    TAcao acao;
+    bool silencioso;
+    std::string raiz, pasta, erro;
+  };
+  const std::string pad = "/opt/vexoll-wslocal";
+  const std::string invalida = "Pasta do programa inválida";
+  const Caso casos[] = {
+      {{}, TAcao::Nenhuma, false, "", pad, ""},
+      {{"qualquer-coisa", "install"}, TAcao::Nenhuma, false, "", pad, ""},
+      {{"/install"}, TAcao::Instalar, false, "", pad, ""},
+      {{"-INSTALL", "/Silent"}, TAcao::Instalar, true, "", pad, ""},
+      {{"x", "--Install"}, TAcao::Instalar, false, "", pad, ""},
+      {{"/uninstall"}, TAcao::Desinstalar, false, "", pad, ""},
+      {{"-UnInstall", "-silent"}, TAcao::Desinstalar, true, "", pad, ""},
+      {{"/uninstall", "/install"}, TAcao::Instalar, false, "", pad, ""},
+      {{"/install", "--root", "/tmp/r/", "--dir", "/srv/vx-pos/"}, TAcao::Instalar, false, "/tmp/r", "/srv/vx-pos", ""},
+      {{"/install", "--root=/tmp/a/../r", "--dir=/srv/V_1.2+x"}, TAcao::Instalar, false, "/tmp/r", "/srv/V_1.2+x", ""},
+      {{"/install", "--dir", "/install"}, TAcao::Instalar, false, "", "/install", ""},
+      {{"/install", "--root"}, TAcao::Instalar, false, "", pad, "A opção --root precisa de uma pasta"},
+      {{"/install", "--root="}, TAcao::Instalar, false, "", pad, "A opção --root precisa de uma pasta"},
+      {{"/install", "--dir"}, TAcao::Instalar, false, "", pad, "A opção --dir precisa de uma pasta"},
+      {{"/install", "--dir", "opt/x"}, TAcao::Instalar, false, "", pad, invalida},
+      {{"/install", "--dir", "/"}, TAcao::Instalar, false, "", pad, invalida},
+      {{"/install", "--dir", "/opt/a b"}, TAcao::Instalar, false, "", pad, invalida},
+      {{"/install", "--dir", "/opt/%n"}, TAcao::Instalar, false, "", pad, invalida},
+      {{"/install", "--dir", "/opt/../etc"}, TAcao::Instalar, false, "", pad, invalida},
+      {{"/install", "--dir", "/opt//x"}, TAcao::Instalar, false, "", pad, invalida},
+      {{"/install", "--dir", "/opt/x\ny"}, TAcao::Instalar, false, "", pad, invalida},
+  };
+  for (const auto& c : casos) {
+    std::string linha;
+    for (const auto& a : c.args) linha += a + " ";
+    SCOPED_TRACE(linha);
+    const auto o = LeOpcoesInstalacao(c.args);
+    EXPECT_EQ(o.Acao, c.acao);
+    EXPECT_EQ(o.Erro.substr(0, c.erro.size()), c.erro);
+    EXPECT_EQ(o.Erro.empty(), c.erro.empty()) << o.Erro;
+    if (!c.erro.empty()) continue;
+    EXPECT_EQ(o.Silencioso, c.silencioso);
+    EXPECT_EQ(o.Raiz, c.raiz);
+    EXPECT_EQ(o.Pasta, c.pasta);
+  }
+}
+
+TEST(InstalacaoServico, TheCommittedUnitIsTheOneInstallWrites) {
+  const std::string unidade = vx::host::TextoUnidadeServico("/opt/vexoll-wslocal");
+  EXPECT_EQ(ReadFile(VX_SOURCE_DIR "/packaging/vexoll-wslocal.service"), unidade);
+  const auto parada = vx::host::kLimiteParadaServico + vx::host::kMargemParadaServico;
+  for (const std::string& linha : std::vector<std::string>{
+           "Description=Vexoll POS - WS Local", "X-Description=Permite  acesso do Vexoli PoS aos Periféricos.",
+        "User=vexoll-wslocal", "ExecStart=/opt/vexoll-wslocal/vexoll-wslocal", "KillSignal=SIGTERM",
+        "TimeoutStopSec=" + std::to_string(parada.count()), "Restart=on-failure", "StartLimitBurst=5",
+        "ProtectSystem=strict", "ReadWritePaths=/opt/vexoll-wslocal", "NoNewPrivileges=yes", "PrivateTmp=yes",
+        "ProtectHome=yes"}) {
+    EXPECT_NE(unidade.find("\n" + linha + "\n"), std::string::npos) << linha;
+  }
+  // Both would close the device list and cut the service off its serial and printer ports.
+  for (const std::string ausente : {"PrivateDevices=", "ProtectClock=", "DeviceAllow=", "DevicePolicy="})
+    EXPECT_EQ(unidade.find("\n" + ausente), std::string::npos) << ausente;
+}
+
+TEST(InstalacaoServico, SystemdAcceptsTheInstalledUnit) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  const std::string analyze = "/usr/bin/systemd-analyze";
+  if (::access(analyze.c_str(), X_OK) != 0) {
+    std::fprintf(stderr,
+                 "\n*** systemd-analyze is missing (Debian package systemd, from scripts/install-deps): the unit "
+                 "the install writes was NOT verified ***\n\n");
+    GTEST_SKIP() << "systemd-analyze is missing: the installed unit was NOT verified";
+  }
+  for (const std::string pasta : {"", "/srv/vx-pos"}) {
+    SCOPED_TRACE(pasta);
+    Raiz r;
+    std::vector<std::string> args{"/install"};
+    if (!pasta.empty()) args.insert(args.end(), {"--dir", pasta});
+    const auto inst = r.Exe(args);
+    ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+    // The units the service's unit depends on (sysinit.target and the like) come from the
+    // machine; verify then checks the service's own paths inside the root.
+    fs::create_directories(r / "usr/lib/systemd");
+    fs::copy("/usr/lib/systemd/system", r / "usr/lib/systemd/system",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const auto v = vx::test::Run({analyze, "--root=" + r.dir.Path(), "verify", Unidade(r)}, 60s);
+    EXPECT_EQ(v.ExitCode, 0) << v.Out << v.Err;
+    EXPECT_EQ(v.Out + v.Err, "");  // warnings (an unknown key, a bad value) do not change the exit code
+  }
+}
+
+TEST(InstalacaoServico, InstallsAndUninstallsInARootLeavingTheIniAndLogs) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  struct Caso {
+    std::string instalar, desinstalar, pasta;  // pasta empty: the default folder
+  };
+  for (const Caso& c : {Caso{"/install", "/uninstall", ""}, Caso{"-INSTALL", "--UnInstall", "/srv/vx-pos"}}) {
+    SCOPED_TRACE(c.instalar + " " + c.pasta);
+    Raiz r;
+    const std::string pastaNaRaiz = c.pasta.empty() ? "/opt/vexoll-wslocal" : c.pasta;
+    const std::string pasta = r / pastaNaRaiz.substr(1);
+    // What an earlier copy run by root left: its ini, its logs, and a link planted in Logs/
+    // that must not hand the file it points to over to the service.
+    fs::create_directories(pasta + "/Logs/2024/01");
+    const std::string ini = "[WebService]\r\nporta=9123\r\n[Geral]\r\nversao_beta=0\r\n";
+    WriteFile(pasta + "/VexollWSLocal.ini", ini);
+    WriteFile(pasta + "/Logs/2024/01/vexoll-wslocal.log", "antigo\r\n");
+    fs::create_symlink(r / "etc/shadow", pasta + "/Logs/fuga");
+
+    std::vector<std::string> args{c.instalar};
+    if (!c.pasta.empty()) args.insert(args.end(), {"--dir", c.pasta});
+    auto inst = r.Exe(args);
+    ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+    EXPECT_NE(inst.Out.find("instalado em " + pasta), std::string::npos) << inst.Out;
+
+    const auto conta = r.Entrada("passwd", "vexoll-wslocal");
+    ASSERT_EQ(conta.size(), 7u) << ReadFile(r / "etc/passwd");
+    EXPECT_EQ(conta[4], "Vexoll POS - WS Local");
+    EXPECT_EQ(conta[5], pastaNaRaiz);
+    EXPECT_EQ(conta[6], "/usr/sbin/nologin");
+    const uid_t uid = std::stoul(conta[2]);
+    const gid_t gid = std::stoul(conta[3]);
+    EXPECT_GT(uid, 0u);
+    EXPECT_EQ(r.Entrada("group", "vexoll-wslocal").at(2), conta[3]);
+    EXPECT_EQ(r.Entrada("group", "dialout").at(3), "vexoll-wslocal");
+    EXPECT_EQ(r.Entrada("group", "lp").at(3), "vexoll-wslocal");
+
+    const auto programa = Stat(pasta + "/vexoll-wslocal");
+    EXPECT_TRUE(S_ISREG(programa.st_mode));
+    EXPECT_EQ(programa.st_mode & 07777, 0755u);
+    EXPECT_EQ(programa.st_uid, 0u);
+    EXPECT_EQ(ReadFile(pasta + "/vexoll-wslocal"), ReadFile(VX_EXECUTABLE));
+    const auto estadoPasta = Stat(pasta);
+    EXPECT_EQ(estadoPasta.st_mode & 07777, 01775u);
+    EXPECT_EQ(estadoPasta.st_uid, 0u);
+    EXPECT_EQ(estadoPasta.st_gid, gid);
+    EXPECT_EQ(ReadFile(pasta + "/VexollWSLocal.ini"), ini);
+    for (const std::string dono : {"VexollWSLocal.ini", "Logs", "Logs/2024/01", "Logs/2024/01/vexoll-wslocal.log"}) {
+      EXPECT_EQ(Stat(pasta + "/" + dono).st_uid, uid) << dono;
+      EXPECT_EQ(Stat(pasta + "/" + dono).st_gid, gid) << dono;
+    }
+    EXPECT_EQ(Stat(r / "etc/shadow").st_uid, 0u);
+    EXPECT_EQ(ReadFile(Unidade(r)), vx::host::TextoUnidadeServico(pastaNaRaiz));
+    EXPECT_EQ(fs::read_symlink(Link(r)), "/etc/systemd/system/vexoll-wslocal.service");
+
+    // A second install brings the copy up to date and changes nothing else.
+    args.push_back("/silent");
+    inst = r.Exe(args);
+    ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+    EXPECT_EQ(inst.Out, "");
+    EXPECT_EQ(r.Entrada("passwd", "vexoll-wslocal"), conta);
+    EXPECT_EQ(ReadFile(pasta + "/VexollWSLocal.ini"), ini);
+
+    // Uninstall finds the folder in the unit.
+    auto des = r.Exe({c.desinstalar});
+    ASSERT_EQ(des.ExitCode, 0) << des.Out << des.Err;
+    EXPECT_NE(des.Out.find("desinstalado"), std::string::npos) << des.Out;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Unidade(r))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Link(r))));
+    EXPECT_FALSE(fs::exists(pasta + "/vexoll-wslocal"));
+    EXPECT_TRUE(r.Entrada("passwd", "vexoll-wslocal").empty());
+    EXPECT_TRUE(r.Entrada("group", "vexoll-wslocal").empty()) << ReadFile(r / "etc/group");
+    EXPECT_EQ(r.Entrada("group", "dialout").at(3), "");
+    EXPECT_EQ(r.Entrada("group", "lp").at(3), "");
+    EXPECT_EQ(ReadFile(pasta + "/VexollWSLocal.ini"), ini);
+    EXPECT_EQ(ReadFile(pasta + "/Logs/2024/01/vexoll-wslocal.log"), "antigo\r\n");
+    for (const std::string dono : {"", "/VexollWSLocal.ini", "/Logs", "/Logs/2024/01/vexoll-wslocal.log"}) {
+      EXPECT_EQ(Stat(pasta + dono).st_uid, 0u) << dono;
+      EXPECT_EQ(Stat(pasta + dono).st_gid, 0u) << dono;
+    }
+    EXPECT_EQ(Stat(pasta).st_mode & 07777, 0755u);
+
+    des = r.Exe({c.desinstalar});
+    EXPECT_EQ(des.ExitCode, 1);
+    EXPECT_NE(des.Err.find("O serviço não está instalado"), std::string::npos) << des.Err;
+  }
+}
+
+TEST(InstalacaoServico, RefusesWhatItMustNotTouch) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  Raiz r;
+  const std::string passwd = ReadFile(r / "etc/passwd");
+  // A folder that holds something else is not taken over.
+  fs::create_directories(r / "srv/outra");
+  WriteFile(r / "srv/outra/dados.txt", "x");
+  auto res = r.Exe({"/install", "--dir", "/srv/outra"});
+  EXPECT_EQ(res.ExitCode, 1);
+  EXPECT_NE(res.Err.find("não é a pasta do serviço"), std::string::npos) << res.Err;
+  EXPECT_EQ(Stat(r / "srv/outra").st_mode & 07777, 0755u);
+  // A folder the unit could not carry as written is refused before anything is made.
+  res = r.Exe({"/install", "--dir", "/opt/a b"});
+  EXPECT_EQ(res.ExitCode, 2);
+  EXPECT_NE(res.Err.find("Pasta do programa inválida"), std::string::npos) << res.Err;
+  // Without the groups of the ports the account cannot be made, and install says so.
+  WriteFile(r / "etc/group", "root:x:0:\n");
+  res = r.Exe({"/install"});
+  EXPECT_EQ(res.ExitCode, 1);
+  EXPECT_NE(res.Err.find("useradd"), std::string::npos) << res.Err;
+  EXPECT_EQ(ReadFile(r / "etc/passwd"), passwd);
+  EXPECT_FALSE(fs::exists(Unidade(r)));
+}
+
+TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  Raiz r;
+  const std::string pasta = r / "opt/vexoll-wslocal";
+  const int porta = vx::test::FreePort();
+  fs::create_directories(pasta);
+  WriteFile(pasta + "/VexollWSLocal.ini",
+            "[WebService]\r\nporta=" + std::to_string(porta) + "\r\n[Geral]\r\nversao_beta=0\r\n");
+  const auto inst = r.Exe({"/install", "/silent"});
+  ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+  const auto conta = r.Entrada("passwd", "vexoll-wslocal");
+  ASSERT_EQ(conta.size(), 7u);
+  const std::vector<std::string> comoServico{"/usr/bin/setpriv", "--reuid=" + conta[2], "--regid=" + conta[3],
+                                             "--clear-groups", "--"};
+  auto como = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), comoServico.begin(), comoServico.end());
+    return args;
+  };
+
+  // The program and the folder's other files are root's: the service cannot change them.
+  const std::string programa = pasta + "/vexoll-wslocal";
+  EXPECT_NE(vx::test::Run(como({"/usr/bin/truncate", "-s", "0", programa})).ExitCode, 0);
+  EXPECT_NE(vx::test::Run(como({"/usr/bin/mv", programa, pasta + "/outro"})).ExitCode, 0);
+  EXPECT_NE(vx::test::Run(como({"/usr/bin/touch", r / "etc/passwd"})).ExitCode, 0);
+  EXPECT_EQ(ReadFile(programa), ReadFile(VX_EXECUTABLE));
+
+  vx::test::Child svc(como({programa}), {{"DISPLAY", ""}}, "/");
+  ASSERT_TRUE(vx::test::WaitForPort(porta, 15s)) << svc.Err() << vx::test::ReadLogs(pasta);
+  const std::string envelope =
+      "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+      "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>";
+  const auto resposta =
+      vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-H", "Content-Type: text/xml; charset=utf-8",
+                     "--data-binary", envelope, "http://127.0.0.1:" + std::to_string(porta) + "/soap/IConexaoLocalAPI"},
+                    20s);
+  EXPECT_TRUE(std::regex_search(resposta.Out, std::regex("<(\\w+:)?SistemaVersao[^>]*>6\\.7<"))) << resposta.Out;
+
+  svc.Signal(SIGTERM);
+  EXPECT_EQ(svc.Wait(vx::host::kLimiteParadaServico + 5s), 0) << svc.Err();
+  const std::string logs = vx::test::ReadLogs(pasta);
+  EXPECT_NE(logs.find("Iniciando Servidor!"), std::string::npos) << logs;
+  EXPECT_NE(logs.find("Servidor Desativado!"), std::string::npos) << logs;
+  // The service rewrote its ini through a file beside it, and it is still the service's.
+  const auto ini = Stat(pasta + "/VexollWSLocal.ini");
+  EXPECT_EQ(ini.st_uid, static_cast<uid_t>(std::stoul(conta[2])));
+  EXPECT_NE(ReadFile(pasta + "/VexollWSLocal.ini").find("porta=" + std::to_string(porta)), std::string::npos);
+  EXPECT_EQ(ReadFile(programa), ReadFile(VX_EXECUTABLE));
+}
