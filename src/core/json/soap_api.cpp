@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "core/functions.h"
-#include "platform/soap/registry.h"
+#include "platform/soap/operations.h"
 
 namespace vx::core {
 namespace {
@@ -42,16 +42,21 @@ std::string TSoapAPIImpl::ErroExecucao(const std::string& pMsg) {
   return TJSONUtil::ToString(json.get());
 }
 
-std::shared_ptr<ISoapAPIIIntf> SoapAPIFactory() { return platform::soap::ProcessWide<ISoapAPIIIntf, TSoapAPIImpl>(); }
+std::shared_ptr<TSoapAPIImpl> SoapAPIFactory() { return platform::soap::ProcessWide<TSoapAPIImpl>(); }
+
+namespace {
+
+VX_SOAP_OPERATIONS(TSoapAPIImpl, OperacoesSoapAPI) { VX_SOAP_OP(Executa, "pAPI, pComando, pMetodo, pParamIn"); }
+
+}  // namespace
 
 void RegisterSoapAPI(TRoteadorPOSTViaSoap pRoteador) {
   {
     std::lock_guard lock(g_roteadorLock);
     g_roteador = std::move(pRoteador);
   }
-  using namespace platform::soap;
-  RegisterInterface<ISoapAPIIIntf>("ISoapAPIIIntf", "VXUSoapAPIIIntf", &SoapAPIFactory,
-                                   {Op("Executa", &ISoapAPIIIntf::Executa, "pAPI, pComando, pMetodo, pParamIn")});
+  platform::soap::RegisterInterface<TSoapAPIImpl>("ISoapAPIIIntf", "VXUSoapAPIIIntf", &SoapAPIFactory,
+                                                  {&OperacoesSoapAPI});
 }
 
 }  // namespace vx::core

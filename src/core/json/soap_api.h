@@ -16,21 +16,15 @@ namespace vx::core {
 using TRoteadorPOSTViaSoap =
     std::function<TResponseInfo(const std::string& pAPI, const std::string& pComando, const std::string& pParamIn)>;
 
-class ISoapAPIIIntf {
- public:
-  virtual ~ISoapAPIIIntf() = default;
-  virtual platform::AnsiString Executa(const platform::AnsiString& pAPI, const platform::AnsiString& pComando,
-                                       const platform::AnsiString& pMetodo, const platform::AnsiString& pParamIn) = 0;
-};
-
-class TSoapAPIImpl : public ISoapAPIIIntf {
+// The implementation of the SOAP interface ISoapAPIIIntf.
+class TSoapAPIImpl {
  public:
   // Routes through the router given to RegisterSoapAPI.
   TSoapAPIImpl() = default;
   explicit TSoapAPIImpl(TRoteadorPOSTViaSoap pRoteador) : FRoteador(std::move(pRoteador)) {}
 
   platform::AnsiString Executa(const platform::AnsiString& pAPI, const platform::AnsiString& pComando,
-                               const platform::AnsiString& pMetodo, const platform::AnsiString& pParamIn) override;
+                               const platform::AnsiString& pMetodo, const platform::AnsiString& pParamIn);
   // {"error": pMsg}
   static std::string ErroExecucao(const std::string& pMsg);
 
@@ -39,7 +33,7 @@ class TSoapAPIImpl : public ISoapAPIIIntf {
 };
 
 // The process-wide service object.
-std::shared_ptr<ISoapAPIIIntf> SoapAPIFactory();
+std::shared_ptr<TSoapAPIImpl> SoapAPIFactory();
 // Registers the interface with the SOAP registry and keeps the router it routes through.
 void RegisterSoapAPI(TRoteadorPOSTViaSoap pRoteador);
 
