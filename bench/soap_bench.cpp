@@ -1,5 +1,7 @@
 // The SOAP path of the POS's most frequent kind of call: in-process (envelope parse,
-// dispatch and answer) and over loopback HTTP with keep-alive, one and eight clients.
+// dispatch and answer) and over loopback HTTP with keep-alive, one and eight clients; and
+// the generic marshalling of a device service's usual call, texts and numbers in and a
+// var text back, on a service of the benchmark's own.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -14,6 +16,7 @@
 #include "host/registro.h"
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/http_server_bridge.h"
+#include "platform/soap/operations.h"
 
 namespace {
 
@@ -50,6 +53,40 @@ void BM_LoopbackSobre(benchmark::State& state) {
 }
 BENCHMARK(BM_LoopbackSobre)->Threads(1)->UseRealTime();
 BENCHMARK(BM_LoopbackSobre)->Threads(8)->UseRealTime();
+
+class TBancada {
+ public:
+  int32_t VendeItem(const vx::platform::AnsiString& pCodigo, const vx::platform::AnsiString& pDescricao, double pQtd,
+                    double pValor, vx::platform::AnsiString& Buffer) {
+    Buffer = pCodigo + " " + pDescricao + " " + std::to_string(pQtd * pValor);
+    return 1;
+  }
+};
+
+VX_SOAP_OPERATIONS(TBancada, OperacoesBancada) { VX_SOAP_OP(VendeItem, "pCodigo, pDescricao, pQtd, pValor, Buffer"); }
+
+const std::string kVendeItem =
+    "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+    "<ns:VendeItem xmlns:ns=\"urn:VXUBancadaIntf-IBancada\"><pCodigo>7891000100103</pCodigo>"
+    "<pDescricao>CAFE TORRADO 500G</pDescricao><pQtd>2</pQtd><pValor>12.99</pValor><Buffer/></ns:VendeItem>"
+    "</e:Body></e:Envelope>";
+
+void BM_DispatchVendeItem(benchmark::State& state) {
+  static vx::platform::soap::Registry registry;
+  static const bool registered = [] {
+    auto object = std::make_shared<TBancada>();
+    vx::platform::soap::RegisterInterface<TBancada>("IBancada", "VXUBancadaIntf", [object] { return object; },
+                                                    {&OperacoesBancada}, registry);
+    return true;
+  }();
+  (void)registered;
+  for (auto _ : state) {
+    auto answer = vx::platform::soap::Dispatch(registry, "/soap/IBancada", "text/xml", "", kVendeItem);
+    if (answer.Status != 200) state.SkipWithError("fault");
+    benchmark::DoNotOptimize(answer);
+  }
+}
+BENCHMARK(BM_DispatchVendeItem);
 
 }  // namespace
 

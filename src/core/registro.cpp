@@ -6,8 +6,8 @@
 namespace vx::core {
 
 void RegistraCore() {
-  RegisterConexaoLocalAPI();
-  RegisterSoapAPI();
+  RegistraConexaoLocalAPI();
+  RegistraSoapAPI();
 }
 
 }  // namespace vx::core

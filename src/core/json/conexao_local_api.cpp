@@ -1,6 +1,6 @@
 #include "core/json/conexao_local_api.h"
 
-#include "platform/soap/registry.h"
+#include "platform/soap/operations.h"
 #include "platform/soap/types.h"
 
 namespace vx::core {
@@ -16,17 +16,20 @@ std::shared_ptr<TSobreVendaroRemotoOut> TConexaoLocalAPI::Sobre() {
   return std::make_shared<TSobreVendaroRemotoOut>(TSobreVendaro::GetInstance());
 }
 
-std::shared_ptr<IConexaoLocalAPI> ConexaoLocalAPIFactory() {
-  return platform::soap::ProcessWide<IConexaoLocalAPI, TConexaoLocalAPI>();
-}
+std::shared_ptr<TConexaoLocalAPI> ConexaoLocalAPIFactory() { return platform::soap::ProcessWide<TConexaoLocalAPI>(); }
 
 VX_SOAP_CLASS(TSobreVendaroRemotoOut, "VXUSobreVendaroRemotoOut", SistemaVersao, SistemaRelease, SistemaBuild,
               BancoVersao, BancoRelease)
 
-void RegisterConexaoLocalAPI() {
-  using namespace platform::soap;
-  RegisterInterface<IConexaoLocalAPI>("IConexaoLocalAPI", "VXUConexaoLocalAPIIntf", &ConexaoLocalAPIFactory,
-                                      {Op("Sobre", &IConexaoLocalAPI::Sobre)});
+namespace {
+
+VX_SOAP_OPERATIONS(TConexaoLocalAPI, OperacoesConexaoLocalAPI) { VX_SOAP_OP(Sobre); }
+
+}  // namespace
+
+void RegistraConexaoLocalAPI() {
+  platform::soap::RegisterInterface<TConexaoLocalAPI>("IConexaoLocalAPI", "VXUConexaoLocalAPIIntf",
+                                                      &ConexaoLocalAPIFactory, {&OperacoesConexaoLocalAPI});
 }
 
 }  // namespace vx::core

@@ -20,20 +20,15 @@ struct TSobreVendaroRemotoOut {
   explicit TSobreVendaroRemotoOut(const std::shared_ptr<TSobreVendaro>& pSobreVendaro);
 };
 
-class IConexaoLocalAPI {
+// The implementation of the SOAP interface IConexaoLocalAPI.
+class TConexaoLocalAPI {
  public:
-  virtual ~IConexaoLocalAPI() = default;
-  virtual std::shared_ptr<TSobreVendaroRemotoOut> Sobre() = 0;
-};
-
-class TConexaoLocalAPI : public IConexaoLocalAPI {
- public:
-  std::shared_ptr<TSobreVendaroRemotoOut> Sobre() override;
+  std::shared_ptr<TSobreVendaroRemotoOut> Sobre();
 };
 
 // The process-wide service object.
-std::shared_ptr<IConexaoLocalAPI> ConexaoLocalAPIFactory();
+std::shared_ptr<TConexaoLocalAPI> ConexaoLocalAPIFactory();
 // Registers the interface with the SOAP registry.
-void RegisterConexaoLocalAPI();
+void RegistraConexaoLocalAPI();
 
 }  // namespace vx::core

@@ -1,7 +1,7 @@
 #include "core/json/soap_api.h"
 
 #include "core/functions.h"
-#include "platform/soap/registry.h"
+#include "platform/soap/operations.h"
 
 namespace vx::core {
 
@@ -33,12 +33,17 @@ std::string TSoapAPIImpl::ErroExecucao(const std::string& pMsg) {
   return TJSONUtil::ToString(json.get());
 }
 
-std::shared_ptr<ISoapAPIIIntf> SoapAPIFactory() { return platform::soap::ProcessWide<ISoapAPIIIntf, TSoapAPIImpl>(); }
+std::shared_ptr<TSoapAPIImpl> SoapAPIFactory() { return platform::soap::ProcessWide<TSoapAPIImpl>(); }
 
-void RegisterSoapAPI() {
-  using namespace platform::soap;
-  RegisterInterface<ISoapAPIIIntf>("ISoapAPIIIntf", "VXUSoapAPIIIntf", &SoapAPIFactory,
-                                   {Op("Executa", &ISoapAPIIIntf::Executa, "pAPI, pComando, pMetodo, pParamIn")});
+namespace {
+
+VX_SOAP_OPERATIONS(TSoapAPIImpl, OperacoesSoapAPI) { VX_SOAP_OP(Executa, "pAPI, pComando, pMetodo, pParamIn"); }
+
+}  // namespace
+
+void RegistraSoapAPI() {
+  platform::soap::RegisterInterface<TSoapAPIImpl>("ISoapAPIIIntf", "VXUSoapAPIIIntf", &SoapAPIFactory,
+                                                  {&OperacoesSoapAPI});
 }
 
 }  // namespace vx::core

@@ -20,21 +20,15 @@ using TRoteadorPOSTViaSoap =
 // {"error":"Método não encontrado"}.
 platform::Seam<TRoteadorPOSTViaSoap>& RoteadorPOSTViaSoap();
 
-class ISoapAPIIIntf {
- public:
-  virtual ~ISoapAPIIIntf() = default;
-  virtual platform::AnsiString Executa(const platform::AnsiString& pAPI, const platform::AnsiString& pComando,
-                                       const platform::AnsiString& pMetodo, const platform::AnsiString& pParamIn) = 0;
-};
-
-class TSoapAPIImpl : public ISoapAPIIIntf {
+// The implementation of the SOAP interface ISoapAPIIIntf.
+class TSoapAPIImpl {
  public:
   // Routes through RoteadorPOSTViaSoap.
   TSoapAPIImpl() = default;
   explicit TSoapAPIImpl(TRoteadorPOSTViaSoap pRoteador) : FRoteador(std::move(pRoteador)) {}
 
   platform::AnsiString Executa(const platform::AnsiString& pAPI, const platform::AnsiString& pComando,
-                               const platform::AnsiString& pMetodo, const platform::AnsiString& pParamIn) override;
+                               const platform::AnsiString& pMetodo, const platform::AnsiString& pParamIn);
   // {"error": pMsg}
   static std::string ErroExecucao(const std::string& pMsg);
 
@@ -43,8 +37,8 @@ class TSoapAPIImpl : public ISoapAPIIIntf {
 };
 
 // The process-wide service object.
-std::shared_ptr<ISoapAPIIIntf> SoapAPIFactory();
+std::shared_ptr<TSoapAPIImpl> SoapAPIFactory();
 // Registers the interface with the SOAP registry.
-void RegisterSoapAPI();
+void RegistraSoapAPI();
 
 }  // namespace vx::core

@@ -7,13 +7,13 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
-#include <strings.h>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/soap/registry.h"
 #include "platform/soap/soap_namespaces.h"
+#include "platform/text.h"
 #include "platform/xml_text.h"
 
 namespace vx::platform::soap {
@@ -87,8 +87,7 @@ DocPtr Parse(const std::string& body, const std::string& encoding) {
   if (!doc || !ctxt->wellFormed) {
     std::string message = "Requisição SOAP inválida: XML malformado";
     if (const xmlError* err = xmlCtxtGetLastError(ctxt.get()); err && err->message) {
-      std::string detail = err->message;
-      while (!detail.empty() && std::isspace(static_cast<unsigned char>(detail.back()))) detail.pop_back();
+      std::string detail = TrimRight(err->message);
       message += " (linha " + std::to_string(err->line) + "): " + detail;
     }
     throw Fault{FaultCode::Client, message};
@@ -327,7 +326,7 @@ std::string ContentTypeParam(const std::string& contentType, std::string_view ke
   while ((pos = contentType.find(';', pos)) != std::string::npos) {
     ++pos;
     while (pos < contentType.size() && contentType[pos] == ' ') ++pos;
-    if (contentType.size() - pos > key.size() && strncasecmp(contentType.data() + pos, key.data(), key.size()) == 0 &&
+    if (contentType.size() - pos > key.size() && SameText(std::string_view(contentType).substr(pos, key.size()), key) &&
         contentType[pos + key.size()] == '=') {
       size_t start = pos + key.size() + 1;
       size_t end = contentType.find(';', start);
@@ -344,7 +343,7 @@ std::string ContentTypeParam(const std::string& contentType, std::string_view ke
 // empty for UTF-8, for none, and for anything that is not a plain charset name.
 std::string DeclaredEncoding(const std::string& contentType) {
   std::string charset = ContentTypeParam(contentType, "charset");
-  if (charset.empty() || charset.size() > 40 || strcasecmp(charset.c_str(), "utf-8") == 0) return {};
+  if (charset.empty() || charset.size() > 40 || SameText(charset, "utf-8")) return {};
   for (char c : charset)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.' && c != ':') return {};
   return charset;
@@ -357,9 +356,9 @@ std::string LastSegment(const std::string& path) {
   return path.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
-std::shared_ptr<const Interface> FindInterface(const std::string& elementNs, const std::string& path,
-                                               const std::string& soapAction, const std::string& contentType) {
-  Registry& registry = Registry::Instance();
+std::shared_ptr<const Interface> FindInterface(const Registry& registry, const std::string& elementNs,
+                                               const std::string& path, const std::string& soapAction,
+                                               const std::string& contentType) {
   if (!elementNs.empty())
     if (auto found = registry.FindByNamespace(elementNs)) return found;
   if (auto found = registry.Find(LastSegment(path))) return found;
@@ -371,8 +370,8 @@ std::shared_ptr<const Interface> FindInterface(const std::string& elementNs, con
   return nullptr;
 }
 
-HttpAnswer Run(const std::string& path, const std::string& contentType, const std::string& soapAction,
-               const std::string& body, SoapVersion& version) {
+HttpAnswer Run(const Registry& registry, const std::string& path, const std::string& contentType,
+               const std::string& soapAction, const std::string& body, SoapVersion& version) {
   DocPtr doc = Parse(body, DeclaredEncoding(contentType));
   xmlNode* root = xmlDocGetRootElement(doc.get());
   if (!root || !Is(root->name, "Envelope"))
@@ -393,7 +392,7 @@ HttpAnswer Run(const std::string& path, const std::string& contentType, const st
   if (!call) throw Fault{FaultCode::Client, "Requisição SOAP inválida: Body vazio"};
 
   std::string callNs = Href(call);
-  auto intf = FindInterface(callNs, path, soapAction, contentType);
+  auto intf = FindInterface(registry, callNs, path, soapAction, contentType);
   if (!intf)
     throw Fault{FaultCode::Client, callNs.empty() ? "Nenhuma interface registrada atende a requisição"
                                                   : "Nenhuma interface registrada no namespace \"" + callNs + "\""};
@@ -446,13 +445,13 @@ HttpAnswer Run(const std::string& path, const std::string& contentType, const st
 
 }  // namespace
 
-HttpAnswer Dispatch(const std::string& path, const std::string& contentType, const std::string& soapAction,
-                    const std::string& body) {
+HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std::string& contentType,
+                    const std::string& soapAction, const std::string& body) {
   InitLibxml();
   // Until the envelope says otherwise, the content type tells the version a fault must use.
   SoapVersion version = contentType.find("application/soap+xml") != std::string::npos ? SoapVersion::V12 : SoapVersion::V11;
   try {
-    return Run(path, contentType, soapAction, body, version);
+    return Run(registry, path, contentType, soapAction, body, version);
   } catch (const Fault& f) {
     return FaultAnswer(version, f);
   } catch (const std::exception& e) {
@@ -461,6 +460,11 @@ HttpAnswer Dispatch(const std::string& path, const std::string& contentType, con
   } catch (...) {
     return FaultAnswer(version, Fault{FaultCode::Server, "Erro desconhecido ao atender a requisição SOAP"});
   }
+}
+
+HttpAnswer Dispatch(const std::string& path, const std::string& contentType, const std::string& soapAction,
+                    const std::string& body) {
+  return Dispatch(Registry::Instance(), path, contentType, soapAction, body);
 }
 
 }  // namespace vx::platform::soap

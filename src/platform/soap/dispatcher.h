@@ -14,9 +14,15 @@ struct HttpAnswer {
   std::string Body;
 };
 
+class Registry;
+
 // path: the request path ("/soap/IConexaoLocalAPI" or "/soap"); the interface is found
-// by the body element's namespace, else by the path's last segment, else by the SOAP
-// action (the SOAPAction header, or the "action" parameter of a SOAP 1.2 content type).
+// among the registry's by the body element's namespace, else by the path's last segment,
+// else by the SOAP action (the SOAPAction header, or the "action" parameter of a SOAP 1.2
+// content type).
+HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std::string& contentType,
+                    const std::string& soapAction, const std::string& body);
+// The same with the process-wide registry.
 HttpAnswer Dispatch(const std::string& path, const std::string& contentType, const std::string& soapAction,
                     const std::string& body);
 

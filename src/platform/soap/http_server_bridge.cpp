@@ -3,7 +3,6 @@
 // The one place that includes the HTTP library: it is large.
 #include <httplib.h>
 #include <netinet/in.h>
-#include <strings.h>
 #include <sys/socket.h>
 
 #include <cctype>
@@ -18,6 +17,7 @@
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/registry.h"
 #include "platform/soap/wsdl_publisher.h"
+#include "platform/text.h"
 
 namespace vx::platform::soap {
 namespace {
@@ -28,10 +28,6 @@ class Listener : public httplib::Server {
  public:
   socket_t Socket() const { return svr_sock_; }
 };
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
-}
 
 // The address clients used to reach us, for the links and the WSDL's service address.
 // The Host header is taken only when it looks like a host name or address.
@@ -54,7 +50,7 @@ void Reply(httplib::Response& res, int status, std::string body, const char* con
 void Route(const httplib::Request& req, httplib::Response& res, int port) {
   std::string_view rel = req.path;
   while (!rel.empty() && rel.front() == '/') rel.remove_prefix(1);
-  if (req.method == "POST" && StartsWithNoCase(rel, "soap")) {
+  if (req.method == "POST" && StartsWithText(rel, "soap")) {
     HttpAnswer answer = Dispatch(req.path, req.get_header_value("Content-Type"), req.get_header_value("SOAPAction"),
                                  req.body);
     res.status = answer.Status;
@@ -62,7 +58,7 @@ void Route(const httplib::Request& req, httplib::Response& res, int port) {
     res.set_header("Content-Type", answer.ContentType);
     return;
   }
-  if (StartsWithNoCase(rel, "wsdl")) {
+  if (StartsWithText(rel, "wsdl")) {
     std::string_view rest = rel.substr(4);
     if (!rest.empty() && rest.front() == '/') {
       rest.remove_prefix(1);

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <strings.h>
+
+#include "platform/text.h"
 
 namespace vx::platform::soap {
 namespace {
@@ -27,15 +27,8 @@ std::string Quote(std::string_view text) {
   return "'" + std::string(text.substr(0, cut)) + "...'";
 }
 
-// Non-text kinds ignore surrounding white space, as XML Schema collapses it.
-std::string_view Trimmed(const std::string& text) {
-  size_t b = text.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  size_t e = text.find_last_not_of(" \t\r\n");
-  return std::string_view(text).substr(b, e - b + 1);
-}
-
-// The lexical text of a scalar; a compound where a scalar belongs is an error.
+// The lexical text of a scalar; a compound where a scalar belongs is an error. Kinds other
+// than texts read it trimmed, as XML Schema collapses their white space.
 const std::string& ScalarText(const Value& value, const char* expected) {
   if (value.IsCompound()) throw EConvertError(std::string("um valor composto não é ") + expected);
   return value.Text();
@@ -44,7 +37,7 @@ const std::string& ScalarText(const Value& value, const char* expected) {
 template <class Int>
 Int ReadInteger(const Value& value, const char* bits) {
   if (value.IsNil()) return 0;
-  std::string_view text = Trimmed(ScalarText(value, "um valor inteiro válido"));
+  std::string text = Trim(ScalarText(value, "um valor inteiro válido"));
   if (text.empty()) return 0;
   std::string_view digits = text;
   if (digits[0] == '+') digits.remove_prefix(1);
@@ -110,7 +103,7 @@ TypeInfo MakeArray(TypeFn element) {
 
 void ReadClass(const TypeInfo& type, void* object, const Value& value) {
   if (value.IsBlank()) return;  // nil or empty: the object keeps its defaults
-  if (value.IsScalar()) throw EConvertError(Quote(Trimmed(value.Text())) + " não é um objeto " + type.Name);
+  if (value.IsScalar()) throw EConvertError(Quote(Trim(value.Text())) + " não é um objeto " + type.Name);
   for (const MemberInfo& member : type.Members) {
     const Value* child = value.Find(member.Name);
     if (!child) continue;
@@ -137,7 +130,7 @@ Value WriteClass(const TypeInfo& type, const void* object) {
 
 int64_t ReadEnum(const TypeInfo& type, const Value& value) {
   if (value.IsNil()) return 0;
-  std::string_view text = Trimmed(ScalarText(value, ("um valor válido de " + type.Name).c_str()));
+  std::string text = Trim(ScalarText(value, ("um valor válido de " + type.Name).c_str()));
   if (text.empty()) return 0;
   return FindIdentifier(type, text);
 }
@@ -150,7 +143,7 @@ Value WriteEnum(const TypeInfo& type, int64_t ordinal) {
 
 void CheckArray(const TypeInfo& type, const Value& value) {
   if (value.IsScalar() && !value.IsBlank())
-    throw EConvertError(Quote(Trimmed(value.Text())) + " não é um " + type.Name);
+    throw EConvertError(Quote(Trim(value.Text())) + " não é um " + type.Name);
 }
 
 void RethrowWithin(const std::string& step, const EConvertError& error) {
@@ -204,12 +197,13 @@ const TypeInfo& Traits<double>::Type() {
 }
 double Traits<double>::Read(const Value& value) {
   if (value.IsNil()) return 0;
-  std::string_view text = Trimmed(ScalarText(value, "um valor numérico válido"));
+  std::string text = Trim(ScalarText(value, "um valor numérico válido"));
   if (text.empty()) return 0;
   if (text == "INF" || text == "+INF") return std::numeric_limits<double>::infinity();
   if (text == "-INF") return -std::numeric_limits<double>::infinity();
   if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
-  std::string_view digits = text[0] == '+' ? text.substr(1) : text;
+  std::string_view digits = text;
+  if (text[0] == '+') digits.remove_prefix(1);
   double result = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
   bool bad = ec != std::errc() || end != digits.data() + digits.size() || digits.empty() ||
@@ -233,7 +227,7 @@ const TypeInfo& Traits<Currency>::Type() {
 }
 Currency Traits<Currency>::Read(const Value& value) {
   if (value.IsNil()) return Currency();
-  std::string_view text = Trimmed(ScalarText(value, "um valor monetário válido"));
+  std::string text = Trim(ScalarText(value, "um valor monetário válido"));
   if (text.empty()) return Currency();
   return Currency::Parse(text);
 }
@@ -247,11 +241,10 @@ const TypeInfo& Traits<bool>::Type() {
 }
 bool Traits<bool>::Read(const Value& value) {
   if (value.IsNil()) return false;
-  std::string_view text = Trimmed(ScalarText(value, "um valor lógico válido"));
+  std::string text = Trim(ScalarText(value, "um valor lógico válido"));
   if (text.empty()) return false;
-  auto is = [&](const char* word) { return text.size() == strlen(word) && strncasecmp(text.data(), word, text.size()) == 0; };
-  if (is("true") || text == "1") return true;
-  if (is("false") || text == "0") return false;
+  if (SameText(text, "true") || text == "1") return true;
+  if (SameText(text, "false") || text == "0") return false;
   throw EConvertError(Quote(text) + " não é um valor lógico válido");
 }
 Value Traits<bool>::Write(const bool& value) { return Value::Scalar(value ? "true" : "false"); }
@@ -264,10 +257,10 @@ const TypeInfo& Traits<TDateTime>::Type() {
 }
 TDateTime Traits<TDateTime>::Read(const Value& value) {
   if (value.IsNil()) return TDateTime();
-  std::string_view text = Trimmed(ScalarText(value, "uma data e hora válida"));
+  std::string text = Trim(ScalarText(value, "uma data e hora válida"));
   if (text.empty()) return TDateTime();
   TDateTime result;
-  if (!TryParseXsdDateTime(std::string(text), result)) throw EConvertError(Quote(text) + " não é uma data e hora válida");
+  if (!TryParseXsdDateTime(text, result)) throw EConvertError(Quote(text) + " não é uma data e hora válida");
   return result;
 }
 Value Traits<TDateTime>::Write(const TDateTime& value) { return Value::Scalar(FormatXsdDateTime(value)); }

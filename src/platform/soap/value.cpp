@@ -1,6 +1,6 @@
 #include "platform/soap/value.h"
 
-#include <strings.h>
+#include "platform/text.h"
 
 namespace vx::platform::soap {
 
@@ -18,7 +18,7 @@ const Value* Value::Find(std::string_view name) const {
   for (const Value& c : children_)
     if (c.name_ == name) return &c;
   for (const Value& c : children_)
-    if (c.name_.size() == name.size() && strncasecmp(c.name_.data(), name.data(), name.size()) == 0) return &c;
+    if (SameText(c.name_, name)) return &c;
   return nullptr;
 }
 

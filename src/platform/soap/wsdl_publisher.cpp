@@ -152,33 +152,42 @@ class WsdlBuilder {
   std::map<std::string, std::vector<const TypeInfo*>> schemas_;  // namespace -> its types, first use first
 };
 
-// The registry never changes an interface once added, so each WSDL is built once.
+// An interface never changes once added, so its WSDL is built once. The cache is keyed by
+// the interface object itself (weakly, so that a registry that goes takes its interfaces
+// along): interfaces of the same name in different registries are different documents.
 std::mutex g_cacheMutex;
-std::map<std::string, std::pair<std::string, std::string>> g_cache;
+std::map<std::weak_ptr<const Interface>, std::pair<std::string, std::string>, std::owner_less<>> g_cache;
 
 }  // namespace
 
-std::string Wsdl(const std::string& interfaceName, const std::string& baseUrl) {
-  auto intf = Registry::Instance().Find(interfaceName);
+std::string Wsdl(const Registry& registry, const std::string& interfaceName, const std::string& baseUrl) {
+  auto intf = registry.Find(interfaceName);
   if (!intf) throw Exception("Interface não registrada: " + interfaceName);
   std::pair<std::string, std::string> parts;
   {
     std::lock_guard lock(g_cacheMutex);
-    auto it = g_cache.find(intf->Name);
-    if (it == g_cache.end()) it = g_cache.emplace(intf->Name, WsdlBuilder(*intf).Build()).first;
+    auto it = g_cache.find(intf);
+    if (it == g_cache.end()) {
+      std::erase_if(g_cache, [](const auto& entry) { return entry.first.expired(); });
+      it = g_cache.emplace(intf, WsdlBuilder(*intf).Build()).first;
+    }
     parts = it->second;
   }
   return parts.first + Escaped(baseUrl) + parts.second;
 }
 
-std::string ServiceListHtml(const std::string& baseUrl) {
+std::string Wsdl(const std::string& interfaceName, const std::string& baseUrl) {
+  return Wsdl(Registry::Instance(), interfaceName, baseUrl);
+}
+
+std::string ServiceListHtml(const Registry& registry, const std::string& baseUrl) {
   std::string base = Escaped(baseUrl);
   std::string h;
   h.reserve(2048);
   h += "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Serviços SOAP</title></head><body>\n";
   h += "<h1>Serviços SOAP</h1>\n<table border=\"1\" cellpadding=\"4\">\n";
   h += "<tr><th>Interface</th><th>Namespace</th><th>Operações</th></tr>\n";
-  for (const auto& intf : Registry::Instance().List()) {
+  for (const auto& intf : registry.List()) {
     h += "<tr><td><a href=\"" + base + "/wsdl/" + Escaped(intf->Name) + "\">" + Escaped(intf->Name) + "</a></td><td>" +
          Escaped(intf->Namespace) + "</td><td>";
     for (size_t i = 0; i < intf->Operations.size(); ++i) h += (i ? ", " : "") + Escaped(intf->Operations[i].Name);
@@ -187,5 +196,7 @@ std::string ServiceListHtml(const std::string& baseUrl) {
   h += "</table>\n</body></html>\n";
   return h;
 }
+
+std::string ServiceListHtml(const std::string& baseUrl) { return ServiceListHtml(Registry::Instance(), baseUrl); }
 
 }  // namespace vx::platform::soap

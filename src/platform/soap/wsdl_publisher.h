@@ -5,12 +5,19 @@
 
 namespace vx::platform::soap {
 
-// The WSDL of the interface of that name (case is ignored); the service's address is
-// baseUrl + "/soap/" + the interface's name. Throws Exception when no interface has it.
+class Registry;
+
+// The WSDL of the registry's interface of that name (case is ignored); the service's
+// address is baseUrl + "/soap/" + the interface's name. Throws Exception when no
+// interface has it.
+std::string Wsdl(const Registry& registry, const std::string& interfaceName, const std::string& baseUrl);
+// The same with the process-wide registry.
 std::string Wsdl(const std::string& interfaceName, const std::string& baseUrl);
 
-// The service list: every interface in registration order, its namespace, its operations
-// and a link to baseUrl + "/wsdl/" + its name.
+// The service list: every interface of the registry in registration order, its
+// namespace, its operations and a link to baseUrl + "/wsdl/" + its name.
+std::string ServiceListHtml(const Registry& registry, const std::string& baseUrl);
+// The same with the process-wide registry.
 std::string ServiceListHtml(const std::string& baseUrl);
 
 }  // namespace vx::platform::soap

@@ -21,27 +21,23 @@ namespace vx::platform::soap::soaptest {
 namespace {
 
 // A service of its own, so that its object is first made by the concurrent calls below.
-class IConcorrente {
- public:
-  virtual ~IConcorrente() = default;
-  // Waits pEsperaMs and tells which object answered.
-  virtual int64_t Quem(int32_t pEsperaMs) = 0;
-};
-
-class TConcorrente : public IConcorrente {
+class TConcorrente {
  public:
   static inline std::atomic<int> Feitos{0};
   TConcorrente() {
     ++Feitos;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  int64_t Quem(int32_t pEsperaMs) override {
+  // Waits pEsperaMs and tells which object answered.
+  int64_t Quem(int32_t pEsperaMs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(pEsperaMs));
     return reinterpret_cast<int64_t>(this);
   }
 };
 
-std::shared_ptr<IConcorrente> ConcorrenteFactory() { return ProcessWide<IConcorrente, TConcorrente>(); }
+std::shared_ptr<TConcorrente> ConcorrenteFactory() { return ProcessWide<TConcorrente>(); }
+
+VX_SOAP_OPERATIONS(TConcorrente, OperacoesConcorrente) { VX_SOAP_OP(Quem, "pEsperaMs"); }
 
 std::string QuemEnvelope(int ms) {
   return RawEnvelope(Soap::V11, "<c:Quem xmlns:c=\"urn:VXUConcorrenteIntf-IConcorrente\"><pEsperaMs>" +
@@ -92,8 +88,8 @@ class HttpServerBridgeTest : public ::testing::Test {
     RegisterSoapTeste();
     static std::once_flag once;
     std::call_once(once, [] {
-      RegisterInterface<IConcorrente>("IConcorrente", "VXUConcorrenteIntf", &ConcorrenteFactory,
-                                      {Op("Quem", &IConcorrente::Quem, "pEsperaMs")});
+      RegisterInterface<TConcorrente>("IConcorrente", "VXUConcorrenteIntf", &ConcorrenteFactory,
+                                      {&OperacoesConcorrente});
     });
     bridge_ = new HttpServerBridge(0);
     bridge_->Activate();

@@ -34,31 +34,28 @@ void TSoapTeste::Registra(const std::string& pTexto) {
 
 int32_t TSoapTeste::Falha(const std::string& pMsg) { throw Exception(pMsg); }
 
-std::shared_ptr<ISoapTeste> SoapTesteFactory() { return ProcessWide<ISoapTeste, TSoapTeste>(); }
+std::shared_ptr<TSoapTeste> SoapTesteFactory() { return ProcessWide<TSoapTeste>(); }
+
+VX_SOAP_OPERATIONS(TSoapTeste, OperacoesEco) {
+  VX_SOAP_OP(EcoTexto, "p");
+  VX_SOAP_OP(EcoAnsi, "p");
+  VX_SOAP_OP(EcoInt, "p");
+  VX_SOAP_OP(EcoInt64, "p");
+  VX_SOAP_OP(EcoDouble, "p");
+  VX_SOAP_OP(EcoMoeda, "p");
+  VX_SOAP_OP(EcoLogico, "p");
+  VX_SOAP_OP(EcoData, "p");
+  VX_SOAP_OP(EcoCor, "p");
+  VX_SOAP_OP(EcoCliente, "p");
+  VX_SOAP_OP(EcoInts, "p");
+  VX_SOAP_OP(EcoEnderecos, "p");
+}
 
 void RegisterSoapTeste() {
   static std::once_flag once;
   std::call_once(once, [] {
-    using I = ISoapTeste;
-    RegisterInterface<I>("ISoapTeste", "VXUSoapTesteIntf", &SoapTesteFactory,
-                         {Op("EcoTexto", &I::EcoTexto, "p"),
-                          Op("EcoAnsi", &I::EcoAnsi, "p"),
-                          Op("EcoInt", &I::EcoInt, "p"),
-                          Op("EcoInt64", &I::EcoInt64, "p"),
-                          Op("EcoDouble", &I::EcoDouble, "p"),
-                          Op("EcoMoeda", &I::EcoMoeda, "p"),
-                          Op("EcoLogico", &I::EcoLogico, "p"),
-                          Op("EcoData", &I::EcoData, "p"),
-                          Op("EcoCor", &I::EcoCor, "p"),
-                          Op("EcoCliente", &I::EcoCliente, "p"),
-                          Op("EcoInts", &I::EcoInts, "p"),
-                          Op("EcoEnderecos", &I::EcoEnderecos, "p"),
-                          Op("Soma", &I::Soma, "a, b"),
-                          Op("Dobra", &I::Dobra, "pValor, pTexto"),
-                          Op("UltimoErro", &I::UltimoErro, "out pMsg"),
-                          Op("Registra", &I::Registra, "pTexto"),
-                          Op("Falha", &I::Falha, "pMsg"),
-                          Op("Identidade", &I::Identidade)});
+    RegisterInterface<TSoapTeste>("ISoapTeste", "VXUSoapTesteIntf", &SoapTesteFactory,
+                                  {&OperacoesEco, &OperacoesChamadas});
   });
 }
 

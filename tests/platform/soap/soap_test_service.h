@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/soap/registry.h"
+#include "platform/soap/operations.h"
 
 // Types declared far from the SOAP code, as the services' own modules declare theirs.
 namespace vx::soaptipos {
@@ -47,64 +47,44 @@ struct TCliente {
 VX_SOAP_CLASS(TCliente, "VXUSoapTesteCliente", Nome, Apelido, Idade, Codigo, Peso, Saldo, Ativo, Cadastro, Cor,
               Endereco, Notas, Outros)
 
-class ISoapTeste {
- public:
-  virtual ~ISoapTeste() = default;
-  virtual std::string EcoTexto(const std::string& p) = 0;
-  virtual AnsiString EcoAnsi(AnsiString p) = 0;
-  virtual int32_t EcoInt(int32_t p) = 0;
-  virtual int64_t EcoInt64(int64_t p) = 0;
-  virtual double EcoDouble(double p) = 0;
-  virtual Currency EcoMoeda(Currency p) = 0;
-  virtual bool EcoLogico(bool p) = 0;
-  virtual TDateTime EcoData(TDateTime p) = 0;
-  virtual TCor EcoCor(TCor p) = 0;
-  virtual std::shared_ptr<TCliente> EcoCliente(std::shared_ptr<TCliente> p) = 0;
-  virtual std::vector<int32_t> EcoInts(const std::vector<int32_t>& p) = 0;
-  virtual std::vector<std::shared_ptr<TEndereco>> EcoEnderecos(const std::vector<std::shared_ptr<TEndereco>>& p) = 0;
-  virtual int32_t Soma(int32_t a, int32_t b) = 0;
-  // Doubles pValor and repeats pTexto; answers the old value.
-  virtual int32_t Dobra(int32_t& pValor, std::string& pTexto) = 0;
-  // The text last given to Registra, "" when none.
-  virtual bool UltimoErro(std::string& pMsg) = 0;
-  virtual void Registra(const std::string& pTexto) = 0;
-  virtual int32_t Falha(const std::string& pMsg) = 0;
-  // Which object served the call, and how many were ever made.
-  virtual int64_t Identidade() = 0;
-};
-
-class TSoapTeste : public ISoapTeste {
+// The implementation of the test interface ISoapTeste.
+class TSoapTeste {
  public:
   TSoapTeste();
   static std::atomic<int> Instances;
 
-  std::string EcoTexto(const std::string& p) override { return p; }
-  AnsiString EcoAnsi(AnsiString p) override { return p; }
-  int32_t EcoInt(int32_t p) override { return p; }
-  int64_t EcoInt64(int64_t p) override { return p; }
-  double EcoDouble(double p) override { return p; }
-  Currency EcoMoeda(Currency p) override { return p; }
-  bool EcoLogico(bool p) override { return p; }
-  TDateTime EcoData(TDateTime p) override { return p; }
-  TCor EcoCor(TCor p) override { return p; }
-  std::shared_ptr<TCliente> EcoCliente(std::shared_ptr<TCliente> p) override { return p; }
-  std::vector<int32_t> EcoInts(const std::vector<int32_t>& p) override { return p; }
-  std::vector<std::shared_ptr<TEndereco>> EcoEnderecos(const std::vector<std::shared_ptr<TEndereco>>& p) override {
-    return p;
-  }
-  int32_t Soma(int32_t a, int32_t b) override { return a + b; }
-  int32_t Dobra(int32_t& pValor, std::string& pTexto) override;
-  bool UltimoErro(std::string& pMsg) override;
-  void Registra(const std::string& pTexto) override;
-  int32_t Falha(const std::string& pMsg) override;
-  int64_t Identidade() override { return reinterpret_cast<int64_t>(this); }
+  std::string EcoTexto(const std::string& p) { return p; }
+  AnsiString EcoAnsi(AnsiString p) { return p; }
+  int32_t EcoInt(int32_t p) { return p; }
+  int64_t EcoInt64(int64_t p) { return p; }
+  double EcoDouble(double p) { return p; }
+  Currency EcoMoeda(Currency p) { return p; }
+  bool EcoLogico(bool p) { return p; }
+  TDateTime EcoData(TDateTime p) { return p; }
+  TCor EcoCor(TCor p) { return p; }
+  std::shared_ptr<TCliente> EcoCliente(std::shared_ptr<TCliente> p) { return p; }
+  std::vector<int32_t> EcoInts(const std::vector<int32_t>& p) { return p; }
+  std::vector<std::shared_ptr<TEndereco>> EcoEnderecos(const std::vector<std::shared_ptr<TEndereco>>& p) { return p; }
+  int32_t Soma(int32_t a, int32_t b) { return a + b; }
+  // Doubles pValor and repeats pTexto; answers the old value.
+  int32_t Dobra(int32_t& pValor, std::string& pTexto);
+  // The text last given to Registra, "" when none.
+  bool UltimoErro(std::string& pMsg);
+  void Registra(const std::string& pTexto);
+  int32_t Falha(const std::string& pMsg);
+  // Which object served the call, and how many were ever made.
+  int64_t Identidade() { return reinterpret_cast<int64_t>(this); }
 
  private:
   std::mutex mutex_;
   std::string registrado_;
 };
 
-std::shared_ptr<ISoapTeste> SoapTesteFactory();
+std::shared_ptr<TSoapTeste> SoapTesteFactory();
+// The interface's operations come in two blocks, kept in two files: the echoes of every
+// kind of value, then the calls with var and out parameters, a procedure and a failure.
+void OperacoesEco(Operations<TSoapTeste>& operations);
+void OperacoesChamadas(Operations<TSoapTeste>& operations);
 // Registers ISoapTeste once per process.
 void RegisterSoapTeste();
 
