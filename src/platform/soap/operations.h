@@ -14,7 +14,7 @@
 //     VX_SOAP_OP(ECF_GetUltimoErro, "Buffer");
 //   }
 //
-//   void RegisterVexollECFWS() {
+//   void RegistraVexollECFWS() {
 //     RegisterInterface<TVexollECFWS>("IVexollECFWS", "VXUVexollECFWSIntf", &VexollECFWSFactory,
 //                                     {&OperacoesECFCupom, &OperacoesECFRelatorios});
 //   }
