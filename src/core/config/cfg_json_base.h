@@ -1,21 +1,16 @@
 #pragma once
-// What the configuration readers and writers share: the date-time form of their JSON, the
-// exact-name lookups of nested objects and arrays, and the wrappers that make a record from
-// its member list and back.
+// What the configuration readers and writers share: the date-time form of their JSON and
+// the wrappers that make a record from its member list and back (the exact-name lookups of
+// nested objects and arrays are in core/json/json_campos.h).
 #include <memory>
 
+#include "core/json/json_campos.h"
 #include "core/json/json_util.h"
 
 namespace vx::core {
 
 // Date-times travel as "DD/MM/YYYY HH:NN:SS".
 inline constexpr const char* kFormatoDataHoraCfg = "dd/mm/yyyy hh:nn:ss";
-
-// The first member of exactly that name (no case retry) when it is a JSON object; none when
-// it is absent or holds a value of another kind, which readers treat alike.
-const TJSONValue* ObjetoExato(const TJSONValue* pJSON, const char* pNome);
-// The same for a JSON array.
-const TJSONValue* ListaExata(const TJSONValue* pJSON, const char* pNome);
 
 // A new record with the members read by pLer.
 template <class R, class F>
