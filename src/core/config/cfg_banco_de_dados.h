@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/config/cfg_banco_de_dados_campos.h"
-#include "core/json/json_util.h"
 
 namespace vx::core {
 
@@ -24,24 +23,18 @@ class TCfgBancodeDados : public TCfgBancodeDadosCampos {
 // The database of the second brand's system; only its JSON form differs.
 class TCfgBancodeDadosZevu : public TCfgBancodeDados {};
 
-class TCfgBancodeDadosHelper {
+// "Tipo" outside 0..5 (or absent) reads as bdVazio; "Senha" is enciphered; "Chave" is
+// written after the members (getChave of the record's host, database and user) and not read.
+class TCfgBancodeDadosHelper : public TJSONHelper<TCfgBancodeDados> {
  public:
-  // "Tipo" outside 0..5 (or absent) reads as bdVazio; "Senha" is enciphered; "Chave" is not read.
-  static std::shared_ptr<TCfgBancodeDados> fromJSON(const TJSONValue* pJSON);
-  // The members, then "Chave" = getChave of the record's host, database and user.
-  static TJSONValuePtr toJSON(const TCfgBancodeDados& pCfg);
   // The first five digits of MD5_WS (company code of TEnumCodigoEmpresa_VEXOLL) of the
   // trimmed host, database and user joined without separator; "" when they are all blank.
   static std::string getChave(const std::string& pHost, const std::string& pDatabase, const std::string& pUsuario);
 };
 
-class TCfgBancodeDadosZevuHelper {
- public:
-  // "Tipo", "Host", "DataBase", "Porta", "Usuario" and a plain "Senha"; "Servidor" gives the
-  // host when "Host" is empty.
-  static std::shared_ptr<TCfgBancodeDadosZevu> fromJSON(const TJSONValue* pJSON);
-  // "Tipo", "Servidor" and "Host" (both the host), "DataBase", "Porta", "Usuario", "Senha"; no "Chave".
-  static TJSONValuePtr toJSON(const TCfgBancodeDadosZevu& pCfg);
-};
+// The second brand's form: "Tipo", "Servidor" (the host again, written second and read last,
+// when "Host" gave an empty host), "Host", "DataBase", "Porta", "Usuario" and a plain
+// "Senha"; no "Chave".
+class TCfgBancodeDadosZevuHelper : public TJSONHelper<TCfgBancodeDadosZevu> {};
 
 }  // namespace vx::core

@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "core/config/cfg_email_modelos.h"
-#include "core/config/cfg_json_base.h"
-#include "core/config/cfg_json_campos.h"
 #include "core/functions.h"
 
 namespace vx::core {
@@ -30,7 +28,7 @@ bool TCfgEmail::FalhaNaAutenticacao() const {
 }
 
 std::shared_ptr<TCfgEmail> TCfgEmailHelper::fromJSON(const TJSONValue* pJSON) {
-  auto r = LerRegistro<TCfgEmail>(pJSON, LerTCfgEmail);
+  auto r = LerRegistro<TCfgEmail>(pJSON);
   if (Trim(r->AssuntoDFe).empty()) r->AssuntoDFe = TJSONUtil::GetStr(pJSON, "Assunto", "");
   AplicaModelo(r->MensagemNFCe, kModeloMensagemNFCe);
   AplicaModelo(r->MensagemNFe, kModeloMensagemNFe);
@@ -48,7 +46,5 @@ std::shared_ptr<TCfgEmail> TCfgEmailHelper::fromJSON(const TJSONValue* pJSON) {
   AplicaModelo(r->MensagemCotacaoVencedora, kModeloMensagemCotacaoVencedora);
   return r;
 }
-
-TJSONValuePtr TCfgEmailHelper::toJSON(const TCfgEmail& pCfg) { return GravarRegistro(pCfg, GravarTCfgEmail); }
 
 }  // namespace vx::core

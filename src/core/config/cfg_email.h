@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "core/config/cfg_email_campos.h"
-#include "core/json/json_util.h"
 
 namespace vx::core {
 
@@ -16,12 +15,11 @@ class TCfgEmail : public TCfgEmailCampos {
   bool FalhaNaAutenticacao() const;
 };
 
-class TCfgEmailHelper {
+// Bodies are written as held, templates included.
+class TCfgEmailHelper : public TJSONHelper<TCfgEmail> {
  public:
   // A "Criptografia" code other than 0, 1 and 2 fails the read (EEnumeradorInvalido).
   static std::shared_ptr<TCfgEmail> fromJSON(const TJSONValue* pJSON);
-  // Bodies are written as held, templates included.
-  static TJSONValuePtr toJSON(const TCfgEmail& pCfg);
 };
 
 }  // namespace vx::core

@@ -1,13 +1,17 @@
-// generated from the configuration record tables; edit their source, not this file
+// generated from tools/gen/config_records/cfg_email.tsv by tools/gen/config_records/generate.py; edit those, not this file
 #pragma once
-// The fields of the records in declaration order, with the values of a new record.
+// The fields of the records in declaration order, with the values of a new record, and
+// the tables of their JSON forms.
 #include <cstdint>
 #include <string>
 
+#include "core/json/json_campos.h"
 #include "enums/enums_device_codes.h"
 #include "platform/datetime.h"
 
 namespace vx::core {
+
+class TCfgEmail;
 
 class TCfgEmailCampos {
  public:
@@ -42,5 +46,8 @@ class TCfgEmailCampos {
   std::string EmailCCO;
   platform::TDateTime DataDaFalhaNaAutenticacao;
 };
+
+// The tables of the records' JSON forms (cfg_email_campos.cpp).
+template <> const TTabelaJSON<TCfgEmail>& TabelaJSON<TCfgEmail>();
 
 }  // namespace vx::core

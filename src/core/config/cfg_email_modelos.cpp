@@ -1,4 +1,3 @@
-// generated from the configuration record tables; edit their source, not this file
 #include "core/config/cfg_email_modelos.h"
 
 namespace vx::core {

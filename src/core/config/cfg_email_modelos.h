@@ -1,4 +1,3 @@
-// generated from the configuration record tables; edit their source, not this file
 #pragma once
 // The built-in bodies that replace an e-mail message body arriving empty.
 #include <string_view>

@@ -1,7 +1,5 @@
 #include "core/config/cfg_empresa.h"
 
-#include "core/config/cfg_json_base.h"
-#include "core/config/cfg_json_campos.h"
 #include "core/functions.h"
 
 namespace vx::core {
@@ -37,12 +35,6 @@ bool TCfgEmpresa::GetEmissaoNFSeAtivo() const {
   return FDadosNFSe && FWebServiceNFSe && !Trim(FDadosNFSe->InscricaoMunicipal).empty() &&
          !Trim(FWebServiceNFSe->CodigoMunicipioIbge).empty();
 }
-
-std::shared_ptr<TCfgEmpresa> TCfgEmpresaHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgEmpresa>(pJSON, LerTCfgEmpresa);
-}
-
-TJSONValuePtr TCfgEmpresaHelper::toJSON(TCfgEmpresa& pCfg) { return GravarRegistro(pCfg, GravarTCfgEmpresa); }
 
 std::shared_ptr<TVexollList<TCfgEmpresa>> TCfgEmpresaHelper::ListaFromJSON(const TJSONValue* pArray) {
   auto lista = std::make_shared<TVexollList<TCfgEmpresa>>(true);

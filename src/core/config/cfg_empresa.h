@@ -10,7 +10,6 @@
 #include "core/config/cfg_impressao.h"
 #include "core/config/cfg_integracoes.h"
 #include "core/config/cfg_web_service.h"
-#include "core/json/json_util.h"
 #include "core/vexoll_list.h"
 
 namespace vx::core {
@@ -29,13 +28,12 @@ class TCfgEmpresa : public TCfgEmpresaCampos {
   bool EmissaoNFSeAtivo() const { return GetEmissaoNFSeAtivo(); }
 };
 
-class TCfgEmpresaHelper {
+// Sub-objects are found by their exact names; one that is absent or not an object gives its
+// record's reader defaults. An enumeration code outside its table fails the whole read. The
+// writer writes a sub-record that is not held as a new one would be, and "Email" (never made
+// on first use) as null when none is held.
+class TCfgEmpresaHelper : public TJSONHelper<TCfgEmpresa> {
  public:
-  // Sub-objects are found by their exact names; one that is absent or not an object gives
-  // its record's reader defaults. An enumeration code outside its table fails the whole read.
-  static std::shared_ptr<TCfgEmpresa> fromJSON(const TJSONValue* pJSON);
-  // Sub-objects through the getters (so missing ones are made); "Email" from the held record.
-  static TJSONValuePtr toJSON(TCfgEmpresa& pCfg);
   // No CNPJ (not trimmed): the root reader drops such companies.
   static bool IsVazio(const TCfgEmpresa& pCfg) { return pCfg.CNPJ.empty(); }
   // The companies of a JSON array, in order, without the empty ones (elements that are not

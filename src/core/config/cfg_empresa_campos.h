@@ -1,13 +1,16 @@
-// generated from the configuration record tables; edit their source, not this file
+// generated from tools/gen/config_records/cfg_empresa.tsv by tools/gen/config_records/generate.py; edit those, not this file
 #pragma once
-// The fields of the records in declaration order, with the values of a new record.
-#include <cstdint>
+// The fields of the records in declaration order, with the values of a new record, and
+// the tables of their JSON forms.
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "core/json/json_campos.h"
+
 namespace vx::core {
 
+class TCfgEmpresa;
 class TCfgBoleto;
 class TCfgCertificado;
 class TCfgDUIMP;
@@ -130,6 +133,8 @@ class TCfgEmpresaCampos {
   void SetObjDorvak(std::shared_ptr<TCfgIntegracaoDorvak> Value) { FDorvak = std::move(Value); }
 
  protected:
+  // The record's JSON table reaches these too.
+  friend const TTabelaJSON<TCfgEmpresa>& TabelaJSON<TCfgEmpresa>();
   std::shared_ptr<TCfgCertificado> FCertificado;
   std::shared_ptr<TCfgDUIMP> FDUIMP;
   std::shared_ptr<TCfgWebService> FWebService;
@@ -157,5 +162,8 @@ class TCfgEmpresaCampos {
   std::shared_ptr<TCfgIntegracaoWebStore> FWebStore;
   std::shared_ptr<TCfgIntegracaoDorvak> FDorvak;
 };
+
+// The tables of the records' JSON forms (cfg_empresa_campos.cpp).
+template <> const TTabelaJSON<TCfgEmpresa>& TabelaJSON<TCfgEmpresa>();
 
 }  // namespace vx::core

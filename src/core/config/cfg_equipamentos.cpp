@@ -1,20 +1,17 @@
 #include "core/config/cfg_equipamentos.h"
 
-#include "core/config/cfg_json_base.h"
-#include "core/config/cfg_json_campos.h"
-
 namespace vx::core {
 
 std::shared_ptr<TImpressora> TImpressoraHelper::fromJSON(const TJSONValue* pJSON) {
   if (!TJSONUtil::IsObject(pJSON)) return nullptr;
   auto r = std::make_shared<TImpressora>(TJSONUtil::GetStr(pJSON, "Chave"));
-  LerTImpressora(*r, pJSON);
+  TabelaJSON<TImpressora>().Ler(*r, pJSON);
   return r;
 }
 
 TJSONValuePtr TImpressoraHelper::toJSON(const TImpressora* pImpressora) {
   if (!pImpressora) return nullptr;
-  return GravarRegistro(*pImpressora, GravarTImpressora);
+  return GravarRegistro(*pImpressora);
 }
 
 std::shared_ptr<TListaImpressora> TImpressoraHelper::fromJSONArray(const TJSONValue* pArray) {
@@ -57,11 +54,6 @@ TJSONValuePtr TCfgImpressoraHelper::toJSON(const TImpressora* pImpressora) {
   return TImpressoraHelper::toJSON(pImpressora);
 }
 
-std::shared_ptr<TCfgSAT> TCfgSATHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgSAT>(pJSON, LerTCfgSAT);
-}
-TJSONValuePtr TCfgSATHelper::toJSON(const TCfgSAT& pCfg) { return GravarRegistro(pCfg, GravarTCfgSAT); }
-
 std::shared_ptr<TVexollList<TCfgSAT>> TCfgSATHelper::ListaFromJSON(const TJSONValue* pArray) {
   auto lista = std::make_shared<TVexollList<TCfgSAT>>(true);
   for (size_t i = 0; i < TJSONUtil::Count(pArray); ++i) {
@@ -79,10 +71,5 @@ TJSONValuePtr TCfgSATHelper::ListaToJSON(const TVexollList<TCfgSAT>& pLista) {
     if (s) TJSONUtil::Add(j.get(), toJSON(*s));
   return j;
 }
-
-std::shared_ptr<TCfgProxy> TCfgProxyHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgProxy>(pJSON, LerTCfgProxy);
-}
-TJSONValuePtr TCfgProxyHelper::toJSON(const TCfgProxy& pCfg) { return GravarRegistro(pCfg, GravarTCfgProxy); }
 
 }  // namespace vx::core

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/config/cfg_equipamentos_campos.h"
-#include "core/json/json_util.h"
 #include "core/vexoll_list.h"
 #include "core/vexoll_object.h"
 
@@ -64,11 +63,9 @@ class TCfgImpressoraHelper {
   static TJSONValuePtr toJSON(const TImpressora* pImpressora);
 };
 
-class TCfgSATHelper {
+// A "TipoSAT" code other than 0, 1 and 2 fails the read (EEnumeradorInvalido).
+class TCfgSATHelper : public TJSONHelper<TCfgSAT> {
  public:
-  // A "TipoSAT" code other than 0, 1 and 2 fails the read (EEnumeradorInvalido).
-  static std::shared_ptr<TCfgSAT> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgSAT& pCfg);
   // No serial number: the root reader drops such entries.
   static bool IsVazio(const TCfgSAT& pCfg) { return pCfg.NumeroSerie == 0; }
   // The SAT units of a JSON array, in order, without the empty ones (elements that are not
@@ -77,10 +74,6 @@ class TCfgSATHelper {
   static TJSONValuePtr ListaToJSON(const TVexollList<TCfgSAT>& pLista);
 };
 
-class TCfgProxyHelper {
- public:
-  static std::shared_ptr<TCfgProxy> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgProxy& pCfg);
-};
+class TCfgProxyHelper : public TJSONHelper<TCfgProxy> {};
 
 }  // namespace vx::core

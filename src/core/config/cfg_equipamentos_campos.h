@@ -1,15 +1,21 @@
-// generated from the configuration record tables; edit their source, not this file
+// generated from tools/gen/config_records/cfg_equipamentos.tsv by tools/gen/config_records/generate.py; edit those, not this file
 #pragma once
-// The fields of the records in declaration order, with the values of a new record.
+// The fields of the records in declaration order, with the values of a new record, and
+// the tables of their JSON forms.
 #include <cstdint>
 #include <string>
 
+#include "core/json/json_campos.h"
 #include "enums/enums_device_codes.h"
 #include "enums/enums_document_states.h"
 #include "enums/enums_printer_codes.h"
 #include "platform/currency.h"
 
 namespace vx::core {
+
+class TImpressora;
+class TCfgSAT;
+class TCfgProxy;
 
 class TImpressoraCampos {
  public:
@@ -63,5 +69,10 @@ class TCfgProxyCampos {
   int32_t Porta = 0;
   std::string Usuario;
 };
+
+// The tables of the records' JSON forms (cfg_equipamentos_campos.cpp).
+template <> const TTabelaJSON<TImpressora>& TabelaJSON<TImpressora>();
+template <> const TTabelaJSON<TCfgSAT>& TabelaJSON<TCfgSAT>();
+template <> const TTabelaJSON<TCfgProxy>& TabelaJSON<TCfgProxy>();
 
 }  // namespace vx::core

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/config/cfg_impressao_campos.h"
-#include "core/json/json_util.h"
 
 namespace vx::core {
 
@@ -21,34 +20,10 @@ std::string LayoutDANFEPadrao(enums::TEnumTipoImpressao pTipo);
 
 // A "TipoImpressao" code other than 0 and 1 fails the read (EEnumeradorInvalido); receipt
 // positions other than 1 and 2 read as the header.
-class TCfgImpressaoNFeHelper {
- public:
-  static std::shared_ptr<TCfgImpressaoNFe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgImpressaoNFe& pCfg);
-};
-
-class TCfgImpressaoNFSeHelper {
- public:
-  static std::shared_ptr<TCfgImpressaoNFSe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgImpressaoNFSe& pCfg);
-};
-
-class TCfgImpressaoCTeHelper {
- public:
-  static std::shared_ptr<TCfgImpressaoCTe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgImpressaoCTe& pCfg);
-};
-
-class TCfgImpressaoMDFeHelper {
- public:
-  static std::shared_ptr<TCfgImpressaoMDFe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgImpressaoMDFe& pCfg);
-};
-
-class TCfgBoletoHelper {
- public:
-  static std::shared_ptr<TCfgBoleto> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgBoleto& pCfg);
-};
+class TCfgImpressaoNFeHelper : public TJSONHelper<TCfgImpressaoNFe> {};
+class TCfgImpressaoNFSeHelper : public TJSONHelper<TCfgImpressaoNFSe> {};
+class TCfgImpressaoCTeHelper : public TJSONHelper<TCfgImpressaoCTe> {};
+class TCfgImpressaoMDFeHelper : public TJSONHelper<TCfgImpressaoMDFe> {};
+class TCfgBoletoHelper : public TJSONHelper<TCfgBoleto> {};
 
 }  // namespace vx::core

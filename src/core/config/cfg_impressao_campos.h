@@ -1,12 +1,20 @@
-// generated from the configuration record tables; edit their source, not this file
+// generated from tools/gen/config_records/cfg_impressao.tsv by tools/gen/config_records/generate.py; edit those, not this file
 #pragma once
-// The fields of the records in declaration order, with the values of a new record.
+// The fields of the records in declaration order, with the values of a new record, and
+// the tables of their JSON forms.
 #include <cstdint>
 #include <string>
 
+#include "core/json/json_campos.h"
 #include "enums/enums_printer_codes.h"
 
 namespace vx::core {
+
+class TCfgImpressaoNFe;
+class TCfgImpressaoNFSe;
+class TCfgImpressaoCTe;
+class TCfgImpressaoMDFe;
+class TCfgBoleto;
 
 class TCfgImpressaoNFeCampos {
  public:
@@ -80,5 +88,12 @@ class TCfgBoletoCampos {
   std::string Impressora;
   bool LogoColorido = true;
 };
+
+// The tables of the records' JSON forms (cfg_impressao_campos.cpp).
+template <> const TTabelaJSON<TCfgImpressaoNFe>& TabelaJSON<TCfgImpressaoNFe>();
+template <> const TTabelaJSON<TCfgImpressaoNFSe>& TabelaJSON<TCfgImpressaoNFSe>();
+template <> const TTabelaJSON<TCfgImpressaoCTe>& TabelaJSON<TCfgImpressaoCTe>();
+template <> const TTabelaJSON<TCfgImpressaoMDFe>& TabelaJSON<TCfgImpressaoMDFe>();
+template <> const TTabelaJSON<TCfgBoleto>& TabelaJSON<TCfgBoleto>();
 
 }  // namespace vx::core

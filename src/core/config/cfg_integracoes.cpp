@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "core/config/cfg_json_base.h"
-#include "core/config/cfg_json_campos.h"
 #include "core/functions.h"
 
 namespace vx::core {
@@ -43,79 +41,12 @@ bool TCfgIntegracaoFRAGA::Ativo() const {
 bool TCfgIntegracaoWebStore::Ativo() const { return Preenchidos({&URLBase, &StoreToken}); }
 bool TCfgIntegracaoDorvak::Ativo() const { return Preenchidos({&URL}); }
 
-std::shared_ptr<TCfgPosControle> TCfgPosControleHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgPosControle>(pJSON, LerTCfgPosControle);
-}
-TJSONValuePtr TCfgPosControleHelper::toJSON(const TCfgPosControle& pCfg) {
-  return GravarRegistro(pCfg, GravarTCfgPosControle);
-}
-
-std::shared_ptr<TCfgSkyhub> TCfgSkyhubHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgSkyhub>(pJSON, LerTCfgSkyhub);
-}
-TJSONValuePtr TCfgSkyhubHelper::toJSON(const TCfgSkyhub& pCfg) { return GravarRegistro(pCfg, GravarTCfgSkyhub); }
-
-std::shared_ptr<TCfgIntegracaoMercos> TCfgIntegracaoMercosHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgIntegracaoMercos>(pJSON, LerTCfgIntegracaoMercos);
-}
-TJSONValuePtr TCfgIntegracaoMercosHelper::toJSON(const TCfgIntegracaoMercos& pCfg) {
-  return GravarRegistro(pCfg, GravarTCfgIntegracaoMercos);
-}
-
-std::shared_ptr<TCfgIntegracaoTarvo> TCfgIntegracaoTarvoHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgIntegracaoTarvo>(pJSON, LerTCfgIntegracaoTarvo);
-}
-TJSONValuePtr TCfgIntegracaoTarvoHelper::toJSON(const TCfgIntegracaoTarvo& pCfg) {
-  return GravarRegistro(pCfg, GravarTCfgIntegracaoTarvo);
-}
-
-std::shared_ptr<TCfgIntegracaoConsistem> TCfgIntegracaoConsistemHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgIntegracaoConsistem>(pJSON, LerTCfgIntegracaoConsistem);
-}
-TJSONValuePtr TCfgIntegracaoConsistemHelper::toJSON(const TCfgIntegracaoConsistem& pCfg) {
-  return GravarRegistro(pCfg, GravarTCfgIntegracaoConsistem);
-}
-
-std::shared_ptr<TCfgIntegracaoMagazord> TCfgIntegracaoMagazordHelper::fromJson(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgIntegracaoMagazord>(pJSON, LerTCfgIntegracaoMagazord);
-}
-TJSONValuePtr TCfgIntegracaoMagazordHelper::toJson(const TCfgIntegracaoMagazord& pCfg) {
-  return GravarRegistro(pCfg, GravarTCfgIntegracaoMagazord);
-}
-
-std::shared_ptr<TCfgIntegracaoGIMPLUS> TCfgIntegracaoGIMPLUSHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgIntegracaoGIMPLUS>(pJSON, LerTCfgIntegracaoGIMPLUS);
-}
-TJSONValuePtr TCfgIntegracaoGIMPLUSHelper::toJSON(const TCfgIntegracaoGIMPLUS& pCfg) {
-  return GravarRegistro(pCfg, GravarTCfgIntegracaoGIMPLUS);
-}
-
-std::shared_ptr<TCfgIntegracaoFRAGA> TCfgIntegracaoFRAGAHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgIntegracaoFRAGA>(pJSON, LerTCfgIntegracaoFRAGA);
-}
-TJSONValuePtr TCfgIntegracaoFRAGAHelper::toJSON(const TCfgIntegracaoFRAGA& pCfg) {
-  return GravarRegistro(pCfg, GravarTCfgIntegracaoFRAGA);
-}
 TJSONValuePtr TCfgIntegracaoFRAGAHelper::toJSONRequisicao(const TCfgIntegracaoFRAGA& pCfg) {
   TJSONValuePtr j = TJSONUtil::NewJSONObjet();
   TJSONUtil::Add(j.get(), "client_id", TJSONUtil::NewJSONString(pCfg.ClientID));
   TJSONUtil::Add(j.get(), "client_secret", TJSONUtil::NewJSONString(pCfg.ClientSecret));
   TJSONUtil::Add(j.get(), "grant_type", TJSONUtil::NewJSONString(pCfg.GrantType));
   return j;
-}
-
-std::shared_ptr<TCfgIntegracaoWebStore> TCfgIntegracaoWebStoreHelper::fromJson(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgIntegracaoWebStore>(pJSON, LerTCfgIntegracaoWebStore);
-}
-TJSONValuePtr TCfgIntegracaoWebStoreHelper::toJson(const TCfgIntegracaoWebStore& pCfg) {
-  return GravarRegistro(pCfg, GravarTCfgIntegracaoWebStore);
-}
-
-std::shared_ptr<TCfgIntegracaoDorvak> TCfgIntegracaoDorvakHelper::fromJSON(const TJSONValue* pJSON) {
-  return LerRegistro<TCfgIntegracaoDorvak>(pJSON, LerTCfgIntegracaoDorvak);
-}
-TJSONValuePtr TCfgIntegracaoDorvakHelper::toJSON(const TCfgIntegracaoDorvak& pCfg) {
-  return GravarRegistro(pCfg, GravarTCfgIntegracaoDorvak);
 }
 
 }  // namespace vx::core

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/config/cfg_integracoes_campos.h"
-#include "core/json/json_util.h"
 
 namespace vx::core {
 
@@ -61,68 +60,34 @@ class TCfgIntegracaoDorvak : public TCfgIntegracaoDorvakCampos {
   bool Ativo() const;
 };
 
-class TCfgPosControleHelper {
+// The Helper of the records whose operations are spelled fromJson/toJson.
+template <class R>
+class THelperJson {
  public:
-  static std::shared_ptr<TCfgPosControle> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgPosControle& pCfg);
+  static std::shared_ptr<R> fromJson(const TJSONValue* pJSON) { return LerRegistro<R>(pJSON); }
+  static TJSONValuePtr toJson(const R& pCfg) { return GravarRegistro<R>(pCfg); }
 };
 
-class TCfgSkyhubHelper {
- public:
-  static std::shared_ptr<TCfgSkyhub> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgSkyhub& pCfg);
-};
+class TCfgPosControleHelper : public TJSONHelper<TCfgPosControle> {};
+class TCfgSkyhubHelper : public TJSONHelper<TCfgSkyhub> {};
+class TCfgIntegracaoMercosHelper : public TJSONHelper<TCfgIntegracaoMercos> {};
+class TCfgIntegracaoTarvoHelper : public TJSONHelper<TCfgIntegracaoTarvo> {};
+class TCfgIntegracaoConsistemHelper : public TJSONHelper<TCfgIntegracaoConsistem> {};
 
-class TCfgIntegracaoMercosHelper {
- public:
-  static std::shared_ptr<TCfgIntegracaoMercos> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgIntegracaoMercos& pCfg);
-};
+class TCfgIntegracaoMagazordHelper : public THelperJson<TCfgIntegracaoMagazord> {};
 
-class TCfgIntegracaoTarvoHelper {
- public:
-  static std::shared_ptr<TCfgIntegracaoTarvo> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgIntegracaoTarvo& pCfg);
-};
+class TCfgIntegracaoGIMPLUSHelper : public TJSONHelper<TCfgIntegracaoGIMPLUS> {};
 
-class TCfgIntegracaoConsistemHelper {
+class TCfgIntegracaoFRAGAHelper : public TJSONHelper<TCfgIntegracaoFRAGA> {
  public:
-  static std::shared_ptr<TCfgIntegracaoConsistem> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgIntegracaoConsistem& pCfg);
-};
-
-class TCfgIntegracaoMagazordHelper {
- public:
-  static std::shared_ptr<TCfgIntegracaoMagazord> fromJson(const TJSONValue* pJSON);
-  static TJSONValuePtr toJson(const TCfgIntegracaoMagazord& pCfg);
-};
-
-class TCfgIntegracaoGIMPLUSHelper {
- public:
-  static std::shared_ptr<TCfgIntegracaoGIMPLUS> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgIntegracaoGIMPLUS& pCfg);
-};
-
-class TCfgIntegracaoFRAGAHelper {
- public:
-  static std::shared_ptr<TCfgIntegracaoFRAGA> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgIntegracaoFRAGA& pCfg);
   // The body of the platform's OAuth 2.0 token request: "client_id", "client_secret" and
   // "grant_type", the values exactly as held.
   static TJSONValuePtr toJSONRequisicao(const TCfgIntegracaoFRAGA& pCfg);
 };
 
-class TCfgIntegracaoWebStoreHelper {
- public:
-  static std::shared_ptr<TCfgIntegracaoWebStore> fromJson(const TJSONValue* pJSON);
-  // "AcessKey" and "AcessSecret" carry the partner application's values, not the record's.
-  static TJSONValuePtr toJson(const TCfgIntegracaoWebStore& pCfg);
-};
+// "AcessKey" and "AcessSecret" carry the partner application's values, not the record's.
+class TCfgIntegracaoWebStoreHelper : public THelperJson<TCfgIntegracaoWebStore> {};
 
-class TCfgIntegracaoDorvakHelper {
- public:
-  static std::shared_ptr<TCfgIntegracaoDorvak> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgIntegracaoDorvak& pCfg);
-};
+class TCfgIntegracaoDorvakHelper : public TJSONHelper<TCfgIntegracaoDorvak> {};
 
 }  // namespace vx::core

@@ -1,12 +1,25 @@
-// generated from the configuration record tables; edit their source, not this file
+// generated from tools/gen/config_records/cfg_integracoes.tsv by tools/gen/config_records/generate.py; edit those, not this file
 #pragma once
-// The fields of the records in declaration order, with the values of a new record.
+// The fields of the records in declaration order, with the values of a new record, and
+// the tables of their JSON forms.
 #include <cstdint>
 #include <string>
 
+#include "core/json/json_campos.h"
 #include "platform/datetime.h"
 
 namespace vx::core {
+
+class TCfgPosControle;
+class TCfgSkyhub;
+class TCfgIntegracaoMercos;
+class TCfgIntegracaoTarvo;
+class TCfgIntegracaoConsistem;
+class TCfgIntegracaoMagazord;
+class TCfgIntegracaoGIMPLUS;
+class TCfgIntegracaoFRAGA;
+class TCfgIntegracaoWebStore;
+class TCfgIntegracaoDorvak;
 
 class TCfgPosControleCampos {
  public:
@@ -109,5 +122,17 @@ class TCfgIntegracaoDorvakCampos {
   int32_t Company = 0;
   bool SomenteAtualizarCadastros = false;
 };
+
+// The tables of the records' JSON forms (cfg_integracoes_campos.cpp).
+template <> const TTabelaJSON<TCfgPosControle>& TabelaJSON<TCfgPosControle>();
+template <> const TTabelaJSON<TCfgSkyhub>& TabelaJSON<TCfgSkyhub>();
+template <> const TTabelaJSON<TCfgIntegracaoMercos>& TabelaJSON<TCfgIntegracaoMercos>();
+template <> const TTabelaJSON<TCfgIntegracaoTarvo>& TabelaJSON<TCfgIntegracaoTarvo>();
+template <> const TTabelaJSON<TCfgIntegracaoConsistem>& TabelaJSON<TCfgIntegracaoConsistem>();
+template <> const TTabelaJSON<TCfgIntegracaoMagazord>& TabelaJSON<TCfgIntegracaoMagazord>();
+template <> const TTabelaJSON<TCfgIntegracaoGIMPLUS>& TabelaJSON<TCfgIntegracaoGIMPLUS>();
+template <> const TTabelaJSON<TCfgIntegracaoFRAGA>& TabelaJSON<TCfgIntegracaoFRAGA>();
+template <> const TTabelaJSON<TCfgIntegracaoWebStore>& TabelaJSON<TCfgIntegracaoWebStore>();
+template <> const TTabelaJSON<TCfgIntegracaoDorvak>& TabelaJSON<TCfgIntegracaoDorvak>();
 
 }  // namespace vx::core

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/config/cfg_servicos_campos.h"
-#include "core/json/json_util.h"
 
 namespace vx::core {
 
@@ -57,78 +56,18 @@ class TCfgVerificacaoCanceladas : public TCfgVerificacaoCanceladasCampos {};
 
 // "Ativada" only gives the default of "AtivaReplicacaoMatriz" and is not written; the
 // writer writes the host and port in effect.
-class TCfgReplicacaoHelper {
- public:
-  static std::shared_ptr<TCfgReplicacao> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgReplicacao& pCfg);
-};
-
-// The import and print-run writers walk the records' published properties.
-class TCfgImportacaoHelper {
- public:
-  static std::shared_ptr<TCfgImportacao> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgImportacao& pCfg);
-};
-
-class TCfgImpCanSegHelper {
- public:
-  static std::shared_ptr<TCfgImpCanSeg> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgImpCanSeg& pCfg);
-};
-
-class TCfgInutilizacaoHelper {
- public:
-  static std::shared_ptr<TCfgInutilizacao> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgInutilizacao& pCfg);
-};
-
-class TCfgServicoImpressaoNFeHelper {
- public:
-  static std::shared_ptr<TCfgServicoImpressaoNFe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgServicoImpressaoNFe& pCfg);
-};
-
-class TCfgServicoImpressaoCTeHelper {
- public:
-  static std::shared_ptr<TCfgServicoImpressaoCTe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgServicoImpressaoCTe& pCfg);
-};
-
-class TCfgServicoImpressaoMDFeHelper {
- public:
-  static std::shared_ptr<TCfgServicoImpressaoMDFe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgServicoImpressaoMDFe& pCfg);
-};
-
+class TCfgReplicacaoHelper : public TJSONHelper<TCfgReplicacao> {};
+class TCfgImportacaoHelper : public TJSONHelper<TCfgImportacao> {};
+class TCfgImpCanSegHelper : public TJSONHelper<TCfgImpCanSeg> {};
+class TCfgInutilizacaoHelper : public TJSONHelper<TCfgInutilizacao> {};
+class TCfgServicoImpressaoNFeHelper : public TJSONHelper<TCfgServicoImpressaoNFe> {};
+class TCfgServicoImpressaoCTeHelper : public TJSONHelper<TCfgServicoImpressaoCTe> {};
+class TCfgServicoImpressaoMDFeHelper : public TJSONHelper<TCfgServicoImpressaoMDFe> {};
 // The automatic-printing record travels flat: "ImpressaoAutomaticaAtivado", "...Tempo".
-class TCfgServicoNFSeHelper {
- public:
-  static std::shared_ptr<TCfgServicoNFSe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(TCfgServicoNFSe& pCfg);
-};
-
-class TCfgIntegracaoHelper {
- public:
-  static std::shared_ptr<TCfgIntegracao> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgIntegracao& pCfg);
-};
-
-class TCfgIntegracaoArquivoHelper {
- public:
-  static std::shared_ptr<TCfgIntegracaoArquivo> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgIntegracaoArquivo& pCfg);
-};
-
-class TCfgBuscaDFeHelper {
- public:
-  static std::shared_ptr<TCfgBuscaDFe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgBuscaDFe& pCfg);
-};
-
-class TCfgVerificacaoCanceladasHelper {
- public:
-  static std::shared_ptr<TCfgVerificacaoCanceladas> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgVerificacaoCanceladas& pCfg);
-};
+class TCfgServicoNFSeHelper : public TJSONHelper<TCfgServicoNFSe> {};
+class TCfgIntegracaoHelper : public TJSONHelper<TCfgIntegracao> {};
+class TCfgIntegracaoArquivoHelper : public TJSONHelper<TCfgIntegracaoArquivo> {};
+class TCfgBuscaDFeHelper : public TJSONHelper<TCfgBuscaDFe> {};
+class TCfgVerificacaoCanceladasHelper : public TJSONHelper<TCfgVerificacaoCanceladas> {};
 
 }  // namespace vx::core

@@ -1,16 +1,28 @@
-// generated from the configuration record tables; edit their source, not this file
+// generated from tools/gen/config_records/cfg_servicos.tsv by tools/gen/config_records/generate.py; edit those, not this file
 #pragma once
-// The fields of the records in declaration order, with the values of a new record.
+// The fields of the records in declaration order, with the values of a new record, and
+// the tables of their JSON forms.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "core/json/json_util.h"
+#include "core/json/json_campos.h"
 
 namespace vx::core {
 
+class TCfgReplicacao;
+class TCfgImportacao;
+class TCfgImpCanSeg;
+class TCfgInutilizacao;
+class TCfgServicoImpressaoNFe;
+class TCfgServicoImpressaoCTe;
+class TCfgServicoImpressaoMDFe;
+class TCfgServicoNFSe;
+class TCfgIntegracao;
+class TCfgIntegracaoArquivo;
+class TCfgBuscaDFe;
+class TCfgVerificacaoCanceladas;
 class TCfgServicoImpressaoNFSe;
 
 class TCfgReplicacaoCampos {
@@ -26,21 +38,17 @@ class TCfgReplicacaoCampos {
   int32_t FPorta = 0;
 };
 
-class TCfgImportacaoCampos : public IPublishedProperties {
+class TCfgImportacaoCampos {
  public:
   bool Ativada = false;
   int32_t Tempo = 0;
-  // Tempo, Ativada
-  std::vector<TPropriedade> PublishedProperties() const override;
 };
 
-class TCfgImpCanSegCampos : public IPublishedProperties {
+class TCfgImpCanSegCampos {
  public:
   bool Ativada = false;
   int32_t NumerodeVias = 0;
   int32_t Tempo = 0;
-  // Tempo, NumerodeVias, Ativada
-  std::vector<TPropriedade> PublishedProperties() const override;
 };
 
 class TCfgInutilizacaoCampos {
@@ -82,6 +90,8 @@ class TCfgServicoNFSeCampos {
   void SetObjImpressaoAutomatica(std::shared_ptr<TCfgServicoImpressaoNFSe> Value) { FImpressaoAutomatica = std::move(Value); }
 
  protected:
+  // The record's JSON table reaches these too.
+  friend const TTabelaJSON<TCfgServicoNFSe>& TabelaJSON<TCfgServicoNFSe>();
   std::shared_ptr<TCfgServicoImpressaoNFSe> FImpressaoAutomatica;
 };
 
@@ -112,5 +122,19 @@ class TCfgVerificacaoCanceladasCampos {
   bool Ativada = false;
   int32_t Tempo = 0;
 };
+
+// The tables of the records' JSON forms (cfg_servicos_campos.cpp).
+template <> const TTabelaJSON<TCfgReplicacao>& TabelaJSON<TCfgReplicacao>();
+template <> const TTabelaJSON<TCfgImportacao>& TabelaJSON<TCfgImportacao>();
+template <> const TTabelaJSON<TCfgImpCanSeg>& TabelaJSON<TCfgImpCanSeg>();
+template <> const TTabelaJSON<TCfgInutilizacao>& TabelaJSON<TCfgInutilizacao>();
+template <> const TTabelaJSON<TCfgServicoImpressaoNFe>& TabelaJSON<TCfgServicoImpressaoNFe>();
+template <> const TTabelaJSON<TCfgServicoImpressaoCTe>& TabelaJSON<TCfgServicoImpressaoCTe>();
+template <> const TTabelaJSON<TCfgServicoImpressaoMDFe>& TabelaJSON<TCfgServicoImpressaoMDFe>();
+template <> const TTabelaJSON<TCfgServicoNFSe>& TabelaJSON<TCfgServicoNFSe>();
+template <> const TTabelaJSON<TCfgIntegracao>& TabelaJSON<TCfgIntegracao>();
+template <> const TTabelaJSON<TCfgIntegracaoArquivo>& TabelaJSON<TCfgIntegracaoArquivo>();
+template <> const TTabelaJSON<TCfgBuscaDFe>& TabelaJSON<TCfgBuscaDFe>();
+template <> const TTabelaJSON<TCfgVerificacaoCanceladas>& TabelaJSON<TCfgVerificacaoCanceladas>();
 
 }  // namespace vx::core

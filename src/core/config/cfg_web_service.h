@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/config/cfg_web_service_campos.h"
-#include "core/json/json_util.h"
 
 namespace vx::core {
 
@@ -44,59 +43,15 @@ class TCfgDUIMP : public TCfgDUIMPCampos {};
 
 // Readers give a new record (the reader's defaults when there is no object); writers a new
 // JSON object. Enumeration codes outside their tables fail the read (EEnumeradorInvalido).
-class TCfgCertificadoHelper {
- public:
-  static std::shared_ptr<TCfgCertificado> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgCertificado& pCfg);
-};
-
-class TCfgWebServiceHelper {
- public:
-  static std::shared_ptr<TCfgWebService> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgWebService& pCfg);
-};
-
-class TCfgWebServiceNFSeHelper {
- public:
-  static std::shared_ptr<TCfgWebServiceNFSe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgWebServiceNFSe& pCfg);
-};
-
-class TCfgWebServiceCTeHelper {
- public:
-  static std::shared_ptr<TCfgWebServiceCTe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgWebServiceCTe& pCfg);
-};
-
-class TCfgWebServiceMDFeHelper {
- public:
-  static std::shared_ptr<TCfgWebServiceMDFe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgWebServiceMDFe& pCfg);
-};
-
-class TCfgWebServiceSATHelper {
- public:
-  static std::shared_ptr<TCfgWebServiceSAT> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgWebServiceSAT& pCfg);
-};
-
-class TCfgDadosNFSeHelper {
- public:
-  static std::shared_ptr<TCfgDadosNFSe> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgDadosNFSe& pCfg);
-};
-
-class TCfgManifestacaoHelper {
- public:
-  static std::shared_ptr<TCfgManifestacao> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgManifestacao& pCfg);
-};
-
+class TCfgCertificadoHelper : public TJSONHelper<TCfgCertificado> {};
+class TCfgWebServiceHelper : public TJSONHelper<TCfgWebService> {};
+class TCfgWebServiceNFSeHelper : public TJSONHelper<TCfgWebServiceNFSe> {};
+class TCfgWebServiceCTeHelper : public TJSONHelper<TCfgWebServiceCTe> {};
+class TCfgWebServiceMDFeHelper : public TJSONHelper<TCfgWebServiceMDFe> {};
+class TCfgWebServiceSATHelper : public TJSONHelper<TCfgWebServiceSAT> {};
+class TCfgDadosNFSeHelper : public TJSONHelper<TCfgDadosNFSe> {};
+class TCfgManifestacaoHelper : public TJSONHelper<TCfgManifestacao> {};
 // The stand-alone DUIMP object of the root configuration ("URLDUIMP" enciphered there).
-class TCfgDUIMPHelper {
- public:
-  static std::shared_ptr<TCfgDUIMP> fromJSON(const TJSONValue* pJSON);
-  static TJSONValuePtr toJSON(const TCfgDUIMP& pCfg);
-};
+class TCfgDUIMPHelper : public TJSONHelper<TCfgDUIMP> {};
 
 }  // namespace vx::core

@@ -1,14 +1,26 @@
-// generated from the configuration record tables; edit their source, not this file
+// generated from tools/gen/config_records/cfg_web_service.tsv by tools/gen/config_records/generate.py; edit those, not this file
 #pragma once
-// The fields of the records in declaration order, with the values of a new record.
+// The fields of the records in declaration order, with the values of a new record, and
+// the tables of their JSON forms.
 #include <cstdint>
 #include <string>
 
+#include "core/json/json_campos.h"
 #include "enums/enums_invoice_codes.h"
 #include "enums/enums_service_invoice.h"
 #include "platform/datetime.h"
 
 namespace vx::core {
+
+class TCfgCertificado;
+class TCfgWebService;
+class TCfgWebServiceNFSe;
+class TCfgWebServiceCTe;
+class TCfgWebServiceMDFe;
+class TCfgWebServiceSAT;
+class TCfgDadosNFSe;
+class TCfgManifestacao;
+class TCfgDUIMP;
 
 class TCfgCertificadoCampos {
  public:
@@ -94,5 +106,16 @@ class TCfgDUIMPCampos {
   std::string URLAPI;
   std::string URLDUIMPAutenticar;
 };
+
+// The tables of the records' JSON forms (cfg_web_service_campos.cpp).
+template <> const TTabelaJSON<TCfgCertificado>& TabelaJSON<TCfgCertificado>();
+template <> const TTabelaJSON<TCfgWebService>& TabelaJSON<TCfgWebService>();
+template <> const TTabelaJSON<TCfgWebServiceNFSe>& TabelaJSON<TCfgWebServiceNFSe>();
+template <> const TTabelaJSON<TCfgWebServiceCTe>& TabelaJSON<TCfgWebServiceCTe>();
+template <> const TTabelaJSON<TCfgWebServiceMDFe>& TabelaJSON<TCfgWebServiceMDFe>();
+template <> const TTabelaJSON<TCfgWebServiceSAT>& TabelaJSON<TCfgWebServiceSAT>();
+template <> const TTabelaJSON<TCfgDadosNFSe>& TabelaJSON<TCfgDadosNFSe>();
+template <> const TTabelaJSON<TCfgManifestacao>& TabelaJSON<TCfgManifestacao>();
+template <> const TTabelaJSON<TCfgDUIMP>& TabelaJSON<TCfgDUIMP>();
 
 }  // namespace vx::core

@@ -1,4 +1,4 @@
-// generated from the configuration record tables; edit their source, not this file
+// generated from tools/gen/config_records/middleware.tsv by tools/gen/config_records/generate.py; edit those, not this file
 #pragma once
 // The fields of the records in declaration order, with the values of a new record.
 #include <cstdint>

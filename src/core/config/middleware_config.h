@@ -12,7 +12,6 @@
 #include "core/config/cfg_equipamentos.h"
 #include "core/config/cfg_servicos.h"
 #include "core/config/cfg_web_service.h"
-#include "core/json/json_util.h"
 #include "core/config/middleware_config_campos.h"
 
 namespace vx::core {

@@ -1,15 +1,17 @@
-// generated from the configuration record tables; edit their source, not this file
+// generated from tools/gen/config_records/middleware_config.tsv by tools/gen/config_records/generate.py; edit those, not this file
 #pragma once
-// The fields of the records in declaration order, with the values of a new record.
+// The fields of the records in declaration order, with the values of a new record, and
+// the tables of their JSON forms.
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <utility>
 
+#include "core/json/json_campos.h"
 #include "core/vexoll_list.h"
 
 namespace vx::core {
 
+class TCfgMiddleware;
 class TCfgBancodeDados;
 class TCfgBancodeDadosZevu;
 class TCfgBuscaDFe;
@@ -136,6 +138,8 @@ class TCfgMiddlewareCampos {
   void SetObjDuimp(std::shared_ptr<TCfgDUIMP> Value) { FDuimp = std::move(Value); }
 
  protected:
+  // The record's JSON table reaches these too.
+  friend const TTabelaJSON<TCfgMiddleware>& TabelaJSON<TCfgMiddleware>();
   std::shared_ptr<TCfgBancodeDados> FBancodeDados;
   std::shared_ptr<TCfgImportacao> FImportacao;
   std::shared_ptr<TCfgImpCanSeg> FImpCanSeg;
@@ -169,5 +173,13 @@ class TCfgMiddlewareCampos {
   std::shared_ptr<TCfgIntegracao> FIntegracaoAutomaticaTIs;
   std::shared_ptr<TCfgDUIMP> FDuimp;
 };
+
+// The tables of the records' JSON forms (middleware_config_campos.cpp).
+template <> const TTabelaJSON<TCfgMiddleware>& TabelaJSON<TCfgMiddleware>();
+
+// Members of the JSON forms written by hand, in the records' own module.
+void LerProxyDasEmpresas(TCfgMiddleware& r, const TJSONValue* pJSON);
+void LerIntegracaoZevuDoBanco(TCfgMiddleware& r, const TJSONValue* pJSON);
+void LerImportaNfePropria(TCfgMiddleware& r, const TJSONValue* pJSON);
 
 }  // namespace vx::core

@@ -1,4 +1,4 @@
-#include "core/config/cfg_json_base.h"
+#include "core/json/json_campos.h"
 
 #include <rapidjson/document.h>
 

@@ -1,154 +1,14 @@
-// generated from the configuration record tables; edit their source, not this file
-#include <memory>
+// generated from tools/gen/config_records/middleware_config.tsv by tools/gen/config_records/generate.py; edit those, not this file
+#include "core/config/middleware_config_campos.h"
 
 #include "core/config/cfg_banco_de_dados.h"
-#include "core/config/cfg_email.h"
 #include "core/config/cfg_empresa.h"
 #include "core/config/cfg_equipamentos.h"
-#include "core/config/cfg_impressao.h"
-#include "core/config/cfg_integracoes.h"
 #include "core/config/cfg_servicos.h"
 #include "core/config/cfg_web_service.h"
-#include "core/config/middleware.h"
 #include "core/config/middleware_config.h"
-#include "core/config/middleware_device_remoto.h"
-#include "core/config/middleware_ini.h"
-#include "core/settings/ini_ws_local.h"
 
 namespace vx::core {
-
-std::shared_ptr<TCfgCertificado> TCfgEmpresaCampos::GetCertificado() {
-  if (!FCertificado) FCertificado = std::make_shared<TCfgCertificado>();
-  return FCertificado;
-}
-
-std::shared_ptr<TCfgDUIMP> TCfgEmpresaCampos::GetDUIMP() {
-  if (!FDUIMP) FDUIMP = std::make_shared<TCfgDUIMP>();
-  return FDUIMP;
-}
-
-std::shared_ptr<TCfgWebService> TCfgEmpresaCampos::GetWebService() {
-  if (!FWebService) FWebService = std::make_shared<TCfgWebService>();
-  return FWebService;
-}
-
-std::shared_ptr<TCfgImpressaoNFe> TCfgEmpresaCampos::GetImpressaoNFe() {
-  if (!FImpressaoNFe) FImpressaoNFe = std::make_shared<TCfgImpressaoNFe>();
-  return FImpressaoNFe;
-}
-
-std::shared_ptr<TCfgBoleto> TCfgEmpresaCampos::GetBoleto() {
-  if (!FBoleto) FBoleto = std::make_shared<TCfgBoleto>();
-  return FBoleto;
-}
-
-std::shared_ptr<TCfgWebServiceNFSe> TCfgEmpresaCampos::GetWebServiceNFSe() {
-  if (!FWebServiceNFSe) FWebServiceNFSe = std::make_shared<TCfgWebServiceNFSe>();
-  return FWebServiceNFSe;
-}
-
-std::shared_ptr<TCfgImpressaoNFSe> TCfgEmpresaCampos::GetImpressaoNFSe() {
-  if (!FImpressaoNFSe) FImpressaoNFSe = std::make_shared<TCfgImpressaoNFSe>();
-  return FImpressaoNFSe;
-}
-
-std::shared_ptr<TCfgDadosNFSe> TCfgEmpresaCampos::GetDadosNFSe() {
-  if (!FDadosNFSe) FDadosNFSe = std::make_shared<TCfgDadosNFSe>();
-  return FDadosNFSe;
-}
-
-std::shared_ptr<TCfgPosControle> TCfgEmpresaCampos::GetPosControle() {
-  if (!FPosControle) FPosControle = std::make_shared<TCfgPosControle>();
-  return FPosControle;
-}
-
-std::shared_ptr<TCfgImpressaoCTe> TCfgEmpresaCampos::GetImpressaoCTe() {
-  if (!FImpressaoCTe) FImpressaoCTe = std::make_shared<TCfgImpressaoCTe>();
-  return FImpressaoCTe;
-}
-
-std::shared_ptr<TCfgImpressaoMDFe> TCfgEmpresaCampos::GetImpressaoMDFe() {
-  if (!FImpressaoMDFe) FImpressaoMDFe = std::make_shared<TCfgImpressaoMDFe>();
-  return FImpressaoMDFe;
-}
-
-std::shared_ptr<TCfgWebServiceCTe> TCfgEmpresaCampos::GetWebServiceCTe() {
-  if (!FWebServiceCTe) FWebServiceCTe = std::make_shared<TCfgWebServiceCTe>();
-  return FWebServiceCTe;
-}
-
-std::shared_ptr<TCfgWebServiceMDFe> TCfgEmpresaCampos::GetWebServiceMDFe() {
-  if (!FWebServiceMDFe) FWebServiceMDFe = std::make_shared<TCfgWebServiceMDFe>();
-  return FWebServiceMDFe;
-}
-
-std::shared_ptr<TCfgManifestacao> TCfgEmpresaCampos::GetManifestacao() {
-  if (!FManifestacao) FManifestacao = std::make_shared<TCfgManifestacao>();
-  return FManifestacao;
-}
-
-std::shared_ptr<TCfgSkyhub> TCfgEmpresaCampos::GetSkyhub() {
-  if (!FSkyhub) FSkyhub = std::make_shared<TCfgSkyhub>();
-  return FSkyhub;
-}
-
-std::shared_ptr<TCfgIntegracaoMercos> TCfgEmpresaCampos::GetMercos() {
-  if (!FMercos) FMercos = std::make_shared<TCfgIntegracaoMercos>();
-  return FMercos;
-}
-
-std::shared_ptr<TCfgIntegracaoTarvo> TCfgEmpresaCampos::GetTarvo() {
-  if (!FTarvo) FTarvo = std::make_shared<TCfgIntegracaoTarvo>();
-  return FTarvo;
-}
-
-std::shared_ptr<TCfgWebServiceSAT> TCfgEmpresaCampos::GetWebServiceSAT() {
-  if (!FWebServiceSAT) FWebServiceSAT = std::make_shared<TCfgWebServiceSAT>();
-  return FWebServiceSAT;
-}
-
-std::shared_ptr<TCfgIntegracaoConsistem> TCfgEmpresaCampos::GetConsistem() {
-  if (!FConsistem) FConsistem = std::make_shared<TCfgIntegracaoConsistem>();
-  return FConsistem;
-}
-
-std::shared_ptr<TCfgIntegracaoMagazord> TCfgEmpresaCampos::GetMagazord() {
-  if (!FMagazord) FMagazord = std::make_shared<TCfgIntegracaoMagazord>();
-  return FMagazord;
-}
-
-std::shared_ptr<TCfgIntegracaoGIMPLUS> TCfgEmpresaCampos::GetGIMPLUS() {
-  if (!FGIMPLUS) FGIMPLUS = std::make_shared<TCfgIntegracaoGIMPLUS>();
-  return FGIMPLUS;
-}
-
-std::shared_ptr<TCfgIntegracaoFRAGA> TCfgEmpresaCampos::GetFRAGA() {
-  if (!FFRAGA) FFRAGA = std::make_shared<TCfgIntegracaoFRAGA>();
-  return FFRAGA;
-}
-
-std::shared_ptr<TCfgIntegracaoWebStore> TCfgEmpresaCampos::GetWebStore() {
-  if (!FWebStore) FWebStore = std::make_shared<TCfgIntegracaoWebStore>();
-  return FWebStore;
-}
-
-std::shared_ptr<TCfgIntegracaoDorvak> TCfgEmpresaCampos::getDorvak() {
-  if (!FDorvak) FDorvak = std::make_shared<TCfgIntegracaoDorvak>();
-  return FDorvak;
-}
-
-std::vector<TPropriedade> TCfgImportacaoCampos::PublishedProperties() const {
-  return {{"Tempo", Tempo}, {"Ativada", Ativada}};
-}
-
-std::vector<TPropriedade> TCfgImpCanSegCampos::PublishedProperties() const {
-  return {{"Tempo", Tempo}, {"NumerodeVias", NumerodeVias}, {"Ativada", Ativada}};
-}
-
-std::shared_ptr<TCfgServicoImpressaoNFSe> TCfgServicoNFSeCampos::GetImpressaoAutomatica() {
-  if (!FImpressaoAutomatica) FImpressaoAutomatica = std::make_shared<TCfgServicoImpressaoNFSe>();
-  return FImpressaoAutomatica;
-}
 
 std::shared_ptr<TCfgBancodeDados> TCfgMiddlewareCampos::GetBancodeDados() {
   if (!FBancodeDados) FBancodeDados = std::make_shared<TCfgBancodeDados>();
@@ -310,9 +170,54 @@ std::shared_ptr<TCfgDUIMP> TCfgMiddlewareCampos::GetDuimp() {
   return FDuimp;
 }
 
-std::shared_ptr<TIniGuardaLocal> TIniMiddlewareCampos::GetGuardaLocal() {
-  if (!FGuardaLocal) FGuardaLocal = std::make_shared<TIniGuardaLocal>();
-  return FGuardaLocal;
+template <>
+const TTabelaJSON<TCfgMiddleware>& TabelaJSON<TCfgMiddleware>() {
+  using R = TCfgMiddleware;
+  using C = TCampoJSON<R>;
+  static const TTabelaJSON<R> tabela(
+      {
+          C::Inteiro("WebServicePorta", &R::WebServicePorta, 8080),
+          C::Inteiro("WebServiceRESTFullPorta", &R::WebServiceRESTFullPorta, 9000),
+          C::Objeto("BancodeDados", &R::FBancodeDados, &TCfgBancodeDadosHelper::fromJSON, &TCfgBancodeDadosHelper::toJSON),
+          C::Objeto("Importacao", &R::FImportacao, &TCfgImportacaoHelper::fromJSON, &TCfgImportacaoHelper::toJSON),
+          C::Objeto("ImpCanSeg", &R::FImpCanSeg, &TCfgImpCanSegHelper::fromJSON, &TCfgImpCanSegHelper::toJSON),
+          C::Objeto("Replicacao", &R::FReplicacao, &TCfgReplicacaoHelper::fromJSON, &TCfgReplicacaoHelper::toJSON),
+          C::Objeto("Inutilizacao", &R::FInutilizacao, &TCfgInutilizacaoHelper::fromJSON, &TCfgInutilizacaoHelper::toJSON),
+          C::Objeto("Proxy", &R::FProxy, &TCfgProxyHelper::fromJSON, &TCfgProxyHelper::toJSON),
+          C::Lista("ListaCfgEmpresa", &R::FListaCfgEmpresa, +[](const TJSONValue* a) { return TCfgEmpresaHelper::ListaFromJSON(a); }, +[](const TVexollList<TCfgEmpresa>& l) { return TCfgEmpresaHelper::ListaToJSON(l); }),
+          C::Lista("ListaCfgSAT", &R::FListaCfgSAT, +[](const TJSONValue* a) { return TCfgSATHelper::ListaFromJSON(a); }, +[](const TVexollList<TCfgSAT>& l) { return TCfgSATHelper::ListaToJSON(l); }),
+          C::Objeto("ServicoImpressaoNFe", &R::FServicoImpressaoNFe, &TCfgServicoImpressaoNFeHelper::fromJSON, &TCfgServicoImpressaoNFeHelper::toJSON),
+          C::Objeto("ServicoImpressaoCTe", &R::FServicoImpressaoCTe, &TCfgServicoImpressaoCTeHelper::fromJSON, &TCfgServicoImpressaoCTeHelper::toJSON),
+          C::Objeto("ServicoImpressaoMDFe", &R::FServicoImpressaoMDFe, &TCfgServicoImpressaoMDFeHelper::fromJSON, &TCfgServicoImpressaoMDFeHelper::toJSON),
+          C::Objeto("ServicoNFSe", &R::FServicoNFSe, &TCfgServicoNFSeHelper::fromJSON, &TCfgServicoNFSeHelper::toJSON),
+          C::Lista("ListaImpressoraLocal", &R::FListaImpressoraLocal, +[](const TJSONValue* a) { return TImpressoraHelper::fromJSONArray(a); }, +[](const TVexollList<TImpressora>& l) { return TImpressoraHelper::ListaToJSON(l); }),
+          C::Objeto("IntegracaoTabFis", &R::FIntegracaoTabFis, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("IntegracaoPosControle", &R::FIntegracaoPosControle, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("IntegracaoSkyhub", &R::FIntegracaoSkyhub, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("ImportaNfePropria", &R::FIntegracaoImportaNfePropria, &TCfgIntegracaoArquivoHelper::fromJSON, &TCfgIntegracaoArquivoHelper::toJSON).ComLeitura(LerImportaNfePropria),
+          C::Objeto("IntegracaoZevu", &R::FIntegracaoZevu, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("Zevu", &R::FZevu, &TCfgBancodeDadosZevuHelper::fromJSON, &TCfgBancodeDadosZevuHelper::toJSON),
+          C::Flag("AtivaLimparLog", &R::AtivaLimparLog),
+          C::Inteiro("ManterDiasLog", &R::ManterDiasLog),
+          C::Objeto("BuscaDFe", &R::FBuscaDFe, &TCfgBuscaDFeHelper::fromJSON, &TCfgBuscaDFeHelper::toJSON),
+          C::Objeto("ManifestaDFe", &R::FManifestaDFe, &TCfgBuscaDFeHelper::fromJSON, &TCfgBuscaDFeHelper::toJSON),
+          C::Objeto("DownloadDFe", &R::FDownloadDFe, &TCfgBuscaDFeHelper::fromJSON, &TCfgBuscaDFeHelper::toJSON),
+          C::Objeto("VerificacaoCanceladas", &R::FVerificacaoCanceladas, &TCfgVerificacaoCanceladasHelper::fromJSON, &TCfgVerificacaoCanceladasHelper::toJSON),
+          C::Objeto("IntegracaoMercos", &R::FIntegracaoMercos, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("IntegracaoTarvo", &R::FIntegracaoTarvo, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("IntegracaoConsistem", &R::FIntegracaoConsistem, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("IntegracaoMagazord", &R::FIntegracaoMagazord, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("IntegracaoGIMPLUS", &R::FIntegracaoGIMPLUS, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("IntegracaoWebStore", &R::FIntegracaoWebStore, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("IntegracaoNotaMultiplasFiliais", &R::FIntegracaoNotaMultiplasFiliais, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Objeto("IntegracaoAutomaticaTIs", &R::FIntegracaoAutomaticaTIs, &TCfgIntegracaoHelper::fromJSON, &TCfgIntegracaoHelper::toJSON),
+          C::Gancho("ListaCfgEmpresa", LerProxyDasEmpresas, nullptr).SoLeitura(),
+          C::Gancho("Zevu", LerIntegracaoZevuDoBanco, nullptr).SoLeitura(),
+          C::Objeto("Duimp", &R::FDuimp, &TCfgDUIMPHelper::fromJSON, &TCfgDUIMPHelper::toJSON).SoLeitura(),
+      },
+      // the reader's order
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 35, 9, 10, 11, 12, 13, 14, 15, 16, 20, 17, 19, 36, 18, 23, 24, 25, 26, 21, 22, 27, 28, 29, 30, 31, 32, 33, 34, 37});
+  return tabela;
 }
 
 }  // namespace vx::core
