@@ -269,7 +269,7 @@ TEST(JSONUtilTest, PropertyWalkAndMaskedSecrets) {
       R"({"Dados":{"PathCertificado":"c.pfx","SenhaCertificado":"***","TOKEN":"***","L":[{"password":"***"}]},"Id":1})");
 }
 
-TEST(JsonUtilTest, SecretMemberNames) {
+TEST(JSONUtilTest, SecretMemberNames) {
   struct Case { const char* nome; bool segredo; } cases[] = {
       {"senha", true},        {"SenhaCertificado", true}, {"password", true},     {"passwd", true},
       {"DbPasswd", true},     {"TOKEN", true},            {"TokenCSC", true},     {"accessToken", true},
