@@ -1,5 +1,8 @@
 #include "host/api_router.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
@@ -30,10 +33,29 @@ void RegistraLogChamada(const std::string& api, const std::string& metodo, const
   core::RegistraLogFile(kLogRoteador, texto);
 }
 
+// A body that is not JSON has no member names to go by: the trace shows its size and its first
+// bytes, cut where a word that may name a secret begins, so that what follows it never reaches
+// the log.
+std::string TrechoParaTrace(const std::string& texto) {
+  constexpr std::size_t kInicio = 40;
+  static constexpr std::string_view kPalavras[] = {"senha", "passw", "token", "segredo", "secret",
+                                                   "csc",   "csrt",  "chave", "pin"};
+  std::string trecho = texto.substr(0, kInicio);
+  const std::string minusculo = core::LowerCase(trecho);
+  std::size_t corte = std::string::npos;
+  for (std::string_view palavra : kPalavras) corte = std::min(corte, minusculo.find(palavra));
+  const bool mascarado = corte != std::string::npos;
+  if (mascarado) trecho.resize(corte);
+  for (char& c : trecho)
+    if (static_cast<unsigned char>(c) < 0x20) c = '.';
+  return "corpo que não é JSON, " + std::to_string(texto.size()) + " bytes, início: \"" + trecho +
+         (mascarado ? "***" : texto.size() > kInicio ? "..." : "") + "\"";
+}
+
 // The text as the trace shows it: a JSON text with its secrets masked.
 std::string ParaTrace(const std::string& texto) {
   core::TJSONValuePtr json = TJSONUtil::ParseJSONText(texto);
-  if (!json) return texto;
+  if (!json) return TrechoParaTrace(texto);
   TJSONUtil::MascaraSegredos(json.get());
   return TJSONUtil::ToString(json.get());
 }

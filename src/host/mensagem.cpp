@@ -31,16 +31,25 @@ namespace {
 std::mutex g_boxLock;  // one modal box at a time, as the shell shows them
 
 int Headless(const std::string& pMsg, const std::string& pTitulo, int pTipo) {
+  // Information goes to standard output as the text alone, so that it can be read by a script
+  // (VERSION); the title names the box only where there is one.
   FILE* out = pTipo == 2 ? stdout : stderr;
-  if (pTitulo.empty()) std::fprintf(out, "%s\n", pMsg.c_str());
+  if (pTitulo.empty() || pTipo == 2) std::fprintf(out, "%s\n", pMsg.c_str());
   else std::fprintf(out, "%s: %s\n", pTitulo.c_str(), pMsg.c_str());
   std::fflush(out);
-  // Nobody can answer: take the default button of the box.
+  // Nobody is there to answer: a question gets the answer that does nothing, never a consent
+  // nobody gave; the log keeps what was asked.
+  const char* resposta = nullptr;
+  int result = idOK;
   switch (pTipo) {
-    case 3:
-    case 4: return idYes;
-    default: return idOK;
+    case 3: resposta = "Não"; result = idNo; break;
+    case 4: resposta = "Cancelar"; result = idCancel; break;
+    case 5: resposta = "Cancelar"; result = idCancel; break;
+    default: break;
   }
+  if (resposta != nullptr)
+    core::RegistraLog("Pergunta sem tela para respondê-la: " + pMsg + "\r\nResposta assumida: " + resposta + ".");
+  return result;
 }
 
 int Dialog(const std::string& pMsg, const std::string& pTitulo, int pTipo) {

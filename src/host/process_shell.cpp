@@ -39,16 +39,21 @@ bool ObtemInstanciaUnica() {
   return true;  // the descriptor stays open, and the lock held, for the whole process
 }
 
+// A failed start is also told on standard error: the log may be the very thing that
+// cannot be written, and whoever started the service sees the terminal or the journal first.
+int FalhaNoInicio(const std::string& motivo) {
+  core::RegistraLog("TsrVexollWSlocal.ServiceStart\r\n" + motivo);
+  const std::string linha = "vexoll-wslocal: " + motivo + "\n";
+  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, linha.data(), linha.size());
+  return 1;
+}
+
 int ExecutaServico(TdmVexollWSLocal& dm) {
   try {
-    if (!dm.iniciaServidor()) {
-      core::RegistraLog("TsrVexollWSlocal.ServiceStart\r\nServidor não foi ativado.");
-      return 1;
-    }
+    if (!dm.iniciaServidor()) return FalhaNoInicio("Servidor não foi ativado.");
   } catch (const std::exception& e) {
     // A start that fails is not reported as success: the service ends with an error.
-    core::RegistraLog(std::string("TsrVexollWSlocal.ServiceStart\r\n") + e.what());
-    return 1;
+    return FalhaNoInicio(e.what());
   }
   sigset_t sinais;
   sigemptyset(&sinais);

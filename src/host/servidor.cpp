@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -23,11 +24,17 @@ platform::Seam<ThreadCargaFactory>& FabricaThreadCarga() {
 }
 
 int LePortaDoIni(const std::string& valor) {
-  // Decimal digits only, as the ini's integer reader takes them; a port must fit 16 bits.
+  // Text that is no number keeps the default, as the ini's integer reader does; a number that is
+  // no port is a mistake worth stopping for, not a reason to listen somewhere unexpected.
   const std::string t = platform::TrimChars(valor, " \t");
-  if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string::npos) return 8081;
-  int porta = std::stoi(t);
-  return porta > 0 && porta <= 65535 ? porta : 8081;
+  const std::size_t inicio = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (t.size() == inicio || t.find_first_not_of("0123456789", inicio) != std::string::npos) return 8081;
+  std::string digitos = t.substr(inicio);
+  digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
+  const bool dentro = t[0] != '-' && !digitos.empty() && digitos.size() <= 5 && std::stoi(digitos) <= 65535;
+  if (!dentro)
+    throw platform::Exception("Porta inválida em [WebService] porta: " + t + " (deve estar entre 1 e 65535).");
+  return std::stoi(digitos);
 }
 
 TdmVexollWSLocal::TdmVexollWSLocal() = default;

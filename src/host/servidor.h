@@ -47,7 +47,8 @@ class TdmVexollWSLocal {
   std::shared_ptr<IThreadCarga> ThreadCarga;
 };
 
-// Reads [WebService] porta as an integer; anything that is not one gives 8081.
+// Reads [WebService] porta: text that is not an integer gives 8081; an integer outside 1..65535
+// throws, naming the value.
 int LePortaDoIni(const std::string& valor);
 
 }  // namespace vx::host

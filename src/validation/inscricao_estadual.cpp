@@ -140,7 +140,8 @@ std::string Configurar(const std::string& uf, std::string& docto, TRegraIE& r) {
     r.Padrao("1,2 " + Digitos(7) + " X");
     if (docto >= "101031050" && docto <= "101199979") r.FatorG = 1;
     const int prefixo = NumeroOuZero(docto.substr(0, 2));
-    if (!(prefixo == 10 || prefixo == 11 || (prefixo >= 20 && prefixo <= 29)))
+    // 15 is a prefix GO issues too; the message keeps the wording the clients already know.
+    if (!(prefixo == 10 || prefixo == 11 || prefixo == 15 || (prefixo >= 20 && prefixo <= 29)))
       msg = "Prefixo IE Inválido 10 ou 11 / 20 a 29";
   } else if (uf == "MA") {
     r.Padrao("1 2 " + Digitos(6) + " X");

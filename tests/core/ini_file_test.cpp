@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "support/test_support.h"
 
@@ -108,6 +114,56 @@ TEST_F(IniFileTest, RefusesLineBreaksAndReportsWriteFailures) {
   } catch (const EIniFileException& e) {
     EXPECT_EQ("Unable to write to " + (dir / "nao/existe.ini"), e.Message());
   }
+}
+
+// Runs `f` in a child that cannot create files in `folder` (mode 0555; root gives up its rights
+// first, since it would create them anyway) and returns what it returned.
+int SemCriarArquivos(const std::string& folder, const std::function<int()>& f) {
+  ::chmod(folder.c_str(), 0555);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(90);
+    if (::close(::open((folder + "/criado").c_str(), O_CREAT | O_WRONLY, 0644)) == 0) ::_exit(91);
+    int r = 92;
+    try {
+      r = f();
+    } catch (...) {
+      r = 93;
+    }
+    ::_exit(r);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ::chmod(folder.c_str(), 0755);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST_F(IniFileTest, AReadOnlyFolderHasItsIniRewrittenInPlace) {
+  struct Case { std::string antes, chave, valor, depois; } cases[] = {
+      {"[A]\nb=muito longo para caber\nc=2\n", "b", "1", "[A]\nb=1\nc=2\n"},  // shorter: the tail goes
+      {"[A]\nb=1\n", "novo", "valor maior", "[A]\nb=1\nnovo=valor maior\n"},
+  };
+  for (const auto& c : cases) {
+    test::WriteFile(path, c.antes);
+    ::chmod(path.c_str(), 0666);
+    EXPECT_EQ(0, SemCriarArquivos(dir.Path(), [&] {
+                TIniFile ini(path);
+                ini.WriteString("A", c.chave, c.valor);
+                ini.UpdateFile();
+                return 0;
+              }))
+        << c.antes;
+    EXPECT_EQ(c.depois, test::ReadFile(path)) << c.antes;
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.Path()), {}));  // no temporary left
+  }
+  // Without the file there is nothing to rewrite: the write fails as before.
+  std::filesystem::remove(path);
+  EXPECT_EQ(93, SemCriarArquivos(dir.Path(), [&] {
+              TIniFile ini(path);
+              ini.WriteString("A", "b", "c");
+              ini.UpdateFile();
+              return 0;
+            }));
 }
 
 }  // namespace

@@ -132,6 +132,40 @@ TEST_F(SettingsTest, UndecipherablePasswordGivesTheDefault) {
   EXPECT_EQ(std::string::npos, logs.find("m2rt9x5b@DBA"));
 }
 
+TEST_F(SettingsTest, AnUndecipherablePasswordIsKeptAsStoredAcrossStarts) {
+  WriteIni("[Middleware]\nurl=http://bo\n[BancoDados]\nhost=srv\n");
+  TInicializadorWSLocal::TesteBancoDeDados().Set([] {});
+  TInicializadorWSLocal::CarregarGravarIni();  // every key present, so only the password could change
+  for (const std::string senha : {"QUJD", "nao e base64!"}) {
+    {
+      TIniFile file(ini);
+      file.WriteString("BancoDados", "senha", senha);
+      file.UpdateFile();
+    }
+    const std::string antes = test::ReadFile(ini);
+    TInicializadorWSLocal::Inicializar();
+    TInicializadorWSLocal::CarregarGravarIni();
+    TInicializadorWSLocal::CarregarGravarIni();
+    EXPECT_EQ(antes, test::ReadFile(ini)) << senha;
+    EXPECT_EQ("m2rt9x5b@DBA", TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->senha) << senha;
+  }
+  const std::string logs = Logs();
+  std::size_t linhas = 0;
+  for (auto p = logs.find("QUJD"); p != std::string::npos; p = logs.find("QUJD", p + 1)) ++linhas;
+  EXPECT_EQ(0u, linhas);  // the stored text is not logged either
+  std::size_t avisos = 0;
+  for (auto p = logs.find("VEXOLL_SENHA_INTERNA"); p != std::string::npos;
+       p = logs.find("VEXOLL_SENHA_INTERNA", p + 1))
+    ++avisos;
+  EXPECT_EQ(2u, avisos);  // once per stored text, however many times it is read
+
+  // A password set on purpose replaces the stored text.
+  auto local = TIniWSLocalHelper::CarregarIni();
+  local->IniGuardaLocal()->senha = "nova";
+  TIniWSLocalHelper::GravarIni(*local);
+  EXPECT_EQ("nova", Load()->senha);
+}
+
 TEST_F(SettingsTest, DatabasePasswordSetting) {
   test::ScopedEnv env(kVarSenhaBanco, "OutraSenha#1");
   EXPECT_EQ("OutraSenha#1", Load()->senha);  // no file

@@ -269,5 +269,23 @@ TEST(JSONUtilTest, PropertyWalkAndMaskedSecrets) {
       R"({"Dados":{"PathCertificado":"c.pfx","SenhaCertificado":"***","TOKEN":"***","L":[{"password":"***"}]},"Id":1})");
 }
 
+TEST(JSONUtilTest, SecretMemberNames) {
+  struct Case { const char* nome; bool segredo; } cases[] = {
+      {"senha", true},        {"SenhaCertificado", true}, {"password", true},     {"passwd", true},
+      {"DbPasswd", true},     {"TOKEN", true},            {"TokenCSC", true},     {"accessToken", true},
+      {"segredo", true},      {"ClientSecret", true},     {"secretKey", true},    {"CSC", true},
+      {"csc", true},          {"Pin", true},              {"PIN", true},          {"CSRT", true},
+      {"csrt", true},         {"ChavePrivada", true},     {"chaveprivadapem", true},
+      {"ChaveDeAcessoPrivada", true},
+      {"PinPad", false},      {"IdCSC", false},           {"hashCSRT", false},    {"Chave", false},
+      {"ChaveAcesso", false}, {"PrivadaChave", false},    {"Codigo", false},      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TJSONUtil::NomeDeSegredo(c.nome), c.segredo) << c.nome;
+
+  TJSONValuePtr json = Json(R"({"CSC":"123456","IdCSC":1,"Pin":"0000","L":[{"ChavePrivadaPem":"k"}],"CSRT":null})");
+  TJSONUtil::MascaraSegredos(json.get());
+  EXPECT_EQ(Texto(json), R"({"CSC":"***","IdCSC":1,"Pin":"***","L":[{"ChavePrivadaPem":"***"}],"CSRT":null})");
+}
+
 }  // namespace
 }  // namespace vx::core

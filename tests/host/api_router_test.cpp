@@ -133,6 +133,28 @@ TEST_F(ApiRouterTest, TraceLogsRequestAndAnswerWithSecretsMasked) {
   EXPECT_NE(log.find(R"(Requisição: {"Dados":{"SenhaCertificado":"***"}})"), std::string::npos) << log;
 }
 
+TEST_F(ApiRouterTest, TraceOfABodyThatIsNotJsonShowsItsSizeAndStartWithoutSecrets) {
+  Trace(true);
+  struct Case { std::string corpo, registro, segredo; } cases[] = {
+      {"senha=abc123&x=1", R"(16 bytes, início: "***")", "abc123"},
+      {"usuario=joao&Senha=s3gr3d0", R"(26 bytes, início: "usuario=joao&***")", "s3gr3d0"},
+      {"{\"Dados\":{\"CSC\":\"99887766\"", R"(início: "{"Dados":{"***")", "99887766"},
+      {"cliente=1\nPIN:4321", R"(início: "cliente=1.***")", "4321"},
+      {"xml <a>1</a>", R"(12 bytes, início: "xml <a>1</a>")", ""},
+      {std::string(50, 'x') + "segredo", "57 bytes, início: \"" + std::string(40, 'x') + "...\"", "segredo"},
+  };
+  for (const auto& c : cases) {
+    Call("TConexaoLocalAPI", "Sobre", c.corpo);
+    const std::string log = RouterLog();
+    const std::size_t entrada = log.rfind("Requisição: corpo que não é JSON, ");
+    ASSERT_NE(entrada, std::string::npos) << c.corpo << "\n" << log;
+    EXPECT_NE(log.find(c.registro + "\r\n", entrada), std::string::npos) << c.corpo << "\n" << log;
+    if (!c.segredo.empty()) {
+      EXPECT_EQ(log.find(c.segredo), std::string::npos) << c.corpo;
+    }
+  }
+}
+
 class FakePrinter : public printing::IImpressoraNaoFiscalAPI {
  public:
   explicit FakePrinter(std::vector<std::string>* calls) : calls_(calls) {}

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
 #include <regex>
 #include <thread>
 
 #include "host/service_process_support.h"
+#include "platform/text_encoding.h"
 #include "support/test_support.h"
 
 using namespace std::chrono_literals;
@@ -145,6 +150,58 @@ TEST(ServiceProcess, PortInUseFailsTheStartWithTheListenersError) {
   std::string log = second.TodaysLog();
   EXPECT_NE(log.find("TsrVexollWSlocal.ServiceStart"), std::string::npos) << log;
   EXPECT_NE(log.find("already in use"), std::string::npos) << log;
+  EXPECT_NE(r.Err.find("already in use"), std::string::npos) << r.Err;
+}
+
+TEST(ServiceProcess, APortOutOfRangeFailsTheStartNamingTheValue) {
+  for (const std::string porta : {"80810", "0", "-5", "65536", "0000099999"}) {
+    ProgramFolder f("[WebService]\nporta=" + porta + "\n[Geral]\nversao_beta=0\n");
+    auto r = vx::test::Run({f.exe}, 20s, f.Env(), "/");
+    EXPECT_EQ(r.ExitCode, 1) << porta;
+    const std::string texto = "Porta inválida em [WebService] porta: " + porta + " (deve estar entre 1 e 65535).";
+    EXPECT_NE(r.Err.find(texto), std::string::npos) << porta << ": " << r.Err;
+    EXPECT_NE(f.TodaysLog().find(vx::platform::Utf8ToAnsi(texto)), std::string::npos) << porta;  // a single-byte log
+  }
+}
+
+TEST(ServiceProcess, AnUnwritableProgramFolderFailsTheStartSayingWhy) {
+  // No ini and a folder that refuses the new file: the start cannot write its defaults.
+  ProgramFolder f;
+  std::filesystem::create_directory(f.dir / "Logs");
+  auto env = f.Env();
+  std::vector<std::string> argv{f.exe};
+  if (::geteuid() == 0) {  // root writes anywhere: run as nobody, who can still use Logs/
+    ::chown((f.dir / "Logs").c_str(), 65534, 65534);
+    ::chown(f.runtime.Path().c_str(), 65534, 65534);
+    argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", f.exe};
+  }
+  ::chmod(f.dir.Path().c_str(), 0555);
+  auto r = vx::test::Run(argv, 20s, env, "/");
+  ::chmod(f.dir.Path().c_str(), 0755);
+  EXPECT_EQ(r.ExitCode, 1) << r.Out << r.Err;
+  EXPECT_NE(r.Err.find("Unable to write to " + f.dir.Path() + "/VexollWSLocal.ini"), std::string::npos) << r.Err;
+}
+
+TEST(ServiceProcess, AReadOnlyProgramFolderWithAWritableIniStarts) {
+  int port = vx::test::FreePort();
+  ProgramFolder f("[WebService]\nporta=" + std::to_string(port) + "\n");  // no [Geral]: the start writes it
+  std::filesystem::create_directory(f.dir / "Logs");
+  std::vector<std::string> argv{f.exe};
+  if (::geteuid() == 0) {
+    for (const std::string& p : {f.dir / "Logs", f.dir / "VexollWSLocal.ini", f.runtime.Path()})
+      ::chown(p.c_str(), 65534, 65534);
+    argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", f.exe};
+  }
+  ::chmod((f.dir / "VexollWSLocal.ini").c_str(), 0666);
+  ::chmod(f.dir.Path().c_str(), 0555);
+  Child svc(argv, f.Env(), "/");
+  const bool ouviu = vx::test::WaitForPort(port, 10s);
+  svc.Signal(SIGTERM);
+  const int rc = svc.Wait(10s);
+  ::chmod(f.dir.Path().c_str(), 0755);
+  ASSERT_TRUE(ouviu) << svc.Err();
+  EXPECT_EQ(rc, 0);
+  EXPECT_NE(ReadFile(f.dir / "VexollWSLocal.ini").find("versao_beta=0"), std::string::npos);
 }
 
 TEST(ServiceProcess, VersionShowsTheVersionText) {
@@ -153,6 +210,7 @@ TEST(ServiceProcess, VersionShowsTheVersionText) {
     auto r = vx::test::Run({f.exe, arg}, 20s, f.Env(), "/");
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_NE(r.Out.find("Versão: 6.7r08 (254)"), std::string::npos) << r.Out << r.Err;
+    EXPECT_EQ(r.Out.find("Informação"), std::string::npos) << r.Out;  // the box title is for the window
   }
 }
 

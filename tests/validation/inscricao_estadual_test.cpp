@@ -197,10 +197,20 @@ TEST(InscricaoEstadual, PatternNamesTheFirstFailingPosition) {
 }
 
 TEST(InscricaoEstadual, GoiasPrefixCheck) {
-  // 156808269 has the right check digit but a prefix outside 10, 11 and 20-29.
-  EXPECT_EQ(ValidarIE("156808269", "GO"), Prefixo("GO") + "Prefixo IE Inválido 10 ou 11 / 20 a 29");
-  EXPECT_EQ(ValidarIE("156808260", "GO"), Prefixo("GO") + "Dígito verificador inválido.");
-  EXPECT_EQ(ValidarIE("15680826", "GO"), MsgTamanho("GO", 9, 8));
+  const std::string prefixo = Prefixo("GO") + "Prefixo IE Inválido 10 ou 11 / 20 a 29";
+  struct {
+    const char* ie;
+    std::string msg;
+  } casos[] = {
+      {"101656149", ""},       {"115323520", ""}, {"156808269", ""},  // 10, 11 and 15 are taken
+      {"209159561", ""},       {"291906974", ""},
+      {"123456789", prefixo},  // right check digit, prefix outside the list
+      {"198765436", prefixo},
+      {"156808260", Prefixo("GO") + "Dígito verificador inválido."},
+      {"123456780", Prefixo("GO") + "Dígito verificador inválido."},  // the digit's failure replaces the prefix's
+      {"15680826", MsgTamanho("GO", 9, 8)},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ValidarIE(c.ie, "GO"), c.msg) << c.ie;
 }
 
 TEST(InscricaoEstadual, ShortBahiaAndMatoGrossoAreCompleted) {

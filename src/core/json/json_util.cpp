@@ -469,17 +469,27 @@ bool TJSONUtil::Vazio(const TJSONValue* pJSONObject) {
   return !pJSONObject || pJSONObject->IsNull() || (pJSONObject->IsString() && pJSONObject->GetStringLength() == 0);
 }
 
+bool TJSONUtil::NomeDeSegredo(std::string_view pNome) {
+  // Parts that mark a secret anywhere in the name, and short names that are secrets only whole
+  // ("Pin" is one, "PinPad" is not).
+  static constexpr std::string_view kPartes[] = {"senha", "password", "passwd", "token", "segredo", "secret"};
+  static constexpr std::string_view kInteiros[] = {"csc", "pin", "csrt", "chaveprivada"};
+  const std::string nome = LowerCase(pNome);
+  for (std::string_view parte : kPartes)
+    if (nome.find(parte) != std::string::npos) return true;
+  for (std::string_view inteiro : kInteiros)
+    if (nome == inteiro) return true;
+  // Chave*Privada*: a private key, whatever stands between (ChaveDeAcessoPrivada, ChavePrivadaPem).
+  return nome.rfind("chave", 0) == 0 && nome.find("privada", 5) != std::string::npos;
+}
+
 void TJSONUtil::MascaraSegredos(TJSONValue* pValor) {
-  static const char* const kSegredos[] = {"senha", "password", "token", "segredo", "secret"};
   if (!pValor) return;
   if (pValor->IsArray()) {
     for (TJSONValue& item : pValor->GetArray()) MascaraSegredos(&item);
   } else if (pValor->IsObject()) {
     for (auto m = pValor->MemberBegin(); m != pValor->MemberEnd(); ++m) {
-      const std::string nome = LowerCase(std::string_view(m->name.GetString(), m->name.GetStringLength()));
-      bool segredo = false;
-      for (const char* s : kSegredos) segredo = segredo || nome.find(s) != std::string::npos;
-      if (segredo && !m->value.IsNull())
+      if (NomeDeSegredo(std::string_view(m->name.GetString(), m->name.GetStringLength())) && !m->value.IsNull())
         m->value.SetString("***", Alloc());
       else
         MascaraSegredos(&m->value);

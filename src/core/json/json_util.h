@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -148,8 +149,11 @@ class TJSONUtil {
   static TJSONValuePtr ToJSONObject(const IPublishedProperties& pObjeto);
   // Absent, null, or a JSON text that is "\"\"", "null" or empty.
   static bool Vazio(const TJSONValue* pJSONObject);
-  // For logs: the values of the members, at any depth, whose name speaks of a secret
-  // ("senha", "password", "token", "segredo", "secret", in any case) become "***".
+  // Whether a member of that name holds a secret, in any case: names holding "senha", "password",
+  // "passwd", "token", "segredo" or "secret"; "CSC", "Pin", "CSRT" and "ChavePrivada" whole; and
+  // "Chave" + anything + "Privada" + anything.
+  static bool NomeDeSegredo(std::string_view pNome);
+  // For logs: the values of the members, at any depth, whose name holds a secret become "***".
   static void MascaraSegredos(TJSONValue* pValor);
 
   // --- text forms and inspection

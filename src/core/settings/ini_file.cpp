@@ -161,6 +161,33 @@ void TIniFile::WriteBool(const std::string& section, const std::string& key, boo
   WriteString(section, key, value ? "1" : "0");
 }
 
+namespace {
+
+bool EscreveTudo(int fd, const std::string& content) {
+  for (std::size_t done = 0; done < content.size();) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += std::size_t(n);
+  }
+  return true;
+}
+
+// A program folder may be read-only while the ini inside it stays writable: then the file is
+// rewritten where it is. Writing over the old bytes before cutting the tail keeps the file whole
+// up to the point where a failure would stop the write.
+bool ReescreveNoLugar(const std::string& fileName, const std::string& content) {
+  const int fd = ::open(fileName.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = EscreveTudo(fd, content);
+  ok = ok && ::ftruncate(fd, off_t(content.size())) == 0;
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
+}  // namespace
+
 void TIniFile::UpdateFile() const {
   std::string content;
   for (const auto& line : lines_) content += line.text + eol_;
@@ -169,16 +196,17 @@ void TIniFile::UpdateFile() const {
   const std::string fail = "Unable to write to " + fileName_;
   std::string temp = fileName_ + ".XXXXXX";
   const int fd = mkstemp(temp.data());
-  if (fd < 0) throw EIniFileException(fail);
+  if (fd < 0) {
+    struct stat existente {};
+    if (::stat(fileName_.c_str(), &existente) == 0 && S_ISREG(existente.st_mode) &&
+        ReescreveNoLugar(fileName_, content))
+      return;
+    throw EIniFileException(fail);
+  }
   struct stat st {};
   const mode_t mode = ::stat(fileName_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
   bool ok = ::fchmod(fd, mode) == 0;
-  for (std::size_t done = 0; ok && done < content.size();) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += std::size_t(n);
-  }
+  ok = ok && EscreveTudo(fd, content);
   ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && std::rename(temp.c_str(), fileName_.c_str()) == 0;

@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <utility>
 
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/security/config_cipher.h"
+#include "core/security/security.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
@@ -14,6 +18,14 @@ namespace vx::core {
 namespace {
 
 constexpr const char* kSenhaPadraoEmbutida = "m2rt9x5b@DBA";
+
+// Every start reads the ini more than once; one line per file and stored text is enough.
+bool PrimeiraVez(const std::string& pArquivo, const std::string& pTexto) {
+  static std::mutex mutex;
+  static std::set<std::pair<std::string, std::string>> vistos;
+  std::lock_guard lock(mutex);
+  return vistos.emplace(pArquivo, pTexto).second;
+}
 
 }  // namespace
 
@@ -72,11 +84,16 @@ std::shared_ptr<TIniWSLocal> TIniWSLocalHelper::CarregarIni(const std::string& p
   g->database = ini.ReadString("BancoDados", "database", databasePadrao);
   g->usuario = ini.ReadString("BancoDados", "usuario", "vexollpos");
   std::string erro;
-  if (!TryDescriptografaTextoSegur(ini.ReadString("BancoDados", "senha", ""), g->senha, erro)) {
-    // Never take the failure's text for the password; the default applies below.
-    RegistraLog("[BancoDados] senha de " + pArquivo + " não pôde ser decifrada (" + erro +
-                "); usando a senha padrão.");
+  const std::string senhaGravada = ini.ReadString("BancoDados", "senha", "");
+  if (!TryDescriptografaTextoSegur(senhaGravada, g->senha, erro)) {
+    // Never take the failure's text for the password; the default applies below, and the
+    // stored text is kept for writing back.
+    if (PrimeiraVez(pArquivo, senhaGravada))
+      RegistraLog("[BancoDados] senha de " + pArquivo + " não pôde ser decifrada (" + erro +
+                  "); usando a senha padrão e mantendo o valor gravado. A variável de ambiente " + kVarSenhaInterna +
+                  " pode estar ausente ou diferente da instalação que gravou o arquivo.");
     g->senha.clear();
+    g->senhaNaoDecifrada = senhaGravada;
   }
   g->porta = ini.ReadString("BancoDados", "portabanco", "5432");
   g->VersaoBeta = ini.ReadBool("Geral", "versao_beta", false);
@@ -99,7 +116,10 @@ void TIniWSLocalHelper::GravarIni(TIniWSLocal& pIniWSLocal, const std::string& p
   ini.WriteString("BancoDados", "host", g->host);
   ini.WriteString("BancoDados", "database", g->database);
   ini.WriteString("BancoDados", "usuario", g->usuario);
-  ini.WriteString("BancoDados", "senha", CriptografaTextoSegur(g->senha));
+  if (!g->senhaNaoDecifrada.empty() && g->senha == SenhaPadraoBancoDados())
+    ini.WriteString("BancoDados", "senha", g->senhaNaoDecifrada);
+  else
+    ini.WriteString("BancoDados", "senha", CriptografaTextoSegur(g->senha));
   ini.WriteString("BancoDados", "portabanco", g->porta);
   ini.UpdateFile();
 }

@@ -26,6 +26,10 @@ struct TIniGuardaLocal {
   std::string database;
   std::string usuario;
   std::string senha;  // plain in memory, enciphered in the file
+  // The stored text of a password that did not decipher here (an ini carried over from another
+  // installation). It is written back as it is while `senha` still holds the default that replaced it,
+  // so that a start never destroys a password another pass phrase can still read.
+  std::string senhaNaoDecifrada;
   std::string porta;
   bool VersaoBeta = false;
   bool GerarTrace = false;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "devices/channel/channel_test_support.h"
 #include "devices/channel/device.h"
@@ -55,6 +56,42 @@ TEST_F(SerialChannelTest, PeerGetsExactlyTheBytesSentAndAnswers) {
   EXPECT_EQ(dev.LeString(500, 0, ""), "EFG");  // one packet
   dev.EnviaByte(0x1b);
   EXPECT_EQ(peer.Read(1, 1000), "\x1b");
+}
+
+// Whatever another program left on the port (a terminal's line editing, CR/LF mapping,
+// stripping the eighth bit), every byte value comes back as it was sent.
+TEST_F(SerialChannelTest, EveryByteValueIsReadBackExactly) {
+  std::string all;
+  for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+  struct Case { std::vector<std::string> antes; std::string params; bool porByte; } cases[] = {
+      {{"sane"}, "", false},
+      {{"sane"}, "", true},
+      {{"icrnl", "istrip", "inlcr", "igncr", "iuclc", "ixon", "ixoff", "parmrk", "inpck", "icanon", "isig", "iexten",
+        "echo"}, "", false},
+      {{"raw", "-echo"}, "BAUD=115200 PARITY=N STOP=2", true},
+      {{"istrip", "ixany", "ignbrk", "ignpar", "opost", "onlcr"}, "BAUD=19200 DATA=8", false},
+  };
+  for (const auto& c : cases) {
+    std::string nome;
+    for (const auto& f : c.antes) nome += f + " ";
+    std::vector<std::string> stty{"stty", "-F", peer.slave()};
+    stty.insert(stty.end(), c.antes.begin(), c.antes.end());
+    ASSERT_EQ(test::Run(stty).ExitCode, 0) << nome;
+    TZUZiDevice d;
+    d.SetPorta(peer.slave());
+    if (!c.params.empty()) d.SetParamsString(c.params);
+    d.Ativar();
+    peer.Write(all);
+    std::string lido;
+    if (c.porByte)
+      for (int i = 0; i < 256; ++i) lido += static_cast<char>(d.LeByte(1000));
+    else
+      lido = d.LeString(1000, 256, "");
+    EXPECT_EQ(lido, all) << nome << c.params;
+    EXPECT_EQ(d.BytesParaLer(), 0) << nome;
+    d.Desativar();
+    peer.Read(1024, 50);  // whatever an echo left on the line
+  }
 }
 
 TEST_F(SerialChannelTest, ReadsThatRunOutOfTimeFailWithThePortError) {
