@@ -317,7 +317,10 @@ HttpAnswer FaultAnswer(SoapVersion v, const Fault& fault) {
   }
   out += "</SOAP-ENV:Fault>";
   out += kCloseEnvelope;
-  return HttpAnswer{500, ContentTypeFor(v), std::move(out)};
+  // SOAP 1.2's HTTP binding answers a sender fault 400; every other fault, and every
+  // SOAP 1.1 fault, is 500.
+  const int status = v == SoapVersion::V12 && fault.Code == FaultCode::Client ? 400 : 500;
+  return HttpAnswer{status, ContentTypeFor(v), std::move(out)};
 }
 
 // A parameter of the content type ("charset", "action"), without quotes; empty when absent.

@@ -269,7 +269,7 @@ TEST_P(DispatcherTest, FaultsCarryTheMessageAndTheNextCallIsServed) {
   for (const FaultCase& c : kFaults) {
     SCOPED_TRACE(c.name);
     HttpAnswer a = Dispatch(c.path, ContentType(V()), "", Fill(c.body, V()));
-    EXPECT_EQ(a.Status, 500);
+    EXPECT_EQ(a.Status, V() == Soap::V12 && c.client ? 400 : 500);
     EXPECT_EQ(a.ContentType, ContentType(V()));
     XmlProbe x(a.Body);
     std::string text, code;
