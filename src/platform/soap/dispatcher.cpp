@@ -77,10 +77,22 @@ void InitLibxml() {
 
 DocPtr Parse(const std::string& body, const std::string& encoding) {
   if (body.size() > static_cast<size_t>(INT_MAX)) throw Fault{FaultCode::Client, "Requisição SOAP grande demais"};
-  std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt(xmlNewParserCtxt());
+  // One parser context per thread, reused: a new context per request takes libxml2's
+  // process-wide dictionary lock several times, which serialised concurrent calls. With
+  // NODICT the document does not share the context's dictionary, so no lock is taken per
+  // request; the context is renewed once its dictionary has grown (names are outside text).
+  thread_local std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt;
+  thread_local int uses = 0;
+  if (ctxt && (++uses > 10000 || xmlDictSize(ctxt->dict) > 20000)) ctxt.reset();
+  if (!ctxt) {
+    ctxt.reset(xmlNewParserCtxt());
+    uses = 0;
+  }
   if (!ctxt) throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição"};
   ctxt->sax->internalSubset = &RejectDtd;
-  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
+  ctxt->_private = nullptr;
+  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
+                      XML_PARSE_COMPACT | XML_PARSE_NODICT;
   DocPtr doc(xmlCtxtReadMemory(ctxt.get(), body.data(), static_cast<int>(body.size()), "request.xml",
                                encoding.empty() ? nullptr : encoding.c_str(), options));
   if (ctxt->_private) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
