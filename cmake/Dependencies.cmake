@@ -12,6 +12,9 @@ pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
 # options; its pkg-config flags carry those defines, which every file that includes
 # <httplib.h> must share with the library.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+# Boost.Beast over Asio (header-only) serves HTTP: event-driven connections with per-phase
+# deadlines and a body limit that holds for chunked bodies too.
+find_package(Boost 1.74 REQUIRED)
 
 # Debian ships no CMake or pkg-config files for SOCI; the Firebird and ODBC back-ends are
 # loaded by SOCI at run time when installed.

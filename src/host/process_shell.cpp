@@ -59,6 +59,7 @@ int ExecutaServico(TdmVexollWSLocal& dm) {
   sigemptyset(&sinais);
   sigaddset(&sinais, SIGTERM);
   sigaddset(&sinais, SIGINT);
+  sigaddset(&sinais, SIGHUP);  // a closed terminal or session stops the service the same way
   int sinal = 0;
   sigwait(&sinais, &sinal);
   return ParaServidorComLimite(dm);
@@ -74,13 +75,14 @@ int ExecutaProcesso(int argc, char** argv) {
     if (const auto instalacao = TrataInstalacaoServico(argc, argv)) return *instalacao;
   const bool comDisplay = janela && DisplayDisponivel();
 
-  // The service waits for SIGTERM/SIGINT with sigwait: block them before any thread
+  // The service waits for SIGTERM/SIGINT/SIGHUP with sigwait: block them before any thread
   // starts so that every thread inherits the mask.
   if (!comDisplay) {
     sigset_t sinais;
     sigemptyset(&sinais);
     sigaddset(&sinais, SIGTERM);
     sigaddset(&sinais, SIGINT);
+    sigaddset(&sinais, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
   }
 

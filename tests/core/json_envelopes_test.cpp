@@ -1,6 +1,10 @@
 // The envelopes and answer forms of the local JSON API, and the SOAP bridge in front of it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "core/json/api_result.h"
 #include "core/security/config_cipher.h"
 #include "core/json_test_util.h"
@@ -172,6 +176,22 @@ TEST_F(JsonSettingsTest, TraceSwitchIsReadOnEveryCall) {
   Ini("[Middleware]\ngerar_trace=1\n");
   EXPECT_TRUE(TServerUtils::GetGerarTrace());
   Ini("[Middleware]\ngerar_trace=sim\n");
+  EXPECT_FALSE(TServerUtils::GetGerarTrace());
+}
+
+// Kept in memory, the switch still follows the file: a rewrite that keeps the size and an
+// old modification time is seen through the change time.
+TEST_F(JsonSettingsTest, TraceSwitchFollowsTheIniEvenWhenItKeepsItsTimes) {
+  namespace fs = std::filesystem;
+  const fs::path ini = dir_ / "VexollWSLocal.ini";
+  Ini("[Middleware]\ngerar_trace=1\n");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::seconds(30);
+  fs::last_write_time(ini, old);
+  EXPECT_TRUE(TServerUtils::GetGerarTrace());
+  EXPECT_TRUE(TServerUtils::GetGerarTrace());
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  Ini("[Middleware]\ngerar_trace=0\n");
+  fs::last_write_time(ini, old);
   EXPECT_FALSE(TServerUtils::GetGerarTrace());
 }
 

@@ -74,6 +74,16 @@ TEST_F(LogWriterTest, FirstEntryAfterMidnightGoesToTheNewDaysFolder) {
   EXPECT_EQ(test::ReadFile(Log("2026/01/01", "dia.log")), "\r\n01/01/2026 00:00:01\r\ndepois\r\n");
 }
 
+TEST_F(LogWriterTest, ALogRemovedOrMovedAwayIsMadeAgainAtTheNextEntry) {
+  RegistraLogFile("giro.log", "um");
+  fs::rename(Log("2025/05/23", "giro.log"), dir_ / "giro.old");
+  RegistraLogFile("giro.log", "dois");
+  fs::remove_all(dir_ / "Logs");
+  RegistraLogFile("giro.log", "tres");
+  EXPECT_EQ(test::ReadFile(dir_ / "giro.old"), "\r\n23/05/2025 14:05:09\r\num\r\n");
+  EXPECT_EQ(test::ReadFile(Log("2025/05/23", "giro.log")), "\r\n23/05/2025 14:05:09\r\ntres\r\n");
+}
+
 TEST_F(LogWriterTest, LogFolders) {
   const std::tuple<const char*, bool, std::string> cases[] = {
       {"Sub", false, "/Logs/Sub/"},

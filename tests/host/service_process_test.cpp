@@ -1,7 +1,11 @@
 // The service as a process: started from its own folder, talked to over loopback HTTP
 // and stopped by signals, the way the POS machine runs it.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +110,31 @@ TEST(ServiceProcess, ServesSobreWsdlAndServiceListOnConfiguredPort) {
   svc->Signal(SIGINT);
   EXPECT_EQ(svc->Wait(10s), 0);
   EXPECT_NE(f.TodaysLog().find("Servidor Desativado!"), std::string::npos);
+}
+
+// A stop is not held up by a client that sends its request a byte at a time; SIGHUP stops
+// the service as SIGTERM does.
+TEST(ServiceProcess, StopsPromptlyWithASlowClientConnected) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    int port = vx::test::FreePort();
+    ProgramFolder f(IniWithPort(port));
+    auto svc = f.Start();
+    ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(send(fd, "POST /soap HTTP/1.1\r\nHo", 23, MSG_NOSIGNAL), 23);
+    std::this_thread::sleep_for(200ms);
+    auto start = std::chrono::steady_clock::now();
+    svc->Signal(sig);
+    EXPECT_EQ(svc->Wait(10s), 0) << sig;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << sig;
+    EXPECT_NE(f.TodaysLog().find("Servidor Desativado!"), std::string::npos) << sig;
+    close(fd);
+  }
 }
 
 TEST(ServiceProcess, BadRequestsGetFaultsAndTheNextCallIsServed) {

@@ -1,5 +1,10 @@
 #include "core/json/server_utils.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+#include <mutex>
+
 #include "core/security/config_cipher.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/ini_file.h"
@@ -96,11 +101,46 @@ TResponseInfo TServerUtils::Result2JSON(const TResultErro& wsResult, bool pServe
 }
 
 bool TServerUtils::GetGerarTrace() {
+  // Asked on every call: reading and parsing the ini each time was a measurable share of a
+  // call. The value is kept with the file's identity and read again when the file changes;
+  // a file modified within the last two seconds is always read, since a change inside the
+  // file system's time granularity would not show in its times; the change time catches a
+  // copy that kept an old modification time.
+  struct Cache {
+    std::mutex m;
+    bool valid = false;
+    std::string path;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{}, ctime{};
+    bool value = false;
+  };
+  static Cache cache;
+  const std::string path = GetPathAtual() + "/" + kArquivoIniWSLocal;
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  const bool settled = exists && std::time(nullptr) - st.st_mtim.tv_sec > 2;
+  std::lock_guard lock(cache.m);
+  if (cache.valid && settled && cache.path == path && cache.dev == st.st_dev && cache.ino == st.st_ino &&
+      cache.size == st.st_size && cache.mtime.tv_sec == st.st_mtim.tv_sec && cache.mtime.tv_nsec == st.st_mtim.tv_nsec &&
+      cache.ctime.tv_sec == st.st_ctim.tv_sec && cache.ctime.tv_nsec == st.st_ctim.tv_nsec)
+    return cache.value;
+  bool value = false;
   try {
-    return IniDoPrograma().ReadBool("Middleware", "gerar_trace", false);
+    value = IniDoPrograma().ReadBool("Middleware", "gerar_trace", false);
   } catch (const std::exception&) {
-    return false;
+    value = false;
   }
+  cache.valid = settled;
+  cache.path = path;
+  cache.dev = st.st_dev;
+  cache.ino = st.st_ino;
+  cache.size = st.st_size;
+  cache.mtime = st.st_mtim;
+  cache.ctime = st.st_ctim;
+  cache.value = value;
+  return value;
 }
 
 TArguments TServerUtils::ParseRESTURL(const std::string& Cmd) {

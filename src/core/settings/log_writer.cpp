@@ -1,6 +1,7 @@
 #include "core/settings/log_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <system_error>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "core/settings/format_settings.h"
@@ -43,6 +45,40 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
+// The day's files stay open between entries: making the folders and opening and closing
+// the file for each entry cost more than the calls being logged. A file is opened again
+// when the date (so the path) changes or when it is no longer the one at its path
+// (removed or rotated away). Guarded by g_writeMutex.
+struct OpenLog {
+  std::string path;
+  int fd = -1;
+  dev_t dev = 0;
+  ino_t ino = 0;
+};
+std::map<std::string, OpenLog> g_openLogs;
+
+int LogDescriptor(const std::string& folder, const std::string& name) {
+  OpenLog& log = g_openLogs[name];
+  const std::string path = folder + name;
+  struct stat st {};
+  if (log.fd >= 0 && log.path == path && ::stat(path.c_str(), &st) == 0 && st.st_dev == log.dev &&
+      st.st_ino == log.ino)
+    return log.fd;
+  if (log.fd >= 0) ::close(log.fd);
+  log = OpenLog{};
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);  // a folder that cannot be made shows when opening
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) == 0) {
+    log.dev = st.st_dev;
+    log.ino = st.st_ino;
+  }
+  log.path = path;
+  log.fd = fd;
+  return fd;
+}
+
 std::string LogFolder(const std::string& pLiteral, bool pIncludePathDate, platform::TDateTime now) {
   std::string folder = GetPathAtual() + "/Logs/";
   if (!Trim(pLiteral).empty()) folder += pLiteral + "/";
@@ -63,21 +99,25 @@ std::string IncludePathDate(const std::string& pDiretorio) {
 }
 
 std::string GetFileLogName() {
-  std::vector<char> buf(1024);
-  std::string path;
-  for (;;) {
-    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
-    if (n < 0) break;
-    if (static_cast<size_t>(n) < buf.size()) {
-      path.assign(buf.data(), static_cast<size_t>(n));
-      break;
+  // The executable's name does not change while it runs.
+  static const std::string name = [] {
+    std::vector<char> buf(1024);
+    std::string path;
+    for (;;) {
+      ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+      if (n < 0) break;
+      if (static_cast<size_t>(n) < buf.size()) {
+        path.assign(buf.data(), static_cast<size_t>(n));
+        break;
+      }
+      buf.resize(static_cast<size_t>(n) + 10);
     }
-    buf.resize(static_cast<size_t>(n) + 10);
-  }
-  std::string name = path.substr(path.find_last_of('/') + 1);
-  size_t dot = name.find_last_of('.');
-  if (dot != std::string::npos) name.resize(dot);
-  return name + ".log";
+    std::string base = path.substr(path.find_last_of('/') + 1);
+    size_t dot = base.find_last_of('.');
+    if (dot != std::string::npos) base.resize(dot);
+    return base + ".log";
+  }();
+  return name;
 }
 
 void RegistraLog(const std::string& log, bool pGravar) { RegistraLogFile(GetFileLogName(), log, pGravar); }
@@ -88,15 +128,13 @@ void RegistraLogFile(const std::string& pFileLogName, const std::string& pLog, b
     std::lock_guard lock(g_writeMutex);
     // One reading of the clock gives both the folder and the entry's date line.
     const platform::TDateTime now = platform::Now();
-    std::string folder = LogFolder("", true, now);
-    if (Trim(folder).empty()) folder = "./";
+    std::string folder = GetPathAtual() + "/Logs/" + DatePath(now);
     const FormatSettings fs = GetProcessFormatSettings();
     const std::string entry = platform::Utf8ToAnsi(
         "\r\n" + FormatDateTime(fs.ShortDateFormat + " " + fs.LongTimeFormat, now, fs) + "\r\n" + pLog + "\r\n");
-    int fd = ::open((folder + pFileLogName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    int fd = LogDescriptor(folder, pFileLogName);
     if (fd < 0) return;
     WriteAll(fd, entry);
-    ::close(fd);
   } catch (...) {
     // Logging never fails the caller: the entry is lost.
   }

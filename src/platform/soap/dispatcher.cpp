@@ -20,7 +20,7 @@ namespace vx::platform::soap {
 namespace {
 
 enum class SoapVersion { V11, V12 };
-enum class FaultCode { Client, Server, VersionMismatch };
+enum class FaultCode { Client, Server, VersionMismatch, MustUnderstand };
 
 // A failure answered as a SOAP fault.
 struct Fault {
@@ -77,10 +77,22 @@ void InitLibxml() {
 
 DocPtr Parse(const std::string& body, const std::string& encoding) {
   if (body.size() > static_cast<size_t>(INT_MAX)) throw Fault{FaultCode::Client, "Requisição SOAP grande demais"};
-  std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt(xmlNewParserCtxt());
+  // One parser context per thread, reused: a new context per request takes libxml2's
+  // process-wide dictionary lock several times, which serialised concurrent calls. With
+  // NODICT the document does not share the context's dictionary, so no lock is taken per
+  // request; the context is renewed once its dictionary has grown (names are outside text).
+  thread_local std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt;
+  thread_local int uses = 0;
+  if (ctxt && (++uses > 10000 || xmlDictSize(ctxt->dict) > 20000)) ctxt.reset();
+  if (!ctxt) {
+    ctxt.reset(xmlNewParserCtxt());
+    uses = 0;
+  }
   if (!ctxt) throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição"};
   ctxt->sax->internalSubset = &RejectDtd;
-  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
+  ctxt->_private = nullptr;
+  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
+                      XML_PARSE_COMPACT | XML_PARSE_NODICT;
   DocPtr doc(xmlCtxtReadMemory(ctxt.get(), body.data(), static_cast<int>(body.size()), "request.xml",
                                encoding.empty() ? nullptr : encoding.c_str(), options));
   if (ctxt->_private) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
@@ -304,20 +316,29 @@ HttpAnswer FaultAnswer(SoapVersion v, const Fault& fault) {
   out += "<SOAP-ENV:Fault>";
   if (v == SoapVersion::V11) {
     out += "<faultcode>SOAP-ENV:";
-    out += fault.Code == FaultCode::Client ? "Client" : fault.Code == FaultCode::Server ? "Server" : "VersionMismatch";
+    out += fault.Code == FaultCode::Client           ? "Client"
+           : fault.Code == FaultCode::Server         ? "Server"
+           : fault.Code == FaultCode::MustUnderstand ? "MustUnderstand"
+                                                     : "VersionMismatch";
     out += "</faultcode><faultstring>";
     AppendEscaped(out, fault.Message);
     out += "</faultstring>";
   } else {
     out += "<SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:";
-    out += fault.Code == FaultCode::Client ? "Sender" : fault.Code == FaultCode::Server ? "Receiver" : "VersionMismatch";
+    out += fault.Code == FaultCode::Client           ? "Sender"
+           : fault.Code == FaultCode::Server         ? "Receiver"
+           : fault.Code == FaultCode::MustUnderstand ? "MustUnderstand"
+                                                     : "VersionMismatch";
     out += "</SOAP-ENV:Value></SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"pt-BR\">";
     AppendEscaped(out, fault.Message);
     out += "</SOAP-ENV:Text></SOAP-ENV:Reason>";
   }
   out += "</SOAP-ENV:Fault>";
   out += kCloseEnvelope;
-  return HttpAnswer{500, ContentTypeFor(v), std::move(out)};
+  // SOAP 1.2's HTTP binding answers a sender fault 400; every other fault, and every
+  // SOAP 1.1 fault, is 500.
+  const int status = v == SoapVersion::V12 && fault.Code == FaultCode::Client ? 400 : 500;
+  return HttpAnswer{status, ContentTypeFor(v), std::move(out)};
 }
 
 // A parameter of the content type ("charset", "action"), without quotes; empty when absent.
@@ -370,6 +391,33 @@ std::shared_ptr<const Interface> FindInterface(const Registry& registry, const s
   return nullptr;
 }
 
+// The service understands no header entry: one addressed to it (no role, or the next or
+// the ultimate receiver) and marked mustUnderstand gets the MustUnderstand fault.
+void RefuseMandatoryHeaders(xmlNode* header, std::string_view envNs) {
+  const std::string ns(envNs);
+  const auto ns_ = reinterpret_cast<const xmlChar*>(ns.c_str());
+  auto prop = [&](xmlNode* n, const char* name) {
+    std::string value;
+    if (xmlChar* v = xmlGetNsProp(n, reinterpret_cast<const xmlChar*>(name), ns_)) {
+      value = reinterpret_cast<const char*>(v);
+      xmlFree(v);
+    }
+    return value;
+  };
+  for (xmlNode* n = FirstElement(header->children); n; n = FirstElement(n->next)) {
+    const std::string must = prop(n, "mustUnderstand");
+    if (must != "1" && must != "true") continue;
+    const std::string role = envNs == kEnvelope11 ? prop(n, "actor") : prop(n, "role");
+    if (!role.empty() && role != "http://schemas.xmlsoap.org/soap/actor/next" &&
+        role != "http://www.w3.org/2003/05/soap-envelope/role/next" &&
+        role != "http://www.w3.org/2003/05/soap-envelope/role/ultimateReceiver")
+      continue;
+    std::string name = reinterpret_cast<const char*>(n->name);
+    if (std::string_view href = Href(n); !href.empty()) name = "{" + std::string(href) + "}" + name;
+    throw Fault{FaultCode::MustUnderstand, "Cabeçalho SOAP não compreendido: " + name};
+  }
+}
+
 HttpAnswer Run(const Registry& registry, const std::string& path, const std::string& contentType,
                const std::string& soapAction, const std::string& body, SoapVersion& version) {
   DocPtr doc = Parse(body, DeclaredEncoding(contentType));
@@ -385,8 +433,10 @@ HttpAnswer Run(const Registry& registry, const std::string& path, const std::str
     throw Fault{FaultCode::VersionMismatch, "Versão de envelope SOAP não suportada: \"" + std::string(envNs) + "\""};
   }
   xmlNode* soapBody = nullptr;
-  for (xmlNode* n = FirstElement(root->children); n && !soapBody; n = FirstElement(n->next))
+  for (xmlNode* n = FirstElement(root->children); n && !soapBody; n = FirstElement(n->next)) {
     if (Is(n->name, "Body") && Href(n) == envNs) soapBody = n;
+    if (Is(n->name, "Header") && Href(n) == envNs) RefuseMandatoryHeaders(n, envNs);
+  }
   if (!soapBody) throw Fault{FaultCode::Client, "Requisição SOAP inválida: envelope sem Body"};
   xmlNode* call = FirstElement(soapBody->children);
   if (!call) throw Fault{FaultCode::Client, "Requisição SOAP inválida: Body vazio"};

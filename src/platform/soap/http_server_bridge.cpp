@@ -1,17 +1,32 @@
 #include "platform/soap/http_server_bridge.h"
 
 // The one place that includes the HTTP library: it is large.
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <map>
+#include <new>
+#include <optional>
 #include <string_view>
 #include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/exception.h"
 #include "platform/soap/dispatcher.h"
@@ -22,66 +37,313 @@
 namespace vx::platform::soap {
 namespace {
 
-// Exposes the listening socket so its backlog can be widened: the library's own backlog
-// of 5 would make a burst of POS connections wait for SYN retries.
-class Listener : public httplib::Server {
- public:
-  socket_t Socket() const { return svr_sock_; }
-};
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using Request = http::request<http::string_body>;
+using Response = http::response<http::string_body>;
+
+// Bodies above this are worth giving back to the system once answered: glibc keeps freed
+// large blocks in its arenas otherwise, and a few big calls would pin their peak for good.
+constexpr size_t kTrimAfter = 4u << 20;
+// After refusing a body, what the client still sends is read and dropped for this long so
+// that it sees the refusal instead of a reset.
+constexpr std::chrono::seconds kDrainTime{2};
 
 // The address clients used to reach us, for the links and the WSDL's service address.
 // The Host header is taken only when it looks like a host name or address.
-std::string BaseUrl(const httplib::Request& req, int port) {
-  std::string host = req.get_header_value("Host");
+std::string BaseUrl(std::string_view host, const std::string& localAddr, int port) {
   bool plain = !host.empty() && host.size() <= 255;
   for (char c : host)
     if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr(".-:[]_", c)) plain = false;
-  if (plain) return "http://" + host;
-  std::string local = req.local_addr.empty() || req.local_addr.find(':') != std::string::npos ? "localhost" : req.local_addr;
+  if (plain) return "http://" + std::string(host);
+  std::string local = localAddr.empty() || localAddr.find(':') != std::string::npos ? "localhost" : localAddr;
   return "http://" + local + ":" + std::to_string(port);
 }
 
-void Reply(httplib::Response& res, int status, std::string body, const char* contentType) {
-  res.status = status;
-  res.body = std::move(body);
-  res.set_header("Content-Type", contentType);
+std::string_view View(beast::string_view s) { return {s.data(), s.size()}; }
+
+void Reply(Response& res, http::status status, std::string body, const char* contentType) {
+  res.result(status);
+  res.body() = std::move(body);
+  res.set(http::field::content_type, contentType);
 }
 
-void Route(const httplib::Request& req, httplib::Response& res, int port) {
-  std::string_view rel = req.path;
+// The fault for a failure that happens outside the dispatcher (it answers its own).
+std::string InternalFault(const char* message) {
+  return std::string(
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+             "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+             "<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>") +
+         message + "</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+void Route(const Request& req, Response& res, const std::string& localAddr, int port) {
+  std::string_view path = View(req.target());
+  path = path.substr(0, path.find('?'));
+  std::string_view rel = path;
   while (!rel.empty() && rel.front() == '/') rel.remove_prefix(1);
-  if (req.method == "POST" && StartsWithText(rel, "soap")) {
-    HttpAnswer answer = Dispatch(req.path, req.get_header_value("Content-Type"), req.get_header_value("SOAPAction"),
-                                 req.body);
-    res.status = answer.Status;
-    res.body = std::move(answer.Body);
-    res.set_header("Content-Type", answer.ContentType);
-    return;
-  }
-  if (StartsWithText(rel, "wsdl")) {
-    std::string_view rest = rel.substr(4);
-    if (!rest.empty() && rest.front() == '/') {
-      rest.remove_prefix(1);
-      std::string name(rest.substr(0, rest.find('/')));
-      if (!name.empty()) {
-        if (Registry::Instance().Find(name))
-          Reply(res, 200, Wsdl(name, BaseUrl(req, port)), "text/xml; charset=utf-8");
-        else
-          Reply(res, 404, "Interface não registrada: " + name, "text/plain; charset=utf-8");
-        return;
+  const bool soap = req.method() == http::verb::post && StartsWithText(rel, "soap");
+  try {
+    if (soap) {
+      HttpAnswer answer = Dispatch(std::string(path), std::string(req[http::field::content_type]),
+                                   std::string(req["SOAPAction"]), req.body());
+      res.result(static_cast<unsigned>(answer.Status));
+      res.body() = std::move(answer.Body);
+      res.set(http::field::content_type, answer.ContentType);
+      return;
+    }
+    const std::string base = BaseUrl(View(req[http::field::host]), localAddr, port);
+    if (StartsWithText(rel, "wsdl")) {
+      std::string_view rest = rel.substr(4);
+      if (!rest.empty() && rest.front() == '/') {
+        rest.remove_prefix(1);
+        std::string name(rest.substr(0, rest.find('/')));
+        if (!name.empty()) {
+          if (Registry::Instance().Find(name))
+            Reply(res, http::status::ok, Wsdl(name, base), "text/xml; charset=utf-8");
+          else
+            Reply(res, http::status::not_found, "Interface não registrada: " + name, "text/plain; charset=utf-8");
+          return;
+        }
       }
     }
+    Reply(res, http::status::ok, ServiceListHtml(base), "text/html; charset=utf-8");
+  } catch (const std::bad_alloc&) {
+    // Out of memory: the call is refused in the caller's terms, and nothing is allocated
+    // beyond a short fault.
+    res.body().clear();
+    res.body().shrink_to_fit();
+    if (soap) Reply(res, http::status::service_unavailable, InternalFault("Memória insuficiente"), "text/xml; charset=utf-8");
+    else Reply(res, http::status::service_unavailable, "", "text/plain; charset=utf-8");
+  } catch (const std::exception& e) {
+    if (soap) Reply(res, http::status::internal_server_error, InternalFault("Erro interno"), "text/xml; charset=utf-8");
+    else Reply(res, http::status::internal_server_error, std::string("Erro interno: ") + e.what(), "text/plain; charset=utf-8");
   }
-  Reply(res, 200, ServiceListHtml(BaseUrl(req, port)), "text/html; charset=utf-8");
+}
+
+// Enough descriptors for the connection cap: the default soft limit (1024) would refuse
+// connections well below it.
+void RaiseDescriptorLimit() {
+  rlimit lim{};
+  if (getrlimit(RLIMIT_NOFILE, &lim) != 0) return;
+  const rlim_t want = static_cast<rlim_t>(HttpServerBridge::kMaxConnections) + 1024;
+  if (lim.rlim_cur != RLIM_INFINITY && lim.rlim_cur < want) {
+    lim.rlim_cur = lim.rlim_max == RLIM_INFINITY ? want : std::min(want, lim.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &lim);
+  }
 }
 
 }  // namespace
 
+class Session;
+
 struct HttpServerBridge::Impl {
-  Listener server;
-  std::thread thread;
+  // Declared first so that they outlive every session, which unregisters in its destructor.
+  std::mutex m;
+  std::condition_variable cv;
+  std::unordered_set<Session*> sessions;
+  std::map<asio::ip::address, int> perPeer;
+  std::atomic<bool> stopping{false};
   int port = 0;  // the bound port, set before the first request can arrive
+
+  asio::io_context io;
+  // Keeps the I/O threads running while calls are on the workers and nothing else is
+  // pending (during a stop, once the acceptor and the idle connections are closed).
+  asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
+  asio::thread_pool workers{kThreads};
+  tcp::acceptor acceptor{asio::make_strand(io)};
+  asio::steady_timer acceptRetry{acceptor.get_executor()};
+  std::vector<std::thread> ioThreads;
+
+  void Accept();
+  void Unregister(Session* s, const asio::ip::address& peer) {
+    std::lock_guard lock(m);
+    sessions.erase(s);
+    if (auto it = perPeer.find(peer); it != perPeer.end() && --it->second <= 0) perPeer.erase(it);
+    cv.notify_all();
+  }
 };
+
+// One connection. Every step runs on the connection's strand; the call itself runs on a
+// worker, and its answer is written back on the strand.
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(HttpServerBridge::Impl& server, tcp::socket socket, asio::ip::address peer)
+      : server_(server), stream_(std::move(socket)), peer_(std::move(peer)) {
+    beast::error_code ec;
+    auto local = stream_.socket().local_endpoint(ec);
+    if (!ec) localAddr_ = local.address().to_string();
+  }
+  ~Session() { server_.Unregister(this, peer_); }
+
+  void Start() {
+    asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->ReadHead(true); });
+  }
+
+  // A stop closes a connection at once unless a received request is being answered.
+  void Stop(bool force) {
+    asio::dispatch(stream_.get_executor(), [self = shared_from_this(), force] {
+      if (force || !self->busy_) self->Close();
+    });
+  }
+
+ private:
+  void ReadHead(bool first) {
+    if (server_.stopping) return Close();
+    busy_ = false;
+    parser_.emplace();
+    parser_->header_limit(HttpServerBridge::kMaxHeader);
+    parser_->body_limit(HttpServerBridge::kMaxBody);
+    // A connection that already served a call waits for its next one at most the idle time;
+    // a new one has the head's time. The head of a request that follows on a kept connection
+    // shares its idle time, which bounds a slow sender just the same.
+    stream_.expires_after(first ? HttpServerBridge::kHeaderTimeout : HttpServerBridge::kIdleTimeout);
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](beast::error_code ec, size_t) { self->OnHead(ec); });
+  }
+
+  void OnHead(beast::error_code ec) {
+    if (ec) return Refuse(ec);
+    auto& req = parser_->get();
+    if (beast::iequals(req[http::field::expect], "100-continue")) {
+      http::response<http::empty_body> cont{http::status::continue_, req.version()};
+      beast::error_code wec;
+      http::write(stream_.socket(), cont, wec);  // a few bytes into an empty socket buffer
+      if (wec) return Close();
+    }
+    if (parser_->is_done()) return Serve();
+    stream_.expires_after(HttpServerBridge::kBodyTimeout);
+    http::async_read(stream_, buffer_, *parser_,
+                     [self = shared_from_this()](beast::error_code ec, size_t) { self->OnBody(ec); });
+  }
+
+  void OnBody(beast::error_code ec) {
+    if (ec) return Refuse(ec);
+    Serve();
+  }
+
+  // A request that cannot be read: over a limit or malformed gets its status; a time-out,
+  // a hang-up or a stop just closes.
+  void Refuse(beast::error_code ec) {
+    http::status status;
+    if (ec == http::error::body_limit) status = http::status::payload_too_large;
+    else if (ec == http::error::header_limit) status = http::status::request_header_fields_too_large;
+    else if (ec.category() == http::make_error_code(http::error::body_limit).category() && ec != http::error::end_of_stream &&
+             ec != http::error::partial_message)
+      status = http::status::bad_request;
+    else return Close();
+    parser_.reset();
+    buffer_.consume(buffer_.size());
+    res_.emplace(status, 11);
+    res_->set(http::field::content_type, "text/plain; charset=utf-8");
+    res_->keep_alive(false);
+    res_->prepare_payload();
+    busy_ = true;  // the refusal is written even during a stop
+    stream_.expires_after(HttpServerBridge::kWriteTimeout);
+    http::async_write(stream_, *res_, [self = shared_from_this()](beast::error_code, size_t) { self->Drain(); });
+  }
+
+  // Reads and drops what the client still sends, for a bounded time, then closes.
+  void Drain() {
+    res_.reset();
+    beast::error_code ec;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
+    if (ec) return Close();
+    stream_.expires_after(kDrainTime);
+    DrainMore();
+  }
+  void DrainMore() {
+    stream_.async_read_some(asio::buffer(scratch_), [self = shared_from_this()](beast::error_code ec, size_t) {
+      if (ec) return self->Close();
+      self->DrainMore();
+    });
+  }
+
+  void Serve() {
+    busy_ = true;
+    stream_.expires_never();
+    asio::post(server_.workers, [self = shared_from_this()] {
+      Request req = self->parser_->release();
+      self->parser_.reset();
+      Response res{http::status::ok, req.version()};
+      Route(req, res, self->localAddr_, self->server_.port);
+      const bool large = req.body().size() >= kTrimAfter || res.body().size() >= kTrimAfter;
+      res.keep_alive(req.keep_alive());
+      if (req.method() == http::verb::head) {
+        res.content_length(res.body().size());
+        res.body().clear();
+      } else {
+        res.prepare_payload();
+      }
+      { Request gone = std::move(req); }
+      if (large) malloc_trim(0);
+      asio::dispatch(self->stream_.get_executor(),
+                     [self, res = std::move(res)]() mutable { self->Write(std::move(res)); });
+    });
+  }
+
+  void Write(Response res) {
+    if (server_.stopping) res.keep_alive(false);
+    res_.emplace(std::move(res));
+    stream_.expires_after(HttpServerBridge::kWriteTimeout);
+    http::async_write(stream_, *res_, [self = shared_from_this()](beast::error_code ec, size_t) {
+      const bool keep = self->res_->keep_alive();
+      self->res_.reset();
+      if (ec || !keep || self->server_.stopping) return self->Close();
+      self->ReadHead(false);
+    });
+  }
+
+  void Close() {
+    beast::error_code ec;
+    stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
+    stream_.close();
+  }
+
+  HttpServerBridge::Impl& server_;
+  beast::tcp_stream stream_;
+  asio::ip::address peer_;
+  std::string localAddr_;
+  beast::flat_buffer buffer_{8192};
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::optional<Response> res_;
+  bool busy_ = false;
+  char scratch_[16384];
+};
+
+void HttpServerBridge::Impl::Accept() {
+  acceptor.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
+    if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+    if (ec) {
+      // Out of descriptors and the like: wait a moment instead of spinning on the error.
+      acceptRetry.expires_after(std::chrono::milliseconds(50));
+      acceptRetry.async_wait([this](beast::error_code wec) {
+        if (!wec) Accept();
+      });
+      return;
+    }
+    beast::error_code pec;
+    auto peer = socket.remote_endpoint(pec).address();
+    std::shared_ptr<Session> session;
+    if (!pec && !stopping) {
+      std::lock_guard lock(m);
+      int& fromPeer = perPeer[peer];
+      if (static_cast<int>(sessions.size()) < kMaxConnections && fromPeer < kMaxPerPeer) {
+        socket.set_option(tcp::no_delay(true), pec);
+        ++fromPeer;
+        session = std::make_shared<Session>(*this, std::move(socket), peer);
+        sessions.insert(session.get());
+      } else if (fromPeer == 0) {
+        perPeer.erase(peer);
+      }
+    }
+    if (session) session->Start();
+    else socket.close(pec);  // over a cap: the peer sees the connection closed
+    Accept();
+  });
+}
 
 HttpServerBridge::HttpServerBridge(int port) : requested_(port), port_(port) {}
 
@@ -92,79 +354,77 @@ void HttpServerBridge::Activate() {
   if (impl_) return;
   // A client that hangs up while its answer is written must not end the process.
   std::signal(SIGPIPE, SIG_IGN);
+  RaiseDescriptorLimit();
 
   auto impl = std::make_unique<Impl>();
-  Listener& server = impl->server;
-  server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  server.set_keep_alive_max_count(1000);
-  server.set_keep_alive_timeout(5);
-  server.set_payload_max_length(kMaxBody);
-  server.set_tcp_nodelay(true);
-  // SO_REUSEADDR only: the library's default also sets SO_REUSEPORT, which would let a
-  // second instance bind the same port instead of failing.
-  server.set_socket_options([](socket_t sock) {
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
-  const int requested = requested_;
-  auto handler = [state = impl.get()](const httplib::Request& req, httplib::Response& res) {
-    Route(req, res, state->port);
-  };
-  server.Get(".*", handler);
-  server.Post(".*", handler);
-  server.Put(".*", handler);
-  server.Patch(".*", handler);
-  server.Delete(".*", handler);
-  server.Options(".*", handler);
-  server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
-    std::string message = "Erro interno";
-    try {
-      if (ep) std::rethrow_exception(ep);
-    } catch (const std::exception& e) {
-      message += ": " + std::string(e.what());
-    } catch (...) {
-    }
-    Reply(res, 500, message, "text/plain; charset=utf-8");
-  });
-
-  errno = 0;
-  int bound = requested;
-  bool ok = requested == 0 ? (bound = server.bind_to_any_port("0.0.0.0")) > 0 : server.bind_to_port("0.0.0.0", requested);
-  if (!ok) {
-    int err = errno;
-    char buf[256];
-    const char* text = err ? strerror_r(err, buf, sizeof buf) : "Unknown error";
-    throw Exception(std::string("Could not bind socket. ") + text);
+  beast::error_code ec;
+  tcp::acceptor& acceptor = impl->acceptor;
+  tcp::endpoint endpoint(asio::ip::address_v4::any(), static_cast<unsigned short>(requested_));
+  acceptor.open(endpoint.protocol(), ec);
+  // SO_REUSEADDR only, never SO_REUSEPORT, which would let a second instance bind the same
+  // port instead of failing.
+  if (!ec) acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+  if (!ec) acceptor.bind(endpoint, ec);
+  if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    impl->workers.join();
+    throw Exception("Could not bind socket. " + ec.message());
   }
-  ::listen(server.Socket(), SOMAXCONN);
-  impl->port = bound;
-
-  impl->thread = std::thread([&server] { server.listen_after_bind(); });
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (!server.is_running()) {
-    server.stop();
-    impl->thread.join();
-    throw Exception("Could not start the HTTP listener on port " + std::to_string(bound));
-  }
-  port_ = bound;
+  impl->port = acceptor.local_endpoint().port();
+  impl->Accept();
+  const unsigned ioThreads = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
+  for (unsigned i = 0; i < ioThreads; ++i) impl->ioThreads.emplace_back([io = &impl->io] { io->run(); });
+  port_ = impl->port;
   impl_ = std::move(impl);
 }
 
 void HttpServerBridge::Deactivate() {
   std::lock_guard lock(mutex_);
   if (!impl_) return;
-  impl_->server.stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  Impl& s = *impl_;
+  s.stopping = true;
+  asio::post(s.acceptor.get_executor(), [&s] {
+    beast::error_code ec;
+    s.acceptor.close(ec);
+    s.acceptRetry.cancel();
+  });
+  auto stopAll = [&s](bool force) {
+    std::vector<std::shared_ptr<Session>> live;
+    {
+      std::lock_guard l(s.m);
+      for (Session* p : s.sessions)
+        if (auto sp = p->weak_from_this().lock()) live.push_back(std::move(sp));
+    }
+    for (auto& sp : live) sp->Stop(force);
+  };
+  stopAll(false);
+  {
+    std::unique_lock l(s.m);
+    s.cv.wait_for(l, kStopGrace, [&s] { return s.sessions.empty(); });
+  }
+  stopAll(true);
+  {
+    std::unique_lock l(s.m);
+    s.cv.wait_for(l, std::chrono::seconds(1), [&s] { return s.sessions.empty(); });
+  }
+  s.io.stop();
+  for (auto& t : s.ioThreads) t.join();
+  s.workers.join();
   impl_.reset();
 }
 
 bool HttpServerBridge::Active() const {
   std::lock_guard lock(mutex_);
-  return impl_ && impl_->server.is_running();
+  return impl_ && !impl_->stopping;
 }
 
 int HttpServerBridge::Port() const { return port_; }
+
+int HttpServerBridge::Connections() const {
+  std::lock_guard lock(mutex_);
+  if (!impl_) return 0;
+  std::lock_guard l(impl_->m);
+  return static_cast<int>(impl_->sessions.size());
+}
 
 }  // namespace vx::platform::soap

@@ -269,7 +269,7 @@ TEST_P(DispatcherTest, FaultsCarryTheMessageAndTheNextCallIsServed) {
   for (const FaultCase& c : kFaults) {
     SCOPED_TRACE(c.name);
     HttpAnswer a = Dispatch(c.path, ContentType(V()), "", Fill(c.body, V()));
-    EXPECT_EQ(a.Status, 500);
+    EXPECT_EQ(a.Status, V() == Soap::V12 && c.client ? 400 : 500);
     EXPECT_EQ(a.ContentType, ContentType(V()));
     XmlProbe x(a.Body);
     std::string text, code;
@@ -288,6 +288,29 @@ TEST_P(DispatcherTest, FaultsCarryTheMessageAndTheNextCallIsServed) {
 
     XmlProbe next(Post(V(), Envelope(V(), "Soma", "<a>3</a><b>4</b>")).Body);
     EXPECT_EQ(next.Text(Answer("Soma", "return")), "7");
+  }
+}
+
+TEST(DispatcherFaults, AHeaderThatMustBeUnderstoodGetsTheMustUnderstandFault) {
+  RegisterSoapTeste();
+  for (Soap v : {Soap::V11, Soap::V12}) {
+    SCOPED_TRACE(Name(v));
+    auto withHeader = [v](const std::string& attrs) {
+      std::string env = Envelope(v, "Soma", "<a>1</a><b>2</b>");
+      return env.replace(env.find("<e:Body>"), 0, "<e:Header><h:Sessao xmlns:h=\"urn:h\"" + attrs + ">x</h:Sessao></e:Header>");
+    };
+    HttpAnswer refused = Post(v, withHeader(" e:mustUnderstand=\"1\""));
+    EXPECT_EQ(refused.Status, 500);
+    XmlProbe x(refused.Body);
+    if (v == Soap::V11) EXPECT_EQ(x.Text("//faultcode"), "SOAP-ENV:MustUnderstand");
+    else EXPECT_EQ(x.Text("//env12:Code/env12:Value"), "SOAP-ENV:MustUnderstand");
+    EXPECT_NE(refused.Body.find("{urn:h}Sessao"), std::string::npos) << refused.Body;
+    // Optional entries, and entries for another role, are ignored.
+    const std::string other = v == Soap::V11 ? " e:actor=\"urn:outro\"" : " e:role=\"urn:outro\"";
+    for (const std::string& attrs : {std::string(" e:mustUnderstand=\"0\""), std::string(), " e:mustUnderstand=\"1\"" + other}) {
+      HttpAnswer served = Post(v, withHeader(attrs));
+      EXPECT_EQ(XmlProbe(served.Body).Text(Answer("Soma", "return")), "3") << attrs << " -> " << served.Body;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <future>
 #include <mutex>
 #include <set>
+#include <fstream>
 #include <thread>
 
 #include "platform/soap/envelope.h"
@@ -59,6 +60,7 @@ class RawConnection {
   }
   ~RawConnection() { close(fd_); }
   bool Connected() const { return connected_; }
+  int Fd() const { return fd_; }
   void Send(const std::string& data) { (void)!send(fd_, data.data(), data.size(), MSG_NOSIGNAL); }
   // One response: the head, and as much body as Content-Length announces.
   std::string Receive() {
@@ -225,6 +227,120 @@ TEST_F(HttpServerBridgeTest, PortInUseFailsWithTheListenersErrorAndLeavesNothing
   EXPECT_FALSE(second.Active());
   second.Deactivate();  // harmless when nothing runs
   EXPECT_TRUE(bridge_->Active());
+}
+
+std::string SomaRequest(int a, int b) {
+  std::string body = Envelope(Soap::V11, "Soma", "<a>" + std::to_string(a) + "</a><b>" + std::to_string(b) + "</b>");
+  return "POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+         std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string QuemRequest(int ms) {
+  std::string body = QuemEnvelope(ms);
+  return "POST /soap HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\n\r\n" + body;
+}
+
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+TEST_F(HttpServerBridgeTest, SlowAndIdleConnectionsCostNoWorker) {
+  const std::string head = "POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\n";
+  std::vector<std::unique_ptr<RawConnection>> dripping, idle;
+  for (int i = 0; i < 200; ++i) {
+    dripping.push_back(std::make_unique<RawConnection>(Port()));
+    ASSERT_TRUE(dripping.back()->Connected());
+    dripping.back()->Send(head.substr(0, 1));
+    idle.push_back(std::make_unique<RawConnection>(Port()));
+    ASSERT_TRUE(idle.back()->Connected());
+    idle.back()->Send(SomaRequest(i, 1));
+    ASSERT_NE(idle.back()->Receive().find(">" + std::to_string(i + 1) + "</return>"), std::string::npos);
+  }
+  std::atomic<bool> done{false};
+  std::thread drip([&] {
+    for (size_t next = 1; !done && next < head.size(); ++next) {
+      for (auto& c : dripping) c->Send(head.substr(next, 1));
+      for (int i = 0; i < 20 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  for (int i = 0; i < 20; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    auto res = Client().Post("/soap/ISoapTeste", Envelope(Soap::V11, "Soma", "<a>2</a><b>" + std::to_string(i) + "</b>"),
+                             "text/xml");
+    auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(res) << i;
+    EXPECT_EQ(XmlProbe(res->body).Text("//return"), std::to_string(2 + i));
+    EXPECT_LT(took, std::chrono::seconds(1)) << "call " << i << " waited behind slow or idle connections";
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  }
+  done = true;
+  drip.join();
+}
+
+TEST_F(HttpServerBridgeTest, ChunkedBodyOverTheLimitIsRefusedBeforeItIsBuffered) {
+  RawConnection c(Port());
+  ASSERT_TRUE(c.Connected());
+  timeval tv{10, 0};
+  setsockopt(c.Fd(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  c.Send("POST /soap HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n");
+  const std::string chunk = "100000\r\n" + std::string(1u << 20, 'x') + "\r\n";
+  const long before = ResidentKb();
+  long peak = before;
+  size_t sent = 0;
+  std::string answer;
+  char buf[4096];
+  while (sent < 4 * HttpServerBridge::kMaxBody) {
+    if (send(c.Fd(), chunk.data(), chunk.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(chunk.size())) break;
+    sent += 1u << 20;
+    peak = std::max(peak, ResidentKb());
+    ssize_t n = recv(c.Fd(), buf, sizeof buf, MSG_DONTWAIT);
+    if (n > 0) {
+      answer.assign(buf, static_cast<size_t>(n));
+      break;
+    }
+  }
+  if (answer.empty()) answer = c.Receive();
+  EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
+  EXPECT_LT(sent, HttpServerBridge::kMaxBody + (32u << 20)) << "the body was read far past the limit";
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's quarantine keeps freed blocks resident
+  EXPECT_LT(peak - before, 200 * 1024) << "KiB held while the body was refused";
+#endif
+  auto ok = Client().Post("/soap/ISoapTeste", Envelope(Soap::V11, "Soma", "<a>2</a><b>3</b>"), "text/xml");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(XmlProbe(ok->body).Text("//return"), "5");
+}
+
+TEST_F(HttpServerBridgeTest, StopIsPromptClosesSlowAndIdleConnectionsAndAnswersEveryReceivedCall) {
+  HttpServerBridge bridge(0);
+  bridge.Activate();
+  RawConnection slow(bridge.Port());
+  slow.Send("POST /soap HTTP/1.1\r\nHo");
+  RawConnection idle(bridge.Port());
+  idle.Send(QuemRequest(0));
+  ASSERT_EQ(idle.Receive().rfind("HTTP/1.1 200", 0), 0u);
+  std::vector<std::unique_ptr<RawConnection>> calls;
+  for (int i = 0; i < 50; ++i) {
+    calls.push_back(std::make_unique<RawConnection>(bridge.Port()));
+    calls.back()->Send(QuemRequest(300));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // every request is on the server's side
+  auto start = std::chrono::steady_clock::now();
+  auto stop = std::async(std::launch::async, [&] { bridge.Deactivate(); });
+  for (auto& c : calls) {
+    std::string answer = c->Receive();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+    EXPECT_FALSE(XmlProbe(answer.substr(answer.find("\r\n\r\n") + 4)).Text("//return").empty());
+  }
+  stop.get();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_FALSE(bridge.Active());
+  EXPECT_EQ(slow.Receive(), "");
+  EXPECT_EQ(idle.Receive(), "");
 }
 
 TEST(HttpServerBridgeLifecycle, StopsAndStartsAgainOnTheSamePort) {
