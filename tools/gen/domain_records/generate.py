@@ -320,10 +320,15 @@ def entry(m):
     else:
         put = None
     get_l = lam("const R& r", f"return {value}({get});") if get and m.written else "nullptr"
-    put_l = lam(f"R& r, {value} v", put) if put and m.read is not None else "nullptr"
+    put_l = lam(f"R& r, {value} v", put) if put and m.read is not None and "read-hook" not in m.opts else "nullptr"
     extra = ", kFormatoDataHora" if kind == "datetime" else ""
     default = f", {m.default}" if m.default else ""
-    return f"C::{factory}({name}, {{{get_l}, {put_l}}}{extra}{default})"
+    text = f"C::{factory}({name}, {{{get_l}, {put_l}}}{extra}{default})"
+    if "read-hook" in m.opts:
+        text += f".ComLeitura({m.opts['read-hook']})"
+    if "write-hook" in m.opts:
+        text += f".ComEscrita({m.opts['write-hook']})"
+    return text
 
 
 def source(fam):

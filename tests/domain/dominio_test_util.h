@@ -1,0 +1,38 @@
+#pragma once
+// Helpers of the domain record tests: fixtures from tests/fixtures/domain, JSON from text and
+// back, and the round trip of a record kind through its Helper.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/json/json_util.h"
+#include "support/test_support.h"
+
+namespace vx::test {
+
+inline core::TJSONValuePtr Json(const std::string& pTexto) {
+  std::string erro;
+  core::TJSONValuePtr v = core::TJSONUtil::ParseJSONText(pTexto, erro);
+  EXPECT_TRUE(v) << erro << " in " << pTexto;
+  return v;
+}
+
+inline std::string Texto(const core::TJSONValuePtr& pValor) { return core::TJSONUtil::ToString(pValor.get()); }
+
+inline std::string FixtureDominio(const std::string& pNome) {
+  std::string caminho = VX_SOURCE_DIR;
+  caminho += "/tests/fixtures/domain/";
+  caminho += pNome;
+  return ReadFile(caminho);
+}
+
+// toJSON(fromJSON(x)) gives x again, member for member and in the same order.
+template <class H>
+void EsperaIdaEVolta(const std::string& pTexto) {
+  core::TJSONValuePtr original = Json(pTexto);
+  auto registro = H::fromJSON(original.get());
+  ASSERT_TRUE(registro);
+  EXPECT_EQ(Texto(H::toJSON(registro)), Texto(original));
+}
+
+}  // namespace vx::test
