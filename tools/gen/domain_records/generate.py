@@ -45,6 +45,7 @@ Usage: generate.py OUT   (writes the files under OUT at their repository paths)
 """
 import glob
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -322,7 +323,10 @@ def entry(m):
     get_l = lam("const R& r", f"return {value}({get});") if get and m.written else "nullptr"
     put_l = lam(f"R& r, {value} v", put) if put and m.read is not None and "read-hook" not in m.opts else "nullptr"
     extra = ", kFormatoDataHora" if kind == "datetime" else ""
-    default = f", {m.default}" if m.default else ""
+    default = ""
+    if m.default:
+        uses_j = re.search(r"\bj\b", re.sub(r'"[^"]*"', '""', m.default))
+        default = f", []({'const R&, const TJSONValue* j' if uses_j else ''}) {{ return {value}({m.default}); }}" if uses_j else f", {m.default}"
     text = f"C::{factory}({name}, {{{get_l}, {put_l}}}{extra}{default})"
     if "read-hook" in m.opts:
         text += f".ComLeitura({m.opts['read-hook']})"
