@@ -217,7 +217,7 @@ def header(fam):
     tabled = [r for r in fam.records if any(m.record == r for m in fam.members)]
     forward = list(fam.records)
     for f in fam.fields:
-        if f.held and f.held_type not in forward:
+        if f.held and f.held_type not in forward and "::" not in f.held_type:
             forward.append(f.held_type)
     out += [f"class {name};" for name in forward] + [""]
     for rec in fam.records:
