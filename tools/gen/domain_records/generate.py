@@ -12,6 +12,7 @@ Lines are tab separated; blank lines and lines starting with '#' are skipped.
   @header  path                     an include of the generated header
   @source  path                     an include of the generated source
   @enum    Name  A,B,C  comment     an enumeration declared by the header (ordinals from 0)
+  @forward ns::Name                 a record of a nested namespace the fields refer to
 
   F  record  property  type  new  options
      A field, in declaration order. type: string, int32, int64, bool, double, Currency,
@@ -153,7 +154,7 @@ class Member:
 class Family:
     def __init__(self, name):
         self.name = name
-        self.headers, self.sources, self.enums = [], [], []
+        self.headers, self.sources, self.enums, self.forwards = [], [], [], []
         self.fields, self.members = [], []
         self.records = []  # in order of first appearance
 
@@ -177,6 +178,8 @@ def load():
                     fam.headers.append(cells[1])
                 elif cells[0] == "@source":
                     fam.sources.append(cells[1])
+                elif cells[0] == "@forward":
+                    fam.forwards.append(cells[1])
                 elif cells[0] == "@enum":
                     fam.enums.append((cells[1], cells[2].split(","), cells[3] if len(cells) > 3 else ""))
                 elif cells[0] == "F":
@@ -219,7 +222,12 @@ def header(fam):
     for f in fam.fields:
         if f.held and f.held_type not in forward and "::" not in f.held_type:
             forward.append(f.held_type)
-    out += [f"class {name};" for name in forward] + [""]
+    nested = {name.rpartition("::")[2] for name in fam.forwards}
+    out += [f"class {name};" for name in forward if name not in nested]
+    for name in fam.forwards:
+        space, _, cls = name.rpartition("::")
+        out.append(f"namespace {space} {{\nclass {cls};\n}}")
+    out.append("")
     for rec in fam.records:
         fields = [f for f in fam.fields if f.record == rec]
         if not fields:
