@@ -143,6 +143,13 @@ class TRegistroHelper {
     for (size_t i = 0; i < TJSONUtil::Count(pArray); ++i)
       if (std::shared_ptr<R> r = fromJSON(TJSONUtil::Item(pArray, i))) pLista.Add(std::move(r));
   }
+  // The same on a list that may be missing (a new one is made); answers the list.
+  static std::shared_ptr<TVexollList<R>> AnexaDoJSON(std::shared_ptr<TVexollList<R>> pLista,
+                                                     const TJSONValue* pArray) {
+    if (!pLista) pLista = std::make_shared<TVexollList<R>>();
+    AnexaDoJSON(*pLista, pArray);
+    return pLista;
+  }
   // Nothing for no list; otherwise an array of the records' objects in list order,
   // skipping absent entries.
   static TJSONValuePtr ListToJSON(const TVexollList<R>* pLista) {

@@ -52,7 +52,7 @@ const TTabelaJSON<domain::TProdutoServico>& TabelaJSON<domain::TProdutoServico>(
           C::Texto("Codanp", {[](const R& r) { return std::string(r.Codanp()); }, [](R& r, std::string v) { r.SetCodanp(std::move(v)); }}),
           C::Texto("SitIpi", {[](const R& r) { return std::string(r.SitIpi()); }, [](R& r, std::string v) { r.SetSitIpi(std::move(v)); }}),
           C::Inteiro("CodMdv", {[](const R& r) { return int32_t(r.CodMdv()); }, nullptr}),
-          C::Gancho("Embalagem", [](R& r, const TJSONValue* j) { if (auto a = core::ListaExata(j, "Embalagem")) TEmbalagemHelper::AnexaDoJSON(*r.EmbalagemList(), a); }, [](const R& r) { return TEmbalagemHelper::ListToJSON(r.EmbalagemList()); }),
+          C::Gancho("Embalagem", [](R& r, const TJSONValue* j) { if (auto a = core::ListaExata(j, "Embalagem")) r.SetEmbalagemList(TEmbalagemHelper::AnexaDoJSON(r.EmbalagemList(), a)); }, [](const R& r) { return TEmbalagemHelper::ListToJSON(r.EmbalagemList()); }),
           C::Texto("CodExt", {[](const R& r) { return std::string(r.CodigoExterno()); }, [](R& r, std::string v) { r.SetCodigoExterno(std::move(v)); }}),
           C::Texto("IipTpr", {[](const R& r) { return std::string(r.IipTpr()); }, [](R& r, std::string v) { r.SetIipTpr(std::move(v)); }}),
           C::Inteiro("CodigoExcessaoIPI", {[](const R& r) { return int32_t(r.CodigoExcessaoIPI()); }, [](R& r, int32_t v) { r.SetCodigoExcessaoIPI(std::move(v)); }}),

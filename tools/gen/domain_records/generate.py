@@ -4,8 +4,9 @@
 Each <family>.tsv gives src/domain/<family>_campos.h (per record a base class <Record>Campos
 with the fields, their getters and setters, and the declaration of the record's JSON table)
 and src/domain/<family>_campos.cpp (the constructors that make the records held from the
-start, the lazy getters and the JSON tables over core/json/json_campos.h). The scheme is
-described in src/domain/convencoes.h.
+start, the lazy getters and the JSON tables over core/json/json_campos.h). The records
+themselves are declared by hand in src/domain/<family>.h, each deriving from its Campos; the
+scheme is described in src/domain/convencoes.h.
 
 Lines are tab separated; blank lines and lines starting with '#' are skipped.
 
@@ -136,7 +137,11 @@ class Field:
             return f"core::LPad(Value, '0', {o['lpad']})"
         if "ddd" in o:
             return "TextoDDD(Value)"
-        return "std::move(Value)"
+        return "Value" if self.by_value else "std::move(Value)"
+
+    @property
+    def by_value(self):
+        return self.type in BY_VALUE or "Enum" in self.type
 
 
 class Member:
@@ -244,15 +249,12 @@ def header(fam):
                 if "lazy" in f.opts:
                     out.append(f"  // Made empty by the first read and kept.")
                     out.append(f"  {t} {f.prop}() const;")
-                elif f.type in BY_VALUE or "Enum" in f.type:
+                elif f.by_value:
                     out.append(f"  {t} {f.prop}() const {{ return {f.name}; }}")
                 else:
                     out.append(f"  const {t}& {f.prop}() const {{ return {f.name}; }}")
             if f.opts.get("set") != "hand":
-                stored = "Value" if f.type in BY_VALUE or "Enum" in f.type else f.stored()
-                if f.opts.keys() & {"round", "cut", "trim", "lpad", "ddd"}:
-                    stored = f.stored()
-                out.append(f"  void Set{f.prop}({t} Value) {{ {f.name} = {stored}; }}")
+                out.append(f"  void Set{f.prop}({t} Value) {{ {f.name} = {f.stored()}; }}")
         out.append("")
         out.append(" protected:")
         for f in fields:
@@ -297,7 +299,7 @@ def entry(m):
             wr = m.get or f"{helper}::toJSON(r.{m.prop}().get())"
             rd_l = lam("R& r, const TJSONValue* j", rd) if m.read is not None else "nullptr"
         else:
-            rd = m.set or f"if (auto a = core::ListaExata(j, {name})) {helper}::AnexaDoJSON(*r.{m.prop}(), a);"
+            rd = m.set or f"if (auto a = core::ListaExata(j, {name})) r.Set{m.prop}({helper}::AnexaDoJSON(r.{m.prop}(), a));"
             wr = m.get or f"{helper}::ListToJSON(r.{m.prop}())"
             rd_l = lam("R& r, const TJSONValue* j", rd) if m.read is not None else "nullptr"
         wr_l = lam("const R& r", f"return {wr};") if m.written else "nullptr"
