@@ -24,6 +24,7 @@
 //   derives from TRegistroHelper: fromJSON gives nothing for no object and otherwise a new
 //   record built with the text of "Chave"; toJSON gives nothing for no record.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>

@@ -14,7 +14,7 @@ struct CasoMoeda {
   const char* Esperado;
 };
 
-TEST(ConvencoesTest, MoneySettersRoundAsRoundWithDecOnTheExactCount) {
+TEST(ConvencoesTest, MoneySetterRoundingWorksOnTheExactCount) {
   const CasoMoeda casos[] = {
       {"1.005", 2, "1.01"},    {"2.675", 2, "2.68"},     {"-1.005", 2, "-1"},     {"-1.0051", 2, "-1.01"},
       {"-2.675", 2, "-2.67"},  {"1.0049", 2, "1"},       {"0.005", 2, "0.01"},    {"-0.005", 2, "0"},
