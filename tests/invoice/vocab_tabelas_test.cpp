@@ -181,6 +181,10 @@ TEST(TabelasVocab, NfeCodesAsTheLayoutGivesThem) {
   Conferir<TdfeBandeiraCartao>({{StrToBandeiraCartao, "", nao_informado(TdfeBandeiraCartao{}), true},
                                 {StrToBandeiraCartao, "98", TdfeBandeiraCartao::bcVisa, false},
                                 {StrToBandeiraCartao, "27", TdfeBandeiraCartao::bcTicket, true}});
+  // 255 is no enumerator of these types.
+  EXPECT_EQ(VocabInfo<TdfeBandeiraCartao>::kNames.size(), 28u);
+  EXPECT_EQ(VocabInfo<TdfeDeterminacaoBaseIcmsST>::kNames.size(), 7u);
+  EXPECT_EQ(VocabInfo<TdfeMotivoDesoneracaoICMS>::kNames.size(), 14u);
   EXPECT_EQ(modBCSTToStr(nao_informado(TdfeDeterminacaoBaseIcmsST{})), "");
   EXPECT_EQ(BandeiraCartaoToDescStr(nao_informado(TdfeBandeiraCartao{})), "");
   EXPECT_EQ(BandeiraCartaoToDescStr(TdfeBandeiraCartao::bcDinersClub), "Diners Club");
@@ -227,6 +231,10 @@ TEST(TabelasVocab, EventAndServiceCodesAsTheLayoutGivesThem) {
   EXPECT_EQ(TpEventoToStr(T::teCancSubst), "110112");
   EXPECT_EQ(TpEventoToStr(T::teRegistroPassagemMDFe), "510630");
   EXPECT_EQ(VocabInfo<T>::kNames.size(), 79u);
+  EXPECT_EQ(VocabInfo<TSchemaNFe>::kNames.size(), 35u);
+  EXPECT_EQ(VocabInfo<TLayOut>::kNames.size(), 20u);
+  EXPECT_EQ(VocabInfo<TSchemaDFe>::kNames.size(), 16u);
+  EXPECT_EQ(VocabInfo<TdfeCSTIcms>::kNames.size(), 33u);
   EXPECT_EQ(TpEventoToDescStr(T::teCancSubst), "CancelamentoPorSubstituicao");
   EXPECT_EQ(TpEventoToDescStr(T::teInsucessoEntregaNFe), "");
   EXPECT_EQ(TpEventoToDescStr(T::teautorizadoRedespIntermed), "AutorizadoRedespIntermed");
