@@ -234,30 +234,35 @@ std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std:
   const size_t L = fim.size();
   const std::string fecha = "</" + fim + ">";
   const std::string fechaPrefixo = "</" + fim + ":";
-  auto posFecha = [&](const std::string& t) {
-    size_t p = Pos(fecha, t);
-    return p ? p : Pos(fechaPrefixo, t);
+  // Views into the parent group instead of copies: skipping to the n-th item of a long
+  // document stays linear in its length.
+  auto find = [](std::string_view t, const std::string& sub) { return t.find(sub); };
+  auto posFecha = [&](std::string_view t) {
+    size_t p = find(t, fecha);
+    return p != std::string_view::npos ? p : find(t, fechaPrefixo);
   };
 
   FNivel[0] = FArquivo;
-  std::string texto = FNivel[static_cast<size_t>(nivel - 1)];
+  const std::string& pai = FNivel[static_cast<size_t>(nivel - 1)];
+  std::string_view texto(pai);
   FGrupo.clear();
 
   for (int k = 1; k < item; ++k) {
-    size_t p = Pos(fecha, texto);
-    texto = p ? Copy(texto, p + L + 3) : Copy(texto, L + 3);
+    size_t p = find(texto, fecha);
+    size_t corte = p != std::string_view::npos ? p + L + 3 : L + 2;
+    texto.remove_prefix(std::min(corte, texto.size()));
   }
   size_t a = posFecha(texto);
-  texto = texto.substr(0, a + L + 3);
+  texto = texto.substr(0, (a == std::string_view::npos ? 0 : a + 1) + L + 3);
 
-  size_t s = Pos("<" + inicio + ">", texto);
-  if (!s) s = Pos("<" + inicio + " ", texto);
-  if (!s) s = Pos("<" + inicio + ":", texto);
-  if (!s) return {};
+  size_t s = find(texto, "<" + inicio + ">");
+  if (s == std::string_view::npos) s = find(texto, "<" + inicio + " ");
+  if (s == std::string_view::npos) s = find(texto, "<" + inicio + ":");
+  if (s == std::string_view::npos) return {};
 
-  texto = Copy(texto, s);
+  texto.remove_prefix(s);
   size_t b = posFecha(texto);
-  std::string resultado = platform::TrimRight(texto.substr(0, b + L + 2));
+  std::string resultado = platform::TrimRight(texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2));
   FNivel[static_cast<size_t>(nivel)] = resultado;
   FGrupo = resultado;
   return resultado;
