@@ -1,5 +1,7 @@
 #include "invoice/xml/leitor.h"
 
+#include <string.h>
+
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -236,14 +238,17 @@ std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std:
   const std::string fechaPrefixo = "</" + fim + ":";
   // Views into the parent group instead of copies: skipping to the n-th item of a long
   // document stays linear in its length.
-  auto find = [](std::string_view t, const std::string& sub) { return t.find(sub); };
+  auto find = [](std::string_view t, const std::string& sub) -> size_t {
+    const void* p = memmem(t.data(), t.size(), sub.data(), sub.size());
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data()) : std::string_view::npos;
+  };
   auto posFecha = [&](std::string_view t) {
     size_t p = find(t, fecha);
     return p != std::string_view::npos ? p : find(t, fechaPrefixo);
   };
 
-  FNivel[0] = FArquivo;
-  const std::string& pai = FNivel[static_cast<size_t>(nivel - 1)];
+  // Level 0 is the document itself, read in place rather than copied at every call.
+  const std::string& pai = nivel == 1 ? FArquivo : FNivel[static_cast<size_t>(nivel - 1)];
   std::string_view texto(pai);
   FGrupo.clear();
 

@@ -59,7 +59,8 @@ class TLeitor {
   void SetArquivo(const std::string& v) { FArquivo = v; }
   std::string& Grupo() { return FGrupo; }
   void SetGrupo(const std::string& v) { FGrupo = v; }
-  const std::string& Nivel(int n) const { return FNivel.at(static_cast<size_t>(n)); }
+  // The group last extracted at level n; level 0 is Arquivo.
+  const std::string& Nivel(int n) const { return n == 0 ? FArquivo : FNivel.at(static_cast<size_t>(n)); }
   bool FloatIsIntString() const { return FFloatIsIntString; }
   void SetFloatIsIntString(bool v) { FFloatIsIntString = v; }
 
