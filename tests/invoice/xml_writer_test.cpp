@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cmath>
 
 #include "invoice/xml/gerador.h"
 #include "platform/exception.h"
@@ -46,6 +47,8 @@ TEST(XmlWriterCampo, FormatsChecksAndEscapesByKind) {
       // a value that is no number is reported, never written as zero
       {tcDe2, 1, 15, 0, "abc", true, "", Alerta("Conteúdo inválido [abc]")},
       {tcInt, 0, 9, 1, "12x", true, "<c/>", Alerta("Conteúdo inválido [12x]")},
+      {tcDe2, 1, 15, 0, std::nan(""), true, "", Alerta("Conteúdo inválido [NaN]")},
+      {tcDe2, 1, 30, 1, 1e22, true, "<c>10000000000000000000000.00</c>", ""},
       // integers
       {tcInt, 2, 9, 1, 7, true, "<c>07</c>", ""},
       {tcInt, 3, 9, 1, -7, true, "<c>-07</c>", ""},

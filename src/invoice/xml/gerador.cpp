@@ -117,7 +117,7 @@ std::string FiltrarTexto(bool RetirarEspacos, const std::string& aTexto, bool Re
       case '\t':
       case '\n':
       case '\r': out += c; break;
-      default: out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+      default: out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     }
   }
   // (3) runs of blanks

@@ -12,9 +12,9 @@ namespace vx::invoice {
 using platform::TDateTime;
 
 std::string FloatToShortText(double value) {
-  char buf[400];
-  auto fmt = std::fabs(value) < 1e21 ? std::chars_format::fixed : std::chars_format::general;
-  auto r = std::to_chars(buf, buf + sizeof buf, value, fmt);
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-INF" : "INF");
+  char buf[400];  // the longest fixed form of a double is about 330 characters
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
   std::string s(buf, r.ptr);
   if (s == "-0") s = "0";
   return s;

@@ -63,8 +63,8 @@ class TValorCampo {
   double FReal = 0;
 };
 
-// The shortest text that reads back as exactly `value`, with '.' and no exponent for
-// the magnitudes of fiscal values ("1234.5", "-0.005", "100").
+// The shortest text that reads back as exactly `value`, with '.' and never an exponent
+// ("1234.5", "-0.005", "100").
 std::string FloatToShortText(double value);
 // Reads an optional sign, digits and at most one decimal separator ('.' or ','), with
 // blanks around allowed; false for anything else.
