@@ -178,21 +178,6 @@ std::string Quatro(int v) {
   return b;
 }
 
-int Decimais(TdfeTipoCampo t) {
-  switch (t) {
-    case tcDe1: return 1;
-    case tcDe2: return 2;
-    case tcDe3: return 3;
-    case tcDe4: return 4;
-    case tcDe5: return 5;
-    case tcDe6: return 6;
-    case tcDe7: return 7;
-    case tcDe8: return 8;
-    case tcDe10: return 10;
-    default: return -1;
-  }
-}
-
 const char* const kConteudoInvalido = "Conteúdo inválido";
 
 }  // namespace
@@ -366,7 +351,7 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, const std::string& ID, const std::stri
       break;
     }
     default: {
-      int n = Decimais(Tipo);
+      int n = CasasDecimais(Tipo);
       if (!FOpcoes.FSuprimirDecimais) {
         ++tamMin;
         ++tamMax;
@@ -445,24 +430,27 @@ void TGerador::wCampoCNPJCPF(const std::string& ID1, const std::string& ID2, con
   if (n != 0 && n != 11 && n != 14) wAlerta(ID1 + "-" + ID2, "CNPJ-CPF", "CNPJ/CPF", kConteudoInvalido);
 }
 
-void TGerador::wCampoCNPJ(const std::string& ID, const std::string& CNPJ, int32_t cPais, bool obrigatorio) {
+void TGerador::wCampoDocumento(const std::string& ID, const std::string& Documento, int32_t cPais, bool obrigatorio,
+                               bool cnpj) {
+  const std::string nome = cnpj ? "CNPJ" : "CPF";
   if (cPais != 1058) {
-    wCampo(tcStr, ID, "CNPJ", 0, 0, 1, "", "");
+    wCampo(tcStr, ID, nome, 0, 0, 1, "", "");
     return;
   }
-  std::string digitos = SoOsDigitos(Trim(CNPJ));
-  wCampo(tcEsp, ID, "CNPJ", 14, 14, obrigatorio ? 1 : 0, digitos, "CNPJ(MF)", true, "");
-  if (!validation::ValidarCNPJ(digitos).empty() || digitos.empty()) wAlerta(ID, "CNPJ", "CNPJ(MF)", kConteudoInvalido);
+  const std::string descricao = cnpj ? "CNPJ(MF)" : "CPF";
+  const int16_t tamanho = cnpj ? 14 : 11;
+  std::string digitos = SoOsDigitos(Trim(Documento));
+  wCampo(tcEsp, ID, nome, tamanho, tamanho, obrigatorio ? 1 : 0, digitos, descricao, true, "");
+  std::string erro = cnpj ? validation::ValidarCNPJ(digitos) : validation::ValidarCPF(digitos);
+  if (!erro.empty() || digitos.empty()) wAlerta(ID, nome, descricao, kConteudoInvalido);
+}
+
+void TGerador::wCampoCNPJ(const std::string& ID, const std::string& CNPJ, int32_t cPais, bool obrigatorio) {
+  wCampoDocumento(ID, CNPJ, cPais, obrigatorio, true);
 }
 
 void TGerador::wCampoCPF(const std::string& ID, const std::string& CPF, int32_t cPais, bool obrigatorio) {
-  if (cPais != 1058) {
-    wCampo(tcStr, ID, "CPF", 0, 0, 1, "", "");
-    return;
-  }
-  std::string digitos = SoOsDigitos(Trim(CPF));
-  wCampo(tcEsp, ID, "CPF", 11, 11, obrigatorio ? 1 : 0, digitos, "CPF", true, "");
-  if (!validation::ValidarCPF(digitos).empty() || digitos.empty()) wAlerta(ID, "CPF", "CPF", kConteudoInvalido);
+  wCampoDocumento(ID, CPF, cPais, obrigatorio, false);
 }
 
 void TGerador::wAlerta(const std::string& ID, const std::string& TAG, const std::string& Descricao,

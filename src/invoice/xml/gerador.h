@@ -122,6 +122,8 @@ class TGerador {
 
  private:
   void Indentar(std::string& out) const;
+  void wCampoDocumento(const std::string& ID, const std::string& Documento, int32_t cPais, bool obrigatorio,
+                       bool cnpj);
 
   std::string FArquivoFormatoXML;
   std::string FArquivoFormatoTXT;

@@ -148,20 +148,6 @@ TDateTime DataHora(const std::string& c) {
          Hora(Copy(c, 12, 2), Copy(c, 15, 2), SegundoOuZero(Copy(c, 18, 2)));
 }
 
-int DecimaisDoTipo(TdfeTipoCampo t) {
-  switch (t) {
-    case tcDe2: return 2;
-    case tcDe3: return 3;
-    case tcDe4: return 4;
-    case tcDe5: return 5;
-    case tcDe6: return 6;
-    case tcDe7: return 7;
-    case tcDe8: return 8;
-    case tcDe10: return 10;
-    default: return 0;
-  }
-}
-
 std::u32string Utf16ParaCodigos(const std::string& bytes, size_t inicio, bool bigEndian) {
   std::u32string out;
   auto unidade = [&](size_t i) -> char32_t {
@@ -332,7 +318,7 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     case tcDe10: {
       double d = 0;
       if (!FFloatIsIntString) return LerDecimal(conteudo, d) ? d : 0.0;
-      const size_t n = static_cast<size_t>(DecimaisDoTipo(Tipo));
+      const size_t n = static_cast<size_t>(CasasDecimais(Tipo));
       std::string digitos = conteudo;
       if (digitos.size() < n) digitos.insert(0, n - digitos.size(), '0');
       for (char c : digitos)

@@ -20,6 +20,21 @@ std::string FloatToShortText(double value) {
   return s;
 }
 
+int CasasDecimais(TdfeTipoCampo tipo) {
+  switch (tipo) {
+    case tcDe1: return 1;
+    case tcDe2: return 2;
+    case tcDe3: return 3;
+    case tcDe4: return 4;
+    case tcDe5: return 5;
+    case tcDe6: return 6;
+    case tcDe7: return 7;
+    case tcDe8: return 8;
+    case tcDe10: return 10;
+    default: return -1;
+  }
+}
+
 bool TryTextToFloat(std::string_view text, double& out) {
   std::string t = platform::Trim(text);
   size_t i = 0;

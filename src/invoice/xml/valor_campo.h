@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "invoice/xml/pending_codes.h"
 #include "platform/currency.h"
 #include "platform/datetime.h"
 
@@ -62,6 +63,9 @@ class TValorCampo {
   int64_t FInteiro = 0;
   double FReal = 0;
 };
+
+// The decimals of a decimal field kind (tcDe1 to tcDe10); -1 for any other kind.
+int CasasDecimais(TdfeTipoCampo tipo);
 
 // The shortest text that reads back as exactly `value`, with '.' and never an exponent
 // ("1234.5", "-0.005", "100").
