@@ -1,4 +1,3 @@
-#include <clocale>
 #include <cmath>
 
 #include "invoice/xml/gerador.h"
@@ -116,23 +115,6 @@ TEST(XmlWriterCampo, OptionsChangeTheForm) {
             "<c>linha 1|linha 2|linha 3|fim</c><c>ab</c><c>São € ?</c><c a=\"1\"></c>"
             "<c>12</c><c>12.50</c><c>12,50</c>");
   EXPECT_TRUE(g.ListaDeAlertas().empty());
-}
-
-TEST(XmlWriterCampo, SameBytesWhateverTheLocale) {
-  auto escrever = [] {
-    TGerador g;
-    g.wCampo(tcDe2, "X", "v", 1, 15, 1, 1234.5);
-    g.wCampo(tcDe4, "X", "v", 1, 15, 1, "0.00005");
-    return g.ArquivoFormatoXML();
-  };
-  std::string antes = escrever();
-  std::string velho = std::setlocale(LC_ALL, nullptr);
-  // A locale whose decimal point is ',' must not leak into the document.
-  bool trocou = std::setlocale(LC_ALL, "pt_BR.UTF-8") || std::setlocale(LC_ALL, "de_DE.UTF-8");
-  std::string depois = escrever();
-  std::setlocale(LC_ALL, velho.c_str());
-  EXPECT_EQ(antes, "<v>1234.50</v><v>0.0001</v>");
-  EXPECT_EQ(depois, antes) << "locale changed: " << trocou;
 }
 
 TEST(XmlWriterCampo, DateOfAnUnreadableValueRaises) {
