@@ -1,0 +1,422 @@
+#include "invoice/xml/leitor.h"
+
+#include <string.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/datetime.h"
+#include "platform/exception.h"
+#include "platform/text.h"
+#include "platform/text_encoding.h"
+
+namespace vx::invoice {
+
+using platform::EConvertError;
+using platform::TDateTime;
+using platform::Trim;
+using platform::UpperAscii;
+
+namespace {
+
+std::atomic<TLeitorLerValorCampoProc> gHook{nullptr};
+
+// 1-based position of sub in s, 0 when absent.
+size_t Pos(const std::string& sub, const std::string& s, size_t from = 1) {
+  size_t p = s.find(sub, from - 1);
+  return p == std::string::npos ? 0 : p + 1;
+}
+
+// Delphi-style copy: `count` characters from the 1-based `index`, clamped to the text.
+std::string Copy(const std::string& s, size_t index, size_t count = std::string::npos) {
+  if (index < 1 || index > s.size()) return {};
+  return s.substr(index - 1, count);
+}
+
+struct Entidade {
+  const char* nome;
+  char32_t cp;
+};
+
+const Entidade kEntidades[] = {
+    {"nbsp", 0xA0},   {"amp", '&'},      {"lt", '<'},       {"gt", '>'},       {"quot", '"'},
+    {"#39", '\''},    {"cent", 0xA2},    {"pound", 0xA3},   {"yen", 0xA5},     {"euro", 0x20AC},
+    {"copy", 0xA9},   {"reg", 0xAE},     {"Agrave", 0xC0},  {"Aacute", 0xC1},  {"Acirc", 0xC2},
+    {"Atilde", 0xC3}, {"Auml", 0xC4},    {"Ccedil", 0xC7},  {"Egrave", 0xC8},  {"Eacute", 0xC9},
+    {"Ecirc", 0xCA},  {"Euml", 0xCB},    {"Igrave", 0xCC},  {"Iacute", 0xCD},  {"Icirc", 0xCE},
+    {"Iuml", 0xCF},   {"Ograve", 0xD2},  {"Oacute", 0xD3},  {"Ocirc", 0xD4},   {"Otilde", 0xD5},
+    {"Ouml", 0xD6},   {"Ugrave", 0xD9},  {"Uacute", 0xDA},  {"Ucirc", 0xDB},   {"Uuml", 0xDC},
+    {"agrave", 0xE0}, {"aacute", 0xE1},  {"acirc", 0xE2},   {"atilde", 0xE3},  {"auml", 0xE4},
+    {"ccedil", 0xE7}, {"egrave", 0xE8},  {"eacute", 0xE9},  {"ecirc", 0xEA},   {"euml", 0xEB},
+    {"igrave", 0xEC}, {"iacute", 0xED},  {"icirc", 0xEE},   {"iuml", 0xEF},    {"ograve", 0xF2},
+    {"oacute", 0xF3}, {"ocirc", 0xF4},   {"otilde", 0xF5},  {"ouml", 0xF6},    {"ugrave", 0xF9},
+    {"uacute", 0xFA}, {"ucirc", 0xFB},   {"uuml", 0xFC},
+};
+
+// The character of a numeric reference body ("#233", "#xE9"); false when unreadable or
+// not a character.
+bool Referencia(const std::string& corpo, bool aceitaDecimal, char32_t& cp) {
+  if (corpo.size() < 2 || corpo[0] != '#') return false;
+  bool hex = corpo[1] == 'x' || corpo[1] == 'X';
+  if (hex ? corpo.size() < 3 : !aceitaDecimal) return false;
+  uint64_t v = 0;
+  for (size_t i = hex ? 2 : 1; i < corpo.size(); ++i) {
+    int d = hex ? platform::HexDigitValue(corpo[i]) : (corpo[i] >= '0' && corpo[i] <= '9' ? corpo[i] - '0' : -1);
+    if (d < 0) return false;
+    v = v * (hex ? 16 : 10) + static_cast<uint64_t>(d);
+    if (v > 0x10FFFF) return false;
+  }
+  if (v == 0 || (v >= 0xD800 && v <= 0xDFFF)) return false;
+  cp = static_cast<char32_t>(v);
+  return true;
+}
+
+// One pass over the text: what a reference decodes to is never read again.
+template <class Decodifica>
+std::string DecodificarUmaVez(const std::string& texto, Decodifica decodifica) {
+  std::string out;
+  out.reserve(texto.size());
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '&') {
+      size_t fim = texto.find(';', i + 1);
+      char32_t cp = 0;
+      if (fim != std::string::npos && decodifica(texto.substr(i + 1, fim - i - 1), cp)) {
+        platform::AppendUtf8(out, cp);
+        i = fim;
+        continue;
+      }
+    }
+    out += texto[i];
+  }
+  return out;
+}
+
+// The decimal conversion of fields: '.' and ',' both separate decimals, and of several
+// separators only the last one stays (1.234,56 and 1,234.56 both read 1234.56).
+bool LerDecimal(const std::string& conteudo, double& out) {
+  std::string t = Trim(conteudo);
+  size_t separadores = 0;
+  for (char& c : t)
+    if (c == '.' || c == ',') {
+      c = '.';
+      ++separadores;
+    }
+  while (separadores-- > 1) t.erase(t.find('.'), 1);
+  return TryTextToFloat(t, out);
+}
+
+bool LerInteiro(const std::string& conteudo, int64_t& out) {
+  TValorCampo v(Trim(conteudo));
+  return v.TryAsInt64(out);
+}
+
+int Numero(const std::string& s) {
+  int v = 0;
+  if (s.empty()) throw EConvertError("'" + s + "' não é um valor inteiro válido");
+  for (char c : s) {
+    if (c < '0' || c > '9') throw EConvertError("'" + s + "' não é um valor inteiro válido");
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+int SegundoOuZero(const std::string& s) {
+  if (s.empty()) return 0;
+  for (char c : s)
+    if (c < '0' || c > '9') return 0;
+  return Numero(s);
+}
+
+TDateTime Data(const std::string& a, const std::string& m, const std::string& d) {
+  return platform::EncodeDate(Numero(a), Numero(m), Numero(d));
+}
+
+TDateTime Hora(const std::string& h, const std::string& n, int s) {
+  return platform::EncodeTime(Numero(h), Numero(n), s);
+}
+
+TDateTime DataHora(const std::string& c) {
+  if (c.find('/') != std::string::npos) {
+    TDateTime d = Data(Copy(c, 7, 4), Copy(c, 4, 2), Copy(c, 1, 2));
+    bool separado = c.size() >= 11 && (c[10] == 'T' || c[10] == ' ');
+    size_t h = separado ? 12 : 11;
+    return d + Hora(Copy(c, h, 2), Copy(c, h + 3, 2), SegundoOuZero(Copy(c, h + 6, 2)));
+  }
+  return Data(Copy(c, 1, 4), Copy(c, 6, 2), Copy(c, 9, 2)) +
+         Hora(Copy(c, 12, 2), Copy(c, 15, 2), SegundoOuZero(Copy(c, 18, 2)));
+}
+
+std::u32string Utf16ParaCodigos(const std::string& bytes, size_t inicio, bool bigEndian) {
+  std::u32string out;
+  auto unidade = [&](size_t i) -> char32_t {
+    auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  };
+  for (size_t i = inicio; i + 1 < bytes.size(); i += 2) {
+    char32_t u = unidade(i);
+    if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
+      char32_t l = unidade(i + 2);
+      if (l >= 0xDC00 && l <= 0xDFFF) {
+        out += 0x10000 + ((u - 0xD800) << 10) + (l - 0xDC00);
+        i += 2;
+        continue;
+      }
+    }
+    out += (u >= 0xD800 && u <= 0xDFFF) ? U'?' : u;
+  }
+  return out;
+}
+
+}  // namespace
+
+TLeitorLerValorCampoProc OnLeitorLerValorCampo() { return gHook.load(); }
+void SetOnLeitorLerValorCampo(TLeitorLerValorCampoProc proc) { gHook.store(proc); }
+
+std::string DecodificarEntidades(const std::string& texto) {
+  return DecodificarUmaVez(texto, [](const std::string& corpo, char32_t& cp) {
+    for (const auto& e : kEntidades)
+      if (corpo == e.nome) {
+        cp = e.cp;
+        return true;
+      }
+    return Referencia(corpo, true, cp);
+  });
+}
+
+bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
+  std::ifstream f(CaminhoArquivo, std::ios::binary);
+  if (!f) throw platform::Exception("Não foi possível abrir o arquivo \"" + CaminhoArquivo + "\"");
+  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) throw platform::Exception("Erro ao ler o arquivo \"" + CaminhoArquivo + "\"");
+  std::string texto;
+  if (bytes.starts_with("\xEF\xBB\xBF")) texto = bytes.substr(3);
+  else if (bytes.starts_with("\xFF\xFE")) texto = platform::CodePointsToUtf8(Utf16ParaCodigos(bytes, 2, false));
+  else if (bytes.starts_with("\xFE\xFF")) texto = platform::CodePointsToUtf8(Utf16ParaCodigos(bytes, 2, true));
+  else texto = platform::IsValidUtf8(bytes) ? bytes : platform::AnsiToUtf8(bytes);
+  FArquivo.clear();
+  size_t i = 0;
+  while (i < texto.size()) {
+    size_t j = texto.find_first_of("\r\n", i);
+    if (j == std::string::npos) j = texto.size();
+    FArquivo.append(texto, i, j - i).append("\r\n");
+    if (j < texto.size() && texto[j] == '\r' && j + 1 < texto.size() && texto[j + 1] == '\n') ++j;
+    i = j + 1;
+  }
+  return true;
+}
+
+bool TLeitor::CarregarArquivo(std::istream& Stream) {
+  std::ostringstream s;
+  s << Stream.rdbuf();
+  FArquivo = s.str();
+  return true;
+}
+
+std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim, int item) {
+  if (nivel < 1 || nivel > 10) throw platform::Exception("Índice de lista fora dos limites (" + std::to_string(nivel) + ")");
+  std::string inicio = Trim(TagInicio);
+  std::string fim = Trim(TagFim);
+  if (fim.empty()) fim = inicio;
+  const size_t L = fim.size();
+  const std::string fecha = "</" + fim + ">";
+  const std::string fechaPrefixo = "</" + fim + ":";
+  // Views into the parent group instead of copies: skipping to the n-th item of a long
+  // document stays linear in its length.
+  auto find = [](std::string_view t, const std::string& sub) -> size_t {
+    const void* p = memmem(t.data(), t.size(), sub.data(), sub.size());
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data()) : std::string_view::npos;
+  };
+  auto posFecha = [&](std::string_view t) {
+    size_t p = find(t, fecha);
+    return p != std::string_view::npos ? p : find(t, fechaPrefixo);
+  };
+
+  // Level 0 is the document itself, read in place rather than copied at every call.
+  const std::string& pai = nivel == 1 ? FArquivo : FNivel[static_cast<size_t>(nivel - 1)];
+  std::string_view texto(pai);
+  FGrupo.clear();
+
+  for (int k = 1; k < item; ++k) {
+    size_t p = find(texto, fecha);
+    size_t corte = p != std::string_view::npos ? p + L + 3 : L + 2;
+    texto.remove_prefix(std::min(corte, texto.size()));
+  }
+  size_t a = posFecha(texto);
+  texto = texto.substr(0, (a == std::string_view::npos ? 0 : a + 1) + L + 3);
+
+  size_t s = find(texto, "<" + inicio + ">");
+  if (s == std::string_view::npos) s = find(texto, "<" + inicio + " ");
+  if (s == std::string_view::npos) s = find(texto, "<" + inicio + ":");
+  if (s == std::string_view::npos) return {};
+
+  texto.remove_prefix(s);
+  size_t b = posFecha(texto);
+  std::string resultado = platform::TrimRight(texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2));
+  FNivel[static_cast<size_t>(nivel)] = resultado;
+  FGrupo = resultado;
+  return resultado;
+}
+
+TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {
+  const std::string tag = UpperAscii(Trim(TAG));
+  const std::string parada = UpperAscii(Trim(TAGparada));
+  const std::string grupo = UpperAscii(FGrupo);
+  const std::string fecha = "</" + tag + ">";
+
+  size_t i = Pos("<" + tag + ">", grupo);
+  size_t p = 0;
+  if (!parada.empty()) {
+    p = Pos("<" + parada + ">", grupo);
+    if (!p) p = i;
+  } else {
+    p = Pos(fecha, grupo);
+  }
+  std::string conteudo;
+  if (p >= i) {
+    size_t inicio = 1;
+    if (i > 0) {
+      inicio = i + tag.size() + 2;
+    } else {
+      size_t ultimo = grupo.substr(0, p).rfind('>');
+      if (ultimo != std::string::npos) inicio = ultimo + 2;
+    }
+    size_t fim = Pos(fecha, grupo);
+    if (fim >= inicio) conteudo = Trim(FGrupo.substr(inicio - 1, fim - inicio));
+  }
+
+  if (auto hook = gHook.load()) {
+    bool processado = false;
+    TValorCampo resultado;
+    hook(Tipo, tag, conteudo, processado, resultado);
+    if (processado) return resultado;
+  }
+
+  switch (Tipo) {
+    case tcStr: return DecodificarEntidades(conteudo);
+    case tcEsp: return conteudo;
+    case tcInt:
+    case tcInt64: {
+      int64_t v = 0;
+      if (conteudo.empty()) return Tipo == tcInt ? TValorCampo(int32_t{0}) : TValorCampo(int64_t{0});
+      if (LerInteiro(conteudo, v)) {
+        if (Tipo == tcInt && v >= INT32_MIN && v <= INT32_MAX) return static_cast<int32_t>(v);
+        return v;
+      }
+      double d = 0;
+      if (LerDecimal(conteudo, d)) return d;
+      return Tipo == tcInt ? TValorCampo(int32_t{0}) : TValorCampo(int64_t{0});
+    }
+    case tcDe2:
+    case tcDe3:
+    case tcDe4:
+    case tcDe5:
+    case tcDe6:
+    case tcDe7:
+    case tcDe8:
+    case tcDe10: {
+      double d = 0;
+      if (!FFloatIsIntString) return LerDecimal(conteudo, d) ? d : 0.0;
+      const size_t n = static_cast<size_t>(CasasDecimais(Tipo));
+      std::string digitos = conteudo;
+      if (digitos.size() < n) digitos.insert(0, n - digitos.size(), '0');
+      for (char c : digitos)
+        if (c < '0' || c > '9') throw EConvertError("'" + conteudo + "' não é um valor numérico válido");
+      digitos.insert(digitos.size() - n, ".");
+      if (!TryTextToFloat(digitos, d)) throw EConvertError("'" + conteudo + "' não é um valor numérico válido");
+      return d;
+    }
+    default: break;
+  }
+
+  const std::string& c = conteudo;
+  switch (Tipo) {
+    case tcBoolStr:
+    case tcStrOrig:
+    case tcNumStr:
+    case tcDe1:
+      throw platform::Exception("Tag <" + tag + "> com conteúdo inválido. " + c);
+    default: break;
+  }
+  if (c.empty()) return TDateTime(0);
+  switch (Tipo) {
+    case tcDat: return Data(Copy(c, 1, 4), Copy(c, 6, 2), Copy(c, 9, 2));
+    case tcDatHor: return DataHora(c);
+    case tcHor: return Hora(Copy(c, 1, 2), Copy(c, 4, 2), Numero(Copy(c, 7, 2)));
+    case tcDatCFe: return Data(Copy(c, 1, 4), Copy(c, 5, 2), Copy(c, 7, 2));
+    case tcHorCFe: return Hora(Copy(c, 1, 2), Copy(c, 3, 2), Numero(Copy(c, 5, 2)));
+    case tcDatVcto: return Data(Copy(c, 7, 4), Copy(c, 4, 2), Copy(c, 1, 2));
+    case tcDatHorCFe:
+      return TDateTime(Data(Copy(c, 1, 4), Copy(c, 5, 2), Copy(c, 7, 2)) +
+                       Hora(Copy(c, 9, 2), Copy(c, 11, 2), Numero(Copy(c, 13, 2))));
+    case tcDatBol: return Data(Copy(c, 5, 4), Copy(c, 3, 2), Copy(c, 1, 2));
+    default: return TDateTime(0);
+  }
+}
+
+std::string TLeitor::rCampoCNPJCPF(const std::string& TAGparada) {
+  std::string v = rCampo(tcStr, "CNPJ", TAGparada).AsString();
+  if (Trim(v).empty()) v = rCampo(tcStr, "CPF", TAGparada).AsString();
+  return v;
+}
+
+std::string TLeitor::rAtributo(const std::string& Atributo, const std::string& Tag) {
+  std::string atributo = Trim(Atributo);
+  std::string tag = Trim(Tag);
+  if (atributo.empty()) return {};
+  size_t t = tag.empty() ? 0 : Pos(tag, FGrupo);
+  std::string busca;
+  if (atributo.ends_with("=")) busca = atributo;
+  else busca = Pos(atributo + "=", FGrupo) ? atributo + "=" : atributo + " ";
+  size_t a = Pos(busca, FGrupo);
+  if (t > 0 && a < t) a = Pos(busca, FGrupo, t);
+  if (!a) return {};
+
+  std::string resto = Trim(Copy(FGrupo, a + busca.size()));
+  size_t dupla = resto.find('"');
+  size_t simples = resto.find('\'');
+  char aspa = (dupla == std::string::npos || (simples != std::string::npos && simples < dupla)) ? '\'' : '"';
+  size_t q1 = resto.find(aspa);
+  size_t q2 = q1 == std::string::npos ? std::string::npos : resto.find(aspa, q1 + 1);
+  if (q2 == std::string::npos) return {};
+  std::string valor = Trim(resto.substr(q1 + 1, q2 - q1 - 1));
+  if (valor.empty()) return {};
+
+  size_t cdata = valor.find("<![CDATA[");
+  if (cdata != std::string::npos) {
+    valor.erase(cdata, 9);
+    size_t fim = valor.find("]]>");
+    if (fim != std::string::npos) valor.erase(fim, 3);
+    return Trim(valor);
+  }
+  valor = DecodificarUmaVez(valor, [](const std::string& corpo, char32_t& cp) {
+    static const Entidade basicas[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"#39", '\''}};
+    for (const auto& e : basicas)
+      if (corpo == e.nome) {
+        cp = e.cp;
+        return true;
+      }
+    return Referencia(corpo, false, cp);
+  });
+  return Trim(valor);
+}
+
+int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {
+  if (SubStr.empty()) return 0;
+  size_t p = S.rfind(SubStr);
+  return p == std::string::npos ? 0 : static_cast<int>(p + 1);
+}
+
+void TLeitor::GroupStore() { FPilha.push_back(FGrupo); }
+
+void TLeitor::GroupRestore(bool ARemoveLast) {
+  if (FPilha.empty()) {
+    FGrupo = FArquivo;
+    return;
+  }
+  FGrupo = FPilha.back();
+  if (ARemoveLast) FPilha.pop_back();
+}
+
+}  // namespace vx::invoice

@@ -1,0 +1,75 @@
+#pragma once
+// The text reader of the fiscal XML documents. Not a DOM and not a validating parser: it
+// holds the document as one text and finds groups and fields by their literal start and
+// end tags, level by level, so that each read searches only a small group.
+//
+// Numbers are read as written: a signed integer keeps its sign ("-5" reads -5) and an
+// integer field holding a decimal reads as that decimal ("1.5" reads 1.5); decimals take
+// '.' or ',' and thousands separators are dropped. A missing element reads as the empty
+// text, 0 or the zero date. Entities of text fields are decoded once ("&amp;lt;" reads
+// "&lt;").
+#include <array>
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "invoice/xml/pending_codes.h"
+#include "invoice/xml/valor_campo.h"
+
+namespace vx::invoice {
+
+// May supply a field's value before the built-in conversion: it gets the kind, the
+// upper-cased tag and the content, and sets Processado when Resultado stands.
+using TLeitorLerValorCampoProc = void (*)(TdfeTipoCampo Tipo, const std::string& Tag, const std::string& Conteudo,
+                                          bool& Processado, TValorCampo& Resultado);
+// Process-wide; unset unless a program installs one.
+TLeitorLerValorCampoProc OnLeitorLerValorCampo();
+void SetOnLeitorLerValorCampo(TLeitorLerValorCampoProc proc);
+
+// HTML entity decoding of text fields: the named references of the usual Latin letters
+// and symbols, and decimal and hexadecimal character references, each decoded once.
+std::string DecodificarEntidades(const std::string& texto);
+
+class TLeitor {
+ public:
+  TLeitor() = default;
+
+  // A file, as lines joined with CR LF after every line. A Unicode signature chooses the
+  // encoding; without one, UTF-8 text is taken as it is and anything else as Windows-1252.
+  bool CarregarArquivo(const std::string& CaminhoArquivo);
+  bool CarregarArquivo(std::istream& Stream);
+
+  // The item-th group from TagInicio to TagFim (TagInicio when empty) inside the group last
+  // extracted at level nivel - 1 (level 0 is the whole document); it becomes Grupo and the
+  // text of level nivel. nivel is 1 to 10.
+  std::string rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim = "", int item = 1);
+  // The content of element TAG in Grupo, converted by its kind. With TAGparada the element
+  // must come before that stop tag.
+  TValorCampo rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada = "");
+  std::string rCampoCNPJCPF(const std::string& TAGparada = "");
+  // An attribute's value in Grupo; with Tag, the attribute at or after that tag's first place.
+  std::string rAtributo(const std::string& Atributo, const std::string& Tag = "");
+  // 1-based position of the last (possibly overlapping) occurrence, 0 when none.
+  static int PosLast(const std::string& SubStr, const std::string& S);
+  void GroupStore();
+  void GroupRestore(bool ARemoveLast = true);
+
+  std::string& Arquivo() { return FArquivo; }
+  void SetArquivo(const std::string& v) { FArquivo = v; }
+  std::string& Grupo() { return FGrupo; }
+  void SetGrupo(const std::string& v) { FGrupo = v; }
+  // The group last extracted at level n; level 0 is Arquivo.
+  const std::string& Nivel(int n) const { return n == 0 ? FArquivo : FNivel.at(static_cast<size_t>(n)); }
+  bool FloatIsIntString() const { return FFloatIsIntString; }
+  void SetFloatIsIntString(bool v) { FFloatIsIntString = v; }
+
+ private:
+  std::string FArquivo;
+  std::string FGrupo;
+  std::array<std::string, 11> FNivel;
+  std::vector<std::string> FPilha;
+  bool FFloatIsIntString = false;
+};
+
+}  // namespace vx::invoice
