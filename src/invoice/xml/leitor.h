@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "invoice/xml/pending_codes.h"
+#include "invoice/xml/tipos_campo.h"
 #include "invoice/xml/valor_campo.h"
 
 namespace vx::invoice {

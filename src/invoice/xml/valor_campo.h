@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "invoice/xml/pending_codes.h"
+#include "invoice/xml/tipos_campo.h"
 #include "platform/currency.h"
 #include "platform/datetime.h"
 
