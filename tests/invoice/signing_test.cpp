@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "invoice/component/dfe_exception.h"
-#include "invoice/signing_support.h"
+#include "support/test_certificates.h"
 #include "invoice/xml/signing/dfe_openssl.h"
 #include "invoice/xml/signing/dfe_ssl.h"
 #include "platform/datetime.h"
@@ -16,8 +16,8 @@
 namespace vx::invoice {
 namespace {
 
-using test_support::CertificadoCN;
-using test_support::CertificadoSAN;
+using test::CertificadoCN;
+using test::CertificadoSAN;
 
 constexpr const char* kChave = "35240511222333000181650010000012341123456786";
 

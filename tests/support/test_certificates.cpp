@@ -1,12 +1,12 @@
-#include "invoice/signing_support.h"
+#include "support/test_certificates.h"
 
 #include "support/crypto_tools.h"
 
-namespace vx::invoice::test_support {
+namespace vx::test {
 
 namespace {
 
-CertificadoTeste Fazer(const vx::test::TempDir& dir, const std::string& nome, const std::string& subj,
+CertificadoTeste Fazer(const TempDir& dir, const std::string& nome, const std::string& subj,
                        const std::string& san) {
   CertificadoTeste c;
   c.Senha = "s3nh@ forte";
@@ -18,18 +18,18 @@ CertificadoTeste Fazer(const vx::test::TempDir& dir, const std::string& nome, co
     req.push_back("-addext");
     req.push_back(san);
   }
-  vx::test::Openssl(req);
+  Openssl(req);
   c.Pfx = dir / (nome + ".pfx");
   c.PfxLegacy = dir / (nome + "-legacy.pfx");
-  vx::test::Openssl({"pkcs12", "-export", "-inkey", chave, "-in", c.CertPem, "-out", c.Pfx, "-passout",
+  Openssl({"pkcs12", "-export", "-inkey", chave, "-in", c.CertPem, "-out", c.Pfx, "-passout",
                      "pass:" + c.Senha});
-  vx::test::Openssl({"pkcs12", "-export", "-legacy", "-inkey", chave, "-in", c.CertPem, "-out", c.PfxLegacy,
+  Openssl({"pkcs12", "-export", "-legacy", "-inkey", chave, "-in", c.CertPem, "-out", c.PfxLegacy,
                      "-passout", "pass:" + c.Senha});
   return c;
 }
 
-vx::test::TempDir& Pasta() {
-  static vx::test::TempDir dir;
+TempDir& Pasta() {
+  static TempDir dir;
   return dir;
 }
 
@@ -47,4 +47,4 @@ const CertificadoTeste& CertificadoCN() {
   return c;
 }
 
-}  // namespace vx::invoice::test_support
+}  // namespace vx::test

@@ -4,7 +4,7 @@
 
 #include "support/test_support.h"
 
-namespace vx::invoice::test_support {
+namespace vx::test {
 
 struct CertificadoTeste {
   std::string Pfx;        // modern PKCS#12 (AES, PBKDF2)
@@ -19,4 +19,4 @@ const CertificadoTeste& CertificadoSAN();
 // CN "OUTRA EMPRESA:11222333000181" and no alternative names.
 const CertificadoTeste& CertificadoCN();
 
-}  // namespace vx::invoice::test_support
+}  // namespace vx::test
