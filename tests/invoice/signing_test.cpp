@@ -2,7 +2,10 @@
 // and xmlsec1 command lines and xmllint with the NF-e schemas.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include <filesystem>
+#include <thread>
 
 #include "invoice/component/dfe_exception.h"
 #include "support/test_certificates.h"
@@ -311,6 +314,37 @@ TEST(FacadeSSL, ChoicesSettingsAndSharedHelpers) {
   EXPECT_EQ("", d.CNPJ);
   d.SetIssuerName("C=BR, CN=AC SOLUTI Multipla v5 RFB, O=ICP");
   EXPECT_EQ("AC SOLUTI Multipla v5", d.Certificadora());
+}
+
+TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
+  const auto& c = CertificadoSAN();
+  const std::string pfx = test::ReadFile(c.Pfx);
+  httplib::Server servidor;
+  servidor.Get("/cert.pfx", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(pfx, "application/x-pkcs12");
+  });
+  const int porta = servidor.bind_to_any_port("127.0.0.1");
+  std::thread t([&] { servidor.listen_after_bind(); });
+  ASSERT_TRUE(test::WaitForPort(porta, std::chrono::seconds(5)));
+  const std::string base = "http://127.0.0.1:" + std::to_string(porta);
+  test::TempDir dir;
+  {
+    TDFeSSL ssl;
+    ssl.SetSSLCryptLib(cryOpenSSL);
+    ssl.SetSSLHttpLib(httpWinHttp);
+    ssl.SetArquivoPFX(dir / "local.pfx");
+    ssl.SetURLPFX(base + "/cert.pfx");
+    ssl.SetSenha(c.Senha);
+    ssl.CarregarCertificado();
+    EXPECT_EQ("11222333000181", ssl.CertCNPJ());
+    EXPECT_EQ(pfx, test::ReadFile(dir / "local.pfx"));
+
+    ssl.SetURLPFX(base + "/nada.pfx");
+    EXPECT_EQ("Http erro 404, baixando Certificado de " + base + "/nada.pfx",
+              test::ErrorOf<EZUZiDFeException>([&] { ssl.CarregarCertificado(); }));
+  }
+  servidor.stop();
+  t.join();
 }
 
 // The NF-e status request, small enough to write here, validated by the signer and by xmllint.

@@ -136,14 +136,18 @@ bool ErroDeAlgoritmo(unsigned long e) {
          (ERR_GET_LIB(e) == ERR_LIB_EVP && r == EVP_R_UNKNOWN_CIPHER);
 }
 
+std::string TextoErro(unsigned long e) {
+  char buf[1024] = {};
+  ERR_error_string_n(e, buf, sizeof buf);
+  return "Error: " + std::to_string(e) + " - " + buf;
+}
+
 }  // namespace
 
 std::string GetLastOpenSSLError() {
-  const unsigned long e = ERR_get_error();
-  char buf[1024] = {};
-  ERR_error_string_n(e, buf, sizeof buf);
+  const std::string texto = TextoErro(ERR_get_error());
   ERR_clear_error();
-  return "Error: " + std::to_string(e) + " - " + buf;
+  return texto;
 }
 
 TDFeOpenSSL::TDFeOpenSSL(TDFeSSL& ADFeSSL) : TDFeSSLCryptClass(ADFeSSL) {
@@ -211,12 +215,7 @@ std::string TDFeOpenSSL::LerPFXInfo(const std::string& APFXData) {
     senhaErrada = senhaErrada || ErroDeSenha(x);
     algoritmo = algoritmo || ErroDeAlgoritmo(x);
   }
-  std::string texto = "Error: 0 - ";
-  if (!erros.empty()) {
-    char buf[1024] = {};
-    ERR_error_string_n(erros.front(), buf, sizeof buf);
-    texto = "Error: " + std::to_string(erros.front()) + " - " + buf;
-  }
+  const std::string texto = TextoErro(erros.empty() ? 0 : erros.front());
   if (senhaErrada) return "Provavelmente a senha está errada\r\n" + texto;
   if (algoritmo) return "Algoritmo do arquivo PFX não suportado\r\n" + texto;
   if (ok > 0) return "Certificado não encontrado no arquivo PFX\r\n" + texto;

@@ -10,6 +10,7 @@
 #include "core/functions.h"
 #include "invoice/component/dfe_exception.h"
 #include "invoice/component/dfe_util.h"
+#include "invoice/xml/signing/dfe_http.h"
 #include "invoice/xml/signing/dfe_openssl.h"
 #include "invoice/xml/signing/dfe_xmlsign_libxml2.h"
 #include "platform/text.h"
@@ -201,7 +202,6 @@ void TDFeSSLCryptClass::CarregarCertificadoDeURLPFX() {
     throw EZUZiDFeException("Http erro " + std::to_string(status) + ", baixando Certificado de " + url);
   if (corpo.empty()) throw EZUZiDFeException("Certificado obtido de " + url + " é inválido");
   FpDFeSSL.SetDadosPFX(corpo);
-  FpDFeSSL.SetURLPFX(url);
   try {
     DescarregarCertificado();
     CarregarCertificadoDeDadosPFX();
@@ -287,7 +287,11 @@ void TDFeSSL::SetSSLCryptLib(TSSLCryptLib AValue) {
 
 void TDFeSSL::SetSSLHttpLib(TSSLHttpLib AValue) {
   if (AValue == FSSLHttpLib) return;
-  FSSLHttpClass = std::make_unique<TDFeSSLHttpClass>(*this);
+  // One transport serves every choice here (WinINet, WinHTTP and Indy exist only on Windows).
+  if (AValue == httpNone)
+    FSSLHttpClass = std::make_unique<TDFeSSLHttpClass>(*this);
+  else
+    FSSLHttpClass = std::make_unique<TDFeHttpOpenSSL>(*this);
   FSSLHttpLib = AValue;
 }
 
