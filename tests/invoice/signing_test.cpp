@@ -214,6 +214,12 @@ TEST(Assinatura, SameBytesTwiceOldSignatureReplacedAndTamperingCaught) {
   EXPECT_EQ(1u, Contar(reassinada, "<Signature "));
   EXPECT_EQ(primeira, reassinada);
 
+  // A handler that changes the text answers instead of the signer.
+  ssl->AntesDeAssinar = [](std::string& xml, const std::string&, const std::string&, const std::string&,
+                           const std::string&, const std::string&) { xml = "<feito/>"; };
+  EXPECT_EQ("<feito/>", ssl->Assinar(original, "NFe", "infNFe"));
+  ssl->AntesDeAssinar = nullptr;
+
   // Without a declaration none is added; an ISO-8859-1 one is not kept.
   EXPECT_EQ(0u, ssl->Assinar(NFe("a", "b"), "NFe", "infNFe").rfind("<NFe ", 0));
   EXPECT_EQ(0u, ssl->Assinar("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + NFe("a", "b"), "NFe", "infNFe")
