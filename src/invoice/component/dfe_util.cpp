@@ -89,20 +89,6 @@ char LetraSemAcento(char32_t cp) {
   return 0;
 }
 
-std::string SubstituirTodos(std::string s, std::string_view de, std::string_view para) {
-  if (de.empty()) return s;
-  for (size_t p = 0; (p = s.find(de, p)) != std::string::npos; p += para.size()) s.replace(p, de.size(), para);
-  return s;
-}
-
-std::string Declaracao(const std::string& AXML) {
-  const size_t ini = AXML.find("<?");
-  if (ini == std::string::npos) return "";
-  const size_t fim = AXML.find("?>", ini);
-  if (fim == std::string::npos) return "";
-  return AXML.substr(ini, fim + 2 - ini);
-}
-
 // Day count of the Sunday `n`-th (from 1) in month/year.
 int NesimoDomingo(int ano, int mes, int n) {
   const double primeiro = platform::EncodeDate(ano, mes, 1);
@@ -315,6 +301,34 @@ bool XmlEstaAssinado(const std::string& AXML) {
 
 // --- XML helpers ------------------------------------------------------------------------
 
+std::string ObterDeclaracaoXML(const std::string& AXML) {
+  const size_t ini = AXML.find("<?");
+  if (ini == std::string::npos) return "";
+  const size_t fim = AXML.find("?>", ini);
+  if (fim == std::string::npos) return "";
+  return AXML.substr(ini, fim + 2 - ini);
+}
+
+bool XmlDeclaraUTF8(const std::string& AXML) {
+  const std::string inicio = platform::LowerAscii(AXML.substr(0, 50));
+  const size_t enc = inicio.find("encoding");
+  return enc != std::string::npos && inicio.find("utf-8", enc) != std::string::npos;
+}
+
+std::string RemoverDeclaracaoXML(const std::string& AXML) {
+  const std::string declaracao = ObterDeclaracaoXML(AXML);
+  if (declaracao.empty()) return AXML;
+  std::string out = AXML;
+  out.erase(out.find(declaracao), declaracao.size());
+  return out;
+}
+
+std::string SubstituirTexto(std::string S, const std::string& De, const std::string& Para) {
+  if (De.empty()) return S;
+  for (size_t p = 0; (p = S.find(De, p)) != std::string::npos; p += Para.size()) S.replace(p, De.size(), Para);
+  return S;
+}
+
 std::string ObterDFeXML(const std::string& AXML, const std::string& Grupo, const std::string& NameSpace) {
   std::string result;
   const std::string abre = "<" + Grupo + " xmlns";
@@ -359,7 +373,7 @@ std::string ObterDFeXML(const std::string& AXML, const std::string& Grupo, const
       }
     }
   }
-  if (!result.empty()) result = Declaracao(AXML) + result;
+  if (!result.empty()) result = ObterDeclaracaoXML(AXML) + result;
   return result;
 }
 
@@ -400,8 +414,8 @@ std::string FiltrarTextoXML(bool RetirarEspacos, const std::string& aTexto, bool
     texto = std::move(unico);
   }
   if (SubstituirQuebrasLinha && !platform::Trim(texto).empty()) {
-    texto = SubstituirTodos(SubstituirTodos(texto, "\r\n", "\n"), "\r", "\n");
-    if (QuebraLinha != "\n") texto = SubstituirTodos(texto, "\n", QuebraLinha);
+    texto = SubstituirTexto(SubstituirTexto(texto, "\r\n", "\n"), "\r", "\n");
+    if (QuebraLinha != "\n") texto = SubstituirTexto(texto, "\n", QuebraLinha);
   }
   return platform::Trim(texto);
 }

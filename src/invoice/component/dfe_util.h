@@ -42,6 +42,13 @@ std::string SignatureElement(const std::string& URI, bool AddX509Data, const std
 std::string EncontrarURI(const std::string& AXML, const std::string& docElement = "",
                          const std::string& IdAttr = "");
 bool XmlEstaAssinado(const std::string& AXML);
+// The XML declaration ("<?" to the next "?>"), or empty.
+std::string ObterDeclaracaoXML(const std::string& AXML);
+// Whether the first 50 characters declare UTF-8 ("encoding" followed by "utf-8").
+bool XmlDeclaraUTF8(const std::string& AXML);
+std::string RemoverDeclaracaoXML(const std::string& AXML);
+// Every occurrence of De (non-empty) replaced, left to right.
+std::string SubstituirTexto(std::string S, const std::string& De, const std::string& Para);
 
 // --- XML helpers ------------------------------------------------------------------------
 std::string ObterDFeXML(const std::string& AXML, const std::string& Grupo, const std::string& NameSpace);

@@ -13,6 +13,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "invoice/component/dfe_util.h"
 #include "platform/text.h"
 
 namespace vx::invoice {
@@ -56,12 +57,6 @@ void TrocarNs(xmlNode* n, xmlNs* de, xmlNs* para) {
   }
 }
 
-std::string Substituir(std::string s, const std::string& de, const std::string& para) {
-  if (de.empty()) return s;
-  for (size_t p = 0; (p = s.find(de, p)) != std::string::npos; p += para.size()) s.replace(p, de.size(), para);
-  return s;
-}
-
 int Numero(const std::string& s) {
   int32_t v = 0;
   if (s.empty() || !core::ApenasNumeros(s) || !core::TryStrToInt(s, v))
@@ -95,7 +90,7 @@ double LerDecimal(const std::string& conteudo, int casas, bool inteiroComCasas) 
     return negativo ? -v : v;
   }
   if (conteudo.empty()) return 0;
-  std::string t = Substituir(conteudo, ",", ".");
+  std::string t = SubstituirTexto(conteudo, ",", ".");
   const size_t ultimo = t.rfind('.');
   if (ultimo != std::string::npos) {
     std::string antes = t.substr(0, ultimo);
@@ -598,13 +593,13 @@ platform::TDateTime LerDataHoraXml(const std::string& AValor, const std::string&
       {"MAY", "05"}, {"MAI", "05"}, {"JUN", "06"}, {"JUL", "07"}, {"AUG", "08"}, {"AGO", "08"},
       {"SEP", "09"}, {"SET", "09"}, {"OCT", "10"}, {"OUT", "10"}, {"NOV", "11"}, {"DEC", "12"},
       {"DEZ", "12"}};
-  for (const auto& [nome, numero] : meses) s = Substituir(s, nome, numero);
-  s = Substituir(s, "Z", "");
+  for (const auto& [nome, numero] : meses) s = SubstituirTexto(s, nome, numero);
+  s = SubstituirTexto(s, "Z", "");
   size_t corte = s.find('T');
   if (corte == std::string::npos) corte = s.find(' ');
   std::string data = corte == std::string::npos ? s : s.substr(0, corte);
   std::string hora = corte == std::string::npos ? "" : s.substr(corte + 1);
-  data = Substituir(data.substr(0, 10), "-", "/");
+  data = SubstituirTexto(data.substr(0, 10), "-", "/");
   if (data.size() == 8 && core::ApenasNumeros(data)) data = data.substr(0, 4) + "/" + data.substr(4, 2) + "/" + data.substr(6);
   if (data.size() == 6 && core::ApenasNumeros(data)) data = data.substr(0, 4) + "/" + data.substr(4, 2);
   if (data.size() == 6 || data.size() == 7) data += "/01";
@@ -642,26 +637,26 @@ platform::TDateTime LerDataHoraXml(const std::string& AValor, const std::string&
 }
 
 std::string RemoverIdentacao(const std::string& aXML) {
-  std::string s = Substituir(Substituir(aXML, "\r", ""), "\n", "");
+  std::string s = SubstituirTexto(SubstituirTexto(aXML, "\r", ""), "\n", "");
   for (std::string antes; antes != s;) {
     antes = s;
-    s = Substituir(Substituir(s, " <", "<"), "> ", ">");
+    s = SubstituirTexto(SubstituirTexto(s, " <", "<"), "> ", ">");
   }
   return s;
 }
 
-std::string XmlToStr(const std::string& aXML) { return Substituir(Substituir(aXML, "<", "&lt;"), ">", "&gt;"); }
+std::string XmlToStr(const std::string& aXML) { return SubstituirTexto(SubstituirTexto(aXML, "<", "&lt;"), ">", "&gt;"); }
 
 std::string StrToXml(const std::string& aXML) {
-  return Substituir(Substituir(Substituir(aXML, "&lt;", "<"), "&gt;", ">"), "&quot;", "\"");
+  return SubstituirTexto(SubstituirTexto(SubstituirTexto(aXML, "&lt;", "<"), "&gt;", ">"), "&quot;", "\"");
 }
 
 std::string IncluirCDATA(const std::string& aXML) { return "<![CDATA[" + aXML + "]]>"; }
-std::string RemoverCDATA(const std::string& aXML) { return Substituir(Substituir(aXML, "<![CDATA[", ""), "]]>", ""); }
+std::string RemoverCDATA(const std::string& aXML) { return SubstituirTexto(SubstituirTexto(aXML, "<![CDATA[", ""), "]]>", ""); }
 
 std::string RemoverPrefixos(const std::string& aXML, const std::vector<std::string>& APrefixo) {
   std::string s = aXML;
-  for (const auto& p : APrefixo) s = Substituir(Substituir(s, "<" + p, "<"), "</" + p, "</");
+  for (const auto& p : APrefixo) s = SubstituirTexto(SubstituirTexto(s, "<" + p, "<"), "</" + p, "</");
   return s;
 }
 
@@ -670,9 +665,9 @@ std::string RemoverPrefixosDesnecessarios(const std::string& aXML) {
 }
 
 std::string RemoverCaracteresDesnecessarios(const std::string& aXML) {
-  std::string s = Substituir(aXML, "\n", "");
-  s = Substituir(Substituir(s, "<br >", ";"), "<br>", ";");
-  for (const char* r : {"&#xD;", "&#xd;", "&amp;lt;", "&amp;gt;", "&#13;", "\t", "\n", "\r"}) s = Substituir(s, r, "");
+  std::string s = SubstituirTexto(aXML, "\n", "");
+  s = SubstituirTexto(SubstituirTexto(s, "<br >", ";"), "<br>", ";");
+  for (const char* r : {"&#xD;", "&#xd;", "&amp;lt;", "&amp;gt;", "&#13;", "\t", "\n", "\r"}) s = SubstituirTexto(s, r, "");
   return s;
 }
 

@@ -24,11 +24,6 @@ using core::TrazSomenteNumeros;
 
 constexpr int CDiasRestantesBuscarNovoCeriticado = 15;
 
-std::string Substituir(std::string s, const std::string& de, const std::string& para) {
-  for (size_t p = 0; (p = s.find(de, p)) != std::string::npos; p += para.size()) s.replace(p, de.size(), para);
-  return s;
-}
-
 // Each byte combined with the key byte at its position (the key repeated); a byte equal to
 // its key byte stays as it is. Applying it twice with the same key gives the text back.
 std::string Embaralhar(const std::string& texto, const std::string& chave) {
@@ -46,19 +41,6 @@ std::string LerArquivo(const std::string& caminho) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-std::string Declaracao(const std::string& xml) {
-  const size_t ini = xml.find("<?");
-  if (ini == std::string::npos) return "";
-  const size_t fim = xml.find("?>", ini);
-  return fim == std::string::npos ? "" : xml.substr(ini, fim + 2 - ini);
-}
-
-bool DeclaraUTF8(const std::string& xml) {
-  const std::string inicio = platform::LowerAscii(xml.substr(0, 50));
-  const size_t enc = inicio.find("encoding");
-  return enc != std::string::npos && inicio.find("utf-8", enc) != std::string::npos;
 }
 
 std::string Formatar(const std::string& bytes, TSSLHashOutput Output) {
@@ -348,7 +330,7 @@ void TDFeSSL::SetURLPFX(const std::string& AValue) {
 }
 
 void TDFeSSL::SetNumeroSerie(const std::string& AValue) {
-  const std::string valor = platform::Trim(platform::UpperAscii(Substituir(AValue, " ", "")));
+  const std::string valor = platform::Trim(platform::UpperAscii(SubstituirTexto(AValue, " ", "")));
   if (valor == FNumeroSerie) return;
   FNumeroSerie = valor;
   if (valor.empty()) return;
@@ -457,7 +439,7 @@ std::string TDFeSSL::Assinar(const std::string& ConteudoXML, const std::string& 
                              const std::string& infElement, const std::string& SignatureNode,
                              const std::string& SelectionNamespaces, const std::string& IdSignature,
                              const std::string& IdAttr, const std::string& IdSignatureValue) {
-  const std::string declaracao = DeclaraUTF8(ConteudoXML) ? Declaracao(ConteudoXML) : "";
+  const std::string declaracao = XmlDeclaraUTF8(ConteudoXML) ? ObterDeclaracaoXML(ConteudoXML) : "";
   if (AntesDeAssinar) {
     std::string copia = ConteudoXML;
     AntesDeAssinar(copia, docElement, infElement, SignatureNode, SelectionNamespaces, IdSignature);
@@ -467,7 +449,7 @@ std::string TDFeSSL::Assinar(const std::string& ConteudoXML, const std::string& 
   std::string assinado = Assinador().Assinar(ConteudoXML, docElement, infElement, SignatureNode, SelectionNamespaces,
                                              IdSignature, IdAttr, IdSignatureValue);
   if (!declaracao.empty()) {
-    const std::string atual = Declaracao(assinado);
+    const std::string atual = ObterDeclaracaoXML(assinado);
     if (atual.empty())
       assinado = declaracao + assinado;
     else if (atual != declaracao)
@@ -547,11 +529,8 @@ std::string TDFeSSL::AdicionarSignatureElement(const std::string& ConteudoXML, b
 
 std::string TDFeSSL::AjustarXMLAssinado(const std::string& ConteudoXML, const std::string& X509DER) {
   std::string xml = ConteudoXML;
-  if (!DeclaraUTF8(xml)) {
-    const std::string decl = Declaracao(xml);
-    if (!decl.empty()) xml.erase(xml.find(decl), decl.size());
-  }
-  xml = Substituir(Substituir(xml, "\n", ""), "\r", "");
+  if (!XmlDeclaraUTF8(xml)) xml = RemoverDeclaracaoXML(xml);
+  xml = SubstituirTexto(SubstituirTexto(xml, "\n", ""), "\r", "");
   const size_t sv = xml.rfind("<SignatureValue>");
   if (sv != std::string::npos) {
     if (!X509DER.empty()) {
@@ -575,7 +554,7 @@ std::string TDFeSSL::AjustarXMLAssinado(const std::string& ConteudoXML, const st
   const size_t ini = xml.rfind("<SignatureValue>");
   if (ini != std::string::npos) {
     const size_t fim = xml.find("</KeyInfo>", ini);
-    if (fim != std::string::npos) xml = xml.substr(0, ini) + Substituir(xml.substr(ini, fim - ini), " ", "") + xml.substr(fim);
+    if (fim != std::string::npos) xml = xml.substr(0, ini) + SubstituirTexto(xml.substr(ini, fim - ini), " ", "") + xml.substr(fim);
   }
   return xml;
 }

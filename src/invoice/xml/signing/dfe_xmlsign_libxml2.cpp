@@ -177,29 +177,10 @@ std::string Serializar(xmlDoc* doc) {
                      static_cast<size_t>(xmlBufferLength(buf.get())));
 }
 
-std::string Substituir(std::string s, const std::string& de, const std::string& para) {
-  for (size_t p = 0; (p = s.find(de, p)) != std::string::npos; p += para.size()) s.replace(p, de.size(), para);
-  return s;
-}
-
 // Every CR LF, CR or LF becomes ALinha (removed when empty, kept when it is LF).
 std::string TrocarQuebras(const std::string& s, const std::string& ALinha) {
-  const std::string lf = Substituir(Substituir(s, "\r\n", "\n"), "\r", "\n");
-  return ALinha == "\n" ? lf : Substituir(lf, "\n", ALinha);
-}
-
-bool DeclaraUTF8(const std::string& xml) {
-  const std::string inicio = platform::LowerAscii(xml.substr(0, 50));
-  const size_t enc = inicio.find("encoding");
-  return enc != std::string::npos && inicio.find("utf-8", enc) != std::string::npos;
-}
-
-std::string RemoverDeclaracao(const std::string& xml) {
-  const size_t ini = xml.find("<?");
-  if (ini == std::string::npos) return xml;
-  const size_t fim = xml.find("?>", ini);
-  if (fim == std::string::npos) return xml;
-  return xml.substr(0, ini) + xml.substr(fim + 2);
+  const std::string lf = SubstituirTexto(SubstituirTexto(s, "\r\n", "\n"), "\r", "\n");
+  return ALinha == "\n" ? lf : SubstituirTexto(lf, "\n", ALinha);
 }
 
 xmlNode* ElementoPorId(xmlNode* n, const std::string& attr, const std::string& valor) {
@@ -261,8 +242,8 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
                                            const std::string& infElement, const std::string&, const std::string&,
                                            const std::string& IdSignature, const std::string& IdAttr,
                                            const std::string& IdSignatureValue) {
-  const bool tinhaUTF8 = DeclaraUTF8(ConteudoXML);
-  std::string xml = tinhaUTF8 ? ConteudoXML : kDeclaracaoUTF8 + RemoverDeclaracao(ConteudoXML);
+  const bool tinhaUTF8 = XmlDeclaraUTF8(ConteudoXML);
+  std::string xml = tinhaUTF8 ? ConteudoXML : kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML);
   // The line breaks the result will not carry go before the digest, so the signature covers
   // exactly the text handed back.
   xml = TrocarQuebras(xml, FpDFeSSL.QuebradeLinha);
@@ -292,8 +273,8 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   DefinirConteudo(assinatura, "X509Certificate", FpDFeSSL.DadosCertificado().DERBase64);
 
   std::string out = platform::Trim(Serializar(doc.get()));
-  out = Substituir(out, ">\n<", "><");
-  if (!tinhaUTF8) out = RemoverDeclaracao(out);
+  out = SubstituirTexto(out, ">\n<", "><");
+  if (!tinhaUTF8) out = RemoverDeclaracaoXML(out);
   return TrocarQuebras(out, FpDFeSSL.QuebradeLinha);
 }
 
