@@ -94,7 +94,7 @@ class TTimeZoneConf {
   // Any mode but manual empties the text; manual with no text takes the computer's offset.
   void SetModoDeteccao(TTimeZoneModoDeteccao AValue);
   const std::string& TimeZoneStr() const { return FTimeZoneStr; }
-  // "+hh:mm" or "-hh:mm"; anything else raises.
+  // In manual mode, "+hh:mm" or "-hh:mm", used as given.
   void SetTimeZoneStr(const std::string& AValue);
   void Assign(const TTimeZoneConf& Source) { *this = Source; }
 
