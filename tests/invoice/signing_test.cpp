@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
 
 #include <filesystem>
 #include <thread>
@@ -128,6 +132,62 @@ TEST(CertificadoOpenSSL, FailuresNameTheirCause) {
   EXPECT_EQ("AB12CD", semFonte.NumeroSerie());
   EXPECT_EQ("\"CarregarCertificadoDeNumeroSerie\" não suportado em: TDFeOpenSSL",
             test::ErrorOf<EZUZiDFeException>([&] { semFonte.CarregarCertificado(); }));
+}
+
+// A certificate whose validity is written as UTCTime (two-digit years), packed as PFX
+// bytes here with the library itself.
+std::string PfxComUTCTime(const char* inicio, const char* fim, const std::string& senha) {
+  EVP_PKEY* chave = EVP_RSA_gen(2048);
+  X509* cert = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 7);
+  ASN1_UTCTIME_set_string(X509_getm_notBefore(cert), inicio);
+  ASN1_UTCTIME_set_string(X509_getm_notAfter(cert), fim);
+  X509_set_pubkey(cert, chave);
+  X509_NAME* nome = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("UTC"), -1, -1, 0);
+  X509_set_issuer_name(cert, nome);
+  X509_sign(cert, chave, EVP_sha256());
+  PKCS12* p12 = PKCS12_create(senha.c_str(), nullptr, chave, cert, nullptr, 0, 0, 0, 0, 0);
+  unsigned char* der = nullptr;
+  const int len = i2d_PKCS12(p12, &der);
+  std::string out(reinterpret_cast<const char*>(der), static_cast<size_t>(len));
+  OPENSSL_free(der);
+  PKCS12_free(p12);
+  X509_free(cert);
+  EVP_PKEY_free(chave);
+  return out;
+}
+
+std::string LocalDeUTC(int ano, int mes, int dia, int h, int m, int s) {
+  std::tm utc{};
+  utc.tm_year = ano - 1900;
+  utc.tm_mon = mes - 1;
+  utc.tm_mday = dia;
+  utc.tm_hour = h;
+  utc.tm_min = m;
+  utc.tm_sec = s;
+  const std::time_t t = timegm(&utc);
+  std::tm l{};
+  localtime_r(&t, &l);
+  return platform::FormatDateTimeBR(
+      platform::EncodeDateTime({l.tm_year + 1900, l.tm_mon + 1, l.tm_mday, l.tm_hour, l.tm_min, l.tm_sec, 0}));
+}
+
+TEST(CertificadoOpenSSL, UtcTimeYearsFollowTheStandardCenturyRule) {
+  {
+    // In a zone west of UTC, so the shift to local time shows.
+    test::ScopedEnv tz("TZ", "America/Sao_Paulo");
+    tzset();
+    TDFeSSL ssl;
+    ssl.SetSSLCryptLib(cryOpenSSL);
+    ssl.SetDadosPFX(PfxComUTCTime("950102030405Z", "491231235959Z", "x"));
+    ssl.SetSenha("x");
+    ssl.CarregarCertificado();
+    EXPECT_EQ("02/01/1995 01:04:05", platform::FormatDateTimeBR(ssl.DadosCertificado().DataInicioValidade));
+    EXPECT_EQ(LocalDeUTC(2049, 12, 31, 23, 59, 59), platform::FormatDateTimeBR(ssl.CertDataVenc()));
+    EXPECT_EQ("07", ssl.CertNumeroSerie());
+  }
+  tzset();
 }
 
 TEST(CertificadoOpenSSL, CnpjOfTheDocumentAgainstTheCertificate) {
