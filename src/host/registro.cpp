@@ -8,6 +8,7 @@
 #include "host/api_router.h"
 #include "host/paf_local_api.h"
 #include "host/servidor.h"
+#include "host/ssl_local_api.h"
 #include "host/thread_carga.h"
 
 namespace vx::host {
@@ -17,6 +18,9 @@ void RegistraHost() {
   FabricaThreadCarga().Set(&InicializaThreadCarga);
   ComandoArquivosPAFECF().Set([](const core::TJSONValue* pParametros) {
     return TPafLocalAPI().ArquivosPAFECF(pParametros);
+  });
+  ComandoDadosCertificado().Set([](const core::TJSONValue* pParametros) {
+    return TSSLLocalAPI().DadosCertificado(pParametros);
   });
 }
 

@@ -1,0 +1,312 @@
+#include "invoice/xml/signing/dfe_openssl.h"
+
+#include <openssl/bio.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/objects.h>
+#include <openssl/pkcs12.h>
+#include <openssl/provider.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/functions.h"
+#include "invoice/component/dfe_exception.h"
+#include "platform/text.h"
+
+namespace vx::invoice {
+
+namespace {
+
+template <class T, void (*F)(T*)>
+struct Liberar {
+  void operator()(T* p) const { F(p); }
+};
+using BioPtr = std::unique_ptr<BIO, Liberar<BIO, BIO_free_all>>;
+using Pkcs12Ptr = std::unique_ptr<PKCS12, Liberar<PKCS12, PKCS12_free>>;
+using MdCtxPtr = std::unique_ptr<EVP_MD_CTX, Liberar<EVP_MD_CTX, EVP_MD_CTX_free>>;
+using GeneralNamesPtr = std::unique_ptr<GENERAL_NAMES, Liberar<GENERAL_NAMES, GENERAL_NAMES_free>>;
+
+void LiberarPilhaX509(STACK_OF(X509)* p) { sk_X509_pop_free(p, X509_free); }
+
+// PFX files written by older tools (and by openssl -legacy) use RC2 and 3DES, which
+// OpenSSL 3 keeps in its legacy provider; the default provider must then be named too.
+void CarregarProvedores() {
+  static std::once_flag uma;
+  std::call_once(uma, [] {
+    OSSL_PROVIDER_load(nullptr, "legacy");
+    OSSL_PROVIDER_load(nullptr, "default");
+    ERR_clear_error();
+  });
+}
+
+std::string LerBio(BIO* bio) {
+  std::string out;
+  char buf[1024];
+  for (int n; (n = BIO_read(bio, buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+  return out;
+}
+
+std::string NomeX509(const X509_NAME* nome) {
+  BioPtr bio(BIO_new(BIO_s_mem()));
+  // Attributes separated by ", " in the certificate's order, values unescaped and as UTF-8
+  // whatever their ASN.1 string type.
+  X509_NAME_print_ex(bio.get(), nome, 0, XN_FLAG_SEP_CPLUS_SPC | ASN1_STRFLGS_UTF8_CONVERT);
+  return LerBio(bio.get());
+}
+
+// A validity time as local time. ASN1_TIME_to_tm reads a UTCTime's two-digit year by the
+// standard rule (50-99 are 19xx, 00-49 are 20xx).
+platform::TDateTime DataLocal(const ASN1_TIME* tempo) {
+  if (!tempo) return 0;
+  std::tm utc{};
+  if (ASN1_TIME_to_tm(tempo, &utc) != 1) return 0;
+  const std::time_t t = timegm(&utc);
+  std::tm local{};
+  localtime_r(&t, &local);
+  platform::TDateTime out = 0;
+  platform::TryEncodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                               local.tm_sec, 0},
+                              out);
+  return out;
+}
+
+// The text of an ICP-Brasil otherName value: an OCTET STRING or any character string.
+std::string ValorOtherName(const ASN1_TYPE* valor) {
+  if (!valor) return "";
+  switch (valor->type) {
+    case V_ASN1_OCTET_STRING:
+    case V_ASN1_UTF8STRING:
+    case V_ASN1_PRINTABLESTRING:
+    case V_ASN1_IA5STRING:
+    case V_ASN1_VISIBLESTRING:
+    case V_ASN1_T61STRING: {
+      const ASN1_STRING* s = valor->value.asn1_string;
+      std::string texto(reinterpret_cast<const char*>(ASN1_STRING_get0_data(s)),
+                        static_cast<size_t>(ASN1_STRING_length(s)));
+      const size_t zero = texto.find('\0');
+      return zero == std::string::npos ? texto : texto.substr(0, zero);
+    }
+    default: return "";
+  }
+}
+
+// CNPJ of a legal person (2.16.76.1.3.3), else the CPF inside the natural person's data
+// (2.16.76.1.3.1: birth date in 8 digits, then the CPF), from the alternative names.
+std::string CNPJDasExtensoes(X509* cert) {
+  GeneralNamesPtr nomes(static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(cert, NID_subject_alt_name, nullptr, nullptr)));
+  if (!nomes) return "";
+  auto procurar = [&](const char* oid) -> std::string {
+    for (int i = 0; i < sk_GENERAL_NAME_num(nomes.get()); ++i) {
+      const GENERAL_NAME* g = sk_GENERAL_NAME_value(nomes.get(), i);
+      if (g->type != GEN_OTHERNAME) continue;
+      char texto[80];
+      OBJ_obj2txt(texto, sizeof texto, g->d.otherName->type_id, 1);
+      if (std::strcmp(texto, oid) == 0) return ValorOtherName(g->d.otherName->value);
+    }
+    return "";
+  };
+  std::string cnpj = platform::Trim(procurar("2.16.76.1.3.3").substr(0, 14));
+  if (!cnpj.empty()) return cnpj;
+  const std::string pf = procurar("2.16.76.1.3.1");
+  return pf.size() > 8 ? platform::Trim(pf.substr(8, 11)) : "";
+}
+
+const EVP_MD* CarregarDigest(TSSLDgst Digest) {
+  CarregarProvedores();
+  const std::string nome = DigestName(Digest);
+  const EVP_MD* md = EVP_get_digestbyname(nome.c_str());
+  if (!md) throw EZUZiDFeException("Erro ao carregar Digest: " + nome + "\r\n" + GetLastOpenSSLError());
+  return md;
+}
+
+bool ErroDeSenha(unsigned long e) {
+  return ERR_GET_LIB(e) == ERR_LIB_PKCS12 &&
+         (ERR_GET_REASON(e) == PKCS12_R_MAC_VERIFY_FAILURE || ERR_GET_REASON(e) == PKCS12_R_MAC_ABSENT);
+}
+
+bool ErroDeAlgoritmo(unsigned long e) {
+  const int r = ERR_GET_REASON(e);
+  return r == ERR_R_UNSUPPORTED || (ERR_GET_LIB(e) == ERR_LIB_EVP && r == EVP_R_UNSUPPORTED_ALGORITHM) ||
+         (ERR_GET_LIB(e) == ERR_LIB_EVP && r == EVP_R_UNKNOWN_CIPHER);
+}
+
+std::string TextoErro(unsigned long e) {
+  char buf[1024] = {};
+  ERR_error_string_n(e, buf, sizeof buf);
+  return "Error: " + std::to_string(e) + " - " + buf;
+}
+
+}  // namespace
+
+std::string GetLastOpenSSLError() {
+  const std::string texto = TextoErro(ERR_get_error());
+  ERR_clear_error();
+  return texto;
+}
+
+TDFeOpenSSL::TDFeOpenSSL(TDFeSSL& ADFeSSL) : TDFeSSLCryptClass(ADFeSSL) {
+  CarregarProvedores();
+  Clear();
+}
+
+TDFeOpenSSL::~TDFeOpenSSL() { DescarregarCertificado(); }
+
+void TDFeOpenSSL::Clear() {
+  TDFeSSLCryptClass::Clear();
+  FVersion.clear();
+  FOldVersion = false;
+}
+
+std::string TDFeOpenSSL::Versao() { return OpenSSLVersion(); }
+
+std::string TDFeOpenSSL::OpenSSLVersion() {
+  OpenSSLOldVersion();
+  return OpenSSL_version(OPENSSL_VERSION);
+}
+
+bool TDFeOpenSSL::OpenSSLOldVersion() {
+  if (FVersion.empty()) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%09lx", OpenSSL_version_num());
+    const std::string h = hex;
+    FVersion = h.substr(0, 2) + "." + h.substr(2, 2) + "." + h.substr(4, 2) + "." + h.substr(6);
+    FOldVersion = OpenSSL_version_num() < 0x10100000L;
+  }
+  return FOldVersion;
+}
+
+void TDFeOpenSSL::CarregarCertificadoDeDadosPFX() {
+  const std::string falha = LerPFXInfo(FpDFeSSL.DadosPFX());
+  if (!falha.empty()) throw EZUZiDFeException("Erro ao ler informações do Certificado.\r\n" + falha);
+}
+
+std::string TDFeOpenSSL::LerPFXInfo(const std::string& APFXData) {
+  EVP_PKEY_free(FPrivKey);
+  FPrivKey = nullptr;
+  X509_free(FCert);
+  FCert = nullptr;
+  ERR_clear_error();
+
+  BioPtr bio(BIO_new_mem_buf(APFXData.data(), static_cast<int>(APFXData.size())));
+  Pkcs12Ptr p12(d2i_PKCS12_bio(bio.get(), nullptr));
+  if (!p12) return "Arquivo PFX inválido ou corrompido\r\n" + GetLastOpenSSLError();
+
+  const std::string senha = FpDFeSSL.GetSenha();
+  STACK_OF(X509)* ca = nullptr;
+  const int ok = PKCS12_parse(p12.get(), senha.c_str(), &FPrivKey, &FCert, &ca);
+  LiberarPilhaX509(ca);
+  if (ok > 0 && FCert) {
+    GetCertInfo(FCert);
+    ERR_clear_error();
+    return "";
+  }
+  // Tell a wrong password (the MAC does not verify) from the other causes.
+  bool senhaErrada = false, algoritmo = false;
+  unsigned long e;
+  std::vector<unsigned long> erros;
+  while ((e = ERR_get_error()) != 0) erros.push_back(e);
+  for (unsigned long x : erros) {
+    senhaErrada = senhaErrada || ErroDeSenha(x);
+    algoritmo = algoritmo || ErroDeAlgoritmo(x);
+  }
+  const std::string texto = TextoErro(erros.empty() ? 0 : erros.front());
+  if (senhaErrada) return "Provavelmente a senha está errada\r\n" + texto;
+  if (algoritmo) return "Algoritmo do arquivo PFX não suportado\r\n" + texto;
+  if (ok > 0) return "Certificado não encontrado no arquivo PFX\r\n" + texto;
+  return "Falha ao interpretar o arquivo PFX\r\n" + texto;
+}
+
+void TDFeOpenSSL::GetCertInfo(X509* ACert) {
+  TDadosCertificado& d = FpDadosCertificado;
+  d.Clear();
+  const ASN1_INTEGER* serie = X509_get0_serialNumber(ACert);
+  d.NumeroSerie = platform::BytesToHex(ASN1_STRING_get0_data(serie), static_cast<size_t>(ASN1_STRING_length(serie)));
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  X509_digest(ACert, EVP_sha1(), md, &len);
+  d.ThumbPrint = platform::BytesToHex(md, len);
+  d.SetSubjectName(NomeX509(X509_get_subject_name(ACert)));
+  if (d.CNPJ.empty()) d.CNPJ = CNPJDasExtensoes(ACert);
+  d.DataVenc = DataLocal(X509_get0_notAfter(ACert));
+  d.DataInicioValidade = DataLocal(X509_get0_notBefore(ACert));
+  d.SetIssuerName(NomeX509(X509_get_issuer_name(ACert)));
+  unsigned char* der = nullptr;
+  const int derLen = i2d_X509(ACert, &der);
+  if (derLen > 0) {
+    d.DERBase64 = core::EncodeBase64(std::string_view(reinterpret_cast<const char*>(der), static_cast<size_t>(derLen)));
+    OPENSSL_free(der);
+  }
+  d.Tipo = tpcA1;
+}
+
+void TDFeOpenSSL::DescarregarCertificado() {
+  EVP_PKEY_free(FPrivKey);
+  FPrivKey = nullptr;
+  X509_free(FCert);
+  FCert = nullptr;
+  TDFeSSLCryptClass::DescarregarCertificado();
+}
+
+bool TDFeOpenSSL::CarregarCertificadoPublico(const std::string& DadosX509Base64) {
+  DescarregarCertificado();
+  std::string der;
+  try {
+    der = core::DecodeBase64(platform::Trim(DadosX509Base64));
+  } catch (const std::exception&) {
+    return false;
+  }
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
+  FCert = d2i_X509(nullptr, &p, static_cast<long>(der.size()));
+  ERR_clear_error();
+  if (!FCert) return false;
+  GetCertInfo(FCert);
+  return true;
+}
+
+std::string TDFeOpenSSL::CalcHash(const std::string& AData, TSSLDgst Digest, bool Assina) {
+  if (Assina && !FPrivKey) FpDFeSSL.CarregarCertificado();
+  const EVP_MD* md = CarregarDigest(Digest);
+  MdCtxPtr ctx(EVP_MD_CTX_new());
+  std::string out;
+  if (Assina) {
+    if (!FPrivKey) throw EZUZiDFeException("Chave privada do Certificado não carregada");
+    size_t len = 0;
+    if (EVP_DigestSignInit(ctx.get(), nullptr, md, nullptr, FPrivKey) != 1 ||
+        EVP_DigestSignUpdate(ctx.get(), AData.data(), AData.size()) != 1 ||
+        EVP_DigestSignFinal(ctx.get(), nullptr, &len) != 1)
+      throw EZUZiDFeException("Erro ao assinar: " + GetLastOpenSSLError());
+    out.resize(len);
+    if (EVP_DigestSignFinal(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len) != 1)
+      throw EZUZiDFeException("Erro ao assinar: " + GetLastOpenSSLError());
+    out.resize(len);
+    return out;
+  }
+  unsigned char buf[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  if (EVP_DigestInit_ex(ctx.get(), md, nullptr) != 1 || EVP_DigestUpdate(ctx.get(), AData.data(), AData.size()) != 1 ||
+      EVP_DigestFinal_ex(ctx.get(), buf, &len) != 1)
+    throw EZUZiDFeException("Erro ao calcular Digest: " + GetLastOpenSSLError());
+  return std::string(reinterpret_cast<const char*>(buf), len);
+}
+
+bool TDFeOpenSSL::ValidarHash(const std::string& AData, TSSLDgst Digest, const std::string& Hash, bool Assinado) {
+  if (Assinado && !FCert) FpDFeSSL.CarregarCertificado();
+  const EVP_MD* md = CarregarDigest(Digest);
+  if (!Assinado) return CalcHash(AData, Digest, false) == Hash;
+  if (!FCert) return false;
+  MdCtxPtr ctx(EVP_MD_CTX_new());
+  EVP_PKEY* chave = X509_get0_pubkey(FCert);
+  const bool ok = chave && EVP_DigestVerifyInit(ctx.get(), nullptr, md, nullptr, chave) == 1 &&
+                  EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(Hash.data()), Hash.size(),
+                                   reinterpret_cast<const unsigned char*>(AData.data()), AData.size()) == 1;
+  ERR_clear_error();
+  return ok;
+}
+
+}  // namespace vx::invoice

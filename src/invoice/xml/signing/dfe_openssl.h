@@ -1,0 +1,45 @@
+#pragma once
+// The certificate back-end over OpenSSL's libcrypto: certificate and private key from PFX
+// bytes, the certificate's data, digests and RSA signatures and their verification.
+#include <string>
+
+#include "invoice/xml/signing/dfe_ssl.h"
+
+typedef struct evp_pkey_st EVP_PKEY;
+typedef struct x509_st X509;
+
+namespace vx::invoice {
+
+class TDFeOpenSSL : public TDFeSSLCryptClass {
+ public:
+  explicit TDFeOpenSSL(TDFeSSL& ADFeSSL);
+  ~TDFeOpenSSL() override;
+
+  std::string ClassName() const override { return "TDFeOpenSSL"; }
+  void CarregarCertificadoDeDadosPFX() override;
+  void Clear() override;
+  std::string Versao() override;
+  std::string CalcHash(const std::string& AData, TSSLDgst Digest, bool Assina) override;
+  bool ValidarHash(const std::string& AData, TSSLDgst Digest, const std::string& Hash, bool Assinado) override;
+  void DescarregarCertificado() override;
+  bool CarregarCertificadoPublico(const std::string& DadosX509Base64) override;
+
+  std::string OpenSSLVersion();
+  bool OpenSSLOldVersion();
+
+ private:
+  // Empty when the PFX was read; otherwise why not (the password is never part of it).
+  std::string LerPFXInfo(const std::string& APFXData);
+  void GetCertInfo(X509* ACert);
+
+  EVP_PKEY* FPrivKey = nullptr;
+  X509* FCert = nullptr;
+  std::string FVersion;
+  bool FOldVersion = false;
+};
+
+// "Error: <code> - <text>" of the oldest error in this thread's OpenSSL queue, which is
+// emptied.
+std::string GetLastOpenSSLError();
+
+}  // namespace vx::invoice

@@ -1,0 +1,372 @@
+#include "invoice/xml/signing/dfe_xmlsign_libxml2.h"
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlIO.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+#include <libxml/xmlschemas.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "core/functions.h"
+#include "invoice/component/dfe_exception.h"
+#include "invoice/component/dfe_util.h"
+#include "platform/text.h"
+
+namespace vx::invoice {
+
+namespace {
+
+constexpr const char* kDSigNs = "http://www.w3.org/2000/09/xmldsig#";
+constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+struct DocFree {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
+
+// Once per process: the parser's own set-up and an entity loader that never goes to the
+// network (schemas include their parts from files). No global option that turns on entity
+// substitution or DTD loading is ever set.
+void InitLibXML2() {
+  static std::once_flag uma;
+  std::call_once(uma, [] {
+    xmlInitParser();
+    xmlSetExternalEntityLoader(xmlNoNetExternalEntityLoader);
+  });
+}
+
+std::string NomeLocal(const std::string& nome) {
+  const size_t p = nome.find(':');
+  return p == std::string::npos ? nome : nome.substr(p + 1);
+}
+
+bool LibXmlNodeWasFound(xmlNode* node, const std::string& nome, const std::string& ns) {
+  if (!node || node->type != XML_ELEMENT_NODE || nome != reinterpret_cast<const char*>(node->name)) return false;
+  if (ns.empty()) return true;
+  return node->ns && node->ns->href && ns == reinterpret_cast<const char*>(node->ns->href);
+}
+
+std::string Conteudo(xmlNode* node) {
+  xmlChar* c = xmlNodeGetContent(node);
+  std::string out = c ? reinterpret_cast<const char*>(c) : "";
+  xmlFree(c);
+  return out;
+}
+
+std::string Atributo(xmlNode* node, const char* nome) {
+  xmlChar* c = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(nome));
+  std::string out = c ? reinterpret_cast<const char*>(c) : "";
+  xmlFree(c);
+  return out;
+}
+
+// The signature of the signed element: among its parent's children after it, else the
+// root's last child.
+xmlNode* LibXmlFindSignatureNode(xmlDoc* doc, const std::string& infElement) {
+  xmlNode* raiz = xmlDocGetRootElement(doc);
+  if (!raiz) return nullptr;
+  xmlNode* inf = LibXmlLookUpNode(raiz, NomeLocal(infElement));
+  if (inf && inf->parent && inf->parent->type == XML_ELEMENT_NODE) {
+    for (xmlNode* n = inf->parent->last; n && n != inf; n = n->prev)
+      if (LibXmlNodeWasFound(n, "Signature", kDSigNs)) return n;
+  }
+  if (LibXmlNodeWasFound(raiz->last, "Signature", kDSigNs)) return raiz->last;
+  for (xmlNode* n = raiz->next; n; n = n->next)
+    if (LibXmlNodeWasFound(n, "Signature", kDSigNs)) return n;
+  return nullptr;
+}
+
+// Appends the children of the fragment to the element docElement (the root when empty);
+// gives the first one added.
+xmlNode* AdicionarNode(xmlDoc* doc, const std::string& fragmento, const std::string& docElement) {
+  DocPtr parcial(LibXmlParseSeguro("<a>" + fragmento + "</a>"));
+  if (!parcial) throw EZUZiDFeException(TentaPegarMensagemErroDetalhada("Erro ao interpretar o elemento"));
+  xmlNode* alvo = xmlDocGetRootElement(doc);
+  if (alvo && !platform::Trim(docElement).empty()) alvo = LibXmlLookUpNode(alvo, NomeLocal(docElement));
+  if (!alvo) throw EZUZiDFeException("Nenhum elemento encontrado");
+  xmlNode* primeiro = nullptr;
+  for (xmlNode* n = xmlDocGetRootElement(parcial.get())->children; n; n = n->next) {
+    xmlNode* copia = xmlDocCopyNode(n, doc, 1);
+    if (!copia) throw EZUZiDFeException("Erro ao selecionar os elementos do XML.");
+    xmlAddChild(alvo, copia);
+    if (!primeiro) primeiro = copia;
+  }
+  return primeiro;
+}
+
+void DefinirConteudo(xmlNode* assinatura, const char* nome, const std::string& valor) {
+  xmlNode* n = LibXmlLookUpNode(assinatura, nome, kDSigNs);
+  if (!n) throw EZUZiDFeException(std::string("Node ") + nome + " não encontrado");
+  xmlNodeSetContent(n, reinterpret_cast<const xmlChar*>(valor.c_str()));
+}
+
+struct Visibilidade {
+  xmlNode* raiz;
+  xmlNode* excluir;
+};
+
+bool Dentro(xmlNode* n, xmlNode* ancestral) {
+  for (; n; n = n->parent)
+    if (n == ancestral) return true;
+  return false;
+}
+
+int Visivel(void* dados, xmlNode* node, xmlNode* parent) {
+  const auto* v = static_cast<const Visibilidade*>(dados);
+  // Namespace nodes come as xmlNs, whose type sits where a node's does; their element is
+  // the parent argument.
+  xmlNode* n = node->type == XML_NAMESPACE_DECL ? parent : node;
+  if (v->excluir && Dentro(n, v->excluir)) return 0;
+  return v->raiz == nullptr || Dentro(n, v->raiz) ? 1 : 0;
+}
+
+// Each schema is compiled once per process and shared: a compiled schema is read-only
+// while documents are validated against it, each with its own validation context.
+struct SchemaFree {
+  void operator()(xmlSchema* s) const { xmlSchemaFree(s); }
+};
+
+void ColetarErro(void* dados, xmlError* erro) {
+  if (!erro) return;
+  auto* msgs = static_cast<std::string*>(dados);
+  std::string m = erro->message ? erro->message : "";
+  while (!m.empty() && (m.back() == '\n' || m.back() == '\r')) m.pop_back();
+  if (!msgs->empty()) msgs->append("\r\n");
+  msgs->append(" --> " + std::to_string(erro->code) + " - " + m);
+}
+
+std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::string& erro) {
+  static std::mutex trava;
+  static std::map<std::string, std::pair<long long, std::shared_ptr<xmlSchema>>> cache;
+  struct stat st {};
+  const long long mtime = stat(arquivo.c_str(), &st) == 0 ? static_cast<long long>(st.st_mtime) : 0;
+  std::lock_guard lock(trava);
+  auto it = cache.find(arquivo);
+  if (it != cache.end() && it->second.first == mtime) return it->second.second;
+  std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> ctx(xmlSchemaNewParserCtxt(arquivo.c_str()),
+                                                                           xmlSchemaFreeParserCtxt);
+  if (!ctx) {
+    erro = TentaPegarMensagemErroDetalhada("Error: não foi possivel criar um contexto de validação para o Schema");
+    return nullptr;
+  }
+  std::string detalhes;
+  xmlSchemaSetParserStructuredErrors(ctx.get(), ColetarErro, &detalhes);
+  std::shared_ptr<xmlSchema> schema(xmlSchemaParse(ctx.get()), SchemaFree());
+  if (!schema) {
+    erro = "Erro: Schema inválido" + detalhes;
+    return nullptr;
+  }
+  cache[arquivo] = {mtime, schema};
+  return schema;
+}
+
+std::string Serializar(xmlDoc* doc) {
+  std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buf(xmlBufferCreate(), xmlBufferFree);
+  // Empty elements as a start and an end tag, set per call rather than process-wide.
+  xmlSaveCtxt* ctx = xmlSaveToBuffer(buf.get(), "UTF-8", XML_SAVE_NO_EMPTY);
+  if (!ctx) throw EZUZiDFeException("Erro ao serializar o XML");
+  xmlSaveDoc(ctx, doc);
+  xmlSaveClose(ctx);
+  return std::string(reinterpret_cast<const char*>(xmlBufferContent(buf.get())),
+                     static_cast<size_t>(xmlBufferLength(buf.get())));
+}
+
+// Every CR LF, CR or LF becomes ALinha (removed when empty, kept when it is LF).
+std::string TrocarQuebras(const std::string& s, const std::string& ALinha) {
+  const std::string lf = SubstituirTexto(SubstituirTexto(s, "\r\n", "\n"), "\r", "\n");
+  return ALinha == "\n" ? lf : SubstituirTexto(lf, "\n", ALinha);
+}
+
+xmlNode* ElementoPorId(xmlNode* n, const std::string& attr, const std::string& valor) {
+  for (; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    if (Atributo(n, attr.c_str()) == valor) return n;
+    if (xmlNode* achado = ElementoPorId(n->children, attr, valor)) return achado;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+xmlDoc* LibXmlParseSeguro(const std::string& AXml) {
+  InitLibXML2();
+  xmlResetLastError();
+  return xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), nullptr, "UTF-8",
+                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+}
+
+std::string TentaPegarMensagemErroDetalhada(const std::string& AMsg) {
+  const xmlError* erro = xmlGetLastError();
+  if (!erro) return AMsg;
+  std::string out = AMsg + " --> " + std::to_string(erro->code);
+  if (erro->message) {
+    std::string m = erro->message;
+    while (!m.empty() && (m.back() == '\n' || m.back() == '\r')) m.pop_back();
+    out += " - " + m;
+  }
+  return out;
+}
+
+xmlNode* LibXmlLookUpNode(xmlNode* AStart, const std::string& AName, const std::string& ANamespace) {
+  if (!AStart) return nullptr;
+  if (platform::Trim(AName).empty() || LibXmlNodeWasFound(AStart, AName, ANamespace)) return AStart;
+  for (xmlNode* n = AStart->children; n; n = n->next)
+    if (xmlNode* achado = LibXmlLookUpNode(n, AName, ANamespace)) return achado;
+  return nullptr;
+}
+
+std::string CanonC14n(xmlDoc* ADoc, xmlNode* ANode, xmlNode* AExcluir) {
+  Visibilidade v{ANode, AExcluir};
+  xmlOutputBuffer* buf = xmlAllocOutputBuffer(nullptr);
+  if (!buf) throw EZUZiDFeException("Erro ao selecionar os elementos do XML.");
+  const int r = xmlC14NExecute(ADoc, Visivel, &v, XML_C14N_1_0, nullptr, 0, buf);
+  std::string out;
+  if (r >= 0) {
+    xmlOutputBufferFlush(buf);
+    out.assign(reinterpret_cast<const char*>(xmlOutputBufferGetContent(buf)), xmlOutputBufferGetSize(buf));
+  }
+  xmlOutputBufferClose(buf);
+  if (r < 0 || out.empty()) throw EZUZiDFeException("Erro ao aplicar transformação C14N");
+  return out;
+}
+
+TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL& ADFeSSL) : TDFeSSLXmlSignClass(ADFeSSL) { InitLibXML2(); }
+
+std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const std::string& docElement,
+                                           const std::string& infElement, const std::string&, const std::string&,
+                                           const std::string& IdSignature, const std::string& IdAttr,
+                                           const std::string& IdSignatureValue) {
+  const bool tinhaUTF8 = XmlDeclaraUTF8(ConteudoXML);
+  std::string xml = tinhaUTF8 ? ConteudoXML : kDeclaracaoUTF8 + RemoverDeclaracaoXML(ConteudoXML);
+  // The line breaks the result will not carry go before the digest, so the signature covers
+  // exactly the text handed back.
+  xml = TrocarQuebras(xml, FpDFeSSL.QuebradeLinha);
+  const std::string uri = EncontrarURI(xml, docElement, IdAttr);
+
+  DocPtr doc(LibXmlParseSeguro(xml));
+  if (!doc) throw EZUZiDFeException(TentaPegarMensagemErroDetalhada("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
+  if (xmlNode* antiga = LibXmlFindSignatureNode(doc.get(), infElement)) {
+    xmlUnlinkNode(antiga);
+    xmlFreeNode(antiga);
+  }
+
+  xmlNode* assinado = nullptr;
+  if (!uri.empty()) {
+    assinado = ElementoPorId(xmlDocGetRootElement(doc.get()), IdAttr.empty() ? "Id" : IdAttr, uri);
+    if (!assinado) throw EZUZiDFeException("Erro: Falha ao localizar o nó de Assinatura");
+  }
+  const std::string canonico = CanonC14n(doc.get(), assinado);
+
+  xmlNode* assinatura = AdicionarNode(
+      doc.get(), SignatureElement(uri, true, IdSignature, FpDFeSSL.SSLDgst, IdSignatureValue), docElement);
+  DefinirConteudo(assinatura, "DigestValue", FpDFeSSL.CalcHash(canonico, FpDFeSSL.SSLDgst, outBase64, false));
+  xmlNode* signedInfo = LibXmlLookUpNode(assinatura, "SignedInfo", kDSigNs);
+  if (!signedInfo) throw EZUZiDFeException("Node SignedInfo não encontrado");
+  DefinirConteudo(assinatura, "SignatureValue",
+                  FpDFeSSL.CalcHash(CanonC14n(doc.get(), signedInfo), FpDFeSSL.SSLDgst, outBase64, true));
+  DefinirConteudo(assinatura, "X509Certificate", FpDFeSSL.DadosCertificado().DERBase64);
+
+  std::string out = platform::Trim(Serializar(doc.get()));
+  out = SubstituirTexto(out, ">\n<", "><");
+  if (!tinhaUTF8) out = RemoverDeclaracaoXML(out);
+  return TrocarQuebras(out, FpDFeSSL.QuebradeLinha);
+}
+
+bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::string& ArqSchema,
+                                    std::string& MsgErro) {
+  MsgErro.clear();
+  DocPtr doc(LibXmlParseSeguro(ConteudoXML));
+  if (!doc || !xmlDocGetRootElement(doc.get())) {
+    MsgErro = TentaPegarMensagemErroDetalhada("Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
+    return false;
+  }
+  const std::shared_ptr<xmlSchema> schema = SchemaCompilado(ArqSchema, MsgErro);
+  if (!schema) return false;
+  std::unique_ptr<xmlSchemaValidCtxt, void (*)(xmlSchemaValidCtxt*)> ctx(xmlSchemaNewValidCtxt(schema.get()),
+                                                                         xmlSchemaFreeValidCtxt);
+  if (!ctx) {
+    MsgErro = TentaPegarMensagemErroDetalhada("Erro: Não foi possivel criar um contexto para o Schema");
+    return false;
+  }
+  std::string detalhes;
+  xmlSchemaSetValidStructuredErrors(ctx.get(), ColetarErro, &detalhes);
+  if (xmlSchemaValidateDoc(ctx.get(), doc.get()) == 0) return true;
+  MsgErro = detalhes.empty() ? "Erro indefinido, ao validar o Documento com o Schema" : detalhes;
+  return false;
+}
+
+bool TDFeSSLXmlSignLibXml2::VerificarAssinatura(const std::string& ConteudoXML, std::string& MsgErro,
+                                                const std::string& infElement, const std::string&,
+                                                const std::string&, const std::string&, const std::string& IdAttr) {
+  MsgErro.clear();
+  struct Descarregar {
+    TDFeSSL& ssl;
+    ~Descarregar() { ssl.DescarregarCertificado(); }
+  } descarregar{FpDFeSSL};
+
+  DocPtr doc(LibXmlParseSeguro(ConteudoXML));
+  if (!doc) {
+    MsgErro = TentaPegarMensagemErroDetalhada("Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
+    return false;
+  }
+  xmlNode* raiz = xmlDocGetRootElement(doc.get());
+  if (!raiz) {
+    MsgErro = "Erro: Falha ao localizar o nó Raiz";
+    return false;
+  }
+  xmlNode* assinatura = LibXmlFindSignatureNode(doc.get(), infElement);
+  if (!assinatura) {
+    MsgErro = "Erro: Falha ao localizar o nó de Assinatura";
+    return false;
+  }
+  xmlNode* signedInfo = LibXmlLookUpNode(assinatura, "SignedInfo", kDSigNs);
+  xmlNode* referencia = LibXmlLookUpNode(signedInfo, "Reference", kDSigNs);
+  xmlNode* metodo = LibXmlLookUpNode(signedInfo, "SignatureMethod", kDSigNs);
+  if (!signedInfo || !referencia || !metodo) {
+    MsgErro = "Erro: Falha ao localizar o nó de Assinatura";
+    return false;
+  }
+  const TSSLDgst digest =
+      TDFeSSL::GetSignDigestAlgorithm("<SignatureMethod Algorithm=\"" + Atributo(metodo, "Algorithm") + "\"");
+  std::string uri = Atributo(referencia, "URI");
+  xmlNode* assinado = nullptr;
+  if (!uri.empty()) {
+    if (uri[0] == '#') uri.erase(0, 1);
+    assinado = ElementoPorId(raiz, IdAttr.empty() ? "Id" : IdAttr, uri);
+    if (!assinado) {
+      MsgErro = "Erro: Falha ao localizar o nó de Assinatura";
+      return false;
+    }
+  }
+  std::string digestValue, signatureValue;
+  try {
+    digestValue = core::DecodeBase64(platform::Trim(Conteudo(LibXmlLookUpNode(referencia, "DigestValue", kDSigNs))));
+    signatureValue = core::DecodeBase64(platform::Trim(Conteudo(LibXmlLookUpNode(assinatura, "SignatureValue", kDSigNs))));
+  } catch (const std::exception&) {
+    MsgErro = "Erro: DigestValue ou SignatureValue não estão em Base64";
+    return false;
+  }
+  const std::string nome = infElement.empty() && assinado ? reinterpret_cast<const char*>(assinado->name) : infElement;
+  if (!FpDFeSSL.ValidarHash(CanonC14n(doc.get(), assinado, assinatura), digest, digestValue, false)) {
+    MsgErro = "DigestValue não confere. Conteúdo de \"" + nome + "\" foi alterado";
+    return false;
+  }
+  xmlNode* x509 = LibXmlLookUpNode(assinatura, "X509Certificate", kDSigNs);
+  if (!x509 || !FpDFeSSL.CarregarCertificadoPublico(Conteudo(x509))) {
+    MsgErro = "Erro ao ler <X509Data> da Assinatura";
+    return false;
+  }
+  if (!FpDFeSSL.ValidarHash(CanonC14n(doc.get(), signedInfo), digest, signatureValue, true)) {
+    MsgErro = "SignatureValue não confere. A assinatura não foi feita por este certificado ou foi alterada";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vx::invoice

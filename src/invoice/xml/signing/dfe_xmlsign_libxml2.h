@@ -1,0 +1,42 @@
+#pragma once
+// The XML signer over libxml2: inclusive Canonical XML 1.0 of the signed element in its
+// document (inherited namespaces included), digest and RSA signature by the facade's
+// certificate back-end, schema validation with each schema compiled once per process, and
+// verification. Documents are parsed without network access, without loading external
+// DTDs and without substituting entities.
+#include <string>
+
+#include "invoice/xml/signing/dfe_ssl.h"
+
+typedef struct _xmlDoc xmlDoc;
+typedef struct _xmlNode xmlNode;
+
+namespace vx::invoice {
+
+class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
+ public:
+  explicit TDFeSSLXmlSignLibXml2(TDFeSSL& ADFeSSL);
+
+  std::string ClassName() const override { return "TDFeSSLXmlSignLibXml2"; }
+  std::string Assinar(const std::string& ConteudoXML, const std::string& docElement, const std::string& infElement,
+                      const std::string& SignatureNode, const std::string& SelectionNamespaces,
+                      const std::string& IdSignature, const std::string& IdAttr,
+                      const std::string& IdSignatureValue) override;
+  bool Validar(const std::string& ConteudoXML, const std::string& ArqSchema, std::string& MsgErro) override;
+  bool VerificarAssinatura(const std::string& ConteudoXML, std::string& MsgErro, const std::string& infElement,
+                           const std::string& SignatureNode, const std::string& SelectionNamespaces,
+                           const std::string& IdSignature, const std::string& IdAttr) override;
+};
+
+// Parses UTF-8 text safely (no network, no entity substitution, no external DTD); none on
+// failure, with libxml2's error available to TentaPegarMensagemErroDetalhada.
+xmlDoc* LibXmlParseSeguro(const std::string& AXml);
+// Canonical XML 1.0 (inclusive, no comments) of the node as part of its document, or of the
+// whole document for none; AExcluir (a descendant) is left out, as the enveloped transform does.
+std::string CanonC14n(xmlDoc* ADoc, xmlNode* ANode, xmlNode* AExcluir = nullptr);
+// The start node when it matches, else the first match below it in document order.
+xmlNode* LibXmlLookUpNode(xmlNode* AStart, const std::string& AName, const std::string& ANamespace = "");
+// The current message followed by libxml2's last error: " --> code - message".
+std::string TentaPegarMensagemErroDetalhada(const std::string& AMsg);
+
+}  // namespace vx::invoice

@@ -1,0 +1,452 @@
+// The certificate facade over OpenSSL and the libxml2 signer, checked against the openssl
+// and xmlsec1 command lines and xmllint with the NF-e schemas.
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "invoice/component/dfe_exception.h"
+#include "support/test_certificates.h"
+#include "invoice/xml/signing/dfe_openssl.h"
+#include "invoice/xml/signing/dfe_ssl.h"
+#include "platform/datetime.h"
+#include "platform/text.h"
+#include "support/crypto_tools.h"
+#include "support/test_support.h"
+
+namespace vx::invoice {
+namespace {
+
+using test::CertificadoCN;
+using test::CertificadoSAN;
+
+constexpr const char* kChave = "35240511222333000181650010000012341123456786";
+
+std::unique_ptr<TDFeSSL> NovoSSL(const std::string& pfx, const std::string& senha) {
+  auto ssl = std::make_unique<TDFeSSL>();
+  ssl->SetSSLCryptLib(cryOpenSSL);
+  ssl->SetSSLXmlSignLib(xsLibXml2);
+  ssl->SetArquivoPFX(pfx);
+  ssl->SetSenha(senha);
+  return ssl;
+}
+
+std::string NFe(const std::string& xNome, const std::string& infCpl) {
+  return std::string("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe") + kChave +
+         "\"><ide><cUF>35</cUF><nNF>1234</nNF></ide><emit><CNPJ>11222333000181</CNPJ><xNome>" + xNome +
+         "</xNome></emit><infAdic><infCpl>" + infCpl + "</infCpl></infAdic></infNFe></NFe>";
+}
+
+// xmlsec1 as the independent verifier, by the certificate's public key.
+test::RunResult Xmlsec1(const std::string& xml, const std::string& certPem) {
+  test::TempDir dir;
+  test::WriteFile(dir / "nfe.xml", xml);
+  return test::Run({"xmlsec1", "--verify", "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe",
+                    "--pubkey-cert-pem", certPem, dir / "nfe.xml"});
+}
+
+size_t Contar(const std::string& s, const std::string& parte) {
+  size_t n = 0;
+  for (size_t p = 0; (p = s.find(parte, p)) != std::string::npos; p += parte.size()) ++n;
+  return n;
+}
+
+std::string Infnfe(const std::string& xml) {
+  const size_t a = xml.find("<infNFe"), b = xml.find("</infNFe>");
+  return xml.substr(a, b + 9 - a);
+}
+
+TEST(CertificadoOpenSSL, ReadsModernAndLegacyPfxAsOpensslShowsThem) {
+  const auto& c = CertificadoSAN();
+  const test::RunResult x509 = test::Openssl({"x509", "-in", c.CertPem, "-noout", "-serial", "-enddate",
+                                              "-fingerprint", "-sha1", "-subject", "-issuer", "-nameopt",
+                                              "sep_comma_plus_space,utf8"});
+  for (const std::string& pfx : {c.Pfx, c.PfxLegacy}) {
+    auto ssl = NovoSSL(pfx, c.Senha);
+    ssl->CarregarCertificado();
+    EXPECT_NE(x509.Out.find("serial=" + ssl->CertNumeroSerie() + "\n"), std::string::npos) << x509.Out;
+    std::string thumb;
+    for (size_t i = 0; i + 1 < ssl->DadosCertificado().ThumbPrint.size(); i += 2)
+      thumb += (thumb.empty() ? "" : ":") + ssl->DadosCertificado().ThumbPrint.substr(i, 2);
+    EXPECT_NE(x509.Out.find("Fingerprint=" + thumb + "\n"), std::string::npos) << x509.Out;
+    EXPECT_NE(x509.Out.find("subject=" + ssl->CertSubjectName() + "\n"), std::string::npos) << x509.Out;
+    EXPECT_NE(x509.Out.find("issuer=" + ssl->CertIssuerName() + "\n"), std::string::npos) << x509.Out;
+    EXPECT_EQ("C=BR, O=ICP-Brasil, OU=Teste, CN=EMPRESA TESTE LTDA", ssl->CertSubjectName());
+    EXPECT_EQ("EMPRESA TESTE LTDA", ssl->CertRazaoSocial());
+    EXPECT_EQ("EMPRESA TESTE LTDA", ssl->CertCertificadora());
+    EXPECT_EQ("11222333000181", ssl->CertCNPJ());
+    EXPECT_EQ(tpcA1, ssl->CertTipo());
+    EXPECT_FALSE(ssl->DadosCertificado().DERBase64.empty());
+    // notAfter in GMT against the local time read, through the C library's zone.
+    const std::string fim = x509.Out.substr(x509.Out.find("notAfter=") + 9, 24);
+    std::tm tm{};
+    strptime(fim.c_str(), "%b %d %H:%M:%S %Y", &tm);
+    const std::time_t t = timegm(&tm);
+    std::tm local{};
+    localtime_r(&t, &local);
+    EXPECT_EQ(platform::FormatDateTimeBR(platform::EncodeDateTime({local.tm_year + 1900, local.tm_mon + 1,
+                                                                   local.tm_mday, local.tm_hour, local.tm_min,
+                                                                   local.tm_sec, 0})),
+              platform::FormatDateTimeBR(ssl->CertDataVenc()));
+  }
+  auto cn = NovoSSL(CertificadoCN().Pfx, CertificadoCN().Senha);
+  EXPECT_EQ("OUTRA EMPRESA", cn->CertRazaoSocial());
+  EXPECT_EQ("11222333000181", cn->CertCNPJ());
+}
+
+TEST(CertificadoOpenSSL, FailuresNameTheirCause) {
+  const auto& c = CertificadoSAN();
+  test::TempDir dir;
+  test::WriteFile(dir / "lixo.pfx", "isto não é um PFX");
+  std::string truncado = test::ReadFile(c.Pfx);
+  truncado.resize(truncado.size() / 2);
+  test::WriteFile(dir / "truncado.pfx", truncado);
+  struct Case {
+    std::string arquivo, senha, inicio;
+  } casos[] = {
+      {c.Pfx, "errada-123", "Erro ao ler informações do Certificado.\r\nProvavelmente a senha está errada\r\nError: "},
+      {c.PfxLegacy, "", "Erro ao ler informações do Certificado.\r\nProvavelmente a senha está errada\r\nError: "},
+      {dir / "lixo.pfx", c.Senha, "Erro ao ler informações do Certificado.\r\nArquivo PFX inválido ou corrompido\r\nError: "},
+      {dir / "truncado.pfx", c.Senha, "Erro ao ler informações do Certificado.\r\nArquivo PFX inválido ou corrompido\r\nError: "},
+      {dir / "nada.pfx", c.Senha, "Arquivo: " + dir / "nada.pfx" + " não encontrado"},
+  };
+  for (const auto& caso : casos) {
+    auto ssl = NovoSSL(caso.arquivo, caso.senha);
+    const std::string erro = test::ErrorOf<EZUZiDFeException>([&] { ssl->CarregarCertificado(); });
+    EXPECT_EQ(0u, erro.rfind(caso.inicio, 0)) << erro;
+    if (!caso.senha.empty()) {
+      EXPECT_EQ(std::string::npos, erro.find(caso.senha)) << erro;
+    }
+  }
+  TDFeSSL semFonte;
+  semFonte.SetSSLCryptLib(cryOpenSSL);
+  EXPECT_EQ("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !",
+            test::ErrorOf<EZUZiDFeException>([&] { semFonte.CarregarCertificado(); }));
+  semFonte.SetNumeroSerie("ab 12 cd");
+  EXPECT_EQ("AB12CD", semFonte.NumeroSerie());
+  EXPECT_EQ("\"CarregarCertificadoDeNumeroSerie\" não suportado em: TDFeOpenSSL",
+            test::ErrorOf<EZUZiDFeException>([&] { semFonte.CarregarCertificado(); }));
+}
+
+// A certificate whose validity is written as UTCTime (two-digit years), packed as PFX
+// bytes here with the library itself.
+std::string PfxComUTCTime(const char* inicio, const char* fim, const std::string& senha) {
+  EVP_PKEY* chave = EVP_RSA_gen(2048);
+  X509* cert = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 7);
+  ASN1_UTCTIME_set_string(X509_getm_notBefore(cert), inicio);
+  ASN1_UTCTIME_set_string(X509_getm_notAfter(cert), fim);
+  X509_set_pubkey(cert, chave);
+  X509_NAME* nome = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("UTC"), -1, -1, 0);
+  X509_set_issuer_name(cert, nome);
+  X509_sign(cert, chave, EVP_sha256());
+  PKCS12* p12 = PKCS12_create(senha.c_str(), nullptr, chave, cert, nullptr, 0, 0, 0, 0, 0);
+  unsigned char* der = nullptr;
+  const int len = i2d_PKCS12(p12, &der);
+  std::string out(reinterpret_cast<const char*>(der), static_cast<size_t>(len));
+  OPENSSL_free(der);
+  PKCS12_free(p12);
+  X509_free(cert);
+  EVP_PKEY_free(chave);
+  return out;
+}
+
+std::string LocalDeUTC(int ano, int mes, int dia, int h, int m, int s) {
+  std::tm utc{};
+  utc.tm_year = ano - 1900;
+  utc.tm_mon = mes - 1;
+  utc.tm_mday = dia;
+  utc.tm_hour = h;
+  utc.tm_min = m;
+  utc.tm_sec = s;
+  const std::time_t t = timegm(&utc);
+  std::tm l{};
+  localtime_r(&t, &l);
+  return platform::FormatDateTimeBR(
+      platform::EncodeDateTime({l.tm_year + 1900, l.tm_mon + 1, l.tm_mday, l.tm_hour, l.tm_min, l.tm_sec, 0}));
+}
+
+TEST(CertificadoOpenSSL, UtcTimeYearsFollowTheStandardCenturyRule) {
+  {
+    // In a zone west of UTC, so the shift to local time shows.
+    test::ScopedEnv tz("TZ", "America/Sao_Paulo");
+    tzset();
+    TDFeSSL ssl;
+    ssl.SetSSLCryptLib(cryOpenSSL);
+    ssl.SetDadosPFX(PfxComUTCTime("950102030405Z", "491231235959Z", "x"));
+    ssl.SetSenha("x");
+    ssl.CarregarCertificado();
+    EXPECT_EQ("02/01/1995 01:04:05", platform::FormatDateTimeBR(ssl.DadosCertificado().DataInicioValidade));
+    EXPECT_EQ(LocalDeUTC(2049, 12, 31, 23, 59, 59), platform::FormatDateTimeBR(ssl.CertDataVenc()));
+    EXPECT_EQ("07", ssl.CertNumeroSerie());
+  }
+  tzset();
+}
+
+TEST(CertificadoOpenSSL, CnpjOfTheDocumentAgainstTheCertificate) {
+  auto ssl = NovoSSL(CertificadoSAN().Pfx, CertificadoSAN().Senha);
+  EXPECT_NO_THROW(ssl->ValidarCNPJCertificado("11.222.333/0001-81"));
+  EXPECT_NO_THROW(ssl->ValidarCNPJCertificado("11222333000262"));  // another branch
+  EXPECT_NO_THROW(ssl->ValidarCNPJCertificado("52998224725"));     // not 14 digits: not compared
+  EXPECT_EQ("O CNPJ do Documento é diferente do CNPJ do Certificado Digital",
+            test::ErrorOf<EZUZiDFeException>([&] { ssl->ValidarCNPJCertificado("11444777000161"); }));
+  EXPECT_EQ(0u, test::ErrorOf<EZUZiDFeException>([&] { ssl->ValidarCNPJCertificado("11222333000182"); })
+                    .rfind("Erro CNPJ Documento: ", 0));
+}
+
+TEST(CertificadoOpenSSL, DigestsSignaturesAndHmacAgreeWithOpenssl) {
+  const auto& c = CertificadoSAN();
+  auto ssl = NovoSSL(c.Pfx, c.Senha);
+  const std::string dados = "conteúdo do arquivo\r\n";
+  test::TempDir dir;
+  test::WriteFile(dir / "dados", dados);
+  const std::string hex = ssl->CalcHash(dados, dgstSHA1, outHexa);
+  EXPECT_EQ(40u, hex.size());
+  EXPECT_NE(test::Openssl({"dgst", "-sha1", dir / "dados"}).Out.find(platform::LowerAscii(hex)), std::string::npos);
+  const std::string b64 = ssl->CalcHash(dados, dgstSHA1, outBase64);
+  EXPECT_EQ(28u, b64.size());
+  EXPECT_EQ('=', b64.back());
+  EXPECT_EQ(20u, ssl->CalcHash(dados, dgstSHA1, outBinary).size());
+  EXPECT_TRUE(ssl->ValidarHash(dados, dgstSHA1, ssl->CalcHash(dados, dgstSHA1, outBinary)));
+  // The whole value must match, not a digest found somewhere inside it.
+  EXPECT_FALSE(ssl->ValidarHash(dados, dgstSHA1, "x" + ssl->CalcHash(dados, dgstSHA1, outBinary)));
+
+  const std::string assinatura = ssl->CalcHash(dados, dgstSHA256, outBinary, true);
+  EXPECT_EQ(256u, assinatura.size());
+  test::Openssl({"x509", "-in", c.CertPem, "-pubkey", "-noout", "-out", dir / "pub.pem"});
+  EXPECT_TRUE(test::OpensslVerifies(dir / "pub.pem", dir / "dados", assinatura, "sha256"));
+  EXPECT_TRUE(ssl->ValidarHash(dados, dgstSHA256, assinatura, true));
+  EXPECT_FALSE(ssl->ValidarHash(dados + "x", dgstSHA256, assinatura, true));
+
+  for (const std::string& chave : {std::string("chave"), std::string(200, 'k')}) {
+    const std::string hmac = platform::BytesToHex(ssl->CalcHMAC(dados, chave, dgstSHA256), false);
+    EXPECT_NE(test::Openssl({"dgst", "-sha256", "-hmac", chave, dir / "dados"}).Out.find(hmac), std::string::npos);
+  }
+  EXPECT_EQ("Stream vazio", test::ErrorOf<EZUZiDFeException>([&] { ssl->CalcHash("", dgstSHA1); }));
+  EXPECT_EQ("Hash vazio", test::ErrorOf<EZUZiDFeException>([&] { ssl->ValidarHash("a", dgstSHA1, ""); }));
+}
+
+TEST(Assinatura, SignedNFeVerifiesWithXmlsec1WhateverTheValues) {
+  const auto& c = CertificadoSAN();
+  struct Case {
+    std::string xNome, infCpl, quebra;
+  } casos[] = {
+      {"EMPRESA TESTE", "simples", ""},
+      {"Açúcar &amp; Café Ltda", "Observação: ãõç ÁÉÍ &lt;b&gt; &quot;x&quot;", ""},
+      {"A &amp; B", "linha 1\r\nlinha 2\nlinha 3", ""},
+      {"A  B   C", "linha 1\nlinha 2", "\n"},
+      {"x", "linha 1\nlinha 2", "|"},
+  };
+  for (const auto& caso : casos) {
+    auto ssl = NovoSSL(c.Pfx, c.Senha);
+    ssl->QuebradeLinha = caso.quebra;
+    const std::string assinado = ssl->Assinar(NFe(caso.xNome, caso.infCpl), "NFe", "infNFe");
+    if (caso.quebra.empty()) {
+      EXPECT_EQ(std::string::npos, assinado.find_first_of("\r\n")) << assinado;
+    }
+    EXPECT_EQ(1u, Contar(assinado, "<Signature "));
+    EXPECT_NE(assinado.find("</infNFe><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"), std::string::npos);
+    EXPECT_NE(assinado.find("<Reference URI=\"#NFe" + std::string(kChave) + "\">"), std::string::npos);
+    const test::RunResult r = Xmlsec1(assinado, c.CertPem);
+    EXPECT_EQ(0, r.ExitCode) << caso.infCpl << "\n" << r.Err << "\n" << assinado;
+    std::string msg;
+    EXPECT_TRUE(ssl->VerificarAssinatura(assinado, msg, "infNFe")) << msg;
+  }
+}
+
+TEST(Assinatura, SameBytesTwiceOldSignatureReplacedAndTamperingCaught) {
+  const auto& c = CertificadoSAN();
+  auto ssl = NovoSSL(c.PfxLegacy, c.Senha);
+  const std::string original = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + NFe("Loja Ação", "a &amp; b");
+  const std::string primeira = ssl->Assinar(original, "NFe", "infNFe");
+  EXPECT_EQ(0u, primeira.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe", 0)) << primeira;
+  const std::string segunda = ssl->Assinar(original, "NFe", "infNFe");
+  EXPECT_EQ(Infnfe(primeira), Infnfe(segunda));
+  EXPECT_EQ(primeira, segunda);  // PKCS#1 v1.5 signatures are deterministic too
+  const std::string reassinada = ssl->Assinar(primeira, "NFe", "infNFe");
+  EXPECT_EQ(1u, Contar(reassinada, "<Signature "));
+  EXPECT_EQ(primeira, reassinada);
+
+  // A handler that changes the text answers instead of the signer.
+  ssl->AntesDeAssinar = [](std::string& xml, const std::string&, const std::string&, const std::string&,
+                           const std::string&, const std::string&) { xml = "<feito/>"; };
+  EXPECT_EQ("<feito/>", ssl->Assinar(original, "NFe", "infNFe"));
+  ssl->AntesDeAssinar = nullptr;
+
+  // Without a declaration none is added; an ISO-8859-1 one is not kept.
+  EXPECT_EQ(0u, ssl->Assinar(NFe("a", "b"), "NFe", "infNFe").rfind("<NFe ", 0));
+  EXPECT_EQ(0u, ssl->Assinar("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + NFe("a", "b"), "NFe", "infNFe")
+                    .rfind("<NFe ", 0));
+
+  std::string alterado = primeira;
+  const size_t p = alterado.find("<nNF>1234<");
+  alterado[p + 8] = '5';
+  EXPECT_NE(0, Xmlsec1(alterado, c.CertPem).ExitCode);
+  std::string msg;
+  EXPECT_FALSE(ssl->VerificarAssinatura(alterado, msg, "infNFe"));
+  EXPECT_EQ("DigestValue não confere. Conteúdo de \"infNFe\" foi alterado", msg);
+
+  // A signature value that is not this certificate's.
+  auto outro = NovoSSL(CertificadoCN().Pfx, CertificadoCN().Senha);
+  std::string trocado = primeira;
+  const std::string certOutro = [&] {
+    outro->CarregarCertificado();
+    return outro->DadosCertificado().DERBase64;
+  }();
+  const size_t ini = trocado.find("<X509Certificate>") + 17;
+  trocado.replace(ini, trocado.find("</X509Certificate>") - ini, certOutro);
+  EXPECT_FALSE(ssl->VerificarAssinatura(trocado, msg, "infNFe"));
+  EXPECT_EQ(0u, msg.rfind("SignatureValue não confere", 0)) << msg;
+}
+
+TEST(Assinatura, EntitiesAndExternalDtdsAreNeverLoaded) {
+  const auto& c = CertificadoSAN();
+  test::TempDir dir;
+  test::WriteFile(dir / "segredo.txt", "SEGREDO-LOCAL");
+  auto ssl = NovoSSL(c.Pfx, c.Senha);
+  const std::string xxe = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE NFe [<!ENTITY s SYSTEM \"file://" +
+                          dir / "segredo.txt" + "\">]>" + NFe("&s;", "x");
+  std::string resultado;
+  try {
+    resultado = ssl->Assinar(xxe, "NFe", "infNFe");
+  } catch (const EZUZiDFeException&) {
+  }
+  EXPECT_EQ(std::string::npos, resultado.find("SEGREDO-LOCAL"));
+}
+
+TEST(FacadeSSL, ChoicesSettingsAndSharedHelpers) {
+  TDFeSSL ssl;
+  EXPECT_EQ("Suporte a libCapicom foi desativado por compilação {$DEFINE DFE_SEM_CAPICOM}",
+            test::ErrorOf<EZUZiDFeException>([&] { ssl.SetSSLCryptLib(cryCapicom); }));
+  EXPECT_EQ(cryNone, ssl.SSLCryptLib());
+  ssl.SetSSLCryptLib(cryWinCrypt);
+  EXPECT_EQ("TDFeOpenSSL", ssl.SSLCryptClass().ClassName());
+  ssl.SetSSLXmlSignLib(xsMsXml);
+  EXPECT_EQ("TDFeSSLXmlSignLibXml2", ssl.SSLXmlSignClass()->ClassName());
+  EXPECT_EQ(0u, test::ErrorOf<EZUZiDFeException>([&] { ssl.SetSSLXmlSignLib(xsXmlSec); })
+                    .rfind("Suporte a \"xsXmlSec\" foi desativado por compilação", 0));
+  EXPECT_EQ(nullptr, ssl.SSLXmlSignClass());
+  EXPECT_EQ(xsMsXml, ssl.SSLXmlSignLib());
+  std::string msg;
+  EXPECT_THROW(ssl.VerificarAssinatura("<a/>", msg), EZUZiDFeException);
+
+  // The same password twice keeps the loaded certificate.
+  ssl.SetArquivoPFX(CertificadoSAN().Pfx);
+  ssl.SetSenha(CertificadoSAN().Senha);
+  ssl.CarregarCertificado();
+  ssl.SetSenha(CertificadoSAN().Senha);
+  EXPECT_TRUE(ssl.CertificadoLido());
+  EXPECT_EQ(CertificadoSAN().Senha, ssl.GetSenha());
+  ssl.SetSenha("outra");
+  EXPECT_FALSE(ssl.CertificadoLido());
+
+  EXPECT_EQ(dgstSHA256, TDFeSSL::GetSignDigestAlgorithm(
+                            "<SignatureMethod Algorithm=\"http://www.w3.org/2001/04/xmldsig-more#rsa-sha256\" />"));
+  EXPECT_EQ(dgstSHA1, TDFeSSL::GetSignDigestAlgorithm(
+                          "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\" />"));
+  EXPECT_EQ("Digest Algorithm \"dsa-sha1\" não suportado",
+            test::ErrorOf<EZUZiDFeException>([] {
+              TDFeSSL::GetSignDigestAlgorithm("<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#dsa-sha1\"");
+            }));
+
+  const std::string tres =
+      "<X><SignatureValue>AB CD</SignatureValue><KeyInfo><X509Data><X509Certificate>1</X509Certificate>"
+      "<X509Certificate>2</X509Certificate><X509Certificate>3</X509Certificate></X509Data></KeyInfo></X>";
+  EXPECT_EQ("<X><SignatureValue>ABCD</SignatureValue><KeyInfo><X509Data><X509Certificate>3</X509Certificate>"
+            "</X509Data></KeyInfo></X>",
+            ssl.AjustarXMLAssinado(tres));
+  EXPECT_EQ("<X><SignatureValue>ABCD</SignatureValue><KeyInfo><X509Data><X509Certificate>Z</X509Certificate>"
+            "</X509Data></KeyInfo></X>",
+            ssl.AjustarXMLAssinado(tres, "Z"));
+  const std::string comTemplate = ssl.AdicionarSignatureElement(NFe("a", "b"), false, "NFe");
+  EXPECT_NE(comTemplate.find("</infNFe><Signature "), std::string::npos);
+  EXPECT_NE(comTemplate.find("</Signature></NFe>"), std::string::npos);
+  EXPECT_EQ("Não encontrei final do elemento: </CTe>",
+            test::ErrorOf<EZUZiDFeException>([&] { ssl.AdicionarSignatureElement(NFe("a", "b"), false, "CTe"); }));
+
+  TDadosCertificado d;
+  d.SetSubjectName("C=BR, CN=EMPRESA X:11222333000181, OU=y");
+  EXPECT_EQ("EMPRESA X", d.RazaoSocial());
+  EXPECT_EQ("11222333000181", d.CNPJ);
+  d.SetSubjectName("C=BR, CN=SEM CNPJ, OU=y");
+  EXPECT_EQ("SEM CNPJ", d.RazaoSocial());
+  EXPECT_EQ("", d.CNPJ);
+  d.SetIssuerName("C=BR, CN=AC SOLUTI Multipla v5 RFB, O=ICP");
+  EXPECT_EQ("AC SOLUTI Multipla v5", d.Certificadora());
+}
+
+TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
+  const auto& c = CertificadoSAN();
+  const std::string pfx = test::ReadFile(c.Pfx);
+  httplib::Server servidor;
+  servidor.Get("/cert.pfx", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(pfx, "application/x-pkcs12");
+  });
+  const int porta = servidor.bind_to_any_port("127.0.0.1");
+  std::thread t([&] { servidor.listen_after_bind(); });
+  ASSERT_TRUE(test::WaitForPort(porta, std::chrono::seconds(5)));
+  const std::string base = "http://127.0.0.1:" + std::to_string(porta);
+  test::TempDir dir;
+  {
+    TDFeSSL ssl;
+    ssl.SetSSLCryptLib(cryOpenSSL);
+    ssl.SetSSLHttpLib(httpWinHttp);
+    ssl.SetArquivoPFX(dir / "local.pfx");
+    ssl.SetURLPFX(base + "/cert.pfx");
+    ssl.SetSenha(c.Senha);
+    ssl.CarregarCertificado();
+    EXPECT_EQ("11222333000181", ssl.CertCNPJ());
+    EXPECT_EQ(pfx, test::ReadFile(dir / "local.pfx"));
+
+    ssl.SetURLPFX(base + "/nada.pfx");
+    EXPECT_EQ("Http erro 404, baixando Certificado de " + base + "/nada.pfx",
+              test::ErrorOf<EZUZiDFeException>([&] { ssl.CarregarCertificado(); }));
+  }
+  servidor.stop();
+  t.join();
+}
+
+// The NF-e status request, small enough to write here, validated by the signer and by xmllint.
+TEST(ValidacaoSchema, AgreesWithXmllintAndCompilesEachSchemaOnce) {
+  const std::string origem = std::string(VX_SOURCE_DIR) + "/schemas/nfe";
+  test::TempDir dir;
+  for (const char* f : {"consStatServ_v4.00.xsd", "leiauteConsStatServ_v4.00.xsd", "tiposBasico_v4.00.xsd",
+                        "xmldsig-core-schema_v1.01.xsd"})
+    std::filesystem::copy_file(origem + "/" + f, dir / f);
+  const std::string schema = dir / "consStatServ_v4.00.xsd";
+  const std::string ns = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
+  const std::string valido =
+      "<consStatServ " + ns + " versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
+  const std::string invalido =
+      "<consStatServ " + ns + " versao=\"4.00\"><tpAmb>3</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
+  TDFeSSL ssl;
+  ssl.SetSSLXmlSignLib(xsLibXml2);
+  for (const auto& [xml, esperado] : {std::pair{valido, true}, std::pair{invalido, false}}) {
+    test::WriteFile(dir / "doc.xml", xml);
+    const test::RunResult lint = test::Run({"xmllint", "--noout", "--schema", schema, dir / "doc.xml"});
+    EXPECT_EQ(esperado, lint.ExitCode == 0) << lint.Err;
+    std::string msg;
+    EXPECT_EQ(esperado, ssl.Validar(xml, schema, msg)) << msg;
+    EXPECT_EQ(esperado, msg.empty()) << msg;
+  }
+  // Compiled once: the included parts are no longer read.
+  test::WriteFile(dir / "tiposBasico_v4.00.xsd", "quebrado");
+  std::string msg;
+  EXPECT_TRUE(ssl.Validar(valido, schema, msg)) << msg;
+  EXPECT_FALSE(ssl.Validar("<a", schema, msg));
+  EXPECT_EQ(0u, msg.rfind("Erro: Falha ao interpretar o XML \"xmlParseDoc\" --> ", 0)) << msg;
+  EXPECT_EQ("Arquivo de Schema não especificado",
+            test::ErrorOf<EZUZiDFeException>([&] { ssl.Validar(valido, "", msg); }));
+  EXPECT_EQ("Arquivo \r\n" + dir / "x.xsd" + "\r\nNão encontrado",
+            test::ErrorOf<EZUZiDFeException>([&] { ssl.Validar(valido, dir / "x.xsd", msg); }));
+}
+
+}  // namespace
+}  // namespace vx::invoice

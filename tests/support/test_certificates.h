@@ -1,0 +1,22 @@
+#pragma once
+// Test certificates made with the openssl command line, once per test program.
+#include <string>
+
+#include "support/test_support.h"
+
+namespace vx::test {
+
+struct CertificadoTeste {
+  std::string Pfx;        // modern PKCS#12 (AES, PBKDF2)
+  std::string PfxLegacy;  // openssl -legacy (RC2/3DES)
+  std::string CertPem;
+  std::string Senha;
+};
+
+// CN "EMPRESA TESTE LTDA" with the CNPJ only in the ICP-Brasil alternative name
+// (otherName 2.16.76.1.3.3 as an OCTET STRING).
+const CertificadoTeste& CertificadoSAN();
+// CN "OUTRA EMPRESA:11222333000181" and no alternative names.
+const CertificadoTeste& CertificadoCN();
+
+}  // namespace vx::test
