@@ -403,7 +403,11 @@ std::string FiltrarTextoXML(bool RetirarEspacos, const std::string& aTexto, bool
       case '>': escapado += "&gt;"; break;
       case '"': escapado += "&quot;"; break;
       case '\'': escapado += "&#39;"; break;
-      default: escapado += c;
+      case '\t':
+      case '\n':
+      case '\r': escapado += c; break;
+      // XML 1.0 cannot carry the other control characters, not even as references.
+      default: escapado += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
     }
   }
   texto = std::move(escapado);

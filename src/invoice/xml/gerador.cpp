@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "invoice/component/dfe_util.h"
 #include "core/functions.h"
 #include "platform/exception.h"
 #include "platform/text.h"
@@ -72,78 +73,6 @@ bool CombinaLista(const std::string& lista, const std::string& tag) {
     i = j + 1;
   }
   return false;
-}
-
-char32_t SemAcento(char32_t c) {
-  if (c >= 0xC0 && c <= 0xFF) {
-    static const char kMapa[] =
-        "AAAAAA?CEEEEIIII?NOOOOO??UUUUY??"   // C0..DF
-        "aaaaaa?ceeeeiiii?nooooo??uuuuy?y";  // E0..FF
-    char m = kMapa[c - 0xC0];
-    return m == '?' ? 0 : static_cast<char32_t>(m);
-  }
-  switch (c) {
-    case 0x160: return 'S';
-    case 0x161: return 's';
-    case 0x17D: return 'Z';
-    case 0x17E: return 'z';
-    case 0x178: return 'Y';
-    default: return 0;
-  }
-}
-
-std::string FiltrarTexto(bool RetirarEspacos, const std::string& aTexto, bool RetirarAcentos,
-                         const std::string& QuebraLinha) {
-  // (1) accents and the characters outside printable ASCII
-  std::u32string cps = platform::Utf8ToCodePoints(aTexto);
-  if (RetirarAcentos) {
-    for (char32_t& c : cps) {
-      if ((c >= 0x20 && c < 0x7F) || c == '\n' || c == '\r') continue;
-      char32_t plain = SemAcento(c);
-      c = plain ? plain : U' ';
-    }
-  }
-  // (2) what the single-byte page holds; then what XML 1.0 can carry, escaped
-  std::string texto = platform::AnsiRoundTrip(platform::CodePointsToUtf8(cps));
-  std::string out;
-  out.reserve(texto.size() + 16);
-  for (char c : texto) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      case '\t':
-      case '\n':
-      case '\r': out += c; break;
-      default: out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
-    }
-  }
-  // (3) runs of blanks
-  if (RetirarEspacos) {
-    std::string t;
-    t.reserve(out.size());
-    for (char c : out)
-      if (!(c == ' ' && !t.empty() && t.back() == ' ')) t += c;
-    out.swap(t);
-  }
-  // (4) line breaks
-  if (!Trim(out).empty()) {
-    std::string t;
-    t.reserve(out.size());
-    for (size_t i = 0; i < out.size(); ++i) {
-      if (out[i] == '\r') {
-        if (i + 1 < out.size() && out[i + 1] == '\n') ++i;
-        t += '\n';
-      } else {
-        t += out[i];
-      }
-    }
-    if (QuebraLinha != "\n") ReplaceAll(t, "\n", QuebraLinha);
-    out.swap(t);
-  }
-  return Trim(out);
 }
 
 void SplitLinhas(const std::string& texto, std::vector<std::string>& linhas) {
@@ -394,7 +323,7 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, const std::string& ID, const std::stri
                                                   : "<" + nome + atributo + "></" + nome + ">";
   } else if (ocorrencias == 1 || !vazio) {
     std::string conteudo =
-        ParseTextoXML ? FiltrarTexto(FOpcoes.FRetirarEspacos, texto, FOpcoes.FRetirarAcentos, FOpcoes.FQuebraLinha)
+        ParseTextoXML ? FiltrarTextoXML(FOpcoes.FRetirarEspacos, texto, FOpcoes.FRetirarAcentos, true, FOpcoes.FQuebraLinha)
                       : texto;
     elemento = "<" + nome + atributo + ">" + conteudo + "</" + nome + ">";
   } else {
