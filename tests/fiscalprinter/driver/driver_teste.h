@@ -15,9 +15,10 @@ namespace vx::fiscalprinter::testing {
 // Records what the driver base asks of its component; table loads reach the driver.
 class ComponenteTeste : public IZUZiECFComponente {
  public:
+  explicit ComponenteTeste(bool comDevice_ = true) : comDevice(comDevice_) {}
   devices::TZUZiDevice device;
   devices::DUVIvUZEConfigBarras barras;
-  bool comDevice = true;
+  bool comDevice;
   DUVIvUZEClass* driver = nullptr;
   std::vector<std::string> chamadas;
   // Run for a recorded call when set (by its name).
