@@ -179,5 +179,64 @@ TEST_F(ComandoTest, OverridesLastOneCommandAndPortControlReopensThePort) {
   EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "   Ativando a porta: " + peer.slave()), 1);
 }
 
+// Each line of the text goes out as one command of the printer's width.
+TEST_F(ComandoTest, TextIsPrintedOneLinePerCommand) {
+  driver.fpTermica = true;
+  struct Caso {
+    std::string texto;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {"", {std::string(48, ' ')}},
+      {std::string(100, 'x'), {std::string(48, 'x'), std::string(48, 'x'), std::string(4, 'x') + std::string(44, ' ')}},
+      {"a\r\nb\n", {"a" + std::string(47, ' '), "b" + std::string(47, ' ')}},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> recebidas;
+    std::thread impressora([&] {
+      for (size_t i = 0; i < c.linhas.size(); ++i) {
+        std::string quadro = peer.Read(1 + 2 + 48, 3000);
+        recebidas.push_back(quadro.size() > 3 ? quadro.substr(2, quadro.size() - 3) : quadro);  // STX P ... ETX
+        peer.Write("\x02\x03");
+      }
+    });
+    driver.ImprimirLinhaALinha(c.texto, "P");
+    impressora.join();
+    EXPECT_EQ(recebidas, c.linhas) << c.texto;
+    EXPECT_EQ(peer.Read(64, 100), "");
+  }
+}
+
+// A window put in place by the host shows the wait texts: "working" while bytes arrive, the
+// seconds left during a silence, and an empty text when the read ends.
+TEST_F(ComandoTest, TheHostsWindowShowsTheWaitTexts) {
+  struct Janela : IZUZiFormMsg {
+    std::vector<std::string>* pintados;
+    void Exibir(bool, const std::function<void()>& trabalho) override { trabalho(); }
+    bool Visivel() const override { return true; }
+    void Pintar(const std::string& t) override { pintados->push_back(t); }
+    void Encolher() override {}
+    void Fechar() override {}
+  };
+  std::vector<std::string> pintados, avisos;
+  AplicacaoExibeFormPrincipal().Set([] { return true; });
+  FabricaFormMsg().Set([&](const TZUZiFormMsgEventos&) {
+    auto j = std::make_unique<Janela>();
+    j->pintados = &pintados;
+    return j;
+  });
+  driver.SetTimeOut(3);
+  driver.SetTempoInicioMsg(0);
+  driver.SetOnMsgAguarde([&](const std::string& t) { avisos.push_back(t); });
+  std::thread impressora = Impressora({{200, "\x02"}, {200, "A"}, {1600, "B\x03"}});
+  EXPECT_EQ(driver.EnviaComando("X"), "AB");
+  impressora.join();
+  AplicacaoExibeFormPrincipal().Reset();
+  FabricaFormMsg().Reset();
+  EXPECT_EQ(pintados.front(), "Impressora está trabalhando");
+  EXPECT_NE(std::find(pintados.begin(), pintados.end(), "Aguardando a resposta da Impressora: 1 segundos"),
+            pintados.end());
+  EXPECT_EQ(avisos.back(), "");
+}
+
 }  // namespace
 }  // namespace vx::fiscalprinter
