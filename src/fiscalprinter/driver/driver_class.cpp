@@ -63,8 +63,8 @@ std::string FormataOuCru(const std::string& formato, const std::vector<ArgFormat
 }
 
 // Whole seconds from a to b (never negative).
-int32_t SegundosEntre(platform::TDateTime a, platform::TDateTime b) {
-  return static_cast<int32_t>(std::floor(std::fabs(b.Value - a.Value) * 86400.0 + 1e-6));
+int64_t SegundosEntre(platform::TDateTime a, platform::TDateTime b) {
+  return static_cast<int64_t>(std::floor(std::fabs(b.Value - a.Value) * 86400.0 + 1e-6));
 }
 
 // The window the driver keeps when the host gives it none: no screen, the work runs at once.
@@ -398,9 +398,8 @@ void DUVIvUZEClass::DoLeResposta() {
     bool fimLeitura = false;
     for (;;) {
       if (controla && platform::Now() >= tempoInicio) {
-        const int32_t restante = SegundosEntre(platform::Now(), tempoLimite);
-        FormMsgPinta(timeOut - restante <= 1 ? fsMsgTrabalhando
-                                             : FormataOuCru(fsMsgAguarde, {static_cast<int64_t>(restante)}));
+        const int64_t restante = SegundosEntre(platform::Now(), tempoLimite);
+        FormMsgPinta(timeOut - restante <= 1 ? fsMsgTrabalhando : FormataOuCru(fsMsgAguarde, {restante}));
       }
       if (platform::Now() > tempoLimite) {
         if (fsRetentar) {
@@ -455,7 +454,8 @@ bool DUVIvUZEClass::DoOnMsgRetentar(const std::string& Mensagem, const std::stri
 void DUVIvUZEClass::DoOnMsgPoucoPapel(const std::string& Mensagem) {
   if (fsMsgPoucoPapel < 0) return;
   const platform::TDateTime agora = platform::Now();
-  if (agora <= fpUltimaMsgPoucoPapel + fsMsgPoucoPapel * kSegundo) return;
+  // Whole seconds, so that an interval of 0 still gives at most one warning a second.
+  if (SegundosEntre(fpUltimaMsgPoucoPapel, agora) <= fsMsgPoucoPapel) return;
   if (fsOnMsgPoucoPapel)
     fsOnMsgPoucoPapel(*this);
   else

@@ -1,6 +1,8 @@
 // The base driver as the driver of no model: its defaults and its composite operations.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <thread>
 
 #include "fiscalprinter/driver/driver_teste.h"
@@ -187,6 +189,70 @@ TEST(PoucoPapelTest, OneWarningPerInterval) {
   d.fpUltimaMsgPoucoPapel = platform::Now() - 2.0 / 86400;
   d.DoOnMsgPoucoPapel();
   EXPECT_EQ(avisos, 2);
+}
+
+// A printer whose operations only record themselves and move the state as told.
+class DriverEstados : public DriverTeste {
+ public:
+  using DriverTeste::DriverTeste;
+  std::vector<std::string> feitos;
+  std::map<std::string, DUVIvUZEEstado> depois;  // state after an operation
+  std::set<std::string> falham;                  // operations that fail (once each)
+  void Faz(const std::string& op) {
+    feitos.push_back(op);
+    if (falham.erase(op)) throw EZUZiECFErro(op);
+    if (auto it = depois.find(op); it != depois.end()) fpEstado = it->second;
+  }
+  void CancelaCupom(int32_t) override { Faz("CancelaCupom"); }
+  void FechaRelatorio() override { Faz("FechaRelatorio"); }
+  void ReducaoZ(platform::TDateTime) override { Faz("ReducaoZ"); }
+  void LeituraX() override { Faz("LeituraX"); }
+  void CancelaNaoFiscal() override { Faz("CancelaNaoFiscal"); }
+  void FechaNaoFiscal(const std::string&, int32_t) override { Faz("FechaNaoFiscal"); }
+};
+
+TEST(CorrigeEstadoErroTest, BringsThePrinterBackToFree) {
+  struct Caso {
+    DUVIvUZEEstado estado;
+    bool reducao;
+    std::set<std::string> falham;
+    std::map<std::string, DUVIvUZEEstado> depois;
+    std::vector<std::string> feitos;
+  } casos[] = {
+      {estVenda, false, {}, {{"CancelaCupom", estLivre}}, {"CancelaCupom"}},
+      {estRelatorio, false, {}, {{"FechaRelatorio", estLivre}}, {"FechaRelatorio"}},
+      {estRequerX, false, {}, {{"LeituraX", estLivre}}, {"LeituraX"}},
+      {estRequerZ, true, {"ReducaoZ"}, {{"ReducaoZ", estLivre}}, {"ReducaoZ", "CancelaCupom", "ReducaoZ"}},
+      {estRequerZ, false, {}, {{"CancelaNaoFiscal", estLivre}}, {"FechaNaoFiscal", "CancelaNaoFiscal"}},
+      {estNaoFiscal, false, {"CancelaNaoFiscal"}, {}, {"CancelaNaoFiscal"}},  // the first step's error goes on
+      {estPagamento, false, {"FechaNaoFiscal"}, {}, {"CancelaCupom", "FechaNaoFiscal", "CancelaNaoFiscal", "FechaRelatorio"}},
+  };
+  for (const auto& c : casos) {
+    ComponenteTeste comp{false};
+    DriverEstados d(&comp);
+    d.fpEstado = c.estado;
+    d.falham = c.falham;
+    d.depois = c.depois;
+    try {
+      d.CorrigeEstadoErro(c.reducao);
+    } catch (const EZUZiECFErro&) {
+    }
+    EXPECT_EQ(d.feitos, c.feitos) << EstadoToStr(c.estado);
+  }
+  ComponenteTeste comp{false};
+  DriverEstados d(&comp);
+  d.fpEstado = estBloqueada;
+  EXPECT_EQ(test::ErrorOf<EZUZiECFCMDInvalido>([&] { d.CorrigeEstadoErro(true); }),
+            "Reduçao Z de hoje já emitida, ECF bloqueado até as 00:00");
+}
+
+TEST(PoucoPapelTest, WithoutAHandlerTheWarningIsLogged) {
+  test::TempDir dir;
+  ComponenteTeste c{false};
+  DriverTeste d(&c);
+  d.SetArqLOG(dir / "ecf.log");
+  d.DoOnMsgPoucoPapel();
+  EXPECT_NE(platform::AnsiToUtf8(test::ReadFile(dir / "ecf.log")).find("Detectado pouco papel"), std::string::npos);
 }
 
 }  // namespace
