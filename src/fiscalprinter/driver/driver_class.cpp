@@ -312,15 +312,16 @@ std::string DUVIvUZEClass::EnviaComando(const std::string& cmd) {
 std::string DUVIvUZEClass::EnviaComando(const std::string& cmd, int32_t lTimeOut) {
   std::unique_lock<std::recursive_mutex> lock(fComandoLock, std::try_to_lock);
   if (!lock.owns_lock()) return EnviaComando(cmd);  // refused there, like any command of another thread
-  const int32_t anterior = GetTimeOut();
-  const bool muda = fpDevice != nullptr && lTimeOut > anterior;
+  // Restored to the millisecond, as the device had it.
+  const int32_t anteriorMs = fpDevice != nullptr ? fpDevice->GetTimeOutMilissegundos() : 0;
+  const bool muda = fpDevice != nullptr && lTimeOut > GetTimeOut();
   if (muda) SetTimeOut(lTimeOut);
   try {
     std::string r = EnviaComando(cmd);
-    if (muda) SetTimeOut(anterior);
+    if (muda) fpDevice->SetTimeOutMilissegundos(anteriorMs);
     return r;
   } catch (...) {
-    if (muda) SetTimeOut(anterior);
+    if (muda) fpDevice->SetTimeOutMilissegundos(anteriorMs);
     throw;
   }
 }

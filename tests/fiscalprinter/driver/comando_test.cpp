@@ -204,6 +204,7 @@ TEST_F(ComandoTest, TextIsPrintedOneLinePerCommand) {
     EXPECT_EQ(recebidas, c.linhas) << c.texto;
     EXPECT_EQ(peer.Read(64, 100), "");
   }
+  EXPECT_EQ(driver.GetTimeOut(), 1);  // raised to 6 s for each line only
 }
 
 // A window put in place by the host shows the wait texts: "working" while bytes arrive, the
