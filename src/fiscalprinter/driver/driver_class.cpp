@@ -679,26 +679,7 @@ void DUVIvUZEClass::CupomVinculado(const std::string& COO, const std::string& Co
                                    const std::string& CodComprovanteNaoFiscal, double Valor,
                                    const std::vector<std::string>& Relatorio, int32_t Vias) {
   Owner().AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, Valor);
-  const bool retentar = fsRetentar;
-  fsRetentar = false;
-  fsRelatorio = &Relatorio;
-  fsVias = static_cast<uint16_t>(std::max(0, Vias));
-  auto restaura = [&] {
-    fsFormMsgControla = true;
-    fsRetentar = retentar;
-  };
-  try {
-    if (fsExibeMensagem) {
-      fsFormMsgControla = false;
-      FormMsgDoProcedure([this] { ListaCupomVinculado(*fsRelatorio, fsVias); }, 0);
-    } else {
-      ListaCupomVinculado(*fsRelatorio, fsVias);
-    }
-  } catch (...) {
-    restaura();
-    throw;
-  }
-  restaura();
+  ImprimeVias(Relatorio, Vias, [this] { ListaCupomVinculado(*fsRelatorio, fsVias); });
 }
 
 void DUVIvUZEClass::RelatorioGerencial(const std::vector<std::string>& Relatorio, int32_t Vias, int32_t Indice) {
@@ -715,11 +696,17 @@ void DUVIvUZEClass::RelatorioGerencial(const std::vector<std::string>& Relatorio
     throw;
   }
   fsMsgAguarde = msgAguarde;
+  fsIndiceRG = Indice;
+  ImprimeVias(Relatorio, Vias, [this] { ListaRelatorioGerencial(*fsRelatorio, fsVias, fsIndiceRG); });
+}
+
+void DUVIvUZEClass::ImprimeVias(const std::vector<std::string>& Relatorio, int32_t Vias,
+                                const std::function<void()>& lista) {
+  // No retry questions while the copies print; the copies paint the window themselves.
   const bool retentar = fsRetentar;
   fsRetentar = false;
   fsRelatorio = &Relatorio;
   fsVias = static_cast<uint16_t>(std::max(0, Vias));
-  fsIndiceRG = Indice;
   auto restaura = [&] {
     fsFormMsgControla = true;
     fsRetentar = retentar;
@@ -727,15 +714,29 @@ void DUVIvUZEClass::RelatorioGerencial(const std::vector<std::string>& Relatorio
   try {
     if (fsExibeMensagem) {
       fsFormMsgControla = false;
-      FormMsgDoProcedure([this] { ListaRelatorioGerencial(*fsRelatorio, fsVias, fsIndiceRG); }, 0);
+      FormMsgDoProcedure(lista, 0);
     } else {
-      ListaRelatorioGerencial(*fsRelatorio, fsVias, fsIndiceRG);
+      lista();
     }
   } catch (...) {
     restaura();
     throw;
   }
   restaura();
+}
+
+void DUVIvUZEClass::ListaVias(const std::string& tipo, int32_t Vias, const std::function<void()>& imprime) {
+  for (int32_t via = 1; via <= Vias; ++via) {
+    FormMsgPinta(FormataOuCru(fsMsgRelatorio, {tipo, static_cast<int64_t>(via)}));
+    imprime();
+    if (via < Vias) {
+      Owner().PulaLinhas(0);
+      Owner().CortaPapel(false);
+      PausarRelatorio(via);
+    }
+  }
+  FormMsgPinta("Fechando " + tipo);
+  Owner().FechaRelatorio();
 }
 
 namespace {
@@ -747,32 +748,14 @@ std::string Junta(const std::vector<std::string>& linhas) {
 }  // namespace
 
 void DUVIvUZEClass::ListaCupomVinculado(const std::vector<std::string>& Relatorio, int32_t Vias) {
-  for (int32_t via = 1; via <= Vias; ++via) {
-    FormMsgPinta(FormataOuCru(fsMsgRelatorio, {std::string("Cupom Vinculado"), static_cast<int64_t>(via)}));
-    Owner().LinhaCupomVinculado(Junta(Relatorio));
-    if (via < Vias) {
-      Owner().PulaLinhas(0);
-      Owner().CortaPapel(false);
-      PausarRelatorio(via);
-    }
-  }
-  FormMsgPinta("Fechando Cupom Vinculado");
-  Owner().FechaRelatorio();
+  const std::string texto = Junta(Relatorio);
+  ListaVias("Cupom Vinculado", Vias, [&] { Owner().LinhaCupomVinculado(texto); });
 }
 
 void DUVIvUZEClass::ListaRelatorioGerencial(const std::vector<std::string>& Relatorio, int32_t Vias,
                                             int32_t /*Indice*/) {
-  for (int32_t via = 1; via <= Vias; ++via) {
-    FormMsgPinta(FormataOuCru(fsMsgRelatorio, {std::string("Relatório Gerencial"), static_cast<int64_t>(via)}));
-    Owner().LinhaRelatorioGerencial(Junta(Relatorio), 0);
-    if (via < Vias) {
-      Owner().PulaLinhas(0);
-      Owner().CortaPapel(false);
-      PausarRelatorio(via);
-    }
-  }
-  FormMsgPinta("Fechando Relatório Gerencial");
-  Owner().FechaRelatorio();
+  const std::string texto = Junta(Relatorio);
+  ListaVias("Relatório Gerencial", Vias, [&] { Owner().LinhaRelatorioGerencial(texto, 0); });
 }
 
 void DUVIvUZEClass::PausarRelatorio(int32_t Via) {

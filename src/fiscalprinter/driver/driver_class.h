@@ -281,6 +281,10 @@ class DUVIvUZEClass {
 
   void SetFormMsgEstado(TZUZiFormMsgEstado estado);
   void FormMsgTimer();
+  // Prints the stored report through `lista`, inside the window when messages are shown.
+  void ImprimeVias(const std::vector<std::string>& Relatorio, int32_t Vias, const std::function<void()>& lista);
+  // The copies of an open report of the kind, `imprime` sending one copy; then the close.
+  void ListaVias(const std::string& tipo, int32_t Vias, const std::function<void()>& imprime);
 };
 
 }  // namespace vx::fiscalprinter
