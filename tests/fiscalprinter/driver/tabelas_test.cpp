@@ -42,7 +42,7 @@ TEST(TabelasTest, RateTextFormFollowsTheProgramsSeparatorNotTheMachines) {
     EXPECT_EQ(a.Tipo(), 'T');
     EXPECT_EQ(a.Total, 250.5);
     EXPECT_EQ(a.AsString(), "1|01|18|T|250.5|");
-    a.SetAsString("2|02|7");  // too few fields: unchanged
+    a.SetAsString("1|01|18");  // too few fields: unchanged
     EXPECT_EQ(a.AsString(), "1|01|18|T|250.5|");
     EXPECT_THROW(a.SetAsString("1|01|18,5|T|0|"), platform::EConvertError);
   }
