@@ -244,4 +244,19 @@ int Child::Wait(std::chrono::milliseconds timeout) {
 std::string Child::Out() const { return ReadFile(outPath_); }
 std::string Child::Err() const { return ReadFile(errPath_); }
 
+std::vector<std::string> LogEntries(const std::string& path) {
+  std::vector<std::string> out;
+  const std::string all = ReadFile(path);
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t end = all.find("\r\n", start);
+    if (end == std::string::npos) end = all.size();
+    const std::string line = all.substr(start, end - start);
+    // "-- dd/mm hh:nn:ss:zzz " is 22 characters.
+    out.push_back(line.size() >= 22 ? line.substr(22) : line);
+    start = end + 2;
+  }
+  return out;
+}
+
 }  // namespace vx::test

@@ -28,6 +28,8 @@ class TempDir {
 };
 
 std::string ReadFile(const std::string& path);
+// The lines of a device log without their "-- dd/mm hh:nn:ss:zzz " stamp.
+std::vector<std::string> LogEntries(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 bool FileExists(const std::string& path);
 // Every regular file below the folder, read and joined ("" when the folder is missing).

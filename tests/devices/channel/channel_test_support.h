@@ -6,30 +6,14 @@
 #include <vector>
 
 #include "devices/channel/printer_spooler.h"
+#include "support/pty_peer.h"
 #include "support/test_support.h"
 
 namespace vx::devices::testing {
 
-// A pseudo-terminal: the channel opens `slave`, the test plays the device on the master side.
-class PtyPeer {
- public:
-  PtyPeer();
-  ~PtyPeer();
-  const std::string& slave() const { return slave_; }
-  void Write(const std::string& bytes);
-  // Up to `count` bytes, waiting at most timeoutMs for them.
-  std::string Read(size_t count, int timeoutMs);
-  // Unplugs the device: the channel's side hangs up.
-  void Close();
+using test::PtyPeer;
 
- private:
-  int master_ = -1;
-  int slaveFd_ = -1;
-  std::string slave_;
-};
-
-// The log lines without their "-- dd/mm hh:nn:ss:zzz " stamp.
-std::vector<std::string> LogEntries(const std::string& path);
+using test::LogEntries;
 
 // A spooler with a fixed printer list that records the jobs it gets.
 class FakeSpooler : public TPrinterSpooler {

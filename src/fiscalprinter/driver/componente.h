@@ -1,0 +1,51 @@
+#pragma once
+// IZUZiECFComponente: the fiscal printer component as its model driver sees it. The driver
+// base runs a few composite operations (non-fiscal receipts, report copies, loading the
+// tables) through the component, so that the component's checks, labels and events apply.
+// The component implements this; a driver is always built with one.
+#include <cstdint>
+#include <string>
+
+#include "devices/channel/device_types.h"
+
+namespace vx::devices {
+class TZUZiDevice;
+}
+
+namespace vx::fiscalprinter {
+
+class IZUZiECFComponente {
+ public:
+  virtual ~IZUZiECFComponente() = default;
+
+  // The channel to the printer, owned by the component; nullptr when there is none.
+  virtual devices::TZUZiDevice* Device() = 0;
+  virtual devices::DUVIvUZEConfigBarras& ConfigBarras() = 0;
+
+  virtual void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) = 0;
+  virtual void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) = 0;
+  virtual void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) = 0;
+  virtual void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                                        bool ImprimeVinculado) = 0;
+  virtual void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) = 0;
+  virtual void CancelaNaoFiscal() = 0;
+
+  virtual void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                                  const std::string& CodComprovanteNaoFiscal, double Valor) = 0;
+  virtual void LinhaCupomVinculado(const std::string& Linha) = 0;
+  virtual void AbreRelatorioGerencial(int32_t Indice) = 0;
+  virtual void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) = 0;
+  virtual void FechaRelatorio() = 0;
+  virtual void PulaLinhas(int32_t NumLinhas) = 0;
+  virtual void CortaPapel(bool CorteParcial) = 0;
+
+  // Each names itself in the printer log and has the driver load its table.
+  virtual void CarregaAliquotas() = 0;
+  virtual void CarregaTotalizadoresNaoTributados() = 0;
+  virtual void CarregaFormasPagamento() = 0;
+  virtual void CarregaRelatoriosGerenciais() = 0;
+  virtual void CarregaComprovantesNaoFiscais() = 0;
+  virtual void CarregaUnidadesMedida() = 0;
+};
+
+}  // namespace vx::fiscalprinter
