@@ -9,6 +9,7 @@
 #include "host/paf_local_api.h"
 #include "host/servidor.h"
 #include "host/thread_carga.h"
+#include "tax/registro.h"
 
 namespace vx::host {
 
@@ -25,6 +26,7 @@ void RegistraModulos() {
   std::call_once(registrados, [] {
     core::RegistraCore();
     fiscalprinter::RegistraFiscalPrinter();
+    tax::RegistraTax();
     RegistraHost();
   });
 }
