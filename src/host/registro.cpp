@@ -10,6 +10,7 @@
 #include "host/servidor.h"
 #include "host/ssl_local_api.h"
 #include "host/thread_carga.h"
+#include "tax/registro.h"
 
 namespace vx::host {
 
@@ -29,6 +30,7 @@ void RegistraModulos() {
   std::call_once(registrados, [] {
     core::RegistraCore();
     fiscalprinter::RegistraFiscalPrinter();
+    tax::RegistraTax();
     RegistraHost();
   });
 }

@@ -5,41 +5,12 @@
 
 #include "platform/soap/http_server_bridge.h"
 #include "platform/soap/soap_test_service.h"
+#include "support/soap_encoding_schema.h"
 #include "support/test_support.h"
 #include "platform/soap/wsdl_publisher.h"
 
 namespace vx::platform::soap::soaptest {
 namespace {
-
-// zeep resolves the SOAP-encoding namespace, which every encoded array refers to, by
-// downloading its schema. The tests run offline, so the client is handed this stand-in
-// (the declarations of that schema an array needs) through its cache.
-const char* kSoapEncodingSchema = R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:tns="http://schemas.xmlsoap.org/soap/encoding/"
-           targetNamespace="http://schemas.xmlsoap.org/soap/encoding/">
-  <xs:attributeGroup name="commonAttributes">
-    <xs:attribute name="id" type="xs:ID"/>
-    <xs:attribute name="href" type="xs:anyURI"/>
-    <xs:anyAttribute namespace="##other" processContents="lax"/>
-  </xs:attributeGroup>
-  <xs:simpleType name="arrayCoordinate"><xs:restriction base="xs:string"/></xs:simpleType>
-  <xs:attribute name="arrayType" type="xs:string"/>
-  <xs:attribute name="offset" type="tns:arrayCoordinate"/>
-  <xs:attributeGroup name="arrayAttributes">
-    <xs:attribute ref="tns:arrayType"/>
-    <xs:attribute ref="tns:offset"/>
-  </xs:attributeGroup>
-  <xs:group name="Array">
-    <xs:sequence><xs:any namespace="##any" minOccurs="0" maxOccurs="unbounded" processContents="lax"/></xs:sequence>
-  </xs:group>
-  <xs:element name="Array" type="tns:Array"/>
-  <xs:complexType name="Array">
-    <xs:group ref="tns:Array" minOccurs="0"/>
-    <xs:attributeGroup ref="tns:arrayAttributes"/>
-    <xs:attributeGroup ref="tns:commonAttributes"/>
-  </xs:complexType>
-</xs:schema>
-)";
 
 const char* kZeepClient = R"PY(
 import datetime, decimal, sys
@@ -109,7 +80,7 @@ TEST_F(IndependentClientsTest, ZeepBuildsAWorkingClientFromThePublishedWsdl) {
   ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
   HttpServerBridge bridge(0);
   bridge.Activate();
-  vx::test::WriteFile(dir_ / "soapenc.xsd", kSoapEncodingSchema);
+  vx::test::WriteFile(dir_ / "soapenc.xsd", vx::test::kSoapEncodingSchema);
   vx::test::WriteFile(dir_ / "client.py", kZeepClient);
   std::string url = "http://127.0.0.1:" + std::to_string(bridge.Port()) + "/wsdl/ISoapTeste";
   auto r = vx::test::Run({"/usr/bin/python3", "client.py", url}, std::chrono::seconds(60), {}, dir_.Path());

@@ -1,0 +1,270 @@
+// ITImpostosWS served over loopback HTTP by the real server bridge, with the stand-in
+// calculator in the slots: the answers read by XPath, the last error after a failing and
+// after a good call, and clients that nobody here wrote (zeep, gSOAP) built from the WSDL.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "core/settings/paths.h"
+#include "platform/soap/http_server_bridge.h"
+#include "support/soap_encoding_schema.h"
+#include "support/test_support.h"
+#include "tax/impostos_ws.h"
+#include "tax/registro.h"
+#include "tax/tax_test_support.h"
+
+namespace vx::tax::testing {
+namespace {
+
+// The string value of an XPath 1.0 expression over a document ("" when nothing matches);
+// the expressions name elements by local-name() and so need no prefixes.
+std::string XPath(const std::string& xml, const std::string& expr) {
+  xmlDoc* doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "answer.xml", nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!doc) {
+    ADD_FAILURE() << "not well-formed XML:\n" << xml;
+    return {};
+  }
+  xmlXPathContext* ctx = xmlXPathNewContext(doc);
+  xmlXPathObject* r = xmlXPathEvalExpression(BAD_CAST("string(" + expr + ")").c_str(), ctx);
+  std::string text = r && r->stringval ? reinterpret_cast<const char*>(r->stringval) : "";
+  if (!r) ADD_FAILURE() << "bad XPath: " << expr;
+  xmlXPathFreeObject(r);
+  xmlXPathFreeContext(ctx);
+  xmlFreeDoc(doc);
+  return text;
+}
+
+std::string E(const std::string& name) { return "*[local-name()='" + name + "']"; }
+const std::string kRetorno = "//" + E("CalculaImpostosResponse") + "/" + E("return");
+std::string Item(int n, const std::string& campo) {
+  return kRetorno + "/" + E("ItemDocumentoList") + "/*[" + std::to_string(n) + "]/" + E(campo);
+}
+
+struct ItemSoap {
+  std::string Chave;
+  std::string Preco;
+  std::string Tipo = "tpsProduto";
+  bool Municipais = true;
+};
+
+std::string Documento(const std::vector<ItemSoap>& pItens, const std::string& pChaveParceiro,
+                      const std::string& pExtras) {
+  std::string d = "<pDocumento><ItemDocumentoList>";
+  for (const auto& i : pItens) {
+    d += "<item><ChaveItem>" + i.Chave + "</ChaveItem><ProdutoServico><TipoProdutoServico>" + i.Tipo +
+         "</TipoProdutoServico>" + (i.Municipais ? "<ImpostosMunicipais><AliqISSQN>5</AliqISSQN></ImpostosMunicipais>" : "") +
+         "</ProdutoServico><PrecoVenda>" + i.Preco + "</PrecoVenda><QuantidadeVendida>1</QuantidadeVendida>"
+         "<PrecoUnitarioSemVariacoes>" + i.Preco + "</PrecoUnitarioSemVariacoes></item>";
+  }
+  d += "</ItemDocumentoList><Parceiro><ChaveParceiro>" + pChaveParceiro + "</ChaveParceiro></Parceiro>"
+       "<Natureza><CalcTribut>true</CalcTribut><TipoNatureza>TEnumTipoNatureza_Venda</TipoNatureza></Natureza>"
+       "<UFOrigem><SiglaUF>SP</SiglaUF></UFOrigem><UFDestino><SiglaUF>SP</SiglaUF></UFDestino>"
+       "<EfetuaRateio>true</EfetuaRateio>" + pExtras + "</pDocumento>";
+  return d;
+}
+
+std::string Envelope(const std::string& pOperacao, const std::string& pParametros) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+         "<e:Body><ns:" + pOperacao + " xmlns:ns=\"urn:VXUImpostosWSIntf-ITImpostosWS\">" + pParametros + "</ns:" +
+         pOperacao + "></e:Body></e:Envelope>";
+}
+
+class ImpostosWS : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static std::once_flag registrado;
+    std::call_once(registrado, [] { RegistraTax(); });
+    pasta_ = new test::TempDir;  // the program folder, where the log goes
+    core::SetProgramFolderForTesting(pasta_->Path());
+    servidor_ = new platform::soap::HttpServerBridge(0);
+    servidor_->Activate();
+  }
+  static void TearDownTestSuite() {
+    delete servidor_;
+    servidor_ = nullptr;
+    core::SetProgramFolderForTesting("");
+    delete pasta_;
+    pasta_ = nullptr;
+  }
+
+  std::string Chama(const std::string& pOperacao, const std::string& pParametros) {
+    httplib::Client cliente("127.0.0.1", servidor_->Port());
+    auto r = cliente.Post("/soap/ITImpostosWS", Envelope(pOperacao, pParametros), "text/xml; charset=utf-8");
+    if (!r) {
+      ADD_FAILURE() << "no answer";
+      return {};
+    }
+    EXPECT_EQ(r->status, 200) << r->body;
+    return r->body;
+  }
+  std::string CalculaImpostos(const std::string& pDocumento) {
+    return Chama("CalculaImpostos",
+                 "<pConfig><ChaveParceiroVendaAoConsumidor>001000001</ChaveParceiroVendaAoConsumidor></pConfig>" +
+                     pDocumento);
+  }
+  std::string UltimoErro() {
+    return XPath(Chama("getUltimoErro", ""), "//" + E("getUltimoErroResponse") + "/" + E("return"));
+  }
+  std::string Url(const std::string& pCaminho) const {
+    return "http://127.0.0.1:" + std::to_string(servidor_->Port()) + pCaminho;
+  }
+
+  StubNosSlots slots_;
+  static platform::soap::HttpServerBridge* servidor_;
+  static test::TempDir* pasta_;
+};
+
+platform::soap::HttpServerBridge* ImpostosWS::servidor_ = nullptr;
+test::TempDir* ImpostosWS::pasta_ = nullptr;
+
+const std::vector<ItemSoap> kTresItens = {{"A", "10.00"}, {"B", "10.00"}, {"C", "10.00"}};
+
+TEST_F(ImpostosWS, DocumentValuesAreSpreadOverTheItemsWithTheRemainderOnTheFirst) {
+  const struct {
+    const char* Elemento;
+    const char* Rateado;
+    const char* Valor;
+  } casos[] = {{"DescAcres", "DescAcrescRateado", "-10.00"},
+               {"ValorFrete", "ValorFreteRateado", "10.00"},
+               {"ValorSeguro", "ValorSeguroRateado", "10.00"},
+               {"OutrasTaxas", "OutrasTaxasRateado", "10.00"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Elemento);
+    const std::string extras = std::string("<") + c.Elemento + ">" + c.Valor + "</" + c.Elemento + ">";
+    const std::string resposta = CalculaImpostos(Documento(kTresItens, "001000123", extras));
+    const double sinal = c.Valor[0] == '-' ? -1 : 1;
+    EXPECT_DOUBLE_EQ(std::stod(XPath(resposta, Item(1, c.Rateado))), sinal * 3.34);
+    EXPECT_DOUBLE_EQ(std::stod(XPath(resposta, Item(2, c.Rateado))), sinal * 3.33);
+    EXPECT_DOUBLE_EQ(std::stod(XPath(resposta, Item(3, c.Rateado))), sinal * 3.33);
+    EXPECT_EQ(XPath(resposta, kRetorno + "/" + E("ValorItens")), "30");
+    EXPECT_EQ(XPath(resposta, Item(2, "ChaveItem")), "B");
+    EXPECT_EQ(UltimoErro(), "");
+  }
+}
+
+TEST_F(ImpostosWS, AnEmptyPartnerKeyFailsAndAGoodCallClearsTheLastError) {
+  const std::string resposta = CalculaImpostos(Documento(kTresItens, "", ""));
+  EXPECT_EQ(XPath(resposta, "count(" + kRetorno + "/*)"), "0");
+  EXPECT_EQ(XPath(resposta, kRetorno + "/@*[local-name()='nil']"), "true");
+  EXPECT_EQ(UltimoErro(),
+            "ERRO [WS Impostos CalculaImpostos]:\r\n"
+            "É obrigatório informar a chave do Parceiro |TImpostosParceiro.Valida|.\r\n"
+            "Houve erro na validação do Parceiro |FDocumento.Parceiro.Valida|.\r\n");
+  CalculaImpostos(Documento(kTresItens, "001000123", ""));
+  EXPECT_EQ(UltimoErro(), "");
+}
+
+TEST_F(ImpostosWS, AServiceWithoutMunicipalTaxesFails) {
+  std::vector<ItemSoap> itens = kTresItens;
+  itens[1].Tipo = "tpsServico";
+  itens[1].Municipais = false;
+  itens[2].Tipo = "tpsServico";
+  const std::string resposta = CalculaImpostos(Documento(itens, "001000123", ""));
+  EXPECT_EQ(XPath(resposta, "count(" + kRetorno + "/*)"), "0");
+  const std::string erro = UltimoErro();
+  EXPECT_EQ(erro.rfind("ERRO [WS Impostos CalculaImpostos]:\r\n", 0), 0u) << erro;
+  EXPECT_NE(erro.find("É obrigatório informar os Impostos Municipais |TImpostosServico.Valida|."), std::string::npos)
+      << erro;
+}
+
+TEST_F(ImpostosWS, ADocumentWithoutItemsAnswersEmptyWithZeroTotals) {
+  const std::string resposta = CalculaImpostos(Documento({}, "", "<DescAcres>-5</DescAcres>"));
+  EXPECT_EQ(XPath(resposta, "count(" + kRetorno + "/" + E("ItemDocumentoList") + "/*)"), "0");
+  EXPECT_EQ(XPath(resposta, kRetorno + "/" + E("ValorItens")), "0");
+  EXPECT_EQ(XPath(resposta, kRetorno + "/" + E("ValorICMS")), "0");
+  EXPECT_EQ(UltimoErro(), "");
+}
+
+TEST_F(ImpostosWS, AnswerItemElementsComeInTheirDeclaredOrder) {
+  const std::string resposta = CalculaImpostos(Documento({{"A", "1"}}, "001000123", ""));
+  std::vector<std::string> nomes;
+  const int n = std::stoi(XPath(resposta, "count(" + kRetorno + "/" + E("ItemDocumentoList") + "/*[1]/*)"));
+  for (int i = 1; i <= n; ++i)
+    nomes.push_back(XPath(resposta, "local-name(" + kRetorno + "/" + E("ItemDocumentoList") + "/*[1]/*[" +
+                                        std::to_string(i) + "])"));
+  ASSERT_EQ(nomes.size(), 98u);
+  EXPECT_EQ(nomes[0], "ChaveItem");
+  EXPECT_EQ(nomes[1], "ValorBruto");
+  EXPECT_EQ(nomes[23], "DescAcrescRateado");
+  EXPECT_EQ(nomes[55], "Observacoes");
+  EXPECT_EQ(nomes[79], "CodEnquadramentoIPI");
+  EXPECT_EQ(nomes[97], "ValorICMSSemDiferimento");
+  // The whole order is the one of the records' table.
+  std::ifstream tabela(std::string(VX_SOURCE_DIR) + "/tools/gen/tax_records/remoto.tsv");
+  std::vector<std::string> declarados;
+  for (std::string linha; std::getline(tabela, linha);)
+    if (linha.rfind("TImpostosItemDocumentoRemotoOut\t", 0) == 0)
+      declarados.push_back(linha.substr(linha.find('\t') + 1, linha.find('\t', linha.find('\t') + 1) - linha.find('\t') - 1));
+  EXPECT_EQ(nomes, declarados);
+}
+
+TEST_F(ImpostosWS, ZeepCallsCalculaImpostosWithThreeItems) {
+  ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
+  test::TempDir dir;
+  test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
+  test::WriteFile(dir / "client.py", R"PY(
+import sys
+from zeep import Client, xsd
+from zeep.cache import InMemoryCache
+from zeep.transports import Transport
+
+cache = InMemoryCache()
+cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
+client = Client(sys.argv[1], transport=Transport(cache=cache))
+def make(name, **values):
+    # Elements left out of a request read as zero on the service's side.
+    kind = client.get_type("{urn:VXUImpostosWSIntf}" + name)
+    for element, _ in kind.elements:
+        values.setdefault(element, xsd.SkipValue)
+    return kind(**values)
+
+items = client.get_type("{urn:VXUImpostosWSIntf}ArrayOfTImpostosItemDocumentoRemotoIn")([
+    make("TImpostosItemDocumentoRemotoIn", ChaveItem=k, PrecoVenda=10, QuantidadeVendida=1,
+         PrecoUnitarioSemVariacoes=10, ProdutoServico=make("TImpostosProdutoServicoRemoto", TipoProdutoServico="tpsProduto"))
+    for k in ("A", "B", "C")])
+doc = make("TImpostosDocumentoRemotoIn",
+    ItemDocumentoList=items, DescAcres=-10, EfetuaRateio=True,
+    Parceiro=make("TImpostosParceiroRemoto", ChaveParceiro="001000123"),
+    Natureza=make("TImpostosNaturezaRemoto", TipoNatureza="TEnumTipoNatureza_Venda"),
+    UFOrigem=make("TImpostosUFRemoto", SiglaUF="SP"), UFDestino=make("TImpostosUFRemoto", SiglaUF="SP"))
+r = client.service.CalculaImpostos(make("TImpostosConfiguracoesRemoto", ChaveParceiroVendaAoConsumidor="X"), doc)
+print(r.ValorItens, [(i.ChaveItem, i.DescAcrescRateado) for i in r.ItemDocumentoList])
+print(client.service.getUltimoErro())  # an empty text reads as None
+)PY");
+  auto r = test::Run({"/usr/bin/python3", "client.py", Url("/wsdl/ITImpostosWS")}, std::chrono::seconds(60), {},
+                     dir.Path());
+  EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_EQ(r.Out, "30.0 [('A', -3.34), ('B', -3.33), ('C', -3.33)]\nNone\n") << r.Err;
+}
+
+TEST_F(ImpostosWS, GsoapAcceptsTheWsdl) {
+  ASSERT_TRUE(std::filesystem::exists("/usr/bin/wsdl2h")) << "gsoap is needed (scripts/install-deps)";
+  test::TempDir dir;
+  httplib::Client cliente("127.0.0.1", servidor_->Port());
+  auto wsdl = cliente.Get("/wsdl/ITImpostosWS");
+  ASSERT_TRUE(wsdl && wsdl->status == 200);
+  test::WriteFile(dir / "impostos.wsdl", wsdl->body);
+  auto h = test::Run({"/usr/bin/wsdl2h", "-o", dir / "impostos.h", dir / "impostos.wsdl"}, std::chrono::seconds(60),
+                     {}, dir.Path());
+  ASSERT_EQ(h.ExitCode, 0) << h.Out << h.Err;
+  auto c = test::Run({"/usr/bin/soapcpp2", "-C", "-L", "-x", "-I/usr/share/gsoap/import", "-d", dir.Path(),
+                      dir / "impostos.h"},
+                     std::chrono::seconds(60), {}, dir.Path());
+  ASSERT_EQ(c.ExitCode, 0) << c.Out << c.Err;
+  EXPECT_TRUE(std::filesystem::exists(dir / "soapClient.cpp"));
+}
+
+TEST_F(ImpostosWS, TheErrorTextIsLoggedInTheSinglePageForm) {
+  EXPECT_EQ(TrataErro("CalculaImpostos", "Preço ✓ |X.Y|."), "ERRO [WS Impostos CalculaImpostos]:\r\nPreço ? |X.Y|.");
+  EXPECT_NE(test::ReadLogs(pasta_->Path()).find("ERRO [WS Impostos CalculaImpostos]:\r\nPre"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::tax::testing
