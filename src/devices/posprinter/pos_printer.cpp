@@ -307,6 +307,7 @@ bool TZUZiPosPrinter::PodeLerDaPorta() const {
 // ---- log ----------------------------------------------------------------------------
 
 void TZUZiPosPrinter::GravarLog(const std::string& texto, bool traduz, bool adicionaTempo) {
+  if (!FOnGravarLog && FArqLog.empty()) return;  // a whole receipt is logged several times over
   std::string linha = traduz ? TraduzirBytesLog(texto) : platform::Utf8ToAnsi(texto);
   bool tratado = false;
   if (FOnGravarLog) FOnGravarLog(linha, tratado);
