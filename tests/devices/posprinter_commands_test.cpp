@@ -190,38 +190,30 @@ TEST(PosPrinterCommands, BarCodeWithoutCodeSetSelection) {
 
 // The text reaches the printer in its code page, as the system's iconv writes it.
 TEST(PosPrinterCommands, CodePagesMatchIconv) {
-  const std::string texto = "Feijão ação É ½ €";
   struct {
     TZUZiPosPaginaCodigo pagina;
     const char* iconv;
-    std::string escT;
-  } paginas[] = {{pc437, "CP437", H("1B 74 00")},
-                 {pc850, "CP850", H("1B 74 02")},
-                 {pc852, "CP852", H("1B 74 12")},
-                 {pc860, "CP860", H("1B 74 03")},
-                 {pc1252, "CP1252", H("1B 74 10")}};
+    std::string escT, texto;
+  } paginas[] = {{pc437, "CP437", H("1B 74 00"), "Çéñ É ½"},
+                 {pc850, "CP850", H("1B 74 02"), "Feijão ação É ½"},
+                 {pc852, "CP852", H("1B 74 12"), "Češka É čř Ç"},
+                 {pc860, "CP860", H("1B 74 03"), "Feijão ação É"},
+                 {pc1252, "CP1252", H("1B 74 10"), "Feijão ação É €"}};
   for (const auto& p : paginas) {
-    // Characters a page lacks become '?', as iconv's own conversion of that character alone shows.
-    std::string esperado;
-    std::map<std::string, std::string> vistos;
-    for (char32_t cp : platform::Utf8ToCodePoints(texto)) {
-      std::string ch;
-      platform::AppendUtf8(ch, cp);
-      if (!vistos.count(ch)) {
-        const auto r = test::Run({"iconv", "-f", "UTF-8", "-t", p.iconv}, std::chrono::seconds(10), {}, "", ch);
-        vistos[ch] = r.ExitCode == 0 ? r.Out : "?";
-      }
-      esperado += vistos[ch];
-    }
+    const auto r = test::Run({"iconv", "-f", "UTF-8", "-t", p.iconv}, std::chrono::seconds(10), {}, "", p.texto);
+    ASSERT_EQ(r.ExitCode, 0) << p.iconv << r.Err;
     Capturado c;
     c.pp.SetPaginaDeCodigo(p.pagina);
-    c.pp.Imprimir(texto);
+    c.pp.Imprimir(p.texto);
     ASSERT_EQ(c.blocos.size(), 1u);
-    EXPECT_EQ(Hex(c.blocos[0]), Hex(H("1B 32") + p.escT + esperado)) << p.iconv;
+    EXPECT_EQ(Hex(c.blocos[0]), Hex(H("1B 32") + p.escT + r.Out)) << p.iconv;
   }
   Capturado c;
   c.pp.SetPaginaDeCodigo(pc860);
   EXPECT_EQ(c.pp.CodificarPaginaDeCodigo("ã"), H("84"));
+  // What the page lacks becomes '?'.
+  c.pp.SetPaginaDeCodigo(pc437);
+  EXPECT_EQ(c.pp.CodificarPaginaDeCodigo("ãa€"), "?a?");
   c.pp.SetPaginaDeCodigo(pcNone);
   EXPECT_EQ(c.pp.CodificarPaginaDeCodigo("Feijão ação É"), "Feijao acao E");
   EXPECT_EQ(c.pp.CodificarPaginaDeCodigo("a\tb\x01\r\n€"), "a b \r\n ");

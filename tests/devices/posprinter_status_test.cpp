@@ -159,5 +159,28 @@ TEST(PosPrinterStatus, SilentPrinterIsAReadErrorAfterOneTimeOut) {
   EXPECT_EQ(impressora.Esperar(3, 500), kDLE_EOT1);
 }
 
+// A status read right after a receipt drops the stale input only: the receipt's bytes still
+// queued for the printer go out. (A pseudo-terminal has no output queue to lose, so this
+// shows the input side; on a UART a purge of both directions would cut the receipt.)
+TEST(PosPrinterStatus, ReadingDropsOnlyTheInput) {
+  PtyPeer peer;
+  TZUZiPosPrinter pp;
+  Preparar(pp, peer.slave());
+  pp.Ativar();
+  pp.Imprimir("RECIBO");
+  peer.Write("velho");  // an answer nobody asked for
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the pseudo-terminal hands it over
+  std::string visto;
+  std::thread impressora([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the receipt waits in the queue meanwhile
+    for (int i = 0; i < 20 && visto.find(kDLE_EOT1) == std::string::npos; ++i) visto += peer.Read(64, 50);
+    peer.Write("N");
+  });
+  EXPECT_EQ(pp.TxRx(kDLE_EOT1, 1, 2000), "N");
+  impressora.join();
+  EXPECT_EQ(visto, std::string("\x1B\x32\x1B\x74\x02RECIBO", 11) + kDLE_EOT1);
+  pp.Desativar();
+}
+
 }  // namespace
 }  // namespace vx::devices

@@ -450,7 +450,10 @@ void TZUZiPosPrinter::Imprimir(const std::string& texto, bool pulaLinha, bool de
 
   GravarLog("Imprimir, Copias:" + std::to_string(copias) + ", DecodificarTags:" + SimNao(decodificarTags) +
             ", TraduzirTags:" + SimNao(FTagProcessor.GetTraduzirTags()));
-  GravarLog(s, true);
+  if (!FOnGravarLog && FArqLog.empty()) {
+  } else {
+    GravarLog(platform::Utf8ToAnsi(s), true);  // the text as the single-byte page shows it
+  }
   if (codificarPagina) s = CodificarPaginaDeCodigo(s);
   if (pulo != "\r\n") SubstituirTodos(s, "\r\n", pulo);
   if (pulo != "\r") SubstituirTodos(s, "\r", pulo);
@@ -550,7 +553,9 @@ void TZUZiPosPrinter::AbrirGaveta(int32_t numGaveta) {
 
 std::string TZUZiPosPrinter::TxRx(const std::string& cmd, uint8_t bytesToRead, int32_t aTimeOut,
                                   bool waitForTerminator) {
-  FDevice->Limpar();
+  // Only the input is dropped: the channel's purge would also throw away the part of the
+  // last receipt still waiting in the port's output queue.
+  if (const int32_t velhos = FDevice->BytesParaLer(); velhos > 0) FDevice->LeString(1, velhos, "");
   GravarLog("TX -> " + cmd, true);
   int32_t timeOut = aTimeOut == 0 ? FDevice->GetTimeOutMilissegundos() : aTimeOut;
   if (FDevice->IsTCPPort()) timeOut = std::max(timeOut, 1500);
