@@ -62,6 +62,7 @@ TEST(PosPrinterCommands, EscPosTagBytes) {
       {"</fb>", H("1B 4D 01")},
       {"</fa>", H("1B 4D 00")},
       {"<i>X</i>", "X"},  // not supported by the Epson set
+      {"<msi>123</msi>", "123"},  // an unsupported block prints its content
       {"</ce></ad></ae>", H("1B 61 01 1B 61 02 1B 61 00")},
       {"</beep>", H("1B 28 41 05 00 61 64 01 32 32")},
       {"</abre_gaveta>", H("1B 70 00 32 C8")},
@@ -159,6 +160,12 @@ TEST(PosPrinterCommands, ColumnsLogosAndHeights) {
   pp.ConfigLogo().KeyCode1 = 48;
   pp.ConfigLogo().KeyCode2 = 48;
   EXPECT_EQ(pp.PosPrinter().ComandoApagarLogo(), H("1D 28 4C 04 00 30 42 30 30"));
+  EXPECT_EQ(Hex(pp.PosPrinter().ComandoGravarLogoRasterStr(H("F0"), 8, 1)),
+            Hex(H("1D 28 4C 0D 00 30 43 30 30 30 01 08 00 01 00 31 F0 01")));
+  // A body past 65535 bytes goes in GS 8 L with a 32-bit length.
+  const std::string grande = pp.PosPrinter().ComandoGravarLogoRasterStr(std::string(65536, '\xFF'), 2048, 256);
+  EXPECT_EQ(Hex(grande.substr(0, 7)), Hex(H("1D 38 4C 0D 00 01 00")));
+  EXPECT_EQ(grande.size(), 7u + 65549u);
   pp.ConfigLogo().KeyCode1 = 49;
   pp.ConfigLogo().KeyCode2 = 0;
   EXPECT_EQ(pp.PosPrinter().ComandoApagarLogo(), H("1C 71 01 01 00 01 00") + std::string(8, '\0'));

@@ -709,11 +709,15 @@ void TZUZiPosPrinter::ImprimirImagemRasterStr(const std::string& raster, int32_t
   ImprimirCmd(FPosPrinterClass->ComandoImprimirImagemRasterStr(raster, width, height));
 }
 
+void TZUZiPosPrinter::AjustarKeyCodes(int32_t aKC1, int32_t aKC2) {
+  if (aKC1 >= 0) FConfigLogo.KeyCode1 = static_cast<uint8_t>(aKC1);
+  if (aKC2 >= 0) FConfigLogo.KeyCode2 = static_cast<uint8_t>(aKC2);
+}
+
 void TZUZiPosPrinter::ImprimirLogo(int32_t aKC1, int32_t aKC2, int32_t aFatorX, int32_t aFatorY) {
   GravarLog("ImprimirLogo( " + std::to_string(aKC1) + ", " + std::to_string(aKC2) + ", " + std::to_string(aFatorX) +
             ", " + std::to_string(aFatorY) + " )");
-  if (aKC1 >= 0) FConfigLogo.KeyCode1 = static_cast<uint8_t>(aKC1);
-  if (aKC2 >= 0) FConfigLogo.KeyCode2 = static_cast<uint8_t>(aKC2);
+  AjustarKeyCodes(aKC1, aKC2);
   if (aFatorX >= 0) FConfigLogo.FatorX = static_cast<uint8_t>(aFatorX);
   if (aFatorY >= 0) FConfigLogo.FatorY = static_cast<uint8_t>(aFatorY);
   ImprimirCmd(FPosPrinterClass->ComandoLogo());
@@ -721,23 +725,20 @@ void TZUZiPosPrinter::ImprimirLogo(int32_t aKC1, int32_t aKC2, int32_t aFatorX, 
 
 void TZUZiPosPrinter::GravarLogoArquivo(const std::string& arquivo, int32_t aKC1, int32_t aKC2) {
   GravarLog("GravarLogoArquivo( " + arquivo + ", " + std::to_string(aKC1) + ", " + std::to_string(aKC2) + " )");
-  if (aKC1 >= 0) FConfigLogo.KeyCode1 = static_cast<uint8_t>(aKC1);
-  if (aKC2 >= 0) FConfigLogo.KeyCode2 = static_cast<uint8_t>(aKC2);
+  AjustarKeyCodes(aKC1, aKC2);
   ImprimirCmd(FPosPrinterClass->ComandoGravarLogoArquivo(arquivo));
 }
 
 void TZUZiPosPrinter::GravarLogoStream(const std::string& stream, int32_t aKC1, int32_t aKC2) {
   GravarLog("GravarLogoStream( " + std::to_string(stream.size()) + " bytes, " + std::to_string(aKC1) + ", " +
             std::to_string(aKC2) + " )");
-  if (aKC1 >= 0) FConfigLogo.KeyCode1 = static_cast<uint8_t>(aKC1);
-  if (aKC2 >= 0) FConfigLogo.KeyCode2 = static_cast<uint8_t>(aKC2);
+  AjustarKeyCodes(aKC1, aKC2);
   ImprimirCmd(FPosPrinterClass->ComandoGravarLogoStream(stream));
 }
 
 void TZUZiPosPrinter::ApagarLogo(int32_t aKC1, int32_t aKC2) {
   GravarLog("ApagarLogo( " + std::to_string(aKC1) + ", " + std::to_string(aKC2) + " )");
-  if (aKC1 >= 0) FConfigLogo.KeyCode1 = static_cast<uint8_t>(aKC1);
-  if (aKC2 >= 0) FConfigLogo.KeyCode2 = static_cast<uint8_t>(aKC2);
+  AjustarKeyCodes(aKC1, aKC2);
   ImprimirCmd(FPosPrinterClass->ComandoApagarLogo());
 }
 

@@ -182,6 +182,8 @@ class TZUZiPosPrinter {
   void DesativarPorta();
   void LerInfoDispositivos();
   void LerCapacidade(int32_t& campo);
+  // A negative key code keeps the setting.
+  void AjustarKeyCodes(int32_t aKC1, int32_t aKC2);
 
   std::unique_ptr<TZUZiDevice> FDevice;
   std::unique_ptr<TZUZiPosPrinterClass> FDriverProprio;  // the driver unless it is the external one
