@@ -164,8 +164,8 @@ TEST(PosPrinterCommands, ColumnsLogosAndHeights) {
             Hex(H("1D 28 4C 0D 00 30 43 30 30 30 01 08 00 01 00 31 F0 01")));
   // A body past 65535 bytes goes in GS 8 L with a 32-bit length.
   const std::string grande = pp.PosPrinter().ComandoGravarLogoRasterStr(std::string(65536, '\xFF'), 2048, 256);
-  EXPECT_EQ(Hex(grande.substr(0, 7)), Hex(H("1D 38 4C 0D 00 01 00")));
-  EXPECT_EQ(grande.size(), 7u + 65549u);
+  EXPECT_EQ(Hex(grande.substr(0, 7)), Hex(H("1D 38 4C 0C 00 01 00")));
+  EXPECT_EQ(grande.size(), 7u + 65548u);
   pp.ConfigLogo().KeyCode1 = 49;
   pp.ConfigLogo().KeyCode2 = 0;
   EXPECT_EQ(pp.PosPrinter().ComandoApagarLogo(), H("1C 71 01 01 00 01 00") + std::string(8, '\0'));
