@@ -2,6 +2,8 @@
 // and the print pipeline (initialisation, buffer, copies).
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "devices/channel/channel_test_support.h"
 #include "devices/posprinter/escpos_epson.h"
 #include "devices/posprinter/pos_printer.h"
@@ -306,6 +308,64 @@ TEST(PosPrinterCommands, PrinterListsItsOwnTags) {
   EXPECT_NE(b.find("<e> - Liga Expandido\n"), std::string::npos);
   EXPECT_NE(b.find("<ce> - Bloco - Texto Centralizado\n"), std::string::npos);
   EXPECT_EQ(b.substr(b.size() - 3), H("1D 56 00"));
+}
+
+// A vendor library behind a "DLL..." port: the printer's bytes go to it.
+class FakeHook : public TZUZiPosPrinterHook {
+ public:
+  static inline std::string escrito;
+  std::string Brand() const override { return "FAKE"; }
+  TZUZiPosPrinterModelo Modelo() const override { return ppEscPosEpson; }
+  void Init() override {}
+  void Open(const std::string&) override {}
+  void Close() override {}
+  void WriteData(const std::string& bytes) override { escrito += bytes; }
+  std::string ReadData(int32_t, int32_t) override { return ""; }
+};
+
+TEST(PosPrinterCommands, HookPortsUseTheRegisteredLibrary) {
+  TZUZiPosPrinter pp;
+  pp.SetPorta("DLL");
+  EXPECT_EQ(ErrorOf<EPosPrinterException>([&] { pp.Ativar(); }), "Nenhuma biblioteca de modo USB encontrada");
+  PosPrinterHooks().push_back({"FAKE", [] { return true; }, [] { return std::make_unique<FakeHook>(); }});
+  pp.SetPorta("DLL:OUTRA");
+  EXPECT_EQ(ErrorOf<EPosPrinterException>([&] { pp.Ativar(); }), "Marca OUTRA, não tem suporte em modo USB");
+  pp.SetPorta("DLL");
+  FakeHook::escrito.clear();
+  pp.Ativar();
+  EXPECT_EQ(pp.GetModelo(), ppEscPosEpson);
+  ASSERT_NE(pp.Hook(), nullptr);
+  pp.ImprimirLinha("<n>X</n>");
+  EXPECT_EQ(FakeHook::escrito, H("1B 32 1B 74 02 1B 21 08 'X' 1B 21 00 0A"));
+  pp.Desativar();
+  PosPrinterHooks().clear();
+}
+
+TEST(PosPrinterCommands, PortControlOpensAndClosesAroundEachJob) {
+  test::TempDir dir;
+  TZUZiPosPrinter pp;
+  pp.SetModelo(ppEscPosEpson);
+  pp.SetPorta(dir / "saida.txt");
+  pp.SetControlePorta(true);
+  std::vector<std::string> log;
+  pp.SetOnGravarLog([&](const std::string& linha, bool&) { log.push_back(linha); });
+  pp.SetArqLOG(dir / "pos.log");
+  pp.Imprimir("A");  // inactive: activated by the job
+  EXPECT_TRUE(pp.GetAtivo());
+  EXPECT_FALSE(pp.Device().GetAtivo());
+  EXPECT_FALSE(pp.Inicializada());  // a closed printer port forgets it
+  EXPECT_EQ(Hex(test::ReadFile(dir / "saida.txt")), Hex(H("1B 32 1B 74 02 'A'")));
+  pp.Imprimir("B");
+  EXPECT_EQ(Hex(test::ReadFile(dir / "saida.txt")), Hex(H("1B 32 1B 74 02 'B'")));
+  EXPECT_NE(std::find(log.begin(), log.end(), "Imprimir, Copias:1, DecodificarTags:SIM, TraduzirTags:SIM"),
+            log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "EnviarStringDevice([ESC]2[ESC]t[STX]B)"), log.end());
+  const std::string arquivo = test::ReadFile(dir / "pos.log");
+  EXPECT_NE(arquivo.find("ATIVAR - "), std::string::npos);
+  EXPECT_NE(arquivo.find("  - Tipo...: File\r\n"), std::string::npos);
+  EXPECT_NE(arquivo.find(" - Desativando a porta: " + dir / "saida.txt" + "\r\n"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(
+      arquivo, std::regex("\r\n-- \\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} - Imprimir, Copias:1, DecodificarTags:SIM")));
 }
 
 }  // namespace
