@@ -140,6 +140,13 @@ TEST(PosPrinterCommands, CutsFeedsAndSettings) {
   dec("</fn></mp>");
   EXPECT_EQ(pp.FonteStatus(), TZUZiPosFonte{ftNormal});
   EXPECT_FALSE(pp.ModoPagina());
+  // "</reset>" and "</zera>" keep font B.
+  dec("</fb><n></reset>");
+  EXPECT_EQ(pp.FonteStatus(), (TZUZiPosFonte{ftNormal, ftFonteB}));
+  EXPECT_FALSE(pp.Inicializada());
+  dec("<e></zera>");
+  EXPECT_EQ(pp.FonteStatus(), (TZUZiPosFonte{ftNormal, ftFonteB}));
+  EXPECT_TRUE(pp.Inicializada());
 }
 
 TEST(PosPrinterCommands, ColumnsLogosAndHeights) {

@@ -921,7 +921,9 @@ void TZUZiPosPrinter::AjustarEstadoFonteAlinhamento(const std::string& tag) {
   else if (tag == "</fn>") FFonteStatus = {ftNormal};
   else if (tag == "</zera>" || tag == "</reset>") {
     FInicializada = tag == "</zera>";
+    const bool fonteB = FFonteStatus.Contains(ftFonteB);
     FFonteStatus = {ftNormal};
+    FFonteStatus.Set(ftFonteB, fonteB);
   }
 }
 
