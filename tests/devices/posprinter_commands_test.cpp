@@ -317,6 +317,26 @@ TEST(PosPrinterCommands, PrinterListsItsOwnTags) {
   EXPECT_EQ(b.substr(b.size() - 3), H("1D 56 00"));
 }
 
+TEST(PosPrinterCommands, ExternalDriverAndModelsNotBuilt) {
+  struct Externo : TZUZiPosPrinterClass {
+    using TZUZiPosPrinterClass::TZUZiPosPrinterClass;
+    std::string ComandoQrCode(const std::string& c) override { return "QR(" + c + ")"; }
+  };
+  TZUZiPosPrinter pp;
+  Externo externo(pp);
+  pp.SetModeloExterno(&externo);
+  EXPECT_EQ(pp.GetModelo(), ppExterno);
+  EXPECT_EQ(pp.TagProcessor().DecodificarTagsFormatacao("<qrcode>a</qrcode>"), "QR(a)");
+  pp.SetModelo(ppEscPosEpson);
+  pp.SetModelo(ppExterno);  // the external driver was kept, not freed
+  EXPECT_EQ(&pp.PosPrinter(), &externo);
+  pp.SetModeloExterno(nullptr);
+  EXPECT_EQ(pp.GetModelo(), ppTexto);
+  EXPECT_EQ(pp.TagProcessor().DecodificarTagsFormatacao("<qrcode>a</qrcode><n>"), "a");
+  // Another printer language's bytes would print garbage: refused until its command set exists.
+  EXPECT_EQ(ErrorOf<EPosPrinterException>([&] { pp.SetModelo(ppEscBematech); }), "Modelo ppEscBematech não disponível");
+}
+
 // A vendor library behind a "DLL..." port: the printer's bytes go to it.
 class FakeHook : public TZUZiPosPrinterHook {
  public:
