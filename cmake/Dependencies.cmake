@@ -7,6 +7,8 @@ find_package(LibXml2 REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(SERIALPORT REQUIRED IMPORTED_TARGET libserialport)
+# QR pictures for the report-engine receipts.
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
 # cpp-httplib comes from Debian as a compiled library built with its TLS and compression
 # options; its pkg-config flags carry those defines, which every file that includes

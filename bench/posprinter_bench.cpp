@@ -1,0 +1,122 @@
+// The receipt printer's throughput against the serial line it usually drives: a 200-line
+// receipt with a QR code, built and sent through a pseudo-terminal configured for 115200
+// baud. A pseudo-terminal carries bytes at memory speed, so a third measure holds the
+// channel to the line's own rate (11520 bytes/s: 10 bits a byte) to show the component
+// keeps that line busy. Prints bytes/s of each measure and its ratio to the line rate.
+// Usage: bench_posprinter [receipts per measure, default 20]
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "devices/posprinter/pos_printer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kLinha115200 = 115200.0 / 10.0;
+
+void Cupom(vx::devices::TZUZiPosPrinter& pp) {
+  pp.Buffer().Add("</zera><ce><e>SUPERMERCADO VEXOLL</e></ce>");
+  pp.Buffer().Add("<c>CNPJ 12.345.678/0001-90 IE 123456789</c>");
+  pp.Buffer().Add("</linha_simples>");
+  for (int i = 1; i <= 190; ++i) {
+    char linha[96];
+    std::snprintf(linha, sizeof linha, "%03d 7891234567%03d Feijão carioca 1kg   1 UN x 8,49     8,49", i, i);
+    pp.Buffer().Add(linha);
+  }
+  pp.Buffer().Add("</linha_dupla>");
+  pp.Buffer().Add("<n>TOTAL R$ 1.613,10</n>");
+  pp.Buffer().Add("<qrcode>https://www.sefaz.rs.gov.br/NFCE/NFCE-COM.aspx?p=43240112345678000190650010000012341000"
+                  "012345|2|1|1|3B2F1C0A9E8D7C6B5A4F3E2D1C0B9A8F7E6D5C4B</qrcode>");
+  pp.Buffer().Add("<ce>Consulte pela chave de acesso</ce>");
+  pp.Buffer().Add("<ad>Obrigado!</ad>");
+  pp.Imprimir("</corte_total>");
+}
+
+struct Medida {
+  double bytes = 0, segundos = 0;
+};
+
+// receipts through the pty; bandwidth 0 means as fast as the channel goes.
+Medida PeloPty(int cupons, int32_t bandwidth) {
+  int master = -1, slave = -1;
+  char nome[128] = {};
+  if (::openpty(&master, &slave, nome, nullptr, nullptr) < 0) std::exit(1);
+  std::atomic<bool> parar{false};
+  std::atomic<long> recebidos{0};
+  std::thread dreno([&] {
+    char buf[65536];
+    while (!parar) {
+      pollfd p{master, POLLIN, 0};
+      if (::poll(&p, 1, 20) > 0) {
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n > 0) recebidos += n;
+      }
+    }
+  });
+  Medida m;
+  {
+    vx::devices::TZUZiPosPrinter pp;
+    pp.SetModelo(vx::devices::ppEscPosEpson);
+    pp.SetPorta(nome);
+    pp.Device().SetParamsString("BAUD=115200");
+    pp.SetLinhasEntreCupons(4);
+    pp.Ativar();
+    pp.Device().SetMaxBandwidth(bandwidth);
+    const auto inicio = Clock::now();
+    for (int i = 0; i < cupons; ++i) Cupom(pp);
+    m.segundos = std::chrono::duration<double>(Clock::now() - inicio).count();
+    pp.Desativar();
+  }
+  const auto fim = Clock::now() + std::chrono::seconds(2);
+  while (Clock::now() < fim) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  parar = true;
+  dreno.join();
+  m.bytes = static_cast<double>(recebidos);
+  ::close(slave);
+  ::close(master);
+  return m;
+}
+
+Medida SoMontagem(int cupons) {
+  vx::devices::TZUZiPosPrinter pp;
+  pp.SetModelo(vx::devices::ppEscPosEpson);
+  pp.SetPorta("NULL");
+  pp.SetLinhasEntreCupons(4);
+  Medida m;
+  pp.SetOnEnviarStringDevice([&](const std::string& b, bool& tratado) {
+    m.bytes += static_cast<double>(b.size());
+    tratado = true;
+  });
+  pp.Ativar();
+  const auto inicio = Clock::now();
+  for (int i = 0; i < cupons; ++i) Cupom(pp);
+  m.segundos = std::chrono::duration<double>(Clock::now() - inicio).count();
+  return m;
+}
+
+void Mostrar(const char* nome, const Medida& m) {
+  const double bps = m.bytes / m.segundos;
+  std::printf("%-34s %10.0f bytes %8.3f s %12.0f bytes/s %8.2f x line rate\n", nome, m.bytes, m.segundos, bps,
+              bps / kLinha115200);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int cupons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  std::printf("line rate at 115200 baud: %.0f bytes/s\n", kLinha115200);
+  SoMontagem(2);  // loads the code-page tables once, outside every measure
+  Mostrar("built only (no port)", SoMontagem(cupons));
+  Mostrar("through the pseudo-terminal", PeloPty(cupons, 0));
+  Mostrar("held to the line rate (2 receipts)", PeloPty(2, static_cast<int32_t>(kLinha115200)));
+  return 0;
+}

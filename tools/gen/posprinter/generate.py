@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Writes the receipt printer's enumerations and its tag vocabulary
+(src/devices/posprinter/pos_tables.h) from the two tables beside this script.
+
+Usage: generate.py OUT   (each file is written under OUT at its repository path)
+
+enums.tsv  type  values
+    One row per enumeration; values are its enumerators, separated by blanks, in ordinal
+    order from 0. Each gets a name function <type without "TZUZi">Nome.
+tags.tsv   id  tag  block  help
+    The tag vocabulary in registration order: "id" names the tag's value in
+    TZUZiPosTagId, "tag" is the tag with its angle brackets, "block" yes or no, "help"
+    the text the printer lists for it. A tag may appear twice; lookups find the first.
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
+TAG = re.compile(r"</?[a-z0-9_]+>\Z")
+TARGET = "src/devices/posprinter/pos_tables.h"
+MARKER = ("// generated from tools/gen/posprinter data (enums.tsv, tags.tsv); edit the data and run "
+          "tools/gen/posprinter/generate.py, not this file")
+
+
+class DataError(Exception):
+    pass
+
+
+def read_tsv(name, columns):
+    with open(os.path.join(HERE, name), encoding="utf-8") as fh:
+        lines = fh.read().split("\n")
+    if lines[0].split("\t") != columns:
+        raise DataError(f"{name}: the first line must name the columns {columns}")
+    rows = []
+    for number, line in enumerate(lines[1:], start=2):
+        if not line:
+            continue
+        cells = line.split("\t")
+        if len(cells) != len(columns):
+            raise DataError(f"{name}:{number}: expected {len(columns)} cells")
+        rows.append((f"{name}:{number}", cells))
+    return rows
+
+
+def literal(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def render():
+    out = [MARKER, "#pragma once", "#include <cstdint>", "#include <iterator>", "#include <string>", "", "namespace vx::devices {", ""]
+    seen = set()
+    for where, (type_name, values) in read_tsv("enums.tsv", ["type", "values"]):
+        names = values.split()
+        if not NAME.match(type_name) or not names or not all(NAME.match(n) for n in names):
+            raise DataError(f"{where}: bad enumeration")
+        if type_name in seen:
+            raise DataError(f"{where}: {type_name} declared twice")
+        seen.add(type_name)
+        out.append(f"enum class {type_name} : int32_t {{ {', '.join(names)} }};")
+        out.append(f"using enum {type_name};")
+        short = type_name[len("TZUZi"):] if type_name.startswith("TZUZi") else type_name
+        out.append(f"inline std::string {short}Nome({type_name} value) {{")
+        out.append("  static const char* const names[] = {" + ", ".join(literal(n) for n in names) + "};")
+        out.append("  const auto i = static_cast<size_t>(value);")
+        out.append("  return i < std::size(names) ? names[i] : std::to_string(i);")
+        out.append("}")
+        out.append("")
+    ids = []
+    entries = []
+    for where, (ident, tag, block, help_text) in read_tsv("tags.tsv", ["id", "tag", "block", "help"]):
+        if not NAME.match(ident) or ident in ids:
+            raise DataError(f"{where}: bad or repeated id {ident!r}")
+        if not TAG.match(tag) or block not in ("yes", "no") or not help_text:
+            raise DataError(f"{where}: bad tag, block or help")
+        ids.append(ident)
+        entries.append(f"    {{TZUZiPosTagId::{ident}, {literal(tag)}, {'true' if block == 'yes' else 'false'}, "
+                       f"{literal(help_text)}}},")
+    out.append("enum class TZUZiPosTagId : int32_t { " + ", ".join(ids) + " };")
+    out.append("")
+    out.append("struct TZUZiPosTagDef {")
+    out.append("  TZUZiPosTagId Id;")
+    out.append("  const char* Nome;")
+    out.append("  bool Bloco;")
+    out.append("  const char* Ajuda;")
+    out.append("};")
+    out.append("")
+    out.append("// In registration order.")
+    out.append("inline constexpr TZUZiPosTagDef kPosTags[] = {")
+    out.extend(entries)
+    out.append("};")
+    out.append("")
+    out.append("}  // namespace vx::devices")
+    return "\n".join(out) + "\n"
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    try:
+        text = render()
+    except DataError as e:
+        print(e)
+        return 1
+    path = os.path.join(sys.argv[1], TARGET)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as fh:
+        fh.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
