@@ -52,12 +52,13 @@ std::string TrechoParaTrace(const std::string& texto) {
          (mascarado ? "***" : texto.size() > kInicio ? "..." : "") + "\"";
 }
 
-// The text as the trace shows it: a JSON text with its secrets masked.
+// The text as the trace shows it: a JSON text with its secrets masked, capped as every
+// logged body.
 std::string ParaTrace(const std::string& texto) {
   core::TJSONValuePtr json = TJSONUtil::ParseJSONText(texto);
   if (!json) return TrechoParaTrace(texto);
   TJSONUtil::MascaraSegredos(json.get());
-  return TJSONUtil::ToString(json.get());
+  return core::CorpoParaLog(TJSONUtil::ToString(json.get()));
 }
 
 [[noreturn]] void Recusa(const std::string& mensagem) { throw core::TVexollException(mensagem); }

@@ -58,8 +58,8 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
       core::RegistraLog("Mensagem vazia.");
       Falha("Mensagem vazia.");
     }
-    core::RegistraLog("TestaComunicacao pParametros.ToString=" + TJSONUtil::ToString(pParametros));
-    core::RegistraLog("TestaComunicacao pParametros.ToJSON=" + TJSONUtil::ToJSON(pParametros));
+    core::RegistraLog("TestaComunicacao pParametros.ToString=" + core::CorpoParaLog(TJSONUtil::ToString(pParametros)));
+    core::RegistraLog("TestaComunicacao pParametros.ToJSON=" + core::CorpoParaLog(TJSONUtil::ToJSON(pParametros)));
 
     const int32_t inteiro = Le("INTEGER", [&] { return TJSONUtil::GetInt(pParametros, "INTEGER", 0); });
     Confere(inteiro == kInteger, "INTEGER");

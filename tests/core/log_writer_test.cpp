@@ -133,6 +133,21 @@ TEST_F(LogWriterTest, UnwritableLogIsLostSilently) {
   EXPECT_TRUE(fs::is_directory(Log("2025/05/23", "pasta.log")));
 }
 
+TEST(CorpoParaLogTest, BodiesPastTheCapKeepTheirStartAndSayTheirSize) {
+  const std::size_t cap = kLimiteCorpoLog;
+  const std::string acento = "\xC3\xA7";  // one two-byte character
+  struct Case {
+    std::string corpo, esperado;
+  } cases[] = {
+      {"", ""},
+      {std::string(cap, 'a'), std::string(cap, 'a')},
+      {std::string(cap + 1, 'a'), std::string(cap, 'a') + "… (" + std::to_string(cap + 1) + " bytes)"},
+      // The cap falls inside a character: the whole character is left out.
+      {std::string(cap - 1, 'a') + acento + "b", std::string(cap - 1, 'a') + "… (" + std::to_string(cap + 2) + " bytes)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CorpoParaLog(c.corpo), c.esperado) << c.corpo.size();
+}
+
 TEST(PathsTest, ProgramFolderAndPathsBelowIt) {
   EXPECT_EQ(GetPathAtual(), fs::read_symlink("/proc/self/exe").parent_path().string());
   SetProgramFolderForTesting("/opt/vx/");

@@ -120,6 +120,16 @@ std::string GetFileLogName() {
   return name;
 }
 
+std::string CorpoParaLog(std::string_view pCorpo) {
+  if (pCorpo.size() <= kLimiteCorpoLog) return std::string(pCorpo);
+  std::size_t corte = kLimiteCorpoLog;
+  // Back off continuation bytes so that a UTF-8 character is never split.
+  while (corte > 0 && (static_cast<unsigned char>(pCorpo[corte]) & 0xC0) == 0x80) --corte;
+  std::string texto(pCorpo.substr(0, corte));
+  texto += "… (" + std::to_string(pCorpo.size()) + " bytes)";
+  return texto;
+}
+
 void RegistraLog(const std::string& log, bool pGravar) { RegistraLogFile(GetFileLogName(), log, pGravar); }
 
 void RegistraLogFile(const std::string& pFileLogName, const std::string& pLog, bool pGravar) {
