@@ -58,7 +58,9 @@ std::string ParaTrace(const std::string& texto) {
   core::TJSONValuePtr json = TJSONUtil::ParseJSONText(texto);
   if (!json) return TrechoParaTrace(texto);
   TJSONUtil::MascaraSegredos(json.get());
-  return core::CorpoParaLog(TJSONUtil::ToString(json.get()));
+  size_t tamanho = 0;
+  const std::string inicio = TJSONUtil::ToString(json.get(), core::kLimiteCorpoLog + 1, tamanho);
+  return core::CorpoParaLog(inicio, tamanho);
 }
 
 [[noreturn]] void Recusa(const std::string& mensagem) { throw core::TVexollException(mensagem); }

@@ -135,17 +135,25 @@ TEST_F(LogWriterTest, UnwritableLogIsLostSilently) {
 
 TEST(CorpoParaLogTest, BodiesPastTheCapKeepTheirStartAndSayTheirSize) {
   const std::size_t cap = kLimiteCorpoLog;
-  const std::string acento = "\xC3\xA7";  // one two-byte character
+  auto cortado = [](std::size_t mantidos, std::size_t total) {
+    std::string texto(mantidos, 'a');
+    texto.append("… (").append(std::to_string(total)).append(" bytes)");
+    return texto;
+  };
+  std::string dentroDeCaracter(cap - 1, 'a');
+  dentroDeCaracter.append("\xC3\xA7" "b");  // the cap falls inside a two-byte character, left out whole
   struct Case {
     std::string corpo, esperado;
   } cases[] = {
       {"", ""},
       {std::string(cap, 'a'), std::string(cap, 'a')},
-      {std::string(cap + 1, 'a'), std::string(cap, 'a') + "… (" + std::to_string(cap + 1) + " bytes)"},
-      // The cap falls inside a character: the whole character is left out.
-      {std::string(cap - 1, 'a') + acento + "b", std::string(cap - 1, 'a') + "… (" + std::to_string(cap + 2) + " bytes)"},
+      {std::string(cap + 1, 'a'), cortado(cap, cap + 1)},
+      {dentroDeCaracter, cortado(cap - 1, cap + 2)},
   };
   for (const auto& c : cases) EXPECT_EQ(CorpoParaLog(c.corpo), c.esperado) << c.corpo.size();
+  // Only the start of a large body at hand, and its size.
+  EXPECT_EQ(CorpoParaLog(std::string(cap + 1, 'a'), 10u << 20), cortado(cap, 10u << 20));
+  EXPECT_EQ(CorpoParaLog("abc", 2), "ab");
 }
 
 TEST(PathsTest, ProgramFolderAndPathsBelowIt) {

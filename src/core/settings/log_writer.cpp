@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -120,13 +121,15 @@ std::string GetFileLogName() {
   return name;
 }
 
-std::string CorpoParaLog(std::string_view pCorpo) {
-  if (pCorpo.size() <= kLimiteCorpoLog) return std::string(pCorpo);
-  std::size_t corte = kLimiteCorpoLog;
+std::string CorpoParaLog(std::string_view pCorpo) { return CorpoParaLog(pCorpo, pCorpo.size()); }
+
+std::string CorpoParaLog(std::string_view pInicio, std::size_t pTamanho) {
+  if (pTamanho <= kLimiteCorpoLog) return std::string(pInicio.substr(0, pTamanho));
+  std::size_t corte = std::min(kLimiteCorpoLog, pInicio.size());
   // Back off continuation bytes so that a UTF-8 character is never split.
-  while (corte > 0 && (static_cast<unsigned char>(pCorpo[corte]) & 0xC0) == 0x80) --corte;
-  std::string texto(pCorpo.substr(0, corte));
-  texto += "… (" + std::to_string(pCorpo.size()) + " bytes)";
+  while (corte > 0 && corte < pInicio.size() && (static_cast<unsigned char>(pInicio[corte]) & 0xC0) == 0x80) --corte;
+  std::string texto(pInicio.substr(0, corte));
+  texto += "… (" + std::to_string(pTamanho) + " bytes)";
   return texto;
 }
 

@@ -22,6 +22,9 @@ inline constexpr std::size_t kLimiteCorpoLog = 64 * 1024;
 // pCorpo as a log entry carries it: whole up to kLimiteCorpoLog bytes; past that, its first
 // bytes (cut on a character boundary) and then "… (N bytes)" with its full size.
 std::string CorpoParaLog(std::string_view pCorpo);
+// The same for a body of pTamanho bytes of which pInicio holds the first ones (at least
+// kLimiteCorpoLog + 1 of them, or all).
+std::string CorpoParaLog(std::string_view pInicio, std::size_t pTamanho);
 // The general log's file name: the executable's name with ".log".
 std::string GetFileLogName();
 

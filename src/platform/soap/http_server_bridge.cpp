@@ -79,7 +79,7 @@ std::string InternalFault(const char* message) {
          message + "</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
-void Route(const Request& req, Response& res, const std::string& localAddr, int port) {
+void Route(Request& req, Response& res, const std::string& localAddr, int port) {
   std::string_view path = View(req.target());
   path = path.substr(0, path.find('?'));
   std::string_view rel = path;
@@ -88,7 +88,7 @@ void Route(const Request& req, Response& res, const std::string& localAddr, int 
   try {
     if (soap) {
       HttpAnswer answer = Dispatch(std::string(path), std::string(req[http::field::content_type]),
-                                   std::string(req["SOAPAction"]), req.body());
+                                   std::string(req["SOAPAction"]), std::move(req.body()));
       res.result(static_cast<unsigned>(answer.Status));
       res.body() = std::move(answer.Body);
       res.set(http::field::content_type, answer.ContentType);
@@ -268,8 +268,9 @@ class Session : public std::enable_shared_from_this<Session> {
       Request req = self->parser_->release();
       self->parser_.reset();
       Response res{http::status::ok, req.version()};
+      const bool largeRequest = req.body().size() >= kTrimAfter;  // the body is handed on by Route
       Route(req, res, self->localAddr_, self->server_.port);
-      const bool large = req.body().size() >= kTrimAfter || res.body().size() >= kTrimAfter;
+      const bool large = largeRequest || res.body().size() >= kTrimAfter;
       res.keep_alive(req.keep_alive());
       if (req.method() == http::verb::head) {
         res.content_length(res.body().size());
