@@ -130,8 +130,8 @@ TEST_F(IndependentClientsTest, ZeepBuildsAWorkingClientFromThePublishedWsdl) {
 // with a trailing underscore, and a WSDL with a SOAP 1.2 binding makes gSOAP speak 1.2.
 // It reports the version the answer came in.
 const char* kGsoapClient = R"CPP(
-#include "soapH.h"
-#include "ISoapTestebinding.nsmap"
+#include <soapH.h>  // generated beside this file, found through -I
+#include <ISoapTestebinding.nsmap>
 #include <cstdio>
 #include <string>
 int main(int, char** argv) {
@@ -166,7 +166,7 @@ TEST_F(IndependentClientsTest, GsoapBuildsAClientThatCallsOverSoap12) {
       {"/usr/bin/soapcpp2", "-C", "-L", "-x", "-I/usr/share/gsoap/import", "-d", dir_.Path(), dir_ / "x.h"}, seconds(60),
       {}, dir_.Path());
   ASSERT_EQ(c.ExitCode, 0) << c.Out << c.Err;
-  auto b = vx::test::Run({"g++", "-O0", "-w", "-o", dir_ / "client", dir_ / "client.cpp", dir_ / "soapC.cpp",
+  auto b = vx::test::Run({"g++", "-O0", "-w", "-I", dir_.Path(), "-o", dir_ / "client", dir_ / "client.cpp", dir_ / "soapC.cpp",
                           dir_ / "soapClient.cpp", "-lgsoap++"},
                          seconds(180), {}, dir_.Path());
   ASSERT_EQ(b.ExitCode, 0) << b.Out << b.Err;
