@@ -52,12 +52,15 @@ std::string TrechoParaTrace(const std::string& texto) {
          (mascarado ? "***" : texto.size() > kInicio ? "..." : "") + "\"";
 }
 
-// The text as the trace shows it: a JSON text with its secrets masked.
+// The text as the trace shows it: a JSON text with its secrets masked, capped as every
+// logged body.
 std::string ParaTrace(const std::string& texto) {
   core::TJSONValuePtr json = TJSONUtil::ParseJSONText(texto);
   if (!json) return TrechoParaTrace(texto);
   TJSONUtil::MascaraSegredos(json.get());
-  return TJSONUtil::ToString(json.get());
+  size_t tamanho = 0;
+  const std::string inicio = TJSONUtil::ToString(json.get(), core::kLimiteCorpoLog + 1, tamanho);
+  return core::CorpoParaLog(inicio, tamanho);
 }
 
 [[noreturn]] void Recusa(const std::string& mensagem) { throw core::TVexollException(mensagem); }

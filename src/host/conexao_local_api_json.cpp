@@ -58,8 +58,12 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
       core::RegistraLog("Mensagem vazia.");
       Falha("Mensagem vazia.");
     }
-    core::RegistraLog("TestaComunicacao pParametros.ToString=" + TJSONUtil::ToString(pParametros));
-    core::RegistraLog("TestaComunicacao pParametros.ToJSON=" + TJSONUtil::ToJSON(pParametros));
+    // The body's texts are only measured past what the log keeps of them.
+    size_t tamanho = 0;
+    std::string inicio = TJSONUtil::ToString(pParametros, core::kLimiteCorpoLog + 1, tamanho);
+    core::RegistraLog("TestaComunicacao pParametros.ToString=" + core::CorpoParaLog(inicio, tamanho));
+    inicio = TJSONUtil::ToJSON(pParametros, core::kLimiteCorpoLog + 1, tamanho);
+    core::RegistraLog("TestaComunicacao pParametros.ToJSON=" + core::CorpoParaLog(inicio, tamanho));
 
     const int32_t inteiro = Le("INTEGER", [&] { return TJSONUtil::GetInt(pParametros, "INTEGER", 0); });
     Confere(inteiro == kInteger, "INTEGER");

@@ -133,6 +133,29 @@ TEST_F(LogWriterTest, UnwritableLogIsLostSilently) {
   EXPECT_TRUE(fs::is_directory(Log("2025/05/23", "pasta.log")));
 }
 
+TEST(CorpoParaLogTest, BodiesPastTheCapKeepTheirStartAndSayTheirSize) {
+  const std::size_t cap = kLimiteCorpoLog;
+  auto cortado = [](std::size_t mantidos, std::size_t total) {
+    std::string texto(mantidos, 'a');
+    texto.append("… (").append(std::to_string(total)).append(" bytes)");
+    return texto;
+  };
+  std::string dentroDeCaracter(cap - 1, 'a');
+  dentroDeCaracter.append("\xC3\xA7" "b");  // the cap falls inside a two-byte character, left out whole
+  struct Case {
+    std::string corpo, esperado;
+  } cases[] = {
+      {"", ""},
+      {std::string(cap, 'a'), std::string(cap, 'a')},
+      {std::string(cap + 1, 'a'), cortado(cap, cap + 1)},
+      {dentroDeCaracter, cortado(cap - 1, cap + 2)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CorpoParaLog(c.corpo), c.esperado) << c.corpo.size();
+  // Only the start of a large body at hand, and its size.
+  EXPECT_EQ(CorpoParaLog(std::string(cap + 1, 'a'), 10u << 20), cortado(cap, 10u << 20));
+  EXPECT_EQ(CorpoParaLog("abc", 2), "ab");
+}
+
 TEST(PathsTest, ProgramFolderAndPathsBelowIt) {
   EXPECT_EQ(GetPathAtual(), fs::read_symlink("/proc/self/exe").parent_path().string());
   SetProgramFolderForTesting("/opt/vx/");

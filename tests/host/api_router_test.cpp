@@ -271,6 +271,27 @@ TEST_F(ApiRouterTest, TestaComunicacaoNamesTheFirstFailure) {
   EXPECT_NE(general.find("TestaComunicacao pParametros.ToJSON=[1]"), std::string::npos) << general;
 }
 
+TEST_F(ApiRouterTest, LoggedBodiesAreCappedAndSayTheirSize) {
+  Trace(true);
+  // A test record whose STRING is far past the cap: answered as any wrong record, logged cut.
+  const std::string grande(1 << 20, 'x');
+  const std::string corpo = Registro("STRING", TJSONUtil::NewJSONString(grande));
+  EXPECT_EQ(Retorno(Call("TConexaoLocalAPI", "TestaComunicacao", corpo)),
+            "Erro testar comunicação: Parâmetro STRING incompatível.");
+  const std::string tamanho = "… (" + std::to_string(corpo.size()) + " bytes)\r\n";
+  const std::string general = Log(core::GetFileLogName());
+  for (const char* entrada : {"TestaComunicacao pParametros.ToString=", "TestaComunicacao pParametros.ToJSON="}) {
+    const std::size_t inicio = general.find(entrada);
+    ASSERT_NE(inicio, std::string::npos) << entrada;
+    const std::size_t fim = general.find(tamanho, inicio);
+    ASSERT_NE(fim, std::string::npos) << entrada;
+    EXPECT_EQ(fim - inicio - std::string(entrada).size(), core::kLimiteCorpoLog) << entrada;
+  }
+  const std::string router = RouterLog();
+  EXPECT_NE(router.find(tamanho), std::string::npos);
+  EXPECT_LT(router.size() + general.size(), 4 * core::kLimiteCorpoLog);
+}
+
 TEST(ServicosAPITest, MethodTables) {
   using E = EnumsServicosAPI;
   EXPECT_EQ(E::ServicosFidelidadeAPIFromStr("desconhecido"), TFidelidadeAPI_NaoEncontrado);

@@ -1,5 +1,6 @@
 // Clients that nobody here wrote, built from the published WSDL: python3-zeep calls
-// Sobre, and gSOAP's wsdl2h and soapcpp2 accept the document.
+// Sobre through both ports (SOAP 1.1 and SOAP 1.2), and gSOAP's wsdl2h and soapcpp2 accept
+// the document.
 #include <gtest/gtest.h>
 
 #include "host/service_process_support.h"
@@ -11,18 +12,19 @@ using vx::host::testing::RunningService;
 using vx::test::TempDir;
 using vx::test::WriteFile;
 
-TEST(IndependentClients, ZeepBuildsAClientFromTheWsdlAndCallsSobre) {
+TEST(IndependentClients, ZeepBuildsAClientFromTheWsdlAndCallsSobreOverSoap11AndSoap12) {
   RunningService svc;
   ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
   TempDir d;
   WriteFile(d / "client.py",
             "import sys, zeep\n"
             "client = zeep.Client(sys.argv[1])\n"
-            "r = client.service.Sobre()\n"
-            "print(r.SistemaVersao, r.SistemaRelease, r.SistemaBuild, r.BancoVersao, r.BancoRelease)\n");
+            "for port in ('IConexaoLocalAPIPort', 'IConexaoLocalAPISoap12Port'):\n"
+            "  r = client.bind('IConexaoLocalAPIservice', port).Sobre()\n"
+            "  print(port, r.SistemaVersao, r.SistemaRelease, r.SistemaBuild, r.BancoVersao, r.BancoRelease)\n");
   auto r = vx::test::Run({"/usr/bin/python3", d / "client.py", svc.Url("/wsdl/IConexaoLocalAPI")}, 60s);
   EXPECT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_EQ(r.Out, "6.7 8 1617 254 8\n") << r.Err;
+  EXPECT_EQ(r.Out, "IConexaoLocalAPIPort 6.7 8 1617 254 8\nIConexaoLocalAPISoap12Port 6.7 8 1617 254 8\n") << r.Err;
 }
 
 TEST(IndependentClients, GsoapAcceptsTheWsdl) {

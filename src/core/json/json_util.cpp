@@ -69,9 +69,9 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 // Whole doubles print as integers ("8", not "8.0"), as the original's number texts do.
-template <class TargetEncoding>
-class Writer : public rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<char>, TargetEncoding> {
-  using Base = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<char>, TargetEncoding>;
+template <class TargetEncoding, class Output = rapidjson::StringBuffer>
+class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding> {
+  using Base = rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding>;
 
  public:
   using Base::Base;
@@ -82,12 +82,29 @@ class Writer : public rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8
   }
 };
 
+// The writer's output straight into the caller's string, written once where it stays; past
+// the limit the text is only counted.
+struct StringOutput {
+  using Ch = char;
+  std::string& out;
+  size_t limit;
+  size_t size = 0;
+  void Put(char c) {
+    if (size++ < limit) out.push_back(c);
+  }
+  void Flush() {}
+};
+// Found by argument lookup from RapidJSON's encoders.
+inline void PutReserve(StringOutput&, size_t) {}
+inline void PutUnsafe(StringOutput& output, char c) { output.Put(c); }
+
 template <class TargetEncoding>
-bool Write(const TJSONValue& value, std::string& out) {
-  rapidjson::StringBuffer buffer;
-  Writer<TargetEncoding> writer(buffer);
+bool Write(const TJSONValue& value, std::string& out, size_t limit = SIZE_MAX, size_t* size = nullptr) {
+  out.clear();
+  StringOutput output{out, limit};
+  Writer<TargetEncoding, StringOutput> writer(output);
   if (!value.Accept(writer)) return false;
-  out.assign(buffer.GetString(), buffer.GetSize());
+  if (size) *size = output.size;
   return true;
 }
 
@@ -510,6 +527,21 @@ std::string TJSONUtil::ToJSON(const TJSONValue* pValor) {
   if (!pValor) return "";
   std::string out;
   if (!Write<rapidjson::ASCII<char>>(*pValor, out)) return ToString(pValor);  // a text that is not UTF-8
+  return out;
+}
+
+std::string TJSONUtil::ToString(const TJSONValue* pValor, size_t pLimite, size_t& pTamanho) {
+  std::string out;
+  pTamanho = 0;
+  if (pValor) Write<rapidjson::UTF8<char>>(*pValor, out, pLimite, &pTamanho);
+  return out;
+}
+
+std::string TJSONUtil::ToJSON(const TJSONValue* pValor, size_t pLimite, size_t& pTamanho) {
+  std::string out;
+  pTamanho = 0;
+  if (pValor && !Write<rapidjson::ASCII<char>>(*pValor, out, pLimite, &pTamanho))
+    return ToString(pValor, pLimite, pTamanho);  // a text that is not UTF-8
   return out;
 }
 

@@ -162,6 +162,10 @@ class TJSONUtil {
   static std::string ToString(const TJSONValue* pValor);
   // The compact JSON text with every character outside ASCII escaped (\uXXXX).
   static std::string ToJSON(const TJSONValue* pValor);
+  // The same texts, only their first pLimite bytes kept, and in pTamanho the size of the
+  // whole text: a large value is measured without being written out.
+  static std::string ToString(const TJSONValue* pValor, size_t pLimite, size_t& pTamanho);
+  static std::string ToJSON(const TJSONValue* pValor, size_t pLimite, size_t& pTamanho);
   // The value's own text: a string's characters, a number's digits, "true"/"false", and
   // an empty text for null, objects and arrays.
   static std::string ValueText(const TJSONValue* pValor);

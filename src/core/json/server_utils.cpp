@@ -105,10 +105,11 @@ bool TServerUtils::GetGerarTrace() {
   // call. The value is kept with the file's identity and read again when the file changes;
   // a file modified within the last two seconds is always read, since a change inside the
   // file system's time granularity would not show in its times; the change time catches a
-  // copy that kept an old modification time.
+  // copy that kept an old modification time. A missing file is remembered as such.
   struct Cache {
     std::mutex m;
     bool valid = false;
+    bool exists = false;
     std::string path;
     dev_t dev = 0;
     ino_t ino = 0;
@@ -120,9 +121,11 @@ bool TServerUtils::GetGerarTrace() {
   const std::string path = GetPathAtual() + "/" + kArquivoIniWSLocal;
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0;
-  const bool settled = exists && std::time(nullptr) - st.st_mtim.tv_sec > 2;
+  if (!exists) st = {};
+  const bool settled = !exists || std::time(nullptr) - st.st_mtim.tv_sec > 2;
   std::lock_guard lock(cache.m);
-  if (cache.valid && settled && cache.path == path && cache.dev == st.st_dev && cache.ino == st.st_ino &&
+  if (cache.valid && settled && cache.exists == exists && cache.path == path && cache.dev == st.st_dev &&
+      cache.ino == st.st_ino &&
       cache.size == st.st_size && cache.mtime.tv_sec == st.st_mtim.tv_sec && cache.mtime.tv_nsec == st.st_mtim.tv_nsec &&
       cache.ctime.tv_sec == st.st_ctim.tv_sec && cache.ctime.tv_nsec == st.st_ctim.tv_nsec)
     return cache.value;
@@ -133,6 +136,7 @@ bool TServerUtils::GetGerarTrace() {
     value = false;
   }
   cache.valid = settled;
+  cache.exists = exists;
   cache.path = path;
   cache.dev = st.st_dev;
   cache.ino = st.st_ino;

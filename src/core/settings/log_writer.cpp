@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -118,6 +119,18 @@ std::string GetFileLogName() {
     return base + ".log";
   }();
   return name;
+}
+
+std::string CorpoParaLog(std::string_view pCorpo) { return CorpoParaLog(pCorpo, pCorpo.size()); }
+
+std::string CorpoParaLog(std::string_view pInicio, std::size_t pTamanho) {
+  if (pTamanho <= kLimiteCorpoLog) return std::string(pInicio.substr(0, pTamanho));
+  std::size_t corte = std::min(kLimiteCorpoLog, pInicio.size());
+  // Back off continuation bytes so that a UTF-8 character is never split.
+  while (corte > 0 && corte < pInicio.size() && (static_cast<unsigned char>(pInicio[corte]) & 0xC0) == 0x80) --corte;
+  std::string texto(pInicio.substr(0, corte));
+  texto += "… (" + std::to_string(pTamanho) + " bytes)";
+  return texto;
 }
 
 void RegistraLog(const std::string& log, bool pGravar) { RegistraLogFile(GetFileLogName(), log, pGravar); }

@@ -2,7 +2,9 @@
 // The daily log: Logs/YYYY/MM/DD/<name>.log below the program folder. Each entry is an
 // empty line, the date-time line and the text, CR LF, in Windows-1252. Writing never
 // fails the caller: an entry that cannot be written is lost.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vx::core {
 
@@ -14,6 +16,15 @@ void RegistraLogFile(const std::string& pFileLogName, const std::string& pLog, b
 std::string GetDiretorioLogs(const std::string& pLiteral = "", bool pIncludePathDate = true);
 // pDiretorio + "/YYYY/MM/DD/" for today.
 std::string IncludePathDate(const std::string& pDiretorio);
+// The most of a received body that one log entry carries: a client cannot fill the disk
+// through the log, and the entry still says how much was received.
+inline constexpr std::size_t kLimiteCorpoLog = 64 * 1024;
+// pCorpo as a log entry carries it: whole up to kLimiteCorpoLog bytes; past that, its first
+// bytes (cut on a character boundary) and then "… (N bytes)" with its full size.
+std::string CorpoParaLog(std::string_view pCorpo);
+// The same for a body of pTamanho bytes of which pInicio holds the first ones (at least
+// kLimiteCorpoLog + 1 of them, or all).
+std::string CorpoParaLog(std::string_view pInicio, std::size_t pTamanho);
 // The general log's file name: the executable's name with ".log".
 std::string GetFileLogName();
 

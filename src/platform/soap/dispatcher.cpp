@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -90,18 +91,37 @@ DocPtr Parse(const std::string& body, const std::string& encoding) {
   }
   if (!ctxt) throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição"};
   ctxt->sax->internalSubset = &RejectDtd;
+  // libxml2's messages stay off the standard error; the first one says what went wrong (the
+  // last may only tell what followed from it).
+  static thread_local std::string firstError;
+  firstError.clear();
+  ctxt->sax->serror = [](void*, auto* error) {
+    if (firstError.empty() && error && error->message)
+      firstError = "(linha " + std::to_string(error->line) + "): " + TrimRight(error->message);
+  };
   ctxt->_private = nullptr;
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
                       XML_PARSE_COMPACT | XML_PARSE_NODICT;
-  DocPtr doc(xmlCtxtReadMemory(ctxt.get(), body.data(), static_cast<int>(body.size()), "request.xml",
-                               encoding.empty() ? nullptr : encoding.c_str(), options));
+  // The parser reads the received buffer in slices, dropping what it has consumed: reading
+  // from memory would first copy the whole body into a buffer of libxml2's own.
+  struct Reader {
+    std::string_view rest;
+  } reader{body};
+  auto read = [](void* context, char* buffer, int length) -> int {
+    auto& r = *static_cast<Reader*>(context);
+    const size_t n = std::min(r.rest.size(), static_cast<size_t>(length));
+    std::memcpy(buffer, r.rest.data(), n);
+    r.rest.remove_prefix(n);
+    return static_cast<int>(n);
+  };
+  DocPtr doc(xmlCtxtReadIO(ctxt.get(), read, nullptr, &reader, "request.xml",
+                           encoding.empty() ? nullptr : encoding.c_str(), options));
   if (ctxt->_private) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
-  if (!doc || !ctxt->wellFormed) {
+  // A limit of libxml2 (a text node over 10 MB, say) stops the parse with the document
+  // still well-formed so far: what was read is not the request, so it is refused.
+  if (!doc || !ctxt->wellFormed || ctxt->errNo != XML_ERR_OK) {
     std::string message = "Requisição SOAP inválida: XML malformado";
-    if (const xmlError* err = xmlCtxtGetLastError(ctxt.get()); err && err->message) {
-      std::string detail = TrimRight(err->message);
-      message += " (linha " + std::to_string(err->line) + "): " + detail;
-    }
+    if (!firstError.empty()) message += " " + firstError;
     throw Fault{FaultCode::Client, message};
   }
   if (doc->intSubset) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
@@ -135,7 +155,13 @@ class Decoder {
         if (c->type == XML_ELEMENT_NODE) v.Add(Name(c), Decode(c, depth + 1));
       return v;
     }
+    // Sized first: a large text is copied once, without the regrowths of appending.
+    size_t size = 0;
+    for (xmlNode* c = node->children; c; c = c->next)
+      if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
+        size += std::strlen(reinterpret_cast<const char*>(c->content));
     std::string text;
+    text.reserve(size);
     for (xmlNode* c = node->children; c; c = c->next)
       if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
         text += reinterpret_cast<const char*>(c->content);
@@ -419,8 +445,10 @@ void RefuseMandatoryHeaders(xmlNode* header, std::string_view envNs) {
 }
 
 HttpAnswer Run(const Registry& registry, const std::string& path, const std::string& contentType,
-               const std::string& soapAction, const std::string& body, SoapVersion& version) {
+               const std::string& soapAction, std::string& body, SoapVersion& version) {
   DocPtr doc = Parse(body, DeclaredEncoding(contentType));
+  // The document holds what the call needs: a large body is not kept beside it.
+  std::string().swap(body);
   xmlNode* root = xmlDocGetRootElement(doc.get());
   if (!root || !Is(root->name, "Envelope"))
     throw Fault{FaultCode::Client, "Requisição SOAP inválida: o elemento raiz não é um Envelope"};
@@ -451,8 +479,8 @@ HttpAnswer Run(const Registry& registry, const std::string& path, const std::str
     throw Fault{FaultCode::Client,
                 "Operação \"" + std::string(Name(call)) + "\" não encontrada na interface " + intf->Name};
 
-  Decoder decoder(doc.get());
-  Value request = decoder.Decode(call, 0);
+  Value request = Decoder(doc.get()).Decode(call, 0);
+  doc.reset();  // the names and texts now live in the request
 
   std::vector<Value> answer;
   try {
@@ -496,7 +524,7 @@ HttpAnswer Run(const Registry& registry, const std::string& path, const std::str
 }  // namespace
 
 HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std::string& contentType,
-                    const std::string& soapAction, const std::string& body) {
+                    const std::string& soapAction, std::string body) {
   InitLibxml();
   // Until the envelope says otherwise, the content type tells the version a fault must use.
   SoapVersion version = contentType.find("application/soap+xml") != std::string::npos ? SoapVersion::V12 : SoapVersion::V11;
@@ -513,8 +541,8 @@ HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std
 }
 
 HttpAnswer Dispatch(const std::string& path, const std::string& contentType, const std::string& soapAction,
-                    const std::string& body) {
-  return Dispatch(Registry::Instance(), path, contentType, soapAction, body);
+                    std::string body) {
+  return Dispatch(Registry::Instance(), path, contentType, soapAction, std::move(body));
 }
 
 }  // namespace vx::platform::soap

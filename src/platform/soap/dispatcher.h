@@ -19,11 +19,12 @@ class Registry;
 // path: the request path ("/soap/IConexaoLocalAPI" or "/soap"); the interface is found
 // among the registry's by the body element's namespace, else by the path's last segment,
 // else by the SOAP action (the SOAPAction header, or the "action" parameter of a SOAP 1.2
-// content type).
+// content type). The body is taken and let go as soon as it is parsed: a caller that moves
+// it in holds no copy of a large request while the call runs.
 HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std::string& contentType,
-                    const std::string& soapAction, const std::string& body);
+                    const std::string& soapAction, std::string body);
 // The same with the process-wide registry.
 HttpAnswer Dispatch(const std::string& path, const std::string& contentType, const std::string& soapAction,
-                    const std::string& body);
+                    std::string body);
 
 }  // namespace vx::platform::soap

@@ -79,7 +79,7 @@ std::string InternalFault(const char* message) {
          message + "</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
-void Route(const Request& req, Response& res, const std::string& localAddr, int port) {
+void Route(Request& req, Response& res, const std::string& localAddr, int port) {
   std::string_view path = View(req.target());
   path = path.substr(0, path.find('?'));
   std::string_view rel = path;
@@ -88,7 +88,7 @@ void Route(const Request& req, Response& res, const std::string& localAddr, int 
   try {
     if (soap) {
       HttpAnswer answer = Dispatch(std::string(path), std::string(req[http::field::content_type]),
-                                   std::string(req["SOAPAction"]), req.body());
+                                   std::string(req["SOAPAction"]), std::move(req.body()));
       res.result(static_cast<unsigned>(answer.Status));
       res.body() = std::move(answer.Body);
       res.set(http::field::content_type, answer.ContentType);
@@ -167,7 +167,9 @@ struct HttpServerBridge::Impl {
 };
 
 // One connection. Every step runs on the connection's strand; the call itself runs on a
-// worker, and its answer is written back on the strand.
+// worker, which also sends as much of the answer as the socket takes at once (usually all
+// of it), so the client does not wait for the strand's thread to wake; the rest, and what
+// follows the answer, goes on on the strand.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(HttpServerBridge::Impl& server, tcp::socket socket, asio::ip::address peer)
@@ -175,6 +177,9 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ec;
     auto local = stream_.socket().local_endpoint(ec);
     if (!ec) localAddr_ = local.address().to_string();
+    // A send from a worker never waits for a slow reader: what the socket does not take
+    // now is left to the strand's asynchronous write, bounded by the write time-out.
+    stream_.socket().non_blocking(true, ec);
   }
   ~Session() { server_.Unregister(this, peer_); }
 
@@ -268,8 +273,9 @@ class Session : public std::enable_shared_from_this<Session> {
       Request req = self->parser_->release();
       self->parser_.reset();
       Response res{http::status::ok, req.version()};
+      const bool largeRequest = req.body().size() >= kTrimAfter;  // the body is handed on by Route
       Route(req, res, self->localAddr_, self->server_.port);
-      const bool large = req.body().size() >= kTrimAfter || res.body().size() >= kTrimAfter;
+      const bool large = largeRequest || res.body().size() >= kTrimAfter;
       res.keep_alive(req.keep_alive());
       if (req.method() == http::verb::head) {
         res.content_length(res.body().size());
@@ -279,24 +285,47 @@ class Session : public std::enable_shared_from_this<Session> {
       }
       { Request gone = std::move(req); }
       if (large) malloc_trim(0);
-      asio::dispatch(self->stream_.get_executor(),
-                     [self, res = std::move(res)]() mutable { self->Write(std::move(res)); });
+      self->Answer(std::move(res));
     });
   }
 
-  void Write(Response res) {
+  // On the worker: the answer goes out at once as far as the socket takes it. Close (on the
+  // strand, during a forced stop) and this send exclude each other.
+  void Answer(Response res) {
+    enum class Sent { All, Part, Failed };
     if (server_.stopping) res.keep_alive(false);
     res_.emplace(std::move(res));
-    stream_.expires_after(HttpServerBridge::kWriteTimeout);
-    http::async_write(stream_, *res_, [self = shared_from_this()](beast::error_code ec, size_t) {
-      const bool keep = self->res_->keep_alive();
-      self->res_.reset();
-      if (ec || !keep || self->server_.stopping) return self->Close();
-      self->ReadHead(false);
+    serializer_.emplace(*res_);
+    Sent sent = Sent::Failed;
+    {
+      std::lock_guard lock(socketMutex_);
+      if (!closed_) {
+        beast::error_code ec;
+        http::write(stream_.socket(), *serializer_, ec);
+        if (!ec && serializer_->is_done()) sent = Sent::All;
+        else if (!ec || ec == asio::error::would_block || ec == asio::error::try_again) sent = Sent::Part;
+      }
+    }
+    asio::dispatch(stream_.get_executor(), [self = shared_from_this(), sent] {
+      if (sent == Sent::All) return self->Answered(beast::error_code{});
+      if (sent == Sent::Failed) return self->Answered(asio::error::broken_pipe);
+      self->stream_.expires_after(HttpServerBridge::kWriteTimeout);
+      http::async_write(self->stream_, *self->serializer_,
+                        [self](beast::error_code ec, size_t) { self->Answered(ec); });
     });
+  }
+
+  void Answered(beast::error_code ec) {
+    const bool keep = res_->keep_alive();
+    serializer_.reset();
+    res_.reset();
+    if (ec || !keep || server_.stopping) return Close();
+    ReadHead(false);
   }
 
   void Close() {
+    std::lock_guard lock(socketMutex_);
+    closed_ = true;
     beast::error_code ec;
     stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
     stream_.close();
@@ -309,6 +338,9 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::flat_buffer buffer_{8192};
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<Response> res_;
+  std::optional<http::serializer<false, http::string_body>> serializer_;
+  std::mutex socketMutex_;
+  bool closed_ = false;  // guarded by socketMutex_
   bool busy_ = false;
   char scratch_[16384];
 };

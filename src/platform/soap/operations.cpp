@@ -116,13 +116,13 @@ void AddOperation(std::vector<Operation>& list, std::string_view name, std::stri
 
 }  // namespace detail
 
-std::vector<Value> Operation::Invoke(void* object, const Value& request) const {
+std::vector<Value> Operation::Invoke(void* object, Value& request) const {
   const Signature& shape = *Shape;
   CallFrame frame(shape);
   for (size_t i = 0; i < shape.Count; ++i) {
     const ParamInfo& param = Params[i];
     if (param.Dir == ParamDir::Out) continue;
-    const Value* value = request.Find(param.Name);
+    Value* value = request.Find(param.Name);
     if (!value) continue;  // a missing parameter keeps its type's default
     try {
       shape.Params[i]->Read(frame.Arg(i), *value);

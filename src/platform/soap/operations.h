@@ -79,7 +79,14 @@ inline constexpr Marshaller kMarshaller = {
     alignof(T),
     [](void* at) { new (at) T(); },
     [](void* at) { static_cast<T*>(at)->~T(); },
-    [](void* at, const Value& value) { *static_cast<T*>(at) = Traits<T>::Read(value); },
+    [](void* at, Value& value) {
+      // A text parameter takes the decoded text itself, and any other lets it go once read:
+      // a large body is not held twice while the call runs.
+      if constexpr (std::is_same_v<T, std::string>)
+        if (value.IsScalar()) return void(*static_cast<T*>(at) = value.TakeText());
+      *static_cast<T*>(at) = Traits<T>::Read(value);
+      value.TakeText();
+    },
     [](const void* at) { return Traits<T>::Write(*static_cast<const T*>(at)); },
 };
 

@@ -50,7 +50,7 @@ struct Marshaller {
   size_t Align;
   void (*Construct)(void* at);  // value-initialised, like a missing parameter
   void (*Destroy)(void* at);
-  void (*Read)(void* at, const Value& value);  // throws EConvertError
+  void (*Read)(void* at, Value& value);  // may take the value's text; throws EConvertError
   Value (*Write)(const void* at);
 };
 
@@ -81,8 +81,9 @@ struct Operation {
   // Reads the request element's parameters, calls the method on `object` and gives the
   // answer values: "return" first when there is a result, then every var and out
   // parameter in declaration order. A parameter that does not fit its type throws
-  // EInvalidRequest; what the method throws goes through.
-  std::vector<Value> Invoke(void* object, const Value& request) const;
+  // EInvalidRequest; what the method throws goes through. Text parameters are moved out
+  // of the request.
+  std::vector<Value> Invoke(void* object, Value& request) const;
 };
 
 struct Interface {

@@ -14,6 +14,7 @@ inline constexpr std::string_view kXsi2000 = "http://www.w3.org/2000/10/XMLSchem
 inline constexpr std::string_view kXsi1999 = "http://www.w3.org/1999/XMLSchema-instance";
 inline constexpr std::string_view kWsdl = "http://schemas.xmlsoap.org/wsdl/";
 inline constexpr std::string_view kWsdlSoap = "http://schemas.xmlsoap.org/wsdl/soap/";
+inline constexpr std::string_view kWsdlSoap12 = "http://schemas.xmlsoap.org/wsdl/soap12/";
 inline constexpr std::string_view kSoapHttpTransport = "http://schemas.xmlsoap.org/soap/http";
 
 }  // namespace vx::platform::soap

@@ -38,6 +38,8 @@ class Value {
 
   // A scalar's text; empty for nil and compounds.
   const std::string& Text() const { return text_; }
+  // Moves the scalar's text out (a large text is handed on, not copied); the value keeps "".
+  std::string TakeText() { return std::move(text_); }
 
   const std::vector<Value>& Children() const { return children_; }
   // Appends a child (turning a nil value into a compound) and returns it.
@@ -46,6 +48,9 @@ class Value {
   // The child of that name: an exact match first, then one that differs only in case,
   // as Pascal-born peers do not always keep the declared case. Null when absent.
   const Value* Find(std::string_view name) const;
+  Value* Find(std::string_view name) {
+    return const_cast<Value*>(static_cast<const Value&>(*this).Find(name));
+  }
 
   // True when the value carries nothing: nil, an empty text or a compound without
   // children. An empty element decodes as a scalar "", which a class or an array

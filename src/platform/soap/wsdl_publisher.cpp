@@ -3,7 +3,9 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/exception.h"
 #include "platform/soap/registry.h"
@@ -12,6 +14,9 @@
 
 namespace vx::platform::soap {
 namespace {
+
+// A built document without its service addresses: the address goes between each two parts.
+using WsdlParts = std::vector<std::string>;
 
 // Builds the WSDL of one interface. Types are published in their own namespaces, one
 // schema each; arrays of built-in values, which have none, live in the interface's.
@@ -25,13 +30,14 @@ class WsdlBuilder {
     }
   }
 
-  // The document split around the service address, which depends on the host asked.
-  std::pair<std::string, std::string> Build() {
+  // The document split around the service addresses, which depend on the host asked.
+  WsdlParts Build() {
     std::string w;
     w.reserve(4096);
     w += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     w += "<definitions xmlns=\"" + std::string(kWsdl) + "\" xmlns:wsdl=\"" + std::string(kWsdl) +
          "\" xmlns:xs=\"" + std::string(kXsdNamespace) + "\" xmlns:soap=\"" + std::string(kWsdlSoap) +
+         "\" xmlns:soap12=\"" + std::string(kWsdlSoap12) +
          "\" xmlns:soapenc=\"" + std::string(kEncoding11) + "\" name=\"" + intf_.Name + "service\"";
     for (const auto& [ns, prefix] : prefixes_) w += " xmlns:" + prefix + "=\"" + Escaped(ns) + "\"";
     w += " targetNamespace=\"" + Escaped(intf_.Namespace) + "\">\n";
@@ -63,27 +69,41 @@ class WsdlBuilder {
     }
     w += "  </portType>\n";
 
-    const std::string body = "<soap:body use=\"encoded\" encodingStyle=\"" + std::string(kEncoding11) +
+    // The same operations bound twice: SOAP 1.1 and SOAP 1.2, each with its own encoding. A
+    // client picks the port of the version it speaks; the service answers in the version asked.
+    Binding(w, "soap", "binding", kEncoding11);
+    Binding(w, "soap12", "Soap12binding", kEncoding12);
+
+    WsdlParts parts;
+    w += "  <service name=\"" + intf_.Name + "service\">\n";
+    w += "    <port name=\"" + intf_.Name + "Port\" binding=\"tns:" + intf_.Name + "binding\">\n";
+    w += "      <soap:address location=\"";
+    parts.push_back(std::move(w));
+    w = "/soap/" + intf_.Name + "\"/>\n    </port>\n";
+    w += "    <port name=\"" + intf_.Name + "Soap12Port\" binding=\"tns:" + intf_.Name + "Soap12binding\">\n";
+    w += "      <soap12:address location=\"";
+    parts.push_back(std::move(w));
+    parts.push_back("/soap/" + intf_.Name + "\"/>\n    </port>\n  </service>\n</definitions>\n");
+    return parts;
+  }
+
+ private:
+  void Binding(std::string& w, const std::string& prefix, const std::string& suffix, std::string_view encoding) const {
+    const std::string body = "<" + prefix + ":body use=\"encoded\" encodingStyle=\"" + std::string(encoding) +
                              "\" namespace=\"" + Escaped(intf_.Namespace) + "\"/>";
-    w += "  <binding name=\"" + intf_.Name + "binding\" type=\"tns:" + intf_.Name + "\">\n";
-    w += "    <soap:binding style=\"rpc\" transport=\"" + std::string(kSoapHttpTransport) + "\"/>\n";
+    w += "  <binding name=\"" + intf_.Name + suffix + "\" type=\"tns:" + intf_.Name + "\">\n";
+    w += "    <" + prefix + ":binding style=\"rpc\" transport=\"" + std::string(kSoapHttpTransport) + "\"/>\n";
     for (const Operation& op : intf_.Operations) {
       w += "    <operation name=\"" + op.Name + "\">\n";
-      w += "      <soap:operation soapAction=\"" + Escaped(intf_.Namespace) + "#" + op.Name + "\" style=\"rpc\"/>\n";
+      w += "      <" + prefix + ":operation soapAction=\"" + Escaped(intf_.Namespace) + "#" + op.Name +
+           "\" style=\"rpc\"/>\n";
       w += "      <input>" + body + "</input>\n";
       w += "      <output>" + body + "</output>\n";
       w += "    </operation>\n";
     }
     w += "  </binding>\n";
-
-    w += "  <service name=\"" + intf_.Name + "service\">\n";
-    w += "    <port name=\"" + intf_.Name + "Port\" binding=\"tns:" + intf_.Name + "binding\">\n";
-    w += "      <soap:address location=\"";
-    std::string tail = "/soap/" + intf_.Name + "\"/>\n    </port>\n  </service>\n</definitions>\n";
-    return {std::move(w), std::move(tail)};
   }
 
- private:
   std::string NamespaceOf(const TypeInfo& t) const { return t.Namespace.empty() ? intf_.Namespace : t.Namespace; }
 
   void Visit(const TypeInfo* t) {
@@ -156,14 +176,14 @@ class WsdlBuilder {
 // the interface object itself (weakly, so that a registry that goes takes its interfaces
 // along): interfaces of the same name in different registries are different documents.
 std::mutex g_cacheMutex;
-std::map<std::weak_ptr<const Interface>, std::pair<std::string, std::string>, std::owner_less<>> g_cache;
+std::map<std::weak_ptr<const Interface>, WsdlParts, std::owner_less<>> g_cache;
 
 }  // namespace
 
 std::string Wsdl(const Registry& registry, const std::string& interfaceName, const std::string& baseUrl) {
   auto intf = registry.Find(interfaceName);
   if (!intf) throw Exception("Interface não registrada: " + interfaceName);
-  std::pair<std::string, std::string> parts;
+  WsdlParts parts;
   {
     std::lock_guard lock(g_cacheMutex);
     auto it = g_cache.find(intf);
@@ -173,7 +193,10 @@ std::string Wsdl(const Registry& registry, const std::string& interfaceName, con
     }
     parts = it->second;
   }
-  return parts.first + Escaped(baseUrl) + parts.second;
+  const std::string address = Escaped(baseUrl);
+  std::string wsdl = parts.front();
+  for (std::size_t i = 1; i < parts.size(); ++i) wsdl += address + parts[i];
+  return wsdl;
 }
 
 std::string Wsdl(const std::string& interfaceName, const std::string& baseUrl) {

@@ -314,6 +314,19 @@ TEST(DispatcherFaults, AHeaderThatMustBeUnderstoodGetsTheMustUnderstandFault) {
   }
 }
 
+TEST(DispatcherFaults, ATextPastTheParsersLimitIsRefusedNotCut) {
+  RegisterSoapTeste();
+  // libxml2 takes no single text node over 10 MB; the same text in two nodes is read whole.
+  const std::string half(6u << 20, 'x');
+  HttpAnswer refused = Post(Soap::V11, Envelope(Soap::V11, "EcoTexto", "<p>" + half + half + "</p>"));
+  EXPECT_EQ(refused.Status, 500);
+  EXPECT_EQ(XmlProbe(refused.Body).Text("//faultcode"), "SOAP-ENV:Client");
+  EXPECT_NE(XmlProbe(refused.Body).Text("//faultstring").find("huge text node"), std::string::npos) << XmlProbe(refused.Body).Text("//faultstring");
+  HttpAnswer served = Post(Soap::V12, Envelope(Soap::V12, "EcoTexto", "<p>" + half + "<!-- -->" + half + "</p>"));
+  EXPECT_EQ(served.Status, 200);
+  EXPECT_EQ(XmlProbe(served.Body).Text(Answer("EcoTexto", "return")), half + half);
+}
+
 TEST(DispatcherFaults, UnknownEnvelopeVersionIsAVersionMismatch) {
   RegisterSoapTeste();
   HttpAnswer a = Dispatch("/soap", "text/xml", "", "<e:Envelope xmlns:e=\"urn:outro\"><e:Body/></e:Envelope>");

@@ -88,7 +88,8 @@ TEST_F(LargeInterfaceTest, WsdlDescribesEveryOperation) {
   XmlProbe w(Wsdl(registry_, "ISoapGrande", "http://h"));
   EXPECT_EQ(w.Text("/wsdl:definitions/@targetNamespace"), kGrandeNs);
   EXPECT_EQ(w.Number("count(//wsdl:portType/wsdl:operation)"), 300);
-  EXPECT_EQ(w.Number("count(//wsdl:binding/wsdl:operation)"), 300);
+  EXPECT_EQ(w.Number("count(//wsdl:binding[soap:binding]/wsdl:operation)"), 300);
+  EXPECT_EQ(w.Number("count(//wsdl:binding[soap12:binding]/wsdl:operation)"), 300);
   EXPECT_EQ(w.Number("count(//wsdl:message)"), 600);
   EXPECT_EQ(w.Text("//wsdl:portType/wsdl:operation[1]/@name"), "Acao_00");
   EXPECT_EQ(w.Text("//wsdl:portType/wsdl:operation[300]/@name"), "Mensagem_24");

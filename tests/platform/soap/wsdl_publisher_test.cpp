@@ -31,6 +31,24 @@ TEST_F(WsdlTest, DescribesTheInterfaceAsRpcEncoded) {
   EXPECT_EQ(w.Number("count(//wsdl:portType/wsdl:operation)"), 18);
 }
 
+TEST_F(WsdlTest, ASoap12BindingAndPortBesideTheSoap11Ones) {
+  XmlProbe w(Wsdl("ISoapTeste", "http://10.0.0.5:8081"));
+  const std::string binding = "//wsdl:binding[@name='ISoapTesteSoap12binding']";
+  EXPECT_EQ(w.Text(binding + "/@type"), "tns:ISoapTeste");
+  EXPECT_EQ(w.Text(binding + "/soap12:binding/@style"), "rpc");
+  EXPECT_EQ(w.Text(binding + "/soap12:binding/@transport"), "http://schemas.xmlsoap.org/soap/http");
+  EXPECT_EQ(w.Number("count(" + binding + "/wsdl:operation)"), 18);
+  const std::string op = binding + "/wsdl:operation[@name='Dobra']";
+  EXPECT_EQ(w.Text(op + "/soap12:operation/@soapAction"), "urn:VXUSoapTesteIntf-ISoapTeste#Dobra");
+  EXPECT_EQ(w.Text(op + "/wsdl:input/soap12:body/@use"), "encoded");
+  EXPECT_EQ(w.Text(op + "/wsdl:output/soap12:body/@encodingStyle"), "http://www.w3.org/2003/05/soap-encoding");
+  EXPECT_EQ(w.Text(op + "/wsdl:output/soap12:body/@namespace"), kTesteNs);
+  EXPECT_EQ(w.Number("count(//wsdl:binding/soap:binding)"), 1);
+  const std::string port = "//wsdl:service/wsdl:port[@name='ISoapTesteSoap12Port']";
+  EXPECT_EQ(w.Text(port + "/@binding"), "tns:ISoapTesteSoap12binding");
+  EXPECT_EQ(w.Text(port + "/soap12:address/@location"), "http://10.0.0.5:8081/soap/ISoapTeste");
+}
+
 TEST_F(WsdlTest, MessagesHoldInputsAndThenReturnVarAndOutParts) {
   XmlProbe w(Wsdl("ISoapTeste", "http://h"));
   EXPECT_EQ(w.ChildNames("//wsdl:message[@name='DobraRequest']").size(), 2u);

@@ -22,6 +22,7 @@ struct Query {
                            {"xsi", "http://www.w3.org/2001/XMLSchema-instance"},
                            {"wsdl", "http://schemas.xmlsoap.org/wsdl/"},
                            {"soap", "http://schemas.xmlsoap.org/wsdl/soap/"},
+                           {"soap12", "http://schemas.xmlsoap.org/wsdl/soap12/"},
                            {"xs", "http://www.w3.org/2001/XMLSchema"},
                            {"t", "urn:VXUSoapTesteIntf-ISoapTeste"}};
     for (auto& p : ns) xmlXPathRegisterNs(ctx, BAD_CAST p[0], BAD_CAST p[1]);
