@@ -22,6 +22,14 @@ class TDestinatario {
   std::string idEstrangeiro;
   std::string IE;
   void Assign(const TDestinatario& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("UF", UF);
+    v("CNPJCPF", CNPJCPF);
+    v("idEstrangeiro", idEstrangeiro);
+    v("IE", IE);
+  }
 };
 
 class TitemPedidoCollectionItem {
@@ -29,22 +37,41 @@ class TitemPedidoCollectionItem {
   int32_t numItem = 0;
   platform::Currency qtdeItem;
   void Assign(const TitemPedidoCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("numItem", numItem);
+    v("qtdeItem", qtdeItem);
+  }
 };
 
 class TitemPedidoCollection : public TColecao<TitemPedidoCollectionItem> {
  public:
   void Assign(const TitemPedidoCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TautXMLCollectionItem {
  public:
   std::string CNPJCPF;
   void Assign(const TautXMLCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJCPF", CNPJCPF);
+  }
 };
 
 class TautXMLCollection : public TColecao<TautXMLCollectionItem> {
  public:
   void Assign(const TautXMLCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // starts fresh, so tBand is bcVisa
@@ -63,12 +90,32 @@ class TdetPagCollectionItem {
   std::string CNPJReceb;
   std::string UFReceb;
   void Assign(const TdetPagCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("indPag", indPag);
+    v("tPag", tPag);
+    v("xPag", xPag);
+    v("vPag", vPag);
+    v("dPag", dPag);
+    v("CNPJPag", CNPJPag);
+    v("UFPag", UFPag);
+    v("CNPJIF", CNPJIF);
+    v("tBand", tBand);
+    v("cAut", cAut);
+    v("CNPJReceb", CNPJReceb);
+    v("UFReceb", UFReceb);
+  }
 };
 
 // payments reconciled
 class TdetPagCollection : public TColecao<TdetPagCollectionItem> {
  public:
   void Assign(const TdetPagCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // the event detail (detEvento)
@@ -113,6 +160,47 @@ class TDetEvento {
   std::string UF;
   TdetPagCollection detPag;
   void Assign(const TDetEvento& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("versao", versao);
+    v("descEvento", descEvento);
+    v("xCorrecao", xCorrecao);
+    v("xCondUso", FxCondUso);
+    v("nProt", nProt);
+    v("xJust", xJust);
+    v("cOrgaoAutor", cOrgaoAutor);
+    v("tpAutor", tpAutor);
+    v("verAplic", verAplic);
+    v("chNFeRef", chNFeRef);
+    v("dhEmi", dhEmi);
+    v("tpNF", tpNF);
+    v("IE", IE);
+    v("dest", dest);
+    v("vNF", vNF);
+    v("vICMS", vICMS);
+    v("vST", vST);
+    v("itemPedido", itemPedido);
+    v("idPedidoCancelado", idPedidoCancelado);
+    v("dhEntrega", dhEntrega);
+    v("nDoc", nDoc);
+    v("xNome", xNome);
+    v("latGPS", latGPS);
+    v("longGPS", longGPS);
+    v("hashComprovante", hashComprovante);
+    v("dhHashComprovante", dhHashComprovante);
+    v("nProtEvento", nProtEvento);
+    v("autXML", autXML);
+    v("tpAutorizacao", tpAutorizacao);
+    v("dhTentativaEntrega", dhTentativaEntrega);
+    v("nTentativa", nTentativa);
+    v("tpMotivo", tpMotivo);
+    v("xJustMotivo", xJustMotivo);
+    v("hashTentativaEntrega", hashTentativaEntrega);
+    v("dhHashTentativaEntrega", dhHashTentativaEntrega);
+    v("UF", UF);
+    v("detPag", detPag);
+  }
 
  private:
   std::string FxCondUso;
@@ -136,6 +224,20 @@ class TInfEvento {
   std::string TipoEvento() const;  // event code of tpEvento, empty when it has none
   static std::string DescricaoTipoEvento(TdfeTpEvento tpEvento);  // printed title of a type; "Não Definido" for one without
   void Assign(const TInfEvento& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("id", id);
+    v("cOrgao", FcOrgao);
+    v("tpAmb", tpAmb);
+    v("CNPJ", CNPJ);
+    v("chNFe", chNFe);
+    v("dhEvento", dhEvento);
+    v("tpEvento", tpEvento);
+    v("nSeqEvento", nSeqEvento);
+    v("versaoEvento", versaoEvento);
+    v("detEvento", detEvento);
+  }
 
  private:
   int32_t FcOrgao = 0;
@@ -145,11 +247,20 @@ class TRetchNFePendCollectionItem {
  public:
   std::string ChavePend;
   void Assign(const TRetchNFePendCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("ChavePend", ChavePend);
+  }
 };
 
 class TRetchNFePendCollection : public TColecao<TRetchNFePendCollectionItem> {
  public:
   void Assign(const TRetchNFePendCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // the authority's answer (infEvento of retEvento)
@@ -174,6 +285,28 @@ class TRetInfEvento {
   std::string XML;
   std::string NomeArquivo;
   void Assign(const TRetInfEvento& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("Id", Id);
+    v("tpAmb", tpAmb);
+    v("verAplic", verAplic);
+    v("cOrgao", cOrgao);
+    v("cStat", cStat);
+    v("xMotivo", xMotivo);
+    v("chNFe", chNFe);
+    v("tpEvento", tpEvento);
+    v("xEvento", xEvento);
+    v("nSeqEvento", nSeqEvento);
+    v("CNPJDest", CNPJDest);
+    v("emailDest", emailDest);
+    v("cOrgaoAutor", cOrgaoAutor);
+    v("dhRegEvento", dhRegEvento);
+    v("nProt", nProt);
+    v("chNFePend", chNFePend);
+    v("XML", XML);
+    v("NomeArquivo", NomeArquivo);
+  }
 };
 
 }  // namespace vx::invoice::evento

@@ -80,6 +80,72 @@ class TICMS {
   TIndicadorEx indDeduzDeson = TIndicadorEx::tieNenhum;  // whether the relieved value is deducted from the item value
   std::string cBenefRBC;  // benefit code of the base reduction
   void Assign(const TICMS& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("orig", orig);
+    v("CST", CST);
+    v("CSOSN", CSOSN);
+    v("modBC", modBC);
+    v("pRedBC", pRedBC);
+    v("vBC", vBC);
+    v("pICMS", pICMS);
+    v("vICMS", vICMS);
+    v("modBCST", modBCST);
+    v("pMVAST", pMVAST);
+    v("pRedBCST", pRedBCST);
+    v("vBCST", vBCST);
+    v("pICMSST", pICMSST);
+    v("vICMSST", vICMSST);
+    v("UFST", UFST);
+    v("pBCOp", pBCOp);
+    v("vBCSTRet", vBCSTRet);
+    v("vICMSSTRet", vICMSSTRet);
+    v("motDesICMS", motDesICMS);
+    v("pCredSN", pCredSN);
+    v("vCredICMSSN", vCredICMSSN);
+    v("vBCSTDest", vBCSTDest);
+    v("vICMSSTDest", vICMSSTDest);
+    v("vICMSDeson", vICMSDeson);
+    v("vICMSOp", vICMSOp);
+    v("pDif", pDif);
+    v("vICMSDif", vICMSDif);
+    v("vBCFCP", vBCFCP);
+    v("pFCP", pFCP);
+    v("vFCP", vFCP);
+    v("vBCFCPST", vBCFCPST);
+    v("pFCPST", pFCPST);
+    v("vFCPST", vFCPST);
+    v("vBCFCPSTRet", vBCFCPSTRet);
+    v("pFCPSTRet", pFCPSTRet);
+    v("vFCPSTRet", vFCPSTRet);
+    v("pST", pST);
+    v("pRedBCEfet", pRedBCEfet);
+    v("vBCEfet", vBCEfet);
+    v("pICMSEfet", pICMSEfet);
+    v("vICMSEfet", vICMSEfet);
+    v("vICMSSubstituto", vICMSSubstituto);
+    v("vICMSSTDeson", vICMSSTDeson);
+    v("motDesICMSST", motDesICMSST);
+    v("pFCPDif", pFCPDif);
+    v("vFCPDif", vFCPDif);
+    v("vFCPEfet", vFCPEfet);
+    v("adRemICMS", adRemICMS);
+    v("vICMSMono", vICMSMono);
+    v("qBCMono", qBCMono);
+    v("adRemICMSReten", adRemICMSReten);
+    v("vICMSMonoReten", vICMSMonoReten);
+    v("qBCMonoReten", qBCMonoReten);
+    v("pRedAdRem", pRedAdRem);
+    v("motRedAdRem", motRedAdRem);
+    v("vICMSMonoOp", vICMSMonoOp);
+    v("vICMSMonoDif", vICMSMonoDif);
+    v("adRemICMSRet", adRemICMSRet);
+    v("vICMSMonoRet", vICMSMonoRet);
+    v("qBCMonoRet", qBCMonoRet);
+    v("indDeduzDeson", indDeduzDeson);
+    v("cBenefRBC", cBenefRBC);
+  }
 };
 
 // IPI
@@ -97,6 +163,21 @@ class TIPI {
   platform::Currency pIPI;
   platform::Currency vIPI;
   void Assign(const TIPI& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("clEnq", clEnq);
+    v("CNPJProd", CNPJProd);
+    v("cSelo", cSelo);
+    v("qSelo", qSelo);
+    v("cEnq", cEnq);
+    v("CST", CST);
+    v("vBC", vBC);
+    v("qUnid", qUnid);
+    v("vUnid", vUnid);
+    v("pIPI", pIPI);
+    v("vIPI", vIPI);
+  }
 };
 
 // import tax
@@ -107,6 +188,14 @@ class TII {
   platform::Currency vII;
   platform::Currency vIOF;
   void Assign(const TII& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBc", vBc);
+    v("vDespAdu", vDespAdu);
+    v("vII", vII);
+    v("vIOF", vIOF);
+  }
 };
 
 // PIS
@@ -119,6 +208,16 @@ class TPIS {
   platform::Currency qBCProd;
   platform::Currency vAliqProd;
   void Assign(const TPIS& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CST", CST);
+    v("vBC", vBC);
+    v("pPIS", pPIS);
+    v("vPIS", vPIS);
+    v("qBCProd", qBCProd);
+    v("vAliqProd", vAliqProd);
+  }
 };
 
 // PIS by substitution
@@ -131,6 +230,16 @@ class TPISST {
   platform::Currency vPIS;
   TIndSomaPISST indSomaPISST{};
   void Assign(const TPISST& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBc", vBc);
+    v("pPis", pPis);
+    v("qBCProd", qBCProd);
+    v("vAliqProd", vAliqProd);
+    v("vPIS", vPIS);
+    v("indSomaPISST", indSomaPISST);
+  }
 };
 
 // COFINS
@@ -144,6 +253,17 @@ class TCOFINS {
   platform::Currency vAliqProd;
   platform::Currency qBCProd;
   void Assign(const TCOFINS& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CST", CST);
+    v("vBC", vBC);
+    v("pCOFINS", pCOFINS);
+    v("vCOFINS", vCOFINS);
+    v("vBCProd", vBCProd);
+    v("vAliqProd", vAliqProd);
+    v("qBCProd", qBCProd);
+  }
 };
 
 // COFINS by substitution
@@ -156,6 +276,16 @@ class TCOFINSST {
   platform::Currency vCOFINS;
   TIndSomaCOFINSST indSomaCOFINSST{};
   void Assign(const TCOFINSST& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBC", vBC);
+    v("pCOFINS", pCOFINS);
+    v("qBCProd", qBCProd);
+    v("vAliqProd", vAliqProd);
+    v("vCOFINS", vCOFINS);
+    v("indSomaCOFINSST", indSomaCOFINSST);
+  }
 };
 
 // ISSQN
@@ -180,6 +310,28 @@ class TISSQN {
   std::string nProcesso;
   TdfeindIncentivo indIncentivo{};
   void Assign(const TISSQN& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBC", vBC);
+    v("vAliq", vAliq);
+    v("vISSQN", vISSQN);
+    v("cMunFG", cMunFG);
+    v("cListServ", cListServ);
+    v("cSitTrib", cSitTrib);
+    v("vDeducao", vDeducao);
+    v("vOutro", vOutro);
+    v("vDescIncond", vDescIncond);
+    v("vDescCond", vDescCond);
+    v("indISSRet", indISSRet);
+    v("vISSRet", vISSRet);
+    v("indISS", indISS);
+    v("cServico", cServico);
+    v("cMun", cMun);
+    v("cPais", cPais);
+    v("nProcesso", nProcesso);
+    v("indIncentivo", indIncentivo);
+  }
 };
 
 // ICMS shared with the destination state
@@ -195,6 +347,19 @@ class TICMSUFDest {
   platform::Currency vICMSUFDest;
   platform::Currency vICMSUFRemet;
   void Assign(const TICMSUFDest& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBCUFDest", vBCUFDest);
+    v("vBCFCPUFDest", vBCFCPUFDest);
+    v("pFCPUFDest", pFCPUFDest);
+    v("pICMSUFDest", pICMSUFDest);
+    v("pICMSInter", pICMSInter);
+    v("pICMSInterPart", pICMSInterPart);
+    v("vFCPUFDest", vFCPUFDest);
+    v("vICMSUFDest", vICMSUFDest);
+    v("vICMSUFRemet", vICMSUFRemet);
+  }
 };
 
 class TgImpSel {
@@ -206,6 +371,16 @@ class TgImpSel {
   double qTrib = 0;
   double vImpSel = 0;
   void Assign(const TgImpSel& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBCImpSel", vBCImpSel);
+    v("pImpSel", pImpSel);
+    v("pImpSelEspec", pImpSelEspec);
+    v("uTrib", uTrib);
+    v("qTrib", qTrib);
+    v("vImpSel", vImpSel);
+  }
 };
 
 // selective tax
@@ -215,6 +390,13 @@ class Tseletivo {
   int32_t cClassTrib = 0;
   TgImpSel gImpSel;
   void Assign(const Tseletivo& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CST", CST);
+    v("cClassTrib", cClassTrib);
+    v("gImpSel", gImpSel);
+  }
 };
 
 // deferral
@@ -223,6 +405,12 @@ class TgDif {
   double pDif = 0;
   double vDif = 0;
   void Assign(const TgDif& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("pDif", pDif);
+    v("vDif", vDif);
+  }
 };
 
 // tax returned
@@ -230,6 +418,11 @@ class TgDevTrib {
  public:
   double vDevTrib = 0;
   void Assign(const TgDevTrib& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vDevTrib", vDevTrib);
+  }
 };
 
 // rate reduction
@@ -238,6 +431,12 @@ class TgRed {
   double pRedAliq = 0;
   double pAliqEfet = 0;
   void Assign(const TgRed& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("pRedAliq", pRedAliq);
+    v("pAliqEfet", pAliqEfet);
+  }
 };
 
 // relief
@@ -249,6 +448,15 @@ class TgDeson {
   double pAliq = 0;
   double vDeson = 0;
   void Assign(const TgDeson& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CST", CST);
+    v("cClassTrib", cClassTrib);
+    v("vBC", vBC);
+    v("pAliq", pAliq);
+    v("vDeson", vDeson);
+  }
 };
 
 // IBS of the state
@@ -262,6 +470,17 @@ class TgIBSUF {
   TgDeson gDeson;
   double vIBSUF = 0;
   void Assign(const TgIBSUF& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("pIBSUF", pIBSUF);
+    v("vTribOp", vTribOp);
+    v("gDif", gDif);
+    v("gDevTrib", gDevTrib);
+    v("gRed", gRed);
+    v("gDeson", gDeson);
+    v("vIBSUF", vIBSUF);
+  }
 };
 
 // IBS of the municipality
@@ -275,6 +494,17 @@ class TgIBSMun {
   TgDeson gDeson;
   double vIBSMun = 0;
   void Assign(const TgIBSMun& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("pIBSMun", pIBSMun);
+    v("vTribOp", vTribOp);
+    v("gDif", gDif);
+    v("gDevTrib", gDevTrib);
+    v("gRed", gRed);
+    v("gDeson", gDeson);
+    v("vIBSMun", vIBSMun);
+  }
 };
 
 // presumed credit
@@ -285,6 +515,14 @@ class TgIBSCBSCredPres {
   double vCredPres = 0;
   double vCredPresCondSus = 0;
   void Assign(const TgIBSCBSCredPres& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("cCredPres", cCredPres);
+    v("pCredPres", pCredPres);
+    v("vCredPres", vCredPres);
+    v("vCredPresCondSus", vCredPresCondSus);
+  }
 };
 
 // CBS
@@ -299,6 +537,18 @@ class TgCBS {
   TgDeson gDeson;
   double vCBS = 0;
   void Assign(const TgCBS& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("pCBS", pCBS);
+    v("vTribOp", vTribOp);
+    v("gCBSCredPres", gCBSCredPres);
+    v("gDif", gDif);
+    v("gDevTrib", gDevTrib);
+    v("gRed", gRed);
+    v("gDeson", gDeson);
+    v("vCBS", vCBS);
+  }
 };
 
 class TgIBSCBS {
@@ -309,6 +559,15 @@ class TgIBSCBS {
   TgIBSCBSCredPres gIBSCredPres;
   TgCBS gCBS;
   void Assign(const TgIBSCBS& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBC", vBC);
+    v("gIBSUF", gIBSUF);
+    v("gIBSMun", gIBSMun);
+    v("gIBSCredPres", gIBSCredPres);
+    v("gCBS", gCBS);
+  }
 };
 
 // single-phase IBS and CBS
@@ -333,6 +592,28 @@ class TgIBSCBSMono {
   double vTotIBSMono = 0;
   double vTotCBSMono = 0;
   void Assign(const TgIBSCBSMono& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("qBCMono", qBCMono);
+    v("adRemIBS", adRemIBS);
+    v("adRemCBS", adRemCBS);
+    v("vIBSMono", vIBSMono);
+    v("vCBSMono", vCBSMono);
+    v("qBCMonoReten", qBCMonoReten);
+    v("adRemIBSReten", adRemIBSReten);
+    v("vIBSMonoReten", vIBSMonoReten);
+    v("pCredPresIBS", pCredPresIBS);
+    v("vCredPresIBS", vCredPresIBS);
+    v("pCredPresCBS", pCredPresCBS);
+    v("vCredPresCBS", vCredPresCBS);
+    v("pDifIBS", pDifIBS);
+    v("vIBSMonoDif", vIBSMonoDif);
+    v("pDifCBS", pDifCBS);
+    v("vCBSMonoDif", vCBSMonoDif);
+    v("vTotIBSMono", vTotIBSMono);
+    v("vTotCBSMono", vTotCBSMono);
+  }
 };
 
 // IBS, CBS and the selective tax of the item
@@ -345,6 +626,16 @@ class TIBSCBSSel {
   TgIBSCBS gIBSCBS;
   TgIBSCBSMono gIBSCBSMono;
   void Assign(const TIBSCBSSel& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("seletivo", seletivo);
+    v("CST", CST);
+    v("cClassTrib", cClassTrib);
+    v("indPerecimento", indPerecimento);
+    v("gIBSCBS", gIBSCBS);
+    v("gIBSCBSMono", gIBSCBSMono);
+  }
 };
 
 // the taxes of one item; every group exists whether the document uses it or not
@@ -362,6 +653,21 @@ class TImposto {
   TICMSUFDest ICMSUFDest;
   TIBSCBSSel IBSCBSSel;
   void Assign(const TImposto& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vTotTrib", vTotTrib);
+    v("ICMS", ICMS);
+    v("IPI", IPI);
+    v("II", II);
+    v("PIS", PIS);
+    v("PISST", PISST);
+    v("COFINS", COFINS);
+    v("COFINSST", COFINSST);
+    v("ISSQN", ISSQN);
+    v("ICMSUFDest", ICMSUFDest);
+    v("IBSCBSSel", IBSCBSSel);
+  }
 };
 
 }  // namespace vx::invoice

@@ -19,11 +19,20 @@ class TNVECollectionItem {
  public:
   std::string NVE;
   void Assign(const TNVECollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("NVE", NVE);
+  }
 };
 
 class TNVECollection : public TColecao<TNVECollectionItem> {
  public:
   void Assign(const TNVECollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TAdiCollectionItem {
@@ -34,11 +43,24 @@ class TAdiCollectionItem {
   platform::Currency vDescDI;
   std::string nDraw;
   void Assign(const TAdiCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nAdicao", nAdicao);
+    v("nSeqAdi", nSeqAdi);
+    v("cFabricante", cFabricante);
+    v("vDescDI", vDescDI);
+    v("nDraw", nDraw);
+  }
 };
 
 class TAdiCollection : public TColecao<TAdiCollectionItem> {
  public:
   void Assign(const TAdiCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TDICollectionItem {
@@ -56,12 +78,32 @@ class TDICollectionItem {
   std::string cExportador;
   TAdiCollection adi;
   void Assign(const TDICollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nDi", nDi);
+    v("dDi", dDi);
+    v("xLocDesemb", xLocDesemb);
+    v("UFDesemb", UFDesemb);
+    v("dDesemb", dDesemb);
+    v("tpViaTransp", tpViaTransp);
+    v("vAFRMM", vAFRMM);
+    v("tpIntermedio", tpIntermedio);
+    v("CNPJ", CNPJ);
+    v("UFTerceiro", UFTerceiro);
+    v("cExportador", cExportador);
+    v("adi", adi);
+  }
 };
 
 // import declarations
 class TDICollection : public TColecao<TDICollectionItem> {
  public:
   void Assign(const TDICollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TdetExportCollectionItem {
@@ -71,11 +113,23 @@ class TdetExportCollectionItem {
   std::string chNFe;
   platform::Currency qExport;
   void Assign(const TdetExportCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nDraw", nDraw);
+    v("nRE", nRE);
+    v("chNFe", chNFe);
+    v("qExport", qExport);
+  }
 };
 
 class TdetExportCollection : public TColecao<TdetExportCollectionItem> {
  public:
   void Assign(const TdetExportCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TRastroCollectionItem {
@@ -86,11 +140,24 @@ class TRastroCollectionItem {
   platform::TDateTime dVal;
   std::string cAgreg;
   void Assign(const TRastroCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nLote", nLote);
+    v("qLote", qLote);
+    v("dFab", dFab);
+    v("dVal", dVal);
+    v("cAgreg", cAgreg);
+  }
 };
 
 class TRastroCollection : public TColecao<TRastroCollectionItem> {
  public:
   void Assign(const TRastroCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // new vehicle
@@ -122,6 +189,34 @@ class TveicProd {
   int32_t lota = 0;
   int32_t tpRest = 0;
   void Assign(const TveicProd& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("tpOP", tpOP);
+    v("chassi", chassi);
+    v("cCor", cCor);
+    v("xCor", xCor);
+    v("pot", pot);
+    v("Cilin", Cilin);
+    v("pesoL", pesoL);
+    v("pesoB", pesoB);
+    v("nSerie", nSerie);
+    v("tpComb", tpComb);
+    v("nMotor", nMotor);
+    v("CMT", CMT);
+    v("dist", dist);
+    v("anoMod", anoMod);
+    v("anoFab", anoFab);
+    v("tpPint", tpPint);
+    v("tpVeic", tpVeic);
+    v("espVeic", espVeic);
+    v("VIN", VIN);
+    v("condVeic", condVeic);
+    v("cMod", cMod);
+    v("cCorDENATRAN", cCorDENATRAN);
+    v("lota", lota);
+    v("tpRest", tpRest);
+  }
 };
 
 class TMedCollectionItem {
@@ -134,11 +229,26 @@ class TMedCollectionItem {
   platform::TDateTime dVal;
   platform::Currency vPMC;
   void Assign(const TMedCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("cProdANVISA", cProdANVISA);
+    v("xMotivoIsencao", xMotivoIsencao);
+    v("nLote", nLote);
+    v("qLote", qLote);
+    v("dFab", dFab);
+    v("dVal", dVal);
+    v("vPMC", vPMC);
+  }
 };
 
 class TMedCollection : public TColecao<TMedCollectionItem> {
  public:
   void Assign(const TMedCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TArmaCollectionItem {
@@ -148,11 +258,23 @@ class TArmaCollectionItem {
   std::string nCano;
   std::string descr;
   void Assign(const TArmaCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("tpArma", tpArma);
+    v("nSerie", nSerie);
+    v("nCano", nCano);
+    v("descr", descr);
+  }
 };
 
 class TArmaCollection : public TColecao<TArmaCollectionItem> {
  public:
   void Assign(const TArmaCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TCIDE {
@@ -161,6 +283,13 @@ class TCIDE {
   platform::Currency vAliqProd;
   platform::Currency vCIDE;
   void Assign(const TCIDE& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("qBCProd", qBCProd);
+    v("vAliqProd", vAliqProd);
+    v("vCIDE", vCIDE);
+  }
 };
 
 class TICMSComb {
@@ -170,6 +299,14 @@ class TICMSComb {
   platform::Currency vBCICMSST;
   platform::Currency vICMSST;
   void Assign(const TICMSComb& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBCICMS", vBCICMS);
+    v("vICMS", vICMS);
+    v("vBCICMSST", vBCICMSST);
+    v("vICMSST", vICMSST);
+  }
 };
 
 class TICMSInter {
@@ -177,6 +314,12 @@ class TICMSInter {
   platform::Currency vBCICMSSTDest;
   platform::Currency vICMSSTDest;
   void Assign(const TICMSInter& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBCICMSSTDest", vBCICMSSTDest);
+    v("vICMSSTDest", vICMSSTDest);
+  }
 };
 
 class TICMSCons {
@@ -185,6 +328,13 @@ class TICMSCons {
   platform::Currency vICMSSTCons;
   std::string UFcons;
   void Assign(const TICMSCons& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBCICMSSTCons", vBCICMSSTCons);
+    v("vICMSSTCons", vICMSSTCons);
+    v("UFcons", UFcons);
+  }
 };
 
 // nozzle, pump and tank with the meter readings
@@ -196,6 +346,15 @@ class Tencerrante {
   platform::Currency vEncIni;
   platform::Currency vEncFin;
   void Assign(const Tencerrante& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nBico", nBico);
+    v("nBomba", nBomba);
+    v("nTanque", nTanque);
+    v("vEncIni", vEncIni);
+    v("vEncFin", vEncFin);
+  }
 };
 
 class TorigCombCollectionItem {
@@ -204,11 +363,22 @@ class TorigCombCollectionItem {
   int32_t cUFOrig = 0;
   platform::Currency pOrig;
   void Assign(const TorigCombCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("indImport", indImport);
+    v("cUFOrig", cUFOrig);
+    v("pOrig", pOrig);
+  }
 };
 
 class TorigCombCollection : public TColecao<TorigCombCollectionItem> {
  public:
   void Assign(const TorigCombCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // fuel
@@ -232,6 +402,27 @@ class TComb {
   platform::Currency pBio;
   TorigCombCollection origComb;
   void Assign(const TComb& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("cProdANP", cProdANP);
+    v("pMixGN", pMixGN);
+    v("descANP", descANP);
+    v("pGLP", pGLP);
+    v("pGNn", pGNn);
+    v("pGNi", pGNi);
+    v("vPart", vPart);
+    v("CODIF", CODIF);
+    v("qTemp", qTemp);
+    v("UFcons", UFcons);
+    v("CIDE", CIDE);
+    v("ICMS", ICMS);
+    v("ICMSInter", ICMSInter);
+    v("ICMSCons", ICMSCons);
+    v("encerrante", encerrante);
+    v("pBio", pBio);
+    v("origComb", origComb);
+  }
 };
 
 class TCredPresumidoCollectionItem {
@@ -240,11 +431,22 @@ class TCredPresumidoCollectionItem {
   double pCredPresumido = 0;
   double vCredPresumido = 0;
   void Assign(const TCredPresumidoCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("cCredPresumido", cCredPresumido);
+    v("pCredPresumido", pCredPresumido);
+    v("vCredPresumido", vCredPresumido);
+  }
 };
 
 class TCredPresumidoCollection : public TColecao<TCredPresumidoCollectionItem> {
  public:
   void Assign(const TCredPresumidoCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // the product group (prod)
@@ -290,6 +492,49 @@ class TProd {
   std::string cBenef;
   TCredPresumidoCollection CredPresumido;
   void Assign(const TProd& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("cProd", cProd);
+    v("nItem", nItem);
+    v("cEAN", cEAN);
+    v("cBarra", cBarra);
+    v("xProd", xProd);
+    v("NCM", NCM);
+    v("NVE", NVE);
+    v("EXTIPI", EXTIPI);
+    v("CFOP", CFOP);
+    v("uCom", uCom);
+    v("qCom", qCom);
+    v("vUnCom", vUnCom);
+    v("vProd", vProd);
+    v("cEANTrib", cEANTrib);
+    v("cBarraTrib", cBarraTrib);
+    v("uTrib", uTrib);
+    v("qTrib", qTrib);
+    v("vUnTrib", vUnTrib);
+    v("vFrete", vFrete);
+    v("vSeg", vSeg);
+    v("vDesc", vDesc);
+    v("vOutro", vOutro);
+    v("IndTot", IndTot);
+    v("DI", DI);
+    v("xPed", xPed);
+    v("nItemPed", nItemPed);
+    v("detExport", detExport);
+    v("rastro", rastro);
+    v("veicProd", veicProd);
+    v("med", med);
+    v("arma", arma);
+    v("comb", comb);
+    v("nRECOPI", nRECOPI);
+    v("nFCI", nFCI);
+    v("CEST", CEST);
+    v("indEscala", indEscala);
+    v("CNPJFab", CNPJFab);
+    v("cBenef", cBenef);
+    v("CredPresumido", CredPresumido);
+  }
 };
 
 // observation of an item (obsItem)
@@ -298,6 +543,12 @@ class TobsItem {
   std::string xCampo;
   std::string xTexto;
   void Assign(const TobsItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("xCampo", xCampo);
+    v("xTexto", xTexto);
+  }
 };
 
 // a fiscal document the item refers to
@@ -306,6 +557,12 @@ class TDFeReferenciado {
   std::string chaveAcesso;
   int32_t nItem = 0;
   void Assign(const TDFeReferenciado& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("chaveAcesso", chaveAcesso);
+    v("nItem", nItem);
+  }
 };
 
 // one item (det)
@@ -320,12 +577,28 @@ class TDetCollectionItem {
   TobsItem obsFisco;
   TDFeReferenciado DFeReferenciado;
   void Assign(const TDetCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("Prod", Prod);
+    v("Imposto", Imposto);
+    v("pDevol", pDevol);
+    v("vIPIDevol", vIPIDevol);
+    v("infAdProd", infAdProd);
+    v("obsCont", obsCont);
+    v("obsFisco", obsFisco);
+    v("DFeReferenciado", DFeReferenciado);
+  }
 };
 
 // the items, in item order
 class TDetCollection : public TColecao<TDetCollectionItem> {
  public:
   void Assign(const TDetCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 }  // namespace vx::invoice

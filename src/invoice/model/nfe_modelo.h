@@ -24,6 +24,12 @@ class TinfNFe {
   void SetID(std::string v) { FID = std::move(v); }
   double Versao = 0;
   void Assign(const TinfNFe& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("ID", FID);
+    v("Versao", Versao);
+  }
 
  private:
   std::string FID;
@@ -39,6 +45,16 @@ class TRefNF {
   int32_t serie = 0;
   int32_t nNF = 0;
   void Assign(const TRefNF& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("cUF", cUF);
+    v("AAMM", AAMM);
+    v("CNPJ", CNPJ);
+    v("modelo", modelo);
+    v("serie", serie);
+    v("nNF", nNF);
+  }
 };
 
 // rural producer invoice
@@ -52,6 +68,17 @@ class TRefNFP {
   int32_t serie = 0;
   int32_t nNF = 0;
   void Assign(const TRefNFP& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("cUF", cUF);
+    v("AAMM", AAMM);
+    v("CNPJCPF", CNPJCPF);
+    v("IE", IE);
+    v("modelo", modelo);
+    v("serie", serie);
+    v("nNF", nNF);
+  }
 };
 
 // fiscal printer coupon
@@ -61,6 +88,13 @@ class TRefECF {
   std::string nECF;
   std::string nCOO;
   void Assign(const TRefECF& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("modelo", modelo);
+    v("nECF", nECF);
+    v("nCOO", nCOO);
+  }
 };
 
 class TNFrefCollectionItem {
@@ -72,12 +106,26 @@ class TNFrefCollectionItem {
   TRefNFP RefNFP;
   TRefECF RefECF;
   void Assign(const TNFrefCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("refNFe", refNFe);
+    v("refNFeSig", refNFeSig);
+    v("refCTe", refCTe);
+    v("RefNF", RefNF);
+    v("RefNFP", RefNFP);
+    v("RefECF", RefECF);
+  }
 };
 
 // referenced documents
 class TNFrefCollection : public TColecao<TNFrefCollectionItem> {
  public:
   void Assign(const TNFrefCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // government purchase
@@ -86,6 +134,12 @@ class TgCompraGov {
   TtpCompraGov tpCompraGov{};
   double pRedutor = 0;
   void Assign(const TgCompraGov& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("tpCompraGov", tpCompraGov);
+    v("pRedutor", pRedutor);
+  }
 };
 
 // identification (ide)
@@ -122,6 +176,40 @@ class TIde {
   TgCompraGov gCompraGov;
   std::string tipoNotaCredito;
   void Assign(const TIde& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("cUF", cUF);
+    v("cNF", cNF);
+    v("natOp", natOp);
+    v("indPag", indPag);
+    v("modelo", modelo);
+    v("serie", serie);
+    v("nNF", nNF);
+    v("dEmi", dEmi);
+    v("dSaiEnt", dSaiEnt);
+    v("hSaiEnt", hSaiEnt);
+    v("tpNF", tpNF);
+    v("idDest", idDest);
+    v("cMunFG", cMunFG);
+    v("NFref", NFref);
+    v("tpImp", tpImp);
+    v("tpEmis", tpEmis);
+    v("cDV", cDV);
+    v("tpAmb", tpAmb);
+    v("finNFe", finNFe);
+    v("indFinal", indFinal);
+    v("indPres", indPres);
+    v("indIntermed", indIntermed);
+    v("procEmi", procEmi);
+    v("verProc", verProc);
+    v("dhCont", dhCont);
+    v("xJust", xJust);
+    v("cMunFGIBS", cMunFGIBS);
+    v("indMultaJuros", indMultaJuros);
+    v("gCompraGov", gCompraGov);
+    v("tipoNotaCredito", tipoNotaCredito);
+  }
 };
 
 // emitter's address
@@ -139,6 +227,21 @@ class TenderEmit {
   std::string xPais;
   std::string fone;
   void Assign(const TenderEmit& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("xLgr", xLgr);
+    v("nro", nro);
+    v("xCpl", xCpl);
+    v("xBairro", xBairro);
+    v("cMun", cMun);
+    v("xMun", xMun);
+    v("UF", UF);
+    v("CEP", CEP);
+    v("cPais", cPais);
+    v("xPais", xPais);
+    v("fone", fone);
+  }
 };
 
 // emitter
@@ -154,6 +257,19 @@ class TEmit {
   std::string CNAE;
   TdfeCRT CRT = TdfeCRT::crtRegimeNormal;
   void Assign(const TEmit& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJCPF", CNPJCPF);
+    v("xNome", xNome);
+    v("xFant", xFant);
+    v("EnderEmit", EnderEmit);
+    v("IE", IE);
+    v("IEST", IEST);
+    v("IM", IM);
+    v("CNAE", CNAE);
+    v("CRT", CRT);
+  }
 };
 
 // stand-alone issuing tax office
@@ -171,6 +287,21 @@ class TAvulsa {
   std::string repEmi;
   platform::TDateTime dPag;
   void Assign(const TAvulsa& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJ", CNPJ);
+    v("xOrgao", xOrgao);
+    v("matr", matr);
+    v("xAgente", xAgente);
+    v("fone", fone);
+    v("UF", UF);
+    v("nDAR", nDAR);
+    v("dEmi", dEmi);
+    v("vDAR", vDAR);
+    v("repEmi", repEmi);
+    v("dPag", dPag);
+  }
 };
 
 // recipient's address
@@ -188,6 +319,21 @@ class TEnderDest {
   std::string xPais;
   std::string fone;
   void Assign(const TEnderDest& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("xLgr", xLgr);
+    v("nro", nro);
+    v("xCpl", xCpl);
+    v("xBairro", xBairro);
+    v("cMun", cMun);
+    v("xMun", xMun);
+    v("UF", UF);
+    v("CEP", CEP);
+    v("cPais", cPais);
+    v("xPais", xPais);
+    v("fone", fone);
+  }
 };
 
 // recipient
@@ -203,6 +349,19 @@ class TDest {
   std::string IM;
   std::string Email;
   void Assign(const TDest& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJCPF", CNPJCPF);
+    v("idEstrangeiro", idEstrangeiro);
+    v("xNome", xNome);
+    v("EnderDest", EnderDest);
+    v("indIEDest", indIEDest);
+    v("IE", IE);
+    v("ISUF", ISUF);
+    v("IM", IM);
+    v("Email", Email);
+  }
 };
 
 // withdrawal place
@@ -224,6 +383,25 @@ class TRetirada {
   std::string Email;
   std::string IE;
   void Assign(const TRetirada& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJCPF", CNPJCPF);
+    v("xNome", xNome);
+    v("xLgr", xLgr);
+    v("nro", nro);
+    v("xCpl", xCpl);
+    v("xBairro", xBairro);
+    v("cMun", cMun);
+    v("xMun", xMun);
+    v("UF", UF);
+    v("CEP", CEP);
+    v("cPais", cPais);
+    v("xPais", xPais);
+    v("fone", fone);
+    v("Email", Email);
+    v("IE", IE);
+  }
 };
 
 // delivery place
@@ -245,18 +423,46 @@ class TEntrega {
   std::string Email;
   std::string IE;
   void Assign(const TEntrega& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJCPF", CNPJCPF);
+    v("xNome", xNome);
+    v("xLgr", xLgr);
+    v("nro", nro);
+    v("xCpl", xCpl);
+    v("xBairro", xBairro);
+    v("cMun", cMun);
+    v("xMun", xMun);
+    v("UF", UF);
+    v("CEP", CEP);
+    v("cPais", cPais);
+    v("xPais", xPais);
+    v("fone", fone);
+    v("Email", Email);
+    v("IE", IE);
+  }
 };
 
 class TautXMLCollectionItem {
  public:
   std::string CNPJCPF;
   void Assign(const TautXMLCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJCPF", CNPJCPF);
+  }
 };
 
 // parties authorised to obtain the XML
 class TautXMLCollection : public TColecao<TautXMLCollectionItem> {
  public:
   void Assign(const TautXMLCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // the values of the document's XML signature
@@ -267,6 +473,14 @@ class TSignatureValores {
   std::string SignatureValue;
   std::string X509Certificate;
   void Assign(const TSignatureValores& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("URI", URI);
+    v("DigestValue", DigestValue);
+    v("SignatureValue", SignatureValue);
+    v("X509Certificate", X509Certificate);
+  }
 };
 
 // one NF-e or NFC-e of layout 4.00, owned as one tree; Assign gives an independent copy
@@ -298,6 +512,34 @@ class TNFe {
   Tagropecuario agropecuario;
   TIBSCBSSelTot IBSCBSSelTot;
   void Assign(const TNFe& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("infNFe", infNFe);
+    v("Ide", Ide);
+    v("Emit", Emit);
+    v("Avulsa", Avulsa);
+    v("Dest", Dest);
+    v("Retirada", Retirada);
+    v("Entrega", Entrega);
+    v("autXML", autXML);
+    v("Det", Det);
+    v("Total", Total);
+    v("Transp", Transp);
+    v("Cobr", Cobr);
+    v("pag", pag);
+    v("infIntermed", infIntermed);
+    v("InfAdic", InfAdic);
+    v("exporta", exporta);
+    v("compra", compra);
+    v("cana", cana);
+    v("infNFeSupl", infNFeSupl);
+    v("signature", signature);
+    v("procNFe", procNFe);
+    v("infRespTec", infRespTec);
+    v("agropecuario", agropecuario);
+    v("IBSCBSSelTot", IBSCBSSelTot);
+  }
 };
 
 }  // namespace vx::invoice

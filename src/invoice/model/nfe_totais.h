@@ -46,6 +46,39 @@ class TICMSTot {
   platform::Currency qBCMonoReten;
   platform::Currency qBCMonoRet;
   void Assign(const TICMSTot& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBC", vBC);
+    v("vICMS", vICMS);
+    v("vICMSDeson", vICMSDeson);
+    v("vFCPUFDest", vFCPUFDest);
+    v("vICMSUFDest", vICMSUFDest);
+    v("vICMSUFRemet", vICMSUFRemet);
+    v("vFCP", vFCP);
+    v("vBCST", vBCST);
+    v("vST", vST);
+    v("vFCPST", vFCPST);
+    v("vFCPSTRet", vFCPSTRet);
+    v("vProd", vProd);
+    v("vFrete", vFrete);
+    v("vSeg", vSeg);
+    v("vDesc", vDesc);
+    v("vII", vII);
+    v("vIPI", vIPI);
+    v("vIPIDevol", vIPIDevol);
+    v("vPIS", vPIS);
+    v("vCOFINS", vCOFINS);
+    v("vOutro", vOutro);
+    v("vNF", vNF);
+    v("vTotTrib", vTotTrib);
+    v("vICMSMono", vICMSMono);
+    v("vICMSMonoReten", vICMSMonoReten);
+    v("vICMSMonoRet", vICMSMonoRet);
+    v("qBCMono", qBCMono);
+    v("qBCMonoReten", qBCMonoReten);
+    v("qBCMonoRet", qBCMonoRet);
+  }
 };
 
 class TISSQNtot {
@@ -63,6 +96,22 @@ class TISSQNtot {
   platform::Currency vISSRet;
   TdfeRegTribISSQN cRegTrib{};
   void Assign(const TISSQNtot& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vServ", vServ);
+    v("vBC", vBC);
+    v("vISS", vISS);
+    v("vPIS", vPIS);
+    v("vCOFINS", vCOFINS);
+    v("dCompet", dCompet);
+    v("vDeducao", vDeducao);
+    v("vOutro", vOutro);
+    v("vDescIncond", vDescIncond);
+    v("vDescCond", vDescCond);
+    v("vISSRet", vISSRet);
+    v("cRegTrib", cRegTrib);
+  }
 };
 
 // withheld taxes
@@ -76,6 +125,17 @@ class TretTrib {
   platform::Currency vBCRetPrev;
   platform::Currency vRetPrev;
   void Assign(const TretTrib& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vRetPIS", vRetPIS);
+    v("vRetCOFINS", vRetCOFINS);
+    v("vRetCSLL", vRetCSLL);
+    v("vBCIRRF", vBCIRRF);
+    v("vIRRF", vIRRF);
+    v("vBCRetPrev", vBCRetPrev);
+    v("vRetPrev", vRetPrev);
+  }
 };
 
 // totals (total)
@@ -85,6 +145,13 @@ class TTotal {
   TISSQNtot ISSQNtot;
   TretTrib retTrib;
   void Assign(const TTotal& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("ICMSTot", ICMSTot);
+    v("ISSQNtot", ISSQNtot);
+    v("retTrib", retTrib);
+  }
 };
 
 class TgSel {
@@ -92,6 +159,12 @@ class TgSel {
   double vBCSel = 0;
   double vImpSel = 0;
   void Assign(const TgSel& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vBCSel", vBCSel);
+    v("vImpSel", vImpSel);
+  }
 };
 
 class TgIBSUFTot {
@@ -101,6 +174,14 @@ class TgIBSUFTot {
   double vDeson = 0;
   double vIBSUF = 0;
   void Assign(const TgIBSUFTot& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vDif", vDif);
+    v("vDevTrib", vDevTrib);
+    v("vDeson", vDeson);
+    v("vIBSUF", vIBSUF);
+  }
 };
 
 class TgIBSMunTot {
@@ -111,6 +192,15 @@ class TgIBSMunTot {
   double vIBSMun = 0;
   double vIBSTot = 0;
   void Assign(const TgIBSMunTot& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vDif", vDif);
+    v("vDevTrib", vDevTrib);
+    v("vDeson", vDeson);
+    v("vIBSMun", vIBSMun);
+    v("vIBSTot", vIBSTot);
+  }
 };
 
 class TgIBS {
@@ -120,6 +210,14 @@ class TgIBS {
   double vCresPres = 0;
   double vCredPresCondSus = 0;
   void Assign(const TgIBS& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("gIBSUFTot", gIBSUFTot);
+    v("gIBSMunTot", gIBSMunTot);
+    v("vCresPres", vCresPres);
+    v("vCredPresCondSus", vCredPresCondSus);
+  }
 };
 
 class TgCBSTot {
@@ -131,6 +229,16 @@ class TgCBSTot {
   double vDeson = 0;
   double vCBS = 0;
   void Assign(const TgCBSTot& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vCresPres", vCresPres);
+    v("vCredPresCondSus", vCredPresCondSus);
+    v("vDif", vDif);
+    v("vDevTrib", vDevTrib);
+    v("vDeson", vDeson);
+    v("vCBS", vCBS);
+  }
 };
 
 class TgMono {
@@ -138,6 +246,12 @@ class TgMono {
   double vTotIBSMono = 0;
   double vTotCBSMono = 0;
   void Assign(const TgMono& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vTotIBSMono", vTotIBSMono);
+    v("vTotCBSMono", vTotCBSMono);
+  }
 };
 
 // totals of the tax reform (doubles)
@@ -150,6 +264,16 @@ class TIBSCBSSelTot {
   TgMono gMono;
   double vTotNF = 0;
   void Assign(const TIBSCBSSelTot& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("gSel", gSel);
+    v("vBCIBSCBS", vBCIBSCBS);
+    v("gIBS", gIBS);
+    v("gCBS", gCBS);
+    v("gMono", gMono);
+    v("vTotNF", vTotNF);
+  }
 };
 
 // the carrier
@@ -162,6 +286,16 @@ class TTransporta {
   std::string xMun;
   std::string UF;
   void Assign(const TTransporta& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJCPF", CNPJCPF);
+    v("xNome", xNome);
+    v("IE", IE);
+    v("xEnder", xEnder);
+    v("xMun", xMun);
+    v("UF", UF);
+  }
 };
 
 // ICMS withheld on transport
@@ -174,6 +308,16 @@ class TretTransp {
   std::string CFOP;
   int32_t cMunFG = 0;
   void Assign(const TretTransp& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vServ", vServ);
+    v("vBCRet", vBCRet);
+    v("pICMSRet", pICMSRet);
+    v("vICMSRet", vICMSRet);
+    v("CFOP", CFOP);
+    v("cMunFG", cMunFG);
+  }
 };
 
 class TveicTransp {
@@ -182,17 +326,33 @@ class TveicTransp {
   std::string UF;
   std::string RNTC;
   void Assign(const TveicTransp& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("placa", placa);
+    v("UF", UF);
+    v("RNTC", RNTC);
+  }
 };
 
 class TLacresCollectionItem {
  public:
   std::string nLacre;
   void Assign(const TLacresCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nLacre", nLacre);
+  }
 };
 
 class TLacresCollection : public TColecao<TLacresCollectionItem> {
  public:
   void Assign(const TLacresCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TVolCollectionItem {
@@ -205,11 +365,26 @@ class TVolCollectionItem {
   platform::Currency pesoB;
   TLacresCollection Lacres;
   void Assign(const TVolCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("qVol", qVol);
+    v("esp", esp);
+    v("marca", marca);
+    v("nVol", nVol);
+    v("pesoL", pesoL);
+    v("pesoB", pesoB);
+    v("Lacres", Lacres);
+  }
 };
 
 class TVolCollection : public TColecao<TVolCollectionItem> {
  public:
   void Assign(const TVolCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TReboqueCollectionItem {
@@ -218,11 +393,22 @@ class TReboqueCollectionItem {
   std::string UF;
   std::string RNTC;
   void Assign(const TReboqueCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("placa", placa);
+    v("UF", UF);
+    v("RNTC", RNTC);
+  }
 };
 
 class TReboqueCollection : public TColecao<TReboqueCollectionItem> {
  public:
   void Assign(const TReboqueCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // transport (transp)
@@ -237,6 +423,18 @@ class TTransp {
   std::string vagao;
   std::string balsa;
   void Assign(const TTransp& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("modFrete", modFrete);
+    v("Transporta", Transporta);
+    v("retTransp", retTransp);
+    v("veicTransp", veicTransp);
+    v("Vol", Vol);
+    v("Reboque", Reboque);
+    v("vagao", vagao);
+    v("balsa", balsa);
+  }
 };
 
 class TFat {
@@ -246,6 +444,14 @@ class TFat {
   platform::Currency vDesc;
   platform::Currency vLiq;
   void Assign(const TFat& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nFat", nFat);
+    v("vOrig", vOrig);
+    v("vDesc", vDesc);
+    v("vLiq", vLiq);
+  }
 };
 
 class TDupCollectionItem {
@@ -254,11 +460,22 @@ class TDupCollectionItem {
   platform::TDateTime dVenc;
   platform::Currency vDup;
   void Assign(const TDupCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nDup", nDup);
+    v("dVenc", dVenc);
+    v("vDup", vDup);
+  }
 };
 
 class TDupCollection : public TColecao<TDupCollectionItem> {
  public:
   void Assign(const TDupCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // billing (cobr)
@@ -267,6 +484,12 @@ class TCobr {
   TFat Fat;
   TDupCollection Dup;
   void Assign(const TCobr& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("Fat", Fat);
+    v("Dup", Dup);
+  }
 };
 
 // one payment (detPag); the card group is tpIntegra, CNPJ, tBand, cAut, CNPJReceb, idTermPag
@@ -286,6 +509,23 @@ class TpagCollectionItem {
   std::string CNPJReceb;
   std::string idTermPag;
   void Assign(const TpagCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("indPag", indPag);
+    v("tPag", tPag);
+    v("xPag", xPag);
+    v("vPag", vPag);
+    v("tpIntegra", tpIntegra);
+    v("CNPJ", CNPJ);
+    v("tBand", tBand);
+    v("cAut", cAut);
+    v("dPag", dPag);
+    v("CNPJPag", CNPJPag);
+    v("UFPag", UFPag);
+    v("CNPJReceb", CNPJReceb);
+    v("idTermPag", idTermPag);
+  }
 };
 
 // the payments with the change given
@@ -293,6 +533,11 @@ class TpagCollection : public TColecao<TpagCollectionItem> {
  public:
   platform::Currency vTroco;  // copied before the items
   void Assign(const TpagCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("vTroco", vTroco);
+  }
 };
 
 // sale intermediary
@@ -301,6 +546,12 @@ class TinfIntermed {
   std::string CNPJ;
   std::string idCadIntTran;
   void Assign(const TinfIntermed& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJ", CNPJ);
+    v("idCadIntTran", idCadIntTran);
+  }
 };
 
 class TobsContCollectionItem {
@@ -308,11 +559,21 @@ class TobsContCollectionItem {
   std::string xCampo;
   std::string xTexto;
   void Assign(const TobsContCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("xCampo", xCampo);
+    v("xTexto", xTexto);
+  }
 };
 
 class TobsContCollection : public TColecao<TobsContCollectionItem> {
  public:
   void Assign(const TobsContCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TobsFiscoCollectionItem {
@@ -320,11 +581,21 @@ class TobsFiscoCollectionItem {
   std::string xCampo;
   std::string xTexto;
   void Assign(const TobsFiscoCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("xCampo", xCampo);
+    v("xTexto", xTexto);
+  }
 };
 
 class TobsFiscoCollection : public TColecao<TobsFiscoCollectionItem> {
  public:
   void Assign(const TobsFiscoCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TprocRefCollectionItem {
@@ -333,11 +604,22 @@ class TprocRefCollectionItem {
   TdfeIndicadorProcesso indProc{};
   TtpAto tpAto{};
   void Assign(const TprocRefCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nProc", nProc);
+    v("indProc", indProc);
+    v("tpAto", tpAto);
+  }
 };
 
 class TprocRefCollection : public TColecao<TprocRefCollectionItem> {
  public:
   void Assign(const TprocRefCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // additional information (infAdic)
@@ -349,6 +631,15 @@ class TInfAdic {
   TobsFiscoCollection obsFisco;
   TprocRefCollection procRef;
   void Assign(const TInfAdic& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("infAdFisco", infAdFisco);
+    v("infCpl", infCpl);
+    v("obsCont", obsCont);
+    v("obsFisco", obsFisco);
+    v("procRef", procRef);
+  }
 };
 
 // export
@@ -360,6 +651,15 @@ class TExporta {
   std::string xLocExporta;
   std::string xLocDespacho;
   void Assign(const TExporta& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("UFembarq", UFembarq);
+    v("xLocEmbarq", xLocEmbarq);
+    v("UFSaidaPais", UFSaidaPais);
+    v("xLocExporta", xLocExporta);
+    v("xLocDespacho", xLocDespacho);
+  }
 };
 
 // public purchase
@@ -369,6 +669,13 @@ class TCompra {
   std::string xPed;
   std::string xCont;
   void Assign(const TCompra& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("xNEmp", xNEmp);
+    v("xPed", xPed);
+    v("xCont", xCont);
+  }
 };
 
 class TForDiaCollectionItem {
@@ -376,11 +683,21 @@ class TForDiaCollectionItem {
   int32_t dia = 0;
   platform::Currency qtde;
   void Assign(const TForDiaCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("dia", dia);
+    v("qtde", qtde);
+  }
 };
 
 class TForDiaCollection : public TColecao<TForDiaCollectionItem> {
  public:
   void Assign(const TForDiaCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TDeducCollectionItem {
@@ -388,11 +705,21 @@ class TDeducCollectionItem {
   std::string xDed;
   platform::Currency vDed;
   void Assign(const TDeducCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("xDed", xDed);
+    v("vDed", vDed);
+  }
 };
 
 class TDeducCollection : public TColecao<TDeducCollectionItem> {
  public:
   void Assign(const TDeducCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 // sugar-cane supply
@@ -409,6 +736,20 @@ class Tcana {
   platform::Currency vTotDed;
   platform::Currency vLiqFor;
   void Assign(const Tcana& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("safra", safra);
+    v("ref", ref);
+    v("fordia", fordia);
+    v("qTotMes", qTotMes);
+    v("qTotAnt", qTotAnt);
+    v("qTotGer", qTotGer);
+    v("deduc", deduc);
+    v("vFor", vFor);
+    v("vTotDed", vTotDed);
+    v("vLiqFor", vLiqFor);
+  }
 };
 
 // NFC-e QR code and query address
@@ -417,6 +758,12 @@ class TinfNFeSupl {
   std::string qrCode;
   std::string urlChave;
   void Assign(const TinfNFeSupl& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("qrCode", qrCode);
+    v("urlChave", urlChave);
+  }
 };
 
 // technical responsible
@@ -429,6 +776,16 @@ class TinfRespTec {
   int32_t idCSRT = 0;
   std::string hashCSRT;
   void Assign(const TinfRespTec& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("CNPJ", CNPJ);
+    v("xContato", xContato);
+    v("email", email);
+    v("fone", fone);
+    v("idCSRT", idCSRT);
+    v("hashCSRT", hashCSRT);
+  }
 };
 
 class TdefensivoCollectionItem {
@@ -436,11 +793,21 @@ class TdefensivoCollectionItem {
   std::string nReceituario;
   std::string CPFRespTec;
   void Assign(const TdefensivoCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("nReceituario", nReceituario);
+    v("CPFRespTec", CPFRespTec);
+  }
 };
 
 class TdefensivoCollection : public TColecao<TdefensivoCollectionItem> {
  public:
   void Assign(const TdefensivoCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v [[maybe_unused]]) {
+  }
 };
 
 class TguiaTransito {
@@ -450,6 +817,14 @@ class TguiaTransito {
   std::string serieGuia;
   std::string nGuia;
   void Assign(const TguiaTransito& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("UFGuia", UFGuia);
+    v("tpGuia", tpGuia);
+    v("serieGuia", serieGuia);
+    v("nGuia", nGuia);
+  }
 };
 
 // agricultural group
@@ -458,6 +833,12 @@ class Tagropecuario {
   TdefensivoCollection defensivo;
   TguiaTransito guiaTransito;
   void Assign(const Tagropecuario& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("defensivo", defensivo);
+    v("guiaTransito", guiaTransito);
+  }
 };
 
 }  // namespace vx::invoice

@@ -69,6 +69,26 @@ class TProcNFe {
 
   // Every member but the writer.
   void Assign(const TProcNFe& Source);
+  // Hands every member but the writer, by name, to v (as the generated groups do).
+  template <class V>
+  void Percorrer(V& v) {
+    v("PathNFe", PathNFe);
+    v("PathRetConsReciNFe", PathRetConsReciNFe);
+    v("PathRetConsSitNFe", PathRetConsSitNFe);
+    v("tpAmb", tpAmb);
+    v("verAplic", verAplic);
+    v("chNFe", chNFe);
+    v("dhRecbto", dhRecbto);
+    v("nProt", nProt);
+    v("digVal", digVal);
+    v("cStat", cStat);
+    v("xMotivo", xMotivo);
+    v("Versao", Versao);
+    v("cMsg", cMsg);
+    v("xMsg", xMsg);
+    v("XML_NFe", XML_NFe);
+    v("XML_prot", XML_prot);
+  }
   // Builds the nfeProc into Gerador().ArquivoFormatoXML; false when an alert was raised.
   bool GerarXML();
 

@@ -214,6 +214,13 @@ def write_class(k, classes, h):
     for declaration, comment in k.methods:
         h.append(f"  {declaration};" + (f"  // {comment}" if comment else ""))
     h.append(f"  void Assign(const {k.name}& Source);")
+    stored = [m for m in k.members if m.access != "computed"]
+    h.append("  // Hands every stored member, by name, to v; a collection's items are not included.")
+    h.append("  template <class V>")
+    h.append(f"  void Percorrer(V& v{'' if stored else ' [[maybe_unused]]'}) {{")
+    for m in stored:
+        h.append(f'    v("{m.name}", {storage(m)});')
+    h.append("  }")
     if private:
         h.append("")
         h.append(" private:")
