@@ -2,6 +2,7 @@
 // values, from receipt and situation answers on disk, and the alerts when something is
 // missing. Every result is parsed with libxml2.
 #include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <set>
 
+#include "enums/nfe_schema_support.h"
 #include "invoice/model/proc_nfe.h"
 
 namespace vx::invoice {
@@ -27,6 +29,33 @@ bool BemFormado(const std::string& xml) {
   if (!doc) return false;
   xmlFreeDoc(doc);
   return true;
+}
+
+// The schema's own verdict; empty when the document is valid.
+std::string ErroDeEsquema(const std::string& xml) {
+  const auto esquema = (enums::testing::NfeSchemaFolder() / "procNFe_v4.00.xsd").string();
+  xmlSchemaParserCtxtPtr leitor = xmlSchemaNewParserCtxt(esquema.c_str());
+  xmlSchemaPtr schema = xmlSchemaParse(leitor);
+  xmlSchemaFreeParserCtxt(leitor);
+  if (!schema) return "schema " + esquema + " does not load";
+  std::string erros;
+  xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(schema);
+  xmlSchemaSetValidStructuredErrors(
+      validador,
+      [](void* destino, xmlError* erro) { *static_cast<std::string*>(destino) += erro->message; },
+      &erros);
+  xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "proc.xml", nullptr, XML_PARSE_NONET);
+  const int resultado = doc ? xmlSchemaValidateDoc(validador, doc) : -1;
+  if (doc) xmlFreeDoc(doc);
+  xmlSchemaFreeValidCtxt(validador);
+  xmlSchemaFree(schema);
+  if (resultado != 0 && erros.empty()) erros = "not valid";
+  return erros;
+}
+
+std::string LerFixture(const std::string& nome) {
+  std::ifstream in(std::string(VX_SOURCE_DIR) + "/tests/fixtures/nfe/" + nome, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::set<std::string> IDs(const TProcNFe& proc) {
@@ -99,12 +128,33 @@ TEST_F(ProcNFe, ProtocolFromTheRecordGivesTheExactDistributionXML) {
       "<verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
       kChave +
       "</chNFe><dhRecbto>2024-01-15T10:30:05-03:00</dhRecbto><nProt>135240000000001</nProt>"
-      "<digVal>abc=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo><cMsg>0</cMsg>"
-      "<xMsg></xMsg></infProt></protNFe></nfeProc>";
+      "<digVal>abc=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>"
+      "</infProt></protNFe></nfeProc>";
   EXPECT_EQ(proc.Gerador().ArquivoFormatoXML, esperado);
   EXPECT_EQ(proc.chNFe, kChave);
   EXPECT_EQ(proc.XML_NFe, kArquivoNFe);
   EXPECT_TRUE(BemFormado(proc.Gerador().ArquivoFormatoXML));
+}
+
+TEST_F(ProcNFe, TheDistributionOfAValidNFCeIsValid) {
+  const std::string nfe = LerFixture("nfce_assinada.xml");
+  ASSERT_FALSE(nfe.empty());
+  TProcNFe proc;
+  Autorizado(proc);
+  proc.PathNFe = Gravar("nfce.xml", nfe);
+  ASSERT_TRUE(proc.GerarXML());
+  EXPECT_EQ(ErroDeEsquema(proc.Gerador().ArquivoFormatoXML), "");
+
+  // A message from the authority is carried with its code.
+  TProcNFe comMensagem;
+  Autorizado(comMensagem);
+  comMensagem.PathNFe = proc.PathNFe;
+  comMensagem.cMsg = 12;
+  comMensagem.xMsg = "Mensagem & aviso";
+  ASSERT_TRUE(comMensagem.GerarXML());
+  EXPECT_NE(comMensagem.XML_prot.find("<cMsg>12</cMsg><xMsg>Mensagem &amp; aviso</xMsg></infProt>"),
+            std::string::npos);
+  EXPECT_EQ(ErroDeEsquema(comMensagem.Gerador().ArquivoFormatoXML), "");
 }
 
 TEST_F(ProcNFe, TheOffsetStateAndTheProtocolId) {
@@ -168,7 +218,7 @@ TEST_F(ProcNFe, ACancelledSituationTakesTheCancellationPart) {
             "<protNFe versao=\"4.00\"><infProt Id=\"ID999\"><tpAmb>2</tpAmb><verAplic>SP_NFE</verAplic><chNFe>" +
                 kChave +
                 "</chNFe><dhRecbto>2024-01-16T08:00:00-03:00</dhRecbto><nProt>999</nProt><digVal></digVal>"
-                "<cStat> 101 </cStat><xMotivo>Cancelamento homologado</xMotivo><cMsg></cMsg><xMsg></xMsg>"
+                "<cStat> 101 </cStat><xMotivo>Cancelamento homologado</xMotivo>"
                 "</infProt></protNFe>");
   EXPECT_TRUE(BemFormado(proc.Gerador().ArquivoFormatoXML));
 }

@@ -158,6 +158,10 @@ void TProcNFe::Assign(const TProcNFe& Source) {
   XML_prot = Source.XML_prot;
 }
 
+// The message pair (cMsg, xMsg) is optional in the layout and its text may not be empty:
+// it is written only when the authority sent a message, so that a protocol without one
+// stays valid.
+
 // The protocol from a situation answer: the cancellation part for the cancelled states.
 std::string TProcNFe::ProtocoloDaSituacao(const std::string& resposta) const {
   const std::string situacao = platform::Trim(Conteudo(resposta, "cStat"));
@@ -171,8 +175,11 @@ std::string TProcNFe::ProtocoloDaSituacao(const std::string& resposta) const {
                     Substituir(protocolo, "\"", "&quot;") + "\">";
   for (std::string_view tag : {"tpAmb", "verAplic", "chNFe"}) Elemento(xml, tag, Conteudo(resposta, tag));
   for (std::string_view tag : {"dhRecbto", "nProt"}) Elemento(xml, tag, Conteudo(interno, tag));
-  for (std::string_view tag : {"digVal", "cStat", "xMotivo", "cMsg", "xMsg"})
-    Elemento(xml, tag, Conteudo(resposta, tag));
+  for (std::string_view tag : {"digVal", "cStat", "xMotivo"}) Elemento(xml, tag, Conteudo(resposta, tag));
+  if (const std::string mensagem = Conteudo(resposta, "xMsg"); !mensagem.empty()) {
+    Elemento(xml, "cMsg", Conteudo(resposta, "cMsg"));
+    Elemento(xml, "xMsg", mensagem);
+  }
   return xml + "</infProt></protNFe>";
 }
 
@@ -201,8 +208,10 @@ std::string TProcNFe::ProtocoloDoRegistro() const {
   ElementoTexto(xml, "digVal", digVal);
   ElementoTexto(xml, "cStat", std::to_string(cStat));
   ElementoTexto(xml, "xMotivo", xMotivo);
-  ElementoTexto(xml, "cMsg", std::to_string(cMsg));
-  ElementoTexto(xml, "xMsg", xMsg);
+  if (!xMsg.empty()) {
+    ElementoTexto(xml, "cMsg", std::to_string(cMsg));
+    ElementoTexto(xml, "xMsg", xMsg);
+  }
   return xml + "</infProt></protNFe>";
 }
 
