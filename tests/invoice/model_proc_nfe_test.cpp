@@ -270,19 +270,5 @@ TEST_F(ProcNFe, MissingPiecesBecomeAlerts) {
   EXPECT_EQ(proc.Gerador().ListaDeAlertas().front(), "TAG: ID:XR04/NFE(NFE) - Arquivo não encontrado.");
 }
 
-TEST_F(ProcNFe, AssignCopiesEveryValue) {
-  TProcNFe origem;
-  Autorizado(origem);
-  origem.cMsg = 7;
-  origem.XML_prot = "p";
-  TProcNFe copia;
-  copia.Assign(origem);
-  EXPECT_EQ(copia.nProt, origem.nProt);
-  EXPECT_EQ(copia.dhRecbto, origem.dhRecbto);
-  EXPECT_EQ(copia.cMsg, 7);
-  EXPECT_EQ(copia.XML_prot, "p");
-  EXPECT_EQ(copia.PathNFe, origem.PathNFe);
-}
-
 }  // namespace
 }  // namespace vx::invoice

@@ -29,18 +29,6 @@ bool CarregarArquivo(const std::string& caminho, std::string& texto) {
   return true;
 }
 
-// The text between `<tag>` and `</tag>` as written, or empty when either is absent.
-std::string Conteudo(std::string_view texto, std::string_view tag) {
-  const std::string abre = "<" + std::string(tag) + ">";
-  const std::string fecha = "</" + std::string(tag) + ">";
-  auto a = texto.find(abre);
-  if (a == std::string_view::npos) return {};
-  a += abre.size();
-  auto f = texto.find(fecha, a);
-  if (f == std::string_view::npos) return {};
-  return std::string(texto.substr(a, f - a));
-}
-
 // The text between `inicio` and `fim` (both left out), or empty.
 std::string Entre(std::string_view texto, std::string_view inicio, std::string_view fim) {
   auto a = texto.find(inicio);
@@ -49,6 +37,11 @@ std::string Entre(std::string_view texto, std::string_view inicio, std::string_v
   auto f = texto.find(fim, a);
   if (f == std::string_view::npos) return {};
   return std::string(texto.substr(a, f - a));
+}
+
+// The content of element `tag` as written, or empty when either tag is absent.
+std::string Conteudo(std::string_view texto, std::string_view tag) {
+  return Entre(texto, "<" + std::string(tag) + ">", "</" + std::string(tag) + ">");
 }
 
 // The n-th (1-based) protNFe group, tags included: the one that ends at the n-th closing
@@ -136,26 +129,6 @@ platform::Seam<std::string(const std::string& UF, platform::TDateTime DataHora)>
   static platform::Seam<std::string(const std::string&, platform::TDateTime)> seam(
       "Fuso horário dos estados não disponível.");
   return seam;
-}
-
-void TProcNFe::Assign(const TProcNFe& Source) {
-  if (&Source == this) return;
-  PathNFe = Source.PathNFe;
-  PathRetConsReciNFe = Source.PathRetConsReciNFe;
-  PathRetConsSitNFe = Source.PathRetConsSitNFe;
-  tpAmb = Source.tpAmb;
-  verAplic = Source.verAplic;
-  chNFe = Source.chNFe;
-  dhRecbto = Source.dhRecbto;
-  nProt = Source.nProt;
-  digVal = Source.digVal;
-  cStat = Source.cStat;
-  xMotivo = Source.xMotivo;
-  Versao = Source.Versao;
-  cMsg = Source.cMsg;
-  xMsg = Source.xMsg;
-  XML_NFe = Source.XML_NFe;
-  XML_prot = Source.XML_prot;
 }
 
 // The message pair (cMsg, xMsg) is optional in the layout and its text may not be empty:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "invoice/vocab/dfe_codigos.h"
+#include "invoice/model/proc_nfe_dados.h"
 #include "platform/datetime.h"
 #include "platform/seam.h"
 
@@ -41,7 +41,7 @@ class TProcNFeGerador {
 // used, as the default rule does.
 platform::Seam<std::string(const std::string& UF, platform::TDateTime DataHora)>& ObterUTCProcNFe();
 
-class TProcNFe {
+class TProcNFe : public TProcNFeValores {
  public:
   TProcNFe() = default;
   TProcNFe(const TProcNFe&) = delete;
@@ -50,45 +50,8 @@ class TProcNFe {
   TProcNFeGerador& Gerador() { return FGerador; }
   const TProcNFeGerador& Gerador() const { return FGerador; }
 
-  std::string PathNFe;
-  std::string PathRetConsReciNFe;
-  std::string PathRetConsSitNFe;
-  TdfeTipoAmbiente tpAmb{};
-  std::string verAplic;
-  std::string chNFe;
-  platform::TDateTime dhRecbto;
-  std::string nProt;
-  std::string digVal;
-  int32_t cStat = 0;
-  std::string xMotivo;
-  std::string Versao;
-  int32_t cMsg = 0;
-  std::string xMsg;
-  std::string XML_NFe;
-  std::string XML_prot;
-
   // Every member but the writer.
-  void Assign(const TProcNFe& Source);
-  // Hands every member but the writer, by name, to v (as the generated groups do).
-  template <class V>
-  void Percorrer(V& v) {
-    v("PathNFe", PathNFe);
-    v("PathRetConsReciNFe", PathRetConsReciNFe);
-    v("PathRetConsSitNFe", PathRetConsSitNFe);
-    v("tpAmb", tpAmb);
-    v("verAplic", verAplic);
-    v("chNFe", chNFe);
-    v("dhRecbto", dhRecbto);
-    v("nProt", nProt);
-    v("digVal", digVal);
-    v("cStat", cStat);
-    v("xMotivo", xMotivo);
-    v("Versao", Versao);
-    v("cMsg", cMsg);
-    v("xMsg", xMsg);
-    v("XML_NFe", XML_NFe);
-    v("XML_prot", XML_prot);
-  }
+  void Assign(const TProcNFe& Source) { TProcNFeValores::Assign(Source); }
   // Builds the nfeProc into Gerador().ArquivoFormatoXML; false when an alert was raised.
   bool GerarXML();
 

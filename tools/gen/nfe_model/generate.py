@@ -5,6 +5,7 @@ lists beside this script.
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
 One TSV per group family, each written to src/invoice/model/<stem>.{h,cpp}:
+  proc_nfe_dados.tsv  the protocol record's values
   nfe_impostos.tsv  item taxes          nfe_itens.tsv   items and products
   nfe_totais.tsv    totals and closing  nfe_modelo.tsv  the root, identification, parties
   evento_modelo.tsv the event records (namespace vx::invoice::evento)
@@ -39,6 +40,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 FAMILIES = [
+    ("proc_nfe_dados", "vx::invoice", "The values of the authorisation protocol record."),
     ("nfe_impostos", "vx::invoice", "The tax groups of an invoice item, the tax-reform tree included."),
     ("nfe_itens", "vx::invoice", "The items of an invoice: product groups and the item's own texts."),
     ("nfe_totais", "vx::invoice", "Totals, transport, billing, payments and the closing groups of an invoice."),
