@@ -50,8 +50,7 @@ class TitemPedidoCollection : public TColecao<TitemPedidoCollectionItem> {
   void Assign(const TitemPedidoCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TautXMLCollectionItem {
@@ -70,8 +69,7 @@ class TautXMLCollection : public TColecao<TautXMLCollectionItem> {
   void Assign(const TautXMLCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // starts fresh, so tBand is bcVisa
@@ -114,8 +112,7 @@ class TdetPagCollection : public TColecao<TdetPagCollectionItem> {
   void Assign(const TdetPagCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // the event detail (detEvento)
@@ -259,8 +256,7 @@ class TRetchNFePendCollection : public TColecao<TRetchNFePendCollectionItem> {
   void Assign(const TRetchNFePendCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // the authority's answer (infEvento of retEvento)

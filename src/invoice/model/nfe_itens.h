@@ -31,8 +31,7 @@ class TNVECollection : public TColecao<TNVECollectionItem> {
   void Assign(const TNVECollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TAdiCollectionItem {
@@ -59,8 +58,7 @@ class TAdiCollection : public TColecao<TAdiCollectionItem> {
   void Assign(const TAdiCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TDICollectionItem {
@@ -102,8 +100,7 @@ class TDICollection : public TColecao<TDICollectionItem> {
   void Assign(const TDICollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TdetExportCollectionItem {
@@ -128,8 +125,7 @@ class TdetExportCollection : public TColecao<TdetExportCollectionItem> {
   void Assign(const TdetExportCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TRastroCollectionItem {
@@ -156,8 +152,7 @@ class TRastroCollection : public TColecao<TRastroCollectionItem> {
   void Assign(const TRastroCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // new vehicle
@@ -247,8 +242,7 @@ class TMedCollection : public TColecao<TMedCollectionItem> {
   void Assign(const TMedCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TArmaCollectionItem {
@@ -273,8 +267,7 @@ class TArmaCollection : public TColecao<TArmaCollectionItem> {
   void Assign(const TArmaCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TCIDE {
@@ -377,8 +370,7 @@ class TorigCombCollection : public TColecao<TorigCombCollectionItem> {
   void Assign(const TorigCombCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // fuel
@@ -445,8 +437,7 @@ class TCredPresumidoCollection : public TColecao<TCredPresumidoCollectionItem> {
   void Assign(const TCredPresumidoCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // the product group (prod)
@@ -597,8 +588,7 @@ class TDetCollection : public TColecao<TDetCollectionItem> {
   void Assign(const TDetCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 }  // namespace vx::invoice

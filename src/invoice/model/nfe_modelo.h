@@ -124,8 +124,7 @@ class TNFrefCollection : public TColecao<TNFrefCollectionItem> {
   void Assign(const TNFrefCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // government purchase
@@ -461,8 +460,7 @@ class TautXMLCollection : public TColecao<TautXMLCollectionItem> {
   void Assign(const TautXMLCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // the values of the document's XML signature

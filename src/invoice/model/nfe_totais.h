@@ -351,8 +351,7 @@ class TLacresCollection : public TColecao<TLacresCollectionItem> {
   void Assign(const TLacresCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TVolCollectionItem {
@@ -383,8 +382,7 @@ class TVolCollection : public TColecao<TVolCollectionItem> {
   void Assign(const TVolCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TReboqueCollectionItem {
@@ -407,8 +405,7 @@ class TReboqueCollection : public TColecao<TReboqueCollectionItem> {
   void Assign(const TReboqueCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // transport (transp)
@@ -474,8 +471,7 @@ class TDupCollection : public TColecao<TDupCollectionItem> {
   void Assign(const TDupCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // billing (cobr)
@@ -572,8 +568,7 @@ class TobsContCollection : public TColecao<TobsContCollectionItem> {
   void Assign(const TobsContCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TobsFiscoCollectionItem {
@@ -594,8 +589,7 @@ class TobsFiscoCollection : public TColecao<TobsFiscoCollectionItem> {
   void Assign(const TobsFiscoCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TprocRefCollectionItem {
@@ -618,8 +612,7 @@ class TprocRefCollection : public TColecao<TprocRefCollectionItem> {
   void Assign(const TprocRefCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // additional information (infAdic)
@@ -696,8 +689,7 @@ class TForDiaCollection : public TColecao<TForDiaCollectionItem> {
   void Assign(const TForDiaCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TDeducCollectionItem {
@@ -718,8 +710,7 @@ class TDeducCollection : public TColecao<TDeducCollectionItem> {
   void Assign(const TDeducCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 // sugar-cane supply
@@ -806,8 +797,7 @@ class TdefensivoCollection : public TColecao<TdefensivoCollectionItem> {
   void Assign(const TdefensivoCollection& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
-  void Percorrer(V& v [[maybe_unused]]) {
-  }
+  void Percorrer(V&) {}
 };
 
 class TguiaTransito {

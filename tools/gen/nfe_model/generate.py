@@ -219,10 +219,13 @@ def write_class(k, classes, h):
     stored = [m for m in k.members if m.access != "computed"]
     h.append("  // Hands every stored member, by name, to v; a collection's items are not included.")
     h.append("  template <class V>")
-    h.append(f"  void Percorrer(V& v{'' if stored else ' [[maybe_unused]]'}) {{")
-    for m in stored:
-        h.append(f'    v("{m.name}", {storage(m)});')
-    h.append("  }")
+    if stored:
+        h.append("  void Percorrer(V& v) {")
+        for m in stored:
+            h.append(f'    v("{m.name}", {storage(m)});')
+        h.append("  }")
+    else:
+        h.append("  void Percorrer(V&) {}")
     if private:
         h.append("")
         h.append(" private:")
