@@ -10,7 +10,7 @@
 #include <set>
 #include <thread>
 
-#include "invoice/component/dfe_exception.h"
+#include "invoice/model/dfe_exception.h"
 #include "platform/datetime.h"
 #include "support/test_support.h"
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "invoice/component/dfe_exception.h"
+#include "invoice/model/dfe_exception.h"
 #include "support/test_certificates.h"
 #include "invoice/xml/signing/dfe_openssl.h"
 #include "invoice/xml/signing/dfe_ssl.h"

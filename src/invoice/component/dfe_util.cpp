@@ -12,7 +12,7 @@
 
 #include "core/functions.h"
 #include "core/security/config_cipher.h"
-#include "invoice/component/dfe_exception.h"
+#include "invoice/model/dfe_exception.h"
 #include "invoice/component/dfe_tabelas.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "invoice/component/dfe_util.h"
 #include "invoice/vocab/dfe_funcoes.h"
 #include "platform/text.h"
 #include "platform/xml_text.h"
@@ -73,27 +74,6 @@ int32_t InteiroOuZero(std::string_view s) {
     valor = valor * 10 + (c - '0');
   }
   return valor;
-}
-
-// The computer's own offset at that local moment, "-03:00".
-std::string OffsetDoComputador(platform::TDateTime momento) {
-  const auto p = platform::DecodeDateTime(momento);
-  std::tm local{};
-  local.tm_year = p.Year - 1900;
-  local.tm_mon = p.Month - 1;
-  local.tm_mday = p.Day;
-  local.tm_hour = p.Hour;
-  local.tm_min = p.Minute;
-  local.tm_sec = p.Second;
-  local.tm_isdst = -1;
-  const std::time_t t = std::mktime(&local);
-  std::tm conferido{};
-  localtime_r(&t, &conferido);
-  const long segundos = conferido.tm_gmtoff;
-  const long minutos = std::labs(segundos) / 60;
-  char texto[8];
-  std::snprintf(texto, sizeof texto, "%c%02ld:%02ld", segundos < 0 ? '-' : '+', minutos / 60 % 100, minutos % 60);
-  return texto;
 }
 
 void Elemento(std::string& xml, std::string_view tag, std::string_view conteudoXML) {
@@ -168,7 +148,7 @@ std::string TProcNFe::ProtocoloDoRegistro() const {
                 p.Second);
   std::string recebimento = data;
   if (Versao >= "3.10") recebimento += ObterUTCProcNFe().CallOr(
-      [](const std::string&, platform::TDateTime momento) { return OffsetDoComputador(momento); }, uf, dhRecbto);
+      [](const std::string& estado, platform::TDateTime momento) { return GetUTC(estado, momento); }, uf, dhRecbto);
 
   const std::string id = nProt.find("ID") != std::string::npos ? nProt : "ID" + nProt;
   std::string xml = "<protNFe versao=\"" + platform::Escaped(Versao) + "\"><infProt Id=\"" + platform::Escaped(id) +

@@ -36,9 +36,8 @@ class TProcNFeGerador {
   std::vector<TAlertaXML> FAlertas;
 };
 
-// The UTC offset ("-03:00") of a state at a moment. The component fills it with the
-// process-wide time-zone rule; while unset, the computer's own offset at that moment is
-// used, as the default rule does.
+// The UTC offset ("-03:00") of a state at a moment; unless a test puts its own rule here,
+// the process-wide time-zone setting of fiscal date-times decides it.
 platform::Seam<std::string(const std::string& UF, platform::TDateTime DataHora)>& ObterUTCProcNFe();
 
 class TProcNFe : public TProcNFeValores {

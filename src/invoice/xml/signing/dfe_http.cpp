@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "invoice/component/dfe_exception.h"
+#include "invoice/model/dfe_exception.h"
 
 namespace vx::invoice {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/functions.h"
-#include "invoice/component/dfe_exception.h"
+#include "invoice/model/dfe_exception.h"
 #include "platform/text.h"
 
 namespace vx::invoice {

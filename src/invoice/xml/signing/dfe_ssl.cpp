@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "core/functions.h"
-#include "invoice/component/dfe_exception.h"
+#include "invoice/model/dfe_exception.h"
 #include "invoice/component/dfe_util.h"
 #include "invoice/xml/signing/dfe_http.h"
 #include "invoice/xml/signing/dfe_openssl.h"

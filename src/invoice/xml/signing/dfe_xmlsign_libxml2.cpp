@@ -14,7 +14,7 @@
 #include <mutex>
 
 #include "core/functions.h"
-#include "invoice/component/dfe_exception.h"
+#include "invoice/model/dfe_exception.h"
 #include "invoice/component/dfe_util.h"
 #include "platform/text.h"
 
