@@ -90,7 +90,6 @@ class TDocEmitido : public TVexollObject, public TDocEmitidoCampos {
   Currency GetTotalFreteItens() const;
   // Each valid item's CFOP once, in the order of first appearance; none when cancelled.
   std::vector<std::string> GetListaCFOPs() const;
-  void SetTransacaoID(int64_t Value) { FTransacaoID = Value; }
 
   Currency ValorDescontoTotal() const { return ValorDescontoProduto() + ValorDescontoServico(); }
   // The product items' discounts. On an NF-e or NFC-e, an item whose discounts exceed its
