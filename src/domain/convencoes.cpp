@@ -18,6 +18,34 @@ Currency ArredondaMoeda(Currency pValor, int pCasas) {
 
 namespace {
 
+// floor(pNumerador / pDivisor + 1/2) for a positive divisor: the half goes up whatever the sign.
+__int128 MetadeParaCima(__int128 pNumerador, __int128 pDivisor) {
+  const __int128 dobro = 2 * pNumerador + pDivisor;
+  const __int128 divisor = 2 * pDivisor;
+  __int128 q = dobro / divisor;
+  if (dobro % divisor != 0 && dobro < 0) --q;
+  return q;
+}
+
+}  // namespace
+
+Currency PercentualDe(Currency pValor, Currency pPercentual, int pCasas) {
+  // The exact product counts 10^-10 units (10^-4 of each factor, and the percent).
+  if (pCasas > 4) pCasas = 4;
+  __int128 passo = 1;
+  for (int i = pCasas; i < 10; ++i) passo *= 10;
+  const __int128 produto = static_cast<__int128>(pValor.Raw()) * pPercentual.Raw();
+  int64_t escala = 1;
+  for (int i = pCasas; i < 4; ++i) escala *= 10;
+  return Currency::FromRaw(static_cast<int64_t>(MetadeParaCima(produto, passo)) * escala);
+}
+
+Currency FatorDoPercentual(Currency pPercentual) {
+  return Currency::FromInt(1) + Currency::FromRaw(static_cast<int64_t>(MetadeParaCima(pPercentual.Raw(), 100)));
+}
+
+namespace {
+
 // Byte offset of the n-th character (from 0), or the size when the text is shorter.
 size_t Deslocamento(const std::string& s, size_t n) {
   size_t i = 0;

@@ -15,7 +15,12 @@
 // - Links to other records are std::shared_ptr, owned and borrowed alike: an owned link
 //   dies with its last holder, a borrowed one is only referred to. A setter stores the new
 //   object, so replacing an owned link frees the previous one. A lazy link is made empty
-//   (NovoVinculo) by the first read of its getter and kept from then on.
+//   (NovoVinculo) by the first read of its getter and kept from then on. A link back to a
+//   record that holds this one (an item's document, a count's closing, a bonus's document)
+//   is a std::weak_ptr with a getter and setter by hand, so a holder and its parts are freed
+//   together.
+// - Records held only through an interface of this module (the tax records, domain/impostos.h)
+//   are built by the module above that derives from the interface.
 // - Money is platform::Currency: sums are exact additions of the 64-bit counts.
 // - The JSON form of a record is its table (core/json/json_campos.h), written by the same
 //   generator from the member rows of the family's table: members in the writer's order,
@@ -49,6 +54,13 @@ inline constexpr const char* kFormatoDataHora = "dd/mm/yyyy hh:nn:ss";
 // The value rounded to pCasas decimals (0 to 4) as RoundWithDec rounds an exact decimal:
 // to the nearest, and a half upward (1.005 gives 1.01, -1.005 gives -1.00).
 Currency ArredondaMoeda(Currency pValor, int pCasas);
+// pPercentual percent of pValor (18.00 is 18 %), worked out on the exact counts and rounded
+// once to pCasas decimals as ArredondaMoeda rounds.
+Currency PercentualDe(Currency pValor, Currency pPercentual, int pCasas);
+// The factor a percentage multiplies by: 1 + pPercentual / 100 at four decimals (18.00 gives
+// 1.18, 1.5 gives 1.015).
+Currency FatorDoPercentual(Currency pPercentual);
+inline Currency Abs(Currency pValor) { return pValor.Raw() < 0 ? -pValor : pValor; }
 
 // pQuantidade characters of the UTF-8 text from the pInicio-th (counting from 1), fewer
 // when the text ends first; nothing when it starts past the end.

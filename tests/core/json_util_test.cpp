@@ -276,7 +276,8 @@ TEST(JSONUtilTest, SecretMemberNames) {
       {"segredo", true},      {"ClientSecret", true},     {"secretKey", true},    {"CSC", true},
       {"csc", true},          {"Pin", true},              {"PIN", true},          {"CSRT", true},
       {"csrt", true},         {"ChavePrivada", true},     {"chaveprivadapem", true},
-      {"ChaveDeAcessoPrivada", true},
+      {"ChaveDeAcessoPrivada", true}, {"NumeroCartao", true}, {"CMC7", true},     {"Agencia", true},
+      {"CartaoChave", false}, {"BandeiraCartao", false}, {"ContaDestino", false},
       {"PinPad", false},      {"IdCSC", false},           {"hashCSRT", false},    {"Chave", false},
       {"ChaveAcesso", false}, {"PrivadaChave", false},    {"Codigo", false},      {"", false},
   };

@@ -490,7 +490,13 @@ bool TJSONUtil::NomeDeSegredo(std::string_view pNome) {
   // Parts that mark a secret anywhere in the name, and short names that are secrets only whole
   // ("Pin" is one, "PinPad" is not).
   static constexpr std::string_view kPartes[] = {"senha", "password", "passwd", "token", "segredo", "secret"};
-  static constexpr std::string_view kInteiros[] = {"csc", "pin", "csrt", "chaveprivada"};
+  // Card numbers and validities and the data printed on a cheque are secrets as well, named
+  // whole ("CartaoChave" and "BandeiraCartao" are not).
+  static constexpr std::string_view kInteiros[] = {
+      "csc",           "pin",         "csrt",        "chaveprivada", "numerocartao", "cartao",
+      "validadecartao", "mesvalidade", "anovalidade", "cmc7",         "numerocheque", "seriecheque",
+      "agencia",       "digitoagencia", "conta",     "digitoconta",  "numeroconta",  "c1",
+      "c3"};
   const std::string nome = LowerCase(pNome);
   for (std::string_view parte : kPartes)
     if (nome.find(parte) != std::string::npos) return true;
