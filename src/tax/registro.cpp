@@ -1,9 +1,13 @@
 #include "tax/registro.h"
 
+#include "tax/calculo_impostos_venda.h"
 #include "tax/impostos_ws.h"
 
 namespace vx::tax {
 
-void RegistraTax() { RegistraImpostosWS(); }
+void RegistraTax() {
+  CalculoImpostosVenda().Set(&NovoCalculoImpostosVenda);
+  RegistraImpostosWS();
+}
 
 }  // namespace vx::tax
