@@ -1,5 +1,6 @@
 #include "tax/registro.h"
 
+#include "tax/calculo_impostos_importacao.h"
 #include "tax/calculo_impostos_venda.h"
 #include "tax/impostos_ws.h"
 
@@ -7,6 +8,7 @@ namespace vx::tax {
 
 void RegistraTax() {
   CalculoImpostosVenda().Set(&NovoCalculoImpostosVenda);
+  CalculoImpostosImportacao().Set(&NovoCalculoImpostosImportacao);
   RegistraImpostosWS();
 }
 
