@@ -21,8 +21,11 @@ class TCalculoImpostosStub : public TCalculoImpostosClass {
   }
 };
 
-// Puts the stand-in in both calculator slots for the life of the object.
+// Puts the stand-in in both calculator slots for the life of the object, then gives the
+// slots back their calculators.
 struct StubNosSlots {
+  TFabricaCalculoImpostos venda = CalculoImpostosVenda().Get();
+  TFabricaCalculoImpostos importacao = CalculoImpostosImportacao().Get();
   StubNosSlots() {
     auto fabrica = [](TImpostos* pSender, PImpostosValidacao pValidacao) -> std::unique_ptr<TCalculoImpostosClass> {
       return std::make_unique<TCalculoImpostosStub>(pSender, std::move(pValidacao));
@@ -31,8 +34,8 @@ struct StubNosSlots {
     CalculoImpostosImportacao().Set(fabrica);
   }
   ~StubNosSlots() {
-    CalculoImpostosVenda().Reset();
-    CalculoImpostosImportacao().Reset();
+    CalculoImpostosVenda().Set(venda);
+    CalculoImpostosImportacao().Set(importacao);
   }
 };
 
