@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
@@ -192,6 +193,24 @@ double TZUZiInformacoes::AsFloat(const std::string& nome) const {
   int64_t valor = 0;
   if (!core::TryStrToInt64(platform::Trim(digitos), valor)) return 0;
   return static_cast<double>(valor) / 100.0;
+}
+
+void TZUZiInformacoes::SaveToFile(const std::string& arquivo) const {
+  std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+  for (const auto& [n, v] : fCampos) f << n << '=' << v << "\r\n";
+  if (!f) throw EZUZiECFErro("Erro ao gravar o arquivo: " + arquivo);
+}
+
+void TZUZiInformacoes::LoadFromFile(const std::string& arquivo) {
+  std::ifstream f(arquivo, std::ios::binary);
+  if (!f) throw EZUZiECFErro("Arquivo não encontrado: " + arquivo);
+  fCampos.clear();
+  for (std::string linha; std::getline(f, linha);) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    const size_t igual = linha.find('=');
+    if (igual == std::string::npos) continue;
+    fCampos.emplace_back(linha.substr(0, igual), linha.substr(igual + 1));
+  }
 }
 
 }  // namespace vx::fiscalprinter

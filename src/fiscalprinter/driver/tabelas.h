@@ -179,6 +179,10 @@ class TZUZiInformacoes {
   double AsFloat(const std::string& nome) const;
   void Clear() { fCampos.clear(); }
   int32_t Count() const { return static_cast<int32_t>(fCampos.size()); }
+  // One line a field, "name=value".
+  void SaveToFile(const std::string& arquivo) const;
+  // Replaces the fields with the file's "name=value" lines.
+  void LoadFromFile(const std::string& arquivo);
 
  private:
   std::vector<std::pair<std::string, std::string>> fCampos;

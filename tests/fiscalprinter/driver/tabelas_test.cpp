@@ -42,7 +42,7 @@ TEST(TabelasTest, RateTextFormFollowsTheProgramsSeparatorNotTheMachines) {
     EXPECT_EQ(a.Tipo(), 'T');
     EXPECT_EQ(a.Total, 250.5);
     EXPECT_EQ(a.AsString(), "1|01|18|T|250.5|");
-    a.SetAsString("2|02|7");  // too few fields: unchanged
+    a.SetAsString("1|01|18");  // too few fields: unchanged
     EXPECT_EQ(a.AsString(), "1|01|18|T|250.5|");
     EXPECT_THROW(a.SetAsString("1|01|18,5|T|0|"), platform::EConvertError);
   }
@@ -193,6 +193,27 @@ TEST(ConsumidorTest, AssignmentRules) {
   EXPECT_FALSE(c.Enviado());
   c.Zera();
   EXPECT_FALSE(c.Atribuido());
+}
+
+TEST(InformacoesTest, NamedAnswerValues) {
+  TZUZiInformacoes i;
+  i.AddField("SubTotal", "1.234,56");
+  i.AddField("Itens", " 12 ");
+  i.AddField("subtotal", "10,00");  // the same name in another case replaces the value
+  EXPECT_EQ(i.Count(), 2);
+  EXPECT_EQ(i.AsFloat("SUBTOTAL"), 10.0);
+  EXPECT_EQ(i.AsInteger("itens"), 12);
+  i.AddField("Texto", "abc");
+  EXPECT_EQ(i.AsInteger("Texto"), 0);
+  EXPECT_EQ(i.AsFloat("Texto"), 0);
+  EXPECT_EQ(test::ErrorOf<EZUZiECFErro>([&] { i.FieldByName("Nada"); }), "Campo \"Nada\" não encontrado.");
+  test::TempDir dir;
+  i.SaveToFile(dir / "r.txt");
+  EXPECT_EQ(test::ReadFile(dir / "r.txt"), "SubTotal=10,00\r\nItens= 12 \r\nTexto=abc\r\n");
+  TZUZiInformacoes lida;
+  lida.LoadFromFile(dir / "r.txt");
+  EXPECT_EQ(lida.FieldByName("texto"), "abc");
+  EXPECT_EQ(lida.Count(), 3);
 }
 
 }  // namespace
