@@ -1,6 +1,7 @@
 #include "fiscalprinter/component/ecf.h"
 
 #include <chrono>
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -104,6 +105,15 @@ void RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fabrica) {
 }
 
 bool DriverECFDisponivel(DUVIvUZEModelo modelo) { return modelo == ecfNenhum || FabricaDe(modelo) != nullptr; }
+
+platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF() {
+  static platform::Seam<void(const std::string&)> seam("");
+  return seam;
+}
+
+DUVIvUZE* GetECFComponente(DUVIvUZEClass* driver) {
+  return driver == nullptr ? nullptr : dynamic_cast<DUVIvUZE*>(&driver->Owner());
+}
 
 // --- life cycle --------------------------------------------------------------------------------
 
@@ -250,6 +260,35 @@ void DUVIvUZE::Ativar() {
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the operator's name never stops the activation
     }
   }
+}
+
+bool DUVIvUZE::TestarDialog() {
+  const bool ativo = fsAtivo;
+  auto volta = [&] {
+    const bool resultado = fsAtivo;
+    SetAtivo(ativo);
+    return resultado;
+  };
+  try {
+    if (!fsAtivo) Ativar();
+    const std::string serie = GetNumSerieClass();
+    const std::string numero = GetNumECFClass();
+    const platform::TDateTime dataHora = GetDataHoraClass();
+    const std::string texto = "Impressora: " + fsECF->GetModeloStr() + "\r\nVersão: " + GetNumVersaoClass() +
+                              "\r\nColunas: " + std::to_string(fsECF->Colunas()) + "\r\n\r\nNumero de Serie: " + serie +
+                              "\r\nNumero do ECF: " + numero +
+                              "\r\nData / Hora: " + core::FormatDateTime("dd/mm/yyyy hh:nn:ss ", dataHora);
+    ExibeInformacaoECF().CallOr(
+        [](const std::string& t) {
+          std::fputs((t + "\n").c_str(), stdout);
+          std::fflush(stdout);
+        },
+        texto);
+  } catch (...) {
+    volta();
+    throw;
+  }
+  return volta();
 }
 
 void DUVIvUZE::Desativar() {

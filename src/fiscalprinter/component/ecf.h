@@ -18,6 +18,7 @@
 #include "devices/channel/tag_processor.h"
 #include "fiscalprinter/component/modelos.h"
 #include "fiscalprinter/driver/driver_class.h"
+#include "platform/seam.h"
 
 namespace vx::fiscalprinter {
 
@@ -40,6 +41,14 @@ using TFabricaDriverECF = std::function<std::unique_ptr<DUVIvUZEClass>(IZUZiECFC
 void RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fabrica);
 bool DriverECFDisponivel(DUVIvUZEModelo modelo);
 
+// Shows an information text to whoever sits at the machine; filled by the host. Unset, the
+// text goes to standard output, as the host does without a display.
+platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF();
+
+class DUVIvUZE;
+// The component a driver belongs to; nullptr when the driver's owner is another kind.
+DUVIvUZE* GetECFComponente(DUVIvUZEClass* driver);
+
 class DUVIvUZE : public IZUZiECFComponente {
  public:
   DUVIvUZE();
@@ -60,6 +69,9 @@ class DUVIvUZE : public IZUZiECFComponente {
   void SetAtivo(bool AValue);
   void Ativar();
   void Desativar();
+  // Activates when needed, shows the printer's identity and puts Ativo back as it was; the
+  // answer is whether the component was active when the identity was shown.
+  bool TestarDialog();
   bool EmLinha(int32_t segundos) { return fsECF->EmLinha(segundos); }
   DUVIvUZEEstado GetEstadoClass();
   DUVIvUZEEstado Estado() { return GetEstadoClass(); }
@@ -150,6 +162,7 @@ class DUVIvUZE : public IZUZiECFComponente {
   std::string GetComandoEnviadoClass() const { return fsECF->ComandoEnviado(); }
   std::string GetRespostaComandoClass() const { return fsECF->RespostaComando(); }
   std::string GetComandoLOGClass() const { return fsECF->ComandoLOG(); }
+  TZUZiInformacoes& GetRespostasComandoClass() { return fsECF->RespostasComando(); }
 
   // --- sale coupon
   void AbreCupom(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco,

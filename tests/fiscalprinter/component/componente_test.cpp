@@ -211,6 +211,28 @@ TEST_F(Componente, AtivarLeOEstadoEIdentificaOOperador) {
   EXPECT_EQ(espiao->chamadas.back(), "Desativar");
 }
 
+TEST_F(Componente, EstadoSemPapelNaoFalha) {
+  Ativo();
+  espiao->semPapel = true;
+  log.clear();
+  EXPECT_EQ(ecf->Estado(), estLivre);
+  EXPECT_EQ(log, std::vector<std::string>{"  estLivre"});
+  EXPECT_FALSE(ecf->IgnorarErroSemPapel());
+  EXPECT_THROW(espiao->GetEstado(), EZUZiECFSemPapel);  // outside the state read the error stands
+}
+
+TEST_F(Componente, TestarDialogVoltaAoEstadoAnterior) {
+  std::string mostrado;
+  ExibeInformacaoECF().Set([&](const std::string& t) { mostrado = t; });
+  EXPECT_TRUE(ecf->TestarDialog());
+  ExibeInformacaoECF().Reset();
+  EXPECT_FALSE(ecf->Ativo());
+  EXPECT_EQ(mostrado,
+            "Impressora: Espiao\r\nVersão: \r\nColunas: 48\r\n\r\nNumero de Serie: ABC0001234\r\nNumero do ECF: 002"
+            "\r\nData / Hora: 02/01/2025 00:00:00 ");
+  EXPECT_EQ(GetECFComponente(espiao), ecf.get());
+}
+
 TEST_F(Componente, AtivarSemPortaProcuraAImpressora) {
   ecf->SetPorta("Procurar");
   ecf->SetTimeOut(9);

@@ -22,6 +22,7 @@ class DriverEspiao : public DUVIvUZEClass {
   bool arredonda = false;
   bool falhaFechaCupom = false;
   std::string portaQueResponde;  // empty: every port answers
+  bool semPapel = false;
   std::string ie = "123.456.789.012", cnpj = "12.345.678/0001-90", coo = "000123", ecf = "002";
   platform::TDateTime dataHora = platform::EncodeDate(2025, 1, 2);
 
@@ -48,6 +49,7 @@ class DriverEspiao : public DUVIvUZEClass {
   }
   DUVIvUZEEstado GetEstado() override {
     Registra("GetEstado");
+    if (semPapel) DoOnErrorSemPapel();
     return estLivre;
   }
   void IdentificaOperador(const std::string& Nome) override { Registra("IdentificaOperador " + Nome); }
