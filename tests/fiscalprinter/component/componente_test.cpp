@@ -5,8 +5,9 @@
 
 #include <memory>
 
-#include "fiscalprinter/component/ecf.h"
 #include "espiao.h"
+#include "fiscalprinter/component/ecf.h"
+#include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {
 namespace {
@@ -405,6 +406,16 @@ TEST_F(Componente, FechaCupomQueFalhaGuardaORodape) {
   EXPECT_EQ(espiao->chamadas.back(), "FechaCupom Volte\n|0");
 }
 
+TEST_F(Componente, ConsumidorGuardadoNaPaginaDaImpressora) {
+  ecf->SetPaginaDeCodigo(850);
+  ecf->IdentificaConsumidor(" 111 ", "José", "Rua Ó");
+  // Back in single bytes the names are the printer's code-850 bytes.
+  EXPECT_EQ(platform::Utf8ToAnsi(ecf->Consumidor().Nome()), "Jos\x82");
+  EXPECT_EQ(platform::Utf8ToAnsi(ecf->Consumidor().Endereco()), "Rua \xE0");
+  EXPECT_EQ(ecf->Consumidor().Documento(), "111");
+  EXPECT_THROW(ecf->IdentificaConsumidor("", "Ana", ""), EZUZiECFErro);
+}
+
 TEST_F(Componente, RodapeLimitadoAsLinhasDaImpressora) {
   Ativo();
   ecf->FechaCupom("1|2|3|4|5|6|7|8|9|10", 0);
@@ -421,6 +432,12 @@ TEST_F(Componente, TextosDoRodape) {
   r.PreVenda = "12";
   r.Dav = "34";
   EXPECT_EQ(ecf->GetRodapePaf(), "MD-5:abcPV12DAV34");
+  r.NotaLegalDF().Imprimir = true;
+  ecf->IdentificaConsumidor("111", "Ana", "");
+  EXPECT_EQ(ecf->GetRodapePaf().substr(0, 18), "MD-5:abcPV12DAV34\n");  // the consumer is not sent yet
+  ecf->Consumidor().SetEnviado(true);
+  EXPECT_EQ(ecf->GetRodapePaf().substr(0, 21), "MD-5:abc\"NL\"PV12DAV34");
+  r.NotaLegalDF().Imprimir = false;
   r.SetMD5("");
   r.PreVenda = r.Dav = "";
 
