@@ -1,0 +1,633 @@
+#include "fiscalprinter/component/ecf.h"
+
+#include <chrono>
+#include <cstdio>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/settings/format_settings.h"
+#include "platform/text.h"
+#include "platform/text_encoding.h"
+
+namespace vx::fiscalprinter {
+
+// --- numbers -----------------------------------------------------------------------------------
+
+double ArredondaPar(double valor, int32_t casas) {
+  const long double pot = std::pow(10.0L, casas);
+  // The default rounding mode of nearbyint sends ties to the even neighbour.
+  return static_cast<double>(std::nearbyint(static_cast<long double>(valor) * pot) / pot);
+}
+
+double ArredondaLongeDoZero(double valor, int32_t casas) {
+  const long double pot = std::pow(10.0L, casas);
+  return static_cast<double>(std::round(static_cast<long double>(valor) * pot) / pot);
+}
+
+int64_t TruncFix(double valor) {
+  const long double limpo = std::round(static_cast<long double>(valor) * 1e9L) / 1e9L;
+  return static_cast<int64_t>(std::trunc(limpo));
+}
+
+std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {
+  // A width below one column would never consume the text.
+  const size_t colunas = static_cast<size_t>(std::max(1, Colunas));
+  std::string texto;
+  texto.reserve(Texto.size());
+  for (size_t i = 0; i < Texto.size(); ++i)
+    if (!(Texto[i] == '\r' && i + 1 < Texto.size() && Texto[i + 1] == '\n')) texto += Texto[i];
+  std::string saida;
+  int32_t linhas = 0;
+  size_t inicio = 0;
+  while ((NumMaxLinhas <= 0 || linhas < NumMaxLinhas) && inicio < texto.size()) {
+    const size_t resta = texto.size() - inicio;
+    // P counted from 1 within what remains, as the cut rule is written.
+    const size_t lf = texto.find('\n', inicio);
+    size_t p = lf == std::string::npos ? 0 : lf - inicio + 1;
+    if (p > colunas + 1) p = colunas + 1;
+    if (p == 0) p = std::min(resta, colunas) + 1;
+    auto em = [&](size_t pos) { return pos >= 1 && pos <= resta ? texto[inicio + pos - 1] : '\0'; };
+    if (em(p - 1) == '<' || (em(p - 2) == '<' && em(p - 1) == '/')) p += 2;
+    saida.append(texto, inicio, std::min(p - 1, resta));
+    saida += '\n';
+    ++linhas;
+    inicio += em(p) == '\n' ? p : p - 1;
+  }
+  if (saida.empty()) saida = "\n";
+  return saida;
+}
+
+std::string SubstituiTexto(const std::string& texto, const std::string& de, const std::string& para) {
+  if (de.empty()) return texto;
+  std::string saida;
+  size_t inicio = 0;
+  for (size_t achado = texto.find(de); achado != std::string::npos; achado = texto.find(de, inicio)) {
+    saida.append(texto, inicio, achado - inicio);
+    saida += para;
+    inicio = achado + de.size();
+  }
+  saida.append(texto, inicio);
+  return saida;
+}
+
+// --- the model drivers -------------------------------------------------------------------------
+
+namespace {
+
+std::mutex& RegistroLock() {
+  static std::mutex m;
+  return m;
+}
+std::map<DUVIvUZEModelo, TFabricaDriverECF>& Registro() {
+  static std::map<DUVIvUZEModelo, TFabricaDriverECF> r;
+  return r;
+}
+TFabricaDriverECF FabricaDe(DUVIvUZEModelo modelo) {
+  std::lock_guard lock(RegistroLock());
+  const auto it = Registro().find(modelo);
+  return it == Registro().end() ? nullptr : it->second;
+}
+
+std::string Bool(bool b) { return b ? "-1" : "0"; }
+
+}  // namespace
+
+void RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fabrica) {
+  std::lock_guard lock(RegistroLock());
+  if (fabrica)
+    Registro()[modelo] = std::move(fabrica);
+  else
+    Registro().erase(modelo);
+}
+
+bool DriverECFDisponivel(DUVIvUZEModelo modelo) { return modelo == ecfNenhum || FabricaDe(modelo) != nullptr; }
+
+platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF() {
+  static platform::Seam<void(const std::string&)> seam("");
+  return seam;
+}
+
+DUVIvUZE* GetECFComponente(DUVIvUZEClass* driver) {
+  return driver == nullptr ? nullptr : dynamic_cast<DUVIvUZE*>(&driver->Owner());
+}
+
+// --- life cycle --------------------------------------------------------------------------------
+
+DUVIvUZE::DUVIvUZE() {
+  fsDevice.SetName("ZUZiDevice");
+  fsDevice.SetPorta("COM1");
+  fsConfigBarras.MostrarCodigo = true;
+  fsTagProcessor.AddTags({"<e>", "</e>", "<a>", "</a>", "<n>", "</n>", "<s>", "</s>", "<c>", "</c>", "<i>", "</i>",
+                          "</fn>"},
+                         {"Liga Expandido", "Desliga Expandido", "Liga Altura Dupla", "Desliga Altura Dupla",
+                          "Liga Negrito", "Desliga Negrito", "Liga Sublinhado", "Desliga Sublinhado",
+                          "Liga Condensado", "Desliga Condensado", "Liga Italico", "Desliga Italico", "Fonte Normal"},
+                         false);
+  fsTagProcessor.AddTags({"</linha_simples>", "</linha_dupla>", "</pular_linhas>"},
+                         {"Imprime Linha Simples", "Imprime Linha Dupla",
+                          "Pula N Linhas de acordo com propriedade do componente"},
+                         false);
+  fsTagProcessor.AddTags({"<ad>", "<ae>", "<ce>"},
+                         {"Texto Alinhado a Direita", "Texto Alinhado a Esquerda", "Texto Centralizado"}, true);
+  fsTagProcessor.AddTags(
+      {"<ean8>", "<ean13>", "<std>", "<inter>", "<code11>", "<code39>", "<code93>", "<code128>", "<upca>", "<upce>",
+       "<codabar>", "<msi>", "<code128a>", "<code128b>", "<code128c>", "<qrcode>"},
+      {"Cod.Barras EAN8 - 7 numeros e 1 dig.verificador", "Cod.Barras EAN13 - 12 numeros e 1 dig.verificador",
+       "Cod.Barras \"Standard 2 of 5\" - apenas números, tamanho livre",
+       "Cod.Barras \"Interleaved 2 of 5\" - apenas números, tamanho PAR",
+       "Cod.Barras Code11 - apenas números, tamanho livre",
+       "Cod.Barras Code39 - Aceita: 0..9,A..Z, ,$,%,*,+,-,.,/, tamanho livre",
+       "Cod.Barras Code93 - Aceita: 0..9,A..Z,-,., ,$,/,+,%, tamanho livre",
+       "Cod.Barras Code128 - Todos os caracteres ASCII, tamanho livre",
+       "Cod.Barras UPCA - 11 numeros e 1 dig.verificador", "Cod.Barras UPCE - 11 numeros e 1 dig.verificador",
+       "Cod.Barras CodaBar - Aceita: 0..9,A..D,a..d,$,+,-,.,/,:, tamanho livre",
+       "Cod.Barra MSI - Apenas números, 1 dígito verificador", "Cod.Barras Code128 - Subtipo A",
+       "Cod.Barras Code128 - Subtipo B (padrão) = <code128>", "Cod.Barras Code128 - Subtipo C (informar valores em BCD)",
+       "Cod.Barras QrCode"},
+      true);
+  fsTagProcessor.SetOnTraduzirTag([this](const std::string& tag, std::string& resposta) { resposta = TraduzirTag(tag); });
+  fsTagProcessor.SetOnTraduzirTagBloco([this](const std::string& tag, const std::string& conteudo,
+                                              std::string& resposta) { resposta = TraduzirTagBloco(tag, conteudo); });
+  fsECF = std::make_unique<DUVIvUZEClass>(this);
+}
+
+DUVIvUZE::~DUVIvUZE() {
+  try {
+    Desativar();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): a printer that fails to close must not stop the release
+  }
+  fsECF.reset();
+}
+
+void DUVIvUZE::AplicaEventos() {
+  fsECF->SetOnMsgAguarde(fsOnMsgAguarde);
+  fsECF->SetOnMsgPoucoPapel(fsOnMsgPoucoPapel);
+  fsECF->SetOnMsgRetentar(fsOnMsgRetentar);
+  fsECF->SetOnAguardandoRespostaChange(fsOnAguardandoRespostaChange);
+  fsECF->SetOnGravarLog(fsOnGravarLog);
+}
+
+void DUVIvUZE::SetModelo(DUVIvUZEModelo AValue) {
+  if (AValue == fsModelo) return;
+  if (fsAtivo) throw EZUZiECFErro("Não é possível mudar o Modelo com o ECF Ativo");
+  if (AValue == ecfECFVirtual) throw EZUZiECFErro("ZUZiECF.ECFVirtual não foi atribuido");
+
+  // What the point of sale set stays; the rest returns to the new driver's defaults.
+  DUVIvUZEClass& velho = *fsECF;
+  const bool retentar = velho.Retentar(), controlePorta = velho.ControlePorta();
+  const int32_t timeOut = velho.GetTimeOut(), intervalo = velho.IntervaloAposComando();
+  const bool bloqueia = velho.BloqueiaMouseTeclado();
+  const std::string msgAguarde = velho.MsgAguarde(), msgTrabalhando = velho.MsgTrabalhando();
+  const std::string operador = velho.Operador(), msgRelatorio = velho.MsgRelatorio();
+  const int32_t pausa = velho.PausaRelatorio(), linhasEntreCupons = velho.LinhasEntreCupons();
+  const int32_t maxLinhasBuffer = velho.MaxLinhasBuffer();
+  const bool porQtd = velho.ArredondaPorQtd(), itemMFD = velho.ArredondaItemMFD();
+  const int32_t decPreco = velho.DecimaisPreco(), decQtd = velho.DecimaisQtd();
+  const std::string arqLog = velho.ArqLOG();
+  const bool exibe = velho.ExibeMensagem();
+  const int32_t tempoInicio = velho.TempoInicioMsg(), msgPoucoPapel = velho.MsgPoucoPapel();
+  const bool descricaoGrande = velho.DescricaoGrande(), ignorarTags = velho.IgnorarTagsFormatacao();
+  DUVIvUZERodape& r = velho.InfoRodapeCupom();
+  const bool cupomMania = r.CupomMania, minasLegal = r.MinasLegal, paraibaLegal = r.ParaibaLegal;
+  const std::string md5 = r.MD5();
+  const bool notaImprimir = r.NotaLegalDF().Imprimir, credito = r.NotaLegalDF().ProgramaDeCredito;
+  const bool restauranteImprimir = r.Restaurante().Imprimir;
+
+  fsECF.reset();
+  const TFabricaDriverECF fabrica = FabricaDe(AValue);
+  fsECF = fabrica ? fabrica(this) : std::make_unique<DUVIvUZEClass>(this);
+
+  DUVIvUZEClass& novo = *fsECF;
+  novo.SetRetentar(retentar);
+  novo.SetControlePorta(controlePorta);
+  novo.SetTimeOut(timeOut);
+  novo.SetIntervaloAposComando(intervalo);
+  SetTempoInicioMsg(tempoInicio);
+  SetOperador(operador);
+  novo.SetMsgAguarde(msgAguarde);
+  novo.SetMsgTrabalhando(msgTrabalhando);
+  novo.SetMsgRelatorio(msgRelatorio);
+  novo.SetPausaRelatorio(pausa);
+  novo.SetLinhasEntreCupons(linhasEntreCupons);
+  novo.SetMaxLinhasBuffer(maxLinhasBuffer);
+  novo.SetArredondaPorQtd(porQtd);
+  novo.SetArredondaItemMFD(itemMFD);
+  novo.SetDecimaisPreco(decPreco);
+  novo.SetArqLOG(arqLog);
+  novo.SetDecimaisQtd(decQtd);
+  novo.SetExibeMensagem(exibe);
+  novo.SetBloqueiaMouseTeclado(bloqueia);
+  novo.SetMsgPoucoPapel(msgPoucoPapel);
+  AplicaEventos();
+  novo.SetDescricaoGrande(descricaoGrande);
+  novo.SetIgnorarTagsFormatacao(ignorarTags);
+  DUVIvUZERodape& n = novo.InfoRodapeCupom();
+  n.CupomMania = cupomMania;
+  n.MinasLegal = minasLegal;
+  n.ParaibaLegal = paraibaLegal;
+  n.SetMD5(md5);
+  n.NotaLegalDF().Imprimir = notaImprimir;
+  n.NotaLegalDF().ProgramaDeCredito = credito;
+  n.Restaurante().Imprimir = restauranteImprimir;
+  fsModelo = AValue;
+}
+
+void DUVIvUZE::SetAtivo(bool AValue) {
+  if (AValue)
+    Ativar();
+  else
+    Desativar();
+}
+
+void DUVIvUZE::Ativar() {
+  if (fsAtivo) return;
+  if (fsModelo == ecfNenhum) throw EZUZiECFErro("Modelo não definido");
+  if (!DriverECFDisponivel(fsModelo))
+    throw EZUZiECFErro("Modelo " + ModeloToStr(fsModelo) + " não disponível neste sistema: o driver " +
+                       ClasseDriverModelo(fsModelo) + " ainda não foi construído");
+  const std::string porta = platform::LowerAscii(Porta());
+  if (porta.empty() || porta == "procurar") AcharPorta(3);
+  fsECF->Ativar();
+  fsAtivo = true;
+  GetEstadoClass();
+  if (fsIdentificarOperador) {
+    try {
+      IdentificaOperador(Operador());
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the operator's name never stops the activation
+    }
+  }
+}
+
+bool DUVIvUZE::TestarDialog() {
+  const bool ativo = fsAtivo;
+  auto volta = [&] {
+    const bool resultado = fsAtivo;
+    SetAtivo(ativo);
+    return resultado;
+  };
+  try {
+    if (!fsAtivo) Ativar();
+    const std::string serie = GetNumSerieClass();
+    const std::string numero = GetNumECFClass();
+    const platform::TDateTime dataHora = GetDataHoraClass();
+    const std::string texto = "Impressora: " + fsECF->GetModeloStr() + "\r\nVersão: " + GetNumVersaoClass() +
+                              "\r\nColunas: " + std::to_string(fsECF->Colunas()) + "\r\n\r\nNumero de Serie: " + serie +
+                              "\r\nNumero do ECF: " + numero +
+                              "\r\nData / Hora: " + core::FormatDateTime("dd/mm/yyyy hh:nn:ss ", dataHora);
+    ExibeInformacaoECF().CallOr(
+        [](const std::string& t) {
+          std::fputs((t + "\n").c_str(), stdout);
+          std::fflush(stdout);
+        },
+        texto);
+  } catch (...) {
+    volta();
+    throw;
+  }
+  return volta();
+}
+
+void DUVIvUZE::Desativar() {
+  if (!fsAtivo) return;
+  fsECF->SetComandoLOG(core::DateToStr(platform::Now()) + " Desativar");
+  fsECF->Desativar();
+  fsAtivo = false;
+}
+
+DUVIvUZEEstado DUVIvUZE::GetEstadoClass() {
+  DUVIvUZEEstado resultado = estDesconhecido;
+  const bool ignorar = fsECF->IgnorarErroSemPapel();
+  auto registra = [&] {
+    fsECF->GravaLog("  " + EstadoToStr(resultado));
+    fsECF->SetIgnorarErroSemPapel(ignorar);
+  };
+  try {
+    ComandoLOG("Estado");
+    fsECF->SetIgnorarErroSemPapel(true);
+    resultado = fsECF->GetEstado();
+  } catch (...) {
+    registra();
+    throw;
+  }
+  registra();
+  return resultado;
+}
+
+bool DUVIvUZE::AcharPorta(int32_t ATimeOut) {
+  if (fsProcurandoPorta) return false;
+  fsECF->GravaLog("AcharPorta( " + std::to_string(ATimeOut) + " )");
+  if (fsModelo == ecfNenhum) throw EZUZiECFErro("Modelo não definido");
+  if (fsModelo == ecfNaoFiscal)
+    throw EZUZiECFErro("Modelo: " + fsECF->GetModeloStr() +
+                       " não consegue efetuar busca automática de Porta\r\nFavor definir a Porta Ex: (COM1, LPT1, "
+                       "/dev/lp0, etc)");
+  const std::string porta = Porta();
+  const int32_t timeOut = TimeOut();
+  const bool retentar = Retentar();
+  fsProcurandoPorta = true;
+  bool achou = false;
+  auto termina = [&] {
+    fsProcurandoPorta = false;
+    SetTimeOut(timeOut);
+    SetRetentar(retentar);
+    if (!achou) {
+      try {
+        Desativar();
+      } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the search's outcome is what counts
+      }
+      SetPorta(porta);
+    }
+  };
+  try {
+    SetRetentar(false);
+    if (ATimeOut != 0) SetTimeOut(ATimeOut);
+    auto tentativa = [this] {
+      try {
+        Desativar();
+        try {
+          fsDevice.Limpar();
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a closed port has nothing to clear
+        }
+        std::string texto = "Procurando por ECF: " + fsECF->GetModeloStr() + " na porta: " + Porta() + " ";
+        if (ExibeMensagem() || BloqueiaMouseTeclado()) texto += " Pressione <C> para cancelar";
+        fsECF->FormMsgPinta(texto);
+        if (fsECF->FormMsgEstado() != fmsProcessando) return false;
+        Ativar();
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    fsECF->FormMsgDoProcedure(
+        [&] {
+          bool encontrado = false;
+          const std::string atual = platform::LowerAscii(Porta());
+          if (!atual.empty() && atual != "procurar") {
+            encontrado = tentativa();
+          } else {
+            std::vector<std::string> portas;
+            fsDevice.AcharPortasSeriais(portas, 64);
+            for (const std::string& p : portas) {
+              if (encontrado || fsECF->FormMsgEstado() != fmsProcessando) break;
+              SetPorta(p);
+              encontrado = tentativa();
+            }
+          }
+          if (!encontrado) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            SetPorta(fsECF->FormMsgEstado() == fmsAbortado ? "abortado" : "");
+          }
+        },
+        'C');
+    if (Porta() == "abortado") {
+      SetPorta("");
+      fsProcurandoECF = false;
+    }
+    achou = !Porta().empty();
+  } catch (...) {
+    termina();
+    throw;
+  }
+  termina();
+  return achou;
+}
+
+std::string DUVIvUZE::NomeArqCAT52(const std::string& CAT52ID, const std::string& NumSerie,
+                                   platform::TDateTime DtMov) const {
+  return fiscalprinter::NomeArqCAT52(CAT52ID, NumSerie, DtMov);
+}
+
+// --- settings ----------------------------------------------------------------------------------
+
+void DUVIvUZE::SetOperador(const std::string& v) {
+  if (v == fsECF->Operador()) return;
+  fsECF->SetOperador(v);
+  fsIdentificarOperador = true;
+}
+
+void DUVIvUZE::SetTempoInicioMsg(int32_t v) { fsECF->SetTempoInicioMsg(std::min(v, TimeOut())); }
+
+void DUVIvUZE::SetDecimaisPreco(int32_t v) {
+  if (v < 0 || v > 3) throw EZUZiECFErro("Valor de DecimaisPreco deve estar entre 0-3");
+  fsECF->SetDecimaisPreco(v);
+}
+
+void DUVIvUZE::SetDecimaisQtd(int32_t v) {
+  if (v < 0 || v > 4) throw EZUZiECFErro("Valor de DecimaisQtd deve estar entre 0-4");
+  fsECF->SetDecimaisQtd(v);
+}
+
+void DUVIvUZE::SetOnMsgAguarde(DUVIvUZEMsgAguarde e) {
+  fsOnMsgAguarde = std::move(e);
+  fsECF->SetOnMsgAguarde(fsOnMsgAguarde);
+}
+void DUVIvUZE::SetOnMsgPoucoPapel(TNotifyEvent e) {
+  fsOnMsgPoucoPapel = std::move(e);
+  fsECF->SetOnMsgPoucoPapel(fsOnMsgPoucoPapel);
+}
+void DUVIvUZE::SetOnMsgRetentar(DUVIvUZEMsgRetentar e) {
+  fsOnMsgRetentar = std::move(e);
+  fsECF->SetOnMsgRetentar(fsOnMsgRetentar);
+}
+void DUVIvUZE::SetOnAguardandoRespostaChange(TNotifyEvent e) {
+  fsOnAguardandoRespostaChange = std::move(e);
+  fsECF->SetOnAguardandoRespostaChange(fsOnAguardandoRespostaChange);
+}
+void DUVIvUZE::SetOnGravarLog(TZUZiGravarLog e) {
+  fsOnGravarLog = std::move(e);
+  fsECF->SetOnGravarLog(fsOnGravarLog);
+}
+
+// --- labels and the readers written by hand ----------------------------------------------------
+
+void DUVIvUZE::ComandoLOG(const std::string& nome) { fsECF->SetComandoLOG(nome); }
+
+void DUVIvUZE::ComandoLOGSeVazio(const std::string& nome) {
+  if (fsECF->ComandoLOG().empty()) fsECF->SetComandoLOG(nome);
+}
+
+bool DUVIvUZE::GetArredondaClass() {
+  ComandoLOGSeVazio("Arredonda");
+  return fsECF->GetArredonda() || (fsECF->MFD() && fsECF->ArredondaItemMFD());
+}
+
+std::string DUVIvUZE::GetMFAdicional() {
+  ComandoLOGSeVazio("MF Adicional");
+  const std::string serie = fsECF->GetNumSerie();
+  if (serie.empty()) return "";
+  const char ultimo = serie.back();
+  return (ultimo >= 'A' && ultimo <= 'Z') || (ultimo >= 'a' && ultimo <= 'z') ? std::string(1, ultimo) : "";
+}
+
+double DUVIvUZE::GetGrandeTotalClass() {
+  ComandoLOGSeVazio("GrandeTotal");
+  const bool ignorar = fsECF->IgnorarErroSemPapel();
+  fsECF->SetIgnorarErroSemPapel(true);
+  try {
+    const double gt = fsECF->GetGrandeTotal();
+    fsECF->SetIgnorarErroSemPapel(ignorar);
+    return ArredondaPar(gt, 2);
+  } catch (...) {
+    fsECF->SetIgnorarErroSemPapel(ignorar);
+    throw;
+  }
+}
+
+std::string DUVIvUZE::GetClicheClass() {
+  ComandoLOG("Cliche");
+  std::string cliche = fsECF->GetCliche();
+  std::erase(cliche, '\0');
+  return DecodificarPaginaDeCodigoECF(cliche);
+}
+
+// --- fiscal tables -----------------------------------------------------------------------------
+
+std::shared_ptr<DUVIvUZEAliquota> DUVIvUZE::AchaICMSAliquota(std::string& AliquotaICMS) {
+  ComandoLOGSeVazio("AchaICMSAliquota( " + AliquotaICMS + " )");
+  return fsECF->AchaICMSAliquota(AliquotaICMS);
+}
+
+std::shared_ptr<DUVIvUZEFormaPagamento> DUVIvUZE::AchaFPGIndice(const std::string& Indice) {
+  ComandoLOGSeVazio("AchaFPGIndice( " + Indice + " )");
+  return fsECF->AchaFPGIndice(platform::Trim(Indice));
+}
+
+namespace {
+// The descriptions a table load read in the printer's code page.
+template <class Lista>
+void DecodificaDescricoes(DUVIvUZE& ecf, const Lista& lista) {
+  for (const auto& item : lista) item->Descricao = ecf.DecodificarPaginaDeCodigoECF(item->Descricao);
+}
+}  // namespace
+
+void DUVIvUZE::CarregaAliquotas() {
+  ComandoLOG("CarregaAliquotas");
+  fsECF->CarregaAliquotas();
+}
+void DUVIvUZE::CarregaTotalizadoresNaoTributados() {
+  ComandoLOG("CarregaTotalizadoresNaoTributados");
+  fsECF->CarregaTotalizadoresNaoTributados();
+}
+void DUVIvUZE::CarregaFormasPagamento() {
+  ComandoLOG("CarregaFormasPagamento");
+  fsECF->CarregaFormasPagamento();
+  DecodificaDescricoes(*this, *fsECF->GetFormasPagamentos());
+}
+void DUVIvUZE::CarregaRelatoriosGerenciais() {
+  ComandoLOG("CarregaRelatoriosGerenciais");
+  fsECF->CarregaRelatoriosGerenciais();
+  DecodificaDescricoes(*this, *fsECF->GetRelatoriosGerenciais());
+}
+void DUVIvUZE::CarregaComprovantesNaoFiscais() {
+  ComandoLOG("CarregaComprovantesNaoFiscais");
+  fsECF->CarregaComprovantesNaoFiscais();
+  DecodificaDescricoes(*this, *fsECF->GetComprovantesNaoFiscais());
+}
+void DUVIvUZE::CarregaUnidadesMedida() {
+  ComandoLOG("CarregaUnidadesMedida");
+  fsECF->CarregaUnidadesMedida();
+  DecodificaDescricoes(*this, *fsECF->GetUnidadesMedida());
+}
+
+// --- non-fiscal receipts and reports the driver base runs through the component ----------------
+
+void DUVIvUZE::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) {
+  ComandoLOG("AbreNaoFiscal( " + CPF_CNPJ + " , " + Nome + " , " + Endereco + " )");
+  if (!platform::Trim(CPF_CNPJ).empty()) IdentificaConsumidor(CPF_CNPJ, Nome, Endereco);
+  fsECF->AbreNaoFiscal(CPF_CNPJ, Nome, Endereco);
+}
+void DUVIvUZE::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+  Valor = ArredondaPar(Valor, 2);
+  ComandoLOG("RegistraItemNaoFiscal( " + CodCNF + " , " + core::FloatToStr(Valor) + " , " + Obs + " )");
+  fsECF->RegistraItemNaoFiscal(CodCNF, Valor, platform::Utf8ToAnsi(Obs));
+}
+void DUVIvUZE::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
+  DescontoAcrescimo = ArredondaPar(DescontoAcrescimo, 2);
+  fsMensagemRodape = SubstituiTexto(SubstituiTexto(MensagemRodape, "\r\n", "\n"), "|", "\n");
+  ComandoLOG("SubtotalizaNaoFiscal( " + core::FloatToStr(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
+  fsECF->SubtotalizaNaoFiscal(DescontoAcrescimo, platform::Utf8ToAnsi(fsMensagemRodape));
+}
+void DUVIvUZE::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                                        bool ImprimeVinculado) {
+  Valor = ArredondaPar(Valor, 2);
+  ComandoLOG("EfetuaPagamentoNaoFiscal( " + CodFormaPagto + " , " + core::FloatToStr(Valor) + " , " + Observacao +
+             ", " + Bool(ImprimeVinculado) + " )");
+  fsECF->EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, platform::Utf8ToAnsi(Observacao), ImprimeVinculado);
+}
+void DUVIvUZE::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) {
+  const std::string obs = Observacao.empty() ? fsMensagemRodape : Observacao;
+  ComandoLOG("FechaNaoFiscal( " + obs + " )");
+  fsECF->FechaNaoFiscal(DecodificarTagsFormatacao(obs), IndiceBMP);
+  LimpaDadosCupom();
+}
+void DUVIvUZE::CancelaNaoFiscal() {
+  ComandoLOG("CancelaNaoFiscal");
+  fsECF->CancelaNaoFiscal();
+}
+void DUVIvUZE::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                                  const std::string& CodComprovanteNaoFiscal, double Valor) {
+  Valor = ArredondaPar(Valor, 2);
+  ComandoLOG("AbreCupomVinculado( " + COO + " , " + CodFormaPagto + " , " + CodComprovanteNaoFiscal + " , " +
+             core::FloatToStr(Valor) + " )");
+  fsECF->AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, Valor);
+}
+void DUVIvUZE::LinhaCupomVinculado(const std::string& Linha) {
+  ComandoLOG("LinhaCupomVinculado( " + Linha + " )");
+  fsECF->LinhaCupomVinculado(DecodificarTagsFormatacao(Linha));
+}
+void DUVIvUZE::AbreRelatorioGerencial(int32_t Indice) {
+  ComandoLOG("AbreRelatorioGerencial( " + std::to_string(Indice) + " )");
+  fsECF->AbreRelatorioGerencial(Indice);
+}
+void DUVIvUZE::LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) {
+  ComandoLOG("LinhaRelatorioGerencial( \"" + Linha + "\", " + std::to_string(IndiceBMP) + " )");
+  fsECF->LinhaRelatorioGerencial(DecodificarTagsFormatacao(Linha), IndiceBMP);
+}
+void DUVIvUZE::FechaRelatorio() {
+  ComandoLOG("FechaRelatorio");
+  fsECF->FechaRelatorio();
+}
+void DUVIvUZE::PulaLinhas(int32_t NumLinhas) {
+  ComandoLOG("PulaLinhas( " + std::to_string(NumLinhas) + " ) ");
+  fsECF->PulaLinhas(NumLinhas);
+}
+void DUVIvUZE::CortaPapel(bool CorteParcial) {
+  ComandoLOG("CortaPapel");
+  fsECF->CortaPapel(CorteParcial);
+}
+
+// --- formatting tags and code page -------------------------------------------------------------
+
+std::string DUVIvUZE::DecodificarTagsFormatacao(const std::string& AString, bool CodificarPaginaDeCodigo) {
+  const std::string texto = CodificarPaginaDeCodigo ? CodificarPaginaDeCodigoECF(AString) : AString;
+  return fsTagProcessor.DecodificarTagsFormatacao(texto);
+}
+
+std::string DUVIvUZE::TraduzirTag(const std::string& ATag) {
+  std::string traduzida = IgnorarTagsFormatacao() ? std::string() : fsECF->TraduzirTag(ATag);
+  if (!traduzida.empty()) return traduzida;
+  const size_t colunas = static_cast<size_t>(std::max(0, fsECF->Colunas()));
+  if (ATag == "</linha_simples>") return std::string(colunas, '-');
+  if (ATag == "</linha_dupla>") return std::string(colunas, '=');
+  if (ATag == "</pular_linhas>") return std::string(static_cast<size_t>(std::max(0, LinhasEntreCupons())), '\n');
+  return traduzida;
+}
+
+std::string DUVIvUZE::TraduzirTagBloco(const std::string& ATag, const std::string& ConteudoBloco) {
+  const std::string bloco =
+      IgnorarTagsFormatacao() ? ConteudoBloco : fsECF->TraduzirTagBloco(ATag, ConteudoBloco);
+  if (bloco != ConteudoBloco) return bloco;
+  const size_t colunas = static_cast<size_t>(std::max(0, fsECF->Colunas()));
+  if (ATag != "<ad>" && ATag != "<ae>" && ATag != "<ce>") return bloco;
+  if (bloco.size() >= colunas) return bloco.substr(0, colunas);
+  const size_t folga = colunas - bloco.size();
+  if (ATag == "<ad>") return std::string(folga, ' ') + bloco;
+  if (ATag == "<ae>") return bloco + std::string(folga, ' ');
+  return std::string(folga / 2, ' ') + bloco + std::string(folga - folga / 2, ' ');
+}
+
+}  // namespace vx::fiscalprinter

@@ -1,0 +1,269 @@
+#pragma once
+// DUVIvUZE: the fiscal printer component, the one object the service drives the printer
+// through. It owns the device channel, the formatting-tag processor and one model driver
+// chosen by Modelo; it names each operation in the printer log, normalises and checks the
+// arguments, prepares texts for the printer and hands over to the driver.
+//
+// Texts: the component takes and gives UTF-8. The driver gets the texts its contract calls
+// single-byte (footer notes, payment notes, the subtotal message) as Windows-1252 bytes, and
+// the coupon footer as the printer's own bytes with its tags translated.
+//
+// One caller at a time: the driver's busy refusal is the only guard against a second one.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "devices/channel/device.h"
+#include "devices/channel/tag_processor.h"
+#include "fiscalprinter/component/modelos.h"
+#include "fiscalprinter/driver/driver_class.h"
+#include "platform/seam.h"
+
+namespace vx::fiscalprinter {
+
+// Rounding to `casas` decimals in extended precision, ties to the even neighbour.
+double ArredondaPar(double valor, int32_t casas);
+// Rounding to `casas` decimals, ties away from zero.
+double ArredondaLongeDoZero(double valor, int32_t casas);
+// The value rounded to 9 decimals (away from zero, to absorb binary error), then cut toward zero.
+int64_t TruncFix(double valor);
+// Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
+// `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then
+// runs up to two characters longer. An empty text gives one LF.
+std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas);
+// Every `de` of the text replaced by `para`, left to right.
+std::string SubstituiTexto(const std::string& texto, const std::string& de, const std::string& para);
+
+// The driver of a model, provided by the module that builds that model's protocol.
+using TFabricaDriverECF = std::function<std::unique_ptr<DUVIvUZEClass>(IZUZiECFComponente* owner)>;
+// An empty factory withdraws the model's driver.
+void RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fabrica);
+bool DriverECFDisponivel(DUVIvUZEModelo modelo);
+
+// Shows an information text to whoever sits at the machine; filled by the host. Unset, the
+// text goes to standard output, as the host does without a display.
+platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF();
+
+class DUVIvUZE;
+// The component a driver belongs to; nullptr when the driver's owner is another kind.
+DUVIvUZE* GetECFComponente(DUVIvUZEClass* driver);
+
+class DUVIvUZE : public IZUZiECFComponente {
+ public:
+  DUVIvUZE();
+  DUVIvUZE(const DUVIvUZE&) = delete;
+  DUVIvUZE& operator=(const DUVIvUZE&) = delete;
+  ~DUVIvUZE() override;
+
+  // --- what the driver asks of its component
+  devices::TZUZiDevice* Device() override { return &fsDevice; }
+  devices::DUVIvUZEConfigBarras& ConfigBarras() override { return fsConfigBarras; }
+
+  // --- model, activation and state
+  DUVIvUZEModelo Modelo() const { return fsModelo; }
+  // Builds the model's driver, carrying the point of sale's settings over from the old one.
+  // Refused while active.
+  void SetModelo(DUVIvUZEModelo AValue);
+  bool Ativo() const { return fsAtivo; }
+  void SetAtivo(bool AValue);
+  void Ativar();
+  void Desativar();
+  // Activates when needed, shows the printer's identity and puts Ativo back as it was; the
+  // answer is whether the component was active when the identity was shown.
+  bool TestarDialog();
+  bool EmLinha(int32_t segundos) { return fsECF->EmLinha(segundos); }
+  DUVIvUZEEstado GetEstadoClass();
+  DUVIvUZEEstado Estado() { return GetEstadoClass(); }
+  // True when a printer answered on a port, which is then Porta (the component left active).
+  bool AcharPorta(int32_t ATimeOut);
+  std::string NomeArqCAT52(const std::string& CAT52ID, const std::string& NumSerie, platform::TDateTime DtMov) const;
+  // The current driver. It is replaced on every model change: hold no reference across one.
+  DUVIvUZEClass& ECF() { return *fsECF; }
+  devices::TZUZiTagProcessor& TagProcessor() { return fsTagProcessor; }
+  bool ProcurandoPorta() const { return fsProcurandoPorta; }
+  bool IdentificarOperador() const { return fsIdentificarOperador; }
+
+  // --- forwarded settings
+  std::string Porta() const { return fsDevice.GetPorta(); }
+  void SetPorta(const std::string& v) { fsDevice.SetPorta(v); }
+  int32_t TimeOut() const { return fsECF->GetTimeOut(); }
+  void SetTimeOut(int32_t v) { fsECF->SetTimeOut(v); }
+  // Set after Modelo: a new driver puts the serial parameters back to the device's defaults.
+  int32_t Velocidade() const { return fsECF->GetVelocidade(); }
+  void SetVelocidade(int32_t v) { fsECF->SetVelocidade(v); }
+  const std::string& Operador() const { return fsECF->Operador(); }
+  // A new name is sent to the printer at the next activation or coupon opening.
+  void SetOperador(const std::string& v);
+  int32_t TempoInicioMsg() const { return fsECF->TempoInicioMsg(); }
+  // Never above TimeOut.
+  void SetTempoInicioMsg(int32_t v);
+  int32_t DecimaisPreco() const { return fsECF->DecimaisPreco(); }
+  void SetDecimaisPreco(int32_t v);
+  int32_t DecimaisQtd() const { return fsECF->DecimaisQtd(); }
+  void SetDecimaisQtd(int32_t v);
+  DUVIvUZERodape& InfoRodapeCupom() { return fsECF->InfoRodapeCupom(); }
+  void SetInfoRodapeCupom(std::shared_ptr<DUVIvUZERodape> r) { fsECF->SetInfoRodapeCupom(std::move(r)); }
+#define VX_ECF_REPASSA(Tipo, Nome)                      \
+  Tipo Nome() const { return fsECF->Nome(); }           \
+  void Set##Nome(Tipo v) { fsECF->Set##Nome(v); }
+  VX_ECF_REPASSA(bool, Retentar)
+  VX_ECF_REPASSA(bool, ControlePorta)
+  VX_ECF_REPASSA(int32_t, IntervaloAposComando)
+  VX_ECF_REPASSA(std::string, MsgAguarde)
+  VX_ECF_REPASSA(std::string, MsgTrabalhando)
+  VX_ECF_REPASSA(std::string, MsgRelatorio)
+  VX_ECF_REPASSA(std::string, MsgPausaRelatorio)
+  VX_ECF_REPASSA(int32_t, PausaRelatorio)
+  VX_ECF_REPASSA(int32_t, LinhasEntreCupons)
+  VX_ECF_REPASSA(int32_t, MaxLinhasBuffer)
+  VX_ECF_REPASSA(bool, ArredondaPorQtd)
+  VX_ECF_REPASSA(bool, ArredondaItemMFD)
+  VX_ECF_REPASSA(bool, IgnorarErroSemPapel)
+  VX_ECF_REPASSA(bool, IgnorarTagsFormatacao)
+  VX_ECF_REPASSA(std::string, ArqLOG)
+  VX_ECF_REPASSA(bool, AguardaImpressao)
+  VX_ECF_REPASSA(bool, ExibeMensagem)
+  VX_ECF_REPASSA(bool, BloqueiaMouseTeclado)
+  VX_ECF_REPASSA(int32_t, MsgPoucoPapel)
+  VX_ECF_REPASSA(bool, DescricaoGrande)
+  VX_ECF_REPASSA(uint16_t, PaginaDeCodigo)
+#undef VX_ECF_REPASSA
+  // The component keeps the handlers it gave, so that a model change hands them on.
+  void SetOnMsgAguarde(DUVIvUZEMsgAguarde e);
+  void SetOnMsgPoucoPapel(TNotifyEvent e);
+  void SetOnMsgRetentar(DUVIvUZEMsgRetentar e);
+  void SetOnAguardandoRespostaChange(TNotifyEvent e);
+  void SetOnGravarLog(TZUZiGravarLog e);
+  void SetOnChequeEstado(DUVIvUZEOnChequeEstado e) { fsECF->SetOnChequeEstado(std::move(e)); }
+  void SetOnErrorSemPapel(TNotifyEvent e) { fsECF->SetOnErrorSemPapel(std::move(e)); }
+
+  // --- the command label: always, or only while none is pending
+  void ComandoLOG(const std::string& nome);
+  void ComandoLOGSeVazio(const std::string& nome);
+
+  // --- readers that name themselves in the printer log
+#include "fiscalprinter/component/leituras.inc"
+  // True when the printer rounds item totals, or has an MFD and ArredondaItemMFD is set.
+  bool GetArredondaClass();
+  // The serial number's last character when it is a letter.
+  std::string GetMFAdicional();
+  // Read with the out-of-paper error held back.
+  double GetGrandeTotalClass();
+  std::string GetClicheClass();
+  std::string GetModeloStrClass() { return fsECF->GetModeloStr(); }
+  int32_t GetColunasClass() const { return fsECF->Colunas(); }
+  bool GetMFDClass() const { return fsECF->MFD(); }
+  bool GetTermicaClass() const { return fsECF->Termica(); }
+  std::string GetRFDIDClass() const { return fsECF->RFDID(); }
+  bool GetIdentificaConsumidorRodapeClass() const { return fsECF->IdentificaConsumidorRodape(); }
+  int32_t GetNumMaxLinhasRodapeClass() const { return fsECF->GetNumMaxLinhasRodape(); }
+  bool GetAguardandoRespostaClass() const { return fsECF->AguardandoResposta(); }
+  std::string GetComandoEnviadoClass() const { return fsECF->ComandoEnviado(); }
+  std::string GetRespostaComandoClass() const { return fsECF->RespostaComando(); }
+  std::string GetComandoLOGClass() const { return fsECF->ComandoLOG(); }
+  TZUZiInformacoes& GetRespostasComandoClass() { return fsECF->RespostasComando(); }
+
+  // --- sale coupon
+  void AbreCupom(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco,
+                 bool ModoPreVenda);
+  void IdentificaConsumidor(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco);
+  bool TestaPodeAbrirCupom();
+  void LegendaInmetroProximoItem();
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaICMS, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                 int32_t CodDepartamento);
+  // Raises the quantity by its smallest step until a truncating printer prints the total a
+  // rounding one would. Precisao -2 means cents.
+  void ArredondarPorQtd(double& Qtd, double ValorUnitario, int32_t Precisao = -2);
+  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                                     const std::string& TipoDescontoAcrescimo, int32_t NumItem);
+  void CancelaItemVendido(int32_t NumItem);
+  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade);
+  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto);
+  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape);
+  void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto);
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                       bool ImprimeVinculado, int32_t CodMeioPagamento);
+  void EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
+                        double Valor, const std::string& Observacao);
+  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP);
+  void CancelaCupom(int32_t NumCOOCancelar);
+  double Subtotal();
+  double TotalPago();
+  DUVIvUZEConsumidor& Consumidor() { return fsECF->Consumidor(); }
+  const std::string& MensagemRodape() const { return fsMensagemRodape; }
+  void IdentificaOperador(const std::string& Nome);
+
+  // --- coupon footer texts
+  std::string GetRodapePaf();
+  std::string GetRodapeRestaurante();
+  std::string GetRodapeUF();
+  std::string GetRodapeImposto();
+
+  // --- fiscal tables (look-ups name themselves only when no label is pending)
+  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& AliquotaICMS);
+  std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGIndice(const std::string& Indice);
+  void CarregaAliquotas() override;
+  void CarregaTotalizadoresNaoTributados() override;
+  void CarregaFormasPagamento() override;
+  void CarregaRelatoriosGerenciais() override;
+  void CarregaComprovantesNaoFiscais() override;
+  void CarregaUnidadesMedida() override;
+
+  // --- non-fiscal receipts and reports, as the driver base runs them
+  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
+  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                                bool ImprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override;
+  void AbreRelatorioGerencial(int32_t Indice) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
+  void FechaRelatorio() override;
+  void PulaLinhas(int32_t NumLinhas) override;
+  void CortaPapel(bool CorteParcial) override;
+
+  // --- formatting tags and code page
+  // Single-byte text in and out; with CodificarPaginaDeCodigo the UTF-8 text is first turned
+  // into the printer's code page.
+  std::string DecodificarTagsFormatacao(const std::string& AString, bool CodificarPaginaDeCodigo = true);
+  std::string TraduzirTag(const std::string& ATag);
+  std::string TraduzirTagBloco(const std::string& ATag, const std::string& ConteudoBloco);
+  std::string CodificarPaginaDeCodigoECF(const std::string& ATexto) { return fsECF->CodificarPaginaDeCodigoECF(ATexto); }
+  std::string DecodificarPaginaDeCodigoECF(const std::string& ATexto) {
+    return fsECF->DecodificarPaginaDeCodigoECF(ATexto);
+  }
+
+ private:
+  // Empties what one coupon kept outside the printer.
+  void LimpaDadosCupom();
+  // Text converted to the printer's page and carried back as UTF-8, whose Windows-1252 form
+  // is the printer's bytes.
+  std::string PaginaDoECF(const std::string& texto);
+  void AplicaEventos();
+
+  devices::TZUZiDevice fsDevice;
+  devices::DUVIvUZEConfigBarras fsConfigBarras;
+  devices::TZUZiTagProcessor fsTagProcessor;
+  bool fsAtivo = false;
+  bool fsProcurandoECF = false;
+  bool fsProcurandoPorta = false;
+  DUVIvUZEModelo fsModelo = ecfNenhum;
+  std::string fsMensagemRodape;
+  bool fsIdentificarOperador = true;
+  DUVIvUZEMsgAguarde fsOnMsgAguarde;
+  TNotifyEvent fsOnMsgPoucoPapel;
+  DUVIvUZEMsgRetentar fsOnMsgRetentar;
+  TNotifyEvent fsOnAguardandoRespostaChange;
+  TZUZiGravarLog fsOnGravarLog;
+  // Declared after the device: the driver closes the device when it goes.
+  std::unique_ptr<DUVIvUZEClass> fsECF;
+};
+
+}  // namespace vx::fiscalprinter

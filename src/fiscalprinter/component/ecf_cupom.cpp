@@ -1,0 +1,331 @@
+// The sale coupon cycle of the fiscal printer component and the footer it composes.
+#include <algorithm>
+#include <cmath>
+
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "fiscalprinter/component/ecf.h"
+#include "platform/text.h"
+#include "platform/text_encoding.h"
+
+namespace vx::fiscalprinter {
+
+namespace {
+
+std::string Num(double v) { return core::FloatToStr(v); }
+std::string Int(int64_t v) { return std::to_string(v); }
+std::string Bool(bool b) { return b ? "-1" : "0"; }
+
+// A note that must print as one line.
+std::string UmaLinha(const std::string& texto) {
+  std::string linha = platform::TrimRight(texto);
+  std::erase(linha, '\r');
+  std::erase(linha, '\n');
+  return linha;
+}
+
+std::string ComZeros(int64_t valor, int largura) {
+  std::string s = std::to_string(valor < 0 ? -valor : valor);
+  if (static_cast<int>(s.size()) < largura) s.insert(0, static_cast<size_t>(largura) - s.size(), '0');
+  return valor < 0 ? "-" + s : s;
+}
+
+std::string ComMilhares(double valor) { return core::FormatFloat("#,##0.00", valor); }
+
+void ChecaDescontoAcrescimo(const std::string& DescontoAcrescimo, const std::string& TipoDescontoAcrescimo) {
+  const char da = DescontoAcrescimo.empty() ? '\0' : DescontoAcrescimo[0];
+  if (da != 'A' && da != 'D')
+    throw EZUZiECFCMDInvalido("DescontoAcrescimo deve ser \"A\"-Acrescimo, ou \"D\"-Desconto");
+  const char tipo = TipoDescontoAcrescimo.empty() ? '\0' : TipoDescontoAcrescimo[0];
+  if (tipo != '%' && tipo != '$')
+    throw EZUZiECFCMDInvalido("TipoDescontoAcrescimo deve ser \"%\"-Porcentagem, ou \"$\"-Valor");
+}
+
+}  // namespace
+
+std::string DUVIvUZE::PaginaDoECF(const std::string& texto) {
+  return platform::AnsiToUtf8(CodificarPaginaDeCodigoECF(texto));
+}
+
+void DUVIvUZE::LimpaDadosCupom() {
+  fsMensagemRodape.clear();
+  Consumidor().Zera();
+  InfoRodapeCupom().Clear();
+}
+
+// --- opening and identification ----------------------------------------------------------------
+
+void DUVIvUZE::AbreCupom(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco,
+                         bool ModoPreVenda) {
+  ComandoLOG("AbreCupom( " + CPF_CNPJ + ", " + Nome + ", " + Endereco + " )");
+  if (!platform::Trim(CPF_CNPJ).empty()) IdentificaConsumidor(CPF_CNPJ, Nome, Endereco);
+  if (fsIdentificarOperador) {
+    try {
+      IdentificaOperador(Operador());
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): stays pending for the next try
+    }
+  }
+  fsECF->SetModoPreVenda(ModoPreVenda);
+  fsECF->AbreCupom();
+}
+
+void DUVIvUZE::IdentificaConsumidor(const std::string& CPF_CNPJ, const std::string& Nome,
+                                    const std::string& Endereco) {
+  Consumidor().AtribuiConsumidor(CPF_CNPJ, PaginaDoECF(Nome), PaginaDoECF(Endereco));
+}
+
+void DUVIvUZE::IdentificaOperador(const std::string& Nome) {
+  ComandoLOG("IdentificaOperador(" + Nome + ")");
+  fsECF->IdentificaOperador(Nome);
+  fsECF->SetOperador(Nome);
+  fsIdentificarOperador = false;
+}
+
+bool DUVIvUZE::TestaPodeAbrirCupom() {
+  ComandoLOG("TestaPodeAbrirCupom");
+  return fsECF->TestaPodeAbrirCupom();
+}
+
+void DUVIvUZE::LegendaInmetroProximoItem() {
+  ComandoLOG("LegendaInmetroProximoItem");
+  fsECF->LegendaInmetroProximoItem();
+}
+
+// --- items -------------------------------------------------------------------------------------
+
+void DUVIvUZE::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaICMS,
+                         double Qtd, double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+                         const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                         int32_t CodDepartamento) {
+  const std::string aliquota = platform::UpperAscii(platform::Trim(AliquotaICMS));
+  std::string da = platform::UpperAscii(platform::Trim(DescontoAcrescimo));
+  if (da.empty()) da = "D";
+  const std::string tipo = TipoDescontoAcrescimo.empty() ? "%" : TipoDescontoAcrescimo;
+  const std::string unidade = platform::Trim(Unidade).empty() ? "UN" : Unidade;
+  Qtd = ArredondaPar(Qtd, DecimaisQtd());
+  ValorUnitario = ArredondaPar(ValorUnitario, DecimaisPreco());
+
+  ComandoLOG("VendeItem( " + Codigo + " , " + Descricao + " , " + aliquota + " , " + Num(Qtd) + " , " +
+             Num(ValorUnitario) + " , " + Num(ValorDescontoAcrescimo) + " , " + unidade + " , " + tipo + " , " + da +
+             " , " + Int(CodDepartamento) + " )");
+
+  if (Qtd <= 0) throw EZUZiECFCMDInvalido("Quantidade deve ser superior a 0.");
+  if (ValorUnitario <= 0) throw EZUZiECFCMDInvalido("Valor Unitario deve ser superior a 0.");
+  if (ValorDescontoAcrescimo < 0) throw EZUZiECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
+  if (aliquota.empty()) throw EZUZiECFCMDInvalido("Aliquota de ICMS não pode ser vazia.");
+  ChecaDescontoAcrescimo(da, tipo);
+
+  std::string aliquotaECF = aliquota;
+  AchaICMSAliquota(aliquotaECF);
+  if (ArredondaPorQtd() && !GetArredondaClass()) ArredondarPorQtd(Qtd, ValorUnitario, -2);
+
+  fsECF->VendeItem(Codigo, PaginaDoECF(Descricao), aliquotaECF, Qtd, ValorUnitario, ValorDescontoAcrescimo, unidade,
+                   tipo, da, CodDepartamento);
+}
+
+void DUVIvUZE::ArredondarPorQtd(double& Qtd, double ValorUnitario, int32_t Precisao) {
+  // 64-bit totals, so that no real sale's quantity times price leaves the range.
+  const long double pot = std::pow(10.0L, -Precisao);
+  const int32_t decimais = DecimaisQtd();
+  const double passo = 1.0 / std::pow(10.0, decimais);
+  auto total = [&](double q) { return static_cast<double>(static_cast<long double>(q) * ValorUnitario * pot); };
+  const int64_t totalArredondado = static_cast<int64_t>(std::round(static_cast<long double>(total(Qtd))));
+  int64_t totalTruncado = TruncFix(total(Qtd));
+  if (totalTruncado >= totalArredondado) return;
+  for (;;) {
+    Qtd = ArredondaPar(Qtd + passo, decimais);
+    totalTruncado = TruncFix(total(Qtd));
+    if (totalTruncado > totalArredondado) {
+      Qtd = ArredondaPar(Qtd - passo, decimais);
+      break;
+    }
+    if (totalTruncado == totalArredondado) break;
+  }
+}
+
+void DUVIvUZE::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                                             const std::string& TipoDescontoAcrescimo, int32_t NumItem) {
+  std::string da = platform::UpperAscii(DescontoAcrescimo);
+  if (da.empty()) da = "D";
+  const std::string tipo = TipoDescontoAcrescimo.empty() ? "%" : TipoDescontoAcrescimo;
+  ComandoLOG("DescontoAcrescimoItemAnterior( " + Num(ValorDescontoAcrescimo) + " , " + da + " , " + tipo + " , " +
+             Int(NumItem) + " )");
+  if (ValorDescontoAcrescimo <= 0) throw EZUZiECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
+  ChecaDescontoAcrescimo(da, tipo);
+  fsECF->DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, da, tipo, NumItem);
+}
+
+void DUVIvUZE::CancelaItemVendido(int32_t NumItem) {
+  ComandoLOG("CancelaItemVendido( " + Int(NumItem) + " )");
+  fsECF->CancelaItemVendido(NumItem);
+}
+
+void DUVIvUZE::CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) {
+  ComandoLOG("CancelaItemVendidoParcial");
+  fsECF->CancelaItemVendidoParcial(NumItem, Quantidade);
+}
+
+void DUVIvUZE::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) {
+  ComandoLOG("CancelaDescontoAcrescimoItem");
+  fsECF->CancelaDescontoAcrescimoItem(NumItem, TipoAcrescimoDesconto);
+}
+
+// --- subtotal and payments ---------------------------------------------------------------------
+
+void DUVIvUZE::SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) {
+  DescontoAcrescimo = ArredondaPar(DescontoAcrescimo, 2);
+  fsMensagemRodape = SubstituiTexto(SubstituiTexto(MensagemRodape, "\r\n", "\n"), "|", "\n");
+  ComandoLOG("SubtotalizaCupom( " + Num(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
+  fsECF->SetModoPreVenda(false);
+  fsECF->SubtotalizaCupom(DescontoAcrescimo, platform::Utf8ToAnsi(fsMensagemRodape));
+}
+
+void DUVIvUZE::CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto) {
+  ComandoLOG("CancelaDescontoAcrescimoSubTotal");
+  fsECF->CancelaDescontoAcrescimoSubTotal(TipoAcrescimoDesconto);
+}
+
+void DUVIvUZE::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                               bool ImprimeVinculado, int32_t CodMeioPagamento) {
+  const std::string codigo = platform::Trim(CodFormaPagto);
+  const std::string obs = UmaLinha(Observacao);
+  Valor = ArredondaPar(Valor, 2);
+  ComandoLOG("EfetuaPagamento( " + codigo + " , " + Num(Valor) + " , " + obs + ", " + Bool(ImprimeVinculado) + ", " +
+             Int(CodMeioPagamento) + " )");
+  const auto forma = AchaFPGIndice(codigo);
+  if (!forma) throw EZUZiECFErro("Forma de Pagamento: " + codigo + " inválida");
+  if (ImprimeVinculado && !forma->PermiteVinculado)
+    throw EZUZiECFErro("Forma de Pagamento: " + codigo + " \nnão permite Cupom Vinculado");
+  fsECF->EfetuaPagamento(codigo, Valor, platform::Utf8ToAnsi(obs), ImprimeVinculado, CodMeioPagamento);
+}
+
+void DUVIvUZE::EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
+                                double Valor, const std::string& Observacao) {
+  const std::string estornar = platform::Trim(CodFormaPagtoEstornar);
+  const std::string obs = UmaLinha(Observacao);
+  Valor = ArredondaPar(Valor, 2);
+  ComandoLOG("EstornaPagamento( " + estornar + ", " + CodFormaPagtoEfetivar + ", " + Num(Valor) + " , " + obs + " )");
+  fsECF->EstornaPagamento(estornar, CodFormaPagtoEfetivar, Valor, platform::Utf8ToAnsi(obs));
+}
+
+double DUVIvUZE::Subtotal() {
+  ComandoLOG("Subtotal");
+  return ArredondaPar(fsECF->GetSubTotal(), 2);
+}
+
+double DUVIvUZE::TotalPago() {
+  ComandoLOG("TotalPago");
+  return ArredondaPar(fsECF->GetTotalPago(), 2);
+}
+
+// --- closing -----------------------------------------------------------------------------------
+
+void DUVIvUZE::FechaCupom(const std::string& Observacao, int32_t IndiceBMP) {
+  std::string obs = Observacao.empty() ? fsMensagemRodape : Observacao;
+  DUVIvUZEConsumidor& consumidor = Consumidor();
+  if (!consumidor.Enviado() && !fsECF->IdentificaConsumidorRodape()) {
+    if (!consumidor.Documento().empty()) obs += "|CPF/CNPJ consumidor: " + consumidor.Documento();
+    if (!consumidor.Nome().empty()) obs += "|Nome: " + consumidor.Nome();
+    if (!consumidor.Endereco().empty()) obs += "|Endereco: " + consumidor.Endereco();
+  }
+  if (!platform::Trim(obs).empty()) {
+    obs = SubstituiTexto(obs, "\r\n", "\n");
+    std::replace(obs.begin(), obs.end(), '\r', '\n');
+    std::replace(obs.begin(), obs.end(), '|', '\n');
+  }
+  const std::string rodape = platform::Trim(GetRodapePaf());
+  if (!rodape.empty()) obs = rodape + "\n" + obs;
+  // Fitted by characters of the printed text, one byte each.
+  if (fsECF->GetNumMaxLinhasRodape() > 0)
+    obs = platform::AnsiToUtf8(
+        AjustaLinhas(platform::Utf8ToAnsi(obs), fsECF->Colunas(), fsECF->GetNumMaxLinhasRodape()));
+  ComandoLOG("FechaCupom( " + obs + " )");
+  fsECF->FechaCupom(DecodificarTagsFormatacao(obs, true), IndiceBMP);
+  LimpaDadosCupom();
+}
+
+void DUVIvUZE::CancelaCupom(int32_t NumCOOCancelar) {
+  ComandoLOG("CancelaCupom");
+  fsECF->CancelaCupom(NumCOOCancelar);
+  LimpaDadosCupom();
+}
+
+// --- the footer block --------------------------------------------------------------------------
+
+std::string DUVIvUZE::GetRodapePaf() {
+  DUVIvUZERodape& r = InfoRodapeCupom();
+  std::string linha;
+  const std::string md5 = platform::Trim(r.MD5());
+  if (!md5.empty()) {
+    linha += "MD-5:" + md5;
+    if (r.NotaLegalDF().Imprimir && Consumidor().Enviado() && !Consumidor().Documento().empty()) linha += "\"NL\"";
+  }
+  if (!platform::Trim(r.PreVenda).empty()) linha += "PV" + platform::Trim(r.PreVenda);
+  if (!platform::Trim(r.Dav).empty()) linha += "DAV" + platform::Trim(r.Dav);
+  if (!platform::Trim(r.DavOs).empty()) linha += "DAV-OS" + platform::Trim(r.DavOs);
+
+  std::string bloco = platform::Trim(linha);
+  for (const std::string& parte : {GetRodapeRestaurante(), GetRodapeUF(), GetRodapeImposto()}) {
+    const std::string p = platform::Trim(parte);
+    if (p.empty()) continue;
+    bloco = bloco.empty() ? p : platform::Trim(bloco) + "\n" + p;
+  }
+  return platform::Trim(bloco);
+}
+
+std::string DUVIvUZE::GetRodapeRestaurante() {
+  const DUVIvUZERodapeRestaurante& r = InfoRodapeCupom().Restaurante();
+  if (!r.Imprimir) return "";
+  if (r.COO < 1) return "\nMesa " + r.Mesa + " – SEM EMISSÃO DE CONFERÊNCIA DE MESA";
+  std::string texto = "\nECF:" + ComZeros(core::StrToIntDef(platform::Trim(r.ECF), 0), 3) + " - Conf. de Mesa";
+  if (r.CER > 0) texto += " - CER:" + ComZeros(r.CER, 4);
+  return texto + " – COO:" + ComZeros(r.COO, 6);
+}
+
+std::string DUVIvUZE::GetRodapeUF() {
+  DUVIvUZERodape& r = InfoRodapeCupom();
+  auto centavos = [this] { return Int(TruncFix(Subtotal() * 100)); };
+  if (r.CupomMania) {
+    const std::string ie = core::TrazSomenteNumeros(GetIEClass()).substr(0, 8);
+    const std::string data = core::FormatDateTime("ddmmyy", GetDataHoraClass());
+    const int64_t coo = core::StrToInt(GetNumCupomClass());
+    const int64_t ecf = core::StrToInt(GetNumECFClass());
+    return "\nCUPOM MANIA, CONCORRA A PRÊMIOS\nENVIE SMS P/ 6789: " + ie + data + ComZeros(coo, 6) + ComZeros(ecf, 3) +
+           "\nPROCON: Av. Rio Branco, 25 - Centro–RJ. Tel: 151\nALERJ - Rua da Alfandega, 8 - Tel. 0800 2827060";
+  }
+  if (r.MinasLegal) {
+    const std::string cnpj = core::TrazSomenteNumeros(GetCNPJClass());
+    const std::string data = core::FormatDateTime("ddmmyyyy", GetDataHoraClass());
+    return "\nMINAS LEGAL: " + cnpj + " " + data + " " + centavos();
+  }
+  if (r.ParaibaLegal) {
+    const std::string ie = core::TrazSomenteNumeros(GetIEClass());
+    const std::string data = core::FormatDateTime("ddmmyyyy", GetDataHoraClass());
+    const std::string coo = GetNumCupomClass();
+    return "\nPARAÍBA LEGAL – RECEITA CIDADÃ\nTORPEDO PREMIADO:\n" + ie + " " + data + " " + coo + " " + centavos();
+  }
+  const DUVIvUZERodapeNotaLegalDF& nl = r.NotaLegalDF();
+  if (nl.Imprimir) {
+    std::string texto;
+    if (nl.ProgramaDeCredito)
+      texto += "\nESTABELECIMENTO INCLUÍDO NO PROGRAMA DE\nCONCESSÃO DE CRÉDITOS - LEI Nº 4.159/2008.";
+    return texto + "\n<n>NOTA LEGAL:</n> ICMS = " + ComMilhares(nl.ValorICMS) + " ISS = " + ComMilhares(nl.ValorISS);
+  }
+  return "";
+}
+
+std::string DUVIvUZE::GetRodapeImposto() {
+  const DUVIvUZERodapeImposto& i = InfoRodapeCupom().Imposto();
+  if (!(i.ValorAproximado > 0)) return "";
+  // The POS's own text is printed as it is written, never read as a format.
+  if (!platform::Trim(i.Texto).empty()) return i.Texto;
+  const double subtotal = Subtotal();
+  // A sale whose subtotal is 0 still closes, with a percentage of 0.
+  const double percentual = subtotal != 0 ? i.ValorAproximado / subtotal * 100 : 0;
+  std::string texto =
+      "Val.Aprox.Impostos R$" + ComMilhares(i.ValorAproximado) + "(" + ComMilhares(percentual) + "%)";
+  if (!platform::Trim(i.Fonte).empty()) texto += " Fonte:" + i.Fonte;
+  return texto;
+}
+
+}  // namespace vx::fiscalprinter

@@ -1,0 +1,518 @@
+// The fiscal printer component over a spy driver: model choice and the settings a model
+// change carries, activation, labels, the sale coupon cycle, the footer texts, tags and line
+// fitting.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "espiao.h"
+#include "fiscalprinter/component/ecf.h"
+#include "platform/text_encoding.h"
+
+namespace vx::fiscalprinter {
+namespace {
+
+using testing::DriverEspiao;
+using testing::kModeloEspiao;
+
+class Componente : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraDriverECF(kModeloEspiao, [this](IZUZiECFComponente* owner) {
+      auto d = std::make_unique<DriverEspiao>(owner);
+      espiao = d.get();
+      return d;
+    });
+    ecf = std::make_unique<DUVIvUZE>();
+    ecf->SetOnGravarLog([this](const std::string& linha, bool& tratado) {
+      log.push_back(linha);
+      tratado = true;
+    });
+    ecf->SetModelo(kModeloEspiao);
+  }
+  void TearDown() override {
+    ecf.reset();
+    RegistraDriverECF(kModeloEspiao, nullptr);
+  }
+  // Active, with the operator already known to the printer, and nothing recorded yet.
+  void Ativo() {
+    ecf->Ativar();
+    espiao->chamadas.clear();
+    espiao->rotulos.clear();
+  }
+
+  std::unique_ptr<DUVIvUZE> ecf;
+  DriverEspiao* espiao = nullptr;
+  std::vector<std::string> log;
+};
+
+// --- numbers and texts -------------------------------------------------------------------------
+
+TEST(ComponenteNumeros, ArredondaComEmpateParaOPar) {
+  struct Caso {
+    double valor;
+    int casas;
+    double esperado;
+  };
+  for (const Caso& c : {Caso{0.0625, 3, 0.062}, Caso{0.1875, 3, 0.188}, Caso{0.125, 2, 0.12}, Caso{-1.125, 2, -1.12},
+                        Caso{0.135, 2, 0.14}, Caso{2.5, 0, 2}, Caso{3.5, 0, 4}})
+    EXPECT_DOUBLE_EQ(ArredondaPar(c.valor, c.casas), c.esperado) << c.valor << " a " << c.casas;
+  EXPECT_EQ(TruncFix(0.995 * 100), 99);
+  EXPECT_EQ(TruncFix(1.15 * 100), 115);  // 114.99999999999999 is taken as 115
+  EXPECT_EQ(TruncFix(-2.7), -2);
+}
+
+TEST(ComponenteNumeros, AjustaLinhas) {
+  struct Caso {
+    std::string texto;
+    int colunas, maximo;
+    std::string esperado;
+  };
+  const std::string cem(100, 'x');
+  std::string dez, oito;
+  for (int i = 0; i < 10; ++i) {
+    dez += "linha" + std::to_string(i) + "\n";
+    if (i < 8) oito += "linha" + std::to_string(i) + "\n";
+  }
+  for (const Caso& c : {
+           Caso{cem, 48, 0, std::string(48, 'x') + "\n" + std::string(48, 'x') + "\n" + std::string(4, 'x') + "\n"},
+           Caso{"ab\n\ncd", 48, 0, "ab\n\ncd\n"},
+           Caso{"ab\r\ncd", 48, 0, "ab\ncd\n"},
+           Caso{dez, 48, 8, oito},
+           Caso{"", 48, 0, "\n"},
+           // A cut right after the start of a tag moves two characters on.
+           Caso{"abc<n>def", 4, 0, "abc<n>\ndef\n"},
+           Caso{"ab</n>cd", 4, 0, "ab</n>\ncd\n"},
+       })
+    EXPECT_EQ(AjustaLinhas(c.texto, c.colunas, c.maximo), c.esperado) << c.texto;
+}
+
+TEST(ComponenteNumeros, NomeArqCAT52) {
+  DUVIvUZE ecf;
+  const auto dia = platform::EncodeDate(2009, 12, 31);
+  EXPECT_EQ(ecf.NomeArqCAT52("EP", "ABC0001234", dia), "EP101234.VC9");
+  EXPECT_EQ(ecf.NomeArqCAT52("EPSON", "12", dia), "EPS00012.VC9");
+}
+
+// --- model, settings and activation ------------------------------------------------------------
+
+TEST_F(Componente, ModeloCarregaOsAjustesDoPontoDeVenda) {
+  DUVIvUZE c;
+  int aguarde = 0;
+  c.SetRetentar(false);
+  c.SetTimeOut(7);
+  c.SetArqLOG("/tmp/ecf.log");
+  c.SetMsgAguarde("espere %d");
+  c.SetMsgTrabalhando("trabalhando");
+  c.SetMsgRelatorio("rel");
+  c.SetDecimaisQtd(2);
+  c.SetDecimaisPreco(2);
+  c.SetTempoInicioMsg(5);
+  c.SetArredondaPorQtd(true);
+  c.SetOperador("JOAO");
+  c.SetOnMsgAguarde([&](const std::string&) { ++aguarde; });
+  c.SetMsgPausaRelatorio("pausa");
+  c.SetIgnorarErroSemPapel(true);
+  c.SetPaginaDeCodigo(850);
+  c.SetOnChequeEstado([](DUVIvUZECHQEstado, bool&) {});
+  c.InfoRodapeCupom().SetMD5("MD5:abc");
+  c.InfoRodapeCupom().MinasLegal = true;
+  c.InfoRodapeCupom().NotaLegalDF().ProgramaDeCredito = true;
+  c.InfoRodapeCupom().Restaurante().Imprimir = true;
+  c.InfoRodapeCupom().PreVenda = "99";
+
+  c.SetModelo(kModeloEspiao);
+
+  EXPECT_EQ(&c.ECF(), static_cast<DUVIvUZEClass*>(espiao));
+  EXPECT_FALSE(c.Retentar());
+  EXPECT_EQ(c.TimeOut(), 7);
+  EXPECT_EQ(c.ArqLOG(), "/tmp/ecf.log");
+  EXPECT_EQ(c.MsgAguarde(), "espere %d");
+  EXPECT_EQ(c.MsgTrabalhando(), "trabalhando");
+  EXPECT_EQ(c.MsgRelatorio(), "rel");
+  EXPECT_EQ(c.DecimaisQtd(), 2);
+  EXPECT_EQ(c.DecimaisPreco(), 2);
+  EXPECT_EQ(c.TempoInicioMsg(), 5);
+  EXPECT_TRUE(c.ArredondaPorQtd());
+  EXPECT_EQ(c.Operador(), "JOAO");
+  EXPECT_TRUE(c.IdentificarOperador());
+  ASSERT_TRUE(c.ECF().OnMsgAguarde());
+  c.ECF().OnMsgAguarde()("x");
+  EXPECT_EQ(aguarde, 1);
+  // Back at the new driver's defaults.
+  EXPECT_EQ(c.MsgPausaRelatorio(), "Destaque a %dª via, <ENTER> proxima, %d seg.");
+  EXPECT_FALSE(c.IgnorarErroSemPapel());
+  EXPECT_EQ(c.PaginaDeCodigo(), 0);
+  // The footer's point-of-sale flags come along; the sale's values do not.
+  EXPECT_EQ(c.InfoRodapeCupom().MD5(), "abc");
+  EXPECT_TRUE(c.InfoRodapeCupom().MinasLegal);
+  EXPECT_TRUE(c.InfoRodapeCupom().NotaLegalDF().ProgramaDeCredito);
+  EXPECT_TRUE(c.InfoRodapeCupom().Restaurante().Imprimir);
+  EXPECT_EQ(c.InfoRodapeCupom().PreVenda, "");
+}
+
+TEST_F(Componente, LimitesDosAjustes) {
+  ecf->SetTimeOut(3);
+  ecf->SetTempoInicioMsg(10);
+  EXPECT_EQ(ecf->TempoInicioMsg(), 3);
+  ecf->SetDecimaisQtd(4);
+  ecf->SetDecimaisPreco(3);
+  EXPECT_THROW(ecf->SetDecimaisQtd(5), EZUZiECFErro);
+  EXPECT_THROW(ecf->SetDecimaisPreco(4), EZUZiECFErro);
+  EXPECT_EQ(ecf->DecimaisQtd(), 4);
+  EXPECT_EQ(ecf->DecimaisPreco(), 3);
+}
+
+TEST_F(Componente, ModelosRecusados) {
+  DUVIvUZE c;
+  try {
+    c.Ativar();
+    FAIL();
+  } catch (const EZUZiECFErro& e) {
+    EXPECT_EQ(e.Message(), "Modelo não definido");
+  }
+  EXPECT_THROW(c.SetModelo(ecfECFVirtual), EZUZiECFErro);
+  c.SetModelo(ecfEpson);  // chosen, but its driver is not built
+  try {
+    c.Ativar();
+    FAIL();
+  } catch (const EZUZiECFErro& e) {
+    EXPECT_NE(e.Message().find("ecfEpson"), std::string::npos) << e.Message();
+  }
+  EXPECT_FALSE(c.Ativo());
+
+  Ativo();
+  ecf->SetModelo(kModeloEspiao);  // the same model: nothing, even active
+  try {
+    ecf->SetModelo(ecfNenhum);
+    FAIL();
+  } catch (const EZUZiECFErro& e) {
+    EXPECT_EQ(e.Message(), "Não é possível mudar o Modelo com o ECF Ativo");
+  }
+  EXPECT_EQ(ecf->Modelo(), kModeloEspiao);
+}
+
+TEST_F(Componente, AtivarLeOEstadoEIdentificaOOperador) {
+  ecf->SetOperador("MARIA");
+  ecf->SetPorta("COM3");
+  ecf->SetIgnorarErroSemPapel(false);
+  ecf->Ativar();
+  EXPECT_EQ(espiao->chamadas, (std::vector<std::string>{"Ativar COM3", "GetEstado", "IdentificaOperador MARIA"}));
+  EXPECT_EQ(espiao->rotulos[1], "Estado");
+  EXPECT_NE(std::find(log.begin(), log.end(), "  estLivre"), log.end());
+  EXPECT_EQ(std::find(log.begin(), log.end(), "AcharPorta( 3 )"), log.end());  // a named port is opened directly
+  EXPECT_FALSE(ecf->IgnorarErroSemPapel());
+  EXPECT_FALSE(ecf->IdentificarOperador());
+  ecf->SetOperador("MARIA");
+  EXPECT_FALSE(ecf->IdentificarOperador());
+  ecf->SetOperador("ANA");
+  EXPECT_TRUE(ecf->IdentificarOperador());
+  ecf->Desativar();
+  EXPECT_FALSE(ecf->Ativo());
+  EXPECT_EQ(espiao->chamadas.back(), "Desativar");
+}
+
+TEST_F(Componente, EstadoSemPapelNaoFalha) {
+  Ativo();
+  espiao->semPapel = true;
+  log.clear();
+  EXPECT_EQ(ecf->Estado(), estLivre);
+  EXPECT_EQ(log, std::vector<std::string>{"  estLivre"});
+  EXPECT_FALSE(ecf->IgnorarErroSemPapel());
+  EXPECT_THROW(espiao->GetEstado(), EZUZiECFSemPapel);  // outside the state read the error stands
+}
+
+TEST_F(Componente, TestarDialogVoltaAoEstadoAnterior) {
+  std::string mostrado;
+  ExibeInformacaoECF().Set([&](const std::string& t) { mostrado = t; });
+  EXPECT_TRUE(ecf->TestarDialog());
+  ExibeInformacaoECF().Reset();
+  EXPECT_FALSE(ecf->Ativo());
+  EXPECT_EQ(mostrado,
+            "Impressora: Espiao\r\nVersão: \r\nColunas: 48\r\n\r\nNumero de Serie: ABC0001234\r\nNumero do ECF: 002"
+            "\r\nData / Hora: 02/01/2025 00:00:00 ");
+  EXPECT_EQ(GetECFComponente(espiao), ecf.get());
+}
+
+TEST_F(Componente, AtivarSemPortaProcuraAImpressora) {
+  ecf->SetPorta("Procurar");
+  ecf->SetTimeOut(9);
+  ecf->SetRetentar(true);
+  // The spy answers on no port, so the search ends empty and the given port is opened.
+  espiao->portaQueResponde = "nenhuma";
+  EXPECT_THROW(ecf->Ativar(), EZUZiECFSemResposta);
+  EXPECT_FALSE(ecf->Ativo());
+  EXPECT_NE(std::find(log.begin(), log.end(), "AcharPorta( 3 )"), log.end());
+  EXPECT_EQ(ecf->Porta(), "Procurar");
+  EXPECT_EQ(ecf->TimeOut(), 9);
+  EXPECT_TRUE(ecf->Retentar());
+  EXPECT_FALSE(ecf->ProcurandoPorta());
+  EXPECT_EQ(espiao->chamadas.back(), "Ativar Procurar");
+}
+
+TEST_F(Componente, RotulosDasLeituras) {
+  ecf->ComandoLOG("Outro");
+  ecf->GetNumSerieClass();
+  EXPECT_EQ(espiao->rotulos.back(), "Outro");  // only when none is pending
+  ecf->GetNumCRZClass();
+  EXPECT_EQ(espiao->rotulos.back(), "NumCRZ");  // always
+  ecf->ComandoLOG("");
+  EXPECT_EQ(ecf->GetMFAdicional(), "");
+  EXPECT_EQ(espiao->rotulos.back(), "MF Adicional");
+  EXPECT_EQ(ecf->GetCNPJClass(), "12.345.678/0001-90");
+}
+
+// --- the sale coupon ---------------------------------------------------------------------------
+
+TEST_F(Componente, ArredondamentosDaVenda) {
+  Ativo();
+  struct Caso {
+    double qtd, valor;
+    bool porQtd, impressoraArredonda;
+    std::string enviado;
+  };
+  for (const Caso& c : {Caso{0.0625, 2, false, false, "0.062|2"}, Caso{0.1875, 2, false, false, "0.188|2"},
+                        Caso{0.5, 1.99, true, false, "0.503|1.99"}, Caso{0.5, 1.99, true, true, "0.5|1.99"},
+                        Caso{0.5, 1.99, false, false, "0.5|1.99"}, Caso{1, 0.0625, false, false, "1|0.062"},
+                        // Beyond the 32-bit cents of a 32-bit adjustment.
+                        Caso{30000000.5, 1.99, true, false, "30000000.5|1.99"}}) {
+    ecf->SetArredondaPorQtd(c.porQtd);
+    espiao->arredonda = c.impressoraArredonda;
+    ecf->VendeItem("1", "X", "18", c.qtd, c.valor, 0, "", "", "", 0);
+    const std::string& v = espiao->chamadas.back();
+    const size_t inicio = v.find("|01|") + 4;
+    EXPECT_EQ(v.substr(inicio, v.find("|", v.find('|', inicio) + 1) - inicio), c.enviado) << c.qtd << " x " << c.valor;
+  }
+  double qtd = 30000000.5;
+  ecf->ArredondarPorQtd(qtd, 1.99);
+  EXPECT_DOUBLE_EQ(qtd, 30000000.503);
+
+  const size_t antes = espiao->chamadas.size();
+  try {
+    ecf->VendeItem("1", "X", "18", 0.0004, 2, 0, "", "", "", 0);
+    FAIL();
+  } catch (const EZUZiECFCMDInvalido& e) {
+    EXPECT_EQ(e.Message(), "Quantidade deve ser superior a 0.");
+  }
+  EXPECT_EQ(espiao->chamadas.size(), antes);
+
+  ecf->EfetuaPagamento("02", 0.125, "", false, 0);
+  EXPECT_EQ(espiao->chamadas.back(), "EfetuaPagamento 02|0.12||0|0");
+}
+
+TEST_F(Componente, ChecagensDaVenda) {
+  Ativo();
+  struct Caso {
+    double valorUnitario, desconto;
+    std::string aliquota, tipo, da, mensagem;
+  };
+  for (const Caso& c :
+       {Caso{0, 0, "18", "", "", "Valor Unitario deve ser superior a 0."},
+        Caso{1, -1, "18", "", "", "ValorDescontoAcrescimo deve ser positivo"},
+        Caso{1, 0, "  ", "", "", "Aliquota de ICMS não pode ser vazia."},
+        Caso{1, 0, "18", "", "X", "DescontoAcrescimo deve ser \"A\"-Acrescimo, ou \"D\"-Desconto"},
+        Caso{1, 0, "18", " ", "", "TipoDescontoAcrescimo deve ser \"%\"-Porcentagem, ou \"$\"-Valor"}}) {
+    try {
+      ecf->VendeItem("1", "X", c.aliquota, 1, c.valorUnitario, c.desconto, "", c.tipo, c.da, 0);
+      ADD_FAILURE() << c.mensagem;
+    } catch (const EZUZiECFCMDInvalido& e) {
+      EXPECT_EQ(e.Message(), c.mensagem);
+    }
+  }
+  ecf->VendeItem("1", "X", "18", 1, 1, 0, "   ", "%x", "a", 0);
+  EXPECT_EQ(espiao->chamadas.back(), "VendeItem 1|X|01|1|1|0|UN|%x|A|0");
+  ecf->VendeItem("1", "X", "18", 1, 1, 0, " kg", "", "", 0);
+  EXPECT_EQ(espiao->chamadas.back(), "VendeItem 1|X|01|1|1|0| kg|%|D|0");
+
+  try {
+    ecf->EfetuaPagamento("09", 1, "", false, 0);
+    FAIL();
+  } catch (const EZUZiECFErro& e) {
+    EXPECT_EQ(e.Message(), "Forma de Pagamento: 09 inválida");
+  }
+  try {
+    ecf->EfetuaPagamento("01", 1, "", true, 0);
+    FAIL();
+  } catch (const EZUZiECFErro& e) {
+    EXPECT_EQ(e.Message(), "Forma de Pagamento: 01 \nnão permite Cupom Vinculado");
+  }
+}
+
+TEST_F(Componente, VendaCompletaPeloEspiao) {
+  ecf->SetOperador("MARIA");
+  ecf->SetArredondaPorQtd(true);
+  ecf->Ativar();
+  auto& rodape = ecf->InfoRodapeCupom();
+  rodape.SetMD5("MD5:abc");
+  rodape.PreVenda = "12";
+  rodape.Dav = "34";
+  rodape.Imposto().ValorAproximado = 1.5;
+
+  ecf->AbreCupom("123.456.789-09", "José", "Rua A", false);
+  ecf->VendeItem("7891", "Café", "18", 2, 3.5, 0, "", "", "", 0);
+  ecf->VendeItem("7892", "Pão", "7,00", 0.5, 1.99, 0, "KG", "$", "d", 1);
+  ecf->VendeItem("7893", "Água", "T02", 3, 1.25, 0, "", "", "", 0);
+  ecf->DescontoAcrescimoItemAnterior(0.5, "", "$", 3);
+  ecf->SubtotalizaCupom(-1.125, "Obrigado|Volte sempre");
+  ecf->EfetuaPagamento(" 01 ", 5, "troco\r\nok", false, 0);
+  ecf->EfetuaPagamento("02", 4.125, "", true, 3);
+  ecf->FechaCupom("", 0);
+
+  const std::vector<std::string> golden = {
+      "Ativar COM1",
+      "GetEstado",
+      "IdentificaOperador MARIA",
+      "AbreCupom preVenda=0",
+      "CarregaAliquotas",
+      "GetArredonda",
+      "VendeItem 7891|Cafe|01|2|3.5|0|UN|%|D|0",
+      "GetArredonda",
+      "VendeItem 7892|Pao|02|0.503|1.99|0|KG|$|D|1",
+      "GetArredonda",
+      "VendeItem 7893|Agua|02|3|1.25|0|UN|%|D|0",
+      "DescontoAcrescimoItemAnterior 0.5|D|$|3",
+      "SubtotalizaCupom -1.12|Obrigado\nVolte sempre",
+      "CarregaFormasPagamento",
+      "EfetuaPagamento 01|5|trocook|0|0",
+      "EfetuaPagamento 02|4.12||1|3",
+      "GetSubTotal",
+      "FechaCupom MD-5:abcPV12DAV34\nVal.Aprox.Impostos R$1,50(15,00%)\nObrigado\nVolte sempre\n"
+      "CPF/CNPJ consumidor: 123.456.789-09\nNome: Jose\nEndereco: Rua A\n|0",
+  };
+  EXPECT_EQ(espiao->chamadas, golden);
+  EXPECT_EQ(espiao->rotulos[8], "VendeItem( 7892 , Pão , 7,00 , 0,5 , 1,99 , 0 , KG , $ , D , 1 )");
+  EXPECT_EQ(espiao->rotulos[3], "AbreCupom( 123.456.789-09, José, Rua A )");
+  EXPECT_EQ(espiao->rotulos[12], "SubtotalizaCupom( -1,12 , Obrigado\nVolte sempre )");
+  EXPECT_EQ(espiao->rotulos[15], "EfetuaPagamento( 02 , 4,12 , , -1, 3 )");
+  // The coupon's data are gone; the point of sale's stay.
+  EXPECT_EQ(ecf->MensagemRodape(), "");
+  EXPECT_FALSE(ecf->Consumidor().Atribuido());
+  EXPECT_EQ(rodape.PreVenda, "");
+  EXPECT_EQ(rodape.Imposto().ValorAproximado, 0);
+  EXPECT_EQ(rodape.MD5(), "abc");
+}
+
+TEST_F(Componente, FechaCupomQueFalhaGuardaORodape) {
+  Ativo();
+  ecf->IdentificaConsumidor("111", "Ana", "");
+  ecf->SubtotalizaCupom(0, "Volte");
+  espiao->falhaFechaCupom = true;
+  EXPECT_THROW(ecf->FechaCupom("", 0), EZUZiECFSemResposta);
+  EXPECT_EQ(ecf->MensagemRodape(), "Volte");
+  EXPECT_TRUE(ecf->Consumidor().Atribuido());
+  espiao->falhaFechaCupom = false;
+  espiao->fpIdentificaConsumidorRodape = true;  // this printer prints the consumer itself
+  ecf->FechaCupom("", 0);
+  EXPECT_EQ(espiao->chamadas.back(), "FechaCupom Volte\n|0");
+}
+
+TEST_F(Componente, ConsumidorGuardadoNaPaginaDaImpressora) {
+  ecf->SetPaginaDeCodigo(850);
+  ecf->IdentificaConsumidor(" 111 ", "José", "Rua Ó");
+  // Back in single bytes the names are the printer's code-850 bytes.
+  EXPECT_EQ(platform::Utf8ToAnsi(ecf->Consumidor().Nome()), "Jos\x82");
+  EXPECT_EQ(platform::Utf8ToAnsi(ecf->Consumidor().Endereco()), "Rua \xE0");
+  EXPECT_EQ(ecf->Consumidor().Documento(), "111");
+  EXPECT_THROW(ecf->IdentificaConsumidor("", "Ana", ""), EZUZiECFErro);
+}
+
+TEST_F(Componente, RodapeLimitadoAsLinhasDaImpressora) {
+  Ativo();
+  ecf->FechaCupom("1|2|3|4|5|6|7|8|9|10", 0);
+  EXPECT_EQ(espiao->chamadas.back(), "FechaCupom 1\n2\n3\n4\n5\n6\n7\n8\n|0");
+}
+
+// --- footer texts ------------------------------------------------------------------------------
+
+TEST_F(Componente, TextosDoRodape) {
+  auto& r = ecf->InfoRodapeCupom();
+  EXPECT_EQ(ecf->GetRodapePaf(), "");
+
+  r.SetMD5("abc");
+  r.PreVenda = "12";
+  r.Dav = "34";
+  EXPECT_EQ(ecf->GetRodapePaf(), "MD-5:abcPV12DAV34");
+  r.NotaLegalDF().Imprimir = true;
+  ecf->IdentificaConsumidor("111", "Ana", "");
+  EXPECT_EQ(ecf->GetRodapePaf().substr(0, 18), "MD-5:abcPV12DAV34\n");  // the consumer is not sent yet
+  ecf->Consumidor().SetEnviado(true);
+  EXPECT_EQ(ecf->GetRodapePaf().substr(0, 21), "MD-5:abc\"NL\"PV12DAV34");
+  r.NotaLegalDF().Imprimir = false;
+  r.SetMD5("");
+  r.PreVenda = r.Dav = "";
+
+  r.Restaurante().Imprimir = true;
+  r.Restaurante().Mesa = "5";
+  EXPECT_EQ(ecf->GetRodapePaf(), "Mesa 5 – SEM EMISSÃO DE CONFERÊNCIA DE MESA");
+  r.Restaurante().ECF = "2";
+  r.Restaurante().COO = 123;
+  EXPECT_EQ(ecf->GetRodapePaf(), "ECF:002 - Conf. de Mesa – COO:000123");
+  r.Restaurante().CER = 7;
+  EXPECT_EQ(ecf->GetRodapeRestaurante(), "\nECF:002 - Conf. de Mesa - CER:0007 – COO:000123");
+
+  r.Imposto().ValorAproximado = 1.5;
+  EXPECT_EQ(ecf->GetRodapePaf(), "ECF:002 - Conf. de Mesa - CER:0007 – COO:000123\nVal.Aprox.Impostos R$1,50(15,00%)");
+  r.Restaurante().Imprimir = false;
+
+  r.Imposto().Fonte = "IBPT";
+  r.Imposto().ValorAproximado = 1234.5;
+  espiao->subtotal = 10000;
+  EXPECT_EQ(ecf->GetRodapeImposto(), "Val.Aprox.Impostos R$1.234,50(12,35%) Fonte:IBPT");
+  espiao->subtotal = 0;  // the sale still closes
+  EXPECT_EQ(ecf->GetRodapeImposto(), "Val.Aprox.Impostos R$1.234,50(0,00%) Fonte:IBPT");
+  r.Imposto().Texto = "Tributos 100% %s %.2f %n";  // the POS's text is printed as written
+  EXPECT_EQ(ecf->GetRodapeImposto(), "Tributos 100% %s %.2f %n");
+  r.Imposto().ValorAproximado = 0;
+  EXPECT_EQ(ecf->GetRodapeImposto(), "");
+}
+
+TEST_F(Componente, ProgramasEstaduais) {
+  auto& r = ecf->InfoRodapeCupom();
+  espiao->subtotal = 10.5;
+  r.MinasLegal = true;
+  EXPECT_EQ(ecf->GetRodapeUF(), "\nMINAS LEGAL: 12345678000190 02012025 1050");
+  r.CupomMania = true;
+  EXPECT_EQ(ecf->GetRodapeUF(),
+            "\nCUPOM MANIA, CONCORRA A PRÊMIOS\nENVIE SMS P/ 6789: 12345678020125000123002"
+            "\nPROCON: Av. Rio Branco, 25 - Centro–RJ. Tel: 151\nALERJ - Rua da Alfandega, 8 - Tel. 0800 2827060");
+  r.CupomMania = r.MinasLegal = false;
+  r.ParaibaLegal = true;
+  EXPECT_EQ(ecf->GetRodapeUF(),
+            "\nPARAÍBA LEGAL – RECEITA CIDADÃ\nTORPEDO PREMIADO:\n123456789012 02012025 000123 1050");
+  r.ParaibaLegal = false;
+  r.NotaLegalDF().Imprimir = true;
+  r.NotaLegalDF().ValorICMS = 1203.5;
+  r.NotaLegalDF().ValorISS = 2;
+  EXPECT_EQ(ecf->GetRodapeUF(), "\n<n>NOTA LEGAL:</n> ICMS = 1.203,50 ISS = 2,00");
+}
+
+// --- tags --------------------------------------------------------------------------------------
+
+TEST_F(Componente, TagsSemSequenciaDoModelo) {
+  struct Caso {
+    std::string texto;
+    int colunas;
+    bool ignorar;
+    std::string esperado;
+  };
+  const std::string sessenta(60, 'y');
+  for (const Caso& c : {Caso{"</linha_dupla>", 48, false, std::string(48, '=')},
+                        Caso{"</linha_dupla>", 48, true, std::string(48, '=')},
+                        Caso{"</linha_simples>", 40, false, std::string(40, '-')},
+                        Caso{"<ce>abcde</ce>", 48, false, std::string(21, ' ') + "abcde" + std::string(22, ' ')},
+                        Caso{"<ce>abcde</ce>", 40, true, std::string(17, ' ') + "abcde" + std::string(18, ' ')},
+                        Caso{"<ad>ab</ad>", 5, false, "   ab"},
+                        Caso{"<ae>ab</ae>", 5, false, "ab   "},
+                        Caso{"<ad>" + sessenta + "</ad>", 48, false, std::string(48, 'y')},
+                        Caso{"a<n>b</n>", 48, true, "ab"},
+                        Caso{"</pular_linhas>", 48, false, std::string(7, '\n')}}) {
+    espiao->fpColunas = c.colunas;
+    ecf->SetIgnorarTagsFormatacao(c.ignorar);
+    EXPECT_EQ(ecf->DecodificarTagsFormatacao(c.texto), c.esperado) << c.texto;
+  }
+  ecf->SetIgnorarTagsFormatacao(false);
+  EXPECT_EQ(ecf->DecodificarTagsFormatacao("Ação"), "Acao");  // no code page: accents go
+}
+
+}  // namespace
+}  // namespace vx::fiscalprinter

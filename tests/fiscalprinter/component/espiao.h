@@ -1,0 +1,135 @@
+#pragma once
+// A spy model driver for the component's tests: it records every operation the component
+// hands it, with its arguments, and answers the readings with values a test sets. It is
+// installed as the driver of one model for the life of a fixture.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fiscalprinter/component/ecf.h"
+
+namespace vx::fiscalprinter::testing {
+
+inline constexpr DUVIvUZEModelo kModeloEspiao = ecfBematech;
+
+class DriverEspiao : public DUVIvUZEClass {
+ public:
+  explicit DriverEspiao(IZUZiECFComponente* owner) : DUVIvUZEClass(owner) { fpModeloStr = "Espiao"; }
+
+  std::vector<std::string> chamadas;
+  std::vector<std::string> rotulos;  // the pending label at each recorded call
+  double subtotal = 10;
+  bool arredonda = false;
+  bool falhaFechaCupom = false;
+  std::string portaQueResponde;  // empty: every port answers
+  bool semPapel = false;
+  std::string ie = "123.456.789.012", cnpj = "12.345.678/0001-90", coo = "000123", ecf = "002";
+  platform::TDateTime dataHora = platform::EncodeDate(2025, 1, 2);
+
+  using DUVIvUZEClass::fpColunas;
+  using DUVIvUZEClass::fpIdentificaConsumidorRodape;
+  using DUVIvUZEClass::fpMFD;
+  using DUVIvUZEClass::fpNumMaxLinhasRodape;
+
+  static std::string N(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+  }
+
+  void Ativar() override {
+    Registra("Ativar " + Device()->GetPorta());
+    if (!portaQueResponde.empty() && Device()->GetPorta() != portaQueResponde)
+      throw EZUZiECFSemResposta("Impressora Espiao não está em linha");
+    fpAtivo = true;
+  }
+  void Desativar() override {
+    if (fpAtivo) Registra("Desativar");
+    fpAtivo = false;
+  }
+  DUVIvUZEEstado GetEstado() override {
+    Registra("GetEstado");
+    if (semPapel) DoOnErrorSemPapel();
+    return estLivre;
+  }
+  void IdentificaOperador(const std::string& Nome) override { Registra("IdentificaOperador " + Nome); }
+  void AbreCupom() override { Registra(std::string("AbreCupom preVenda=") + (fpModoPreVenda ? "1" : "0")); }
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                 int32_t CodDepartamento) override {
+    Registra("VendeItem " + Codigo + "|" + Descricao + "|" + AliquotaECF + "|" + N(Qtd) + "|" + N(ValorUnitario) + "|" +
+             N(ValorDescontoAcrescimo) + "|" + Unidade + "|" + TipoDescontoAcrescimo + "|" + DescontoAcrescimo + "|" +
+             std::to_string(CodDepartamento));
+  }
+  void DescontoAcrescimoItemAnterior(double Valor, const std::string& DA, const std::string& Tipo,
+                                     int32_t NumItem) override {
+    Registra("DescontoAcrescimoItemAnterior " + N(Valor) + "|" + DA + "|" + Tipo + "|" + std::to_string(NumItem));
+  }
+  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override {
+    Registra("SubtotalizaCupom " + N(DescontoAcrescimo) + "|" + MensagemRodape);
+  }
+  void EfetuaPagamento(const std::string& Cod, double Valor, const std::string& Obs, bool Vinculado,
+                       int32_t Meio) override {
+    Registra("EfetuaPagamento " + Cod + "|" + N(Valor) + "|" + Obs + "|" + (Vinculado ? "1" : "0") + "|" +
+             std::to_string(Meio));
+  }
+  void EstornaPagamento(const std::string& Estornar, const std::string& Efetivar, double Valor,
+                        const std::string& Obs) override {
+    Registra("EstornaPagamento " + Estornar + "|" + Efetivar + "|" + N(Valor) + "|" + Obs);
+  }
+  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override {
+    Registra("FechaCupom " + Observacao + "|" + std::to_string(IndiceBMP));
+    if (falhaFechaCupom) throw EZUZiECFSemResposta("sem resposta");
+  }
+  void CancelaCupom(int32_t NumCOO) override { Registra("CancelaCupom " + std::to_string(NumCOO)); }
+  double GetSubTotal() override {
+    Registra("GetSubTotal");
+    return subtotal;
+  }
+  bool GetArredonda() override {
+    Registra("GetArredonda");
+    return arredonda;
+  }
+  std::string GetIE() override { return ie; }
+  std::string GetCNPJ() override { return cnpj; }
+  std::string GetNumCupom() override { return coo; }
+  std::string GetNumECF() override { return ecf; }
+  platform::TDateTime GetDataHora() override { return dataHora; }
+  std::string GetNumSerie() override {
+    Registra("GetNumSerie");
+    return "ABC0001234";
+  }
+  std::string GetNumCRZ() override {
+    Registra("GetNumCRZ");
+    return "0042";
+  }
+  void CarregaAliquotas() override {
+    Registra("CarregaAliquotas");
+    fpAliquotas = std::make_shared<DUVIvUZEAliquotas>();
+    for (auto [indice, valor] : {std::pair{"01", 18.0}, std::pair{"02", 7.0}}) {
+      auto a = fpAliquotas->New();
+      a->Indice = indice;
+      a->Aliquota = valor;
+    }
+  }
+  void CarregaFormasPagamento() override {
+    Registra("CarregaFormasPagamento");
+    fpFormasPagamentos = std::make_shared<DUVIvUZEFormasPagamento>();
+    auto dinheiro = fpFormasPagamentos->New();
+    dinheiro->Indice = "01";
+    dinheiro->Descricao = "DINHEIRO";
+    dinheiro->PermiteVinculado = false;
+    auto cartao = fpFormasPagamentos->New();
+    cartao->Indice = "02";
+    cartao->Descricao = "CARTAO";
+  }
+
+ private:
+  void Registra(const std::string& chamada) {
+    chamadas.push_back(chamada);
+    rotulos.push_back(ComandoLOG());
+  }
+};
+
+}  // namespace vx::fiscalprinter::testing
