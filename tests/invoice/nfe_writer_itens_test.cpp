@@ -181,7 +181,7 @@ TEST(NFeWriterItens, DocumentsMeetTheSchema) {
 
     test::TempDir dir;
     test::WriteFile(dir / "nfe.xml", ComGruposDeOutrasPartes(w.Gerador().ArquivoFormatoXML(), 3));
-    const std::string esquema = std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd";
+    const char* const esquema = VX_SOURCE_DIR "/schemas/nfe/nfe_v4.00.xsd";
     const std::string arquivo = dir / "nfe.xml";
     auto r = test::Run({"xmllint", "--noout", "--schema", esquema, arquivo});
     EXPECT_EQ(r.ExitCode, 0) << c.nome << "\n" << r.Err << "\n" << w.Gerador().ArquivoFormatoXML();
