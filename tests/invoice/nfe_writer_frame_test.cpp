@@ -12,70 +12,14 @@
 
 #include "invoice/xml/nfe_writer.h"
 #include "support/test_support.h"
+#include "invoice/nfe_writer_fixture.h"
 
 namespace vx::invoice {
 namespace {
 
-using platform::DateParts;
-using platform::EncodeDateTime;
+using namespace test_nfe;
 
-void PreencherNFCe(TNFe& n, int itens = 3) {
-  n.infNFe.Versao = 4.0;
-  auto& ide = n.Ide;
-  ide.cUF = 35;
-  ide.cNF = 0;
-  ide.natOp = "VENDA";
-  ide.modelo = 65;
-  ide.serie = 1;
-  ide.nNF = 123;
-  ide.dEmi = EncodeDateTime(DateParts{2024, 5, 10, 10, 20, 30, 0});
-  ide.tpNF = TdfeTipoNFe::tnSaida;
-  ide.idDest = TdfeDestinoOperacao::doInterna;
-  ide.cMunFG = 3550308;
-  ide.tpImp = TdfeTipoImpressao::tiNFCe;
-  ide.tpEmis = TdfeTipoEmissao::teNormal;
-  ide.tpAmb = TdfeTipoAmbiente::taHomologacao;
-  ide.finNFe = TdfeFinalidadeNFe::fnNormal;
-  ide.indFinal = TdfeConsumidorFinal::cfConsumidorFinal;
-  ide.indPres = TdfePresencaComprador::pcPresencial;
-  ide.procEmi = TdfeProcessoEmissao::peAplicativoContribuinte;
-  ide.verProc = "Vexoll 1.0";
-  auto& e = n.Emit;
-  e.CNPJCPF = "11222333000181";
-  e.xNome = "Loja Exemplo";
-  e.IE = "110042490114";
-  e.CRT = TdfeCRT::crtSimplesNacional;
-  e.EnderEmit = TenderEmit{};
-  e.EnderEmit.xLgr = "Rua A";
-  e.EnderEmit.nro = "10";
-  e.EnderEmit.xBairro = "Centro";
-  e.EnderEmit.cMun = 3550308;
-  e.EnderEmit.xMun = "Sao Paulo";
-  e.EnderEmit.UF = "SP";
-  e.EnderEmit.CEP = 1001000;
-  e.EnderEmit.cPais = 1058;
-  for (int i = 1; i <= itens; ++i) {
-    auto& p = n.Det.New().Prod;
-    p.nItem = i;
-    p.cProd = "P" + std::to_string(i);
-    p.xProd = "Produto " + std::to_string(i);
-    p.NCM = "21069090";
-    p.CFOP = "5102";
-    p.uCom = p.uTrib = "UN";
-    p.qCom = p.qTrib = platform::Currency::FromDouble(2);
-    p.vUnCom = p.vUnTrib = 1.5;
-    p.vProd = platform::Currency::FromDouble(3);
-    p.IndTot = TdfeIndicadorTotal::itSomaTotalNFe;
-  }
-}
-
-std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
-  auto i = s.find(a);
-  if (i == std::string::npos) return {};
-  i += a.size();
-  auto j = s.find(b, i);
-  return j == std::string::npos ? std::string() : s.substr(i, j - i);
-}
+void PreencherNFCe(TNFe& n, int itens = 3) { PreencherNota(n, 65, itens); }
 
 // Modulus 11 with weights 2..9 from the right, as the layout defines the key's check digit.
 int DigitoModulo11(const std::string& d43) {
@@ -176,7 +120,8 @@ TEST(NFeWriterParties, ForeignRecipientAndIdentifiedConsumer) {
   // The issuer is in Brazil whatever its model says.
   n.Emit.EnderEmit.cPais = 0;
   w.GerarXml();
-  EXPECT_NE(w.Gerador().ArquivoFormatoXML().find("<cPais>1058</cPais></enderEmit>"), std::string::npos);
+  EXPECT_NE(Entre(w.Gerador().ArquivoFormatoXML(), "<enderEmit>", "</enderEmit>").find("<cPais>1058</cPais>"),
+            std::string::npos);
 }
 
 TEST(NFeWriterParties, SpecialCharactersComeBackThroughLibxml2) {

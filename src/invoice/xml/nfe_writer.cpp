@@ -15,6 +15,13 @@ namespace {
 
 const char* const kNamespaceNFe = "http://www.portalfiscal.inf.br/nfe";
 
+std::string DataHoraSemFuso(platform::TDateTime DataHora) {
+  auto p = platform::DecodeDateTime(DataHora);
+  char b[64];
+  std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02d", p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second);
+  return b;
+}
+
 }  // namespace
 
 TNFeW::TNFeW(TNFe& AOwner) : FNFe(AOwner) {
@@ -24,10 +31,7 @@ TNFeW::TNFeW(TNFe& AOwner) : FNFe(AOwner) {
 }
 
 std::string TNFeW::DataHoraComFuso(platform::TDateTime DataHora) const {
-  auto p = platform::DecodeDateTime(DataHora);
-  char b[32];
-  std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02d", p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second);
-  return b + GetUTC(CUFtoUF(FNFe.Ide.cUF), DataHora, FTimeZoneConf);
+  return DataHoraSemFuso(DataHora) + GetUTC(CUFtoUF(FNFe.Ide.cUF), DataHora, FTimeZoneConf);
 }
 
 void TNFeW::AlertaOcorrencias(const std::string& ID, const std::string& TAG, const std::string& Descricao,
@@ -142,15 +146,7 @@ std::string TNFeW::GerarProtNFe() const {
   auto campo = [](const std::string& tag, const std::string& v) {
     return "<" + tag + ">" + platform::Escaped(v) + "</" + tag + ">";
   };
-  std::string dhRecbto;
-  if (FVersaoDF >= 3.10) {
-    dhRecbto = DataHoraComFuso(p.dhRecbto);
-  } else {
-    auto d = platform::DecodeDateTime(p.dhRecbto);
-    char b[32];
-    std::snprintf(b, sizeof b, "%04d-%02d-%02dT%02d:%02d:%02d", d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second);
-    dhRecbto = b;
-  }
+  const std::string dhRecbto = FVersaoDF >= 3.10 ? DataHoraComFuso(p.dhRecbto) : DataHoraSemFuso(p.dhRecbto);
   std::string r = "<protNFe versao=\"" + FVersao + "\"><infProt>";
   r += campo("tpAmb", TpAmbToStr(p.tpAmb)) + campo("verAplic", p.verAplic) + campo("chNFe", p.chNFe) +
        campo("dhRecbto", dhRecbto) + campo("nProt", p.nProt) + campo("digVal", p.digVal) +
