@@ -124,6 +124,53 @@ TEST(NFeWriterParties, ForeignRecipientAndIdentifiedConsumer) {
             std::string::npos);
 }
 
+TEST(NFeWriterParties, ReferencesPickupPlaceAndAuthorisedReaders) {
+  TNFe n;
+  PreencherNota(n, 55, 1);
+  TNFeW w(n);
+  w.GerarXml();
+  const std::string chave = n.infNFe.ID();
+  auto& ref = n.Ide.NFref.New();
+  ref.refNFe = chave;
+  ref.refCTe = chave;
+  for (int i = 0; i < 11; ++i) n.autXML.New().CNPJCPF = "11222333000181";
+  n.Retirada.CNPJCPF = "11222333000181";
+  n.Retirada.cMun = 3550308;
+  n.Retirada.xMun = "Sao Paulo";
+  n.Retirada.UF = "SP";
+  n.Retirada.xBairro = "Centro";
+  n.Retirada.nro = "1";
+  struct Caso {
+    const char* xLgr;
+    const char* IE;
+    const char* esperado;  // the IE element, or "" for none; nullptr: no retirada at all
+  };
+  for (const Caso& c : {Caso{"Rua C", "ISENTO", "<IE>ISENTO</IE>"}, Caso{"Rua C", "110.042.490-114", "<IE>110042490114</IE>"},
+                        Caso{"Rua C", "", ""}, Caso{"  ", "ISENTO", nullptr}}) {
+    n.Retirada.xLgr = c.xLgr;
+    n.Retirada.IE = c.IE;
+    w.GerarXml();
+    const std::string xml = w.Gerador().ArquivoFormatoXML();
+    EXPECT_NE(xml.find("<NFref><refNFe>" + chave + "</refNFe><refCTe>" + chave + "</refCTe></NFref>"),
+              std::string::npos);
+    const std::string retirada = Entre(xml, "<retirada>", "</retirada>");
+    if (!c.esperado) {
+      EXPECT_EQ(xml.find("<retirada>"), std::string::npos);
+    } else if (*c.esperado) {
+      EXPECT_TRUE(retirada.ends_with(c.esperado)) << retirada;
+    } else {
+      EXPECT_EQ(retirada.find("<IE>"), std::string::npos) << retirada;
+    }
+    int autXML = 0, alertas = 0;
+    for (auto i = xml.find("<autXML>"); i != std::string::npos; i = xml.find("<autXML>", i + 1)) ++autXML;
+    for (const auto& a : w.Gerador().ListaDeAlertas())
+      alertas += a.find("autXML") != std::string::npos &&
+                 a.ends_with("Número de ocorrências maior que o máximo permitido - Máximo 10.");
+    EXPECT_EQ(autXML, 11);
+    EXPECT_EQ(alertas, 1);
+  }
+}
+
 TEST(NFeWriterParties, SpecialCharactersComeBackThroughLibxml2) {
   TNFe n;
   PreencherNFCe(n);
