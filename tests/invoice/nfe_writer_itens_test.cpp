@@ -45,7 +45,7 @@ TEST(NFeWriterItens, ProductFieldsAndEmptyGtin) {
   for (const auto& a : w.Gerador().ListaDeAlertas()) EXPECT_EQ(a.find("cEAN"), std::string::npos) << a;
 }
 
-TEST(NFeWriterItens, ServiceItemHasNoGoodsTaxGroupsAndFuelGroupsFollowTheirValues) {
+TEST(NFeWriterItens, FuelSharesAndOptionalFuelGroups) {
   TNFe n;
   PreencherNota(n, 55, 1);
   auto& p = n.Det.Items(0).Prod;
