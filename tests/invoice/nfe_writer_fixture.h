@@ -1,0 +1,72 @@
+#pragma once
+// A small invoice the writer tests start from: issuer in Sao Paulo, homologation, items of
+// two units at 1.50 each.
+#include <string>
+
+#include "invoice/model/nfe_modelo.h"
+#include "platform/currency.h"
+#include "platform/datetime.h"
+
+namespace vx::invoice::test_nfe {
+
+using platform::Currency;
+using platform::DateParts;
+using platform::EncodeDateTime;
+
+inline void PreencherNota(TNFe& n, int modelo, int itens) {
+  n.infNFe.Versao = 4.0;
+  auto& ide = n.Ide;
+  ide.cUF = 35;
+  ide.natOp = "VENDA";
+  ide.modelo = modelo;
+  ide.serie = 1;
+  ide.nNF = 77;
+  ide.dEmi = EncodeDateTime(DateParts{2024, 5, 10, 10, 20, 30, 0});
+  ide.tpNF = TdfeTipoNFe::tnSaida;
+  ide.idDest = TdfeDestinoOperacao::doInterna;
+  ide.cMunFG = 3550308;
+  ide.tpImp = modelo == 65 ? TdfeTipoImpressao::tiNFCe : TdfeTipoImpressao::tiRetrato;
+  ide.tpEmis = TdfeTipoEmissao::teNormal;
+  ide.tpAmb = TdfeTipoAmbiente::taHomologacao;
+  ide.finNFe = TdfeFinalidadeNFe::fnNormal;
+  ide.indFinal = TdfeConsumidorFinal::cfConsumidorFinal;
+  ide.indPres = TdfePresencaComprador::pcPresencial;
+  ide.procEmi = TdfeProcessoEmissao::peAplicativoContribuinte;
+  ide.verProc = "Vexoll 1.0";
+  auto& e = n.Emit;
+  e.CNPJCPF = "11222333000181";
+  e.xNome = "Loja Exemplo";
+  e.IE = "110.042.490.114";
+  e.CRT = TdfeCRT::crtSimplesNacional;
+  e.EnderEmit.xLgr = "Rua A";
+  e.EnderEmit.nro = "10";
+  e.EnderEmit.xBairro = "Centro";
+  e.EnderEmit.cMun = 3550308;
+  e.EnderEmit.xMun = "Sao Paulo";
+  e.EnderEmit.UF = "SP";
+  e.EnderEmit.CEP = 1001000;
+  e.EnderEmit.fone = "(11) 3333-4444";
+  for (int i = 1; i <= itens; ++i) {
+    auto& p = n.Det.New().Prod;
+    p.nItem = i;
+    p.cProd = "P" + std::to_string(i);
+    p.xProd = "Produto " + std::to_string(i);
+    p.NCM = "21069090";
+    p.CFOP = "5.102";
+    p.uCom = p.uTrib = "UN";
+    p.qCom = p.qTrib = Currency::FromInt(2);
+    p.vUnCom = p.vUnTrib = 1.5;
+    p.vProd = Currency::FromInt(3);
+    p.IndTot = TdfeIndicadorTotal::itSomaTotalNFe;
+  }
+}
+
+inline std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
+  auto i = s.find(a);
+  if (i == std::string::npos) return {};
+  i += a.size();
+  auto j = s.find(b, i);
+  return j == std::string::npos ? std::string() : s.substr(i, j - i);
+}
+
+}  // namespace vx::invoice::test_nfe
