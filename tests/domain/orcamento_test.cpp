@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/vexoll_exception.h"
+#include "domain/docemitido.h"
+#include "domain/docemitido_item.h"
+#include "domain/orcamento.h"
+
+namespace vx::domain {
+namespace {
+
+using namespace enums;
+
+Currency M(const char* pTexto) { return Currency::Parse(pTexto); }
+
+std::shared_ptr<TOrcamentoItem> Item(const std::shared_ptr<TOrcamento>& pOrc, const char* pDescAcresc,
+                                     const char* pTotal, TEnumSituacaoItemOrc pSit = soEmAberto,
+                                     TEnumPromocaoItemOrc pPromo = poNaoPromocional) {
+  auto i = std::make_shared<TOrcamentoItem>(pOrc, true, true);
+  i->SetDescAcresc(M(pDescAcresc));
+  i->SetvTotal(M(pTotal));
+  i->SetVlrDescAcrescRateado(M("1.00"));
+  i->SetSituacaoItemOrcamento(pSit);
+  i->SetPromocao(pPromo);
+  pOrc->Itens()->Add(i);
+  return i;
+}
+
+TEST(OrcamentoTest, TotalsFilterLiveAndNonOfferItemsAndVanishWhenCancelled) {
+  auto o = std::make_shared<TOrcamento>();
+  Item(o, "-5.00", "10.00");
+  Item(o, "3.00", "20.00");
+  Item(o, "-2.00", "40.00", soEmAberto, poQualquer);
+  Item(o, "-9.00", "80.00", soCancelado);
+  EXPECT_EQ(o->ValorAcrescimoProduto(), M("3.00"));
+  EXPECT_EQ(o->ValorDescontoProduto(), M("-7.00"));
+  EXPECT_EQ(o->ValorDescAcrescProduto(), M("3.00"));
+  EXPECT_EQ(o->ValorTotalProduto(), M("70.00"));
+  EXPECT_EQ(o->TotalProdutoSemPromocao(), M("30.00"));
+  EXPECT_EQ(o->TotalProdutoSemPromocaoComCancelados(), M("110.00"));
+  o->SetSituacaoOrc(TEnumSituacaoOrc_Cancelado);
+  EXPECT_EQ(o->ValorTotalProduto(), Currency());
+  EXPECT_EQ(o->TotalProdutoSemPromocaoComCancelados(), Currency());
+}
+
+TEST(OrcamentoTest, SignedDiscountOrSurchargeOfTheWholeBudget) {
+  struct Caso {
+    const char* Valor;
+    const char* Desconto;
+    const char* Acrescimo;
+  };
+  for (const Caso& c : {Caso{"-12.34", "12.34", "0"}, Caso{"1.00", "0", "1.00"}, Caso{"0", "0", "0"}}) {
+    TOrcamento o;
+    o.SetValorDescAcresc(M(c.Valor));
+    EXPECT_EQ(o.ValorDesconto(), M(c.Desconto)) << c.Valor;
+    EXPECT_EQ(o.ValorAcrescimo(), M(c.Acrescimo)) << c.Valor;
+  }
+}
+
+TEST(OrcamentoTest, PaddedNumbersAndIdentification) {
+  TOrcamento o;
+  EXPECT_EQ(o.NumeroPedido(), "");
+  EXPECT_EQ(o.NumeroPedidoPaf(), "00000000");
+  o.SetNumeroPedido("123");
+  EXPECT_EQ(o.NumeroPedido(), "00000123");
+  o.SetNumeroDAV("ABC1234567890");
+  EXPECT_EQ(o.NumeroPedidoPaf(), "1234567890");
+  EXPECT_EQ(o.NumeroDAV(), "0001234567890");
+  TOrcamento e;
+  e.SetNumeroPedidoRE("77");
+  EXPECT_EQ(e.CodigoIdentificacaoDoPedido(), "Código Externo: 00000077");
+  e.SetNumeroPedido("5");
+  EXPECT_EQ(e.CodigoIdentificacaoDoPedido(), "Código: 00000005 - Código Externo: 00000077");
+}
+
+TEST(OrcamentoTest, SeqNSUAcceptsOnlyIntegerTexts) {
+  TOrcamento o;
+  o.SetSeqNSU(" 42");
+  EXPECT_EQ(o.SeqNSU(), " 42");
+  try {
+    o.SetSeqNSU("12a");
+    FAIL() << "no exception";
+  } catch (const core::TVexollException& e) {
+    EXPECT_STREQ(e.what(), "Valor atribuído a SeqNSU ('12a') não é um inteiro válido.");
+  }
+  EXPECT_EQ(o.SeqNSU(), " 42");
+  o.SetSeqNSU("");
+  EXPECT_EQ(o.SeqNSU(), "");
+}
+
+TEST(OrcamentoTest, BorrowedAddressesOutliveTheBudget) {
+  auto a = std::make_shared<TEndereco>();
+  auto b = std::make_shared<TEndereco>();
+  {
+    auto o = std::make_shared<TOrcamento>();
+    o->SetEnderecoCobranca(a);
+    o->SetEnderecoCobranca(b);
+    o->SetEnderecoEntrega(b);
+  }
+  EXPECT_EQ(a.use_count(), 1);
+  EXPECT_EQ(b.use_count(), 1);
+}
+
+TEST(OrcamentoItemTest, ComputedValues) {
+  TOrcamentoItem i;
+  i.SetDescAcresc(M("-10.00"));
+  EXPECT_EQ(i.vDesconto(), M("10.00"));
+  EXPECT_EQ(i.vAcrescimo(), Currency());
+  i.SetDescAcresc(M("2.50"));
+  EXPECT_EQ(i.vAcrescimo(), M("2.50"));
+  i.SetvTotalSemDesc(M("10.00"));
+  EXPECT_EQ(i.vUnitarioSemDesc(), Currency());
+  i.SetQtdItem(M("3"));
+  EXPECT_EQ(i.vUnitarioSemDesc(), M("3.3333"));
+  i.SetvTotal(M("-200.00"));
+  i.SetAliquotaReducaoISS(M("12.50"));
+  EXPECT_EQ(i.ValorReducaoBaseISS(), M("25.00"));
+  i.SetvTotal(M("10.005"));
+  EXPECT_EQ(i.vTotal(), M("10.01"));
+  EXPECT_EQ(TOrcamentoItemHelper::VlrRateado(2, M("5"), Currency(), M("1"), M("1")), Currency());
+}
+
+TEST(OrcamentoItemTest, SplittingApportionsAndTheTwoPartsAddUp) {
+  auto o = std::make_shared<TOrcamento>();
+  auto i = std::make_shared<TOrcamentoItem>(o, true, true);
+  i->SetQtdItem(M("3"));
+  i->SetvTotal(M("10.00"));
+  i->SetCOOVenda("123");
+  auto ecf = i->ECFVenda();
+  auto primeira = i->Clone(M("1"), nullptr, soVendido);
+  auto segunda = i->Clone(M("2"), primeira.get(), soEmAberto);
+  EXPECT_EQ(primeira->vTotal(), M("3.33"));
+  EXPECT_EQ(segunda->vTotal(), M("6.67"));
+  EXPECT_EQ(primeira->QtdEntregue(), M("1"));
+  EXPECT_EQ(primeira->COOVenda(), "123");
+  EXPECT_EQ(primeira->ECFVenda(), ecf);
+  EXPECT_EQ(segunda->COOVenda(), "");
+  EXPECT_EQ(segunda->QtdEntregue(), Currency());
+  EXPECT_EQ(i->Clone(Currency(), nullptr, soEmAberto)->QtdItem(), M("3"));
+  EXPECT_EQ(primeira->Orcamento(), o);
+  EXPECT_FALSE(primeira->DestruirObjetos());
+}
+
+TEST(OrcamentoItemTest, ACloneKeepsSharedLinksAliveAndDestroyingItLeavesTheSourcesLinks) {
+  auto o = std::make_shared<TOrcamento>();
+  auto i = std::make_shared<TOrcamentoItem>(o, true, true);
+  auto produto = i->ProdutoServico();
+  auto clone = i->Clone(M("1"), nullptr, soEmAberto);
+  EXPECT_EQ(clone->ProdutoServico(), produto);
+  clone.reset();
+  EXPECT_EQ(i->ProdutoServico(), produto);
+  auto c2 = i->Clone(M("1"), nullptr, soEmAberto);
+  i.reset();
+  produto.reset();
+  EXPECT_TRUE(c2->ProdutoServico());
+}
+
+TEST(OrcamentoItemTest, BudgetLinksAndLinkedItems) {
+  TOrcamentoItem sem;
+  try {
+    (void)sem.Orcamento();
+    FAIL() << "no exception";
+  } catch (const core::TVexollException& e) {
+    EXPECT_STREQ(e.what(), "Atributo FOrcamento não definido.");
+  }
+  EXPECT_THROW((void)sem.Clone(M("1"), nullptr, soEmAberto), core::TVexollException);
+  EXPECT_THROW(TOrcamentoItem(std::make_shared<TDocEmitido>()), core::TVexollException);
+  EXPECT_FALSE(sem.Origem());
+  EXPECT_FALSE(sem.ServicoVinculado());
+  TOrcamentoItem com(nullptr, true, true);
+  ASSERT_TRUE(com.Origem());
+  // The linked item's private budget lives as long as the link.
+  EXPECT_TRUE(com.Origem()->Orcamento());
+  EXPECT_FALSE(com.Origem()->Origem());
+  EXPECT_THROW(com.SetOrigem(std::make_shared<TOrcamentoItem>()), core::TVexollException);
+  auto venda = com.ItemVenda();
+  EXPECT_TRUE(venda->DocEmitido());
+}
+
+TEST(OrcamentoPagamentoTest, OpenPaymentsAndBudgetChecks) {
+  TOrcamentoPagamento p;
+  p.SetTipoDeRecebimento(TEnumRecebimentoOrc_Boleto);
+  EXPECT_FALSE(p.PagamentoEmAberto());
+  for (auto t : {TEnumOrcamentoTipoPagamento_Boleto, TEnumOrcamentoTipoPagamento_ContaCorrente,
+                 TEnumOrcamentoTipoPagamento_ParcelaEmAberto}) {
+    p.SetTipoDePagamentoTelevendas(t);
+    EXPECT_TRUE(p.PagamentoEmAberto());
+  }
+  p.SetTipoDePagamentoTelevendas(TEnumOrcamentoTipoPagamento_NaoDefinido);
+  p.SetTipoDeRecebimento(TEnumRecebimentoOrc_BoletoAPrazo);
+  EXPECT_TRUE(p.PagamentoEmAberto());
+
+  auto o = std::make_shared<TOrcamento>();
+  o->SetSituacaoEcommerce(static_cast<TEnumSituacaoEcommerce>(2));
+  TLogStatusEcommerce log(o);
+  o->SetSituacaoEcommerce(static_cast<TEnumSituacaoEcommerce>(3));
+  EXPECT_EQ(log.SituacaoEcommerce(), static_cast<TEnumSituacaoEcommerce>(2));
+  EXPECT_EQ(TLogStatusEcommerce().SituacaoEcommerce(), TEnumSituacaoEcommerce_Nulo);
+  TOrcamentoAlteracao alt;
+  EXPECT_TRUE(alt.ProdutoServico());
+  EXPECT_TRUE(alt.Usuario());
+  try {
+    TOrcamentoAlteracao ruim(std::make_shared<TDocEmitido>());
+    FAIL() << "no exception";
+  } catch (const core::TVexollException& e) {
+    EXPECT_STREQ(e.what(), "TOrcamentoAlteracao.Create - Classe Inválida esperado TOrcamento");
+  }
+  EXPECT_THROW(TLogStatusEcommerce(std::make_shared<TDocEmitido>()), core::TVexollException);
+}
+
+}  // namespace
+}  // namespace vx::domain
