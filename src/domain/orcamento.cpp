@@ -304,6 +304,44 @@ std::shared_ptr<TOrcamentoItem> TOrcamentoItem::Clone(Currency pQtd, const TOrca
   return n;
 }
 
+std::string TOrcamentoItemHelper::MontaChave(const std::string& pFilial, const std::string& pTipped,
+                                             const std::string& pNumped, int32_t pNumite) {
+  if (pFilial.empty()) return {};
+  return pFilial + pTipped + pNumped + std::to_string(pNumite);
+}
+
+std::shared_ptr<TLancamentoDeEstoqueHelper> TOrcamentoItemHelper::toLancamentoDeEstoque(const TOrcamentoItem* pItem) {
+  if (!pItem) return nullptr;
+  auto l = std::make_shared<TLancamentoDeEstoqueHelper>();
+  const auto usuario = pItem->Usuario();
+  const auto produto = pItem->ProdutoServico();
+  l->SetFilial(Copia(pItem->Chave(), 1, 3));
+  l->SetSequenciador("");
+  l->SetSituacao(TEnumSituacaoLancamento_Normal);
+  l->SetTipo(TEnumTipoLancamento_Inicial);
+  l->SetCodigoUsuario(usuario->CodigoExterno());
+  l->SetFilialProduto(produto->Filmat());
+  l->SetFilialDoUsuario(usuario->Filial());
+  l->SetCodigoProduto(produto->Codmat());
+  l->SetDocumento("IMPORTACAO");
+  l->SetAtualizadoEm(pItem->AtualizadoEm());
+  l->SetDataMovimento(pItem->DataInclusao());
+  l->SetDivisao(produto->Codcor());
+  l->SetSubDivisao(produto->Codtam());
+  l->SetTipoDeLancamento(0);
+  l->SetQuantidade(-pItem->QtdItem().ToDouble());
+  l->SetValor(-pItem->vUnitario().ToDouble());
+  l->Estoque()->SetCodigo(pItem->Estoque()->Codigo());
+  l->SetDataInclusao(pItem->DataInclusao());
+  l->SetExportar("T");
+  l->SetQuantidadeCustoMedio(-pItem->QtdItem().ToDouble());
+  // The short date of the Brazilian locale the system runs in.
+  l->SetDataStr(Copia(platform::FormatDateTimeBR(platform::Now()), 1, 10));
+  l->Lote()->SetFilial(pItem->Lote()->Filial());
+  l->Lote()->SetSequenciador(pItem->Lote()->Sequenciador());
+  return l;
+}
+
 bool TOrcamentoPagamento::PagamentoEmAberto() const {
   return FTipoDeRecebimento == TEnumRecebimentoOrc_BoletoAPrazo ||
          FTipoDePagamentoTelevendas == TEnumOrcamentoTipoPagamento_Boleto ||

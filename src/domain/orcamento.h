@@ -94,8 +94,17 @@ class TOrcamentoItem : public TVexollObject, public TOrcamentoItemCampos {
   std::shared_ptr<TOrcamentoItem> NovoVinculado(std::shared_ptr<TOrcamento>& pOrcamento) const;
 };
 
+class TLancamentoDeEstoqueHelper;
+
 class TOrcamentoItemHelper {
  public:
+  // The branch, the order kind, the order number and the item number; nothing when the
+  // branch is empty.
+  static std::string MontaChave(const std::string& pFilial, const std::string& pTipped, const std::string& pNumped,
+                                int32_t pNumite);
+  // The item's quantity leaving its stock at the unit price; nothing for no item. The item's
+  // user, product, stock and lot are made when it has none.
+  static std::shared_ptr<TLancamentoDeEstoqueHelper> toLancamentoDeEstoque(const TOrcamentoItem* pItem);
   // The share pQtdRateio of pQtdTotal of the value at pDecimais decimals; the remainder
   // value - pVlrRateado when the other part's value is not 0; 0 without a positive total.
   static Currency VlrRateado(int32_t pDecimais, Currency pValor, Currency pQtdTotal, Currency pQtdRateio,
@@ -165,5 +174,10 @@ class TLogStatusEcommerce : public TRegistroDoOrcamento<TLogStatusEcommerceCampo
   // Classe Inválida esperado TOrcamento" for a record that is not a budget.
   explicit TLogStatusEcommerce(const std::shared_ptr<TVexollObject>& pOrcamento = nullptr);
 };
+
+// A stock movement; it holds its product, user, stock, lot and reason from the start.
+class TLancamentoDeEstoqueHelper : public TLancamentoDeEstoqueHelperCampos {};
+
+class TMotivoLancamento : public TMotivoLancamentoCampos {};
 
 }  // namespace vx::domain

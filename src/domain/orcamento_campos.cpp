@@ -186,4 +186,6 @@ std::shared_ptr<TEndereco> TOrcamentoItemCampos::Endereco() const {
 
 TOrcamentoAlteracaoCampos::TOrcamentoAlteracaoCampos() : FProdutoServico(std::make_shared<TProdutoServico>()), FUsuario(std::make_shared<TUsuario>()) {}
 
+TLancamentoDeEstoqueHelperCampos::TLancamentoDeEstoqueHelperCampos() : FProduto(std::make_shared<TGradeProduto>()), FUsuario(std::make_shared<TUsuario>()), FEstoque(std::make_shared<TEstoque>()), FLote(std::make_shared<TLote>()), FMotivoLancamento(std::make_shared<TMotivoLancamento>()) {}
+
 }  // namespace vx::domain

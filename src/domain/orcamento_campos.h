@@ -14,6 +14,7 @@
 #include "enums/enums_budgets.h"
 #include "enums/enums_database_load.h"
 #include "enums/enums_ecommerce.h"
+#include "enums/enums_finance.h"
 #include "enums/enums_service_invoice.h"
 #include "enums/enums_tax_codes.h"
 #include "platform/currency.h"
@@ -33,6 +34,8 @@ class TOrcamentoPagamento;
 class TOrcamentoParcela;
 class TOrcamentoAlteracao;
 class TLogStatusEcommerce;
+class TLancamentoDeEstoqueHelper;
+class TMotivoLancamento;
 class TECF;
 class TTabelaDePrecos;
 class TUsuarioID;
@@ -53,6 +56,7 @@ class TEstoque;
 class TLote;
 class TDocEmitidoItem;
 class ICampanhaDeDescontoDocumentoItemCampanha;
+class TGradeProduto;
 
 class TOrcamentoCampos {
  public:
@@ -1060,6 +1064,152 @@ class TLogStatusEcommerceCampos {
   platform::TDateTime FDataInclusao;
   std::string FObservacao;
   std::shared_ptr<TDocEmitido> FVenda;  // borrowed
+};
+
+class TLancamentoDeEstoqueHelperCampos {
+ public:
+  // Makes the records and lists held from the start.
+  TLancamentoDeEstoqueHelperCampos();
+  const std::string& Filial() const { return FFilial; }
+  void SetFilial(std::string Value) { FFilial = std::move(Value); }
+  const std::string& Sequenciador() const { return FSequenciador; }
+  void SetSequenciador(std::string Value) { FSequenciador = std::move(Value); }
+  enums::TEnumSituacaoLancamento Situacao() const { return FSituacao; }
+  void SetSituacao(enums::TEnumSituacaoLancamento Value) { FSituacao = Value; }
+  enums::TEnumTipoLancamento Tipo() const { return FTipo; }
+  void SetTipo(enums::TEnumTipoLancamento Value) { FTipo = Value; }
+  const std::string& Documento() const { return FDocumento; }
+  void SetDocumento(std::string Value) { FDocumento = std::move(Value); }
+  platform::TDateTime AtualizadoEm() const { return FAtualizadoEm; }
+  void SetAtualizadoEm(platform::TDateTime Value) { FAtualizadoEm = Value; }
+  platform::TDateTime DataMovimento() const { return FDataMovimento; }
+  void SetDataMovimento(platform::TDateTime Value) { FDataMovimento = Value; }
+  double Quantidade() const { return FQuantidade; }
+  void SetQuantidade(double Value) { FQuantidade = Value; }
+  double Valor() const { return FValor; }
+  void SetValor(double Value) { FValor = Value; }
+  int32_t EmbalagemOriginal() const { return FEmbalagemOriginal; }
+  void SetEmbalagemOriginal(int32_t Value) { FEmbalagemOriginal = Value; }
+  double QuantidadeOriginal() const { return FQuantidadeOriginal; }
+  void SetQuantidadeOriginal(double Value) { FQuantidadeOriginal = Value; }
+  const std::string& CodigoLancamento() const { return FCodigoLancamento; }
+  void SetCodigoLancamento(std::string Value) { FCodigoLancamento = std::move(Value); }
+  const std::string& Observacao() const { return FObservacao; }
+  void SetObservacao(std::string Value) { FObservacao = std::move(Value); }
+  int32_t SubEstoque() const { return FSubEstoque; }
+  void SetSubEstoque(int32_t Value) { FSubEstoque = Value; }
+  platform::TDateTime DataInclusao() const { return FDataInclusao; }
+  void SetDataInclusao(platform::TDateTime Value) { FDataInclusao = Value; }
+  const std::string& FilialVenda() const { return FFilialVenda; }
+  void SetFilialVenda(std::string Value) { FFilialVenda = std::move(Value); }
+  const std::string& SequencialVenda() const { return FSequencialVenda; }
+  void SetSequencialVenda(std::string Value) { FSequencialVenda = std::move(Value); }
+  int32_t NumeroVenda() const { return FNumeroVenda; }
+  void SetNumeroVenda(int32_t Value) { FNumeroVenda = Value; }
+  const std::string& Exportar() const { return FExportar; }
+  void SetExportar(std::string Value) { FExportar = std::move(Value); }
+  const std::string& FilialOrigem() const { return FFilialOrigem; }
+  void SetFilialOrigem(std::string Value) { FFilialOrigem = std::move(Value); }
+  const std::string& CodUsuarioOrigem() const { return FCodUsuarioOrigem; }
+  void SetCodUsuarioOrigem(std::string Value) { FCodUsuarioOrigem = std::move(Value); }
+  int32_t OrdemCustoMedio() const { return FOrdemCustoMedio; }
+  void SetOrdemCustoMedio(int32_t Value) { FOrdemCustoMedio = Value; }
+  double QuantidadeCustoMedio() const { return FQuantidadeCustoMedio; }
+  void SetQuantidadeCustoMedio(double Value) { FQuantidadeCustoMedio = Value; }
+  double TotalCustoMedio() const { return FTotalCustoMedio; }
+  void SetTotalCustoMedio(double Value) { FTotalCustoMedio = Value; }
+  double TotalCustoMedioLanc() const { return FTotalCustoMedioLanc; }
+  void SetTotalCustoMedioLanc(double Value) { FTotalCustoMedioLanc = Value; }
+  double SaldoCustoMedioLanc() const { return FSaldoCustoMedioLanc; }
+  void SetSaldoCustoMedioLanc(double Value) { FSaldoCustoMedioLanc = Value; }
+  const std::string& FilialProducaoPropria() const { return FFilialProducaoPropria; }
+  void SetFilialProducaoPropria(std::string Value) { FFilialProducaoPropria = std::move(Value); }
+  const std::string& SequenciaProducaoPropria() const { return FSequenciaProducaoPropria; }
+  void SetSequenciaProducaoPropria(std::string Value) { FSequenciaProducaoPropria = std::move(Value); }
+  const std::string& DataStr() const { return FDataStr; }
+  void SetDataStr(std::string Value) { FDataStr = std::move(Value); }
+  const std::shared_ptr<TGradeProduto>& Produto() const { return FProduto; }
+  void SetProduto(std::shared_ptr<TGradeProduto> Value) { FProduto = std::move(Value); }
+  const std::string& FilialProduto() const { return FFilialProduto; }
+  void SetFilialProduto(std::string Value) { FFilialProduto = std::move(Value); }
+  const std::string& CodigoProduto() const { return FCodigoProduto; }
+  void SetCodigoProduto(std::string Value) { FCodigoProduto = std::move(Value); }
+  int32_t Divisao() const { return FDivisao; }
+  void SetDivisao(int32_t Value) { FDivisao = Value; }
+  int32_t SubDivisao() const { return FSubDivisao; }
+  void SetSubDivisao(int32_t Value) { FSubDivisao = Value; }
+  const std::shared_ptr<TUsuario>& Usuario() const { return FUsuario; }
+  void SetUsuario(std::shared_ptr<TUsuario> Value) { FUsuario = std::move(Value); }
+  const std::string& FilialDoUsuario() const { return FFilialDoUsuario; }
+  void SetFilialDoUsuario(std::string Value) { FFilialDoUsuario = std::move(Value); }
+  const std::string& CodigoUsuario() const { return FCodigoUsuario; }
+  void SetCodigoUsuario(std::string Value) { FCodigoUsuario = std::move(Value); }
+  const std::shared_ptr<TEstoque>& Estoque() const { return FEstoque; }
+  void SetEstoque(std::shared_ptr<TEstoque> Value) { FEstoque = std::move(Value); }
+  const std::shared_ptr<TLote>& Lote() const { return FLote; }
+  void SetLote(std::shared_ptr<TLote> Value) { FLote = std::move(Value); }
+  const std::string& FilialLote() const { return FFilialLote; }
+  void SetFilialLote(std::string Value) { FFilialLote = std::move(Value); }
+  const std::string& CodigoLote() const { return FCodigoLote; }
+  void SetCodigoLote(std::string Value) { FCodigoLote = std::move(Value); }
+  const std::shared_ptr<TMotivoLancamento>& MotivoLancamento() const { return FMotivoLancamento; }
+  void SetMotivoLancamento(std::shared_ptr<TMotivoLancamento> Value) { FMotivoLancamento = std::move(Value); }
+  int32_t TipoDeLancamento() const { return FTipoDeLancamento; }
+  void SetTipoDeLancamento(int32_t Value) { FTipoDeLancamento = Value; }
+
+ protected:
+  std::string FFilial;
+  std::string FSequenciador;
+  enums::TEnumSituacaoLancamento FSituacao = {};
+  enums::TEnumTipoLancamento FTipo = {};
+  std::string FDocumento;
+  platform::TDateTime FAtualizadoEm = platform::Now();
+  platform::TDateTime FDataMovimento;
+  double FQuantidade = 0;
+  double FValor = 0;
+  int32_t FEmbalagemOriginal = 0;
+  double FQuantidadeOriginal = 0;
+  std::string FCodigoLancamento;
+  std::string FObservacao;
+  int32_t FSubEstoque = 0;
+  platform::TDateTime FDataInclusao;
+  std::string FFilialVenda;
+  std::string FSequencialVenda;
+  int32_t FNumeroVenda = 0;
+  std::string FExportar;
+  std::string FFilialOrigem;
+  std::string FCodUsuarioOrigem;
+  int32_t FOrdemCustoMedio = 0;
+  double FQuantidadeCustoMedio = 0;
+  double FTotalCustoMedio = 0;
+  double FTotalCustoMedioLanc = 0;
+  double FSaldoCustoMedioLanc = 0;
+  std::string FFilialProducaoPropria;
+  std::string FSequenciaProducaoPropria;
+  std::string FDataStr;
+  std::shared_ptr<TGradeProduto> FProduto;
+  std::string FFilialProduto;
+  std::string FCodigoProduto;
+  int32_t FDivisao = 0;
+  int32_t FSubDivisao = 0;
+  std::shared_ptr<TUsuario> FUsuario;
+  std::string FFilialDoUsuario;
+  std::string FCodigoUsuario;
+  std::shared_ptr<TEstoque> FEstoque;
+  std::shared_ptr<TLote> FLote;
+  std::string FFilialLote;
+  std::string FCodigoLote;
+  std::shared_ptr<TMotivoLancamento> FMotivoLancamento;
+  int32_t FTipoDeLancamento = 0;
+};
+
+class TMotivoLancamentoCampos {
+ public:
+  const std::string& Descricao() const { return FDescricao; }
+  void SetDescricao(std::string Value) { FDescricao = std::move(Value); }
+
+ protected:
+  std::string FDescricao;
 };
 
 }  // namespace vx::domain

@@ -6,6 +6,9 @@
 #include "domain/docemitido.h"
 #include "domain/docemitido_item.h"
 #include "domain/orcamento.h"
+#include "domain/precos.h"
+#include "domain/produtos.h"
+#include "domain/usuarios.h"
 
 namespace vx::domain {
 namespace {
@@ -207,6 +210,46 @@ TEST(OrcamentoPagamentoTest, OpenPaymentsAndBudgetChecks) {
     EXPECT_STREQ(e.what(), "TOrcamentoAlteracao.Create - Classe Inválida esperado TOrcamento");
   }
   EXPECT_THROW(TLogStatusEcommerce(std::make_shared<TDocEmitido>()), core::TVexollException);
+}
+
+TEST(OrcamentoItemHelperTest, KeyOfAnItem) {
+  EXPECT_EQ(TOrcamentoItemHelper::MontaChave("001", "D", "00000042", 3), "001D000000423");
+  EXPECT_EQ(TOrcamentoItemHelper::MontaChave("", "D", "00000042", 3), "");
+}
+
+TEST(OrcamentoItemHelperTest, StockPostingTakesTheQuantityOutAtTheUnitPrice) {
+  struct Caso {
+    const char* Qtd;
+    const char* Unitario;
+    double Quantidade;
+    double Valor;
+  };
+  for (const Caso& c : {Caso{"2", "5.50", -2, -5.5}, Caso{"0.5", "10.00", -0.5, -10}, Caso{"0", "0", 0, 0}}) {
+    TOrcamentoItem i;
+    i.SetChave("001D000000423");
+    i.SetQtdItem(M(c.Qtd));
+    i.SetvUnitario(M(c.Unitario));
+    i.Usuario()->SetFilial("002");
+    i.ProdutoServico()->SetCodmat("M1");
+    i.Estoque()->SetCodigo(4);
+    i.Lote()->SetFilial("7");
+    auto l = TOrcamentoItemHelper::toLancamentoDeEstoque(&i);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->Quantidade(), c.Quantidade);
+    EXPECT_EQ(l->QuantidadeCustoMedio(), c.Quantidade);
+    EXPECT_EQ(l->Valor(), c.Valor);
+    EXPECT_EQ(l->Filial(), "001");
+    EXPECT_EQ(l->Documento(), "IMPORTACAO");
+    EXPECT_EQ(l->Exportar(), "T");
+    EXPECT_EQ(l->Situacao(), TEnumSituacaoLancamento_Normal);
+    EXPECT_EQ(l->Tipo(), TEnumTipoLancamento_Inicial);
+    EXPECT_EQ(l->FilialDoUsuario(), "002");
+    EXPECT_EQ(l->CodigoProduto(), "M1");
+    EXPECT_EQ(l->Estoque()->Codigo(), 4);
+    EXPECT_EQ(l->Lote()->Filial(), "007");
+    EXPECT_EQ(l->DataStr().size(), 10u);
+  }
+  EXPECT_FALSE(TOrcamentoItemHelper::toLancamentoDeEstoque(nullptr));
 }
 
 }  // namespace
