@@ -304,6 +304,41 @@ std::shared_ptr<TOrcamentoItem> TOrcamentoItem::Clone(Currency pQtd, const TOrca
   return n;
 }
 
+std::shared_ptr<TOrcamentoItem> TOrcamentoItemHelper::fromJSON(const TJSONValue* pJSON,
+                                                              const std::shared_ptr<TOrcamento>& pOrcamento) {
+  if (!pJSON || !TJSONUtil::IsObject(pJSON)) return nullptr;
+  auto r = std::make_shared<TOrcamentoItem>(pOrcamento, true, true);
+  core::TabelaJSON<TOrcamentoItem>().Ler(*r, pJSON);
+  return r;
+}
+
+std::shared_ptr<TVexollList<TOrcamentoItem>> TOrcamentoItemHelper::fromJSONList(
+    const TJSONValue* pJSON, const std::shared_ptr<TOrcamento>& pOrcamento, const std::string& pArrayName) {
+  const TJSONValue* a = core::ListaExata(pJSON, pArrayName.c_str());
+  if (!a) return nullptr;
+  auto lista = std::make_shared<TVexollList<TOrcamentoItem>>();
+  for (size_t i = 0; i < TJSONUtil::Count(a); ++i)
+    if (auto item = fromJSON(TJSONUtil::Item(a, i), pOrcamento)) lista->Add(std::move(item));
+  return lista;
+}
+
+TJSONValuePtr TOrcamentoItemHelper::ToJSONList(const TVexollList<TOrcamentoItem>* pLista,
+                                               const std::string& pSubObjectName) {
+  if (!pLista) return nullptr;
+  const std::string nome = core::Trim(pSubObjectName);
+  TJSONValuePtr a = TJSONUtil::NewJSONObjetList();
+  for (const auto& item : *pLista) {
+    TJSONValuePtr o = toJSON(item.get());
+    if (!nome.empty()) {
+      TJSONValuePtr envelope = TJSONUtil::NewJSONObjet();
+      TJSONUtil::Add(envelope.get(), pSubObjectName, std::move(o));
+      o = std::move(envelope);
+    }
+    TJSONUtil::Add(a.get(), std::move(o));
+  }
+  return a;
+}
+
 std::string TOrcamentoItemHelper::MontaChave(const std::string& pFilial, const std::string& pTipped,
                                              const std::string& pNumped, int32_t pNumite) {
   if (pFilial.empty()) return {};

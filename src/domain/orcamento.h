@@ -62,6 +62,8 @@ class TOrcamentoItem : public TVexollObject, public TOrcamentoItemCampos {
   std::shared_ptr<TOrcamento> GetOrcamento() const { return Orcamento(); }
   void SetOrcamento(const std::shared_ptr<TOrcamento>& Value) { FOrcamento = Value; }
   bool TemOrcamento() const { return !FOrcamento.expired(); }
+  // The budget or nothing, without raising.
+  std::shared_ptr<TOrcamento> OrcamentoOuNada() const { return std::static_pointer_cast<TOrcamento>(FOrcamento.lock()); }
 
   Currency vAcrescimo() const;
   Currency vDesconto() const;
@@ -96,8 +98,23 @@ class TOrcamentoItem : public TVexollObject, public TOrcamentoItemCampos {
 
 class TLancamentoDeEstoqueHelper;
 
-class TOrcamentoItemHelper {
+// The item's JSON form. An object read without "DestruirObjetos" gives an item that owns
+// none of its links (with shared links nothing is leaked or freed twice either way).
+class TOrcamentoItemHelper : public TRegistroHelper<TOrcamentoItem> {
  public:
+  // A new item of pOrcamento (owning its links, making linked items) read from the object;
+  // nothing for no object. Nested "Origem" and "ServicoVinculado" items belong to the same
+  // budget, so reading them raises "Atributo FOrcamento não definido." only without one.
+  static std::shared_ptr<TOrcamentoItem> fromJSON(const TJSONValue* pJSON,
+                                                  const std::shared_ptr<TOrcamento>& pOrcamento = nullptr);
+  // The items of the array member named pArrayName; nothing when there is no such member.
+  static std::shared_ptr<TVexollList<TOrcamentoItem>> fromJSONList(const TJSONValue* pJSON,
+                                                                   const std::shared_ptr<TOrcamento>& pOrcamento,
+                                                                   const std::string& pArrayName);
+  // An array of the items' objects, each wrapped in an object with the one member
+  // pSubObjectName when its trimmed text is not empty; nothing for no list.
+  static TJSONValuePtr ToJSONList(const TVexollList<TOrcamentoItem>* pLista, const std::string& pSubObjectName);
+
   // The branch, the order kind, the order number and the item number; nothing when the
   // branch is empty.
   static std::string MontaChave(const std::string& pFilial, const std::string& pTipped, const std::string& pNumped,

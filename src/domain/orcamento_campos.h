@@ -1213,3 +1213,9 @@ class TMotivoLancamentoCampos {
 };
 
 }  // namespace vx::domain
+
+namespace vx::core {
+
+template <> const TTabelaJSON<domain::TOrcamentoItem>& TabelaJSON<domain::TOrcamentoItem>();
+
+}  // namespace vx::core

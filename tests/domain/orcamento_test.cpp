@@ -6,6 +6,8 @@
 #include "domain/docemitido.h"
 #include "domain/docemitido_item.h"
 #include "domain/orcamento.h"
+#include "domain/tarefas.h"
+#include "dominio_test_util.h"
 #include "domain/precos.h"
 #include "domain/produtos.h"
 #include "domain/usuarios.h"
@@ -250,6 +252,71 @@ TEST(OrcamentoItemHelperTest, StockPostingTakesTheQuantityOutAtTheUnitPrice) {
     EXPECT_EQ(l->DataStr().size(), 10u);
   }
   EXPECT_FALSE(TOrcamentoItemHelper::toLancamentoDeEstoque(nullptr));
+}
+
+TEST(OrcamentoItemJsonTest, ValuesTravelUnderTheirNames) {
+  auto i = TOrcamentoItemHelper::fromJSON(test::Json(R"({"PercICMS":18,"MVAVenda":40,"QtdItem":3,"vTotal":10})").get());
+  ASSERT_TRUE(i);
+  EXPECT_EQ(i->PercICMS(), M("18"));
+  EXPECT_EQ(i->MVAVenda(), M("40"));
+  const std::string j = test::Texto(TOrcamentoItemHelper::toJSON(i));
+  EXPECT_NE(j.find(R"("PercICMS":18)"), std::string::npos) << j;
+  EXPECT_NE(j.find(R"("MVAVenda":40)"), std::string::npos) << j;
+  // Without "CasasDecimaisValor" the item apportions with 0 decimals, and without
+  // "DestruirObjetos" it owns none of its links.
+  EXPECT_EQ(i->CasasDecimaisValor(), 0);
+  EXPECT_FALSE(i->DestruirObjetos());
+  auto o = std::make_shared<TOrcamento>();
+  auto doOrc = TOrcamentoItemHelper::fromJSON(test::Json(R"({"QtdItem":3,"vTotal":10})").get(), o);
+  EXPECT_EQ(doOrc->Clone(M("1"), nullptr, soEmAberto)->vTotal(), M("3"));
+}
+
+TEST(OrcamentoItemJsonTest, NestedItemsTakeTheBudgetOfTheItemBeingRead) {
+  auto j = test::Json(R"({"NumeroItem":1,"Origem":{"NumeroItem":7},"ServicoVinculado":{"NumeroItem":8}})");
+  auto o = std::make_shared<TOrcamento>();
+  auto i = TOrcamentoItemHelper::fromJSON(j.get(), o);
+  ASSERT_TRUE(i);
+  EXPECT_EQ(i->Origem()->NumeroItem(), 7);
+  EXPECT_EQ(i->Origem()->Orcamento(), o);
+  EXPECT_EQ(i->ServicoVinculado()->NumeroItem(), 8);
+  try {
+    (void)TOrcamentoItemHelper::fromJSON(j.get());
+    FAIL() << "no exception";
+  } catch (const core::TVexollException& e) {
+    EXPECT_STREQ(e.what(), "Atributo FOrcamento não definido.");
+  }
+}
+
+TEST(OrcamentoItemJsonTest, FreshItemWritesItsLinksButNoEmptyLinkedItems) {
+  auto o = std::make_shared<TOrcamento>();
+  TOrcamentoItem i(o, true, true);
+  auto j = TOrcamentoItemHelper::toJSON(i);
+  for (const char* m : {"ProdutoServico", "Usuario", "Fornecedor", "Estoque", "Endereco", "UsuarioID", "ECFVenda", "Lote"})
+    EXPECT_TRUE(core::ObjetoExato(j.get(), m)) << m;
+  const std::string t = test::Texto(j);
+  EXPECT_EQ(t.find("\"Origem\""), std::string::npos);
+  EXPECT_EQ(t.find("\"ServicoVinculado\""), std::string::npos);
+}
+
+TEST(OrcamentoItemJsonTest, ListsBareOrWrapped) {
+  TVexollList<TOrcamentoItem> lista;
+  auto i = std::make_shared<TOrcamentoItem>();
+  i->SetNumeroItem(4);
+  lista.Add(i);
+  auto nu = TOrcamentoItemHelper::ToJSONList(&lista, " ");
+  EXPECT_EQ(core::TJSONUtil::GetInt(core::TJSONUtil::Item(nu.get(), 0), "NumeroItem"), 4);
+  auto env = TOrcamentoItemHelper::ToJSONList(&lista, "Item");
+  const auto* e = core::TJSONUtil::Item(env.get(), 0);
+  EXPECT_EQ(core::TJSONUtil::GetInt(core::ObjetoExato(e, "Item"), "NumeroItem"), 4);
+  auto o = std::make_shared<TOrcamento>();
+  auto lidos = TOrcamentoItemHelper::fromJSONList(test::Json(R"({"Itens":[{"NumeroItem":4},5]})").get(), o, "Itens");
+  ASSERT_TRUE(lidos);
+  EXPECT_EQ(lidos->Count(), 1);
+  EXPECT_FALSE(TOrcamentoItemHelper::fromJSONList(test::Json(R"({"itens":[]})").get(), o, "Itens"));
+}
+
+TEST(OrcamentoItemJsonTest, RoundTrip) {
+  test::EsperaIdaEVolta<TOrcamentoItemHelper>(test::FixtureDominio("orcamento_item.json"));
 }
 
 }  // namespace
