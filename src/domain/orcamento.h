@@ -32,6 +32,27 @@ class TOrcamento : public TVexollObject, public TOrcamentoCampos {
   // keeps the previous value.
   void SetSeqNSU(const std::string& Value);
 
+  // Borrowing setters: the record belongs to someone else (the transaction's participant and
+  // address); it stays alive with its holders and the budget's flag records the loan.
+  void SetObjParceiroCliente(std::shared_ptr<TParceiro> Value) {
+    SetParceiroCliente(std::move(Value));
+    SetDestruirObjetoParceiro(false);
+  }
+  void SetObjEnderecoCobranca(std::shared_ptr<TEndereco> Value) {
+    SetEnderecoCobranca(std::move(Value));
+    SetDestruirObjetoEnderecoCobranca(false);
+  }
+  void SetObjEnderecoEntrega(std::shared_ptr<TEndereco> Value) {
+    SetEnderecoEntrega(std::move(Value));
+    SetDestruirObjetoEnderecoEntrega(false);
+  }
+  void SetObjEnderecoFatura(std::shared_ptr<TEndereco> Value) {
+    SetEnderecoFatura(std::move(Value));
+    SetDestruirObjetoEnderecoFatura(false);
+  }
+  // Both replace the seller.
+  void SetObjVendedorOrc(std::shared_ptr<TUsuario> Value) { SetUsuarioVendedor(std::move(Value)); }
+
   Currency ValorAcrescimo() const;
   Currency ValorDesconto() const;
   // Totals over the items; 0 for a cancelled budget or one whose item list was never made.

@@ -99,9 +99,10 @@ TEST(OrcamentoTest, BorrowedAddressesOutliveTheBudget) {
   auto b = std::make_shared<TEndereco>();
   {
     auto o = std::make_shared<TOrcamento>();
-    o->SetEnderecoCobranca(a);
-    o->SetEnderecoCobranca(b);
-    o->SetEnderecoEntrega(b);
+    o->SetObjEnderecoCobranca(a);
+    o->SetObjEnderecoCobranca(b);
+    o->SetObjEnderecoEntrega(b);
+    EXPECT_FALSE(o->DestruirObjetoEnderecoCobranca());
   }
   EXPECT_EQ(a.use_count(), 1);
   EXPECT_EQ(b.use_count(), 1);
