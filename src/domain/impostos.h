@@ -47,4 +47,10 @@ class ICampanhaDeDescontoDocumentoItemCampanha {
   virtual ~ICampanhaDeDescontoDocumentoItemCampanha() = default;
 };
 
+// A discount coupon the campaign engine granted in a POS transaction.
+class ICupomDeDesconto {
+ public:
+  virtual ~ICupomDeDesconto() = default;
+};
+
 }  // namespace vx::domain
