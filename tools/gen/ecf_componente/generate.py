@@ -18,24 +18,18 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import DataError, tsv_rows, write_file  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/ecf_componente data ({}); edit the data and run "
           "tools/gen/ecf_componente/generate.py, not this file")
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 
 
-class DataError(Exception):
-    pass
-
-
 def read_tsv(name, columns):
-    with open(os.path.join(HERE, name), encoding="utf-8") as fh:
-        lines = [l for l in fh.read().split("\n") if l]
-    if lines[0].split("\t") != columns:
-        raise DataError(f"{name}: the first line must name the columns {' '.join(columns)}")
     rows = []
-    for number, line in enumerate(lines[1:], start=2):
-        cells = line.split("\t")
+    for number, cells in tsv_rows(os.path.join(HERE, name), columns, name):
         if len(cells) != len(columns):
             raise DataError(f"{name}:{number}: {len(columns)} cells expected")
         rows.append(dict(zip(columns, cells), where=f"{name}:{number}"))
@@ -74,13 +68,6 @@ def load_leituras():
     return rows
 
 
-def write(out, rel, text):
-    path = os.path.join(out, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as fh:
-        fh.write(text)
-
-
 def gen_modelos(out, modelos):
     m = MARKER.format("modelos.tsv")
     enum = ", ".join(r["modelo"] for r in modelos)
@@ -104,7 +91,7 @@ std::string ClasseDriverModelo(DUVIvUZEModelo modelo);
 
 }}  // namespace vx::fiscalprinter
 """
-    write(out, "src/fiscalprinter/component/modelos.h", h)
+    write_file(out, "src/fiscalprinter/component/modelos.h", h)
     nomes = "\n".join(f'      "{r["modelo"]}",' for r in modelos)
     classes = "\n".join(f'      "{r["driver"]}",' for r in modelos)
     c = f"""{m}
@@ -130,7 +117,7 @@ std::string ClasseDriverModelo(DUVIvUZEModelo modelo) {{ return kClasses[Indice(
 
 }}  // namespace vx::fiscalprinter
 """
-    write(out, "src/fiscalprinter/component/modelos.cpp", c)
+    write_file(out, "src/fiscalprinter/component/modelos.cpp", c)
 
 
 def gen_leituras(out, leituras):
@@ -138,7 +125,7 @@ def gen_leituras(out, leituras):
     decl = [m, "// The readers that name themselves in the printer log, included inside DUVIvUZE."]
     for r in leituras:
         decl.append(f"  {r['tipo']} {r['operacao']}();")
-    write(out, "src/fiscalprinter/component/leituras.inc", "\n".join(decl) + "\n")
+    write_file(out, "src/fiscalprinter/component/leituras.inc", "\n".join(decl) + "\n")
     body = [m, '#include "fiscalprinter/component/ecf.h"', "", '#include "platform/text.h"', "",
             "namespace vx::fiscalprinter {", ""]
     for r in leituras:
@@ -154,7 +141,7 @@ def gen_leituras(out, leituras):
         body.append("}")
         body.append("")
     body.append("}  // namespace vx::fiscalprinter")
-    write(out, "src/fiscalprinter/component/leituras.cpp", "\n".join(body) + "\n")
+    write_file(out, "src/fiscalprinter/component/leituras.cpp", "\n".join(body) + "\n")
 
 
 def main():

@@ -38,6 +38,9 @@ import json
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import DataError, write_lines  # noqa: E402
 from decimal import Decimal
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -48,10 +51,6 @@ SCALAR_KINDS = {"text", "int", "bool", "currency"}
 MESSAGES = {"Value", "Identifier1", "Identifier2", "Identifier3", "Own", "OwnThenInput", "OwnFormat"}
 MATCHES = {"upper_case": "TextMatch{.upperCase = true}", "prefix": "TextMatch{.prefix = true}"}
 STRUCT_DOC = "The converters of these enumerations; TEnum (enums/t_enum.h) gathers them all."
-
-
-class DataError(Exception):
-    pass
 
 
 def check(condition, where, message):
@@ -564,10 +563,7 @@ def main():
         print(f"tools/gen/enums: {error}", file=sys.stderr)
         return 1
     for path, lines in files.items():
-        target = os.path.join(out_root, path)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write("\n".join(lines) + "\n")
+        write_lines(out_root, path, lines)
     return 0
 
 

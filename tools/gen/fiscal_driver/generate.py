@@ -21,15 +21,14 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import DataError, write_file  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/fiscal_driver data (operacoes.tsv); edit the data and run "
           "tools/gen/fiscal_driver/generate.py, not this file")
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 EXPECTED = 182
-
-
-class DataError(Exception):
-    pass
 
 
 def split_params(text):
@@ -151,13 +150,6 @@ def call_table(items):
     return "\n".join(out) + "\n"
 
 
-def write(out_dir, rel, text):
-    path = os.path.join(out_dir, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as fh:
-        fh.write(text)
-
-
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -167,9 +159,9 @@ def main():
     except DataError as e:
         print(e)
         return 1
-    write(sys.argv[1], "src/fiscalprinter/driver/driver_virtuais.inc", header(items))
-    write(sys.argv[1], "src/fiscalprinter/driver/driver_virtuais_padrao.cpp", definitions(items))
-    write(sys.argv[1], "tests/fiscalprinter/driver/driver_padroes_chamadas.inc", call_table(items))
+    write_file(sys.argv[1], "src/fiscalprinter/driver/driver_virtuais.inc", header(items))
+    write_file(sys.argv[1], "src/fiscalprinter/driver/driver_virtuais_padrao.cpp", definitions(items))
+    write_file(sys.argv[1], "tests/fiscalprinter/driver/driver_padroes_chamadas.inc", call_table(items))
     return 0
 
 

@@ -37,6 +37,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import DataError, write_lines  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 FAMILIES = [
@@ -57,10 +60,6 @@ PLAIN = {
 }
 ACCESS = ("", "get", "set", "computed")
 VOCAB_HEADERS = ["invoice/vocab/dfe_codigos.h", "invoice/vocab/nfe_codigos.h", "invoice/vocab/eventos.h"]
-
-
-class DataError(Exception):
-    pass
 
 
 def check(condition, where, message):
@@ -352,10 +351,7 @@ def main():
         print(f"tools/gen/nfe_model: {error}", file=sys.stderr)
         return 1
     for path, lines in files.items():
-        target = os.path.join(sys.argv[1], path)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write("\n".join(lines) + "\n")
+        write_lines(sys.argv[1], path, lines)
     return 0
 
 

@@ -35,14 +35,13 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import DataError, write_lines  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 VOCABS = ["dfe_codigos", "nfe_codigos", "eventos"]
 NOT_INFORMED = 255
-
-
-class DataError(Exception):
-    pass
 
 
 def check(condition, where, message):
@@ -483,10 +482,7 @@ def main():
         print(f"tools/gen/nfe_vocab: {error}", file=sys.stderr)
         return 1
     for path, lines in files.items():
-        target = os.path.join(out_root, path)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write("\n".join(lines) + "\n")
+        write_lines(out_root, path, lines)
     return 0
 
 

@@ -16,6 +16,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import DataError, tsv_rows, write_file  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 TAG = re.compile(r"</?[a-z0-9_]+>\Z")
@@ -24,20 +27,9 @@ MARKER = ("// generated from tools/gen/posprinter data (enums.tsv, tags.tsv); ed
           "tools/gen/posprinter/generate.py, not this file")
 
 
-class DataError(Exception):
-    pass
-
-
 def read_tsv(name, columns):
-    with open(os.path.join(HERE, name), encoding="utf-8") as fh:
-        lines = fh.read().split("\n")
-    if lines[0].split("\t") != columns:
-        raise DataError(f"{name}: the first line must name the columns {columns}")
     rows = []
-    for number, line in enumerate(lines[1:], start=2):
-        if not line:
-            continue
-        cells = line.split("\t")
+    for number, cells in tsv_rows(os.path.join(HERE, name), columns, name):
         if len(cells) != len(columns):
             raise DataError(f"{name}:{number}: expected {len(columns)} cells")
         rows.append((f"{name}:{number}", cells))
@@ -104,10 +96,7 @@ def main():
     except DataError as e:
         print(e)
         return 1
-    path = os.path.join(sys.argv[1], TARGET)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as fh:
-        fh.write(text)
+    write_file(sys.argv[1], TARGET, text)
     return 0
 
 

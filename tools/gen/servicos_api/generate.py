@@ -18,6 +18,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import DataError, tsv_rows, write_lines  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 NOT_FOUND = "NaoEncontrado"
@@ -25,25 +28,9 @@ MARKER = ("// generated from tools/gen/servicos_api data (apis.tsv, methods.tsv)
           "tools/gen/servicos_api/generate.py, not this file")
 
 
-class DataError(Exception):
-    pass
-
-
 def read_tsv(name, columns):
-    path = os.path.join(HERE, name)
-    with open(path, encoding="utf-8") as fh:
-        lines = fh.read().split("\n")
-    if lines[0].split("\t") != columns:
-        raise DataError(f"{name}: the first line must name the columns {columns}")
-    rows = []
-    for number, line in enumerate(lines[1:], start=2):
-        if not line:
-            continue
-        cells = line.split("\t")
-        if len(cells) > len(columns):
-            raise DataError(f"{name}:{number}: more than {len(columns)} cells")
-        rows.append((number, cells + [""] * (len(columns) - len(cells))))
-    return rows
+    return [(number, cells + [""] * (len(columns) - len(cells)))
+            for number, cells in tsv_rows(os.path.join(HERE, name), columns, name)]
 
 
 def literal(text):
@@ -249,10 +236,7 @@ def main():
         print(f"tools/gen/servicos_api: {error}", file=sys.stderr)
         return 1
     for path, lines in (("src/host/servicos_api.h", header(apis)), ("src/host/servicos_api.cpp", source(apis))):
-        target = os.path.join(sys.argv[1], path)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8", newline="\n") as fh:
-            fh.write("\n".join(lines) + "\n")
+        write_lines(sys.argv[1], path, lines)
     return 0
 
 

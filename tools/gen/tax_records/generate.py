@@ -17,6 +17,9 @@ Usage: generate.py OUT   (writes the files under OUT at their repository paths)
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import write_file  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 NOTE = "generated from tools/gen/tax_records/{table} by tools/gen/tax_records/generate.py; do not edit"
 WIRE_UNIT = "VXUImpostosWSIntf"      # unit of the wire records and of the engine's own enumerations
@@ -62,13 +65,6 @@ def read_table(name):
             row["_pos"] = len(rows)
             rows.append(row)
     return rows, directives
-
-
-def write(out, rel, text):
-    path = os.path.join(out, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as fh:
-        fh.write(text)
 
 
 # --- enumerations ------------------------------------------------------------------------
@@ -309,12 +305,12 @@ def main():
     try:
         enums = load_enums()
         own = set(enums)
-        write(out, "src/tax/impostos_enums.h", enums_header(enums))
+        write_file(out, "src/tax/impostos_enums.h", enums_header(enums))
         header, classes = model_header(own)
-        write(out, "src/tax/impostos_campos.h", header)
+        write_file(out, "src/tax/impostos_campos.h", header)
         records = load_records()
-        write(out, "src/tax/impostos_remoto.h", remote_header(records, own, classes))
-        write(out, "src/tax/impostos_remoto_campos.cpp", remote_source(records, classes))
+        write_file(out, "src/tax/impostos_remoto.h", remote_header(records, own, classes))
+        write_file(out, "src/tax/impostos_remoto_campos.cpp", remote_source(records, classes))
     except Error as e:
         print(e, file=sys.stderr)
         return 1

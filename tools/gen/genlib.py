@@ -1,0 +1,39 @@
+"""What every table generator shares: the data error, reading a TSV data file and writing a
+generated file under the output folder (UTF-8, LF line ends, folders made as needed).
+
+A generator imports it with its own folder's parent on sys.path (see any generate.py).
+"""
+import os
+
+
+class DataError(Exception):
+    """A data file breaks one of its generator's rules."""
+
+
+def write_file(out_root, rel, text):
+    path = os.path.join(out_root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as fh:
+        fh.write(text)
+
+
+def write_lines(out_root, rel, lines):
+    write_file(out_root, rel, "\n".join(lines) + "\n")
+
+
+def tsv_rows(path, columns, name):
+    """(line number, cells) of every non-empty line after the first, which must name the
+    columns; a line may not hold more cells than there are columns."""
+    with open(path, encoding="utf-8") as fh:
+        lines = fh.read().split("\n")
+    if lines[0].split("\t") != columns:
+        raise DataError(f"{name}: the first line must name the columns {columns}")
+    rows = []
+    for number, line in enumerate(lines[1:], start=2):
+        if not line:
+            continue
+        cells = line.split("\t")
+        if len(cells) > len(columns):
+            raise DataError(f"{name}:{number}: more than {len(columns)} cells")
+        rows.append((number, cells))
+    return rows
