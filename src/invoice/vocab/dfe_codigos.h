@@ -800,7 +800,7 @@ struct VocabInfo<TTipoNavegacao> {
   static_assert(kNames.size() == 2);
 };
 
-// the field kinds of the XML text writer (Part 11.111), which defines how each kind is written
+// the field kinds of the XML text writer, which defines how each kind is written
 enum class TdfeTipoCampo : uint8_t {
   tcStr,
   tcInt,
