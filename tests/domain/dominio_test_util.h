@@ -6,18 +6,10 @@
 #include <string>
 
 #include "core/json/json_util.h"
+#include "core/json_test_util.h"
 #include "support/test_support.h"
 
 namespace vx::test {
-
-inline core::TJSONValuePtr Json(const std::string& pTexto) {
-  std::string erro;
-  core::TJSONValuePtr v = core::TJSONUtil::ParseJSONText(pTexto, erro);
-  EXPECT_TRUE(v) << erro << " in " << pTexto;
-  return v;
-}
-
-inline std::string Texto(const core::TJSONValuePtr& pValor) { return core::TJSONUtil::ToString(pValor.get()); }
 
 inline std::string FixtureDominio(const std::string& pNome) {
   std::string caminho = VX_SOURCE_DIR;

@@ -11,7 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TARGET = "src/invoice/component/dfe_tabelas.h"
 LISTS = [
     ("kDFeCodigosUF", "codigos_uf.tsv", "State codes accepted in keys and fields."),
-    ("kDFeMunicipiosEspeciais", "municipios_especiais.tsv", "Municipalities outside the check-digit rule."),
+    ("kDFeMunicipiosEspeciais", "municipios_fora_da_regra.tsv", "Municipalities outside the check-digit rule."),
     ("kDFePaises", "paises.tsv", "Country codes listed as valid."),
     ("kDFeCListServ", "servicos.tsv", "Service-list items, without dots."),
 ]
