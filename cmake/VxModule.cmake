@@ -18,8 +18,13 @@ function(vx_module name)
 endfunction()
 
 # One GoogleTest program per module, made from every source file below tests/<module>/.
+# VX_TEST_MODULES, when set, limits the programs to the modules it lists (the sanitizer
+# run keeps to the modules that take outside input, to stay inside the CI's time).
 function(vx_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(VX_TEST_MODULES AND NOT name IN_LIST VX_TEST_MODULES)
+    return()
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
   if(NOT srcs)
     return()
