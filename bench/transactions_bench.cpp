@@ -3,16 +3,11 @@
 // scale, the same bytes checked for well-formedness by `xmllint --noout` (a process per
 // run, as the command is used) and parsed by libxml2 in-process.
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "transactions/transacao_load_dao.h"
-
-extern char** environ;
+#include "xml_bench_util.h"
 
 namespace {
 
@@ -78,44 +73,11 @@ void BM_LerTransacoes1000(benchmark::State& state) {
 BENCHMARK(BM_LerTransacoes1000)->Unit(benchmark::kMillisecond);
 
 // `xmllint --noout` on the same bytes, a process per run.
-void BM_XmllintNoout1000(benchmark::State& state) {
-  char caminho[] = "/tmp/vx-bench-transacoes-XXXXXX";
-  int fd = mkstemp(caminho);
-  if (fd < 0) {
-    state.SkipWithError("no temporary file");
-    return;
-  }
-  const std::string& xml = Documento();
-  bool gravou = write(fd, xml.data(), xml.size()) == static_cast<ssize_t>(xml.size());
-  close(fd);
-  if (!gravou) state.SkipWithError("temporary file not written");
-  char prog[] = "xmllint", opt[] = "--noout";
-  char* argv[] = {prog, opt, caminho, nullptr};
-  for (auto _ : state) {
-    pid_t pid = 0;
-    int status = 0;
-    if (!gravou || posix_spawnp(&pid, "xmllint", nullptr, nullptr, argv, environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("xmllint failed");
-      break;
-    }
-  }
-  unlink(caminho);
-}
+void BM_XmllintNoout1000(benchmark::State& state) { vx::bench::XmllintNoout(state, Documento()); }
 BENCHMARK(BM_XmllintNoout1000)->Unit(benchmark::kMillisecond);
 
 // libxml2's parse of the same bytes in-process, without the process start.
-void BM_Libxml2Parse1000(benchmark::State& state) {
-  const std::string& xml = Documento();
-  for (auto _ : state) {
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "t.xml", "UTF-8", XML_PARSE_NONET);
-    if (!doc) {
-      state.SkipWithError("not well-formed");
-      break;
-    }
-    xmlFreeDoc(doc);
-  }
-}
+void BM_Libxml2Parse1000(benchmark::State& state) { vx::bench::Libxml2Parse(state, Documento()); }
 BENCHMARK(BM_Libxml2Parse1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
