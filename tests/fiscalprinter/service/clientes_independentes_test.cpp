@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "servico_ecf.h"
+#include "support/gsoap_check.h"
 #include "support/soap_encoding_schema.h"
 
 namespace vx::fiscalprinter::testing {
@@ -99,18 +100,10 @@ print(s.ECF_AbreCupom("", "", "", False),
 }
 
 TEST_F(ClientesECF, GsoapAcceptsTheWsdl) {
-  ASSERT_TRUE(std::filesystem::exists("/usr/bin/wsdl2h")) << "gsoap is needed (scripts/install-deps)";
   test::TempDir dir;
-  test::WriteFile(dir / "ecf.wsdl", Wsdl());
-  auto h = test::Run({"/usr/bin/wsdl2h", "-o", dir / "ecf.h", dir / "ecf.wsdl"}, std::chrono::seconds(60), {},
-                     dir.Path());
-  ASSERT_EQ(h.ExitCode, 0) << h.Out << h.Err;
-  auto c = test::Run({"/usr/bin/soapcpp2", "-C", "-L", "-x", "-I/usr/share/gsoap/import", "-d", dir.Path(),
-                      dir / "ecf.h"},
-                     std::chrono::seconds(60), {}, dir.Path());
-  ASSERT_EQ(c.ExitCode, 0) << c.Out << c.Err;
-  EXPECT_TRUE(std::filesystem::exists(dir / "soapClient.cpp"));
-  EXPECT_NE(test::ReadFile(dir / "ecf.h").find("ECF_InfoRodapeCupom_Imposto_GetValorAproximado"), std::string::npos);
+  test::ExpectGsoapAccepts(Wsdl(), dir);
+  EXPECT_NE(test::ReadFile(dir / "service.h").find("ECF_InfoRodapeCupom_Imposto_GetValorAproximado"),
+            std::string::npos);
 }
 
 }  // namespace

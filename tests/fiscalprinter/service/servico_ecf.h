@@ -3,10 +3,10 @@
 // it, with a fiscal printer played on a pseudo-terminal. Each test gets a fresh service
 // object behind the registered interface.
 //
-// The printer model of these tests (registered as ecfEpson while a test runs) frames a
-// command as STX + text + ETX and reads the answer up to its ETX. The printer answers "ES"
-// (the state) with one letter and every other command with "OK", each after a pause, and
-// notes any byte that arrives while it is still working on a command.
+// The printer model of these tests (registered as ecfEpson while a test runs) frames its
+// commands as the driver tests' model does. The printer answers "ES" (the state) with one
+// letter and every other command with "OK", each after a pause, and notes any byte that
+// arrives while it is still working on a command.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/settings/paths.h"
+#include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 #include "platform/soap/http_server_bridge.h"
 #include "support/pty_peer.h"
@@ -33,9 +34,9 @@ using test::XPath;
 
 inline constexpr DUVIvUZEModelo kModeloPty = ecfEpson;
 
-class DriverPty : public DUVIvUZEClass {
+class DriverPty : public DriverQuadroSTX {
  public:
-  explicit DriverPty(IZUZiECFComponente* owner) : DUVIvUZEClass(owner) { fpModeloStr = "Pty"; }
+  explicit DriverPty(IZUZiECFComponente* owner) : DriverQuadroSTX(owner) { fpModeloStr = "Pty"; }
 
   static std::string N(double v) {
     char buf[32];
@@ -43,18 +44,6 @@ class DriverPty : public DUVIvUZEClass {
     return buf;
   }
 
-  std::string EnviaComando_ECF(const std::string& cmd) override {
-    fpComandoEnviado = "\x02" + cmd + "\x03";
-    while (!TransmiteComando(fpComandoEnviado)) {
-    }
-    LeResposta();
-    std::string r = fpRespostaComando;
-    r.erase(r.find('\x03'));
-    return r.substr(r.empty() || r[0] != '\x02' ? 0 : 1);
-  }
-  bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime&) override {
-    return Retorno.find('\x03') != std::string::npos;
-  }
   DUVIvUZEEstado GetEstado() override {
     const std::string r = EnviaComando("ES");
     if (r == "V") return estVenda;
