@@ -9,7 +9,7 @@
 // the service's one lock, so two POS clients never interleave commands on the printer.
 //
 // The operations are declared as data (tools/gen/ecf_service/operacoes.tsv) in interface
-// order; the file generated from it declares them here and registers them.
+// order; a generator writes from it the files that declare them here and register them.
 #include <chrono>
 #include <cstdint>
 #include <exception>

@@ -227,6 +227,26 @@ TEST_F(ServicoECF, FooterFieldsGoToTheComponentsRecordAndBack) {
   EXPECT_EQ(Retorno("ECF_CancelaCupom"), "1");
   EXPECT_EQ(Retorno("ECF_InfoRodapeCupom_Restaurante_GetECF"), "-1");
   EXPECT_FALSE(UltimoErro().empty());
+
+  // A new activation makes a new component: the POS sets the footer again.
+  EXPECT_EQ(Retorno("ECF_InfoRodapeCupom_SetPreVenda", "<PreVenda>PV9</PreVenda>"), "1");
+  EXPECT_EQ(Retorno("ECF_Ativar"), "1");
+  EXPECT_EQ(Saida(Chama("ECF_InfoRodapeCupom_GetPreVenda", "<Buffer>x</Buffer>"), "ECF_InfoRodapeCupom_GetPreVenda",
+                  "Buffer"),
+            "");
+}
+
+// No one is there to answer the retry question: a printer that does not answer fails the
+// command once its time-out has passed, and the activation with it.
+TEST_F(ServicoECF, ASilentPrinterFailsWithoutRetrying) {
+  test::PtyPeer mudo;
+  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfEpson</Modelo>"), "1");
+  ASSERT_EQ(Retorno("ECF_SetPorta", "<Porta>" + mudo.slave() + "</Porta>"), "1");
+  ASSERT_EQ(Retorno("ECF_SetTimeOut", "<TimeOut>1</TimeOut>"), "1");
+  const auto inicio = Relogio::now();
+  EXPECT_EQ(Retorno("ECF_Ativar"), "-1");
+  EXPECT_LT(Relogio::now() - inicio, std::chrono::seconds(5));
+  EXPECT_EQ(UltimoErro(), "Impressora Pty não está respondendo");
 }
 
 TEST_F(ServicoECF, TheConsumerRecordAnswersAsItReads) {
@@ -243,7 +263,7 @@ TEST_F(ServicoECF, TheConsumerRecordAnswersAsItReads) {
 
   EXPECT_EQ(Retorno("ECF_Consumidor_AtribuiConsumidor", "<CPF_CNPJ/><Nome>Ana</Nome><Endereco/>"), "-1");
   const std::string recusa = UltimoErro();
-  EXPECT_FALSE(recusa.empty());
+  EXPECT_EQ(recusa, "CPF/CNPJ Não informado");
 
   EXPECT_EQ(Retorno("ECF_Consumidor_AtribuiConsumidor",
                     "<CPF_CNPJ> 123.456.789-09 </CPF_CNPJ><Nome>Ana</Nome><Endereco>Rua A, 1</Endereco>"),
