@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the operations of the fiscal printer SOAP service (IVexollECFWS, class
 TVexollECFWS) from operacoes.tsv beside this script: their declarations inside the class,
-the bodies that are plain enough to be written as data, and the registration block whose
-lines give the SOAP dispatch and the WSDL their operations, in interface order.
+the bodies that are plain enough to be written as data, and the registration blocks whose
+lines give the SOAP dispatch and the WSDL their operations, in interface order. The
+interface is cut into blocks of BLOCK places, one file each.
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
@@ -33,6 +34,7 @@ MARKER = ("// generated from tools/gen/ecf_service data (operacoes.tsv); edit th
           "tools/gen/ecf_service/generate.py, not this file")
 COLUMNS = ["posicao", "operacao", "retorno", "parametros", "corpo", "falha"]
 TOTAL = 332
+BLOCK = 60  # places of the interface per generated file
 NAME = re.compile(r"(ECF_[A-Za-z0-9_]+|GetMsgErro)\Z")
 KINDS = ("Mao", "Chama", "Le", "Grava", "Flag", "Retorna")
 USES_COMPONENT = re.compile(r"\becf\b")
@@ -114,13 +116,19 @@ def body(row):
     return lines
 
 
-def definitions(rows):
+def block_of(row):
+    return (row["posicao"] - 1) // BLOCK + 1
+
+
+def block_file(rows, number):
+    first, last = (number - 1) * BLOCK + 1, min(number * BLOCK, TOTAL)
     out = [MARKER,
-           "// The operations of IVexollECFWS that are written as data, and the registration block",
-           "// that lists every operation of the interface in order.",
-           '#include "fiscalprinter/service/vexoll_ecf_ws.h"', "",
-           '#include "core/functions.h"', "",
-           "namespace vx::fiscalprinter {", ""]
+           f"// The operations of IVexollECFWS in places {first} to {last}: those written as data, and",
+           "// the block that registers them in order.",
+           '#include "fiscalprinter/service/vexoll_ecf_ws.h"', ""]
+    if any("core::" in row["arg"] for row in rows):
+        out += ['#include "core/functions.h"', ""]
+    out += ["namespace vx::fiscalprinter {", ""]
     for row in rows:
         if row["kind"] == "Mao":
             continue
@@ -130,10 +138,28 @@ def definitions(rows):
         out.append("  }" + (f", {row['falha']});" if row["falha"] else ");"))
         out.append("}")
         out.append("")
-    out.append("VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS) {")
+    out.append(f"VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS{number}) {{")
     for row in rows:
         names = ", ".join(n for _, n, _ in row["params"])
         out.append(f"  VX_SOAP_OP({row['nome']}" + (f', "{names}");' if names else ");"))
+    out.append("}")
+    out.append("")
+    out.append("}  // namespace vx::fiscalprinter")
+    return "\n".join(out) + "\n"
+
+
+def block_list(numbers):
+    out = [MARKER,
+           f"// The whole interface, block after block: each block holds {BLOCK} places of the interface's",
+           "// order and lives in a file of its own, so that no file carries the whole interface.",
+           '#include "fiscalprinter/service/vexoll_ecf_ws.h"', "",
+           "namespace vx::fiscalprinter {", ""]
+    for n in numbers:
+        out.append(f"void OperacoesVexollECFWS{n}(platform::soap::Operations<TVexollECFWS>& operations);")
+    out.append("")
+    out.append("void OperacoesVexollECFWS(platform::soap::Operations<TVexollECFWS>& operations) {")
+    for n in numbers:
+        out.append(f"  OperacoesVexollECFWS{n}(operations);")
     out.append("}")
     out.append("")
     out.append("}  // namespace vx::fiscalprinter")
@@ -150,7 +176,12 @@ def main():
         print(e)
         return 1
     write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.inc", declarations(rows))
-    write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.cpp", definitions(rows))
+    blocks = {}
+    for row in rows:
+        blocks.setdefault(block_of(row), []).append(row)
+    for number, block_rows in blocks.items():
+        write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes_{number}.cpp", block_file(block_rows, number))
+    write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.cpp", block_list(sorted(blocks)))
     return 0
 
 
