@@ -5,6 +5,7 @@
 #include "core/json/soap_api.h"
 #include "core/registro.h"
 #include "fiscalprinter/registro.h"
+#include "fiscalprinter/service/vexoll_ecf_ws.h"
 #include "host/api_router.h"
 #include "host/paf_local_api.h"
 #include "host/servidor.h"
@@ -30,6 +31,7 @@ void RegistraModulos() {
   std::call_once(registrados, [] {
     core::RegistraCore();
     fiscalprinter::RegistraFiscalPrinter();
+    fiscalprinter::RegistraVexollECFWS();
     tax::RegistraTax();
     RegistraHost();
   });

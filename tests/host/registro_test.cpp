@@ -40,6 +40,12 @@ TEST(Registro, RegistraModulosWiresTheModulesOnceWhateverTheCalls) {
   EXPECT_EQ(paf.Status, 200) << paf.Body;
   EXPECT_NE(paf.Body.find("Erro ao executar servi"), std::string::npos) << paf.Body;
 
+  // The fiscal printer service is served, with no printer active yet.
+  const auto ecf = platform::soap::Dispatch("/soap/IVexollECFWS", "text/xml", "",
+                                            Envelope("ECF_GetAtivo", "urn:VXUVexollECFWSIntf-IVexollECFWS", ""));
+  EXPECT_EQ(ecf.Status, 200) << ecf.Body;
+  EXPECT_NE(ecf.Body.find(">0</return>"), std::string::npos) << ecf.Body;
+
   // The fiscal printer subsystem signs for core; the server starts the data-load thread.
   EXPECT_EQ(platform::UpperAscii(core::NovoZUZiEAD()->MD5FromString("abc")), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_TRUE(FabricaThreadCarga().IsSet());

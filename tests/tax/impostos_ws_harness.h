@@ -3,8 +3,6 @@
 // call it as the POS does: requests built as SOAP envelopes, answers read by XPath.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <libxml/parser.h>
-#include <libxml/xpath.h>
 
 #include <mutex>
 #include <string>
@@ -12,30 +10,14 @@
 #include "core/settings/paths.h"
 #include "platform/soap/http_server_bridge.h"
 #include "support/test_support.h"
+#include "support/xpath.h"
 #include "tax/registro.h"
 
 namespace vx::tax::testing {
 
-// The string value of an XPath 1.0 expression over a document ("" when nothing matches);
-// the expressions name elements by local-name() and so need no prefixes.
-inline std::string XPath(const std::string& xml, const std::string& expr) {
-  xmlDoc* doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "answer.xml", nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  if (!doc) {
-    ADD_FAILURE() << "not well-formed XML:\n" << xml;
-    return {};
-  }
-  xmlXPathContext* ctx = xmlXPathNewContext(doc);
-  xmlXPathObject* r = xmlXPathEvalExpression(BAD_CAST("string(" + expr + ")").c_str(), ctx);
-  std::string text = r && r->stringval ? reinterpret_cast<const char*>(r->stringval) : "";
-  if (!r) ADD_FAILURE() << "bad XPath: " << expr;
-  xmlXPathFreeObject(r);
-  xmlXPathFreeContext(ctx);
-  xmlFreeDoc(doc);
-  return text;
-}
+using test::E;
+using test::XPath;
 
-inline std::string E(const std::string& name) { return "*[local-name()='" + name + "']"; }
 inline const std::string kRetorno = "//" + E("CalculaImpostosResponse") + "/" + E("return");
 inline std::string Item(int n, const std::string& campo) {
   return kRetorno + "/" + E("ItemDocumentoList") + "/*[" + std::to_string(n) + "]/" + E(campo);

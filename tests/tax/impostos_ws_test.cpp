@@ -13,6 +13,7 @@
 
 #include "core/settings/paths.h"
 #include "platform/soap/http_server_bridge.h"
+#include "support/gsoap_check.h"
 #include "support/soap_encoding_schema.h"
 #include "support/test_support.h"
 #include "tax/impostos_ws.h"
@@ -173,20 +174,11 @@ print(client.service.getUltimoErro())  # an empty text reads as None
 }
 
 TEST_F(ImpostosWS, GsoapAcceptsTheWsdl) {
-  ASSERT_TRUE(std::filesystem::exists("/usr/bin/wsdl2h")) << "gsoap is needed (scripts/install-deps)";
-  test::TempDir dir;
   httplib::Client cliente("127.0.0.1", servidor_->Port());
   auto wsdl = cliente.Get("/wsdl/ITImpostosWS");
   ASSERT_TRUE(wsdl && wsdl->status == 200);
-  test::WriteFile(dir / "impostos.wsdl", wsdl->body);
-  auto h = test::Run({"/usr/bin/wsdl2h", "-o", dir / "impostos.h", dir / "impostos.wsdl"}, std::chrono::seconds(60),
-                     {}, dir.Path());
-  ASSERT_EQ(h.ExitCode, 0) << h.Out << h.Err;
-  auto c = test::Run({"/usr/bin/soapcpp2", "-C", "-L", "-x", "-I/usr/share/gsoap/import", "-d", dir.Path(),
-                      dir / "impostos.h"},
-                     std::chrono::seconds(60), {}, dir.Path());
-  ASSERT_EQ(c.ExitCode, 0) << c.Out << c.Err;
-  EXPECT_TRUE(std::filesystem::exists(dir / "soapClient.cpp"));
+  test::TempDir dir;
+  test::ExpectGsoapAccepts(wsdl->body, dir);
 }
 
 TEST_F(ImpostosWS, TheErrorTextIsLoggedInTheSinglePageForm) {

@@ -64,18 +64,10 @@ class ComponenteTeste : public IZUZiECFComponente {
   }
 };
 
-class DriverTeste : public DUVIvUZEClass {
+// The tests' framing: STX + command + ETX out, an answer complete at its ETX back.
+class DriverQuadroSTX : public DUVIvUZEClass {
  public:
-  explicit DriverTeste(ComponenteTeste* c) : DUVIvUZEClass(c) {
-    fpModeloStr = "Teste";
-    c->driver = this;
-  }
-  using DUVIvUZEClass::fpEstado;
-  using DUVIvUZEClass::fpMFD;
-  using DUVIvUZEClass::fpRFDID;
-  using DUVIvUZEClass::fpColunas;
-  using DUVIvUZEClass::fpTermica;
-  using DUVIvUZEClass::fpUltimaMsgPoucoPapel;
+  using DUVIvUZEClass::DUVIvUZEClass;
 
   std::string EnviaComando_ECF(const std::string& cmd) override {
     fpComandoEnviado = "\x02" + cmd + "\x03";
@@ -89,6 +81,20 @@ class DriverTeste : public DUVIvUZEClass {
   bool VerificaFimLeitura(std::string& Retorno, platform::TDateTime&) override {
     return Retorno.find('\x03') != std::string::npos;
   }
+};
+
+class DriverTeste : public DriverQuadroSTX {
+ public:
+  explicit DriverTeste(ComponenteTeste* c) : DriverQuadroSTX(c) {
+    fpModeloStr = "Teste";
+    c->driver = this;
+  }
+  using DUVIvUZEClass::fpEstado;
+  using DUVIvUZEClass::fpMFD;
+  using DUVIvUZEClass::fpRFDID;
+  using DUVIvUZEClass::fpColunas;
+  using DUVIvUZEClass::fpTermica;
+  using DUVIvUZEClass::fpUltimaMsgPoucoPapel;
 
   // Stand-ins of the printer's readings for the composite operations.
   std::vector<std::string> memoriaFiscal, leituraX;

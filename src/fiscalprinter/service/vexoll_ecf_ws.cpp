@@ -1,0 +1,151 @@
+#include "fiscalprinter/service/vexoll_ecf_ws.h"
+
+#include <thread>
+#include <vector>
+
+#include "core/settings/log_writer.h"
+#include "platform/text_encoding.h"
+
+namespace vx::fiscalprinter {
+
+namespace {
+
+constexpr const char* kUnidade = "VXUVexollECFWSIntf";
+
+template <class E>
+std::vector<platform::soap::EnumItem> Enumeradores(int32_t quantos, std::string (*nome)(E)) {
+  std::vector<platform::soap::EnumItem> itens;
+  for (int32_t i = 0; i < quantos; ++i) itens.push_back({nome(static_cast<E>(i)), i});
+  return itens;
+}
+
+}  // namespace
+
+const platform::soap::TypeInfo& VxSoapDescribe(DUVIvUZEModelo*) {
+  static const platform::soap::TypeInfo info =
+      platform::soap::detail::MakeEnum("DUVIvUZEModelo", kUnidade, Enumeradores(kNumModelosECF, &ModeloToStr));
+  return info;
+}
+
+const platform::soap::TypeInfo& VxSoapDescribe(DUVIvUZEEstado*) {
+  static const platform::soap::TypeInfo info = platform::soap::detail::MakeEnum(
+      "DUVIvUZEEstado", kUnidade, Enumeradores(static_cast<int32_t>(estNaoFiscal) + 1, &EstadoToStr));
+  return info;
+}
+
+std::string TextoEstadoECF(DUVIvUZEEstado estado, const std::string& modeloStr) {
+  switch (estado) {
+    case estNaoInicializada: return "Componente ZUZiECF não está Ativo";
+    case estLivre: return "Livre";
+    case estVenda: return "Cupom Fiscal aberto";
+    case estBloqueada: return "Reduçao Z de hoje já emitida, ECF bloqueado até as 00:00";
+    case estRequerZ: return "Redução Z de dia anterior não emitida.";
+    case estRequerX: return "A impressora " + modeloStr + " requer Leitura X todo inicio de dia.";
+    default: return "Estado da impressora " + modeloStr + "  é \r\n " + EstadoToStr(estado) + " (não é Livre) ";
+  }
+}
+
+TVexollECFWS::~TVexollECFWS() = default;
+
+DUVIvUZE& TVexollECFWS::Componente() {
+  if (!oZUZiECF) throw EZUZiECFNaoInicializado("Componente ZUZiECF não está Ativo");
+  return *oZUZiECF;
+}
+
+void TVexollECFWS::DoOnMsgPoucoPapel(DUVIvUZEClass&) {}
+
+void TVexollECFWS::DoOnMsgRetentar(const std::string&, const std::string&, bool& Result) { Result = false; }
+
+char TVexollECFWS::UmCaractere(const std::string& texto) {
+  const std::string ansi = platform::Utf8ToAnsi(texto);
+  return ansi.empty() ? '\0' : ansi[0];
+}
+
+void TVexollECFWS::SetEsperaEstadoLivre(std::chrono::milliseconds intervalo, int32_t tentativas) {
+  std::lock_guard lock(Lock());
+  fIntervaloEspera = intervalo;
+  fTentativasEspera = tentativas;
+}
+
+int32_t TVexollECFWS::ECF_Ativar() {
+  return Guarded([&]() -> int32_t {
+    if (oZUZiECF) {
+      // A component that fails to close stays, and so does the error.
+      oZUZiECF->Desativar();
+      oZUZiECF.reset();
+    }
+    oZUZiECF = std::make_unique<DUVIvUZE>();
+    DUVIvUZE& ecf = *oZUZiECF;
+    ecf.SetModelo(iModelo);
+    ecf.SetPorta(cPorta);
+    ecf.SetExibeMensagem(false);
+    ecf.SetOnMsgPoucoPapel([this](DUVIvUZEClass& sender) { DoOnMsgPoucoPapel(sender); });
+    ecf.SetOnMsgRetentar([this](const std::string& mensagem, const std::string& situacao, bool& Result) {
+      DoOnMsgRetentar(mensagem, situacao, Result);
+    });
+    if (iVelocidade == 0) iVelocidade = 115200;
+    ecf.SetVelocidade(iVelocidade);
+    if (iTimeOut > 0) ecf.SetTimeOut(iTimeOut);
+    if (!cArqLOG.empty()) ecf.SetArqLOG(cArqLOG);
+    core::RegistraLog("Ativar ECF. Modelo:" + ecf.GetModeloStrClass() + " Porta:" + ecf.Porta() +
+                      " Velocidade:" + std::to_string(ecf.Velocidade()) + " Timeout:" + std::to_string(ecf.TimeOut()) +
+                      " Log:" + ecf.ArqLOG());
+    ecf.Ativar();
+    core::RegistraLog("ECF Ativo.");
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_Desativar() {
+  return Guarded([&]() -> int32_t {
+    if (oZUZiECF) {
+      oZUZiECF->Desativar();
+      oZUZiECF.reset();
+    }
+    return 1;
+  });
+}
+
+platform::AnsiString TVexollECFWS::GetMsgErro() {
+  try {
+    return LastError();
+  } catch (const std::exception& e) {
+    return "erro ao executar ECF_GetUltimoErro:" + std::string(e.what());
+  }
+}
+
+void TVexollECFWS::Aguarda_Estado_Livre_ECF(const std::string& operacao) {
+  core::RegistraLog("Iniciando verificação do Estado do ECF. - " + operacao);
+  std::chrono::milliseconds intervalo;
+  int32_t tentativas;
+  {
+    std::lock_guard lock(Lock());
+    intervalo = fIntervaloEspera;
+    tentativas = fTentativasEspera;
+  }
+  for (int32_t n = 0;; ++n) {
+    DUVIvUZEEstado estado;
+    std::string texto;
+    {
+      std::lock_guard lock(Lock());
+      DUVIvUZE& ecf = Componente();
+      estado = ecf.Estado();
+      texto = TextoEstadoECF(estado, ecf.GetModeloStrClass());
+    }
+    core::RegistraLog("Aguardando ECF entrar em estado Livre Tentativa : " + std::to_string(n) + " de " +
+                      std::to_string(tentativas) + ".\r\nEstado Atual: " + texto + " - " + operacao);
+    std::this_thread::sleep_for(intervalo);
+    if (estado == estLivre || estado == estBloqueada || estado == estRequerZ || estado == estRequerX) return;
+    // Going on would meet a printer in the middle of something else.
+    if (n + 1 > tentativas) throw EZUZiECFErro(texto);
+  }
+}
+
+std::shared_ptr<TVexollECFWS> VexollECFWSFactory() { return platform::soap::ProcessWide<TVexollECFWS>(); }
+
+void RegistraVexollECFWS(std::function<std::shared_ptr<TVexollECFWS>()> fabrica) {
+  platform::soap::RegisterInterface<TVexollECFWS>("IVexollECFWS", "VXUVexollECFWSIntf", std::move(fabrica),
+                                                  {&OperacoesVexollECFWS});
+}
+
+}  // namespace vx::fiscalprinter

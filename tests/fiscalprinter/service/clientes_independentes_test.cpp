@@ -1,0 +1,110 @@
+// The published WSDL of IVexollECFWS: its operations in the table's order, and clients that
+// nobody here wrote built from it: python3-zeep runs the frame through both ports and a sale
+// on the printer played on a pseudo-terminal; gSOAP's wsdl2h and soapcpp2 accept it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "servico_ecf.h"
+#include "support/gsoap_check.h"
+#include "support/soap_encoding_schema.h"
+
+namespace vx::fiscalprinter::testing {
+namespace {
+
+class ClientesECF : public ServicoECF {
+ protected:
+  std::string Wsdl() {
+    httplib::Client cliente("127.0.0.1", servidor_->Port());
+    auto r = cliente.Get("/wsdl/IVexollECFWS");
+    if (!r || r->status != 200) {
+      ADD_FAILURE() << "no WSDL";
+      return {};
+    }
+    return r->body;
+  }
+};
+
+TEST_F(ClientesECF, TheWsdlListsTheDeclaredOperationsInTheTablesOrder) {
+  std::ifstream tabela(std::string(VX_SOURCE_DIR) + "/tools/gen/ecf_service/operacoes.tsv");
+  std::vector<std::string> declaradas;
+  std::string linha;
+  std::getline(tabela, linha);
+  while (std::getline(tabela, linha)) {
+    if (linha.empty()) continue;
+    const size_t inicio = linha.find('\t') + 1;
+    declaradas.push_back(linha.substr(inicio, linha.find('\t', inicio) - inicio));
+  }
+  ASSERT_FALSE(declaradas.empty());
+  EXPECT_EQ(declaradas.front(), "ECF_GetUltimoErro");
+  EXPECT_EQ(declaradas.back(), "GetMsgErro");
+
+  const std::string wsdl = Wsdl();
+  const std::string operacoes = "//" + E("portType") + "/" + E("operation");
+  ASSERT_EQ(XPath(wsdl, "count(" + operacoes + ")"), std::to_string(declaradas.size()));
+  for (size_t i = 0; i < declaradas.size(); ++i)
+    EXPECT_EQ(XPath(wsdl, "(" + operacoes + ")[" + std::to_string(i + 1) + "]/@name"), declaradas[i]);
+  EXPECT_EQ(XPath(wsdl, "//" + E("definitions") + "/@targetNamespace"), "urn:VXUVexollECFWSIntf-IVexollECFWS");
+  EXPECT_EQ(XPath(wsdl, "count(//" + E("simpleType") + "[@name='DUVIvUZEModelo']//" + E("enumeration") + ")"), "18");
+  EXPECT_EQ(XPath(wsdl, "(//" + E("simpleType") + "[@name='DUVIvUZEEstado']//" + E("enumeration") + ")[3]/@value"),
+            "estLivre");
+}
+
+TEST_F(ClientesECF, ZeepRunsTheFrameOnBothPortsAndASaleOnThePrinter) {
+  ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
+  ImpressoraPty impressora;
+  test::TempDir dir;
+  test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
+  test::WriteFile(dir / "client.py", R"PY(
+import sys
+from zeep import Client
+from zeep.cache import InMemoryCache
+from zeep.transports import Transport
+
+sys.stdout.reconfigure(encoding="utf-8")
+cache = InMemoryCache()
+cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
+client = Client(sys.argv[1], transport=Transport(cache=cache))
+for port in ("IVexollECFWSPort", "IVexollECFWSSoap12Port"):
+    s = client.bind("IVexollECFWSservice", port)
+    print(port, s.ECF_GetAtivo(), s.ECF_GetModelo(), s.ECF_GetEstado(),
+          s.ECF_VendeItem("1", "X", "18", 1, 1, 0, "UN", "%", "D", 0))
+    r = s.ECF_GetUltimoErro("")
+    print(r["return"], r["Buffer"], s.ECF_Desativar())
+
+s = client.bind("IVexollECFWSservice", "IVexollECFWSSoap12Port")
+print(s.ECF_SetModelo("ecfEpson"), s.ECF_SetPorta(sys.argv[2]), s.ECF_SetVelocidade(0), s.ECF_Ativar(),
+      s.ECF_GetVelocidade(), s.ECF_GetModelo())
+print(s.ECF_AbreCupom("", "", "", False),
+      s.ECF_VendeItem("10", "SABAO", "18", 3, 2.5, 0, "UN", "%", "D", 0),
+      s.ECF_VendeItem("11", "AGUA", "T01", 1, 1.99, 0, "UN", "%", "D", 0),
+      s.ECF_SubtotalizaCupom(0, ""),
+      s.ECF_EfetuaPagamento("01", 10, "", False),
+      s.ECF_FechaCupom(""))
+)PY");
+  auto r = test::Run({"/usr/bin/python3", "client.py", Url("/wsdl/IVexollECFWS"), impressora.Porta()},
+                     std::chrono::seconds(90), {}, dir.Path());
+  EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_EQ(r.Out,
+            "IVexollECFWSPort 0 ecfNenhum estDesconhecido -1\n"
+            "1 Componente ZUZiECF não está Ativo 1\n"
+            "IVexollECFWSSoap12Port 0 ecfNenhum estDesconhecido -1\n"
+            "1 Componente ZUZiECF não está Ativo 1\n"
+            "1 1 1 1 115200 ecfEpson\n"
+            "1 1 1 1 1 1\n")
+      << r.Err;
+  EXPECT_EQ(impressora.Comandos(), (std::vector<std::string>{"ES", "AC", "VI10|SABAO|01|3.00|2.50",
+                                                             "VI11|AGUA|01|1.00|1.99", "ST0.00", "PG01|10.00|0",
+                                                             "FC\n|0"}));
+}
+
+TEST_F(ClientesECF, GsoapAcceptsTheWsdl) {
+  test::TempDir dir;
+  test::ExpectGsoapAccepts(Wsdl(), dir);
+  EXPECT_NE(test::ReadFile(dir / "service.h").find("ECF_InfoRodapeCupom_Imposto_GetValorAproximado"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::fiscalprinter::testing

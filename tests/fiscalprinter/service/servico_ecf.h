@@ -1,0 +1,229 @@
+#pragma once
+// IVexollECFWS served over loopback HTTP by the real server bridge, called as the POS calls
+// it, with a fiscal printer played on a pseudo-terminal. Each test gets a fresh service
+// object behind the registered interface.
+//
+// The printer model of these tests (registered as ecfEpson while a test runs) frames its
+// commands as the driver tests' model does. The printer answers "ES" (the state) with one
+// letter and every other command with "OK", each after a pause, and notes any byte that
+// arrives while it is still working on a command.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/settings/paths.h"
+#include "fiscalprinter/driver/driver_teste.h"
+#include "fiscalprinter/service/vexoll_ecf_ws.h"
+#include "platform/soap/http_server_bridge.h"
+#include "support/pty_peer.h"
+#include "support/test_support.h"
+#include "support/xpath.h"
+
+namespace vx::fiscalprinter::testing {
+
+using test::E;
+using test::XPath;
+
+inline constexpr DUVIvUZEModelo kModeloPty = ecfEpson;
+
+class DriverPty : public DriverQuadroSTX {
+ public:
+  explicit DriverPty(IZUZiECFComponente* owner) : DriverQuadroSTX(owner) { fpModeloStr = "Pty"; }
+
+  static std::string N(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+  }
+
+  DUVIvUZEEstado GetEstado() override {
+    const std::string r = EnviaComando("ES");
+    if (r == "V") return estVenda;
+    if (r == "P") return estPagamento;
+    if (r == "Z") return estRequerZ;
+    return estLivre;
+  }
+  void IdentificaOperador(const std::string&) override {}
+  void AbreCupom() override { EnviaComando("AC"); }
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double, const std::string&, const std::string&, const std::string&,
+                 int32_t) override {
+    EnviaComando("VI" + Codigo + "|" + Descricao + "|" + AliquotaECF + "|" + N(Qtd) + "|" + N(ValorUnitario));
+  }
+  void SubtotalizaCupom(double DescontoAcrescimo, const std::string&) override {
+    EnviaComando("ST" + N(DescontoAcrescimo));
+  }
+  void EfetuaPagamento(const std::string& Cod, double Valor, const std::string&, bool, int32_t Meio) override {
+    EnviaComando("PG" + Cod + "|" + N(Valor) + "|" + std::to_string(Meio));
+  }
+  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override {
+    EnviaComando("FC" + Observacao + "|" + std::to_string(IndiceBMP));
+  }
+  void CancelaCupom(int32_t NumCOOCancelar) override { EnviaComando("CC" + std::to_string(NumCOOCancelar)); }
+  void CarregaAliquotas() override {
+    fpAliquotas = std::make_shared<DUVIvUZEAliquotas>();
+    auto a = fpAliquotas->New();
+    a->Indice = "01";
+    a->Aliquota = 18;
+  }
+  void CarregaFormasPagamento() override {
+    fpFormasPagamentos = std::make_shared<DUVIvUZEFormasPagamento>();
+    auto f = fpFormasPagamentos->New();
+    f->Indice = "01";
+    f->Descricao = "DINHEIRO";
+  }
+};
+
+class ImpressoraPty {
+ public:
+  explicit ImpressoraPty(int pausaMs = 0) : pausaMs_(pausaMs), thread_([this] { Roda(); }) {}
+  ~ImpressoraPty() {
+    parar_ = true;
+    thread_.join();
+  }
+  const std::string& Porta() const { return peer_.slave(); }
+  // The commands received, in order, without their frame.
+  std::vector<std::string> Comandos() const {
+    std::lock_guard lock(mutex_);
+    return comandos_;
+  }
+  // True when a byte came in while a command was still waiting for its answer.
+  bool Intercalou() const { return intercalou_; }
+  void SetEstado(char estado) { estado_ = estado; }
+
+ private:
+  void Roda() {
+    std::string quadro;
+    while (!parar_) {
+      const std::string b = peer_.Read(1, 50);
+      if (b.empty()) continue;
+      quadro += b;
+      if (b != "\x03") continue;
+      const size_t stx = quadro.find('\x02');
+      // Anything before the frame's start, or a second start inside it, is another command's.
+      if (stx != 0 || quadro.find('\x02', 1) != std::string::npos) intercalou_ = true;
+      const std::string comando = quadro.substr(quadro.rfind('\x02') + 1, quadro.size() - quadro.rfind('\x02') - 2);
+      quadro.clear();
+      {
+        std::lock_guard lock(mutex_);
+        comandos_.push_back(comando);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs_));
+      const std::string antes = peer_.Read(1, 1);
+      if (!antes.empty()) {
+        intercalou_ = true;
+        quadro = antes;
+      }
+      peer_.Write(comando == "ES" ? std::string("\x02") + estado_.load() + "\x03" : std::string("\x02OK\x03"));
+    }
+  }
+
+  test::PtyPeer peer_;
+  const int pausaMs_;
+  std::atomic<bool> parar_{false};
+  std::atomic<bool> intercalou_{false};
+  std::atomic<char> estado_{'L'};
+  mutable std::mutex mutex_;
+  std::vector<std::string> comandos_;
+  std::thread thread_;
+};
+
+inline const char* const kSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
+inline const char* const kSoap12 = "http://www.w3.org/2003/05/soap-envelope";
+
+class ServicoECF : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static std::once_flag registrado;
+    std::call_once(registrado, [] { RegistraVexollECFWS([] { return Atual(); }); });
+    pasta_ = new test::TempDir;  // the program folder, where the service log goes
+    core::SetProgramFolderForTesting(pasta_->Path());
+    servidor_ = new platform::soap::HttpServerBridge(0);
+    servidor_->Activate();
+  }
+  static void TearDownTestSuite() {
+    delete servidor_;
+    servidor_ = nullptr;
+    core::SetProgramFolderForTesting("");
+    delete pasta_;
+    pasta_ = nullptr;
+  }
+  void SetUp() override {
+    RegistraDriverECF(kModeloPty, [](IZUZiECFComponente* owner) { return std::make_unique<DriverPty>(owner); });
+    Troca(std::make_shared<TVexollECFWS>());
+  }
+  void TearDown() override {
+    servico()->ECF_Desativar();
+    Troca(nullptr);
+    RegistraDriverECF(kModeloPty, nullptr);
+  }
+
+  static std::shared_ptr<TVexollECFWS> Atual() {
+    std::lock_guard lock(atualLock_);
+    return atual_;
+  }
+  static void Troca(std::shared_ptr<TVexollECFWS> s) {
+    std::lock_guard lock(atualLock_);
+    atual_ = std::move(s);
+  }
+  std::shared_ptr<TVexollECFWS> servico() const { return Atual(); }
+
+
+ public:
+  // The whole answer to one call, in SOAP 1.1 or 1.2.
+  static std::string Chama(const std::string& op, const std::string& params = "", bool soap12 = false) {
+    const std::string env = soap12 ? kSoap12 : kSoap11;
+    const std::string corpo = "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"" + env +
+                              "\"><e:Body><ns:" + op + " xmlns:ns=\"urn:VXUVexollECFWSIntf-IVexollECFWS\">" + params +
+                              "</ns:" + op + "></e:Body></e:Envelope>";
+    httplib::Client cliente("127.0.0.1", servidor_->Port());
+    cliente.set_read_timeout(std::chrono::seconds(30));
+    auto r = cliente.Post("/soap/IVexollECFWS", corpo,
+                          soap12 ? "application/soap+xml; charset=utf-8" : "text/xml; charset=utf-8");
+    if (!r) {
+      ADD_FAILURE() << "no answer to " << op;
+      return {};
+    }
+    EXPECT_EQ(r->status, 200) << r->body;
+    EXPECT_NE(r->body.find(env), std::string::npos) << r->body;
+    return r->body;
+  }
+  // A child of the answer element ("return" or a var parameter).
+  static std::string Saida(const std::string& resposta, const std::string& op, const std::string& nome = "return") {
+    return XPath(resposta, "//" + E(op + "Response") + "/" + E(nome));
+  }
+  static std::string Retorno(const std::string& op, const std::string& params = "", bool soap12 = false) {
+    return Saida(Chama(op, params, soap12), op);
+  }
+  static std::string UltimoErro() {
+    return Saida(Chama("ECF_GetUltimoErro", "<Buffer>x</Buffer>"), "ECF_GetUltimoErro", "Buffer");
+  }
+  static std::string Url(const std::string& caminho) {
+    return "http://127.0.0.1:" + std::to_string(servidor_->Port()) + caminho;
+  }
+
+ protected:
+  // The test model active on the printer; the activation asks the state once.
+  void Ativa(ImpressoraPty& impressora) {
+    ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfEpson</Modelo>"), "1");
+    ASSERT_EQ(Retorno("ECF_SetPorta", "<Porta>" + impressora.Porta() + "</Porta>"), "1");
+    ASSERT_EQ(Retorno("ECF_SetTimeOut", "<TimeOut>2</TimeOut>"), "1");
+    ASSERT_EQ(Retorno("ECF_Ativar"), "1") << UltimoErro();
+    ASSERT_EQ(impressora.Comandos(), std::vector<std::string>{"ES"});
+  }
+
+  static inline platform::soap::HttpServerBridge* servidor_ = nullptr;
+  static inline test::TempDir* pasta_ = nullptr;
+  static inline std::mutex atualLock_;
+  static inline std::shared_ptr<TVexollECFWS> atual_;
+};
+
+}  // namespace vx::fiscalprinter::testing

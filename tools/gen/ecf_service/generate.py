@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the operations of the fiscal printer SOAP service (IVexollECFWS, class
+TVexollECFWS) from operacoes.tsv beside this script: their declarations inside the class,
+the bodies that are plain enough to be written as data, and the registration blocks whose
+lines give the SOAP dispatch and the WSDL their operations, in interface order. The
+interface is cut into blocks of BLOCK places, one file each.
+
+Usage: generate.py OUT   (each file is written under OUT at its repository path)
+
+operacoes.tsv  posicao  operacao  retorno  parametros  corpo  falha
+    One row per declared operation. "posicao" is the operation's fixed place in the
+    interface (1 to 332); rows are in that order, and the places not yet declared stay free
+    for the families still to come. "parametros" is the C++ parameter list: a value is an
+    in parameter, a non-const reference a var one. "corpo" is what the operation does, every
+    kind running under the service's lock and answering "falha" (default -1) on an error:
+      Mao              written by hand in vexoll_ecf_ws.cpp
+      Chama:statement  runs the statement and answers 1
+      Le:expression    writes the expression into the one var parameter and answers 1
+      Grava:place      stores the one in parameter into the place and answers 1
+      Flag:expression  answers 1 when the expression is true, else 0
+      Retorna:expr     answers the expression
+    An expression that names `ecf` works on the live component: without one the operation
+    fails with the component's absence.
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import DataError, tsv_rows, write_file  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MARKER = ("// generated from tools/gen/ecf_service data (operacoes.tsv); edit the data and run "
+          "tools/gen/ecf_service/generate.py, not this file")
+COLUMNS = ["posicao", "operacao", "retorno", "parametros", "corpo", "falha"]
+TOTAL = 332
+BLOCK = 60  # places of the interface per generated file
+NAME = re.compile(r"(ECF_[A-Za-z0-9_]+|GetMsgErro)\Z")
+KINDS = ("Mao", "Chama", "Le", "Grava", "Flag", "Retorna")
+USES_COMPONENT = re.compile(r"\becf\b")
+SERVICE_DIR = "src/fiscalprinter/service"
+
+
+def split_params(text, where):
+    """[(type, name, is_var)] of a C++ parameter list."""
+    if not text.strip():
+        return []
+    out = []
+    for part in text.split(","):
+        m = re.fullmatch(r"\s*(.*?[\s&])([A-Za-z_][A-Za-z0-9_]*)\s*", part)
+        if not m:
+            raise DataError(f"{where}: bad parameter {part!r}")
+        tipo = m.group(1).strip()
+        is_var = tipo.endswith("&")
+        if is_var and tipo.startswith("const "):
+            raise DataError(f"{where}: write an in parameter by value, not as {tipo!r}")
+        out.append((tipo, m.group(2), is_var))
+    return out
+
+
+def load():
+    rows, names, last = [], set(), 0
+    for number, cells in tsv_rows(os.path.join(HERE, "operacoes.tsv"), COLUMNS, "operacoes.tsv"):
+        cells = cells + [""] * (len(COLUMNS) - len(cells))
+        where = f"operacoes.tsv:{number}"
+        posicao, nome, retorno, parametros, corpo, falha = cells
+        if not posicao.isdigit() or not last < int(posicao) <= TOTAL:
+            raise DataError(f"{where}: place {posicao!r} must follow {last} and be at most {TOTAL}")
+        last = int(posicao)
+        if not NAME.match(nome) or nome in names:
+            raise DataError(f"{where}: bad or repeated operation name {nome!r}")
+        names.add(nome)
+        if not retorno:
+            raise DataError(f"{where}: no result type")
+        params = split_params(parametros, where)
+        kind, _, arg = corpo.partition(":")
+        if kind not in KINDS or (kind == "Mao") == bool(arg):
+            raise DataError(f"{where}: unknown body {corpo!r}")
+        if kind == "Le" and [p[2] for p in params] != [True]:
+            raise DataError(f"{where}: Le needs exactly one var parameter")
+        if kind == "Grava" and [p[2] for p in params] != [False]:
+            raise DataError(f"{where}: Grava needs exactly one in parameter")
+        if kind in ("Chama", "Le", "Grava", "Flag") and retorno != "int32_t":
+            raise DataError(f"{where}: {kind} answers an int32_t")
+        if retorno != "int32_t" and kind != "Mao" and not falha:
+            raise DataError(f"{where}: a {retorno} result needs its failure value")
+        rows.append({"posicao": last, "nome": nome, "retorno": retorno, "parametros": parametros,
+                     "params": params, "kind": kind, "arg": arg, "falha": falha})
+    return rows
+
+
+def declarations(rows):
+    out = [MARKER,
+           "// The operations of IVexollECFWS in interface order, each after its fixed place;",
+           "// included inside TVexollECFWS.", ""]
+    for row in rows:
+        out.append(f"  {row['retorno']} {row['nome']}({row['parametros']});  // {row['posicao']}")
+    return "\n".join(out) + "\n"
+
+
+def body(row):
+    kind, arg = row["kind"], row["arg"]
+    lines = []
+    if USES_COMPONENT.search(arg):
+        lines.append("DUVIvUZE& ecf = Componente();")
+    if kind == "Chama":
+        lines += [f"{arg};", "return 1;"]
+    elif kind == "Le":
+        lines += [f"{row['params'][0][1]} = {arg};", "return 1;"]
+    elif kind == "Grava":
+        lines += [f"{arg} = {row['params'][0][1]};", "return 1;"]
+    elif kind == "Flag":
+        lines += [f"return ({arg}) ? 1 : 0;"]
+    else:
+        lines += [f"return {arg};"]
+    return lines
+
+
+def block_of(row):
+    return (row["posicao"] - 1) // BLOCK + 1
+
+
+def block_file(rows, number):
+    first, last = (number - 1) * BLOCK + 1, min(number * BLOCK, TOTAL)
+    out = [MARKER,
+           f"// The operations of IVexollECFWS in places {first} to {last}: those written as data, and",
+           "// the block that registers them in order.",
+           '#include "fiscalprinter/service/vexoll_ecf_ws.h"', ""]
+    if any("core::" in row["arg"] for row in rows):
+        out += ['#include "core/functions.h"', ""]
+    out += ["namespace vx::fiscalprinter {", ""]
+    for row in rows:
+        if row["kind"] == "Mao":
+            continue
+        out.append(f"{row['retorno']} TVexollECFWS::{row['nome']}({row['parametros']}) {{")
+        out.append(f"  return Guarded([&]() -> {row['retorno']} {{")
+        out += [f"    {line}" for line in body(row)]
+        out.append("  }" + (f", {row['falha']});" if row["falha"] else ");"))
+        out.append("}")
+        out.append("")
+    out.append(f"VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS{number}) {{")
+    for row in rows:
+        names = ", ".join(n for _, n, _ in row["params"])
+        out.append(f"  VX_SOAP_OP({row['nome']}" + (f', "{names}");' if names else ");"))
+    out.append("}")
+    out.append("")
+    out.append("}  // namespace vx::fiscalprinter")
+    return "\n".join(out) + "\n"
+
+
+def block_list(numbers):
+    out = [MARKER,
+           f"// The whole interface, block after block: each block holds {BLOCK} places of the interface's",
+           "// order and lives in a file of its own, so that no file carries the whole interface.",
+           '#include "fiscalprinter/service/vexoll_ecf_ws.h"', "",
+           "namespace vx::fiscalprinter {", ""]
+    for n in numbers:
+        out.append(f"void OperacoesVexollECFWS{n}(platform::soap::Operations<TVexollECFWS>& operations);")
+    out.append("")
+    out.append("void OperacoesVexollECFWS(platform::soap::Operations<TVexollECFWS>& operations) {")
+    for n in numbers:
+        out.append(f"  OperacoesVexollECFWS{n}(operations);")
+    out.append("}")
+    out.append("")
+    out.append("}  // namespace vx::fiscalprinter")
+    return "\n".join(out) + "\n"
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    try:
+        rows = load()
+    except DataError as e:
+        print(e)
+        return 1
+    write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.inc", declarations(rows))
+    blocks = {}
+    for row in rows:
+        blocks.setdefault(block_of(row), []).append(row)
+    for number, block_rows in blocks.items():
+        write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes_{number}.cpp", block_file(block_rows, number))
+    write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.cpp", block_list(sorted(blocks)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
