@@ -59,7 +59,25 @@ class TNFeW {
   std::string DataHoraComFuso(platform::TDateTime DataHora) const;
   double VersaoDF() const { return FVersaoDF; }
 
+ // The names and layout ids under which PIS and COFINS write the same groups.
+  struct TNomesContribuicao {
+    std::string Tag, Id, IdST;
+    std::string IdCST, IdvBC, IdAliquota, IdValor, IdqBCProd, IdvAliqProd;
+    std::string TagAliquota, TagValor;
+    std::string DescCST, DescvBC, DescAliquota, DescValor, DescvAliqProd;
+    std::string MsgConflito, DescST, DescIndSoma;
+  };
+
  private:
+  struct TValoresContribuicao {
+    int Posicao;  // of the situation in the shared list pis01 ... pis99
+    std::string CST;
+    platform::Currency vBC, Aliquota, Valor, qBCProd, vAliqProd;
+    std::string indSoma;  // empty when not set
+  };
+  void GerarContribuicao(const TNomesContribuicao& n, const TValoresContribuicao& v);
+  void GerarContribuicaoST(const TNomesContribuicao& n, const TValoresContribuicao& v);
+
   void GerarInfNFe();
   void GerarIde();
   void GerarIdeNFref();

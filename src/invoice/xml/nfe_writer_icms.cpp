@@ -9,14 +9,6 @@ using namespace nfew;
 
 namespace {
 
-using platform::Currency;
-
-bool AlgumPositivo(std::initializer_list<Currency> valores) {
-  for (auto v : valores)
-    if (v.ToDouble() > 0) return true;
-  return false;
-}
-
 // The suffix of the normal-regime sub-group of a CST; empty when the layout has none.
 std::string BuscaTag(TdfeCSTIcms CST, double versao) {
   switch (CST) {
@@ -85,25 +77,18 @@ void TNFeW::GerarDetImpostoICMS(int32_t i) {
   }
 
   // --- the field blocks ---
-  auto own = [&]() {
+  // The own block; the base reduction, where a sub-group has one, stands before the base
+  // (required) or after it (optional, as a rate or as a two-decimal rate).
+  enum class Reducao { Nenhuma, AntesDaBase, DepoisDaBase, DepoisDaBase2 };
+  auto own = [&](Reducao r) {
     g.wCampo(tcStr, "N13", "modBC", 1, 1, 1, modBCToStr(icms.modBC), "Modalidade de determinação da BC do ICMS");
+    if (r == Reducao::AntesDaBase)
+      g.wCampo(tx, "N14", "pRedBC", 1, txMax, 1, icms.pRedBC, "Percentual da Redução de BC");
     g.wCampo(tcDe2, "N15", "vBC", 1, 15, 1, icms.vBC, "Valor da BC do ICMS");
-    g.wCampo(tx, "N16", "pICMS", 1, txMax, 1, icms.pICMS, "Alíquota do imposto");
-    g.wCampo(tcDe2, "N17", "vICMS", 1, 15, 1, icms.vICMS, "Valor do ICMS");
-  };
-  // own, with an optional reduction between the base and the rate
-  auto ownComReducao = [&]() {
-    g.wCampo(tcStr, "N13", "modBC", 1, 1, 1, modBCToStr(icms.modBC), "Modalidade de determinação da BC do ICMS");
-    g.wCampo(tcDe2, "N15", "vBC", 1, 15, 1, icms.vBC, "Valor da BC do ICMS");
-    g.wCampo(tx, "N14", "pRedBC", 1, txMax, 0, icms.pRedBC, "Percentual da Redução de BC");
-    g.wCampo(tx, "N16", "pICMS", 1, txMax, 1, icms.pICMS, "Alíquota do imposto");
-    g.wCampo(tcDe2, "N17", "vICMS", 1, 15, 1, icms.vICMS, "Valor do ICMS");
-  };
-  // own, with a required reduction before the base
-  auto ownReduzido = [&]() {
-    g.wCampo(tcStr, "N13", "modBC", 1, 1, 1, modBCToStr(icms.modBC), "Modalidade de determinação da BC do ICMS");
-    g.wCampo(tx, "N14", "pRedBC", 1, txMax, 1, icms.pRedBC, "Percentual da Redução de BC");
-    g.wCampo(tcDe2, "N15", "vBC", 1, 15, 1, icms.vBC, "Valor da BC do ICMS");
+    if (r == Reducao::DepoisDaBase)
+      g.wCampo(tx, "N14", "pRedBC", 1, txMax, 0, icms.pRedBC, "Percentual da Redução de BC");
+    else if (r == Reducao::DepoisDaBase2)
+      g.wCampo(tcDe2, "N14", "pRedBC", 1, 5, 0, icms.pRedBC, "Percentual da Redução de BC");
     g.wCampo(tx, "N16", "pICMS", 1, txMax, 1, icms.pICMS, "Alíquota do imposto");
     g.wCampo(tcDe2, "N17", "vICMS", 1, 15, 1, icms.vICMS, "Valor do ICMS");
   };
@@ -213,7 +198,7 @@ void TNFeW::GerarDetImpostoICMS(int32_t i) {
         efetivo();
       }
     } else if (sufixo == "900") {
-      if (AlgumPositivo({icms.vBC, icms.vICMS})) ownComReducao();
+      if (AlgumPositivo({icms.vBC, icms.vICMS})) own(Reducao::DepoisDaBase);
       if (AlgumPositivo({icms.vBCST, icms.vICMSST})) st(false);
       fcpst(1);
       if (icms.pCredSN.ToDouble() > 0) credito();
@@ -226,31 +211,27 @@ void TNFeW::GerarDetImpostoICMS(int32_t i) {
     g.wCampo(tcStr, "N12", "CST", 2, 2, 1, CSTICMSToStr(icms.CST), "Tributação do ICMS");
     switch (icms.CST) {
       case TdfeCSTIcms::cst00:
-        own();
+        own(Reducao::Nenhuma);
         if (v >= 4.0 && AlgumPositivo({icms.pFCP, icms.vFCP})) {
           g.wCampo(tx, "N17b", "pFCP", 1, txMax, 1, icms.pFCP, "Percentual do Fundo de Combate à Pobreza (FCP)");
           g.wCampo(tcDe2, "N17c", "vFCP", 1, 15, 1, icms.vFCP, "Valor do Fundo de Combate à Pobreza (FCP)");
         }
         break;
       case TdfeCSTIcms::cst10:
-        own();
+        own(Reducao::Nenhuma);
         fcp(1);
         st(false);
         fcpst(1);
         desoneracaoST();
         break;
       case TdfeCSTIcms::cstPart10:
-        g.wCampo(tcStr, "N13", "modBC", 1, 1, 1, modBCToStr(icms.modBC), "Modalidade de determinação da BC do ICMS");
-        g.wCampo(tcDe2, "N15", "vBC", 1, 15, 1, icms.vBC, "Valor da BC do ICMS");
-        g.wCampo(tcDe2, "N14", "pRedBC", 1, 5, 0, icms.pRedBC, "Percentual da Redução de BC");
-        g.wCampo(tx, "N16", "pICMS", 1, txMax, 1, icms.pICMS, "Alíquota do imposto");
-        g.wCampo(tcDe2, "N17", "vICMS", 1, 15, 1, icms.vICMS, "Valor do ICMS");
+        own(Reducao::DepoisDaBase2);
         st(false);
         fcpst(1);
         partilha();
         break;
       case TdfeCSTIcms::cst20:
-        ownReduzido();
+        own(Reducao::AntesDaBase);
         fcp(1);
         desoneracao(3.10);
         break;
@@ -304,7 +285,7 @@ void TNFeW::GerarDetImpostoICMS(int32_t i) {
         }
         break;
       case TdfeCSTIcms::cst70:
-        ownReduzido();
+        own(Reducao::AntesDaBase);
         fcp(1);
         st(false);
         fcpst(1);
@@ -312,7 +293,7 @@ void TNFeW::GerarDetImpostoICMS(int32_t i) {
         desoneracaoST();
         break;
       case TdfeCSTIcms::cst90:
-        if (AlgumPositivo({icms.vBC, icms.vICMS})) ownComReducao();
+        if (AlgumPositivo({icms.vBC, icms.vICMS})) own(Reducao::DepoisDaBase);
         fcp(0);
         if (AlgumPositivo({icms.vBCST, icms.vICMSST, icms.pICMSST})) st(true);
         fcpst(0);
@@ -320,7 +301,7 @@ void TNFeW::GerarDetImpostoICMS(int32_t i) {
         desoneracaoST();
         break;
       case TdfeCSTIcms::cstPart90:
-        if (AlgumPositivo({icms.vBC, icms.vICMS})) ownComReducao();
+        if (AlgumPositivo({icms.vBC, icms.vICMS})) own(Reducao::DepoisDaBase);
         if (AlgumPositivo({icms.vBCST, icms.vICMSST, icms.pICMSST})) st(true);
         fcpst(0);
         partilha();

@@ -14,33 +14,28 @@ using namespace nfew;
 
 namespace {
 
-using platform::Currency;
-
-bool TodosZero(std::initializer_list<Currency> valores) {
-  for (auto v : valores)
-    if (v.ToDouble() != 0) return false;
-  return true;
-}
-
-bool TodosNaoPositivos(std::initializer_list<Currency> valores) {
-  for (auto v : valores)
-    if (v.ToDouble() > 0) return false;
-  return true;
-}
-
 bool IPITributado(TdfeCstIpi CST) {
   return CST == TdfeCstIpi::ipi00 || CST == TdfeCstIpi::ipi49 || CST == TdfeCstIpi::ipi50 || CST == TdfeCstIpi::ipi99;
 }
 
-const char* const kPISOutr = "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>";
-const char* const kCOFINSOutr = "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>";
+// Both Outr alerts carry this description, the COFINS one included.
 const char* const kGrupoPISOutr = "Grupo PIS outras operações";
 
-// The position of a PIS or COFINS situation in the shared list of codes (01 ... 99).
-template <class TCst>
-int Posicao(TCst CST) {
-  return static_cast<int>(CST);
-}
+// PIS and COFINS are twins: the same groups and rules under their own names and ids.
+const TNFeW::TNomesContribuicao kPIS{"PIS", "Q", "R", "Q06", "Q07", "Q08", "Q09", "Q10", "Q11", "pPIS", "vPIS",
+                                     "Código de Situação Tributária do PIS", "Valor da Base de Cálculo do PIS",
+                                     "Alíquota do PIS (em percentual)", "Valor do PIS", "Alíquota do PIS (em reais)",
+                                     "As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>",
+                                     "Grupo PIS outras operações",
+                                     "Indica se o valor do PISST compõe o valor total da NF-e"};
+const TNFeW::TNomesContribuicao kCOFINS{"COFINS", "S", "T", "S06", "S07", "S08", "S11", "S09", "S10", "pCOFINS", "vCOFINS",
+                                        "Código de Situação Tributária da COFINS", "Valor da Base de Cálculo da COFINS",
+                                        "Alíquota da COFINS (em percentual)", "Valor da COFINS", "Alíquota da COFINS (em reais)",
+                                        "As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG <qBCProd> e <vAliqProd>",
+                                        "Grupo de COFINS Substituição Tributária",
+                                        "Indica se o valor da COFINS ST compõe o valor total da NF-e"};
+
+// Positions in the list of situations that PIS and COFINS share (01 ... 99).
 constexpr int kPos04 = static_cast<int>(TdfeCstPis::pis04);
 constexpr int kPos09 = static_cast<int>(TdfeCstPis::pis09);
 constexpr int kPos49 = static_cast<int>(TdfeCstPis::pis49);
@@ -145,144 +140,97 @@ void TNFeW::GerarDetImpostoISSQN(int32_t i) {
 
 void TNFeW::GerarDetImpostoPIS(int32_t i) {
   const auto& pis = FNFe.Det.Items(i).Imposto.PIS;
-  auto& g = FGerador;
-  const auto tx = FFormatoValor4ou2;
-  const int16_t txMax = FUsar_tcDe4 ? 7 : 5;
-  const int pos = Posicao(pis.CST);
-  const bool semValores = TodosZero({pis.vBC, pis.pPIS, pis.vPIS, pis.qBCProd, pis.vAliqProd});
-  const bool sempreGrupo = (pos >= kPos04 && pos <= kPos09) || pos == kPos49 || pos == kPos99;
-  if (FNFe.Ide.modelo != 55 && semValores && !sempreGrupo) return;
-  const std::string CST = CSTPISToStr(pis.CST);
-  g.wGrupo("PIS", "Q01");
-  if (pis.CST == TdfeCstPis::pis01 || pis.CST == TdfeCstPis::pis02) {
-    g.wGrupo("PISAliq", "Q02");
-    g.wCampo(tcStr, "Q06", "CST", 2, 2, 1, CST, "Código de Situação Tributária do PIS");
-    g.wCampo(tcDe2, "Q07", "vBC", 1, 15, 1, pis.vBC, "Valor da Base de Cálculo do PIS");
-    g.wCampo(tx, "Q08", "pPIS", 1, txMax, 1, pis.pPIS, "Alíquota do PIS (em percentual)");
-    g.wCampo(tcDe2, "Q09", "vPIS", 1, 15, 1, pis.vPIS, "Valor do PIS");
-    g.wGrupo("/PISAliq");
-  } else if (pis.CST == TdfeCstPis::pis03) {
-    g.wGrupo("PISQtde", "Q03");
-    g.wCampo(tcStr, "Q06", "CST", 2, 2, 1, CST, "Código de Situação Tributária do PIS");
-    g.wCampo(tcDe4, "Q10", "qBCProd", 1, 16, 1, pis.qBCProd, "Quantidade Vendida");
-    g.wCampo(tcDe4, "Q11", "vAliqProd", 1, 15, 1, pis.vAliqProd, "Alíquota do PIS (em reais)");
-    g.wCampo(tcDe2, "Q09", "vPIS", 1, 15, 1, pis.vPIS, "Valor do PIS");
-    g.wGrupo("/PISQtde");
-  } else if (pos >= kPos04 && pos <= kPos09) {
-    g.wGrupo("PISNT", "Q04");
-    g.wCampo(tcStr, "Q06", "CST", 2, 2, 1, CST, "Código de Situação Tributária do PIS");
-    g.wGrupo("/PISNT");
-  } else {
-    const bool porValor = (pis.pPIS + pis.vBC).ToDouble() > 0;
-    const bool porQuantidade = (pis.vAliqProd + pis.qBCProd).ToDouble() > 0;
-    if (porValor && porQuantidade) g.wAlerta("Q05", "PISOutr", kGrupoPISOutr, kPISOutr);
-    g.wGrupo("PISOutr", "Q05");
-    g.wCampo(tcStr, "Q06", "CST", 2, 2, 1, CST, "Código de Situação Tributária do PIS");
-    if (porQuantidade) {
-      g.wCampo(tcDe4, "Q10", "qBCProd", 1, 16, 1, pis.qBCProd, "Quantidade Vendida");
-      g.wCampo(tcDe4, "Q11", "vAliqProd", 1, 15, 1, pis.vAliqProd, "Alíquota do PIS (em reais)");
-    } else {
-      g.wCampo(tcDe2, "Q07", "vBC", 1, 15, 1, pis.vBC, "Valor da Base de Cálculo do PIS");
-      g.wCampo(tx, "Q08", "pPIS", 1, txMax, 1, pis.pPIS, "Alíquota do PIS (em percentual)");
-    }
-    g.wCampo(tcDe2, "Q09", "vPIS", 1, 15, 1, pis.vPIS, "Valor do PIS");
-    g.wGrupo("/PISOutr");
-  }
-  g.wGrupo("/PIS");
+  GerarContribuicao(kPIS, {static_cast<int>(pis.CST), CSTPISToStr(pis.CST), pis.vBC, pis.pPIS, pis.vPIS, pis.qBCProd,
+                           pis.vAliqProd, ""});
 }
 
-// The layout allows one PISST per item. A model with both a rate base and a quantity base
-// gets the conflict alert and the group by quantity, the form PISOutr takes in that case.
 void TNFeW::GerarDetImpostoPISST(int32_t i) {
   const auto& st = FNFe.Det.Items(i).Imposto.PISST;
-  auto& g = FGerador;
-  if (TodosNaoPositivos({st.vBc, st.pPis, st.qBCProd, st.vAliqProd, st.vPIS})) return;
-  const bool porValor = (st.pPis + st.vBc).ToDouble() > 0;
-  const bool porQuantidade = (st.vAliqProd + st.qBCProd).ToDouble() > 0;
-  if (porValor && porQuantidade) g.wAlerta("R01", "PISST", kGrupoPISOutr, kPISOutr);
-  g.wGrupo("PISST", "R01");
-  if (porQuantidade) {
-    g.wCampo(tcDe4, "R04", "qBCProd", 1, 16, 1, st.qBCProd, "Quantidade Vendida");
-    g.wCampo(tcDe4, "R05", "vAliqProd", 1, 15, 1, st.vAliqProd, "Alíquota do PIS (em reais)");
-  } else {
-    g.wCampo(tcDe2, "R02", "vBC", 1, 15, 1, st.vBc, "Valor da Base de Cálculo do PIS");
-    g.wCampo(FFormatoValor4ou2, "R03", "pPIS", 1, FUsar_tcDe4 ? 7 : 5, 1, st.pPis, "Alíquota do PIS (em percentual)");
-  }
-  g.wCampo(tcDe2, "R06", "vPIS", 1, 15, 1, st.vPIS, "Valor do PIS");
-  if (FVersaoDF >= 4.0 && st.indSomaPISST != TIndSomaPISST::ispNenhum)
-    g.wCampo(tcStr, "R07", "indSomaPISST", 1, 1, 1, indSomaPISSTToStr(st.indSomaPISST), "Indica se o valor do PISST compõe o valor total da NF-e");
-  g.wGrupo("/PISST");
+  const std::string ind = st.indSomaPISST == TIndSomaPISST::ispNenhum ? "" : indSomaPISSTToStr(st.indSomaPISST);
+  GerarContribuicaoST(kPIS, {0, "", st.vBc, st.pPis, st.vPIS, st.qBCProd, st.vAliqProd, ind});
 }
 
 void TNFeW::GerarDetImpostoCOFINS(int32_t i) {
   const auto& cof = FNFe.Det.Items(i).Imposto.COFINS;
+  GerarContribuicao(kCOFINS, {static_cast<int>(cof.CST), CSTCOFINSToStr(cof.CST), cof.vBC, cof.pCOFINS, cof.vCOFINS,
+                              cof.qBCProd, cof.vAliqProd, ""});
+}
+
+void TNFeW::GerarDetImpostoCOFINSST(int32_t i) {
+  const auto& st = FNFe.Det.Items(i).Imposto.COFINSST;
+  const std::string ind =
+      st.indSomaCOFINSST == TIndSomaCOFINSST::iscNenhum ? "" : indSomaCOFINSSTToStr(st.indSomaCOFINSST);
+  GerarContribuicaoST(kCOFINS, {0, "", st.vBC, st.pCOFINS, st.vCOFINS, st.qBCProd, st.vAliqProd, ind});
+}
+
+void TNFeW::GerarContribuicao(const TNomesContribuicao& n, const TValoresContribuicao& v) {
   auto& g = FGerador;
   const auto tx = FFormatoValor4ou2;
   const int16_t txMax = FUsar_tcDe4 ? 7 : 5;
-  const int pos = Posicao(cof.CST);
-  const bool semValores = TodosZero({cof.vBC, cof.pCOFINS, cof.vCOFINS, cof.qBCProd, cof.vAliqProd});
-  const bool sempreGrupo = (pos >= kPos04 && pos <= kPos09) || pos == kPos49 || pos == kPos99;
-  if (FNFe.Ide.modelo != 55 && semValores && !sempreGrupo) return;
-  const std::string CST = CSTCOFINSToStr(cof.CST);
-  g.wGrupo("COFINS", "S01");
-  if (cof.CST == TdfeCstCofins::cof01 || cof.CST == TdfeCstCofins::cof02) {
-    g.wGrupo("COFINSAliq", "S02");
-    g.wCampo(tcStr, "S06", "CST", 2, 2, 1, CST, "Código de Situação Tributária da COFINS");
-    g.wCampo(tcDe2, "S07", "vBC", 1, 15, 1, cof.vBC, "Valor da Base de Cálculo da COFINS");
-    g.wCampo(tx, "S08", "pCOFINS", 1, txMax, 1, cof.pCOFINS, "Alíquota da COFINS (em percentual)");
-    g.wCampo(tcDe2, "S11", "vCOFINS", 1, 15, 1, cof.vCOFINS, "Valor da COFINS");
-    g.wGrupo("/COFINSAliq");
-  } else if (cof.CST == TdfeCstCofins::cof03) {
-    g.wGrupo("COFINSQtde", "S03");
-    g.wCampo(tcStr, "S06", "CST", 2, 2, 1, CST, "Código de Situação Tributária da COFINS");
-    g.wCampo(tcDe4, "S09", "qBCProd", 1, 16, 1, cof.qBCProd, "Quantidade Vendida");
-    g.wCampo(tcDe4, "S10", "vAliqProd", 1, 15, 1, cof.vAliqProd, "Alíquota da COFINS (em reais)");
-    g.wCampo(tcDe2, "S11", "vCOFINS", 1, 15, 1, cof.vCOFINS, "Valor da COFINS");
-    g.wGrupo("/COFINSQtde");
-  } else if (pos >= kPos04 && pos <= kPos09) {
-    g.wGrupo("COFINSNT", "S04");
-    g.wCampo(tcStr, "S06", "CST", 2, 2, 1, CST, "Código de Situação Tributária da COFINS");
-    g.wGrupo("/COFINSNT");
+  const bool naoTributado = v.Posicao >= kPos04 && v.Posicao <= kPos09;
+  const bool semValores = TodosZero({v.vBC, v.Aliquota, v.Valor, v.qBCProd, v.vAliqProd});
+  if (FNFe.Ide.modelo != 55 && semValores && !naoTributado && v.Posicao != kPos49 && v.Posicao != kPos99) return;
+  auto cst = [&]() { g.wCampo(tcStr, n.IdCST, "CST", 2, 2, 1, v.CST, n.DescCST); };
+  auto porValor = [&]() {
+    g.wCampo(tcDe2, n.IdvBC, "vBC", 1, 15, 1, v.vBC, n.DescvBC);
+    g.wCampo(tx, n.IdAliquota, n.TagAliquota, 1, txMax, 1, v.Aliquota, n.DescAliquota);
+  };
+  auto porQuantidade = [&]() {
+    g.wCampo(tcDe4, n.IdqBCProd, "qBCProd", 1, 16, 1, v.qBCProd, "Quantidade Vendida");
+    g.wCampo(tcDe4, n.IdvAliqProd, "vAliqProd", 1, 15, 1, v.vAliqProd, n.DescvAliqProd);
+  };
+  auto valor = [&]() { g.wCampo(tcDe2, n.IdValor, n.TagValor, 1, 15, 1, v.Valor, n.DescValor); };
+  std::string grupo;
+  g.wGrupo(n.Tag, n.Id + "01");
+  if (v.Posicao <= static_cast<int>(TdfeCstPis::pis02)) {
+    g.wGrupo(grupo = n.Tag + "Aliq", n.Id + "02");
+    cst();
+    porValor();
+    valor();
+  } else if (v.Posicao == static_cast<int>(TdfeCstPis::pis03)) {
+    g.wGrupo(grupo = n.Tag + "Qtde", n.Id + "03");
+    cst();
+    porQuantidade();
+    valor();
+  } else if (naoTributado) {
+    g.wGrupo(grupo = n.Tag + "NT", n.Id + "04");
+    cst();
   } else {
-    const bool porValor = (cof.pCOFINS + cof.vBC).ToDouble() > 0;
-    const bool porQuantidade = (cof.vAliqProd + cof.qBCProd).ToDouble() > 0;
-    if (porValor && porQuantidade) g.wAlerta("S05", "COFINSOutr", kGrupoPISOutr, kCOFINSOutr);
-    g.wGrupo("COFINSOutr", "S05");
-    g.wCampo(tcStr, "S06", "CST", 2, 2, 1, CST, "Código de Situação Tributária da COFINS");
-    if (porQuantidade) {
-      g.wCampo(tcDe4, "S09", "qBCProd", 1, 16, 1, cof.qBCProd, "Quantidade Vendida");
-      g.wCampo(tcDe4, "S10", "vAliqProd", 1, 15, 1, cof.vAliqProd, "Alíquota da COFINS (em reais)");
-    } else {
-      g.wCampo(tcDe2, "S07", "vBC", 1, 15, 1, cof.vBC, "Valor da Base de Cálculo da COFINS");
-      g.wCampo(tx, "S08", "pCOFINS", 1, txMax, 1, cof.pCOFINS, "Alíquota da COFINS (em percentual)");
-    }
-    g.wCampo(tcDe2, "S11", "vCOFINS", 1, 15, 1, cof.vCOFINS, "Valor da COFINS");
-    g.wGrupo("/COFINSOutr");
+    const bool quantidade = (v.vAliqProd + v.qBCProd).ToDouble() > 0;
+    if ((v.Aliquota + v.vBC).ToDouble() > 0 && quantidade) g.wAlerta(n.Id + "05", n.Tag + "Outr", kGrupoPISOutr, n.MsgConflito);
+    g.wGrupo(grupo = n.Tag + "Outr", n.Id + "05");
+    cst();
+    if (quantidade)
+      porQuantidade();
+    else
+      porValor();
+    valor();
   }
-  g.wGrupo("/COFINS");
+  g.wGrupo("/" + grupo);
+  g.wGrupo("/" + n.Tag);
 }
 
-// One COFINSST per item, chosen as for PISST.
-void TNFeW::GerarDetImpostoCOFINSST(int32_t i) {
-  const auto& st = FNFe.Det.Items(i).Imposto.COFINSST;
+// The layout allows one substitution group per item. A model with both a rate base and a
+// quantity base gets the conflict alert and the group by quantity, the form the Outr
+// group takes in that case.
+void TNFeW::GerarContribuicaoST(const TNomesContribuicao& n, const TValoresContribuicao& v) {
   auto& g = FGerador;
-  if (TodosNaoPositivos({st.vBC, st.pCOFINS, st.qBCProd, st.vAliqProd, st.vCOFINS})) return;
-  const bool porValor = (st.pCOFINS + st.vBC).ToDouble() > 0;
-  const bool porQuantidade = (st.vAliqProd + st.qBCProd).ToDouble() > 0;
-  if (porValor && porQuantidade)
-    g.wAlerta("T01", "COFINSST", "Grupo de COFINS Substituição Tributária", kCOFINSOutr);
-  g.wGrupo("COFINSST", "T01");
-  if (porQuantidade) {
-    g.wCampo(tcDe4, "T04", "qBCProd", 1, 16, 1, st.qBCProd, "Quantidade Vendida");
-    g.wCampo(tcDe4, "T05", "vAliqProd", 1, 15, 1, st.vAliqProd, "Alíquota da COFINS (em reais)");
+  if (TodosNaoPositivos({v.vBC, v.Aliquota, v.qBCProd, v.vAliqProd, v.Valor})) return;
+  const std::string tag = n.Tag + "ST";
+  const bool quantidade = (v.vAliqProd + v.qBCProd).ToDouble() > 0;
+  if ((v.Aliquota + v.vBC).ToDouble() > 0 && quantidade) g.wAlerta(n.IdST + "01", tag, n.DescST, n.MsgConflito);
+  g.wGrupo(tag, n.IdST + "01");
+  if (quantidade) {
+    g.wCampo(tcDe4, n.IdST + "04", "qBCProd", 1, 16, 1, v.qBCProd, "Quantidade Vendida");
+    g.wCampo(tcDe4, n.IdST + "05", "vAliqProd", 1, 15, 1, v.vAliqProd, n.DescvAliqProd);
   } else {
-    g.wCampo(tcDe2, "T02", "vBC", 1, 15, 1, st.vBC, "Valor da Base de Cálculo da COFINS");
-    g.wCampo(FFormatoValor4ou2, "T03", "pCOFINS", 1, FUsar_tcDe4 ? 7 : 5, 1, st.pCOFINS, "Alíquota da COFINS (em percentual)");
+    g.wCampo(tcDe2, n.IdST + "02", "vBC", 1, 15, 1, v.vBC, n.DescvBC);
+    g.wCampo(FFormatoValor4ou2, n.IdST + "03", n.TagAliquota, 1, FUsar_tcDe4 ? 7 : 5, 1, v.Aliquota, n.DescAliquota);
   }
-  g.wCampo(tcDe2, "T06", "vCOFINS", 1, 15, 1, st.vCOFINS, "Valor da COFINS");
-  if (FVersaoDF >= 4.0 && st.indSomaCOFINSST != TIndSomaCOFINSST::iscNenhum)
-    g.wCampo(tcStr, "T07", "indSomaCOFINSST", 1, 1, 1, indSomaCOFINSSTToStr(st.indSomaCOFINSST), "Indica se o valor da COFINS ST compõe o valor total da NF-e");
-  g.wGrupo("/COFINSST");
+  g.wCampo(tcDe2, n.IdST + "06", n.TagValor, 1, 15, 1, v.Valor, n.DescValor);
+  if (FVersaoDF >= 4.0 && !v.indSoma.empty())
+    g.wCampo(tcStr, n.IdST + "07", "indSoma" + tag, 1, 1, 1, v.indSoma, n.DescIndSoma);
+  g.wGrupo("/" + tag);
 }
 
 void TNFeW::GerarDetImpostoICMSUFDest(int32_t i) {

@@ -14,14 +14,6 @@ using namespace nfew;
 
 namespace {
 
-using platform::Currency;
-
-bool AlgumPositivo(std::initializer_list<Currency> valores) {
-  for (auto v : valores)
-    if (v.ToDouble() > 0) return true;
-  return false;
-}
-
 const char* const kUF = "Sigla da UF";
 
 }  // namespace
