@@ -129,6 +129,12 @@ TEST_F(TVexollZUZiHelperComponenteTest, TempoLimiteEPastaDeSchemasPorModelo) {
   EXPECT_EQ(sat->Configuracoes().WebServices().Ambiente, TdfeTipoAmbiente::taHomologacao);
   EXPECT_EQ(sat->Configuracoes().WebServices().UF(), "SP");
   EXPECT_EQ(sat->Configuracoes().Geral().ModeloDF(), TdfeModeloDF::moNFCe);
+  // A company without a save folder keeps the component's own instead of the root folder.
+  EXPECT_EQ(sat->Configuracoes().Arquivos().PathSalvar(), dir_ / "Docs/");
+  empresa.PathSalvar = dir_ / "xml";
+  const auto comPasta = TVexollZUZiHelper::CreateTZUZiNFeCfgEmpresa(enums::mdNFCe, &empresa, 0, "");
+  EXPECT_EQ(comPasta->Configuracoes().Arquivos().PathSalvar(), dir_ / "xml/");
+  EXPECT_EQ(comPasta->Configuracoes().Arquivos().PathEvento, dir_ / "xml/");
 }
 
 TEST_F(TVexollZUZiHelperComponenteTest, EscolhasDoArquivoDeConfiguracaoChegamAoComponente) {

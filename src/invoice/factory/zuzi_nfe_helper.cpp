@@ -32,8 +32,6 @@ std::string PalavraModelo(enums::TEnumModeloDocumento pModelo) {
   }
 }
 
-constexpr const char* kFormatoAlerta = "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
-
 // The NF-e, voiding, event and download folders follow the save folder as the files group
 // reports it (trimmed, with its trailing separator).
 void PastasDoSalvar(TArquivosConfNFe& pArquivos, const std::string& pPathSalvar) {
@@ -133,7 +131,7 @@ std::unique_ptr<TZUZiNFe> TVexollZUZiHelper::ZUZiNFeNew(const std::string& pPath
 
   TGeralConfNFe& geral = cfg.Geral();
   geral.ExibirErroSchema = true;
-  geral.SetFormatoAlerta(kFormatoAlerta);
+  geral.SetFormatoAlerta(TGeralConf::kFormatoAlertaPadrao);
   geral.RetirarAcentos = true;
   geral.ValidarDigest = false;
   geral.RetirarEspacos = false;
