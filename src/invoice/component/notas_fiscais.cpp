@@ -129,7 +129,7 @@ void NotaFiscal::Assinar() {
     GerarXML();
     // The signature covers infNFe as first written; a second writing that differs in one
     // byte would be refused by the authority as "Assinatura difere do calculado".
-    if (GrupoInfNFe(FXMLOriginal) != GrupoInfNFe(assinado))
+    if (GrupoInfNFe(FXMLOriginal) != GrupoInfNFe(xml))
       throw EZUZiNFeException("O grupo infNFe mudou ao gravar o QR-Code; a assinatura não confere mais");
   }
 
