@@ -114,6 +114,27 @@ TEST_F(NotaNFCe, SignedNFCeVerifiesAndValidatesAndAnEditedByteIsRefused) {
   }
 }
 
+TEST_F(NotaNFCe, TechnicalResponsibleHashFromTheSettings) {
+  nfe.Configuracoes().RespTec().SetIdCSRT(1);
+  nfe.Configuracoes().RespTec().SetCSRT("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
+  auto& nota = NovaNota();
+  auto& rt = nota.NFe().infRespTec;
+  rt.CNPJ = "11222333000181";
+  rt.xContato = "Suporte";
+  rt.email = "suporte@exemplo.com.br";
+  rt.fone = "1133334444";
+  nota.Assinar();
+  const std::string xml = nota.XMLAssinado();
+  test::TempDir d;
+  test::WriteFile(d / "texto", "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO" + nota.NumID());
+  const auto r = test::Run({"openssl", "dgst", "-sha1", "-binary", "-out", d / "hash", d / "texto"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const auto b64 = test::Run({"openssl", "base64", "-A", "-in", d / "hash"});
+  EXPECT_EQ("<idCSRT>01</idCSRT><hashCSRT>" + b64.Out + "</hashCSRT>", "<idCSRT>" + Entre(xml, "<idCSRT>", "</infRespTec>"));
+  EXPECT_EQ(Xmlsec1(xml).ExitCode, 0);
+  EXPECT_EQ(Xmllint(xml).ExitCode, 0) << Xmllint(xml).Err;
+}
+
 TEST_F(NotaNFCe, NFeHasNoQRCodeGroupAndSavingFollowsTheSwitches) {
   auto& nota = NovaNota(55, 1);
   nota.Assinar();
