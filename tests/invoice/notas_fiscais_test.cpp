@@ -211,6 +211,35 @@ TEST_F(NotaNFCe, FileNames) {
   EXPECT_EQ(test::ErrorOf<EZUZiNFeException>([&] { nota.Imprimir(); }), "Componente DANFCe não associado.");
 }
 
+class DanfeTeste : public TZUZiDFeDANFeReport {
+ public:
+  TdfeTipoImpressao TipoDANFE() const override { return TdfeTipoImpressao::tiNFCe; }
+  void ImprimirDANFE(TNFe& n) override { impressas.push_back(n.Ide.nNF); }
+  void ImprimirDANFEPDF(TNFe&) override {}
+  void ImprimirDANFEPDF(std::string& s, TNFe&) override { s = "%PDF"; }
+  std::vector<int> impressas;
+};
+
+TEST_F(NotaNFCe, AttachedDanfePrinter) {
+  auto danfe = std::make_shared<DanfeTeste>();
+  nfe.SetDANFE(danfe);
+  EXPECT_EQ(danfe->ZUZiNFE(), &nfe);
+  auto& nota = NovaNota();
+  EXPECT_EQ(nfe.NotasFiscais().Add().NFe().Ide.tpImp, TdfeTipoImpressao::tiNFCe);
+  nota.Imprimir();
+  EXPECT_EQ(danfe->impressas, std::vector<int>{77});
+  std::string pdf = "velho";
+  EXPECT_TRUE(nota.ImprimirPDF(pdf));
+  EXPECT_EQ(pdf, "%PDF");
+
+  auto outro = std::make_shared<DanfeTeste>();
+  nfe.SetDANFE(outro);
+  EXPECT_EQ(danfe->ZUZiNFE(), nullptr);
+  EXPECT_EQ(outro->ZUZiNFE(), &nfe);
+  outro.reset();
+  EXPECT_EQ(test::ErrorOf<EZUZiNFeException>([&] { nota.Imprimir(); }), "Componente DANFCe não associado.");
+}
+
 TEST_F(NotaNFCe, LoadFromStringSplitsInvoicesAndKeepsTheProtocol) {
   auto& nota = NovaNota();
   nota.NFe().Emit.xNome = "A & B <escrito>";
