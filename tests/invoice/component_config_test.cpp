@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/settings/ini_file.h"
 #include "core/settings/paths.h"
 #include "invoice/component/zuzi_nfe.h"
 #include "platform/datetime.h"
@@ -129,6 +130,49 @@ TEST(ConfiguracaoNFe, DefaultFoldersAndSubFolders) {
     EXPECT_EQ(a2.GetPathNFe("11222333000181", "", 55, data), dir / "nfe/11222333000181/NFe/2026/03/07/NFe");
   }
   core::SetProgramFolderForTesting("");
+}
+
+TEST(ConfiguracaoNFe, IniFormRoundTripsWithoutSecrets) {
+  test::TempDir dir;
+  TZUZiNFe nfe;
+  auto& cfg = nfe.Configuracoes();
+  cfg.Geral().SetSSLLib(libOpenSSL);
+  cfg.Geral().SetModeloDF(TdfeModeloDF::moNFCe);
+  cfg.Geral().SetIdCSC("7");
+  cfg.Geral().SetCSC("CSC-SECRETO");
+  cfg.Geral().VersaoQRCode = TdfeVersaoQrCode::veqr300;
+  cfg.WebServices().SetUF("RS");
+  cfg.WebServices().SetProxyHost("proxy");
+  cfg.WebServices().SetProxyPass("proxy-secreta");
+  cfg.WebServices().TimeZoneConf.SetModoDeteccao(tzPorUF);
+  cfg.Certificados().SetArquivoPFX("/cert.pfx");
+  cfg.Certificados().SetSenha("senha-secreta");
+  cfg.Arquivos().SetSepararPorDia(true);
+  cfg.RespTec().SetIdCSRT(3);
+  cfg.RespTec().SetCSRT("CSRT-SECRETO");
+  {
+    core::TIniFile ini(dir / "cfg.ini");
+    cfg.GravarIni(ini);
+    ini.UpdateFile();
+  }
+  const std::string texto = test::ReadFile(dir / "cfg.ini");
+  for (const char* segredo : {"secret", "SECRET", "Senha"}) EXPECT_EQ(texto.find(segredo), std::string::npos) << segredo;
+
+  TZUZiNFe lido;
+  lido.Configuracoes().LerIni(core::TIniFile(dir / "cfg.ini"));
+  auto& c2 = lido.Configuracoes();
+  EXPECT_EQ(c2.Geral().SSLLib(), libOpenSSL);
+  EXPECT_EQ(lido.SSL().SSLCryptLib(), cryOpenSSL);
+  EXPECT_EQ(c2.Geral().ModeloDF(), TdfeModeloDF::moNFCe);
+  EXPECT_EQ(c2.Geral().IdCSC(), "000007");
+  EXPECT_EQ(c2.Geral().CSC(), "");
+  EXPECT_EQ(c2.Geral().VersaoQRCode, TdfeVersaoQrCode::veqr300);
+  EXPECT_EQ(c2.WebServices().UFCodigo(), 43);
+  EXPECT_EQ(c2.WebServices().TimeZoneConf.ModoDeteccao(), tzPorUF);
+  EXPECT_EQ(lido.SSL().ProxyHost, "proxy");
+  EXPECT_EQ(c2.Certificados().ArquivoPFX(), "/cert.pfx");
+  EXPECT_TRUE(c2.Arquivos().SepararPorMes());
+  EXPECT_EQ(c2.RespTec().IdCSRT(), 3);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 #include "invoice/xml/signing/ssl_types.h"
 #include "platform/datetime.h"
 
+namespace vx::core {
+class TIniFile;
+}
+
 namespace vx::invoice {
 
 class TZUZiDFe;
@@ -36,6 +40,9 @@ class TGeralConf {
   virtual ~TGeralConf() = default;
   TGeralConf(const TGeralConf&) = delete;
   TGeralConf& operator=(const TGeralConf&) = delete;
+
+  virtual void GravarIni(core::TIniFile& AIni);
+  virtual void LerIni(const core::TIniFile& AIni);
 
   static constexpr const char* kFormatoAlertaPadrao = "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.";
 
@@ -82,6 +89,8 @@ class TGeralConf {
 class TGeralConfNFe : public TGeralConf {
  public:
   using TGeralConf::TGeralConf;
+  void GravarIni(core::TIniFile& AIni) override;
+  void LerIni(const core::TIniFile& AIni) override;
 
   TdfeModeloDF ModeloDF() const { return FModeloDF; }
   void SetModeloDF(TdfeModeloDF AValue);
@@ -114,6 +123,9 @@ class TWebServicesConf {
   virtual ~TWebServicesConf() = default;
   TWebServicesConf(const TWebServicesConf&) = delete;
   TWebServicesConf& operator=(const TWebServicesConf&) = delete;
+
+  virtual void GravarIni(core::TIniFile& AIni);
+  virtual void LerIni(const core::TIniFile& AIni);
 
   std::string ResourceName = "ZUZiServicos";
   TTimeZoneConf TimeZoneConf;
@@ -176,6 +188,9 @@ class TCertificadosConf {
   TCertificadosConf(const TCertificadosConf&) = delete;
   TCertificadosConf& operator=(const TCertificadosConf&) = delete;
 
+  virtual void GravarIni(core::TIniFile& AIni);
+  virtual void LerIni(const core::TIniFile& AIni);
+
   const std::string& DadosPFX() const { return FDadosPFX; }
   void SetDadosPFX(const std::string& AValue);
   // The password unscrambled.
@@ -214,6 +229,9 @@ class TArquivosConf {
   virtual ~TArquivosConf() = default;
   TArquivosConf(const TArquivosConf&) = delete;
   TArquivosConf& operator=(const TArquivosConf&) = delete;
+
+  virtual void GravarIni(core::TIniFile& AIni);
+  virtual void LerIni(const core::TIniFile& AIni);
 
   // Empty means the program folder + "Docs"; read back trimmed with a trailing '/'.
   std::string PathSalvar();
@@ -262,6 +280,8 @@ class TArquivosConf {
 class TArquivosConfNFe : public TArquivosConf {
  public:
   using TArquivosConf::TArquivosConf;
+  void GravarIni(core::TIniFile& AIni) override;
+  void LerIni(const core::TIniFile& AIni) override;
 
   bool EmissaoPathNFe = false;
   bool SalvarEvento = false;
@@ -280,6 +300,9 @@ class TRespTecConf {
   virtual ~TRespTecConf() = default;
   TRespTecConf(const TRespTecConf&) = delete;
   TRespTecConf& operator=(const TRespTecConf&) = delete;
+
+  virtual void GravarIni(core::TIniFile& AIni);
+  virtual void LerIni(const core::TIniFile& AIni);
 
   int32_t IdCSRT() const { return FIdCSRT; }
   void SetIdCSRT(int32_t AValue) { FIdCSRT = AValue; }
@@ -312,6 +335,10 @@ class TConfiguracoes {
   TCertificadosConf& Certificados() { return *FPCertificados; }
   TArquivosConf& Arquivos() { return *FPArquivos; }
   TRespTecConf& RespTec() { return *FPRespTec; }
+  // The settings as ini keys, each group in turn. Passwords are never written: the
+  // certificate's and the proxy's are given through their setters only.
+  virtual void GravarIni(core::TIniFile& AIni);
+  virtual void LerIni(const core::TIniFile& AIni);
   std::string SessaoIni;
   std::string ChaveCryptINI;
 

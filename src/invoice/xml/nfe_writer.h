@@ -103,6 +103,36 @@ class TNFeW {
   void GerarDetImpostoICMSUFDest(int32_t i);
   void GerarDetDevol(int32_t i);
   void GerarDetObsItem(int32_t i);
+  // Opens an obsCont or obsFisco group with its field name and checks the name.
+  void GerarObsCampo(const std::string& Grupo, const std::string& IDGrupo, const std::string& IDCampo,
+                     const std::string& xCampo);
+  // The groups after the items, in nfe_writer_total.cpp.
+  void GerarTotal();
+  void GerarTotalICMSTotal();
+  void GerarTotalISSQNtotal();
+  void GerarTotalretTrib();
+  void GerarTransp();
+  void GerarTranspTransporta();
+  void GerarTranspRetTransp();
+  void GerarTranspVeicTransp();
+  void GerarTranspReboque();
+  void GerarTranspVol();
+  void GerarTranspVolLacres(int32_t i);
+  void GerarCobr();
+  void GerarCobrFat();
+  void GerarCobrDup();
+  void Gerarpag();
+  void GerarInfIntermed();
+  void GerarInfAdic();
+  void GerarInfAdicObsCont();
+  void GerarInfAdicObsFisco();
+  void GerarInfAdicProcRef();
+  void GerarExporta();
+  void GerarCompra();
+  void GerarCana();
+  void GerarforDia();
+  void GerarDeduc();
+  void GerarinfRespTec();
   void GerarInfNFeSupl();
   void GerarSignature();
   std::string GerarProtNFe() const;
