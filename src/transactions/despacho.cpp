@@ -93,9 +93,9 @@ bool ValeParaOTipo(const TPasso& p, TEnumTipoTransacao pTipo) {
 
 }  // namespace
 
-void DespachaAreas(TAreaDaTransacao& pArea) {
+void DespachaAreas(TAreaDaTransacao& pArea, TRegistroDeLeitores pLeitores) {
   for (const TPasso& p : Tabela()) {
-    TLeitorDeArea leitor = LeitorDoPasso(p.Numero);
+    TLeitorDeArea leitor = pLeitores(p.Numero);
     if (!leitor || !ValeParaOTipo(p, pArea.T->Tipo()) || !p.Condicao(*pArea.T, pArea.Transacao)) continue;
     leitor(pArea);
   }

@@ -40,7 +40,9 @@ inline constexpr int kPassosDeDespacho = 25;
 // not read yet.
 TLeitorDeArea LeitorDoPasso(int pPasso);
 
-// Runs the steps of the dispatch table for the transaction whose detail gate is open.
-void DespachaAreas(TAreaDaTransacao& pArea);
+// Runs the steps of the dispatch table for the transaction whose detail gate is open, with
+// the loaders pLeitores gives for each step (the registered ones unless a test says so).
+using TRegistroDeLeitores = TLeitorDeArea (*)(int pPasso);
+void DespachaAreas(TAreaDaTransacao& pArea, TRegistroDeLeitores pLeitores = &LeitorDoPasso);
 
 }  // namespace vx::transactions

@@ -230,8 +230,9 @@ std::shared_ptr<TListaTransacoes> TTransacaoLoadXMLDAO::newTransacoes() {
     RegistraFalha("ERRO ao ler XML de transações: ", e.what(), FXmlDoc->XML());
     return lista;
   }
-  for (int i = 0; i < raiz.Count(); ++i) {
-    const TXMLTransacaoType x = raiz.Get_Transacao(i);
+  // The items are found once: a document may hold thousands of them.
+  for (const TXMLView& item : raiz.Itens("Transacao")) {
+    const TXMLTransacaoType x(item);
     TAreaDaTransacao area{newTransacao(raiz, x), x, {}};
     // A pendency receipt gives two transactions: the header alone, then the full reading
     // with a third, header-only reading as its origin.
@@ -248,7 +249,7 @@ std::shared_ptr<TListaTransacoes> TTransacaoLoadXMLDAO::newTransacoes() {
     LeParticipante(*area.T, x);
     LeEnderecos(*area.T, x);
     if (DetalhesAbertos(*area.T)) DespachaAreas(area);
-    area.T->SetXML(raiz.Get_Transacao(i).XML());
+    area.T->SetXML(x.XML());
     lista->Add(area.T);
   }
   return lista;

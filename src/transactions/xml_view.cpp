@@ -5,6 +5,7 @@
 #include <libxml/xmlerror.h>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 
 #include "platform/text.h"
@@ -16,7 +17,7 @@ namespace {
 const char* C(const xmlChar* s) { return reinterpret_cast<const char*>(s); }
 
 bool MesmoNome(const xmlChar* pNome, std::string_view pProcurado) {
-  return pNome && std::string_view(C(pNome)) == pProcurado;
+  return pNome && std::strncmp(C(pNome), pProcurado.data(), pProcurado.size()) == 0 && pNome[pProcurado.size()] == 0;
 }
 
 // Below the root a child is looked up within its parent's namespace; no namespace on both
@@ -117,6 +118,14 @@ int TXMLView::ContaItens(std::string_view pTag) const {
   for (const xmlNode* n = FNo->children; n; n = n->next)
     if (EhFilho(FNo, n, pTag)) ++total;
   return total;
+}
+
+std::vector<TXMLView> TXMLView::Itens(std::string_view pTag) const {
+  std::vector<TXMLView> itens;
+  if (FNo)
+    for (xmlNode* n = FNo->children; n; n = n->next)
+      if (EhFilho(FNo, n, pTag)) itens.emplace_back(n);
+  return itens;
 }
 
 TXMLView TXMLView::Item(std::string_view pTag, int pIndice) const {

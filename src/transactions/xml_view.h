@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/exception.h"
 
@@ -49,6 +50,8 @@ class TXMLView {
   // The children named pTag, in document order; other children are ignored.
   int ContaItens(std::string_view pTag) const;
   TXMLView Item(std::string_view pTag, int pIndice) const;
+  // All of them at once, for a walk over a long list.
+  std::vector<TXMLView> Itens(std::string_view pTag) const;
 
   // Writers: the text child (or attribute) is replaced, made when absent. Writing into an
   // absent element fails.

@@ -3,7 +3,6 @@
 // The typed read views of the transaction document: one class per element type, over one
 // element of the parsed document. Text accessors answer "" for an absent value, element
 // accessors an empty view, list views count their items (see transactions/xml_view.h).
-// Element types: AbreCaixa, Autorizacoes, Bloqueio, Bloqueios, Comissao, Destinatario, DocEmitido, DocEmitidoBloqueios, DocEmitidoComissoes, DocEmitidoItem, DocEmitidoItens, DocReferenciado, DocsReferenciados, Emitente, Endereco, Enderecos, Entrega, Frete, ItensCampanha, ItensCampanhaItem, LOG, LOGs, OS, Operacao, Participante, RegistroDeAutorizacao, Transacao, Transacoes.
 #include <string>
 
 #include "transactions/xml_view.h"

@@ -96,7 +96,6 @@ def comment(note):
 
 
 def render(tables):
-    sources = ", ".join(f"{t}.tsv" for t in tables)
     out = [
         "// generated from the element tables tools/gen/transaction_views/*.tsv by "
         "tools/gen/transaction_views/generate.py; edit those, not this file",
@@ -104,7 +103,6 @@ def render(tables):
         "// The typed read views of the transaction document: one class per element type, over one",
         "// element of the parsed document. Text accessors answer \"\" for an absent value, element",
         "// accessors an empty view, list views count their items (see transactions/xml_view.h).",
-        f"// Element types: {sources.replace('.tsv', '')}.",
         "#include <string>",
         "",
         "#include \"transactions/xml_view.h\"",
