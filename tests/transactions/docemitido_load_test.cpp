@@ -215,5 +215,19 @@ TEST(DocEmitidoLoad, TheOriginOfALineFollowsItsKindDigit) {
       ::testing::ThrowsMessage<platform::Exception>(::testing::HasSubstr("TEnumOrigemTipo")));
 }
 
+TEST(DocEmitidoLoad, AFiscalCouponTakesThePrintersCountersFromTheTransaction) {
+  auto T = UmaTransacao(102, DocEmitido("<Numero>77</Numero><Modelo>2D</Modelo><TipoOperacao>-</TipoOperacao>"
+                                        "<Finalidade>1</Finalidade>",
+                                        ""));
+  const auto* cupom = dynamic_cast<const domain::TCupomFiscal*>(T->DocEmitido().get());
+  ASSERT_TRUE(cupom);
+  EXPECT_EQ(cupom->Coo(), 55);
+  EXPECT_EQ(cupom->Cro(), 9);
+  EXPECT_EQ(cupom->Ccf(), 0);
+  EXPECT_EQ(cupom->GetDocumento(), 55);
+  EXPECT_EQ(cupom->VersaoSchema(), enums::vnNaoDefinido);
+  EXPECT_TRUE(T->DocEmitido()->OwnsObjects());
+}
+
 }  // namespace
 }  // namespace vx::transactions

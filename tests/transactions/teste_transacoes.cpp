@@ -15,7 +15,7 @@ std::string DocEmitido(const std::string& pCabecalho, const std::string& pItens)
 std::shared_ptr<domain::TTransacao> UmaTransacao(int pTipo, const std::string& pOperacao,
                                                  const std::string& pSituacao) {
   const std::string xml =
-      "<Transacoes Filial=\"001\" ECF=\"003\"><Transacao Id=\"1\"><VersaoSistema>X5.r1"
+      "<Transacoes Filial=\"001\" ECF=\"003\"><Transacao Id=\"1\" COO=\"55\"><CRO>9</CRO><VersaoSistema>X5.r1"
       "</VersaoSistema><Tipo>" +
       std::to_string(pTipo) + "</Tipo><Situacao>" + pSituacao +
       "</Situacao><Inicio>2024-03-05T09:10:11</Inicio><UsuarioChave>001OPER</UsuarioChave>"
