@@ -87,33 +87,71 @@ std::string CodePointsToUtf8(std::u32string_view cps) {
   return out;
 }
 
+// Both conversions write into a buffer sized beforehand: appending byte by byte cost more
+// than the conversion itself on the log's and the services' texts.
 std::string Utf8ToAnsi(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+  std::string out(utf8.size(), '\0');  // one byte for each character, never more
+  char* o = out.data();
   for (size_t i = 0; i < utf8.size();) {
+    if (static_cast<uint8_t>(utf8[i]) < 0x80) {
+      *o++ = utf8[i++];
+      continue;
+    }
     char32_t cp;
     size_t len = DecodeUtf8(utf8, i, cp);
     if (len == 0) {  // a stray byte: keep it as the single-byte character it already is
-      out += utf8[i++];
+      *o++ = utf8[i++];
       continue;
     }
     int b = AnsiByteFor(cp);
-    out += b < 0 ? '?' : static_cast<char>(b);
+    *o++ = b < 0 ? '?' : static_cast<char>(b);
     i += len;
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
-  std::string out;
-  out.reserve(ansi.size() + ansi.size() / 8);
+  auto codePoint = [](uint8_t b) -> char32_t {
+    if (b >= 0x80 && b < 0xA0) return kHigh[b - 0x80] ? kHigh[b - 0x80] : U'?';
+    return b;
+  };
+  size_t size = 0;
   for (char ch : ansi) {
-    auto b = static_cast<uint8_t>(ch);
-    char32_t cp = b;
-    if (b >= 0x80 && b < 0xA0) cp = kHigh[b - 0x80] ? kHigh[b - 0x80] : U'?';
-    AppendUtf8(out, cp);
+    const char32_t cp = codePoint(static_cast<uint8_t>(ch));
+    size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+  }
+  std::string out(size, '\0');
+  char* o = out.data();
+  for (char ch : ansi) {
+    const char32_t cp = codePoint(static_cast<uint8_t>(ch));
+    if (cp < 0x80) {
+      *o++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      *o++ = static_cast<char>(0xC0 | (cp >> 6));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      *o++ = static_cast<char>(0xE0 | (cp >> 12));
+      *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
   }
   return out;
+}
+
+std::string AnsiRoundTrip(std::string_view utf8) {
+  // Most texts hold only characters the page has, and come back unchanged: they are only read.
+  for (size_t i = 0; i < utf8.size();) {
+    if (static_cast<uint8_t>(utf8[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t cp;
+    const size_t len = DecodeUtf8(utf8, i, cp);
+    if (len == 0 || AnsiByteFor(cp) < 0) return AnsiToUtf8(Utf8ToAnsi(utf8));
+    i += len;
+  }
+  return std::string(utf8);
 }
 
 bool IsValidUtf8(std::string_view text) {

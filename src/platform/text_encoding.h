@@ -12,7 +12,7 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // Windows-1252 bytes to UTF-8; the five unassigned bytes map to U+FFFD's stand-in '?'.
 std::string AnsiToUtf8(std::string_view ansi);
 // The UTF-8 text as it survives a trip through Windows-1252.
-inline std::string AnsiRoundTrip(std::string_view utf8) { return AnsiToUtf8(Utf8ToAnsi(utf8)); }
+std::string AnsiRoundTrip(std::string_view utf8);
 
 // How much of UTF-8's rules a sequence must keep to be read as one character.
 enum class Utf8Rules {

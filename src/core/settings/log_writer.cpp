@@ -11,6 +11,7 @@
 #include <system_error>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/settings/format_settings.h"
@@ -22,8 +23,9 @@
 namespace vx::core {
 namespace {
 
-// One writer at a time in the process: entries from different threads never interleave
-// or get lost to each other.
+// Guards the table of open files. An entry is written with one append outside the lock:
+// appends to a local file do not interleave, and writers of different entries do not
+// wait for each other's disk.
 std::mutex g_writeMutex;
 
 std::string DatePath(platform::TDateTime now) {
@@ -49,35 +51,46 @@ bool WriteAll(int fd, const std::string& data) {
 // The day's files stay open between entries: making the folders and opening and closing
 // the file for each entry cost more than the calls being logged. A file is opened again
 // when the date (so the path) changes or when it is no longer the one at its path
-// (removed or rotated away). Guarded by g_writeMutex.
+// (removed or rotated away). A writer holds its file while writing, so that reopening
+// never closes a descriptor in use.
+struct LogFile {
+  explicit LogFile(int d) : fd(d) {}
+  ~LogFile() { ::close(fd); }
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+  const int fd;
+};
 struct OpenLog {
   std::string path;
-  int fd = -1;
+  std::shared_ptr<LogFile> file;
   dev_t dev = 0;
   ino_t ino = 0;
 };
-std::map<std::string, OpenLog> g_openLogs;
+std::map<std::string, OpenLog, std::less<>> g_openLogs;  // guarded by g_writeMutex
 
-int LogDescriptor(const std::string& folder, const std::string& name) {
-  OpenLog& log = g_openLogs[name];
+std::shared_ptr<LogFile> LogDescriptor(const std::string& folder, const std::string& name) {
   const std::string path = folder + name;
+  // Looked at outside the lock: the path walk is the costly part.
   struct stat st {};
-  if (log.fd >= 0 && log.path == path && ::stat(path.c_str(), &st) == 0 && st.st_dev == log.dev &&
-      st.st_ino == log.ino)
-    return log.fd;
-  if (log.fd >= 0) ::close(log.fd);
+  const bool present = ::stat(path.c_str(), &st) == 0;
+  std::lock_guard lock(g_writeMutex);
+  OpenLog& log = g_openLogs[name];
+  if (log.file && log.path == path && present && st.st_dev == log.dev && st.st_ino == log.ino) return log.file;
+  // Another writer may have opened it again since the look above.
+  if (log.file && log.path == path && ::stat(path.c_str(), &st) == 0 && st.st_dev == log.dev && st.st_ino == log.ino)
+    return log.file;
   log = OpenLog{};
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);  // a folder that cannot be made shows when opening
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return -1;
+  if (fd < 0) return nullptr;
+  log.file = std::make_shared<LogFile>(fd);
   if (::fstat(fd, &st) == 0) {
     log.dev = st.st_dev;
     log.ino = st.st_ino;
   }
   log.path = path;
-  log.fd = fd;
-  return fd;
+  return log.file;
 }
 
 std::string LogFolder(const std::string& pLiteral, bool pIncludePathDate, platform::TDateTime now) {
@@ -138,16 +151,15 @@ void RegistraLog(const std::string& log, bool pGravar) { RegistraLogFile(GetFile
 void RegistraLogFile(const std::string& pFileLogName, const std::string& pLog, bool pGravar) {
   if (!pGravar) return;
   try {
-    std::lock_guard lock(g_writeMutex);
     // One reading of the clock gives both the folder and the entry's date line.
     const platform::TDateTime now = platform::Now();
     std::string folder = GetPathAtual() + "/Logs/" + DatePath(now);
     const FormatSettings fs = GetProcessFormatSettings();
     const std::string entry = platform::Utf8ToAnsi(
         "\r\n" + FormatDateTime(fs.ShortDateFormat + " " + fs.LongTimeFormat, now, fs) + "\r\n" + pLog + "\r\n");
-    int fd = LogDescriptor(folder, pFileLogName);
-    if (fd < 0) return;
-    WriteAll(fd, entry);
+    std::shared_ptr<LogFile> file = LogDescriptor(folder, pFileLogName);
+    if (!file) return;
+    WriteAll(file->fd, entry);
   } catch (...) {
     // Logging never fails the caller: the entry is lost.
   }
