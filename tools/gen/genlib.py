@@ -37,3 +37,24 @@ def tsv_rows(path, columns, name):
             raise DataError(f"{name}:{number}: more than {len(columns)} cells")
         rows.append((number, cells))
     return rows
+
+
+def run(produce, usage):
+    """The command line of a generator: argv[1] is the output folder; `produce()` gives the
+    files as (repository path, text or list of lines) pairs, or a dict of them. A data
+    error is printed and exits 1, before anything is written."""
+    import sys
+    if len(sys.argv) != 2:
+        print(usage, file=sys.stderr)
+        return 2
+    try:
+        files = produce()
+    except DataError as e:
+        print(e, file=sys.stderr)
+        return 1
+    for rel, content in (files.items() if isinstance(files, dict) else files):
+        if isinstance(content, str):
+            write_file(sys.argv[1], rel, content)
+        else:
+            write_lines(sys.argv[1], rel, content)
+    return 0

@@ -27,7 +27,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, tsv_rows, write_file  # noqa: E402
+from genlib import DataError, tsv_rows, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/ecf_service data (operacoes.tsv); edit the data and run "
@@ -166,24 +166,17 @@ def block_list(numbers):
     return "\n".join(out) + "\n"
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    try:
-        rows = load()
-    except DataError as e:
-        print(e)
-        return 1
-    write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.inc", declarations(rows))
+def produce():
+    rows = load()
+    files = {f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.inc": declarations(rows)}
     blocks = {}
     for row in rows:
         blocks.setdefault(block_of(row), []).append(row)
     for number, block_rows in blocks.items():
-        write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes_{number}.cpp", block_file(block_rows, number))
-    write_file(sys.argv[1], f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.cpp", block_list(sorted(blocks)))
-    return 0
+        files[f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes_{number}.cpp"] = block_file(block_rows, number)
+    files[f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.cpp"] = block_list(sorted(blocks))
+    return files
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(produce, __doc__))

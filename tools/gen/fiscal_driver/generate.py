@@ -22,7 +22,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, write_file  # noqa: E402
+from genlib import DataError, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/fiscal_driver data (operacoes.tsv); edit the data and run "
@@ -150,20 +150,14 @@ def call_table(items):
     return "\n".join(out) + "\n"
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    try:
-        items = load()
-    except DataError as e:
-        print(e)
-        return 1
-    write_file(sys.argv[1], "src/fiscalprinter/driver/driver_virtuais.inc", header(items))
-    write_file(sys.argv[1], "src/fiscalprinter/driver/driver_virtuais_padrao.cpp", definitions(items))
-    write_file(sys.argv[1], "tests/fiscalprinter/driver/driver_padroes_chamadas.inc", call_table(items))
-    return 0
+def produce():
+    items = load()
+    return {
+        "src/fiscalprinter/driver/driver_virtuais.inc": header(items),
+        "src/fiscalprinter/driver/driver_virtuais_padrao.cpp": definitions(items),
+        "tests/fiscalprinter/driver/driver_padroes_chamadas.inc": call_table(items),
+    }
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(produce, __doc__))

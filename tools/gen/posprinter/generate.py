@@ -17,7 +17,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, tsv_rows, write_file  # noqa: E402
+from genlib import DataError, tsv_rows, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -87,18 +87,5 @@ def render():
     return "\n".join(out) + "\n"
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    try:
-        text = render()
-    except DataError as e:
-        print(e)
-        return 1
-    write_file(sys.argv[1], TARGET, text)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(lambda: {TARGET: render()}, __doc__))

@@ -11,7 +11,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from genlib import DataError, tsv_rows, write_lines  # noqa: E402
+from genlib import DataError, tsv_rows, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TARGET = "src/invoice/component/servicos_nfce.h"
@@ -21,7 +21,7 @@ SERVICOS = ("URL-QRCode", "URL-ConsultaNFCe", "Usar")
 DELIM = "ZUZiNFeServicos"
 
 
-def main():
+def produce():
     sections = {}
     for number, cells in tsv_rows(os.path.join(HERE, "enderecos.tsv"), COLUMNS, "enderecos.tsv"):
         uf, amb, serv, versao, url = (cells + [""] * len(COLUMNS))[:len(COLUMNS)]
@@ -58,12 +58,8 @@ def main():
     out.append(f"){DELIM}\";")
     out.append("")
     out.append("}  // namespace vx::invoice")
-    write_lines(sys.argv[1], TARGET, out)
+    return {TARGET: out}
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except DataError as e:
-        print(e, file=sys.stderr)
-        sys.exit(1)
+    sys.exit(run(produce, __doc__))

@@ -33,7 +33,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from genlib import DataError, tsv_rows, write_lines  # noqa: E402
+from genlib import DataError, tsv_rows, run  # noqa: E402
 
 COLUMNS = ["name", "kind", "type", "options", "read_into"]
 KINDS = {"attribute", "text", "element", "item"}
@@ -149,18 +149,5 @@ def render(tables):
     return out
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    try:
-        tables = load()
-    except DataError as e:
-        print(e, file=sys.stderr)
-        return 1
-    write_lines(sys.argv[1], HEADER, render(tables))
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(lambda: {HEADER: render(load())}, __doc__))

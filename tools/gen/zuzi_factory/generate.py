@@ -27,7 +27,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, tsv_rows, write_lines  # noqa: E402
+from genlib import DataError, tsv_rows, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -226,20 +226,10 @@ def render_printers():
     return [("src/devices/factory/zuzi_modelos_impressora.h", out)]
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    try:
-        conv = converters()
-        files = render_converters("devices", conv) + render_converters("invoice", conv) + render_settings() + render_printers()
-    except DataError as e:
-        print(e)
-        return 1
-    for rel, lines in files:
-        write_lines(sys.argv[1], rel, lines)
-    return 0
+def produce():
+    conv = converters()
+    return render_converters("devices", conv) + render_converters("invoice", conv) + render_settings() + render_printers()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(produce, __doc__))
