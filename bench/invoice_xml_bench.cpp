@@ -3,10 +3,6 @@
 // same bytes checked for well-formedness by `xmllint --noout` (a process per run, as the
 // command is used) and by libxml2 in-process.
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -15,8 +11,7 @@
 
 #include "invoice/xml/gerador.h"
 #include "invoice/xml/leitor.h"
-
-extern char** environ;
+#include "xml_bench_util.h"
 
 namespace {
 
@@ -113,44 +108,11 @@ void BM_EscreverEReLer500(benchmark::State& state) {
 BENCHMARK(BM_EscreverEReLer500)->Unit(benchmark::kMillisecond);
 
 // `xmllint --noout` on the same bytes, a process per run.
-void BM_XmllintNoout500(benchmark::State& state) {
-  char caminho[] = "/tmp/vx-bench-nfe-XXXXXX";
-  int fd = mkstemp(caminho);
-  if (fd < 0) {
-    state.SkipWithError("no temporary file");
-    return;
-  }
-  const std::string& xml = Corpo();
-  bool gravou = write(fd, xml.data(), xml.size()) == static_cast<ssize_t>(xml.size());
-  close(fd);
-  if (!gravou) state.SkipWithError("temporary file not written");
-  char prog[] = "xmllint", opt[] = "--noout";
-  char* argv[] = {prog, opt, caminho, nullptr};
-  for (auto _ : state) {
-    pid_t pid = 0;
-    int status = 0;
-    if (!gravou || posix_spawnp(&pid, "xmllint", nullptr, nullptr, argv, environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("xmllint failed");
-      break;
-    }
-  }
-  unlink(caminho);
-}
+void BM_XmllintNoout500(benchmark::State& state) { vx::bench::XmllintNoout(state, Corpo()); }
 BENCHMARK(BM_XmllintNoout500)->Unit(benchmark::kMillisecond);
 
 // libxml2's parse of the same bytes in-process, without the process start.
-void BM_Libxml2Parse500(benchmark::State& state) {
-  const std::string& xml = Corpo();
-  for (auto _ : state) {
-    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "nfe.xml", "UTF-8", XML_PARSE_NONET);
-    if (!doc) {
-      state.SkipWithError("not well-formed");
-      break;
-    }
-    xmlFreeDoc(doc);
-  }
-}
+void BM_Libxml2Parse500(benchmark::State& state) { vx::bench::Libxml2Parse(state, Corpo()); }
 BENCHMARK(BM_Libxml2Parse500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

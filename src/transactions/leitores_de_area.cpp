@@ -1,0 +1,75 @@
+// The area loaders of the dispatch table (transactions/despacho.h), one line per step. To
+// plug an area in, include its loader's header here and put its TLeitorDeArea on its step's
+// line in place of nullptr; the step's types and condition are already checked when it is
+// called. The comment of each line says what the loader is given and where its result goes.
+#include "transactions/autorizacao_load_dao.h"
+#include "transactions/despacho.h"
+#include "transactions/transacao_load_dao.h"
+
+namespace vx::transactions {
+
+namespace {
+
+const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
+    // 1: TCupomFiscalLoadXMLDAO (T, Operacao/DocEmitido, LancamentosFinanceiros), newDocEmitido -> T DocEmitido, owned
+    nullptr,
+    // 2: TDocEmitidoEletronicoLoadXMLDAO (T, DocEmitido, LancamentosFinanceiros), newDocEmitido -> T DocEmitido, owned
+    nullptr,
+    // 3: TOrcamentoLoadXMLDAO (T, DocEmitido, LancamentosFinanceiros), NewOrcamentoDavOS -> T Orcamento, owned;
+    //    then TDocEmitidoLoadXMLDAO (same), newDocEmitido -> the order's DocEmitido, owned
+    nullptr,
+    // 4: as 3 with NewOrcamentoPreVenda
+    nullptr,
+    // 5: TFechaCaixaLoadXMLDAO (T, Operacao/FechaCaixa), newFechaCaixa -> T FechaCaixa; then, when
+    //    FechaCaixa/CaixaPendencias has items, TPendenciasLoadXMLDAO (T), NewPendencias -> T ListaPendencias
+    nullptr,
+    // 6: TReducaoZLoadXMLDAO (T, LeituraZ), newReducaoZ -> T ReducaoZ, owned
+    nullptr,
+    // 7: TSangriaOuReforcoLoadXMLDAO (T, Operacao/SangriaOuReforco), newSangriaOuReforco -> T SangriaOuReforco, owned
+    nullptr,
+    // 8: TRecebimentosDeClientesLoadXMLDAO (T, Operacao/RecebimentosDeClientes), newRecebimento -> replaces T ListaRecebimentos
+    nullptr,
+    // 9: TContaCorrenteLoadXMLDAO (T, Operacao/ContaCorrente), NewContaCorrente -> T ContaCorrente, owned
+    nullptr,
+    // 10: TLancamentosFinanceirosLoadXMLDAO (T, LancamentosFinanceiros), newLancamentosFinanceiros -> replaces
+    //     T LancamentosFinanceiros; then TPagamentosLoadXMLDAO (same), newPagamentos -> replaces T ListaPagamentos
+    nullptr,
+    // 11: one TBloqueio per Bloqueios item -> appended to T ListaBloqueios
+    LeBloqueios,
+    // 12: TCancelamentoLoadXMLDAO (T, Operacao/Cancelamento), newCancelamento -> T Cancelamento, owned
+    nullptr,
+    // 13: TDevolucaoLoadXMLDAO (T, Operacao/Cancelamento), NewDevolucao -> appended to T ListaDevolucao
+    nullptr,
+    // 14: TChequeLoadXMLDAO (T, RetiradaDeCheques), NewCheques -> T ListaRetiradaCheques
+    nullptr,
+    // 15: TRecebimentoDeTerceiroLoadXMLDAO (T), NewRecebimento (Operacao/RecebimentoDeTerceiro) -> T ListaRecebimentoDeTerceiro
+    nullptr,
+    // 16: as 15 with Operacao/RecargaTelefone
+    nullptr,
+    // 17: as 15 with Operacao/ValeGas
+    nullptr,
+    // 18: as 15 with Operacao/ValePresente
+    nullptr,
+    // 19: Operacao/TrocaDeSenha/Nova -> T Usuario's Senha
+    LeTrocaDeSenha,
+    // 20: TPendenciasLoadXMLDAO (T), NewPendencias (Operacao/RecebimentosPendencias) -> T ListaPendencias
+    nullptr,
+    // 21: TFormulaLoadXMLDAO (T), NewFormula (Operacao/Formula) -> T Formula
+    nullptr,
+    // 22: TSolicitaCreditoLoadXMLDAO (T), NewSolicitaCredito (Operacao/SolicitaCredito) -> T SolicitaCredito
+    nullptr,
+    // 23: TBonusLoadXMLDAO (T, BonusDaTransacao), NewListaBonus -> T ListaBonus
+    nullptr,
+    // 24: TCupomDeDescontoLoadXMLDAO (T, CuponsDesconto), NewListaCupomDeDesconto -> replaces T ListaCuponsDeDesconto
+    nullptr,
+    // 25: TAutorizacaoLoadXMLDAO (T, Autorizacoes), NewListaAutorizacoes -> T ListaAutorizacoes
+    LeAutorizacoes,
+};
+
+}  // namespace
+
+TLeitorDeArea LeitorDoPasso(int pPasso) {
+  return pPasso >= 1 && pPasso <= kPassosDeDespacho ? kLeitores[pPasso - 1] : nullptr;
+}
+
+}  // namespace vx::transactions
