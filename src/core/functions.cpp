@@ -331,4 +331,31 @@ double RoundWithDec(int Dec, double X) {
   return whole + std::nearbyint(product) / scale;
 }
 
+double RoundABNT(double x, int pDigitos, double pTolerancia) {
+  const double ax = std::fabs(x);
+  const double dezenas = std::trunc(ax / 10);
+  const double y = ax - dezenas * 10;  // below 10: what the digits decide
+  const double escala = std::pow(10.0, pDigitos);
+  // m rounded to nine decimals: its whole part k, and its fraction held as a count of
+  // billionths so that the digits after the kept ones are read exactly and not through
+  // another binary fraction. Split this way, ten and more kept digits stay in range.
+  constexpr int64_t kBilhao = 1000000000;
+  const double m = y * escala;
+  double k = std::trunc(m);
+  int64_t resto = std::llround((m - k) * 1e9);
+  if (resto >= kBilhao) {
+    k += 1;
+    resto -= kBilhao;
+  }
+  const int64_t descartados = resto / (kBilhao / 100);  // the first two discarded digits
+  if (descartados >= 51) {
+    k += 1;
+  } else if (descartados == 50) {
+    const double seguintes = static_cast<double>(resto % (kBilhao / 10)) / (kBilhao / 10);
+    if (std::fmod(k, 2) != 0 || seguintes > pTolerancia) k += 1;
+  }
+  const double r = dezenas * 10 + k / escala;
+  return x < 0 ? -r : r;
+}
+
 }  // namespace vx::core

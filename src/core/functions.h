@@ -98,4 +98,11 @@ double TruncWithDec(int Dec, double X);
 // fraction stored a hair below a half (2.675) goes up.
 double RoundWithDec(int Dec, double X);
 
+// The tolerance the callers of RoundABNT pass.
+inline constexpr double kToleranciaABNT = 0.00001;
+// ABNT NBR 5891: x to pDigitos decimals. A discarded "50" followed by nothing rounds to
+// the even digit; followed by any digit above the tolerance, or "51" and above, rounds
+// away from zero. The sign of x is kept.
+double RoundABNT(double x, int pDigitos, double pTolerancia = kToleranciaABNT);
+
 }  // namespace vx::core

@@ -36,6 +36,18 @@ class TDocumentoFiscalReferenciadoClass {
   virtual ~TDocumentoFiscalReferenciadoClass() = default;
 };
 
+// The electronic document (NF-e, NFC-e, CF-e SAT) a document refers to, by its access key.
+class TDocumentoFiscalReferenciadoNFe : public TDocumentoFiscalReferenciadoClass,
+                                        public TDocumentoFiscalReferenciadoNFeCampos {};
+
+// The fiscal printer coupon a document refers to.
+class TDocumentoFiscalReferenciadoCF : public TDocumentoFiscalReferenciadoClass,
+                                       public TDocumentoFiscalReferenciadoCFCampos {};
+
+// The paper invoice (model 1 or 1A) a document refers to.
+class TDocumentoFiscalReferenciadoNF : public TDocumentoFiscalReferenciadoClass,
+                                       public TDocumentoFiscalReferenciadoNFCampos {};
+
 class TConta : public TVexollObject, public TContaCampos {
  public:
   using TVexollObject::TVexollObject;

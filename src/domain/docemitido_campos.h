@@ -31,6 +31,9 @@ class TConta;
 class TFinanceiroDom;
 class TCompromissoRepetitivo;
 class TUnidadeDeNegocio;
+class TDocumentoFiscalReferenciadoNFe;
+class TDocumentoFiscalReferenciadoCF;
+class TDocumentoFiscalReferenciadoNF;
 class TDestinatario;
 class TEndereco;
 class TDocEmitidoItem;
@@ -622,6 +625,54 @@ class TUnidadeDeNegocioCampos {
 
  protected:
   std::string FDescricao;
+};
+
+class TDocumentoFiscalReferenciadoNFeCampos {
+ public:
+  const std::string& ChaveAcessoNfe() const { return FChaveAcessoNfe; }
+  void SetChaveAcessoNfe(std::string Value) { FChaveAcessoNfe = std::move(Value); }
+
+ protected:
+  std::string FChaveAcessoNfe;
+};
+
+class TDocumentoFiscalReferenciadoCFCampos {
+ public:
+  enums::TEnumModeloFiscalCFRef ModeloFiscalCFRef() const { return FModeloFiscalCFRef; }
+  void SetModeloFiscalCFRef(enums::TEnumModeloFiscalCFRef Value) { FModeloFiscalCFRef = Value; }
+  const std::string& NumeroECF() const { return FNumeroECF; }
+  void SetNumeroECF(std::string Value) { FNumeroECF = std::move(Value); }
+  int32_t NumeroCOO() const { return FNumeroCOO; }
+  void SetNumeroCOO(int32_t Value) { FNumeroCOO = Value; }
+
+ protected:
+  enums::TEnumModeloFiscalCFRef FModeloFiscalCFRef = {};
+  std::string FNumeroECF;
+  int32_t FNumeroCOO = 0;
+};
+
+class TDocumentoFiscalReferenciadoNFCampos {
+ public:
+  int32_t CodigoUFIBGE() const { return FCodigoUFIBGE; }
+  void SetCodigoUFIBGE(int32_t Value) { FCodigoUFIBGE = Value; }
+  const std::string& AAMM() const { return FAAMM; }
+  void SetAAMM(std::string Value) { FAAMM = std::move(Value); }
+  const std::string& CNPJ() const { return FCNPJ; }
+  void SetCNPJ(std::string Value) { FCNPJ = std::move(Value); }
+  enums::TEnumModeloFiscalNFRef ModeloFiscalNFRef() const { return FModeloFiscalNFRef; }
+  void SetModeloFiscalNFRef(enums::TEnumModeloFiscalNFRef Value) { FModeloFiscalNFRef = Value; }
+  int32_t SerieFiscal() const { return FSerieFiscal; }
+  void SetSerieFiscal(int32_t Value) { FSerieFiscal = Value; }
+  int32_t NumeroNF() const { return FNumeroNF; }
+  void SetNumeroNF(int32_t Value) { FNumeroNF = Value; }
+
+ protected:
+  int32_t FCodigoUFIBGE = 0;
+  std::string FAAMM;
+  std::string FCNPJ;
+  enums::TEnumModeloFiscalNFRef FModeloFiscalNFRef = {};
+  int32_t FSerieFiscal = 0;
+  int32_t FNumeroNF = 0;
 };
 
 class TDestinatarioCampos {

@@ -66,6 +66,12 @@ class TDocEmitidoItem : public TVexollObject, public TDocEmitidoItemCampos {
   void LiberaUsuarioID() { FUsuarioID.reset(); }
 };
 
+// The same line on a fiscal coupon.
+class TCupomFiscalItem : public TDocEmitidoItem {
+ public:
+  using TDocEmitidoItem::TDocEmitidoItem;
+};
+
 // The same line on an electronic document.
 class TDocEmitidoEletronicoItem : public TDocEmitidoItem {
  public:

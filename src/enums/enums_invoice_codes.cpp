@@ -400,4 +400,8 @@ std::string EnumsInvoiceCodes::UFToSigla(::vx::enums::TEnumUF pEnum) {
   return From(kTEnumUF_ibge, pValor, OrElse<::vx::enums::TEnumUF>::Fail(Message::kValue));
 }
 
+int32_t EnumsInvoiceCodes::UFToCodigoIbge(::vx::enums::TEnumUF pEnum) {
+  return To(kTEnumUF_ibge, pEnum, OrElse<int32_t>::Fail(Message::kIdentifier1));
+}
+
 }  // namespace vx::enums

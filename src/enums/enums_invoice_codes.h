@@ -416,6 +416,7 @@ struct EnumsInvoiceCodes {
   static std::string TEnumIdentificadorDestinatario(::vx::enums::TEnumIdentificadorDestinatario pEnum);
   static std::string UFToSigla(::vx::enums::TEnumUF pEnum);
   static ::vx::enums::TEnumUF UFFromCodigoIbge(int32_t pValor);
+  static int32_t UFToCodigoIbge(::vx::enums::TEnumUF pEnum);
   // The NFC-e QR-code version of a state; an unknown abbreviation gives the common version.
   static std::string VersaoQRCodeUF(std::string_view pUF);
 };

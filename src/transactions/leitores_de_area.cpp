@@ -4,6 +4,8 @@
 // called. The comment of each line says what the loader is given and where its result goes.
 #include "transactions/autorizacao_load_dao.h"
 #include "transactions/despacho.h"
+#include "transactions/docemitido_load.h"
+#include "transactions/orcamento_load.h"
 #include "transactions/transacao_load_dao.h"
 
 namespace vx::transactions {
@@ -12,14 +14,14 @@ namespace {
 
 const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
     // 1: TCupomFiscalLoadXMLDAO (T, Operacao/DocEmitido, LancamentosFinanceiros), newDocEmitido -> T DocEmitido, owned
-    nullptr,
+    LeCupomFiscal,
     // 2: TDocEmitidoEletronicoLoadXMLDAO (T, DocEmitido, LancamentosFinanceiros), newDocEmitido -> T DocEmitido, owned
-    nullptr,
+    LeDocEmitidoEletronico,
     // 3: TOrcamentoLoadXMLDAO (T, DocEmitido, LancamentosFinanceiros), NewOrcamentoDavOS -> T Orcamento, owned;
     //    then TDocEmitidoLoadXMLDAO (same), newDocEmitido -> the order's DocEmitido, owned
-    nullptr,
+    LeOrcamentoDavOS,
     // 4: as 3 with NewOrcamentoPreVenda
-    nullptr,
+    LeOrcamentoPreVenda,
     // 5: TFechaCaixaLoadXMLDAO (T, Operacao/FechaCaixa), newFechaCaixa -> T FechaCaixa; then, when
     //    FechaCaixa/CaixaPendencias has items, TPendenciasLoadXMLDAO (T), NewPendencias -> T ListaPendencias
     nullptr,

@@ -1,0 +1,167 @@
+// The issued document and its items read through the transaction reader: the unit values,
+// kit headers and numbering, the presence rule and the direction of the document.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "domain/docemitido.h"
+#include "domain/transacao.h"
+#include "enums/t_enum.h"
+#include "transactions/teste_transacoes.h"
+
+namespace vx::transactions {
+namespace {
+
+using teste::DocEmitido;
+using teste::UmaTransacao;
+
+using domain::TDocEmitidoItem;
+
+std::string Item(const std::string& pItemFiscal, const std::string& pCampos) {
+  return "<DocEmitidoItem><ItemFiscal>" + pItemFiscal + "</ItemFiscal>" + pCampos + "</DocEmitidoItem>";
+}
+
+TEST(DocEmitidoLoad, UnitValuesOfAConsumerDocumentCarryTheIPIAndTheOthersDoNot) {
+  const std::string item = Item(
+      "1",
+      "<ValorTotal>10.00</ValorTotal><ValorIPI>1.00</ValorIPI><Quantidade>3</Quantidade>"
+      "<QuantidadeTributada>3</QuantidadeTributada>");
+  struct Caso {
+    int tipo;
+    const char* modelo;
+    double unitario;
+  };
+  for (const Caso c : {Caso{104, "65", 3.3333333333}, Caso{103, "55", 3.0}}) {
+    SCOPED_TRACE(c.modelo);
+    auto T = UmaTransacao(c.tipo, DocEmitido(std::string("<Modelo>") + c.modelo +
+                                                 "</Modelo><TipoOperacao>-</TipoOperacao><Finalidade>1</Finalidade>",
+                                             item));
+    const auto& D = *T->DocEmitido();
+    EXPECT_EQ(D.VersaoSchema(), enums::vn400);
+    const auto& I = *D.Itens()->First();
+    EXPECT_DOUBLE_EQ(I.ValorUnitario(), c.unitario);
+    EXPECT_DOUBLE_EQ(I.ValorUnitarioTributado(), c.unitario);
+    EXPECT_EQ(I.ValorOriginal(), platform::Currency::Parse("3"));
+    EXPECT_EQ(I.ValorTotalSemIPI(), platform::Currency::Parse("9"));
+  }
+}
+
+TEST(DocEmitidoLoad, ALineWithoutQuantityStopsTheLoadNamingTheLine) {
+  for (const char* campos : {"<ValorTotal>10.00</ValorTotal><QuantidadeTributada>1</QuantidadeTributada>",
+                             "<ValorTotal>10.00</ValorTotal><Quantidade>1</Quantidade><QuantidadeTributada>0.0000"
+                             "</QuantidadeTributada>"}) {
+    SCOPED_TRACE(campos);
+    const std::string itens = Item("1", "<Quantidade>1</Quantidade><QuantidadeTributada>1</QuantidadeTributada>") +
+                              Item("2", std::string("<ProdutoChave>001ABC</ProdutoChave>") + campos);
+    EXPECT_THAT([&] { UmaTransacao(104, DocEmitido("<Modelo>65</Modelo>", itens)); },
+                ::testing::ThrowsMessage<platform::Exception>(::testing::AllOf(
+                    ::testing::HasSubstr("Item 2 (produto 001ABC)"), ::testing::HasSubstr("sem Quantidade"))));
+  }
+}
+
+TEST(DocEmitidoLoad, KitComponentsGetTheirHeaderAndTheFiscalNumbersMoveOn) {
+  auto componente = [](const char* itemFiscal, const char* kit, const char* origem, const char* qtd,
+                       const char* total) {
+    return Item(itemFiscal, std::string("<ProdutoKitChave>") + kit + "</ProdutoKitChave><ProdutoKitOrigem>" + origem +
+                                "</ProdutoKitOrigem><ProdutoKitQuantidade>1</ProdutoKitQuantidade><Quantidade>" + qtd +
+                                "</Quantidade><QuantidadeTributada>" + qtd + "</QuantidadeTributada><ValorTotal>" +
+                                total + "</ValorTotal><Unidade>UN</Unidade>");
+  };
+  const std::string itens = componente("1", "K", "1", "2", "10.00") + componente("2", "K", "1", "1", "3.00") +
+                            Item("3", "<Quantidade>1</Quantidade><QuantidadeTributada>1</QuantidadeTributada>"
+                                      "<ValorTotal>1</ValorTotal>");
+  auto T = UmaTransacao(103, DocEmitido("<Modelo>55</Modelo><TipoOperacao>-</TipoOperacao><Finalidade>1</Finalidade>",
+                                        itens));
+  const auto& lista = *T->DocEmitido()->Itens();
+  ASSERT_EQ(lista.Count(), 4);
+  const auto& H = *lista[0];
+  EXPECT_EQ(H.Chave(), "K1");
+  EXPECT_EQ(H.SitKit(), enums::skHeader);
+  EXPECT_EQ(H.Produto()->Chave(), "K");
+  EXPECT_EQ(H.Unidade()->Chave(), "UN");
+  EXPECT_EQ(H.Quantidade(), platform::Currency::Parse("1"));
+  EXPECT_DOUBLE_EQ(H.ValorUnitario(), 13.0);
+  EXPECT_EQ(H.ValorTotalSemIPI(), platform::Currency::Parse("13"));
+  EXPECT_EQ(H.NumeroItemFiscal(), 0);
+  struct Esperado {
+    const char* chave;
+    enums::TEnumSitKit sit;
+    int numero;
+    bool ligado;
+  };
+  const Esperado esperados[] = {{"1", enums::skItemKit, 2, true}, {"2", enums::skItemKit, 3, true},
+                                {"3", enums::skNormal, 4, false}};
+  for (int i = 0; i < 3; ++i) {
+    const auto& I = *lista[i + 1];
+    EXPECT_EQ(I.Chave(), esperados[i].chave);
+    EXPECT_EQ(I.SitKit(), esperados[i].sit);
+    EXPECT_EQ(I.NumeroItemFiscal(), esperados[i].numero);
+    EXPECT_EQ(I.ItemHeader() == lista[0], esperados[i].ligado);
+  }
+}
+
+TEST(DocEmitidoLoad, KitsOfTheSameProductSoldTwiceKeepTheirOwnHeaders) {
+  auto componente = [](const char* itemFiscal, const char* origem, const char* total) {
+    return Item(itemFiscal, std::string("<ProdutoKitChave>K</ProdutoKitChave><ProdutoKitOrigem>") + origem +
+                                "</ProdutoKitOrigem><Quantidade>1</Quantidade><QuantidadeTributada>1"
+                                "</QuantidadeTributada><ValorTotal>" +
+                                total + "</ValorTotal>");
+  };
+  const std::string itens =
+      componente("1", "1", "1") + componente("2", "2", "20") + componente("3", "1", "3") + componente("4", "2", "40");
+  auto T = UmaTransacao(104, DocEmitido("<Modelo>65</Modelo>", itens));
+  const auto& lista = *T->DocEmitido()->Itens();
+  ASSERT_EQ(lista.Count(), 6);
+  EXPECT_EQ(lista[0]->Chave(), "K1");
+  EXPECT_EQ(lista[2]->Chave(), "K2");
+  EXPECT_EQ(lista[0]->ValorTotalSemIPI(), platform::Currency::Parse("4"));
+  EXPECT_EQ(lista[2]->ValorTotalSemIPI(), platform::Currency::Parse("60"));
+  EXPECT_EQ(lista[4]->ItemHeader(), lista[0]);
+  EXPECT_EQ(lista[5]->ItemHeader(), lista[2]);
+  EXPECT_EQ(lista[5]->NumeroItemFiscal(), 6);
+}
+
+TEST(DocEmitidoLoad, PresenceFollowsTheModel) {
+  struct Caso {
+    const char* modelo;
+    const char* codigo;
+    const char* participante;
+    enums::TEnumIndicadorPresenca esperado;
+  };
+  const Caso casos[] = {
+      {"55", "4", "", enums::ipOperacaoPresencial},
+      {"55", "2", "", enums::ipOperacaoPelaInternet},
+      {"55", "9", "", enums::ipOperacaoNaoPresencial},
+      {"55", "7", "", enums::ipNaoInformado},
+      {"65", "4", "12345678901", enums::ipNFCeEmOperacaoEntregaADomicilio},
+      {"65", "4", "  ", enums::ipOperacaoPresencial},
+      {"65", "2", "12345678901", enums::ipOperacaoPresencial},
+      {"65", "9", "", enums::ipOperacaoPresencial},
+      {"65", "7", "", enums::ipOperacaoPresencial},
+      {"59", "2", "", enums::ipOperacaoPelaInternet},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.modelo) + " " + c.codigo);
+    const int tipo = std::string(c.modelo) == "65" ? 104 : 103;
+    auto T = UmaTransacao(tipo, DocEmitido(std::string("<Modelo>") + c.modelo + "</Modelo><TipoOperacao>-</TipoOperacao>"
+                                                       "<Finalidade>1</Finalidade><IndicadorPresenca>" +
+                                                       c.codigo + "</IndicadorPresenca><ParticipanteDocumento>" +
+                                                       c.participante + "</ParticipanteDocumento>",
+                                                   ""));
+    EXPECT_EQ(T->DocEmitido()->IndicadorPresenca(), c.esperado);
+  }
+}
+
+TEST(DocEmitidoLoad, AConsumerInvoiceIsAnExitWhateverItSaysAndAnInvoiceMustSayIt) {
+  const std::string campos = "<TipoOperacao>x</TipoOperacao><Finalidade>0</Finalidade><SerieCodigo>999</SerieCodigo>";
+  auto T = UmaTransacao(104, DocEmitido("<Modelo>65</Modelo>" + campos, ""));
+  EXPECT_EQ(T->DocEmitido()->TipoDocumentoFiscal(), enums::tpSaida);
+  EXPECT_EQ(T->DocEmitido()->FinalidadeNfe(), enums::fnNormal);
+  EXPECT_EQ(T->DocEmitido()->SerieFiscal(), "003");
+  EXPECT_THAT([&] { UmaTransacao(104, DocEmitido("<Modelo>55</Modelo>" + campos, "")); },
+              ::testing::ThrowsMessage<platform::Exception>(
+                  ::testing::AllOf(::testing::HasSubstr("\"x\""), ::testing::HasSubstr("TEnumTipoDocumentoFiscal"))));
+}
+
+}  // namespace
+}  // namespace vx::transactions

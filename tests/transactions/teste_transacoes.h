@@ -1,0 +1,19 @@
+#pragma once
+// Transaction documents made by the tests and read through the reader.
+#include <memory>
+#include <string>
+
+#include "domain/transacao.h"
+
+namespace vx::transactions::teste {
+
+// A DocEmitido element with the header children given, number 101 unless they carry one,
+// and the items given inside its DocEmitidoItens.
+std::string DocEmitido(const std::string& pCabecalho, const std::string& pItens);
+// The one transaction of type pTipo read from a document of branch "001", terminal "003",
+// whose Operacao holds pOperacao.
+std::shared_ptr<domain::TTransacao> UmaTransacao(int pTipo, const std::string& pOperacao);
+// A fixture of tests/fixtures/transactions.
+std::string Fixture(const std::string& pNome);
+
+}  // namespace vx::transactions::teste
