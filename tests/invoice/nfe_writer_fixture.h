@@ -61,6 +61,25 @@ inline void PreencherNota(TNFe& n, int modelo, int itens) {
   }
 }
 
+// The taxes, totals, transport and payment that make the invoice above a whole document:
+// Simples Nacional items without ICMS due, PIS and COFINS not taxed, paid in cash.
+inline void CompletarNota(TNFe& n) {
+  Currency total;
+  for (int i = 0; i < n.Det.Count(); ++i) {
+    auto& item = n.Det.Items(i);
+    item.Imposto.ICMS.CSOSN = TdfeCSOSNIcms::csosn102;
+    item.Imposto.PIS.CST = TdfeCstPis::pis07;
+    item.Imposto.COFINS.CST = TdfeCstCofins::cof07;
+    total += item.Prod.vProd;
+  }
+  n.Total.ICMSTot.vProd = total;
+  n.Total.ICMSTot.vNF = total;
+  n.Transp.modFrete = TdfeModalidadeFrete::mfSemFrete;
+  auto& p = n.pag.New();
+  p.tPag = TdfeFormaPagamento::fpDinheiro;
+  p.vPag = total;
+}
+
 inline std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
   auto i = s.find(a);
   if (i == std::string::npos) return {};

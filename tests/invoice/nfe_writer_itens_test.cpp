@@ -1,8 +1,7 @@
-// The NF-e writer's items, and whole documents checked by the published schema.
+// The NF-e writer's items and product groups.
 #include <gtest/gtest.h>
 
 #include "invoice/xml/nfe_writer.h"
-#include "support/test_support.h"
 #include "invoice/nfe_writer_fixture.h"
 
 namespace vx::invoice {
@@ -60,75 +59,6 @@ TEST(NFeWriterItens, FuelSharesAndOptionalFuelGroups) {
   EXPECT_NE(comb.find("<pGLP>100.00</pGLP><pGNn>98.5000</pGNn>"), std::string::npos) << comb;
   EXPECT_EQ(comb.find("<encerrante>"), std::string::npos);
   EXPECT_EQ(comb.find("<CIDE>"), std::string::npos);
-}
-
-// Fills in, by hand, the groups that come from elsewhere (item taxes, totals, transport,
-// payment) so that the whole document can meet the schema.
-std::string ComGruposDeOutrasPartes(std::string xml, int itens) {
-  const std::string imposto =
-      "<imposto><ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>"
-      "<PIS><PISNT><CST>07</CST></PISNT></PIS><COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>";
-  for (auto i = xml.find("<imposto>"); i != std::string::npos; i = xml.find("<imposto>", i + imposto.size()))
-    xml.replace(i, 9, imposto);
-  const std::string vNF = std::to_string(3 * itens) + ".00";
-  const std::string fim =
-      "<total><ICMSTot><vBC>0.00</vBC><vICMS>0.00</vICMS><vICMSDeson>0.00</vICMSDeson><vFCP>0.00</vFCP>"
-      "<vBCST>0.00</vBCST><vST>0.00</vST><vFCPST>0.00</vFCPST><vFCPSTRet>0.00</vFCPSTRet><vProd>" + vNF +
-      "</vProd><vFrete>0.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vII>0.00</vII><vIPI>0.00</vIPI>"
-      "<vIPIDevol>0.00</vIPIDevol><vPIS>0.00</vPIS><vCOFINS>0.00</vCOFINS><vOutro>0.00</vOutro><vNF>" + vNF +
-      "</vNF></ICMSTot></total><transp><modFrete>9</modFrete></transp><pag><detPag><tPag>01</tPag><vPag>" + vNF +
-      "</vPag></detPag></pag>";
-  xml.insert(xml.find("</infNFe>"), fim);
-  return xml;
-}
-
-TEST(NFeWriterItens, DocumentsMeetTheSchema) {
-  struct Caso {
-    const char* nome;
-    int modelo;
-    bool partes;
-  };
-  for (const Caso& c : {Caso{"NFC-e without buyer", 65, false}, Caso{"NF-e with parties", 55, true}}) {
-    TNFe n;
-    PreencherNota(n, c.modelo, 3);
-    n.Det.Items(1).Prod.xProd = "Caixa & tampa <10kg>\nverde";
-    n.Det.Items(2).Prod.cEAN = "7891000315507";
-    n.Det.Items(2).Prod.cEANTrib = "7891000315507";
-    if (c.partes) {
-      n.Dest.CNPJCPF = "11144477735";
-      n.Dest.xNome = "Cliente";
-      n.Dest.EnderDest.xLgr = "Rua B";
-      n.Dest.EnderDest.nro = "5";
-      n.Dest.EnderDest.xBairro = "Vila";
-      n.Dest.EnderDest.cMun = 3550308;
-      n.Dest.EnderDest.xMun = "Sao Paulo";
-      n.Dest.EnderDest.UF = "SP";
-      n.Dest.EnderDest.CEP = 1002000;
-      n.Dest.indIEDest = TdfeindIEDest::inNaoContribuinte;
-      n.Retirada.CNPJCPF = "11222333000181";
-      n.Retirada.xLgr = "Rua C";
-      n.Retirada.nro = "1";
-      n.Retirada.xBairro = "Centro";
-      n.Retirada.cMun = 3550308;
-      n.Retirada.xMun = "Sao Paulo";
-      n.Retirada.UF = "SP";
-      n.Retirada.IE = "ISENTO";
-      n.autXML.New().CNPJCPF = "11222333000181";
-    }
-    TNFeW w(n);
-    w.Opcoes().GerarTagAssinatura = TdfeTagAssinatura::taSempre;
-    n.signature.DigestValue = "ZGlnZXN0ZGlnZXN0ZGlnZXN0ZGk=";
-    n.signature.SignatureValue = "c2ln";
-    n.signature.X509Certificate = "Y2VydA==";
-    EXPECT_TRUE(w.GerarXml()) << c.nome << testing::PrintToString(w.Gerador().ListaDeAlertas());
-
-    test::TempDir dir;
-    test::WriteFile(dir / "nfe.xml", ComGruposDeOutrasPartes(w.Gerador().ArquivoFormatoXML(), 3));
-    const char* const esquema = VX_SOURCE_DIR "/schemas/nfe/nfe_v4.00.xsd";
-    const std::string arquivo = dir / "nfe.xml";
-    auto r = test::Run({"xmllint", "--noout", "--schema", esquema, arquivo});
-    EXPECT_EQ(r.ExitCode, 0) << c.nome << "\n" << r.Err << "\n" << w.Gerador().ArquivoFormatoXML();
-  }
 }
 
 }  // namespace

@@ -91,8 +91,19 @@ void TNFeW::GerarInfNFe() {
   GerarEntrega();
   GerarautXML();
   GerarDet();
-  // total, transp, cobr, pag, infIntermed, infAdic, exporta, compra, cana and infRespTec
-  // come between the items and agropecuario.
+  GerarTotal();
+  GerarTransp();
+  const auto& cobr = FNFe.Cobr;
+  if (!EstaVazio(cobr.Fat.nFat) || cobr.Fat.vOrig.ToDouble() > 0 || cobr.Fat.vDesc.ToDouble() > 0 ||
+      cobr.Fat.vLiq.ToDouble() > 0 || cobr.Dup.Count() > 0)
+    GerarCobr();
+  if (FVersaoDF >= 4.0 || (FVersaoDF >= 3.0 && FNFe.Ide.modelo == 65)) Gerarpag();
+  if (FVersaoDF >= 4.0) GerarInfIntermed();
+  GerarInfAdic();
+  GerarExporta();
+  GerarCompra();
+  GerarCana();
+  if (FVersaoDF >= 4.0 && !FNFe.infRespTec.CNPJ.empty()) GerarinfRespTec();
   GerarAgropecuario();
 }
 

@@ -59,7 +59,25 @@ class TNFeW {
   std::string DataHoraComFuso(platform::TDateTime DataHora) const;
   double VersaoDF() const { return FVersaoDF; }
 
+ // The names and layout ids under which PIS and COFINS write the same groups.
+  struct TNomesContribuicao {
+    std::string Tag, Id, IdST;
+    std::string IdCST, IdvBC, IdAliquota, IdValor, IdqBCProd, IdvAliqProd;
+    std::string TagAliquota, TagValor;
+    std::string DescCST, DescvBC, DescAliquota, DescValor, DescvAliqProd;
+    std::string MsgConflito, DescST, DescIndSoma;
+  };
+
  private:
+  struct TValoresContribuicao {
+    int Posicao;  // of the situation in the shared list pis01 ... pis99
+    std::string CST;
+    platform::Currency vBC, Aliquota, Valor, qBCProd, vAliqProd;
+    std::string indSoma;  // empty when not set
+  };
+  void GerarContribuicao(const TNomesContribuicao& n, const TValoresContribuicao& v);
+  void GerarContribuicaoST(const TNomesContribuicao& n, const TValoresContribuicao& v);
+
   void GerarInfNFe();
   void GerarIde();
   void GerarIdeNFref();
@@ -103,6 +121,36 @@ class TNFeW {
   void GerarDetImpostoICMSUFDest(int32_t i);
   void GerarDetDevol(int32_t i);
   void GerarDetObsItem(int32_t i);
+  // Opens an obsCont or obsFisco group with its field name and checks the name.
+  void GerarObsCampo(const std::string& Grupo, const std::string& IDGrupo, const std::string& IDCampo,
+                     const std::string& xCampo);
+  // The groups after the items, in nfe_writer_total.cpp.
+  void GerarTotal();
+  void GerarTotalICMSTotal();
+  void GerarTotalISSQNtotal();
+  void GerarTotalretTrib();
+  void GerarTransp();
+  void GerarTranspTransporta();
+  void GerarTranspRetTransp();
+  void GerarTranspVeicTransp();
+  void GerarTranspReboque();
+  void GerarTranspVol();
+  void GerarTranspVolLacres(int32_t i);
+  void GerarCobr();
+  void GerarCobrFat();
+  void GerarCobrDup();
+  void Gerarpag();
+  void GerarInfIntermed();
+  void GerarInfAdic();
+  void GerarInfAdicObsCont();
+  void GerarInfAdicObsFisco();
+  void GerarInfAdicProcRef();
+  void GerarExporta();
+  void GerarCompra();
+  void GerarCana();
+  void GerarforDia();
+  void GerarDeduc();
+  void GerarinfRespTec();
   void GerarInfNFeSupl();
   void GerarSignature();
   std::string GerarProtNFe() const;

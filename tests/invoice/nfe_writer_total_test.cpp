@@ -1,0 +1,229 @@
+// The NF-e writer's groups after the items, and whole NFC-e and NF-e documents written,
+// signed with a certificate made by openssl, written again with their signature and
+// checked by xmllint against the published schema and by xmlsec1.
+#include <gtest/gtest.h>
+
+#include "invoice/xml/nfe_writer.h"
+#include "invoice/xml/signing/dfe_ssl.h"
+#include "invoice/nfe_writer_fixture.h"
+#include "support/test_certificates.h"
+#include "support/test_support.h"
+
+namespace vx::invoice {
+namespace {
+
+using namespace test_nfe;
+
+const char* const kCSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+
+Currency C(double v) { return Currency::FromDouble(v); }
+
+void PreencherRespTec(TNFe& n, TNFeW& w) {
+  n.infRespTec.CNPJ = "11222333000181";
+  n.infRespTec.xContato = "Suporte Vexoll";
+  n.infRespTec.email = "suporte@vexoll.com.br";
+  n.infRespTec.fone = "1133334444";
+  w.SetIdCSRT(1);
+  w.SetCSRT(kCSRT);
+}
+
+void PreencherDestinatario(TNFe& n) {
+  n.Dest.CNPJCPF = "11144477735";
+  n.Dest.xNome = "Cliente";
+  n.Dest.EnderDest.xLgr = "Rua B";
+  n.Dest.EnderDest.nro = "5";
+  n.Dest.EnderDest.xBairro = "Vila";
+  n.Dest.EnderDest.cMun = 3550308;
+  n.Dest.EnderDest.xMun = "Sao Paulo";
+  n.Dest.EnderDest.UF = "SP";
+  n.Dest.EnderDest.CEP = 1002000;
+  n.Dest.indIEDest = TdfeindIEDest::inNaoContribuinte;
+}
+
+// The invoice's signing cycle: write, sign, keep the signature values (and for an NFC-e
+// the QR code) in the model, write again. The second text must carry the signed infNFe.
+std::string EscreverAssinado(TNFe& n, TNFeW& w) {
+  EXPECT_TRUE(w.GerarXml()) << testing::PrintToString(w.Gerador().ListaDeAlertas());
+  const auto& cert = test::CertificadoSAN();
+  TDFeSSL ssl;
+  ssl.SetSSLCryptLib(cryOpenSSL);
+  ssl.SetSSLXmlSignLib(xsLibXml2);
+  ssl.SetArquivoPFX(cert.Pfx);
+  ssl.SetSenha(cert.Senha);
+  const std::string assinado = ssl.Assinar(w.Gerador().ArquivoFormatoXML(), "NFe", "infNFe");
+  n.signature.DigestValue = Entre(assinado, "<DigestValue>", "</DigestValue>");
+  n.signature.SignatureValue = Entre(assinado, "<SignatureValue>", "</SignatureValue>");
+  n.signature.X509Certificate = Entre(assinado, "<X509Certificate>", "</X509Certificate>");
+  if (n.Ide.modelo == 65) {
+    n.infNFeSupl.qrCode = "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=" + n.infNFe.ID() + "|2|2|1|" +
+                          std::string(40, 'A');
+    n.infNFeSupl.urlChave = "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta";
+  }
+  EXPECT_TRUE(w.GerarXml()) << testing::PrintToString(w.Gerador().ListaDeAlertas());
+  const std::string xml = w.Gerador().ArquivoFormatoXML();
+  EXPECT_EQ(Entre(xml, "<infNFe", "</infNFe>"), Entre(assinado, "<infNFe", "</infNFe>"));
+  return xml;
+}
+
+void ValidarEVerificar(const std::string& xml, const std::string& nome) {
+  test::TempDir dir;
+  const std::string arquivo = dir / "nfe.xml";
+  test::WriteFile(arquivo, xml);
+  auto r = test::Run({"xmllint", "--noout", "--schema", VX_SOURCE_DIR "/schemas/nfe/nfe_v4.00.xsd", arquivo});
+  EXPECT_EQ(r.ExitCode, 0) << nome << "\n" << r.Err << "\n" << xml;
+  r = test::Run({"xmlsec1", "--verify", "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe", "--pubkey-cert-pem",
+                 test::CertificadoSAN().CertPem, arquivo});
+  EXPECT_EQ(r.ExitCode, 0) << nome << "\n" << r.Err;
+}
+
+TEST(NFeWriterDocumento, CompleteNFCeSignedMeetsTheSchema) {
+  TNFe n;
+  PreencherNota(n, 65, 3);
+  CompletarNota(n);
+  n.Det.Items(1).Prod.xProd = "Caixa & tampa <10kg>\nverde";
+  n.Det.Items(2).Prod.cEAN = n.Det.Items(2).Prod.cEANTrib = "7891000315507";
+  auto& cartao = n.pag.New();
+  cartao.tPag = TdfeFormaPagamento::fpCartaoCredito;
+  cartao.vPag = C(10);
+  cartao.tpIntegra = TtpIntegra::tiPagNaoIntegrado;
+  cartao.cAut = "123456";
+  n.pag.vTroco = C(1);
+  n.InfAdic.infCpl = "Obrigado & volte sempre";
+  auto& obs = n.InfAdic.obsCont.New();
+  obs.xCampo = "Pedido \"A&B\"";
+  obs.xTexto = "123";
+  TNFeW w(n);
+  PreencherRespTec(n, w);
+  const std::string xml = EscreverAssinado(n, w);
+  EXPECT_NE(xml.find("<obsCont xCampo=\"Pedido &quot;A&amp;B&quot;\"><xTexto>123</xTexto></obsCont>"), std::string::npos);
+  EXPECT_NE(xml.find("<detPag><tPag>03</tPag><vPag>10.00</vPag><card><tpIntegra>2</tpIntegra><cAut>123456</cAut></card>"
+                     "</detPag><vTroco>1.00</vTroco></pag>"),
+            std::string::npos)
+      << xml;
+  EXPECT_LT(xml.find("</infNFeSupl>"), xml.find("<Signature"));
+  ValidarEVerificar(xml, "NFC-e");
+}
+
+TEST(NFeWriterDocumento, CompleteNFeWithIpiTransportAndBillingMeetsTheSchema) {
+  TNFe n;
+  PreencherNota(n, 55, 2);
+  CompletarNota(n);
+  PreencherDestinatario(n);
+  n.Emit.CRT = TdfeCRT::crtRegimeNormal;
+  for (int i = 0; i < 2; ++i) {
+    auto& imp = n.Det.Items(i).Imposto;
+    imp.ICMS.CST = TdfeCSTIcms::cst00;
+    imp.ICMS.modBC = TdfeDeterminacaoBaseIcms::dbiValorOperacao;
+    imp.ICMS.vBC = C(3);
+    imp.ICMS.pICMS = C(18);
+    imp.ICMS.vICMS = C(0.54);
+    imp.IPI.CST = TdfeCstIpi::ipi50;
+    imp.IPI.vBC = C(3);
+    imp.IPI.pIPI = C(10);
+    imp.IPI.vIPI = C(0.3);
+    imp.PIS.CST = TdfeCstPis::pis01;
+    imp.PIS.vBC = C(3);
+    imp.PIS.pPIS = C(1.65);
+    imp.PIS.vPIS = C(0.05);
+  }
+  auto& tot = n.Total.ICMSTot;
+  tot.vBC = C(6);
+  tot.vICMS = C(1.08);
+  tot.vIPI = C(0.6);
+  tot.vPIS = C(0.1);
+  tot.vNF = C(6.6);
+  n.Transp.modFrete = TdfeModalidadeFrete::mfContaEmitente;
+  n.Transp.Transporta.CNPJCPF = "11222333000181";
+  n.Transp.Transporta.xNome = "Transportes Exemplo";
+  n.Transp.Transporta.IE = "ISENTO";
+  n.Transp.Transporta.UF = "SP";
+  n.Transp.veicTransp.placa = "ABC1D23";
+  n.Transp.veicTransp.UF = "SP";
+  auto& vol = n.Transp.Vol.New();
+  vol.qVol = 2;
+  vol.esp = "CAIXA";
+  vol.pesoL = C(10.5);
+  vol.pesoB = C(11);
+  vol.Lacres.New().nLacre = "L1";
+  n.Cobr.Fat.nFat = "1";
+  n.Cobr.Fat.vOrig = n.Cobr.Fat.vLiq = C(6.6);
+  auto& dup = n.Cobr.Dup.New();
+  dup.nDup = "001";
+  dup.dVenc = EncodeDateTime(DateParts{2024, 6, 10, 0, 0, 0, 0});
+  dup.vDup = C(6.6);
+  n.pag.Items(0).tPag = TdfeFormaPagamento::fpBoletoBancario;
+  n.pag.Items(0).indPag = TdfeIndicadorPagamento::ipPrazo;
+  n.pag.Items(0).vPag = C(6.6);
+  TNFeW w(n);
+  PreencherRespTec(n, w);
+  const std::string xml = EscreverAssinado(n, w);
+  EXPECT_NE(xml.find("<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>3.00</vBC><pIPI>10.0000</pIPI><vIPI>0.30</vIPI>"
+                     "</IPITrib></IPI>"),
+            std::string::npos)
+      << xml;
+  EXPECT_NE(xml.find("<transp><modFrete>0</modFrete><transporta><CNPJ>11222333000181</CNPJ><xNome>Transportes Exemplo"
+                     "</xNome><IE>ISENTO</IE><UF>SP</UF></transporta><veicTransp><placa>ABC1D23</placa><UF>SP</UF>"
+                     "</veicTransp><vol><qVol>2</qVol><esp>CAIXA</esp><pesoL>10.500</pesoL><pesoB>11.000</pesoB>"
+                     "<lacres><nLacre>L1</nLacre></lacres></vol></transp>"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<cobr><fat><nFat>1</nFat><vOrig>6.60</vOrig><vDesc>0.00</vDesc><vLiq>6.60</vLiq></fat><dup>"
+                     "<nDup>001</nDup><dVenc>2024-06-10</dVenc><vDup>6.60</vDup></dup></cobr>"),
+            std::string::npos);
+  ValidarEVerificar(xml, "NF-e");
+}
+
+TEST(NFeWriterRespTec, HashCsrtAgreesWithOpensslAndNeedsTheResponsibleCnpj) {
+  TNFe n;
+  PreencherNota(n, 65, 1);
+  TNFeW w(n);
+  PreencherRespTec(n, w);
+  w.GerarXml();
+  std::string xml = w.Gerador().ArquivoFormatoXML();
+  const std::string chave = n.infNFe.ID();
+  const auto openssl = test::Run({"sh", "-c", "printf '%s%s' \"$0\" \"$1\" | openssl dgst -sha1 -binary | base64",
+                                  kCSRT, chave});
+  ASSERT_EQ(openssl.ExitCode, 0) << openssl.Err;
+  const std::string esperado = platform::Trim(openssl.Out);
+  ASSERT_EQ(esperado.size(), 28u);
+  EXPECT_NE(xml.find("<infRespTec><CNPJ>11222333000181</CNPJ><xContato>Suporte Vexoll</xContato><email>"
+                     "suporte@vexoll.com.br</email><fone>1133334444</fone><idCSRT>01</idCSRT><hashCSRT>" +
+                     esperado + "</hashCSRT></infRespTec>"),
+            std::string::npos)
+      << xml;
+  // Another key, another hash; no CNPJ, no group whatever the code.
+  n.Ide.nNF = 78;
+  w.GerarXml();
+  EXPECT_EQ(Entre(w.Gerador().ArquivoFormatoXML(), "<hashCSRT>", "</hashCSRT>").size(), 28u);
+  EXPECT_NE(Entre(w.Gerador().ArquivoFormatoXML(), "<hashCSRT>", "</hashCSRT>"), esperado);
+  n.infRespTec.CNPJ.clear();
+  w.GerarXml();
+  EXPECT_EQ(w.Gerador().ArquivoFormatoXML().find("infRespTec"), std::string::npos);
+}
+
+TEST(NFeWriterPagamento, NoPaymentIsWrittenAsTheNoPaymentForm) {
+  TNFe n;
+  PreencherNota(n, 65, 1);
+  TNFeW w(n);
+  w.GerarXml();
+  EXPECT_NE(w.Gerador().ArquivoFormatoXML().find("<pag><detPag><tPag>90</tPag><vPag>0.00</vPag></detPag></pag>"),
+            std::string::npos)
+      << w.Gerador().ArquivoFormatoXML();
+  EXPECT_EQ(n.pag.Count(), 0);
+}
+
+TEST(NFeWriterCobranca, InvoiceFieldsRequiredByOption) {
+  TNFe n;
+  PreencherNota(n, 55, 1);
+  n.Cobr.Fat.nFat = "1";
+  TNFeW w(n);
+  w.GerarXml();
+  EXPECT_NE(w.Gerador().ArquivoFormatoXML().find("<cobr><fat><nFat>1</nFat><vOrig>0.00</vOrig><vDesc>0.00</vDesc>"
+                                                 "<vLiq>0.00</vLiq></fat></cobr>"),
+            std::string::npos);
+  w.Opcoes().CamposFatObrigatorios = false;
+  w.GerarXml();
+  EXPECT_NE(w.Gerador().ArquivoFormatoXML().find("<cobr><fat><nFat>1</nFat></fat></cobr>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::invoice
