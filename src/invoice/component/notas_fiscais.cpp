@@ -1,0 +1,330 @@
+#include "invoice/component/notas_fiscais.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/functions.h"
+#include "invoice/component/dfe_util.h"
+#include "invoice/component/nfe_leitura.h"
+#include "invoice/component/zuzi_nfe.h"
+#include "invoice/vocab/nfe_funcoes.h"
+#include "invoice/xml/leitor.h"
+#include "platform/text.h"
+#include "platform/text_encoding.h"
+
+namespace vx::invoice {
+
+namespace {
+
+constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr const char* kNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
+
+// Our texts are UTF-8 inside, so the UTF-8 form only has to say so: another declaration
+// gives way to the UTF-8 one.
+std::string FormaUTF8(const std::string& AXML) {
+  if (XmlDeclaraUTF8(AXML)) return AXML;
+  return kDeclaracaoUTF8 + RemoverDeclaracaoXML(AXML);
+}
+
+std::string PastaComBarra(const std::string& pasta) {
+  return pasta.empty() || pasta.back() == '/' ? pasta : pasta + '/';
+}
+
+// The infNFe element as written, for the check that the second writing kept it.
+std::string GrupoInfNFe(const std::string& xml) {
+  const auto ini = xml.find("<infNFe");
+  const auto fim = xml.find("</infNFe>");
+  if (ini == std::string::npos || fim == std::string::npos || fim < ini) return "";
+  return xml.substr(ini, fim - ini);
+}
+
+}  // namespace
+
+// --- note ---------------------------------------------------------------------------------
+
+NotaFiscal::NotaFiscal(TNotasFiscais& Collection)
+    : FColecao(Collection), FNFe(std::make_unique<TNFe>()), FNFeW(std::make_unique<TNFeW>(*FNFe)) {
+  auto& cfg = Configuracoes();
+  auto& nfe = *FNFe;
+  nfe.Ide.tpNF = TdfeTipoNFe::tnSaida;
+  nfe.Ide.indPag = TdfeIndicadorPagamento::ipVista;
+  nfe.Ide.verProc = "ZUZiNFe";
+  nfe.Emit.EnderEmit.xPais = "BRASIL";
+  nfe.Emit.EnderEmit.cPais = 1058;
+  nfe.Emit.EnderEmit.nro = "SEM NUMERO";
+  nfe.Dest.EnderDest.xPais = "BRASIL";
+  nfe.Dest.EnderDest.cPais = 1058;
+  nfe.Ide.modelo = cfg.Geral().ModeloDFCodigo();
+  nfe.infNFe.Versao = VersaoDFToDbl(cfg.Geral().VersaoDF());
+  nfe.Ide.tpAmb = cfg.WebServices().Ambiente;
+  nfe.Ide.tpEmis = cfg.Geral().FormaEmissao();
+  if (auto danfe = Componente().DANFE()) nfe.Ide.tpImp = danfe->TipoDANFE();
+}
+
+NotaFiscal::~NotaFiscal() = default;
+
+TZUZiNFe& NotaFiscal::Componente() const { return FColecao.ZUZiNFe(); }
+
+TConfiguracoesNFe& NotaFiscal::Configuracoes() const { return Componente().Configuracoes(); }
+
+std::string NotaFiscal::GerarXML() {
+  const std::string idAnterior = FNFe->infNFe.ID();
+  auto& cfg = Configuracoes();
+  auto& opcoes = FNFeW->Gerador().Opcoes();
+  opcoes.SetFormatoAlerta(cfg.Geral().FormatoAlerta());
+  opcoes.SetRetirarAcentos(cfg.Geral().RetirarAcentos);
+  opcoes.SetRetirarEspacos(cfg.Geral().RetirarEspacos);
+  opcoes.SetIdentarXML(cfg.Geral().IdentarXML);
+  opcoes.SetQuebraLinha(cfg.WebServices().QuebradeLinha);
+  auto& w = FNFeW->Opcoes();
+  w.NormatizarMunicipios = cfg.Arquivos().NormatizarMunicipios;
+  w.PathArquivoMunicipios = cfg.Arquivos().PathArquivoMunicipios;
+  w.CamposFatObrigatorios = cfg.Geral().CamposFatObrigatorios;
+  w.ForcarGerarTagRejeicao938 = cfg.Geral().ForcarGerarTagRejeicao938;
+  w.ForcarGerarTagRejeicao906 = cfg.Geral().ForcarGerarTagRejeicao906;
+  w.GerarTXTSimultaneamente = false;
+  FNFeW->SetIdCSRT(cfg.RespTec().IdCSRT());
+  FNFeW->SetCSRT(cfg.RespTec().CSRT());
+  // The writer keeps its own time-zone rule rather than the process-wide one, so
+  // components with different settings never meet.
+  FNFeW->TimeZoneConf() = cfg.WebServices().TimeZoneConf;
+
+  FNFeW->GerarXml();
+  SetXMLOriginal(FNFeW->Gerador().ArquivoFormatoXML());
+
+  if (!FNomeArq.empty() && FNFe->infNFe.ID() != idAnterior) {
+    const std::string pasta = std::filesystem::path(FNomeArq).parent_path().string();
+    FNomeArq = CalcularNomeArquivoCompleto("", pasta);
+  }
+
+  FAlertas.clear();
+  for (const auto& alerta : FNFeW->Gerador().ListaDeAlertas()) FAlertas += alerta + "\r\n";
+  return FXMLOriginal;
+}
+
+void NotaFiscal::Assinar() {
+  auto& comp = Componente();
+  auto& ssl = comp.SSL();
+  if (!ssl.AntesDeAssinar) ssl.ValidarCNPJCertificado(FNFe->Emit.CNPJCPF);
+
+  const std::string xml = FormaUTF8(GerarXML());
+  const std::string assinado = ssl.Assinar(xml, "NFe", "infNFe");
+  FXMLAssinado = assinado;
+  FXMLOriginal = assinado;
+
+  TLeitor leitor;
+  leitor.SetArquivo(assinado);
+  leitor.SetGrupo(assinado);
+  auto& sig = FNFe->signature;
+  sig.URI = leitor.rAtributo("Reference URI=");
+  sig.DigestValue = leitor.rCampo(TdfeTipoCampo::tcStr, "DigestValue").AsString();
+  sig.SignatureValue = leitor.rCampo(TdfeTipoCampo::tcStr, "SignatureValue").AsString();
+  sig.X509Certificate = leitor.rCampo(TdfeTipoCampo::tcStr, "X509Certificate").AsString();
+
+  if (FNFe->Ide.modelo == 65) {
+    FNFe->infNFeSupl.qrCode = comp.GetURLQRCode(*FNFe);
+    if (FNFe->infNFe.Versao >= 4.0)
+      FNFe->infNFeSupl.urlChave = comp.GetURLConsultaNFCe(FNFe->Ide.cUF, FNFe->Ide.tpAmb, FNFe->infNFe.Versao);
+    GerarXML();
+    // The signature covers infNFe as first written; a second writing that differs in one
+    // byte would be refused by the authority as "Assinatura difere do calculado".
+    if (GrupoInfNFe(FXMLOriginal) != GrupoInfNFe(xml))
+      throw EZUZiNFeException("O grupo infNFe mudou ao gravar o QR-Code; a assinatura não confere mais");
+  }
+
+  auto& arquivos = Configuracoes().Arquivos();
+  if (arquivos.Salvar && !arquivos.SalvarApenasNFeProcessadas)
+    comp.Gravar(FNomeArq.empty() ? CalcularNomeArquivoCompleto() : FNomeArq, FXMLAssinado);
+}
+
+void NotaFiscal::Validar() {
+  auto& comp = Componente();
+  const std::string texto = FXMLAssinado.empty() ? FXMLOriginal : FXMLAssinado;
+  bool ok = false;
+  const TdfeVersaoDF versao = DblToVersaoDF(ok, FNFe->infNFe.Versao);
+  const TdfeModeloDF modelo = FNFe->Ide.modelo == 65 ? TdfeModeloDF::moNFCe : TdfeModeloDF::moNFe;
+  const TLayOut layout = TZUZiNFe::EhAutorizacao(versao, modelo, FNFe->Ide.cUF) ? TLayOut::LayNfeAutorizacao
+                                                                                 : TLayOut::LayNfeRecepcao;
+  const std::string nfe = ObterDFeXML(texto, "NFe", kNameSpaceNFe);
+  std::string erro;
+  bool valido = false;
+  if (nfe.empty()) {
+    erro = "NFe não encontrada no XML";
+  } else {
+    const std::string schema = comp.GerarNomeArqSchema(layout, FNFe->infNFe.Versao);
+    valido = comp.SSL().Validar(nfe, schema, erro);
+  }
+  if (valido) {
+    // A valid note carries no errors of an earlier attempt.
+    FErroValidacao.clear();
+    FErroValidacaoCompleto.clear();
+    return;
+  }
+  FErroValidacao = "Falha na validação dos dados da nota: " + std::to_string(FNFe->Ide.nNF) + "\r\n" + FAlertas;
+  FErroValidacaoCompleto = FErroValidacao + "\r\n" + erro;
+  throw EZUZiNFeException(Configuracoes().Geral().ExibirErroSchema ? FErroValidacaoCompleto : FErroValidacao);
+}
+
+bool NotaFiscal::LerXML(const std::string& AXML) {
+  SetXMLOriginal(AXML);
+  // Entities are left to the field reader, which decodes each value once: decoding the
+  // whole text first would turn an escaped "&lt;" in a value into markup.
+  std::string texto = SubstituirTexto(AXML, std::string(" xmlns=\"") + kNameSpaceNFe + "\"", "");
+  LerNFe(*FNFe, texto);
+  return true;
+}
+
+const std::string& NotaFiscal::XMLAssinado() {
+  if (FXMLAssinado.empty()) Assinar();
+  return FXMLAssinado;
+}
+
+void NotaFiscal::SetXMLOriginal(const std::string& AValue) {
+  FXMLOriginal = FormaUTF8(AValue);
+  if (platform::LowerAscii(FXMLOriginal).find("<signature") != std::string::npos)
+    FXMLAssinado = FXMLOriginal;
+  else
+    FXMLAssinado.clear();
+}
+
+int32_t NotaFiscal::cStat() const { return FNFe->procNFe.cStat; }
+std::string NotaFiscal::Msg() const { return FNFe->procNFe.xMotivo; }
+bool NotaFiscal::Confirmada() const { return TZUZiNFe::CstatConfirmada(cStat()); }
+bool NotaFiscal::Processada() const { return TZUZiNFe::CstatProcessado(cStat()); }
+bool NotaFiscal::Cancelada() const { return TZUZiNFe::CstatCancelada(cStat()); }
+std::string NotaFiscal::NumID() const { return core::TrazSomenteNumeros(FNFe->infNFe.ID()); }
+
+namespace {
+
+std::shared_ptr<TZUZiDFeDANFeReport> DanfeAssociado(TZUZiNFe& comp) {
+  auto danfe = comp.DANFE();
+  if (!danfe)
+    throw EZUZiNFeException("Componente DA" + ModeloDFToPrefixo(comp.Configuracoes().Geral().ModeloDF()) +
+                            " não associado.");
+  return danfe;
+}
+
+}  // namespace
+
+void NotaFiscal::Imprimir() { DanfeAssociado(Componente())->ImprimirDANFE(*FNFe); }
+
+void NotaFiscal::ImprimirPDF() { DanfeAssociado(Componente())->ImprimirDANFEPDF(*FNFe); }
+
+bool NotaFiscal::ImprimirPDF(std::string& AStream) {
+  auto danfe = DanfeAssociado(Componente());
+  AStream.clear();
+  danfe->ImprimirDANFEPDF(AStream, *FNFe);
+  return true;
+}
+
+std::string NotaFiscal::CalcularNomeArquivo() const {
+  if (FNFe->infNFe.ID().empty()) throw EZUZiNFeException("ID Inválido. Impossível Salvar XML");
+  return NumID() + "-nfe.xml";
+}
+
+std::string NotaFiscal::CalcularPathArquivo() {
+  auto& arquivos = Configuracoes().Arquivos();
+  const platform::TDateTime data = arquivos.EmissaoPathNFe ? FNFe->Ide.dEmi : platform::Now();
+  return PastaComBarra(arquivos.GetPathNFe(FNFe->Emit.CNPJCPF, FNFe->Emit.IE, FNFe->Ide.modelo, data));
+}
+
+std::string NotaFiscal::CalcularNomeArquivoCompleto(std::string NomeArquivo, std::string PathArquivo) {
+  if (NomeArquivo.empty()) NomeArquivo = CalcularNomeArquivo();
+  if (NomeArquivo.find('/') != std::string::npos) return NomeArquivo;
+  PathArquivo = PathArquivo.empty() ? CalcularPathArquivo() : PastaComBarra(PathArquivo);
+  return PathArquivo + NomeArquivo;
+}
+
+bool NotaFiscal::GravarXML(const std::string& NomeArquivo, const std::string& PathArquivo) {
+  if (FXMLOriginal.empty()) GerarXML();
+  FNomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
+  return Componente().Gravar(FNomeArq, FXMLOriginal);
+}
+
+bool NotaFiscal::GravarStream(std::string& AStream) {
+  if (FXMLOriginal.empty()) GerarXML();
+  AStream = platform::Utf8ToAnsi(FXMLOriginal);
+  return true;
+}
+
+// --- list ---------------------------------------------------------------------------------
+
+TNotasFiscais::TNotasFiscais(TZUZiNFe& AOwner) : FZUZiNFe(AOwner) {}
+
+TNotasFiscais::~TNotasFiscais() = default;
+
+NotaFiscal& TNotasFiscais::Add() { return *FItens.emplace_back(std::make_unique<NotaFiscal>(*this)); }
+
+NotaFiscal& TNotasFiscais::Insert(int Index) {
+  auto nota = std::make_unique<NotaFiscal>(*this);
+  auto& ref = *nota;
+  FItens.insert(FItens.begin() + Index, std::move(nota));
+  return ref;
+}
+
+void TNotasFiscais::GerarNFe() {
+  for (auto& n : FItens) n->GerarXML();
+}
+
+void TNotasFiscais::Assinar() {
+  for (auto& n : FItens) n->Assinar();
+}
+
+void TNotasFiscais::Validar() {
+  for (auto& n : FItens) n->Validar();
+}
+
+bool TNotasFiscais::LoadFromString(const std::string& AXMLString, bool AGerarNFe) {
+  static constexpr std::string_view kBOM = "\xEF\xBB\xBF";
+  std::string resto = AXMLString;
+  if (!platform::Trim(resto).empty() && resto.starts_with(kBOM)) resto.erase(0, kBOM.size());
+  if (XmlDeclaraUTF8(resto)) resto = RemoverDeclaracaoXML(resto);
+
+  for (auto n = resto.find("</NFe>"); n != std::string::npos; n = resto.find("</NFe>")) {
+    size_t fim = n + 6;
+    if (const auto p = resto.find("</nfeProc>"); p != std::string::npos)
+      fim = p + 10;
+    else if (const auto q = resto.find("</procNFe>"); q != std::string::npos)
+      fim = q + 10;
+    const std::string peca = resto.substr(0, fim);
+    resto = platform::Trim(resto.substr(fim));
+    auto& nota = Add();
+    nota.LerXML(peca);
+    if (AGerarNFe) nota.GerarXML();
+  }
+  return Count() > 0;
+}
+
+bool TNotasFiscais::LoadFromFile(const std::string& CaminhoArquivo, bool AGerarNFe) {
+  std::ifstream in(CaminhoArquivo, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  std::string texto = s.str();
+  // A file without a byte-order mark that is not UTF-8 was written in the Windows code page.
+  const std::string semBOM = texto.starts_with("\xEF\xBB\xBF") ? texto.substr(3) : texto;
+  if (!platform::IsValidUtf8(semBOM)) texto = platform::AnsiToUtf8(semBOM);
+  if (ObterDeclaracaoXML(texto).empty()) texto = kDeclaracaoUTF8 + texto;
+  const int antes = Count();
+  const bool result = LoadFromString(texto, AGerarNFe);
+  for (int i = antes; i < Count(); ++i) Items(i).SetNomeArq(CaminhoArquivo);
+  return result;
+}
+
+bool TNotasFiscais::LoadFromStream(const std::string& AStream, bool AGerarNFe) {
+  return LoadFromString(AStream, AGerarNFe);
+}
+
+bool TNotasFiscais::GravarXML(const std::string& APathNomeArquivo) {
+  const std::filesystem::path caminho(APathNomeArquivo);
+  const std::string nome = caminho.filename().string();
+  const std::string pasta = caminho.parent_path().string();
+  bool result = true;
+  for (auto& n : FItens) {
+    result = n->GravarXML(nome, pasta);
+    if (!result) break;
+  }
+  return result;
+}
+
+}  // namespace vx::invoice
