@@ -1,0 +1,152 @@
+#include "devices/factory/zuzi_helper.h"
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "core/settings/ini_file.h"
+#include "core/settings/log_writer.h"
+#include "core/settings/paths.h"
+#include "devices/factory/conv_zuzi.h"
+#include "devices/factory/zuzi_modelos_impressora.h"
+#include "platform/exception.h"
+#include "platform/text.h"
+
+namespace vx::devices {
+
+namespace {
+
+// The settings never fail a caller: a file that cannot be read is a file without keys.
+template <class T>
+T LeIni(const std::function<T(const core::TIniFile&)>& pLeitura, const T& pPadrao) {
+  try {
+    const core::TIniFile ini(TVexollZUZiHelper::ArquivoConfiguracao());
+    return pLeitura(ini);
+  } catch (const std::exception&) {
+    return pPadrao;
+  }
+}
+
+void ForcaDiretorio(const std::string& pDiretorio) {
+  std::error_code erro;
+  std::filesystem::create_directories(pDiretorio, erro);
+}
+
+}  // namespace
+
+std::string TVexollZUZiHelper::ArquivoConfiguracao() {
+  std::error_code erro;
+  const auto atual = std::filesystem::current_path(erro);
+  // Without a current folder (it was removed) there is no settings file: the defaults hold.
+  if (erro) return {};
+  return (atual / "VexollWSLocal.ini").string();
+}
+
+std::string TVexollZUZiHelper::LeTexto(const std::string& pSecao, const std::string& pChave,
+                                       const std::string& pPadrao) {
+  return LeIni<std::string>([&](const core::TIniFile& ini) { return ini.ReadString(pSecao, pChave, pPadrao); },
+                            pPadrao);
+}
+
+int32_t TVexollZUZiHelper::LeInteiro(const std::string& pSecao, const std::string& pChave, int32_t pPadrao) {
+  return LeIni<int32_t>([&](const core::TIniFile& ini) { return ini.ReadInteger(pSecao, pChave, pPadrao); },
+                        pPadrao);
+}
+
+bool TVexollZUZiHelper::LeBooleano(const std::string& pSecao, const std::string& pChave, bool pPadrao) {
+  return LeIni<bool>([&](const core::TIniFile& ini) { return ini.ReadBool(pSecao, pChave, pPadrao); }, pPadrao);
+}
+
+platform::TDateTime TVexollZUZiHelper::LeData(const std::string& pSecao, const std::string& pChave,
+                                              platform::TDateTime pPadrao) {
+  return LeIni<platform::TDateTime>(
+      [&](const core::TIniFile& ini) { return ini.ReadDateTime(pSecao, pChave, pPadrao); }, pPadrao);
+}
+
+enums::TEnumEmpresaResponsavel TVexollZUZiHelper::GetEmpresaResponsavel() {
+  return enums::TEnum::EmpresaResponsavelFromStr(GetSistema());
+}
+
+std::string TVexollZUZiHelper::GetVersaoQRCode(const std::string& pUF) {
+  const std::string versao = GetVersaoQRCodeIni();
+  if (!platform::Trim(versao).empty()) return versao;
+  if (!platform::Trim(pUF).empty()) return enums::TEnum::VersaoQRCodeUF(pUF);
+  return "2";
+}
+
+std::string TVexollZUZiHelper::PathDefaultArquivos() { return core::GetPathAtual() + "/Arquivos/"; }
+
+void TVexollZUZiHelper::CriaDiretorios() {
+  ForcaDiretorio(PathDefaultArquivos());
+  for (const char* pasta : {"Boleto", "Boleto/Remessa", "Boleto/Retorno"}) ForcaDiretorio(core::GetPathCompleto(pasta));
+  GetDirBoletoPDF();
+  for (const char* pasta : {"Logs", "images", "images/LogoBoleto", "images/LogoBoleto/Colorido",
+                            "images/LogoBoleto/PretoBranco", "Report", "Report/DAV"})
+    ForcaDiretorio(core::GetPathCompleto(pasta));
+}
+
+std::string TVexollZUZiHelper::GetDirBoletoPDF() {
+  const std::string arquivos = PathDefaultArquivos();
+  const std::string pdf = arquivos + "Boleto/PDF";
+  const std::string datado = core::IncludePathDate(pdf);
+  for (const std::string& pasta : {arquivos, arquivos + "Boleto", pdf, datado}) ForcaDiretorio(pasta);
+  return datado;
+}
+
+void TVexollZUZiHelper::ConfiguracaoTZUZiDeviceCfgDevice(TZUZiDevice* ZUZiDevice, const core::TCfgDevice* pCfgDevice) {
+  if (!pCfgDevice) throw platform::Exception("Configurações do Device não definidas!");
+  if (!ZUZiDevice) throw platform::Exception("ZUZiDevice não informado!");
+  if (platform::Trim(pCfgDevice->Porta).empty()) throw platform::Exception("Porta não informado!");
+
+  // The channel trims the port itself and reads from it which channel to use.
+  ZUZiDevice->SetPorta(pCfgDevice->Porta);
+  const int32_t baud = pCfgDevice->Baud;
+  ZUZiDevice->SetBaud(baud >= 50 && baud <= 4000000 ? baud : 9600);
+  ZUZiDevice->SetParity(TConvZUZi::ConverteSerialParity(pCfgDevice->Parity));
+  ZUZiDevice->SetStop(TConvZUZi::ConverteSerialStop(pCfgDevice->Stop));
+  ZUZiDevice->SetHandShake(TConvZUZi::ConverteHandShake(pCfgDevice->HandShake));
+  ZUZiDevice->SetSoftFlow(pCfgDevice->SoftFlow);
+  ZUZiDevice->SetHardFlow(pCfgDevice->HardFlow);
+
+  // Zero means "not configured": the channel keeps its own value.
+  if (pCfgDevice->Data > 0) ZUZiDevice->SetData(pCfgDevice->Data);
+  if (pCfgDevice->MaxBandwidth > 0) ZUZiDevice->SetMaxBandwidth(pCfgDevice->MaxBandwidth);
+  if (pCfgDevice->SendBytesCount > 0) ZUZiDevice->SetSendBytesCount(pCfgDevice->SendBytesCount);
+  if (pCfgDevice->SendBytesInterval > 0) ZUZiDevice->SetSendBytesInterval(pCfgDevice->SendBytesInterval);
+  if (pCfgDevice->TimeOut() > 0) ZUZiDevice->SetTimeOut(pCfgDevice->TimeOut());
+
+  if (!platform::Trim(pCfgDevice->ArqLOG).empty())
+    ZUZiDevice->SetArqLOG(pCfgDevice->ArqLOG);
+  else
+    ZUZiDevice->SetArqLOG(TZUZiDevice::ArqLogPadrao());
+}
+
+std::unique_ptr<TZUZiDevice> TVexollZUZiHelper::ZUZiDeviceNew(const core::TCfgDevice* pCfgDevice) {
+  auto device = std::make_unique<TZUZiDevice>();
+  ConfiguracaoTZUZiDeviceCfgDevice(device.get(), pCfgDevice);
+  return device;
+}
+
+void TVexollZUZiHelper::SetModeloZUZiPosPrinter(TZUZiPosPrinter& ZUZiPosPrinter, enums::TEnumModeloImpressora pModelo) {
+  const auto indice = static_cast<std::size_t>(pModelo);
+  if (indice >= kModelosImpressoraZUZi.size()) return;
+  const TModeloImpressoraZUZi& modelo = kModelosImpressoraZUZi[indice];
+  ZUZiPosPrinter.SetModelo(modelo.ModeloPos);
+  if (modelo.PaginaDeCodigo) ZUZiPosPrinter.SetPaginaDeCodigo(*modelo.PaginaDeCodigo);
+  ZUZiPosPrinter.ConfigQRCode().SetLarguraModulo(modelo.LarguraModuloQRCode);
+}
+
+std::unique_ptr<TZUZiPosPrinter> TVexollZUZiHelper::ZUZiPosPrinterNew(enums::TEnumModeloImpressora pModelo) {
+  auto impressora = std::make_unique<TZUZiPosPrinter>();
+  SetModeloZUZiPosPrinter(*impressora, pModelo);
+  impressora->Device().SetBaud(115200);
+  impressora->ConfigBarras().MostrarCodigo = true;
+  impressora->ConfigBarras().LarguraLinha = 2;
+  impressora->ConfigBarras().Altura = 100;
+  impressora->SetLinhasEntreCupons(5);
+  impressora->SetArqLOG(core::GetDiretorioLogs() + "ZUZiPosPrinter.log");
+  impressora->Device().SetSendBytesInterval(pModelo == enums::miDaruma ? GetIntervaloEntreBytesDaruma() : 100);
+  return impressora;
+}
+
+}  // namespace vx::devices
