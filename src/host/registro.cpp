@@ -10,6 +10,7 @@
 #include "host/servidor.h"
 #include "host/ssl_local_api.h"
 #include "host/thread_carga.h"
+#include "invoice/registro.h"
 #include "tax/registro.h"
 
 namespace vx::host {
@@ -31,6 +32,7 @@ void RegistraModulos() {
     core::RegistraCore();
     fiscalprinter::RegistraFiscalPrinter();
     tax::RegistraTax();
+    invoice::RegistraInvoice();
     RegistraHost();
   });
 }

@@ -93,12 +93,19 @@ core::TRetorno TGeradorNfe::GeraXMLDocEmitidoEletronico(
                             pMotivoContingencia, pHomologacao, pGeraInfRespTec, pGeravIcmsSubstituto,
                             pEmpresaResponsavel, pTransacao);
   ValidarDocumentos();
-  if (!pGravaXML) FZuziNfe->Configuracoes().Arquivos().Salvar = false;
+  auto& arquivos = FZuziNfe->Configuracoes().Arquivos();
+  if (!pGravaXML) arquivos.Salvar = false;
 
   const auto& doc = pTransacao.DocEmitido();
+  // The note is saved once it has passed the schema: a file of a note that failed would
+  // look like a good one to whoever reads the folder later.
+  const bool salvar = arquivos.Salvar && !arquivos.SalvarApenasNFeProcessadas;
+  arquivos.Salvar = false;
   try {
     notas.Assinar();
     if (!doc || doc->Modelo() != enums::mdNotaManual) notas.Validar();
+    arquivos.Salvar = salvar;
+    if (salvar) notas.Items(0).GravarXML();
     retorno.Tipo = core::tfOk;
     FXMLDocEmitidoEletronico = notas.Items(0).XMLOriginal();
     retorno.Mensagem = FXMLDocEmitidoEletronico;
@@ -110,8 +117,10 @@ core::TRetorno TGeradorNfe::GeraXMLDocEmitidoEletronico(
                      " Nome: " + doc->Destinatario()->Nome();
     retorno.Mensagem =
         "**ABORTE** Erro ao Validar/Assinar XML: \r\n" + destinatario + e.Message() + " [ValidaXML]";
+    arquivos.Salvar = salvar;
     FXMLDocEmitidoEletronico = notas.Count() > 0 ? notas.Items(0).XMLOriginal() : std::string();
     core::RegistraLog(retorno.Mensagem, true);
+    if (!platform::Trim(FXMLDocEmitidoEletronico).empty()) core::RegistraLog(FXMLDocEmitidoEletronico, true);
   }
   return retorno;
 }
