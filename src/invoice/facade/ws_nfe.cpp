@@ -105,7 +105,9 @@ std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::stri
       }
       core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Documento Emitido");
       doc->SetVersaoSchema(enums::vn400);
-      const std::string csrt = pCSRT.empty() ? std::string() : core::DescriptografaTextoSegur(pCSRT);
+      std::string csrt, erro;
+      if (!pCSRT.empty() && !core::TryDescriptografaTextoSegur(pCSRT, csrt, erro))
+        throw platform::Exception("CSRT inválido: " + erro);
       // A certificate that is not a file would be looked for elsewhere by the signer; the
       // caller names a file.
       if (!ArquivoRegular(pPathCertificado))
