@@ -57,7 +57,7 @@ TEST(NFeWSProcess, ZeepTurnsTheTransactionIntoASignedNoteAndQueriesTheRules) {
                          120s);
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(r.Out, "True\nT F\nrecusou\n");
-  auto sig = vx::test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id", "infNFe",
+  auto sig = vx::test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe",
                             d / "nota.xml"});
   EXPECT_EQ(sig.ExitCode, 0) << sig.Err << vx::test::ReadFile(d / "nota.xml");
   auto xsd = vx::test::Run(

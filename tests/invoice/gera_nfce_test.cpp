@@ -92,7 +92,7 @@ TEST_F(GeraNFCeTest, TransactionBecomesASignedNoteTheIndependentCheckersAccept) 
   ASSERT_EQ(xml.rfind("<?xml", 0), 0u) << xml;
 
   test::WriteFile(dir_ / "nota.xml", xml);
-  auto sig = test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id", "infNFe",
+  auto sig = test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe",
                         dir_ / "nota.xml"});
   EXPECT_EQ(sig.ExitCode, 0) << sig.Err;
   auto xsd = test::Run({"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd",
@@ -113,7 +113,9 @@ TEST_F(GeraNFCeTest, TransactionBecomesASignedNoteTheIndependentCheckersAccept) 
   EXPECT_EQ(Entre(xml, "<hashCSRT>", "</hashCSRT>"), Sha1Base64(dir_, kCSRT + chave));
   EXPECT_EQ(Entre(xml, "<idCSRT>", "</idCSRT>"), "07");
   // Version 2 online QR code: key|2|environment|CSC id|SHA-1 of the first four and the CSC.
-  const std::string p = Entre(xml, "p=", "]]>");
+  std::string qr = Entre(xml, "<qrCode>", "</qrCode>");
+  if (qr.starts_with("<![CDATA[")) qr = qr.substr(9, qr.size() - 12);
+  const std::string p = qr.substr(qr.find("p=") + 2);
   std::smatch m;
   ASSERT_TRUE(std::regex_match(p, m, std::regex("(" + chave + "\\|2\\|2\\|1)\\|([0-9A-F]{40})"))) << p;
   EXPECT_EQ(m[2].str(), Sha1Hex(dir_, m[1].str() + kCSC));

@@ -109,14 +109,15 @@ core::TRetorno TGeradorNfe::GeraXMLDocEmitidoEletronico(
     retorno.Tipo = core::tfOk;
     FXMLDocEmitidoEletronico = notas.Items(0).XMLOriginal();
     retorno.Mensagem = FXMLDocEmitidoEletronico;
-  } catch (const platform::Exception& e) {
+  } catch (const std::exception& e) {
+    const auto* propria = dynamic_cast<const platform::Exception*>(&e);
     retorno.Tipo = core::tfErro;
     std::string destinatario;
     if (doc && doc->Destinatario())
       destinatario = "Destinatário: CPF/CNPJ: " + doc->Destinatario()->Documento() +
                      " Nome: " + doc->Destinatario()->Nome();
-    retorno.Mensagem =
-        "**ABORTE** Erro ao Validar/Assinar XML: \r\n" + destinatario + e.Message() + " [ValidaXML]";
+    const std::string mensagem = propria ? propria->Message() : std::string(e.what());
+    retorno.Mensagem = "**ABORTE** Erro ao Validar/Assinar XML: \r\n" + destinatario + mensagem + " [ValidaXML]";
     arquivos.Salvar = salvar;
     FXMLDocEmitidoEletronico = notas.Count() > 0 ? notas.Items(0).XMLOriginal() : std::string();
     core::RegistraLog(retorno.Mensagem, true);
