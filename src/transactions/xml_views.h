@@ -13,10 +13,25 @@ class TXMLAbreCaixaType;
 class TXMLAutorizacoesType;
 class TXMLBloqueioType;
 class TXMLBloqueiosType;
+class TXMLComissaoType;
+class TXMLDestinatarioType;
+class TXMLDocEmitidoType;
+class TXMLDocEmitidoBloqueiosType;
+class TXMLDocEmitidoComissoesType;
+class TXMLDocEmitidoItemType;
+class TXMLDocEmitidoItensType;
+class TXMLDocReferenciadoType;
+class TXMLDocsReferenciadosType;
+class TXMLEmitenteType;
 class TXMLEnderecoType;
 class TXMLEnderecosType;
+class TXMLEntregaType;
+class TXMLFreteType;
+class TXMLItensCampanhaType;
+class TXMLItensCampanhaItemType;
 class TXMLLOGType;
 class TXMLLOGsType;
+class TXMLOSType;
 class TXMLOperacaoType;
 class TXMLParticipanteType;
 class TXMLRegistroDeAutorizacaoType;
@@ -66,6 +81,425 @@ class TXMLBloqueiosType : public TXMLView {
 };
 using IXMLBloqueiosType = TXMLBloqueiosType;
 
+class TXMLComissaoType : public TXMLView {
+ public:
+  TXMLComissaoType() = default;
+  explicit TXMLComissaoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Atributo("Id"); }  // key; read by issued document; key of the commission record
+  std::string Get_VendedorChave() const { return Texto("VendedorChave"); }  // key; read by issued document; salesperson who earns the commission; an entry whose key is empty is skipped
+  std::string Get_OrigemChave() const { return Texto("OrigemChave"); }  // not read; read by none; origin of the commission
+  std::string Get_Valor() const { return Texto("Valor"); }  // decimal; read by issued document; commission amount
+  std::string Get_AssinaturaOK() const { return Texto("AssinaturaOK"); }  // not read; read by none; signature check result
+};
+using IXMLComissaoType = TXMLComissaoType;
+
+class TXMLDestinatarioType : public TXMLView {
+ public:
+  TXMLDestinatarioType() = default;
+  explicit TXMLDestinatarioType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Nome() const { return Texto("Nome"); }  // R Nome
+  std::string Get_Logradouro() const { return Texto("Logradouro"); }  // R Logradouro
+  std::string Get_Numero() const { return Texto("Numero"); }  // R Numero
+  std::string Get_Complemento() const { return Texto("Complemento"); }  // R Complemento
+  std::string Get_Bairro() const { return Texto("Bairro"); }  // R Bairro
+  std::string Get_CodigoIBGEMunicipio() const { return Texto("CodigoIBGEMunicipio"); }  // R CodigoMunicipio (integer)
+  std::string Get_Municipio() const { return Texto("Municipio"); }  // R NomeMunicipio
+  std::string Get_UF() const { return Texto("UF"); }  // R SiglaUF
+  std::string Get_CEP() const { return Texto("CEP"); }  // R CEP
+  std::string Get_CodigoIBGEPais() const { return Texto("CodigoIBGEPais"); }  // R CodigoPais (integer); 0 becomes 1058 with R NomePais "BRASIL"
+  std::string Get_Pais() const { return Texto("Pais"); }  // R NomePais
+  std::string Get_Telefone() const { return Texto("Telefone"); }  // R Telefone
+  std::string Get_Suframa() const { return Texto("Suframa"); }  // R Suframa
+  std::string Get_InscricaoMunicipal() const { return Texto("InscricaoMunicipal"); }  // R InsMun
+  std::string Get_InscricaoEstadual() const { return Texto("InscricaoEstadual"); }  // R InscricaoEstadual
+  std::string Get_PaisDeOrigem() const { return Texto("PaisDeOrigem"); }  // not read
+  std::string Get_CodigoIBGEPaisDeOrigem() const { return Texto("CodigoIBGEPaisDeOrigem"); }  // R ClienteEstrangeiro: true when the integer is above 0 and not 1058
+  std::string Get_NomeRecebedor() const { return Texto("NomeRecebedor"); }  // not read
+};
+using IXMLDestinatarioType = TXMLDestinatarioType;
+
+class TXMLDocEmitidoType : public TXMLView {
+ public:
+  TXMLDocEmitidoType() = default;
+  explicit TXMLDocEmitidoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Numero() const { return Texto("Numero"); }  // the key of D and D Documento (integer); tested by the dispatcher
+  std::string Get_Id() const { return Texto("Id"); }  // not read
+  std::string Get_TipoOperacao() const { return Texto("TipoOperacao"); }  // D TipoDocumentoFiscal through TipoDocumentoFiscalFromStr ("+" entry, "-" exit); not read for an NFC-e, a pre-sale order or a service order
+  std::string Get_SerieChave() const { return Texto("SerieChave"); }  // D SerieInterna (first 2 characters)
+  std::string Get_SerieCodigo() const { return Texto("SerieCodigo"); }  // D SerieFiscal (first 3 characters); not read for an NFC-e, a pre-sale order or a service order
+  std::string Get_Modelo() const { return Texto("Modelo"); }  // D Modelo through ModeloDocumentoFromCodigo ("2D" fiscal coupon, "65" NFC-e, "55" NF-e, "59" SAT receipt, "SE" NFS-e, "57" CT-e, "58" MDF-e, "NM" or "00" manual note)
+  std::string Get_Situacao() const { return Texto("Situacao"); }  // D FlagNfe through FlagNfeFromStr
+  std::string Get_DataHoraSefaz() const { return Texto("DataHoraSefaz"); }  // not read
+  std::string Get_EnderecoDeFaturaChave() const { return Texto("EnderecoDeFaturaChave"); }  // the key of D EnderecoDeFaturamento (a new TEndereco)
+  std::string Get_EnderecoDeEntregaChave() const { return Texto("EnderecoDeEntregaChave"); }  // the key of D EnderecoDeEntrega (a new TEndereco)
+  std::string Get_EnderecoDeCobrancaChave() const { return Texto("EnderecoDeCobrancaChave"); }  // the key of D EnderecoDeCobranca (a new TEndereco)
+  std::string Get_EnderecoDeCobrancaLocalInclusao() const { return Texto("EnderecoDeCobrancaLocalInclusao"); }  // pre-sale loader only
+  std::string Get_EnderecoDeFaturaLocalInclusao() const { return Texto("EnderecoDeFaturaLocalInclusao"); }  // pre-sale loader only
+  std::string Get_EnderecoDeEntregaLocalInclusao() const { return Texto("EnderecoDeEntregaLocalInclusao"); }  // pre-sale loader only
+  std::string Get_EnderecoDeFaturaId() const { return Texto("EnderecoDeFaturaId"); }  // integer; above 0, the invoicing address's ChaveAlternativaEndereco with T's branch and terminal in its ChaveAlternativaParceiro
+  std::string Get_EnderecoDeEntregaId() const { return Texto("EnderecoDeEntregaId"); }  // the same for the delivery address
+  std::string Get_EnderecoDeCobrancaId() const { return Texto("EnderecoDeCobrancaId"); }  // the same for the billing address
+  std::string Get_IndicadorChave() const { return Texto("IndicadorChave"); }  // the key of D Indicador (a new TParceiro)
+  std::string Get_PlanoChave() const { return Texto("PlanoChave"); }  // the key of D Plano (a new TPlanoDePagamento), with its Filial (characters 1-3) and Codigo (characters 4-102)
+  std::string Get_NaturezaChave() const { return Texto("NaturezaChave"); }  // the key of D NaturezaFiscal (a new TNatureza)
+  std::string Get_NaturezaDescricao() const { return Texto("NaturezaDescricao"); }  // D NaturezaFiscal Nature
+  std::string Get_ConsumoLocal() const { return Texto("ConsumoLocal"); }  // D NaturezaFiscal ConLoc (boolean)
+  std::string Get_ConsumoFinal() const { return Texto("ConsumoFinal"); }  // D NaturezaFiscal Consfi (boolean)
+  std::string Get_EstadualCFOP() const { return Texto("EstadualCFOP"); }  // D NaturezaFiscal NatDen
+  std::string Get_InterestadualCFOP() const { return Texto("InterestadualCFOP"); }  // D NaturezaFiscal NatFor
+  std::string Get_NaturezaTipo() const { return Texto("NaturezaTipo"); }  // D NaturezaFiscal TipNat through TipoNaturezaFromStr
+  std::string Get_TabelaDePrecosChave() const { return Texto("TabelaDePrecosChave"); }  // the key of D TabelaDePrecos (a new TTabelaDePrecos)
+  std::string Get_ParticipanteDocumento() const { return Texto("ParticipanteDocumento"); }  // D DocumentoParticipante; D Destinatario Documento and NifTomador; decides the presence indicator of an NFC-e
+  std::string Get_TotalItens() const { return Texto("TotalItens"); }  // D TotalItens (money)
+  std::string Get_Acrescimo() const { return Texto("Acrescimo"); }  // D Acrescimo (money)
+  std::string Get_Descontos() const { return Texto("Descontos"); }  // D Descontos (money)
+  std::string Get_DescontoFechamento() const { return Texto("DescontoFechamento"); }  // not read
+  std::string Get_DescontoPromocoesItens() const { return Texto("DescontoPromocoesItens"); }  // not read
+  std::string Get_DescontoPremioTEF() const { return Texto("DescontoPremioTEF"); }  // not read
+  std::string Get_DescontoPlanos() const { return Texto("DescontoPlanos"); }  // not read
+  std::string Get_DescontoEspecial() const { return Texto("DescontoEspecial"); }  // D DescontoEspecial (money)
+  std::string Get_DescontoFidelidade() const { return Texto("DescontoFidelidade"); }  // D DescontoFidelidade (money)
+  std::string Get_DescontoFidelidadeFatorConversao() const { return Texto("DescontoFidelidadeFatorConversao"); }  // D DescontoFidelidadeFatorConversao (money, rounded to four decimals)
+  std::string Get_DescontoFidelidadePontos() const { return Texto("DescontoFidelidadePontos"); }  // D DescontoFidelidadePontos (integer)
+  std::string Get_OutrasTaxas() const { return Texto("OutrasTaxas"); }  // D ValorOutrasTaxas (money)
+  std::string Get_Total() const { return Texto("Total"); }  // D TotalDocumento (money)
+  std::string Get_ValorPISRetido() const { return Texto("ValorPISRetido"); }  // D ValorPISRetido (money)
+  std::string Get_ValorCOFINSRetido() const { return Texto("ValorCOFINSRetido"); }  // D ValorCOFINSRetido (money)
+  std::string Get_ValorCSLLRetido() const { return Texto("ValorCSLLRetido"); }  // D ValorCSLLRetido (money)
+  std::string Get_ValorFunRural() const { return Texto("ValorFunRural"); }  // D ValorFunRural (money)
+  std::string Get_ComissaoSobre() const { return Texto("ComissaoSobre"); }  // D ComissaoSobre: the integer (0 to 8) taken as the ordinal of TEnumComissaoSobre
+  std::string Get_ComissaoEntrada() const { return Texto("ComissaoEntrada"); }  // D ComissaoEntrada (money)
+  std::string Get_ComissaoParcelas() const { return Texto("ComissaoParcelas"); }  // D ComissaoParcelas (money)
+  std::string Get_ComissaoIndicador() const { return Texto("ComissaoIndicador"); }  // D ComissaoIndicador (money)
+  std::string Get_PrazoMedio() const { return Texto("PrazoMedio"); }  // D PrazoMedio (integer)
+  std::string Get_TipoPessoa() const { return Texto("TipoPessoa"); }  // D TipoPessoa and D Emitente TipoPessoa, through TipoParceiroFromInt of the integer
+  std::string Get_InternoDoEstado() const { return Texto("InternoDoEstado"); }  // D InternoDoEstado (boolean)
+  std::string Get_Financeiro() const { return Texto("Financeiro"); }  // D NaturezaFiscal Financ (boolean)
+  std::string Get_Tributado() const { return Texto("Tributado"); }  // D NaturezaFiscal Tribut (boolean)
+  std::string Get_ConsumidorFinal() const { return Texto("ConsumidorFinal"); }  // D ConsumidorFinal (boolean)
+  std::string Get_AVista() const { return Texto("AVista"); }  // D AVista (boolean)
+  std::string Get_SimplesNacional() const { return Texto("SimplesNacional"); }  // not read
+  std::string Get_Contribuinte() const { return Texto("Contribuinte"); }  // D Contribuinte (boolean)
+  std::string Get_Vinculado() const { return Texto("Vinculado"); }  // not read
+  std::string Get_VendaDevolucao() const { return Texto("VendaDevolucao"); }  // D Devolucao (boolean)
+  std::string Get_Observacao() const { return Texto("Observacao"); }  // D Observacao (first 4,000 characters)
+  std::string Get_ObservacaoFiscal() const { return Texto("ObservacaoFiscal"); }  // D ObservacaoFiscal (first 4,000 characters)
+  std::string Get_RegimeTributario() const { return Texto("RegimeTributario"); }  // D RegimeTributario through RegimeTributarioFromInt of the integer (0 to 3); 0 becomes rtRegimeNormal
+  std::string Get_MotivoDevolucaoChave() const { return Texto("MotivoDevolucaoChave"); }  // the key of D MotivoDevolucao (a new TDevolucaoDom) and its Codigo (integer)
+  std::string Get_ChaveAutorizacao() const { return Texto("ChaveAutorizacao"); }  // D ChaveAutorizacao (first 44 characters)
+  std::string Get_ImpostosFonte() const { return Texto("ImpostosFonte"); }  // not read
+  std::string Get_ImpostosVersao() const { return Texto("ImpostosVersao"); }  // not read
+  std::string Get_ImpostosChave() const { return Texto("ImpostosChave"); }  // not read
+  std::string Get_ImpostosFederais() const { return Texto("ImpostosFederais"); }  // D ImpostosFederais (money)
+  std::string Get_ImpostosEstaduais() const { return Texto("ImpostosEstaduais"); }  // D ImpostosEstaduais (money)
+  std::string Get_ImpostosMunicipais() const { return Texto("ImpostosMunicipais"); }  // D ImpostosMunicipais (money)
+  std::string Get_ImpostosTotais() const { return Texto("ImpostosTotais"); }  // not read; D ImpostosTotais is the sum of the three values above
+  std::string Get_AliquotaImpostosTotais() const { return Texto("AliquotaImpostosTotais"); }  // not read
+  std::string Get_NumeroDoAutenticador() const { return Texto("NumeroDoAutenticador"); }  // D SATSerie (integer)
+  std::string Get_CupomEletronico() const { return Texto("CupomEletronico"); }  // D SATCFe (integer)
+  std::string Get_LancaComoVenda() const { return Texto("LancaComoVenda"); }  // D NaturezaFiscal LanVen (boolean)
+  std::string Get_ChaveVendedor() const { return Texto("ChaveVendedor"); }  // pre-sale loader only
+  std::string Get_Vendedores() const { return Texto("Vendedores"); }  // D Vendedor Nome (a new TUsuario without key)
+  void Set_Vendedores(const std::string& Value) { DefineTexto("Vendedores", Value); }
+  TXMLFreteType Get_Frete() const;  // D Frete
+  TXMLEmitenteType Get_Emitente() const;  // D Emitente
+  TXMLDestinatarioType Get_Destinatario() const;  // D Destinatario
+  std::string Get_EntregaChave() const { return Texto("EntregaChave"); }  // not read
+  std::string Get_TipoEntrega() const { return Texto("TipoEntrega"); }  // pre-sale loader only
+  TXMLEntregaType Get_Entrega() const;  // D EnderecoDeEntrega
+  TXMLOSType Get_OS() const;  // D OrderServico; also the order loader (equipment, task, accessories)
+  TXMLDocsReferenciadosType Get_DocsReferenciados() const;  // D ListaDocumentoFiscalReferenciado
+  std::string Get_eMails() const { return Texto("eMails"); }  // D Destinatario Email
+  std::string Get_Finalidade() const { return Texto("Finalidade"); }  // D FinalidadeNfe through FinalidadeNfeFromInt of the integer (1 to 4); not read for an NFC-e, a pre-sale order or a service order
+  std::string Get_IndicadorPresenca() const { return Texto("IndicadorPresenca"); }  // D IndicadorPresenca through IndicadorPresencaFromInt of the integer (the NF-e presence codes 0 to 5 and 9), then adjusted by model
+  std::string Get_AutorizacoesXML() const { return Texto("AutorizacoesXML"); }  // D AutorizacoesXML: one TAutorizacaoXML per non-blank value of the ";"-separated list
+  std::string Get_Protocolo() const { return Texto("Protocolo"); }  // D ProtocoloDeAutorizacao
+  std::string Get_NotaManual() const { return Texto("NotaManual"); }  // D NrNotaManual: the trimmed text, "0" giving empty text (first 9 characters)
+  std::string Get_Omnichannel() const { return Texto("Omnichannel"); }  // not read
+  std::string Get_Reserva() const { return Texto("Reserva"); }  // pre-sale loader only
+  std::string Get_Televendas() const { return Texto("Televendas"); }  // pre-sale loader only
+  std::string Get_RegistradoEm() const { return Texto("RegistradoEm"); }  // D DataHoraDeAutorizacao (date-time)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+  TXMLDocEmitidoBloqueiosType Get_DocEmitidoBloqueios() const;  // not read
+  TXMLDocEmitidoItensType Get_DocEmitidoItens() const;  // D Itens, with the kit headers the item loader inserts
+  TXMLDocEmitidoComissoesType Get_DocEmitidoComissoes() const;  // D Comissoes: one TComissaoVenda per Comissao with a VendedorChave
+  std::string Get_CodigoIdentificacao() const { return Texto("CodigoIdentificacao"); }  // pre-sale loader only
+};
+using IXMLDocEmitidoType = TXMLDocEmitidoType;
+
+class TXMLDocEmitidoBloqueiosType : public TXMLView {
+ public:
+  TXMLDocEmitidoBloqueiosType() = default;
+  explicit TXMLDocEmitidoBloqueiosType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read
+  int Count() const { return ContaItens("Bloqueio"); }
+  TXMLBloqueioType Get_Bloqueio(int Index) const;  // not read
+};
+using IXMLDocEmitidoBloqueiosType = TXMLDocEmitidoBloqueiosType;
+
+class TXMLDocEmitidoComissoesType : public TXMLView {
+ public:
+  TXMLDocEmitidoComissoesType() = default;
+  explicit TXMLDocEmitidoComissoesType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read; read by none; number of Comissao elements
+  int Count() const { return ContaItens("Comissao"); }
+  TXMLComissaoType Get_Comissao(int Index) const;  // -; read by issued document; one commission of the document
+};
+using IXMLDocEmitidoComissoesType = TXMLDocEmitidoComissoesType;
+
+class TXMLDocEmitidoItemType : public TXMLView {
+ public:
+  TXMLDocEmitidoItemType() = default;
+  explicit TXMLDocEmitidoItemType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Item() const { return Atributo("Item"); }  // not read; read by none; line number of the item
+  std::string Get_ItemFiscal() const { return Texto("ItemFiscal"); }  // integer; read by items and orders; line number on the fiscal document
+  std::string Get_ProdutoChave() const { return Texto("ProdutoChave"); }  // key; read by items and orders; product or service key
+  std::string Get_ProdutoKitChave() const { return Texto("ProdutoKitChave"); }  // key; read by items; key of the kit product the line belongs to; empty for a plain line
+  std::string Get_ProdutoKitQuantidade() const { return Texto("ProdutoKitQuantidade"); }  // decimal; read by items; quantity of kits sold
+  std::string Get_ProdutoKitOrigem() const { return Texto("ProdutoKitOrigem"); }  // integer; read by items; tells apart several sales of the same kit in one document
+  std::string Get_PromocaoChave() const { return Texto("PromocaoChave"); }  // key; read by items and orders; promotion that priced the line: branch (3 characters) and sequence (10)
+  std::string Get_ProdutoNome() const { return Texto("ProdutoNome"); }  // text; read by items; product name
+  std::string Get_ReferenciaBasica() const { return Texto("ReferenciaBasica"); }  // text; read by items; basic reference of the product
+  std::string Get_Divisao() const { return Texto("Divisao"); }  // text; read by items; product division code
+  std::string Get_SubDivisao() const { return Texto("SubDivisao"); }  // text; read by items; product subdivision code
+  std::string Get_NomeDivisao() const { return Texto("NomeDivisao"); }  // text; read by items; division name
+  std::string Get_NomeSubDivisao() const { return Texto("NomeSubDivisao"); }  // text; read by items; subdivision name
+  std::string Get_PesoLiquido() const { return Texto("PesoLiquido"); }  // decimal; read by items; net weight
+  std::string Get_PesoBruto() const { return Texto("PesoBruto"); }  // decimal; read by items; gross weight
+  std::string Get_EstoqueChave() const { return Texto("EstoqueChave"); }  // key; read by items; stock (warehouse) the goods are taken from
+  std::string Get_LoteChave() const { return Texto("LoteChave"); }  // key; read by items; lot: branch (3 characters) and lot sequence
+  std::string Get_VendedorChave() const { return Texto("VendedorChave"); }  // key; read by items; salesperson of the line
+  std::string Get_MotivoPrecoChave() const { return Texto("MotivoPrecoChave"); }  // integer; read by items; code of the reason for a changed price
+  std::string Get_ConcorrenteChave() const { return Texto("ConcorrenteChave"); }  // integer; read by items; competitor code
+  std::string Get_MVA() const { return Texto("MVA"); }  // decimal; read by items and orders; added-value margin (percent) of the ICMS substitution
+  std::string Get_NCM() const { return Texto("NCM"); }  // text; read by items; NCM classification code
+  std::string Get_EAN() const { return Texto("EAN"); }  // text; read by items; barcode of the sale unit
+  std::string Get_EANTributado() const { return Texto("EANTributado"); }  // text; read by items; barcode of the taxable unit
+  std::string Get_TipoProduto() const { return Texto("TipoProduto"); }  // integer; read by items; product kind: 0 goods, 1 service, 2 outsourced
+  std::string Get_CodigoServico() const { return Texto("CodigoServico"); }  // text; read by items; service code (ISS)
+  std::string Get_CodigoFiscal() const { return Texto("CodigoFiscal"); }  // text; read by items; fiscal code of the product
+  std::string Get_TipoICMS() const { return Texto("TipoICMS"); }  // code; read by items; ICMS taxation kind (taxed, untaxed, exempt, substituted...)
+  std::string Get_CalculoST() const { return Texto("CalculoST"); }  // code; read by items; whether the ICMS substitution is withheld or only shown
+  std::string Get_Unidade() const { return Texto("Unidade"); }  // key; read by items; sale unit
+  std::string Get_Quantidade() const { return Texto("Quantidade"); }  // decimal; read by items and orders; quantity in the sale unit
+  std::string Get_ValorUnitario() const { return Texto("ValorUnitario"); }  // not read; read by none; unit price
+  std::string Get_UnidadeTributada() const { return Texto("UnidadeTributada"); }  // key; read by items; taxable unit
+  std::string Get_QuantidadeTributada() const { return Texto("QuantidadeTributada"); }  // decimal; read by items; quantity in the taxable unit
+  std::string Get_ValorUnitarioTributado() const { return Texto("ValorUnitarioTributado"); }  // not read; read by none; unit price in the taxable unit
+  std::string Get_Desconto() const { return Texto("Desconto"); }  // decimal; read by items and orders; discount of the line (positive amount)
+  std::string Get_Acrescimo() const { return Texto("Acrescimo"); }  // decimal; read by items and orders; surcharge of the line
+  std::string Get_ValorTotal() const { return Texto("ValorTotal"); }  // decimal; read by items and orders; line total before discount and surcharge
+  std::string Get_ValorLiquido() const { return Texto("ValorLiquido"); }  // not read; read by none; net line total
+  std::string Get_FormadorPreco() const { return Texto("FormadorPreco"); }  // code; read by items; what formed the price (table, promotion, DAV, kit, informed...)
+  std::string Get_CodigoExterno() const { return Texto("CodigoExterno"); }  // text; read by items; external code of the line
+  std::string Get_Situacao() const { return Texto("Situacao"); }  // code; read by items; "C" cancelled line, anything else normal
+  std::string Get_LancaEstoque() const { return Texto("LancaEstoque"); }  // code; read by items; stock posting: write-off, confirm reservation, none, reserve
+  std::string Get_OrigemChave() const { return Texto("OrigemChave"); }  // key; read by items; origin of the line: kind digit of TEnumOrigemTipo (1 service order, 2 DAV, 3 pre-sale, 9 sale), branch (3), number
+  std::string Get_OrigemItem() const { return Texto("OrigemItem"); }  // integer; read by items; line number in the origin
+  std::string Get_AliquotaReducao() const { return Texto("AliquotaReducao"); }  // decimal; read by items and orders; ICMS base reduction (percent)
+  std::string Get_NaturezaFiscal() const { return Texto("NaturezaFiscal"); }  // text; read by items; CFOP of the line
+  std::string Get_DevolveVinculo() const { return Texto("DevolveVinculo"); }  // boolean; read by items; the return is bound to the original sale
+  std::string Get_BaseICMS() const { return Texto("BaseICMS"); }  // decimal; read by items and orders; ICMS base
+  std::string Get_AliquotaICMS() const { return Texto("AliquotaICMS"); }  // decimal; read by items and orders; ICMS rate (percent)
+  std::string Get_ValorICMS() const { return Texto("ValorICMS"); }  // decimal; read by items and orders; ICMS amount
+  std::string Get_CST_ICMS() const { return Texto("CST_ICMS"); }  // text; read by items; ICMS tax situation code
+  std::string Get_OrigemProduto() const { return Texto("OrigemProduto"); }  // integer; read by items; goods origin code 0-8
+  std::string Get_BaseIPI() const { return Texto("BaseIPI"); }  // decimal; read by items and orders; IPI base
+  std::string Get_AliquotaIPI() const { return Texto("AliquotaIPI"); }  // decimal; read by items and orders; IPI rate (percent)
+  std::string Get_ValorIPI() const { return Texto("ValorIPI"); }  // decimal; read by items and orders; IPI amount
+  std::string Get_BaseIPICalculado() const { return Texto("BaseIPICalculado"); }  // decimal; read by items; IPI base as calculated
+  std::string Get_AliquotaIPICalculado() const { return Texto("AliquotaIPICalculado"); }  // decimal; read by items; IPI rate as calculated
+  std::string Get_ValorIPICalculado() const { return Texto("ValorIPICalculado"); }  // decimal; read by items; IPI amount as calculated
+  std::string Get_CST_IPI() const { return Texto("CST_IPI"); }  // text; read by items; IPI tax situation code
+  std::string Get_BaseISS() const { return Texto("BaseISS"); }  // decimal; read by items; ISS base
+  std::string Get_AliquotaISS() const { return Texto("AliquotaISS"); }  // decimal; read by items; ISS rate (percent)
+  std::string Get_ValorISS() const { return Texto("ValorISS"); }  // decimal; read by items; ISS amount
+  std::string Get_SituacaoISS() const { return Texto("SituacaoISS"); }  // not read; read by none; ISS tax situation
+  std::string Get_AliquotaIRRF() const { return Texto("AliquotaIRRF"); }  // decimal; read by items; income tax withholding rate
+  std::string Get_ValorIRRF() const { return Texto("ValorIRRF"); }  // decimal; read by items and orders; income tax withheld
+  std::string Get_BasePIS() const { return Texto("BasePIS"); }  // decimal; read by items and orders; PIS base
+  std::string Get_AliquotaPIS() const { return Texto("AliquotaPIS"); }  // decimal; read by items; PIS rate (percent)
+  std::string Get_ValorPIS() const { return Texto("ValorPIS"); }  // decimal; read by items and orders; PIS amount
+  std::string Get_CST_PIS() const { return Texto("CST_PIS"); }  // text; read by items; PIS tax situation code
+  std::string Get_BaseCOFINS() const { return Texto("BaseCOFINS"); }  // decimal; read by items and orders; COFINS base
+  std::string Get_AliquotaCOFINS() const { return Texto("AliquotaCOFINS"); }  // decimal; read by items; COFINS rate (percent)
+  std::string Get_ValorCOFINS() const { return Texto("ValorCOFINS"); }  // decimal; read by items and orders; COFINS amount
+  std::string Get_CST_COFINS() const { return Texto("CST_COFINS"); }  // text; read by items; COFINS tax situation code
+  std::string Get_QtdIsentoPISeCOFINS() const { return Texto("QtdIsentoPISeCOFINS"); }  // decimal; read by items; quantity exempt from PIS and COFINS
+  std::string Get_AliquotaReducaoBaseST() const { return Texto("AliquotaReducaoBaseST"); }  // decimal; read by items and orders; substitution base reduction (percent)
+  std::string Get_AliquotaICMS_UFDestino() const { return Texto("AliquotaICMS_UFDestino"); }  // decimal; read by items and orders; ICMS rate of the destination state (substitution)
+  std::string Get_BaseRetencao() const { return Texto("BaseRetencao"); }  // decimal; read by items; base of the withheld federal taxes
+  std::string Get_AliquotaPISRetido() const { return Texto("AliquotaPISRetido"); }  // decimal; read by items; withheld PIS rate
+  std::string Get_AliquotaCOFINSRetido() const { return Texto("AliquotaCOFINSRetido"); }  // decimal; read by items; withheld COFINS rate
+  std::string Get_AliquotaCSLLRetido() const { return Texto("AliquotaCSLLRetido"); }  // decimal; read by items; withheld CSLL rate
+  std::string Get_ValorPISRetido() const { return Texto("ValorPISRetido"); }  // decimal; read by items; withheld PIS
+  std::string Get_ValorCOFINSRetido() const { return Texto("ValorCOFINSRetido"); }  // decimal; read by items; withheld COFINS
+  std::string Get_ValorCSLLRetido() const { return Texto("ValorCSLLRetido"); }  // decimal; read by items; withheld CSLL
+  std::string Get_BaseST() const { return Texto("BaseST"); }  // decimal; read by items and orders; ICMS substitution base
+  std::string Get_ValorST() const { return Texto("ValorST"); }  // decimal; read by items and orders; ICMS substitution amount
+  std::string Get_ValorFuturoST() const { return Texto("ValorFuturoST"); }  // decimal; read by items; substitution amount bound to a future delivery
+  std::string Get_AliquotaCreditoSimples() const { return Texto("AliquotaCreditoSimples"); }  // decimal; read by items; ICMS credit rate of a small-business seller
+  std::string Get_ValorCreditoSimples() const { return Texto("ValorCreditoSimples"); }  // decimal; read by items; ICMS credit of a small-business seller
+  std::string Get_BaseSTCompra() const { return Texto("BaseSTCompra"); }  // decimal; read by items and orders; substitution base of the purchase
+  std::string Get_ValorSTCompra() const { return Texto("ValorSTCompra"); }  // decimal; read by items and orders; substitution amount of the purchase
+  std::string Get_BaseIPICompra() const { return Texto("BaseIPICompra"); }  // not read; read by none; IPI base of the purchase
+  std::string Get_ValorIPICompra() const { return Texto("ValorIPICompra"); }  // not read; read by none; IPI amount of the purchase
+  std::string Get_ValorFreteCompra() const { return Texto("ValorFreteCompra"); }  // not read; read by none; freight of the purchase
+  std::string Get_ValorOutrasTaxas() const { return Texto("ValorOutrasTaxas"); }  // decimal; read by items; other charges
+  std::string Get_EntregaFutura() const { return Texto("EntregaFutura"); }  // code; read by items; future delivery state: open, on order, processed
+  std::string Get_QuantidadeEntregaFut() const { return Texto("QuantidadeEntregaFut"); }  // decimal; read by items; quantity for future delivery
+  std::string Get_RepasseSTInterestadual() const { return Texto("RepasseSTInterestadual"); }  // boolean; read by items; interstate pass-on of withheld substitution
+  std::string Get_DocDescontoRateado() const { return Texto("DocDescontoRateado"); }  // decimal; read by items and orders; share of the document discount
+  std::string Get_DocAcrescimoRateado() const { return Texto("DocAcrescimoRateado"); }  // decimal; read by items and orders; share of the document surcharge
+  std::string Get_ValorFrete() const { return Texto("ValorFrete"); }  // decimal; read by items; freight of the line
+  std::string Get_ValorSeguro() const { return Texto("ValorSeguro"); }  // decimal; read by items; insurance of the line
+  std::string Get_FilReservaChave() const { return Texto("FilReservaChave"); }  // text; read by items; branch holding the reservation
+  std::string Get_TipoEntrega() const { return Texto("TipoEntrega"); }  // code; read by items and orders; delivery kind "0"-"7", "9"
+  std::string Get_EntregaChave() const { return Texto("EntregaChave"); }  // not read; read by none; delivery key
+  std::string Get_EntregaData() const { return Texto("EntregaData"); }  // date-time; read by items and orders; delivery date
+  std::string Get_PeriodoChave() const { return Texto("PeriodoChave"); }  // not read; read by none; delivery period key
+  std::string Get_EntregaCodigo() const { return Texto("EntregaCodigo"); }  // not read; read by none; delivery code
+  std::string Get_Periodo() const { return Texto("Periodo"); }  // not read; read by none; delivery period
+  std::string Get_SubsidioDeFrete() const { return Texto("SubsidioDeFrete"); }  // decimal; read by items; freight subsidy
+  std::string Get_Observacao() const { return Texto("Observacao"); }  // text; read by items and orders; note on the line
+  std::string Get_ReferenciaVenda() const { return Texto("ReferenciaVenda"); }  // text; read by items; sales reference of the product
+  std::string Get_DescontoImpresso() const { return Texto("DescontoImpresso"); }  // not read; read by none; discount as printed
+  std::string Get_ImpostosFederais() const { return Texto("ImpostosFederais"); }  // decimal; read by items; approximate federal taxes (consumer information)
+  std::string Get_ImpostosEstaduais() const { return Texto("ImpostosEstaduais"); }  // decimal; read by items; approximate state taxes
+  std::string Get_ImpostosMunicipais() const { return Texto("ImpostosMunicipais"); }  // decimal; read by items; approximate municipal taxes
+  std::string Get_ImpostosTotais() const { return Texto("ImpostosTotais"); }  // not read; read by none; approximate taxes in total
+  std::string Get_AliquotaFederal() const { return Texto("AliquotaFederal"); }  // not read; read by none; approximate federal tax rate
+  std::string Get_AliquotaEstadual() const { return Texto("AliquotaEstadual"); }  // not read; read by none; approximate state tax rate
+  std::string Get_AliquotaMunicipal() const { return Texto("AliquotaMunicipal"); }  // not read; read by none; approximate municipal tax rate
+  std::string Get_AliquotaChave() const { return Texto("AliquotaChave"); }  // not read; read by none; tax rate key
+  std::string Get_MedicoChave() const { return Texto("MedicoChave"); }  // not read; read by none; prescribing physician key
+  std::string Get_ChaveReceita() const { return Texto("ChaveReceita"); }  // not read; read by none; prescription key
+  std::string Get_QuantidadePrescrita() const { return Texto("QuantidadePrescrita"); }  // not read; read by none; prescribed quantity
+  std::string Get_AliquotaECF() const { return Texto("AliquotaECF"); }  // not read; read by none; fiscal printer rate code
+  std::string Get_TipoAliquota() const { return Texto("TipoAliquota"); }  // not read; read by none; kind of the rate
+  std::string Get_Montagem() const { return Texto("Montagem"); }  // not read; read by none; assembly
+  std::string Get_RetencaoCOFINS() const { return Texto("RetencaoCOFINS"); }  // not read; read by none; COFINS withholding
+  std::string Get_CodigoExcecaoIPI() const { return Texto("CodigoExcecaoIPI"); }  // integer; read by items; IPI exception code of the NCM
+  std::string Get_ValorCOFINSdoProduto() const { return Texto("ValorCOFINSdoProduto"); }  // decimal; read by items; COFINS per unit of quantity
+  std::string Get_ValorPISdoProduto() const { return Texto("ValorPISdoProduto"); }  // decimal; read by items; PIS per unit of quantity
+  std::string Get_IsentoPIS_COFINS() const { return Texto("IsentoPIS_COFINS"); }  // not read; read by none; exempt from PIS and COFINS
+  std::string Get_SubstituidoNacionalmente() const { return Texto("SubstituidoNacionalmente"); }  // not read; read by none; substituted nationally
+  std::string Get_TipoMPdoBem() const { return Texto("TipoMPdoBem"); }  // not read; read by none; kind of the PIS/COFINS exemption
+  std::string Get_CustoAquisicao() const { return Texto("CustoAquisicao"); }  // decimal; read by items; acquisition cost
+  std::string Get_ValorCustoMarkup() const { return Texto("ValorCustoMarkup"); }  // decimal; read by items and orders; cost used by the markup
+  std::string Get_ValorContribuicaoSocial() const { return Texto("ValorContribuicaoSocial"); }  // decimal; read by items and orders; social contribution (CSLL) amount
+  std::string Get_PercentualLucro() const { return Texto("PercentualLucro"); }  // decimal; read by items and orders; profit (percent)
+  std::string Get_ValorLucro() const { return Texto("ValorLucro"); }  // decimal; read by items and orders; profit amount
+  std::string Get_ValorComissao() const { return Texto("ValorComissao"); }  // decimal; read by items and orders; commission of the line
+  std::string Get_DespesaOperacional() const { return Texto("DespesaOperacional"); }  // decimal; read by items and orders; operating expense
+  std::string Get_DespesaOperacionalFixa() const { return Texto("DespesaOperacionalFixa"); }  // decimal; read by items and orders; fixed operating expense
+  std::string Get_CEST() const { return Texto("CEST"); }  // text; read by items; CEST code
+  std::string Get_ProdutoSugerido() const { return Texto("ProdutoSugerido"); }  // boolean; read by items; the product was a suggestion
+  std::string Get_ValorComissaoSugeridos() const { return Texto("ValorComissaoSugeridos"); }  // decimal; read by items; commission on suggested products
+  std::string Get_EnquadramentoIPI() const { return Texto("EnquadramentoIPI"); }  // text; read by items; IPI legal framework code
+  std::string Get_ModalidadeBC() const { return Texto("ModalidadeBC"); }  // integer; read by items; ICMS base modality 0-3
+  std::string Get_ModalidadeBCST() const { return Texto("ModalidadeBCST"); }  // integer; read by items; substitution base modality 0-6
+  std::string Get_AliquotaICMSDiferimento() const { return Texto("AliquotaICMSDiferimento"); }  // decimal; read by items; ICMS deferral (percent)
+  std::string Get_ValorICMSDiferido() const { return Texto("ValorICMSDiferido"); }  // decimal; read by items; deferred ICMS
+  std::string Get_ValorICMSSemDiferimento() const { return Texto("ValorICMSSemDiferimento"); }  // decimal; read by items; ICMS before deferral
+  std::string Get_BaseICMSDestino() const { return Texto("BaseICMSDestino"); }  // decimal; read by items; ICMS base in the destination state (interstate sale to a consumer)
+  std::string Get_PercentualPartilhaICMSDest() const { return Texto("PercentualPartilhaICMSDest"); }  // decimal; read by items; share of the difference due to the destination (percent)
+  std::string Get_AliquotaPartilhaICMSDest() const { return Texto("AliquotaPartilhaICMSDest"); }  // decimal; read by items; internal rate of the destination state
+  std::string Get_AliquotaPartilhaICMSInter() const { return Texto("AliquotaPartilhaICMSInter"); }  // decimal; read by items; interstate rate
+  std::string Get_ValorICMSDest() const { return Texto("ValorICMSDest"); }  // decimal; read by items; ICMS due to the destination state
+  std::string Get_ValorICMSOri() const { return Texto("ValorICMSOri"); }  // decimal; read by items; ICMS due to the origin state
+  std::string Get_BaseFundoPobrezaDest() const { return Texto("BaseFundoPobrezaDest"); }  // not read; read by none; poverty fund (FCP) base in the destination
+  std::string Get_PercentualFundoPobrezaDest() const { return Texto("PercentualFundoPobrezaDest"); }  // decimal; read by items; FCP rate in the destination
+  std::string Get_ValorICMSFundoPobrezaDest() const { return Texto("ValorICMSFundoPobrezaDest"); }  // decimal; read by items; FCP amount in the destination
+  std::string Get_ExigibilidadeISSQN() const { return Texto("ExigibilidadeISSQN"); }  // code; read by items; ISS exigibility
+  std::string Get_Localizacao() const { return Texto("Localizacao"); }  // text; read by items; location of the product
+  std::string Get_BaseFCP() const { return Texto("BaseFCP"); }  // decimal; read by items; poverty fund (FCP) base
+  std::string Get_PercentualFCP() const { return Texto("PercentualFCP"); }  // decimal; read by items; FCP rate
+  std::string Get_ValorFCP() const { return Texto("ValorFCP"); }  // decimal; read by items; FCP amount
+  std::string Get_BaseFcpST() const { return Texto("BaseFcpST"); }  // decimal; read by items; FCP base under substitution
+  std::string Get_PercentualFCPST() const { return Texto("PercentualFCPST"); }  // decimal; read by items; FCP rate under substitution
+  std::string Get_ValorFcpST() const { return Texto("ValorFcpST"); }  // decimal; read by items; FCP amount under substitution
+  std::string Get_BaseFCPRetida() const { return Texto("BaseFCPRetida"); }  // decimal; read by items; FCP base withheld before
+  std::string Get_PercentualFCPRetido() const { return Texto("PercentualFCPRetido"); }  // decimal; read by items; FCP rate withheld before
+  std::string Get_ValorFCPRetido() const { return Texto("ValorFCPRetido"); }  // decimal; read by items; FCP withheld before
+  std::string Get_AliquotaConsumidorST() const { return Texto("AliquotaConsumidorST"); }  // decimal; read by items; rate borne by the final consumer under substitution
+  std::string Get_ReducaoIcmsEfetivo() const { return Texto("ReducaoIcmsEfetivo"); }  // decimal; read by items; effective ICMS base reduction
+  std::string Get_BaseIcmsEfetivo() const { return Texto("BaseIcmsEfetivo"); }  // decimal; read by items; effective ICMS base
+  std::string Get_AliquotaIcmsEfetivo() const { return Texto("AliquotaIcmsEfetivo"); }  // decimal; read by items; effective ICMS rate
+  std::string Get_ValorIcmsEfetivo() const { return Texto("ValorIcmsEfetivo"); }  // decimal; read by items; effective ICMS amount
+  std::string Get_ValorICMSUltimaCompra() const { return Texto("ValorICMSUltimaCompra"); }  // decimal; read by items; ICMS of the last purchase
+  std::string Get_CodigoBeneficioFiscal() const { return Texto("CodigoBeneficioFiscal"); }  // text; read by items; fiscal benefit code
+  std::string Get_ValorICMSDesonerado() const { return Texto("ValorICMSDesonerado"); }  // decimal; read by items; ICMS relieved
+  std::string Get_MotivoDesoneracao() const { return Texto("MotivoDesoneracao"); }  // integer; read by items; reason of the relief 0-12
+  TXMLItensCampanhaType Get_ItensCampanha() const;  // -; read by items and orders; discount campaigns applied to the line (list below)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read; read by none; signature check result
+  std::string Get_FilialFaturamento() const { return Texto("FilialFaturamento"); }  // text; read by items; billing branch
+  std::string Get_ItemPedidoCompraCliente() const { return Texto("ItemPedidoCompraCliente"); }  // integer; read by items; line in the customer's purchase order
+  std::string Get_NumeroPedidoCompraCliente() const { return Texto("NumeroPedidoCompraCliente"); }  // text; read by items; customer's purchase order number
+};
+using IXMLDocEmitidoItemType = TXMLDocEmitidoItemType;
+
+class TXMLDocEmitidoItensType : public TXMLView {
+ public:
+  TXMLDocEmitidoItensType() = default;
+  explicit TXMLDocEmitidoItensType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read; the number of DocEmitidoItem items is used instead
+  int Count() const { return ContaItens("DocEmitidoItem"); }
+  TXMLDocEmitidoItemType Get_DocEmitidoItem(int Index) const;  // one item of D Itens each, in document order, and possibly a kit header before it
+};
+using IXMLDocEmitidoItensType = TXMLDocEmitidoItensType;
+
+class TXMLDocReferenciadoType : public TXMLView {
+ public:
+  TXMLDocReferenciadoType() = default;
+  explicit TXMLDocReferenciadoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Modelo() const { return Texto("Modelo"); }  // the kind: "55", "59" or "65" an electronic document (TDocumentoFiscalReferenciadoNFe); "CF" a fiscal coupon (TDocumentoFiscalReferenciadoCF); "01", "1" or "1A" a paper invoice of model 1 or 1A (TDocumentoFiscalReferenciadoNF); any other text no entry
+  std::string Get_ChaveAutorizacao() const { return Texto("ChaveAutorizacao"); }  // electronic: ChaveAcessoNfe
+  std::string Get_NumeroECF() const { return Texto("NumeroECF"); }  // coupon: NumeroECF
+  std::string Get_Serie() const { return Texto("Serie"); }  // paper invoice: SerieFiscal (integer)
+  std::string Get_NotaOuCOO() const { return Texto("NotaOuCOO"); }  // coupon: NumeroCOO (integer); paper invoice: NumeroNF (integer)
+  std::string Get_DataEmissao() const { return Texto("DataEmissao"); }  // paper invoice: AAMM, the date (in the process's short date format) written as "YYMM"
+  std::string Get_EmitenteUF() const { return Texto("EmitenteUF"); }  // paper invoice: CodigoUFIBGE, the IBGE code of the state abbreviation
+  std::string Get_EmitenteCNPJ() const { return Texto("EmitenteCNPJ"); }  // paper invoice: CNPJ
+};
+using IXMLDocReferenciadoType = TXMLDocReferenciadoType;
+
+class TXMLDocsReferenciadosType : public TXMLView {
+ public:
+  TXMLDocsReferenciadosType() = default;
+  explicit TXMLDocsReferenciadosType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("DocReferenciado"); }
+  TXMLDocReferenciadoType Get_DocReferenciado(int Index) const;  // at most one entry of D ListaDocumentoFiscalReferenciado each, in document order
+};
+using IXMLDocsReferenciadosType = TXMLDocsReferenciadosType;
+
+class TXMLEmitenteType : public TXMLView {
+ public:
+  TXMLEmitenteType() = default;
+  explicit TXMLEmitenteType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_CNPJ() const { return Texto("CNPJ"); }  // E Documento
+  std::string Get_RazaoSocial() const { return Texto("RazaoSocial"); }  // E RazaoSocial
+  std::string Get_NomeFantasia() const { return Texto("NomeFantasia"); }  // E NomeFantasia
+  std::string Get_Logradouro() const { return Texto("Logradouro"); }  // the key of A (a new TEndereco) and A Logradouro
+  std::string Get_Numero() const { return Texto("Numero"); }  // A Numero
+  std::string Get_Complemento() const { return Texto("Complemento"); }  // A Comple
+  std::string Get_Bairro() const { return Texto("Bairro"); }  // A Bairro
+  std::string Get_CodigoIBGEMunicipio() const { return Texto("CodigoIBGEMunicipio"); }  // A CodIbg (integer)
+  std::string Get_Municipio() const { return Texto("Municipio"); }  // A Cidade
+  std::string Get_UF() const { return Texto("UF"); }  // A SiglaUF
+  std::string Get_CEP() const { return Texto("CEP"); }  // A CEP
+  std::string Get_CodigoIBGEPais() const { return Texto("CodigoIBGEPais"); }  // A CodPai (integer)
+  std::string Get_Pais() const { return Texto("Pais"); }  // A Pais
+  std::string Get_Telefone() const { return Texto("Telefone"); }  // A Telefone (trimmed by the setter)
+  std::string Get_InscricaoEstadual() const { return Texto("InscricaoEstadual"); }  // E Documento2 and A Documento2
+  std::string Get_InscricaoMunicipal() const { return Texto("InscricaoMunicipal"); }  // A InsMun
+  std::string Get_CNAE() const { return Texto("CNAE"); }  // E CNAE
+  std::string Get_DocumentoDoContador() const { return Texto("DocumentoDoContador"); }  // not read
+  std::string Get_RegimeTributario() const { return Texto("RegimeTributario"); }  // E RegimeTributario: "S" rtSimplesNacional, "E" rtSimplesNacionalEx, any other text rtRegimeNormal
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLEmitenteType = TXMLEmitenteType;
+
 class TXMLEnderecoType : public TXMLView {
  public:
   TXMLEnderecoType() = default;
@@ -106,6 +540,80 @@ class TXMLEnderecosType : public TXMLView {
 };
 using IXMLEnderecosType = TXMLEnderecosType;
 
+class TXMLEntregaType : public TXMLView {
+ public:
+  TXMLEntregaType() = default;
+  explicit TXMLEntregaType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Documento() const { return Texto("Documento"); }  // A Documento
+  std::string Get_Logradouro() const { return Texto("Logradouro"); }  // A Logradouro
+  std::string Get_Numero() const { return Texto("Numero"); }  // A Numero
+  std::string Get_Complemento() const { return Texto("Complemento"); }  // A Comple
+  std::string Get_Bairro() const { return Texto("Bairro"); }  // A Bairro
+  std::string Get_CodigoIBGEMunicipio() const { return Texto("CodigoIBGEMunicipio"); }  // A CodIbg (integer)
+  std::string Get_Municipio() const { return Texto("Municipio"); }  // A Cidade
+  std::string Get_UF() const { return Texto("UF"); }  // A SiglaUF
+  std::string Get_NomeRecebedor() const { return Texto("NomeRecebedor"); }  // A NomeRecebedor
+  std::string Get_CEP() const { return Texto("CEP"); }  // A CEP
+  std::string Get_PaisChave() const { return Texto("PaisChave"); }  // A CodPai (integer; empty text gives 1058)
+  std::string Get_PaisNome() const { return Texto("PaisNome"); }  // A Pais (empty text gives "BRASIL")
+  std::string Get_DDD() const { return Texto("DDD"); }  // not read
+  std::string Get_Telefone() const { return Texto("Telefone"); }  // A Telefone (trimmed by the setter)
+  std::string Get_Documento2() const { return Texto("Documento2"); }  // A Documento2
+};
+using IXMLEntregaType = TXMLEntregaType;
+
+class TXMLFreteType : public TXMLView {
+ public:
+  TXMLFreteType() = default;
+  explicit TXMLFreteType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_TransportadorChave() const { return Texto("TransportadorChave"); }  // the key of C (a new TParceiro)
+  std::string Get_TransportadorDocumento() const { return Texto("TransportadorDocumento"); }  // C Documento
+  std::string Get_TransportadorRazaoSocial() const { return Texto("TransportadorRazaoSocial"); }  // C RazaoSocial
+  std::string Get_TransportadorInscricaoEstadual() const { return Texto("TransportadorInscricaoEstadual"); }  // C InscricaoEstadual
+  std::string Get_TransportadorLogradouro() const { return Texto("TransportadorLogradouro"); }  // the key of CA (a new TEndereco) and CA Logradouro
+  std::string Get_TransportadorCidade() const { return Texto("TransportadorCidade"); }  // CA Cidade
+  std::string Get_VeiculoPlaca() const { return Texto("VeiculoPlaca"); }  // V Placa
+  std::string Get_VeiculoPlacaUF() const { return Texto("VeiculoPlacaUF"); }  // V UF
+  std::string Get_TransportadorUf() const { return Texto("TransportadorUf"); }  // CA SiglaUF
+  std::string Get_TransportadorRNTC() const { return Texto("TransportadorRNTC"); }  // V RNTC
+  std::string Get_ConhecimentoFrete() const { return Texto("ConhecimentoFrete"); }  // F ConhecimentoFrete
+  std::string Get_QtdVolumes() const { return Texto("QtdVolumes"); }  // VO Quantidade (integer)
+  std::string Get_Numero() const { return Texto("Numero"); }  // VO Numero
+  std::string Get_EspecieVolumes() const { return Texto("EspecieVolumes"); }  // VO Especie Descricao
+  std::string Get_Marca() const { return Texto("Marca"); }  // VO Marca
+  std::string Get_ValorSeguro() const { return Texto("ValorSeguro"); }  // F ValorSeguro (money, four decimals kept)
+  std::string Get_ValorFrete() const { return Texto("ValorFrete"); }  // F ValorFrete (money, four decimals kept)
+  std::string Get_PesoLiquido() const { return Texto("PesoLiquido"); }  // VO PesoLiquido (decimal, four decimals kept)
+  std::string Get_PesoBruto() const { return Texto("PesoBruto"); }  // VO PesoBruto (decimal, four decimals kept)
+  std::string Get_FreteEmitente() const { return Texto("FreteEmitente"); }  // not read
+  std::string Get_TipoDeFrete() const { return Texto("TipoDeFrete"); }  // F TipoDeFrete
+  std::string Get_ModalidadeFrete() const { return Texto("ModalidadeFrete"); }  // F FreteModalidade through ModalidadeFreteFromStr ("0" to "4"; any other text tfSemFrete)
+  std::string Get_AssinaturaFreteOk() const { return Texto("AssinaturaFreteOk"); }  // not read
+};
+using IXMLFreteType = TXMLFreteType;
+
+class TXMLItensCampanhaType : public TXMLView {
+ public:
+  TXMLItensCampanhaType() = default;
+  explicit TXMLItensCampanhaType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("ItensCampanhaItem"); }
+  TXMLItensCampanhaItemType Get_ItensCampanhaItem(int Index) const;  // one campaign entry each; an entry with an empty CampanhaDescontoChave is skipped
+};
+using IXMLItensCampanhaType = TXMLItensCampanhaType;
+
+class TXMLItensCampanhaItemType : public TXMLView {
+ public:
+  TXMLItensCampanhaItemType() = default;
+  explicit TXMLItensCampanhaItemType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_CampanhaDescontoChave() const { return Texto("CampanhaDescontoChave"); }  // key; read by items and orders; discount campaign: branch (3 characters) and sequence (10 characters); an entry whose key is empty is skipped by both readers
+  std::string Get_SolicitaPermissaoDeDescontoAcimaDoPermitido() const { return Texto("SolicitaPermissaoDeDescontoAcimaDoPermitido"); }  // boolean; read by items and orders; the campaign discount exceeds the permitted one and asks for permission
+  std::string Get_QuantidadeAtendida() const { return Texto("QuantidadeAtendida"); }  // decimal; read by items and orders; quantity of the line covered by the campaign
+  std::string Get_ValorTotalDesconto() const { return Texto("ValorTotalDesconto"); }  // decimal; read by items and orders; discount the campaign grants on the line
+  std::string Get_CupomDescontoChave() const { return Texto("CupomDescontoChave"); }  // key; read by items; discount coupon used: branch (3 characters) and sequence (10 characters); empty when none
+  std::string Get_CupomDescontoNumero() const { return Texto("CupomDescontoNumero"); }  // text; read by items; number of that coupon
+};
+using IXMLItensCampanhaItemType = TXMLItensCampanhaItemType;
+
 class TXMLLOGType : public TXMLView {
  public:
   TXMLLOGType() = default;
@@ -131,6 +639,33 @@ class TXMLLOGsType : public TXMLView {
 };
 using IXMLLOGsType = TXMLLOGsType;
 
+class TXMLOSType : public TXMLView {
+ public:
+  TXMLOSType() = default;
+  explicit TXMLOSType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Marca() const { return Texto("Marca"); }  // text; read by issued document and orders; brand of the equipment, free text
+  std::string Get_Modelo() const { return Texto("Modelo"); }  // text; read by issued document and orders; model of the equipment
+  std::string Get_NumeroDeSerie() const { return Texto("NumeroDeSerie"); }  // text; read by issued document and orders; serial number of the equipment
+  std::string Get_Acessorios() const { return Texto("Acessorios"); }  // text; read by issued document and orders; accessories handed in with the equipment
+  std::string Get_Solicitacao() const { return Texto("Solicitacao"); }  // text; read by issued document and orders; what the customer asks for
+  std::string Get_Solucao() const { return Texto("Solucao"); }  // text; read by issued document and orders; solution given
+  std::string Get_Garantia() const { return Texto("Garantia"); }  // boolean; read by issued document and orders; the service is covered by warranty
+  std::string Get_PrevisaoDeConclusao() const { return Texto("PrevisaoDeConclusao"); }  // date-time; read by issued document and orders; expected completion
+  std::string Get_Situacao() const { return Texto("Situacao"); }  // text; read by issued document; name of the order's situation
+  std::string Get_SituacaoChave() const { return Texto("SituacaoChave"); }  // integer; read by orders; code of the order's situation
+  std::string Get_NomeClasse1() const { return Texto("NomeClasse1"); }  // text; read by issued document; label of the first classification
+  std::string Get_NomeClasse2() const { return Texto("NomeClasse2"); }  // text; read by issued document; label of the second classification
+  std::string Get_Classe1() const { return Texto("Classe1"); }  // text; read by issued document; value name of the first classification
+  std::string Get_Classe2() const { return Texto("Classe2"); }  // text; read by issued document; value name of the second classification
+  std::string Get_Classe1Chave() const { return Texto("Classe1Chave"); }  // integer; read by orders; code of the first classification (the task type)
+  std::string Get_Classe2Chave() const { return Texto("Classe2Chave"); }  // integer; read by orders; code of the second classification (the task module)
+  std::string Get_Responsavel() const { return Texto("Responsavel"); }  // text; read by issued document; name of the person responsible
+  std::string Get_ResponsavelChave() const { return Texto("ResponsavelChave"); }  // key; read by orders; user key of the person responsible
+  std::string Get_Prioridade() const { return Texto("Prioridade"); }  // integer; read by orders; priority
+  std::string Get_Barras() const { return Texto("Barras"); }  // text; read by issued document; barcode of the service order
+};
+using IXMLOSType = TXMLOSType;
+
 class TXMLOperacaoType : public TXMLView {
  public:
   TXMLOperacaoType() = default;
@@ -138,7 +673,7 @@ class TXMLOperacaoType : public TXMLView {
   std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read
   TXMLAbreCaixaType Get_AbreCaixa() const;  // not read
   TXMLView Get_Cancelamento() const;  // doubling test, dispatch steps 12 and 13
-  TXMLView Get_DocEmitido() const;  // dispatch steps 1 to 4
+  TXMLDocEmitidoType Get_DocEmitido() const;  // dispatch steps 1 to 4
   TXMLView Get_FechaCaixa() const;  // dispatch step 5
   TXMLView Get_LeituraZ() const;  // dispatch step 6
   TXMLView Get_RecargaTelefone() const;  // dispatch step 16
@@ -283,12 +818,27 @@ using IXMLTransacoesType = TXMLTransacoesType;
 // The accessors that answer another view, once every view is complete.
 inline TXMLRegistroDeAutorizacaoType TXMLAutorizacoesType::Get_RegistroDeAutorizacao(int Index) const { return TXMLRegistroDeAutorizacaoType(Item("RegistroDeAutorizacao", Index)); }
 inline TXMLBloqueioType TXMLBloqueiosType::Get_Bloqueio(int Index) const { return TXMLBloqueioType(Item("Bloqueio", Index)); }
+inline TXMLFreteType TXMLDocEmitidoType::Get_Frete() const { return TXMLFreteType(Elemento("Frete")); }
+inline TXMLEmitenteType TXMLDocEmitidoType::Get_Emitente() const { return TXMLEmitenteType(Elemento("Emitente")); }
+inline TXMLDestinatarioType TXMLDocEmitidoType::Get_Destinatario() const { return TXMLDestinatarioType(Elemento("Destinatario")); }
+inline TXMLEntregaType TXMLDocEmitidoType::Get_Entrega() const { return TXMLEntregaType(Elemento("Entrega")); }
+inline TXMLOSType TXMLDocEmitidoType::Get_OS() const { return TXMLOSType(Elemento("OS")); }
+inline TXMLDocsReferenciadosType TXMLDocEmitidoType::Get_DocsReferenciados() const { return TXMLDocsReferenciadosType(Elemento("DocsReferenciados")); }
+inline TXMLDocEmitidoBloqueiosType TXMLDocEmitidoType::Get_DocEmitidoBloqueios() const { return TXMLDocEmitidoBloqueiosType(Elemento("DocEmitidoBloqueios")); }
+inline TXMLDocEmitidoItensType TXMLDocEmitidoType::Get_DocEmitidoItens() const { return TXMLDocEmitidoItensType(Elemento("DocEmitidoItens")); }
+inline TXMLDocEmitidoComissoesType TXMLDocEmitidoType::Get_DocEmitidoComissoes() const { return TXMLDocEmitidoComissoesType(Elemento("DocEmitidoComissoes")); }
+inline TXMLBloqueioType TXMLDocEmitidoBloqueiosType::Get_Bloqueio(int Index) const { return TXMLBloqueioType(Item("Bloqueio", Index)); }
+inline TXMLComissaoType TXMLDocEmitidoComissoesType::Get_Comissao(int Index) const { return TXMLComissaoType(Item("Comissao", Index)); }
+inline TXMLItensCampanhaType TXMLDocEmitidoItemType::Get_ItensCampanha() const { return TXMLItensCampanhaType(Elemento("ItensCampanha")); }
+inline TXMLDocEmitidoItemType TXMLDocEmitidoItensType::Get_DocEmitidoItem(int Index) const { return TXMLDocEmitidoItemType(Item("DocEmitidoItem", Index)); }
+inline TXMLDocReferenciadoType TXMLDocsReferenciadosType::Get_DocReferenciado(int Index) const { return TXMLDocReferenciadoType(Item("DocReferenciado", Index)); }
 inline TXMLEnderecoType TXMLEnderecosType::Get_Endereco(int Index) const { return TXMLEnderecoType(Item("Endereco", Index)); }
+inline TXMLItensCampanhaItemType TXMLItensCampanhaType::Get_ItensCampanhaItem(int Index) const { return TXMLItensCampanhaItemType(Item("ItensCampanhaItem", Index)); }
 inline TXMLOperacaoType TXMLLOGType::Get_Operacao() const { return TXMLOperacaoType(Elemento("Operacao")); }
 inline TXMLLOGType TXMLLOGsType::Get_LOG(int Index) const { return TXMLLOGType(Item("LOG", Index)); }
 inline TXMLAbreCaixaType TXMLOperacaoType::Get_AbreCaixa() const { return TXMLAbreCaixaType(Elemento("AbreCaixa")); }
 inline TXMLView TXMLOperacaoType::Get_Cancelamento() const { return TXMLView(Elemento("Cancelamento")); }
-inline TXMLView TXMLOperacaoType::Get_DocEmitido() const { return TXMLView(Elemento("DocEmitido")); }
+inline TXMLDocEmitidoType TXMLOperacaoType::Get_DocEmitido() const { return TXMLDocEmitidoType(Elemento("DocEmitido")); }
 inline TXMLView TXMLOperacaoType::Get_FechaCaixa() const { return TXMLView(Elemento("FechaCaixa")); }
 inline TXMLView TXMLOperacaoType::Get_LeituraZ() const { return TXMLView(Elemento("LeituraZ")); }
 inline TXMLView TXMLOperacaoType::Get_RecargaTelefone() const { return TXMLView(Elemento("RecargaTelefone")); }
