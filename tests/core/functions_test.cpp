@@ -99,6 +99,15 @@ TEST(FunctionsTest, RoundAndTruncWithDecimals) {
   for (const auto& [dec, x, expected] : truncated) EXPECT_DOUBLE_EQ(TruncWithDec(dec, x), expected) << x;
 }
 
+TEST(FunctionsTest, RoundABNTKeepsTenDecimals) {
+  // Unit values are kept to ten decimals; the digits after the kept ones must still be read
+  // as the standard says, not lost to an overflow.
+  const std::tuple<double, int, double> casos[] = {{10.0 / 3, 10, 3.3333333333},  {20.0 / 3, 10, 6.6666666667},
+                                                   {-10.0 / 3, 10, -3.3333333333}, {13.0, 10, 13.0},
+                                                   {2.345, 2, 2.34},               {2.355, 2, 2.36}};
+  for (const auto& [x, digitos, esperado] : casos) EXPECT_DOUBLE_EQ(RoundABNT(x, digitos), esperado) << x;
+}
+
 TEST(FunctionsTest, Str2CurrReadsPointDecimalsAndCommaThousands) {
   const std::pair<const char*, int64_t> good[] = {{"1,234.5", 12345000},  {"", 0},          {"-10.25", -102500},
                                                   {" 3.5 ", 35000},        {"1,234,567", 12345670000},

@@ -163,5 +163,56 @@ TEST(DocEmitidoLoad, AConsumerInvoiceIsAnExitWhateverItSaysAndAnInvoiceMustSayIt
                   ::testing::AllOf(::testing::HasSubstr("\"x\""), ::testing::HasSubstr("TEnumTipoDocumentoFiscal"))));
 }
 
+// The kind digit of an origin follows the origin kinds: 1 a service order, 2 a DAV, 3 a
+// pre-sale, 9 an earlier sale; only an open document links its lines.
+TEST(DocEmitidoLoad, TheOriginOfALineFollowsItsKindDigit) {
+  struct Caso {
+    const char* origem;
+    const char* situacao;
+    enums::TEnumTipoPedido pedido;
+    const char* numeroPedido;
+    const char* sequenVenda;  // nullptr: no origin document
+  };
+  const Caso casos[] = {
+      {"1001000457", "F", enums::tpDAVOS, "00000457", nullptr},
+      {"2001000457", "F", enums::tpDAV, "00000457", nullptr},
+      {"3001000457", "F", enums::tpDAV, "00000457", nullptr},
+      {"9001000457", "F", enums::tpDAVNulo, "", "       457"},
+      {"5001000457", "F", enums::tpDAVNulo, "", nullptr},
+      {"2001000457", "C", enums::tpDAVNulo, "", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.origem) + " " + c.situacao);
+    // A cancelled transaction still has its invoice read, as a cancelled document.
+    auto T = UmaTransacao(103, "<DocEmitido><Numero>5</Numero><Modelo>55</Modelo><TipoOperacao>-</TipoOperacao>"
+                               "<Finalidade>1</Finalidade><DocEmitidoItens>" +
+                                   Item("1", std::string("<Quantidade>1</Quantidade><QuantidadeTributada>1"
+                                                         "</QuantidadeTributada><OrigemItem>3</OrigemItem><OrigemChave>") +
+                                                 c.origem + "</OrigemChave>") +
+                                   "</DocEmitidoItens></DocEmitido>",
+                          c.situacao);
+    const auto& I = *T->DocEmitido()->Itens()->First();
+    const auto& v = *I.OrcamentoItemVinculado();
+    EXPECT_EQ(v.TipoPedido(), c.pedido);
+    EXPECT_EQ(v.NumeroPedido(), std::string(c.numeroPedido).empty() ? "00000000" : c.numeroPedido);
+    if (c.sequenVenda) {
+      const auto o = std::dynamic_pointer_cast<domain::TDocEmitido>(I.Origem());
+      ASSERT_TRUE(o);
+      EXPECT_EQ(o->Chave(), c.origem);
+      EXPECT_EQ(o->Filial(), "001");
+      EXPECT_EQ(o->Sequen(), c.sequenVenda);
+      EXPECT_EQ(I.OrigemItem(), 3);
+    } else {
+      EXPECT_FALSE(I.Origem());
+    }
+  }
+  EXPECT_THAT([] {
+    UmaTransacao(104, DocEmitido("<Modelo>65</Modelo>",
+                                 Item("1", "<Quantidade>1</Quantidade><QuantidadeTributada>1</QuantidadeTributada>"
+                                           "<OrigemChave>0001000457</OrigemChave>")));
+  },
+              ::testing::ThrowsMessage<platform::Exception>(::testing::HasSubstr("TEnumOrigemTipo")));
+}
+
 }  // namespace
 }  // namespace vx::transactions

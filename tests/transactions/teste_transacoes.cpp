@@ -12,11 +12,12 @@ std::string DocEmitido(const std::string& pCabecalho, const std::string& pItens)
   return "<DocEmitido>" + numero + pCabecalho + "<DocEmitidoItens>" + pItens + "</DocEmitidoItens></DocEmitido>";
 }
 
-std::shared_ptr<domain::TTransacao> UmaTransacao(int pTipo, const std::string& pOperacao) {
+std::shared_ptr<domain::TTransacao> UmaTransacao(int pTipo, const std::string& pOperacao,
+                                                 const std::string& pSituacao) {
   const std::string xml = "<Transacoes Filial=\"001\" ECF=\"003\"><Transacao Id=\"1\"><VersaoSistema>X5.r1"
                           "</VersaoSistema><Tipo>" +
                           std::to_string(pTipo) +
-                          "</Tipo><Inicio>2024-03-05T09:10:11</Inicio><UsuarioChave>001OPER</UsuarioChave>"
+                          "</Tipo><Situacao>" + pSituacao + "</Situacao><Inicio>2024-03-05T09:10:11</Inicio><UsuarioChave>001OPER</UsuarioChave>"
                           "<ParticipanteChave>001000123</ParticipanteChave><Operacao>" +
                           pOperacao + "</Operacao></Transacao></Transacoes>";
   auto lista = TFabricaCheckoutDAO(enums::tcXML, xml).GetTransacaoDAO()->newTransacoes();

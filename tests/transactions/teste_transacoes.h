@@ -11,8 +11,9 @@ namespace vx::transactions::teste {
 // and the items given inside its DocEmitidoItens.
 std::string DocEmitido(const std::string& pCabecalho, const std::string& pItens);
 // The one transaction of type pTipo read from a document of branch "001", terminal "003",
-// whose Operacao holds pOperacao.
-std::shared_ptr<domain::TTransacao> UmaTransacao(int pTipo, const std::string& pOperacao);
+// whose Operacao holds pOperacao and whose Situacao is pSituacao.
+std::shared_ptr<domain::TTransacao> UmaTransacao(int pTipo, const std::string& pOperacao,
+                                                 const std::string& pSituacao = "");
 // A fixture of tests/fixtures/transactions.
 std::string Fixture(const std::string& pNome);
 
