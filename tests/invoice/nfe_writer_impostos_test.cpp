@@ -310,16 +310,24 @@ TEST(NFeWriterII, ImportCfopAlwaysGivesTheGroup) {
 }
 
 TEST(NFeWriterServico, ServiceItemGetsISSQNAndNoICMS) {
-  TNFe n;
-  PreencherNota(n, 55, 1);
-  n.Det.Items(0).Imposto.ISSQN.cListServ = "14.01";
-  const Escrita e = Escrever(n);
-  EXPECT_EQ(Grupo(e.xml, "ICMS"), "");
-  EXPECT_EQ(Grupo(e.xml, "II"), "");
-  EXPECT_EQ(Grupo(e.xml, "ISSQN"),
-            "<ISSQN><vBC>0.00</vBC><vAliq>0.0000</vAliq><vISSQN>0.00</vISSQN><cMunFG>0000000</cMunFG>"
-            "<cListServ>14.01</cListServ><indISS>1</indISS><indIncentivo>1</indIncentivo></ISSQN>");
-  EXPECT_TRUE(TemAlerta(e.alertas, "ID:U05/cMunFG(Código do Município FG) - Conteúdo inválido."));
+  for (double versao : {4.0, 3.10}) {
+    TNFe n;
+    PreencherNota(n, 55, 1);
+    n.infNFe.Versao = versao;
+    EXPECT_EQ(Grupo(Escrever(n).xml, "ISSQN"), "") << "no service values";
+    n.Det.Items(0).Imposto.ISSQN.cListServ = "14.01";
+    Escrita e = Escrever(n);
+    EXPECT_EQ(Grupo(e.xml, "ICMS"), "");
+    EXPECT_EQ(Grupo(e.xml, "II"), "");
+    EXPECT_EQ(Grupo(e.xml, "ISSQN"),
+              "<ISSQN><vBC>0.00</vBC><vAliq>0.0000</vAliq><vISSQN>0.00</vISSQN><cMunFG>0000000</cMunFG>"
+              "<cListServ>14.01</cListServ><indISS>1</indISS><indIncentivo>1</indIncentivo></ISSQN>")
+        << versao;
+    EXPECT_TRUE(TemAlerta(e.alertas, "ID:U05/cMunFG(Código do Município FG) - Conteúdo inválido."));
+    n.Det.Items(0).Imposto.ISSQN.cListServ = "1401";
+    e = Escrever(n);
+    EXPECT_TRUE(TemAlerta(e.alertas, "ID:U06/cListServ(Lista Prestação de Serviços) - Tamanho menor que o mínimo permitido [1401]."));
+  }
 }
 
 TEST(NFeWriterItemGroups, DestinationStateReturnedGoodsAndObservations) {

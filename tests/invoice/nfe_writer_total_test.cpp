@@ -3,6 +3,9 @@
 // checked by xmllint against the published schema and by xmlsec1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "invoice/xml/nfe_writer.h"
 #include "invoice/xml/signing/dfe_ssl.h"
 #include "invoice/nfe_writer_fixture.h"
@@ -223,6 +226,75 @@ TEST(NFeWriterCobranca, InvoiceFieldsRequiredByOption) {
   w.Opcoes().CamposFatObrigatorios = false;
   w.GerarXml();
   EXPECT_NE(w.Gerador().ArquivoFormatoXML().find("<cobr><fat><nFat>1</nFat></fat></cobr>"), std::string::npos);
+}
+
+TEST(NFeWriterFechamento, GroupsWrittenOnlyWithTheirDataAndTheirAlerts) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TNFe&)> preencher;
+    std::string trecho;  // expected in the document
+    std::string alerta;  // the end of an expected alert, or empty
+  };
+  const Caso casos[] = {
+      {"carrier with a name only", [](TNFe& n) { n.Transp.Transporta.xNome = "Transportes"; },
+       "<transp><modFrete>0</modFrete><transporta><xNome>Transportes</xNome></transporta></transp>", ""},
+      {"withheld transport ICMS with a CFOP only", [](TNFe& n) { n.Transp.retTransp.CFOP = "5.353"; },
+       "<retTransp><vServ>0.00</vServ><vBCRet>0.00</vBCRet><pICMSRet>0.00</pICMSRet><vICMSRet>0.00</vICMSRet>"
+       "<CFOP>5353</CFOP><cMunFG>0</cMunFG></retTransp>",
+       "ID:X17/cMunFG(Código do Município FG) - Conteúdo inválido."},
+      {"six trailers", [](TNFe& n) { for (int i = 0; i < 6; ++i) n.Transp.Reboque.New().placa = "ABC1234"; },
+       "<reboque><placa>ABC1234</placa></reboque><reboque>",
+       "ID:X22/reboque(Reboque) - Número de ocorrências maior que o máximo permitido - Máximo 5."},
+      {"card brand without an integration type", [](TNFe& n) {
+         auto& p = n.pag.New();
+         p.tPag = TdfeFormaPagamento::fpCartaoDebito;
+         p.tBand = TdfeBandeiraCartao::bcVisa;
+       },
+       "<detPag><tPag>04</tPag><vPag>0.00</vPag></detPag>", ""},
+      {"field name of 21 characters", [](TNFe& n) {
+         auto& o = n.InfAdic.obsCont.New();
+         o.xCampo = std::string(21, 'c');
+         o.xTexto = "t";
+       },
+       "<infAdic><obsCont xCampo=\"" + std::string(21, 'c') + "\"><xTexto>t</xTexto></obsCont></infAdic>",
+       "ID:Z05/xCampo(Identificação do Campo) - Tamanho maior que o máximo permitido."},
+      {"32 days of sugar cane", [](TNFe& n) {
+         n.cana.safra = "2024";
+         for (int d = 1; d <= 32; ++d) n.cana.fordia.New().dia = d;
+       },
+       "<forDia dia=\"32\"><qtde>",
+       "ID:ZC04/forDia(Grupo de Fornecimento diário de cana) - Número de ocorrências maior que o máximo permitido - Máximo 31."},
+      {"service totals and withheld taxes", [](TNFe& n) {
+         n.Total.ISSQNtot.vServ = C(10);
+         n.Total.ISSQNtot.dCompet = EncodeDateTime(DateParts{2024, 5, 10, 0, 0, 0, 0});
+         n.Total.ISSQNtot.cRegTrib = TdfeRegTribISSQN::RTISSNenhum;
+         n.Total.retTrib.vIRRF = C(1.5);
+       },
+       "</ICMSTot><ISSQNtot><vServ>10.00</vServ><dCompet>2024-05-10</dCompet></ISSQNtot><retTrib><vIRRF>1.50</vIRRF>"
+       "</retTrib></total>",
+       ""},
+  };
+  for (const auto& c : casos) {
+    TNFe n;
+    PreencherNota(n, 55, 1);
+    c.preencher(n);
+    TNFeW w(n);
+    w.GerarXml();
+    const std::string xml = w.Gerador().ArquivoFormatoXML();
+    EXPECT_NE(xml.find(c.trecho), std::string::npos) << c.nome << "\n" << xml;
+    const auto& alertas = w.Gerador().ListaDeAlertas();
+    if (!c.alerta.empty()) {
+      EXPECT_TRUE(std::any_of(alertas.begin(), alertas.end(), [&](const std::string& a) { return a.ends_with(c.alerta); }))
+          << c.nome << testing::PrintToString(alertas);
+    }
+  }
+  // A month of 31 days raises no occurrence alert.
+  TNFe n;
+  PreencherNota(n, 55, 1);
+  for (int d = 1; d <= 31; ++d) n.cana.fordia.New().dia = d;
+  TNFeW w(n);
+  w.GerarXml();
+  for (const auto& a : w.Gerador().ListaDeAlertas()) EXPECT_EQ(a.find("forDia"), std::string::npos) << a;
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ void TNFeW::GerarTranspTransporta() {
   g.wCampo(tcStr, "X06", "xNome", 1, 60, 0, t.xNome, "Razão Social ou nome");
   const std::string IE = IEouIsento(t.IE);
   g.wCampo(tcStr, "X07", "IE", 2, 14, 0, IE, "Inscrição Estadual");
-  if (FOpcoes.ValidarInscricoes && !IE.empty() && !ValidarIE(IE, t.UF))
+  if (FOpcoes.ValidarInscricoes && !IE.empty() && IE != "ISENTO" && !ValidarIE(IE, t.UF))
     g.wAlerta("X07", "IE", "Inscrição Estadual", kMsgInvalido);
   g.wCampo(tcStr, "X08", "xEnder", 1, 60, 0, t.xEnder, "Endereço Completo");
   g.wCampo(tcStr, "X09", "xMun", 1, 60, 0, t.xMun, "Nome do município");
