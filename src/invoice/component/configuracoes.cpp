@@ -15,6 +15,7 @@
 #include "invoice/model/dfe_exception.h"
 #include "invoice/xml/signing/dfe_ssl.h"
 #include "platform/text.h"
+#include "platform/text_encoding.h"
 
 namespace vx::invoice {
 
@@ -205,6 +206,8 @@ void TWebServicesConf::LerParams() {
     std::ostringstream s;
     s << in.rdbuf();
     texto = s.str();
+    // A table saved by a Windows editor is in the Windows code page.
+    if (!platform::IsValidUtf8(texto)) texto = platform::AnsiToUtf8(texto);
   } else if (platform::SameText(ResourceName, "ZUZiNFeServicos")) {
     texto = kZUZiNFeServicos;
   } else {

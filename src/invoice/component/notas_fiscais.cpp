@@ -20,13 +20,6 @@ namespace {
 constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 constexpr const char* kNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
 
-// Our texts are UTF-8 inside, so the UTF-8 form only has to say so: another declaration
-// gives way to the UTF-8 one.
-std::string FormaUTF8(const std::string& AXML) {
-  if (XmlDeclaraUTF8(AXML)) return AXML;
-  return kDeclaracaoUTF8 + RemoverDeclaracaoXML(AXML);
-}
-
 std::string PastaComBarra(const std::string& pasta) {
   return pasta.empty() || pasta.back() == '/' ? pasta : pasta + '/';
 }

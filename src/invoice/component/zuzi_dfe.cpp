@@ -19,9 +19,12 @@ using platform::UpperAscii;
 
 std::string Aspas(const std::string& s) { return "\"" + s + "\""; }
 
-constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-
 }  // namespace
+
+std::string FormaUTF8(const std::string& AXML) {
+  if (XmlDeclaraUTF8(AXML)) return AXML;
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + RemoverDeclaracaoXML(AXML);
+}
 
 // --- service table ------------------------------------------------------------------------
 
@@ -260,11 +263,10 @@ bool TZUZiDFe::Gravar(const std::string& NomeArquivo, const std::string& Conteud
     if (pasta.empty()) pasta = FPConfiguracoes->Arquivos().PathSalvar();
     if (pasta.back() != '/') pasta += '/';
 
-    std::string texto = SubstituirTexto(ConteudoXML, "<-><->", "");
-    // Our texts are UTF-8 already; what another declaration said no longer holds, and two
-    // declarations would make the file unreadable.
+    // Either way the text ends up declaring UTF-8 once: our texts are UTF-8 already, and
+    // keeping another declaration beside the new one would make the file unreadable.
     (void)ConverteParaUTF8;
-    if (!XmlDeclaraUTF8(texto)) texto = kDeclaracaoUTF8 + RemoverDeclaracaoXML(texto);
+    const std::string texto = FormaUTF8(SubstituirTexto(ConteudoXML, "<-><->", ""));
 
     std::filesystem::create_directories(pasta);
     std::ofstream out(pasta + nome, std::ios::binary | std::ios::trunc);

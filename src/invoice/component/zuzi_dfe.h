@@ -35,6 +35,10 @@ class TTabelaServicos {
   std::vector<TSecao> FSecoes;
 };
 
+// The UTF-8 form of an XML text. Texts are UTF-8 inside the program, so a text that
+// declares UTF-8 stays as it is and any other loses its declaration for the UTF-8 one.
+std::string FormaUTF8(const std::string& AXML);
+
 // The log hook: the message and whether the hook took care of it.
 using TDFeGerarLog = std::function<void(const std::string& Msg, bool& Tratado)>;
 
