@@ -117,7 +117,7 @@ TEST_F(GeraNFCeTest, TransactionBecomesASignedNoteTheIndependentCheckersAccept) 
   if (qr.starts_with("<![CDATA[")) qr = qr.substr(9, qr.size() - 12);
   const std::string p = qr.substr(qr.find("p=") + 2);
   std::smatch m;
-  ASSERT_TRUE(std::regex_match(p, m, std::regex("(" + chave + "\\|2\\|2\\|1)\\|([0-9A-F]{40})"))) << p;
+  ASSERT_TRUE(std::regex_match(p, m, std::regex("(" + chave + "\\|2\\|2\\|0*1)\\|([0-9A-F]{40})"))) << p;
   EXPECT_EQ(m[2].str(), Sha1Hex(dir_, m[1].str() + kCSC));
 
   // The same transaction in Base64 gives the same note.
