@@ -233,6 +233,7 @@ void TGeradorNfe::GerarIdentificacao(TContexto& c) {
       ide.idDest = TdfeDestinoOperacao::doInterna;
     else
       ide.idDest = ufDest == "EX" ? TdfeDestinoOperacao::doExterior : TdfeDestinoOperacao::doInterestadual;
+    if (nat && nat->ConLoc()) ide.idDest = TdfeDestinoOperacao::doInterna;
   }
   ide.nNF = d.Documento();
 
@@ -259,6 +260,28 @@ void TGeradorNfe::GerarIdentificacao(TContexto& c) {
                          (nat && (nat->TipNat() == enums::TEnumTipoNatureza_Estorno ||
                                   nat->TipNat() == enums::TEnumTipoNatureza_Importacao));
     ide.tpNF = entrada ? TdfeTipoNFe::tnEntrada : TdfeTipoNFe::tnSaida;
+  }
+
+  if (const auto& refs = d.ListaDocumentoFiscalReferenciado()) {
+    for (int i = 0; i < refs->Count(); ++i) {
+      const auto* ref = refs->Items(i).get();
+      if (const auto* nfe = dynamic_cast<const domain::TDocumentoFiscalReferenciadoNFe*>(ref)) {
+        ide.NFref.New().refNFe = nfe->ChaveAcessoNfe();
+      } else if (const auto* nf = dynamic_cast<const domain::TDocumentoFiscalReferenciadoNF*>(ref)) {
+        auto& r = ide.NFref.New().RefNF;
+        r.cUF = nf->CodigoUFIBGE();
+        r.AAMM = nf->AAMM();
+        r.CNPJ = nf->CNPJ();
+        r.modelo = enums::TEnum::ModeloFiscalNFRefToInt(nf->ModeloFiscalNFRef());
+        r.serie = nf->SerieFiscal();
+        r.nNF = nf->NumeroNF();
+      } else if (const auto* cf = dynamic_cast<const domain::TDocumentoFiscalReferenciadoCF*>(ref)) {
+        auto& r = ide.NFref.New().RefECF;
+        r.modelo = TConvZUZi::ConverteModeloFiscalCFRef(cf->ModeloFiscalCFRef());
+        r.nECF = std::to_string(NumeroDe(cf->NumeroECF()));
+        r.nCOO = std::to_string(cf->NumeroCOO());
+      }
+    }
   }
 
   ide.tpAmb = c.Ambiente;
