@@ -67,13 +67,20 @@ int NotasGravadas(const std::string& pasta) {
 
 class GeraNFCeTest : public ::testing::Test {
  protected:
+  // The settings file is the current folder's, as in the service, whose current folder is
+  // its program folder.
   void SetUp() override {
+    antes_ = fs::current_path();
+    fs::current_path(dir_.Path());
     core::SetProgramFolderForTesting(dir_.Path());
     fs::create_directories(dir_ / "Schemas/NFCe");
     fs::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe", dir_ / "Schemas/NFCe/ve400");
     Ini("[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=2\n");
   }
-  void TearDown() override { core::SetProgramFolderForTesting(""); }
+  void TearDown() override {
+    core::SetProgramFolderForTesting("");
+    fs::current_path(antes_);
+  }
   void Ini(const std::string& texto) { test::WriteFile(dir_ / "VexollWSLocal.ini", texto); }
 
   std::string Gera(const std::string& xml, const test::CertificadoTeste& cert, const std::string& senha) {
@@ -84,6 +91,7 @@ class GeraNFCeTest : public ::testing::Test {
 
   const platform::TDateTime kEmissao = platform::EncodeDateTime(platform::DateParts{2024, 5, 10, 10, 20, 30, 0});
   test::TempDir dir_;
+  fs::path antes_;
 };
 
 TEST_F(GeraNFCeTest, TransactionBecomesASignedNoteTheIndependentCheckersAccept) {
