@@ -33,6 +33,7 @@ const char* kCliente =
     "print(base64.b64decode(b64).decode('cp1252') == nota)\n"
     "print(s.ParametrosFiscais('sp', '59_cfe_sat'), s.ParametrosFiscais('MG', '65_NFCE'))\n"
     "s.SetEmpresaResponsavel('zevu')\n"
+    "print('<CNPJ>11444777000161</CNPJ><xContato>' in s.geraXMLNFCe(xml, *args))\n"
     "try:\n"
     "  s.SetEmpresaResponsavel('qualquer')\n"
     "  print('aceitou')\n"
@@ -56,7 +57,7 @@ TEST(NFeWSProcess, ZeepTurnsTheTransactionIntoASignedNoteAndQueriesTheRules) {
                           d / "nota.xml"},
                          120s);
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_EQ(r.Out, "True\nT F\nrecusou\n");
+  EXPECT_EQ(r.Out, "True\nT F\nTrue\nrecusou\n");
   auto sig = vx::test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe",
                             d / "nota.xml"});
   EXPECT_EQ(sig.ExitCode, 0) << sig.Err << vx::test::ReadFile(d / "nota.xml");
