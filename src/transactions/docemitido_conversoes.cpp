@@ -30,7 +30,8 @@ std::vector<std::string> SeparaAutorizacoesXML(const std::string& pLista) {
   size_t inicio = 0;
   while (true) {
     const size_t fim = pLista.find(';', inicio);
-    const std::string valor = core::Trim(pLista.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+    const std::string valor =
+        core::Trim(pLista.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
     if (!valor.empty()) valores.push_back(valor);
     if (fim == std::string::npos) break;
     inicio = fim + 1;

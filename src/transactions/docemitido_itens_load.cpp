@@ -26,8 +26,8 @@ namespace {
 void ExigeQuantidade(Currency pQuantidade, const char* pElemento, const TDocEmitidoItem& pItem,
                      const std::string& pProdutoChave, const std::string& pDocumento) {
   if (pQuantidade.Raw() != 0) return;
-  throw platform::Exception("Item " + pItem.Chave() + " (produto " + pProdutoChave + ") do documento " +
-                            pDocumento + " sem " + pElemento + ": o valor unitário não pode ser calculado.");
+  throw platform::Exception("Item " + pItem.Chave() + " (produto " + pProdutoChave + ") do documento " + pDocumento +
+                            " sem " + pElemento + ": o valor unitário não pode ser calculado.");
 }
 
 // The stock posting of a line: a code outside the table (the empty text included) writes

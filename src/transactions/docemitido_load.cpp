@@ -197,8 +197,7 @@ std::shared_ptr<domain::TOrderServico> OrdemDeServico(const IXMLDocEmitidoType& 
 }  // namespace
 
 TDocEmitidoLoadXMLDAO::TDocEmitidoLoadXMLDAO(std::shared_ptr<domain::TTransacao> pTransacao,
-                                             IXMLDocEmitidoType pXmlDocEmitido,
-                                             TXMLView pXmlLancamentosFinanceiros)
+                                             IXMLDocEmitidoType pXmlDocEmitido, TXMLView pXmlLancamentosFinanceiros)
     : TDocEmitidoLoadDAO(std::move(pTransacao)),
       FXmlDocEmitido(std::move(pXmlDocEmitido)),
       FXmlLancamentosFinanceiros(std::move(pXmlLancamentosFinanceiros)) {}
@@ -254,8 +253,7 @@ std::shared_ptr<TDocEmitido> TDocEmitidoLoadXMLDAO::newDocEmitido() {
   D->SetDataFiscal(T.DataFiscal());
 
   D->SetEnderecoDeFaturamento(EnderecoDoDocumento(T, X.Get_EnderecoDeFaturaChave(), X.Get_EnderecoDeFaturaId()));
-  D->SetEnderecoDeCobranca(
-      EnderecoDoDocumento(T, X.Get_EnderecoDeCobrancaChave(), X.Get_EnderecoDeCobrancaId()));
+  D->SetEnderecoDeCobranca(EnderecoDoDocumento(T, X.Get_EnderecoDeCobrancaChave(), X.Get_EnderecoDeCobrancaId()));
   D->SetEnderecoDeEntrega(EnderecoDoDocumento(T, X.Get_EnderecoDeEntregaChave(), X.Get_EnderecoDeEntregaId()));
   {
     const auto A = X.Get_Entrega();
@@ -319,8 +317,8 @@ std::shared_ptr<TDocEmitido> TDocEmitidoLoadXMLDAO::newDocEmitido() {
   D->SetAVista(Flag(X.Get_AVista()));
   D->SetContribuinte(Flag(X.Get_Contribuinte()));
 
-  D->SetIndicadorPresenca(IndicadorPresenca(D->Modelo(), Inteiro(X.Get_IndicadorPresenca()),
-                                            X.Get_ParticipanteDocumento()));
+  D->SetIndicadorPresenca(
+      IndicadorPresenca(D->Modelo(), Inteiro(X.Get_IndicadorPresenca()), X.Get_ParticipanteDocumento()));
 
   D->SetObservacao(X.Get_Observacao());
   D->SetObservacaoFiscal(X.Get_ObservacaoFiscal());

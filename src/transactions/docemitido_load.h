@@ -35,8 +35,8 @@ class TDocEmitidoLoadXMLDAO : public TDocEmitidoLoadDAO {
   std::shared_ptr<domain::TDocEmitido> newDocEmitido() override;
   virtual std::shared_ptr<domain::TDocEmitido> DocEmitidoNew(const std::string& pChave);
   // A new item of the loader's class belonging to pDocEmitido, not yet in its list.
-  virtual std::shared_ptr<domain::TDocEmitidoItem> DocEmitidoItemNew(const std::string& pChave,
-                                                                     const std::shared_ptr<domain::TDocEmitido>& pDocEmitido);
+  virtual std::shared_ptr<domain::TDocEmitidoItem> DocEmitidoItemNew(
+      const std::string& pChave, const std::shared_ptr<domain::TDocEmitido>& pDocEmitido);
 
  protected:
   IXMLDocEmitidoType FXmlDocEmitido;
@@ -56,8 +56,8 @@ class TCupomFiscalLoadXMLDAO : public TDocEmitidoLoadXMLDAO {
   // The common load, then the coupon's printer counters from the transaction.
   std::shared_ptr<domain::TDocEmitido> newDocEmitido() override;
   std::shared_ptr<domain::TDocEmitido> DocEmitidoNew(const std::string& pChave) override;
-  std::shared_ptr<domain::TDocEmitidoItem> DocEmitidoItemNew(const std::string& pChave,
-                                                             const std::shared_ptr<domain::TDocEmitido>& pDocEmitido) override;
+  std::shared_ptr<domain::TDocEmitidoItem> DocEmitidoItemNew(
+      const std::string& pChave, const std::shared_ptr<domain::TDocEmitido>& pDocEmitido) override;
 };
 
 class TDocEmitidoEletronicoLoadXMLDAO : public TDocEmitidoLoadXMLDAO {
@@ -66,8 +66,8 @@ class TDocEmitidoEletronicoLoadXMLDAO : public TDocEmitidoLoadXMLDAO {
   // The common load, then the NF-e layout 4.00.
   std::shared_ptr<domain::TDocEmitido> newDocEmitido() override;
   std::shared_ptr<domain::TDocEmitido> DocEmitidoNew(const std::string& pChave) override;
-  std::shared_ptr<domain::TDocEmitidoItem> DocEmitidoItemNew(const std::string& pChave,
-                                                             const std::shared_ptr<domain::TDocEmitido>& pDocEmitido) override;
+  std::shared_ptr<domain::TDocEmitidoItem> DocEmitidoItemNew(
+      const std::string& pChave, const std::shared_ptr<domain::TDocEmitido>& pDocEmitido) override;
 };
 
 // The dispatch steps of the issued document: a fiscal coupon, and the electronic document of

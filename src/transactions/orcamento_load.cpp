@@ -73,8 +73,7 @@ std::shared_ptr<TEndereco> EnderecoDoPedido(const domain::TParceiro& pParticipan
 }  // namespace
 
 TOrcamentoLoadXMLDAO::TOrcamentoLoadXMLDAO(std::shared_ptr<domain::TTransacao> pTransacao,
-                                           IXMLDocEmitidoType pXmlDocEmitido,
-                                           TXMLView pXmlLancamentosFinanceiros)
+                                           IXMLDocEmitidoType pXmlDocEmitido, TXMLView pXmlLancamentosFinanceiros)
     : FTransacao(std::move(pTransacao)),
       FXmlDocEmitido(std::move(pXmlDocEmitido)),
       FXmlLancamentosFinanceiros(std::move(pXmlLancamentosFinanceiros)) {}
@@ -153,8 +152,8 @@ std::shared_ptr<TOrcamento> TOrcamentoLoadXMLDAO::ProcessaDocEmitido() {
   } else {
     O->SetEnderecoCobranca(EnderecoDoPedido(*P, D.Get_EnderecoDeCobrancaChave(),
                                             D.Get_EnderecoDeCobrancaLocalInclusao(), D.Get_EnderecoDeCobrancaId()));
-    O->SetEnderecoEntrega(EnderecoDoPedido(*P, D.Get_EnderecoDeEntregaChave(),
-                                           D.Get_EnderecoDeEntregaLocalInclusao(), D.Get_EnderecoDeEntregaId()));
+    O->SetEnderecoEntrega(EnderecoDoPedido(*P, D.Get_EnderecoDeEntregaChave(), D.Get_EnderecoDeEntregaLocalInclusao(),
+                                           D.Get_EnderecoDeEntregaId()));
     O->SetEnderecoFatura(EnderecoDoPedido(*P, D.Get_EnderecoDeFaturaChave(), D.Get_EnderecoDeFaturaLocalInclusao(),
                                           D.Get_EnderecoDeFaturaId()));
   }
@@ -223,8 +222,8 @@ void TOrcamentoLoadXMLDAO::ProcessaDocEmitidoItens(const std::shared_ptr<TOrcame
   for (int i = 0; i < itens.Count(); ++i) ProcessaDocEmitidoItem(O, itens.Get_DocEmitidoItem(i), i + 1);
 }
 
-void TOrcamentoLoadXMLDAO::ProcessaDocEmitidoItem(const std::shared_ptr<TOrcamento>& O,
-                                                  const IXMLDocEmitidoItemType& L, int pPosicao) {
+void TOrcamentoLoadXMLDAO::ProcessaDocEmitidoItem(const std::shared_ptr<TOrcamento>& O, const IXMLDocEmitidoItemType& L,
+                                                  int pPosicao) {
   auto I = std::make_shared<domain::TOrcamentoItem>(O, true, false);
   I->SetNumeroItem(Inteiro(L.Get_ItemFiscal()));
   I->SetOrdemItem(pPosicao);

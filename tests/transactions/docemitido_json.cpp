@@ -40,13 +40,9 @@ std::string Texto(double v) {
   return b;
 }
 template <class I>
-  requires std::is_integral_v<I>
-std::string Texto(I v) {
-  return std::to_string(v);
-}
+requires std::is_integral_v<I> std::string Texto(I v) { return std::to_string(v); }
 template <class E>
-  requires std::is_enum_v<E>
-std::string Texto(E v) {
+requires std::is_enum_v<E> std::string Texto(E v) {
   const auto& ids = enums::EnumInfo<E>::kIdentifiers;
   for (size_t i = 0; i < ids.size(); ++i)
     if (ids[i] == v) return Aspas(std::string(enums::EnumInfo<E>::kNames[i]));

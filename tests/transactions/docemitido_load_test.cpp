@@ -22,10 +22,9 @@ std::string Item(const std::string& pItemFiscal, const std::string& pCampos) {
 }
 
 TEST(DocEmitidoLoad, UnitValuesOfAConsumerDocumentCarryTheIPIAndTheOthersDoNot) {
-  const std::string item = Item(
-      "1",
-      "<ValorTotal>10.00</ValorTotal><ValorIPI>1.00</ValorIPI><Quantidade>3</Quantidade>"
-      "<QuantidadeTributada>3</QuantidadeTributada>");
+  const std::string item = Item("1",
+                                "<ValorTotal>10.00</ValorTotal><ValorIPI>1.00</ValorIPI><Quantidade>3</Quantidade>"
+                                "<QuantidadeTributada>3</QuantidadeTributada>");
   struct Caso {
     int tipo;
     const char* modelo;
@@ -68,10 +67,11 @@ TEST(DocEmitidoLoad, KitComponentsGetTheirHeaderAndTheFiscalNumbersMoveOn) {
                                 total + "</ValorTotal><Unidade>UN</Unidade>");
   };
   const std::string itens = componente("1", "K", "1", "2", "10.00") + componente("2", "K", "1", "1", "3.00") +
-                            Item("3", "<Quantidade>1</Quantidade><QuantidadeTributada>1</QuantidadeTributada>"
-                                      "<ValorTotal>1</ValorTotal>");
-  auto T = UmaTransacao(103, DocEmitido("<Modelo>55</Modelo><TipoOperacao>-</TipoOperacao><Finalidade>1</Finalidade>",
-                                        itens));
+                            Item("3",
+                                 "<Quantidade>1</Quantidade><QuantidadeTributada>1</QuantidadeTributada>"
+                                 "<ValorTotal>1</ValorTotal>");
+  auto T = UmaTransacao(
+      103, DocEmitido("<Modelo>55</Modelo><TipoOperacao>-</TipoOperacao><Finalidade>1</Finalidade>", itens));
   const auto& lista = *T->DocEmitido()->Itens();
   ASSERT_EQ(lista.Count(), 4);
   const auto& H = *lista[0];
@@ -89,8 +89,8 @@ TEST(DocEmitidoLoad, KitComponentsGetTheirHeaderAndTheFiscalNumbersMoveOn) {
     int numero;
     bool ligado;
   };
-  const Esperado esperados[] = {{"1", enums::skItemKit, 2, true}, {"2", enums::skItemKit, 3, true},
-                                {"3", enums::skNormal, 4, false}};
+  const Esperado esperados[] = {
+      {"1", enums::skItemKit, 2, true}, {"2", enums::skItemKit, 3, true}, {"3", enums::skNormal, 4, false}};
   for (int i = 0; i < 3; ++i) {
     const auto& I = *lista[i + 1];
     EXPECT_EQ(I.Chave(), esperados[i].chave);
@@ -143,11 +143,12 @@ TEST(DocEmitidoLoad, PresenceFollowsTheModel) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.modelo) + " " + c.codigo);
     const int tipo = std::string(c.modelo) == "65" ? 104 : 103;
-    auto T = UmaTransacao(tipo, DocEmitido(std::string("<Modelo>") + c.modelo + "</Modelo><TipoOperacao>-</TipoOperacao>"
-                                                       "<Finalidade>1</Finalidade><IndicadorPresenca>" +
-                                                       c.codigo + "</IndicadorPresenca><ParticipanteDocumento>" +
-                                                       c.participante + "</ParticipanteDocumento>",
-                                                   ""));
+    auto T = UmaTransacao(tipo, DocEmitido(std::string("<Modelo>") + c.modelo +
+                                               "</Modelo><TipoOperacao>-</TipoOperacao>"
+                                               "<Finalidade>1</Finalidade><IndicadorPresenca>" +
+                                               c.codigo + "</IndicadorPresenca><ParticipanteDocumento>" +
+                                               c.participante + "</ParticipanteDocumento>",
+                                           ""));
     EXPECT_EQ(T->DocEmitido()->IndicadorPresenca(), c.esperado);
   }
 }
@@ -174,22 +175,20 @@ TEST(DocEmitidoLoad, TheOriginOfALineFollowsItsKindDigit) {
     const char* sequenVenda;  // nullptr: no origin document
   };
   const Caso casos[] = {
-      {"1001000457", "F", enums::tpDAVOS, "00000457", nullptr},
-      {"2001000457", "F", enums::tpDAV, "00000457", nullptr},
-      {"3001000457", "F", enums::tpDAV, "00000457", nullptr},
-      {"9001000457", "F", enums::tpDAVNulo, "", "       457"},
-      {"5001000457", "F", enums::tpDAVNulo, "", nullptr},
-      {"2001000457", "C", enums::tpDAVNulo, "", nullptr},
+      {"1001000457", "F", enums::tpDAVOS, "00000457", nullptr}, {"2001000457", "F", enums::tpDAV, "00000457", nullptr},
+      {"3001000457", "F", enums::tpDAV, "00000457", nullptr},   {"9001000457", "F", enums::tpDAVNulo, "", "       457"},
+      {"5001000457", "F", enums::tpDAVNulo, "", nullptr},       {"2001000457", "C", enums::tpDAVNulo, "", nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.origem) + " " + c.situacao);
     // A cancelled transaction still has its invoice read, as a cancelled document.
-    auto T = UmaTransacao(103, "<DocEmitido><Numero>5</Numero><Modelo>55</Modelo><TipoOperacao>-</TipoOperacao>"
-                               "<Finalidade>1</Finalidade><DocEmitidoItens>" +
-                                   Item("1", std::string("<Quantidade>1</Quantidade><QuantidadeTributada>1"
-                                                         "</QuantidadeTributada><OrigemItem>3</OrigemItem><OrigemChave>") +
-                                                 c.origem + "</OrigemChave>") +
-                                   "</DocEmitidoItens></DocEmitido>",
+    auto T = UmaTransacao(103,
+                          "<DocEmitido><Numero>5</Numero><Modelo>55</Modelo><TipoOperacao>-</TipoOperacao>"
+                          "<Finalidade>1</Finalidade><DocEmitidoItens>" +
+                              Item("1", std::string("<Quantidade>1</Quantidade><QuantidadeTributada>1"
+                                                    "</QuantidadeTributada><OrigemItem>3</OrigemItem><OrigemChave>") +
+                                            c.origem + "</OrigemChave>") +
+                              "</DocEmitidoItens></DocEmitido>",
                           c.situacao);
     const auto& I = *T->DocEmitido()->Itens()->First();
     const auto& v = *I.OrcamentoItemVinculado();
@@ -206,12 +205,28 @@ TEST(DocEmitidoLoad, TheOriginOfALineFollowsItsKindDigit) {
       EXPECT_FALSE(I.Origem());
     }
   }
-  EXPECT_THAT([] {
-    UmaTransacao(104, DocEmitido("<Modelo>65</Modelo>",
-                                 Item("1", "<Quantidade>1</Quantidade><QuantidadeTributada>1</QuantidadeTributada>"
-                                           "<OrigemChave>0001000457</OrigemChave>")));
-  },
-              ::testing::ThrowsMessage<platform::Exception>(::testing::HasSubstr("TEnumOrigemTipo")));
+  EXPECT_THAT(
+      [] {
+        UmaTransacao(104, DocEmitido("<Modelo>65</Modelo>",
+                                     Item("1",
+                                          "<Quantidade>1</Quantidade><QuantidadeTributada>1</QuantidadeTributada>"
+                                          "<OrigemChave>0001000457</OrigemChave>")));
+      },
+      ::testing::ThrowsMessage<platform::Exception>(::testing::HasSubstr("TEnumOrigemTipo")));
+}
+
+TEST(DocEmitidoLoad, AFiscalCouponTakesThePrintersCountersFromTheTransaction) {
+  auto T = UmaTransacao(102, DocEmitido("<Numero>77</Numero><Modelo>2D</Modelo><TipoOperacao>-</TipoOperacao>"
+                                        "<Finalidade>1</Finalidade>",
+                                        ""));
+  const auto* cupom = dynamic_cast<const domain::TCupomFiscal*>(T->DocEmitido().get());
+  ASSERT_TRUE(cupom);
+  EXPECT_EQ(cupom->Coo(), 55);
+  EXPECT_EQ(cupom->Cro(), 9);
+  EXPECT_EQ(cupom->Ccf(), 0);
+  EXPECT_EQ(cupom->GetDocumento(), 55);
+  EXPECT_EQ(cupom->VersaoSchema(), enums::vnNaoDefinido);
+  EXPECT_TRUE(T->DocEmitido()->OwnsObjects());
 }
 
 }  // namespace

@@ -281,8 +281,11 @@ TEST(LeitorTransacoes, ClosedTransactionsSkipTheirAreasExceptForDocumentTypes) {
                {"50", "C", 1},  {"104", "C", 0}, {"104", "c", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.Tipo + c.Situacao);
+    // A service order is refused without its OS element.
+    const std::string os =
+        c.Tipo == "60" ? "<Operacao><DocEmitido><OS><Modelo>M</Modelo></OS></DocEmitido></Operacao>" : "";
     auto t = Unica(Documento("<Tipo>" + c.Tipo + "</Tipo><Situacao>" + c.Situacao +
-                             "</Situacao><Bloqueios><Bloqueio><Chave>B</Chave></Bloqueio></Bloqueios>"));
+                             "</Situacao><Bloqueios><Bloqueio><Chave>B</Chave></Bloqueio></Bloqueios>" + os));
     EXPECT_EQ(t->ListaBloqueios()->Count(), c.Bloqueios);
     EXPECT_FALSE(t->XML().empty());
   }

@@ -58,8 +58,8 @@ TEST(OrcamentoLoad, TheDiscountIsComparedAsANumberSoTheSurchargeIsNotLost) {
     const char* acrescimo;
     const char* esperado;
   };
-  const Caso casos[] = {{"0.00", "5.00", "5"},   {"0", "5.00", "5"}, {"", "5.00", "5"},
-                        {"2.50", "5.00", "-2.5"}, {"0", "", "0"}};
+  const Caso casos[] = {
+      {"0.00", "5.00", "5"}, {"0", "5.00", "5"}, {"", "5.00", "5"}, {"2.50", "5.00", "-2.5"}, {"0", "", "0"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.descontos) + "/" + c.acrescimo);
     auto T = UmaTransacao(50, std::string("<DocEmitido><Numero>12</Numero><Descontos>") + c.descontos +
@@ -70,11 +70,12 @@ TEST(OrcamentoLoad, TheDiscountIsComparedAsANumberSoTheSurchargeIsNotLost) {
 }
 
 TEST(OrcamentoLoad, ALineTakesItsTotalsAndTheServiceOrderItsTask) {
-  auto T = UmaTransacao(60, "<DocEmitido><Numero>77</Numero><OS><Modelo>Furadeira</Modelo><Marca>Bosch</Marca>"
-                            "<SituacaoChave>4</SituacaoChave><Classe1Chave>5</Classe1Chave><Classe2Chave>6"
-                            "</Classe2Chave><ResponsavelChave>001TEC</ResponsavelChave><Garantia>true</Garantia>"
-                            "<Prioridade>2</Prioridade></OS>" +
-                                kLinha + "</DocEmitido>");
+  auto T = UmaTransacao(60,
+                        "<DocEmitido><Numero>77</Numero><OS><Modelo>Furadeira</Modelo><Marca>Bosch</Marca>"
+                        "<SituacaoChave>4</SituacaoChave><Classe1Chave>5</Classe1Chave><Classe2Chave>6"
+                        "</Classe2Chave><ResponsavelChave>001TEC</ResponsavelChave><Garantia>true</Garantia>"
+                        "<Prioridade>2</Prioridade></OS>" +
+                            kLinha + "</DocEmitido>");
   const auto& O = *T->Orcamento();
   const auto& I = *O.Itens()->First();
   EXPECT_EQ(I.vTotal(), platform::Currency::Parse("10"));
