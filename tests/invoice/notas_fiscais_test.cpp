@@ -209,6 +209,10 @@ TEST_F(NotaNFCe, FileNames) {
   EXPECT_EQ(nota.NomeArq(), dir / "guardada/" + nota.NumID() + "-nfe.xml");
 
   EXPECT_EQ(test::ErrorOf<EZUZiNFeException>([&] { nota.Imprimir(); }), "Componente DANFCe não associado.");
+
+  EXPECT_TRUE(nfe.NotasFiscais().GravarXML(dir / "lista/nota.xml"));
+  EXPECT_EQ(nota.NomeArq(), dir / "lista/nota.xml");
+  EXPECT_EQ(test::ReadFile(dir / "lista/nota.xml"), nota.XMLOriginal());
 }
 
 class DanfeTeste : public TZUZiDFeDANFeReport {
