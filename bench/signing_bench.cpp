@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "invoice/xml/signing/dfe_ssl.h"
+#include "xml_bench_util.h"
 
 extern char** environ;
 
@@ -26,23 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using vx::invoice::TDFeSSL;
 
-// Runs a program without a shell, its standard output into `saida` when given.
-int Executar(const std::vector<std::string>& argv, const std::string& saida = "/dev/null") {
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t acoes;
-  posix_spawn_file_actions_init(&acoes);
-  posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int r = posix_spawnp(&pid, args[0], &acoes, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&acoes);
-  if (r != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using vx::bench::Executar;
 
 std::string Ler(const std::string& caminho) {
   std::ifstream in(caminho, std::ios::binary);

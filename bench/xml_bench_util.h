@@ -3,16 +3,37 @@
 // `xmllint --noout` (a process per run, as the command is used) and parsed by libxml2
 // in-process, without the process start.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <libxml/parser.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 extern char** environ;
 
 namespace vx::bench {
+
+// Runs a program without a shell, its standard output into `saida`; its exit code, -1 when
+// it could not run or ended by a signal.
+inline int Executar(const std::vector<std::string>& argv, const std::string& saida = "/dev/null") {
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int r = posix_spawnp(&pid, args[0], &acoes, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&acoes);
+  if (r != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 inline void XmllintNoout(benchmark::State& state, const std::string& xml) {
   char caminho[] = "/tmp/vx-bench-xml-XXXXXX";

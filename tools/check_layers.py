@@ -27,6 +27,8 @@ LOWER = {
 SUBSYSTEM_BASE = ["platform", "enums", "validation", "core", "domain", "devices"]
 for name in ["fiscalprinter", "printing", "payment", "tax", "transactions", "invoice", "dataload"]:
     LOWER[name] = SUBSYSTEM_BASE
+# The invoice builder turns a read transaction into a note and takes each item's taxes from the tax engine.
+LOWER["invoice"] = SUBSYSTEM_BASE + ["transactions", "tax"]
 LOWER["host"] = SUBSYSTEM_BASE + ["fiscalprinter", "printing", "payment", "tax", "transactions",
                                   "invoice", "dataload"]
 LOWER["app"] = ["host"]

@@ -11,6 +11,7 @@
 #include "host/servidor.h"
 #include "host/ssl_local_api.h"
 #include "host/thread_carga.h"
+#include "invoice/registro.h"
 #include "tax/registro.h"
 
 namespace vx::host {
@@ -33,6 +34,7 @@ void RegistraModulos() {
     fiscalprinter::RegistraFiscalPrinter();
     fiscalprinter::RegistraVexollECFWS();
     tax::RegistraTax();
+    invoice::RegistraInvoice();
     RegistraHost();
   });
 }

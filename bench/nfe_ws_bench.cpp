@@ -1,0 +1,173 @@
+// geraXMLNFCe over loopback SOAP for a 1-item and a 100-item NFC-e (transaction read, note
+// built, signed, QR code, schema validation), side by side with what the independent tools
+// take for the same 100-item note: `xmlsec1 --sign` plus `xmllint --schema`, and the RSA-2048
+// sign time of `openssl speed rsa2048`; the ratios are printed after the run.
+// Needs the openssl, xmlsec1 and xmllint commands.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "core/settings/paths.h"
+#include "host/registro.h"
+#include "platform/soap/http_server_bridge.h"
+#include "platform/xml_text.h"
+#include "xml_bench_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vx::bench::Executar;
+
+std::string Ler(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The POS fixture's NFC-e with its first item repeated `itens` times.
+std::string Transacao(int itens) {
+  const std::string xml = Ler(std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml");
+  const auto ini = xml.find("<DocEmitidoItem ");
+  const auto fim = xml.find("</DocEmitidoItem>", ini) + 17;
+  const std::string item = xml.substr(ini, fim - ini);
+  std::string lista;
+  for (int i = 1; i <= itens; ++i)
+    lista += std::regex_replace(item, std::regex("Item=\"1\""), "Item=\"" + std::to_string(i) + "\"");
+  const auto todos = xml.find("</DocEmitidoItens>");
+  return xml.substr(0, ini) + lista + xml.substr(todos);
+}
+
+struct Ambiente {
+  std::string pasta, chave, cert, pfx, senha = "bench";
+  std::unique_ptr<vx::platform::soap::HttpServerBridge> servidor;
+  Ambiente() {
+    char modelo[] = "/tmp/vx-bench-nfews-XXXXXX";
+    pasta = mkdtemp(modelo);
+    chave = pasta + "/key.pem";
+    cert = pasta + "/cert.pem";
+    pfx = pasta + "/cert.pfx";
+    Executar({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", cert, "-days",
+              "30", "-subj", "/C=BR/CN=EMPRESA BENCH:11222333000181"});
+    Executar({"openssl", "pkcs12", "-export", "-inkey", chave, "-in", cert, "-out", pfx, "-passout",
+              "pass:" + senha});
+    // The settings are the current folder's, the schemas the program folder's: both this one.
+    fs::create_directories(pasta + "/Schemas/NFCe");
+    fs::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe", pasta + "/Schemas/NFCe/ve400");
+    std::ofstream(pasta + "/VexollWSLocal.ini") << "[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=2\n";
+    fs::current_path(pasta);
+    vx::core::SetProgramFolderForTesting(pasta);
+    vx::host::RegistraModulos();
+    servidor = std::make_unique<vx::platform::soap::HttpServerBridge>(0);
+    servidor->Activate();
+  }
+  ~Ambiente() { fs::remove_all(pasta); }
+  std::string Envelope(const std::string& transacao) const {
+    auto t = [](const std::string& s) { return vx::platform::Escaped(s); };
+    return "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+           "<ns:geraXMLNFCe xmlns:ns=\"urn:VXUNFeWSIntf-INFeWS\"><pXMLTransacao>" + t(transacao) +
+           "</pXMLTransacao><pDataContingencia>2024-05-10T10:20:30</pDataContingencia>"
+           "<pDataAtual>2024-05-10T10:20:30</pDataAtual><pMotivoContingencia></pMotivoContingencia>"
+           "<pPathCertificado>" + t(pfx) + "</pPathCertificado><pSenhaCertificado>" + senha +
+           "</pSenhaCertificado><pCSC>CSC-BENCH-0123456789</pCSC><pIdCSC>000001</pIdCSC><pIdCSRT>0</pIdCSRT>"
+           "<pCSRT></pCSRT><pGeraInfRespTec>true</pGeraInfRespTec><pGeravIcmsSubstituto>false"
+           "</pGeravIcmsSubstituto></ns:geraXMLNFCe></e:Body></e:Envelope>";
+  }
+};
+
+Ambiente& Amb() {
+  static Ambiente a;
+  return a;
+}
+
+std::string Chamar(httplib::Client& cliente, const std::string& envelope) {
+  auto res = cliente.Post("/soap/INFeWS", envelope, "text/xml; charset=utf-8");
+  return res && res->status == 200 ? res->body : std::string();
+}
+
+void BM_GeraXMLNFCe(benchmark::State& state) {
+  const std::string envelope = Amb().Envelope(Transacao(static_cast<int>(state.range(0))));
+  httplib::Client cliente("127.0.0.1", Amb().servidor->Port());
+  cliente.set_keep_alive(true);
+  cliente.set_tcp_nodelay(true);
+  cliente.set_read_timeout(60);
+  for (auto _ : state) {
+    const std::string r = Chamar(cliente, envelope);
+    if (r.find("ABORTE") != std::string::npos || r.find("&lt;NFe") == std::string::npos) {
+      std::fprintf(stderr, "%s\n", r.substr(0, 2000).c_str());
+      state.SkipWithError("geraXMLNFCe did not answer a note");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_GeraXMLNFCe)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+template <class F>
+double MsPorVez(int vezes, F&& f) {
+  const auto ini = std::chrono::steady_clock::now();
+  for (int i = 0; i < vezes; ++i) f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ini).count() / vezes;
+}
+
+void Comparar() {
+  httplib::Client cliente("127.0.0.1", Amb().servidor->Port());
+  cliente.set_read_timeout(60);
+  const std::string envelope = Amb().Envelope(Transacao(100));
+  const double nosso = MsPorVez(20, [&] { Chamar(cliente, envelope); });
+  // The note the service answered, its signature values emptied: the template xmlsec1 fills.
+  std::string nota = Chamar(cliente, envelope);
+  if (nota.find("&lt;?xml") == std::string::npos) {
+    std::printf("geraXMLNFCe did not answer a note: no comparison\n");
+    return;
+  }
+  nota = nota.substr(nota.find("&lt;?xml"));
+  nota = nota.substr(0, nota.find("</return>"));
+  nota = std::regex_replace(nota, std::regex("&lt;"), "<");
+  nota = std::regex_replace(nota, std::regex("&gt;"), ">");
+  nota = std::regex_replace(nota, std::regex("&quot;"), "\"");
+  nota = std::regex_replace(nota, std::regex("&amp;"), "&");
+  nota = std::regex_replace(nota, std::regex("<DigestValue>[^<]*</DigestValue>"), "<DigestValue></DigestValue>");
+  nota = std::regex_replace(nota, std::regex("<SignatureValue>[^<]*</SignatureValue>"),
+                            "<SignatureValue></SignatureValue>");
+  const std::string modelo = Amb().pasta + "/modelo.xml", assinado = Amb().pasta + "/assinado.xml";
+  std::ofstream(modelo) << nota;
+  int falhas = 0;
+  const double ferramentas = MsPorVez(20, [&] {
+    falhas += Executar({"xmlsec1", "--sign", "--privkey-pem", Amb().chave, "--id-attr:Id",
+                        "http://www.portalfiscal.inf.br/nfe:infNFe", "--output", assinado, modelo}) != 0;
+    falhas += Executar({"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd",
+                        assinado}) != 0;
+  });
+  if (falhas) std::printf("xmlsec1 or xmllint failed %d times: their time is not comparable\n", falhas);
+  const std::string velocidade = Amb().pasta + "/speed.txt";
+  Executar({"openssl", "speed", "-seconds", "2", "rsa2048"}, velocidade);
+  double rsa = 0;
+  std::istringstream linhas(Ler(velocidade));
+  for (std::string l; std::getline(linhas, l);)
+    if (l.rfind("rsa 2048 bits", 0) == 0) rsa = std::strtod(l.c_str() + 13, nullptr) * 1000;
+  std::printf("\n100-item NFC-e, ms per note:\n");
+  std::printf("  geraXMLNFCe over loopback SOAP        %8.3f\n", nosso);
+  std::printf("  xmlsec1 --sign + xmllint --schema      %8.3f\n", ferramentas);
+  std::printf("  openssl speed rsa2048 sign             %8.3f\n", rsa);
+  std::printf("ratios: service/tools %.2f, service/RSA sign %.2f\n", ferramentas > 0 ? nosso / ferramentas : 0.0,
+              rsa > 0 ? nosso / rsa : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  Comparar();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the steps of one build share: the inputs of the build and the note being filled.
+#include <memory>
+#include <string>
+
+#include "domain/docemitido.h"
+#include "domain/parceiros.h"
+#include "domain/transacao.h"
+#include "invoice/builder/gerador_nfe.h"
+#include "invoice/model/nfe_modelo.h"
+
+namespace vx::invoice {
+
+struct TGeradorNfe::TContexto {
+  TContexto(const domain::TParceiro& pEmissor, const domain::TEndereco& pEndEmissor, domain::TDocEmitido& pDoc,
+            domain::TTransacao& pTransacao)
+      : Emissor(pEmissor), EndEmissor(pEndEmissor), Doc(pDoc), Transacao(pTransacao) {}
+  const domain::TParceiro& Emissor;
+  const domain::TEndereco& EndEmissor;
+  domain::TDocEmitido& Doc;
+  domain::TTransacao& Transacao;
+  platform::TDateTime DataEmissao = 0;
+  platform::TDateTime DataSaidaEntrada = 0;
+  platform::TDateTime DataContingencia = 0;
+  std::string MotivoContingencia;
+  bool GeravIcmsSubstituto = false;
+  enums::TEnumEmpresaResponsavel EmpresaResponsavel = enums::TEnumER_VexollSistemas;
+  TdfeTipoAmbiente Ambiente = TdfeTipoAmbiente::taProducao;
+  bool NT2018005 = false;
+  bool NT2020006 = false;
+  bool SemGTINVazio = false;
+  bool DestinatarioBrasileiro = true;
+  std::shared_ptr<domain::TDestinatario> Destinatario;
+  TNFe* Nota = nullptr;
+};
+
+// The technical responsible named in every note.
+struct TRespTecFixo {
+  const char* CNPJ;
+  const char* xContato;
+  const char* email;
+  const char* fone;
+};
+const TRespTecFixo& RespTecFixo(enums::TEnumEmpresaResponsavel pEmpresa);
+
+// The integer value of a text, 0 when it is not a number.
+int32_t NumeroDe(const std::string& pTexto);
+// The first n characters.
+std::string Primeiros(const std::string& pTexto, size_t n);
+// Line breaks made ";" with one ";" at the end and no runs of ";"; a blank text unchanged.
+std::string TextoAdicional(const std::string& pTexto);
+
+}  // namespace vx::invoice

@@ -1,0 +1,144 @@
+#include "invoice/facade/ws_nfe.h"
+
+#include <sys/stat.h>
+
+#include <mutex>
+
+#include "core/functions.h"
+#include "core/json/server_utils.h"
+#include "core/security/config_cipher.h"
+#include "core/settings/ini_file.h"
+#include "core/settings/log_writer.h"
+#include "invoice/builder/gerador_nfe.h"
+#include "invoice/factory/zuzi_nfe_helper.h"
+#include "platform/exception.h"
+#include "transactions/mascara_log.h"
+#include "transactions/transacao_load_dao.h"
+
+namespace vx::invoice {
+
+namespace {
+
+constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// The first use of the environment writes it; two first calls at once write the same value.
+std::mutex g_iniLock;
+
+// What of the payload the log may hold: its size and the keys of its transactions; the whole
+// document (masked) only when the trace is on.
+void RegistraPayload(const std::string& pTexto, const transactions::TListaTransacoes* pLista) {
+  std::string chaves;
+  if (pLista)
+    for (int i = 0; i < pLista->Count(); ++i) chaves += (chaves.empty() ? "" : ", ") + pLista->Items(i)->Chave();
+  core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Transação recebida: " + std::to_string(pTexto.size()) +
+                    " bytes" + (chaves.empty() ? std::string() : "; transações: " + chaves));
+  if (core::TServerUtils::GetGerarTrace()) core::RegistraLog(transactions::MascaraDadosSensiveis(pTexto));
+}
+
+bool ArquivoRegular(const std::string& pCaminho) {
+  struct stat st {};
+  return !pCaminho.empty() && ::stat(pCaminho.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+TWSNFe::TWSNFe() {
+  core::RegistraLog("TWSNFe.Create");
+  ZUZiNFe = InicializaTZUZiNFe();
+}
+
+TWSNFe::~TWSNFe() = default;
+
+std::unique_ptr<TZUZiNFe> TWSNFe::InicializaTZUZiNFe() {
+  auto nfe = TVexollZUZiHelper::CreateTZUZiNFePadrao(enums::mdNFCe);
+  nfe->Configuracoes().WebServices().SetUF("AM");
+  nfe->Configuracoes().WebServices().AguardarConsultaRet = 0;
+  nfe->Configuracoes().WebServices().SetIntervaloTentativas(0);
+  return nfe;
+}
+
+bool TWSNFe::getVersaoBeta() {
+  return core::TIniFile(devices::TVexollZUZiHelper::ArquivoConfiguracao()).ReadBool("Geral", "versao_beta", false);
+}
+
+bool TWSNFe::getHomologacao() {
+  std::lock_guard lock(g_iniLock);
+  core::TIniFile ini(devices::TVexollZUZiHelper::ArquivoConfiguracao());
+  const int tpAmb = ini.ReadInteger("Sefaz", "tpAmb", -1);
+  if (tpAmb != -1) return tpAmb > 1;
+  const int novo = ini.ReadBool("Geral", "versao_beta", false) ? 2 : 1;
+  ini.WriteInteger("Sefaz", "tpAmb", novo);
+  ini.UpdateFile();
+  return novo == 2;
+}
+
+std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::string& pMotivoContingencia,
+                               enums::TEnumEmpresaResponsavel pEmpresaResponsavel, bool pGeravIcmsSubstituto,
+                               bool pGeraInfRespTec, const std::string& pCSRT, int32_t pIdCSRT,
+                               const std::string& pIdCSC, const std::string& pCSC,
+                               const std::string& pSenhaCertificado, const std::string& pPathCertificado,
+                               platform::TDateTime pDataEmissao, platform::TDateTime pDataContingencia) {
+  core::RegistraLog("TWSNFe.GetXMLNFCe");
+  std::shared_ptr<transactions::TListaTransacoes> transacoes;
+  try {
+    const bool homologacao = getHomologacao();
+    core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Início GetXMLNFCe");
+    std::string payload = pXMLTransacao;
+    if (payload.find(kDeclaracaoUTF8) == std::string::npos && payload.find("<Transacoes xmlns=") == std::string::npos)
+      payload = core::DecodeBase64(payload);
+
+    transactions::TFabricaCheckoutDAO fabrica(enums::tcXML, payload);
+    core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Fábrica Criada");
+    auto dao = fabrica.GetTransacaoDAO();
+    core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - GetTransacaoDAO");
+    transacoes = dao->newTransacoes();
+    core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - newTransacoes");
+    RegistraPayload(pXMLTransacao, transacoes.get());
+
+    for (int i = 0; transacoes && i < transacoes->Count(); ++i) {
+      core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - For Transacao inicio");
+      auto& transacao = *transacoes->Items(i);
+      auto doc = std::dynamic_pointer_cast<domain::TDocEmitidoEletronico>(transacao.DocEmitido());
+      if (!doc) {
+        core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - For Transacao Fim");
+        continue;
+      }
+      core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Documento Emitido");
+      doc->SetVersaoSchema(enums::vn400);
+      std::string csrt, erro;
+      if (!pCSRT.empty() && !core::TryDescriptografaTextoSegur(pCSRT, csrt, erro))
+        throw platform::Exception("CSRT inválido: " + erro);
+      // A certificate that is not a file would be looked for elsewhere by the signer; the
+      // caller names a file.
+      if (!ArquivoRegular(pPathCertificado))
+        throw platform::Exception("Arquivo do certificado não encontrado: " + pPathCertificado);
+      TGeradorNfe gerador(pPathCertificado, csrt, pIdCSRT, nullptr, doc->Modelo(), getVersaoBeta(), pIdCSC, pCSC,
+                          pSenhaCertificado);
+      core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Cria GeradorNfe");
+      const auto& emitente = doc->Emitente();
+      if (!emitente || !emitente->EnderecoList() || emitente->EnderecoList()->IsEmpty())
+        throw platform::Exception("Emitente do documento sem endereço.");
+      const auto& endereco = emitente->EnderecoList()->First();
+      core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Pega Endereço Emissor");
+      const auto retorno = gerador.GeraXMLDocEmitidoEletronico(
+          *emitente, *endereco, pDataEmissao, pDataEmissao, pDataContingencia, pMotivoContingencia, homologacao, true,
+          pGeraInfRespTec, pGeravIcmsSubstituto, pEmpresaResponsavel, transacao);
+      core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - oGeradorNfe.GeraXMLNFCe");
+      return retorno.Mensagem;
+    }
+    const std::string resposta = "**ABORTE** Nenhuma Transacao";
+    core::RegistraLog(resposta);
+    return resposta;
+  } catch (const platform::Exception& e) {
+    const std::string resposta = "**ABORTE** Erro ao gerar XML para Sefaz: " + e.Message();
+    core::RegistraLog(resposta);
+    if (!transacoes) RegistraPayload(pXMLTransacao, nullptr);
+    return resposta;
+  } catch (const std::exception& e) {
+    const std::string resposta = std::string("**ABORTE** Erro ao gerar XML para Sefaz: ") + e.what();
+    core::RegistraLog(resposta);
+    return resposta;
+  }
+}
+
+}  // namespace vx::invoice

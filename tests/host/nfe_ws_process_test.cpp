@@ -1,0 +1,86 @@
+// INFeWS over the running service with clients nobody here wrote: python3-zeep builds its
+// client from GET /wsdl/INFeWS and turns the NFC-e transaction into a signed note (plain and
+// Base64 answers agree), asks the state rules and names the responsible company; gSOAP's
+// wsdl2h and soapcpp2 accept the document.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/functions.h"
+#include "core/security/config_cipher.h"
+#include "host/service_process_support.h"
+#include "support/test_certificates.h"
+#include "support/test_support.h"
+
+using namespace std::chrono_literals;
+
+using vx::host::testing::RunningService;
+using vx::test::TempDir;
+using vx::test::WriteFile;
+
+namespace {
+
+const char* kCliente =
+    "import sys, base64, datetime, zeep\n"
+    "wsdl, transacao, pfx, senha, csrt, saida = sys.argv[1:7]\n"
+    "s = zeep.Client(wsdl).service\n"
+    "xml = open(transacao, encoding='utf-8').read()\n"
+    "quando = datetime.datetime(2024, 5, 10, 10, 20, 30)\n"
+    "args = (quando, quando, '', pfx, senha, 'CSC-DE-TESTE-0123456789', '000001', 7, csrt, True, False)\n"
+    "nota = s.geraXMLNFCe(xml, *args)\n"
+    "b64 = s.geraXMLBase64(xml, *args)\n"
+    "open(saida, 'w', encoding='utf-8').write(nota)\n"
+    "print(base64.b64decode(b64).decode('cp1252') == nota)\n"
+    "print(s.ParametrosFiscais('sp', '59_cfe_sat'), s.ParametrosFiscais('MG', '65_NFCE'))\n"
+    "s.SetEmpresaResponsavel('zevu')\n"
+    "print('<CNPJ>11444777000161</CNPJ><xContato>' in s.geraXMLNFCe(xml, *args))\n"
+    "try:\n"
+    "  s.SetEmpresaResponsavel('qualquer')\n"
+    "  print('aceitou')\n"
+    "except zeep.exceptions.Fault:\n"
+    "  print('recusou')\n";
+
+}  // namespace
+
+TEST(NFeWSProcess, ZeepTurnsTheTransactionIntoASignedNoteAndQueriesTheRules) {
+  RunningService svc("[Sefaz]\ntpAmb=2\n");
+  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
+  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
+                                            svc.folder.dir / "Schemas/NFCe/ve400");
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  const auto& cert = vx::test::CertificadoSAN();
+  TempDir d;
+  WriteFile(d / "cliente.py", kCliente);
+  auto r = vx::test::Run({"/usr/bin/python3", d / "cliente.py", svc.Url("/wsdl/INFeWS"),
+                          std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml", cert.Pfx,
+                          cert.Senha, vx::core::CriptografaTextoSegur("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"),
+                          d / "nota.xml"},
+                         120s);
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(r.Out, "True\nT F\nTrue\nrecusou\n");
+  auto sig = vx::test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe",
+                            d / "nota.xml"});
+  EXPECT_EQ(sig.ExitCode, 0) << sig.Err << vx::test::ReadFile(d / "nota.xml");
+  auto xsd = vx::test::Run(
+      {"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd", d / "nota.xml"});
+  EXPECT_EQ(xsd.ExitCode, 0) << xsd.Err;
+  const std::string ini = vx::test::ReadFile(svc.folder.dir / "VexollWSLocal.ini");
+  EXPECT_NE(ini.find("Sistema=zevu"), std::string::npos) << ini;
+  // Neither the password nor the customer's document reaches the log.
+  const std::string logs = vx::test::ReadLogs(svc.folder.dir.Path());
+  EXPECT_EQ(logs.find(cert.Senha), std::string::npos);
+  EXPECT_EQ(logs.find("<ParticipanteDocumento>12345678909"), std::string::npos);
+}
+
+TEST(NFeWSProcess, GsoapAcceptsTheWsdl) {
+  RunningService svc;
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  TempDir d;
+  auto get = vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-o", d / "nfe.wsdl", svc.Url("/wsdl/INFeWS")});
+  ASSERT_EQ(get.ExitCode, 0) << get.Err;
+  auto h = vx::test::Run({"wsdl2h", "-o", d / "nfe.h", d / "nfe.wsdl"}, 60s, {}, d.Path());
+  ASSERT_EQ(h.ExitCode, 0) << h.Out << h.Err;
+  auto c = vx::test::Run({"soapcpp2", "-C", "-L", "-x", "-I/usr/share/gsoap/import", "-d", d.Path(), d / "nfe.h"},
+                         60s, {}, d.Path());
+  EXPECT_EQ(c.ExitCode, 0) << c.Out << c.Err;
+}

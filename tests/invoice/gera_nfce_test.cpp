@@ -1,0 +1,191 @@
+// The invoice road in-process: the NFC-e transaction the POS sends becomes a signed note that
+// xmlsec1 verifies with the test certificate and xmllint accepts against nfe_v4.00.xsd; the
+// failures answer their "**ABORTE** " texts and leave no note file behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "core/functions.h"
+#include "core/security/config_cipher.h"
+#include "core/settings/paths.h"
+#include "invoice/component/dfe_util.h"
+#include "invoice/builder/gerador_nfe.h"
+#include "invoice/facade/nfe_ws.h"
+#include "invoice/facade/ws_nfe.h"
+#include "platform/datetime.h"
+#include "support/crypto_tools.h"
+#include "support/test_certificates.h"
+#include "support/test_support.h"
+
+namespace vx::invoice {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCSC = "CSC-DE-TESTE-0123456789";
+const std::string kCSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+
+std::string Fixture() { return test::ReadFile(std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml"); }
+
+std::string Trocar(std::string s, const std::string& de, const std::string& para) {
+  const auto i = s.find(de);
+  if (i != std::string::npos) s.replace(i, de.size(), para);
+  return s;
+}
+
+std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
+  auto i = s.find(a);
+  if (i == std::string::npos) return {};
+  i += a.size();
+  const auto j = s.find(b, i);
+  return j == std::string::npos ? std::string() : s.substr(i, j - i);
+}
+
+// Base64 of the SHA-1 of a text, computed by the openssl command line.
+std::string Sha1Base64(const test::TempDir& d, const std::string& texto) {
+  test::WriteFile(d / "h.txt", texto);
+  auto r = test::Openssl({"dgst", "-sha1", "-binary", "-out", d / "h.bin", d / "h.txt"});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  return core::EncodeBase64(test::ReadFile(d / "h.bin"));
+}
+
+std::string Sha1Hex(const test::TempDir& d, const std::string& texto) {
+  test::WriteFile(d / "h.txt", texto);
+  auto r = test::Openssl({"dgst", "-sha1", "-r", d / "h.txt"});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  return platform::UpperAscii(r.Out.substr(0, 40));
+}
+
+// Files the component saved anywhere below the program folder.
+int NotasGravadas(const std::string& pasta) {
+  int n = 0;
+  for (const auto& e : fs::recursive_directory_iterator(pasta))
+    if (e.is_regular_file() && e.path().extension() == ".xml") ++n;
+  return n;
+}
+
+class GeraNFCeTest : public ::testing::Test {
+ protected:
+  // The settings file is the current folder's, as in the service, whose current folder is
+  // its program folder.
+  void SetUp() override {
+    antes_ = fs::current_path();
+    fs::current_path(dir_.Path());
+    core::SetProgramFolderForTesting(dir_.Path());
+    fs::create_directories(dir_ / "Schemas/NFCe");
+    fs::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe", dir_ / "Schemas/NFCe/ve400");
+    Ini("[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=2\n");
+  }
+  void TearDown() override {
+    core::SetProgramFolderForTesting("");
+    fs::current_path(antes_);
+  }
+  void Ini(const std::string& texto) { test::WriteFile(dir_ / "VexollWSLocal.ini", texto); }
+
+  std::string Gera(const std::string& xml, const test::CertificadoTeste& cert, const std::string& senha) {
+    TWSNFe facade;
+    return facade.GetXMLNFCe(xml, "", enums::TEnumER_VexollSistemas, false, true, core::CriptografaTextoSegur(kCSRT),
+                             7, "000001", kCSC, senha, cert.Pfx, kEmissao, 0);
+  }
+
+  const platform::TDateTime kEmissao = platform::EncodeDateTime(platform::DateParts{2024, 5, 10, 10, 20, 30, 0});
+  test::TempDir dir_;
+  fs::path antes_;
+};
+
+TEST_F(GeraNFCeTest, TransactionBecomesASignedNoteTheIndependentCheckersAccept) {
+  const auto& cert = test::CertificadoSAN();
+  const std::string xml = Gera(Fixture(), cert, cert.Senha);
+  ASSERT_EQ(xml.rfind("<?xml", 0), 0u) << xml;
+
+  test::WriteFile(dir_ / "nota.xml", xml);
+  auto sig = test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe",
+                        dir_ / "nota.xml"});
+  EXPECT_EQ(sig.ExitCode, 0) << sig.Err;
+  auto xsd = test::Run({"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd",
+                        dir_ / "nota.xml"});
+  EXPECT_EQ(xsd.ExitCode, 0) << xsd.Err;
+
+  EXPECT_EQ(Entre(xml, "<tpAmb>", "</tpAmb>"), "2");
+  EXPECT_EQ(Entre(xml, "<mod>", "</mod>"), "65");
+  EXPECT_EQ(Entre(xml, "<serie>", "</serie>"), "1");
+  EXPECT_EQ(Entre(xml, "<nNF>", "</nNF>"), "321");
+  EXPECT_EQ(Entre(xml, "<CPF>", "</CPF>"), "12345678909");
+  EXPECT_NE(xml.find("<cEAN>SEM GTIN</cEAN>"), std::string::npos);
+  EXPECT_NE(xml.find("<infCpl>Obrigado pela preferencia;Volte sempre;</infCpl>"), std::string::npos);
+  EXPECT_NE(xml.find("<tPag>90</tPag>"), std::string::npos);  // the payment list is not read yet
+
+  const std::string chave = Entre(xml, "Id=\"NFe", "\"");
+  ASSERT_EQ(chave.size(), 44u);
+  EXPECT_EQ(Entre(xml, "<hashCSRT>", "</hashCSRT>"), Sha1Base64(dir_, kCSRT + chave));
+  EXPECT_EQ(Entre(xml, "<idCSRT>", "</idCSRT>"), "07");
+  // Version 2 online QR code: key|2|environment|CSC id|SHA-1 of the first four and the CSC.
+  std::string qr = Entre(xml, "<qrCode>", "</qrCode>");
+  if (qr.starts_with("<![CDATA[")) qr = qr.substr(9, qr.size() - 12);
+  const std::string p = qr.substr(qr.find("p=") + 2);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(p, m, std::regex("(" + chave + "\\|2\\|2\\|0*1)\\|([0-9A-F]{40})"))) << p;
+  EXPECT_EQ(m[2].str(), Sha1Hex(dir_, m[1].str() + kCSC));
+
+  // The same transaction in Base64 gives the same note.
+  EXPECT_EQ(Gera(core::EncodeBase64(Fixture()), cert, cert.Senha), xml);
+}
+
+TEST_F(GeraNFCeTest, BetaInstallationWithoutEnvironmentIsSetToHomologation) {
+  Ini("[Geral]\nversao_beta=1\n");
+  const auto& cert = test::CertificadoSAN();
+  const std::string xml = Gera(Fixture(), cert, cert.Senha);
+  EXPECT_EQ(Entre(xml, "<tpAmb>", "</tpAmb>"), "2") << xml;
+  EXPECT_NE(test::ReadFile(dir_ / "VexollWSLocal.ini").find("tpAmb=2"), std::string::npos);
+}
+
+TEST_F(GeraNFCeTest, FailuresAnswerTheirAbortTextsAndSaveNoNote) {
+  const auto& cert = test::CertificadoSAN();
+  const std::string cupom = Trocar(Trocar(Fixture(), "<Tipo>104</Tipo>", "<Tipo>102</Tipo>"), "<Modelo>65</Modelo>",
+                                   "<Modelo>2D</Modelo>");
+  EXPECT_EQ(Gera(cupom, cert, cert.Senha), "**ABORTE** Nenhuma Transacao");
+  EXPECT_EQ(Gera(Trocar(Fixture(), "ECF=\"001\"", "ECF=\"A1\""), cert, cert.Senha),
+            "**ABORTE** Erro ao gerar XML para Sefaz: Série fiscal (A1) inválida, Verifique TD_SER.SEREXT, deve "
+            "conter apenas números.");
+
+  const std::string prefixo =
+      "**ABORTE** Erro ao Validar/Assinar XML: \r\nDestinatário: CPF/CNPJ: 12345678909 Nome: Consumidor de Teste";
+  const std::string senhaErrada = Gera(Fixture(), cert, "senha errada");
+  EXPECT_EQ(senhaErrada.rfind(prefixo, 0), 0u) << senhaErrada;
+  const std::string outra = Gera(Trocar(Fixture(), "<CNPJ>11222333000181</CNPJ>", "<CNPJ>11444777000161</CNPJ>"),
+                                 cert, cert.Senha);
+  EXPECT_EQ(outra.rfind(prefixo, 0), 0u) << outra;
+  const std::string invalida = Gera(Trocar(Fixture(), "<NCM>09012100</NCM>", "<NCM>0901</NCM>"), cert, cert.Senha);
+  EXPECT_EQ(invalida.rfind(prefixo, 0), 0u) << invalida;
+  EXPECT_TRUE(invalida.ends_with(" [ValidaXML]")) << invalida;
+  EXPECT_EQ(NotasGravadas(dir_.Path()), 0);
+}
+
+TEST(GeradorNfe, NumericCodeIsStableAndNeverAForbiddenOne) {
+  for (int numero : {1, 321, 99999}) {
+    const int32_t codigo = TGeradorNfe::CalculaCodigoNumerico(numero);
+    EXPECT_EQ(codigo, TGeradorNfe::CalculaCodigoNumerico(numero));
+    EXPECT_LE(codigo, 16777215);
+    EXPECT_TRUE(ValidarCodigoDFe(codigo, numero, 8));
+  }
+}
+
+TEST(ParamsFiscais, StateRulesAndKeys) {
+  struct Caso {
+    const char* uf;
+    const char* chave;
+    const char* resposta;
+  };
+  for (const Caso& c : {Caso{"sp", "59_cfe_sat", "T"}, Caso{"MG", "65_NFCE", "F"}, Caso{"MT", "55_NFE", "F"},
+                        Caso{"XX", "99", "F"}, Caso{"SP", "65_NFCE_OFFLINE", "F"},
+                        Caso{"SC", "99", "ERRO [WS ParametrosFiscais]:\r\nChave desconhecida."}})
+    EXPECT_EQ(TNFeWS().ParametrosFiscais(c.uf, c.chave), c.resposta) << c.uf << " " << c.chave;
+  EXPECT_EQ(TParamsFiscais::ConsultaFormaEmissaoCFe("AM"), "65.0");
+  EXPECT_EQ(TParamsFiscais::ConsultaFormaEmissaoCFe("SP"), "59.0");
+  EXPECT_EQ(TParamsFiscais::ConsultaFormaEmissaoCFe("SC"), "");
+  EXPECT_EQ(TParamsFiscais::ConsultaFormaEmissaoCFe("MT"), "");
+}
+
+}  // namespace
+}  // namespace vx::invoice
