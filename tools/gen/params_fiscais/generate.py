@@ -7,6 +7,9 @@ Usage: generate.py OUT
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import run  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TARGET = "src/invoice/facade/params_fiscais_tabela.h"
 
@@ -16,7 +19,7 @@ def rows(name):
         return [line.rstrip("\n").split("\t") for line in fh if line.strip() and not line.startswith("#")]
 
 
-def main():
+def produce():
     out = [
         "#pragma once",
         "// generated from tools/gen/params_fiscais/*.tsv by tools/gen/params_fiscais/generate.py; do not edit.",
@@ -56,11 +59,8 @@ def main():
     out.append("}};")
     out.append("")
     out.append("}  // namespace vx::invoice")
-    path = os.path.join(sys.argv[1], TARGET)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write("\n".join(out) + "\n")
+    return {TARGET: out}
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(run(produce, __doc__))
