@@ -47,19 +47,9 @@ std::string Transacao(int itens) {
   return xml.substr(0, ini) + lista + xml.substr(todos);
 }
 
-struct Ambiente {
-  std::string pasta, chave, cert, pfx, senha = "bench";
+struct Ambiente : vx::bench::CertificadoDeTeste {
   std::unique_ptr<vx::platform::soap::HttpServerBridge> servidor;
-  Ambiente() {
-    char modelo[] = "/tmp/vx-bench-nfews-XXXXXX";
-    pasta = mkdtemp(modelo);
-    chave = pasta + "/key.pem";
-    cert = pasta + "/cert.pem";
-    pfx = pasta + "/cert.pfx";
-    Executar({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", cert, "-days",
-              "30", "-subj", "/C=BR/CN=EMPRESA BENCH:11222333000181"});
-    Executar({"openssl", "pkcs12", "-export", "-inkey", chave, "-in", cert, "-out", pfx, "-passout",
-              "pass:" + senha});
+  Ambiente() : CertificadoDeTeste("vx-bench-nfews") {
     // The settings are the current folder's, the schemas the program folder's: both this one.
     fs::create_directories(pasta + "/Schemas/NFCe");
     fs::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe", pasta + "/Schemas/NFCe/ve400");
@@ -70,7 +60,6 @@ struct Ambiente {
     servidor = std::make_unique<vx::platform::soap::HttpServerBridge>(0);
     servidor->Activate();
   }
-  ~Ambiente() { fs::remove_all(pasta); }
   std::string Envelope(const std::string& transacao) const {
     auto t = [](const std::string& s) { return vx::platform::Escaped(s); };
     return "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"

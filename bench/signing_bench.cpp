@@ -36,19 +36,9 @@ std::string Ler(const std::string& caminho) {
   return s.str();
 }
 
-struct Ambiente {
-  std::string pasta, chave, cert, pfx, senha = "bench";
+struct Ambiente : vx::bench::CertificadoDeTeste {
   std::string nfce;
-  Ambiente() {
-    char modelo[] = "/tmp/vx-bench-sign-XXXXXX";
-    pasta = mkdtemp(modelo);
-    chave = pasta + "/key.pem";
-    cert = pasta + "/cert.pem";
-    pfx = pasta + "/cert.pfx";
-    Executar({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", cert, "-days",
-              "30", "-subj", "/C=BR/CN=EMPRESA BENCH:11222333000181"});
-    Executar({"openssl", "pkcs12", "-export", "-inkey", chave, "-in", cert, "-out", pfx, "-passout",
-              "pass:" + senha});
+  Ambiente() : CertificadoDeTeste("vx-bench-sign") {
     std::string itens;
     for (int i = 1; i <= 50; ++i) {
       const std::string n = std::to_string(i);
@@ -63,7 +53,6 @@ struct Ambiente {
            "<mod>65</mod><nNF>1234</nNF></ide><emit><CNPJ>11222333000181</CNPJ><xNome>EMPRESA BENCH</xNome></emit>" +
            itens + "<total><ICMSTot><vNF>500.00</vNF></ICMSTot></total></infNFe></NFe>";
   }
-  ~Ambiente() { fs::remove_all(pasta); }
 };
 
 Ambiente& Amb() {

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,26 @@ inline int Executar(const std::vector<std::string>& argv, const std::string& sai
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// A throwaway RSA key with its self-signed certificate, as PEM and as a PFX, in a
+// temporary folder of its own that goes away with the object.
+struct CertificadoDeTeste {
+  std::string pasta, chave, cert, pfx, senha = "bench";
+  explicit CertificadoDeTeste(const std::string& prefixo) {
+    std::string modelo = "/tmp/" + prefixo + "-XXXXXX";
+    pasta = mkdtemp(modelo.data());
+    chave = pasta + "/key.pem";
+    cert = pasta + "/cert.pem";
+    pfx = pasta + "/cert.pfx";
+    Executar({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", cert, "-days",
+              "30", "-subj", "/C=BR/CN=EMPRESA BENCH:11222333000181"});
+    Executar({"openssl", "pkcs12", "-export", "-inkey", chave, "-in", cert, "-out", pfx, "-passout",
+              "pass:" + senha});
+  }
+  ~CertificadoDeTeste() { std::filesystem::remove_all(pasta); }
+  CertificadoDeTeste(const CertificadoDeTeste&) = delete;
+  CertificadoDeTeste& operator=(const CertificadoDeTeste&) = delete;
+};
 
 inline void XmllintNoout(benchmark::State& state, const std::string& xml) {
   char caminho[] = "/tmp/vx-bench-xml-XXXXXX";
