@@ -26,13 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using vx::bench::Executar;
-
-std::string Ler(const std::string& caminho) {
-  std::ifstream in(caminho, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vx::bench::Ler;
+using vx::bench::MsPorVez;
 
 // The POS fixture's NFC-e with its first item repeated `itens` times.
 std::string Transacao(int itens) {
@@ -100,13 +95,6 @@ void BM_GeraXMLNFCe(benchmark::State& state) {
 }
 BENCHMARK(BM_GeraXMLNFCe)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-template <class F>
-double MsPorVez(int vezes, F&& f) {
-  const auto ini = std::chrono::steady_clock::now();
-  for (int i = 0; i < vezes; ++i) f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ini).count() / vezes;
-}
-
 void Comparar() {
   httplib::Client cliente("127.0.0.1", Amb().servidor->Port());
   cliente.set_read_timeout(60);
@@ -137,12 +125,7 @@ void Comparar() {
                         assinado}) != 0;
   });
   if (falhas) std::printf("xmlsec1 or xmllint failed %d times: their time is not comparable\n", falhas);
-  const std::string velocidade = Amb().pasta + "/speed.txt";
-  Executar({"openssl", "speed", "-seconds", "2", "rsa2048"}, velocidade);
-  double rsa = 0;
-  std::istringstream linhas(Ler(velocidade));
-  for (std::string l; std::getline(linhas, l);)
-    if (l.rfind("rsa 2048 bits", 0) == 0) rsa = std::strtod(l.c_str() + 13, nullptr) * 1000;
+  const double rsa = vx::bench::MsAssinaturaRSA2048(Amb().pasta);
   std::printf("\n100-item NFC-e, ms per note:\n");
   std::printf("  geraXMLNFCe over loopback SOAP        %8.3f\n", nosso);
   std::printf("  xmlsec1 --sign + xmllint --schema      %8.3f\n", ferramentas);

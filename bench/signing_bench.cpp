@@ -28,13 +28,7 @@ namespace fs = std::filesystem;
 using vx::invoice::TDFeSSL;
 
 using vx::bench::Executar;
-
-std::string Ler(const std::string& caminho) {
-  std::ifstream in(caminho, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using vx::bench::MsPorVez;
 
 struct Ambiente : vx::bench::CertificadoDeTeste {
   std::string nfce;
@@ -85,13 +79,6 @@ void BM_VerificarNFCe50(benchmark::State& state) {
 }
 BENCHMARK(BM_VerificarNFCe50)->Unit(benchmark::kMicrosecond);
 
-template <class F>
-double MsPorVez(int vezes, F&& f) {
-  const auto ini = std::chrono::steady_clock::now();
-  for (int i = 0; i < vezes; ++i) f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ini).count() / vezes;
-}
-
 // The same document signed by the independent tool, a process per signature, and the
 // RSA-2048 sign time of `openssl speed` (the floor for one signature).
 void Comparar() {
@@ -109,12 +96,7 @@ void Comparar() {
               "http://www.portalfiscal.inf.br/nfe:infNFe", "--output", Amb().pasta + "/xmlsec.xml", modelo}) != 0;
   });
   if (falhasXmlsec) std::printf("xmlsec1 --sign failed %d times: its time is not comparable\n", falhasXmlsec);
-  const std::string velocidade = Amb().pasta + "/speed.txt";
-  Executar({"openssl", "speed", "-seconds", "2", "rsa2048"}, velocidade);
-  double rsa = 0;
-  std::istringstream linhas(Ler(velocidade));
-  for (std::string l; std::getline(linhas, l);)
-    if (l.rfind("rsa 2048 bits", 0) == 0) rsa = std::strtod(l.c_str() + 13, nullptr) * 1000;
+  const double rsa = vx::bench::MsAssinaturaRSA2048(Amb().pasta);
   std::printf("\n50-item NFC-e, ms per operation:\n");
   std::printf("  facade sign                    %8.3f\n", nosso);
   std::printf("  facade verify                  %8.3f\n", verificar);

@@ -9,8 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,32 @@ inline int Executar(const std::vector<std::string>& argv, const std::string& sai
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string Ler(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Milliseconds per run of `f`, over `vezes` runs.
+template <class F>
+double MsPorVez(int vezes, F&& f) {
+  const auto ini = std::chrono::steady_clock::now();
+  for (int i = 0; i < vezes; ++i) f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ini).count() / vezes;
+}
+
+// The time of one RSA-2048 signature as `openssl speed` measures it (the floor of any
+// signing), in milliseconds; 0 when its output has no such line. `pasta` takes its output.
+inline double MsAssinaturaRSA2048(const std::string& pasta) {
+  const std::string velocidade = pasta + "/speed.txt";
+  Executar({"openssl", "speed", "-seconds", "2", "rsa2048"}, velocidade);
+  std::istringstream linhas(Ler(velocidade));
+  for (std::string l; std::getline(linhas, l);)
+    if (l.rfind("rsa 2048 bits", 0) == 0) return std::strtod(l.c_str() + 13, nullptr) * 1000;
+  return 0;
 }
 
 // A throwaway RSA key with its self-signed certificate, as PEM and as a PFX, in a

@@ -6,6 +6,20 @@ A generator imports it with its own folder's parent on sys.path (see any generat
 import os
 
 
+# The scalar field types of the record tables, the C++ types that hold them and the
+# initialisers that give them a zero.
+SCALARS = {
+    "string": "std::string",
+    "int32": "int32_t",
+    "int64": "int64_t",
+    "bool": "bool",
+    "double": "double",
+    "Currency": "platform::Currency",
+    "TDateTime": "platform::TDateTime",
+}
+ZERO_INIT = {"int32": " = 0", "int64": " = 0", "bool": " = false", "double": " = 0"}
+
+
 class DataError(Exception):
     """A data file breaks one of its generator's rules."""
 
@@ -50,7 +64,8 @@ def run(produce, usage):
     try:
         files = produce()
     except DataError as e:
-        print(e, file=sys.stderr)
+        generator = os.path.basename(os.path.dirname(os.path.abspath(sys.argv[0])))
+        print(f"tools/gen/{generator}: {e}", file=sys.stderr)
         return 1
     for rel, content in (files.items() if isinstance(files, dict) else files):
         if isinstance(content, str):

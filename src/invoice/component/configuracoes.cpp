@@ -60,16 +60,6 @@ std::string ComBarraFinal(const std::string& pasta) { return core::AppendTrailin
 
 }  // namespace
 
-std::string StrCrypt(const std::string& AText, const std::string& AKey) {
-  if (AText.empty() || AKey.empty()) return AText;
-  std::string out = AText;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const char k = AKey[i % AKey.size()];
-    if (out[i] != k) out[i] = static_cast<char>(out[i] ^ k);
-  }
-  return out;
-}
-
 // --- general ------------------------------------------------------------------------------
 
 void TGeralConf::SetSSLLib(TSSLLib AValue) {

@@ -29,11 +29,6 @@ using core::TSSLLib;
 using enum core::TSSLLib;
 using enum core::TSSLType;
 
-// The byte-wise scrambler of passwords kept in memory: byte i combined by exclusive or with
-// key byte i (the key repeated), a byte equal to its key byte left as it is. Applying it
-// twice with the same key gives the text back; an empty text or key is left unchanged.
-std::string StrCrypt(const std::string& AText, const std::string& AKey);
-
 class TGeralConf {
  public:
   explicit TGeralConf(TConfiguracoes& AOwner) : fpConfiguracoes(AOwner) {}

@@ -52,19 +52,13 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+sys.path.insert(0, os.path.dirname(HERE))
+from genlib import SCALARS, ZERO_INIT  # noqa: E402
+
 CONFIG = "src/core/config"
 SOURCE_NOTE = "tools/gen/config_records/{group}.tsv by tools/gen/config_records/generate.py"
 
-SCALARS = {
-    "string": "std::string",
-    "int32": "int32_t",
-    "int64": "int64_t",
-    "bool": "bool",
-    "double": "double",
-    "Currency": "platform::Currency",
-    "TDateTime": "platform::TDateTime",
-}
-ZERO_INIT = {"int32": " = 0", "int64": " = 0", "bool": " = false", "double": " = 0"}
 KIND_OF_TYPE = {
     "string": "text",
     "int32": "int",

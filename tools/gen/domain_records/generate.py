@@ -51,19 +51,13 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+sys.path.insert(0, os.path.dirname(HERE))
+from genlib import SCALARS, ZERO_INIT  # noqa: E402
+
 DOMAIN = "src/domain"
 NOTE = "// generated from tools/gen/domain_records/{family}.tsv by tools/gen/domain_records/generate.py; edit those, not this file"
 
-SCALARS = {
-    "string": "std::string",
-    "int32": "int32_t",
-    "int64": "int64_t",
-    "bool": "bool",
-    "double": "double",
-    "Currency": "platform::Currency",
-    "TDateTime": "platform::TDateTime",
-}
-ZERO = {"int32": " = 0", "int64": " = 0", "bool": " = false", "double": " = 0"}
 BY_VALUE = {"int32", "int64", "bool", "double", "Currency", "TDateTime"}
 KINDS = {
     "text": ("Texto", "std::string"),
@@ -123,7 +117,7 @@ class Field:
             return " = " + self.new
         if self.type.startswith("TEnum"):
             return " = {}"
-        return ZERO.get(self.type, "")
+        return ZERO_INIT.get(self.type, "")
 
     def stored(self):
         o = self.opts

@@ -40,7 +40,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, write_lines  # noqa: E402
+from genlib import DataError, run  # noqa: E402
 from decimal import Decimal
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -546,26 +546,16 @@ def write_rules(model):
     return {"src/enums/enum_rules_data.h": out}
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__.split("\n\n")[1], file=sys.stderr)
-        return 2
-    out_root = sys.argv[1]
-    try:
-        model = Model()
-        files = {}
-        converters = {}
-        for group in model.groups:
-            files.update(write_group(model, group, converters))
-        files.update(write_readers(model))
-        files.update(write_rules(model))
-    except DataError as error:
-        print(f"tools/gen/enums: {error}", file=sys.stderr)
-        return 1
-    for path, lines in files.items():
-        write_lines(out_root, path, lines)
-    return 0
+def produce():
+    model = Model()
+    files = {}
+    converters = {}
+    for group in model.groups:
+        files.update(write_group(model, group, converters))
+    files.update(write_readers(model))
+    files.update(write_rules(model))
+    return files
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(produce, __doc__.split("\n\n")[1]))

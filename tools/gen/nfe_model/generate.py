@@ -38,7 +38,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, write_lines  # noqa: E402
+from genlib import DataError, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -325,35 +325,26 @@ def write_texts():
     return {"src/invoice/model/model_textos.h": h}
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__.split("\n\n")[1], file=sys.stderr)
-        return 2
+def produce():
     files = {}
-    try:
-        # Class names are looked up within their namespace: the event model has classes
-        # named as the invoice's.
-        spaces = {}
-        for stem, namespace, _ in FAMILIES:
-            classes, order = spaces.setdefault(namespace, ({}, []))
-            read_family(stem, classes, order)
-        for classes, _ in spaces.values():
-            for k in classes.values():
-                if k.role == "collection":
-                    check(k.item in classes, k.where, f"item class {k.item} is not declared")
-                for m in k.members:
-                    kind_of(m, classes)
-        for stem, namespace, doc in FAMILIES:
-            classes, order = spaces[namespace]
-            files.update(write_family(stem, namespace, doc, classes, order))
-        files.update(write_texts())
-    except DataError as error:
-        print(f"tools/gen/nfe_model: {error}", file=sys.stderr)
-        return 1
-    for path, lines in files.items():
-        write_lines(sys.argv[1], path, lines)
-    return 0
+    # Class names are looked up within their namespace: the event model has classes
+    # named as the invoice's.
+    spaces = {}
+    for stem, namespace, _ in FAMILIES:
+        classes, order = spaces.setdefault(namespace, ({}, []))
+        read_family(stem, classes, order)
+    for classes, _ in spaces.values():
+        for k in classes.values():
+            if k.role == "collection":
+                check(k.item in classes, k.where, f"item class {k.item} is not declared")
+            for m in k.members:
+                kind_of(m, classes)
+    for stem, namespace, doc in FAMILIES:
+        classes, order = spaces[namespace]
+        files.update(write_family(stem, namespace, doc, classes, order))
+    files.update(write_texts())
+    return files
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(produce, __doc__.split("\n\n")[1]))

@@ -36,7 +36,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, write_lines  # noqa: E402
+from genlib import DataError, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -463,28 +463,18 @@ def write_catalogue(vocabs, catalogue):
     return {"tests/invoice/vocab_catalogo.h": out}
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__.split("\n\n")[1], file=sys.stderr)
-        return 2
-    out_root = sys.argv[1]
-    try:
-        enums_by_name = {}
-        vocabs = [Vocab(stem, enums_by_name) for stem in VOCABS]
-        files = {}
-        catalogue = []
-        for v in vocabs:
-            files.update(write_vocab(v, enums_by_name, catalogue, uf_tables() if v.stem == "dfe_codigos" else None))
-        files.update(write_rules())
-        files.update(write_anp())
-        files.update(write_catalogue(VOCABS, catalogue))
-    except DataError as error:
-        print(f"tools/gen/nfe_vocab: {error}", file=sys.stderr)
-        return 1
-    for path, lines in files.items():
-        write_lines(out_root, path, lines)
-    return 0
+def produce():
+    enums_by_name = {}
+    vocabs = [Vocab(stem, enums_by_name) for stem in VOCABS]
+    files = {}
+    catalogue = []
+    for v in vocabs:
+        files.update(write_vocab(v, enums_by_name, catalogue, uf_tables() if v.stem == "dfe_codigos" else None))
+    files.update(write_rules())
+    files.update(write_anp())
+    files.update(write_catalogue(VOCABS, catalogue))
+    return files
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(produce, __doc__.split("\n\n")[1]))

@@ -24,18 +24,6 @@ using core::TrazSomenteNumeros;
 
 constexpr int CDiasRestantesBuscarNovoCeriticado = 15;
 
-// Each byte combined with the key byte at its position (the key repeated); a byte equal to
-// its key byte stays as it is. Applying it twice with the same key gives the text back.
-std::string Embaralhar(const std::string& texto, const std::string& chave) {
-  if (texto.empty() || chave.empty()) return texto;
-  std::string out = texto;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const char k = chave[i % chave.size()];
-    if (out[i] != k) out[i] = static_cast<char>(out[i] ^ k);
-  }
-  return out;
-}
-
 std::string LerArquivo(const std::string& caminho) {
   std::ifstream in(caminho, std::ios::binary);
   std::ostringstream s;
@@ -58,6 +46,16 @@ std::string JuntarLinhas(const std::vector<std::string>& linhas) {
 }
 
 }  // namespace
+
+std::string StrCrypt(const std::string& AText, const std::string& AKey) {
+  if (AText.empty() || AKey.empty()) return AText;
+  std::string out = AText;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const char k = AKey[i % AKey.size()];
+    if (out[i] != k) out[i] = static_cast<char>(out[i] ^ k);
+  }
+  return out;
+}
 
 std::string DigestName(TSSLDgst Digest) {
   switch (Digest) {
@@ -341,7 +339,7 @@ void TDFeSSL::SetNumeroSerie(const std::string& AValue) {
 }
 
 void TDFeSSL::SetSenha(const std::string& AValue) {
-  if (!FK.empty() && Embaralhar(AValue, FK) == FSenha) return;
+  if (!FK.empty() && StrCrypt(AValue, FK) == FSenha) return;
   // A fresh key from the time of day ("hhnnsszzz"), so the password never sits in memory
   // as given.
   const auto agora = std::chrono::system_clock::now();
@@ -354,11 +352,11 @@ void TDFeSSL::SetSenha(const std::string& AValue) {
   std::snprintf(chave, sizeof chave, "%02d%02d%02d%03d", local.tm_hour, local.tm_min, local.tm_sec,
                 static_cast<int>(ms));
   FK = chave;
-  FSenha = Embaralhar(AValue, FK);
+  FSenha = StrCrypt(AValue, FK);
   DescarregarCertificado();
 }
 
-std::string TDFeSSL::GetSenha() const { return Embaralhar(FSenha, FK); }
+std::string TDFeSSL::GetSenha() const { return StrCrypt(FSenha, FK); }
 
 void TDFeSSL::CarregarCertificado() { FSSLCryptClass->CarregarCertificado(); }
 
