@@ -12,6 +12,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <new>
 #include <optional>
@@ -149,38 +149,15 @@ struct HttpServerBridge::Impl {
   int port = 0;  // the bound port, set before the first request can arrive
 
   asio::io_context io;
-  // Keeps the threads running while nothing is pending (during a stop, once the acceptor
-  // and the idle connections are closed).
+  // Keeps the I/O threads running while calls are on the workers and nothing else is
+  // pending (during a stop, once the acceptor and the idle connections are closed).
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
+  asio::thread_pool workers{kThreads};
   tcp::acceptor acceptor{asio::make_strand(io)};
   asio::steady_timer acceptRetry{acceptor.get_executor()};
-  // A call runs on the thread that read its request, so that answering costs no hand-over
-  // to another thread. At most kThreads calls run at once. The event loop (read, write,
-  // accept, time out) has `spare` threads of its own plus one for each call that has held
-  // its thread for a while; the other threads are parked: with many threads in the loop
-  // every event is handed from one to the other, and waking a thread for each short call
-  // costs more than the call. The watcher counts the long calls.
-  std::vector<std::thread> threads;
-  std::thread watcher;
-  int spare = 2;
-  std::mutex callMutex;
-  std::condition_variable unpark, watch;
-  int running = 0;                                  // calls being served; guarded by callMutex
-  int looping = 0;                                  // threads in the loop, in a call or not
-  int wanted = 0;                                   // spare + long calls
-  bool ended = false;
-  bool watching = false;                            // the watcher is ticking
-  std::chrono::steady_clock::time_point lastCall;
-  std::vector<std::chrono::steady_clock::time_point> callStarts;  // of the calls being served
-  std::deque<std::shared_ptr<Session>> waiting;     // received calls beyond kThreads, in order
+  std::vector<std::thread> ioThreads;
 
-  void Watch();
-  void Serve(std::shared_ptr<Session> session, std::unique_lock<std::mutex>& lock);
-  void Loop();
   void Accept();
-  // On the session's strand, once its request is read in full.
-  void Call(std::shared_ptr<Session> session);
-  void Finished(std::unique_lock<std::mutex>& lock);
   void Unregister(Session* s, const asio::ip::address& peer) {
     std::lock_guard lock(m);
     sessions.erase(s);
@@ -189,10 +166,10 @@ struct HttpServerBridge::Impl {
   }
 };
 
-// One connection. Every step runs on the connection's strand. The call itself, which also
-// sends as much of the answer as the socket takes at once (usually all of it), runs on the
-// strand's thread when a call's turn is free, or later on another thread; the rest of the
-// answer, and what follows it, goes on on the strand.
+// One connection. Every step runs on the connection's strand; the call itself runs on a
+// worker, which also sends as much of the answer as the socket takes at once (usually all
+// of it), so the client does not wait for the strand's thread to wake; the rest, and what
+// follows the answer, goes on on the strand.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(HttpServerBridge::Impl& server, tcp::socket socket, asio::ip::address peer)
@@ -292,34 +269,28 @@ class Session : public std::enable_shared_from_this<Session> {
   void Serve() {
     busy_ = true;
     stream_.expires_never();
-    server_.Call(shared_from_this());
+    asio::post(server_.workers, [self = shared_from_this()] {
+      Request req = self->parser_->release();
+      self->parser_.reset();
+      Response res{http::status::ok, req.version()};
+      const bool largeRequest = req.body().size() >= kTrimAfter;  // the body is handed on by Route
+      Route(req, res, self->localAddr_, self->server_.port);
+      const bool large = largeRequest || res.body().size() >= kTrimAfter;
+      res.keep_alive(req.keep_alive());
+      if (req.method() == http::verb::head) {
+        res.content_length(res.body().size());
+        res.body().clear();
+      } else {
+        res.prepare_payload();
+      }
+      { Request gone = std::move(req); }
+      if (large) malloc_trim(0);
+      self->Answer(std::move(res));
+    });
   }
 
- public:
-  // Serves the received request; runs on whichever thread has the call's turn.
-  void Work() {
-    Request req = parser_->release();
-    parser_.reset();
-    Response res{http::status::ok, req.version()};
-    const bool largeRequest = req.body().size() >= kTrimAfter;  // the body is handed on by Route
-    Route(req, res, localAddr_, server_.port);
-    const bool large = largeRequest || res.body().size() >= kTrimAfter;
-    res.keep_alive(req.keep_alive());
-    if (req.method() == http::verb::head) {
-      res.content_length(res.body().size());
-      res.body().clear();
-    } else {
-      res.prepare_payload();
-    }
-    { Request gone = std::move(req); }
-    if (large) malloc_trim(0);
-    Answer(std::move(res));
-  }
-
- private:
-
-  // The answer goes out at once as far as the socket takes it. Close (on the strand, during
-  // a forced stop) and this send exclude each other when the call runs off the strand.
+  // On the worker: the answer goes out at once as far as the socket takes it. Close (on the
+  // strand, during a forced stop) and this send exclude each other.
   void Answer(Response res) {
     enum class Sent { All, Part, Failed };
     if (server_.stopping) res.keep_alive(false);
@@ -373,89 +344,6 @@ class Session : public std::enable_shared_from_this<Session> {
   bool busy_ = false;
   char scratch_[16384];
 };
-
-// How long a call may hold a thread of the event loop before another thread takes its place.
-constexpr std::chrono::milliseconds kLongCall{1};
-
-void HttpServerBridge::Impl::Loop() {
-  std::unique_lock lock(callMutex);
-  for (;;) {
-    unpark.wait(lock, [this] { return ended || looping < wanted; });
-    if (ended) return;
-    ++looping;
-    for (;;) {
-      lock.unlock();
-      const size_t ran = io.run_one();
-      lock.lock();
-      if (ran == 0) {  // stopped
-        --looping;
-        return;
-      }
-      if (looping > wanted) {  // a long call has ended: one thread too many in the loop
-        --looping;
-        break;
-      }
-    }
-  }
-}
-
-void HttpServerBridge::Impl::Watch() {
-  std::unique_lock lock(callMutex);
-  while (!ended) {
-    const auto now = std::chrono::steady_clock::now();
-    int longCalls = 0;
-    for (const auto& start : callStarts) longCalls += now - start >= kLongCall;
-    wanted = spare + longCalls;
-    if (looping < wanted) unpark.notify_all();
-    // Idle for a second: no ticking until the next call.
-    watching = running > 0 || now - lastCall < std::chrono::seconds(1);
-    if (watching) watch.wait_for(lock, kLongCall);
-    else watch.wait(lock, [this] { return ended || watching; });
-  }
-}
-
-// Under callMutex; unlocks it while the call runs.
-void HttpServerBridge::Impl::Serve(std::shared_ptr<Session> session, std::unique_lock<std::mutex>& lock) {
-  const auto start = std::chrono::steady_clock::now();
-  lastCall = start;
-  callStarts.push_back(start);
-  if (!watching) {
-    watching = true;
-    watch.notify_one();
-  }
-  lock.unlock();
-  session->Work();
-  lock.lock();
-  callStarts.erase(std::find(callStarts.begin(), callStarts.end(), start));
-}
-
-void HttpServerBridge::Impl::Call(std::shared_ptr<Session> session) {
-  std::unique_lock lock(callMutex);
-  if (running >= kThreads) {
-    waiting.push_back(std::move(session));
-    return;
-  }
-  ++running;
-  Serve(std::move(session), lock);
-  Finished(lock);
-}
-
-// A call's turn passes to the oldest waiting call, which runs off any strand so that it
-// holds up no other connection.
-void HttpServerBridge::Impl::Finished(std::unique_lock<std::mutex>& lock) {
-  if (waiting.empty()) {
-    --running;
-    return;
-  }
-  std::shared_ptr<Session> next = std::move(waiting.front());
-  waiting.pop_front();
-  lock.unlock();
-  asio::post(io, [this, next = std::move(next)] {
-    std::unique_lock l(callMutex);
-    Serve(next, l);
-    Finished(l);
-  });
-}
 
 void HttpServerBridge::Impl::Accept() {
   acceptor.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
@@ -511,14 +399,13 @@ void HttpServerBridge::Activate() {
   if (!ec) acceptor.bind(endpoint, ec);
   if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
   if (ec) {
+    impl->workers.join();
     throw Exception("Could not bind socket. " + ec.message());
   }
   impl->port = acceptor.local_endpoint().port();
   impl->Accept();
-  impl->spare = impl->wanted = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u));
-  for (int i = 0; i < kThreads + impl->spare; ++i) impl->threads.emplace_back([impl = impl.get()] { impl->Loop(); });
-  impl->callStarts.reserve(kThreads);
-  impl->watcher = std::thread([impl = impl.get()] { impl->Watch(); });
+  const unsigned ioThreads = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
+  for (unsigned i = 0; i < ioThreads; ++i) impl->ioThreads.emplace_back([io = &impl->io] { io->run(); });
   port_ = impl->port;
   impl_ = std::move(impl);
 }
@@ -553,14 +440,8 @@ void HttpServerBridge::Deactivate() {
     s.cv.wait_for(l, std::chrono::seconds(1), [&s] { return s.sessions.empty(); });
   }
   s.io.stop();
-  {
-    std::lock_guard l(s.callMutex);
-    s.ended = true;
-  }
-  s.unpark.notify_all();
-  s.watch.notify_all();
-  for (auto& t : s.threads) t.join();
-  s.watcher.join();
+  for (auto& t : s.ioThreads) t.join();
+  s.workers.join();
   impl_.reset();
 }
 

@@ -4,11 +4,9 @@
 //   any method "wsdl*"  -> the WSDL of the interface named after "wsdl/" (the service
 //                          list when none is named; 404 for an unknown one)
 //   anything else       -> the HTML service list
-// Connections are read and written by event-driven threads, so an idle, slow or keep-alive
-// connection costs a socket, not a thread. A request read in full is served on the thread
-// that read it while fewer than kThreads calls run (beyond that it waits its turn), and a
-// few threads beyond kThreads always stay free for the connections, so a long call never
-// holds up the others.
+// Connections are read and written by a few event-driven I/O threads, so an idle, slow or
+// keep-alive connection costs a socket, not a thread. A request read in full is handed to
+// a bounded pool of workers, so a long call never holds up the others.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -19,7 +17,7 @@ namespace vx::platform::soap {
 
 class HttpServerBridge {
  public:
-  static constexpr int kThreads = 32;                // calls served at once
+  static constexpr int kThreads = 32;                // workers serving calls
   static constexpr size_t kMaxBody = 64u << 20;      // larger bodies, in any transfer form, are answered 413
   static constexpr size_t kMaxHeader = 64u << 10;    // larger request heads are answered 431
   static constexpr int kMaxConnections = 4096;       // beyond these, new connections are closed at once
