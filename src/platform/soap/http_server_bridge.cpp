@@ -149,14 +149,24 @@ struct HttpServerBridge::Impl {
   int port = 0;  // the bound port, set before the first request can arrive
 
   asio::io_context io;
-  // Keeps the I/O threads running while calls are on the workers and nothing else is
-  // pending (during a stop, once the acceptor and the idle connections are closed).
+  // Keeps the threads running while nothing is pending (during a stop, once the acceptor
+  // and the idle connections are closed).
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
-  asio::thread_pool workers{kThreads};
   tcp::acceptor acceptor{asio::make_strand(io)};
   asio::steady_timer acceptRetry{acceptor.get_executor()};
-  std::vector<std::thread> ioThreads;
+  // A call runs on the loop's thread that read its request while few calls run there:
+  // handing it to another thread costs a wake-up on the way in and one on the way out,
+  // several times the cost of a short call. The loop keeps at least one thread free of
+  // calls for reading, writing and accepting, so further calls go to the workers; a long
+  // call thus never holds up the others. The loop has few threads: with many, every event
+  // would wake an idle one.
+  std::vector<std::thread> loopThreads;
+  int inlineLimit = 1;
+  std::atomic<int> inlineCalls{0};
+  asio::thread_pool workers{kThreads};
 
+  // On the session's strand, once its request is read in full.
+  void Call(const std::shared_ptr<Session>& session);
   void Accept();
   void Unregister(Session* s, const asio::ip::address& peer) {
     std::lock_guard lock(m);
@@ -166,10 +176,9 @@ struct HttpServerBridge::Impl {
   }
 };
 
-// One connection. Every step runs on the connection's strand; the call itself runs on a
-// worker, which also sends as much of the answer as the socket takes at once (usually all
-// of it), so the client does not wait for the strand's thread to wake; the rest, and what
-// follows the answer, goes on on the strand.
+// One connection. Every step runs on the connection's strand. The call itself, which also
+// sends as much of the answer as the socket takes at once (usually all of it), runs on the
+// strand's thread or on a worker (see Impl::Call); the rest of the answer, and what follows it, goes on on the strand.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(HttpServerBridge::Impl& server, tcp::socket socket, asio::ip::address peer)
@@ -269,28 +278,33 @@ class Session : public std::enable_shared_from_this<Session> {
   void Serve() {
     busy_ = true;
     stream_.expires_never();
-    asio::post(server_.workers, [self = shared_from_this()] {
-      Request req = self->parser_->release();
-      self->parser_.reset();
-      Response res{http::status::ok, req.version()};
-      const bool largeRequest = req.body().size() >= kTrimAfter;  // the body is handed on by Route
-      Route(req, res, self->localAddr_, self->server_.port);
-      const bool large = largeRequest || res.body().size() >= kTrimAfter;
-      res.keep_alive(req.keep_alive());
-      if (req.method() == http::verb::head) {
-        res.content_length(res.body().size());
-        res.body().clear();
-      } else {
-        res.prepare_payload();
-      }
-      { Request gone = std::move(req); }
-      if (large) malloc_trim(0);
-      self->Answer(std::move(res));
-    });
+    server_.Call(shared_from_this());
   }
 
-  // On the worker: the answer goes out at once as far as the socket takes it. Close (on the
-  // strand, during a forced stop) and this send exclude each other.
+ public:
+  // Serves the received request, on whichever thread has the call's turn.
+  void Work() {
+    Request req = parser_->release();
+    parser_.reset();
+    Response res{http::status::ok, req.version()};
+    const bool largeRequest = req.body().size() >= kTrimAfter;  // the body is handed on by Route
+    Route(req, res, localAddr_, server_.port);
+    const bool large = largeRequest || res.body().size() >= kTrimAfter;
+    res.keep_alive(req.keep_alive());
+    if (req.method() == http::verb::head) {
+      res.content_length(res.body().size());
+      res.body().clear();
+    } else {
+      res.prepare_payload();
+    }
+    { Request gone = std::move(req); }
+    if (large) malloc_trim(0);
+    Answer(std::move(res));
+  }
+
+ private:
+  // The answer goes out at once as far as the socket takes it. Close (on the strand, during
+  // a forced stop) and this send exclude each other when the call runs off the strand.
   void Answer(Response res) {
     enum class Sent { All, Part, Failed };
     if (server_.stopping) res.keep_alive(false);
@@ -344,6 +358,16 @@ class Session : public std::enable_shared_from_this<Session> {
   bool busy_ = false;
   char scratch_[16384];
 };
+
+void HttpServerBridge::Impl::Call(const std::shared_ptr<Session>& session) {
+  if (inlineCalls.fetch_add(1) < inlineLimit) {
+    session->Work();
+    --inlineCalls;
+    return;
+  }
+  --inlineCalls;
+  asio::post(workers, [session] { session->Work(); });
+}
 
 void HttpServerBridge::Impl::Accept() {
   acceptor.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
@@ -404,8 +428,9 @@ void HttpServerBridge::Activate() {
   }
   impl->port = acceptor.local_endpoint().port();
   impl->Accept();
-  const unsigned ioThreads = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
-  for (unsigned i = 0; i < ioThreads; ++i) impl->ioThreads.emplace_back([io = &impl->io] { io->run(); });
+  const int loop = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u));
+  impl->inlineLimit = loop - 1;
+  for (int i = 0; i < loop; ++i) impl->loopThreads.emplace_back([io = &impl->io] { io->run(); });
   port_ = impl->port;
   impl_ = std::move(impl);
 }
@@ -440,7 +465,7 @@ void HttpServerBridge::Deactivate() {
     s.cv.wait_for(l, std::chrono::seconds(1), [&s] { return s.sessions.empty(); });
   }
   s.io.stop();
-  for (auto& t : s.ioThreads) t.join();
+  for (auto& t : s.loopThreads) t.join();
   s.workers.join();
   impl_.reset();
 }

@@ -4,9 +4,10 @@
 //   any method "wsdl*"  -> the WSDL of the interface named after "wsdl/" (the service
 //                          list when none is named; 404 for an unknown one)
 //   anything else       -> the HTML service list
-// Connections are read and written by a few event-driven I/O threads, so an idle, slow or
-// keep-alive connection costs a socket, not a thread. A request read in full is handed to
-// a bounded pool of workers, so a long call never holds up the others.
+// Connections are read and written by an event loop, so an idle, slow or keep-alive
+// connection costs a socket, not a thread. A request read in full is served on the loop's
+// thread that read it; at most kThreads calls run at once and the loop keeps threads of its
+// own beyond those, so a long call never holds up the others.
 #include <atomic>
 #include <chrono>
 #include <cstddef>

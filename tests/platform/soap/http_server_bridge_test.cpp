@@ -282,6 +282,44 @@ TEST_F(HttpServerBridgeTest, SlowAndIdleConnectionsCostNoWorker) {
   drip.join();
 }
 
+// A call that holds the thread that read it must not leave a later connection's request
+// read and unanswered: alone, and with every thread the loop may lend to calls taken.
+TEST_F(HttpServerBridgeTest, AfterLongCallsANewConnectionIsStillAnswered) {
+  auto quick = [](int i) {
+    RawConnection c(Port());
+    timeval tv{5, 0};  // a hang is the fault
+    setsockopt(c.Fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    c.Send(SomaRequest(i, 1));
+    return c.Receive().find(">" + std::to_string(i + 1) + "</return>") != std::string::npos;
+  };
+  for (int longCalls : {1, 2, 4, 8}) {
+    for (int round = 0; round < 5; ++round) {
+      std::vector<std::unique_ptr<RawConnection>> held;
+      for (int i = 0; i < longCalls; ++i) {
+        held.push_back(std::make_unique<RawConnection>(Port()));
+        held.back()->Send(QuemRequest(15));
+      }
+      for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
+      // The same connection goes on too.
+      held.front()->Send(SomaRequest(round, 1));
+      ASSERT_NE(held.front()->Receive().find(">" + std::to_string(round + 1) + "</return>"), std::string::npos);
+      ASSERT_TRUE(quick(round)) << longCalls << " long calls, round " << round;
+    }
+    // A request that arrives while the long calls still run.
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < longCalls; ++i) {
+      held.push_back(std::make_unique<RawConnection>(Port()));
+      held.back()->Send(QuemRequest(1500));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(quick(100)) << longCalls << " long calls running";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000))
+        << "a quick call waited for " << longCalls << " long ones";
+    for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
+  }
+}
+
 TEST_F(HttpServerBridgeTest, ChunkedBodyOverTheLimitIsRefusedBeforeItIsBuffered) {
   RawConnection c(Port());
   ASSERT_TRUE(c.Connected());
