@@ -2,7 +2,7 @@
 // TestaComunicacao) through the service's front, and a bare server on the same HTTP library
 // answering a fixed 600-byte body, side by side in one run, at 1, 8 and 64 keep-alive
 // clients on loopback. Prints p50, p99 and calls/s for each, and the ratios to the floor.
-// Usage: bench_http_front [seconds per measure, default 2]
+// Usage: bench_http_front [seconds per measure, default 2] [Sobre|Executa] [clients]
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -23,10 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/json/json_util.h"
+#include "chamadas_bench.h"
 #include "host/registro.h"
 #include "platform/soap/http_server_bridge.h"
-#include "platform/xml_text.h"
 
 namespace {
 
@@ -165,21 +164,6 @@ std::string Post(const std::string& path, const std::string& body) {
          std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-std::string TestaComunicacaoBody() {
-  using vx::core::TJSONUtil;
-  auto json = TJSONUtil::NewJSONObjet();
-  TJSONUtil::Add(json.get(), "INTEGER", TJSONUtil::SetInt(-999999999));
-  TJSONUtil::Add(json.get(), "INT64", TJSONUtil::SetInt64(-99999999999999));
-  TJSONUtil::Add(json.get(), "CURRENCY", TJSONUtil::SetCurr(vx::platform::Currency::FromRaw(-9999999999999)));
-  TJSONUtil::Add(json.get(), "BOOLEAN", TJSONUtil::SetBool(true));
-  TJSONUtil::Add(json.get(), "STRING", TJSONUtil::NewJSONString(TJSONUtil::GetCaracteresValidos()));
-  TJSONUtil::Add(json.get(), "TDATETIME", TJSONUtil::NewJSONString("25/11/2015 07:59:59"));
-  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-         "<e:Body><ns:Executa xmlns:ns=\"urn:VXUSoapAPIIIntf-ISoapAPIIIntf\"><pAPI>TConexaoLocalAPI</pAPI>"
-         "<pComando>testacomunicacao</pComando><pMetodo>POST</pMetodo><pParamIn>" +
-         vx::platform::Escaped(TJSONUtil::ToString(json.get())) + "</pParamIn></ns:Executa></e:Body></e:Envelope>";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,12 +176,15 @@ int main(int argc, char** argv) {
       "/soap/IConexaoLocalAPI",
       "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
       "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>");
-  const std::string executa = Post("/soap/ISoapAPIIIntf", TestaComunicacaoBody());
+  const std::string executa = Post("/soap/ISoapAPIIIntf", vx::bench::TestaComunicacaoBody());
   const std::string bare = Post("/", std::string(200, 'x'));
   std::printf("%-8s %7s | %9s %9s %9s | %9s %9s %9s | %6s %6s %6s\n", "call", "clients", "p50 ms", "p99 ms", "calls/s",
               "floor p50", "floor p99", "floor c/s", "p50 x", "c/s x", "fails");
+  const std::string onlyCall = argc > 2 ? argv[2] : "";
+  const int onlyClients = argc > 3 ? std::atoi(argv[3]) : 0;
   for (const auto& [name, request] : {std::pair{"Sobre", sobre}, std::pair{"Executa", executa}})
     for (int clients : {1, 8, 64}) {
+      if ((!onlyCall.empty() && onlyCall != name) || (onlyClients && onlyClients != clients)) continue;
       Result f = Measure(floor.Port(), bare, clients, seconds);
       Result s = Measure(front.Port(), request, clients, seconds);
       std::printf("%-8s %7d | %9.3f %9.3f %9.0f | %9.3f %9.3f %9.0f | %6.2f %6.2f %6ld\n", name, clients, s.p50, s.p99,

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "chamadas_bench.h"
 #include "host/registro.h"
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/http_server_bridge.h"
@@ -33,6 +34,17 @@ void BM_DispatchSobre(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DispatchSobre);
+
+void BM_DispatchExecuta(benchmark::State& state) {
+  vx::host::RegistraModulos();
+  const std::string body = vx::bench::TestaComunicacaoBody();
+  for (auto _ : state) {
+    auto answer = vx::platform::soap::Dispatch("/soap/ISoapAPIIIntf", "text/xml", "", body);
+    if (answer.Status != 200) state.SkipWithError("fault");
+    benchmark::DoNotOptimize(answer);
+  }
+}
+BENCHMARK(BM_DispatchExecuta);
 
 // Each client thread keeps one connection open; the figure per iteration is one round trip.
 void BM_LoopbackSobre(benchmark::State& state) {
