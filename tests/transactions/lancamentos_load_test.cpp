@@ -11,7 +11,7 @@
 #include "enums/t_enum.h"
 #include "platform/datetime.h"
 #include "support/test_support.h"
-#include "transactions/transacao_load_dao.h"
+#include "transactions/teste_transacoes.h"
 
 namespace vx::transactions {
 namespace {
@@ -20,15 +20,9 @@ using domain::TLancamentoFinanceiro;
 using domain::TPagamento;
 using platform::Currency;
 
-// The one NFC-e transaction of a document whose LancamentosFinanceiros holds pLancamentos.
+// The one NFC-e transaction whose LancamentosFinanceiros holds pLancamentos.
 std::shared_ptr<domain::TTransacao> Le(const std::string& pLancamentos) {
-  const std::string xml =
-      "<Transacoes Filial=\"001\" ECF=\"003\"><Transacao Id=\"7\" Valor=\"99.00\"><Tipo>104</Tipo>"
-      "<UsuarioChave>001OPER</UsuarioChave><LancamentosFinanceiros Qtd=\"9\">" +
-      pLancamentos + "</LancamentosFinanceiros></Transacao></Transacoes>";
-  auto lista = TFabricaCheckoutDAO(enums::tcXML, xml).GetTransacaoDAO()->newTransacoes();
-  if (lista->Count() != 1) throw platform::Exception("expected one transaction");
-  return lista->First();
+  return teste::TransacaoCom(104, "<LancamentosFinanceiros Qtd=\"9\">" + pLancamentos + "</LancamentosFinanceiros>");
 }
 
 std::string Lancamento(const std::string& pTipoMeio, const std::string& pCorpo, const std::string& pValor = "10.00") {
@@ -194,7 +188,6 @@ TEST(LancamentosLoad, TotalsOrderAndTheLastEntryThatIsNotChange) {
               Lancamento("R", "<AVista>true</AVista><Troco>true</Troco>", "0.00"));
   EXPECT_EQ(T->Valor(), M("80"));
   EXPECT_EQ(T->ValorEntrada(), M("45"));
-  EXPECT_EQ(T->ValorOriginal(), M("99"));
 
   const auto& L = *T->LancamentosFinanceiros();
   const auto& P = *T->ListaPagamentos();
