@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "domain/docemitido.h"
+#include "domain/orcamento.h"
 #include "domain/pagamentos.h"
+#include "domain/recebimentos.h"
 #include "domain/transacao.h"
 #include "enums/t_enum.h"
 #include "platform/datetime.h"
@@ -243,6 +246,45 @@ TEST(LancamentosLoad, AnEntryThatCannotBeReadStopsTheDocument) {
     SCOPED_TRACE(c.Entrada);
     EXPECT_EQ(test::ErrorOf([&] { Le(Lancamento("R", "") + c.Entrada); }), c.Mensagem);
   }
+}
+
+TEST(LancamentosLoad, AnNFeTakesItsBookletInstalmentsAndTitlesAsReceivables) {
+  const std::string carne = Lancamento(
+      "N", Detalhe("<Carne><ParcelaCarne><Vencimento>2024-06-01</Vencimento><Valor>4.00</Valor></ParcelaCarne>"
+                   "<ParcelaCarne><Vencimento>2024-07-01</Vencimento><Valor>4.00</Valor></ParcelaCarne>"
+                   "<ParcelaCarne><Vencimento>2024-08-01</Vencimento><Valor>4.00</Valor></ParcelaCarne></Carne>"));
+  const std::string titulos =
+      Lancamento("B", Detalhe("<Titulos><Titulo><Vencimento>2024-05-20</Vencimento><Valor>7.5</Valor></Titulo>"
+                              "<Titulo><Vencimento>2024-06-20</Vencimento><Valor>7.5</Valor></Titulo></Titulos>"));
+  const std::string cartao = Lancamento(
+      "C", Detalhe("<TEF Bandeira=\"VISA\"><CartaoChave>1</CartaoChave><Parcelas><Parcela><Valor>10.00</Valor>"
+                   "</Parcela></Parcelas></TEF>"));
+  auto nota = [](int pTipo, const std::string& pModelo, const std::string& pLancamentos) {
+    return teste::TransacaoCom(pTipo, "<Operacao>" +
+                                          teste::DocEmitido("<Modelo>" + pModelo +
+                                                                "</Modelo><TipoOperacao>-</TipoOperacao><Finalidade>1"
+                                                                "</Finalidade>",
+                                                            "") +
+                                          "</Operacao><LancamentosFinanceiros>" + pLancamentos +
+                                          "</LancamentosFinanceiros>");
+  };
+  const auto R = nota(103, "55", carne + cartao + titulos)->DocEmitido()->Recebimentos();
+  ASSERT_TRUE(R);
+  ASSERT_EQ(R->Count(), 5);
+  const char* numeros[] = {" 1", " 2", " 3", " 4", " 5"};
+  const platform::DateParts vencimentos[] = {
+      {2024, 6, 1, 0, 0, 0, 0}, {2024, 7, 1, 0, 0, 0, 0}, {2024, 8, 1, 0, 0, 0, 0}, {2024, 5, 20, 0, 0, 0, 0},
+      {2024, 6, 20, 0, 0, 0, 0}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ((*R)[i]->NumeroParcela(), numeros[i]);
+    EXPECT_EQ((*R)[i]->DataVencimento(), platform::EncodeDateTime(vencimentos[i]));
+    EXPECT_EQ((*R)[i]->ValorParcela(), M(i < 3 ? "4" : "7.5"));
+  }
+  // A pre-sale counts the card instalments too; cash gives none, and so does an NFC-e.
+  EXPECT_EQ(nota(50, "55", carne + cartao)->Orcamento()->DocEmitido()->Recebimentos()->Count(), 4);
+  EXPECT_FALSE(nota(103, "55", Lancamento("R", ""))->DocEmitido()->Recebimentos());
+  EXPECT_FALSE(nota(104, "65", carne)->DocEmitido()->Recebimentos());
 }
 
 }  // namespace
