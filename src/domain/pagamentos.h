@@ -31,6 +31,17 @@ class TLancamentoFinanceiro : public TVexollObject, public TLancamentoFinanceiro
   Currency ValorLiquido() const { return FValor - FValorTroco; }
 };
 
+// Cash in the local currency: the common fields say all.
+class TLancamentoFinanceiroDinheiro : public TLancamentoFinanceiro {
+ public:
+  using TLancamentoFinanceiro::TLancamentoFinanceiro;
+};
+
+class TLancamentoFinanceiroCambio : public TLancamentoFinanceiro, public TLancamentoFinanceiroCambioCampos {
+ public:
+  using TLancamentoFinanceiro::TLancamentoFinanceiro;
+};
+
 class TLancamentoFinanceiroCartaoManual : public TLancamentoFinanceiro, public TLancamentoFinanceiroCartaoManualCampos {
  public:
   using TLancamentoFinanceiro::TLancamentoFinanceiro;
@@ -41,11 +52,23 @@ class TLancamentoFinanceiroCarne : public TLancamentoFinanceiro, public TLancame
   using TLancamentoFinanceiro::TLancamentoFinanceiro;
 };
 
+// The customer's current account, a bank deposit or transfer, or a loyalty programme.
+class TLancamentoFinanceiroContaCorrente : public TLancamentoFinanceiro,
+                                           public TLancamentoFinanceiroContaCorrenteCampos {
+ public:
+  using TLancamentoFinanceiro::TLancamentoFinanceiro;
+};
+
 class TLancamentoFinanceiroCheques : public TLancamentoFinanceiro, public TLancamentoFinanceiroChequesCampos {
  public:
   using TLancamentoFinanceiro::TLancamentoFinanceiro;
   // The sum of the cheques' values; 0 without a cheque list.
   Currency GetValorTotalCheques() const;
+};
+
+class TLancamentoFinanceiroOutrosMeios : public TLancamentoFinanceiro, public TLancamentoFinanceiroOutrosMeiosCampos {
+ public:
+  using TLancamentoFinanceiro::TLancamentoFinanceiro;
 };
 
 class TLancamentoFinanceiroTEF : public TLancamentoFinanceiro, public TLancamentoFinanceiroTEFCampos {

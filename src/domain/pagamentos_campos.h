@@ -36,8 +36,11 @@ enum TEnumSituacaoCheque : uint8_t {
 class TPagamento;
 class TLancamentoFinanceiro;
 class TLancamentoFinanceiroCartaoManual;
+class TLancamentoFinanceiroCambio;
 class TLancamentoFinanceiroCarne;
+class TLancamentoFinanceiroContaCorrente;
 class TLancamentoFinanceiroCheques;
+class TLancamentoFinanceiroOutrosMeios;
 class TLancamentoFinanceiroTEF;
 class TLancamentoFinanceiroTitulos;
 class TParcelaLancamentoFinanceiro;
@@ -216,6 +219,27 @@ class TLancamentoFinanceiroCartaoManualCampos {
   std::string FNSU;
 };
 
+class TLancamentoFinanceiroCambioCampos {
+ public:
+  const std::string& MoedaChave() const { return FMoedaChave; }
+  void SetMoedaChave(std::string Value) { FMoedaChave = std::move(Value); }
+  platform::Currency ValorOriginal() const { return FValorOriginal; }
+  void SetValorOriginal(platform::Currency Value) { FValorOriginal = Value; }
+  platform::Currency Cotacao() const { return FCotacao; }
+  void SetCotacao(platform::Currency Value) { FCotacao = Value; }
+  platform::Currency ValorCambio() const { return FValorCambio; }
+  void SetValorCambio(platform::Currency Value) { FValorCambio = Value; }
+  bool AssinaturaOKCambio() const { return FAssinaturaOKCambio; }
+  void SetAssinaturaOKCambio(bool Value) { FAssinaturaOKCambio = Value; }
+
+ protected:
+  std::string FMoedaChave;
+  platform::Currency FValorOriginal;
+  platform::Currency FCotacao;
+  platform::Currency FValorCambio;
+  bool FAssinaturaOKCambio = false;
+};
+
 class TLancamentoFinanceiroCarneCampos {
  public:
   // Makes the records and lists held from the start.
@@ -227,6 +251,42 @@ class TLancamentoFinanceiroCarneCampos {
   std::shared_ptr<core::TVexollList<TLancamentoFinanceiroCarneParcela>> FParcelas;
 };
 
+class TLancamentoFinanceiroContaCorrenteCampos {
+ public:
+  const std::string& TipoContaCorrente() const { return FTipoContaCorrente; }
+  void SetTipoContaCorrente(std::string Value) { FTipoContaCorrente = std::move(Value); }
+  const std::string& ContaCorrenteChave() const { return FContaCorrenteChave; }
+  void SetContaCorrenteChave(std::string Value) { FContaCorrenteChave = std::move(Value); }
+  const std::string& ParticipanteChave() const { return FParticipanteChave; }
+  void SetParticipanteChave(std::string Value) { FParticipanteChave = std::move(Value); }
+  const std::string& Complemento() const { return FComplemento; }
+  void SetComplemento(std::string Value) { FComplemento = std::move(Value); }
+  const std::string& ParticipanteDocumento() const { return FParticipanteDocumento; }
+  void SetParticipanteDocumento(std::string Value) { FParticipanteDocumento = std::move(Value); }
+  const std::string& CodigoBarras() const { return FCodigoBarras; }
+  void SetCodigoBarras(std::string Value) { FCodigoBarras = std::move(Value); }
+  const std::string& CodigoBarrasManual() const { return FCodigoBarrasManual; }
+  void SetCodigoBarrasManual(std::string Value) { FCodigoBarrasManual = std::move(Value); }
+  platform::Currency ValorContaCorrente() const { return FValorContaCorrente; }
+  void SetValorContaCorrente(platform::Currency Value) { FValorContaCorrente = Value; }
+  bool AssinaturaOKContaCorrente() const { return FAssinaturaOKContaCorrente; }
+  void SetAssinaturaOKContaCorrente(bool Value) { FAssinaturaOKContaCorrente = Value; }
+  platform::Currency BonusContaCorrente() const { return FBonusContaCorrente; }
+  void SetBonusContaCorrente(platform::Currency Value) { FBonusContaCorrente = Value; }
+
+ protected:
+  std::string FTipoContaCorrente;
+  std::string FContaCorrenteChave;
+  std::string FParticipanteChave;
+  std::string FComplemento;
+  std::string FParticipanteDocumento;
+  std::string FCodigoBarras;
+  std::string FCodigoBarrasManual;
+  platform::Currency FValorContaCorrente;
+  bool FAssinaturaOKContaCorrente = false;
+  platform::Currency FBonusContaCorrente;
+};
+
 class TLancamentoFinanceiroChequesCampos {
  public:
   // Makes the records and lists held from the start.
@@ -236,6 +296,27 @@ class TLancamentoFinanceiroChequesCampos {
 
  protected:
   std::shared_ptr<core::TVexollList<TLancamentoFinanceiroChequesCheque>> FCheques;
+};
+
+class TLancamentoFinanceiroOutrosMeiosCampos {
+ public:
+  const std::string& OutrosMeiosChave() const { return FOutrosMeiosChave; }
+  void SetOutrosMeiosChave(std::string Value) { FOutrosMeiosChave = std::move(Value); }
+  const std::string& DescOutrosMeios() const { return FDescOutrosMeios; }
+  void SetDescOutrosMeios(std::string Value) { FDescOutrosMeios = std::move(Value); }
+  const std::string& DocumentoOutrosMeios() const { return FDocumentoOutrosMeios; }
+  void SetDocumentoOutrosMeios(std::string Value) { FDocumentoOutrosMeios = std::move(Value); }
+  platform::Currency ValorOutrosMeios() const { return FValorOutrosMeios; }
+  void SetValorOutrosMeios(platform::Currency Value) { FValorOutrosMeios = Value; }
+  bool AssinaturaOKOutrosMeios() const { return FAssinaturaOKOutrosMeios; }
+  void SetAssinaturaOKOutrosMeios(bool Value) { FAssinaturaOKOutrosMeios = Value; }
+
+ protected:
+  std::string FOutrosMeiosChave;
+  std::string FDescOutrosMeios;
+  std::string FDocumentoOutrosMeios;
+  platform::Currency FValorOutrosMeios;
+  bool FAssinaturaOKOutrosMeios = false;
 };
 
 class TLancamentoFinanceiroTEFCampos {

@@ -9,6 +9,7 @@
 #include "domain/recebimentos.h"
 #include "enums/t_enum.h"
 #include "transactions/docemitido_conversoes.h"
+#include "transactions/lancamentos_load.h"
 
 namespace vx::transactions {
 
@@ -192,6 +193,39 @@ std::shared_ptr<domain::TOrderServico> OrdemDeServico(const IXMLDocEmitidoType& 
   os->SetNomeClasse2(O.Get_NomeClasse2());
   os->SetSolucao(O.Get_Solucao());
   return os;
+}
+
+// The receivables of an NF-e, numbered 1, 2, 3... across its payment entries in their
+// order: the booklet instalments and the bank titles, and for a pre-sale or a service order
+// the cheques and card instalments as well. None when no entry has such rows.
+std::shared_ptr<domain::TListaRecebimento> Recebimentos(const std::shared_ptr<domain::TTransacao>& T,
+                                                        const TXMLView& pXmlLancamentosFinanceiros) {
+  const auto lancamentos =
+      TLancamentosFinanceirosLoadXMLDAO(T, IXMLLancamentosFinanceirosType(pXmlLancamentosFinanceiros))
+          .newLancamentosFinanceiros();
+  auto lista = std::make_shared<domain::TListaRecebimento>();
+  auto adiciona = [&](const auto& pLinhas) {
+    for (const auto& linha : *pLinhas) {
+      auto r = std::make_shared<domain::TRecebimento>();
+      r->SetNumeroParcela(std::to_string(lista->Count() + 1));
+      r->SetDataVencimento(linha->Vencimento());
+      r->SetValorParcela(linha->Valor());
+      lista->Add(r);
+    }
+  };
+  const bool pedido = T->Tipo() == enums::ttPreVenda || T->Tipo() == enums::ttDAVOS;
+  for (const auto& E : *lancamentos) {
+    if (const auto carne = std::dynamic_pointer_cast<domain::TLancamentoFinanceiroCarne>(E)) adiciona(carne->Parcelas());
+    if (const auto titulos = std::dynamic_pointer_cast<domain::TLancamentoFinanceiroTitulos>(E))
+      adiciona(titulos->Titulos());
+    if (!pedido) continue;
+    if (const auto cheques = std::dynamic_pointer_cast<domain::TLancamentoFinanceiroCheques>(E))
+      adiciona(cheques->Cheques());
+    if (const auto manual = std::dynamic_pointer_cast<domain::TLancamentoFinanceiroCartaoManual>(E))
+      adiciona(manual->Parcelas());
+    if (const auto tef = std::dynamic_pointer_cast<domain::TLancamentoFinanceiroTEF>(E)) adiciona(tef->Parcelas());
+  }
+  return lista->IsEmpty() ? nullptr : lista;
 }
 
 }  // namespace
@@ -396,7 +430,7 @@ std::shared_ptr<TDocEmitido> TDocEmitidoLoadXMLDAO::newDocEmitido() {
 
   D->SetFrete(Frete(X));
 
-  // The receivables of an NF-e come with the payments, which another loader reads.
+  if (D->Modelo() == enums::mdNFe) D->SetRecebimentos(Recebimentos(FTransacao, FXmlLancamentosFinanceiros));
 
   D->SetImprim(true);
   return D;

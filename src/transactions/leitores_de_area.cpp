@@ -5,6 +5,7 @@
 #include "transactions/autorizacao_load_dao.h"
 #include "transactions/despacho.h"
 #include "transactions/docemitido_load.h"
+#include "transactions/lancamentos_load.h"
 #include "transactions/orcamento_load.h"
 #include "transactions/transacao_load_dao.h"
 
@@ -35,7 +36,7 @@ const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
     nullptr,
     // 10: TLancamentosFinanceirosLoadXMLDAO (T, LancamentosFinanceiros), newLancamentosFinanceiros -> replaces
     //     T LancamentosFinanceiros; then TPagamentosLoadXMLDAO (same), newPagamentos -> replaces T ListaPagamentos
-    nullptr,
+    LeLancamentosFinanceiros,
     // 11: one TBloqueio per Bloqueios item -> appended to T ListaBloqueios
     LeBloqueios,
     // 12: TCancelamentoLoadXMLDAO (T, Operacao/Cancelamento), newCancelamento -> T Cancelamento, owned

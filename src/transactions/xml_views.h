@@ -13,8 +13,15 @@ class TXMLAbreCaixaType;
 class TXMLAutorizacoesType;
 class TXMLBloqueioType;
 class TXMLBloqueiosType;
+class TXMLCambioType;
+class TXMLCarneType;
+class TXMLCartaoManualType;
+class TXMLChequeType;
+class TXMLChequesType;
 class TXMLComissaoType;
+class TXMLContaCorrenteType;
 class TXMLDestinatarioType;
+class TXMLDetalhamentoType;
 class TXMLDocEmitidoType;
 class TXMLDocEmitidoBloqueiosType;
 class TXMLDocEmitidoComissoesType;
@@ -31,10 +38,19 @@ class TXMLItensCampanhaType;
 class TXMLItensCampanhaItemType;
 class TXMLLOGType;
 class TXMLLOGsType;
+class TXMLLancamentoFinanceiroType;
+class TXMLLancamentosFinanceirosType;
 class TXMLOSType;
 class TXMLOperacaoType;
+class TXMLOutrosMeiosType;
+class TXMLParcelaType;
+class TXMLParcelaCarneType;
+class TXMLParcelasType;
 class TXMLParticipanteType;
 class TXMLRegistroDeAutorizacaoType;
+class TXMLTEFType;
+class TXMLTituloType;
+class TXMLTitulosType;
 class TXMLTransacaoType;
 class TXMLTransacoesType;
 
@@ -81,6 +97,81 @@ class TXMLBloqueiosType : public TXMLView {
 };
 using IXMLBloqueiosType = TXMLBloqueiosType;
 
+class TXMLCambioType : public TXMLView {
+ public:
+  TXMLCambioType() = default;
+  explicit TXMLCambioType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Moeda() const { return Atributo("Moeda"); }  // not read
+  std::string Get_MoedaChave() const { return Texto("MoedaChave"); }  // MoedaChave (text); not empty and not "0" selects the kind
+  std::string Get_ValorOriginal() const { return Texto("ValorOriginal"); }  // ValorOriginal (money)
+  std::string Get_Cotacao() const { return Texto("Cotacao"); }  // Cotacao (money)
+  std::string Get_Valor() const { return Texto("Valor"); }  // ValorCambio (money)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLCambioType = TXMLCambioType;
+
+class TXMLCarneType : public TXMLView {
+ public:
+  TXMLCarneType() = default;
+  explicit TXMLCarneType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("ParcelaCarne"); }
+  TXMLParcelaCarneType Get_ParcelaCarne(int Index) const;  // one row of Parcelas each, in document order
+};
+using IXMLCarneType = TXMLCarneType;
+
+class TXMLCartaoManualType : public TXMLView {
+ public:
+  TXMLCartaoManualType() = default;
+  explicit TXMLCartaoManualType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Bandeira() const { return Atributo("Bandeira"); }  // P BandeiraCartao (TEnum.BandeiraCartaoFromStr of the upper-cased text)
+  std::string Get_Cartao() const { return Texto("Cartao"); }  // Cartao (text)
+  std::string Get_AnoValidade() const { return Texto("AnoValidade"); }  // AnoValidade (text)
+  std::string Get_MesValidade() const { return Texto("MesValidade"); }  // MesValidade (text)
+  std::string Get_NSU() const { return Texto("NSU"); }  // NSU (text)
+  std::string Get_Autorizacao() const { return Texto("Autorizacao"); }  // Autorizacao (text); P AutorizacaoCartao
+  std::string Get_Valor() const { return Texto("Valor"); }  // ValorCartaoManual (money)
+  std::string Get_CartaoChave() const { return Texto("CartaoChave"); }  // CartaoChave (text, "0" for the choice "ESCOLHA"); not empty selects the kind
+  std::string Get_PortadorChave() const { return Texto("PortadorChave"); }  // PortadorChave (text)
+  std::string Get_DocumentoCredenciadora() const { return Texto("DocumentoCredenciadora"); }  // P CNPJCredenciadoraCartao (text)
+  std::string Get_CodigoCredenciadora() const { return Texto("CodigoCredenciadora"); }  // P CodigoCredenciadoraCartao (text)
+  TXMLParcelasType Get_Parcelas() const;  // Parcelas, one row per Parcela
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // AssinaturaOKCartaoManual (boolean)
+};
+using IXMLCartaoManualType = TXMLCartaoManualType;
+
+class TXMLChequeType : public TXMLView {
+ public:
+  TXMLChequeType() = default;
+  explicit TXMLChequeType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Atributo("Id"); }  // not read
+  std::string Get_Parcela() const { return Atributo("Parcela"); }  // not read
+  std::string Get_Numero() const { return Atributo("Numero"); }  // C NumeroCheque (filled to 6); R Numero (integer)
+  std::string Get_Valor() const { return Texto("Valor"); }  // C ValorCheque and ValorOriginal; R Valor (money)
+  std::string Get_Vencimento() const { return Texto("Vencimento"); }  // C and R Vencimento (date-time)
+  std::string Get_Compensacao() const { return Texto("Compensacao"); }  // R Compensacao (integer)
+  std::string Get_Banco() const { return Texto("Banco"); }  // C CodigoBancario; R Banco (filled to 3)
+  std::string Get_Agencia() const { return Texto("Agencia"); }  // C Agencia (filled to 5); R Agencia
+  std::string Get_C1() const { return Texto("C1"); }  // R C1
+  std::string Get_Conta() const { return Texto("Conta"); }  // C NumeroConta (with DigitoConta, filled to 10); R Conta
+  std::string Get_DigitoConta() const { return Texto("DigitoConta"); }  // C part of NumeroConta; R DigitoConta
+  std::string Get_C3() const { return Texto("C3"); }  // R C3
+  std::string Get_Documento() const { return Texto("Documento"); }  // C and R Documento
+  std::string Get_Nome() const { return Texto("Nome"); }  // C ObservacaoLog ("Nome:" and the name); R Nome
+  std::string Get_Autorizacao() const { return Texto("Autorizacao"); }  // C and R Autorizacao
+  std::string Get_CMC7() const { return Texto("CMC7"); }  // C and R CMC7
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // R AssinaturaOk (boolean)
+};
+using IXMLChequeType = TXMLChequeType;
+
+class TXMLChequesType : public TXMLView {
+ public:
+  TXMLChequesType() = default;
+  explicit TXMLChequesType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Cheque"); }
+  TXMLChequeType Get_Cheque(int Index) const;  // one row of Cheques each, in document order
+};
+using IXMLChequesType = TXMLChequesType;
+
 class TXMLComissaoType : public TXMLView {
  public:
   TXMLComissaoType() = default;
@@ -92,6 +183,26 @@ class TXMLComissaoType : public TXMLView {
   std::string Get_AssinaturaOK() const { return Texto("AssinaturaOK"); }  // not read; read by none; signature check result
 };
 using IXMLComissaoType = TXMLComissaoType;
+
+class TXMLContaCorrenteType : public TXMLView {
+ public:
+  TXMLContaCorrenteType() = default;
+  explicit TXMLContaCorrenteType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_ContaCorrente() const { return Atributo("ContaCorrente"); }  // not read
+  std::string Get_Tipo() const { return Texto("Tipo"); }  // C TipoLancamento (code by TEnum.ContaCorrenteTipoLancFromStr); L TipoContaCorrente (text)
+  std::string Get_ContaCorrenteChave() const { return Texto("ContaCorrenteChave"); }  // C TipoCCC (integer); L ContaCorrenteChave (text), not empty selects the kind
+  std::string Get_Valor() const { return Texto("Valor"); }  // C Valor (money, with the sign of the transaction type); L ValorContaCorrente (money)
+  TXMLView Get_Bonus() const;  // not read
+  std::string Get_Complemento() const { return Texto("Complemento"); }  // C Complemento (and Documento for a voucher refund); L Complemento (text)
+  std::string Get_ParticipanteChave() const { return Texto("ParticipanteChave"); }  // L ParticipanteChave (text)
+  std::string Get_ParticipanteDocumento() const { return Texto("ParticipanteDocumento"); }  // L ParticipanteDocumento (text)
+  std::string Get_ParticipanteLocalInclusao() const { return Texto("ParticipanteLocalInclusao"); }  // not read
+  std::string Get_ParticipanteIdInclusao() const { return Texto("ParticipanteIdInclusao"); }  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // L AssinaturaOKContaCorrente (boolean)
+  std::string Get_CodigoBarras() const { return Texto("CodigoBarras"); }  // C and L CodigoBarras (text)
+  std::string Get_CodigoBarrasManual() const { return Texto("CodigoBarrasManual"); }  // C and L CodigoBarrasManual (text)
+};
+using IXMLContaCorrenteType = TXMLContaCorrenteType;
 
 class TXMLDestinatarioType : public TXMLView {
  public:
@@ -117,6 +228,21 @@ class TXMLDestinatarioType : public TXMLView {
   std::string Get_NomeRecebedor() const { return Texto("NomeRecebedor"); }  // not read
 };
 using IXMLDestinatarioType = TXMLDestinatarioType;
+
+class TXMLDetalhamentoType : public TXMLView {
+ public:
+  TXMLDetalhamentoType() = default;
+  explicit TXMLDetalhamentoType(const TXMLView& pView) : TXMLView(pView) {}
+  TXMLCambioType Get_Cambio() const;  // foreign currency; its MoedaChave selects the kind
+  TXMLCartaoManualType Get_CartaoManual() const;  // card keyed by hand; its CartaoChave selects the kind
+  TXMLCarneType Get_Carne() const;  // store instalment booklet
+  TXMLContaCorrenteType Get_ContaCorrente() const;  // current account; its ContaCorrenteChave selects the kind
+  TXMLChequesType Get_Cheques() const;  // cheques
+  TXMLOutrosMeiosType Get_OutrosMeios() const;  // other means; its OutrosMeiosChave selects the kind
+  TXMLTEFType Get_TEF() const;  // card through the card-payment service; its CartaoChave selects the kind
+  TXMLTitulosType Get_Titulos() const;  // bank titles
+};
+using IXMLDetalhamentoType = TXMLDetalhamentoType;
 
 class TXMLDocEmitidoType : public TXMLView {
  public:
@@ -639,6 +765,50 @@ class TXMLLOGsType : public TXMLView {
 };
 using IXMLLOGsType = TXMLLOGsType;
 
+class TXMLLancamentoFinanceiroType : public TXMLView {
+ public:
+  TXMLLancamentoFinanceiroType() = default;
+  explicit TXMLLancamentoFinanceiroType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Atributo("Id"); }  // not read
+  std::string Get_Meio() const { return Atributo("Meio"); }  // P Descricao (text)
+  std::string Get_Valor() const { return Atributo("Valor"); }  // E Valor, P ValorPagamento (money); added to T Valor, and to T ValorEntrada when AVista
+  std::string Get_TipoMeio() const { return Texto("TipoMeio"); }  // the entry's kind; E TipoMeio and P TipoPagamento (code through TEnum.TipoMeioFromStr)
+  std::string Get_MultiplasFiliais() const { return Texto("MultiplasFiliais"); }  // P only (boolean): true makes P TipoPagamento tfOutros and P Descricao "Outros"
+  std::string Get_PlanoChave() const { return Texto("PlanoChave"); }  // E PlanoChave (text)
+  std::string Get_MotivoPrecoChave() const { return Texto("MotivoPrecoChave"); }  // E MotivoPrecoChave (text)
+  std::string Get_ConcorrenteChave() const { return Texto("ConcorrenteChave"); }  // E ConcorrenteChave (text)
+  std::string Get_ValorDesconto() const { return Texto("ValorDesconto"); }  // E ValorDesconto (money)
+  std::string Get_ValorAcrescimo() const { return Texto("ValorAcrescimo"); }  // E ValorAcrescimo (money)
+  std::string Get_ValorTroco() const { return Texto("ValorTroco"); }  // E ValorTroco, P ValorTroco (money, never negative); taken from T ValorEntrada when AVista
+  std::string Get_ValorSaque() const { return Texto("ValorSaque"); }  // not read
+  std::string Get_ValorBonus() const { return Texto("ValorBonus"); }  // not read
+  std::string Get_DescontoPromocao() const { return Texto("DescontoPromocao"); }  // not read
+  std::string Get_Troco() const { return Texto("Troco"); }  // E Troco, P Troco (boolean)
+  std::string Get_AVista() const { return Texto("AVista"); }  // P IndicadorPagamento (boolean: paid on the spot or on term); T ValorEntrada
+  std::string Get_CRO() const { return Texto("CRO"); }  // E CRO (integer)
+  std::string Get_COO() const { return Texto("COO"); }  // E COO (integer)
+  std::string Get_GNF() const { return Texto("GNF"); }  // E GNF (integer)
+  std::string Get_CCF() const { return Texto("CCF"); }  // E CCF (integer)
+  std::string Get_GRG() const { return Texto("GRG"); }  // E GRG (integer)
+  std::string Get_CDC() const { return Texto("CDC"); }  // E CDC (integer)
+  std::string Get_Observacao() const { return Texto("Observacao"); }  // E Observacao (text)
+  std::string Get_ValorST() const { return Texto("ValorST"); }  // not read
+  std::string Get_ValorSTBruto() const { return Texto("ValorSTBruto"); }  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // E AssinaturaOK (boolean)
+  TXMLDetalhamentoType Get_Detalhamento() const;  // the detail of the entry's kind
+};
+using IXMLLancamentoFinanceiroType = TXMLLancamentoFinanceiroType;
+
+class TXMLLancamentosFinanceirosType : public TXMLView {
+ public:
+  TXMLLancamentosFinanceirosType() = default;
+  explicit TXMLLancamentosFinanceirosType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read; the number of LancamentoFinanceiro items is used
+  int Count() const { return ContaItens("LancamentoFinanceiro"); }
+  TXMLLancamentoFinanceiroType Get_LancamentoFinanceiro(int Index) const;  // one E and one P each, in document order
+};
+using IXMLLancamentosFinanceirosType = TXMLLancamentosFinanceirosType;
+
 class TXMLOSType : public TXMLView {
  public:
   TXMLOSType() = default;
@@ -679,7 +849,7 @@ class TXMLOperacaoType : public TXMLView {
   TXMLView Get_RecargaTelefone() const;  // dispatch step 16
   TXMLView Get_ValeGas() const;  // dispatch step 17
   TXMLView Get_ValePresente() const;  // dispatch step 18
-  TXMLView Get_ContaCorrente() const;  // dispatch step 9
+  TXMLContaCorrenteType Get_ContaCorrente() const;  // dispatch step 9
   TXMLView Get_TEFAdministrativo() const;  // not read
   TXMLView Get_RecebimentosPendencias() const;  // dispatch step 20
   TXMLView Get_RecebimentosDeClientes() const;  // dispatch step 8
@@ -693,6 +863,50 @@ class TXMLOperacaoType : public TXMLView {
   TXMLView Get_BonusDaTransacao() const;  // dispatch step 23
 };
 using IXMLOperacaoType = TXMLOperacaoType;
+
+class TXMLOutrosMeiosType : public TXMLView {
+ public:
+  TXMLOutrosMeiosType() = default;
+  explicit TXMLOutrosMeiosType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Meio() const { return Atributo("Meio"); }  // DescOutrosMeios (text)
+  std::string Get_OutrosMeiosChave() const { return Texto("OutrosMeiosChave"); }  // OutrosMeiosChave (text); not empty selects the kind
+  std::string Get_Valor() const { return Texto("Valor"); }  // ValorOutrosMeios (money)
+  std::string Get_Documento() const { return Texto("Documento"); }  // DocumentoOutrosMeios (text)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // AssinaturaOKOutrosMeios (boolean)
+};
+using IXMLOutrosMeiosType = TXMLOutrosMeiosType;
+
+class TXMLParcelaType : public TXMLView {
+ public:
+  TXMLParcelaType() = default;
+  explicit TXMLParcelaType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Vencimento() const { return Texto("Vencimento"); }  // Vencimento (date-time)
+  std::string Get_Valor() const { return Texto("Valor"); }  // Valor (money)
+  std::string Get_ValorTaxa() const { return Texto("ValorTaxa"); }  // ValorTaxa (money)
+};
+using IXMLParcelaType = TXMLParcelaType;
+
+class TXMLParcelaCarneType : public TXMLView {
+ public:
+  TXMLParcelaCarneType() = default;
+  explicit TXMLParcelaCarneType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Atributo("Id"); }  // not read
+  std::string Get_Parcela() const { return Atributo("Parcela"); }  // not read
+  std::string Get_Vencimento() const { return Texto("Vencimento"); }  // Vencimento (date-time)
+  std::string Get_Valor() const { return Texto("Valor"); }  // Valor (money)
+  std::string Get_PortadorChave() const { return Texto("PortadorChave"); }  // PortadorChave (text)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // AssinaturaOk (boolean)
+};
+using IXMLParcelaCarneType = TXMLParcelaCarneType;
+
+class TXMLParcelasType : public TXMLView {
+ public:
+  TXMLParcelasType() = default;
+  explicit TXMLParcelasType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Parcela"); }
+  TXMLParcelaType Get_Parcela(int Index) const;  // one TParcelaLancamentoFinanceiro each, in document order
+};
+using IXMLParcelasType = TXMLParcelasType;
 
 class TXMLParticipanteType : public TXMLView {
  public:
@@ -749,6 +963,52 @@ class TXMLRegistroDeAutorizacaoType : public TXMLView {
 };
 using IXMLRegistroDeAutorizacaoType = TXMLRegistroDeAutorizacaoType;
 
+class TXMLTEFType : public TXMLView {
+ public:
+  TXMLTEFType() = default;
+  explicit TXMLTEFType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Bandeira() const { return Atributo("Bandeira"); }  // P BandeiraCartao (TEnum.BandeiraCartaoFromStr of the upper-cased text)
+  std::string Get_Autorizacao() const { return Texto("Autorizacao"); }  // E AutorizacaoTEF; P AutorizacaoCartao (text)
+  std::string Get_DataHora() const { return Texto("DataHora"); }  // E DataHoraTEF (date-time)
+  std::string Get_Lote() const { return Texto("Lote"); }  // E LoteTEF (64-bit integer)
+  std::string Get_NSU() const { return Texto("NSU"); }  // E NSUTEF (text)
+  std::string Get_Valor() const { return Texto("Valor"); }  // E ValorTEF (money)
+  std::string Get_Saque() const { return Texto("Saque"); }  // E SaqueTEF (money)
+  std::string Get_Premio() const { return Texto("Premio"); }  // E PremioTEF (money)
+  std::string Get_Situacao() const { return Texto("Situacao"); }  // E SituacaoTEF (text)
+  std::string Get_CartaoChave() const { return Texto("CartaoChave"); }  // E CartaoChaveTEF (text, "0" for the choice "ESCOLHA"); not empty selects the kind and lets the card data into P
+  std::string Get_PortadorChave() const { return Texto("PortadorChave"); }  // E PortadorChave (text)
+  std::string Get_Modalidade() const { return Texto("Modalidade"); }  // E ModalidadeTEF (text)
+  std::string Get_DocumentoCredenciadora() const { return Texto("DocumentoCredenciadora"); }  // P CNPJCredenciadoraCartao (text)
+  std::string Get_CodigoCredenciadora() const { return Texto("CodigoCredenciadora"); }  // P CodigoCredenciadoraCartao (text)
+  TXMLParcelasType Get_Parcelas() const;  // E Parcelas, one row per Parcela
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // E AssinaturaOKTEF (boolean)
+};
+using IXMLTEFType = TXMLTEFType;
+
+class TXMLTituloType : public TXMLView {
+ public:
+  TXMLTituloType() = default;
+  explicit TXMLTituloType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Atributo("Id"); }  // not read
+  std::string Get_Parcela() const { return Atributo("Parcela"); }  // not read
+  std::string Get_Vencimento() const { return Texto("Vencimento"); }  // Vencimento (date-time)
+  std::string Get_Valor() const { return Texto("Valor"); }  // Valor (money)
+  std::string Get_NossoNumero() const { return Texto("NossoNumero"); }  // NossoNumero (text)
+  std::string Get_PortadorChave() const { return Texto("PortadorChave"); }  // PortadorChave (text)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // AssinaturaOk (boolean)
+};
+using IXMLTituloType = TXMLTituloType;
+
+class TXMLTitulosType : public TXMLView {
+ public:
+  TXMLTitulosType() = default;
+  explicit TXMLTitulosType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Titulo"); }
+  TXMLTituloType Get_Titulo(int Index) const;  // one row of Titulos each, in document order
+};
+using IXMLTitulosType = TXMLTitulosType;
+
 class TXMLTransacaoType : public TXMLView {
  public:
   TXMLTransacaoType() = default;
@@ -789,7 +1049,7 @@ class TXMLTransacaoType : public TXMLView {
   TXMLEnderecosType Get_Enderecos() const;  // P EnderecoList (table Enderecos)
   TXMLOperacaoType Get_Operacao() const;  // the records of the transaction's kind (table Operacao)
   TXMLView Get_CuponsDesconto() const;  // T ListaCuponsDeDesconto; its elements are in
-  TXMLView Get_LancamentosFinanceiros() const;  // T LancamentosFinanceiros and T ListaPagamentos; its elements are in
+  TXMLLancamentosFinanceirosType Get_LancamentosFinanceiros() const;  // T LancamentosFinanceiros and T ListaPagamentos (table LancamentosFinanceiros)
   TXMLAutorizacoesType Get_Autorizacoes() const;  // T ListaAutorizacoes; its elements are in
   TXMLLOGsType Get_LOGs() const;  // not read; its elements are in
 };
@@ -818,6 +1078,18 @@ using IXMLTransacoesType = TXMLTransacoesType;
 // The accessors that answer another view, once every view is complete.
 inline TXMLRegistroDeAutorizacaoType TXMLAutorizacoesType::Get_RegistroDeAutorizacao(int Index) const { return TXMLRegistroDeAutorizacaoType(Item("RegistroDeAutorizacao", Index)); }
 inline TXMLBloqueioType TXMLBloqueiosType::Get_Bloqueio(int Index) const { return TXMLBloqueioType(Item("Bloqueio", Index)); }
+inline TXMLParcelaCarneType TXMLCarneType::Get_ParcelaCarne(int Index) const { return TXMLParcelaCarneType(Item("ParcelaCarne", Index)); }
+inline TXMLParcelasType TXMLCartaoManualType::Get_Parcelas() const { return TXMLParcelasType(Elemento("Parcelas")); }
+inline TXMLChequeType TXMLChequesType::Get_Cheque(int Index) const { return TXMLChequeType(Item("Cheque", Index)); }
+inline TXMLView TXMLContaCorrenteType::Get_Bonus() const { return TXMLView(Elemento("Bonus")); }
+inline TXMLCambioType TXMLDetalhamentoType::Get_Cambio() const { return TXMLCambioType(Elemento("Cambio")); }
+inline TXMLCartaoManualType TXMLDetalhamentoType::Get_CartaoManual() const { return TXMLCartaoManualType(Elemento("CartaoManual")); }
+inline TXMLCarneType TXMLDetalhamentoType::Get_Carne() const { return TXMLCarneType(Elemento("Carne")); }
+inline TXMLContaCorrenteType TXMLDetalhamentoType::Get_ContaCorrente() const { return TXMLContaCorrenteType(Elemento("ContaCorrente")); }
+inline TXMLChequesType TXMLDetalhamentoType::Get_Cheques() const { return TXMLChequesType(Elemento("Cheques")); }
+inline TXMLOutrosMeiosType TXMLDetalhamentoType::Get_OutrosMeios() const { return TXMLOutrosMeiosType(Elemento("OutrosMeios")); }
+inline TXMLTEFType TXMLDetalhamentoType::Get_TEF() const { return TXMLTEFType(Elemento("TEF")); }
+inline TXMLTitulosType TXMLDetalhamentoType::Get_Titulos() const { return TXMLTitulosType(Elemento("Titulos")); }
 inline TXMLFreteType TXMLDocEmitidoType::Get_Frete() const { return TXMLFreteType(Elemento("Frete")); }
 inline TXMLEmitenteType TXMLDocEmitidoType::Get_Emitente() const { return TXMLEmitenteType(Elemento("Emitente")); }
 inline TXMLDestinatarioType TXMLDocEmitidoType::Get_Destinatario() const { return TXMLDestinatarioType(Elemento("Destinatario")); }
@@ -836,6 +1108,8 @@ inline TXMLEnderecoType TXMLEnderecosType::Get_Endereco(int Index) const { retur
 inline TXMLItensCampanhaItemType TXMLItensCampanhaType::Get_ItensCampanhaItem(int Index) const { return TXMLItensCampanhaItemType(Item("ItensCampanhaItem", Index)); }
 inline TXMLOperacaoType TXMLLOGType::Get_Operacao() const { return TXMLOperacaoType(Elemento("Operacao")); }
 inline TXMLLOGType TXMLLOGsType::Get_LOG(int Index) const { return TXMLLOGType(Item("LOG", Index)); }
+inline TXMLDetalhamentoType TXMLLancamentoFinanceiroType::Get_Detalhamento() const { return TXMLDetalhamentoType(Elemento("Detalhamento")); }
+inline TXMLLancamentoFinanceiroType TXMLLancamentosFinanceirosType::Get_LancamentoFinanceiro(int Index) const { return TXMLLancamentoFinanceiroType(Item("LancamentoFinanceiro", Index)); }
 inline TXMLAbreCaixaType TXMLOperacaoType::Get_AbreCaixa() const { return TXMLAbreCaixaType(Elemento("AbreCaixa")); }
 inline TXMLView TXMLOperacaoType::Get_Cancelamento() const { return TXMLView(Elemento("Cancelamento")); }
 inline TXMLDocEmitidoType TXMLOperacaoType::Get_DocEmitido() const { return TXMLDocEmitidoType(Elemento("DocEmitido")); }
@@ -844,7 +1118,7 @@ inline TXMLView TXMLOperacaoType::Get_LeituraZ() const { return TXMLView(Element
 inline TXMLView TXMLOperacaoType::Get_RecargaTelefone() const { return TXMLView(Elemento("RecargaTelefone")); }
 inline TXMLView TXMLOperacaoType::Get_ValeGas() const { return TXMLView(Elemento("ValeGas")); }
 inline TXMLView TXMLOperacaoType::Get_ValePresente() const { return TXMLView(Elemento("ValePresente")); }
-inline TXMLView TXMLOperacaoType::Get_ContaCorrente() const { return TXMLView(Elemento("ContaCorrente")); }
+inline TXMLContaCorrenteType TXMLOperacaoType::Get_ContaCorrente() const { return TXMLContaCorrenteType(Elemento("ContaCorrente")); }
 inline TXMLView TXMLOperacaoType::Get_TEFAdministrativo() const { return TXMLView(Elemento("TEFAdministrativo")); }
 inline TXMLView TXMLOperacaoType::Get_RecebimentosPendencias() const { return TXMLView(Elemento("RecebimentosPendencias")); }
 inline TXMLView TXMLOperacaoType::Get_RecebimentosDeClientes() const { return TXMLView(Elemento("RecebimentosDeClientes")); }
@@ -856,12 +1130,15 @@ inline TXMLView TXMLOperacaoType::Get_Reimpressao() const { return TXMLView(Elem
 inline TXMLView TXMLOperacaoType::Get_Formula() const { return TXMLView(Elemento("Formula")); }
 inline TXMLView TXMLOperacaoType::Get_SolicitaCredito() const { return TXMLView(Elemento("SolicitaCredito")); }
 inline TXMLView TXMLOperacaoType::Get_BonusDaTransacao() const { return TXMLView(Elemento("BonusDaTransacao")); }
+inline TXMLParcelaType TXMLParcelasType::Get_Parcela(int Index) const { return TXMLParcelaType(Item("Parcela", Index)); }
+inline TXMLParcelasType TXMLTEFType::Get_Parcelas() const { return TXMLParcelasType(Elemento("Parcelas")); }
+inline TXMLTituloType TXMLTitulosType::Get_Titulo(int Index) const { return TXMLTituloType(Item("Titulo", Index)); }
 inline TXMLParticipanteType TXMLTransacaoType::Get_Participante() const { return TXMLParticipanteType(Elemento("Participante")); }
 inline TXMLBloqueiosType TXMLTransacaoType::Get_Bloqueios() const { return TXMLBloqueiosType(Elemento("Bloqueios")); }
 inline TXMLEnderecosType TXMLTransacaoType::Get_Enderecos() const { return TXMLEnderecosType(Elemento("Enderecos")); }
 inline TXMLOperacaoType TXMLTransacaoType::Get_Operacao() const { return TXMLOperacaoType(Elemento("Operacao")); }
 inline TXMLView TXMLTransacaoType::Get_CuponsDesconto() const { return TXMLView(Elemento("CuponsDesconto")); }
-inline TXMLView TXMLTransacaoType::Get_LancamentosFinanceiros() const { return TXMLView(Elemento("LancamentosFinanceiros")); }
+inline TXMLLancamentosFinanceirosType TXMLTransacaoType::Get_LancamentosFinanceiros() const { return TXMLLancamentosFinanceirosType(Elemento("LancamentosFinanceiros")); }
 inline TXMLAutorizacoesType TXMLTransacaoType::Get_Autorizacoes() const { return TXMLAutorizacoesType(Elemento("Autorizacoes")); }
 inline TXMLLOGsType TXMLTransacaoType::Get_LOGs() const { return TXMLLOGsType(Elemento("LOGs")); }
 inline TXMLTransacaoType TXMLTransacoesType::Get_Transacao(int Index) const { return TXMLTransacaoType(Item("Transacao", Index)); }

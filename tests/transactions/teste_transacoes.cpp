@@ -14,13 +14,18 @@ std::string DocEmitido(const std::string& pCabecalho, const std::string& pItens)
 
 std::shared_ptr<domain::TTransacao> UmaTransacao(int pTipo, const std::string& pOperacao,
                                                  const std::string& pSituacao) {
+  return TransacaoCom(pTipo, "<Operacao>" + pOperacao + "</Operacao>", pSituacao);
+}
+
+std::shared_ptr<domain::TTransacao> TransacaoCom(int pTipo, const std::string& pFilhos,
+                                                 const std::string& pSituacao) {
   const std::string xml =
       "<Transacoes Filial=\"001\" ECF=\"003\"><Transacao Id=\"1\" COO=\"55\"><CRO>9</CRO><VersaoSistema>X5.r1"
       "</VersaoSistema><Tipo>" +
       std::to_string(pTipo) + "</Tipo><Situacao>" + pSituacao +
       "</Situacao><Inicio>2024-03-05T09:10:11</Inicio><UsuarioChave>001OPER</UsuarioChave>"
-      "<ParticipanteChave>001000123</ParticipanteChave><Operacao>" +
-      pOperacao + "</Operacao></Transacao></Transacoes>";
+      "<ParticipanteChave>001000123</ParticipanteChave>" +
+      pFilhos + "</Transacao></Transacoes>";
   auto lista = TFabricaCheckoutDAO(enums::tcXML, xml).GetTransacaoDAO()->newTransacoes();
   if (lista->Count() != 1) throw platform::Exception("expected one transaction");
   return lista->First();

@@ -14,6 +14,9 @@ std::string DocEmitido(const std::string& pCabecalho, const std::string& pItens)
 // whose Operacao holds pOperacao and whose Situacao is pSituacao.
 std::shared_ptr<domain::TTransacao> UmaTransacao(int pTipo, const std::string& pOperacao,
                                                  const std::string& pSituacao = "");
+// The same with pFilhos as the Transacao element's children after its header.
+std::shared_ptr<domain::TTransacao> TransacaoCom(int pTipo, const std::string& pFilhos,
+                                                 const std::string& pSituacao = "");
 // A fixture of tests/fixtures/transactions.
 std::string Fixture(const std::string& pNome);
 
