@@ -114,7 +114,7 @@ TEST_F(GeraNFCeTest, TransactionBecomesASignedNoteTheIndependentCheckersAccept) 
   EXPECT_EQ(Entre(xml, "<CPF>", "</CPF>"), "12345678909");
   EXPECT_NE(xml.find("<cEAN>SEM GTIN</cEAN>"), std::string::npos);
   EXPECT_NE(xml.find("<infCpl>Obrigado pela preferencia;Volte sempre;</infCpl>"), std::string::npos);
-  EXPECT_NE(xml.find("<tPag>90</tPag>"), std::string::npos);  // the payment list is not read yet
+  EXPECT_NE(xml.find("<tPag>90</tPag>"), std::string::npos);  // the fixture carries no payment
 
   const std::string chave = Entre(xml, "Id=\"NFe", "\"");
   ASSERT_EQ(chave.size(), 44u);
