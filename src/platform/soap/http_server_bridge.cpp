@@ -47,6 +47,9 @@ using Response = http::response<http::string_body>;
 // Bodies above this are worth giving back to the system once answered: glibc keeps freed
 // large blocks in its arenas otherwise, and a few big calls would pin their peak for good.
 constexpr size_t kTrimAfter = 4u << 20;
+using Clock = std::chrono::steady_clock;
+constexpr int64_t kNever = INT64_MAX;
+
 // After refusing a body, what the client still sends is read and dropped for this long so
 // that it sees the refusal instead of a reset.
 constexpr std::chrono::seconds kDrainTime{2};
@@ -147,6 +150,7 @@ struct HttpServerBridge::Impl {
   std::map<asio::ip::address, int> perPeer;
   std::atomic<bool> stopping{false};
   int port = 0;  // the bound port, set before the first request can arrive
+  TimeLimits limits;
 
   asio::io_context io;
   // Keeps the threads running while nothing is pending (during a stop, once the acceptor
@@ -154,6 +158,12 @@ struct HttpServerBridge::Impl {
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
   tcp::acceptor acceptor{asio::make_strand(io)};
   asio::steady_timer acceptRetry{acceptor.get_executor()};
+  // Connections past their step's time are closed by one sweep a few times a second, not by
+  // a timer per read and write: arming and cancelling one for each step cost more than
+  // answering a short call.
+  asio::steady_timer sweep{asio::make_strand(io)};
+  std::chrono::milliseconds sweepEvery{1000};
+  void Sweep();
   // A call runs on the loop's thread that read its request while few calls run there:
   // handing it to another thread costs a wake-up on the way in and one on the way out,
   // several times the cost of a short call. The loop keeps at least one thread free of
@@ -196,6 +206,16 @@ class Session : public std::enable_shared_from_this<Session> {
     asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->ReadHead(true); });
   }
 
+  // Closes the connection when its step has run out of time (checked again on the strand:
+  // the step may have moved on since the sweep looked).
+  void Expire(int64_t now) {
+    if (deadline_.load(std::memory_order_relaxed) > now) return;
+    asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+      if (self->deadline_.load(std::memory_order_relaxed) <= Clock::now().time_since_epoch().count()) self->Close();
+    });
+  }
+  int64_t DeadlineNow() const { return deadline_.load(std::memory_order_relaxed); }
+
   // A stop closes a connection at once unless a received request is being answered.
   void Stop(bool force) {
     asio::dispatch(stream_.get_executor(), [self = shared_from_this(), force] {
@@ -213,7 +233,7 @@ class Session : public std::enable_shared_from_this<Session> {
     // A connection that already served a call waits for its next one at most the idle time;
     // a new one has the head's time. The head of a request that follows on a kept connection
     // shares its idle time, which bounds a slow sender just the same.
-    stream_.expires_after(first ? HttpServerBridge::kHeaderTimeout : HttpServerBridge::kIdleTimeout);
+    Deadline(first ? server_.limits.Header : server_.limits.Idle);
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](beast::error_code ec, size_t) { self->OnHead(ec); });
   }
@@ -228,7 +248,7 @@ class Session : public std::enable_shared_from_this<Session> {
       if (wec) return Close();
     }
     if (parser_->is_done()) return Serve();
-    stream_.expires_after(HttpServerBridge::kBodyTimeout);
+    Deadline(server_.limits.Body);
     http::async_read(stream_, buffer_, *parser_,
                      [self = shared_from_this()](beast::error_code ec, size_t) { self->OnBody(ec); });
   }
@@ -255,7 +275,7 @@ class Session : public std::enable_shared_from_this<Session> {
     res_->keep_alive(false);
     res_->prepare_payload();
     busy_ = true;  // the refusal is written even during a stop
-    stream_.expires_after(HttpServerBridge::kWriteTimeout);
+    Deadline(server_.limits.Write);
     http::async_write(stream_, *res_, [self = shared_from_this()](beast::error_code, size_t) { self->Drain(); });
   }
 
@@ -265,7 +285,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ec;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
     if (ec) return Close();
-    stream_.expires_after(kDrainTime);
+    Deadline(kDrainTime);
     DrainMore();
   }
   void DrainMore() {
@@ -277,7 +297,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void Serve() {
     busy_ = true;
-    stream_.expires_never();
+    deadline_ = kNever;
     server_.Call(shared_from_this());
   }
 
@@ -323,7 +343,7 @@ class Session : public std::enable_shared_from_this<Session> {
     asio::dispatch(stream_.get_executor(), [self = shared_from_this(), sent] {
       if (sent == Sent::All) return self->Answered(beast::error_code{});
       if (sent == Sent::Failed) return self->Answered(asio::error::broken_pipe);
-      self->stream_.expires_after(HttpServerBridge::kWriteTimeout);
+      self->Deadline(self->server_.limits.Write);
       http::async_write(self->stream_, *self->serializer_,
                         [self](beast::error_code ec, size_t) { self->Answered(ec); });
     });
@@ -345,7 +365,13 @@ class Session : public std::enable_shared_from_this<Session> {
     stream_.close();
   }
 
+  template <class Duration>
+  void Deadline(Duration d) {
+    deadline_.store((Clock::now() + d).time_since_epoch().count(), std::memory_order_relaxed);
+  }
+
   HttpServerBridge::Impl& server_;
+  std::atomic<int64_t> deadline_{kNever};
   beast::tcp_stream stream_;
   asio::ip::address peer_;
   std::string localAddr_;
@@ -367,6 +393,23 @@ void HttpServerBridge::Impl::Call(const std::shared_ptr<Session>& session) {
   }
   --inlineCalls;
   asio::post(workers, [session] { session->Work(); });
+}
+
+void HttpServerBridge::Impl::Sweep() {
+  sweep.expires_after(sweepEvery);
+  sweep.async_wait([this](beast::error_code ec) {
+    if (ec) return;
+    const int64_t now = Clock::now().time_since_epoch().count();
+    std::vector<std::shared_ptr<Session>> late;
+    {
+      std::lock_guard lock(m);
+      for (Session* p : sessions)
+        if (p->DeadlineNow() <= now)
+          if (auto sp = p->weak_from_this().lock()) late.push_back(std::move(sp));
+    }
+    for (auto& sp : late) sp->Expire(now);
+    Sweep();
+  });
 }
 
 void HttpServerBridge::Impl::Accept() {
@@ -401,7 +444,7 @@ void HttpServerBridge::Impl::Accept() {
   });
 }
 
-HttpServerBridge::HttpServerBridge(int port) : requested_(port), port_(port) {}
+HttpServerBridge::HttpServerBridge(int port, TimeLimits limits) : requested_(port), limits_(limits), port_(port) {}
 
 HttpServerBridge::~HttpServerBridge() { Deactivate(); }
 
@@ -427,7 +470,11 @@ void HttpServerBridge::Activate() {
     throw Exception("Could not bind socket. " + ec.message());
   }
   impl->port = acceptor.local_endpoint().port();
+  impl->limits = limits_;
+  const auto shortest = std::min({limits_.Header, limits_.Body, limits_.Idle, limits_.Write});
+  impl->sweepEvery = std::clamp(shortest / 8, std::chrono::milliseconds(20), std::chrono::milliseconds(1000));
   impl->Accept();
+  asio::post(impl->sweep.get_executor(), [impl = impl.get()] { impl->Sweep(); });
   const int loop = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u));
   impl->inlineLimit = loop - 1;
   for (int i = 0; i < loop; ++i) impl->loopThreads.emplace_back([io = &impl->io] { io->run(); });
@@ -445,6 +492,7 @@ void HttpServerBridge::Deactivate() {
     s.acceptor.close(ec);
     s.acceptRetry.cancel();
   });
+  asio::post(s.sweep.get_executor(), [&s] { s.sweep.cancel(); });
   auto stopAll = [&s](bool force) {
     std::vector<std::shared_ptr<Session>> live;
     {

@@ -16,6 +16,15 @@
 
 namespace vx::platform::soap {
 
+// How long a connection may take at each step before it is closed. They are kept to
+// within a fraction of the shortest one, not to the millisecond.
+struct HttpTimeLimits {
+  std::chrono::milliseconds Header{10000};  // to receive a new connection's first request head
+  std::chrono::milliseconds Body{60000};    // to receive a body (64 MiB from a slow link)
+  std::chrono::milliseconds Idle{15000};    // a kept connection waiting for (the head of) its next request
+  std::chrono::milliseconds Write{60000};   // a client that does not read its answer
+};
+
 class HttpServerBridge {
  public:
   static constexpr int kThreads = 32;                // workers serving calls
@@ -23,14 +32,12 @@ class HttpServerBridge {
   static constexpr size_t kMaxHeader = 64u << 10;    // larger request heads are answered 431
   static constexpr int kMaxConnections = 4096;       // beyond these, new connections are closed at once
   static constexpr int kMaxPerPeer = 1024;           // a POS station opens a handful; this stops one peer taking all
-  static constexpr std::chrono::seconds kHeaderTimeout{10};  // to receive a request's head, from its first byte
-  static constexpr std::chrono::seconds kBodyTimeout{60};    // to receive its body (64 MiB from a slow link)
-  static constexpr std::chrono::seconds kIdleTimeout{15};    // a keep-alive connection waiting for its next request
-  static constexpr std::chrono::seconds kWriteTimeout{60};   // a client that does not read its answer
   static constexpr std::chrono::seconds kStopGrace{4};       // calls accepted before a stop finish within this
 
+  using TimeLimits = HttpTimeLimits;
+
   // Port 0 picks a free port, which Port() then reports.
-  explicit HttpServerBridge(int port);
+  explicit HttpServerBridge(int port, TimeLimits limits = {});
   ~HttpServerBridge();
   HttpServerBridge(const HttpServerBridge&) = delete;
   HttpServerBridge& operator=(const HttpServerBridge&) = delete;
@@ -52,6 +59,7 @@ class HttpServerBridge {
   friend class Session;
   mutable std::mutex mutex_;
   const int requested_;
+  const TimeLimits limits_;
   std::atomic<int> port_;
   std::unique_ptr<Impl> impl_;
 };

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <mutex>
@@ -379,6 +380,60 @@ TEST_F(HttpServerBridgeTest, StopIsPromptClosesSlowAndIdleConnectionsAndAnswersE
   EXPECT_FALSE(bridge.Active());
   EXPECT_EQ(slow.Receive(), "");
   EXPECT_EQ(idle.Receive(), "");
+}
+
+// Each step has its time; a client that drips its head does not earn more of it, and a call
+// that runs longer than every limit is still answered.
+TEST(HttpServerBridgeTimeLimits, EachStepClosesWhenItsTimeRunsOut) {
+  RegisterSoapTeste();
+  using std::chrono::milliseconds;
+  HttpServerBridge bridge(0, HttpTimeLimits{milliseconds(400), milliseconds(400), milliseconds(400), milliseconds(400)});
+  bridge.Activate();
+  // Closed by the server: the read ends with nothing, well before the client's own time-out.
+  auto closedSoon = [](RawConnection& c) {
+    auto start = std::chrono::steady_clock::now();
+    char b;
+    const ssize_t n = recv(c.Fd(), &b, 1, 0);
+    const bool closed = n == 0 || (n < 0 && errno == ECONNRESET);
+    return closed && std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
+  };
+  const std::string soma = SomaRequest(1, 2);
+  {
+    RawConnection silent(bridge.Port());
+    EXPECT_TRUE(closedSoon(silent)) << "no request at all";
+  }
+  {
+    RawConnection halfHead(bridge.Port());
+    halfHead.Send(soma.substr(0, 20));
+    EXPECT_TRUE(closedSoon(halfHead)) << "half a head";
+  }
+  {
+    RawConnection halfBody(bridge.Port());
+    halfBody.Send(soma.substr(0, soma.size() - 10));
+    EXPECT_TRUE(closedSoon(halfBody)) << "half a body";
+  }
+  {
+    RawConnection drip(bridge.Port());
+    auto start = std::chrono::steady_clock::now();
+    size_t sent = 0;
+    char b;
+    while (sent < soma.size() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+      drip.Send(soma.substr(sent++, 1));
+      std::this_thread::sleep_for(milliseconds(50));
+      const ssize_t n = recv(drip.Fd(), &b, 1, MSG_DONTWAIT);
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) break;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "a dripped head kept its connection";
+  }
+  {
+    RawConnection kept(bridge.Port());
+    kept.Send(QuemRequest(900));
+    EXPECT_EQ(kept.Receive().rfind("HTTP/1.1 200", 0), 0u) << "a call longer than the limits";
+    kept.Send(soma);
+    EXPECT_NE(kept.Receive().find(">3</return>"), std::string::npos);
+    EXPECT_TRUE(closedSoon(kept)) << "idle after its answers";
+  }
+  bridge.Deactivate();
 }
 
 TEST(HttpServerBridgeLifecycle, StopsAndStartsAgainOnTheSamePort) {
