@@ -13,6 +13,7 @@
 #include "invoice/builder/gerador_nfe.h"
 #include "invoice/facade/nfe_ws.h"
 #include "invoice/facade/ws_nfe.h"
+#include "invoice/xml/signing/dfe_openssl.h"
 #include "platform/datetime.h"
 #include "support/crypto_tools.h"
 #include "support/test_certificates.h"
@@ -84,9 +85,18 @@ class GeraNFCeTest : public ::testing::Test {
   void Ini(const std::string& texto) { test::WriteFile(dir_ / "VexollWSLocal.ini", texto); }
 
   std::string Gera(const std::string& xml, const test::CertificadoTeste& cert, const std::string& senha) {
+    return GeraCom(xml, cert.Pfx, senha);
+  }
+  std::string GeraCom(const std::string& xml, const std::string& pfx, const std::string& senha) {
     TWSNFe facade;
     return facade.GetXMLNFCe(xml, "", enums::TEnumER_VexollSistemas, false, true, core::CriptografaTextoSegur(kCSRT),
-                             7, "000001", kCSC, senha, cert.Pfx, kEmissao, 0);
+                             7, "000001", kCSC, senha, pfx, kEmissao, 0);
+  }
+  int Xmlsec1(const std::string& xml, const test::CertificadoTeste& cert) {
+    test::WriteFile(dir_ / "assinada.xml", xml);
+    return test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id",
+                      "http://www.portalfiscal.inf.br/nfe:infNFe", dir_ / "assinada.xml"})
+        .ExitCode;
   }
 
   const platform::TDateTime kEmissao = platform::EncodeDateTime(platform::DateParts{2024, 5, 10, 10, 20, 30, 0});
@@ -160,6 +170,35 @@ TEST_F(GeraNFCeTest, FailuresAnswerTheirAbortTextsAndSaveNoNote) {
   EXPECT_EQ(invalida.rfind(prefixo, 0), 0u) << invalida;
   EXPECT_TRUE(invalida.ends_with(" [ValidaXML]")) << invalida;
   EXPECT_EQ(NotasGravadas(dir_.Path()), 0);
+}
+
+// What one call leaves for the next (the decrypted certificate, the parsed settings) is
+// used only while its file stays the same.
+TEST_F(GeraNFCeTest, ACertificateOrSettingReplacedBetweenCallsCountsFromTheNextCall) {
+  const auto& san = test::CertificadoSAN();
+  const auto& cn = test::CertificadoCN();
+  const std::string pfx = dir_ / "certificado.pfx";
+  fs::copy_file(san.Pfx, pfx);
+  const std::string primeira = GeraCom(Fixture(), pfx, san.Senha);
+  EXPECT_EQ(Xmlsec1(primeira, san), 0);
+  const uint64_t decifrados = PFXDecifrados();
+  EXPECT_EQ(GeraCom(Fixture(), pfx, san.Senha), primeira);
+  EXPECT_EQ(PFXDecifrados(), decifrados);
+  EXPECT_EQ(Entre(primeira, "<tpAmb>", "</tpAmb>"), "2");
+
+  // Rewritten in place with the same size, as an editor saves it.
+  Ini("[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=1\n");
+  EXPECT_EQ(Entre(GeraCom(Fixture(), pfx, san.Senha), "<tpAmb>", "</tpAmb>"), "1");
+
+  // The right password kept in memory does not open the file for a wrong one.
+  const std::string errada = GeraCom(Fixture(), pfx, "senha errada");
+  EXPECT_EQ(errada.rfind("**ABORTE** Erro ao Validar/Assinar XML: ", 0), 0u) << errada;
+  EXPECT_NE(errada.find("Provavelmente a senha está errada"), std::string::npos) << errada;
+
+  fs::copy_file(cn.Pfx, pfx, fs::copy_options::overwrite_existing);
+  const std::string renovada = GeraCom(Fixture(), pfx, san.Senha);
+  EXPECT_EQ(Xmlsec1(renovada, cn), 0);
+  EXPECT_NE(Xmlsec1(renovada, san), 0);
 }
 
 TEST(GeradorNfe, NumericCodeIsStableAndNeverAForbiddenOne) {

@@ -4,7 +4,7 @@
 
 #include "core/functions.h"
 #include "core/security/security.h"
-#include "core/settings/ini_file.h"
+#include "core/settings/ini_compartilhado.h"
 #include "core/settings/log_writer.h"
 #include "domain/frete.h"
 #include "invoice/builder/gerador_nfe_contexto.h"
@@ -29,7 +29,9 @@ constexpr int32_t kCodigoBrasil = 1058;
 constexpr int32_t kCMunExterior = 9999999;
 constexpr double kUmMinuto = 1.0 / (24 * 60);
 
-core::TIniFile IniLocal() { return core::TIniFile(devices::TVexollZUZiHelper::ArquivoConfiguracao()); }
+std::shared_ptr<const core::TIniFile> IniLocal() {
+  return core::IniCompartilhado(devices::TVexollZUZiHelper::ArquivoConfiguracao());
+}
 
 // A date at midnight exactly is moved to 03:00, so that the UTC offset of the authority's
 // time zone does not carry it into the day before.
@@ -61,13 +63,13 @@ TGeradorNfe::TGeradorNfe(const std::string& pPathCertificado, const std::string&
 
 TGeradorNfe::~TGeradorNfe() = default;
 
-bool TGeradorNfe::GetSemGTINVazio() { return IniLocal().ReadBool("Sefaz", "sem_gtin_vazio", false); }
+bool TGeradorNfe::GetSemGTINVazio() { return IniLocal()->ReadBool("Sefaz", "sem_gtin_vazio", false); }
 
-bool TGeradorNfe::GetxCampotxidPIX() { return IniLocal().ReadBool("Sefaz", "Usa_xCampo_txidPIX", false); }
+bool TGeradorNfe::GetxCampotxidPIX() { return IniLocal()->ReadBool("Sefaz", "Usa_xCampo_txidPIX", false); }
 
 bool TGeradorNfe::GetGeraindIntermed() {
   const TDateTime padrao = platform::EncodeDate(2021, 9, 1);
-  const TDateTime data = IniLocal().ReadDateTime("Sefaz", "nt_2020_006", padrao);
+  const TDateTime data = IniLocal()->ReadDateTime("Sefaz", "nt_2020_006", padrao);
   return data > 0 && platform::Now() > data;
 }
 
