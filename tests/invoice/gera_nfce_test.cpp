@@ -14,6 +14,7 @@
 #include "invoice/facade/nfe_ws.h"
 #include "invoice/facade/ws_nfe.h"
 #include "invoice/xml/signing/dfe_openssl.h"
+#include "invoice/pasta_programa_fixture.h"
 #include "platform/datetime.h"
 #include "support/crypto_tools.h"
 #include "support/test_certificates.h"
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 const std::string kCSC = "CSC-DE-TESTE-0123456789";
 const std::string kCSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
 
-std::string Fixture() { return test::ReadFile(std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml"); }
+std::string Fixture() { return test_nfe::FixtureNFCe(); }
 
 std::string Trocar(std::string s, const std::string& de, const std::string& para) {
   const auto i = s.find(de);
@@ -35,13 +36,7 @@ std::string Trocar(std::string s, const std::string& de, const std::string& para
   return s;
 }
 
-std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
-  auto i = s.find(a);
-  if (i == std::string::npos) return {};
-  i += a.size();
-  const auto j = s.find(b, i);
-  return j == std::string::npos ? std::string() : s.substr(i, j - i);
-}
+using test_nfe::Entre;
 
 // Base64 of the SHA-1 of a text, computed by the openssl command line.
 std::string Sha1Base64(const test::TempDir& d, const std::string& texto) {
@@ -66,21 +61,12 @@ int NotasGravadas(const std::string& pasta) {
   return n;
 }
 
-class GeraNFCeTest : public ::testing::Test {
+class GeraNFCeTest : public test_nfe::PastaProgramaTest {
  protected:
-  // The settings file is the current folder's, as in the service, whose current folder is
-  // its program folder.
   void SetUp() override {
-    antes_ = fs::current_path();
-    fs::current_path(dir_.Path());
-    core::SetProgramFolderForTesting(dir_.Path());
-    fs::create_directories(dir_ / "Schemas/NFCe");
-    fs::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe", dir_ / "Schemas/NFCe/ve400");
+    PastaProgramaTest::SetUp();
+    Esquemas("Schemas/NFCe/ve400");
     Ini("[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=2\n");
-  }
-  void TearDown() override {
-    core::SetProgramFolderForTesting("");
-    fs::current_path(antes_);
   }
   void Ini(const std::string& texto) { test::WriteFile(dir_ / "VexollWSLocal.ini", texto); }
 
@@ -100,8 +86,6 @@ class GeraNFCeTest : public ::testing::Test {
   }
 
   const platform::TDateTime kEmissao = platform::EncodeDateTime(platform::DateParts{2024, 5, 10, 10, 20, 30, 0});
-  test::TempDir dir_;
-  fs::path antes_;
 };
 
 TEST_F(GeraNFCeTest, TransactionBecomesASignedNoteTheIndependentCheckersAccept) {

@@ -6,16 +6,14 @@
 
 #include <filesystem>
 
-#include "core/settings/paths.h"
 #include "domain/docemitido_item.h"
 #include "domain/precos.h"
 #include "domain/produtos.h"
 #include "invoice/builder/gerador_nfe.h"
 #include "invoice/builder/gerador_nfe_contexto.h"
 #include "invoice/component/notas_fiscais.h"
+#include "invoice/pasta_programa_fixture.h"
 #include "support/test_certificates.h"
-#include "support/test_support.h"
-#include "transactions/transacao_load_dao.h"
 
 namespace vx::invoice {
 namespace {
@@ -25,31 +23,15 @@ using platform::Currency;
 
 constexpr const char* kChaveOrigem = "35240511222333000181550010000001231000001234";
 
-std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
-  auto i = s.find(a);
-  if (i == std::string::npos) return {};
-  i += a.size();
-  const auto j = s.find(b, i);
-  return j == std::string::npos ? std::string() : s.substr(i, j - i);
-}
+using test_nfe::Entre;
 
-class GruposNfeTest : public ::testing::Test {
+class GruposNfeTest : public test_nfe::PastaProgramaTest {
  protected:
   void SetUp() override {
-    antes_ = fs::current_path();
-    fs::current_path(dir_.Path());
-    core::SetProgramFolderForTesting(dir_.Path());
-    fs::create_directories(dir_ / "Schemas");
-    fs::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe", dir_ / "Schemas/ve400");
-    const std::string xml =
-        test::ReadFile(std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml");
-    auto lista = transactions::TFabricaCheckoutDAO(enums::tcXML, xml).GetTransacaoDAO()->newTransacoes();
-    ASSERT_TRUE(lista && lista->Count() == 1);
-    T_ = lista->Items(0);
-  }
-  void TearDown() override {
-    core::SetProgramFolderForTesting("");
-    fs::current_path(antes_);
+    PastaProgramaTest::SetUp();
+    Esquemas("Schemas/ve400");
+    T_ = TransacaoNFCe();
+    ASSERT_TRUE(T_);
   }
   domain::TDocEmitido& Doc() { return *T_->DocEmitido(); }
   domain::TDocEmitidoItem& Item(int i) { return *Doc().Itens()->Items(i); }
@@ -108,8 +90,6 @@ class GruposNfeTest : public ::testing::Test {
     Item(0).SetRestricaoVeiculo(0);
   }
 
-  test::TempDir dir_;
-  fs::path antes_;
   std::shared_ptr<domain::TTransacao> T_;
   std::unique_ptr<TGeradorNfe> gerador_;
 };
