@@ -16,7 +16,8 @@
 namespace vx::invoice::test_nfe {
 
 inline std::string FixtureNFCe() {
-  return test::ReadFile(std::filesystem::path(VX_SOURCE_DIR) / "tests" / "fixtures" / "transactions" / "nfce_venda.xml");
+  return test::ReadFile(std::filesystem::path(VX_SOURCE_DIR) / "tests" / "fixtures" / "transactions" /
+                        "nfce_venda.xml");
 }
 
 // The text between the first `a` and the next `b`; empty when either is missing.

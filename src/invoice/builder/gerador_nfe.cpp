@@ -145,7 +145,7 @@ void TGeradorNfe::GerarDocEmitidoEletronico(const domain::TParceiro& emissor, co
   c.EmpresaResponsavel = pEmpresaResponsavel;
   c.EmitenteTeste = emissor.Documento() == EmitenteTeste().CNPJ;
   // The test company's notes never reach production, whatever the installation says.
-  c.Ambiente = pHomologacao || c.EmitenteTeste ? TdfeTipoAmbiente::taHomologacao : TdfeTipoAmbiente::taProducao;
+  c.Ambiente = (pHomologacao || c.EmitenteTeste) ? TdfeTipoAmbiente::taHomologacao : TdfeTipoAmbiente::taProducao;
 
   if (doc->VersaoSchema() != enums::vnNaoDefinido) {
     auto& geral = FZuziNfe->Configuracoes().Geral();

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/functions.h"
-#include "domain/docemitido_item.h"
 #include "core/settings/format_settings.h"
+#include "domain/docemitido_item.h"
 #include "domain/precos.h"
 #include "domain/produtos.h"
 #include "enums/icms_csosn.h"

@@ -2,8 +2,9 @@
 // The XML signer over libxml2: inclusive Canonical XML 1.0 of the signed element in its
 // document (inherited namespaces included), digest and RSA signature by the facade's
 // certificate back-end, schema validation with each schema compiled once per process (and
-// again when the schema file or a file it includes changes), and verification. Documents are parsed without network access, without loading external
-// DTDs and without substituting entities.
+// again when the schema file or a file it includes changes), and verification. Documents
+// are parsed without network access, without loading external DTDs and without
+// substituting entities.
 #include <cstdint>
 #include <string>
 
