@@ -13,6 +13,8 @@
 #include "invoice/builder/gerador_nfe.h"
 #include "invoice/facade/nfe_ws.h"
 #include "invoice/facade/ws_nfe.h"
+#include "invoice/xml/signing/dfe_openssl.h"
+#include "invoice/pasta_programa_fixture.h"
 #include "platform/datetime.h"
 #include "support/crypto_tools.h"
 #include "support/test_certificates.h"
@@ -26,7 +28,7 @@ namespace fs = std::filesystem;
 const std::string kCSC = "CSC-DE-TESTE-0123456789";
 const std::string kCSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
 
-std::string Fixture() { return test::ReadFile(std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml"); }
+std::string Fixture() { return test_nfe::FixtureNFCe(); }
 
 std::string Trocar(std::string s, const std::string& de, const std::string& para) {
   const auto i = s.find(de);
@@ -34,13 +36,7 @@ std::string Trocar(std::string s, const std::string& de, const std::string& para
   return s;
 }
 
-std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
-  auto i = s.find(a);
-  if (i == std::string::npos) return {};
-  i += a.size();
-  const auto j = s.find(b, i);
-  return j == std::string::npos ? std::string() : s.substr(i, j - i);
-}
+using test_nfe::Entre;
 
 // Base64 of the SHA-1 of a text, computed by the openssl command line.
 std::string Sha1Base64(const test::TempDir& d, const std::string& texto) {
@@ -65,33 +61,31 @@ int NotasGravadas(const std::string& pasta) {
   return n;
 }
 
-class GeraNFCeTest : public ::testing::Test {
+class GeraNFCeTest : public test_nfe::PastaProgramaTest {
  protected:
-  // The settings file is the current folder's, as in the service, whose current folder is
-  // its program folder.
   void SetUp() override {
-    antes_ = fs::current_path();
-    fs::current_path(dir_.Path());
-    core::SetProgramFolderForTesting(dir_.Path());
-    fs::create_directories(dir_ / "Schemas/NFCe");
-    fs::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe", dir_ / "Schemas/NFCe/ve400");
+    PastaProgramaTest::SetUp();
+    Esquemas("Schemas/NFCe/ve400");
     Ini("[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=2\n");
-  }
-  void TearDown() override {
-    core::SetProgramFolderForTesting("");
-    fs::current_path(antes_);
   }
   void Ini(const std::string& texto) { test::WriteFile(dir_ / "VexollWSLocal.ini", texto); }
 
   std::string Gera(const std::string& xml, const test::CertificadoTeste& cert, const std::string& senha) {
+    return GeraCom(xml, cert.Pfx, senha);
+  }
+  std::string GeraCom(const std::string& xml, const std::string& pfx, const std::string& senha) {
     TWSNFe facade;
     return facade.GetXMLNFCe(xml, "", enums::TEnumER_VexollSistemas, false, true, core::CriptografaTextoSegur(kCSRT),
-                             7, "000001", kCSC, senha, cert.Pfx, kEmissao, 0);
+                             7, "000001", kCSC, senha, pfx, kEmissao, 0);
+  }
+  int Xmlsec1(const std::string& xml, const test::CertificadoTeste& cert) {
+    test::WriteFile(dir_ / "assinada.xml", xml);
+    return test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id",
+                      "http://www.portalfiscal.inf.br/nfe:infNFe", dir_ / "assinada.xml"})
+        .ExitCode;
   }
 
   const platform::TDateTime kEmissao = platform::EncodeDateTime(platform::DateParts{2024, 5, 10, 10, 20, 30, 0});
-  test::TempDir dir_;
-  fs::path antes_;
 };
 
 TEST_F(GeraNFCeTest, TransactionBecomesASignedNoteTheIndependentCheckersAccept) {
@@ -160,6 +154,35 @@ TEST_F(GeraNFCeTest, FailuresAnswerTheirAbortTextsAndSaveNoNote) {
   EXPECT_EQ(invalida.rfind(prefixo, 0), 0u) << invalida;
   EXPECT_TRUE(invalida.ends_with(" [ValidaXML]")) << invalida;
   EXPECT_EQ(NotasGravadas(dir_.Path()), 0);
+}
+
+// What one call leaves for the next (the decrypted certificate, the parsed settings) is
+// used only while its file stays the same.
+TEST_F(GeraNFCeTest, ACertificateOrSettingReplacedBetweenCallsCountsFromTheNextCall) {
+  const auto& san = test::CertificadoSAN();
+  const auto& cn = test::CertificadoCN();
+  const std::string pfx = dir_ / "certificado.pfx";
+  fs::copy_file(san.Pfx, pfx);
+  const std::string primeira = GeraCom(Fixture(), pfx, san.Senha);
+  EXPECT_EQ(Xmlsec1(primeira, san), 0);
+  const uint64_t decifrados = PFXDecifrados();
+  EXPECT_EQ(GeraCom(Fixture(), pfx, san.Senha), primeira);
+  EXPECT_EQ(PFXDecifrados(), decifrados);
+  EXPECT_EQ(Entre(primeira, "<tpAmb>", "</tpAmb>"), "2");
+
+  // Rewritten in place with the same size, as an editor saves it.
+  Ini("[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=1\n");
+  EXPECT_EQ(Entre(GeraCom(Fixture(), pfx, san.Senha), "<tpAmb>", "</tpAmb>"), "1");
+
+  // The right password kept in memory does not open the file for a wrong one.
+  const std::string errada = GeraCom(Fixture(), pfx, "senha errada");
+  EXPECT_EQ(errada.rfind("**ABORTE** Erro ao Validar/Assinar XML: ", 0), 0u) << errada;
+  EXPECT_NE(errada.find("Provavelmente a senha está errada"), std::string::npos) << errada;
+
+  fs::copy_file(cn.Pfx, pfx, fs::copy_options::overwrite_existing);
+  const std::string renovada = GeraCom(Fixture(), pfx, san.Senha);
+  EXPECT_EQ(Xmlsec1(renovada, cn), 0);
+  EXPECT_NE(Xmlsec1(renovada, san), 0);
 }
 
 TEST(GeradorNfe, NumericCodeIsStableAndNeverAForbiddenOne) {

@@ -7,13 +7,11 @@
 
 #include <filesystem>
 
-#include "core/settings/paths.h"
 #include "domain/docemitido_item.h"
 #include "domain/pagamentos.h"
 #include "invoice/component/notas_fiscais.h"
+#include "invoice/pasta_programa_fixture.h"
 #include "platform/exception.h"
-#include "support/test_support.h"
-#include "transactions/transacao_load_dao.h"
 
 namespace vx::invoice {
 namespace {
@@ -21,21 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Currency;
 
-class GeradorNfeTest : public ::testing::Test {
+class GeradorNfeTest : public test_nfe::PastaProgramaTest {
  protected:
   void SetUp() override {
-    antes_ = fs::current_path();
-    fs::current_path(dir_.Path());
-    core::SetProgramFolderForTesting(dir_.Path());
-    const std::string xml =
-        test::ReadFile(std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml");
-    auto lista = transactions::TFabricaCheckoutDAO(enums::tcXML, xml).GetTransacaoDAO()->newTransacoes();
-    ASSERT_TRUE(lista && lista->Count() == 1);
-    T_ = lista->Items(0);
-  }
-  void TearDown() override {
-    core::SetProgramFolderForTesting("");
-    fs::current_path(antes_);
+    PastaProgramaTest::SetUp();
+    T_ = TransacaoNFCe();
+    ASSERT_TRUE(T_);
   }
   domain::TDocEmitido& Doc() { return *T_->DocEmitido(); }
 
@@ -67,8 +56,6 @@ class GeradorNfeTest : public ::testing::Test {
     T_->ListaPagamentos()->Add(p);
   }
 
-  test::TempDir dir_;
-  fs::path antes_;
   std::shared_ptr<domain::TTransacao> T_;
   std::unique_ptr<TGeradorNfe> gerador_;
 };

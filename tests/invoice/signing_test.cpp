@@ -15,6 +15,7 @@
 #include "support/test_certificates.h"
 #include "invoice/xml/signing/dfe_openssl.h"
 #include "invoice/xml/signing/dfe_ssl.h"
+#include "invoice/xml/signing/dfe_xmlsign_libxml2.h"
 #include "platform/datetime.h"
 #include "platform/text.h"
 #include "support/crypto_tools.h"
@@ -414,7 +415,7 @@ TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
 }
 
 // The NF-e status request, small enough to write here, validated by the signer and by xmllint.
-TEST(ValidacaoSchema, AgreesWithXmllintAndCompilesEachSchemaOnce) {
+TEST(ValidacaoSchema, AgreesWithXmllintCompilesOnceAndSeesAReplacedPart) {
   const std::string origem = std::string(VX_SOURCE_DIR) + "/schemas/nfe";
   test::TempDir dir;
   for (const char* f : {"consStatServ_v4.00.xsd", "leiauteConsStatServ_v4.00.xsd", "tiposBasico_v4.00.xsd",
@@ -428,6 +429,7 @@ TEST(ValidacaoSchema, AgreesWithXmllintAndCompilesEachSchemaOnce) {
       "<consStatServ " + ns + " versao=\"4.00\"><tpAmb>3</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
   TDFeSSL ssl;
   ssl.SetSSLXmlSignLib(xsLibXml2);
+  const uint64_t antes = SchemasCompilados();
   for (const auto& [xml, esperado] : {std::pair{valido, true}, std::pair{invalido, false}}) {
     test::WriteFile(dir / "doc.xml", xml);
     const test::RunResult lint = test::Run({"xmllint", "--noout", "--schema", schema, dir / "doc.xml"});
@@ -436,10 +438,26 @@ TEST(ValidacaoSchema, AgreesWithXmllintAndCompilesEachSchemaOnce) {
     EXPECT_EQ(esperado, ssl.Validar(xml, schema, msg)) << msg;
     EXPECT_EQ(esperado, msg.empty()) << msg;
   }
-  // Compiled once: the included parts are no longer read.
-  test::WriteFile(dir / "tiposBasico_v4.00.xsd", "quebrado");
+  EXPECT_EQ(antes + 1, SchemasCompilados());
+
+  // An included part rewritten in place with the same size (environment 2 no longer
+  // allowed) is read by the next validation; a broken one is reported, never the old schema.
+  const std::string tipos = test::ReadFile(dir / "tiposBasico_v4.00.xsd");
+  const std::string dois = "<xs:enumeration value=\"2\"/>";
+  ASSERT_NE(tipos.find(dois), std::string::npos);
+  std::string semDois = tipos;
+  semDois.replace(semDois.find(dois), dois.size(), "<xs:enumeration value=\"1\"/>");
+  test::WriteFile(dir / "tiposBasico_v4.00.xsd", semDois);
   std::string msg;
+  EXPECT_FALSE(ssl.Validar(valido, schema, msg));
+  EXPECT_NE(msg.find("tpAmb"), std::string::npos) << msg;
+  EXPECT_EQ(antes + 2, SchemasCompilados());
+  test::WriteFile(dir / "tiposBasico_v4.00.xsd", "quebrado");
+  EXPECT_FALSE(ssl.Validar(valido, schema, msg));
+  EXPECT_EQ(0u, msg.rfind("Erro: Schema inválido", 0)) << msg;
+  test::WriteFile(dir / "tiposBasico_v4.00.xsd", tipos);
   EXPECT_TRUE(ssl.Validar(valido, schema, msg)) << msg;
+
   EXPECT_FALSE(ssl.Validar("<a", schema, msg));
   EXPECT_EQ(0u, msg.rfind("Erro: Falha ao interpretar o XML \"xmlParseDoc\" --> ", 0)) << msg;
   EXPECT_EQ("Arquivo de Schema não especificado",

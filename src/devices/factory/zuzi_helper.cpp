@@ -4,6 +4,7 @@
 #include <functional>
 #include <system_error>
 
+#include "core/settings/ini_compartilhado.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
@@ -20,8 +21,7 @@ namespace {
 template <class T>
 T LeIni(const std::function<T(const core::TIniFile&)>& pLeitura, const T& pPadrao) {
   try {
-    const core::TIniFile ini(TVexollZUZiHelper::ArquivoConfiguracao());
-    return pLeitura(ini);
+    return pLeitura(*core::IniCompartilhado(TVexollZUZiHelper::ArquivoConfiguracao()));
   } catch (const std::exception&) {
     return pPadrao;
   }

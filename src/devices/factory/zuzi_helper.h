@@ -1,8 +1,9 @@
 #pragma once
 // TVexollZUZiHelper: where the service builds its peripheral components and fills their
 // settings from the configuration records and from "VexollWSLocal.ini" in the current
-// folder. It keeps nothing: every operation is static, every settings reader opens the
-// file, reads one key and closes it, so an edit counts from the next call. A creator hands
+// folder. Every operation is static; the settings readers share one parsed copy of the
+// file that is read again when the file changes, so an edit counts from the next call
+// without each key of each call reading the whole file. A creator hands
 // its new component to the caller, or releases it when a step raises.
 //
 // The subsystems above the device layer extend the class with the components only they

@@ -4,7 +4,7 @@
 
 #include "core/functions.h"
 #include "core/security/security.h"
-#include "core/settings/ini_file.h"
+#include "core/settings/ini_compartilhado.h"
 #include "core/settings/log_writer.h"
 #include "domain/frete.h"
 #include "invoice/builder/gerador_nfe_contexto.h"
@@ -29,7 +29,9 @@ constexpr int32_t kCodigoBrasil = 1058;
 constexpr int32_t kCMunExterior = 9999999;
 constexpr double kUmMinuto = 1.0 / (24 * 60);
 
-core::TIniFile IniLocal() { return core::TIniFile(devices::TVexollZUZiHelper::ArquivoConfiguracao()); }
+std::shared_ptr<const core::TIniFile> IniLocal() {
+  return core::IniCompartilhado(devices::TVexollZUZiHelper::ArquivoConfiguracao());
+}
 
 // A date at midnight exactly is moved to 03:00, so that the UTC offset of the authority's
 // time zone does not carry it into the day before.
@@ -61,13 +63,13 @@ TGeradorNfe::TGeradorNfe(const std::string& pPathCertificado, const std::string&
 
 TGeradorNfe::~TGeradorNfe() = default;
 
-bool TGeradorNfe::GetSemGTINVazio() { return IniLocal().ReadBool("Sefaz", "sem_gtin_vazio", false); }
+bool TGeradorNfe::GetSemGTINVazio() { return IniLocal()->ReadBool("Sefaz", "sem_gtin_vazio", false); }
 
-bool TGeradorNfe::GetxCampotxidPIX() { return IniLocal().ReadBool("Sefaz", "Usa_xCampo_txidPIX", false); }
+bool TGeradorNfe::GetxCampotxidPIX() { return IniLocal()->ReadBool("Sefaz", "Usa_xCampo_txidPIX", false); }
 
 bool TGeradorNfe::GetGeraindIntermed() {
   const TDateTime padrao = platform::EncodeDate(2021, 9, 1);
-  const TDateTime data = IniLocal().ReadDateTime("Sefaz", "nt_2020_006", padrao);
+  const TDateTime data = IniLocal()->ReadDateTime("Sefaz", "nt_2020_006", padrao);
   return data > 0 && platform::Now() > data;
 }
 
@@ -141,7 +143,9 @@ void TGeradorNfe::GerarDocEmitidoEletronico(const domain::TParceiro& emissor, co
   c.MotivoContingencia = pMotivoContingencia;
   c.GeravIcmsSubstituto = pGeravIcmsSubstituto;
   c.EmpresaResponsavel = pEmpresaResponsavel;
-  c.Ambiente = pHomologacao ? TdfeTipoAmbiente::taHomologacao : TdfeTipoAmbiente::taProducao;
+  c.EmitenteTeste = emissor.Documento() == EmitenteTeste().CNPJ;
+  // The test company's notes never reach production, whatever the installation says.
+  c.Ambiente = (pHomologacao || c.EmitenteTeste) ? TdfeTipoAmbiente::taHomologacao : TdfeTipoAmbiente::taProducao;
 
   if (doc->VersaoSchema() != enums::vnNaoDefinido) {
     auto& geral = FZuziNfe->Configuracoes().Geral();
@@ -164,6 +168,26 @@ void TGeradorNfe::GerarDocEmitidoEletronico(const domain::TParceiro& emissor, co
   GerarTotais(c);
   GerarTransporte(c);
   GerarEntrega(c);
+  // A vehicle is delivered somewhere: to the recipient unless a delivery place was given.
+  if (doc->TemVeiculo() && c.Nota->Entrega.CNPJCPF.empty()) {
+    auto& e = c.Nota->Entrega;
+    const auto& dest = c.Nota->Dest;
+    const auto& end = dest.EnderDest;
+    e.CNPJCPF = dest.CNPJCPF;
+    e.xLgr = end.xLgr;
+    e.nro = end.nro;
+    e.xCpl = end.xCpl;
+    e.xBairro = end.xBairro;
+    e.cMun = end.cMun;
+    e.xMun = end.xMun;
+    e.UF = end.UF;
+    e.xNome = dest.xNome;
+    e.CEP = end.CEP;
+    e.cPais = end.cPais;
+    e.xPais = end.xPais;
+    e.fone = end.fone;
+    e.IE = dest.IE;
+  }
   GerarItens(c);
   GerarCobranca(c);
   GerarPagamentos(c);
@@ -262,7 +286,8 @@ void TGeradorNfe::GerarIdentificacao(TContexto& c) {
     ide.tpNF = entrada ? TdfeTipoNFe::tnEntrada : TdfeTipoNFe::tnSaida;
   }
 
-  if (const auto& refs = d.ListaDocumentoFiscalReferenciado()) {
+  const auto& refs = d.ListaDocumentoFiscalReferenciado();
+  if (refs && refs->Count() > 0) {
     for (int i = 0; i < refs->Count(); ++i) {
       const auto* ref = refs->Items(i).get();
       if (const auto* nfe = dynamic_cast<const domain::TDocumentoFiscalReferenciadoNFe*>(ref)) {
@@ -281,6 +306,20 @@ void TGeradorNfe::GerarIdentificacao(TContexto& c) {
         r.nECF = std::to_string(NumeroDe(cf->NumeroECF()));
         r.nCOO = std::to_string(cf->NumeroCOO());
       }
+    }
+  } else if (d.Modelo() == enums::mdNFe && !d.NFSobreRecibo() && d.Itens() && d.Itens()->Count() > 0) {
+    // Without references of its own, an NF-e made from an earlier document refers to the
+    // document its first item came from: the coupon, or the authorised note.
+    const auto origem = std::dynamic_pointer_cast<const TDocEmitido>(d.Itens()->Items(0)->Origem());
+    if (origem && origem->SerieInterna() == "CF") {
+      if (origem->Documento() > 0) {
+        auto& r = ide.NFref.New().RefECF;
+        r.modelo = TdfeECFModRef::ECFModRef2D;
+        r.nECF = std::to_string(NumeroDe(origem->NumeroECF()));
+        r.nCOO = std::to_string(origem->Documento());
+      }
+    } else if (origem && !origem->ChaveAutorizacao().empty()) {
+      ide.NFref.New().refNFe = origem->ChaveAutorizacao();
     }
   }
 
@@ -306,24 +345,58 @@ void TGeradorNfe::GerarEmitente(TContexto& c) {
   auto& end = e.EnderEmit;
   const auto& p = c.Emissor;
   const auto& a = c.EndEmissor;
-  e.CNPJCPF = p.Documento();
-  e.IE = p.Documento2();
-  e.xNome = Primeiros(p.RazaoSocial(), 60);
-  e.xFant = Primeiros(p.NomeFantasia(), 60);
-  e.IM = a.InsMun();
-  end.fone = a.Telefone();
-  end.CEP = NumeroDe(a.CEP());
-  end.xLgr = a.Logradouro();
-  end.nro = platform::Trim(a.Numero()).empty() ? "S/N" : a.Numero();
-  end.xCpl = a.Comple();
-  end.xBairro = a.Bairro();
-  end.cPais = a.CodPai();
-  end.xPais = a.Pais();
-  n.Ide.cUF = UFtoCUF(a.SiglaUF());
-  n.Ide.cMunFG = static_cast<int32_t>(a.CodIbg());
-  end.cMun = static_cast<int32_t>(a.CodIbg());
-  end.UF = a.SiglaUF();
-  end.xMun = a.Cidade();
+  const bool nfe = c.Doc.Modelo() == enums::mdNFe;
+  if (c.EmitenteTeste && FVersaoBeta && nfe) {
+    const TEmitenteTeste& t = EmitenteTeste();
+    e.CNPJCPF = t.CNPJ;
+    e.IE = t.IE;
+    e.xNome = t.xNome;
+    e.xFant = t.xFant;
+    e.IM = t.IM;
+    end.fone = t.fone;
+    end.CEP = t.CEP;
+    end.xLgr = t.xLgr;
+    end.nro = t.nro;
+    end.xCpl = t.xCpl;
+    end.xBairro = t.xBairro;
+    end.cPais = kCodigoBrasil;
+    end.xPais = "Brasil";
+    end.UF = t.UF;
+    end.cMun = t.cMun;
+    end.xMun = t.xMun;
+    n.Ide.cUF = UFtoCUF(t.UF);
+    n.Ide.cMunFG = t.cMun;
+  } else {
+    e.CNPJCPF = p.Documento();
+    e.IE = p.Documento2();
+    e.xNome = Primeiros(p.RazaoSocial(), 60);
+    e.xFant = Primeiros(p.NomeFantasia(), 60);
+    e.IM = a.InsMun();
+    end.fone = a.Telefone();
+    end.CEP = NumeroDe(a.CEP());
+    end.xLgr = a.Logradouro();
+    end.nro = platform::Trim(a.Numero()).empty() ? "S/N" : a.Numero();
+    end.xCpl = a.Comple();
+    end.xBairro = a.Bairro();
+    end.cPais = a.CodPai();
+    end.xPais = a.Pais();
+    if (!c.EmitenteTeste || nfe) {
+      n.Ide.cUF = UFtoCUF(a.SiglaUF());
+      n.Ide.cMunFG = static_cast<int32_t>(a.CodIbg());
+      end.cMun = static_cast<int32_t>(a.CodIbg());
+      end.UF = a.SiglaUF();
+      end.xMun = a.Cidade();
+    } else {
+      const TLocalTeste& l = LocalTesteEmitente();
+      n.Ide.cUF = UFtoCUF(l.UF);
+      n.Ide.cMunFG = l.cMun;
+      end.UF = l.UF;
+      end.cMun = l.cMun;
+      end.xMun = l.xMun;
+      e.IE = l.IE;
+      e.IM = l.IM;
+    }
+  }
 
   if (!c.MotivoContingencia.empty()) {
     n.Ide.tpEmis = TConvZUZi::ConverteTipoEmissao(
@@ -387,10 +460,17 @@ void TGeradorNfe::GerarDestinatario(TContexto& c) {
   e.fone = fone >= 6 && fone <= 14 ? r.Telefone() : std::string();
   dest.IM = r.InsMun();
   dest.Email = r.Email().size() <= 60 ? r.Email() : std::string();
-  if (c.DestinatarioBrasileiro) {
+  const bool localProprio =
+      !c.EmitenteTeste || platform::Trim(r.SiglaUF()).empty() || c.Doc.Modelo() == enums::mdNFe;
+  if (c.DestinatarioBrasileiro && localProprio) {
     e.UF = r.SiglaUF();
     e.cMun = r.CodigoMunicipio();
     e.xMun = r.NomeMunicipio();
+  } else if (c.DestinatarioBrasileiro) {
+    const TLocalTeste& l = LocalTesteDestinatario();
+    e.UF = l.UF;
+    e.cMun = l.cMun;
+    e.xMun = l.xMun;
   } else {
     e.UF = "EX";
     e.cMun = kCMunExterior;

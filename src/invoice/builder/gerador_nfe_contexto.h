@@ -30,6 +30,8 @@ struct TGeradorNfe::TContexto {
   bool NT2020006 = false;
   bool SemGTINVazio = false;
   bool DestinatarioBrasileiro = true;
+  // The emitter is the maker's own test company.
+  bool EmitenteTeste = false;
   std::shared_ptr<domain::TDestinatario> Destinatario;
   TNFe* Nota = nullptr;
 };
@@ -42,6 +44,37 @@ struct TRespTecFixo {
   const char* fone;
 };
 const TRespTecFixo& RespTecFixo(enums::TEnumEmpresaResponsavel pEmpresa);
+
+// The maker's own test company: a note whose emitter has this tax number is always built
+// for homologation and takes its emitter and places from these records (see the emitter
+// and recipient steps).
+struct TEmitenteTeste {
+  const char* CNPJ;
+  const char* IE;
+  const char* xNome;
+  const char* xFant;
+  const char* IM;
+  const char* fone;
+  int32_t CEP;
+  const char* xLgr;
+  const char* nro;
+  const char* xCpl;
+  const char* xBairro;
+  const char* UF;
+  int32_t cMun;
+  const char* xMun;
+};
+struct TLocalTeste {
+  const char* UF;
+  int32_t cMun;
+  const char* xMun;
+  const char* IE;
+  const char* IM;
+};
+const TEmitenteTeste& EmitenteTeste();
+// The emitter's place of the test company's notes other than NF-e, and the recipient's.
+const TLocalTeste& LocalTesteEmitente();
+const TLocalTeste& LocalTesteDestinatario();
 
 // The integer value of a text, 0 when it is not a number.
 int32_t NumeroDe(const std::string& pTexto);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/functions.h"
+#include "core/settings/format_settings.h"
 #include "domain/docemitido_item.h"
+#include "domain/precos.h"
 #include "domain/produtos.h"
 #include "enums/icms_csosn.h"
 #include "invoice/builder/gerador_nfe_contexto.h"
@@ -35,6 +37,42 @@ void GtinRule(TProd& p, bool semGTINVazio, bool vn310) {
     p.cEANTrib = p.cEAN;
   else if (!semGTINVazio && !vn310 && semCodigo)
     p.cEAN = p.cEANTrib = "SEM GTIN";
+}
+
+// A new vehicle: the lot names the unit sold (chassis, serial, engine, its years and paint),
+// the product its model; a year or a paint the lot leaves empty is the model's.
+void PreencheVeiculo(TveicProd& v, const TDocEmitidoItem& it, const domain::TProdutoServico& produto,
+                     const TProd& p) {
+  const auto& lote = it.Lote();
+  if (!lote)
+    throw platform::Exception("Lote do veículo não informado para o [Item " + std::to_string(p.nItem) + " - " +
+                              p.xProd + "]");
+  v.tpRest = it.RestricaoVeiculo();
+  v.tpOP = TConvZUZi::ConverteTipoOperacaoVeiculo(it.TipoOperacaoVeiculo());
+  v.condVeic = TConvZUZi::ConverteCondicaoVeiculo(produto.CondicaoVeiculo());
+  v.chassi = lote->ChassiVeiculo();
+  v.cCor = produto.CodigoCorMontadora();
+  v.xCor = produto.DescricaoCorVeiculo();
+  v.pot = produto.PotenciaVeiculo();
+  v.Cilin = produto.CilindradaVeiculo();
+  v.pesoL = core::FloatToStr(produto.PesoLiquido().ToDouble());
+  v.pesoB = core::FloatToStr(produto.PesoBruto().ToDouble());
+  v.nSerie = lote->SerialVeiculo();
+  v.nMotor = lote->NumeroMotorVeiculo();
+  v.tpComb = produto.TipoCombustivelVeiculo();
+  v.CMT = produto.MaximaTracaoVeiculo();
+  v.dist = produto.DistanciaEixosVeiculo();
+  v.anoMod = lote->AnoModeloVeiculo() != 0 ? lote->AnoModeloVeiculo() : produto.AnoModeloVeiculo();
+  v.anoFab = lote->AnoFabricacaoVeiculo() != 0 ? lote->AnoFabricacaoVeiculo() : produto.AnoFabricacaoVeiculo();
+  v.tpPint = platform::Trim(lote->TipoPinturaVeiculo()).empty() ? produto.TipoPinturaVeiculo()
+                                                                   : lote->TipoPinturaVeiculo();
+  v.VIN = platform::Trim(lote->CondicaoVINVeiculo()).empty() ? produto.CondicaoVINVeiculo()
+                                                               : lote->CondicaoVINVeiculo();
+  v.tpVeic = produto.TipoVeiculo();
+  v.espVeic = produto.EspecieVeiculo();
+  v.cMod = produto.CodMarcaModeloVeiculo();
+  v.lota = produto.CapacidadeMaximaVeiculo();
+  v.cCorDENATRAN = std::to_string(produto.CodigoCorDenatran());
 }
 
 }  // namespace
@@ -95,6 +133,7 @@ void TGeradorNfe::GerarItens(TContexto& c) {
     }
     p.cBenef = it.CodigoBeneficioFiscal();
     p.nFCI = it.NumeroFCI();
+    if (produto->ItemEhVeiculo()) PreencheVeiculo(p.veicProd, it, *produto, p);
     if (it.CodigoANP() > 0) {
       p.comb.cProdANP = it.CodigoANP();
       p.comb.descANP = GetDescricaoANP(it.CodigoANP());

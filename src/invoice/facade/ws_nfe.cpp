@@ -7,6 +7,7 @@
 #include "core/functions.h"
 #include "core/json/server_utils.h"
 #include "core/security/config_cipher.h"
+#include "core/settings/ini_compartilhado.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/log_writer.h"
 #include "invoice/builder/gerador_nfe.h"
@@ -58,12 +59,17 @@ std::unique_ptr<TZUZiNFe> TWSNFe::InicializaTZUZiNFe() {
 }
 
 bool TWSNFe::getVersaoBeta() {
-  return core::TIniFile(devices::TVexollZUZiHelper::ArquivoConfiguracao()).ReadBool("Geral", "versao_beta", false);
+  return core::IniCompartilhado(devices::TVexollZUZiHelper::ArquivoConfiguracao())
+      ->ReadBool("Geral", "versao_beta", false);
 }
 
 bool TWSNFe::getHomologacao() {
+  const std::string arquivo = devices::TVexollZUZiHelper::ArquivoConfiguracao();
+  const int lido = core::IniCompartilhado(arquivo)->ReadInteger("Sefaz", "tpAmb", -1);
+  if (lido != -1) return lido > 1;
+  // The write reads the file afresh under the lock: another first call may have written it.
   std::lock_guard lock(g_iniLock);
-  core::TIniFile ini(devices::TVexollZUZiHelper::ArquivoConfiguracao());
+  core::TIniFile ini(arquivo);
   const int tpAmb = ini.ReadInteger("Sefaz", "tpAmb", -1);
   if (tpAmb != -1) return tpAmb > 1;
   const int novo = ini.ReadBool("Geral", "versao_beta", false) ? 2 : 1;

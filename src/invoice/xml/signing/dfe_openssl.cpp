@@ -5,12 +5,16 @@
 #include <openssl/evp.h>
 #include <openssl/objects.h>
 #include <openssl/pkcs12.h>
+#include <openssl/hmac.h>
 #include <openssl/provider.h>
+#include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <atomic>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -142,7 +146,85 @@ std::string TextoErro(unsigned long e) {
   return "Error: " + std::to_string(e) + " - " + buf;
 }
 
+// Certificates read from PFX bytes, kept by the digest of the bytes and a keyed digest of
+// the password: the same certificate file with the same password is not decrypted again on
+// every note (its key derivation and decryption cost many times a signature), while other
+// bytes or another password are read as before and a failure is never kept. The password
+// itself is not kept, nor a plain digest of it that could be tried against guesses.
+std::atomic<uint64_t> g_decifrados{0};
+
+class TCachePFX {
+ public:
+  static TCachePFX& Instancia() {
+    static TCachePFX c;
+    return c;
+  }
+
+  std::string Chave(const std::string& APFX, const std::string& ASenha) const {
+    unsigned char pfx[EVP_MAX_MD_SIZE], senha[EVP_MAX_MD_SIZE];
+    unsigned int nPfx = 0, nSenha = 0;
+    if (EVP_Digest(APFX.data(), APFX.size(), pfx, &nPfx, EVP_sha256(), nullptr) != 1 ||
+        !HMAC(EVP_sha256(), FSegredo, sizeof FSegredo, reinterpret_cast<const unsigned char*>(ASenha.data()),
+              ASenha.size(), senha, &nSenha))
+      return "";
+    return std::string(reinterpret_cast<const char*>(pfx), nPfx) +
+           std::string(reinterpret_cast<const char*>(senha), nSenha);
+  }
+
+  // On a hit, the caller's own references to the key and certificate and the certificate's data.
+  bool Obter(const std::string& AChave, EVP_PKEY*& AKey, X509*& ACert, TDadosCertificado& ADados) {
+    if (AChave.empty()) return false;
+    std::lock_guard lock(FTrava);
+    auto it = FEntradas.find(AChave);
+    if (it == FEntradas.end()) return false;
+    EVP_PKEY_up_ref(it->second.Chave.get());
+    X509_up_ref(it->second.Cert.get());
+    AKey = it->second.Chave.get();
+    ACert = it->second.Cert.get();
+    ADados = it->second.Dados;
+    it->second.Uso = ++FRelogio;
+    return true;
+  }
+
+  void Guardar(const std::string& AChave, EVP_PKEY* AKey, X509* ACert, const TDadosCertificado& ADados) {
+    if (AChave.empty() || !AKey || !ACert) return;
+    std::lock_guard lock(FTrava);
+    if (FEntradas.size() >= kMaxEntradas && !FEntradas.count(AChave)) {
+      auto antiga = FEntradas.begin();
+      for (auto it = FEntradas.begin(); it != FEntradas.end(); ++it)
+        if (it->second.Uso < antiga->second.Uso) antiga = it;
+      FEntradas.erase(antiga);
+    }
+    EVP_PKEY_up_ref(AKey);
+    X509_up_ref(ACert);
+    FEntradas[AChave] = {std::shared_ptr<EVP_PKEY>(AKey, EVP_PKEY_free), std::shared_ptr<X509>(ACert, X509_free),
+                         ADados, ++FRelogio};
+  }
+
+ private:
+  // A few certificates serve an installation; more would only hold private keys in memory.
+  static constexpr size_t kMaxEntradas = 8;
+  struct TEntrada {
+    std::shared_ptr<EVP_PKEY> Chave;
+    std::shared_ptr<X509> Cert;
+    TDadosCertificado Dados;
+    uint64_t Uso = 0;
+  };
+
+  TCachePFX() {
+    if (RAND_bytes(FSegredo, sizeof FSegredo) != 1)
+      throw EZUZiDFeException("Erro ao gerar chave aleatória: " + GetLastOpenSSLError());
+  }
+
+  unsigned char FSegredo[32] = {};
+  std::mutex FTrava;
+  std::map<std::string, TEntrada> FEntradas;
+  uint64_t FRelogio = 0;
+};
+
 }  // namespace
+
+uint64_t PFXDecifrados() { return g_decifrados.load(); }
 
 std::string GetLastOpenSSLError() {
   const std::string texto = TextoErro(ERR_get_error());
@@ -193,16 +275,29 @@ std::string TDFeOpenSSL::LerPFXInfo(const std::string& APFXData) {
   FCert = nullptr;
   ERR_clear_error();
 
+  std::string senha = FpDFeSSL.GetSenha();
+  TCachePFX& cache = TCachePFX::Instancia();
+  const std::string chave = cache.Chave(APFXData, senha);
+  if (cache.Obter(chave, FPrivKey, FCert, FpDadosCertificado)) {
+    OPENSSL_cleanse(senha.data(), senha.size());
+    return "";
+  }
+
   BioPtr bio(BIO_new_mem_buf(APFXData.data(), static_cast<int>(APFXData.size())));
   Pkcs12Ptr p12(d2i_PKCS12_bio(bio.get(), nullptr));
-  if (!p12) return "Arquivo PFX inválido ou corrompido\r\n" + GetLastOpenSSLError();
-
-  const std::string senha = FpDFeSSL.GetSenha();
+  if (!p12) {
+    OPENSSL_cleanse(senha.data(), senha.size());
+    return "Arquivo PFX inválido ou corrompido\r\n" + GetLastOpenSSLError();
+  }
   STACK_OF(X509)* ca = nullptr;
+  ++g_decifrados;
   const int ok = PKCS12_parse(p12.get(), senha.c_str(), &FPrivKey, &FCert, &ca);
+  OPENSSL_cleanse(senha.data(), senha.size());
   LiberarPilhaX509(ca);
   if (ok > 0 && FCert) {
     GetCertInfo(FCert);
+    // Only a certificate with its key is kept: one without would fail every later signature.
+    if (FPrivKey) cache.Guardar(chave, FPrivKey, FCert, FpDadosCertificado);
     ERR_clear_error();
     return "";
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The certificate back-end over OpenSSL's libcrypto: certificate and private key from PFX
 // bytes, the certificate's data, digests and RSA signatures and their verification.
+#include <cstdint>
 #include <string>
 
 #include "invoice/xml/signing/dfe_ssl.h"
@@ -37,6 +38,10 @@ class TDFeOpenSSL : public TDFeSSLCryptClass {
   std::string FVersion;
   bool FOldVersion = false;
 };
+
+// How many PFX the process has decrypted: what tells a certificate served from memory from
+// one read again.
+uint64_t PFXDecifrados();
 
 // "Error: <code> - <text>" of the oldest error in this thread's OpenSSL queue, which is
 // emptied.

@@ -7,15 +7,19 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 #include <libxml/xmlschemas.h>
-#include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "core/functions.h"
 #include "invoice/model/dfe_exception.h"
 #include "invoice/component/dfe_util.h"
+#include "platform/file_stamp.h"
 #include "platform/text.h"
 
 namespace vx::invoice {
@@ -141,14 +145,52 @@ void ColetarErro(void* dados, xmlError* erro) {
   msgs->append(" --> " + std::to_string(erro->code) + " - " + m);
 }
 
+// The schema file and every file it includes, imports or redefines, at any depth, each
+// stamped before it is read: the compiled schema stays good while none of them changes.
+std::vector<std::pair<std::string, platform::FileStamp>> ArquivosDoSchema(const std::string& arquivo) {
+  namespace fs = std::filesystem;
+  static const xmlChar* kXsdNs = reinterpret_cast<const xmlChar*>("http://www.w3.org/2001/XMLSchema");
+  std::vector<std::pair<std::string, platform::FileStamp>> todos{{arquivo, {}}};
+  for (size_t i = 0; i < todos.size(); ++i) {
+    todos[i].second = platform::FileStamp::Of(todos[i].first);
+    DocPtr doc(
+        xmlReadFile(todos[i].first.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    xmlNode* raiz = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    for (xmlNode* n = raiz ? raiz->children : nullptr; n; n = n->next) {
+      if (n->type != XML_ELEMENT_NODE || !n->ns || !xmlStrEqual(n->ns->href, kXsdNs)) continue;
+      const std::string nome = reinterpret_cast<const char*>(n->name);
+      if (nome != "include" && nome != "import" && nome != "redefine" && nome != "override") continue;
+      const std::string local = Atributo(n, "schemaLocation");
+      // Schemas are read from files only; a remote location is never loaded.
+      if (local.empty() || local.find("://") != std::string::npos) continue;
+      const fs::path alvo =
+          fs::path(local).is_absolute() ? fs::path(local) : fs::path(todos[i].first).parent_path() / local;
+      const std::string caminho = alvo.lexically_normal().string();
+      if (std::none_of(todos.begin(), todos.end(), [&](const auto& t) { return t.first == caminho; }))
+        todos.push_back({caminho, {}});
+    }
+  }
+  return todos;
+}
+
+std::atomic<uint64_t> g_compilacoes{0};
+
 std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::string& erro) {
+  struct TCompilado {
+    std::vector<std::pair<std::string, platform::FileStamp>> Arquivos;
+    std::shared_ptr<xmlSchema> Schema;
+  };
   static std::mutex trava;
-  static std::map<std::string, std::pair<long long, std::shared_ptr<xmlSchema>>> cache;
-  struct stat st {};
-  const long long mtime = stat(arquivo.c_str(), &st) == 0 ? static_cast<long long>(st.st_mtime) : 0;
+  static std::map<std::string, TCompilado> cache;
   std::lock_guard lock(trava);
   auto it = cache.find(arquivo);
-  if (it != cache.end() && it->second.first == mtime) return it->second.second;
+  if (it != cache.end() &&
+      std::all_of(it->second.Arquivos.begin(), it->second.Arquivos.end(),
+                  [](auto& a) { return a.second.Unchanged(a.first); }))
+    return it->second.Schema;
+  // A schema replaced since it was compiled is compiled again; validations still running on
+  // the old one keep it until they end.
+  auto arquivos = ArquivosDoSchema(arquivo);
   std::unique_ptr<xmlSchemaParserCtxt, void (*)(xmlSchemaParserCtxt*)> ctx(xmlSchemaNewParserCtxt(arquivo.c_str()),
                                                                            xmlSchemaFreeParserCtxt);
   if (!ctx) {
@@ -158,11 +200,12 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
   std::string detalhes;
   xmlSchemaSetParserStructuredErrors(ctx.get(), ColetarErro, &detalhes);
   std::shared_ptr<xmlSchema> schema(xmlSchemaParse(ctx.get()), SchemaFree());
+  ++g_compilacoes;
   if (!schema) {
     erro = "Erro: Schema inválido" + detalhes;
     return nullptr;
   }
-  cache[arquivo] = {mtime, schema};
+  cache[arquivo] = {std::move(arquivos), schema};
   return schema;
 }
 
@@ -193,6 +236,8 @@ xmlNode* ElementoPorId(xmlNode* n, const std::string& attr, const std::string& v
 }
 
 }  // namespace
+
+uint64_t SchemasCompilados() { return g_compilacoes.load(); }
 
 xmlDoc* LibXmlParseSeguro(const std::string& AXml) {
   InitLibXML2();

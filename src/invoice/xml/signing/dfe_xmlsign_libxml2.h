@@ -1,9 +1,11 @@
 #pragma once
 // The XML signer over libxml2: inclusive Canonical XML 1.0 of the signed element in its
 // document (inherited namespaces included), digest and RSA signature by the facade's
-// certificate back-end, schema validation with each schema compiled once per process, and
-// verification. Documents are parsed without network access, without loading external
-// DTDs and without substituting entities.
+// certificate back-end, schema validation with each schema compiled once per process (and
+// again when the schema file or a file it includes changes), and verification. Documents
+// are parsed without network access, without loading external DTDs and without
+// substituting entities.
+#include <cstdint>
 #include <string>
 
 #include "invoice/xml/signing/dfe_ssl.h"
@@ -36,6 +38,9 @@ xmlDoc* LibXmlParseSeguro(const std::string& AXml);
 std::string CanonC14n(xmlDoc* ADoc, xmlNode* ANode, xmlNode* AExcluir = nullptr);
 // The start node when it matches, else the first match below it in document order.
 xmlNode* LibXmlLookUpNode(xmlNode* AStart, const std::string& AName, const std::string& ANamespace = "");
+// How many schema compilations the process has made: what tells a schema served from
+// memory from one read again.
+uint64_t SchemasCompilados();
 // The current message followed by libxml2's last error: " --> code - message".
 std::string TentaPegarMensagemErroDetalhada(const std::string& AMsg);
 

@@ -1,0 +1,16 @@
+#pragma once
+// Settings files that many calls read, parsed once and shared read-only until the file
+// changes: whoever edits or replaces the file (an installer, SetEmpresaResponsavel, the
+// first-use write of the environment) is read by the next call, as when every reader
+// opened the file itself.
+#include <memory>
+#include <string>
+
+#include "core/settings/ini_file.h"
+
+namespace vx::core {
+
+// The file parsed as it is now (an empty ini when it is missing or unreadable).
+std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName);
+
+}  // namespace vx::core

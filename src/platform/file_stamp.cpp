@@ -1,0 +1,83 @@
+#include "platform/file_stamp.h"
+
+#include <openssl/evp.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <fstream>
+
+namespace vx::platform {
+
+namespace {
+
+// Wider than the coarsest timestamp tick of the file systems the service runs on (FAT's
+// two seconds).
+constexpr int64_t kWindowNs = 3'000'000'000;
+
+int64_t Ns(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+int64_t NowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return Ns(t);
+}
+
+// SHA-256 of the file's bytes; empty when it cannot be read.
+std::string Digest(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1;
+  char buf[16384];
+  while (ok && in) {
+    in.read(buf, sizeof buf);
+    if (in.gcount() > 0) ok = EVP_DigestUpdate(ctx, buf, static_cast<size_t>(in.gcount())) == 1;
+  }
+  ok = ok && !in.bad() && EVP_DigestFinal_ex(ctx, md, &len) == 1;
+  EVP_MD_CTX_free(ctx);
+  // A digest that could not be taken must never match: a marker no SHA-256 equals.
+  return ok ? std::string(reinterpret_cast<const char*>(md), len) : std::string("?");
+}
+
+bool Recent(int64_t mtimeNs) { return NowNs() - mtimeNs < kWindowNs; }
+
+}  // namespace
+
+FileStamp FileStamp::Metadata(const std::string& path) {
+  FileStamp s;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return s;
+  s.exists_ = true;
+  s.device_ = static_cast<uint64_t>(st.st_dev);
+  s.inode_ = static_cast<uint64_t>(st.st_ino);
+  s.size_ = static_cast<int64_t>(st.st_size);
+  s.mtimeNs_ = Ns(st.st_mtim);
+  s.ctimeNs_ = Ns(st.st_ctim);
+  return s;
+}
+
+FileStamp FileStamp::Of(const std::string& path) {
+  FileStamp s = Metadata(path);
+  if (s.exists_ && (Recent(s.mtimeNs_) || Recent(s.ctimeNs_))) s.digest_ = Digest(path);
+  return s;
+}
+
+bool FileStamp::SameMetadata(const FileStamp& o) const {
+  return exists_ == o.exists_ && device_ == o.device_ && inode_ == o.inode_ && size_ == o.size_ &&
+         mtimeNs_ == o.mtimeNs_ && ctimeNs_ == o.ctimeNs_;
+}
+
+bool FileStamp::Unchanged(const std::string& path) {
+  const FileStamp now = Metadata(path);
+  if (!SameMetadata(now)) return false;
+  if (digest_.empty()) return true;
+  const bool recent = Recent(mtimeNs_) || Recent(ctimeNs_);
+  if (Digest(path) != digest_) return false;
+  // Aged past the window with the same content: from now on a rewrite changes the metadata.
+  if (!recent) digest_.clear();
+  return true;
+}
+
+}  // namespace vx::platform

@@ -1,0 +1,104 @@
+// What the invoice road keeps between calls (decrypted certificates, compiled schemas, the
+// parsed settings file) shared by calls running at once while those files are replaced:
+// every call sees a whole file, old or new, and a key always with its own certificate.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "core/settings/ini_compartilhado.h"
+#include "invoice/xml/signing/dfe_openssl.h"
+#include "invoice/xml/signing/dfe_ssl.h"
+#include "support/test_certificates.h"
+#include "support/test_support.h"
+
+namespace vx::invoice {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Replaced as installers do: written beside and renamed over, so a reader never meets half a file.
+void Substituir(const std::string& destino, const std::string& conteudo) {
+  test::WriteFile(destino + ".novo", conteudo);
+  fs::rename(destino + ".novo", destino);
+}
+
+TEST(Caches, SettingsFileReadAgainOnlyWhenItChanges) {
+  test::TempDir dir;
+  const std::string ini = dir / "VexollWSLocal.ini";
+  EXPECT_EQ(core::IniCompartilhado(ini)->ReadString("GuardaLocal", "Sistema", "padrao"), "padrao");
+  test::WriteFile(ini, "[GuardaLocal]\nSistema=vexoll\n");
+  const auto primeiro = core::IniCompartilhado(ini);
+  EXPECT_EQ(primeiro->ReadString("GuardaLocal", "Sistema", ""), "vexoll");
+  EXPECT_EQ(core::IniCompartilhado(ini), primeiro);
+  // The same size, in place, at once: the times alone may not show it.
+  test::WriteFile(ini, "[GuardaLocal]\nSistema=vexoli\n");
+  EXPECT_EQ(core::IniCompartilhado(ini)->ReadString("GuardaLocal", "Sistema", ""), "vexoli");
+  fs::remove(ini);
+  EXPECT_EQ(core::IniCompartilhado(ini)->ReadString("GuardaLocal", "Sistema", "padrao"), "padrao");
+}
+
+TEST(Caches, CallsAtOnceWhileTheFilesAreReplaced) {
+  const auto& san = test::CertificadoSAN();
+  const auto& cn = test::CertificadoCN();
+  test::TempDir dir;
+  const std::string pfx = dir / "certificado.pfx";
+  const fs::path origem = fs::path(VX_SOURCE_DIR) / "schemas" / "nfe";
+  for (const char* f : {"consStatServ_v4.00.xsd", "leiauteConsStatServ_v4.00.xsd", "tiposBasico_v4.00.xsd",
+                        "xmldsig-core-schema_v1.01.xsd"})
+    fs::copy_file(origem / f, dir / f);
+  const std::string schema = dir / "consStatServ_v4.00.xsd";
+  const std::string tipos = test::ReadFile(dir / "tiposBasico_v4.00.xsd");
+  const std::string ini = dir / "VexollWSLocal.ini";
+  const std::string bytesSan = test::ReadFile(san.Pfx), bytesCn = test::ReadFile(cn.Pfx);
+  Substituir(pfx, bytesSan);
+  test::WriteFile(ini, "[Sefaz]\ntpAmb=1\n");
+  const std::string doc =
+      "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF>"
+      "<xServ>STATUS</xServ></consStatServ>";
+
+  std::atomic<int> falhas{0};
+  std::atomic<bool> fim{false};
+  std::vector<std::thread> chamadas;
+  for (int t = 0; t < 4; ++t)
+    chamadas.emplace_back([&, t] {
+      for (int i = 0; i < 12; ++i) {
+        try {
+          TDFeSSL ssl;
+          ssl.SetSSLCryptLib(cryOpenSSL);
+          ssl.SetSSLXmlSignLib(xsLibXml2);
+          ssl.SetArquivoPFX(pfx);
+          ssl.SetSenha(san.Senha);
+          const std::string dados = "nota " + std::to_string(t) + "-" + std::to_string(i);
+          const std::string assinatura = ssl.CalcHash(dados, dgstSHA256, outBinary, true);
+          const std::string razao = ssl.CertRazaoSocial();
+          std::string erro;
+          const int tpAmb = core::IniCompartilhado(ini)->ReadInteger("Sefaz", "tpAmb", 0);
+          if (!ssl.ValidarHash(dados, dgstSHA256, assinatura, true) ||
+              (razao != "EMPRESA TESTE LTDA" && razao != "OUTRA EMPRESA") || !ssl.Validar(doc, schema, erro) ||
+              (tpAmb != 1 && tpAmb != 2))
+            ++falhas;
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << e.what();
+          ++falhas;
+        }
+      }
+    });
+  std::thread trocas([&] {
+    for (int i = 0; !fim; ++i) {
+      Substituir(pfx, i % 2 ? bytesSan : bytesCn);
+      Substituir(dir / "tiposBasico_v4.00.xsd", tipos);
+      Substituir(ini, i % 2 ? "[Sefaz]\ntpAmb=1\n" : "[Sefaz]\ntpAmb=2\n");
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  for (auto& c : chamadas) c.join();
+  fim = true;
+  trocas.join();
+  EXPECT_EQ(falhas, 0);
+}
+
+}  // namespace
+}  // namespace vx::invoice
