@@ -46,6 +46,14 @@ std::string QuemEnvelope(int ms) {
                                     std::to_string(ms) + "</pEsperaMs></c:Quem>");
 }
 
+void RegisterServicos() {
+  RegisterSoapTeste();
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterInterface<TConcorrente>("IConcorrente", "VXUConcorrenteIntf", &ConcorrenteFactory, {&OperacoesConcorrente});
+  });
+}
+
 // A loopback connection that sends raw bytes, for what HTTP clients would not send.
 class RawConnection {
  public:
@@ -88,12 +96,7 @@ class RawConnection {
 class HttpServerBridgeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    RegisterSoapTeste();
-    static std::once_flag once;
-    std::call_once(once, [] {
-      RegisterInterface<TConcorrente>("IConcorrente", "VXUConcorrenteIntf", &ConcorrenteFactory,
-                                      {&OperacoesConcorrente});
-    });
+    RegisterServicos();
     bridge_ = new HttpServerBridge(0);
     bridge_->Activate();
   }
@@ -385,7 +388,7 @@ TEST_F(HttpServerBridgeTest, StopIsPromptClosesSlowAndIdleConnectionsAndAnswersE
 // Each step has its time; a client that drips its head does not earn more of it, and a call
 // that runs longer than every limit is still answered.
 TEST(HttpServerBridgeTimeLimits, EachStepClosesWhenItsTimeRunsOut) {
-  RegisterSoapTeste();
+  RegisterServicos();
   using std::chrono::milliseconds;
   HttpServerBridge bridge(0, HttpTimeLimits{milliseconds(400), milliseconds(400), milliseconds(400), milliseconds(400)});
   bridge.Activate();
