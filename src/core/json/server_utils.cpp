@@ -1,12 +1,8 @@
 #include "core/json/server_utils.h"
 
-#include <sys/stat.h>
-
-#include <ctime>
-#include <mutex>
-
 #include "core/security/config_cipher.h"
 #include "core/settings/format_settings.h"
+#include "core/settings/ini_compartilhado.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/paths.h"
@@ -101,50 +97,12 @@ TResponseInfo TServerUtils::Result2JSON(const TResultErro& wsResult, bool pServe
 }
 
 bool TServerUtils::GetGerarTrace() {
-  // Asked on every call: reading and parsing the ini each time was a measurable share of a
-  // call. The value is kept with the file's identity and read again when the file changes;
-  // a file modified within the last two seconds is always read, since a change inside the
-  // file system's time granularity would not show in its times; the change time catches a
-  // copy that kept an old modification time. A missing file is remembered as such.
-  struct Cache {
-    std::mutex m;
-    bool valid = false;
-    bool exists = false;
-    std::string path;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    timespec mtime{}, ctime{};
-    bool value = false;
-  };
-  static Cache cache;
-  const std::string path = GetPathAtual() + "/" + kArquivoIniWSLocal;
-  struct stat st {};
-  const bool exists = ::stat(path.c_str(), &st) == 0;
-  if (!exists) st = {};
-  const bool settled = !exists || std::time(nullptr) - st.st_mtim.tv_sec > 2;
-  std::lock_guard lock(cache.m);
-  if (cache.valid && settled && cache.exists == exists && cache.path == path && cache.dev == st.st_dev &&
-      cache.ino == st.st_ino &&
-      cache.size == st.st_size && cache.mtime.tv_sec == st.st_mtim.tv_sec && cache.mtime.tv_nsec == st.st_mtim.tv_nsec &&
-      cache.ctime.tv_sec == st.st_ctim.tv_sec && cache.ctime.tv_nsec == st.st_ctim.tv_nsec)
-    return cache.value;
-  bool value = false;
+  // Asked on every call: the settings file is parsed once and read again only when it changes.
   try {
-    value = IniDoPrograma().ReadBool("Middleware", "gerar_trace", false);
+    return IniCompartilhado(GetPathAtual() + "/" + kArquivoIniWSLocal)->ReadBool("Middleware", "gerar_trace", false);
   } catch (const std::exception&) {
-    value = false;
+    return false;
   }
-  cache.valid = settled;
-  cache.exists = exists;
-  cache.path = path;
-  cache.dev = st.st_dev;
-  cache.ino = st.st_ino;
-  cache.size = st.st_size;
-  cache.mtime = st.st_mtim;
-  cache.ctime = st.st_ctim;
-  cache.value = value;
-  return value;
 }
 
 TArguments TServerUtils::ParseRESTURL(const std::string& Cmd) {
