@@ -48,7 +48,7 @@ using Response = http::response<http::string_body>;
 // large blocks in its arenas otherwise, and a few big calls would pin their peak for good.
 constexpr size_t kTrimAfter = 4u << 20;
 using Clock = std::chrono::steady_clock;
-constexpr int64_t kNever = INT64_MAX;
+constexpr int64_t kNever = INT64_MAX;  // the deadline of a connection whose call is running
 
 // After refusing a body, what the client still sends is read and dropped for this long so
 // that it sees the refusal instead of a reset.
@@ -188,7 +188,8 @@ struct HttpServerBridge::Impl {
 
 // One connection. Every step runs on the connection's strand. The call itself, which also
 // sends as much of the answer as the socket takes at once (usually all of it), runs on the
-// strand's thread or on a worker (see Impl::Call); the rest of the answer, and what follows it, goes on on the strand.
+// strand's thread or on a worker (see Impl::Call); the rest of the answer, and what follows
+// it, goes on on the strand.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(HttpServerBridge::Impl& server, tcp::socket socket, asio::ip::address peer)
@@ -208,8 +209,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // Closes the connection when its step has run out of time (checked again on the strand:
   // the step may have moved on since the sweep looked).
-  void Expire(int64_t now) {
-    if (deadline_.load(std::memory_order_relaxed) > now) return;
+  void Expire() {
     asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
       if (self->deadline_.load(std::memory_order_relaxed) <= Clock::now().time_since_epoch().count()) self->Close();
     });
@@ -407,7 +407,7 @@ void HttpServerBridge::Impl::Sweep() {
         if (p->DeadlineNow() <= now)
           if (auto sp = p->weak_from_this().lock()) late.push_back(std::move(sp));
     }
-    for (auto& sp : late) sp->Expire(now);
+    for (auto& sp : late) sp->Expire();
     Sweep();
   });
 }
