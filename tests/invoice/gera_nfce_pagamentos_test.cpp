@@ -3,19 +3,14 @@
 // nfe_v4.00.xsd.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/security/config_cipher.h"
-#include "core/settings/paths.h"
 #include "invoice/facade/ws_nfe.h"
+#include "pasta_programa_fixture.h"
 #include "platform/datetime.h"
 #include "support/test_certificates.h"
-#include "support/test_support.h"
 
 namespace vx::invoice {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Cash of 10.00 with 1.50 of change and 15.00 on a credit card through the payment service:
 // 23.50, the sale's total.
@@ -29,24 +24,19 @@ const std::string kPagamentos =
     "</DocumentoCredenciadora></TEF></Detalhamento></LancamentoFinanceiro>"
     "</LancamentosFinanceiros>";
 
-TEST(GeraNFCePagamentos, TwoPaymentsBecomeTwoDetPagWithChangeAndCard) {
-  test::TempDir dir;
-  const fs::path antes = fs::current_path();
-  fs::current_path(dir.Path());
-  core::SetProgramFolderForTesting(dir.Path());
-  fs::create_directories(dir / "Schemas/NFCe");
-  fs::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe", dir / "Schemas/NFCe/ve400");
-  test::WriteFile(dir / "VexollWSLocal.ini", "[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=2\n");
+using GeraNFCePagamentos = test_nfe::PastaProgramaTest;
 
-  std::string transacao = test::ReadFile(std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml");
+TEST_F(GeraNFCePagamentos, TwoPaymentsBecomeTwoDetPagWithChangeAndCard) {
+  Esquemas("Schemas/NFCe/ve400");
+  test::WriteFile(dir_ / "VexollWSLocal.ini", "[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=2\n");
+
+  std::string transacao = test_nfe::FixtureNFCe();
   transacao.insert(transacao.find("</Transacao>"), kPagamentos);
   const auto& cert = test::CertificadoSAN();
   const std::string xml = TWSNFe().GetXMLNFCe(
       transacao, "", enums::TEnumER_VexollSistemas, false, true,
       core::CriptografaTextoSegur("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"), 7, "000001", "CSC-DE-TESTE-0123456789",
       cert.Senha, cert.Pfx, platform::EncodeDateTime(platform::DateParts{2024, 5, 10, 10, 20, 30, 0}), 0);
-  core::SetProgramFolderForTesting("");
-  fs::current_path(antes);
   ASSERT_EQ(xml.rfind("<?xml", 0), 0u) << xml;
 
   const auto inicio = xml.find("<pag>");
@@ -61,9 +51,9 @@ TEST(GeraNFCePagamentos, TwoPaymentsBecomeTwoDetPagWithChangeAndCard) {
             "<vTroco>1.50</vTroco></pag>");
   EXPECT_NE(xml.find("<vNF>23.50</vNF>"), std::string::npos);
 
-  test::WriteFile(dir / "nota.xml", xml);
+  test::WriteFile(dir_ / "nota.xml", xml);
   auto xsd = test::Run(
-      {"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd", dir / "nota.xml"});
+      {"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd", dir_ / "nota.xml"});
   EXPECT_EQ(xsd.ExitCode, 0) << xsd.Err;
 }
 
