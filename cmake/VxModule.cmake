@@ -12,6 +12,7 @@ function(vx_module name)
     return()
   endif()
   add_library(vx_${name} STATIC ${srcs})
+  set_target_properties(vx_${name} PROPERTIES UNITY_BUILD ${VX_UNITY_BUILD})
   target_include_directories(vx_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(vx_${name} PRIVATE -Wall -Wextra)
   target_link_libraries(vx_${name} PUBLIC ${ARG_DEPS})
@@ -31,11 +32,12 @@ function(vx_tests name)
   endif()
   add_executable(test_${name} ${srcs})
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_options(test_${name} PRIVATE -Wall -Wextra)
+  # Test code compiles without optimisation whatever the build type: it is most of the
+  # sources and about half the build time at -O2, and the time it runs is spent in the
+  # modules and child processes it drives.
+  target_compile_options(test_${name} PRIVATE -Wall -Wextra -O0)
   target_link_libraries(test_${name} PRIVATE vx_${name} vx_testsupport GTest::gtest GTest::gmock ${ARG_DEPS})
   target_precompile_headers(test_${name} REUSE_FROM vx_testsupport)
-  target_compile_definitions(test_${name} PRIVATE
-    VX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VX_SOURCE_DIR=${CMAKE_SOURCE_DIR};VX_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

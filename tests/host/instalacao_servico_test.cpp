@@ -119,7 +119,7 @@ TEST(InstalacaoServico, ReadsTheSwitchesInTheirForms) {
 
 TEST(InstalacaoServico, TheCommittedUnitIsTheOneInstallWrites) {
   const std::string unidade = vx::host::TextoUnidadeServico("/opt/vexoll-wslocal");
-  EXPECT_EQ(ReadFile(VX_SOURCE_DIR "/packaging/vexoll-wslocal.service"), unidade);
+  EXPECT_EQ(ReadFile(VX_SOURCE_DIR + "/packaging/vexoll-wslocal.service"), unidade);
   const auto parada = vx::host::kLimiteParadaServico + vx::host::kMargemParadaServico;
   for (const std::string& linha : std::vector<std::string>{
            "Description=Vexoll POS - WS Local", "X-Description=Permite  acesso do Vexoli PoS aos Periféricos.",

@@ -8,7 +8,7 @@ using namespace std::chrono_literals;
 TEST(PgScript, TheDatabaseIsDurableUnlessThrownAway) {
   vx::test::TempDir pasta;
   const std::string porta = std::to_string(vx::test::FreePort());
-  const std::string script = VX_SOURCE_DIR "/scripts/pg";
+  const std::string script = VX_SOURCE_DIR + "/scripts/pg";
   struct Para {
     std::vector<std::string> comando;
     ~Para() { vx::test::Run(comando, 60s); }

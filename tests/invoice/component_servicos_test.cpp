@@ -111,8 +111,8 @@ TEST(ArquivosSchema, WantedNameAnyCaseOlderVersionSameCase) {
   EXPECT_EQ(test::ErrorOf<EZUZiDFeException>([&] { nfe.AchaArquivoSchema("Nfe", versao, arquivo); }),
             "Nenhum arquivo de Schema encontrado na pasta: \r\n" + dir / "vazia/");
 
-  arq.SetPathSchemas(VX_SOURCE_DIR "/schemas/nfe");
-  EXPECT_EQ(nfe.GerarNomeArqSchema(TLayOut::LayNfeAutorizacao, 4.0), VX_SOURCE_DIR "/schemas/nfe/nfe_v4.00.xsd");
+  arq.SetPathSchemas(VX_SOURCE_DIR + "/schemas/nfe");
+  EXPECT_EQ(nfe.GerarNomeArqSchema(TLayOut::LayNfeAutorizacao, 4.0), VX_SOURCE_DIR + "/schemas/nfe/nfe_v4.00.xsd");
   EXPECT_EQ(nfe.NomeServicoToNomeSchema("NfeRecepcao"), "Nfe");
   EXPECT_EQ(nfe.NomeServicoToNomeSchema("URL-QRCode"), "");
 }

@@ -27,7 +27,7 @@ test::RunResult Xmlsec1(const std::string& xml) {
 test::RunResult Xmllint(const std::string& xml) {
   test::TempDir dir;
   test::WriteFile(dir / "nfe.xml", xml);
-  return test::Run({"xmllint", "--noout", "--schema", VX_SOURCE_DIR "/schemas/nfe/nfe_v4.00.xsd", dir / "nfe.xml"});
+  return test::Run({"xmllint", "--noout", "--schema", VX_SOURCE_DIR + "/schemas/nfe/nfe_v4.00.xsd", dir / "nfe.xml"});
 }
 
 // The groups a complete NFC-e needs besides identification, parties and products.
@@ -60,7 +60,7 @@ class NotaNFCe : public ::testing::Test {
     cfg.Certificados().SetSenha(cert.Senha);
     cfg.WebServices().SetUF("SP");
     cfg.WebServices().TimeZoneConf.SetModoDeteccao(tzPorUF);
-    cfg.Arquivos().SetPathSchemas(VX_SOURCE_DIR "/schemas/nfe");
+    cfg.Arquivos().SetPathSchemas(VX_SOURCE_DIR + "/schemas/nfe");
     cfg.Arquivos().SetPathSalvar(dir / "docs");
     cfg.Arquivos().Salvar = false;
   }

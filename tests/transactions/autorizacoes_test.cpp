@@ -16,7 +16,7 @@ std::shared_ptr<domain::TTransacao> Le(const std::string& pXml) {
 }
 
 TEST(Autorizacoes, ItemsWithoutSupervisorGiveNoRecord) {
-  std::string caminho = VX_SOURCE_DIR "/tests/fixtures/transactions/autorizacoes.xml";
+  std::string caminho = VX_SOURCE_DIR + "/tests/fixtures/transactions/autorizacoes.xml";
   auto t = Le(test::ReadFile(caminho));
   ASSERT_NE(t->ListaAutorizacoes(), nullptr);
   ASSERT_EQ(t->ListaAutorizacoes()->Count(), 2);

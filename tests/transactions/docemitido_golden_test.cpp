@@ -25,9 +25,9 @@ TEST(DocEmitidoGolden, EveryValueOfAFullNFeArrivesInTheRecords) {
   const std::string esperado = teste::Fixture("nfe_completa.json");
   if (obtido != esperado) {
     // The text read, for comparing with the golden file by hand.
-    test::WriteFile(VX_BINARY_DIR "/nfe_completa.obtido.json", obtido);
+    test::WriteFile(VX_BINARY_DIR + "/nfe_completa.obtido.json", obtido);
   }
-  EXPECT_EQ(obtido, esperado) << "read text written to " VX_BINARY_DIR "/nfe_completa.obtido.json";
+  EXPECT_EQ(obtido, esperado) << "read text written to " << VX_BINARY_DIR + "/nfe_completa.obtido.json";
 }
 
 }  // namespace

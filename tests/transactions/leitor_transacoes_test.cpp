@@ -15,7 +15,7 @@ using namespace vx::enums;
 using domain::TTransacao;
 
 std::string Fixture(const std::string& pNome) {
-  std::string caminho = VX_SOURCE_DIR "/tests/fixtures/transactions/";
+  std::string caminho = VX_SOURCE_DIR + "/tests/fixtures/transactions/";
   caminho.append(pNome);
   return test::ReadFile(caminho);
 }

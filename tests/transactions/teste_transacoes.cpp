@@ -32,7 +32,7 @@ std::shared_ptr<domain::TTransacao> TransacaoCom(int pTipo, const std::string& p
 }
 
 std::string Fixture(const std::string& pNome) {
-  return test::ReadFile(VX_SOURCE_DIR "/tests/fixtures/transactions/" + pNome);
+  return test::ReadFile(VX_SOURCE_DIR + "/tests/fixtures/transactions/" + pNome);
 }
 
 }  // namespace vx::transactions::teste

@@ -92,7 +92,6 @@ TFabricaDriverECF FabricaDe(DUVIvUZEModelo modelo) {
   return it == Registro().end() ? nullptr : it->second;
 }
 
-std::string Bool(bool b) { return b ? "-1" : "0"; }
 
 }  // namespace
 

@@ -14,7 +14,6 @@ namespace {
 
 std::string Num(double v) { return core::FloatToStr(v); }
 std::string Int(int64_t v) { return std::to_string(v); }
-std::string Bool(bool b) { return b ? "-1" : "0"; }
 
 // A note that must print as one line.
 std::string UmaLinha(const std::string& texto) {

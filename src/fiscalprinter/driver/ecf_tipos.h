@@ -78,4 +78,7 @@ VX_ECF_ERRO(EZUZiECFNaoInicializado)
 VX_ECF_ERRO(EZUZiECFOcupado)
 #undef VX_ECF_ERRO
 
+// A flag as the printer's tables and answers write it: "-1" for true, "0" for false.
+inline std::string Bool(bool b) { return b ? "-1" : "0"; }
+
 }  // namespace vx::fiscalprinter

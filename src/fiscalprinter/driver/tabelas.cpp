@@ -20,7 +20,6 @@ const char* const kTipoInvalido = "Valores válidos para DUVIvUZEAliquota.Tipo: 
 double Centavos(double valor) { return std::nearbyint(valor * 100.0) / 100.0; }
 
 std::string Num(double valor) { return core::FloatToStr(valor); }
-std::string Bool(bool valor) { return valor ? "-1" : "0"; }
 
 // The fields of a text form: a trailing bar closes the last field instead of opening an empty one.
 std::vector<std::string> Campos(const std::string& texto) {

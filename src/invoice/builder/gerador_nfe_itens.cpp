@@ -4,6 +4,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "domain/convencoes.h"
 #include "domain/docemitido_item.h"
 #include "domain/precos.h"
 #include "domain/produtos.h"
@@ -20,11 +21,11 @@
 namespace vx::invoice {
 
 using domain::TDocEmitidoItem;
+using domain::Abs;
 using platform::Currency;
 
 namespace {
 
-Currency Abs(Currency v) { return v < Currency() ? -v : v; }
 
 std::string ChaveDe(const std::shared_ptr<domain::TMedida>& u) { return u ? u->Chave() : std::string(); }
 

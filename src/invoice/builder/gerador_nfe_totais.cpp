@@ -2,6 +2,7 @@
 // payments, additional information and the technical responsible.
 #include <string>
 
+#include "domain/convencoes.h"
 #include "domain/frete.h"
 #include "domain/pagamentos.h"
 #include "domain/recebimentos.h"
@@ -12,11 +13,10 @@
 
 namespace vx::invoice {
 
+using domain::Abs;
 using platform::Currency;
 
 namespace {
-
-Currency Abs(Currency v) { return v < Currency() ? -v : v; }
 
 // The maker's record and the second brand's record.
 constexpr TRespTecFixo kRespTecVexoll{"11222333000181", "Suporte Vexoll", "fiscal@vexoll.com.br", "1133334444"};

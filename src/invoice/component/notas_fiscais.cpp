@@ -9,6 +9,7 @@
 #include "invoice/component/nfe_leitura.h"
 #include "invoice/component/zuzi_nfe.h"
 #include "invoice/vocab/nfe_funcoes.h"
+#include "invoice/xml/constantes_xml.h"
 #include "invoice/xml/leitor.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -16,9 +17,6 @@
 namespace vx::invoice {
 
 namespace {
-
-constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-constexpr const char* kNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
 
 std::string PastaComBarra(const std::string& pasta) {
   return pasta.empty() || pasta.back() == '/' ? pasta : pasta + '/';

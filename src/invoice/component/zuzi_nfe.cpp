@@ -10,14 +10,13 @@
 #include "invoice/vocab/dfe_funcoes.h"
 #include "invoice/vocab/eventos_funcoes.h"
 #include "invoice/vocab/nfe_funcoes.h"
+#include "invoice/xml/constantes_xml.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
 namespace vx::invoice {
 
 namespace {
-
-constexpr const char* kNameSpaceNFe = "http://www.portalfiscal.inf.br/nfe";
 
 std::string DoisDigitos(int n) {
   char buf[8];

@@ -12,6 +12,7 @@
 #include "core/settings/log_writer.h"
 #include "invoice/builder/gerador_nfe.h"
 #include "invoice/factory/zuzi_nfe_helper.h"
+#include "invoice/xml/constantes_xml.h"
 #include "platform/exception.h"
 #include "transactions/mascara_log.h"
 #include "transactions/transacao_load_dao.h"
@@ -19,8 +20,6 @@
 namespace vx::invoice {
 
 namespace {
-
-constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 // The first use of the environment writes it; two first calls at once write the same value.
 std::mutex g_iniLock;

@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "core/functions.h"
-#include "invoice/model/dfe_exception.h"
 #include "invoice/component/dfe_util.h"
+#include "invoice/model/dfe_exception.h"
+#include "invoice/xml/constantes_xml.h"
 #include "platform/file_stamp.h"
 #include "platform/text.h"
 
@@ -27,7 +28,6 @@ namespace vx::invoice {
 namespace {
 
 constexpr const char* kDSigNs = "http://www.w3.org/2000/09/xmldsig#";
-constexpr const char* kDeclaracaoUTF8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 struct DocFree {
   void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
