@@ -27,6 +27,42 @@ std::string UltimoErro() {
   return cUltimoErro;
 }
 
+// The wire reads "NaN", "INF" and "-INF" as doubles, and every number of a tax request is an
+// amount, a quantity or a rate: one of those would run through the calculation into every
+// total of the answer. Refused, naming where it sits, before anything is calculated.
+void ExigeNumerosFinitos(const platform::soap::TypeInfo& pTipo, const platform::soap::Value& pValor,
+                         const std::string& pCaminho) {
+  using platform::soap::TypeKind;
+  switch (pTipo.Kind) {
+    case TypeKind::Double: {
+      const std::string& texto = pValor.Text();
+      if (texto == "NaN" || texto == "INF" || texto == "-INF")
+        throw platform::Exception("Valor numérico inválido (" + texto + ") em " + pCaminho +
+                                  " |TTImpostosWS.CalculaImpostos|.");
+      return;
+    }
+    case TypeKind::Class: {
+      const auto& filhos = pValor.Children();
+      for (size_t i = 0; i < pTipo.Members.size() && i < filhos.size(); ++i)
+        ExigeNumerosFinitos(pTipo.Members[i].Type(), filhos[i], pCaminho + "." + pTipo.Members[i].Name);
+      return;
+    }
+    case TypeKind::Array: {
+      const auto& filhos = pValor.Children();
+      for (size_t i = 0; i < filhos.size(); ++i)
+        ExigeNumerosFinitos(*pTipo.Element(), filhos[i], pCaminho + "[" + std::to_string(i) + "]");
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+template <class T>
+void ExigeNumerosFinitos(const std::shared_ptr<T>& pParametro, const char* pNome) {
+  if (pParametro) ExigeNumerosFinitos(platform::soap::TypeOf<T>(), platform::soap::Traits<T>::Write(*pParametro), pNome);
+}
+
 }  // namespace
 
 std::string TrataErro(const std::string& pOperacao, const std::string& pMensagem) {
@@ -39,6 +75,8 @@ std::shared_ptr<TImpostosDocumentoRemotoOut> TTImpostosWS::CalculaImpostos(
     const std::shared_ptr<TImpostosConfiguracoesRemoto>& pConfig,
     const std::shared_ptr<TImpostosDocumentoRemotoIn>& pDocumento) {
   try {
+    ExigeNumerosFinitos(pConfig, "pConfig");
+    ExigeNumerosFinitos(pDocumento, "pDocumento");
     TImpostos impostos;
     impostos.Configuracoes = ConverteConfiguracoes(pConfig ? *pConfig : TImpostosConfiguracoesRemoto{},
                                                    impostos.ImpostosValidacao);

@@ -111,6 +111,49 @@ TEST_F(ImpostosWS, ADocumentWithoutItemsAnswersEmptyWithZeroTotals) {
   EXPECT_EQ(UltimoErro(), "");
 }
 
+// A NaN or an infinity anywhere in the request (an item's price, quantity or discount, a
+// document value, a rate of a state or of the configuration) fails the call naming where it
+// sits, before anything is calculated.
+TEST_F(ImpostosWS, NonFiniteNumbersFailTheCallNamingTheirPlace) {
+  // Each case: what it adds to the item, to the document and to the configuration.
+  struct Caso {
+    std::string Item, Documento, Config, Lugar;
+  };
+  for (const std::string v : {"NaN", "INF", "-INF"}) {
+    auto el = [&](const std::string& nome) { return "<" + nome + ">" + v + "</" + nome + ">"; };
+    const Caso casos[] = {
+        {el("PrecoVenda"), "", "", "pDocumento.ItemDocumentoList[0].PrecoVenda"},
+        {el("QuantidadeVendida"), "", "", "pDocumento.ItemDocumentoList[0].QuantidadeVendida"},
+        {el("DescontoItem"), "", "", "pDocumento.ItemDocumentoList[0].DescontoItem"},
+        {"<ProdutoServico><ImpIufOrigem>" + el("AliqICMS") + "</ImpIufOrigem></ProdutoServico>", "", "",
+         "pDocumento.ItemDocumentoList[0].ProdutoServico.ImpIufOrigem.AliqICMS"},
+        {"", el("DescAcres"), "", "pDocumento.DescAcres"},
+        {"", el("ValorFrete"), "", "pDocumento.ValorFrete"},
+        {"", "<UFDestino>" + el("AliqICMS") + "</UFDestino>", "", "pDocumento.UFDestino.AliqICMS"},
+        {"", "", el("PercPartilhaICMSDestino"), "pConfig.PercPartilhaICMSDestino"},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.Lugar + " " + v);
+      // The element of the case comes first: the one read is the first of its name.
+      const std::string resposta = Chama(
+          "CalculaImpostos",
+          "<pConfig>" + c.Config + "<ChaveParceiroVendaAoConsumidor>001000001</ChaveParceiroVendaAoConsumidor>"
+              "</pConfig><pDocumento>" + c.Documento + "<ItemDocumentoList><item>" + c.Item +
+              "<ChaveItem>A</ChaveItem><ProdutoServico><TipoProdutoServico>tpsProduto</TipoProdutoServico>"
+              "</ProdutoServico><PrecoVenda>10</PrecoVenda><QuantidadeVendida>1</QuantidadeVendida>"
+              "<PrecoUnitarioSemVariacoes>10</PrecoUnitarioSemVariacoes></item></ItemDocumentoList>"
+              "<Parceiro><ChaveParceiro>001000123</ChaveParceiro></Parceiro>"
+              "<Natureza><TipoNatureza>TEnumTipoNatureza_Venda</TipoNatureza></Natureza>"
+              "<UFOrigem><SiglaUF>SP</SiglaUF></UFOrigem><UFDestino><SiglaUF>SP</SiglaUF></UFDestino></pDocumento>");
+      EXPECT_EQ(XPath(resposta, "count(" + kRetorno + "/*)"), "0") << resposta;
+      EXPECT_EQ(UltimoErro(), "ERRO [WS Impostos CalculaImpostos]:\r\nValor numérico inválido (" + v + ") em " +
+                                  c.Lugar + " |TTImpostosWS.CalculaImpostos|.");
+    }
+  }
+  CalculaImpostos(Documento(kTresItens, "001000123", ""));
+  EXPECT_EQ(UltimoErro(), "");
+}
+
 TEST_F(ImpostosWS, AnswerItemElementsComeInTheirDeclaredOrder) {
   const std::string resposta = CalculaImpostos(Documento({{"A", "1"}}, "001000123", ""));
   std::vector<std::string> nomes;

@@ -1,12 +1,10 @@
 #include "devices/channel/device.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
 
+#include "devices/channel/arquivo_log.h"
 #include "devices/channel/device_class.h"
 #include "devices/channel/device_hook.h"
 #include "devices/channel/device_lpt.h"
@@ -83,11 +81,7 @@ void TZUZiDevice::GravaLog(const std::string& texto, bool traduz) const {
   const std::string linha =
       std::string("-- ") + stamp + " " + (traduz ? TraduzirBytesLog(texto) : platform::Utf8ToAnsi(texto)) + "\r\n";
   std::lock_guard lock(gLogMutex);
-  const int fd = ::open(fsArqLOG.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return;  // the log never fails the device
-  const ssize_t ignored = ::write(fd, linha.data(), linha.size());
-  (void)ignored;
-  ::close(fd);
+  AcrescentaArquivoLog(fsArqLOG, linha);  // the log never fails the device
 }
 
 TZUZiDeviceType TZUZiDevice::DeduzirTipoPorta(const std::string& porta) {

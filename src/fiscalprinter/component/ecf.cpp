@@ -33,6 +33,12 @@ int64_t TruncFix(double valor) {
   return static_cast<int64_t>(std::trunc(limpo));
 }
 
+void ExigeValorFinito(double valor, const char* nome) {
+  if (std::isfinite(valor)) return;
+  const char* texto = std::isnan(valor) ? "NaN" : (valor > 0 ? "INF" : "-INF");
+  throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": " + texto);
+}
+
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {
   // A width below one column would never consume the text.
   const size_t colunas = static_cast<size_t>(std::max(1, Colunas));
@@ -540,11 +546,13 @@ void DUVIvUZE::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nom
   fsECF->AbreNaoFiscal(CPF_CNPJ, Nome, Endereco);
 }
 void DUVIvUZE::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
+  ExigeValorFinito(Valor, "Valor");
   Valor = ArredondaPar(Valor, 2);
   ComandoLOG("RegistraItemNaoFiscal( " + CodCNF + " , " + core::FloatToStr(Valor) + " , " + Obs + " )");
   fsECF->RegistraItemNaoFiscal(CodCNF, Valor, platform::Utf8ToAnsi(Obs));
 }
 void DUVIvUZE::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
+  ExigeValorFinito(DescontoAcrescimo, "DescontoAcrescimo");
   DescontoAcrescimo = ArredondaPar(DescontoAcrescimo, 2);
   fsMensagemRodape = SubstituiTexto(SubstituiTexto(MensagemRodape, "\r\n", "\n"), "|", "\n");
   ComandoLOG("SubtotalizaNaoFiscal( " + core::FloatToStr(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
@@ -552,6 +560,7 @@ void DUVIvUZE::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string&
 }
 void DUVIvUZE::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
                                         bool ImprimeVinculado) {
+  ExigeValorFinito(Valor, "Valor");
   Valor = ArredondaPar(Valor, 2);
   ComandoLOG("EfetuaPagamentoNaoFiscal( " + CodFormaPagto + " , " + core::FloatToStr(Valor) + " , " + Observacao +
              ", " + Bool(ImprimeVinculado) + " )");
@@ -569,6 +578,7 @@ void DUVIvUZE::CancelaNaoFiscal() {
 }
 void DUVIvUZE::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
                                   const std::string& CodComprovanteNaoFiscal, double Valor) {
+  ExigeValorFinito(Valor, "Valor");
   Valor = ArredondaPar(Valor, 2);
   ComandoLOG("AbreCupomVinculado( " + COO + " , " + CodFormaPagto + " , " + CodComprovanteNaoFiscal + " , " +
              core::FloatToStr(Valor) + " )");

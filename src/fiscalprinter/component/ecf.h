@@ -28,6 +28,9 @@ double ArredondaPar(double valor, int32_t casas);
 double ArredondaLongeDoZero(double valor, int32_t casas);
 // The value rounded to 9 decimals (away from zero, to absorb binary error), then cut toward zero.
 int64_t TruncFix(double valor);
+// A NaN or an infinity is no amount: the printer would get "nan" or "inf" as digits.
+// Raises EZUZiECFCMDInvalido "Valor inválido para <nome>: NaN" (or "INF", "-INF").
+void ExigeValorFinito(double valor, const char* nome);
 // Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then
 // runs up to two characters longer. An empty text gives one LF.

@@ -1,6 +1,7 @@
 // The sale coupon cycle of the fiscal printer component and the footer it composes.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
@@ -108,9 +109,12 @@ void DUVIvUZE::VendeItem(const std::string& Codigo, const std::string& Descricao
              Num(ValorUnitario) + " , " + Num(ValorDescontoAcrescimo) + " , " + unidade + " , " + tipo + " , " + da +
              " , " + Int(CodDepartamento) + " )");
 
-  if (Qtd <= 0) throw EZUZiECFCMDInvalido("Quantidade deve ser superior a 0.");
-  if (ValorUnitario <= 0) throw EZUZiECFCMDInvalido("Valor Unitario deve ser superior a 0.");
-  if (ValorDescontoAcrescimo < 0) throw EZUZiECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
+  // Written so that a NaN fails them too, and an infinity is no quantity, price or discount.
+  if (!(Qtd > 0) || std::isinf(Qtd)) throw EZUZiECFCMDInvalido("Quantidade deve ser superior a 0.");
+  if (!(ValorUnitario > 0) || std::isinf(ValorUnitario))
+    throw EZUZiECFCMDInvalido("Valor Unitario deve ser superior a 0.");
+  if (!(ValorDescontoAcrescimo >= 0) || std::isinf(ValorDescontoAcrescimo))
+    throw EZUZiECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
   if (aliquota.empty()) throw EZUZiECFCMDInvalido("Aliquota de ICMS não pode ser vazia.");
   ChecaDescontoAcrescimo(da, tipo);
 
@@ -128,11 +132,15 @@ void DUVIvUZE::ArredondarPorQtd(double& Qtd, double ValorUnitario, int32_t Preci
   const int32_t decimais = DecimaisQtd();
   const double passo = 1.0 / std::pow(10.0, decimais);
   auto total = [&](double q) { return static_cast<double>(static_cast<long double>(q) * ValorUnitario * pot); };
+  // No printer takes a total beyond 64-bit cents; such a quantity is left for it to refuse.
+  if (!(std::fabs(total(Qtd)) < 9e18)) return;
   const int64_t totalArredondado = static_cast<int64_t>(std::round(static_cast<long double>(total(Qtd))));
   int64_t totalTruncado = TruncFix(total(Qtd));
   if (totalTruncado >= totalArredondado) return;
   for (;;) {
+    const double antes = Qtd;
     Qtd = ArredondaPar(Qtd + passo, decimais);
+    if (Qtd == antes) break;  // a quantity too large for its smallest step to count
     totalTruncado = TruncFix(total(Qtd));
     if (totalTruncado > totalArredondado) {
       Qtd = ArredondaPar(Qtd - passo, decimais);
@@ -149,7 +157,8 @@ void DUVIvUZE::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, cons
   const std::string tipo = TipoDescontoAcrescimo.empty() ? "%" : TipoDescontoAcrescimo;
   ComandoLOG("DescontoAcrescimoItemAnterior( " + Num(ValorDescontoAcrescimo) + " , " + da + " , " + tipo + " , " +
              Int(NumItem) + " )");
-  if (ValorDescontoAcrescimo <= 0) throw EZUZiECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
+  if (!(ValorDescontoAcrescimo > 0) || std::isinf(ValorDescontoAcrescimo))
+    throw EZUZiECFCMDInvalido("ValorDescontoAcrescimo deve ser positivo");
   ChecaDescontoAcrescimo(da, tipo);
   fsECF->DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, da, tipo, NumItem);
 }
@@ -161,6 +170,7 @@ void DUVIvUZE::CancelaItemVendido(int32_t NumItem) {
 
 void DUVIvUZE::CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) {
   ComandoLOG("CancelaItemVendidoParcial");
+  ExigeValorFinito(Quantidade, "Quantidade");
   fsECF->CancelaItemVendidoParcial(NumItem, Quantidade);
 }
 
@@ -172,6 +182,7 @@ void DUVIvUZE::CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& 
 // --- subtotal and payments ---------------------------------------------------------------------
 
 void DUVIvUZE::SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) {
+  ExigeValorFinito(DescontoAcrescimo, "DescontoAcrescimo");  // before the message is kept
   DescontoAcrescimo = ArredondaPar(DescontoAcrescimo, 2);
   fsMensagemRodape = SubstituiTexto(SubstituiTexto(MensagemRodape, "\r\n", "\n"), "|", "\n");
   ComandoLOG("SubtotalizaCupom( " + Num(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
@@ -191,6 +202,7 @@ void DUVIvUZE::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, c
   Valor = ArredondaPar(Valor, 2);
   ComandoLOG("EfetuaPagamento( " + codigo + " , " + Num(Valor) + " , " + obs + ", " + Bool(ImprimeVinculado) + ", " +
              Int(CodMeioPagamento) + " )");
+  ExigeValorFinito(Valor, "Valor");  // before the look-up, which may read the forms from the printer
   const auto forma = AchaFPGIndice(codigo);
   if (!forma) throw EZUZiECFErro("Forma de Pagamento: " + codigo + " inválida");
   if (ImprimeVinculado && !forma->PermiteVinculado)
@@ -204,6 +216,7 @@ void DUVIvUZE::EstornaPagamento(const std::string& CodFormaPagtoEstornar, const 
   const std::string obs = UmaLinha(Observacao);
   Valor = ArredondaPar(Valor, 2);
   ComandoLOG("EstornaPagamento( " + estornar + ", " + CodFormaPagtoEfetivar + ", " + Num(Valor) + " , " + obs + " )");
+  ExigeValorFinito(Valor, "Valor");
   fsECF->EstornaPagamento(estornar, CodFormaPagtoEfetivar, Valor, platform::Utf8ToAnsi(obs));
 }
 
@@ -305,6 +318,8 @@ std::string DUVIvUZE::GetRodapeUF() {
   }
   const DUVIvUZERodapeNotaLegalDF& nl = r.NotaLegalDF();
   if (nl.Imprimir) {
+    ExigeValorFinito(nl.ValorICMS, "NotaLegalDF.ValorICMS");
+    ExigeValorFinito(nl.ValorISS, "NotaLegalDF.ValorISS");
     std::string texto;
     if (nl.ProgramaDeCredito)
       texto += "\nESTABELECIMENTO INCLUÍDO NO PROGRAMA DE\nCONCESSÃO DE CRÉDITOS - LEI Nº 4.159/2008.";
@@ -315,12 +330,15 @@ std::string DUVIvUZE::GetRodapeUF() {
 
 std::string DUVIvUZE::GetRodapeImposto() {
   const DUVIvUZERodapeImposto& i = InfoRodapeCupom().Imposto();
+  ExigeValorFinito(i.ValorAproximado, "Imposto.ValorAproximado");
   if (!(i.ValorAproximado > 0)) return "";
-  // The POS's own text is printed as it is written, never read as a format.
-  if (!platform::Trim(i.Texto).empty()) return i.Texto;
+  // A pattern that cannot be filled fails before anything is asked of the printer.
+  std::optional<TPadraoTextoImposto> padrao;
+  if (!platform::Trim(i.Texto).empty()) padrao.emplace(i.Texto);
   const double subtotal = Subtotal();
   // A sale whose subtotal is 0 still closes, with a percentage of 0.
   const double percentual = subtotal != 0 ? i.ValorAproximado / subtotal * 100 : 0;
+  if (padrao) return padrao->Preenche(i.ValorAproximado, percentual);
   std::string texto =
       "Val.Aprox.Impostos R$" + ComMilhares(i.ValorAproximado) + "(" + ComMilhares(percentual) + "%)";
   if (!platform::Trim(i.Fonte).empty()) texto += " Fonte:" + i.Fonte;

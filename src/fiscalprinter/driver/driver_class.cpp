@@ -9,6 +9,8 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "core/settings/log_writer.h"
+#include "devices/channel/arquivo_log.h"
 #include "devices/channel/device.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/text.h"
@@ -258,10 +260,13 @@ void DUVIvUZEClass::GravaLog(const std::string& AString, bool Traduz) {
   std::snprintf(stamp, sizeof stamp, "%02d/%02d %02d:%02d:%02d:%03d", t.Day, t.Month, t.Hour, t.Minute, t.Second,
                 t.Millisecond);
   const std::string gravar = std::string("-- ") + stamp + " " + (Traduz ? linha : platform::Utf8ToAnsi(linha)) + "\r\n";
-  if (FILE* f = std::fopen(fpArqLOG.c_str(), "ab")) {  // a log that cannot be written never fails the printer
-    std::fwrite(gravar.data(), 1, gravar.size(), f);
-    std::fclose(f);
-  }
+  // A log that cannot be written never fails the printer. One the POS named as a link, a
+  // device, a FIFO or a folder is refused, and the refusal goes to the service log once.
+  std::string recusa;
+  if (devices::AcrescentaArquivoLog(fpArqLOG, gravar, &recusa) || recusa.empty() || fpArqLOGRecusado == fpArqLOG)
+    return;
+  fpArqLOGRecusado = fpArqLOG;
+  core::RegistraLog("Arquivo de log do ECF recusado: \"" + fpArqLOG + "\" " + recusa);
 }
 
 // --- the command cycle -------------------------------------------------------------------------

@@ -257,6 +257,7 @@ class DUVIvUZEClass {
   int32_t fpDecimaisPreco = 3;
   int32_t fpDecimaisQtd = 3;
   std::string fpArqLOG;
+  std::string fpArqLOGRecusado;  // under fLogLock: the last path whose refusal was logged
   TZUZiGravarLog fpOnGravarLog;
   std::string fpComandoLOG;  // under fLogLock
   bool fpMFD = false;

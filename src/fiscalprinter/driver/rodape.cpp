@@ -1,5 +1,7 @@
 #include "fiscalprinter/driver/rodape.h"
 
+#include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/ecf_tipos.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {
@@ -34,6 +36,85 @@ void DUVIvUZERodape::Clear() {
   i.Fonte.clear();
   i.Chave.clear();
   i.ModoCompacto = false;
+}
+
+namespace {
+
+constexpr int kMaxCampos = 2;
+constexpr int kMaxLargura = 99;
+constexpr int kMaxCasas = 15;
+
+bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+TPadraoTextoImposto::TPadraoTextoImposto(const std::string& padrao) {
+  auto recusa = [&](const std::string& motivo) {
+    throw EZUZiECFErro("Texto de Imposto inválido: \"" + padrao + "\" (" + motivo +
+                       "). Use %.2f para o valor aproximado e para o percentual, e %% para o sinal de porcentagem.");
+  };
+  std::string literal;
+  int campos = 0;
+  for (size_t i = 0; i < padrao.size();) {
+    if (padrao[i] != '%') {
+      literal += padrao[i++];
+      continue;
+    }
+    const size_t inicio = i++;
+    if (i < padrao.size() && padrao[i] == '%') {
+      literal += '%';
+      ++i;
+      continue;
+    }
+    Parte campo;
+    if (i < padrao.size() && padrao[i] == '-') {
+      campo.esquerda = true;
+      ++i;
+    }
+    auto numero = [&](int maximo) {
+      int n = 0;
+      for (int digitos = 0; i < padrao.size() && Digito(padrao[i]); ++i)
+        if (++digitos > 2 || (n = n * 10 + (padrao[i] - '0')) > maximo) recusa("largura ou casas decimais acima do limite");
+      return n;
+    };
+    campo.largura = numero(kMaxLargura);
+    if (i < padrao.size() && padrao[i] == '.') {
+      ++i;
+      campo.casas = numero(kMaxCasas);
+    }
+    if (i >= padrao.size()) recusa("\"" + padrao.substr(inicio) + "\" sem tipo no fim");
+    const char tipo = padrao[i++];
+    if (tipo == 'n' || tipo == 'N')
+      campo.milhares = true;
+    else if (tipo != 'f' && tipo != 'F')
+      recusa("o campo \"" + padrao.substr(inicio, i - inicio) + "\" não é numérico");
+    if (++campos > kMaxCampos) recusa("mais de dois campos");
+    if (!literal.empty()) fPartes.push_back(Parte{std::move(literal)});
+    literal.clear();
+    fPartes.push_back(campo);
+  }
+  if (!literal.empty()) fPartes.push_back(Parte{std::move(literal)});
+}
+
+std::string TPadraoTextoImposto::Preenche(double valor, double percentual) const {
+  std::string texto;
+  int campo = 0;
+  for (const Parte& p : fPartes) {
+    if (!p.literal.empty()) {
+      texto += p.literal;
+      continue;
+    }
+    std::string formato = p.milhares ? "#,##0" : "0";
+    if (p.casas > 0) formato += "." + std::string(static_cast<size_t>(p.casas), '0');
+    std::string numero = core::FormatFloat(formato, campo++ == 0 ? valor : percentual);
+    const size_t falta = static_cast<size_t>(p.largura) > numero.size() ? p.largura - numero.size() : 0;
+    if (p.esquerda)
+      numero.append(falta, ' ');
+    else
+      numero.insert(0, falta, ' ');
+    texto += numero;
+  }
+  return texto;
 }
 
 }  // namespace vx::fiscalprinter

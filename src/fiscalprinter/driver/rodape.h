@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fiscalprinter/driver/tabelas.h"
 
@@ -45,6 +46,28 @@ struct TZUZIRodapeAbastecimento {
   double EF = 0;
   bool Automatico = false;
   bool Manual = false;
+};
+
+// The POS's pattern for the tax-burden line: literal text, "%%" for a percent sign, and up to
+// two numeric fields that take, in this order, the approximate amount and its percentage of
+// the sale. A field is "%[-][width][.decimals]f" (or "n", with thousands separators), written
+// with the process's decimal separator; without ".decimals" it has 2. The pattern is read by
+// this class alone: no C format function ever sees the POS's text.
+class TPadraoTextoImposto {
+ public:
+  // Raises EZUZiECFErro, naming what it cannot fill, for any other '%' form.
+  explicit TPadraoTextoImposto(const std::string& padrao);
+  std::string Preenche(double valor, double percentual) const;
+
+ private:
+  struct Parte {
+    std::string literal;  // a field when empty
+    bool esquerda = false;
+    int largura = 0;
+    int casas = 2;
+    bool milhares = false;
+  };
+  std::vector<Parte> fPartes;
 };
 
 class TZUZIRodapeAbastecimentos : public TZUZiListaRegistros<TZUZIRodapeAbastecimento> {

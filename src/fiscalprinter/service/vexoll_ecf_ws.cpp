@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/settings/log_writer.h"
+#include "devices/channel/arquivo_log.h"
 #include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {
@@ -59,6 +60,14 @@ void TVexollECFWS::DoOnMsgRetentar(const std::string&, const std::string&, bool&
 char TVexollECFWS::UmCaractere(const std::string& texto) {
   const std::string ansi = platform::Utf8ToAnsi(texto);
   return ansi.empty() ? '\0' : ansi[0];
+}
+
+TVexollECFWS::AnsiString TVexollECFWS::ArquivoLogAceito(const AnsiString& ArqLog) {
+  const std::string recusa = devices::RecusaArquivoLog(ArqLog);
+  if (recusa.empty()) return ArqLog;
+  const std::string texto = "Arquivo de log do ECF recusado: \"" + ArqLog + "\" " + recusa;
+  core::RegistraLog("ECF_SetArqLOG - " + texto);
+  throw EZUZiECFErro(texto);
 }
 
 void TVexollECFWS::SetEsperaEstadoLivre(std::chrono::milliseconds intervalo, int32_t tentativas) {

@@ -70,6 +70,10 @@ class TVexollECFWS : public platform::soap::GuardedService {
   void DoOnMsgRetentar(const std::string& mensagem, const std::string& situacao, bool& Result);
   // The single character of a Char parameter, in the single-byte page ('\0' when empty).
   static char UmCaractere(const std::string& texto);
+  // The printer's log file the POS names: a regular file or a new name (the service would
+  // write anywhere else as its own user). Any other is refused with the reason, and the
+  // refusal logged.
+  static AnsiString ArquivoLogAceito(const AnsiString& ArqLog);
 
   AnsiString cPorta;
   DUVIvUZEModelo iModelo = ecfNenhum;

@@ -14,7 +14,7 @@ int32_t TVexollECFWS::ECF_GetArqLOG(AnsiString& Buffer) {
 
 int32_t TVexollECFWS::ECF_SetArqLOG(AnsiString ArqLog) {
   return Guarded([&]() -> int32_t {
-    cArqLOG = ArqLog;
+    cArqLOG = ArquivoLogAceito(ArqLog);
     return 1;
   });
 }

@@ -460,8 +460,15 @@ TEST_F(Componente, TextosDoRodape) {
   EXPECT_EQ(ecf->GetRodapeImposto(), "Val.Aprox.Impostos R$1.234,50(12,35%) Fonte:IBPT");
   espiao->subtotal = 0;  // the sale still closes
   EXPECT_EQ(ecf->GetRodapeImposto(), "Val.Aprox.Impostos R$1.234,50(0,00%) Fonte:IBPT");
-  r.Imposto().Texto = "Tributos 100% %s %.2f %n";  // the POS's text is printed as written
-  EXPECT_EQ(ecf->GetRodapeImposto(), "Tributos 100% %s %.2f %n");
+  // The POS's pattern takes the amount and the percentage; one it cannot fill fails before
+  // the subtotal is read.
+  espiao->subtotal = 10000;
+  r.Imposto().Texto = "Trib aprox R$ %.2f (%.2f%%) Fonte IBPT";
+  EXPECT_EQ(ecf->GetRodapeImposto(), "Trib aprox R$ 1234,50 (12,35%) Fonte IBPT");
+  r.Imposto().Texto = "Tributos 100% %s %.2f %n";
+  espiao->chamadas.clear();
+  EXPECT_THROW(ecf->GetRodapeImposto(), EZUZiECFErro);
+  EXPECT_TRUE(espiao->chamadas.empty());
   r.Imposto().ValorAproximado = 0;
   EXPECT_EQ(ecf->GetRodapeImposto(), "");
 }

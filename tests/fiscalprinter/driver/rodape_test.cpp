@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fiscalprinter/driver/ecf_tipos.h"
 #include "fiscalprinter/driver/rodape.h"
 
 namespace vx::fiscalprinter {
@@ -53,6 +54,54 @@ TEST(RodapeTest, ClearEmptiesTheSaleAndKeepsThePointOfSale) {
   EXPECT_EQ(imp.Texto, "texto");
   EXPECT_EQ(r.PostoCombustivel().Count(), 1);
   EXPECT_TRUE(r.PostoCombustivel().Imprimir);
+}
+
+// The amount and then the percentage, each where its field stands, in the process's forms.
+TEST(PadraoTextoImposto, FillsItsFieldsInOrder) {
+  const struct {
+    std::string padrao, texto;
+  } casos[] = {
+      {"Trib aprox R$ %.2f (%.2f%%) Fonte IBPT", "Trib aprox R$ 1234,50 (12,35%) Fonte IBPT"},
+      {"R$ %n = %.1f%%", "R$ 1.234,50 = 12,3%"},
+      {"%f|%F", "1234,50|12,35"},                // two decimals unless it says otherwise
+      {"[%10.3f][%-8.0f]", "[  1234,500][12      ]"},
+      {"%.2f", "1234,50"},                        // the percentage left out
+      {"Tributos incluídos", "Tributos incluídos"},  // text alone
+      {"100%% nacional", "100% nacional"},
+      {"", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TPadraoTextoImposto(c.padrao).Preenche(1234.5, 12.345), c.texto) << c.padrao;
+}
+
+// What a C format function would read as another argument, a pointer or a write, or what
+// does not finish, is refused with the pattern and the reason.
+TEST(PadraoTextoImposto, RefusesWhatItCannotFill) {
+  const struct {
+    std::string padrao, motivo;
+  } casos[] = {
+      {"R$ %s", "o campo \"%s\" não é numérico"},
+      {"R$ %d", "o campo \"%d\" não é numérico"},
+      {"%n%p", "o campo \"%p\" não é numérico"},
+      {"%.2f %.2f %x", "o campo \"%x\" não é numérico"},
+      {"%*f", "o campo \"%*\" não é numérico"},
+      {"%1:f", "o campo \"%1:\" não é numérico"},
+      {"Trib 100% aprox", "o campo \"% \" não é numérico"},
+      {"%f %f %f", "mais de dois campos"},
+      {"%100f", "largura ou casas decimais acima do limite"},
+      {"%.16f", "largura ou casas decimais acima do limite"},
+      {"Tributos %", "\"%\" sem tipo no fim"},
+      {"Tributos %-5.", "\"%-5.\" sem tipo no fim"},
+  };
+  for (const auto& c : casos) {
+    try {
+      TPadraoTextoImposto padrao(c.padrao);
+      ADD_FAILURE() << c.padrao << " accepted";
+    } catch (const EZUZiECFErro& e) {
+      EXPECT_EQ(e.Message(), "Texto de Imposto inválido: \"" + c.padrao + "\" (" + c.motivo +
+                                 "). Use %.2f para o valor aproximado e para o percentual, e %% para o sinal de "
+                                 "porcentagem.");
+    }
+  }
 }
 
 }  // namespace

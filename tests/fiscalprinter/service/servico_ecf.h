@@ -58,11 +58,23 @@ class DriverPty : public DriverQuadroSTX {
                  int32_t) override {
     EnviaComando("VI" + Codigo + "|" + Descricao + "|" + AliquotaECF + "|" + N(Qtd) + "|" + N(ValorUnitario));
   }
+  void DescontoAcrescimoItemAnterior(double Valor, const std::string& DA, const std::string& Tipo,
+                                     int32_t NumItem) override {
+    EnviaComando("DI" + N(Valor) + "|" + DA + "|" + Tipo + "|" + std::to_string(NumItem));
+  }
+  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) override {
+    EnviaComando("CP" + std::to_string(NumItem) + "|" + N(Quantidade));
+  }
   void SubtotalizaCupom(double DescontoAcrescimo, const std::string&) override {
     EnviaComando("ST" + N(DescontoAcrescimo));
   }
+  // The printer answers its subtotal in cents.
+  double GetSubTotal() override { return std::stod(EnviaComando("SB")) / 100; }
   void EfetuaPagamento(const std::string& Cod, double Valor, const std::string&, bool, int32_t Meio) override {
     EnviaComando("PG" + Cod + "|" + N(Valor) + "|" + std::to_string(Meio));
+  }
+  void EstornaPagamento(const std::string& De, const std::string& Para, double Valor, const std::string&) override {
+    EnviaComando("EP" + De + "|" + Para + "|" + N(Valor));
   }
   void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override {
     EnviaComando("FC" + Observacao + "|" + std::to_string(IndiceBMP));
@@ -98,6 +110,7 @@ class ImpressoraPty {
   // True when a byte came in while a command was still waiting for its answer.
   bool Intercalou() const { return intercalou_; }
   void SetEstado(char estado) { estado_ = estado; }
+  void SetSubtotalCentavos(int centavos) { subtotal_ = centavos; }
 
  private:
   void Roda() {
@@ -122,7 +135,10 @@ class ImpressoraPty {
         intercalou_ = true;
         quadro = antes;
       }
-      peer_.Write(comando == "ES" ? std::string("\x02") + estado_.load() + "\x03" : std::string("\x02OK\x03"));
+      std::string resposta = "OK";
+      if (comando == "ES") resposta = std::string(1, estado_.load());
+      if (comando == "SB") resposta = std::to_string(subtotal_.load());
+      peer_.Write("\x02" + resposta + "\x03");
     }
   }
 
@@ -131,6 +147,7 @@ class ImpressoraPty {
   std::atomic<bool> parar_{false};
   std::atomic<bool> intercalou_{false};
   std::atomic<char> estado_{'L'};
+  std::atomic<int> subtotal_{0};
   mutable std::mutex mutex_;
   std::vector<std::string> comandos_;
   std::thread thread_;

@@ -4,6 +4,9 @@
 // free.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -162,6 +165,147 @@ TEST_F(ServicoECF, TheComponentsRefusalsComeBackAsTheLastError) {
   EXPECT_EQ(Retorno("ECF_TestaPodeAbrirCupom"), "-1");
   EXPECT_EQ(UltimoErro(), "Cupom Fiscal aberto");
   EXPECT_EQ(impressora.Comandos(), (std::vector<std::string>{"ES", "ES"}));
+}
+
+// A NaN or an infinity is no amount: every operation that takes one refuses it with its own
+// message, as it refuses a value out of range, and nothing reaches the printer.
+TEST_F(ServicoECF, NonFiniteAmountsAreRefusedAndNothingReachesThePrinter) {
+  ImpressoraPty impressora;
+  Ativa(impressora);
+  auto item = [](const std::string& campo, const std::string& valor) {
+    std::string i = kVendeItem;
+    const size_t p = i.find("<" + campo + ">") + campo.size() + 2;
+    return i.replace(p, i.find('<', p) - p, valor);
+  };
+  for (const std::string v : {"NaN", "INF", "-INF"}) {
+    const struct {
+      const char* op;
+      std::string params, erro;
+    } casos[] = {
+        {"ECF_VendeItem", item("Qtd", v), "Quantidade deve ser superior a 0."},
+        {"ECF_VendeItem", item("ValorUnitario", v), "Valor Unitario deve ser superior a 0."},
+        {"ECF_VendeItem", item("DescontoPorc", v), "ValorDescontoAcrescimo deve ser positivo"},
+        {"ECF_DescontoAcrescimoItemAnterior",
+         "<ValorDescontoAcrescimo>" + v + "</ValorDescontoAcrescimo><DescontoAcrescimo>D</DescontoAcrescimo>"
+         "<TipoDescontoAcrescimo>$</TipoDescontoAcrescimo><Item>1</Item>",
+         "ValorDescontoAcrescimo deve ser positivo"},
+        {"ECF_CancelaItemVendidoParcial", "<NumItem>1</NumItem><Quantidade>" + v + "</Quantidade>",
+         "Valor inválido para Quantidade: " + v},
+        {"ECF_SubtotalizaCupom", "<DescontoAcrescimo>" + v + "</DescontoAcrescimo><MensagemRodape/>",
+         "Valor inválido para DescontoAcrescimo: " + v},
+        {"ECF_EfetuaPagamento",
+         "<CodFormaPagto>01</CodFormaPagto><Valor>" + v + "</Valor><Observacao/><ImprimeVinculado>false"
+         "</ImprimeVinculado>",
+         "Valor inválido para Valor: " + v},
+        {"ECF_EstornaPagamento",
+         "<CodFormaPagtoEstornar>01</CodFormaPagtoEstornar><CodFormaPagtoEfetivar>02</CodFormaPagtoEfetivar>"
+         "<Valor>" + v + "</Valor><Observacao/>",
+         "Valor inválido para Valor: " + v},
+    };
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.op) + " " + c.params);
+      EXPECT_EQ(Retorno(c.op, c.params), "-1");
+      EXPECT_EQ(UltimoErro(), c.erro);
+    }
+    // The amounts of the footer are printed by the closing, which then fails before it.
+    const struct {
+      const char *set, *parametro;
+      std::string erro;
+    } rodape[] = {
+        {"ECF_InfoRodapeCupom_Imposto_SetValorAproximado", "valor", "Valor inválido para Imposto.ValorAproximado: " + v},
+        {"ECF_InfoRodapeCupom_NotaLegalDF_SetValorICMS", "ValorICMS", "Valor inválido para NotaLegalDF.ValorICMS: " + v},
+    };
+    ASSERT_EQ(Retorno("ECF_InfoRodapeCupom_NotaLegalDF_SetImprimir", "<Imprimir>true</Imprimir>"), "1");
+    for (const auto& c : rodape) {
+      SCOPED_TRACE(c.set + (" " + v));
+      auto valor = [&](const std::string& x) { return "<" + std::string(c.parametro) + ">" + x + "</" + c.parametro + ">"; };
+      ASSERT_EQ(Retorno(c.set, valor(v)), "1");
+      EXPECT_EQ(Retorno("ECF_FechaCupom", "<Observacao>OBRIGADO</Observacao>"), "-1");
+      EXPECT_EQ(UltimoErro(), c.erro);
+      ASSERT_EQ(Retorno(c.set, valor("0")), "1");
+    }
+  }
+  EXPECT_EQ(impressora.Comandos(), std::vector<std::string>{"ES"});
+  // Numbers the printer takes still pass.
+  EXPECT_EQ(Retorno("ECF_SubtotalizaCupom", "<DescontoAcrescimo>-1.5</DescontoAcrescimo><MensagemRodape/>"), "1");
+  EXPECT_EQ(impressora.Comandos().back(), "ST-1.50");
+}
+
+// The POS's tax-burden line is a pattern filled with the approximate amount and its share of
+// the subtotal; one that cannot be filled fails the closing before the printer is asked
+// anything, and the closing can then be made again with the footer kept.
+TEST_F(ServicoECF, TheTaxLineIsAPatternOfTheAmountAndItsPercentage) {
+  ImpressoraPty impressora;
+  Ativa(impressora);
+  impressora.SetSubtotalCentavos(1000);
+  ASSERT_EQ(Retorno("ECF_InfoRodapeCupom_Imposto_SetValorAproximado", "<valor>1.5</valor>"), "1");
+  for (const std::string errado : {"Tributos %s", "R$ %.2f (%.2f%%) %.2f", "Trib 100% aprox", "R$ %d"}) {
+    SCOPED_TRACE(errado);
+    ASSERT_EQ(Retorno("ECF_InfoRodapeCupom_Imposto_SetTexto", "<texto>" + errado + "</texto>"), "1");
+    EXPECT_EQ(Retorno("ECF_FechaCupom", "<Observacao>OBRIGADO</Observacao>"), "-1");
+    EXPECT_EQ(UltimoErro().rfind("Texto de Imposto inválido: \"" + errado + "\" (", 0), 0u) << UltimoErro();
+  }
+  EXPECT_EQ(impressora.Comandos(), std::vector<std::string>{"ES"});
+
+  ASSERT_EQ(Retorno("ECF_InfoRodapeCupom_Imposto_SetTexto", "<texto>Trib aprox R$ %.2f (%.2f%%) Fonte IBPT</texto>"),
+            "1");
+  EXPECT_EQ(Retorno("ECF_FechaCupom", "<Observacao>OBRIGADO</Observacao>"), "1") << UltimoErro();
+  EXPECT_EQ(impressora.Comandos(), (std::vector<std::string>{"ES", "SB",
+                                                             "FCTrib aprox R$ 1,50 (15,00%) Fonte IBPT\nOBRIGADO\n|0"}));
+}
+
+// The printer's log is written by the service's user, so the POS may name only a regular file
+// or a new one: a link, a FIFO, a folder or a device is refused with the reason, the refusal
+// is logged and the path kept is the previous one. A new file is made 0640; an existing one
+// grows. A log replaced by a link after it was accepted is not written through it.
+TEST_F(ServicoECF, TheLogFileIsOnlyARegularFile) {
+  test::TempDir dir;
+  const std::string alvo = dir / "alvo.txt";
+  test::WriteFile(alvo, "intacto\n");
+  ASSERT_EQ(::symlink(alvo.c_str(), (dir / "link.log").c_str()), 0);
+  ASSERT_EQ(::mkfifo((dir / "fifo.log").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir((dir / "pasta.log").c_str(), 0700), 0);
+  const std::pair<std::string, std::string> recusas[] = {{dir / "link.log", "é um link simbólico"},
+                                                         {dir / "fifo.log", "é um FIFO"},
+                                                         {dir / "pasta.log", "é uma pasta"},
+                                                         {"/dev/null", "é um dispositivo"}};
+  ASSERT_EQ(Retorno("ECF_SetArqLOG", "<ArqLog>" + (dir / "antes.log") + "</ArqLog>"), "1");
+  for (const auto& [caminho, motivo] : recusas) {
+    SCOPED_TRACE(caminho);
+    EXPECT_EQ(Retorno("ECF_SetArqLOG", "<ArqLog>" + caminho + "</ArqLog>"), "-1");
+    const std::string texto = "Arquivo de log do ECF recusado: \"" + caminho + "\" " + motivo;
+    EXPECT_EQ(UltimoErro(), texto);
+    EXPECT_NE(test::ReadLogs(pasta_->Path()).find("ECF_SetArqLOG - " + texto), std::string::npos);
+    EXPECT_EQ(Saida(Chama("ECF_GetArqLOG", "<Buffer/>"), "ECF_GetArqLOG", "Buffer"), dir / "antes.log");
+  }
+
+  const mode_t mascara = ::umask(022);
+  ImpressoraPty impressora;
+  ASSERT_EQ(Retorno("ECF_SetArqLOG", "<ArqLog>" + (dir / "novo.log") + "</ArqLog>"), "1");
+  Ativa(impressora);
+  ::umask(mascara);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "novo.log").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_NE(test::ReadFile(dir / "novo.log").find("ATIVAR - "), std::string::npos);
+
+  const std::string existente = dir / "existente.log";
+  test::WriteFile(existente, "antes\r\n");
+  ASSERT_EQ(Retorno("ECF_SetArqLOG", "<ArqLog>" + existente + "</ArqLog>"), "1");
+  ASSERT_EQ(Retorno("ECF_Ativar"), "1") << UltimoErro();
+  const std::string escrito = test::ReadFile(existente);
+  EXPECT_EQ(escrito.rfind("antes\r\n", 0), 0u);
+  EXPECT_NE(escrito.find("ATIVAR - "), std::string::npos);
+
+  ASSERT_EQ(::unlink(existente.c_str()), 0);
+  ASSERT_EQ(::symlink(alvo.c_str(), existente.c_str()), 0);
+  EXPECT_EQ(Retorno("ECF_GetEstado"), "estLivre");
+  EXPECT_EQ(Retorno("ECF_GetEstado"), "estLivre");
+  EXPECT_EQ(test::ReadFile(alvo), "intacto\n");
+  const std::string log = test::ReadLogs(pasta_->Path());
+  const std::string recusa = "Arquivo de log do ECF recusado: \"" + existente + "\" é um link simbólico";
+  EXPECT_NE(log.find(recusa), std::string::npos) << log;
+  EXPECT_EQ(log.find(recusa), log.rfind(recusa)) << "logged once";
 }
 
 // Each footer field written through its setter and read back through its getter, in the

@@ -251,6 +251,11 @@ const FaultCase kFaults[] = {
     {"WrongBoolean", Call("EcoLogico", "<p>sim</p>"), true, "'sim' não é um valor lógico válido"},
     {"WrongDate", Call("EcoData", "<p>25/11/2015</p>"), true, "'25/11/2015' não é uma data e hora válida"},
     {"WrongMoney", Call("EcoMoeda", "<p>1,50</p>"), true, "'1,50' não é um valor monetário válido"},
+    // A double may be NaN or infinite; money, a count of ten-thousandths, may not.
+    {"MoneyNaN", Call("EcoMoeda", "<p>NaN</p>"), true, "'NaN' não é um valor monetário válido"},
+    {"MoneyInfinite", Call("EcoMoeda", "<p>INF</p>"), true, "'INF' não é um valor monetário válido"},
+    {"MoneyMinusInfinite", Call("EcoMoeda", "<p>-INF</p>"), true, "'-INF' não é um valor monetário válido"},
+    {"MoneyBeyondRange", Call("EcoMoeda", "<p>1E400</p>"), true, "Valor fora da faixa de moeda"},
     {"UnknownIdentifier", Call("EcoCor", "<p>corRoxo</p>"), true, "'corRoxo' não é um valor válido de TCor"},
     {"CompoundForScalar", Call("EcoInt", "<p><x>1</x></p>"), true, "Parâmetro \"p\" inválido"},
     {"ExternalEntity",
