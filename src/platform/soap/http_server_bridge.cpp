@@ -177,7 +177,7 @@ struct HttpServerBridge::Impl {
   // their turn, each asked to try again whenever some of it is given back.
   std::mutex budgetMutex;
   size_t budgetUsed = 0;
-  std::deque<std::weak_ptr<Session>> budgetWaiting;
+  std::deque<std::shared_ptr<Session>> budgetWaiting;  // held here: nothing else is pending for them
   // Takes `weight`; when it does not fit, and `waiter` is given, queues it for another try.
   bool TakeBudget(size_t weight, bool small, const std::shared_ptr<Session>& waiter = nullptr) {
     if (weight == 0) return true;
@@ -191,6 +191,17 @@ struct HttpServerBridge::Impl {
     return false;
   }
   void GiveBudget(size_t weight);
+  // A waiting connection that is answered or closed leaves the queue.
+  void ForgetWaiter(Session* s) {
+    std::shared_ptr<Session> gone;  // let go outside the lock
+    std::lock_guard lock(budgetMutex);
+    for (auto it = budgetWaiting.begin(); it != budgetWaiting.end(); ++it)
+      if (it->get() == s) {
+        gone = std::move(*it);
+        budgetWaiting.erase(it);
+        break;
+      }
+  }
 
   asio::io_context io;
   // Keeps the threads running while nothing is pending (during a stop, once the acceptors
@@ -332,12 +343,15 @@ class Session : public std::enable_shared_from_this<Session> {
     // shares its idle time, which bounds a slow sender just the same.
     if (server_.stopping) Deadline(kStopRead);
     else Deadline(first ? server_.limits.Header : server_.limits.Idle);
-    http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
-      self->Guarded([&] { self->OnHead(ec); });
+    http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t n) {
+      self->Guarded([&] { self->OnHead(ec, n); });
     });
   }
 
-  void OnHead(beast::error_code ec) {
+  void OnHead(beast::error_code ec, size_t headBytes) {
+    // The parser holds the request line and the fields each to the limit; the head as a
+    // whole is held to it here (and by the buffer's bound while it is read).
+    if (!ec && headBytes > HttpServerBridge::kMaxHeader) ec = http::error::header_limit;
     if (ec) return Refuse(ec);
     auto& req = parser_->get();
     if (beast::iequals(req[http::field::expect], "100-continue")) {
@@ -361,6 +375,7 @@ class Session : public std::enable_shared_from_this<Session> {
     waiting_ = !server_.TakeBudget(weight, body_ < HttpServerBridge::kSmallBody, shared_from_this());
     if (waiting_) return;  // not read, so the client is held back by its own socket
     held_ += weight;
+    Deadline(server_.limits.Body);
     // Beast reserves a declared length at once; done here, a failure is answered 503.
     if (parser_->content_length()) parser_->get().body().reserve(body_);
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
@@ -401,7 +416,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // No memory for the request: what it holds is let go and the static 503 is written.
   void OutOfMemory() {
-    waiting_ = false;
+    StopWaiting();
     readingBody_ = false;
     if (serializer_) return Close();  // an answer is half written
     parser_.reset();
@@ -533,7 +548,14 @@ class Session : public std::enable_shared_from_this<Session> {
     if (const size_t weight = held_.exchange(0)) server_.GiveBudget(weight);
   }
 
+  void StopWaiting() {
+    if (!waiting_) return;
+    waiting_ = false;
+    server_.ForgetWaiter(this);
+  }
+
   void Close() {
+    StopWaiting();
     std::lock_guard lock(socketMutex_);
     closed_ = true;
     beast::error_code ec;
@@ -573,14 +595,13 @@ class Session : public std::enable_shared_from_this<Session> {
 };
 
 void HttpServerBridge::Impl::GiveBudget(size_t weight) {
-  std::deque<std::weak_ptr<Session>> waiting;
+  std::deque<std::shared_ptr<Session>> waiting;
   {
     std::lock_guard lock(budgetMutex);
     budgetUsed -= std::min(weight, budgetUsed);
     waiting.swap(budgetWaiting);
   }
-  for (auto& w : waiting)
-    if (auto s = w.lock()) s->RetryBudget();
+  for (auto& s : waiting) s->RetryBudget();
 }
 
 void HttpServerBridge::Impl::Call(const std::shared_ptr<Session>& session) {
