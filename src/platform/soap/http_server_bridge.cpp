@@ -57,8 +57,11 @@ constexpr int64_t kNever = INT64_MAX;  // the deadline of a connection whose cal
 // that it sees the refusal instead of a reset.
 constexpr std::chrono::seconds kDrainTime{2};
 
-// During a stop, what a connection has already received is read for at most this long.
+// During a stop, what a connection has already received is read for at most this long; one
+// that shows nothing received yet is closed after the short while, since the bytes it has
+// received may be on their way into its buffer.
 constexpr std::chrono::milliseconds kStopRead{1000};
+constexpr std::chrono::milliseconds kStopIdle{100};
 
 // The answer to a call that found no memory. Made once when the server starts and written
 // from there, since allocating may be what failed.
@@ -285,17 +288,17 @@ class Session : public std::enable_shared_from_this<Session> {
   }
   int64_t DeadlineNow() const { return deadline_.load(std::memory_order_relaxed); }
 
-  // A stop closes an idle connection at once. One that has received bytes not read yet, or
-  // is receiving a body, has a short while to complete its request, which is then answered;
-  // one whose call runs is left to answer it. `force` closes whatever it is doing.
+  // A stop closes an idle connection at once (after kStopIdle). One that has received bytes
+  // not read yet, or is receiving a body, has a short while to complete its request, which
+  // is then answered; one whose call runs is left to answer it. `force` closes whatever it
+  // is doing.
   void Stop(bool force) {
     asio::dispatch(stream_.get_executor(), [self = shared_from_this(), force] {
       self->Guarded([&] {
         if (force) return self->Close();
         if (self->busy_) return;
         if (self->waiting_) return self->OutOfMemory();
-        if (self->readingBody_ || self->Pending()) return self->Shorten(kStopRead);
-        self->Close();
+        self->Shorten(self->readingBody_ || self->Pending() ? kStopRead : kStopIdle);
       });
     });
   }
@@ -334,14 +337,13 @@ class Session : public std::enable_shared_from_this<Session> {
   void ReadHead(bool first) {
     busy_ = false;
     readingBody_ = false;
-    if (server_.stopping && !Pending()) return Close();
     parser_.emplace();
     parser_->header_limit(HttpServerBridge::kMaxHeader);
     parser_->body_limit(HttpServerBridge::kMaxBody);
     // A connection that already served a call waits for its next one at most the idle time;
     // a new one has the head's time. The head of a request that follows on a kept connection
     // shares its idle time, which bounds a slow sender just the same.
-    if (server_.stopping) Deadline(kStopRead);
+    if (server_.stopping) Deadline(Pending() ? kStopRead : kStopIdle);
     else Deadline(first ? server_.limits.Header : server_.limits.Idle);
     http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t n) {
       self->Guarded([&] { self->OnHead(ec, n); });
