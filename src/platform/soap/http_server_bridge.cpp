@@ -469,7 +469,7 @@ class Session : public std::enable_shared_from_this<Session> {
         Reply(res, http::status::service_unavailable, InternalFault("Memória insuficiente"), "text/xml; charset=utf-8");
         req.keep_alive(false);
       }
-      const bool large = largeRequest || res.body().size() >= kTrimAfter;
+      const bool large = largeRequest || res.body().size() >= kTrimAfter || held_ >= 4 * kTrimAfter;
       res.keep_alive(req.keep_alive());
       if (req.method() == http::verb::head) {
         res.content_length(res.body().size());

@@ -42,10 +42,13 @@ class HttpServerBridge {
   // What the requests in flight may take together, from the head read to the answer sent:
   // each weighs kBodyWeight times its body (the body, the parse's text, the decoded value
   // and the answer) and kNodeWeight for each node of its envelope. Beyond it a request waits
-  // for its turn without being read (up to its body time), then is answered 503.
+  // for its turn without being read (up to its body time), then is answered 503; a call
+  // whose nodes do not fit is answered 503 at once. Measured (bench_large_body), a call
+  // takes less than its weight, so eight of the largest at once stay under the budget
+  // above the idle service.
   static constexpr size_t kMemoryBudget = 256u << 20;
   static constexpr size_t kBodyWeight = 4;
-  static constexpr size_t kNodeWeight = 256;
+  static constexpr size_t kNodeWeight = 384;  // a parsed node and its text take about 340 bytes
   // Part of the budget only bodies under 1 MiB may take, so that a few large calls never
   // hold up the everyday small ones.
   static constexpr size_t kSmallBody = 1u << 20;
