@@ -65,8 +65,11 @@ bool TdmVexollWSLocal::iniciaServidor() {
   if (LServer) {  // a second start while running keeps the running server
     return LServer->Active();
   }
+  // The POS runs on this machine: the service answers on its loopback addresses unless
+  // [WebService] endereco names another ("*" for all), for a POS on another machine.
   auto servidor = std::make_unique<platform::soap::HttpServerBridge>(
-      LePortaDoIni(ini.ReadString("WebService", "porta", "8081")));
+      LePortaDoIni(ini.ReadString("WebService", "porta", "8081")), platform::soap::HttpTimeLimits{},
+      ini.ReadString("WebService", "endereco", ""));
   servidor->Activate();  // the listener's error propagates; nothing else has started
   const bool ativo = servidor->Active();
   LServer = std::move(servidor);

@@ -31,8 +31,9 @@ class TdmVexollWSLocal {
   TdmVexollWSLocal();
   ~TdmVexollWSLocal();
 
-  // Starts listening on [WebService] porta and the data-load thread. Throws the
-  // listener's error when the port cannot be taken; nothing is left running then.
+  // Starts listening on [WebService] porta (on the address of [WebService] endereco, the
+  // loopback addresses when it is empty) and the data-load thread. Throws the listener's
+  // error when the port cannot be taken or the address is none; nothing is left running then.
   bool iniciaServidor();
   // Stops the listener and the data-load thread; safe without a running server.
   bool pararServidor();

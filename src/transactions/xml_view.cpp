@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/text.h"
+#include "platform/xml_guard.h"
 
 namespace vx::transactions {
 
@@ -160,6 +161,7 @@ void TXMLView::DefineAtributo(std::string_view pNome, const std::string& pValor)
 
 TXMLDocumento::TXMLDocumento(const std::string& pTexto) {
   if (pTexto.size() > static_cast<size_t>(INT_MAX)) throw EXMLTransacao("Documento XML grande demais");
+  if (std::string recusa = platform::XmlGuard(pTexto); !recusa.empty()) throw EXMLTransacao(recusa);
   InicializaLibxml();
   std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
   if (!ctxt) throw EXMLTransacao("Memória insuficiente para ler o XML");

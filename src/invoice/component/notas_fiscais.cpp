@@ -13,6 +13,7 @@
 #include "invoice/xml/leitor.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
+#include "platform/xml_guard.h"
 
 namespace vx::invoice {
 
@@ -268,6 +269,7 @@ void TNotasFiscais::Validar() {
 
 bool TNotasFiscais::LoadFromString(const std::string& AXMLString, bool AGerarNFe) {
   static constexpr std::string_view kBOM = "\xEF\xBB\xBF";
+  if (std::string recusa = platform::XmlGuard(AXMLString); !recusa.empty()) throw EZUZiNFeException(recusa);
   std::string resto = AXMLString;
   if (!platform::Trim(resto).empty() && resto.starts_with(kBOM)) resto.erase(0, kBOM.size());
   if (XmlDeclaraUTF8(resto)) resto = RemoverDeclaracaoXML(resto);

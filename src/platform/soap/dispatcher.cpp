@@ -15,6 +15,7 @@
 #include "platform/soap/registry.h"
 #include "platform/soap/soap_namespaces.h"
 #include "platform/text.h"
+#include "platform/xml_guard.h"
 #include "platform/xml_text.h"
 
 namespace vx::platform::soap {
@@ -78,6 +79,8 @@ void InitLibxml() {
 
 DocPtr Parse(const std::string& body, const std::string& encoding) {
   if (body.size() > static_cast<size_t>(INT_MAX)) throw Fault{FaultCode::Client, "Requisição SOAP grande demais"};
+  if (std::string refused = XmlGuard(body); !refused.empty())
+    throw Fault{FaultCode::Client, "Requisição SOAP recusada: " + refused};
   // One parser context per thread, reused: a new context per request takes libxml2's
   // process-wide dictionary lock several times, which serialised concurrent calls. With
   // NODICT the document does not share the context's dictionary, so no lock is taken per
@@ -386,14 +389,76 @@ std::string ContentTypeParam(const std::string& contentType, std::string_view ke
   return {};
 }
 
-// The encoding a content type declares when it is not UTF-8 (libxml2 then decodes it);
-// empty for UTF-8, for none, and for anything that is not a plain charset name.
-std::string DeclaredEncoding(const std::string& contentType) {
-  std::string charset = ContentTypeParam(contentType, "charset");
-  if (charset.empty() || charset.size() > 40 || SameText(charset, "utf-8")) return {};
-  for (char c : charset)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.' && c != ':') return {};
-  return charset;
+// The encodings a request may come in, by the names it may give them.
+struct KnownEncoding {
+  const char* Name;  // as libxml2 knows it
+  std::initializer_list<std::string_view> Aliases;
+};
+const KnownEncoding kEncodings[] = {
+    {"UTF-8", {"utf-8", "utf8"}},
+    {"UTF-16", {"utf-16", "utf-16le", "utf-16be", "utf16"}},
+    {"ISO-8859-1", {"iso-8859-1", "iso_8859-1", "iso8859-1", "latin1", "l1"}},
+    {"ISO-8859-15", {"iso-8859-15", "iso_8859-15", "iso8859-15", "latin-9", "latin9"}},
+    {"WINDOWS-1252", {"windows-1252", "cp1252"}},
+    {"US-ASCII", {"us-ascii", "ascii"}},
+};
+
+// The encoding of a name ("UTF-16" for either byte order); a fault for one we do not take,
+// which libxml2 would otherwise pass over and read the bytes as UTF-8.
+std::string Canonical(const std::string& name) {
+  const std::string lower = LowerAscii(name);
+  for (const auto& e : kEncodings)
+    for (std::string_view alias : e.Aliases)
+      if (lower == alias) return e.Name;
+  throw Fault{FaultCode::Client, "Requisição SOAP recusada: codificação não suportada \"" + name.substr(0, 40) + "\""};
+}
+
+// The encoding named by the XML declaration, if any; the declaration is ASCII in every
+// form we read, one byte of each unit in UTF-16.
+std::string DeclarationEncoding(std::string_view body, int unit, int offset) {
+  std::string decl;
+  for (size_t i = static_cast<size_t>(offset); i < body.size() && decl.size() < 200; i += static_cast<size_t>(unit)) {
+    decl += body[i];
+    if (decl.back() == '>') break;
+  }
+  if (!decl.starts_with("<?xml") || decl.back() != '>') return {};
+  size_t at = decl.find("encoding");
+  if (at == std::string::npos) return {};
+  at = decl.find_first_of("\"'", at);
+  if (at == std::string::npos) return {};
+  const size_t end = decl.find(decl[at], at + 1);
+  return end == std::string::npos ? std::string() : decl.substr(at + 1, end - at - 1);
+}
+
+// The encoding to read the body in (empty: libxml2 tells it from the byte-order mark, or
+// it is UTF-8). The content type's charset, the XML declaration and the bytes themselves
+// must agree: read with one while written in another, a request would be taken for what
+// it does not say.
+std::string ReadEncoding(const std::string& contentType, std::string_view body) {
+  const std::string charset = ContentTypeParam(contentType, "charset");
+  const std::string header = charset.empty() ? std::string() : Canonical(charset);
+  // UTF-16 shows in the first two bytes: a byte-order mark, or a NUL beside the first
+  // (ASCII) character.
+  const bool bom16 = body.starts_with("\xFF\xFE") || body.starts_with("\xFE\xFF");
+  const bool little = body.size() >= 2 && body[0] != '\0' && body[1] == '\0';
+  const bool big = body.size() >= 2 && body[0] == '\0' && body[1] != '\0';
+  const bool wide = bom16 || little || big;
+  const bool bom8 = body.starts_with("\xEF\xBB\xBF");
+  std::string declared = wide ? DeclarationEncoding(body, 2, bom16 ? 2 + (body[0] == '\xFE') : big)
+                              : DeclarationEncoding(body, 1, bom8 ? 3 : 0);
+  if (!declared.empty()) declared = Canonical(declared);
+  const std::string bytes = wide ? "UTF-16" : bom8 ? "UTF-8" : "";
+  for (const std::string* said : {&header, static_cast<const std::string*>(&declared)}) {
+    const bool clash = !said->empty() && (bytes.empty() ? *said == "UTF-16" : *said != bytes);
+    if (clash)
+      throw Fault{FaultCode::Client, "Requisição SOAP recusada: a codificação " + *said +
+                                         " não corresponde aos bytes da mensagem"};
+  }
+  if (!header.empty() && !declared.empty() && header != declared)
+    throw Fault{FaultCode::Client, "Requisição SOAP recusada: o tipo de conteúdo diz " + header +
+                                       " e a declaração XML diz " + declared};
+  if (wide) return bom16 ? std::string() : little ? "UTF-16LE" : "UTF-16BE";
+  return header == "UTF-8" ? std::string() : header;
 }
 
 std::string LastSegment(const std::string& path) {
@@ -446,7 +511,7 @@ void RefuseMandatoryHeaders(xmlNode* header, std::string_view envNs) {
 
 HttpAnswer Run(const Registry& registry, const std::string& path, const std::string& contentType,
                const std::string& soapAction, std::string& body, SoapVersion& version) {
-  DocPtr doc = Parse(body, DeclaredEncoding(contentType));
+  DocPtr doc = Parse(body, ReadEncoding(contentType, body));
   // The document holds what the call needs: a large body is not kept beside it.
   std::string().swap(body);
   xmlNode* root = xmlDocGetRootElement(doc.get());

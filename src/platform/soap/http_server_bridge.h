@@ -1,5 +1,6 @@
 #pragma once
-// The HTTP server bridge: listens on every interface of the machine and routes
+// The HTTP server bridge: listens on the machine's loopback addresses, or where it is told
+// to, and routes
 //   POST "soap*"        -> the SOAP dispatcher
 //   any method "wsdl*"  -> the WSDL of the interface named after "wsdl/" (the service
 //                          list when none is named; 404 for an unknown one)
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace vx::platform::soap {
 
@@ -20,34 +22,59 @@ namespace vx::platform::soap {
 // within a fraction of the shortest one, not to the millisecond.
 struct HttpTimeLimits {
   std::chrono::milliseconds Header{10000};  // to receive a new connection's first request head
-  std::chrono::milliseconds Body{60000};    // to receive a body (64 MiB from a slow link)
+  std::chrono::milliseconds Body{60000};    // to receive a body (16 MiB from a slow link), or a turn to
+                                            // receive it while the memory budget is taken
   std::chrono::milliseconds Idle{15000};    // a kept connection waiting for (the head of) its next request
   std::chrono::milliseconds Write{60000};   // a client that does not read its answer
 };
 
 class HttpServerBridge {
  public:
-  static constexpr int kThreads = 32;                // workers serving calls
-  static constexpr size_t kMaxBody = 64u << 20;      // larger bodies, in any transfer form, are answered 413
-  static constexpr size_t kMaxHeader = 64u << 10;    // larger request heads are answered 431
-  static constexpr int kMaxConnections = 4096;       // beyond these, new connections are closed at once
-  static constexpr int kMaxPerPeer = 1024;           // a POS station opens a handful; this stops one peer taking all
-  static constexpr std::chrono::seconds kStopGrace{4};       // calls accepted before a stop finish within this
+  static constexpr int kThreads = 32;  // workers serving calls
+  // Larger bodies, in any transfer form, are answered 413. The largest request of the
+  // interfaces is a POS transaction document carried as a text parameter, which libxml2
+  // takes up to 10 MB: a 990-item note's document with every item field filled is 8.6 MB,
+  // 11 MB once escaped in the envelope. 16 MiB holds that with room, and no more.
+  static constexpr size_t kMaxBody = 16u << 20;
+  // Larger request heads (request line and fields) are answered 431. Clients send well
+  // under 1 KiB.
+  static constexpr size_t kMaxHeader = 8u << 10;
+  // What the requests in flight may take together, from the head read to the answer sent:
+  // each weighs kBodyWeight times its body (the body, the parse's text, the decoded value
+  // and the answer) and kNodeWeight for each node of its envelope. Beyond it a request waits
+  // for its turn without being read (up to its body time), then is answered 503; a call
+  // whose nodes do not fit is answered 503 at once. Measured (bench_large_body), a call
+  // takes less than its weight, so eight of the largest at once stay under the budget
+  // above the idle service.
+  static constexpr size_t kMemoryBudget = 256u << 20;
+  static constexpr size_t kBodyWeight = 4;
+  static constexpr size_t kNodeWeight = 384;  // a parsed node and its text take about 340 bytes
+  // Part of the budget only bodies under 1 MiB may take, so that a few large calls never
+  // hold up the everyday small ones.
+  static constexpr size_t kSmallBody = 1u << 20;
+  static constexpr size_t kSmallReserve = 32u << 20;
+  static constexpr int kMaxConnections = 4096;  // beyond these, new connections are closed at once
+  static constexpr int kMaxPerPeer = 1024;      // a POS station opens a handful; this stops one peer taking all
+  static constexpr std::chrono::seconds kStopGrace{4};  // calls received before a stop are answered within this
 
   using TimeLimits = HttpTimeLimits;
 
-  // Port 0 picks a free port, which Port() then reports.
-  explicit HttpServerBridge(int port, TimeLimits limits = {});
+  // Port 0 picks a free port, which Port() then reports. `address` is where to listen:
+  // empty for the loopback addresses (127.0.0.1, and ::1 where the machine has IPv6), "*"
+  // for every address of the machine, or one IPv4 or IPv6 address.
+  explicit HttpServerBridge(int port, TimeLimits limits = {}, std::string address = {});
   ~HttpServerBridge();
   HttpServerBridge(const HttpServerBridge&) = delete;
   HttpServerBridge& operator=(const HttpServerBridge&) = delete;
 
   // Starts listening; returns once connections are being accepted. When the port cannot
   // be bound it throws Exception with the listener's error ("Could not bind socket. Address
-  // already in use") and leaves nothing running. Does nothing when already active.
+  // already in use") and leaves nothing running; an address that is none throws as well.
+  // Does nothing when already active.
   void Activate();
-  // Stops accepting and closes idle and half-received connections at once; requests already
-  // received are answered (within kStopGrace), then every thread is joined.
+  // Stops accepting and closes idle connections at once; requests already received, also
+  // those not read yet and those of connections still waiting to be accepted, are answered
+  // (within kStopGrace), half-sent ones are dropped; then every thread is joined.
   void Deactivate();
   bool Active() const;
   int Port() const;
@@ -60,6 +87,7 @@ class HttpServerBridge {
   mutable std::mutex mutex_;
   const int requested_;
   const TimeLimits limits_;
+  const std::string address_;
   std::atomic<int> port_;
   std::unique_ptr<Impl> impl_;
 };

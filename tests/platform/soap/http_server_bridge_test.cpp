@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/soap/envelope.h"
+#include "platform/soap/raw_connection.h"
 #include "platform/soap/xml_probe.h"
 
 namespace vx::platform::soap::soaptest {
@@ -53,45 +54,6 @@ void RegisterServicos() {
     RegisterInterface<TConcorrente>("IConcorrente", "VXUConcorrenteIntf", &ConcorrenteFactory, {&OperacoesConcorrente});
   });
 }
-
-// A loopback connection that sends raw bytes, for what HTTP clients would not send.
-class RawConnection {
- public:
-  explicit RawConnection(int port) {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    timeval tv{30, 0};  // generous: a sanitizer build under load reads 64 MiB slowly
-    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-  }
-  ~RawConnection() { close(fd_); }
-  bool Connected() const { return connected_; }
-  int Fd() const { return fd_; }
-  void Send(const std::string& data) { (void)!send(fd_, data.data(), data.size(), MSG_NOSIGNAL); }
-  // One response: the head, and as much body as Content-Length announces.
-  std::string Receive() {
-    std::string got;
-    char buf[4096];
-    for (;;) {
-      size_t head = got.find("\r\n\r\n");
-      if (head != std::string::npos) {
-        size_t cl = got.find("Content-Length: ");
-        size_t length = cl != std::string::npos && cl < head ? std::stoul(got.substr(cl + 16)) : 0;
-        if (got.size() >= head + 4 + length) return got.substr(0, head + 4 + length);
-      }
-      ssize_t n = recv(fd_, buf, sizeof buf, 0);
-      if (n <= 0) return got;
-      got.append(buf, static_cast<size_t>(n));
-    }
-  }
-
- private:
-  int fd_ = -1;
-  bool connected_ = false;
-};
 
 class HttpServerBridgeTest : public ::testing::Test {
  protected:

@@ -142,6 +142,11 @@ bool TDFeSSLCryptClass::CarregarCertificadoPublico(const std::string&) { NaoSupo
 void TDFeSSLCryptClass::CarregarCertificadoDeArquivoPFX() {
   const std::string arquivo = FpDFeSSL.ArquivoPFX();
   if (!std::filesystem::is_regular_file(arquivo)) throw EZUZiDFeException("Arquivo: " + arquivo + " não encontrado");
+  // A PFX holds a key and its short chain, a few kilobytes: a file many times that size is
+  // no certificate, and reading it whole would take its size in memory, twice.
+  constexpr std::uintmax_t kMaximoPFX = 1u << 20;
+  if (std::error_code ec; std::filesystem::file_size(arquivo, ec) > kMaximoPFX && !ec)
+    throw EZUZiDFeException("Arquivo: " + arquivo + " grande demais para um certificado (mais de 1 MiB)");
   FpDFeSSL.SetDadosPFX(LerArquivo(arquivo));
   CarregarCertificadoDeDadosPFX();
 }

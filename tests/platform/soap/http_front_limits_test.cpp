@@ -1,0 +1,343 @@
+// The front's limits as a client meets them: the head's size, the memory budget, a failed
+// allocation, a stop under load, and where it listens.
+#include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "platform/exception.h"
+#include "platform/soap/envelope.h"
+#include "platform/soap/http_server_bridge.h"
+#include "platform/soap/raw_connection.h"
+#include "platform/soap/xml_probe.h"
+
+namespace vx::platform::soap::soaptest {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::string SomaBody(int a, int b) {
+  return Envelope(Soap::V11, "Soma", "<a>" + std::to_string(a) + "</a><b>" + std::to_string(b) + "</b>");
+}
+
+// A request head of exactly `size` bytes, padded by a field of its own.
+std::string HeadOfSize(size_t size, size_t contentLength) {
+  std::string head = "POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+                     std::to_string(contentLength) + "\r\nX-Pad: ";
+  head += std::string(size - head.size() - 4, 'p');
+  return head + "\r\n\r\n";
+}
+
+bool Status(const std::string& answer, int status) {
+  return answer.rfind("HTTP/1.1 " + std::to_string(status) + " ", 0) == 0;
+}
+
+TEST(HttpFrontLimits, TheHeadLimitIsOneValueAnsweredWith431) {
+  RegisterSoapTeste();
+  HttpServerBridge bridge(0);
+  bridge.Activate();
+  const std::string body = SomaBody(2, 3);
+  for (size_t size : {size_t{1000}, HttpServerBridge::kMaxHeader - 1, HttpServerBridge::kMaxHeader,
+                      HttpServerBridge::kMaxHeader + 1, HttpServerBridge::kMaxHeader + 100, 3 * HttpServerBridge::kMaxHeader}) {
+    RawConnection c(bridge.Port());
+    c.Send(HeadOfSize(size, body.size()) + body);
+    const std::string answer = c.Receive();
+    if (size <= HttpServerBridge::kMaxHeader)
+      EXPECT_NE(answer.find(">5</return>"), std::string::npos) << size << " bytes: " << answer;
+    else
+      EXPECT_TRUE(Status(answer, 431)) << size << " bytes: " << answer;
+  }
+}
+
+// A service of its own whose call takes the time it is told.
+class TLento {
+ public:
+  int32_t Espera(int32_t pMs) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(pMs));
+    return pMs;
+  }
+};
+std::shared_ptr<TLento> LentoFactory() { return ProcessWide<TLento>(); }
+VX_SOAP_OPERATIONS(TLento, OperacoesLento) { VX_SOAP_OP(Espera, "pMs"); }
+
+void RegisterLento() {
+  RegisterSoapTeste();
+  static std::once_flag once;
+  std::call_once(once, [] { RegisterInterface<TLento>("ILento", "VXULentoIntf", &LentoFactory, {&OperacoesLento}); });
+}
+
+// A call of Espera whose body is padded with comments to `size` bytes.
+std::string EsperaRequest(int ms, size_t size) {
+  std::string body = RawEnvelope(Soap::V11, "<l:Espera xmlns:l=\"urn:VXULentoIntf-ILento\"><pMs>" + std::to_string(ms) +
+                                                "</pMs></l:Espera>");
+  const size_t at = body.find("<e:Body>");
+  std::string padding;
+  while (body.size() + padding.size() < size) {
+    const size_t room = size - body.size() - padding.size();
+    padding += room > (1u << 20) ? "<!--" + std::string((1u << 20) - 7, ' ') + "-->" : std::string(room, ' ');
+  }
+  body.insert(at, padding);
+  return "POST /soap/ILento HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+         std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// Large bodies take the budget's share before they are read: beyond it a request waits for
+// a turn, unread, and gets 503 when its body time runs out; small calls go on meanwhile, and
+// a waiting request goes on once a share is given back.
+TEST(HttpFrontLimits, RequestsBeyondTheMemoryBudgetWaitTheirTurnOr503) {
+  RegisterLento();
+  HttpTimeLimits limits;
+  limits.Body = 2s;
+  HttpServerBridge bridge(0, limits);
+  bridge.Activate();
+  const size_t large = HttpServerBridge::kMaxBody;
+  const size_t fits = (HttpServerBridge::kMemoryBudget - HttpServerBridge::kSmallReserve) /
+                      (large * HttpServerBridge::kBodyWeight);
+  ASSERT_GE(fits, 1u);
+  const std::string head = "POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+                           std::to_string(large) + "\r\n\r\n";
+  auto smallCall = [&] {
+    RawConnection c(bridge.Port());
+    const std::string body = SomaBody(20, 22);
+    c.Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    return c.Receive().find(">42</return>") != std::string::npos;
+  };
+  // `fits` large calls run for `ms`; one more large request comes meanwhile.
+  auto round = [&](int ms, const std::string& more) {
+    std::vector<std::unique_ptr<RawConnection>> running;
+    std::vector<std::thread> senders;
+    for (size_t i = 0; i < fits; ++i) {
+      running.push_back(std::make_unique<RawConnection>(bridge.Port()));
+      senders.emplace_back([c = running.back().get(), ms, large] { c->Send(EsperaRequest(ms, large)); });
+    }
+    for (auto& t : senders) t.join();
+    std::this_thread::sleep_for(300ms);
+    RawConnection waiting(bridge.Port());
+    std::thread sender([&] { waiting.Send(head + more); });
+    std::this_thread::sleep_for(100ms);
+    const auto start = Clock::now();
+    EXPECT_TRUE(smallCall()) << "a small call waited behind the large ones";
+    EXPECT_LT(Clock::now() - start, 1s);
+    std::string answer = waiting.Receive();
+    sender.join();
+    for (auto& c : running) EXPECT_NE(c->Receive().find(">" + std::to_string(ms) + "</return>"), std::string::npos);
+    return answer;
+  };
+  // The large calls outlast the waiting request's body time: it is refused, unread.
+  const std::string refused = round(3500, "<");
+  EXPECT_TRUE(Status(refused, 503)) << refused;
+  EXPECT_NE(refused.find("Memória insuficiente"), std::string::npos) << refused;
+  // They end within it: the waiting request is read and answered (its junk body gets a fault).
+  const std::string served = round(500, "<" + std::string(large - 1, ' '));
+  EXPECT_TRUE(Status(served, 500)) << served;
+  EXPECT_NE(served.find("XML malformado"), std::string::npos) << served;
+  EXPECT_TRUE(smallCall());
+}
+
+long StatusKiB(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::string(field).size());
+  return -1;
+}
+
+// Beast reserves a declared body at once. With the address space nearly used up, that
+// reservation fails: the request is answered 503 and the service goes on serving. The
+// server runs in a fresh copy of this program (only this test, told so by the
+// environment) whose address space is limited.
+TEST(HttpFrontOutOfMemory, AFailedAllocationIsAnswered503AndTheServiceGoesOn) {
+  RegisterSoapTeste();
+  if (const char* fds = std::getenv("VX_FRONT_OOM_SERVER")) {
+    int toParent = -1, fromParent = -1;
+    ASSERT_EQ(std::sscanf(fds, "%d,%d", &toParent, &fromParent), 2);
+    HttpServerBridge bridge(0);
+    bridge.Activate();
+    rlimit lim{};
+    getrlimit(RLIMIT_AS, &lim);
+    const rlim_t unlimited = lim.rlim_cur;
+    lim.rlim_cur = static_cast<rlim_t>(StatusKiB("VmSize:") + 8 * 1024) * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &lim), 0);
+    const int port = bridge.Port();
+    ASSERT_EQ(write(toParent, &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    char go;
+    (void)!read(fromParent, &go, 1);
+    lim.rlim_cur = unlimited;
+    setrlimit(RLIMIT_AS, &lim);
+    bridge.Deactivate();
+    std::fflush(stdout);
+    _exit(0);
+  }
+  int toParent[2], toChild[2];
+  ASSERT_EQ(pipe(toParent), 0);
+  ASSERT_EQ(pipe(toChild), 0);
+  const std::string fds = std::to_string(toParent[1]) + "," + std::to_string(toChild[0]);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("VX_FRONT_OOM_SERVER", fds.c_str(), 1);
+    // Every thread allocates from the one arena that grows with the address space: with
+    // an arena of its own, a thread may find the room in address space reserved earlier.
+    setenv("MALLOC_ARENA_MAX", "1", 1);
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    execl("/proc/self/exe", "test_platform", "--gtest_filter=HttpFrontOutOfMemory.*", nullptr);
+    _exit(127);
+  }
+  close(toParent[1]);
+  close(toChild[0]);
+  int port = 0;
+  ASSERT_EQ(read(toParent[0], &port, sizeof port), static_cast<ssize_t>(sizeof port)) << "the server did not start";
+  for (int round = 0; round < 3; ++round) {
+    RawConnection c(port);
+    c.Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
+           std::to_string(HttpServerBridge::kMaxBody - 1) + "\r\n\r\n<");
+    const std::string answer = c.Receive();
+    EXPECT_TRUE(Status(answer, 503)) << "round " << round << ": " << answer;
+    EXPECT_NE(answer.find("Memória insuficiente"), std::string::npos) << answer;
+  }
+  // Every loop thread still serves.
+  for (int i = 0; i < 20; ++i) {
+    RawConnection c(port);
+    const std::string body = SomaBody(i, 1);
+    c.Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    EXPECT_NE(c.Receive().find(">" + std::to_string(i + 1) + "</return>"), std::string::npos) << i;
+  }
+  (void)!write(toChild[1], "x", 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the server process ended with " << status;
+  close(toParent[0]);
+  close(toChild[1]);
+}
+
+// Every request sent in full before the stop is answered, whether its connection was
+// accepted, read or still waiting in the system's queue.
+TEST(HttpFrontStop, EveryFullySentRequestIsAnswered) {
+  RegisterSoapTeste();
+  for (int round = 0; round < 3; ++round) {
+    HttpServerBridge bridge(0);
+    bridge.Activate();
+    constexpr int kCalls = 500;
+    std::vector<std::unique_ptr<RawConnection>> calls;
+    for (int i = 0; i < kCalls; ++i) {
+      calls.push_back(std::make_unique<RawConnection>(bridge.Port()));
+      const std::string body = SomaBody(i, round);
+      ASSERT_TRUE(calls.back()->Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                                     std::to_string(body.size()) + "\r\n\r\n" + body));
+    }
+    RawConnection half(bridge.Port());
+    half.Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n<e:Envel");
+    const auto start = Clock::now();
+    auto stop = std::async(std::launch::async, [&] { bridge.Deactivate(); });
+    int answered = 0;
+    for (int i = 0; i < kCalls; ++i) {
+      const std::string answer = calls[i]->Receive();
+      if (answer.find(">" + std::to_string(i + round) + "</return>") != std::string::npos) ++answered;
+      else ADD_FAILURE() << "round " << round << ", call " << i << ": " << answer;
+    }
+    EXPECT_EQ(answered, kCalls) << "round " << round;
+    stop.get();
+    EXPECT_LT(Clock::now() - start, HttpServerBridge::kStopGrace + 2s);
+    EXPECT_EQ(half.Receive(), "") << "a half-sent request is dropped";
+    EXPECT_FALSE(RawConnection(bridge.Port()).Connected());
+  }
+}
+
+// The machine's addresses that are not loopback (link-local ones need a scope and are left out).
+std::vector<std::string> OtherAddresses() {
+  std::vector<std::string> out;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return out;
+  for (ifaddrs* i = list; i; i = i->ifa_next) {
+    if (!i->ifa_addr || (i->ifa_flags & IFF_LOOPBACK) || !(i->ifa_flags & IFF_UP)) continue;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (i->ifa_addr->sa_family == AF_INET) {
+      inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr, text, sizeof text);
+    } else if (i->ifa_addr->sa_family == AF_INET6) {
+      const in6_addr& a = reinterpret_cast<sockaddr_in6*>(i->ifa_addr)->sin6_addr;
+      if (IN6_IS_ADDR_LINKLOCAL(&a)) continue;
+      inet_ntop(AF_INET6, &a, text, sizeof text);
+    } else {
+      continue;
+    }
+    out.push_back(text);
+  }
+  freeifaddrs(list);
+  return out;
+}
+
+bool HasIpv6Loopback() {
+  const int fd = socket(AF_INET6, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_in6 a{};
+  a.sin6_family = AF_INET6;
+  a.sin6_addr = in6addr_loopback;
+  const bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  close(fd);
+  return ok;
+}
+
+bool Answers(int port, const std::string& address) {
+  RawConnection c(port, address);
+  if (!c.Connected()) return false;
+  const std::string body = SomaBody(1, 1);
+  c.Send("POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+  return c.Receive().find(">2</return>") != std::string::npos;
+}
+
+TEST(HttpFrontListening, LoopbackByDefaultElsewhereWhenTold) {
+  RegisterSoapTeste();
+  // 127.0.0.2 reaches this machine through loopback too, but is not the address listened on.
+  std::vector<std::string> others = OtherAddresses();
+  others.push_back("127.0.0.2");
+  const bool v6 = HasIpv6Loopback();
+  struct Case {
+    std::string address;
+    std::vector<std::string> reached;  // among 127.0.0.1, ::1 and the others
+  };
+  std::vector<Case> cases = {
+      {"", v6 ? std::vector<std::string>{"127.0.0.1", "::1"} : std::vector<std::string>{"127.0.0.1"}},
+      {"127.0.0.2", {"127.0.0.2"}},
+      {" 127.0.0.1 ", {"127.0.0.1"}},
+  };
+  std::vector<std::string> all = others;
+  all.push_back("127.0.0.1");
+  if (v6) all.push_back("::1");
+  cases.push_back({"*", all});
+  if (v6) cases.push_back({"[::1]", {"::1"}});
+  for (const Case& c : cases) {
+    HttpServerBridge bridge(0, {}, c.address);
+    bridge.Activate();
+    std::vector<std::string> probe = others;
+    probe.push_back("127.0.0.1");
+    if (v6) probe.push_back("::1");
+    for (const std::string& at : probe) {
+      const bool expected = std::find(c.reached.begin(), c.reached.end(), at) != c.reached.end();
+      EXPECT_EQ(Answers(bridge.Port(), at), expected) << "listening on \"" << c.address << "\", reached at " << at;
+    }
+  }
+  HttpServerBridge wrong(0, {}, "rede-da-loja");
+  try {
+    wrong.Activate();
+    ADD_FAILURE() << "listened on no address";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Endereço de escuta inválido: rede-da-loja");
+  }
+  EXPECT_FALSE(wrong.Active());
+}
+
+}  // namespace
+}  // namespace vx::platform::soap::soaptest
