@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -109,6 +110,9 @@ void Percentis() {
   const std::string envelope = Amb().Envelope(Transacao(10));
   for (int i = 0; i < 20; ++i) Chamar(cliente, envelope);
   std::vector<double> ms;
+  // Process CPU (server and client threads): less disturbed by a busy machine than the clock.
+  timespec cpu0{}, cpu1{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
   for (int i = 0; i < 1000; ++i) {
     const auto ini = std::chrono::steady_clock::now();
     const std::string r = Chamar(cliente, envelope);
@@ -118,10 +122,12 @@ void Percentis() {
       return;
     }
   }
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+  const double cpu = ((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6) / ms.size();
   std::sort(ms.begin(), ms.end());
   auto p = [&](double q) { return ms[static_cast<size_t>(q * (ms.size() - 1))]; };
-  std::printf("\n10-item NFC-e at 1 client, ms per call over %zu calls: p50 %.3f  p90 %.3f  p99 %.3f\n", ms.size(),
-              p(0.5), p(0.9), p(0.99));
+  std::printf("\n10-item NFC-e at 1 client, ms per call over %zu calls: p50 %.3f  p90 %.3f  p99 %.3f  CPU %.3f\n",
+              ms.size(), p(0.5), p(0.9), p(0.99), cpu);
 }
 
 void Comparar() {
