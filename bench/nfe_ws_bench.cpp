@@ -1,20 +1,25 @@
-// geraXMLNFCe over loopback SOAP for a 1-item and a 100-item NFC-e (transaction read, note
+// geraXMLNFCe over loopback SOAP for a 1-, 10- and 100-item NFC-e (transaction read, note
 // built, signed, QR code, schema validation), side by side with what the independent tools
 // take for the same 100-item note: `xmlsec1 --sign` plus `xmllint --schema`, and the RSA-2048
-// sign time of `openssl speed rsa2048`; the ratios are printed after the run.
-// Needs the openssl, xmlsec1 and xmllint commands.
+// sign time of `openssl speed rsa2048`; the ratios are printed after the run, with the
+// latency percentiles of the 10-item note at one client.
+// Needs the openssl, xmlsec1 and xmllint commands; `--sem_comparacao` leaves the tools out
+// (for a profiler's run).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/settings/paths.h"
 #include "host/registro.h"
@@ -93,7 +98,37 @@ void BM_GeraXMLNFCe(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_GeraXMLNFCe)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GeraXMLNFCe)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Latency of one client, call after call, for the 10-item note: the mean of a benchmark hides
+// the spread that the POS sees.
+void Percentis() {
+  httplib::Client cliente("127.0.0.1", Amb().servidor->Port());
+  cliente.set_keep_alive(true);
+  cliente.set_tcp_nodelay(true);
+  cliente.set_read_timeout(60);
+  const std::string envelope = Amb().Envelope(Transacao(10));
+  for (int i = 0; i < 20; ++i) Chamar(cliente, envelope);
+  std::vector<double> ms;
+  // Process CPU (server and client threads): less disturbed by a busy machine than the clock.
+  timespec cpu0{}, cpu1{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+  for (int i = 0; i < 1000; ++i) {
+    const auto ini = std::chrono::steady_clock::now();
+    const std::string r = Chamar(cliente, envelope);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ini).count());
+    if (r.find("&lt;NFe") == std::string::npos) {
+      std::printf("geraXMLNFCe did not answer a note: no percentiles\n");
+      return;
+    }
+  }
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+  const double cpu = ((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6) / ms.size();
+  std::sort(ms.begin(), ms.end());
+  auto p = [&](double q) { return ms[static_cast<size_t>(q * (ms.size() - 1))]; };
+  std::printf("\n10-item NFC-e at 1 client, ms per call over %zu calls: p50 %.3f  p90 %.3f  p99 %.3f  CPU %.3f\n",
+              ms.size(), p(0.5), p(0.9), p(0.99), cpu);
+}
 
 void Comparar() {
   httplib::Client cliente("127.0.0.1", Amb().servidor->Port());
@@ -138,8 +173,11 @@ void Comparar() {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  bool comparar = true;
+  for (int i = 1; i < argc; ++i) comparar = comparar && std::string(argv[i]) != "--sem_comparacao";
   benchmark::RunSpecifiedBenchmarks();
-  Comparar();
+  Percentis();
+  if (comparar) Comparar();
   benchmark::Shutdown();
   return 0;
 }

@@ -3,8 +3,11 @@
 #include <openssl/evp.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace vx::platform {
 
@@ -22,8 +25,28 @@ int64_t NowNs() {
   return Ns(t);
 }
 
-// SHA-256 of the file's bytes; empty when it cannot be read.
+// SHA-256 of a folder's sorted entry names: what a listing taken from it depends on.
+std::string DigestOfListing(const std::string& path) {
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(path, ec)) names.push_back(e.path().filename().string());
+  if (ec) return "?";
+  std::sort(names.begin(), names.end());
+  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1;
+  // Each name with its terminating zero, so that no two lists hash the same bytes.
+  for (const auto& n : names) ok = ok && EVP_DigestUpdate(ctx, n.c_str(), n.size() + 1) == 1;
+  ok = ok && EVP_DigestFinal_ex(ctx, md, &len) == 1;
+  EVP_MD_CTX_free(ctx);
+  return ok ? std::string(reinterpret_cast<const char*>(md), len) : std::string("?");
+}
+
+// SHA-256 of the file's bytes (of its names for a folder); empty when it cannot be read.
 std::string Digest(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return DigestOfListing(path);
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();

@@ -6,7 +6,9 @@
 // Metadata alone misses a rewrite that keeps the size and lands in the same timestamp tick
 // as the read before it (file systems stamp with coarse clocks). A stamp taken while the
 // file's modification time is that close to the present therefore also keeps a digest of
-// the content, and checks it again until the file has aged past that window.
+// the content, and checks it again until the file has aged past that window. A folder's
+// content is the list of its entry names: a stamp of a folder tells whether a listing taken
+// from it still holds.
 #include <cstdint>
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/functions.h"
 #include "invoice/component/zuzi_nfe.h"
@@ -115,6 +116,40 @@ TEST(ArquivosSchema, WantedNameAnyCaseOlderVersionSameCase) {
   EXPECT_EQ(nfe.GerarNomeArqSchema(TLayOut::LayNfeAutorizacao, 4.0), VX_SOURCE_DIR + "/schemas/nfe/nfe_v4.00.xsd");
   EXPECT_EQ(nfe.NomeServicoToNomeSchema("NfeRecepcao"), "Nfe");
   EXPECT_EQ(nfe.NomeServicoToNomeSchema("URL-QRCode"), "");
+}
+
+// The folder's listing is kept between look-ups and components, but a schema added, removed
+// or renamed there counts from the next look-up, even in the same instant.
+TEST(ArquivosSchema, AFileAddedRemovedOrRenamedCountsFromTheNextLookUp) {
+  test::TempDir dir;
+  test::WriteFile(dir / "nfe_v3.10.xsd", "");
+  TZUZiNFe nfe;
+  nfe.Configuracoes().Arquivos().SetPathSchemas(dir.Path());
+  auto acha = [&](TZUZiNFe& componente) {
+    double versao = 4.0;
+    std::string arquivo;
+    componente.AchaArquivoSchema("nfe", versao, arquivo);
+    return arquivo;
+  };
+  struct {
+    std::function<void()> mudanca;
+    std::string achado;
+  } passos[] = {
+      {[] {}, "nfe_v3.10.xsd"},
+      {[&] { test::WriteFile(dir / "nfe_v4.00.xsd", ""); }, "nfe_v4.00.xsd"},
+      {[&] { std::filesystem::rename(dir / "nfe_v4.00.xsd", dir / "nfe_v3.90.xsd"); }, "nfe_v3.90.xsd"},
+      {[&] { std::filesystem::remove(dir / "nfe_v3.90.xsd"); }, "nfe_v3.10.xsd"},
+  };
+  for (const auto& p : passos) {
+    p.mudanca();
+    EXPECT_EQ(acha(nfe), dir / p.achado);
+    TZUZiNFe outro;
+    outro.Configuracoes().Arquivos().SetPathSchemas(dir.Path());
+    EXPECT_EQ(acha(outro), dir / p.achado);
+  }
+  std::filesystem::remove(dir / "nfe_v3.10.xsd");
+  EXPECT_EQ(test::ErrorOf<EZUZiDFeException>([&] { acha(nfe); }),
+            "Nenhum arquivo de Schema encontrado na pasta: \r\n" + dir / "");
 }
 
 TEST(Gravar, DeclarationMarkersAndFailures) {

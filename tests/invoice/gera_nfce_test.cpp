@@ -8,6 +8,7 @@
 
 #include "core/functions.h"
 #include "core/security/config_cipher.h"
+#include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
 #include "invoice/component/dfe_util.h"
 #include "invoice/builder/gerador_nfe.h"
@@ -183,6 +184,36 @@ TEST_F(GeraNFCeTest, ACertificateOrSettingReplacedBetweenCallsCountsFromTheNextC
   const std::string renovada = GeraCom(Fixture(), pfx, san.Senha);
   EXPECT_EQ(Xmlsec1(renovada, cn), 0);
   EXPECT_NE(Xmlsec1(renovada, san), 0);
+}
+
+// The program's folders are not made by every call, but one removed while the service runs
+// is there again after the next call.
+TEST_F(GeraNFCeTest, AProgramFolderRemovedIsMadeAgainByTheNextCall) {
+  const auto& cert = test::CertificadoSAN();
+  const std::string doDia = core::IncludePathDate(dir_ / "Arquivos/Boleto/PDF");
+  for (const std::string& removida : {dir_ / "Arquivos", dir_ / "Report", doDia}) {
+    ASSERT_EQ(Gera(Fixture(), cert, cert.Senha).rfind("<?xml", 0), 0u);
+    fs::remove_all(removida);
+    ASSERT_EQ(Gera(Fixture(), cert, cert.Senha).rfind("<?xml", 0), 0u);
+    for (const std::string& pasta : {dir_ / "Report/DAV", dir_ / "Boleto/Remessa", doDia})
+      EXPECT_TRUE(fs::is_directory(pasta)) << removida << ": " << pasta;
+  }
+}
+
+// Settings that name a signing library the service does not have fail the facade as it is
+// made, at every call, whatever the calls before it did.
+TEST_F(GeraNFCeTest, SettingsNamingAMissingSigningLibraryFailEveryCall) {
+  const std::string erro =
+      "Suporte a \"xsXmlSec\" foi desativado por compilação {$DEFINE DFE_SEM_OPENSSL} ou {$DEFINE DFE_SEM_XMLSEC}";
+  const std::string bom = "[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=2\n";
+  const std::string sem = bom + "sslxmlsignlib=1\n";
+  for (const std::string& ini : {bom, bom, sem, sem, bom, sem}) {
+    Ini(ini);
+    EXPECT_EQ(test::ErrorOf([] { TWSNFe facade; }), ini == sem ? erro : "(no error)") << ini;
+  }
+  const auto& cert = test::CertificadoSAN();
+  Ini(bom);
+  EXPECT_EQ(Gera(Fixture(), cert, cert.Senha).rfind("<?xml", 0), 0u);
 }
 
 TEST(GeradorNfe, NumericCodeIsStableAndNeverAForbiddenOne) {

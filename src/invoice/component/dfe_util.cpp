@@ -379,6 +379,18 @@ std::string ObterDFeXML(const std::string& AXML, const std::string& Grupo, const
 
 std::string FiltrarTextoXML(bool RetirarEspacos, const std::string& aTexto, bool RetirarAcentos,
                             bool SubstituirQuebrasLinha, const std::string& QuebraLinha) {
+  // Most values are printable ASCII without markup characters: every step below leaves
+  // those as they are but the space runs and the trim, and a note has hundreds of values.
+  const bool simples = std::all_of(aTexto.begin(), aTexto.end(), [](char c) {
+    return c >= ' ' && c <= '~' && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+  });
+  if (simples) {
+    if (!RetirarEspacos || aTexto.find("  ") == std::string::npos) return platform::Trim(aTexto);
+    std::string unico;
+    for (char c : aTexto)
+      if (!(c == ' ' && !unico.empty() && unico.back() == ' ')) unico += c;
+    return platform::Trim(unico);
+  }
   std::string texto = aTexto;
   if (RetirarAcentos) {
     std::string limpo;

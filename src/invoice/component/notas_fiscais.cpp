@@ -31,6 +31,24 @@ std::string GrupoInfNFe(const std::string& xml) {
   return xml.substr(ini, fim - ini);
 }
 
+// Whether the text has a "<signature" in any letter case; looked for without a copy of
+// the whole note.
+bool TemAssinatura(std::string_view xml) {
+  for (size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1))
+    if (platform::StartsWithText(xml.substr(p), "<signature")) return true;
+  return false;
+}
+
+// Where the last Signature element starts (not its SignatureValue child); 0 when there is none.
+size_t InicioDaAssinatura(const std::string& xml) {
+  for (size_t p = xml.rfind("<Signature"); p != std::string::npos; p = xml.rfind("<Signature", p - 1)) {
+    const size_t depois = p + 10;
+    if (depois < xml.size() && (xml[depois] == ' ' || xml[depois] == '>')) return p;
+    if (p == 0) break;
+  }
+  return 0;
+}
+
 }  // namespace
 
 // --- note ---------------------------------------------------------------------------------
@@ -105,9 +123,12 @@ void NotaFiscal::Assinar() {
   FXMLAssinado = assinado;
   FXMLOriginal = assinado;
 
+  // The values read back are in the signature, which closes the note: it alone is read
+  // rather than the whole note once per value.
+  const std::string grupo = assinado.substr(InicioDaAssinatura(assinado));
   TLeitor leitor;
-  leitor.SetArquivo(assinado);
-  leitor.SetGrupo(assinado);
+  leitor.SetArquivo(grupo);
+  leitor.SetGrupo(grupo);
   auto& sig = FNFe->signature;
   sig.URI = leitor.rAtributo("Reference URI=");
   sig.DigestValue = leitor.rCampo(TdfeTipoCampo::tcStr, "DigestValue").AsString();
@@ -174,7 +195,7 @@ const std::string& NotaFiscal::XMLAssinado() {
 
 void NotaFiscal::SetXMLOriginal(const std::string& AValue) {
   FXMLOriginal = FormaUTF8(AValue);
-  if (platform::LowerAscii(FXMLOriginal).find("<signature") != std::string::npos)
+  if (TemAssinatura(FXMLOriginal))
     FXMLAssinado = FXMLOriginal;
   else
     FXMLAssinado.clear();

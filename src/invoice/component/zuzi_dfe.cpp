@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "invoice/component/dfe_util.h"
+#include "platform/file_stamp.h"
 #include "platform/text.h"
 
 namespace vx::invoice {
@@ -18,6 +21,38 @@ using platform::SameText;
 using platform::UpperAscii;
 
 std::string Aspas(const std::string& s) { return "\"" + s + "\""; }
+
+// The schema files of a folder, sorted, shared by every component of the process: a folder
+// of some two hundred schemas is listed again only when a file is added, removed or renamed
+// in it. Empty when the folder has none or cannot be read (that is never kept).
+std::shared_ptr<const std::vector<std::string>> ListaDeSchemas(const std::string& pasta) {
+  struct TListagem {
+    platform::FileStamp Carimbo;
+    std::shared_ptr<const std::vector<std::string>> Nomes;
+  };
+  static std::mutex trava;
+  static std::map<std::string, TListagem> cache;
+  {
+    std::lock_guard lock(trava);
+    auto it = cache.find(pasta);
+    if (it != cache.end() && it->second.Carimbo.Unchanged(pasta)) return it->second.Nomes;
+  }
+  // Stamped before it is listed: a change made meanwhile is seen by the next look.
+  auto carimbo = platform::FileStamp::Of(pasta);
+  auto nomes = std::make_shared<std::vector<std::string>>();
+  std::error_code ec;
+  for (const auto& entrada : std::filesystem::directory_iterator(pasta, ec)) {
+    const std::string nome = entrada.path().filename().string();
+    if (nome.size() > 4 && SameText(nome.substr(nome.size() - 4), ".xsd")) nomes->push_back(nome);
+  }
+  std::sort(nomes->begin(), nomes->end());
+  std::lock_guard lock(trava);
+  if (nomes->empty())
+    cache.erase(pasta);
+  else
+    cache[pasta] = {std::move(carimbo), nomes};
+  return nomes;
+}
 
 }  // namespace
 
@@ -211,25 +246,13 @@ void TZUZiDFe::AchaArquivoSchema(const std::string& NomeSchema, double& Versao, 
   ArqSchema.clear();
   if (NomeSchema.empty()) return;
   const std::string pasta = FPConfiguracoes->Arquivos().PathSchemas();
-  if (pasta != FPathSchemas) {
-    FListaDeSchemas.clear();
-    FPathSchemas = pasta;
-  }
-  if (FListaDeSchemas.empty()) {
-    std::error_code ec;
-    for (const auto& entrada : std::filesystem::directory_iterator(pasta, ec)) {
-      const std::string nome = entrada.path().filename().string();
-      if (nome.size() > 4 && SameText(nome.substr(nome.size() - 4), ".xsd")) FListaDeSchemas.push_back(nome);
-    }
-    std::sort(FListaDeSchemas.begin(), FListaDeSchemas.end());
-    if (FListaDeSchemas.empty())
-      throw EZUZiDFeException("Nenhum arquivo de Schema encontrado na pasta: \r\n" + pasta);
-  }
+  const auto lista = ListaDeSchemas(pasta);
+  if (lista->empty()) throw EZUZiDFeException("Nenhum arquivo de Schema encontrado na pasta: \r\n" + pasta);
 
   const std::string desejado =
       Versao != 0 ? NomeSchema + FPSeparadorVersaoSchema + VersaoSchemaDoubleToString(Versao) + ".xsd"
                   : NomeSchema + ".xsd";
-  for (const auto& nome : FListaDeSchemas)
+  for (const auto& nome : *lista)
     if (SameText(nome, desejado)) {
       ArqSchema = pasta + nome;
       return;
@@ -239,7 +262,7 @@ void TZUZiDFe::AchaArquivoSchema(const std::string& NomeSchema, double& Versao, 
   const std::string prefixo = NomeSchema + FPSeparadorVersaoSchema;
   double melhor = 0;
   std::string escolhido;
-  for (const auto& nome : FListaDeSchemas) {
+  for (const auto& nome : *lista) {
     if (!nome.starts_with(prefixo)) continue;
     const auto fim = nome.find(".xsd", prefixo.size());
     const double v = VersaoSchemaStringToDouble(nome.substr(prefixo.size(), fim - prefixo.size()));

@@ -98,8 +98,6 @@ class TZUZiDFe {
   TAchado LerChave(const std::string& ASecao, double AVersao, const std::string& ANome);
 
   std::unique_ptr<TDFeSSL> FSSL;
-  std::vector<std::string> FListaDeSchemas;
-  std::string FPathSchemas;
   std::unique_ptr<TConfiguracoes> FPConfiguracoes;
   TTabelaServicos FPIniParams;
   bool FPIniParamsCarregado = false;

@@ -35,6 +35,10 @@ void RegistraPayload(const std::string& pTexto, const transactions::TListaTransa
   if (core::TServerUtils::GetGerarTrace()) core::RegistraLog(transactions::MascaraDadosSensiveis(pTexto));
 }
 
+// The settings file (as parsed) with which a facade last made its component without error.
+std::mutex g_componenteLock;
+std::shared_ptr<const core::TIniFile> g_iniDoComponente;
+
 bool ArquivoRegular(const std::string& pCaminho) {
   struct stat st {};
   return !pCaminho.empty() && ::stat(pCaminho.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -44,7 +48,24 @@ bool ArquivoRegular(const std::string& pCaminho) {
 
 TWSNFe::TWSNFe() {
   core::RegistraLog("TWSNFe.Create");
+  // The invoice road makes a facade per call and never uses its component (the builder has
+  // its own), and making one is a good part of a call. What making it can show a caller
+  // depends on the settings file alone (one naming a signing library that does not exist
+  // raises), so it is made here only when the settings differ from those that last made
+  // one; otherwise when first used.
+  const auto ini = core::IniCompartilhado(devices::TVexollZUZiHelper::ArquivoConfiguracao());
+  {
+    std::lock_guard lock(g_componenteLock);
+    if (ini == g_iniDoComponente) return;
+  }
   ZUZiNFe = InicializaTZUZiNFe();
+  std::lock_guard lock(g_componenteLock);
+  g_iniDoComponente = ini;
+}
+
+TZUZiNFe& TWSNFe::Componente() {
+  if (!ZUZiNFe) ZUZiNFe = InicializaTZUZiNFe();
+  return *ZUZiNFe;
 }
 
 TWSNFe::~TWSNFe() = default;

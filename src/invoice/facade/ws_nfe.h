@@ -27,6 +27,9 @@ class TWSNFe {
   static bool getHomologacao();
   static bool getVersaoBeta();
 
+  // The facade's own NF-e component (see the constructor), made when first needed.
+  TZUZiNFe& Componente();
+
   std::string GetXMLNFCe(const std::string& pXMLTransacao, const std::string& pMotivoContingencia,
                          enums::TEnumEmpresaResponsavel pEmpresaResponsavel, bool pGeravIcmsSubstituto,
                          bool pGeraInfRespTec, const std::string& pCSRT, int32_t pIdCSRT, const std::string& pIdCSC,

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "core/config/cfg_web_service.h"
+#include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
 #include "invoice/factory/conv_zuzi.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
+#include "platform/file_stamp.h"
 #include "platform/text.h"
 #include "validation/validador.h"
 
@@ -41,6 +46,30 @@ void PastasDoSalvar(TArquivosConfNFe& pArquivos, const std::string& pPathSalvar)
   pArquivos.PathInu = salvar;
   pArquivos.PathEvento = salvar;
   pArquivos.DownloadDFe.PathDownload = salvar;
+}
+
+bool EhPasta(const std::string& pCaminho) {
+  struct stat st {};
+  return ::stat(pCaminho.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The program's folders are made once per program folder and day (the boleto PDFs have a
+// folder per day) rather than by every component: some fifteen folder checks per call.
+// They are made again when the day's folder is gone or an entry of the program folder was
+// added, removed or renamed, so that a folder removed there comes back at the next call.
+void CriaDiretoriosDoPrograma() {
+  const std::string programa = core::GetPathAtual();
+  const std::string doDia = core::IncludePathDate(devices::TVexollZUZiHelper::PathDefaultArquivos() + "Boleto/PDF");
+  static std::mutex trava;
+  static std::string feitasPara;
+  static platform::FileStamp carimbo;
+  std::lock_guard lock(trava);
+  if (feitasPara == doDia && carimbo.Unchanged(programa) && EhPasta(doDia)) return;
+  // Stamped before the folders are made: new ones change the folder, and the next call
+  // makes them once more (each is there by then) and keeps that stamp.
+  carimbo = platform::FileStamp::Of(programa);
+  devices::TVexollZUZiHelper::CriaDiretorios();
+  feitasPara = doDia;
 }
 
 }  // namespace
@@ -125,7 +154,7 @@ std::unique_ptr<TZUZiNFe> TVexollZUZiHelper::ZUZiNFeNew(const std::string& pPath
                                                         const std::string& pSenhaCertificado, const std::string& pCSC,
                                                         const std::string& pIdCSC, int32_t pIdCSRT,
                                                         const std::string& pCSRT) {
-  CriaDiretorios();
+  CriaDiretoriosDoPrograma();
   auto nfe = std::make_unique<TZUZiNFe>();
   TConfiguracoesNFe& cfg = nfe->Configuracoes();
 

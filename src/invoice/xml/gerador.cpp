@@ -61,15 +61,17 @@ std::string PadZeros(std::string s, int tamanho) {
   return s;
 }
 
-// The tag list test: "|" + item occurs in "|" + tag for some non-empty item.
-bool CombinaLista(const std::string& lista, const std::string& tag) {
-  if (lista.empty()) return false;
-  std::string alvo = "|" + tag;
+// The tag list test: "|" + item occurs in "|" + tag for some non-empty item, that is the item
+// occurs in the tag at its start or right after a '|'. Run for every group written.
+bool CombinaLista(std::string_view lista, std::string_view tag) {
   size_t i = 0;
   while (i < lista.size()) {
     size_t j = lista.find('|', i);
-    if (j == std::string::npos) j = lista.size();
-    if (j > i && alvo.find("|" + lista.substr(i, j - i)) != std::string::npos) return true;
+    if (j == std::string_view::npos) j = lista.size();
+    const std::string_view item = lista.substr(i, j - i);
+    for (size_t p = item.empty() ? std::string_view::npos : tag.find(item); p != std::string_view::npos;
+         p = tag.find(item, p + 1))
+      if (p == 0 || tag[p - 1] == '|') return true;
     i = j + 1;
   }
   return false;
@@ -315,26 +317,27 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, const std::string& ID, const std::stri
   wAlerta(id, nome, Descricao, alerta);
 
   if (FOpcoes.FSomenteValidar) return;
-  gtCampo(nome, vazio ? std::string() : texto);
-  if (!atributo.empty()) atributo = " " + atributo;
-  std::string elemento;
-  if (ocorrencias == 1 && vazio) {
-    elemento = FOpcoes.FTagVaziaNoFormatoResumido ? "<" + nome + atributo + "/>"
-                                                  : "<" + nome + atributo + "></" + nome + ">";
-  } else if (ocorrencias == 1 || !vazio) {
-    std::string conteudo =
-        ParseTextoXML ? FiltrarTextoXML(FOpcoes.FRetirarEspacos, texto, FOpcoes.FRetirarAcentos, true, FOpcoes.FQuebraLinha)
-                      : texto;
-    elemento = "<" + nome + atributo + ">" + conteudo + "</" + nome + ">";
+  if (!FLayoutArquivoTXT.empty()) gtCampo(nome, vazio ? std::string() : texto);
+  if (!(ocorrencias == 1 || !vazio)) return;
+  // Written straight into the document: a note has hundreds of fields.
+  std::string& xml = FArquivoFormatoXML;
+  if (FOpcoes.FIdentarXML) Indentar(xml);
+  xml += '<';
+  xml += nome;
+  if (!atributo.empty()) (xml += ' ') += atributo;
+  if (ocorrencias == 1 && vazio && FOpcoes.FTagVaziaNoFormatoResumido) {
+    xml += "/>";
   } else {
-    return;
+    xml += '>';
+    if (!vazio) {
+      if (ParseTextoXML)
+        xml += FiltrarTextoXML(FOpcoes.FRetirarEspacos, texto, FOpcoes.FRetirarAcentos, true, FOpcoes.FQuebraLinha);
+      else
+        xml += texto;
+    }
+    ((xml += "</") += nome) += '>';
   }
-  if (FOpcoes.FIdentarXML) {
-    Indentar(FArquivoFormatoXML);
-    FArquivoFormatoXML += elemento + kCRLF;
-  } else {
-    FArquivoFormatoXML += elemento;
-  }
+  if (FOpcoes.FIdentarXML) xml += kCRLF;
 }
 
 void TGerador::wCampoCNPJCPF(const std::string& ID1, const std::string& ID2, const std::string& CNPJCPF,
