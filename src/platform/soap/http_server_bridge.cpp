@@ -57,10 +57,11 @@ constexpr int64_t kNever = INT64_MAX;  // the deadline of a connection whose cal
 // that it sees the refusal instead of a reset.
 constexpr std::chrono::seconds kDrainTime{2};
 
-// During a stop, what a connection has already received is read for at most this long; one
-// that shows nothing received yet is closed after the short while, since the bytes it has
-// received may be on their way into its buffer.
-constexpr std::chrono::milliseconds kStopRead{1000};
+// During a stop, what a connection has already received is read for at most this long (most
+// of the stop's bound: on a busy machine hundreds of waiting calls take a while to read);
+// one that shows nothing received yet is closed after the short while, since the bytes it
+// has received may be on their way into its buffer.
+constexpr std::chrono::milliseconds kStopRead{3000};
 constexpr std::chrono::milliseconds kStopIdle{100};
 
 // The answer to a call that found no memory. Made once when the server starts and written
