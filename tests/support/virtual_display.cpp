@@ -12,8 +12,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// On a loaded machine a display Xvfb has already named has refused the program under test
-// ("Can't open display"), so the display counts as up only once a client of ours opened it.
+// The display counts as up only once a client of ours has opened it, not as soon as Xvfb
+// names it.
 bool AceitaCliente(const std::string& display) {
   ::Display* d = ::XOpenDisplay(display.c_str());
   if (d == nullptr) return false;
@@ -24,8 +24,12 @@ bool AceitaCliente(const std::string& display) {
 }  // namespace
 
 VirtualDisplay::VirtualDisplay() {
-  server_ = std::make_unique<Child>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+  // -noreset: by default an X server starts over whenever its last client leaves, and a
+  // client arriving meanwhile is refused. Here the last client leaves often: the probe
+  // below, xdotool, and the program itself, which opens the display once to see that it is
+  // there and again for its window ("Can't open display" on a loaded machine).
+  server_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset",
+                                                              "-screen", "0", "640x480x24"});
   // Generous bounds: a busy two-core machine starts the server slowly.
   const auto fim = std::chrono::steady_clock::now() + 60s;
   std::string numero;
