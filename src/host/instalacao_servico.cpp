@@ -207,6 +207,7 @@ void CopiaPrograma(int pPasta, const std::string& pNomePasta, bool pDeRoot) {
 std::vector<std::pair<std::string, bool>> Entradas(int pPasta, const std::string& pNome) {
   DIR* d = ::fdopendir(::dup(pPasta));
   if (d == nullptr) throw Exception(Erro("Não foi possível ler " + pNome));
+  ::rewinddir(d);  // the copy shares its position with pPasta
   std::vector<std::pair<std::string, bool>> nomes;
   while (const dirent* e = ::readdir(d)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
@@ -283,11 +284,9 @@ void RemoveSchemas(int pPasta, const std::string& pNomePasta) {
   int atual = pPasta;
   std::string nome = pNomePasta;
   for (const auto& parte : partes) {
+    // Missing, or not a folder (a link is not followed): nothing of the program's is there.
     const int fd = ::openat(atual, parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-      if (errno == ENOENT) return;
-      throw Exception(Erro("Não foi possível abrir a pasta " + nome + "/" + parte));
-    }
+    if (fd < 0) return;
     pastas.push_back(std::make_unique<TDescritor>(fd));
     atual = fd;
     nome += "/" + parte;

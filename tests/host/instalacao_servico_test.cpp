@@ -357,6 +357,12 @@ TEST(InstalacaoServico, RefusesWhatItMustNotTouch) {
     EXPECT_EQ(res.ExitCode, 1);
     EXPECT_NE(res.Err.find(pasta + "/Schemas"), std::string::npos) << res.Err;
     EXPECT_FALSE(fs::exists(outra / "etc/NFe"));
+    if (args[0] != "/install") continue;
+    // Uninstall passes the link by.
+    res = outra.Exe({"/uninstall"});
+    EXPECT_EQ(res.ExitCode, 0) << res.Err;
+    EXPECT_TRUE(fs::is_symlink(pasta + "/Schemas"));
+    EXPECT_TRUE(fs::exists(outra / "etc/passwd"));
   }
 }
 
