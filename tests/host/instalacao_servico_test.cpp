@@ -433,8 +433,9 @@ TEST(InstalacaoServico, TheLaidOutProgramMakesNotesPastTheSchemaStep) {
     if (como == Como::SoExecutavel) {
       fs::copy_file(VX_EXECUTABLE, programa[0]);
     } else {
-      const auto res = r.Exe(como == Como::Instalado ? std::vector<std::string>{"/install", "/silent"}
-                                                     : std::vector<std::string>{"/layout", "--dir", "/opt/vexoll-wslocal"});
+      const std::vector<std::string> instalar{"/install", "/silent"};
+      const std::vector<std::string> dispor{"/layout", "--dir", "/opt/vexoll-wslocal"};
+      const auto res = r.Exe(como == Como::Instalado ? instalar : dispor);
       ASSERT_EQ(res.ExitCode, 0) << res.Out << res.Err;
       EXPECT_EQ(res.Out, como == Como::Instalado ? "" : "Programa copiado para " + pasta + " com Schemas/NFe/ve400.\n");
     }
