@@ -5,16 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "core/settings/ini_ws_local.h"
+#include "core/settings/paths.h"
 #include "core/system_helpers.h"
 #include "host/parada_servico.h"
 #include "platform/exception.h"
@@ -155,19 +159,19 @@ void EscreveArquivo(const std::string& pCaminho, const std::string& pConteudo, m
   }
 }
 
-// Copies the running program into the folder under a temporary name and puts it in place
-// with a rename, so that a copy that is running keeps its file and a failed copy leaves the
-// old one. The temporary file is made with O_EXCL: the folder is writable by the service.
-void CopiaPrograma(int pPasta, const std::string& pNomePasta) {
-  TDescritor origem(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
-  if (origem.Get() < 0) throw Exception(Erro("Não foi possível ler o programa"));
-  std::string temp = pNomePasta + "/." + kExecutavelServico + ".XXXXXX";
+// Copies an open file into a folder under a temporary name and puts it in place with a
+// rename, so that a copy that is running keeps its file and a failed copy leaves the old
+// one. The temporary file is made with O_EXCL: the program folder is writable by the
+// service. The install (pDeRoot) gives the copy to root.
+void CopiaArquivo(int pOrigem, int pPasta, const std::string& pNomePasta, const std::string& pNome, mode_t pModo,
+                  bool pDeRoot) {
+  std::string temp = pNomePasta + "/." + pNome + ".XXXXXX";
   TDescritor destino(::mkostemp(temp.data(), O_CLOEXEC));
   if (destino.Get() < 0) throw Exception(Erro("Não foi possível criar " + temp));
   bool ok = true;
   char buf[1 << 16];
   for (;;) {
-    const ssize_t n = ::read(origem.Get(), buf, sizeof buf);
+    const ssize_t n = ::read(pOrigem, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = n == 0;
@@ -181,13 +185,119 @@ void CopiaPrograma(int pPasta, const std::string& pNomePasta) {
     }
     if (!ok) break;
   }
-  ok = ok && ::fchown(destino.Get(), 0, 0) == 0 && ::fchmod(destino.Get(), 0755) == 0 && ::fsync(destino.Get()) == 0;
+  ok = ok && (!pDeRoot || ::fchown(destino.Get(), 0, 0) == 0) && ::fchmod(destino.Get(), pModo) == 0 &&
+       ::fsync(destino.Get()) == 0;
   const std::string nomeTemp = temp.substr(temp.find_last_of('/') + 1);
-  ok = ok && ::renameat(pPasta, nomeTemp.c_str(), pPasta, kExecutavelServico) == 0;
+  ok = ok && ::renameat(pPasta, nomeTemp.c_str(), pPasta, pNome.c_str()) == 0;
   if (!ok) {
-    const std::string msg = Erro("Não foi possível copiar o programa para " + pNomePasta);
+    const std::string msg = Erro("Não foi possível copiar " + pNome + " para " + pNomePasta);
     ::unlinkat(pPasta, nomeTemp.c_str(), 0);
     throw Exception(msg);
+  }
+}
+
+void CopiaPrograma(int pPasta, const std::string& pNomePasta, bool pDeRoot) {
+  TDescritor origem(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
+  if (origem.Get() < 0) throw Exception(Erro("Não foi possível ler o programa"));
+  CopiaArquivo(origem.Get(), pPasta, pNomePasta, kExecutavelServico, 0755, pDeRoot);
+}
+
+// The names in an open folder, without "." and "..", each with whether it is a folder
+// (not following links).
+std::vector<std::pair<std::string, bool>> Entradas(int pPasta, const std::string& pNome) {
+  DIR* d = ::fdopendir(::dup(pPasta));
+  if (d == nullptr) throw Exception(Erro("Não foi possível ler " + pNome));
+  ::rewinddir(d);  // the copy shares its position with pPasta
+  std::vector<std::pair<std::string, bool>> nomes;
+  while (const dirent* e = ::readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    struct stat st {};
+    const bool pasta = ::fstatat(pPasta, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    nomes.emplace_back(e->d_name, pasta);
+  }
+  ::closedir(d);
+  return nomes;
+}
+
+// Opens the subfolder pNome of an open folder, making it when it is missing. A link in its
+// place is refused rather than followed: the folder above may be writable by the service.
+int AbreSubpasta(int pPasta, const std::string& pNomePasta, const std::string& pNome, bool pDeRoot) {
+  const std::string caminho = pNomePasta + "/" + pNome;
+  if (::mkdirat(pPasta, pNome.c_str(), 0755) != 0 && errno != EEXIST)
+    throw Exception(Erro("Não foi possível criar " + caminho));
+  const int fd = ::openat(pPasta, pNome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw Exception(Erro("Não foi possível abrir a pasta " + caminho));
+  if ((pDeRoot && ::fchown(fd, 0, 0) != 0) || ::fchmod(fd, 0755) != 0) {
+    const std::string msg = Erro("Não foi possível preparar a pasta " + caminho);
+    ::close(fd);
+    throw Exception(msg);
+  }
+  return fd;
+}
+
+std::string OrigemSchemas() { return core::GetPathAtual() + "/" + kPastaSchemasServico; }
+
+// The schema files the running program ships, in its own folder. Without them no note can
+// be validated: better no install than one that fails at the first note.
+std::vector<std::string> SchemasDoPrograma() {
+  const std::string origem = OrigemSchemas();
+  std::vector<std::string> arquivos;
+  TDescritor fdOrigem(::open(origem.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fdOrigem.Get() >= 0)
+    for (const auto& [nome, pasta] : Entradas(fdOrigem.Get(), origem))
+      if (!pasta) arquivos.push_back(nome);
+  if (arquivos.empty()) throw Exception("Os esquemas do programa não foram encontrados em " + origem);
+  return arquivos;
+}
+
+// Lays the program's schema folder into the program folder pPasta, leaving in it exactly
+// the files the program ships.
+void CopiaSchemas(int pPasta, const std::string& pNomePasta, const std::vector<std::string>& pArquivos,
+                  bool pDeRoot) {
+  const std::string origem = OrigemSchemas();
+  std::string nomeDestino = pNomePasta;
+  std::vector<std::unique_ptr<TDescritor>> pastas;
+  int atual = pPasta;
+  for (const auto& parte : fs::path(kPastaSchemasServico)) {
+    pastas.push_back(std::make_unique<TDescritor>(AbreSubpasta(atual, nomeDestino, parte.string(), pDeRoot)));
+    atual = pastas.back()->Get();
+    nomeDestino += "/" + parte.string();
+  }
+  for (const auto& nome : pArquivos) {
+    TDescritor arquivo(::open((origem + "/" + nome).c_str(), O_RDONLY | O_CLOEXEC));
+    if (arquivo.Get() < 0) throw Exception(Erro("Não foi possível ler " + origem + "/" + nome));
+    CopiaArquivo(arquivo.Get(), atual, nomeDestino, nome, 0644, pDeRoot);
+  }
+  for (const auto& [nome, pasta] : Entradas(atual, nomeDestino)) {
+    if (pasta || std::find(pArquivos.begin(), pArquivos.end(), nome) != pArquivos.end()) continue;
+    if (::unlinkat(atual, nome.c_str(), 0) != 0 && errno != ENOENT)
+      throw Exception(Erro("Não foi possível remover " + nomeDestino + "/" + nome));
+  }
+}
+
+// Takes the program's schema folder out of the program folder, and the folders above it
+// that it leaves empty; a folder that holds something else stays.
+void RemoveSchemas(int pPasta, const std::string& pNomePasta) {
+  std::vector<std::string> partes;
+  for (const auto& parte : fs::path(kPastaSchemasServico)) partes.push_back(parte.string());
+  std::vector<std::unique_ptr<TDescritor>> pastas;
+  int atual = pPasta;
+  std::string nome = pNomePasta;
+  for (const auto& parte : partes) {
+    // Missing, or not a folder (a link is not followed): nothing of the program's is there.
+    const int fd = ::openat(atual, parte.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    pastas.push_back(std::make_unique<TDescritor>(fd));
+    atual = fd;
+    nome += "/" + parte;
+  }
+  for (const auto& [arquivo, pasta] : Entradas(atual, nome)) {
+    if (!pasta && ::unlinkat(atual, arquivo.c_str(), 0) != 0 && errno != ENOENT)
+      throw Exception(Erro("Não foi possível remover " + nome + "/" + arquivo));
+  }
+  for (size_t i = partes.size(); i-- > 0;) {
+    const int acima = i == 0 ? pPasta : pastas[i - 1]->Get();
+    if (::unlinkat(acima, partes[i].c_str(), AT_REMOVEDIR) != 0) break;
   }
 }
 
@@ -256,7 +366,7 @@ void ExigeRoot(const char* pAcao) {
 
 TOpcoesInstalacao LeOpcoesInstalacao(const std::vector<std::string>& pArgs) {
   TOpcoesInstalacao o;
-  bool instalar = false, desinstalar = false;
+  bool instalar = false, desinstalar = false, dispor = false;
   std::string erro, raiz, pasta;
   bool temRaiz = false, temPasta = false;
   for (size_t i = 0; i < pArgs.size(); ++i) {
@@ -283,17 +393,28 @@ TOpcoesInstalacao LeOpcoesInstalacao(const std::vector<std::string>& pArgs) {
     else continue;
     if (platform::SameText(chave, "install")) instalar = true;
     else if (platform::SameText(chave, "uninstall")) desinstalar = true;
+    else if (platform::SameText(chave, "layout")) dispor = true;
     else if (platform::SameText(chave, "silent")) o.Silencioso = true;
   }
   o.Acao = instalar      ? TOpcoesInstalacao::TAcao::Instalar
            : desinstalar ? TOpcoesInstalacao::TAcao::Desinstalar
+           : dispor      ? TOpcoesInstalacao::TAcao::Dispor
                          : TOpcoesInstalacao::TAcao::Nenhuma;
   if (temRaiz && erro.empty()) {
     if (raiz.empty()) erro = "A opção --root precisa de uma pasta";
     else o.Raiz = fs::absolute(raiz).lexically_normal().string();
     while (o.Raiz.size() > 1 && o.Raiz.back() == '/') o.Raiz.pop_back();
   }
-  if (temPasta && erro.empty()) {
+  if (o.Acao == TOpcoesInstalacao::TAcao::Dispor && erro.empty()) {
+    // A folder to run the program from; no unit names it, so any path will do.
+    if (pasta.empty()) {
+      erro = "A opção /layout precisa de --dir com a pasta do programa";
+    } else {
+      o.Pasta = fs::absolute(pasta).lexically_normal().string();
+      while (o.Pasta.size() > 1 && o.Pasta.back() == '/') o.Pasta.pop_back();
+      o.PastaInformada = true;
+    }
+  } else if (temPasta && erro.empty()) {
     try {
       o.Pasta = ValidaPasta(pasta);
       o.PastaInformada = true;
@@ -371,6 +492,7 @@ void InstalaServico(const TOpcoesInstalacao& o) {
   ExigeRoot("instalar");
   const std::string pasta = Caminho(o, o.Pasta);
   ConferePasta(pasta);
+  const auto schemas = SchemasDoPrograma();
 
   if (!LeUsuario(o)) {
     Executa(ComRaiz(o, {"useradd", "--system", "--user-group", "--groups", kGruposServico, "--home-dir", o.Pasta,
@@ -390,7 +512,8 @@ void InstalaServico(const TOpcoesInstalacao& o) {
   // temporary file) and replace its own, never the program or anything else root put there.
   if (::fchown(fdPasta.Get(), 0, usuario->Gid) != 0 || ::fchmod(fdPasta.Get(), 01775) != 0)
     throw Exception(Erro("Não foi possível preparar a pasta " + pasta));
-  CopiaPrograma(fdPasta.Get(), pasta);
+  CopiaPrograma(fdPasta.Get(), pasta, true);
+  CopiaSchemas(fdPasta.Get(), pasta, schemas, true);
   if (::mkdirat(fdPasta.Get(), "Logs", 0750) != 0 && errno != EEXIST)
     throw Exception(Erro("Não foi possível criar " + pasta + "/Logs"));
   EntregaDados(fdPasta.Get(), pasta, usuario->Uid, usuario->Gid);
@@ -455,6 +578,7 @@ void DesinstalaServico(const TOpcoesInstalacao& o) {
     const TDescritor fdPasta(AbrePasta(pasta));
     if (::unlinkat(fdPasta.Get(), kExecutavelServico, 0) == 0) havia = true;
     else if (errno != ENOENT) throw Exception(Erro("Não foi possível remover " + pasta + "/" + kExecutavelServico));
+    RemoveSchemas(fdPasta.Get(), pasta);
     EntregaDados(fdPasta.Get(), pasta, 0, 0);
     if (::fchown(fdPasta.Get(), 0, 0) != 0 || ::fchmod(fdPasta.Get(), 0755) != 0)
       throw Exception(Erro("Não foi possível devolver a pasta " + pasta));
@@ -471,6 +595,18 @@ void DesinstalaServico(const TOpcoesInstalacao& o) {
   if (!havia) throw Exception("O serviço não está instalado");
 }
 
+void DispoePrograma(const TOpcoesInstalacao& o) {
+  const std::string pasta = Caminho(o, o.Pasta);
+  ConferePasta(pasta);
+  const auto schemas = SchemasDoPrograma();
+  std::error_code ec;
+  fs::create_directories(pasta, ec);
+  if (ec) throw Exception("Não foi possível criar a pasta " + pasta + ": " + ec.message());
+  const TDescritor fdPasta(AbrePasta(pasta));
+  CopiaPrograma(fdPasta.Get(), pasta, false);
+  CopiaSchemas(fdPasta.Get(), pasta, schemas, false);
+}
+
 std::optional<int> TrataInstalacaoServico(int argc, char** argv) {
   const TOpcoesInstalacao o = LeOpcoesInstalacao(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (o.Acao == TOpcoesInstalacao::TAcao::Nenhuma) return std::nullopt;
@@ -478,23 +614,29 @@ std::optional<int> TrataInstalacaoServico(int argc, char** argv) {
     std::cerr << o.Erro << "\n";
     return 2;
   }
-  const bool instalar = o.Acao == TOpcoesInstalacao::TAcao::Instalar;
+  using TAcao = TOpcoesInstalacao::TAcao;
   try {
-    if (instalar) InstalaServico(o);
-    else DesinstalaServico(o);
+    if (o.Acao == TAcao::Instalar) InstalaServico(o);
+    else if (o.Acao == TAcao::Desinstalar) DesinstalaServico(o);
+    else DispoePrograma(o);
   } catch (const std::exception& e) {
-    std::cerr << "Não foi possível " << (instalar ? "instalar" : "desinstalar") << " o serviço \""
-              << kDisplayNameServico << "\": " << e.what() << "\n";
+    if (o.Acao == TAcao::Dispor)
+      std::cerr << "Não foi possível copiar o programa para " << Caminho(o, o.Pasta) << ": " << e.what() << "\n";
+    else
+      std::cerr << "Não foi possível " << (o.Acao == TAcao::Instalar ? "instalar" : "desinstalar") << " o serviço \""
+                << kDisplayNameServico << "\": " << e.what() << "\n";
     return 1;
   }
   if (!o.Silencioso) {
-    if (instalar) {
+    if (o.Acao == TAcao::Instalar) {
       std::cout << "Serviço \"" << kDisplayNameServico << "\" instalado em " << Caminho(o, o.Pasta) << " (unidade "
                 << kNomeUnidadeServico << ", usuário " << kUsuarioServico << ").\n";
       if (o.Raiz.empty()) std::cout << "Para iniciá-lo: systemctl start " << kNomeUnidadeServico << "\n";
-    } else {
+    } else if (o.Acao == TAcao::Desinstalar) {
       std::cout << "Serviço \"" << kDisplayNameServico
                 << "\" desinstalado; o ini, Logs/ e o banco de dados ficaram.\n";
+    } else {
+      std::cout << "Programa copiado para " << Caminho(o, o.Pasta) << " com " << kPastaSchemasServico << ".\n";
     }
   }
   return 0;

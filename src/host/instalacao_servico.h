@@ -17,24 +17,32 @@ inline constexpr const char* kDisplayNameServico = "Vexoll POS - WS Local";
 inline constexpr const char* kDescriptionServico = "Permite  acesso do Vexoli PoS aos Periféricos.";
 // The groups that own the serial ports and the printer ports.
 inline constexpr const char* kGruposServico = "dialout,lp";
+// The files the program ships with and reads from its folder, beside the executable: the
+// NF-e layout schemas, which the build puts here (src/app). An NFC-e with no folder of its
+// own falls back to the NF-e one, so this copy serves both models. The folder is the
+// program's: laying the program out replaces it whole, uninstalling removes it.
+inline constexpr const char* kPastaSchemasServico = "Schemas/NFe/ve400";
 
 struct TOpcoesInstalacao {
-  enum class TAcao { Nenhuma, Instalar, Desinstalar };
+  // Dispor lays out only the program folder (the executable and the files it ships with),
+  // as the install does, without account, unit or root rights: a folder to run it from.
+  enum class TAcao { Nenhuma, Instalar, Desinstalar, Dispor };
   TAcao Acao = TAcao::Nenhuma;
   bool Silencioso = false;
   // Empty: the running system, through useradd and systemctl. Otherwise a folder that
   // stands for "/": files, user entries and the unit go below it and systemctl is not run.
   std::string Raiz;
-  // The program folder as seen from the root.
+  // The program folder as seen from the root. For Dispor any folder, made absolute.
   std::string Pasta = kPastaPadraoServico;
   bool PastaInformada = false;
   // Set when a switch was given wrongly; the other fields are then not to be used.
   std::string Erro;
 };
 
-// Reads the switches among the arguments: "install", "uninstall" and "silent" after "/",
-// "-" or "--", in any letter case (install wins over uninstall, as with the Windows service
-// framework); "--root DIR" or "--root=DIR"; "--dir DIR" or "--dir=DIR" for the program folder.
+// Reads the switches among the arguments: "install", "uninstall", "layout" and "silent"
+// after "/", "-" or "--", in any letter case (install wins over uninstall, as with the
+// Windows service framework, and both over layout, which needs --dir); "--root DIR" or
+// "--root=DIR"; "--dir DIR" or "--dir=DIR" for the program folder.
 TOpcoesInstalacao LeOpcoesInstalacao(const std::vector<std::string>& pArgs);
 
 // The unit that runs the program from pPasta.
@@ -44,8 +52,9 @@ std::string TextoUnidadeServico(const std::string& pPasta);
 // stay done, and running the same switch again finishes the work.
 void InstalaServico(const TOpcoesInstalacao& pOpcoes);
 void DesinstalaServico(const TOpcoesInstalacao& pOpcoes);
+void DispoePrograma(const TOpcoesInstalacao& pOpcoes);
 
-// Service mode's handling of the switches: with an install or uninstall switch among the
+// Service mode's handling of the switches: with an install, uninstall or layout switch among the
 // arguments, does it, tells the outcome (standard output, or standard error for a failure)
 // and answers the exit code; without one, answers none.
 std::optional<int> TrataInstalacaoServico(int argc, char** argv);

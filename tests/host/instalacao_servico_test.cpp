@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 
 #include "host/instalacao_servico.h"
 #include "host/parada_servico.h"
+#include "support/test_certificates.h"
 #include "support/test_support.h"
+#include "support/xpath.h"
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -66,6 +69,40 @@ struct stat Stat(const std::string& p) {
 std::string Unidade(const Raiz& r) { return r / "etc/systemd/system/vexoll-wslocal.service"; }
 std::string Link(const Raiz& r) { return r / "etc/systemd/system/multi-user.target.wants/vexoll-wslocal.service"; }
 
+// The names of the files in a folder, sorted.
+std::vector<std::string> Arquivos(const std::string& pasta) {
+  std::vector<std::string> nomes;
+  for (const auto& e : fs::directory_iterator(pasta))
+    if (e.is_regular_file()) nomes.push_back(e.path().filename());
+  std::sort(nomes.begin(), nomes.end());
+  return nomes;
+}
+
+// The NFC-e a POS asks for (geraXMLNFCe over SOAP) from the fixture's transaction; the
+// text answered.
+std::string GeraNFCe(int porta, const std::string& pfx, const std::string& senha) {
+  std::string transacao;
+  for (char c : ReadFile(VX_SOURCE_DIR "/tests/fixtures/transactions/nfce_venda.xml"))
+    transacao += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+  const std::string quando = "2024-05-10T10:20:30";
+  vx::test::TempDir d;  // a large body does not fit a command-line argument
+  WriteFile(d / "envelope.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
+            "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:geraXMLNFCe "
+            "xmlns:ns=\"urn:VXUNFeWSIntf-INFeWS\"><pXMLTransacao>" + transacao + "</pXMLTransacao>"
+            "<pDataContingencia>" + quando + "</pDataContingencia><pDataAtual>" + quando + "</pDataAtual>"
+            "<pMotivoContingencia></pMotivoContingencia><pPathCertificado>" + pfx + "</pPathCertificado>"
+            "<pSenhaCertificado>" + senha + "</pSenhaCertificado><pCSC>CSC-DE-TESTE-0123456789</pCSC>"
+            "<pIdCSC>000001</pIdCSC><pIdCSRT>0</pIdCSRT><pCSRT></pCSRT><pGeraInfRespTec>false</pGeraInfRespTec>"
+            "<pGeravIcmsSubstituto>false</pGeravIcmsSubstituto></ns:geraXMLNFCe></e:Body></e:Envelope>");
+  const auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", "60", "-H", "Content-Type: text/xml; charset=utf-8",
+                                "--data-binary", "@" + (d / "envelope.xml"),
+                                "http://127.0.0.1:" + std::to_string(porta) + "/soap/INFeWS"},
+                               90s);
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  return vx::test::XPath(r.Out, "//*[local-name()='return']");
+}
+
 void ExigeRoot() { ASSERT_EQ(::geteuid(), 0u) << "installing the service needs root: run the tests as root"; }
 
 }  // namespace
@@ -101,6 +138,13 @@ TEST(InstalacaoServico, ReadsTheSwitchesInTheirForms) {
       {{"/install", "--dir", "/opt/../etc"}, TAcao::Instalar, false, "", pad, invalida},
       {{"/install", "--dir", "/opt//x"}, TAcao::Instalar, false, "", pad, invalida},
       {{"/install", "--dir", "/opt/x\ny"}, TAcao::Instalar, false, "", pad, invalida},
+      // Laying out only the program folder takes any folder, made absolute, and needs one.
+      {{"/layout", "--dir", "/tmp/a b/"}, TAcao::Dispor, false, "", "/tmp/a b", ""},
+      {{"-LAYOUT", "--dir=rel/../x", "/silent"}, TAcao::Dispor, true, "", fs::current_path() / "x", ""},
+      {{"/layout"}, TAcao::Dispor, false, "", pad, "A opção /layout precisa de --dir"},
+      {{"/layout", "--dir="}, TAcao::Dispor, false, "", pad, "A opção /layout precisa de --dir"},
+      {{"/layout", "/install"}, TAcao::Instalar, false, "", pad, ""},
+      {{"/uninstall", "--layout"}, TAcao::Desinstalar, false, "", pad, ""},
   };
   for (const auto& c : casos) {
     std::string linha;
@@ -178,6 +222,12 @@ TEST(InstalacaoServico, InstallsAndUninstallsInARootLeavingTheIniAndLogs) {
     WriteFile(pasta + "/VexollWSLocal.ini", ini);
     WriteFile(pasta + "/Logs/2024/01/vexoll-wslocal.log", "antigo\r\n");
     fs::create_symlink(r / "etc/shadow", pasta + "/Logs/fuga");
+    // A schema the program no longer ships, and schemas of the customer's own.
+    const std::string schemas = pasta + "/" + vx::host::kPastaSchemasServico;
+    fs::create_directories(schemas);
+    WriteFile(schemas + "/antigo_v1.00.xsd", "<antigo/>");
+    fs::create_directories(pasta + "/Schemas/NFCe/ve400_homologacao");
+    WriteFile(pasta + "/Schemas/NFCe/ve400_homologacao/proprio.xsd", "<proprio/>");
 
     std::vector<std::string> args{c.instalar};
     if (!c.pasta.empty()) args.insert(args.end(), {"--dir", c.pasta});
@@ -202,6 +252,16 @@ TEST(InstalacaoServico, InstallsAndUninstallsInARootLeavingTheIniAndLogs) {
     EXPECT_EQ(programa.st_mode & 07777, 0755u);
     EXPECT_EQ(programa.st_uid, 0u);
     EXPECT_EQ(ReadFile(pasta + "/vexoll-wslocal"), ReadFile(VX_EXECUTABLE));
+    // The schemas the program ships, exactly, root's and readable by all.
+    EXPECT_EQ(Arquivos(schemas), Arquivos(VX_SOURCE_DIR "/schemas/nfe"));
+    EXPECT_EQ(ReadFile(schemas + "/nfe_v4.00.xsd"), ReadFile(VX_SOURCE_DIR "/schemas/nfe/nfe_v4.00.xsd"));
+    for (const std::string p : {"/Schemas", "/Schemas/NFe", "/Schemas/NFe/ve400", "/Schemas/NFe/ve400/nfe_v4.00.xsd"}) {
+      const auto st = Stat(pasta + p);
+      EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0755u : 0644u) << p;
+      EXPECT_EQ(st.st_uid, 0u) << p;
+      EXPECT_EQ(st.st_gid, 0u) << p;
+    }
+    EXPECT_EQ(ReadFile(pasta + "/Schemas/NFCe/ve400_homologacao/proprio.xsd"), "<proprio/>");
     const auto estadoPasta = Stat(pasta);
     EXPECT_EQ(estadoPasta.st_mode & 07777, 01775u);
     EXPECT_EQ(estadoPasta.st_uid, 0u);
@@ -230,6 +290,8 @@ TEST(InstalacaoServico, InstallsAndUninstallsInARootLeavingTheIniAndLogs) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(Unidade(r))));
     EXPECT_FALSE(fs::exists(fs::symlink_status(Link(r))));
     EXPECT_FALSE(fs::exists(pasta + "/vexoll-wslocal"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pasta + "/Schemas/NFe")));
+    EXPECT_EQ(ReadFile(pasta + "/Schemas/NFCe/ve400_homologacao/proprio.xsd"), "<proprio/>");
     EXPECT_TRUE(r.Entrada("passwd", "vexoll-wslocal").empty());
     EXPECT_TRUE(r.Entrada("group", "vexoll-wslocal").empty()) << ReadFile(r / "etc/group");
     EXPECT_EQ(r.Entrada("group", "dialout").at(3), "");
@@ -270,6 +332,38 @@ TEST(InstalacaoServico, RefusesWhatItMustNotTouch) {
   EXPECT_NE(res.Err.find("useradd"), std::string::npos) << res.Err;
   EXPECT_EQ(ReadFile(r / "etc/passwd"), passwd);
   EXPECT_FALSE(fs::exists(Unidade(r)));
+
+  // A program without its schemas beside it installs nothing.
+  vx::test::TempDir sem;
+  fs::copy_file(VX_EXECUTABLE, sem / "vexoll-wslocal");
+  WriteFile(r / "etc/group", "root:x:0:\nlp:x:7:\ndialout:x:20:\n");
+  res = vx::test::Run({sem / "vexoll-wslocal", "/install", "--root", r.dir.Path()}, 60s, {{"DISPLAY", ""}}, "/");
+  EXPECT_EQ(res.ExitCode, 1);
+  EXPECT_NE(res.Err.find("Os esquemas do programa não foram encontrados em " + sem / "Schemas/NFe/ve400"),
+            std::string::npos)
+      << res.Err;
+  EXPECT_EQ(ReadFile(r / "etc/passwd"), passwd);
+
+  // The schema folder is never reached through a link planted in the program folder.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"/install"}, std::vector<std::string>{"/layout", "--dir", "/opt/vexoll-wslocal"}}) {
+    SCOPED_TRACE(args[0]);
+    Raiz outra;
+    const std::string pasta = outra / "opt/vexoll-wslocal";
+    fs::create_directories(pasta);
+    WriteFile(pasta + "/VexollWSLocal.ini", "");
+    fs::create_symlink(outra / "etc", pasta + "/Schemas");
+    res = outra.Exe(args);
+    EXPECT_EQ(res.ExitCode, 1);
+    EXPECT_NE(res.Err.find(pasta + "/Schemas"), std::string::npos) << res.Err;
+    EXPECT_FALSE(fs::exists(outra / "etc/NFe"));
+    if (args[0] != "/install") continue;
+    // Uninstall passes the link by.
+    res = outra.Exe({"/uninstall"});
+    EXPECT_EQ(res.ExitCode, 0) << res.Err;
+    EXPECT_TRUE(fs::is_symlink(pasta + "/Schemas"));
+    EXPECT_TRUE(fs::exists(outra / "etc/passwd"));
+  }
 }
 
 TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable) {
@@ -319,4 +413,63 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
   EXPECT_EQ(ini.st_uid, static_cast<uid_t>(std::stoul(conta[2])));
   EXPECT_NE(ReadFile(pasta + "/VexollWSLocal.ini").find("porta=" + std::to_string(porta)), std::string::npos);
   EXPECT_EQ(ReadFile(programa), ReadFile(VX_EXECUTABLE));
+}
+
+// The program folder the install lays out, and the one the layout switch lays out for
+// scripts/run, hold what the program reads from its folder: a note passes the schema step
+// there, where the executable alone cannot validate it.
+TEST(InstalacaoServico, TheLaidOutProgramMakesNotesPastTheSchemaStep) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  enum class Como { Instalado, Disposto, SoExecutavel };
+  for (const Como como : {Como::Instalado, Como::Disposto, Como::SoExecutavel}) {
+    SCOPED_TRACE(static_cast<int>(como));
+    Raiz r;
+    const std::string pasta = r / "opt/vexoll-wslocal";
+    const int porta = vx::test::FreePort();
+    fs::create_directories(pasta);
+    WriteFile(pasta + "/VexollWSLocal.ini", "[WebService]\r\nporta=" + std::to_string(porta) +
+                                                "\r\n[Geral]\r\nversao_beta=0\r\n[Sefaz]\r\ntpAmb=2\r\n");
+    std::vector<std::string> programa{pasta + "/vexoll-wslocal"};
+    if (como == Como::SoExecutavel) {
+      fs::copy_file(VX_EXECUTABLE, programa[0]);
+    } else {
+      const std::vector<std::string> instalar{"/install", "/silent"};
+      const std::vector<std::string> dispor{"/layout", "--dir", "/opt/vexoll-wslocal"};
+      const auto res = r.Exe(como == Como::Instalado ? instalar : dispor);
+      ASSERT_EQ(res.ExitCode, 0) << res.Out << res.Err;
+      EXPECT_EQ(res.Out, como == Como::Instalado ? "" : "Programa copiado para " + pasta + " com Schemas/NFe/ve400.\n");
+    }
+    if (como == Como::Instalado) {
+      // As the service's own user, which reads what root laid out.
+      const auto conta = r.Entrada("passwd", "vexoll-wslocal");
+      ASSERT_EQ(conta.size(), 7u);
+      programa.insert(programa.begin(), {"/usr/bin/setpriv", "--reuid=" + conta[2], "--regid=" + conta[3],
+                                         "--clear-groups", "--"});
+    }
+    const auto& cert = vx::test::CertificadoSAN();
+    const std::string pfx = r / "certificado.pfx";
+    fs::copy_file(cert.Pfx, pfx);
+    ::chmod(pfx.c_str(), 0644);
+
+    vx::test::Child svc(programa, {{"DISPLAY", ""}}, "/");
+    ASSERT_TRUE(vx::test::WaitForPort(porta, 15s)) << svc.Err() << vx::test::ReadLogs(pasta);
+    const std::string nota = GeraNFCe(porta, pfx, cert.Senha);
+    // The recipient's line, and the reason on the next one.
+    const std::string aborte =
+        "**ABORTE** Erro ao Validar/Assinar XML: \r\nDestinatário: CPF/CNPJ: 12345678909 Nome: Consumidor de "
+        "Teste\r\n";
+    if (como == Como::SoExecutavel) {
+      EXPECT_EQ(nota, aborte + "Nenhum arquivo de Schema encontrado na pasta: \r\n" + pasta +
+                          "/Schemas/ve400/ [ValidaXML]");
+    } else {
+      EXPECT_EQ(nota.rfind("<?xml", 0), 0u) << nota;
+      EXPECT_NE(nota.find("<infNFe "), std::string::npos) << nota;
+      EXPECT_NE(nota.find("<SignatureValue>"), std::string::npos) << nota;
+      const std::string recusada = GeraNFCe(porta, pfx, "senha errada");
+      EXPECT_EQ(recusada.rfind(aborte, 0), 0u) << recusada;
+      EXPECT_GT(recusada.size(), aborte.size() + 20) << recusada;
+    }
+    svc.Signal(SIGTERM);
+    EXPECT_EQ(svc.Wait(vx::host::kLimiteParadaServico + 5s), 0) << svc.Err();
+  }
 }

@@ -14,45 +14,14 @@
 
 #include "host/service_process_support.h"
 #include "support/test_support.h"
+#include "support/virtual_display.h"
 
 using namespace std::chrono_literals;
 using vx::host::testing::ProgramFolder;
 using vx::test::Child;
+using vx::test::VirtualDisplay;
 
 namespace {
-
-// A virtual X server on a display number it picks itself.
-struct VirtualDisplay {
-  std::unique_ptr<Child> server;
-  std::string display;
-
-  VirtualDisplay() {
-    server = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp",
-                                                               "-screen", "0", "640x480x24"});
-    for (int i = 0; i < 100 && display.empty(); ++i) {
-      std::string out = server->Out();
-      if (out.find('\n') != std::string::npos) display = ":" + out.substr(0, out.find('\n'));
-      else std::this_thread::sleep_for(100ms);
-    }
-  }
-  ~VirtualDisplay() {
-    server->Signal(SIGTERM);
-    server->Wait(5s);
-  }
-  vx::test::RunResult Xdotool(std::vector<std::string> args) const {
-    args.insert(args.begin(), "xdotool");
-    return vx::test::Run(args, 15s, {{"DISPLAY", display}});
-  }
-  // The first window of that title, waiting for it to be mapped.
-  std::string Window(const std::string& title) const {
-    auto r = Xdotool({"search", "--sync", "--onlyvisible", "--name", title});
-    return r.Out.substr(0, r.Out.find('\n'));
-  }
-  void Click(const std::string& window, int x, int y) const {
-    Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
-    Xdotool({"click", "1"});
-  }
-};
 
 bool Accepts(int port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -88,11 +57,11 @@ const char* kTitulo = "Web Service VexoliWSLocal";
 
 TEST(WindowProcess, GuiStartsAndStopsWithItsButtonsAndIsSingleInstance) {
   VirtualDisplay x;
-  ASSERT_FALSE(x.display.empty()) << "Xvfb did not start (scripts/install-deps installs it)";
+  ASSERT_FALSE(x.Display().empty()) << x.Error();
   const int port = vx::test::FreePort();
   ProgramFolder f("[WebService]\nporta=" + std::to_string(port) + "\n[Geral]\nversao_beta=0\n");
   auto env = f.Env();
-  env["DISPLAY"] = x.display;
+  env["DISPLAY"] = x.Display();
   Child gui({f.exe, "GUI"}, env, "/");
   const std::string janela = x.Window(kTitulo);
   ASSERT_FALSE(janela.empty()) << gui.Err();
@@ -138,11 +107,11 @@ TEST(WindowProcess, GuiStartsAndStopsWithItsButtonsAndIsSingleInstance) {
 
 TEST(WindowProcess, TrayIconListensAtOnce) {
   VirtualDisplay x;
-  ASSERT_FALSE(x.display.empty()) << "Xvfb did not start (scripts/install-deps installs it)";
+  ASSERT_FALSE(x.Display().empty()) << x.Error();
   const int port = vx::test::FreePort();
   ProgramFolder f("[WebService]\nporta=" + std::to_string(port) + "\n[Geral]\nversao_beta=0\n");
   auto env = f.Env();
-  env["DISPLAY"] = x.display;
+  env["DISPLAY"] = x.Display();
   Child tray({f.exe, "TRAYICON"}, env, "/");
   ASSERT_TRUE(vx::test::WaitForPort(port, 10s)) << tray.Err() << f.TodaysLog();
   EXPECT_NE(Sobre(port).find(">6.7</SistemaVersao>"), std::string::npos);

@@ -114,10 +114,12 @@ core::TRetorno TGeradorNfe::GeraXMLDocEmitidoEletronico(
   } catch (const std::exception& e) {
     const auto* propria = dynamic_cast<const platform::Exception*>(&e);
     retorno.Tipo = core::tfErro;
+    // The recipient stands on a line of its own: its name runs straight into the reason
+    // otherwise ("Nome: FULANONenhum arquivo ...").
     std::string destinatario;
     if (doc && doc->Destinatario())
       destinatario = "Destinatário: CPF/CNPJ: " + doc->Destinatario()->Documento() +
-                     " Nome: " + doc->Destinatario()->Nome();
+                     " Nome: " + doc->Destinatario()->Nome() + "\r\n";
     const std::string mensagem = propria ? propria->Message() : std::string(e.what());
     retorno.Mensagem = "**ABORTE** Erro ao Validar/Assinar XML: \r\n" + destinatario + mensagem + " [ValidaXML]";
     arquivos.Salvar = salvar;
