@@ -82,7 +82,7 @@ std::vector<std::string> Arquivos(const std::string& pasta) {
 // text answered.
 std::string GeraNFCe(int porta, const std::string& pfx, const std::string& senha) {
   std::string transacao;
-  for (char c : ReadFile(VX_SOURCE_DIR "/tests/fixtures/transactions/nfce_venda.xml"))
+  for (char c : ReadFile(VX_SOURCE_DIR + "/tests/fixtures/transactions/nfce_venda.xml"))
     transacao += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
   const std::string quando = "2024-05-10T10:20:30";
   vx::test::TempDir d;  // a large body does not fit a command-line argument
@@ -253,8 +253,8 @@ TEST(InstalacaoServico, InstallsAndUninstallsInARootLeavingTheIniAndLogs) {
     EXPECT_EQ(programa.st_uid, 0u);
     EXPECT_EQ(ReadFile(pasta + "/vexoll-wslocal"), ReadFile(VX_EXECUTABLE));
     // The schemas the program ships, exactly, root's and readable by all.
-    EXPECT_EQ(Arquivos(schemas), Arquivos(VX_SOURCE_DIR "/schemas/nfe"));
-    EXPECT_EQ(ReadFile(schemas + "/nfe_v4.00.xsd"), ReadFile(VX_SOURCE_DIR "/schemas/nfe/nfe_v4.00.xsd"));
+    EXPECT_EQ(Arquivos(schemas), Arquivos(VX_SOURCE_DIR + "/schemas/nfe"));
+    EXPECT_EQ(ReadFile(schemas + "/nfe_v4.00.xsd"), ReadFile(VX_SOURCE_DIR + "/schemas/nfe/nfe_v4.00.xsd"));
     for (const std::string p : {"/Schemas", "/Schemas/NFe", "/Schemas/NFe/ve400", "/Schemas/NFe/ve400/nfe_v4.00.xsd"}) {
       const auto st = Stat(pasta + p);
       EXPECT_EQ(st.st_mode & 07777, S_ISDIR(st.st_mode) ? 0755u : 0644u) << p;
