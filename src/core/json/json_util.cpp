@@ -11,6 +11,7 @@
 
 #include "core/security/config_cipher.h"
 #include "core/settings/format_settings.h"
+#include "core/settings/mascara_log.h"
 #include "core/functions.h"
 #include "platform/exception.h"
 #include "platform/text_encoding.h"
@@ -486,25 +487,8 @@ bool TJSONUtil::Vazio(const TJSONValue* pJSONObject) {
   return !pJSONObject || pJSONObject->IsNull() || (pJSONObject->IsString() && pJSONObject->GetStringLength() == 0);
 }
 
-bool TJSONUtil::NomeDeSegredo(std::string_view pNome) {
-  // Parts that mark a secret anywhere in the name, and short names that are secrets only whole
-  // ("Pin" is one, "PinPad" is not).
-  static constexpr std::string_view kPartes[] = {"senha", "password", "passwd", "token", "segredo", "secret"};
-  // Card numbers and validities and the data printed on a cheque are secrets as well, named
-  // whole ("CartaoChave" and "BandeiraCartao" are not).
-  static constexpr std::string_view kInteiros[] = {
-      "csc",           "pin",         "csrt",        "chaveprivada", "numerocartao", "cartao",
-      "validadecartao", "mesvalidade", "anovalidade", "cmc7",         "numerocheque", "seriecheque",
-      "agencia",       "digitoagencia", "conta",     "digitoconta",  "numeroconta",  "c1",
-      "c3"};
-  const std::string nome = LowerCase(pNome);
-  for (std::string_view parte : kPartes)
-    if (nome.find(parte) != std::string::npos) return true;
-  for (std::string_view inteiro : kInteiros)
-    if (nome == inteiro) return true;
-  // Chave*Privada*: a private key, whatever stands between (ChaveDeAcessoPrivada, ChavePrivadaPem).
-  return nome.rfind("chave", 0) == 0 && nome.find("privada", 5) != std::string::npos;
-}
+// The logs' one rule for names.
+bool TJSONUtil::NomeDeSegredo(std::string_view pNome) { return core::NomeDeSegredo(pNome); }
 
 void TJSONUtil::MascaraSegredos(TJSONValue* pValor) {
   if (!pValor) return;
