@@ -379,6 +379,15 @@ std::string TJSONUtil::LimpaString(const std::string& cStr) {
   std::string out;
   out.reserve(cStr.size());
   for (size_t i = 0; i < cStr.size();) {
+    // Runs of valid ASCII, most of any text, are copied whole.
+    size_t k = i;
+    while (k < cStr.size() && static_cast<unsigned char>(cStr[k]) < 0x80 && valid[static_cast<unsigned char>(cStr[k])])
+      ++k;
+    if (k > i) {
+      out.append(cStr, i, k - i);
+      i = k;
+      continue;
+    }
     bool stray = false;
     char32_t cp = platform::NextUtf8(cStr, i, platform::Utf8Rules::Strict, &stray);
     // A stray byte stands for its Windows-1252 character; from 0xA0 up that is Latin-1.

@@ -45,22 +45,27 @@ struct TSlot {
 // The service reads a handful of files; a stray caller naming many cannot make it grow:
 // files past these are read on every call.
 constexpr size_t kMaxArquivos = 64;
-std::array<TSlot, kMaxArquivos> g_slots;
+// Made at the first read, whatever the order in which the program's statics are made.
+std::array<TSlot, kMaxArquivos>& Slots() {
+  static std::array<TSlot, kMaxArquivos> slots;
+  return slots;
+}
 std::atomic<size_t> g_usados{0};
 std::mutex g_novoSlot;
 
 TSlot* SlotDe(const std::string& nome) {
+  auto& slots = Slots();
   const size_t usados = g_usados.load(std::memory_order_acquire);
   for (size_t i = 0; i < usados; ++i)
-    if (g_slots[i].Nome == nome) return &g_slots[i];
+    if (slots[i].Nome == nome) return &slots[i];
   std::lock_guard lock(g_novoSlot);
   const size_t agora = g_usados.load(std::memory_order_relaxed);
   for (size_t i = usados; i < agora; ++i)
-    if (g_slots[i].Nome == nome) return &g_slots[i];
+    if (slots[i].Nome == nome) return &slots[i];
   if (agora == kMaxArquivos) return nullptr;
-  g_slots[agora].Nome = nome;
+  slots[agora].Nome = nome;
   g_usados.store(agora + 1, std::memory_order_release);
-  return &g_slots[agora];
+  return &slots[agora];
 }
 
 struct TLocal {

@@ -96,22 +96,27 @@ struct Slot {
 // The log names the service writes are a handful; names past these are written without
 // keeping their file open.
 constexpr size_t kMaxSlots = 32;
-std::array<Slot, kMaxSlots> g_slots;
+// Made at the first entry, whatever the order in which the program's statics are made.
+std::array<Slot, kMaxSlots>& Slots() {
+  static std::array<Slot, kMaxSlots> slots;
+  return slots;
+}
 std::atomic<size_t> g_usados{0};
 std::mutex g_novoSlot;
 
 Slot* SlotDe(const std::string& nome) {
+  auto& slots = Slots();
   const size_t usados = g_usados.load(std::memory_order_acquire);
   for (size_t i = 0; i < usados; ++i)
-    if (g_slots[i].nome == nome) return &g_slots[i];
+    if (slots[i].nome == nome) return &slots[i];
   std::lock_guard lock(g_novoSlot);
   const size_t agora = g_usados.load(std::memory_order_relaxed);
   for (size_t i = usados; i < agora; ++i)
-    if (g_slots[i].nome == nome) return &g_slots[i];
+    if (slots[i].nome == nome) return &slots[i];
   if (agora == kMaxSlots) return nullptr;
-  g_slots[agora].nome = nome;
+  slots[agora].nome = nome;
   g_usados.store(agora + 1, std::memory_order_release);
-  return &g_slots[agora];
+  return &slots[agora];
 }
 
 struct Local {

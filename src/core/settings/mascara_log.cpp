@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "core/settings/log_writer.h"
 
@@ -43,14 +44,28 @@ bool Branco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool Contem(std::string_view nome, std::string_view parte) { return nome.find(parte) != std::string_view::npos; }
 
+// Whether one of the parts starts at each position of the name: the parts are few and short,
+// so each position is compared only with the parts that start with its letter.
+bool TemParte(std::string_view nome) {
+  struct TTabela {
+    std::array<std::vector<std::string_view>, 128> PorLetra;
+    TTabela() {
+      for (std::string_view p : kPartes) PorLetra[static_cast<unsigned char>(p[0])].push_back(p);
+    }
+  };
+  static const TTabela tabela;
+  for (size_t j = 0; j < nome.size(); ++j) {
+    const auto c = static_cast<unsigned char>(nome[j]);
+    if (c >= 128) continue;
+    for (std::string_view p : tabela.PorLetra[c])
+      if (nome.compare(j, p.size(), p) == 0) return true;
+  }
+  return false;
+}
+
 // The kind of secret a name (lower case, without a namespace prefix) says its field holds.
 TSegredo Classifica(std::string_view nome) {
-  bool segredo = false;
-  for (std::string_view p : kPartes)
-    if (Contem(nome, p)) {
-      segredo = true;
-      break;
-    }
+  bool segredo = TemParte(nome);
   if (!segredo)
     for (std::string_view w : kInteiros)
       if (nome == w) {
@@ -130,9 +145,13 @@ std::string_view Apara(std::string_view s, std::string_view& antes, std::string_
   return s.substr(b, e - b);
 }
 
+// The characters the scan stops at: a digit or a name may start there, or a tag end or start.
+bool Interessa(char c) { return Letra(c) || Digito(c) || c == '_' || c == '>' || c == '<' || c == '&'; }
+
 class TMascarador {
  public:
-  explicit TMascarador(std::string_view t) : t_(t) { out_.reserve(t.size() + 16); }
+  // Text that needs nothing masked is copied once, at the end.
+  explicit TMascarador(std::string_view t) : t_(t) {}
 
   std::string Executa() {
     while (i_ < t_.size()) {
@@ -147,17 +166,26 @@ class TMascarador {
         // A new tag: whatever the previous one was waiting for is over.
         pendente_ = TSegredo::Nenhum;
         tag_ = {};
-        out_ += c;
         ++i_;
       } else {
-        out_ += c;
-        ++i_;
+        size_t k = i_ + 1;
+        while (k < t_.size() && !Interessa(t_[k])) ++k;
+        i_ = k;
       }
     }
+    if (out_.empty()) return std::string(t_);
+    Copia(t_.size());
     return std::move(out_);
   }
 
  private:
+  // The text from the last masked value up to p goes out as it is.
+  void Copia(size_t p) {
+    if (out_.empty()) out_.reserve(t_.size() + 16);
+    out_.append(t_.substr(copiado_, p - copiado_));
+    copiado_ = p;
+  }
+
   bool AbreTagEm(size_t p, size_t& tamanho) const {
     if (p >= 1 && t_[p - 1] == '<') {
       tamanho = 1;
@@ -188,19 +216,21 @@ class TMascarador {
         break;
     }
     const std::string_view tudo = t_.substr(inicio, fim - inicio);
-    if (n > 1 && NumeroDeCartao(tudo)) {
-      AnexaCartaoMascarado(out_, tudo);
-    } else {
-      size_t p = inicio;
-      for (size_t k = 0; k < n; ++k) {
-        const auto [a, b] = grupos[k];
-        out_.append(t_.substr(p, a - p));
-        const std::string_view grupo = t_.substr(a, b - a);
-        if (NumeroDeCartao(grupo))
-          AnexaCartaoMascarado(out_, grupo);
-        else
-          out_.append(grupo);
-        p = b;
+    if (fim - inicio >= 13) {
+      if (n > 1 && NumeroDeCartao(tudo)) {
+        Copia(inicio);
+        AnexaCartaoMascarado(out_, tudo);
+        copiado_ = fim;
+      } else {
+        for (size_t k = 0; k < n; ++k) {
+          const auto [a, b] = grupos[k];
+          const std::string_view grupo = t_.substr(a, b - a);
+          if (NumeroDeCartao(grupo)) {
+            Copia(a);
+            AnexaCartaoMascarado(out_, grupo);
+            copiado_ = b;
+          }
+        }
       }
     }
     i_ = fim;
@@ -217,8 +247,9 @@ class TMascarador {
       ++b;
       while (b < t_.size() && CharDeNome(t_[b])) ++b;
     }
-    out_.append(t_.substr(a, b - a));
     i_ = b;
+    // Only an element or a name a value follows can hold one: most names are looked at no further.
+    if (!elemento && !SeguidoDeValor(b)) return;
     std::array<char, kNomeMaximo> buf;
     const std::string_view nome = NomeMinusculo(t_.substr(a, b - a), buf);
     if (elemento) {
@@ -231,6 +262,15 @@ class TMascarador {
     if (tipo == TSegredo::Nenhum && nome == "numero" && (tag_ == "cartao" || tag_ == "cheque"))
       tipo = tag_ == "cartao" ? TSegredo::Cartao : TSegredo::Senha;
     if (tipo != TSegredo::Nenhum) Valor(a, tipo);
+  }
+
+  // Whether ':' or '=' follows the name ending at p (after the quote that closes a JSON
+  // member's name and blanks).
+  bool SeguidoDeValor(size_t p) const {
+    while (p < t_.size() && t_[p] == '\\') ++p;
+    if (p < t_.size() && t_[p] == '"') ++p;
+    while (p < t_.size() && (t_[p] == ' ' || t_[p] == '\t')) ++p;
+    return p < t_.size() && (t_[p] == ':' || t_[p] == '=');
   }
 
   // The number of backslashes right before position p.
@@ -285,10 +325,10 @@ class TMascarador {
     if (posAspas < t_.size() && (t_[posAspas] == '"' || t_[posAspas] == '\'')) {
       const char aspas = t_[posAspas];
       const size_t fim = FimDeAspas(posAspas, aspas, barras);
-      out_.append(t_.substr(i_, posAspas + 1 - i_));
-      AnexaValorMascarado(out_, t_.substr(posAspas + 1, fim - barras - posAspas - 1 + (fim == t_.size() ? barras : 0)),
-                          tipo);
-      i_ = fim == t_.size() ? fim : fim - barras;
+      const size_t fimValor = fim == t_.size() ? fim : fim - barras;
+      Copia(posAspas + 1);
+      AnexaValorMascarado(out_, t_.substr(posAspas + 1, fimValor - posAspas - 1), tipo);
+      copiado_ = i_ = fimValor;
       return;
     }
     if (barras > 0) return;
@@ -304,11 +344,11 @@ class TMascarador {
           break;
         }
       }
-      out_.append(t_.substr(i_, v - i_));
+      Copia(v);
       AnexaAspas(q, '"');
       out_ += "***";
       AnexaAspas(q, '"');
-      i_ = k;
+      copiado_ = i_ = k;
       return;
     }
     // Unquoted: a JSON number or literal, an attribute or a form value up to its end; after
@@ -323,7 +363,7 @@ class TMascarador {
     while (k < t_.size() && !fimDeValor(t_[k])) ++k;
     const std::string_view valor = t_.substr(v, k - v);
     if (valor.empty() || (q != std::string_view::npos && valor == "null")) return;
-    out_.append(t_.substr(i_, v - i_));
+    Copia(v);
     if (q != std::string_view::npos) {
       AnexaAspas(q, '"');
       AnexaValorMascarado(out_, valor, tipo);
@@ -331,7 +371,7 @@ class TMascarador {
     } else {
       AnexaValorMascarado(out_, valor, tipo);
     }
-    i_ = k;
+    copiado_ = i_ = k;
   }
 
   // The end of a start tag: a secret element's text follows.
@@ -340,7 +380,6 @@ class TMascarador {
     const bool vazio = i_ > 0 && t_[i_ - 1] == '/';
     pendente_ = TSegredo::Nenhum;
     tag_ = {};
-    out_.append(t_.substr(i_, tamanho));
     i_ += tamanho;
     if (tipo == TSegredo::Nenhum || vazio) return;
     // The text up to the next tag; comments and character-data sections are part of it.
@@ -369,6 +408,7 @@ class TMascarador {
     std::string_view antes, depois;
     const std::string_view miolo = Apara(trecho, antes, depois);
     if (miolo.empty()) return;
+    Copia(i_);
     if (secoes == 1 && cdataInicio != std::string_view::npos && !textoFora) {
       // One character-data section: its markup stays.
       out_.append(antes);
@@ -396,27 +436,35 @@ class TMascarador {
       AnexaValorMascarado(out_, Apara(valor, a, d), tipo);
       out_.append(depois);
     }
-    i_ = fim;
+    copiado_ = i_ = fim;
   }
 
   std::string_view t_;
   size_t i_ = 0;
   std::string out_;
+  size_t copiado_ = 0;  // t_ up to here is in out_
   TSegredo pendente_ = TSegredo::Nenhum;  // the open start tag is a secret element's
   std::string tag_;                       // the open start tag's name (lower case)
 };
 
+bool Controle(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u < 0x20 && c != '\t') || u == 0x7F;
+}
+
 void AnexaEscapado(std::string& out, std::string_view texto) {
-  for (char c : texto) {
+  for (size_t i = 0; i < texto.size();) {
+    size_t k = i;
+    while (k < texto.size() && !Controle(texto[k])) ++k;
+    out.append(texto.substr(i, k - i));
+    if (k == texto.size()) break;
+    const char c = texto[k];
     const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u != 0x7F) {
-      out += c;
-    } else if (c == '\r') {
+    i = k + 1;
+    if (c == '\r') {
       out += "\\r";
     } else if (c == '\n') {
       out += "\\n";
-    } else if (c == '\t') {
-      out += '\t';
     } else {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\x%02X", u);
