@@ -384,8 +384,8 @@ bool TServicoSO::ImpressoraComPortaVirtual(const std::string& pNomeImpressora) {
     const std::string porta = Trim(TFuncoesWindows::PortaUtilizadaImpressora(pNomeImpressora));
     for (const auto& [valor, descricao] : PortasVirtuaisImpressora()) {
       if (Trim(valor) == porta) {
-        RegistraLog("Impressora \"" + TextoParaLog(pNomeImpressora) + "\" está definida na porta Virtual \"" + valor + " - " +
-                    descricao + "\".");
+        RegistraLog("Impressora \"" + TextoParaLog(pNomeImpressora) + "\" está definida na porta Virtual \"" + valor +
+                    " - " + descricao + "\".");
         return true;
       }
     }

@@ -41,10 +41,12 @@ TEST(MascaraLog, CardNumbersAndNamedSecretsWhereverTheTextCarriesThem) {
       {"<Cartao Numero='5555444433332222' Bandeira=\"VISA\">", "<Cartao Numero='************2222' Bandeira=\"VISA\">"},
       {"<Item Numero=\"7\" Senha=\"x\"/>", "<Item Numero=\"7\" Senha=\"***\"/>"},
       // JSON members of any value, at any depth, and JSON or XML inside strings.
-      {R"({"CVV":"123","PAN":"4111111111111111","Nome":"Ana"})", R"({"CVV":"***","PAN":"411111******1111","Nome":"Ana"})"},
+      {R"({"CVV":"123","PAN":"4111111111111111","Nome":"Ana"})",
+       R"({"CVV":"***","PAN":"411111******1111","Nome":"Ana"})"},
       {R"({"CodigoSeguranca":123,"TrilhaCartao":";4111=2512?","Validade":"12/29"})",
        R"({"CodigoSeguranca":"***","TrilhaCartao":"***","Validade":"***"})"},
-      {R"({"NumCartao":"5555444433332222","CartaoNumero":null})", R"({"NumCartao":"************2222","CartaoNumero":null})"},
+      {R"({"NumCartao":"5555444433332222","CartaoNumero":null})",
+       R"({"NumCartao":"************2222","CartaoNumero":null})"},
       {R"({"PrivateKey":"-----BEGIN","apiKey":"k","Authorization":"Bearer t","Cookie":"s=1","PFXBase64":"MIIK"})",
        R"({"PrivateKey":"***","apiKey":"***","Authorization":"***","Cookie":"***","PFXBase64":"***"})"},
       {R"({"Cartao":{"Numero":"4111111111111111","Bandeira":"VISA"},"Id":1})", R"({"Cartao":"***","Id":1})"},
@@ -102,7 +104,8 @@ TEST(MascaraLog, BodiesAreCappedAfterMaskingSoACutNeverExposesASecret) {
   }
   // Only the start of a large body at hand, and its size.
   const std::string inicio(InicioCorpoSeguro(), 'b');
-  EXPECT_EQ(CorpoSeguroParaLog(inicio, 7u << 20), std::string(cap, 'b') + "… (" + std::to_string(7u << 20) + " bytes)");
+  EXPECT_EQ(CorpoSeguroParaLog(inicio, 7u << 20),
+            std::string(cap, 'b') + "… (" + std::to_string(7u << 20) + " bytes)");
   // Escaping that makes a body longer than the cap cuts it as well.
   EXPECT_EQ(CorpoSeguroParaLog(std::string(cap, '\n')).size(), cap + std::string("… (65536 bytes)").size());
 }

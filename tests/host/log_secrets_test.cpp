@@ -79,7 +79,9 @@ TEST_F(LogSecretsTest, EveryLogPathMasksSecretsEscapesClientTextAndCapsBodies) {
        [] { TEnderecadorDeWebServices::CallPOSTViaSoap("TConexaoLocalAPI", "TestaComunicacao", kCorpoJSON); },
        "Requisição: {"},
       {"router trace: a body that is not JSON",
-       [] { TEnderecadorDeWebServices::CallPOSTViaSoap("TConexaoLocalAPI", "Sobre", "4111111111111111 senha=p4ssw0rd"); },
+       [] {
+         TEnderecadorDeWebServices::CallPOSTViaSoap("TConexaoLocalAPI", "Sobre", "4111111111111111 senha=p4ssw0rd");
+       },
        "corpo que não é JSON"},
       {"router: API and method names",
        [] { TEnderecadorDeWebServices::CallPOSTViaSoap("TConexaoLocalAPI" + kForja, "Sobre" + kForja, ""); },
