@@ -36,10 +36,27 @@ constexpr std::string_view kNaoCartao[] = {"trilha", "cvv", "cvc", "seguranca", 
 constexpr std::size_t kNomeMaximo = 64;
 constexpr std::size_t kMargem = 4096;
 
+// Character classes by table: the scan looks at every byte of what it logs.
+enum : unsigned char { kLetra = 1, kDigito = 2, kDeNome = 4, kInteressa = 8, kControle = 16 };
+constexpr std::array<unsigned char, 256> kClasses = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const bool letra = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool digito = c >= '0' && c <= '9';
+    t[c] = static_cast<unsigned char>((letra ? kLetra : 0) | (digito ? kDigito : 0) |
+                                      (letra || digito || c == '_' || c == '-' ? kDeNome : 0) |
+                                      // where a digit run or a name may start, or a tag end or start
+                                      (letra || digito || c == '_' || c == '>' || c == '<' || c == '&' ? kInteressa : 0) |
+                                      ((c < 0x20 && c != '\t') || c == 0x7F ? kControle : 0));
+  }
+  return t;
+}();
+bool Tem(char c, unsigned char classe) { return (kClasses[static_cast<unsigned char>(c)] & classe) != 0; }
+
 char Minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool Letra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool Digito(char c) { return c >= '0' && c <= '9'; }
-bool CharDeNome(char c) { return Letra(c) || Digito(c) || c == '_' || c == '-'; }
+bool Letra(char c) { return Tem(c, kLetra); }
+bool Digito(char c) { return Tem(c, kDigito); }
+bool CharDeNome(char c) { return Tem(c, kDeNome); }
 bool Branco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool Contem(std::string_view nome, std::string_view parte) { return nome.find(parte) != std::string_view::npos; }
@@ -145,8 +162,7 @@ std::string_view Apara(std::string_view s, std::string_view& antes, std::string_
   return s.substr(b, e - b);
 }
 
-// The characters the scan stops at: a digit or a name may start there, or a tag end or start.
-bool Interessa(char c) { return Letra(c) || Digito(c) || c == '_' || c == '>' || c == '<' || c == '&'; }
+bool Interessa(char c) { return Tem(c, kInteressa); }
 
 class TMascarador {
  public:
@@ -447,10 +463,7 @@ class TMascarador {
   std::string tag_;                       // the open start tag's name (lower case)
 };
 
-bool Controle(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u < 0x20 && c != '\t') || u == 0x7F;
-}
+bool Controle(char c) { return Tem(c, kControle); }
 
 void AnexaEscapado(std::string& out, std::string_view texto) {
   for (size_t i = 0; i < texto.size();) {
