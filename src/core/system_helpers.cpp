@@ -21,6 +21,7 @@
 
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
+#include "core/settings/mascara_log.h"
 #include "core/vexoll_exception.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -347,9 +348,9 @@ bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
   try {
     const auto nomes = ConsultaImpressora();
     if (std::find(nomes.begin(), nomes.end(), pNomeImpressora) != nomes.end()) return true;
-    RegistraLog("Impressora: \"" + pNomeImpressora + "\" não localizada!");
+    RegistraLog("Impressora: \"" + TextoParaLog(pNomeImpressora) + "\" não localizada!");
   } catch (const std::exception& e) {
-    RegistraLog("Erro ao validar impressora: " + pNomeImpressora + "\r\n" + e.what());
+    RegistraLog("Erro ao validar impressora: " + TextoParaLog(pNomeImpressora) + "\r\n" + e.what());
   }
   return false;
 }
@@ -373,7 +374,7 @@ bool TServicoSO::InstalarImpressora(const std::string& pNomeImpressora) {
     }
     return valida;
   } catch (const std::exception& e) {
-    RegistraLog("Erro ao instalar impressora: " + pNomeImpressora + "\r\n" + e.what());
+    RegistraLog("Erro ao instalar impressora: " + TextoParaLog(pNomeImpressora) + "\r\n" + TextoParaLog(e.what()));
     return false;
   }
 }
@@ -383,13 +384,13 @@ bool TServicoSO::ImpressoraComPortaVirtual(const std::string& pNomeImpressora) {
     const std::string porta = Trim(TFuncoesWindows::PortaUtilizadaImpressora(pNomeImpressora));
     for (const auto& [valor, descricao] : PortasVirtuaisImpressora()) {
       if (Trim(valor) == porta) {
-        RegistraLog("Impressora \"" + pNomeImpressora + "\" está definida na porta Virtual \"" + valor + " - " +
-                    descricao + "\".");
+        RegistraLog("Impressora \"" + TextoParaLog(pNomeImpressora) + "\" está definida na porta Virtual \"" + valor +
+                    " - " + descricao + "\".");
         return true;
       }
     }
   } catch (const std::exception& e) {
-    RegistraLog("Erro ao validar porta virtual da impressora: " + pNomeImpressora + "\r\n" + e.what());
+    RegistraLog("Erro ao validar porta virtual da impressora: " + TextoParaLog(pNomeImpressora) + "\r\n" + e.what());
   }
   return false;
 }

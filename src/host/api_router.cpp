@@ -5,6 +5,7 @@
 
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
+#include "core/settings/mascara_log.h"
 #include "core/vexoll_exception.h"
 #include "host/conexao_local_api_json.h"
 
@@ -23,20 +24,20 @@ constexpr const char* kNaoDisponivel = "API não disponível para o WSLocal.";
 bool Preenchido(const std::string& text) { return !core::Trim(text).empty(); }
 
 // One entry of the router's log: the API and method lines, then the request, the answer
-// and the message when there are any.
+// and the message when there are any. The names are the caller's text: a line break in them
+// is written escaped, so that it cannot start a line of its own.
 void RegistraLogChamada(const std::string& api, const std::string& metodo, const std::string& requisicao,
                         const std::string& resposta, const std::string& mensagem) {
-  std::string texto = "API: " + api + "\r\n" + "Método: " + metodo + "\r\n";
+  std::string texto = "API: " + core::TextoParaLog(api) + "\r\n" + "Método: " + core::TextoParaLog(metodo) + "\r\n";
   if (Preenchido(requisicao)) texto += "Requisição: " + requisicao + "\r\n";
   if (Preenchido(resposta)) texto += "Resposta: " + resposta + "\r\n";
-  if (Preenchido(mensagem)) texto += "Resposta: " + mensagem;
+  if (Preenchido(mensagem)) texto += "Resposta: " + core::TextoParaLog(mensagem);
   core::RegistraLogFile(kLogRoteador, texto);
 }
 
-// A body that is not JSON has no member names to go by: the trace shows its size and its first
-// bytes, cut where a word that may name a secret begins, so that what follows it never reaches
-// the log.
-std::string TrechoParaTrace(const std::string& texto) {
+// A body that is not JSON: the trace shows its size and its first bytes (already masked), cut
+// where a word that may name a secret begins, so that what follows it never reaches the log.
+std::string TrechoParaTrace(const std::string& texto, std::size_t tamanhoRecebido) {
   constexpr std::size_t kInicio = 40;
   static constexpr std::string_view kPalavras[] = {"senha", "passw", "token", "segredo", "secret",
                                                    "csc",   "csrt",  "chave", "pin"};
@@ -48,19 +49,20 @@ std::string TrechoParaTrace(const std::string& texto) {
   if (mascarado) trecho.resize(corte);
   for (char& c : trecho)
     if (static_cast<unsigned char>(c) < 0x20) c = '.';
-  return "corpo que não é JSON, " + std::to_string(texto.size()) + " bytes, início: \"" + trecho +
+  return "corpo que não é JSON, " + std::to_string(tamanhoRecebido) + " bytes, início: \"" + trecho +
          (mascarado ? "***" : texto.size() > kInicio ? "..." : "") + "\"";
 }
 
-// The text as the trace shows it: a JSON text with its secrets masked, capped as every
-// logged body.
+// The text as the trace shows it: a JSON text written compact with its secrets masked (JSON
+// carried in its strings too), capped as every logged body.
 std::string ParaTrace(const std::string& texto) {
   core::TJSONValuePtr json = TJSONUtil::ParseJSONText(texto);
-  if (!json) return TrechoParaTrace(texto);
-  TJSONUtil::MascaraSegredos(json.get());
+  if (!json)
+    return TrechoParaTrace(core::MascaraDadosSensiveis(std::string_view(texto).substr(0, core::InicioCorpoSeguro())),
+                           texto.size());
   size_t tamanho = 0;
-  const std::string inicio = TJSONUtil::ToString(json.get(), core::kLimiteCorpoLog + 1, tamanho);
-  return core::CorpoParaLog(inicio, tamanho);
+  const std::string inicio = TJSONUtil::ToString(json.get(), core::InicioCorpoSeguro(), tamanho);
+  return core::CorpoSeguroParaLog(inicio, tamanho);
 }
 
 [[noreturn]] void Recusa(const std::string& mensagem) { throw core::TVexollException(mensagem); }

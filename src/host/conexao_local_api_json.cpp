@@ -2,6 +2,7 @@
 
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
+#include "core/settings/mascara_log.h"
 #include "platform/exception.h"
 
 namespace vx::host {
@@ -58,12 +59,13 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
       core::RegistraLog("Mensagem vazia.");
       Falha("Mensagem vazia.");
     }
-    // The body's texts are only measured past what the log keeps of them.
+    // The body's texts are only measured past what the log keeps of them; the log keeps them
+    // with their secrets masked.
     size_t tamanho = 0;
-    std::string inicio = TJSONUtil::ToString(pParametros, core::kLimiteCorpoLog + 1, tamanho);
-    core::RegistraLog("TestaComunicacao pParametros.ToString=" + core::CorpoParaLog(inicio, tamanho));
-    inicio = TJSONUtil::ToJSON(pParametros, core::kLimiteCorpoLog + 1, tamanho);
-    core::RegistraLog("TestaComunicacao pParametros.ToJSON=" + core::CorpoParaLog(inicio, tamanho));
+    std::string inicio = TJSONUtil::ToString(pParametros, core::InicioCorpoSeguro(), tamanho);
+    core::RegistraLog("TestaComunicacao pParametros.ToString=" + core::CorpoSeguroParaLog(inicio, tamanho));
+    inicio = TJSONUtil::ToJSON(pParametros, core::InicioCorpoSeguro(), tamanho);
+    core::RegistraLog("TestaComunicacao pParametros.ToJSON=" + core::CorpoSeguroParaLog(inicio, tamanho));
 
     const int32_t inteiro = Le("INTEGER", [&] { return TJSONUtil::GetInt(pParametros, "INTEGER", 0); });
     Confere(inteiro == kInteger, "INTEGER");

@@ -2,11 +2,11 @@
 
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
+#include "core/settings/mascara_log.h"
 #include "core/vexoll_exception.h"
 #include "domain/parceiros.h"
 #include "domain/usuarios.h"
 #include "enums/t_enum.h"
-#include "transactions/mascara_log.h"
 
 namespace vx::transactions {
 
@@ -27,7 +27,7 @@ using domain::TTransacao;
 using domain::TUsuario;
 
 void RegistraFalha(const std::string& pInicio, const std::string& pMensagem, const std::string& pXml) {
-  core::RegistraLog(pInicio + pMensagem + "\r\n" + MascaraDadosSensiveis(pXml), true);
+  core::RegistraLog(pInicio + pMensagem + "\r\n" + core::CorpoSeguroParaLog(pXml), true);
 }
 
 // VersaoSistema "X4.r10" is the version "X4" and the release 10; without ".r" the version

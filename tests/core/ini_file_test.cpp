@@ -92,6 +92,32 @@ TEST_F(IniFileTest, NewFileAndSingleByteFiles) {
   EXPECT_EQ("[Loja]\nnome=Pa\xE7oca\ncidade=S\xE3o Paulo\n", test::ReadFile(path));
 }
 
+// The service's ini holds the database password: a new one is for its owner alone; an existing
+// file keeps the mode it was given.
+TEST_F(IniFileTest, ANewFileIsWrittenForItsOwnerAloneAndAnExistingOneKeepsItsMode) {
+  auto modo = [](const std::string& arquivo) {
+    struct stat st {};
+    EXPECT_EQ(::stat(arquivo.c_str(), &st), 0) << arquivo;
+    return st.st_mode & 07777;
+  };
+  const mode_t mascara = ::umask(0);  // the mode must not depend on the umask the test runs under
+  TIniFile novo(dir / "novo.ini");
+  novo.WriteString("BancoDados", "senha", "x");
+  novo.UpdateFile();
+  EXPECT_EQ(modo(dir / "novo.ini"), 0600u);
+
+  for (const mode_t existente : {0644u, 0640u}) {
+    test::WriteFile(path, "[A]\n");
+    ASSERT_EQ(::chmod(path.c_str(), existente), 0);
+    TIniFile ini(path);
+    ini.WriteString("A", "b", "1");
+    ini.UpdateFile();
+    EXPECT_EQ(modo(path), existente);
+    EXPECT_EQ(test::ReadFile(path), "[A]\nb=1\n");
+  }
+  ::umask(mascara);
+}
+
 TEST_F(IniFileTest, RefusesLineBreaksAndReportsWriteFailures) {
   test::WriteFile(path, "[BancoDados]\nhost=a\n");
   TIniFile ini(path);

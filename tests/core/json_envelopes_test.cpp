@@ -1,6 +1,7 @@
 // The envelopes and answer forms of the local JSON API, and the SOAP bridge in front of it.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -193,6 +194,34 @@ TEST_F(JsonSettingsTest, TraceSwitchFollowsTheIniEvenWhenItKeepsItsTimes) {
   Ini("[Middleware]\ngerar_trace=0\n");
   fs::last_write_time(ini, old);
   EXPECT_FALSE(TServerUtils::GetGerarTrace());
+}
+
+// The switch is read on every call from a shared copy that looks at the file at most once a
+// second once the file has settled: a change made long after the last one still applies within
+// a second, on every thread reading it, none of them waiting on another.
+TEST_F(JsonSettingsTest, AChangedTraceSwitchAppliesWithinASecond) {
+  using namespace std::chrono;
+  Ini("[Middleware]\ngerar_trace=1\n");
+  ASSERT_TRUE(TServerUtils::GetGerarTrace());
+  std::atomic<bool> fim{false};
+  std::atomic<long> desligados{0};
+  std::vector<std::thread> leitores;
+  for (int i = 0; i < 4; ++i)
+    leitores.emplace_back([&] {
+      while (!fim) desligados += TServerUtils::GetGerarTrace() ? 0 : 1;
+    });
+  std::this_thread::sleep_for(milliseconds(2200));  // the file has settled: looked at once a second
+  EXPECT_EQ(desligados.load(), 0);
+  const auto mudou = steady_clock::now();
+  Ini("[Middleware]\ngerar_trace=0\n");
+  while (TServerUtils::GetGerarTrace() && steady_clock::now() - mudou < seconds(3))
+    std::this_thread::sleep_for(milliseconds(5));
+  const auto aplicou = steady_clock::now() - mudou;
+  fim = true;
+  for (auto& t : leitores) t.join();
+  EXPECT_FALSE(TServerUtils::GetGerarTrace());
+  // A second, and the coarse clock's tick.
+  EXPECT_LE(duration_cast<milliseconds>(aplicou).count(), 1050);
 }
 
 TEST_F(JsonSettingsTest, ApiUsersComeFromTheSettingsAndEmptySlotsNeverMatch) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -84,6 +85,19 @@ TEST_F(LogWriterTest, ALogRemovedOrMovedAwayIsMadeAgainAtTheNextEntry) {
   EXPECT_EQ(test::ReadFile(Log("2025/05/23", "giro.log")), "\r\n23/05/2025 14:05:09\r\ntres\r\n");
 }
 
+// The file's path is looked at once a second once it has been open a while: a file removed
+// then is made again by the first entry a second later.
+TEST_F(LogWriterTest, ALogRemovedWhileTheServiceRunsIsMadeAgainWithinASecond) {
+  using namespace std::chrono;
+  RegistraLogFile("longo.log", "um");
+  std::this_thread::sleep_for(milliseconds(2200));
+  RegistraLogFile("longo.log", "dois");
+  fs::remove(Log("2025/05/23", "longo.log"));
+  std::this_thread::sleep_for(milliseconds(1050));
+  RegistraLogFile("longo.log", "tres");
+  EXPECT_EQ(test::ReadFile(Log("2025/05/23", "longo.log")), "\r\n23/05/2025 14:05:09\r\ntres\r\n");
+}
+
 TEST_F(LogWriterTest, LogFolders) {
   const std::tuple<const char*, bool, std::string> cases[] = {
       {"Sub", false, "/Logs/Sub/"},
@@ -120,6 +134,27 @@ TEST_F(LogWriterTest, ConcurrentWritersLoseNothing) {
     pos = end + 2;
   }
   EXPECT_EQ(seen.size(), size_t{kThreads * kEntries});
+}
+
+// Each entry is one write of the whole entry: large entries from many threads never mix.
+TEST_F(LogWriterTest, LargeEntriesFromManyWritersNeverInterleave) {
+  constexpr int kThreads = 8, kEntries = 20;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([t] {
+      const std::string corpo(100 * 1024, static_cast<char>('a' + t));
+      for (int e = 0; e < kEntries; ++e) RegistraLogFile("grande.log", corpo);
+    });
+  for (auto& th : threads) th.join();
+  const std::string content = test::ReadFile(Log("2025/05/23", "grande.log"));
+  const std::string head = "\r\n23/05/2025 14:05:09\r\n";
+  const size_t entry = head.size() + 100 * 1024 + 2;
+  ASSERT_EQ(content.size(), entry * kThreads * kEntries);
+  for (size_t pos = 0; pos < content.size(); pos += entry) {
+    ASSERT_EQ(content.compare(pos, head.size(), head), 0) << pos;
+    const char c = content[pos + head.size()];
+    ASSERT_EQ(content.find_first_not_of(c, pos + head.size()), pos + entry - 2) << pos;
+  }
 }
 
 TEST_F(LogWriterTest, UnwritableLogIsLostSilently) {

@@ -362,7 +362,7 @@ TEST_F(LeitorComLog, LoggedDocumentsHaveCardNumbersAndPasswordsMasked) {
     SCOPED_TRACE(e);
     for (const char* segredo : {"velha123", "segredo456", "4111111111111111", "9876"})
       EXPECT_EQ(e.find(segredo), std::string::npos) << segredo;
-    EXPECT_NE(e.find("<Cartao>************1111</Cartao>"), std::string::npos);
+    EXPECT_NE(e.find("<Cartao>411111******1111</Cartao>"), std::string::npos);
     EXPECT_NE(e.find("<Nova>***</Nova>"), std::string::npos);
     EXPECT_NE(e.find("<Senha><![CDATA[***]]></Senha>"), std::string::npos);
     EXPECT_NE(e.find("<Tipo>803</Tipo>"), std::string::npos);

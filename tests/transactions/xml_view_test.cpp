@@ -1,7 +1,6 @@
 #include "transactions/xml_view.h"
 
 #include "support/test_support.h"
-#include "transactions/mascara_log.h"
 #include "transactions/xml_views.h"
 
 namespace vx::transactions {
@@ -33,21 +32,6 @@ TEST(XMLView, AbsentValuesReadEmptyAndWritesMakeTheChild) {
 TEST(XMLView, EncodingDeclarationDoesNotChangeTheDecodedText) {
   TXMLDocumento doc("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Transacoes Filial=\"São\"/>");
   EXPECT_EQ(TXMLTransacoesType(doc.Raiz()).Get_Filial(), "São");
-}
-
-TEST(MascaraLog, CardNumbersAndPasswordsOnly) {
-  const struct {
-    std::string Entrada, Saida;
-  } casos[] = {
-      {"<Cartao>5555444433332222</Cartao>", "<Cartao>************2222</Cartao>"},
-      {"<p:Cartao tipo=\"x\">5555 4444</p:Cartao>", "<p:Cartao tipo=\"x\">*****4444</p:Cartao>"},
-      {"<Cartao>123</Cartao><Cartao/><Cartao>  </Cartao>", "<Cartao>***</Cartao><Cartao/><Cartao>  </Cartao>"},
-      {"<TrocaDeSenha>\n <Atual>a</Atual>\n <Nova>b", "<TrocaDeSenha>\n <Atual>***</Atual>\n <Nova>***"},
-      {"<SenhaSupervisor><![CDATA[x]]></SenhaSupervisor>", "<SenhaSupervisor><![CDATA[***]]></SenhaSupervisor>"},
-      {"<CartaoChave>12</CartaoChave><Novo>n</Novo><!-- <Nova>c</Nova> -->", "<CartaoChave>12</CartaoChave><Novo>n</Novo><!-- <Nova>***</Nova> -->"},
-      {"texto <Cartao", "texto <Cartao"},
-  };
-  for (const auto& c : casos) EXPECT_EQ(MascaraDadosSensiveis(c.Entrada), c.Saida) << c.Entrada;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/security/config_cipher.h"
 #include "core/settings/format_settings.h"
+#include "core/settings/mascara_log.h"
 #include "core/functions.h"
 #include "platform/exception.h"
 #include "platform/text_encoding.h"
@@ -378,6 +379,15 @@ std::string TJSONUtil::LimpaString(const std::string& cStr) {
   std::string out;
   out.reserve(cStr.size());
   for (size_t i = 0; i < cStr.size();) {
+    // Runs of valid ASCII, most of any text, are copied whole.
+    size_t k = i;
+    while (k < cStr.size() && static_cast<unsigned char>(cStr[k]) < 0x80 && valid[static_cast<unsigned char>(cStr[k])])
+      ++k;
+    if (k > i) {
+      out.append(cStr, i, k - i);
+      i = k;
+      continue;
+    }
     bool stray = false;
     char32_t cp = platform::NextUtf8(cStr, i, platform::Utf8Rules::Strict, &stray);
     // A stray byte stands for its Windows-1252 character; from 0xA0 up that is Latin-1.
@@ -486,25 +496,8 @@ bool TJSONUtil::Vazio(const TJSONValue* pJSONObject) {
   return !pJSONObject || pJSONObject->IsNull() || (pJSONObject->IsString() && pJSONObject->GetStringLength() == 0);
 }
 
-bool TJSONUtil::NomeDeSegredo(std::string_view pNome) {
-  // Parts that mark a secret anywhere in the name, and short names that are secrets only whole
-  // ("Pin" is one, "PinPad" is not).
-  static constexpr std::string_view kPartes[] = {"senha", "password", "passwd", "token", "segredo", "secret"};
-  // Card numbers and validities and the data printed on a cheque are secrets as well, named
-  // whole ("CartaoChave" and "BandeiraCartao" are not).
-  static constexpr std::string_view kInteiros[] = {
-      "csc",           "pin",         "csrt",        "chaveprivada", "numerocartao", "cartao",
-      "validadecartao", "mesvalidade", "anovalidade", "cmc7",         "numerocheque", "seriecheque",
-      "agencia",       "digitoagencia", "conta",     "digitoconta",  "numeroconta",  "c1",
-      "c3"};
-  const std::string nome = LowerCase(pNome);
-  for (std::string_view parte : kPartes)
-    if (nome.find(parte) != std::string::npos) return true;
-  for (std::string_view inteiro : kInteiros)
-    if (nome == inteiro) return true;
-  // Chave*Privada*: a private key, whatever stands between (ChaveDeAcessoPrivada, ChavePrivadaPem).
-  return nome.rfind("chave", 0) == 0 && nome.find("privada", 5) != std::string::npos;
-}
+// The logs' one rule for names.
+bool TJSONUtil::NomeDeSegredo(std::string_view pNome) { return core::NomeDeSegredo(pNome); }
 
 void TJSONUtil::MascaraSegredos(TJSONValue* pValor) {
   if (!pValor) return;

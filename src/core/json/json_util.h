@@ -149,9 +149,8 @@ class TJSONUtil {
   static TJSONValuePtr ToJSONObject(const IPublishedProperties& pObjeto);
   // Absent, null, or a JSON text that is "\"\"", "null" or empty.
   static bool Vazio(const TJSONValue* pJSONObject);
-  // Whether a member of that name holds a secret, in any case: names holding "senha", "password",
-  // "passwd", "token", "segredo" or "secret"; "CSC", "Pin", "CSRT" and "ChavePrivada" whole; and
-  // "Chave" + anything + "Privada" + anything.
+  // Whether a member of that name holds a secret, in any case, by the logs' one rule
+  // (core::NomeDeSegredo, core/settings/mascara_log.h).
   static bool NomeDeSegredo(std::string_view pNome);
   // For logs: the values of the members, at any depth, whose name holds a secret become "***".
   static void MascaraSegredos(TJSONValue* pValor);

@@ -97,9 +97,20 @@ TResponseInfo TServerUtils::Result2JSON(const TResultErro& wsResult, bool pServe
 }
 
 bool TServerUtils::GetGerarTrace() {
-  // Asked on every call: the settings file is parsed once and read again only when it changes.
+  // Asked on every call: the settings file's shared copy, looked at again at most once a
+  // second; the file's name is made again only when the program folder changes.
   try {
-    return IniCompartilhado(GetPathAtual() + "/" + kArquivoIniWSLocal)->ReadBool("Middleware", "gerar_trace", false);
+    struct Caminho {
+      std::uint64_t Pasta = ~std::uint64_t{0};
+      std::string Arquivo;
+    };
+    thread_local Caminho caminho;
+    if (const std::uint64_t pasta = GeracaoPastaDoPrograma(); caminho.Pasta != pasta) {
+      caminho.Arquivo = PastaDoPrograma() + "/" + kArquivoIniWSLocal;
+      caminho.Pasta = pasta;
+    }
+    static const std::string kSecao = "Middleware", kChave = "gerar_trace";
+    return IniCompartilhado(caminho.Arquivo)->ReadBool(kSecao, kChave, false);
   } catch (const std::exception&) {
     return false;
   }

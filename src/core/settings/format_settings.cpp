@@ -8,15 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings/instantaneo.h"
 #include "platform/exception.h"
 #include "platform/text.h"
 
 namespace vx::core {
 namespace {
 
+// Read by every conversion without settings of its own, on many threads at once: read
+// without a lock or a copy. Changes are serialised by g_mutex (a read-modify-write).
 std::mutex g_mutex;
-FormatSettings& ProcessSettingsLocked() {
-  static FormatSettings settings;  // the process forms are the defaults
+TInstantaneo<FormatSettings>& ProcessSettings() {
+  static TInstantaneo<FormatSettings> settings{FormatSettings{}};  // the defaults
   return settings;
 }
 
@@ -463,20 +466,21 @@ void AppendDateTime(std::string& out, std::string_view f, platform::TDateTime va
 
 FormatSettings getFormatSettings() { return FormatSettings{}; }
 
-FormatSettings GetProcessFormatSettings() {
-  std::lock_guard lock(g_mutex);
-  return ProcessSettingsLocked();
-}
+FormatSettings GetProcessFormatSettings() { return ProcessFormatSettings(); }
+
+const FormatSettings& ProcessFormatSettings() { return ProcessSettings().Le(); }
+
+std::uint64_t GeracaoProcessFormatSettings() { return ProcessSettings().Geracao(); }
 
 void SetProcessFormatSettings(const FormatSettings& settings) {
   std::lock_guard lock(g_mutex);
-  ProcessSettingsLocked() = settings;
+  ProcessSettings().Publica(settings);
 }
 
 void RecarregaFormatSettings() {
   std::lock_guard lock(g_mutex);
-  FormatSettings& fs = ProcessSettingsLocked();
-  if (fs.ShortDateFormat == "dd/mm/yyyy") return;
+  if (ProcessSettings().Le().ShortDateFormat == "dd/mm/yyyy") return;
+  FormatSettings fs = ProcessSettings().Le();
   fs.CurrencyString = "R$";
   fs.DateSeparator = '/';
   fs.TimeSeparator = ':';
@@ -484,6 +488,7 @@ void RecarregaFormatSettings() {
   fs.ShortDateFormat = "dd/mm/yyyy";
   fs.ShortTimeFormat = "hh:nn:ss";
   fs.LongTimeFormat = "hh:mm:ss";
+  ProcessSettings().Publica(std::move(fs));
 }
 
 // --- numbers -----------------------------------------------------------------------------
@@ -524,7 +529,7 @@ bool TryStrToFloat(const std::string& text, double& value, const FormatSettings&
 }
 
 bool TryStrToFloat(const std::string& text, double& value) {
-  return TryStrToFloat(text, value, GetProcessFormatSettings());
+  return TryStrToFloat(text, value, ProcessFormatSettings());
 }
 
 double StrToFloat(const std::string& text, const FormatSettings& fs) {
@@ -534,7 +539,7 @@ double StrToFloat(const std::string& text, const FormatSettings& fs) {
   return v;
 }
 
-double StrToFloat(const std::string& text) { return StrToFloat(text, GetProcessFormatSettings()); }
+double StrToFloat(const std::string& text) { return StrToFloat(text, ProcessFormatSettings()); }
 
 double StrToFloatDef(const std::string& text, double def) {
   double v = 0;
@@ -567,7 +572,7 @@ std::string FloatToStr(double value, const FormatSettings& fs) {
   return out;
 }
 
-std::string FloatToStr(double value) { return FloatToStr(value, GetProcessFormatSettings()); }
+std::string FloatToStr(double value) { return FloatToStr(value, ProcessFormatSettings()); }
 
 std::string FormatFloat(const std::string& pattern, double value, const FormatSettings& fs) {
   if (pattern.empty() || !std::isfinite(value)) return FloatToStr(value, fs);
@@ -601,7 +606,7 @@ std::string FormatFloat(const std::string& pattern, double value, const FormatSe
 }
 
 std::string FormatFloat(const std::string& pattern, double value) {
-  return FormatFloat(pattern, value, GetProcessFormatSettings());
+  return FormatFloat(pattern, value, ProcessFormatSettings());
 }
 
 // --- dates -------------------------------------------------------------------------------
@@ -613,7 +618,7 @@ std::string FormatDateTime(const std::string& format, platform::TDateTime value,
 }
 
 std::string FormatDateTime(const std::string& format, platform::TDateTime value) {
-  return FormatDateTime(format, value, GetProcessFormatSettings());
+  return FormatDateTime(format, value, ProcessFormatSettings());
 }
 
 std::string DateTimeToStr(platform::TDateTime value) { return FormatDateTime("c", value); }
@@ -646,7 +651,7 @@ bool TryStrToDateTime(const std::string& text, platform::TDateTime& value, const
 }
 
 bool TryStrToDateTime(const std::string& text, platform::TDateTime& value) {
-  return TryStrToDateTime(text, value, GetProcessFormatSettings());
+  return TryStrToDateTime(text, value, ProcessFormatSettings());
 }
 
 platform::TDateTime StrToDateTime(const std::string& text, const FormatSettings& fs) {
@@ -655,7 +660,7 @@ platform::TDateTime StrToDateTime(const std::string& text, const FormatSettings&
   return v;
 }
 
-platform::TDateTime StrToDateTime(const std::string& text) { return StrToDateTime(text, GetProcessFormatSettings()); }
+platform::TDateTime StrToDateTime(const std::string& text) { return StrToDateTime(text, ProcessFormatSettings()); }
 
 platform::TDateTime StrToDate(const std::string& text, const FormatSettings& fs) {
   size_t pos = 0;
@@ -665,6 +670,6 @@ platform::TDateTime StrToDate(const std::string& text, const FormatSettings& fs)
   return date;
 }
 
-platform::TDateTime StrToDate(const std::string& text) { return StrToDate(text, GetProcessFormatSettings()); }
+platform::TDateTime StrToDate(const std::string& text) { return StrToDate(text, ProcessFormatSettings()); }
 
 }  // namespace vx::core

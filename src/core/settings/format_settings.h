@@ -2,7 +2,7 @@
 // The process format settings and the text conversions that follow them. The process
 // works with Brazilian forms: decimal comma, thousands point, "dd/mm/yyyy" dates and
 // "hh:nn:ss" times. Every conversion without its own settings reads the process ones;
-// they are held behind a lock, so any thread may read or reset them.
+// any thread may read or reset them (readers take no lock).
 #include <cstdint>
 #include <string>
 
@@ -33,6 +33,10 @@ FormatSettings getFormatSettings();
 
 // A copy of the process settings.
 FormatSettings GetProcessFormatSettings();
+// The process settings without a copy or a lock.
+const FormatSettings& ProcessFormatSettings();
+// Changes whenever the process settings do.
+std::uint64_t GeracaoProcessFormatSettings();
 void SetProcessFormatSettings(const FormatSettings& settings);
 // Restores the date and time forms when something reset them: nothing when the short date
 // format is already "dd/mm/yyyy"; otherwise currency "R$", separators '/', ':' and ';',

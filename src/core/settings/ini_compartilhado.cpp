@@ -1,7 +1,12 @@
 #include "core/settings/ini_compartilhado.h"
 
-#include <map>
+#include <time.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <mutex>
+#include <vector>
 
 #include "platform/file_stamp.h"
 
@@ -9,34 +14,122 @@ namespace vx::core {
 
 namespace {
 
-struct TEntrada {
+// Read on every call (the trace switch), so the file is not looked at on every read: once a
+// second, and on every read for two seconds after it was read or found changed, since a
+// file being edited tends to change again at once. A change is thus seen within a second, and
+// a write by this process itself (TIniFile::UpdateFile) at the next read.
+constexpr std::int64_t kIntervaloNs = 1'000'000'000;
+constexpr std::int64_t kJanelaNs = 2'000'000'000;
+
+std::int64_t MonotonicNs() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
+}
+
+// One file. Readers keep a reference to its parsed copy per thread and compare two counters
+// per read; the file is looked at, and read again, under the slot's lock.
+struct TSlot {
+  std::string Nome;  // set before the slot is counted, never changed
+  std::atomic<std::uint64_t> Geracao{0};
+  std::atomic<std::int64_t> ProximaVerificacao{0};
+  std::atomic<std::uint64_t> Escritas{0};  // TIniFile::Escritas at the last look
+  std::mutex Trava;
+  // under Trava:
   platform::FileStamp Carimbo;
+  std::shared_ptr<const TIniFile> Ini;
+  bool Falhou = false;
+  std::int64_t MudouEm = 0;
+};
+
+// The service reads a handful of files; a stray caller naming many cannot make it grow:
+// files past these are read on every call.
+constexpr size_t kMaxArquivos = 64;
+// Made at the first read, whatever the order in which the program's statics are made.
+std::array<TSlot, kMaxArquivos>& Slots() {
+  static std::array<TSlot, kMaxArquivos> slots;
+  return slots;
+}
+std::atomic<size_t> g_usados{0};
+std::mutex g_novoSlot;
+
+TSlot* SlotDe(const std::string& nome) {
+  auto& slots = Slots();
+  const size_t usados = g_usados.load(std::memory_order_acquire);
+  for (size_t i = 0; i < usados; ++i)
+    if (slots[i].Nome == nome) return &slots[i];
+  std::lock_guard lock(g_novoSlot);
+  const size_t agora = g_usados.load(std::memory_order_relaxed);
+  for (size_t i = usados; i < agora; ++i)
+    if (slots[i].Nome == nome) return &slots[i];
+  if (agora == kMaxArquivos) return nullptr;
+  slots[agora].Nome = nome;
+  g_usados.store(agora + 1, std::memory_order_release);
+  return &slots[agora];
+}
+
+struct TLocal {
+  TSlot* Slot = nullptr;
+  std::uint64_t Geracao = ~std::uint64_t{0};
   std::shared_ptr<const TIniFile> Ini;
 };
 
-// The service reads a handful of files; a stray caller naming many cannot make it grow.
-constexpr size_t kMaxArquivos = 16;
+TLocal* LocalDe(const std::string& nome) {
+  thread_local std::vector<TLocal> locais;
+  for (TLocal& l : locais)
+    if (l.Slot->Nome == nome) return &l;
+  TSlot* slot = SlotDe(nome);
+  if (!slot) return nullptr;
+  locais.push_back(TLocal{slot});
+  return &locais.back();
+}
+
+void Verifica(TSlot& s, std::int64_t agora, std::uint64_t escritas) {
+  std::lock_guard lock(s.Trava);
+  // Another reader may have looked.
+  if (agora < s.ProximaVerificacao.load(std::memory_order_relaxed) && escritas == s.Escritas.load()) return;
+  s.Escritas.store(escritas);
+  if (!s.Ini || s.Falhou || !s.Carimbo.Unchanged(s.Nome)) {
+    // Stamped before reading: a change made while reading is seen by the next look.
+    s.Carimbo = platform::FileStamp::Of(s.Nome);
+    try {
+      s.Ini = std::make_shared<const TIniFile>(s.Nome);
+      s.Falhou = false;
+    } catch (const std::exception&) {
+      // Read as empty; the next read tries the file again.
+      s.Ini = std::make_shared<const TIniFile>("");
+      s.Falhou = true;
+    }
+    s.MudouEm = agora;
+    s.Geracao.fetch_add(1, std::memory_order_release);
+  }
+  const bool recente = s.Falhou || agora - s.MudouEm < kJanelaNs;
+  s.ProximaVerificacao.store(recente ? 0 : agora + kIntervaloNs, std::memory_order_release);
+}
 
 }  // namespace
 
 std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName) {
-  static std::mutex trava;
-  static std::map<std::string, TEntrada> cache;
-  std::lock_guard lock(trava);
-  auto it = cache.find(fileName);
-  if (it != cache.end() && it->second.Carimbo.Unchanged(fileName)) return it->second.Ini;
-  // Stamped before reading: a change made while reading is seen by the next call.
-  TEntrada nova{platform::FileStamp::Of(fileName), nullptr};
-  try {
-    nova.Ini = std::make_shared<const TIniFile>(fileName);
-  } catch (const std::exception&) {
-    // Not kept: the next call tries the file again.
-    return std::make_shared<const TIniFile>("");
+  TLocal* local = LocalDe(fileName);
+  if (!local) {
+    try {
+      return std::make_shared<const TIniFile>(fileName);
+    } catch (const std::exception&) {
+      return std::make_shared<const TIniFile>("");
+    }
   }
-  if (it == cache.end() && cache.size() >= kMaxArquivos) cache.clear();
-  auto& entrada = cache[fileName];
-  entrada = std::move(nova);
-  return entrada.Ini;
+  TSlot& s = *local->Slot;
+  const std::int64_t agora = MonotonicNs();
+  // A file this process wrote is looked at by the next read.
+  const std::uint64_t escritas = TIniFile::Escritas();
+  if (agora >= s.ProximaVerificacao.load(std::memory_order_acquire) || escritas != s.Escritas.load())
+    Verifica(s, agora, escritas);
+  if (local->Geracao != s.Geracao.load(std::memory_order_acquire)) {
+    std::lock_guard lock(s.Trava);
+    local->Ini = s.Ini;
+    local->Geracao = s.Geracao.load(std::memory_order_relaxed);
+  }
+  return local->Ini;
 }
 
 }  // namespace vx::core

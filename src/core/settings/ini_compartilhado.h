@@ -1,8 +1,8 @@
 #pragma once
 // Settings files that many calls read, parsed once and shared read-only until the file
 // changes: whoever edits or replaces the file (an installer, SetEmpresaResponsavel, the
-// first-use write of the environment) is read by the next call, as when every reader
-// opened the file itself.
+// first-use write of the environment) is read within a second (at the next call while the
+// file was read or changed less than two seconds before). Reading takes no process-wide lock.
 #include <memory>
 #include <string>
 

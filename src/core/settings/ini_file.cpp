@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -27,7 +28,11 @@ using platform::SameText;
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
+std::atomic<std::uint64_t> g_escritas{0};
+
 }  // namespace
+
+std::uint64_t TIniFile::Escritas() { return g_escritas.load(std::memory_order_acquire); }
 
 TIniFile::Line TIniFile::Parse(const std::string& text) {
   Line line;
@@ -71,8 +76,9 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
 }
 
 int TIniFile::FindSection(const std::string& section) const {
+  const std::string s = TrimSpaceTab(section);
   for (std::size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].isSection && SameText(lines_[i].section, TrimSpaceTab(section))) return int(i);
+    if (lines_[i].isSection && SameText(lines_[i].section, s)) return int(i);
   return -1;
 }
 
@@ -199,12 +205,15 @@ void TIniFile::UpdateFile() const {
   if (fd < 0) {
     struct stat existente {};
     if (::stat(fileName_.c_str(), &existente) == 0 && S_ISREG(existente.st_mode) &&
-        ReescreveNoLugar(fileName_, content))
+        ReescreveNoLugar(fileName_, content)) {
+      g_escritas.fetch_add(1, std::memory_order_release);
       return;
+    }
     throw EIniFileException(fail);
   }
   struct stat st {};
-  const mode_t mode = ::stat(fileName_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  // A new file holds the database password: only its owner reads it. An existing file keeps its mode.
+  const mode_t mode = ::stat(fileName_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
   bool ok = ::fchmod(fd, mode) == 0;
   ok = ok && EscreveTudo(fd, content);
   ok = ok && ::fsync(fd) == 0;
@@ -214,6 +223,7 @@ void TIniFile::UpdateFile() const {
     ::unlink(temp.c_str());
     throw EIniFileException(fail);
   }
+  g_escritas.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace vx::core

@@ -4,6 +4,7 @@
 // blanks around them (and one pair of enclosing quotes) removed. Writing changes the
 // text in memory; UpdateFile replaces the file atomically and keeps every other line
 // (other sections, keys, comments) where it was.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ class TIniFile {
   // Writes the text to a temporary file beside the target and renames it over the target.
   // Raises EIniFileException "Unable to write to <file>" when that fails.
   void UpdateFile() const;
+  // Counts the files this process has written through UpdateFile: kept copies of settings
+  // files look at their file again when it moves.
+  static std::uint64_t Escritas();
 
  private:
   struct Line {

@@ -2,20 +2,22 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <system_error>
-#include <filesystem>
-#include <map>
-#include <memory>
 #include <vector>
 
-#include "core/settings/format_settings.h"
 #include "core/functions.h"
+#include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
 #include "platform/datetime.h"
 #include "platform/text_encoding.h"
@@ -23,19 +25,15 @@
 namespace vx::core {
 namespace {
 
-// Guards the table of open files. An entry is written with one append outside the lock:
-// appends to a local file do not interleave, and writers of different entries do not
-// wait for each other's disk.
-std::mutex g_writeMutex;
-
-std::string DatePath(platform::TDateTime now) {
-  platform::DateParts p = platform::DecodeDateTime(now);
+std::string DatePath(const platform::DateParts& p) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d/%02d/%02d/", p.Year, p.Month, p.Day);
   return buf;
 }
 
-bool WriteAll(int fd, const std::string& data) {
+std::string DatePath(platform::TDateTime now) { return DatePath(platform::DecodeDateTime(now)); }
+
+bool WriteAll(int fd, std::string_view data) {
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -48,11 +46,23 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
-// The day's files stay open between entries: making the folders and opening and closing
-// the file for each entry cost more than the calls being logged. A file is opened again
-// when the date (so the path) changes or when it is no longer the one at its path
-// (removed or rotated away). A writer holds its file while writing, so that reopening
-// never closes a descriptor in use.
+std::int64_t MonotonicNs() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
+}
+
+// Looking at the file's path for every entry (a path walk) cost more than the rest of the
+// entry. The day's file is looked at again once a second, and on every entry for two
+// seconds after it was opened, so that a file moved or removed right after opening is made
+// again at once; past that, an entry may go to a file removed less than a second before.
+constexpr std::int64_t kIntervaloNs = 1'000'000'000;
+constexpr std::int64_t kJanelaNs = 2'000'000'000;
+
+int Dia(const platform::DateParts& p) { return p.Year * 10000 + p.Month * 100 + p.Day; }
+
+// A file stays open between entries and is closed once no writer holds it, so that opening
+// it again never closes a descriptor in use.
 struct LogFile {
   explicit LogFile(int d) : fd(d) {}
   ~LogFile() { ::close(fd); }
@@ -60,37 +70,147 @@ struct LogFile {
   LogFile& operator=(const LogFile&) = delete;
   const int fd;
 };
-struct OpenLog {
+
+// What a writer needs, immutable once published.
+struct Estado {
+  std::shared_ptr<LogFile> file;  // null: the file could not be opened
+  int dia = 0;                    // the day whose folder holds it
+  std::uint64_t pasta = 0;        // the program folder's generation
+};
+
+// One log name. Writers keep a copy of its state per thread and compare two counters per
+// entry; the state is checked (and the file opened again) under the slot's lock.
+struct Slot {
+  std::string nome;  // set before the slot is counted, never changed
+  std::atomic<std::uint64_t> geracao{0};
+  std::atomic<std::int64_t> proximaVerificacao{0};
+  std::mutex trava;
+  // under trava:
+  std::shared_ptr<const Estado> estado;
   std::string path;
-  std::shared_ptr<LogFile> file;
   dev_t dev = 0;
   ino_t ino = 0;
+  std::int64_t abertoEm = 0;
 };
-std::map<std::string, OpenLog, std::less<>> g_openLogs;  // guarded by g_writeMutex
 
-std::shared_ptr<LogFile> LogDescriptor(const std::string& folder, const std::string& name) {
-  const std::string path = folder + name;
-  // Looked at outside the lock: the path walk is the costly part.
-  struct stat st {};
-  const bool present = ::stat(path.c_str(), &st) == 0;
-  std::lock_guard lock(g_writeMutex);
-  OpenLog& log = g_openLogs[name];
-  if (log.file && log.path == path && present && st.st_dev == log.dev && st.st_ino == log.ino) return log.file;
-  // Another writer may have opened it again since the look above.
-  if (log.file && log.path == path && ::stat(path.c_str(), &st) == 0 && st.st_dev == log.dev && st.st_ino == log.ino)
-    return log.file;
-  log = OpenLog{};
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);  // a folder that cannot be made shows when opening
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return nullptr;
-  log.file = std::make_shared<LogFile>(fd);
-  if (::fstat(fd, &st) == 0) {
-    log.dev = st.st_dev;
-    log.ino = st.st_ino;
+// The log names the service writes are a handful; names past these are written without
+// keeping their file open.
+constexpr size_t kMaxSlots = 32;
+// Made at the first entry, whatever the order in which the program's statics are made.
+std::array<Slot, kMaxSlots>& Slots() {
+  static std::array<Slot, kMaxSlots> slots;
+  return slots;
+}
+std::atomic<size_t> g_usados{0};
+std::mutex g_novoSlot;
+
+Slot* SlotDe(const std::string& nome) {
+  auto& slots = Slots();
+  const size_t usados = g_usados.load(std::memory_order_acquire);
+  for (size_t i = 0; i < usados; ++i)
+    if (slots[i].nome == nome) return &slots[i];
+  std::lock_guard lock(g_novoSlot);
+  const size_t agora = g_usados.load(std::memory_order_relaxed);
+  for (size_t i = usados; i < agora; ++i)
+    if (slots[i].nome == nome) return &slots[i];
+  if (agora == kMaxSlots) return nullptr;
+  slots[agora].nome = nome;
+  g_usados.store(agora + 1, std::memory_order_release);
+  return &slots[agora];
+}
+
+struct Local {
+  Slot* slot = nullptr;
+  std::uint64_t geracao = 0;
+  std::shared_ptr<const Estado> estado;
+};
+
+Local& LocalDe(const std::string& nome) {
+  thread_local std::vector<Local> locais;
+  for (Local& l : locais)
+    if (l.slot->nome == nome) return l;
+  Slot* slot = SlotDe(nome);
+  if (!slot) {
+    thread_local Local semSlot;
+    semSlot = {};
+    return semSlot;
   }
-  log.path = path;
-  return log.file;
+  locais.push_back(Local{slot, ~std::uint64_t{0}, nullptr});
+  return locais.back();
+}
+
+// The file for an entry of day `dia` (parts p) now: the same one unless the day or the
+// program folder changed or it is no longer the one at its path.
+void Verifica(Slot& s, const platform::DateParts& p, int dia, std::uint64_t pasta, std::int64_t agora) {
+  std::lock_guard lock(s.trava);
+  const Estado* atual = s.estado.get();
+  // Another writer may have looked already.
+  if (atual && atual->dia == dia && atual->pasta == pasta && agora < s.proximaVerificacao.load()) return;
+  const std::string folder = PastaDoPrograma() + "/Logs/" + DatePath(p);
+  const std::string path = folder + s.nome;
+  struct stat st {};
+  const bool mesmo = atual && atual->file && s.path == path && ::stat(path.c_str(), &st) == 0 &&
+                     st.st_dev == s.dev && st.st_ino == s.ino;
+  if (!mesmo) {
+    auto novo = std::make_shared<Estado>();
+    novo->dia = dia;
+    novo->pasta = pasta;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);  // a folder that cannot be made shows when opening
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    s.path = path;
+    s.dev = 0;
+    s.ino = 0;
+    if (fd >= 0) {
+      novo->file = std::make_shared<LogFile>(fd);
+      if (::fstat(fd, &st) == 0) {
+        s.dev = st.st_dev;
+        s.ino = st.st_ino;
+      }
+    }
+    s.abertoEm = agora;
+    s.estado = std::move(novo);
+    s.geracao.fetch_add(1, std::memory_order_release);
+  } else if (atual->dia != dia || atual->pasta != pasta) {
+    auto novo = std::make_shared<Estado>(*atual);
+    novo->dia = dia;
+    novo->pasta = pasta;
+    s.estado = std::move(novo);
+    s.geracao.fetch_add(1, std::memory_order_release);
+  }
+  // A file that could not be opened is tried again at the next entry.
+  const bool recente = !s.estado->file || agora - s.abertoEm < kJanelaNs;
+  s.proximaVerificacao.store(recente ? 0 : agora + kIntervaloNs, std::memory_order_release);
+}
+
+// The entry's first two lines ("\r\n<date and time>\r\n"), made once a second per thread.
+const std::string& Cabecalho(platform::TDateTime now, const platform::DateParts& p) {
+  struct Cache {
+    std::int64_t chave = -1;
+    std::uint64_t formato = ~std::uint64_t{0};
+    bool porSegundo = false;
+    std::string texto;
+  };
+  thread_local Cache cache;
+  const std::int64_t chave =
+      ((((std::int64_t{Dia(p)} * 24 + p.Hour) * 60 + p.Minute) * 60 + p.Second) * 1000) + p.Millisecond;
+  const std::uint64_t formato = GeracaoProcessFormatSettings();
+  if (cache.formato == formato && (cache.porSegundo ? cache.chave / 1000 == chave / 1000 : cache.chave == chave))
+    return cache.texto;
+  const FormatSettings& fs = ProcessFormatSettings();
+  const std::string mascara = fs.ShortDateFormat + " " + fs.LongTimeFormat;
+  // A format with milliseconds changes within the second.
+  cache.porSegundo = mascara.find_first_of("zZ") == std::string::npos;
+  cache.chave = chave;
+  cache.formato = formato;
+  cache.texto = "\r\n" + platform::Utf8ToAnsi(FormatDateTime(mascara, now, fs)) + "\r\n";
+  return cache.texto;
+}
+
+bool Ascii(std::string_view s) {
+  unsigned char acc = 0;
+  for (char c : s) acc |= static_cast<unsigned char>(c);
+  return acc < 0x80;
 }
 
 std::string LogFolder(const std::string& pLiteral, bool pIncludePathDate, platform::TDateTime now) {
@@ -108,9 +228,7 @@ std::string GetDiretorioLogs(const std::string& pLiteral, bool pIncludePathDate)
   return LogFolder(pLiteral, pIncludePathDate, platform::Now());
 }
 
-std::string IncludePathDate(const std::string& pDiretorio) {
-  return pDiretorio + "/" + DatePath(platform::Now());
-}
+std::string IncludePathDate(const std::string& pDiretorio) { return pDiretorio + "/" + DatePath(platform::Now()); }
 
 std::string GetFileLogName() {
   // The executable's name does not change while it runs.
@@ -153,13 +271,45 @@ void RegistraLogFile(const std::string& pFileLogName, const std::string& pLog, b
   try {
     // One reading of the clock gives both the folder and the entry's date line.
     const platform::TDateTime now = platform::Now();
-    std::string folder = GetPathAtual() + "/Logs/" + DatePath(now);
-    const FormatSettings fs = GetProcessFormatSettings();
-    const std::string entry = platform::Utf8ToAnsi(
-        "\r\n" + FormatDateTime(fs.ShortDateFormat + " " + fs.LongTimeFormat, now, fs) + "\r\n" + pLog + "\r\n");
-    std::shared_ptr<LogFile> file = LogDescriptor(folder, pFileLogName);
+    const platform::DateParts p = platform::DecodeDateTime(now);
+    const int dia = Dia(p);
+    const std::uint64_t pasta = GeracaoPastaDoPrograma();
+    Local& local = LocalDe(pFileLogName);
+    std::shared_ptr<LogFile> semSlot;
+    const LogFile* file = nullptr;
+    if (local.slot) {
+      Slot& s = *local.slot;
+      const std::int64_t agora = MonotonicNs();
+      if (!local.estado || local.estado->dia != dia || local.estado->pasta != pasta ||
+          agora >= s.proximaVerificacao.load(std::memory_order_acquire))
+        Verifica(s, p, dia, pasta, agora);
+      if (local.geracao != s.geracao.load(std::memory_order_acquire)) {
+        std::lock_guard lock(s.trava);
+        local.estado = s.estado;
+        local.geracao = s.geracao.load(std::memory_order_relaxed);
+      }
+      file = local.estado ? local.estado->file.get() : nullptr;
+    } else {
+      const std::string folder = PastaDoPrograma() + "/Logs/" + DatePath(p);
+      std::error_code ec;
+      std::filesystem::create_directories(folder, ec);
+      const int fd = ::open((folder + pFileLogName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      if (fd >= 0) semSlot = std::make_shared<LogFile>(fd);
+      file = semSlot.get();
+    }
     if (!file) return;
-    WriteAll(file->fd, entry);
+    // The whole entry in one write: appends to a local file do not interleave.
+    thread_local std::string entrada;
+    entrada.clear();
+    entrada += Cabecalho(now, p);
+    if (Ascii(pLog))
+      entrada += pLog;
+    else
+      entrada += platform::Utf8ToAnsi(pLog);
+    entrada += "\r\n";
+    WriteAll(file->fd, entrada);
+    // A very large entry does not keep its buffer for the thread's life.
+    if (entrada.capacity() > (1u << 20)) std::string().swap(entrada);
   } catch (...) {
     // Logging never fails the caller: the entry is lost.
   }

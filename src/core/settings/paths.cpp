@@ -2,14 +2,12 @@
 
 #include <unistd.h>
 
-#include <mutex>
 #include <vector>
+
+#include "core/settings/instantaneo.h"
 
 namespace vx::core {
 namespace {
-
-std::mutex g_mutex;
-std::string g_testFolder;
 
 std::string ExecutableFolder() {
   std::vector<char> buf(1024);
@@ -37,16 +35,19 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
   return out;
 }
 
+// Asked on most calls (every log entry, every settings read): read without a lock.
+TInstantaneo<std::string>& Pasta() {
+  static TInstantaneo<std::string> pasta(ExecutableFolder());
+  return pasta;
+}
+
 }  // namespace
 
-std::string GetPathAtual() {
-  {
-    std::lock_guard lock(g_mutex);
-    if (!g_testFolder.empty()) return g_testFolder;
-  }
-  static const std::string folder = ExecutableFolder();
-  return folder;
-}
+const std::string& PastaDoPrograma() { return Pasta().Le(); }
+
+std::uint64_t GeracaoPastaDoPrograma() { return Pasta().Geracao(); }
+
+std::string GetPathAtual() { return PastaDoPrograma(); }
 
 std::string GetPathCompleto(const std::string& pPath) {
   std::string path = AppendTrailingBackslash(GetPathAtual() + "/" + pPath);
@@ -60,9 +61,9 @@ std::string AppendTrailingBackslash(const std::string& pPath) {
 }
 
 void SetProgramFolderForTesting(const std::string& pPath) {
-  std::lock_guard lock(g_mutex);
-  g_testFolder = pPath;
-  while (g_testFolder.size() > 1 && g_testFolder.back() == '/') g_testFolder.pop_back();
+  std::string pasta = pPath.empty() ? ExecutableFolder() : pPath;
+  while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
+  Pasta().Publica(std::move(pasta));
 }
 
 }  // namespace vx::core

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/settings/log_writer.h"
+#include "core/settings/mascara_log.h"
 #include "devices/channel/arquivo_log.h"
 #include "platform/text_encoding.h"
 
@@ -96,9 +97,9 @@ int32_t TVexollECFWS::ECF_Ativar() {
     ecf.SetVelocidade(iVelocidade);
     if (iTimeOut > 0) ecf.SetTimeOut(iTimeOut);
     if (!cArqLOG.empty()) ecf.SetArqLOG(cArqLOG);
-    core::RegistraLog("Ativar ECF. Modelo:" + ecf.GetModeloStrClass() + " Porta:" + ecf.Porta() +
+    core::RegistraLog("Ativar ECF. Modelo:" + ecf.GetModeloStrClass() + " Porta:" + core::TextoParaLog(ecf.Porta()) +
                       " Velocidade:" + std::to_string(ecf.Velocidade()) + " Timeout:" + std::to_string(ecf.TimeOut()) +
-                      " Log:" + ecf.ArqLOG());
+                      " Log:" + core::TextoParaLog(ecf.ArqLOG()));
     ecf.Ativar();
     core::RegistraLog("ECF Ativo.");
     return 1;

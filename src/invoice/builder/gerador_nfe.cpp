@@ -6,6 +6,7 @@
 #include "core/security/security.h"
 #include "core/settings/ini_compartilhado.h"
 #include "core/settings/log_writer.h"
+#include "core/settings/mascara_log.h"
 #include "domain/frete.h"
 #include "invoice/builder/gerador_nfe_contexto.h"
 #include "invoice/component/dfe_util.h"
@@ -125,7 +126,8 @@ core::TRetorno TGeradorNfe::GeraXMLDocEmitidoEletronico(
     arquivos.Salvar = salvar;
     FXMLDocEmitidoEletronico = notas.Count() > 0 ? notas.Items(0).XMLOriginal() : std::string();
     core::RegistraLog(retorno.Mensagem, true);
-    if (!platform::Trim(FXMLDocEmitidoEletronico).empty()) core::RegistraLog(FXMLDocEmitidoEletronico, true);
+    if (!platform::Trim(FXMLDocEmitidoEletronico).empty())
+      core::RegistraLog(core::CorpoSeguroParaLog(FXMLDocEmitidoEletronico), true);
   }
   return retorno;
 }

@@ -10,11 +10,11 @@
 #include "core/settings/ini_compartilhado.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/log_writer.h"
+#include "core/settings/mascara_log.h"
 #include "invoice/builder/gerador_nfe.h"
 #include "invoice/factory/zuzi_nfe_helper.h"
 #include "invoice/xml/constantes_xml.h"
 #include "platform/exception.h"
-#include "transactions/mascara_log.h"
 #include "transactions/transacao_load_dao.h"
 
 namespace vx::invoice {
@@ -32,7 +32,7 @@ void RegistraPayload(const std::string& pTexto, const transactions::TListaTransa
     for (int i = 0; i < pLista->Count(); ++i) chaves += (chaves.empty() ? "" : ", ") + pLista->Items(i)->Chave();
   core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Transação recebida: " + std::to_string(pTexto.size()) +
                     " bytes" + (chaves.empty() ? std::string() : "; transações: " + chaves));
-  if (core::TServerUtils::GetGerarTrace()) core::RegistraLog(transactions::MascaraDadosSensiveis(pTexto));
+  if (core::TServerUtils::GetGerarTrace()) core::RegistraLog(core::CorpoSeguroParaLog(pTexto));
 }
 
 // The settings file (as parsed) with which a facade last made its component without error.

@@ -1,0 +1,41 @@
+#pragma once
+// A value many threads read on every call and that hardly ever changes (the program folder,
+// the format settings): a read is one atomic load, without a lock, a copy or a write to a
+// shared cache line. A change publishes a new immutable value. Every value published stays
+// alive as long as the holder, so a reference read once stays valid however the value
+// changes afterwards: the memory kept grows only with the number of changes, which is a
+// handful in a service's life (tests change them more, still by the hundred at most).
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace vx::core {
+
+template <class T>
+class TInstantaneo {
+ public:
+  explicit TInstantaneo(T pValor) { Publica(std::move(pValor)); }
+  TInstantaneo(const TInstantaneo&) = delete;
+  TInstantaneo& operator=(const TInstantaneo&) = delete;
+
+  void Publica(T pValor) {
+    std::lock_guard lock(FTrava);
+    FValores.push_back(std::make_unique<const T>(std::move(pValor)));
+    FAtual.store(FValores.back().get(), std::memory_order_release);
+    FGeracao.fetch_add(1, std::memory_order_release);
+  }
+
+  const T& Le() const { return *FAtual.load(std::memory_order_acquire); }
+  // Changes with every publication.
+  std::uint64_t Geracao() const { return FGeracao.load(std::memory_order_acquire); }
+
+ private:
+  std::mutex FTrava;
+  std::vector<std::unique_ptr<const T>> FValores;
+  std::atomic<const T*> FAtual{nullptr};
+  std::atomic<std::uint64_t> FGeracao{0};
+};
+
+}  // namespace vx::core

@@ -1,0 +1,525 @@
+#include "core/settings/mascara_log.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "core/settings/log_writer.h"
+
+namespace vx::core {
+
+namespace {
+
+enum class TSegredo { Nenhum, Cartao, Senha };
+
+// Parts that mark a secret anywhere in a name.
+constexpr std::string_view kPartes[] = {
+    "senha",        "password",  "passwd", "token",  "segredo",         "secret",       "privatekey",
+    "apikey",       "api_key",   "api-key", "authorization", "cookie",   "pfx",          "cvv",
+    "cvc",          "codigoseguranca", "codseguranca", "trilha", "numcartao", "cartaonumero", "numerocartao",
+    "nrcartao",     "cardnumber"};
+// Names that are secrets only whole ("Pin" is one, "PinPad" is not; "CartaoChave" and
+// "BandeiraCartao" are not): card and cheque data, bank accounts, short keys, and the current
+// and new passwords of a password change.
+constexpr std::string_view kInteiros[] = {
+    "csc",         "pin",         "csrt",          "chaveprivada", "cartao",      "pan",       "card",
+    "validade",    "validadecartao", "mesvalidade", "anovalidade", "cmc7",        "numerocheque",
+    "seriecheque", "agencia",     "digitoagencia", "conta",        "digitoconta", "numeroconta", "c1",
+    "c3",          "atual",       "nova",          "pwd"};
+// Of the secrets, those that hold a card number: they keep their last four characters.
+constexpr std::string_view kCartoes[] = {"cartao", "pan", "card", "numcartao", "cartaonumero", "numerocartao",
+                                         "nrcartao", "cardnumber"};
+// Parts that make a secret a password even when the name also says card (TrilhaCartao).
+constexpr std::string_view kNaoCartao[] = {"trilha", "cvv", "cvc", "seguranca", "senha", "validade"};
+
+constexpr std::size_t kNomeMaximo = 64;
+constexpr std::size_t kMargem = 4096;
+
+// Character classes by table: the scan looks at every byte of what it logs.
+enum : unsigned char { kLetra = 1, kDigito = 2, kDeNome = 4, kInteressa = 8, kControle = 16 };
+constexpr std::array<unsigned char, 256> kClasses = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const bool letra = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool digito = c >= '0' && c <= '9';
+    t[c] = static_cast<unsigned char>((letra ? kLetra : 0) | (digito ? kDigito : 0) |
+                                      (letra || digito || c == '_' || c == '-' ? kDeNome : 0) |
+                                      // where a digit run or a name may start, or a tag end or start
+                                      (letra || digito || c == '_' || c == '>' || c == '<' || c == '&' ? kInteressa : 0) |
+                                      ((c < 0x20 && c != '\t') || c == 0x7F ? kControle : 0));
+  }
+  return t;
+}();
+bool Tem(char c, unsigned char classe) { return (kClasses[static_cast<unsigned char>(c)] & classe) != 0; }
+
+char Minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool Letra(char c) { return Tem(c, kLetra); }
+bool Digito(char c) { return Tem(c, kDigito); }
+bool CharDeNome(char c) { return Tem(c, kDeNome); }
+bool Branco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool Contem(std::string_view nome, std::string_view parte) { return nome.find(parte) != std::string_view::npos; }
+
+// Whether one of the parts starts at each position of the name: the parts are few and short,
+// so each position is compared only with the parts that start with its letter.
+bool TemParte(std::string_view nome) {
+  struct TTabela {
+    std::array<std::vector<std::string_view>, 128> PorLetra;
+    TTabela() {
+      for (std::string_view p : kPartes) PorLetra[static_cast<unsigned char>(p[0])].push_back(p);
+    }
+  };
+  static const TTabela tabela;
+  for (size_t j = 0; j < nome.size(); ++j) {
+    const auto c = static_cast<unsigned char>(nome[j]);
+    if (c >= 128) continue;
+    for (std::string_view p : tabela.PorLetra[c])
+      if (nome.compare(j, p.size(), p) == 0) return true;
+  }
+  return false;
+}
+
+// The kind of secret a name (lower case, without a namespace prefix) says its field holds.
+TSegredo Classifica(std::string_view nome) {
+  bool segredo = TemParte(nome);
+  if (!segredo)
+    for (std::string_view w : kInteiros)
+      if (nome == w) {
+        segredo = true;
+        break;
+      }
+  // Chave*Privada*: a private key, whatever stands between (ChaveDeAcessoPrivada, ChavePrivadaPem).
+  if (!segredo && nome.starts_with("chave") && nome.find("privada", 5) != std::string_view::npos) segredo = true;
+  if (!segredo) return TSegredo::Nenhum;
+  for (std::string_view p : kNaoCartao)
+    if (Contem(nome, p)) return TSegredo::Senha;
+  for (std::string_view c : kCartoes)
+    if (nome == c || (c.size() > 6 && Contem(nome, c))) return TSegredo::Cartao;
+  return TSegredo::Senha;
+}
+
+// The name's lower case without its namespace prefix, in a buffer; empty when too long to be a
+// field name of ours.
+std::string_view NomeMinusculo(std::string_view nome, std::array<char, kNomeMaximo>& buf) {
+  if (const size_t p = nome.rfind(':'); p != std::string_view::npos) nome.remove_prefix(p + 1);
+  if (nome.empty() || nome.size() > buf.size()) return {};
+  for (size_t i = 0; i < nome.size(); ++i) buf[i] = Minuscula(nome[i]);
+  return {buf.data(), nome.size()};
+}
+
+// A card number: its digits (blanks and hyphens between groups left out) are 13 to 19 and pass
+// the Luhn check.
+bool NumeroDeCartao(std::string_view texto) {
+  int soma = 0;
+  size_t digitos = 0;
+  for (size_t i = texto.size(); i-- > 0;) {
+    const char c = texto[i];
+    if (!Digito(c)) {
+      if (c != ' ' && c != '-') return false;
+      continue;
+    }
+    int d = c - '0';
+    if (digitos++ % 2 == 1 && (d *= 2) > 9) d -= 9;
+    soma += d;
+  }
+  return digitos >= 13 && digitos <= 19 && soma % 10 == 0;
+}
+
+// The card number with all but its first 6 and last 4 digits made '*'; separators stay.
+void AnexaCartaoMascarado(std::string& out, std::string_view texto) {
+  size_t total = 0;
+  for (char c : texto) total += Digito(c);
+  size_t n = 0;
+  for (char c : texto) {
+    if (!Digito(c)) {
+      out += c;
+      continue;
+    }
+    out += (n < 6 || n >= total - 4) ? c : '*';
+    ++n;
+  }
+}
+
+void AnexaValorMascarado(std::string& out, std::string_view valor, TSegredo tipo) {
+  if (tipo == TSegredo::Cartao) {
+    if (NumeroDeCartao(valor)) return AnexaCartaoMascarado(out, valor);
+    if (valor.size() > 4) {
+      out.append(valor.size() - 4, '*');
+      out.append(valor.substr(valor.size() - 4));
+      return;
+    }
+  }
+  out += "***";
+}
+
+std::string_view Apara(std::string_view s, std::string_view& antes, std::string_view& depois) {
+  size_t b = 0, e = s.size();
+  while (b < e && Branco(s[b])) ++b;
+  while (e > b && Branco(s[e - 1])) --e;
+  antes = s.substr(0, b);
+  depois = s.substr(e);
+  return s.substr(b, e - b);
+}
+
+bool Interessa(char c) { return Tem(c, kInteressa); }
+
+class TMascarador {
+ public:
+  // Text that needs nothing masked is copied once, at the end.
+  explicit TMascarador(std::string_view t) : t_(t) {}
+
+  std::string Executa() {
+    while (i_ < t_.size()) {
+      const char c = t_[i_];
+      if (Digito(c)) {
+        Digitos();
+      } else if (Letra(c) || c == '_') {
+        Nome();
+      } else if (c == '>' || t_.compare(i_, 4, "&gt;") == 0) {
+        FechaTag(c == '>' ? 1 : 4);
+      } else if (c == '<') {
+        // A new tag: whatever the previous one was waiting for is over.
+        pendente_ = TSegredo::Nenhum;
+        tag_ = {};
+        ++i_;
+      } else {
+        size_t k = i_ + 1;
+        while (k < t_.size() && !Interessa(t_[k])) ++k;
+        i_ = k;
+      }
+    }
+    if (out_.empty()) return std::string(t_);
+    Copia(t_.size());
+    return std::move(out_);
+  }
+
+ private:
+  // The text from the last masked value up to p goes out as it is.
+  void Copia(size_t p) {
+    if (out_.empty()) out_.reserve(t_.size() + 16);
+    out_.append(t_.substr(copiado_, p - copiado_));
+    copiado_ = p;
+  }
+
+  bool AbreTagEm(size_t p, size_t& tamanho) const {
+    if (p >= 1 && t_[p - 1] == '<') {
+      tamanho = 1;
+      return true;
+    }
+    if (p >= 4 && t_.compare(p - 4, 4, "&lt;") == 0) {
+      tamanho = 4;
+      return true;
+    }
+    return false;
+  }
+
+  // A run of digits, with the groups that follow it after a single blank or hyphen.
+  void Digitos() {
+    // A card number is at most 19 digits in at most 5 groups; past that each group stands alone.
+    constexpr size_t kGrupos = 8;
+    std::array<std::pair<size_t, size_t>, kGrupos> grupos;
+    size_t n = 0;
+    const size_t inicio = i_;
+    size_t fim = i_;
+    for (;;) {
+      const size_t g = fim;
+      while (fim < t_.size() && Digito(t_[fim])) ++fim;
+      grupos[n++] = {g, fim};
+      if (n < kGrupos && fim + 1 < t_.size() && (t_[fim] == ' ' || t_[fim] == '-') && Digito(t_[fim + 1]))
+        ++fim;
+      else
+        break;
+    }
+    const std::string_view tudo = t_.substr(inicio, fim - inicio);
+    if (fim - inicio >= 13) {
+      if (n > 1 && NumeroDeCartao(tudo)) {
+        Copia(inicio);
+        AnexaCartaoMascarado(out_, tudo);
+        copiado_ = fim;
+      } else {
+        for (size_t k = 0; k < n; ++k) {
+          const auto [a, b] = grupos[k];
+          const std::string_view grupo = t_.substr(a, b - a);
+          if (NumeroDeCartao(grupo)) {
+            Copia(a);
+            AnexaCartaoMascarado(out_, grupo);
+            copiado_ = b;
+          }
+        }
+      }
+    }
+    i_ = fim;
+  }
+
+  void Nome() {
+    const size_t a = i_;
+    size_t b = a;
+    while (b < t_.size() && CharDeNome(t_[b])) ++b;
+    size_t abre = 0;
+    const bool elemento = AbreTagEm(a, abre);
+    // An element's namespace prefix: p:Cartao.
+    if (elemento && b + 1 < t_.size() && t_[b] == ':' && Letra(t_[b + 1])) {
+      ++b;
+      while (b < t_.size() && CharDeNome(t_[b])) ++b;
+    }
+    i_ = b;
+    // Only an element or a name a value follows can hold one: most names are looked at no further.
+    if (!elemento && !SeguidoDeValor(b)) return;
+    std::array<char, kNomeMaximo> buf;
+    const std::string_view nome = NomeMinusculo(t_.substr(a, b - a), buf);
+    if (elemento) {
+      tag_.assign(nome);
+      pendente_ = nome.empty() ? TSegredo::Nenhum : Classifica(nome);
+      return;
+    }
+    if (nome.empty()) return;
+    TSegredo tipo = Classifica(nome);
+    if (tipo == TSegredo::Nenhum && nome == "numero" && (tag_ == "cartao" || tag_ == "cheque"))
+      tipo = tag_ == "cartao" ? TSegredo::Cartao : TSegredo::Senha;
+    if (tipo != TSegredo::Nenhum) Valor(a, tipo);
+  }
+
+  // Whether ':' or '=' follows the name ending at p (after the quote that closes a JSON
+  // member's name and blanks).
+  bool SeguidoDeValor(size_t p) const {
+    while (p < t_.size() && t_[p] == '\\') ++p;
+    if (p < t_.size() && t_[p] == '"') ++p;
+    while (p < t_.size() && (t_[p] == ' ' || t_[p] == '\t')) ++p;
+    return p < t_.size() && (t_[p] == ':' || t_[p] == '=');
+  }
+
+  // The number of backslashes right before position p.
+  size_t Barras(size_t p) const {
+    size_t n = 0;
+    while (p > n && t_[p - n - 1] == '\\') ++n;
+    return n;
+  }
+
+  // Whether the quote at p closes a string opened with q backslashes before its quote: one of
+  // the same depth of escaping, or of an enclosing one.
+  bool Fecha(size_t p, size_t q) const {
+    const size_t r = Barras(p);
+    return r < q || (r - q) % (2 * (q + 1)) == 0;
+  }
+
+  // The end of a quoted text whose opening quote (aspas) is at p with q backslashes before it.
+  size_t FimDeAspas(size_t p, char aspas, size_t q) const {
+    for (size_t k = p + 1; k < t_.size(); ++k)
+      if (t_[k] == aspas && (aspas == '\'' || Fecha(k, q))) return k;
+    return t_.size();
+  }
+
+  void AnexaAspas(size_t q, char aspas) {
+    out_.append(q, '\\');
+    out_ += aspas;
+  }
+
+  // The value after a secret's name at [a, i_): of a JSON member, an attribute, or a
+  // name=value / name: value form.
+  void Valor(size_t a, TSegredo tipo) {
+    size_t p = i_;
+    // A JSON member: the name is quoted (with the backslashes of its depth inside strings).
+    size_t q = std::string_view::npos;
+    if (a >= 1 && t_[a - 1] == '"' && p < t_.size()) {
+      const size_t qa = Barras(a - 1);
+      if (t_.compare(p, qa, std::string(qa, '\\')) == 0 && p + qa < t_.size() && t_[p + qa] == '"') {
+        q = qa;
+        p += qa + 1;
+      }
+    }
+    size_t v = p;
+    while (v < t_.size() && (t_[v] == ' ' || t_[v] == '\t')) ++v;
+    if (v >= t_.size() || (t_[v] != ':' && t_[v] != '=')) return;
+    const char separador = t_[v++];
+    while (v < t_.size() && (t_[v] == ' ' || t_[v] == '\t')) ++v;
+    if (v >= t_.size()) return;
+    // The value may be quoted with backslashes before its quote (inside a JSON string).
+    size_t barras = 0;
+    while (v + barras < t_.size() && t_[v + barras] == '\\') ++barras;
+    const size_t posAspas = v + barras;
+    if (posAspas < t_.size() && (t_[posAspas] == '"' || t_[posAspas] == '\'')) {
+      const char aspas = t_[posAspas];
+      const size_t fim = FimDeAspas(posAspas, aspas, barras);
+      const size_t fimValor = fim == t_.size() ? fim : fim - barras;
+      Copia(posAspas + 1);
+      AnexaValorMascarado(out_, t_.substr(posAspas + 1, fimValor - posAspas - 1), tipo);
+      copiado_ = i_ = fimValor;
+      return;
+    }
+    if (barras > 0) return;
+    const char c = t_[v];
+    if (q != std::string_view::npos && (c == '{' || c == '[')) {
+      // An object or an array whole.
+      int profundidade = 0;
+      size_t k = v;
+      for (; k < t_.size(); ++k) {
+        if (t_[k] == '{' || t_[k] == '[') ++profundidade;
+        if ((t_[k] == '}' || t_[k] == ']') && --profundidade == 0) {
+          ++k;
+          break;
+        }
+      }
+      Copia(v);
+      AnexaAspas(q, '"');
+      out_ += "***";
+      AnexaAspas(q, '"');
+      copiado_ = i_ = k;
+      return;
+    }
+    // Unquoted: a JSON number or literal, an attribute or a form value up to its end; after
+    // "name:" (a header) up to the end of the line.
+    size_t k = v;
+    auto fimDeValor = [&](char ch) {
+      if (ch == '\r' || ch == '\n' || ch == '<' || ch == '"' || ch == '\'' || ch == '}' || ch == ']' || ch == ',' ||
+          ch == '&' || ch == '\\')
+        return true;
+      return (separador == '=' || q != std::string_view::npos) && (ch == ' ' || ch == '\t' || ch == ';' || ch == '>');
+    };
+    while (k < t_.size() && !fimDeValor(t_[k])) ++k;
+    const std::string_view valor = t_.substr(v, k - v);
+    if (valor.empty() || (q != std::string_view::npos && valor == "null")) return;
+    Copia(v);
+    if (q != std::string_view::npos) {
+      AnexaAspas(q, '"');
+      AnexaValorMascarado(out_, valor, tipo);
+      AnexaAspas(q, '"');
+    } else {
+      AnexaValorMascarado(out_, valor, tipo);
+    }
+    copiado_ = i_ = k;
+  }
+
+  // The end of a start tag: a secret element's text follows.
+  void FechaTag(size_t tamanho) {
+    const TSegredo tipo = pendente_;
+    const bool vazio = i_ > 0 && t_[i_ - 1] == '/';
+    pendente_ = TSegredo::Nenhum;
+    tag_ = {};
+    i_ += tamanho;
+    if (tipo == TSegredo::Nenhum || vazio) return;
+    // The text up to the next tag; comments and character-data sections are part of it.
+    size_t fim = i_;
+    size_t cdataInicio = std::string_view::npos, cdataFim = 0, secoes = 0;
+    bool textoFora = false;
+    while (fim < t_.size()) {
+      if (t_.compare(fim, 4, "<!--") == 0) {
+        const size_t f = t_.find("-->", fim + 4);
+        fim = f == std::string_view::npos ? t_.size() : f + 3;
+        ++secoes;
+      } else if (t_.compare(fim, 9, "<![CDATA[") == 0) {
+        const size_t f = t_.find("]]>", fim + 9);
+        cdataInicio = fim + 9;
+        cdataFim = f == std::string_view::npos ? t_.size() : f;
+        fim = f == std::string_view::npos ? t_.size() : f + 3;
+        ++secoes;
+      } else if (t_[fim] == '<' || t_.compare(fim, 4, "&lt;") == 0) {
+        break;
+      } else {
+        textoFora = textoFora || !Branco(t_[fim]);
+        ++fim;
+      }
+    }
+    const std::string_view trecho = t_.substr(i_, fim - i_);
+    std::string_view antes, depois;
+    const std::string_view miolo = Apara(trecho, antes, depois);
+    if (miolo.empty()) return;
+    Copia(i_);
+    if (secoes == 1 && cdataInicio != std::string_view::npos && !textoFora) {
+      // One character-data section: its markup stays.
+      out_.append(antes);
+      out_ += "<![CDATA[";
+      AnexaValorMascarado(out_, t_.substr(cdataInicio, cdataFim - cdataInicio), tipo);
+      if (cdataFim < t_.size()) out_ += "]]>";
+      out_.append(depois);
+    } else {
+      // Text, comments and sections mixed: the text they make is the value.
+      std::string valor;
+      for (size_t k = 0; k < miolo.size();) {
+        if (miolo.compare(k, 4, "<!--") == 0) {
+          const size_t f = miolo.find("-->", k + 4);
+          k = f == std::string_view::npos ? miolo.size() : f + 3;
+        } else if (miolo.compare(k, 9, "<![CDATA[") == 0) {
+          const size_t f = miolo.find("]]>", k + 9);
+          valor.append(miolo.substr(k + 9, f == std::string_view::npos ? std::string_view::npos : f - k - 9));
+          k = f == std::string_view::npos ? miolo.size() : f + 3;
+        } else {
+          valor += miolo[k++];
+        }
+      }
+      std::string_view a, d;
+      out_.append(antes);
+      AnexaValorMascarado(out_, Apara(valor, a, d), tipo);
+      out_.append(depois);
+    }
+    copiado_ = i_ = fim;
+  }
+
+  std::string_view t_;
+  size_t i_ = 0;
+  std::string out_;
+  size_t copiado_ = 0;  // t_ up to here is in out_
+  TSegredo pendente_ = TSegredo::Nenhum;  // the open start tag is a secret element's
+  std::string tag_;                       // the open start tag's name (lower case)
+};
+
+bool Controle(char c) { return Tem(c, kControle); }
+
+void AnexaEscapado(std::string& out, std::string_view texto) {
+  for (size_t i = 0; i < texto.size();) {
+    size_t k = i;
+    while (k < texto.size() && !Controle(texto[k])) ++k;
+    out.append(texto.substr(i, k - i));
+    if (k == texto.size()) break;
+    const char c = texto[k];
+    const auto u = static_cast<unsigned char>(c);
+    i = k + 1;
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", u);
+      out += buf;
+    }
+  }
+}
+
+// pTexto (the start of a text of pTamanho bytes) escaped and cut at the cap.
+std::string Escapado(std::string_view pTexto, std::size_t pTamanho) {
+  std::string escapado;
+  escapado.reserve(std::min(pTexto.size(), kLimiteCorpoLog) + 8);
+  AnexaEscapado(escapado, pTexto.substr(0, kLimiteCorpoLog + 1));
+  if (pTamanho <= kLimiteCorpoLog && escapado.size() <= kLimiteCorpoLog) return escapado;
+  std::size_t corte = std::min(kLimiteCorpoLog, escapado.size());
+  // Back off continuation bytes so that a UTF-8 character is never split.
+  while (corte > 0 && corte < escapado.size() && (static_cast<unsigned char>(escapado[corte]) & 0xC0) == 0x80) --corte;
+  escapado.resize(corte);
+  escapado += "… (" + std::to_string(pTamanho) + " bytes)";
+  return escapado;
+}
+
+}  // namespace
+
+bool NomeDeSegredo(std::string_view pNome) {
+  std::array<char, kNomeMaximo> buf;
+  const std::string_view nome = NomeMinusculo(pNome, buf);
+  return !nome.empty() && Classifica(nome) != TSegredo::Nenhum;
+}
+
+std::string MascaraDadosSensiveis(std::string_view pTexto) { return TMascarador(pTexto).Executa(); }
+
+std::string TextoParaLog(std::string_view pTexto) { return Escapado(pTexto, pTexto.size()); }
+
+std::size_t InicioCorpoSeguro() { return kLimiteCorpoLog + kMargem; }
+
+std::string CorpoSeguroParaLog(std::string_view pCorpo) { return CorpoSeguroParaLog(pCorpo, pCorpo.size()); }
+
+std::string CorpoSeguroParaLog(std::string_view pInicio, std::size_t pTamanho) {
+  // Masked before it is cut, with room past the cap, so that the cut falls in text already masked.
+  const std::string_view visto = pInicio.substr(0, std::min({pInicio.size(), pTamanho, InicioCorpoSeguro()}));
+  return Escapado(MascaraDadosSensiveis(visto), pTamanho);
+}
+
+}  // namespace vx::core

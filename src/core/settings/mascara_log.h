@@ -1,0 +1,38 @@
+#pragma once
+// What of a received text may go to a log, by one rule for every log:
+// - card numbers: a run of 13 to 19 digits (alone or in groups joined by single blanks or
+//   hyphens) that passes the Luhn check keeps its first 6 and last 4 digits, the others
+//   become '*';
+// - named secrets (passwords, tokens, keys, card data, cheque and bank data; see
+//   NomeDeSegredo), in any letter case, wherever the text carries them: an XML element's
+//   text (after blanks and comments, inside a character-data section), an XML attribute, a
+//   JSON member (whatever its value: a string, a number, an object or an array), JSON or XML
+//   carried inside a JSON string, and "name=value" or "name: value" forms. A password
+//   becomes "***", so its length is not told; a card field keeps its last four characters
+//   (its first six too when it is a card number, as above);
+// - control characters of client text are written escaped ("\r", "\n", "\xHH"), so a
+//   received text cannot add lines of its own to the log;
+// - a body carries at most kLimiteCorpoLog bytes, then its size.
+// It works on the text, so a document that does not parse is masked as well.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vx::core {
+
+// Whether a field (element, attribute or member) of this name holds a secret.
+bool NomeDeSegredo(std::string_view pNome);
+// pTexto with its card numbers and named secrets masked (nothing escaped, nothing cut).
+std::string MascaraDadosSensiveis(std::string_view pTexto);
+// A short client text (a name, a port, a path) as a log shows it: control characters escaped.
+std::string TextoParaLog(std::string_view pTexto);
+// A received body as a log shows it: masked, escaped and capped.
+std::string CorpoSeguroParaLog(std::string_view pCorpo);
+// The same for a body of pTamanho bytes of which pInicio holds the first ones (at least
+// kInicioCorpoSeguro of them, or all).
+std::string CorpoSeguroParaLog(std::string_view pInicio, std::size_t pTamanho);
+// How much of a body CorpoSeguroParaLog needs to see: the cap and room for a value that
+// straddles it, so that a cut never leaves part of a secret in clear.
+std::size_t InicioCorpoSeguro();
+
+}  // namespace vx::core

@@ -1,0 +1,114 @@
+#include "core/settings/mascara_log.h"
+
+#include <gtest/gtest.h>
+
+#include "core/settings/log_writer.h"
+
+namespace vx::core {
+namespace {
+
+TEST(MascaraLog, CardNumbersAndNamedSecretsWhereverTheTextCarriesThem) {
+  const struct {
+    std::string Entrada, Saida;
+  } casos[] = {
+      // Card numbers: Luhn-valid runs of 13 to 19 digits keep their first 6 and last 4.
+      {"pago com 4111111111111111.", "pago com 411111******1111."},
+      {"4111 1111 1111 1111 e 4111-1111-1111-1111", "4111 11** **** 1111 e 4111-11**-****-1111"},
+      {"amex 378282246310005", "amex 378282*****0005"},
+      {"<Numero>5555555555554444</Numero>", "<Numero>555555******4444</Numero>"},
+      {"em 2024-01-15 4000056655665556", "em 2024-01-15 400005******5556"},
+      // Not card numbers: Luhn fails, too short or too long, inside a word.
+      {"5555444433332222 12345678000195 411111111111", "5555444433332222 12345678000195 411111111111"},
+      {"chave 35200114200166000187650010000000071123456789", "chave 35200114200166000187650010000000071123456789"},
+      {"NFe4111111111111111", "NFe4111111111111111"},
+      // XML elements, whatever stands before the value.
+      {"<Cartao>5555444433332222</Cartao>", "<Cartao>************2222</Cartao>"},
+      {"<Cartao>4111111111111111</Cartao>", "<Cartao>411111******1111</Cartao>"},
+      {"<p:Cartao tipo=\"x\">5555 4444</p:Cartao>", "<p:Cartao tipo=\"x\">*****4444</p:Cartao>"},
+      {"<Cartao>123</Cartao><Cartao/><Cartao>  </Cartao>", "<Cartao>***</Cartao><Cartao/><Cartao>  </Cartao>"},
+      {"<TrocaDeSenha>\n <Atual>a</Atual>\n <Nova>b", "<TrocaDeSenha>\n <Atual>***</Atual>\n <Nova>***"},
+      {"<SenhaSupervisor><![CDATA[x]]></SenhaSupervisor>", "<SenhaSupervisor><![CDATA[***]]></SenhaSupervisor>"},
+      {"<Senha> <![CDATA[x]]> </Senha>", "<Senha> <![CDATA[***]]> </Senha>"},
+      {"<Senha><!-- antes -->segredo</Senha>", "<Senha>***</Senha>"},
+      {"<Senha><![CDATA[x", "<Senha><![CDATA[***"},
+      {"<CVV>123</CVV><cvv2>456</cvv2>", "<CVV>***</CVV><cvv2>***</cvv2>"},
+      {"<CartaoChave>12</CartaoChave><Novo>n</Novo><!-- <Nova>c</Nova> -->",
+       "<CartaoChave>12</CartaoChave><Novo>n</Novo><!-- <Nova>***</Nova> -->"},
+      {"texto <Cartao", "texto <Cartao"},
+      {"&lt;Senha&gt;x&lt;/Senha&gt;", "&lt;Senha&gt;***&lt;/Senha&gt;"},
+      // XML attributes, the number of a cheque or a card by its element.
+      {"<Cheque Numero=\"000123\" Banco=\"001\"/>", "<Cheque Numero=\"***\" Banco=\"001\"/>"},
+      {"<Cartao Numero='5555444433332222' Bandeira=\"VISA\">", "<Cartao Numero='************2222' Bandeira=\"VISA\">"},
+      {"<Item Numero=\"7\" Senha=\"x\"/>", "<Item Numero=\"7\" Senha=\"***\"/>"},
+      // JSON members of any value, at any depth, and JSON or XML inside strings.
+      {R"({"CVV":"123","PAN":"4111111111111111","Nome":"Ana"})",
+       R"({"CVV":"***","PAN":"411111******1111","Nome":"Ana"})"},
+      {R"({"CodigoSeguranca":123,"TrilhaCartao":";4111=2512?","Validade":"12/29"})",
+       R"({"CodigoSeguranca":"***","TrilhaCartao":"***","Validade":"***"})"},
+      {R"({"NumCartao":"5555444433332222","CartaoNumero":null})",
+       R"({"NumCartao":"************2222","CartaoNumero":null})"},
+      {R"({"PrivateKey":"-----BEGIN","apiKey":"k","Authorization":"Bearer t","Cookie":"s=1","PFXBase64":"MIIK"})",
+       R"({"PrivateKey":"***","apiKey":"***","Authorization":"***","Cookie":"***","PFXBase64":"***"})"},
+      {R"({"Cartao":{"Numero":"4111111111111111","Bandeira":"VISA"},"Id":1})", R"({"Cartao":"***","Id":1})"},
+      {R"({"Dados":"{\"Senha\":\"p4ss\",\"Nome\":\"x\"}"})", R"({"Dados":"{\"Senha\":\"***\",\"Nome\":\"x\"}"})"},
+      {R"({"Dados":"{\"Senha\":\"p\\\"4ss\"}"})", R"({"Dados":"{\"Senha\":\"***\"}"})"},
+      {R"({"Xml":"<Senha>p4ss<\/Senha>"})", R"({"Xml":"<Senha>***<\/Senha>"})"},
+      {R"({"SENHA" : "a\"b", "x":1})", R"({"SENHA" : "***", "x":1})"},
+      // name=value and name: value forms.
+      {"senha=abc123&x=1", "senha=***&x=1"},
+      {"Authorization: Bearer abc.def\r\nHost: h", "Authorization: ***\r\nHost: h"},
+      {"cliente=1\nPIN:4321", "cliente=1\nPIN:***"},
+      // Nothing secret: unchanged.
+      {"Senha inválida, tente de novo", "Senha inválida, tente de novo"},
+      {R"({"PinPad":"x","BandeiraCartao":"VISA","IdCSC":1})", R"({"PinPad":"x","BandeiraCartao":"VISA","IdCSC":1})"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(MascaraDadosSensiveis(c.Entrada), c.Saida) << c.Entrada;
+}
+
+TEST(MascaraLog, SecretNames) {
+  const struct {
+    const char* Nome;
+    bool Segredo;
+  } casos[] = {
+      {"CVV", true},           {"pan", true},          {"CodigoSeguranca", true}, {"TrilhaCartao", true},
+      {"NumCartao", true},     {"CartaoNumero", true}, {"Validade", true},        {"PrivateKey", true},
+      {"apiKey", true},        {"AUTHORIZATION", true}, {"Cookie", true},         {"PFXBase64", true},
+      {"ns:Senha", true},      {"Panorama", false},    {"Companhia", false},      {"Numero", false},
+      {"ValidadeProduto", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(NomeDeSegredo(c.Nome), c.Segredo) << c.Nome;
+}
+
+TEST(MascaraLog, ClientTextCannotAddLinesToTheLog) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"COM1", "COM1"},
+      {"COM1\r\n\r\n01/01/2030 00:00:00\r\nforjado", "COM1\\r\\n\\r\\n01/01/2030 00:00:00\\r\\nforjado"},
+      {std::string("a\0b\x1b[2Jc\x7f", 9) + "\td", "a\\x00b\\x1B[2Jc\\x7F\td"},
+      {"ação", "ação"},
+  };
+  for (const auto& [entrada, saida] : casos) EXPECT_EQ(TextoParaLog(entrada), saida);
+  EXPECT_EQ(CorpoSeguroParaLog("<Senha>x</Senha>\r\n<a/>"), "<Senha>***</Senha>\\r\\n<a/>");
+}
+
+TEST(MascaraLog, BodiesAreCappedAfterMaskingSoACutNeverExposesASecret) {
+  const std::size_t cap = kLimiteCorpoLog;
+  // A password whose value straddles the cap, and a card number right at it.
+  const std::string senha = std::string(cap - 10, 'a') + " senha=" + std::string(100, 'z');
+  const std::string cartao = std::string(cap - 8, 'a') + " 4111111111111111 fim";
+  for (const std::string& corpo : {senha, cartao}) {
+    const std::string log = CorpoSeguroParaLog(corpo);
+    EXPECT_EQ(log.find("zzz"), std::string::npos);
+    EXPECT_EQ(log.find("4111111"), std::string::npos);
+    EXPECT_TRUE(log.ends_with("… (" + std::to_string(corpo.size()) + " bytes)")) << log.substr(log.size() - 40);
+    EXPECT_LE(log.size(), cap + 40);
+  }
+  // Only the start of a large body at hand, and its size.
+  const std::string inicio(InicioCorpoSeguro(), 'b');
+  EXPECT_EQ(CorpoSeguroParaLog(inicio, 7u << 20),
+            std::string(cap, 'b') + "… (" + std::to_string(7u << 20) + " bytes)");
+  // Escaping that makes a body longer than the cap cuts it as well.
+  EXPECT_EQ(CorpoSeguroParaLog(std::string(cap, '\n')).size(), cap + std::string("… (65536 bytes)").size());
+}
+
+}  // namespace
+}  // namespace vx::core
