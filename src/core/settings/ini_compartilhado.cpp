@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/settings/instantaneo.h"
 #include "platform/file_stamp.h"
 
 namespace vx::core {
@@ -18,15 +19,7 @@ namespace {
 // second, and on every read for two seconds after it was read or found changed, since a
 // file being edited tends to change again at once. A change is thus seen within a second, and
 // a write by this process itself (TIniFile::UpdateFile) at the next read.
-constexpr std::int64_t kIntervaloNs = 1'000'000'000;
-constexpr std::int64_t kJanelaNs = 2'000'000'000;
-
-std::int64_t MonotonicNs() {
-  timespec ts{};
-  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-  return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
-}
-
+//
 // One file. Readers keep a reference to its parsed copy per thread and compare two counters
 // per read; the file is looked at, and read again, under the slot's lock.
 struct TSlot {
@@ -46,39 +39,39 @@ struct TSlot {
 // files past these are read on every call.
 constexpr size_t kMaxArquivos = 64;
 // Made at the first read, whatever the order in which the program's statics are made.
-std::array<TSlot, kMaxArquivos>& Slots() {
+std::array<TSlot, kMaxArquivos>& SlotsIni() {
   static std::array<TSlot, kMaxArquivos> slots;
   return slots;
 }
-std::atomic<size_t> g_usados{0};
-std::mutex g_novoSlot;
+std::atomic<size_t> g_iniUsados{0};
+std::mutex g_novoSlotIni;
 
-TSlot* SlotDe(const std::string& nome) {
-  auto& slots = Slots();
-  const size_t usados = g_usados.load(std::memory_order_acquire);
+TSlot* SlotIniDe(const std::string& nome) {
+  auto& slots = SlotsIni();
+  const size_t usados = g_iniUsados.load(std::memory_order_acquire);
   for (size_t i = 0; i < usados; ++i)
     if (slots[i].Nome == nome) return &slots[i];
-  std::lock_guard lock(g_novoSlot);
-  const size_t agora = g_usados.load(std::memory_order_relaxed);
+  std::lock_guard lock(g_novoSlotIni);
+  const size_t agora = g_iniUsados.load(std::memory_order_relaxed);
   for (size_t i = usados; i < agora; ++i)
     if (slots[i].Nome == nome) return &slots[i];
   if (agora == kMaxArquivos) return nullptr;
   slots[agora].Nome = nome;
-  g_usados.store(agora + 1, std::memory_order_release);
+  g_iniUsados.store(agora + 1, std::memory_order_release);
   return &slots[agora];
 }
 
 struct TLocal {
   TSlot* Slot = nullptr;
   std::uint64_t Geracao = ~std::uint64_t{0};
-  std::shared_ptr<const TIniFile> Ini;
+  std::shared_ptr<const TIniFile> Ini{};
 };
 
-TLocal* LocalDe(const std::string& nome) {
+TLocal* LocalIniDe(const std::string& nome) {
   thread_local std::vector<TLocal> locais;
   for (TLocal& l : locais)
     if (l.Slot->Nome == nome) return &l;
-  TSlot* slot = SlotDe(nome);
+  TSlot* slot = SlotIniDe(nome);
   if (!slot) return nullptr;
   locais.push_back(TLocal{slot});
   return &locais.back();
@@ -103,14 +96,14 @@ void Verifica(TSlot& s, std::int64_t agora, std::uint64_t escritas) {
     s.MudouEm = agora;
     s.Geracao.fetch_add(1, std::memory_order_release);
   }
-  const bool recente = s.Falhou || agora - s.MudouEm < kJanelaNs;
-  s.ProximaVerificacao.store(recente ? 0 : agora + kIntervaloNs, std::memory_order_release);
+  const bool recente = s.Falhou || agora - s.MudouEm < kJanelaVerificacaoNs;
+  s.ProximaVerificacao.store(recente ? 0 : agora + kIntervaloVerificacaoNs, std::memory_order_release);
 }
 
 }  // namespace
 
 std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName) {
-  TLocal* local = LocalDe(fileName);
+  TLocal* local = LocalIniDe(fileName);
   if (!local) {
     try {
       return std::make_shared<const TIniFile>(fileName);

@@ -5,6 +5,8 @@
 // alive as long as the holder, so a reference read once stays valid however the value
 // changes afterwards: the memory kept grows only with the number of changes, which is a
 // handful in a service's life (tests change them more, still by the hundred at most).
+#include <time.h>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -37,5 +39,17 @@ class TInstantaneo {
   std::atomic<const T*> FAtual{nullptr};
   std::atomic<std::uint64_t> FGeracao{0};
 };
+
+// Files read or written on every call (the settings copy, the day's log) are looked at
+// again once a second, and at every use for two seconds after they were opened or found
+// changed, since a file just made or edited tends to change again at once.
+inline constexpr std::int64_t kIntervaloVerificacaoNs = 1'000'000'000;
+inline constexpr std::int64_t kJanelaVerificacaoNs = 2'000'000'000;
+
+inline std::int64_t MonotonicNs() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
+}
 
 }  // namespace vx::core

@@ -18,6 +18,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "core/settings/instantaneo.h"
 #include "core/settings/paths.h"
 #include "platform/datetime.h"
 #include "platform/text_encoding.h"
@@ -46,18 +47,11 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-std::int64_t MonotonicNs() {
-  timespec ts{};
-  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-  return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
-}
-
 // Looking at the file's path for every entry (a path walk) cost more than the rest of the
 // entry. The day's file is looked at again once a second, and on every entry for two
 // seconds after it was opened, so that a file moved or removed right after opening is made
-// again at once; past that, an entry may go to a file removed less than a second before.
-constexpr std::int64_t kIntervaloNs = 1'000'000'000;
-constexpr std::int64_t kJanelaNs = 2'000'000'000;
+// again at once; past that, an entry may go to a file removed less than a second before
+// (kIntervaloVerificacaoNs, kJanelaVerificacaoNs).
 
 int Dia(const platform::DateParts& p) { return p.Year * 10000 + p.Month * 100 + p.Day; }
 
@@ -179,8 +173,8 @@ void Verifica(Slot& s, const platform::DateParts& p, int dia, std::uint64_t past
     s.geracao.fetch_add(1, std::memory_order_release);
   }
   // A file that could not be opened is tried again at the next entry.
-  const bool recente = !s.estado->file || agora - s.abertoEm < kJanelaNs;
-  s.proximaVerificacao.store(recente ? 0 : agora + kIntervaloNs, std::memory_order_release);
+  const bool recente = !s.estado->file || agora - s.abertoEm < kJanelaVerificacaoNs;
+  s.proximaVerificacao.store(recente ? 0 : agora + kIntervaloVerificacaoNs, std::memory_order_release);
 }
 
 // The entry's first two lines ("\r\n<date and time>\r\n"), made once a second per thread.
