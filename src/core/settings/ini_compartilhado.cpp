@@ -39,26 +39,9 @@ struct TSlot {
 // files past these are read on every call.
 constexpr size_t kMaxArquivos = 64;
 // Made at the first read, whatever the order in which the program's statics are made.
-std::array<TSlot, kMaxArquivos>& SlotsIni() {
-  static std::array<TSlot, kMaxArquivos> slots;
-  return slots;
-}
-std::atomic<size_t> g_iniUsados{0};
-std::mutex g_novoSlotIni;
-
 TSlot* SlotIniDe(const std::string& nome) {
-  auto& slots = SlotsIni();
-  const size_t usados = g_iniUsados.load(std::memory_order_acquire);
-  for (size_t i = 0; i < usados; ++i)
-    if (slots[i].Nome == nome) return &slots[i];
-  std::lock_guard lock(g_novoSlotIni);
-  const size_t agora = g_iniUsados.load(std::memory_order_relaxed);
-  for (size_t i = usados; i < agora; ++i)
-    if (slots[i].Nome == nome) return &slots[i];
-  if (agora == kMaxArquivos) return nullptr;
-  slots[agora].Nome = nome;
-  g_iniUsados.store(agora + 1, std::memory_order_release);
-  return &slots[agora];
+  static TSlotsPorNome<TSlot, kMaxArquivos> slots;
+  return slots.De(nome);
 }
 
 struct TLocal {

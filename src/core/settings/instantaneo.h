@@ -7,10 +7,13 @@
 // handful in a service's life (tests change them more, still by the hundred at most).
 #include <time.h>
 
+#include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace vx::core {
@@ -51,5 +54,31 @@ inline std::int64_t MonotonicNs() {
   ::clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
   return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
 }
+
+// A fixed table of slots found by name (each slot has a `Nome`): a look-up of a known name
+// takes no lock, a new name takes the next free slot under one. Slots never move, so a
+// pointer to one stays valid; names past N get none, and their callers work without one.
+template <class TSlot, std::size_t N>
+class TSlotsPorNome {
+ public:
+  TSlot* De(const std::string& pNome) {
+    const std::size_t usados = FUsados.load(std::memory_order_acquire);
+    for (std::size_t i = 0; i < usados; ++i)
+      if (FSlots[i].Nome == pNome) return &FSlots[i];
+    std::lock_guard lock(FNovo);
+    const std::size_t agora = FUsados.load(std::memory_order_relaxed);
+    for (std::size_t i = usados; i < agora; ++i)
+      if (FSlots[i].Nome == pNome) return &FSlots[i];
+    if (agora == N) return nullptr;
+    FSlots[agora].Nome = pNome;  // set before the slot is counted, never changed
+    FUsados.store(agora + 1, std::memory_order_release);
+    return &FSlots[agora];
+  }
+
+ private:
+  std::array<TSlot, N> FSlots;
+  std::atomic<std::size_t> FUsados{0};
+  std::mutex FNovo;
+};
 
 }  // namespace vx::core

@@ -75,7 +75,7 @@ struct Estado {
 // One log name. Writers keep a copy of its state per thread and compare two counters per
 // entry; the state is checked (and the file opened again) under the slot's lock.
 struct Slot {
-  std::string nome;  // set before the slot is counted, never changed
+  std::string Nome;  // set before the slot is counted, never changed
   std::atomic<std::uint64_t> geracao{0};
   std::atomic<std::int64_t> proximaVerificacao{0};
   std::mutex trava;
@@ -91,26 +91,9 @@ struct Slot {
 // keeping their file open.
 constexpr size_t kMaxSlots = 32;
 // Made at the first entry, whatever the order in which the program's statics are made.
-std::array<Slot, kMaxSlots>& Slots() {
-  static std::array<Slot, kMaxSlots> slots;
-  return slots;
-}
-std::atomic<size_t> g_usados{0};
-std::mutex g_novoSlot;
-
 Slot* SlotDe(const std::string& nome) {
-  auto& slots = Slots();
-  const size_t usados = g_usados.load(std::memory_order_acquire);
-  for (size_t i = 0; i < usados; ++i)
-    if (slots[i].nome == nome) return &slots[i];
-  std::lock_guard lock(g_novoSlot);
-  const size_t agora = g_usados.load(std::memory_order_relaxed);
-  for (size_t i = usados; i < agora; ++i)
-    if (slots[i].nome == nome) return &slots[i];
-  if (agora == kMaxSlots) return nullptr;
-  slots[agora].nome = nome;
-  g_usados.store(agora + 1, std::memory_order_release);
-  return &slots[agora];
+  static TSlotsPorNome<Slot, kMaxSlots> slots;
+  return slots.De(nome);
 }
 
 struct Local {
@@ -122,7 +105,7 @@ struct Local {
 Local& LocalDe(const std::string& nome) {
   thread_local std::vector<Local> locais;
   for (Local& l : locais)
-    if (l.slot->nome == nome) return l;
+    if (l.slot->Nome == nome) return l;
   Slot* slot = SlotDe(nome);
   if (!slot) {
     thread_local Local semSlot;
@@ -141,7 +124,7 @@ void Verifica(Slot& s, const platform::DateParts& p, int dia, std::uint64_t past
   // Another writer may have looked already.
   if (atual && atual->dia == dia && atual->pasta == pasta && agora < s.proximaVerificacao.load()) return;
   const std::string folder = PastaDoPrograma() + "/Logs/" + DatePath(p);
-  const std::string path = folder + s.nome;
+  const std::string path = folder + s.Nome;
   struct stat st {};
   const bool mesmo = atual && atual->file && s.path == path && ::stat(path.c_str(), &st) == 0 &&
                      st.st_dev == s.dev && st.st_ino == s.ino;
