@@ -122,7 +122,38 @@ std::string FormatXsdDateTime(TDateTime value) {
   return buf;
 }
 
-bool TryParseXsdDateTime(const std::string& text, TDateTime& out) {
+std::string FormatXsdDateTime(const TXSDateTime& value) {
+  std::string text = FormatXsdDateTime(value.Local);
+  if (!value.HasZone) return text;
+  if (value.ZoneMinutes == 0) return text + "Z";
+  const int abs = value.ZoneMinutes < 0 ? -value.ZoneMinutes : value.ZoneMinutes;
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%c%02d:%02d", value.ZoneMinutes < 0 ? '-' : '+', abs / 60 % 100, abs % 60);
+  return text + buf;
+}
+
+TDateTime IncMinute(TDateTime value, int64_t minutes) {
+  const DateParts p = DecodeDateTime(value);
+  // Counted on one straight line of milliseconds: before 1899-12-30 a TDateTime's fraction
+  // runs the other way, so adding to the double itself would move such a time backwards.
+  const int64_t day = DaysFromCivil(p.Year, static_cast<unsigned>(p.Month), static_cast<unsigned>(p.Day));
+  const int64_t time = ((p.Hour * 60LL + p.Minute) * 60 + p.Second) * 1000 + p.Millisecond;
+  const int64_t total = day * 86400000 + time + minutes * 60000;
+  int64_t days = total / 86400000, ms = total % 86400000;
+  if (ms < 0) {
+    ms += 86400000;
+    --days;
+  }
+  DateParts q;
+  CivilFromDays(days, q.Year, q.Month, q.Day);
+  q.Hour = static_cast<int>(ms / 3600000);
+  q.Minute = static_cast<int>(ms / 60000 % 60);
+  q.Second = static_cast<int>(ms / 1000 % 60);
+  q.Millisecond = static_cast<int>(ms % 1000);
+  return EncodeDateTime(q);
+}
+
+bool TryParseXsdDateTime(const std::string& text, TXSDateTime& out) {
   DateParts p{};
   p.Hour = p.Minute = p.Second = p.Millisecond = 0;
   const char* s = text.c_str();
@@ -147,16 +178,32 @@ bool TryParseXsdDateTime(const std::string& text, TDateTime& out) {
       p.Millisecond = frac;
     }
   }
+  bool hasZone = false;
+  int zone = 0;
   if (*s == 'Z') {
+    hasZone = true;
     ++s;
   } else if (*s == '+' || *s == '-') {
     int hh, mm;
     if (std::sscanf(s + 1, "%2d:%2d%n", &hh, &mm, &n) != 2 || n != 5) return false;
+    if (hh < 0 || mm < 0 || mm > 59 || hh * 60 + mm > 14 * 60) return false;
+    hasZone = true;
+    zone = (*s == '-' ? -1 : 1) * (hh * 60 + mm);
     s += 1 + n;
   }
   while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r') ++s;
   if (*s != '\0') return false;
-  return TryEncodeDateTime(p, out);
+  TDateTime local;
+  if (!TryEncodeDateTime(p, local)) return false;
+  out = hasZone ? TXSDateTime(local, zone) : TXSDateTime(local);
+  return true;
+}
+
+bool TryParseXsdDateTime(const std::string& text, TDateTime& out) {
+  TXSDateTime value;
+  if (!TryParseXsdDateTime(text, value)) return false;
+  out = value.Local;
+  return true;
 }
 
 }  // namespace vx::platform

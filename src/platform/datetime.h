@@ -36,10 +36,34 @@ Seam<TDateTime()>& TestClock();
 
 // "dd/mm/yyyy hh:nn:ss", the process format of the log and of JSON dates.
 std::string FormatDateTimeBR(TDateTime value);
+// The value moved by a number of minutes (back when negative); EConvertError past year 9999
+// or before year 1.
+TDateTime IncMinute(TDateTime value, int64_t minutes);
+
+// An XML Schema dateTime as it was written: the wall time and, when the text named a zone
+// ("Z", "+hh:mm", "-hh:mm"), that zone's offset from UTC. Without a zone the value is a
+// local time of no stated place.
+struct TXSDateTime {
+  TDateTime Local;
+  bool HasZone = false;
+  int ZoneMinutes = 0;  // east of UTC
+
+  constexpr TXSDateTime() = default;
+  constexpr TXSDateTime(TDateTime local) : Local(local) {}  // NOLINT: a plain date is a local time
+  constexpr TXSDateTime(double local) : Local(local) {}     // NOLINT
+  constexpr TXSDateTime(TDateTime local, int zoneMinutes) : Local(local), HasZone(true), ZoneMinutes(zoneMinutes) {}
+  // The instant in UTC; the value itself when it has no zone.
+  TDateTime UTC() const { return HasZone ? IncMinute(Local, -ZoneMinutes) : Local; }
+};
+
 // "yyyy-mm-ddThh:nn:ss.zzz" (XML Schema dateTime without zone).
 std::string FormatXsdDateTime(TDateTime value);
+// The same followed by the zone ("Z" for UTC, "+hh:mm" otherwise) when the value has one.
+std::string FormatXsdDateTime(const TXSDateTime& value);
 // Accepts "yyyy-mm-dd", "yyyy-mm-ddThh:nn:ss", with fraction and a zone suffix ("Z",
-// "+hh:mm") that is read but not applied: the value is taken as local time.
+// "+hh:mm", "-hh:mm", hours up to 14).
+bool TryParseXsdDateTime(const std::string& text, TXSDateTime& out);
+// The same, keeping the wall time only: a zone suffix is read but not applied.
 bool TryParseXsdDateTime(const std::string& text, TDateTime& out);
 
 }  // namespace vx::platform

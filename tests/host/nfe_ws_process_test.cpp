@@ -1,6 +1,7 @@
 // INFeWS over the running service with clients nobody here wrote: python3-zeep builds its
 // client from GET /wsdl/INFeWS and turns the NFC-e transaction into a signed note (plain and
-// Base64 answers agree), asks the state rules and names the responsible company; gSOAP's
+// Base64 answers agree, also for an error text and a Windows-1252 document; dates with a
+// zone keep their instant), asks the state rules and names the responsible company; gSOAP's
 // wsdl2h and soapcpp2 accept the document.
 #include <gtest/gtest.h>
 
@@ -40,7 +41,59 @@ const char* kCliente =
     "except zeep.exceptions.Fault:\n"
     "  print('recusou')\n";
 
+// Dates with a zone, the Base64 answer of an error and a Windows-1252 document in Base64.
+const char* kClienteFusosBase64 =
+    "import sys, base64, datetime, zeep\n"
+    "wsdl, transacao, pfx, senha, csrt = sys.argv[1:6]\n"
+    "s = zeep.Client(wsdl).service\n"
+    "xml = open(transacao, encoding='utf-8').read()\n"
+    "utc = datetime.timezone.utc\n"
+    "india = datetime.timezone(datetime.timedelta(hours=5, minutes=30))\n"
+    "local = datetime.datetime(2026, 12, 14, 10, 20, 30)\n"
+    "def gera(op, doc, atual, contingencia=local, motivo=''):\n"
+    "  return getattr(s, op)(doc, contingencia, atual, motivo, pfx, senha, 'CSC-DE-TESTE-0123456789', '000001', 7,\n"
+    "                        csrt, True, False)\n"
+    "def entre(t, a, b):\n"
+    "  i = t.find(a)\n"
+    "  return '' if i < 0 else t[i + len(a):t.find(b, i + len(a))]\n"
+    "nota = gera('geraXMLNFCe', xml, datetime.datetime(2026, 12, 14, 13, 20, 30, tzinfo=utc),\n"
+    "            datetime.datetime(2026, 12, 14, 12, 0, 0, tzinfo=utc), 'Sem comunicacao com a SEFAZ')\n"
+    "print(entre(nota, '<dhEmi>', '</dhEmi>'), entre(nota, '<dhCont>', '</dhCont>'))\n"
+    "print(entre(gera('geraXMLNFCe', xml, datetime.datetime(2026, 12, 14, 13, 20, 30, tzinfo=india)),\n"
+    "            '<dhEmi>', '</dhEmi>'))\n"
+    "print(entre(gera('geraXMLNFCe', xml, local), '<dhEmi>', '</dhEmi>'))\n"
+    "serie = xml.replace('ECF=\"001\"', 'ECF=\"A1\"', 1)\n"
+    "erro = base64.b64decode(gera('geraXMLBase64', serie, local))\n"
+    "print(erro == gera('geraXMLNFCe', serie, local).encode('cp1252'), b'S\\xe9rie fiscal (A1) inv\\xe1lida' in erro)\n"
+    "nomeado = xml.replace('Consumidor de Teste', 'Consumidor S\\u00e3o Jo\\u00e3o', 1)\n"
+    "doc = nomeado.replace('encoding=\"UTF-8\"', 'encoding=\"windows-1252\"', 1).encode('cp1252')\n"
+    "nota = gera('geraXMLNFCe', base64.b64encode(doc).decode('ascii'), local)\n"
+    "print(nota.startswith('<?xml'), nota == gera('geraXMLNFCe', nomeado, local))\n";
+
 }  // namespace
+
+TEST(NFeWSProcess, ZonedDatesKeepTheirInstantAndBase64AgreesWithThePlainRoad) {
+  RunningService svc("[Sefaz]\ntpAmb=2\n");
+  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
+  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
+                                            svc.folder.dir / "Schemas/NFCe/ve400");
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  const auto& cert = vx::test::CertificadoSAN();
+  TempDir d;
+  WriteFile(d / "cliente.py", kClienteFusosBase64);
+  auto r = vx::test::Run({"/usr/bin/python3", d / "cliente.py", svc.Url("/wsdl/INFeWS"),
+                          std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml", cert.Pfx,
+                          cert.Senha, vx::core::CriptografaTextoSegur("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")},
+                         120s);
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  // The emitter is in São Paulo (UTC-3).
+  EXPECT_EQ(r.Out,
+            "2026-12-14T10:20:30-03:00 2026-12-14T09:00:00-03:00\n"
+            "2026-12-14T04:50:30-03:00\n"
+            "2026-12-14T10:20:30-03:00\n"
+            "True True\n"
+            "True True\n");
+}
 
 TEST(NFeWSProcess, ZeepTurnsTheTransactionIntoASignedNoteAndQueriesTheRules) {
   RunningService svc("[Sefaz]\ntpAmb=2\n");

@@ -17,6 +17,7 @@
 #include "invoice/xml/signing/dfe_openssl.h"
 #include "invoice/pasta_programa_fixture.h"
 #include "platform/datetime.h"
+#include "platform/text_encoding.h"
 #include "support/crypto_tools.h"
 #include "support/test_certificates.h"
 #include "support/test_support.h"
@@ -214,6 +215,101 @@ TEST_F(GeraNFCeTest, SettingsNamingAMissingSigningLibraryFailEveryCall) {
   const auto& cert = test::CertificadoSAN();
   Ini(bom);
   EXPECT_EQ(Gera(Fixture(), cert, cert.Senha).rfind("<?xml", 0), 0u);
+}
+
+platform::TXSDateTime Xsd(const std::string& texto) {
+  platform::TXSDateTime v;
+  EXPECT_TRUE(platform::TryParseXsdDateTime(texto, v)) << texto;
+  return v;
+}
+
+// The POS may send its clock with a zone: the note keeps that instant, written on the clock
+// of the emitter's state (São Paulo, UTC-3), in its dates and in the month of its key.
+TEST_F(GeraNFCeTest, ZonedDatesKeepTheirInstantOnTheEmittersClock) {
+  const auto& cert = test::CertificadoSAN();
+  struct Caso {
+    const char* atual;
+    const char* contingencia;  // with a justification when given
+    const char* dhEmi;
+    const char* dhCont;
+    const char* aamm;
+  } casos[] = {
+      {"2026-12-14T13:20:30Z", nullptr, "2026-12-14T10:20:30-03:00", "", "2612"},
+      {"2026-12-14T13:20:30+05:30", nullptr, "2026-12-14T04:50:30-03:00", "", "2612"},
+      {"2026-12-14T10:20:30", nullptr, "2026-12-14T10:20:30-03:00", "", "2612"},
+      {"2027-01-01T02:00:00Z", "2027-01-01T01:15:00+00:00", "2026-12-31T23:00:00-03:00",
+       "2026-12-31T22:15:00-03:00", "2612"},
+      {"2027-01-01T02:00:00", "2027-01-01T01:15:00", "2027-01-01T02:00:00-03:00", "2027-01-01T01:15:00-03:00",
+       "2701"},
+  };
+  for (const Caso& c : casos) {
+    const std::string xml =
+        TNFeWS().geraXMLNFCe(Fixture(), c.contingencia ? Xsd(c.contingencia) : platform::TXSDateTime(),
+                             Xsd(c.atual), c.contingencia ? "Sem comunicacao com a SEFAZ" : "", cert.Pfx, cert.Senha,
+                             kCSC, "000001", 7, core::CriptografaTextoSegur(kCSRT), true, false);
+    ASSERT_EQ(xml.rfind("<?xml", 0), 0u) << c.atual << "\n" << xml;
+    EXPECT_EQ(Entre(xml, "<dhEmi>", "</dhEmi>"), c.dhEmi) << c.atual;
+    EXPECT_EQ(Entre(xml, "<dhCont>", "</dhCont>"), c.dhCont) << c.atual;
+    EXPECT_EQ(Entre(xml, "Id=\"NFe", "\"").substr(2, 4), c.aamm) << c.atual;
+  }
+}
+
+// geraXMLBase64 carries the bytes of the plain answer in the service's single-byte page.
+TEST_F(GeraNFCeTest, Base64AnswerCarriesThePlainAnswersSingleByteText) {
+  const auto& cert = test::CertificadoSAN();
+  const auto gera = [&](bool base64, const std::string& transacao) -> std::string {
+    TNFeWS ws;
+    const auto data = Xsd("2024-05-10T10:20:30");
+    return base64 ? ws.geraXMLBase64(transacao, 0, data, "", cert.Pfx, cert.Senha, kCSC, "000001", 7,
+                                     core::CriptografaTextoSegur(kCSRT), true, false)
+                  : ws.geraXMLNFCe(transacao, 0, data, "", cert.Pfx, cert.Senha, kCSC, "000001", 7,
+                                   core::CriptografaTextoSegur(kCSRT), true, false);
+  };
+  const std::string serie = Trocar(Fixture(), "ECF=\"001\"", "ECF=\"A1\"");
+  const std::string erro = core::DecodeBase64(gera(true, serie));
+  EXPECT_EQ(erro, platform::Utf8ToAnsi(gera(false, serie)));
+  EXPECT_NE(erro.find("S\xE9rie fiscal (A1) inv\xE1lida"), std::string::npos) << erro;
+  EXPECT_EQ(erro.find("\xC3"), std::string::npos) << erro;
+  const std::string nota = core::DecodeBase64(gera(true, Fixture()));
+  EXPECT_EQ(nota.rfind("<?xml", 0), 0u) << nota;
+  EXPECT_EQ(nota, platform::Utf8ToAnsi(gera(false, Fixture())));
+}
+
+// A Base64 transaction document is read in the encoding its declaration names.
+TEST_F(GeraNFCeTest, Base64TransactionIsReadInTheEncodingItDeclares) {
+  const auto& cert = test::CertificadoSAN();
+  const std::string declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  const std::string utf8 = Trocar(Fixture(), "Consumidor de Teste", "Consumidor São João €");
+  ASSERT_EQ(utf8.rfind(declaracao, 0), 0u);
+  const std::string corpo = utf8.substr(declaracao.size());
+  std::string latin1;  // ISO-8859-1 has no euro sign
+  for (char32_t cp : platform::Utf8ToCodePoints(Trocar(corpo, " €", ""))) latin1 += static_cast<char>(cp);
+  struct Caso {
+    std::string bytes;
+    std::string nome;  // empty: the document is refused
+  } casos[] = {
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + platform::Utf8ToAnsi(corpo), "Consumidor São João €"},
+      {"<?xml version='1.0' encoding = 'ISO-8859-1'?>" + latin1, "Consumidor São João"},
+      {"<?xml version=\"1.0\" encoding=\"Windows-1252\" standalone=\"yes\"?>" + platform::Utf8ToAnsi(corpo),
+       "Consumidor São João €"},
+      {utf8, "Consumidor São João €"},
+      {"<?xml version=\"1.0\" encoding=\"utf-8\"?>" + corpo, "Consumidor São João €"},
+      {corpo.substr(corpo.find('<')), "Consumidor São João €"},
+      {"<?xml version=\"1.0\"?>" + platform::Utf8ToAnsi(corpo), ""},
+      {declaracao + platform::Utf8ToAnsi(corpo), ""},
+  };
+  for (const Caso& c : casos) {
+    // A wrong password stops the call after the whole document was read; the abort text
+    // names the recipient as the reader found it.
+    const std::string resposta = Gera(core::EncodeBase64(c.bytes), cert, "senha errada");
+    const std::string declarada = c.bytes.substr(0, c.bytes.find('>') + 1);
+    if (c.nome.empty()) {
+      EXPECT_EQ(resposta, "**ABORTE** Erro ao gerar XML para Sefaz: Formato de XML inválido") << declarada;
+    } else {
+      EXPECT_EQ(resposta.rfind("**ABORTE** Erro ao Validar/Assinar XML: ", 0), 0u) << declarada << "\n" << resposta;
+      EXPECT_NE(resposta.find("Nome: " + c.nome), std::string::npos) << declarada << "\n" << resposta;
+    }
+  }
 }
 
 TEST(GeradorNfe, NumericCodeIsStableAndNeverAForbiddenOne) {

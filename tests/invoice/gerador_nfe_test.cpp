@@ -1,6 +1,6 @@
 // The build of the note model from the POS fixture's NFC-e, changed case by case: series,
-// dates at midnight, the recipient's phone and e-mail, the payments with change and instant
-// payments, additional information and the destination rate.
+// dates at midnight and dates with a zone, the recipient's phone and e-mail, the payments
+// with change and instant payments, additional information and the destination rate.
 #include "invoice/builder/gerador_nfe.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,10 @@
 
 #include "domain/docemitido_item.h"
 #include "domain/pagamentos.h"
+#include "invoice/component/dfe_util.h"
 #include "invoice/component/notas_fiscais.h"
 #include "invoice/pasta_programa_fixture.h"
+#include "platform/datetime.h"
 #include "platform/exception.h"
 
 namespace vx::invoice {
@@ -28,7 +30,8 @@ class GeradorNfeTest : public test_nfe::PastaProgramaTest {
   }
   domain::TDocEmitido& Doc() { return *T_->DocEmitido(); }
 
-  TNFe& Gerar(platform::TDateTime emissao = platform::EncodeDateTime(platform::DateParts{2024, 5, 10, 10, 0, 0, 0})) {
+  TNFe& Gerar(const platform::TXSDateTime& emissao =
+                   platform::EncodeDateTime(platform::DateParts{2024, 5, 10, 10, 0, 0, 0})) {
     gerador_ = std::make_unique<TGeradorNfe>("", "", 0, nullptr, enums::mdNFCe, false, "", "", "");
     const auto& emitente = Doc().Emitente();
     gerador_->GerarDocEmitidoEletronico(*emitente, *emitente->EnderecoList()->First(), emissao, emissao, 0, "", true,
@@ -74,6 +77,74 @@ TEST_F(GeradorNfeTest, AnEmissionAtMidnightIsMovedToThreeOClock) {
   EXPECT_DOUBLE_EQ(Gerar(meiaNoite).Ide.dEmi, meiaNoite + 3.0 / 24);
   const auto umSegundo = platform::EncodeDateTime(platform::DateParts{2024, 5, 10, 0, 0, 1, 0});
   EXPECT_DOUBLE_EQ(Gerar(umSegundo).Ide.dEmi, umSegundo);
+}
+
+platform::TXSDateTime Xsd(const std::string& texto) {
+  platform::TXSDateTime v;
+  EXPECT_TRUE(platform::TryParseXsdDateTime(texto, v)) << texto;
+  return v;
+}
+
+TEST_F(GeradorNfeTest, AZonedEmissionIsTheInstantOnTheEmittersClockAndIsNotMoved) {
+  // The fixture's emitter is in São Paulo (UTC-3); 03:00 UTC is its midnight, an instant
+  // and not a date without a time.
+  const TNFe& n = Gerar(Xsd("2026-12-14T03:00:00Z"));
+  EXPECT_EQ(platform::FormatXsdDateTime(n.Ide.dEmi), "2026-12-14T00:00:00.000");
+  EXPECT_EQ(platform::FormatXsdDateTime(n.Ide.dSaiEnt), "2026-12-14T00:00:00.000");
+  EXPECT_EQ(platform::FormatXsdDateTime(Gerar(Xsd("2026-12-14T13:20:30.500+05:30")).Ide.dEmi),
+            "2026-12-14T04:50:30.500");
+  EXPECT_EQ(platform::FormatXsdDateTime(Gerar(Xsd("2026-12-14T13:20:30")).Ide.dEmi), "2026-12-14T13:20:30.000");
+}
+
+// Each state's clock for a date-time with a zone, under the writer's modes: what the note
+// then writes (the wall time and the offset the writer gives it) names the same instant.
+TEST(HoraFiscalDaUF, AZonedValueIsTheInstantOnTheStatesClock) {
+  TTimeZoneConf porUF;
+  porUF.SetModoDeteccao(tzPorUF);
+  TTimeZoneConf manual;
+  manual.SetModoDeteccao(tzManual);
+  manual.SetTimeZoneStr("+01:00");
+  struct Caso {
+    const char* dado;
+    const char* uf;
+    const TTimeZoneConf* conf;
+    const char* esperado;
+  } casos[] = {
+      {"2026-12-14T13:20:30Z", "SP", &porUF, "2026-12-14T10:20:30.000"},
+      {"2026-12-14T13:20:30+05:30", "SP", &porUF, "2026-12-14T04:50:30.000"},
+      {"2026-12-14T13:20:30-03:00", "SP", &porUF, "2026-12-14T13:20:30.000"},
+      {"2026-12-14T13:20:30", "SP", &porUF, "2026-12-14T13:20:30.000"},  // no zone: kept as written
+      {"2026-12-14T13:20:30", "AC", &porUF, "2026-12-14T13:20:30.000"},
+      {"2026-12-14T02:00:00Z", "AM", &porUF, "2026-12-13T22:00:00.000"},
+      {"2026-12-14T13:20:30-03:00", "AC", &porUF, "2026-12-14T11:20:30.000"},
+      {"2027-01-01T02:59:59Z", "", &porUF, "2026-12-31T23:59:59.000"},  // no state counts as DF
+      // São Paulo's last daylight-saving season: UTC-2 until the clocks went back at the
+      // first moment of 2019-02-17, standard time from then on.
+      {"2018-12-14T13:20:30Z", "SP", &porUF, "2018-12-14T11:20:30.000"},
+      {"2018-12-14T13:20:30Z", "BA", &porUF, "2018-12-14T10:20:30.000"},
+      {"2019-02-17T01:30:00Z", "SP", &porUF, "2019-02-16T23:30:00.000"},
+      {"2019-02-17T03:30:00Z", "SP", &porUF, "2019-02-17T00:30:00.000"},
+      {"2026-12-14T13:20:30Z", "SP", &manual, "2026-12-14T14:20:30.000"},
+  };
+  for (const Caso& c : casos) {
+    const platform::TXSDateTime dado = Xsd(c.dado);
+    const platform::TDateTime local = HoraFiscalDaUF(dado, c.uf, *c.conf);
+    EXPECT_EQ(platform::FormatXsdDateTime(local), c.esperado) << c.dado << " " << c.uf;
+    if (!dado.HasZone) continue;
+    const platform::TXSDateTime escrito =
+        Xsd(platform::FormatXsdDateTime(local).substr(0, 19) + GetUTC(c.uf, local, *c.conf));
+    EXPECT_EQ(platform::FormatXsdDateTime(escrito.UTC()), platform::FormatXsdDateTime(dado.UTC()))
+        << c.dado << " " << c.uf;
+  }
+  TTimeZoneConf torto;
+  torto.SetModoDeteccao(tzManual);
+  torto.SetTimeZoneStr("-0300");
+  try {
+    HoraFiscalDaUF(Xsd("2026-12-14T13:20:30Z"), "SP", torto);
+    ADD_FAILURE() << "an offset the writer cannot print was taken";
+  } catch (const platform::Exception& e) {
+    EXPECT_EQ(e.Message(), "Fuso horário inválido: \"-0300\"");
+  }
 }
 
 TEST_F(GeradorNfeTest, RecipientPhoneAndEmailWithinTheirLengths) {

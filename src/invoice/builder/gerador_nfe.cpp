@@ -1,5 +1,6 @@
 #include "invoice/builder/gerador_nfe.h"
 
+#include <cctype>
 #include <string>
 
 #include "core/functions.h"
@@ -41,7 +42,35 @@ TDateTime AjustaMeiaNoite(TDateTime d) {
   return d;
 }
 
+// Minutes east of UTC of an offset "±hh:mm" as the writer prints it.
+int MinutosDoFuso(const std::string& pFuso) {
+  const bool forma = pFuso.size() == 6 && (pFuso[0] == '+' || pFuso[0] == '-') && pFuso[3] == ':' &&
+                     std::isdigit(static_cast<unsigned char>(pFuso[1])) &&
+                     std::isdigit(static_cast<unsigned char>(pFuso[2])) &&
+                     std::isdigit(static_cast<unsigned char>(pFuso[4])) &&
+                     std::isdigit(static_cast<unsigned char>(pFuso[5]));
+  if (!forma) throw platform::Exception("Fuso horário inválido: \"" + pFuso + "\"");
+  const int minutos = ((pFuso[1] - '0') * 10 + (pFuso[2] - '0')) * 60 + (pFuso[4] - '0') * 10 + (pFuso[5] - '0');
+  return pFuso[0] == '-' ? -minutos : minutos;
+}
+
 }  // namespace
+
+TDateTime HoraFiscalDaUF(const platform::TXSDateTime& AValor, const std::string& UF, const TTimeZoneConf& AConf) {
+  if (!AValor.HasZone) return AValor.Local;
+  const TDateTime utc = AValor.UTC();
+  // The state's offset depends on the local date (its daylight-saving seasons): start from
+  // the offset of the UTC date and settle on one that the local time found agrees with.
+  int fuso = MinutosDoFuso(GetUTC(UF, utc, AConf));
+  TDateTime local = platform::IncMinute(utc, fuso);
+  for (int tentativa = 0; tentativa < 2; ++tentativa) {
+    const int novo = MinutosDoFuso(GetUTC(UF, local, AConf));
+    if (novo == fuso) break;
+    fuso = novo;
+    local = platform::IncMinute(utc, fuso);
+  }
+  return local;
+}
 
 int32_t NumeroDe(const std::string& pTexto) { return core::StrToIntDef(platform::Trim(pTexto), 0); }
 
@@ -85,8 +114,9 @@ int32_t TGeradorNfe::CalculaCodigoNumerico(int32_t pNumeroNota) {
 }
 
 core::TRetorno TGeradorNfe::GeraXMLDocEmitidoEletronico(
-    const domain::TParceiro& emissor, const domain::TEndereco& endEmissor, TDateTime pDataEmissao,
-    TDateTime pDataSaidaEntrada, TDateTime pDataContingencia, const std::string& pMotivoContingencia, bool pHomologacao,
+    const domain::TParceiro& emissor, const domain::TEndereco& endEmissor, const platform::TXSDateTime& pDataEmissao,
+    const platform::TXSDateTime& pDataSaidaEntrada, const platform::TXSDateTime& pDataContingencia,
+    const std::string& pMotivoContingencia, bool pHomologacao,
     bool pGravaXML, bool pGeraInfRespTec, bool pGeravIcmsSubstituto,
     enums::TEnumEmpresaResponsavel pEmpresaResponsavel, domain::TTransacao& pTransacao) {
   core::TRetorno retorno;
@@ -133,8 +163,10 @@ core::TRetorno TGeradorNfe::GeraXMLDocEmitidoEletronico(
 }
 
 void TGeradorNfe::GerarDocEmitidoEletronico(const domain::TParceiro& emissor, const domain::TEndereco& endEmissor,
-                                            TDateTime pDataEmissao, TDateTime pDataSaidaEntrada,
-                                            TDateTime pDataContingencia, const std::string& pMotivoContingencia,
+                                            const platform::TXSDateTime& pDataEmissao,
+                                            const platform::TXSDateTime& pDataSaidaEntrada,
+                                            const platform::TXSDateTime& pDataContingencia,
+                                            const std::string& pMotivoContingencia,
                                             bool pHomologacao, bool pGeraInfRespTec, bool pGeravIcmsSubstituto,
                                             enums::TEnumEmpresaResponsavel pEmpresaResponsavel,
                                             domain::TTransacao& pTransacao) {
@@ -168,6 +200,7 @@ void TGeradorNfe::GerarDocEmitidoEletronico(const domain::TParceiro& emissor, co
   c.SemGTINVazio = GetSemGTINVazio();
   GerarIdentificacao(c);
   GerarEmitente(c);
+  GerarDatas(c);
   GerarDestinatario(c);
   GerarTotais(c);
   GerarTransporte(c);
@@ -328,9 +361,6 @@ void TGeradorNfe::GerarIdentificacao(TContexto& c) {
   }
 
   ide.tpAmb = c.Ambiente;
-  ide.dEmi = AjustaMeiaNoite(c.DataEmissao);
-  ide.dSaiEnt = AjustaMeiaNoite(c.DataSaidaEntrada);
-  ide.hSaiEnt = ide.dSaiEnt;
   ide.tpImp = (d.Modelo() == enums::mdNFCe || d.Modelo() == enums::mdVazio || d.Modelo() == enums::mdInvalido)
                   ? TdfeTipoImpressao::tiNFCe
                   : TdfeTipoImpressao::tiRetrato;
@@ -405,7 +435,6 @@ void TGeradorNfe::GerarEmitente(TContexto& c) {
   if (!c.MotivoContingencia.empty()) {
     n.Ide.tpEmis = TConvZUZi::ConverteTipoEmissao(
         enums::TEnum::TipoEmissaoContingenciaFromModeloUF(c.Doc.Modelo(), CUFtoUF(n.Ide.cUF)));
-    n.Ide.dhCont = c.DataContingencia;
     n.Ide.xJust = c.MotivoContingencia;
   } else {
     n.Ide.tpEmis = TdfeTipoEmissao::teNormal;
@@ -419,6 +448,23 @@ void TGeradorNfe::GerarEmitente(TContexto& c) {
       if (!platform::Trim(doc).empty() && doc != c.Destinatario->Documento()) n.autXML.New().CNPJCPF = doc;
     }
   }
+}
+
+// The dates go on the clock of the state the note names (the test company's own state for
+// its test notes), known once the emitter is filled.
+void TGeradorNfe::GerarDatas(TContexto& c) {
+  auto& ide = c.Nota->Ide;
+  const std::string uf = CUFtoUF(ide.cUF);
+  const TTimeZoneConf& fuso = FZuziNfe->Configuracoes().WebServices().TimeZoneConf;
+  // A given instant is kept to the second; the move of a bare midnight is for a date the POS
+  // sent without a time.
+  const auto data = [&](const platform::TXSDateTime& d) {
+    return d.HasZone ? HoraFiscalDaUF(d, uf, fuso) : AjustaMeiaNoite(d.Local);
+  };
+  ide.dEmi = data(c.DataEmissao);
+  ide.dSaiEnt = data(c.DataSaidaEntrada);
+  ide.hSaiEnt = ide.dSaiEnt;
+  if (!c.MotivoContingencia.empty()) ide.dhCont = HoraFiscalDaUF(c.DataContingencia, uf, fuso);
 }
 
 void TGeradorNfe::GerarDestinatario(TContexto& c) {

@@ -11,6 +11,7 @@
 #include "domain/parceiros.h"
 #include "domain/transacao.h"
 #include "enums/t_enum.h"
+#include "invoice/component/dfe_util.h"
 #include "invoice/component/zuzi_nfe.h"
 #include "platform/datetime.h"
 
@@ -19,6 +20,13 @@ class TCfgEmpresa;
 }
 
 namespace vx::invoice {
+
+// The wall time on the clock of the state UF (abbreviation) of a date-time the POS gave: a
+// value with a zone is the instant it names, read with the offset that the note's writer
+// gives that state and moment under AConf, so that the written time and offset name the
+// same instant; a value without a zone is that state's wall time already and is kept.
+platform::TDateTime HoraFiscalDaUF(const platform::TXSDateTime& AValor, const std::string& UF,
+                                   const TTimeZoneConf& AConf);
 
 class TGeradorNfe {
  public:
@@ -35,16 +43,20 @@ class TGeradorNfe {
 
   // Builds, checks, signs and validates. A failure of the build or of the checks raises; a
   // failure of signing or validation is answered as tfErro with the "**ABORTE** " text.
+  // The dates are the POS's: one with a zone is the instant it names and is written on the
+  // clock of the emitter's state (HoraFiscalDaUF); one without is that state's wall time.
   core::TRetorno GeraXMLDocEmitidoEletronico(const domain::TParceiro& emissor, const domain::TEndereco& endEmissor,
-                                             platform::TDateTime pDataEmissao, platform::TDateTime pDataSaidaEntrada,
-                                             platform::TDateTime pDataContingencia,
+                                             const platform::TXSDateTime& pDataEmissao,
+                                             const platform::TXSDateTime& pDataSaidaEntrada,
+                                             const platform::TXSDateTime& pDataContingencia,
                                              const std::string& pMotivoContingencia, bool pHomologacao,
                                              bool pGravaXML, bool pGeraInfRespTec, bool pGeravIcmsSubstituto,
                                              enums::TEnumEmpresaResponsavel pEmpresaResponsavel,
                                              domain::TTransacao& pTransacao);
   void GerarDocEmitidoEletronico(const domain::TParceiro& emissor, const domain::TEndereco& endEmissor,
-                                 platform::TDateTime pDataEmissao, platform::TDateTime pDataSaidaEntrada,
-                                 platform::TDateTime pDataContingencia, const std::string& pMotivoContingencia,
+                                 const platform::TXSDateTime& pDataEmissao,
+                                 const platform::TXSDateTime& pDataSaidaEntrada,
+                                 const platform::TXSDateTime& pDataContingencia, const std::string& pMotivoContingencia,
                                  bool pHomologacao, bool pGeraInfRespTec, bool pGeravIcmsSubstituto,
                                  enums::TEnumEmpresaResponsavel pEmpresaResponsavel, domain::TTransacao& pTransacao);
   void ValidarDocumentos();
@@ -62,6 +74,7 @@ class TGeradorNfe {
   struct TContexto;
   void GerarIdentificacao(TContexto& c);
   void GerarEmitente(TContexto& c);
+  void GerarDatas(TContexto& c);
   void GerarDestinatario(TContexto& c);
   void GerarEntrega(TContexto& c);
   void GerarTotais(TContexto& c);

@@ -19,9 +19,9 @@ struct TGeradorNfe::TContexto {
   const domain::TEndereco& EndEmissor;
   domain::TDocEmitido& Doc;
   domain::TTransacao& Transacao;
-  platform::TDateTime DataEmissao = 0;
-  platform::TDateTime DataSaidaEntrada = 0;
-  platform::TDateTime DataContingencia = 0;
+  platform::TXSDateTime DataEmissao;
+  platform::TXSDateTime DataSaidaEntrada;
+  platform::TXSDateTime DataContingencia;
   std::string MotivoContingencia;
   bool GeravIcmsSubstituto = false;
   enums::TEnumEmpresaResponsavel EmpresaResponsavel = enums::TEnumER_VexollSistemas;

@@ -67,7 +67,7 @@ void TGeradorNfe::GerarTotais(TContexto& c) {
   s.vISS = Abs(d.ValorISS());
   s.vPIS = Abs(d.ValorPisServico());
   s.vCOFINS = Abs(d.ValorCofinsServico());
-  s.dCompet = c.DataEmissao;
+  s.dCompet = c.Nota->Ide.dEmi;
   auto& r = n.Total.retTrib;
   r.vRetPIS = Abs(d.ValorPISRetido());
   r.vRetCOFINS = Abs(d.ValorCOFINSRetido());

@@ -11,6 +11,7 @@
 #include "platform/exception.h"
 #include "platform/soap/operations.h"
 #include "platform/text.h"
+#include "platform/text_encoding.h"
 
 namespace vx::invoice {
 
@@ -49,7 +50,8 @@ std::string TParamsFiscais::ConsultaFormaEmissaoCFe(const std::string& pUF) {
 }
 
 platform::AnsiString TNFeWS::geraXMLNFCe(const platform::AnsiString& pXMLTransacao,
-                                         platform::TDateTime pDataContingencia, platform::TDateTime pDataAtual,
+                                         const platform::TXSDateTime& pDataContingencia,
+                                         const platform::TXSDateTime& pDataAtual,
                                          const platform::AnsiString& pMotivoContingencia,
                                          const platform::AnsiString& pPathCertificado,
                                          const platform::AnsiString& pSenhaCertificado,
@@ -58,7 +60,8 @@ platform::AnsiString TNFeWS::geraXMLNFCe(const platform::AnsiString& pXMLTransac
                                          bool pGeravIcmsSubstituto) {
   try {
     TWSNFe facade;
-    const platform::TDateTime contingencia = pMotivoContingencia.empty() ? platform::TDateTime() : pDataContingencia;
+    const platform::TXSDateTime contingencia =
+        pMotivoContingencia.empty() ? platform::TXSDateTime() : pDataContingencia;
     return platform::AnsiString::FromWire(facade.GetXMLNFCe(
         pXMLTransacao, pMotivoContingencia, devices::TVexollZUZiHelper::GetEmpresaResponsavel(), pGeravIcmsSubstituto,
         pGeraInfRespTec, pCSRT, pIdCSRT, pIdCSC, pCSC, pSenhaCertificado, pPathCertificado, pDataAtual,
@@ -71,16 +74,19 @@ platform::AnsiString TNFeWS::geraXMLNFCe(const platform::AnsiString& pXMLTransac
 }
 
 platform::AnsiString TNFeWS::geraXMLBase64(const platform::AnsiString& pXMLTransacao,
-                                           platform::TDateTime pDataContingencia, platform::TDateTime pDataAtual,
+                                           const platform::TXSDateTime& pDataContingencia,
+                                           const platform::TXSDateTime& pDataAtual,
                                            const platform::AnsiString& pMotivoContingencia,
                                            const platform::AnsiString& pPathCertificado,
                                            const platform::AnsiString& pSenhaCertificado,
                                            const platform::AnsiString& pCSC, const platform::AnsiString& pIdCSC,
                                            int32_t pIdCSRT, const std::string& pCSRT, bool pGeraInfRespTec,
                                            bool pGeravIcmsSubstituto) {
-  return core::EncodeBase64(geraXMLNFCe(pXMLTransacao, pDataContingencia, pDataAtual, pMotivoContingencia,
-                                        pPathCertificado, pSenhaCertificado, pCSC, pIdCSC, pIdCSRT, pCSRT,
-                                        pGeraInfRespTec, pGeravIcmsSubstituto));
+  // The plain answer travels as single-byte text: its Base64 carries the same bytes.
+  return core::EncodeBase64(platform::Utf8ToAnsi(geraXMLNFCe(pXMLTransacao, pDataContingencia, pDataAtual,
+                                                             pMotivoContingencia, pPathCertificado, pSenhaCertificado,
+                                                             pCSC, pIdCSC, pIdCSRT, pCSRT, pGeraInfRespTec,
+                                                             pGeravIcmsSubstituto)));
 }
 
 platform::AnsiString TNFeWS::ParametrosFiscais(const platform::AnsiString& pUF, const platform::AnsiString& pChave) {

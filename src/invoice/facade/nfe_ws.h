@@ -24,14 +24,21 @@ class TParamsFiscais {
 
 class TNFeWS {
  public:
-  platform::AnsiString geraXMLNFCe(const platform::AnsiString& pXMLTransacao, platform::TDateTime pDataContingencia,
-                                   platform::TDateTime pDataAtual, const platform::AnsiString& pMotivoContingencia,
+  // pDataAtual and pDataContingencia with a zone are the instants they name, written on the
+  // emitter state's clock; without one they are that clock's wall time.
+  platform::AnsiString geraXMLNFCe(const platform::AnsiString& pXMLTransacao,
+                                   const platform::TXSDateTime& pDataContingencia,
+                                   const platform::TXSDateTime& pDataAtual,
+                                   const platform::AnsiString& pMotivoContingencia,
                                    const platform::AnsiString& pPathCertificado,
                                    const platform::AnsiString& pSenhaCertificado, const platform::AnsiString& pCSC,
                                    const platform::AnsiString& pIdCSC, int32_t pIdCSRT, const std::string& pCSRT,
                                    bool pGeraInfRespTec, bool pGeravIcmsSubstituto);
-  platform::AnsiString geraXMLBase64(const platform::AnsiString& pXMLTransacao, platform::TDateTime pDataContingencia,
-                                     platform::TDateTime pDataAtual, const platform::AnsiString& pMotivoContingencia,
+  // The Base64 of the bytes geraXMLNFCe's answer is in the Windows code page.
+  platform::AnsiString geraXMLBase64(const platform::AnsiString& pXMLTransacao,
+                                     const platform::TXSDateTime& pDataContingencia,
+                                     const platform::TXSDateTime& pDataAtual,
+                                     const platform::AnsiString& pMotivoContingencia,
                                      const platform::AnsiString& pPathCertificado,
                                      const platform::AnsiString& pSenhaCertificado, const platform::AnsiString& pCSC,
                                      const platform::AnsiString& pIdCSC, int32_t pIdCSRT, const std::string& pCSRT,

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <mutex>
+#include <string_view>
 
 #include "core/functions.h"
 #include "core/json/server_utils.h"
@@ -15,6 +16,8 @@
 #include "invoice/factory/zuzi_nfe_helper.h"
 #include "invoice/xml/constantes_xml.h"
 #include "platform/exception.h"
+#include "platform/text.h"
+#include "platform/text_encoding.h"
 #include "transactions/transacao_load_dao.h"
 
 namespace vx::invoice {
@@ -38,6 +41,44 @@ void RegistraPayload(const std::string& pTexto, const transactions::TListaTransa
 // The settings file (as parsed) with which a facade last made its component without error.
 std::mutex g_componenteLock;
 std::shared_ptr<const core::TIniFile> g_iniDoComponente;
+
+// The encoding named by the document's XML declaration, in lower case; empty when there is
+// no declaration or it names none.
+std::string CodificacaoDeclarada(const std::string& pXML) {
+  if (pXML.rfind("<?xml", 0) != 0) return "";
+  const size_t fim = pXML.find("?>");
+  const std::string declaracao = pXML.substr(0, fim);
+  size_t i = declaracao.find("encoding");
+  if (i == std::string::npos) return "";
+  i += 8;
+  const auto brancos = [&] {
+    while (i < declaracao.size() && std::string_view(" \t\r\n").find(declaracao[i]) != std::string_view::npos) ++i;
+  };
+  brancos();
+  if (i >= declaracao.size() || declaracao[i] != '=') return "";
+  ++i;
+  brancos();
+  if (i >= declaracao.size() || (declaracao[i] != '"' && declaracao[i] != '\'')) return "";
+  const size_t fecho = declaracao.find(declaracao[i], i + 1);
+  if (fecho == std::string::npos) return "";
+  return platform::LowerAscii(declaracao.substr(i + 1, fecho - i - 1));
+}
+
+// A Base64 document arrives as the bytes the POS wrote, in the encoding its declaration
+// names; the reader takes UTF-8. The Latin single-byte pages are turned into UTF-8 here
+// (ISO-8859-1 byte for code point); UTF-8, no declaration or any other name go as they came.
+std::string DocumentoEmUTF8(const std::string& pBytes) {
+  const std::string codificacao = CodificacaoDeclarada(pBytes);
+  if (codificacao == "windows-1252" || codificacao == "cp1252") return platform::AnsiToUtf8(pBytes);
+  if (codificacao == "iso-8859-1" || codificacao == "iso_8859-1" || codificacao == "latin1" ||
+      codificacao == "l1") {
+    std::string texto;
+    texto.reserve(pBytes.size() + pBytes.size() / 8);
+    for (unsigned char b : pBytes) platform::AppendUtf8(texto, b);
+    return texto;
+  }
+  return pBytes;
+}
 
 bool ArquivoRegular(const std::string& pCaminho) {
   struct stat st {};
@@ -103,7 +144,8 @@ std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::stri
                                bool pGeraInfRespTec, const std::string& pCSRT, int32_t pIdCSRT,
                                const std::string& pIdCSC, const std::string& pCSC,
                                const std::string& pSenhaCertificado, const std::string& pPathCertificado,
-                               platform::TDateTime pDataEmissao, platform::TDateTime pDataContingencia) {
+                               const platform::TXSDateTime& pDataEmissao,
+                               const platform::TXSDateTime& pDataContingencia) {
   core::RegistraLog("TWSNFe.GetXMLNFCe");
   std::shared_ptr<transactions::TListaTransacoes> transacoes;
   try {
@@ -111,7 +153,7 @@ std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::stri
     core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Início GetXMLNFCe");
     std::string payload = pXMLTransacao;
     if (payload.find(kDeclaracaoUTF8) == std::string::npos && payload.find("<Transacoes xmlns=") == std::string::npos)
-      payload = core::DecodeBase64(payload);
+      payload = DocumentoEmUTF8(core::DecodeBase64(payload));
 
     transactions::TFabricaCheckoutDAO fabrica(enums::tcXML, payload);
     core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Fábrica Criada");

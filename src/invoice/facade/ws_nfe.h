@@ -34,8 +34,8 @@ class TWSNFe {
                          enums::TEnumEmpresaResponsavel pEmpresaResponsavel, bool pGeravIcmsSubstituto,
                          bool pGeraInfRespTec, const std::string& pCSRT, int32_t pIdCSRT, const std::string& pIdCSC,
                          const std::string& pCSC, const std::string& pSenhaCertificado,
-                         const std::string& pPathCertificado, platform::TDateTime pDataEmissao,
-                         platform::TDateTime pDataContingencia);
+                         const std::string& pPathCertificado, const platform::TXSDateTime& pDataEmissao,
+                         const platform::TXSDateTime& pDataContingencia);
 
  private:
   std::unique_ptr<TZUZiNFe> ZUZiNFe;

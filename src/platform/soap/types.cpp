@@ -265,4 +265,19 @@ TDateTime Traits<TDateTime>::Read(const Value& value) {
 }
 Value Traits<TDateTime>::Write(const TDateTime& value) { return Value::Scalar(FormatXsdDateTime(value)); }
 
+// The same on the wire, for an operation that must know the instant a zoned value names.
+const TypeInfo& Traits<TXSDateTime>::Type() {
+  static const TypeInfo t = Builtin(TypeKind::DateTime, "dateTime");
+  return t;
+}
+TXSDateTime Traits<TXSDateTime>::Read(const Value& value) {
+  if (value.IsNil()) return TXSDateTime();
+  std::string text = Trim(ScalarText(value, "uma data e hora válida"));
+  if (text.empty()) return TXSDateTime();
+  TXSDateTime result;
+  if (!TryParseXsdDateTime(text, result)) throw EConvertError(Quote(text) + " não é uma data e hora válida");
+  return result;
+}
+Value Traits<TXSDateTime>::Write(const TXSDateTime& value) { return Value::Scalar(FormatXsdDateTime(value)); }
+
 }  // namespace vx::platform::soap
