@@ -47,7 +47,7 @@ namespace {
 const char* C(const xmlChar* s) { return reinterpret_cast<const char*>(s); }
 
 bool MesmoNome(const xmlChar* pNome, std::string_view pProcurado) {
-  return pNome && std::strncmp(C(pNome), pProcurado.data(), pProcurado.size()) == 0 && pNome[pProcurado.size()] == 0;
+  return pNome && std::string_view(C(pNome)) == pProcurado;
 }
 
 // Below the root a child is looked up within its parent's namespace; no namespace on both
@@ -64,11 +64,19 @@ bool EhFilho(const xmlNode* pPai, const xmlNode* pNo, std::string_view pNome) {
   return pNo->type == XML_ELEMENT_NODE && MesmoNome(pNo->name, pNome) && MesmoNamespace(pNo->ns, pPai->ns);
 }
 
-// FNV-1a.
+// Eight bytes at a time: names are short, and a look-up hashes its name every time.
 uint32_t HashDoNome(const char* pNome, size_t pTamanho) {
-  uint32_t h = 2166136261u;
-  for (size_t i = 0; i < pTamanho; ++i) h = (h ^ static_cast<unsigned char>(pNome[i])) * 16777619u;
-  return h;
+  uint64_t h = pTamanho * 0x9e3779b97f4a7c15ull;
+  for (; pTamanho >= 8; pNome += 8, pTamanho -= 8) {
+    uint64_t palavra;
+    std::memcpy(&palavra, pNome, 8);
+    h = (h ^ palavra) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  uint64_t resto = 0;
+  for (size_t i = 0; i < pTamanho; ++i) resto |= static_cast<uint64_t>(static_cast<unsigned char>(pNome[i])) << (8 * i);
+  h = (h ^ resto) * 0xc4ceb9fe1a85ec53ull;
+  return static_cast<uint32_t>(h >> 32);
 }
 
 bool AntesDe(const TEntradaIndice& a, const TEntradaIndice& b) {

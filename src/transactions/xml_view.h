@@ -37,9 +37,6 @@ class EXMLTransacao : public platform::Exception {
   std::string ClassName() const override { return "EXMLTransacao"; }
 };
 
-template <class V>
-class TListaXML;
-
 class TXMLView {
  public:
   TXMLView() = default;

@@ -1,5 +1,13 @@
 #include "transactions/xml_view.h"
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "support/test_support.h"
 #include "transactions/mascara_log.h"
 #include "transactions/xml_views.h"
@@ -53,6 +61,12 @@ TEST(XMLView, ChildrenByLocalNameWithinTheParentsNamespaceFirstOneWins) {
     // Asked twice: the second look-up goes through the index the first one built.
     EXPECT_EQ(doc.Raiz().Texto(c.Nome), c.Esperado);
     EXPECT_EQ(doc.Raiz().Texto(c.Nome), c.Esperado);
+    // A view over a document parsed elsewhere keeps no index and walks the children.
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> outro(xmlReadMemory(c.Xml, static_cast<int>(std::strlen(c.Xml)),
+                                                                   nullptr, "UTF-8", XML_PARSE_NONET),
+                                                     xmlFreeDoc);
+    ASSERT_TRUE(outro);
+    EXPECT_EQ(TXMLView(xmlDocGetRootElement(outro.get())).Texto(c.Nome), c.Esperado);
   }
   TXMLDocumento doc("<r><a>1</a><a><b/></a></r>");
   EXPECT_EQ(doc.Raiz().Texto("a"), "1");
