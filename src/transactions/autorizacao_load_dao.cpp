@@ -27,8 +27,7 @@ std::string SemNbsp(const std::string& pTexto) {
 
 std::shared_ptr<TListaAutorizacoes> TAutorizacaoLoadXMLDAO::NewListaAutorizacoes() {
   auto lista = std::make_shared<TListaAutorizacoes>(true);
-  for (int i = 0; i < FXmlListaAutorizacoes.Count(); ++i) {
-    const TXMLRegistroDeAutorizacaoType x = FXmlListaAutorizacoes.Get_RegistroDeAutorizacao(i);
+  for (const TXMLRegistroDeAutorizacaoType& x : FXmlListaAutorizacoes.Lista()) {
     // A consent without a supervisor gives no record.
     if (core::Trim(x.Get_SupervisorChave()).empty()) continue;
     auto a = std::make_shared<domain::TAutorizacao>();

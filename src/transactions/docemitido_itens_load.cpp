@@ -329,8 +329,7 @@ void TDocEmitidoLoadXMLDAO::CarregaItem(const IXMLDocEmitidoItemType& X, int pPo
 
   {
     const auto lista = X.Get_ItensCampanha();
-    for (int i = 0; i < lista.Count(); ++i) {
-      const auto C = lista.Get_ItensCampanhaItem(i);
+    for (const auto& C : lista.Lista()) {
       if (C.Get_CampanhaDescontoChave().empty()) continue;
       TCampanhaItemLida c = CampanhaLida(C);
       if (const std::string cupom = C.Get_CupomDescontoChave(); !cupom.empty()) {
@@ -360,14 +359,14 @@ void TDocEmitidoLoadXMLDAO::CarregaItem(const IXMLDocEmitidoItemType& X, int pPo
 
 void TDocEmitidoLoadXMLDAO::addHeader(const std::shared_ptr<TDocEmitidoItem>& I) {
   const auto& D = FDocEmitido;
-  for (const auto& H : *D->Itens()) {
-    if (H->SitKit() == enums::skHeader && H->ProdutoKitChave() == I->ProdutoKitChave() &&
-        H->ProdutoKitOrigem() == I->ProdutoKitOrigem()) {
-      H->SetValorUnitario(H->ValorUnitario() + I->ValorUnitario() * I->Quantidade().ToDouble());
-      H->SetValorTotalSemIPI(H->ValorTotalSemIPI() + I->ValorTotalSemIPI());
-      I->SetItemHeader(H);
-      return;
-    }
+  // Found by key rather than by a walk over the lines read so far, which would make a long
+  // document of kits quadratic.
+  auto& cabecalho = FCabecalhosDeKit[{I->ProdutoKitChave(), I->ProdutoKitOrigem()}];
+  if (const auto& H = cabecalho) {
+    H->SetValorUnitario(H->ValorUnitario() + I->ValorUnitario() * I->Quantidade().ToDouble());
+    H->SetValorTotalSemIPI(H->ValorTotalSemIPI() + I->ValorTotalSemIPI());
+    I->SetItemHeader(H);
+    return;
   }
   auto H = DocEmitidoItemNew(I->ProdutoKitChave() + std::to_string(I->ProdutoKitOrigem()), D);
   H->SetProduto(std::make_shared<domain::TProdutoServico>(I->ProdutoKitChave()));
@@ -387,6 +386,7 @@ void TDocEmitidoLoadXMLDAO::addHeader(const std::shared_ptr<TDocEmitidoItem>& I)
   H->SetValorTotalSemIPI(I->ValorTotalSemIPI());
   D->Itens()->Add(H);
   I->SetItemHeader(H);
+  cabecalho = H;
   ++FKitsInseridos;
 }
 

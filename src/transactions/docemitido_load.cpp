@@ -335,8 +335,7 @@ std::shared_ptr<TDocEmitido> TDocEmitidoLoadXMLDAO::newDocEmitido() {
 
   {
     const auto lista = X.Get_DocEmitidoComissoes();
-    for (int i = 0; i < lista.Count(); ++i) {
-      const auto C = lista.Get_Comissao(i);
+    for (const auto& C : lista.Lista()) {
       if (C.Get_VendedorChave().empty()) continue;
       auto c = std::make_shared<domain::TComissaoVenda>(C.Get_Id());
       c->SetVendedor(std::make_shared<domain::TUsuario>(C.Get_VendedorChave()));
@@ -407,8 +406,8 @@ std::shared_ptr<TDocEmitido> TDocEmitidoLoadXMLDAO::newDocEmitido() {
 
   {
     const auto lista = X.Get_DocsReferenciados();
-    for (int i = 0; i < lista.Count(); ++i)
-      if (auto r = DocumentoReferenciado(lista.Get_DocReferenciado(i)))
+    for (const auto& referenciado : lista.Lista())
+      if (auto r = DocumentoReferenciado(referenciado))
         D->ListaDocumentoFiscalReferenciado()->Add(std::move(r));
   }
 
@@ -423,9 +422,10 @@ std::shared_ptr<TDocEmitido> TDocEmitidoLoadXMLDAO::newDocEmitido() {
   D->SetOrderServico(OrdemDeServico(X));
 
   FKitsInseridos = 0;
+  FCabecalhosDeKit.clear();
   {
-    const auto itens = X.Get_DocEmitidoItens();
-    for (int i = 0; i < itens.Count(); ++i) CarregaItem(itens.Get_DocEmitidoItem(i), i);
+    int posicao = 0;
+    for (const auto& item : X.Get_DocEmitidoItens().Lista()) CarregaItem(item, posicao++);
   }
 
   D->SetFrete(Frete(X));

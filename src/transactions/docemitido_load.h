@@ -3,8 +3,11 @@
 // document record (plain, fiscal coupon or electronic) with its parties, freight, referenced
 // documents, service-order data, commissions and items. The invoice builder takes the
 // electronic one, so every value read here can end up in a signed invoice.
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/db/query_dao.h"
 #include "domain/docemitido.h"
@@ -43,8 +46,9 @@ class TDocEmitidoLoadXMLDAO : public TDocEmitidoLoadDAO {
   TXMLView FXmlLancamentosFinanceiros;
 
  private:
-  // The kit headers inserted so far in the load.
+  // The kit headers inserted so far in the load, and each by its kit product and origin.
   int FKitsInseridos = 0;
+  std::map<std::pair<std::string, int32_t>, std::shared_ptr<domain::TDocEmitidoItem>> FCabecalhosDeKit;
 
   void CarregaItem(const IXMLDocEmitidoItemType& pXml, int pPosicao);
   void addHeader(const std::shared_ptr<domain::TDocEmitidoItem>& pItem);

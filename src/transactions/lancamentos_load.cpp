@@ -41,8 +41,7 @@ int32_t NumeroDoCheque(const std::string& pTexto) {
 }
 
 void LeParcelas(const IXMLParcelasType& pXml, core::TVexollList<domain::TParcelaLancamentoFinanceiro>& pParcelas) {
-  for (int i = 0; i < pXml.Count(); ++i) {
-    const auto X = pXml.Get_Parcela(i);
+  for (const auto& X : pXml.Lista()) {
     auto p = std::make_shared<domain::TParcelaLancamentoFinanceiro>();
     p->SetVencimento(DataHora(X.Get_Vencimento()));
     p->SetValor(Moeda(X.Get_Valor()));
@@ -97,8 +96,7 @@ std::shared_ptr<TLancamentoFinanceiro> TLancamentosFinanceirosLoadXMLDAO::CriaPe
 std::shared_ptr<TListaLancamentosFinanceiros> TLancamentosFinanceirosLoadXMLDAO::newLancamentosFinanceiros() {
   auto lista = std::make_shared<TListaLancamentosFinanceiros>();
   std::shared_ptr<TLancamentoFinanceiro> ultimoSemTroco;
-  for (int i = 0; i < FXmlLancamentosFinanceiros.Count(); ++i) {
-    const auto X = FXmlLancamentosFinanceiros.Get_LancamentoFinanceiro(i);
+  for (const auto& X : FXmlLancamentosFinanceiros.Lista()) {
     auto E = CriaPeloTipo(X);
     if (!E)
       throw platform::Exception("Lançamento financeiro do Tipo \"" + X.Get_TipoMeio() + "\" inválido/não identificado.");
@@ -164,8 +162,7 @@ std::shared_ptr<TLancamentoFinanceiro> TLancamentosFinanceirosLoadXMLDAO::CriaCa
     const IXMLLancamentoFinanceiroType& pXml) {
   const auto X = pXml.Get_Detalhamento().Get_Carne();
   auto E = std::make_shared<domain::TLancamentoFinanceiroCarne>();
-  for (int i = 0; i < X.Count(); ++i) {
-    const auto P = X.Get_ParcelaCarne(i);
+  for (const auto& P : X.Lista()) {
     auto p = std::make_shared<domain::TLancamentoFinanceiroCarneParcela>();
     p->SetVencimento(DataHora(P.Get_Vencimento()));
     p->SetValor(Moeda(P.Get_Valor()));
@@ -196,8 +193,7 @@ std::shared_ptr<TLancamentoFinanceiro> TLancamentosFinanceirosLoadXMLDAO::CriaCh
     const IXMLLancamentoFinanceiroType& pXml) {
   const auto X = pXml.Get_Detalhamento().Get_Cheques();
   auto E = std::make_shared<domain::TLancamentoFinanceiroCheques>();
-  for (int i = 0; i < X.Count(); ++i) {
-    const auto C = X.Get_Cheque(i);
+  for (const auto& C : X.Lista()) {
     auto c = std::make_shared<domain::TLancamentoFinanceiroChequesCheque>();
     c->SetNumero(NumeroDoCheque(C.Get_Numero()));
     c->SetValor(Moeda(C.Get_Valor()));
@@ -255,8 +251,7 @@ std::shared_ptr<TLancamentoFinanceiro> TLancamentosFinanceirosLoadXMLDAO::CriaTi
     const IXMLLancamentoFinanceiroType& pXml) {
   const auto X = pXml.Get_Detalhamento().Get_Titulos();
   auto E = std::make_shared<domain::TLancamentoFinanceiroTitulos>();
-  for (int i = 0; i < X.Count(); ++i) {
-    const auto T = X.Get_Titulo(i);
+  for (const auto& T : X.Lista()) {
     auto t = std::make_shared<domain::TLancamentoFinanceiroTitulosTitulo>();
     t->SetVencimento(DataHora(T.Get_Vencimento()));
     t->SetValor(Moeda(T.Get_Valor()));
@@ -277,8 +272,7 @@ TPagamentosLoadXMLDAO::TPagamentosLoadXMLDAO(std::shared_ptr<domain::TTransacao>
 std::shared_ptr<TListaPagamentos> TPagamentosLoadXMLDAO::newPagamentos() {
   auto lista = std::make_shared<TListaPagamentos>();
   domain::TTransacao& T = *FTransacao;
-  for (int i = 0; i < FXmlLancamentosFinanceiros.Count(); ++i) {
-    const auto X = FXmlLancamentosFinanceiros.Get_LancamentoFinanceiro(i);
+  for (const auto& X : FXmlLancamentosFinanceiros.Lista()) {
     const bool aVista = Flag(X.Get_AVista());
     const Currency valor = Moeda(X.Get_Valor());
     const Currency troco = Troco(X.Get_ValorTroco());

@@ -218,8 +218,8 @@ void TOrcamentoLoadXMLDAO::ProcessaVendedores(TOrcamento& O) {
 }
 
 void TOrcamentoLoadXMLDAO::ProcessaDocEmitidoItens(const std::shared_ptr<TOrcamento>& O) {
-  const auto itens = FXmlDocEmitido.Get_DocEmitidoItens();
-  for (int i = 0; i < itens.Count(); ++i) ProcessaDocEmitidoItem(O, itens.Get_DocEmitidoItem(i), i + 1);
+  int posicao = 0;
+  for (const auto& item : FXmlDocEmitido.Get_DocEmitidoItens().Lista()) ProcessaDocEmitidoItem(O, item, ++posicao);
 }
 
 void TOrcamentoLoadXMLDAO::ProcessaDocEmitidoItem(const std::shared_ptr<TOrcamento>& O, const IXMLDocEmitidoItemType& L,
@@ -284,8 +284,7 @@ void TOrcamentoLoadXMLDAO::ProcessaDocEmitidoItem(const std::shared_ptr<TOrcamen
   I->SetCobertoPelaGarantia(Flag(FXmlDocEmitido.Get_OS().Get_Garantia()));
   {
     const auto lista = L.Get_ItensCampanha();
-    for (int i = 0; i < lista.Count(); ++i) {
-      const auto C = lista.Get_ItensCampanhaItem(i);
+    for (const auto& C : lista.Lista()) {
       const std::string chave = C.Get_CampanhaDescontoChave();
       if (chave.empty()) continue;
       TCampanhaItemLida c;

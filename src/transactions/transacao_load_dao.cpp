@@ -105,8 +105,7 @@ void LeParticipante(TTransacao& t, const TXMLTransacaoType& x) {
 void LeEnderecos(TTransacao& t, const TXMLTransacaoType& x) {
   TParceiro& p = *t.Participante();
   const TXMLEnderecosType enderecos = x.Get_Enderecos();
-  for (int i = 0; i < enderecos.Count(); ++i) {
-    const TXMLEnderecoType xe = enderecos.Get_Endereco(i);
+  for (const TXMLEnderecoType& xe : enderecos.Lista()) {
     if (!p.Gravar()) p.SetDocumento(xe.Get_DocumentoParticipante());
     auto e = std::make_shared<TEndereco>(xe.Get_Chave());
     // The wire splits the postcode: CEP holds its start and Logradouro its end; the street
@@ -264,9 +263,9 @@ std::shared_ptr<TTransacaoLoadDAO> TFabricaCheckoutDAO::GetTransacaoDAO() const 
 
 void LeBloqueios(TAreaDaTransacao& pArea) {
   const TXMLBloqueiosType bloqueios = pArea.Transacao.Get_Bloqueios();
-  for (int i = 0; i < bloqueios.Count(); ++i) {
+  for (const TXMLBloqueioType& bloqueio : bloqueios.Lista()) {
     auto b = std::make_shared<domain::TBloqueio>();
-    b->SetChave(bloqueios.Get_Bloqueio(i).Get_Chave());
+    b->SetChave(bloqueio.Get_Chave());
     pArea.T->ListaBloqueios()->Add(b);
   }
 }

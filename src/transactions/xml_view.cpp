@@ -4,8 +4,11 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 
 #include "platform/text.h"
@@ -13,17 +16,45 @@
 
 namespace vx::transactions {
 
+// The index of one element's children: a run of the document's entries holding the element
+// children in the element's namespace, sorted by a hash of the name and, among equal hashes,
+// in document order, so the first of equal names is the first of its run.
+struct TIndiceFilhos {
+  uint32_t Inicio = 0;
+  uint32_t Tamanho = 0;
+  // False until built, and again once the element's children changed.
+  bool Valido = false;
+  // Two names of the same hash among the children: the element is walked instead.
+  bool Colisao = false;
+};
+
+struct TEntradaIndice {
+  uint32_t Hash;
+  uint32_t Ordem;
+  const xmlChar* Nome;
+  xmlNode* No;
+};
+
+// Held by the document (xmlDoc::_private); each indexed element points at its own index
+// (xmlNode::_private). A freed element's index stays here until the document goes, where
+// nothing reaches it: a node made later starts without one.
+struct TIndicesDoDocumento {
+  std::deque<TIndiceFilhos> Indices;
+  std::vector<TEntradaIndice> Entradas;
+};
+
 namespace {
 
 const char* C(const xmlChar* s) { return reinterpret_cast<const char*>(s); }
 
 bool MesmoNome(const xmlChar* pNome, std::string_view pProcurado) {
-  return pNome && std::strncmp(C(pNome), pProcurado.data(), pProcurado.size()) == 0 && pNome[pProcurado.size()] == 0;
+  return pNome && std::string_view(C(pNome)) == pProcurado;
 }
 
 // Below the root a child is looked up within its parent's namespace; no namespace on both
 // sides counts as the same one.
 bool MesmoNamespace(const xmlNs* a, const xmlNs* b) {
+  if (a == b) return true;
   const xmlChar* ha = a ? a->href : nullptr;
   const xmlChar* hb = b ? b->href : nullptr;
   if (!ha || !*ha) return !hb || !*hb;
@@ -34,8 +65,85 @@ bool EhFilho(const xmlNode* pPai, const xmlNode* pNo, std::string_view pNome) {
   return pNo->type == XML_ELEMENT_NODE && MesmoNome(pNo->name, pNome) && MesmoNamespace(pNo->ns, pPai->ns);
 }
 
+// Eight bytes at a time: names are short, and a look-up hashes its name every time.
+uint32_t HashDoNome(const char* pNome, size_t pTamanho) {
+  uint64_t h = pTamanho * 0x9e3779b97f4a7c15ull;
+  for (; pTamanho >= 8; pNome += 8, pTamanho -= 8) {
+    uint64_t palavra;
+    std::memcpy(&palavra, pNome, 8);
+    h = (h ^ palavra) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  uint64_t resto = 0;
+  for (size_t i = 0; i < pTamanho; ++i) resto |= static_cast<uint64_t>(static_cast<unsigned char>(pNome[i])) << (8 * i);
+  h = (h ^ resto) * 0xc4ceb9fe1a85ec53ull;
+  return static_cast<uint32_t>(h >> 32);
+}
+
+bool AntesDe(const TEntradaIndice& a, const TEntradaIndice& b) {
+  return a.Hash != b.Hash ? a.Hash < b.Hash : a.Ordem < b.Ordem;
+}
+
+void ConstroiIndice(TIndicesDoDocumento& pIndices, xmlNode* pPai, TIndiceFilhos& pIndice) {
+  auto& e = pIndices.Entradas;
+  const size_t inicio = e.size();
+  uint32_t ordem = 0;
+  for (xmlNode* n = pPai->children; n; n = n->next)
+    if (n->type == XML_ELEMENT_NODE && n->name && MesmoNamespace(n->ns, pPai->ns))
+      e.push_back({HashDoNome(C(n->name), std::strlen(C(n->name))), ordem++, n->name, n});
+  std::sort(e.begin() + static_cast<ptrdiff_t>(inicio), e.end(), AntesDe);
+  pIndice.Colisao = false;
+  for (size_t i = inicio + 1; i < e.size(); ++i)
+    if (e[i].Hash == e[i - 1].Hash && !xmlStrEqual(e[i].Nome, e[i - 1].Nome)) pIndice.Colisao = true;
+  if (pIndice.Colisao || e.size() - inicio > UINT32_MAX || inicio > UINT32_MAX) {
+    pIndice.Colisao = true;
+    e.resize(inicio);
+  } else {
+    pIndice.Inicio = static_cast<uint32_t>(inicio);
+    pIndice.Tamanho = static_cast<uint32_t>(e.size() - inicio);
+  }
+  pIndice.Valido = true;
+}
+
+// The run of children named pNome, in document order.
+struct TFaixa {
+  const TEntradaIndice* Inicio = nullptr;
+  const TEntradaIndice* Fim = nullptr;
+  size_t Tamanho() const { return static_cast<size_t>(Fim - Inicio); }
+};
+
+// The children of pPai named pNome through pPai's index, built on first use. False when pPai
+// keeps none (an element of a document not parsed here, or whose children's names collide):
+// the caller walks the children.
+bool BuscaNoIndice(xmlNode* pPai, std::string_view pNome, TFaixa& pFaixa) {
+  auto* indices = pPai->doc ? static_cast<TIndicesDoDocumento*>(pPai->doc->_private) : nullptr;
+  if (!indices) return false;
+  auto* indice = static_cast<TIndiceFilhos*>(pPai->_private);
+  if (!indice) {
+    indice = &indices->Indices.emplace_back();
+    pPai->_private = indice;
+  }
+  if (!indice->Valido) ConstroiIndice(*indices, pPai, *indice);
+  if (indice->Colisao) return false;
+  const uint32_t hash = HashDoNome(pNome.data(), pNome.size());
+  const TEntradaIndice* ini = indices->Entradas.data() + indice->Inicio;
+  const TEntradaIndice* fim = ini + indice->Tamanho;
+  pFaixa.Inicio = std::lower_bound(ini, fim, TEntradaIndice{hash, 0, nullptr, nullptr}, AntesDe);
+  pFaixa.Fim = pFaixa.Inicio;
+  // Names of one hash are one name here, so the first tells for the run.
+  if (pFaixa.Inicio != fim && pFaixa.Inicio->Hash == hash && MesmoNome(pFaixa.Inicio->Nome, pNome))
+    pFaixa.Fim = std::upper_bound(pFaixa.Inicio, fim, TEntradaIndice{hash, UINT32_MAX, nullptr, nullptr}, AntesDe);
+  return true;
+}
+
+// Drops pNo's index after its children changed.
+void InvalidaIndice(xmlNode* pNo) {
+  if (pNo && pNo->doc && pNo->doc->_private && pNo->_private) static_cast<TIndiceFilhos*>(pNo->_private)->Valido = false;
+}
+
 xmlNode* Filho(xmlNode* pPai, std::string_view pNome) {
   if (!pPai) return nullptr;
+  if (TFaixa f; BuscaNoIndice(pPai, pNome, f)) return f.Tamanho() ? f.Inicio->No : nullptr;
   for (xmlNode* n = pPai->children; n; n = n->next)
     if (EhFilho(pPai, n, pNome)) return n;
   return nullptr;
@@ -115,6 +223,7 @@ TXMLView TXMLView::Elemento(std::string_view pNome) const { return TXMLView(Filh
 
 int TXMLView::ContaItens(std::string_view pTag) const {
   if (!FNo) return 0;
+  if (TFaixa f; BuscaNoIndice(FNo, pTag, f)) return static_cast<int>(f.Tamanho());
   int total = 0;
   for (const xmlNode* n = FNo->children; n; n = n->next)
     if (EhFilho(FNo, n, pTag)) ++total;
@@ -123,17 +232,26 @@ int TXMLView::ContaItens(std::string_view pTag) const {
 
 std::vector<TXMLView> TXMLView::Itens(std::string_view pTag) const {
   std::vector<TXMLView> itens;
-  if (FNo)
-    for (xmlNode* n = FNo->children; n; n = n->next)
-      if (EhFilho(FNo, n, pTag)) itens.emplace_back(n);
+  for (xmlNode* n = ProximoItem(FNo, nullptr, pTag); n; n = ProximoItem(FNo, n, pTag)) itens.emplace_back(n);
   return itens;
+}
+
+xmlNode* TXMLView::ProximoItem(xmlNode* pPai, xmlNode* pDepois, std::string_view pTag) {
+  if (!pPai) return nullptr;
+  for (xmlNode* n = pDepois ? pDepois->next : pPai->children; n; n = n->next)
+    if (EhFilho(pPai, n, pTag)) return n;
+  return nullptr;
 }
 
 TXMLView TXMLView::Item(std::string_view pTag, int pIndice) const {
   if (FNo && pIndice >= 0) {
-    int i = 0;
-    for (xmlNode* n = FNo->children; n; n = n->next)
-      if (EhFilho(FNo, n, pTag) && i++ == pIndice) return TXMLView(n);
+    if (TFaixa f; BuscaNoIndice(FNo, pTag, f)) {
+      if (static_cast<size_t>(pIndice) < f.Tamanho()) return TXMLView(f.Inicio[pIndice].No);
+    } else {
+      int i = 0;
+      for (xmlNode* n = FNo->children; n; n = n->next)
+        if (EhFilho(FNo, n, pTag) && i++ == pIndice) return TXMLView(n);
+    }
   }
   throw EXMLTransacao("Índice da lista fora dos limites");
 }
@@ -142,12 +260,16 @@ void TXMLView::DefineTexto(std::string_view pNome, const std::string& pValor) {
   if (!FNo) throw EXMLTransacao("O elemento de \"" + std::string(pNome) + "\" não existe no documento");
   const std::string nome(pNome);
   xmlNode* n = Filho(FNo, pNome);
-  if (!n) n = xmlNewChild(FNo, FNo->ns, reinterpret_cast<const xmlChar*>(nome.c_str()), nullptr);
+  if (!n) {
+    n = xmlNewChild(FNo, FNo->ns, reinterpret_cast<const xmlChar*>(nome.c_str()), nullptr);
+    InvalidaIndice(FNo);
+  }
   if (!n) throw EXMLTransacao("Memória insuficiente para escrever o XML");
   while (xmlNode* c = n->children) {
     xmlUnlinkNode(c);
     xmlFreeNode(c);
   }
+  InvalidaIndice(n);
   xmlAddChild(n, xmlNewText(reinterpret_cast<const xmlChar*>(pValor.c_str())));
 }
 
@@ -181,6 +303,8 @@ TXMLDocumento::TXMLDocumento(const std::string& pTexto) {
     if (FDoc) xmlFreeDoc(FDoc);
     throw EXMLTransacao(estado.PrimeiroErro.empty() ? "XML malformado" : "XML malformado " + estado.PrimeiroErro);
   }
+  FIndices = std::make_unique<TIndicesDoDocumento>();
+  FDoc->_private = FIndices.get();
 }
 
 TXMLDocumento::~TXMLDocumento() {

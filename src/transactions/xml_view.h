@@ -11,6 +11,13 @@
 //
 // The typed views (transactions/xml_views.h, generated) derive from TXMLView; a child whose
 // element type has no table yet is handed out as a plain TXMLView.
+//
+// A look-up by name costs a search in an index of the element's children, built the first
+// time the element is asked for a child, so reading stays linear in fields and items however
+// long the element; a list is walked once through Lista(). Building an index changes the
+// document's bookkeeping, so a document and its views are used by one thread at a time.
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +59,9 @@ class TXMLView {
   TXMLView Item(std::string_view pTag, int pIndice) const;
   // All of them at once, for a walk over a long list.
   std::vector<TXMLView> Itens(std::string_view pTag) const;
+  // The child named pTag that follows pDepois among pPai's children (the first one when
+  // pDepois is null); null when there is none. The step of a walk over a list.
+  static xmlNode* ProximoItem(xmlNode* pPai, xmlNode* pDepois, std::string_view pTag);
 
   // Writers: the text child (or attribute) is replaced, made when absent. Writing into an
   // absent element fails.
@@ -61,6 +71,52 @@ class TXMLView {
  protected:
   xmlNode* FNo = nullptr;
 };
+
+// The children named Tag of one element as views of type V, in document order, found as the
+// walk goes: one pass over the children for the whole list.
+template <class V>
+class TListaXML {
+ public:
+  class Iterador {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = V;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = V;
+
+    Iterador() = default;
+    Iterador(xmlNode* pPai, xmlNode* pNo, std::string_view pTag) : FPai(pPai), FNo(pNo), FTag(pTag) {}
+    V operator*() const { return V(TXMLView(FNo)); }
+    Iterador& operator++() {
+      FNo = TXMLView::ProximoItem(FPai, FNo, FTag);
+      return *this;
+    }
+    Iterador operator++(int) {
+      Iterador antes = *this;
+      ++*this;
+      return antes;
+    }
+    bool operator==(const Iterador& pOutro) const { return FNo == pOutro.FNo; }
+
+   private:
+    xmlNode* FPai = nullptr;
+    xmlNode* FNo = nullptr;
+    std::string_view FTag;
+  };
+
+  // pTag must outlive the list (the generated views pass literals).
+  TListaXML(const TXMLView& pPai, std::string_view pTag) : FPai(pPai.No()), FTag(pTag) {}
+  Iterador begin() const { return Iterador(FPai, TXMLView::ProximoItem(FPai, nullptr, FTag), FTag); }
+  Iterador end() const { return Iterador(FPai, nullptr, FTag); }
+  bool empty() const { return begin() == end(); }
+
+ private:
+  xmlNode* FPai;
+  std::string_view FTag;
+};
+
+struct TIndicesDoDocumento;
 
 // A parsed document. Parsing never reaches the network, loads no DTD and expands no
 // entity; a document that declares a DOCTYPE (and so could declare entities) is refused.
@@ -80,6 +136,9 @@ class TXMLDocumento {
 
  private:
   xmlDoc* FDoc = nullptr;
+  // The children indexes of the elements looked up so far; the views reach them through the
+  // document.
+  std::unique_ptr<TIndicesDoDocumento> FIndices;
 };
 
 }  // namespace vx::transactions

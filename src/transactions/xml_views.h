@@ -2,7 +2,8 @@
 #pragma once
 // The typed read views of the transaction document: one class per element type, over one
 // element of the parsed document. Text accessors answer "" for an absent value, element
-// accessors an empty view, list views count their items (see transactions/xml_view.h).
+// accessors an empty view, list views count their items and walk them in one pass through
+// Lista() (see transactions/xml_view.h).
 #include <string>
 
 #include "transactions/xml_view.h"
@@ -74,6 +75,7 @@ class TXMLAutorizacoesType : public TXMLView {
   std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read; the number of items is used
   int Count() const { return ContaItens("RegistroDeAutorizacao"); }
   TXMLRegistroDeAutorizacaoType Get_RegistroDeAutorizacao(int Index) const;  // one R each, unless its SupervisorChave is blank
+  TListaXML<TXMLRegistroDeAutorizacaoType> Lista() const;
 };
 using IXMLAutorizacoesType = TXMLAutorizacoesType;
 
@@ -94,6 +96,7 @@ class TXMLBloqueiosType : public TXMLView {
   std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read
   int Count() const { return ContaItens("Bloqueio"); }
   TXMLBloqueioType Get_Bloqueio(int Index) const;  // one TBloqueio each, appended to T ListaBloqueios
+  TListaXML<TXMLBloqueioType> Lista() const;
 };
 using IXMLBloqueiosType = TXMLBloqueiosType;
 
@@ -116,6 +119,7 @@ class TXMLCarneType : public TXMLView {
   explicit TXMLCarneType(const TXMLView& pView) : TXMLView(pView) {}
   int Count() const { return ContaItens("ParcelaCarne"); }
   TXMLParcelaCarneType Get_ParcelaCarne(int Index) const;  // one row of Parcelas each, in document order
+  TListaXML<TXMLParcelaCarneType> Lista() const;
 };
 using IXMLCarneType = TXMLCarneType;
 
@@ -169,6 +173,7 @@ class TXMLChequesType : public TXMLView {
   explicit TXMLChequesType(const TXMLView& pView) : TXMLView(pView) {}
   int Count() const { return ContaItens("Cheque"); }
   TXMLChequeType Get_Cheque(int Index) const;  // one row of Cheques each, in document order
+  TListaXML<TXMLChequeType> Lista() const;
 };
 using IXMLChequesType = TXMLChequesType;
 
@@ -360,6 +365,7 @@ class TXMLDocEmitidoBloqueiosType : public TXMLView {
   std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read
   int Count() const { return ContaItens("Bloqueio"); }
   TXMLBloqueioType Get_Bloqueio(int Index) const;  // not read
+  TListaXML<TXMLBloqueioType> Lista() const;
 };
 using IXMLDocEmitidoBloqueiosType = TXMLDocEmitidoBloqueiosType;
 
@@ -370,6 +376,7 @@ class TXMLDocEmitidoComissoesType : public TXMLView {
   std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read; read by none; number of Comissao elements
   int Count() const { return ContaItens("Comissao"); }
   TXMLComissaoType Get_Comissao(int Index) const;  // -; read by issued document; one commission of the document
+  TListaXML<TXMLComissaoType> Lista() const;
 };
 using IXMLDocEmitidoComissoesType = TXMLDocEmitidoComissoesType;
 
@@ -572,6 +579,7 @@ class TXMLDocEmitidoItensType : public TXMLView {
   std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read; the number of DocEmitidoItem items is used instead
   int Count() const { return ContaItens("DocEmitidoItem"); }
   TXMLDocEmitidoItemType Get_DocEmitidoItem(int Index) const;  // one item of D Itens each, in document order, and possibly a kit header before it
+  TListaXML<TXMLDocEmitidoItemType> Lista() const;
 };
 using IXMLDocEmitidoItensType = TXMLDocEmitidoItensType;
 
@@ -596,6 +604,7 @@ class TXMLDocsReferenciadosType : public TXMLView {
   explicit TXMLDocsReferenciadosType(const TXMLView& pView) : TXMLView(pView) {}
   int Count() const { return ContaItens("DocReferenciado"); }
   TXMLDocReferenciadoType Get_DocReferenciado(int Index) const;  // at most one entry of D ListaDocumentoFiscalReferenciado each, in document order
+  TListaXML<TXMLDocReferenciadoType> Lista() const;
 };
 using IXMLDocsReferenciadosType = TXMLDocsReferenciadosType;
 
@@ -663,6 +672,7 @@ class TXMLEnderecosType : public TXMLView {
   explicit TXMLEnderecosType(const TXMLView& pView) : TXMLView(pView) {}
   int Count() const { return ContaItens("Endereco"); }
   TXMLEnderecoType Get_Endereco(int Index) const;  // one E each, appended to P EnderecoList
+  TListaXML<TXMLEnderecoType> Lista() const;
 };
 using IXMLEnderecosType = TXMLEnderecosType;
 
@@ -724,6 +734,7 @@ class TXMLItensCampanhaType : public TXMLView {
   explicit TXMLItensCampanhaType(const TXMLView& pView) : TXMLView(pView) {}
   int Count() const { return ContaItens("ItensCampanhaItem"); }
   TXMLItensCampanhaItemType Get_ItensCampanhaItem(int Index) const;  // one campaign entry each; an entry with an empty CampanhaDescontoChave is skipped
+  TListaXML<TXMLItensCampanhaItemType> Lista() const;
 };
 using IXMLItensCampanhaType = TXMLItensCampanhaType;
 
@@ -762,6 +773,7 @@ class TXMLLOGsType : public TXMLView {
   std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read
   int Count() const { return ContaItens("LOG"); }
   TXMLLOGType Get_LOG(int Index) const;  // not read
+  TListaXML<TXMLLOGType> Lista() const;
 };
 using IXMLLOGsType = TXMLLOGsType;
 
@@ -806,6 +818,7 @@ class TXMLLancamentosFinanceirosType : public TXMLView {
   std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read; the number of LancamentoFinanceiro items is used
   int Count() const { return ContaItens("LancamentoFinanceiro"); }
   TXMLLancamentoFinanceiroType Get_LancamentoFinanceiro(int Index) const;  // one E and one P each, in document order
+  TListaXML<TXMLLancamentoFinanceiroType> Lista() const;
 };
 using IXMLLancamentosFinanceirosType = TXMLLancamentosFinanceirosType;
 
@@ -905,6 +918,7 @@ class TXMLParcelasType : public TXMLView {
   explicit TXMLParcelasType(const TXMLView& pView) : TXMLView(pView) {}
   int Count() const { return ContaItens("Parcela"); }
   TXMLParcelaType Get_Parcela(int Index) const;  // one TParcelaLancamentoFinanceiro each, in document order
+  TListaXML<TXMLParcelaType> Lista() const;
 };
 using IXMLParcelasType = TXMLParcelasType;
 
@@ -1006,6 +1020,7 @@ class TXMLTitulosType : public TXMLView {
   explicit TXMLTitulosType(const TXMLView& pView) : TXMLView(pView) {}
   int Count() const { return ContaItens("Titulo"); }
   TXMLTituloType Get_Titulo(int Index) const;  // one row of Titulos each, in document order
+  TListaXML<TXMLTituloType> Lista() const;
 };
 using IXMLTitulosType = TXMLTitulosType;
 
@@ -1072,15 +1087,20 @@ class TXMLTransacoesType : public TXMLView {
   std::string Get_Assinatura() const { return Texto("Assinatura"); }  // not read
   int Count() const { return ContaItens("Transacao"); }
   TXMLTransacaoType Get_Transacao(int Index) const;  // one transaction each
+  TListaXML<TXMLTransacaoType> Lista() const;
 };
 using IXMLTransacoesType = TXMLTransacoesType;
 
 // The accessors that answer another view, once every view is complete.
 inline TXMLRegistroDeAutorizacaoType TXMLAutorizacoesType::Get_RegistroDeAutorizacao(int Index) const { return TXMLRegistroDeAutorizacaoType(Item("RegistroDeAutorizacao", Index)); }
+inline TListaXML<TXMLRegistroDeAutorizacaoType> TXMLAutorizacoesType::Lista() const { return TListaXML<TXMLRegistroDeAutorizacaoType>(*this, "RegistroDeAutorizacao"); }
 inline TXMLBloqueioType TXMLBloqueiosType::Get_Bloqueio(int Index) const { return TXMLBloqueioType(Item("Bloqueio", Index)); }
+inline TListaXML<TXMLBloqueioType> TXMLBloqueiosType::Lista() const { return TListaXML<TXMLBloqueioType>(*this, "Bloqueio"); }
 inline TXMLParcelaCarneType TXMLCarneType::Get_ParcelaCarne(int Index) const { return TXMLParcelaCarneType(Item("ParcelaCarne", Index)); }
+inline TListaXML<TXMLParcelaCarneType> TXMLCarneType::Lista() const { return TListaXML<TXMLParcelaCarneType>(*this, "ParcelaCarne"); }
 inline TXMLParcelasType TXMLCartaoManualType::Get_Parcelas() const { return TXMLParcelasType(Elemento("Parcelas")); }
 inline TXMLChequeType TXMLChequesType::Get_Cheque(int Index) const { return TXMLChequeType(Item("Cheque", Index)); }
+inline TListaXML<TXMLChequeType> TXMLChequesType::Lista() const { return TListaXML<TXMLChequeType>(*this, "Cheque"); }
 inline TXMLView TXMLContaCorrenteType::Get_Bonus() const { return TXMLView(Elemento("Bonus")); }
 inline TXMLCambioType TXMLDetalhamentoType::Get_Cambio() const { return TXMLCambioType(Elemento("Cambio")); }
 inline TXMLCartaoManualType TXMLDetalhamentoType::Get_CartaoManual() const { return TXMLCartaoManualType(Elemento("CartaoManual")); }
@@ -1100,16 +1120,24 @@ inline TXMLDocEmitidoBloqueiosType TXMLDocEmitidoType::Get_DocEmitidoBloqueios()
 inline TXMLDocEmitidoItensType TXMLDocEmitidoType::Get_DocEmitidoItens() const { return TXMLDocEmitidoItensType(Elemento("DocEmitidoItens")); }
 inline TXMLDocEmitidoComissoesType TXMLDocEmitidoType::Get_DocEmitidoComissoes() const { return TXMLDocEmitidoComissoesType(Elemento("DocEmitidoComissoes")); }
 inline TXMLBloqueioType TXMLDocEmitidoBloqueiosType::Get_Bloqueio(int Index) const { return TXMLBloqueioType(Item("Bloqueio", Index)); }
+inline TListaXML<TXMLBloqueioType> TXMLDocEmitidoBloqueiosType::Lista() const { return TListaXML<TXMLBloqueioType>(*this, "Bloqueio"); }
 inline TXMLComissaoType TXMLDocEmitidoComissoesType::Get_Comissao(int Index) const { return TXMLComissaoType(Item("Comissao", Index)); }
+inline TListaXML<TXMLComissaoType> TXMLDocEmitidoComissoesType::Lista() const { return TListaXML<TXMLComissaoType>(*this, "Comissao"); }
 inline TXMLItensCampanhaType TXMLDocEmitidoItemType::Get_ItensCampanha() const { return TXMLItensCampanhaType(Elemento("ItensCampanha")); }
 inline TXMLDocEmitidoItemType TXMLDocEmitidoItensType::Get_DocEmitidoItem(int Index) const { return TXMLDocEmitidoItemType(Item("DocEmitidoItem", Index)); }
+inline TListaXML<TXMLDocEmitidoItemType> TXMLDocEmitidoItensType::Lista() const { return TListaXML<TXMLDocEmitidoItemType>(*this, "DocEmitidoItem"); }
 inline TXMLDocReferenciadoType TXMLDocsReferenciadosType::Get_DocReferenciado(int Index) const { return TXMLDocReferenciadoType(Item("DocReferenciado", Index)); }
+inline TListaXML<TXMLDocReferenciadoType> TXMLDocsReferenciadosType::Lista() const { return TListaXML<TXMLDocReferenciadoType>(*this, "DocReferenciado"); }
 inline TXMLEnderecoType TXMLEnderecosType::Get_Endereco(int Index) const { return TXMLEnderecoType(Item("Endereco", Index)); }
+inline TListaXML<TXMLEnderecoType> TXMLEnderecosType::Lista() const { return TListaXML<TXMLEnderecoType>(*this, "Endereco"); }
 inline TXMLItensCampanhaItemType TXMLItensCampanhaType::Get_ItensCampanhaItem(int Index) const { return TXMLItensCampanhaItemType(Item("ItensCampanhaItem", Index)); }
+inline TListaXML<TXMLItensCampanhaItemType> TXMLItensCampanhaType::Lista() const { return TListaXML<TXMLItensCampanhaItemType>(*this, "ItensCampanhaItem"); }
 inline TXMLOperacaoType TXMLLOGType::Get_Operacao() const { return TXMLOperacaoType(Elemento("Operacao")); }
 inline TXMLLOGType TXMLLOGsType::Get_LOG(int Index) const { return TXMLLOGType(Item("LOG", Index)); }
+inline TListaXML<TXMLLOGType> TXMLLOGsType::Lista() const { return TListaXML<TXMLLOGType>(*this, "LOG"); }
 inline TXMLDetalhamentoType TXMLLancamentoFinanceiroType::Get_Detalhamento() const { return TXMLDetalhamentoType(Elemento("Detalhamento")); }
 inline TXMLLancamentoFinanceiroType TXMLLancamentosFinanceirosType::Get_LancamentoFinanceiro(int Index) const { return TXMLLancamentoFinanceiroType(Item("LancamentoFinanceiro", Index)); }
+inline TListaXML<TXMLLancamentoFinanceiroType> TXMLLancamentosFinanceirosType::Lista() const { return TListaXML<TXMLLancamentoFinanceiroType>(*this, "LancamentoFinanceiro"); }
 inline TXMLAbreCaixaType TXMLOperacaoType::Get_AbreCaixa() const { return TXMLAbreCaixaType(Elemento("AbreCaixa")); }
 inline TXMLView TXMLOperacaoType::Get_Cancelamento() const { return TXMLView(Elemento("Cancelamento")); }
 inline TXMLDocEmitidoType TXMLOperacaoType::Get_DocEmitido() const { return TXMLDocEmitidoType(Elemento("DocEmitido")); }
@@ -1131,8 +1159,10 @@ inline TXMLView TXMLOperacaoType::Get_Formula() const { return TXMLView(Elemento
 inline TXMLView TXMLOperacaoType::Get_SolicitaCredito() const { return TXMLView(Elemento("SolicitaCredito")); }
 inline TXMLView TXMLOperacaoType::Get_BonusDaTransacao() const { return TXMLView(Elemento("BonusDaTransacao")); }
 inline TXMLParcelaType TXMLParcelasType::Get_Parcela(int Index) const { return TXMLParcelaType(Item("Parcela", Index)); }
+inline TListaXML<TXMLParcelaType> TXMLParcelasType::Lista() const { return TListaXML<TXMLParcelaType>(*this, "Parcela"); }
 inline TXMLParcelasType TXMLTEFType::Get_Parcelas() const { return TXMLParcelasType(Elemento("Parcelas")); }
 inline TXMLTituloType TXMLTitulosType::Get_Titulo(int Index) const { return TXMLTituloType(Item("Titulo", Index)); }
+inline TListaXML<TXMLTituloType> TXMLTitulosType::Lista() const { return TListaXML<TXMLTituloType>(*this, "Titulo"); }
 inline TXMLParticipanteType TXMLTransacaoType::Get_Participante() const { return TXMLParticipanteType(Elemento("Participante")); }
 inline TXMLBloqueiosType TXMLTransacaoType::Get_Bloqueios() const { return TXMLBloqueiosType(Elemento("Bloqueios")); }
 inline TXMLEnderecosType TXMLTransacaoType::Get_Enderecos() const { return TXMLEnderecosType(Elemento("Enderecos")); }
@@ -1142,5 +1172,6 @@ inline TXMLLancamentosFinanceirosType TXMLTransacaoType::Get_LancamentosFinancei
 inline TXMLAutorizacoesType TXMLTransacaoType::Get_Autorizacoes() const { return TXMLAutorizacoesType(Elemento("Autorizacoes")); }
 inline TXMLLOGsType TXMLTransacaoType::Get_LOGs() const { return TXMLLOGsType(Elemento("LOGs")); }
 inline TXMLTransacaoType TXMLTransacoesType::Get_Transacao(int Index) const { return TXMLTransacaoType(Item("Transacao", Index)); }
+inline TListaXML<TXMLTransacaoType> TXMLTransacoesType::Lista() const { return TListaXML<TXMLTransacaoType>(*this, "Transacao"); }
 
 }  // namespace vx::transactions

@@ -3,6 +3,7 @@
 // by hand against the element tables (tools/gen/transaction_views/DocEmitido*.tsv and the
 // tables of the parties, freight, references, campaigns and commissions).
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <string>
 
@@ -28,6 +29,39 @@ TEST(DocEmitidoGolden, EveryValueOfAFullNFeArrivesInTheRecords) {
     test::WriteFile(VX_BINARY_DIR + "/nfe_completa.obtido.json", obtido);
   }
   EXPECT_EQ(obtido, esperado) << "read text written to " << VX_BINARY_DIR + "/nfe_completa.obtido.json";
+}
+
+TEST(DocEmitidoGolden, AKitHeaderIsWrittenWithTheRecordsItLacksAsNull) {
+  auto componente = [](const char* itemFiscal, const char* produto) {
+    return std::string("<DocEmitidoItem><ItemFiscal>") + itemFiscal + "</ItemFiscal><ProdutoChave>" + produto +
+           "</ProdutoChave><ProdutoKitChave>K</ProdutoKitChave><ProdutoKitOrigem>1</ProdutoKitOrigem>"
+           "<ProdutoKitQuantidade>1</ProdutoKitQuantidade><PromocaoChave>0010000000042</PromocaoChave>"
+           "<Quantidade>1</Quantidade><QuantidadeTributada>1</QuantidadeTributada><ValorTotal>5.00</ValorTotal>"
+           "<Unidade>UN</Unidade></DocEmitidoItem>";
+  };
+  auto T = teste::UmaTransacao(
+      103, teste::DocEmitido("<Modelo>55</Modelo><TipoOperacao>-</TipoOperacao><Finalidade>1</Finalidade>",
+                             componente("1", "001A") + componente("2", "001B")));
+  ASSERT_TRUE(T->DocEmitido());
+  const std::string texto = teste::DocEmitidoComoJSON(*T->DocEmitido());
+  rapidjson::Document json;
+  ASSERT_FALSE(json.Parse(texto.c_str()).HasParseError()) << texto;
+  const auto& itens = json["Itens"];
+  ASSERT_EQ(itens.Size(), 3u) << texto;
+  const auto& H = itens[0];
+  EXPECT_STREQ(H["Chave"].GetString(), "K1");
+  EXPECT_STREQ(H["SitKit"].GetString(), "skHeader");
+  EXPECT_STREQ(H["Produto"]["Chave"].GetString(), "K");
+  EXPECT_TRUE(H["ItemHeader"].IsNull());
+  for (const char* membro : {"Promocao", "Promocao.FilialPromocao", "Promocao.SequenciadorPromocao", "Lote"})
+    EXPECT_TRUE(H[membro].IsNull()) << membro;
+  for (rapidjson::SizeType i = 1; i < itens.Size(); ++i) {
+    const auto& C = itens[i];
+    EXPECT_STREQ(C["SitKit"].GetString(), "skItemKit");
+    EXPECT_STREQ(C["ItemHeader"].GetString(), "K1");
+    EXPECT_STREQ(C["Promocao"].GetString(), "0010000000042");
+    EXPECT_STREQ(C["Promocao.FilialPromocao"].GetString(), "001");
+  }
 }
 
 }  // namespace

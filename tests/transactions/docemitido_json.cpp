@@ -65,6 +65,7 @@ class Escritor {
     Linha(Aspas(pNome) + ": " + Texto(pValor));
   }
   void Nulo(const std::string& pNome) { Linha(Aspas(pNome) + ": null"); }
+  void ValorNulo() { Linha("null"); }
   // An element of an array.
   template <class V>
   void Valor(const V& pValor) {
@@ -91,6 +92,37 @@ struct Guardados : domain::TDocEmitido {
 };
 
 #define J(obj, prop) e.Campo(#prop, (obj).prop())
+
+// A linked record: null when absent, else an object whose members pCorpo writes.
+template <class P, class F>
+void Objeto(Escritor& e, const std::string& pNome, const P& pRegistro, F pCorpo) {
+  if (!pRegistro) return e.Nulo(pNome);
+  e.Abre(pNome);
+  pCorpo(*pRegistro);
+  e.Fecha();
+}
+
+// A linked list: null when absent, else an array whose present entries pCorpo writes (it is
+// given the entry's pointer) and whose absent ones are null.
+template <class L, class F>
+void Lista(Escritor& e, const std::string& pNome, const L& pLista, F pCorpo) {
+  if (!pLista) return e.Nulo(pNome);
+  e.Abre(pNome, '[');
+  for (const auto& r : *pLista)
+    if (r)
+      pCorpo(r);
+    else
+      e.ValorNulo();
+  e.Fecha(']');
+}
+
+// One member of a linked record written beside its owner's ("Vendedor.Nome"): null when the
+// record is absent.
+template <class P, class F>
+void Membro(Escritor& e, const std::string& pNome, const P& pRegistro, F pValor) {
+  if (!pRegistro) return e.Nulo(pNome);
+  e.Campo(pNome, pValor(*pRegistro));
+}
 
 void Checkout(Escritor& e, const std::shared_ptr<domain::TParceiroChaveCheckout>& c) {
   if (!c) return e.Nulo("ChaveAlternativaParceiro");
@@ -143,9 +175,7 @@ void Parceiro(Escritor& e, const std::string& nome, const std::shared_ptr<domain
   J(*p, InscricaoEstadual);
   J(*p, CNAE);
   J(*p, RegimeTributario);
-  e.Abre("EnderecoList", '[');
-  for (const auto& a : *p->EnderecoList()) Endereco(e, "", a);
-  e.Fecha(']');
+  Lista(e, "EnderecoList", p->EnderecoList(), [&](const auto& a) { Endereco(e, "", a); });
   e.Fecha();
 }
 
@@ -163,22 +193,21 @@ void Item(Escritor& e, const domain::TDocEmitidoItem& I) {
   J(I, ProdutoKitQuantidade);
   J(I, ProdutoKitOrigem);
   Chave(e, "ItemHeader", I.ItemHeader());
-  const auto& p = *I.Produto();
-  e.Abre("Produto");
-  e.Campo("Chave", p.Chave());
-  J(p, CodigoFiscal);
-  J(p, CodEan);
-  J(p, CodEanTrib);
-  J(p, NomPro);
-  J(p, CodNcm);
-  J(p, CodigoExcessaoIPI);
-  J(p, CodSrv);
-  J(p, RefBas);
-  J(p, Divisao);
-  J(p, SubDivisao);
-  J(p, NomeDivisao);
-  J(p, NomeSubDivisao);
-  e.Fecha();
+  Objeto(e, "Produto", I.Produto(), [&](const auto& p) {
+    e.Campo("Chave", p.Chave());
+    J(p, CodigoFiscal);
+    J(p, CodEan);
+    J(p, CodEanTrib);
+    J(p, NomPro);
+    J(p, CodNcm);
+    J(p, CodigoExcessaoIPI);
+    J(p, CodSrv);
+    J(p, RefBas);
+    J(p, Divisao);
+    J(p, SubDivisao);
+    J(p, NomeDivisao);
+    J(p, NomeSubDivisao);
+  });
   J(I, OrigemProduto);
   J(I, TipoProduto);
   J(I, ReferenciaVenda);
@@ -207,9 +236,10 @@ void Item(Escritor& e, const domain::TDocEmitidoItem& I) {
   J(I, ValorFrete);
   J(I, ValorSeguro);
   J(I, OutrasTaxas);
+  // A kit header has no promotion of its own.
   Chave(e, "Promocao", I.Promocao());
-  e.Campo("Promocao.FilialPromocao", I.Promocao()->FilialPromocao());
-  e.Campo("Promocao.SequenciadorPromocao", I.Promocao()->SequenciadorPromocao());
+  Membro(e, "Promocao.FilialPromocao", I.Promocao(), [](const auto& p) { return p.FilialPromocao(); });
+  Membro(e, "Promocao.SequenciadorPromocao", I.Promocao(), [](const auto& p) { return p.SequenciadorPromocao(); });
   J(I, CESTChave);
   J(I, Observacao);
   J(I, FormadorPreco);
@@ -238,15 +268,12 @@ void Item(Escritor& e, const domain::TDocEmitidoItem& I) {
   J(I, DataEntrega);
   J(I, TipoEntrega);
   J(I, Localizacao);
-  {
-    const auto& v = *I.OrcamentoItemVinculado();
-    e.Abre("OrcamentoItemVinculado");
+  Objeto(e, "OrcamentoItemVinculado", I.OrcamentoItemVinculado(), [&](const auto& v) {
     J(v, FilialPedido);
     J(v, NumeroPedido);
     J(v, Item);
     J(v, TipoPedido);
-    e.Fecha();
-  }
+  });
   if (const auto o = std::dynamic_pointer_cast<domain::TDocEmitido>(I.Origem())) {
     e.Abre("Origem");
     e.Campo("Chave", o->Chave());
@@ -351,10 +378,9 @@ void Item(Escritor& e, const domain::TDocEmitidoItem& I) {
   J(I, FilialFaturamento);
   J(I, ItemPedidoCompraCliente);
   J(I, NumeroPedidoCompraCliente);
-  e.Abre("ItensCampanha", '[');
-  for (const auto& c : *I.ItensCampanha()) {
+  Lista(e, "ItensCampanha", I.ItensCampanha(), [&](const auto& c) {
     const auto* lida = dynamic_cast<const TCampanhaItemLidaRegistro*>(c.get());
-    if (!lida) continue;
+    if (!lida) return;
     const TCampanhaItemLida& d = lida->Dados();
     e.Abre("");
     e.Campo("CampanhaDescontoChave", d.CampanhaDescontoChave);
@@ -369,8 +395,7 @@ void Item(Escritor& e, const domain::TDocEmitidoItem& I) {
     e.Campo("CupomSequen", d.CupomSequen);
     e.Campo("CupomNumero", d.CupomNumero);
     e.Fecha();
-  }
-  e.Fecha(']');
+  });
   e.Fecha();
 }
 
@@ -395,7 +420,7 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
   J(D, SATSerie);
   J(D, SATCFe);
   Chave(e, "Usuario", D.Usuario());
-  e.Campo("Vendedor.Nome", D.Vendedor()->Nome());
+  Membro(e, "Vendedor.Nome", D.Vendedor(), [](const auto& v) { return v.Nome(); });
   J(D, DataHora);
   J(D, DataFiscal);
   Endereco(e, "EnderecoDeFaturamento", D.EnderecoDeFaturamento());
@@ -403,11 +428,11 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
   Endereco(e, "EnderecoDeEntrega", D.EnderecoDeEntrega());
   Chave(e, "UnidadeDeNegocios", D.UnidadeDeNegocios());
   Parceiro(e, "Indicador", D.Indicador());
-  e.Abre("Plano");
-  e.Campo("Chave", D.Plano()->Chave());
-  J(*D.Plano(), Filial);
-  J(*D.Plano(), Codigo);
-  e.Fecha();
+  Objeto(e, "Plano", D.Plano(), [&](const auto& p) {
+    e.Campo("Chave", p.Chave());
+    J(p, Filial);
+    J(p, Codigo);
+  });
   Chave(e, "TabelaDePrecos", D.TabelaDePrecos());
   e.Campo("TotalItens (stored)", D.*Guardados::TotalItens());
   e.Campo("TotalDocumento (stored)", D.*Guardados::TotalDocumento());
@@ -421,15 +446,13 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
   J(D, ComissaoEntrada);
   J(D, ComissaoParcelas);
   J(D, ComissaoIndicador);
-  e.Abre("Comissoes", '[');
-  for (const auto& c : *D.Comissoes()) {
+  Lista(e, "Comissoes", D.Comissoes(), [&](const auto& c) {
     e.Abre("");
     e.Campo("Chave", c->Chave());
-    e.Campo("Vendedor", c->Vendedor()->Chave());
+    Chave(e, "Vendedor", c->Vendedor());
     J(*c, Valor);
     e.Fecha();
-  }
-  e.Fecha(']');
+  });
   J(D, PrazoMedio);
   J(D, TipoPessoa);
   J(D, ConsumidorFinal);
@@ -441,9 +464,7 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
   J(D, DocumentoParticipante);
   Parceiro(e, "Emitente", D.Emitente());
   Parceiro(e, "Participante", D.Participante());
-  {
-    const auto& R = *D.Destinatario();
-    e.Abre("Destinatario");
+  Objeto(e, "Destinatario", D.Destinatario(), [&](const auto& R) {
     J(R, Documento);
     J(R, Nome);
     J(R, Logradouro);
@@ -463,8 +484,7 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
     J(R, Email);
     J(R, ClienteEstrangeiro);
     J(R, NifTomador);
-    e.Fecha();
-  }
+  });
   J(D, ImpostosFederais);
   J(D, ImpostosEstaduais);
   J(D, ImpostosMunicipais);
@@ -472,10 +492,10 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
   J(D, ValorPISRetido);
   J(D, ValorCOFINSRetido);
   J(D, ValorCSLLRetido);
-  e.Abre("MotivoDevolucao");
-  e.Campo("Chave", D.MotivoDevolucao()->Chave());
-  J(*D.MotivoDevolucao(), Codigo);
-  e.Fecha();
+  Objeto(e, "MotivoDevolucao", D.MotivoDevolucao(), [&](const auto& m) {
+    e.Campo("Chave", m.Chave());
+    J(m, Codigo);
+  });
   J(D, ValorFunRural);
   J(D, ChaveAutorizacao);
   J(D, ProtocoloDeAutorizacao);
@@ -483,9 +503,7 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
   J(D, ValorOutrasTaxas);
   J(D, Devolucao);
   J(D, InternoDoEstado);
-  {
-    const auto& n = *D.NaturezaFiscal();
-    e.Abre("NaturezaFiscal");
+  Objeto(e, "NaturezaFiscal", D.NaturezaFiscal(), [&](const auto& n) {
     e.Campo("Chave", n.Chave());
     J(n, Financ);
     J(n, Tribut);
@@ -496,10 +514,8 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
     J(n, TipNat);
     J(n, NatDen);
     J(n, NatFor);
-    e.Fecha();
-  }
-  e.Abre("ListaDocumentoFiscalReferenciado", '[');
-  for (const auto& r : *D.ListaDocumentoFiscalReferenciado()) {
+  });
+  Lista(e, "ListaDocumentoFiscalReferenciado", D.ListaDocumentoFiscalReferenciado(), [&](const auto& r) {
     e.Abre("");
     if (const auto* nfe = dynamic_cast<const domain::TDocumentoFiscalReferenciadoNFe*>(r.get())) {
       e.Campo("Tipo", "NFe");
@@ -519,15 +535,10 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
       J(*nf, NumeroNF);
     }
     e.Fecha();
-  }
-  e.Fecha(']');
+  });
   J(D, Recibo);
-  e.Abre("AutorizacoesXML (CNPJCPF)", '[');
-  for (const auto& a : *D.AutorizacoesXML()) e.Valor(a->CNPJCPF());
-  e.Fecha(']');
-  {
-    const auto& o = *D.OrderServico();
-    e.Abre("OrderServico");
+  Lista(e, "AutorizacoesXML (CNPJCPF)", D.AutorizacoesXML(), [&](const auto& a) { e.Valor(a->CNPJCPF()); });
+  Objeto(e, "OrderServico", D.OrderServico(), [&](const auto& o) {
     J(o, Garantia);
     J(o, Responsavel);
     J(o, Acessorios);
@@ -543,8 +554,7 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
     J(o, NomeClasse1);
     J(o, NomeClasse2);
     J(o, Solucao);
-    e.Fecha();
-  }
+  });
   J(D, BaseICMS);
   J(D, ValorICMS);
   J(D, BaseStCompra);
@@ -556,37 +566,30 @@ std::string DocEmitidoComoJSON(const domain::TDocEmitido& D) {
   J(D, ValorIRR);
   J(D, Vinculada);
   J(D, DataPrevisaoEntrega);
-  e.Abre("Itens", '[');
-  for (const auto& I : *D.Itens()) Item(e, *I);
-  e.Fecha(']');
-  {
-    const auto& F = *D.Frete();
-    e.Abre("Frete");
+  Lista(e, "Itens", D.Itens(), [&](const auto& I) { Item(e, *I); });
+  Objeto(e, "Frete", D.Frete(), [&](const auto& F) {
     Parceiro(e, "Transportador", F.Transportador());
-    e.Abre("Veiculo");
-    J(*F.Veiculo(), Placa);
-    J(*F.Veiculo(), UF);
-    J(*F.Veiculo(), RNTC);
-    e.Fecha();
+    Objeto(e, "Veiculo", F.Veiculo(), [&](const auto& v) {
+      J(v, Placa);
+      J(v, UF);
+      J(v, RNTC);
+    });
     J(F, ConhecimentoFrete);
     J(F, ValorSeguro);
     J(F, ValorFrete);
     J(F, FreteModalidade);
     J(F, TipoDeFrete);
-    e.Abre("VolumeList", '[');
-    for (const auto& v : *F.VolumeList()) {
+    Lista(e, "VolumeList", F.VolumeList(), [&](const auto& v) {
       e.Abre("");
       J(*v, Quantidade);
       J(*v, PesoLiquido);
       J(*v, PesoBruto);
       J(*v, Marca);
       J(*v, Numero);
-      e.Campo("Especie.Descricao", v->Especie()->Descricao());
+      Membro(e, "Especie.Descricao", v->Especie(), [](const auto& s) { return s.Descricao(); });
       e.Fecha();
-    }
-    e.Fecha(']');
-    e.Fecha();
-  }
+    });
+  });
   e.Campo("Recebimentos", D.Recebimentos() ? D.Recebimentos()->Count() : 0);
   J(D, Imprim);
   J(D, VersaoSchema);

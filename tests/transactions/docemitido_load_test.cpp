@@ -2,9 +2,12 @@
 // kit headers and numbering, the presence rule and the direction of the document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "domain/docemitido.h"
+#include "domain/orcamento.h"
 #include "domain/transacao.h"
 #include "enums/t_enum.h"
 #include "transactions/teste_transacoes.h"
@@ -227,6 +230,57 @@ TEST(DocEmitidoLoad, AFiscalCouponTakesThePrintersCountersFromTheTransaction) {
   EXPECT_EQ(cupom->GetDocumento(), 55);
   EXPECT_EQ(cupom->VersaoSchema(), enums::vnNaoDefinido);
   EXPECT_TRUE(T->DocEmitido()->OwnsObjects());
+}
+
+// Items and payment entries are read in one pass over their lists, and a kit line finds its
+// header by key: four times the lines take about four times as long (a walk from the first
+// child or line for each line made it sixteen).
+TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
+  struct Caso {
+    const char* Nome;
+    int Tipo;
+    const char* Cabecalho;
+    // Each line a component of a kit of its own, which gets a header line.
+    bool Kits;
+  } casos[] = {{"NFC-e", 104, "<Modelo>65</Modelo>", false},
+               {"pre-sale", 50, "<Numero>12</Numero>", false},
+               {"NFC-e of kits", 104, "<Modelo>65</Modelo>", true}};
+  auto leitura = [](const Caso& c, int pLinhas) {
+    std::string itens, pagamentos;
+    for (int i = 1; i <= pLinhas; ++i) {
+      const std::string n = std::to_string(i);
+      const std::string kit =
+          c.Kits ? "\n   <ProdutoKitChave>001K</ProdutoKitChave>\n   <ProdutoKitOrigem>" + n + "</ProdutoKitOrigem>"
+                 : std::string();
+      itens += "\n  " + Item(n,
+                             "\n   <ProdutoChave>001P" + n + "</ProdutoChave>" + kit +
+                                 "\n   <Quantidade>1</Quantidade>\n   <QuantidadeTributada>1</QuantidadeTributada>"
+                                 "\n   <ValorTotal>2.00</ValorTotal>\n   <Unidade>UN</Unidade>"
+                                 "\n   <CST_ICMS>102</CST_ICMS>\n");
+      pagamentos += "\n  <LancamentoFinanceiro Valor=\"2.00\">\n   <TipoMeio>R</TipoMeio>\n   <AVista>true"
+                    "</AVista>\n  </LancamentoFinanceiro>";
+    }
+    const std::string filhos = "<Operacao>" + DocEmitido(c.Cabecalho, itens) +
+                               "</Operacao><LancamentosFinanceiros>" + pagamentos + "</LancamentosFinanceiros>";
+    double melhor = 1e9;
+    for (int vez = 0; vez < 3; ++vez) {
+      const auto inicio = std::chrono::steady_clock::now();
+      auto T = teste::TransacaoCom(c.Tipo, filhos);
+      melhor = std::min(melhor, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+      const auto& D = T->DocEmitido() ? T->DocEmitido() : T->Orcamento()->DocEmitido();
+      EXPECT_EQ(D->Itens()->Count(), c.Kits ? 2 * pLinhas : pLinhas);
+      EXPECT_EQ(T->LancamentosFinanceiros()->Count(), pLinhas);
+    }
+    return melhor;
+  };
+  constexpr int kLinhas = 2500;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Nome);
+    const double pequeno = leitura(c, kLinhas);
+    const double grande = leitura(c, 4 * kLinhas);
+    EXPECT_LT(grande, 8 * pequeno) << pequeno << " s for " << kLinhas << " lines, " << grande << " s for "
+                                   << 4 * kLinhas;
+  }
 }
 
 }  // namespace

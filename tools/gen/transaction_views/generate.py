@@ -22,7 +22,8 @@ Columns (tab separated):
 
 Accessors: Get_<name> answers the text of an attribute or text child ("" when absent), the
 view of a structured child (an empty view when absent), and for the item row Get_<name>(i),
-the i-th item from 0, with Count() the number of items.
+the i-th item from 0, with Count() the number of items, and Lista(), the items for a walk
+in document order that passes over the children once.
 
 Usage: generate.py OUT   (writes the files under OUT at their repository paths)
 """
@@ -102,7 +103,8 @@ def render(tables):
         "#pragma once",
         "// The typed read views of the transaction document: one class per element type, over one",
         "// element of the parsed document. Text accessors answer \"\" for an absent value, element",
-        "// accessors an empty view, list views count their items (see transactions/xml_view.h).",
+        "// accessors an empty view, list views count their items and walk them in one pass through",
+        "// Lista() (see transactions/xml_view.h).",
         "#include <string>",
         "",
         "#include \"transactions/xml_view.h\"",
@@ -132,6 +134,7 @@ def render(tables):
             else:
                 out.append(f"  int Count() const {{ return ContaItens(\"{n}\"); }}")
                 out.append(f"  {view_of(tables, r['type'])} Get_{n}(int Index) const;{comment(r['note'])}")
+                out.append(f"  TListaXML<{view_of(tables, r['type'])}> Lista() const;")
         out.append("};")
         out.append(f"using IXML{t}Type = {cls};")
         out.append("")
@@ -144,6 +147,7 @@ def render(tables):
                 out.append(f"inline {child} {cls}::Get_{n}() const {{ return {child}(Elemento(\"{n}\")); }}")
             elif r["kind"] == "item":
                 out.append(f"inline {child} {cls}::Get_{n}(int Index) const {{ return {child}(Item(\"{n}\", Index)); }}")
+                out.append(f"inline TListaXML<{child}> {cls}::Lista() const {{ return TListaXML<{child}>(*this, \"{n}\"); }}")
     out.append("")
     out.append("}  // namespace vx::transactions")
     return out
