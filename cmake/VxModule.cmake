@@ -27,6 +27,8 @@ function(vx_tests name)
     return()
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+  # tests/<module>/programs/ holds the sources of programs the tests start, each built on its own.
+  list(FILTER srcs EXCLUDE REGEX "/tests/${name}/programs/")
   if(NOT srcs)
     return()
   endif()

@@ -146,54 +146,30 @@ TEST(HttpFrontLimits, RequestsBeyondTheMemoryBudgetWaitTheirTurnOr503) {
   EXPECT_TRUE(smallCall());
 }
 
-long StatusKiB(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::string(field).size());
-  return -1;
-}
-
 // Beast reserves a declared body at once. With the address space nearly used up, that
 // reservation fails: the request is answered 503 and the service goes on serving. The
-// server runs in a fresh copy of this program (only this test, told so by the
-// environment) whose address space is limited.
+// server is a program of its own (programs/front_oom_server) whose address space is limited.
 TEST(HttpFrontOutOfMemory, AFailedAllocationIsAnswered503AndTheServiceGoesOn) {
-  RegisterSoapTeste();
-  if (const char* fds = std::getenv("VX_FRONT_OOM_SERVER")) {
-    int toParent = -1, fromParent = -1;
-    ASSERT_EQ(std::sscanf(fds, "%d,%d", &toParent, &fromParent), 2);
-    HttpServerBridge bridge(0);
-    bridge.Activate();
-    rlimit lim{};
-    getrlimit(RLIMIT_AS, &lim);
-    const rlim_t unlimited = lim.rlim_cur;
-    lim.rlim_cur = static_cast<rlim_t>(StatusKiB("VmSize:") + 8 * 1024) * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &lim), 0);
-    const int port = bridge.Port();
-    ASSERT_EQ(write(toParent, &port, sizeof port), static_cast<ssize_t>(sizeof port));
-    char go;
-    (void)!read(fromParent, &go, 1);
-    lim.rlim_cur = unlimited;
-    setrlimit(RLIMIT_AS, &lim);
-    bridge.Deactivate();
-    std::fflush(stdout);
-    _exit(0);
-  }
   int toParent[2], toChild[2];
   ASSERT_EQ(pipe(toParent), 0);
   ASSERT_EQ(pipe(toChild), 0);
-  const std::string fds = std::to_string(toParent[1]) + "," + std::to_string(toChild[0]);
+  const std::string server = vx::test::BinaryDir() + "/tests/front_oom_server";
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    setenv("VX_FRONT_OOM_SERVER", fds.c_str(), 1);
     // Every thread allocates from the one arena that grows with the address space: with
     // an arena of its own, a thread may find the room in address space reserved earlier.
     setenv("MALLOC_ARENA_MAX", "1", 1);
+    // Under AddressSanitizer a failed malloc returns null (and the server throws) instead
+    // of ending the process.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":allocator_may_return_null=1").c_str(), 1);
     const int devnull = open("/dev/null", O_WRONLY);
     dup2(devnull, 1);
-    execl("/proc/self/exe", "test_platform", "--gtest_filter=HttpFrontOutOfMemory.*", nullptr);
+    close(toParent[0]);
+    close(toChild[1]);
+    execl(server.c_str(), "front_oom_server", std::to_string(toParent[1]).c_str(), std::to_string(toChild[0]).c_str(),
+          nullptr);
     _exit(127);
   }
   close(toParent[1]);
