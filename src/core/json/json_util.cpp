@@ -83,17 +83,25 @@ class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEnc
   }
 };
 
-// The writer's output straight into the caller's string, written once where it stays; past
+// The writer's output into the caller's string, gathered in slices: the writer puts one
+// character at a time, and a string append per character was a tenth of a short call. Past
 // the limit the text is only counted.
 struct StringOutput {
   using Ch = char;
   std::string& out;
   size_t limit;
   size_t size = 0;
+  size_t used = 0;
+  char slice[512];
   void Put(char c) {
-    if (size++ < limit) out.push_back(c);
+    if (size++ >= limit) return;
+    slice[used++] = c;
+    if (used == sizeof slice) Flush();
   }
-  void Flush() {}
+  void Flush() {
+    out.append(slice, used);
+    used = 0;
+  }
 };
 // Found by argument lookup from RapidJSON's encoders.
 inline void PutReserve(StringOutput&, size_t) {}
@@ -104,7 +112,9 @@ bool Write(const TJSONValue& value, std::string& out, size_t limit = SIZE_MAX, s
   out.clear();
   StringOutput output{out, limit};
   Writer<TargetEncoding, StringOutput> writer(output);
-  if (!value.Accept(writer)) return false;
+  const bool ok = value.Accept(writer);
+  output.Flush();
+  if (!ok) return false;
   if (size) *size = output.size;
   return true;
 }
