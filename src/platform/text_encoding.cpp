@@ -1,6 +1,7 @@
 #include "platform/text_encoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vx::platform {
 namespace {
@@ -142,6 +143,12 @@ std::string AnsiToUtf8(std::string_view ansi) {
 std::string AnsiRoundTrip(std::string_view utf8) {
   // Most texts hold only characters the page has, and come back unchanged: they are only read.
   for (size_t i = 0; i < utf8.size();) {
+    // ASCII, most of any text, is passed over eight bytes at a time.
+    uint64_t word;
+    if (i + 8 <= utf8.size() && (std::memcpy(&word, utf8.data() + i, 8), (word & 0x8080808080808080ull) == 0)) {
+      i += 8;
+      continue;
+    }
     const auto b = static_cast<uint8_t>(utf8[i]);
     if (b < 0x80) {
       ++i;

@@ -93,7 +93,7 @@ struct StringOutput {
   size_t size = 0;
   size_t used = 0;
   char slice[512];
-  void Put(char c) {
+  [[gnu::always_inline]] void Put(char c) {
     if (size++ >= limit) return;
     slice[used++] = c;
     if (used == sizeof slice) Flush();
@@ -105,7 +105,7 @@ struct StringOutput {
 };
 // Found by argument lookup from RapidJSON's encoders.
 inline void PutReserve(StringOutput&, size_t) {}
-inline void PutUnsafe(StringOutput& output, char c) { output.Put(c); }
+[[gnu::always_inline]] inline void PutUnsafe(StringOutput& output, char c) { output.Put(c); }
 
 template <class TargetEncoding>
 bool Write(const TJSONValue& value, std::string& out, size_t limit = SIZE_MAX, size_t* size = nullptr) {
@@ -396,6 +396,15 @@ std::string TJSONUtil::LimpaString(const std::string& cStr) {
     if (k > i) {
       out.append(cStr, i, k - i);
       i = k;
+      continue;
+    }
+    // A letter of U+0080 to U+00FF, the usual case past ASCII, is kept or dropped as it is.
+    const auto lead = static_cast<unsigned char>(cStr[i]);
+    if ((lead == 0xC2 || lead == 0xC3) && i + 1 < cStr.size() &&
+        (static_cast<unsigned char>(cStr[i + 1]) & 0xC0) == 0x80) {
+      const unsigned latin = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(cStr[i + 1]) & 0x3Fu);
+      if (valid[latin]) out.append(cStr, i, 2);
+      i += 2;
       continue;
     }
     bool stray = false;
