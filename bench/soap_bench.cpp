@@ -43,8 +43,10 @@ void BM_DispatchExecuta(benchmark::State& state) {
     if (answer.Status != 200) state.SkipWithError("fault");
     benchmark::DoNotOptimize(answer);
   }
+  state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_DispatchExecuta);
+// Eight callers at once show whether anything on the call's path serialises the calls.
+BENCHMARK(BM_DispatchExecuta)->Threads(1)->Threads(8)->UseRealTime();
 
 // Each client thread keeps one connection open; the figure per iteration is one round trip.
 void BM_LoopbackSobre(benchmark::State& state) {

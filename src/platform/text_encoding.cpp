@@ -1,6 +1,7 @@
 #include "platform/text_encoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vx::platform {
 namespace {
@@ -142,9 +143,24 @@ std::string AnsiToUtf8(std::string_view ansi) {
 std::string AnsiRoundTrip(std::string_view utf8) {
   // Most texts hold only characters the page has, and come back unchanged: they are only read.
   for (size_t i = 0; i < utf8.size();) {
-    if (static_cast<uint8_t>(utf8[i]) < 0x80) {
+    // ASCII, most of any text, is passed over eight bytes at a time.
+    uint64_t word;
+    if (i + 8 <= utf8.size() && (std::memcpy(&word, utf8.data() + i, 8), (word & 0x8080808080808080ull) == 0)) {
+      i += 8;
+      continue;
+    }
+    const auto b = static_cast<uint8_t>(utf8[i]);
+    if (b < 0x80) {
       ++i;
       continue;
+    }
+    // U+00A0 to U+00FF, the accented letters of most texts, are the page's as they are.
+    if ((b == 0xC3 || b == 0xC2) && i + 1 < utf8.size()) {
+      const auto c = static_cast<uint8_t>(utf8[i + 1]);
+      if ((c & 0xC0) == 0x80 && (b == 0xC3 || c >= 0xA0)) {
+        i += 2;
+        continue;
+      }
     }
     char32_t cp;
     const size_t len = DecodeUtf8(utf8, i, cp);

@@ -104,6 +104,8 @@ TEST(JSONUtilTest, ValidCharacterSet) {
                                    "c\r\n€日é"),
             "abc\r\né");
   EXPECT_EQ(TJSONUtil::LimpaString("\xE9\x80"), "é");  // stray Windows-1252 bytes
+  // Two-byte letters next to C1 controls, a stray lead byte and a cut one.
+  EXPECT_EQ(TJSONUtil::LimpaString("x\xC2\x80y\xC3\xA9\xC2\x9Fz\xC3(\xC3"), "xyéz\xC3\x83(\xC3\x83");
 }
 
 TEST(JSONUtilTest, DateTimeReadsTheProcessFormatThenTheXmlForm) {

@@ -67,5 +67,23 @@ TEST(TextEncoding, CodePointsBackToUtf8) {
   EXPECT_EQ(out, "x\xDF\xBF\xE0\xA0\x80");
 }
 
+TEST(TextEncoding, RoundTripThroughThePageKeepsWhatItHolds) {
+  // Whatever the text, the trip gives what the page makes of it; texts the page holds come
+  // back as they were.
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\xC3\xA9\xC3\xBF\xC2\xA0\xC2\xBFz", "a\xC3\xA9\xC3\xBF\xC2\xA0\xC2\xBFz"},
+      {"\xE2\x82\xAC", "\xE2\x82\xAC"},                  // the euro, at 0x80 of the page
+      {"\xC2\x9F", "?"},                                 // a C1 control the page has not
+      {"\xF0\x9F\x98\x80", "?"},                         // outside the page
+      {"\xC3\x28", AnsiToUtf8(Utf8ToAnsi("\xC3\x28"))},  // not UTF-8: as the page reads it
+      {"x\xC3", AnsiToUtf8(Utf8ToAnsi("x\xC3"))},
+      {"\xC2\xC3\xA9", AnsiToUtf8(Utf8ToAnsi("\xC2\xC3\xA9"))},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(AnsiRoundTrip(text), expected) << text;
+    EXPECT_EQ(AnsiRoundTrip(text), AnsiToUtf8(Utf8ToAnsi(text))) << text;
+  }
+}
+
 }  // namespace
 }  // namespace vx::platform

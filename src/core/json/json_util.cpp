@@ -83,28 +83,38 @@ class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEnc
   }
 };
 
-// The writer's output straight into the caller's string, written once where it stays; past
+// The writer's output into the caller's string, gathered in slices: the writer puts one
+// character at a time, and a string append per character was a tenth of a short call. Past
 // the limit the text is only counted.
 struct StringOutput {
   using Ch = char;
   std::string& out;
   size_t limit;
   size_t size = 0;
-  void Put(char c) {
-    if (size++ < limit) out.push_back(c);
+  size_t used = 0;
+  char slice[512];
+  [[gnu::always_inline]] void Put(char c) {
+    if (size++ >= limit) return;
+    slice[used++] = c;
+    if (used == sizeof slice) Flush();
   }
-  void Flush() {}
+  void Flush() {
+    out.append(slice, used);
+    used = 0;
+  }
 };
 // Found by argument lookup from RapidJSON's encoders.
 inline void PutReserve(StringOutput&, size_t) {}
-inline void PutUnsafe(StringOutput& output, char c) { output.Put(c); }
+[[gnu::always_inline]] inline void PutUnsafe(StringOutput& output, char c) { output.Put(c); }
 
 template <class TargetEncoding>
 bool Write(const TJSONValue& value, std::string& out, size_t limit = SIZE_MAX, size_t* size = nullptr) {
   out.clear();
   StringOutput output{out, limit};
   Writer<TargetEncoding, StringOutput> writer(output);
-  if (!value.Accept(writer)) return false;
+  const bool ok = value.Accept(writer);
+  output.Flush();
+  if (!ok) return false;
   if (size) *size = output.size;
   return true;
 }
@@ -386,6 +396,15 @@ std::string TJSONUtil::LimpaString(const std::string& cStr) {
     if (k > i) {
       out.append(cStr, i, k - i);
       i = k;
+      continue;
+    }
+    // A letter of U+0080 to U+00FF, the usual case past ASCII, is kept or dropped as it is.
+    const auto lead = static_cast<unsigned char>(cStr[i]);
+    if ((lead == 0xC2 || lead == 0xC3) && i + 1 < cStr.size() &&
+        (static_cast<unsigned char>(cStr[i + 1]) & 0xC0) == 0x80) {
+      const unsigned latin = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(cStr[i + 1]) & 0x3Fu);
+      if (valid[latin]) out.append(cStr, i, 2);
+      i += 2;
       continue;
     }
     bool stray = false;

@@ -34,6 +34,9 @@ struct Fault {
 // near it, and a reference cycle would otherwise never end.
 constexpr int kMaxDepth = 100;
 
+// Bodies up to this size are parsed from where they lie (see Parse).
+constexpr size_t kReadInPlace = 64 * 1024;
+
 const char* Href(xmlNode* n) { return n->ns ? reinterpret_cast<const char*>(n->ns->href) : ""; }
 const char* Name(xmlNode* n) { return reinterpret_cast<const char*>(n->name); }
 bool Is(const xmlChar* a, std::string_view b) {
@@ -117,8 +120,13 @@ DocPtr Parse(const std::string& body, const std::string& encoding) {
     r.rest.remove_prefix(n);
     return static_cast<int>(n);
   };
-  DocPtr doc(xmlCtxtReadIO(ctxt.get(), read, nullptr, &reader, "request.xml",
-                           encoding.empty() ? nullptr : encoding.c_str(), options));
+  // A short body is read in place at once: fed in slices, the parser grows its input after
+  // each one, which cost a short call more than its copy does.
+  const char* const charset = encoding.empty() ? nullptr : encoding.c_str();
+  DocPtr doc(body.size() <= kReadInPlace
+                 ? xmlCtxtReadMemory(ctxt.get(), body.data(), static_cast<int>(body.size()), "request.xml", charset,
+                                     options)
+                 : xmlCtxtReadIO(ctxt.get(), read, nullptr, &reader, "request.xml", charset, options));
   if (ctxt->_private) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
   // A limit of libxml2 (a text node over 10 MB, say) stops the parse with the document
   // still well-formed so far: what was read is not the request, so it is refused.
