@@ -88,6 +88,8 @@ class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEnc
 // the limit the text is only counted.
 struct StringOutput {
   using Ch = char;
+  // The slice is filled before it is read, so it is left uninitialised.
+  StringOutput(std::string& pOut, size_t pLimit) : out(pOut), limit(pLimit) {}
   std::string& out;
   size_t limit;
   size_t size = 0;
