@@ -70,21 +70,29 @@ const char* kClienteFusosBase64 =
     "nota = gera('geraXMLNFCe', base64.b64encode(doc).decode('ascii'), local)\n"
     "print(nota.startswith('<?xml'), nota == gera('geraXMLNFCe', nomeado, local))\n";
 
+// Runs a zeep client script against the service (with the NFC-e schemas laid out beside it)
+// on the sale fixture, signed with the test certificate; pMais are further arguments.
+vx::test::RunResult ClienteZeep(RunningService& svc, const TempDir& d, const char* pScript,
+                                std::vector<std::string> pMais = {}) {
+  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
+  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
+                                            svc.folder.dir / "Schemas/NFCe/ve400");
+  if (!vx::test::WaitForPort(svc.port, 10s)) return {-1, "", "the service did not listen"};
+  const auto& cert = vx::test::CertificadoSAN();
+  WriteFile(d / "cliente.py", pScript);
+  std::vector<std::string> args{"/usr/bin/python3", d / "cliente.py", svc.Url("/wsdl/INFeWS"),
+                                std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml", cert.Pfx,
+                                cert.Senha, vx::core::CriptografaTextoSegur("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")};
+  args.insert(args.end(), pMais.begin(), pMais.end());
+  return vx::test::Run(args, 120s);
+}
+
 }  // namespace
 
 TEST(NFeWSProcess, ZonedDatesKeepTheirInstantAndBase64AgreesWithThePlainRoad) {
   RunningService svc("[Sefaz]\ntpAmb=2\n");
-  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
-  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
-                                            svc.folder.dir / "Schemas/NFCe/ve400");
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
-  const auto& cert = vx::test::CertificadoSAN();
   TempDir d;
-  WriteFile(d / "cliente.py", kClienteFusosBase64);
-  auto r = vx::test::Run({"/usr/bin/python3", d / "cliente.py", svc.Url("/wsdl/INFeWS"),
-                          std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml", cert.Pfx,
-                          cert.Senha, vx::core::CriptografaTextoSegur("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO")},
-                         120s);
+  auto r = ClienteZeep(svc, d, kClienteFusosBase64);
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   // The emitter is in São Paulo (UTC-3).
   EXPECT_EQ(r.Out,
@@ -97,18 +105,9 @@ TEST(NFeWSProcess, ZonedDatesKeepTheirInstantAndBase64AgreesWithThePlainRoad) {
 
 TEST(NFeWSProcess, ZeepTurnsTheTransactionIntoASignedNoteAndQueriesTheRules) {
   RunningService svc("[Sefaz]\ntpAmb=2\n");
-  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
-  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
-                                            svc.folder.dir / "Schemas/NFCe/ve400");
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
-  const auto& cert = vx::test::CertificadoSAN();
   TempDir d;
-  WriteFile(d / "cliente.py", kCliente);
-  auto r = vx::test::Run({"/usr/bin/python3", d / "cliente.py", svc.Url("/wsdl/INFeWS"),
-                          std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml", cert.Pfx,
-                          cert.Senha, vx::core::CriptografaTextoSegur("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"),
-                          d / "nota.xml"},
-                         120s);
+  auto r = ClienteZeep(svc, d, kCliente, {d / "nota.xml"});
+  const auto& cert = vx::test::CertificadoSAN();
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(r.Out, "True\nT F\nTrue\nrecusou\n");
   auto sig = vx::test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe",
