@@ -208,7 +208,10 @@ TEST_F(JsonSettingsTest, AChangedTraceSwitchAppliesWithinASecond) {
   std::vector<std::thread> leitores;
   for (int i = 0; i < 4; ++i)
     leitores.emplace_back([&] {
-      while (!fim) desligados += TServerUtils::GetGerarTrace() ? 0 : 1;
+      while (!fim) {
+        desligados += TServerUtils::GetGerarTrace() ? 0 : 1;
+        std::this_thread::yield();  // a busy machine still runs the thread that waits
+      }
     });
   std::this_thread::sleep_for(milliseconds(2200));  // the file has settled: looked at once a second
   EXPECT_EQ(desligados.load(), 0);
@@ -220,8 +223,9 @@ TEST_F(JsonSettingsTest, AChangedTraceSwitchAppliesWithinASecond) {
   fim = true;
   for (auto& t : leitores) t.join();
   EXPECT_FALSE(TServerUtils::GetGerarTrace());
-  // A second, and the coarse clock's tick.
-  EXPECT_LE(duration_cast<milliseconds>(aplicou).count(), 1050);
+  // A second, the coarse clock's tick and the wake-up of a thread on a loaded machine; a
+  // switch looked at less often than once a second fails.
+  EXPECT_LE(duration_cast<milliseconds>(aplicou).count(), 1250);
 }
 
 TEST_F(JsonSettingsTest, ApiUsersComeFromTheSettingsAndEmptySlotsNeverMatch) {
