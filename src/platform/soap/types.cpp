@@ -251,18 +251,9 @@ Value Traits<bool>::Write(const bool& value) { return Value::Scalar(value ? "tru
 
 // --- date and time -------------------------------------------------------------------
 
-const TypeInfo& Traits<TDateTime>::Type() {
-  static const TypeInfo t = Builtin(TypeKind::DateTime, "dateTime");
-  return t;
-}
-TDateTime Traits<TDateTime>::Read(const Value& value) {
-  if (value.IsNil()) return TDateTime();
-  std::string text = Trim(ScalarText(value, "uma data e hora válida"));
-  if (text.empty()) return TDateTime();
-  TDateTime result;
-  if (!TryParseXsdDateTime(text, result)) throw EConvertError(Quote(text) + " não é uma data e hora válida");
-  return result;
-}
+const TypeInfo& Traits<TDateTime>::Type() { return Traits<TXSDateTime>::Type(); }
+// A plain date and time is the wall time as written; its zone, if any, is left aside.
+TDateTime Traits<TDateTime>::Read(const Value& value) { return Traits<TXSDateTime>::Read(value).Local; }
 Value Traits<TDateTime>::Write(const TDateTime& value) { return Value::Scalar(FormatXsdDateTime(value)); }
 
 // The same on the wire, for an operation that must know the instant a zoned value names.
