@@ -381,6 +381,17 @@ class Session : public std::enable_shared_from_this<Session> {
     Deadline(server_.limits.Body);
     // Beast reserves a declared length at once; done here, a failure is answered 503.
     if (parser_->content_length()) parser_->get().body().reserve(body_);
+    // A body that came with its head (a short call) is parsed at once: an asynchronous read
+    // would complete through the loop's queue, a wake-up of another loop thread per call.
+    if (parser_->content_length() && buffer_.size() >= body_) {
+      beast::error_code ec;
+      for (size_t used = 1; used > 0 && !ec && !parser_->is_done();) {
+        used = parser_->put(buffer_.data(), ec);
+        buffer_.consume(used);
+      }
+      if (ec == http::error::need_more) ec = {};
+      if (ec || parser_->is_done()) return OnBody(ec);
+    }
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
       self->Guarded([&] { self->OnBody(ec); });
     });
