@@ -1,0 +1,249 @@
+#include "dataload/client_ws.h"
+
+#include <cctype>
+#include <regex>
+
+#include "core/config/cfg_equipamentos.h"
+#include "core/json/json_util.h"
+#include "core/settings/paths.h"
+#include "dataload/middleware_falso.h"
+#include "dataload/registros_retorno.h"
+#include "support/crypto_tools.h"
+#include "support/test_support.h"
+
+namespace vx::dataload {
+namespace {
+
+using core::TJSONUtil;
+using test::MiddlewareFalso;
+using test::RespostaFalsa;
+
+constexpr const char* kConexao = "TConexaoAPI/ConectaMiddleware";
+constexpr const char* kConsulta = "TVendaroAPI/ConsultaDadosRetaguarda";
+const std::string kExpirado = std::string("{\"error\":\"") + kSessaoExpirada + "\"}";
+
+core::TJSONValuePtr Json(const std::string& texto) {
+  auto json = TJSONUtil::ParseJSONText(texto);
+  EXPECT_TRUE(json) << texto;
+  return json;
+}
+
+class ClientWSTest : public ::testing::Test {
+ protected:
+  void SetUp() override { core::SetProgramFolderForTesting(dir.Path()); }  // the general log goes there
+  void TearDown() override { core::SetProgramFolderForTesting(""); }
+  test::TempDir dir;
+  test::ScopedEnv frase{"VEXOLL_SENHA_INTERNA", "frase-de-teste"};
+  test::ScopedEnv usuario{kVarUsuarioMiddleware, nullptr};
+  test::ScopedEnv senha{kVarSenhaMiddleware, nullptr};
+  MiddlewareFalso mw;
+};
+
+TEST_F(ClientWSTest, OpensASessionWithBasicAuthenticationAndTheRequestInItsOrder) {
+  mw.Sessoes({77});
+  EXPECT_EQ(77, TClientWS::Conecta(mw.Endereco(), false, nullptr, 5, 0));
+  EXPECT_EQ(5, TClientWS::Conecta(mw.Endereco(), false, nullptr, 5, 5));  // a held session is kept
+  const auto pedidos = mw.Pedidos();
+  ASSERT_EQ(1u, pedidos.size());
+  EXPECT_EQ(kConexao, pedidos[0].Caminho);
+  EXPECT_EQ("Basic dmV4b2xsOjkwNTcxOA==", pedidos[0].Cabecalho("Authorization"));
+  EXPECT_EQ("application/json;charset=UTF-8", pedidos[0].Cabecalho("Content-Type"));
+  EXPECT_TRUE(std::regex_match(
+      pedidos[0].Corpo,
+      std::regex(R"(\{"VersaoLayout":2,"CodigoEmpresa":0,"UserOS":"[^"]+","DataSolicitacao":"\d\d/\d\d/\d{4} )"
+                 R"(\d\d:\d\d:\d\d","NomeMaquina":"[^"]+","VersaoBase":\d+,"NomeSistema":"Vexoli Middleware",)"
+                 R"("VersaoSistema":"[^"]*","TipoRetorno":"S"\})")))
+      << pedidos[0].Corpo;
+}
+
+TEST_F(ClientWSTest, TheMiddlewareUserAndPasswordAreSettings) {
+  test::ScopedEnv u{kVarUsuarioMiddleware, "loja"};
+  test::ScopedEnv s{kVarSenhaMiddleware, "s3gredo"};
+  mw.Sessoes({9});
+  TClientWS::Conecta(mw.Endereco(), true, nullptr, 5, 0);
+  EXPECT_EQ("Basic bG9qYTpzM2dyZWRv", mw.Pedidos()[0].Cabecalho("Authorization"));  // base64 "loja:s3gredo"
+}
+
+TEST_F(ClientWSTest, ASessionThatDoesNotOpenFailsAndNoRequestGoesOut) {
+  struct Caso {
+    RespostaFalsa resposta;
+    std::string status;
+  } casos[] = {
+      {{"{\"result\":{\"SessaoID\":77}}", 500}, "(HTTP 500)"},
+      {{"", 200}, "(HTTP 200, resposta vazia)"},
+      {{"{\"result\":{\"SessaoID\":0}}", 200}, "(HTTP 200)"},
+  };
+  for (const auto& c : casos) {
+    mw.Responde(kConexao, {c.resposta});
+    mw.Responde(kConsulta, {{"{}"}});
+    int64_t sessao = 0;
+    const std::string erro = test::ErrorOf(
+        [&] { TClientWS::_ExecutaServico(mw.Endereco(), kConsulta, nullptr, 5, false, nullptr, sessao); });
+    EXPECT_EQ("Erro ao executar serviço [TVendaroAPI/ConsultaDadosRetaguarda] : Erro ao realizar conexão com o "
+              "Middleware: sessão não aberta " + c.status + " [TClientWS.Conecta]. Endereço WS: " + mw.Endereco(),
+              erro);
+    EXPECT_EQ(0, sessao);
+  }
+  EXPECT_TRUE(mw.Pedidos(kConsulta).empty());
+}
+
+// The independent digest: openssl over the letters and digits of the text and the pass phrase.
+std::string AssinaturaOpenssl(const std::string& parametros, const test::TempDir& dir) {
+  std::string texto;
+  for (unsigned char c : parametros)
+    if (c < 0x80 && std::isalnum(c)) texto += static_cast<char>(c);
+  test::WriteFile(dir / "assinar.txt", texto + "frase-de-teste");
+  const std::string saida = test::Openssl({"dgst", "-md5", "-r", dir / "assinar.txt"}).Out;
+  std::string hex = saida.substr(0, 32);
+  for (char& c : hex) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return hex;
+}
+
+TEST_F(ClientWSTest, SignsTheRequestParametersAsOpensslDoes) {
+  mw.Sessoes({77});
+  mw.Responde(kConsulta, {{"{\"result\":{}}"}});
+  const auto dados = Json(R"({"Origem":"P","Tipo":41,"Versao":1,"TamanhoBloco":1000,"Parametros":{"str_Moeda":"R$ 1"}})");
+  int64_t sessao = 0;
+  EXPECT_EQ("{\"result\":{}}",
+            TClientWS::_ExecutaServico(mw.Endereco(), kConsulta, nullptr, 5, false, dados.get(), sessao));
+  EXPECT_EQ(77, sessao);
+  const auto pedidos = mw.Pedidos(kConsulta);
+  ASSERT_EQ(1u, pedidos.size());
+  EXPECT_EQ("Basic dmV4b2xsOjkwNTcxOA==", pedidos[0].Cabecalho("Authorization"));
+  const std::string parametros = "{\"Id\":77,\"Dados\":" + TJSONUtil::ToString(dados.get()) + "}";
+  EXPECT_EQ("{\"Parametros\":" + parametros + ",\"Assinatura\":\"" + AssinaturaOpenssl(parametros, dir) + "\"}",
+            pedidos[0].Corpo);
+
+  // Only letters and digits are signed: other blanks and punctuation sign the same.
+  const auto assinatura = [](const std::string& texto) {
+    return TJSONUtil::ValueText(TJSONUtil::GetValue(TClientWS::GetJParam(Json(texto).get(), 5).get(), "Assinatura"));
+  };
+  EXPECT_EQ(assinatura(R"({"a":"x y","b":[1, 2]})"), assinatura(R"({ "a" : "xy", "b" : "12" })"));
+  EXPECT_NE(assinatura(R"({"a":"xy"})"), assinatura(R"({"a":"xz"})"));
+}
+
+TEST_F(ClientWSTest, AnExpiredSessionIsRenewedOnceAndTheRequestSentAgain) {
+  mw.Sessoes({78});
+  mw.Responde(kConsulta, {{kExpirado}, {"{\"result\":{\"controle\":{\"msg\":\"ok\"}}}"}});
+  int64_t sessao = 77;
+  const auto dados = Json(R"({"Tipo":1})");
+  TClientWS::_ExecutaServico(mw.Endereco(), kConsulta, nullptr, 5, false, dados.get(), sessao);
+  EXPECT_EQ(78, sessao);
+  const auto pedidos = mw.Pedidos(kConsulta);
+  ASSERT_EQ(2u, pedidos.size());
+  EXPECT_EQ(0u, pedidos[0].Corpo.find("{\"Parametros\":{\"Id\":77,"));
+  EXPECT_EQ(0u, pedidos[1].Corpo.find("{\"Parametros\":{\"Id\":78,"));
+}
+
+TEST_F(ClientWSTest, AMiddlewareThatAlwaysSaysExpiredGetsTwoSends) {
+  const auto dados = Json(R"({"Tipo":1})");
+  mw.Sessoes({10, 11, 12, 13});
+  mw.Responde(kConsulta, {{kExpirado}});
+  int64_t sessao = 5;
+  EXPECT_EQ(kExpirado, TClientWS::_ExecutaServico(mw.Endereco(), kConsulta, nullptr, 5, false, dados.get(), sessao));
+  EXPECT_EQ(2u, mw.Pedidos(kConsulta).size());
+
+  mw.Responde(kConsulta, {{kExpirado}});
+  const auto resultado = TClientWS::ExecutaServico(mw.Endereco(), kConsulta, nullptr, false, dados.get(), sessao);
+  EXPECT_EQ(4u, mw.Pedidos(kConsulta).size());
+  EXPECT_TRUE(resultado->Controle()->Err);
+  EXPECT_EQ(kSessaoExpirada, resultado->Controle()->Msg);
+}
+
+TEST_F(ClientWSTest, RepliesBecomeEnvelopes) {
+  struct Caso {
+    std::string retorno;
+    bool erro;
+    std::string mensagem;
+  } casos[] = {
+      {R"({"error":"x"})", true, "x"},
+      {"abc", true, "Retorno não é um JSON válido. [TClientWS.TrataRetorno]."},
+      {"", true, "Retorno não é um JSON válido. [TClientWS.TrataRetorno]."},
+      {R"({"result":{"controle":{"err":false,"cod":"","msg":"ok"},"conteudo":{"int":5}}})", false, "ok"},
+  };
+  for (const auto& c : casos) {
+    const auto resultado = TClientWS::TrataRetorno(c.retorno, true);
+    EXPECT_EQ(c.erro, resultado->Controle()->Err) << c.retorno;
+    EXPECT_EQ(c.mensagem, resultado->Controle()->Msg) << c.retorno;
+  }
+  EXPECT_EQ("O retorno não é um objeto JSON. [TClientWS.TrataRetorno]",
+            test::ErrorOf([] { TClientWS::TrataRetorno("[1,2]", true); }));
+}
+
+TEST_F(ClientWSTest, ATableQueryAnswerIsReadFromTheFreeContent) {
+  const auto resultado = TClientWS::TrataRetorno(
+      R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"Chave":"k","QtdeRegistros":3,)"
+      R"("Arquivo":{"Nome":"moeda.zip","MD5":"AB","Base64":"UEsDBA=="}}}}})",
+      true);
+  const auto livre = std::dynamic_pointer_cast<core::TJSONLivre>(resultado->Conteudo()->Livre);
+  ASSERT_TRUE(livre);
+  const auto dados = TDadosConsultaRetaguardaHelper::fromJSON(livre->JSON());
+  ASSERT_TRUE(dados && dados->Arquivo);
+  EXPECT_EQ(3, dados->QtdeRegistros);
+  EXPECT_EQ("moeda.zip", dados->Arquivo->Nome);
+  EXPECT_EQ("AB", dados->Arquivo->MD5);
+  EXPECT_EQ("UEsDBA==", dados->Arquivo->Base64);
+}
+
+TEST_F(ClientWSTest, NothingListeningFailsTheService) {
+  const std::string endereco = "http://127.0.0.1:" + std::to_string(test::FreePort());
+  int64_t sessao = 0;
+  const std::string erro = test::ErrorOf([&] {
+    TClientWS::ExecutaServico(endereco, "TVendaroAPI/ConsultaDadosRetaguarda", nullptr, false, nullptr, sessao);
+  });
+  EXPECT_EQ(0u, erro.find("Erro ao executar serviço [TVendaroAPI/ConsultaDadosRetaguarda] : Erro ao realizar "
+                          "conexão com o Middleware: "))
+      << erro;
+  EXPECT_NE(std::string::npos, erro.find("[TClientWS.ConectaMiddleware]. Endereço WS: " + endereco)) << erro;
+  const std::string logs = test::ReadLogs(dir.Path());
+  EXPECT_NE(std::string::npos, logs.find(erro));
+  EXPECT_EQ(std::string::npos, logs.find("905718"));
+}
+
+TEST(ClientWSEnderecoTest, Addresses) {
+  struct Caso {
+    std::string endereco, metodo, parametro, url;
+  } casos[] = {
+      {"http://h:1/x", "TConexaoAPI/Sobre", "", "http://h:1/x/TConexaoAPI/Sobre"},
+      {"http://h:1/x/", "TConexaoAPI/Sobre", "", "http://h:1/x/TConexaoAPI/Sobre"},
+      {"  http://h:1  ", "TConexaoAPI/Sobre", "  ", "http://h:1/TConexaoAPI/Sobre"},
+      {"http://h:1", "TVendaroAPI/ListaNossoNumero", "7", "http://h:1/TVendaroAPI/ListaNossoNumero/7"},
+      {"http://h:1", "TVendaroAPI/", "7", "http://h:1/TVendaroAPI/7"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.url, TClientWS::GetURL(c.endereco, c.metodo, c.parametro)) << c.endereco;
+}
+
+TEST(ClientWSTimeOutTest, ClientSettings) {
+  struct Caso {
+    int32_t timeOut;
+    int64_t leituraMs;
+  } casos[] = {{0, 600000}, {-1, 600000}, {45, 45000}, {1, 1000}};
+  for (const auto& c : casos) {
+    const auto ws = TClientWS::GetWS(true, "", nullptr, c.timeOut);
+    EXPECT_EQ(c.leituraMs, ws->ReadTimeOutMs) << c.timeOut;
+    EXPECT_EQ(30000, ws->ConnectTimeOutMs);
+  }
+  core::TCfgProxy proxy;
+  proxy.Host = "proxy.loja";
+  proxy.Porta = 3128;
+  const auto ws = TClientWS::GetWS(false, "", &proxy, 0);
+  EXPECT_EQ("proxy.loja", ws->ProxyHost);
+  EXPECT_EQ(3128, ws->ProxyPort);
+  EXPECT_EQ("", ws->Senha);
+}
+
+TEST_F(ClientWSTest, AReplySlowerThanTheReadTimeOutFailsAtTheTimeOut) {
+  mw.Sessoes({77});
+  mw.Responde(kConsulta, {{"{}", 200, std::chrono::seconds(3)}});
+  int64_t sessao = 0;
+  const auto inicio = std::chrono::steady_clock::now();
+  const std::string erro =
+      test::ErrorOf([&] { TClientWS::_ExecutaServico(mw.Endereco(), kConsulta, nullptr, 1, false, nullptr, sessao); });
+  const auto decorrido = std::chrono::steady_clock::now() - inicio;
+  EXPECT_EQ(0u, erro.find("Erro ao executar serviço [TVendaroAPI/ConsultaDadosRetaguarda] : ")) << erro;
+  EXPECT_GE(decorrido, std::chrono::milliseconds(900));
+  EXPECT_LT(decorrido, std::chrono::milliseconds(2500));
+}
+
+}  // namespace
+}  // namespace vx::dataload
