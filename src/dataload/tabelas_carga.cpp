@@ -9,7 +9,7 @@ namespace vx::dataload {
 
 namespace {
 
-const TTabelaCargaLinha* LinhaDoCodigo(int32_t pTabela) {
+const TTabelaCargaLinha* LinhaTabelaCarga(int32_t pTabela) {
   const auto it = std::lower_bound(kTabelasCarga.begin(), kTabelasCarga.end(), pTabela,
                                    [](const TTabelaCargaLinha& l, int32_t c) { return l.Codigo < c; });
   return it != kTabelasCarga.end() && it->Codigo == pTabela ? &*it : nullptr;
@@ -18,12 +18,12 @@ const TTabelaCargaLinha* LinhaDoCodigo(int32_t pTabela) {
 }  // namespace
 
 std::string GetNomeTabela(int32_t pTabela) {
-  const TTabelaCargaLinha* linha = LinhaDoCodigo(pTabela);
+  const TTabelaCargaLinha* linha = LinhaTabelaCarga(pTabela);
   return linha ? std::string(linha->Nome) : std::to_string(pTabela);
 }
 
 std::string GetDescricaoTabela(int32_t pTabela) {
-  const TTabelaCargaLinha* linha = LinhaDoCodigo(pTabela);
+  const TTabelaCargaLinha* linha = LinhaTabelaCarga(pTabela);
   return linha ? std::string(linha->Descricao) : std::string();
 }
 

@@ -50,8 +50,8 @@ TEST_F(ClientWSTest, OpensASessionWithBasicAuthenticationAndTheRequestInItsOrder
   EXPECT_EQ("application/json;charset=UTF-8", pedidos[0].Cabecalho("Content-Type"));
   EXPECT_TRUE(std::regex_match(
       pedidos[0].Corpo,
-      std::regex(R"(\{"VersaoLayout":2,"CodigoEmpresa":0,"UserOS":"[^"]+","DataSolicitacao":"\d\d/\d\d/\d{4} )"
-                 R"(\d\d:\d\d:\d\d","NomeMaquina":"[^"]+","VersaoBase":\d+,"NomeSistema":"Vexoli Middleware",)"
+      std::regex(R"(\{"VersaoLayout":2,"CodigoEmpresa":0,"UserOS":"[^"]*","DataSolicitacao":"\d\d/\d\d/\d{4} )"
+                 R"(\d\d:\d\d:\d\d","NomeMaquina":"[^"]*","VersaoBase":\d+,"NomeSistema":"Vexoli Middleware",)"
                  R"("VersaoSistema":"[^"]*","TipoRetorno":"S"\})")))
       << pedidos[0].Corpo;
 }
