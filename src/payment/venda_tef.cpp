@@ -66,7 +66,7 @@ class TIniVendaTEF {
   // record, and writing would drop the file's other keys.
   static const std::string& VerificaLeitura(const std::string& pArquivo) {
     struct stat st {};
-    if (::stat(pArquivo.c_str(), &st) == 0 && !std::ifstream(pArquivo, std::ios::binary))
+    if (::stat(pArquivo.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !std::ifstream(pArquivo, std::ios::binary)))
       throw core::EIniFileException("Unable to read " + pArquivo);
     return pArquivo;
   }
