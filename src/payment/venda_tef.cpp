@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 
+#include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/ini_file.h"
 
@@ -26,11 +26,8 @@ class TIniVendaTEF {
   int32_t Inteiro(const char* pSecao, const char* pChave, int32_t pPadrao) const {
     const std::string texto = FIni.ReadString(pSecao, pChave, "");
     if (texto.empty()) return pPadrao;
-    std::string_view s = texto;
-    if (s.starts_with('+')) s.remove_prefix(1);
     int32_t valor = 0;
-    const auto [fim, ec] = std::from_chars(s.data(), s.data() + s.size(), valor);
-    if (s.empty() || ec != std::errc() || fim != s.data() + s.size()) Invalido(pSecao, pChave, texto);
+    if (!core::TryStrToInt(texto, valor)) Invalido(pSecao, pChave, texto);
     return valor;
   }
   double Numero(const char* pSecao, const char* pChave, double pPadrao) const {

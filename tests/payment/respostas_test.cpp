@@ -122,6 +122,31 @@ TEST(RespostaIntpos, FieldsAndInternalLinesFillTheProperties) {
   EXPECT_EQ(resp->Conteudo.LeInformacao(899, 1).AsString(), "S");
 }
 
+TEST(RespostaIntpos, InternalLinesCarryWhatTheGatewayLearntElsewhere) {
+  TZUZiTEFDResp resp;  // an answer class that derives nothing of its own
+  resp.ValorTotal = 10.00;
+  for (const char* linha : {"899-001 = s", "899-100 = CNC", "899-101 = 12", "899-103 = 500", "899-104 = REDE",
+                            "899-105 = True", "899-500 = 3", "899-502 = POS1", "899-003 = 2", "012-000 = 9"}) {
+    TZUZiTEFLinha l;
+    l.SetLinha(linha);
+    resp.ProcessarTipoInterno(l);
+  }
+  EXPECT_TRUE(resp.CNFEnviado());
+  EXPECT_EQ(resp.Header, "CNC");
+  EXPECT_EQ(resp.ID, 12);
+  EXPECT_DOUBLE_EQ(resp.ValorTotal, 15.00);
+  EXPECT_EQ(resp.Rede, "REDE");
+  EXPECT_TRUE(resp.Confirmar);
+  EXPECT_EQ(resp.IdPagamento, 3);
+  EXPECT_EQ(resp.SerialPOS, "POS1");
+  EXPECT_EQ(resp.OrdemPagamento(), 2);
+  EXPECT_EQ(resp.NSU, "");
+  TZUZiTEFLinha naoTrue;
+  naoTrue.SetLinha("899-105 = true");
+  resp.ProcessarTipoInterno(naoTrue);
+  EXPECT_FALSE(resp.Confirmar);
+}
+
 TEST(RespostaIntpos, AnAnswerSurvivesItsFileAndACopy) {
   test::TempDir dir;
   auto original = RespostaIntpos({

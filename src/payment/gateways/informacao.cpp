@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/functions.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -19,20 +20,10 @@ std::string SoDigitosInformacao(std::string_view s) {
   return out;
 }
 
-// A decimal integer with an optional sign filling the whole text; false otherwise.
-template <class T>
-bool LeInteiroInformacao(std::string_view s, T& valor) {
-  if (s.starts_with('+')) s.remove_prefix(1);
-  if (s.empty()) return false;
-  const auto [fim, ec] = std::from_chars(s.data(), s.data() + s.size(), valor);
-  return ec == std::errc() && fim == s.data() + s.size();
-}
-
 // The digits from 1-based position pInicio, pTamanho long, as a number; -1 when they are not there.
 int TrechoInformacao(const std::string& pDigitos, std::size_t pInicio, std::size_t pTamanho) {
   if (pDigitos.size() < pInicio - 1 + pTamanho) return -1;
-  int valor = 0;
-  return LeInteiroInformacao(std::string_view(pDigitos).substr(pInicio - 1, pTamanho), valor) ? valor : -1;
+  return core::StrToIntDef(pDigitos.substr(pInicio - 1, pTamanho), -1);
 }
 
 platform::TDateTime MontaDataHoraInformacao(int ano, int mes, int dia, int hora, int minuto, int segundo) {
@@ -66,15 +57,14 @@ void TZUZiInformacao::SetFloatDecimalDigits(int32_t pValor) { FFloatDecimalDigit
 void TZUZiInformacao::SetAsString(const std::string& pValor) { Define(pValor, tiString); }
 
 int32_t TZUZiInformacao::AsInteger() const {
-  int32_t valor = 0;
-  return LeInteiroInformacao(platform::Trim(FInfo), valor) ? valor : 0;
+  return core::StrToIntDef(platform::Trim(FInfo), 0);
 }
 
 void TZUZiInformacao::SetAsInteger(int32_t pValor) { Define(pValor == 0 ? "" : std::to_string(pValor), tiInteger); }
 
 int64_t TZUZiInformacao::AsInt64() const {
   int64_t valor = 0;
-  return LeInteiroInformacao(platform::Trim(FInfo), valor) ? valor : 0;
+  return core::TryStrToInt64(platform::Trim(FInfo), valor) ? valor : 0;
 }
 
 void TZUZiInformacao::SetAsInt64(int64_t pValor) { Define(pValor == 0 ? "" : std::to_string(pValor), tiInt64); }

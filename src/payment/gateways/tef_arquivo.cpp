@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "core/functions.h"
 #include "payment/gateways/tef_erro.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -25,13 +25,6 @@ bool MenorLinhaTEF(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(platform::UpperAscii(x)) < static_cast<unsigned char>(platform::UpperAscii(y));
   });
-}
-
-int NumeroLinhaTEF(std::string_view s) {
-  int valor = 0;
-  if (s.starts_with('+')) s.remove_prefix(1);
-  const auto [fim, ec] = std::from_chars(s.data(), s.data() + s.size(), valor);
-  return !s.empty() && ec == std::errc() && fim == s.data() + s.size() ? valor : 0;
 }
 
 }  // namespace
@@ -64,8 +57,8 @@ void TZUZiTEFLinha::SetLinha(const std::string& pLinha) {
   FInformacao.SetAsString(p + 3 < pLinha.size() ? pLinha.substr(p + 3) : "");
   const auto hifen = chave.find('-');
   const std::size_t d = std::max<std::size_t>(hifen == std::string::npos ? 0 : hifen + 1, 4);  // 1-based
-  FIdentificacao = NumeroLinhaTEF(std::string_view(chave).substr(0, std::min(d - 1, chave.size())));
-  FSequencia = static_cast<int16_t>(NumeroLinhaTEF(d < chave.size() ? std::string_view(chave).substr(d, 3) : ""));
+  FIdentificacao = core::StrToIntDef(chave.substr(0, std::min(d - 1, chave.size())), 0);
+  FSequencia = static_cast<int16_t>(core::StrToIntDef(d < chave.size() ? chave.substr(d, 3) : "", 0));
 }
 
 std::string TZUZiTEFLinha::Chave() const {

@@ -1,8 +1,8 @@
 #include "payment/gateways/tefd_resp.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "core/functions.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -57,13 +57,7 @@ void TZUZiTEFDResp::Clear() {
 char TZUZiTEFDRespTXT::PrimeiroCaractere(const std::string& pValor) { return pValor.empty() ? ' ' : pValor[0]; }
 
 std::string TZUZiTEFDRespTXT::DocumentoPrefixado(const std::string& pValor) {
-  int tamanho = 2;
-  if (pValor.size() >= 4) {
-    const char* inicio = pValor.data() + 2;
-    int lido = 0;
-    if (const auto [fim, ec] = std::from_chars(inicio, inicio + 2, lido); ec == std::errc() && fim == inicio + 2)
-      tamanho = lido;
-  }
+  const int tamanho = core::StrToIntDef(pValor.size() >= 4 ? pValor.substr(2, 2) : "", 2);
   return pValor.size() > 4 ? pValor.substr(4, std::size_t(std::max(tamanho, 0))) : "";
 }
 
@@ -148,12 +142,8 @@ void TZUZiTEFDRespTXT::DefineTipoCartao() {
 
 bool TZUZiTEFDRespTXT::GetTransacaoAprovada() const {
   const std::string status = platform::Trim(StatusTransacao);
-  std::string_view s = status;
-  if (s.starts_with('+')) s.remove_prefix(1);
   int64_t numero = 0;
-  if (const auto [fim, ec] = std::from_chars(s.data(), s.data() + s.size(), numero);
-      !s.empty() && ec == std::errc() && fim == s.data() + s.size())
-    return numero == 0;
+  if (core::TryStrToInt64(status, numero)) return numero == 0;
   return platform::SameText(status, "P1");
 }
 

@@ -22,7 +22,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, run, tsv_rows  # noqa: E402
+from genlib import DataError, run, tsv_records  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/tef data ({}); edit the data and run "
@@ -50,12 +50,7 @@ NO_PROPERTY = {"parcelas", "depois"}
 
 
 def read(name, columns):
-    rows = []
-    for number, cells in tsv_rows(os.path.join(HERE, name), columns, name):
-        if len(cells) != len(columns):
-            raise DataError(f"{name}:{number}: {len(columns)} cells expected")
-        rows.append(dict(zip(columns, cells), where=f"{name}:{number}"))
-    return rows
+    return tsv_records(HERE, name, columns)
 
 
 def ordered_names(name):
