@@ -53,6 +53,17 @@ def tsv_rows(path, columns, name):
     return rows
 
 
+def tsv_records(folder, name, columns):
+    """The rows of folder/name as dicts of their columns, each with "where" (file:line) for
+    error messages; every row must fill every column."""
+    rows = []
+    for number, cells in tsv_rows(os.path.join(folder, name), columns, name):
+        if len(cells) != len(columns):
+            raise DataError(f"{name}:{number}: {len(columns)} cells expected")
+        rows.append(dict(zip(columns, cells), where=f"{name}:{number}"))
+    return rows
+
+
 def run(produce, usage):
     """The command line of a generator: argv[1] is the output folder; `produce()` gives the
     files as (repository path, text or list of lines) pairs, or a dict of them. A data

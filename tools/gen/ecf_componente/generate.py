@@ -19,7 +19,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, tsv_rows, write_file  # noqa: E402
+from genlib import DataError, tsv_records, write_file  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/ecf_componente data ({}); edit the data and run "
@@ -28,12 +28,7 @@ NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 
 
 def read_tsv(name, columns):
-    rows = []
-    for number, cells in tsv_rows(os.path.join(HERE, name), columns, name):
-        if len(cells) != len(columns):
-            raise DataError(f"{name}:{number}: {len(columns)} cells expected")
-        rows.append(dict(zip(columns, cells), where=f"{name}:{number}"))
-    return rows
+    return tsv_records(HERE, name, columns)
 
 
 def load_modelos():

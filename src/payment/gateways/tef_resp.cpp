@@ -1,0 +1,136 @@
+#include "payment/gateways/tef_resp.h"
+
+#include <cmath>
+
+#include "platform/text.h"
+
+namespace vx::payment::gateways {
+
+std::string MascaraNumeroCartao(const std::string& pNumero) {
+  int digitos = 0;
+  for (char c : pNumero) digitos += c >= '0' && c <= '9';
+  std::string mascarado = pNumero;
+  int n = 0;
+  for (char& c : mascarado) {
+    if (c < '0' || c > '9') continue;
+    ++n;
+    if (n > 6 && n <= digitos - 4) c = '*';
+  }
+  return mascarado;
+}
+
+double ArredondaTEF(double pValor) { return std::nearbyint(pValor * 100) / 100; }
+
+void TZUZiTEFResp::Clear() {
+  static_cast<TZUZiTEFRespCampos&>(*this) = TZUZiTEFRespCampos{};
+  FCNFEnviado = false;
+  FArqBackup.clear();
+  Conteudo.Clear();
+  Parcelas.Clear();
+  CorrespBancarios.Clear();
+}
+
+void TZUZiTEFResp::Assign(const TZUZiTEFResp& pOrigem) {
+  if (&pOrigem == this) return;
+  Conteudo = pOrigem.Conteudo;
+  static_cast<TZUZiTEFRespCampos&>(*this) = pOrigem;
+  FCNFEnviado = pOrigem.FCNFEnviado;
+  FArqBackup = pOrigem.FArqBackup;
+  CorrespBancarios.Assign(pOrigem.CorrespBancarios);
+  Parcelas.Assign(pOrigem.Parcelas);
+  ConteudoToProperty();
+}
+
+void TZUZiTEFResp::ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) {
+  if (pLinha.Identificacao() != 899) return;
+  const TZUZiInformacao& info = pLinha.Informacao();
+  switch (pLinha.Sequencia()) {
+    case 1:
+      FCNFEnviado = platform::UpperAscii(info.AsString()) == "S";
+      break;
+    case 100:
+      Header = info.AsString();
+      break;
+    case 101:
+      ID = info.AsInteger();
+      break;
+    case 102:
+      DocumentoVinculado = info.AsString();
+      break;
+    case 103:
+      ValorTotal = ValorTotal + info.AsFloat();
+      break;
+    case 104:
+      Rede = info.AsString();
+      break;
+    case 105:
+      Confirmar = info.AsString() == "True";
+      break;
+    case 500:
+      IdPagamento = info.AsInteger();
+      break;
+    case 501:
+      IdRespostaFiscal = info.AsInteger();
+      break;
+    case 502:
+      SerialPOS = info.AsString();
+      break;
+    case 503:
+      Estabelecimento = info.AsString();
+      break;
+    default:
+      break;
+  }
+}
+
+void TZUZiTEFResp::LeArquivo(const std::string& pNomeArquivo) {
+  Clear();
+  Conteudo.LeArquivo(pNomeArquivo);
+  ConteudoToProperty();
+}
+
+void TZUZiTEFResp::SetCNFEnviado(bool pValor) {
+  FCNFEnviado = pValor;
+  Conteudo.GravaInformacao(899, 1, pValor ? "S" : "N");
+}
+
+void TZUZiTEFResp::SetArqBackup(const std::string& pValor) { FArqBackup = platform::Trim(pValor); }
+
+double TZUZiTEFRespostasPendentes::TotalPago() const {
+  double soma = 0;
+  for (int i = 0; i < Count(); ++i) soma += Objects(i)->ValorTotal - Objects(i)->Saque;
+  return ArredondaTEF(soma);
+}
+
+double TZUZiTEFRespostasPendentes::TotalDesconto() const {
+  double soma = 0;
+  for (int i = 0; i < Count(); ++i) soma += Objects(i)->Desconto;
+  return -ArredondaTEF(soma);
+}
+
+std::string TZUZiTEFParametros::ValueInfo(uint16_t pInfo) const {
+  const std::string nome = std::to_string(pInfo);
+  for (const auto& [n, v] : FItens)
+    if (platform::SameText(n, nome)) return v;
+  return "";
+}
+
+void TZUZiTEFParametros::SetValueInfo(uint16_t pInfo, const std::string& pValor) {
+  const std::string nome = std::to_string(pInfo);
+  for (auto i = FItens.begin(); i != FItens.end(); ++i) {
+    if (!platform::SameText(i->first, nome)) continue;
+    if (pValor.empty())
+      FItens.erase(i);
+    else
+      i->second = pValor;
+    return;
+  }
+  if (!pValor.empty()) FItens.emplace_back(nome, pValor);
+}
+
+std::string TZUZiTEFParametros::Strings(int pIndice) const {
+  const auto& [nome, valor] = FItens.at(std::size_t(pIndice));
+  return nome + "=" + valor;
+}
+
+}  // namespace vx::payment::gateways

@@ -1,0 +1,158 @@
+#include "payment/gateways/tefd_resp.h"
+
+#include <algorithm>
+
+#include "core/functions.h"
+#include "platform/text.h"
+
+namespace vx::payment::gateways {
+
+namespace {
+
+// A sequence has three digits: no field runs past 999 lines.
+constexpr int kMaxSequenciaTEF = 999;
+
+std::string TiraAspasTEF(std::string s) {
+  if (!s.empty() && s.front() == '"') s.erase(0, 1);
+  if (!s.empty() && s.back() == '"') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+void TZUZiTEFDResp::SetOrdemPagamento(int32_t pValor) {
+  FOrdemPagamento = pValor;
+  Conteudo.GravaInformacao(899, 3, std::to_string(pValor));
+}
+
+void TZUZiTEFDResp::SetIndiceFPG_ECF(const std::string& pValor) {
+  FIndiceFPG_ECF = pValor;
+  Conteudo.GravaInformacao(899, 2, pValor);
+}
+
+void TZUZiTEFDResp::Assign(const TZUZiTEFResp& pOrigem) {
+  if (const auto* origem = dynamic_cast<const TZUZiTEFDResp*>(&pOrigem); origem && origem != this) {
+    TipoGP = origem->TipoGP;
+    FOrdemPagamento = origem->FOrdemPagamento;
+    FIndiceFPG_ECF = origem->FIndiceFPG_ECF;
+  }
+  TZUZiTEFResp::Assign(pOrigem);
+}
+
+void TZUZiTEFDResp::ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) {
+  if (pLinha.Identificacao() == 899 && pLinha.Sequencia() == 2)
+    FIndiceFPG_ECF = pLinha.Informacao().AsString();
+  else if (pLinha.Identificacao() == 899 && pLinha.Sequencia() == 3)
+    FOrdemPagamento = pLinha.Informacao().AsInteger();
+  else
+    TZUZiTEFResp::ProcessarTipoInterno(pLinha);
+}
+
+void TZUZiTEFDResp::Clear() {
+  TZUZiTEFResp::Clear();
+  FOrdemPagamento = 0;
+  FIndiceFPG_ECF.clear();
+}
+
+char TZUZiTEFDRespTXT::PrimeiroCaractere(const std::string& pValor) { return pValor.empty() ? ' ' : pValor[0]; }
+
+std::string TZUZiTEFDRespTXT::DocumentoPrefixado(const std::string& pValor) {
+  const int tamanho = core::StrToIntDef(pValor.size() >= 4 ? pValor.substr(2, 2) : "", 2);
+  return pValor.size() > 4 ? pValor.substr(4, std::size_t(std::max(tamanho, 0))) : "";
+}
+
+void TZUZiTEFDRespTXT::LeTipoParcelamento(const TZUZiInformacao& pInfo) {
+  TipoParcelamento = pInfo.AsInteger();
+  ParceladoPor = TipoParcelamento == 0 ? parcLoja : TipoParcelamento == 1 ? parcADM : parcNenhum;
+}
+
+void TZUZiTEFDRespTXT::LeCartaoBIN(const TZUZiInformacao& pInfo) {
+  const std::string valor = platform::Trim(pInfo.AsString());
+  NFCeSAT.UltimosQuatroDigitos = valor.size() > 7 ? valor.substr(7, 4) : "";
+  BIN = valor.substr(0, 6);
+}
+
+void TZUZiTEFDRespTXT::ConteudoToProperty() {
+  DataHoraTransacaoComprovante = 0;
+  ImagemComprovante1aVia.clear();
+  ImagemComprovante2aVia.clear();
+  FTemParcelas = false;
+  for (int i = 0; i < Conteudo.Count(); ++i) {
+    const TZUZiTEFLinha& linha = Conteudo.Linha(i);
+    if (!ConverteCampo(linha)) ProcessarTipoInterno(linha);
+  }
+  MontaComprovantes();
+  Confirmar = QtdLinhasComprovante > 0;
+  Sucesso = StatusTransacao == "0";
+  MontaParcelas();
+  DefineTipoCartao();
+}
+
+void TZUZiTEFDRespTXT::MontaComprovantes() {
+  if (QtdLinhasComprovante <= 0) return;
+  const int linhas = std::min(QtdLinhasComprovante, kMaxSequenciaTEF);
+  for (int n = 1; n <= linhas; ++n) ImagemComprovante1aVia.push_back(TiraAspasTEF(LeInformacao(29, n).AsString()));
+  for (int n = linhas + 1; n <= kMaxSequenciaTEF && Conteudo.AchaLinha(29, n) >= 0; ++n)
+    ImagemComprovante2aVia.push_back(TiraAspasTEF(platform::Trim(LeInformacao(29, n).AsString())));
+  if (ImagemComprovante2aVia.empty()) ImagemComprovante2aVia = ImagemComprovante1aVia;
+}
+
+void TZUZiTEFDRespTXT::MontaParcelas() {
+  Parcelas.Clear();
+  if (!FTemParcelas) return;
+  for (int n = 1; n <= std::min(QtdParcelas, kMaxSequenciaTEF); ++n) {
+    auto parcela = std::make_shared<TZUZiTEFRespParcela>();
+    parcela->Vencimento = LeInformacao(19, n).AsDate();
+    parcela->ValorParcela = LeInformacao(20, n).AsFloat();
+    parcela->NSUParcela = LeInformacao(21, n).AsString();
+    Parcelas.Add(std::move(parcela));
+  }
+}
+
+void TZUZiTEFDRespTXT::DefineTipoCartao() {
+  const int t = TipoTransacao;
+  Debito = (t >= 20 && t <= 25) || t == 40;
+  Credito = t >= 10 && t <= 12;
+  switch (t) {
+    case 10:
+    case 20:
+    case 23:
+      TipoOperacao = opAvista;
+      break;
+    case 11:
+    case 12:
+    case 22:
+      TipoOperacao = opParcelado;
+      break;
+    case 21:
+    case 24:
+    case 25:
+      TipoOperacao = opPreDatado;
+      DataPreDatado = LeInformacao(24, 0).AsDate();
+      break;
+    case 40:
+      TipoOperacao = opParcelado;
+      ParceladoPor = parcADM;
+      break;
+    default:
+      TipoOperacao = opOutras;
+      break;
+  }
+}
+
+bool TZUZiTEFDRespTXT::GetTransacaoAprovada() const {
+  const std::string status = platform::Trim(StatusTransacao);
+  int64_t numero = 0;
+  if (core::TryStrToInt64(status, numero)) return numero == 0;
+  return platform::SameText(status, "P1");
+}
+
+double TZUZiTEFDRespostasPendentes::SaldoRestante() const {
+  double soma = 0;
+  for (int i = 0; i < Count(); ++i)
+    if (const auto* resp = dynamic_cast<const TZUZiTEFDResp*>(Objects(i).get()); resp && resp->OrdemPagamento() == 0)
+      soma += resp->ValorTotal - resp->Saque + resp->Desconto;
+  return ArredondaTEF(SaldoAPagar - ArredondaTEF(soma));
+}
+
+}  // namespace vx::payment::gateways

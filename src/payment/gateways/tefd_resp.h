@@ -1,0 +1,64 @@
+#pragma once
+// The gateway answer (the gateway kind and the fiscal printer's payment data on top of the
+// card payment answer), the intpos answer that reads every intpos field, and the pending
+// answers of the current sale with the balance still to pay.
+#include <cstdint>
+#include <string>
+
+#include "payment/gateways/tef_resp.h"
+#include "payment/gateways/tefd_tipo.h"
+
+namespace vx::payment::gateways {
+
+class TZUZiTEFDResp : public TZUZiTEFResp {
+ public:
+  TZUZiTEFDTipo TipoGP = gpNenhum;
+
+  // The order of the payment in the fiscal printer; 0 while not registered. Also line 899-003.
+  int32_t OrdemPagamento() const { return FOrdemPagamento; }
+  void SetOrdemPagamento(int32_t pValor);
+  // The fiscal printer's payment form index. Also line 899-002.
+  const std::string& IndiceFPG_ECF() const { return FIndiceFPG_ECF; }
+  void SetIndiceFPG_ECF(const std::string& pValor);
+
+  void Assign(const TZUZiTEFResp& pOrigem) override;
+  void ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) override;
+  void Clear() override;
+
+ private:
+  int32_t FOrdemPagamento = 0;
+  std::string FIndiceFPG_ECF;
+};
+
+// The answer of an intpos client program.
+class TZUZiTEFDRespTXT : public TZUZiTEFDResp {
+ public:
+  void ConteudoToProperty() override;
+  // Status 0 (as a number), or "P1" in any case when the status is not a number.
+  bool GetTransacaoAprovada() const override;
+  bool TrailerOK() const { return !Trailer.empty(); }
+
+ private:
+  // One line of the intpos field table; false when its code is not in the table.
+  bool ConverteCampo(const TZUZiTEFLinha& pLinha);
+  void LeTipoParcelamento(const TZUZiInformacao& pInfo);
+  void LeCartaoBIN(const TZUZiInformacao& pInfo);
+  static char PrimeiroCaractere(const std::string& pValor);
+  static std::string DocumentoPrefixado(const std::string& pValor);
+  void MontaComprovantes();
+  void MontaParcelas();
+  void DefineTipoCartao();
+
+  bool FTemParcelas = false;
+};
+
+class TZUZiTEFDRespostasPendentes : public TZUZiTEFRespostasPendentes {
+ public:
+  // The balance of the sale still to pay, set before every payment.
+  double SaldoAPagar = 0;
+  // SaldoAPagar less what the approved answers not yet registered in the fiscal printer
+  // (OrdemPagamento 0) pay: ValorTotal - Saque + Desconto.
+  double SaldoRestante() const;
+};
+
+}  // namespace vx::payment::gateways

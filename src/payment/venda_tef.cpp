@@ -1,0 +1,154 @@
+#include "payment/venda_tef.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/ini_file.h"
+
+namespace vx::payment {
+
+namespace {
+
+// The record's values follow the program's format settings (decimal comma, "dd/mm/yyyy"),
+// never the machine's locale. A present value that does not convert is the ini layer's
+// error, as an unreadable file is: a damaged record must not pass for a cleared one.
+class TIniVendaTEF {
+ public:
+  explicit TIniVendaTEF(const std::string& pArquivo) : FIni(VerificaLeitura(pArquivo)) {}
+
+  core::TIniFile& Ini() { return FIni; }
+  const core::TIniFile& Ini() const { return FIni; }
+
+  int32_t Inteiro(const char* pSecao, const char* pChave, int32_t pPadrao) const {
+    const std::string texto = FIni.ReadString(pSecao, pChave, "");
+    if (texto.empty()) return pPadrao;
+    int32_t valor = 0;
+    if (!core::TryStrToInt(texto, valor)) Invalido(pSecao, pChave, texto);
+    return valor;
+  }
+  double Numero(const char* pSecao, const char* pChave, double pPadrao) const {
+    const std::string texto = FIni.ReadString(pSecao, pChave, "");
+    if (texto.empty()) return pPadrao;
+    double valor = 0;
+    if (!core::TryStrToFloat(texto, valor)) Invalido(pSecao, pChave, texto);
+    return valor;
+  }
+  platform::Currency Dinheiro(const char* pSecao, const char* pChave) const {
+    return platform::Currency::FromRaw(std::llround(Numero(pSecao, pChave, 0) * platform::Currency::kScale));
+  }
+  platform::TDateTime DataHora(const char* pSecao, const char* pChave, platform::TDateTime pPadrao) const {
+    const std::string texto = FIni.ReadString(pSecao, pChave, "");
+    if (texto.empty()) return pPadrao;
+    platform::TDateTime valor;
+    if (!core::TryStrToDateTime(texto, valor)) Invalido(pSecao, pChave, texto);
+    return valor;
+  }
+
+  void GravaNumero(const char* pSecao, const char* pChave, double pValor) {
+    FIni.WriteString(pSecao, pChave, core::FloatToStr(pValor));
+  }
+  void GravaDinheiro(const char* pSecao, const char* pChave, platform::Currency pValor) {
+    GravaNumero(pSecao, pChave, static_cast<double>(pValor.Raw()) / platform::Currency::kScale);
+  }
+  void GravaDataHora(const char* pSecao, const char* pChave, platform::TDateTime pValor) {
+    FIni.WriteString(pSecao, pChave, core::DateTimeToStr(pValor));
+  }
+
+ private:
+  // The ini layer reads a file it cannot open as an empty one; here that would lose the
+  // record, and writing would drop the file's other keys.
+  static const std::string& VerificaLeitura(const std::string& pArquivo) {
+    struct stat st {};
+    if (::stat(pArquivo.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !std::ifstream(pArquivo, std::ios::binary)))
+      throw core::EIniFileException("Unable to read " + pArquivo);
+    return pArquivo;
+  }
+  [[noreturn]] void Invalido(const char* pSecao, const char* pChave, const std::string& pTexto) const {
+    throw core::EIniFileException("'" + pTexto + "' is not a valid value for [" + pSecao + "] " + pChave + " in " +
+                                  FIni.FileName());
+  }
+
+  core::TIniFile FIni;
+};
+
+}  // namespace
+
+TVendaTEF::TVendaTEF(std::string pArqVenda) : FArqVenda(std::move(pArqVenda)) { Clear(); }
+
+void TVendaTEF::Clear() {
+  NumOperacao = 0;
+  Status = stsLivre;
+  DHInicio = 0;
+  ValorInicial = {};
+  QtdParcelas = 0;
+  TotalAcrescimo = {};
+  TotalDesconto = {};
+  TipoPagamento = std::string(kTipoPagamentoInicial);
+  Hora = 0;
+  ValorPago = {};
+  NSU.clear();
+  Rede.clear();
+  NomeAdministradora.clear();
+  Autorizacao.clear();
+  Confirmada = false;
+  Desconto = 0;
+  Acrescimo = 0;
+  Saque = 0;
+  ViaCliente.clear();
+  ViaOperador.clear();
+}
+
+void TVendaTEF::Gravar() const {
+  TIniVendaTEF arquivo(FArqVenda);
+  core::TIniFile& ini = arquivo.Ini();
+  ini.WriteInteger("Venda", "NumOperacao", NumOperacao);
+  arquivo.GravaDataHora("Venda", "DHInicio", DHInicio);
+  ini.WriteInteger("Venda", "Status", static_cast<int>(Status));
+  arquivo.GravaDinheiro("Valores", "ValorInicial", ValorInicial);
+  arquivo.GravaNumero("Valores", "QtdeParcelas", QtdParcelas);
+  arquivo.GravaDinheiro("Valores", "TotalAcrescimo", TotalAcrescimo);
+  arquivo.GravaDinheiro("Valores", "TotalDesconto", TotalDesconto);
+  ini.WriteString("Pagamento", "TipoPagamento", TipoPagamento);
+  arquivo.GravaDinheiro("Pagamento", "Valor", ValorPago);
+  arquivo.GravaDataHora("Pagamento", "Hora", Hora);
+  ini.WriteString("Pagamento", "NSU", NSU);
+  ini.WriteString("Pagamento", "Rede", Rede);
+  arquivo.GravaNumero("Pagamento", "Acrescimo", Acrescimo);
+  arquivo.GravaNumero("Pagamento", "Desconto", Desconto);
+  arquivo.GravaNumero("Pagamento", "Saque", Saque);
+  ini.WriteBool("Pagamento", "Confirmada", Confirmada);
+  ini.WriteString("Pagamento", "Autorizacao", Autorizacao);
+  ini.WriteString("Pagamento", "NomeAdministradora", NomeAdministradora);
+  // Through a temporary file renamed over the record.
+  ini.UpdateFile();
+}
+
+void TVendaTEF::Ler() {
+  Clear();
+  const TIniVendaTEF arquivo(FArqVenda);
+  const core::TIniFile& ini = arquivo.Ini();
+  NumOperacao = arquivo.Inteiro("Venda", "NumOperacao", 0);
+  DHInicio = arquivo.DataHora("Venda", "DHInicio", platform::Now());
+  Status = static_cast<TStatusVenda>(arquivo.Inteiro("Venda", "Status", 0));
+  ValorInicial = arquivo.Dinheiro("Valores", "ValorInicial");
+  QtdParcelas = arquivo.Inteiro("Valores", "QtdeParcelas", 0);
+  TotalAcrescimo = arquivo.Dinheiro("Valores", "TotalAcrescimo");
+  TotalDesconto = arquivo.Dinheiro("Valores", "TotalDesconto");
+  TipoPagamento = ini.ReadString("Pagamento", "TipoPagamento", "99");
+  ValorPago = arquivo.Dinheiro("Pagamento", "Valor");
+  Hora = arquivo.DataHora("Pagamento", "Hora", 0);
+  NSU = ini.ReadString("Pagamento", "NSU", "");
+  Rede = ini.ReadString("Pagamento", "Rede", "");
+  Acrescimo = arquivo.Numero("Pagamento", "Acrescimo", 0);
+  Desconto = arquivo.Numero("Pagamento", "Desconto", 0);
+  Saque = arquivo.Numero("Pagamento", "Saque", 0);
+  Confirmada = arquivo.Inteiro("Pagamento", "Confirmada", 0) != 0;
+  Autorizacao = ini.ReadString("Pagamento", "Autorizacao", "");
+  NomeAdministradora = ini.ReadString("Pagamento", "NomeAdministradora", "");
+}
+
+}  // namespace vx::payment

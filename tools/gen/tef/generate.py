@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Writes the card payment tables: the gateway kinds (tipos_gp.tsv), the sale states and
+payment kind codes of the sale record (status_venda.tsv, tipos_pagamento.tsv) and the
+conversion of every intpos answer field into the answer's properties (resp_txt.tsv).
+
+Usage: generate.py OUT   (each file is written under OUT at its repository path)
+
+tipos_gp.tsv         ordinal  nome       one gateway kind a row, in value order
+status_venda.tsv     ordinal  nome       one sale state a row, in value order
+tipos_pagamento.tsv  codigo   descricao  one payment kind a row; the first is the cleared record's
+resp_txt.tsv         codigo  sequencia  propriedade  conversao
+    One intpos answer field a row. An empty sequence takes every sequence of the code;
+    a code given by sequences ignores its other sequences. Conversions:
+      texto, inteiro, int64, valor (cents), data, data_hora (DDMMHHNNSS), caractere (first
+      character, a blank when empty), soma_data / soma_hora (the date or time added to the
+      property), parcelamento (the kind and who finances it), parcelas (instalments follow
+      the loop), depois (read after the loop), documento_prefixado (a length in characters
+      3-4, the text from 5), cartao_bin (last four digits from position 8 and the BIN).
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import DataError, run, tsv_records  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MARKER = ("// generated from tools/gen/tef data ({}); edit the data and run "
+          "tools/gen/tef/generate.py, not this file")
+NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
+PROPERTY = re.compile(r"[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)?\Z")
+
+CONVERSIONS = {
+    "texto": "{p} = I.AsString();",
+    "inteiro": "{p} = I.AsInteger();",
+    "int64": "{p} = I.AsInt64();",
+    "valor": "{p} = I.AsFloat();",
+    "data": "{p} = I.AsDate();",
+    "data_hora": "{p} = I.AsTimeStamp();",
+    "caractere": "{p} = PrimeiroCaractere(I.AsString());",
+    "soma_data": "{p} = {p} + I.AsDate();",
+    "soma_hora": "{p} = {p} + I.AsTime();",
+    "parcelamento": "LeTipoParcelamento(I);",
+    "parcelas": "FTemParcelas = true;",
+    "depois": "",
+    "documento_prefixado": "{p} = DocumentoPrefixado(I.AsString());",
+    "cartao_bin": "LeCartaoBIN(I);",
+}
+NO_PROPERTY = {"parcelas", "depois"}
+
+
+def read(name, columns):
+    return tsv_records(HERE, name, columns)
+
+
+def ordered_names(name):
+    rows = read(name, ["ordinal", "nome"])
+    seen = set()
+    for i, row in enumerate(rows):
+        if row["ordinal"] != str(i):
+            raise DataError(f"{row['where']}: ordinal {i} expected")
+        if not NAME.match(row["nome"]) or row["nome"] in seen:
+            raise DataError(f"{row['where']}: bad or repeated name")
+        seen.add(row["nome"])
+    return [r["nome"] for r in rows]
+
+
+def gen_tipos_gp():
+    names = ordered_names("tipos_gp.tsv")
+    items = "\n".join(f"  {n} = {i}," for i, n in enumerate(names))
+    return f"""{MARKER.format("tipos_gp.tsv")}
+#pragma once
+// The card payment gateways. The value identifies a gateway everywhere, in the answers kept
+// on disk too, so it never changes.
+#include <cstdint>
+
+namespace vx::payment::gateways {{
+
+enum TZUZiTEFDTipo : int32_t {{
+{items}
+}};
+inline constexpr int32_t kNumTiposGP = {len(names)};
+
+}}  // namespace vx::payment::gateways
+"""
+
+
+def gen_tabelas_venda():
+    states = ordered_names("status_venda.tsv")
+    kinds = read("tipos_pagamento.tsv", ["codigo", "descricao"])
+    seen = set()
+    for row in kinds:
+        if not re.fullmatch(r"[0-9]{2}", row["codigo"]) or row["codigo"] in seen or not row["descricao"]:
+            raise DataError(f"{row['where']}: two-digit unique code and a description expected")
+        seen.add(row["codigo"])
+    if not kinds:
+        raise DataError("tipos_pagamento.tsv: no payment kind")
+    items = "\n".join(f"  {n} = {i}," for i, n in enumerate(states))
+    table = "\n".join(f'    TTipoPagamentoTEF{{"{r["codigo"]}", "{r["descricao"]}"}},' for r in kinds)
+    return f"""{MARKER.format("status_venda.tsv, tipos_pagamento.tsv")}
+#pragma once
+// The states of the card payment sale record (stored as their value) and the payment kind
+// codes of its payment type.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vx::payment {{
+
+enum TStatusVenda : int32_t {{
+{items}
+}};
+
+struct TTipoPagamentoTEF {{
+  std::string_view Codigo;
+  std::string_view Descricao;
+}};
+
+inline constexpr std::array<TTipoPagamentoTEF, {len(kinds)}> kTiposPagamentoTEF = {{{{
+{table}
+}}}};
+
+// The payment type of a cleared record.
+inline constexpr std::string_view kTipoPagamentoInicial = kTiposPagamentoTEF[0].Codigo;
+
+}}  // namespace vx::payment
+"""
+
+
+def gen_resp_txt():
+    rows = read("resp_txt.tsv", ["codigo", "sequencia", "propriedade", "conversao"])
+    codes = {}
+    for row in rows:
+        if not re.fullmatch(r"[0-9]{3}", row["codigo"]):
+            raise DataError(f"{row['where']}: three-digit code expected")
+        if row["sequencia"] and not re.fullmatch(r"[0-9]{3}", row["sequencia"]):
+            raise DataError(f"{row['where']}: sequence must be empty or three digits")
+        if row["conversao"] not in CONVERSIONS:
+            raise DataError(f"{row['where']}: unknown conversion {row['conversao']}")
+        if (row["conversao"] in NO_PROPERTY) != (row["propriedade"] == ""):
+            raise DataError(f"{row['where']}: {row['conversao']} takes {'no' if row['conversao'] in NO_PROPERTY else 'a'} property")
+        if row["propriedade"] and not PROPERTY.match(row["propriedade"]):
+            raise DataError(f"{row['where']}: bad property")
+        by_seq = codes.setdefault(int(row["codigo"]), {})
+        seq = None if row["sequencia"] == "" else int(row["sequencia"])
+        if seq in by_seq or (seq is None and by_seq) or (seq is not None and None in by_seq):
+            raise DataError(f"{row['where']}: code {row['codigo']} given twice")
+        by_seq[seq] = row
+
+    def statement(row, indent):
+        code = CONVERSIONS[row["conversao"]].format(p=row["propriedade"])
+        return [indent + code] if code else []
+
+    out = [MARKER.format("resp_txt.tsv"), '#include "payment/gateways/tefd_resp.h"', "",
+           "namespace vx::payment::gateways {", "",
+           "bool TZUZiTEFDRespTXT::ConverteCampo(const TZUZiTEFLinha& pLinha) {",
+           "  const TZUZiInformacao& I = pLinha.Informacao();",
+           "  switch (pLinha.Identificacao()) {"]
+    for code in sorted(codes):
+        by_seq = codes[code]
+        out.append(f"    case {code}:")
+        if None in by_seq:
+            out += statement(by_seq[None], "      ")
+        else:
+            out.append("      switch (pLinha.Sequencia()) {")
+            for seq in sorted(by_seq):
+                out.append(f"        case {seq}:")
+                out += statement(by_seq[seq], "          ")
+                out.append("          break;")
+            out += ["        default:", "          break;", "      }"]
+        out.append("      return true;")
+    out += ["    default:", "      return false;", "  }", "}", "", "}  // namespace vx::payment::gateways"]
+    return out
+
+
+def produce():
+    return {
+        "src/payment/gateways/tefd_tipo.h": gen_tipos_gp(),
+        "src/payment/venda_tef_tabelas.h": gen_tabelas_venda(),
+        "src/payment/gateways/tefd_resp_txt_campos.cpp": gen_resp_txt(),
+    }
+
+
+if __name__ == "__main__":
+    sys.exit(run(produce, "usage: generate.py OUT"))
