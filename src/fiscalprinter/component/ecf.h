@@ -285,6 +285,12 @@ class DUVIvUZE : public IZUZiECFComponente {
   void AplicaEventos();
   // The payment form of a payment step: it must exist, and allow a linked receipt when one follows.
   void ChecaFormaPagamento(const std::string& Codigo, bool ImprimeVinculado);
+  // Withdrawal or supply: the driver's operation of that name, under its label.
+  using TMovimentoDeCaixa = void (DUVIvUZEClass::*)(double, const std::string&, const std::string&,
+                                                    const std::string&, int32_t);
+  void MovimentoDeCaixa(const char* operacao, const char* cnfPadrao, TMovimentoDeCaixa movimento, double Valor,
+                        const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
+                        int32_t IndiceBMP);
 
   devices::TZUZiDevice fsDevice;
   devices::DUVIvUZEConfigBarras fsConfigBarras;

@@ -60,28 +60,29 @@ void DUVIvUZE::CancelaNaoFiscal() {
   fsECF->CancelaNaoFiscal();
 }
 
-// The driver finds the receipt kind and the payment form by these descriptions. Only an
-// empty one takes the default: a blank is the caller's own description.
 void DUVIvUZE::Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
                        const std::string& DescricaoFPG, int32_t IndiceBMP) {
-  Valor = ArredondaPar(Valor, 2);
-  const std::string obs = platform::TrimRight(Obs);
-  const std::string cnf = DescricaoCNF.empty() ? "SANGRIA" : DescricaoCNF;
-  const std::string fpg = DescricaoFPG.empty() ? "DINHEIRO" : DescricaoFPG;
-  ComandoLOG("Sangria( " + core::FloatToStr(Valor) + ", " + obs + ", " + cnf + ", " + fpg + " )");
-  ExigeValorFinito(Valor, "Valor");
-  fsECF->Sangria(Valor, platform::Utf8ToAnsi(obs), cnf, fpg, IndiceBMP);
+  MovimentoDeCaixa("Sangria", "SANGRIA", &DUVIvUZEClass::Sangria, Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
 }
 
 void DUVIvUZE::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
                           const std::string& DescricaoFPG, int32_t IndiceBMP) {
+  MovimentoDeCaixa("Suprimento", "SUPRIMENTO", &DUVIvUZEClass::Suprimento, Valor, Obs, DescricaoCNF, DescricaoFPG,
+                   IndiceBMP);
+}
+
+// The driver finds the receipt kind and the payment form by these descriptions. Only an
+// empty one takes the default: a blank is the caller's own description.
+void DUVIvUZE::MovimentoDeCaixa(const char* operacao, const char* cnfPadrao, TMovimentoDeCaixa movimento,
+                                double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+                                const std::string& DescricaoFPG, int32_t IndiceBMP) {
   Valor = ArredondaPar(Valor, 2);
   const std::string obs = platform::TrimRight(Obs);
-  const std::string cnf = DescricaoCNF.empty() ? "SUPRIMENTO" : DescricaoCNF;
+  const std::string cnf = DescricaoCNF.empty() ? cnfPadrao : DescricaoCNF;
   const std::string fpg = DescricaoFPG.empty() ? "DINHEIRO" : DescricaoFPG;
-  ComandoLOG("Suprimento( " + core::FloatToStr(Valor) + ", " + obs + ", " + cnf + ", " + fpg + " )");
+  ComandoLOG(std::string(operacao) + "( " + core::FloatToStr(Valor) + ", " + obs + ", " + cnf + ", " + fpg + " )");
   ExigeValorFinito(Valor, "Valor");
-  fsECF->Suprimento(Valor, platform::Utf8ToAnsi(obs), cnf, fpg, IndiceBMP);
+  ((*fsECF).*movimento)(Valor, platform::Utf8ToAnsi(obs), cnf, fpg, IndiceBMP);
 }
 
 int32_t DUVIvUZE::EstornaCCD(bool Todos) {

@@ -13,6 +13,19 @@
 namespace vx::fiscalprinter::testing {
 namespace {
 
+// The start of every zeep client here: the WSDL's address is its first argument, the
+// printer's port its second.
+const std::string kClienteZeep = R"PY(import sys
+from zeep import Client
+from zeep.cache import InMemoryCache
+from zeep.transports import Transport
+
+sys.stdout.reconfigure(encoding="utf-8")
+cache = InMemoryCache()
+cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
+client = Client(sys.argv[1], transport=Transport(cache=cache))
+)PY";
+
 class ClientesECF : public ServicoECF {
  protected:
   std::string Wsdl() {
@@ -56,17 +69,7 @@ TEST_F(ClientesECF, ZeepRunsTheFrameOnBothPortsAndASaleOnThePrinter) {
   ImpressoraPty impressora;
   test::TempDir dir;
   test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
-  test::WriteFile(dir / "client.py", R"PY(
-import sys
-from zeep import Client
-from zeep.cache import InMemoryCache
-from zeep.transports import Transport
-
-sys.stdout.reconfigure(encoding="utf-8")
-cache = InMemoryCache()
-cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
-client = Client(sys.argv[1], transport=Transport(cache=cache))
-for port in ("IVexollECFWSPort", "IVexollECFWSSoap12Port"):
+  test::WriteFile(dir / "client.py", kClienteZeep + R"PY(for port in ("IVexollECFWSPort", "IVexollECFWSSoap12Port"):
     s = client.bind("IVexollECFWSservice", port)
     print(port, s.ECF_GetAtivo(), s.ECF_GetModelo(), s.ECF_GetEstado(),
           s.ECF_VendeItem("1", "X", "18", 1, 1, 0, "UN", "%", "D", 0))
@@ -108,17 +111,7 @@ TEST_F(ClientesECF, ZeepReadsThePrintersTablesAsRecordsAndTexts) {
   impressora.Responde("LC", "01|SANGRIA|0|01|3");
   test::TempDir dir;
   test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
-  test::WriteFile(dir / "client.py", R"PY(
-import sys
-from zeep import Client
-from zeep.cache import InMemoryCache
-from zeep.transports import Transport
-
-sys.stdout.reconfigure(encoding="utf-8")
-cache = InMemoryCache()
-cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
-client = Client(sys.argv[1], transport=Transport(cache=cache))
-s = client.bind("IVexollECFWSservice", "IVexollECFWSPort")
+  test::WriteFile(dir / "client.py", kClienteZeep + R"PY(s = client.bind("IVexollECFWSservice", "IVexollECFWSPort")
 
 
 def vazio(nome):
