@@ -491,14 +491,61 @@ std::string DUVIvUZE::GetClicheClass() {
 
 // --- fiscal tables -----------------------------------------------------------------------------
 
+namespace {
+// A rate's kind letter as a label shows it; none when the caller gave none.
+std::string LetraDoTipoAliquota(char Tipo) { return Tipo ? platform::AnsiToUtf8(std::string(1, Tipo)) : std::string(); }
+}  // namespace
+
 std::shared_ptr<DUVIvUZEAliquota> DUVIvUZE::AchaICMSAliquota(std::string& AliquotaICMS) {
   ComandoLOGSeVazio("AchaICMSAliquota( " + AliquotaICMS + " )");
   return fsECF->AchaICMSAliquota(AliquotaICMS);
 }
 
+std::shared_ptr<DUVIvUZEAliquota> DUVIvUZE::AchaICMSAliquota(double Aliquota, char Tipo) {
+  ComandoLOGSeVazio("AchaICMSAliquota( " + core::FloatToStr(Aliquota) + " , " + LetraDoTipoAliquota(Tipo) + " )");
+  return fsECF->AchaICMSAliquota(Aliquota, Tipo);
+}
+
+std::shared_ptr<DUVIvUZEFormaPagamento> DUVIvUZE::AchaFPGDescricao(const std::string& Descricao, bool BuscaExata,
+                                                                   bool IgnorarCase, bool IgnorarAcentos) {
+  ComandoLOGSeVazio("AchaFPGDescricao( " + Descricao + ", " + Bool(BuscaExata) + ", " + Bool(IgnorarCase) + ", " +
+                    Bool(IgnorarAcentos) + " )");
+  return fsECF->AchaFPGDescricao(Descricao, BuscaExata, IgnorarCase, IgnorarAcentos);
+}
+
 std::shared_ptr<DUVIvUZEFormaPagamento> DUVIvUZE::AchaFPGIndice(const std::string& Indice) {
-  ComandoLOGSeVazio("AchaFPGIndice( " + Indice + " )");
-  return fsECF->AchaFPGIndice(platform::Trim(Indice));
+  const std::string indice = platform::Trim(Indice);
+  ComandoLOGSeVazio("AchaFPGIndice( " + indice + " )");
+  return fsECF->AchaFPGIndice(indice);
+}
+
+std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> DUVIvUZE::AchaCNFDescricao(const std::string& Descricao,
+                                                                         bool BuscaExata, bool IgnorarCase) {
+  ComandoLOGSeVazio("AchaCNFDescricao( " + Descricao + ", " + Bool(BuscaExata) + ", " + Bool(IgnorarCase) + " )");
+  return fsECF->AchaCNFDescricao(Descricao, BuscaExata, IgnorarCase);
+}
+
+std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> DUVIvUZE::AchaCNFIndice(const std::string& Indice) {
+  const std::string indice = platform::Trim(Indice);
+  ComandoLOGSeVazio("AchaCNFIndice( " + indice + " )");
+  return fsECF->AchaCNFIndice(indice);
+}
+
+std::shared_ptr<DUVIvUZEFormasPagamento> DUVIvUZE::FormasPagamento() {
+  ComandoLOG("FormasPagamento");
+  return fsECF->GetFormasPagamentos();
+}
+std::shared_ptr<DUVIvUZERelatoriosGerenciais> DUVIvUZE::RelatoriosGerenciais() {
+  ComandoLOG("RelatoriosGerenciais");
+  return fsECF->GetRelatoriosGerenciais();
+}
+std::shared_ptr<DUVIvUZEComprovantesNaoFiscais> DUVIvUZE::ComprovantesNaoFiscais() {
+  ComandoLOG("ComprovantesNaoFiscais");
+  return fsECF->GetComprovantesNaoFiscais();
+}
+std::shared_ptr<DUVIvUZEUnidadesMedida> DUVIvUZE::UnidadesMedida() {
+  ComandoLOG("UnidadesMedida");
+  return fsECF->GetUnidadesMedida();
 }
 
 namespace {
@@ -538,44 +585,45 @@ void DUVIvUZE::CarregaUnidadesMedida() {
   DecodificaDescricoes(*this, *fsECF->GetUnidadesMedida());
 }
 
-// --- non-fiscal receipts and reports the driver base runs through the component ----------------
+void DUVIvUZE::LerTotaisAliquota() {
+  ComandoLOG("LerTotaisAliquota");
+  fsECF->LerTotaisAliquota();
+}
+void DUVIvUZE::LerTotaisFormaPagamento() {
+  ComandoLOG("LerTotaisFormaPagamento");
+  fsECF->LerTotaisFormaPagamento();
+}
+void DUVIvUZE::LerTotaisComprovanteNaoFiscal() {
+  ComandoLOG("LerTotaisComprovanteNaoFiscal");
+  fsECF->LerTotaisComprovanteNaoFiscal();
+}
 
-void DUVIvUZE::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) {
-  ComandoLOG("AbreNaoFiscal( " + CPF_CNPJ + " , " + Nome + " , " + Endereco + " )");
-  if (!platform::Trim(CPF_CNPJ).empty()) IdentificaConsumidor(CPF_CNPJ, Nome, Endereco);
-  fsECF->AbreNaoFiscal(CPF_CNPJ, Nome, Endereco);
+void DUVIvUZE::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
+  ComandoLOG("ProgramaAliquota( " + core::FloatToStr(Aliquota) + " , " + LetraDoTipoAliquota(Tipo) + " , " + Posicao +
+             " )");
+  fsECF->ProgramaAliquota(Aliquota, Tipo, Posicao);
 }
-void DUVIvUZE::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
-  ExigeValorFinito(Valor, "Valor");
-  Valor = ArredondaPar(Valor, 2);
-  ComandoLOG("RegistraItemNaoFiscal( " + CodCNF + " , " + core::FloatToStr(Valor) + " , " + Obs + " )");
-  fsECF->RegistraItemNaoFiscal(CodCNF, Valor, platform::Utf8ToAnsi(Obs));
+// The label shows the description as the caller gave it; the printer gets, and the caller
+// keeps, its code-page form.
+void DUVIvUZE::ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) {
+  ComandoLOG("ProgramaFormaPagamento( " + Descricao + " , " + Bool(PermiteVinculado) + " , " + Posicao + " )");
+  Descricao = PaginaDoECF(Descricao);
+  fsECF->ProgramaFormaPagamento(Descricao, PermiteVinculado, Posicao);
 }
-void DUVIvUZE::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) {
-  ExigeValorFinito(DescontoAcrescimo, "DescontoAcrescimo");
-  DescontoAcrescimo = ArredondaPar(DescontoAcrescimo, 2);
-  fsMensagemRodape = SubstituiTexto(SubstituiTexto(MensagemRodape, "\r\n", "\n"), "|", "\n");
-  ComandoLOG("SubtotalizaNaoFiscal( " + core::FloatToStr(DescontoAcrescimo) + " , " + fsMensagemRodape + " )");
-  fsECF->SubtotalizaNaoFiscal(DescontoAcrescimo, platform::Utf8ToAnsi(fsMensagemRodape));
+void DUVIvUZE::ProgramaRelatoriosGerenciais(std::string& Descricao, const std::string& Posicao) {
+  ComandoLOG("ProgramaRelatoriosGerenciais( " + Descricao + " , " + Posicao + " )");
+  Descricao = PaginaDoECF(Descricao);
+  fsECF->ProgramaRelatorioGerencial(Descricao, Posicao);
 }
-void DUVIvUZE::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
-                                        bool ImprimeVinculado) {
-  ExigeValorFinito(Valor, "Valor");
-  Valor = ArredondaPar(Valor, 2);
-  ComandoLOG("EfetuaPagamentoNaoFiscal( " + CodFormaPagto + " , " + core::FloatToStr(Valor) + " , " + Observacao +
-             ", " + Bool(ImprimeVinculado) + " )");
-  fsECF->EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, platform::Utf8ToAnsi(Observacao), ImprimeVinculado);
+void DUVIvUZE::ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
+                                            const std::string& Posicao) {
+  ComandoLOG("ProgramaComprovanteNaoFiscal( " + Descricao + " , " + Tipo + " , " + Posicao + " )");
+  Descricao = PaginaDoECF(Descricao);
+  fsECF->ProgramaComprovanteNaoFiscal(Descricao, Tipo, Posicao);
 }
-void DUVIvUZE::FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) {
-  const std::string obs = Observacao.empty() ? fsMensagemRodape : Observacao;
-  ComandoLOG("FechaNaoFiscal( " + obs + " )");
-  fsECF->FechaNaoFiscal(DecodificarTagsFormatacao(obs), IndiceBMP);
-  LimpaDadosCupom();
-}
-void DUVIvUZE::CancelaNaoFiscal() {
-  ComandoLOG("CancelaNaoFiscal");
-  fsECF->CancelaNaoFiscal();
-}
+
+// --- reports the driver base runs through the component ----------------------------------------
+
 void DUVIvUZE::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
                                   const std::string& CodComprovanteNaoFiscal, double Valor) {
   ExigeValorFinito(Valor, "Valor");

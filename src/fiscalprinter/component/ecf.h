@@ -37,6 +37,8 @@ void ExigeValorFinito(double valor, const char* nome);
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas);
 // Every `de` of the text replaced by `para`, left to right.
 std::string SubstituiTexto(const std::string& texto, const std::string& de, const std::string& para);
+// A note that must print as one line: right-trimmed, without CR or LF.
+std::string UmaLinha(const std::string& texto);
 
 // The driver of a model, provided by the module that builds that model's protocol.
 using TFabricaDriverECF = std::function<std::unique_ptr<DUVIvUZEClass>(IZUZiECFComponente* owner)>;
@@ -205,15 +207,39 @@ class DUVIvUZE : public IZUZiECFComponente {
   std::string GetRodapeUF();
   std::string GetRodapeImposto();
 
-  // --- fiscal tables (look-ups name themselves only when no label is pending)
+  // --- fiscal tables
+  // The look-ups name themselves only when no label is pending: the sale and receipt steps
+  // call them while their own label waits for its command. None raises for a missing entry.
+  // AliquotaICMS comes back as the printer's code of the rate.
   std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& AliquotaICMS);
+  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(double Aliquota, char Tipo);
+  std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGDescricao(const std::string& Descricao, bool BuscaExata,
+                                                           bool IgnorarCase, bool IgnorarAcentos);
   std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGIndice(const std::string& Indice);
+  std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> AchaCNFDescricao(const std::string& Descricao, bool BuscaExata,
+                                                                 bool IgnorarCase);
+  std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> AchaCNFIndice(const std::string& Indice);
+  // The lists, loaded from the printer the first time.
+  std::shared_ptr<DUVIvUZEFormasPagamento> FormasPagamento();
+  std::shared_ptr<DUVIvUZERelatoriosGerenciais> RelatoriosGerenciais();
+  std::shared_ptr<DUVIvUZEComprovantesNaoFiscais> ComprovantesNaoFiscais();
+  std::shared_ptr<DUVIvUZEUnidadesMedida> UnidadesMedida();
+  // The loads of the tables with descriptions read them in the printer's code page.
   void CarregaAliquotas() override;
   void CarregaTotalizadoresNaoTributados() override;
   void CarregaFormasPagamento() override;
   void CarregaRelatoriosGerenciais() override;
   void CarregaComprovantesNaoFiscais() override;
   void CarregaUnidadesMedida() override;
+  void LerTotaisAliquota();
+  void LerTotaisFormaPagamento();
+  void LerTotaisComprovanteNaoFiscal();
+  // An empty Posicao lets the printer choose. Descricao comes back in the printer's code page,
+  // as it was programmed.
+  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao);
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao);
+  void ProgramaRelatoriosGerenciais(std::string& Descricao, const std::string& Posicao);
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo, const std::string& Posicao);
 
   // --- non-fiscal receipts and reports, as the driver base runs them
   void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
@@ -231,6 +257,13 @@ class DUVIvUZE : public IZUZiECFComponente {
   void FechaRelatorio() override;
   void PulaLinhas(int32_t NumLinhas) override;
   void CortaPapel(bool CorteParcial) override;
+  // Empty descriptions name the receipt kind "SANGRIA" / "SUPRIMENTO" and the form "DINHEIRO".
+  void Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
+               int32_t IndiceBMP);
+  void Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+                  const std::string& DescricaoFPG, int32_t IndiceBMP);
+  // The number of linked credit/debit receipts reversed: the last one, or all with Todos.
+  int32_t EstornaCCD(bool Todos);
 
   // --- formatting tags and code page
   // Single-byte text in and out; with CodificarPaginaDeCodigo the UTF-8 text is first turned
@@ -250,6 +283,14 @@ class DUVIvUZE : public IZUZiECFComponente {
   // is the printer's bytes.
   std::string PaginaDoECF(const std::string& texto);
   void AplicaEventos();
+  // The payment form of a payment step: it must exist, and allow a linked receipt when one follows.
+  void ChecaFormaPagamento(const std::string& Codigo, bool ImprimeVinculado);
+  // Withdrawal or supply: the driver's operation of that name, under its label.
+  using TMovimentoDeCaixa = void (DUVIvUZEClass::*)(double, const std::string&, const std::string&,
+                                                    const std::string&, int32_t);
+  void MovimentoDeCaixa(const char* operacao, const char* cnfPadrao, TMovimentoDeCaixa movimento, double Valor,
+                        const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
+                        int32_t IndiceBMP);
 
   devices::TZUZiDevice fsDevice;
   devices::DUVIvUZEConfigBarras fsConfigBarras;

@@ -16,14 +16,6 @@ namespace {
 std::string Num(double v) { return core::FloatToStr(v); }
 std::string Int(int64_t v) { return std::to_string(v); }
 
-// A note that must print as one line.
-std::string UmaLinha(const std::string& texto) {
-  std::string linha = platform::TrimRight(texto);
-  std::erase(linha, '\r');
-  std::erase(linha, '\n');
-  return linha;
-}
-
 std::string ComZeros(int64_t valor, int largura) {
   std::string s = std::to_string(valor < 0 ? -valor : valor);
   if (static_cast<int>(s.size()) < largura) s.insert(0, static_cast<size_t>(largura) - s.size(), '0');
@@ -42,6 +34,13 @@ void ChecaDescontoAcrescimo(const std::string& DescontoAcrescimo, const std::str
 }
 
 }  // namespace
+
+std::string UmaLinha(const std::string& texto) {
+  std::string linha = platform::TrimRight(texto);
+  std::erase(linha, '\r');
+  std::erase(linha, '\n');
+  return linha;
+}
 
 std::string DUVIvUZE::PaginaDoECF(const std::string& texto) {
   return platform::AnsiToUtf8(CodificarPaginaDeCodigoECF(texto));
@@ -203,11 +202,15 @@ void DUVIvUZE::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, c
   ComandoLOG("EfetuaPagamento( " + codigo + " , " + Num(Valor) + " , " + obs + ", " + Bool(ImprimeVinculado) + ", " +
              Int(CodMeioPagamento) + " )");
   ExigeValorFinito(Valor, "Valor");  // before the look-up, which may read the forms from the printer
-  const auto forma = AchaFPGIndice(codigo);
-  if (!forma) throw EZUZiECFErro("Forma de Pagamento: " + codigo + " inválida");
-  if (ImprimeVinculado && !forma->PermiteVinculado)
-    throw EZUZiECFErro("Forma de Pagamento: " + codigo + " \nnão permite Cupom Vinculado");
+  ChecaFormaPagamento(codigo, ImprimeVinculado);
   fsECF->EfetuaPagamento(codigo, Valor, platform::Utf8ToAnsi(obs), ImprimeVinculado, CodMeioPagamento);
+}
+
+void DUVIvUZE::ChecaFormaPagamento(const std::string& Codigo, bool ImprimeVinculado) {
+  const auto forma = AchaFPGIndice(Codigo);
+  if (!forma) throw EZUZiECFErro("Forma de Pagamento: " + Codigo + " inválida");
+  if (ImprimeVinculado && !forma->PermiteVinculado)
+    throw EZUZiECFErro("Forma de Pagamento: " + Codigo + " \nnão permite Cupom Vinculado");
 }
 
 void DUVIvUZE::EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,

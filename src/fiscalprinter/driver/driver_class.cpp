@@ -541,7 +541,7 @@ void DUVIvUZEClass::NaoFiscalCompleto(const std::string& CodCNF, double Valor, c
     c.RegistraItemNaoFiscal(CodCNF, Valor, "");
     c.SubtotalizaNaoFiscal(0, "");
     c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, "", false);
-    c.FechaNaoFiscal(Obs, IndiceBMP);
+    c.FechaNaoFiscal(platform::AnsiToUtf8(Obs), IndiceBMP);  // the component takes text, not the driver's bytes
   } catch (...) {
     try {
       c.CancelaNaoFiscal();

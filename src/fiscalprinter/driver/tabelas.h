@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/datetime.h"
+#include "platform/list_error.h"
 
 namespace vx::fiscalprinter {
 
@@ -32,9 +33,10 @@ class TZUZiListaRegistros {
     Add(item);
     return item;
   }
-  const Ptr& operator[](int32_t i) const { return fItens.at(static_cast<size_t>(i)); }
+  // An index outside the list raises EListError "List index out of bounds (i)".
+  const Ptr& operator[](int32_t i) const { return fItens[Confere(i)]; }
   const Ptr& GetObject(int32_t i) const { return (*this)[i]; }
-  void SetObject(int32_t i, Ptr item) { fItens.at(static_cast<size_t>(i)) = std::move(item); }
+  void SetObject(int32_t i, Ptr item) { fItens[Confere(i)] = std::move(item); }
   int32_t Count() const { return static_cast<int32_t>(fItens.size()); }
   void Clear() { fItens.clear(); }
   auto begin() const { return fItens.begin(); }
@@ -42,6 +44,12 @@ class TZUZiListaRegistros {
 
  protected:
   std::vector<Ptr> fItens;
+
+ private:
+  size_t Confere(int32_t i) const {
+    if (i < 0 || i >= Count()) throw platform::EListError::ForIndex(i);
+    return static_cast<size_t>(i);
+  }
 };
 
 // "T" = ICMS, "S" = ISS.

@@ -7,6 +7,7 @@ namespace vx::fiscalprinter {
 
 void OperacoesVexollECFWS1(platform::soap::Operations<TVexollECFWS>& operations);
 void OperacoesVexollECFWS2(platform::soap::Operations<TVexollECFWS>& operations);
+void OperacoesVexollECFWS3(platform::soap::Operations<TVexollECFWS>& operations);
 void OperacoesVexollECFWS4(platform::soap::Operations<TVexollECFWS>& operations);
 void OperacoesVexollECFWS5(platform::soap::Operations<TVexollECFWS>& operations);
 void OperacoesVexollECFWS6(platform::soap::Operations<TVexollECFWS>& operations);
@@ -14,6 +15,7 @@ void OperacoesVexollECFWS6(platform::soap::Operations<TVexollECFWS>& operations)
 void OperacoesVexollECFWS(platform::soap::Operations<TVexollECFWS>& operations) {
   OperacoesVexollECFWS1(operations);
   OperacoesVexollECFWS2(operations);
+  OperacoesVexollECFWS3(operations);
   OperacoesVexollECFWS4(operations);
   OperacoesVexollECFWS5(operations);
   OperacoesVexollECFWS6(operations);

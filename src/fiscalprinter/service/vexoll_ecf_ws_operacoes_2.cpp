@@ -3,6 +3,8 @@
 // the block that registers them in order.
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 
+#include "core/functions.h"
+
 namespace vx::fiscalprinter {
 
 int32_t TVexollECFWS::ECF_TestaPodeAbrirCupom() {
@@ -125,6 +127,216 @@ int32_t TVexollECFWS::ECF_CancelaDescontoAcrescimoSubTotal(std::string TipoAcres
   });
 }
 
+int32_t TVexollECFWS::ECF_GetAliquota(std::shared_ptr<TAliquotaRec>& retAliquota, int32_t index) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    auto& registro = RegistroEnviado(retAliquota, "retAliquota");
+    const auto lista = ecf.ECF().GetAliquotas();
+    PreencheRegistro(registro, (*lista)[index]);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetALCount(int32_t& value) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    value = ecf.ECF().GetAliquotas()->Count();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_CarregaAliquotas() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.CarregaAliquotas();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetAliquotasStr(AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    if (ecf.ECF().GetAliquotas()->Count() == 0) ecf.CarregaAliquotas();
+    const std::string texto = TextoLista(*ecf.ECF().GetAliquotas(), [](const auto& e) { return EntradaTaxa(e); });
+    Buffer = texto;
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_LerTotaisAliquota() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().LerTotaisAliquota();
+    return ecf.ECF().GetAliquotas()->Count();
+  });
+}
+
+int32_t TVexollECFWS::ECF_LerTotaisAliquotaStr(AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().LerTotaisAliquota();
+    const std::string texto = TextoLista(*ecf.ECF().GetAliquotas(), [](const auto& e) { return EntradaTotal(e); });
+    Buffer = texto;
+    return static_cast<int32_t>(core::Utf8Length(texto));
+  });
+}
+
+int32_t TVexollECFWS::ECF_ProgramaAliquota(double Aliquota, std::string Tipo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ProgramaAliquota(Aliquota, UmCaractere(Tipo), std::string());
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_AchaIcmsAliquota(double Aliq, std::string Tipo, AnsiString& ret_pos) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ret_pos = PosicaoDaAliquota(ecf.AchaICMSAliquota(Aliq, UmCaractere(Tipo)));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetFormaPagamento(std::shared_ptr<TFormaPagamentoRec>& retFormaPagamento, int32_t index) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    auto& registro = RegistroEnviado(retFormaPagamento, "retFormaPagamento");
+    if (index < 0) return -3;
+    const auto lista = ecf.ECF().GetFormasPagamentos();
+    if (index >= lista->Count()) return -3;
+    PreencheRegistro(registro, (*lista)[index]);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetFPGCount(int32_t& value) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    value = ecf.ECF().GetFormasPagamentos()->Count();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_CarregaFormasPagamento() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.CarregaFormasPagamento();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_LerTotaisFormaPagamento() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().LerTotaisFormaPagamento();
+    return ecf.ECF().GetFormasPagamentos()->Count();
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetFormasPagamentoStr(AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    if (ecf.ECF().GetFormasPagamentos()->Count() == 0) ecf.CarregaFormasPagamento();
+    const std::string texto = TextoLista(*ecf.ECF().GetFormasPagamentos(), [](const auto& e) { return EntradaDescricao(e); });
+    Buffer = texto;
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_LerTotaisFormaPagamentoStr(AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().LerTotaisFormaPagamento();
+    const std::string texto = TextoLista(*ecf.ECF().GetFormasPagamentos(), [](const auto& e) { return EntradaTotal(e); });
+    Buffer = texto;
+    return static_cast<int32_t>(core::Utf8Length(texto));
+  });
+}
+
+int32_t TVexollECFWS::ECF_ProgramaFormaPagamento(AnsiString& Descricao, bool PermiteVinculado) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    AnsiString Descricao_alterado = Descricao;
+    ecf.ProgramaFormaPagamento(Descricao_alterado, PermiteVinculado, std::string());
+    Descricao = Descricao_alterado;
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_AchaFPGDescricao(AnsiString descricao, bool BuscaExata, bool IgnorarCase, std::shared_ptr<TFormaPagamentoRec>& retFormaPagamento) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    auto& registro = RegistroEnviado(retFormaPagamento, "retFormaPagamento");
+    PreencheRegistro(registro, ecf.AchaFPGDescricao(descricao, BuscaExata, IgnorarCase, false));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_AchaFPGIndice(AnsiString indice, std::shared_ptr<TFormaPagamentoRec>& retFormaPagamento) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    auto& registro = RegistroEnviado(retFormaPagamento, "retFormaPagamento");
+    PreencheRegistro(registro, ecf.AchaFPGIndice(indice));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetComprovanteNaoFiscal(std::shared_ptr<TComprovanteNaoFiscalRec>& retComprovanteNaoFiscal, int32_t index) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    auto& registro = RegistroEnviado(retComprovanteNaoFiscal, "retComprovanteNaoFiscal");
+    if (index < 0) return -3;
+    const auto lista = ecf.ECF().GetComprovantesNaoFiscais();
+    if (index >= lista->Count()) return -3;
+    PreencheRegistro(registro, (*lista)[index]);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetCNFCount(int32_t& value) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    value = ecf.ECF().GetComprovantesNaoFiscais()->Count();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_CarregaComprovantesNaoFiscais() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.CarregaComprovantesNaoFiscais();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_LerTotaisComprovanteNaoFiscal() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().LerTotaisComprovanteNaoFiscal();
+    return ecf.ECF().GetComprovantesNaoFiscais()->Count();
+  });
+}
+
+int32_t TVexollECFWS::ECF_ComprovantesNaoFiscais(AnsiString& v_ComprovantesNaoFiscais) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    if (ecf.ECF().GetComprovantesNaoFiscais()->Count() == 0) ecf.CarregaComprovantesNaoFiscais();
+    const std::string texto = TextoLista(*ecf.ECF().GetComprovantesNaoFiscais(), [](const auto& e) { return EntradaDescricao(e); });
+    if (!texto.empty()) v_ComprovantesNaoFiscais = texto.substr(0, texto.size() - 1);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_LerTotaisComprovante(AnsiString& v_LerTotaisComprovante) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().LerTotaisComprovanteNaoFiscal();
+    const std::string texto = TextoLista(*ecf.ECF().GetComprovantesNaoFiscais(), [](const auto& e) { return EntradaTotal(e); });
+    v_LerTotaisComprovante = texto;
+    return 1;
+  });
+}
+
 VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS2) {
   VX_SOAP_OP(ECF_TestaPodeAbrirCupom);
   VX_SOAP_OP(ECF_IdentificaConsumidor, "CPF_CNPJ, Nome, Endereco");
@@ -141,6 +353,29 @@ VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS2) {
   VX_SOAP_OP(ECF_CancelaItemVendidoParcial, "NumItem, Quantidade");
   VX_SOAP_OP(ECF_CancelaDescontoAcrescimoItem, "TipoAcrescimoDesconto, NumItem");
   VX_SOAP_OP(ECF_CancelaDescontoAcrescimoSubTotal, "TipoAcrescimoDesconto");
+  VX_SOAP_OP(ECF_GetAliquota, "retAliquota, index");
+  VX_SOAP_OP(ECF_GetALCount, "value");
+  VX_SOAP_OP(ECF_CarregaAliquotas);
+  VX_SOAP_OP(ECF_GetAliquotasStr, "Buffer");
+  VX_SOAP_OP(ECF_LerTotaisAliquota);
+  VX_SOAP_OP(ECF_LerTotaisAliquotaStr, "Buffer");
+  VX_SOAP_OP(ECF_ProgramaAliquota, "Aliquota, Tipo");
+  VX_SOAP_OP(ECF_AchaIcmsAliquota, "Aliq, Tipo, ret_pos");
+  VX_SOAP_OP(ECF_GetFormaPagamento, "retFormaPagamento, index");
+  VX_SOAP_OP(ECF_GetFPGCount, "value");
+  VX_SOAP_OP(ECF_CarregaFormasPagamento);
+  VX_SOAP_OP(ECF_LerTotaisFormaPagamento);
+  VX_SOAP_OP(ECF_GetFormasPagamentoStr, "Buffer");
+  VX_SOAP_OP(ECF_LerTotaisFormaPagamentoStr, "Buffer");
+  VX_SOAP_OP(ECF_ProgramaFormaPagamento, "Descricao, PermiteVinculado");
+  VX_SOAP_OP(ECF_AchaFPGDescricao, "descricao, BuscaExata, IgnorarCase, retFormaPagamento");
+  VX_SOAP_OP(ECF_AchaFPGIndice, "indice, retFormaPagamento");
+  VX_SOAP_OP(ECF_GetComprovanteNaoFiscal, "retComprovanteNaoFiscal, index");
+  VX_SOAP_OP(ECF_GetCNFCount, "value");
+  VX_SOAP_OP(ECF_CarregaComprovantesNaoFiscais);
+  VX_SOAP_OP(ECF_LerTotaisComprovanteNaoFiscal);
+  VX_SOAP_OP(ECF_ComprovantesNaoFiscais, "v_ComprovantesNaoFiscais");
+  VX_SOAP_OP(ECF_LerTotaisComprovante, "v_LerTotaisComprovante");
 }
 
 }  // namespace vx::fiscalprinter

@@ -5,6 +5,44 @@
 
 namespace vx::fiscalprinter {
 
+int32_t TVexollECFWS::ECF_ProgramaRelatoriosGerenciais(AnsiString& Descricao, AnsiString Posicao) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    AnsiString Descricao_alterado = Descricao;
+    ecf.ProgramaRelatoriosGerenciais(Descricao_alterado, Posicao);
+    Descricao = Descricao_alterado;
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_CarregaRelatoriosGerenciais() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.CarregaRelatoriosGerenciais();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_LerTotaisRelatoriosGerenciais() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().LerTotaisRelatoriosGerenciais();
+    return ecf.ECF().GetRelatoriosGerenciais()->Count();
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetRelatoriosGerenciais(std::shared_ptr<TRelatorioGerencialRec>& retRelatorios, int32_t index) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    auto& registro = RegistroEnviado(retRelatorios, "retRelatorios");
+    if (index < 0) return -3;
+    const auto lista = ecf.ECF().GetRelatoriosGerenciais();
+    if (index >= lista->Count()) return -3;
+    PreencheRegistro(registro, (*lista)[index]);
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_GetArqLOG(AnsiString& Buffer) {
   return Guarded([&]() -> int32_t {
     Buffer = cArqLOG;
@@ -20,6 +58,10 @@ int32_t TVexollECFWS::ECF_SetArqLOG(AnsiString ArqLog) {
 }
 
 VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS4) {
+  VX_SOAP_OP(ECF_ProgramaRelatoriosGerenciais, "Descricao, Posicao");
+  VX_SOAP_OP(ECF_CarregaRelatoriosGerenciais);
+  VX_SOAP_OP(ECF_LerTotaisRelatoriosGerenciais);
+  VX_SOAP_OP(ECF_GetRelatoriosGerenciais, "retRelatorios, index");
   VX_SOAP_OP(ECF_GetArqLOG, "Buffer");
   VX_SOAP_OP(ECF_SetArqLOG, "ArqLog");
 }

@@ -9,16 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/exception.h"
+#include "platform/list_error.h"
 
 namespace vx::invoice {
 
-// An index outside the list.
-class EListError : public platform::Exception {
- public:
-  using platform::Exception::Exception;
-  std::string ClassName() const override { return "EListError"; }
-};
+using platform::EListError;
 
 template <typename TItem>
 class TColecao {
@@ -58,7 +53,7 @@ class TColecao {
  private:
   std::size_t Checked(int32_t Index) const {
     if (Index < 0 || Index >= Count())
-      throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+      throw EListError::ForIndex(Index);
     return static_cast<std::size_t>(Index);
   }
 

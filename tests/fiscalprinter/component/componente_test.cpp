@@ -3,6 +3,7 @@
 // fitting.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "espiao.h"
@@ -420,6 +421,133 @@ TEST_F(Componente, RodapeLimitadoAsLinhasDaImpressora) {
   Ativo();
   ecf->FechaCupom("1|2|3|4|5|6|7|8|9|10", 0);
   EXPECT_EQ(espiao->chamadas.back(), "FechaCupom 1\n2\n3\n4\n5\n6\n7\n8\n|0");
+}
+
+// --- non-fiscal receipts, withdrawal and supply -----------------------------------------------
+
+TEST_F(Componente, NaoFiscalPassoAPasso) {
+  Ativo();
+  ecf->CarregaComprovantesNaoFiscais();
+  ecf->CarregaFormasPagamento();
+  ecf->IdentificaConsumidor("111", "Rui", "");
+  ecf->InfoRodapeCupom().PreVenda = "12";
+  ecf->AbreNaoFiscal("123", "Ana", "Rua X");
+  EXPECT_EQ(espiao->rotulos.back(), "AbreNaoFiscal( 123,Ana,Rua X )");
+  EXPECT_EQ(ecf->Consumidor().Documento(), "111");  // the receipt identifies no consumer of its own
+
+  const size_t antes = espiao->chamadas.size();
+  try {
+    ecf->RegistraItemNaoFiscal(" 99 ", 1, "");
+    FAIL();
+  } catch (const EZUZiECFErro& e) {
+    EXPECT_EQ(e.Message(), "Comprovante não fiscal: 99 inválido");
+  }
+  try {
+    ecf->EfetuaPagamentoNaoFiscal("03", 1, "", true);
+    FAIL();
+  } catch (const EZUZiECFErro& e) {
+    EXPECT_EQ(e.Message(), "Forma de Pagamento: 03 \nnão permite Cupom Vinculado");
+  }
+  EXPECT_EQ(espiao->chamadas.size(), antes);
+
+  ecf->RegistraItemNaoFiscal(" 02 ", 10.125, "troco  ");
+  ecf->SubtotalizaNaoFiscal(-0.5, "Obrigado\r\nVolte|sempre");
+  ecf->EfetuaPagamentoNaoFiscal(" 02 ", 9.625, "a\r\nb ", true);
+  ecf->FechaNaoFiscal("", 1);
+  const std::vector<std::string> passos(espiao->chamadas.begin() + static_cast<std::ptrdiff_t>(antes),
+                                        espiao->chamadas.end());
+  EXPECT_EQ(passos, (std::vector<std::string>{"RegistraItemNaoFiscal 02|10.12|troco",
+                                              "SubtotalizaNaoFiscal -0.5|Obrigado\nVolte\nsempre",
+                                              "EfetuaPagamentoNaoFiscal 02|9.62|ab|1",
+                                              "FechaNaoFiscal Obrigado\nVolte\nsempre|1"}));
+  // The look-ups inside the steps left the steps' own labels waiting for their commands.
+  const std::vector<std::string> rotulos(espiao->rotulos.end() - 4, espiao->rotulos.end());
+  EXPECT_EQ(rotulos, (std::vector<std::string>{"RegistraItemNaoFiscal( 02 , 10,12 , troco )",
+                                               "SubtotalizaNaoFiscal( -0,5 , Obrigado\nVolte\nsempre )",
+                                               "EfetuaPagamentoNaoFiscal( 02 , 9,62 , ab, -1 )",
+                                               "FechaNaoFiscal( Obrigado\nVolte\nsempre )"}));
+  EXPECT_EQ(ecf->MensagemRodape(), "");
+  EXPECT_FALSE(ecf->Consumidor().Atribuido());
+  EXPECT_EQ(ecf->InfoRodapeCupom().PreVenda, "");
+
+  // A note of its own: right-trimmed, CR LF and "|" as LF.
+  ecf->FechaNaoFiscal("um|dois\r\ntres  ", 0);
+  EXPECT_EQ(espiao->chamadas.back(), "FechaNaoFiscal um\ndois\ntres|0");
+}
+
+TEST_F(Componente, SangriaESuprimento) {
+  Ativo();
+  struct Caso {
+    bool sangria;
+    std::string obs, cnf, fpg, enviado, rotulo;
+  };
+  for (const Caso& c : {
+           Caso{true, "", "", "", "Sangria 10.5||SANGRIA|DINHEIRO|0", "Sangria( 10,5, , SANGRIA, DINHEIRO )"},
+           Caso{false, "", "", "", "Suprimento 10.5||SUPRIMENTO|DINHEIRO|0",
+                "Suprimento( 10,5, , SUPRIMENTO, DINHEIRO )"},
+           Caso{true, "Ok  ", " ", " ", "Sangria 10.5|Ok| | |0", "Sangria( 10,5, Ok,  ,   )"},
+           Caso{false, "Ção", "TROCO", "PIX", "Suprimento 10.5|\xC7\xE3o|TROCO|PIX|0",
+                "Suprimento( 10,5, Ção, TROCO, PIX )"},
+       }) {
+    SCOPED_TRACE(c.enviado);
+    if (c.sangria)
+      ecf->Sangria(10.5, c.obs, c.cnf, c.fpg, 0);
+    else
+      ecf->Suprimento(10.5, c.obs, c.cnf, c.fpg, 0);
+    EXPECT_EQ(espiao->chamadas.back(), c.enviado);
+    EXPECT_EQ(espiao->rotulos.back(), c.rotulo);
+  }
+  EXPECT_EQ(ecf->EstornaCCD(true), 3);
+  EXPECT_EQ(espiao->rotulos.back(), "EstornaCCD( -1 )");
+  EXPECT_EQ(ecf->EstornaCCD(false), 1);
+}
+
+// --- fiscal tables -----------------------------------------------------------------------------
+
+TEST_F(Componente, BuscasNasTabelas) {
+  Ativo();
+  ecf->CarregaAliquotas();
+  ecf->CarregaFormasPagamento();
+  ecf->CarregaComprovantesNaoFiscais();
+  ecf->ComandoLOG("");
+  const auto forma = ecf->AchaFPGIndice(" 01 ");
+  ASSERT_TRUE(forma);
+  EXPECT_EQ(forma->Descricao, "DINHEIRO");
+  EXPECT_EQ(ecf->ECF().ComandoLOG(), "AchaFPGIndice( 01 )");
+  struct Caso {
+    std::function<bool()> busca;
+    std::string rotulo;
+  };
+  for (const Caso& c : {
+           Caso{[&] { return !!ecf->AchaFPGDescricao("car", false, true, false); }, "AchaFPGDescricao( car, 0, -1, 0 )"},
+           Caso{[&] { return !ecf->AchaFPGDescricao("PIX", true, true, true); }, "AchaFPGDescricao( PIX, -1, -1, -1 )"},
+           Caso{[&] { return !!ecf->AchaCNFIndice(" 02"); }, "AchaCNFIndice( 02 )"},
+           Caso{[&] { return !ecf->AchaCNFDescricao("X", true, false); }, "AchaCNFDescricao( X, -1, 0 )"},
+           Caso{[&] { return !ecf->AchaICMSAliquota(7, 'S'); }, "AchaICMSAliquota( 7 , S )"},
+       }) {
+    ecf->ComandoLOG("");
+    EXPECT_TRUE(c.busca()) << c.rotulo;
+    EXPECT_EQ(ecf->ECF().ComandoLOG(), c.rotulo);
+    // Inside another operation the look-up keeps that operation's label.
+    ecf->ComandoLOG("Outra");
+    c.busca();
+    EXPECT_EQ(ecf->ECF().ComandoLOG(), "Outra");
+  }
+}
+
+TEST_F(Componente, DescricoesNaPaginaDaImpressora) {
+  Ativo();
+  ecf->SetPaginaDeCodigo(850);
+  espiao->descricaoLida = "\xC7O";  // code 850's capital A with tilde
+  ecf->CarregaRelatoriosGerenciais();
+  EXPECT_EQ(ecf->RelatoriosGerenciais()->GetObject(0)->Descricao, "ÃO");
+  EXPECT_EQ(espiao->rotulos.back(), "CarregaRelatoriosGerenciais");
+
+  std::string descricao = "ÇÃ";
+  ecf->ProgramaFormaPagamento(descricao, true, "04");
+  EXPECT_EQ(platform::Utf8ToAnsi(descricao), "\x80\xC7");
+  EXPECT_EQ(espiao->chamadas.back(), "ProgramaFormaPagamento \x80\xC7|1|04");
+  EXPECT_EQ(espiao->rotulos.back(), "ProgramaFormaPagamento( ÇÃ , -1 , 04 )");
 }
 
 // --- footer texts ------------------------------------------------------------------------------

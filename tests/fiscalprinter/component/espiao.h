@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fiscalprinter/component/ecf.h"
+#include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter::testing {
 
@@ -25,6 +26,7 @@ class DriverEspiao : public DUVIvUZEClass {
   bool semPapel = false;
   std::string ie = "123.456.789.012", cnpj = "12.345.678/0001-90", coo = "000123", ecf = "002";
   platform::TDateTime dataHora = platform::EncodeDate(2025, 1, 2);
+  std::string descricaoLida = "GERAL";  // the report kind's description, in the printer's bytes
 
   using DUVIvUZEClass::fpColunas;
   using DUVIvUZEClass::fpIdentificaConsumidorRodape;
@@ -123,6 +125,55 @@ class DriverEspiao : public DUVIvUZEClass {
     auto cartao = fpFormasPagamentos->New();
     cartao->Indice = "02";
     cartao->Descricao = "CARTAO";
+    auto cheque = fpFormasPagamentos->New();
+    cheque->Indice = "03";
+    cheque->Descricao = "CHEQUE";
+    cheque->PermiteVinculado = false;
+  }
+  void CarregaComprovantesNaoFiscais() override {
+    Registra("CarregaComprovantesNaoFiscais");
+    fpComprovantesNaoFiscais = std::make_shared<DUVIvUZEComprovantesNaoFiscais>();
+    for (const char* indice : {"01", "02"}) fpComprovantesNaoFiscais->New()->Indice = indice;
+  }
+  void CarregaRelatoriosGerenciais() override {
+    Registra("CarregaRelatoriosGerenciais");
+    fpRelatoriosGerenciais = std::make_shared<DUVIvUZERelatoriosGerenciais>();
+    auto r = fpRelatoriosGerenciais->New();
+    r->Indice = "01";
+    r->Descricao = descricaoLida;
+  }
+  // The description as the printer gets it: its single-byte form.
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override {
+    Registra("ProgramaFormaPagamento " + platform::Utf8ToAnsi(Descricao) + "|" + (PermiteVinculado ? "1" : "0") + "|" +
+             Posicao);
+  }
+  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override {
+    Registra("AbreNaoFiscal " + CPF_CNPJ + "|" + Nome + "|" + Endereco);
+  }
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override {
+    Registra("RegistraItemNaoFiscal " + CodCNF + "|" + N(Valor) + "|" + Obs);
+  }
+  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) override {
+    Registra("SubtotalizaNaoFiscal " + N(DescontoAcrescimo) + "|" + MensagemRodape);
+  }
+  void EfetuaPagamentoNaoFiscal(const std::string& Cod, double Valor, const std::string& Obs,
+                                bool Vinculado) override {
+    Registra("EfetuaPagamentoNaoFiscal " + Cod + "|" + N(Valor) + "|" + Obs + "|" + (Vinculado ? "1" : "0"));
+  }
+  void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override {
+    Registra("FechaNaoFiscal " + Observacao + "|" + std::to_string(IndiceBMP));
+  }
+  void Sangria(double Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
+               int32_t IndiceBMP) override {
+    Registra("Sangria " + N(Valor) + "|" + Obs + "|" + CNF + "|" + FPG + "|" + std::to_string(IndiceBMP));
+  }
+  void Suprimento(double Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
+                  int32_t IndiceBMP) override {
+    Registra("Suprimento " + N(Valor) + "|" + Obs + "|" + CNF + "|" + FPG + "|" + std::to_string(IndiceBMP));
+  }
+  int32_t EstornaCCD(bool Todos) override {
+    Registra(std::string("EstornaCCD ") + (Todos ? "1" : "0"));
+    return Todos ? 3 : 1;
   }
 
  private:

@@ -109,10 +109,11 @@ TEST_F(PadroesTest, WithdrawalRunsTheNonFiscalReceiptThroughTheComponent) {
   auto fpg = base.GetFormasPagamentos()->New();
   fpg->Indice = "01";
   fpg->Descricao = "DINHEIRO";
-  base.Sangria(10, "obs", "sangria", "Dinheiro", 0);
+  // The note comes in the driver's single bytes and reaches the component as text.
+  base.Sangria(10, "obs \xC7\xE3o", "sangria", "Dinheiro", 0);
   EXPECT_EQ(componente.chamadas,
             (std::vector<std::string>{"AbreNaoFiscal", "RegistraItemNaoFiscal 05 10", "SubtotalizaNaoFiscal",
-                                      "EfetuaPagamentoNaoFiscal 01", "FechaNaoFiscal obs"}));
+                                      "EfetuaPagamentoNaoFiscal 01", "FechaNaoFiscal obs Ção"}));
   EXPECT_EQ(test::ErrorOf<EZUZiECFErro>([&] { base.Suprimento(1, "", "SUPRIMENTO", "DINHEIRO", 0); }),
             "Não existe nenhum Comprovante Não Fiscal cadastrado como: \"SUPRIMENTO\" ");
   EXPECT_EQ(test::ErrorOf<EZUZiECFErro>([&] { base.Sangria(1, "", "SANGRIA", "DIN", 0); }),

@@ -13,6 +13,19 @@
 namespace vx::fiscalprinter::testing {
 namespace {
 
+// The start of every zeep client here: the WSDL's address is its first argument, the
+// printer's port its second.
+const std::string kClienteZeep = R"PY(import sys
+from zeep import Client
+from zeep.cache import InMemoryCache
+from zeep.transports import Transport
+
+sys.stdout.reconfigure(encoding="utf-8")
+cache = InMemoryCache()
+cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
+client = Client(sys.argv[1], transport=Transport(cache=cache))
+)PY";
+
 class ClientesECF : public ServicoECF {
  protected:
   std::string Wsdl() {
@@ -56,17 +69,7 @@ TEST_F(ClientesECF, ZeepRunsTheFrameOnBothPortsAndASaleOnThePrinter) {
   ImpressoraPty impressora;
   test::TempDir dir;
   test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
-  test::WriteFile(dir / "client.py", R"PY(
-import sys
-from zeep import Client
-from zeep.cache import InMemoryCache
-from zeep.transports import Transport
-
-sys.stdout.reconfigure(encoding="utf-8")
-cache = InMemoryCache()
-cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
-client = Client(sys.argv[1], transport=Transport(cache=cache))
-for port in ("IVexollECFWSPort", "IVexollECFWSSoap12Port"):
+  test::WriteFile(dir / "client.py", kClienteZeep + R"PY(for port in ("IVexollECFWSPort", "IVexollECFWSSoap12Port"):
     s = client.bind("IVexollECFWSservice", port)
     print(port, s.ECF_GetAtivo(), s.ECF_GetModelo(), s.ECF_GetEstado(),
           s.ECF_VendeItem("1", "X", "18", 1, 1, 0, "UN", "%", "D", 0))
@@ -97,6 +100,59 @@ print(s.ECF_AbreCupom("", "", "", False),
   EXPECT_EQ(impressora.Comandos(), (std::vector<std::string>{"ES", "AC", "VI10|SABAO|01|3.00|2.50",
                                                              "VI11|AGUA|01|1.00|1.99", "ST0.00", "PG01|10.00|0",
                                                              "FC\n|0"}));
+}
+
+TEST_F(ClientesECF, ZeepReadsThePrintersTablesAsRecordsAndTexts) {
+  ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
+  RegistraDriverECF(kModeloPty, [](IZUZiECFComponente* owner) { return std::make_unique<DriverPtyTabelas>(owner, 0); });
+  ImpressoraPty impressora;
+  impressora.Responde("LA", "01|T|18;02|S|5");
+  impressora.Responde("LF", "01|DINHEIRO|0|20250102|;02|CART\xC3O|1|20250103|CC");  // single bytes
+  impressora.Responde("LC", "01|SANGRIA|0|01|3");
+  test::TempDir dir;
+  test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
+  test::WriteFile(dir / "client.py", kClienteZeep + R"PY(s = client.bind("IVexollECFWSservice", "IVexollECFWSPort")
+
+
+def vazio(nome):
+    """The record a POS sends to be filled: every member at its empty value."""
+    tipo = client.get_type("ns0:" + nome)
+    padrao = {"string": "", "boolean": False, "double": 0.0, "int": 0}
+    return tipo(**{n: padrao[e.type.name] for n, e in tipo.elements})
+
+
+print(s.ECF_SetModelo("ecfEpson"), s.ECF_SetPorta(sys.argv[2]), s.ECF_Ativar())
+r = s.ECF_GetAliquotasStr("")
+print(r["return"], r["Buffer"])
+r = s.ECF_GetFormaPagamento(vazio("TFormaPagamentoRec"), 1)
+f = r["retFormaPagamento"]
+print(r["return"], f.Indice, f.Descricao, f.PermiteVinculado, f.Total, f.Data, f.TipoDoc)
+print(s.ECF_GetFormaPagamento(vazio("TFormaPagamentoRec"), -1)["return"],
+      s.ECF_GetFormaPagamento(vazio("TFormaPagamentoRec"), 2)["return"])
+r = s.ECF_AchaFPGIndice(" 01 ", vazio("TFormaPagamentoRec"))
+print(r["return"], r["retFormaPagamento"].Descricao)
+r = s.ECF_GetAliquota(vazio("TAliquotaRec"), 1)
+a = r["retAliquota"]
+print(r["return"], a.Indice, a.Aliquota, a.Tipo, a.Sequencia)
+r = s.ECF_GetComprovanteNaoFiscal(vazio("TComprovanteNaoFiscalRec"), 0)
+c = r["retComprovanteNaoFiscal"]
+print(r["return"], c.Indice, c.Descricao, c.FormaPagamento, c.Contador)
+r = s.ECF_AchaIcmsAliquota(18, "S", "")
+print(r["return"], repr(r["ret_pos"]), s.ECF_Desativar())
+)PY");
+  auto r = test::Run({"/usr/bin/python3", "client.py", Url("/wsdl/IVexollECFWS"), impressora.Porta()},
+                     std::chrono::seconds(90), {}, dir.Path());
+  EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_EQ(r.Out,
+            "1 1 1\n"
+            "1   01 T18,00|  02 S5,00|\n"
+            "1 02 CARTÃO True 0.0 03/01/2025 CC\n"
+            "-3 -3\n"
+            "1 DINHEIRO\n"
+            "1 02 5.0 S 2\n"
+            "1 01 SANGRIA 01 3\n"
+            "1 '  -1' 1\n")
+      << r.Err;
 }
 
 TEST_F(ClientesECF, GsoapAcceptsTheWsdl) {

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,6 +24,7 @@
 #include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 #include "platform/soap/http_server_bridge.h"
+#include "platform/text_encoding.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
 #include "support/xpath.h"
@@ -94,6 +96,114 @@ class DriverPty : public DriverQuadroSTX {
   }
 };
 
+// The same model on a printer that holds its tables: each load, totals reading and
+// programming is a command of its own, and the printer's answer (set by the test) lists the
+// entries, ";" between entries and "|" between fields, descriptions in the printer's bytes:
+//   LA  rates            index|kind letter|rate             TA  their totals, in order
+//   LF  payment forms    index|description|linked 0/1|yyyymmdd|document kind
+//   TF  their totals     LC  receipt kinds  index|description|linked 0/1|payment form|counter
+//   TC  their totals     LR  reports        index|description|counter
+// Programming sends PA rate|kind|position, PF description|linked, PC description|kind|position
+// and PR description|position; the printer refuses it by answering "NAO".
+class DriverPtyTabelas : public DriverPty {
+ public:
+  DriverPtyTabelas(IZUZiECFComponente* owner, uint16_t paginaDeCodigo) : DriverPty(owner) {
+    SetPaginaDeCodigo(paginaDeCodigo);
+  }
+
+  static std::vector<std::string> Parte(const std::string& texto, char separador) {
+    std::vector<std::string> partes;
+    if (texto.empty()) return partes;
+    size_t inicio = 0;
+    for (size_t fim; (fim = texto.find(separador, inicio)) != std::string::npos; inicio = fim + 1)
+      partes.push_back(texto.substr(inicio, fim - inicio));
+    partes.push_back(texto.substr(inicio));
+    return partes;
+  }
+  // The fields of each entry of a listing, padded with empty ones to `campos`.
+  std::vector<std::vector<std::string>> Lista(const std::string& comando, size_t campos) {
+    std::vector<std::vector<std::string>> entradas;
+    for (const std::string& e : Parte(EnviaComando(comando), ';')) {
+      entradas.push_back(Parte(e, '|'));
+      entradas.back().resize(campos);
+    }
+    return entradas;
+  }
+  template <class L>
+  void Totais(const std::string& comando, L& lista) {
+    const std::vector<std::string> totais = Parte(EnviaComando(comando), ';');
+    for (int32_t i = 0; i < lista.Count() && i < static_cast<int32_t>(totais.size()); ++i)
+      lista[i]->Total = std::stod(totais[static_cast<size_t>(i)]);
+  }
+
+  void CarregaAliquotas() override {
+    auto lista = std::make_shared<DUVIvUZEAliquotas>();
+    for (const auto& c : Lista("LA", 3)) {
+      auto a = lista->New();
+      a->Indice = c[0];
+      a->SetTipo(c[1].empty() ? ' ' : c[1][0]);
+      a->Aliquota = std::stod(c[2]);
+    }
+    fpAliquotas = lista;
+  }
+  void LerTotaisAliquota() override { Totais("TA", *GetAliquotas()); }
+  void CarregaFormasPagamento() override {
+    auto lista = std::make_shared<DUVIvUZEFormasPagamento>();
+    for (const auto& c : Lista("LF", 5)) {
+      auto f = lista->New();
+      f->Indice = c[0];
+      f->Descricao = c[1];
+      f->PermiteVinculado = c[2] == "1";
+      if (c[3].size() == 8)
+        f->Data = platform::EncodeDate(std::stoi(c[3].substr(0, 4)), std::stoi(c[3].substr(4, 2)),
+                                       std::stoi(c[3].substr(6, 2)));
+      f->TipoDoc = c[4];
+    }
+    fpFormasPagamentos = lista;
+  }
+  void LerTotaisFormaPagamento() override { Totais("TF", *GetFormasPagamentos()); }
+  void CarregaComprovantesNaoFiscais() override {
+    auto lista = std::make_shared<DUVIvUZEComprovantesNaoFiscais>();
+    for (const auto& c : Lista("LC", 5)) {
+      auto n = lista->New();
+      n->Indice = c[0];
+      n->Descricao = c[1];
+      n->PermiteVinculado = c[2] == "1";
+      n->FormaPagamento = c[3];
+      n->Contador = c[4].empty() ? 0 : std::stoi(c[4]);
+    }
+    fpComprovantesNaoFiscais = lista;
+  }
+  void LerTotaisComprovanteNaoFiscal() override { Totais("TC", *GetComprovantesNaoFiscais()); }
+  void CarregaRelatoriosGerenciais() override {
+    auto lista = std::make_shared<DUVIvUZERelatoriosGerenciais>();
+    for (const auto& c : Lista("LR", 3)) {
+      auto r = lista->New();
+      r->Indice = c[0];
+      r->Descricao = c[1];
+      r->Contador = c[2].empty() ? 0 : std::stoi(c[2]);
+    }
+    fpRelatoriosGerenciais = lista;
+  }
+  void Programa(const std::string& comando) {
+    if (EnviaComando(comando) == "NAO") throw EZUZiECFErro("Programação recusada");
+  }
+  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override {
+    Programa("PA" + N(Aliquota) + "|" + std::string(1, Tipo) + "|" + Posicao);
+  }
+  // The descriptions come as text whose single-byte form is the printer's bytes.
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string&) override {
+    Programa("PF" + platform::Utf8ToAnsi(Descricao) + "|" + (PermiteVinculado ? "1" : "0"));
+  }
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
+                                    const std::string& Posicao) override {
+    Programa("PC" + platform::Utf8ToAnsi(Descricao) + "|" + Tipo + "|" + Posicao);
+  }
+  void ProgramaRelatorioGerencial(std::string& Descricao, const std::string& Posicao) override {
+    Programa("PR" + platform::Utf8ToAnsi(Descricao) + "|" + Posicao);
+  }
+};
+
 class ImpressoraPty {
  public:
   explicit ImpressoraPty(int pausaMs = 0) : pausaMs_(pausaMs), thread_([this] { Roda(); }) {}
@@ -111,6 +221,11 @@ class ImpressoraPty {
   bool Intercalou() const { return intercalou_; }
   void SetEstado(char estado) { estado_ = estado; }
   void SetSubtotalCentavos(int centavos) { subtotal_ = centavos; }
+  // The answer to one command, in place of "OK".
+  void Responde(const std::string& comando, const std::string& resposta) {
+    std::lock_guard lock(mutex_);
+    respostas_[comando] = resposta;
+  }
 
  private:
   void Roda() {
@@ -136,6 +251,10 @@ class ImpressoraPty {
         quadro = antes;
       }
       std::string resposta = "OK";
+      {
+        std::lock_guard lock(mutex_);
+        if (auto it = respostas_.find(comando); it != respostas_.end()) resposta = it->second;
+      }
       if (comando == "ES") resposta = std::string(1, estado_.load());
       if (comando == "SB") resposta = std::to_string(subtotal_.load());
       peer_.Write("\x02" + resposta + "\x03");
@@ -150,6 +269,7 @@ class ImpressoraPty {
   std::atomic<int> subtotal_{0};
   mutable std::mutex mutex_;
   std::vector<std::string> comandos_;
+  std::map<std::string, std::string> respostas_;
   std::thread thread_;
 };
 

@@ -19,7 +19,26 @@ operacoes.tsv  posicao  operacao  retorno  parametros  corpo  falha
       Grava:place      stores the one in parameter into the place and answers 1
       Flag:expression  answers 1 when the expression is true, else 0
       Retorna:expr     answers the expression
-    An expression that names `ecf` works on the live component: without one the operation
+      Altera:statement runs the statement on a copy of each var parameter, which is written
+                       back (and answered 1) only when the statement succeeded
+      Totais:TABELA    has the driver read the table's accumulated totals and answers the
+                       number of entries
+      Registro:TABELA  fills the one var record from the entry at the one int32_t parameter,
+                       answering -3 when that index is outside the table (a negative one
+                       without reading the table)
+      Entrada:TABELA   the same without the -3: an index outside the table fails with the
+                       list's own error
+      Acha:expression  fills the one var record from the entry the look-up finds; finding
+                       none fails and leaves the record as it came
+      Lista:PREPARO TABELA ENTRADA [RESPOSTA]
+                       writes the table's list text into the one var parameter. PREPARO is
+                       Carrega (the component loads the table first when it is empty) or
+                       LerTotais (the driver reads the totals first); ENTRADA names the entry
+                       text (Taxa, Total, Descricao: Entrada<name> in the service); RESPOSTA
+                       is Tamanho (answer the text's length in characters instead of 1) or
+                       SemBarraFinal (drop the last "|"; an empty text leaves the parameter)
+    TABELA is one of the driver's tables in TABELAS below. An expression that names `ecf`
+    works on the live component, as the table kinds always do: without one the operation
     fails with the component's absence.
 """
 import os
@@ -36,7 +55,21 @@ COLUMNS = ["posicao", "operacao", "retorno", "parametros", "corpo", "falha"]
 TOTAL = 332
 BLOCK = 60  # places of the interface per generated file
 NAME = re.compile(r"(ECF_[A-Za-z0-9_]+|GetMsgErro)\Z")
-KINDS = ("Mao", "Chama", "Le", "Grava", "Flag", "Retorna")
+KINDS = ("Mao", "Chama", "Le", "Grava", "Flag", "Retorna", "Altera", "Totais", "Registro", "Entrada", "Acha", "Lista")
+TABLE_KINDS = ("Totais", "Registro", "Entrada", "Acha", "Lista")
+# The driver's tables: its getter (which loads a missing table through the component), the
+# component's load and the driver's reading of the totals.
+TABELAS = {
+    "Aliquotas": ("GetAliquotas", "CarregaAliquotas", "LerTotaisAliquota"),
+    "FormasPagamento": ("GetFormasPagamentos", "CarregaFormasPagamento", "LerTotaisFormaPagamento"),
+    "ComprovantesNaoFiscais": ("GetComprovantesNaoFiscais", "CarregaComprovantesNaoFiscais",
+                               "LerTotaisComprovanteNaoFiscal"),
+    "RelatoriosGerenciais": ("GetRelatoriosGerenciais", "CarregaRelatoriosGerenciais",
+                             "LerTotaisRelatoriosGerenciais"),
+}
+ENTRADAS = ("Taxa", "Total", "Descricao")
+RESPOSTAS = ("", "Tamanho", "SemBarraFinal")
+RECORD = re.compile(r"std::shared_ptr<T[A-Za-z]+Rec>&\Z")
 USES_COMPONENT = re.compile(r"\becf\b")
 SERVICE_DIR = "src/fiscalprinter/service"
 
@@ -80,13 +113,39 @@ def load():
             raise DataError(f"{where}: Le needs exactly one var parameter")
         if kind == "Grava" and [p[2] for p in params] != [False]:
             raise DataError(f"{where}: Grava needs exactly one in parameter")
-        if kind in ("Chama", "Le", "Grava", "Flag") and retorno != "int32_t":
+        check_table_kind(kind, arg, params, where)
+        if kind == "Altera" and not any(p[2] for p in params):
+            raise DataError(f"{where}: Altera needs a var parameter")
+        if kind in ("Chama", "Le", "Grava", "Flag") + TABLE_KINDS + ("Altera",) and retorno != "int32_t":
             raise DataError(f"{where}: {kind} answers an int32_t")
         if retorno != "int32_t" and kind != "Mao" and not falha:
             raise DataError(f"{where}: a {retorno} result needs its failure value")
         rows.append({"posicao": last, "nome": nome, "retorno": retorno, "parametros": parametros,
                      "params": params, "kind": kind, "arg": arg, "falha": falha})
     return rows
+
+
+def check_table_kind(kind, arg, params, where):
+    if kind not in TABLE_KINDS:
+        return
+    records = [p for p in params if p[2] and RECORD.match(p[0])]
+    if kind in ("Totais", "Registro", "Entrada"):
+        if arg not in TABELAS:
+            raise DataError(f"{where}: unknown table {arg!r}")
+    if kind == "Totais" and params:
+        raise DataError(f"{where}: Totais takes no parameter")
+    if kind in ("Registro", "Entrada"):
+        if len(params) != 2 or len(records) != 1 or not any(p[0] == "int32_t" and not p[2] for p in params):
+            raise DataError(f"{where}: {kind} needs one var record and one int32_t index")
+    if kind == "Acha" and (len(records) != 1 or sum(p[2] for p in params) != 1):
+        raise DataError(f"{where}: Acha needs exactly one var parameter, a record")
+    if kind == "Lista":
+        words = arg.split()
+        if not 3 <= len(words) <= 4 or words[0] not in ("Carrega", "LerTotais") or words[1] not in TABELAS \
+                or words[2] not in ENTRADAS or (words[3:] or [""])[0] not in RESPOSTAS:
+            raise DataError(f"{where}: bad list text {arg!r}")
+        if [p[2] for p in params] != [True]:
+            raise DataError(f"{where}: Lista needs exactly one var parameter")
 
 
 def declarations(rows):
@@ -98,12 +157,59 @@ def declarations(rows):
     return "\n".join(out) + "\n"
 
 
+def var_params(row):
+    return [(tipo[:-1].strip(), nome) for tipo, nome, is_var in row["params"] if is_var]
+
+
+def table_body(row):
+    kind, arg, params = row["kind"], row["arg"], row["params"]
+    if kind == "Totais":
+        getter, _, totais = TABELAS[arg]
+        return [f"ecf.ECF().{totais}();", f"return ecf.ECF().{getter}()->Count();"]
+    if kind == "Lista":
+        words = arg.split() + [""]
+        preparo, (getter, carrega, totais), entrada, resposta = words[0], TABELAS[words[1]], words[2], words[3]
+        var = var_params(row)[0][1]
+        lines = [f"if (ecf.ECF().{getter}()->Count() == 0) ecf.{carrega}();" if preparo == "Carrega"
+                 else f"ecf.ECF().{totais}();",
+                 f"const std::string texto = TextoLista(*ecf.ECF().{getter}(), "
+                 f"[](const auto& e) {{ return Entrada{entrada}(e); }});"]
+        if resposta == "SemBarraFinal":
+            return lines + [f"if (!texto.empty()) {var} = texto.substr(0, texto.size() - 1);", "return 1;"]
+        lines.append(f"{var} = texto;")
+        return lines + (["return static_cast<int32_t>(core::Utf8Length(texto));"] if resposta == "Tamanho"
+                        else ["return 1;"])
+    record = next(nome for tipo, nome, is_var in params if is_var and RECORD.match(tipo))
+    lines = [f'auto& registro = RegistroEnviado({record}, "{record}");']
+    if kind == "Acha":
+        return lines + [f"PreencheRegistro(registro, {arg});", "return 1;"]
+    index = next(nome for tipo, nome, is_var in params if tipo == "int32_t" and not is_var)
+    getter = TABELAS[arg][0]
+    if kind == "Registro":
+        lines.append(f"if ({index} < 0) return -3;")
+    lines.append(f"const auto lista = ecf.ECF().{getter}();")
+    if kind == "Registro":
+        lines.append(f"if ({index} >= lista->Count()) return -3;")
+    return lines + [f"PreencheRegistro(registro, (*lista)[{index}]);", "return 1;"]
+
+
 def body(row):
     kind, arg = row["kind"], row["arg"]
     lines = []
-    if USES_COMPONENT.search(arg):
+    if USES_COMPONENT.search(arg) or kind in TABLE_KINDS:
         lines.append("DUVIvUZE& ecf = Componente();")
-    if kind == "Chama":
+    if kind in TABLE_KINDS:
+        lines += table_body(row)
+    elif kind == "Altera":
+        copies = var_params(row)
+        statement = arg
+        for tipo, nome in copies:
+            lines.append(f"{tipo} {nome}_alterado = {nome};")
+            statement = re.sub(rf"\b{nome}\b", f"{nome}_alterado", statement)
+        lines.append(f"{statement};")
+        lines += [f"{nome} = {nome}_alterado;" for _, nome in copies]
+        lines.append("return 1;")
+    elif kind == "Chama":
         lines += [f"{arg};", "return 1;"]
     elif kind == "Le":
         lines += [f"{row['params'][0][1]} = {arg};", "return 1;"]
@@ -126,7 +232,7 @@ def block_file(rows, number):
            f"// The operations of IVexollECFWS in places {first} to {last}: those written as data, and",
            "// the block that registers them in order.",
            '#include "fiscalprinter/service/vexoll_ecf_ws.h"', ""]
-    if any("core::" in row["arg"] for row in rows):
+    if any("core::" in row["arg"] or "Tamanho" in row["arg"].split() for row in rows):
         out += ['#include "core/functions.h"', ""]
     out += ["namespace vx::fiscalprinter {", ""]
     for row in rows:
