@@ -14,31 +14,16 @@ det_veiculos.tsv  membro  rotulo  valor
     its printed value over `v`, the item's invoice::TveicProd.
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, tsv_rows, run  # noqa: E402
+from genlib import IDENTIFIER, DataError, cpp_string, enumeration_rows, tsv_records, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 TIPOS = "src/printing/report/report_tipos.h"
 VEICULOS = "src/printing/report/det_veiculos.h"
 MARKER = ("// generated from tools/gen/danfe_report data (enums.tsv, det_veiculos.tsv); edit the data and run "
           "tools/gen/danfe_report/generate.py, not this file")
-
-
-def read_tsv(name, columns):
-    rows = []
-    for number, cells in tsv_rows(os.path.join(HERE, name), columns, name):
-        if len(cells) != len(columns):
-            raise DataError(f"{name}:{number}: expected {len(columns)} cells")
-        rows.append((f"{name}:{number}", cells))
-    return rows
-
-
-def literal(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def enumeration(out, type_name, names):
@@ -50,21 +35,15 @@ def enumeration(out, type_name, names):
 
 
 def produce():
-    veiculos = read_tsv("det_veiculos.tsv", ["membro", "rotulo", "valor"])
+    veiculos = [(r["where"], (r["membro"], r["rotulo"], r["valor"]))
+                for r in tsv_records(HERE, "det_veiculos.tsv", ["membro", "rotulo", "valor"])]
     tipos = [MARKER, "#pragma once", "#include <cstddef>", "#include <cstdint>", "",
              "namespace vx::printing {", ""]
-    seen = set()
-    for where, (type_name, values) in read_tsv("enums.tsv", ["type", "values"]):
-        names = values.split()
-        if not NAME.match(type_name) or not names or not all(NAME.match(n) for n in names):
-            raise DataError(f"{where}: bad enumeration")
-        if type_name in seen:
-            raise DataError(f"{where}: {type_name} declared twice")
-        seen.add(type_name)
+    for _, type_name, names in enumeration_rows(HERE, "enums.tsv"):
         enumeration(tipos, type_name, names)
     membros = []
     for where, (membro, rotulo, valor) in veiculos:
-        if not NAME.match(membro) or membro in membros or not rotulo or not valor:
+        if not IDENTIFIER.match(membro) or membro in membros or not rotulo or not valor:
             raise DataError(f"{where}: bad or repeated member, or no label or value")
         membros.append(membro)
     enumeration(tipos, "TDetVeiculo", membros)
@@ -81,7 +60,7 @@ def produce():
               "// One line per member of TDetVeiculo, in member order.",
               f"inline constexpr std::array<TDetVeiculoLinha, {len(membros)}> kDetVeiculos = {{{{"]
     for _, (membro, rotulo, valor) in veiculos:
-        tabela.append(f"    {{TDetVeiculo::{membro}, {literal(rotulo)},")
+        tabela.append(f"    {{TDetVeiculo::{membro}, {cpp_string(rotulo)},")
         tabela.append(f"     [](const invoice::TveicProd& v) -> std::string {{ return {valor}; }}}},")
     tabela += ["}};", "", "}  // namespace vx::printing"]
     return {TIPOS: tipos, VEICULOS: tabela}
