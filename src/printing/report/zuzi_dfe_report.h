@@ -218,7 +218,8 @@ class TZUZiDFeDANFeReport : public TZUZiDFeReport,
   virtual void ImprimirINUTILIZACAO(invoice::TNFe* ANFe);
   virtual void ImprimirINUTILIZACAOPDF(invoice::TNFe* ANFe);
   virtual void ImprimirINUTILIZACAOPDF(std::string& AStream, invoice::TNFe* ANFe);
-  // The component's calls, handed to the forms above.
+  // The component's calls, handed to the forms above (a printer that overrides a form
+  // above brings these back into its scope with a using-declaration).
   void ImprimirDANFE(invoice::TNFe& NFe) override { ImprimirDANFE(&NFe); }
   void ImprimirDANFEPDF(invoice::TNFe& NFe) override { ImprimirDANFEPDF(&NFe); }
   void ImprimirDANFEPDF(std::string& AStream, invoice::TNFe& NFe) override { ImprimirDANFEPDF(AStream, &NFe); }
