@@ -320,6 +320,12 @@ TEST(DanfeVinculo, TheLinkIsMutualAndOnlyToAnInvoiceComponent) {
   d->SetZUZiNFE(nullptr);
   EXPECT_EQ(primeiro.DANFE(), nullptr);
   EXPECT_EQ(d->ZUZiNFE(), nullptr);
+
+  // The component could not keep a report nobody shares, nor unlink it when it goes.
+  DanfeAnotador solto;
+  EXPECT_THROW(solto.SetZUZiNFE(&primeiro), std::logic_error);
+  EXPECT_EQ(solto.ZUZiNFE(), nullptr);
+  EXPECT_EQ(primeiro.DANFE(), nullptr);
 }
 
 }  // namespace

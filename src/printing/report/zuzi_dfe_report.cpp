@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
@@ -124,14 +125,14 @@ void TZUZiDFeDANFeReport::SetZUZiNFE(invoice::TZUZiDFe* AValue) {
   if (AValue == ZUZiNFE()) return;
   auto* novo = dynamic_cast<invoice::TZUZiNFe*>(AValue);
   if (AValue && !novo) throw invoice::EZUZiNFeException("ZUZiDANFE.NFE deve ser do tipo TZUZiNFe");
+  // The component keeps its printer through a weak reference and unlinks it when it goes;
+  // a printer it cannot keep would be left pointing at a freed component.
+  auto dono = weak_from_this().lock();
+  if (novo && !dono) throw std::logic_error("a DANFE printer is linked only while a std::shared_ptr holds it");
   const invoice::TZUZiDFeDANFeReport* eu = this;
   if (auto* antigo = ZUZiNFE(); antigo && antigo->DANFE().get() == eu) antigo->SetDANFE(nullptr);
   invoice::TZUZiDFeDANFeReport::SetZUZiNFE(nullptr);
-  if (!novo) return;
-  if (auto dono = weak_from_this().lock())
-    novo->SetDANFE(dono);
-  else
-    invoice::TZUZiDFeDANFeReport::SetZUZiNFE(novo);
+  if (novo) novo->SetDANFE(dono);
 }
 
 std::string TZUZiDFeDANFeReport::GetSeparadorPathPDF(const std::string& aInitialPath) {

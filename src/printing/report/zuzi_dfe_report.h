@@ -165,8 +165,8 @@ class TZUZiDFeReport {
 };
 
 // Base of every DANFE printer. The link to the invoice component is mutual: the
-// component's DANFE is this report. Hold it in a std::shared_ptr so that the component
-// can keep it; a report held otherwise links only one way.
+// component's DANFE is this report. Only a report held by a std::shared_ptr can be
+// linked (the component keeps it through a weak reference).
 class TZUZiDFeDANFeReport : public TZUZiDFeReport,
                             public invoice::TZUZiDFeDANFeReport,
                             public std::enable_shared_from_this<TZUZiDFeDANFeReport> {
@@ -194,7 +194,8 @@ class TZUZiDFeDANFeReport : public TZUZiDFeReport,
   bool ImprimeXPedNItemPed = false;
 
   // Links an invoice component (none unlinks). Anything but a TZUZiNFe raises
-  // EZUZiNFeException and keeps the old link.
+  // EZUZiNFeException and keeps the old link; a report no std::shared_ptr holds raises
+  // std::logic_error.
   void SetZUZiNFE(invoice::TZUZiDFe* AValue);
 
   invoice::TdfeTipoImpressao TipoDANFE() const override { return FTipoDANFE; }
