@@ -58,6 +58,14 @@ std::vector<CasoNumero> CasosDeNumeros() {
   };
 }
 
+TEST(ReportNumeros, MasksOfTheBrazilianFormatter) {
+  EXPECT_EQ(FormatFloatBr(1234.5), "1.234,50");
+  EXPECT_EQ(FormatFloatBr(1234.5, MascaraDecimais(3)), "1.234,500");
+  EXPECT_EQ(FormatFloatBr(1234.5, MascaraDecimais(0)), "1235");
+  EXPECT_EQ(FormatFloatBr(5, "-,0.00"), "-5,00");
+  EXPECT_EQ(FormatFloatBr(5, "+,0.00"), "+5,00");
+}
+
 void ConfereNumeros() {
   for (const auto& c : CasosDeNumeros()) {
     TZUZiDFeReport r;
