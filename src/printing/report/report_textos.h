@@ -1,5 +1,5 @@
 #pragma once
-// Text helpers of the report texts.
+// Text functions of the report texts.
 #include <string>
 
 namespace vx::printing {
