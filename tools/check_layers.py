@@ -29,6 +29,9 @@ for name in ["fiscalprinter", "printing", "payment", "tax", "transactions", "inv
     LOWER[name] = SUBSYSTEM_BASE
 # The invoice builder turns a read transaction into a note and takes each item's taxes from the tax engine.
 LOWER["invoice"] = SUBSYSTEM_BASE + ["transactions", "tax"]
+# The DANFE printers read the invoice model and link to the invoice component, which knows
+# them only through the printer interface it declares.
+LOWER["printing"] = SUBSYSTEM_BASE + ["invoice"]
 LOWER["host"] = SUBSYSTEM_BASE + ["fiscalprinter", "printing", "payment", "tax", "transactions",
                                   "invoice", "dataload"]
 LOWER["app"] = ["host"]

@@ -4,6 +4,7 @@ generated file under the output folder (UTF-8, LF line ends, folders made as nee
 A generator imports it with its own folder's parent on sys.path (see any generate.py).
 """
 import os
+import re
 
 
 # The scalar field types of the record tables, the C++ types that hold them and the
@@ -62,6 +63,31 @@ def tsv_records(folder, name, columns):
             raise DataError(f"{name}:{number}: {len(columns)} cells expected")
         rows.append(dict(zip(columns, cells), where=f"{name}:{number}"))
     return rows
+
+
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
+
+
+def enumeration_rows(folder, name):
+    """(where, type, enumerators) of a TSV file with the columns "type" and "values": one
+    enumeration a row, its enumerators separated by blanks in ordinal order; every name an
+    identifier and no type twice."""
+    rows = []
+    seen = set()
+    for r in tsv_records(folder, name, ["type", "values"]):
+        where, type_name, names = r["where"], r["type"], r["values"].split()
+        if not IDENTIFIER.match(type_name) or not names or not all(IDENTIFIER.match(n) for n in names):
+            raise DataError(f"{where}: bad enumeration")
+        if type_name in seen:
+            raise DataError(f"{where}: {type_name} declared twice")
+        seen.add(type_name)
+        rows.append((where, type_name, names))
+    return rows
+
+
+def cpp_string(text):
+    """The C++ string literal of a text."""
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
 def run(produce, usage):

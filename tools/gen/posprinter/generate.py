@@ -17,7 +17,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, tsv_rows, run  # noqa: E402
+from genlib import DataError, cpp_string, enumeration_rows, tsv_records, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -27,48 +27,29 @@ MARKER = ("// generated from tools/gen/posprinter data (enums.tsv, tags.tsv); ed
           "tools/gen/posprinter/generate.py, not this file")
 
 
-def read_tsv(name, columns):
-    rows = []
-    for number, cells in tsv_rows(os.path.join(HERE, name), columns, name):
-        if len(cells) != len(columns):
-            raise DataError(f"{name}:{number}: expected {len(columns)} cells")
-        rows.append((f"{name}:{number}", cells))
-    return rows
-
-
-def literal(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-
 def render():
     out = [MARKER, "#pragma once", "#include <cstdint>", "#include <iterator>", "#include <string>", "", "namespace vx::devices {", ""]
-    seen = set()
-    for where, (type_name, values) in read_tsv("enums.tsv", ["type", "values"]):
-        names = values.split()
-        if not NAME.match(type_name) or not names or not all(NAME.match(n) for n in names):
-            raise DataError(f"{where}: bad enumeration")
-        if type_name in seen:
-            raise DataError(f"{where}: {type_name} declared twice")
-        seen.add(type_name)
+    for _, type_name, names in enumeration_rows(HERE, "enums.tsv"):
         out.append(f"enum class {type_name} : int32_t {{ {', '.join(names)} }};")
         out.append(f"using enum {type_name};")
         short = type_name[len("TZUZi"):] if type_name.startswith("TZUZi") else type_name
         out.append(f"inline std::string {short}Nome({type_name} value) {{")
-        out.append("  static const char* const names[] = {" + ", ".join(literal(n) for n in names) + "};")
+        out.append("  static const char* const names[] = {" + ", ".join(cpp_string(n) for n in names) + "};")
         out.append("  const auto i = static_cast<size_t>(value);")
         out.append("  return i < std::size(names) ? names[i] : std::to_string(i);")
         out.append("}")
         out.append("")
     ids = []
     entries = []
-    for where, (ident, tag, block, help_text) in read_tsv("tags.tsv", ["id", "tag", "block", "help"]):
+    for r in tsv_records(HERE, "tags.tsv", ["id", "tag", "block", "help"]):
+        where, ident, tag, block, help_text = r["where"], r["id"], r["tag"], r["block"], r["help"]
         if not NAME.match(ident) or ident in ids:
             raise DataError(f"{where}: bad or repeated id {ident!r}")
         if not TAG.match(tag) or block not in ("yes", "no") or not help_text:
             raise DataError(f"{where}: bad tag, block or help")
         ids.append(ident)
-        entries.append(f"    {{TZUZiPosTagId::{ident}, {literal(tag)}, {'true' if block == 'yes' else 'false'}, "
-                       f"{literal(help_text)}}},")
+        entries.append(f"    {{TZUZiPosTagId::{ident}, {cpp_string(tag)}, {'true' if block == 'yes' else 'false'}, "
+                       f"{cpp_string(help_text)}}},")
     out.append("enum class TZUZiPosTagId : int32_t { " + ", ".join(ids) + " };")
     out.append("")
     out.append("struct TZUZiPosTagDef {")
