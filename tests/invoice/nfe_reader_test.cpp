@@ -246,7 +246,11 @@ std::string Substituir(std::string s, const std::string& de, const std::string& 
   return s;
 }
 
-platform::DateParts Partes(platform::TDateTime d) { return DecodeDateTime(d); }
+// Year, month, day, hour, minute and second.
+std::vector<int> DataHora(platform::TDateTime d) {
+  const auto p = DecodeDateTime(d);
+  return {p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second};
+}
 
 TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
   const struct {
@@ -259,9 +263,7 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
        [](const TNFe& n) {
          EXPECT_DOUBLE_EQ(n.infNFe.Versao, 4.0);
          EXPECT_EQ(n.infNFe.ID(), kChave);
-         const auto d = Partes(n.Ide.dEmi);
-         EXPECT_EQ((std::vector<int>{d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second}),
-                   (std::vector<int>{2024, 5, 10, 10, 20, 30}));
+         EXPECT_EQ(DataHora(n.Ide.dEmi), (std::vector<int>{2024, 5, 10, 10, 20, 30}));
          EXPECT_EQ(n.Ide.indIntermed, TindIntermed::iiOperacaoSemIntermediador);
          ASSERT_EQ(n.pag.Count(), 2);
          EXPECT_EQ(n.pag.Items(0).tPag, TdfeFormaPagamento::fpDinheiro);
@@ -272,8 +274,7 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
          EXPECT_EQ(n.procNFe.nProt, "135240000012345");
          EXPECT_EQ(n.procNFe.cStat, 100);
          EXPECT_EQ(n.procNFe.Versao, "4.00");
-         const auto r = Partes(n.procNFe.dhRecbto);
-         EXPECT_EQ((std::vector<int>{r.Hour, r.Minute, r.Second}), (std::vector<int>{10, 21, 35}));
+         EXPECT_EQ(DataHora(n.procNFe.dhRecbto), (std::vector<int>{2024, 5, 10, 10, 21, 35}));
          EXPECT_EQ(n.Emit.xNome, "A & B Comercio Ltda");
          EXPECT_EQ(n.Dest.CNPJCPF, "11144477735");
          EXPECT_EQ(n.Dest.indIEDest, TdfeindIEDest::inNaoContribuinte);
@@ -284,13 +285,11 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
       {"3.10: date-time, no intermediary indicator, each pag one payment, change untouched, QR code in CDATA",
        [] {
          return Substituir(Assinada("nfe_3.10.xml").xml, "<indPres>1</indPres>",
-                           "<indPres>1</indPres><indIntermed>1</indIntermed>");
+                           "<indPres>1</indPres><indIntermed>0</indIntermed>");
        },
        [](const TNFe& n) {
-         const auto d = Partes(n.Ide.dEmi);
-         EXPECT_EQ((std::vector<int>{d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second}),
-                   (std::vector<int>{2015, 4, 20, 14, 5, 9}));
-         EXPECT_EQ(n.Ide.indIntermed, TindIntermed::iiSemOperacao);
+         EXPECT_EQ(DataHora(n.Ide.dEmi), (std::vector<int>{2015, 4, 20, 14, 5, 9}));
+         EXPECT_EQ(n.Ide.indIntermed, TindIntermed::iiOperacaoComIntermediador);
          ASSERT_EQ(n.pag.Count(), 2);
          EXPECT_EQ(n.pag.Items(1).tPag, TdfeFormaPagamento::fpCartaoDebito);
          EXPECT_EQ(n.pag.Items(1).vPag, C(2.5));
@@ -303,10 +302,9 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
       {"2.00: date with the exit time, payments untouched",
        [] { return Assinada("nfe_2.00.xml").xml; },
        [](const TNFe& n) {
-         const auto d = Partes(n.Ide.dEmi);
-         EXPECT_EQ((std::vector<int>{d.Year, d.Month, d.Day, d.Hour}), (std::vector<int>{2011, 3, 15, 0}));
-         const auto s = Partes(platform::TDateTime(n.Ide.dSaiEnt.Value + n.Ide.hSaiEnt.Value));
-         EXPECT_EQ((std::vector<int>{s.Day, s.Hour, s.Minute, s.Second}), (std::vector<int>{16, 8, 30, 15}));
+         EXPECT_EQ(DataHora(n.Ide.dEmi), (std::vector<int>{2011, 3, 15, 0, 0, 0}));
+         EXPECT_EQ(DataHora(platform::TDateTime(n.Ide.dSaiEnt.Value + n.Ide.hSaiEnt.Value)),
+                   (std::vector<int>{2011, 3, 16, 8, 30, 15}));
          EXPECT_EQ(n.Ide.cNF, 77);
          EXPECT_EQ(n.Ide.indPag, TdfeIndicadorPagamento::ipPrazo);
          ASSERT_EQ(n.pag.Count(), 1);
@@ -328,6 +326,7 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
     auto& nota = comp.NotasFiscais().Add();
     nota.NFe().pag.New().xPag = "antes";
     nota.NFe().pag.vTroco = C(9.99);
+    nota.NFe().Ide.indIntermed = TindIntermed::iiOperacaoComIntermediador;
     nota.LerXML(caso.xml());
     caso.confere(nota.NFe());
   }
@@ -438,7 +437,7 @@ TEST(NFeReaderCampos, CasesOfSingleGroupsAndFields) {
          EXPECT_EQ(n.Cobr.Fat.nFat, "F1");
          ASSERT_EQ(n.Cobr.Dup.Count(), 2);
          EXPECT_EQ(n.Cobr.Dup.Items(0).vDup, C(2.5));
-         EXPECT_EQ(Partes(n.Cobr.Dup.Items(0).dVenc).Day, 10);
+         EXPECT_EQ(DataHora(n.Cobr.Dup.Items(0).dVenc), (std::vector<int>{2024, 6, 10, 0, 0, 0}));
        }},
       {"ISSQNtot without cRegTrib", [](TNFe& n) { n.Total.ISSQNtot.cRegTrib = TdfeRegTribISSQN::RTISSEstimativa; },
        "<total><ISSQNtot><vServ>1.00</vServ></ISSQNtot></total>",
@@ -464,7 +463,7 @@ TEST(NFeReaderCampos, CasesOfSingleGroupsAndFields) {
        [](const TNFe& n) {
          EXPECT_EQ(n.procNFe.nProt, "135240000012345");
          EXPECT_EQ(n.procNFe.cStat, 100);
-         EXPECT_EQ(Partes(n.procNFe.dhRecbto).Hour, 10);
+         EXPECT_EQ(DataHora(n.procNFe.dhRecbto), (std::vector<int>{2024, 5, 10, 10, 21, 35}));
          EXPECT_EQ(n.procNFe.Versao, "4.00");
        }},
       {"signed: the reference with its #", nullptr,
