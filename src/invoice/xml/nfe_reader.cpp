@@ -8,8 +8,6 @@
 
 namespace vx::invoice {
 
-using namespace nfer;
-
 int32_t nfer::InteiroEstrito(std::string_view nome, const std::string& conteudo) {
   const std::string t = platform::Trim(conteudo);
   if (t.empty()) return 0;
@@ -66,6 +64,7 @@ bool TNFeR::LerXml() {
 }
 
 void TNFeR::LerIde(double versao) {
+  using namespace nfer;
   auto& l = FLeitor;
   auto& ide = FNFe.Ide;
   if (!Presente(l, 1, "ide")) return;
@@ -84,6 +83,7 @@ void TNFeR::LerIde(double versao) {
 }
 
 void TNFeR::LerPartes(double versao) {
+  using namespace nfer;
   auto& l = FLeitor;
   if (Presente(l, 1, "emit")) LerEmit(l, FNFe.Emit, versao);
   if (Presente(l, 1, "emit") && Presente(l, 2, "enderEmit")) LerEnderecoNacional(l, FNFe.Emit.EnderEmit, versao);
@@ -108,6 +108,7 @@ void TNFeR::LerItens(double) {
 }
 
 void TNFeR::LerTotais(double versao) {
+  using namespace nfer;
   auto& l = FLeitor;
   auto& t = FNFe.Total;
   if (!Presente(l, 1, "total")) return;
@@ -117,6 +118,7 @@ void TNFeR::LerTotais(double versao) {
 }
 
 void TNFeR::LerTransporte(double versao) {
+  using namespace nfer;
   auto& l = FLeitor;
   auto& t = FNFe.Transp;
   if (!Presente(l, 1, "transp")) return;
@@ -135,6 +137,7 @@ void TNFeR::LerTransporte(double versao) {
 }
 
 void TNFeR::LerCobrancaEPagamentos(double versao) {
+  using namespace nfer;
   auto& l = FLeitor;
   if (Presente(l, 1, "cobr")) {
     auto& c = FNFe.Cobr;
@@ -161,6 +164,7 @@ void TNFeR::LerCobrancaEPagamentos(double versao) {
 }
 
 void TNFeR::LerInformacoesFinais(double versao) {
+  using namespace nfer;
   auto& l = FLeitor;
   if (Presente(l, 1, "infIntermed")) LerinfIntermed(l, FNFe.infIntermed, versao);
   if (Presente(l, 1, "infAdic")) {
@@ -187,6 +191,7 @@ void TNFeR::LerInformacoesFinais(double versao) {
 }
 
 void TNFeR::LerAssinaturaEProtocolo(double versao) {
+  using namespace nfer;
   auto& l = FLeitor;
   // The signature values are the document's first ones, wherever they stand.
   l.SetGrupo(l.Arquivo());
