@@ -6,11 +6,11 @@
 
 #include "core/functions.h"
 #include "invoice/component/dfe_util.h"
-#include "invoice/component/nfe_leitura.h"
 #include "invoice/component/zuzi_nfe.h"
 #include "invoice/vocab/nfe_funcoes.h"
 #include "invoice/xml/constantes_xml.h"
 #include "invoice/xml/leitor.h"
+#include "invoice/xml/nfe_reader.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "platform/xml_guard.h"
@@ -54,7 +54,10 @@ size_t InicioDaAssinatura(const std::string& xml) {
 // --- note ---------------------------------------------------------------------------------
 
 NotaFiscal::NotaFiscal(TNotasFiscais& Collection)
-    : FColecao(Collection), FNFe(std::make_unique<TNFe>()), FNFeW(std::make_unique<TNFeW>(*FNFe)) {
+    : FColecao(Collection),
+      FNFe(std::make_unique<TNFe>()),
+      FNFeW(std::make_unique<TNFeW>(*FNFe)),
+      FNFeR(std::make_unique<TNFeR>(*FNFe)) {
   auto& cfg = Configuracoes();
   auto& nfe = *FNFe;
   nfe.Ide.tpNF = TdfeTipoNFe::tnSaida;
@@ -184,8 +187,8 @@ bool NotaFiscal::LerXML(const std::string& AXML) {
   // Entities are left to the field reader, which decodes each value once: decoding the
   // whole text first would turn an escaped "&lt;" in a value into markup.
   std::string texto = SubstituirTexto(AXML, std::string(" xmlns=\"") + kNameSpaceNFe + "\"", "");
-  LerNFe(*FNFe, texto);
-  return true;
+  FNFeR->Leitor().SetArquivo(texto);
+  return FNFeR->LerXml();
 }
 
 const std::string& NotaFiscal::XMLAssinado() {

@@ -16,6 +16,7 @@
 namespace vx::invoice {
 
 class TZUZiNFe;
+class TNFeR;
 class TNotasFiscais;
 class TConfiguracoesNFe;
 
@@ -28,6 +29,7 @@ class NotaFiscal {
 
   TNFe& NFe() { return *FNFe; }
   TNFeW& NFeW() { return *FNFeW; }
+  TNFeR& NFeR() { return *FNFeR; }
 
   std::string GerarXML();
   void Assinar();
@@ -73,6 +75,7 @@ class NotaFiscal {
   TNotasFiscais& FColecao;
   std::unique_ptr<TNFe> FNFe;
   std::unique_ptr<TNFeW> FNFeW;
+  std::unique_ptr<TNFeR> FNFeR;
   std::string FXMLAssinado;
   std::string FXMLOriginal;
   std::string FAlertas;

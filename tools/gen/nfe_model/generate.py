@@ -12,6 +12,9 @@ One TSV per group family, each written to src/invoice/model/<stem>.{h,cpp}:
 and the printed texts, written to src/invoice/model/model_textos.h:
   evento_descricoes.tsv  event type, DescEvento, DescricaoTipoEvento ("=" : the same)
   comb_descricoes.tsv    tpComb number, the fuel's printed description
+and the group reads of the NF-e reader, written to src/invoice/xml/nfe_reader_grupos.h:
+  nfe_leitura.tsv        per group: element, member, kind, version (see the file's head);
+                         every member named must exist in the model with a fitting type
 
 Columns (tab-separated; '#' lines are comments; trailing columns may be left out):
   class  member  kind  default  access  comment
@@ -325,6 +328,118 @@ def write_texts():
     return {"src/invoice/model/model_textos.h": h}
 
 
+READ_KINDS = {
+    "text": ("text", "bytes"), "raw": ("text", "bytes"), "inttext": ("text", "bytes"),
+    "cnpjcpf": ("text", "bytes"), "int": ("int",), "strictint": ("int",),
+    "number": ("money", "decimal"), "date": ("datetime",), "datetime": ("datetime",), "time": ("datetime",),
+}
+VERSIONS = {"": None, "3": "versao >= 3", "4": "versao >= 4", "<3": "versao < 3"}
+
+
+def resolve(classes, klass, path, where):
+    """The member at a dotted path from a class, through its groups."""
+    k = classes[klass]
+    parts = path.split(".")
+    for i, part in enumerate(parts):
+        found = [m for m in k.members if m.name == part]
+        check(found, where, f"{klass} has no member {'.'.join(parts[:i + 1])}")
+        m = found[0]
+        if i == len(parts) - 1:
+            return m
+        check(m.kind in classes and classes[m.kind].role == "class", where, f"{part} of {klass} is not a group")
+        k = classes[m.kind]
+
+
+def read_expression(element, kind, member, classes, empty, where):
+    attribute = element.startswith("@")
+    name = element[1:] if attribute else element
+    check(re.match(r"[A-Za-z][A-Za-z0-9 ,]*\Z", name), where, f"bad element {element!r}")
+    if kind.startswith("code:"):
+        conv = kind[5:]
+        check(NAME.match(conv) and conv.startswith("StrTo"), where, f"bad conversion {conv!r}")
+        check(kind_of(member, classes) == "enum", where, f"{member.name} is no enumeration for {kind}")
+        check(not attribute, where, "a code is read from an element")
+        if empty:
+            value = (f"static_cast<{member.kind}>({empty})" if empty.isdigit()
+                     else f"{member.kind}::{empty}")
+            check(empty == "255" or NAME.match(empty), where, f"bad empty value {empty!r}")
+            return f'CodigoOuVazio(l, "{name}", &{conv}, {value})'
+        return f'Codigo(l, "{name}", &{conv})'
+    check(not empty, where, "only a code has an empty value")
+    check(kind in READ_KINDS, where, f"unknown kind {kind!r}")
+    check(member.kind in READ_KINDS[kind], where, f"{member.name} ({member.kind}) cannot hold a {kind}")
+    if kind == "cnpjcpf":
+        check(name == "CNPJ,CPF", where, "cnpjcpf reads the elements CNPJ,CPF")
+        return "l.rCampoCNPJCPF()"
+    check("," not in name, where, f"bad element {element!r}")
+    if attribute:
+        check(kind in ("text", "strictint"), where, "an attribute is read as text or strictint")
+        return f'l.rAtributo("{name}")' if kind == "text" else f'InteiroEstrito("{name}", l.rAtributo("{name}"))'
+    if kind == "strictint":
+        return f'InteiroEstrito("{name}", Bruto(l, "{name}"))'
+    if kind == "number":
+        return f'Valor(l, "{name}")' if member.kind == "money" else f'Real(l, "{name}")'
+    return {
+        "text": f'Texto(l, "{name}")',
+        "raw": f'Bruto(l, "{name}")',
+        "int": f'Inteiro(l, "{name}")',
+        "inttext": f'std::to_string(Inteiro(l, "{name}"))',
+        "date": f'Data(l, "{name}", tcDat)',
+        "datetime": f'Data(l, "{name}", tcDatHor)',
+        "time": f'Data(l, "{name}", tcHor)',
+    }[kind]
+
+
+def write_reads(classes):
+    file = "nfe_leitura.tsv"
+    functions = []  # (name, classes, [(path, access, expression, condition)])
+    with open(os.path.join(HERE, file), encoding="utf-8") as fh:
+        for n, line in enumerate(fh, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            where = f"{file}:{n}"
+            check(len(line.split("\t")) <= 6, where, "more than 6 columns")
+            function, element, member, kind, version, empty = (line.split("\t") + [""] * 6)[:6]
+            if kind == "group":
+                check(NAME.match(function) and function not in [f[0] for f in functions], where,
+                      f"bad or repeated function {function!r}")
+                names = [c.strip() for c in member.split(",")]
+                for c in names:
+                    check(c in classes and classes[c].role == "class", where, f"{c} is not a class of the model")
+                functions.append((function, names, []))
+                continue
+            check(functions and functions[-1][0] == function, where, f"field of {function} outside its group")
+            check(version in VERSIONS, where, f"unknown version {version!r}")
+            fields = functions[-1][2]
+            expressions = set()
+            for c in functions[-1][1]:
+                m = resolve(classes, c, member, where)
+                check(m.access != "computed", where, f"{member} is computed")
+                expressions.add((m.access, read_expression(element, kind, m, classes, empty, where)))
+            check(len(expressions) == 1, where, f"{member} differs between {functions[-1][1]}")
+            access, expression = expressions.pop()
+            fields.append((member, access, expression, VERSIONS[version]))
+    mark = f"// generated from tools/gen/nfe_model/{file}; edit the data and run tools/gen/nfe_model/generate.py, not this file"
+    h = [mark, "#pragma once", "// The field reads of each group of the NF-e reader, from the group the reader last extracted.",
+         "#include <string>", "", '#include "invoice/xml/nfe_reader_campos.h"', "",
+         "namespace vx::invoice::nfer {", ""]
+    for name, names, fields in functions:
+        h.append(f"// {', '.join(names)}")
+        if len(names) > 1:
+            h += ["template <class T>", f"void {name}(TLeitor& l, T& m, [[maybe_unused]] double versao) {{"]
+        else:
+            h.append(f"inline void {name}(TLeitor& l, {names[0]}& m, [[maybe_unused]] double versao) {{")
+        for path, access, expression, condition in fields:
+            head, _, last = path.rpartition(".")
+            target = "m." + (head + "." if head else "")
+            statement = f"{target}Set{last}({expression});" if access in ("get", "set") else f"{target}{last} = {expression};"
+            h.append(f"  if ({condition}) {statement}" if condition else f"  {statement}")
+        h += ["}", ""]
+    h.append("}  // namespace vx::invoice::nfer")
+    return {"src/invoice/xml/nfe_reader_grupos.h": h}
+
+
 def produce():
     files = {}
     # Class names are looked up within their namespace: the event model has classes
@@ -343,6 +458,7 @@ def produce():
         classes, order = spaces[namespace]
         files.update(write_family(stem, namespace, doc, classes, order))
     files.update(write_texts())
+    files.update(write_reads(spaces["vx::invoice"][0]))
     return files
 
 

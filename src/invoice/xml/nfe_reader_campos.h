@@ -1,0 +1,51 @@
+#pragma once
+// How the NF-e reader turns one field of the current group into a member: the reading
+// kinds the generated group reads use. A missing element gives the empty text, 0 or the
+// zero date; integers and numbers are what the text reader makes of them.
+#include <string>
+#include <string_view>
+
+#include "invoice/model/nfe_modelo.h"
+#include "invoice/vocab/dfe_codigos.h"
+#include "invoice/vocab/nfe_codigos.h"
+#include "invoice/xml/leitor.h"
+#include "platform/currency.h"
+#include "platform/datetime.h"
+
+namespace vx::invoice::nfer {
+
+inline std::string Texto(TLeitor& l, const char* tag) { return l.rCampo(tcStr, tag).AsString(); }
+inline std::string Bruto(TLeitor& l, const char* tag) { return l.rCampo(tcEsp, tag).AsString(); }
+inline int32_t Inteiro(TLeitor& l, const char* tag) { return l.rCampo(tcInt, tag).AsInteger(); }
+inline platform::Currency Valor(TLeitor& l, const char* tag) { return l.rCampo(tcDe2, tag).AsCurrency(); }
+inline double Real(TLeitor& l, const char* tag) { return l.rCampo(tcDe2, tag).AsFloat(); }
+inline platform::TDateTime Data(TLeitor& l, const char* tag, TdfeTipoCampo tipo) {
+  return l.rCampo(tipo, tag).AsDateTime();
+}
+
+// A value that must be an integer when present: the empty text reads 0, and anything else
+// that is not a whole number fails naming where it was found.
+int32_t InteiroEstrito(std::string_view nome, const std::string& conteudo);
+
+// A code through its table's conversion; an unknown code gives what the conversion gives
+// for it, the empty text of a missing element included.
+template <class E>
+E Codigo(TLeitor& l, const char* tag, E (*conv)(bool&, std::string_view)) {
+  bool ok = false;
+  return conv(ok, Texto(l, tag));
+}
+// The newer codes' conversions raise on an unknown code.
+template <class E>
+E Codigo(TLeitor& l, const char* tag, E (*conv)(std::string_view)) {
+  return conv(Texto(l, tag));
+}
+// As Codigo, but an absent element gives `vazio`.
+template <class E>
+E CodigoOuVazio(TLeitor& l, const char* tag, E (*conv)(bool&, std::string_view), E vazio) {
+  const std::string s = Texto(l, tag);
+  if (s.empty()) return vazio;
+  bool ok = false;
+  return conv(ok, s);
+}
+
+}  // namespace vx::invoice::nfer

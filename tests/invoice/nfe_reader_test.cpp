@@ -1,0 +1,527 @@
+// The NF-e reader: the complete notes of the writer tests read back and written again group
+// for group, official-shaped notes of layouts 4.00, 3.10 and 2.00 (signed here by xmlsec1
+// with the test certificate, checked by xmllint where the schema is shipped), the frame's
+// refusals and the reading rules of single fields.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "invoice/component/notas_fiscais.h"
+#include "invoice/component/zuzi_nfe.h"
+#include "invoice/nfe_writer_fixture.h"
+#include "invoice/xml/nfe_reader.h"
+#include "support/test_certificates.h"
+#include "support/test_support.h"
+
+namespace vx::invoice {
+namespace {
+
+using namespace test_nfe;
+using platform::DecodeDateTime;
+
+const std::string kNsNFe = "http://www.portalfiscal.inf.br/nfe";
+const char* const kChave = "35240511222333000181550010000012341123456789";
+
+// From the first start tag of the group to the end of its last closing tag: every
+// occurrence of a repeated group together.
+std::string Grupos(const std::string& xml, const std::string& tag) {
+  size_t i = xml.find("<" + tag + ">");
+  i = std::min(i, xml.find("<" + tag + " "));
+  const size_t j = xml.rfind("</" + tag + ">");
+  if (i == std::string::npos || j == std::string::npos || j < i) return {};
+  return xml.substr(i, j + tag.size() + 3 - i);
+}
+
+void ConfigurarComponente(TZUZiNFe& comp) {
+  auto& cfg = comp.Configuracoes();
+  cfg.WebServices().SetUF("SP");
+  cfg.WebServices().TimeZoneConf.SetModoDeteccao(tzPorUF);
+  cfg.RespTec().SetIdCSRT(1);
+  cfg.RespTec().SetCSRT(kCSRT);
+}
+
+// The groups the reader takes back that the complete notes leave out.
+void AcrescentarGruposNFe(TNFe& n) {
+  auto& ref = n.Ide.NFref.New();
+  ref.refNFe = kChave;
+  auto& produtor = n.Ide.NFref.New().RefNFP;
+  produtor.cUF = 35;
+  produtor.AAMM = "2405";
+  produtor.CNPJCPF = "11144477735";
+  produtor.IE = "ISENTO";
+  produtor.modelo = "4";
+  produtor.serie = 1;
+  produtor.nNF = 10;
+  n.Ide.indIntermed = TindIntermed::iiOperacaoComIntermediador;
+  auto local = [](auto& l, const std::string& doc) {
+    l.CNPJCPF = doc;
+    l.xNome = "Deposito";
+    l.xLgr = "Rua C";
+    l.nro = "1";
+    l.xBairro = "Bairro";
+    l.cMun = 3550308;
+    l.xMun = "Sao Paulo";
+    l.UF = "SP";
+    l.CEP = 1003000;
+    l.cPais = 1058;
+    l.xPais = "BRASIL";
+    l.fone = "1144445555";
+    l.Email = "deposito@example.com";
+    l.IE = "110042490114";
+  };
+  local(n.Retirada, "11222333000181");
+  local(n.Entrega, "11144477735");
+  n.autXML.New().CNPJCPF = "11222333000181";
+  n.autXML.New().CNPJCPF = "11144477735";
+  n.Total.ISSQNtot.vServ = C(10);
+  n.Total.ISSQNtot.vBC = C(10);
+  n.Total.ISSQNtot.vISS = C(0.5);
+  n.Total.ISSQNtot.dCompet = EncodeDateTime(DateParts{2024, 5, 10, 0, 0, 0, 0});
+  n.Total.ISSQNtot.cRegTrib = TdfeRegTribISSQN::RTISSEstimativa;
+  n.Total.retTrib.vBCIRRF = C(10);
+  n.Total.retTrib.vIRRF = C(1.5);
+  auto& rt = n.Transp.retTransp;
+  rt.vServ = C(5);
+  rt.vBCRet = C(5);
+  rt.pICMSRet = C(12);
+  rt.vICMSRet = C(0.6);
+  rt.CFOP = "5352";
+  rt.cMunFG = 3550308;
+  auto& reboque = n.Transp.Reboque.New();
+  reboque.placa = "XYZ9A87";
+  reboque.UF = "SP";
+  auto& fisco = n.InfAdic.obsFisco.New();
+  fisco.xCampo = "Lei";
+  fisco.xTexto = "Art. 1 & 2";
+  auto& proc = n.InfAdic.procRef.New();
+  proc.nProc = "123";
+  proc.indProc = TdfeIndicadorProcesso::ipJusticaFederal;
+  n.infIntermed.CNPJ = "11222333000181";
+  n.infIntermed.idCadIntTran = "loja-1";
+  n.exporta.UFSaidaPais = "SP";
+  n.exporta.xLocExporta = "Santos";
+  n.exporta.xLocDespacho = "Porto";
+  n.compra.xPed = "P-77";
+  auto& c = n.cana;
+  c.safra = "2023/2024";
+  c.ref = "05/2024";
+  auto& dia = c.fordia.New();
+  dia.dia = 3;
+  dia.qtde = C(10.5);
+  c.qTotMes = 100.25;
+  c.qTotAnt = 50;
+  c.qTotGer = 150.25;
+  auto& deduc = c.deduc.New();
+  deduc.xDed = "Taxa";
+  deduc.vDed = C(1);
+  c.vFor = C(10);
+  c.vTotDed = C(1);
+  c.vLiqFor = C(9);
+  auto& defensivo = n.agropecuario.defensivo.New();
+  defensivo.nReceituario = "R-1";
+  defensivo.CPFRespTec = "11144477735";
+}
+
+void Autorizar(TNFe& n) {
+  auto& p = n.procNFe;
+  p.tpAmb = TdfeTipoAmbiente::taHomologacao;
+  p.verAplic = "SP_NFE_PL009_V4";
+  p.chNFe = n.infNFe.ID();
+  p.dhRecbto = EncodeDateTime(DateParts{2024, 5, 10, 10, 21, 35, 0});
+  p.nProt = "135240000012345";
+  p.digVal = n.signature.DigestValue;
+  p.cStat = 100;
+  p.xMotivo = "Autorizado o uso da NF-e";
+}
+
+TEST(NFeReaderRoundTrip, CompleteNotesReadIntoAFreshNoteAreWrittenAgainGroupForGroup) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TNFe&)> montar;
+    std::vector<std::string> grupos;
+  };
+  const std::vector<Caso> casos = {
+      {"NFC-e",
+       [](TNFe& n) {
+         MontarNFCeCompleta(n);
+         auto& guia = n.agropecuario.guiaTransito;
+         guia.tpGuia = TtpGuia::tpgGTA;
+         guia.UFGuia = "SP";
+         guia.serieGuia = "A";
+         guia.nGuia = "123";
+       },
+       {"ide", "emit", "total", "transp", "pag", "infAdic", "infRespTec", "agropecuario", "infNFeSupl", "Signature"}},
+      {"NF-e",
+       [](TNFe& n) {
+         MontarNFeCompleta(n);
+         AcrescentarGruposNFe(n);
+       },
+       {"ide", "emit", "dest", "retirada", "entrega", "autXML", "total", "transp", "cobr", "pag", "infIntermed",
+        "infAdic", "exporta", "compra", "cana", "infRespTec", "agropecuario", "Signature", "protNFe"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TNFe n;
+    caso.montar(n);
+    TNFeW w(n);
+    PreencherRespTec(n, w);
+    std::string xml = EscreverAssinado(n, w);
+    if (n.Ide.modelo == 55) {
+      Autorizar(n);
+      ASSERT_TRUE(w.GerarXml()) << testing::PrintToString(w.Gerador().ListaDeAlertas());
+      xml = w.Gerador().ArquivoFormatoXML();
+    }
+
+    TZUZiNFe comp;
+    ConfigurarComponente(comp);
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(xml));
+    auto& nota = comp.NotasFiscais().Items(0);
+    const std::string outra = nota.GerarXML();
+    EXPECT_EQ(nota.Alertas(), "");
+    for (const auto& g : caso.grupos) {
+      ASSERT_FALSE(Grupos(xml, g).empty()) << g << " missing from\n" << xml;
+      EXPECT_EQ(Grupos(outra, g), Grupos(xml, g)) << g;
+    }
+  }
+}
+
+// --- official-shaped notes -----------------------------------------------------------------
+
+struct NotaOficial {
+  std::string xml;  // signed, CR LF line ends
+  std::string digest;
+};
+
+// The fixture signed by xmlsec1 with the test certificate; its line ends become CR LF
+// again (the signature covers the parsed text, in which they are plain line feeds).
+const NotaOficial& Assinada(const std::string& nome) {
+  static std::map<std::string, NotaOficial> cache;
+  if (auto it = cache.find(nome); it != cache.end()) return it->second;
+  test::TempDir dir;
+  const auto& cert = test::CertificadoCN();
+  auto r = test::Run({"xmlsec1", "--sign", "--pkcs12", cert.Pfx, "--pwd", cert.Senha, "--id-attr:Id",
+                      kNsNFe + ":infNFe", "--output", dir / "assinada.xml", VX_SOURCE_DIR + "/tests/fixtures/nfe/" + nome});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  std::string xml;
+  for (char c : test::ReadFile(dir / "assinada.xml")) {
+    if (c == '\r') continue;
+    if (c == '\n') xml += '\r';
+    xml += c;
+  }
+  return cache[nome] = {xml, Entre(xml, "<DigestValue>", "</DigestValue>")};
+}
+
+TEST(NFeReaderOfficial, SignedFixturesMeetTheirSchemaAndVerify) {
+  const struct {
+    const char* arquivo;
+    const char* esquema;  // empty: no schema of that layout is shipped
+  } casos[] = {
+      {"nfeproc_4.00.xml", "procNFe_v4.00.xsd"},
+      {"nfe_3.10.xml", "nfe_v3.10.xsd"},
+      {"nfe_2.00.xml", ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    const auto& nota = Assinada(caso.arquivo);
+    ASSERT_NE(nota.xml.find("\r\n"), std::string::npos);
+    ASSERT_FALSE(nota.digest.empty());
+    test::TempDir dir;
+    test::WriteFile(dir / "nota.xml", nota.xml);
+    if (*caso.esquema) {
+      auto r = test::Run({"xmllint", "--noout", "--schema", VX_SOURCE_DIR + "/schemas/nfe/" + caso.esquema, dir / "nota.xml"});
+      EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    }
+    auto r = test::Run({"xmlsec1", "--verify", "--id-attr:Id", kNsNFe + ":infNFe", "--pubkey-cert-pem",
+                        test::CertificadoCN().CertPem, dir / "nota.xml"});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  }
+}
+
+std::string Substituir(std::string s, const std::string& de, const std::string& para) {
+  const auto i = s.find(de);
+  EXPECT_NE(i, std::string::npos) << de;
+  if (i != std::string::npos) s.replace(i, de.size(), para);
+  return s;
+}
+
+// Year, month, day, hour, minute and second.
+std::vector<int> DataHora(platform::TDateTime d) {
+  const auto p = DecodeDateTime(d);
+  return {p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second};
+}
+
+TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
+  const struct {
+    const char* nome;
+    std::function<std::string()> xml;
+    std::function<void(const TNFe&)> confere;
+  } casos[] = {
+      {"4.00 nfeProc: date-time, intermediary indicator, two detPag and the change, protocol",
+       [] { return Assinada("nfeproc_4.00.xml").xml; },
+       [](const TNFe& n) {
+         EXPECT_DOUBLE_EQ(n.infNFe.Versao, 4.0);
+         EXPECT_EQ(n.infNFe.ID(), kChave);
+         EXPECT_EQ(DataHora(n.Ide.dEmi), (std::vector<int>{2024, 5, 10, 10, 20, 30}));
+         EXPECT_EQ(n.Ide.indIntermed, TindIntermed::iiOperacaoSemIntermediador);
+         ASSERT_EQ(n.pag.Count(), 2);
+         EXPECT_EQ(n.pag.Items(0).tPag, TdfeFormaPagamento::fpDinheiro);
+         EXPECT_EQ(n.pag.Items(1).vPag, C(7));
+         EXPECT_EQ(n.pag.Items(1).tBand, TdfeBandeiraCartao::bcMasterCard);
+         EXPECT_EQ(n.pag.Items(1).cAut, "A1B2C3");
+         EXPECT_EQ(n.pag.vTroco, C(5));
+         EXPECT_EQ(n.procNFe.nProt, "135240000012345");
+         EXPECT_EQ(n.procNFe.cStat, 100);
+         EXPECT_EQ(n.procNFe.Versao, "4.00");
+         EXPECT_EQ(DataHora(n.procNFe.dhRecbto), (std::vector<int>{2024, 5, 10, 10, 21, 35}));
+         EXPECT_EQ(n.Emit.xNome, "A & B Comercio Ltda");
+         EXPECT_EQ(n.Dest.CNPJCPF, "11144477735");
+         EXPECT_EQ(n.Dest.indIEDest, TdfeindIEDest::inNaoContribuinte);
+         EXPECT_EQ(n.Total.ICMSTot.vICMS, C(1.8));
+         EXPECT_EQ(n.signature.URI, std::string("#NFe") + kChave);
+         EXPECT_EQ(n.signature.DigestValue, Assinada("nfeproc_4.00.xml").digest);
+       }},
+      {"3.10: date-time, no intermediary indicator, each pag one payment, change untouched, QR code in CDATA",
+       [] {
+         return Substituir(Assinada("nfe_3.10.xml").xml, "<indPres>1</indPres>",
+                           "<indPres>1</indPres><indIntermed>0</indIntermed>");
+       },
+       [](const TNFe& n) {
+         EXPECT_EQ(DataHora(n.Ide.dEmi), (std::vector<int>{2015, 4, 20, 14, 5, 9}));
+         EXPECT_EQ(n.Ide.indIntermed, TindIntermed::iiOperacaoComIntermediador);
+         ASSERT_EQ(n.pag.Count(), 2);
+         EXPECT_EQ(n.pag.Items(1).tPag, TdfeFormaPagamento::fpCartaoDebito);
+         EXPECT_EQ(n.pag.Items(1).vPag, C(2.5));
+         EXPECT_EQ(n.pag.Items(1).CNPJ, "11222333000181");
+         EXPECT_EQ(n.pag.vTroco, C(9.99));
+         EXPECT_TRUE(n.infNFeSupl.qrCode.starts_with("https://www.homologacao.nfce.fazenda.sp.gov.br/"));
+         EXPECT_TRUE(n.infNFeSupl.qrCode.ends_with("0123456789ABCDEF0123456789ABCDEF01234567"));
+         EXPECT_EQ(n.infNFeSupl.qrCode.find("&amp;"), std::string::npos);
+       }},
+      {"2.00: date with the exit time, payments untouched",
+       [] { return Assinada("nfe_2.00.xml").xml; },
+       [](const TNFe& n) {
+         EXPECT_EQ(DataHora(n.Ide.dEmi), (std::vector<int>{2011, 3, 15, 0, 0, 0}));
+         EXPECT_EQ(DataHora(platform::TDateTime(n.Ide.dSaiEnt.Value + n.Ide.hSaiEnt.Value)),
+                   (std::vector<int>{2011, 3, 16, 8, 30, 15}));
+         EXPECT_EQ(n.Ide.cNF, 77);
+         EXPECT_EQ(n.Ide.indPag, TdfeIndicadorPagamento::ipPrazo);
+         ASSERT_EQ(n.pag.Count(), 1);
+         EXPECT_EQ(n.pag.Items(0).xPag, "antes");
+         EXPECT_EQ(n.pag.vTroco, C(9.99));
+         ASSERT_EQ(n.Cobr.Dup.Count(), 1);
+         EXPECT_EQ(n.Cobr.Dup.Items(0).vDup, C(100));
+       }},
+      {"versao in single quotes",
+       [] { return Substituir(Assinada("nfe_3.10.xml").xml, "versao=\"3.10\"", "versao='3.10'"); },
+       [](const TNFe& n) {
+         EXPECT_DOUBLE_EQ(n.infNFe.Versao, 3.1);
+         EXPECT_EQ(n.Ide.nNF, 321);
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TZUZiNFe comp;
+    auto& nota = comp.NotasFiscais().Add();
+    nota.NFe().pag.New().xPag = "antes";
+    nota.NFe().pag.vTroco = C(9.99);
+    nota.NFe().Ide.indIntermed = TindIntermed::iiOperacaoComIntermediador;
+    nota.LerXML(caso.xml());
+    caso.confere(nota.NFe());
+  }
+}
+
+// --- frame and single fields ---------------------------------------------------------------
+
+std::string Documento(const std::string& corpo, const std::string& versao = "4.00",
+                      const std::string& id = std::string("NFe") + kChave) {
+  return "<NFe><infNFe versao=\"" + versao + "\" Id=\"" + id + "\">" + corpo + "</infNFe></NFe>";
+}
+
+void Ler(TNFe& n, const std::string& xml) {
+  TNFeR r(n);
+  r.Leitor().SetArquivo(xml);
+  EXPECT_TRUE(r.LerXml());
+}
+
+TEST(NFeReaderFrame, KeyAndVersionAreCheckedBeforeAnyGroup) {
+  const std::string ide = "<ide><nNF>5</nNF></ide>";
+  const struct {
+    const char* nome;
+    std::string xml;
+    const char* erro;
+    const char* id;  // infNFe.ID afterwards
+  } casos[] = {
+      {"no Id", "<NFe><infNFe versao=\"4.00\">" + ide + "</infNFe></NFe>", "Não encontrei o atributo: Id", ""},
+      {"no digit in the key", Documento(ide, "4.00", "NFeABCDEF"), "Não encontrei o atributo: Id", "ABCDEF"},
+      {"no versao", "<NFe><infNFe Id=\"NFe" + std::string(kChave) + "\">" + ide + "</infNFe></NFe>",
+       "Não encontrei o atributo: versao", kChave},
+      {"versao no number", Documento(ide, "x"), "Não encontrei o atributo: versao", kChave},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TNFe n;
+    n.Ide.nNF = 1;
+    n.infNFe.Versao = 2.5;
+    TNFeR r(n);
+    r.Leitor().SetArquivo(caso.xml);
+    EXPECT_EQ(test::ErrorOf<platform::Exception>([&] { r.LerXml(); }), caso.erro);
+    EXPECT_EQ(n.infNFe.ID(), caso.id);
+    EXPECT_EQ(n.Ide.nNF, 1);
+    EXPECT_DOUBLE_EQ(n.infNFe.Versao, 2.5);
+
+    TZUZiNFe comp;
+    EXPECT_EQ(test::ErrorOf<platform::Exception>([&] { comp.NotasFiscais().LoadFromString(caso.xml); }), caso.erro);
+  }
+}
+
+TEST(NFeReaderCampos, CasesOfSingleGroupsAndFields) {
+  const struct {
+    const char* nome;
+    std::function<void(TNFe&)> antes;
+    std::string corpo;
+    std::function<void(const TNFe&)> confere;
+  } casos[] = {
+      {"no dest: non-contributor, the rest of the recipient untouched",
+       [](TNFe& n) {
+         n.Dest.xNome = "Fica";
+         n.Dest.indIEDest = TdfeindIEDest::inContribuinte;
+       },
+       "<ide><nNF>1</nNF></ide>",
+       [](const TNFe& n) {
+         EXPECT_EQ(n.Dest.indIEDest, TdfeindIEDest::inNaoContribuinte);
+         EXPECT_EQ(n.Dest.xNome, "Fica");
+       }},
+      {"cNF 00000000 reads -2; integers keep their sign", nullptr, "<ide><cNF>00000000</cNF><nNF>-5</nNF></ide>",
+       [](const TNFe& n) {
+         EXPECT_EQ(n.Ide.cNF, -2);
+         EXPECT_EQ(n.Ide.nNF, -5);
+       }},
+      {"enderEmit without country: Brazil; retirada without it: nothing",
+       [](TNFe& n) {
+         n.Emit.EnderEmit.cPais = n.Retirada.cPais = 99;
+         n.Emit.EnderEmit.xPais = n.Retirada.xPais = "X";
+       },
+       "<emit><CNPJ>1</CNPJ><enderEmit><xLgr>R</xLgr></enderEmit></emit><retirada><xLgr>R</xLgr></retirada>",
+       [](const TNFe& n) {
+         EXPECT_EQ(n.Emit.EnderEmit.cPais, 1058);
+         EXPECT_EQ(n.Emit.EnderEmit.xPais, "BRASIL");
+         EXPECT_EQ(n.Retirada.cPais, 0);
+         EXPECT_EQ(n.Retirada.xPais, "");
+       }},
+      {"two NFref: a note's key and a producer note of model 04", [](TNFe& n) { n.Ide.NFref.New().refCTe = "velho"; },
+       std::string("<ide><NFref><refNFe>") + kChave +
+           "</refNFe></NFref><NFref><refNFP><cUF>35</cUF><AAMM>2405</AAMM><CPF>11144477735</CPF><IE>ISENTO</IE>"
+           "<mod>04</mod><serie>1</serie><nNF>10</nNF></refNFP></NFref></ide>",
+       [](const TNFe& n) {
+         ASSERT_EQ(n.Ide.NFref.Count(), 2);
+         EXPECT_EQ(n.Ide.NFref.Items(0).refNFe, kChave);
+         EXPECT_EQ(n.Ide.NFref.Items(0).RefNFP.nNF, 0);
+         const auto& p = n.Ide.NFref.Items(1).RefNFP;
+         EXPECT_EQ(p.modelo, "4");
+         EXPECT_EQ(p.CNPJCPF, "11144477735");
+         EXPECT_EQ(p.nNF, 10);
+         EXPECT_EQ(n.Ide.NFref.Items(1).refCTe, "");
+       }},
+      {"unsigned: four empty signature texts",
+       [](TNFe& n) { n.signature.URI = n.signature.DigestValue = n.signature.SignatureValue = n.signature.X509Certificate = "x"; },
+       "",
+       [](const TNFe& n) {
+         const auto& s = n.signature;
+         EXPECT_EQ(s.URI + s.DigestValue + s.SignatureValue + s.X509Certificate, "");
+       }},
+      {"cobr with dup and no fat: the invoice untouched", [](TNFe& n) { n.Cobr.Fat.nFat = "F1"; },
+       "<cobr><dup><nDup>1</nDup><dVenc>2024-06-10</dVenc><vDup>2.50</vDup></dup><dup><nDup>2</nDup></dup></cobr>",
+       [](const TNFe& n) {
+         EXPECT_EQ(n.Cobr.Fat.nFat, "F1");
+         ASSERT_EQ(n.Cobr.Dup.Count(), 2);
+         EXPECT_EQ(n.Cobr.Dup.Items(0).vDup, C(2.5));
+         EXPECT_EQ(DataHora(n.Cobr.Dup.Items(0).dVenc), (std::vector<int>{2024, 6, 10, 0, 0, 0}));
+       }},
+      {"ISSQNtot without cRegTrib", [](TNFe& n) { n.Total.ISSQNtot.cRegTrib = TdfeRegTribISSQN::RTISSEstimativa; },
+       "<total><ISSQNtot><vServ>1.00</vServ></ISSQNtot></total>",
+       [](const TNFe& n) {
+         EXPECT_EQ(n.Total.ISSQNtot.cRegTrib, TdfeRegTribISSQN::RTISSNenhum);
+         EXPECT_EQ(n.Total.ISSQNtot.vServ, C(1));
+       }},
+      {"detPag without card: card members as created; card without tBand: no brand", nullptr,
+       "<pag><detPag><tPag>01</tPag><vPag>1.00</vPag></detPag><detPag><tPag>03</tPag><vPag>1.00</vPag><card>"
+       "<tpIntegra>2</tpIntegra></card></detPag></pag>",
+       [](const TNFe& n) {
+         const TpagCollectionItem criado;
+         ASSERT_EQ(n.pag.Count(), 2);
+         EXPECT_EQ(n.pag.Items(0).tpIntegra, criado.tpIntegra);
+         EXPECT_EQ(n.pag.Items(0).tBand, criado.tBand);
+         EXPECT_EQ(n.pag.Items(1).tpIntegra, TtpIntegra::tiPagNaoIntegrado);
+         EXPECT_EQ(n.pag.Items(1).tBand, criado.tBand);
+       }},
+      {"nfeProc: the protocol as written", nullptr,
+       "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><dhRecbto>2024-05-10T10:21:35-03:00</dhRecbto>"
+       "<nProt>135240000012345</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>"
+       "</infProt></protNFe>",
+       [](const TNFe& n) {
+         EXPECT_EQ(n.procNFe.nProt, "135240000012345");
+         EXPECT_EQ(n.procNFe.cStat, 100);
+         EXPECT_EQ(DataHora(n.procNFe.dhRecbto), (std::vector<int>{2024, 5, 10, 10, 21, 35}));
+         EXPECT_EQ(n.procNFe.Versao, "4.00");
+       }},
+      {"signed: the reference with its #", nullptr,
+       std::string("<Signature><SignedInfo><Reference URI=\"#NFe") + kChave +
+           "\"><DigestValue>ZGln</DigestValue></Reference></SignedInfo><SignatureValue>c2ln</SignatureValue>"
+           "<KeyInfo><X509Data><X509Certificate>Y2VydA==</X509Certificate></X509Data></KeyInfo></Signature>",
+       [](const TNFe& n) {
+         EXPECT_EQ(n.signature.URI, std::string("#NFe") + kChave);
+         EXPECT_EQ(n.signature.SignatureValue, "c2ln");
+       }},
+      {"a missing transport municipality and supply day read 0",
+       [](TNFe& n) { n.Transp.retTransp.cMunFG = 5; },
+       "<transp><retTransp><vServ>1.00</vServ></retTransp></transp><cana><forDia><qtde>1.5</qtde></forDia></cana>",
+       [](const TNFe& n) {
+         EXPECT_EQ(n.Transp.retTransp.cMunFG, 0);
+         ASSERT_EQ(n.cana.fordia.Count(), 1);
+         EXPECT_EQ(n.cana.fordia.Items(0).dia, 0);
+         EXPECT_EQ(n.cana.fordia.Items(0).qtde, C(1.5));
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TNFe n;
+    if (caso.antes) caso.antes(n);
+    Ler(n, Documento(caso.corpo));
+    caso.confere(n);
+  }
+}
+
+TEST(NFeReaderCampos, FieldsThatCannotBeReadFailNamingThem) {
+  const struct {
+    std::string corpo;
+    const char* erro;
+  } casos[] = {
+      {"<agropecuario><guiaTransito><UFGuia>SP</UFGuia><tpGuia>X</tpGuia></guiaTransito></agropecuario>",
+       "Valor string inválido para TtpGuia: X"},
+      {"<transp><retTransp><cMunFG>35a</cMunFG></retTransp></transp>", "Tag <cMunFG> com conteúdo inválido. 35a"},
+      {"<transp><retTransp><cMunFG>1.5</cMunFG></retTransp></transp>", "Tag <cMunFG> com conteúdo inválido. 1.5"},
+      {"<cana><forDia dia=\"x\"><qtde>1</qtde></forDia></cana>", "Tag <dia> com conteúdo inválido. x"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.corpo);
+    TNFe n;
+    TNFeR r(n);
+    r.Leitor().SetArquivo(Documento(caso.corpo));
+    EXPECT_EQ(test::ErrorOf<platform::Exception>([&] { r.LerXml(); }), caso.erro);
+  }
+}
+
+TEST(NFeReaderCampos, AnEscapedNameReadsPlainAndIsWrittenEscaped) {
+  TNFe n;
+  PreencherNota(n, 65, 1);
+  Ler(n, Documento("<emit><CNPJ>11222333000181</CNPJ><xNome>A &amp; B</xNome></emit>"));
+  EXPECT_EQ(n.Emit.xNome, "A & B");
+  TNFeW w(n);
+  w.GerarXml();
+  EXPECT_NE(w.Gerador().ArquivoFormatoXML().find("<xNome>A &amp; B</xNome>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::invoice
