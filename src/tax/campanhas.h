@@ -32,50 +32,40 @@ class TCampanhaDeDesconto : public TVexollObject, public TCampanhaDeDescontoCamp
   const std::shared_ptr<TCupomDeDesconto>& CupomDeDescontoGuardado() const { return FCupomDeDesconto; }
 };
 
-// A campaign's child with a weak link back to the campaign.
+// A child record: its key and a weak link to the record that owns it.
 template <class P>
-class TFilhoDe {
+class TRegistroFilho : public TVexollObject {
  public:
-  std::shared_ptr<P> Pai() const { return FPai.lock(); }
+  explicit TRegistroFilho(const std::string& pChave = "", const std::shared_ptr<P>& pPai = nullptr)
+      : TVexollObject(pChave), FPai(pPai) {}
 
  protected:
-  explicit TFilhoDe(const std::shared_ptr<P>& pPai) : FPai(pPai) {}
+  std::shared_ptr<P> Pai() const { return FPai.lock(); }
   std::weak_ptr<P> FPai;
 };
 
-class TCampanhaDeDescontoPlano : public TVexollObject, public TCampanhaDeDescontoPlanoCampos,
-                                 public TFilhoDe<TCampanhaDeDesconto> {
+class TCampanhaDeDescontoPlano : public TRegistroFilho<TCampanhaDeDesconto>, public TCampanhaDeDescontoPlanoCampos {
  public:
-  explicit TCampanhaDeDescontoPlano(const std::string& pChave = "",
-                                    const std::shared_ptr<TCampanhaDeDesconto>& pCampanha = nullptr)
-      : TVexollObject(pChave), TFilhoDe(pCampanha) {}
+  using TRegistroFilho::TRegistroFilho;
   std::shared_ptr<TCampanhaDeDesconto> Campanha() const { return Pai(); }
 };
 
-class TCampanhaDeDescontoTabelaDePreco : public TVexollObject, public TCampanhaDeDescontoTabelaDePrecoCampos,
-                                         public TFilhoDe<TCampanhaDeDesconto> {
+class TCampanhaDeDescontoTabelaDePreco : public TRegistroFilho<TCampanhaDeDesconto>,
+                                         public TCampanhaDeDescontoTabelaDePrecoCampos {
  public:
-  explicit TCampanhaDeDescontoTabelaDePreco(const std::string& pChave = "",
-                                            const std::shared_ptr<TCampanhaDeDesconto>& pCampanha = nullptr)
-      : TVexollObject(pChave), TFilhoDe(pCampanha) {}
+  using TRegistroFilho::TRegistroFilho;
   std::shared_ptr<TCampanhaDeDesconto> Campanha() const { return Pai(); }
 };
 
-class TCampanhaDeDescontoFilial : public TVexollObject, public TCampanhaDeDescontoFilialCampos,
-                                  public TFilhoDe<TCampanhaDeDesconto> {
+class TCampanhaDeDescontoFilial : public TRegistroFilho<TCampanhaDeDesconto>, public TCampanhaDeDescontoFilialCampos {
  public:
-  explicit TCampanhaDeDescontoFilial(const std::string& pChave = "",
-                                     const std::shared_ptr<TCampanhaDeDesconto>& pCampanha = nullptr)
-      : TVexollObject(pChave), TFilhoDe(pCampanha) {}
+  using TRegistroFilho::TRegistroFilho;
   std::shared_ptr<TCampanhaDeDesconto> Campanha() const { return Pai(); }
 };
 
-class TCampanhaDeDescontoGatilho : public TVexollObject, public TCampanhaDeDescontoGatilhoCampos,
-                                   public TFilhoDe<TCampanhaDeDesconto> {
+class TCampanhaDeDescontoGatilho : public TRegistroFilho<TCampanhaDeDesconto>, public TCampanhaDeDescontoGatilhoCampos {
  public:
-  explicit TCampanhaDeDescontoGatilho(const std::string& pChave = "",
-                                      const std::shared_ptr<TCampanhaDeDesconto>& pCampanha = nullptr)
-      : TVexollObject(pChave), TFilhoDe(pCampanha) {}
+  using TRegistroFilho::TRegistroFilho;
   std::shared_ptr<TCampanhaDeDesconto> Campanha() const { return Pai(); }
 
   // No client rule, or one of them met.
@@ -88,32 +78,24 @@ class TCampanhaDeDescontoGatilho : public TVexollObject, public TCampanhaDeDesco
   platform::Currency ValorDeReferenciaAplicado() const;
 };
 
-class TCampanhaDeDescontoGatilhoRegraCliente : public TVexollObject,
-                                               public TCampanhaDeDescontoGatilhoRegraClienteCampos,
-                                               public TFilhoDe<TCampanhaDeDescontoGatilho> {
+class TCampanhaDeDescontoGatilhoRegraCliente : public TRegistroFilho<TCampanhaDeDescontoGatilho>,
+                                               public TCampanhaDeDescontoGatilhoRegraClienteCampos {
  public:
-  explicit TCampanhaDeDescontoGatilhoRegraCliente(const std::string& pChave = "",
-                                                  const std::shared_ptr<TCampanhaDeDescontoGatilho>& pGatilho = nullptr)
-      : TVexollObject(pChave), TFilhoDe(pGatilho) {}
+  using TRegistroFilho::TRegistroFilho;
   std::shared_ptr<TCampanhaDeDescontoGatilho> Gatilho() const { return Pai(); }
 };
 
-class TCampanhaDeDescontoGatilhoRegraProduto : public TVexollObject,
-                                               public TCampanhaDeDescontoGatilhoRegraProdutoCampos,
-                                               public TFilhoDe<TCampanhaDeDescontoGatilho> {
+class TCampanhaDeDescontoGatilhoRegraProduto : public TRegistroFilho<TCampanhaDeDescontoGatilho>,
+                                               public TCampanhaDeDescontoGatilhoRegraProdutoCampos {
  public:
-  explicit TCampanhaDeDescontoGatilhoRegraProduto(const std::string& pChave = "",
-                                                  const std::shared_ptr<TCampanhaDeDescontoGatilho>& pGatilho = nullptr)
-      : TVexollObject(pChave), TFilhoDe(pGatilho) {}
+  using TRegistroFilho::TRegistroFilho;
   std::shared_ptr<TCampanhaDeDescontoGatilho> Gatilho() const { return Pai(); }
 };
 
-class TCampanhaDeDescontoGatilhoAplicacao : public TVexollObject, public TCampanhaDeDescontoGatilhoAplicacaoCampos,
-                                            public TFilhoDe<TCampanhaDeDescontoGatilho> {
+class TCampanhaDeDescontoGatilhoAplicacao : public TRegistroFilho<TCampanhaDeDescontoGatilho>,
+                                            public TCampanhaDeDescontoGatilhoAplicacaoCampos {
  public:
-  explicit TCampanhaDeDescontoGatilhoAplicacao(const std::string& pChave = "",
-                                               const std::shared_ptr<TCampanhaDeDescontoGatilho>& pGatilho = nullptr)
-      : TVexollObject(pChave), TFilhoDe(pGatilho) {}
+  using TRegistroFilho::TRegistroFilho;
   std::shared_ptr<TCampanhaDeDescontoGatilho> Gatilho() const { return Pai(); }
 
   // The discount the application would give on a reference price of 100, negated for a
@@ -135,12 +117,9 @@ class TCupomDeDesconto : public TVexollObject, public TCupomDeDescontoCampos, pu
   bool NumeroDeUsosAtingido(const std::string& pChave, const std::string& pFilCli, const std::string& pCodCli) const;
 };
 
-class TCupomDeDescontoUso : public TVexollObject, public TCupomDeDescontoUsoCampos,
-                            public TFilhoDe<TCupomDeDesconto> {
+class TCupomDeDescontoUso : public TRegistroFilho<TCupomDeDesconto>, public TCupomDeDescontoUsoCampos {
  public:
-  explicit TCupomDeDescontoUso(const std::string& pChave = "",
-                               const std::shared_ptr<TCupomDeDesconto>& pCupom = nullptr)
-      : TVexollObject(pChave), TFilhoDe(pCupom) {}
+  using TRegistroFilho::TRegistroFilho;
   std::shared_ptr<TCupomDeDesconto> CupomDeDesconto() const { return Pai(); }
   void SetCupomDeDesconto(const std::shared_ptr<TCupomDeDesconto>& Value) { FPai = Value; }
 
