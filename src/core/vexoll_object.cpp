@@ -14,9 +14,11 @@ std::string TVexollObject::GetChave() const { return FChave; }
 
 void TVexollObject::SetChave(const std::string& Value) { StoreChave(Value); }
 
-void TVexollObject::StoreChave(const std::string& Value) {
-  FChave = Trim(Value) == "CHECKOUT:ESCOLHA" ? std::string() : Value;
+std::string TVexollObject::ChaveArmazenada(const std::string& Value) {
+  return Trim(Value) == "CHECKOUT:ESCOLHA" ? std::string() : Value;
 }
+
+void TVexollObject::StoreChave(const std::string& Value) { FChave = ChaveArmazenada(Value); }
 
 std::string TVexollKey::ToString() const { return FIsNumber ? std::to_string(FNumber) : FText; }
 

@@ -19,6 +19,8 @@ class TVexollObject {
   // The value is stored as given (not trimmed), except that one reading "CHECKOUT:ESCOLHA"
   // after trimming (the POS's "choose" placeholder) gives an empty key.
   virtual void SetChave(const std::string& Value);
+  // The value as the key rule stores it; criteria keys of other records follow the same rule.
+  static std::string ChaveArmazenada(const std::string& Value);
 
   std::string Chave() const { return GetChave(); }
   bool OwnsObjects() const { return FOwnsObjects; }

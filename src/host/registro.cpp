@@ -12,13 +12,41 @@
 #include "host/ssl_local_api.h"
 #include "host/thread_carga.h"
 #include "invoice/registro.h"
+#include "tax/campanha_documento.h"
 #include "tax/registro.h"
+#include "transactions/campanha_item.h"
 
 namespace vx::host {
+
+namespace {
+
+// A campaign line of an issued document or an order as the campaign engine's record.
+std::shared_ptr<domain::ICampanhaDeDescontoDocumentoItemCampanha> CampanhaItemDaTransacao(
+    const transactions::TCampanhaItemLida& pLida) {
+  auto c = std::make_shared<tax::TCampanhaDeDescontoDocumentoItemCampanha>(pLida.CampanhaDescontoChave);
+  const auto& campanha = c->CampanhaDeDesconto();
+  campanha->SetChave(pLida.CampanhaDescontoChave);
+  campanha->SetFilial(pLida.Filial);
+  campanha->SetSequen(pLida.Sequen);
+  c->SetQuantidadeAtendida(pLida.QuantidadeAtendida);
+  c->SetSolicitaPermissaoDeDescontoAcimaDoPermitido(pLida.SolicitaPermissaoDeDescontoAcimaDoPermitido);
+  c->SetValorTotalDesconto(pLida.ValorTotalDesconto);
+  if (pLida.TemCupom) {
+    auto cupom = std::make_shared<tax::TCupomDeDesconto>(pLida.CupomDescontoChave);
+    cupom->SetFilial(pLida.CupomFilial);
+    cupom->SetSequen(pLida.CupomSequen);
+    cupom->SetNumero(pLida.CupomNumero);
+    campanha->SetCupomDeDesconto(std::move(cupom));
+  }
+  return c;
+}
+
+}  // namespace
 
 void RegistraHost() {
   core::RoteadorPOSTViaSoap().Set(&TEnderecadorDeWebServices::CallPOSTViaSoap);
   FabricaThreadCarga().Set(&InicializaThreadCarga);
+  transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
   ComandoArquivosPAFECF().Set([](const core::TJSONValue* pParametros) {
     return TPafLocalAPI().ArquivosPAFECF(pParametros);
   });

@@ -6,10 +6,15 @@
 
 #include "core/security/ead.h"
 #include "core/settings/paths.h"
+#include "domain/docemitido.h"
+#include "domain/transacao.h"
+#include "enums/t_enum.h"
 #include "host/servidor.h"
 #include "platform/soap/dispatcher.h"
 #include "platform/text.h"
 #include "support/test_support.h"
+#include "tax/campanha_documento.h"
+#include "transactions/transacao_load_dao.h"
 
 namespace vx::host {
 namespace {
@@ -50,6 +55,46 @@ TEST(Registro, RegistraModulosWiresTheModulesOnceWhateverTheCalls) {
   EXPECT_EQ(platform::UpperAscii(core::NovoZUZiEAD()->MD5FromString("abc")), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_TRUE(FabricaThreadCarga().IsSet());
   core::SetProgramFolderForTesting("");
+}
+
+TEST(Registro, CampaignLinesOfIssuedDocumentsBecomeTheEnginesItemCampaigns) {
+  RegistraModulos();
+  const std::string campanha =
+      "<ItensCampanhaItem><CampanhaDescontoChave>0010000000007EXTRA</CampanhaDescontoChave>"
+      "<SolicitaPermissaoDeDescontoAcimaDoPermitido>true</SolicitaPermissaoDeDescontoAcimaDoPermitido>"
+      "<QuantidadeAtendida>1.5</QuantidadeAtendida><ValorTotalDesconto>3.3333</ValorTotalDesconto>"
+      "<CupomDescontoChave>0020000000009</CupomDescontoChave><CupomDescontoNumero>CUPOM-9</CupomDescontoNumero>"
+      "</ItensCampanhaItem><ItensCampanhaItem><CampanhaDescontoChave>003X</CampanhaDescontoChave>"
+      "<QuantidadeAtendida>2</QuantidadeAtendida><ValorTotalDesconto>1</ValorTotalDesconto></ItensCampanhaItem>";
+  const std::string xml =
+      "<Transacoes Filial=\"001\" ECF=\"003\"><Transacao Id=\"1\" COO=\"55\"><CRO>9</CRO>"
+      "<VersaoSistema>X5.r1</VersaoSistema><Tipo>104</Tipo><Situacao></Situacao><Inicio>2024-03-05T09:10:11</Inicio><UsuarioChave>001OPER</UsuarioChave>"
+      "<ParticipanteChave>001000123</ParticipanteChave><Operacao><DocEmitido><Numero>101</Numero><Modelo>65</Modelo>"
+      "<DocEmitidoItens><DocEmitidoItem><ItemFiscal>1</ItemFiscal><Quantidade>3</Quantidade>"
+      "<QuantidadeTributada>3</QuantidadeTributada><ValorTotal>30</ValorTotal><ItensCampanha>" +
+      campanha + "</ItensCampanha></DocEmitidoItem></DocEmitidoItens></DocEmitido></Operacao></Transacao></Transacoes>";
+  const auto transacoes = transactions::TFabricaCheckoutDAO(enums::tcXML, xml).GetTransacaoDAO()->newTransacoes();
+  ASSERT_TRUE(transacoes->Count() == 1 && transacoes->First()->DocEmitido());
+  const auto& itens = *transacoes->First()->DocEmitido()->Itens()->First()->ItensCampanha();
+  ASSERT_EQ(itens.Count(), 2);
+  const auto* primeira = dynamic_cast<const tax::TCampanhaDeDescontoDocumentoItemCampanha*>(itens[0].get());
+  const auto* segunda = dynamic_cast<const tax::TCampanhaDeDescontoDocumentoItemCampanha*>(itens[1].get());
+  ASSERT_TRUE(primeira && segunda);
+  EXPECT_EQ(primeira->Chave(), "0010000000007EXTRA");
+  EXPECT_EQ(primeira->CampanhaDeDesconto()->Chave(), "0010000000007EXTRA");
+  EXPECT_EQ(primeira->CampanhaDeDesconto()->Filial(), "001");
+  EXPECT_EQ(primeira->CampanhaDeDesconto()->Sequen(), "0000000007");
+  EXPECT_DOUBLE_EQ(primeira->QuantidadeAtendida(), 1.5);
+  EXPECT_TRUE(primeira->SolicitaPermissaoDeDescontoAcimaDoPermitido());
+  EXPECT_EQ(primeira->ValorTotalDesconto(), platform::Currency::FromRaw(33333));
+  const auto& cupom = primeira->CampanhaDeDesconto()->CupomDeDescontoGuardado();
+  ASSERT_TRUE(cupom);
+  EXPECT_EQ(cupom->Chave(), "0020000000009");
+  EXPECT_EQ(cupom->Filial() + "|" + cupom->Sequen() + "|" + cupom->Numero(), "002|0000000009|CUPOM-9");
+  EXPECT_EQ(segunda->CampanhaDescontoChave(), "003X");
+  EXPECT_EQ(segunda->CampanhaDeDesconto()->Sequen(), "X");
+  EXPECT_EQ(segunda->CupomDescontoChave(), "");
+  EXPECT_DOUBLE_EQ(segunda->ValorTotalAcrescimoDesconto(), -1);
 }
 
 }  // namespace

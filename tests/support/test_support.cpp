@@ -185,6 +185,12 @@ int WaitPid(pid_t pid, int& status, std::chrono::milliseconds timeout) {
 
 }  // namespace
 
+::testing::AssertionResult JqTrue(const std::string& json, const std::string& filter) {
+  const RunResult r = Run({"jq", "-e", filter}, std::chrono::seconds(10), {}, "", json);
+  if (r.ExitCode == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "jq " << filter << " on " << json << " -> " << r.Out << r.Err;
+}
+
 RunResult Run(const std::vector<std::string>& argv, std::chrono::milliseconds timeout,
               const std::map<std::string, std::string>& env, const std::string& cwd, const std::string& stdinText) {
   TempDir d;

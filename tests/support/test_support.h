@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/exception.h"
 
 namespace vx::test {
@@ -89,6 +91,9 @@ struct RunResult {
 RunResult Run(const std::vector<std::string>& argv, std::chrono::milliseconds timeout = std::chrono::seconds(60),
               const std::map<std::string, std::string>& env = {}, const std::string& cwd = "",
               const std::string& stdinText = "");
+
+// jq's verdict on a JSON text: success when `jq -e filter` gives true.
+::testing::AssertionResult JqTrue(const std::string& json, const std::string& filter);
 
 // A child process in the background; killed (SIGKILL) when the object goes unless waited for.
 class Child {

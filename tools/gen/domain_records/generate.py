@@ -14,6 +14,8 @@ Lines are tab separated; blank lines and lines starting with '#' are skipped.
   @source  path                     an include of the generated source
   @enum    Name  A,B,C  comment     an enumeration declared by the header (ordinals from 0)
   @forward ns::Name                 a record of a nested namespace the fields refer to
+  @module  name                     the module the family's records belong to (default domain):
+                                    the files go to src/<name>, the records to vx::<name>
 
   F  record  property  type  new  options
      A field, in declaration order. type: string, int32, int64, bool, double, Currency,
@@ -29,6 +31,7 @@ Lines are tab separated; blank lines and lines starting with '#' are skipped.
        trim          a text setter storing the trimmed value
        lpad=N        a text setter storing LPad(value, '0', N)
        ddd           a text setter with the area-code rule
+       store=F       a text setter storing F(Value) (a function the @header files declare)
        lazy          a held record made empty by the first read of its getter
        borrowed      a held record the record only refers to (documentation)
 
@@ -55,7 +58,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 from genlib import SCALARS, ZERO_INIT  # noqa: E402
 
-DOMAIN = "src/domain"
+DOMAIN = "domain"
 NOTE = "// generated from tools/gen/domain_records/{family}.tsv by tools/gen/domain_records/generate.py; edit those, not this file"
 
 BY_VALUE = {"int32", "int64", "bool", "double", "Currency", "TDateTime"}
@@ -131,6 +134,8 @@ class Field:
             return f"core::LPad(Value, '0', {o['lpad']})"
         if "ddd" in o:
             return "TextoDDD(Value)"
+        if "store" in o:
+            return f"{o['store']}(Value)"
         return "Value" if self.by_value else "std::move(Value)"
 
     @property
@@ -153,6 +158,7 @@ class Member:
 class Family:
     def __init__(self, name):
         self.name = name
+        self.module = DOMAIN
         self.headers, self.sources, self.enums, self.forwards = [], [], [], []
         self.fields, self.members = [], []
         self.records = []  # in order of first appearance
@@ -177,6 +183,8 @@ def load():
                     fam.headers.append(cells[1])
                 elif cells[0] == "@source":
                     fam.sources.append(cells[1])
+                elif cells[0] == "@module":
+                    fam.module = cells[1]
                 elif cells[0] == "@forward":
                     fam.forwards.append(cells[1])
                 elif cells[0] == "@enum":
@@ -209,7 +217,9 @@ def header(fam):
     project = {"domain/convencoes.h", "platform/currency.h", "platform/datetime.h", "core/functions.h"}
     project.update(fam.headers)
     out += [f'#include "{p}"' for p in sorted(project)]
-    out += ["", "namespace vx::domain {", ""]
+    out += ["", f"namespace vx::{fam.module} {{", ""]
+    if fam.module != DOMAIN:
+        out += ["using core::TJSONValue;", "using core::TJSONValuePtr;", ""]
     for name, values, comment in fam.enums:
         if comment:
             out.append(f"// {comment}")
@@ -267,10 +277,10 @@ def header(fam):
         out.append("// Members of the JSON forms written by hand.")
         out += hooks
         out.append("")
-    out.append("}  // namespace vx::domain")
+    out.append(f"}}  // namespace vx::{fam.module}")
     if tabled:
         out += ["", "namespace vx::core {", ""]
-        out += [f"template <> const TTabelaJSON<domain::{r}>& TabelaJSON<domain::{r}>();" for r in tabled]
+        out += [f"template <> const TTabelaJSON<{fam.module}::{r}>& TabelaJSON<{fam.module}::{r}>();" for r in tabled]
         out += ["", "}  // namespace vx::core"]
     return "\n".join(out) + "\n"
 
@@ -341,10 +351,11 @@ def entry(m):
 
 def source(fam):
     enums = {e[0] for e in fam.enums}
-    out = [NOTE.format(family=fam.name), f'#include "domain/{fam.name}_campos.h"', ""]
-    includes = {f"domain/{fam.name}.h", "enums/t_enum.h"} | set(fam.sources)
+    out = [NOTE.format(family=fam.name), f'#include "{fam.module}/{fam.name}_campos.h"', ""]
+    includes = {f"{fam.module}/{fam.name}.h", "enums/t_enum.h"} | set(fam.sources)
     out += [f'#include "{i}"' for i in sorted(includes)]
     body = []
+    vinculo = "NovoVinculo" if fam.module == DOMAIN else "domain::NovoVinculo"
     for rec in fam.records:
         fields = [f for f in fam.fields if f.record == rec]
         made = [f for f in fields if f.held and f.new == "new"]
@@ -359,11 +370,12 @@ def source(fam):
             if "lazy" in f.opts:
                 t = f.cpp(enums)
                 body += [f"{t} {rec}Campos::{f.prop}() const {{",
-                        f"  if (!{f.name}) {f.name} = NovoVinculo<{f.held_type}>();",
+                        f"  if (!{f.name}) {f.name} = {vinculo}<{f.held_type}>();",
                         f"  return {f.name};", "}", ""]
     if body:
-        out += ["", "namespace vx::domain {", ""] + body + ["}  // namespace vx::domain"]
+        out += ["", f"namespace vx::{fam.module} {{", ""] + body + [f"}}  // namespace vx::{fam.module}"]
     tabled = [r for r in fam.records if any(m.record == r for m in fam.members)]
+    spaces = "using namespace domain;" if fam.module == DOMAIN else f"using namespace domain;\n  using namespace {fam.module};"
     if tabled:
         out += ["", "namespace vx::core {", "", "using domain::kFormatoDataHora;", ""]
         for rec in tabled:
@@ -371,9 +383,9 @@ def source(fam):
             written = [m for m in members if m.written]
             only_read = [m for m in members if not m.written]
             entries = written + only_read
-            out += ["template <>", f"const TTabelaJSON<domain::{rec}>& TabelaJSON<domain::{rec}>() {{",
-                    f"  using R = domain::{rec};", "  using C = TCampoJSON<R>;",
-                    "  using namespace domain;  // the Helpers and the record's hooks",
+            out += ["template <>", f"const TTabelaJSON<{fam.module}::{rec}>& TabelaJSON<{fam.module}::{rec}>() {{",
+                    f"  using R = {fam.module}::{rec};", "  using C = TCampoJSON<R>;",
+                    f"  {spaces}  // the Helpers and the record's hooks",
                     "  static const TTabelaJSON<R> tabela(", "      {"]
             out += [f"          {entry(m)}," for m in entries]
             order = sorted((m.read, i) for i, m in enumerate(entries) if m.read is not None)
@@ -388,9 +400,9 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    folder = os.path.join(sys.argv[1], DOMAIN)
-    os.makedirs(folder, exist_ok=True)
     for fam in load():
+        folder = os.path.join(sys.argv[1], "src", fam.module)
+        os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, f"{fam.name}_campos.h"), "w", encoding="utf-8") as fh:
             fh.write(header(fam))
         with open(os.path.join(folder, f"{fam.name}_campos.cpp"), "w", encoding="utf-8") as fh:
