@@ -14,6 +14,7 @@
 #include "core/settings/paths.h"
 #include "devices/channel/text_util.h"
 #include "devices/posprinter/escpos_epson.h"
+#include "devices/posprinter/escpos_modelos.h"
 #include "devices/posprinter/pos_image.h"
 #include "platform/datetime.h"
 #include "platform/text.h"
@@ -194,11 +195,6 @@ const std::unordered_map<std::string, TZUZiPosTagId>& MapaTags() {
 
 }  // namespace
 
-std::vector<TZUZiPosPrinterHookClass>& PosPrinterHooks() {
-  static std::vector<TZUZiPosPrinterHookClass> hooks;
-  return hooks;
-}
-
 void TZUZiPosBuffer::Add(const std::string& linha) {
   fLinhas.push_back(linha);
   if (OnChange) OnChange();
@@ -238,8 +234,18 @@ void TZUZiPosPrinter::CriarDriver(TZUZiPosPrinterModelo modelo) {
       novo->RazaoColunaFonte() = {1.0, 1.0};
       break;
     case ppEscPosEpson: novo = std::make_unique<TZUZiEscPosEpson>(*this); break;
+    case ppEscBematech: novo = std::make_unique<TZUZiEscBematech>(*this); break;
+    case ppEscDaruma: novo = std::make_unique<TZUZiEscDaruma>(*this); break;
+    case ppEscVox: novo = std::make_unique<TZUZiEscElgin>(*this); break;
+    case ppEscDiebold: novo = std::make_unique<TZUZiEscDiebold>(*this); break;
+    case ppEscEpsonP2: novo = std::make_unique<TZUZiEscEpsonP2>(*this); break;
+    case ppCustomPos: novo = std::make_unique<TZUZiEscCustomPos>(*this); break;
+    case ppEscPosStar: novo = std::make_unique<TZUZiEscPosStar>(*this); break;
+    case ppEscZJiang: novo = std::make_unique<TZUZiEscZJiang>(*this); break;
+    case ppEscGPrinter: novo = std::make_unique<TZUZiEscGPrinter>(*this); break;
+    case ppEscDatecs: novo = std::make_unique<TZUZiEscDatecs>(*this); break;
+    case ppEscSunmi: novo = std::make_unique<TZUZiEscSunmi>(*this); break;
     default:
-      // Printing with another language's bytes would fill the roll with garbage.
       throw EPosPrinterException("Modelo " + PosPrinterModeloNome(modelo) + " não disponível");
   }
   FDriverProprio = std::move(novo);
@@ -361,6 +367,7 @@ void TZUZiPosPrinter::LiberarHook() {
   FDevice->SetHookEnviaString(nullptr);
   FDevice->SetHookLeString(nullptr);
   FHook.reset();
+  FHookMarca.clear();
 }
 
 void TZUZiPosPrinter::DetectarECriarHook() {
@@ -379,14 +386,15 @@ void TZUZiPosPrinter::DetectarECriarHook() {
       }
     if (marca.empty()) throw EPosPrinterException("Nenhuma biblioteca de modo USB encontrada");
   }
-  if (FHook && platform::SameText(FHook->Brand(), marca)) return;
+  if (FHook && platform::SameText(FHookMarca, marca)) return;
   LiberarHook();
   const TZUZiPosPrinterHookClass* classe = nullptr;
   for (const auto& h : PosPrinterHooks())
     if (platform::SameText(h.Brand, marca)) classe = &h;
   if (!classe) throw EPosPrinterException("Marca " + marca + ", não tem suporte em modo USB");
   FHook = classe->Criar();
-  SetModelo(FHook->Modelo());
+  FHookMarca = classe->Brand;
+  SetModelo(static_cast<TZUZiPosPrinterModelo>(FHook->PosPrinterModel()));
   FHook->Init();
   FDevice->SetHookAtivar([this](const std::string& p, const std::string&) { FHook->Open(p); });
   FDevice->SetHookDesativar([this](const std::string&) { FHook->Close(); });
