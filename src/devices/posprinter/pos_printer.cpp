@@ -12,7 +12,9 @@
 
 #include "core/functions.h"
 #include "core/settings/paths.h"
+#include "devices/channel/device_winusb.h"
 #include "devices/channel/text_util.h"
+#include "devices/channel/usb_device_api.h"
 #include "devices/posprinter/escpos_epson.h"
 #include "devices/posprinter/escpos_modelos.h"
 #include "devices/posprinter/pos_image.h"
@@ -208,6 +210,7 @@ void TZUZiPosBuffer::Insert(size_t index, const std::string& linha) {
 TZUZiPosPrinter::TZUZiPosPrinter() : FDevice(std::make_unique<TZUZiDevice>()) {
   FDevice->SetName("ZUZiDevice");
   FDevice->SetTimeOutMilissegundos(300);
+  FDevice->GetDeviceWinUSB().WinUSB().SetHardwareType(htPOSPrinter);
   CriarDriver(ppTexto);
   RegistrarTags();
   FTagProcessor.SetOnTraduzirTag([this](const std::string& t, std::string& r) { DoTraduzirTag(t, r); });
