@@ -23,6 +23,17 @@ bool Bit(uint8_t b, int n) { return (b >> n) & 1; }
 
 }  // namespace
 
+int ModoImpressaoEscPos(const TZUZiPosFonte& fonte, bool comItalico, bool fonteBCondensada) {
+  int n = 0;
+  if (fonte.Contains(ftCondensado) || (fonteBCondensada && fonte.Contains(ftFonteB))) n |= 0x01;
+  if (fonte.Contains(ftNegrito)) n |= 0x08;
+  if (fonte.Contains(ftAlturaDupla)) n |= 0x10;
+  if (fonte.Contains(ftExpandido)) n |= 0x20;
+  if (comItalico && fonte.Contains(ftItalico)) n |= 0x40;
+  if (fonte.Contains(ftSublinhado)) n |= 0x80;
+  return n;
+}
+
 uint8_t AjustarKeyCodeUnico(uint8_t keyCode) {
   return (keyCode >= '0' && keyCode <= '9') ? static_cast<uint8_t>(keyCode - '0') : keyCode;
 }
@@ -89,13 +100,7 @@ std::string TZUZiEscPosEpson::ComandoFonte(TZUZiPosTipoFonte tipo, bool ligar) {
   // ESC ! sets all these attributes at once, so the ones still on are sent again.
   TZUZiPosFonte novo = fpPosPrinter.FonteStatus();
   novo.Set(tipo, ligar);
-  int n = 0;
-  if (novo.Contains(ftCondensado)) n |= 0x01;
-  if (novo.Contains(ftNegrito)) n |= 0x08;
-  if (novo.Contains(ftAlturaDupla)) n |= 0x10;
-  if (novo.Contains(ftExpandido)) n |= 0x20;
-  if (novo.Contains(ftSublinhado)) n |= 0x80;
-  std::string r = ESC + "!" + Byte(n);
+  std::string r = ESC + "!" + Byte(ModoImpressaoEscPos(novo, false, false));
   if (novo.Contains(ftInvertido)) r += FCmd.LigaInvertido;
   if (novo.Contains(ftItalico)) r += FCmd.LigaItalico;
   return r;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "devices/channel/device.h"
+#include "devices/channel/text_util.h"
 #include "devices/posprinter/pos_image.h"
 #include "devices/posprinter/pos_model_tables.h"
 #include "devices/posprinter/pos_printer.h"
@@ -47,29 +48,22 @@ int32_t NumeroKeyCodes(const TZUZiConfigLogo& l, int32_t semNumero) {
 
 bool KeyCodesLegadoUm(const TZUZiConfigLogo& l) { return AjustarKeyCodeUnico(l.KeyCode1) == 1 && l.KeyCode2 == 0; }
 
-// The value of "name=value" among the lines, or "".
-std::string ValorInfoModelo(const std::string& info, const std::string& nome) {
-  size_t i = 0;
-  while (i < info.size()) {
-    size_t fim = info.find('\n', i);
-    if (fim == std::string::npos) fim = info.size();
-    std::string linha = info.substr(i, fim - i);
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    if (linha.compare(0, nome.size() + 1, nome + "=") == 0) return linha.substr(nome.size() + 1);
-    i = fim + 1;
-  }
-  return "";
+int32_t InteiroInfoModelo(const std::string& s, int32_t padrao) {
+  int32_t n;
+  return text::TryStrToInt(platform::Trim(s), n) ? n : padrao;
 }
 
-int32_t InteiroInfoModelo(const std::string& s, int32_t padrao) {
-  try {
-    size_t usado = 0;
-    const std::string t = platform::Trim(s);
-    const int32_t n = std::stoi(t, &usado);
-    return usado == t.size() ? n : padrao;
-  } catch (const std::exception&) {
-    return padrao;
-  }
+// ESC ! with the attributes on, then inversion when it is on.
+std::string FonteEscModelo(const TZUZiPosFonte& fonte, bool comItalico, bool fonteBCondensada,
+                           const TZUZiPosComandos& cmd) {
+  std::string r = "\x1B!" + Byte(ModoImpressaoEscPos(fonte, comItalico, fonteBCondensada));
+  if (fonte.Contains(ftInvertido)) r += cmd.LigaInvertido;
+  return r;
+}
+
+std::string CodBarrasNo128ABCModelo(TZUZiPosPrinter& pp, const std::string& tag, const std::string& codigo) {
+  const auto& b = pp.ConfigBarras();
+  return ComandoCodBarrasEscPosNo128ABC(tag, codigo, b.MostrarCodigo, b.LarguraLinha, b.Altura);
 }
 
 // Firmware, maker, model and serial by GS I A..D, each up to NUL; an empty firmware means
@@ -99,8 +93,7 @@ TZUZiEscBematech::TZUZiEscBematech(TZUZiPosPrinter& owner) : TZUZiPosPrinterClas
 }
 
 std::string TZUZiEscBematech::ComandoCodBarras(const std::string& tag, const std::string& codigo) {
-  const auto& b = fpPosPrinter.ConfigBarras();
-  return ComandoCodBarrasEscPosNo128ABC(tag, codigo, b.MostrarCodigo, b.LarguraLinha, b.Altura);
+  return CodBarrasNo128ABCModelo(fpPosPrinter, tag, codigo);
 }
 
 std::string TZUZiEscBematech::ComandoQrCode(const std::string& codigo) {
@@ -230,10 +223,10 @@ void TZUZiEscDaruma::Configurar() {
   const auto tipo = device.GetDeviceType();
   if (tipo != dtSerial && tipo != dtTCP && tipo != dtHook) return;
   const std::string info = LerInfo();
-  const std::string colunas = ValorInfoModelo(info, "Colunas");
+  const std::string colunas = ValorInfo(info, "Colunas");
   if (!colunas.empty())
     fpPosPrinter.SetColunasFonteNormal(InteiroInfoModelo(colunas, fpPosPrinter.GetColunasFonteNormal()));
-  const int32_t modelo = InteiroInfoModelo(ValorInfoModelo(info, "Modelo"), 0);
+  const int32_t modelo = InteiroInfoModelo(ValorInfo(info, "Modelo"), 0);
   uint8_t modo;
   if (modelo < 20001) {
     FRazaoColunaFonte.Condensada = 0.8421;
@@ -329,8 +322,7 @@ TZUZiEscDiebold::TZUZiEscDiebold(TZUZiPosPrinter& owner) : TZUZiEscPosEpson(owne
 }
 
 std::string TZUZiEscDiebold::ComandoCodBarras(const std::string& tag, const std::string& codigo) {
-  const auto& b = fpPosPrinter.ConfigBarras();
-  return ComandoCodBarrasEscPosNo128ABC(tag, codigo, b.MostrarCodigo, b.LarguraLinha, b.Altura);
+  return CodBarrasNo128ABCModelo(fpPosPrinter, tag, codigo);
 }
 
 std::string TZUZiEscDiebold::ComandoQrCode(const std::string& codigo) {
@@ -364,16 +356,7 @@ std::string TZUZiEscCustomPos::ComandoFonte(TZUZiPosTipoFonte tipo, bool ligar) 
     return TZUZiEscPosEpson::ComandoFonte(tipo, ligar);
   TZUZiPosFonte novo = fpPosPrinter.FonteStatus();
   novo.Set(tipo, ligar);
-  int n = 0;
-  if (novo.Contains(ftCondensado)) n |= 0x01;
-  if (novo.Contains(ftNegrito)) n |= 0x08;
-  if (novo.Contains(ftAlturaDupla)) n |= 0x10;
-  if (novo.Contains(ftExpandido)) n |= 0x20;
-  if (novo.Contains(ftItalico)) n |= 0x40;
-  if (novo.Contains(ftSublinhado)) n |= 0x80;
-  std::string r = "\x1B!" + Byte(n);
-  if (novo.Contains(ftInvertido)) r += FCmd.LigaInvertido;
-  return r;
+  return FonteEscModelo(novo, true, false, FCmd);
 }
 
 std::string TZUZiEscCustomPos::ComandoQrCode(const std::string& codigo) {
@@ -535,16 +518,7 @@ std::string TZUZiEscSunmi::ComandoFonte(TZUZiPosTipoFonte tipo, bool ligar) {
   if (tipo == ftNormal || tipo == ftInvertido) return TZUZiEscPosEpson::ComandoFonte(tipo, ligar);
   TZUZiPosFonte novo = fpPosPrinter.FonteStatus();
   novo.Set(tipo, ligar);
-  int n = 0;
-  if (novo.Contains(ftCondensado) || novo.Contains(ftFonteB)) n |= 0x01;
-  if (novo.Contains(ftNegrito)) n |= 0x08;
-  if (novo.Contains(ftAlturaDupla)) n |= 0x10;
-  if (novo.Contains(ftExpandido)) n |= 0x20;
-  if (novo.Contains(ftItalico)) n |= 0x40;
-  if (novo.Contains(ftSublinhado)) n |= 0x80;
-  std::string r = "\x1B!" + Byte(n);
-  if (novo.Contains(ftInvertido)) r += FCmd.LigaInvertido;
-  return r;
+  return FonteEscModelo(novo, true, true, FCmd);
 }
 
 std::string TZUZiEscSunmi::ComandoPaginaCodigo(TZUZiPosPaginaCodigo pagina) {
@@ -569,8 +543,8 @@ std::string TZUZiEscSunmi::LerInfo() {
   FInfo.clear();
   if (!LerInfoGSIModelo(fpPosPrinter, [this](const std::string& t, const std::string& v) { AddInfo(t, v); }))
     return "";
-  const std::string fabricante = platform::LowerAscii(ValorInfoModelo(InfoModeloComoTexto(FInfo), "Fabricante"));
-  const std::string modelo = platform::LowerAscii(ValorInfoModelo(InfoModeloComoTexto(FInfo), "Modelo"));
+  const std::string fabricante = platform::LowerAscii(ValorInfo(InfoModeloComoTexto(FInfo), "Fabricante"));
+  const std::string modelo = platform::LowerAscii(ValorInfo(InfoModeloComoTexto(FInfo), "Modelo"));
   AddInfo("Guilhotina", fabricante.find("sunmi") != std::string::npos && modelo.find("nt") != std::string::npos);
   return InfoModeloComoTexto(FInfo);
 }

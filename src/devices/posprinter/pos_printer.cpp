@@ -658,19 +658,8 @@ void TZUZiPosPrinter::LerInfoDispositivos() {
   }
   const std::string info = LerInfoImpressora();
   auto valor = [&](const std::string& nome) {
-    size_t i = 0;
-    while (i < info.size()) {
-      size_t fim = info.find('\n', i);
-      if (fim == std::string::npos) fim = info.size();
-      std::string linha = info.substr(i, fim - i);
-      if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-      const size_t igual = linha.find('=');
-      int32_t n = 0;
-      if (igual != std::string::npos && linha.substr(0, igual) == nome)
-        return TryInt(linha.substr(igual + 1), n) ? n : 0;
-      i = fim + 1;
-    }
-    return 0;
+    int32_t n = 0;
+    return TryInt(ValorInfo(info, nome), n) ? n : 0;
   };
   FTemGuilhotina = valor("Guilhotina");
   FTemCheque = valor("Cheque");
