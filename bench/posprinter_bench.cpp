@@ -3,10 +3,13 @@
 // baud. A pseudo-terminal carries bytes at memory speed, so a third measure holds the
 // channel to the line's own rate (11520 bytes/s: 10 bits a byte) to show the component
 // keeps that line busy. Prints bytes/s of each measure and its ratio to the line rate.
+// The same receipts also go through the USB channel to a USB printer port whose device
+// node is a pseudo-terminal, side by side with a FILE: port as the floor.
 // Usage: bench_posprinter [receipts per measure, default 20]
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,7 +19,9 @@
 #include <string>
 #include <thread>
 
+#include "devices/channel/usb_device_api.h"
 #include "devices/posprinter/pos_printer.h"
+#include "support/fake_usb_tree.h"
 
 namespace {
 
@@ -45,8 +50,9 @@ struct Medida {
   double bytes = 0, segundos = 0;
 };
 
-// receipts through the pty; bandwidth 0 means as fast as the channel goes.
-Medida PeloPty(int cupons, int32_t bandwidth) {
+// receipts through the pty; bandwidth 0 means as fast as the channel goes. With `usb` the
+// pty is the node of a USB printer port and the receipts go through the USB channel.
+Medida PeloPty(int cupons, int32_t bandwidth, bool usb = false) {
   int master = -1, slave = -1;
   char nome[128] = {};
   if (::openpty(&master, &slave, nome, nullptr, nullptr) < 0) std::exit(1);
@@ -64,9 +70,16 @@ Medida PeloPty(int cupons, int32_t bandwidth) {
   });
   Medida m;
   {
+    vx::test::FakeUsbTree arvore;
     vx::devices::TZUZiPosPrinter pp;
     pp.SetModelo(vx::devices::ppEscPosEpson);
-    pp.SetPorta(nome);
+    if (usb) {
+      arvore.Add("1-1", "04b8", "0e03", "TM-T20", "lp0", nome);
+      vx::devices::SetRaizSistemaUSB(arvore.Root());
+      pp.SetPorta("USB:Epson, TM-T20");
+    } else {
+      pp.SetPorta(nome);
+    }
     pp.Device().SetParamsString("BAUD=115200");
     pp.SetLinhasEntreCupons(4);
     pp.Ativar();
@@ -75,6 +88,7 @@ Medida PeloPty(int cupons, int32_t bandwidth) {
     for (int i = 0; i < cupons; ++i) Cupom(pp);
     m.segundos = std::chrono::duration<double>(Clock::now() - inicio).count();
     pp.Desativar();
+    vx::devices::SetRaizSistemaUSB("");
   }
   const auto fim = Clock::now() + std::chrono::seconds(2);
   while (Clock::now() < fim) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -103,6 +117,30 @@ Medida SoMontagem(int cupons) {
   return m;
 }
 
+// The floor: the same receipts into a file.
+Medida NoArquivo(int cupons) {
+  char pasta[] = "/tmp/vx-bench-XXXXXX";
+  if (!::mkdtemp(pasta)) std::exit(1);
+  const std::string arquivo = std::string(pasta) + "/cupons.prn";
+  Medida m;
+  {
+    vx::devices::TZUZiPosPrinter pp;
+    pp.SetModelo(vx::devices::ppEscPosEpson);
+    pp.SetPorta("FILE:" + arquivo);
+    pp.SetLinhasEntreCupons(4);
+    pp.Ativar();
+    const auto inicio = Clock::now();
+    for (int i = 0; i < cupons; ++i) Cupom(pp);
+    m.segundos = std::chrono::duration<double>(Clock::now() - inicio).count();
+    pp.Desativar();
+  }
+  struct stat st {};
+  if (::stat(arquivo.c_str(), &st) == 0) m.bytes = static_cast<double>(st.st_size);
+  ::unlink(arquivo.c_str());
+  ::rmdir(pasta);
+  return m;
+}
+
 void Mostrar(const char* nome, const Medida& m) {
   const double bps = m.bytes / m.segundos;
   std::printf("%-34s %10.0f bytes %8.3f s %12.0f bytes/s %8.2f x line rate\n", nome, m.bytes, m.segundos, bps,
@@ -118,5 +156,11 @@ int main(int argc, char** argv) {
   Mostrar("built only (no port)", SoMontagem(cupons));
   Mostrar("through the pseudo-terminal", PeloPty(cupons, 0));
   Mostrar("held to the line rate (2 receipts)", PeloPty(2, static_cast<int32_t>(kLinha115200)));
+  const Medida arquivo = NoArquivo(cupons);
+  const Medida usb = PeloPty(cupons, 0, true);
+  Mostrar("FILE: port (floor)", arquivo);
+  Mostrar("USB channel, pseudo-terminal node", usb);
+  std::printf("USB channel / FILE: port throughput: %.2f\n",
+              (usb.bytes / usb.segundos) / (arquivo.bytes / arquivo.segundos));
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "core/json/soap_api.h"
 #include "core/registro.h"
+#include "devices/registro.h"
 #include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 #include "host/api_router.h"
@@ -59,6 +60,7 @@ void RegistraModulos() {
   static std::once_flag registrados;
   std::call_once(registrados, [] {
     core::RegistraCore();
+    devices::RegistraDevices();
     fiscalprinter::RegistraFiscalPrinter();
     fiscalprinter::RegistraVexollECFWS();
     tax::RegistraTax();

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "devices/channel/channel_test_support.h"
+#include "devices/posprinter_test_bytes.h"
 #include "devices/posprinter/escpos_epson.h"
 #include "devices/posprinter/pos_printer.h"
 #include "platform/text.h"
@@ -15,25 +16,8 @@ namespace {
 
 using test::ErrorOf;
 
-// "1B 21 08" as bytes; quoted runs ('TEXT') are taken as they are.
-std::string H(const std::string& spec) {
-  std::string out;
-  for (size_t i = 0; i < spec.size();) {
-    if (spec[i] == ' ') {
-      ++i;
-    } else if (spec[i] == '\'') {
-      const size_t fim = spec.find('\'', i + 1);
-      out += spec.substr(i + 1, fim - i - 1);
-      i = fim + 1;
-    } else {
-      out += static_cast<char>(std::stoi(spec.substr(i, 2), nullptr, 16));
-      i += 2;
-    }
-  }
-  return out;
-}
-
-std::string Hex(const std::string& b) { return platform::BytesToHex(b); }
+using testing::H;
+using testing::Hex;
 
 // A component whose sends are captured instead of reaching a port.
 struct Capturado {
@@ -333,28 +317,28 @@ TEST(PosPrinterCommands, ExternalDriverAndModelsNotBuilt) {
   pp.SetModeloExterno(nullptr);
   EXPECT_EQ(pp.GetModelo(), ppTexto);
   EXPECT_EQ(pp.TagProcessor().DecodificarTagsFormatacao("<qrcode>a</qrcode><n>"), "a");
-  // Another printer language's bytes would print garbage: refused until its command set exists.
-  EXPECT_EQ(ErrorOf<EPosPrinterException>([&] { pp.SetModelo(ppEscBematech); }), "Modelo ppEscBematech não disponível");
+  pp.SetModelo(ppEscBematech);
+  EXPECT_EQ(pp.PosPrinter().ModeloStr(), "EscBematech");
 }
 
 // A vendor library behind a "DLL..." port: the printer's bytes go to it.
 class FakeHook : public TZUZiPosPrinterHook {
  public:
   static inline std::string escrito;
-  std::string Brand() const override { return "FAKE"; }
-  TZUZiPosPrinterModelo Modelo() const override { return ppEscPosEpson; }
-  void Init() override {}
-  void Open(const std::string&) override {}
-  void Close() override {}
-  void WriteData(const std::string& bytes) override { escrito += bytes; }
-  std::string ReadData(int32_t, int32_t) override { return ""; }
+  static std::string Brand() { return "FAKE"; }
+  void WriteData(const std::string& bytes) override {
+    TZUZiPosPrinterHook::WriteData(bytes);
+    escrito += bytes;
+  }
 };
 
 TEST(PosPrinterCommands, HookPortsUseTheRegisteredLibrary) {
+  const auto registradas = PosPrinterHooks();
+  PosPrinterHooks().clear();
   TZUZiPosPrinter pp;
   pp.SetPorta("DLL");
   EXPECT_EQ(ErrorOf<EPosPrinterException>([&] { pp.Ativar(); }), "Nenhuma biblioteca de modo USB encontrada");
-  PosPrinterHooks().push_back({"FAKE", [] { return true; }, [] { return std::make_unique<FakeHook>(); }});
+  RegisterHook<FakeHook>();
   pp.SetPorta("DLL:OUTRA");
   EXPECT_EQ(ErrorOf<EPosPrinterException>([&] { pp.Ativar(); }), "Marca OUTRA, não tem suporte em modo USB");
   pp.SetPorta("DLL");
@@ -365,7 +349,7 @@ TEST(PosPrinterCommands, HookPortsUseTheRegisteredLibrary) {
   pp.ImprimirLinha("<n>X</n>");
   EXPECT_EQ(FakeHook::escrito, H("1B 32 1B 74 02 1B 21 08 'X' 1B 21 00 0A"));
   pp.Desativar();
-  PosPrinterHooks().clear();
+  PosPrinterHooks() = registradas;
 }
 
 TEST(PosPrinterCommands, PortControlOpensAndClosesAroundEachJob) {

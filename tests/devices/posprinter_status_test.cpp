@@ -17,68 +17,7 @@ namespace {
 using test::ErrorOf;
 using testing::PtyPeer;
 
-// A printer on the master side: answers each request it knows, keeps everything it got.
-class ImpressoraPty {
- public:
-  explicit ImpressoraPty(std::map<std::string, std::string> respostas) : respostas_(std::move(respostas)) {
-    thread_ = std::thread([this] { Servir(); });
-  }
-  ~ImpressoraPty() {
-    parar_ = true;
-    thread_.join();
-  }
-  const std::string& slave() const { return peer_.slave(); }
-  std::string Recebido() {
-    std::lock_guard l(mutex_);
-    return recebido_;
-  }
-  // Waits until `n` bytes came in.
-  std::string Esperar(size_t n, int timeoutMs) {
-    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Recebido().size() < n && std::chrono::steady_clock::now() < fim)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return Recebido();
-  }
-
- private:
-  void Servir() {
-    std::string pendente;
-    while (!parar_) {
-      const std::string chegou = peer_.Read(256, 10);
-      if (chegou.empty()) continue;
-      {
-        std::lock_guard l(mutex_);
-        recebido_ += chegou;
-      }
-      pendente += chegou;
-      for (bool achou = true; achou;) {
-        achou = false;
-        size_t melhor = std::string::npos;
-        const std::pair<const std::string, std::string>* resposta = nullptr;
-        for (const auto& r : respostas_) {
-          const size_t p = pendente.find(r.first);
-          if (p != std::string::npos && (p < melhor || (p == melhor && r.first.size() > resposta->first.size()))) {
-            melhor = p;
-            resposta = &r;
-          }
-        }
-        if (resposta) {
-          peer_.Write(resposta->second);
-          pendente.erase(0, melhor + resposta->first.size());
-          achou = true;
-        }
-      }
-      if (pendente.size() > 16) pendente.erase(0, pendente.size() - 16);
-    }
-  }
-
-  PtyPeer peer_;
-  std::map<std::string, std::string> respostas_;
-  std::thread thread_;
-  std::atomic<bool> parar_{false};
-  std::mutex mutex_;
-  std::string recebido_;
-};
+using ImpressoraPty = test::ScriptedPtyDevice;
 
 const std::string kDLE_EOT1("\x10\x04\x01", 3), kDLE_EOT2("\x10\x04\x02", 3), kDLE_EOT4("\x10\x04\x04", 3);
 
@@ -117,7 +56,7 @@ TEST(PosPrinterStatus, ShortReceiptReachesThePrinterByteForByte) {
       "\x1D(k\x04" + std::string(1, '\0') + "1A2" + std::string(1, '\0') + "\x1D(k\x03" + std::string(1, '\0') +
       "1C\x04\x1D(k\x03" + std::string(1, '\0') + "1E0\x1D(k\x06" + std::string(1, '\0') + "1P0abc\x1D(k\x03" +
       std::string(1, '\0') + "1Q0" + " \n\x1DV\x01";  // the text follows the last line directly
-  EXPECT_EQ(platform::BytesToHex(impressora.Esperar(esperado.size(), 2000)), platform::BytesToHex(esperado));
+  EXPECT_EQ(platform::BytesToHex(impressora.WaitFor(esperado.size(), 2000)), platform::BytesToHex(esperado));
   pp.Desativar();
 }
 
@@ -137,11 +76,11 @@ TEST(PosPrinterStatus, CoverOpenRefusesThePrintAndEmptiesTheBuffer) {
 
   pp.SetVerificarImpressora(true);
   pp.Buffer().Add("cupom inteiro");
-  const size_t antes = impressora.Recebido().size();
+  const size_t antes = impressora.Received().size();
   EXPECT_EQ(ErrorOf<EPosPrinterException>([&] { pp.Imprimir("fim"); }), "Impressora com Tampa Aberta");
   EXPECT_EQ(pp.Buffer().Count(), 0);
   // Only the status requests went out: no line of the receipt.
-  EXPECT_EQ(impressora.Recebido().substr(antes), kDLE_EOT1 + kDLE_EOT2 + kDLE_EOT4);
+  EXPECT_EQ(impressora.Received().substr(antes), kDLE_EOT1 + kDLE_EOT2 + kDLE_EOT4);
   pp.Desativar();
 }
 
@@ -156,7 +95,7 @@ TEST(PosPrinterStatus, SilentPrinterIsAReadErrorAfterOneTimeOut) {
   EXPECT_GE(ms, 250);
   EXPECT_LT(ms, 900);  // one time-out of 300 ms, not one per request
   EXPECT_FALSE(pp.GetAtivo());  // put back as it was
-  EXPECT_EQ(impressora.Esperar(3, 500), kDLE_EOT1);
+  EXPECT_EQ(impressora.WaitFor(3, 500), kDLE_EOT1);
 }
 
 // A status read right after a receipt drops the stale input only: the receipt's bytes still

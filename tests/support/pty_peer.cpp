@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
+
+#include "platform/text.h"
 
 namespace vx::test {
 
@@ -55,6 +58,67 @@ std::string PtyPeer::Read(size_t count, int timeoutMs) {
     out.append(buf, static_cast<size_t>(n));
   }
   return out;
+}
+
+ScriptedPtyDevice::ScriptedPtyDevice(std::map<std::string, std::string> answers)
+    : answers_(std::move(answers)), thread_([this] { Serve(); }) {}
+
+ScriptedPtyDevice::~ScriptedPtyDevice() {
+  stop_ = true;
+  thread_.join();
+}
+
+std::string ScriptedPtyDevice::Received() {
+  std::lock_guard l(mutex_);
+  return received_;
+}
+
+std::string ScriptedPtyDevice::WaitFor(size_t n, int timeoutMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (Received().size() < n && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return Received();
+}
+
+std::string ScriptedPtyDevice::WireHex() {
+  std::lock_guard l(mutex_);
+  return wire_;
+}
+
+void ScriptedPtyDevice::Serve() {
+  std::string pending;
+  while (!stop_) {
+    const std::string came = peer_.Read(256, 10);
+    if (came.empty()) continue;
+    {
+      std::lock_guard l(mutex_);
+      received_ += came;
+      wire_ += "<< " + platform::BytesToHex(came) + "\n";
+    }
+    pending += came;
+    for (bool found = true; found;) {
+      found = false;
+      size_t best = std::string::npos;
+      const std::pair<const std::string, std::string>* answer = nullptr;
+      for (const auto& a : answers_) {
+        const size_t p = pending.find(a.first);
+        if (p != std::string::npos && (p < best || (p == best && a.first.size() > answer->first.size()))) {
+          best = p;
+          answer = &a;
+        }
+      }
+      if (answer) {
+        peer_.Write(answer->second);
+        {
+          std::lock_guard l(mutex_);
+          wire_ += ">> " + platform::BytesToHex(answer->second) + "\n";
+        }
+        pending.erase(0, best + answer->first.size());
+        found = true;
+      }
+    }
+    if (pending.size() > 16) pending.erase(0, pending.size() - 16);
+  }
 }
 
 }  // namespace vx::test

@@ -1,7 +1,11 @@
 #pragma once
 // A pseudo-terminal standing in for a serial device: the code under test opens `slave`, the
 // test plays the device on the master side.
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace vx::test {
 
@@ -22,6 +26,33 @@ class PtyPeer {
   int master_ = -1;
   int slaveFd_ = -1;
   std::string slave_;
+};
+
+// A device played on a PtyPeer's master side by a thread: each request it recognises
+// (the earliest in what came, the longest at one place) is answered with its scripted
+// bytes; everything is recorded.
+class ScriptedPtyDevice {
+ public:
+  explicit ScriptedPtyDevice(std::map<std::string, std::string> answers);
+  ~ScriptedPtyDevice();
+  ScriptedPtyDevice(const ScriptedPtyDevice&) = delete;
+  ScriptedPtyDevice& operator=(const ScriptedPtyDevice&) = delete;
+  const std::string& slave() const { return peer_.slave(); }
+  std::string Received();
+  // Waits until `n` bytes came in; answers what came.
+  std::string WaitFor(size_t n, int timeoutMs);
+  // The exchange so far, one "<< hex" (received) or ">> hex" (answered) line per piece.
+  std::string WireHex();
+
+ private:
+  void Serve();
+
+  PtyPeer peer_;
+  std::map<std::string, std::string> answers_;
+  std::mutex mutex_;
+  std::string received_, wire_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
 };
 
 }  // namespace vx::test

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "devices/posprinter/pos_image.h"
+#include "devices/posprinter/pos_model_tables.h"
 #include "devices/posprinter/pos_printer.h"
 
 namespace vx::devices {
@@ -21,6 +22,17 @@ std::string EmbrulharGraficos(const std::string& corpo) {
 bool Bit(uint8_t b, int n) { return (b >> n) & 1; }
 
 }  // namespace
+
+int ModoImpressaoEscPos(const TZUZiPosFonte& fonte, bool comItalico, bool fonteBCondensada) {
+  int n = 0;
+  if (fonte.Contains(ftCondensado) || (fonteBCondensada && fonte.Contains(ftFonteB))) n |= 0x01;
+  if (fonte.Contains(ftNegrito)) n |= 0x08;
+  if (fonte.Contains(ftAlturaDupla)) n |= 0x10;
+  if (fonte.Contains(ftExpandido)) n |= 0x20;
+  if (comItalico && fonte.Contains(ftItalico)) n |= 0x40;
+  if (fonte.Contains(ftSublinhado)) n |= 0x80;
+  return n;
+}
 
 uint8_t AjustarKeyCodeUnico(uint8_t keyCode) {
   return (keyCode >= '0' && keyCode <= '9') ? static_cast<uint8_t>(keyCode - '0') : keyCode;
@@ -78,38 +90,7 @@ std::string ComandoCodBarrasEscPosNo128ABC(const std::string& tag, const std::st
 }
 
 TZUZiEscPosEpson::TZUZiEscPosEpson(TZUZiPosPrinter& owner) : TZUZiPosPrinterClass(owner) {
-  fpModeloStr = "EscPosEpson";
-  FTagsNaoSuportadas = {"<msi>", "<i>", "</i>"};
-  auto& c = FCmd;
-  c.Zera = ESC + "@";
-  c.PuloDeLinha = "\n";
-  c.PuloDePagina = "\f";
-  c.EspacoEntreLinhasPadrao = ESC + "2";
-  c.EspacoEntreLinhas = ESC + "3";
-  c.FonteNormal = ESC + "!" + Byte(0);
-  c.FonteA = ESC + "M" + Byte(0);
-  c.FonteB = ESC + "M" + Byte(1);
-  c.LigaNegrito = ESC + "E" + Byte(1);
-  c.DesligaNegrito = ESC + "E" + Byte(0);
-  c.LigaExpandido = GS + "!" + Byte(0x10);
-  c.DesligaExpandido = GS + "!" + Byte(0);
-  c.LigaAlturaDupla = GS + "!" + Byte(0x01);
-  c.DesligaAlturaDupla = GS + "!" + Byte(0);
-  c.LigaSublinhado = ESC + "-" + Byte(1);
-  c.DesligaSublinhado = ESC + "-" + Byte(0);
-  c.LigaInvertido = GS + "B" + Byte(1);
-  c.DesligaInvertido = GS + "B" + Byte(0);
-  c.LigaCondensado = "\x0F";
-  c.DesligaCondensado = "\x12";
-  c.AlinhadoEsquerda = ESC + "a" + Byte(0);
-  c.AlinhadoCentro = ESC + "a" + Byte(1);
-  c.AlinhadoDireita = ESC + "a" + Byte(2);
-  c.CorteTotal = GS + "V" + Byte(0);
-  c.CorteParcial = GS + "V" + Byte(1);
-  c.Beep = ESC + "(A" + Byte(5) + Byte(0) + "ad" + Byte(1) + "22";
-  c.LigaModoPagina = ESC + "L";
-  c.DesligaModoPagina = ESC + "S";
-  c.ImprimePagina = ESC + "\f";
+  DadosModeloEscPosEpson(FCmd, FTagsNaoSuportadas, fpModeloStr);
 }
 
 std::string TZUZiEscPosEpson::ComandoFonte(TZUZiPosTipoFonte tipo, bool ligar) {
@@ -119,13 +100,7 @@ std::string TZUZiEscPosEpson::ComandoFonte(TZUZiPosTipoFonte tipo, bool ligar) {
   // ESC ! sets all these attributes at once, so the ones still on are sent again.
   TZUZiPosFonte novo = fpPosPrinter.FonteStatus();
   novo.Set(tipo, ligar);
-  int n = 0;
-  if (novo.Contains(ftCondensado)) n |= 0x01;
-  if (novo.Contains(ftNegrito)) n |= 0x08;
-  if (novo.Contains(ftAlturaDupla)) n |= 0x10;
-  if (novo.Contains(ftExpandido)) n |= 0x20;
-  if (novo.Contains(ftSublinhado)) n |= 0x80;
-  std::string r = ESC + "!" + Byte(n);
+  std::string r = ESC + "!" + Byte(ModoImpressaoEscPos(novo, false, false));
   if (novo.Contains(ftInvertido)) r += FCmd.LigaInvertido;
   if (novo.Contains(ftItalico)) r += FCmd.LigaItalico;
   return r;

@@ -36,6 +36,9 @@ std::string ComandoCodBarrasEscPosEpson(const std::string& tag, const std::strin
 // For printers that choose the Code 128 code set themselves.
 std::string ComandoCodBarrasEscPosNo128ABC(const std::string& tag, const std::string& codigo, bool mostrarCodigo,
                                            int32_t larguraLinha, int32_t altura);
+// The ESC ! byte of the attributes on; some printers carry italics (bit 6) in it too, and
+// some put font B on the condensed bit.
+int ModoImpressaoEscPos(const TZUZiPosFonte& fonte, bool comItalico, bool fonteBCondensada);
 // An ASCII digit "0"-"9" becomes its value.
 uint8_t AjustarKeyCodeUnico(uint8_t keyCode);
 

@@ -12,8 +12,11 @@
 
 #include "core/functions.h"
 #include "core/settings/paths.h"
+#include "devices/channel/device_winusb.h"
 #include "devices/channel/text_util.h"
+#include "devices/channel/usb_device_api.h"
 #include "devices/posprinter/escpos_epson.h"
+#include "devices/posprinter/escpos_modelos.h"
 #include "devices/posprinter/pos_image.h"
 #include "platform/datetime.h"
 #include "platform/text.h"
@@ -194,11 +197,6 @@ const std::unordered_map<std::string, TZUZiPosTagId>& MapaTags() {
 
 }  // namespace
 
-std::vector<TZUZiPosPrinterHookClass>& PosPrinterHooks() {
-  static std::vector<TZUZiPosPrinterHookClass> hooks;
-  return hooks;
-}
-
 void TZUZiPosBuffer::Add(const std::string& linha) {
   fLinhas.push_back(linha);
   if (OnChange) OnChange();
@@ -212,6 +210,7 @@ void TZUZiPosBuffer::Insert(size_t index, const std::string& linha) {
 TZUZiPosPrinter::TZUZiPosPrinter() : FDevice(std::make_unique<TZUZiDevice>()) {
   FDevice->SetName("ZUZiDevice");
   FDevice->SetTimeOutMilissegundos(300);
+  FDevice->GetDeviceWinUSB().WinUSB().SetHardwareType(htPOSPrinter);
   CriarDriver(ppTexto);
   RegistrarTags();
   FTagProcessor.SetOnTraduzirTag([this](const std::string& t, std::string& r) { DoTraduzirTag(t, r); });
@@ -238,8 +237,18 @@ void TZUZiPosPrinter::CriarDriver(TZUZiPosPrinterModelo modelo) {
       novo->RazaoColunaFonte() = {1.0, 1.0};
       break;
     case ppEscPosEpson: novo = std::make_unique<TZUZiEscPosEpson>(*this); break;
+    case ppEscBematech: novo = std::make_unique<TZUZiEscBematech>(*this); break;
+    case ppEscDaruma: novo = std::make_unique<TZUZiEscDaruma>(*this); break;
+    case ppEscVox: novo = std::make_unique<TZUZiEscElgin>(*this); break;
+    case ppEscDiebold: novo = std::make_unique<TZUZiEscDiebold>(*this); break;
+    case ppEscEpsonP2: novo = std::make_unique<TZUZiEscEpsonP2>(*this); break;
+    case ppCustomPos: novo = std::make_unique<TZUZiEscCustomPos>(*this); break;
+    case ppEscPosStar: novo = std::make_unique<TZUZiEscPosStar>(*this); break;
+    case ppEscZJiang: novo = std::make_unique<TZUZiEscZJiang>(*this); break;
+    case ppEscGPrinter: novo = std::make_unique<TZUZiEscGPrinter>(*this); break;
+    case ppEscDatecs: novo = std::make_unique<TZUZiEscDatecs>(*this); break;
+    case ppEscSunmi: novo = std::make_unique<TZUZiEscSunmi>(*this); break;
     default:
-      // Printing with another language's bytes would fill the roll with garbage.
       throw EPosPrinterException("Modelo " + PosPrinterModeloNome(modelo) + " não disponível");
   }
   FDriverProprio = std::move(novo);
@@ -361,6 +370,7 @@ void TZUZiPosPrinter::LiberarHook() {
   FDevice->SetHookEnviaString(nullptr);
   FDevice->SetHookLeString(nullptr);
   FHook.reset();
+  FHookMarca.clear();
 }
 
 void TZUZiPosPrinter::DetectarECriarHook() {
@@ -379,14 +389,15 @@ void TZUZiPosPrinter::DetectarECriarHook() {
       }
     if (marca.empty()) throw EPosPrinterException("Nenhuma biblioteca de modo USB encontrada");
   }
-  if (FHook && platform::SameText(FHook->Brand(), marca)) return;
+  if (FHook && platform::SameText(FHookMarca, marca)) return;
   LiberarHook();
   const TZUZiPosPrinterHookClass* classe = nullptr;
   for (const auto& h : PosPrinterHooks())
     if (platform::SameText(h.Brand, marca)) classe = &h;
   if (!classe) throw EPosPrinterException("Marca " + marca + ", não tem suporte em modo USB");
   FHook = classe->Criar();
-  SetModelo(FHook->Modelo());
+  FHookMarca = classe->Brand;
+  SetModelo(static_cast<TZUZiPosPrinterModelo>(FHook->PosPrinterModel()));
   FHook->Init();
   FDevice->SetHookAtivar([this](const std::string& p, const std::string&) { FHook->Open(p); });
   FDevice->SetHookDesativar([this](const std::string&) { FHook->Close(); });
@@ -647,19 +658,8 @@ void TZUZiPosPrinter::LerInfoDispositivos() {
   }
   const std::string info = LerInfoImpressora();
   auto valor = [&](const std::string& nome) {
-    size_t i = 0;
-    while (i < info.size()) {
-      size_t fim = info.find('\n', i);
-      if (fim == std::string::npos) fim = info.size();
-      std::string linha = info.substr(i, fim - i);
-      if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-      const size_t igual = linha.find('=');
-      int32_t n = 0;
-      if (igual != std::string::npos && linha.substr(0, igual) == nome)
-        return TryInt(linha.substr(igual + 1), n) ? n : 0;
-      i = fim + 1;
-    }
-    return 0;
+    int32_t n = 0;
+    return TryInt(ValorInfo(info, nome), n) ? n : 0;
   };
   FTemGuilhotina = valor("Guilhotina");
   FTemCheque = valor("Cheque");

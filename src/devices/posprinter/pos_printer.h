@@ -13,33 +13,12 @@
 #include <vector>
 
 #include "devices/channel/device.h"
+#include "devices/channel/pos_printer_hook.h"
 #include "devices/channel/tag_processor.h"
 #include "devices/posprinter/pos_printer_class.h"
 #include "devices/posprinter/pos_types.h"
 
 namespace vx::devices {
-
-// A vendor library that carries the printer's bytes behind a "DLL..." port.
-class TZUZiPosPrinterHook {
- public:
-  virtual ~TZUZiPosPrinterHook() = default;
-  virtual std::string Brand() const = 0;
-  virtual TZUZiPosPrinterModelo Modelo() const = 0;
-  virtual void Init() = 0;
-  virtual void Open(const std::string& porta) = 0;
-  virtual void Close() = 0;
-  virtual void WriteData(const std::string& bytes) = 0;
-  virtual std::string ReadData(int32_t numBytes, int32_t timeOutMs) = 0;
-};
-
-struct TZUZiPosPrinterHookClass {
-  std::string Brand;
-  std::function<bool()> CanInitilize;
-  std::function<std::unique_ptr<TZUZiPosPrinterHook>()> Criar;
-};
-
-// The hook classes, asked in registration order.
-std::vector<TZUZiPosPrinterHookClass>& PosPrinterHooks();
 
 using TZUZiPosGravarLogEvent = std::function<void(const std::string& linha, bool& tratado)>;
 using TZUZiPosEnviarStringEvent = std::function<void(const std::string& bytes, bool& tratado)>;
@@ -190,6 +169,7 @@ class TZUZiPosPrinter {
   TZUZiPosPrinterClass* FPosPrinterClass = nullptr;
   TZUZiPosPrinterClass* FModeloExterno = nullptr;
   std::unique_ptr<TZUZiPosPrinterHook> FHook;
+  std::string FHookMarca;  // the brand of the class FHook was made from
   TZUZiTagProcessor FTagProcessor;
   TZUZiPosBuffer FBuffer;
 

@@ -11,6 +11,20 @@
 
 namespace vx::devices {
 
+std::string ValorInfo(const std::string& info, const std::string& nome) {
+  size_t i = 0;
+  while (i < info.size()) {
+    size_t fim = info.find('\n', i);
+    if (fim == std::string::npos) fim = info.size();
+    std::string linha = info.substr(i, fim - i);
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    if (linha.size() > nome.size() && linha.compare(0, nome.size(), nome) == 0 && linha[nome.size()] == '=')
+      return linha.substr(nome.size() + 1);
+    i = fim + 1;
+  }
+  return "";
+}
+
 TZUZiPosPrinterClass::TZUZiPosPrinterClass(TZUZiPosPrinter& owner) : fpPosPrinter(owner) {}
 
 bool TZUZiPosPrinterClass::TagNaoSuportada(const std::string& tag) const {

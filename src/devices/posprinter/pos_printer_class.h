@@ -13,6 +13,9 @@ namespace vx::devices {
 
 class TZUZiPosPrinter;
 
+// The value of "name=value" among the lines of an information text, or "".
+std::string ValorInfo(const std::string& info, const std::string& nome);
+
 class TZUZiPosPrinterClass {
  public:
   explicit TZUZiPosPrinterClass(TZUZiPosPrinter& owner);

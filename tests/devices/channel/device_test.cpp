@@ -6,6 +6,8 @@
 
 #include "devices/channel/channel_test_support.h"
 #include "devices/channel/device_lpt.h"
+#include "devices/channel/usb_device_api.h"
+#include "support/fake_usb_tree.h"
 
 namespace vx::devices {
 namespace {
@@ -65,14 +67,17 @@ TEST(DeviceTest, ActivationNeedsAPortWithAChannel) {
       {"XYZ", "Porta não definida"},
       {"TECLADO", "Porta não definida"},
       {"BTH:00:11:22", "Porta Bluetooth não disponível neste sistema: BTH:00:11:22"},
-      {"USB", "Porta USB não disponível neste sistema: USB"},
+      {"USB", "Nenhum dispositivo USB encontrado"},
   };
+  test::FakeUsbTree semDispositivos;
+  SetRaizSistemaUSB(semDispositivos.Root());
   for (const auto& c : cases) {
     TZUZiDevice d;
     d.SetPorta(c.porta);
     EXPECT_EQ(ErrorOf([&] { d.Ativar(); }), c.erro) << c.porta;
     EXPECT_FALSE(d.GetAtivo()) << c.porta;
   }
+  SetRaizSistemaUSB("");
 }
 
 TEST(DeviceTest, NullPortSwallowsSendsAndReadsNothing) {

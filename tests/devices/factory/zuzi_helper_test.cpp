@@ -202,11 +202,11 @@ TEST_F(TVexollZUZiHelperTest, ImpressoraDeCupomDoModeloComSeusAjustes) {
   }
 }
 
-TEST_F(TVexollZUZiHelperTest, ModeloSemComandosNesteSistemaFalhaSemDevolverAImpressora) {
-  // The Daruma command set is not carried: the half-made printer is released (the
-  // sanitizer run shows no leak) and the caller gets the reason.
-  EXPECT_EQ(test::ErrorOf([] { TVexollZUZiHelper::ZUZiPosPrinterNew(enums::miDaruma); }),
-            "Modelo ppEscDaruma não disponível");
+TEST_F(TVexollZUZiHelperTest, ImpressoraDarumaComSeuConjuntoDeComandosEAjustes) {
+  const auto impressora = TVexollZUZiHelper::ZUZiPosPrinterNew(enums::miDaruma);
+  EXPECT_EQ(impressora->GetModelo(), ppEscDaruma);
+  EXPECT_EQ(impressora->ConfigQRCode().GetLarguraModulo(), 3);
+  EXPECT_EQ(impressora->Device().GetSendBytesInterval(), 300);
 }
 
 TEST_F(TVexollZUZiHelperTest, TrocaDeModeloAplicaATabelaEIgnoraNumeroForaDela) {

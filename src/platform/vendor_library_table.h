@@ -1,0 +1,16 @@
+// generated from tools/gen/vendor_libraries data (libraries.tsv); edit the data and run tools/gen/vendor_libraries/generate.py, not this file
+#pragma once
+
+namespace vx::platform {
+
+struct TVendorLibraryName {
+  const char* Windows;
+  const char* Linux;
+};
+
+inline constexpr TVendorLibraryName kVendorLibraries[] = {
+    {"HprtPrinter.dll", "libHprtPrinter.so"},  // receipt printer library of Elgin printers
+    {"InterfaceEpsonNF.dll", "libInterfaceEpsonNF.so"},  // receipt printer library of Epson printers
+};
+
+}  // namespace vx::platform

@@ -1,0 +1,107 @@
+#define _GNU_SOURCE
+#include "fake_vendor.h"
+
+#include <dlfcn.h>
+#include <pthread.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+static pthread_mutex_t fv_lock = PTHREAD_MUTEX_INITIALIZER;
+static struct {
+  char name[64];
+  int calls;
+} fv_counts[64];
+
+static const char* fv_self(void) {
+  Dl_info info;
+  if (dladdr((void*)&fv_call, &info) && info.dli_fname) return info.dli_fname;
+  return "fake_vendor";
+}
+
+static int fv_count(const char* function) {
+  for (size_t i = 0; i < sizeof fv_counts / sizeof fv_counts[0]; ++i) {
+    if (fv_counts[i].name[0] == 0) snprintf(fv_counts[i].name, sizeof fv_counts[i].name, "%s", function);
+    if (strcmp(fv_counts[i].name, function) == 0) return fv_counts[i].calls++;
+  }
+  return 0;
+}
+
+static size_t fv_unescape(const char* text, char* out, size_t out_size) {
+  size_t n = 0;
+  for (const char* p = text; *p && n < out_size; ++p) {
+    char c = *p;
+    if (c == '\\' && p[1] == 'x' && p[2] && p[3]) {
+      char hex[3] = {p[2], p[3], 0};
+      c = (char)strtol(hex, NULL, 16);
+      p += 3;
+    } else if (c == '\\' && p[1] == 's') {
+      c = ' ';
+      ++p;
+    }
+    out[n++] = c;
+  }
+  return n;
+}
+
+int fv_call(const char* function, int default_result, char* out, size_t out_size, size_t* out_len,
+            const char* args_format, ...) {
+  char path[4096], args[8192], line[8192];
+  int result = default_result;
+  size_t len = 0;
+  char text[4096] = "";
+  int found = 0;
+  va_list ap;
+  va_start(ap, args_format);
+  vsnprintf(args, sizeof args, args_format, ap);
+  va_end(ap);
+
+  pthread_mutex_lock(&fv_lock);
+  const char* self = fv_self();
+  snprintf(path, sizeof path, "%s.calls", self);
+  FILE* log = fopen(path, "a");
+  if (log) {
+    fprintf(log, "%s(%s)\n", function, args);
+    fclose(log);
+  }
+  const int nth = fv_count(function);
+  snprintf(path, sizeof path, "%s.script", self);
+  FILE* script = fopen(path, "r");
+  if (script) {
+    int seen = 0;
+    while (fgets(line, sizeof line, script)) {
+      line[strcspn(line, "\r\n")] = 0;
+      char name[128];
+      int value, used = 0;
+      if (line[0] == '#' || sscanf(line, "%127s %d%n", name, &value, &used) < 2) continue;
+      if (strcmp(name, function) != 0 || seen > nth) continue;
+      ++seen;
+      found = 1;
+      result = value;
+      const char* rest = line + used;
+      if (*rest == ' ') ++rest;
+      snprintf(text, sizeof text, "%s", rest);
+    }
+    fclose(script);
+  }
+  pthread_mutex_unlock(&fv_lock);
+  if (found && out) len = fv_unescape(text, out, out_size);
+  if (out_len) *out_len = len;
+  return result;
+}
+
+const char* fv_hex(const void* data, size_t size, char* out, size_t out_size) {
+  const unsigned char* b = (const unsigned char*)data;
+  size_t n = 0;
+  out[0] = 0;
+  for (size_t i = 0; i < size && n + 3 <= out_size; ++i) n += (size_t)snprintf(out + n, out_size - n, "%02X", b[i]);
+  return out;
+}
+
+const char* fv_narrow(const unsigned short* text, char* out, size_t out_size) {
+  size_t n = 0;
+  for (; text && text[n] && n + 1 < out_size; ++n) out[n] = (char)(text[n] < 128 ? text[n] : '?');
+  out[n] = 0;
+  return out;
+}

@@ -1,0 +1,30 @@
+/* The common part of every fake vendor library. A library built from these sources sits
+ * at some path P; it logs each call as one line "Function(arguments)" in P + ".calls" and
+ * takes its answers from the script P + ".script", read again at every call:
+ *
+ *     # comment
+ *     Function result [text]
+ *
+ * The n-th call of a function takes the n-th line for it (the last line keeps answering);
+ * a function without a line answers the default its library gives. The text (the rest of
+ * the line; \xNN for any byte, \s for a blank) is what the call hands back in its output
+ * buffer, when it has one. A build with -DFV_OMIT_<Function> leaves that function out. */
+#ifndef VX_FAKE_VENDOR_H
+#define VX_FAKE_VENDOR_H
+
+#include <stddef.h>
+
+#define FV_EXPORT __attribute__((visibility("default")))
+
+/* Logs the call, then answers it from the script. `out` (may be NULL) gets the text, cut to
+ * out_size bytes; *out_len (may be NULL) its length. */
+int fv_call(const char* function, int default_result, char* out, size_t out_size, size_t* out_len,
+            const char* args_format, ...) __attribute__((format(printf, 6, 7)));
+
+/* Bytes as upper-case hexadecimal into out (always terminated). */
+const char* fv_hex(const void* data, size_t size, char* out, size_t out_size);
+
+/* A UTF-16 text (ASCII part) as a narrow one. */
+const char* fv_narrow(const unsigned short* text, char* out, size_t out_size);
+
+#endif
