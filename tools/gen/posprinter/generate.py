@@ -27,7 +27,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, cpp_string, enumeration_rows, tsv_records, run  # noqa: E402
+from genlib import DataError, cpp_string, enumeration_rows, tsv_records, tsv_rows, run  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -95,11 +95,12 @@ def bytes_literal(hex_text):
 
 def render_models():
     groups = {}
-    for where, (group, tags) in read_tsv("tag_groups.tsv", ["group", "tags"]):
+    for r in tsv_records(HERE, "tag_groups.tsv", ["group", "tags"]):
+        where, group, tags = r["where"], r["group"], r["tags"]
         if not NAME.match(group) or group in groups or not all(TAG.match(t) for t in tags.split()):
             raise DataError(f"{where}: bad group")
         groups[group] = tags.split()
-    known_tags = {cells[1] for _, cells in read_tsv("tags.tsv", ["id", "tag", "block", "help"])}
+    known_tags = {r["tag"] for r in tsv_records(HERE, "tags.tsv", ["id", "tag", "block", "help"])}
     records, unsupported, names, order = {}, {}, {}, []
     own = {}
     for where, cells in read_tsv_loose("commands.tsv", ["class", "command", "bytes"]):
@@ -150,8 +151,8 @@ def render_models():
                    "std::string& nome) {")
         for command in COMMANDS:
             out.append(f"  c.{command} = {bytes_literal(records[cls][command])};")
-        out.append("  tags = {" + ", ".join(literal(t) for t in unsupported[cls]) + "};")
-        out.append(f"  nome = {literal(names[cls])};")
+        out.append("  tags = {" + ", ".join(cpp_string(t) for t in unsupported[cls]) + "};")
+        out.append(f"  nome = {cpp_string(names[cls])};")
         out.append("}")
         out.append("")
     out.append("}  // namespace vx::devices")
