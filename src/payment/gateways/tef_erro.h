@@ -19,4 +19,38 @@ class EZUZiTEFArquivo : public EZUZiTEFErro {
   std::string ClassName() const override { return "EZUZiTEFArquivo"; }
 };
 
+// A gateway error; the more precise gateway errors derive from it.
+class EZUZiTEFDErro : public EZUZiTEFErro {
+ public:
+  using EZUZiTEFErro::EZUZiTEFErro;
+  std::string ClassName() const override { return "EZUZiTEFDErro"; }
+};
+
+// The gateway's client program does not answer.
+class EZUZiTEFDGPNaoResponde : public EZUZiTEFDErro {
+ public:
+  using EZUZiTEFDErro::EZUZiTEFDErro;
+  std::string ClassName() const override { return "EZUZiTEFDGPNaoResponde"; }
+};
+
+class EZUZiTEFDGPNaoInicializado : public EZUZiTEFDErro {
+ public:
+  using EZUZiTEFDErro::EZUZiTEFDErro;
+  std::string ClassName() const override { return "EZUZiTEFDGPNaoInicializado"; }
+};
+
+// The status file does not match the request.
+class EZUZiTEFDSTSInvalido : public EZUZiTEFDErro {
+ public:
+  using EZUZiTEFDErro::EZUZiTEFDErro;
+  std::string ClassName() const override { return "EZUZiTEFDSTSInvalido"; }
+};
+
+// A fiscal printer step failed.
+class EZUZiTEFDECF : public EZUZiTEFDErro {
+ public:
+  using EZUZiTEFDErro::EZUZiTEFDErro;
+  std::string ClassName() const override { return "EZUZiTEFDECF"; }
+};
+
 }  // namespace vx::payment::gateways

@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the card payment tables: the gateway kinds (tipos_gp.tsv), the sale states and
-payment kind codes of the sale record (status_venda.tsv, tipos_pagamento.tsv) and the
-conversion of every intpos answer field into the answer's properties (resp_txt.tsv).
+"""Writes the card payment tables: the gateway kinds (tipos_gp.tsv), the gateway list of
+the client component (gateways.tsv), the component's enumerations (componente_enums.tsv),
+the sale states and payment kind codes of the sale record (status_venda.tsv,
+tipos_pagamento.tsv) and the conversion of every intpos answer field into the answer's
+properties (resp_txt.tsv).
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
 tipos_gp.tsv         ordinal  nome       one gateway kind a row, in value order
+gateways.tsv         tipo  objeto  classe  nome
+    One gateway a row, in the component's list order: its kind, its published object name
+    ("-" when it has none), its class and its name (log lines and backup file names).
+    Every kind but gpNenhum has exactly one row.
+componente_enums.tsv enumeracao  nome     one value a row; an enumeration's values in value order
 status_venda.tsv     ordinal  nome       one sale state a row, in value order
 tipos_pagamento.tsv  codigo   descricao  one payment kind a row; the first is the cleared record's
 resp_txt.tsv         codigo  sequencia  propriedade  conversao
@@ -173,9 +180,95 @@ def gen_resp_txt():
     return out
 
 
+def gen_gateways():
+    kinds = ordered_names("tipos_gp.tsv")
+    rows = read("gateways.tsv", ["tipo", "objeto", "classe", "nome"])
+    seen = set()
+    for row in rows:
+        if row["tipo"] not in kinds or row["tipo"] == kinds[0] or row["tipo"] in seen:
+            raise DataError(f"{row['where']}: unknown, empty or repeated gateway kind")
+        if not NAME.match(row["classe"]) or (row["objeto"] != "-" and not NAME.match(row["objeto"])):
+            raise DataError(f"{row['where']}: bad class or object name")
+        if not re.fullmatch(r"[A-Za-z0-9_]+", row["nome"]):
+            raise DataError(f"{row['where']}: a gateway name names files: letters, digits and '_' only")
+        seen.add(row["tipo"])
+    if len(seen) != len(kinds) - 1:
+        raise DataError("gateways.tsv: every gateway kind needs its row")
+    table = "\n".join(
+        f'    TZUZiTEFDGatewayInfo{{{r["tipo"]}, "{"" if r["objeto"] == "-" else r["objeto"]}", '
+        f'"{r["classe"]}", "{r["nome"]}"}},' for r in rows)
+    return f"""{MARKER.format("gateways.tsv")}
+#pragma once
+// The gateways of the card payment component in its list order: kind, published object
+// name (empty when unpublished), class and name. The name stands in every log line and in
+// the backup file names, so it never changes.
+#include <array>
+#include <string_view>
+
+#include "payment/gateways/tefd_tipo.h"
+
+namespace vx::payment::gateways {{
+
+struct TZUZiTEFDGatewayInfo {{
+  TZUZiTEFDTipo Tipo;
+  std::string_view Objeto;
+  std::string_view Classe;
+  std::string_view Nome;
+}};
+
+inline constexpr std::array<TZUZiTEFDGatewayInfo, {len(rows)}> kGatewaysTEF = {{{{
+{table}
+}}}};
+
+}}  // namespace vx::payment::gateways
+"""
+
+
+def gen_componente_enums():
+    rows = read("componente_enums.tsv", ["enumeracao", "nome"])
+    enums = {}
+    for row in rows:
+        if not NAME.match(row["enumeracao"]) or not NAME.match(row["nome"]):
+            raise DataError(f"{row['where']}: bad name")
+        values = enums.setdefault(row["enumeracao"], [])
+        if row["nome"] in values:
+            raise DataError(f"{row['where']}: repeated value")
+        values.append(row["nome"])
+    parts = []
+    for enum, values in enums.items():
+        items = "\n".join(f"  {v} = {i}," for i, v in enumerate(values))
+        names = ", ".join(f'"{v}"' for v in values)
+        parts.append(f"""enum {enum} : int32_t {{
+{items}
+}};
+// The value's name; an empty text for a number outside the enumeration.
+inline std::string_view NomeEnumTEF({enum} pValor) {{
+  constexpr std::string_view nomes[] = {{{names}}};
+  const auto i = static_cast<int32_t>(pValor);
+  return i >= 0 && i < {len(values)} ? nomes[i] : std::string_view{{}};
+}}
+""")
+    body = "\n".join(parts)
+    return f"""{MARKER.format("componente_enums.tsv")}
+#pragma once
+// The enumerations of the card payment component: messages to show, fiscal printer
+// commands and questions, report kinds, and the request and answer states. Log lines
+// name the values.
+#include <cstdint>
+#include <string_view>
+
+namespace vx::payment::gateways {{
+
+{body}
+}}  // namespace vx::payment::gateways
+"""
+
+
 def produce():
     return {
         "src/payment/gateways/tefd_tipo.h": gen_tipos_gp(),
+        "src/payment/gateways/tefd_gateways.h": gen_gateways(),
+        "src/payment/gateways/tefd_enums.h": gen_componente_enums(),
         "src/payment/venda_tef_tabelas.h": gen_tabelas_venda(),
         "src/payment/gateways/tefd_resp_txt_campos.cpp": gen_resp_txt(),
     }

@@ -1,0 +1,798 @@
+#include "payment/gateways/tefd_class.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "core/settings/format_settings.h"
+#include "payment/gateways/tef_erro.h"
+#include "payment/gateways/tef_log.h"
+#include "payment/tefd.h"
+#include "platform/text.h"
+
+namespace vx::payment::gateways {
+
+namespace {
+
+bool ExisteArquivoTEFD(const std::string& pNome) {
+  std::error_code erro;
+  return !pNome.empty() && std::filesystem::exists(pNome, erro);
+}
+
+// Control characters as readable tokens, for logging raw gateway texts.
+std::string TraduzControlesTEFD(const std::string& pTexto) {
+  std::string saida;
+  for (char c : pTexto) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == '\r')
+      saida += "[CR]";
+    else if (b == '\n')
+      saida += "[LF]";
+    else if (b < 32 || b == 127) {
+      char token[8];
+      std::snprintf(token, sizeof token, "[#%02X]", b);
+      saida += token;
+    } else
+      saida += c;
+  }
+  return saida;
+}
+
+std::string FormataValorTEFD(double pValor) { return core::FormatFloat("0.00", pValor); }
+
+}  // namespace
+
+void GravaArquivoSeguroTEF(const TZUZiTEFArquivo& pConteudo, const std::string& pNomeArquivo) {
+  const std::string temporario = pNomeArquivo + ".tmp";
+  pConteudo.GravarArquivo(temporario, true);
+  if (std::rename(temporario.c_str(), pNomeArquivo.c_str()) != 0) {
+    std::remove(temporario.c_str());
+    throw EZUZiTEFArquivo("Arquivo: " + pNomeArquivo + " não pode ser gravado");
+  }
+  // The rename itself must survive a crash too.
+  const std::string pasta = std::filesystem::path(pNomeArquivo).parent_path().string();
+  if (const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+void ApagaEVerifica(const std::string& pNomeArquivo) {
+  if (pNomeArquivo.empty()) return;
+  std::remove(pNomeArquivo.c_str());
+  if (ExisteArquivoTEFD(pNomeArquivo)) throw EZUZiTEFArquivo("Erro ao apagar o arquivo:\r\n" + pNomeArquivo);
+}
+
+TZUZiTEFDClass::TZUZiTEFDClass(TZUZiTEFD& pTEFD, std::string pClasse)
+    : FTEFD(pTEFD), FClasse(std::move(pClasse)), FResp(std::make_shared<TZUZiTEFDResp>()) {
+  fpIDSeq = static_cast<int32_t>(std::fmod(double(platform::Now()), 1.0) * 86400.0);
+  FTEFD.SetEstadoReq(reqNenhum);
+  FTEFD.SetEstadoResp(respNenhum);
+}
+
+void TZUZiTEFDClass::SetArqReq(const std::string& pValor) { FArqReq = platform::Trim(pValor); }
+void TZUZiTEFDClass::SetArqTemp(const std::string& pValor) { FArqTemp = platform::Trim(pValor); }
+void TZUZiTEFDClass::SetArqResp(const std::string& pValor) { FArqResp = platform::Trim(pValor); }
+void TZUZiTEFDClass::SetArqSTS(const std::string& pValor) { FArqSTS = platform::Trim(pValor); }
+void TZUZiTEFDClass::SetGPExeName(const std::string& pValor) { FGPExeName = platform::Trim(pValor); }
+
+void TZUZiTEFDClass::SetResp(std::shared_ptr<TZUZiTEFDResp> pResp) {
+  FResp = std::move(pResp);
+  FResp->TipoGP = fpTipo;
+}
+
+void TZUZiTEFDClass::SetTipo(TZUZiTEFDTipo pTipo) {
+  fpTipo = pTipo;
+  FResp->TipoGP = pTipo;
+}
+
+std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo) {
+  // The answer classes of the library and agent gateways come with those gateways; every
+  // answer here is an intpos one.
+  return std::make_shared<TZUZiTEFDRespTXT>();
+}
+
+std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CopiaResp() const {
+  auto copia = CriarResposta(FResp->TipoGP);
+  copia->Assign(*FResp);
+  return copia;
+}
+
+void TZUZiTEFDClass::SetInicializado(bool pValor) {
+  if (pValor)
+    Inicializar();
+  else
+    DesInicializar();
+}
+
+void TZUZiTEFDClass::VerificaInicializado() const {
+  if (!fpInicializado) throw EZUZiTEFDGPNaoInicializado("Gerenciador Padrão: " + Name + " não foi inicializado");
+}
+
+void TZUZiTEFDClass::GravaLog(const std::string& pTexto, bool pTraduz) {
+  try {
+    const std::string texto = FiltraCartaoLogTEF(pTraduz ? TraduzControlesTEFD(pTexto) : pTexto);
+    bool tratado = false;
+    if (FTEFD.OnGravarLog) FTEFD.OnGravarLog(FTEFD.GPAtual(), texto, tratado);
+    if (!tratado) GravaLinhaLogTEF(ArqLOG, texto);
+  } catch (...) {
+    // A log that cannot be written never stops a payment.
+  }
+}
+
+std::vector<std::string> TZUZiTEFDClass::ArquivosBackup() const {
+  std::vector<std::string> arquivos;
+  const std::string prefixo = "ZUZi_" + Name + "_";
+  std::error_code erro;
+  for (std::filesystem::directory_iterator i(FTEFD.PathBackup(), erro), fim; !erro && i != fim; i.increment(erro)) {
+    const std::string nome = i->path().filename().string();
+    if (nome.size() > prefixo.size() + 4 && platform::StartsWithText(nome, prefixo) &&
+        platform::SameText(nome.substr(nome.size() - 4), ".tef") && i->is_regular_file(erro))
+      arquivos.push_back(i->path().string());
+  }
+  std::sort(arquivos.begin(), arquivos.end());
+  return arquivos;
+}
+
+// --- request steps -----------------------------------------------------------------------
+
+void TZUZiTEFDClass::IniciarRequisicao(const std::string& pHeader, int32_t pID) {
+  if (fpAguardandoResposta) throw EZUZiTEFDErro("Requisição anterior não concluida");
+  GravaLog(Name + " IniciarRequisicao: " + pHeader);
+  VerificaInicializado();
+  if (TransacaoEPagamento(pHeader) && FTEFD.MultiplosCartoes()) ConfirmarTransacoesAnteriores();
+  if (pHeader != "ATV") VerificaAtivo();
+  FTEFD.SetEstadoReq(reqIniciando);
+  FReq.Clear();
+  FResp->Clear();
+  fpIDSeq = pID > 0 ? pID : fpIDSeq + 1;
+  FReq.SetHeader(pHeader);
+  FReq.SetID(fpIDSeq);
+}
+
+bool TZUZiTEFDClass::VerificarRespostaRequisicao() {
+  if (const auto* txt = dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get()))
+    return txt->Header == FReq.Header() && txt->ID == FReq.ID() && txt->TrailerOK();
+  return true;
+}
+
+void TZUZiTEFDClass::FinalizarResposta(bool pApagarArquivo) {
+  FTEFD.SetEstadoResp(respConcluida);
+  GravaLog(Name + " FinalizarResposta: " + FReq.Header());
+  if (pApagarArquivo) ApagaEVerifica(FArqResp);
+  FReq.Clear();
+  FResp->Clear();
+}
+
+std::string TZUZiTEFDClass::CopiarResposta() {
+  const std::string pasta = FTEFD.PathBackup();
+  std::string arquivo;
+  for (int n = 1; n <= 999; ++n) {
+    char nome[16];
+    std::snprintf(nome, sizeof nome, "%03d", n);
+    arquivo = pasta + "/ZUZi_" + Name + "_" + nome + ".tef";
+    if (!ExisteArquivoTEFD(arquivo)) break;
+  }
+  TZUZiTEFDResp& resp = FTEFD.Resp();
+  GravaLog(Name + " CopiarResposta: " + resp.Header + " - " + std::to_string(resp.ID) + " Arq: " + arquivo);
+  GravaArquivoSeguroTEF(resp.Conteudo, arquivo);
+  resp.SetArqBackup(arquivo);
+  return arquivo;
+}
+
+void TZUZiTEFDClass::VerificarIniciouRequisicao() {
+  if (FReq.Header().empty()) throw EZUZiTEFDErro("Nenhuma Requisição Iniciada");
+}
+
+bool TZUZiTEFDClass::TransacaoEPagamento(const std::string& pHeader) {
+  return !pHeader.empty() && std::string_view("CRT|CHQ").find(pHeader) != std::string_view::npos;
+}
+
+void TZUZiTEFDClass::ProcessarResposta() {
+  VerificarIniciouRequisicao();
+  GravaLog(Name + " ProcessarResposta: " + FReq.Header());
+  FTEFD.SetEstadoResp(respProcessando);
+  if (FResp->QtdLinhasComprovante <= 0) {
+    if (!FResp->TextoEspecialOperador.empty()) FTEFD.DoExibeMsg(opmOK, FResp->TextoEspecialOperador);
+    return;
+  }
+  auto& pendentes = FTEFD.RespostasPendentes();
+  pendentes.Add(CopiaResp());
+  try {
+    ImprimirRelatorio();
+    if (FTEFD.OnDepoisConfirmarTransacoes) FTEFD.OnDepoisConfirmarTransacoes(pendentes);
+  } catch (...) {
+    pendentes.Clear();
+    throw;
+  }
+  pendentes.Clear();
+}
+
+bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
+  LerRespostaRequisicao();
+  GravaLog(Name + " ProcessarRespostaPagamento: " + FResp->Header + " - " + std::to_string(FResp->ID) +
+           " Indice: " + pIndiceFPG_ECF + " Valor:" + FormataValorTEFD(pValor));
+  auto& pendentes = FTEFD.RespostasPendentes();
+  bool resultado = FResp->TransacaoAprovada();
+  const bool ultima = pValor >= pendentes.SaldoRestante();
+  if (!resultado) {
+    try {
+      ProcessarResposta();
+    } catch (...) {
+      FinalizarResposta(true);
+      throw;
+    }
+    FinalizarResposta(true);
+    if (ultima && pendentes.Count() > 0 &&
+        FTEFD.DoExibeMsg(opmYesNo, "Gostaria de continuar a transação com outra(s) forma(s) de pagamento ?") != mrYes) {
+      FTEFD.ComandarECF(opeCancelaCupom);
+      FTEFD.CancelarTransacoesPendentes();
+    }
+    return resultado;
+  }
+
+  FResp->SetIndiceFPG_ECF(pIndiceFPG_ECF);
+  CopiarResposta();
+  FResp->ArqRespPendente = FTEFD.ArqResp();
+  FResp->ViaClienteReduzida = FTEFD.ImprimirViaClienteReduzida;
+  auto copia = CopiaResp();
+  pendentes.Add(copia);
+
+  bool registrado = !FTEFD.AutoEfetuarPagamento();
+  if (!registrado) {
+    try {
+      while (!registrado) {
+        const bool tecladoLivre = !FTEFD.TecladoBloqueado();
+        try {
+          FTEFD.BloquearMouseTeclado(true);
+          FTEFD.ECFPagamento(pIndiceFPG_ECF, pValor);
+          pendentes.SaldoAPagar = ArredondaTEF(pendentes.SaldoAPagar - pValor);
+          copia->SetOrdemPagamento(copia->Header == "CHQ" && FTEFD.CHQEmGerencial ? 999 : pendentes.Count() + 1);
+          registrado = true;
+        } catch (const EZUZiTEFDECF&) {
+          if (tecladoLivre) FTEFD.BloquearMouseTeclado(false);
+          if (FTEFD.DoExibeMsg(opmYesNo, "Erro na impressão.\r\nDeseja tentar novamente ?") != mrYes) {
+            try {
+              FTEFD.ComandarECF(opeCancelaCupom);
+            } catch (...) {
+            }
+            break;
+          }
+          continue;
+        } catch (...) {
+          if (tecladoLivre) FTEFD.BloquearMouseTeclado(false);
+          throw;
+        }
+        if (tecladoLivre) FTEFD.BloquearMouseTeclado(false);
+      }
+    } catch (...) {
+      FTEFD.CancelarTransacoesPendentes();
+      throw;
+    }
+    if (!registrado) {
+      // The payment was given up and the sale's transactions undone: not a success.
+      FTEFD.CancelarTransacoesPendentes();
+      return false;
+    }
+  }
+  FinalizarResposta(false);
+  if (FTEFD.AutoFinalizarCupom() && pendentes.SaldoRestante() <= 0) {
+    FTEFD.FinalizarCupom();
+    FTEFD.ImprimirTransacoesPendentes();
+  }
+  return resultado;
+}
+
+void TZUZiTEFDClass::ImprimirRelatorio() {
+  if (FResp->QtdLinhasComprovante <= 0) return;
+  VerificarIniciouRequisicao();
+  GravaLog(Name + " ImprimirRelatorio: " + FReq.Header());
+  if (fpSalvarArquivoBackup) CopiarResposta();
+  // CNF and NCN start requests of their own, which empty the answer.
+  const std::string backup = FResp->ArqBackup();
+  const bool confirmar = FResp->Confirmar;
+  const auto resposta = CopiaResp();
+
+  // The report's transaction is confirmed once printed and undone otherwise; its backup
+  // goes either way.
+  auto LiquidaRelatorio = [&](bool pImpresso) {
+    for (int tentativa = 0; tentativa < kTentativasBackupTEF && ExisteArquivoTEFD(backup); ++tentativa) {
+      if (confirmar) {
+        try {
+          FResp->Assign(*resposta);
+          if (pImpresso)
+            CNF();
+          else
+            NCN();
+        } catch (...) {
+        }
+      }
+      std::remove(backup.c_str());
+    }
+    FTEFD.BloquearMouseTeclado(false);
+  };
+  FTEFD.BloquearMouseTeclado(true);
+  bool impresso = false;
+  try {
+    while (!impresso) {
+      bool mensagens = false;
+      auto removeMensagens = [&] {
+        if (!mensagens) return;
+        mensagens = false;
+        FTEFD.DoExibeMsg(opmRemoverMsgOperador, "");
+        FTEFD.DoExibeMsg(opmRemoverMsgCliente, "");
+      };
+      try {
+        if (char estado = FTEFD.EstadoECF(); estado != 'L') {
+          if (estado == 'C')
+            FTEFD.ComandarECF(opeFechaVinculado);
+          else if (estado == 'G' || estado == 'R')
+            FTEFD.ComandarECF(opeFechaGerencial);
+          else if (std::string_view("NPV").find(estado) != std::string_view::npos)
+            FTEFD.ComandarECF(opeCancelaCupom);
+          if (FTEFD.EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
+        }
+        const platform::TDateTime inicio = platform::Now();
+        if (!resposta->TextoEspecialOperador.empty()) {
+          FTEFD.DoExibeMsg(opmExibirMsgOperador, resposta->TextoEspecialOperador);
+          mensagens = true;
+        }
+        if (!resposta->TextoEspecialCliente.empty()) {
+          FTEFD.DoExibeMsg(opmExibirMsgCliente, resposta->TextoEspecialCliente);
+          mensagens = true;
+        }
+        bool aberto = false;
+        for (int via = 1; via <= FNumVias; ++via) {
+          const auto& linhas = via == 1 ? resposta->ImagemComprovante1aVia : resposta->ImagemComprovante2aVia;
+          if (linhas.empty()) continue;
+          if (!aberto) {
+            FTEFD.ComandarECF(opeAbreGerencial);
+            aberto = true;
+          } else {
+            if (via != 1) FTEFD.ComandarECF(opePulaLinhas);
+            FTEFD.DoExibeMsg(opmDestaqueVia, "Destaque a " + std::to_string(via) + "ª Via");
+          }
+          FTEFD.ECFImprimeVia(trGerencial, via, linhas);
+        }
+        if (aberto) FTEFD.ComandarECF(opeFechaGerencial);
+        impresso = true;
+        if (mensagens) {
+          while ((double(platform::Now()) - double(inicio)) * 86400.0 < 5.0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(FTEFD.EsperaSleep()));
+          removeMensagens();
+        }
+      } catch (const EZUZiTEFDECF&) {
+        removeMensagens();
+        if (FTEFD.DoExibeMsg(opmYesNo, "Erro na impressão.\r\nDeseja tentar novamente ?") != mrYes) break;
+      } catch (...) {
+        removeMensagens();
+        throw;
+      }
+    }
+  } catch (...) {
+    LiquidaRelatorio(false);
+    throw;
+  }
+  LiquidaRelatorio(impresso);
+  if (!impresso) throw EZUZiTEFDECF("Impressão de Relatório Falhou");
+}
+
+void TZUZiTEFDClass::VerificarTransacaoPagamento(double pValor) {
+  const double valor = ArredondaTEF(pValor);
+  if (valor <= 0) throw EZUZiTEFDErro("Valor inválido");
+  if (std::string_view("NPV").find(FTEFD.EstadoECF()) == std::string_view::npos)
+    throw EZUZiTEFDErro("ECF deve estar em Estado de \"Venda\", \"Pagamento\" ou \"Não Fiscal\"");
+  auto& pendentes = FTEFD.RespostasPendentes();
+  pendentes.SaldoAPagar = FTEFD.InfoECFAsDouble(ineSubTotal) - FTEFD.InfoECFAsDouble(ineTotalAPagar);
+  const double saldo = pendentes.SaldoRestante();
+  if (FTEFD.TrocoMaximo <= 0) {
+    if (ArredondaTEF(valor - saldo) > 0)
+      throw EZUZiTEFDErro("Operação TEF deve ser limitada ao Saldo restante a Pagar");
+  } else if (ArredondaTEF(valor - (saldo + FTEFD.TrocoMaximo)) > 0.01) {
+    throw EZUZiTEFDErro("Operação TEF permite Troco Máximo de R$ " + FormataValorTEFD(FTEFD.TrocoMaximo));
+  }
+  const int maximo = FTEFD.NumeroMaximoCartoes();
+  if (!FTEFD.MultiplosCartoes() || maximo <= 0) return;
+  const std::string limite = "Multiplos Cartões Limitado a " + std::to_string(maximo) + " operações.";
+  if (pendentes.Count() >= maximo) throw EZUZiTEFDErro(limite);
+  if (TrocaArquivos() && ArredondaTEF(valor - saldo) != 0 && maximo - pendentes.Count() <= 1)
+    throw EZUZiTEFDErro(limite + "\r\nEsta Operação TEF deve ser igual ao Saldo a Pagar");
+}
+
+// --- life of the gateway -----------------------------------------------------------------
+
+void TZUZiTEFDClass::Inicializar() {
+  if (fpInicializado) return;
+  fpInicializado = true;
+  GravaLog(Name + " Inicializado");
+  if (!FTEFD.ControleDePendenciaExternoNaInicializacao)
+    VerificarTransacoesPendentesClass(FTEFD.ConfirmarAntesDosComprovantes);
+  VerificaAtivo();
+}
+
+void TZUZiTEFDClass::DesInicializar() {
+  fpInicializado = false;
+  GravaLog(Name + " DesInicializado");
+}
+
+void TZUZiTEFDClass::AtivarGP() {
+  if (FGPExeName.empty()) throw EZUZiTEFDErro("Nome do executável do Gerenciador Padrão não definido");
+  VerificaInicializado();
+  throw EZUZiTEFDErro("Gerenciador Padrão: " + Name + " não disponível neste sistema");
+}
+
+void TZUZiTEFDClass::VerificaAtivo() {
+  try {
+    ATV();
+  } catch (const EZUZiTEFDGPNaoResponde&) {
+    if (!AutoAtivarGP) throw;
+    FTEFD.DoExibeMsg(opmOK, "O Gerenciador Padrão não está ativo e será ativado automaticamente!");
+    AtivarGP();
+    ATV();
+  }
+}
+
+// --- pending transactions left by an interrupted sale ------------------------------------
+
+void TZUZiTEFDClass::VerificarTransacoesPendentesClass(bool pVerificarCupom) {
+  if (pVerificarCupom) {
+    char estado = 'O';
+    try {
+      estado = FTEFD.EstadoECF();
+    } catch (...) {
+      estado = 'O';
+    }
+    FTEFD.SetGPAtual(fpTipo);
+    if (std::string_view("NOPV").find(estado) == std::string_view::npos) {
+      ConfirmarESolicitarImpressaoTransacoesPendentes();
+      return;
+    }
+  }
+  CancelarTransacoesPendentesClass();
+}
+
+void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
+  auto& pendentes = FTEFD.RespostasPendentes();
+  pendentes.Clear();
+  const std::vector<std::string> arquivos = ArquivosBackup();
+  std::string nsus;
+  for (const auto& arquivo : arquivos) {
+    for (int tentativa = 1; ExisteArquivoTEFD(arquivo); ++tentativa) {
+      try {
+        FResp->LeArquivo(arquivo);
+        FResp->TipoGP = fpTipo;
+        auto copia = CopiaResp();
+        CNF();
+        pendentes.Add(copia);
+        if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
+        ApagaEVerifica(arquivo);
+      } catch (const std::exception& e) {
+        if (tentativa < kTentativasBackupTEF) continue;
+        GravaLog(Name + " Pendente não confirmado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
+        break;
+      }
+    }
+  }
+  try {
+    if (FTEFD.OnDepoisConfirmarTransacoes && pendentes.Count() > 0) FTEFD.OnDepoisConfirmarTransacoes(pendentes);
+  } catch (...) {
+    pendentes.Clear();
+    throw;
+  }
+  pendentes.Clear();
+  if (!arquivos.empty())
+    FTEFD.DoExibeMsg(opmOK,
+                     "Transação T.E.F. realizada com sucesso.\r\nPara reimpressão, favor solicitar o último cupom.\r\n" +
+                         nsus + "\r\nNo caso da Cielo, utilize apenas os 6 últimos dígitos");
+}
+
+void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
+  GravaLog(Name + " CancelarTransacoesPendentesClass ");
+  std::vector<std::string> arquivos = ArquivosBackup();
+  // Administrative answers, cancellations and unconfirmed payments go first; the confirmed
+  // payments, which need a cancellation of their own, stay behind them.
+  std::vector<std::string> frente, atras;
+  for (auto i = arquivos.rbegin(); i != arquivos.rend(); ++i) {
+    auto resp = CriarResposta(fpTipo);
+    bool primeiro = false;
+    try {
+      resp->LeArquivo(*i);
+      primeiro = std::string_view("CNC,ADM").find(resp->Header) != std::string_view::npos || !resp->CNFEnviado();
+    } catch (...) {
+      primeiro = true;
+    }
+    if (primeiro)
+      frente.push_back(*i);
+    else
+      atras.insert(atras.begin(), *i);
+  }
+  arquivos = std::move(frente);
+  arquivos.insert(arquivos.end(), atras.begin(), atras.end());
+  if (ExisteArquivoTEFD(FArqResp)) arquivos.push_back(FArqResp);
+
+  TZUZiTEFDRespostasPendentes canceladas;
+  for (const auto& arquivo : arquivos) {
+    for (int tentativa = 1; ExisteArquivoTEFD(arquivo); ++tentativa) {
+      try {
+        FResp->LeArquivo(arquivo);
+        FResp->TipoGP = fpTipo;
+        const bool porTransacao = dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get()) || fpTipo == gpVeSPague;
+        bool jaTratada = false;
+        for (int c = 0; c < canceladas.Count() && !jaTratada; ++c) {
+          const auto& feita = *canceladas.Objects(c);
+          jaTratada = porTransacao ? feita.Rede == FResp->Rede && feita.NSU == FResp->NSU &&
+                                         feita.Finalizacao == FResp->Finalizacao &&
+                                         ArredondaTEF(feita.ValorTotal) == ArredondaTEF(FResp->ValorTotal)
+                                   : feita.DocumentoVinculado == FResp->DocumentoVinculado;
+        }
+        if (jaTratada) {
+          ApagaEVerifica(arquivo);
+          break;
+        }
+        auto copia = CopiaResp();
+        if (FTEFD.OnAntesCancelarTransacao) {
+          try {
+            FTEFD.OnAntesCancelarTransacao(*copia);
+          } catch (...) {
+          }
+        }
+        bool feito = false;
+        if (copia->CNFEnviado() && copia->Header != "CHQ") {
+          bool cancelou = false;
+          try {
+            cancelou = CNC();
+          } catch (...) {
+          }
+          if (!cancelou && FTEFD.DoExibeMsg(opmYesNo, "Não foi possível Cancelar a Transação TEF.\r\nDeseja tentar novamente ?") == mrYes)
+            throw EZUZiTEFDErro("CNC nao efetuado");
+          feito = cancelou;
+        } else {
+          FResp->Assign(*copia);
+          NCN();
+          feito = true;
+        }
+        ApagaEVerifica(arquivo);
+        if (feito) canceladas.Add(copia);
+      } catch (const std::exception& e) {
+        if (tentativa < kTentativasBackupTEF) continue;
+        GravaLog(Name + " Pendente não cancelado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
+        break;
+      }
+    }
+  }
+  if (FTEFD.OnDepoisCancelarTransacoes) FTEFD.OnDepoisCancelarTransacoes(canceladas);
+  if (fpTipo == gpTefAuttar && canceladas.Count() > 0)
+    FTEFD.DoExibeMsg(opmOK, "Transação TEF não Efetuada Reter o Cupom Fiscal!");
+}
+
+void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
+  GravaLog("ConfirmarTransacoesAnteriores");
+  auto& pendentes = FTEFD.RespostasPendentes();
+  for (int i = 0; i < pendentes.Count(); ++i) {
+    auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(i));
+    if (!resp || resp->CNFEnviado() || resp->TipoGP != FTEFD.GPAtual() || !TransacaoEPagamento(resp->Header))
+      continue;
+    CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
+    resp->SetCNFEnviado(true);
+    if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(resp->Conteudo, resp->ArqBackup());
+    ApagaEVerifica(resp->ArqRespPendente);
+  }
+}
+
+// --- flows -------------------------------------------------------------------------------
+
+bool TZUZiTEFDClass::LerEProcessar() {
+  try {
+    LerRespostaRequisicao();
+    const bool resultado = FResp->TransacaoAprovada();
+    ProcessarResposta();
+    FinalizarResposta(true);
+    return resultado;
+  } catch (...) {
+    try {
+      FinalizarResposta(true);
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+void TZUZiTEFDClass::ATV() {
+  IniciarRequisicao("ATV");
+  FinalizarRequisicao();
+}
+
+bool TZUZiTEFDClass::ADM() {
+  IniciarRequisicao("ADM");
+  AdicionarIdentificacao();
+  FinalizarRequisicao();
+  return LerEProcessar();
+}
+
+bool TZUZiTEFDClass::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
+                         int32_t pMoeda, const std::string& pDadosAdicionais) {
+  VerificarTransacaoPagamento(pValor);
+  IniciarRequisicao("CRT");
+  FReq.SetDocumentoVinculado(pDocumentoVinculado);
+  FReq.SetValorTotal(pValor);
+  FReq.SetMoeda(pMoeda);
+  FReq.SetDadosAdicionais(pDadosAdicionais);
+  AdicionarIdentificacao();
+  FinalizarRequisicao();
+  return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
+}
+
+bool TZUZiTEFDClass::CDP(const std::string& pEntidade, std::string& pResposta) {
+  pResposta.clear();
+  IniciarRequisicao("CDP");
+  FReq.GravaInformacao(6, 0, pEntidade);
+  AdicionarIdentificacao();
+  FinalizarRequisicao();
+  try {
+    LerRespostaRequisicao();
+    pResposta = FResp->DocumentoPessoa;
+    const bool resultado = FResp->TransacaoAprovada();
+    FinalizarResposta(true);
+    return resultado;
+  } catch (...) {
+    try {
+      FinalizarResposta(true);
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+bool TZUZiTEFDClass::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
+                         const std::string& pCMC7, char pTipoPessoa, const std::string& pDocumentoPessoa,
+                         platform::TDateTime pDataCheque, const std::string& pBanco, const std::string& pAgencia,
+                         const std::string& pAgenciaDC, const std::string& pConta, const std::string& pContaDC,
+                         const std::string& pCheque, const std::string& pChequeDC, const std::string&,
+                         const std::string& pDadosAdicionais) {
+  VerificarTransacaoPagamento(pValor);
+  IniciarRequisicao("CHQ");
+  FReq.SetDocumentoVinculado(pDocumentoVinculado);
+  FReq.SetValorTotal(pValor);
+  FReq.SetCMC7(pCMC7);
+  if (pTipoPessoa != ' ') FReq.SetTipoPessoa(pTipoPessoa);
+  FReq.SetDocumentoPessoa(pDocumentoPessoa);
+  FReq.SetDataCheque(pDataCheque);
+  FReq.SetBanco(pBanco);
+  FReq.SetAgencia(pAgencia);
+  FReq.SetAgenciaDC(pAgenciaDC);
+  FReq.SetConta(pConta);
+  FReq.SetContaDC(pContaDC);
+  FReq.SetCheque(pCheque);
+  FReq.SetChequeDC(pChequeDC);
+  FReq.SetMoeda(0);
+  FReq.SetDadosAdicionais(pDadosAdicionais);
+  AdicionarIdentificacao();
+  FinalizarRequisicao();
+  LerRespostaRequisicao();
+  if (FResp->QtdLinhasComprovante <= 0 && FResp->StatusTransacao == "0") ProcessarResposta();
+  return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
+}
+
+void TZUZiTEFDClass::NCN() {
+  // Copies: the request about to start empties the answer these come from.
+  const TZUZiTEFDResp& r = *FResp;
+  NCN(std::string(r.Rede), std::string(r.NSU), std::string(r.Finalizacao), std::string(r.DocumentoVinculado),
+      r.ValorTotal, std::string(r.DadosAdicionais));
+}
+
+void TZUZiTEFDClass::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+                         const std::string& pDocumentoVinculado, double pValor, const std::string& pDadosAdicionais) {
+  IniciarRequisicao("NCN");
+  FReq.SetDocumentoVinculado(pDocumentoVinculado);
+  FReq.SetRede(pRede);
+  FReq.SetNSU(pNSU);
+  FReq.SetFinalizacao(pFinalizacao);
+  FReq.SetDadosAdicionais(pDadosAdicionais);
+  FinalizarRequisicao();
+  if (fpTipo == gpTefAuttar) return;
+  std::string partes;
+  if (!pRede.empty()) partes += "Rede: " + pRede + "\r\n";
+  if (!pNSU.empty()) partes += "NSU: " + pNSU + "\r\n";
+  if (pValor != 0) partes += "Valor: " + FormataValorTEFD(pValor);
+  FTEFD.DoExibeMsg(opmOK, "Última Transação TEF foi cancelada" + (partes.empty() ? "" : "\r\n\r\n" + partes));
+}
+
+void TZUZiTEFDClass::CNF() {
+  const TZUZiTEFDResp& r = *FResp;
+  CNF(std::string(r.Rede), std::string(r.NSU), std::string(r.Finalizacao), std::string(r.DocumentoVinculado),
+      std::string(r.DadosAdicionais));
+}
+
+void TZUZiTEFDClass::CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+                         const std::string& pDocumentoVinculado, const std::string& pDadosAdicionais) {
+  IniciarRequisicao("CNF");
+  FReq.SetDocumentoVinculado(pDocumentoVinculado);
+  FReq.SetRede(pRede);
+  FReq.SetNSU(pNSU);
+  FReq.SetFinalizacao(pFinalizacao);
+  FReq.SetDadosAdicionais(pDadosAdicionais);
+  FinalizarRequisicao();
+}
+
+bool TZUZiTEFDClass::CNC() {
+  const auto copia = CopiaResp();
+  IniciarRequisicao("CNC");
+  FReq.SetDocumentoVinculado(copia->DocumentoVinculado);
+  FReq.SetValorTotal(copia->ValorTotal);
+  FReq.SetCMC7(copia->CMC7);
+  if (copia->TipoPessoa != ' ') FReq.SetTipoPessoa(copia->TipoPessoa);
+  FReq.SetDocumentoPessoa(copia->DocumentoPessoa);
+  FReq.SetDataCheque(copia->DataCheque);
+  FReq.SetRede(copia->Rede);
+  FReq.SetNSU(copia->NSU);
+  FReq.SetDataHoraTransacaoComprovante(copia->DataHoraTransacaoComprovante);
+  FReq.SetCodigoAutorizacaoTransacao(copia->CodigoAutorizacaoTransacao);
+  FReq.SetBanco(copia->Banco);
+  FReq.SetAgencia(copia->Agencia);
+  FReq.SetAgenciaDC(copia->AgenciaDC);
+  FReq.SetConta(copia->Conta);
+  FReq.SetContaDC(copia->ContaDC);
+  FReq.SetCheque(copia->Cheque);
+  FReq.SetChequeDC(copia->ChequeDC);
+  FReq.SetMoeda(copia->Moeda);
+  AdicionarIdentificacao();
+  FinalizarRequisicao();
+  return LerEProcessar();
+}
+
+bool TZUZiTEFDClass::CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
+                         double pValor, const std::string& pCodigoAutorizacaoTransacao,
+                         const std::string& pDadosAdicionais) {
+  IniciarRequisicao("CNC");
+  FReq.SetValorTotal(pValor);
+  FReq.SetRede(pRede);
+  FReq.SetNSU(pNSU);
+  FReq.SetDataHoraTransacaoComprovante(pDataHoraTransacao);
+  if (!pCodigoAutorizacaoTransacao.empty()) FReq.SetCodigoAutorizacaoTransacao(pCodigoAutorizacaoTransacao);
+  FReq.SetDadosAdicionais(pDadosAdicionais);
+  AdicionarIdentificacao();
+  FinalizarRequisicao();
+  return LerEProcessar();
+}
+
+bool TZUZiTEFDClass::PRE(double pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
+                         const std::string& pDadosAdicionais) {
+  IniciarRequisicao("PRE");
+  FReq.SetDocumentoVinculado(pDocumentoVinculado);
+  FReq.SetValorTotal(pValor);
+  FReq.SetMoeda(pMoeda);
+  FReq.SetDadosAdicionais(pDadosAdicionais);
+  AdicionarIdentificacao();
+  FinalizarRequisicao();
+  return LerEProcessar();
+}
+
+void TZUZiTEFDClass::ExibirMensagemPinPad(const std::string&) {
+  throw EZUZiTEFDErro("ExibirMensagemPinPad não disponível para: " + FClasse);
+}
+
+// --- gateways not in this system ---------------------------------------------------------
+
+TZUZiTEFDNaoDisponivel::TZUZiTEFDNaoDisponivel(TZUZiTEFD& pTEFD, TZUZiTEFDTipo pTipo, const std::string& pNome,
+                                               const std::string& pClasse)
+    : TZUZiTEFDClass(pTEFD, pClasse) {
+  SetTipo(pTipo);
+  Name = pNome;
+}
+
+void TZUZiTEFDNaoDisponivel::Recusa() const {
+  throw EZUZiTEFDErro("Gerenciador Padrão: " + Name + " não disponível neste sistema");
+}
+
+void TZUZiTEFDNaoDisponivel::Inicializar() { Recusa(); }
+void TZUZiTEFDNaoDisponivel::FinalizarRequisicao() { Recusa(); }
+void TZUZiTEFDNaoDisponivel::LerRespostaRequisicao() { Recusa(); }
+
+}  // namespace vx::payment::gateways

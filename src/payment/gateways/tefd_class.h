@@ -1,0 +1,180 @@
+#pragma once
+// The base of every card payment gateway. The client component (TZUZiTEFD) owns one object
+// of each gateway and drives the current one. A transaction runs through a fixed sequence
+// of virtual steps (start a request, add identification, finish and send it, read the
+// answer, process it, finish it); a gateway that talks to a library or a socket overrides
+// the steps and keeps the flows built on them. The base also keeps a backup file of every
+// answer awaiting confirmation and settles the ones an interrupted sale left behind.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payment/gateways/tefd_req.h"
+#include "payment/gateways/tefd_resp.h"
+#include "payment/gateways/tefd_tipo.h"
+#include "platform/datetime.h"
+
+namespace vx::payment {
+class TZUZiTEFD;
+}
+
+namespace vx::payment::gateways {
+
+class TZUZiTEFDClass {
+ public:
+  // pClasse: the class name that error texts show.
+  TZUZiTEFDClass(TZUZiTEFD& pTEFD, std::string pClasse);
+  TZUZiTEFDClass(const TZUZiTEFDClass&) = delete;
+  TZUZiTEFDClass& operator=(const TZUZiTEFDClass&) = delete;
+  virtual ~TZUZiTEFDClass() = default;
+
+  TZUZiTEFD& TEFD() const { return FTEFD; }
+  const std::string& ClassName() const { return FClasse; }
+  // The gateway's name: it stands in every log line and in the backup file names.
+  std::string Name;
+  // Empty: no log file.
+  std::string ArqLOG;
+  bool Habilitado = false;
+  // Also log the whole content of every request and answer.
+  bool LogDebug = false;
+  bool AutoAtivarGP = true;
+  int32_t EsperaSTS = 7;
+
+  TZUZiTEFDTipo Tipo() const { return fpTipo; }
+  const std::string& ArqReq() const { return FArqReq; }
+  void SetArqReq(const std::string& pValor);
+  const std::string& ArqTemp() const { return FArqTemp; }
+  void SetArqTemp(const std::string& pValor);
+  const std::string& ArqResp() const { return FArqResp; }
+  void SetArqResp(const std::string& pValor);
+  const std::string& ArqSTS() const { return FArqSTS; }
+  void SetArqSTS(const std::string& pValor);
+  const std::string& GPExeName() const { return FGPExeName; }
+  void SetGPExeName(const std::string& pValor);
+  int32_t NumVias() const { return FNumVias; }
+  virtual void SetNumVias(int32_t pValor) { FNumVias = pValor; }
+  // True for the gateways that exchange intpos files with a client program.
+  virtual bool TrocaArquivos() const { return false; }
+
+  TZUZiTEFDReq& Req() { return FReq; }
+  TZUZiTEFDResp& Resp() { return *FResp; }
+  const std::shared_ptr<TZUZiTEFDResp>& RespPtr() const { return FResp; }
+  bool AguardandoResposta() const { return fpAguardandoResposta; }
+
+  bool Inicializado() const { return fpInicializado; }
+  // True runs Inicializar, false DesInicializar.
+  void SetInicializado(bool pValor);
+  // EZUZiTEFDGPNaoInicializado while the gateway is not initialised.
+  void VerificaInicializado() const;
+
+  // The request steps.
+  virtual void IniciarRequisicao(const std::string& pHeader, int32_t pID = 0);
+  virtual void AdicionarIdentificacao() {}
+  virtual void FinalizarRequisicao() = 0;
+  virtual bool VerificarRespostaRequisicao();
+  virtual void LerRespostaRequisicao() = 0;
+  virtual void FinalizarResposta(bool pApagarArquivo);
+  virtual std::string CopiarResposta();
+  virtual void ProcessarResposta();
+  virtual bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor);
+  virtual void VerificarIniciouRequisicao();
+  virtual void ImprimirRelatorio();
+  virtual void ConfirmarESolicitarImpressaoTransacoesPendentes();
+  virtual void VerificarTransacaoPagamento(double pValor);
+  virtual bool TransacaoEPagamento(const std::string& pHeader);
+
+  virtual void Inicializar();
+  virtual void DesInicializar();
+  virtual void AtivarGP();
+  virtual void VerificaAtivo();
+  virtual void VerificarTransacoesPendentesClass(bool pVerificarCupom);
+  virtual void CancelarTransacoesPendentesClass();
+  virtual void ConfirmarTransacoesAnteriores();
+
+  // The flows.
+  virtual void ATV();
+  virtual bool ADM();
+  virtual bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+                   int32_t pMoeda = 0, const std::string& pDadosAdicionais = "");
+  virtual bool CDP(const std::string& pEntidade, std::string& pResposta);
+  virtual bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+                   const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
+                   platform::TDateTime pDataCheque = 0, const std::string& pBanco = "",
+                   const std::string& pAgencia = "", const std::string& pAgenciaDC = "",
+                   const std::string& pConta = "", const std::string& pContaDC = "",
+                   const std::string& pCheque = "", const std::string& pChequeDC = "",
+                   const std::string& pCompensacao = "", const std::string& pDadosAdicionais = "");
+  virtual void NCN();
+  virtual void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+                   const std::string& pDocumentoVinculado = "", double pValor = 0,
+                   const std::string& pDadosAdicionais = "");
+  virtual void CNF();
+  virtual void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+                   const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "");
+  virtual bool CNC();
+  virtual bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
+                   double pValor, const std::string& pCodigoAutorizacaoTransacao = "",
+                   const std::string& pDadosAdicionais = "");
+  virtual bool PRE(double pValor, const std::string& pDocumentoVinculado = "", int32_t pMoeda = 0,
+                   const std::string& pDadosAdicionais = "");
+  virtual void ExibirMensagemPinPad(const std::string& pMensagem);
+
+  // Through the component's OnGravarLog, else appended to ArqLOG; card numbers are masked.
+  // pTraduz: control characters become readable tokens first.
+  void GravaLog(const std::string& pTexto, bool pTraduz = false);
+  // A new, empty answer of the class that the gateway kind uses.
+  static std::shared_ptr<TZUZiTEFDResp> CriarResposta(TZUZiTEFDTipo pTipo);
+
+  // The backup files of this gateway ("ZUZi_" + Name + "_*.tef"), sorted by name.
+  std::vector<std::string> ArquivosBackup() const;
+
+ protected:
+  // Replaces the answer object (at creation, by a gateway whose answers have their own class).
+  void SetResp(std::shared_ptr<TZUZiTEFDResp> pResp);
+  void SetTipo(TZUZiTEFDTipo pTipo);
+  // The read answer's lines, kept by the gateway's own class.
+  std::shared_ptr<TZUZiTEFDResp> CopiaResp() const;
+
+  TZUZiTEFDTipo fpTipo = gpNenhum;
+  int32_t fpIDSeq = 0;
+  bool fpInicializado = false;
+  bool fpAguardandoResposta = false;
+  bool fpSalvarArquivoBackup = true;
+
+ private:
+  // Backup files are tried this many times before settling moves on to the next one.
+  static constexpr int kTentativasBackupTEF = 3;
+
+  // Reads and processes the answer; the answer is finished (its file deleted) in any case.
+  bool LerEProcessar();
+
+  TZUZiTEFD& FTEFD;
+  std::string FClasse;
+  std::string FArqReq, FArqTemp, FArqResp, FArqSTS, FGPExeName;
+  int32_t FNumVias = 2;
+  TZUZiTEFDReq FReq;
+  std::shared_ptr<TZUZiTEFDResp> FResp;
+};
+
+// A gateway kind whose implementation is not in this system: the object exists, so the
+// component's list is whole, but it refuses to be initialised.
+class TZUZiTEFDNaoDisponivel : public TZUZiTEFDClass {
+ public:
+  TZUZiTEFDNaoDisponivel(TZUZiTEFD& pTEFD, TZUZiTEFDTipo pTipo, const std::string& pNome, const std::string& pClasse);
+  void Inicializar() override;
+  void FinalizarRequisicao() override;
+  void LerRespostaRequisicao() override;
+
+ private:
+  [[noreturn]] void Recusa() const;
+};
+
+// Writes the lines under a temporary name, forces them to disk and renames the file into
+// place, so a crash leaves the old file or the new one, never half of it.
+void GravaArquivoSeguroTEF(const TZUZiTEFArquivo& pConteudo, const std::string& pNomeArquivo);
+// Deletes the file when the name is not empty; EZUZiTEFArquivo "Erro ao apagar o
+// arquivo:\r\n" + name when it still exists afterwards.
+void ApagaEVerifica(const std::string& pNomeArquivo);
+
+}  // namespace vx::payment::gateways

@@ -1,0 +1,452 @@
+#include "payment/tefd.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
+#include "payment/gateways/tef_erro.h"
+#include "payment/gateways/tefd_gateways.h"
+#include "platform/text.h"
+
+namespace vx::payment {
+
+using namespace gateways;
+
+namespace {
+
+std::string EntreAspasTEFD(std::string_view pNome) { return "\"" + std::string(pNome) + "\""; }
+
+void VerificaEventoTEFD(bool pDefinido, const char* pNome) {
+  if (!pDefinido) throw EZUZiTEFDErro("Evento " + EntreAspasTEFD(pNome) + " não programado");
+}
+
+}  // namespace
+
+void TZUZiTEFDIdentificacao::Define(int pIndice, const std::string& pValor) {
+  std::string valor = platform::Trim(pValor);
+  if (valor != FCampos[pIndice]) FCampos[pIndice] = std::move(valor);
+}
+
+TZUZiTEFD::TZUZiTEFD() {
+  for (const auto& info : kGatewaysTEF)
+    FGateways.push_back(
+        std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome), std::string(info.Classe)));
+  SetGPAtual(gpPayGo);
+}
+
+TZUZiTEFDClass* TZUZiTEFD::Gateway(TZUZiTEFDTipo pTipo) const {
+  for (const auto& gp : FGateways)
+    if (gp->Tipo() == pTipo) return gp.get();
+  return nullptr;
+}
+
+void TZUZiTEFD::DefinirGateway(std::shared_ptr<TZUZiTEFDClass> pGateway) {
+  for (auto& gp : FGateways) {
+    if (gp->Tipo() != pGateway->Tipo()) continue;
+    if (FTEF == gp) FTEF = pGateway;
+    gp = std::move(pGateway);
+    return;
+  }
+  throw EZUZiTEFDErro("Tipo de Gerenciador Padrão inválido");
+}
+
+void TZUZiTEFD::SetGPAtual(TZUZiTEFDTipo pValor) {
+  if (pValor == FGPAtual && FTEF) return;
+  for (const auto& gp : FGateways)
+    if (gp->Tipo() == pValor && pValor != gpNenhum) FTEF = gp;
+  FGPAtual = pValor;
+}
+
+// --- setters -----------------------------------------------------------------------------
+
+void TZUZiTEFD::VerificaSemPendentes(bool pAtual, bool pNovo, const char* pPropriedade) const {
+  if (pAtual != pNovo && FRespostasPendentes.Count() > 0)
+    throw EZUZiTEFDErro("Existem Respostas Pendentes. Não é possível alterar " + EntreAspasTEFD(pPropriedade));
+}
+
+void TZUZiTEFD::SetMultiplosCartoes(bool pValor) {
+  VerificaSemPendentes(FMultiplosCartoes, pValor, "MultiplosCartoes");
+  FMultiplosCartoes = pValor;
+}
+
+void TZUZiTEFD::SetAutoEfetuarPagamento(bool pValor) {
+  VerificaSemPendentes(FAutoEfetuarPagamento, pValor, "AutoEfetuarPagamento");
+  FAutoEfetuarPagamento = pValor;
+}
+
+void TZUZiTEFD::SetAutoFinalizarCupom(bool pValor) {
+  VerificaSemPendentes(FAutoFinalizarCupom, pValor, "AutoFinalizarCupom");
+  FAutoFinalizarCupom = pValor;
+}
+
+void TZUZiTEFD::SetAutoAtivarGP(bool pValor) {
+  for (const auto& gp : FGateways) gp->AutoAtivarGP = pValor;
+  FAutoAtivarGP = pValor;
+}
+
+void TZUZiTEFD::SetNumVias(int32_t pValor) {
+  for (const auto& gp : FGateways)
+    if (gp->NumVias() == FNumVias) gp->SetNumVias(pValor);
+  FNumVias = pValor;
+}
+
+void TZUZiTEFD::SetEsperaSTS(int32_t pValor) {
+  for (const auto& gp : FGateways)
+    if (gp->TrocaArquivos() && gp->EsperaSTS == FEsperaSTS) gp->EsperaSTS = pValor;
+  FEsperaSTS = pValor;
+}
+
+void TZUZiTEFD::SetEsperaSleep(int32_t pValor) {
+  if (pValor == FEsperaSleep) return;
+  if (pValor < 10) throw EZUZiTEFDErro("Valor mínimo de EsperaSleep deve ser: 10");
+  if (pValor > 500) throw EZUZiTEFDErro("Valor máximo de EsperaSleep deve ser: 500");
+  FEsperaSleep = pValor;
+}
+
+void TZUZiTEFD::SetArqLOG(const std::string& pValor) {
+  for (const auto& gp : FGateways)
+    if (gp->ArqLOG == FArqLOG) gp->ArqLOG = pValor;
+  FArqLOG = pValor;
+}
+
+const std::string& TZUZiTEFD::PathBackup() {
+  if (FPathBackup.empty()) FPathBackup = core::GetPathAtual() + "/TEF";
+  return FPathBackup;
+}
+
+void TZUZiTEFD::SetPathBackup(const std::string& pValor) {
+  if (pValor == FPathBackup) return;
+  if (FTEF->Inicializado())
+    throw EZUZiTEFDErro("PathBackup não pode ser modificado com o ZUZiTEFD Inicializado");
+  std::string valor = platform::Trim(pValor);
+  // Windows names end a folder with "\", ours with "/": neither is kept.
+  if (valor.size() > 1 && (valor.back() == '\\' || valor.back() == '/')) valor.pop_back();
+  FPathBackup = valor;
+}
+
+void TZUZiTEFD::SetEstadoReq(TZUZiTEFDReqEstado pValor) {
+  if (pValor == FEstadoReq) return;
+  FEstadoReq = pValor;
+  if (OnMudaEstadoReq) OnMudaEstadoReq(pValor);
+}
+
+void TZUZiTEFD::SetEstadoResp(TZUZiTEFDRespEstado pValor) {
+  if (pValor == FEstadoResp) return;
+  FEstadoResp = pValor;
+  if (OnMudaEstadoResp) OnMudaEstadoResp(pValor);
+}
+
+// --- transaction operations --------------------------------------------------------------
+
+void TZUZiTEFD::Inicializar(TZUZiTEFDTipo pGP) {
+  VerificaEventoTEFD(bool(OnExibeMsg), "OnExibeMsg");
+  VerificaEventoTEFD(bool(OnComandaECF), "OnComandaECF");
+  if (pGP == gpCliSiTef) VerificaEventoTEFD(bool(OnAguardaResp), "OnAguardaResp");
+  VerificaEventoTEFD(bool(OnComandaECFAbreVinculado), "OnComandaECFAbreVinculado");
+  VerificaEventoTEFD(bool(OnComandaECFImprimeVia), "OnComandaECFImprimeVia");
+  VerificaEventoTEFD(bool(OnInfoECF), "OnInfoECF");
+
+  const std::string pasta = PathBackup();
+  std::error_code erro;
+  std::filesystem::create_directories(pasta, erro);
+  if (!std::filesystem::is_directory(pasta, erro))
+    throw EZUZiTEFDErro("Diretório de Backup não existente:\r\n" + pasta);
+
+  if (pGP != gpNenhum) {
+    SetGPAtual(pGP);
+    try {
+      FTEF->SetInicializado(true);
+      FTEF->Habilitado = true;
+    } catch (...) {
+      FTEF->SetInicializado(false);
+      throw;
+    }
+    return;
+  }
+  std::string erros;
+  for (const auto& gp : FGateways) {
+    if (!gp->Habilitado) continue;
+    try {
+      gp->SetInicializado(true);
+    } catch (const std::exception& e) {
+      gp->SetInicializado(false);
+      erros += std::string(e.what()) + "\r\n";
+    }
+  }
+  if (!erros.empty()) throw EZUZiTEFDErro(erros);
+}
+
+void TZUZiTEFD::DesInicializar(TZUZiTEFDTipo pGP) {
+  if (pGP != gpNenhum) {
+    SetGPAtual(pGP);
+    FTEF->SetInicializado(false);
+    return;
+  }
+  for (const auto& gp : FGateways)
+    if (gp->Habilitado) gp->SetInicializado(false);
+}
+
+bool TZUZiTEFD::Inicializado(TZUZiTEFDTipo pGP) {
+  if (pGP != gpNenhum) SetGPAtual(pGP);
+  return FTEF->Inicializado();
+}
+
+void TZUZiTEFD::AtivarGP(TZUZiTEFDTipo pGP) {
+  if (pGP != gpNenhum) {
+    SetGPAtual(pGP);
+    FTEF->AtivarGP();
+    return;
+  }
+  for (const auto& gp : FGateways)
+    if (gp->Habilitado) gp->AtivarGP();
+}
+
+void TZUZiTEFD::ATV(TZUZiTEFDTipo pGP) {
+  if (pGP != gpNenhum) SetGPAtual(pGP);
+  FTEF->ATV();
+}
+
+bool TZUZiTEFD::ADM(TZUZiTEFDTipo pGP) {
+  if (pGP != gpNenhum) SetGPAtual(pGP);
+  return FTEF->ADM();
+}
+
+bool TZUZiTEFD::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
+                    int32_t pMoeda, const std::string& pDadosAdicionais) {
+  return FTEF->CRT(pValor, pIndiceFPG_ECF, pDocumentoVinculado, pMoeda, pDadosAdicionais);
+}
+
+bool TZUZiTEFD::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
+                    const std::string& pCMC7, char pTipoPessoa, const std::string& pDocumentoPessoa,
+                    platform::TDateTime pDataCheque, const std::string& pBanco, const std::string& pAgencia,
+                    const std::string& pAgenciaDC, const std::string& pConta, const std::string& pContaDC,
+                    const std::string& pCheque, const std::string& pChequeDC, const std::string& pCompensacao,
+                    const std::string& pDadosAdicionais) {
+  return FTEF->CHQ(pValor, pIndiceFPG_ECF, pDocumentoVinculado, pCMC7, pTipoPessoa, pDocumentoPessoa, pDataCheque,
+                   pBanco, pAgencia, pAgenciaDC, pConta, pContaDC, pCheque, pChequeDC, pCompensacao,
+                   pDadosAdicionais);
+}
+
+bool TZUZiTEFD::CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
+                    double pValor, const std::string& pCodigoAutorizacaoTransacao,
+                    const std::string& pDadosAdicionais) {
+  return FTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, pCodigoAutorizacaoTransacao, pDadosAdicionais);
+}
+
+void TZUZiTEFD::CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+                    const std::string& pDocumentoVinculado, const std::string& pDadosAdicionais) {
+  FTEF->CNF(pRede, pNSU, pFinalizacao, pDocumentoVinculado, pDadosAdicionais);
+}
+
+void TZUZiTEFD::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao, double pValor,
+                    const std::string& pDocumentoVinculado, const std::string& pDadosAdicionais) {
+  FTEF->NCN(pRede, pNSU, pFinalizacao, pDocumentoVinculado, pValor, pDadosAdicionais);
+}
+
+bool TZUZiTEFD::PRE(double pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
+                    const std::string& pDadosAdicionais) {
+  return FTEF->PRE(pValor, pDocumentoVinculado, pMoeda, pDadosAdicionais);
+}
+
+bool TZUZiTEFD::CDP(const std::string& pEntidade, std::string& pResposta) {
+  pResposta.clear();
+  return FTEF->CDP(pEntidade, pResposta);
+}
+
+void TZUZiTEFD::ExibirMensagemPinPad(const std::string& pMensagem) { FTEF->ExibirMensagemPinPad(pMensagem); }
+
+void TZUZiTEFD::CancelarTransacoesPendentes() {
+  try {
+    for (const auto& gp : FGateways)
+      if (gp->Habilitado) gp->CancelarTransacoesPendentesClass();
+  } catch (...) {
+    FRespostasPendentes.Clear();
+    throw;
+  }
+  FRespostasPendentes.Clear();
+}
+
+void TZUZiTEFD::FinalizarCupom(bool) { throw EZUZiTEFDErro("FinalizarCupom não disponível neste sistema"); }
+
+void TZUZiTEFD::ImprimirTransacoesPendentes() {
+  if (FRespostasPendentes.Count() == 0) return;
+  throw EZUZiTEFDErro("ImprimirTransacoesPendentes não disponível neste sistema");
+}
+
+// --- services for the gateways -----------------------------------------------------------
+
+int TZUZiTEFD::DoExibeMsg(TZUZiTEFDOperacaoMensagem pOperacao, const std::string& pMensagem, bool pTempoMinimo) {
+  GravaLogGP(FTEF->Name + " DoExibeMsg: Oper: " + std::string(NomeEnumTEF(pOperacao)) + " Mensagem: " + pMensagem);
+  platform::TDateTime& exibicao = pOperacao == opmExibirMsgCliente ? FTempoMsgCliente : FTempoMsgOperador;
+  if (exibicao > 0) AguardarTempoMinimoDeExibicao(exibicao);
+  const bool interativa = pOperacao == opmOK || pOperacao == opmYesNo;
+  if (interativa || pOperacao == opmDestaqueVia) RestaurarFocoAplicacao();
+  const bool desbloqueia = interativa && FTecladoBloqueado;
+  if (desbloqueia) BloquearMouseTeclado(false);
+  int resultado = 0;
+  try {
+    if (OnExibeMsg) OnExibeMsg(pOperacao, pMensagem, resultado);
+  } catch (...) {
+    if (desbloqueia) BloquearMouseTeclado(true);
+    throw;
+  }
+  if (desbloqueia) BloquearMouseTeclado(true);
+  exibicao = pTempoMinimo ? platform::Now() : platform::TDateTime(0);
+  return resultado;
+}
+
+void TZUZiTEFD::AguardarTempoMinimoDeExibicao(platform::TDateTime pInicio) {
+  for (;;) {
+    const double decorridos = (double(platform::Now()) - double(pInicio)) * 86400.0;
+    if (std::floor(decorridos) >= EsperaMinimaMensagemFinal) return;
+    GravaLogGP(FTEF->Name + " AguardarTempoMinimoDeExibicao: " + core::FormatFloat("###.##", decorridos) +
+               " segundos");
+    if (OnAguardaResp) {
+      bool interrompe = false;
+      OnAguardaResp("TempoMinimoMensagemFinal", static_cast<int>(decorridos), interrompe);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(FEsperaSleep));
+  }
+}
+
+void TZUZiTEFD::DoExibeQRCode(const std::string& pDados) {
+  if (OnExibeQRCode)
+    OnExibeQRCode(pDados);
+  else
+    DoExibeMsg(opmExibirMsgCliente, "QRCODE=" + pDados);
+}
+
+int TZUZiTEFD::ComandarECF(TZUZiTEFDOperacaoECF pOperacao) {
+  const std::string nome(NomeEnumTEF(pOperacao));
+  GravaLogGP(FTEF->Name + " ComandarECF: Oper: " + nome);
+  int resultado = -1;
+  if (OnComandaECF) OnComandaECF(pOperacao, Resp(), resultado);
+  if (resultado > 0) return resultado;
+  const std::string erro = resultado < 0
+                               ? "Operação [" + nome + "] não tratada em " + EntreAspasTEFD("OnComandaECF")
+                               : "Erro ao executar Operação: [" + nome + "]";
+  GravaLogGP(erro);
+  throw EZUZiTEFDECF(erro);
+}
+
+int TZUZiTEFD::ResultadoEventoECF(const std::string& pEvento, bool pFeminino, int pResultado) {
+  if (pResultado > 0) return pResultado;
+  const std::string erro = pResultado < 0 ? EntreAspasTEFD(pEvento) + (pFeminino ? " não tratada" : " não tratado")
+                                          : "Erro ao executar " + EntreAspasTEFD(pEvento);
+  GravaLogGP(erro);
+  throw EZUZiTEFDECF(erro);
+}
+
+int TZUZiTEFD::ECFSubtotaliza(double pDescAcres) {
+  GravaLogGP(FTEF->Name + " ECFSubtotaliza: DescAcres: " + core::FormatFloat("0.00", pDescAcres));
+  if (!OnComandaECFSubtotaliza) return ComandarECF(opeSubTotalizaCupom);
+  int resultado = -1;
+  OnComandaECFSubtotaliza(pDescAcres, resultado);
+  ResultadoEventoECF("OnComandaECFSubtotaliza", true, resultado);
+  return ComandarECF(opeImprimePagamentos);
+}
+
+int TZUZiTEFD::ECFPagamento(const std::string& pIndice, double pValor) {
+  GravaLogGP(FTEF->Name + " ECFPagamento: Indice: " + pIndice + " Valor: " + core::FormatFloat("0.00", pValor));
+  int resultado = -1;
+  if (OnComandaECFPagamento) OnComandaECFPagamento(pIndice, pValor, resultado);
+  return ResultadoEventoECF("OnComandaECFPagamento", true, resultado);
+}
+
+int TZUZiTEFD::ECFAbreVinculado(const std::string& pCOO, const std::string& pIndice, double pValor) {
+  GravaLogGP(FTEF->Name + " ECFAbreVinculado: COO: " + pCOO + " Indice: " + pIndice +
+             " Valor: " + core::FormatFloat("0.00", pValor));
+  int resultado = -1;
+  if (OnComandaECFAbreVinculado) OnComandaECFAbreVinculado(pCOO, pIndice, pValor, resultado);
+  return ResultadoEventoECF("OnComandaECFAbreVinculado", false, resultado);
+}
+
+int TZUZiTEFD::ECFImprimeVia(TZUZiTEFDTipoRelatorio pTipoRelatorio, int pVia,
+                             const std::vector<std::string>& pImagemVia) {
+  GravaLogGP(FTEF->Name + " ECFImprimeVia: " + std::string(NomeEnumTEF(pTipoRelatorio)) +
+             " Via: " + std::to_string(pVia));
+  int resultado = -1;
+  if (OnComandaECFImprimeVia) OnComandaECFImprimeVia(pTipoRelatorio, pVia, pImagemVia, resultado);
+  return ResultadoEventoECF("OnComandaECFImprimeVia", false, resultado);
+}
+
+std::string TZUZiTEFD::InfoECFAsString(TZUZiTEFDInfoECF pOperacao) {
+  GravaLogGP("InfoECF: " + std::string(NomeEnumTEF(pOperacao)));
+  std::string resposta;
+  while (resposta.empty()) {
+    try {
+      if (!OnInfoECF) throw EZUZiTEFDECF("Evento " + EntreAspasTEFD("OnInfoECF") + " não programado");
+      OnInfoECF(pOperacao, resposta);
+    } catch (const std::exception& e) {
+      GravaLogGP(FTEF->Name + "   Erro: " + e.what());
+      if (DoExibeMsg(opmYesNo, "Impressora não responde.\r\nDeseja continuar ?") != mrYes) throw EZUZiTEFDECF(e.what());
+      resposta.clear();
+    }
+  }
+  GravaLogGP("    Ret: " + resposta);
+  return resposta;
+}
+
+double TZUZiTEFD::InfoECFAsDouble(TZUZiTEFDInfoECF pOperacao, double pPadrao) {
+  std::string texto = platform::Trim(InfoECFAsString(pOperacao));
+  // Either separator may be the decimal one; when several appear, the last is.
+  const auto ultimo = texto.find_last_of(".,");
+  std::string numero;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '.' || texto[i] == ',') {
+      if (i == ultimo) numero += '.';
+    } else {
+      numero += texto[i];
+    }
+  }
+  double valor = pPadrao;
+  core::FormatSettings ponto = core::GetProcessFormatSettings();
+  ponto.DecimalSeparator = '.';
+  if (!core::TryStrToFloat(numero, valor, ponto)) valor = pPadrao;
+  valor = core::RoundWithDec(2, valor);
+  if (valor == kInfoECFObrigatorio)
+    throw EZUZiTEFDErro("Erro na conversão do Valor Retornado de: OnInfoECF( " + std::string(NomeEnumTEF(pOperacao)) +
+                        ")");
+  return valor;
+}
+
+char TZUZiTEFD::EstadoECF() {
+  const std::string resposta = InfoECFAsString(ineEstadoECF);
+  const char estado = resposta.empty() ? ' ' : platform::UpperAscii(resposta[0]);
+  if (std::string_view("CGLNOPRV").find(estado) == std::string_view::npos)
+    throw EZUZiTEFDECF(
+        "Retorno de \"ineEstadoECF\" deve ser:\r\n"
+        "\"L\" - Livre\r\n"
+        "\"V\" - Venda de Itens\r\n"
+        "\"P\" - Pagamento (ou SubTotal efetuado)\r\n"
+        "\"C\" ou \"R\" - CDC ou Cupom Vinculado\r\n"
+        "\"G\" ou \"R\" - Relatório Gerencial\r\n"
+        "\"N\" - Recebimento Não Fiscal\r\n"
+        "\"O\" - Outro");
+  return estado;
+}
+
+void TZUZiTEFD::BloquearMouseTeclado(bool pBloqueia) {
+  FTecladoBloqueado = pBloqueia;
+  GravaLogGP(std::string("BloquearMouseTeclado: ") + (pBloqueia ? "SIM" : "NAO"));
+  bool tratado = false;
+  if (OnBloqueiaMouseTeclado) OnBloqueiaMouseTeclado(pBloqueia, tratado);
+  if (!pBloqueia) LimparTeclado();
+}
+
+void TZUZiTEFD::LimparTeclado() {
+  bool tratado = false;
+  if (OnLimpaTeclado) OnLimpaTeclado(tratado);
+}
+
+void TZUZiTEFD::RestaurarFocoAplicacao() {
+  bool tratado = false;
+  if (OnRestauraFocoAplicacao) OnRestauraFocoAplicacao(tratado);
+}
+
+}  // namespace vx::payment
