@@ -588,11 +588,14 @@ void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
 
 // --- flows -------------------------------------------------------------------------------
 
-bool TZUZiTEFDClass::LerEProcessar() {
+bool TZUZiTEFDClass::LerEProcessar(std::string* pDocumentoPessoa) {
   try {
     LerRespostaRequisicao();
     const bool resultado = FResp->TransacaoAprovada();
-    ProcessarResposta();
+    if (pDocumentoPessoa)
+      *pDocumentoPessoa = FResp->DocumentoPessoa;
+    else
+      ProcessarResposta();
     FinalizarResposta(true);
     return resultado;
   } catch (...) {
@@ -602,6 +605,18 @@ bool TZUZiTEFDClass::LerEProcessar() {
     }
     throw;
   }
+}
+
+void TZUZiTEFDClass::EnviaRequisicaoValor(const std::string& pHeader, double pValor,
+                                          const std::string& pDocumentoVinculado, int32_t pMoeda,
+                                          const std::string& pDadosAdicionais) {
+  IniciarRequisicao(pHeader);
+  FReq.SetDocumentoVinculado(pDocumentoVinculado);
+  FReq.SetValorTotal(pValor);
+  FReq.SetMoeda(pMoeda);
+  FReq.SetDadosAdicionais(pDadosAdicionais);
+  AdicionarIdentificacao();
+  FinalizarRequisicao();
 }
 
 void TZUZiTEFDClass::ATV() {
@@ -619,13 +634,7 @@ bool TZUZiTEFDClass::ADM() {
 bool TZUZiTEFDClass::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
                          int32_t pMoeda, const std::string& pDadosAdicionais) {
   VerificarTransacaoPagamento(pValor);
-  IniciarRequisicao("CRT");
-  FReq.SetDocumentoVinculado(pDocumentoVinculado);
-  FReq.SetValorTotal(pValor);
-  FReq.SetMoeda(pMoeda);
-  FReq.SetDadosAdicionais(pDadosAdicionais);
-  AdicionarIdentificacao();
-  FinalizarRequisicao();
+  EnviaRequisicaoValor("CRT", pValor, pDocumentoVinculado, pMoeda, pDadosAdicionais);
   return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
 }
 
@@ -635,19 +644,7 @@ bool TZUZiTEFDClass::CDP(const std::string& pEntidade, std::string& pResposta) {
   FReq.GravaInformacao(6, 0, pEntidade);
   AdicionarIdentificacao();
   FinalizarRequisicao();
-  try {
-    LerRespostaRequisicao();
-    pResposta = FResp->DocumentoPessoa;
-    const bool resultado = FResp->TransacaoAprovada();
-    FinalizarResposta(true);
-    return resultado;
-  } catch (...) {
-    try {
-      FinalizarResposta(true);
-    } catch (...) {
-    }
-    throw;
-  }
+  return LerEProcessar(&pResposta);
 }
 
 bool TZUZiTEFDClass::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
@@ -764,13 +761,7 @@ bool TZUZiTEFDClass::CNC(const std::string& pRede, const std::string& pNSU, plat
 
 bool TZUZiTEFDClass::PRE(double pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
                          const std::string& pDadosAdicionais) {
-  IniciarRequisicao("PRE");
-  FReq.SetDocumentoVinculado(pDocumentoVinculado);
-  FReq.SetValorTotal(pValor);
-  FReq.SetMoeda(pMoeda);
-  FReq.SetDadosAdicionais(pDadosAdicionais);
-  AdicionarIdentificacao();
-  FinalizarRequisicao();
+  EnviaRequisicaoValor("PRE", pValor, pDocumentoVinculado, pMoeda, pDadosAdicionais);
   return LerEProcessar();
 }
 

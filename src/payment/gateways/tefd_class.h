@@ -146,8 +146,12 @@ class TZUZiTEFDClass {
   // Backup files are tried this many times before settling moves on to the next one.
   static constexpr int kTentativasBackupTEF = 3;
 
-  // Reads and processes the answer; the answer is finished (its file deleted) in any case.
-  bool LerEProcessar();
+  // Reads and processes the answer (a document query only takes the document read); the
+  // answer is finished (its file deleted) in any case.
+  bool LerEProcessar(std::string* pDocumentoPessoa = nullptr);
+  // Starts, fills (document, value, currency, additional data) and sends a request.
+  void EnviaRequisicaoValor(const std::string& pHeader, double pValor, const std::string& pDocumentoVinculado,
+                            int32_t pMoeda, const std::string& pDadosAdicionais);
 
   TZUZiTEFD& FTEFD;
   std::string FClasse;
