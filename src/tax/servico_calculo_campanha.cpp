@@ -349,16 +349,17 @@ void TServicoCalculoDaCampanhaDeDesconto::AplicaCampanhaNaOperacaoAtual(
                                : X.GradeProdutoServicoChave() == A.GradeProdutoServicoChave();
         if (!mesmo) continue;
       }
-      const std::pair<const std::string*, std::string> filtros[] = {
-          {&A.DivisaoChave(), X.DivisaoChave()},
-          {&A.SubDivisaoChave(), X.SubDivisaoChave()},
-          {&A.CodigoDepartamentoChave(), X.CodigoDepartamentoChave()},
-          {&A.CodigoClasse1Chave(), X.CodigoClasse1Chave()},
-          {&A.CodigoClasse2Chave(), X.CodigoClasse2Chave()},
-          {&A.CodigoClasse3Chave(), X.CodigoClasse3Chave()},
-          {&A.CodigoClasse4Chave(), X.CodigoClasse4Chave()}};
+      using TChaveDoTotal = std::string (TCampanhaDeDescontoDocumentoItem::*)() const;
+      const std::pair<const std::string*, TChaveDoTotal> filtros[] = {
+          {&A.DivisaoChave(), &TCampanhaDeDescontoDocumentoItem::DivisaoChave},
+          {&A.SubDivisaoChave(), &TCampanhaDeDescontoDocumentoItem::SubDivisaoChave},
+          {&A.CodigoDepartamentoChave(), &TCampanhaDeDescontoDocumentoItem::CodigoDepartamentoChave},
+          {&A.CodigoClasse1Chave(), &TCampanhaDeDescontoDocumentoItem::CodigoClasse1Chave},
+          {&A.CodigoClasse2Chave(), &TCampanhaDeDescontoDocumentoItem::CodigoClasse2Chave},
+          {&A.CodigoClasse3Chave(), &TCampanhaDeDescontoDocumentoItem::CodigoClasse3Chave},
+          {&A.CodigoClasse4Chave(), &TCampanhaDeDescontoDocumentoItem::CodigoClasse4Chave}};
       if (std::any_of(std::begin(filtros), std::end(filtros),
-                      [](const auto& f) { return !f.first->empty() && *f.first != f.second; }))
+                      [&X](const auto& f) { return !f.first->empty() && *f.first != (X.*f.second)(); }))
         continue;
 
       if (A.AplicadaSobreMultiplos() && M) pSimulacao.FMultiplosAtendidos[M] += q;
@@ -399,7 +400,10 @@ void TServicoCalculoDaCampanhaDeDesconto::AplicaCampanhaNaOperacaoAtual(
       if (A.TipoAplicacao() != TEnumTipoDescontoAplicadoCampanha_Valor || A.ValorDisponivelParaAplicacao().Raw() <= 0)
         A.SetQuantidadeAtendida(A.QuantidadeAtendida() + n);
 
-      auto itemCampanha = TCampanhaDeDescontoDocumentoItemCampanhaHelper::New(pCampanha, aplicacao, n, Currency::FromDouble(v));
+      auto& cupom = FCopiasDosCupons[pCampanha.get()];
+      if (!cupom) cupom = TCampanhaDeDescontoDocumentoItemCampanhaHelper::CopiaDoCupom(*pCampanha);
+      auto itemCampanha =
+          TCampanhaDeDescontoDocumentoItemCampanhaHelper::New(pCampanha, cupom, aplicacao, n, Currency::FromDouble(v));
       if (pCampanha->SolicitaPermissaoVendaAbaixoCustoReposicao()) {
         const double custo = X.ProdutoServico() ? X.ProdutoServico()->CustoReposicao().ToDouble() : 0;
         itemCampanha->SetSolicitaPermissaoDeDescontoAcimaDoPermitido(custo > v / n + u);

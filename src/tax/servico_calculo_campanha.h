@@ -156,6 +156,8 @@ class TServicoCalculoDaCampanhaDeDesconto {
   std::array<std::unordered_map<std::string, TCampanhaDeDescontoDocumentoItem*>, agQuantidade> FIndiceTotais;
   std::shared_ptr<TListaCampanhasDeDesconto> FAplicaveis;
   std::shared_ptr<TDescontosTotaisAplicados> FDescontosAplicados;
+  // One copy of each campaign's coupon serves all its item campaigns.
+  std::unordered_map<const TCampanhaDeDesconto*, std::shared_ptr<TCupomDeDesconto>> FCopiasDosCupons;
 };
 
 }  // namespace vx::tax
