@@ -409,6 +409,20 @@ TEST_F(CampaignEngine, SpreadLinesAddUpToTheTotalsDiscount) {
   EXPECT_EQ(grades.Linhas(1), std::vector<std::string>{"P 1 30000"});
 }
 
+TEST_F(CampaignEngine, AQuantityThatFindsNoItemLeftIsLoggedWithTheCampaign) {
+  // The item arrives with one of its two units already under a campaign.
+  auto documento = DocumentoDeReferencia();
+  auto recebida = std::make_shared<TCampanhaDeDescontoDocumentoItemCampanha>();
+  recebida->SetQuantidadeAtendida(1);
+  recebida->CampanhaDeDesconto()->SetChave("ANTERIOR");
+  documento->Itens()->First()->ItensCampanha()->Add(recebida);
+  Calculo calculo(documento, {NovaCampanha("C", kPercentual, 10)});
+  EXPECT_EQ(calculo.Linhas(0), (std::vector<std::string>{"ANTERIOR 1 0", "C 1 50000"}));
+  EXPECT_NE(LogGeral().find("Campanha de desconto \"C\": a quantidade 1 não encontrou item do documento"),
+            std::string::npos)
+      << LogGeral();
+}
+
 TEST_F(CampaignEngine, CouponsUsedAndUnusedAndTheMinimumWithdrawal) {
   for (bool ignora : {true, false}) {
     auto campanha = NovaCampanha("C", kPercentual, 10);
