@@ -15,6 +15,7 @@
 #include "invoice/registro.h"
 #include "tax/campanha_documento.h"
 #include "tax/registro.h"
+#include "tax/vendaro_local_api.h"
 #include "transactions/campanha_item.h"
 
 namespace vx::host {
@@ -53,6 +54,9 @@ void RegistraHost() {
   });
   ComandoDadosCertificado().Set([](const core::TJSONValue* pParametros) {
     return TSSLLocalAPI().DadosCertificado(pParametros);
+  });
+  ComandoCalculaDescontoDaCampanha().Set([](const core::TJSONValue* pParametros) {
+    return tax::TVendaroLocalAPI().CalculaDescontoDaCampanha(pParametros);
   });
 }
 

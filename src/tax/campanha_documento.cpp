@@ -59,8 +59,21 @@ std::string TCampanhaDeDescontoDocumentoItemCampanha::CupomDescontoChave() const
   return FCampanhaDeDesconto->CupomDeDescontoGuardado()->Chave();
 }
 
+std::shared_ptr<TCupomDeDesconto> TCampanhaDeDescontoDocumentoItemCampanhaHelper::CopiaDoCupom(
+    const TCampanhaDeDesconto& pCampanha) {
+  // A deep copy through the JSON form; the given campaign gets an empty coupon when it had none.
+  return TCupomDeDescontoHelper::fromJSON(TCupomDeDescontoHelper::toJSON(pCampanha.CupomDeDesconto()).get());
+}
+
 std::shared_ptr<TCampanhaDeDescontoDocumentoItemCampanha> TCampanhaDeDescontoDocumentoItemCampanhaHelper::New(
     const std::shared_ptr<TCampanhaDeDesconto>& pCampanha,
+    const std::shared_ptr<TCampanhaDeDescontoGatilhoAplicacao>& pAplicacao, double pQuantidade, Currency pValor) {
+  if (!pCampanha) throw core::TVexollException("Campanha de Desconto não informada!");
+  return New(pCampanha, CopiaDoCupom(*pCampanha), pAplicacao, pQuantidade, pValor);
+}
+
+std::shared_ptr<TCampanhaDeDescontoDocumentoItemCampanha> TCampanhaDeDescontoDocumentoItemCampanhaHelper::New(
+    const std::shared_ptr<TCampanhaDeDesconto>& pCampanha, std::shared_ptr<TCupomDeDesconto> pCopiaDoCupom,
     const std::shared_ptr<TCampanhaDeDescontoGatilhoAplicacao>& pAplicacao, double pQuantidade, Currency pValor) {
   if (!pCampanha) throw core::TVexollException("Campanha de Desconto não informada!");
   auto c = std::make_shared<TCampanhaDeDescontoDocumentoItemCampanha>();
@@ -68,8 +81,7 @@ std::shared_ptr<TCampanhaDeDescontoDocumentoItemCampanha> TCampanhaDeDescontoDoc
   campanha->SetChave(pCampanha->Chave());
   campanha->SetFilial(pCampanha->Filial());
   campanha->SetSequen(pCampanha->Sequen());
-  // A deep copy through the JSON form; the given campaign gets an empty coupon when it had none.
-  campanha->SetCupomDeDesconto(TCupomDeDescontoHelper::fromJSON(TCupomDeDescontoHelper::toJSON(pCampanha->CupomDeDesconto()).get()));
+  campanha->SetCupomDeDesconto(std::move(pCopiaDoCupom));
   c->SetValorTotalAcrescimoDesconto(pValor.ToDouble());
   c->SetQuantidadeAtendida(pQuantidade);
   if (pAplicacao) {

@@ -91,6 +91,15 @@ class TCampanhaDeDescontoDocumentoItemCampanhaHelper
       const std::shared_ptr<TCampanhaDeDesconto>& pCampanha,
       const std::shared_ptr<TCampanhaDeDescontoGatilhoAplicacao>& pAplicacao, double pQuantidade,
       platform::Currency pValor);
+  // The same with the copy of the campaign's coupon already made: one copy can serve every
+  // item campaign of a calculation, since none of them changes its coupon.
+  static std::shared_ptr<TCampanhaDeDescontoDocumentoItemCampanha> New(
+      const std::shared_ptr<TCampanhaDeDesconto>& pCampanha, std::shared_ptr<TCupomDeDesconto> pCopiaDoCupom,
+      const std::shared_ptr<TCampanhaDeDescontoGatilhoAplicacao>& pAplicacao, double pQuantidade,
+      platform::Currency pValor);
+  // The deep copy of the campaign's coupon that New gives its item campaign; the campaign gets
+  // an empty coupon when it has none.
+  static std::shared_ptr<TCupomDeDesconto> CopiaDoCupom(const TCampanhaDeDesconto& pCampanha);
 };
 
 // A stable ordering of items: the larger unit price first; prices within

@@ -27,6 +27,7 @@ class ApiRouterTest : public ::testing::Test {
   void SetUp() override { core::SetProgramFolderForTesting(dir_.Path()); }
   void TearDown() override {
     ComandoDadosCertificado().Reset();
+    ComandoCalculaDescontoDaCampanha().Reset();
     FabricaImpressoraNaoFiscalAPI().Reset();
     core::SetProgramFolderForTesting("");
   }

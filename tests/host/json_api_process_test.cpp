@@ -186,4 +186,65 @@ TEST(JsonApiProcess, TraceSwitchTakesEffectAtTheNextRequest) {
   EXPECT_NE(log.find(R"(Resposta: {"result":{"SistemaVersao":"6.7")"), std::string::npos) << log;
 }
 
+// The discount campaign command on the reference sale: branch "001", total 100, one item of
+// 2 units at 50.
+std::string ItemDeReferencia() {
+  return R"({"NumeroItem":1,"ProdutoServico":{"Filmat":"001","Codmat":"12345","Desmat":"Pão de açúcar"},)"
+         R"("Quantidade":2,"ValorUnitario":50,"ValorTotalSemAcrescimoDesconto":100,"ValorTotal":100,"PrecoDeTabela":50})";
+}
+std::string DocumentoDeVenda(const std::string& itens) {
+  return R"({"Filial":"001","ValorTotal":100,"DataVenda":"05/03/2024 10:00:00","Itens":[)" + itens + "]}";
+}
+std::string CampanhaPercentual(int percentual) {
+  return R"({"Chave":"0010000000001","Filial":"001","Sequen":"0000000001","Descricao":"Promoção de março","Ativo":true,)"
+         R"("Cupom":{"Chave":"001C1","Numero":"C1","Descricao":"Cupom de ação"},"Gatilhos":[{"Ativo":true,)"
+         R"("TipoGatilho":"O","TipoObrigatoriedade":"U","Aplicacoes":[{"TipoAplicacao":"P","ValorAplicado":)" +
+         std::to_string(percentual) + "}]}]}";
+}
+std::string Pedido(const std::string& dados) { return R"({"Parametros":{"Id":1,"Dados":)" + dados + "}}"; }
+
+TEST(JsonApiProcess, DiscountCampaignAppliedToTheOpenSale) {
+  Service svc;
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  const std::string json =
+      svc.Executa("TVendaroLocalAPI", "calculadescontodacampanha",
+                  Pedido(R"({"Documento":)" + DocumentoDeVenda(ItemDeReferencia()) + R"(,"Campanhas":[)" +
+                         CampanhaPercentual(10) + "]}"));
+  EXPECT_TRUE(Jq(json,
+                 ".result.controle == {\"err\":false,\"cod\":\"\",\"msg\":\"\"} and (.result.conteudo | keys == "
+                 "[\"livre\"]) and (.result.conteudo.livre | .TemCampanhaAplicada == true and "
+                 "(.Itens[0].ItensCampanha[0] | .ValorTotalDesconto == 10 and .QuantidadeAtendida == 2) and "
+                 ".Itens[0].ProdutoServico.Desmat == \"Pão de açúcar\" and "
+                 ".CuponsUtilizados[0].Descricao == \"Cupom de ação\")"));
+}
+
+TEST(JsonApiProcess, DiscountCampaignRequestsThatFail) {
+  Service svc;
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  struct Case {
+    std::string dados, filter;
+  };
+  const std::string semDocumento =
+      "É obrigatório informar o Documento para calcular os descontos.\\r\\n";
+  const Case cases[] = {
+      {R"({"Campanhas":[]})",
+       ".result == {\"controle\":{\"err\":true,\"cod\":\"\",\"msg\":\"" + semDocumento + "\"}}"},
+      {R"({"Documento":)" + DocumentoDeVenda("") + "}",
+       ".result == {\"controle\":{\"err\":true,\"cod\":\"\",\"msg\":\"É obrigatório informar os Itens do "
+       "Documento.\\r\\n\"}}"},
+      {R"("texto")", ". == {\"error\":\"Erro ao executar serviço: Parâmetro Dados inválido.\"}"},
+      {R"({"Documento":)" + DocumentoDeVenda(ItemDeReferencia()) + R"(,"Campanhas":{}})",
+       ". == {\"error\":\"Erro ao executar serviço: Parâmetro Campanhas inválido: não é uma lista.\"}"},
+      {R"({"Documento":)" + DocumentoDeVenda(ItemDeReferencia()) + "}",
+       ".result.controle.err == false and .result.conteudo.livre.TemCampanhaAplicada == false and "
+       ".result.conteudo.livre.Itens[0].ItensCampanha == []"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Jq(svc.Executa("TVendaroLocalAPI", "CalculaDescontoDaCampanha", Pedido(c.dados)), c.filter));
+  const std::string log = svc.TodaysLog("vexoll-wslocal.log");
+  for (const char* entry : {"Erro ao realizar calculo dos descontos da campanha:\r\n",
+                            "Erro ao realizar calculo dos descontos da campanha para o documento informado: \r\nErro: "})
+    EXPECT_NE(log.find(std::string(entry) + "\xC9 obrigat\xF3rio informar os Itens do Documento.\r\n"), std::string::npos)
+        << log;
+}
+
 }  // namespace
