@@ -74,14 +74,14 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
   TZUZiNFeDANFeESCPOS& D;
   devices::TZUZiPosPrinter& P;
   devices::TZUZiPosBuffer& Buffer;
-  const invoice::TNFe* FpNFe = nullptr;
+  invoice::TNFe* FpNFe = nullptr;
   std::string C;
   int32_t W = 0;
   int32_t W2 = 0;
   bool L = false;
 
   void Add(const std::string& ALinha) { Buffer.Add(ALinha); }
-  const invoice::TNFe& N() const { return *FpNFe; }
+  invoice::TNFe& N() const { return *FpNFe; }
   std::string Quebra() { return D.CaractereQuebraDeLinha(); }
   std::string ComQuebras(const std::string& s) { return invoice::SubstituirTexto(s, Quebra(), kCRLF); }
   std::string NumeroNota() const {
@@ -241,7 +241,7 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
   std::string CalcularDadosQRCode() {
     if (!EmBrancoBobina(N().infNFeSupl.qrCode)) return N().infNFeSupl.qrCode;
     auto* nfe = D.ZUZiNFE();
-    return nfe ? nfe->GetURLQRCode(const_cast<invoice::TNFe&>(N())) : std::string();
+    return nfe ? nfe->GetURLQRCode(N()) : std::string();
   }
 
   std::string GerarInformacoesConsumidor(bool ALateral) {
