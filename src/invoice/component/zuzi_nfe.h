@@ -6,6 +6,7 @@
 #include <string>
 
 #include "invoice/component/zuzi_dfe.h"
+#include "invoice/model/evento_modelo.h"
 #include "invoice/model/nfe_modelo.h"
 #include "invoice/vocab/eventos.h"
 #include "invoice/vocab/nfe_codigos.h"
@@ -50,6 +51,12 @@ class TZUZiNFe : public TZUZiDFe {
   std::shared_ptr<TZUZiDFeDANFeReport> DANFE() const { return FDANFE.lock(); }
   void SetDANFE(const std::shared_ptr<TZUZiDFeDANFeReport>& Value);
 
+  // The event list and the number voiding of the request; none until a caller loads one.
+  std::shared_ptr<evento::TEventoNFe> EventoNFe() const { return FEventoNFe; }
+  void SetEventoNFe(std::shared_ptr<evento::TEventoNFe> Value) { FEventoNFe = std::move(Value); }
+  std::shared_ptr<evento::TInutNFe> InutNFe() const { return FInutNFe; }
+  void SetInutNFe(std::shared_ptr<evento::TInutNFe> Value) { FInutNFe = std::move(Value); }
+
   TStatusZUZiNFe Status() const { return FStatus; }
   void SetStatus(TStatusZUZiNFe AValue);
   std::function<void(TZUZiNFe&)> OnStatusChange;
@@ -79,6 +86,8 @@ class TZUZiNFe : public TZUZiDFe {
  private:
   std::weak_ptr<TZUZiDFeDANFeReport> FDANFE;
   std::unique_ptr<TNotasFiscais> FNotasFiscais;
+  std::shared_ptr<evento::TEventoNFe> FEventoNFe;
+  std::shared_ptr<evento::TInutNFe> FInutNFe;
   TStatusZUZiNFe FStatus = TStatusZUZiNFe::stIdle;
 };
 

@@ -128,4 +128,49 @@ void TRetInfEvento::Assign(const TRetInfEvento& Source) {
   NomeArquivo = Source.NomeArquivo;
 }
 
+void TInfEventoCollectionItem::Assign(const TInfEventoCollectionItem& Source) {
+  InfEvento.Assign(Source.InfEvento);
+  RetInfEvento.Assign(Source.RetInfEvento);
+}
+
+void TInfEventoCollection::Assign(const TInfEventoCollection& Source) {
+  AssignItems(Source);
+}
+
+void TEventoNFe::Assign(const TEventoNFe& Source) {
+  Evento.Assign(Source.Evento);
+}
+
+void TRetInutNFe::Assign(const TRetInutNFe& Source) {
+  Id = Source.Id;
+  tpAmb = Source.tpAmb;
+  verAplic = Source.verAplic;
+  cStat = Source.cStat;
+  xMotivo = Source.xMotivo;
+  xJust = Source.xJust;
+  cUF = Source.cUF;
+  ano = Source.ano;
+  CNPJ = Source.CNPJ;
+  Modelo = Source.Modelo;
+  Serie = Source.Serie;
+  nNFIni = Source.nNFIni;
+  nNFFin = Source.nNFFin;
+  dhRecbto = Source.dhRecbto;
+  nProt = Source.nProt;
+}
+
+void TInutNFe::Assign(const TInutNFe& Source) {
+  ID = Source.ID;
+  tpAmb = Source.tpAmb;
+  cUF = Source.cUF;
+  ano = Source.ano;
+  CNPJ = Source.CNPJ;
+  modelo = Source.modelo;
+  serie = Source.serie;
+  nNFIni = Source.nNFIni;
+  nNFFin = Source.nNFFin;
+  xJust = Source.xJust;
+  RetInutNFe.Assign(Source.RetInutNFe);
+}
+
 }  // namespace vx::invoice::evento

@@ -305,4 +305,109 @@ class TRetInfEvento {
   }
 };
 
+class TInfEventoCollectionItem {
+ public:
+  TInfEvento InfEvento;
+  TRetInfEvento RetInfEvento;
+  void Assign(const TInfEventoCollectionItem& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("InfEvento", InfEvento);
+    v("RetInfEvento", RetInfEvento);
+  }
+};
+
+class TInfEventoCollection : public TColecao<TInfEventoCollectionItem> {
+ public:
+  void Assign(const TInfEventoCollection& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V&) {}
+};
+
+// the component's event list: each event with the authority's answer
+class TEventoNFe {
+ public:
+  TInfEventoCollection Evento;
+  void Assign(const TEventoNFe& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("Evento", Evento);
+  }
+};
+
+// the authority's answer to a voiding request (retInutNFe)
+class TRetInutNFe {
+ public:
+  std::string Id;
+  TdfeTipoAmbiente tpAmb{};
+  std::string verAplic;
+  int32_t cStat = 0;
+  std::string xMotivo;
+  std::string xJust;
+  int32_t cUF = 0;
+  int32_t ano = 0;
+  std::string CNPJ;
+  int32_t Modelo = 0;
+  int32_t Serie = 0;
+  int32_t nNFIni = 0;
+  int32_t nNFFin = 0;
+  platform::TDateTime dhRecbto;
+  std::string nProt;
+  void Assign(const TRetInutNFe& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("Id", Id);
+    v("tpAmb", tpAmb);
+    v("verAplic", verAplic);
+    v("cStat", cStat);
+    v("xMotivo", xMotivo);
+    v("xJust", xJust);
+    v("cUF", cUF);
+    v("ano", ano);
+    v("CNPJ", CNPJ);
+    v("Modelo", Modelo);
+    v("Serie", Serie);
+    v("nNFIni", nNFIni);
+    v("nNFFin", nNFFin);
+    v("dhRecbto", dhRecbto);
+    v("nProt", nProt);
+  }
+};
+
+// a request to void a range of note numbers, with the authority's answer
+class TInutNFe {
+ public:
+  std::string ID;
+  TdfeTipoAmbiente tpAmb{};
+  int32_t cUF = 0;
+  int32_t ano = 0;
+  std::string CNPJ;
+  int32_t modelo = 0;
+  int32_t serie = 0;
+  int32_t nNFIni = 0;
+  int32_t nNFFin = 0;
+  std::string xJust;
+  TRetInutNFe RetInutNFe;
+  void Assign(const TInutNFe& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("ID", ID);
+    v("tpAmb", tpAmb);
+    v("cUF", cUF);
+    v("ano", ano);
+    v("CNPJ", CNPJ);
+    v("modelo", modelo);
+    v("serie", serie);
+    v("nNFIni", nNFIni);
+    v("nNFFin", nNFFin);
+    v("xJust", xJust);
+    v("RetInutNFe", RetInutNFe);
+  }
+};
+
 }  // namespace vx::invoice::evento

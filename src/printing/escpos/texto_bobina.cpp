@@ -1,0 +1,112 @@
+#include "printing/escpos/texto_bobina.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/text.h"
+#include "platform/text_encoding.h"
+#include "validation/texto_documento.h"
+
+namespace vx::printing {
+
+namespace {
+
+std::u32string CaracteresBobina(const std::string& s) { return validation::texto::Caracteres(s); }
+std::string TextoBobina(const std::u32string& s) { return platform::CodePointsToUtf8(s); }
+std::size_t TamanhoBobina(int32_t n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
+
+}  // namespace
+
+std::string QuebraLinhas(const std::string& ATexto, int32_t AColunas) {
+  if (AColunas <= 0) return ATexto;
+  const std::u32string t = CaracteresBobina(ATexto);
+  const std::size_t n = static_cast<std::size_t>(AColunas);
+  std::u32string r;
+  r.reserve(t.size() + t.size() / n * 2);
+  std::size_t ini = 0;
+  while (ini < t.size()) {
+    if (ini > 0) r += U"\r\n";
+    std::size_t fim = std::min(ini + n, t.size());  // one past the line
+    // A line that would end inside a word ends at its last blank; the blank right after a
+    // full line is skipped with the blanks below, so no line runs past the columns.
+    if (fim < t.size() && t[fim] != U' ') {
+      std::size_t b = fim - 1;
+      while (b > ini && t[b] != U' ') --b;
+      if (b > ini) fim = b + 1;
+    }
+    if (const auto lf = t.find(U'\n', ini); lf != std::u32string::npos && lf < fim) {
+      fim = lf;
+      // The CR of a CR LF belongs to the line feed: left in the line it would feed one more.
+      if (fim > ini && t[fim - 1] == U'\r') --fim;
+    }
+    r.append(t, ini, fim - ini);
+    ini = fim;
+    while (ini < t.size()) {
+      if (t[ini] == U'\r' && ini + 1 < t.size() && t[ini + 1] == U'\n') ++ini;
+      if (t[ini] == U'\n')
+        r += U"\r\n";
+      else if (t[ini] != U' ')
+        break;
+      ++ini;
+    }
+  }
+  return TextoBobina(r);
+}
+
+std::string PadSpace(const std::string& ATexto, int32_t ATamanho, const std::string& ASeparador) {
+  const std::size_t n = TamanhoBobina(ATamanho);
+  std::u32string t = CaracteresBobina(ATexto);
+  if (t.size() > n) t.resize(n);
+  const std::u32string sep = CaracteresBobina(ASeparador);
+  if (sep.empty() || t.find(sep) == std::u32string::npos) return TextoBobina(t + std::u32string(n - t.size(), U' '));
+  t = CaracteresBobina(platform::Trim(TextoBobina(t)));
+  std::vector<std::u32string> partes;
+  std::size_t de = 0;
+  for (std::size_t p; (p = t.find(sep, de)) != std::u32string::npos; de = p + sep.size()) partes.push_back(t.substr(de, p - de));
+  partes.push_back(t.substr(de));
+  const std::size_t s = partes.size() - 1;
+  std::size_t letras = 0;
+  for (const auto& p : partes) letras += p.size();
+  const std::size_t brancos = n > letras ? n - letras : 0;
+  const std::size_t corrida = brancos / s;
+  const std::size_t sobra = brancos - corrida * s;
+  std::u32string r = partes[0];
+  for (std::size_t i = 1; i <= s; ++i) {
+    r.append(corrida + (s - i < sobra ? 1 : 0), U' ');  // the leftover goes to the last runs
+    r += partes[i];
+  }
+  return TextoBobina(r);
+}
+
+std::string PadRight(const std::string& ATexto, int32_t ATamanho) {
+  return validation::texto::PadRight(ATexto, TamanhoBobina(ATamanho), ' ');
+}
+
+std::string PadLeft(const std::string& ATexto, int32_t ATamanho) {
+  return validation::texto::PadLeft(ATexto, TamanhoBobina(ATamanho), ' ');
+}
+
+std::string PadCenter(const std::string& ATexto, int32_t ATamanho, char APreenche) {
+  const std::size_t n = TamanhoBobina(ATamanho);
+  const std::size_t len = validation::texto::Comprimento(ATexto);
+  if (len >= n) return validation::texto::Inicio(ATexto, n);
+  return validation::texto::PadRight(std::string((n - len) / 2, APreenche) + ATexto, n, APreenche);
+}
+
+std::string IntToStrZero(int64_t AValor, int32_t ATamanho) {
+  return validation::texto::PadLeft(std::to_string(AValor), TamanhoBobina(ATamanho), '0');
+}
+
+int32_t ContarLinhas(const std::string& ATexto) {
+  int32_t linhas = 0;
+  std::size_t i = 0;
+  while (i < ATexto.size()) {
+    ++linhas;
+    const auto fim = ATexto.find_first_of("\r\n", i);
+    if (fim == std::string::npos) break;
+    i = fim + ((ATexto[fim] == '\r' && fim + 1 < ATexto.size() && ATexto[fim + 1] == '\n') ? 2 : 1);
+  }
+  return linhas;
+}
+
+}  // namespace vx::printing
