@@ -10,9 +10,9 @@
 #include "devices/registro.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/soap/registry.h"
+#include "devices/cliente_zeep.h"
 #include "support/callback_listener.h"
 #include "support/pty_peer.h"
-#include "support/soap_encoding_schema.h"
 #include "support/test_support.h"
 
 namespace vx::devices {
@@ -111,30 +111,17 @@ TEST(LeitorSerialZeep, TheRegisteredInterfaceWorksFromAZeepClient) {
   test::CallbackListener pos;
   platform::soap::HttpServerBridge servidor(0);
   servidor.Activate();
-  test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
-  test::WriteFile(dir / "client.py", R"PY(import sys
-from zeep import Client
-from zeep.cache import InMemoryCache
-from zeep.transports import Transport
-
-sys.stdout.reconfigure(encoding="utf-8")
-cache = InMemoryCache()
-cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
-client = Client(sys.argv[1], transport=Transport(cache=cache))
-s = client.bind("ILeitorSerialservice", "ILeitorSerialPort")
+  const std::string corpo = R"PY(s = client.bind("ILeitorSerialservice", "ILeitorSerialPort")
 print(s.LSR_AdicionaCodigoNaFila("1"), s.LSR_GetUltimoErro())
 print(s.LSR_LeituraDeCodigoPelaSerial(), s.LSR_GetUltimoErro())
-cfg = client.get_type("{urn:VXUMiddleware}TCfgDeviceRemoto")(
-    Porta=sys.argv[2], Baud=9600, Data=8, Parity="TEnumSerialParity_None", Stop="TEnumSerialStop_1", MaxBandwidth=0,
-    SendBytesCount=0, SendBytesInterval=0, HandShake="TEnumHandShake_Nenhum", SoftFlow=False, HardFlow=False,
-    TimeOut=3, ArqLOG="")
+cfg = cfg_device(sys.argv[2])
 print(s.LSR_Ativar(cfg, "#13", sys.argv[3], False))
 print(s.LSR_AdicionaPrefixo("P-"), s.LSR_GetUltimoErro())
 print(s.LSR_AdicionaCodigoNaFila("   "), s.LSR_GetUltimoErro())
 print(s.LSR_ConfirmacaoDaLeitura())
-)PY");
+)PY";
   const std::string wsdl = "http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/ILeitorSerial";
-  auto r = test::Run({"/usr/bin/python3", "client.py", wsdl, peer.slave(), pos.Url()}, 90s, {}, dir.Path());
+  auto r = testing::RodaClienteZeep(dir, corpo, {wsdl, peer.slave(), pos.Url()});
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   EXPECT_EQ(r.Out, "-1 " + kNaoAtivado + "\n-1 " + kNaoAtivado +
                        "\n1\n"

@@ -9,7 +9,7 @@
 #include "devices/registro.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/soap/registry.h"
-#include "support/soap_encoding_schema.h"
+#include "devices/cliente_zeep.h"
 #include "support/test_support.h"
 
 namespace vx::devices {
@@ -70,31 +70,17 @@ TEST_F(SinaleiraTest, TheRegisteredInterfaceWorksFromAZeepClient) {
   }
   platform::soap::HttpServerBridge servidor(0);
   servidor.Activate();
-  test::WriteFile(dir_ / "soapenc.xsd", test::kSoapEncodingSchema);
-  test::WriteFile(dir_ / "client.py", R"PY(import sys
-from zeep import Client
-from zeep.cache import InMemoryCache
-from zeep.transports import Transport
-
-sys.stdout.reconfigure(encoding="utf-8")
-cache = InMemoryCache()
-cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
-client = Client(sys.argv[1], transport=Transport(cache=cache))
-s = client.bind("ISinaleiraservice", "ISinaleiraPort")
+  const std::string corpo = R"PY(s = client.bind("ISinaleiraservice", "ISinaleiraPort")
 lampadas = client.get_type("{urn:VXUEnumeradores}ArrayOfTEnumLampadaSinaleira")
 print(s.SIN_Sinaleira(lampadas(["TEnumLampadaSinaleira_Verde"])), s.SIN_GetUltimoErro())
-cfg = client.get_type("{urn:VXUMiddleware}TCfgDeviceRemoto")(
-    Porta="FILE:" + sys.argv[2], Baud=9600, Data=8, Parity="TEnumSerialParity_None", Stop="TEnumSerialStop_1", MaxBandwidth=0,
-    SendBytesCount=0, SendBytesInterval=0, HandShake="TEnumHandShake_Nenhum", SoftFlow=False, HardFlow=False,
-    TimeOut=3, ArqLOG="")
+cfg = cfg_device("FILE:" + sys.argv[2])
 print(s.SIN_Ativar(cfg))
 print(s.SIN_Sinaleira(lampadas(["TEnumLampadaSinaleira_Vermelha", "TEnumLampadaSinaleira_Verde",
                                 "TEnumLampadaSinaleira_Vermelha"])))
 print(s.SIN_Desativar())
-)PY");
+)PY";
   const std::string wsdl = "http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/ISinaleira";
-  auto r = test::Run({"/usr/bin/python3", "client.py", wsdl, dir_ / "lampadas"}, std::chrono::seconds(90), {},
-                     dir_.Path());
+  auto r = testing::RodaClienteZeep(dir_, corpo, {wsdl, dir_ / "lampadas"});
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   EXPECT_EQ(r.Out,
             "-1 É necessário ativar a sinaleira antes de enviar comandos.\n1\n"
