@@ -4,6 +4,7 @@
 // keeps it in a bounded queue that the user empties with LerFila. The queue, the last
 // reading and code and the prefix to include are shared by the poll and the callers'
 // threads, so they are guarded.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -85,7 +86,7 @@ class TZUZiLCB {
   // The port: taken by the poll for a whole read, so a caller's send or a deactivation
   // never meets a read half done.
   mutable std::mutex fsDeviceLock;
-  bool fsAtivo = false;
+  std::atomic<bool> fsAtivo{false};  // read by the queue timer of the service
   TNotifyEvent fsOnLeCodigo;
   TNotifyEvent fsOnLeFila;
   bool fsUsarFila = false;

@@ -2,7 +2,9 @@
 // refusals; the wire through a python3-zeep client.
 #include "devices/signallight/sinaleira.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "core/config/middleware_device_remoto.h"
 #include "core/settings/paths.h"
@@ -60,6 +62,26 @@ TEST_F(SinaleiraTest, CommandsNeedAnActivationAndAtLeastOneLamp) {
   EXPECT_EQ(sinaleira.SIN_Ativar(Cfg("   ")), -1);
   EXPECT_EQ(sinaleira.SIN_GetUltimoErro(), "Porta não informado!");
   EXPECT_NE(test::ReadLogs(dir_.Path()).find("SIN_Ativar: Porta não informado!"), std::string::npos);
+}
+
+TEST_F(SinaleiraTest, ConnectionThreadsAtOnceNeverMeetADeviceHalfBuiltOrFreed) {
+  TSinaleira sinaleira;
+  const std::string arquivo = dir_ / "l";
+  std::vector<std::thread> threads;
+  std::atomic<int> estranhos{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 60; ++i) {
+        int32_t r = 1;
+        if ((i + t) % 3 == 0) r = sinaleira.SIN_Ativar(Cfg("FILE:" + arquivo));
+        if ((i + t) % 3 == 1) r = sinaleira.SIN_Sinaleira({TEnumLampadaSinaleira_Verde});
+        if ((i + t) % 3 == 2) r = sinaleira.SIN_Desativar();
+        if (r != 1 && sinaleira.SIN_GetUltimoErro() != "É necessário ativar a sinaleira antes de enviar comandos.")
+          ++estranhos;
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(estranhos.load(), 0) << sinaleira.SIN_GetUltimoErro();
 }
 
 TEST_F(SinaleiraTest, TheRegisteredInterfaceWorksFromAZeepClient) {
