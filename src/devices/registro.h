@@ -5,4 +5,9 @@ namespace vx::devices {
 // The receipt-printer library hooks, Elgin's before Epson's.
 void RegistraDevices();
 
+// The SOAP interfaces of the serial barcode reader (ILeitorSerial) and the signal light
+// (ISinaleira).
+void RegistraLeitorSerial();
+void RegistraSinaleira();
+
 }  // namespace vx::devices

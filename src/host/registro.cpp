@@ -65,6 +65,8 @@ void RegistraModulos() {
   std::call_once(registrados, [] {
     core::RegistraCore();
     devices::RegistraDevices();
+    devices::RegistraLeitorSerial();
+    devices::RegistraSinaleira();
     fiscalprinter::RegistraFiscalPrinter();
     fiscalprinter::RegistraVexollECFWS();
     tax::RegistraTax();

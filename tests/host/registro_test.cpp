@@ -51,6 +51,15 @@ TEST(Registro, RegistraModulosWiresTheModulesOnceWhateverTheCalls) {
   EXPECT_EQ(ecf.Status, 200) << ecf.Body;
   EXPECT_NE(ecf.Body.find(">0</return>"), std::string::npos) << ecf.Body;
 
+  // The serial barcode reader and the signal light are served, neither active yet.
+  const auto leitor = platform::soap::Dispatch(
+      "/soap/ILeitorSerial", "text/xml", "",
+      Envelope("LSR_AdicionaPrefixo", "urn:VXULeitorSerialIntf-ILeitorSerial", "<pPrefixo>P</pPrefixo>"));
+  EXPECT_NE(leitor.Body.find(">-1</return>"), std::string::npos) << leitor.Body;
+  const auto sinaleira = platform::soap::Dispatch(
+      "/soap/ISinaleira", "text/xml", "", Envelope("SIN_Desativar", "urn:VXUSinaleiraIntf-ISinaleira", ""));
+  EXPECT_NE(sinaleira.Body.find(">1</return>"), std::string::npos) << sinaleira.Body;
+
   // The fiscal printer subsystem signs for core; the server starts the data-load thread.
   EXPECT_EQ(platform::UpperAscii(core::NovoZUZiEAD()->MD5FromString("abc")), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_TRUE(FabricaThreadCarga().IsSet());

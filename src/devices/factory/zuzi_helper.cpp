@@ -127,6 +127,27 @@ std::unique_ptr<TZUZiDevice> TVexollZUZiHelper::ZUZiDeviceNew(const core::TCfgDe
   return device;
 }
 
+void TVexollZUZiHelper::ConfiguracaoTZUZiLCBCfgDevice(TZUZiLCB* ZUZiLCB, core::TCfgDevice* pCfgDevice,
+                                                      const std::string& pSufixo) {
+  if (!pCfgDevice) throw platform::Exception("Configurações do Device não definidas!");
+  if (!ZUZiLCB) throw platform::Exception("ZUZiLCB não informado!");
+  if (platform::Trim(pCfgDevice->Porta).empty()) throw platform::Exception("Porta não informado!");
+
+  ZUZiLCB->SetSufixo(pSufixo);
+  ZUZiLCB->SetExcluirSufixo(!ZUZiLCB->GetSufixo().empty());
+  ZUZiLCB->SetPrefixoAExcluir("");
+  ZUZiLCB->SetPrefixoAIncluir("");
+  ZUZiLCB->SetPorta(pCfgDevice->Porta);
+  if (platform::Trim(pCfgDevice->ArqLOG).empty()) pCfgDevice->ArqLOG = core::GetDiretorioLogs() + "ZUZiLCB.log";
+  ConfiguracaoTZUZiDeviceCfgDevice(&ZUZiLCB->Device(), pCfgDevice);
+}
+
+std::unique_ptr<TZUZiLCB> TVexollZUZiHelper::ZUZiLCBNew(core::TCfgDevice* pCfgDevice, const std::string& pSufixo) {
+  auto leitor = std::make_unique<TZUZiLCB>();
+  ConfiguracaoTZUZiLCBCfgDevice(leitor.get(), pCfgDevice, pSufixo);
+  return leitor;
+}
+
 void TVexollZUZiHelper::SetModeloZUZiPosPrinter(TZUZiPosPrinter& ZUZiPosPrinter, enums::TEnumModeloImpressora pModelo) {
   const auto indice = static_cast<std::size_t>(pModelo);
   if (indice >= kModelosImpressoraZUZi.size()) return;

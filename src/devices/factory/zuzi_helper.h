@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/config/cfg_equipamentos.h"
+#include "devices/barcode/zuzi_lcb.h"
 #include "devices/channel/device.h"
 #include "devices/posprinter/pos_printer.h"
 #include "enums/t_enum.h"
@@ -47,6 +48,13 @@ class TVexollZUZiHelper {
   static void ConfiguracaoTZUZiDeviceCfgDevice(TZUZiDevice* ZUZiDevice, const core::TCfgDevice* pCfgDevice);
   // A new device channel configured from the record (the signal light's).
   static std::unique_ptr<TZUZiDevice> ZUZiDeviceNew(const core::TCfgDevice* pCfgDevice);
+
+  // Suffix (stripped from codes when it is not empty), no prefixes, the port and the
+  // reader's device channel. A blank log file in the record becomes the dated
+  // "ZUZiLCB.log", written back into the record.
+  static void ConfiguracaoTZUZiLCBCfgDevice(TZUZiLCB* ZUZiLCB, core::TCfgDevice* pCfgDevice,
+                                            const std::string& pSufixo);
+  static std::unique_ptr<TZUZiLCB> ZUZiLCBNew(core::TCfgDevice* pCfgDevice, const std::string& pSufixo);
 
   // The command set, code page and QR module width of the brand; a value past the
   // brands changes nothing.

@@ -179,6 +179,38 @@ TEST_F(TVexollZUZiHelperTest, ValoresZeradosDeixamOsPadroesDoCanalELogVaiParaAPa
   EXPECT_EQ(device->GetArqLOG().rfind(dir_ / "Logs/", 0), 0u);
 }
 
+// --- serial barcode reader ---
+
+TEST_F(TVexollZUZiHelperTest, LeitorRecusaOQueFaltaEGravaNoRegistroOLogDoDia) {
+  core::TCfgDevice cfg;
+  EXPECT_EQ(test::ErrorOf([&] { TVexollZUZiHelper::ZUZiLCBNew(nullptr, "#13"); }),
+            "Configurações do Device não definidas!");
+  cfg.Porta = "COM1";
+  EXPECT_EQ(test::ErrorOf([&] { TVexollZUZiHelper::ConfiguracaoTZUZiLCBCfgDevice(nullptr, &cfg, "#13"); }),
+            "ZUZiLCB não informado!");
+  cfg.Porta = "   ";
+  EXPECT_EQ(test::ErrorOf([&] { TVexollZUZiHelper::ZUZiLCBNew(&cfg, "#13"); }), "Porta não informado!");
+
+  cfg.Porta = "COM3";
+  cfg.Baud = 4800;
+  cfg.ArqLOG = " ";
+  const auto leitor = TVexollZUZiHelper::ZUZiLCBNew(&cfg, "#13,#10");
+  EXPECT_EQ(cfg.ArqLOG, core::GetDiretorioLogs() + "ZUZiLCB.log");
+  EXPECT_EQ(cfg.ArqLOG.rfind(dir_ / "Logs/", 0), 0u);
+  EXPECT_EQ(leitor->Device().GetArqLOG(), cfg.ArqLOG);
+  EXPECT_EQ(leitor->GetPorta(), "COM3");
+  EXPECT_EQ(leitor->Device().GetBaud(), 4800);
+  EXPECT_EQ(leitor->GetSufixo(), "#13,#10");
+  EXPECT_TRUE(leitor->GetExcluirSufixo());
+  EXPECT_EQ(leitor->GetPrefixoAExcluir(), "");
+  EXPECT_EQ(leitor->GetPrefixoAIncluir(), "");
+
+  // No suffix still lets the queue be switched on: every packet is a reading.
+  const auto semSufixo = TVexollZUZiHelper::ZUZiLCBNew(&cfg, "");
+  EXPECT_NO_THROW(semSufixo->SetUsarFila(true));
+  EXPECT_EQ(semSufixo->GetFilaMaxItens(), 100);
+}
+
 // --- receipt printer ---
 
 TEST_F(TVexollZUZiHelperTest, ImpressoraDeCupomDoModeloComSeusAjustes) {

@@ -1,0 +1,71 @@
+// How long a code read on the serial barcode reader takes to reach the POS: from the CR
+// written on a pseudo-terminal to the JSON POST arriving at a loopback listener, through
+// the announce-mode service. The reader polls every 300 ms, so a code waits for the next
+// poll: the polling interval is the floor the latency is set against (its mean should sit
+// near half of it, its worst near all of it). Prints each statistic and its ratio to it.
+// Usage: bench_barcode [readings, default 20]
+#include <pty.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/config/middleware_device_remoto.h"
+#include "devices/barcode/leitor_serial.h"
+#include "support/callback_listener.h"
+
+int main(int argc, char** argv) {
+  using namespace std::chrono;
+  const int leituras = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  constexpr double kIntervalo = 300.0;
+
+  int master = -1, slave = -1;
+  char nome[128] = {};
+  if (::openpty(&master, &slave, nome, nullptr, nullptr) < 0) return 1;
+  vx::test::CallbackListener pos;
+  vx::devices::TLeitorSerial servico;
+  auto cfg = std::make_shared<vx::core::TCfgDeviceRemoto>();
+  cfg->Porta = nome;
+  if (servico.LSR_Ativar(cfg, "#13", pos.Url(), false) != 1) {
+    std::fprintf(stderr, "LSR_Ativar: %s\n", servico.LSR_GetUltimoErro().c_str());
+    return 1;
+  }
+
+  // Codes come at random moments of the poll, as a cashier's do.
+  std::mt19937 sorteio(42);
+  std::uniform_int_distribution<int> pausa(0, 299);
+  std::vector<double> ms;
+  for (int i = 0; i < leituras; ++i) {
+    std::this_thread::sleep_for(milliseconds(pausa(sorteio)));
+    const std::string codigo = "789" + std::to_string(1000000000 + i) + "\r";
+    const auto cr = steady_clock::now();
+    if (::write(master, codigo.data(), codigo.size()) != static_cast<ssize_t>(codigo.size())) return 1;
+    const auto posts = pos.WaitFor(static_cast<size_t>(i + 1), seconds(5));
+    if (posts.size() < static_cast<size_t>(i + 1)) {
+      std::fprintf(stderr, "POST %d never came\n", i + 1);
+      return 1;
+    }
+    ms.push_back(duration<double, std::milli>(posts.back().At - cr).count());
+  }
+  servico.LSR_Desativar();
+  ::close(slave);
+  ::close(master);
+
+  std::sort(ms.begin(), ms.end());
+  double soma = 0;
+  for (double v : ms) soma += v;
+  const double media = soma / ms.size(), mediana = ms[ms.size() / 2], pior = ms.back(), melhor = ms.front();
+  std::printf("readings: %d\n", leituras);
+  std::printf("floor (polling interval): %8.1f ms\n", kIntervalo);
+  std::printf("CR to POST  best:   %8.1f ms  (%.2f x floor)\n", melhor, melhor / kIntervalo);
+  std::printf("CR to POST  median: %8.1f ms  (%.2f x floor)\n", mediana, mediana / kIntervalo);
+  std::printf("CR to POST  mean:   %8.1f ms  (%.2f x floor)\n", media, media / kIntervalo);
+  std::printf("CR to POST  worst:  %8.1f ms  (%.2f x floor)\n", pior, pior / kIntervalo);
+  return 0;
+}

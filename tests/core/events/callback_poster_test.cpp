@@ -1,0 +1,55 @@
+// The callback poster against a loopback listener: what arrives, and how long a dead or
+// silent address may hold the caller.
+#include "core/events/callback_poster.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "support/callback_listener.h"
+#include "support/test_support.h"
+
+namespace vx::core {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(CallbackPoster, PostsTheBodyWithItsContentTypeToThePath) {
+  test::CallbackListener pos;
+  TCallbackPoster::Post(pos.Url("/retorno/leitura"), "{\"Leitura\":\"Ç1\"}", "application/json;charset=UTF-8");
+  const auto posts = pos.Posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].Path, "/retorno/leitura");
+  EXPECT_EQ(posts[0].Body, "{\"Leitura\":\"Ç1\"}");
+  EXPECT_EQ(posts[0].ContentType, "application/json;charset=UTF-8");
+}
+
+TEST(CallbackPoster, AnAddressWithoutListenerFailsNamingIt) {
+  const std::string url = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/x";
+  const std::string erro = test::ErrorOf([&] { TCallbackPoster::Post(url, "{}", "application/json"); });
+  EXPECT_NE(erro.find(url), std::string::npos) << erro;
+  EXPECT_NE(erro, "(no error)");
+}
+
+TEST(CallbackPoster, APeerThatNeverAnswersHoldsTheCallerOnlyForTheTotalLimit) {
+  // Accepts the connection (the kernel does, from the backlog) and never answers.
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(s, 4), 0);
+  socklen_t n = sizeof a;
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/";
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_NE(test::ErrorOf([&] { TCallbackPoster::Post(url, "{}", "application/json", 200ms, 500ms); }),
+            "(no error)");
+  const auto tempo = std::chrono::steady_clock::now() - inicio;
+  EXPECT_GE(tempo, 450ms);
+  EXPECT_LT(tempo, 2s);
+  ::close(s);
+}
+
+}  // namespace
+}  // namespace vx::core

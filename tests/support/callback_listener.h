@@ -1,0 +1,47 @@
+#pragma once
+// The POS's callback address on loopback: records every POST (body, content type, arrival
+// time) and answers 200, or after a pause when asked to.
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace vx::test {
+
+class CallbackListener {
+ public:
+  struct Post {
+    std::string Path, Body, ContentType;
+    std::chrono::steady_clock::time_point At;
+  };
+
+  CallbackListener();
+  ~CallbackListener();
+  CallbackListener(const CallbackListener&) = delete;
+  CallbackListener& operator=(const CallbackListener&) = delete;
+
+  std::string Url(const std::string& path = "/leitura") const;
+  // Waits until `n` POSTs came (at most timeout); answers those that came.
+  std::vector<Post> WaitFor(size_t n, std::chrono::milliseconds timeout);
+  std::vector<Post> Posts();
+  // Each later answer waits this long first.
+  void SetDelay(std::chrono::milliseconds delay);
+
+ private:
+  std::unique_ptr<httplib::Server> server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  std::vector<Post> posts_;
+  std::chrono::milliseconds delay_{0};
+};
+
+}  // namespace vx::test
