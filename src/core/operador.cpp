@@ -19,8 +19,6 @@ platform::Seam<TOperadorCampo>& OperadorCampo() {
   return seam;
 }
 
-namespace {
-
 // Nobody present gives no consent: the answer that does nothing, written down with the question.
 TOperadorResposta PerguntaSemOperador(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes) {
   TOperadorResposta resposta = TOperadorResposta::orOK;
@@ -35,8 +33,6 @@ TOperadorResposta PerguntaSemOperador(const std::string& texto, const std::strin
     RegistraLog("Pergunta sem operador (" + titulo + "): " + texto + "\r\nResposta assumida: " + nome + ".");
   return resposta;
 }
-
-}  // namespace
 
 TOperadorResposta Pergunta(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes) {
   return OperadorPergunta().CallOr(&PerguntaSemOperador, texto, titulo, botoes);

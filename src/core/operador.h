@@ -25,6 +25,9 @@ platform::Seam<TOperadorPergunta>& OperadorPergunta();
 platform::Seam<TOperadorMenu>& OperadorMenu();
 platform::Seam<TOperadorCampo>& OperadorCampo();
 
+// The answer of nobody present, with the question written to the service log.
+TOperadorResposta PerguntaSemOperador(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes);
+
 // Through the seams, or as nobody present.
 TOperadorResposta Pergunta(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes);
 int Menu(const std::string& titulo, const std::vector<std::string>& opcoes);

@@ -97,6 +97,8 @@ TEnumResposta TMensagem::PerguntaOKOuCancela(const std::string& pPergunta) {
 
 core::TOperadorResposta PerguntaAoOperador(const std::string& texto, const std::string& titulo,
                                            core::TOperadorBotoes botoes) {
+  // Without a screen the boxes would cancel a Yes/No/Cancel question; nobody present says No.
+  if (!DisplayDisponivel()) return core::PerguntaSemOperador(texto, titulo, botoes);
   using enum core::TOperadorResposta;
   switch (botoes) {
     case core::TOperadorBotoes::obOK: TMensagem::Mensagem(texto, titulo, "", 2); return orOK;

@@ -9,6 +9,12 @@
 
 namespace vx::test {
 
+// The line as the device side reads it from the terminal: speed and parity ('N', 'E', 'O').
+struct LineSettings {
+  int Baud = 0;
+  char Parity = 'N';
+};
+
 class PtyPeer {
  public:
   PtyPeer();
@@ -21,6 +27,8 @@ class PtyPeer {
   std::string Read(size_t count, int timeoutMs);
   // Unplugs the device: the channel's side hangs up.
   void Close();
+  // What the code under test set on the port, read from the terminal now.
+  LineSettings Line() const;
 
  private:
   int master_ = -1;
