@@ -97,7 +97,7 @@ void ImpressoraFake::Roda() {
       std::lock_guard l(mutex_);
       if (parar_) return;
     }
-    const std::string veio = peer_.Read(4096, 5);
+    const std::string veio = peer_.ReadSome(5);
     if (veio.empty()) continue;
     {
       std::lock_guard l(mutex_);

@@ -61,6 +61,14 @@ std::string PtyPeer::Read(size_t count, int timeoutMs) {
   return out;
 }
 
+std::string PtyPeer::ReadSome(int timeoutMs) {
+  pollfd p{master_, POLLIN, 0};
+  if (::poll(&p, 1, timeoutMs) <= 0) return "";
+  char buf[4096];
+  const ssize_t n = ::read(master_, buf, sizeof buf);
+  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : "";
+}
+
 LineSettings PtyPeer::Line() const {
   LineSettings line;
   termios t{};

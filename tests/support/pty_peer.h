@@ -25,6 +25,8 @@ class PtyPeer {
   void Write(const std::string& bytes);
   // Up to `count` bytes, waiting at most timeoutMs for them.
   std::string Read(size_t count, int timeoutMs);
+  // Whatever is there once something arrived, waiting at most timeoutMs for it.
+  std::string ReadSome(int timeoutMs);
   // Unplugs the device: the channel's side hangs up.
   void Close();
   // What the code under test set on the port, read from the terminal now.
