@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "core/operador.h"
+#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/registro.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "platform/text.h"
 #include "support/fake_ecf.h"
@@ -24,6 +26,20 @@ std::string Bytes(const std::string& hex) {
   std::string b;
   EXPECT_TRUE(platform::HexToBytes(hex, b)) << hex;
   return b;
+}
+
+TEST(EpsonRegistro, AStandInGivesBackTheDriverItReplaced) {
+  RegistraFiscalPrinter();
+  const TFabricaDriverECF epson = RegistraDriverECF(ecfEpson, [](IZUZiECFComponente* owner) {
+    return std::make_unique<DUVIvUZEClass>(owner);
+  });
+  ASSERT_TRUE(epson);
+  ComponenteTeste componente(false);
+  EXPECT_NE(dynamic_cast<DUVIvUZEEpson*>(epson(&componente).get()), nullptr);
+  const TFabricaDriverECF substituto = RegistraDriverECF(ecfEpson, epson);
+  ASSERT_TRUE(substituto);
+  EXPECT_EQ(dynamic_cast<DUVIvUZEEpson*>(substituto(&componente).get()), nullptr);
+  EXPECT_FALSE(RegistraDriverECF(ecfYanco, nullptr));
 }
 
 // --- frames, without a printer -----------------------------------------------------------------

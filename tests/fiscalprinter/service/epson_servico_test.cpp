@@ -49,7 +49,9 @@ TEST_F(ServicoEpson, TheItemSaleCarriesThePrintersReturnCodeToTheLastError) {
     r.Campos = {"1"};
     impressora.RespondeUmaVez("0A02", r);
     EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", "F1", 2, 10.5), c.resultado) << c.retorno;
-    if (!c.erro.empty()) EXPECT_EQ(VendaSoap::UltimoErro(), c.erro) << c.retorno;
+    if (!c.erro.empty()) {
+      EXPECT_EQ(VendaSoap::UltimoErro(), c.erro) << c.retorno;
+    }
   }
   const auto item = impressora.Comandos().back();
   EXPECT_EQ(item.Codigo, "0A02");
