@@ -53,6 +53,11 @@ std::vector<PedacoFio> ImpressoraFake::Fio() const {
   return fio_;
 }
 
+std::vector<std::string> ImpressoraFake::Erros() const {
+  std::lock_guard l(mutex_);
+  return erros_;
+}
+
 std::string ImpressoraFake::FioHex() const {
   std::string r;
   for (const auto& p : Fio()) {
@@ -114,12 +119,19 @@ void ImpressoraFake::Roda() {
     std::string erro;
     while (codec_->Extrai(entrada, cmd, erro)) {
       if (!erro.empty()) {
+        {
+          std::lock_guard l(mutex_);
+          erros_.push_back(erro);
+        }
         Envia(codec_->Nak());
         continue;
       }
       cmd.Linha = peer_.Line();
       {
         std::lock_guard l(mutex_);
+        if (!comandos_.empty()) {
+          if (std::string e = codec_->Sequencia(comandos_.back(), cmd); !e.empty()) erros_.push_back(e);
+        }
         comandos_.push_back(cmd);
       }
       const RespostaFake r = RespostaPara(cmd.Codigo);
@@ -218,6 +230,12 @@ class CodecEpsonFake : public CodecFake {
     for (const auto& c : r.Campos) q += "\x1C" + EpsonEsc(c);
     q += "\x03";
     return q + EpsonSoma(q);
+  }
+  // Each frame steps the sequence on (255 is followed by 129); a retry repeats it.
+  std::string Sequencia(const ComandoFake& anterior, const ComandoFake& atual) const override {
+    const int esperada = anterior.Seq == 255 ? 129 : anterior.Seq + 1;
+    if (atual.Seq == esperada || atual.Seq == anterior.Seq) return "";
+    return "sequência " + std::to_string(atual.Seq) + " depois de " + std::to_string(anterior.Seq);
   }
   std::string Corrompe(const std::string& quadro) const override {
     std::string q = quadro;

@@ -53,6 +53,8 @@ class CodecFake {
   virtual std::string Resposta(const ComandoFake& cmd, const RespostaFake& r, int seq) const = 0;
   // The same frame with a broken checksum.
   virtual std::string Corrompe(const std::string& quadro) const = 0;
+  // What is wrong with the sequence of a command following `anterior`; empty when nothing.
+  virtual std::string Sequencia(const ComandoFake& anterior, const ComandoFake& atual) const = 0;
 };
 
 // Epson's framed protocol: STX seq code FS extension {FS parameter} ETX sum; answers STX seq
@@ -82,6 +84,8 @@ class ImpressoraFake {
   std::vector<ComandoFake> Comandos() const;
   std::vector<std::string> Codigos() const;
   std::vector<PedacoFio> Fio() const;
+  // Frames refused (bad sum, bad shape) and sequence faults, in order.
+  std::vector<std::string> Erros() const;
   // One line per piece: "+12.345 ms << 38400 N 02 82 0A ...".
   std::string FioHex() const;
 
@@ -97,6 +101,7 @@ class ImpressoraFake {
   std::map<std::string, std::deque<RespostaFake>> umaVez_;
   std::vector<ComandoFake> comandos_;
   std::vector<PedacoFio> fio_;
+  std::vector<std::string> erros_;
   std::string ultimaBoa_;
   const double inicio_;
   bool parar_ = false;

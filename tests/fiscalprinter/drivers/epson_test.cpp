@@ -172,6 +172,7 @@ class EpsonSerial : public ::testing::Test {
   void TearDown() override {
     core::OperadorPergunta().Reset();
     driver.reset();
+    EXPECT_EQ(impressora.Erros(), std::vector<std::string>{});
     if (HasFailure()) std::cerr << "wire:\n" << impressora.FioHex();
   }
   // Sends a command of no parameters; the error text, empty on success.

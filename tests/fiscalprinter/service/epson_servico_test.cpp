@@ -21,6 +21,7 @@ class ServicoEpson : public ServicoECF {
     RegistraFiscalPrinter();
   }
   void TearDown() override {
+    EXPECT_EQ(impressora.Erros(), std::vector<std::string>{});
     if (HasFailure()) std::cerr << "wire:\n" << impressora.FioHex();
     ServicoECF::TearDown();
   }
