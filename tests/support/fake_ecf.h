@@ -3,7 +3,7 @@
 // per protocol family, written from the protocol and never calling product code, cuts the
 // frames that arrive (checking sum and sequence) and builds the answers; the printer answers
 // each command from its script (fields, return code, status, pauses, silence, busy blocks,
-// blocks of a foreign sequence, a corrupt first copy) and records the wire: every piece with
+// blocks of a foreign sequence, a corrupt first copy) and records the wire: every chunk with
 // its direction, time, and the line speed and parity the driver had set on the port.
 #include <cstdint>
 #include <deque>
@@ -86,7 +86,7 @@ class ImpressoraFake {
   std::vector<PedacoFio> Fio() const;
   // Frames refused (bad sum, bad shape) and sequence faults, in order.
   std::vector<std::string> Erros() const;
-  // One line per piece: "+12.345 ms << 38400 N 02 82 0A ...".
+  // One line per chunk: "+12.345 ms << 38400 N 02 82 0A ...".
   std::string FioHex() const;
 
  private:
