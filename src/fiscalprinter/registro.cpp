@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/security/ead.h"
+#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/files/ead.h"
 
 namespace vx::fiscalprinter {
@@ -30,6 +32,7 @@ class TZUZiEADCore : public core::IZUZiEAD {
 
 void RegistraFiscalPrinter() {
   core::FabricaZUZiEAD().Set([] { return std::make_unique<TZUZiEADCore>(); });
+  RegistraDriverECF(ecfEpson, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEEpson>(owner); });
 }
 
 }  // namespace vx::fiscalprinter

@@ -1,6 +1,6 @@
 #pragma once
 // What the fiscal printer subsystem puts in place at start: its EAD signer behind core's
-// fiscal file signature.
+// fiscal file signature and the model drivers it builds.
 
 namespace vx::fiscalprinter {
 

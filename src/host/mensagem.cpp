@@ -95,4 +95,21 @@ TEnumResposta TMensagem::PerguntaOKOuCancela(const std::string& pPergunta) {
   return Mensagem(pPergunta, "Pergunta", "", 5) == idOK ? erOK : erCancela;
 }
 
+core::TOperadorResposta PerguntaAoOperador(const std::string& texto, const std::string& titulo,
+                                           core::TOperadorBotoes botoes) {
+  // Without a screen the boxes would cancel a Yes/No/Cancel question; nobody present says No.
+  if (!DisplayDisponivel()) return core::PerguntaSemOperador(texto, titulo, botoes);
+  using enum core::TOperadorResposta;
+  switch (botoes) {
+    case core::TOperadorBotoes::obOK: TMensagem::Mensagem(texto, titulo, "", 2); return orOK;
+    case core::TOperadorBotoes::obSimNao: return TMensagem::Mensagem(texto, titulo, "", 3) == idYes ? orSim : orNao;
+    case core::TOperadorBotoes::obSimNaoCancela: {
+      const int r = TMensagem::Mensagem(texto, titulo, "", 4);
+      return r == idYes ? orSim : r == idNo ? orNao : orCancela;
+    }
+    case core::TOperadorBotoes::obOKCancela: return TMensagem::Mensagem(texto, titulo, "", 5) == idOK ? orOK : orCancela;
+  }
+  return orCancela;
+}
+
 }  // namespace vx::host

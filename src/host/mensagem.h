@@ -4,6 +4,8 @@
 // and the answer is the box's default button.
 #include <string>
 
+#include "core/operador.h"
+
 namespace vx::host {
 
 enum TEnumResposta { erSim = 0, erNao = 1, erOK = 2, erCancela = 3 };
@@ -22,6 +24,10 @@ class TMensagem {
   static TEnumResposta PerguntaSimOuNaoOuCancela(const std::string& pPergunta);
   static TEnumResposta PerguntaOKOuCancela(const std::string& pPergunta);
 };
+
+// The operator's questions (core/operador.h) as message boxes.
+core::TOperadorResposta PerguntaAoOperador(const std::string& texto, const std::string& titulo,
+                                           core::TOperadorBotoes botoes);
 
 // True when a graphical display can be opened; decided once per process.
 bool DisplayDisponivel();

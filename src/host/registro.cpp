@@ -8,6 +8,7 @@
 #include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 #include "host/api_router.h"
+#include "host/mensagem.h"
 #include "host/paf_local_api.h"
 #include "host/servidor.h"
 #include "host/ssl_local_api.h"
@@ -47,6 +48,7 @@ std::shared_ptr<domain::ICampanhaDeDescontoDocumentoItemCampanha> CampanhaItemDa
 
 void RegistraHost() {
   core::RoteadorPOSTViaSoap().Set(&TEnderecadorDeWebServices::CallPOSTViaSoap);
+  core::OperadorPergunta().Set(&PerguntaAoOperador);
   FabricaThreadCarga().Set(&InicializaThreadCarga);
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
   ComandoArquivosPAFECF().Set([](const core::TJSONValue* pParametros) {

@@ -11,6 +11,7 @@ struct TVendorLibraryName {
 inline constexpr TVendorLibraryName kVendorLibraries[] = {
     {"HprtPrinter.dll", "libHprtPrinter.so"},  // receipt printer library of Elgin printers
     {"InterfaceEpsonNF.dll", "libInterfaceEpsonNF.so"},  // receipt printer library of Epson printers
+    {"InterfaceEpson.dll", "libInterfaceEpson.so"},  // fiscal printer library of Epson printers
 };
 
 }  // namespace vx::platform

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/operador.h"
 #include "core/security/ead.h"
 #include "core/settings/paths.h"
 #include "domain/docemitido.h"
 #include "domain/transacao.h"
 #include "enums/t_enum.h"
+#include "fiscalprinter/component/ecf.h"
+#include "host/mensagem.h"
 #include "host/servidor.h"
 #include "platform/soap/dispatcher.h"
 #include "platform/text.h"
@@ -63,6 +66,15 @@ TEST(Registro, RegistraModulosWiresTheModulesOnceWhateverTheCalls) {
   // The fiscal printer subsystem signs for core; the server starts the data-load thread.
   EXPECT_EQ(platform::UpperAscii(core::NovoZUZiEAD()->MD5FromString("abc")), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_TRUE(FabricaThreadCarga().IsSet());
+
+  // Questions go to the host's message boxes; without a screen nobody consents.
+  EXPECT_TRUE(core::OperadorPergunta().IsSet());
+  if (!DisplayDisponivel()) {
+    EXPECT_EQ(core::Pergunta("Cancelar o cupom?", "ECF", core::TOperadorBotoes::obSimNaoCancela),
+              core::TOperadorResposta::orNao);
+  }
+  // The Epson model has its driver.
+  EXPECT_TRUE(fiscalprinter::DriverECFDisponivel(fiscalprinter::ecfEpson));
   core::SetProgramFolderForTesting("");
 }
 

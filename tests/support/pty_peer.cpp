@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +59,28 @@ std::string PtyPeer::Read(size_t count, int timeoutMs) {
     out.append(buf, static_cast<size_t>(n));
   }
   return out;
+}
+
+std::string PtyPeer::ReadSome(int timeoutMs) {
+  pollfd p{master_, POLLIN, 0};
+  if (::poll(&p, 1, timeoutMs) <= 0) return "";
+  char buf[4096];
+  const ssize_t n = ::read(master_, buf, sizeof buf);
+  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : "";
+}
+
+LineSettings PtyPeer::Line() const {
+  LineSettings line;
+  termios t{};
+  if (::tcgetattr(slaveFd_, &t) != 0) return line;
+  static const std::pair<speed_t, int> kSpeeds[] = {{B1200, 1200},   {B2400, 2400},   {B4800, 4800},
+                                                     {B9600, 9600},   {B19200, 19200}, {B38400, 38400},
+                                                     {B57600, 57600}, {B115200, 115200}, {B230400, 230400}};
+  const speed_t s = ::cfgetospeed(&t);
+  for (const auto& [code, baud] : kSpeeds)
+    if (code == s) line.Baud = baud;
+  if (t.c_cflag & PARENB) line.Parity = (t.c_cflag & PARODD) ? 'O' : 'E';
+  return line;
 }
 
 ScriptedPtyDevice::ScriptedPtyDevice(std::map<std::string, std::string> answers)

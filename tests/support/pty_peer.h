@@ -9,6 +9,12 @@
 
 namespace vx::test {
 
+// The line as the device side reads it from the terminal: speed and parity ('N', 'E', 'O').
+struct LineSettings {
+  int Baud = 0;
+  char Parity = 'N';
+};
+
 class PtyPeer {
  public:
   PtyPeer();
@@ -19,8 +25,12 @@ class PtyPeer {
   void Write(const std::string& bytes);
   // Up to `count` bytes, waiting at most timeoutMs for them.
   std::string Read(size_t count, int timeoutMs);
+  // Whatever is there once something arrived, waiting at most timeoutMs for it.
+  std::string ReadSome(int timeoutMs);
   // Unplugs the device: the channel's side hangs up.
   void Close();
+  // What the code under test set on the port, read from the terminal now.
+  LineSettings Line() const;
 
  private:
   int master_ = -1;

@@ -101,12 +101,15 @@ TFabricaDriverECF FabricaDe(DUVIvUZEModelo modelo) {
 
 }  // namespace
 
-void RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fabrica) {
+TFabricaDriverECF RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fabrica) {
   std::lock_guard lock(RegistroLock());
+  TFabricaDriverECF anterior;
+  if (const auto it = Registro().find(modelo); it != Registro().end()) anterior = std::move(it->second);
   if (fabrica)
     Registro()[modelo] = std::move(fabrica);
   else
     Registro().erase(modelo);
+  return anterior;
 }
 
 bool DriverECFDisponivel(DUVIvUZEModelo modelo) { return modelo == ecfNenhum || FabricaDe(modelo) != nullptr; }

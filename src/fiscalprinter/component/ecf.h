@@ -42,8 +42,9 @@ std::string UmaLinha(const std::string& texto);
 
 // The driver of a model, provided by the module that builds that model's protocol.
 using TFabricaDriverECF = std::function<std::unique_ptr<DUVIvUZEClass>(IZUZiECFComponente* owner)>;
-// An empty factory withdraws the model's driver.
-void RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fabrica);
+// An empty factory withdraws the model's driver. Answers the factory it replaces (empty when
+// there was none), so that whoever stands in for a driver can put it back.
+TFabricaDriverECF RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fabrica);
 bool DriverECFDisponivel(DUVIvUZEModelo modelo);
 
 // Shows an information text to whoever sits at the machine; filled by the host. Unset, the

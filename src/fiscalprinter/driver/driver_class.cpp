@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/functions.h"
+#include "core/operador.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
 #include "devices/channel/arquivo_log.h"
@@ -450,8 +451,9 @@ bool DUVIvUZEClass::DoOnMsgRetentar(const std::string& Mensagem, const std::stri
   if (fsOnMsgRetentar) {
     fsOnMsgRetentar(Mensagem, Situacao, resultado);
   } else if (fsRetentar) {
-    // Nobody sits in front of a service: the question is written down and answered "no".
-    GravaLog("Retentar? (" + Situacao + ") " + Mensagem + "\r\n\r\nDeseja tentar novamente ? - sem tratador: Não");
+    const std::string pergunta = Mensagem + "\r\n\r\nDeseja tentar novamente ?";
+    resultado = core::PerguntaSimNao(pergunta, GetModeloStr());
+    GravaLog("Retentar? (" + Situacao + ") " + pergunta + " - " + (resultado ? "Sim" : "Não"));
   }
   if (bloqueado) BlockInput(true, false);
   return resultado;

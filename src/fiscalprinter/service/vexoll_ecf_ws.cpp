@@ -96,6 +96,8 @@ int32_t TVexollECFWS::ECF_Ativar() {
     if (iVelocidade == 0) iVelocidade = 115200;
     ecf.SetVelocidade(iVelocidade);
     if (iTimeOut > 0) ecf.SetTimeOut(iTimeOut);
+    // The folder of the makers' libraries, looked in before the program folder.
+    if (!cPathDLL.empty()) ecf.ECF().SetPathDLL(cPathDLL);
     if (!cArqLOG.empty()) ecf.SetArqLOG(cArqLOG);
     core::RegistraLog("Ativar ECF. Modelo:" + ecf.GetModeloStrClass() + " Porta:" + core::TextoParaLog(ecf.Porta()) +
                       " Velocidade:" + std::to_string(ecf.Velocidade()) + " Timeout:" + std::to_string(ecf.TimeOut()) +

@@ -80,7 +80,7 @@ class TVexollECFWS : public platform::soap::GuardedService {
   DUVIvUZEModelo iModelo = ecfNenhum;
   int32_t iTimeOut = 0;
   int32_t iVelocidade = 0;
-  std::string cPathDLL;  // kept for the POS; no driver reads it
+  std::string cPathDLL;  // handed to the driver at activation
   AnsiString cArqLOG;
   std::chrono::milliseconds fIntervaloEspera{2000};
   int32_t fTentativasEspera = 100;

@@ -173,12 +173,12 @@ TEST_F(Componente, ModelosRecusados) {
     EXPECT_EQ(e.Message(), "Modelo não definido");
   }
   EXPECT_THROW(c.SetModelo(ecfECFVirtual), EZUZiECFErro);
-  c.SetModelo(ecfEpson);  // chosen, but its driver is not built
+  c.SetModelo(ecfYanco);  // chosen, but its driver is not built
   try {
     c.Ativar();
     FAIL();
   } catch (const EZUZiECFErro& e) {
-    EXPECT_NE(e.Message().find("ecfEpson"), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("ecfYanco"), std::string::npos) << e.Message();
   }
   EXPECT_FALSE(c.Ativo());
 

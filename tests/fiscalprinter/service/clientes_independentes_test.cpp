@@ -77,7 +77,7 @@ TEST_F(ClientesECF, ZeepRunsTheFrameOnBothPortsAndASaleOnThePrinter) {
     print(r["return"], r["Buffer"], s.ECF_Desativar())
 
 s = client.bind("IVexollECFWSservice", "IVexollECFWSSoap12Port")
-print(s.ECF_SetModelo("ecfEpson"), s.ECF_SetPorta(sys.argv[2]), s.ECF_SetVelocidade(0), s.ECF_Ativar(),
+print(s.ECF_SetModelo("ecfYanco"), s.ECF_SetPorta(sys.argv[2]), s.ECF_SetVelocidade(0), s.ECF_Ativar(),
       s.ECF_GetVelocidade(), s.ECF_GetModelo())
 print(s.ECF_AbreCupom("", "", "", False),
       s.ECF_VendeItem("10", "SABAO", "18", 3, 2.5, 0, "UN", "%", "D", 0),
@@ -94,7 +94,7 @@ print(s.ECF_AbreCupom("", "", "", False),
             "1 Componente ZUZiECF não está Ativo 1\n"
             "IVexollECFWSSoap12Port 0 ecfNenhum estDesconhecido -1\n"
             "1 Componente ZUZiECF não está Ativo 1\n"
-            "1 1 1 1 115200 ecfEpson\n"
+            "1 1 1 1 115200 ecfYanco\n"
             "1 1 1 1 1 1\n")
       << r.Err;
   EXPECT_EQ(impressora.Comandos(), (std::vector<std::string>{"ES", "AC", "VI10|SABAO|01|3.00|2.50",
@@ -121,7 +121,7 @@ def vazio(nome):
     return tipo(**{n: padrao[e.type.name] for n, e in tipo.elements})
 
 
-print(s.ECF_SetModelo("ecfEpson"), s.ECF_SetPorta(sys.argv[2]), s.ECF_Ativar())
+print(s.ECF_SetModelo("ecfYanco"), s.ECF_SetPorta(sys.argv[2]), s.ECF_Ativar())
 r = s.ECF_GetAliquotasStr("")
 print(r["return"], r["Buffer"])
 r = s.ECF_GetFormaPagamento(vazio("TFormaPagamentoRec"), 1)

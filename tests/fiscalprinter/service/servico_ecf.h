@@ -3,7 +3,7 @@
 // it, with a fiscal printer played on a pseudo-terminal. Each test gets a fresh service
 // object behind the registered interface.
 //
-// The printer model of these tests (registered as ecfEpson while a test runs) frames its
+// The printer model of these tests (registered as ecfYanco while a test runs) frames its
 // commands as the driver tests' model does. The printer answers "ES" (the state) with one
 // letter and every other command with "OK", each after a pause, and notes any byte that
 // arrives while it is still working on a command.
@@ -34,7 +34,7 @@ namespace vx::fiscalprinter::testing {
 using test::E;
 using test::XPath;
 
-inline constexpr DUVIvUZEModelo kModeloPty = ecfEpson;
+inline constexpr DUVIvUZEModelo kModeloPty = ecfYanco;
 
 class DriverPty : public DriverQuadroSTX {
  public:
@@ -350,7 +350,7 @@ class ServicoECF : public ::testing::Test {
  protected:
   // The test model active on the printer; the activation asks the state once.
   void Ativa(ImpressoraPty& impressora) {
-    ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfEpson</Modelo>"), "1");
+    ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfYanco</Modelo>"), "1");
     ASSERT_EQ(Retorno("ECF_SetPorta", "<Porta>" + impressora.Porta() + "</Porta>"), "1");
     ASSERT_EQ(Retorno("ECF_SetTimeOut", "<TimeOut>2</TimeOut>"), "1");
     ASSERT_EQ(Retorno("ECF_Ativar"), "1") << UltimoErro();

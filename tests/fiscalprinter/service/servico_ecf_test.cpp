@@ -75,7 +75,7 @@ TEST_F(ServicoECF, ActivationHandsTheStoredSettingsToANewComponent) {
   ASSERT_EQ(Retorno("ECF_SetVelocidade", "<Velocidade>0</Velocidade>"), "1");
   ASSERT_EQ(Retorno("ECF_SetTimeOut", "<TimeOut>0</TimeOut>"), "1");
   ASSERT_EQ(Retorno("ECF_SetArqLOG", "<ArqLog>" + (*pasta_ / "ecf.log") + "</ArqLog>"), "1");
-  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfEpson</Modelo>"), "1");
+  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfYanco</Modelo>"), "1");
   ASSERT_EQ(Retorno("ECF_SetPorta", "<Porta>" + impressora.Porta() + "</Porta>"), "1");
   ASSERT_EQ(Retorno("ECF_Ativar"), "1") << UltimoErro();
 
@@ -87,7 +87,7 @@ TEST_F(ServicoECF, ActivationHandsTheStoredSettingsToANewComponent) {
   EXPECT_EQ(Retorno("ECF_GetEstado"), "estLivre");
   // A model set now waits for the next activation.
   EXPECT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfDaruma</Modelo>"), "1");
-  EXPECT_EQ(Retorno("ECF_GetModelo"), "ecfEpson");
+  EXPECT_EQ(Retorno("ECF_GetModelo"), "ecfYanco");
   EXPECT_TRUE(test::FileExists(*pasta_ / "ecf.log"));
 
   const std::string log = test::ReadLogs(pasta_->Path());
@@ -102,14 +102,14 @@ TEST_F(ServicoECF, ActivationHandsTheStoredSettingsToANewComponent) {
 }
 
 TEST_F(ServicoECF, AFailedActivationLeavesAnInactiveComponentThatDesativarFrees) {
-  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfEpson</Modelo>"), "1");
+  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfYanco</Modelo>"), "1");
   ASSERT_EQ(Retorno("ECF_SetPorta", "<Porta>/dev/nonexistent-tty</Porta>"), "1");
   EXPECT_EQ(Retorno("ECF_Ativar"), "-1");
   const std::string erro = UltimoErro();
   EXPECT_FALSE(erro.empty());
   EXPECT_EQ(Retorno("ECF_GetAtivo"), "0");
   // The inactive component is still there to be asked.
-  EXPECT_EQ(Retorno("ECF_GetModelo"), "ecfEpson");
+  EXPECT_EQ(Retorno("ECF_GetModelo"), "ecfYanco");
   EXPECT_EQ(Retorno("ECF_Desativar"), "1");
   EXPECT_EQ(Retorno("ECF_GetModelo"), "ecfNenhum");
   EXPECT_EQ(UltimoErro(), kSemComponente);
@@ -384,7 +384,7 @@ TEST_F(ServicoECF, FooterFieldsGoToTheComponentsRecordAndBack) {
 // command once its time-out has passed, and the activation with it.
 TEST_F(ServicoECF, ASilentPrinterFailsWithoutRetrying) {
   test::PtyPeer mudo;
-  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfEpson</Modelo>"), "1");
+  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfYanco</Modelo>"), "1");
   ASSERT_EQ(Retorno("ECF_SetPorta", "<Porta>" + mudo.slave() + "</Porta>"), "1");
   ASSERT_EQ(Retorno("ECF_SetTimeOut", "<TimeOut>1</TimeOut>"), "1");
   const auto inicio = Relogio::now();

@@ -1,0 +1,63 @@
+#include "core/operador.h"
+
+#include "core/settings/log_writer.h"
+
+namespace vx::core {
+
+platform::Seam<TOperadorPergunta>& OperadorPergunta() {
+  static platform::Seam<TOperadorPergunta> seam("");
+  return seam;
+}
+
+platform::Seam<TOperadorMenu>& OperadorMenu() {
+  static platform::Seam<TOperadorMenu> seam("");
+  return seam;
+}
+
+platform::Seam<TOperadorCampo>& OperadorCampo() {
+  static platform::Seam<TOperadorCampo> seam("");
+  return seam;
+}
+
+// Nobody present gives no consent: the answer that does nothing, written down with the question.
+TOperadorResposta PerguntaSemOperador(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes) {
+  TOperadorResposta resposta = TOperadorResposta::orOK;
+  const char* nome = nullptr;
+  switch (botoes) {
+    case TOperadorBotoes::obOK: break;
+    case TOperadorBotoes::obSimNao:
+    case TOperadorBotoes::obSimNaoCancela: resposta = TOperadorResposta::orNao; nome = "Não"; break;
+    case TOperadorBotoes::obOKCancela: resposta = TOperadorResposta::orCancela; nome = "Cancelar"; break;
+  }
+  if (nome != nullptr)
+    RegistraLog("Pergunta sem operador (" + titulo + "): " + texto + "\r\nResposta assumida: " + nome + ".");
+  return resposta;
+}
+
+TOperadorResposta Pergunta(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes) {
+  return OperadorPergunta().CallOr(&PerguntaSemOperador, texto, titulo, botoes);
+}
+
+int Menu(const std::string& titulo, const std::vector<std::string>& opcoes) {
+  return OperadorMenu().CallOr(
+      [](const std::string& t, const std::vector<std::string>&) {
+        RegistraLog("Menu sem operador: " + t + "\r\nResposta assumida: Cancelar.");
+        return -1;
+      },
+      titulo, opcoes);
+}
+
+bool Campo(const std::string& titulo, std::string& valor) {
+  return OperadorCampo().CallOr(
+      [](const std::string& t, std::string&) {
+        RegistraLog("Campo sem operador: " + t + "\r\nResposta assumida: Cancelar.");
+        return false;
+      },
+      titulo, valor);
+}
+
+bool PerguntaSimNao(const std::string& texto, const std::string& titulo) {
+  return Pergunta(texto, titulo, TOperadorBotoes::obSimNao) == TOperadorResposta::orSim;
+}
+
+}  // namespace vx::core

@@ -1,0 +1,96 @@
+// The Epson driver as the POS reaches it: IVexollECFWS over loopback HTTP, the printer played
+// by the fake Epson printer on a pseudo-terminal or by the fake maker's library.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "fiscalprinter/registro.h"
+#include "fiscalprinter/service/venda_soap.h"
+#include "support/fake_ecf.h"
+#include "support/fake_vendor_library.h"
+
+namespace vx::fiscalprinter::testing {
+namespace {
+
+using test::RespostaFake;
+
+class ServicoEpson : public ServicoECF {
+ protected:
+  void SetUp() override {
+    ServicoECF::SetUp();
+    RegistraFiscalPrinter();
+  }
+  void TearDown() override {
+    EXPECT_EQ(impressora.Erros(), std::vector<std::string>{});
+    if (HasFailure()) std::cerr << "wire:\n" << impressora.FioHex();
+    ServicoECF::TearDown();
+  }
+  static RespostaFake Mudo() {
+    RespostaFake r;
+    r.Silencio = true;
+    return r;
+  }
+  test::ImpressoraFake impressora{test::CodecEpson(), test::PerfilEpsonSaudavel()};
+};
+
+TEST_F(ServicoEpson, TheItemSaleCarriesThePrintersReturnCodeToTheLastError) {
+  ASSERT_EQ(VendaSoap::Ativa("ecfEpson", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  struct Caso {
+    const char* retorno;
+    std::string resultado, erro;
+  };
+  const Caso casos[] = {
+      {"0101", "-1", "Erro retornado pela Impressora: Epson\r\n\r\nErro: 0101 - Comando inválido para estado atual."},
+      {"0304", "-1", "FIM DE PAPEL"},
+      {"0000", "1", ""},
+  };
+  for (const auto& c : casos) {
+    RespostaFake r;
+    r.Retorno = c.retorno;
+    r.Campos = {"1"};
+    impressora.RespondeUmaVez("0A02", r);
+    EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", "F1", 2, 10.5), c.resultado) << c.retorno;
+    if (!c.erro.empty()) {
+      EXPECT_EQ(VendaSoap::UltimoErro(), c.erro) << c.retorno;
+    }
+  }
+  const auto item = impressora.Comandos().back();
+  EXPECT_EQ(item.Codigo, "0A02");
+  EXPECT_EQ(item.Extensao, "0000");
+  EXPECT_EQ(item.Campos, (std::vector<std::string>{"7891", "ARROZ", "2000", "UN", "1050", "F1"}));
+}
+
+TEST_F(ServicoEpson, APrinterSilentAt38400IsFoundAt115200) {
+  impressora.RespondeUmaVez("0905", Mudo());
+  ASSERT_EQ(VendaSoap::Ativa("ecfEpson", impressora.Porta(), 38400), "1") << VendaSoap::UltimoErro();
+  const auto cmds = impressora.Comandos();
+  ASSERT_GE(cmds.size(), 2u);
+  EXPECT_EQ(cmds[0].Codigo + "@" + std::to_string(cmds[0].Linha.Baud), "0905@38400");
+  EXPECT_EQ(cmds[1].Codigo + "@" + std::to_string(cmds[1].Linha.Baud), "0905@115200");
+  EXPECT_EQ(Retorno("ECF_GetAtivo"), "1");
+}
+
+TEST_F(ServicoEpson, At9600ASilentPrinterFailsTheActivationAtOnce) {
+  impressora.Responde("0905", Mudo());
+  EXPECT_EQ(VendaSoap::Ativa("ecfEpson", impressora.Porta(), 9600), "-1");
+  EXPECT_NE(VendaSoap::UltimoErro().find("(ACK = 0)"), std::string::npos) << VendaSoap::UltimoErro();
+  EXPECT_EQ(impressora.Codigos(), std::vector<std::string>{"0905"});
+  EXPECT_EQ(Retorno("ECF_GetAtivo"), "0");
+}
+
+TEST_F(ServicoEpson, OnTheLibraryPortTheFolderGivenReachesTheDriver) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary biblioteca("InterfaceEpson.dll", "interface_epson.c", pasta.Path());
+  const std::string ok = "EPSON_Send_From_FileEXX 0 00000000000000000000";
+  biblioteca.Script(ok + "56\n" + ok + "3|2\n" + ok + "N\n" + ok + "a|b|c|TM-T81\n" + ok + "1\n");
+  ASSERT_EQ(VendaSoap::Ativa("ecfEpson", "DLL", 0, pasta.Path()), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::VendeItem("1", "A|B", "F1", 1, 10), "1") << VendaSoap::UltimoErro();
+  const auto chamadas = biblioteca.TakeCalls();
+  ASSERT_GE(chamadas.size(), 3u);
+  EXPECT_EQ(chamadas[0], "EPSON_Serial_Abrir_Porta(115200,0)");
+  EXPECT_EQ(chamadas[1], "EPSON_Config_Habilita_EAD(0)");
+  EXPECT_EQ(chamadas.back(), "EPSON_Send_From_FileEXX(0A02|0000|1|A/B|1000|UN|1000|F1)");
+}
+
+}  // namespace
+}  // namespace vx::fiscalprinter::testing

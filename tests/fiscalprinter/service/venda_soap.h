@@ -1,0 +1,57 @@
+#pragma once
+// A sale as the POS drives it through IVexollECFWS, for the drivers' tests: choose the model,
+// port, speed and library folder, activate, then the coupon steps. Each step answers the
+// operation's "return" ("1" or "-1"); UltimoErro gives the message of a "-1".
+#include <string>
+#include <vector>
+
+#include "fiscalprinter/service/servico_ecf.h"
+
+namespace vx::fiscalprinter::testing {
+
+struct VendaSoap {
+  using S = ServicoECF;
+
+  // Zero leaves the speed to the service; an empty folder leaves the library folder unset.
+  static std::string Ativa(const std::string& modelo, const std::string& porta, int velocidade = 0,
+                           const std::string& pastaDLL = "", int timeOut = 1) {
+    for (const auto& [op, params] : std::vector<std::pair<std::string, std::string>>{
+             {"ECF_SetModelo", "<Modelo>" + modelo + "</Modelo>"},
+             {"ECF_SetPorta", "<Porta>" + porta + "</Porta>"},
+             {"ECF_SetVelocidade", "<Velocidade>" + std::to_string(velocidade) + "</Velocidade>"},
+             {"ECF_SetTimeOut", "<TimeOut>" + std::to_string(timeOut) + "</TimeOut>"},
+             {"ECF_SetPathDLL", "<PathDLL>" + pastaDLL + "</PathDLL>"}}) {
+      const std::string r = S::Retorno(op, params);
+      if (r != "1") return op + " " + r;
+    }
+    return S::Retorno("ECF_Ativar");
+  }
+  static std::string AbreCupom() {
+    return S::Retorno("ECF_AbreCupom", "<CPF_CNPJ/><Nome/><Endereco/><ModoPreVenda>false</ModoPreVenda>");
+  }
+  static std::string VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquota,
+                               double qtd, double valor) {
+    return S::Retorno("ECF_VendeItem", "<Codigo>" + codigo + "</Codigo><Descricao>" + descricao +
+                                           "</Descricao><AliquotaICMS>" + aliquota + "</AliquotaICMS><Qtd>" +
+                                           std::to_string(qtd) + "</Qtd><ValorUnitario>" + std::to_string(valor) +
+                                           "</ValorUnitario><DescontoPorc>0</DescontoPorc><Unidade>UN</Unidade>"
+                                           "<TipoDescontoAcrescimo>%</TipoDescontoAcrescimo><DescontoAcrescimo>D"
+                                           "</DescontoAcrescimo><CodDepartamento>0</CodDepartamento>");
+  }
+  static std::string Subtotaliza(double descontoAcrescimo = 0) {
+    return S::Retorno("ECF_SubtotalizaCupom", "<DescontoAcrescimo>" + std::to_string(descontoAcrescimo) +
+                                                  "</DescontoAcrescimo><MensagemRodape/>");
+  }
+  static std::string Paga(const std::string& forma, double valor) {
+    return S::Retorno("ECF_EfetuaPagamento", "<CodFormaPagto>" + forma + "</CodFormaPagto><Valor>" +
+                                                 std::to_string(valor) +
+                                                 "</Valor><Observacao/><ImprimeVinculado>false</ImprimeVinculado>");
+  }
+  static std::string Fecha(const std::string& observacao = "") {
+    return S::Retorno("ECF_FechaCupom", "<Observacao>" + observacao + "</Observacao>");
+  }
+  static std::string Estado() { return S::Retorno("ECF_GetEstado"); }
+  static std::string UltimoErro() { return S::UltimoErro(); }
+};
+
+}  // namespace vx::fiscalprinter::testing

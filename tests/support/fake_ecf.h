@@ -1,0 +1,111 @@
+#pragma once
+// A fake fiscal printer on the master side of a PtyPeer, for every driver family. A codec
+// per protocol family, written from the protocol and never calling product code, cuts the
+// frames that arrive (checking sum and sequence) and builds the answers; the printer answers
+// each command from its script (fields, return code, status, pauses, silence, busy blocks,
+// blocks of a foreign sequence, a corrupt first copy) and records the wire: every chunk with
+// its direction, time, and the line speed and parity the driver had set on the port.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/pty_peer.h"
+
+namespace vx::test {
+
+// A command as the printer understood it.
+struct ComandoFake {
+  std::string Codigo;    // e.g. "0A02"
+  std::string Extensao;  // e.g. "0000"
+  std::vector<std::string> Campos;
+  int Seq = 0;
+  LineSettings Linha;  // the line when the frame arrived
+};
+
+// How the printer answers one command.
+struct RespostaFake {
+  std::vector<std::string> Campos;
+  std::string Retorno = "0000";
+  uint16_t StatusImpressora = 0;
+  uint16_t StatusFiscal = 0;
+  int PausaMs = 0;                  // between the acknowledgement and the answer
+  bool Silencio = false;            // neither acknowledgement nor answer
+  int Ocupado = 0;                  // busy blocks before the answer
+  bool SequenciaEstranha = false;   // a block of another sequence before the answer
+  bool Corrompida = false;          // the first copy with a wrong checksum; the good one after NAK
+};
+
+class CodecFake {
+ public:
+  virtual ~CodecFake() = default;
+  // Takes the first whole frame out of `entrada` (dropping what comes before it); false
+  // while there is none. A frame failing its checks comes back with `erro` set.
+  virtual bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) = 0;
+  virtual std::string Ack() const = 0;
+  virtual std::string Nak() const = 0;
+  virtual std::string BlocoOcupado() const = 0;
+  // The answer frame; `seq` is the sequence it carries.
+  virtual std::string Resposta(const ComandoFake& cmd, const RespostaFake& r, int seq) const = 0;
+  // The same frame with a broken checksum.
+  virtual std::string Corrompe(const std::string& quadro) const = 0;
+  // What is wrong with the sequence of a command following `anterior`; empty when nothing.
+  virtual std::string Sequencia(const ComandoFake& anterior, const ComandoFake& atual) const = 0;
+};
+
+// Epson's framed protocol: STX seq code FS extension {FS parameter} ETX sum; answers STX seq
+// printer status FS fiscal status FS code FS return code {FS field} ETX sum.
+std::unique_ptr<CodecFake> CodecEpson();
+// Every command of a sale answered as a healthy Epson printer answers it.
+std::map<std::string, RespostaFake> PerfilEpsonSaudavel();
+
+struct PedacoFio {
+  bool Recebido = false;  // from the driver
+  double Ms = 0;          // since the printer started
+  LineSettings Linha;
+  std::string Bytes;
+};
+
+class ImpressoraFake {
+ public:
+  ImpressoraFake(std::unique_ptr<CodecFake> codec, std::map<std::string, RespostaFake> perfil = {});
+  ~ImpressoraFake();
+  ImpressoraFake(const ImpressoraFake&) = delete;
+  ImpressoraFake& operator=(const ImpressoraFake&) = delete;
+
+  const std::string& Porta() const { return peer_.slave(); }
+  // The answer to a command from now on; UmaVez only to its next arrival (queued).
+  void Responde(const std::string& codigo, RespostaFake r);
+  void RespondeUmaVez(const std::string& codigo, RespostaFake r);
+  std::vector<ComandoFake> Comandos() const;
+  std::vector<std::string> Codigos() const;
+  std::vector<PedacoFio> Fio() const;
+  // Frames refused (bad sum, bad shape) and sequence faults, in order.
+  std::vector<std::string> Erros() const;
+  // One line per chunk: "+12.345 ms << 38400 N 02 82 0A ...".
+  std::string FioHex() const;
+
+ private:
+  void Roda();
+  RespostaFake RespostaPara(const std::string& codigo);
+  void Envia(const std::string& bytes);
+
+  PtyPeer peer_;
+  std::unique_ptr<CodecFake> codec_;
+  mutable std::mutex mutex_;
+  std::map<std::string, RespostaFake> perfil_;
+  std::map<std::string, std::deque<RespostaFake>> umaVez_;
+  std::vector<ComandoFake> comandos_;
+  std::vector<PedacoFio> fio_;
+  std::vector<std::string> erros_;
+  std::string ultimaBoa_;
+  const double inicio_;
+  bool parar_ = false;
+  std::thread thread_;
+};
+
+}  // namespace vx::test
