@@ -402,6 +402,13 @@ class Session : public std::enable_shared_from_this<Session> {
     if (parser_->content_length()) parser_->get().body().reserve(body_);
     // A body that came with its head (a short call) is parsed at once: an asynchronous read
     // would complete through the loop's queue, a wake-up of another loop thread per call.
+    // The head's read may have left part of it in the socket (it reads what the buffer has
+    // room for): what is there is taken now, without waiting.
+    if (parser_->content_length() && buffer_.size() < body_ && body_ <= buffer_.max_size()) {
+      beast::error_code ec;
+      const size_t n = stream_.socket().read_some(buffer_.prepare(body_ - buffer_.size()), ec);
+      if (!ec) buffer_.commit(n);
+    }
     if (parser_->content_length() && buffer_.size() >= body_) {
       beast::error_code ec;
       for (size_t used = 1; used > 0 && !ec && !parser_->is_done();) {
@@ -722,40 +729,41 @@ void HttpServerBridge::Impl::Watch() {
   auto next = kIdleLook;
   for (;;) {
     if (runnersCv.wait_for(lock, next, [this] { return quit; })) return;
-    int free = 0;
+    int free = 0, held = 0;
     auto look = [&](Runner& r) {
       const uint64_t now = r.calls.load(std::memory_order_relaxed);
-      const bool held = (now & 1) && now == r.seen;
+      const bool inCall = (now & 1) && now == r.seen;
       r.seen = now;
-      if (!held) ++free;
-      return held;
+      ++(inCall ? held : free);
+      return inCall;
     };
     for (auto& r : loop) look(*r);
+    std::vector<Runner*> parked;
     Runner* idleSpare = nullptr;
-    Runner* parked = nullptr;
     for (auto& r : spares) {
-      if (!r->lent) {
-        parked = r.get();
-        continue;
-      }
-      if (!look(*r) && !(r->calls.load(std::memory_order_relaxed) & 1)) idleSpare = r.get();
+      if (!r->lent) parked.push_back(r.get());
+      else if (!look(*r) && !(r->calls.load(std::memory_order_relaxed) & 1)) idleSpare = r.get();
     }
     if (free == 0) {
-      if (!parked && spares.size() < static_cast<size_t>(kThreads)) {
-        try {
-          auto r = std::make_unique<Runner>();
-          r->thread = std::thread([this, p = r.get()] { RunSpare(*p); });
-          parked = r.get();
-          spares.push_back(std::move(r));
-        } catch (...) {
-          // no thread to be had now: tried again at the next look
+      // Many held at once (a burst of long calls) are made up for a few at a time.
+      for (int lend = std::max(1, held / 4); lend > 0; --lend) {
+        if (parked.empty() && spares.size() < static_cast<size_t>(kThreads)) {
+          try {
+            auto r = std::make_unique<Runner>();
+            r->thread = std::thread([this, p = r.get()] { RunSpare(*p); });
+            parked.push_back(r.get());
+            spares.push_back(std::move(r));
+          } catch (...) {
+            // no thread to be had now: tried again at the next look
+          }
         }
+        if (parked.empty()) break;
+        Runner* r = parked.back();
+        parked.pop_back();
+        r->lent = true;
+        r->seen = r->calls.load(std::memory_order_relaxed);
       }
-      if (parked) {
-        parked->lent = true;
-        parked->seen = parked->calls.load(std::memory_order_relaxed);
-        runnersCv.notify_all();
-      }
+      runnersCv.notify_all();
     } else if (free > 1 && idleSpare) {
       idleSpare->lent = false;
     }
