@@ -177,21 +177,34 @@ struct HttpServerBridge::Impl {
   TimeLimits limits;
 
   // The memory budget (HttpServerBridge::kMemoryBudget) and the connections waiting for
-  // their turn, each asked to try again whenever some of it is given back.
+  // their turn, each asked to try again whenever some of it is given back. Taking and giving
+  // take no lock unless someone waits.
+  std::atomic<size_t> budgetUsed{0};
   std::mutex budgetMutex;
-  size_t budgetUsed = 0;
   std::deque<std::shared_ptr<Session>> budgetWaiting;  // held here: nothing else is pending for them
+  std::atomic<size_t> budgetWaiters{0};                // budgetWaiting's size
+  bool TryTakeBudget(size_t weight, size_t room) {
+    size_t used = budgetUsed.load();
+    do {
+      if (used + weight > room) return false;
+    } while (!budgetUsed.compare_exchange_weak(used, used + weight));
+    return true;
+  }
   // Takes `weight`; when it does not fit, and `waiter` is given, queues it for another try.
   bool TakeBudget(size_t weight, bool small, const std::shared_ptr<Session>& waiter = nullptr) {
     if (weight == 0) return true;
-    std::lock_guard lock(budgetMutex);
     const size_t room = kMemoryBudget - (small ? 0 : kSmallReserve);
-    if (budgetUsed + weight <= room) {
-      budgetUsed += weight;
-      return true;
+    if (TryTakeBudget(weight, room)) return true;
+    if (!waiter) return false;
+    {
+      std::lock_guard lock(budgetMutex);
+      budgetWaiting.push_back(waiter);
+      budgetWaiters = budgetWaiting.size();
     }
-    if (waiter) budgetWaiting.push_back(waiter);
-    return false;
+    // What was given back before the waiter was seen in the queue is tried here.
+    if (!TryTakeBudget(weight, room)) return false;
+    ForgetWaiter(waiter.get());
+    return true;
   }
   void GiveBudget(size_t weight);
   // A waiting connection that is answered or closed leaves the queue.
@@ -202,6 +215,7 @@ struct HttpServerBridge::Impl {
       if (it->get() == s) {
         gone = std::move(*it);
         budgetWaiting.erase(it);
+        budgetWaiters = budgetWaiting.size();
         break;
       }
   }
@@ -637,9 +651,13 @@ class Session : public std::enable_shared_from_this<Session> {
 void HttpServerBridge::Impl::GiveBudget(size_t weight) {
   std::deque<std::shared_ptr<Session>> waiting;
   {
+    size_t used = budgetUsed.load();
+    while (!budgetUsed.compare_exchange_weak(used, used - std::min(weight, used))) {
+    }
+    if (budgetWaiters.load() == 0) return;
     std::lock_guard lock(budgetMutex);
-    budgetUsed -= std::min(weight, budgetUsed);
     waiting.swap(budgetWaiting);
+    budgetWaiters = 0;
   }
   for (auto& s : waiting) s->RetryBudget();
 }
