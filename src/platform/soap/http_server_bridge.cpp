@@ -295,7 +295,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ec;
     auto local = stream_.socket().local_endpoint(ec);
     if (!ec) localAddr_ = local.address().to_string();
-    // A send from a worker never waits for a slow reader: what the socket does not take
+    // A send from a call never waits for a slow reader: what the socket does not take
     // now is left to the strand's asynchronous write, bounded by the write time-out.
     stream_.socket().non_blocking(true, ec);
   }
