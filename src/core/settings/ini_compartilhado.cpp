@@ -21,7 +21,8 @@ namespace {
 // a write by this process itself (TIniFile::UpdateFile) at the next read.
 //
 // One file. Readers keep a reference to its parsed copy per thread and compare two counters
-// per read; the file is looked at, and read again, under the slot's lock.
+// per read; the file is read again under the slot's lock. The looks at every read while the
+// copy is new take no lock: each reader compares the file with its own copy of the stamp.
 struct TSlot {
   std::string Nome;  // set before the slot is counted, never changed
   std::atomic<std::uint64_t> Geracao{0};
@@ -48,6 +49,9 @@ struct TLocal {
   TSlot* Slot = nullptr;
   std::uint64_t Geracao = ~std::uint64_t{0};
   std::shared_ptr<const TIniFile> Ini{};
+  platform::FileStamp Carimbo{};
+  bool Falhou = false;
+  std::int64_t MudouEm = 0;
 };
 
 TLocal* LocalIniDe(const std::string& nome) {
@@ -98,11 +102,18 @@ std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName) {
   const std::int64_t agora = MonotonicNs();
   // A file this process wrote is looked at by the next read.
   const std::uint64_t escritas = TIniFile::Escritas();
-  if (agora >= s.ProximaVerificacao.load(std::memory_order_acquire) || escritas != s.Escritas.load())
-    Verifica(s, agora, escritas);
+  if (agora >= s.ProximaVerificacao.load(std::memory_order_acquire) || escritas != s.Escritas.load()) {
+    const bool aindaNova = local->Ini && !local->Falhou && escritas == s.Escritas.load() &&
+                           local->Geracao == s.Geracao.load(std::memory_order_acquire) &&
+                           agora - local->MudouEm < kJanelaVerificacaoNs;
+    if (!aindaNova || !local->Carimbo.Unchanged(s.Nome)) Verifica(s, agora, escritas);
+  }
   if (local->Geracao != s.Geracao.load(std::memory_order_acquire)) {
     std::lock_guard lock(s.Trava);
     local->Ini = s.Ini;
+    local->Carimbo = s.Carimbo;
+    local->Falhou = s.Falhou;
+    local->MudouEm = s.MudouEm;
     local->Geracao = s.Geracao.load(std::memory_order_relaxed);
   }
   return local->Ini;

@@ -51,7 +51,8 @@ bool WriteAll(int fd, std::string_view data) {
 // entry. The day's file is looked at again once a second, and on every entry for two
 // seconds after it was opened, so that a file moved or removed right after opening is made
 // again at once; past that, an entry may go to a file removed less than a second before
-// (kIntervaloVerificacaoNs, kJanelaVerificacaoNs).
+// (kIntervaloVerificacaoNs, kJanelaVerificacaoNs). The look at every entry takes no lock: it
+// only asks whether the path still leads to the open file.
 
 int Dia(const platform::DateParts& p) { return p.Year * 10000 + p.Month * 100 + p.Day; }
 
@@ -70,7 +71,17 @@ struct Estado {
   std::shared_ptr<LogFile> file;  // null: the file could not be opened
   int dia = 0;                    // the day whose folder holds it
   std::uint64_t pasta = 0;        // the program folder's generation
+  std::string path;               // where it was opened, and what it was then
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::int64_t abertoEm = 0;
 };
+
+// Whether the path still leads to the file that was opened there.
+bool AindaNoLugar(const Estado& e) {
+  struct stat st {};
+  return e.file && ::stat(e.path.c_str(), &st) == 0 && st.st_dev == e.dev && st.st_ino == e.ino;
+}
 
 // One log name. Writers keep a copy of its state per thread and compare two counters per
 // entry; the state is checked (and the file opened again) under the slot's lock.
@@ -81,10 +92,6 @@ struct Slot {
   std::mutex trava;
   // under trava:
   std::shared_ptr<const Estado> estado;
-  std::string path;
-  dev_t dev = 0;
-  ino_t ino = 0;
-  std::int64_t abertoEm = 0;
 };
 
 // The log names the service writes are a handful; names past these are written without
@@ -125,9 +132,7 @@ void Verifica(Slot& s, const platform::DateParts& p, int dia, std::uint64_t past
   if (atual && atual->dia == dia && atual->pasta == pasta && agora < s.proximaVerificacao.load()) return;
   const std::string folder = PastaDoPrograma() + "/Logs/" + DatePath(p);
   const std::string path = folder + s.Nome;
-  struct stat st {};
-  const bool mesmo = atual && atual->file && s.path == path && ::stat(path.c_str(), &st) == 0 &&
-                     st.st_dev == s.dev && st.st_ino == s.ino;
+  const bool mesmo = atual && atual->path == path && AindaNoLugar(*atual);
   if (!mesmo) {
     auto novo = std::make_shared<Estado>();
     novo->dia = dia;
@@ -135,17 +140,16 @@ void Verifica(Slot& s, const platform::DateParts& p, int dia, std::uint64_t past
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);  // a folder that cannot be made shows when opening
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    s.path = path;
-    s.dev = 0;
-    s.ino = 0;
+    novo->path = path;
     if (fd >= 0) {
       novo->file = std::make_shared<LogFile>(fd);
+      struct stat st {};
       if (::fstat(fd, &st) == 0) {
-        s.dev = st.st_dev;
-        s.ino = st.st_ino;
+        novo->dev = st.st_dev;
+        novo->ino = st.st_ino;
       }
     }
-    s.abertoEm = agora;
+    novo->abertoEm = agora;
     s.estado = std::move(novo);
     s.geracao.fetch_add(1, std::memory_order_release);
   } else if (atual->dia != dia || atual->pasta != pasta) {
@@ -156,7 +160,7 @@ void Verifica(Slot& s, const platform::DateParts& p, int dia, std::uint64_t past
     s.geracao.fetch_add(1, std::memory_order_release);
   }
   // A file that could not be opened is tried again at the next entry.
-  const bool recente = !s.estado->file || agora - s.abertoEm < kJanelaVerificacaoNs;
+  const bool recente = !s.estado->file || agora - s.estado->abertoEm < kJanelaVerificacaoNs;
   s.proximaVerificacao.store(recente ? 0 : agora + kIntervaloVerificacaoNs, std::memory_order_release);
 }
 
@@ -257,9 +261,14 @@ void RegistraLogFile(const std::string& pFileLogName, const std::string& pLog, b
     if (local.slot) {
       Slot& s = *local.slot;
       const std::int64_t agora = MonotonicNs();
-      if (!local.estado || local.estado->dia != dia || local.estado->pasta != pasta ||
-          agora >= s.proximaVerificacao.load(std::memory_order_acquire))
-        Verifica(s, p, dia, pasta, agora);
+      const bool valido = local.estado && local.estado->dia == dia && local.estado->pasta == pasta &&
+                          local.geracao == s.geracao.load(std::memory_order_acquire);
+      if (!valido || agora >= s.proximaVerificacao.load(std::memory_order_acquire)) {
+        // While the file is new, a path that still leads to it needs no lock; the look that
+        // ends that time, or finds the file gone, is made under it.
+        const bool aindaNovo = valido && agora - local.estado->abertoEm < kJanelaVerificacaoNs;
+        if (!aindaNovo || !AindaNoLugar(*local.estado)) Verifica(s, p, dia, pasta, agora);
+      }
       if (local.geracao != s.geracao.load(std::memory_order_acquire)) {
         std::lock_guard lock(s.trava);
         local.estado = s.estado;
