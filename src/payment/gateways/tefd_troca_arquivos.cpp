@@ -24,16 +24,15 @@ namespace {
 
 using RelogioTEF = std::chrono::steady_clock;
 
+}  // namespace
+
 // Wakes a poll loop as soon as a file is completed or moved into a folder, so an answer is
 // taken when it lands rather than at the next tick; without a watch it is a plain sleep.
 class TVigiaPastaTEF {
  public:
-  explicit TVigiaPastaTEF(const std::string& pArquivo) {
+  explicit TVigiaPastaTEF(std::string pPasta) : FPasta(std::move(pPasta)) {
     FFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (FFd < 0) return;
-    std::string pasta = std::filesystem::path(pArquivo).parent_path().string();
-    if (pasta.empty()) pasta = ".";
-    if (::inotify_add_watch(FFd, pasta.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
+    if (FFd >= 0 && ::inotify_add_watch(FFd, FPasta.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0) {
       ::close(FFd);
       FFd = -1;
     }
@@ -44,22 +43,29 @@ class TVigiaPastaTEF {
   TVigiaPastaTEF(const TVigiaPastaTEF&) = delete;
   TVigiaPastaTEF& operator=(const TVigiaPastaTEF&) = delete;
 
+  const std::string& Pasta() const { return FPasta; }
+  bool Ativa() const { return FFd >= 0; }
+  // Forgets what happened before a wait starts.
+  void Descarta() {
+    char eventos[4096];
+    while (FFd >= 0 && ::read(FFd, eventos, sizeof eventos) > 0) {
+    }
+  }
   void Aguarda(int pMilissegundos) {
     if (FFd < 0) {
       std::this_thread::sleep_for(std::chrono::milliseconds(pMilissegundos));
       return;
     }
     pollfd p{FFd, POLLIN, 0};
-    if (::poll(&p, 1, pMilissegundos) > 0) {
-      char eventos[4096];
-      while (::read(FFd, eventos, sizeof eventos) > 0) {
-      }
-    }
+    if (::poll(&p, 1, pMilissegundos) > 0) Descarta();
   }
 
  private:
+  std::string FPasta;
   int FFd = -1;
 };
+
+namespace {
 
 std::string LinhasTXT(const TZUZiTEFArquivo& pArquivo) {
   std::string texto;
@@ -84,6 +90,8 @@ TZUZiTEFDClassTXT::TZUZiTEFDClassTXT(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInf
   SetArqTemp(std::string(pInfo.ArqTemp));
   SetGPExeName(std::string(pInfo.GPExeName));
 }
+
+TZUZiTEFDClassTXT::~TZUZiTEFDClassTXT() = default;
 
 void TZUZiTEFDClassTXT::Inicializar() {
   if (fpInicializado) return;
@@ -123,7 +131,12 @@ void TZUZiTEFDClassTXT::IniciarRequisicao(const std::string& pHeader, int32_t pI
 bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento,
                                        int32_t pLimite, bool pRegressivo) {
   TZUZiTEFD& tefd = TEFD();
-  TVigiaPastaTEF vigia(pArquivo);
+  std::string pasta = std::filesystem::path(pArquivo).parent_path().string();
+  if (pasta.empty()) pasta = ".";
+  // Another folder, or one that could not be watched before (not made yet), is watched anew.
+  if (!FVigia || FVigia->Pasta() != pasta || !FVigia->Ativa()) FVigia = std::make_unique<TVigiaPastaTEF>(pasta);
+  TVigiaPastaTEF& vigia = *FVigia;
+  vigia.Descarta();
   const auto inicio = RelogioTEF::now();
   const auto limite = inicio + std::chrono::seconds(pLimite);
   bool interrompe = false;
@@ -131,7 +144,9 @@ bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::s
   fpAguardandoResposta = true;
   try {
     for (;;) {
-      vigia.Aguarda(tefd.EsperaSleep());
+      // A file already there (the client often answers right after its status) is taken
+      // without a tick.
+      if (!ExisteArquivoTEF(pArquivo)) vigia.Aguarda(tefd.EsperaSleep());
       const auto agora = RelogioTEF::now();
       if (tefd.OnAguardaResp) {
         const auto segundos = pRegressivo ? std::chrono::duration_cast<std::chrono::seconds>(limite - agora)

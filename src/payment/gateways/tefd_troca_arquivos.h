@@ -4,6 +4,7 @@
 // temporary name and renamed into place, so the client program never reads half of it; the
 // client acknowledges it with a status file and, for most requests, writes an answer file.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "payment/gateways/tefd_class.h"
@@ -11,10 +12,13 @@
 
 namespace vx::payment::gateways {
 
+class TVigiaPastaTEF;
+
 class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
  public:
   // Kind, name, class, files and program from the gateway's row.
   TZUZiTEFDClassTXT(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInfo& pInfo);
+  ~TZUZiTEFDClassTXT() override;
 
   // Seconds an answer is awaited; when they run out the transaction counts as not approved.
   int32_t EsperaResp = 300;
@@ -31,6 +35,10 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   // pass; OnAguardaResp gets pArquivoEvento and the seconds left (pRegressivo) or past.
   bool AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento, int32_t pLimite,
                       bool pRegressivo);
+
+  // The watch of the folder last waited on, kept: setting one up and closing it costs more
+  // than a whole exchange.
+  std::unique_ptr<TVigiaPastaTEF> FVigia;
 };
 
 class TZUZiTEFDAuttar : public TZUZiTEFDClassTXT {
