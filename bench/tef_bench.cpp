@@ -12,7 +12,7 @@
 
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/tefd.h"
-#include "support/cliente_intpos.h"
+#include "payment/cliente_intpos.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
 #include "payment/tefd.h"
-#include "support/cliente_intpos.h"
+#include "payment/cliente_intpos.h"
 #include "support/test_support.h"
 
 namespace vx::payment {
