@@ -34,18 +34,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-TResultadoPrograma ExecutaProcesso(const std::vector<std::string>& pComando, const std::string& pDiretorio,
-                                   std::chrono::milliseconds pLimite) {
-  TResultadoPrograma r;
-  if (pComando.empty() || pComando[0].empty()) return r;
-  int canal[2];
-  if (::pipe2(canal, O_CLOEXEC) != 0) return r;
-
+// Spawns the program with standard input empty and standard output and error on pSaida
+// (-1: /dev/null); pSessao puts it in a session of its own. -1 when it could not start.
+pid_t IniciaProcesso(const std::vector<std::string>& pComando, const std::string& pDiretorio, int pSaida,
+                     bool pSessao) {
+  if (pComando.empty() || pComando[0].empty()) return -1;
   posix_spawn_file_actions_t acoes;
   posix_spawn_file_actions_init(&acoes);
   posix_spawn_file_actions_addopen(&acoes, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&acoes, canal[1], 1);
-  posix_spawn_file_actions_adddup2(&acoes, canal[1], 2);
+  if (pSaida >= 0) {
+    posix_spawn_file_actions_adddup2(&acoes, pSaida, 1);
+    posix_spawn_file_actions_adddup2(&acoes, pSaida, 2);
+  } else {
+    posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+  }
   if (!pDiretorio.empty()) posix_spawn_file_actions_addchdir_np(&acoes, pDiretorio.c_str());
   // The service blocks its stop signals in every thread; the tool starts with none blocked.
   posix_spawnattr_t atributos;
@@ -58,7 +61,8 @@ TResultadoPrograma ExecutaProcesso(const std::vector<std::string>& pComando, con
   sigaddset(&padrao, SIGINT);
   posix_spawnattr_setsigmask(&atributos, &vazio);
   posix_spawnattr_setsigdefault(&atributos, &padrao);
-  posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&atributos,
+                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | (pSessao ? POSIX_SPAWN_SETSID : 0));
 
   std::vector<char*> argv;
   for (const auto& a : pComando) argv.push_back(const_cast<char*>(a.c_str()));
@@ -67,8 +71,18 @@ TResultadoPrograma ExecutaProcesso(const std::vector<std::string>& pComando, con
   const int erro = ::posix_spawnp(&pid, argv[0], &acoes, &atributos, argv.data(), environ);
   posix_spawn_file_actions_destroy(&acoes);
   posix_spawnattr_destroy(&atributos);
+  return erro == 0 ? pid : -1;
+}
+
+TResultadoPrograma ExecutaProcesso(const std::vector<std::string>& pComando, const std::string& pDiretorio,
+                                   std::chrono::milliseconds pLimite) {
+  TResultadoPrograma r;
+  if (pComando.empty() || pComando[0].empty()) return r;
+  int canal[2];
+  if (::pipe2(canal, O_CLOEXEC) != 0) return r;
+  const pid_t pid = IniciaProcesso(pComando, pDiretorio, canal[1], false);
   ::close(canal[1]);
-  if (erro != 0) {
+  if (pid < 0) {
     ::close(canal[0]);
     return r;
   }
@@ -224,6 +238,30 @@ std::pair<std::string, std::string> ImpressoraDeRede(const std::string& pNome) {
 TResultadoPrograma ExecutaPrograma(const std::vector<std::string>& pComando, const std::string& pDiretorio,
                                    std::chrono::milliseconds pLimite) {
   return ExecutaProcesso(pComando, pDiretorio, pLimite);
+}
+
+bool IniciaProgramaDesanexado(const std::vector<std::string>& pComando, const std::string& pDiretorio) {
+  const pid_t pid = IniciaProcesso(pComando, pDiretorio, -1, true);
+  if (pid < 0) return false;
+  // Nobody waits for the program, but it must not stay a zombie when it ends.
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
+}
+
+std::string CaminhoWindows(const std::string& pCaminho) {
+  std::string caminho = pCaminho;
+  std::replace(caminho.begin(), caminho.end(), '\\', '/');
+  if (caminho.size() < 2 || caminho[1] != ':' || (caminho[0] != 'C' && caminho[0] != 'c')) return caminho;
+  const char* unidade = std::getenv("VEXOLL_UNIDADE_C");
+  std::string raiz = unidade && *unidade ? unidade : "/";
+  while (raiz.size() > 1 && raiz.back() == '/') raiz.pop_back();
+  std::string resto = caminho.substr(2);
+  if (resto.empty() || resto[0] != '/') resto.insert(0, "/");
+  return raiz == "/" ? resto : raiz + resto;
 }
 
 std::string TFuncoesWindows::GetSaidaComandoDOS(const std::vector<std::string>& pComando,

@@ -24,6 +24,16 @@ struct TResultadoPrograma {
 TResultadoPrograma ExecutaPrograma(const std::vector<std::string>& pComando, const std::string& pDiretorio,
                                    std::chrono::milliseconds pLimite);
 
+// Starts pComando[0] (found on PATH unless it holds a '/') with the other items as its
+// arguments, standard input empty, in a session of its own, and returns without waiting
+// for it; false when it could not be started. It is reaped when it ends.
+bool IniciaProgramaDesanexado(const std::vector<std::string>& pComando, const std::string& pDiretorio = "");
+
+// A Windows path on this machine: the drive "C:" (either case) becomes the folder named by
+// the environment variable VEXOLL_UNIDADE_C (default "/"), and every "\" becomes "/"; the
+// case of the names is kept. Paths without the drive only have their separators turned.
+std::string CaminhoWindows(const std::string& pCaminho);
+
 class TFuncoesWindows {
  public:
   // Runs pComando[0] (found on PATH) with the other items as its arguments in

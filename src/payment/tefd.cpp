@@ -1,5 +1,6 @@
 #include "payment/tefd.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "core/settings/paths.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
+#include "payment/gateways/tefd_troca_arquivos.h"
 #include "platform/text.h"
 
 namespace vx::payment {
@@ -25,6 +27,17 @@ void VerificaEventoTEFD(bool pDefinido, const char* pNome) {
   if (!pDefinido) throw EZUZiTEFDErro("Evento " + EntreAspasTEFD(pNome) + " não programado");
 }
 
+// A pending answer whose confirmation or file deletion keeps failing is tried this often.
+constexpr int kTentativasPendenteTEFD = 3;
+// Steps a receipt may take to close before the printer counts as not answering.
+constexpr int kPassosFinalizarCupomTEFD = 12;
+
+std::shared_ptr<TZUZiTEFDResp> PendenteTEFD(const TZUZiTEFDRespostasPendentes& pLista, int pIndice) {
+  auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pLista.Objects(pIndice));
+  if (!resp) throw EZUZiTEFDErro("Resposta pendente inválida");
+  return resp;
+}
+
 }  // namespace
 
 void TZUZiTEFDIdentificacao::Define(int pIndice, const std::string& pValor) {
@@ -34,8 +47,10 @@ void TZUZiTEFDIdentificacao::Define(int pIndice, const std::string& pValor) {
 
 TZUZiTEFD::TZUZiTEFD() {
   for (const auto& info : kGatewaysTEF)
-    FGateways.push_back(
-        std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome), std::string(info.Classe)));
+    FGateways.push_back(info.TrocaArquivos() && info.Tipo != gpPayGo
+                            ? CriaGatewayTXT(*this, info)
+                            : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),
+                                                                       std::string(info.Classe)));
   SetGPAtual(gpPayGo);
 }
 
@@ -260,6 +275,53 @@ bool TZUZiTEFD::CDP(const std::string& pEntidade, std::string& pResposta) {
 
 void TZUZiTEFD::ExibirMensagemPinPad(const std::string& pMensagem) { FTEF->ExibirMensagemPinPad(pMensagem); }
 
+void TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
+                                 const std::function<void(TZUZiTEFDResp&)>& pAcao) {
+  for (int i = 0; i < FRespostasPendentes.Count(); ++i) {
+    const auto resp = PendenteTEFD(FRespostasPendentes, i);
+    for (int tentativa = 1;; ++tentativa) {
+      try {
+        SetGPAtual(resp->TipoGP);
+        pAcao(*resp);
+        break;
+      } catch (const std::exception& e) {
+        if (tentativa < kTentativasPendenteTEFD) continue;
+        // Left for the next settling, which finds its backup; a confirmation already sent
+        // goes into the backup so that it is not undone there.
+        GravaLogGP(pOperacao + ": pendente mantido para a próxima verificação: " + resp->ArqBackup() + "\r\n" +
+                   e.what());
+        try {
+          if (resp->CNFEnviado() && ExisteArquivoTEF(resp->ArqBackup()))
+            GravaArquivoSeguroTEF(resp->Conteudo, resp->ArqBackup());
+        } catch (...) {
+        }
+        break;
+      }
+    }
+  }
+}
+
+void TZUZiTEFD::ConfirmarTransacoesPendentes(bool pApagar) {
+  GravaLogGP("ConfirmarTransacoesPendentes");
+  ParaCadaPendente("ConfirmarTransacoesPendentes", [&](TZUZiTEFDResp& resp) {
+    if (!resp.CNFEnviado()) {
+      FTEF->CNF(resp.Rede, resp.NSU, resp.Finalizacao, resp.DocumentoVinculado, "");
+      resp.SetCNFEnviado(true);
+    }
+    if (pApagar) {
+      ApagaEVerifica(resp.ArqRespPendente);
+      ApagaEVerifica(resp.ArqBackup());
+    }
+  });
+  try {
+    if (FRespostasPendentes.Count() > 0 && OnDepoisConfirmarTransacoes) OnDepoisConfirmarTransacoes(FRespostasPendentes);
+  } catch (...) {
+    if (pApagar) FRespostasPendentes.Clear();
+    throw;
+  }
+  if (pApagar) FRespostasPendentes.Clear();
+}
+
 void TZUZiTEFD::CancelarTransacoesPendentes() {
   try {
     for (const auto& gp : FGateways)
@@ -271,11 +333,273 @@ void TZUZiTEFD::CancelarTransacoesPendentes() {
   FRespostasPendentes.Clear();
 }
 
-void TZUZiTEFD::FinalizarCupom(bool) { throw EZUZiTEFDErro("FinalizarCupom não disponível neste sistema"); }
+void TZUZiTEFD::ApagarRespostasPendentes() {
+  GravaLogGP("ApagarRespostasPendentes");
+  ParaCadaPendente("ApagarRespostasPendentes", [](TZUZiTEFDResp& resp) {
+    ApagaEVerifica(resp.ArqRespPendente);
+    ApagaEVerifica(resp.ArqBackup());
+  });
+  FRespostasPendentes.Clear();
+}
+
+void TZUZiTEFD::AgruparRespostasPendentes(TZUZiTEFDArrayGrupoRespostasPendentes& pGrupos) {
+  pGrupos.clear();
+  for (int i = 0; i < FRespostasPendentes.Count(); ++i) {
+    const auto resp = PendenteTEFD(FRespostasPendentes, i);
+    auto grupo = std::find_if(pGrupos.begin(), pGrupos.end(), [&](const TZUZiTEFDGrupoRespostasPendentes& g) {
+      return g.IndiceFPG_ECF == resp->IndiceFPG_ECF() && g.OrdemPagamento == resp->OrdemPagamento();
+    });
+    if (grupo == pGrupos.end()) grupo = pGrupos.insert(pGrupos.end(), {resp->IndiceFPG_ECF(), resp->OrdemPagamento(), 0});
+    grupo->Total += resp->ValorTotal;
+  }
+  std::stable_sort(pGrupos.begin(), pGrupos.end(),
+                   [](const auto& a, const auto& b) { return a.OrdemPagamento < b.OrdemPagamento; });
+}
+
+void TZUZiTEFD::RegistraPagamentosPendentes() {
+  TZUZiTEFDArrayGrupoRespostasPendentes grupos;
+  AgruparRespostasPendentes(grupos);
+  int32_t ordem = 0;
+  for (const auto& grupo : grupos) {
+    if (grupo.OrdemPagamento > 0) {
+      ordem = grupo.OrdemPagamento;
+      continue;
+    }
+    ++ordem;
+    if (InfoECFAsDouble(ineSubTotal, kInfoECFObrigatorio) > 0 && grupo.Total > 0)
+      ECFPagamento(grupo.IndiceFPG_ECF, grupo.Total);
+    for (int i = 0; i < FRespostasPendentes.Count(); ++i) {
+      const auto resp = PendenteTEFD(FRespostasPendentes, i);
+      if (resp->IndiceFPG_ECF() != grupo.IndiceFPG_ECF) continue;
+      if (resp->Header == "CHQ" && CHQEmGerencial) {
+        resp->SetOrdemPagamento(999);
+        --ordem;
+      } else {
+        resp->SetOrdemPagamento(ordem);
+      }
+    }
+  }
+}
+
+void TZUZiTEFD::FinalizarCupom(bool pDesbloquearMouseTecladoNoTermino) {
+  GravaLogGP(std::string("FinalizarCupom") +
+             (pDesbloquearMouseTecladoNoTermino ? ", DesbloquearMouseTecladoNoTermino" : ""));
+  bool finalizado = false;
+  try {
+    while (!finalizado) {
+      try {
+        BloquearMouseTeclado(true);
+        char estado = EstadoECF();
+        // A non-fiscal receipt is walked through sale, payment and close whatever the
+        // printer says; a fiscal one by its state.
+        const bool naoFiscal = estado == 'N';
+        char pseudo = 'N';
+        for (int passo = 0; estado != 'L'; ++passo) {
+          if (estado == 'O') throw EZUZiTEFDECF("Erro ao obter Estado do ECF");
+          if (passo >= kPassosFinalizarCupomTEFD) throw EZUZiTEFDECF("ECF não está LIVRE");
+          if (naoFiscal) pseudo = pseudo == 'N' ? 'V' : pseudo == 'V' ? 'P' : 'N';
+          const char etapa = naoFiscal ? pseudo : estado;
+          bool encerra = false;
+          try {
+            if (etapa == 'V') {
+              ECFSubtotaliza(FRespostasPendentes.TotalDesconto());
+            } else if (etapa == 'P' || etapa == 'N') {
+              if (etapa == 'P' && !AutoEfetuarPagamento()) RegistraPagamentosPendentes();
+              if (InfoECFAsDouble(ineSubTotal, kInfoECFObrigatorio) > 0) {
+                if (InfoECFAsDouble(ineTotalAPagar, 0) <= 0) {
+                  encerra = true;
+                } else {
+                  ComandarECF(opeImprimePagamentos);
+                  encerra = InfoECFAsDouble(ineSubTotal, kInfoECFObrigatorio) > 0;
+                }
+              }
+              if (!encerra) ComandarECF(opeFechaCupom);
+            } else {
+              throw EZUZiTEFDErro("ECF deve estar em Venda ou Pagamento");
+            }
+          } catch (...) {
+            if (pseudo == 'N') throw;
+          }
+          if (encerra) break;
+          estado = EstadoECF();
+        }
+        finalizado = true;
+        if (pDesbloquearMouseTecladoNoTermino) BloquearMouseTeclado(false);
+      } catch (const EZUZiTEFDECF&) {
+        if (pDesbloquearMouseTecladoNoTermino) BloquearMouseTeclado(false);
+        if (DoExibeMsg(opmYesNo, "Erro na impressão.\r\nDeseja tentar novamente ?") != mrYes) {
+          try {
+            ComandarECF(opeCancelaCupom);
+          } catch (...) {
+          }
+          break;
+        }
+      } catch (...) {
+        if (pDesbloquearMouseTecladoNoTermino) BloquearMouseTeclado(false);
+        throw;
+      }
+    }
+  } catch (...) {
+    CancelarTransacoesPendentes();
+    throw;
+  }
+  if (!finalizado) CancelarTransacoesPendentes();
+}
+
+void TZUZiTEFD::LiberaECFParaImpressao(bool pFinalizaCupom) {
+  const char estado = EstadoECF();
+  if (estado == 'L') return;
+  if (estado == 'C')
+    ComandarECF(opeFechaVinculado);
+  else if (estado == 'G' || estado == 'R')
+    ComandarECF(opeFechaGerencial);
+  else if (pFinalizaCupom && std::string_view("NPV").find(estado) != std::string_view::npos)
+    FinalizarCupom(false);
+  if (EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
+}
 
 void TZUZiTEFD::ImprimirTransacoesPendentes() {
   if (FRespostasPendentes.Count() == 0) return;
-  throw EZUZiTEFDErro("ImprimirTransacoesPendentes não disponível neste sistema");
+  GravaLogGP("ImprimirTransacoesPendentes");
+  LiberaECFParaImpressao(true);
+  if (ConfirmarAntesDosComprovantes) ConfirmarTransacoesPendentes(false);
+  TZUZiTEFDArrayGrupoRespostasPendentes grupos;
+  AgruparRespostasPendentes(grupos);
+  BloquearMouseTeclado(true);
+
+  bool gerencial = false;
+  bool impresso = false;
+  std::string msgAutenticacao;
+  bool mensagens = false;
+  auto RemoveMensagens = [&] {
+    if (!mensagens) return;
+    mensagens = false;
+    DoExibeMsg(opmRemoverMsgOperador, "");
+    DoExibeMsg(opmRemoverMsgCliente, "");
+  };
+  auto Copias = [&](const TZUZiTEFDResp& resp) {
+    if (resp.ImagemComprovante1aVia.empty()) return 0;
+    if (resp.ImagemComprovante2aVia.empty()) return 1;
+    return Gateway(resp.TipoGP) ? Gateway(resp.TipoGP)->NumVias() : FNumVias;
+  };
+  auto ImprimeResposta = [&](int pIndice, TZUZiTEFDTipoRelatorio pTipo) {
+    const auto resp = PendenteTEFD(FRespostasPendentes, pIndice);
+    SetGPAtual(resp->TipoGP);
+    const platform::TDateTime inicio = platform::Now();
+    const int copias = Copias(*resp);
+    const bool ultima = pIndice == FRespostasPendentes.Count() - 1;
+    const std::string& operador = resp->TextoEspecialOperador;
+    const std::string& cliente = resp->TextoEspecialCliente;
+    if (copias == 0) {
+      if (!(operador + cliente).empty())
+        DoExibeMsg(opmOK, operador + (operador.empty() ? "" : "\r\n\r\n") + cliente);
+    } else {
+      if (!operador.empty()) {
+        DoExibeMsg(opmExibirMsgOperador, operador);
+        mensagens = true;
+      }
+      if (!cliente.empty()) {
+        DoExibeMsg(opmExibirMsgCliente, cliente);
+        mensagens = true;
+      }
+      for (int via = 1; via <= copias; ++via) {
+        ECFImprimeVia(pTipo, via, via == 1 ? resp->ImagemComprovante1aVia : resp->ImagemComprovante2aVia);
+        if (via < copias || !ultima) {
+          ComandarECF(opePulaLinhas);
+          DoExibeMsg(opmDestaqueVia, "Destaque a " + std::to_string(via) + "ª Via");
+        }
+      }
+      if (mensagens) {
+        AguardarTempoMinimoDeExibicao(inicio);
+        RemoveMensagens();
+      }
+    }
+    if (ExibirMsgAutenticacao && !resp->Autenticacao.empty())
+      msgAutenticacao = "Favor anotar no verso do Cheque:\r\n" + resp->Autenticacao;
+    if (!ultima && !msgAutenticacao.empty()) {
+      DoExibeMsg(opmOK, msgAutenticacao);
+      msgAutenticacao.clear();
+    }
+  };
+
+  auto Encerra = [&] {
+    if (ConfirmarAntesDosComprovantes) {
+      ApagarRespostasPendentes();
+    } else if (impresso) {
+      ConfirmarTransacoesPendentes(true);
+    } else {
+      try {
+        ComandarECF(opeCancelaCupom);
+      } catch (...) {
+      }
+      CancelarTransacoesPendentes();
+    }
+    BloquearMouseTeclado(false);
+    if (!msgAutenticacao.empty()) DoExibeMsg(opmOK, msgAutenticacao);
+  };
+
+  try {
+    while (!impresso) {
+      try {
+        if (gerencial) {
+          LiberaECFParaImpressao(false);
+          bool aberto = false;
+          for (int j = 0; j < FRespostasPendentes.Count(); ++j) {
+            if (!aberto && Copias(*PendenteTEFD(FRespostasPendentes, j)) > 0) {
+              ComandarECF(opeAbreGerencial);
+              aberto = true;
+            }
+            ImprimeResposta(j, trGerencial);
+          }
+          if (aberto) ComandarECF(opeFechaGerencial);
+        } else {
+          bool modoGerencial = false;
+          bool gerencialAberto = false;
+          bool abriu = false;
+          int32_t ultimaOrdem = -1;
+          for (const auto& grupo : grupos) {
+            // Payments after the receipt's own (cheques kept for the report) go in a report.
+            if (grupo.OrdemPagamento > 998) modoGerencial = true;
+            for (int j = 0; j < FRespostasPendentes.Count(); ++j) {
+              const auto resp = PendenteTEFD(FRespostasPendentes, j);
+              if (resp->OrdemPagamento() != grupo.OrdemPagamento) continue;
+              if (Copias(*resp) > 0 && resp->OrdemPagamento() != ultimaOrdem) {
+                ultimaOrdem = resp->OrdemPagamento();
+                if (modoGerencial) {
+                  ComandarECF(opeAbreGerencial);
+                  gerencialAberto = true;
+                } else {
+                  ECFAbreVinculado(resp->DocumentoVinculado, grupo.IndiceFPG_ECF, grupo.Total);
+                }
+                abriu = true;
+              }
+              ImprimeResposta(j, modoGerencial ? trGerencial : trVinculado);
+            }
+            if (!abriu) continue;
+            if (gerencialAberto) {
+              ComandarECF(opeFechaGerencial);
+              gerencialAberto = false;
+            } else {
+              ComandarECF(opeFechaVinculado);
+            }
+          }
+        }
+        impresso = true;
+        RemoveMensagens();
+      } catch (const EZUZiTEFDECF&) {
+        RemoveMensagens();
+        if (DoExibeMsg(opmYesNo, "Erro na impressão.\r\nDeseja tentar novamente ?") != mrYes) break;
+        gerencial = true;
+      } catch (...) {
+        RemoveMensagens();
+        throw;
+      }
+    }
+  } catch (...) {
+    Encerra();
+    throw;
+  }
+  Encerra();
 }
 
 // --- services for the gateways -----------------------------------------------------------

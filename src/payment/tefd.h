@@ -34,6 +34,15 @@ inline constexpr int mrYes = 6;
 // The default a caller passes to InfoECFAsDouble when the number is mandatory.
 inline constexpr double kInfoECFObrigatorio = -98787158;
 
+// One form of payment of the sale's pending answers: the fiscal printer's index, the order
+// of the payment in the receipt and the sum of the answers' totals.
+struct TZUZiTEFDGrupoRespostasPendentes {
+  std::string IndiceFPG_ECF;
+  int32_t OrdemPagamento = 0;
+  double Total = 0;
+};
+using TZUZiTEFDArrayGrupoRespostasPendentes = std::vector<TZUZiTEFDGrupoRespostasPendentes>;
+
 // The identification of the point-of-sale application; every value is kept trimmed.
 class TZUZiTEFDIdentificacao {
  public:
@@ -171,13 +180,24 @@ class TZUZiTEFD {
   bool CDP(const std::string& pEntidade, std::string& pResposta);
   void ExibirMensagemPinPad(const std::string& pMensagem);
 
-  // --- the pending answers of the sale ---
+  // --- the pending answers of the sale (each answer's gateway is made current first) ---
+  // Confirms the answers not yet confirmed; pApagar also deletes their files and empties the
+  // list. An answer that keeps failing is left after a few tries with its backup, which the
+  // next settling resolves.
+  void ConfirmarTransacoesPendentes(bool pApagar = true);
   // Every enabled gateway cancels what it left pending; the list is emptied in any case.
   void CancelarTransacoesPendentes();
-  // Closing the receipt and printing the pending answers' receipts belong to the
-  // receipt-printing operations; until they are there these raise EZUZiTEFDErro, so an
-  // automatic close is never taken for done.
+  // Deletes the answers' files and empties the list.
+  void ApagarRespostasPendentes();
+  // The forms of payment of the answers, by ascending payment order (equal orders keep
+  // their first appearance).
+  void AgruparRespostasPendentes(TZUZiTEFDArrayGrupoRespostasPendentes& pGrupos);
+  // Walks the fiscal printer from sale or payment to a closed receipt, registering the
+  // answers' payments unless the gateways did; gives the sale's transactions up when it
+  // cannot.
   virtual void FinalizarCupom(bool pDesbloquearMouseTecladoNoTermino = true);
+  // Prints the answers' receipt copies (in linked receipts, else in a management report),
+  // then confirms the answers, or undoes them when the operator gives printing up.
   virtual void ImprimirTransacoesPendentes();
 
   // --- services for the gateways ---
@@ -200,6 +220,13 @@ class TZUZiTEFD {
 
  private:
   void VerificaSemPendentes(bool pAtual, bool pNovo, const char* pPropriedade) const;
+  // Runs pAcao on every pending answer with its gateway current, each tried a few times.
+  void ParaCadaPendente(const std::string& pOperacao, const std::function<void(TZUZiTEFDResp&)>& pAcao);
+  // Registers the groups' payments in the fiscal printer and numbers the answers.
+  void RegistraPagamentosPendentes();
+  // Closes a linked receipt or management report left open; pFinalizaCupom also closes a
+  // sale. EZUZiTEFDECF "ECF não está LIVRE" when the printer is still not free.
+  void LiberaECFParaImpressao(bool pFinalizaCupom);
   void GravaLogGP(const std::string& pTexto) { FTEF->GravaLog(pTexto); }
   int ResultadoEventoECF(const std::string& pEvento, bool pFeminino, int pResultado);
 

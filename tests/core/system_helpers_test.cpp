@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "core/settings/paths.h"
@@ -50,6 +51,42 @@ TEST_F(SistemaTest, AToolThatOutlivesItsLimitIsKilled) {
   const auto inicio = Clock::now();
   EXPECT_EQ("a", TFuncoesWindows::GetSaidaComandoDOS({"sh", "-c", "printf a; exec sleep 30"}, "", milliseconds(300)));
   EXPECT_LT(Clock::now() - inicio, milliseconds(5000));
+}
+
+TEST_F(SistemaTest, ADetachedProgramRunsOnWhileTheCallerGoesOn) {
+  const std::string marca = dir.Path() + "/marca";
+  const auto inicio = Clock::now();
+  ASSERT_TRUE(IniciaProgramaDesanexado(
+      {"sh", "-c", "sleep 0.3; (ps -o sid= -p $$; echo $$) > \"$0.tmp\"; mv \"$0.tmp\" \"$0\"", marca}));
+  EXPECT_LT(Clock::now() - inicio, milliseconds(250));
+  EXPECT_FALSE(std::filesystem::exists(marca));
+  for (int i = 0; i < 100 && !std::filesystem::exists(marca); ++i) std::this_thread::sleep_for(milliseconds(50));
+  // A session of its own: the sid is the program's pid.
+  std::istringstream linhas(test::ReadFile(marca));
+  pid_t sid = 0, pid = -1;
+  linhas >> sid >> pid;
+  EXPECT_EQ(sid, pid);
+  EXPECT_FALSE(IniciaProgramaDesanexado({dir.Path() + "/nao-existe"}));
+  EXPECT_FALSE(IniciaProgramaDesanexado({}));
+}
+
+TEST(CaminhoWindows, TheDriveBecomesTheConfiguredRoot) {
+  struct Caso {
+    const char* raiz;
+    const char* caminho;
+    const char* esperado;
+  } casos[] = {
+      {nullptr, "C:\\TEF_DIAL\\req\\intpos.001", "/TEF_DIAL/req/intpos.001"},
+      {"/srv/c/", "c:\\HiperTEF\\req\\IntPos.tmp", "/srv/c/HiperTEF/req/IntPos.tmp"},
+      {"/srv/c", "C:", "/srv/c/"},
+      {"/srv/c", "D:\\x", "D:/x"},
+      {"/srv/c", "/ja/linux", "/ja/linux"},
+      {"", "C:\\a", "/a"},
+  };
+  for (const auto& c : casos) {
+    ScopedEnv raiz("VEXOLL_UNIDADE_C", c.raiz);
+    EXPECT_EQ(CaminhoWindows(c.caminho), c.esperado) << c.caminho;
+  }
 }
 
 TEST_F(SistemaTest, AnEmptyCommandIsLogged) {

@@ -342,6 +342,85 @@ TEST_F(TEFD, AReportIsPrintedInCopiesThenConfirmedOrUndone) {
   }
 }
 
+TEST_F(TEFD, FinalizarCupomWalksThePrinterToAClosedReceipt) {
+  struct Caso {
+    const char* nome;
+    std::string estados;  // one letter a reading
+    const char* subTotal;
+    const char* totalAPagar;
+    std::vector<std::string> eventos;
+    int pendentes;
+  } casos[] = {
+      {"livre", "L", "100,00", "0", {"Trava SIM", "Trava NAO"}, 2},
+      {"venda e pagamento", "VP", "100,00", "0",
+       {"Trava SIM", "ECF opeSubTotalizaCupom", "Pagamento 01 10,00", "Pagamento 02 15,00", "Trava NAO"}, 2},
+      {"pagamento que fecha", "PL", "0", "0", {"Trava SIM", "ECF opeFechaCupom", "Trava NAO"}, 2},
+      {"não fiscal", "NNNL", "0", "0",
+       {"Trava SIM", "ECF opeSubTotalizaCupom", "ECF opeFechaCupom", "ECF opeFechaCupom", "Trava NAO"}, 2},
+      {"estado desconhecido", "O", "0", "0",
+       {"Trava SIM", "Trava NAO", "Msg opmYesNo Erro na impressão.\r\nDeseja tentar novamente ?", "ECF opeCancelaCupom",
+        "Envia NCN 555", "Msg opmOK Última Transação TEF foi cancelada\r\n\r\nRede: REDE\r\nNSU: 555\r\nValor: 15,00",
+        "Envia NCN 555", "Msg opmOK Última Transação TEF foi cancelada\r\n\r\nRede: REDE\r\nNSU: 555\r\nValor: 10,00"},
+       0},
+  };
+  tef.Inicializar(gpTefDial);
+  tef.OnBloqueiaMouseTeclado = [this](bool trava, bool&) { Eventos.push_back(trava ? "Trava SIM" : "Trava NAO"); };
+  RespostaSimNao = 7;  // No
+  const auto infoPadrao = tef.OnInfoECF;
+  for (const auto& c : casos) {
+    tef.OnInfoECF = infoPadrao;
+    tef.RespostasPendentes().Clear();
+    for (auto& b : Backups()) fs::remove(pasta / b);
+    ASSERT_TRUE(tef.CRT(10, "01"));
+    ASSERT_TRUE(tef.CRT(15, "02"));
+    std::size_t leitura = 0;
+    tef.OnInfoECF = [&](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
+      if (pergunta == ineEstadoECF)
+        resposta = std::string(1, c.estados[std::min(leitura++, c.estados.size() - 1)]);
+      else
+        resposta = pergunta == ineSubTotal ? c.subTotal : c.totalAPagar;
+    };
+    Eventos.clear();
+    EXPECT_EQ(test::ErrorOf([&] { tef.FinalizarCupom(); }), "(no error)") << c.nome;
+    EXPECT_EQ(Eventos, c.eventos) << c.nome;
+    EXPECT_EQ(tef.RespostasPendentes().Count(), c.pendentes) << c.nome;
+    if (c.pendentes == 2 && std::string(c.nome) == "venda e pagamento") {
+      for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(dynamic_cast<TZUZiTEFDResp&>(*tef.RespostasPendentes().Objects(i)).OrdemPagamento(), i + 1);
+    }
+  }
+}
+
+TEST_F(TEFD, AConfirmationThatKeepsFailingLeavesItsBackupAndTheListIsEmptied) {
+  tef.Inicializar(gpTefDial);
+  ASSERT_TRUE(tef.CRT(10, "01"));
+  std::string log;
+  tef.OnGravarLog = [&](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
+    log += texto + "\n";
+    tratado = true;
+  };
+  gp->Falhas.insert("CNF");
+  Eventos.clear();
+  tef.ConfirmarTransacoesPendentes(true);
+  EXPECT_EQ(Enviados(), (std::vector<std::string>{"CNF 555", "CNF 555", "CNF 555"}));
+  EXPECT_EQ(Backups(), std::vector<std::string>{"ZUZi_Teste_001.tef"});
+  EXPECT_EQ(tef.RespostasPendentes().Count(), 0);
+  EXPECT_NE(log.find("ConfirmarTransacoesPendentes: pendente mantido para a próxima verificação: " + pasta.Path() +
+                     "/ZUZi_Teste_001.tef"),
+            std::string::npos)
+      << log;
+
+  // The next settling finds it, and this time the confirmation goes through.
+  gp->Falhas.clear();
+  Estado = "L";
+  Eventos.clear();
+  tef.DesInicializar(gpTefDial);
+  tef.ConfirmarAntesDosComprovantes = true;
+  tef.Inicializar(gpTefDial);
+  EXPECT_EQ(Enviados(), std::vector<std::string>{"CNF 555"});
+  EXPECT_EQ(Backups(), std::vector<std::string>{});
+}
+
 TEST(TEFDLog, LinesAreStampedAndCardNumbersMasked) {
   struct Caso {
     const char* texto;

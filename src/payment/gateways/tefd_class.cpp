@@ -12,19 +12,21 @@
 #include <thread>
 
 #include "core/settings/format_settings.h"
+#include "core/system_helpers.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
+#include "payment/gateways/tefd_troca_arquivos.h"
 #include "payment/tefd.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
 
-namespace {
-
-bool ExisteArquivoTEFD(const std::string& pNome) {
+bool ExisteArquivoTEF(const std::string& pNome) {
   std::error_code erro;
   return !pNome.empty() && std::filesystem::exists(pNome, erro);
 }
+
+namespace {
 
 // Control characters as readable tokens, for logging raw gateway texts.
 std::string TraduzControlesTEFD(const std::string& pTexto) {
@@ -67,7 +69,7 @@ void GravaArquivoSeguroTEF(const TZUZiTEFArquivo& pConteudo, const std::string& 
 void ApagaEVerifica(const std::string& pNomeArquivo) {
   if (pNomeArquivo.empty()) return;
   std::remove(pNomeArquivo.c_str());
-  if (ExisteArquivoTEFD(pNomeArquivo)) throw EZUZiTEFArquivo("Erro ao apagar o arquivo:\r\n" + pNomeArquivo);
+  if (ExisteArquivoTEF(pNomeArquivo)) throw EZUZiTEFArquivo("Erro ao apagar o arquivo:\r\n" + pNomeArquivo);
 }
 
 TZUZiTEFDClass::TZUZiTEFDClass(TZUZiTEFD& pTEFD, std::string pClasse)
@@ -77,11 +79,14 @@ TZUZiTEFDClass::TZUZiTEFDClass(TZUZiTEFD& pTEFD, std::string pClasse)
   FTEFD.SetEstadoResp(respNenhum);
 }
 
-void TZUZiTEFDClass::SetArqReq(const std::string& pValor) { FArqReq = platform::Trim(pValor); }
-void TZUZiTEFDClass::SetArqTemp(const std::string& pValor) { FArqTemp = platform::Trim(pValor); }
-void TZUZiTEFDClass::SetArqResp(const std::string& pValor) { FArqResp = platform::Trim(pValor); }
-void TZUZiTEFDClass::SetArqSTS(const std::string& pValor) { FArqSTS = platform::Trim(pValor); }
-void TZUZiTEFDClass::SetGPExeName(const std::string& pValor) { FGPExeName = platform::Trim(pValor); }
+// The client programs' files and programs are named as on Windows.
+void TZUZiTEFDClass::SetArqReq(const std::string& pValor) { FArqReq = core::CaminhoWindows(platform::Trim(pValor)); }
+void TZUZiTEFDClass::SetArqTemp(const std::string& pValor) { FArqTemp = core::CaminhoWindows(platform::Trim(pValor)); }
+void TZUZiTEFDClass::SetArqResp(const std::string& pValor) { FArqResp = core::CaminhoWindows(platform::Trim(pValor)); }
+void TZUZiTEFDClass::SetArqSTS(const std::string& pValor) { FArqSTS = core::CaminhoWindows(platform::Trim(pValor)); }
+void TZUZiTEFDClass::SetGPExeName(const std::string& pValor) {
+  FGPExeName = core::CaminhoWindows(platform::Trim(pValor));
+}
 
 void TZUZiTEFDClass::SetResp(std::shared_ptr<TZUZiTEFDResp> pResp) {
   FResp = std::move(pResp);
@@ -93,9 +98,10 @@ void TZUZiTEFDClass::SetTipo(TZUZiTEFDTipo pTipo) {
   FResp->TipoGP = pTipo;
 }
 
-std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo) {
+std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo pTipo) {
   // The answer classes of the library and agent gateways come with those gateways; every
-  // answer here is an intpos one.
+  // other answer here is an intpos one.
+  if (pTipo == gpTefDialScopeGetcard) return std::make_shared<TZUZiTEFDRespScopeGetcard>();
   return std::make_shared<TZUZiTEFDRespTXT>();
 }
 
@@ -178,7 +184,7 @@ std::string TZUZiTEFDClass::CopiarResposta() {
     char nome[16];
     std::snprintf(nome, sizeof nome, "%03d", n);
     arquivo = pasta + "/ZUZi_" + Name + "_" + nome + ".tef";
-    if (!ExisteArquivoTEFD(arquivo)) break;
+    if (!ExisteArquivoTEF(arquivo)) break;
   }
   TZUZiTEFDResp& resp = FTEFD.Resp();
   GravaLog(Name + " CopiarResposta: " + resp.Header + " - " + std::to_string(resp.ID) + " Arq: " + arquivo);
@@ -303,7 +309,7 @@ void TZUZiTEFDClass::ImprimirRelatorio() {
   // The report's transaction is confirmed once printed and undone otherwise; its backup
   // goes either way.
   auto LiquidaRelatorio = [&](bool pImpresso) {
-    for (int tentativa = 0; tentativa < kTentativasBackupTEF && ExisteArquivoTEFD(backup); ++tentativa) {
+    for (int tentativa = 0; tentativa < kTentativasBackupTEF && ExisteArquivoTEF(backup); ++tentativa) {
       if (confirmar) {
         try {
           FResp->Assign(*resposta);
@@ -464,7 +470,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
   const std::vector<std::string> arquivos = ArquivosBackup();
   std::string nsus;
   for (const auto& arquivo : arquivos) {
-    for (int tentativa = 1; ExisteArquivoTEFD(arquivo); ++tentativa) {
+    for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
@@ -515,11 +521,11 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
   }
   arquivos = std::move(frente);
   arquivos.insert(arquivos.end(), atras.begin(), atras.end());
-  if (ExisteArquivoTEFD(FArqResp)) arquivos.push_back(FArqResp);
+  if (ExisteArquivoTEF(FArqResp)) arquivos.push_back(FArqResp);
 
   TZUZiTEFDRespostasPendentes canceladas;
   for (const auto& arquivo : arquivos) {
-    for (int tentativa = 1; ExisteArquivoTEFD(arquivo); ++tentativa) {
+    for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;

@@ -2,7 +2,8 @@
 #pragma once
 // The gateways of the card payment component in its list order: kind, published object
 // name (empty when unpublished), class and name. The name stands in every log line and in
-// the backup file names, so it never changes.
+// the backup file names, so it never changes. The gateways that exchange intpos files with
+// a client program also have their files and program, as Windows paths.
 #include <array>
 #include <string_view>
 
@@ -15,32 +16,61 @@ struct TZUZiTEFDGatewayInfo {
   std::string_view Objeto;
   std::string_view Classe;
   std::string_view Nome;
+  std::string_view ArqReq;
+  std::string_view ArqResp;
+  std::string_view ArqSTS;
+  std::string_view ArqTemp;
+  std::string_view GPExeName;
+  constexpr bool TrocaArquivos() const { return !ArqReq.empty(); }
 };
 
 inline constexpr std::array<TZUZiTEFDGatewayInfo, 23> kGatewaysTEF = {{
-    TZUZiTEFDGatewayInfo{gpPayGo, "TEFPayGo", "TZUZiTEFDPayGo", "PagGo"},
-    TZUZiTEFDGatewayInfo{gpPayGoWeb, "TEFPayGoWeb", "TZUZiTEFDPayGoWeb", "PayGoWeb"},
-    TZUZiTEFDGatewayInfo{gpTefDial, "TEFDial", "TZUZiTEFDDial", "TEF_DIAL"},
-    TZUZiTEFDGatewayInfo{gpTefAuttar, "TEFAuttar", "TZUZiTEFDAuttar", "TEFAuttar"},
-    TZUZiTEFDGatewayInfo{gpTefDisc, "TEFDisc", "TZUZiTEFDDisc", "TEF_Disc"},
-    TZUZiTEFDGatewayInfo{gpHiperTef, "TEFHiper", "TZUZiTEFDHiper", "HiperTEF"},
-    TZUZiTEFDGatewayInfo{gpCliSiTef, "TEFCliSiTef", "TZUZiTEFDCliSiTef", "CliSiTef"},
-    TZUZiTEFDGatewayInfo{gpVeSPague, "TEFVeSPague", "TZUZiTEFDVeSPague", "VeSPague"},
-    TZUZiTEFDGatewayInfo{gpTefGpu, "TEFGPU", "TZUZiTEFDGpu", "TEF_GPU"},
-    TZUZiTEFDGatewayInfo{gpBanese, "TEFBanese", "TZUZiTEFDBanese", "Banese"},
-    TZUZiTEFDGatewayInfo{gpGoodCard, "TEFGood", "TZUZiTEFDGoodCard", "GoodCard"},
-    TZUZiTEFDGatewayInfo{gpFoxWin, "TEFFoxWin", "TZUZiTEFDFoxWin", "FwTEF"},
-    TZUZiTEFDGatewayInfo{gpCliDTEF, "TEFCliDTEF", "TZUZiTEFDCliDTEF", "CliDTEF"},
-    TZUZiTEFDGatewayInfo{gpPetrocard, "TEFPetrocard", "TZUZiTEFDPetroCard", "PetroCard"},
-    TZUZiTEFDGatewayInfo{gpCrediShop, "TEFCrediShop", "TZUZiTEFDCrediShop", "CrediShop"},
-    TZUZiTEFDGatewayInfo{gpTicketCar, "TEFTicketCar", "TZUZiTEFDTicketCar", "TicketCar"},
-    TZUZiTEFDGatewayInfo{gpConvCard, "TEFConvCard", "TZUZiTEFDConvCard", "ConvCard"},
-    TZUZiTEFDGatewayInfo{gpCappta, "TEFCappta", "TZUZiTEFDCappta", "Cappta"},
-    TZUZiTEFDGatewayInfo{gpCliSiTefModular, "TEFCliSiTefModular", "TZUZiTEFDCliSitefModular", "CliSiTefModular"},
-    TZUZiTEFDGatewayInfo{gpTefDirecao, "TEFDirecao", "TZUZiTEFDDirecao", "TEF_Direcao"},
-    TZUZiTEFDGatewayInfo{gpTefDialScopeGetcard, "", "TZUZiTEFDDialScopeGetcard", "Dial_ScopeGetcard"},
-    TZUZiTEFDGatewayInfo{gpTefElgin, "TEFElgin", "TZUZiTEFDElgin", "TEF_Elgin"},
-    TZUZiTEFDGatewayInfo{gpAuttarWeb, "TEFAuttarWeb", "TZUZiTEFDAuttarWeb", "AuttarWeb"},
+    TZUZiTEFDGatewayInfo{gpPayGo, "TEFPayGo", "TZUZiTEFDPayGo", "PagGo",
+                         "", "", "", "", ""},
+    TZUZiTEFDGatewayInfo{gpPayGoWeb, "TEFPayGoWeb", "TZUZiTEFDPayGoWeb", "PayGoWeb",
+                         "", "", "", "", ""},
+    TZUZiTEFDGatewayInfo{gpTefDial, "TEFDial", "TZUZiTEFDDial", "TEF_DIAL",
+                         "C:\\TEF_DIAL\\req\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.sts", "C:\\TEF_DIAL\\req\\intpos.tmp", "C:\\TEF_DIAL\\tef_dial.exe"},
+    TZUZiTEFDGatewayInfo{gpTefAuttar, "TEFAuttar", "TZUZiTEFDAuttar", "TEFAuttar",
+                         "C:\\Auttar_TefIP\\req\\intpos.001", "C:\\Auttar_TefIP\\resp\\intpos.001", "C:\\Auttar_TefIP\\resp\\intpos.sts", "C:\\Auttar_TefIP\\req\\intpos.tmp", ""},
+    TZUZiTEFDGatewayInfo{gpTefDisc, "TEFDisc", "TZUZiTEFDDisc", "TEF_Disc",
+                         "C:\\TEF_Disc\\req\\intpos.001", "C:\\TEF_Disc\\resp\\intpos.001", "C:\\TEF_Disc\\resp\\intpos.sts", "C:\\TEF_Disc\\req\\intpos.tmp", "C:\\TEF_Disc\\tef_Disc.exe"},
+    TZUZiTEFDGatewayInfo{gpHiperTef, "TEFHiper", "TZUZiTEFDHiper", "HiperTEF",
+                         "C:\\HiperTEF\\req\\IntPos.001", "C:\\HiperTEF\\resp\\IntPos.001", "C:\\HiperTEF\\resp\\IntPos.sts", "c:\\HiperTEF\\req\\IntPos.tmp", "C:\\HiperTEF\\HiperTEF.exe"},
+    TZUZiTEFDGatewayInfo{gpCliSiTef, "TEFCliSiTef", "TZUZiTEFDCliSiTef", "CliSiTef",
+                         "", "", "", "", ""},
+    TZUZiTEFDGatewayInfo{gpVeSPague, "TEFVeSPague", "TZUZiTEFDVeSPague", "VeSPague",
+                         "", "", "", "", ""},
+    TZUZiTEFDGatewayInfo{gpTefGpu, "TEFGPU", "TZUZiTEFDGpu", "TEF_GPU",
+                         "C:\\TEF_GPU\\req\\intpos.001", "C:\\TEF_GPU\\resp\\intpos.001", "C:\\TEF_GPU\\resp\\intpos.sts", "C:\\TEF_GPU\\req\\intpos.tmp", "C:\\TEF_GPU\\GPU.exe"},
+    TZUZiTEFDGatewayInfo{gpBanese, "TEFBanese", "TZUZiTEFDBanese", "Banese",
+                         "", "", "", "", ""},
+    TZUZiTEFDGatewayInfo{gpGoodCard, "TEFGood", "TZUZiTEFDGoodCard", "GoodCard",
+                         "C:\\good\\getreq.dat", "C:\\good\\getresp.dat", "C:\\good\\getstat.dat", "C:\\good\\gettemp.dat", "C:\\good\\GETGoodMed.exe"},
+    TZUZiTEFDGatewayInfo{gpFoxWin, "TEFFoxWin", "TZUZiTEFDFoxWin", "FwTEF",
+                         "C:\\FwTEF\\req\\intpos.001", "C:\\FwTEF\\rsp\\intpos.001", "C:\\FwTEF\\rsp\\intpos.sts", "C:\\FwTEF\\req\\intpos.tmp", "C:\\FwTEF\\bin\\FwTEF.exe"},
+    TZUZiTEFDGatewayInfo{gpCliDTEF, "TEFCliDTEF", "TZUZiTEFDCliDTEF", "CliDTEF",
+                         "", "", "", "", ""},
+    TZUZiTEFDGatewayInfo{gpPetrocard, "TEFPetrocard", "TZUZiTEFDPetroCard", "PetroCard",
+                         "C:\\CardTech\\req\\intpos.001", "C:\\CardTech\\resp\\intpos.001", "C:\\CardTech\\resp\\intpos.sts", "C:\\CardTech\\req\\intpos.tmp", "C:\\CardTech\\sac.exe"},
+    TZUZiTEFDGatewayInfo{gpCrediShop, "TEFCrediShop", "TZUZiTEFDCrediShop", "CrediShop",
+                         "C:\\tef_cshp\\req\\intpos.001", "C:\\tef_cshp\\resp\\intpos.001", "C:\\tef_cshp\\resp\\intpos.sts", "C:\\tef_cshp\\req\\intpos.tmp", "C:\\tef_cshp\\vpos_tef.exe"},
+    TZUZiTEFDGatewayInfo{gpTicketCar, "TEFTicketCar", "TZUZiTEFDTicketCar", "TicketCar",
+                         "", "", "", "", ""},
+    TZUZiTEFDGatewayInfo{gpConvCard, "TEFConvCard", "TZUZiTEFDConvCard", "ConvCard",
+                         "C:\\ger_convenio\\tx\\crtsol.001", "C:\\ger_convenio\\rx\\crtsol.001", "C:\\ger_convenio\\rx\\crtsol.ok", "C:\\ger_convenio\\tx\\crtsol.tmp", "C:\\ger_convcard\\convcard.exe"},
+    TZUZiTEFDGatewayInfo{gpCappta, "TEFCappta", "TZUZiTEFDCappta", "Cappta",
+                         "", "", "", "", ""},
+    TZUZiTEFDGatewayInfo{gpCliSiTefModular, "TEFCliSiTefModular", "TZUZiTEFDCliSitefModular", "CliSiTefModular",
+                         "C:\\Client\\req\\intpos.001", "C:\\Client\\resp\\intpos.001", "C:\\Client\\resp\\intpos.sts", "C:\\Client\\req\\intpos.tmp", "C:\\Client\\ClientSiTef.exe"},
+    TZUZiTEFDGatewayInfo{gpTefDirecao, "TEFDirecao", "TZUZiTEFDDirecao", "TEF_Direcao",
+                         "C:\\TEF_DIAL\\req\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.sts", "C:\\TEF_DIAL\\req\\intpos.tmp", "C:\\DPOS8\\Bin\\GPDirecao.exe"},
+    TZUZiTEFDGatewayInfo{gpTefDialScopeGetcard, "", "TZUZiTEFDDialScopeGetcard", "Dial_ScopeGetcard",
+                         "C:\\TEF_DIAL\\req\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.001", "C:\\TEF_DIAL\\resp\\intpos.sts", "C:\\TEF_DIAL\\req\\intpos.tmp", "C:\\TEF_DIAL\\tef_dial.exe"},
+    TZUZiTEFDGatewayInfo{gpTefElgin, "TEFElgin", "TZUZiTEFDElgin", "TEF_Elgin",
+                         "C:\\Cliente\\req\\intpos.001", "C:\\Cliente\\resp\\intpos.001", "C:\\Cliente\\resp\\intpos.sts", "C:\\Cliente\\req\\intpos.tmp", "C:\\ELGIN\\TEFPassivo\\E1_TEFPay_Passivo.exe"},
+    TZUZiTEFDGatewayInfo{gpAuttarWeb, "TEFAuttarWeb", "TZUZiTEFDAuttarWeb", "AuttarWeb",
+                         "", "", "", "", ""},
 }};
 
 }  // namespace vx::payment::gateways

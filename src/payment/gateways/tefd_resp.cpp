@@ -12,13 +12,13 @@ namespace {
 // A sequence has three digits: no field runs past 999 lines.
 constexpr int kMaxSequenciaTEF = 999;
 
+}  // namespace
+
 std::string TiraAspasTEF(std::string s) {
   if (!s.empty() && s.front() == '"') s.erase(0, 1);
   if (!s.empty() && s.back() == '"') s.pop_back();
   return s;
 }
-
-}  // namespace
 
 void TZUZiTEFDResp::SetOrdemPagamento(int32_t pValor) {
   FOrdemPagamento = pValor;

@@ -10,6 +10,9 @@
 
 namespace vx::payment::gateways {
 
+// A receipt line without one leading and one trailing double quote.
+std::string TiraAspasTEF(std::string s);
+
 class TZUZiTEFDResp : public TZUZiTEFResp {
  public:
   TZUZiTEFDTipo TipoGP = gpNenhum;

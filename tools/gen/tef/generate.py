@@ -8,10 +8,12 @@ properties (resp_txt.tsv).
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
 tipos_gp.tsv         ordinal  nome       one gateway kind a row, in value order
-gateways.tsv         tipo  objeto  classe  nome
+gateways.tsv         tipo  objeto  classe  nome  arqreq  arqresp  arqsts  arqtemp  programa
     One gateway a row, in the component's list order: its kind, its published object name
     ("-" when it has none), its class and its name (log lines and backup file names).
-    Every kind but gpNenhum has exactly one row.
+    Every kind but gpNenhum has exactly one row. A gateway that exchanges intpos files with
+    a client program gives its request, answer, status and temporary file and its program
+    as Windows paths ("-" for a program found otherwise); the others give "-" for all five.
 componente_enums.tsv enumeracao  nome     one value a row; an enumeration's values in value order
 status_venda.tsv     ordinal  nome       one sale state a row, in value order
 tipos_pagamento.tsv  codigo   descricao  one payment kind a row; the first is the cleared record's
@@ -182,7 +184,8 @@ def gen_resp_txt():
 
 def gen_gateways():
     kinds = ordered_names("tipos_gp.tsv")
-    rows = read("gateways.tsv", ["tipo", "objeto", "classe", "nome"])
+    files = ["arqreq", "arqresp", "arqsts", "arqtemp"]
+    rows = read("gateways.tsv", ["tipo", "objeto", "classe", "nome"] + files + ["programa"])
     seen = set()
     for row in rows:
         if row["tipo"] not in kinds or row["tipo"] == kinds[0] or row["tipo"] in seen:
@@ -191,17 +194,28 @@ def gen_gateways():
             raise DataError(f"{row['where']}: bad class or object name")
         if not re.fullmatch(r"[A-Za-z0-9_]+", row["nome"]):
             raise DataError(f"{row['where']}: a gateway name names files: letters, digits and '_' only")
+        given = [row[f] != "-" for f in files]
+        if any(given) and not all(given) or not any(given) and row["programa"] != "-":
+            raise DataError(f"{row['where']}: all four files or none, and a program only with files")
+        for f in files + ["programa"]:
+            if row[f] != "-" and not re.fullmatch(r"[A-Za-z]:(\\[A-Za-z0-9_. ()-]+)+", row[f]):
+                raise DataError(f"{row['where']}: {f} must be a Windows path on a drive")
         seen.add(row["tipo"])
     if len(seen) != len(kinds) - 1:
         raise DataError("gateways.tsv: every gateway kind needs its row")
+
+    def text(value):
+        return '""' if value == "-" else '"' + value.replace("\\", "\\\\") + '"'
+
     table = "\n".join(
-        f'    TZUZiTEFDGatewayInfo{{{r["tipo"]}, "{"" if r["objeto"] == "-" else r["objeto"]}", '
-        f'"{r["classe"]}", "{r["nome"]}"}},' for r in rows)
+        f'    TZUZiTEFDGatewayInfo{{{r["tipo"]}, {text(r["objeto"])}, "{r["classe"]}", "{r["nome"]}",\n'
+        f'                         {", ".join(text(r[f]) for f in files + ["programa"])}}},' for r in rows)
     return f"""{MARKER.format("gateways.tsv")}
 #pragma once
 // The gateways of the card payment component in its list order: kind, published object
 // name (empty when unpublished), class and name. The name stands in every log line and in
-// the backup file names, so it never changes.
+// the backup file names, so it never changes. The gateways that exchange intpos files with
+// a client program also have their files and program, as Windows paths.
 #include <array>
 #include <string_view>
 
@@ -214,6 +228,12 @@ struct TZUZiTEFDGatewayInfo {{
   std::string_view Objeto;
   std::string_view Classe;
   std::string_view Nome;
+  std::string_view ArqReq;
+  std::string_view ArqResp;
+  std::string_view ArqSTS;
+  std::string_view ArqTemp;
+  std::string_view GPExeName;
+  constexpr bool TrocaArquivos() const {{ return !ArqReq.empty(); }}
 }};
 
 inline constexpr std::array<TZUZiTEFDGatewayInfo, {len(rows)}> kGatewaysTEF = {{{{

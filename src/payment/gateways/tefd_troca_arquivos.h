@@ -1,0 +1,79 @@
+#pragma once
+// The gateways that reach the card networks through a client program on the same machine:
+// requests and answers are intpos files in a pair of folders. A request is written under a
+// temporary name and renamed into place, so the client program never reads half of it; the
+// client acknowledges it with a status file and, for most requests, writes an answer file.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "payment/gateways/tefd_class.h"
+#include "payment/gateways/tefd_gateways.h"
+
+namespace vx::payment::gateways {
+
+class TVigiaPastaTEF;
+
+class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
+ public:
+  // Kind, name, class, files and program from the gateway's row.
+  TZUZiTEFDClassTXT(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInfo& pInfo);
+  ~TZUZiTEFDClassTXT() override;
+
+  // Seconds an answer is awaited; when they run out the transaction counts as not approved.
+  int32_t EsperaResp = 300;
+
+  bool TrocaArquivos() const override { return true; }
+  void Inicializar() override;
+  void AtivarGP() override;
+  void IniciarRequisicao(const std::string& pHeader, int32_t pID = 0) override;
+  void FinalizarRequisicao() override;
+  void LerRespostaRequisicao() override;
+
+ private:
+  // Waits on pArquivo until it exists, the interrupt flag is raised or pLimite seconds
+  // pass; OnAguardaResp gets pArquivoEvento and the seconds left (pRegressivo) or past.
+  bool AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento, int32_t pLimite,
+                      bool pRegressivo);
+
+  // The watch of the folder last waited on, kept: setting one up and closing it costs more
+  // than a whole exchange.
+  std::unique_ptr<TVigiaPastaTEF> FVigia;
+};
+
+class TZUZiTEFDAuttar : public TZUZiTEFDClassTXT {
+ public:
+  TZUZiTEFDAuttar(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInfo& pInfo);
+  void FinalizarRequisicao() override;
+  // The client program under the program files folder the environment names.
+  static std::string ProgramaAuttar();
+};
+
+class TZUZiTEFDDialScopeGetcard : public TZUZiTEFDClassTXT {
+ public:
+  TZUZiTEFDDialScopeGetcard(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInfo& pInfo);
+  // The client program can produce different copies for customer and store.
+  bool SuportaViasDiferenciadas = true;
+  void AdicionarIdentificacao() override;
+  void FinalizarRequisicao() override;
+  void ProcessarResposta() override;
+};
+
+class TZUZiTEFDRespScopeGetcard : public TZUZiTEFDRespTXT {
+ public:
+  void ConteudoToProperty() override;
+  void ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) override;
+};
+
+class TZUZiTEFDElgin : public TZUZiTEFDClassTXT {
+ public:
+  using TZUZiTEFDClassTXT::TZUZiTEFDClassTXT;
+  // An instant payment: paid and registered like a card, but not a card payment for the
+  // confirmation of earlier cards.
+  bool PIX(const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado, int32_t pMoeda, double pValor);
+};
+
+// The gateway object of an intpos row (its own class where the client program differs).
+std::shared_ptr<TZUZiTEFDClass> CriaGatewayTXT(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInfo& pInfo);
+
+}  // namespace vx::payment::gateways

@@ -1,0 +1,110 @@
+#pragma once
+// A scripted card network client program (tests/fixtures/tef_cliente_intpos.py) installed at
+// a file-exchange gateway's program path, watching the gateway's folders.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/system_helpers.h"
+#include "payment/gateways/tefd_class.h"
+
+namespace vx::test {
+
+class TClienteIntpos {
+ public:
+  // pRoteiro: the JSON object of the script's "roteiro" member.
+  TClienteIntpos(const std::string& pFonte, const payment::gateways::TZUZiTEFDClass& pGP,
+                 const std::string& pRoteiro = "{}")
+      : FPrograma(pGP.GPExeName()), FReq(pGP.ArqReq()), FResp(pGP.ArqResp()), FSTS(pGP.ArqSTS()) {
+    namespace fs = std::filesystem;
+    for (const auto& f : {FPrograma, FReq, FResp, FSTS, pGP.ArqTemp()}) fs::create_directories(fs::path(f).parent_path());
+    for (const char* sufixo : {".parar", ".fins", ".inicios", ".pedidos", ".tempos"}) fs::remove(FPrograma + sufixo);
+    fs::copy_file(pFonte, FPrograma, fs::copy_options::overwrite_existing);
+    fs::permissions(FPrograma, fs::perms::owner_all);
+    Roteiro(pRoteiro);
+  }
+  ~TClienteIntpos() { Para(); }
+  TClienteIntpos(const TClienteIntpos&) = delete;
+  TClienteIntpos& operator=(const TClienteIntpos&) = delete;
+
+  const std::string& Programa() const { return FPrograma; }
+
+  void Roteiro(const std::string& pRoteiro) {
+    std::ofstream(FPrograma + ".json.tmp") << "{\"arqreq\": \"" << FReq << "\", \"arqresp\": \"" << FResp
+                                           << "\", \"arqsts\": \"" << FSTS << "\", \"roteiro\": " << pRoteiro << "}";
+    std::filesystem::rename(FPrograma + ".json.tmp", FPrograma + ".json");
+  }
+  // Starts it as the gateway would and waits until it runs.
+  bool Inicia() {
+    const int antes = Inicios();
+    if (!core::IniciaProgramaDesanexado({FPrograma})) return false;
+    return Aguarda([&] { return Inicios() > antes; });
+  }
+  // Asks every running copy to end and waits for them.
+  void Para() {
+    if (Inicios() == 0) return;
+    std::ofstream(FPrograma + ".parar").put('\n');
+    Aguarda([&] { return Linhas(".fins").size() >= Linhas(".inicios").size(); });
+    std::filesystem::remove(FPrograma + ".parar");
+  }
+  int Inicios() const { return static_cast<int>(Linhas(".inicios").size()); }
+  // The requests it read, each as its lines.
+  std::vector<std::vector<std::string>> Pedidos() const {
+    std::vector<std::vector<std::string>> pedidos(1);
+    for (const auto& linha : Linhas(".pedidos")) {
+      if (linha == "----")
+        pedidos.emplace_back();
+      else if (!linha.empty())
+        pedidos.back().push_back(linha.back() == '\r' ? linha.substr(0, linha.size() - 1) : linha);
+    }
+    pedidos.pop_back();
+    return pedidos;
+  }
+  // The requests' headers (000-000) and, after a blank, the named field when present.
+  std::vector<std::string> Cabecalhos(const std::string& pCampo = "") const {
+    std::vector<std::string> cabecalhos;
+    for (const auto& pedido : Pedidos()) {
+      std::string c;
+      for (const auto& linha : pedido) {
+        if (linha.starts_with("000-000 = ")) c = linha.substr(10) + c;
+        if (!pCampo.empty() && linha.starts_with(pCampo + " = ")) c += " " + linha.substr(pCampo.size() + 3);
+      }
+      cabecalhos.push_back(c);
+    }
+    return cabecalhos;
+  }
+  // The raw text of everything it read, CR LF kept.
+  std::string TextoPedidos() const { return Le(".pedidos"); }
+  // When each answer was renamed into place, in nanoseconds since the epoch.
+  std::vector<std::string> Tempos() const { return Linhas(".tempos"); }
+
+ private:
+  template <class F>
+  static bool Aguarda(F pCondicao) {
+    for (int i = 0; i < 500; ++i) {
+      if (pCondicao()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  std::string Le(const char* pSufixo) const {
+    std::ifstream in(FPrograma + pSufixo, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::string> Linhas(const char* pSufixo) const {
+    std::vector<std::string> linhas;
+    std::istringstream in(Le(pSufixo));
+    for (std::string l; std::getline(in, l);) linhas.push_back(l);
+    return linhas;
+  }
+
+  std::string FPrograma, FReq, FResp, FSTS;
+};
+
+}  // namespace vx::test

@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "core/settings/format_settings.h"
+#include "payment/gateways/tef_erro.h"
+#include "payment/gateways/tefd_gateways.h"
+#include "payment/gateways/tefd_troca_arquivos.h"
+#include "payment/tefd.h"
+#include "payment/cliente_intpos.h"
+#include "support/test_support.h"
+
+namespace vx::payment {
+namespace {
+
+using namespace gateways;
+namespace fs = std::filesystem;
+using Relogio = std::chrono::steady_clock;
+using Linhas = std::vector<std::string>;
+
+const TZUZiTEFDGatewayInfo& InfoGP(TZUZiTEFDTipo pTipo) {
+  return *std::find_if(kGatewaysTEF.begin(), kGatewaysTEF.end(), [&](const auto& i) { return i.Tipo == pTipo; });
+}
+
+// The intpos gateways of a component whose drive C: is a scratch folder, with scripted
+// client programs and every fiscal printer and operator event noted in Eventos.
+class TrocaArquivos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tef = std::make_unique<TZUZiTEFD>();
+    tef->SetPathBackup(raiz / "backup");
+    tef->SetEsperaSleep(10);
+    tef->EsperaMinimaMensagemFinal = 0;
+    tef->OnExibeMsg = [this](TZUZiTEFDOperacaoMensagem op, const std::string& msg, int& resultado) {
+      if (op != opmRemoverMsgCliente && op != opmRemoverMsgOperador)
+        Eventos.push_back("Msg " + std::string(NomeEnumTEF(op)) + " " + msg);
+      if (op == opmYesNo) resultado = RespostaSimNao;
+    };
+    tef->OnComandaECF = [this](TZUZiTEFDOperacaoECF op, TZUZiTEFDResp&, int& resultado) {
+      Eventos.push_back("ECF " + std::string(NomeEnumTEF(op)));
+      resultado = 1;
+    };
+    tef->OnComandaECFAbreVinculado = [this](const std::string&, const std::string& indice, double valor, int& r) {
+      Eventos.push_back("Vinculado " + indice + " " + core::FormatFloat("0.00", valor));
+      r = 1;
+    };
+    tef->OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio tipo, int via, const Linhas& linhas, int& r) {
+      Eventos.push_back("Via " + std::string(NomeEnumTEF(tipo)) + " " + std::to_string(via) + " " +
+                        (linhas.empty() ? "" : linhas[0]));
+      if (!fs::is_empty(tef->PathBackup())) Eventos.back() += " (backup)";
+      r = via == ViaComErro ? 0 : 1;
+    };
+    tef->OnComandaECFPagamento = [](const std::string&, double, int& r) { r = 1; };
+    tef->OnInfoECF = [this](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
+      resposta = pergunta == ineEstadoECF ? Estado : pergunta == ineSubTotal ? SubTotal : TotalAPagar;
+    };
+    tef->OnGravarLog = [this](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
+      Log += texto + "\n";
+      tratado = true;
+    };
+  }
+
+  TZUZiTEFDClassTXT& GP(TZUZiTEFDTipo pTipo) { return dynamic_cast<TZUZiTEFDClassTXT&>(*tef->Gateway(pTipo)); }
+  std::unique_ptr<test::TClienteIntpos> Cliente(const TZUZiTEFDClass& pGP, const std::string& pRoteiro = "{}") {
+    return std::make_unique<test::TClienteIntpos>(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py", pGP,
+                                                  pRoteiro);
+  }
+  Linhas Backups() const {
+    Linhas nomes;
+    for (const auto& f : fs::directory_iterator(tef->PathBackup())) nomes.push_back(f.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+  }
+  // The requests after the first pDesde, activity checks left out.
+  static Linhas SemATV(const Linhas& pCabecalhos, std::size_t pDesde = 0) {
+    Linhas r;
+    for (std::size_t i = pDesde; i < pCabecalhos.size(); ++i)
+      if (pCabecalhos[i] != "ATV") r.push_back(pCabecalhos[i]);
+    return r;
+  }
+
+  test::TempDir raiz;
+  test::ScopedEnv unidade{"VEXOLL_UNIDADE_C", raiz / "c"};
+  test::ScopedEnv programas{"ProgramFiles(x86)", " C:\\Arquivos (x86) "};
+  std::unique_ptr<TZUZiTEFD> tef;
+  Linhas Eventos;
+  std::string Log;
+  std::string Estado = "L", SubTotal = "100,00", TotalAPagar = "0";
+  int RespostaSimNao = mrYes;
+  int ViaComErro = 0;
+};
+
+class TDialIDTeste : public TZUZiTEFDClassTXT {
+ public:
+  using TZUZiTEFDClassTXT::TZUZiTEFDClassTXT;
+  void DefineIDSeq(int32_t pValor) { fpIDSeq = pValor; }
+};
+
+TEST_F(TrocaArquivos, ARequestFollowsAnActivityCheckAndAppearsOnlyByRename) {
+  auto gp = std::make_shared<TDialIDTeste>(*tef, InfoGP(gpTefDial));
+  tef->DefinirGateway(gp);
+  EXPECT_EQ(gp->ArqReq(), raiz / "c/TEF_DIAL/req/intpos.001");
+  auto cliente = Cliente(*gp, R"({"ADM": {"campos": {"009-000": "0"}}})");
+  ASSERT_TRUE(cliente->Inicia());
+  tef->Inicializar(gpTefDial);
+
+  const int vigia = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(::inotify_add_watch(vigia, (raiz / "c/TEF_DIAL/req").c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO), 0);
+  gp->DefineIDSeq(43210);
+  EXPECT_TRUE(tef->ADM());
+
+  const auto pedidos = cliente->Pedidos();
+  ASSERT_GE(pedidos.size(), 2u);
+  EXPECT_EQ(pedidos[pedidos.size() - 2], (Linhas{"000-000 = ATV", "001-000 = 43211", "999-999 = 0"}));
+  EXPECT_EQ(pedidos.back(), (Linhas{"000-000 = ADM", "001-000 = 43212", "999-999 = 0"}));
+  EXPECT_TRUE(cliente->TextoPedidos().ends_with("000-000 = ADM\r\n001-000 = 43212\r\n999-999 = 0\r\n----\n"));
+
+  Linhas vistos;
+  alignas(inotify_event) char buffer[8192];
+  for (ssize_t n; (n = ::read(vigia, buffer, sizeof buffer)) > 0;)
+    for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
+      const auto* e = reinterpret_cast<inotify_event*>(p);
+      if (e->len && std::string(e->name) == "intpos.001") vistos.push_back(e->mask & IN_MOVED_TO ? "renomeado" : "escrito");
+    }
+  ::close(vigia);
+  EXPECT_EQ(vistos, (Linhas{"renomeado", "renomeado"}));
+}
+
+TEST_F(TrocaArquivos, AClientThatNeverAcknowledgesFailsAfterEsperaSTSAndIsStartedOnce) {
+  struct Caso {
+    bool autoAtivar;
+    int inicios;
+    double minimo, maximo;
+    Linhas mensagens;
+  } casos[] = {
+      {false, 0, 1.0, 2.5, {}},
+      {true, 1, 4.0, 6.5, {"Msg opmOK O Gerenciador Padrão não está ativo e será ativado automaticamente!"}},
+  };
+  tef->SetEsperaSTS(1);
+  for (const auto& c : casos) {
+    auto cliente = Cliente(GP(gpTefDial), R"({"*": {"sts": "nunca"}})");
+    tef->SetAutoAtivarGP(c.autoAtivar);
+    Eventos.clear();
+    const auto inicio = Relogio::now();
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFDGPNaoResponde>([&] { tef->Inicializar(gpTefDial); }),
+              "O gerenciador padrão TEF_DIAL não está ativo !");
+    const double segundos = std::chrono::duration<double>(Relogio::now() - inicio).count();
+    EXPECT_GE(segundos, c.minimo);
+    EXPECT_LT(segundos, c.maximo);
+    EXPECT_EQ(Eventos, c.mensagens);
+    EXPECT_EQ(cliente->Inicios(), c.inicios);
+    EXPECT_FALSE(tef->Inicializado(gpTefDial));
+  }
+}
+
+TEST_F(TrocaArquivos, WrongOrLeftoverAnswersAreRefusedDiscardedOrSettled) {
+  const std::string deixada = "000-000 = CRT\r\n001-000 = 7\r\n003-000 = 1500\r\n010-000 = REDE\r\n012-000 = 321\r\n"
+                              "027-000 = F1\r\n";
+  struct Caso {
+    const char* nome;
+    const char* roteiro;
+    std::string deixada;
+    const char* erro;
+    const char* log;
+    Linhas pedidos;
+  } casos[] = {
+      {"status de outra requisição", R"({"ADM": {"sts": "id_errado", "resposta_antes": true, "campos": {"009-000": "0"}}})",
+       "", "Falha na comunicação com o Gereciador Padrão: TEF_DIAL", "", {"ATV", "ATV", "ADM"}},
+      {"resposta de uma requisição anterior", R"({"ADM": {"anterior": true, "campos": {"009-000": "0"}}})", "",
+       "(no error)", "LerRespostaRequisicao: ADM, Arquivo inválido desprezado: \"", {"ATV", "ATV", "ADM"}},
+      {"resposta recusada deixada", "{}", deixada + "009-000 = ff\r\n999-999 = 0\r\n", "", "", {"ATV"}},
+      {"resposta aprovada deixada", "{}", deixada + "009-000 = 0\r\n999-999 = 0\r\n", "", "",
+       {"ATV", "NCN 321", "ATV"}},
+  };
+  auto& gp = GP(gpTefDial);
+  for (const auto& c : casos) {
+    auto cliente = Cliente(gp, c.roteiro);
+    Log.clear();
+    if (!c.deixada.empty()) test::WriteFile(gp.ArqResp(), c.deixada);
+    ASSERT_TRUE(cliente->Inicia());
+    tef->Inicializar(gpTefDial);
+    if (*c.erro) {
+      EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->ADM(); }), c.erro) << c.nome;
+    }
+    EXPECT_NE(Log.find(c.log), std::string::npos) << c.nome << "\n" << Log;
+    EXPECT_EQ(cliente->Cabecalhos("012-000"), c.pedidos) << c.nome;
+    EXPECT_FALSE(fs::exists(gp.ArqResp())) << c.nome;
+    tef->DesInicializar(gpTefDial);
+  }
+}
+
+TEST_F(TrocaArquivos, ASecondCardMustPayTheBalanceAndConfirmsTheFirst) {
+  auto& gp = GP(gpTefDial);
+  auto cliente = Cliente(gp, R"({"CRT": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "111", "027-000": "F1"}}})");
+  ASSERT_TRUE(cliente->Inicia());
+  Estado = "V";
+  tef->SetMultiplosCartoes(true);
+  tef->SetNumeroMaximoCartoes(2);
+  tef->SetAutoFinalizarCupom(false);
+  tef->Inicializar(gpTefDial);
+  ASSERT_TRUE(tef->CRT(60, "01"));
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(30, "01"); }),
+            "Multiplos Cartões Limitado a 2 operações.\r\nEsta Operação TEF deve ser igual ao Saldo a Pagar");
+  ASSERT_TRUE(tef->CRT(40, "02"));
+  EXPECT_EQ(cliente->Cabecalhos("003-000"), (Linhas{"ATV", "ATV", "CRT 6000", "ATV", "CNF", "ATV", "CRT 4000"}));
+  EXPECT_EQ(cliente->Cabecalhos("012-000")[4], "CNF 111");
+  EXPECT_EQ(Backups(), (Linhas{"ZUZi_TEF_DIAL_001.tef", "ZUZi_TEF_DIAL_002.tef"}));
+  EXPECT_NE(test::ReadFile(tef->PathBackup() + "/ZUZi_TEF_DIAL_001.tef").find("899-001 = S\r\n"), std::string::npos);
+  EXPECT_EQ(test::ReadFile(tef->PathBackup() + "/ZUZi_TEF_DIAL_002.tef").find("899-001 = S"), std::string::npos);
+}
+
+TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
+  auto& gp = GP(gpTefDial);
+  auto cliente = Cliente(gp, R"({"CRT": {"resposta": "nunca"}})");
+  ASSERT_TRUE(cliente->Inicia());
+  Estado = "V";
+  tef->Inicializar(gpTefDial);
+  struct Caso {
+    int esperaResp;
+    bool interrompe;
+  } casos[] = {{1, false}, {300, true}};
+  for (const auto& c : casos) {
+    gp.EsperaResp = c.esperaResp;
+    tef->OnAguardaResp = [&](const std::string& arquivo, int, bool& interrompe) {
+      interrompe = c.interrompe && arquivo == gp.ArqResp();
+    };
+    const auto inicio = Relogio::now();
+    EXPECT_EQ(test::ErrorOf([&] { EXPECT_FALSE(tef->CRT(10, "01")); }), "(no error)");
+    EXPECT_LT(Relogio::now() - inicio, std::chrono::seconds(3));
+    EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
+    EXPECT_EQ(Backups(), Linhas{});
+  }
+  EXPECT_NE(Log.find("LerRespostaRequisicao: CRT, Resposta não recebida: transação não aprovada"), std::string::npos);
+}
+
+// A pending card answer of NSU 10 × n and 10,00 × n with its backup file.
+struct TPendente {
+  const char* indice;
+  int ordem;
+  Linhas via1, via2;
+  const char* operador = "";
+  const char* cliente = "";
+};
+
+TEST_F(TrocaArquivos, PendingAnswersArePrintedByPaymentOrderThenConfirmedOrUndone) {
+  struct Caso {
+    const char* nome;
+    std::vector<TPendente> pendentes;
+    bool confirmarAntes;
+    int viaComErro;
+    Linhas eventos;
+    Linhas pedidos;
+  } casos[] = {
+      {"ordens 3, 0, 999 e 1",
+       {{"01", 3, {"A3"}, {}}, {"02", 0, {"A0"}, {}}, {"03", 999, {"A999"}, {}}, {"04", 1, {"A1"}, {}}},
+       false, 0,
+       {"Vinculado 02 20,00", "Via trVinculado 1 A0 (backup)", "ECF opePulaLinhas", "Msg opmDestaqueVia Destaque a 1ª Via",
+        "ECF opeFechaVinculado", "Vinculado 04 40,00", "Via trVinculado 1 A1 (backup)", "ECF opeFechaVinculado",
+        "Vinculado 01 10,00", "Via trVinculado 1 A3 (backup)", "ECF opePulaLinhas", "Msg opmDestaqueVia Destaque a 1ª Via",
+        "ECF opeFechaVinculado", "ECF opeAbreGerencial", "Via trGerencial 1 A999 (backup)", "ECF opePulaLinhas",
+        "Msg opmDestaqueVia Destaque a 1ª Via", "ECF opeFechaGerencial"},
+       {"CNF 10", "CNF 20", "CNF 30", "CNF 40"}},
+      {"duas vias de duas respostas",
+       {{"01", 1, {"A1"}, {"B1"}}, {"01", 1, {"A2"}, {"B2"}}},
+       false, 0,
+       {"Vinculado 01 30,00", "Via trVinculado 1 A1 (backup)", "ECF opePulaLinhas", "Msg opmDestaqueVia Destaque a 1ª Via",
+        "Via trVinculado 2 B1 (backup)", "ECF opePulaLinhas", "Msg opmDestaqueVia Destaque a 2ª Via",
+        "Via trVinculado 1 A2 (backup)", "ECF opePulaLinhas", "Msg opmDestaqueVia Destaque a 1ª Via",
+        "Via trVinculado 2 B2 (backup)", "ECF opeFechaVinculado"},
+       {"CNF 10", "CNF 20"}},
+      {"sem segunda via", {{"01", 1, {"A1"}, {}}}, false, 0,
+       {"Vinculado 01 10,00", "Via trVinculado 1 A1 (backup)", "ECF opeFechaVinculado"}, {"CNF 10"}},
+      {"sem primeira via", {{"01", 1, {}, {"B1"}, "OPERADOR", "CLIENTE"}}, false, 0,
+       {"Msg opmOK OPERADOR\r\n\r\nCLIENTE"}, {"CNF 10"}},
+      {"desistência depois de confirmar", {{"01", 1, {"A1"}, {}}}, true, 1,
+       {"Vinculado 01 10,00", "Via trVinculado 1 A1 (backup)", "Msg opmYesNo Erro na impressão.\r\nDeseja tentar novamente ?"},
+       {"CNF 10"}},
+      {"desistência sem confirmar", {{"01", 1, {"A1"}, {}}}, false, 1,
+       {"Vinculado 01 10,00", "Via trVinculado 1 A1 (backup)", "Msg opmYesNo Erro na impressão.\r\nDeseja tentar novamente ?",
+        "ECF opeCancelaCupom", "Msg opmOK Última Transação TEF foi cancelada\r\n\r\nRede: REDE\r\nNSU: 10\r\nValor: 10,00"},
+       {"NCN 10"}},
+  };
+  auto& gp = GP(gpTefDial);
+  auto cliente = Cliente(gp);
+  ASSERT_TRUE(cliente->Inicia());
+  tef->Inicializar(gpTefDial);
+  RespostaSimNao = 7;  // No
+  for (const auto& c : casos) {
+    int n = 0;
+    for (const auto& p : c.pendentes) {
+      ++n;
+      auto resp = std::make_shared<TZUZiTEFDRespTXT>();
+      for (const auto& [chave, valor] : std::vector<std::pair<std::string, std::string>>{
+               {"000-000", "CRT"}, {"001-000", std::to_string(n)}, {"003-000", std::to_string(1000 * n)},
+               {"009-000", "0"}, {"010-000", "REDE"}, {"012-000", std::to_string(10 * n)}, {"027-000", "F"},
+               {"999-999", "0"}})
+        resp->Conteudo.GravaInformacao(chave, valor);
+      resp->ConteudoToProperty();
+      resp->TipoGP = gpTefDial;
+      resp->SetIndiceFPG_ECF(p.indice);
+      resp->SetOrdemPagamento(p.ordem);
+      resp->ImagemComprovante1aVia = p.via1;
+      resp->ImagemComprovante2aVia = p.via2;
+      resp->TextoEspecialOperador = p.operador;
+      resp->TextoEspecialCliente = p.cliente;
+      const std::string backup = tef->PathBackup() + "/ZUZi_TEF_DIAL_00" + std::to_string(n) + ".tef";
+      resp->Conteudo.GravarArquivo(backup);
+      resp->SetArqBackup(backup);
+      tef->RespostasPendentes().Add(resp);
+    }
+    tef->ConfirmarAntesDosComprovantes = c.confirmarAntes;
+    ViaComErro = c.viaComErro;
+    Eventos.clear();
+    const auto antes = cliente->Cabecalhos().size();
+    tef->ImprimirTransacoesPendentes();
+    EXPECT_EQ(Eventos, c.eventos) << c.nome;
+    EXPECT_EQ(SemATV(cliente->Cabecalhos("012-000"), antes), c.pedidos) << c.nome;
+    EXPECT_EQ(Backups(), Linhas{}) << c.nome;
+    EXPECT_EQ(tef->RespostasPendentes().Count(), 0) << c.nome;
+  }
+}
+
+TEST_F(TrocaArquivos, EveryIntposGatewayUsesItsOwnFilesAndProgram) {
+  struct Caso {
+    TZUZiTEFDTipo tipo;
+    const char* arqReq;
+    const char* arqResp;
+    const char* programa;
+  } literais[] = {
+      {gpTefDial, "c/TEF_DIAL/req/intpos.001", "c/TEF_DIAL/resp/intpos.001", "c/TEF_DIAL/tef_dial.exe"},
+      {gpHiperTef, "c/HiperTEF/req/IntPos.001", "c/HiperTEF/resp/IntPos.001", "c/HiperTEF/HiperTEF.exe"},
+      {gpConvCard, "c/ger_convenio/tx/crtsol.001", "c/ger_convenio/rx/crtsol.001", "c/ger_convcard/convcard.exe"},
+      {gpTefAuttar, "c/Auttar_TefIP/req/intpos.001", "c/Auttar_TefIP/resp/intpos.001",
+       "c/Arquivos (x86)/Auttar/IntegradorTEF-IP.exe"},
+  };
+  for (const auto& c : literais) {
+    EXPECT_EQ(GP(c.tipo).ArqReq(), raiz / c.arqReq);
+    EXPECT_EQ(GP(c.tipo).ArqResp(), raiz / c.arqResp);
+    EXPECT_EQ(GP(c.tipo).GPExeName(), raiz / c.programa);
+  }
+  EXPECT_EQ(GP(gpHiperTef).ArqTemp(), raiz / "c/HiperTEF/req/IntPos.tmp");
+
+  Linhas nomes;
+  for (const auto& info : kGatewaysTEF) {
+    if (!info.TrocaArquivos() || info.Tipo == gpPayGo) continue;
+    nomes.push_back(std::string(info.Nome));
+    auto& gp = GP(info.Tipo);
+    EXPECT_EQ(gp.Name, info.Nome);
+    EXPECT_TRUE(gp.ArqSTS().starts_with(raiz / "c/")) << info.Nome;
+    auto cliente = Cliente(gp, R"({"ADM": {"campos": {"009-000": "0"}}})");
+    ASSERT_TRUE(cliente->Inicia()) << info.Nome;
+    tef->Inicializar(info.Tipo);
+    EXPECT_TRUE(tef->ADM(info.Tipo)) << info.Nome;
+    EXPECT_EQ(cliente->Cabecalhos(), (Linhas{"ATV", "ATV", "ADM"})) << info.Nome;
+    tef->DesInicializar(info.Tipo);
+  }
+  EXPECT_EQ(nomes.size(), 14u);
+}
+
+TEST_F(TrocaArquivos, ScopeGetcardIdentifiesItselfAndChoosesCopiesAndBackups) {
+  struct Caso {
+    const char* nome;
+    bool autoEfetuar, viaReduzida;
+    const char* campos;
+    std::string capacidades;
+    Linhas eventos;
+    Linhas pedidos;
+  } casos[] = {
+      {"sem pagamento automático", false, true, R"({"009-000": "0"})", "ADM 31", {}, {"ADM 31"}},
+      {"com pagamento automático", true, false, R"({"009-000": "0"})", "ADM 0", {}, {"ADM 0"}},
+      {"só a via da loja", false, false,
+       R"({"009-000": "0", "012-000": "5", "028-000": "1", "029-001": "\"LOJA\"", "737-000": "2", "729-000": "2"})",
+       "ADM 12", {"ECF opeAbreGerencial", "Via trGerencial 2 LOJA (backup)", "ECF opeFechaGerencial"}, {"ADM 12", "CNF"}},
+      {"sem confirmação", false, false,
+       R"({"009-000": "0", "012-000": "5", "028-000": "1", "029-001": "\"VIA\"", "729-000": "1"})", "ADM 12",
+       {"ECF opeAbreGerencial", "Via trGerencial 1 VIA", "ECF opePulaLinhas", "Msg opmDestaqueVia Destaque a 2ª Via",
+        "Via trGerencial 2 VIA", "ECF opeFechaGerencial"},
+       {"ADM 12"}},
+  };
+  auto& gp = GP(gpTefDialScopeGetcard);
+  tef->SuportaSaque = tef->SuportaDesconto = true;
+  for (const auto& c : casos) {
+    auto cliente = Cliente(gp, std::string(R"({"ADM": {"campos": )") + c.campos + "}}");
+    ASSERT_TRUE(cliente->Inicia());
+    tef->SetAutoEfetuarPagamento(c.autoEfetuar);
+    tef->ImprimirViaClienteReduzida = c.viaReduzida;
+    if (std::string(c.nome) == "só a via da loja") tef->SuportaSaque = tef->SuportaDesconto = false;
+    tef->Inicializar(gpTefDialScopeGetcard);
+    Eventos.clear();
+    EXPECT_TRUE(tef->ADM(gpTefDialScopeGetcard)) << c.nome;
+    EXPECT_EQ(Eventos, c.eventos) << c.nome;
+    EXPECT_EQ(SemATV(cliente->Cabecalhos("706-000")), c.pedidos) << c.nome;
+    EXPECT_EQ(SemATV(cliente->Cabecalhos("733-000"))[0], "ADM 210") << c.nome;
+    tef->DesInicializar(gpTefDialScopeGetcard);
+  }
+}
+
+TEST_F(TrocaArquivos, AuttarMarksASecondCardAndElginPaysByPix) {
+  Estado = "V";
+  tef->SetAutoFinalizarCupom(false);
+  const char* aprovada = R"({"*": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "7", "027-000": "F"}}})";
+  auto auttar = Cliente(GP(gpTefAuttar), aprovada);
+  ASSERT_TRUE(auttar->Inicia());
+  tef->Inicializar(gpTefAuttar);
+  ASSERT_TRUE(tef->CRT(10, "01"));
+  ASSERT_TRUE(tef->CRT(10, "01"));
+  EXPECT_EQ(SemATV(auttar->Cabecalhos("099-000")), (Linhas{"CRT", "CRT 1"}));
+  tef->RespostasPendentes().Clear();
+
+  auto elgin = Cliente(GP(gpTefElgin), aprovada);
+  ASSERT_TRUE(elgin->Inicia());
+  tef->SetMultiplosCartoes(true);
+  tef->Inicializar(gpTefElgin);
+  auto& gp = dynamic_cast<TZUZiTEFDElgin&>(GP(gpTefElgin));
+  ASSERT_TRUE(gp.PIX("05", "123", 0, 15));
+  // Paid and pending, but no confirmation of earlier cards goes before it.
+  ASSERT_TRUE(gp.PIX("05", "124", 0, 15));
+  EXPECT_EQ(SemATV(elgin->Cabecalhos("003-000")), (Linhas{"PIX 1500", "PIX 1500"}));
+  EXPECT_EQ(tef->RespostasPendentes().Count(), 2);
+}
+
+}  // namespace
+}  // namespace vx::payment
