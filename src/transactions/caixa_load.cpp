@@ -84,11 +84,11 @@ std::string TReducaoZLoadXMLDAO::GetChaveAtual() {
 }
 
 Currency ValorDaAliquota(Currency pAliquota, Currency pBase) {
-  // Both in ten-thousandths: the product is in 10^-8, the percent another 10^-2 and the cut
-  // keeps 10^-2, so one division by 10^12 gives cents, towards zero. A floating product
-  // lands a cent low on amounts like 29.00 on 1.00.
+  // Both in ten-thousandths, the product is in 10^-8 of a percent: 10^-10 of the unit. One
+  // division by 10^8 leaves cents, cut towards zero. A floating product lands a cent low on
+  // amounts like 29.00 on 1.00.
   const __int128 produto = static_cast<__int128>(pAliquota.Raw()) * pBase.Raw();
-  const __int128 centavos = produto / static_cast<__int128>(1'000'000'000'000);
+  const __int128 centavos = produto / 100'000'000;
   return Currency::FromRaw(static_cast<int64_t>(centavos * 100));
 }
 
