@@ -68,7 +68,7 @@ class TFechaCaixaCampos {
   void SetCRO(int32_t Value) { FCRO = Value; }
 
  protected:
-  std::shared_ptr<TUsuario> FUsuario;  // borrowed
+  std::shared_ptr<TUsuario> FUsuario;
   bool FAssinaturaOk = false;
   TEnumSituacaoFechaCaixa FSituacao = {};
   std::shared_ptr<core::TVexollList<TContagem>> FCaixaContagens;

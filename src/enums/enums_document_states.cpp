@@ -248,7 +248,7 @@ std::string EnumsDocumentStates::CancelamentoSefazToStr(::vx::enums::TEnumCancel
 }
 
 ::vx::enums::TEnumCancelamentoSefaz EnumsDocumentStates::CancelamentoSefazFromStr(std::string_view pValor) {
-  return FromText(kTEnumCancelamentoSefaz_code, pValor, OrElse<::vx::enums::TEnumCancelamentoSefaz>::Fail(Message::kValue));
+  return FromText(kTEnumCancelamentoSefaz_code, pValor, OrElse<::vx::enums::TEnumCancelamentoSefaz>::Give(csNaoSeAplica));
 }
 
 std::string EnumsDocumentStates::CancelamentoSefaz(::vx::enums::TEnumCancelamentoSefaz pEnum) {

@@ -355,7 +355,7 @@ std::string EnumsPayment::CaixaOrigemToStr(::vx::enums::TEnumCaixaOrigem pEnum) 
 }
 
 ::vx::enums::TEnumCaixaOrigem EnumsPayment::CaixaOrigemFromStr(std::string_view pValor) {
-  return FromText(kTEnumCaixaOrigem_code, pValor, OrElse<::vx::enums::TEnumCaixaOrigem>::Fail(Message::kValue));
+  return FromText(kTEnumCaixaOrigem_code, pValor, OrElse<::vx::enums::TEnumCaixaOrigem>::Give(coVenda));
 }
 
 std::string EnumsPayment::CaixaOrigem(::vx::enums::TEnumCaixaOrigem pEnum) {

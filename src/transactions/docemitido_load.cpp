@@ -106,44 +106,6 @@ std::shared_ptr<domain::TDestinatario> Destinatario(const IXMLDocEmitidoType& X)
   return d;
 }
 
-// The freight, its carrier with one address, its vehicle and one volume: all exist whatever
-// the element holds.
-std::shared_ptr<domain::TFrete> Frete(const IXMLDocEmitidoType& X) {
-  const auto F = X.Get_Frete();
-  auto f = std::make_shared<domain::TFrete>();
-  auto c = ParceiroDaChave(F.Get_TransportadorChave());
-  c->SetDocumento(F.Get_TransportadorDocumento());
-  c->SetRazaoSocial(F.Get_TransportadorRazaoSocial());
-  c->SetInscricaoEstadual(F.Get_TransportadorInscricaoEstadual());
-  c->EnderecoList()->Add(std::make_shared<TEndereco>(F.Get_TransportadorLogradouro()));
-  const auto& ca = c->EnderecoList()->First();
-  ca->SetLogradouro(F.Get_TransportadorLogradouro());
-  ca->SetCidade(F.Get_TransportadorCidade());
-  ca->SetSiglaUF(F.Get_TransportadorUf());
-  f->SetTransportador(c);
-  auto v = std::make_shared<domain::frete::TVeiculo>();
-  v->SetPlaca(F.Get_VeiculoPlaca());
-  v->SetUF(F.Get_VeiculoPlacaUF());
-  v->SetRNTC(F.Get_TransportadorRNTC());
-  f->SetVeiculo(v);
-  f->SetConhecimentoFrete(F.Get_ConhecimentoFrete());
-  f->SetValorSeguro(Moeda(F.Get_ValorSeguro()));
-  f->SetValorFrete(Moeda(F.Get_ValorFrete()));
-  f->SetFreteModalidade(TEnum::ModalidadeFreteFromStr(F.Get_ModalidadeFrete()));
-  f->SetTipoDeFrete(F.Get_TipoDeFrete());
-  auto vo = std::make_shared<domain::TVolume>();
-  vo->SetQuantidade(Inteiro(F.Get_QtdVolumes()));
-  vo->SetPesoLiquido(Moeda(F.Get_PesoLiquido()));
-  vo->SetPesoBruto(Moeda(F.Get_PesoBruto()));
-  vo->SetMarca(F.Get_Marca());
-  vo->SetNumero(F.Get_Numero());
-  auto especie = std::make_shared<domain::TEspecie>();
-  especie->SetDescricao(F.Get_EspecieVolumes());
-  vo->SetEspecie(especie);
-  f->VolumeList()->Add(vo);
-  return f;
-}
-
 // The referenced document an entry describes, none for a model outside the three kinds.
 std::shared_ptr<domain::TDocumentoFiscalReferenciadoClass> DocumentoReferenciado(const IXMLDocReferenciadoType& R) {
   const std::string modelo = R.Get_Modelo();
@@ -229,6 +191,41 @@ std::shared_ptr<domain::TListaRecebimento> Recebimentos(const std::shared_ptr<do
 }
 
 }  // namespace
+
+std::shared_ptr<domain::TFrete> LeFrete(const IXMLFreteType& F) {
+  auto f = std::make_shared<domain::TFrete>();
+  auto c = ParceiroDaChave(F.Get_TransportadorChave());
+  c->SetDocumento(F.Get_TransportadorDocumento());
+  c->SetRazaoSocial(F.Get_TransportadorRazaoSocial());
+  c->SetInscricaoEstadual(F.Get_TransportadorInscricaoEstadual());
+  c->EnderecoList()->Add(std::make_shared<TEndereco>(F.Get_TransportadorLogradouro()));
+  const auto& ca = c->EnderecoList()->First();
+  ca->SetLogradouro(F.Get_TransportadorLogradouro());
+  ca->SetCidade(F.Get_TransportadorCidade());
+  ca->SetSiglaUF(F.Get_TransportadorUf());
+  f->SetTransportador(c);
+  auto v = std::make_shared<domain::frete::TVeiculo>();
+  v->SetPlaca(F.Get_VeiculoPlaca());
+  v->SetUF(F.Get_VeiculoPlacaUF());
+  v->SetRNTC(F.Get_TransportadorRNTC());
+  f->SetVeiculo(v);
+  f->SetConhecimentoFrete(F.Get_ConhecimentoFrete());
+  f->SetValorSeguro(Moeda(F.Get_ValorSeguro()));
+  f->SetValorFrete(Moeda(F.Get_ValorFrete()));
+  f->SetFreteModalidade(TEnum::ModalidadeFreteFromStr(F.Get_ModalidadeFrete()));
+  f->SetTipoDeFrete(F.Get_TipoDeFrete());
+  auto vo = std::make_shared<domain::TVolume>();
+  vo->SetQuantidade(Inteiro(F.Get_QtdVolumes()));
+  vo->SetPesoLiquido(Moeda(F.Get_PesoLiquido()));
+  vo->SetPesoBruto(Moeda(F.Get_PesoBruto()));
+  vo->SetMarca(F.Get_Marca());
+  vo->SetNumero(F.Get_Numero());
+  auto especie = std::make_shared<domain::TEspecie>();
+  especie->SetDescricao(F.Get_EspecieVolumes());
+  vo->SetEspecie(especie);
+  f->VolumeList()->Add(vo);
+  return f;
+}
 
 TDocEmitidoLoadXMLDAO::TDocEmitidoLoadXMLDAO(std::shared_ptr<domain::TTransacao> pTransacao,
                                              IXMLDocEmitidoType pXmlDocEmitido, TXMLView pXmlLancamentosFinanceiros)
@@ -428,7 +425,7 @@ std::shared_ptr<TDocEmitido> TDocEmitidoLoadXMLDAO::newDocEmitido() {
     for (const auto& item : X.Get_DocEmitidoItens().Lista()) CarregaItem(item, posicao++);
   }
 
-  D->SetFrete(Frete(X));
+  D->SetFrete(LeFrete(X.Get_Frete()));
 
   if (D->Modelo() == enums::mdNFe) D->SetRecebimentos(Recebimentos(FTransacao, FXmlLancamentosFinanceiros));
 

@@ -74,6 +74,11 @@ class TDocEmitidoEletronicoLoadXMLDAO : public TDocEmitidoLoadXMLDAO {
       const std::string& pChave, const std::shared_ptr<domain::TDocEmitido>& pDocEmitido) override;
 };
 
+// The freight an issued document or a return carries, with its carrier and the carrier's
+// one address, its vehicle and one volume: all exist whatever the element holds (an absent
+// element gives empty texts, zero values and tfSemFrete).
+std::shared_ptr<domain::TFrete> LeFrete(const IXMLFreteType& pXmlFrete);
+
 // The dispatch steps of the issued document: a fiscal coupon, and the electronic document of
 // the invoice, consumer invoice, SAT, receipt, service-invoice and pendency transactions; the
 // document goes to the transaction, which owns it.

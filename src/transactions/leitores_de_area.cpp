@@ -3,6 +3,8 @@
 // line in place of nullptr; the step's types and condition are already checked when it is
 // called. The comment of each line says what the loader is given and where its result goes.
 #include "transactions/autorizacao_load_dao.h"
+#include "transactions/caixa_load.h"
+#include "transactions/cancelamento_load.h"
 #include "transactions/despacho.h"
 #include "transactions/docemitido_load.h"
 #include "transactions/lancamentos_load.h"
@@ -25,9 +27,9 @@ const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
     LeOrcamentoPreVenda,
     // 5: TFechaCaixaLoadXMLDAO (T, Operacao/FechaCaixa), newFechaCaixa -> T FechaCaixa; then, when
     //    FechaCaixa/CaixaPendencias has items, TPendenciasLoadXMLDAO (T), NewPendencias -> T ListaPendencias
-    nullptr,
+    LeFechaCaixa,
     // 6: TReducaoZLoadXMLDAO (T, LeituraZ), newReducaoZ -> T ReducaoZ, owned
-    nullptr,
+    LeReducaoZ,
     // 7: TSangriaOuReforcoLoadXMLDAO (T, Operacao/SangriaOuReforco), newSangriaOuReforco -> T SangriaOuReforco, owned
     nullptr,
     // 8: TRecebimentosDeClientesLoadXMLDAO (T, Operacao/RecebimentosDeClientes), newRecebimento -> replaces T ListaRecebimentos
@@ -40,9 +42,9 @@ const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
     // 11: one TBloqueio per Bloqueios item -> appended to T ListaBloqueios
     LeBloqueios,
     // 12: TCancelamentoLoadXMLDAO (T, Operacao/Cancelamento), newCancelamento -> T Cancelamento, owned
-    nullptr,
+    LeCancelamento,
     // 13: TDevolucaoLoadXMLDAO (T, Operacao/Cancelamento), NewDevolucao -> appended to T ListaDevolucao
-    nullptr,
+    LeDevolucao,
     // 14: TChequeLoadXMLDAO (T, RetiradaDeCheques), NewCheques -> T ListaRetiradaCheques
     nullptr,
     // 15: TRecebimentoDeTerceiroLoadXMLDAO (T), NewRecebimento (Operacao/RecebimentoDeTerceiro) -> T ListaRecebimentoDeTerceiro
@@ -56,7 +58,7 @@ const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
     // 19: Operacao/TrocaDeSenha/Nova -> T Usuario's Senha
     LeTrocaDeSenha,
     // 20: TPendenciasLoadXMLDAO (T), NewPendencias (Operacao/RecebimentosPendencias) -> T ListaPendencias
-    nullptr,
+    LeRecebimentoDePendencias,
     // 21: TFormulaLoadXMLDAO (T), NewFormula (Operacao/Formula) -> T Formula
     nullptr,
     // 22: TSolicitaCreditoLoadXMLDAO (T), NewSolicitaCredito (Operacao/SolicitaCredito) -> T SolicitaCredito

@@ -10,19 +10,29 @@
 
 namespace vx::transactions {
 
+class TXMLAberturaType;
 class TXMLAbreCaixaType;
 class TXMLAutorizacoesType;
 class TXMLBloqueioType;
 class TXMLBloqueiosType;
+class TXMLCaixaContagensType;
+class TXMLCaixaPendenciasType;
 class TXMLCambioType;
+class TXMLCancelamentoType;
+class TXMLCancelamentoDevolucaoBloqueiosType;
+class TXMLCancelamentoDevolucaoItemType;
+class TXMLCancelamentoDevolucaoItensType;
+class TXMLCancelamentoDevolucaoPendenciasType;
 class TXMLCarneType;
 class TXMLCartaoManualType;
 class TXMLChequeType;
 class TXMLChequesType;
 class TXMLComissaoType;
 class TXMLContaCorrenteType;
+class TXMLContagemType;
 class TXMLDestinatarioType;
 class TXMLDetalhamentoType;
+class TXMLDiaTotalizadoresType;
 class TXMLDocEmitidoType;
 class TXMLDocEmitidoBloqueiosType;
 class TXMLDocEmitidoComissoesType;
@@ -34,6 +44,7 @@ class TXMLEmitenteType;
 class TXMLEnderecoType;
 class TXMLEnderecosType;
 class TXMLEntregaType;
+class TXMLFechaCaixaType;
 class TXMLFreteType;
 class TXMLItensCampanhaType;
 class TXMLItensCampanhaItemType;
@@ -41,6 +52,7 @@ class TXMLLOGType;
 class TXMLLOGsType;
 class TXMLLancamentoFinanceiroType;
 class TXMLLancamentosFinanceirosType;
+class TXMLLeituraZType;
 class TXMLOSType;
 class TXMLOperacaoType;
 class TXMLOutrosMeiosType;
@@ -48,12 +60,32 @@ class TXMLParcelaType;
 class TXMLParcelaCarneType;
 class TXMLParcelasType;
 class TXMLParticipanteType;
+class TXMLPendenciaType;
+class TXMLRecebimentosPendenciasType;
 class TXMLRegistroDeAutorizacaoType;
+class TXMLResumoType;
+class TXMLResumosType;
 class TXMLTEFType;
 class TXMLTituloType;
 class TXMLTitulosType;
+class TXMLTotalizadorType;
 class TXMLTransacaoType;
 class TXMLTransacoesType;
+
+class TXMLAberturaType : public TXMLView {
+ public:
+  TXMLAberturaType() = default;
+  explicit TXMLAberturaType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Atributo("Id"); }  // not read
+  std::string Get_COO() const { return Atributo("COO"); }  // K COOAbertura (integer)
+  std::string Get_CRO() const { return Texto("CRO"); }  // K CRO (integer)
+  std::string Get_IdNoServidor() const { return Texto("IdNoServidor"); }  // K IdInicio (64-bit integer)
+  std::string Get_Inicio() const { return Texto("Inicio"); }  // not read
+  std::string Get_Fim() const { return Texto("Fim"); }  // K DataAbertura (date-time), swapped with K DataFechamento when later
+  std::string Get_Observacao() const { return Texto("Observacao"); }  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLAberturaType = TXMLAberturaType;
 
 class TXMLAbreCaixaType : public TXMLView {
  public:
@@ -100,6 +132,26 @@ class TXMLBloqueiosType : public TXMLView {
 };
 using IXMLBloqueiosType = TXMLBloqueiosType;
 
+class TXMLCaixaContagensType : public TXMLView {
+ public:
+  TXMLCaixaContagensType() = default;
+  explicit TXMLCaixaContagensType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Contagem"); }
+  TXMLContagemType Get_Contagem(int Index) const;  // one TContagem each, appended to K CaixaContagens, but for the means B, N and 9
+  TListaXML<TXMLContagemType> Lista() const;
+};
+using IXMLCaixaContagensType = TXMLCaixaContagensType;
+
+class TXMLCaixaPendenciasType : public TXMLView {
+ public:
+  TXMLCaixaPendenciasType() = default;
+  explicit TXMLCaixaPendenciasType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Pendencia"); }
+  TXMLPendenciaType Get_Pendencia(int Index) const;  // one TPendencia each, in T ListaPendencias (dispatch step 5)
+  TListaXML<TXMLPendenciaType> Lista() const;
+};
+using IXMLCaixaPendenciasType = TXMLCaixaPendenciasType;
+
 class TXMLCambioType : public TXMLView {
  public:
   TXMLCambioType() = default;
@@ -112,6 +164,93 @@ class TXMLCambioType : public TXMLView {
   std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
 };
 using IXMLCambioType = TXMLCambioType;
+
+class TXMLCancelamentoType : public TXMLView {
+ public:
+  TXMLCancelamentoType() = default;
+  explicit TXMLCancelamentoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_IdDaTransacaoCancelada() const { return Texto("IdDaTransacaoCancelada"); }  // C IdTransacaoCancelada (64-bit integer); the header reads its doubling test elsewhere
+  std::string Get_TipoDaTransacaoCancelada() const { return Texto("TipoDaTransacaoCancelada"); }  // C TipoDaTransacaoCancelada through TEnum.TipoTransacaoFromInt (empty fails)
+  std::string Get_DescontoFidelidade() const { return Texto("DescontoFidelidade"); }  // C DescontoFidelidade (money)
+  std::string Get_DescontoFidelidadePontos() const { return Texto("DescontoFidelidadePontos"); }  // C DescontoFidelidadePontos (integer)
+  std::string Get_ChaveAutorizacao() const { return Texto("ChaveAutorizacao"); }  // C ChaveAutorizacao
+  std::string Get_Situacao() const { return Texto("Situacao"); }  // C Situacao through SituacaoCancelamentoFromStr (any other text scEstornado)
+  std::string Get_ParticipanteDocumento() const { return Texto("ParticipanteDocumento"); }  // C Participante Documento; R ParceiroTrn Documento and A Documento
+  std::string Get_ParticipanteNome() const { return Texto("ParticipanteNome"); }  // C Participante RazaoSocial; R ParceiroTrn RazaoSocial
+  std::string Get_EnderecoId() const { return Texto("EnderecoId"); }  // A ChaveAlternativaEndereco (integer)
+  std::string Get_EnderecoLocalInclusao() const { return Texto("EnderecoLocalInclusao"); }  // A ChaveAlternativaParceiro: characters 1-3 its Filial, 4-6 its NumeroECF
+  std::string Get_EnderecoChave() const { return Texto("EnderecoChave"); }  // the key of A
+  std::string Get_MotivoChave() const { return Texto("MotivoChave"); }  // R MotivoChave (integer)
+  std::string Get_EstoqueChave() const { return Texto("EstoqueChave"); }  // not read
+  std::string Get_Multa() const { return Texto("Multa"); }  // C Multa (money)
+  std::string Get_Observacao() const { return Texto("Observacao"); }  // C Observacao
+  std::string Get_DDD() const { return Texto("DDD"); }  // A DDD (the address's setter)
+  std::string Get_Telefone() const { return Texto("Telefone"); }  // A Telefone (the address's setter)
+  std::string Get_CRO() const { return Texto("CRO"); }  // C CRO (integer), only when SerieChave is "CF"
+  std::string Get_SerieChave() const { return Texto("SerieChave"); }  // C Serie; "CF" also reads CRO
+  std::string Get_Numero() const { return Texto("Numero"); }  // C NumeroNota
+  std::string Get_Sefaz() const { return Texto("Sefaz"); }  // C Sefaz through CancelamentoSefazFromStr (any other text csNaoSeAplica)
+  std::string Get_Protocolo() const { return Texto("Protocolo"); }  // C ProtocoloDeCancelamento
+  std::string Get_RegistradoEm() const { return Texto("RegistradoEm"); }  // C DataHoraDeCancelamento (date-time)
+  std::string Get_NumeroCFeSAT() const { return Texto("NumeroCFeSAT"); }  // C NumeroCFeSATCancelamento (integer)
+  std::string Get_ChaveAcesso() const { return Texto("ChaveAcesso"); }  // C ChaveAcessoCancelamento
+  std::string Get_eMail() const { return Texto("eMail"); }  // C Participante eMail; R ParceiroTrn eMail
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // C AssinaturaOk (boolean)
+  TXMLCancelamentoDevolucaoPendenciasType Get_CancelamentoDevolucaoPendencias() const;  // not read
+  TXMLCancelamentoDevolucaoBloqueiosType Get_CancelamentoDevolucaoBloqueios() const;  // not read
+  TXMLCancelamentoDevolucaoItensType Get_CancelamentoDevolucaoItens() const;  // R Itens (table CancelamentoDevolucaoItens)
+  std::string Get_DevolverVinculos() const { return Texto("DevolverVinculos"); }  // R DevolverVinculos (boolean)
+  TXMLFreteType Get_Frete() const;  // R Frete, read as the issued document's (table Frete)
+};
+using IXMLCancelamentoType = TXMLCancelamentoType;
+
+class TXMLCancelamentoDevolucaoBloqueiosType : public TXMLView {
+ public:
+  TXMLCancelamentoDevolucaoBloqueiosType() = default;
+  explicit TXMLCancelamentoDevolucaoBloqueiosType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read
+  int Count() const { return ContaItens("Bloqueio"); }
+  TXMLBloqueioType Get_Bloqueio(int Index) const;  // not read
+  TListaXML<TXMLBloqueioType> Lista() const;
+};
+using IXMLCancelamentoDevolucaoBloqueiosType = TXMLCancelamentoDevolucaoBloqueiosType;
+
+class TXMLCancelamentoDevolucaoItemType : public TXMLView {
+ public:
+  TXMLCancelamentoDevolucaoItemType() = default;
+  explicit TXMLCancelamentoDevolucaoItemType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Item() const { return Texto("Item"); }  // the second half of the key of I
+  std::string Get_DocumentoChave() const { return Texto("DocumentoChave"); }  // the first half of the key of I; characters 2-4 I FilialDocOrigem, 5-14 I SequenDocOrigem (blank-padded number)
+  std::string Get_DocumentoItemId() const { return Texto("DocumentoItemId"); }  // I NumiteDocOrigem (integer)
+  std::string Get_ProdutoChave() const { return Texto("ProdutoChave"); }  // not read
+  std::string Get_LoteChave() const { return Texto("LoteChave"); }  // not read
+  std::string Get_Quantidade() const { return Texto("Quantidade"); }  // I QtdDevolver (money)
+  std::string Get_Valor() const { return Texto("Valor"); }  // not read
+  std::string Get_Situacao() const { return Texto("Situacao"); }  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLCancelamentoDevolucaoItemType = TXMLCancelamentoDevolucaoItemType;
+
+class TXMLCancelamentoDevolucaoItensType : public TXMLView {
+ public:
+  TXMLCancelamentoDevolucaoItensType() = default;
+  explicit TXMLCancelamentoDevolucaoItensType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read; the number of items is used instead
+  int Count() const { return ContaItens("CancelamentoDevolucaoItem"); }
+  TXMLCancelamentoDevolucaoItemType Get_CancelamentoDevolucaoItem(int Index) const;  // one TDevolucaoItem each, in R Itens, in document order
+  TListaXML<TXMLCancelamentoDevolucaoItemType> Lista() const;
+};
+using IXMLCancelamentoDevolucaoItensType = TXMLCancelamentoDevolucaoItensType;
+
+class TXMLCancelamentoDevolucaoPendenciasType : public TXMLView {
+ public:
+  TXMLCancelamentoDevolucaoPendenciasType() = default;
+  explicit TXMLCancelamentoDevolucaoPendenciasType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Pendencia"); }
+  TXMLPendenciaType Get_Pendencia(int Index) const;  // not read
+  TListaXML<TXMLPendenciaType> Lista() const;
+};
+using IXMLCancelamentoDevolucaoPendenciasType = TXMLCancelamentoDevolucaoPendenciasType;
 
 class TXMLCarneType : public TXMLView {
  public:
@@ -209,6 +348,21 @@ class TXMLContaCorrenteType : public TXMLView {
 };
 using IXMLContaCorrenteType = TXMLContaCorrenteType;
 
+class TXMLContagemType : public TXMLView {
+ public:
+  TXMLContagemType() = default;
+  explicit TXMLContagemType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Meio() const { return Atributo("Meio"); }  // the key of N and N DescricaoMeio
+  std::string Get_MeioChave() const { return Texto("MeioChave"); }  // N MeioChave (integer)
+  std::string Get_MeioTipo() const { return Texto("MeioTipo"); }  // N TipoMeio through TipoMeioFromStr (a text that is no code fails); B, N and 9 leave the item out
+  std::string Get_ValorApurado() const { return Texto("ValorApurado"); }  // N ValorApurado (money)
+  std::string Get_ValorCancelado() const { return Texto("ValorCancelado"); }  // N ValorCancelado (money)
+  std::string Get_ValorContado() const { return Texto("ValorContado"); }  // N ValorContado (money, capped at 999999999.00 with a log line)
+  std::string Get_QtdLancamentos() const { return Texto("QtdLancamentos"); }  // N QtdLancamentos (integer)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLContagemType = TXMLContagemType;
+
 class TXMLDestinatarioType : public TXMLView {
  public:
   TXMLDestinatarioType() = default;
@@ -248,6 +402,16 @@ class TXMLDetalhamentoType : public TXMLView {
   TXMLTitulosType Get_Titulos() const;  // bank titles
 };
 using IXMLDetalhamentoType = TXMLDetalhamentoType;
+
+class TXMLDiaTotalizadoresType : public TXMLView {
+ public:
+  TXMLDiaTotalizadoresType() = default;
+  explicit TXMLDiaTotalizadoresType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Totalizador"); }
+  TXMLTotalizadorType Get_Totalizador(int Index) const;  // one TReducaoZTotalizador each, keyed 1, 2... in document order
+  TListaXML<TXMLTotalizadorType> Lista() const;
+};
+using IXMLDiaTotalizadoresType = TXMLDiaTotalizadoresType;
 
 class TXMLDocEmitidoType : public TXMLView {
  public:
@@ -698,6 +862,23 @@ class TXMLEntregaType : public TXMLView {
 };
 using IXMLEntregaType = TXMLEntregaType;
 
+class TXMLFechaCaixaType : public TXMLView {
+ public:
+  TXMLFechaCaixaType() = default;
+  explicit TXMLFechaCaixaType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Atributo("Id"); }  // the key of K
+  std::string Get_UsuarioId() const { return Texto("UsuarioId"); }  // not read
+  std::string Get_UsuarioChave() const { return Texto("UsuarioChave"); }  // K Usuario, a new TUsuario with this key
+  std::string Get_SupervisorChave() const { return Texto("SupervisorChave"); }  // not read
+  std::string Get_Situacao() const { return Texto("Situacao"); }  // K Situacao: "F" fcFechado, any other text fcAberto
+  TXMLAberturaType Get_Abertura() const;  // K IdInicio, COOAbertura, CRO, DataAbertura (table Abertura)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // K AssinaturaOk (boolean)
+  TXMLResumosType Get_Resumos() const;  // K Resumo (table Resumos)
+  TXMLCaixaPendenciasType Get_CaixaPendencias() const;  // T ListaPendencias, by the pendency loader (table CaixaPendencias)
+  TXMLCaixaContagensType Get_CaixaContagens() const;  // K CaixaContagens (table CaixaContagens)
+};
+using IXMLFechaCaixaType = TXMLFechaCaixaType;
+
 class TXMLFreteType : public TXMLView {
  public:
   TXMLFreteType() = default;
@@ -822,6 +1003,48 @@ class TXMLLancamentosFinanceirosType : public TXMLView {
 };
 using IXMLLancamentosFinanceirosType = TXMLLancamentosFinanceirosType;
 
+class TXMLLeituraZType : public TXMLView {
+ public:
+  TXMLLeituraZType() = default;
+  explicit TXMLLeituraZType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Data() const { return Atributo("Data"); }  // Z DataOperacao (date-time); part of the key of Z; dispatch step 6 with CRZ
+  std::string Get_CRO() const { return Texto("CRO"); }  // Z CRO (integer); part of the key of Z
+  std::string Get_CRZ() const { return Texto("CRZ"); }  // Z CRZ (integer); dispatch step 6 with Data
+  std::string Get_CCF() const { return Texto("CCF"); }  // not read
+  std::string Get_CDC() const { return Texto("CDC"); }  // not read
+  std::string Get_GNF() const { return Texto("GNF"); }  // not read
+  std::string Get_GRG() const { return Texto("GRG"); }  // not read
+  std::string Get_CFD() const { return Texto("CFD"); }  // not read
+  std::string Get_CFC() const { return Texto("CFC"); }  // not read
+  std::string Get_NCN() const { return Texto("NCN"); }  // not read
+  std::string Get_DataFiscal() const { return Texto("DataFiscal"); }  // not read
+  std::string Get_CupomInicial() const { return Texto("CupomInicial"); }  // Z CupomInicial (integer)
+  std::string Get_CupomFinal() const { return Texto("CupomFinal"); }  // Z CupomFinal (integer)
+  std::string Get_GTInicial() const { return Texto("GTInicial"); }  // Z GTInicial (money)
+  std::string Get_GTFinal() const { return Texto("GTFinal"); }  // Z GTFinal (money)
+  std::string Get_VendaBruta() const { return Texto("VendaBruta"); }  // not read
+  std::string Get_VendaLiquida() const { return Texto("VendaLiquida"); }  // not read
+  std::string Get_Descontos() const { return Texto("Descontos"); }  // ValorTotal of the totaliser "DT" (money)
+  std::string Get_Cancelamentos() const { return Texto("Cancelamentos"); }  // ValorTotal of the totaliser "C" (money)
+  std::string Get_Acrescimos() const { return Texto("Acrescimos"); }  // ValorTotal of the totaliser "AT" (money)
+  std::string Get_DescontosISS() const { return Texto("DescontosISS"); }  // not read
+  std::string Get_CancelamentosISS() const { return Texto("CancelamentosISS"); }  // not read
+  std::string Get_AcrescimosISS() const { return Texto("AcrescimosISS"); }  // not read
+  std::string Get_NaoFiscais() const { return Texto("NaoFiscais"); }  // not read
+  std::string Get_DescontosOPNF() const { return Texto("DescontosOPNF"); }  // not read
+  std::string Get_CancelamentosOPNF() const { return Texto("CancelamentosOPNF"); }  // not read
+  std::string Get_AcrescimosOPNF() const { return Texto("AcrescimosOPNF"); }  // not read
+  std::string Get_Situacao() const { return Texto("Situacao"); }  // not read
+  std::string Get_NotasFiscais() const { return Texto("NotasFiscais"); }  // Z QuantidadeNF (integer)
+  std::string Get_Observacao() const { return Texto("Observacao"); }  // Z Observacao
+  std::string Get_BytesTotal() const { return Texto("BytesTotal"); }  // not read
+  std::string Get_BytesLivres() const { return Texto("BytesLivres"); }  // not read
+  std::string Get_UsoDoDisco() const { return Texto("UsoDoDisco"); }  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+  TXMLDiaTotalizadoresType Get_DiaTotalizadores() const;  // Z Totalizadores (table DiaTotalizadores)
+};
+using IXMLLeituraZType = TXMLLeituraZType;
+
 class TXMLOSType : public TXMLView {
  public:
   TXMLOSType() = default;
@@ -855,16 +1078,16 @@ class TXMLOperacaoType : public TXMLView {
   explicit TXMLOperacaoType(const TXMLView& pView) : TXMLView(pView) {}
   std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read
   TXMLAbreCaixaType Get_AbreCaixa() const;  // not read
-  TXMLView Get_Cancelamento() const;  // doubling test, dispatch steps 12 and 13
+  TXMLCancelamentoType Get_Cancelamento() const;  // doubling test, dispatch steps 12 and 13 (table Cancelamento)
   TXMLDocEmitidoType Get_DocEmitido() const;  // dispatch steps 1 to 4
-  TXMLView Get_FechaCaixa() const;  // dispatch step 5
-  TXMLView Get_LeituraZ() const;  // dispatch step 6
+  TXMLFechaCaixaType Get_FechaCaixa() const;  // dispatch step 5
+  TXMLLeituraZType Get_LeituraZ() const;  // dispatch step 6
   TXMLView Get_RecargaTelefone() const;  // dispatch step 16
   TXMLView Get_ValeGas() const;  // dispatch step 17
   TXMLView Get_ValePresente() const;  // dispatch step 18
   TXMLContaCorrenteType Get_ContaCorrente() const;  // dispatch step 9
   TXMLView Get_TEFAdministrativo() const;  // not read
-  TXMLView Get_RecebimentosPendencias() const;  // dispatch step 20
+  TXMLRecebimentosPendenciasType Get_RecebimentosPendencias() const;  // dispatch step 20
   TXMLView Get_RecebimentosDeClientes() const;  // dispatch step 8
   TXMLView Get_RecebimentoDeTerceiro() const;  // dispatch step 15
   TXMLView Get_RetiradaDeCheques() const;  // dispatch step 14
@@ -958,6 +1181,29 @@ class TXMLParticipanteType : public TXMLView {
 };
 using IXMLParticipanteType = TXMLParticipanteType;
 
+class TXMLPendenciaType : public TXMLView {
+ public:
+  TXMLPendenciaType() = default;
+  explicit TXMLPendenciaType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Texto("Id"); }  // P Id (64-bit integer)
+  std::string Get_FinanceiroOriginalId() const { return Texto("FinanceiroOriginalId"); }  // P FinanceiroOriginalId (64-bit integer)
+  std::string Get_TransacaoOriginalId() const { return Texto("TransacaoOriginalId"); }  // P TransacaoOriginalId (64-bit integer)
+  std::string Get_Valor() const { return Texto("Valor"); }  // P Valor and P ValorRestante (money)
+  std::string Get_Solucao() const { return Texto("Solucao"); }  // P Solucao through SolucaoPendenciaFromStr (another text, empty included, fails)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLPendenciaType = TXMLPendenciaType;
+
+class TXMLRecebimentosPendenciasType : public TXMLView {
+ public:
+  TXMLRecebimentosPendenciasType() = default;
+  explicit TXMLRecebimentosPendenciasType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Pendencia"); }
+  TXMLPendenciaType Get_Pendencia(int Index) const;  // one TPendencia each, in T ListaPendencias (dispatch step 20)
+  TListaXML<TXMLPendenciaType> Lista() const;
+};
+using IXMLRecebimentosPendenciasType = TXMLRecebimentosPendenciasType;
+
 class TXMLRegistroDeAutorizacaoType : public TXMLView {
  public:
   TXMLRegistroDeAutorizacaoType() = default;
@@ -976,6 +1222,29 @@ class TXMLRegistroDeAutorizacaoType : public TXMLView {
   std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
 };
 using IXMLRegistroDeAutorizacaoType = TXMLRegistroDeAutorizacaoType;
+
+class TXMLResumoType : public TXMLView {
+ public:
+  TXMLResumoType() = default;
+  explicit TXMLResumoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Origem() const { return Texto("Origem"); }  // S Origem through CaixaOrigemFromStr (any other text coVenda)
+  std::string Get_Serie() const { return Texto("Serie"); }  // S Serie
+  std::string Get_Meio() const { return Texto("Meio"); }  // S TipoMeio through TipoMeioFromStr (a text that is no code fails)
+  std::string Get_Condicao() const { return Texto("Condicao"); }  // S Condicao
+  std::string Get_Codigo() const { return Texto("Codigo"); }  // S Codigo
+  std::string Get_Valor() const { return Texto("Valor"); }  // S Valor (money)
+};
+using IXMLResumoType = TXMLResumoType;
+
+class TXMLResumosType : public TXMLView {
+ public:
+  TXMLResumosType() = default;
+  explicit TXMLResumosType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Resumo"); }
+  TXMLResumoType Get_Resumo(int Index) const;  // one TResumoCaixa each, appended to K Resumo
+  TListaXML<TXMLResumoType> Lista() const;
+};
+using IXMLResumosType = TXMLResumosType;
 
 class TXMLTEFType : public TXMLView {
  public:
@@ -1023,6 +1292,18 @@ class TXMLTitulosType : public TXMLView {
   TListaXML<TXMLTituloType> Lista() const;
 };
 using IXMLTitulosType = TXMLTitulosType;
+
+class TXMLTotalizadorType : public TXMLView {
+ public:
+  TXMLTotalizadorType() = default;
+  explicit TXMLTotalizadorType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Tipo() const { return Texto("Tipo"); }  // Y Tipo; "T" (a taxed rate) reads Valor as the base
+  std::string Get_Aliquota() const { return Texto("Aliquota"); }  // Y Aliquota (money, the rate in percent)
+  std::string Get_Posicao() const { return Texto("Posicao"); }  // Y OrdemAliquota (integer)
+  std::string Get_Valor() const { return Texto("Valor"); }  // "T": Y ValorBase, and Y ValorTotal the rate's share cut to cents; others: Y ValorTotal (money)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLTotalizadorType = TXMLTotalizadorType;
 
 class TXMLTransacaoType : public TXMLView {
  public:
@@ -1096,6 +1377,20 @@ inline TXMLRegistroDeAutorizacaoType TXMLAutorizacoesType::Get_RegistroDeAutoriz
 inline TListaXML<TXMLRegistroDeAutorizacaoType> TXMLAutorizacoesType::Lista() const { return TListaXML<TXMLRegistroDeAutorizacaoType>(*this, "RegistroDeAutorizacao"); }
 inline TXMLBloqueioType TXMLBloqueiosType::Get_Bloqueio(int Index) const { return TXMLBloqueioType(Item("Bloqueio", Index)); }
 inline TListaXML<TXMLBloqueioType> TXMLBloqueiosType::Lista() const { return TListaXML<TXMLBloqueioType>(*this, "Bloqueio"); }
+inline TXMLContagemType TXMLCaixaContagensType::Get_Contagem(int Index) const { return TXMLContagemType(Item("Contagem", Index)); }
+inline TListaXML<TXMLContagemType> TXMLCaixaContagensType::Lista() const { return TListaXML<TXMLContagemType>(*this, "Contagem"); }
+inline TXMLPendenciaType TXMLCaixaPendenciasType::Get_Pendencia(int Index) const { return TXMLPendenciaType(Item("Pendencia", Index)); }
+inline TListaXML<TXMLPendenciaType> TXMLCaixaPendenciasType::Lista() const { return TListaXML<TXMLPendenciaType>(*this, "Pendencia"); }
+inline TXMLCancelamentoDevolucaoPendenciasType TXMLCancelamentoType::Get_CancelamentoDevolucaoPendencias() const { return TXMLCancelamentoDevolucaoPendenciasType(Elemento("CancelamentoDevolucaoPendencias")); }
+inline TXMLCancelamentoDevolucaoBloqueiosType TXMLCancelamentoType::Get_CancelamentoDevolucaoBloqueios() const { return TXMLCancelamentoDevolucaoBloqueiosType(Elemento("CancelamentoDevolucaoBloqueios")); }
+inline TXMLCancelamentoDevolucaoItensType TXMLCancelamentoType::Get_CancelamentoDevolucaoItens() const { return TXMLCancelamentoDevolucaoItensType(Elemento("CancelamentoDevolucaoItens")); }
+inline TXMLFreteType TXMLCancelamentoType::Get_Frete() const { return TXMLFreteType(Elemento("Frete")); }
+inline TXMLBloqueioType TXMLCancelamentoDevolucaoBloqueiosType::Get_Bloqueio(int Index) const { return TXMLBloqueioType(Item("Bloqueio", Index)); }
+inline TListaXML<TXMLBloqueioType> TXMLCancelamentoDevolucaoBloqueiosType::Lista() const { return TListaXML<TXMLBloqueioType>(*this, "Bloqueio"); }
+inline TXMLCancelamentoDevolucaoItemType TXMLCancelamentoDevolucaoItensType::Get_CancelamentoDevolucaoItem(int Index) const { return TXMLCancelamentoDevolucaoItemType(Item("CancelamentoDevolucaoItem", Index)); }
+inline TListaXML<TXMLCancelamentoDevolucaoItemType> TXMLCancelamentoDevolucaoItensType::Lista() const { return TListaXML<TXMLCancelamentoDevolucaoItemType>(*this, "CancelamentoDevolucaoItem"); }
+inline TXMLPendenciaType TXMLCancelamentoDevolucaoPendenciasType::Get_Pendencia(int Index) const { return TXMLPendenciaType(Item("Pendencia", Index)); }
+inline TListaXML<TXMLPendenciaType> TXMLCancelamentoDevolucaoPendenciasType::Lista() const { return TListaXML<TXMLPendenciaType>(*this, "Pendencia"); }
 inline TXMLParcelaCarneType TXMLCarneType::Get_ParcelaCarne(int Index) const { return TXMLParcelaCarneType(Item("ParcelaCarne", Index)); }
 inline TListaXML<TXMLParcelaCarneType> TXMLCarneType::Lista() const { return TListaXML<TXMLParcelaCarneType>(*this, "ParcelaCarne"); }
 inline TXMLParcelasType TXMLCartaoManualType::Get_Parcelas() const { return TXMLParcelasType(Elemento("Parcelas")); }
@@ -1110,6 +1405,8 @@ inline TXMLChequesType TXMLDetalhamentoType::Get_Cheques() const { return TXMLCh
 inline TXMLOutrosMeiosType TXMLDetalhamentoType::Get_OutrosMeios() const { return TXMLOutrosMeiosType(Elemento("OutrosMeios")); }
 inline TXMLTEFType TXMLDetalhamentoType::Get_TEF() const { return TXMLTEFType(Elemento("TEF")); }
 inline TXMLTitulosType TXMLDetalhamentoType::Get_Titulos() const { return TXMLTitulosType(Elemento("Titulos")); }
+inline TXMLTotalizadorType TXMLDiaTotalizadoresType::Get_Totalizador(int Index) const { return TXMLTotalizadorType(Item("Totalizador", Index)); }
+inline TListaXML<TXMLTotalizadorType> TXMLDiaTotalizadoresType::Lista() const { return TListaXML<TXMLTotalizadorType>(*this, "Totalizador"); }
 inline TXMLFreteType TXMLDocEmitidoType::Get_Frete() const { return TXMLFreteType(Elemento("Frete")); }
 inline TXMLEmitenteType TXMLDocEmitidoType::Get_Emitente() const { return TXMLEmitenteType(Elemento("Emitente")); }
 inline TXMLDestinatarioType TXMLDocEmitidoType::Get_Destinatario() const { return TXMLDestinatarioType(Elemento("Destinatario")); }
@@ -1130,6 +1427,10 @@ inline TXMLDocReferenciadoType TXMLDocsReferenciadosType::Get_DocReferenciado(in
 inline TListaXML<TXMLDocReferenciadoType> TXMLDocsReferenciadosType::Lista() const { return TListaXML<TXMLDocReferenciadoType>(*this, "DocReferenciado"); }
 inline TXMLEnderecoType TXMLEnderecosType::Get_Endereco(int Index) const { return TXMLEnderecoType(Item("Endereco", Index)); }
 inline TListaXML<TXMLEnderecoType> TXMLEnderecosType::Lista() const { return TListaXML<TXMLEnderecoType>(*this, "Endereco"); }
+inline TXMLAberturaType TXMLFechaCaixaType::Get_Abertura() const { return TXMLAberturaType(Elemento("Abertura")); }
+inline TXMLResumosType TXMLFechaCaixaType::Get_Resumos() const { return TXMLResumosType(Elemento("Resumos")); }
+inline TXMLCaixaPendenciasType TXMLFechaCaixaType::Get_CaixaPendencias() const { return TXMLCaixaPendenciasType(Elemento("CaixaPendencias")); }
+inline TXMLCaixaContagensType TXMLFechaCaixaType::Get_CaixaContagens() const { return TXMLCaixaContagensType(Elemento("CaixaContagens")); }
 inline TXMLItensCampanhaItemType TXMLItensCampanhaType::Get_ItensCampanhaItem(int Index) const { return TXMLItensCampanhaItemType(Item("ItensCampanhaItem", Index)); }
 inline TListaXML<TXMLItensCampanhaItemType> TXMLItensCampanhaType::Lista() const { return TListaXML<TXMLItensCampanhaItemType>(*this, "ItensCampanhaItem"); }
 inline TXMLOperacaoType TXMLLOGType::Get_Operacao() const { return TXMLOperacaoType(Elemento("Operacao")); }
@@ -1138,17 +1439,18 @@ inline TListaXML<TXMLLOGType> TXMLLOGsType::Lista() const { return TListaXML<TXM
 inline TXMLDetalhamentoType TXMLLancamentoFinanceiroType::Get_Detalhamento() const { return TXMLDetalhamentoType(Elemento("Detalhamento")); }
 inline TXMLLancamentoFinanceiroType TXMLLancamentosFinanceirosType::Get_LancamentoFinanceiro(int Index) const { return TXMLLancamentoFinanceiroType(Item("LancamentoFinanceiro", Index)); }
 inline TListaXML<TXMLLancamentoFinanceiroType> TXMLLancamentosFinanceirosType::Lista() const { return TListaXML<TXMLLancamentoFinanceiroType>(*this, "LancamentoFinanceiro"); }
+inline TXMLDiaTotalizadoresType TXMLLeituraZType::Get_DiaTotalizadores() const { return TXMLDiaTotalizadoresType(Elemento("DiaTotalizadores")); }
 inline TXMLAbreCaixaType TXMLOperacaoType::Get_AbreCaixa() const { return TXMLAbreCaixaType(Elemento("AbreCaixa")); }
-inline TXMLView TXMLOperacaoType::Get_Cancelamento() const { return TXMLView(Elemento("Cancelamento")); }
+inline TXMLCancelamentoType TXMLOperacaoType::Get_Cancelamento() const { return TXMLCancelamentoType(Elemento("Cancelamento")); }
 inline TXMLDocEmitidoType TXMLOperacaoType::Get_DocEmitido() const { return TXMLDocEmitidoType(Elemento("DocEmitido")); }
-inline TXMLView TXMLOperacaoType::Get_FechaCaixa() const { return TXMLView(Elemento("FechaCaixa")); }
-inline TXMLView TXMLOperacaoType::Get_LeituraZ() const { return TXMLView(Elemento("LeituraZ")); }
+inline TXMLFechaCaixaType TXMLOperacaoType::Get_FechaCaixa() const { return TXMLFechaCaixaType(Elemento("FechaCaixa")); }
+inline TXMLLeituraZType TXMLOperacaoType::Get_LeituraZ() const { return TXMLLeituraZType(Elemento("LeituraZ")); }
 inline TXMLView TXMLOperacaoType::Get_RecargaTelefone() const { return TXMLView(Elemento("RecargaTelefone")); }
 inline TXMLView TXMLOperacaoType::Get_ValeGas() const { return TXMLView(Elemento("ValeGas")); }
 inline TXMLView TXMLOperacaoType::Get_ValePresente() const { return TXMLView(Elemento("ValePresente")); }
 inline TXMLContaCorrenteType TXMLOperacaoType::Get_ContaCorrente() const { return TXMLContaCorrenteType(Elemento("ContaCorrente")); }
 inline TXMLView TXMLOperacaoType::Get_TEFAdministrativo() const { return TXMLView(Elemento("TEFAdministrativo")); }
-inline TXMLView TXMLOperacaoType::Get_RecebimentosPendencias() const { return TXMLView(Elemento("RecebimentosPendencias")); }
+inline TXMLRecebimentosPendenciasType TXMLOperacaoType::Get_RecebimentosPendencias() const { return TXMLRecebimentosPendenciasType(Elemento("RecebimentosPendencias")); }
 inline TXMLView TXMLOperacaoType::Get_RecebimentosDeClientes() const { return TXMLView(Elemento("RecebimentosDeClientes")); }
 inline TXMLView TXMLOperacaoType::Get_RecebimentoDeTerceiro() const { return TXMLView(Elemento("RecebimentoDeTerceiro")); }
 inline TXMLView TXMLOperacaoType::Get_RetiradaDeCheques() const { return TXMLView(Elemento("RetiradaDeCheques")); }
@@ -1160,6 +1462,10 @@ inline TXMLView TXMLOperacaoType::Get_SolicitaCredito() const { return TXMLView(
 inline TXMLView TXMLOperacaoType::Get_BonusDaTransacao() const { return TXMLView(Elemento("BonusDaTransacao")); }
 inline TXMLParcelaType TXMLParcelasType::Get_Parcela(int Index) const { return TXMLParcelaType(Item("Parcela", Index)); }
 inline TListaXML<TXMLParcelaType> TXMLParcelasType::Lista() const { return TListaXML<TXMLParcelaType>(*this, "Parcela"); }
+inline TXMLPendenciaType TXMLRecebimentosPendenciasType::Get_Pendencia(int Index) const { return TXMLPendenciaType(Item("Pendencia", Index)); }
+inline TListaXML<TXMLPendenciaType> TXMLRecebimentosPendenciasType::Lista() const { return TListaXML<TXMLPendenciaType>(*this, "Pendencia"); }
+inline TXMLResumoType TXMLResumosType::Get_Resumo(int Index) const { return TXMLResumoType(Item("Resumo", Index)); }
+inline TListaXML<TXMLResumoType> TXMLResumosType::Lista() const { return TListaXML<TXMLResumoType>(*this, "Resumo"); }
 inline TXMLParcelasType TXMLTEFType::Get_Parcelas() const { return TXMLParcelasType(Elemento("Parcelas")); }
 inline TXMLTituloType TXMLTitulosType::Get_Titulo(int Index) const { return TXMLTituloType(Item("Titulo", Index)); }
 inline TListaXML<TXMLTituloType> TXMLTitulosType::Lista() const { return TListaXML<TXMLTituloType>(*this, "Titulo"); }

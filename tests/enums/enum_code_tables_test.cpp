@@ -20,6 +20,9 @@ TEST(EnumCodeTables, UnknownCodesGiveTheDefaultOrTheValueMessage) {
       VX_CASE(TEnum::TipoDIFromStr("01"), "tpDeclaracaoImportacaoSimplificada"),
       VX_CASE(TEnum::TipoDIFromStr(" 0"), "EEnumeradorInvalido: Valor de enumerador \" 0\" inválido para TEnumTipoDI."),
       VX_CASE(TEnum::CadastroDIFromStr("c"), "caIncompleto"),
+      // A summary line of an origin the cash register does not know counts as a sale.
+      VX_CASE(TEnum::CaixaOrigemFromStr(""), "coVenda"),
+      VX_CASE(TEnum::CaixaOrigemFromStr("t"), "coVenda"),
       VX_CASE(TEnum::ViaTransporteDIFromInt(13), "EEnumeradorInvalido: Valor de enumerador \"13\" inválido para TEnumViaTransporteDI."),
       VX_CASE(TEnum::MotivoCancelamentoNFSeFromInt(7),
               "EEnumeradorInvalido: Valor de enumerador \"7\" inválido para TEnumMotivoCancelamentoNFSe."),
@@ -111,7 +114,6 @@ TEST(EnumCodeTables, OpenReadersRefuseUnknownCodes) {
       VX_CASE(TEnum::TEnumDeclaracaoTipoTributoFromStr("ICMS"),
               "EEnumeradorInvalido: Valor de enumerador \"ICMS\" inválido para TEnumDeclaracaoTipoTributo."),
       VX_CASE(TEnum::LampadaSinaleiraFromStr("4"), "EEnumeradorInvalido: Valor de enumerador \"4\" inválido para TEnumLampadaSinaleira."),
-      VX_CASE(TEnum::CaixaOrigemFromStr(""), "EEnumeradorInvalido: Valor de enumerador \"\" inválido para TEnumCaixaOrigem."),
       VX_CASE(TEnum::TipoPortadorFromStr("b"), "EEnumeradorInvalido: Valor de enumerador \"b\" inválido para TEnumTipoPortador."),
       VX_CASE(TEnum::ContaCorrenteStatusFromStr("X"),
               "EEnumeradorInvalido: Valor de enumerador \"X\" inválido para TEnumContaCorrenteStatus."),

@@ -128,7 +128,9 @@ TEST(EnumTables, DocumentStates) {
       VX_CASE(TEnum::SituacaoCancelamentoFromStr(""), "scEstornado"),
       VX_CASE(TEnum::SituacaoDocumentoSATFromInt(3), "TEnumSituacaoDocumentoSAT_NaoDefinido"),
       VX_CASE(TEnum::SituacaoDocEmitidoFromStr(""), "EEnumeradorInvalido: Valor de enumerador \"\" inválido para TEnumSituacaoDocEmitido."),
-      VX_CASE(TEnum::CancelamentoSefazFromStr("a"), "EEnumeradorInvalido: Valor de enumerador \"a\" inválido para TEnumCancelamentoSefaz."),
+      // The POS sends no state when the tax authority has no part in the cancellation.
+      VX_CASE(TEnum::CancelamentoSefazFromStr("a"), "csNaoSeAplica"),
+      VX_CASE(TEnum::CancelamentoSefazFromStr(""), "csNaoSeAplica"),
   });
 }
 

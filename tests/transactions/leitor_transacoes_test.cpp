@@ -83,9 +83,11 @@ TEST(LeitorTransacoes, CancellationOfAPendencyReceiptIsDoubledToo) {
     std::string Cancelada;
     int Transacoes;
   } casos[] = {{" 405 ", 2}, {"", 1}, {"0", 1}, {"102", 1}};
+  // The doubling looks at the cancelled type whatever the transaction's type: a return's
+  // loader reads the same element but not that type, so every case reaches the count.
   for (const auto& c : casos) {
     SCOPED_TRACE(c.Cancelada);
-    auto lista = Le(Documento("<Tipo>300</Tipo><Operacao><Cancelamento><TipoDaTransacaoCancelada>" + c.Cancelada +
+    auto lista = Le(Documento("<Tipo>301</Tipo><Operacao><Cancelamento><TipoDaTransacaoCancelada>" + c.Cancelada +
                               "</TipoDaTransacaoCancelada></Cancelamento></Operacao>"));
     EXPECT_EQ(lista->Count(), c.Transacoes);
   }
