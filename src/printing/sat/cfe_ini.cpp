@@ -85,6 +85,27 @@ core::TIniFile AbrirIniCFe(const std::string& AIniString) {
   throw platform::Exception("String INI informada não é válida.");
 }
 
+// The PIS and COFINS sections: the rate and the value are named after the tax.
+void LerContribuicaoIniCFe(const IniCFe& ini, const std::string& s, const std::string& tributo, Currency& vBC,
+                           Currency& aliquota, Currency& valor, Currency& qBCProd, Currency& vAliqProd) {
+  vBC = ini.Dinheiro(s, "vBC/ValorBase");
+  aliquota = ini.Dinheiro(s, "p" + tributo + "/Aliquota");
+  qBCProd = ini.Dinheiro(s, "qBCProd/Quantidade");
+  vAliqProd = ini.Dinheiro(s, "vAliqProd/ValorAliquota");
+  valor = ini.Dinheiro(s, "v" + tributo + "/Valor");
+}
+
+// Their ST sections, whose aliases differ.
+void LerContribuicaoSTIniCFe(const IniCFe& ini, const std::string& s, const std::string& aliq,
+                             const std::string& tributo, Currency& vBC, Currency& aliquota, Currency& valor,
+                             Currency& qBCProd, Currency& vAliqProd) {
+  vBC = ini.Dinheiro(s, "vBC/ValorBase");
+  aliquota = ini.Dinheiro(s, "p" + aliq + "/AliquotaPerc");
+  qBCProd = ini.Dinheiro(s, "qBCProd/Quantidade");
+  vAliqProd = ini.Dinheiro(s, "vAliqProd/AliquotaValor");
+  valor = ini.Dinheiro(s, "v" + tributo + "/Valor" + tributo + "ST");
+}
+
 void LerIniCFe(const IniCFe& ini, TCFe& cfe) {
   bool ok = false;
   cfe.infCFe.versaoDadosEnt = ini.Dinheiro("infCFe", "versao", cfe.infCFe.versaoDadosEnt);
@@ -186,34 +207,20 @@ void LerIniCFe(const IniCFe& ini, TCFe& cfe) {
     }
     if (const std::string sp = SecaoCFe("PIS", i); ini.Existe(sp, "CST")) {
       imp.PIS.CST = invoice::StrToCSTPIS(ok, ini.Texto(sp, "CST", "01"));
-      imp.PIS.vBC = ini.Dinheiro(sp, "vBC/ValorBase");
-      imp.PIS.pPIS = ini.Dinheiro(sp, "pPIS/Aliquota");
-      imp.PIS.qBCProd = ini.Dinheiro(sp, "qBCProd/Quantidade");
-      imp.PIS.vAliqProd = ini.Dinheiro(sp, "vAliqProd/ValorAliquota");
-      imp.PIS.vPIS = ini.Dinheiro(sp, "vPIS/Valor");
+      LerContribuicaoIniCFe(ini, sp, "PIS", imp.PIS.vBC, imp.PIS.pPIS, imp.PIS.vPIS, imp.PIS.qBCProd,
+                            imp.PIS.vAliqProd);
     }
-    if (const std::string sp = SecaoCFe("PISST", i); ini.Existe(sp, "ValorBase/Quantidade/vBC/qBCProd")) {
-      imp.PISST.vBc = ini.Dinheiro(sp, "vBC/ValorBase");
-      imp.PISST.pPis = ini.Dinheiro(sp, "pPis/AliquotaPerc");
-      imp.PISST.qBCProd = ini.Dinheiro(sp, "qBCProd/Quantidade");
-      imp.PISST.vAliqProd = ini.Dinheiro(sp, "vAliqProd/AliquotaValor");
-      imp.PISST.vPIS = ini.Dinheiro(sp, "vPIS/ValorPISST");
-    }
+    if (const std::string sp = SecaoCFe("PISST", i); ini.Existe(sp, "ValorBase/Quantidade/vBC/qBCProd"))
+      LerContribuicaoSTIniCFe(ini, sp, "Pis", "PIS", imp.PISST.vBc, imp.PISST.pPis, imp.PISST.vPIS,
+                              imp.PISST.qBCProd, imp.PISST.vAliqProd);
     if (const std::string sc = SecaoCFe("COFINS", i); ini.Existe(sc, "CST")) {
       imp.COFINS.CST = invoice::StrToCSTCOFINS(ok, ini.Texto(sc, "CST", "01"));
-      imp.COFINS.vBC = ini.Dinheiro(sc, "vBC/ValorBase");
-      imp.COFINS.pCOFINS = ini.Dinheiro(sc, "pCOFINS/Aliquota");
-      imp.COFINS.qBCProd = ini.Dinheiro(sc, "qBCProd/Quantidade");
-      imp.COFINS.vAliqProd = ini.Dinheiro(sc, "vAliqProd/ValorAliquota");
-      imp.COFINS.vCOFINS = ini.Dinheiro(sc, "vCOFINS/Valor");
+      LerContribuicaoIniCFe(ini, sc, "COFINS", imp.COFINS.vBC, imp.COFINS.pCOFINS, imp.COFINS.vCOFINS,
+                            imp.COFINS.qBCProd, imp.COFINS.vAliqProd);
     }
-    if (const std::string sc = SecaoCFe("COFINSST", i); ini.Existe(sc, "ValorBase/Quantidade/vBC/qBCProd")) {
-      imp.COFINSST.vBC = ini.Dinheiro(sc, "vBC/ValorBase");
-      imp.COFINSST.pCOFINS = ini.Dinheiro(sc, "pCOFINS/AliquotaPerc");
-      imp.COFINSST.qBCProd = ini.Dinheiro(sc, "qBCProd/Quantidade");
-      imp.COFINSST.vAliqProd = ini.Dinheiro(sc, "vAliqProd/AliquotaValor");
-      imp.COFINSST.vCOFINS = ini.Dinheiro(sc, "vCOFINS/ValorCOFINSST");
-    }
+    if (const std::string sc = SecaoCFe("COFINSST", i); ini.Existe(sc, "ValorBase/Quantidade/vBC/qBCProd"))
+      LerContribuicaoSTIniCFe(ini, sc, "COFINS", "COFINS", imp.COFINSST.vBC, imp.COFINSST.pCOFINS,
+                              imp.COFINSST.vCOFINS, imp.COFINSST.qBCProd, imp.COFINSST.vAliqProd);
     if (const std::string ss = SecaoCFe("ISSQN", i); ini.Secao(ss)) {
       TISSQN& iss = imp.ISSQN;
       iss.vDeducISSQN = ini.Dinheiro(ss, "vDeducISSQN");

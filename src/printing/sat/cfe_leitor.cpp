@@ -64,6 +64,16 @@ struct CampoCFeVenda {
   }
 };
 
+// The values the PIS and COFINS groups (and their ST groups) share, named after the tax.
+void LerContribuicaoCFe(CampoCFeVenda& c, const std::string& tributo, Currency& vBC, Currency& aliquota,
+                        Currency& valor, Currency& qBCProd, Currency& vAliqProd) {
+  vBC = c.Din(tcDe2, "vBC");
+  aliquota = c.Din(tcDe4, ("p" + tributo).c_str());
+  valor = c.Din(tcDe2, ("v" + tributo).c_str());
+  qBCProd = c.Din(tcDe4, "qBCProd");
+  vAliqProd = c.Din(tcDe4, "vAliqProd");
+}
+
 void LerItemCFe(TLeitor& L, const TCFe& cfe, TDetCollectionItem& det) {
   CampoCFeVenda c{L};
   det.infAdProd = c.Str("infAdProd");
@@ -108,34 +118,19 @@ void LerItemCFe(TLeitor& L, const TCFe& cfe, TDetCollectionItem& det) {
   }
   if (!L.rExtrai(3, "PIS").empty()) {
     imp.PIS.CST = invoice::StrToCSTPIS(ok, c.Str("CST"));
-    imp.PIS.vBC = c.Din(tcDe2, "vBC");
-    imp.PIS.pPIS = c.Din(tcDe4, "pPIS");
-    imp.PIS.vPIS = c.Din(tcDe2, "vPIS");
-    imp.PIS.qBCProd = c.Din(tcDe4, "qBCProd");
-    imp.PIS.vAliqProd = c.Din(tcDe4, "vAliqProd");
+    LerContribuicaoCFe(c, "PIS", imp.PIS.vBC, imp.PIS.pPIS, imp.PIS.vPIS, imp.PIS.qBCProd, imp.PIS.vAliqProd);
   }
-  if (!L.rExtrai(3, "PISST").empty()) {
-    imp.PISST.vBc = c.Din(tcDe2, "vBC");
-    imp.PISST.pPis = c.Din(tcDe4, "pPIS");
-    imp.PISST.qBCProd = c.Din(tcDe4, "qBCProd");
-    imp.PISST.vAliqProd = c.Din(tcDe4, "vAliqProd");
-    imp.PISST.vPIS = c.Din(tcDe2, "vPIS");
-  }
+  if (!L.rExtrai(3, "PISST").empty())
+    LerContribuicaoCFe(c, "PIS", imp.PISST.vBc, imp.PISST.pPis, imp.PISST.vPIS, imp.PISST.qBCProd,
+                       imp.PISST.vAliqProd);
   if (!L.rExtrai(3, "COFINS").empty()) {
     imp.COFINS.CST = invoice::StrToCSTCOFINS(ok, c.Str("CST"));
-    imp.COFINS.vBC = c.Din(tcDe2, "vBC");
-    imp.COFINS.pCOFINS = c.Din(tcDe4, "pCOFINS");
-    imp.COFINS.qBCProd = c.Din(tcDe4, "qBCProd");
-    imp.COFINS.vAliqProd = c.Din(tcDe4, "vAliqProd");
-    imp.COFINS.vCOFINS = c.Din(tcDe2, "vCOFINS");
+    LerContribuicaoCFe(c, "COFINS", imp.COFINS.vBC, imp.COFINS.pCOFINS, imp.COFINS.vCOFINS, imp.COFINS.qBCProd,
+                       imp.COFINS.vAliqProd);
   }
-  if (!L.rExtrai(3, "COFINSST").empty()) {
-    imp.COFINSST.vBC = c.Din(tcDe2, "vBC");
-    imp.COFINSST.pCOFINS = c.Din(tcDe4, "pCOFINS");
-    imp.COFINSST.qBCProd = c.Din(tcDe4, "qBCProd");
-    imp.COFINSST.vAliqProd = c.Din(tcDe4, "vAliqProd");
-    imp.COFINSST.vCOFINS = c.Din(tcDe2, "vCOFINS");
-  }
+  if (!L.rExtrai(3, "COFINSST").empty())
+    LerContribuicaoCFe(c, "COFINS", imp.COFINSST.vBC, imp.COFINSST.pCOFINS, imp.COFINSST.vCOFINS,
+                       imp.COFINSST.qBCProd, imp.COFINSST.vAliqProd);
   if (!L.rExtrai(3, "ISSQN").empty()) {
     imp.ISSQN.vDeducISSQN = c.Din(tcDe2, "vDeducISSQN");
     imp.ISSQN.vBC = c.Din(tcDe2, "vBC");
