@@ -57,7 +57,16 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
   if (!in) return;
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  std::string content = buffer.str();
+  Load(buffer.str());
+}
+
+TIniFile TIniFile::FromText(const std::string& text) {
+  TIniFile ini{std::string()};
+  ini.Load(text);
+  return ini;
+}
+
+void TIniFile::Load(std::string content) {
   if (content.starts_with(kBom)) content.erase(0, kBom.size());
   if (!platform::IsValidUtf8(content)) {
     ansi_ = true;

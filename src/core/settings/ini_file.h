@@ -23,6 +23,8 @@ class TIniFile {
  public:
   // Reads the file when it exists; a missing file is an empty ini.
   explicit TIniFile(std::string fileName);
+  // An ini held in memory, read as a file's text is; it has no file to update.
+  static TIniFile FromText(const std::string& text);
 
   const std::string& FileName() const { return fileName_; }
 
@@ -64,6 +66,7 @@ class TIniFile {
   // Index of the key line inside the section starting at sectionLine, or -1.
   int FindKey(int sectionLine, const std::string& key) const;
   static Line Parse(const std::string& text);
+  void Load(std::string content);
 
   std::string fileName_;
   std::vector<Line> lines_;

@@ -93,20 +93,6 @@ std::string DecodificarUmaVez(const std::string& texto, Decodifica decodifica) {
   return out;
 }
 
-// The decimal conversion of fields: '.' and ',' both separate decimals, and of several
-// separators only the last one stays (1.234,56 and 1,234.56 both read 1234.56).
-bool LerDecimal(const std::string& conteudo, double& out) {
-  std::string t = Trim(conteudo);
-  size_t separadores = 0;
-  for (char& c : t)
-    if (c == '.' || c == ',') {
-      c = '.';
-      ++separadores;
-    }
-  while (separadores-- > 1) t.erase(t.find('.'), 1);
-  return TryTextToFloat(t, out);
-}
-
 bool LerInteiro(const std::string& conteudo, int64_t& out) {
   TValorCampo v(Trim(conteudo));
   return v.TryAsInt64(out);
@@ -170,6 +156,20 @@ std::u32string Utf16ParaCodigos(const std::string& bytes, size_t inicio, bool bi
 }
 
 }  // namespace
+
+// The decimal conversion of fields: '.' and ',' both separate decimals, and of several
+// separators only the last one stays (1.234,56 and 1,234.56 both read 1234.56).
+bool LerDecimalTexto(const std::string& conteudo, double& out) {
+  std::string t = Trim(conteudo);
+  size_t separadores = 0;
+  for (char& c : t)
+    if (c == '.' || c == ',') {
+      c = '.';
+      ++separadores;
+    }
+  while (separadores-- > 1) t.erase(t.find('.'), 1);
+  return TryTextToFloat(t, out);
+}
 
 TLeitorLerValorCampoProc OnLeitorLerValorCampo() { return gHook.load(); }
 void SetOnLeitorLerValorCampo(TLeitorLerValorCampoProc proc) { gHook.store(proc); }
@@ -305,7 +305,7 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
         return v;
       }
       double d = 0;
-      if (LerDecimal(conteudo, d)) return d;
+      if (LerDecimalTexto(conteudo, d)) return d;
       return Tipo == tcInt ? TValorCampo(int32_t{0}) : TValorCampo(int64_t{0});
     }
     case tcDe2:
@@ -317,7 +317,7 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     case tcDe8:
     case tcDe10: {
       double d = 0;
-      if (!FFloatIsIntString) return LerDecimal(conteudo, d) ? d : 0.0;
+      if (!FFloatIsIntString) return LerDecimalTexto(conteudo, d) ? d : 0.0;
       const size_t n = static_cast<size_t>(CasasDecimais(Tipo));
       std::string digitos = conteudo;
       if (digitos.size() < n) digitos.insert(0, n - digitos.size(), '0');

@@ -31,6 +31,10 @@ void SetOnLeitorLerValorCampo(TLeitorLerValorCampoProc proc);
 // and symbols, and decimal and hexadecimal character references, each decoded once.
 std::string DecodificarEntidades(const std::string& texto);
 
+// A decimal as the fields and the INI forms write it: '.' and ',' both separate decimals,
+// and of several separators only the last one counts; false when it is no number.
+bool LerDecimalTexto(const std::string& texto, double& out);
+
 class TLeitor {
  public:
   TLeitor() = default;
