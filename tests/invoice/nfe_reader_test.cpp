@@ -313,11 +313,16 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
          ASSERT_EQ(n.Cobr.Dup.Count(), 1);
          EXPECT_EQ(n.Cobr.Dup.Items(0).vDup, C(100));
        }},
-      {"versao in single quotes",
-       [] { return Substituir(Assinada("nfe_3.10.xml").xml, "versao=\"3.10\"", "versao='3.10'"); },
+      {"versao and nItem in single quotes",
+       [] {
+         return Substituir(Substituir(Assinada("nfe_3.10.xml").xml, "versao=\"3.10\"", "versao='3.10'"),
+                           "nItem=\"1\"", "nItem='1'");
+       },
        [](const TNFe& n) {
          EXPECT_DOUBLE_EQ(n.infNFe.Versao, 3.1);
          EXPECT_EQ(n.Ide.nNF, 321);
+         ASSERT_EQ(n.Det.Count(), 1);
+         EXPECT_EQ(n.Det.Items(0).Prod.nItem, 1);
        }},
   };
   for (const auto& caso : casos) {
