@@ -8,12 +8,15 @@
 #include <map>
 #include <vector>
 
+#include "invoice/component/dfe_util.h"
 #include "invoice/component/notas_fiscais.h"
 #include "invoice/component/zuzi_nfe.h"
+#include "invoice/model_arvore.h"
 #include "invoice/nfe_writer_fixture.h"
 #include "invoice/xml/nfe_reader.h"
 #include "support/test_certificates.h"
 #include "support/test_support.h"
+#include "validation/validador.h"
 
 namespace vx::invoice {
 namespace {
@@ -119,9 +122,261 @@ void AcrescentarGruposNFe(TNFe& n) {
   c.vFor = C(10);
   c.vTotDed = C(1);
   c.vLiqFor = C(9);
-  auto& defensivo = n.agropecuario.defensivo.New();
-  defensivo.nReceituario = "R-1";
-  defensivo.CPFRespTec = "11144477735";
+}
+
+// Another note's key with its check digit, for the groups that carry one.
+std::string ChaveValida() {
+  const std::string base = "3524051122233300018155001000000999100000001";
+  int digito = 0;
+  EXPECT_TRUE(GerarDigito(digito, base));
+  return base + static_cast<char>('0' + digito);
+}
+
+// A RECOPI number with both of its check digits.
+std::string RecopiValido() {
+  std::string n = "202405101234567890";
+  n += validation::Modulo11(n, 1, 18);
+  n += validation::Modulo11(n, 1, 19);
+  return n;
+}
+
+// An NF-e whose six items carry every product group the writer writes: codes, NVE, tax
+// credit, import declaration with additions, export details, lots, a vehicle, a medicine,
+// weapons, two fuels and a RECOPI, with the item's text, returned goods and observations.
+void MontarProdutos(TNFe& n) {
+  PreencherNota(n, 55, 6);
+  CompletarNota(n);
+  PreencherDestinatario(n);
+  const auto data = EncodeDateTime(DateParts{2024, 4, 2, 0, 0, 0, 0});
+  auto& p = n.Det.Items(0).Prod;
+  p.cEAN = p.cEANTrib = "7891000315507";
+  p.cBarra = p.cBarraTrib = "ABC-123";
+  p.NVE.New().NVE = "AB0001";
+  p.NVE.New().NVE = "AB0002";
+  p.CEST = "0100100";
+  p.indEscala = TdfeIndEscala::ieNaoRelevante;
+  p.CNPJFab = "11222333000181";
+  p.cBenef = "SP123456";
+  auto& cred = p.CredPresumido.New();
+  cred.cCredPresumido = "SP654321";
+  cred.pCredPresumido = 1.5;
+  cred.vCredPresumido = 0.05;
+  p.EXTIPI = "01";
+  p.vFrete = C(1);
+  p.vSeg = C(0.5);
+  p.vDesc = C(0.25);
+  p.vOutro = C(0.1);
+  auto& di = p.DI.New();
+  di.nDi = "2401234567";
+  di.dDi = di.dDesemb = data;
+  di.xLocDesemb = "Santos";
+  di.UFDesemb = "SP";
+  di.tpViaTransp = TdfeTipoViaTransp::tvMaritima;
+  di.vAFRMM = C(10);
+  di.tpIntermedio = TdfeTipoIntermedio::tiContaOrdem;
+  di.CNPJ = "11222333000181";
+  di.UFTerceiro = "RJ";
+  di.cExportador = "EXP-1";
+  for (int k = 1; k <= 2; ++k) {
+    auto& adi = di.adi.New();
+    adi.nAdicao = 1;
+    adi.nSeqAdi = k;
+    adi.cFabricante = "FAB-" + std::to_string(k);
+    adi.vDescDI = C(0.5 * k);
+  }
+  for (int k = 1; k <= 2; ++k) {
+    auto& e = p.detExport.New();
+    e.nRE = "000000000000";
+    e.chNFe = ChaveValida();
+    e.qExport = C(1.5 * k);
+  }
+  p.xPed = "P-1";
+  p.nItemPed = "1";
+  p.nFCI = "B01F70AF-10BF-4B1F-848C-65FF57F616FE";
+  for (int k = 1; k <= 2; ++k) {
+    auto& r = p.rastro.New();
+    r.nLote = "L" + std::to_string(k);
+    r.qLote = C(1.5);
+    r.dFab = data;
+    r.dVal = EncodeDateTime(DateParts{2026, 4, 2, 0, 0, 0, 0});
+    r.cAgreg = "AG" + std::to_string(k);
+  }
+  auto& v = p.veicProd;
+  v.tpOP = TdfeTipoOperacao::toVendaConcessionaria;
+  v.chassi = "9BWZZZ377VT004251";
+  v.cCor = "PR01";
+  v.xCor = "PRETO";
+  v.pot = "110";
+  v.Cilin = "1598";
+  v.pesoL = "1234.5";
+  v.pesoB = "1300";
+  v.nSerie = "123";
+  v.tpComb = "16";
+  v.nMotor = "M123";
+  v.CMT = "1.8";
+  v.dist = "2600";
+  v.anoMod = 2025;
+  v.anoFab = 2023;
+  v.tpPint = "M";
+  v.tpVeic = 6;
+  v.espVeic = 1;
+  v.VIN = "N";
+  v.condVeic = TdfeCondicaoVeiculo::cvAcabado;
+  v.cMod = "123456";
+  v.cCorDENATRAN = "02";
+  v.lota = 5;
+  v.tpRest = 0;
+  auto& item = n.Det.Items(0);
+  item.infAdProd = "Lote especial";
+  item.pDevol = C(100);
+  item.vIPIDevol = C(0.3);
+  item.obsCont.xCampo = "Campo";
+  item.obsCont.xTexto = "Texto & mais";
+  item.obsFisco.xCampo = "Fisco";
+  item.obsFisco.xTexto = "Nota";
+
+  auto& med = n.Det.Items(1).Prod.med.New();
+  med.cProdANVISA = "ISENTO";
+  med.xMotivoIsencao = "Uso hospitalar";
+  med.vPMC = C(12.34);
+
+  for (int k = 1; k <= 2; ++k) {
+    auto& a = n.Det.Items(2).Prod.arma.New();
+    a.tpArma = k == 1 ? TdfeTipoArma::taUsoPermitido : TdfeTipoArma::taUsoRestrito;
+    a.nSerie = "S" + std::to_string(k);
+    a.nCano = "C" + std::to_string(k);
+    a.descr = "Pistola";
+  }
+
+  auto& c = n.Det.Items(3).Prod.comb;
+  c.cProdANP = 820101034;
+  c.descANP = "OLEO DIESEL B S10 - COMUM";
+  c.CODIF = "123456";
+  c.qTemp = C(2.5);
+  c.UFcons = "SP";
+  c.CIDE.qBCProd = C(2);
+  c.CIDE.vAliqProd = C(0.1);
+  c.CIDE.vCIDE = C(0.2);
+  c.encerrante.nBico = 1;
+  c.encerrante.nBomba = 2;
+  c.encerrante.nTanque = 3;
+  c.encerrante.vEncIni = C(1000.5);
+  c.encerrante.vEncFin = C(1002.5);
+  c.pBio = C(12);
+  for (int k = 0; k < 2; ++k) {
+    auto& o = c.origComb.New();
+    o.indImport = k == 0 ? TindImport::iiNacional : TindImport::iiImportado;
+    o.cUFOrig = 35;
+    o.pOrig = C(k == 0 ? 60 : 40);
+  }
+
+  auto& glp = n.Det.Items(4).Prod.comb;
+  glp.cProdANP = 210203001;
+  glp.descANP = "GLP";
+  glp.pGLP = C(100);
+  glp.pGNn = C(98.5);
+  glp.pGNi = C(1.5);
+  glp.vPart = C(5);
+  glp.UFcons = "SP";
+
+  n.Det.Items(5).Prod.nRECOPI = RecopiValido();
+  n.Det.Items(5).Prod.xProd = "Açúcar & Café <500g>";
+}
+
+// An NF-e whose items carry every ICMS form the writer's table writes for the regime,
+// cycling through the PIS and COFINS forms and the IPI ones (none, by rate, not taxed, by
+// quantity), with substitution PIS and COFINS, import tax, the destination state's share
+// and, in the normal regime, a service item.
+void MontarImpostos(TNFe& n, TdfeCRT crt) {
+  std::vector<CasoICMS> icms;
+  for (auto& c : CasosICMS())
+    if (c.crt == crt && !c.opcoes && !c.esperado.empty() && c.alerta.empty() &&
+        !c.esperado.starts_with("<ICMS><ICMS80>"))  // a form the layout has dropped
+      icms.push_back(c);
+  std::vector<TdfeCstPis> pis;
+  for (const auto& c : CasosPIS())
+    if (!c.esperado.empty()) pis.push_back(c.cst);
+  const bool servico = crt == TdfeCRT::crtRegimeNormal;
+  PreencherNota(n, 55, static_cast<int>(icms.size()) + (servico ? 1 : 0));
+  CompletarNota(n);
+  PreencherDestinatario(n);
+  n.Emit.CRT = crt;
+  for (size_t i = 0; i < icms.size(); ++i) {
+    auto& imp = n.Det.Items(static_cast<int>(i)).Imposto;
+    auto& icmsItem = imp.ICMS;
+    icms[i].preencher(icmsItem);
+    if (icmsItem.CST == TdfeCSTIcms::cstPart10 || icmsItem.CST == TdfeCSTIcms::cstPart90) {
+      // The sharing form with every value the layout asks of it.
+      icmsItem.modBC = TdfeDeterminacaoBaseIcms::dbiValorOperacao;
+      icmsItem.vBC = C(100);
+      icmsItem.pICMS = C(18);
+      icmsItem.vICMS = C(18);
+      icmsItem.modBCST = TdfeDeterminacaoBaseIcmsST::dbisMargemValorAgregado;
+      icmsItem.vBCST = C(140);
+      icmsItem.pICMSST = C(18);
+      icmsItem.vICMSST = C(7.2);
+      icmsItem.pBCOp = C(100);
+      icmsItem.UFST = "RJ";
+    }
+    imp.vTotTrib = C(0.5);
+    imp.PIS.CST = pis[i % pis.size()];
+    imp.COFINS.CST = static_cast<TdfeCstCofins>(imp.PIS.CST);
+    switch (i % 4) {
+      case 1:
+        imp.IPI.CST = TdfeCstIpi::ipi50;
+        imp.IPI.vBC = C(3);
+        imp.IPI.pIPI = C(10);
+        imp.IPI.vIPI = C(0.3);
+        break;
+      case 2: imp.IPI.CST = TdfeCstIpi::ipi53; break;
+      case 3:
+        imp.IPI.CST = TdfeCstIpi::ipi99;
+        imp.IPI.qUnid = C(2);
+        imp.IPI.vUnid = C(0.5);
+        imp.IPI.vIPI = C(1);
+        break;
+      default: break;
+    }
+  }
+  auto& st = n.Det.Items(0).Imposto;
+  st.PISST.vBc = C(3);
+  st.PISST.pPis = C(1.65);
+  st.PISST.vPIS = C(0.05);
+  st.PISST.indSomaPISST = TIndSomaPISST::ispPISSTCompoe;
+  st.COFINSST.vBC = C(3);
+  st.COFINSST.pCOFINS = C(7.6);
+  st.COFINSST.vCOFINS = C(0.23);
+  st.COFINSST.indSomaCOFINSST = TIndSomaCOFINSST::iscCOFINSSTNaoCompoe;
+  auto& importado = n.Det.Items(1);
+  importado.Prod.CFOP = "3102";
+  importado.Imposto.II.vBc = C(3);
+  importado.Imposto.II.vDespAdu = C(1);
+  importado.Imposto.II.vII = C(0.6);
+  importado.Imposto.II.vIOF = C(0.1);
+  auto& dest = n.Det.Items(2).Imposto.ICMSUFDest;
+  dest.vBCUFDest = C(3);
+  dest.pICMSUFDest = C(18);
+  dest.pICMSInter = C(12);
+  dest.pICMSInterPart = C(100);
+  dest.vICMSUFDest = C(0.18);
+  if (servico) {
+    auto& iss = n.Det.Items(n.Det.Count() - 1).Imposto.ISSQN;
+    iss.vBC = C(3);
+    iss.vAliq = C(5);
+    iss.vISSQN = C(0.15);
+    iss.cMunFG = 3550308;
+    iss.cListServ = "14.01";
+    iss.indISS = TdfeindISS::iiExigivel;
+    iss.indIncentivo = TdfeindIncentivo::iiNao;
+  }
+}
+
+// Where two texts part, with some of each around that place.
+std::string Diferenca(const std::string& a, const std::string& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const size_t d = i < 120 ? 0 : i - 120;
+  return "they part at " + std::to_string(i) + ":\n" + a.substr(d, 240) + "\n----\n" + b.substr(d, 240);
 }
 
 void Autorizar(TNFe& n) {
@@ -136,14 +391,26 @@ void Autorizar(TNFe& n) {
   p.xMotivo = "Autorizado o uso da NF-e";
 }
 
-TEST(NFeReaderRoundTrip, CompleteNotesReadIntoAFreshNoteAreWrittenAgainGroupForGroup) {
+TEST(NFeReaderRoundTrip, SignedNotesLoadedIntoAFreshNoteAreWrittenAgainByteForByte) {
   struct Caso {
     const char* nome;
     std::function<void(TNFe&)> montar;
-    std::vector<std::string> grupos;
+    std::vector<std::string> grupos;  // groups the note must carry
+    const char* esquema;              // empty: the shipped schema does not know a group of it
   };
   const std::vector<Caso> casos = {
-      {"NFC-e",
+      {"NFC-e", MontarNFCeCompleta,
+       {"ide", "emit", "det", "total", "transp", "pag", "infAdic", "infRespTec", "infNFeSupl", "Signature"},
+       "nfe_v4.00.xsd"},
+      {"NF-e",
+       [](TNFe& n) {
+         MontarNFeCompleta(n);
+         AcrescentarGruposNFe(n);
+       },
+       {"ide", "emit", "dest", "retirada", "entrega", "autXML", "det", "total", "transp", "cobr", "pag",
+        "infIntermed", "infAdic", "exporta", "compra", "cana", "infRespTec", "Signature", "protNFe"},
+       "procNFe_v4.00.xsd"},
+      {"NFC-e with an animal transit guide",
        [](TNFe& n) {
          MontarNFCeCompleta(n);
          auto& guia = n.agropecuario.guiaTransito;
@@ -152,14 +419,28 @@ TEST(NFeReaderRoundTrip, CompleteNotesReadIntoAFreshNoteAreWrittenAgainGroupForG
          guia.serieGuia = "A";
          guia.nGuia = "123";
        },
-       {"ide", "emit", "total", "transp", "pag", "infAdic", "infRespTec", "agropecuario", "infNFeSupl", "Signature"}},
-      {"NF-e",
+       {"guiaTransito"}, ""},
+      {"NF-e with pesticide prescriptions",
        [](TNFe& n) {
          MontarNFeCompleta(n);
-         AcrescentarGruposNFe(n);
+         for (const char* receituario : {"R-1", "R-2"}) {
+           auto& d = n.agropecuario.defensivo.New();
+           d.nReceituario = receituario;
+           d.CPFRespTec = "11144477735";
+         }
        },
-       {"ide", "emit", "dest", "retirada", "entrega", "autXML", "total", "transp", "cobr", "pag", "infIntermed",
-        "infAdic", "exporta", "compra", "cana", "infRespTec", "agropecuario", "Signature", "protNFe"}},
+       {"defensivo"}, ""},
+      {"every product group", MontarProdutos,
+       {"NVE", "gCred", "DI", "adi", "detExport", "exportInd", "rastro", "veicProd", "med", "arma", "comb", "CIDE",
+        "encerrante", "origComb", "nRECOPI", "infAdProd", "impostoDevol", "obsItem"},
+       "nfe_v4.00.xsd"},
+      {"every tax form, normal regime", [](TNFe& n) { MontarImpostos(n, TdfeCRT::crtRegimeNormal); },
+       {"ICMS00", "ICMS10", "ICMS20", "ICMS30", "ICMS40", "ICMS51", "ICMS60", "ICMS70", "ICMS90", "ICMSPart",
+        "ICMSST", "ICMS02", "ICMS15", "ICMS53", "IPITrib", "IPINT", "II", "PISAliq", "PISQtde", "PISNT", "PISOutr",
+        "PISST", "COFINSAliq", "COFINSQtde", "COFINSNT", "COFINSOutr", "COFINSST", "ICMSUFDest", "ISSQN"},
+       "nfe_v4.00.xsd"},
+      {"every tax form, Simples Nacional", [](TNFe& n) { MontarImpostos(n, TdfeCRT::crtSimplesNacional); },
+       {"ICMS61", "ICMSSN101", "ICMSSN102", "ICMSSN201", "ICMSSN202", "ICMSSN500", "ICMSSN900"}, "nfe_v4.00.xsd"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -168,11 +449,14 @@ TEST(NFeReaderRoundTrip, CompleteNotesReadIntoAFreshNoteAreWrittenAgainGroupForG
     TNFeW w(n);
     PreencherRespTec(n, w);
     std::string xml = EscreverAssinado(n, w);
-    if (n.Ide.modelo == 55) {
+    if (caso.grupos.back() == "protNFe") {
       Autorizar(n);
       ASSERT_TRUE(w.GerarXml()) << testing::PrintToString(w.Gerador().ListaDeAlertas());
       xml = w.Gerador().ArquivoFormatoXML();
     }
+    xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + xml;
+    EXPECT_EQ(w.Gerador().ListaDeAlertas(), std::vector<std::string>{});
+    for (const auto& g : caso.grupos) EXPECT_FALSE(Grupos(xml, g).empty()) << g << " missing from\n" << xml;
 
     TZUZiNFe comp;
     ConfigurarComponente(comp);
@@ -180,10 +464,8 @@ TEST(NFeReaderRoundTrip, CompleteNotesReadIntoAFreshNoteAreWrittenAgainGroupForG
     auto& nota = comp.NotasFiscais().Items(0);
     const std::string outra = nota.GerarXML();
     EXPECT_EQ(nota.Alertas(), "");
-    for (const auto& g : caso.grupos) {
-      ASSERT_FALSE(Grupos(xml, g).empty()) << g << " missing from\n" << xml;
-      EXPECT_EQ(Grupos(outra, g), Grupos(xml, g)) << g;
-    }
+    EXPECT_TRUE(outra == xml) << Diferenca(xml, outra);
+    ValidarEVerificar(outra, caso.nome, caso.esquema);
   }
 }
 

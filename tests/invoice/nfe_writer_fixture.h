@@ -267,14 +267,17 @@ inline std::vector<CasoPIS> CasosPIS() {
 }
 
 // A signed note as the layout's schema and xmlsec1 (with the writer tests' certificate)
-// see it.
+// see it; with no schema named, xmlsec1 alone.
 inline void ValidarEVerificar(const std::string& xml, const std::string& nome,
                               const std::string& esquema = "nfe_v4.00.xsd") {
   test::TempDir dir;
   const std::string arquivo = dir / "nfe.xml";
   test::WriteFile(arquivo, xml);
-  auto r = test::Run({"xmllint", "--noout", "--schema", VX_SOURCE_DIR + "/schemas/nfe/" + esquema, arquivo});
-  EXPECT_EQ(r.ExitCode, 0) << nome << "\n" << r.Err << "\n" << xml;
+  test::RunResult r;
+  if (!esquema.empty()) {
+    r = test::Run({"xmllint", "--noout", "--schema", VX_SOURCE_DIR + "/schemas/nfe/" + esquema, arquivo});
+    EXPECT_EQ(r.ExitCode, 0) << nome << "\n" << r.Err << "\n" << xml;
+  }
   r = test::Run({"xmlsec1", "--verify", "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe", "--pubkey-cert-pem",
                  test::CertificadoSAN().CertPem, arquivo});
   EXPECT_EQ(r.ExitCode, 0) << nome << "\n" << r.Err;
