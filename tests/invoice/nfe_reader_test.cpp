@@ -810,5 +810,303 @@ TEST(NFeReaderCampos, AnEscapedNameReadsPlainAndIsWrittenEscaped) {
   EXPECT_NE(w.Gerador().ArquivoFormatoXML().find("<xNome>A &amp; B</xNome>"), std::string::npos);
 }
 
+// --- items ---------------------------------------------------------------------------------
+
+std::string Det(const std::string& numero, const std::string& prod, const std::string& resto = "") {
+  return "<det nItem=\"" + numero + "\"><prod>" + prod + "</prod><imposto><vTotTrib>1.00</vTotTrib></imposto>" + resto +
+         "</det>";
+}
+const std::string kTotal = "<total><ICMSTot><vNF>9.99</vNF></ICMSTot></total>";
+
+TEST(NFeReaderItens, ItemsAreCutFromTheDocumentAndNumberedByTheirAttribute) {
+  const struct {
+    const char* nome;
+    std::string corpo;
+    std::vector<int> numeros;
+    std::vector<std::string> produtos;
+  } casos[] = {
+      {"1, 2, 3 in that order", Det("1", "<cProd>A</cProd>") + Det("2", "<cProd>B</cProd>") + Det("3", "<cProd>C</cProd>") + kTotal,
+       {1, 2, 3}, {"A", "B", "C"}},
+      {"5 and 9", Det("5", "<cProd>A</cProd>") + Det("9", "<cProd>B</cProd>") + kTotal, {5, 9}, {"A", "B"}},
+      {"leading zeros: each item from its own det",
+       Det("001", "<cProd>A</cProd>") + Det("002", "<cProd>B</cProd>") + kTotal, {1, 2}, {"A", "B"}},
+      {"no total: the items run to the end of infNFe", Det("1", "<cProd>A</cProd>") + Det("2", "<cProd>B</cProd>"),
+       {1, 2}, {"A", "B"}},
+      {"line breaks between the tags", "\r\n" + Det("1", "\r\n<cProd>A</cProd>\r\n") + "\r\n" + kTotal, {1}, {"A"}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TNFe n;
+    n.Det.New().Prod.cProd = "antes";
+    const std::string xml = Documento(caso.corpo);
+    TNFeR r(n);
+    r.Leitor().SetArquivo(xml);
+    EXPECT_TRUE(r.LerXml());
+    ASSERT_EQ(n.Det.Count(), static_cast<int>(caso.numeros.size()));
+    for (int i = 0; i < n.Det.Count(); ++i) {
+      EXPECT_EQ(n.Det.Items(i).Prod.nItem, caso.numeros[i]);
+      EXPECT_EQ(n.Det.Items(i).Prod.cProd, caso.produtos[i]);
+      EXPECT_EQ(n.Det.Items(i).Imposto.vTotTrib, C(1));
+    }
+    // The scanner holds the whole document again, and the groups after the items are read.
+    EXPECT_EQ(r.Leitor().Arquivo(), xml);
+    EXPECT_EQ(n.Total.ICMSTot.vNF, caso.corpo.find("<total>") == std::string::npos ? C(0) : C(9.99));
+  }
+}
+
+TEST(NFeReaderItens, AnItemNumberThatIsNoIntegerFailsKeepingTheItemsBefore) {
+  const struct {
+    const char* nome;
+    std::string det;
+    const char* erro;
+  } casos[] = {
+      {"x", Det("x", "<cProd>B</cProd>"), "'x' não é um valor inteiro válido"},
+      {"other quotes", "<det nItem='2'><prod><cProd>B</cProd></prod></det>",
+       "'2'><prod><cProd>B</cProd></prod></det>' não é um valor inteiro válido"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TNFe n;
+    TNFeR r(n);
+    r.Leitor().SetArquivo(Documento(Det("1", "<cProd>A</cProd>") + caso.det + kTotal));
+    EXPECT_EQ(test::ErrorOf<platform::EConvertError>([&] { r.LerXml(); }), caso.erro);
+    ASSERT_EQ(n.Det.Count(), 1);
+    EXPECT_EQ(n.Det.Items(0).Prod.cProd, "A");
+  }
+}
+
+TEST(NFeReaderItens, ProductGroups) {
+  const struct {
+    const char* nome;
+    std::string det;
+    std::function<void(const TDetCollectionItem&)> confere;
+  } casos[] = {
+      {"two NVE, no DI", Det("1", "<NCM>21069090</NCM><NVE>AB0001</NVE><NVE>AB0002</NVE><CFOP>5102</CFOP>"),
+       [](const TDetCollectionItem& d) {
+         ASSERT_EQ(d.Prod.NVE.Count(), 2);
+         EXPECT_EQ(d.Prod.NVE.Items(1).NVE, "AB0002");
+         EXPECT_EQ(d.Prod.DI.Count(), 0);
+         EXPECT_EQ(d.Prod.NCM, "21069090");
+         EXPECT_EQ(d.Prod.CFOP, "5102");
+       }},
+      {"a DI with two additions",
+       Det("1", "<DI><nDI>24/0001</nDI><dDI>2024-04-02</dDI><tpViaTransp>01</tpViaTransp><tpIntermedio>2</tpIntermedio>"
+                "<CPF>11144477735</CPF><adi><nAdicao>1</nAdicao><nSeqAdic>1</nSeqAdic><cFabricante>F1</cFabricante>"
+                "</adi><adi><nAdicao>1</nAdicao><nSeqAdic>2</nSeqAdic><vDescDI>0.50</vDescDI></adi></DI>"),
+       [](const TDetCollectionItem& d) {
+         ASSERT_EQ(d.Prod.DI.Count(), 1);
+         const auto& di = d.Prod.DI.Items(0);
+         EXPECT_EQ(di.nDi, "24/0001");
+         EXPECT_EQ(DataHora(di.dDi), (std::vector<int>{2024, 4, 2, 0, 0, 0}));
+         EXPECT_EQ(di.tpViaTransp, TdfeTipoViaTransp::tvMaritima);
+         EXPECT_EQ(di.tpIntermedio, TdfeTipoIntermedio::tiContaOrdem);
+         EXPECT_EQ(di.CNPJ, "11144477735");
+         ASSERT_EQ(di.adi.Count(), 2);
+         EXPECT_EQ(di.adi.Items(0).cFabricante, "F1");
+         EXPECT_EQ(di.adi.Items(1).nSeqAdi, 2);
+         EXPECT_EQ(di.adi.Items(1).vDescDI, C(0.5));
+       }},
+      {"no indTot: not summed; vUnCom to ten decimals", Det("1", "<vUnCom>3.3333333333</vUnCom>"),
+       [](const TDetCollectionItem& d) {
+         EXPECT_EQ(d.Prod.IndTot, TdfeIndicadorTotal::itNaoSomaTotalNFe);
+         EXPECT_DOUBLE_EQ(d.Prod.vUnCom, 3.3333333333);
+       }},
+      {"indTot 1: summed", Det("1", "<indTot>1</indTot>"),
+       [](const TDetCollectionItem& d) { EXPECT_EQ(d.Prod.IndTot, TdfeIndicadorTotal::itSomaTotalNFe); }},
+      {"detExport with and without exportInd",
+       Det("1", "<detExport><nDraw>20240000001</nDraw></detExport><detExport><exportInd><nRE>240000001001</nRE>"
+                "<chNFe>" + std::string(kChave) + "</chNFe><qExport>2.5000</qExport></exportInd></detExport>"),
+       [](const TDetCollectionItem& d) {
+         ASSERT_EQ(d.Prod.detExport.Count(), 2);
+         const auto& sem = d.Prod.detExport.Items(0);
+         EXPECT_EQ(sem.nDraw, "20240000001");
+         EXPECT_EQ(sem.nRE + sem.chNFe, "");
+         EXPECT_EQ(sem.qExport, C(0));
+         const auto& com = d.Prod.detExport.Items(1);
+         EXPECT_EQ(com.nRE, "240000001001");
+         EXPECT_EQ(com.chNFe, kChave);
+         EXPECT_EQ(com.qExport, C(2.5));
+       }},
+      {"a fuel of the old layout: shares, UFCons twice, CIDE, meter and its ICMS groups",
+       Det("1", "<comb><cProdANP>210203001</cProdANP><pMixGN>0.5000</pMixGN><UFCons>SP</UFCons><CIDE><qBCProd>2.0000"
+                "</qBCProd><vCIDE>0.20</vCIDE></CIDE><encerrante><nBico>1</nBico><nTanque>3</nTanque><vEncIni>10.500"
+                "</vEncIni></encerrante><origComb><indImport>1</indImport><cUFOrig>35</cUFOrig><pOrig>60.0000</pOrig>"
+                "</origComb><ICMSComb><vICMS>1.00</vICMS></ICMSComb><ICMSInter><vICMSSTDest>2.00</vICMSSTDest>"
+                "</ICMSInter></comb>"),
+       [](const TDetCollectionItem& d) {
+         const auto& c = d.Prod.comb;
+         EXPECT_EQ(c.pMixGN, C(0.5));
+         EXPECT_EQ(c.UFcons, "SP");
+         EXPECT_EQ(c.ICMSCons.UFcons, "SP");
+         EXPECT_EQ(c.CIDE.qBCProd, C(2));
+         EXPECT_EQ(c.CIDE.vCIDE, C(0.2));
+         EXPECT_EQ(c.encerrante.nTanque, 3);
+         EXPECT_EQ(c.encerrante.vEncIni, C(10.5));
+         ASSERT_EQ(c.origComb.Count(), 1);
+         EXPECT_EQ(c.origComb.Items(0).indImport, TindImport::iiImportado);
+         EXPECT_EQ(c.ICMS.vICMS, C(1));
+         EXPECT_EQ(c.ICMSInter.vICMSSTDest, C(2));
+       }},
+      {"ICMSCons gives its own UFCons", Det("1", "<comb><UFCons>SP</UFCons><ICMSCons><vICMSSTCons>1.00</vICMSSTCons>"
+                                                 "<UFCons>RJ</UFCons></ICMSCons></comb>"),
+       [](const TDetCollectionItem& d) {
+         EXPECT_EQ(d.Prod.comb.UFcons, "SP");
+         EXPECT_EQ(d.Prod.comb.ICMSCons.UFcons, "RJ");
+         EXPECT_EQ(d.Prod.comb.ICMSCons.vICMSSTCons, C(1));
+       }},
+      {"two tax credits", Det("1", "<gCred><cCredPresumido>SP000001</cCredPresumido><pCredPresumido>1.2345</pCredPresumido>"
+                                   "<vCredPresumido>0.10</vCredPresumido></gCred><gCred><cCredPresumido>SP000002"
+                                   "</cCredPresumido><vCredPresumido>0.20</vCredPresumido></gCred>"),
+       [](const TDetCollectionItem& d) {
+         const auto& g = d.Prod.CredPresumido;
+         ASSERT_EQ(g.Count(), 2);
+         EXPECT_DOUBLE_EQ(g.Items(0).pCredPresumido, 1.2345);
+         EXPECT_EQ(g.Items(1).cCredPresumido, "SP000002");
+         EXPECT_DOUBLE_EQ(g.Items(1).pCredPresumido, 0);
+         EXPECT_DOUBLE_EQ(g.Items(1).vCredPresumido, 0.2);
+       }},
+      {"infAdProd over two lines keeps them apart; returned goods and observations",
+       Det("1", "<xProd>P</xProd>",
+           "<impostoDevol><pDevol>50.00</pDevol><IPI><vIPIDevol>1.50</vIPIDevol></IPI></impostoDevol>"
+           "<infAdProd>linha1\r\nlinha2</infAdProd><obsItem><obsFisco xCampo=\"Lei\"><xTexto>Art. 1</xTexto></obsFisco>"
+           "</obsItem>"),
+       [](const TDetCollectionItem& d) {
+         EXPECT_EQ(d.infAdProd, "linha1\r\nlinha2");
+         EXPECT_EQ(d.pDevol, C(50));
+         EXPECT_EQ(d.vIPIDevol, C(1.5));
+         EXPECT_EQ(d.obsFisco.xCampo, "Lei");
+         EXPECT_EQ(d.obsFisco.xTexto, "Art. 1");
+         EXPECT_EQ(d.obsCont.xCampo + d.obsCont.xTexto, "");
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TNFe n;
+    Ler(n, Documento(caso.det + kTotal));
+    ASSERT_EQ(n.Det.Count(), 1);
+    caso.confere(n.Det.Items(0));
+  }
+}
+
+TEST(NFeReaderItens, ItemTaxes) {
+  const std::string saida = "<ide><tpNF>1</tpNF></ide>", entrada = "<ide><tpNF>0</tpNF></ide>";
+  auto item = [](const std::string& grupos) {
+    return "<det nItem=\"1\"><prod><cProd>A</cProd></prod><imposto>" + grupos + "</imposto></det>";
+  };
+  const struct {
+    const char* nome;
+    std::string corpo;
+    std::function<void(const TImposto&)> confere;
+  } casos[] = {
+      {"ICMS00: its four values, every other number 0",
+       item("<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>18.0000</pICMS>"
+            "<vICMS>18.00</vICMS></ICMS00></ICMS>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.ICMS.CST, TdfeCSTIcms::cst00);
+         EXPECT_EQ(i.ICMS.modBC, TdfeDeterminacaoBaseIcms::dbiValorOperacao);
+         bool ok = false;
+         EXPECT_EQ(i.ICMS.CSOSN, StrToCSOSNIcms(ok, "0"));
+         TICMS esperado = i.ICMS;  // the codes as read; the numbers and texts from a fresh group
+         const TICMS fresco;
+         auto numeros = [](TICMS& m, const TICMS& de) {
+           auto codigos = m;
+           m = de;
+           m.orig = codigos.orig;
+           m.CST = codigos.CST;
+           m.CSOSN = codigos.CSOSN;
+           m.modBC = codigos.modBC;
+           m.modBCST = codigos.modBCST;
+           m.motDesICMS = codigos.motDesICMS;
+           m.motDesICMSST = codigos.motDesICMSST;
+           m.motRedAdRem = codigos.motRedAdRem;
+           m.indDeduzDeson = codigos.indDeduzDeson;
+         };
+         numeros(esperado, fresco);
+         esperado.vBC = C(100);
+         esperado.pICMS = C(18);
+         esperado.vICMS = C(18);
+         TICMS lido = i.ICMS;
+         EXPECT_EQ(teste::DescreverTudo(lido), teste::DescreverTudo(esperado));
+       }},
+      {"ICMSSN102: no CST, its CSOSN", item("<ICMS><ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102></ICMS>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.ICMS.CST, TdfeCSTIcms::cstVazio);
+         EXPECT_EQ(i.ICMS.CSOSN, TdfeCSOSNIcms::csosn102);
+       }},
+      {"ICMSPart with CST 90", item("<ICMS><ICMSPart><orig>0</orig><CST>90</CST><UFST>SP</UFST></ICMSPart></ICMS>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.ICMS.CST, TdfeCSTIcms::cstPart90);
+         EXPECT_EQ(i.ICMS.UFST, "SP");
+       }},
+      {"ICMSPart with CST 10", item("<ICMS><ICMSPart><CST>10</CST></ICMSPart></ICMS>"),
+       [](const TImposto& i) { EXPECT_EQ(i.ICMS.CST, TdfeCSTIcms::cstPart10); }},
+      {"ICMSST with CST 60", item("<ICMS><ICMSST><CST>60</CST><vICMSSTRet>1.00</vICMSSTRet></ICMSST></ICMS>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.ICMS.CST, TdfeCSTIcms::cstRep60);
+         EXPECT_EQ(i.ICMS.vICMSSTRet, C(1));
+       }},
+      {"ICMSST with CST 41", item("<ICMS><ICMSST><CST>41</CST></ICMSST></ICMS>"),
+       [](const TImposto& i) { EXPECT_EQ(i.ICMS.CST, TdfeCSTIcms::cstRep41); }},
+      {"ICMS60", item("<ICMS><ICMS60><CST>60</CST></ICMS60></ICMS>"),
+       [](const TImposto& i) { EXPECT_EQ(i.ICMS.CST, TdfeCSTIcms::cst60); }},
+      {"relief deducted: tieSim; ad rem reduction with its reason",
+       item("<ICMS><ICMS15><CST>15</CST><pRedAdRem>10.00</pRedAdRem><motRedAdRem>9</motRedAdRem><indDeduzDeson>1"
+            "</indDeduzDeson></ICMS15></ICMS>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.ICMS.indDeduzDeson, TIndicadorEx::tieSim);
+         EXPECT_EQ(i.ICMS.motRedAdRem, TmotRedAdRem::motOutros);
+       }},
+      {"no relief indicator: tieNenhum; no reduction: its reason untouched", item("<ICMS><ICMS40><CST>40</CST><motRedAdRem>9"
+                                                                               "</motRedAdRem></ICMS40></ICMS>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.ICMS.indDeduzDeson, TIndicadorEx::tieNenhum);
+         EXPECT_EQ(i.ICMS.motRedAdRem, TICMS().motRedAdRem);
+       }},
+      {"no IPI: IPI as created", saida + item("<ICMS><ICMS40><CST>40</CST></ICMS40></ICMS>"),
+       [](const TImposto& i) {
+         TIPI lido = i.IPI, criado;
+         EXPECT_EQ(teste::DescreverTudo(lido), teste::DescreverTudo(criado));
+       }},
+      {"exit note, only IPINT 53", saida + item("<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.IPI.CST, TdfeCstIpi::ipi53);
+         EXPECT_EQ(i.IPI.cEnq, "999");
+       }},
+      {"IPI without its inner group on an exit", saida + item("<IPI><cEnq>999</cEnq></IPI>"),
+       [](const TImposto& i) { EXPECT_EQ(i.IPI.CST, TdfeCstIpi::ipi03); }},
+      {"IPI without its inner group on an entry", entrada + item("<IPI><cEnq>999</cEnq></IPI>"),
+       [](const TImposto& i) { EXPECT_EQ(i.IPI.CST, TdfeCstIpi::ipi53); }},
+      {"IPITrib", saida + item("<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>3.00</vBC><pIPI>10.0000</pIPI>"
+                               "<vIPI>0.30</vIPI></IPITrib></IPI>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.IPI.CST, TdfeCstIpi::ipi50);
+         EXPECT_EQ(i.IPI.vIPI, C(0.3));
+       }},
+      {"PISNT: its CST and zeros",
+       item("<PIS><PISNT><CST>07</CST></PISNT></PIS><COFINS><COFINSNT><CST>06</CST></COFINSNT></COFINS>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.PIS.CST, TdfeCstPis::pis07);
+         EXPECT_EQ(i.COFINS.CST, TdfeCstCofins::cof06);
+         EXPECT_EQ(i.PIS.vBC + i.PIS.pPIS + i.PIS.vPIS + i.PIS.qBCProd + i.PIS.vAliqProd, C(0));
+       }},
+      {"PISQtde: quantity, rate and value",
+       item("<PIS><PISQtde><CST>03</CST><qBCProd>3.0000</qBCProd><vAliqProd>0.0100</vAliqProd><vPIS>0.03</vPIS>"
+            "</PISQtde></PIS>"),
+       [](const TImposto& i) {
+         EXPECT_EQ(i.PIS.CST, TdfeCstPis::pis03);
+         EXPECT_EQ(i.PIS.qBCProd, C(3));
+         EXPECT_EQ(i.PIS.vAliqProd, C(0.01));
+         EXPECT_EQ(i.PIS.vPIS, C(0.03));
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TNFe n;
+    Ler(n, Documento(caso.corpo + kTotal));
+    ASSERT_EQ(n.Det.Count(), 1);
+    caso.confere(n.Det.Items(0).Imposto);
+  }
+}
+
 }  // namespace
 }  // namespace vx::invoice
