@@ -563,6 +563,9 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
          EXPECT_EQ(n.Total.ICMSTot.vICMS, C(1.8));
          EXPECT_EQ(n.signature.URI, std::string("#NFe") + kChave);
          EXPECT_EQ(n.signature.DigestValue, Assinada("nfeproc_4.00.xml").digest);
+         ASSERT_EQ(n.Det.Count(), 2);
+         EXPECT_EQ(n.Det.Items(0).Imposto.ICMS.vICMS, C(1.8));
+         EXPECT_EQ(n.Det.Items(1).Prod.nItem, 2);
        }},
       {"3.10: date-time, no intermediary indicator, each pag one payment, change untouched, QR code in CDATA",
        [] {
@@ -580,6 +583,9 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
          EXPECT_TRUE(n.infNFeSupl.qrCode.starts_with("https://www.homologacao.nfce.fazenda.sp.gov.br/"));
          EXPECT_TRUE(n.infNFeSupl.qrCode.ends_with("0123456789ABCDEF0123456789ABCDEF01234567"));
          EXPECT_EQ(n.infNFeSupl.qrCode.find("&amp;"), std::string::npos);
+         ASSERT_EQ(n.Det.Count(), 1);
+         EXPECT_EQ(n.Det.Items(0).Prod.vProd, C(12.5));
+         EXPECT_EQ(n.Det.Items(0).Imposto.ICMS.CSOSN, TdfeCSOSNIcms::csosn102);
        }},
       {"2.00: date with the exit time, payments untouched",
        [] { return Assinada("nfe_2.00.xml").xml; },
@@ -594,6 +600,9 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
          EXPECT_EQ(n.pag.vTroco, C(9.99));
          ASSERT_EQ(n.Cobr.Dup.Count(), 1);
          EXPECT_EQ(n.Cobr.Dup.Items(0).vDup, C(100));
+         ASSERT_EQ(n.Det.Count(), 1);
+         EXPECT_EQ(n.Det.Items(0).Prod.cProd, "001");
+         EXPECT_EQ(n.Det.Items(0).Imposto.ICMS.vICMS, C(18));
        }},
       {"versao and nItem in single quotes",
        [] {
@@ -617,6 +626,41 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
     nota.LerXML(caso.xml());
     caso.confere(nota.NFe());
   }
+}
+
+TEST(NFeReaderOfficial, PrettyPrintedNfeProcReadsAsItsCompactForm) {
+  const std::string bonito = Assinada("nfeproc_4.00.xml").xml;
+  // The same document without the white space between one tag and the next.
+  std::string compacto;
+  for (size_t i = 0; i < bonito.size(); ++i) {
+    compacto += bonito[i];
+    const size_t j = bonito[i] == '>' ? bonito.find_first_not_of(" \t\r\n", i + 1) : std::string::npos;
+    if (j != std::string::npos && bonito[j] == '<') i = j - 1;
+  }
+  ASSERT_LT(compacto.size() + 1000, bonito.size());
+
+  TZUZiNFe comp;
+  auto& lida = comp.NotasFiscais().Add();
+  lida.LerXML(bonito);
+  auto& compacta = comp.NotasFiscais().Add();
+  compacta.LerXML(compacto);
+  EXPECT_EQ(teste::DescreverTudo(compacta.NFe()), teste::DescreverTudo(lida.NFe()));
+
+  const TNFe& n = lida.NFe();
+  ASSERT_EQ(n.Det.Count(), 2);
+  const auto& d = n.Det.Items(1);
+  EXPECT_EQ(d.Prod.CFOP, "5910");
+  EXPECT_DOUBLE_EQ(d.Prod.vUnCom, 0.3333333333);
+  EXPECT_EQ(d.Prod.IndTot, TdfeIndicadorTotal::itNaoSomaTotalNFe);
+  EXPECT_EQ(d.Imposto.vTotTrib, C(0.15));
+  EXPECT_EQ(d.Imposto.ICMS.orig, TdfeOrigemMercadoria::oeEstrangeiraImportacaoDireta);
+  EXPECT_EQ(d.Imposto.ICMS.CST, TdfeCSTIcms::cst60);
+  EXPECT_EQ(d.Imposto.ICMS.pST, C(18));
+  EXPECT_EQ(d.Imposto.ICMS.vICMSSTRet, C(0.18));
+  EXPECT_EQ(d.Imposto.IPI.CST, TdfeCstIpi::ipi53);
+  EXPECT_EQ(d.Imposto.PIS.vAliqProd, C(0.01));
+  EXPECT_EQ(d.Imposto.COFINS.vCOFINS, C(0.15));
+  EXPECT_EQ(d.infAdProd, "Lote 7 - Validade 12/2025");
 }
 
 // --- frame and single fields ---------------------------------------------------------------
