@@ -1,7 +1,10 @@
 // The invoice XML text primitives on a 500-item invoice body: writing it field by field,
 // reading it back item by item the way the invoice reader walks it, and, for scale, the
 // same bytes checked for well-formedness by `xmllint --noout` (a process per run, as the
-// command is used) and by libxml2 in-process.
+// command is used) and by libxml2 in-process. Then the same body as a whole signed note:
+// loaded into a fresh note list beside the writer writing that note and `xmllint --noout`
+// on it; loading should take no longer than writing. Needs the openssl command (for a
+// throwaway certificate) and xmllint.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,8 +12,13 @@
 #include <fstream>
 #include <string>
 
+#include "invoice/component/notas_fiscais.h"
+#include "invoice/component/zuzi_nfe.h"
+#include "invoice/model/nfe_modelo.h"
 #include "invoice/xml/gerador.h"
 #include "invoice/xml/leitor.h"
+#include "invoice/xml/nfe_writer.h"
+#include "invoice/xml/signing/dfe_ssl.h"
 #include "xml_bench_util.h"
 
 namespace {
@@ -114,6 +122,147 @@ BENCHMARK(BM_XmllintNoout500)->Unit(benchmark::kMillisecond);
 // libxml2's parse of the same bytes in-process, without the process start.
 void BM_Libxml2Parse500(benchmark::State& state) { vx::bench::Libxml2Parse(state, Corpo()); }
 BENCHMARK(BM_Libxml2Parse500)->Unit(benchmark::kMillisecond);
+
+// --- the body as a whole signed note ---------------------------------------------------
+
+// The body's items in the model, with the frame, totals, transport and payment that make
+// it a note, signed with a throwaway certificate.
+struct NotaAssinada {
+  vx::bench::CertificadoDeTeste cert{"vx-bench-nfe-read"};
+  TNFe nfe;
+  std::string xml;
+
+  NotaAssinada() {
+    auto C = [](double v) { return vx::platform::Currency::FromDouble(v); };
+    auto& n = nfe;
+    n.infNFe.Versao = 4.0;
+    auto& ide = n.Ide;
+    ide.cUF = 35;
+    ide.natOp = "VENDA";
+    ide.modelo = 55;
+    ide.serie = 1;
+    ide.nNF = 10;
+    ide.dEmi = vx::platform::EncodeDateTime(vx::platform::DateParts{2024, 5, 10, 10, 20, 30, 0});
+    ide.tpNF = TdfeTipoNFe::tnSaida;
+    ide.idDest = TdfeDestinoOperacao::doInterna;
+    ide.cMunFG = 3550308;
+    ide.tpImp = TdfeTipoImpressao::tiRetrato;
+    ide.tpEmis = TdfeTipoEmissao::teNormal;
+    ide.tpAmb = TdfeTipoAmbiente::taHomologacao;
+    ide.finNFe = TdfeFinalidadeNFe::fnNormal;
+    ide.indFinal = TdfeConsumidorFinal::cfConsumidorFinal;
+    ide.indPres = TdfePresencaComprador::pcPresencial;
+    ide.procEmi = TdfeProcessoEmissao::peAplicativoContribuinte;
+    ide.verProc = "Vexoll 1.0";
+    auto& e = n.Emit;
+    e.CNPJCPF = "11222333000181";
+    e.xNome = "EMPRESA BENCH";
+    e.IE = "110042490114";
+    e.CRT = TdfeCRT::crtSimplesNacional;
+    e.EnderEmit.xLgr = "Rua A";
+    e.EnderEmit.nro = "10";
+    e.EnderEmit.xBairro = "Centro";
+    e.EnderEmit.cMun = 3550308;
+    e.EnderEmit.xMun = "Sao Paulo";
+    e.EnderEmit.UF = "SP";
+    e.EnderEmit.CEP = 1001000;
+    auto& d = n.Dest;
+    d.CNPJCPF = "11144477735";
+    d.xNome = "Cliente";
+    d.indIEDest = TdfeindIEDest::inNaoContribuinte;
+    d.EnderDest.xLgr = "Rua B";
+    d.EnderDest.nro = "5";
+    d.EnderDest.xBairro = "Vila";
+    d.EnderDest.cMun = 3550308;
+    d.EnderDest.xMun = "Sao Paulo";
+    d.EnderDest.UF = "SP";
+    d.EnderDest.CEP = 1002000;
+    vx::platform::Currency total;
+    for (int i = 1; i <= kItens; ++i) {
+      auto& item = n.Det.New();
+      auto& p = item.Prod;
+      p.nItem = i;
+      p.cProd = "P" + std::to_string(1000 + i);
+      p.cEAN = p.cEANTrib = "SEM GTIN";
+      p.xProd = "Produto " + std::to_string(i) + " Açúcar & Café <500g>";
+      p.NCM = "17019900";
+      p.CFOP = "5102";
+      p.uCom = p.uTrib = "UN";
+      p.qCom = p.qTrib = C(1.0 + i % 7);
+      p.vUnCom = p.vUnTrib = 3.333 + i;
+      p.vProd = C((1.0 + i % 7) * (3.333 + i));
+      p.IndTot = TdfeIndicadorTotal::itSomaTotalNFe;
+      item.Imposto.vTotTrib = C(1.25 * i);
+      item.Imposto.ICMS.CSOSN = TdfeCSOSNIcms::csosn102;
+      item.Imposto.PIS.CST = TdfeCstPis::pis99;
+      item.Imposto.COFINS.CST = TdfeCstCofins::cof99;
+      total += p.vProd;
+    }
+    n.Total.ICMSTot.vProd = n.Total.ICMSTot.vNF = total;
+    n.Transp.modFrete = TdfeModalidadeFrete::mfSemFrete;
+    auto& pag = n.pag.New();
+    pag.tPag = TdfeFormaPagamento::fpDinheiro;
+    pag.vPag = total;
+
+    TNFeW w(n);
+    w.GerarXml();
+    TDFeSSL ssl;
+    ssl.SetSSLCryptLib(cryOpenSSL);
+    ssl.SetSSLXmlSignLib(xsLibXml2);
+    ssl.SetArquivoPFX(cert.pfx);
+    ssl.SetSenha(cert.senha);
+    const std::string assinado = ssl.Assinar(w.Gerador().ArquivoFormatoXML(), "NFe", "infNFe");
+    auto entre = [&](const std::string& a, const std::string& b) {
+      const size_t i = assinado.find(a) + a.size();
+      return assinado.substr(i, assinado.find(b, i) - i);
+    };
+    n.signature.DigestValue = entre("<DigestValue>", "</DigestValue>");
+    n.signature.SignatureValue = entre("<SignatureValue>", "</SignatureValue>");
+    n.signature.X509Certificate = entre("<X509Certificate>", "</X509Certificate>");
+    w.GerarXml();
+    xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + w.Gerador().ArquivoFormatoXML();
+    for (const auto& a : w.Gerador().ListaDeAlertas()) std::fprintf(stderr, "alert: %s\n", a.c_str());
+  }
+};
+
+NotaAssinada& Nota() {
+  static NotaAssinada n;
+  return n;
+}
+
+// Loading the signed note into a fresh note list, as the printing road loads the POS's XML.
+void BM_NotaLer500(benchmark::State& state) {
+  const std::string& xml = Nota().xml;
+  TZUZiNFe comp;
+  // The writer's time zone, so that the note read back is written as it was.
+  comp.Configuracoes().WebServices().SetUF("SP");
+  comp.Configuracoes().WebServices().TimeZoneConf.SetModoDeteccao(tzPorUF);
+  for (auto _ : state) {
+    comp.NotasFiscais().Clear();
+    comp.NotasFiscais().LoadFromString(xml);
+    benchmark::DoNotOptimize(comp.NotasFiscais().Items(0).NFe().Det.Count());
+  }
+  comp.NotasFiscais().Clear();
+  comp.NotasFiscais().LoadFromString(xml);
+  auto& lida = comp.NotasFiscais().Items(0);
+  if (lida.NFe().Det.Count() != kItens || lida.GerarXML() != xml) state.SkipWithError("the note read back differs");
+  state.counters["bytes"] = static_cast<double>(xml.size());
+}
+BENCHMARK(BM_NotaLer500)->Unit(benchmark::kMillisecond);
+
+// The writer writing the same note from its model.
+void BM_NotaEscrever500(benchmark::State& state) {
+  TNFe& n = Nota().nfe;
+  for (auto _ : state) {
+    TNFeW w(n);
+    w.GerarXml();
+    benchmark::DoNotOptimize(w.Gerador().ArquivoFormatoXML().size());
+  }
+}
+BENCHMARK(BM_NotaEscrever500)->Unit(benchmark::kMillisecond);
+
+void BM_NotaXmllintNoout500(benchmark::State& state) { vx::bench::XmllintNoout(state, Nota().xml); }
+BENCHMARK(BM_NotaXmllintNoout500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -237,6 +237,7 @@ std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std:
   const std::string& pai = nivel == 1 ? FArquivo : FNivel[static_cast<size_t>(nivel - 1)];
   std::string_view texto(pai);
   FGrupo.clear();
+  FIndiceValido = false;
 
   for (int k = 1; k < item; ++k) {
     size_t p = find(texto, fecha);
@@ -256,33 +257,57 @@ std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std:
   std::string resultado = platform::TrimRight(texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2));
   FNivel[static_cast<size_t>(nivel)] = resultado;
   FGrupo = resultado;
+  FIndiceValido = false;
   return resultado;
+}
+
+void TLeitor::IndexarGrupo() {
+  FTags.clear();
+  FGrupoMaiusculo = UpperAscii(FGrupo);
+  const std::string_view g = FGrupoMaiusculo;
+  size_t fecha = 0;
+  for (size_t k = g.find('<'); k != std::string_view::npos; k = g.find('<', k + 1)) {
+    if (fecha <= k) fecha = g.find('>', k + 1);
+    if (fecha == std::string_view::npos) break;
+    FTags.emplace_back(g.substr(k + 1, fecha - k - 1), k + 1);
+  }
+  FIndiceValido = true;
+}
+
+size_t TLeitor::PosTag(const std::string& nome) {
+  if (!FIndiceValido) IndexarGrupo();
+  // A name holding a bracket is no tag's text between its brackets: searched as written.
+  for (char c : nome)
+    if (c == '<' || c == '>') return Pos("<" + nome + ">", FGrupoMaiusculo);
+  // Groups are small: a walk in document order finds the first place without a table.
+  for (const auto& [texto, pos] : FTags)
+    if (texto == nome) return pos;
+  return 0;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {
   const std::string tag = UpperAscii(Trim(TAG));
   const std::string parada = UpperAscii(Trim(TAGparada));
-  const std::string grupo = UpperAscii(FGrupo);
-  const std::string fecha = "</" + tag + ">";
+  const std::string fecha = "/" + tag;
 
-  size_t i = Pos("<" + tag + ">", grupo);
+  size_t i = PosTag(tag);
   size_t p = 0;
   if (!parada.empty()) {
-    p = Pos("<" + parada + ">", grupo);
+    p = PosTag(parada);
     if (!p) p = i;
   } else {
-    p = Pos(fecha, grupo);
+    p = PosTag(fecha);
   }
   std::string conteudo;
   if (p >= i) {
     size_t inicio = 1;
     if (i > 0) {
       inicio = i + tag.size() + 2;
-    } else {
-      size_t ultimo = grupo.substr(0, p).rfind('>');
+    } else if (p > 0) {
+      size_t ultimo = FGrupoMaiusculo.rfind('>', p - 1);
       if (ultimo != std::string::npos) inicio = ultimo + 2;
     }
-    size_t fim = Pos(fecha, grupo);
+    size_t fim = PosTag(fecha);
     if (fim >= inicio) conteudo = Trim(FGrupo.substr(inicio - 1, fim - inicio));
   }
 
@@ -411,6 +436,7 @@ int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {
 void TLeitor::GroupStore() { FPilha.push_back(FGrupo); }
 
 void TLeitor::GroupRestore(bool ARemoveLast) {
+  FIndiceValido = false;
   if (FPilha.empty()) {
     FGrupo = FArquivo;
     return;

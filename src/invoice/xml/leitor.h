@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "invoice/xml/tipos_campo.h"
@@ -57,8 +59,11 @@ class TLeitor {
 
   std::string& Arquivo() { return FArquivo; }
   void SetArquivo(const std::string& v) { FArquivo = v; }
-  std::string& Grupo() { return FGrupo; }
-  void SetGrupo(const std::string& v) { FGrupo = v; }
+  const std::string& Grupo() const { return FGrupo; }
+  void SetGrupo(const std::string& v) {
+    FGrupo = v;
+    FIndiceValido = false;
+  }
   // The group last extracted at level n; level 0 is Arquivo.
   const std::string& Nivel(int n) const { return n == 0 ? FArquivo : FNivel.at(static_cast<size_t>(n)); }
   bool FloatIsIntString() const { return FFloatIsIntString; }
@@ -67,6 +72,13 @@ class TLeitor {
  private:
   std::string FArquivo;
   std::string FGrupo;
+  // The group's tags, made once per group for its field reads: each text between a "<"
+  // and the next ">", upper-cased (closing tags with their "/"), to its first position.
+  void IndexarGrupo();
+  size_t PosTag(const std::string& nome);  // of "<" + nome + ">" in the upper-cased group
+  std::string FGrupoMaiusculo;
+  std::vector<std::pair<std::string_view, size_t>> FTags;  // in document order
+  bool FIndiceValido = false;
   std::array<std::string, 11> FNivel;
   std::vector<std::string> FPilha;
   bool FFloatIsIntString = false;
