@@ -72,13 +72,28 @@ class TLeitor {
  private:
   std::string FArquivo;
   std::string FGrupo;
-  // The group's tags, made once per group for its field reads: each text between a "<"
-  // and the next ">", upper-cased (closing tags with their "/"), to its first position.
-  void IndexarGrupo();
-  size_t PosTag(const std::string& nome);  // of "<" + nome + ">" in the upper-cased group
+
+  // The tags of a text in document order: each text between a "<" and the next ">"
+  // (closing tags with their "/") with the 0-based place of its "<". A "<" with no ">"
+  // after it is kept with the rest of the text, as an unclosed tag.
+  struct TTag {
+    std::string_view texto;
+    size_t pos;
+    bool fechada;
+  };
+  using TTags = std::vector<TTag>;
+  static void Indexar(std::string_view texto, TTags& tags);
+
+  // The group's tags, upper-cased, made once per group for its field reads.
+  size_t PosTag(const std::string& nome);  // 1-based, of "<" + nome + ">" in the upper-cased group
   std::string FGrupoMaiusculo;
-  std::vector<std::pair<std::string_view, size_t>> FTags;  // in document order
+  TTags FTags;
   bool FIndiceValido = false;
+  // Each level's tags as written, made once when the level is the parent of extractions:
+  // a group the level lacks is known without searching the level's text.
+  size_t PosFechamento(int nivelPai, const std::string& fim);
+  std::array<TTags, 11> FTagsNivel;
+  std::array<bool, 11> FTagsNivelValidas{};
   std::array<std::string, 11> FNivel;
   std::vector<std::string> FPilha;
   bool FFloatIsIntString = false;
