@@ -15,6 +15,7 @@
 #include "invoice/component/notas_fiscais.h"
 #include "invoice/component/zuzi_nfe.h"
 #include "invoice/model/nfe_modelo.h"
+#include "invoice/nfe_nota_exemplo.h"
 #include "invoice/xml/gerador.h"
 #include "invoice/xml/leitor.h"
 #include "invoice/xml/nfe_writer.h"
@@ -125,84 +126,32 @@ BENCHMARK(BM_Libxml2Parse500)->Unit(benchmark::kMillisecond);
 
 // --- the body as a whole signed note ---------------------------------------------------
 
-// The body's items in the model, with the frame, totals, transport and payment that make
-// it a note, signed with a throwaway certificate.
+// The body's items in the tests' small invoice, made a whole NF-e and signed with a
+// throwaway certificate.
 struct NotaAssinada {
   vx::bench::CertificadoDeTeste cert{"vx-bench-nfe-read"};
   TNFe nfe;
   std::string xml;
 
   NotaAssinada() {
-    auto C = [](double v) { return vx::platform::Currency::FromDouble(v); };
     auto& n = nfe;
-    n.infNFe.Versao = 4.0;
-    auto& ide = n.Ide;
-    ide.cUF = 35;
-    ide.natOp = "VENDA";
-    ide.modelo = 55;
-    ide.serie = 1;
-    ide.nNF = 10;
-    ide.dEmi = vx::platform::EncodeDateTime(vx::platform::DateParts{2024, 5, 10, 10, 20, 30, 0});
-    ide.tpNF = TdfeTipoNFe::tnSaida;
-    ide.idDest = TdfeDestinoOperacao::doInterna;
-    ide.cMunFG = 3550308;
-    ide.tpImp = TdfeTipoImpressao::tiRetrato;
-    ide.tpEmis = TdfeTipoEmissao::teNormal;
-    ide.tpAmb = TdfeTipoAmbiente::taHomologacao;
-    ide.finNFe = TdfeFinalidadeNFe::fnNormal;
-    ide.indFinal = TdfeConsumidorFinal::cfConsumidorFinal;
-    ide.indPres = TdfePresencaComprador::pcPresencial;
-    ide.procEmi = TdfeProcessoEmissao::peAplicativoContribuinte;
-    ide.verProc = "Vexoll 1.0";
-    auto& e = n.Emit;
-    e.CNPJCPF = "11222333000181";
-    e.xNome = "EMPRESA BENCH";
-    e.IE = "110042490114";
-    e.CRT = TdfeCRT::crtSimplesNacional;
-    e.EnderEmit.xLgr = "Rua A";
-    e.EnderEmit.nro = "10";
-    e.EnderEmit.xBairro = "Centro";
-    e.EnderEmit.cMun = 3550308;
-    e.EnderEmit.xMun = "Sao Paulo";
-    e.EnderEmit.UF = "SP";
-    e.EnderEmit.CEP = 1001000;
-    auto& d = n.Dest;
-    d.CNPJCPF = "11144477735";
-    d.xNome = "Cliente";
-    d.indIEDest = TdfeindIEDest::inNaoContribuinte;
-    d.EnderDest.xLgr = "Rua B";
-    d.EnderDest.nro = "5";
-    d.EnderDest.xBairro = "Vila";
-    d.EnderDest.cMun = 3550308;
-    d.EnderDest.xMun = "Sao Paulo";
-    d.EnderDest.UF = "SP";
-    d.EnderDest.CEP = 1002000;
-    vx::platform::Currency total;
+    test_nfe::PreencherNota(n, 55, kItens);
     for (int i = 1; i <= kItens; ++i) {
-      auto& item = n.Det.New();
-      auto& p = item.Prod;
-      p.nItem = i;
+      auto& p = n.Det.Items(i - 1).Prod;
       p.cProd = "P" + std::to_string(1000 + i);
-      p.cEAN = p.cEANTrib = "SEM GTIN";
       p.xProd = "Produto " + std::to_string(i) + " Açúcar & Café <500g>";
       p.NCM = "17019900";
-      p.CFOP = "5102";
-      p.uCom = p.uTrib = "UN";
-      p.qCom = p.qTrib = C(1.0 + i % 7);
+      p.qCom = p.qTrib = vx::platform::Currency::FromDouble(1.0 + i % 7);
       p.vUnCom = p.vUnTrib = 3.333 + i;
-      p.vProd = C((1.0 + i % 7) * (3.333 + i));
-      p.IndTot = TdfeIndicadorTotal::itSomaTotalNFe;
-      item.Imposto.vTotTrib = C(1.25 * i);
-      item.Imposto.ICMS.CSOSN = TdfeCSOSNIcms::csosn102;
-      item.Imposto.PIS.CST = TdfeCstPis::pis99;
-      item.Imposto.COFINS.CST = TdfeCstCofins::cof99;
-      total += p.vProd;
+      p.vProd = vx::platform::Currency::FromDouble((1.0 + i % 7) * (3.333 + i));
+      n.Det.Items(i - 1).Imposto.vTotTrib = vx::platform::Currency::FromDouble(1.25 * i);
     }
-    n.Total.ICMSTot.vProd = n.Total.ICMSTot.vNF = total;
-    n.Transp.modFrete = TdfeModalidadeFrete::mfSemFrete;
-    auto& pag = n.pag.New();
-    pag.tPag = TdfeFormaPagamento::fpDinheiro;
-    pag.vPag = total;
+    test_nfe::CompletarNota(n);
+    test_nfe::PreencherDestinatario(n);
+    for (int i = 0; i < kItens; ++i) {
+      n.Det.Items(i).Imposto.PIS.CST = TdfeCstPis::pis99;
+      n.Det.Items(i).Imposto.COFINS.CST = TdfeCstCofins::cof99;
+    }
 
     TNFeW w(n);
     w.GerarXml();
