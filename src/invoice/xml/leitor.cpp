@@ -303,34 +303,42 @@ size_t TLeitor::PosFechamento(int nivelPai, const std::string& fim) {
   return std::string::npos;
 }
 
-size_t TLeitor::PosTag(const std::string& nome) {
+size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
+  // A large group (a whole document) is searched rather than indexed: few reads go to it.
+  constexpr size_t kGrupoIndexado = 16 * 1024;
   if (!FIndiceValido) {
     FTags.clear();
     FGrupoMaiusculo = UpperAscii(FGrupo);
-    Indexar(FGrupoMaiusculo, FTags);
+    if (FGrupoMaiusculo.size() <= kGrupoIndexado) Indexar(FGrupoMaiusculo, FTags);
     FIndiceValido = true;
   }
   // A name holding a bracket is no tag's text between its brackets: searched as written.
-  for (char c : nome)
-    if (c == '<' || c == '>') return Pos("<" + nome + ">", FGrupoMaiusculo);
+  bool buscar = FGrupoMaiusculo.size() > kGrupoIndexado;
+  for (char c : nome) buscar = buscar || c == '<' || c == '>';
+  if (buscar) {
+    const std::string tag = (fechamento ? "</" : "<") + std::string(nome) + ">";
+    const void* p = memmem(FGrupoMaiusculo.data(), FGrupoMaiusculo.size(), tag.data(), tag.size());
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - FGrupoMaiusculo.data()) + 1 : 0;
+  }
   // Groups are small: a walk in document order finds the first place without a table.
+  const size_t n = nome.size() + (fechamento ? 1 : 0);
   for (const auto& t : FTags)
-    if (t.fechada && t.texto == nome) return t.pos + 1;
+    if (t.fechada && t.texto.size() == n && (!fechamento || t.texto[0] == '/') &&
+        t.texto.substr(fechamento ? 1 : 0) == nome)
+      return t.pos + 1;
   return 0;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {
   const std::string tag = UpperAscii(Trim(TAG));
   const std::string parada = UpperAscii(Trim(TAGparada));
-  const std::string fecha = "/" + tag;
 
   size_t i = PosTag(tag);
-  size_t p = 0;
+  const size_t fim = PosTag(tag, true);
+  size_t p = fim;
   if (!parada.empty()) {
     p = PosTag(parada);
     if (!p) p = i;
-  } else {
-    p = PosTag(fecha);
   }
   std::string conteudo;
   if (p >= i) {
@@ -341,7 +349,6 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
       size_t ultimo = FGrupoMaiusculo.rfind('>', p - 1);
       if (ultimo != std::string::npos) inicio = ultimo + 2;
     }
-    size_t fim = PosTag(fecha);
     if (fim >= inicio) conteudo = Trim(FGrupo.substr(inicio - 1, fim - inicio));
   }
 

@@ -85,7 +85,8 @@ class TLeitor {
   static void Indexar(std::string_view texto, TTags& tags);
 
   // The group's tags, upper-cased, made once per group for its field reads.
-  size_t PosTag(const std::string& nome);  // 1-based, of "<" + nome + ">" in the upper-cased group
+  // 1-based, of "<" + nome + ">" (of "</" + nome + ">" when fechamento) in the upper-cased group.
+  size_t PosTag(std::string_view nome, bool fechamento = false);
   std::string FGrupoMaiusculo;
   TTags FTags;
   bool FIndiceValido = false;
