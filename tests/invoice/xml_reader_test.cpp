@@ -52,6 +52,11 @@ TEST(XmlReaderGrupo, ReadsFollowTheCurrentGroupAndLevels) {
   EXPECT_EQ(l.rCampo(tcInt, "c").AsInteger(), 3);
   l.GroupRestore(true);
   EXPECT_EQ(l.rCampo(tcInt, "c").AsInteger(), 2);
+  // A whole document as the group: its first elements of each name, in any letter case.
+  l.SetGrupo("<x>" + std::string(40000, ' ') + "<c>4</c><C>5</C><e>6</e></x>");
+  EXPECT_EQ(l.rCampo(tcInt, "C").AsInteger(), 4);
+  EXPECT_EQ(l.rCampo(tcInt, "e", "c").AsInteger(), 0);
+  EXPECT_EQ(l.rCampo(tcInt, "e").AsInteger(), 6);
 
   // A closing tag with a namespace-like suffix closes when the plain one is missing; a
   // start tag left unclosed at the end is no group.
