@@ -1,7 +1,10 @@
 // The invoice XML text primitives on a 500-item invoice body: writing it field by field,
 // reading it back item by item the way the invoice reader walks it, and, for scale, the
 // same bytes checked for well-formedness by `xmllint --noout` (a process per run, as the
-// command is used) and by libxml2 in-process.
+// command is used) and by libxml2 in-process. Then the same body as a whole signed note:
+// loaded into a fresh note list beside the writer writing that note and `xmllint --noout`
+// on it; loading should take no longer than writing. Needs the openssl command (for a
+// throwaway certificate) and xmllint.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,8 +12,14 @@
 #include <fstream>
 #include <string>
 
+#include "invoice/component/notas_fiscais.h"
+#include "invoice/component/zuzi_nfe.h"
+#include "invoice/model/nfe_modelo.h"
+#include "invoice/nfe_nota_exemplo.h"
 #include "invoice/xml/gerador.h"
 #include "invoice/xml/leitor.h"
+#include "invoice/xml/nfe_writer.h"
+#include "invoice/xml/signing/dfe_ssl.h"
 #include "xml_bench_util.h"
 
 namespace {
@@ -114,6 +123,95 @@ BENCHMARK(BM_XmllintNoout500)->Unit(benchmark::kMillisecond);
 // libxml2's parse of the same bytes in-process, without the process start.
 void BM_Libxml2Parse500(benchmark::State& state) { vx::bench::Libxml2Parse(state, Corpo()); }
 BENCHMARK(BM_Libxml2Parse500)->Unit(benchmark::kMillisecond);
+
+// --- the body as a whole signed note ---------------------------------------------------
+
+// The body's items in the tests' small invoice, made a whole NF-e and signed with a
+// throwaway certificate.
+struct NotaAssinada {
+  vx::bench::CertificadoDeTeste cert{"vx-bench-nfe-read"};
+  TNFe nfe;
+  std::string xml;
+
+  NotaAssinada() {
+    auto& n = nfe;
+    test_nfe::PreencherNota(n, 55, kItens);
+    for (int i = 1; i <= kItens; ++i) {
+      auto& p = n.Det.Items(i - 1).Prod;
+      p.cProd = "P" + std::to_string(1000 + i);
+      p.xProd = "Produto " + std::to_string(i) + " Açúcar & Café <500g>";
+      p.NCM = "17019900";
+      p.qCom = p.qTrib = vx::platform::Currency::FromDouble(1.0 + i % 7);
+      p.vUnCom = p.vUnTrib = 3.333 + i;
+      p.vProd = vx::platform::Currency::FromDouble((1.0 + i % 7) * (3.333 + i));
+      n.Det.Items(i - 1).Imposto.vTotTrib = vx::platform::Currency::FromDouble(1.25 * i);
+    }
+    test_nfe::CompletarNota(n);
+    test_nfe::PreencherDestinatario(n);
+    for (int i = 0; i < kItens; ++i) {
+      n.Det.Items(i).Imposto.PIS.CST = TdfeCstPis::pis99;
+      n.Det.Items(i).Imposto.COFINS.CST = TdfeCstCofins::cof99;
+    }
+
+    TNFeW w(n);
+    w.GerarXml();
+    TDFeSSL ssl;
+    ssl.SetSSLCryptLib(cryOpenSSL);
+    ssl.SetSSLXmlSignLib(xsLibXml2);
+    ssl.SetArquivoPFX(cert.pfx);
+    ssl.SetSenha(cert.senha);
+    const std::string assinado = ssl.Assinar(w.Gerador().ArquivoFormatoXML(), "NFe", "infNFe");
+    auto entre = [&](const std::string& a, const std::string& b) {
+      const size_t i = assinado.find(a) + a.size();
+      return assinado.substr(i, assinado.find(b, i) - i);
+    };
+    n.signature.DigestValue = entre("<DigestValue>", "</DigestValue>");
+    n.signature.SignatureValue = entre("<SignatureValue>", "</SignatureValue>");
+    n.signature.X509Certificate = entre("<X509Certificate>", "</X509Certificate>");
+    w.GerarXml();
+    xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + w.Gerador().ArquivoFormatoXML();
+    for (const auto& a : w.Gerador().ListaDeAlertas()) std::fprintf(stderr, "alert: %s\n", a.c_str());
+  }
+};
+
+NotaAssinada& Nota() {
+  static NotaAssinada n;
+  return n;
+}
+
+// Loading the signed note into a fresh note list, as the printing road loads the POS's XML.
+void BM_NotaLer500(benchmark::State& state) {
+  const std::string& xml = Nota().xml;
+  TZUZiNFe comp;
+  // The writer's time zone, so that the note read back is written as it was.
+  comp.Configuracoes().WebServices().SetUF("SP");
+  comp.Configuracoes().WebServices().TimeZoneConf.SetModoDeteccao(tzPorUF);
+  for (auto _ : state) {
+    comp.NotasFiscais().Clear();
+    comp.NotasFiscais().LoadFromString(xml);
+    benchmark::DoNotOptimize(comp.NotasFiscais().Items(0).NFe().Det.Count());
+  }
+  comp.NotasFiscais().Clear();
+  comp.NotasFiscais().LoadFromString(xml);
+  auto& lida = comp.NotasFiscais().Items(0);
+  if (lida.NFe().Det.Count() != kItens || lida.GerarXML() != xml) state.SkipWithError("the note read back differs");
+  state.counters["bytes"] = static_cast<double>(xml.size());
+}
+BENCHMARK(BM_NotaLer500)->Unit(benchmark::kMillisecond);
+
+// The writer writing the same note from its model.
+void BM_NotaEscrever500(benchmark::State& state) {
+  TNFe& n = Nota().nfe;
+  for (auto _ : state) {
+    TNFeW w(n);
+    w.GerarXml();
+    benchmark::DoNotOptimize(w.Gerador().ArquivoFormatoXML().size());
+  }
+}
+BENCHMARK(BM_NotaEscrever500)->Unit(benchmark::kMillisecond);
+
+void BM_NotaXmllintNoout500(benchmark::State& state) { vx::bench::XmllintNoout(state, Nota().xml); }
+BENCHMARK(BM_NotaXmllintNoout500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

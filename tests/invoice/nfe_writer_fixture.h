@@ -1,14 +1,18 @@
 #pragma once
-// A small invoice the writer tests start from (issuer in Sao Paulo, homologation, items of
-// two units at 1.50 each), the whole NFC-e and NF-e built on it, and their signing cycle.
+// The writer tests' notes: the whole NFC-e and NF-e built on the small invoice of
+// nfe_nota_exemplo.h, their signing cycle and the tax cases.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "invoice/model/nfe_modelo.h"
+#include "invoice/nfe_nota_exemplo.h"
 #include "invoice/xml/nfe_writer.h"
 #include "invoice/xml/signing/dfe_ssl.h"
 #include "support/test_certificates.h"
+#include "support/test_support.h"
 #include "platform/currency.h"
 #include "platform/datetime.h"
 
@@ -17,73 +21,6 @@ namespace vx::invoice::test_nfe {
 using platform::Currency;
 using platform::DateParts;
 using platform::EncodeDateTime;
-
-inline void PreencherNota(TNFe& n, int modelo, int itens) {
-  n.infNFe.Versao = 4.0;
-  auto& ide = n.Ide;
-  ide.cUF = 35;
-  ide.natOp = "VENDA";
-  ide.modelo = modelo;
-  ide.serie = 1;
-  ide.nNF = 77;
-  ide.dEmi = EncodeDateTime(DateParts{2024, 5, 10, 10, 20, 30, 0});
-  ide.tpNF = TdfeTipoNFe::tnSaida;
-  ide.idDest = TdfeDestinoOperacao::doInterna;
-  ide.cMunFG = 3550308;
-  ide.tpImp = modelo == 65 ? TdfeTipoImpressao::tiNFCe : TdfeTipoImpressao::tiRetrato;
-  ide.tpEmis = TdfeTipoEmissao::teNormal;
-  ide.tpAmb = TdfeTipoAmbiente::taHomologacao;
-  ide.finNFe = TdfeFinalidadeNFe::fnNormal;
-  ide.indFinal = TdfeConsumidorFinal::cfConsumidorFinal;
-  ide.indPres = TdfePresencaComprador::pcPresencial;
-  ide.procEmi = TdfeProcessoEmissao::peAplicativoContribuinte;
-  ide.verProc = "Vexoll 1.0";
-  auto& e = n.Emit;
-  e.CNPJCPF = "11222333000181";
-  e.xNome = "Loja Exemplo";
-  e.IE = "110.042.490.114";
-  e.CRT = TdfeCRT::crtSimplesNacional;
-  e.EnderEmit.xLgr = "Rua A";
-  e.EnderEmit.nro = "10";
-  e.EnderEmit.xBairro = "Centro";
-  e.EnderEmit.cMun = 3550308;
-  e.EnderEmit.xMun = "Sao Paulo";
-  e.EnderEmit.UF = "SP";
-  e.EnderEmit.CEP = 1001000;
-  e.EnderEmit.fone = "(11) 3333-4444";
-  for (int i = 1; i <= itens; ++i) {
-    auto& p = n.Det.New().Prod;
-    p.nItem = i;
-    p.cProd = "P" + std::to_string(i);
-    p.xProd = "Produto " + std::to_string(i);
-    p.NCM = "21069090";
-    p.CFOP = "5.102";
-    p.uCom = p.uTrib = "UN";
-    p.qCom = p.qTrib = Currency::FromInt(2);
-    p.vUnCom = p.vUnTrib = 1.5;
-    p.vProd = Currency::FromInt(3);
-    p.IndTot = TdfeIndicadorTotal::itSomaTotalNFe;
-  }
-}
-
-// The taxes, totals, transport and payment that make the invoice above a whole document:
-// Simples Nacional items without ICMS due, PIS and COFINS not taxed, paid in cash.
-inline void CompletarNota(TNFe& n) {
-  Currency total;
-  for (int i = 0; i < n.Det.Count(); ++i) {
-    auto& item = n.Det.Items(i);
-    item.Imposto.ICMS.CSOSN = TdfeCSOSNIcms::csosn102;
-    item.Imposto.PIS.CST = TdfeCstPis::pis07;
-    item.Imposto.COFINS.CST = TdfeCstCofins::cof07;
-    total += item.Prod.vProd;
-  }
-  n.Total.ICMSTot.vProd = total;
-  n.Total.ICMSTot.vNF = total;
-  n.Transp.modFrete = TdfeModalidadeFrete::mfSemFrete;
-  auto& p = n.pag.New();
-  p.tPag = TdfeFormaPagamento::fpDinheiro;
-  p.vPag = total;
-}
 
 inline std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
   auto i = s.find(a);
@@ -97,6 +34,189 @@ inline constexpr const char* kCSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
 
 inline Currency C(double v) { return Currency::FromDouble(v); }
 
+// The tax cases of the writer tests, also the inputs of the notes the reader takes back.
+struct CasoICMS {
+  const char* nome;
+  TdfeCRT crt;
+  double versao;
+  std::function<void(TICMS&)> preencher;
+  std::function<void(TNFeW&)> opcoes;
+  std::string esperado;  // the whole ICMS group; empty: no group
+  std::string alerta;    // the end of an alert the row expects; empty: no ICMS alert
+};
+
+// Each ICMS sub-group the writer writes, from the model's values that call for it.
+inline std::vector<CasoICMS> CasosICMS() {
+  const auto normal = TdfeCRT::crtRegimeNormal, simples = TdfeCRT::crtSimplesNacional;
+  auto proprio = [](TICMS& i) {
+    i.modBC = TdfeDeterminacaoBaseIcms::dbiValorOperacao;
+    i.vBC = C(100);
+    i.pICMS = C(18);
+    i.vICMS = C(18);
+  };
+  auto st = [](TICMS& i) {
+    i.modBCST = TdfeDeterminacaoBaseIcmsST::dbisMargemValorAgregado;
+    i.pMVAST = C(40.5);
+    i.vBCST = C(140);
+    i.pICMSST = C(18);
+    i.vICMSST = C(7.2);
+  };
+  const std::string o0 = "<orig>0</orig>";
+  const std::string own = "<modBC>3</modBC><vBC>100.00</vBC><pICMS>18.0000</pICMS><vICMS>18.00</vICMS>";
+  const std::string st4 = "<modBCST>4</modBCST><pMVAST>40.5000</pMVAST><vBCST>140.00</vBCST><pICMSST>18.0000</pICMSST><vICMSST>7.20</vICMSST>";
+  const std::string efetivoZero = "<pRedBCEfet>0.0000</pRedBCEfet><vBCEfet>0.00</vBCEfet><pICMSEfet>0.0000</pICMSEfet><vICMSEfet>0.00</vICMSEfet>";
+  const std::string retSTZero = "<vBCSTRet>0.00</vBCSTRet><vICMSSTRet>0.00</vICMSSTRet><vBCSTDest>0.00</vBCSTDest><vICMSSTDest>0.00</vICMSSTDest>";
+  auto forcar938 = [](TForcarGeracaoTag f) {
+    return [f](TNFeW& w) { w.Opcoes().ForcarGerarTagRejeicao938 = f; };
+  };
+  auto forcar906 = [](TNFeW& w) { w.Opcoes().ForcarGerarTagRejeicao906 = TForcarGeracaoTag::fgtSempre; };
+
+  return {
+      {"cst00", normal, 4.0, [=](TICMS& i) { proprio(i); }, nullptr,
+       "<ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>18.0000</pICMS><vICMS>18.00</vICMS></ICMS00></ICMS>", ""},
+      {"cst00 pFCP 2", normal, 4.0, [=](TICMS& i) { proprio(i); i.pFCP = C(2); }, nullptr,
+       "<ICMS><ICMS00>" + o0 + "<CST>00</CST>" + own + "<pFCP>2.0000</pFCP><vFCP>0.00</vFCP></ICMS00></ICMS>", ""},
+      {"cst00 pFCP 2 at 3.10", normal, 3.10, [=](TICMS& i) { proprio(i); i.pFCP = C(2); }, nullptr,
+       "<ICMS><ICMS00>" + o0 + "<CST>00</CST>" + own + "</ICMS00></ICMS>", ""},
+      {"cst10 with FCP-ST", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cst10; proprio(i); st(i); i.pFCPST = C(2); i.vFCPST = C(2.8); }, nullptr,
+       "<ICMS><ICMS10>" + o0 + "<CST>10</CST>" + own + st4 +
+           "<vBCFCPST>0.00</vBCFCPST><pFCPST>2.0000</pFCPST><vFCPST>2.80</vFCPST></ICMS10></ICMS>", ""},
+      {"cst20 relief zero", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cst20; proprio(i); i.pRedBC = C(10); i.vBC = C(90); i.vICMS = C(16.2);
+                       i.motDesICMS = TdfeMotivoDesoneracaoICMS::mdiOutros; }, nullptr,
+       "<ICMS><ICMS20>" + o0 + "<CST>20</CST><modBC>3</modBC><pRedBC>10.0000</pRedBC><vBC>90.00</vBC><pICMS>18.0000</pICMS><vICMS>16.20</vICMS></ICMS20></ICMS>", ""},
+      {"cst30 relief", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cst30; st(i); i.vICMSDeson = C(5); i.motDesICMS = TdfeMotivoDesoneracaoICMS::mdiOutros; }, nullptr,
+       "<ICMS><ICMS30>" + o0 + "<CST>30</CST>" + st4 + "<vICMSDeson>5.00</vICMSDeson><motDesICMS>9</motDesICMS></ICMS30></ICMS>", ""},
+      {"cst41", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst41; }, nullptr,
+       "<ICMS><ICMS40>" + o0 + "<CST>41</CST></ICMS40></ICMS>", ""},
+      {"cst50 relieved", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cst50; i.vICMSDeson = C(3); i.motDesICMS = TdfeMotivoDesoneracaoICMS::mdiSuframa;
+                       i.indDeduzDeson = TIndicadorEx::tieSim; }, nullptr,
+       "<ICMS><ICMS40>" + o0 + "<CST>50</CST><vICMSDeson>3.00</vICMSDeson><motDesICMS>7</motDesICMS><indDeduzDeson>1</indDeduzDeson></ICMS40></ICMS>", ""},
+      {"cst51 without modBC", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cst51; i.modBC = TdfeDeterminacaoBaseIcms::dbiNenhum; }, nullptr,
+       "<ICMS><ICMS51>" + o0 + "<CST>51</CST><pRedBC>0.0000</pRedBC><vBC>0.00</vBC><pICMS>0.0000</pICMS><vICMSOp>0.00</vICMSOp><pDif>0.0000</pDif><vICMSDif>0.00</vICMSDif><vICMS>0.00</vICMS></ICMS51></ICMS>", ""},
+      {"cst60 pST zero", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst60; i.vICMSSTRet = C(10); }, nullptr,
+       "<ICMS><ICMS60>" + o0 + "<CST>60</CST><vBCSTRet>0.00</vBCSTRet><pST>0.0000</pST><vICMSSTRet>10.00</vICMSSTRet></ICMS60></ICMS>", ""},
+      {"cst60 not forced", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst60; }, nullptr,
+       "<ICMS><ICMS60>" + o0 + "<CST>60</CST></ICMS60></ICMS>", ""},
+      {"cst60 forced 938 in homologation", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst60; },
+       forcar938(TForcarGeracaoTag::fgtSomenteHomologacao),
+       "<ICMS><ICMS60>" + o0 + "<CST>60</CST><vBCSTRet>0.00</vBCSTRet><pST>0.0000</pST><vICMSSubstituto>0.00</vICMSSubstituto><vICMSSTRet>0.00</vICMSSTRet></ICMS60></ICMS>", ""},
+      {"cst60 938 only in production", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst60; },
+       forcar938(TForcarGeracaoTag::fgtSomenteProducao), "<ICMS><ICMS60>" + o0 + "<CST>60</CST></ICMS60></ICMS>", ""},
+      {"cst60 forced 906 for a final consumer", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst60; }, forcar906,
+       "<ICMS><ICMS60>" + o0 + "<CST>60</CST>" + efetivoZero + "</ICMS60></ICMS>", ""},
+      {"cst70 relief from 3.00", normal, 3.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cst70; proprio(i); i.vICMSDeson = C(1); i.motDesICMS = TdfeMotivoDesoneracaoICMS::mdiOutros; }, nullptr,
+       "<ICMS><ICMS70>" + o0 + "<CST>70</CST><modBC>3</modBC><pRedBC>0.00</pRedBC><vBC>100.00</vBC><pICMS>18.00</pICMS><vICMS>18.00</vICMS>"
+       "<modBCST>0</modBCST><vBCST>0.00</vBCST><pICMSST>0.00</pICMSST><vICMSST>0.00</vICMSST><vICMSDeson>1.00</vICMSDeson><motDesICMS>9</motDesICMS></ICMS70></ICMS>", ""},
+      {"cst80", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst80; }, nullptr,
+       "<ICMS><ICMS80>" + o0 + "<CST>80</CST></ICMS80></ICMS>", ""},
+      {"cst90 two-decimal MVA", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cst90; i.modBCST = TdfeDeterminacaoBaseIcmsST::dbisMargemValorAgregado; i.pMVAST = C(40.5); i.vBCST = C(100); }, nullptr,
+       "<ICMS><ICMS90>" + o0 + "<CST>90</CST><modBCST>4</modBCST><pMVAST>40.50</pMVAST><vBCST>100.00</vBCST><pICMSST>0.0000</pICMSST><vICMSST>0.00</vICMSST></ICMS90></ICMS>", ""},
+      {"cstPart10 no sharing", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cstPart10; proprio(i); i.pRedBC = C(10); }, nullptr,
+       "<ICMS><ICMSPart>" + o0 + "<CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pRedBC>10.00</pRedBC><pICMS>18.0000</pICMS><vICMS>18.00</vICMS>"
+       "<modBCST>0</modBCST><vBCST>0.00</vBCST><pICMSST>0.0000</pICMSST><vICMSST>0.00</vICMSST></ICMSPart></ICMS>", ""},
+      {"cstPart90 sharing", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cstPart90; i.UFST = "SP"; }, nullptr,
+       "<ICMS><ICMSPart>" + o0 + "<CST>90</CST><pBCOp>0.0000</pBCOp><UFST>SP</UFST></ICMSPart></ICMS>", ""},
+      {"cstRep41", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cstRep41; }, nullptr,
+       "<ICMS><ICMSST>" + o0 + "<CST>41</CST>" + retSTZero + "</ICMSST></ICMS>", ""},
+      {"cstRep60 forced 906", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cstRep60; }, forcar906,
+       "<ICMS><ICMSST>" + o0 + "<CST>60</CST>" + retSTZero + efetivoZero + "</ICMSST></ICMS>", ""},
+      {"cstRep60 at 3.10", normal, 3.10, [=](TICMS& i) { i.CST = TdfeCSTIcms::cstRep60; }, nullptr,
+       "<ICMS><ICMS60>" + o0 + "<CST>60</CST>" + retSTZero + "</ICMS60></ICMS>", ""},
+      {"cst02", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cst02; i.qBCMono = C(10); i.adRemICMS = C(1.2345); i.vICMSMono = C(12.35); }, nullptr,
+       "<ICMS><ICMS02>" + o0 + "<CST>02</CST><qBCMono>10.0000</qBCMono><adRemICMS>1.2345</adRemICMS><vICMSMono>12.35</vICMSMono></ICMS02></ICMS>", ""},
+      {"cst15 reduced ad rem", normal, 4.0,
+       [=](TICMS& i) { i.CST = TdfeCSTIcms::cst15; i.pRedAdRem = C(10); i.motRedAdRem = TmotRedAdRem::motOutros; }, nullptr,
+       "<ICMS><ICMS15>" + o0 + "<CST>15</CST><qBCMono>0.0000</qBCMono><adRemICMS>0.0000</adRemICMS><vICMSMono>0.00</vICMSMono>"
+       "<qBCMonoReten>0.0000</qBCMonoReten><adRemICMSReten>0.0000</adRemICMSReten><vICMSMonoReten>0.00</vICMSMonoReten>"
+       "<pRedAdRem>10.00</pRedAdRem><motRedAdRem>9</motRedAdRem></ICMS15></ICMS>", ""},
+      {"cst53", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst53; i.pDif = C(33.3333); }, nullptr,
+       "<ICMS><ICMS53>" + o0 + "<CST>53</CST><qBCMono>0.0000</qBCMono><pDif>33.3333</pDif></ICMS53></ICMS>", ""},
+      {"Simples with cst61", simples, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst61; i.CSOSN = TdfeCSOSNIcms::csosn102; }, nullptr,
+       "<ICMS><ICMS61>" + o0 + "<CST>61</CST><qBCMonoRet>0.0000</qBCMonoRet><adRemICMSRet>0.0000</adRemICMSRet><vICMSMonoRet>0.00</vICMSMonoRet></ICMS61></ICMS>", ""},
+      {"csosn101", simples, 4.0,
+       [=](TICMS& i) { i.CSOSN = TdfeCSOSNIcms::csosn101; i.pCredSN = C(1.25); i.vCredICMSSN = C(1.25); }, nullptr,
+       "<ICMS><ICMSSN101>" + o0 + "<CSOSN>101</CSOSN><pCredSN>1.2500</pCredSN><vCredICMSSN>1.25</vCredICMSSN></ICMSSN101></ICMS>", ""},
+      {"csosn101 empty origin", simples, 4.0,
+       [=](TICMS& i) { i.CSOSN = TdfeCSOSNIcms::csosn101; i.orig = TdfeOrigemMercadoria::oeVazio; }, nullptr,
+       "<ICMS><ICMSSN101><orig/><CSOSN>101</CSOSN><pCredSN>0.0000</pCredSN><vCredICMSSN>0.00</vCredICMSSN></ICMSSN101></ICMS>",
+       "ID:N11/orig(Origem da mercadoria) - Nenhum valor informado."},
+      {"csosn102 empty origin", simples, 4.0,
+       [=](TICMS& i) { i.CSOSN = TdfeCSOSNIcms::csosn102; i.orig = TdfeOrigemMercadoria::oeVazio; }, nullptr,
+       "<ICMS><ICMSSN102><CSOSN>102</CSOSN></ICMSSN102></ICMS>", ""},
+      {"csosn400", simples, 4.0, [=](TICMS& i) { i.CSOSN = TdfeCSOSNIcms::csosn400; i.orig = TdfeOrigemMercadoria::oeEstrangeiraImportacaoDireta; }, nullptr,
+       "<ICMS><ICMSSN102><orig>1</orig><CSOSN>400</CSOSN></ICMSSN102></ICMS>", ""},
+      {"csosn201", simples, 4.0, [=](TICMS& i) { i.CSOSN = TdfeCSOSNIcms::csosn201; st(i); }, nullptr,
+       "<ICMS><ICMSSN201>" + o0 + "<CSOSN>201</CSOSN>" + st4 + "<pCredSN>0.0000</pCredSN><vCredICMSSN>0.00</vCredICMSSN></ICMSSN201></ICMS>", ""},
+      {"csosn203", simples, 4.0, [=](TICMS& i) { i.CSOSN = TdfeCSOSNIcms::csosn203; st(i); }, nullptr,
+       "<ICMS><ICMSSN202>" + o0 + "<CSOSN>203</CSOSN>" + st4 + "</ICMSSN202></ICMS>", ""},
+      {"csosn500", simples, 4.0, [=](TICMS& i) { i.CSOSN = TdfeCSOSNIcms::csosn500; i.vICMSSTRet = C(5); }, nullptr,
+       "<ICMS><ICMSSN500>" + o0 + "<CSOSN>500</CSOSN><vBCSTRet>0.00</vBCSTRet><pST>0.0000</pST><vICMSSTRet>5.00</vICMSSTRet></ICMSSN500></ICMS>", ""},
+      {"csosn900 without values", simples, 4.0, [=](TICMS& i) { i.CSOSN = TdfeCSOSNIcms::csosn900; }, nullptr,
+       "<ICMS><ICMSSN900>" + o0 + "<CSOSN>900</CSOSN></ICMSSN900></ICMS>", ""},
+      {"csosn900 with own and credit", simples, 4.0,
+       [=](TICMS& i) { i.CSOSN = TdfeCSOSNIcms::csosn900; proprio(i); i.pCredSN = C(2); }, nullptr,
+       "<ICMS><ICMSSN900>" + o0 + "<CSOSN>900</CSOSN>" + own + "<pCredSN>2.0000</pCredSN><vCredICMSSN>0.00</vCredICMSSN></ICMSSN900></ICMS>", ""},
+      // No sub-group in the layout: no ICMS group, an alert instead.
+      {"cst45", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cst45; }, nullptr, "",
+       "ID:N12/CST(Tributação do ICMS) - Conteúdo inválido [45]."},
+      {"cstVazio", normal, 4.0, [=](TICMS& i) { i.CST = TdfeCSTIcms::cstVazio; }, nullptr, "",
+       "ID:N12/CST(Tributação do ICMS) - Conteúdo inválido []."},
+      {"csosnVazio", simples, 4.0, [](TICMS&) {}, nullptr, "",
+       "ID:N12a/CSOSN(Código de Situação da Operação – Simples Nacional) - Conteúdo inválido []."},
+  };
+}
+
+struct CasoPIS {
+  const char* nome;
+  int modelo;
+  TdfeCstPis cst;
+  std::string esperado;
+};
+
+// The PIS group by CST and model (COFINS is its twin with its own names).
+inline std::vector<CasoPIS> CasosPIS() {
+  return {
+      {"NFC-e pis01 zero", 65, TdfeCstPis::pis01, ""},
+      {"NF-e pis01 zero", 55, TdfeCstPis::pis01,
+       "<PIS><PISAliq><CST>01</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISAliq></PIS>"},
+      {"NF-e pis03", 55, TdfeCstPis::pis03,
+       "<PIS><PISQtde><CST>03</CST><qBCProd>0.0000</qBCProd><vAliqProd>0.0000</vAliqProd><vPIS>0.00</vPIS></PISQtde></PIS>"},
+      {"NFC-e pis07 zero", 65, TdfeCstPis::pis07, "<PIS><PISNT><CST>07</CST></PISNT></PIS>"},
+      {"NFC-e pis49 zero", 65, TdfeCstPis::pis49,
+       "<PIS><PISOutr><CST>49</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISOutr></PIS>"},
+      {"NFC-e pis50 zero", 65, TdfeCstPis::pis50, ""},
+      {"NFC-e pis99 zero", 65, TdfeCstPis::pis99,
+       "<PIS><PISOutr><CST>99</CST><vBC>0.00</vBC><pPIS>0.0000</pPIS><vPIS>0.00</vPIS></PISOutr></PIS>"},
+  };
+}
+
+// A signed note as the layout's schema and xmlsec1 (with the writer tests' certificate)
+// see it; with no schema named, xmlsec1 alone.
+inline void ValidarEVerificar(const std::string& xml, const std::string& nome,
+                              const std::string& esquema = "nfe_v4.00.xsd") {
+  test::TempDir dir;
+  const std::string arquivo = dir / "nfe.xml";
+  test::WriteFile(arquivo, xml);
+  test::RunResult r;
+  if (!esquema.empty()) {
+    r = test::Run({"xmllint", "--noout", "--schema", VX_SOURCE_DIR + "/schemas/nfe/" + esquema, arquivo});
+    EXPECT_EQ(r.ExitCode, 0) << nome << "\n" << r.Err << "\n" << xml;
+  }
+  r = test::Run({"xmlsec1", "--verify", "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe", "--pubkey-cert-pem",
+                 test::CertificadoSAN().CertPem, arquivo});
+  EXPECT_EQ(r.ExitCode, 0) << nome << "\n" << r.Err;
+}
+
 inline void PreencherRespTec(TNFe& n, TNFeW& w) {
   n.infRespTec.CNPJ = "11222333000181";
   n.infRespTec.xContato = "Suporte Vexoll";
@@ -104,19 +224,6 @@ inline void PreencherRespTec(TNFe& n, TNFeW& w) {
   n.infRespTec.fone = "1133334444";
   w.SetIdCSRT(1);
   w.SetCSRT(kCSRT);
-}
-
-inline void PreencherDestinatario(TNFe& n) {
-  n.Dest.CNPJCPF = "11144477735";
-  n.Dest.xNome = "Cliente";
-  n.Dest.EnderDest.xLgr = "Rua B";
-  n.Dest.EnderDest.nro = "5";
-  n.Dest.EnderDest.xBairro = "Vila";
-  n.Dest.EnderDest.cMun = 3550308;
-  n.Dest.EnderDest.xMun = "Sao Paulo";
-  n.Dest.EnderDest.UF = "SP";
-  n.Dest.EnderDest.CEP = 1002000;
-  n.Dest.indIEDest = TdfeindIEDest::inNaoContribuinte;
 }
 
 // The invoice's signing cycle: write, sign, keep the signature values (and for an NFC-e

@@ -17,17 +17,6 @@ namespace {
 
 using namespace test_nfe;
 
-void ValidarEVerificar(const std::string& xml, const std::string& nome) {
-  test::TempDir dir;
-  const std::string arquivo = dir / "nfe.xml";
-  test::WriteFile(arquivo, xml);
-  auto r = test::Run({"xmllint", "--noout", "--schema", VX_SOURCE_DIR + "/schemas/nfe/nfe_v4.00.xsd", arquivo});
-  EXPECT_EQ(r.ExitCode, 0) << nome << "\n" << r.Err << "\n" << xml;
-  r = test::Run({"xmlsec1", "--verify", "--id-attr:Id", "http://www.portalfiscal.inf.br/nfe:infNFe", "--pubkey-cert-pem",
-                 test::CertificadoSAN().CertPem, arquivo});
-  EXPECT_EQ(r.ExitCode, 0) << nome << "\n" << r.Err;
-}
-
 TEST(NFeWriterDocumento, CompleteNFCeSignedMeetsTheSchema) {
   TNFe n;
   MontarNFCeCompleta(n);

@@ -291,5 +291,28 @@ TEST_F(NotaNFCe, LoadFromStringSplitsInvoicesAndKeepsTheProtocol) {
   EXPECT_TRUE(lista.Items(0).XMLOriginal().starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe"));
 }
 
+TEST_F(NotaNFCe, ANoteInLatin1IsReadAsText) {
+  auto& lista = nfe.NotasFiscais();
+  lista.Clear();
+  auto nota = [](const std::string& nome, const std::string& produto) {
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><NFe xmlns=\"" + std::string(kNs) +
+           "\"><infNFe versao=\"4.00\" Id=\"NFe35240511222333000181650010000000771000000017\"><emit><xNome>" + nome +
+           "</xNome></emit><det nItem=\"1\"><prod><xProd>" + produto + "</xProd></prod></det><total/></infNFe></NFe>";
+  };
+  // Bytes as a Latin-1 file holds them, and the same note already held as text: the one
+  // text either way, never Latin-1 bytes in the model.
+  const std::string bytes = nota("Jo\xE3o", "A\xE7\xFA" "car");
+  const std::string texto = nota("João", "Açúcar");
+  for (const std::string* xml : {&bytes, &texto}) {
+    lista.Clear();
+    ASSERT_TRUE(lista.LoadFromStream(*xml));
+    auto& lida = lista.Items(0);
+    EXPECT_EQ(lida.NFe().Emit.xNome, "João");
+    ASSERT_EQ(lida.NFe().Det.Count(), 1);
+    EXPECT_EQ(lida.NFe().Det.Items(0).Prod.xProd, "Açúcar");
+    EXPECT_EQ(lida.XMLOriginal(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + texto.substr(texto.find("<NFe")));
+  }
+}
+
 }  // namespace
 }  // namespace vx::invoice

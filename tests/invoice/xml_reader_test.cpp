@@ -34,6 +34,40 @@ TEST(XmlReaderGrupo, ExtractsItemsLevelByLevel) {
   EXPECT_THROW(l.rExtrai(11, "NFe"), platform::Exception);
 }
 
+// Reads go by the group as it is now, however it came to be, and extractions by the
+// parent level as it is now.
+TEST(XmlReaderGrupo, ReadsFollowTheCurrentGroupAndLevels) {
+  TLeitor l;
+  l.SetArquivo("<a><b><c>1</c></b></a><x><b><c>2</c><d>x</d></b></x>");
+  l.rExtrai(1, "a");
+  EXPECT_EQ(l.rExtrai(2, "b"), "<b><c>1</c></b>");
+  EXPECT_EQ(l.rCampo(tcInt, "c").AsInteger(), 1);
+  EXPECT_EQ(l.rExtrai(2, "d"), "");
+  l.rExtrai(1, "x");
+  EXPECT_EQ(l.rExtrai(2, "d"), "<d>x</d>");
+  EXPECT_EQ(l.rExtrai(2, "b"), "<b><c>2</c><d>x</d></b>");
+  EXPECT_EQ(l.rCampo(tcInt, "C").AsInteger(), 2);
+  l.GroupStore();
+  l.SetGrupo("<c>3</c>");
+  EXPECT_EQ(l.rCampo(tcInt, "c").AsInteger(), 3);
+  l.GroupRestore(true);
+  EXPECT_EQ(l.rCampo(tcInt, "c").AsInteger(), 2);
+  // A whole document as the group: its first elements of each name, in any letter case.
+  l.SetGrupo("<x>" + std::string(40000, ' ') + "<c>4</c><C>5</C><e>6</e></x>");
+  EXPECT_EQ(l.rCampo(tcInt, "C").AsInteger(), 4);
+  EXPECT_EQ(l.rCampo(tcInt, "e", "c").AsInteger(), 0);
+  EXPECT_EQ(l.rCampo(tcInt, "e").AsInteger(), 6);
+
+  // A closing tag with a namespace-like suffix closes when the plain one is missing; a
+  // start tag left unclosed at the end is no group.
+  l.SetArquivo("<p><q a=\"1\">v</q:x></p>");
+  l.rExtrai(1, "p");
+  EXPECT_EQ(l.rExtrai(2, "q"), "<q a=\"1\">v</q:");
+  l.SetArquivo("<p><q>v</q><r>");
+  l.rExtrai(1, "p");
+  EXPECT_EQ(l.rExtrai(2, "r"), "");
+}
+
 TEST(XmlReaderCampo, ReadsEveryKind) {
   struct Caso {
     TdfeTipoCampo tipo;

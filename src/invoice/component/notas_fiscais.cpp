@@ -183,10 +183,13 @@ void NotaFiscal::Validar() {
 }
 
 bool NotaFiscal::LerXML(const std::string& AXML) {
-  SetXMLOriginal(AXML);
+  // Bytes that are not UTF-8 are a note as a Latin-1 or Windows code page file holds it:
+  // they are read as that code page, so the model and the kept text hold UTF-8 alone.
+  const std::string utf8 = platform::IsValidUtf8(AXML) ? AXML : platform::AnsiToUtf8(AXML);
+  SetXMLOriginal(utf8);
   // Entities are left to the field reader, which decodes each value once: decoding the
   // whole text first would turn an escaped "&lt;" in a value into markup.
-  std::string texto = SubstituirTexto(AXML, std::string(" xmlns=\"") + kNameSpaceNFe + "\"", "");
+  std::string texto = SubstituirTexto(utf8, std::string(" xmlns=\"") + kNameSpaceNFe + "\"", "");
   FNFeR->Leitor().SetArquivo(texto);
   return FNFeR->LerXml();
 }

@@ -221,29 +221,38 @@ std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std:
   if (fim.empty()) fim = inicio;
   const size_t L = fim.size();
   const std::string fecha = "</" + fim + ">";
-  const std::string fechaPrefixo = "</" + fim + ":";
   // Views into the parent group instead of copies: skipping to the n-th item of a long
   // document stays linear in its length.
-  auto find = [](std::string_view t, const std::string& sub) -> size_t {
+  auto find = [](std::string_view t, std::string_view sub) -> size_t {
     const void* p = memmem(t.data(), t.size(), sub.data(), sub.size());
     return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data()) : std::string_view::npos;
   };
+  // The first "</fim>", else the first "</fim:", in one pass over the text.
+  const std::string_view aberto(fecha.data(), fecha.size() - 1);
   auto posFecha = [&](std::string_view t) {
-    size_t p = find(t, fecha);
-    return p != std::string_view::npos ? p : find(t, fechaPrefixo);
+    size_t comPrefixo = std::string_view::npos;
+    for (size_t p = find(t, aberto); p != std::string_view::npos;) {
+      const size_t depois = p + aberto.size();
+      if (depois < t.size() && t[depois] == '>') return p;
+      if (depois < t.size() && t[depois] == ':' && comPrefixo == std::string_view::npos) comPrefixo = p;
+      const size_t q = find(t.substr(p + 1), aberto);
+      p = q == std::string_view::npos ? q : p + 1 + q;
+    }
+    return comPrefixo;
   };
 
   // Level 0 is the document itself, read in place rather than copied at every call.
   const std::string& pai = nivel == 1 ? FArquivo : FNivel[static_cast<size_t>(nivel - 1)];
   std::string_view texto(pai);
   FGrupo.clear();
+  FIndiceValido = false;
 
   for (int k = 1; k < item; ++k) {
     size_t p = find(texto, fecha);
     size_t corte = p != std::string_view::npos ? p + L + 3 : L + 2;
     texto.remove_prefix(std::min(corte, texto.size()));
   }
-  size_t a = posFecha(texto);
+  size_t a = item == 1 && nivel > 1 ? PosFechamento(nivel - 1, fim) : posFecha(texto);
   texto = texto.substr(0, (a == std::string_view::npos ? 0 : a + 1) + L + 3);
 
   size_t s = find(texto, "<" + inicio + ">");
@@ -255,34 +264,91 @@ std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std:
   size_t b = posFecha(texto);
   std::string resultado = platform::TrimRight(texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2));
   FNivel[static_cast<size_t>(nivel)] = resultado;
+  FTagsNivelValidas[static_cast<size_t>(nivel)] = false;
   FGrupo = resultado;
+  FIndiceValido = false;
   return resultado;
+}
+
+void TLeitor::Indexar(std::string_view g, TTags& tags) {
+  tags.clear();
+  size_t fecha = 0;
+  for (size_t k = g.find('<'); k != std::string_view::npos; k = g.find('<', k + 1)) {
+    if (fecha <= k) fecha = g.find('>', k + 1);
+    if (fecha == std::string_view::npos)
+      tags.push_back({g.substr(k + 1), k, false});
+    else
+      tags.push_back({g.substr(k + 1, fecha - k - 1), k, true});
+  }
+}
+
+// The place of "</fim>" in the level's text, else of "</fim:", as a search of the text
+// finds it; a name holding a bracket is searched in the text.
+size_t TLeitor::PosFechamento(int nivelPai, const std::string& fim) {
+  const size_t n = static_cast<size_t>(nivelPai);
+  const std::string& texto = FNivel[n];
+  if (fim.find_first_of("<>") != std::string::npos) {
+    size_t p = texto.find("</" + fim + ">");
+    return p != std::string::npos ? p : texto.find("</" + fim + ":");
+  }
+  if (!FTagsNivelValidas[n]) {
+    Indexar(texto, FTagsNivel[n]);
+    FTagsNivelValidas[n] = true;
+  }
+  const std::string fechada = "/" + fim, prefixo = "/" + fim + ":";
+  for (const auto& t : FTagsNivel[n])
+    if (t.fechada && t.texto == fechada) return t.pos;
+  for (const auto& t : FTagsNivel[n])
+    if (t.texto.starts_with(prefixo)) return t.pos;
+  return std::string::npos;
+}
+
+size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
+  // A large group (a whole document) is searched rather than indexed: few reads go to it.
+  constexpr size_t kGrupoIndexado = 16 * 1024;
+  if (!FIndiceValido) {
+    FTags.clear();
+    FGrupoMaiusculo = UpperAscii(FGrupo);
+    if (FGrupoMaiusculo.size() <= kGrupoIndexado) Indexar(FGrupoMaiusculo, FTags);
+    FIndiceValido = true;
+  }
+  // A name holding a bracket is no tag's text between its brackets: searched as written.
+  bool buscar = FGrupoMaiusculo.size() > kGrupoIndexado;
+  for (char c : nome) buscar = buscar || c == '<' || c == '>';
+  if (buscar) {
+    const std::string tag = (fechamento ? "</" : "<") + std::string(nome) + ">";
+    const void* p = memmem(FGrupoMaiusculo.data(), FGrupoMaiusculo.size(), tag.data(), tag.size());
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - FGrupoMaiusculo.data()) + 1 : 0;
+  }
+  // Groups are small: a walk in document order finds the first place without a table.
+  const size_t n = nome.size() + (fechamento ? 1 : 0);
+  for (const auto& t : FTags)
+    if (t.fechada && t.texto.size() == n && (!fechamento || t.texto[0] == '/') &&
+        t.texto.substr(fechamento ? 1 : 0) == nome)
+      return t.pos + 1;
+  return 0;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {
   const std::string tag = UpperAscii(Trim(TAG));
   const std::string parada = UpperAscii(Trim(TAGparada));
-  const std::string grupo = UpperAscii(FGrupo);
-  const std::string fecha = "</" + tag + ">";
 
-  size_t i = Pos("<" + tag + ">", grupo);
-  size_t p = 0;
+  size_t i = PosTag(tag);
+  const size_t fim = PosTag(tag, true);
+  size_t p = fim;
   if (!parada.empty()) {
-    p = Pos("<" + parada + ">", grupo);
+    p = PosTag(parada);
     if (!p) p = i;
-  } else {
-    p = Pos(fecha, grupo);
   }
   std::string conteudo;
   if (p >= i) {
     size_t inicio = 1;
     if (i > 0) {
       inicio = i + tag.size() + 2;
-    } else {
-      size_t ultimo = grupo.substr(0, p).rfind('>');
+    } else if (p > 0) {
+      size_t ultimo = FGrupoMaiusculo.rfind('>', p - 1);
       if (ultimo != std::string::npos) inicio = ultimo + 2;
     }
-    size_t fim = Pos(fecha, grupo);
     if (fim >= inicio) conteudo = Trim(FGrupo.substr(inicio - 1, fim - inicio));
   }
 
@@ -411,6 +477,7 @@ int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {
 void TLeitor::GroupStore() { FPilha.push_back(FGrupo); }
 
 void TLeitor::GroupRestore(bool ARemoveLast) {
+  FIndiceValido = false;
   if (FPilha.empty()) {
     FGrupo = FArquivo;
     return;

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "invoice/xml/tipos_campo.h"
@@ -61,8 +63,11 @@ class TLeitor {
 
   std::string& Arquivo() { return FArquivo; }
   void SetArquivo(const std::string& v) { FArquivo = v; }
-  std::string& Grupo() { return FGrupo; }
-  void SetGrupo(const std::string& v) { FGrupo = v; }
+  const std::string& Grupo() const { return FGrupo; }
+  void SetGrupo(const std::string& v) {
+    FGrupo = v;
+    FIndiceValido = false;
+  }
   // The group last extracted at level n; level 0 is Arquivo.
   const std::string& Nivel(int n) const { return n == 0 ? FArquivo : FNivel.at(static_cast<size_t>(n)); }
   bool FloatIsIntString() const { return FFloatIsIntString; }
@@ -71,6 +76,29 @@ class TLeitor {
  private:
   std::string FArquivo;
   std::string FGrupo;
+
+  // The tags of a text in document order: each text between a "<" and the next ">"
+  // (closing tags with their "/") with the 0-based place of its "<". A "<" with no ">"
+  // after it is kept with the rest of the text, as an unclosed tag.
+  struct TTag {
+    std::string_view texto;
+    size_t pos;
+    bool fechada;
+  };
+  using TTags = std::vector<TTag>;
+  static void Indexar(std::string_view texto, TTags& tags);
+
+  // The group's tags, upper-cased, made once per group for its field reads.
+  // 1-based, of "<" + nome + ">" (of "</" + nome + ">" when fechamento) in the upper-cased group.
+  size_t PosTag(std::string_view nome, bool fechamento = false);
+  std::string FGrupoMaiusculo;
+  TTags FTags;
+  bool FIndiceValido = false;
+  // Each level's tags as written, made once when the level is the parent of extractions:
+  // a group the level lacks is known without searching the level's text.
+  size_t PosFechamento(int nivelPai, const std::string& fim);
+  std::array<TTags, 11> FTagsNivel;
+  std::array<bool, 11> FTagsNivelValidas{};
   std::array<std::string, 11> FNivel;
   std::vector<std::string> FPilha;
   bool FFloatIsIntString = false;

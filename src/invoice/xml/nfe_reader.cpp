@@ -4,6 +4,7 @@
 
 #include "invoice/xml/nfe_reader_grupos.h"
 #include "invoice/vocab/zuzi_exception.h"
+#include "core/functions.h"
 #include "platform/text.h"
 
 namespace vx::invoice {
@@ -102,9 +103,153 @@ void TNFeR::LerPartes(double versao) {
   ParaCadaGrupo(l, 1, "autXML", [&] { LerautXML(l, FNFe.autXML.New(), versao); });
 }
 
-void TNFeR::LerItens(double) {
-  // The items (det: product groups and item taxes) are read here, between the parties and
-  // the totals; until then the model's items stay as they were.
+void TNFeR::LerItens(double versao) {
+  auto& l = FLeitor;
+  // The items lie between the first det and the totals (or the end of infNFe when a note
+  // has none). Each det in turn becomes the scanner's whole document, so that level 1 is
+  // that item; they are cut at their places in the document, each copied once, so reading
+  // stays linear in the note's size. Line breaks are kept: inside a value they are its own.
+  std::string documento = std::move(l.Arquivo());
+  const size_t inicio = documento.find("<det nItem=");
+  size_t fim = std::string::npos;
+  if (inicio != std::string::npos) {
+    fim = documento.find("<total", inicio);
+    if (fim == std::string::npos) fim = documento.find("</infNFe>", inicio);
+    if (fim == std::string::npos) fim = documento.size();
+  }
+  if (inicio == std::string::npos) {
+    l.Arquivo() = std::move(documento);
+    return;
+  }
+  const std::string_view regiao(documento.data() + inicio, fim - inicio);
+  static constexpr std::string_view kAbre = "<det nItem=", kFecha = "</det>";
+  FNFe.Det.Clear();
+  for (size_t pos = 0;;) {
+    const size_t a = regiao.find(kAbre, pos);
+    if (a == std::string_view::npos) break;
+    const size_t b = regiao.find(kFecha, a);
+    if (b == std::string_view::npos) break;
+    pos = b + kFecha.size();
+    l.SetArquivo(std::string(regiao.substr(a, pos - a)));
+
+    // The number is what stands between the item quotes; another quote leaves no number
+    // and fails as any text that is not an integer. A failure leaves the read items and
+    // the failing item as the scanner's document.
+    const std::string& texto = l.Arquivo();
+    const size_t n = kAbre.size() + 1;
+    const size_t q = texto.find(FAspasItem, n);
+    const int32_t numero = core::StrToInt(texto.substr(n, q == std::string::npos ? std::string::npos : q - n));
+
+    // The item is its own det, whatever its number is written like.
+    l.rExtrai(1, "det");
+    auto& item = FNFe.Det.New();
+    item.Prod.nItem = numero;
+    LerItem(item, versao);
+  }
+  l.Arquivo() = std::move(documento);
+}
+
+void TNFeR::LerItem(TDetCollectionItem& item, double versao) {
+  using namespace nfer;
+  auto& l = FLeitor;
+  LerDet(l, item, versao);
+  LerProduto(item.Prod, versao);
+  LerImpostos(item.Imposto, versao);
+
+  if (Presente(l, 2, "impostoDevol")) {
+    LerImpostoDevol(l, item, versao);
+    if (Presente(l, 3, "IPI")) LerIPIDevol(l, item, versao);
+  }
+  if (Presente(l, 2, "obsItem")) {
+    if (Presente(l, 3, "obsCont")) LerObs(l, item.obsCont, versao);
+    if (Presente(l, 3, "obsFisco")) LerObs(l, item.obsFisco, versao);
+  }
+}
+
+void TNFeR::LerProduto(TProd& p, double versao) {
+  using namespace nfer;
+  auto& l = FLeitor;
+  // Read whether present or not: a det without prod empties the product's fields.
+  l.rExtrai(2, "prod");
+  LerProd(l, p, versao);
+  if (versao >= 4) {
+    p.CredPresumido.Clear();
+    ParaCadaGrupo(l, 2, "gCred", [&] { LerCredPresumido(l, p.CredPresumido.New(), versao); });
+  }
+
+  l.rExtrai(2, "prod");
+  p.NVE.Clear();
+  ParaCadaGrupo(l, 3, "NVE", [&] { LerNVE(l, p.NVE.New(), versao); });
+  p.DI.Clear();
+  ParaCadaGrupo(l, 3, "DI", [&] {
+    auto& di = p.DI.New();
+    LerDI(l, di, versao);
+    ParaCadaGrupo(l, 4, "adi", [&] { LerAdi(l, di.adi.New(), versao); });
+  });
+  p.detExport.Clear();
+  ParaCadaGrupo(l, 3, "detExport", [&] {
+    auto& d = p.detExport.New();
+    LerDetExport(l, d, versao);
+    // Without exportInd its fields read from an empty group: empty and zero.
+    l.rExtrai(4, "exportInd");
+    LerExportInd(l, d, versao);
+  });
+  p.rastro.Clear();
+  ParaCadaGrupo(l, 3, "rastro", [&] { LerRastro(l, p.rastro.New(), versao); });
+  if (Presente(l, 3, "veicProd")) LerVeicProd(l, p.veicProd, versao);
+  p.med.Clear();
+  ParaCadaGrupo(l, 3, "med", [&] { LerMed(l, p.med.New(), versao); });
+  p.arma.Clear();
+  ParaCadaGrupo(l, 3, "arma", [&] { LerArma(l, p.arma.New(), versao); });
+
+  if (Presente(l, 3, "comb")) {
+    auto& c = p.comb;
+    LerComb(l, c, versao);
+    c.origComb.Clear();
+    ParaCadaGrupo(l, 4, "origComb", [&] { LerOrigComb(l, c.origComb.New(), versao); });
+    if (Presente(l, 4, "CIDE")) LerCIDE(l, c.CIDE, versao);
+    if (Presente(l, 4, "encerrante")) LerEncerrante(l, c.encerrante, versao);
+    if (Presente(l, 4, "ICMSComb")) LerICMSComb(l, c.ICMS, versao);
+    if (Presente(l, 4, "ICMSInter")) LerICMSInter(l, c.ICMSInter, versao);
+    if (Presente(l, 4, "ICMSCons")) LerICMSCons(l, c.ICMSCons, versao);
+  }
+}
+
+void TNFeR::LerImpostos(TImposto& imp, double versao) {
+  using namespace nfer;
+  auto& l = FLeitor;
+  l.rExtrai(2, "imposto");
+  LerImposto(l, imp, versao);
+
+  // Every ICMS form is read from the whole group; only the sharing and the repass forms,
+  // which reuse the CSTs of others, are told apart by their group's name.
+  if (Presente(l, 3, "ICMS")) {
+    auto& icms = imp.ICMS;
+    LerICMS(l, icms, versao);
+    if (icms.pRedAdRem != platform::Currency()) icms.motRedAdRem = Codigo(l, "motRedAdRem", &StrTomotRedAdRem);
+    if (Presente(l, 4, "ICMSPart")) {
+      if (icms.CST == TdfeCSTIcms::cst10) icms.CST = TdfeCSTIcms::cstPart10;
+      if (icms.CST == TdfeCSTIcms::cst90) icms.CST = TdfeCSTIcms::cstPart90;
+    } else if (Presente(l, 4, "ICMSST")) {
+      if (icms.CST == TdfeCSTIcms::cst41) icms.CST = TdfeCSTIcms::cstRep41;
+      if (icms.CST == TdfeCSTIcms::cst60) icms.CST = TdfeCSTIcms::cstRep60;
+    }
+  }
+  if (Presente(l, 3, "ICMSUFDest")) LerICMSUFDest(l, imp.ICMSUFDest, versao);
+
+  if (Presente(l, 3, "IPI")) {
+    LerIPI(l, imp.IPI, versao);
+    // The CST an IPI group without its inner group stands for.
+    imp.IPI.CST = FNFe.Ide.tpNF == TdfeTipoNFe::tnEntrada ? TdfeCstIpi::ipi53 : TdfeCstIpi::ipi03;
+    if (Presente(l, 3, "IPITrib")) LerIPITrib(l, imp.IPI, versao);
+    if (Presente(l, 3, "IPINT")) LerIPINT(l, imp.IPI, versao);
+  }
+  if (Presente(l, 3, "II")) LerII(l, imp.II, versao);
+  if (Presente(l, 3, "PIS")) LerPIS(l, imp.PIS, versao);
+  if (Presente(l, 3, "PISST")) LerPISST(l, imp.PISST, versao);
+  if (Presente(l, 3, "COFINS")) LerCOFINS(l, imp.COFINS, versao);
+  if (Presente(l, 3, "COFINSST")) LerCOFINSST(l, imp.COFINSST, versao);
+  if (Presente(l, 3, "ISSQN")) LerISSQN(l, imp.ISSQN, versao);
 }
 
 void TNFeR::LerTotais(double versao) {

@@ -30,6 +30,9 @@ class TNFeR {
   void LerIde(double versao);
   void LerPartes(double versao);
   void LerItens(double versao);
+  void LerItem(TDetCollectionItem& item, double versao);
+  void LerProduto(TProd& p, double versao);
+  void LerImpostos(TImposto& imp, double versao);
   void LerTotais(double versao);
   void LerTransporte(double versao);
   void LerCobrancaEPagamentos(double versao);

@@ -39,6 +39,13 @@ template <class E>
 E Codigo(TLeitor& l, const char* tag, E (*conv)(std::string_view)) {
   return conv(Texto(l, tag));
 }
+// A code written as a number: the integer read gives the text looked up, so "01" is "1"
+// and a missing element is "0".
+template <class E>
+E CodigoDeInteiro(TLeitor& l, const char* tag, E (*conv)(bool&, std::string_view)) {
+  bool ok = false;
+  return conv(ok, std::to_string(Inteiro(l, tag)));
+}
 // As Codigo, but an absent element gives `vazio`.
 template <class E>
 E CodigoOuVazio(TLeitor& l, const char* tag, E (*conv)(bool&, std::string_view), E vazio) {

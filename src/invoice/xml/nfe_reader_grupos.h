@@ -149,6 +149,394 @@ inline void LerautXML(TLeitor& l, TautXMLCollectionItem& m, [[maybe_unused]] dou
   m.CNPJCPF = l.rCampoCNPJCPF();
 }
 
+// TDetCollectionItem
+inline void LerDet(TLeitor& l, TDetCollectionItem& m, [[maybe_unused]] double versao) {
+  m.infAdProd = Texto(l, "infAdProd");
+}
+
+// TProd
+inline void LerProd(TLeitor& l, TProd& m, [[maybe_unused]] double versao) {
+  m.cProd = Texto(l, "cProd");
+  m.cEAN = Texto(l, "cEAN");
+  m.cBarra = Texto(l, "cBarra");
+  m.xProd = Texto(l, "xProd");
+  m.NCM = Texto(l, "NCM");
+  m.CEST = Texto(l, "CEST");
+  if (versao >= 4) m.indEscala = Codigo(l, "indEscala", &StrToIndEscala);
+  if (versao >= 4) m.CNPJFab = Texto(l, "CNPJFab");
+  if (versao >= 4) m.cBenef = Texto(l, "cBenef");
+  m.EXTIPI = Texto(l, "EXTIPI");
+  m.CFOP = Bruto(l, "CFOP");
+  m.uCom = Texto(l, "uCom");
+  m.qCom = Valor(l, "qCom");
+  m.vUnCom = Real(l, "vUnCom");
+  m.vProd = Valor(l, "vProd");
+  m.cEANTrib = Texto(l, "cEANTrib");
+  m.cBarraTrib = Texto(l, "cBarraTrib");
+  m.uTrib = Texto(l, "uTrib");
+  m.qTrib = Valor(l, "qTrib");
+  m.vUnTrib = Real(l, "vUnTrib");
+  m.vFrete = Valor(l, "vFrete");
+  m.vSeg = Valor(l, "vSeg");
+  m.vDesc = Valor(l, "vDesc");
+  m.vOutro = Valor(l, "vOutro");
+  m.IndTot = CodigoDeInteiro(l, "indTot", &StrToindTot);
+  m.xPed = Texto(l, "xPed");
+  m.nItemPed = Texto(l, "nItemPed");
+  m.nRECOPI = Texto(l, "nRECOPI");
+  m.nFCI = Texto(l, "nFCI");
+}
+
+// TCredPresumidoCollectionItem
+inline void LerCredPresumido(TLeitor& l, TCredPresumidoCollectionItem& m, [[maybe_unused]] double versao) {
+  m.cCredPresumido = Texto(l, "cCredPresumido");
+  m.pCredPresumido = Real(l, "pCredPresumido");
+  m.vCredPresumido = Real(l, "vCredPresumido");
+}
+
+// TNVECollectionItem
+inline void LerNVE(TLeitor& l, TNVECollectionItem& m, [[maybe_unused]] double versao) {
+  m.NVE = Texto(l, "NVE");
+}
+
+// TDICollectionItem
+inline void LerDI(TLeitor& l, TDICollectionItem& m, [[maybe_unused]] double versao) {
+  m.nDi = Texto(l, "nDI");
+  m.dDi = Data(l, "dDI", tcDat);
+  m.xLocDesemb = Texto(l, "xLocDesemb");
+  m.UFDesemb = Texto(l, "UFDesemb");
+  m.dDesemb = Data(l, "dDesemb", tcDat);
+  m.tpViaTransp = CodigoDeInteiro(l, "tpViaTransp", &StrToTipoViaTransp);
+  m.vAFRMM = Valor(l, "vAFRMM");
+  m.tpIntermedio = CodigoDeInteiro(l, "tpIntermedio", &StrToTipoIntermedio);
+  m.CNPJ = l.rCampoCNPJCPF();
+  m.UFTerceiro = Texto(l, "UFTerceiro");
+  m.cExportador = Texto(l, "cExportador");
+}
+
+// TAdiCollectionItem
+inline void LerAdi(TLeitor& l, TAdiCollectionItem& m, [[maybe_unused]] double versao) {
+  m.nAdicao = Inteiro(l, "nAdicao");
+  m.nSeqAdi = Inteiro(l, "nSeqAdic");
+  m.cFabricante = Texto(l, "cFabricante");
+  m.vDescDI = Valor(l, "vDescDI");
+  m.nDraw = Texto(l, "nDraw");
+}
+
+// TdetExportCollectionItem
+inline void LerDetExport(TLeitor& l, TdetExportCollectionItem& m, [[maybe_unused]] double versao) {
+  m.nDraw = Texto(l, "nDraw");
+}
+
+// TdetExportCollectionItem
+inline void LerExportInd(TLeitor& l, TdetExportCollectionItem& m, [[maybe_unused]] double versao) {
+  m.nRE = Texto(l, "nRE");
+  m.chNFe = Texto(l, "chNFe");
+  m.qExport = Valor(l, "qExport");
+}
+
+// TRastroCollectionItem
+inline void LerRastro(TLeitor& l, TRastroCollectionItem& m, [[maybe_unused]] double versao) {
+  m.nLote = Texto(l, "nLote");
+  m.qLote = Valor(l, "qLote");
+  m.dFab = Data(l, "dFab", tcDat);
+  m.dVal = Data(l, "dVal", tcDat);
+  m.cAgreg = Texto(l, "cAgreg");
+}
+
+// TveicProd
+inline void LerVeicProd(TLeitor& l, TveicProd& m, [[maybe_unused]] double versao) {
+  m.tpOP = Codigo(l, "tpOp", &StrTotpOP);
+  m.chassi = Texto(l, "chassi");
+  m.cCor = Texto(l, "cCor");
+  m.xCor = Texto(l, "xCor");
+  m.pot = Texto(l, "pot");
+  m.Cilin = Texto(l, "cilin");
+  m.pesoL = Texto(l, "pesoL");
+  m.pesoB = Texto(l, "pesoB");
+  m.nSerie = Texto(l, "nSerie");
+  m.tpComb = Texto(l, "tpComb");
+  m.nMotor = Texto(l, "nMotor");
+  m.CMT = Texto(l, "CMT");
+  m.dist = Texto(l, "dist");
+  m.anoMod = Inteiro(l, "anoMod");
+  m.anoFab = Inteiro(l, "anoFab");
+  m.tpPint = Texto(l, "tpPint");
+  m.tpVeic = Inteiro(l, "tpVeic");
+  m.espVeic = Inteiro(l, "espVeic");
+  m.VIN = Texto(l, "VIN");
+  m.condVeic = Codigo(l, "condVeic", &StrTocondVeic);
+  m.cMod = Texto(l, "cMod");
+  m.cCorDENATRAN = Texto(l, "cCorDENATRAN");
+  m.lota = Inteiro(l, "lota");
+  m.tpRest = Inteiro(l, "tpRest");
+}
+
+// TMedCollectionItem
+inline void LerMed(TLeitor& l, TMedCollectionItem& m, [[maybe_unused]] double versao) {
+  m.cProdANVISA = Texto(l, "cProdANVISA");
+  m.xMotivoIsencao = Texto(l, "xMotivoIsencao");
+  m.nLote = Texto(l, "nLote");
+  m.qLote = Valor(l, "qLote");
+  m.dFab = Data(l, "dFab", tcDat);
+  m.dVal = Data(l, "dVal", tcDat);
+  m.vPMC = Valor(l, "vPMC");
+}
+
+// TArmaCollectionItem
+inline void LerArma(TLeitor& l, TArmaCollectionItem& m, [[maybe_unused]] double versao) {
+  m.tpArma = Codigo(l, "tpArma", &StrTotpArma);
+  m.nSerie = Texto(l, "nSerie");
+  m.nCano = Texto(l, "nCano");
+  m.descr = Texto(l, "descr");
+}
+
+// TComb
+inline void LerComb(TLeitor& l, TComb& m, [[maybe_unused]] double versao) {
+  m.cProdANP = Inteiro(l, "cProdANP");
+  m.pMixGN = Valor(l, "pMixGN");
+  m.descANP = Texto(l, "descANP");
+  m.pGLP = Valor(l, "pGLP");
+  m.pGNn = Valor(l, "pGNn");
+  m.pGNi = Valor(l, "pGNi");
+  m.vPart = Valor(l, "vPart");
+  m.CODIF = Bruto(l, "CODIF");
+  m.qTemp = Valor(l, "qTemp");
+  m.UFcons = Texto(l, "UFCons");
+  m.ICMSCons.UFcons = Texto(l, "UFCons");
+  m.pBio = Valor(l, "pBio");
+}
+
+// TorigCombCollectionItem
+inline void LerOrigComb(TLeitor& l, TorigCombCollectionItem& m, [[maybe_unused]] double versao) {
+  m.indImport = Codigo(l, "indImport", &StrToindImport);
+  m.cUFOrig = Inteiro(l, "cUFOrig");
+  m.pOrig = Valor(l, "pOrig");
+}
+
+// TCIDE
+inline void LerCIDE(TLeitor& l, TCIDE& m, [[maybe_unused]] double versao) {
+  m.qBCProd = Valor(l, "qBCProd");
+  m.vAliqProd = Valor(l, "vAliqProd");
+  m.vCIDE = Valor(l, "vCIDE");
+}
+
+// Tencerrante
+inline void LerEncerrante(TLeitor& l, Tencerrante& m, [[maybe_unused]] double versao) {
+  m.nBico = Inteiro(l, "nBico");
+  m.nBomba = Inteiro(l, "nBomba");
+  m.nTanque = Inteiro(l, "nTanque");
+  m.vEncIni = Valor(l, "vEncIni");
+  m.vEncFin = Valor(l, "vEncFin");
+}
+
+// TICMSComb
+inline void LerICMSComb(TLeitor& l, TICMSComb& m, [[maybe_unused]] double versao) {
+  m.vBCICMS = Valor(l, "vBCICMS");
+  m.vICMS = Valor(l, "vICMS");
+  m.vBCICMSST = Valor(l, "vBCICMSST");
+  m.vICMSST = Valor(l, "vICMSST");
+}
+
+// TICMSInter
+inline void LerICMSInter(TLeitor& l, TICMSInter& m, [[maybe_unused]] double versao) {
+  m.vBCICMSSTDest = Valor(l, "vBCICMSSTDest");
+  m.vICMSSTDest = Valor(l, "vICMSSTDest");
+}
+
+// TICMSCons
+inline void LerICMSCons(TLeitor& l, TICMSCons& m, [[maybe_unused]] double versao) {
+  m.vBCICMSSTCons = Valor(l, "vBCICMSSTCons");
+  m.vICMSSTCons = Valor(l, "vICMSSTCons");
+  m.UFcons = Texto(l, "UFCons");
+}
+
+// TDetCollectionItem
+inline void LerImpostoDevol(TLeitor& l, TDetCollectionItem& m, [[maybe_unused]] double versao) {
+  m.pDevol = Valor(l, "pDevol");
+}
+
+// TDetCollectionItem
+inline void LerIPIDevol(TLeitor& l, TDetCollectionItem& m, [[maybe_unused]] double versao) {
+  m.vIPIDevol = Valor(l, "vIPIDevol");
+}
+
+// TImposto
+inline void LerImposto(TLeitor& l, TImposto& m, [[maybe_unused]] double versao) {
+  m.vTotTrib = Valor(l, "vTotTrib");
+}
+
+// TICMS
+inline void LerICMS(TLeitor& l, TICMS& m, [[maybe_unused]] double versao) {
+  m.orig = Codigo(l, "orig", &StrToOrig);
+  m.CST = Codigo(l, "CST", &StrToCSTICMS);
+  m.CSOSN = CodigoDeInteiro(l, "CSOSN", &StrToCSOSNIcms);
+  m.modBC = Codigo(l, "modBC", &StrTomodBC);
+  m.pRedBC = Valor(l, "pRedBC");
+  m.vBC = Valor(l, "vBC");
+  m.pICMS = Valor(l, "pICMS");
+  m.vICMSOp = Valor(l, "vICMSOp");
+  m.pDif = Valor(l, "pDif");
+  m.vICMSDif = Valor(l, "vICMSDif");
+  m.vICMS = Valor(l, "vICMS");
+  m.vBCFCP = Valor(l, "vBCFCP");
+  m.pFCP = Valor(l, "pFCP");
+  m.vFCP = Valor(l, "vFCP");
+  m.modBCST = Codigo(l, "modBCST", &StrTomodBCST);
+  m.pMVAST = Valor(l, "pMVAST");
+  m.pRedBCST = Valor(l, "pRedBCST");
+  m.vBCST = Valor(l, "vBCST");
+  m.pICMSST = Valor(l, "pICMSST");
+  m.vICMSST = Valor(l, "vICMSST");
+  m.vBCFCPST = Valor(l, "vBCFCPST");
+  m.pFCPST = Valor(l, "pFCPST");
+  m.vFCPST = Valor(l, "vFCPST");
+  m.UFST = Texto(l, "UFST");
+  m.pBCOp = Valor(l, "pBCOp");
+  m.vBCSTRet = Valor(l, "vBCSTRet");
+  m.vICMSSTRet = Valor(l, "vICMSSTRet");
+  m.vICMSDeson = Valor(l, "vICMSDeson");
+  m.vBCFCPSTRet = Valor(l, "vBCFCPSTRet");
+  m.pFCPSTRet = Valor(l, "pFCPSTRet");
+  m.vFCPSTRet = Valor(l, "vFCPSTRet");
+  m.pST = Valor(l, "pST");
+  m.motDesICMS = Codigo(l, "motDesICMS", &StrTomotDesICMS);
+  m.pCredSN = Valor(l, "pCredSN");
+  m.vCredICMSSN = Valor(l, "vCredICMSSN");
+  m.vBCSTDest = Valor(l, "vBCSTDest");
+  m.vICMSSTDest = Valor(l, "vICMSSTDest");
+  m.pRedBCEfet = Valor(l, "pRedBCEfet");
+  m.vBCEfet = Valor(l, "vBCEfet");
+  m.pICMSEfet = Valor(l, "pICMSEfet");
+  m.vICMSEfet = Valor(l, "vICMSEfet");
+  m.vICMSSTDeson = Valor(l, "vICMSSTDeson");
+  m.motDesICMSST = Codigo(l, "motDesICMSST", &StrTomotDesICMS);
+  m.pFCPDif = Valor(l, "pFCPDif");
+  m.vFCPDif = Valor(l, "vFCPDif");
+  m.vFCPEfet = Valor(l, "vFCPEfet");
+  m.adRemICMS = Valor(l, "adRemICMS");
+  m.vICMSMono = Valor(l, "vICMSMono");
+  m.adRemICMSReten = Valor(l, "adRemICMSReten");
+  m.vICMSMonoReten = Valor(l, "vICMSMonoReten");
+  m.vICMSMonoDif = Valor(l, "vICMSMonoDif");
+  m.adRemICMSRet = Valor(l, "adRemICMSRet");
+  m.vICMSMonoRet = Valor(l, "vICMSMonoRet");
+  m.qBCMono = Valor(l, "qBCMono");
+  m.qBCMonoReten = Valor(l, "qBCMonoReten");
+  m.pRedAdRem = Valor(l, "pRedAdRem");
+  m.qBCMonoRet = Valor(l, "qBCMonoRet");
+  m.vICMSMonoOp = Valor(l, "vICMSMonoOp");
+  m.vICMSSubstituto = Valor(l, "vICMSSubstituto");
+  m.indDeduzDeson = Codigo(l, "indDeduzDeson", &StrToTIndicadorEx);
+  m.cBenefRBC = Texto(l, "cBenefRBC");
+}
+
+// TICMSUFDest
+inline void LerICMSUFDest(TLeitor& l, TICMSUFDest& m, [[maybe_unused]] double versao) {
+  m.vBCUFDest = Valor(l, "vBCUFDest");
+  m.vBCFCPUFDest = Valor(l, "vBCFCPUFDest");
+  m.pFCPUFDest = Valor(l, "pFCPUFDest");
+  m.pICMSUFDest = Valor(l, "pICMSUFDest");
+  m.pICMSInter = Valor(l, "pICMSInter");
+  m.pICMSInterPart = Valor(l, "pICMSInterPart");
+  m.vFCPUFDest = Valor(l, "vFCPUFDest");
+  m.vICMSUFDest = Valor(l, "vICMSUFDest");
+  m.vICMSUFRemet = Valor(l, "vICMSUFRemet");
+}
+
+// TIPI
+inline void LerIPI(TLeitor& l, TIPI& m, [[maybe_unused]] double versao) {
+  m.clEnq = Texto(l, "clEnq");
+  m.CNPJProd = Texto(l, "CNPJProd");
+  m.cSelo = Texto(l, "cSelo");
+  m.qSelo = Inteiro(l, "qSelo");
+  m.cEnq = Texto(l, "cEnq");
+}
+
+// TIPI
+inline void LerIPITrib(TLeitor& l, TIPI& m, [[maybe_unused]] double versao) {
+  m.CST = Codigo(l, "CST", &StrToCSTIPI);
+  m.vBC = Valor(l, "vBC");
+  m.qUnid = Valor(l, "qUnid");
+  m.vUnid = Valor(l, "vUnid");
+  m.pIPI = Valor(l, "pIPI");
+  m.vIPI = Valor(l, "vIPI");
+}
+
+// TIPI
+inline void LerIPINT(TLeitor& l, TIPI& m, [[maybe_unused]] double versao) {
+  m.CST = Codigo(l, "CST", &StrToCSTIPI);
+}
+
+// TII
+inline void LerII(TLeitor& l, TII& m, [[maybe_unused]] double versao) {
+  m.vBc = Valor(l, "vBC");
+  m.vDespAdu = Valor(l, "vDespAdu");
+  m.vII = Valor(l, "vII");
+  m.vIOF = Valor(l, "vIOF");
+}
+
+// TPIS
+inline void LerPIS(TLeitor& l, TPIS& m, [[maybe_unused]] double versao) {
+  m.CST = Codigo(l, "CST", &StrToCSTPIS);
+  m.vBC = Valor(l, "vBC");
+  m.pPIS = Valor(l, "pPIS");
+  m.vPIS = Valor(l, "vPIS");
+  m.qBCProd = Valor(l, "qBCProd");
+  m.vAliqProd = Valor(l, "vAliqProd");
+}
+
+// TPISST
+inline void LerPISST(TLeitor& l, TPISST& m, [[maybe_unused]] double versao) {
+  m.vBc = Valor(l, "vBC");
+  m.pPis = Valor(l, "pPIS");
+  m.qBCProd = Valor(l, "qBCProd");
+  m.vAliqProd = Valor(l, "vAliqProd");
+  m.vPIS = Valor(l, "vPIS");
+  m.indSomaPISST = Codigo(l, "indSomaPISST", &StrToindSomaPISST);
+}
+
+// TCOFINS
+inline void LerCOFINS(TLeitor& l, TCOFINS& m, [[maybe_unused]] double versao) {
+  m.CST = Codigo(l, "CST", &StrToCSTCOFINS);
+  m.vBC = Valor(l, "vBC");
+  m.pCOFINS = Valor(l, "pCOFINS");
+  m.qBCProd = Valor(l, "qBCProd");
+  m.vAliqProd = Valor(l, "vAliqProd");
+  m.vCOFINS = Valor(l, "vCOFINS");
+}
+
+// TCOFINSST
+inline void LerCOFINSST(TLeitor& l, TCOFINSST& m, [[maybe_unused]] double versao) {
+  m.vBC = Valor(l, "vBC");
+  m.pCOFINS = Valor(l, "pCOFINS");
+  m.qBCProd = Valor(l, "qBCProd");
+  m.vAliqProd = Valor(l, "vAliqProd");
+  m.vCOFINS = Valor(l, "vCOFINS");
+  m.indSomaCOFINSST = Codigo(l, "indSomaCOFINSST", &StrToindSomaCOFINSST);
+}
+
+// TISSQN
+inline void LerISSQN(TLeitor& l, TISSQN& m, [[maybe_unused]] double versao) {
+  m.vBC = Valor(l, "vBC");
+  m.vAliq = Valor(l, "vAliq");
+  m.vISSQN = Valor(l, "vISSQN");
+  m.cMunFG = Inteiro(l, "cMunFG");
+  m.cListServ = Texto(l, "cListServ");
+  m.cSitTrib = Codigo(l, "cSitTrib", &StrToISSQNcSitTrib);
+  m.vDeducao = Valor(l, "vDeducao");
+  m.vOutro = Valor(l, "vOutro");
+  m.vDescIncond = Valor(l, "vDescIncond");
+  m.vDescCond = Valor(l, "vDescCond");
+  m.vISSRet = Valor(l, "vISSRet");
+  m.indISS = Codigo(l, "indISS", &StrToindISS);
+  m.cServico = Texto(l, "cServico");
+  m.cMun = Inteiro(l, "cMun");
+  m.cPais = Inteiro(l, "cPais");
+  m.nProcesso = Texto(l, "nProcesso");
+  m.indIncentivo = Codigo(l, "indIncentivo", &StrToindIncentivo);
+}
+
 // TICMSTot
 inline void LerICMSTot(TLeitor& l, TICMSTot& m, [[maybe_unused]] double versao) {
   m.vBC = Valor(l, "vBC");
@@ -307,7 +695,7 @@ inline void LerInfAdic(TLeitor& l, TInfAdic& m, [[maybe_unused]] double versao) 
   m.infCpl = Texto(l, "infCpl");
 }
 
-// TobsContCollectionItem, TobsFiscoCollectionItem
+// TobsContCollectionItem, TobsFiscoCollectionItem, TobsItem
 template <class T>
 void LerObs(TLeitor& l, T& m, [[maybe_unused]] double versao) {
   m.xCampo = l.rAtributo("xCampo");

@@ -354,8 +354,9 @@ def read_expression(element, kind, member, classes, empty, where):
     attribute = element.startswith("@")
     name = element[1:] if attribute else element
     check(re.match(r"[A-Za-z][A-Za-z0-9 ,]*\Z", name), where, f"bad element {element!r}")
-    if kind.startswith("code:"):
-        conv = kind[5:]
+    if kind.startswith(("code:", "intcode:")):
+        integer = kind.startswith("intcode:")
+        conv = kind.partition(":")[2]
         check(NAME.match(conv) and conv.startswith("StrTo"), where, f"bad conversion {conv!r}")
         check(kind_of(member, classes) == "enum", where, f"{member.name} is no enumeration for {kind}")
         check(not attribute, where, "a code is read from an element")
@@ -363,8 +364,9 @@ def read_expression(element, kind, member, classes, empty, where):
             value = (f"static_cast<{member.kind}>({empty})" if empty.isdigit()
                      else f"{member.kind}::{empty}")
             check(empty == "255" or NAME.match(empty), where, f"bad empty value {empty!r}")
+            check(not integer, where, "an integer code has no empty value")
             return f'CodigoOuVazio(l, "{name}", &{conv}, {value})'
-        return f'Codigo(l, "{name}", &{conv})'
+        return f'{"CodigoDeInteiro" if integer else "Codigo"}(l, "{name}", &{conv})'
     check(not empty, where, "only a code has an empty value")
     check(kind in READ_KINDS, where, f"unknown kind {kind!r}")
     check(member.kind in READ_KINDS[kind], where, f"{member.name} ({member.kind}) cannot hold a {kind}")
