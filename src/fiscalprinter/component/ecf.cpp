@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/files/ead.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -625,32 +626,8 @@ void DUVIvUZE::ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::s
   fsECF->ProgramaComprovanteNaoFiscal(Descricao, Tipo, Posicao);
 }
 
-// --- reports the driver base runs through the component ----------------------------------------
+// --- paper -------------------------------------------------------------------------------------
 
-void DUVIvUZE::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
-                                  const std::string& CodComprovanteNaoFiscal, double Valor) {
-  ExigeValorFinito(Valor, "Valor");
-  Valor = ArredondaPar(Valor, 2);
-  ComandoLOG("AbreCupomVinculado( " + COO + " , " + CodFormaPagto + " , " + CodComprovanteNaoFiscal + " , " +
-             core::FloatToStr(Valor) + " )");
-  fsECF->AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, Valor);
-}
-void DUVIvUZE::LinhaCupomVinculado(const std::string& Linha) {
-  ComandoLOG("LinhaCupomVinculado( " + Linha + " )");
-  fsECF->LinhaCupomVinculado(DecodificarTagsFormatacao(Linha));
-}
-void DUVIvUZE::AbreRelatorioGerencial(int32_t Indice) {
-  ComandoLOG("AbreRelatorioGerencial( " + std::to_string(Indice) + " )");
-  fsECF->AbreRelatorioGerencial(Indice);
-}
-void DUVIvUZE::LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) {
-  ComandoLOG("LinhaRelatorioGerencial( \"" + Linha + "\", " + std::to_string(IndiceBMP) + " )");
-  fsECF->LinhaRelatorioGerencial(DecodificarTagsFormatacao(Linha), IndiceBMP);
-}
-void DUVIvUZE::FechaRelatorio() {
-  ComandoLOG("FechaRelatorio");
-  fsECF->FechaRelatorio();
-}
 void DUVIvUZE::PulaLinhas(int32_t NumLinhas) {
   ComandoLOG("PulaLinhas( " + std::to_string(NumLinhas) + " ) ");
   fsECF->PulaLinhas(NumLinhas);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devices/channel/device.h"
 #include "devices/channel/tag_processor.h"
@@ -52,6 +53,7 @@ bool DriverECFDisponivel(DUVIvUZEModelo modelo);
 platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF();
 
 class DUVIvUZE;
+class TZUZiEAD;
 // The component a driver belongs to; nullptr when the driver's owner is another kind.
 DUVIvUZE* GetECFComponente(DUVIvUZEClass* driver);
 
@@ -252,12 +254,47 @@ class DUVIvUZE : public IZUZiECFComponente {
   void CancelaNaoFiscal() override;
   void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
                           const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  // The linked receipt without a non-fiscal receipt kind.
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto, double Valor);
+  // With MaxLinhasBuffer set, the text is fitted to Colunas and sent as its first line alone,
+  // then in blocks of MaxLinhasBuffer lines, each line ended by CR LF.
   void LinhaCupomVinculado(const std::string& Linha) override;
+  void SegundaViaVinculado();
+  void ReimpressaoVinculado();
+  // The index is kept to reopen the report when the printer closes it under a block.
   void AbreRelatorioGerencial(int32_t Indice) override;
+  // With MaxLinhasBuffer set, the text is fitted to Colunas and sent in blocks of that many
+  // lines. A block that fails on a printer found free again (it closed the report) is sent
+  // once more in the reopened report; otherwise the driver's first message is raised.
   void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
   void FechaRelatorio() override;
+  // The whole report in its copies, as the driver base prints it.
+  void RelatorioGerencial(const std::vector<std::string>& Relatorio, int32_t Vias, int32_t Indice);
   void PulaLinhas(int32_t NumLinhas) override;
   void CortaPapel(bool CorteParcial) override;
+
+  // --- drawer, cheque, raw command, identification and signing
+  void AbreGaveta();
+  // The note goes as one line; the value is rounded to cents.
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
+                     platform::TDateTime Data, const std::string& Observacao);
+  void CancelaImpressaoCheque();
+  // The printer's bytes.
+  std::string LeituraCMC7();
+  // The command's bytes as given, with at least lTimeOut seconds for its answer; the
+  // printer's raw answer.
+  std::string EnviaComando(const std::string& cmd, int32_t lTimeOut);
+  // Never fails: a printer that cannot keep the identification gets the digest printed in
+  // every coupon footer instead.
+  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5);
+  std::string RetornaInfoECF(const std::string& Registrador);
+  // Signs the file again (an EAD line it has is replaced) with the component's signer, which
+  // takes the key from no handler: the installation's default key. Signing errors are raised.
+  bool AssinaArquivoComEAD(const std::string& Arquivo);
+  TZUZiEAD& GetZUZiEAD();
+  // The grand total is neither checked nor recorded in this system.
+  void DoVerificaValorGT() {}
+  void DoAtualizarValorGT() {}
   // Empty descriptions name the receipt kind "SANGRIA" / "SUPRIMENTO" and the form "DINHEIRO".
   void Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
                int32_t IndiceBMP);
@@ -280,6 +317,8 @@ class DUVIvUZE : public IZUZiECFComponente {
  private:
   // Empties what one coupon kept outside the printer.
   void LimpaDadosCupom();
+  // One block of a managerial report, with its one retry.
+  void LinhaRelatorioGerencialBloco(const std::string& Bloco, int32_t IndiceBMP);
   // Text converted to the printer's page and carried back as UTF-8, whose Windows-1252 form
   // is the printer's bytes.
   std::string PaginaDoECF(const std::string& texto);
@@ -302,6 +341,8 @@ class DUVIvUZE : public IZUZiECFComponente {
   DUVIvUZEModelo fsModelo = ecfNenhum;
   std::string fsMensagemRodape;
   bool fsIdentificarOperador = true;
+  int32_t fsIndiceGerencial = 0;
+  std::unique_ptr<TZUZiEAD> fsEADInterno;
   DUVIvUZEMsgAguarde fsOnMsgAguarde;
   TNotifyEvent fsOnMsgPoucoPapel;
   DUVIvUZEMsgRetentar fsOnMsgRetentar;

@@ -285,4 +285,9 @@ double DUVIvUZE::GetVendaBrutaClass() {
   return ArredondaPar(fsECF->GetVendaBruta(), 2);
 }
 
+bool DUVIvUZE::GetChequeProntoClass() {
+  ComandoLOG("ChequePronto");
+  return fsECF->GetChequePronto();
+}
+
 }  // namespace vx::fiscalprinter

@@ -6,16 +6,15 @@
 
 namespace vx::fiscalprinter {
 
+std::string SemPrefixoMD5(const std::string& valor) {
+  for (const char* prefixo : {"MD-5:", "MD5:", "MD5"})
+    if (platform::StartsWithText(valor, prefixo)) return valor.substr(std::string(prefixo).size());
+  return valor;
+}
+
 void DUVIvUZERodape::SetMD5(const std::string& valor) {
   if (valor == fsMD5) return;
-  std::string resto = valor;
-  for (const char* prefixo : {"MD-5:", "MD5:", "MD5"}) {
-    if (platform::StartsWithText(resto, prefixo)) {
-      resto.erase(0, std::string(prefixo).size());
-      break;
-    }
-  }
-  fsMD5 = resto;
+  fsMD5 = SemPrefixoMD5(valor);
 }
 
 void DUVIvUZERodape::Clear() {

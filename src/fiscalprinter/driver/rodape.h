@@ -75,6 +75,10 @@ class TZUZIRodapeAbastecimentos : public TZUZiListaRegistros<TZUZIRodapeAbasteci
   bool Imprimir = false;
 };
 
+// The digest without a leading "MD-5:", "MD5:" or "MD5" (any case, tried in that order); the
+// rest as given.
+std::string SemPrefixoMD5(const std::string& valor);
+
 class DUVIvUZERodape {
  public:
   DUVIvUZERodape() { Clear(); }
@@ -91,8 +95,7 @@ class DUVIvUZERodape {
   bool ParaibaLegal = false;
 
   const std::string& MD5() const { return fsMD5; }
-  // Drops a leading "MD-5:", "MD5:" or "MD5" (any case, tried in that order); the rest is
-  // stored as given.
+  // Stored without its prefix (SemPrefixoMD5).
   void SetMD5(const std::string& valor);
 
   DUVIvUZERodapeRestaurante& Restaurante() { return *fsRestaurante; }

@@ -4,6 +4,7 @@
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 
 #include "core/functions.h"
+#include "core/settings/format_settings.h"
 
 namespace vx::fiscalprinter {
 
@@ -123,6 +124,46 @@ int32_t TVexollECFWS::ECF_CancelaDescontoAcrescimoSubTotal(std::string TipoAcres
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
     ecf.CancelaDescontoAcrescimoSubTotal(UmCaractere(TipoAcrescimoDesconto));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_AbreCupomVinculado(AnsiString COO, AnsiString CodFormaPagto, double Valor) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.AbreCupomVinculado(COO, CodFormaPagto, Valor);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_AbreCupomVinculadoCNF(AnsiString COO, AnsiString CodFormaPagto, AnsiString CodComprovanteNaoFiscal, double Valor) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.AbreCupomVinculado(COO, CodFormaPagto, CodComprovanteNaoFiscal, Valor);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_LinhaCupomVinculado(AnsiString Linha) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().LinhaCupomVinculado(platform::Utf8ToAnsi(Linha));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ReimpressaoVinculado() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ReimpressaoVinculado();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_SegundaViaVinculado() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.SegundaViaVinculado();
     return 1;
   });
 }
@@ -281,6 +322,54 @@ int32_t TVexollECFWS::ECF_AchaFPGIndice(AnsiString indice, std::shared_ptr<TForm
   });
 }
 
+int32_t TVexollECFWS::ECF_AbreNaoFiscal(AnsiString CPF_CNPJ, AnsiString Nome, AnsiString Endereco) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.AbreNaoFiscal(CPF_CNPJ, Nome, Endereco);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_RegistraItemNaoFiscal(AnsiString CodCNF, double Valor, AnsiString Obs) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.RegistraItemNaoFiscal(CodCNF, Valor, Obs);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_SubtotalizaNaoFiscal(double DescontoAcrescimo, AnsiString MensagemRodape) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.SubtotalizaNaoFiscal(DescontoAcrescimo, MensagemRodape);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_EfetuaPagamentoNaoFiscal(AnsiString CodFormaPagto, double Valor, AnsiString Observacao, bool ImprimeVinculado) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, Observacao, ImprimeVinculado);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_FechaNaoFiscal(AnsiString Observacao, int32_t IndiceBMP) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.FechaNaoFiscal(Observacao, IndiceBMP);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_CancelaNaoFiscal() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.CancelaNaoFiscal();
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_GetComprovanteNaoFiscal(std::shared_ptr<TComprovanteNaoFiscalRec>& retComprovanteNaoFiscal, int32_t index) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
@@ -353,6 +442,11 @@ VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS2) {
   VX_SOAP_OP(ECF_CancelaItemVendidoParcial, "NumItem, Quantidade");
   VX_SOAP_OP(ECF_CancelaDescontoAcrescimoItem, "TipoAcrescimoDesconto, NumItem");
   VX_SOAP_OP(ECF_CancelaDescontoAcrescimoSubTotal, "TipoAcrescimoDesconto");
+  VX_SOAP_OP(ECF_AbreCupomVinculado, "COO, CodFormaPagto, Valor");
+  VX_SOAP_OP(ECF_AbreCupomVinculadoCNF, "COO, CodFormaPagto, CodComprovanteNaoFiscal, Valor");
+  VX_SOAP_OP(ECF_LinhaCupomVinculado, "Linha");
+  VX_SOAP_OP(ECF_ReimpressaoVinculado);
+  VX_SOAP_OP(ECF_SegundaViaVinculado);
   VX_SOAP_OP(ECF_GetAliquota, "retAliquota, index");
   VX_SOAP_OP(ECF_GetALCount, "value");
   VX_SOAP_OP(ECF_CarregaAliquotas);
@@ -370,6 +464,12 @@ VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS2) {
   VX_SOAP_OP(ECF_ProgramaFormaPagamento, "Descricao, PermiteVinculado");
   VX_SOAP_OP(ECF_AchaFPGDescricao, "descricao, BuscaExata, IgnorarCase, retFormaPagamento");
   VX_SOAP_OP(ECF_AchaFPGIndice, "indice, retFormaPagamento");
+  VX_SOAP_OP(ECF_AbreNaoFiscal, "CPF_CNPJ, Nome, Endereco");
+  VX_SOAP_OP(ECF_RegistraItemNaoFiscal, "CodCNF, Valor, Obs");
+  VX_SOAP_OP(ECF_SubtotalizaNaoFiscal, "DescontoAcrescimo, MensagemRodape");
+  VX_SOAP_OP(ECF_EfetuaPagamentoNaoFiscal, "CodFormaPagto, Valor, Observacao, ImprimeVinculado");
+  VX_SOAP_OP(ECF_FechaNaoFiscal, "Observacao, IndiceBMP");
+  VX_SOAP_OP(ECF_CancelaNaoFiscal);
   VX_SOAP_OP(ECF_GetComprovanteNaoFiscal, "retComprovanteNaoFiscal, index");
   VX_SOAP_OP(ECF_GetCNFCount, "value");
   VX_SOAP_OP(ECF_CarregaComprovantesNaoFiscais);

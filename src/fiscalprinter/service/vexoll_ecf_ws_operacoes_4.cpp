@@ -3,7 +3,34 @@
 // the block that registers them in order.
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+
 namespace vx::fiscalprinter {
+
+int32_t TVexollECFWS::ECF_AbreRelatorioGerencial(int32_t Indice) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.AbreRelatorioGerencial(Indice);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_FechaRelatorio() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.FechaRelatorio();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_LinhaRelatorioGerencial(AnsiString Linha, int32_t IndiceBMP) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().LinhaRelatorioGerencial(platform::Utf8ToAnsi(Linha), IndiceBMP);
+    return 1;
+  });
+}
 
 int32_t TVexollECFWS::ECF_ProgramaRelatoriosGerenciais(AnsiString& Descricao, AnsiString Posicao) {
   return Guarded([&]() -> int32_t {
@@ -43,6 +70,38 @@ int32_t TVexollECFWS::ECF_GetRelatoriosGerenciais(std::shared_ptr<TRelatorioGere
   });
 }
 
+int32_t TVexollECFWS::ECF_RelatorioGerencial(TArrayAnsiString linhas, int32_t Vias, int32_t Indice) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().RelatorioGerencial(std::vector<std::string>(linhas.begin(), linhas.end()), Vias, Indice);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ImprimeCheque(AnsiString Banco, double Valor, AnsiString Favorecido, AnsiString Cidade, AnsiString Data, AnsiString Observacao) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ImprimeCheque(Banco, Valor, Favorecido, Cidade, core::StrToDateTime(Data), Observacao);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_CancelaImpressaoCheque() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.CancelaImpressaoCheque();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_LeituraCMC7(AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    Buffer = platform::AnsiToUtf8(ecf.LeituraCMC7());
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_GetArqLOG(AnsiString& Buffer) {
   return Guarded([&]() -> int32_t {
     Buffer = cArqLOG;
@@ -58,10 +117,17 @@ int32_t TVexollECFWS::ECF_SetArqLOG(AnsiString ArqLog) {
 }
 
 VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS4) {
+  VX_SOAP_OP(ECF_AbreRelatorioGerencial, "Indice");
+  VX_SOAP_OP(ECF_FechaRelatorio);
+  VX_SOAP_OP(ECF_LinhaRelatorioGerencial, "Linha, IndiceBMP");
   VX_SOAP_OP(ECF_ProgramaRelatoriosGerenciais, "Descricao, Posicao");
   VX_SOAP_OP(ECF_CarregaRelatoriosGerenciais);
   VX_SOAP_OP(ECF_LerTotaisRelatoriosGerenciais);
   VX_SOAP_OP(ECF_GetRelatoriosGerenciais, "retRelatorios, index");
+  VX_SOAP_OP(ECF_RelatorioGerencial, "linhas, Vias, Indice");
+  VX_SOAP_OP(ECF_ImprimeCheque, "Banco, Valor, Favorecido, Cidade, Data, Observacao");
+  VX_SOAP_OP(ECF_CancelaImpressaoCheque);
+  VX_SOAP_OP(ECF_LeituraCMC7, "Buffer");
   VX_SOAP_OP(ECF_GetArqLOG, "Buffer");
   VX_SOAP_OP(ECF_SetArqLOG, "ArqLog");
 }

@@ -4,6 +4,7 @@
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 
 #include "core/functions.h"
+#include "core/settings/format_settings.h"
 
 namespace vx::fiscalprinter {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fiscalprinter/driver/ecf_tipos.h"
 #include "fiscalprinter/driver/tabelas.h"
@@ -12,6 +13,9 @@
 #include "platform/soap/types.h"
 
 namespace vx::fiscalprinter {
+
+// Lines of single-byte text, as the POS sends a whole report.
+using TArrayAnsiString = std::vector<platform::AnsiString>;
 
 struct TAliquotaRec {
   platform::AnsiString Indice;

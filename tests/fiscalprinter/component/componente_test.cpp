@@ -6,9 +6,14 @@
 #include <functional>
 #include <memory>
 
+#include <cstdlib>
+
 #include "espiao.h"
 #include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/files/ead.h"
 #include "platform/text_encoding.h"
+#include "support/crypto_tools.h"
+#include "support/pty_peer.h"
 
 namespace vx::fiscalprinter {
 namespace {
@@ -647,6 +652,213 @@ TEST_F(Componente, TagsSemSequenciaDoModelo) {
   }
   ecf->SetIgnorarTagsFormatacao(false);
   EXPECT_EQ(ecf->DecodificarTagsFormatacao("Ação"), "Acao");  // no code page: accents go
+}
+
+// --- managerial reports and linked receipts ---------------------------------------------------
+
+size_t Ocorrencias(const std::string& texto, const std::string& parte) {
+  size_t n = 0;
+  for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + parte.size())) ++n;
+  return n;
+}
+
+// 22 short lines and, sixth, one of 100 characters: 25 lines of 48 columns once fitted.
+std::string TextoDe25Linhas() {
+  std::string texto;
+  for (int i = 0; i < 23; ++i) texto += (i == 5 ? std::string(100, 'x') : "linha " + std::to_string(i)) + "\r\n";
+  return texto;
+}
+
+TEST_F(Componente, RelatorioEmBlocos) {
+  Ativo();
+  std::string cem;
+  for (int i = 0; i < 100; ++i) cem += std::string(60, 'a') + "\n";
+  ecf->LinhaRelatorioGerencial(cem, 2);
+  // No limit: one command with the text as given, not fitted to the 48 columns.
+  EXPECT_EQ(espiao->chamadas, std::vector<std::string>{"LinhaRelatorioGerencial " + cem + "|2"});
+
+  ecf->SetMaxLinhasBuffer(10);
+  espiao->chamadas.clear();
+  espiao->rotulos.clear();
+  ecf->LinhaRelatorioGerencial(TextoDe25Linhas(), 0);
+  ASSERT_EQ(espiao->chamadas.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(Ocorrencias(espiao->chamadas[i], "\n"), i < 2 ? 10u : 5u) << espiao->chamadas[i];
+    EXPECT_EQ(Ocorrencias(espiao->chamadas[i], "\r"), 0u);
+  }
+  // The long line was wrapped at the columns before the cut.
+  EXPECT_NE(espiao->chamadas[0].find("linha 4\n" + std::string(48, 'x') + "\n" + std::string(48, 'x') + "\nxxxx\n"),
+            std::string::npos);
+  EXPECT_EQ(espiao->rotulos[2], "LinhaRelatorioGerencial( \"linha 18\nlinha 19\nlinha 20\nlinha 21\nlinha 22\n\", 0 )");
+
+  espiao->chamadas.clear();
+  espiao->rotulos.clear();
+  ecf->LinhaCupomVinculado(TextoDe25Linhas());
+  ASSERT_EQ(espiao->chamadas.size(), 4u);
+  const size_t linhas[] = {1, 10, 10, 4};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(Ocorrencias(espiao->chamadas[i], "\r\n"), linhas[i]) << espiao->chamadas[i];
+    EXPECT_EQ(espiao->chamadas[i].substr(espiao->chamadas[i].size() - 2), "\r\n");
+  }
+  EXPECT_EQ(espiao->chamadas[0], "LinhaCupomVinculado linha 0\r\n");
+  EXPECT_EQ(espiao->rotulos[0], "LinhaCupomVinculado( linha 0\r\n )");
+}
+
+TEST_F(Componente, BlocoDoRelatorioRecusado) {
+  struct Caso {
+    const char* nome;
+    DUVIvUZEEstado estado;
+    bool falhaEstado;
+    int falhas;
+    std::vector<std::string> chamadas;
+    std::string erro;  // empty: the caller sees success
+    std::string classe;
+  };
+  const std::string bloco = "LinhaRelatorioGerencial linha\n|0";
+  for (const Caso& c : {
+           Caso{"relatorio fechado pela impressora", estLivre, false, 1,
+                {bloco, "GetEstado", "AbreRelatorioGerencial 7", bloco}, "", ""},
+           Caso{"relatorio ainda aberto", estRelatorio, false, 1, {bloco, "GetEstado"}, "bloco recusado 1",
+                "EZUZiECFErro"},
+           Caso{"estado sem resposta", estLivre, true, 1, {bloco, "GetEstado"}, "bloco recusado 1", "EZUZiECFErro"},
+           Caso{"segunda tentativa recusada", estLivre, false, 2,
+                {bloco, "GetEstado", "AbreRelatorioGerencial 7", bloco}, "bloco recusado 1", "EZUZiECFSemResposta"},
+       }) {
+    SCOPED_TRACE(c.nome);
+    Ativo();
+    ecf->SetMaxLinhasBuffer(10);
+    ecf->SetTimeOut(3);
+    ecf->AbreRelatorioGerencial(7);
+    EXPECT_EQ(espiao->rotulos.back(), "AbreRelatorioGerencial");
+    espiao->chamadas.clear();
+    espiao->rotulos.clear();
+    espiao->estado = c.estado;
+    espiao->falhaEstado = c.falhaEstado;
+    espiao->falhasLinhaRelatorio = c.falhas;
+    std::string erro, classe;
+    try {
+      ecf->LinhaRelatorioGerencial("linha", 0);
+    } catch (const platform::Exception& e) {
+      erro = e.Message();
+      classe = e.ClassName();
+    }
+    EXPECT_EQ(espiao->chamadas, c.chamadas);
+    EXPECT_EQ(erro, c.erro);
+    EXPECT_EQ(classe, c.classe);
+    EXPECT_EQ(espiao->timeOutNoEstado, 5);
+    EXPECT_EQ(ecf->TimeOut(), 3);
+    ecf->Desativar();
+    espiao->falhaEstado = false;
+    espiao->estado = estLivre;
+    espiao->falhasLinhaRelatorio = 0;
+  }
+}
+
+TEST_F(Componente, CupomVinculadoERelatorioInteiro) {
+  Ativo();
+  ecf->AbreCupomVinculado("123", " 02 ", 10.125);
+  ecf->AbreCupomVinculado("124", "02 ", " 01", 0.135);
+  EXPECT_EQ(espiao->chamadas,
+            (std::vector<std::string>{"AbreCupomVinculado 123|02||10.12", "AbreCupomVinculado 124|02|01|0.14"}));
+  EXPECT_EQ(espiao->rotulos[0], "AbreCupomVinculado( 123 , 02 , 10,12 )");
+  EXPECT_EQ(espiao->rotulos[1], "AbreCupomVinculado( 124 , 02 , 01 , 0,14 )");
+  espiao->chamadas.clear();
+  espiao->rotulos.clear();
+  ecf->SetExibeMensagem(false);
+  ecf->RelatorioGerencial({"um", "dois"}, 1, 3);
+  EXPECT_EQ(espiao->chamadas, (std::vector<std::string>{"FechaRelatorio", "AbreRelatorioGerencial 3",
+                                                        "LinhaRelatorioGerencial um\r\ndois|0", "FechaRelatorio"}));
+  EXPECT_EQ(espiao->rotulos[0], "FechaRelatorio");
+  EXPECT_EQ(espiao->rotulos[1], "AbreRelatorioGerencial");
+}
+
+// --- drawer, cheque, raw command, identification and signing ----------------------------------
+
+TEST_F(Componente, ChequeNumaLinhaEArredondado) {
+  Ativo();
+  ecf->ImprimeCheque("001", 0.125, "Ana", "Rio", platform::EncodeDate(2025, 2, 28), "linha 1\r\nlinha 2\nlinha 3  ");
+  EXPECT_EQ(espiao->chamadas.back(),
+            "ImprimeCheque 001|0.12|Ana|Rio|" + DriverEspiao::N(platform::EncodeDate(2025, 2, 28)) +
+                "|linha 1linha 2linha 3");
+  EXPECT_EQ(espiao->rotulos.back(), "ImprimeCheque( 001 , 0,12 , Ana , Rio , 28/02/2025 , linha 1linha 2linha 3 )");
+}
+
+TEST_F(Componente, IdentificaPAF) {
+  struct Caso {
+    std::string md5, enviado;
+  };
+  Ativo();
+  for (const Caso& c : {Caso{"md5:ABCDEF0123", "MD-5:ABCDEF0123"}, Caso{"MD-5:abcdef0123", "MD-5:abcdef0123"},
+                        Caso{"", ""}, Caso{"Md5ABC", "MD-5:ABC"}}) {
+    ecf->IdentificaPAF("VEXOLL 1.0", c.md5);
+    EXPECT_EQ(espiao->chamadas.back(), "IdentificaPAF VEXOLL 1.0|" + c.enviado) << c.md5;
+    EXPECT_EQ(espiao->rotulos.back(), "IdentificaPAF(VEXOLL 1.0 , " + c.md5 + ")");
+  }
+  EXPECT_EQ(ecf->InfoRodapeCupom().MD5(), "");
+
+  // A printer that cannot keep it: no error, and the next coupon's footer carries it.
+  espiao->falhaPAF = true;
+  EXPECT_NO_THROW(ecf->IdentificaPAF("VEXOLL 1.0", "md5:ABCDEF0123"));
+  ecf->FechaCupom("Fim", 0);
+  EXPECT_EQ(espiao->chamadas.back().rfind("FechaCupom MD-5:ABCDEF0123\n", 0), 0u) << espiao->chamadas.back();
+
+  // Nota Legal: the printer gets nothing to keep, the footer gets the digest.
+  espiao->chamadas.clear();
+  ecf->InfoRodapeCupom().NotaLegalDF().Imprimir = true;
+  EXPECT_NO_THROW(ecf->IdentificaPAF("VEXOLL 1.0", "MD5:FEDC"));
+  EXPECT_EQ(espiao->chamadas, std::vector<std::string>{"IdentificaPAF |"});
+  EXPECT_EQ(ecf->InfoRodapeCupom().MD5(), "FEDC");
+}
+
+TEST_F(Componente, IdentificaOperadorRecusadoFicaPendente) {
+  Ativo();
+  ecf->SetOperador("ANA");
+  espiao->falhaOperador = true;
+  EXPECT_THROW(ecf->IdentificaOperador("ANA"), EZUZiECFSemResposta);
+  EXPECT_THROW(ecf->IdentificaOperador("BIA"), EZUZiECFSemResposta);
+  EXPECT_TRUE(ecf->IdentificarOperador());
+  EXPECT_EQ(ecf->Operador(), "ANA");
+  espiao->falhaOperador = false;
+  espiao->chamadas.clear();
+  ecf->AbreCupom("", "", "", false);
+  EXPECT_EQ(espiao->chamadas, (std::vector<std::string>{"IdentificaOperador ANA", "AbreCupom preVenda=0"}));
+  EXPECT_FALSE(ecf->IdentificarOperador());
+}
+
+TEST_F(Componente, EnviaComandoComTempoMinimo) {
+  test::PtyPeer porta;
+  ecf->SetPorta(porta.slave());
+  Ativo();
+  ecf->SetTimeOut(3);
+  EXPECT_EQ(ecf->EnviaComando("X", 9), "resposta");
+  EXPECT_EQ(espiao->rotulos.back(), "EnviaComando( X, 9 )");
+  espiao->falhaComando = true;
+  EXPECT_THROW(ecf->EnviaComando("Y", 9), EZUZiECFSemResposta);
+  EXPECT_EQ(espiao->chamadas, (std::vector<std::string>{"EnviaComando X 9", "EnviaComando Y 9"}));
+  EXPECT_EQ(ecf->TimeOut(), 3);
+  // A shorter time-out than the device's leaves the device's.
+  espiao->falhaComando = false;
+  ecf->EnviaComando("Z", 1);
+  EXPECT_EQ(espiao->chamadas.back(), "EnviaComando Z 3");
+}
+
+TEST_F(Componente, AssinaArquivoTrocaOEADQueJaTinha) {
+  test::TempDir dir;
+  const std::string arquivo = dir / "paf.txt";
+  test::WriteFile(arquivo, "N1 dados\r\nN9 fim\r\n");
+  const char* anterior = std::getenv(kVarChavePrivadaPadraoEAD);
+  const std::string guardada = anterior ? anterior : "";
+  ::setenv(kVarChavePrivadaPadraoEAD, test::SharedRsaKeys().PrivatePem.c_str(), 1);
+  EXPECT_TRUE(ecf->AssinaArquivoComEAD(arquivo));
+  EXPECT_TRUE(ecf->AssinaArquivoComEAD(arquivo));
+  if (anterior)
+    ::setenv(kVarChavePrivadaPadraoEAD, guardada.c_str(), 1);
+  else
+    ::unsetenv(kVarChavePrivadaPadraoEAD);
+  const std::string assinado = test::ReadFile(arquivo);
+  EXPECT_EQ(Ocorrencias(assinado, "EAD"), 1u);
+  EXPECT_EQ(assinado.rfind("N1 dados\r\nN9 fim\r\nEAD", 0), 0u);
+  EXPECT_TRUE(test::OpensslAcceptsEad(arquivo));
 }
 
 }  // namespace

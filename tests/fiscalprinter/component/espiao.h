@@ -27,6 +27,11 @@ class DriverEspiao : public DUVIvUZEClass {
   std::string ie = "123.456.789.012", cnpj = "12.345.678/0001-90", coo = "000123", ecf = "002";
   platform::TDateTime dataHora = platform::EncodeDate(2025, 1, 2);
   std::string descricaoLida = "GERAL";  // the report kind's description, in the printer's bytes
+  DUVIvUZEEstado estado = estLivre;
+  bool falhaEstado = false;
+  int falhasLinhaRelatorio = 0;  // report lines refused from now on, each with its own message
+  bool falhaPAF = false, falhaOperador = false, falhaComando = false;
+  int32_t timeOutNoEstado = 0;  // the device time-out, in seconds, when the state was last read
 
   using DUVIvUZEClass::fpColunas;
   using DUVIvUZEClass::fpIdentificaConsumidorRodape;
@@ -51,10 +56,42 @@ class DriverEspiao : public DUVIvUZEClass {
   }
   DUVIvUZEEstado GetEstado() override {
     Registra("GetEstado");
+    timeOutNoEstado = GetTimeOut();
+    if (falhaEstado) throw EZUZiECFSemResposta("estado sem resposta");
     if (semPapel) DoOnErrorSemPapel();
-    return estLivre;
+    return estado;
   }
-  void IdentificaOperador(const std::string& Nome) override { Registra("IdentificaOperador " + Nome); }
+  void IdentificaOperador(const std::string& Nome) override {
+    Registra("IdentificaOperador " + Nome);
+    if (falhaOperador) throw EZUZiECFSemResposta("operador recusado");
+  }
+  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override {
+    Registra("IdentificaPAF " + NomeVersao + "|" + MD5);
+    if (falhaPAF) throw EZUZiECFErro("PAF não suportado");
+  }
+  // Reached through the driver base's raw command, which holds the device time-out.
+  std::string EnviaComando_ECF(const std::string& cmd) override {
+    Registra("EnviaComando " + cmd + " " + std::to_string(GetTimeOut()));
+    if (falhaComando) throw EZUZiECFSemResposta("comando sem resposta");
+    return "resposta";
+  }
+  void AbreRelatorioGerencial(int32_t Indice) override { Registra("AbreRelatorioGerencial " + std::to_string(Indice)); }
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override {
+    Registra("LinhaRelatorioGerencial " + Linha + "|" + std::to_string(IndiceBMP));
+    if (falhasLinhaRelatorio > 0)
+      throw EZUZiECFSemResposta("bloco recusado " + std::to_string(falhasLinhaRelatorio--));
+  }
+  void FechaRelatorio() override { Registra("FechaRelatorio"); }
+  void AbreCupomVinculado(const std::string& COO, const std::string& Cod, const std::string& CNF,
+                          double Valor) override {
+    Registra("AbreCupomVinculado " + COO + "|" + Cod + "|" + CNF + "|" + N(Valor));
+  }
+  void LinhaCupomVinculado(const std::string& Linha) override { Registra("LinhaCupomVinculado " + Linha); }
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
+                     platform::TDateTime Data, const std::string& Observacao) override {
+    Registra("ImprimeCheque " + Banco + "|" + N(Valor) + "|" + Favorecido + "|" + Cidade + "|" + N(Data) + "|" +
+             Observacao);
+  }
   void AbreCupom() override { Registra(std::string("AbreCupom preVenda=") + (fpModoPreVenda ? "1" : "0")); }
   void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
                  double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,

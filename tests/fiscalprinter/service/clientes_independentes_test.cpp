@@ -85,6 +85,8 @@ print(s.ECF_AbreCupom("", "", "", False),
       s.ECF_SubtotalizaCupom(0, ""),
       s.ECF_EfetuaPagamento("01", 10, "", False),
       s.ECF_FechaCupom(""))
+linhas = client.get_type("{urn:VXUVexollECFWSIntf-IVexollECFWS}ArrayOfString")
+print(s.ECF_RelatorioGerencial(linhas(["TOTAL", "FIM"]), 1, 3))
 )PY");
   auto r = test::Run({"/usr/bin/python3", "client.py", Url("/wsdl/IVexollECFWS"), impressora.Porta()},
                      std::chrono::seconds(90), {}, dir.Path());
@@ -95,11 +97,12 @@ print(s.ECF_AbreCupom("", "", "", False),
             "IVexollECFWSSoap12Port 0 ecfNenhum estDesconhecido -1\n"
             "1 Componente ZUZiECF não está Ativo 1\n"
             "1 1 1 1 115200 ecfYanco\n"
-            "1 1 1 1 1 1\n")
+            "1 1 1 1 1 1\n"
+            "1\n")
       << r.Err;
-  EXPECT_EQ(impressora.Comandos(), (std::vector<std::string>{"ES", "AC", "VI10|SABAO|01|3.00|2.50",
-                                                             "VI11|AGUA|01|1.00|1.99", "ST0.00", "PG01|10.00|0",
-                                                             "FC\n|0"}));
+  EXPECT_EQ(impressora.Comandos(),
+            (std::vector<std::string>{"ES", "AC", "VI10|SABAO|01|3.00|2.50", "VI11|AGUA|01|1.00|1.99", "ST0.00",
+                                      "PG01|10.00|0", "FC\n|0", "FR", "AR3", "RLTOTAL\r\nFIM|0", "FR"}));
 }
 
 TEST_F(ClientesECF, ZeepReadsThePrintersTablesAsRecordsAndTexts) {

@@ -6,7 +6,8 @@
 // The printer model of these tests (registered as ecfYanco while a test runs) frames its
 // commands as the driver tests' model does. The printer answers "ES" (the state) with one
 // letter and every other command with "OK", each after a pause, and notes any byte that
-// arrives while it is still working on a command.
+// arrives while it is still working on a command. A report line, a linked receipt line or a
+// cheque reading answered otherwise fails with the answer as its message.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -82,6 +83,45 @@ class DriverPty : public DriverQuadroSTX {
     EnviaComando("FC" + Observacao + "|" + std::to_string(IndiceBMP));
   }
   void CancelaCupom(int32_t NumCOOCancelar) override { EnviaComando("CC" + std::to_string(NumCOOCancelar)); }
+  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override {
+    EnviaComando("AN" + CPF_CNPJ + "|" + Nome + "|" + Endereco);
+  }
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override {
+    EnviaComando("RN" + CodCNF + "|" + N(Valor) + "|" + Obs);
+  }
+  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string&) override {
+    EnviaComando("SN" + N(DescontoAcrescimo));
+  }
+  void EfetuaPagamentoNaoFiscal(const std::string& Cod, double Valor, const std::string&, bool) override {
+    EnviaComando("PN" + Cod + "|" + N(Valor));
+  }
+  void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override {
+    EnviaComando("FN" + Observacao + "|" + std::to_string(IndiceBMP));
+  }
+  void AbreCupomVinculado(const std::string& COO, const std::string& Cod, const std::string& CNF,
+                          double Valor) override {
+    EnviaComando("AV" + COO + "|" + Cod + "|" + CNF + "|" + N(Valor));
+  }
+  void LinhaCupomVinculado(const std::string& Linha) override { Aceito("LV" + Linha); }
+  void AbreRelatorioGerencial(int32_t Indice) override { EnviaComando("AR" + std::to_string(Indice)); }
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override {
+    Aceito("RL" + Linha + "|" + std::to_string(IndiceBMP));
+  }
+  void FechaRelatorio() override { EnviaComando("FR"); }
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
+                     platform::TDateTime Data, const std::string& Observacao) override {
+    EnviaComando("CQ" + Banco + "|" + N(Valor) + "|" + Favorecido + "|" + Cidade + "|" + N(Data) + "|" + Observacao);
+  }
+  std::string LeituraCMC7() override { return Aceito("LM"); }
+  std::string Aceito(const std::string& comando) {
+    const std::string r = EnviaComando(comando);
+    if (r.rfind("OK", 0) != 0) throw EZUZiECFErro(r);
+    return r.substr(2);
+  }
+  void CarregaComprovantesNaoFiscais() override {
+    fpComprovantesNaoFiscais = std::make_shared<DUVIvUZEComprovantesNaoFiscais>();
+    fpComprovantesNaoFiscais->New()->Indice = "01";
+  }
   void CarregaAliquotas() override {
     fpAliquotas = std::make_shared<DUVIvUZEAliquotas>();
     auto a = fpAliquotas->New();

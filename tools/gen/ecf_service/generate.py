@@ -233,7 +233,7 @@ def block_file(rows, number):
            "// the block that registers them in order.",
            '#include "fiscalprinter/service/vexoll_ecf_ws.h"', ""]
     if any("core::" in row["arg"] or "Tamanho" in row["arg"].split() for row in rows):
-        out += ['#include "core/functions.h"', ""]
+        out += ['#include "core/functions.h"', '#include "core/settings/format_settings.h"', ""]
     out += ["namespace vx::fiscalprinter {", ""]
     for row in rows:
         if row["kind"] == "Mao":
