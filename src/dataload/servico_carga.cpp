@@ -1,0 +1,434 @@
+#include "dataload/servico_carga.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "core/config/cfg_banco_de_dados.h"
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "core/json/api_result.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/log_writer.h"
+#include "core/vexoll_exception.h"
+#include "core/zip_files.h"
+#include "dataload/client_ws.h"
+#include "dataload/registros_retorno.h"
+#include "dataload/servico_carga_comum.h"
+#include "dataload/situacao_importacao.h"
+#include "dataload/tabelas_carga.h"
+#include "enums/enums_database_load.h"
+
+namespace vx::dataload {
+
+namespace {
+
+namespace fs = std::filesystem;
+using core::TJSONUtil;
+
+// Every temporary folder of the load starts with this, so clean-up never leaves it.
+constexpr const char* kPrefixoPastaCarga = "vxcarga";
+
+// "Tabela: … - Origem: … - Tipo: … - Versão: …", the tail of every query failure text.
+std::string RodapeConsultaCarga(int32_t pTipo, const std::string& pOrigem, int32_t pVersao) {
+  return "Tabela: " + GetDescricaoTabela(pTipo) + " - Origem: " + pOrigem + " - Tipo: " + std::to_string(pTipo) +
+         " - Versão: " + std::to_string(pVersao);
+}
+
+core::TJSONValuePtr ConteudoLivreCarga(const std::string& pJSON, bool pArray) {
+  core::TJSONValuePtr json = TJSONUtil::ParseJSONText(pJSON);
+  const core::TJSONValue* resultado = json ? TJSONUtil::GetObj(json.get(), "result") : nullptr;
+  const core::TJSONValue* conteudo = resultado ? TJSONUtil::GetObj(resultado, "conteudo") : nullptr;
+  const core::TJSONValue* livre = conteudo ? TJSONUtil::GetValue(conteudo, "livre") : nullptr;
+  if (!livre || (pArray ? !TJSONUtil::IsArray(livre) : !TJSONUtil::IsObject(livre))) return nullptr;
+  return TJSONUtil::Clone(livre);
+}
+
+core::TJSONValuePtr ParNomeValorCarga(const std::string& pNome, const std::string& pValor) {
+  auto par = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(par.get(), "Nome", TJSONUtil::NewJSONString(pNome));
+  TJSONUtil::Add(par.get(), "Valor", TJSONUtil::NewJSONString(pValor));
+  return par;
+}
+
+}  // namespace
+
+// ---- construction -----------------------------------------------------------------------
+
+std::shared_ptr<core::TConexaoVexollPOSBancoDAO> NovaConexaoCarga(const core::TCfgBancodeDados& pCfg) {
+  return core::TConexaoVexollPOSBancoDAO::Create(pCfg.Tipo, pCfg.Host, pCfg.Database, pCfg.Usuario, pCfg.Senha,
+                                                 pCfg.Porta);
+}
+
+TServicoCargaClass::TServicoCargaClass(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,
+                                       std::shared_ptr<core::TCfgBancodeDados> In_BancodeDados)
+    : FBancodeDados(std::move(In_BancodeDados)) {
+  if (!FBancodeDados)
+    throw core::TVexollException("Dados de conexão com Banco da Dados do POS não inicializado. [TServicoCarga]");
+  if (In_DB) {
+    FDB = std::move(In_DB);
+  } else {
+    FDB = NovaConexaoCarga(*FBancodeDados);
+    FConexaoInterna = true;
+  }
+  FDBErro = NovaConexaoCarga(*FBancodeDados);
+}
+
+TServicoCargaClass::~TServicoCargaClass() = default;
+
+// ---- middleware -------------------------------------------------------------------------
+
+void TServicoCargaClass::FalhaOperacao(const std::string& pContexto, const std::exception& pErro,
+                                       const std::string& pTabela) {
+  const std::string texto = TrataErro(pContexto, pErro.what(), pTabela);
+  TSituacaoImportacao::ObterInstancia()->SetUltimoErro(texto);
+  if (ErroImportacaoEstrutural(pErro)) throw;
+}
+
+std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddleware(const std::string& /*pCodFil*/,
+                                                                         const std::string& pMetodo,
+                                                                         bool pRetornoArray,
+                                                                         const core::TJSONValue* pJSONObj) {
+  try {
+    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+    const std::string endereco = ambiente->URL();
+    const std::string retorno =
+        TClientWS::_ExecutaServico(endereco, pMetodo, nullptr, static_cast<int32_t>(ambiente->TimeOutConsulta()),
+                                   false, pJSONObj, FIdConexao);
+    if (CargaRegistraDetalhes())
+      core::RegistraLogFile(kLogCarga, "Dados de retorno da consulta: \r\nURL: " + endereco + "\r\nMétodo: " +
+                                           pMetodo + "\r\nRetorno: " + core::CorpoParaLog(retorno));
+    auto resultado = TClientWS::TrataRetorno(retorno, true);
+    if (!resultado)
+      throw core::TVexollException(std::string(kFalhaConsultaCarga) + "\r\nRetorno não reconhecido ou inválido.");
+    core::TJSONValuePtr livre = ConteudoLivreCarga(retorno, pRetornoArray);
+    resultado->Conteudo()->Livre = livre ? std::make_shared<core::TJSONLivre>(std::move(livre)) : nullptr;
+    return resultado;
+  } catch (const std::exception& e) {
+    const std::string texto = TrataErro("ConsultaMiddleware", e.what(), "");
+    TSituacaoImportacao::ObterInstancia()->SetUltimoErro(texto);
+    throw;
+  }
+}
+
+std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std::string& pOrigem, int32_t pTipo,
+                                                                      const std::string& pDescricaoComplementarTabela,
+                                                                      core::TJSONValuePtr pParametros,
+                                                                      int32_t pVersao) {
+  const std::string tabela = GetNomeTabela(pTipo);
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  const bool rastreia = pTipo != kTabelaInicioCarga && !situacao->ImportandoInconsistencia();
+  std::shared_ptr<TSituacaoImportacaoItem> item;
+  if (rastreia) {
+    situacao->SetTabelaAtual(tabela);
+    situacao->SetDescricaoTabela(GetDescricaoTabela(pTipo) + pDescricaoComplementarTabela);
+    item = situacao->AtualizaSitucacaoTabela(tabela, 0, pDescricaoComplementarTabela, "", 0);
+    item->AtualizaHoraInicioConsulta();
+    situacao->SetTotalRegistros(0);
+  }
+  // The retries counted are this query's: a query that gave up leaves none for the next.
+  FTentativaAtual = 0;
+  const std::string parametrosTexto = pParametros ? TJSONUtil::ToString(pParametros.get()) : "";
+  auto dados = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(dados.get(), "Origem", TJSONUtil::NewJSONString(pOrigem));
+  TJSONUtil::Add(dados.get(), "Tipo", TJSONUtil::SetInt(pTipo));
+  TJSONUtil::Add(dados.get(), "Versao", TJSONUtil::SetInt(pVersao));
+  TJSONUtil::Add(dados.get(), "TamanhoBloco", TJSONUtil::SetInt(kTamanhoBlocoConsulta));
+  if (pParametros) TJSONUtil::Add(dados.get(), "Parametros", std::move(pParametros));
+
+  std::shared_ptr<TArquivo> resultado;
+  int32_t quantidade = 0;
+  const auto fechaConsulta = [&] {
+    if (!rastreia) return;
+    item->AtualizaHoraTerminoConsulta();
+    item->SetTotalRegistrosImportar(quantidade);
+    GravaCargaStatus(*item, "C");
+  };
+  try {
+    for (;;) {
+      const auto resposta = ConsultaMiddleware("", "TVendaroAPI/ConsultaDadosRetaguarda", false, dados.get());
+      const auto controle = resposta->Controle();
+      if (!controle->Err) {
+        FTentativaAtual = 0;
+        if (auto livre = std::dynamic_pointer_cast<core::TJSONLivre>(resposta->Conteudo()->Livre)) {
+          if (auto retorno = TDadosConsultaRetaguardaHelper::fromJSON(livre->JSON())) {
+            resultado = retorno->Arquivo;
+            quantidade = retorno->QtdeRegistros;
+          }
+        }
+        if (pTipo != kTabelaInicioCarga) {
+          GravaUltimaTabelaAtualizada(pTipo);
+          if (!situacao->ImportandoInconsistencia()) situacao->SetTotalRegistros(quantidade);
+        }
+        break;
+      }
+      const std::string mensagem = controle->Msg;
+      const std::string minusculas = core::LowerCase(mensagem);
+      if (controle->Cod == enums::TEnumAPIResultCodConsultaSemDados ||
+          minusculas.find("sem dados") != std::string::npos) {
+        situacao->SetUltimoErro(TrataErro("ImportaTabela.ConsultaMiddleware", mensagem, tabela));
+        break;
+      }
+      const bool expirou = minusculas.find("timed out") != std::string::npos;
+      const auto espera = core::TInicializadorWSLocal::GetDadosAmbiente()->TimeOutConsulta();
+      if (expirou && FTentativaAtual <= GetNumeroMaximoTentativasConsultaMatriz()) {
+        core::RegistraLogFile(kLogCarga, std::string(kFalhaConsultaCarga) + "\r\n" +
+                                             RodapeConsultaCarga(pTipo, pOrigem, pVersao) + "\r\nErro: " + mensagem +
+                                             "\r\nUma nova tentativa de conexão será realizada em (" +
+                                             std::to_string(espera) +
+                                             ") segundos, caso o problema persista verifique a configuração de "
+                                             "TimeOut da consulta a retaguarda no POS.");
+        if (espera > 0) std::this_thread::sleep_for(std::chrono::seconds(espera));
+        ++FTentativaAtual;
+        continue;
+      }
+      std::string texto = std::string(kFalhaConsultaCarga) + "\r\n";
+      if (expirou) texto += "Verifique a configuração de TimeOut para Consulta a Retaguarda do POS.\r\n";
+      texto += RodapeConsultaCarga(pTipo, pOrigem, pVersao) + "\r\nErro: " + mensagem;
+      core::RegistraLogFile(kLogCarga, texto);
+      throw core::TVexollException(texto);
+    }
+  } catch (const std::exception& e) {
+    std::string contexto = "Origem: " + pOrigem + "Tipo: " + std::to_string(pTipo) + "Versao: " + std::to_string(pVersao);
+    if (!core::Trim(pDescricaoComplementarTabela).empty())
+      contexto += "Descricao Complementar: " + pDescricaoComplementarTabela;
+    contexto += "\r\n";
+    if (!parametrosTexto.empty()) contexto += "Parametros: " + parametrosTexto + "\r\n";
+    situacao->SetUltimoErro(TrataErro("ConsultaDadosRetaguarda", contexto + e.what(), tabela));
+    resultado = nullptr;
+    quantidade = 0;
+    fechaConsulta();
+    if (!ErroImportacaoEstrutural(e)) return nullptr;
+    const std::string mensagem = e.what();
+    if (core::LowerCase(mensagem).find("connection refused") != std::string::npos)
+      throw core::TVexollException(std::string(kFalhaConsultaCarga) +
+                                   "\r\nVerifique a configuração do Middleware Matriz no POS.\r\nVerifique se o "
+                                   "Middleware Matriz está ativo.\r\n" +
+                                   RodapeConsultaCarga(pTipo, pOrigem, pVersao) + "\r\nErro: " + mensagem);
+    throw;
+  }
+  fechaConsulta();
+  return resultado;
+}
+
+core::TJSONValuePtr TServicoCargaClass::MontaParametros(const std::string& pstr_Filial, const std::string& pstr_ECF,
+                                                        const std::string& pValor, const std::string& pNome,
+                                                        const std::string& pstr_Ativo,
+                                                        const std::string& pstr_Estoque,
+                                                        platform::TDateTime pdateHour_Fim,
+                                                        platform::TDateTime pdateHour_Inicio) {
+  try {
+    const bool algum = FEPrimeiraCarga || FCargaCompleta || pdateHour_Inicio > 0 || pdateHour_Fim > 0 ||
+                       !pstr_Filial.empty() || !pstr_ECF.empty() || !pstr_Estoque.empty() || !pstr_Ativo.empty() ||
+                       !pNome.empty();
+    if (!algum) return nullptr;
+    const platform::TDateTime inicio =
+        pdateHour_Inicio > 0 ? pdateHour_Inicio : platform::TDateTime(platform::EncodeDate(1900, 1, 1));
+    const platform::TDateTime fim = pdateHour_Fim > 0 ? pdateHour_Fim : platform::TDateTime(platform::Now() + 730);
+    auto lista = TJSONUtil::NewJSONObjetList();
+    TJSONUtil::Add(lista.get(), ParNomeValorCarga("dateHour_Inicio", platform::FormatDateTimeBR(inicio)));
+    TJSONUtil::Add(lista.get(), ParNomeValorCarga("dateHour_Fim", platform::FormatDateTimeBR(fim)));
+    if (!pstr_Filial.empty()) TJSONUtil::Add(lista.get(), ParNomeValorCarga("str_Filial", pstr_Filial));
+    if (!pstr_ECF.empty()) TJSONUtil::Add(lista.get(), ParNomeValorCarga("str_ECF", pstr_ECF));
+    if (!pstr_Estoque.empty()) TJSONUtil::Add(lista.get(), ParNomeValorCarga("str_Estoque", pstr_Estoque));
+    if (!pstr_Ativo.empty()) TJSONUtil::Add(lista.get(), ParNomeValorCarga("str_Ativo", pstr_Ativo));
+    if (!pNome.empty() && !pValor.empty()) TJSONUtil::Add(lista.get(), ParNomeValorCarga(pNome, pValor));
+    return lista;
+  } catch (const std::exception& e) {
+    FalhaOperacao("MontaParametros", e);
+    return nullptr;
+  }
+}
+
+core::TJSONValuePtr TServicoCargaClass::GetConteudoLivreArray(const std::string& pJSON) {
+  try {
+    return ConteudoLivreCarga(pJSON, true);
+  } catch (const std::exception& e) {
+    FalhaOperacao("GetConteudoLivreArray", e);
+    return nullptr;
+  }
+}
+
+core::TJSONValuePtr TServicoCargaClass::GetConteudoLivreObject(const std::string& pJSON) {
+  try {
+    return ConteudoLivreCarga(pJSON, false);
+  } catch (const std::exception& e) {
+    FalhaOperacao("GetConteudoLivreObject", e);
+    return nullptr;
+  }
+}
+
+// ---- file road --------------------------------------------------------------------------
+
+void TServicoCargaClass::ResultDecodeBase64(const TArquivo* pArquivo, std::string& pArqZip) {
+  pArqZip.clear();
+  // Nothing to read makes no folder, so nothing is left behind to remove.
+  if (!pArquivo || core::Trim(pArquivo->Base64).empty() || core::Trim(pArquivo->Nome).empty()) return;
+  std::string pasta;
+  try {
+    std::string modelo = (fs::temp_directory_path() / (std::string(kPrefixoPastaCarga) + "XXXXXX")).string();
+    if (!::mkdtemp(modelo.data())) {
+      core::RegistraLogFile(kLogCarga, "ResultDecodeBase64.Diretório nao criado=" + modelo + "/");
+      return;
+    }
+    pasta = modelo;
+    // The name comes from outside: only its last element is used, so the archive stays in
+    // the folder.
+    std::string nome = fs::path(core::Trim(pArquivo->Nome)).filename().string();
+    if (nome.empty() || nome == "." || nome == "..") nome = "arquivo.zip";
+    const std::string bytes = core::DecodeBase64(core::Trim(pArquivo->Base64));
+    const std::string caminho = pasta + "/" + nome;
+    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+    saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    saida.close();
+    if (!saida) throw platform::Exception("Não foi possível gravar o arquivo " + caminho);
+    pArqZip = caminho;
+  } catch (const std::exception& e) {
+    std::error_code ec;
+    if (!pasta.empty()) fs::remove_all(pasta, ec);
+    pArqZip.clear();
+    FalhaOperacao("ResultDecodeBase64", e);
+  }
+}
+
+std::string TServicoCargaClass::GetFileToStrJSON(const std::string& pFileName) {
+  try {
+    if (core::Trim(pFileName).empty()) return "";
+    std::ifstream entrada(pFileName, std::ios::binary);
+    if (!entrada) return "";
+    std::ostringstream texto;
+    texto << entrada.rdbuf();
+    return core::Trim(texto.str());
+  } catch (const std::exception& e) {
+    FalhaOperacao("GetFileToStrJSON", e);
+    return "";
+  }
+}
+
+void TServicoCargaClass::DeletaArquivos(const std::string& pArquivoZip, const std::vector<std::string>& pListArquivos) {
+  try {
+    std::error_code ec;
+    for (const auto& arquivo : pListArquivos) fs::remove(arquivo, ec);
+    if (pArquivoZip.empty()) return;
+    fs::remove(pArquivoZip, ec);
+    const fs::path pasta = fs::path(pArquivoZip).parent_path();
+    // Only a folder the load made itself is removed with whatever the archive put in it.
+    if (pasta.filename().string().rfind(kPrefixoPastaCarga, 0) == 0 && fs::is_directory(pasta, ec))
+      fs::remove_all(pasta, ec);
+  } catch (const std::exception& e) {
+    FalhaOperacao("DeletaArquivos", e);
+  }
+}
+
+void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::string& pContexto,
+                                        const std::function<void(core::TJSONValue& pLinhas)>& pAcao) {
+  std::string zip;
+  std::vector<std::string> arquivos;
+  try {
+    ResultDecodeBase64(pArquivo, zip);
+    if (!zip.empty() && core::DescompactFile(zip, fs::path(zip).parent_path().string(), arquivos) == 1) {
+      for (const auto& arquivo : arquivos) {
+        const std::string texto = GetFileToStrJSON(arquivo);
+        std::string erro;
+        core::TJSONValuePtr linhas = TJSONUtil::ParseJSONText(texto, erro);
+        if (!linhas || !TJSONUtil::IsArray(linhas.get()))
+          throw core::TVexollException("Arquivo " + fs::path(arquivo).filename().string() +
+                                       " não contém uma lista JSON de registros." +
+                                       (erro.empty() ? "" : " " + erro));
+        if (FGravarLogJSON) core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(texto));
+        pAcao(*linhas);
+      }
+    }
+  } catch (...) {
+    DeletaArquivos(zip, arquivos);
+    throw;
+  }
+  DeletaArquivos(zip, arquivos);
+}
+
+// ---- server time and configuration change -----------------------------------------------
+
+core::TJSONValuePtr TServicoCargaClass::LeInicioCarga() {
+  auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), kTabelaInicioCarga, "",
+                                         MontaParametros("", "", "", "", "", "", 0, 0), 1);
+  core::TJSONValuePtr ultima;
+  if (!arquivo) return ultima;
+  LeArquivosJSON(arquivo.get(), "RetornaDataHoraServidor", [&](core::TJSONValue& linhas) {
+    if (const size_t n = TJSONUtil::Count(&linhas)) ultima = TJSONUtil::Clone(TJSONUtil::Item(&linhas, n - 1));
+  });
+  return ultima;
+}
+
+namespace {
+std::string DataHoraServidorCarga(const core::TJSONValue* pLinha, const std::string& pMembro) {
+  const core::TJSONValue* valor = pLinha ? TJSONUtil::GetValue(pLinha, pMembro) : nullptr;
+  if (!valor) return "";
+  std::string texto = core::Trim(TJSONUtil::ValueText(valor));
+  for (char& c : texto) {
+    if (c == '-') c = '/';
+    else if (c == '.') c = ':';
+  }
+  return texto;
+}
+}  // namespace
+
+std::string TServicoCargaClass::RetornaDataHoraServidor() {
+  try {
+    const auto linha = LeInicioCarga();
+    return DataHoraServidorCarga(linha.get(), "HoraDoServidor");
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaDataHoraServidor", e);
+    return "";
+  }
+}
+
+platform::TDateTime TServicoCargaClass::GetDataHoraAtual() {
+  if (FDataHoraAtual > 0) return FDataHoraAtual;
+  platform::TDateTime lida = 0;
+  if (core::TryStrToDateTime(RetornaDataHoraServidor(), lida)) FDataHoraAtual = lida;
+  return FDataHoraAtual;
+}
+
+platform::TDateTime TServicoCargaClass::GetDataHoraAtualConsulta() {
+  return GetCargaEmAndamento() ? GetUltimaCargaIncremental() : GetDataHoraAtual();
+}
+
+platform::TDateTime TServicoCargaClass::GetDataDaUltimaCarga() {
+  return core::TInicializadorWSLocal::GetDadosAmbiente()->UltimaCarga();
+}
+
+platform::TDateTime TServicoCargaClass::GetDataParaInicioDaCarga() {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  const platform::TDateTime ultima = ambiente->UltimaCarga();
+  // An environment row without a last load reads as 0, as never having loaded does.
+  if (ultima.Value == 0 || ultima < platform::EncodeDate(1, 1, 2)) return platform::EncodeDate(2000, 1, 1);
+  return ultima - static_cast<double>(ambiente->TimeOutCarga()) / 86400.0;
+}
+
+bool TServicoCargaClass::RetornaMudancaCFG() {
+  try {
+    const auto linha = LeInicioCarga();
+    const std::string servidor = DataHoraServidorCarga(linha.get(), "HoraDoServidor");
+    const std::string configuracao = DataHoraServidorCarga(linha.get(), "ConfiguracaoAtualizacaoDataHora");
+    if (servidor.empty() || configuracao.empty()) return false;
+    // Both read as date-times: day-first texts do not sort in time order across months.
+    const platform::TDateTime dataConfiguracao = core::StrToDateTime(configuracao);
+    const platform::TDateTime dataServidor = core::StrToDateTime(servidor);
+    return dataConfiguracao > GetDataParaInicioDaCarga() && dataConfiguracao < dataServidor;
+  } catch (const std::exception& e) {
+    TrataErro("RetornaMudancaCFG", e.what(), "");
+    return false;
+  }
+}
+
+bool TServicoCargaClass::Laboratorio() {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  return ambiente->CNPJInstalacao() == "40718293000155" || ambiente->BaseForcadaLaboratorio();
+}
+
+}  // namespace vx::dataload

@@ -1,0 +1,242 @@
+#pragma once
+// The base of the class-based back-office load: it queries the middleware for a table,
+// unpacks the answer (Base64 → zip → JSON files of row arrays) and writes the rows into the
+// POS database, keeping the load's own records (status, errors, failed rows and the load
+// dates of the environment row). The driver and the table importers derive from it.
+//
+// Every operation catches its own failures, records them (TrataErro) and goes on with a
+// neutral result; only structural failures (database or middleware unreachable) are raised
+// again so that the run stops. Error and failed-row records go through a second connection
+// (FDBErro), committed on their own, so a rollback of the row being loaded keeps them.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/db/db_dataset.h"
+#include "core/json/json_util.h"
+#include "core/vexoll_object.h"
+#include "platform/currency.h"
+#include "platform/datetime.h"
+
+namespace vx::core {
+class TAPIResult;
+class TCfgBancodeDados;
+class TConexaoVexollPOSBancoDAO;
+}  // namespace vx::core
+
+namespace vx::dataload {
+
+class TArquivo;
+class TSituacaoImportacaoItem;
+
+// Answer of the id-and-name lookup.
+struct TDados {
+  int64_t ID = 0;
+  std::string Nome;
+};
+
+struct TDadosProduto {
+  int64_t ID = 0;
+  bool Ativo = false;
+  std::string TipoProduto, Nome, Complemento, Unidade, TermoAssociado, ReferenciaBasica, Referencia, Observacao;
+  bool UsaBalanca = false;
+  bool UsoControlado = false;
+  std::string DescricaoDetalhada, Descricao, Especificacao;
+  bool ProdutoEncontrado = false;
+  platform::Currency Preco;
+};
+
+struct TDadosParticipante {
+  std::string RazaoSocial;
+  std::string NomeFantasia;
+};
+
+// One column of a POS table as the database catalogue describes it.
+struct TColunaCarga {
+  std::string Nome;       // as the database keeps it
+  std::string NomeUpper;  // for matching row members
+  core::TFieldType Tipo = core::ftString;
+  bool Obrigatoria = false;  // NOT NULL
+  // "…InclusaoDataHora", "…AlteracaoDataHora", "…AtualizacaoDataHora": always the
+  // database's current time.
+  bool DataHoraBanco = false;
+};
+
+// A POS table's columns in column order, read once per table.
+struct TEstruturaTabelaCarga {
+  std::string Tabela;  // the table as the database keeps its name
+  std::vector<TColunaCarga> Colunas;
+  // The column of that upper-cased name; none when the table has none.
+  const TColunaCarga* Coluna(const std::string& pNomeUpper) const;
+};
+
+// A row value as the statements bind it (canonical text, none for NULL), converted by the
+// column's type: numbers read with '.' (a ',' is taken as the decimal too), money and
+// floats rounded to four decimals, dates "dd/mm/yyyy" or ISO. A nullable column takes NULL
+// for an empty text or a zero number; a required date left empty is 0001-01-01.
+std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const std::string& pValor);
+
+class TServicoCargaClass : public core::TVexollObject {
+ public:
+  // Raises TVexollException "Dados de conexão com Banco da Dados do POS não inicializado.
+  // [TServicoCarga]" without settings. Without In_DB a connection of its own is made;
+  // the error connection is always its own.
+  TServicoCargaClass(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,
+                     std::shared_ptr<core::TCfgBancodeDados> In_BancodeDados);
+  ~TServicoCargaClass() override;
+  TServicoCargaClass(const TServicoCargaClass&) = delete;
+  TServicoCargaClass& operator=(const TServicoCargaClass&) = delete;
+
+  static std::string GetCodigoConsultaRetaguardaNovoPOS() { return "P"; }
+  // Retries already made are compared with this, so a query makes up to 12 attempts.
+  static int32_t GetNumeroMaximoTentativasConsultaMatriz() { return 10; }
+  static constexpr int32_t kTamanhoBlocoConsulta = 1000;
+  // Rows written per transaction by the block writer.
+  static constexpr size_t kTamanhoBlocoGravacao = 1000;
+  // The server-information query: never tracked in the load status.
+  static constexpr int32_t kTabelaInicioCarga = 1;
+
+  // ---- middleware and file road
+
+  // One signed request; an error is recorded and raised again.
+  std::shared_ptr<core::TAPIResult> ConsultaMiddleware(const std::string& pCodFil, const std::string& pMetodo,
+                                                       bool pRetornoArray, const core::TJSONValue* pJSONObj);
+  // The table query: none when the back office has no data, on a non-structural failure or
+  // when no file came. Keeps the status item and writes its "C" status row.
+  std::shared_ptr<TArquivo> ConsultaDadosRetaguarda(const std::string& pOrigem, int32_t pTipo,
+                                                    const std::string& pDescricaoComplementarTabela,
+                                                    core::TJSONValuePtr pParametros, int32_t pVersao);
+  // The parameter list of a query; none when nothing is asked on a normal load.
+  core::TJSONValuePtr MontaParametros(const std::string& pstr_Filial, const std::string& pstr_ECF,
+                                      const std::string& pValor, const std::string& pNome,
+                                      const std::string& pstr_Ativo, const std::string& pstr_Estoque,
+                                      platform::TDateTime pdateHour_Fim, platform::TDateTime pdateHour_Inicio);
+  // "result"/"conteudo"/"livre" of a reply text as a new array or object; none when missing.
+  core::TJSONValuePtr GetConteudoLivreArray(const std::string& pJSON);
+  core::TJSONValuePtr GetConteudoLivreObject(const std::string& pJSON);
+  // Writes the answer's archive into a new temporary folder; pArqZip gets its path or stays
+  // empty (nothing to read). Only the bare file name of the answer is used.
+  void ResultDecodeBase64(const TArquivo* pArquivo, std::string& pArqZip);
+  // The trimmed text of a file; empty for a blank name or a missing file.
+  std::string GetFileToStrJSON(const std::string& pFileName);
+  // Removes the unpacked files, the archive and its folder.
+  void DeletaArquivos(const std::string& pArquivoZip, const std::vector<std::string>& pListArquivos);
+  // The whole road for one answer: each unpacked file's row array handed to pAcao in
+  // archive order. The temporary files are gone on return, also when pAcao or the reading
+  // fails; a file that is not a JSON array raises (after the clean-up).
+  void LeArquivosJSON(const TArquivo* pArquivo, const std::string& pContexto,
+                      const std::function<void(core::TJSONValue& pLinhas)>& pAcao);
+
+  // ---- row writing
+
+  // Writes one row by update-then-insert on the key members pCamposWhere (";"-separated);
+  // false when it could not be written (then recorded as a failed row).
+  bool ImportaJSON(const std::string& pTabela, const std::string& pAlias, const std::string& pCamposSetarNulo,
+                   core::TJSONValue* pJSON, const std::string& pCamposWhere, const std::string& pCampoChave);
+  // The same for many rows: blocks of rows in one transaction each (staged by COPY, then one
+  // set-based update and one insert); a block that fails is written again row by row, so
+  // only its bad rows are recorded. pAoGravar hears each row's outcome in row order, and the
+  // load status's current row moves per row. Gives the number of rows written.
+  size_t ImportaJSONLista(const std::string& pTabela, const std::string& pAlias, const std::string& pCamposSetarNulo,
+                          const std::vector<core::TJSONValue*>& pLinhas, const std::string& pCamposWhere,
+                          const std::string& pCampoChave,
+                          const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar = nullptr);
+  // Binds the text pValor to the parameter pCampo of pComando by the column's type (nothing
+  // when the table or the statement has no such name).
+  void DefineParametros(core::TDBDataSet& pComando, const std::string& pValor, const std::string& pCampo);
+
+  // ---- bookkeeping
+
+  // Logs and records one error; gives the formatted text (empty for an information text
+  // that is not logged).
+  std::string TrataErro(const std::string& pMetodo, const std::string& pErro, const std::string& pTabela);
+  static bool ErroImportacaoEstrutural(const std::exception& pException);
+  static bool ErroImportacaoEstrutural(const std::string& pMensagem);
+  // Records one row that could not be loaded, or refreshes the record of the same key.
+  void TrataInconsistencia(const core::TJSONValue* pJSON, const std::string& pTabela, const std::string& pErro,
+                           char pTipo, const std::string& pCampoChave);
+  void ExcluiRegistroCargaInconsistencia(int64_t pCargaInconsistenciaId);
+  // Open queries owned by the caller; none on failure.
+  std::shared_ptr<core::TDBQuery> RetornaQueryCargaInconsistencia();
+  std::shared_ptr<core::TDBQuery> GetTabelasImportadas();
+  // pTipo "C" (query) inserts the item's row; "I" (import) updates the table's rows.
+  void GravaCargaStatus(const TSituacaoImportacaoItem& pItem, const std::string& pTipo);
+  bool GetTabelaImportou(int32_t pTabela);
+  int64_t GetQuantidadeParticipantesImportados();
+  int64_t GetQuantidadeProdutosImportados();
+  void GravaAcessoCommit();
+  void GravaPrimeiraCarga(platform::TDateTime pDataHora);
+  void GravaFimDaCarga();
+  void GravaUltimaTabelaAtualizada(int32_t pTabela);
+  void SetUltimaCargaIncremental(platform::TDateTime pData);
+  platform::TDateTime GetUltimaCargaIncremental();
+  void ZeraDataDaPrimeiraCarga();
+  void ZeraTabelasCarga();
+  platform::TDateTime GetDataDaUltimaCarga();
+  platform::TDateTime GetDataParaInicioDaCarga();
+  platform::TDateTime GetDataHoraAtual();
+  platform::TDateTime GetDataHoraAtualConsulta();
+  bool GetCargaEmAndamento();
+  std::string RetornaDataHoraServidor();
+  bool RetornaMudancaCFG();
+  bool Laboratorio();
+
+  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DB() const { return FDB; }
+  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DBErro() const { return FDBErro; }
+  bool GravarLogJSON() const { return FGravarLogJSON; }
+  void SetGravarLogJSON(bool v) { FGravarLogJSON = v; }
+  bool EPrimeiraCarga() const { return FEPrimeiraCarga; }
+  void SetEPrimeiraCarga(bool v) { FEPrimeiraCarga = v; }
+  bool CargaCompleta() const { return FCargaCompleta; }
+  void SetCargaCompleta(bool v) { FCargaCompleta = v; }
+  int64_t IdConexao() const { return FIdConexao; }
+  const std::string& FormulaAtualizacaoPlano() const { return FFormulaAtualizacaoPlano; }
+  void SetFormulaAtualizacaoPlano(const std::string& v) { FFormulaAtualizacaoPlano = v; }
+
+ protected:
+  // The table's columns, read from the catalogue when the table changes.
+  const TEstruturaTabelaCarga& EstruturaTabela(const std::string& pTabela);
+  // The last rows of the server-information query (table 1); none when no file came.
+  core::TJSONValuePtr LeInicioCarga();
+  // Records a caught failure with its context, keeps it as the status's last error, and
+  // raises it again when structural.
+  void FalhaOperacao(const std::string& pContexto, const std::exception& pErro, const std::string& pTabela = "");
+
+  std::string FTabelaAnterior;
+  std::shared_ptr<TEstruturaTabelaCarga> FEstruturaTabela;
+  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> FDB;
+  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> FDBErro;
+  bool FConexaoInterna = false;
+  std::shared_ptr<core::TCfgBancodeDados> FBancodeDados;
+  bool FGravarLogJSON = true;
+  bool FEPrimeiraCarga = false;
+  bool FCargaCompleta = false;
+  int32_t FTentativaAtual = 0;
+  int64_t FIdConexao = 0;
+  std::string FFormulaAtualizacaoPlano;
+  platform::TDateTime FDataHoraAtual;
+
+ private:
+  struct TLinhaPreparada;
+  // Converts a row for the writer; false (and a recorded failed row) when it cannot be.
+  bool PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, const std::string& pTabela, const std::string& pAlias,
+                    const std::string& pCamposSetarNulo, core::TJSONValue& pJSON, const std::string& pCamposWhere,
+                    const std::string& pCampoChave, TLinhaPreparada& pLinha);
+  bool GravaLinha(const std::string& pTabela, const TLinhaPreparada& pLinha, const core::TJSONValue& pJSON,
+                  const std::string& pCampoChave);
+  bool GravaBloco(const std::vector<const TLinhaPreparada*>& pBloco);
+  // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
+  void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
+                        const std::optional<std::string>& pValor, bool pTransacao);
+  void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                          const std::function<void()>& pAcao);
+
+  // Staging tables of this connection, by table and column set.
+  std::map<std::string, std::string> FTabelasTemporarias;
+};
+
+}  // namespace vx::dataload

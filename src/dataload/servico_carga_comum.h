@@ -1,0 +1,23 @@
+#pragma once
+// What the sources of the load engine share and nobody else needs.
+#include <memory>
+#include <string>
+
+namespace vx::core {
+class TCfgBancodeDados;
+class TConexaoVexollPOSBancoDAO;
+}  // namespace vx::core
+
+namespace vx::dataload {
+
+inline constexpr const char* kLogCarga = "TServicoCarga.log";
+inline constexpr const char* kFalhaConsultaCarga =
+    "Erro ao realizar consulta de dados no Middleware Matriz \"CONNECTION FAILED\".";
+
+// A new POS connection from the settings.
+std::shared_ptr<core::TConexaoVexollPOSBancoDAO> NovaConexaoCarga(const core::TCfgBancodeDados& pCfg);
+// The settings are loaded and [Geral] versao_beta is off: details and information texts go
+// to the load log, and errors are not kept in the database.
+bool CargaRegistraDetalhes();
+
+}  // namespace vx::dataload

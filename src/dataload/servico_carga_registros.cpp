@@ -1,0 +1,361 @@
+// The load's own records: errors, failed rows, status rows, resume and the load dates of
+// the environment row.
+#include <array>
+#include <string_view>
+
+#include "core/db/conexao_banco_dao.h"
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/ini_ws_local.h"
+#include "core/settings/log_writer.h"
+#include "core/settings/uws_local.h"
+#include "dataload/servico_carga.h"
+#include "dataload/servico_carga_comum.h"
+#include "dataload/situacao_importacao.h"
+#include "dataload/tabelas_carga.h"
+
+namespace vx::dataload {
+
+namespace {
+
+using core::TJSONUtil;
+
+std::shared_ptr<core::TDBQuery> ComandoRegistroCarga(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                                                     const std::string& pSQL) {
+  auto q = pDB->NewQuery();
+  q->SQL().SetText(pSQL);
+  return q;
+}
+
+// A status item's time text ("dd/mm/yyyy hh:mm:ss") as a parameter; empty is NULL.
+void DataHoraRegistroCarga(core::TDBQuery& pQuery, const std::string& pParametro, const std::string& pTexto) {
+  auto& p = pQuery.Params().ParamByName(pParametro);
+  platform::TDateTime valor = 0;
+  if (core::Trim(pTexto).empty() || !core::TryStrToDateTime(pTexto, valor)) p.Clear();
+  else p.SetAsDateTime(valor);
+}
+
+constexpr const char* kCondicaoTabelaImportada =
+    "((CargaStatusDataHoraInicioImportacao IS NOT NULL AND CargaStatusDataHoraFimImportacao IS NOT NULL) OR "
+    "CargaStatusQuantidadeRegistrosImportados = CargaStatusQuantidadeRegistrosImportar)";
+
+}  // namespace
+
+bool CargaRegistraDetalhes() {
+  const auto ini = core::TUWSLocal::GetInstance().Ini();
+  return ini && !ini->IniGuardaLocal()->VersaoBeta;
+}
+
+void TServicoCargaClass::ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                                            const std::function<void()>& pAcao) {
+  pDB->StartTransaction();
+  try {
+    pAcao();
+    pDB->Commit();
+  } catch (...) {
+    try {
+      pDB->Rollback();
+    } catch (...) {  // the failure that got here is the one worth reporting
+    }
+    throw;
+  }
+}
+
+// ---- errors and failed rows -------------------------------------------------------------
+
+std::string TServicoCargaClass::TrataErro(const std::string& pMetodo, const std::string& pErro,
+                                          const std::string& pTabela) {
+  std::string erro = pErro;
+  const bool info = pErro.find("SEM DADOS CONSULTA TIPO") != std::string::npos && !core::Trim(pTabela).empty();
+  if (info) erro += " TABELA [" + pTabela + "]";
+  const std::string texto = std::string(info ? "INFO" : "ERRO") + " [WS TServicoCarga " + pMetodo + "]:\r\n" + erro;
+  const bool detalhes = CargaRegistraDetalhes();
+  if (info) {
+    if (!detalhes) return "";
+    core::RegistraLogFile(kLogCarga, texto);
+    return texto;
+  }
+  core::RegistraLogFile(kLogCarga, texto);
+  if (detalhes) return texto;
+  try {
+    ExecutaNaTransacao(FDBErro, [&] {
+      auto q = ComandoRegistroCarga(
+          FDBErro,
+          "INSERT INTO CargaErro (CargaErroTabela, CargaErroErro, CargaErroInclusaoDataHora, "
+          "CargaErroAlteracaoDataHora) VALUES (:tabela, :erro, localtimestamp, localtimestamp)");
+      q->Params().ParamByName("tabela").SetAsInteger(GetCodigoTabela(pTabela));
+      q->Params().ParamByName("erro").SetAsString(texto);
+      q->ExecSQL();
+    });
+  } catch (const std::exception& e) {
+    core::RegistraLogFile(kLogCarga, std::string("Erro ao realizar gravação na tabela \"cargaerro\" do VexoliPOS.") +
+                                         "\r\n" + e.what());
+    if (ErroImportacaoEstrutural(e)) throw;
+  }
+  return texto;
+}
+
+bool TServicoCargaClass::ErroImportacaoEstrutural(const std::string& pMensagem) {
+  static constexpr std::array<std::string_view, 8> kMarcas = {"WRITING", "CONNECTION", "DATABASE SYSTEM", "MEMORY",
+                                                              "CONNECT", "ADRESS",     "LISTENER",        "LOOKUP"};
+  const std::string m = core::UpperCase(pMensagem);
+  for (auto marca : kMarcas)
+    if (m.find(marca) != std::string::npos) return true;
+  return false;
+}
+
+bool TServicoCargaClass::ErroImportacaoEstrutural(const std::exception& pException) {
+  return ErroImportacaoEstrutural(std::string(pException.what()));
+}
+
+void TServicoCargaClass::TrataInconsistencia(const core::TJSONValue* pJSON, const std::string& pTabela,
+                                             const std::string& pErro, char pTipo, const std::string& pCampoChave) {
+  std::string valorChave;
+  try {
+    if (const core::TJSONValue* v = TJSONUtil::IsObject(pJSON) ? TJSONUtil::GetValue(pJSON, pCampoChave) : nullptr)
+      valorChave = core::Trim(TJSONUtil::ValueText(v));
+    const std::string json = pJSON ? TJSONUtil::ToString(pJSON) : "";
+    const int32_t codigo = GetCodigoTabela(pTabela);
+    ExecutaNaTransacao(FDBErro, [&] {
+      auto atualiza = ComandoRegistroCarga(
+          FDBErro,
+          "UPDATE CargaInconsistencia SET CargaInconsistenciaJSON = :json, CargaInconsistenciaAlteracaoDataHora = "
+          "localtimestamp WHERE CargaInconsistenciaTabela = :tabela AND CargaInconsistenciaChaveCampo = :campo AND "
+          "CargaInconsistenciaChaveValor = :valor");
+      atualiza->Params().ParamByName("json").SetAsString(json);
+      atualiza->Params().ParamByName("tabela").SetAsInteger(codigo);
+      atualiza->Params().ParamByName("campo").SetAsString(pCampoChave);
+      atualiza->Params().ParamByName("valor").SetAsString(valorChave);
+      atualiza->ExecSQL();
+      if (atualiza->RowsAffected() > 0) return;
+      auto insere = ComandoRegistroCarga(
+          FDBErro,
+          "INSERT INTO CargaInconsistencia (CargaInconsistenciaTabela, CargaInconsistenciaChaveCampo, "
+          "CargaInconsistenciaChaveValor, CargaInconsistenciaJSON, CargaInconsistenciaTipo, CargaInconsistenciaErro, "
+          "CargaInconsistenciaInclusaoDataHora, CargaInconsistenciaAlteracaoDataHora, CargaInconsistenciaAtivo) "
+          "VALUES (:tabela, :campo, :valor, :json, :tipo, :erro, localtimestamp, localtimestamp, true)");
+      insere->Params().ParamByName("tabela").SetAsInteger(codigo);
+      insere->Params().ParamByName("campo").SetAsString(pCampoChave);
+      insere->Params().ParamByName("valor").SetAsString(valorChave);
+      insere->Params().ParamByName("json").SetAsString(json);
+      insere->Params().ParamByName("tipo").SetAsString(std::string(1, pTipo));
+      insere->Params().ParamByName("erro").SetAsString(pErro);
+      insere->ExecSQL();
+    });
+  } catch (const std::exception& e) {
+    TrataErro("TrataInconsistencia",
+              "TABELA[" + pTabela + "] CAMPO_CHAVE[" + pCampoChave + "] VALOR_CHAVE[" + valorChave + "]\r\n" + e.what(),
+              "");
+    if (ErroImportacaoEstrutural(e)) throw;
+  }
+}
+
+void TServicoCargaClass::ExcluiRegistroCargaInconsistencia(int64_t pCargaInconsistenciaId) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = ComandoRegistroCarga(FDB, "DELETE FROM CargaInconsistencia WHERE CargaInconsistenciaId = :id");
+      q->Params().ParamByName("id").SetAsLargeInt(pCargaInconsistenciaId);
+      q->ExecSQL();
+    });
+  } catch (const std::exception& e) {
+    FalhaOperacao("ExcluiRegistroCargaInconsistencia", e);
+  }
+}
+
+std::shared_ptr<core::TDBQuery> TServicoCargaClass::RetornaQueryCargaInconsistencia() {
+  try {
+    auto q = ComandoRegistroCarga(
+        FDB,
+        "SELECT CargaInconsistenciaId, CargaInconsistenciaTabela, CargaInconsistenciaChaveCampo, "
+        "CargaInconsistenciaChaveValor FROM CargaInconsistencia WHERE CargaInconsistenciaTabela > 0 AND "
+        "CargaInconsistenciaAtivo = true ORDER BY CargaInconsistenciaId");
+    q->Open();
+    return q;
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaQueryCargaInconsistencia", e);
+    return nullptr;
+  }
+}
+
+// ---- status rows and resume -------------------------------------------------------------
+
+void TServicoCargaClass::GravaCargaStatus(const TSituacaoImportacaoItem& pItem, const std::string& pTipo) {
+  const int32_t codigo = GetCodigoTabela(pItem.Tabela());
+  if (codigo == 0) return;
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      std::shared_ptr<core::TDBQuery> q;
+      if (pTipo == "C") {
+        q = ComandoRegistroCarga(
+            FDB,
+            "INSERT INTO CargaStatus (CargaStatusTabela, CargaStatusQuantidadeRegistrosImportar, "
+            "CargaStatusQuantidadeRegistrosImportados, CargaStatusQuantidadeInconsistencias, "
+            "CargaStatusDataHoraInicioConsulta, CargaStatusDataHoraFimConsulta) VALUES (:tabela, :importar, "
+            ":importados, :inconsistencias, :inicio, :fim)");
+        q->Params().ParamByName("importar").SetAsLargeInt(pItem.TotalRegistrosImportar());
+        DataHoraRegistroCarga(*q, "inicio", pItem.HoraInicioConsulta());
+        DataHoraRegistroCarga(*q, "fim", pItem.HoraTerminoConsulta());
+      } else {
+        q = ComandoRegistroCarga(
+            FDB,
+            "UPDATE CargaStatus SET CargaStatusQuantidadeRegistrosImportados = :importados, "
+            "CargaStatusQuantidadeInconsistencias = :inconsistencias, CargaStatusDataHoraInicioImportacao = :inicio, "
+            "CargaStatusDataHoraFimImportacao = :fim WHERE CargaStatusTabela = :tabela");
+        DataHoraRegistroCarga(*q, "inicio", pItem.HoraInicioImportacao());
+        DataHoraRegistroCarga(*q, "fim", pItem.HoraTerminoImportacao());
+      }
+      q->Params().ParamByName("tabela").SetAsInteger(codigo);
+      q->Params().ParamByName("importados").SetAsLargeInt(pItem.TotalRegistrosImportados());
+      q->Params().ParamByName("inconsistencias").SetAsLargeInt(pItem.TotalInconsistencias());
+      q->ExecSQL();
+    });
+  } catch (const std::exception& e) {
+    core::RegistraLogFile(kLogCarga, std::string("Erro ao realizar gravação na tabela \"cargastatus\" do VexoliPOS.") +
+                                         "\r\n" + e.what());
+    FalhaOperacao("GravaCargaStatus", e);
+  }
+}
+
+std::shared_ptr<core::TDBQuery> TServicoCargaClass::GetTabelasImportadas() {
+  try {
+    auto q = ComandoRegistroCarga(
+        FDB, std::string("SELECT CargaStatusTabela, CargaStatusQuantidadeRegistrosImportar, "
+                         "CargaStatusQuantidadeRegistrosImportados, CargaStatusQuantidadeInconsistencias, "
+                         "CargaStatusDataHoraInicioConsulta, CargaStatusDataHoraFimConsulta, "
+                         "CargaStatusDataHoraInicioImportacao, CargaStatusDataHoraFimImportacao FROM CargaStatus "
+                         "WHERE ") +
+                 kCondicaoTabelaImportada + " ORDER BY CargaStatusId");
+    q->Open();
+    return q;
+  } catch (const std::exception& e) {
+    FalhaOperacao("GetTabelasImportadas", e);
+    return nullptr;
+  }
+}
+
+bool TServicoCargaClass::GetTabelaImportou(int32_t pTabela) {
+  const auto q = GetTabelasImportadas();
+  for (; q && !q->Eof(); q->Next())
+    if (q->FieldByName("CargaStatusTabela").AsInteger() == pTabela) return true;
+  return false;
+}
+
+namespace {
+int64_t ImportadosRegistroCarga(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB, int32_t pTabela) {
+  auto q = ComandoRegistroCarga(pDB,
+                                "SELECT CargaStatusQuantidadeRegistrosImportados FROM CargaStatus WHERE "
+                                "CargaStatusTabela = :tabela ORDER BY CargaStatusId DESC LIMIT 1");
+  q->Params().ParamByName("tabela").SetAsInteger(pTabela);
+  q->Open();
+  return q->Eof() ? 0 : q->Fields(0).AsLargeInt();
+}
+}  // namespace
+
+int64_t TServicoCargaClass::GetQuantidadeParticipantesImportados() {
+  try {
+    return ImportadosRegistroCarga(FDB, 34);
+  } catch (const std::exception& e) {
+    FalhaOperacao("GetQuantidadeParticipantesImportados", e);
+    return 0;
+  }
+}
+
+int64_t TServicoCargaClass::GetQuantidadeProdutosImportados() {
+  try {
+    return ImportadosRegistroCarga(FDB, 41);
+  } catch (const std::exception& e) {
+    FalhaOperacao("GetQuantidadeProdutosImportados", e);
+    return 0;
+  }
+}
+
+// ---- the environment row ----------------------------------------------------------------
+
+void TServicoCargaClass::AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
+                                          const std::optional<std::string>& pValor, bool pTransacao) {
+  try {
+    const auto executa = [&] {
+      auto q = ComandoRegistroCarga(FDB, "UPDATE Ambiente SET " + pSet);
+      if (pValor) q->Params().ParamByName("valor").SetTexto(*pValor);
+      q->ExecSQL();
+    };
+    if (pTransacao) ExecutaNaTransacao(FDB, executa);
+    else executa();
+  } catch (const std::exception& e) {
+    FalhaOperacao(pOperacao, e);
+  }
+}
+
+namespace {
+std::string TextoDataHoraAmbienteCarga(platform::TDateTime pValor) {
+  core::TDBParam p("valor");
+  p.SetAsDateTime(pValor);
+  return *p.Texto();
+}
+}  // namespace
+
+void TServicoCargaClass::GravaAcessoCommit() {
+  AtualizaAmbiente("GravaAcessoCommit", "AmbienteAcessoInicialCommit = localtimestamp", std::nullopt, false);
+}
+
+void TServicoCargaClass::GravaPrimeiraCarga(platform::TDateTime pDataHora) {
+  AtualizaAmbiente("GravaPrimeiraCarga", "AmbientePrimeiraCarga = :valor", TextoDataHoraAmbienteCarga(pDataHora),
+                   true);
+}
+
+void TServicoCargaClass::GravaUltimaTabelaAtualizada(int32_t pTabela) {
+  AtualizaAmbiente("GravaUltimaTabelaAtualizada", "AmbienteUltimaTabelaAtualizada = :valor", std::to_string(pTabela),
+                   true);
+}
+
+void TServicoCargaClass::SetUltimaCargaIncremental(platform::TDateTime pData) {
+  AtualizaAmbiente("SetUltimaCargaIncremental", "AmbienteUltimaCargaIncremental = :valor",
+                   TextoDataHoraAmbienteCarga(pData), false);
+}
+
+void TServicoCargaClass::GravaFimDaCarga() {
+  AtualizaAmbiente("GravaFimDaCarga",
+                   "AmbienteUltimaCarga = AmbienteUltimaCargaIncremental, AmbienteUltimaCargaFim = localtimestamp, "
+                   "AmbienteUltimaCargaIncremental = NULL",
+                   std::nullopt, true);
+}
+
+void TServicoCargaClass::ZeraDataDaPrimeiraCarga() {
+  AtualizaAmbiente("ZeraDataDaPrimeiraCarga", "AmbientePrimeiraCarga = :valor", std::string("2000-01-01 00:00:01"),
+                   true);
+}
+
+void TServicoCargaClass::ZeraTabelasCarga() {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      ComandoRegistroCarga(FDB, "TRUNCATE TABLE CargaStatus")->ExecSQL();
+      ComandoRegistroCarga(FDB, "TRUNCATE TABLE CargaErro")->ExecSQL();
+    });
+  } catch (const std::exception& e) {
+    FalhaOperacao("ZeraTabelasCarga", e);
+  }
+}
+
+platform::TDateTime TServicoCargaClass::GetUltimaCargaIncremental() {
+  try {
+    auto q = ComandoRegistroCarga(FDB, "SELECT AmbienteUltimaCargaIncremental FROM Ambiente LIMIT 1");
+    q->Open();
+    return q->Eof() ? platform::TDateTime(0) : q->Fields(0).AsDateTime();
+  } catch (const std::exception& e) {
+    FalhaOperacao("GetUltimaCargaIncremental", e);
+    return 0;
+  }
+}
+
+bool TServicoCargaClass::GetCargaEmAndamento() {
+  try {
+    auto q = ComandoRegistroCarga(FDB, "SELECT AmbienteUltimaCargaIncremental FROM Ambiente LIMIT 1");
+    q->Open();
+    return !q->Eof() && !q->Fields(0).IsNull();
+  } catch (const std::exception& e) {
+    FalhaOperacao("GetCargaEmAndamento", e);
+    return false;
+  }
+}
+
+}  // namespace vx::dataload
