@@ -358,7 +358,9 @@ void TServicoCargaClass::DefineParametros(core::TDBDataSet& pComando, const std:
 bool TServicoCargaClass::GravaBloco(const std::vector<const TLinhaPreparada*>& pBloco) {
   const TLinhaPreparada& modelo = *pBloco.front();
   const std::string tabela = core::IdentificadorSQL(FEstruturaTabela->Tabela);
-  const std::string temporaria = "vx_carga_" + core::MD5(FEstruturaTabela->Tabela + modelo.Assinatura).substr(0, 20);
+  // Named after the column set; lower case, as the statements below fold it.
+  const std::string temporaria =
+      "vx_carga_" + core::LowerCase(core::MD5(FEstruturaTabela->Tabela + modelo.Assinatura).substr(0, 20));
   std::vector<std::string> nomes;
   std::string lista, listaStaging, set, condicao, condicaoExiste;
   for (const auto* c : modelo.Colunas) {
@@ -392,8 +394,11 @@ bool TServicoCargaClass::GravaBloco(const std::vector<const TLinhaPreparada*>& p
     // Made outside the block's transaction, so a refused block does not take it along.
     std::string colunasStaging;
     for (const auto& n : nomes) colunasStaging += (colunasStaging.empty() ? "" : ", ") + core::IdentificadorSQL(n);
-    executa("CREATE TEMP TABLE IF NOT EXISTS " + temporaria + " ON COMMIT DELETE ROWS AS SELECT " + colunasStaging +
-            " FROM " + tabela + " WITH NO DATA");
+    if (!FTabelasTemporarias.count(temporaria)) {
+      executa("CREATE TEMP TABLE IF NOT EXISTS " + temporaria + " ON COMMIT DELETE ROWS AS SELECT " + colunasStaging +
+              " FROM " + tabela + " WITH NO DATA");
+      FTabelasTemporarias.emplace(temporaria, modelo.Assinatura);
+    }
     FDB->StartTransaction();
     core::CopiaLinhas(*FDB->Conn(), temporaria, nomes, linhas);
     executa("UPDATE " + tabela + " t SET " + set + " FROM " + temporaria + " s WHERE " + condicao);
@@ -407,6 +412,8 @@ bool TServicoCargaClass::GravaBloco(const std::vector<const TLinhaPreparada*>& p
       if (FDB->InTransaction()) FDB->Rollback();
     } catch (...) {  // the block is written again row by row, which reports what is wrong
     }
+    // A new session (after a reconnection) has lost it: the next block makes it again.
+    FTabelasTemporarias.erase(temporaria);
     return false;
   }
 }

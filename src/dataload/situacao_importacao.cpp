@@ -90,6 +90,11 @@ std::vector<std::shared_ptr<TSituacaoImportacaoItem>> TSituacaoImportacao::Situa
   return LeSituacao(FSituacaoImportacaoItens);
 }
 
+void TSituacaoImportacao::LimpaItens() {
+  std::lock_guard lock(TravaSituacaoImportacao());
+  FSituacaoImportacaoItens.clear();
+}
+
 // --- copies
 
 TSituacaoImportacaoItemRemoto::TSituacaoImportacaoItemRemoto(const TSituacaoImportacaoItem& pItem, TSobTrava)

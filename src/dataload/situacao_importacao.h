@@ -111,6 +111,8 @@ class TSituacaoImportacao : public core::TVexollObject {
   void AtualizaRegistroAtual();
   // The items as they are now, in list order.
   std::vector<std::shared_ptr<TSituacaoImportacaoItem>> SituacaoImportacaoItens() const;
+  // Forgets the items of earlier runs (the driver's choice at the start of a run).
+  void LimpaItens();
 
   std::string TabelaAtual() const { return LeSituacao(FTabelaAtual); }
   void SetTabelaAtual(const std::string& v) { GravaSituacao(FTabelaAtual, v); }
