@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/db/db_dataset.h"
@@ -70,6 +71,7 @@ struct TColunaCarga {
 struct TEstruturaTabelaCarga {
   std::string Tabela;  // the table as the database keeps its name
   std::vector<TColunaCarga> Colunas;
+  std::unordered_map<std::string, size_t> Indice;  // by upper-cased name
   // The column of that upper-cased name; none when the table has none.
   const TColunaCarga* Coluna(const std::string& pNomeUpper) const;
 };
@@ -222,13 +224,14 @@ class TServicoCargaClass : public core::TVexollObject {
 
  private:
   struct TLinhaPreparada;
+  struct TRegrasGravacao;
   // Converts a row for the writer; false (and a recorded failed row) when it cannot be.
-  bool PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, const std::string& pTabela, const std::string& pAlias,
-                    const std::string& pCamposSetarNulo, core::TJSONValue& pJSON, const std::string& pCamposWhere,
-                    const std::string& pCampoChave, TLinhaPreparada& pLinha);
+  bool PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, const std::string& pTabela, TRegrasGravacao& pRegras,
+                    core::TJSONValue& pJSON, const std::string& pCampoChave,
+                    TLinhaPreparada& pLinha);
   bool GravaLinha(const std::string& pTabela, const TLinhaPreparada& pLinha, const core::TJSONValue& pJSON,
                   const std::string& pCampoChave);
-  bool GravaBloco(const std::vector<const TLinhaPreparada*>& pBloco);
+  bool GravaBloco(const std::vector<const TLinhaPreparada*>& pBloco, bool pEsperaDisco);
   // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
   void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
                         const std::optional<std::string>& pValor, bool pTransacao);

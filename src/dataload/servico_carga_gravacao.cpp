@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <unordered_set>
 
 #include <rapidjson/document.h>
 
@@ -14,6 +15,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
+#include "platform/text.h"
 #include "dataload/servico_carga.h"
 #include "dataload/servico_carga_comum.h"
 #include "dataload/situacao_importacao.h"
@@ -57,18 +59,34 @@ bool LeNumeroCarga(const std::string& pTexto, double& pValor) {
 
 // A date-time from "dd/mm/yyyy[ hh:nn:ss]" or, with pXML, an XML date-time; 0 when neither.
 platform::TDateTime LeDataCarga(const std::string& pTexto, bool pXML) {
+  // The back office's usual form, a bare day/month/year, read without the general parser.
+  if (pTexto.size() == 10 && pTexto[2] == '/' && pTexto[5] == '/') {
+    int dia = 0, mes = 0, ano = 0;
+    const char* t = pTexto.data();
+    const auto numero = [](const char* b, const char* e, int& n) {
+      return std::from_chars(b, e, n).ptr == e;
+    };
+    if (numero(t, t + 2, dia) && numero(t + 3, t + 5, mes) && numero(t + 6, t + 10, ano) &&
+        platform::IsValidDate(ano, mes, dia))
+      return platform::EncodeDate(ano, mes, dia);
+  }
   platform::TDateTime v = 0;
   if (core::TryStrToDateTime(pTexto, v) && v.Value != 0) return v;
   if (pXML && platform::TryParseXsdDateTime(core::Trim(pTexto), v)) return v;
   return 0;
 }
 
-// The members of a row by upper-cased name; the first of a name wins.
-std::map<std::string, const core::TJSONValue*> MembrosCarga(const core::TJSONValue& pJSON) {
-  std::map<std::string, const core::TJSONValue*> membros;
-  for (auto it = pJSON.MemberBegin(); it != pJSON.MemberEnd(); ++it)
-    membros.emplace(core::UpperCase(std::string(it->name.GetString(), it->name.GetStringLength())), &it->value);
-  return membros;
+// The row's member of each column (matched by upper-cased name; the first of a name wins).
+void MembrosCarga(const TEstruturaTabelaCarga& pEstrutura, const core::TJSONValue& pJSON,
+                  std::vector<const core::TJSONValue*>& pMembros) {
+  pMembros.assign(pEstrutura.Colunas.size(), nullptr);
+  std::string nome;
+  for (auto it = pJSON.MemberBegin(); it != pJSON.MemberEnd(); ++it) {
+    nome.assign(it->name.GetString(), it->name.GetStringLength());
+    for (char& c : nome) c = platform::UpperAscii(c);
+    const auto indice = pEstrutura.Indice.find(nome);
+    if (indice != pEstrutura.Indice.end() && !pMembros[indice->second]) pMembros[indice->second] = &it->value;
+  }
 }
 
 std::set<std::string> ListaNomesCarga(const std::string& pLista) {
@@ -91,10 +109,30 @@ std::vector<std::string> ListaOrdenadaCarga(const std::string& pLista) {
     size_t fim = pLista.find(';', inicio);
     if (fim == std::string::npos) fim = pLista.size();
     const std::string nome = core::Trim(pLista.substr(inicio, fim - inicio));
-    if (!nome.empty()) nomes.push_back(nome);
+    if (!nome.empty()) nomes.push_back(core::UpperCase(nome));
     inicio = fim + 1;
   }
   return nomes;
+}
+
+// The member of that name (in any letter case) holds an empty text: the first one found is
+// emptied in place, or the member is appended.
+void EsvaziaMembroCarga(core::TJSONValue& pJSON, const std::string& pNome) {
+  for (auto it = pJSON.MemberBegin(); it != pJSON.MemberEnd(); ++it) {
+    if (it->name.GetStringLength() == pNome.size() &&
+        platform::SameText(std::string_view(it->name.GetString(), it->name.GetStringLength()), pNome)) {
+      it->value.SetString("", 0);
+      return;
+    }
+  }
+  TJSONUtil::Add(&pJSON, pNome, TJSONUtil::NewJSONString(""));
+}
+
+// A column's place in a row's column set: a mark and the index in two bytes.
+void AcrescentaIndiceCarga(std::string& pAssinatura, char pMarca, size_t pIndice) {
+  pAssinatura += pMarca;
+  pAssinatura += static_cast<char>(pIndice & 0xff);
+  pAssinatura += static_cast<char>((pIndice >> 8) & 0xff);
 }
 
 bool NomeDataHoraBanco(const std::string& pNomeUpper) {
@@ -106,14 +144,19 @@ bool NomeDataHoraBanco(const std::string& pNomeUpper) {
 }  // namespace
 
 const TColunaCarga* TEstruturaTabelaCarga::Coluna(const std::string& pNomeUpper) const {
-  for (const auto& c : Colunas)
-    if (c.NomeUpper == pNomeUpper) return &c;
-  return nullptr;
+  const auto it = Indice.find(pNomeUpper);
+  return it == Indice.end() ? nullptr : &Colunas[it->second];
 }
 
+// The value by the column's type; pAnula makes an empty text or a zero number NULL.
+std::optional<std::string> ValorCampoCarga(const TColunaCarga& pColuna, std::string pValor, bool anula);
+
 std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const std::string& pValor) {
-  const bool anula = !pColuna.Obrigatoria;
-  core::TDBParam p(pColuna.Nome);
+  return ValorCampoCarga(pColuna, pValor, !pColuna.Obrigatoria);
+}
+
+std::optional<std::string> ValorCampoCarga(const TColunaCarga& pColuna, std::string pValor, bool anula) {
+  char texto[48];
   switch (pColuna.Tipo) {
     case core::ftSmallint:
     case core::ftInteger:
@@ -125,8 +168,8 @@ std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const s
       return std::to_string(v);
     }
     case core::ftBoolean: {
-      bool v = false;
-      if (!core::TryStrToBool(core::Trim(pValor), v)) v = false;
+      bool v = pValor == "true";
+      if (!v && pValor != "false" && !core::TryStrToBool(core::Trim(pValor), v)) v = false;
       return v ? "true" : "false";
     }
     case core::ftFloat:
@@ -136,8 +179,15 @@ std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const s
       if (!LeNumeroCarga(pValor, v)) v = 0;
       const platform::Currency dinheiro = platform::Currency::FromDouble(v);
       if (dinheiro.Raw() == 0 && anula) return std::nullopt;
-      p.SetAsCurrency(dinheiro);
-      return p.Texto();
+      const int64_t bruto = dinheiro.Raw();
+      const unsigned long long absoluto =
+          bruto < 0 ? 0ULL - static_cast<unsigned long long>(bruto) : static_cast<unsigned long long>(bruto);
+      std::string resultado = bruto < 0 ? "-" : "";
+      resultado.append(texto, std::to_chars(texto, texto + sizeof texto, absoluto / 10000ULL).ptr);
+      const unsigned long long fracao = absoluto % 10000ULL;
+      const char decimais[] = {'.', static_cast<char>('0' + fracao / 1000), static_cast<char>('0' + fracao / 100 % 10),
+                               static_cast<char>('0' + fracao / 10 % 10), static_cast<char>('0' + fracao % 10)};
+      return resultado.append(decimais, sizeof decimais);
     }
     case core::ftDate:
     case core::ftDateTime:
@@ -148,9 +198,12 @@ std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const s
         if (anula) return std::nullopt;
         return pColuna.Tipo == core::ftDate ? "0001-01-01" : "0001-01-01 00:00:00";
       }
-      if (pColuna.Tipo == core::ftDate) p.SetAsDate(v);
-      else p.SetAsDateTime(v);
-      return p.Texto();
+      const auto d = platform::DecodeDateTime(v);
+      if (pColuna.Tipo == core::ftDate) std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
+      else
+        std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.Year, d.Month, d.Day, d.Hour,
+                      d.Minute, d.Second, d.Millisecond);
+      return std::string(texto);
     }
     case core::ftTime: {
       platform::TDateTime v = 0;
@@ -158,7 +211,6 @@ std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const s
       const double fracao = v.Value - std::floor(v.Value);
       if (fracao == 0 && anula && core::Trim(pValor).empty()) return std::nullopt;
       const auto d = platform::DecodeDateTime(fracao);
-      char texto[32];
       std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", d.Hour, d.Minute, d.Second);
       return std::string(texto);
     }
@@ -170,16 +222,40 @@ std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const s
 
 // One row as the writer sends it: the columns it writes, in column order, with their values,
 // and the key columns with the values they are found by.
-struct TServicoCargaClass::TLinhaPreparada {
+// The column set of rows: rows of one set share a statement and a block.
+struct TFormaLinhaCarga {
   std::vector<const TColunaCarga*> Colunas;
-  std::vector<std::optional<std::string>> Valores;
   std::vector<const TColunaCarga*> DataHora;  // always the database's time
   std::vector<const TColunaCarga*> Chaves;
-  std::vector<std::string> ValoresChave;
-  std::string Assinatura;  // the column set: rows of one set share a statement
-  std::string Chave;       // the key values, to keep a key once per block
+  std::string Assinatura;
+};
+
+struct TServicoCargaClass::TLinhaPreparada {
+  const TFormaLinhaCarga* Forma = nullptr;
+  std::vector<std::optional<std::string>> Valores;  // one per column of the set
+  std::vector<std::string> ValoresChave;            // one per key column
+  std::string Chave;                                // the key values, to keep a key once per block
   bool ChaveComoGravada = true;  // the written key values are the ones searched for
-  std::string JSON;
+};
+
+// The writer's lists, read once per call (the set-null columns and the key members), and
+// the column sets met so far.
+struct TServicoCargaClass::TRegrasGravacao {
+  std::set<std::string> Anular;
+  std::vector<std::string> Chaves;
+  std::string Assinatura;  // the member the local signature is kept in
+  std::unordered_map<std::string, std::unique_ptr<TFormaLinhaCarga>> Formas;
+  // Reused for each row.
+  std::vector<const core::TJSONValue*> Membros;
+  TFormaLinhaCarga Forma;
+  TRegrasGravacao(const std::string& pAlias, const std::string& pCamposSetarNulo, const std::string& pCamposWhere)
+      : Anular(ListaNomesCarga(pCamposSetarNulo)), Chaves(ListaOrdenadaCarga(pCamposWhere)),
+        Assinatura(pAlias + "Assinatura") {}
+  const TFormaLinhaCarga* FormaAtual() {
+    auto& f = Formas[Forma.Assinatura];
+    if (!f) f = std::make_unique<TFormaLinhaCarga>(Forma);
+    return f.get();
+  }
 };
 
 const TEstruturaTabelaCarga& TServicoCargaClass::EstruturaTabela(const std::string& pTabela) {
@@ -205,6 +281,7 @@ const TEstruturaTabelaCarga& TServicoCargaClass::EstruturaTabela(const std::stri
     c.Tipo = TipoColunaCarga(q->Fields(2).AsString());
     c.Obrigatoria = q->Fields(3).AsBoolean();
     c.DataHoraBanco = NomeDataHoraBanco(c.NomeUpper);
+    estrutura->Indice.emplace(c.NomeUpper, estrutura->Colunas.size());
     estrutura->Colunas.push_back(std::move(c));
   }
   FEstruturaTabela = std::move(estrutura);
@@ -213,52 +290,57 @@ const TEstruturaTabelaCarga& TServicoCargaClass::EstruturaTabela(const std::stri
 }
 
 bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, const std::string& pTabela,
-                                      const std::string& pAlias, const std::string& pCamposSetarNulo,
-                                      core::TJSONValue& pJSON, const std::string& pCamposWhere,
+                                      TRegrasGravacao& pRegras, core::TJSONValue& pJSON,
                                       const std::string& pCampoChave, TLinhaPreparada& pLinha) {
   // The local signature of a loaded row is always emptied.
-  TJSONUtil::RemovePair(&pJSON, pAlias + "Assinatura");
-  TJSONUtil::Add(&pJSON, pAlias + "Assinatura", TJSONUtil::NewJSONString(""));
-  pLinha.JSON = TJSONUtil::ToString(&pJSON);
+  EsvaziaMembroCarga(pJSON, pRegras.Assinatura);
 
-  const auto membros = MembrosCarga(pJSON);
-  const auto anular = ListaNomesCarga(pCamposSetarNulo);
-  for (const auto& coluna : pEstrutura.Colunas) {
+  auto& membros = pRegras.Membros;
+  auto& forma = pRegras.Forma;
+  forma.Colunas.clear();
+  forma.DataHora.clear();
+  forma.Chaves.clear();
+  forma.Assinatura.clear();
+  MembrosCarga(pEstrutura, pJSON, membros);
+  pLinha.Valores.reserve(membros.size());
+  for (size_t i = 0; i < pEstrutura.Colunas.size(); ++i) {
+    const TColunaCarga& coluna = pEstrutura.Colunas[i];
     if (coluna.DataHoraBanco) {
-      pLinha.DataHora.push_back(&coluna);
-      pLinha.Assinatura += "@" + coluna.Nome;
+      forma.DataHora.push_back(&coluna);
+      AcrescentaIndiceCarga(forma.Assinatura, '@', i);
       continue;
     }
-    const auto it = membros.find(coluna.NomeUpper);
-    if (it == membros.end()) continue;
-    const std::string valor = TJSONUtil::ValueText(it->second);
-    pLinha.Colunas.push_back(&coluna);
-    if (anular.count(coluna.NomeUpper) && (valor.empty() || valor == "0")) pLinha.Valores.push_back(std::nullopt);
-    else pLinha.Valores.push_back(ValorColunaCarga(coluna, valor));
-    pLinha.Assinatura += "," + coluna.Nome;
+    if (!membros[i]) continue;
+    std::string valor = TJSONUtil::ValueText(membros[i]);
+    forma.Colunas.push_back(&coluna);
+    if ((valor.empty() || valor == "0") && pRegras.Anular.count(coluna.NomeUpper))
+      pLinha.Valores.push_back(std::nullopt);
+    else pLinha.Valores.push_back(ValorCampoCarga(coluna, std::move(valor), !coluna.Obrigatoria));
+    AcrescentaIndiceCarga(forma.Assinatura, ',', i);
   }
 
-  for (const auto& nome : ListaOrdenadaCarga(pCamposWhere)) {
-    const core::TJSONValue* membro = TJSONUtil::GetValue(&pJSON, nome);
-    const TColunaCarga* coluna = membro ? pEstrutura.Coluna(core::UpperCase(nome)) : nullptr;
-    if (!coluna) continue;
+  for (const auto& nome : pRegras.Chaves) {
+    const TColunaCarga* coluna = pEstrutura.Coluna(nome);
+    const core::TJSONValue* membro = coluna ? membros[static_cast<size_t>(coluna - pEstrutura.Colunas.data())] : nullptr;
+    if (!membro) continue;
     // The key is searched for as it is, without the empty-is-NULL rule of the written values.
-    TColunaCarga exata = *coluna;
-    exata.Obrigatoria = true;
-    const std::string valor = *ValorColunaCarga(exata, TJSONUtil::ValueText(membro));
-    pLinha.Chaves.push_back(coluna);
-    pLinha.ValoresChave.push_back(valor);
-    pLinha.Assinatura += "|" + coluna->Nome;
-    pLinha.Chave += valor + '\x1f';
-    for (size_t i = 0; i < pLinha.Colunas.size(); ++i)
-      if (pLinha.Colunas[i] == coluna && pLinha.Valores[i] != valor) pLinha.ChaveComoGravada = false;
+    std::string valor = *ValorCampoCarga(*coluna, TJSONUtil::ValueText(membro), false);
+    forma.Chaves.push_back(coluna);
+    AcrescentaIndiceCarga(forma.Assinatura, '|', static_cast<size_t>(coluna - pEstrutura.Colunas.data()));
+    pLinha.Chave += valor;
+    pLinha.Chave += '\x1f';
+    for (size_t i = 0; i < forma.Colunas.size(); ++i)
+      if (forma.Colunas[i] == coluna && pLinha.Valores[i] != valor) pLinha.ChaveComoGravada = false;
+    pLinha.ValoresChave.push_back(std::move(valor));
   }
+  pLinha.Forma = pRegras.FormaAtual();
 
-  if (pLinha.Chaves.empty()) {
+  if (pLinha.Forma->Chaves.empty()) {
     // Without a key the row cannot be found nor told apart: it is not written, and it is
     // kept as a failed row so that it is not lost silently.
     const std::string texto =
-        TrataErro("ImportaJSON [tabela " + pTabela + "] sem condição definida para atualização.", pLinha.JSON, pTabela);
+        TrataErro("ImportaJSON [tabela " + pTabela + "] sem condição definida para atualização.",
+                  TJSONUtil::ToString(&pJSON), pTabela);
     TSituacaoImportacao::ObterInstancia()->SetUltimoErro(texto);
     TrataInconsistencia(&pJSON, pTabela, texto, 'R', pCampoChave);
     return false;
@@ -270,32 +352,33 @@ bool TServicoCargaClass::GravaLinha(const std::string& pTabela, const TLinhaPrep
                                     const core::TJSONValue& pJSON, const std::string& pCampoChave) {
   const std::string tabela = core::IdentificadorSQL(FEstruturaTabela->Tabela);
   std::string set, colunas, valores, condicao;
-  for (size_t i = 0; i < pLinha.Colunas.size(); ++i) {
-    const std::string nome = core::IdentificadorSQL(pLinha.Colunas[i]->Nome);
+  for (size_t i = 0; i < pLinha.Forma->Colunas.size(); ++i) {
+    const std::string nome = core::IdentificadorSQL(pLinha.Forma->Colunas[i]->Nome);
     const std::string valor = pLinha.Valores[i] ? ":c" + std::to_string(i) : "NULL";
     set += (set.empty() ? "" : ", ") + nome + " = " + valor;
     colunas += (colunas.empty() ? "" : ", ") + nome;
     valores += (valores.empty() ? "" : ", ") + valor;
   }
-  for (const auto* coluna : pLinha.DataHora) {
+  for (const auto* coluna : pLinha.Forma->DataHora) {
     const std::string nome = core::IdentificadorSQL(coluna->Nome);
     set += (set.empty() ? "" : ", ") + nome + " = current_timestamp";
     colunas += (colunas.empty() ? "" : ", ") + nome;
     valores += (valores.empty() ? "" : ", ") + std::string("current_timestamp");
   }
-  for (size_t i = 0; i < pLinha.Chaves.size(); ++i)
-    condicao += (condicao.empty() ? "" : " AND ") + core::IdentificadorSQL(pLinha.Chaves[i]->Nome) + " = :k" +
+  for (size_t i = 0; i < pLinha.Forma->Chaves.size(); ++i)
+    condicao += (condicao.empty() ? "" : " AND ") + core::IdentificadorSQL(pLinha.Forma->Chaves[i]->Nome) + " = :k" +
                 std::to_string(i);
   if (set.empty()) {
     TSituacaoImportacao::ObterInstancia()->SetUltimoErro(TrataErro(
-        "ImportaJSON [tabela " + pTabela + "] sem colunas definidas para atualização.", pLinha.JSON, pTabela));
+        "ImportaJSON [tabela " + pTabela + "] sem colunas definidas para atualização.", TJSONUtil::ToString(&pJSON),
+        pTabela));
     return true;
   }
 
   const auto liga = [&](core::TDBQuery& q) {
-    for (size_t i = 0; i < pLinha.Colunas.size(); ++i)
+    for (size_t i = 0; i < pLinha.Forma->Colunas.size(); ++i)
       if (auto* p = q.Params().FindParam("c" + std::to_string(i))) p->SetTexto(pLinha.Valores[i]);
-    for (size_t i = 0; i < pLinha.Chaves.size(); ++i)
+    for (size_t i = 0; i < pLinha.Forma->Chaves.size(); ++i)
       if (auto* p = q.Params().FindParam("k" + std::to_string(i))) p->SetTexto(pLinha.ValoresChave[i]);
   };
   std::string comando = "UPDATE " + tabela + " SET " + set + " WHERE " + condicao;
@@ -321,7 +404,7 @@ bool TServicoCargaClass::GravaLinha(const std::string& pTabela, const TLinhaPrep
     }
     const std::string texto = TrataErro("Erro ao realizar persistência de dados na TABELA[" + pTabela + "]",
                                         "ERRO[" + std::string(e.what()) + "]\rSQL[" + comando + "]\rJSON[" +
-                                            pLinha.JSON + "]",
+                                            TJSONUtil::ToString(&pJSON) + "]",
                                         pTabela);
     TSituacaoImportacao::ObterInstancia()->SetUltimoErro(texto);
     if (ErroImportacaoEstrutural(e)) throw;
@@ -338,7 +421,8 @@ bool TServicoCargaClass::ImportaJSON(const std::string& pTabela, const std::stri
       throw core::TVexollException("JSON não inicializado para importação da Tabela \"" + pTabela + "\".");
     const auto& estrutura = EstruturaTabela(pTabela);
     TLinhaPreparada linha;
-    if (!PreparaLinha(estrutura, pTabela, pAlias, pCamposSetarNulo, *pJSON, pCamposWhere, pCampoChave, linha))
+    TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere);
+    if (!PreparaLinha(estrutura, pTabela, regras, *pJSON, pCampoChave, linha))
       return false;
     return GravaLinha(pTabela, linha, *pJSON, pCampoChave);
   } catch (const std::exception& e) {
@@ -355,8 +439,8 @@ void TServicoCargaClass::DefineParametros(core::TDBDataSet& pComando, const std:
   if (parametro) parametro->SetTexto(ValorColunaCarga(*coluna, pValor));
 }
 
-bool TServicoCargaClass::GravaBloco(const std::vector<const TLinhaPreparada*>& pBloco) {
-  const TLinhaPreparada& modelo = *pBloco.front();
+bool TServicoCargaClass::GravaBloco(const std::vector<const TLinhaPreparada*>& pBloco, bool pEsperaDisco) {
+  const TFormaLinhaCarga& modelo = *pBloco.front()->Forma;
   const std::string tabela = core::IdentificadorSQL(FEstruturaTabela->Tabela);
   // Named after the column set; lower case, as the statements below fold it.
   const std::string temporaria =
@@ -381,9 +465,9 @@ bool TServicoCargaClass::GravaBloco(const std::vector<const TLinhaPreparada*>& p
     condicao += (condicao.empty() ? "" : " AND ") + ("t." + n + " = s." + n);
     condicaoExiste += (condicaoExiste.empty() ? "" : " AND ") + ("x." + n + " = s." + n);
   }
-  std::vector<core::TLinhaCopia> linhas;
+  std::vector<const core::TLinhaCopia*> linhas;
   linhas.reserve(pBloco.size());
-  for (const auto* l : pBloco) linhas.push_back(l->Valores);
+  for (const auto* l : pBloco) linhas.push_back(&l->Valores);
 
   const auto executa = [&](const std::string& sql) {
     auto q = FDB->NewQuery();
@@ -401,10 +485,19 @@ bool TServicoCargaClass::GravaBloco(const std::vector<const TLinhaPreparada*>& p
     }
     FDB->StartTransaction();
     core::CopiaLinhas(*FDB->Conn(), temporaria, nomes, linhas);
-    executa("UPDATE " + tabela + " t SET " + set + " FROM " + temporaria + " s WHERE " + condicao);
-    executa("INSERT INTO " + tabela + " (" + lista + ") SELECT " + listaStaging + " FROM " + temporaria +
-            " s WHERE NOT EXISTS (SELECT 1 FROM " + tabela + " x WHERE " + condicaoExiste + ")");
-    GravaAcessoCommit();
+    // One statement: the update, the insert of the keys that were not there (both see the
+    // table as it was before the statement), and the commit stamp of the environment row.
+    // Only the last block of a call waits for the disk: its commit also makes every earlier
+    // block durable (the log is written in order), so when the call returns all its rows are
+    // kept, and a crash before that loses only rows of a table the resume queries again.
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("WITH atualizadas AS (UPDATE " + tabela + " t SET " + set + " FROM " + temporaria + " s WHERE " +
+                     condicao + "), inseridas AS (INSERT INTO " + tabela + " (" + lista + ") SELECT " + listaStaging +
+                     " FROM " + temporaria + " s WHERE NOT EXISTS (SELECT 1 FROM " + tabela + " x WHERE " +
+                     condicaoExiste + ")), acesso AS (UPDATE Ambiente SET AmbienteAcessoInicialCommit = "
+                     "localtimestamp) SELECT " +
+                     (pEsperaDisco ? std::string("1") : "set_config('synchronous_commit', 'off', true)"));
+    q->Open();
     FDB->Commit();
     return true;
   } catch (...) {
@@ -444,54 +537,75 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     return gravadas;
   }
 
-  std::vector<TLinhaPreparada> preparadas(pLinhas.size());
-  std::vector<size_t> bloco;
-  std::set<std::string> chavesBloco;
-  const auto fechaBloco = [&] {
+  TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere);
+  // The rows waiting in the block, with their places in pLinhas.
+  std::vector<std::pair<size_t, TLinhaPreparada>> bloco;
+  bloco.reserve(kTamanhoBlocoGravacao);
+  std::unordered_set<std::string> chavesBloco;
+  chavesBloco.reserve(kTamanhoBlocoGravacao * 2);
+  // A block committed without waiting for the disk, not yet followed by a commit that waits.
+  bool semEspera = false;
+  const auto fechaBloco = [&](bool pUltimo) {
     if (bloco.empty()) return;
     std::vector<const TLinhaPreparada*> linhas;
-    for (size_t i : bloco) linhas.push_back(&preparadas[i]);
-    if (bloco.size() > 1 && GravaBloco(linhas)) {
-      for (size_t i : bloco) conta(i, true);
+    for (const auto& [i, linha] : bloco) linhas.push_back(&linha);
+    if (bloco.size() > 1 && GravaBloco(linhas, pUltimo)) {
+      semEspera = !pUltimo;
+      for (const auto& [i, linha] : bloco) conta(i, true);
     } else {
-      for (size_t i : bloco) conta(i, GravaLinha(pTabela, preparadas[i], *pLinhas[i], pCampoChave));
+      bool algumaGravada = false;
+      for (const auto& [i, linha] : bloco) {
+        const bool ok = GravaLinha(pTabela, linha, *pLinhas[i], pCampoChave);
+        algumaGravada = algumaGravada || ok;
+        conta(i, ok);
+      }
+      if (algumaGravada) semEspera = false;
     }
     bloco.clear();
     chavesBloco.clear();
   };
   for (size_t i = 0; i < pLinhas.size(); ++i) {
     core::TJSONValue* json = pLinhas[i];
+    TLinhaPreparada linha;
     bool pronta = false;
     try {
       if (!json || !TJSONUtil::IsObject(json))
         throw core::TVexollException("JSON não inicializado para importação da Tabela \"" + pTabela + "\".");
-      pronta = PreparaLinha(*estrutura, pTabela, pAlias, pCamposSetarNulo, *json, pCamposWhere, pCampoChave,
-                            preparadas[i]);
+      pronta = PreparaLinha(*estrutura, pTabela, regras, *json, pCampoChave, linha);
     } catch (const std::exception& e) {
-      fechaBloco();
+      fechaBloco(false);
       FalhaOperacao("ImportaJSON TABELA[" + pTabela + "]", e, pTabela);
       conta(i, false);
       continue;
     }
     if (!pronta) {
-      fechaBloco();
+      fechaBloco(false);
       conta(i, false);
       continue;
     }
-    const TLinhaPreparada& linha = preparadas[i];
     // A key met twice waits for the next block: the second write must see the first.
-    const bool cabe = bloco.empty() || (preparadas[bloco.front()].Assinatura == linha.Assinatura &&
+    const bool cabe = bloco.empty() || (bloco.front().second.Forma == linha.Forma &&
                                         !chavesBloco.count(linha.Chave) && bloco.size() < kTamanhoBlocoGravacao);
-    const bool sozinha = !linha.ChaveComoGravada || linha.Colunas.empty();
-    if (!cabe || sozinha) fechaBloco();
+    const bool sozinha = !linha.ChaveComoGravada || linha.Forma->Colunas.empty();
+    if (!cabe || sozinha) fechaBloco(false);
     if (sozinha) {
-      conta(i, GravaLinha(pTabela, linha, *json, pCampoChave));
+      const bool ok = GravaLinha(pTabela, linha, *json, pCampoChave);
+      if (ok) semEspera = false;
+      conta(i, ok);
       continue;
     }
-    bloco.push_back(i);
     chavesBloco.insert(linha.Chave);
+    bloco.emplace_back(i, std::move(linha));
   }
-  fechaBloco();
+  fechaBloco(true);
+  // Rows the call reports written are on disk when it returns.
+  if (semEspera) {
+    try {
+      ExecutaNaTransacao(FDB, [this] { GravaAcessoCommit(); });
+    } catch (const std::exception& e) {
+      FalhaOperacao("ImportaJSON TABELA[" + pTabela + "]", e, pTabela);
+    }
+  }
   return gravadas;
 }
 

@@ -199,11 +199,12 @@ TEST_P(GravacaoTest, TheSameKeyUpdatesAndEachColumnTakesItsTypedValue) {
       {linha("USD", "Dolar", "\"0\"", "", "", "12.5"), linha("EUR", "Euro", "\"0\"", "", "", "\"0\""),
        linha("O'Brien", "Aspas", "3", "01/02/2024", "03/04/2024", "12.5"),
        linha("x' OR '1'='1", "Injeta", "4", "2024-02-01", "2024-04-03T00:00:00", "\"1,25\""),
+       linha("TAB", R"(a\\b\tc\nd)", "5", "", "01/01/2024", "1"),
        R"({"MoedaChave":"USD","MoedaNome":"Dólar","MoedaPlanoId":7,"MoedaValidade":"2024-05-06T10:00:00",)"
        R"("MoedaValidadeObrigatoria":"05/06/2024","MoedaSimbolo":"US$","MoedaAtiva":false})"},
       "MoedaPlanoId");
-  EXPECT_EQ((std::vector<bool>{true, true, true, true, true}), resultado);
-  EXPECT_EQ("4", db->Scalar("SELECT count(*) FROM Moeda"));
+  EXPECT_EQ((std::vector<bool>{true, true, true, true, true, true}), resultado);
+  EXPECT_EQ("5", db->Scalar("SELECT count(*) FROM Moeda"));
   const struct {
     const char* chave;
     const char* expressao;
@@ -229,6 +230,7 @@ TEST_P(GravacaoTest, TheSameKeyUpdatesAndEachColumnTakesItsTypedValue) {
       {"O'Brien", "abs(extract(epoch from MoedaInclusaoDataHora - localtimestamp)) < 600", "true"},
       {"x' OR '1'='1", "MoedaNome || ' ' || MoedaValidade || ' ' || MoedaValidadeObrigatoria || ' ' || MoedaTaxa",
        "Injeta 2024-02-01 2024-04-03 1.2500"},
+      {"TAB", "MoedaNome = E'a\\\\b\\tc\\nd'", "true"},  // backslash, tab and line feed kept
   };
   for (const auto& e : esperado) EXPECT_EQ(e.valor, Moeda(e.chave, e.expressao)) << e.chave << ": " << e.expressao;
 }

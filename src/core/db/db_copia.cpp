@@ -12,15 +12,18 @@ void AcrescentaValorCopia(std::string& pSaida, const std::optional<std::string>&
     pSaida += "\\N";
     return;
   }
-  for (char c : *pValor) {
-    switch (c) {
+  const std::string& v = *pValor;
+  size_t inicio = 0;
+  for (size_t p; (p = v.find_first_of("\\\t\n\r", inicio)) != std::string::npos; inicio = p + 1) {
+    pSaida.append(v, inicio, p - inicio);
+    switch (v[p]) {
       case '\\': pSaida += "\\\\"; break;
       case '\t': pSaida += "\\t"; break;
       case '\n': pSaida += "\\n"; break;
-      case '\r': pSaida += "\\r"; break;
-      default: pSaida += c;
+      default: pSaida += "\\r";
     }
   }
+  pSaida.append(v, inicio, std::string::npos);
 }
 
 std::string MensagemPG(PGconn* pg) {
@@ -42,6 +45,14 @@ std::string IdentificadorSQL(const std::string& pNome) {
 
 void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
                  const std::vector<TLinhaCopia>& pLinhas) {
+  std::vector<const TLinhaCopia*> linhas;
+  linhas.reserve(pLinhas.size());
+  for (const auto& l : pLinhas) linhas.push_back(&l);
+  CopiaLinhas(pConn, pTabela, pColunas, linhas);
+}
+
+void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
+                 const std::vector<const TLinhaCopia*>& pLinhas) {
   PGconn* pg = pConn.Connected() ? pConn.GetImpl().ConexaoPG() : nullptr;
   if (!pg) throw EDatabaseError("Cópia de linhas disponível apenas em conexão PostgreSQL aberta.");
   std::string comando = "COPY " + IdentificadorSQL(pTabela) + " (";
@@ -56,7 +67,9 @@ void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::ve
   // Sent in pieces of about 256 KiB so a large block never doubles in memory.
   std::string dados;
   bool falhou = false;
-  for (const auto& linha : pLinhas) {
+  dados.reserve(256 * 1024 + 4096);
+  for (const TLinhaCopia* ponteiro : pLinhas) {
+    const TLinhaCopia& linha = *ponteiro;
     for (size_t c = 0; c < pColunas.size(); ++c) {
       if (c) dados += '\t';
       AcrescentaValorCopia(dados, c < linha.size() ? linha[c] : std::nullopt);

@@ -18,6 +18,9 @@ using TLinhaCopia = std::vector<std::optional<std::string>>;
 // when the connection is not a PostgreSQL one.
 void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
                  const std::vector<TLinhaCopia>& pLinhas);
+// The same for rows kept elsewhere (not copied).
+void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
+                 const std::vector<const TLinhaCopia*>& pLinhas);
 
 // The name between double quotes, inner double quotes doubled.
 std::string IdentificadorSQL(const std::string& pNome);
