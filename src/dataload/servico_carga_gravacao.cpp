@@ -89,19 +89,7 @@ void MembrosCarga(const TEstruturaTabelaCarga& pEstrutura, const core::TJSONValu
   }
 }
 
-std::set<std::string> ListaNomesCarga(const std::string& pLista) {
-  std::set<std::string> nomes;
-  size_t inicio = 0;
-  while (inicio <= pLista.size()) {
-    size_t fim = pLista.find(';', inicio);
-    if (fim == std::string::npos) fim = pLista.size();
-    const std::string nome = core::Trim(pLista.substr(inicio, fim - inicio));
-    if (!nome.empty()) nomes.insert(core::UpperCase(nome));
-    inicio = fim + 1;
-  }
-  return nomes;
-}
-
+// The upper-cased names of a ";"-separated list, in order, blanks skipped.
 std::vector<std::string> ListaOrdenadaCarga(const std::string& pLista) {
   std::vector<std::string> nomes;
   size_t inicio = 0;
@@ -113,6 +101,11 @@ std::vector<std::string> ListaOrdenadaCarga(const std::string& pLista) {
     inicio = fim + 1;
   }
   return nomes;
+}
+
+std::set<std::string> ListaNomesCarga(const std::string& pLista) {
+  const auto nomes = ListaOrdenadaCarga(pLista);
+  return {nomes.begin(), nomes.end()};
 }
 
 // The member of that name (in any letter case) holds an empty text: the first one found is
