@@ -205,7 +205,7 @@ class TServicoCargaClass : public core::TVexollObject {
   // The last rows of the server-information query (table 1); none when no file came.
   core::TJSONValuePtr LeInicioCarga();
   // Records a caught failure with its context, keeps it as the status's last error, and
-  // raises it again when structural.
+  // raises it again when structural. Called only from inside the handler of that failure.
   void FalhaOperacao(const std::string& pContexto, const std::exception& pErro, const std::string& pTabela = "");
 
   std::string FTabelaAnterior;

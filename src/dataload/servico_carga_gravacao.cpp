@@ -22,6 +22,13 @@
 
 namespace vx::dataload {
 
+// The column of each member name, for the rows of one call: rows mostly repeat the member
+// names of the row before, in the same order, so a name is matched again only when it
+// differs from the one in its place in that row (-1: no column).
+struct TNomesMembrosCarga {
+  std::vector<std::pair<std::string, int>> Anteriores;
+};
+
 namespace {
 
 using core::TJSONUtil;
@@ -78,14 +85,21 @@ platform::TDateTime LeDataCarga(const std::string& pTexto, bool pXML) {
 
 // The row's member of each column (matched by upper-cased name; the first of a name wins).
 void MembrosCarga(const TEstruturaTabelaCarga& pEstrutura, const core::TJSONValue& pJSON,
-                  std::vector<const core::TJSONValue*>& pMembros) {
+                  std::vector<const core::TJSONValue*>& pMembros, TNomesMembrosCarga& pNomes) {
   pMembros.assign(pEstrutura.Colunas.size(), nullptr);
-  std::string nome;
-  for (auto it = pJSON.MemberBegin(); it != pJSON.MemberEnd(); ++it) {
-    nome.assign(it->name.GetString(), it->name.GetStringLength());
-    for (char& c : nome) c = platform::UpperAscii(c);
-    const auto indice = pEstrutura.Indice.find(nome);
-    if (indice != pEstrutura.Indice.end() && !pMembros[indice->second]) pMembros[indice->second] = &it->value;
+  size_t posicao = 0;
+  for (auto it = pJSON.MemberBegin(); it != pJSON.MemberEnd(); ++it, ++posicao) {
+    const std::string_view nome(it->name.GetString(), it->name.GetStringLength());
+    if (posicao >= pNomes.Anteriores.size()) pNomes.Anteriores.emplace_back(std::string(), -1);
+    auto& [anterior, coluna] = pNomes.Anteriores[posicao];
+    if (anterior != nome) {
+      anterior.assign(nome);
+      std::string upper(nome);
+      for (char& c : upper) c = platform::UpperAscii(c);
+      const auto indice = pEstrutura.Indice.find(upper);
+      coluna = indice == pEstrutura.Indice.end() ? -1 : static_cast<int>(indice->second);
+    }
+    if (coluna >= 0 && !pMembros[static_cast<size_t>(coluna)]) pMembros[static_cast<size_t>(coluna)] = &it->value;
   }
 }
 
@@ -240,6 +254,7 @@ struct TServicoCargaClass::TRegrasGravacao {
   std::unordered_map<std::string, std::unique_ptr<TFormaLinhaCarga>> Formas;
   // Reused for each row.
   std::vector<const core::TJSONValue*> Membros;
+  TNomesMembrosCarga Nomes;
   TFormaLinhaCarga Forma;
   TRegrasGravacao(const std::string& pAlias, const std::string& pCamposSetarNulo, const std::string& pCamposWhere)
       : Anular(ListaNomesCarga(pCamposSetarNulo)), Chaves(ListaOrdenadaCarga(pCamposWhere)),
@@ -294,7 +309,7 @@ bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, c
   forma.DataHora.clear();
   forma.Chaves.clear();
   forma.Assinatura.clear();
-  MembrosCarga(pEstrutura, pJSON, membros);
+  MembrosCarga(pEstrutura, pJSON, membros, pRegras.Nomes);
   pLinha.Valores.reserve(membros.size());
   for (size_t i = 0; i < pEstrutura.Colunas.size(); ++i) {
     const TColunaCarga& coluna = pEstrutura.Colunas[i];
