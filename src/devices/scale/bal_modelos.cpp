@@ -184,13 +184,21 @@ bool ModeloBALComTara(TZUZiBALModelo pModelo) { return kTaraBAL[IndiceModeloBAL(
 
 std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pModelo) {
   switch (pModelo) {
-    case balFilizola:
     case balToledo:
       return std::make_unique<TZUZiBALToledo>(pDono);
     case balToledo2090:
       return std::make_unique<TZUZiBALToledo2090>(pDono);
     case balToledo2180:
       return std::make_unique<TZUZiBALToledo2180>(pDono);
+    case balToledo9091_8530_8540:
+      return std::make_unique<TZUZiBALToledo9091_8530_8540>(pDono);
+    case balToledo2090N:
+      return std::make_unique<TZUZiBALToledo2090N>(pDono);
+    case balToledoBCS21:
+      return std::make_unique<TZUZiBALToledoBCS21>(pDono);
+    case balToledoTi420:
+      return std::make_unique<TZUZiBALToledoTi420>(pDono);
+    case balFilizola:
     case balUrano:
     case balLucasTec:
     case balMagna:
@@ -205,20 +213,12 @@ std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pMo
     case balLibratek:
     case balMicheletti:
     case balAlfa:
-    case balToledo9091_8530_8540:
-      return std::make_unique<TZUZiBALToledo9091_8530_8540>(pDono);
     case balWeightechWT1000:
     case balMarelCG62XL:
     case balWeightechWT3000_ABS:
-    case balToledo2090N:
-      return std::make_unique<TZUZiBALToledo2090N>(pDono);
-    case balToledoBCS21:
-      return std::make_unique<TZUZiBALToledoBCS21>(pDono);
     case balPrecision:
     case balDigitron_UL:
     case balLibratekWT3000IR:
-    case balToledoTi420:
-      return std::make_unique<TZUZiBALToledoTi420>(pDono);
     case balWeightechWT27R_ETH:
     case balCapital:
     case balMarte:

@@ -94,16 +94,12 @@ VX_SOAP_ENUM(TZUZiBALModelo, "ZUZiBAL", {items})
         return "\n".join(f"    {cpp_string(r[key])}," for r in modelos)
 
     tara = "\n".join(f"    {'true' if r['tara'] == 'sim' else 'false'}," for r in modelos)
-    casos = []
-    for r in modelos:
-        if r["driver"] == BASE:
-            continue
-        if r["construido"] == "sim":
-            casos.append(f"    case {r['modelo']}:\n      return std::make_unique<{r['driver']}>(pDono);")
-        else:
-            casos.append(f"    case {r['modelo']}:")
-    pendentes = any(r["construido"] == "nao" for r in modelos)
-    fim = ("      return std::make_unique<TZUZiBALPendente>(pDono, pModelo);\n" if pendentes else "")
+    casos = [f"    case {r['modelo']}:\n      return std::make_unique<{r['driver']}>(pDono);"
+             for r in modelos if r["driver"] != BASE and r["construido"] == "sim"]
+    pendentes = [f"    case {r['modelo']}:" for r in modelos if r["construido"] == "nao"]
+    if pendentes:
+        casos += pendentes + ["      return std::make_unique<TZUZiBALPendente>(pDono, pModelo);"]
+    fim = ""
     c = f"""{MARKER}
 #include "devices/scale/bal_modelos.h"
 
