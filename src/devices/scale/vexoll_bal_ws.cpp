@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <exception>
+#include <thread>
 
 #include "core/config/cfg_equipamentos.h"
 #include "core/config/middleware_device_remoto_soap.h"
@@ -253,6 +255,9 @@ void TVexollBALWS::BAL_Tara() {
     device.Limpar();
     Trace("BAL_Tara - Comando enviado a Balança T");
     device.EnviaString("T");
+    // The port is opened again, and emptied, right after: the command is given time to
+    // leave before that.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     device.Desativar();
   } catch (const std::exception& e) {
     // The activation in progress goes on without the tare.
