@@ -20,6 +20,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/uws_local.h"
 #include "devices/scale/vexoll_bal_ws.h"
+#include "latencias_bench.h"
 #include "support/callback_listener.h"
 
 int main(int argc, char** argv) {
@@ -78,15 +79,7 @@ int main(int argc, char** argv) {
   ::close(master);
   vx::core::TUWSLocal::GetInstance().SetIni(nullptr);
 
-  std::sort(ms.begin(), ms.end());
-  double soma = 0;
-  for (double v : ms) soma += v;
-  const double media = soma / ms.size(), mediana = ms[ms.size() / 2], pior = ms.back(), melhor = ms.front();
   std::printf("weighings: %d\n", pesagens);
-  std::printf("floor (monitor interval): %8.1f ms\n", kIntervalo);
-  std::printf("fifth reading to POST  best:   %8.1f ms  (%.2f x floor)\n", melhor, melhor / kIntervalo);
-  std::printf("fifth reading to POST  median: %8.1f ms  (%.2f x floor)\n", mediana, mediana / kIntervalo);
-  std::printf("fifth reading to POST  mean:   %8.1f ms  (%.2f x floor)\n", media, media / kIntervalo);
-  std::printf("fifth reading to POST  worst:  %8.1f ms  (%.2f x floor)\n", pior, pior / kIntervalo);
+  ImprimeLatencias(ms, kIntervalo, "monitor interval", "fifth reading to POST");
   return 0;
 }

@@ -303,57 +303,64 @@ std::string TZUZiBAL::UltimaResposta() const {
   return fsBAL->UltimaResposta();
 }
 
-double TZUZiBAL::LePeso(int32_t pTimeOut) {
-  const bool ativo = fsAtivo;
-  const bool monitorar = fsMonitorarBalanca;
-  const auto restaura = [&] {
-    SetAtivo(ativo);
-    SetMonitorarBalanca(monitorar);
-  };
-  double resultado = 0;
-  double peso = 0;
-  std::string resposta;
-  TZUZiBALLePeso evento;
+namespace {
+
+// Runs `corpo`, then `restaura`, also when `corpo` raised; the first failure is the one
+// the caller hears of.
+template <class F, class R>
+void ExecutaERestauraBAL(F&& corpo, R&& restaura) {
   try {
-    SetMonitorarBalanca(false);
-    {
-      // Waits for a tick in progress: the channel is this reader's alone.
-      std::lock_guard lock(fsCanal);
-      if (!ativo) Ativar();
-      resultado = fsBAL->LePeso(pTimeOut);
-      peso = fsBAL->UltimoPesoLido();
-      resposta = fsBAL->UltimaResposta();
-      evento = fsOnLePeso;
-    }
-    if (evento) evento(*this, peso, resposta);
+    corpo();
   } catch (...) {
     try {
       restaura();
     } catch (...) {
-      // The first failure is the one the caller hears of.
     }
     throw;
   }
   restaura();
+}
+
+}  // namespace
+
+double TZUZiBAL::LePeso(int32_t pTimeOut) {
+  const bool ativo = fsAtivo;
+  const bool monitorar = fsMonitorarBalanca;
+  double resultado = 0;
+  ExecutaERestauraBAL(
+      [&] {
+        SetMonitorarBalanca(false);
+        double peso = 0;
+        std::string resposta;
+        TZUZiBALLePeso evento;
+        {
+          // Waits for a tick in progress: the channel is this reader's alone.
+          std::lock_guard lock(fsCanal);
+          if (!ativo) Ativar();
+          resultado = fsBAL->LePeso(pTimeOut);
+          peso = fsBAL->UltimoPesoLido();
+          resposta = fsBAL->UltimaResposta();
+          evento = fsOnLePeso;
+        }
+        if (evento) evento(*this, peso, resposta);
+      },
+      [&] {
+        SetAtivo(ativo);
+        SetMonitorarBalanca(monitorar);
+      });
   return resultado;
 }
 
 bool TZUZiBAL::EnviarPrecoKg(double pPreco, int32_t pTimeOut) {
   const bool ativo = fsAtivo;
   bool resultado = false;
-  try {
-    std::lock_guard lock(fsCanal);
-    if (!ativo) Ativar();
-    resultado = fsBAL->EnviarPrecoKg(pPreco, pTimeOut);
-  } catch (...) {
-    try {
-      SetAtivo(ativo);
-    } catch (...) {
-      // The first failure is the one the caller hears of.
-    }
-    throw;
-  }
-  SetAtivo(ativo);
+  ExecutaERestauraBAL(
+      [&] {
+        std::lock_guard lock(fsCanal);
+        if (!ativo) Ativar();
+        resultado = fsBAL->EnviarPrecoKg(pPreco, pTimeOut);
+      },
+      [&] { SetAtivo(ativo); });
   return resultado;
 }
 

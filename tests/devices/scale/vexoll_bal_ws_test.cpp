@@ -61,6 +61,13 @@ class VexollBALWSTest : public ::testing::Test {
     servico_->BAL_GetUltimoErro(erro);
     return erro;
   }
+  // After a notification the scale is kept, inactive, with its last reading.
+  void DesativadaComUltimoPeso(double esperado) {
+    EXPECT_EQ(servico_->BAL_GetAtivo(), 0);
+    double peso = 0;
+    EXPECT_EQ(servico_->BAL_GetUltimoPesoLido(peso), 1);
+    EXPECT_DOUBLE_EQ(peso, esperado);
+  }
   // What the scale receives while the service activates it: the terminal's side is read
   // from before, as the port is opened again (and emptied) right after the tare.
   std::future<std::string> Tara() {
@@ -155,10 +162,7 @@ TEST_F(VexollBALWSTest, FiveEqualReadingsInARowArePostedOnceAndUnstableOnesDoNot
   EXPECT_EQ(posts[0].ContentType, "application/json;charset=UTF-8");
   Envia({p1234, p1234});
   EXPECT_EQ(pos_.Posts().size(), 1u);
-  EXPECT_EQ(servico_->BAL_GetAtivo(), 0);
-  double peso = 0;
-  EXPECT_EQ(servico_->BAL_GetUltimoPesoLido(peso), 1);
-  EXPECT_DOUBLE_EQ(peso, 1.234);
+  DesativadaComUltimoPeso(1.234);
 }
 
 TEST_F(VexollBALWSTest, OnlyAWeightBeyondTheReferenceAndItsBandIsPosted) {
@@ -185,10 +189,7 @@ TEST_F(VexollBALWSTest, WithoutAStableWeightOneErroIsPostedAfterTwiceTheReadTime
   EXPECT_GE(posts[0].At - inicio, 1900ms);
   std::this_thread::sleep_for(1500ms);
   EXPECT_EQ(pos_.Posts().size(), 1u);
-  EXPECT_EQ(servico_->BAL_GetAtivo(), 0);
-  double peso = 0;
-  EXPECT_EQ(servico_->BAL_GetUltimoPesoLido(peso), 1);
-  EXPECT_DOUBLE_EQ(peso, 0.5);
+  DesativadaComUltimoPeso(0.5);
 }
 
 TEST_F(VexollBALWSTest, ANewCallbackRunLeavesNoStaleErroOfTheEarlierOne) {
