@@ -202,6 +202,12 @@ TEST_F(VexollBALWSTest, ANewCallbackRunLeavesNoStaleErroOfTheEarlierOne) {
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].Path, "/dois");
   EXPECT_GE(posts[0].At - segunda, 1900ms);
+
+  // BAL_Create ends a run as well: its scale is released and its timer posts nothing.
+  ASSERT_EQ(servico_->BAL_AtivarComCallBack(balToledo, Cfg(peer_.slave()), pos_.Url("/tres"), "1"), 1);
+  ASSERT_EQ(servico_->BAL_Create(), 1);
+  EXPECT_EQ(pos_.WaitFor(2, 2500ms).size(), 1u);
+  EXPECT_EQ(servico_->BAL_GetAtivo(), -1);
 }
 
 // The registered interface through a client built from its WSDL.

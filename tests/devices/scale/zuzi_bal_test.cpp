@@ -4,6 +4,7 @@
 #include "devices/scale/zuzi_bal.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "devices/channel/device.h"
@@ -232,6 +233,33 @@ TEST(ZUZiBALComponente, TheMonitorReadsWhatTheScaleSendsByItselfWithoutAsking) {
   EXPECT_DOUBLE_EQ(lidos[0].first, 2.25);
   EXPECT_EQ(lidos[0].second, STX + "02,250" + CR);
   EXPECT_EQ(peer.ReadSome(100), "");
+}
+
+TEST(ZUZiBALComponente, LePesoWaitsForAMonitorReadInProgressBeforeItAsks) {
+  test::PtyPeer peer;
+  auto bal = Balanca(balToledo2180, peer.slave());
+  std::mutex m;
+  std::vector<double> monitor;
+  bal->SetOnLePeso([&](TZUZiBAL&, double peso, const std::string&) {
+    std::lock_guard l(m);
+    monitor.push_back(peso);
+  });
+  bal->SetMonitorarBalanca(true);
+  bal->Ativar();
+  // The monitor's read starts with the first of five answers and waits for the rest.
+  peer.Write("`1.000\r");
+  std::this_thread::sleep_for(250ms);
+  auto leitura = std::async(std::launch::async, [&] { return bal->LePeso(1000); });
+  // Nothing is asked while the monitor still reads.
+  EXPECT_EQ(peer.ReadSome(100), "");
+  peer.Write("`1.000\r`1.000\r`1.000\r`1.000\r");
+  ASSERT_EQ(peer.Read(1, 3000), ENQ);
+  peer.Write("`2.000\r`2.000\r`2.000\r`2.000\r`2.000\r");
+  EXPECT_DOUBLE_EQ(leitura.get(), 2.0);
+  bal->Desativar();
+  std::lock_guard l(m);
+  ASSERT_GE(monitor.size(), 1u);
+  EXPECT_DOUBLE_EQ(monitor[0], 1.0);
 }
 
 TEST(ZUZiBALComponente, IntervaloZeroStopsTheMonitor) {
