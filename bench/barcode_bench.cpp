@@ -18,6 +18,7 @@
 
 #include "core/config/middleware_device_remoto.h"
 #include "devices/barcode/leitor_serial.h"
+#include "latencias_bench.h"
 #include "support/callback_listener.h"
 
 int main(int argc, char** argv) {
@@ -57,15 +58,7 @@ int main(int argc, char** argv) {
   ::close(slave);
   ::close(master);
 
-  std::sort(ms.begin(), ms.end());
-  double soma = 0;
-  for (double v : ms) soma += v;
-  const double media = soma / ms.size(), mediana = ms[ms.size() / 2], pior = ms.back(), melhor = ms.front();
   std::printf("readings: %d\n", leituras);
-  std::printf("floor (polling interval): %8.1f ms\n", kIntervalo);
-  std::printf("CR to POST  best:   %8.1f ms  (%.2f x floor)\n", melhor, melhor / kIntervalo);
-  std::printf("CR to POST  median: %8.1f ms  (%.2f x floor)\n", mediana, mediana / kIntervalo);
-  std::printf("CR to POST  mean:   %8.1f ms  (%.2f x floor)\n", media, media / kIntervalo);
-  std::printf("CR to POST  worst:  %8.1f ms  (%.2f x floor)\n", pior, pior / kIntervalo);
+  ImprimeLatencias(ms, kIntervalo, "polling interval", "CR to POST");
   return 0;
 }

@@ -9,5 +9,7 @@ void RegistraDevices();
 // (ISinaleira).
 void RegistraLeitorSerial();
 void RegistraSinaleira();
+// The scale's SOAP interface (IVexollBALWS).
+void RegistraVexollBALWS();
 
 }  // namespace vx::devices

@@ -38,6 +38,11 @@ void TServicoDispositivo::RegistraErro(const char* pOperacao, const std::string&
   FUltimoErro = pMensagem;
 }
 
+void TServicoDispositivo::LimpaUltimoErro() {
+  std::lock_guard lock(fErroLock);
+  FUltimoErro.clear();
+}
+
 int32_t TServicoDispositivo::Executa(const char* pOperacao, const std::function<int32_t()>& body) {
   try {
     return body();

@@ -30,6 +30,7 @@ class TServicoDispositivo {
   int32_t Executa(const char* pOperacao, const std::function<int32_t()>& body);
   // The failure of an operation that has already let its error go: logged and kept.
   void RegistraErro(const char* pOperacao, const std::string& pMensagem);
+  void LimpaUltimoErro();
 
  private:
   mutable std::mutex fErroLock;

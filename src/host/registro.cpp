@@ -69,6 +69,7 @@ void RegistraModulos() {
     devices::RegistraDevices();
     devices::RegistraLeitorSerial();
     devices::RegistraSinaleira();
+    devices::RegistraVexollBALWS();
     fiscalprinter::RegistraFiscalPrinter();
     fiscalprinter::RegistraVexollECFWS();
     tax::RegistraTax();

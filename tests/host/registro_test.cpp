@@ -62,6 +62,10 @@ TEST(Registro, RegistraModulosWiresTheModulesOnceWhateverTheCalls) {
   const auto sinaleira = platform::soap::Dispatch(
       "/soap/ISinaleira", "text/xml", "", Envelope("SIN_Desativar", "urn:VXUSinaleiraIntf-ISinaleira", ""));
   EXPECT_NE(sinaleira.Body.find(">1</return>"), std::string::npos) << sinaleira.Body;
+  // So is the scale, which wants a model before anything else.
+  const auto balanca = platform::soap::Dispatch(
+      "/soap/IVexollBALWS", "text/xml", "", Envelope("BAL_Ativar", "urn:VXUVexollBALWSIntf-IVexollBALWS", ""));
+  EXPECT_NE(balanca.Body.find(">-1</return>"), std::string::npos) << balanca.Body;
 
   // The fiscal printer subsystem signs for core; the server starts the data-load thread.
   EXPECT_EQ(platform::UpperAscii(core::NovoZUZiEAD()->MD5FromString("abc")), "900150983CD24FB0D6963F7D28E17F72");

@@ -148,6 +148,23 @@ std::unique_ptr<TZUZiLCB> TVexollZUZiHelper::ZUZiLCBNew(core::TCfgDevice* pCfgDe
   return leitor;
 }
 
+void TVexollZUZiHelper::ConfiguracaoTZUZiBALCfgDevice(TZUZiBAL* ZUZiBAL, TZUZiBALModelo pModelo,
+                                                      const core::TCfgDevice* pCfgDevice) {
+  if (!pCfgDevice) throw platform::Exception("Configurações do Device não definidas!");
+  if (!ZUZiBAL) throw platform::Exception("ZUZiBAL não informado!");
+  if (pModelo == balNenhum) throw platform::Exception("Modelo não informado!");
+  // The model first: its driver puts the channel's serial parameters back to their defaults.
+  ZUZiBAL->SetModelo(pModelo);
+  ZUZiBAL->SetPorta(pCfgDevice->Porta);
+  ConfiguracaoTZUZiDeviceCfgDevice(&ZUZiBAL->Device(), pCfgDevice);
+}
+
+std::unique_ptr<TZUZiBAL> TVexollZUZiHelper::ZUZiBALNew(TZUZiBALModelo pModelo, const core::TCfgDevice* pCfgDevice) {
+  auto balanca = std::make_unique<TZUZiBAL>();
+  ConfiguracaoTZUZiBALCfgDevice(balanca.get(), pModelo, pCfgDevice);
+  return balanca;
+}
+
 void TVexollZUZiHelper::SetModeloZUZiPosPrinter(TZUZiPosPrinter& ZUZiPosPrinter, enums::TEnumModeloImpressora pModelo) {
   const auto indice = static_cast<std::size_t>(pModelo);
   if (indice >= kModelosImpressoraZUZi.size()) return;

@@ -17,6 +17,7 @@
 #include "devices/barcode/zuzi_lcb.h"
 #include "devices/channel/device.h"
 #include "devices/posprinter/pos_printer.h"
+#include "devices/scale/zuzi_bal.h"
 #include "enums/t_enum.h"
 #include "platform/datetime.h"
 
@@ -55,6 +56,12 @@ class TVexollZUZiHelper {
   static void ConfiguracaoTZUZiLCBCfgDevice(TZUZiLCB* ZUZiLCB, core::TCfgDevice* pCfgDevice,
                                             const std::string& pSufixo);
   static std::unique_ptr<TZUZiLCB> ZUZiLCBNew(core::TCfgDevice* pCfgDevice, const std::string& pSufixo);
+
+  // The model (refused when none is given, before the port is looked at), the port and the
+  // scale's device channel.
+  static void ConfiguracaoTZUZiBALCfgDevice(TZUZiBAL* ZUZiBAL, TZUZiBALModelo pModelo,
+                                            const core::TCfgDevice* pCfgDevice);
+  static std::unique_ptr<TZUZiBAL> ZUZiBALNew(TZUZiBALModelo pModelo, const core::TCfgDevice* pCfgDevice);
 
   // The command set, code page and QR module width of the brand; a value past the
   // brands changes nothing.

@@ -1,0 +1,283 @@
+#include "devices/scale/bal_toledo.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "devices/channel/device.h"
+#include "platform/exception.h"
+#include "platform/text.h"
+
+namespace vx::devices {
+
+namespace {
+
+constexpr char kSTXToledo = '\x02';
+constexpr char kETXToledo = '\x03';
+constexpr char kCRToledo = '\r';
+
+// 1-based like the scales' manuals: the character at position `pos`, or 0 past the end.
+char CaractereToledo(const std::string& s, size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : 0; }
+// `count` characters from 1-based position `pos`, cut at the end.
+std::string CopiaToledo(const std::string& s, size_t pos, size_t count) {
+  if (pos < 1) pos = 1;
+  return pos > s.size() ? std::string() : s.substr(pos - 1, count);
+}
+// 1-based position of `c` after 1-based position `depois`, or 0.
+size_t PosicaoToledo(const std::string& s, char c, size_t depois = 0) {
+  const size_t at = s.find(c, depois);
+  return at == std::string::npos ? 0 : at + 1;
+}
+size_t UltimoSTXToledo(const std::string& s) {
+  const size_t at = s.rfind(kSTXToledo);
+  return at == std::string::npos ? 0 : at + 1;
+}
+std::string TrocaSeparadorToledo(std::string texto) {
+  const char separador = core::ProcessFormatSettings().DecimalSeparator;
+  for (char& c : texto)
+    if (c == '.' || c == ',') c = separador;
+  return texto;
+}
+std::string TrocaTodosToledo(std::string texto, const std::string& de, const std::string& para) {
+  for (size_t at = texto.find(de); at != std::string::npos; at = texto.find(de, at + para.size()))
+    texto.replace(at, de.size(), para);
+  return texto;
+}
+char MinusculaToledo(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+// --- self-checkout commands ------------------------------------------------------------------
+
+void TZUZiBALSelfCheckout::EnviaComandoSelfCheckout(const std::string& pComando, const std::string& pLog) {
+  fpDevice->EnviaString(pComando);
+  GravarLog(" - " + HoraLogBAL() + pLog);
+}
+
+void TZUZiBALSelfCheckout::AtivarTara() { EnviaComandoSelfCheckout("T", " Ativar Tara"); }
+void TZUZiBALSelfCheckout::DesativarTara() { EnviaComandoSelfCheckout("T", " Desativar Tara"); }
+void TZUZiBALSelfCheckout::ZerarDispositivo() { EnviaComandoSelfCheckout("Z", " Zerar Dispositivo"); }
+void TZUZiBALSelfCheckout::LigarDisplay() { EnviaComandoSelfCheckout("L", " LigarDisplay"); }
+void TZUZiBALSelfCheckout::DesligarDisplay() { EnviaComandoSelfCheckout("L", " DesligarDisplay"); }
+
+std::string CorrigirRespostaPeso(const std::string& pTexto) {
+  std::string texto = platform::Trim(pTexto);
+  if (texto.empty()) return texto;
+  texto = TrocaTodosToledo(texto, "+III,III", "IIIII");
+  texto = TrocaTodosToledo(texto, "-III,III", "NNNNN");
+  texto = TrocaTodosToledo(texto, "+SSS,SSS", "SSSSS");
+  std::erase_if(texto, [](char c) { return c == '+' || c == '-'; });
+  return texto;
+}
+
+// --- general Toledo driver -------------------------------------------------------------------
+
+TZUZiBALToledo::TZUZiBALToledo(TZUZiBAL* AOwner) : TZUZiBALSelfCheckout(AOwner) { fpModeloStr = "Toledo"; }
+
+double TZUZiBALToledo::InterpretarRepostaPeso(const std::string& pResposta) {
+  if (pResposta.empty()) return 0;
+  // Each answer says its own scale: one flagged for two decimals does not rescale the next.
+  fpDecimais = 1000;
+  const std::string& r = pResposta;
+  const size_t p = UltimoSTXToledo(r);
+  const size_t etx = PosicaoToledo(r, kETXToledo, p);
+  const size_t primeiroSTX = PosicaoToledo(r, kSTXToledo);
+  const size_t crP03 = primeiroSTX ? PosicaoToledo(r, kCRToledo, primeiroSTX) : 0;
+  std::string campo;
+  if (CopiaToledo(r, p + 1, 2) == "02" && CaractereToledo(r, p + 60) == kETXToledo) {
+    if (etx) fpProtocolo = "Protocolo Eth";
+    campo = platform::Trim(CopiaToledo(r, p + 6, 6));
+    const size_t inicio = p ? p : 1;
+    fpUltimaResposta = etx ? CopiaToledo(r, inicio, etx - inicio) : CopiaToledo(r, inicio, std::string::npos);
+  } else if (CaractereToledo(r, p + 21) == kCRToledo) {
+    fpProtocolo = "Protocolo A";
+    campo = platform::Trim(CopiaToledo(r, p + 2, 6));
+    if (static_cast<unsigned char>(CaractereToledo(r, 9)) & 0x08) fpDecimais = 100;
+  } else if (etx) {
+    fpProtocolo = "Protocolo B";
+    campo = platform::Trim(CopiaToledo(r, p + 1, etx - p - 1));
+  } else if ((r[0] == kSTXToledo && CaractereToledo(r, 17) == kCRToledo) ||
+             (primeiroSTX && crP03 && crP03 - primeiroSTX == 16)) {
+    fpProtocolo = "Protocolo P03";
+    const std::string quadro =
+        CopiaToledo(r, primeiroSTX, crP03 ? crP03 - primeiroSTX + 1 : std::string::npos);
+    campo = CopiaToledo(quadro, 5, 6);
+    if (static_cast<unsigned char>(CaractereToledo(quadro, 2)) & 0x08) fpDecimais = 100;
+  } else {
+    const size_t cr = PosicaoToledo(r, kCRToledo, p);
+    if (cr) fpProtocolo = "Protocolo C";
+    campo = platform::Trim(CopiaToledo(r, p + 1, cr ? cr - p - 1 : std::string::npos));
+    campo = TrocaTodosToledo(campo, "kg", "");
+  }
+  campo = CorrigirRespostaPeso(campo);
+  if (campo.empty()) return 0;
+  return ConverteNumeroPeso(campo, fpDecimais, 0, 0, {{'C', -11}, {'E', -12}});
+}
+
+bool TZUZiBALToledo::EnviarPrecoKg(double pPreco, int32_t pTimeOut) {
+  const double centavos = std::round(pPreco * 100);
+  // Six digits hold up to 9 999.99; anything else would reach the scale as another price.
+  if (!(centavos >= 0 && centavos <= 999999))
+    throw platform::Exception("Preço por quilo fora do que a balança aceita (de 0,00 a 9999,99): " +
+                              core::FormatFloat("0.00", pPreco));
+  const std::string digitos = std::to_string(static_cast<int64_t>(centavos));
+  const std::string comando =
+      std::string(1, kSTXToledo) + std::string(6 - digitos.size(), '0') + digitos + std::string(1, kETXToledo);
+  GravarLog(" - " + HoraLogBAL() + " TX -> " + comando);
+  fpDevice->Limpar();
+  fpDevice->EnviaString(comando);
+  PausaBAL(200);
+  std::string resposta;
+  try {
+    resposta = fpDevice->LeString(pTimeOut, 0, "");
+  } catch (const std::exception&) {
+    // Silence is a refusal like any answer other than ACK.
+    return false;
+  }
+  return resposta == "\x06";
+}
+
+// --- 2090 ------------------------------------------------------------------------------------
+
+TZUZiBALToledo2090::TZUZiBALToledo2090(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) { fpModeloStr = "Toledo 2090"; }
+
+void TZUZiBALToledo2090::SolicitarPeso() {
+  GravarLog(" - " + HoraLogBAL() + " TX -> " + std::string(1, '\x05'));
+  fpDevice->EnviaString(std::string(1, '\x05'));
+}
+
+double TZUZiBALToledo2090::InterpretarRepostaPeso(const std::string& pResposta) {
+  if (pResposta.empty()) return -9;
+  std::vector<std::string> linhas;
+  std::string linha;
+  for (size_t i = 0; i < pResposta.size(); ++i) {
+    const char c = pResposta[i];
+    if (c != '\r' && c != '\n') {
+      linha += c;
+      continue;
+    }
+    linhas.push_back(std::exchange(linha, {}));
+    if (c == '\r' && i + 1 < pResposta.size() && pResposta[i + 1] == '\n') ++i;
+  }
+  if (!linha.empty()) linhas.push_back(linha);
+  if (linhas.size() < 2) return -9;
+  const std::string& quadro = linhas[1];
+  if ((CaractereToledo(quadro, 1) != kSTXToledo && CaractereToledo(quadro, 2) != kSTXToledo) ||
+      (quadro.size() != 16 && quadro.size() != 17))
+    return -9;
+  const std::string campo = CopiaToledo(quadro, 5, 7);
+  if (campo.empty()) return -9;
+  const double peso = ConverteNumeroPeso(campo, quadro.size() == 16 ? 1000 : 100);
+  switch (MinusculaToledo(CaractereToledo(quadro, 3))) {
+    // A negative weight could read as one of the codes (-1 kg as "unstable"): it is the
+    // negative-weight code instead.
+    case 'r':
+      return -2;
+    case 's':
+      return -10;
+    default:
+      return peso;
+  }
+}
+
+// --- 2180 and Ti420 --------------------------------------------------------------------------
+
+TZUZiBALToledo2180::TZUZiBALToledo2180(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) { fpModeloStr = "Toledo 2180"; }
+
+void TZUZiBALToledo2180::LeSerial(int32_t pTimeOut) {
+  fpUltimoPesoLido = 0;
+  fpUltimaResposta.clear();
+  try {
+    double valores[5] = {};
+    for (double& valor : valores) {
+      fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "\r");
+      GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
+      valor = InterpretarRepostaPeso(fpUltimaResposta);
+    }
+    fpUltimoPesoLido = valores[2] == valores[3] && valores[3] == valores[4] ? valores[4] : -1;
+  } catch (const std::exception&) {
+    fpUltimoPesoLido = -9;
+  }
+  GravarLogLeitura();
+}
+
+double TZUZiBALToledo2180::InterpretarRepostaPeso(const std::string& pResposta) {
+  const size_t crase = pResposta.find('`');
+  if (crase == std::string::npos) return 0;
+  double valor = 0;
+  return core::TryStrToFloat(TrocaSeparadorToledo(pResposta.substr(crase + 1, 6)), valor) ? valor : 0;
+}
+
+TZUZiBALToledoTi420::TZUZiBALToledoTi420(TZUZiBAL* AOwner) : TZUZiBALToledo2180(AOwner) {
+  fpModeloStr = "Toledo Ti420";
+}
+
+// --- 9091 / 8530 / 8540 ----------------------------------------------------------------------
+
+TZUZiBALToledo9091_8530_8540::TZUZiBALToledo9091_8530_8540(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
+  fpModeloStr = "Toledo 9091 8530 8540";
+}
+
+double TZUZiBALToledo9091_8530_8540::InterpretarRepostaPeso(const std::string& pResposta) {
+  if (pResposta.empty() || pResposta.find(kSTXToledo) == std::string::npos) return -9;
+  const std::string campo = CaractereToledo(pResposta, 4) == ' ' ? CopiaToledo(pResposta, 5, 6)
+                                                                  : CopiaToledo(pResposta, 4, 6);
+  int64_t valor = 0;
+  return core::TryStrToInt64(campo, valor) ? static_cast<double>(valor) : 0;
+}
+
+// --- 2090N -----------------------------------------------------------------------------------
+
+TZUZiBALToledo2090N::TZUZiBALToledo2090N(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
+  fpModeloStr = "Toledo 2090N";
+}
+
+double TZUZiBALToledo2090N::InterpretarRepostaPeso(const std::string& pResposta) {
+  const size_t p = PosicaoToledo(pResposta, kSTXToledo);
+  const size_t etx = PosicaoToledo(pResposta, kETXToledo, p);
+  const size_t e = etx ? etx : pResposta.size() + 1;
+  fpUltimaResposta = CopiaToledo(pResposta, p, e - p);
+  const std::string peso = platform::Trim(CopiaToledo(pResposta, p + 4, 6));
+  const std::string tara = platform::Trim(CopiaToledo(pResposta, p + 10, 6));
+  if (peso.empty()) return 0;
+  const double valor = ConverteNumeroPeso(peso, 1000);
+  double valorTara = 0;
+  if (!core::TryStrToFloat(tara, valorTara)) return 0;
+  const char status = MinusculaToledo(CaractereToledo(pResposta, 3));
+  if (valorTara <= 0) {
+    if (status == 'x') return -1;
+    if (status == 'r') return -2;
+    if (status == 's') return -10;
+  } else {
+    if (status == 'y') return -1;
+    if (status == 's') return 0;
+  }
+  return valor;
+}
+
+// --- BCS21 -----------------------------------------------------------------------------------
+
+TZUZiBALToledoBCS21::TZUZiBALToledoBCS21(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
+  fpModeloStr = "Toledo BCS21";
+}
+
+double TZUZiBALToledoBCS21::InterpretarRepostaPeso(const std::string& pResposta) {
+  if (pResposta.empty()) return 0;
+  const size_t p = UltimoSTXToledo(pResposta);
+  const size_t cr = PosicaoToledo(pResposta, kCRToledo, p);
+  const std::string quadro = TrocaSeparadorToledo(
+      platform::Trim(CopiaToledo(pResposta, p + 1, cr ? cr - p - 1 : std::string::npos)));
+  const std::string par = {MinusculaToledo(CaractereToledo(quadro, 1)), MinusculaToledo(CaractereToledo(quadro, 2))};
+  if (par == "s+") {
+    double valor = 0;
+    return core::TryStrToFloat(CopiaToledo(quadro, 3, 8), valor) ? valor : -9;
+  }
+  if (par == "s-") return -2;
+  if (par == "d+" || par == "d-") return -1;
+  return 0;
+}
+
+}  // namespace vx::devices

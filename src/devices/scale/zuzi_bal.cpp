@@ -1,0 +1,393 @@
+#include "devices/scale/zuzi_bal.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "core/events/device_thread.h"
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "devices/channel/arquivo_log.h"
+#include "devices/channel/device.h"
+#include "platform/datetime.h"
+#include "platform/exception.h"
+#include "platform/text.h"
+
+namespace vx::devices {
+
+// --- driver base ---------------------------------------------------------------------------
+
+TZUZiBALClass::TZUZiBALClass(TZUZiBAL* AOwner) {
+  if (!AOwner) throw platform::Exception("Essa Classe deve ser instanciada por TZUZiBAL");
+  fpDevice = &AOwner->Device();
+  fpDevice->SetDefaultValues();
+}
+
+TZUZiBALClass::~TZUZiBALClass() { fpDevice = nullptr; }
+
+std::string TZUZiBALClass::HoraLogBAL() { return core::FormatDateTime("hh:nn:ss:zzz", platform::Now()); }
+
+void TZUZiBALClass::PausaBAL(int32_t pMilissegundos) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(pMilissegundos));
+}
+
+void TZUZiBALClass::GravarLog(const std::string& pLinha, bool pTraduz, bool pAdicionaHora) {
+  const std::string linha = pTraduz ? TraduzirBytesLog(pLinha) : pLinha;
+  if (fOnGravarLog) {
+    bool tratado = false;
+    fOnGravarLog(linha, tratado);
+    if (tratado) return;
+  }
+  if (fArqLOG.empty()) return;
+  const std::string prefixo =
+      pAdicionaHora ? "-- " + core::FormatDateTime("dd/mm hh:nn:ss:zzz", platform::Now()) + " - " : "";
+  // A log that cannot be written never fails a reading.
+  AcrescentaArquivoLog(fArqLOG, prefixo + linha + "\r\n");
+}
+
+void TZUZiBALClass::SetAtivo(bool pValue) {
+  if (pValue)
+    Ativar();
+  else
+    Desativar();
+}
+
+void TZUZiBALClass::Ativar() {
+  if (fAtivo) return;
+  const std::string traco(80, '-');
+  GravarLog("\r\n" + traco + "\r\nATIVAR - " + core::FormatDateTime("dd/mm/yy hh:nn:ss:zzz", platform::Now()) +
+            " - Modelo: " + fpModeloStr + " - Porta: " + fpDevice->GetPorta() + "         Device: " +
+            fpDevice->DeviceToString(false) + "\r\n" + traco + "\r\n");
+  if (!fpDevice->GetPorta().empty()) fpDevice->Ativar();
+  fAtivo = true;
+  fpUltimaResposta.clear();
+  fpUltimoPesoLido = 0;
+}
+
+void TZUZiBALClass::Desativar() {
+  if (!fAtivo) return;
+  if (!fpDevice->GetPorta().empty()) fpDevice->Desativar();
+  fAtivo = false;
+}
+
+void TZUZiBALClass::SolicitarPeso() {
+  GravarLog(" - " + HoraLogBAL() + " TX -> " + std::string(1, '\x05'));
+  fpDevice->Limpar();
+  fpDevice->EnviaString(std::string(1, '\x05'));
+}
+
+void TZUZiBALClass::GravarLogLeitura() {
+  GravarLog("              UltimoPesoLido: " + core::FloatToStr(fpUltimoPesoLido) +
+            " - Resposta: " + fpUltimaResposta + ComplementoLogLeitura());
+}
+
+void TZUZiBALClass::LeSerial(int32_t pTimeOut) {
+  fpUltimoPesoLido = 0;
+  fpUltimaResposta.clear();
+  try {
+    fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "");
+    GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
+    fpUltimoPesoLido = InterpretarRepostaPeso(fpUltimaResposta);
+  } catch (const std::exception&) {
+    fpUltimoPesoLido = -9;
+  }
+  GravarLogLeitura();
+}
+
+double TZUZiBALClass::LePeso(int32_t pTimeOut) {
+  if (fpModeloStr == "Generica") return AguardarRespostaPeso(pTimeOut, true);
+  SolicitarPeso();
+  PausaBAL(200);
+  LeSerial(pTimeOut);
+  return fpUltimoPesoLido;
+}
+
+double TZUZiBALClass::AguardarRespostaPeso(int32_t pTimeOut, bool pReenviar) {
+  using Relogio = std::chrono::steady_clock;
+  double resultado = -1;
+  const auto prazo = Relogio::now() + std::chrono::milliseconds(pTimeOut);
+  // Each read is given at least a second, so a short time-out still sees the first answer.
+  while (resultado == -1 && Relogio::now() < prazo) {
+    if (pReenviar) {
+      SolicitarPeso();
+      PausaBAL(200);
+    }
+    const auto restante = std::chrono::duration_cast<std::chrono::milliseconds>(prazo - Relogio::now()).count();
+    LeSerial(static_cast<int32_t>(std::max<int64_t>(restante, 1000)));
+    resultado = fpUltimoPesoLido;
+  }
+  return resultado;
+}
+
+double TZUZiBALClass::ConverteNumeroPeso(const std::string& pCampo, int32_t pDivisor, double pVazio,
+                                         double pFallback, TLetrasPesoBAL pLetras) {
+  if (pCampo.empty()) return pVazio;
+  const char separador = core::ProcessFormatSettings().DecimalSeparator;
+  std::string campo = pCampo;
+  std::replace_if(campo.begin(), campo.end(), [](char c) { return c == '.' || c == ','; }, separador);
+  if (campo.find(separador) == std::string::npos) {
+    int64_t inteiro = 0;
+    if (core::TryStrToInt64(campo, inteiro) && campo.find_first_of("$xX") == std::string::npos)
+      return static_cast<double>(inteiro) / pDivisor;
+  } else {
+    double valor = 0;
+    if (core::TryStrToFloat(campo, valor)) return valor;
+  }
+  const std::string aparado = platform::Trim(pCampo);
+  const char letra = aparado.empty() ? ' ' : aparado[0];
+  if (letra == 'I') return -1;
+  if (letra == 'N') return -2;
+  if (letra == 'S') return -10;
+  for (const auto& [l, codigo] : pLetras)
+    if (letra == l) return codigo;
+  return pFallback;
+}
+
+double TZUZiBALClass::InterpretarRepostaPeso(const std::string& pResposta) {
+  if (pResposta.empty() || (fPosIni == 0 && fPosFim == 0)) return 0;
+  const std::string campo = pResposta.size() >= static_cast<size_t>(std::max(fPosIni, 1))
+                                ? pResposta.substr(static_cast<size_t>(std::max(fPosIni, 1)) - 1,
+                                                   static_cast<size_t>(std::max(fPosFim, 0)))
+                                : std::string();
+  return ConverteNumeroPeso(platform::Trim(campo), 1000);
+}
+
+bool TZUZiBALClass::EnviarPrecoKg(double, int32_t) {
+  throw platform::Exception("Modelo " + fpModeloStr + " não possui essa funcionalidade");
+}
+
+TZUZiBALPendente::TZUZiBALPendente(TZUZiBAL* AOwner, TZUZiBALModelo pModelo)
+    : TZUZiBALClass(AOwner), fModelo(pModelo) {
+  fpModeloStr = NomeModeloBAL(pModelo);
+}
+
+void TZUZiBALPendente::Ativar() {
+  throw platform::Exception("Modelo " + ModeloBALToStr(fModelo) + " não disponível neste sistema: o driver " +
+                            ClasseDriverBAL(fModelo) + " ainda não foi construído");
+}
+
+// --- component -----------------------------------------------------------------------------
+
+TZUZiBAL::TZUZiBAL() : fsDevice(std::make_unique<TZUZiDevice>()) {
+  fsDevice->SetName("ZUZiDevice");
+  fsDevice->SetPorta("COM1");
+  fsDevice->SetTimeOut(1);
+  fsBAL = std::make_unique<TZUZiBALClass>(this);
+  fsTimer = std::make_unique<core::TThreadTimer>([this] { LeSerial(); });
+  fsTimer->SetInterval(fsIntervalo);
+}
+
+TZUZiBAL::~TZUZiBAL() {
+  try {
+    Desativar();
+  } catch (...) {
+    // The port is gone either way.
+  }
+  fsTimer.reset();
+}
+
+void TZUZiBAL::Ativar() {
+  std::lock_guard lock(fsCanal);
+  if (fsAtivo) return;
+  fsBAL->Ativar();
+  fsAtivo = true;
+  SetIntervalo(fsIntervalo);
+}
+
+void TZUZiBAL::Desativar() {
+  // No tick starts from here on; one in progress holds the channel until it ends.
+  fsTimer->SetEnabled(false);
+  std::lock_guard lock(fsCanal);
+  if (!fsAtivo) return;
+  fsBAL->Desativar();
+  fsAtivo = false;
+}
+
+void TZUZiBAL::SetAtivo(bool pValue) {
+  if (pValue)
+    Ativar();
+  else
+    Desativar();
+}
+
+void TZUZiBAL::SetModelo(TZUZiBALModelo pValue) {
+  std::lock_guard lock(fsCanal);
+  if (pValue == fsModelo) return;
+  if (fsAtivo) throw platform::Exception("Não é possível mudar o Modelo com ZUZiBAL Ativo");
+  const std::string arqLog = fsBAL->ArqLOG();
+  TZUZiGravarLog onGravarLog = fsBAL->OnGravarLog();
+  const int32_t posIni = fsBAL->PosIni();
+  const int32_t posFim = fsBAL->PosFim();
+  fsBAL.reset();
+  fsBAL = CriaDriverBAL(this, pValue);
+  fsBAL->SetPosIni(posIni);
+  fsBAL->SetPosFim(posFim);
+  fsBAL->SetArqLOG(arqLog);
+  fsBAL->SetOnGravarLog(std::move(onGravarLog));
+  fsModelo = pValue;
+}
+
+std::string TZUZiBAL::Porta() const {
+  std::lock_guard lock(fsCanal);
+  return fsDevice->GetPorta();
+}
+
+void TZUZiBAL::SetPorta(const std::string& pValue) {
+  std::lock_guard lock(fsCanal);
+  fsDevice->SetPorta(pValue);
+}
+
+void TZUZiBAL::SetIntervalo(int32_t pValue) {
+  fsTimer->SetInterval(pValue);
+  fsIntervalo = fsTimer->Interval();
+  fsTimer->SetEnabled(fsMonitorarBalanca && fsAtivo && fsIntervalo > 0);
+}
+
+void TZUZiBAL::SetMonitorarBalanca(bool pValue) {
+  fsMonitorarBalanca = pValue;
+  SetIntervalo(fsIntervalo);
+}
+
+std::string TZUZiBAL::ArqLOG() const {
+  std::lock_guard lock(fsCanal);
+  return fsBAL->ArqLOG();
+}
+
+void TZUZiBAL::SetArqLOG(const std::string& pValue) {
+  std::lock_guard lock(fsCanal);
+  fsBAL->SetArqLOG(pValue);
+}
+
+void TZUZiBAL::SetOnGravarLog(TZUZiGravarLog pValue) {
+  std::lock_guard lock(fsCanal);
+  fsBAL->SetOnGravarLog(std::move(pValue));
+}
+
+int32_t TZUZiBAL::PosIni() const {
+  std::lock_guard lock(fsCanal);
+  return fsBAL->PosIni();
+}
+
+void TZUZiBAL::SetPosIni(int32_t pValue) {
+  std::lock_guard lock(fsCanal);
+  fsBAL->SetPosIni(pValue);
+}
+
+int32_t TZUZiBAL::PosFim() const {
+  std::lock_guard lock(fsCanal);
+  return fsBAL->PosFim();
+}
+
+void TZUZiBAL::SetPosFim(int32_t pValue) {
+  std::lock_guard lock(fsCanal);
+  fsBAL->SetPosFim(pValue);
+}
+
+void TZUZiBAL::SetOnLePeso(TZUZiBALLePeso pValue) {
+  std::lock_guard lock(fsCanal);
+  fsOnLePeso = std::move(pValue);
+}
+
+std::string TZUZiBAL::ModeloStr() const {
+  std::lock_guard lock(fsCanal);
+  return fsBAL->ModeloStr();
+}
+
+double TZUZiBAL::UltimoPesoLido() const {
+  std::lock_guard lock(fsCanal);
+  return fsBAL->UltimoPesoLido();
+}
+
+std::string TZUZiBAL::UltimaResposta() const {
+  std::lock_guard lock(fsCanal);
+  return fsBAL->UltimaResposta();
+}
+
+namespace {
+
+// Runs `corpo`, then `restaura`, also when `corpo` raised; the first failure is the one
+// the caller hears of.
+template <class F, class R>
+void ExecutaERestauraBAL(F&& corpo, R&& restaura) {
+  try {
+    corpo();
+  } catch (...) {
+    try {
+      restaura();
+    } catch (...) {
+    }
+    throw;
+  }
+  restaura();
+}
+
+}  // namespace
+
+double TZUZiBAL::LePeso(int32_t pTimeOut) {
+  const bool ativo = fsAtivo;
+  const bool monitorar = fsMonitorarBalanca;
+  double resultado = 0;
+  ExecutaERestauraBAL(
+      [&] {
+        SetMonitorarBalanca(false);
+        double peso = 0;
+        std::string resposta;
+        TZUZiBALLePeso evento;
+        {
+          // Waits for a tick in progress: the channel is this reader's alone.
+          std::lock_guard lock(fsCanal);
+          if (!ativo) Ativar();
+          resultado = fsBAL->LePeso(pTimeOut);
+          peso = fsBAL->UltimoPesoLido();
+          resposta = fsBAL->UltimaResposta();
+          evento = fsOnLePeso;
+        }
+        if (evento) evento(*this, peso, resposta);
+      },
+      [&] {
+        SetAtivo(ativo);
+        SetMonitorarBalanca(monitorar);
+      });
+  return resultado;
+}
+
+bool TZUZiBAL::EnviarPrecoKg(double pPreco, int32_t pTimeOut) {
+  const bool ativo = fsAtivo;
+  bool resultado = false;
+  ExecutaERestauraBAL(
+      [&] {
+        std::lock_guard lock(fsCanal);
+        if (!ativo) Ativar();
+        resultado = fsBAL->EnviarPrecoKg(pPreco, pTimeOut);
+      },
+      [&] { SetAtivo(ativo); });
+  return resultado;
+}
+
+void TZUZiBAL::SolicitarPeso() {
+  std::lock_guard lock(fsCanal);
+  fsBAL->SolicitarPeso();
+}
+
+double TZUZiBAL::InterpretarRepostaPeso(const std::string& pResposta) {
+  std::lock_guard lock(fsCanal);
+  return fsBAL->InterpretarRepostaPeso(pResposta);
+}
+
+void TZUZiBAL::LeSerial() {
+  double peso = 0;
+  std::string resposta;
+  TZUZiBALLePeso evento;
+  {
+    std::lock_guard lock(fsCanal);
+    // A deactivation or a LePeso may have come while this tick waited for the channel.
+    if (!fsAtivo || !fsMonitorarBalanca || !fsDevice->GetAtivo() || fsDevice->BytesParaLer() <= 0) return;
+    fsBAL->LeSerial(500);
+    peso = fsBAL->UltimoPesoLido();
+    resposta = fsBAL->UltimaResposta();
+    evento = fsOnLePeso;
+  }
+  if (evento) evento(*this, peso, resposta);
+}
+
+}  // namespace vx::devices

@@ -1,0 +1,164 @@
+#pragma once
+// TZUZiBAL, a weighing scale on a device channel, and TZUZiBALClass, the driver base its
+// model drivers derive from. A reading is a weight (0 or more) or a negative code: -1
+// unstable, -2 negative, -9 reading failed, -10 overload, -11/-12 states of single models.
+//
+// The monitor polls on the device-event thread while the callers read on their own
+// threads: one lock over the channel and the driver makes every read whole, and LePeso and
+// the deactivation wait for a poll in progress, so two readers never share the channel.
+// The reading event is raised outside that lock, so a handler may deactivate the scale.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "devices/scale/bal_modelos.h"
+
+namespace vx::core {
+class TThreadTimer;
+}
+
+namespace vx::devices {
+
+class TZUZiDevice;
+
+// Peso: the weight or code just read; Resposta: the raw answer.
+using TZUZiBALLePeso = std::function<void(TZUZiBAL& Sender, double Peso, const std::string& Resposta)>;
+// Tratado is false on entry; the handler sets it when it took care of the line.
+using TZUZiGravarLog = std::function<void(const std::string& ALogLine, bool& Tratado)>;
+
+// A status letter of a weight field that is not a number, and the code it stands for.
+using TLetrasPesoBAL = std::initializer_list<std::pair<char, double>>;
+
+class TZUZiBALClass {
+ public:
+  // The owner's channel is the driver's; its serial parameters go back to their defaults.
+  explicit TZUZiBALClass(TZUZiBAL* AOwner);
+  virtual ~TZUZiBALClass();
+  TZUZiBALClass(const TZUZiBALClass&) = delete;
+  TZUZiBALClass& operator=(const TZUZiBALClass&) = delete;
+
+  virtual double AguardarRespostaPeso(int32_t pTimeOut, bool pReenviar);
+  virtual void Ativar();
+  virtual void Desativar();
+  virtual void SolicitarPeso();
+  virtual void LeSerial(int32_t pTimeOut);
+  virtual double LePeso(int32_t pTimeOut);
+  virtual double InterpretarRepostaPeso(const std::string& pResposta);
+  virtual bool EnviarPrecoKg(double pPreco, int32_t pTimeOut);
+
+  void GravarLog(const std::string& pLinha, bool pTraduz = false, bool pAdicionaHora = true);
+  bool Ativo() const { return fAtivo; }
+  void SetAtivo(bool pValue);
+
+  const std::string& ArqLOG() const { return fArqLOG; }
+  void SetArqLOG(const std::string& pValue) { fArqLOG = pValue; }
+  const TZUZiGravarLog& OnGravarLog() const { return fOnGravarLog; }
+  void SetOnGravarLog(TZUZiGravarLog pValue) { fOnGravarLog = std::move(pValue); }
+  int32_t PosIni() const { return fPosIni; }
+  void SetPosIni(int32_t pValue) { fPosIni = pValue; }
+  int32_t PosFim() const { return fPosFim; }
+  void SetPosFim(int32_t pValue) { fPosFim = pValue; }
+  const std::string& ModeloStr() const { return fpModeloStr; }
+  double UltimoPesoLido() const { return fpUltimoPesoLido; }
+  const std::string& UltimaResposta() const { return fpUltimaResposta; }
+
+ protected:
+  // The common number conversion: an empty field gives pVazio; "." and "," become the
+  // process decimal separator; without one the field is an integer divided by pDivisor,
+  // otherwise a decimal number. A field that reads as neither is a status letter: "I" -1,
+  // "N" -2, "S" -10, then pLetras; anything else pFallback.
+  static double ConverteNumeroPeso(const std::string& pCampo, int32_t pDivisor, double pVazio = 0,
+                                   double pFallback = 0, TLetrasPesoBAL pLetras = {});
+  // "hh:nn:ss:zzz" of now.
+  static std::string HoraLogBAL();
+  static void PausaBAL(int32_t pMilissegundos);
+  // What the last log line of a reading adds after the answer.
+  virtual std::string ComplementoLogLeitura() const { return {}; }
+  void GravarLogLeitura();
+
+  bool fAtivo = false;
+  TZUZiGravarLog fOnGravarLog;
+  std::string fArqLOG;
+  int32_t fPosIni = 0;
+  int32_t fPosFim = 0;
+  TZUZiDevice* fpDevice = nullptr;
+  std::string fpModeloStr = "Generica";
+  double fpUltimoPesoLido = 0;
+  std::string fpUltimaResposta;
+};
+
+// A model whose driver this program does not have: it refuses to activate, naming the model.
+class TZUZiBALPendente : public TZUZiBALClass {
+ public:
+  TZUZiBALPendente(TZUZiBAL* AOwner, TZUZiBALModelo pModelo);
+  void Ativar() override;
+
+ private:
+  TZUZiBALModelo fModelo;
+};
+
+class TZUZiBAL {
+ public:
+  TZUZiBAL();
+  virtual ~TZUZiBAL();
+  TZUZiBAL(const TZUZiBAL&) = delete;
+  TZUZiBAL& operator=(const TZUZiBAL&) = delete;
+
+  void Ativar();
+  void Desativar();
+  bool Ativo() const { return fsAtivo; }
+  void SetAtivo(bool pValue);
+
+  TZUZiBALModelo Modelo() const { return fsModelo; }
+  void SetModelo(TZUZiBALModelo pValue);
+  std::string Porta() const;
+  void SetPorta(const std::string& pValue);
+  int32_t Intervalo() const { return fsIntervalo; }
+  void SetIntervalo(int32_t pValue);
+  bool MonitorarBalanca() const { return fsMonitorarBalanca; }
+  void SetMonitorarBalanca(bool pValue);
+  std::string ArqLOG() const;
+  void SetArqLOG(const std::string& pValue);
+  void SetOnGravarLog(TZUZiGravarLog pValue);
+  int32_t PosIni() const;
+  void SetPosIni(int32_t pValue);
+  int32_t PosFim() const;
+  void SetPosFim(int32_t pValue);
+  TZUZiDevice& Device() { return *fsDevice; }
+  void SetOnLePeso(TZUZiBALLePeso pValue);
+
+  std::string ModeloStr() const;
+  double UltimoPesoLido() const;
+  std::string UltimaResposta() const;
+  // The driver; used under the component's own calls only (it is replaced by SetModelo).
+  TZUZiBALClass& BAL() { return *fsBAL; }
+
+  double LePeso(int32_t pTimeOut);
+  bool EnviarPrecoKg(double pPreco, int32_t pTimeOut);
+  void SolicitarPeso();
+  virtual double InterpretarRepostaPeso(const std::string& pResposta);
+
+ protected:
+  // The monitor's tick.
+  virtual void LeSerial();
+
+ private:
+  std::unique_ptr<TZUZiDevice> fsDevice;
+  // The channel and the driver: held for a whole exchange.
+  mutable std::recursive_mutex fsCanal;
+  std::atomic<bool> fsAtivo{false};
+  TZUZiBALModelo fsModelo = balNenhum;
+  std::unique_ptr<TZUZiBALClass> fsBAL;
+  TZUZiBALLePeso fsOnLePeso;
+  std::atomic<bool> fsMonitorarBalanca{false};
+  std::atomic<int32_t> fsIntervalo{200};
+  // Last: released first, waiting for a tick in progress before the rest goes.
+  std::unique_ptr<core::TThreadTimer> fsTimer;
+};
+
+}  // namespace vx::devices

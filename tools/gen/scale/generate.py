@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Writes the scale models' table: the enumeration (its order is the value the POS sends),
+the driver class of each model, its display name, whether the tare command goes to it and
+whether its driver is built into the program.
+
+Usage: generate.py OUT   (each file is written under OUT at its repository path)
+
+modelos.tsv   ordinal  modelo  driver  nome  tara  construido
+    One row per model, in enumeration order. "driver" is the class the model builds,
+    "nome" its display name, "tara" sim when the service sends it the tare command,
+    "construido" sim when the driver class exists; a model whose driver is not built
+    gets a stand-in that refuses to activate, naming the model.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import IDENTIFIER, DataError, cpp_string, tsv_records, write_file  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MARKER = ("// generated from tools/gen/scale data (modelos.tsv); edit the data and run "
+          "tools/gen/scale/generate.py, not this file")
+BASE = "TZUZiBALClass"
+
+
+def load_modelos():
+    rows = tsv_records(HERE, "modelos.tsv", ["ordinal", "modelo", "driver", "nome", "tara", "construido"])
+    seen = set()
+    for i, row in enumerate(rows):
+        if row["ordinal"] != str(i):
+            raise DataError(f"{row['where']}: ordinal {i} expected")
+        if not IDENTIFIER.match(row["modelo"]) or row["modelo"] in seen:
+            raise DataError(f"{row['where']}: bad or repeated model name")
+        if not IDENTIFIER.match(row["driver"]) or not row["nome"]:
+            raise DataError(f"{row['where']}: bad driver class or display name")
+        for flag in ("tara", "construido"):
+            if row[flag] not in ("sim", "nao"):
+                raise DataError(f"{row['where']}: {flag} must be sim or nao")
+        seen.add(row["modelo"])
+    if not rows or rows[0]["driver"] != BASE or rows[0]["construido"] != "sim":
+        raise DataError("modelos.tsv: the first model must build the base driver")
+    return rows
+
+
+def gen(out, modelos):
+    enum = ", ".join(r["modelo"] for r in modelos)
+    h = f"""{MARKER}
+#pragma once
+// The scale models, in enumeration order (the order is the value the POS sends).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace vx::devices {{
+
+class TZUZiBAL;
+class TZUZiBALClass;
+
+enum class TZUZiBALModelo : int32_t {{ {enum} }};
+using enum TZUZiBALModelo;
+inline constexpr int32_t kNumModelosBAL = {len(modelos)};
+
+// The enumerator's own name ("balToledo"); the first one's for a value outside the table.
+std::string ModeloBALToStr(TZUZiBALModelo pModelo);
+// The driver class the model builds ("TZUZiBALToledo").
+std::string ClasseDriverBAL(TZUZiBALModelo pModelo);
+// The driver's display name ("Toledo 2090"); "Generica" outside the table.
+std::string NomeModeloBAL(TZUZiBALModelo pModelo);
+// The model takes the tare command.
+bool ModeloBALComTara(TZUZiBALModelo pModelo);
+// A new driver of the model for the component (the base driver outside the table).
+std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pModelo);
+
+}}  // namespace vx::devices
+"""
+    write_file(out, "src/devices/scale/bal_modelos.h", h)
+
+    items = ", ".join(r["modelo"] for r in modelos)
+    soap = f"""{MARKER}
+#pragma once
+// The scale models as the SOAP service carries them: by name.
+#include "devices/scale/bal_modelos.h"
+#include "platform/soap/types.h"
+
+namespace vx::devices {{
+
+VX_SOAP_ENUM(TZUZiBALModelo, "ZUZiBAL", {items})
+
+}}  // namespace vx::devices
+"""
+    write_file(out, "src/devices/scale/bal_modelos_soap.h", soap)
+
+    def column(key):
+        return "\n".join(f"    {cpp_string(r[key])}," for r in modelos)
+
+    tara = "\n".join(f"    {'true' if r['tara'] == 'sim' else 'false'}," for r in modelos)
+    casos = [f"    case {r['modelo']}:\n      return std::make_unique<{r['driver']}>(pDono);"
+             for r in modelos if r["driver"] != BASE and r["construido"] == "sim"]
+    pendentes = [f"    case {r['modelo']}:" for r in modelos if r["construido"] == "nao"]
+    if pendentes:
+        casos += pendentes + ["      return std::make_unique<TZUZiBALPendente>(pDono, pModelo);"]
+    fim = ""
+    c = f"""{MARKER}
+#include "devices/scale/bal_modelos.h"
+
+#include "devices/scale/bal_toledo.h"
+#include "devices/scale/zuzi_bal.h"
+
+namespace vx::devices {{
+
+namespace {{
+const char* const kNomesEnumBAL[] = {{
+{column("modelo")}
+}};
+const char* const kClassesBAL[] = {{
+{column("driver")}
+}};
+const char* const kModeloStrBAL[] = {{
+{column("nome")}
+}};
+const bool kTaraBAL[] = {{
+{tara}
+}};
+size_t IndiceModeloBAL(TZUZiBALModelo pModelo) {{
+  const auto i = static_cast<int32_t>(pModelo);
+  return i >= 0 && i < kNumModelosBAL ? static_cast<size_t>(i) : 0;
+}}
+}}  // namespace
+
+std::string ModeloBALToStr(TZUZiBALModelo pModelo) {{ return kNomesEnumBAL[IndiceModeloBAL(pModelo)]; }}
+std::string ClasseDriverBAL(TZUZiBALModelo pModelo) {{ return kClassesBAL[IndiceModeloBAL(pModelo)]; }}
+std::string NomeModeloBAL(TZUZiBALModelo pModelo) {{ return kModeloStrBAL[IndiceModeloBAL(pModelo)]; }}
+bool ModeloBALComTara(TZUZiBALModelo pModelo) {{ return kTaraBAL[IndiceModeloBAL(pModelo)]; }}
+
+std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pModelo) {{
+  switch (pModelo) {{
+{chr(10).join(casos)}
+{fim}    default:
+      return std::make_unique<TZUZiBALClass>(pDono);
+  }}
+}}
+
+}}  // namespace vx::devices
+"""
+    write_file(out, "src/devices/scale/bal_modelos.cpp", c)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    try:
+        modelos = load_modelos()
+    except DataError as e:
+        print(e)
+        return 1
+    gen(sys.argv[1], modelos)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
