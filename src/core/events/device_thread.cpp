@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -26,23 +27,42 @@ struct TThreadTimerState {
 class TDeviceEventThread {
  public:
   static std::shared_ptr<TDeviceEventThread> Instance() {
-    // Timers keep the thread too, so one released after this static goes (at exit) still
-    // finds it; the thread ends with the last holder.
-    static const std::shared_ptr<TDeviceEventThread> instance = std::make_shared<TDeviceEventThread>();
-    return instance;
+    // The holder is never destroyed: a device service released by a static destructor at
+    // exit still finds the thread object. The thread itself stops at exit, at the point its
+    // static would have been destroyed; work handed over after that runs on the caller.
+    static const bool iniciado = [] {
+      Holder() = std::make_shared<TDeviceEventThread>();
+      std::atexit([] { Holder()->Para(); });
+      return true;
+    }();
+    (void)iniciado;
+    return Holder();
   }
 
   TDeviceEventThread() : fThread([this] { Executa(); }) {}
-  ~TDeviceEventThread() {
+  ~TDeviceEventThread() { Para(); }
+
+  void Para() {
     {
       std::lock_guard lock(fMutex);
+      if (fParar) return;
       fParar = true;
     }
     fCv.notify_all();
     if (fThread.get_id() == std::this_thread::get_id())
       fThread.detach();
-    else
+    else if (fThread.joinable())
       fThread.join();
+    // Whoever waits for work the thread did not reach is let go: the work runs here.
+    std::unique_lock lock(fMutex);
+    while (!fTrabalhos.empty()) {
+      auto trabalho = std::move(fTrabalhos.front());
+      fTrabalhos.pop_front();
+      lock.unlock();
+      trabalho();
+      lock.lock();
+    }
+    fCv.notify_all();
   }
 
   bool NoThread() const { return std::this_thread::get_id() == fThread.get_id(); }
@@ -54,6 +74,11 @@ class TDeviceEventThread {
       std::exception_ptr Erro;
     } pedido;
     std::unique_lock lock(fMutex);
+    if (fParar) {
+      // Stopped (at exit): nothing else runs device work any more, so it runs here.
+      lock.unlock();
+      return work();
+    }
     fTrabalhos.push_back([&] {
       try {
         work();
@@ -145,6 +170,11 @@ class TDeviceEventThread {
   std::vector<std::shared_ptr<TThreadTimerState>> fTimers;
   bool fParar = false;
   std::thread fThread;  // last: starts once the rest is ready
+
+  static std::shared_ptr<TDeviceEventThread>& Holder() {
+    static auto* holder = new std::shared_ptr<TDeviceEventThread>();
+    return *holder;
+  }
 };
 
 void SincronizaNoThreadDeDispositivos(const std::function<void()>& work) {
