@@ -856,7 +856,8 @@ TEST_F(Componente, AssinaArquivoTrocaOEADQueJaTinha) {
   else
     ::unsetenv(kVarChavePrivadaPadraoEAD);
   const std::string assinado = test::ReadFile(arquivo);
-  EXPECT_EQ(Ocorrencias(assinado, "EAD"), 1u);
+  // Lines, not bare "EAD": the signature's hexadecimal digits can spell it.
+  EXPECT_EQ(Ocorrencias(assinado, "\r\nEAD"), 1u);
   EXPECT_EQ(assinado.rfind("N1 dados\r\nN9 fim\r\nEAD", 0), 0u);
   EXPECT_TRUE(test::OpensslAcceptsEad(arquivo));
 }
