@@ -185,6 +185,9 @@ int main(int argc, char** argv) {
   for (const auto& [name, request] : {std::pair{"Sobre", sobre}, std::pair{"Executa", executa}})
     for (int clients : {1, 8, 64}) {
       if ((!onlyCall.empty() && onlyCall != name) || (onlyClients && onlyClients != clients)) continue;
+      // One call first, so that what the front sets up once per process (the log's file, its
+      // checks while new) is behind it by the time it is measured, after the floor.
+      Client(front.Port()).Call(request);
       Result f = Measure(floor.Port(), bare, clients, seconds);
       Result s = Measure(front.Port(), request, clients, seconds);
       std::printf("%-8s %7d | %9.3f %9.3f %9.0f | %9.3f %9.3f %9.0f | %6.2f %6.2f %6ld\n", name, clients, s.p50, s.p99,

@@ -61,11 +61,12 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
     }
     // The body's texts are only measured past what the log keeps of them; the log keeps them
     // with their secrets masked.
-    size_t tamanho = 0;
-    std::string inicio = TJSONUtil::ToString(pParametros, core::InicioCorpoSeguro(), tamanho);
-    core::RegistraLog("TestaComunicacao pParametros.ToString=" + core::CorpoSeguroParaLog(inicio, tamanho));
-    inicio = TJSONUtil::ToJSON(pParametros, core::InicioCorpoSeguro(), tamanho);
-    core::RegistraLog("TestaComunicacao pParametros.ToJSON=" + core::CorpoSeguroParaLog(inicio, tamanho));
+    std::string comoTexto, comoJSON;
+    size_t tamanhoTexto = 0, tamanhoJSON = 0;
+    TJSONUtil::ToStringEToJSON(pParametros, core::InicioCorpoSeguro(), comoTexto, tamanhoTexto, comoJSON, tamanhoJSON);
+    core::RegistraLogEntradas(
+        {"TestaComunicacao pParametros.ToString=" + core::CorpoSeguroParaLog(comoTexto, tamanhoTexto),
+         "TestaComunicacao pParametros.ToJSON=" + core::CorpoSeguroParaLog(comoJSON, tamanhoJSON)});
 
     const int32_t inteiro = Le("INTEGER", [&] { return TJSONUtil::GetInt(pParametros, "INTEGER", 0); });
     Confere(inteiro == kInteger, "INTEGER");

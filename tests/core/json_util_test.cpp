@@ -212,6 +212,34 @@ TEST(JSONUtilTest, TextForms) {
   EXPECT_EQ(TJSONUtil::ValueText(json.get()), "");
 }
 
+// Both forms at once are the two forms as ToString and ToJSON give them, under a limit too.
+TEST(JSONUtilTest, BothTextFormsAtOnceAreTheTwoFormsWrittenApart) {
+  const std::string emoji = "\xF0\x9F\x98\x80", euro = "\xE2\x82\xAC";
+  TJSONValuePtr invalido = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(invalido.get(), "t", TJSONUtil::NewJSONString("a\xC3 b\xE9"));
+  TJSONValuePtr longo = TJSONUtil::NewJSONObjet();
+  TJSONUtil::Add(longo.get(), "t", TJSONUtil::NewJSONString(std::string(40, 'x') + "\xC3\xA7"));
+  const std::vector<std::pair<TJSONValuePtr, size_t>> casos = [&] {
+    std::vector<std::pair<TJSONValuePtr, size_t>> v;
+    v.emplace_back(Json(R"({"t":"ação\n\u0001","n":2.50,"ç":[true,null]})"), SIZE_MAX);
+    v.emplace_back(Json("{\"t\":\"" + euro + emoji + "\u00ff\"}"), SIZE_MAX);
+    v.emplace_back(Json(R"({"a":1})"), 3);                       // the plain form already cut
+    v.emplace_back(TJSONUtil::Clone(longo.get()), 52);           // only the escaped form past the limit
+    v.emplace_back(TJSONUtil::Clone(invalido.get()), SIZE_MAX);  // not UTF-8
+    v.emplace_back(nullptr, 10);
+    return v;
+  }();
+  for (const auto& [valor, limite] : casos) {
+    std::string texto, json;
+    size_t tamanhoTexto = 99, tamanhoJSON = 99, esperadoTexto = 0, esperadoJSON = 0;
+    TJSONUtil::ToStringEToJSON(valor.get(), limite, texto, tamanhoTexto, json, tamanhoJSON);
+    EXPECT_EQ(texto, TJSONUtil::ToString(valor.get(), limite, esperadoTexto));
+    EXPECT_EQ(json, TJSONUtil::ToJSON(valor.get(), limite, esperadoJSON)) << texto;
+    EXPECT_EQ(tamanhoTexto, esperadoTexto);
+    EXPECT_EQ(tamanhoJSON, esperadoJSON) << texto;
+  }
+}
+
 TEST(JSONUtilTest, AddRemovePairAndEmptiness) {
   TJSONValuePtr json = TJSONUtil::NewJSONObjet();
   TJSONUtil::Add(json.get(), "a", TJSONUtil::SetInt(1));

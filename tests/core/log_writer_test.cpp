@@ -59,6 +59,13 @@ TEST_F(LogWriterTest, GeneralLogCarriesTheExecutableName) {
   EXPECT_EQ(test::ReadFile(Log("2025/05/23", GetFileLogName())), "\r\n23/05/2025 14:05:09\r\ngeral\r\n");
 }
 
+TEST_F(LogWriterTest, EntriesWrittenTogetherAreEachAnEntryOfTheGeneralLog) {
+  RegistraLogEntradas({"primeira", "segunda ação"});
+  EXPECT_EQ(test::ReadFile(Log("2025/05/23", GetFileLogName())),
+            "\r\n23/05/2025 14:05:09\r\nprimeira\r\n"
+            "\r\n23/05/2025 14:05:09\r\nsegunda a\xE7\xE3o\r\n");
+}
+
 TEST_F(LogWriterTest, WriteFlagOffWritesNothing) {
   RegistraLog("nada", false);
   RegistraLogFile("x.log", "nada", false);

@@ -36,6 +36,9 @@ TEST(MascaraLog, CardNumbersAndNamedSecretsWhereverTheTextCarriesThem) {
        "<CartaoChave>12</CartaoChave><Novo>n</Novo><!-- <Nova>***</Nova> -->"},
       {"texto <Cartao", "texto <Cartao"},
       {"&lt;Senha&gt;x&lt;/Senha&gt;", "&lt;Senha&gt;***&lt;/Senha&gt;"},
+      {"a & b;&lt;Pin&gt;7&lt;/Pin&gt; &amp;&gt;", "a & b;&lt;Pin&gt;***&lt;/Pin&gt; &amp;&gt;"},
+      // A part of a secret's name found at the name's end only when it fits there.
+      {R"({"xsenh":"1","minhasenha":"2","pi":"3","pin":4})", R"({"xsenh":"1","minhasenha":"***","pi":"3","pin":"***"})"},
       // XML attributes, the number of a cheque or a card by its element.
       {"<Cheque Numero=\"000123\" Banco=\"001\"/>", "<Cheque Numero=\"***\" Banco=\"001\"/>"},
       {"<Cartao Numero='5555444433332222' Bandeira=\"VISA\">", "<Cartao Numero='************2222' Bandeira=\"VISA\">"},

@@ -565,6 +565,69 @@ std::string TJSONUtil::ToJSON(const TJSONValue* pValor, size_t pLimite, size_t& 
   return out;
 }
 
+namespace {
+
+// The compact text with its characters past ASCII escaped, made from the compact UTF-8 text:
+// outside strings a JSON text is ASCII, and inside them the writer escapes the same
+// characters either way, so only those past ASCII change. False for a text that is not UTF-8.
+bool JSONEscapadoDeTexto(std::string_view pTexto, std::string& pSaida) {
+  static constexpr char kHexa[] = "0123456789ABCDEF";
+  auto anexaU = [&pSaida](unsigned u) {
+    const char escape[6] = {'\\', 'u', kHexa[(u >> 12) & 15], kHexa[(u >> 8) & 15], kHexa[(u >> 4) & 15], kHexa[u & 15]};
+    pSaida.append(escape, sizeof escape);
+  };
+  pSaida.clear();
+  pSaida.reserve(pTexto.size() + pTexto.size() / 2);
+  size_t copiado = 0;
+  for (size_t i = 0; i < pTexto.size();) {
+    if (static_cast<unsigned char>(pTexto[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t cp;
+    size_t n = 2;
+    const auto lider = static_cast<unsigned char>(pTexto[i]);
+    // Two bytes, the accented letters of most texts, are read here; the rest by the full rules.
+    if (lider >= 0xC2 && lider <= 0xDF && i + 1 < pTexto.size() &&
+        (static_cast<unsigned char>(pTexto[i + 1]) & 0xC0) == 0x80)
+      cp = ((lider & 0x1Fu) << 6) | (static_cast<unsigned char>(pTexto[i + 1]) & 0x3Fu);
+    else if ((n = platform::DecodeUtf8(pTexto, i, cp, platform::Utf8Rules::Strict)) == 0)
+      return false;
+    pSaida.append(pTexto.substr(copiado, i - copiado));
+    if (cp <= 0xFFFF) {
+      anexaU(cp);
+    } else {
+      const unsigned s = static_cast<unsigned>(cp) - 0x10000;
+      anexaU((s >> 10) + 0xD800);
+      anexaU((s & 0x3FF) + 0xDC00);
+    }
+    i += n;
+    copiado = i;
+  }
+  pSaida.append(pTexto.substr(copiado));
+  return true;
+}
+
+}  // namespace
+
+void TJSONUtil::ToStringEToJSON(const TJSONValue* pValor, size_t pLimite, std::string& pString,
+                                size_t& pTamanhoString, std::string& pJSON, size_t& pTamanhoJSON) {
+  pString = ToString(pValor, pLimite, pTamanhoString);
+  // A text cut at the limit is written again, escaped, to be measured whole.
+  if (pTamanhoString > pLimite) {
+    pJSON = ToJSON(pValor, pLimite, pTamanhoJSON);
+    return;
+  }
+  if (!JSONEscapadoDeTexto(pString, pJSON)) {
+    // Not UTF-8: the escaped form is the plain one, as ToJSON gives it.
+    pJSON = pString;
+    pTamanhoJSON = pTamanhoString;
+    return;
+  }
+  pTamanhoJSON = pJSON.size();
+  if (pJSON.size() > pLimite) pJSON.resize(pLimite);
+}
+
 std::string TJSONUtil::ValueText(const TJSONValue* pValor) {
   if (!pValor) return "";
   if (pValor->IsString()) return StringOf(*pValor);

@@ -165,6 +165,9 @@ class TJSONUtil {
   // whole text: a large value is measured without being written out.
   static std::string ToString(const TJSONValue* pValor, size_t pLimite, size_t& pTamanho);
   static std::string ToJSON(const TJSONValue* pValor, size_t pLimite, size_t& pTamanho);
+  // Both of them with the same limit, as the two calls above give them, the value written once.
+  static void ToStringEToJSON(const TJSONValue* pValor, size_t pLimite, std::string& pString, size_t& pTamanhoString,
+                              std::string& pJSON, size_t& pTamanhoJSON);
   // The value's own text: a string's characters, a number's digits, "true"/"false", and
   // an empty text for null, objects and arrays.
   static std::string ValueText(const TJSONValue* pValor);

@@ -203,6 +203,62 @@ std::string LogFolder(const std::string& pLiteral, bool pIncludePathDate, platfo
   return folder;
 }
 
+// The entries, each with its date line, in one write: appends to a local file do not
+// interleave, and a caller's entries are in the file when it goes on.
+void RegistraEntradasNoLog(const std::string& pFileLogName, std::initializer_list<std::string_view> pLogs) {
+  try {
+    // One reading of the clock gives both the folder and the entry's date line.
+    const platform::TDateTime now = platform::Now();
+    const platform::DateParts p = platform::DecodeDateTime(now);
+    const int dia = Dia(p);
+    const std::uint64_t pasta = GeracaoPastaDoPrograma();
+    Local& local = LocalDe(pFileLogName);
+    std::shared_ptr<LogFile> semSlot;
+    const LogFile* file = nullptr;
+    if (local.slot) {
+      Slot& s = *local.slot;
+      const std::int64_t agora = MonotonicNs();
+      const bool valido = local.estado && local.estado->dia == dia && local.estado->pasta == pasta &&
+                          local.geracao == s.geracao.load(std::memory_order_acquire);
+      if (!valido || agora >= s.proximaVerificacao.load(std::memory_order_acquire)) {
+        // While the file is new, a path that still leads to it needs no lock; the look that
+        // ends that time, or finds the file gone, is made under it.
+        const bool aindaNovo = valido && agora - local.estado->abertoEm < kJanelaVerificacaoNs;
+        if (!aindaNovo || !AindaNoLugar(*local.estado)) Verifica(s, p, dia, pasta, agora);
+      }
+      if (local.geracao != s.geracao.load(std::memory_order_acquire)) {
+        std::lock_guard lock(s.trava);
+        local.estado = s.estado;
+        local.geracao = s.geracao.load(std::memory_order_relaxed);
+      }
+      file = local.estado ? local.estado->file.get() : nullptr;
+    } else {
+      const std::string folder = PastaDoPrograma() + "/Logs/" + DatePath(p);
+      std::error_code ec;
+      std::filesystem::create_directories(folder, ec);
+      const int fd = ::open((folder + pFileLogName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      if (fd >= 0) semSlot = std::make_shared<LogFile>(fd);
+      file = semSlot.get();
+    }
+    if (!file) return;
+    thread_local std::string entrada;
+    entrada.clear();
+    for (std::string_view log : pLogs) {
+      entrada += Cabecalho(now, p);
+      if (Ascii(log))
+        entrada += log;
+      else
+        entrada += platform::Utf8ToAnsi(log);
+      entrada += "\r\n";
+    }
+    WriteAll(file->fd, entrada);
+    // A very large entry does not keep its buffer for the thread's life.
+    if (entrada.capacity() > (1u << 20)) std::string().swap(entrada);
+  } catch (...) {
+    // Logging never fails the caller: the entry is lost.
+  }
+}
+
 }  // namespace
 
 std::string GetDiretorioLogs(const std::string& pLiteral, bool pIncludePathDate) {
@@ -248,57 +304,11 @@ std::string CorpoParaLog(std::string_view pInicio, std::size_t pTamanho) {
 void RegistraLog(const std::string& log, bool pGravar) { RegistraLogFile(GetFileLogName(), log, pGravar); }
 
 void RegistraLogFile(const std::string& pFileLogName, const std::string& pLog, bool pGravar) {
-  if (!pGravar) return;
-  try {
-    // One reading of the clock gives both the folder and the entry's date line.
-    const platform::TDateTime now = platform::Now();
-    const platform::DateParts p = platform::DecodeDateTime(now);
-    const int dia = Dia(p);
-    const std::uint64_t pasta = GeracaoPastaDoPrograma();
-    Local& local = LocalDe(pFileLogName);
-    std::shared_ptr<LogFile> semSlot;
-    const LogFile* file = nullptr;
-    if (local.slot) {
-      Slot& s = *local.slot;
-      const std::int64_t agora = MonotonicNs();
-      const bool valido = local.estado && local.estado->dia == dia && local.estado->pasta == pasta &&
-                          local.geracao == s.geracao.load(std::memory_order_acquire);
-      if (!valido || agora >= s.proximaVerificacao.load(std::memory_order_acquire)) {
-        // While the file is new, a path that still leads to it needs no lock; the look that
-        // ends that time, or finds the file gone, is made under it.
-        const bool aindaNovo = valido && agora - local.estado->abertoEm < kJanelaVerificacaoNs;
-        if (!aindaNovo || !AindaNoLugar(*local.estado)) Verifica(s, p, dia, pasta, agora);
-      }
-      if (local.geracao != s.geracao.load(std::memory_order_acquire)) {
-        std::lock_guard lock(s.trava);
-        local.estado = s.estado;
-        local.geracao = s.geracao.load(std::memory_order_relaxed);
-      }
-      file = local.estado ? local.estado->file.get() : nullptr;
-    } else {
-      const std::string folder = PastaDoPrograma() + "/Logs/" + DatePath(p);
-      std::error_code ec;
-      std::filesystem::create_directories(folder, ec);
-      const int fd = ::open((folder + pFileLogName).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-      if (fd >= 0) semSlot = std::make_shared<LogFile>(fd);
-      file = semSlot.get();
-    }
-    if (!file) return;
-    // The whole entry in one write: appends to a local file do not interleave.
-    thread_local std::string entrada;
-    entrada.clear();
-    entrada += Cabecalho(now, p);
-    if (Ascii(pLog))
-      entrada += pLog;
-    else
-      entrada += platform::Utf8ToAnsi(pLog);
-    entrada += "\r\n";
-    WriteAll(file->fd, entrada);
-    // A very large entry does not keep its buffer for the thread's life.
-    if (entrada.capacity() > (1u << 20)) std::string().swap(entrada);
-  } catch (...) {
-    // Logging never fails the caller: the entry is lost.
-  }
+  if (pGravar) RegistraEntradasNoLog(pFileLogName, {pLog});
+}
+
+void RegistraLogEntradas(std::initializer_list<std::string_view> pLogs) {
+  RegistraEntradasNoLog(GetFileLogName(), pLogs);
 }
 
 }  // namespace vx::core

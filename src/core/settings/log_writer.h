@@ -3,6 +3,7 @@
 // empty line, the date-time line and the text, CR LF, in Windows-1252. Writing never
 // fails the caller: an entry that cannot be written is lost.
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace vx::core {
 void RegistraLog(const std::string& log, bool pGravar = true);
 // Appends an entry to pFileLogName in today's log folder when pGravar.
 void RegistraLogFile(const std::string& pFileLogName, const std::string& pLog, bool pGravar = true);
+// Appends one entry per text to the general log, as that many RegistraLog calls do, in one write.
+void RegistraLogEntradas(std::initializer_list<std::string_view> pLogs);
 // The log folder ("<program>/Logs/[<pLiteral>/][YYYY/MM/DD/]"), ending with '/', created on demand.
 std::string GetDiretorioLogs(const std::string& pLiteral = "", bool pIncludePathDate = true);
 // pDiretorio + "/YYYY/MM/DD/" for today.

@@ -74,8 +74,11 @@ bool TemParte(std::string_view nome) {
   for (size_t j = 0; j < nome.size(); ++j) {
     const auto c = static_cast<unsigned char>(nome[j]);
     if (c >= 128) continue;
+    // The first letter is known to match; the rest is compared in place, a library call per
+    // candidate cost more than the comparison.
+    const size_t resta = nome.size() - j;
     for (std::string_view p : tabela.PorLetra[c])
-      if (nome.compare(j, p.size(), p) == 0) return true;
+      if (p.size() <= resta && std::equal(p.begin() + 1, p.end(), nome.begin() + j + 1)) return true;
   }
   return false;
 }
@@ -85,7 +88,7 @@ TSegredo Classifica(std::string_view nome) {
   bool segredo = TemParte(nome);
   if (!segredo)
     for (std::string_view w : kInteiros)
-      if (nome == w) {
+      if (nome.size() == w.size() && nome[0] == w[0] && nome == w) {
         segredo = true;
         break;
       }
@@ -176,7 +179,7 @@ class TMascarador {
         Digitos();
       } else if (Letra(c) || c == '_') {
         Nome();
-      } else if (c == '>' || t_.compare(i_, 4, "&gt;") == 0) {
+      } else if (c == '>' || (c == '&' && t_.compare(i_, 4, "&gt;") == 0)) {
         FechaTag(c == '>' ? 1 : 4);
       } else if (c == '<') {
         // A new tag: whatever the previous one was waiting for is over.
@@ -207,7 +210,7 @@ class TMascarador {
       tamanho = 1;
       return true;
     }
-    if (p >= 4 && t_.compare(p - 4, 4, "&lt;") == 0) {
+    if (p >= 4 && t_[p - 1] == ';' && t_.compare(p - 4, 4, "&lt;") == 0) {
       tamanho = 4;
       return true;
     }
