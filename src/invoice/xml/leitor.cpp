@@ -214,7 +214,7 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
   return true;
 }
 
-std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim, int item) {
+const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim, int item) {
   if (nivel < 1 || nivel > 10) throw platform::Exception("Índice de lista fora dos limites (" + std::to_string(nivel) + ")");
   std::string inicio = Trim(TagInicio);
   std::string fim = Trim(TagFim);
@@ -245,7 +245,7 @@ std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std:
   const std::string& pai = nivel == 1 ? FArquivo : FNivel[static_cast<size_t>(nivel - 1)];
   std::string_view texto(pai);
   FGrupo.clear();
-  FIndiceValido = false;
+  FIndiceValido = FMaiusculoValido = false;
 
   for (int k = 1; k < item; ++k) {
     size_t p = find(texto, fecha);
@@ -258,16 +258,17 @@ std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std:
   size_t s = find(texto, "<" + inicio + ">");
   if (s == std::string_view::npos) s = find(texto, "<" + inicio + " ");
   if (s == std::string_view::npos) s = find(texto, "<" + inicio + ":");
-  if (s == std::string_view::npos) return {};
+  if (s == std::string_view::npos) return FGrupo;
 
   texto.remove_prefix(s);
   size_t b = posFecha(texto);
-  std::string resultado = platform::TrimRight(texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2));
-  FNivel[static_cast<size_t>(nivel)] = resultado;
+  // The level keeps its buffer from one extraction to the next: no allocation per group.
+  std::string_view resultado = texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2);
+  while (!resultado.empty() && platform::IsBlank(resultado.back())) resultado.remove_suffix(1);
+  FNivel[static_cast<size_t>(nivel)].assign(resultado);
   FTagsNivelValidas[static_cast<size_t>(nivel)] = false;
-  FGrupo = resultado;
-  FIndiceValido = false;
-  return resultado;
+  FGrupo.assign(resultado);
+  return FGrupo;
 }
 
 void TLeitor::Indexar(std::string_view g, TTags& tags) {
@@ -303,29 +304,64 @@ size_t TLeitor::PosFechamento(int nivelPai, const std::string& fim) {
   return std::string::npos;
 }
 
+namespace {
+
+// FNV-1a over the upper-cased bytes: the same key for a tag however its letters are cased.
+constexpr uint64_t kChaveInicio = 14695981039346656037ull;
+inline uint64_t ChaveMaiuscula(uint64_t h, char c) {
+  return (h ^ static_cast<unsigned char>(platform::UpperAscii(c))) * 1099511628211ull;
+}
+
+}  // namespace
+
+const std::string& TLeitor::GrupoMaiusculo() {
+  if (!FMaiusculoValido) {
+    FGrupoMaiusculo = UpperAscii(FGrupo);
+    FMaiusculoValido = true;
+  }
+  return FGrupoMaiusculo;
+}
+
 size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
   // A large group (a whole document) is searched rather than indexed: few reads go to it.
   constexpr size_t kGrupoIndexado = 16 * 1024;
-  if (!FIndiceValido) {
-    FTags.clear();
-    FGrupoMaiusculo = UpperAscii(FGrupo);
-    if (FGrupoMaiusculo.size() <= kGrupoIndexado) Indexar(FGrupoMaiusculo, FTags);
-    FIndiceValido = true;
-  }
+  const std::string_view g(FGrupo);
   // A name holding a bracket is no tag's text between its brackets: searched as written.
-  bool buscar = FGrupoMaiusculo.size() > kGrupoIndexado;
+  bool buscar = g.size() > kGrupoIndexado;
   for (char c : nome) buscar = buscar || c == '<' || c == '>';
   if (buscar) {
     const std::string tag = (fechamento ? "</" : "<") + std::string(nome) + ">";
-    const void* p = memmem(FGrupoMaiusculo.data(), FGrupoMaiusculo.size(), tag.data(), tag.size());
-    return p ? static_cast<size_t>(static_cast<const char*>(p) - FGrupoMaiusculo.data()) + 1 : 0;
+    const std::string& m = GrupoMaiusculo();
+    const void* p = memmem(m.data(), m.size(), tag.data(), tag.size());
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - m.data()) + 1 : 0;
   }
-  // Groups are small: a walk in document order finds the first place without a table.
+  if (!FIndiceValido) {
+    // The tags that close, as Indexar finds them: a "<" takes the first ">" after it.
+    FTags.clear();
+    size_t fecha = 0;
+    for (size_t k = g.find('<'); k != std::string_view::npos; k = g.find('<', k + 1)) {
+      if (fecha <= k) fecha = g.find('>', k + 1);
+      if (fecha == std::string_view::npos) break;
+      uint64_t h = kChaveInicio;
+      for (size_t i = k + 1; i < fecha; ++i) h = ChaveMaiuscula(h, g[i]);
+      FTags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(fecha - k - 1), h});
+    }
+    FIndiceValido = true;
+  }
+  uint64_t h = kChaveInicio;
+  if (fechamento) h = ChaveMaiuscula(h, '/');
+  for (char c : nome) h = ChaveMaiuscula(h, c);
   const size_t n = nome.size() + (fechamento ? 1 : 0);
-  for (const auto& t : FTags)
-    if (t.fechada && t.texto.size() == n && (!fechamento || t.texto[0] == '/') &&
-        t.texto.substr(fechamento ? 1 : 0) == nome)
-      return t.pos + 1;
+  // Groups are small: a walk in document order finds the first place without a table.
+  for (const auto& t : FTags) {
+    if (t.chave != h || t.tam != n) continue;
+    const char* texto = g.data() + t.pos + 1;
+    if (fechamento && texto[0] != '/') continue;
+    const size_t d = fechamento ? 1 : 0;
+    bool igual = true;
+    for (size_t i = 0; igual && i < nome.size(); ++i) igual = platform::UpperAscii(texto[d + i]) == nome[i];
+    if (igual) return t.pos + 1;
+  }
   return 0;
 }
 
@@ -346,10 +382,10 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     if (i > 0) {
       inicio = i + tag.size() + 2;
     } else if (p > 0) {
-      size_t ultimo = FGrupoMaiusculo.rfind('>', p - 1);
+      size_t ultimo = FGrupo.rfind('>', p - 1);
       if (ultimo != std::string::npos) inicio = ultimo + 2;
     }
-    if (fim >= inicio) conteudo = Trim(FGrupo.substr(inicio - 1, fim - inicio));
+    if (fim >= inicio) conteudo = Trim(std::string_view(FGrupo).substr(inicio - 1, fim - inicio));
   }
 
   if (auto hook = gHook.load()) {
@@ -383,7 +419,7 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     case tcDe8:
     case tcDe10: {
       double d = 0;
-      if (!FFloatIsIntString) return LerDecimalTexto(conteudo, d) ? d : 0.0;
+      if (!FFloatIsIntString) return !conteudo.empty() && LerDecimalTexto(conteudo, d) ? d : 0.0;
       const size_t n = static_cast<size_t>(CasasDecimais(Tipo));
       std::string digitos = conteudo;
       if (digitos.size() < n) digitos.insert(0, n - digitos.size(), '0');
@@ -477,7 +513,7 @@ int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {
 void TLeitor::GroupStore() { FPilha.push_back(FGrupo); }
 
 void TLeitor::GroupRestore(bool ARemoveLast) {
-  FIndiceValido = false;
+  FIndiceValido = FMaiusculoValido = false;
   if (FPilha.empty()) {
     FGrupo = FArquivo;
     return;

@@ -49,7 +49,8 @@ class TLeitor {
   // The item-th group from TagInicio to TagFim (TagInicio when empty) inside the group last
   // extracted at level nivel - 1 (level 0 is the whole document); it becomes Grupo and the
   // text of level nivel. nivel is 1 to 10.
-  std::string rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim = "", int item = 1);
+  // The reference is Grupo, valid until the group changes.
+  const std::string& rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim = "", int item = 1);
   // The content of element TAG in Grupo, converted by its kind. With TAGparada the element
   // must come before that stop tag.
   TValorCampo rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada = "");
@@ -67,6 +68,7 @@ class TLeitor {
   void SetGrupo(const std::string& v) {
     FGrupo = v;
     FIndiceValido = false;
+    FMaiusculoValido = false;
   }
   // The group last extracted at level n; level 0 is Arquivo.
   const std::string& Nivel(int n) const { return n == 0 ? FArquivo : FNivel.at(static_cast<size_t>(n)); }
@@ -88,11 +90,22 @@ class TLeitor {
   using TTags = std::vector<TTag>;
   static void Indexar(std::string_view texto, TTags& tags);
 
-  // The group's tags, upper-cased, made once per group for its field reads.
-  // 1-based, of "<" + nome + ">" (of "</" + nome + ">" when fechamento) in the upper-cased group.
+  // The group's closed tags, made once per group for its field reads: place, length and a
+  // hash of the upper-cased text, so that a read compares letters only on a likely match
+  // and the group is never copied to be upper-cased.
+  struct TTagCampo {
+    uint32_t pos;
+    uint32_t tam;
+    uint64_t chave;
+  };
+  // 1-based, of "<" + nome + ">" (of "</" + nome + ">" when fechamento) in the group, letter
+  // case aside; nome is upper-cased.
   size_t PosTag(std::string_view nome, bool fechamento = false);
+  // The upper-cased group, made only for the reads that search its text.
+  const std::string& GrupoMaiusculo();
   std::string FGrupoMaiusculo;
-  TTags FTags;
+  bool FMaiusculoValido = false;
+  std::vector<TTagCampo> FTags;
   bool FIndiceValido = false;
   // Each level's tags as written, made once when the level is the parent of extractions:
   // a group the level lacks is known without searching the level's text.
