@@ -196,6 +196,7 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
   else if (bytes.starts_with("\xFE\xFF")) texto = platform::CodePointsToUtf8(Utf16ParaCodigos(bytes, 2, true));
   else texto = platform::IsValidUtf8(bytes) ? bytes : platform::AnsiToUtf8(bytes);
   FArquivo.clear();
+  FTagsNivelValidas[0] = false;
   size_t i = 0;
   while (i < texto.size()) {
     size_t j = texto.find_first_of("\r\n", i);
@@ -211,6 +212,7 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
   std::ostringstream s;
   s << Stream.rdbuf();
   FArquivo = s.str();
+  FTagsNivelValidas[0] = false;
   return true;
 }
 
@@ -252,7 +254,10 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
     size_t corte = p != std::string_view::npos ? p + L + 3 : L + 2;
     texto.remove_prefix(std::min(corte, texto.size()));
   }
-  size_t a = item == 1 && nivel > 1 ? PosFechamento(nivel - 1, fim) : posFecha(texto);
+  // A whole document is indexed once for all its level-1 groups; a small one is searched.
+  constexpr size_t kDocumentoIndexado = 16 * 1024;
+  const bool indexado = item == 1 && (nivel > 1 || pai.size() > kDocumentoIndexado);
+  size_t a = indexado ? PosFechamento(nivel - 1, fim) : posFecha(texto);
   texto = texto.substr(0, (a == std::string_view::npos ? 0 : a + 1) + L + 3);
 
   size_t s = find(texto, "<" + inicio + ">");
@@ -287,19 +292,47 @@ void TLeitor::Indexar(std::string_view g, TTags& tags) {
 // finds it; a name holding a bracket is searched in the text.
 size_t TLeitor::PosFechamento(int nivelPai, const std::string& fim) {
   const size_t n = static_cast<size_t>(nivelPai);
-  const std::string& texto = FNivel[n];
+  const std::string& texto = n == 0 ? FArquivo : FNivel[n];
   if (fim.find_first_of("<>") != std::string::npos) {
     size_t p = texto.find("</" + fim + ">");
     return p != std::string::npos ? p : texto.find("</" + fim + ":");
   }
+  auto& tags = FTagsNivel[n];
+  auto& tabela = FFechadasNivel[n];
+  auto chave = [](std::string_view t) {
+    uint64_t h = 14695981039346656037ull;
+    for (char c : t) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+  };
   if (!FTagsNivelValidas[n]) {
-    Indexar(texto, FTagsNivel[n]);
+    Indexar(texto, tags);
+    size_t tamanho = 16;
+    while (tamanho < 2 * tags.size()) tamanho *= 2;
+    tabela.assign(tamanho, 0);
+    FPrefixoNivel[n] = false;
+    for (uint32_t i = 0; i < tags.size(); ++i) {
+      const auto& t = tags[i];
+      if (!t.texto.starts_with('/')) continue;
+      FPrefixoNivel[n] = FPrefixoNivel[n] || t.texto.find(':') != std::string_view::npos;
+      if (!t.fechada) continue;
+      for (size_t s = chave(t.texto) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
+        if (tabela[s] == 0) {
+          tabela[s] = i + 1;
+          break;
+        }
+        if (tags[tabela[s] - 1].texto == t.texto) break;  // an earlier tag holds the text
+      }
+    }
     FTagsNivelValidas[n] = true;
   }
-  const std::string fechada = "/" + fim, prefixo = "/" + fim + ":";
-  for (const auto& t : FTagsNivel[n])
-    if (t.fechada && t.texto == fechada) return t.pos;
-  for (const auto& t : FTagsNivel[n])
+  const std::string fechada = "/" + fim;
+  const size_t mascara = tabela.size() - 1;
+  for (size_t s = chave(fechada) & mascara; tabela[s] != 0; s = (s + 1) & mascara)
+    if (tags[tabela[s] - 1].texto == fechada) return tags[tabela[s] - 1].pos;
+  // No closing tag holds a ':': none can close a prefixed name.
+  if (!FPrefixoNivel[n]) return std::string::npos;
+  const std::string prefixo = fechada + ":";
+  for (const auto& t : tags)
     if (t.texto.starts_with(prefixo)) return t.pos;
   return std::string::npos;
 }
@@ -346,14 +379,39 @@ size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
       for (size_t i = k + 1; i < fecha; ++i) h = ChaveMaiuscula(h, g[i]);
       FTags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(fecha - k - 1), h});
     }
+    size_t tamanho = 16;
+    while (tamanho < 2 * FTags.size()) tamanho *= 2;
+    FTabela.assign(tamanho, 0);
+    for (uint32_t i = 0; i < FTags.size(); ++i) {
+      const auto& t = FTags[i];
+      for (size_t s = (t.chave ^ t.tam) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
+        if (FTabela[s] == 0) {
+          FTabela[s] = i + 1;
+          break;
+        }
+        const auto& o = FTags[FTabela[s] - 1];
+        if (o.chave == t.chave && o.tam == t.tam) break;  // an earlier tag holds the key
+      }
+    }
     FIndiceValido = true;
   }
   uint64_t h = kChaveInicio;
   if (fechamento) h = ChaveMaiuscula(h, '/');
   for (char c : nome) h = ChaveMaiuscula(h, c);
   const size_t n = nome.size() + (fechamento ? 1 : 0);
-  // Groups are small: a walk in document order finds the first place without a table.
-  for (const auto& t : FTags) {
+  const size_t mascara = FTabela.size() - 1;
+  size_t primeiro = FTags.size();
+  for (size_t s = (h ^ n) & mascara; FTabela[s] != 0; s = (s + 1) & mascara) {
+    const auto& t = FTags[FTabela[s] - 1];
+    if (t.chave == h && t.tam == n) {
+      primeiro = FTabela[s] - 1;
+      break;
+    }
+  }
+  // From the first tag of the same key on, in document order: another name sharing the
+  // key is passed over.
+  for (size_t k = primeiro; k < FTags.size(); ++k) {
+    const auto& t = FTags[k];
     if (t.chave != h || t.tam != n) continue;
     const char* texto = g.data() + t.pos + 1;
     if (fechamento && texto[0] != '/') continue;
@@ -363,6 +421,18 @@ size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
     if (igual) return t.pos + 1;
   }
   return 0;
+}
+
+bool TLeitor::Ausente(std::string_view TAG) {
+  constexpr size_t kMaxNome = 64;
+  if (TAG.empty() || TAG.size() > kMaxNome || FFloatIsIntString || FGrupo.size() > 16 * 1024 || gHook.load()) return false;
+  char nome[kMaxNome];
+  for (size_t i = 0; i < TAG.size(); ++i) {
+    if (platform::IsBlank(TAG[i]) || TAG[i] == '<' || TAG[i] == '>') return false;
+    nome[i] = platform::UpperAscii(TAG[i]);
+  }
+  const std::string_view n(nome, TAG.size());
+  return PosTag(n) == 0 && PosTag(n, true) == 0;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {

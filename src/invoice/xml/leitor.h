@@ -55,6 +55,10 @@ class TLeitor {
   // must come before that stop tag.
   TValorCampo rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada = "");
   std::string rCampoCNPJCPF(const std::string& TAGparada = "");
+  // True when rCampo(Tipo, TAG) would surely read the empty content converted as usual:
+  // Grupo holds neither "<TAG>" nor "</TAG>" (letter case aside), no hook is installed and
+  // numbers are read as written. False when unsure; a cheap test before the full read.
+  bool Ausente(std::string_view TAG);
   // An attribute's value in Grupo; with Tag, the attribute at or after that tag's first place.
   std::string rAtributo(const std::string& Atributo, const std::string& Tag = "");
   // 1-based position of the last (possibly overlapping) occurrence, 0 when none.
@@ -62,8 +66,15 @@ class TLeitor {
   void GroupStore();
   void GroupRestore(bool ARemoveLast = true);
 
-  std::string& Arquivo() { return FArquivo; }
-  void SetArquivo(const std::string& v) { FArquivo = v; }
+  // Whoever takes the document to change it changes what level 0 holds.
+  std::string& Arquivo() {
+    FTagsNivelValidas[0] = false;
+    return FArquivo;
+  }
+  void SetArquivo(const std::string& v) {
+    FArquivo = v;
+    FTagsNivelValidas[0] = false;
+  }
   const std::string& Grupo() const { return FGrupo; }
   void SetGrupo(const std::string& v) {
     FGrupo = v;
@@ -106,11 +117,17 @@ class TLeitor {
   std::string FGrupoMaiusculo;
   bool FMaiusculoValido = false;
   std::vector<TTagCampo> FTags;
+  // Open addressing over (chave, tam): 1 + the first tag of that key, 0 for an empty slot.
+  std::vector<uint32_t> FTabela;
   bool FIndiceValido = false;
   // Each level's tags as written, made once when the level is the parent of extractions:
   // a group the level lacks is known without searching the level's text.
   size_t PosFechamento(int nivelPai, const std::string& fim);
   std::array<TTags, 11> FTagsNivel;
+  // Per level, open addressing over the closing tags' texts: 1 + the first tag of that
+  // text, 0 for an empty slot; and whether any closing tag holds a ':' at all.
+  std::array<std::vector<uint32_t>, 11> FFechadasNivel;
+  std::array<bool, 11> FPrefixoNivel{};
   std::array<bool, 11> FTagsNivelValidas{};
   std::array<std::string, 11> FNivel;
   std::vector<std::string> FPilha;
