@@ -218,11 +218,18 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
 
 const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim, int item) {
   if (nivel < 1 || nivel > 10) throw platform::Exception("Índice de lista fora dos limites (" + std::to_string(nivel) + ")");
-  std::string inicio = Trim(TagInicio);
-  std::string fim = Trim(TagFim);
+  auto aparar = [](std::string_view t) {
+    while (!t.empty() && platform::IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && platform::IsBlank(t.back())) t.remove_suffix(1);
+    return t;
+  };
+  const std::string_view inicio = aparar(TagInicio);
+  std::string_view fim = aparar(TagFim);
   if (fim.empty()) fim = inicio;
   const size_t L = fim.size();
-  const std::string fecha = "</" + fim + ">";
+  // The searched tags are built in buffers kept from call to call.
+  std::string& fecha = FBuscaFecha;
+  fecha.assign("</").append(fim).append(">");
   // Views into the parent group instead of copies: skipping to the n-th item of a long
   // document stays linear in its length.
   auto find = [](std::string_view t, std::string_view sub) -> size_t {
@@ -260,9 +267,11 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   size_t a = indexado ? PosFechamento(nivel - 1, fim) : posFecha(texto);
   texto = texto.substr(0, (a == std::string_view::npos ? 0 : a + 1) + L + 3);
 
-  size_t s = find(texto, "<" + inicio + ">");
-  if (s == std::string_view::npos) s = find(texto, "<" + inicio + " ");
-  if (s == std::string_view::npos) s = find(texto, "<" + inicio + ":");
+  std::string& abre = FBuscaAbre;
+  abre.assign("<").append(inicio).append(">");
+  size_t s = find(texto, abre);
+  if (s == std::string_view::npos) s = find(texto, (abre.back() = ' ', abre));
+  if (s == std::string_view::npos) s = find(texto, (abre.back() = ':', abre));
   if (s == std::string_view::npos) return FGrupo;
 
   texto.remove_prefix(s);
@@ -276,26 +285,47 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   return FGrupo;
 }
 
+namespace {
+
+// Each "<" of the text with the first ">" after it (npos when none), in one pass over the
+// bytes: tags are short, a library search per bracket costs more than the walk.
+template <class F>
+void ParaCadaTagDoLeitor(std::string_view g, F f) {
+  const char* d = g.data();
+  const size_t n = g.size();
+  size_t fecha = 0;
+  for (size_t k = 0; k < n; ++k) {
+    if (d[k] != '<') continue;
+    if (fecha != std::string_view::npos && fecha <= k) {
+      fecha = k + 1;
+      while (fecha < n && d[fecha] != '>') ++fecha;
+      if (fecha == n) fecha = std::string_view::npos;
+    }
+    f(k, fecha);
+  }
+}
+
+}  // namespace
+
 void TLeitor::Indexar(std::string_view g, TTags& tags) {
   tags.clear();
-  size_t fecha = 0;
-  for (size_t k = g.find('<'); k != std::string_view::npos; k = g.find('<', k + 1)) {
-    if (fecha <= k) fecha = g.find('>', k + 1);
+  ParaCadaTagDoLeitor(g, [&](size_t k, size_t fecha) {
     if (fecha == std::string_view::npos)
       tags.push_back({g.substr(k + 1), k, false});
     else
       tags.push_back({g.substr(k + 1, fecha - k - 1), k, true});
-  }
+  });
 }
 
 // The place of "</fim>" in the level's text, else of "</fim:", as a search of the text
 // finds it; a name holding a bracket is searched in the text.
-size_t TLeitor::PosFechamento(int nivelPai, const std::string& fim) {
+size_t TLeitor::PosFechamento(int nivelPai, std::string_view fim) {
   const size_t n = static_cast<size_t>(nivelPai);
   const std::string& texto = n == 0 ? FArquivo : FNivel[n];
   if (fim.find_first_of("<>") != std::string::npos) {
-    size_t p = texto.find("</" + fim + ">");
-    return p != std::string::npos ? p : texto.find("</" + fim + ":");
+    const std::string nome(fim);
+    size_t p = texto.find("</" + nome + ">");
+    return p != std::string::npos ? p : texto.find("</" + nome + ":");
   }
   auto& tags = FTagsNivel[n];
   auto& tabela = FFechadasNivel[n];
@@ -325,13 +355,14 @@ size_t TLeitor::PosFechamento(int nivelPai, const std::string& fim) {
     }
     FTagsNivelValidas[n] = true;
   }
-  const std::string fechada = "/" + fim;
+  std::string& fechada = FBuscaNivel;
+  fechada.assign("/").append(fim);
   const size_t mascara = tabela.size() - 1;
   for (size_t s = chave(fechada) & mascara; tabela[s] != 0; s = (s + 1) & mascara)
     if (tags[tabela[s] - 1].texto == fechada) return tags[tabela[s] - 1].pos;
   // No closing tag holds a ':': none can close a prefixed name.
   if (!FPrefixoNivel[n]) return std::string::npos;
-  const std::string prefixo = fechada + ":";
+  const std::string prefixo = fechada + ':';
   for (const auto& t : tags)
     if (t.texto.starts_with(prefixo)) return t.pos;
   return std::string::npos;
@@ -355,6 +386,34 @@ const std::string& TLeitor::GrupoMaiusculo() {
   return FGrupoMaiusculo;
 }
 
+void TLeitor::IndexarGrupo() {
+  if (FIndiceValido) return;
+  const std::string_view g(FGrupo);
+  // The tags that close, as Indexar finds them: a "<" takes the first ">" after it.
+  FTags.clear();
+  ParaCadaTagDoLeitor(g, [&](size_t k, size_t fecha) {
+    if (fecha == std::string_view::npos) return;
+    uint64_t h = kChaveInicio;
+    for (size_t i = k + 1; i < fecha; ++i) h = ChaveMaiuscula(h, g[i]);
+    FTags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(fecha - k - 1), h});
+  });
+  size_t tamanho = 16;
+  while (tamanho < 2 * FTags.size()) tamanho *= 2;
+  FTabela.assign(tamanho, 0);
+  for (uint32_t i = 0; i < FTags.size(); ++i) {
+    const auto& t = FTags[i];
+    for (size_t s = (t.chave ^ t.tam) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
+      if (FTabela[s] == 0) {
+        FTabela[s] = i + 1;
+        break;
+      }
+      const auto& o = FTags[FTabela[s] - 1];
+      if (o.chave == t.chave && o.tam == t.tam) break;  // an earlier tag holds the key
+    }
+  }
+  FIndiceValido = true;
+}
+
 size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
   // A large group (a whole document) is searched rather than indexed: few reads go to it.
   constexpr size_t kGrupoIndexado = 16 * 1024;
@@ -368,36 +427,15 @@ size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
     const void* p = memmem(m.data(), m.size(), tag.data(), tag.size());
     return p ? static_cast<size_t>(static_cast<const char*>(p) - m.data()) + 1 : 0;
   }
-  if (!FIndiceValido) {
-    // The tags that close, as Indexar finds them: a "<" takes the first ">" after it.
-    FTags.clear();
-    size_t fecha = 0;
-    for (size_t k = g.find('<'); k != std::string_view::npos; k = g.find('<', k + 1)) {
-      if (fecha <= k) fecha = g.find('>', k + 1);
-      if (fecha == std::string_view::npos) break;
-      uint64_t h = kChaveInicio;
-      for (size_t i = k + 1; i < fecha; ++i) h = ChaveMaiuscula(h, g[i]);
-      FTags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(fecha - k - 1), h});
-    }
-    size_t tamanho = 16;
-    while (tamanho < 2 * FTags.size()) tamanho *= 2;
-    FTabela.assign(tamanho, 0);
-    for (uint32_t i = 0; i < FTags.size(); ++i) {
-      const auto& t = FTags[i];
-      for (size_t s = (t.chave ^ t.tam) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
-        if (FTabela[s] == 0) {
-          FTabela[s] = i + 1;
-          break;
-        }
-        const auto& o = FTags[FTabela[s] - 1];
-        if (o.chave == t.chave && o.tam == t.tam) break;  // an earlier tag holds the key
-      }
-    }
-    FIndiceValido = true;
-  }
+  IndexarGrupo();
   uint64_t h = kChaveInicio;
   if (fechamento) h = ChaveMaiuscula(h, '/');
   for (char c : nome) h = ChaveMaiuscula(h, c);
+  return BuscaTag(nome, fechamento, h);
+}
+
+size_t TLeitor::BuscaTag(std::string_view nome, bool fechamento, uint64_t h) const {
+  const std::string_view g(FGrupo);
   const size_t n = nome.size() + (fechamento ? 1 : 0);
   const size_t mascara = FTabela.size() - 1;
   size_t primeiro = FTags.size();
@@ -432,7 +470,13 @@ bool TLeitor::Ausente(std::string_view TAG) {
     nome[i] = platform::UpperAscii(TAG[i]);
   }
   const std::string_view n(nome, TAG.size());
-  return PosTag(n) == 0 && PosTag(n, true) == 0;
+  IndexarGrupo();
+  uint64_t abre = kChaveInicio, fecha = ChaveMaiuscula(kChaveInicio, '/');
+  for (char c : n) {
+    abre = ChaveMaiuscula(abre, c);
+    fecha = ChaveMaiuscula(fecha, c);
+  }
+  return BuscaTag(n, false, abre) == 0 && BuscaTag(n, true, fecha) == 0;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {

@@ -112,6 +112,9 @@ class TLeitor {
   // 1-based, of "<" + nome + ">" (of "</" + nome + ">" when fechamento) in the group, letter
   // case aside; nome is upper-cased.
   size_t PosTag(std::string_view nome, bool fechamento = false);
+  void IndexarGrupo();
+  // PosTag in the indexed group, given the key of the tag's text.
+  size_t BuscaTag(std::string_view nome, bool fechamento, uint64_t chave) const;
   // The upper-cased group, made only for the reads that search its text.
   const std::string& GrupoMaiusculo();
   std::string FGrupoMaiusculo;
@@ -122,7 +125,8 @@ class TLeitor {
   bool FIndiceValido = false;
   // Each level's tags as written, made once when the level is the parent of extractions:
   // a group the level lacks is known without searching the level's text.
-  size_t PosFechamento(int nivelPai, const std::string& fim);
+  size_t PosFechamento(int nivelPai, std::string_view fim);
+  std::string FBuscaFecha, FBuscaAbre, FBuscaNivel;
   std::array<TTags, 11> FTagsNivel;
   // Per level, open addressing over the closing tags' texts: 1 + the first tag of that
   // text, 0 for an empty slot; and whether any closing tag holds a ':' at all.
