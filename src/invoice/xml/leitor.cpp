@@ -310,6 +310,7 @@ void ParaCadaTagDoLeitor(std::string_view g, F f) {
 void TLeitor::Indexar(std::string_view g, TTags& tags) {
   tags.clear();
   ParaCadaTagDoLeitor(g, [&](size_t k, size_t fecha) {
+    if (k + 1 >= g.size() || g[k + 1] != '/') return;
     if (fecha == std::string_view::npos)
       tags.push_back({g.substr(k + 1), k, false});
     else
@@ -342,7 +343,6 @@ size_t TLeitor::PosFechamento(int nivelPai, std::string_view fim) {
     FPrefixoNivel[n] = false;
     for (uint32_t i = 0; i < tags.size(); ++i) {
       const auto& t = tags[i];
-      if (!t.texto.starts_with('/')) continue;
       FPrefixoNivel[n] = FPrefixoNivel[n] || t.texto.find(':') != std::string_view::npos;
       if (!t.fechada) continue;
       for (size_t s = chave(t.texto) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
@@ -616,6 +616,28 @@ std::string TLeitor::rAtributo(const std::string& Atributo, const std::string& T
     return Referencia(corpo, false, cp);
   });
   return Trim(valor);
+}
+
+void TLeitor::GuardarArquivo() {
+  FArquivoGuardado = std::move(FArquivo);
+  FArquivo.clear();
+  FDadosGuardados = FArquivoGuardado.data();
+  FTagsGuardadas.swap(FTagsNivel[0]);
+  FFechadasGuardadas.swap(FFechadasNivel[0]);
+  FPrefixoGuardado = FPrefixoNivel[0];
+  FTagsGuardadasValidas = FTagsNivelValidas[0];
+  FTagsNivelValidas[0] = false;
+}
+
+void TLeitor::RestaurarArquivo() {
+  FArquivo = std::move(FArquivoGuardado);
+  FArquivoGuardado.clear();
+  FTagsNivel[0].swap(FTagsGuardadas);
+  FFechadasNivel[0].swap(FFechadasGuardadas);
+  FPrefixoNivel[0] = FPrefixoGuardado;
+  // The tags are views into the text: they stand while it kept its place.
+  FTagsNivelValidas[0] = FTagsGuardadasValidas && FArquivo.data() == FDadosGuardados;
+  FTagsGuardadasValidas = false;
 }
 
 int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {

@@ -81,6 +81,12 @@ class TLeitor {
     FIndiceValido = false;
     FMaiusculoValido = false;
   }
+  // Sets the document aside with what is known of its tags, leaving the empty text, and
+  // puts it back: a reader that reads parts of a long document in turn as the whole
+  // document does not look through the long one again.
+  void GuardarArquivo();
+  const std::string& ArquivoGuardado() const { return FArquivoGuardado; }
+  void RestaurarArquivo();
   // The group last extracted at level n; level 0 is Arquivo.
   const std::string& Nivel(int n) const { return n == 0 ? FArquivo : FNivel.at(static_cast<size_t>(n)); }
   bool FloatIsIntString() const { return FFloatIsIntString; }
@@ -90,9 +96,9 @@ class TLeitor {
   std::string FArquivo;
   std::string FGrupo;
 
-  // The tags of a text in document order: each text between a "<" and the next ">"
-  // (closing tags with their "/") with the 0-based place of its "<". A "<" with no ">"
-  // after it is kept with the rest of the text, as an unclosed tag.
+  // The closing tags of a text in document order: each text from a "</" to the next ">"
+  // (with its "/") with the 0-based place of its "<". A "</" with no ">" after it is kept
+  // with the rest of the text, as an unclosed tag.
   struct TTag {
     std::string_view texto;
     size_t pos;
@@ -133,6 +139,11 @@ class TLeitor {
   std::array<std::vector<uint32_t>, 11> FFechadasNivel;
   std::array<bool, 11> FPrefixoNivel{};
   std::array<bool, 11> FTagsNivelValidas{};
+  std::string FArquivoGuardado;
+  TTags FTagsGuardadas;
+  std::vector<uint32_t> FFechadasGuardadas;
+  bool FPrefixoGuardado = false, FTagsGuardadasValidas = false;
+  const char* FDadosGuardados = nullptr;
   std::array<std::string, 11> FNivel;
   std::vector<std::string> FPilha;
   bool FFloatIsIntString = false;

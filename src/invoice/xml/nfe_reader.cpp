@@ -109,7 +109,8 @@ void TNFeR::LerItens(double versao) {
   // has none). Each det in turn becomes the scanner's whole document, so that level 1 is
   // that item; they are cut at their places in the document, each copied once, so reading
   // stays linear in the note's size. Line breaks are kept: inside a value they are its own.
-  std::string documento = std::move(l.Arquivo());
+  l.GuardarArquivo();
+  const std::string& documento = l.ArquivoGuardado();
   const size_t inicio = documento.find("<det nItem=");
   size_t fim = std::string::npos;
   if (inicio != std::string::npos) {
@@ -118,7 +119,7 @@ void TNFeR::LerItens(double versao) {
     if (fim == std::string::npos) fim = documento.size();
   }
   if (inicio == std::string::npos) {
-    l.Arquivo() = std::move(documento);
+    l.RestaurarArquivo();
     return;
   }
   const std::string_view regiao(documento.data() + inicio, fim - inicio);
@@ -146,7 +147,7 @@ void TNFeR::LerItens(double versao) {
     item.Prod.nItem = numero;
     LerItem(item, versao);
   }
-  l.Arquivo() = std::move(documento);
+  l.RestaurarArquivo();
 }
 
 void TNFeR::LerItem(TDetCollectionItem& item, double versao) {
