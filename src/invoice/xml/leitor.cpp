@@ -196,7 +196,7 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
   else if (bytes.starts_with("\xFE\xFF")) texto = platform::CodePointsToUtf8(Utf16ParaCodigos(bytes, 2, true));
   else texto = platform::IsValidUtf8(bytes) ? bytes : platform::AnsiToUtf8(bytes);
   FArquivo.clear();
-  FTagsNivelValidas[0] = false;
+  FIndiceNivel[0].valido = false;
   size_t i = 0;
   while (i < texto.size()) {
     size_t j = texto.find_first_of("\r\n", i);
@@ -212,7 +212,7 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
   std::ostringstream s;
   s << Stream.rdbuf();
   FArquivo = s.str();
-  FTagsNivelValidas[0] = false;
+  FIndiceNivel[0].valido = false;
   return true;
 }
 
@@ -254,7 +254,7 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   const std::string& pai = nivel == 1 ? FArquivo : FNivel[static_cast<size_t>(nivel - 1)];
   std::string_view texto(pai);
   FGrupo.clear();
-  FIndiceValido = FMaiusculoValido = false;
+  GrupoMudou();
 
   for (int k = 1; k < item; ++k) {
     size_t p = find(texto, fecha);
@@ -280,92 +280,10 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   std::string_view resultado = texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2);
   while (!resultado.empty() && platform::IsBlank(resultado.back())) resultado.remove_suffix(1);
   FNivel[static_cast<size_t>(nivel)].assign(resultado);
-  FTagsNivelValidas[static_cast<size_t>(nivel)] = false;
+  FIndiceNivel[static_cast<size_t>(nivel)].valido = false;
   FGrupo.assign(resultado);
+  GrupoMudou(nivel);
   return FGrupo;
-}
-
-namespace {
-
-// Each "<" of the text with the first ">" after it (npos when none), in one pass over the
-// bytes: tags are short, a library search per bracket costs more than the walk.
-template <class F>
-void ParaCadaTagDoLeitor(std::string_view g, F f) {
-  const char* d = g.data();
-  const size_t n = g.size();
-  size_t fecha = 0;
-  for (size_t k = 0; k < n; ++k) {
-    if (d[k] != '<') continue;
-    if (fecha != std::string_view::npos && fecha <= k) {
-      fecha = k + 1;
-      while (fecha < n && d[fecha] != '>') ++fecha;
-      if (fecha == n) fecha = std::string_view::npos;
-    }
-    f(k, fecha);
-  }
-}
-
-}  // namespace
-
-void TLeitor::Indexar(std::string_view g, TTags& tags) {
-  tags.clear();
-  ParaCadaTagDoLeitor(g, [&](size_t k, size_t fecha) {
-    if (k + 1 >= g.size() || g[k + 1] != '/') return;
-    if (fecha == std::string_view::npos)
-      tags.push_back({g.substr(k + 1), k, false});
-    else
-      tags.push_back({g.substr(k + 1, fecha - k - 1), k, true});
-  });
-}
-
-// The place of "</fim>" in the level's text, else of "</fim:", as a search of the text
-// finds it; a name holding a bracket is searched in the text.
-size_t TLeitor::PosFechamento(int nivelPai, std::string_view fim) {
-  const size_t n = static_cast<size_t>(nivelPai);
-  const std::string& texto = n == 0 ? FArquivo : FNivel[n];
-  if (fim.find_first_of("<>") != std::string::npos) {
-    const std::string nome(fim);
-    size_t p = texto.find("</" + nome + ">");
-    return p != std::string::npos ? p : texto.find("</" + nome + ":");
-  }
-  auto& tags = FTagsNivel[n];
-  auto& tabela = FFechadasNivel[n];
-  auto chave = [](std::string_view t) {
-    uint64_t h = 14695981039346656037ull;
-    for (char c : t) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return h;
-  };
-  if (!FTagsNivelValidas[n]) {
-    Indexar(texto, tags);
-    size_t tamanho = 16;
-    while (tamanho < 2 * tags.size()) tamanho *= 2;
-    tabela.assign(tamanho, 0);
-    FPrefixoNivel[n] = false;
-    for (uint32_t i = 0; i < tags.size(); ++i) {
-      const auto& t = tags[i];
-      FPrefixoNivel[n] = FPrefixoNivel[n] || t.texto.find(':') != std::string_view::npos;
-      if (!t.fechada) continue;
-      for (size_t s = chave(t.texto) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
-        if (tabela[s] == 0) {
-          tabela[s] = i + 1;
-          break;
-        }
-        if (tags[tabela[s] - 1].texto == t.texto) break;  // an earlier tag holds the text
-      }
-    }
-    FTagsNivelValidas[n] = true;
-  }
-  std::string& fechada = FBuscaNivel;
-  fechada.assign("/").append(fim);
-  const size_t mascara = tabela.size() - 1;
-  for (size_t s = chave(fechada) & mascara; tabela[s] != 0; s = (s + 1) & mascara)
-    if (tags[tabela[s] - 1].texto == fechada) return tags[tabela[s] - 1].pos;
-  // No closing tag holds a ':': none can close a prefixed name.
-  if (!FPrefixoNivel[n]) return std::string::npos;
-  const std::string prefixo = fechada + ':';
-  for (const auto& t : tags)
-    if (t.texto.starts_with(prefixo)) return t.pos;
-  return std::string::npos;
 }
 
 namespace {
@@ -375,8 +293,103 @@ constexpr uint64_t kChaveInicio = 14695981039346656037ull;
 inline uint64_t ChaveMaiuscula(uint64_t h, char c) {
   return (h ^ static_cast<unsigned char>(platform::UpperAscii(c))) * 1099511628211ull;
 }
+inline uint64_t ChaveDe(std::string_view t) {
+  uint64_t h = kChaveInicio;
+  for (char c : t) h = ChaveMaiuscula(h, c);
+  return h;
+}
 
 }  // namespace
+
+void TLeitor::TIndice::Montar(std::string_view g) {
+  tags.clear();
+  prefixo = false;
+  // Each "<" with the first ">" after it, in one pass over the bytes: tags are short, a
+  // library search per bracket costs more than the walk.
+  const char* d = g.data();
+  const size_t n = g.size();
+  size_t fecha = 0;
+  for (size_t k = 0; k < n; ++k) {
+    if (d[k] != '<') continue;
+    if (fecha <= k) {
+      fecha = k + 1;
+      while (fecha < n && d[fecha] != '>') ++fecha;
+    }
+    if (fecha >= n) {
+      // The rest are unclosed: a ':' after them may close a prefixed name.
+      prefixo = prefixo || g.find(':', k) != std::string_view::npos;
+      break;
+    }
+    uint64_t h = kChaveInicio;
+    bool doisPontos = false;
+    for (size_t i = k + 1; i < fecha; ++i) {
+      h = ChaveMaiuscula(h, d[i]);
+      doisPontos = doisPontos || d[i] == ':';
+    }
+    prefixo = prefixo || (doisPontos && d[k + 1] == '/');
+    tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(fecha - k - 1), h});
+  }
+  size_t tamanho = 16;
+  while (tamanho < 2 * tags.size()) tamanho *= 2;
+  tabela.assign(tamanho, 0);
+  for (uint32_t i = 0; i < tags.size(); ++i) {
+    const auto& t = tags[i];
+    for (size_t s = (t.chave ^ t.tam) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
+      if (tabela[s] == 0) {
+        tabela[s] = i + 1;
+        break;
+      }
+      const auto& o = tags[tabela[s] - 1];
+      if (o.chave == t.chave && o.tam == t.tam) break;  // an earlier tag holds the key
+    }
+  }
+  valido = true;
+}
+
+size_t TLeitor::TIndice::Busca(std::string_view g, std::string_view texto, uint64_t h, bool exato) const {
+  const size_t n = texto.size();
+  const size_t mascara = tabela.size() - 1;
+  size_t primeiro = tags.size();
+  for (size_t s = (h ^ n) & mascara; tabela[s] != 0; s = (s + 1) & mascara) {
+    const auto& t = tags[tabela[s] - 1];
+    if (t.chave == h && t.tam == n) {
+      primeiro = tabela[s] - 1;
+      break;
+    }
+  }
+  // From the first tag of the key on, in document order: a text sharing the key (another
+  // name, or the same in other letters) is passed over.
+  for (size_t k = primeiro; k < tags.size(); ++k) {
+    const auto& t = tags[k];
+    if (t.chave != h || t.tam != n) continue;
+    const char* d = g.data() + t.pos + 1;
+    bool igual = true;
+    for (size_t i = 0; igual && i < n; ++i) igual = (exato ? d[i] : platform::UpperAscii(d[i])) == texto[i];
+    if (igual) return t.pos;
+  }
+  return std::string_view::npos;
+}
+
+// The place of "</fim>" in the level's text, else of "</fim:", as a search of the text
+// finds it: a "<" followed by "/fim>" is the closed tag "/fim".
+size_t TLeitor::PosFechamento(int nivelPai, std::string_view fim) {
+  const size_t n = static_cast<size_t>(nivelPai);
+  const std::string& texto = n == 0 ? FArquivo : FNivel[n];
+  auto& indice = FIndiceNivel[n];
+  std::string& fechada = FBuscaNivel;
+  if (fim.find_first_of("<>") == std::string_view::npos) {
+    if (!indice.valido) indice.Montar(texto);
+    fechada.assign("/").append(fim);
+    const size_t p = indice.Busca(texto, fechada, ChaveDe(fechada), true);
+    // No closing tag holds a ':': none can close a prefixed name.
+    if (p != std::string::npos || !indice.prefixo) return p;
+  }
+  fechada.assign("</").append(fim).append(">");
+  size_t p = texto.find(fechada);
+  if (p != std::string::npos) return p;
+  fechada.back() = ':';
+  return texto.find(fechada);
+}
 
 const std::string& TLeitor::GrupoMaiusculo() {
   if (!FMaiusculoValido) {
@@ -386,40 +399,22 @@ const std::string& TLeitor::GrupoMaiusculo() {
   return FGrupoMaiusculo;
 }
 
-void TLeitor::IndexarGrupo() {
-  if (FIndiceValido) return;
-  const std::string_view g(FGrupo);
-  // The tags that close, as Indexar finds them: a "<" takes the first ">" after it.
-  FTags.clear();
-  ParaCadaTagDoLeitor(g, [&](size_t k, size_t fecha) {
-    if (fecha == std::string_view::npos) return;
-    uint64_t h = kChaveInicio;
-    for (size_t i = k + 1; i < fecha; ++i) h = ChaveMaiuscula(h, g[i]);
-    FTags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(fecha - k - 1), h});
-  });
-  size_t tamanho = 16;
-  while (tamanho < 2 * FTags.size()) tamanho *= 2;
-  FTabela.assign(tamanho, 0);
-  for (uint32_t i = 0; i < FTags.size(); ++i) {
-    const auto& t = FTags[i];
-    for (size_t s = (t.chave ^ t.tam) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
-      if (FTabela[s] == 0) {
-        FTabela[s] = i + 1;
-        break;
-      }
-      const auto& o = FTags[FTabela[s] - 1];
-      if (o.chave == t.chave && o.tam == t.tam) break;  // an earlier tag holds the key
-    }
+const TLeitor::TIndice& TLeitor::IndiceGrupo() {
+  if (FGrupoNivel >= 0) {
+    // The group is its level's text, byte for byte: the level's index serves both.
+    auto& indice = FIndiceNivel[static_cast<size_t>(FGrupoNivel)];
+    if (!indice.valido) indice.Montar(FGrupo);
+    return indice;
   }
-  FIndiceValido = true;
+  if (!FIndiceGrupo.valido) FIndiceGrupo.Montar(FGrupo);
+  return FIndiceGrupo;
 }
 
 size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
   // A large group (a whole document) is searched rather than indexed: few reads go to it.
   constexpr size_t kGrupoIndexado = 16 * 1024;
-  const std::string_view g(FGrupo);
   // A name holding a bracket is no tag's text between its brackets: searched as written.
-  bool buscar = g.size() > kGrupoIndexado;
+  bool buscar = FGrupo.size() > kGrupoIndexado;
   for (char c : nome) buscar = buscar || c == '<' || c == '>';
   if (buscar) {
     const std::string tag = (fechamento ? "</" : "<") + std::string(nome) + ">";
@@ -427,56 +422,31 @@ size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
     const void* p = memmem(m.data(), m.size(), tag.data(), tag.size());
     return p ? static_cast<size_t>(static_cast<const char*>(p) - m.data()) + 1 : 0;
   }
-  IndexarGrupo();
-  uint64_t h = kChaveInicio;
-  if (fechamento) h = ChaveMaiuscula(h, '/');
-  for (char c : nome) h = ChaveMaiuscula(h, c);
-  return BuscaTag(nome, fechamento, h);
-}
-
-size_t TLeitor::BuscaTag(std::string_view nome, bool fechamento, uint64_t h) const {
-  const std::string_view g(FGrupo);
-  const size_t n = nome.size() + (fechamento ? 1 : 0);
-  const size_t mascara = FTabela.size() - 1;
-  size_t primeiro = FTags.size();
-  for (size_t s = (h ^ n) & mascara; FTabela[s] != 0; s = (s + 1) & mascara) {
-    const auto& t = FTags[FTabela[s] - 1];
-    if (t.chave == h && t.tam == n) {
-      primeiro = FTabela[s] - 1;
-      break;
-    }
-  }
-  // From the first tag of the same key on, in document order: another name sharing the
-  // key is passed over.
-  for (size_t k = primeiro; k < FTags.size(); ++k) {
-    const auto& t = FTags[k];
-    if (t.chave != h || t.tam != n) continue;
-    const char* texto = g.data() + t.pos + 1;
-    if (fechamento && texto[0] != '/') continue;
-    const size_t d = fechamento ? 1 : 0;
-    bool igual = true;
-    for (size_t i = 0; igual && i < nome.size(); ++i) igual = platform::UpperAscii(texto[d + i]) == nome[i];
-    if (igual) return t.pos + 1;
-  }
-  return 0;
+  const auto& indice = IndiceGrupo();
+  std::string& texto = FBuscaAbre;
+  texto.assign(fechamento ? "/" : "").append(nome);
+  const size_t p = indice.Busca(FGrupo, texto, ChaveDe(texto), false);
+  return p == std::string::npos ? 0 : p + 1;
 }
 
 bool TLeitor::Ausente(std::string_view TAG) {
   constexpr size_t kMaxNome = 64;
   if (TAG.empty() || TAG.size() > kMaxNome || FFloatIsIntString || FGrupo.size() > 16 * 1024 || gHook.load()) return false;
-  char nome[kMaxNome];
+  char nome[kMaxNome + 1];
+  nome[0] = '/';
   for (size_t i = 0; i < TAG.size(); ++i) {
     if (platform::IsBlank(TAG[i]) || TAG[i] == '<' || TAG[i] == '>') return false;
-    nome[i] = platform::UpperAscii(TAG[i]);
+    nome[i + 1] = platform::UpperAscii(TAG[i]);
   }
-  const std::string_view n(nome, TAG.size());
-  IndexarGrupo();
+  const std::string_view fechada(nome, TAG.size() + 1), aberta = fechada.substr(1);
+  const auto& indice = IndiceGrupo();
   uint64_t abre = kChaveInicio, fecha = ChaveMaiuscula(kChaveInicio, '/');
-  for (char c : n) {
+  for (char c : aberta) {
     abre = ChaveMaiuscula(abre, c);
     fecha = ChaveMaiuscula(fecha, c);
   }
-  return BuscaTag(n, false, abre) == 0 && BuscaTag(n, true, fecha) == 0;
+  return indice.Busca(FGrupo, aberta, abre, false) == std::string::npos &&
+         indice.Busca(FGrupo, fechada, fecha, false) == std::string::npos;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {
@@ -622,22 +592,17 @@ void TLeitor::GuardarArquivo() {
   FArquivoGuardado = std::move(FArquivo);
   FArquivo.clear();
   FDadosGuardados = FArquivoGuardado.data();
-  FTagsGuardadas.swap(FTagsNivel[0]);
-  FFechadasGuardadas.swap(FFechadasNivel[0]);
-  FPrefixoGuardado = FPrefixoNivel[0];
-  FTagsGuardadasValidas = FTagsNivelValidas[0];
-  FTagsNivelValidas[0] = false;
+  std::swap(FIndiceGuardado, FIndiceNivel[0]);
+  FIndiceNivel[0].valido = false;
 }
 
 void TLeitor::RestaurarArquivo() {
   FArquivo = std::move(FArquivoGuardado);
   FArquivoGuardado.clear();
-  FTagsNivel[0].swap(FTagsGuardadas);
-  FFechadasNivel[0].swap(FFechadasGuardadas);
-  FPrefixoNivel[0] = FPrefixoGuardado;
-  // The tags are views into the text: they stand while it kept its place.
-  FTagsNivelValidas[0] = FTagsGuardadasValidas && FArquivo.data() == FDadosGuardados;
-  FTagsGuardadasValidas = false;
+  std::swap(FIndiceNivel[0], FIndiceGuardado);
+  // What was known of the text stands while it kept its bytes where they were.
+  FIndiceNivel[0].valido = FIndiceNivel[0].valido && FArquivo.data() == FDadosGuardados;
+  FIndiceGuardado.valido = false;
 }
 
 int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {
@@ -649,7 +614,7 @@ int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {
 void TLeitor::GroupStore() { FPilha.push_back(FGrupo); }
 
 void TLeitor::GroupRestore(bool ARemoveLast) {
-  FIndiceValido = FMaiusculoValido = false;
+  GrupoMudou();
   if (FPilha.empty()) {
     FGrupo = FArquivo;
     return;

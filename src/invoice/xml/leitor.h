@@ -68,18 +68,17 @@ class TLeitor {
 
   // Whoever takes the document to change it changes what level 0 holds.
   std::string& Arquivo() {
-    FTagsNivelValidas[0] = false;
+    FIndiceNivel[0].valido = false;
     return FArquivo;
   }
   void SetArquivo(const std::string& v) {
     FArquivo = v;
-    FTagsNivelValidas[0] = false;
+    FIndiceNivel[0].valido = false;
   }
   const std::string& Grupo() const { return FGrupo; }
   void SetGrupo(const std::string& v) {
     FGrupo = v;
-    FIndiceValido = false;
-    FMaiusculoValido = false;
+    GrupoMudou();
   }
   // Sets the document aside with what is known of its tags, leaving the empty text, and
   // puts it back: a reader that reads parts of a long document in turn as the whole
@@ -96,53 +95,49 @@ class TLeitor {
   std::string FArquivo;
   std::string FGrupo;
 
-  // The closing tags of a text in document order: each text from a "</" to the next ">"
-  // (with its "/") with the 0-based place of its "<". A "</" with no ">" after it is kept
-  // with the rest of the text, as an unclosed tag.
-  struct TTag {
-    std::string_view texto;
-    size_t pos;
-    bool fechada;
-  };
-  using TTags = std::vector<TTag>;
-  static void Indexar(std::string_view texto, TTags& tags);
-
-  // The group's closed tags, made once per group for its field reads: place, length and a
-  // hash of the upper-cased text, so that a read compares letters only on a likely match
-  // and the group is never copied to be upper-cased.
+  // The closed tags of a text, made once per text: place, length and a hash of the
+  // upper-cased text between the brackets, with a table from hash and length to the first
+  // such tag. Field reads find tags by it letter case aside, without an upper-cased copy;
+  // extractions find a level's closing tags by it, so a group the level lacks is known
+  // without searching the level's text. A "<" takes the first ">" after it.
   struct TTagCampo {
     uint32_t pos;
     uint32_t tam;
     uint64_t chave;
   };
+  struct TIndice {
+    std::vector<TTagCampo> tags;
+    // Open addressing over (chave, tam): 1 + the first tag of that key, 0 for an empty slot.
+    std::vector<uint32_t> tabela;
+    // Whether a closing tag's text holds a ':' (a prefixed closing needs a search then).
+    bool prefixo = false;
+    bool valido = false;
+    void Montar(std::string_view texto);
+    // 0-based place of the first tag whose text is `texto` (letter case aside unless
+    // exato), npos when none.
+    size_t Busca(std::string_view g, std::string_view texto, uint64_t chave, bool exato) const;
+  };
   // 1-based, of "<" + nome + ">" (of "</" + nome + ">" when fechamento) in the group, letter
   // case aside; nome is upper-cased.
   size_t PosTag(std::string_view nome, bool fechamento = false);
-  void IndexarGrupo();
-  // PosTag in the indexed group, given the key of the tag's text.
-  size_t BuscaTag(std::string_view nome, bool fechamento, uint64_t chave) const;
+  // The group's index: its level's when the group is the level's text.
+  const TIndice& IndiceGrupo();
   // The upper-cased group, made only for the reads that search its text.
   const std::string& GrupoMaiusculo();
+  void GrupoMudou(int nivel = -1) {
+    FGrupoNivel = nivel;
+    FIndiceGrupo.valido = false;
+    FMaiusculoValido = false;
+  }
   std::string FGrupoMaiusculo;
   bool FMaiusculoValido = false;
-  std::vector<TTagCampo> FTags;
-  // Open addressing over (chave, tam): 1 + the first tag of that key, 0 for an empty slot.
-  std::vector<uint32_t> FTabela;
-  bool FIndiceValido = false;
-  // Each level's tags as written, made once when the level is the parent of extractions:
-  // a group the level lacks is known without searching the level's text.
+  TIndice FIndiceGrupo;
+  int FGrupoNivel = -1;
   size_t PosFechamento(int nivelPai, std::string_view fim);
   std::string FBuscaFecha, FBuscaAbre, FBuscaNivel;
-  std::array<TTags, 11> FTagsNivel;
-  // Per level, open addressing over the closing tags' texts: 1 + the first tag of that
-  // text, 0 for an empty slot; and whether any closing tag holds a ':' at all.
-  std::array<std::vector<uint32_t>, 11> FFechadasNivel;
-  std::array<bool, 11> FPrefixoNivel{};
-  std::array<bool, 11> FTagsNivelValidas{};
+  std::array<TIndice, 11> FIndiceNivel;
   std::string FArquivoGuardado;
-  TTags FTagsGuardadas;
-  std::vector<uint32_t> FFechadasGuardadas;
-  bool FPrefixoGuardado = false, FTagsGuardadasValidas = false;
+  TIndice FIndiceGuardado;
   const char* FDadosGuardados = nullptr;
   std::array<std::string, 11> FNivel;
   std::vector<std::string> FPilha;
