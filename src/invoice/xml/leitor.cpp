@@ -196,7 +196,7 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
   else if (bytes.starts_with("\xFE\xFF")) texto = platform::CodePointsToUtf8(Utf16ParaCodigos(bytes, 2, true));
   else texto = platform::IsValidUtf8(bytes) ? bytes : platform::AnsiToUtf8(bytes);
   FArquivo.clear();
-  FIndiceNivel[0].valido = false;
+  ArquivoMudou();
   size_t i = 0;
   while (i < texto.size()) {
     size_t j = texto.find_first_of("\r\n", i);
@@ -212,7 +212,7 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
   std::ostringstream s;
   s << Stream.rdbuf();
   FArquivo = s.str();
-  FIndiceNivel[0].valido = false;
+  ArquivoMudou();
   return true;
 }
 
@@ -288,15 +288,21 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
 
 namespace {
 
-// FNV-1a over the upper-cased bytes: the same key for a tag however its letters are cased.
-constexpr uint64_t kChaveInicio = 14695981039346656037ull;
-inline uint64_t ChaveMaiuscula(uint64_t h, char c) {
-  return (h ^ static_cast<unsigned char>(platform::UpperAscii(c))) * 1099511628211ull;
+// A tag's key: its length and its first 16 bytes upper-cased, mixed. Tags sharing a key
+// are told apart by their letters, so the key only has to be cheap and spread well.
+inline uint64_t MaiusculasDe8(uint64_t x) {
+  constexpr uint64_t k01 = 0x0101010101010101ull, k7f = 0x7F * k01, k80 = 0x80 * k01;
+  const uint64_t b = x & k7f;
+  const uint64_t geA = b + (0x80 - 'a') * k01;      // high bit: byte >= 'a'
+  const uint64_t gtZ = b + (0x80 - 'z' - 1) * k01;  // high bit: byte > 'z'
+  const uint64_t minuscula = geA & ~gtZ & ~x & k80;
+  return x ^ (minuscula >> 2);
 }
 inline uint64_t ChaveDe(std::string_view t) {
-  uint64_t h = kChaveInicio;
-  for (char c : t) h = ChaveMaiuscula(h, c);
-  return h;
+  uint64_t w[2] = {0, 0};
+  memcpy(w, t.data(), std::min<size_t>(t.size(), 16));
+  uint64_t h = (MaiusculasDe8(w[0]) * 0x9E3779B97F4A7C15ull) ^ (MaiusculasDe8(w[1]) * 0xC2B2AE3D27D4EB4Full) ^ t.size();
+  return h ^ (h >> 29);
 }
 
 }  // namespace
@@ -320,14 +326,9 @@ void TLeitor::TIndice::Montar(std::string_view g) {
       prefixo = prefixo || g.find(':', k) != std::string_view::npos;
       break;
     }
-    uint64_t h = kChaveInicio;
-    bool doisPontos = false;
-    for (size_t i = k + 1; i < fecha; ++i) {
-      h = ChaveMaiuscula(h, d[i]);
-      doisPontos = doisPontos || d[i] == ':';
-    }
-    prefixo = prefixo || (doisPontos && d[k + 1] == '/');
-    tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(fecha - k - 1), h});
+    const std::string_view texto = g.substr(k + 1, fecha - k - 1);
+    prefixo = prefixo || (d[k + 1] == '/' && texto.find(':') != std::string_view::npos);
+    tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(texto.size()), ChaveDe(texto)});
   }
   size_t tamanho = 16;
   while (tamanho < 2 * tags.size()) tamanho *= 2;
@@ -399,6 +400,15 @@ const std::string& TLeitor::GrupoMaiusculo() {
   return FGrupoMaiusculo;
 }
 
+void TLeitor::SetGrupo(const std::string& v) {
+  // The document itself as the group (the reads of its first values, wherever they stand)
+  // is looked up in the document's index.
+  const bool documento = &v == &FArquivo;
+  if (!documento) FGrupo = v;
+  else FGrupo.assign(FArquivo);
+  GrupoMudou(documento ? 0 : -1);
+}
+
 const TLeitor::TIndice& TLeitor::IndiceGrupo() {
   if (FGrupoNivel >= 0) {
     // The group is its level's text, byte for byte: the level's index serves both.
@@ -414,7 +424,7 @@ size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
   // A large group (a whole document) is searched rather than indexed: few reads go to it.
   constexpr size_t kGrupoIndexado = 16 * 1024;
   // A name holding a bracket is no tag's text between its brackets: searched as written.
-  bool buscar = FGrupo.size() > kGrupoIndexado;
+  bool buscar = FGrupo.size() > kGrupoIndexado && FGrupoNivel < 0;
   for (char c : nome) buscar = buscar || c == '<' || c == '>';
   if (buscar) {
     const std::string tag = (fechamento ? "</" : "<") + std::string(nome) + ">";
@@ -431,7 +441,8 @@ size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
 
 bool TLeitor::Ausente(std::string_view TAG) {
   constexpr size_t kMaxNome = 64;
-  if (TAG.empty() || TAG.size() > kMaxNome || FFloatIsIntString || FGrupo.size() > 16 * 1024 || gHook.load()) return false;
+  if (TAG.empty() || TAG.size() > kMaxNome || FFloatIsIntString || gHook.load()) return false;
+  if (FGrupo.size() > 16 * 1024 && FGrupoNivel < 0) return false;
   char nome[kMaxNome + 1];
   nome[0] = '/';
   for (size_t i = 0; i < TAG.size(); ++i) {
@@ -440,13 +451,8 @@ bool TLeitor::Ausente(std::string_view TAG) {
   }
   const std::string_view fechada(nome, TAG.size() + 1), aberta = fechada.substr(1);
   const auto& indice = IndiceGrupo();
-  uint64_t abre = kChaveInicio, fecha = ChaveMaiuscula(kChaveInicio, '/');
-  for (char c : aberta) {
-    abre = ChaveMaiuscula(abre, c);
-    fecha = ChaveMaiuscula(fecha, c);
-  }
-  return indice.Busca(FGrupo, aberta, abre, false) == std::string::npos &&
-         indice.Busca(FGrupo, fechada, fecha, false) == std::string::npos;
+  return indice.Busca(FGrupo, aberta, ChaveDe(aberta), false) == std::string::npos &&
+         indice.Busca(FGrupo, fechada, ChaveDe(fechada), false) == std::string::npos;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {
@@ -593,13 +599,14 @@ void TLeitor::GuardarArquivo() {
   FArquivo.clear();
   FDadosGuardados = FArquivoGuardado.data();
   std::swap(FIndiceGuardado, FIndiceNivel[0]);
-  FIndiceNivel[0].valido = false;
+  ArquivoMudou();
 }
 
 void TLeitor::RestaurarArquivo() {
   FArquivo = std::move(FArquivoGuardado);
   FArquivoGuardado.clear();
   std::swap(FIndiceNivel[0], FIndiceGuardado);
+  if (FGrupoNivel == 0) FGrupoNivel = -1;
   // What was known of the text stands while it kept its bytes where they were.
   FIndiceNivel[0].valido = FIndiceNivel[0].valido && FArquivo.data() == FDadosGuardados;
   FIndiceGuardado.valido = false;

@@ -68,18 +68,15 @@ class TLeitor {
 
   // Whoever takes the document to change it changes what level 0 holds.
   std::string& Arquivo() {
-    FIndiceNivel[0].valido = false;
+    ArquivoMudou();
     return FArquivo;
   }
   void SetArquivo(const std::string& v) {
     FArquivo = v;
-    FIndiceNivel[0].valido = false;
+    ArquivoMudou();
   }
   const std::string& Grupo() const { return FGrupo; }
-  void SetGrupo(const std::string& v) {
-    FGrupo = v;
-    GrupoMudou();
-  }
+  void SetGrupo(const std::string& v);
   // Sets the document aside with what is known of its tags, leaving the empty text, and
   // puts it back: a reader that reads parts of a long document in turn as the whole
   // document does not look through the long one again.
@@ -124,6 +121,11 @@ class TLeitor {
   const TIndice& IndiceGrupo();
   // The upper-cased group, made only for the reads that search its text.
   const std::string& GrupoMaiusculo();
+  // The document's index no longer stands, nor does a group that was the document share it.
+  void ArquivoMudou() {
+    FIndiceNivel[0].valido = false;
+    if (FGrupoNivel == 0) FGrupoNivel = -1;
+  }
   void GrupoMudou(int nivel = -1) {
     FGrupoNivel = nivel;
     FIndiceGrupo.valido = false;
