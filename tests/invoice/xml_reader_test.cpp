@@ -68,6 +68,39 @@ TEST(XmlReaderGrupo, ReadsFollowTheCurrentGroupAndLevels) {
   EXPECT_EQ(l.rExtrai(2, "r"), "");
 }
 
+// A long document's tags are looked up in an index of its text: what is read from it is
+// what a search of the text finds, as in a short one.
+TEST(XmlReaderGrupo, LongDocumentsReadAsTheirText) {
+  const std::string corpo =
+      "<b:q>5</b:q><X>2</X><x a=\"1\">3</x><x>4</x><c>6</c></c:z><d>7</D></d><e:f>8</e:f>";
+  for (const std::string& doc : {"<doc>" + corpo + "</doc>", "<doc>" + std::string(20000, ' ') + corpo + "</doc>"}) {
+    SCOPED_TRACE(doc.size());
+    TLeitor l;
+    l.SetArquivo(doc);
+    EXPECT_EQ(l.rExtrai(1, "x"), "<x a=\"1\">3</x>");
+    EXPECT_EQ(l.rExtrai(1, "X"), "<X>2</X>");
+    EXPECT_EQ(l.rExtrai(1, "b"), "<b:q>5</b:");
+    EXPECT_EQ(l.rExtrai(1, "c"), "<c>6</c>");
+    EXPECT_EQ(l.rExtrai(1, "e"), "<e:f>8</e:");
+    EXPECT_EQ(l.rExtrai(1, "d"), "<d>7</D></d>");
+    EXPECT_EQ(l.rExtrai(1, "z"), "");
+    // The document as the group, itself or a copy: the first element of a name in any case.
+    for (const std::string& grupo : {std::cref(l.Nivel(0)), std::cref(doc)}) {
+      l.SetGrupo(grupo);
+      EXPECT_EQ(l.rCampo(tcInt, "x").AsInteger(), 2);
+      EXPECT_EQ(l.rCampo(tcStr, "D").AsString(), "7");
+      EXPECT_EQ(l.rCampo(tcStr, "q").AsString(), "");
+      EXPECT_EQ(l.rCampo(tcStr, "b:q").AsString(), "5");
+      EXPECT_EQ(l.rCampo(tcStr, "c", "x").AsString(), "");
+    }
+    // A changed document is read anew; the group stays the text it was given.
+    l.SetGrupo(l.Nivel(0));
+    l.Arquivo() = "<doc><x>9</x></doc>";
+    EXPECT_EQ(l.rCampo(tcInt, "x").AsInteger(), 2);
+    EXPECT_EQ(l.rExtrai(1, "x"), "<x>9</x>");
+  }
+}
+
 TEST(XmlReaderCampo, ReadsEveryKind) {
   struct Caso {
     TdfeTipoCampo tipo;

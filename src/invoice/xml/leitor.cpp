@@ -196,6 +196,7 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
   else if (bytes.starts_with("\xFE\xFF")) texto = platform::CodePointsToUtf8(Utf16ParaCodigos(bytes, 2, true));
   else texto = platform::IsValidUtf8(bytes) ? bytes : platform::AnsiToUtf8(bytes);
   FArquivo.clear();
+  ArquivoMudou();
   size_t i = 0;
   while (i < texto.size()) {
     size_t j = texto.find_first_of("\r\n", i);
@@ -211,16 +212,24 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
   std::ostringstream s;
   s << Stream.rdbuf();
   FArquivo = s.str();
+  ArquivoMudou();
   return true;
 }
 
-std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim, int item) {
+const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim, int item) {
   if (nivel < 1 || nivel > 10) throw platform::Exception("Índice de lista fora dos limites (" + std::to_string(nivel) + ")");
-  std::string inicio = Trim(TagInicio);
-  std::string fim = Trim(TagFim);
+  auto aparar = [](std::string_view t) {
+    while (!t.empty() && platform::IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && platform::IsBlank(t.back())) t.remove_suffix(1);
+    return t;
+  };
+  const std::string_view inicio = aparar(TagInicio);
+  std::string_view fim = aparar(TagFim);
   if (fim.empty()) fim = inicio;
   const size_t L = fim.size();
-  const std::string fecha = "</" + fim + ">";
+  // The searched tags are built in buffers kept from call to call.
+  std::string& fecha = FBuscaFecha;
+  fecha.assign("</").append(fim).append(">");
   // Views into the parent group instead of copies: skipping to the n-th item of a long
   // document stays linear in its length.
   auto find = [](std::string_view t, std::string_view sub) -> size_t {
@@ -245,88 +254,205 @@ std::string TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std:
   const std::string& pai = nivel == 1 ? FArquivo : FNivel[static_cast<size_t>(nivel - 1)];
   std::string_view texto(pai);
   FGrupo.clear();
-  FIndiceValido = false;
+  GrupoMudou();
 
   for (int k = 1; k < item; ++k) {
     size_t p = find(texto, fecha);
     size_t corte = p != std::string_view::npos ? p + L + 3 : L + 2;
     texto.remove_prefix(std::min(corte, texto.size()));
   }
-  size_t a = item == 1 && nivel > 1 ? PosFechamento(nivel - 1, fim) : posFecha(texto);
+  // A whole document is indexed once for all its level-1 groups; a small one is searched.
+  constexpr size_t kDocumentoIndexado = 16 * 1024;
+  const bool indexado = item == 1 && (nivel > 1 || pai.size() > kDocumentoIndexado);
+  size_t a = indexado ? PosFechamento(nivel - 1, fim) : posFecha(texto);
   texto = texto.substr(0, (a == std::string_view::npos ? 0 : a + 1) + L + 3);
 
-  size_t s = find(texto, "<" + inicio + ">");
-  if (s == std::string_view::npos) s = find(texto, "<" + inicio + " ");
-  if (s == std::string_view::npos) s = find(texto, "<" + inicio + ":");
-  if (s == std::string_view::npos) return {};
+  std::string& abre = FBuscaAbre;
+  abre.assign("<").append(inicio).append(">");
+  size_t s = find(texto, abre);
+  if (s == std::string_view::npos) s = find(texto, (abre.back() = ' ', abre));
+  if (s == std::string_view::npos) s = find(texto, (abre.back() = ':', abre));
+  if (s == std::string_view::npos) return FGrupo;
 
   texto.remove_prefix(s);
   size_t b = posFecha(texto);
-  std::string resultado = platform::TrimRight(texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2));
-  FNivel[static_cast<size_t>(nivel)] = resultado;
-  FTagsNivelValidas[static_cast<size_t>(nivel)] = false;
-  FGrupo = resultado;
-  FIndiceValido = false;
-  return resultado;
+  // The level keeps its buffer from one extraction to the next: no allocation per group.
+  std::string_view resultado = texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2);
+  while (!resultado.empty() && platform::IsBlank(resultado.back())) resultado.remove_suffix(1);
+  FNivel[static_cast<size_t>(nivel)].assign(resultado);
+  FIndiceNivel[static_cast<size_t>(nivel)].valido = false;
+  FGrupo.assign(resultado);
+  GrupoMudou(nivel);
+  return FGrupo;
 }
 
-void TLeitor::Indexar(std::string_view g, TTags& tags) {
+namespace {
+
+// A tag's key: its length and its first 16 bytes upper-cased, mixed. Tags sharing a key
+// are told apart by their letters, so the key only has to be cheap and spread well.
+inline uint64_t MaiusculasDe8(uint64_t x) {
+  constexpr uint64_t k01 = 0x0101010101010101ull, k7f = 0x7F * k01, k80 = 0x80 * k01;
+  const uint64_t b = x & k7f;
+  const uint64_t geA = b + (0x80 - 'a') * k01;      // high bit: byte >= 'a'
+  const uint64_t gtZ = b + (0x80 - 'z' - 1) * k01;  // high bit: byte > 'z'
+  const uint64_t minuscula = geA & ~gtZ & ~x & k80;
+  return x ^ (minuscula >> 2);
+}
+inline uint64_t ChaveDe(std::string_view t) {
+  uint64_t w[2] = {0, 0};
+  memcpy(w, t.data(), std::min<size_t>(t.size(), 16));
+  uint64_t h = (MaiusculasDe8(w[0]) * 0x9E3779B97F4A7C15ull) ^ (MaiusculasDe8(w[1]) * 0xC2B2AE3D27D4EB4Full) ^ t.size();
+  return h ^ (h >> 29);
+}
+
+}  // namespace
+
+void TLeitor::TIndice::Montar(std::string_view g) {
   tags.clear();
+  prefixo = false;
+  // Each "<" with the first ">" after it, in one pass over the bytes: tags are short, a
+  // library search per bracket costs more than the walk.
+  const char* d = g.data();
+  const size_t n = g.size();
   size_t fecha = 0;
-  for (size_t k = g.find('<'); k != std::string_view::npos; k = g.find('<', k + 1)) {
-    if (fecha <= k) fecha = g.find('>', k + 1);
-    if (fecha == std::string_view::npos)
-      tags.push_back({g.substr(k + 1), k, false});
-    else
-      tags.push_back({g.substr(k + 1, fecha - k - 1), k, true});
+  for (size_t k = 0; k < n; ++k) {
+    if (d[k] != '<') continue;
+    if (fecha <= k) {
+      fecha = k + 1;
+      while (fecha < n && d[fecha] != '>') ++fecha;
+    }
+    if (fecha >= n) {
+      // The rest are unclosed: a ':' after them may close a prefixed name.
+      prefixo = prefixo || g.find(':', k) != std::string_view::npos;
+      break;
+    }
+    const std::string_view texto = g.substr(k + 1, fecha - k - 1);
+    prefixo = prefixo || (d[k + 1] == '/' && texto.find(':') != std::string_view::npos);
+    tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(texto.size()), ChaveDe(texto)});
   }
+  size_t tamanho = 16;
+  while (tamanho < 2 * tags.size()) tamanho *= 2;
+  tabela.assign(tamanho, 0);
+  for (uint32_t i = 0; i < tags.size(); ++i) {
+    const auto& t = tags[i];
+    for (size_t s = (t.chave ^ t.tam) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
+      if (tabela[s] == 0) {
+        tabela[s] = i + 1;
+        break;
+      }
+      const auto& o = tags[tabela[s] - 1];
+      if (o.chave == t.chave && o.tam == t.tam) break;  // an earlier tag holds the key
+    }
+  }
+  valido = true;
+}
+
+size_t TLeitor::TIndice::Busca(std::string_view g, std::string_view texto, uint64_t h, bool exato) const {
+  const size_t n = texto.size();
+  const size_t mascara = tabela.size() - 1;
+  size_t primeiro = tags.size();
+  for (size_t s = (h ^ n) & mascara; tabela[s] != 0; s = (s + 1) & mascara) {
+    const auto& t = tags[tabela[s] - 1];
+    if (t.chave == h && t.tam == n) {
+      primeiro = tabela[s] - 1;
+      break;
+    }
+  }
+  // From the first tag of the key on, in document order: a text sharing the key (another
+  // name, or the same in other letters) is passed over.
+  for (size_t k = primeiro; k < tags.size(); ++k) {
+    const auto& t = tags[k];
+    if (t.chave != h || t.tam != n) continue;
+    const char* d = g.data() + t.pos + 1;
+    bool igual = true;
+    for (size_t i = 0; igual && i < n; ++i) igual = (exato ? d[i] : platform::UpperAscii(d[i])) == texto[i];
+    if (igual) return t.pos;
+  }
+  return std::string_view::npos;
 }
 
 // The place of "</fim>" in the level's text, else of "</fim:", as a search of the text
-// finds it; a name holding a bracket is searched in the text.
-size_t TLeitor::PosFechamento(int nivelPai, const std::string& fim) {
+// finds it: a "<" followed by "/fim>" is the closed tag "/fim".
+size_t TLeitor::PosFechamento(int nivelPai, std::string_view fim) {
   const size_t n = static_cast<size_t>(nivelPai);
-  const std::string& texto = FNivel[n];
-  if (fim.find_first_of("<>") != std::string::npos) {
-    size_t p = texto.find("</" + fim + ">");
-    return p != std::string::npos ? p : texto.find("</" + fim + ":");
+  const std::string& texto = n == 0 ? FArquivo : FNivel[n];
+  auto& indice = FIndiceNivel[n];
+  std::string& fechada = FBuscaNivel;
+  if (fim.find_first_of("<>") == std::string_view::npos) {
+    if (!indice.valido) indice.Montar(texto);
+    fechada.assign("/").append(fim);
+    const size_t p = indice.Busca(texto, fechada, ChaveDe(fechada), true);
+    // No closing tag holds a ':': none can close a prefixed name.
+    if (p != std::string::npos || !indice.prefixo) return p;
   }
-  if (!FTagsNivelValidas[n]) {
-    Indexar(texto, FTagsNivel[n]);
-    FTagsNivelValidas[n] = true;
+  fechada.assign("</").append(fim).append(">");
+  size_t p = texto.find(fechada);
+  if (p != std::string::npos) return p;
+  fechada.back() = ':';
+  return texto.find(fechada);
+}
+
+const std::string& TLeitor::GrupoMaiusculo() {
+  if (!FMaiusculoValido) {
+    FGrupoMaiusculo = UpperAscii(FGrupo);
+    FMaiusculoValido = true;
   }
-  const std::string fechada = "/" + fim, prefixo = "/" + fim + ":";
-  for (const auto& t : FTagsNivel[n])
-    if (t.fechada && t.texto == fechada) return t.pos;
-  for (const auto& t : FTagsNivel[n])
-    if (t.texto.starts_with(prefixo)) return t.pos;
-  return std::string::npos;
+  return FGrupoMaiusculo;
+}
+
+void TLeitor::SetGrupo(const std::string& v) {
+  // The document itself as the group (the reads of its first values, wherever they stand)
+  // is looked up in the document's index.
+  const bool documento = &v == &FArquivo;
+  if (!documento) FGrupo = v;
+  else FGrupo.assign(FArquivo);
+  GrupoMudou(documento ? 0 : -1);
+}
+
+const TLeitor::TIndice& TLeitor::IndiceGrupo() {
+  if (FGrupoNivel >= 0) {
+    // The group is its level's text, byte for byte: the level's index serves both.
+    auto& indice = FIndiceNivel[static_cast<size_t>(FGrupoNivel)];
+    if (!indice.valido) indice.Montar(FGrupo);
+    return indice;
+  }
+  if (!FIndiceGrupo.valido) FIndiceGrupo.Montar(FGrupo);
+  return FIndiceGrupo;
 }
 
 size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
   // A large group (a whole document) is searched rather than indexed: few reads go to it.
   constexpr size_t kGrupoIndexado = 16 * 1024;
-  if (!FIndiceValido) {
-    FTags.clear();
-    FGrupoMaiusculo = UpperAscii(FGrupo);
-    if (FGrupoMaiusculo.size() <= kGrupoIndexado) Indexar(FGrupoMaiusculo, FTags);
-    FIndiceValido = true;
-  }
   // A name holding a bracket is no tag's text between its brackets: searched as written.
-  bool buscar = FGrupoMaiusculo.size() > kGrupoIndexado;
+  bool buscar = FGrupo.size() > kGrupoIndexado && FGrupoNivel < 0;
   for (char c : nome) buscar = buscar || c == '<' || c == '>';
   if (buscar) {
     const std::string tag = (fechamento ? "</" : "<") + std::string(nome) + ">";
-    const void* p = memmem(FGrupoMaiusculo.data(), FGrupoMaiusculo.size(), tag.data(), tag.size());
-    return p ? static_cast<size_t>(static_cast<const char*>(p) - FGrupoMaiusculo.data()) + 1 : 0;
+    const std::string& m = GrupoMaiusculo();
+    const void* p = memmem(m.data(), m.size(), tag.data(), tag.size());
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - m.data()) + 1 : 0;
   }
-  // Groups are small: a walk in document order finds the first place without a table.
-  const size_t n = nome.size() + (fechamento ? 1 : 0);
-  for (const auto& t : FTags)
-    if (t.fechada && t.texto.size() == n && (!fechamento || t.texto[0] == '/') &&
-        t.texto.substr(fechamento ? 1 : 0) == nome)
-      return t.pos + 1;
-  return 0;
+  const auto& indice = IndiceGrupo();
+  std::string& texto = FBuscaAbre;
+  texto.assign(fechamento ? "/" : "").append(nome);
+  const size_t p = indice.Busca(FGrupo, texto, ChaveDe(texto), false);
+  return p == std::string::npos ? 0 : p + 1;
+}
+
+bool TLeitor::Ausente(std::string_view TAG) {
+  constexpr size_t kMaxNome = 64;
+  if (TAG.empty() || TAG.size() > kMaxNome || FFloatIsIntString || gHook.load()) return false;
+  if (FGrupo.size() > 16 * 1024 && FGrupoNivel < 0) return false;
+  char nome[kMaxNome + 1];
+  nome[0] = '/';
+  for (size_t i = 0; i < TAG.size(); ++i) {
+    if (platform::IsBlank(TAG[i]) || TAG[i] == '<' || TAG[i] == '>') return false;
+    nome[i + 1] = platform::UpperAscii(TAG[i]);
+  }
+  const std::string_view fechada(nome, TAG.size() + 1), aberta = fechada.substr(1);
+  const auto& indice = IndiceGrupo();
+  return indice.Busca(FGrupo, aberta, ChaveDe(aberta), false) == std::string::npos &&
+         indice.Busca(FGrupo, fechada, ChaveDe(fechada), false) == std::string::npos;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {
@@ -346,10 +472,10 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     if (i > 0) {
       inicio = i + tag.size() + 2;
     } else if (p > 0) {
-      size_t ultimo = FGrupoMaiusculo.rfind('>', p - 1);
+      size_t ultimo = FGrupo.rfind('>', p - 1);
       if (ultimo != std::string::npos) inicio = ultimo + 2;
     }
-    if (fim >= inicio) conteudo = Trim(FGrupo.substr(inicio - 1, fim - inicio));
+    if (fim >= inicio) conteudo = Trim(std::string_view(FGrupo).substr(inicio - 1, fim - inicio));
   }
 
   if (auto hook = gHook.load()) {
@@ -383,7 +509,7 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     case tcDe8:
     case tcDe10: {
       double d = 0;
-      if (!FFloatIsIntString) return LerDecimalTexto(conteudo, d) ? d : 0.0;
+      if (!FFloatIsIntString) return !conteudo.empty() && LerDecimalTexto(conteudo, d) ? d : 0.0;
       const size_t n = static_cast<size_t>(CasasDecimais(Tipo));
       std::string digitos = conteudo;
       if (digitos.size() < n) digitos.insert(0, n - digitos.size(), '0');
@@ -468,6 +594,24 @@ std::string TLeitor::rAtributo(const std::string& Atributo, const std::string& T
   return Trim(valor);
 }
 
+void TLeitor::GuardarArquivo() {
+  FArquivoGuardado = std::move(FArquivo);
+  FArquivo.clear();
+  FDadosGuardados = FArquivoGuardado.data();
+  std::swap(FIndiceGuardado, FIndiceNivel[0]);
+  ArquivoMudou();
+}
+
+void TLeitor::RestaurarArquivo() {
+  FArquivo = std::move(FArquivoGuardado);
+  FArquivoGuardado.clear();
+  std::swap(FIndiceNivel[0], FIndiceGuardado);
+  if (FGrupoNivel == 0) FGrupoNivel = -1;
+  // What was known of the text stands while it kept its bytes where they were.
+  FIndiceNivel[0].valido = FIndiceNivel[0].valido && FArquivo.data() == FDadosGuardados;
+  FIndiceGuardado.valido = false;
+}
+
 int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {
   if (SubStr.empty()) return 0;
   size_t p = S.rfind(SubStr);
@@ -477,7 +621,7 @@ int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {
 void TLeitor::GroupStore() { FPilha.push_back(FGrupo); }
 
 void TLeitor::GroupRestore(bool ARemoveLast) {
-  FIndiceValido = false;
+  GrupoMudou();
   if (FPilha.empty()) {
     FGrupo = FArquivo;
     return;

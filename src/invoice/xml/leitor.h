@@ -49,11 +49,16 @@ class TLeitor {
   // The item-th group from TagInicio to TagFim (TagInicio when empty) inside the group last
   // extracted at level nivel - 1 (level 0 is the whole document); it becomes Grupo and the
   // text of level nivel. nivel is 1 to 10.
-  std::string rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim = "", int item = 1);
+  // The reference is Grupo, valid until the group changes.
+  const std::string& rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim = "", int item = 1);
   // The content of element TAG in Grupo, converted by its kind. With TAGparada the element
   // must come before that stop tag.
   TValorCampo rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada = "");
   std::string rCampoCNPJCPF(const std::string& TAGparada = "");
+  // True when rCampo(Tipo, TAG) would surely read the empty content converted as usual:
+  // Grupo holds neither "<TAG>" nor "</TAG>" (letter case aside), no hook is installed and
+  // numbers are read as written. False when unsure; a cheap test before the full read.
+  bool Ausente(std::string_view TAG);
   // An attribute's value in Grupo; with Tag, the attribute at or after that tag's first place.
   std::string rAtributo(const std::string& Atributo, const std::string& Tag = "");
   // 1-based position of the last (possibly overlapping) occurrence, 0 when none.
@@ -61,13 +66,23 @@ class TLeitor {
   void GroupStore();
   void GroupRestore(bool ARemoveLast = true);
 
-  std::string& Arquivo() { return FArquivo; }
-  void SetArquivo(const std::string& v) { FArquivo = v; }
-  const std::string& Grupo() const { return FGrupo; }
-  void SetGrupo(const std::string& v) {
-    FGrupo = v;
-    FIndiceValido = false;
+  // Whoever takes the document to change it changes what level 0 holds.
+  std::string& Arquivo() {
+    ArquivoMudou();
+    return FArquivo;
   }
+  void SetArquivo(const std::string& v) {
+    FArquivo = v;
+    ArquivoMudou();
+  }
+  const std::string& Grupo() const { return FGrupo; }
+  void SetGrupo(const std::string& v);
+  // Sets the document aside with what is known of its tags, leaving the empty text, and
+  // puts it back: a reader that reads parts of a long document in turn as the whole
+  // document does not look through the long one again.
+  void GuardarArquivo();
+  const std::string& ArquivoGuardado() const { return FArquivoGuardado; }
+  void RestaurarArquivo();
   // The group last extracted at level n; level 0 is Arquivo.
   const std::string& Nivel(int n) const { return n == 0 ? FArquivo : FNivel.at(static_cast<size_t>(n)); }
   bool FloatIsIntString() const { return FFloatIsIntString; }
@@ -77,28 +92,55 @@ class TLeitor {
   std::string FArquivo;
   std::string FGrupo;
 
-  // The tags of a text in document order: each text between a "<" and the next ">"
-  // (closing tags with their "/") with the 0-based place of its "<". A "<" with no ">"
-  // after it is kept with the rest of the text, as an unclosed tag.
-  struct TTag {
-    std::string_view texto;
-    size_t pos;
-    bool fechada;
+  // The closed tags of a text, made once per text: place, length and a hash of the
+  // upper-cased text between the brackets, with a table from hash and length to the first
+  // such tag. Field reads find tags by it letter case aside, without an upper-cased copy;
+  // extractions find a level's closing tags by it, so a group the level lacks is known
+  // without searching the level's text. A "<" takes the first ">" after it.
+  struct TTagCampo {
+    uint32_t pos;
+    uint32_t tam;
+    uint64_t chave;
   };
-  using TTags = std::vector<TTag>;
-  static void Indexar(std::string_view texto, TTags& tags);
-
-  // The group's tags, upper-cased, made once per group for its field reads.
-  // 1-based, of "<" + nome + ">" (of "</" + nome + ">" when fechamento) in the upper-cased group.
+  struct TIndice {
+    std::vector<TTagCampo> tags;
+    // Open addressing over (chave, tam): 1 + the first tag of that key, 0 for an empty slot.
+    std::vector<uint32_t> tabela;
+    // Whether a closing tag's text holds a ':' (a prefixed closing needs a search then).
+    bool prefixo = false;
+    bool valido = false;
+    void Montar(std::string_view texto);
+    // 0-based place of the first tag whose text is `texto` (letter case aside unless
+    // exato), npos when none.
+    size_t Busca(std::string_view g, std::string_view texto, uint64_t chave, bool exato) const;
+  };
+  // 1-based, of "<" + nome + ">" (of "</" + nome + ">" when fechamento) in the group, letter
+  // case aside; nome is upper-cased.
   size_t PosTag(std::string_view nome, bool fechamento = false);
+  // The group's index: its level's when the group is the level's text.
+  const TIndice& IndiceGrupo();
+  // The upper-cased group, made only for the reads that search its text.
+  const std::string& GrupoMaiusculo();
+  // The document's index no longer stands, nor does a group that was the document share it.
+  void ArquivoMudou() {
+    FIndiceNivel[0].valido = false;
+    if (FGrupoNivel == 0) FGrupoNivel = -1;
+  }
+  void GrupoMudou(int nivel = -1) {
+    FGrupoNivel = nivel;
+    FIndiceGrupo.valido = false;
+    FMaiusculoValido = false;
+  }
   std::string FGrupoMaiusculo;
-  TTags FTags;
-  bool FIndiceValido = false;
-  // Each level's tags as written, made once when the level is the parent of extractions:
-  // a group the level lacks is known without searching the level's text.
-  size_t PosFechamento(int nivelPai, const std::string& fim);
-  std::array<TTags, 11> FTagsNivel;
-  std::array<bool, 11> FTagsNivelValidas{};
+  bool FMaiusculoValido = false;
+  TIndice FIndiceGrupo;
+  int FGrupoNivel = -1;
+  size_t PosFechamento(int nivelPai, std::string_view fim);
+  std::string FBuscaFecha, FBuscaAbre, FBuscaNivel;
+  std::array<TIndice, 11> FIndiceNivel;
+  std::string FArquivoGuardado;
+  TIndice FIndiceGuardado;
+  const char* FDadosGuardados = nullptr;
   std::array<std::string, 11> FNivel;
   std::vector<std::string> FPilha;
   bool FFloatIsIntString = false;

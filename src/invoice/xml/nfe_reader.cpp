@@ -41,8 +41,8 @@ void LerEnderecoNacional(TLeitor& l, T& e, double versao) {
 
 bool TNFeR::LerXml() {
   auto& l = FLeitor;
-  l.SetGrupo(l.Arquivo());
-  FAspasItem = l.Arquivo().find("versao=\"") != std::string::npos ? '"' : '\'';
+  l.SetGrupo(l.Nivel(0));
+  FAspasItem = l.Nivel(0).find("versao=\"") != std::string::npos ? '"' : '\'';
 
   FNFe.infNFe.SetID(l.rAtributo("Id=", "infNFe"));
   const std::string chave = FNFe.infNFe.ID();
@@ -109,7 +109,8 @@ void TNFeR::LerItens(double versao) {
   // has none). Each det in turn becomes the scanner's whole document, so that level 1 is
   // that item; they are cut at their places in the document, each copied once, so reading
   // stays linear in the note's size. Line breaks are kept: inside a value they are its own.
-  std::string documento = std::move(l.Arquivo());
+  l.GuardarArquivo();
+  const std::string& documento = l.ArquivoGuardado();
   const size_t inicio = documento.find("<det nItem=");
   size_t fim = std::string::npos;
   if (inicio != std::string::npos) {
@@ -118,7 +119,7 @@ void TNFeR::LerItens(double versao) {
     if (fim == std::string::npos) fim = documento.size();
   }
   if (inicio == std::string::npos) {
-    l.Arquivo() = std::move(documento);
+    l.RestaurarArquivo();
     return;
   }
   const std::string_view regiao(documento.data() + inicio, fim - inicio);
@@ -135,7 +136,7 @@ void TNFeR::LerItens(double versao) {
     // The number is what stands between the item quotes; another quote leaves no number
     // and fails as any text that is not an integer. A failure leaves the read items and
     // the failing item as the scanner's document.
-    const std::string& texto = l.Arquivo();
+    const std::string& texto = l.Nivel(0);
     const size_t n = kAbre.size() + 1;
     const size_t q = texto.find(FAspasItem, n);
     const int32_t numero = core::StrToInt(texto.substr(n, q == std::string::npos ? std::string::npos : q - n));
@@ -146,7 +147,7 @@ void TNFeR::LerItens(double versao) {
     item.Prod.nItem = numero;
     LerItem(item, versao);
   }
-  l.Arquivo() = std::move(documento);
+  l.RestaurarArquivo();
 }
 
 void TNFeR::LerItem(TDetCollectionItem& item, double versao) {
@@ -339,7 +340,7 @@ void TNFeR::LerAssinaturaEProtocolo(double versao) {
   using namespace nfer;
   auto& l = FLeitor;
   // The signature values are the document's first ones, wherever they stand.
-  l.SetGrupo(l.Arquivo());
+  l.SetGrupo(l.Nivel(0));
   LerAssinatura(l, FNFe.signature, versao);
 
   if (Presente(l, 1, "infNFeSupl")) {

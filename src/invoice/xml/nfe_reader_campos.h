@@ -14,13 +14,19 @@
 
 namespace vx::invoice::nfer {
 
-inline std::string Texto(TLeitor& l, const char* tag) { return l.rCampo(tcStr, tag).AsString(); }
-inline std::string Bruto(TLeitor& l, const char* tag) { return l.rCampo(tcEsp, tag).AsString(); }
-inline int32_t Inteiro(TLeitor& l, const char* tag) { return l.rCampo(tcInt, tag).AsInteger(); }
-inline platform::Currency Valor(TLeitor& l, const char* tag) { return l.rCampo(tcDe2, tag).AsCurrency(); }
-inline double Real(TLeitor& l, const char* tag) { return l.rCampo(tcDe2, tag).AsFloat(); }
+// Most groups list far more elements than a note writes (every ICMS form's, say): an
+// absent one is known from the group's tag index, without the full read.
+inline std::string Texto(TLeitor& l, const char* tag) { return l.Ausente(tag) ? std::string() : l.rCampo(tcStr, tag).AsString(); }
+inline std::string Bruto(TLeitor& l, const char* tag) { return l.Ausente(tag) ? std::string() : l.rCampo(tcEsp, tag).AsString(); }
+inline int32_t Inteiro(TLeitor& l, const char* tag) { return l.Ausente(tag) ? 0 : l.rCampo(tcInt, tag).AsInteger(); }
+inline platform::Currency Valor(TLeitor& l, const char* tag) {
+  return l.Ausente(tag) ? platform::Currency() : l.rCampo(tcDe2, tag).AsCurrency();
+}
+inline double Real(TLeitor& l, const char* tag) { return l.Ausente(tag) ? 0.0 : l.rCampo(tcDe2, tag).AsFloat(); }
+// The date kinds read the empty content as the zero date.
 inline platform::TDateTime Data(TLeitor& l, const char* tag, TdfeTipoCampo tipo) {
-  return l.rCampo(tipo, tag).AsDateTime();
+  const bool data = tipo != tcBoolStr && tipo != tcStrOrig && tipo != tcNumStr && tipo != tcDe1;
+  return data && l.Ausente(tag) ? platform::TDateTime(0) : l.rCampo(tipo, tag).AsDateTime();
 }
 
 // A value that must be an integer when present: the empty text reads 0, and anything else
