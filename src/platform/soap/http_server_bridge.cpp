@@ -13,6 +13,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <algorithm>
@@ -177,34 +178,21 @@ struct HttpServerBridge::Impl {
   TimeLimits limits;
 
   // The memory budget (HttpServerBridge::kMemoryBudget) and the connections waiting for
-  // their turn, each asked to try again whenever some of it is given back. Taking and giving
-  // take no lock unless someone waits.
-  std::atomic<size_t> budgetUsed{0};
+  // their turn, each asked to try again whenever some of it is given back.
   std::mutex budgetMutex;
+  size_t budgetUsed = 0;
   std::deque<std::shared_ptr<Session>> budgetWaiting;  // held here: nothing else is pending for them
-  std::atomic<size_t> budgetWaiters{0};                // budgetWaiting's size
-  bool TryTakeBudget(size_t weight, size_t room) {
-    size_t used = budgetUsed.load();
-    do {
-      if (used + weight > room) return false;
-    } while (!budgetUsed.compare_exchange_weak(used, used + weight));
-    return true;
-  }
   // Takes `weight`; when it does not fit, and `waiter` is given, queues it for another try.
   bool TakeBudget(size_t weight, bool small, const std::shared_ptr<Session>& waiter = nullptr) {
     if (weight == 0) return true;
+    std::lock_guard lock(budgetMutex);
     const size_t room = kMemoryBudget - (small ? 0 : kSmallReserve);
-    if (TryTakeBudget(weight, room)) return true;
-    if (!waiter) return false;
-    {
-      std::lock_guard lock(budgetMutex);
-      budgetWaiting.push_back(waiter);
-      budgetWaiters = budgetWaiting.size();
+    if (budgetUsed + weight <= room) {
+      budgetUsed += weight;
+      return true;
     }
-    // What was given back before the waiter was seen in the queue is tried here.
-    if (!TryTakeBudget(weight, room)) return false;
-    ForgetWaiter(waiter.get());
-    return true;
+    if (waiter) budgetWaiting.push_back(waiter);
+    return false;
   }
   void GiveBudget(size_t weight);
   // A waiting connection that is answered or closed leaves the queue.
@@ -215,7 +203,6 @@ struct HttpServerBridge::Impl {
       if (it->get() == s) {
         gone = std::move(*it);
         budgetWaiting.erase(it);
-        budgetWaiters = budgetWaiting.size();
         break;
       }
   }
@@ -236,36 +223,16 @@ struct HttpServerBridge::Impl {
   asio::steady_timer sweep{asio::make_strand(io)};
   std::chrono::milliseconds sweepEvery{1000};
   void Sweep();
-  // A call runs on the loop's thread that read its request: handing it to another thread
-  // costs a wake-up on the way in and one on the way out, several times the cost of a short
-  // call. A call that holds its thread is seen by a watcher, which then lends the loop a
-  // spare thread, so that reading, writing and accepting go on and a long call never holds
-  // up the others; the spare goes back once the loop has threads free again. The loop has
-  // few threads of its own: with many, every event would wake an idle one.
-  struct Runner {
-    std::atomic<uint64_t> calls{0};  // odd while a call runs on the thread
-    uint64_t seen = 0;               // the watcher's last look
-    bool lent = false;               // guarded by runnersMutex (spares only)
-    std::thread thread;
-  };
-  std::mutex runnersMutex;
-  std::condition_variable runnersCv;  // spares wait here to be lent; the watcher waits for its next look
-  bool quit = false;                  // guarded by runnersMutex
-  std::vector<std::unique_ptr<Runner>> loop;    // the loop's own threads
-  std::vector<std::unique_ptr<Runner>> spares;  // at most kThreads, made when first needed
-  std::thread watcher;
-  std::atomic<uint64_t> callsStarted{0};
-  void RunLoop(Runner& runner);
-  void RunSpare(Runner& runner);
-  void Watch();
-
-  // At most kThreads calls run at once; further ones wait here in their order.
-  std::atomic<int> running{0};
-  std::mutex queueMutex;
-  std::deque<std::shared_ptr<Session>> queued;  // guarded by queueMutex
-  std::atomic<size_t> queuedCount{0};
-  void RunCall(const std::shared_ptr<Session>& session);
-  void StartQueued();
+  // A call runs on the loop's thread that read its request while few calls run there:
+  // handing it to another thread costs a wake-up on the way in and one on the way out,
+  // several times the cost of a short call. The loop keeps at least one thread free of
+  // calls for reading, writing and accepting, so further calls go to the workers; a long
+  // call thus never holds up the others. The loop has few threads: with many, every event
+  // would wake an idle one.
+  std::vector<std::thread> loopThreads;
+  int inlineLimit = 1;
+  std::atomic<int> inlineCalls{0};
+  asio::thread_pool workers{kThreads};
 
   // On the session's strand, once its request is read in full.
   void Call(const std::shared_ptr<Session>& session);
@@ -285,8 +252,8 @@ struct HttpServerBridge::Impl {
 
 // One connection. Every step runs on the connection's strand. The call itself, which also
 // sends as much of the answer as the socket takes at once (usually all of it), runs on the
-// strand's thread, or, when it had to wait for its turn, on any of the loop's threads (see
-// Impl::Call); the rest of the answer, and what follows it, goes on on the strand. Every step catches what it throws: a failed allocation is
+// strand's thread or on a worker (see Impl::Call); the rest of the answer, and what follows
+// it, goes on on the strand. Every step catches what it throws: a failed allocation is
 // answered 503, anything else closes the connection, and the loop's thread goes on.
 class Session : public std::enable_shared_from_this<Session> {
  public:
@@ -295,7 +262,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ec;
     auto local = stream_.socket().local_endpoint(ec);
     if (!ec) localAddr_ = local.address().to_string();
-    // A send from a call never waits for a slow reader: what the socket does not take
+    // A send from a worker never waits for a slow reader: what the socket does not take
     // now is left to the strand's asynchronous write, bounded by the write time-out.
     stream_.socket().non_blocking(true, ec);
   }
@@ -416,13 +383,6 @@ class Session : public std::enable_shared_from_this<Session> {
     if (parser_->content_length()) parser_->get().body().reserve(body_);
     // A body that came with its head (a short call) is parsed at once: an asynchronous read
     // would complete through the loop's queue, a wake-up of another loop thread per call.
-    // The head's read may have left part of it in the socket (it reads what the buffer has
-    // room for): what is there is taken now, without waiting.
-    if (parser_->content_length() && buffer_.size() < body_ && body_ <= buffer_.max_size()) {
-      beast::error_code ec;
-      const size_t n = stream_.socket().read_some(buffer_.prepare(body_ - buffer_.size()), ec);
-      if (!ec) buffer_.commit(n);
-    }
     if (parser_->content_length() && buffer_.size() >= body_) {
       beast::error_code ec;
       for (size_t used = 1; used > 0 && !ec && !parser_->is_done();) {
@@ -651,144 +611,21 @@ class Session : public std::enable_shared_from_this<Session> {
 void HttpServerBridge::Impl::GiveBudget(size_t weight) {
   std::deque<std::shared_ptr<Session>> waiting;
   {
-    size_t used = budgetUsed.load();
-    while (!budgetUsed.compare_exchange_weak(used, used - std::min(weight, used))) {
-    }
-    if (budgetWaiters.load() == 0) return;
     std::lock_guard lock(budgetMutex);
+    budgetUsed -= std::min(weight, budgetUsed);
     waiting.swap(budgetWaiting);
-    budgetWaiters = 0;
   }
   for (auto& s : waiting) s->RetryBudget();
 }
 
-namespace {
-thread_local std::atomic<uint64_t>* tCallsOnThisThread = nullptr;
-}  // namespace
-
 void HttpServerBridge::Impl::Call(const std::shared_ptr<Session>& session) {
-  if (running.fetch_add(1) < kThreads) return RunCall(session);
-  running.fetch_sub(1);
-  {
-    std::lock_guard lock(queueMutex);
-    queued.push_back(session);
-    queuedCount = queued.size();
+  if (inlineCalls.fetch_add(1) < inlineLimit) {
+    session->Work();
+    --inlineCalls;
+    return;
   }
-  // A call that ended meanwhile may have seen nothing queued yet: the room it left is taken here.
-  StartQueued();
-}
-
-void HttpServerBridge::Impl::RunCall(const std::shared_ptr<Session>& session) {
-  std::atomic<uint64_t>* calls = tCallsOnThisThread;
-  if (calls) calls->fetch_add(1, std::memory_order_relaxed);
-  callsStarted.fetch_add(1, std::memory_order_relaxed);
-  session->Work();
-  if (calls) calls->fetch_add(1, std::memory_order_relaxed);
-  running.fetch_sub(1);
-  if (queuedCount.load()) StartQueued();
-}
-
-void HttpServerBridge::Impl::StartQueued() {
-  std::lock_guard lock(queueMutex);
-  while (!queued.empty()) {
-    if (running.fetch_add(1) >= kThreads) {
-      running.fetch_sub(1);
-      return;
-    }
-    // Posted, so that it runs off this connection's strand, on whichever thread is free.
-    asio::post(io, [this, next = std::move(queued.front())] { RunCall(next); });
-    queued.pop_front();
-    queuedCount = queued.size();
-  }
-}
-
-void HttpServerBridge::Impl::RunLoop(Runner& runner) {
-  tCallsOnThisThread = &runner.calls;
-  // A handler that throws past its own guard ends run(); the loop goes on.
-  for (;;) {
-    try {
-      io.run();
-      return;
-    } catch (...) {
-    }
-  }
-}
-
-void HttpServerBridge::Impl::RunSpare(Runner& runner) {
-  tCallsOnThisThread = &runner.calls;
-  std::unique_lock lock(runnersMutex);
-  for (;;) {
-    runnersCv.wait(lock, [&] { return quit || (runner.lent && !io.stopped()); });
-    if (quit) return;
-    lock.unlock();
-    try {
-      // Back to waiting when no longer lent, after the handler or the short wait at hand.
-      while (!io.stopped()) {
-        {
-          std::lock_guard l(runnersMutex);
-          if (!runner.lent) break;
-        }
-        io.run_one_for(std::chrono::milliseconds(20));
-      }
-    } catch (...) {
-    }
-    lock.lock();
-  }
-}
-
-// Looks every few milliseconds while calls come in, rarely when none do. A thread seen in
-// the same call at two looks is held by it; the loop is then lent a spare thread so that one
-// at least is free, and a spare that is no longer needed goes back.
-void HttpServerBridge::Impl::Watch() {
-  constexpr auto kBusyLook = std::chrono::milliseconds(2);
-  constexpr auto kIdleLook = std::chrono::milliseconds(50);
-  uint64_t startedSeen = callsStarted.load(std::memory_order_relaxed);
-  std::unique_lock lock(runnersMutex);
-  auto next = kIdleLook;
-  for (;;) {
-    if (runnersCv.wait_for(lock, next, [this] { return quit; })) return;
-    int free = 0, held = 0;
-    auto look = [&](Runner& r) {
-      const uint64_t now = r.calls.load(std::memory_order_relaxed);
-      const bool inCall = (now & 1) && now == r.seen;
-      r.seen = now;
-      ++(inCall ? held : free);
-      return inCall;
-    };
-    for (auto& r : loop) look(*r);
-    std::vector<Runner*> parked;
-    Runner* idleSpare = nullptr;
-    for (auto& r : spares) {
-      if (!r->lent) parked.push_back(r.get());
-      else if (!look(*r) && !(r->calls.load(std::memory_order_relaxed) & 1)) idleSpare = r.get();
-    }
-    if (free == 0) {
-      // Many held at once (a burst of long calls) are made up for a few at a time.
-      for (int lend = std::max(1, held / 4); lend > 0; --lend) {
-        if (parked.empty() && spares.size() < static_cast<size_t>(kThreads)) {
-          try {
-            auto r = std::make_unique<Runner>();
-            r->thread = std::thread([this, p = r.get()] { RunSpare(*p); });
-            parked.push_back(r.get());
-            spares.push_back(std::move(r));
-          } catch (...) {
-            // no thread to be had now: tried again at the next look
-          }
-        }
-        if (parked.empty()) break;
-        Runner* r = parked.back();
-        parked.pop_back();
-        r->lent = true;
-        r->seen = r->calls.load(std::memory_order_relaxed);
-      }
-      runnersCv.notify_all();
-    } else if (free > 1 && idleSpare) {
-      idleSpare->lent = false;
-    }
-    const uint64_t started = callsStarted.load(std::memory_order_relaxed);
-    next = started != startedSeen || free < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
-    startedSeen = started;
-  }
+  --inlineCalls;
+  asio::post(workers, [session] { session->Work(); });
 }
 
 void HttpServerBridge::Impl::Sweep() {
@@ -959,6 +796,7 @@ void HttpServerBridge::Activate() {
     if (!ec || !retry) break;
   }
   if (ec) {
+    impl->workers.join();
     throw Exception("Could not bind socket. " + ec.message());
   }
   impl->port = impl->listeners.front()->acceptor.local_endpoint().port();
@@ -968,9 +806,18 @@ void HttpServerBridge::Activate() {
   for (auto& l : impl->listeners) impl->Accept(*l);
   asio::post(impl->sweep.get_executor(), [impl = impl.get()] { impl->Sweep(); });
   const int loop = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u));
-  for (int i = 0; i < loop; ++i) impl->loop.push_back(std::make_unique<Impl::Runner>());
-  for (auto& r : impl->loop) r->thread = std::thread([impl = impl.get(), r = r.get()] { impl->RunLoop(*r); });
-  impl->watcher = std::thread([impl = impl.get()] { impl->Watch(); });
+  impl->inlineLimit = loop - 1;
+  for (int i = 0; i < loop; ++i)
+    impl->loopThreads.emplace_back([io = &impl->io] {
+      // A handler that throws past its own guard ends run(); the loop goes on.
+      for (;;) {
+        try {
+          io->run();
+          return;
+        } catch (...) {
+        }
+      }
+    });
   port_ = impl->port;
   impl_ = std::move(impl);
 }
@@ -1002,14 +849,8 @@ void HttpServerBridge::Deactivate() {
     s.cv.wait_for(l, std::chrono::seconds(1), [&s] { return s.sessions.empty(); });
   }
   s.io.stop();
-  for (auto& r : s.loop) r->thread.join();
-  {
-    std::lock_guard l(s.runnersMutex);
-    s.quit = true;
-  }
-  s.runnersCv.notify_all();
-  s.watcher.join();
-  for (auto& r : s.spares) r->thread.join();
+  for (auto& t : s.loopThreads) t.join();
+  s.workers.join();
   impl_.reset();
 }
 
