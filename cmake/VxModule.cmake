@@ -40,6 +40,11 @@ function(vx_tests name)
   target_compile_options(test_${name} PRIVATE -Wall -Wextra -O0)
   target_link_libraries(test_${name} PRIVATE vx_${name} vx_testsupport GTest::gtest GTest::gmock ${ARG_DEPS})
   target_precompile_headers(test_${name} REUSE_FROM vx_testsupport)
+  # A program's test files compile eight to a translation unit: each test file alone spent
+  # most of its time on the same headers and GoogleTest instantiations, and the batches
+  # halve the tests' compile time. So test files, like module sources, keep their
+  # file-local names distinct and share helpers through a header.
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VX_SOURCE_DIR=${CMAKE_SOURCE_DIR};VX_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

@@ -1,4 +1,5 @@
 #include "dataload/client_ws.h"
+#include "core/json_test_util.h"
 
 #include <cctype>
 #include <regex>
@@ -19,14 +20,10 @@ using test::MiddlewareFalso;
 using test::RespostaFalsa;
 
 constexpr const char* kConexao = "TConexaoAPI/ConectaMiddleware";
-constexpr const char* kConsulta = "TVendaroAPI/ConsultaDadosRetaguarda";
+using test::kConsulta;
 const std::string kExpirado = std::string("{\"error\":\"") + kSessaoExpirada + "\"}";
 
-core::TJSONValuePtr Json(const std::string& texto) {
-  auto json = TJSONUtil::ParseJSONText(texto);
-  EXPECT_TRUE(json) << texto;
-  return json;
-}
+using test::Json;
 
 class ClientWSTest : public ::testing::Test {
  protected:

@@ -55,4 +55,7 @@ class MiddlewareFalso {
   std::vector<PedidoRecebido> pedidos_;
 };
 
+// The back office's data query, the operation most tests answer.
+inline constexpr const char* kConsulta = "TVendaroAPI/ConsultaDadosRetaguarda";
+
 }  // namespace vx::test

@@ -1,4 +1,5 @@
 #include "dataload/registros_retorno.h"
+#include "core/json_test_util.h"
 
 #include "core/functions.h"
 #include "support/test_support.h"
@@ -8,7 +9,7 @@ namespace {
 
 using core::TJSONUtil;
 
-core::TJSONValuePtr Json(const std::string& texto) { return TJSONUtil::ParseJSONText(texto); }
+using test::Json;
 
 TEST(RegistrosRetornoTest, FileRecordJSON) {
   const auto lista = TArquivoHelper::ListaFromJSON(

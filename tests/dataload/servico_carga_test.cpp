@@ -1,4 +1,5 @@
 #include "dataload/servico_carga.h"
+#include "core/json_test_util.h"
 
 #include <filesystem>
 #include <rapidjson/document.h>
@@ -22,7 +23,7 @@ using core::TJSONUtil;
 using test::MiddlewareFalso;
 using test::RespostaFalsa;
 
-constexpr const char* kConsulta = "TVendaroAPI/ConsultaDadosRetaguarda";
+using test::kConsulta;
 
 // A currency table shaped like the POS tables: key, required and nullable columns of each
 // kind, and a column the database stamps.
@@ -41,11 +42,7 @@ constexpr const char* kTabelaMoeda = R"(
     MoedaAssinatura          varchar(50));
   INSERT INTO Ambiente (AmbienteId) VALUES (1);)";
 
-core::TJSONValuePtr Json(const std::string& texto) {
-  auto json = TJSONUtil::ParseJSONText(texto);
-  EXPECT_TRUE(json) << texto;
-  return json;
-}
+using test::Json;
 
 std::string RespostaComArquivo(int quantidade, const std::string& nome, const std::string& base64) {
   return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":)" +

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "domain/caixa.h"
+#include "dominio_test_util.h"
 
 namespace vx::domain {
 namespace {
-
-Currency C(const char* pTexto) { return Currency::Parse(pTexto); }
 
 TEST(CaixaTest, ClosingLeavesOutMeansThatSkipTheDrawer) {
   auto fechamento = std::make_shared<TFechaCaixa>(1);

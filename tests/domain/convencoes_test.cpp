@@ -2,11 +2,10 @@
 
 #include "domain/convencoes.h"
 #include "domain/usuarios.h"
+#include "dominio_test_util.h"
 
 namespace vx::domain {
 namespace {
-
-Currency C(const char* pTexto) { return Currency::Parse(pTexto); }
 
 struct CasoMoeda {
   const char* Valor;

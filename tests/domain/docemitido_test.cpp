@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "domain/docemitido.h"
+#include "dominio_test_util.h"
 
 namespace vx::domain {
 namespace {
-
-Currency C(const char* pTexto) { return Currency::Parse(pTexto); }
 
 // A document with one item already in its list.
 struct DocComItem {

@@ -7,6 +7,7 @@
 
 #include "core/json/json_util.h"
 #include "core/json_test_util.h"
+#include "platform/currency.h"
 #include "support/test_support.h"
 
 namespace vx::test {
@@ -28,3 +29,8 @@ void EsperaIdaEVolta(const std::string& pTexto) {
 }
 
 }  // namespace vx::test
+
+namespace vx::domain {
+// Money from its text, as the tests write amounts.
+inline platform::Currency C(const char* pTexto) { return platform::Currency::Parse(pTexto); }
+}  // namespace vx::domain

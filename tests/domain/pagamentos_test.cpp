@@ -8,8 +8,6 @@
 namespace vx::domain {
 namespace {
 
-Currency C(const char* pTexto) { return Currency::Parse(pTexto); }
-
 TEST(PagamentosTest, ValuesWithoutChangeAndChequeTotal) {
   TPagamento pagamento;
   pagamento.SetValorPagamento(C("50.00"));

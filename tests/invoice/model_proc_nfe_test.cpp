@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kChave = "35240112345678000195650010000001231000001234";
-const std::string kNFe = "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe" + kChave +
+const std::string kChaveProc = "35240112345678000195650010000001231000001234";
+const std::string kNFe = "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe" + kChaveProc +
                          "\" versao=\"4.00\"><ide/></infNFe></NFe>";
 const std::string kArquivoNFe = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + kNFe;
 
@@ -126,12 +126,12 @@ TEST_F(ProcNFe, ProtocolFromTheRecordGivesTheExactDistributionXML) {
       kNFe +
       "<protNFe versao=\"4.00\"><infProt Id=\"ID135240000000001\"><tpAmb>2</tpAmb>"
       "<verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
-      kChave +
+      kChaveProc +
       "</chNFe><dhRecbto>2024-01-15T10:30:05-03:00</dhRecbto><nProt>135240000000001</nProt>"
       "<digVal>abc=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>"
       "</infProt></protNFe></nfeProc>";
   EXPECT_EQ(proc.Gerador().ArquivoFormatoXML, esperado);
-  EXPECT_EQ(proc.chNFe, kChave);
+  EXPECT_EQ(proc.chNFe, kChaveProc);
   EXPECT_EQ(proc.XML_NFe, kArquivoNFe);
   EXPECT_TRUE(BemFormado(proc.Gerador().ArquivoFormatoXML));
 }
@@ -205,7 +205,7 @@ TEST_F(ProcNFe, ACancelledSituationTakesTheCancellationPart) {
   const std::string resposta =
       "<retConsSitNFe versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>SP_NFE</verAplic><cStat> 101 </cStat>"
       "<xMotivo>Cancelamento homologado</xMotivo><chNFe>" +
-      kChave +
+      kChaveProc +
       "</chNFe><protNFe versao=\"4.00\"><infProt><dhRecbto>2024-01-15T10:30:05-03:00</dhRecbto>"
       "<nProt>111</nProt></infProt></protNFe><infCanc Id=\"ID999\"><dhRecbto>2024-01-16T08:00:00-03:00</dhRecbto>"
       "<nProt>999</nProt></infCanc></retConsSitNFe>";
@@ -216,7 +216,7 @@ TEST_F(ProcNFe, ACancelledSituationTakesTheCancellationPart) {
   ASSERT_TRUE(proc.GerarXML());
   EXPECT_EQ(proc.XML_prot,
             "<protNFe versao=\"4.00\"><infProt Id=\"ID999\"><tpAmb>2</tpAmb><verAplic>SP_NFE</verAplic><chNFe>" +
-                kChave +
+                kChaveProc +
                 "</chNFe><dhRecbto>2024-01-16T08:00:00-03:00</dhRecbto><nProt>999</nProt><digVal></digVal>"
                 "<cStat> 101 </cStat><xMotivo>Cancelamento homologado</xMotivo>"
                 "</infProt></protNFe>");
@@ -228,11 +228,11 @@ TEST_F(ProcNFe, AReceiptAnswerTakesTheGroupOfTheKey) {
     return "<protNFe versao=\"4.00\"><infProt><chNFe>" + chave + "</chNFe><nProt>" + nProt +
            "</nProt></infProt></protNFe>";
   };
-  const std::string segundo = grupo(kChave, "222");
+  const std::string segundo = grupo(kChaveProc, "222");
   TProcNFe proc;
   proc.PathNFe = Gravar("nfe.xml", kArquivoNFe);
   proc.PathRetConsReciNFe = Gravar("reci.xml", "<retConsReciNFe>" + grupo("1", "111") + segundo +
-                                                   grupo(kChave.substr(0, 43) + "9", "333") + "</retConsReciNFe>");
+                                                   grupo(kChaveProc.substr(0, 43) + "9", "333") + "</retConsReciNFe>");
   proc.Versao = "4.00";
   EXPECT_TRUE(proc.GerarXML());
   EXPECT_TRUE(proc.Gerador().Alertas().empty());

@@ -25,7 +25,7 @@ using namespace test_nfe;
 using platform::DecodeDateTime;
 
 const std::string kNsNFe = "http://www.portalfiscal.inf.br/nfe";
-const char* const kChave = "35240511222333000181550010000012341123456789";
+const char* const kChaveLida = "35240511222333000181550010000012341123456789";
 
 // From the first start tag of the group to the end of its last closing tag: every
 // occurrence of a repeated group together.
@@ -48,7 +48,7 @@ void ConfigurarComponente(TZUZiNFe& comp) {
 // The groups the reader takes back that the complete notes leave out.
 void AcrescentarGruposNFe(TNFe& n) {
   auto& ref = n.Ide.NFref.New();
-  ref.refNFe = kChave;
+  ref.refNFe = kChaveLida;
   auto& produtor = n.Ide.NFref.New().RefNFP;
   produtor.cUF = 35;
   produtor.AAMM = "2405";
@@ -544,7 +544,7 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
        [] { return Assinada("nfeproc_4.00.xml").xml; },
        [](const TNFe& n) {
          EXPECT_DOUBLE_EQ(n.infNFe.Versao, 4.0);
-         EXPECT_EQ(n.infNFe.ID(), kChave);
+         EXPECT_EQ(n.infNFe.ID(), kChaveLida);
          EXPECT_EQ(DataHora(n.Ide.dEmi), (std::vector<int>{2024, 5, 10, 10, 20, 30}));
          EXPECT_EQ(n.Ide.indIntermed, TindIntermed::iiOperacaoSemIntermediador);
          ASSERT_EQ(n.pag.Count(), 2);
@@ -561,7 +561,7 @@ TEST(NFeReaderOfficial, LayoutsChooseTheirElements) {
          EXPECT_EQ(n.Dest.CNPJCPF, "11144477735");
          EXPECT_EQ(n.Dest.indIEDest, TdfeindIEDest::inNaoContribuinte);
          EXPECT_EQ(n.Total.ICMSTot.vICMS, C(1.8));
-         EXPECT_EQ(n.signature.URI, std::string("#NFe") + kChave);
+         EXPECT_EQ(n.signature.URI, std::string("#NFe") + kChaveLida);
          EXPECT_EQ(n.signature.DigestValue, Assinada("nfeproc_4.00.xml").digest);
          ASSERT_EQ(n.Det.Count(), 2);
          EXPECT_EQ(n.Det.Items(0).Imposto.ICMS.vICMS, C(1.8));
@@ -666,7 +666,7 @@ TEST(NFeReaderOfficial, PrettyPrintedNfeProcReadsAsItsCompactForm) {
 // --- frame and single fields ---------------------------------------------------------------
 
 std::string Documento(const std::string& corpo, const std::string& versao = "4.00",
-                      const std::string& id = std::string("NFe") + kChave) {
+                      const std::string& id = std::string("NFe") + kChaveLida) {
   return "<NFe><infNFe versao=\"" + versao + "\" Id=\"" + id + "\">" + corpo + "</infNFe></NFe>";
 }
 
@@ -686,9 +686,9 @@ TEST(NFeReaderFrame, KeyAndVersionAreCheckedBeforeAnyGroup) {
   } casos[] = {
       {"no Id", "<NFe><infNFe versao=\"4.00\">" + ide + "</infNFe></NFe>", "Não encontrei o atributo: Id", ""},
       {"no digit in the key", Documento(ide, "4.00", "NFeABCDEF"), "Não encontrei o atributo: Id", "ABCDEF"},
-      {"no versao", "<NFe><infNFe Id=\"NFe" + std::string(kChave) + "\">" + ide + "</infNFe></NFe>",
-       "Não encontrei o atributo: versao", kChave},
-      {"versao no number", Documento(ide, "x"), "Não encontrei o atributo: versao", kChave},
+      {"no versao", "<NFe><infNFe Id=\"NFe" + std::string(kChaveLida) + "\">" + ide + "</infNFe></NFe>",
+       "Não encontrei o atributo: versao", kChaveLida},
+      {"versao no number", Documento(ide, "x"), "Não encontrei o atributo: versao", kChaveLida},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -742,12 +742,12 @@ TEST(NFeReaderCampos, CasesOfSingleGroupsAndFields) {
          EXPECT_EQ(n.Retirada.xPais, "");
        }},
       {"two NFref: a note's key and a producer note of model 04", [](TNFe& n) { n.Ide.NFref.New().refCTe = "velho"; },
-       std::string("<ide><NFref><refNFe>") + kChave +
+       std::string("<ide><NFref><refNFe>") + kChaveLida +
            "</refNFe></NFref><NFref><refNFP><cUF>35</cUF><AAMM>2405</AAMM><CPF>11144477735</CPF><IE>ISENTO</IE>"
            "<mod>04</mod><serie>1</serie><nNF>10</nNF></refNFP></NFref></ide>",
        [](const TNFe& n) {
          ASSERT_EQ(n.Ide.NFref.Count(), 2);
-         EXPECT_EQ(n.Ide.NFref.Items(0).refNFe, kChave);
+         EXPECT_EQ(n.Ide.NFref.Items(0).refNFe, kChaveLida);
          EXPECT_EQ(n.Ide.NFref.Items(0).RefNFP.nNF, 0);
          const auto& p = n.Ide.NFref.Items(1).RefNFP;
          EXPECT_EQ(p.modelo, "4");
@@ -798,11 +798,11 @@ TEST(NFeReaderCampos, CasesOfSingleGroupsAndFields) {
          EXPECT_EQ(n.procNFe.Versao, "4.00");
        }},
       {"signed: the reference with its #", nullptr,
-       std::string("<Signature><SignedInfo><Reference URI=\"#NFe") + kChave +
+       std::string("<Signature><SignedInfo><Reference URI=\"#NFe") + kChaveLida +
            "\"><DigestValue>ZGln</DigestValue></Reference></SignedInfo><SignatureValue>c2ln</SignatureValue>"
            "<KeyInfo><X509Data><X509Certificate>Y2VydA==</X509Certificate></X509Data></KeyInfo></Signature>",
        [](const TNFe& n) {
-         EXPECT_EQ(n.signature.URI, std::string("#NFe") + kChave);
+         EXPECT_EQ(n.signature.URI, std::string("#NFe") + kChaveLida);
          EXPECT_EQ(n.signature.SignatureValue, "c2ln");
        }},
       {"a missing transport municipality and supply day read 0",
@@ -959,7 +959,7 @@ TEST(NFeReaderItens, ProductGroups) {
        [](const TDetCollectionItem& d) { EXPECT_EQ(d.Prod.IndTot, TdfeIndicadorTotal::itSomaTotalNFe); }},
       {"detExport with and without exportInd",
        Det("1", "<detExport><nDraw>20240000001</nDraw></detExport><detExport><exportInd><nRE>240000001001</nRE>"
-                "<chNFe>" + std::string(kChave) + "</chNFe><qExport>2.5000</qExport></exportInd></detExport>"),
+                "<chNFe>" + std::string(kChaveLida) + "</chNFe><qExport>2.5000</qExport></exportInd></detExport>"),
        [](const TDetCollectionItem& d) {
          ASSERT_EQ(d.Prod.detExport.Count(), 2);
          const auto& sem = d.Prod.detExport.Items(0);
@@ -968,7 +968,7 @@ TEST(NFeReaderItens, ProductGroups) {
          EXPECT_EQ(sem.qExport, C(0));
          const auto& com = d.Prod.detExport.Items(1);
          EXPECT_EQ(com.nRE, "240000001001");
-         EXPECT_EQ(com.chNFe, kChave);
+         EXPECT_EQ(com.chNFe, kChaveLida);
          EXPECT_EQ(com.qExport, C(2.5));
        }},
       {"a fuel of the old layout: shares, UFCons twice, CIDE, meter and its ICMS groups",

@@ -22,13 +22,7 @@ using platform::Currency;
 using platform::DateParts;
 using platform::EncodeDateTime;
 
-inline std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
-  auto i = s.find(a);
-  if (i == std::string::npos) return {};
-  i += a.size();
-  auto j = s.find(b, i);
-  return j == std::string::npos ? std::string() : s.substr(i, j - i);
-}
+using test::Entre;
 
 inline constexpr const char* kCSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
 

@@ -20,14 +20,7 @@ inline std::string FixtureNFCe() {
                         "nfce_venda.xml");
 }
 
-// The text between the first `a` and the next `b`; empty when either is missing.
-inline std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
-  auto i = s.find(a);
-  if (i == std::string::npos) return {};
-  i += a.size();
-  const auto j = s.find(b, i);
-  return j == std::string::npos ? std::string() : s.substr(i, j - i);
-}
+using test::Entre;
 
 class PastaProgramaTest : public ::testing::Test {
  protected:

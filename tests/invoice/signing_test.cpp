@@ -27,7 +27,7 @@ namespace {
 using test::CertificadoCN;
 using test::CertificadoSAN;
 
-constexpr const char* kChave = "35240511222333000181650010000012341123456786";
+constexpr const char* kChaveAssinada = "35240511222333000181650010000012341123456786";
 
 std::unique_ptr<TDFeSSL> NovoSSL(const std::string& pfx, const std::string& senha) {
   auto ssl = std::make_unique<TDFeSSL>();
@@ -39,7 +39,7 @@ std::unique_ptr<TDFeSSL> NovoSSL(const std::string& pfx, const std::string& senh
 }
 
 std::string NFe(const std::string& xNome, const std::string& infCpl) {
-  return std::string("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe") + kChave +
+  return std::string("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe") + kChaveAssinada +
          "\"><ide><cUF>35</cUF><nNF>1234</nNF></ide><emit><CNPJ>11222333000181</CNPJ><xNome>" + xNome +
          "</xNome></emit><infAdic><infCpl>" + infCpl + "</infCpl></infAdic></infNFe></NFe>";
 }
@@ -254,7 +254,7 @@ TEST(Assinatura, SignedNFeVerifiesWithXmlsec1WhateverTheValues) {
     }
     EXPECT_EQ(1u, Contar(assinado, "<Signature "));
     EXPECT_NE(assinado.find("</infNFe><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"), std::string::npos);
-    EXPECT_NE(assinado.find("<Reference URI=\"#NFe" + std::string(kChave) + "\">"), std::string::npos);
+    EXPECT_NE(assinado.find("<Reference URI=\"#NFe" + std::string(kChaveAssinada) + "\">"), std::string::npos);
     const test::RunResult r = Xmlsec1(assinado, c.CertPem);
     EXPECT_EQ(0, r.ExitCode) << caso.infCpl << "\n" << r.Err << "\n" << assinado;
     std::string msg;

@@ -12,7 +12,7 @@
 #include "invoice/vocab/nfe_codigos.h"
 #include "invoice/vocab/eventos.h"
 
-namespace vx::invoice::testing {
+namespace vx::invoice::catalogo_vocab {
 
 struct TabelaVocab {
   std::string_view nome;       // the table's first function
@@ -484,4 +484,4 @@ inline std::vector<TabelaVocab> TabelasVocab() {
   return tabelas;
 }
 
-}  // namespace vx::invoice::testing
+}  // namespace vx::invoice::catalogo_vocab

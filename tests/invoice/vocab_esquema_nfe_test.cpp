@@ -78,7 +78,7 @@ class EsquemaNFe : public ::testing::Test {
 
 // The codes a generated table writes, the empty text (an absent element) left out.
 Codigos CodigosDe(std::string_view tabela) {
-  for (const auto& t : testing::TabelasVocab()) {
+  for (const auto& t : catalogo_vocab::TabelasVocab()) {
     if (t.nome != tabela) continue;
     Codigos c;
     for (const auto& [valor, codigo] : t.pares)

@@ -10,8 +10,8 @@
 namespace vx::invoice {
 namespace {
 
-using testing::TabelasVocab;
-using testing::TabelaVocab;
+using catalogo_vocab::TabelasVocab;
+using catalogo_vocab::TabelaVocab;
 
 // The ordinals a table may be asked about: every enumerator and the values it lists beyond them.
 std::set<int> Valores(const TabelaVocab& t) {

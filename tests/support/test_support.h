@@ -15,6 +15,15 @@
 
 namespace vx::test {
 
+// The text between the first `a` and the next `b`; empty when either is missing.
+inline std::string Entre(const std::string& s, const std::string& a, const std::string& b) {
+  auto i = s.find(a);
+  if (i == std::string::npos) return {};
+  i += a.size();
+  const auto j = s.find(b, i);
+  return j == std::string::npos ? std::string() : s.substr(i, j - i);
+}
+
 // A fresh folder under /tmp, removed with everything in it when the object goes.
 class TempDir {
  public:

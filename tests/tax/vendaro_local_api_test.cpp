@@ -16,7 +16,7 @@ const char* kItem =
     R"({"NumeroItem":%d,"ProdutoServico":{"Filmat":"001","Codmat":"12345"},"Quantidade":%d,"ValorUnitario":50,)"
     R"("ValorTotalSemAcrescimoDesconto":%d,"ValorTotal":%d,"PrecoDeTabela":50})";
 
-std::string Item(int numero, int quantidade) {
+std::string ItemJson(int numero, int quantidade) {
   char texto[512];
   std::snprintf(texto, sizeof texto, kItem, numero, quantidade, 50 * quantidade, 50 * quantidade);
   return texto;
@@ -31,8 +31,8 @@ class VendaroLocalApi : public ::testing::Test {
 
 TEST_F(VendaroLocalApi, MembersInAnyOfTheThreeCasesAndExactSpreadAmounts) {
   const std::string corpo =
-      R"({"Parametros":{"Id":1,"Dados":{"documento":{"Filial":"001","ValorTotal":150,"Itens":[)" + Item(1, 1) + "," +
-      Item(2, 2) +
+      R"({"Parametros":{"Id":1,"Dados":{"documento":{"Filial":"001","ValorTotal":150,"Itens":[)" + ItemJson(1, 1) + "," +
+      ItemJson(2, 2) +
       R"(]},"CAMPANHAS":[{"Chave":"V","Ativo":true,"Gatilhos":[{"Ativo":true,"Aplicacoes":[{"TipoAplicacao":"V","ValorAplicado":10}]}]}]}}})";
   const auto pedido = TJSONUtil::ParseJSONText(corpo);
   const auto resposta = TVendaroLocalAPI().CalculaDescontoDaCampanha(pedido.get());
@@ -48,7 +48,7 @@ TEST_F(VendaroLocalApi, MembersInAnyOfTheThreeCasesAndExactSpreadAmounts) {
 
 TEST_F(VendaroLocalApi, TheAnswersDocumentSharesNothingWithTheRequest) {
   auto documento = TCampanhaDeDescontoDocumentoHelper::fromJSON(
-      TJSONUtil::ParseJSONText(R"({"Filial":"001","ValorTotal":100,"Itens":[)" + Item(1, 2) + "]}").get());
+      TJSONUtil::ParseJSONText(R"({"Filial":"001","ValorTotal":100,"Itens":[)" + ItemJson(1, 2) + "]}").get());
   auto campanhas = std::make_shared<TVexollList<TCampanhaDeDesconto>>();
   const auto resultado = TVendaroLocalAPIImpl().CalculaDescontoDaCampanha(documento, campanhas);
   ASSERT_FALSE(resultado->Controle()->Err) << resultado->Controle()->Msg;

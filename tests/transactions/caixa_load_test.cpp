@@ -14,14 +14,13 @@
 #include "platform/datetime.h"
 #include "support/test_support.h"
 #include "transactions/caixa_load.h"
+#include "transactions/teste_transacoes.h"
 #include "transactions/transacao_load_dao.h"
 
 namespace vx::transactions {
 namespace {
 
 using platform::Currency;
-
-Currency M(const char* pTexto) { return Currency::Parse(pTexto); }
 
 platform::TDateTime Em(int pDia, int pHora) {
   return platform::EncodeDateTime(platform::DateParts{2024, 5, pDia, pHora, 0, 0, 0});

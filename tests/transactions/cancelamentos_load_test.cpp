@@ -25,8 +25,6 @@ namespace {
 
 using platform::Currency;
 
-Currency M(const char* pTexto) { return Currency::Parse(pTexto); }
-
 std::shared_ptr<domain::TCancelamento> Cancela(const std::string& pFilhos, int pTipo = 300) {
   return teste::UmaTransacao(pTipo, "<Cancelamento>" + pFilhos + "</Cancelamento>")->Cancelamento();
 }

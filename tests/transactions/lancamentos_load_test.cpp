@@ -24,7 +24,7 @@ using domain::TPagamento;
 using platform::Currency;
 
 // The one NFC-e transaction whose LancamentosFinanceiros holds pLancamentos.
-std::shared_ptr<domain::TTransacao> Le(const std::string& pLancamentos) {
+std::shared_ptr<domain::TTransacao> LeLancamentos(const std::string& pLancamentos) {
   return teste::TransacaoCom(104, "<LancamentosFinanceiros Qtd=\"9\">" + pLancamentos + "</LancamentosFinanceiros>");
 }
 
@@ -34,8 +34,6 @@ std::string Lancamento(const std::string& pTipoMeio, const std::string& pCorpo, 
 }
 
 std::string Detalhe(const std::string& pConteudo) { return "<Detalhamento>" + pConteudo + "</Detalhamento>"; }
-
-Currency M(const char* pTexto) { return Currency::Parse(pTexto); }
 
 template <class R>
 bool E(const std::shared_ptr<TLancamentoFinanceiro>& pRegistro) {
@@ -102,7 +100,7 @@ TEST(LancamentosLoad, EachKindGivesItsEntryRecordAndThePaymentTheNoteNeeds) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Entrada);
-    auto T = Le(c.Entrada);
+    auto T = LeLancamentos(c.Entrada);
     ASSERT_EQ(T->LancamentosFinanceiros()->Count(), 1);
     ASSERT_EQ(T->ListaPagamentos()->Count(), 1);
     EXPECT_TRUE(c.Registro(T->LancamentosFinanceiros()->First()));
@@ -118,7 +116,7 @@ TEST(LancamentosLoad, EachKindGivesItsEntryRecordAndThePaymentTheNoteNeeds) {
 }
 
 TEST(LancamentosLoad, DetailRowsAndCardKeysAreRead) {
-  auto T = Le(
+  auto T = LeLancamentos(
       Lancamento("C", Detalhe("<TEF Bandeira=\"ELO\"><CartaoChave>Escolha</CartaoChave><Lote>9000000001</Lote>"
                               "<DataHora>2024-05-10T10:20:30</DataHora><NSU>778899</NSU><Valor>10.00</Valor>"
                               "<Parcelas><Parcela><Vencimento>2024-06-10</Vencimento><Valor>5.00</Valor>"
@@ -183,7 +181,7 @@ TEST(LancamentosLoad, DetailRowsAndCardKeysAreRead) {
 }
 
 TEST(LancamentosLoad, TotalsOrderAndTheLastEntryThatIsNotChange) {
-  auto T = Le(Lancamento("R",
+  auto T = LeLancamentos(Lancamento("R",
                          "<AVista>true</AVista><ValorTroco>5.00</ValorTroco><ValorDesconto>1.50</ValorDesconto>"
                          "<COO>55</COO><Observacao>primeiro</Observacao>",
                          "50.00") +
@@ -214,11 +212,11 @@ TEST(LancamentosLoad, TotalsOrderAndTheLastEntryThatIsNotChange) {
   EXPECT_EQ(L[1]->TipoMeio(), enums::tmCarteiraCarne);
 
   // Every entry change: none is the last one.
-  auto soTroco = Le(Lancamento("R", "<Troco>true</Troco>"));
+  auto soTroco = LeLancamentos(Lancamento("R", "<Troco>true</Troco>"));
   EXPECT_FALSE(soTroco->LancamentosFinanceiros()->First()->UltimoLancamento());
 
   // Entries of several branches are "other" means, whatever their kind.
-  auto filiais = Le(Lancamento("R", "<MultiplasFiliais>true</MultiplasFiliais>"));
+  auto filiais = LeLancamentos(Lancamento("R", "<MultiplasFiliais>true</MultiplasFiliais>"));
   EXPECT_EQ(filiais->ListaPagamentos()->First()->TipoPagamento(), enums::tfOutros);
   EXPECT_EQ(filiais->ListaPagamentos()->First()->Descricao(), "Outros");
 }
@@ -244,7 +242,7 @@ TEST(LancamentosLoad, AnEntryThatCannotBeReadStopsTheDocument) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.Entrada);
-    EXPECT_EQ(test::ErrorOf([&] { Le(Lancamento("R", "") + c.Entrada); }), c.Mensagem);
+    EXPECT_EQ(test::ErrorOf([&] { LeLancamentos(Lancamento("R", "") + c.Entrada); }), c.Mensagem);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "domain/transacao.h"
+#include "platform/currency.h"
 
 namespace vx::transactions::teste {
 
@@ -21,3 +22,8 @@ std::shared_ptr<domain::TTransacao> TransacaoCom(int pTipo, const std::string& p
 std::string Fixture(const std::string& pNome);
 
 }  // namespace vx::transactions::teste
+
+namespace vx::transactions {
+// Money from its text, as the tests write amounts.
+inline platform::Currency M(const char* pTexto) { return platform::Currency::Parse(pTexto); }
+}  // namespace vx::transactions

@@ -13,6 +13,7 @@
 #include "core/settings/paths.h"
 #include "core/settings/uws_local.h"
 #include "devices/cliente_zeep.h"
+#include "devices/scale/bytes_balanca.h"
 #include "devices/registro.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/soap/registry.h"
@@ -25,7 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string STX = "\x02", CR = "\r", ENQ = "\x05";
 // Toledo frames as the scale sends them by itself.
 std::string Quadro(const std::string& peso) { return STX + peso + CR; }
 const std::string kInstavel = Quadro("+III,III");

@@ -9,6 +9,7 @@
 
 #include "devices/channel/device.h"
 #include "devices/scale/bal_toledo.h"
+#include "devices/scale/bytes_balanca.h"
 #include "platform/text.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string STX = "\x02", ETX = "\x03", CR = "\r", ENQ = "\x05";
 
 std::unique_ptr<TZUZiBAL> Balanca(TZUZiBALModelo modelo, const std::string& porta) {
   auto bal = std::make_unique<TZUZiBAL>();

@@ -437,7 +437,7 @@ def write_catalogue(vocabs, catalogue):
            "// the tests that walk them all.",
            "#include <functional>", "#include <string>", "#include <string_view>", "#include <utility>", "#include <vector>", ""]
     out += [f'#include "invoice/vocab/{v}.h"' for v in vocabs]
-    out += ["", "namespace vx::invoice::testing {", "",
+    out += ["", "namespace vx::invoice::catalogo_vocab {", "",
             "struct TabelaVocab {",
             "  std::string_view nome;       // the table's first function",
             "  std::string_view tipo;       // its enumeration",
@@ -459,7 +459,7 @@ def write_catalogue(vocabs, catalogue):
         out += [f"  tabelas.push_back({{{literal(entry['name'])}, {literal(t)}, {entry['count']},",
                 f"                     {{{pares}}},",
                 f"                     {to},", f"                     {fr},", f"                     {st}}});"]
-    out += ["  return tabelas;", "}", "", "}  // namespace vx::invoice::testing"]
+    out += ["  return tabelas;", "}", "", "}  // namespace vx::invoice::catalogo_vocab"]
     return {"tests/invoice/vocab_catalogo.h": out}
 
 
