@@ -1,7 +1,5 @@
 #include "transactions/cheque_load.h"
 
-#include <cmath>
-
 #include "core/functions.h"
 #include "platform/exception.h"
 #include "transactions/docemitido_conversoes.h"
@@ -12,9 +10,7 @@ std::shared_ptr<domain::TCheque> TChequeLoadXMLDAO::NewCheque() { throw platform
 
 std::shared_ptr<TListaCheques> TChequeLoadXMLDAO::NewCheques() {
   const domain::TTransacao& T = *FTransacao;
-  // A transaction without a fiscal date books its cheques on the day it ended.
-  const platform::TDateTime dataFiscal =
-      T.DataFiscal().Value > 0 ? T.DataFiscal() : platform::TDateTime(std::trunc(T.Fim().Value));
+  const platform::TDateTime dataFiscal = DataFiscalOuDiaDoFim(T.DataFiscal(), T.Fim());
   const int32_t portador = Inteiro(T.PortadorChave());
   auto lista = std::make_shared<TListaCheques>();
   for (const auto& X : FXmlCheques.Lista()) {

@@ -1,6 +1,5 @@
 #include "transactions/recebimentos_load.h"
 
-#include <cmath>
 #include <string>
 
 #include "domain/pagamentos.h"
@@ -138,7 +137,7 @@ std::shared_ptr<domain::TContaCorrente> TContaCorrenteLoadXMLDAO::NewContaCorren
   C->SetComplemento(X.Get_Complemento());
   C->SetCodigoBarras(X.Get_CodigoBarras());
   C->SetCodigoBarrasManual(X.Get_CodigoBarrasManual());
-  C->SetDataFiscal(T.DataFiscal().Value > 0 ? T.DataFiscal() : platform::TDateTime(std::trunc(T.Fim().Value)));
+  C->SetDataFiscal(DataFiscalOuDiaDoFim(T.DataFiscal(), T.Fim()));
   C->SetNumeroECF(T.NumeroECF());
   C->SetPortador(std::make_shared<domain::TPortador>(Inteiro(T.PortadorChave())));
   C->SetRecebimento(nullptr);
