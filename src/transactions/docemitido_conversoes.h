@@ -1,6 +1,7 @@
 #pragma once
 // What the issued-document and order loaders share: the conversions of the document's
 // texts, the presence rule, the unit values of an item and the list of XML readers.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ inline int32_t Inteiro(const std::string& pTexto) { return core::Str2Int(pTexto)
 inline bool Flag(const std::string& pTexto) { return core::Str2Bool(pTexto); }
 // "yyyy-mm-dd[Thh:nn:ss]" read by position; blank text is the zero date.
 inline platform::TDateTime DataHora(const std::string& pTexto) { return core::XMLDate2DateTime(pTexto); }
+
+// The fiscal date of what a transaction books: its own when it has one, else the day it
+// ended, at midnight.
+inline platform::TDateTime DataFiscalOuDiaDoFim(platform::TDateTime pDataFiscal, platform::TDateTime pFim) {
+  return pDataFiscal.Value > 0 ? pDataFiscal : platform::TDateTime(std::trunc(pFim.Value));
+}
 
 // The IBGE code of a state abbreviation compared exactly; -1 for any other text.
 int32_t CodigoUF(const std::string& pSigla);

@@ -4,11 +4,13 @@
 // called. The comment of each line says what the loader is given and where its result goes.
 #include "transactions/autorizacao_load_dao.h"
 #include "transactions/caixa_load.h"
+#include "transactions/cheque_load.h"
 #include "transactions/cancelamento_load.h"
 #include "transactions/despacho.h"
 #include "transactions/docemitido_load.h"
 #include "transactions/lancamentos_load.h"
 #include "transactions/orcamento_load.h"
+#include "transactions/recebimentos_load.h"
 #include "transactions/transacao_load_dao.h"
 
 namespace vx::transactions {
@@ -33,9 +35,9 @@ const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
     // 7: TSangriaOuReforcoLoadXMLDAO (T, Operacao/SangriaOuReforco), newSangriaOuReforco -> T SangriaOuReforco, owned
     nullptr,
     // 8: TRecebimentosDeClientesLoadXMLDAO (T, Operacao/RecebimentosDeClientes), newRecebimento -> replaces T ListaRecebimentos
-    nullptr,
+    LeRecebimentosDeClientes,
     // 9: TContaCorrenteLoadXMLDAO (T, Operacao/ContaCorrente), NewContaCorrente -> T ContaCorrente, owned
-    nullptr,
+    LeContaCorrente,
     // 10: TLancamentosFinanceirosLoadXMLDAO (T, LancamentosFinanceiros), newLancamentosFinanceiros -> replaces
     //     T LancamentosFinanceiros; then TPagamentosLoadXMLDAO (same), newPagamentos -> replaces T ListaPagamentos
     LeLancamentosFinanceiros,
@@ -46,15 +48,15 @@ const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
     // 13: TDevolucaoLoadXMLDAO (T, Operacao/Cancelamento), NewDevolucao -> appended to T ListaDevolucao
     LeDevolucao,
     // 14: TChequeLoadXMLDAO (T, RetiradaDeCheques), NewCheques -> T ListaRetiradaCheques
-    nullptr,
+    LeRetiradaDeCheques,
     // 15: TRecebimentoDeTerceiroLoadXMLDAO (T), NewRecebimento (Operacao/RecebimentoDeTerceiro) -> T ListaRecebimentoDeTerceiro
-    nullptr,
+    LeRecebimentoDeTerceiro,
     // 16: as 15 with Operacao/RecargaTelefone
-    nullptr,
+    LeRecargaTelefone,
     // 17: as 15 with Operacao/ValeGas
-    nullptr,
+    LeValeGas,
     // 18: as 15 with Operacao/ValePresente
-    nullptr,
+    LeValePresente,
     // 19: Operacao/TrocaDeSenha/Nova -> T Usuario's Senha
     LeTrocaDeSenha,
     // 20: TPendenciasLoadXMLDAO (T), NewPendencias (Operacao/RecebimentosPendencias) -> T ListaPendencias

@@ -15,6 +15,7 @@ class TXMLAbreCaixaType;
 class TXMLAutorizacoesType;
 class TXMLBloqueioType;
 class TXMLBloqueiosType;
+class TXMLBonusType;
 class TXMLCaixaContagensType;
 class TXMLCaixaPendenciasType;
 class TXMLCambioType;
@@ -61,16 +62,25 @@ class TXMLParcelaCarneType;
 class TXMLParcelasType;
 class TXMLParticipanteType;
 class TXMLPendenciaType;
+class TXMLRecargaTelefoneType;
+class TXMLRecebimentoType;
+class TXMLRecebimentoDeTerceiroType;
+class TXMLRecebimentosDeClientesType;
 class TXMLRecebimentosPendenciasType;
 class TXMLRegistroDeAutorizacaoType;
 class TXMLResumoType;
 class TXMLResumosType;
+class TXMLRetiradaDeChequesType;
 class TXMLTEFType;
+class TXMLTEFAdministrativoType;
+class TXMLTEFsType;
 class TXMLTituloType;
 class TXMLTitulosType;
 class TXMLTotalizadorType;
 class TXMLTransacaoType;
 class TXMLTransacoesType;
+class TXMLValeGasType;
+class TXMLValePresenteType;
 
 class TXMLAberturaType : public TXMLView {
  public:
@@ -131,6 +141,19 @@ class TXMLBloqueiosType : public TXMLView {
   TListaXML<TXMLBloqueioType> Lista() const;
 };
 using IXMLBloqueiosType = TXMLBloqueiosType;
+
+class TXMLBonusType : public TXMLView {
+ public:
+  TXMLBonusType() = default;
+  explicit TXMLBonusType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_ParticipanteChave() const { return Texto("ParticipanteChave"); }  // the key of the bonus's new Parceiro (text)
+  std::string Get_ParticipanteIdInclusao() const { return Texto("ParticipanteIdInclusao"); }  // Parceiro.ChaveCheckout.Chave (integer)
+  std::string Get_ParticipanteLocalInclusao() const { return Texto("ParticipanteLocalInclusao"); }  // Parceiro.ChaveCheckout.Filial (characters 1 to 3) and NumeroECF (4 to 6)
+  std::string Get_Quantidade() const { return Texto("Quantidade"); }  // Valor (money)
+  std::string Get_Tipo() const { return Texto("Tipo"); }  // Tipo (code by TEnum.TipoBonusFromStr)
+  std::string Get_Historico() const { return Texto("Historico"); }  // Historico (text)
+};
+using IXMLBonusType = TXMLBonusType;
 
 class TXMLCaixaContagensType : public TXMLView {
  public:
@@ -336,7 +359,7 @@ class TXMLContaCorrenteType : public TXMLView {
   std::string Get_Tipo() const { return Texto("Tipo"); }  // C TipoLancamento (code by TEnum.ContaCorrenteTipoLancFromStr); L TipoContaCorrente (text)
   std::string Get_ContaCorrenteChave() const { return Texto("ContaCorrenteChave"); }  // C TipoCCC (integer); L ContaCorrenteChave (text), not empty selects the kind
   std::string Get_Valor() const { return Texto("Valor"); }  // C Valor (money, with the sign of the transaction type); L ValorContaCorrente (money)
-  TXMLView Get_Bonus() const;  // not read
+  TXMLBonusType Get_Bonus() const;  // not read
   std::string Get_Complemento() const { return Texto("Complemento"); }  // C Complemento (and Documento for a voucher refund); L Complemento (text)
   std::string Get_ParticipanteChave() const { return Texto("ParticipanteChave"); }  // L ParticipanteChave (text)
   std::string Get_ParticipanteDocumento() const { return Texto("ParticipanteDocumento"); }  // L ParticipanteDocumento (text)
@@ -1082,15 +1105,15 @@ class TXMLOperacaoType : public TXMLView {
   TXMLDocEmitidoType Get_DocEmitido() const;  // dispatch steps 1 to 4
   TXMLFechaCaixaType Get_FechaCaixa() const;  // dispatch step 5
   TXMLLeituraZType Get_LeituraZ() const;  // dispatch step 6
-  TXMLView Get_RecargaTelefone() const;  // dispatch step 16
-  TXMLView Get_ValeGas() const;  // dispatch step 17
-  TXMLView Get_ValePresente() const;  // dispatch step 18
+  TXMLRecargaTelefoneType Get_RecargaTelefone() const;  // dispatch step 16
+  TXMLValeGasType Get_ValeGas() const;  // dispatch step 17
+  TXMLValePresenteType Get_ValePresente() const;  // dispatch step 18
   TXMLContaCorrenteType Get_ContaCorrente() const;  // dispatch step 9
-  TXMLView Get_TEFAdministrativo() const;  // not read
+  TXMLTEFAdministrativoType Get_TEFAdministrativo() const;  // not read
   TXMLRecebimentosPendenciasType Get_RecebimentosPendencias() const;  // dispatch step 20
-  TXMLView Get_RecebimentosDeClientes() const;  // dispatch step 8
-  TXMLView Get_RecebimentoDeTerceiro() const;  // dispatch step 15
-  TXMLView Get_RetiradaDeCheques() const;  // dispatch step 14
+  TXMLRecebimentosDeClientesType Get_RecebimentosDeClientes() const;  // dispatch step 8
+  TXMLRecebimentoDeTerceiroType Get_RecebimentoDeTerceiro() const;  // dispatch step 15
+  TXMLRetiradaDeChequesType Get_RetiradaDeCheques() const;  // dispatch step 14
   TXMLView Get_SangriaOuReforco() const;  // dispatch step 7
   TXMLView Get_TrocaDeSenha() const;  // dispatch step 19 (Nova only)
   TXMLView Get_Reimpressao() const;  // not read
@@ -1194,6 +1217,71 @@ class TXMLPendenciaType : public TXMLView {
 };
 using IXMLPendenciaType = TXMLPendenciaType;
 
+class TXMLRecargaTelefoneType : public TXMLView {
+ public:
+  TXMLRecargaTelefoneType() = default;
+  explicit TXMLRecargaTelefoneType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Operadora() const { return Texto("Operadora"); }  // not read
+  std::string Get_DDD() const { return Texto("DDD"); }  // not read
+  std::string Get_Telefone() const { return Texto("Telefone"); }  // not read
+  std::string Get_Correspondente() const { return Texto("Correspondente"); }  // CorrespondenteBancarioChave (integer)
+  std::string Get_Valor() const { return Texto("Valor"); }  // ValorDocumento and ValorCobrado (money)
+  TXMLTEFsType Get_TEFs() const;  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLRecargaTelefoneType = TXMLRecargaTelefoneType;
+
+class TXMLRecebimentoType : public TXMLView {
+ public:
+  TXMLRecebimentoType() = default;
+  explicit TXMLRecebimentoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Atributo("Id"); }  // not read
+  std::string Get_Documento() const { return Atributo("Documento"); }  // Documento (text)
+  std::string Get_Tipo() const { return Texto("Tipo"); }  // the record's kind and TipoStr (text)
+  std::string Get_Chave() const { return Texto("Chave"); }  // Chave (text; layout by kind)
+  std::string Get_ParcelaOriginal() const { return Texto("ParcelaOriginal"); }  // not read
+  std::string Get_ValorOriginal() const { return Texto("ValorOriginal"); }  // ValorOriginal and ValorRestante (money)
+  std::string Get_Desconto() const { return Texto("Desconto"); }  // Desconto and DescontoRestante (money)
+  std::string Get_Multa() const { return Texto("Multa"); }  // Multa and MultaRestante (money)
+  std::string Get_Juros() const { return Texto("Juros"); }  // Juros and JurosRestante (money)
+  std::string Get_Abatimento() const { return Texto("Abatimento"); }  // Abatimento and AbatimentoRestante (money)
+  std::string Get_Acrescimos() const { return Texto("Acrescimos"); }  // Acrescimos and AcrescimosRestante (money)
+  std::string Get_ValorRecebido() const { return Texto("ValorRecebido"); }  // ValorRecebido and ValorRecebidoRestante (money)
+  std::string Get_SaldoDevedor() const { return Texto("SaldoDevedor"); }  // SaldoDevedor (money)
+  std::string Get_Observacao() const { return Texto("Observacao"); }  // Observacao (text)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLRecebimentoType = TXMLRecebimentoType;
+
+class TXMLRecebimentoDeTerceiroType : public TXMLView {
+ public:
+  TXMLRecebimentoDeTerceiroType() = default;
+  explicit TXMLRecebimentoDeTerceiroType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Barras() const { return Texto("Barras"); }  // Barras (text: the bill's bar code)
+  std::string Get_CorrespondenteBancarioChave() const { return Texto("CorrespondenteBancarioChave"); }  // CorrespondenteBancarioChave (integer)
+  std::string Get_Vencimento() const { return Texto("Vencimento"); }  // DataVencimento (date-time)
+  std::string Get_ValorDocumento() const { return Texto("ValorDocumento"); }  // ValorDocumento (money)
+  std::string Get_ValorDesconto() const { return Texto("ValorDesconto"); }  // ValorDesconto (money)
+  std::string Get_Deducoes() const { return Texto("Deducoes"); }  // ValorDeducoes (money)
+  std::string Get_JurosMultas() const { return Texto("JurosMultas"); }  // ValorJurosMultas (money)
+  std::string Get_Acrescimos() const { return Texto("Acrescimos"); }  // ValorAcrescimos (money)
+  std::string Get_ValorCobrado() const { return Texto("ValorCobrado"); }  // ValorCobrado (money)
+  std::string Get_Observacao() const { return Texto("Observacao"); }  // Observacao (text)
+  TXMLTEFsType Get_TEFs() const;  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLRecebimentoDeTerceiroType = TXMLRecebimentoDeTerceiroType;
+
+class TXMLRecebimentosDeClientesType : public TXMLView {
+ public:
+  TXMLRecebimentosDeClientesType() = default;
+  explicit TXMLRecebimentosDeClientesType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Recebimento"); }
+  TXMLRecebimentoType Get_Recebimento(int Index) const;  // one TRecebimentoDeCliente each, appended to the result list
+  TListaXML<TXMLRecebimentoType> Lista() const;
+};
+using IXMLRecebimentosDeClientesType = TXMLRecebimentosDeClientesType;
+
 class TXMLRecebimentosPendenciasType : public TXMLView {
  public:
   TXMLRecebimentosPendenciasType() = default;
@@ -1246,6 +1334,16 @@ class TXMLResumosType : public TXMLView {
 };
 using IXMLResumosType = TXMLResumosType;
 
+class TXMLRetiradaDeChequesType : public TXMLView {
+ public:
+  TXMLRetiradaDeChequesType() = default;
+  explicit TXMLRetiradaDeChequesType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Cheque"); }
+  TXMLChequeType Get_Cheque(int Index) const;  // one TCheque each, in document order
+  TListaXML<TXMLChequeType> Lista() const;
+};
+using IXMLRetiradaDeChequesType = TXMLRetiradaDeChequesType;
+
 class TXMLTEFType : public TXMLView {
  public:
   TXMLTEFType() = default;
@@ -1268,6 +1366,24 @@ class TXMLTEFType : public TXMLView {
   std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // E AssinaturaOKTEF (boolean)
 };
 using IXMLTEFType = TXMLTEFType;
+
+class TXMLTEFAdministrativoType : public TXMLView {
+ public:
+  TXMLTEFAdministrativoType() = default;
+  explicit TXMLTEFAdministrativoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read
+  TXMLTEFType Get_TEF() const;  // not read
+};
+using IXMLTEFAdministrativoType = TXMLTEFAdministrativoType;
+
+class TXMLTEFsType : public TXMLView {
+ public:
+  TXMLTEFsType() = default;
+  explicit TXMLTEFsType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Qtd() const { return Atributo("Qtd"); }  // not read
+  TXMLTEFType Get_TEF() const;  // not read; the view reaches the first TEF child only
+};
+using IXMLTEFsType = TXMLTEFsType;
 
 class TXMLTituloType : public TXMLView {
  public:
@@ -1372,6 +1488,31 @@ class TXMLTransacoesType : public TXMLView {
 };
 using IXMLTransacoesType = TXMLTransacoesType;
 
+class TXMLValeGasType : public TXMLView {
+ public:
+  TXMLValeGasType() = default;
+  explicit TXMLValeGasType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Operadora() const { return Texto("Operadora"); }  // not read
+  std::string Get_Correspondente() const { return Texto("Correspondente"); }  // CorrespondenteBancarioChave (integer)
+  std::string Get_Produto() const { return Texto("Produto"); }  // not read
+  std::string Get_Numero() const { return Texto("Numero"); }  // not read
+  std::string Get_Valor() const { return Texto("Valor"); }  // ValorDocumento and ValorCobrado (money)
+  TXMLTEFsType Get_TEFs() const;  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLValeGasType = TXMLValeGasType;
+
+class TXMLValePresenteType : public TXMLView {
+ public:
+  TXMLValePresenteType() = default;
+  explicit TXMLValePresenteType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Correspondente() const { return Texto("Correspondente"); }  // CorrespondenteBancarioChave (integer)
+  std::string Get_Valor() const { return Texto("Valor"); }  // ValorDocumento and ValorCobrado (money)
+  TXMLTEFsType Get_TEFs() const;  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLValePresenteType = TXMLValePresenteType;
+
 // The accessors that answer another view, once every view is complete.
 inline TXMLRegistroDeAutorizacaoType TXMLAutorizacoesType::Get_RegistroDeAutorizacao(int Index) const { return TXMLRegistroDeAutorizacaoType(Item("RegistroDeAutorizacao", Index)); }
 inline TListaXML<TXMLRegistroDeAutorizacaoType> TXMLAutorizacoesType::Lista() const { return TListaXML<TXMLRegistroDeAutorizacaoType>(*this, "RegistroDeAutorizacao"); }
@@ -1396,7 +1537,7 @@ inline TListaXML<TXMLParcelaCarneType> TXMLCarneType::Lista() const { return TLi
 inline TXMLParcelasType TXMLCartaoManualType::Get_Parcelas() const { return TXMLParcelasType(Elemento("Parcelas")); }
 inline TXMLChequeType TXMLChequesType::Get_Cheque(int Index) const { return TXMLChequeType(Item("Cheque", Index)); }
 inline TListaXML<TXMLChequeType> TXMLChequesType::Lista() const { return TListaXML<TXMLChequeType>(*this, "Cheque"); }
-inline TXMLView TXMLContaCorrenteType::Get_Bonus() const { return TXMLView(Elemento("Bonus")); }
+inline TXMLBonusType TXMLContaCorrenteType::Get_Bonus() const { return TXMLBonusType(Elemento("Bonus")); }
 inline TXMLCambioType TXMLDetalhamentoType::Get_Cambio() const { return TXMLCambioType(Elemento("Cambio")); }
 inline TXMLCartaoManualType TXMLDetalhamentoType::Get_CartaoManual() const { return TXMLCartaoManualType(Elemento("CartaoManual")); }
 inline TXMLCarneType TXMLDetalhamentoType::Get_Carne() const { return TXMLCarneType(Elemento("Carne")); }
@@ -1445,15 +1586,15 @@ inline TXMLCancelamentoType TXMLOperacaoType::Get_Cancelamento() const { return 
 inline TXMLDocEmitidoType TXMLOperacaoType::Get_DocEmitido() const { return TXMLDocEmitidoType(Elemento("DocEmitido")); }
 inline TXMLFechaCaixaType TXMLOperacaoType::Get_FechaCaixa() const { return TXMLFechaCaixaType(Elemento("FechaCaixa")); }
 inline TXMLLeituraZType TXMLOperacaoType::Get_LeituraZ() const { return TXMLLeituraZType(Elemento("LeituraZ")); }
-inline TXMLView TXMLOperacaoType::Get_RecargaTelefone() const { return TXMLView(Elemento("RecargaTelefone")); }
-inline TXMLView TXMLOperacaoType::Get_ValeGas() const { return TXMLView(Elemento("ValeGas")); }
-inline TXMLView TXMLOperacaoType::Get_ValePresente() const { return TXMLView(Elemento("ValePresente")); }
+inline TXMLRecargaTelefoneType TXMLOperacaoType::Get_RecargaTelefone() const { return TXMLRecargaTelefoneType(Elemento("RecargaTelefone")); }
+inline TXMLValeGasType TXMLOperacaoType::Get_ValeGas() const { return TXMLValeGasType(Elemento("ValeGas")); }
+inline TXMLValePresenteType TXMLOperacaoType::Get_ValePresente() const { return TXMLValePresenteType(Elemento("ValePresente")); }
 inline TXMLContaCorrenteType TXMLOperacaoType::Get_ContaCorrente() const { return TXMLContaCorrenteType(Elemento("ContaCorrente")); }
-inline TXMLView TXMLOperacaoType::Get_TEFAdministrativo() const { return TXMLView(Elemento("TEFAdministrativo")); }
+inline TXMLTEFAdministrativoType TXMLOperacaoType::Get_TEFAdministrativo() const { return TXMLTEFAdministrativoType(Elemento("TEFAdministrativo")); }
 inline TXMLRecebimentosPendenciasType TXMLOperacaoType::Get_RecebimentosPendencias() const { return TXMLRecebimentosPendenciasType(Elemento("RecebimentosPendencias")); }
-inline TXMLView TXMLOperacaoType::Get_RecebimentosDeClientes() const { return TXMLView(Elemento("RecebimentosDeClientes")); }
-inline TXMLView TXMLOperacaoType::Get_RecebimentoDeTerceiro() const { return TXMLView(Elemento("RecebimentoDeTerceiro")); }
-inline TXMLView TXMLOperacaoType::Get_RetiradaDeCheques() const { return TXMLView(Elemento("RetiradaDeCheques")); }
+inline TXMLRecebimentosDeClientesType TXMLOperacaoType::Get_RecebimentosDeClientes() const { return TXMLRecebimentosDeClientesType(Elemento("RecebimentosDeClientes")); }
+inline TXMLRecebimentoDeTerceiroType TXMLOperacaoType::Get_RecebimentoDeTerceiro() const { return TXMLRecebimentoDeTerceiroType(Elemento("RecebimentoDeTerceiro")); }
+inline TXMLRetiradaDeChequesType TXMLOperacaoType::Get_RetiradaDeCheques() const { return TXMLRetiradaDeChequesType(Elemento("RetiradaDeCheques")); }
 inline TXMLView TXMLOperacaoType::Get_SangriaOuReforco() const { return TXMLView(Elemento("SangriaOuReforco")); }
 inline TXMLView TXMLOperacaoType::Get_TrocaDeSenha() const { return TXMLView(Elemento("TrocaDeSenha")); }
 inline TXMLView TXMLOperacaoType::Get_Reimpressao() const { return TXMLView(Elemento("Reimpressao")); }
@@ -1462,11 +1603,19 @@ inline TXMLView TXMLOperacaoType::Get_SolicitaCredito() const { return TXMLView(
 inline TXMLView TXMLOperacaoType::Get_BonusDaTransacao() const { return TXMLView(Elemento("BonusDaTransacao")); }
 inline TXMLParcelaType TXMLParcelasType::Get_Parcela(int Index) const { return TXMLParcelaType(Item("Parcela", Index)); }
 inline TListaXML<TXMLParcelaType> TXMLParcelasType::Lista() const { return TListaXML<TXMLParcelaType>(*this, "Parcela"); }
+inline TXMLTEFsType TXMLRecargaTelefoneType::Get_TEFs() const { return TXMLTEFsType(Elemento("TEFs")); }
+inline TXMLTEFsType TXMLRecebimentoDeTerceiroType::Get_TEFs() const { return TXMLTEFsType(Elemento("TEFs")); }
+inline TXMLRecebimentoType TXMLRecebimentosDeClientesType::Get_Recebimento(int Index) const { return TXMLRecebimentoType(Item("Recebimento", Index)); }
+inline TListaXML<TXMLRecebimentoType> TXMLRecebimentosDeClientesType::Lista() const { return TListaXML<TXMLRecebimentoType>(*this, "Recebimento"); }
 inline TXMLPendenciaType TXMLRecebimentosPendenciasType::Get_Pendencia(int Index) const { return TXMLPendenciaType(Item("Pendencia", Index)); }
 inline TListaXML<TXMLPendenciaType> TXMLRecebimentosPendenciasType::Lista() const { return TListaXML<TXMLPendenciaType>(*this, "Pendencia"); }
 inline TXMLResumoType TXMLResumosType::Get_Resumo(int Index) const { return TXMLResumoType(Item("Resumo", Index)); }
 inline TListaXML<TXMLResumoType> TXMLResumosType::Lista() const { return TListaXML<TXMLResumoType>(*this, "Resumo"); }
+inline TXMLChequeType TXMLRetiradaDeChequesType::Get_Cheque(int Index) const { return TXMLChequeType(Item("Cheque", Index)); }
+inline TListaXML<TXMLChequeType> TXMLRetiradaDeChequesType::Lista() const { return TListaXML<TXMLChequeType>(*this, "Cheque"); }
 inline TXMLParcelasType TXMLTEFType::Get_Parcelas() const { return TXMLParcelasType(Elemento("Parcelas")); }
+inline TXMLTEFType TXMLTEFAdministrativoType::Get_TEF() const { return TXMLTEFType(Elemento("TEF")); }
+inline TXMLTEFType TXMLTEFsType::Get_TEF() const { return TXMLTEFType(Elemento("TEF")); }
 inline TXMLTituloType TXMLTitulosType::Get_Titulo(int Index) const { return TXMLTituloType(Item("Titulo", Index)); }
 inline TListaXML<TXMLTituloType> TXMLTitulosType::Lista() const { return TListaXML<TXMLTituloType>(*this, "Titulo"); }
 inline TXMLParticipanteType TXMLTransacaoType::Get_Participante() const { return TXMLParticipanteType(Elemento("Participante")); }
@@ -1479,5 +1628,7 @@ inline TXMLAutorizacoesType TXMLTransacaoType::Get_Autorizacoes() const { return
 inline TXMLLOGsType TXMLTransacaoType::Get_LOGs() const { return TXMLLOGsType(Elemento("LOGs")); }
 inline TXMLTransacaoType TXMLTransacoesType::Get_Transacao(int Index) const { return TXMLTransacaoType(Item("Transacao", Index)); }
 inline TListaXML<TXMLTransacaoType> TXMLTransacoesType::Lista() const { return TListaXML<TXMLTransacaoType>(*this, "Transacao"); }
+inline TXMLTEFsType TXMLValeGasType::Get_TEFs() const { return TXMLTEFsType(Elemento("TEFs")); }
+inline TXMLTEFsType TXMLValePresenteType::Get_TEFs() const { return TXMLTEFsType(Elemento("TEFs")); }
 
 }  // namespace vx::transactions

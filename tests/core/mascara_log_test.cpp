@@ -37,6 +37,9 @@ TEST(MascaraLog, CardNumbersAndNamedSecretsWhereverTheTextCarriesThem) {
       {"texto <Cartao", "texto <Cartao"},
       {"&lt;Senha&gt;x&lt;/Senha&gt;", "&lt;Senha&gt;***&lt;/Senha&gt;"},
       {"a & b;&lt;Pin&gt;7&lt;/Pin&gt; &amp;&gt;", "a & b;&lt;Pin&gt;***&lt;/Pin&gt; &amp;&gt;"},
+      // A value's own '<' and '>', escaped, are part of it: a cheque's magnetic line.
+      {"<CMC7>&lt;23799012&lt;0180004567&gt;7731290</CMC7>", "<CMC7>***</CMC7>"},
+      {"&lt;CMC7&gt;&amp;lt;2379&amp;lt;7731290&lt;/CMC7&gt;", "&lt;CMC7&gt;***&lt;/CMC7&gt;"},
       // A part of a secret's name found at the name's end only when it fits there.
       {R"({"xsenh":"1","minhasenha":"2","pi":"3","pin":4})", R"({"xsenh":"1","minhasenha":"***","pi":"3","pin":"***"})"},
       // XML attributes, the number of a cheque or a card by its element.

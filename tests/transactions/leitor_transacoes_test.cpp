@@ -350,7 +350,7 @@ TEST_F(LeitorComLog, RootThatIsNotTransacoesGivesNoTransactionAndOneLogEntry) {
   EXPECT_EQ(Entradas().size(), 1u);  // a root without transactions logs nothing
 }
 
-TEST_F(LeitorComLog, LoggedDocumentsHaveCardNumbersAndPasswordsMasked) {
+TEST_F(LeitorComLog, LoggedDocumentsHaveCardNumbersPasswordsAndChequeDataMasked) {
   const std::string doc = Fixture("dados_sensiveis.xml");
   // Cut short, the document does not parse: the text itself is logged.
   EXPECT_EQ(test::ErrorOf([&] { TFabricaCheckoutDAO(tcXML, doc.substr(0, doc.size() - 20)).GetTransacaoDAO(); }),
@@ -362,12 +362,15 @@ TEST_F(LeitorComLog, LoggedDocumentsHaveCardNumbersAndPasswordsMasked) {
   ASSERT_EQ(entradas.size(), 2u);
   for (const std::string& e : entradas) {
     SCOPED_TRACE(e);
-    for (const char* segredo : {"velha123", "segredo456", "4111111111111111", "9876"})
+    for (const char* segredo : {"velha123", "segredo456", "4111111111111111", "9876", "7731290", "5584412"})
       EXPECT_EQ(e.find(segredo), std::string::npos) << segredo;
     EXPECT_NE(e.find("<Cartao>411111******1111</Cartao>"), std::string::npos);
     EXPECT_NE(e.find("<Nova>***</Nova>"), std::string::npos);
     EXPECT_NE(e.find("<Senha><![CDATA[***]]></Senha>"), std::string::npos);
     EXPECT_NE(e.find("<Tipo>803</Tipo>"), std::string::npos);
+    // Cheques, withdrawn or paid with: account and magnetic line.
+    EXPECT_NE(e.find("<Conta>***</Conta><DigitoConta>***</DigitoConta><CMC7>***</CMC7>"), std::string::npos);
+    EXPECT_NE(e.find("<Conta>***</Conta><CMC7>***</CMC7>"), std::string::npos);
   }
 }
 

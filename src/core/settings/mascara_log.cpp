@@ -397,6 +397,7 @@ class TMascarador {
   void FechaTag(size_t tamanho) {
     const TSegredo tipo = pendente_;
     const bool vazio = i_ > 0 && t_[i_ - 1] == '/';
+    const bool escapado = tamanho > 1;
     pendente_ = TSegredo::Nenhum;
     tag_ = {};
     i_ += tamanho;
@@ -416,7 +417,9 @@ class TMascarador {
         cdataFim = f == std::string_view::npos ? t_.size() : f;
         fim = f == std::string_view::npos ? t_.size() : f + 3;
         ++secoes;
-      } else if (t_[fim] == '<' || t_.compare(fim, 4, "&lt;") == 0) {
+      } else if (t_[fim] == '<' || (escapado && t_.compare(fim, 4, "&lt;") == 0)) {
+        // A '<' written as "&lt;" is the value's own character (a cheque's magnetic line has
+        // them) unless the element itself is written escaped, inside a text.
         break;
       } else {
         textoFora = textoFora || !Branco(t_[fim]);
