@@ -482,18 +482,6 @@ std::shared_ptr<devices::TZUZiPosPrinter> TZUZiNFeDANFeESCPOS::AtivarPosPrinter(
 
 namespace {
 
-// Runs one print operation; on a failure the printer's buffer is emptied, so that the next
-// receipt never carries the lines of a failed one.
-template <class F>
-void ProtegerBufferEscpos(const std::weak_ptr<devices::TZUZiPosPrinter>& APrinter, F&& AOperacao) {
-  try {
-    AOperacao();
-  } catch (...) {
-    if (auto p = APrinter.lock()) p->Buffer().Clear();
-    throw;
-  }
-}
-
 invoice::TNFe* PrimeiraNotaEscpos(invoice::TZUZiNFe& AComponente) {
   auto& notas = AComponente.NotasFiscais();
   return notas.Count() > 0 ? &notas.Items(0).NFe() : nullptr;
@@ -506,7 +494,7 @@ void TZUZiNFeDANFeESCPOS::ImprimirDANFE(invoice::TNFe* ANFe) {
     ImprimirDANFECancelado(ANFe);
     return;
   }
-  ProtegerBufferEscpos(FPosPrinter, [&] {
+  ProtegerBufferBobina(FPosPrinter, [&] {
     AtivarPosPrinter();
     MontarEnviarDANFE(ANFe, false);
   });
@@ -542,7 +530,7 @@ void TZUZiNFeDANFeESCPOS::ImprimirDANFEResumido(invoice::TNFe* ANFe) {
   const bool itens = ImprimeItens;
   ImprimeItens = false;
   try {
-    ProtegerBufferEscpos(FPosPrinter, [&] {
+    ProtegerBufferBobina(FPosPrinter, [&] {
       AtivarPosPrinter();
       MontarEnviarDANFE(ANFe, true);
     });
@@ -556,7 +544,7 @@ void TZUZiNFeDANFeESCPOS::ImprimirDANFEResumido(invoice::TNFe* ANFe) {
 void TZUZiNFeDANFeESCPOS::ImprimirEVENTO(invoice::TNFe* ANFe) { ImprimirDANFECancelado(ANFe); }
 
 void TZUZiNFeDANFeESCPOS::ImprimirDANFECancelado(invoice::TNFe* ANFe) {
-  ProtegerBufferEscpos(FPosPrinter, [&] {
+  ProtegerBufferBobina(FPosPrinter, [&] {
     auto* componente = ZUZiNFE();
     invoice::TNFe* nota = ANFe;
     if (!nota) {
@@ -582,7 +570,7 @@ void TZUZiNFeDANFeESCPOS::ImprimirDANFECancelado(invoice::TNFe* ANFe) {
 
 void TZUZiNFeDANFeESCPOS::ImprimirRelatorio(const std::vector<std::string>& ATexto, int32_t AVias, bool ACortaPapel,
                                             bool ALogo) {
-  ProtegerBufferEscpos(FPosPrinter, [&] {
+  ProtegerBufferBobina(FPosPrinter, [&] {
     auto printer = PosPrinterAssociado();
     auto& buffer = printer->Buffer();
     buffer.Add(std::string("</zera>") + (ALogo ? "</ce></logo>" : "") + "</ae>");
@@ -593,7 +581,7 @@ void TZUZiNFeDANFeESCPOS::ImprimirRelatorio(const std::vector<std::string>& ATex
 }
 
 void TZUZiNFeDANFeESCPOS::ImprimirINUTILIZACAO(invoice::TNFe* ANFe) {
-  ProtegerBufferEscpos(FPosPrinter, [&] {
+  ProtegerBufferBobina(FPosPrinter, [&] {
     auto* componente = ZUZiNFE();
     if (!componente) throw invoice::EZUZiNFeException("Componente ZUZiNFe não atribuído");
     invoice::TNFe* nota = ANFe ? ANFe : PrimeiraNotaEscpos(*componente);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "devices/posprinter/pos_printer.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "validation/texto_documento.h"
@@ -107,6 +108,15 @@ int32_t ContarLinhas(const std::string& ATexto) {
     i = fim + ((ATexto[fim] == '\r' && fim + 1 < ATexto.size() && ATexto[fim + 1] == '\n') ? 2 : 1);
   }
   return linhas;
+}
+
+void ProtegerBufferBobina(const std::weak_ptr<devices::TZUZiPosPrinter>& APrinter, const std::function<void()>& AOperacao) {
+  try {
+    AOperacao();
+  } catch (...) {
+    if (auto p = APrinter.lock()) p->Buffer().Clear();
+    throw;
+  }
 }
 
 }  // namespace vx::printing

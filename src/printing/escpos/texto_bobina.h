@@ -2,9 +2,15 @@
 // Text helpers of the receipt writers. Every count is of characters (UTF-8 code points),
 // formatting tags included: they fix the printed columns of every receipt.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "printing/report/zuzi_dfe_report.h"  // FormatFloatBr
+
+namespace vx::devices {
+class TZUZiPosPrinter;
+}
 
 namespace vx::printing {
 
@@ -26,5 +32,9 @@ std::string PadCenter(const std::string& ATexto, int32_t ATamanho, char APreench
 std::string IntToStrZero(int64_t AValor, int32_t ATamanho);
 // The number of lines of a text as a list of lines sees it (a final line break adds none).
 int32_t ContarLinhas(const std::string& ATexto);
+
+// Runs one composition; on a failure the printer's buffer is emptied, so that the next
+// receipt never carries the lines of a failed one.
+void ProtegerBufferBobina(const std::weak_ptr<devices::TZUZiPosPrinter>& APrinter, const std::function<void()>& AOperacao);
 
 }  // namespace vx::printing
