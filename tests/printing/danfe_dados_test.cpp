@@ -7,6 +7,7 @@
 #include "invoice/component/zuzi_nfe.h"
 #include "invoice/model/evento_modelo.h"
 #include "platform/datetime.h"
+#include "printing/danfe_escpos_fixture.h"
 #include "printing/danfe_fixture.h"
 #include "printing/report/zuzi_nfe_fr.h"
 #include "support/test_support.h"
@@ -17,7 +18,6 @@ namespace {
 using test_danfe::Valor;
 using CD = TConjuntoDANFE;
 
-const std::string kChaveNFCe = "42240512345678000195650010000001239100001230";
 const std::string kChaveNFe = "42240512345678000195550010000004566100004568";
 
 // Every data set as one JSON object, in creation order.
@@ -30,67 +30,17 @@ std::string Dump(const TZUZiNFeFRClass& dm) {
   return out + "}\n";
 }
 
-// Homologation, issued off-line without protocol, no buyer, the change held by the printer.
+// The receipt DANFE's note issued off-line instead, without protocol and with no change
+// of its own (the printer holds it).
 void NotaNFCe(invoice::TNFe& n) {
-  n.infNFe.SetID("NFe" + kChaveNFCe);
-  n.infNFe.Versao = 4.0;
-  auto& ide = n.Ide;
-  ide.cUF = 42;
-  ide.cNF = 10000123;
-  ide.natOp = "VENDA";
-  ide.modelo = 65;
-  ide.serie = 1;
-  ide.nNF = 123;
-  ide.dEmi = platform::EncodeDate(2024, 5, 6) + platform::EncodeTime(10, 20, 30);
-  ide.tpNF = invoice::TdfeTipoNFe::tnSaida;
-  ide.cMunFG = 4216602;
-  ide.tpImp = invoice::TdfeTipoImpressao::tiNFCe;
-  ide.tpEmis = invoice::TdfeTipoEmissao::teOffLine;
-  ide.cDV = 0;
-  ide.tpAmb = invoice::TdfeTipoAmbiente::taHomologacao;
-  ide.verProc = "VX 1.0";
-  auto& e = n.Emit;
-  e.CNPJCPF = "12345678000195";
-  e.xNome = "LOJA EXEMPLO LTDA";
-  e.xFant = "LOJA";
-  e.IE = "255123456";
-  e.CRT = invoice::TdfeCRT::crtSimplesNacional;
-  e.EnderEmit.xLgr = "RUA DAS FLORES";
-  e.EnderEmit.nro = "10";
-  e.EnderEmit.xBairro = "CENTRO";
-  e.EnderEmit.cMun = 4216602;
-  e.EnderEmit.xMun = "SÃO JOSÉ";
-  e.EnderEmit.UF = "SC";
-  e.EnderEmit.CEP = 99999999;
-  e.EnderEmit.cPais = 1058;
-  e.EnderEmit.xPais = "BRASIL";
-  e.EnderEmit.fone = "4833334444";
-  for (int i = 1; i <= 2; ++i) {
-    auto& det = n.Det.New();
-    det.Prod.nItem = i;
-    det.Prod.cProd = "P" + std::to_string(i);
-    det.Prod.cEAN = "SEM GTIN";
-    det.Prod.xProd = i == 1 ? "ARROZ 5KG" : "FEIJÃO|PRETO";
-    det.Prod.NCM = "10063021";
-    det.Prod.CFOP = "5102";
-    det.Prod.uCom = "UN";
-    det.Prod.uTrib = "UN";
-    det.Prod.qCom = Valor(i);
-    det.Prod.qTrib = Valor(i);
-    det.Prod.vUnCom = 10.5;
-    det.Prod.vUnTrib = 10.5;
-    det.Prod.vProd = Valor(10.5 * i);
-    det.Imposto.vTotTrib = Valor(1.25 * i);
-    det.Imposto.ICMS.CSOSN = invoice::TdfeCSOSNIcms::csosn102;
-  }
-  auto& tot = n.Total.ICMSTot;
-  tot.vProd = Valor(31.5);
-  tot.vNF = Valor(31.5);
-  tot.vTotTrib = Valor(3.75);
-  auto& pag = n.pag.New();
-  pag.tPag = invoice::TdfeFormaPagamento::fpDinheiro;
-  pag.vPag = Valor(31.5);
-  n.infNFeSupl.urlChave = "https://hom.sat.sef.sc.gov.br/nfce/consulta";
+  test_escpos::NotaFixture(n);
+  n.Ide.tpEmis = invoice::TdfeTipoEmissao::teOffLine;
+  n.procNFe.nProt.clear();
+  n.pag.vTroco = Valor(0);
+  n.Emit.CRT = invoice::TdfeCRT::crtSimplesNacional;
+  n.Emit.EnderEmit.xMun = "SÃO JOSÉ";
+  n.Emit.EnderEmit.CEP = 99999999;
+  n.Det.Items(1).Prod.xProd = "FEIJÃO|CARIOCA";
   n.InfAdic.infCpl = "Volte sempre|Obrigado";
 }
 
@@ -154,20 +104,12 @@ void NotaNFe(invoice::TNFe& n) {
   r.xMun = "Florianópolis";
   r.UF = "SC";
   r.CEP = 88050000;
-  auto& det = n.Det.New();
-  det.Prod.nItem = 1;
-  det.Prod.cProd = "VEIC01";
-  det.Prod.cEAN = "SEM GTIN";
-  det.Prod.xProd = "AUTOMOVEL SEDAN";
+  auto& det = test_escpos::NovoItem(n, "VEIC01", "AUTOMOVEL SEDAN", 1, "UN", 80000, 80000);
   det.Prod.NCM = "87032310";
   det.Prod.CFOP = "5102";
-  det.Prod.uCom = "UN";
   det.Prod.uTrib = "UN";
-  det.Prod.qCom = Valor(1);
   det.Prod.qTrib = Valor(1);
-  det.Prod.vUnCom = 80000;
   det.Prod.vUnTrib = 80000;
-  det.Prod.vProd = Valor(80000);
   det.Prod.vDesc = Valor(500);
   det.Prod.xPed = "PED-77";
   det.Prod.nItemPed = "3";
@@ -285,7 +227,7 @@ TEST(DanfeDados, ValuesOfTheDataSets) {
        R"(.Identificacao[0].NNF == "123")"},
       {"NNF of an NF-e owner", false, [](Montagem& m) { m.NFe().FormatarNumeroDocumento = false; },
        R"(.Identificacao[0].NNF == "456")"},
-      {"DEmi of model 65", true, nullptr, R"(.Identificacao[0].DEmi == "06/05/2024 10:20:30")"},
+      {"DEmi of model 65", true, nullptr, R"(.Identificacao[0].DEmi == "10/05/2024 14:30:00")"},
       {"DEmi of model 55", false, nullptr,
        R"(.Identificacao[0] | .DEmi == "06/05/2024" and .DSaiEnt == "07/05/2024" and .HoraSaida == "14:15:00")"},
       {"MensagemFiscal", true, nullptr,
@@ -297,7 +239,7 @@ TEST(DanfeDados, ValuesOfTheDataSets) {
        },
        R"(.Identificacao[0].MensagemFiscal == "")"},
       {"URL from urlChave", true, nullptr,
-       R"(.Identificacao[0].URL == "https://hom.sat.sef.sc.gov.br/nfce/consulta")"},
+       R"(.Identificacao[0].URL == "www.fazenda.sp.gov.br/nfce/consulta")"},
       {"URL from the component", true, [](Montagem& m) { m.nota.infNFeSupl.urlChave.clear(); },
        R"(.Identificacao[0].URL | startswith("http"))"},
       {"URL and xPed of model 55", false, [](Montagem& m) { m.nota.compra.xPed = "OC-9"; },
@@ -358,15 +300,15 @@ TEST(DanfeDados, ValuesOfTheDataSets) {
        R"(.LocalRetirada == [] and .LocalEntrega == [])"},
       // Money and change
       {"change held by the NFC-e owner", true, nullptr,
-       R"((.Pagamento | length == 2 and .[1].tPag == "Troco R$" and .[1].vPag == 2.5) and (.CalculoImposto[0] | .vTotPago == .VNF + 2.5 and .vTroco == 2.5))"},
+       R"((.Pagamento | length == 3 and .[2].tPag == "Troco R$" and .[2].vPag == 2.5) and (.CalculoImposto[0] | .vTotPago == .VNF + 2.5 and .vTroco == 2.5))"},
       {"the note's change first", true, [](Montagem& m) { m.nota.pag.vTroco = Valor(1); },
-       R"(.Pagamento[1].vPag == 1 and .CalculoImposto[0].vTotPago == 32.5)"},
+       R"(.Pagamento[2].vPag == 1 and .CalculoImposto[0].vTotPago == 70.5)"},
       {"VTotTrib for trbNormal", false, nullptr, R"(.CalculoImposto[0].VTotTrib == 20000)"},
       {"no VTotTrib for an NF-e otherwise", false,
        [](Montagem& m) { m.dono->ImprimeTributos = TdfeTributos::trbNenhum; },
        R"(.CalculoImposto[0].VTotTrib == null)"},
       {"VTotTrib for model 65", true, [](Montagem& m) { m.dono->ImprimeTributos = TdfeTributos::trbNenhum; },
-       R"(.CalculoImposto[0].VTotTrib == 3.75)"},
+       R"(.CalculoImposto[0].VTotTrib == 9.75)"},
       {"payments of an NF-e owner without the payment box", false,
        [](Montagem& m) { m.NFe().ExibeCampoDePagamento = invoice::TdfeInformacoesDePagamento::eipAdicionais; },
        R"(.Pagamento == [])"},
@@ -383,7 +325,7 @@ TEST(DanfeDados, ValuesOfTheDataSets) {
       // Limits and items
       {"a long description is cut", true, [](Montagem& m) { m.nota.Det.Items(0).Prod.xProd = std::string(130, 'x'); },
        R"(.DadosProdutos[0].XProd == ")" + std::string(120, 'x') + "\""},
-      {"line breaks of a description", true, nullptr, R"(.DadosProdutos[1].XProd == "FEIJÃO\rPRETO")"},
+      {"line breaks of a description", true, nullptr, R"(.DadosProdutos[1].XProd == "FEIJÃO\rCARIOCA")"},
       {"order item number", false, nullptr, R"(.DadosProdutos[0] | .nItemPed == 3 and .xPed == "PED-77")"},
       {"order item number that is no number", false, [](Montagem& m) { m.nota.Det.Items(0).Prod.nItemPed = "3A"; },
        R"(.DadosProdutos[0].nItemPed == 0)"},

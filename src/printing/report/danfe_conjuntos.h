@@ -283,22 +283,6 @@ inline constexpr auto kLocalRetirada = std::to_array<TDefCampo>({
     {"Fone", TTipoCampo::ftTexto, 17},
     {"IE", TTipoCampo::ftTexto, 15},
 });
-inline constexpr auto kLocalEntrega = std::to_array<TDefCampo>({
-    {"CNPJ", TTipoCampo::ftTexto, 18},
-    {"XLgr", TTipoCampo::ftTexto, 60},
-    {"Nro", TTipoCampo::ftTexto, 60},
-    {"XCpl", TTipoCampo::ftTexto, 60},
-    {"XBairro", TTipoCampo::ftTexto, 60},
-    {"CMun", TTipoCampo::ftTexto, 7},
-    {"XMun", TTipoCampo::ftTexto, 60},
-    {"UF", TTipoCampo::ftTexto, 2},
-    {"XNome", TTipoCampo::ftTexto, 60},
-    {"CEP", TTipoCampo::ftTexto, 9},
-    {"CPais", TTipoCampo::ftTexto, 4},
-    {"XPais", TTipoCampo::ftTexto, 60},
-    {"Fone", TTipoCampo::ftTexto, 17},
-    {"IE", TTipoCampo::ftTexto, 15},
-});
 inline constexpr auto kInformacoesAdicionais = std::to_array<TDefCampo>({
     {"OBS", TTipoCampo::ftTexto, 6900},
     {"LinhasOBS", TTipoCampo::ftInteiro, 0},
@@ -347,7 +331,7 @@ inline constexpr std::array<TDefConjunto, 18> kDefConjuntosDANFE = {{
     {TConjuntoDANFE::ISSQN, "ISSQN", true, conjuntos::kISSQN},
     {TConjuntoDANFE::Fatura, "Fatura", true, conjuntos::kFatura},
     {TConjuntoDANFE::LocalRetirada, "LocalRetirada", true, conjuntos::kLocalRetirada},
-    {TConjuntoDANFE::LocalEntrega, "LocalEntrega", true, conjuntos::kLocalEntrega},
+    {TConjuntoDANFE::LocalEntrega, "LocalEntrega", true, conjuntos::kLocalRetirada},
     {TConjuntoDANFE::InformacoesAdicionais, "InformacoesAdicionais", true, conjuntos::kInformacoesAdicionais},
     {TConjuntoDANFE::Pagamento, "Pagamento", true, conjuntos::kPagamento},
     {TConjuntoDANFE::Inutilizacao, "Inutilizacao", false, conjuntos::kInutilizacao},

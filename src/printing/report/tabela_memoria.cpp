@@ -93,20 +93,17 @@ void TTabelaMemoria::Cancel() {
   FEditando = false;
 }
 
-TValorCampo& TTabelaMemoria::Editar(std::string_view ACampo, TTipoCampo& ATipo, int32_t& ATamanho) {
+TTabelaMemoria::TCampoEmEdicao TTabelaMemoria::Editar(std::string_view ACampo) {
   const int i = IndiceCampo(ACampo);
   if (i < 0) throw platform::Exception(FNomeUsuario + ": Field '" + std::string(ACampo) + "' not found");
   if (!FEditando) throw platform::Exception(FNomeUsuario + ": Dataset not in edit or insert mode");
-  ATipo = FCampos[static_cast<std::size_t>(i)].Tipo;
-  ATamanho = FCampos[static_cast<std::size_t>(i)].Tamanho;
-  return FAtual[static_cast<std::size_t>(i)];
+  const TDefCampo& def = FCampos[static_cast<std::size_t>(i)];
+  return {FAtual[static_cast<std::size_t>(i)], def.Tipo, def.Tamanho};
 }
 
 // Each setter converts to the field's own type, as a typed field does.
 void TTabelaMemoria::SetTexto(std::string_view ACampo, std::string_view AValor) {
-  TTipoCampo tipo;
-  int32_t tamanho;
-  TValorCampo& v = Editar(ACampo, tipo, tamanho);
+  auto [v, tipo, tamanho] = Editar(ACampo);
   switch (tipo) {
     case TTipoCampo::ftTexto:
       v = std::string(CortarCaracteresTabela(AValor, tamanho));
@@ -129,9 +126,7 @@ void TTabelaMemoria::SetTexto(std::string_view ACampo, std::string_view AValor) 
 }
 
 void TTabelaMemoria::SetFloat(std::string_view ACampo, double AValor) {
-  TTipoCampo tipo;
-  int32_t tamanho;
-  TValorCampo& v = Editar(ACampo, tipo, tamanho);
+  auto [v, tipo, tamanho] = Editar(ACampo);
   if (tipo == TTipoCampo::ftInteiro)
     v = static_cast<int32_t>(std::lround(AValor));
   else if (tipo == TTipoCampo::ftTexto)
@@ -141,9 +136,7 @@ void TTabelaMemoria::SetFloat(std::string_view ACampo, double AValor) {
 }
 
 void TTabelaMemoria::SetInteiro(std::string_view ACampo, int32_t AValor) {
-  TTipoCampo tipo;
-  int32_t tamanho;
-  TValorCampo& v = Editar(ACampo, tipo, tamanho);
+  auto [v, tipo, tamanho] = Editar(ACampo);
   if (tipo == TTipoCampo::ftTexto)
     v = std::string(CortarCaracteresTabela(std::to_string(AValor), tamanho));
   else if (tipo == TTipoCampo::ftFloat || tipo == TTipoCampo::ftDataHora)
@@ -153,9 +146,7 @@ void TTabelaMemoria::SetInteiro(std::string_view ACampo, int32_t AValor) {
 }
 
 void TTabelaMemoria::SetDataHora(std::string_view ACampo, platform::TDateTime AValor) {
-  TTipoCampo tipo;
-  int32_t tamanho;
-  TValorCampo& v = Editar(ACampo, tipo, tamanho);
+  auto [v, tipo, tamanho] = Editar(ACampo);
   if (tipo == TTipoCampo::ftTexto)
     v = std::string(CortarCaracteresTabela(core::DateTimeToStr(AValor), tamanho));
   else
@@ -163,9 +154,7 @@ void TTabelaMemoria::SetDataHora(std::string_view ACampo, platform::TDateTime AV
 }
 
 void TTabelaMemoria::SetBooleano(std::string_view ACampo, bool AValor) {
-  TTipoCampo tipo;
-  int32_t tamanho;
-  TValorCampo& v = Editar(ACampo, tipo, tamanho);
+  auto [v, tipo, tamanho] = Editar(ACampo);
   if (tipo == TTipoCampo::ftTexto)
     v = std::string(CortarCaracteresTabela(AValor ? "True" : "False", tamanho));
   else
@@ -173,9 +162,7 @@ void TTabelaMemoria::SetBooleano(std::string_view ACampo, bool AValor) {
 }
 
 void TTabelaMemoria::SetBinario(std::string_view ACampo, std::string AValor) {
-  TTipoCampo tipo;
-  int32_t tamanho;
-  TValorCampo& v = Editar(ACampo, tipo, tamanho);
+  auto [v, tipo, tamanho] = Editar(ACampo);
   if (tipo == TTipoCampo::ftTexto) AValor.resize(CortarCaracteresTabela(AValor, tamanho).size());
   v = std::move(AValor);
 }

@@ -75,7 +75,12 @@ class TTabelaMemoria {
   std::string ComoJSON() const;
 
  private:
-  TValorCampo& Editar(std::string_view ACampo, TTipoCampo& ATipo, int32_t& ATamanho);
+  struct TCampoEmEdicao {
+    TValorCampo& Valor;
+    TTipoCampo Tipo;
+    int32_t Tamanho;
+  };
+  TCampoEmEdicao Editar(std::string_view ACampo);
 
   std::string FNomeUsuario;
   std::vector<TDefCampo> FCampos;

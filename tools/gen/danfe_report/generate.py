@@ -76,7 +76,13 @@ def conjuntos():
            "  std::span<const TDefCampo> Campos;",
            "};", "",
            "namespace conjuntos {"]
+    # Sets with the same fields share one array, named after the first of them.
+    arrays = {}
     for nome in ordem:
+        chave = tuple(campos[nome])
+        if chave in arrays:
+            continue
+        arrays[chave] = nome
         out.append(f"inline constexpr auto k{nome} = std::to_array<TDefCampo>({{")
         for campo, tipo, tamanho in campos[nome]:
             out.append(f"    {{{cpp_string(campo)}, TTipoCampo::{tipo}, {tamanho}}},")
@@ -85,7 +91,7 @@ def conjuntos():
             f"inline constexpr std::array<TDefConjunto, {len(ordem)}> kDefConjuntosDANFE = {{{{"]
     for nome in ordem:
         criacao = "true" if definicao[nome] == "criacao" else "false"
-        out.append(f"    {{TConjuntoDANFE::{nome}, {cpp_string(nome)}, {criacao}, conjuntos::k{nome}}},")
+        out.append(f"    {{TConjuntoDANFE::{nome}, {cpp_string(nome)}, {criacao}, conjuntos::k{arrays[tuple(campos[nome])]}}},")
     out += ["}};", "", "}  // namespace vx::printing"]
     return out
 
