@@ -157,6 +157,7 @@ void TRetInutNFe::Assign(const TRetInutNFe& Source) {
   nNFFin = Source.nNFFin;
   dhRecbto = Source.dhRecbto;
   nProt = Source.nProt;
+  versao = Source.versao;
 }
 
 void TInutNFe::Assign(const TInutNFe& Source) {

@@ -356,6 +356,7 @@ class TRetInutNFe {
   int32_t nNFFin = 0;
   platform::TDateTime dhRecbto;
   std::string nProt;
+  std::string versao;
   void Assign(const TRetInutNFe& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
@@ -375,6 +376,7 @@ class TRetInutNFe {
     v("nNFFin", nNFFin);
     v("dhRecbto", dhRecbto);
     v("nProt", nProt);
+    v("versao", versao);
   }
 };
 
