@@ -17,7 +17,7 @@ namespace {
 using test_escpos::Reais;
 
 const std::string kChaveVenda = "35240311222333000181590009000012345678901234";
-const std::string kChaveCanc = "35240311222333000181590009000012346789012340";
+const std::string kChaveCancExtrato = "35240311222333000181590009000012346789012340";
 
 TDetCollectionItem& ItemSAT(TCFe& cfe, const std::string& cProd, const std::string& xProd, double qCom,
                             const std::string& uCom, double vUnCom, double vProd) {
@@ -67,7 +67,7 @@ void VendaSAT(TCFe& cfe) {
 }
 
 void CancelamentoSAT(TCFeCanc& canc) {
-  canc.infCFe.ID = kChaveCanc;
+  canc.infCFe.ID = kChaveCancExtrato;
   canc.infCFe.chCanc = "CFe" + kChaveVenda;
   canc.ide.nserieSAT = 900001234;
   canc.ide.nCFe = 778;
@@ -277,8 +277,8 @@ TEST_F(SatExtratoTest, CancellationPrintsWithOnlyTheSaleLoaded) {
   EXPECT_TRUE(Contem("\n</ae></fn><n>TOTAL R$</n> 125,50\n"));
   EXPECT_TRUE(Contem("\n</ce><n>DADOS DO CUPOM FISCAL ELETRÔNICO DE CANCELAMENTO</n>\nSAT No. <n>900.001.234</n>\n"
                      "15/03/2024 - 14:40:00\n<c>" +
-                     invoice::FormatarChaveAcesso(kChaveCanc) + "\n<code128c>" + kChaveCanc + "</code128c>\n"));
-  EXPECT_TRUE(Contem("<qrcode>" + kChaveCanc + "|20240315144000|125.50||CANCSIG==</qrcode>"));
+                     invoice::FormatarChaveAcesso(kChaveCancExtrato) + "\n<code128c>" + kChaveCancExtrato + "</code128c>\n"));
+  EXPECT_TRUE(Contem("<qrcode>" + kChaveCancExtrato + "|20240315144000|125.50||CANCSIG==</qrcode>"));
   EXPECT_TRUE(Contem("<qrcode>" + kChaveVenda + "|20240315143000|125.50||QRSIG==</qrcode>"));
 }
 
