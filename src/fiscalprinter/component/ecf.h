@@ -401,8 +401,6 @@ class DUVIvUZE : public IZUZiECFComponente {
   void LinhaRelatorioGerencialBloco(const std::string& Bloco, int32_t IndiceBMP);
   // The list's text decoded from the printer's code page, back into the list.
   void DecodificaLinhas(std::vector<std::string>& Linhas);
-  // The lines, each ended by CR LF in Windows-1252, as the file NomeArquivo.
-  void GravaLinhas(const std::vector<std::string>& Linhas, const std::string& NomeArquivo);
   // A dump's signature into its ".TXT" companion.
   void AssinaBinario(const std::string& PathArquivo, const char* qual, bool Assinar);
   // Text converted to the printer's page and carried back as UTF-8, whose Windows-1252 form

@@ -27,21 +27,12 @@ std::string LMFaixa(platform::TDateTime inicial, platform::TDateTime final) {
 // Day, month and four-digit year without separators.
 std::string LMDataCompacta(platform::TDateTime data) { return core::FormatDateTime("ddmmyyyy", data); }
 
-}  // namespace
-
-void DUVIvUZE::TestaSeE_MFD() {
-  if (!fsECF->MFD()) throw EZUZiECFErro("ECF " + fsECF->GetModeloStr() + " não é MFD");
-}
-
-void DUVIvUZE::DecodificaLinhas(std::vector<std::string>& Linhas) {
-  for (auto& linha : Linhas) linha = DecodificarPaginaDeCodigoECF(linha);
-}
-
-void DUVIvUZE::GravaLinhas(const std::vector<std::string>& Linhas, const std::string& NomeArquivo) {
+// The lines, each ended by CR LF in Windows-1252, as the file NomeArquivo. The caller's old
+// file stays whole until the new one is complete; a folder or a device under the name is refused.
+void LMGravaLinhas(const std::vector<std::string>& Linhas, const std::string& NomeArquivo) {
   struct stat info {};
   if (::stat(NomeArquivo.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
     throw platform::Exception("Não foi possível gravar o arquivo \"" + NomeArquivo + "\": não é um arquivo comum");
-  // The caller's old file stays whole until the new one is complete.
   core::TArquivoTemporario novo(core::CriaArquivoTemporarioAoLado(NomeArquivo));
   std::string conteudo;
   for (const auto& linha : Linhas) conteudo += platform::Utf8ToAnsi(linha) + "\r\n";
@@ -52,6 +43,24 @@ void DUVIvUZE::GravaLinhas(const std::vector<std::string>& Linhas, const std::st
     throw platform::Exception("Não foi possível gravar o arquivo \"" + NomeArquivo + "\": " + std::strerror(errno));
   core::SubstituiArquivo(novo.Nome(), NomeArquivo);
   novo.Liberar();
+}
+
+// A file reading: what the list reading gives, saved.
+template <class F>
+void LMLeituraEmArquivo(const std::string& NomeArquivo, F&& leitura) {
+  std::vector<std::string> linhas;
+  leitura(linhas);
+  LMGravaLinhas(linhas, NomeArquivo);
+}
+
+}  // namespace
+
+void DUVIvUZE::TestaSeE_MFD() {
+  if (!fsECF->MFD()) throw EZUZiECFErro("ECF " + fsECF->GetModeloStr() + " não é MFD");
+}
+
+void DUVIvUZE::DecodificaLinhas(std::vector<std::string>& Linhas) {
+  for (auto& linha : Linhas) linha = DecodificarPaginaDeCodigoECF(linha);
 }
 
 void DUVIvUZE::LeituraX() {
@@ -101,18 +110,18 @@ void DUVIvUZE::LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t Reduca
                                           const std::string& NomeArquivo, bool Simplificada) {
   ComandoLOG("LeituraMemoriaFiscalSerial( " + LMFaixa(ReducaoInicial, ReducaoFinal) + " , " + NomeArquivo + " ," +
              LMBool(Simplificada) + " )");
-  std::vector<std::string> linhas;
-  LeituraMemoriaFiscalSerial(ReducaoInicial, ReducaoFinal, linhas, Simplificada);
-  GravaLinhas(linhas, NomeArquivo);
+  LMLeituraEmArquivo(NomeArquivo, [&](std::vector<std::string>& linhas) {
+    LeituraMemoriaFiscalSerial(ReducaoInicial, ReducaoFinal, linhas, Simplificada);
+  });
 }
 
 void DUVIvUZE::LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
                                           const std::string& NomeArquivo, bool Simplificada) {
   ComandoLOG("LeituraMemoriaFiscalSerial( " + LMFaixa(DataInicial, DataFinal) + " , " + NomeArquivo + " ," +
              LMBool(Simplificada) + " )");
-  std::vector<std::string> linhas;
-  LeituraMemoriaFiscalSerial(DataInicial, DataFinal, linhas, Simplificada);
-  GravaLinhas(linhas, NomeArquivo);
+  LMLeituraEmArquivo(NomeArquivo, [&](std::vector<std::string>& linhas) {
+    LeituraMemoriaFiscalSerial(DataInicial, DataFinal, linhas, Simplificada);
+  });
 }
 
 void DUVIvUZE::LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
@@ -135,18 +144,18 @@ void DUVIvUZE::LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDate
                                 const std::string& NomeArquivo, const DUVIvUZETipoDocumentoSet& Documentos) {
   TestaSeE_MFD();
   ComandoLOG("LeituraMFDSerial( " + LMFaixa(DataInicial, DataFinal) + " , " + NomeArquivo + " ) ");
-  std::vector<std::string> linhas;
-  LeituraMFDSerial(DataInicial, DataFinal, linhas, Documentos);
-  GravaLinhas(linhas, NomeArquivo);
+  LMLeituraEmArquivo(NomeArquivo, [&](std::vector<std::string>& linhas) {
+    LeituraMFDSerial(DataInicial, DataFinal, linhas, Documentos);
+  });
 }
 
 void DUVIvUZE::LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
                                 const DUVIvUZETipoDocumentoSet& Documentos) {
   TestaSeE_MFD();
   ComandoLOG("LeituraMFDSerial( " + LMFaixa(COOInicial, COOFinal) + " , " + NomeArquivo + " ) ");
-  std::vector<std::string> linhas;
-  LeituraMFDSerial(COOInicial, COOFinal, linhas, Documentos);
-  GravaLinhas(linhas, NomeArquivo);
+  LMLeituraEmArquivo(NomeArquivo, [&](std::vector<std::string>& linhas) {
+    LeituraMFDSerial(COOInicial, COOFinal, linhas, Documentos);
+  });
 }
 
 void DUVIvUZE::EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal,

@@ -41,7 +41,9 @@ void DUVIvUZEClass::InitDadosUltimaReducaoZ() {
   DUVIvUZE* c = GetECFComponente(this);
   RZTenta([&] { rz.DataDaImpressora = RZLe(c, &DUVIvUZE::GetDataHoraClass, this, &DUVIvUZEClass::GetDataHora); });
   RZTenta([&] { rz.NumeroDeSerie = RZLe(c, &DUVIvUZE::GetNumSerieClass, this, &DUVIvUZEClass::GetNumSerie); });
-  RZTenta([&] { rz.NumeroDeSerieMFD = RZLe(c, &DUVIvUZE::GetNumSerieMFDClass, this, &DUVIvUZEClass::GetNumSerieMFD); });
+  RZTenta([&] {
+    rz.NumeroDeSerieMFD = RZLe(c, &DUVIvUZE::GetNumSerieMFDClass, this, &DUVIvUZEClass::GetNumSerieMFD);
+  });
   RZTenta([&] { rz.NumeroDoECF = RZLe(c, &DUVIvUZE::GetNumECFClass, this, &DUVIvUZEClass::GetNumECF); });
   RZTenta([&] { rz.NumeroDaLoja = RZLe(c, &DUVIvUZE::GetNumLojaClass, this, &DUVIvUZEClass::GetNumLoja); });
 }
@@ -65,9 +67,24 @@ std::string DUVIvUZEClass::GetDadosReducaoZ() {
   const auto valor = [&](double& campo, LeValor viaComponente, LeValorDriver direto) {
     RZTenta([&] { campo = RZLe(c, viaComponente, this, direto); });
   };
+  // A table loaded through the component, then its totals read (when it has them).
+  using Carga = void (IZUZiECFComponente::*)();
+  const auto carrega = [&](Carga carga, void (DUVIvUZE::*totaisViaComponente)(),
+                           void (DUVIvUZEClass::*totais)()) {
+    ((c ? static_cast<IZUZiECFComponente&>(*c) : Owner()).*carga)();
+    if (!totais) return;
+    if (c)
+      (c->*totaisViaComponente)();
+    else
+      (this->*totais)();
+  };
 
-  RZTenta([&] { rz.SetDataDoMovimento(RZLe(c, &DUVIvUZE::GetDataMovimentoClass, this, &DUVIvUZEClass::GetDataMovimento)); });
-  RZTenta([&] { rz.NumeroCOOInicial = RZLe(c, &DUVIvUZE::GetNumCOOInicialClass, this, &DUVIvUZEClass::GetNumCOOInicial); });
+  RZTenta([&] {
+    rz.SetDataDoMovimento(RZLe(c, &DUVIvUZE::GetDataMovimentoClass, this, &DUVIvUZEClass::GetDataMovimento));
+  });
+  RZTenta([&] {
+    rz.NumeroCOOInicial = RZLe(c, &DUVIvUZE::GetNumCOOInicialClass, this, &DUVIvUZEClass::GetNumCOOInicial);
+  });
   contador(rz.COO, &DUVIvUZE::GetNumCupomClass, &DUVIvUZEClass::GetNumCupom);
   contador(rz.GNF, &DUVIvUZE::GetNumGNFClass, &DUVIvUZEClass::GetNumGNF);
   contador(rz.CRO, &DUVIvUZE::GetNumCROClass, &DUVIvUZEClass::GetNumCRO);
@@ -101,13 +118,7 @@ std::string DUVIvUZEClass::GetDadosReducaoZ() {
   valor(rz.AcrescimoOPNF, &DUVIvUZE::GetTotalAcrescimosOPNFClass, &DUVIvUZEClass::GetTotalAcrescimosOPNF);
 
   RZTenta([&] {
-    if (c) {
-      c->CarregaAliquotas();
-      c->LerTotaisAliquota();
-    } else {
-      Owner().CarregaAliquotas();
-      LerTotaisAliquota();
-    }
+    carrega(&IZUZiECFComponente::CarregaAliquotas, &DUVIvUZE::LerTotaisAliquota, &DUVIvUZEClass::LerTotaisAliquota);
     // A rate of nothing under a code that is no position number is a placeholder of the
     // printer's table, not a rate of the day.
     for (const auto& a : *GetAliquotas())
@@ -124,33 +135,20 @@ std::string DUVIvUZEClass::GetDadosReducaoZ() {
   valor(rz.NaoTributadoISSQN, &DUVIvUZE::GetTotalNaoTributadoISSQNClass, &DUVIvUZEClass::GetTotalNaoTributadoISSQN);
 
   RZTenta([&] {
-    if (c) {
-      c->CarregaComprovantesNaoFiscais();
-      c->LerTotaisComprovanteNaoFiscal();
-    } else {
-      Owner().CarregaComprovantesNaoFiscais();
-      LerTotaisComprovanteNaoFiscal();
-    }
+    carrega(&IZUZiECFComponente::CarregaComprovantesNaoFiscais, &DUVIvUZE::LerTotaisComprovanteNaoFiscal,
+            &DUVIvUZEClass::LerTotaisComprovanteNaoFiscal);
     for (const auto& cnf : *GetComprovantesNaoFiscais())
       rz.TotalizadoresNaoFiscais->Add(std::make_shared<DUVIvUZEComprovanteNaoFiscal>(*cnf));
   });
   valor(rz.TotalOperacaoNaoFiscal, &DUVIvUZE::GetTotalNaoFiscalClass, &DUVIvUZEClass::GetTotalNaoFiscal);
   RZTenta([&] {
-    if (c)
-      c->CarregaRelatoriosGerenciais();
-    else
-      Owner().CarregaRelatoriosGerenciais();
+    carrega(&IZUZiECFComponente::CarregaRelatoriosGerenciais, nullptr, nullptr);
     for (const auto& rg : *GetRelatoriosGerenciais())
       rz.RelatorioGerencial->Add(std::make_shared<DUVIvUZERelatorioGerencial>(*rg));
   });
   RZTenta([&] {
-    if (c) {
-      c->CarregaFormasPagamento();
-      c->LerTotaisFormaPagamento();
-    } else {
-      Owner().CarregaFormasPagamento();
-      LerTotaisFormaPagamento();
-    }
+    carrega(&IZUZiECFComponente::CarregaFormasPagamento, &DUVIvUZE::LerTotaisFormaPagamento,
+            &DUVIvUZEClass::LerTotaisFormaPagamento);
     for (const auto& fpg : *GetFormasPagamentos())
       rz.MeiosDePagamento->Add(std::make_shared<DUVIvUZEFormaPagamento>(*fpg));
   });

@@ -2,7 +2,10 @@
 // A spy model driver for the component's tests: it records every operation the component
 // hands it, with its arguments, and answers the readings with values a test sets. It is
 // installed as the driver of one model for the life of a fixture.
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,7 +169,9 @@ class DriverEspiao : public DUVIvUZEClass {
     std::fwrite(conteudo.data(), 1, conteudo.size(), f);
     std::fclose(f);
   }
-  void MudaArredondamento(bool Arredondar) override { Registra(std::string("MudaArredondamento ") + (Arredondar ? "1" : "0")); }
+  void MudaArredondamento(bool Arredondar) override {
+    Registra(std::string("MudaArredondamento ") + (Arredondar ? "1" : "0"));
+  }
   void ReducaoZ(platform::TDateTime DataHora) override { Registra("ReducaoZ " + N(DataHora)); }
   void LeituraMemoriaFiscalSerial(int32_t Ini, int32_t Fim, std::vector<std::string>& Linhas, bool S) override {
     Registra("LeituraMemoriaFiscalSerial " + std::to_string(Ini) + "|" + std::to_string(Fim) + "|" + (S ? "1" : "0"));
@@ -259,6 +264,38 @@ class DriverEspiao : public DUVIvUZEClass {
     chamadas.push_back(chamada);
     rotulos.push_back(ComandoLOG());
   }
+};
+
+// A component over the spy driver, its printer log kept in `log`.
+class Componente : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraDriverECF(kModeloEspiao, [this](IZUZiECFComponente* owner) {
+      auto d = std::make_unique<DriverEspiao>(owner);
+      espiao = d.get();
+      return d;
+    });
+    ecf = std::make_unique<DUVIvUZE>();
+    ecf->SetOnGravarLog([this](const std::string& linha, bool& tratado) {
+      log.push_back(linha);
+      tratado = true;
+    });
+    ecf->SetModelo(kModeloEspiao);
+  }
+  void TearDown() override {
+    ecf.reset();
+    RegistraDriverECF(kModeloEspiao, nullptr);
+  }
+  // Active, with the operator already known to the printer, and nothing recorded yet.
+  void Ativo() {
+    ecf->Ativar();
+    espiao->chamadas.clear();
+    espiao->rotulos.clear();
+  }
+
+  std::unique_ptr<DUVIvUZE> ecf;
+  DriverEspiao* espiao = nullptr;
+  std::vector<std::string> log;
 };
 
 }  // namespace vx::fiscalprinter::testing

@@ -15,29 +15,14 @@
 namespace vx::fiscalprinter {
 namespace {
 
-using testing::DriverEspiao;
-using testing::kModeloEspiao;
-
-class LeiturasECF : public ::testing::Test {
+class LeiturasECF : public testing::Componente {
  protected:
+  // Active on a printer with an MFD, no label pending.
   void SetUp() override {
-    RegistraDriverECF(kModeloEspiao, [this](IZUZiECFComponente* owner) {
-      auto d = std::make_unique<DriverEspiao>(owner);
-      espiao = d.get();
-      return d;
-    });
-    ecf = std::make_unique<DUVIvUZE>();
-    ecf->SetOnGravarLog([](const std::string&, bool& tratado) { tratado = true; });
-    ecf->SetModelo(kModeloEspiao);
-    ecf->Ativar();
+    Componente::SetUp();
+    Ativo();
     espiao->fpMFD = true;
     espiao->SetComandoLOG("");
-    espiao->chamadas.clear();
-    espiao->rotulos.clear();
-  }
-  void TearDown() override {
-    ecf.reset();
-    RegistraDriverECF(kModeloEspiao, nullptr);
   }
   static bool Existe(const std::string& arquivo) {
     struct stat info {};
@@ -45,8 +30,6 @@ class LeiturasECF : public ::testing::Test {
   }
 
   test::TempDir pasta;
-  std::unique_ptr<DUVIvUZE> ecf;
-  DriverEspiao* espiao = nullptr;
 };
 
 TEST_F(LeiturasECF, SemMFDNadaEEnviadoNemGravado) {
