@@ -41,6 +41,11 @@ std::string SubstituiTexto(const std::string& texto, const std::string& de, cons
 // A note that must print as one line: right-trimmed, without CR or LF.
 std::string UmaLinha(const std::string& texto);
 
+// Writes the bytes as the file the caller names: into a new file beside it, which then
+// replaces the old one whole. A folder or a device under that name is refused; every error
+// names the file.
+void GravaArquivoAoLado(const std::string& Arquivo, const std::string& Conteudo);
+
 // The driver of a model, provided by the module that builds that model's protocol.
 using TFabricaDriverECF = std::function<std::unique_ptr<DUVIvUZEClass>(IZUZiECFComponente* owner)>;
 // An empty factory withdraws the model's driver. Answers the factory it replaces (empty when

@@ -27,33 +27,31 @@ std::string LMFaixa(platform::TDateTime inicial, platform::TDateTime final) {
 // Day, month and four-digit year without separators.
 std::string LMDataCompacta(platform::TDateTime data) { return core::FormatDateTime("ddmmyyyy", data); }
 
-// The lines, each ended by CR LF in Windows-1252, as the file NomeArquivo. The caller's old
-// file stays whole until the new one is complete; a folder or a device under the name is refused.
-void LMGravaLinhas(const std::vector<std::string>& Linhas, const std::string& NomeArquivo) {
-  struct stat info {};
-  if (::stat(NomeArquivo.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-    throw platform::Exception("Não foi possível gravar o arquivo \"" + NomeArquivo + "\": não é um arquivo comum");
-  core::TArquivoTemporario novo(core::CriaArquivoTemporarioAoLado(NomeArquivo));
-  std::string conteudo;
-  for (const auto& linha : Linhas) conteudo += platform::Utf8ToAnsi(linha) + "\r\n";
-  std::FILE* f = std::fopen(novo.Nome().c_str(), "wb");
-  const bool gravou = f != nullptr && std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
-  const bool fechou = f != nullptr && std::fclose(f) == 0;
-  if (!gravou || !fechou)
-    throw platform::Exception("Não foi possível gravar o arquivo \"" + NomeArquivo + "\": " + std::strerror(errno));
-  core::SubstituiArquivo(novo.Nome(), NomeArquivo);
-  novo.Liberar();
-}
-
 // A file reading: what the list reading gives, saved.
 template <class F>
 void LMLeituraEmArquivo(const std::string& NomeArquivo, F&& leitura) {
   std::vector<std::string> linhas;
   leitura(linhas);
-  LMGravaLinhas(linhas, NomeArquivo);
+  std::string conteudo;
+  for (const auto& linha : linhas) conteudo += platform::Utf8ToAnsi(linha) + "\r\n";
+  GravaArquivoAoLado(NomeArquivo, conteudo);
 }
 
 }  // namespace
+
+void GravaArquivoAoLado(const std::string& Arquivo, const std::string& Conteudo) {
+  struct stat info {};
+  if (::stat(Arquivo.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    throw platform::Exception("Não foi possível gravar o arquivo \"" + Arquivo + "\": não é um arquivo comum");
+  core::TArquivoTemporario novo(core::CriaArquivoTemporarioAoLado(Arquivo));
+  std::FILE* f = std::fopen(novo.Nome().c_str(), "wb");
+  const bool gravou = f != nullptr && std::fwrite(Conteudo.data(), 1, Conteudo.size(), f) == Conteudo.size();
+  const bool fechou = f != nullptr && std::fclose(f) == 0;
+  if (!gravou || !fechou)
+    throw platform::Exception("Não foi possível gravar o arquivo \"" + Arquivo + "\": " + std::strerror(errno));
+  core::SubstituiArquivo(novo.Nome(), Arquivo);
+  novo.Liberar();
+}
 
 void DUVIvUZE::TestaSeE_MFD() {
   if (!fsECF->MFD()) throw EZUZiECFErro("ECF " + fsECF->GetModeloStr() + " não é MFD");

@@ -136,13 +136,7 @@ void DUVIvUZE::AssinaBinario(const std::string& PathArquivo, const char* qual, b
   const std::string companheiro = core::ChangeFileExt(PathArquivo, ".TXT");
   const std::filesystem::path pasta = std::filesystem::path(companheiro).parent_path();
   if (!pasta.empty()) std::filesystem::create_directories(pasta);
-  core::TArquivoTemporario novo(core::CriaArquivoTemporarioAoLado(companheiro));
-  std::FILE* f = std::fopen(novo.Nome().c_str(), "wb");
-  const bool gravou = f != nullptr && std::fwrite(ead.data(), 1, ead.size(), f) == ead.size();
-  if (f != nullptr && std::fclose(f) != 0) throw EZUZiEADException("Erro ao gravar \"" + companheiro + "\"");
-  if (!gravou) throw EZUZiEADException("Erro ao gravar \"" + companheiro + "\"");
-  core::SubstituiArquivo(novo.Nome(), companheiro);
-  novo.Liberar();
+  GravaArquivoAoLado(companheiro, ead);
 }
 
 void DUVIvUZE::PafMF_ArqMF_Binario(const std::string& PathArquivo, bool Assinar) {
