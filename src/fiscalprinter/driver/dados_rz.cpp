@@ -10,54 +10,18 @@ namespace vx::fiscalprinter {
 namespace {
 
 using RZValor = double DUVIvUZEDadosRZ::*;
-using RZContador = int32_t DUVIvUZEDadosRZ::*;
-using RZTexto = std::string DUVIvUZEDadosRZ::*;
 
-struct RZLinhaValor {
+template <class Campo>
+struct RZLinha {
   const char* chave;
-  RZValor campo;
+  Campo campo;
 };
+using RZLinhaTexto = RZLinha<std::string DUVIvUZEDadosRZ::*>;
+using RZLinhaContador = RZLinha<int32_t DUVIvUZEDadosRZ::*>;
+using RZLinhaValor = RZLinha<RZValor>;
 
-// The key lines of the text, in the order they are written.
-constexpr RZLinhaValor kRZTotalizadores[] = {
-    {"VendaBruta", &DUVIvUZEDadosRZ::ValorVendaBruta},
-    {"VendaLiquida", &DUVIvUZEDadosRZ::VendaLiquida},
-    {"GrandeTotal", &DUVIvUZEDadosRZ::ValorGrandeTotal},
-    {"TotalDescontos", &DUVIvUZEDadosRZ::DescontoICMS},
-    {"TotalCancelamentos", &DUVIvUZEDadosRZ::CancelamentoICMS},
-    {"TotalAcrescimos", &DUVIvUZEDadosRZ::AcrescimoICMS},
-    {"TotalDescontosISSQN", &DUVIvUZEDadosRZ::DescontoISSQN},
-    {"TotalCancelamentosISSQN", &DUVIvUZEDadosRZ::CancelamentoISSQN},
-    {"TotalAcrescimosISSQN", &DUVIvUZEDadosRZ::AcrescimoISSQN},
-    {"TotalNaoFiscal", &DUVIvUZEDadosRZ::TotalOperacaoNaoFiscal},
-    {"TotalDescontosOPNF", &DUVIvUZEDadosRZ::DescontoOPNF},
-    {"TotalCancelamentosOPNF", &DUVIvUZEDadosRZ::CancelamentoOPNF},
-    {"TotalAcrescimosOPNF", &DUVIvUZEDadosRZ::AcrescimoOPNF},
-    {"TotalTroco", &DUVIvUZEDadosRZ::TotalTroco},
-};
-constexpr RZLinhaValor kRZOutrasICMS[] = {
-    {"TotalICMS", &DUVIvUZEDadosRZ::TotalICMS},
-    {"TotalISSQN", &DUVIvUZEDadosRZ::TotalISSQN},
-    {"TotalSubstituicaoTributaria", &DUVIvUZEDadosRZ::SubstituicaoTributariaICMS},
-    {"TotalNaoTributado", &DUVIvUZEDadosRZ::NaoTributadoICMS},
-    {"TotalIsencao", &DUVIvUZEDadosRZ::IsentoICMS},
-    {"TotalSubstituicaoTributariaISSQN", &DUVIvUZEDadosRZ::SubstituicaoTributariaISSQN},
-    {"TotalNaoTributadoISSQN", &DUVIvUZEDadosRZ::NaoTributadoISSQN},
-    {"TotalIsencaoISSQN", &DUVIvUZEDadosRZ::IsentoISSQN},
-};
-constexpr std::pair<const char*, RZTexto> kRZNumeros[] = {
-    {"NumSerie", &DUVIvUZEDadosRZ::NumeroDeSerie},     {"NumSerieMFD", &DUVIvUZEDadosRZ::NumeroDeSerieMFD},
-    {"NumECF", &DUVIvUZEDadosRZ::NumeroDoECF},         {"NumLoja", &DUVIvUZEDadosRZ::NumeroDaLoja},
-    {"NumCOOInicial", &DUVIvUZEDadosRZ::NumeroCOOInicial},
-};
-// GNFC is written under two keys.
-constexpr std::pair<const char*, RZContador> kRZContadores[] = {
-    {"NumCOO", &DUVIvUZEDadosRZ::COO}, {"NumCRZ", &DUVIvUZEDadosRZ::CRZ},   {"NumCRO", &DUVIvUZEDadosRZ::CRO},
-    {"NumGNF", &DUVIvUZEDadosRZ::GNF}, {"NumCCF", &DUVIvUZEDadosRZ::CCF},   {"NumCFD", &DUVIvUZEDadosRZ::CFD},
-    {"NumCDC", &DUVIvUZEDadosRZ::CDC}, {"NumGRG", &DUVIvUZEDadosRZ::GRG},   {"NumNFC", &DUVIvUZEDadosRZ::GNFC},
-    {"NumGNFC", &DUVIvUZEDadosRZ::GNFC}, {"NumCFC", &DUVIvUZEDadosRZ::CFC}, {"NumNCN", &DUVIvUZEDadosRZ::NCN},
-    {"NumCCDC", &DUVIvUZEDadosRZ::CCDC},
-};
+#include "fiscalprinter/driver/dados_rz_chaves.inc"
+
 // The amounts that make up the gross sales when the printer does not give them.
 constexpr RZValor kRZParcelasVendaBruta[] = {
     &DUVIvUZEDadosRZ::IsentoICMS,        &DUVIvUZEDadosRZ::NaoTributadoICMS,
@@ -84,7 +48,7 @@ std::string RZZeros(int64_t valor, int digitos) {
   return buf;
 }
 
-void RZLinha(std::string& texto, const std::string& chave, const std::string& valor) {
+void RZEscreve(std::string& texto, const std::string& chave, const std::string& valor) {
   texto += chave + " = " + valor + "\r\n";
 }
 
@@ -122,10 +86,10 @@ void DUVIvUZEDadosRZ::Clear() {
   RelatorioGerencial->Clear();
   ISSQN->Clear();
   MeiosDePagamento->Clear();
-  for (const auto& [chave, campo] : kRZContadores) this->*campo = -1;
+  for (const auto& linha : kRZContadores) this->*linha.campo = -1;
   for (const auto& linha : kRZTotalizadores) this->*linha.campo = -1;
   for (const auto& linha : kRZOutrasICMS) this->*linha.campo = -1;
-  for (const auto& [chave, campo] : kRZNumeros) (this->*campo).clear();
+  for (const auto& linha : kRZNumeros) (this->*linha.campo).clear();
   DataDaImpressora = 0;
   DataHoraEmissao = 0;
   fsDataDoMovimento = 0;
@@ -163,48 +127,48 @@ void DUVIvUZEDadosRZ::CalculaValoresVirtuais() {
 
 std::string DUVIvUZEDadosRZ::MontaDadosReducaoZ() const {
   std::string t = "[ECF]\r\n";
-  if (DataDaImpressora.Value > 0) RZLinha(t, "DataECF", core::FormatDateTime("dd/mm/yy", DataDaImpressora));
-  if (fsDataDoMovimento.Value > 0) RZLinha(t, "DataMovimento", core::FormatDateTime("dd/mm/yy", fsDataDoMovimento));
+  if (DataDaImpressora.Value > 0) RZEscreve(t, "DataECF", core::FormatDateTime("dd/mm/yy", DataDaImpressora));
+  if (fsDataDoMovimento.Value > 0) RZEscreve(t, "DataMovimento", core::FormatDateTime("dd/mm/yy", fsDataDoMovimento));
   if (DataHoraEmissao.Value > 0)
-    RZLinha(t, "DataHoraEmissao", core::FormatDateTime("dd/mm/yy hh:nn:ss", DataHoraEmissao));
-  for (const auto& [chave, campo] : kRZNumeros)
-    if (!(this->*campo).empty()) RZLinha(t, chave, this->*campo);
-  for (const auto& [chave, campo] : kRZContadores)
-    if (this->*campo >= 0) RZLinha(t, chave, RZZeros(this->*campo, 6));
+    RZEscreve(t, "DataHoraEmissao", core::FormatDateTime("dd/mm/yy hh:nn:ss", DataHoraEmissao));
+  for (const auto& linha : kRZNumeros)
+    if (!(this->*linha.campo).empty()) RZEscreve(t, linha.chave, this->*linha.campo);
+  for (const auto& linha : kRZContadores)
+    if (this->*linha.campo >= 0) RZEscreve(t, linha.chave, RZZeros(this->*linha.campo, 6));
 
   t += "\r\n[Totalizadores]\r\n";
   for (const auto& linha : kRZTotalizadores)
-    if (RZPresente(this->*linha.campo)) RZLinha(t, linha.chave, RZDinheiro(this->*linha.campo));
+    if (RZPresente(this->*linha.campo)) RZEscreve(t, linha.chave, RZDinheiro(this->*linha.campo));
 
   if (TodasAliquotas->Count() > 0) {
     t += "\r\n[Aliquotas]\r\n";
     int32_t posicao = 0;
     for (const auto& a : *TodasAliquotas) {
       const auto centesimos = static_cast<int64_t>(std::nearbyint(a->Aliquota * 100));
-      RZLinha(t, RZZeros(++posicao, 2) + a->Tipo() + RZZeros(centesimos, 4), RZDinheiro(a->Total));
+      RZEscreve(t, RZZeros(++posicao, 2) + a->Tipo() + RZZeros(centesimos, 4), RZDinheiro(a->Total));
     }
   }
 
   t += "\r\n[OutrasICMS]\r\n";
   for (const auto& linha : kRZOutrasICMS)
-    if (RZPresente(this->*linha.campo)) RZLinha(t, linha.chave, RZDinheiro(this->*linha.campo));
+    if (RZPresente(this->*linha.campo)) RZEscreve(t, linha.chave, RZDinheiro(this->*linha.campo));
 
   if (TotalizadoresNaoFiscais->Count() > 0) {
     t += "\r\n[NaoFiscais]\r\n";
     for (const auto& c : *TotalizadoresNaoFiscais)
-      RZLinha(t, RZCodigo(c->Indice) + "_" + c->Descricao, RZDinheiro(c->Total));
-    for (const auto& c : *TotalizadoresNaoFiscais) RZLinha(t, "CON_" + c->Descricao, RZZeros(c->Contador, 4));
+      RZEscreve(t, RZCodigo(c->Indice) + "_" + c->Descricao, RZDinheiro(c->Total));
+    for (const auto& c : *TotalizadoresNaoFiscais) RZEscreve(t, "CON_" + c->Descricao, RZZeros(c->Contador, 4));
   }
   t += "\r\n";
 
   if (RelatorioGerencial->Count() > 0) {
     t += "\r\n[RelatoriosGerenciais]\r\n";
     for (const auto& r : *RelatorioGerencial)
-      RZLinha(t, RZCodigo(r->Indice) + "_" + r->Descricao, RZZeros(r->Contador, 4));
+      RZEscreve(t, RZCodigo(r->Indice) + "_" + r->Descricao, RZZeros(r->Contador, 4));
   }
   if (MeiosDePagamento->Count() > 0) {
     t += "\r\n[MeiosDePagamento]\r\n";
-    for (const auto& f : *MeiosDePagamento) RZLinha(t, RZCodigo(f->Indice) + "_" + f->Descricao, RZDinheiro(f->Total));
+    for (const auto& f : *MeiosDePagamento) RZEscreve(t, RZCodigo(f->Indice) + "_" + f->Descricao, RZDinheiro(f->Total));
   }
   return t;
 }
