@@ -63,12 +63,14 @@ TEST_F(LeiturasECF, LeiturasDecodificadasRotulosEArquivos) {
   ecf->LeituraMFDSerial(5, 6, arquivo, {docTodos});
   EXPECT_EQ(espiao->rotulos.back(), "LeituraMFDSerial( 5 , 6 , " + arquivo + " ) ");
 
-  // A folder under the name is refused, naming it, after nothing was written there.
-  try {
-    ecf->LeituraMemoriaFiscalSerial(1, 1, pasta.Path(), false);
-    FAIL() << "pasta aceita";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find(pasta.Path()), std::string::npos) << e.what();
+  // A folder or a device under the name is refused, naming it.
+  for (const std::string& nome : {pasta.Path(), std::string("/dev/null")}) {
+    try {
+      ecf->LeituraMemoriaFiscalSerial(1, 1, nome, false);
+      ADD_FAILURE() << nome << " aceito";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + nome + "\""), std::string::npos) << e.what();
+    }
   }
 
   ecf->ArquivoMFD_Binario_DLL(pasta / "mfd.bin", platform::EncodeDate(2025, 2, 1), platform::EncodeDate(2025, 2, 28));
