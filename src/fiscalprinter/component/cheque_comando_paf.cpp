@@ -65,14 +65,4 @@ std::string DUVIvUZE::RetornaInfoECF(const std::string& Registrador) {
   return fsECF->RetornaInfoECF(Registrador);
 }
 
-TZUZiEAD& DUVIvUZE::GetZUZiEAD() {
-  if (!fsEADInterno) fsEADInterno = std::make_unique<TZUZiEAD>();
-  return *fsEADInterno;
-}
-
-bool DUVIvUZE::AssinaArquivoComEAD(const std::string& Arquivo) {
-  GetZUZiEAD().AssinarArquivoComEAD(Arquivo, true);
-  return true;
-}
-
 }  // namespace vx::fiscalprinter

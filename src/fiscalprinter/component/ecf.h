@@ -41,6 +41,11 @@ std::string SubstituiTexto(const std::string& texto, const std::string& de, cons
 // A note that must print as one line: right-trimmed, without CR or LF.
 std::string UmaLinha(const std::string& texto);
 
+// Writes the bytes as the file the caller names: into a new file beside it, which then
+// replaces the old one whole. A folder or a device under that name is refused; every error
+// names the file.
+void GravaArquivoAoLado(const std::string& Arquivo, const std::string& Conteudo);
+
 // The driver of a model, provided by the module that builds that model's protocol.
 using TFabricaDriverECF = std::function<std::unique_ptr<DUVIvUZEClass>(IZUZiECFComponente* owner)>;
 // An empty factory withdraws the model's driver. Answers the factory it replaces (empty when
@@ -288,10 +293,90 @@ class DUVIvUZE : public IZUZiECFComponente {
   // every coupon footer instead.
   void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5);
   std::string RetornaInfoECF(const std::string& Registrador);
-  // Signs the file again (an EAD line it has is replaced) with the component's signer, which
-  // takes the key from no handler: the installation's default key. Signing errors are raised.
+  // Hands the file to OnPAFCalcEAD when one is set; otherwise signs it again (an EAD line it
+  // has is replaced) with the component's signer, whose key comes from OnPAFGetKeyRSA, or is
+  // the installation's default key without one. Signing errors are raised.
   bool AssinaArquivoComEAD(const std::string& Arquivo);
   TZUZiEAD& GetZUZiEAD();
+  void SetOnPAFCalcEAD(std::function<void(const std::string& Arquivo)> e) { fsOnPAFCalcEAD = std::move(e); }
+  void SetOnPAFGetKeyRSA(std::function<void(std::string& Chave)> e) { fsOnPAFGetKeyRSA = std::move(e); }
+
+  // --- readings, Z reduction and memory exports
+  // Raises EZUZiECFErro "ECF <model> não é MFD" when the printer keeps no detail memory.
+  void TestaSeE_MFD();
+  void LeituraX();
+  // List readings come back decoded from the printer's code page, as UTF-8.
+  void LeituraXSerial(std::vector<std::string>& Linhas);
+  void ReducaoZ(platform::TDateTime DataHora);
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada);
+  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal, bool Simplificada);
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
+                                  bool Simplificada);
+  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                  std::vector<std::string>& Linhas, bool Simplificada);
+  // The file readings write beside NomeArquivo and replace it only once complete; a folder or
+  // a device under that name is refused.
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, const std::string& NomeArquivo,
+                                  bool Simplificada);
+  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                  const std::string& NomeArquivo, bool Simplificada);
+  void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                        std::vector<std::string>& Linhas, const DUVIvUZETipoDocumentoSet& Documentos);
+  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, std::vector<std::string>& Linhas,
+                        const DUVIvUZETipoDocumentoSet& Documentos);
+  void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                        const DUVIvUZETipoDocumentoSet& Documentos);
+  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                        const DUVIvUZETipoDocumentoSet& Documentos);
+  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos);
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos);
+  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade);
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
+                      DUVIvUZETipoContador TipoContador);
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo);
+  void ArquivoMFD_Binario_DLL(const std::string& NomeArquivo);
+  void ArquivoMFD_Binario_DLL(const std::string& NomeArquivo, platform::TDateTime DataInicial,
+                              platform::TDateTime DataFinal);
+  void MudaHorarioVerao();
+  void MudaArredondamento(bool Arredondar);
+  void PreparaTEF();
+
+  // --- PAF readings and signed memory files
+  void PafMF_LX_Impressao();
+  void PafMF_LMFC_Impressao(int32_t CRZInicial, int32_t CRZFinal);
+  void PafMF_LMFC_Impressao(platform::TDateTime DataInicial, platform::TDateTime DataFinal);
+  void PafMF_LMFS_Impressao(int32_t CRZInicial, int32_t CRZFinal);
+  void PafMF_LMFS_Impressao(platform::TDateTime DataInicial, platform::TDateTime DataFinal);
+  void PafMF_LMFC_Espelho(int32_t CRZInicial, int32_t CRZFinal, const std::string& PathArquivo);
+  void PafMF_LMFC_Espelho(const std::string& PathArquivo, platform::TDateTime DataInicial,
+                          platform::TDateTime DataFinal);
+  void PafMF_LMFS_Espelho(int32_t CRZInicial, int32_t CRZFinal, const std::string& PathArquivo);
+  void PafMF_LMFS_Espelho(const std::string& PathArquivo, platform::TDateTime DataInicial,
+                          platform::TDateTime DataFinal);
+  void PafMF_MFD_Espelho(int32_t COOInicial, int32_t COOFinal, const std::string& PathArquivo);
+  void PafMF_MFD_Espelho(const std::string& PathArquivo, platform::TDateTime DataInicial,
+                         platform::TDateTime DataFinal);
+  void PafMF_LMFC_Cotepe1704(int32_t CRZInicial, int32_t CRZFinal, const std::string& PathArquivo);
+  void PafMF_LMFC_Cotepe1704(const std::string& PathArquivo, platform::TDateTime DataInicial,
+                             platform::TDateTime DataFinal);
+  void PafMF_MFD_Cotepe1704(int32_t COOInicial, int32_t COOFinal, const std::string& PathArquivo);
+  void PafMF_MFD_Cotepe1704(const std::string& PathArquivo, platform::TDateTime DataInicial,
+                            platform::TDateTime DataFinal);
+  void GerarNotaGaucha(const std::string& PathArquivo, platform::TDateTime DataInicial, platform::TDateTime DataFinal);
+  void PafMF_GerarCAT52(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& DirArquivos);
+  // With Assinar, "EAD" and the file's signature go into the same path with the extension
+  // ".TXT", with no line break; the dump itself is left as the printer gave it.
+  void PafMF_ArqMF_Binario(const std::string& PathArquivo, bool Assinar);
+  void PafMF_ArqMFD_Binario(const std::string& PathArquivo, bool Assinar, platform::TDateTime DataInicial,
+                            platform::TDateTime DataFinal);
+  void AutenticacaoMFD(const std::string& Linhas, const std::string& Texto) { fsECF->AutenticacaoMFD(Linhas, Texto); }
+  void AumentaDescricaoItem(const std::string& Descricao) { fsECF->AumentaDescricaoItem(Descricao); }
+  void ProgramaIdAplicativoMFD(const std::string& ParamAplicativo) { fsECF->ProgramaIdAplicativoMFD(ParamAplicativo); }
+  void ProgramarBitmapPromocional(int32_t AIndice, const std::string& APathArquivo, TZUZiAlinhamento AAlinhamento);
   // The grand total is neither checked nor recorded in this system.
   void DoVerificaValorGT() {}
   void DoAtualizarValorGT() {}
@@ -319,6 +404,10 @@ class DUVIvUZE : public IZUZiECFComponente {
   void LimpaDadosCupom();
   // One block of a managerial report, with its one retry.
   void LinhaRelatorioGerencialBloco(const std::string& Bloco, int32_t IndiceBMP);
+  // The list's text decoded from the printer's code page, back into the list.
+  void DecodificaLinhas(std::vector<std::string>& Linhas);
+  // A dump's signature into its ".TXT" companion.
+  void AssinaBinario(const std::string& PathArquivo, const char* qual, bool Assinar);
   // Text converted to the printer's page and carried back as UTF-8, whose Windows-1252 form
   // is the printer's bytes.
   std::string PaginaDoECF(const std::string& texto);
@@ -343,6 +432,8 @@ class DUVIvUZE : public IZUZiECFComponente {
   bool fsIdentificarOperador = true;
   int32_t fsIndiceGerencial = 0;
   std::unique_ptr<TZUZiEAD> fsEADInterno;
+  std::function<void(const std::string& Arquivo)> fsOnPAFCalcEAD;
+  std::function<void(std::string& Chave)> fsOnPAFGetKeyRSA;
   DUVIvUZEMsgAguarde fsOnMsgAguarde;
   TNotifyEvent fsOnMsgPoucoPapel;
   DUVIvUZEMsgRetentar fsOnMsgRetentar;

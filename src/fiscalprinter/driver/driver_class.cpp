@@ -635,11 +635,6 @@ double DUVIvUZEClass::GetTotalNaoFiscal() {
   }
 }
 
-std::string DUVIvUZEClass::GetDadosReducaoZ() {
-  // The Z-reduction data record is not part of this driver base yet.
-  ErroAbstract("GetDadosReducaoZ");
-}
-
 void DUVIvUZEClass::PafMF_GerarCAT52(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
                                      const std::string& DirArquivos, const std::string& NumeroSerie) {
   const std::string serie = NumeroSerie.empty() ? GetNumSerie() : NumeroSerie;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fiscalprinter/driver/componente.h"
+#include "fiscalprinter/driver/dados_rz.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
 #include "fiscalprinter/driver/form_msg.h"
 #include "fiscalprinter/driver/rodape.h"
@@ -86,6 +87,13 @@ class DUVIvUZEClass {
   std::shared_ptr<DUVIvUZEUnidadesMedida> GetUnidadesMedida();
   // Sum of the totalisers coded the prefix followed by a digit 1-9, rounded to cents.
   double SomaTotalizadorNaoTributadoIndice(const std::string& Indice);
+
+  // --- the day's closing data
+  // The record the last GetDadosReducaoZ (or the model's last-reduction reading) filled.
+  DUVIvUZEDadosRZ& DadosReducaoZClass() { return *fpDadosReducaoZ; }
+  // Clears the record and reads the printer's clock and identity into it, each read through
+  // the component; a failed read leaves its field absent.
+  void InitDadosUltimaReducaoZ();
 
   // --- reports and the wait window
   void CupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
@@ -271,6 +279,7 @@ class DUVIvUZEClass {
   std::shared_ptr<DUVIvUZEComprovantesNaoFiscais> fpComprovantesNaoFiscais;
   std::shared_ptr<DUVIvUZEUnidadesMedida> fpUnidadesMedida;
   std::shared_ptr<DUVIvUZEConsumidor> fpConsumidor = std::make_shared<DUVIvUZEConsumidor>();
+  std::unique_ptr<DUVIvUZEDadosRZ> fpDadosReducaoZ = std::make_unique<DUVIvUZEDadosRZ>();
 
  private:
   // Held by the command in progress; recursive so that re-entry on the same thread reaches

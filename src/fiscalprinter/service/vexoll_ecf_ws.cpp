@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/mascara_log.h"
 #include "devices/channel/arquivo_log.h"
@@ -33,6 +34,30 @@ const platform::soap::TypeInfo& VxSoapDescribe(DUVIvUZEEstado*) {
   static const platform::soap::TypeInfo info = platform::soap::detail::MakeEnum(
       "DUVIvUZEEstado", kUnidade, Enumeradores(static_cast<int32_t>(estNaoFiscal) + 1, &EstadoToStr));
   return info;
+}
+
+platform::TDateTime DataSoap(const std::string& texto) { return core::StrToDateTime(texto); }
+
+std::string TextoLeituraSerial(const std::vector<std::string>& Linhas) {
+  std::string texto;
+  for (size_t i = 0; i < Linhas.size(); ++i) {
+    if (i > 0) texto += '\n';
+    const std::string& linha = Linhas[i];
+    bool aspas = linha.empty() && Linhas.size() == 1;
+    for (unsigned char c : linha)
+      if (c == '"' || (c >= 1 && c <= 32)) aspas = true;
+    if (!aspas) {
+      texto += linha;
+      continue;
+    }
+    texto += '"';
+    for (char c : linha) {
+      if (c == '"') texto += '"';
+      texto += c;
+    }
+    texto += '"';
+  }
+  return texto;
 }
 
 std::string TextoEstadoECF(DUVIvUZEEstado estado, const std::string& modeloStr) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/service/vexoll_ecf_ws_tabelas.h"
@@ -31,6 +32,21 @@ const platform::soap::TypeInfo& VxSoapDescribe(DUVIvUZEEstado*);
 
 // What the wait until the printer is free reports of a state ("Livre", "Cupom Fiscal aberto"...).
 std::string TextoEstadoECF(DUVIvUZEEstado estado, const std::string& modeloStr);
+
+// A date or date-time text of the POS, read with the process format settings; a text that is
+// no date raises the parser's error.
+platform::TDateTime DataSoap(const std::string& texto);
+// The lines of a serial reading as one text: LF between lines, none after the last; a line
+// holding a double quote or any character from 1 to 32 goes inside double quotes, its own
+// quotes doubled.
+std::string TextoLeituraSerial(const std::vector<std::string>& Linhas);
+// What `leitura` puts into an empty list of lines, as one text.
+template <class F>
+std::string LeituraSerial(F&& leitura) {
+  std::vector<std::string> linhas;
+  leitura(linhas);
+  return TextoLeituraSerial(linhas);
+}
 
 class TVexollECFWS : public platform::soap::GuardedService {
  public:

@@ -8,6 +8,51 @@
 
 namespace vx::fiscalprinter {
 
+int32_t TVexollECFWS::ECF_DadosReducaoZClass_GetISSQN(std::shared_ptr<TAliquotaRec>& retAliquota, int32_t index) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    auto& registro = RegistroEnviado(retAliquota, "retAliquota");
+    const auto lista = ecf.ECF().DadosReducaoZClass().ISSQN;
+    PreencheRegistro(registro, (*lista)[index]);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_DadosReducaoZClass_GetFPGCount() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return ecf.ECF().DadosReducaoZClass().MeiosDePagamento->Count();
+  });
+}
+
+int32_t TVexollECFWS::ECF_DadosReducaoZClass_GetFPG(std::shared_ptr<TFormaPagamentoRec>& retFormaPagamento, int32_t index) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    auto& registro = RegistroEnviado(retFormaPagamento, "retFormaPagamento");
+    if (index < 0) return -3;
+    const auto lista = ecf.ECF().DadosReducaoZClass().MeiosDePagamento;
+    if (index >= lista->Count()) return -3;
+    PreencheRegistro(registro, (*lista)[index]);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_DadosReducaoZClass_CalculaValoresVirtuais() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().DadosReducaoZClass().CalculaValoresVirtuais();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_DadosReducaoZClass_MontaDadosReducaoZ(AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    Buffer = ecf.ECF().DadosReducaoZClass().MontaDadosReducaoZ();
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_AbreRelatorioGerencial(int32_t Indice) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
@@ -117,6 +162,11 @@ int32_t TVexollECFWS::ECF_SetArqLOG(AnsiString ArqLog) {
 }
 
 VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS4) {
+  VX_SOAP_OP(ECF_DadosReducaoZClass_GetISSQN, "retAliquota, index");
+  VX_SOAP_OP(ECF_DadosReducaoZClass_GetFPGCount);
+  VX_SOAP_OP(ECF_DadosReducaoZClass_GetFPG, "retFormaPagamento, index");
+  VX_SOAP_OP(ECF_DadosReducaoZClass_CalculaValoresVirtuais);
+  VX_SOAP_OP(ECF_DadosReducaoZClass_MontaDadosReducaoZ, "Buffer");
   VX_SOAP_OP(ECF_AbreRelatorioGerencial, "Indice");
   VX_SOAP_OP(ECF_FechaRelatorio);
   VX_SOAP_OP(ECF_LinhaRelatorioGerencial, "Linha, IndiceBMP");

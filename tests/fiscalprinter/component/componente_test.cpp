@@ -20,37 +20,8 @@ namespace {
 
 using testing::DriverEspiao;
 using testing::kModeloEspiao;
+using testing::Componente;
 
-class Componente : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegistraDriverECF(kModeloEspiao, [this](IZUZiECFComponente* owner) {
-      auto d = std::make_unique<DriverEspiao>(owner);
-      espiao = d.get();
-      return d;
-    });
-    ecf = std::make_unique<DUVIvUZE>();
-    ecf->SetOnGravarLog([this](const std::string& linha, bool& tratado) {
-      log.push_back(linha);
-      tratado = true;
-    });
-    ecf->SetModelo(kModeloEspiao);
-  }
-  void TearDown() override {
-    ecf.reset();
-    RegistraDriverECF(kModeloEspiao, nullptr);
-  }
-  // Active, with the operator already known to the printer, and nothing recorded yet.
-  void Ativo() {
-    ecf->Ativar();
-    espiao->chamadas.clear();
-    espiao->rotulos.clear();
-  }
-
-  std::unique_ptr<DUVIvUZE> ecf;
-  DriverEspiao* espiao = nullptr;
-  std::vector<std::string> log;
-};
 
 // --- numbers and texts -------------------------------------------------------------------------
 

@@ -2,7 +2,10 @@
 // A spy model driver for the component's tests: it records every operation the component
 // hands it, with its arguments, and answers the readings with values a test sets. It is
 // installed as the driver of one model for the life of a fixture.
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,18 +142,61 @@ class DriverEspiao : public DUVIvUZEClass {
     Registra("GetNumSerie");
     return "ABC0001234";
   }
+  std::string crz = "0042";
   std::string GetNumCRZ() override {
     Registra("GetNumCRZ");
-    return "0042";
+    return crz;
   }
+  std::vector<std::pair<std::string, double>> aliquotas{{"01", 18.0}, {"02", 7.0}};
   void CarregaAliquotas() override {
     Registra("CarregaAliquotas");
     fpAliquotas = std::make_shared<DUVIvUZEAliquotas>();
-    for (auto [indice, valor] : {std::pair{"01", 18.0}, std::pair{"02", 7.0}}) {
+    for (const auto& [indice, valor] : aliquotas) {
       auto a = fpAliquotas->New();
       a->Indice = indice;
       a->Aliquota = valor;
     }
+  }
+  void LerTotaisAliquota() override { Registra("LerTotaisAliquota"); }
+
+  // --- readings and memory files
+  std::vector<std::string> linhasLidas;  // what a list reading answers, in the printer's bytes
+  bool geraArquivo = true;               // the memory files are written
+  static std::string Docs(const DUVIvUZETipoDocumentoSet& d) { return d.count(docTodos) ? "todos" : "outros"; }
+  void Grava(const std::string& arquivo, const std::string& conteudo) {
+    if (!geraArquivo) return;
+    std::FILE* f = std::fopen(arquivo.c_str(), "wb");
+    std::fwrite(conteudo.data(), 1, conteudo.size(), f);
+    std::fclose(f);
+  }
+  void MudaArredondamento(bool Arredondar) override {
+    Registra(std::string("MudaArredondamento ") + (Arredondar ? "1" : "0"));
+  }
+  void ReducaoZ(platform::TDateTime DataHora) override { Registra("ReducaoZ " + N(DataHora)); }
+  void LeituraMemoriaFiscalSerial(int32_t Ini, int32_t Fim, std::vector<std::string>& Linhas, bool S) override {
+    Registra("LeituraMemoriaFiscalSerial " + std::to_string(Ini) + "|" + std::to_string(Fim) + "|" + (S ? "1" : "0"));
+    Linhas = linhasLidas;
+  }
+  void LeituraMemoriaFiscalSerial(platform::TDateTime Ini, platform::TDateTime Fim, std::vector<std::string>& Linhas,
+                                  bool S) override {
+    Registra("LeituraMemoriaFiscalSerial " + N(Ini) + "|" + N(Fim) + "|" + (S ? "1" : "0"));
+    Linhas = linhasLidas;
+  }
+  void LeituraMFDSerial(int32_t Ini, int32_t Fim, std::vector<std::string>& Linhas,
+                        const DUVIvUZETipoDocumentoSet& D) override {
+    Registra("LeituraMFDSerial " + std::to_string(Ini) + "|" + std::to_string(Fim) + "|" + Docs(D));
+    Linhas = linhasLidas;
+  }
+  void ArquivoMFD_DLL(int32_t Ini, int32_t Fim, const std::string& Arquivo, const DUVIvUZETipoDocumentoSet& D,
+                      DUVIvUZEFinalizaArqMFD Fin, DUVIvUZETipoContador Tipo) override {
+    Registra("ArquivoMFD_DLL " + std::to_string(Ini) + "|" + std::to_string(Fim) + "|" + Docs(D) + "|" +
+             std::to_string(static_cast<int>(Fin)) + "|" + (Tipo == DUVIvUZETipoContador::tpcCRZ ? "CRZ" : "COO"));
+    Grava(Arquivo, "E01ESPIAO\r\nE02ESPIAO\r\n");
+  }
+  void ArquivoMFD_Binario_DLL(DUVIvUZETipoDownloadMFD Tipo, const std::string& Arquivo, const std::string& Ini,
+                              const std::string& Fim) override {
+    Registra("ArquivoMFD_Binario_DLL " + std::to_string(static_cast<int>(Tipo)) + "|" + Ini + "|" + Fim);
+    Grava(Arquivo, std::string("\x00\x01\xff binario\r\n", 14));
   }
   void CarregaFormasPagamento() override {
     Registra("CarregaFormasPagamento");
@@ -218,6 +264,38 @@ class DriverEspiao : public DUVIvUZEClass {
     chamadas.push_back(chamada);
     rotulos.push_back(ComandoLOG());
   }
+};
+
+// A component over the spy driver, its printer log kept in `log`.
+class Componente : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraDriverECF(kModeloEspiao, [this](IZUZiECFComponente* owner) {
+      auto d = std::make_unique<DriverEspiao>(owner);
+      espiao = d.get();
+      return d;
+    });
+    ecf = std::make_unique<DUVIvUZE>();
+    ecf->SetOnGravarLog([this](const std::string& linha, bool& tratado) {
+      log.push_back(linha);
+      tratado = true;
+    });
+    ecf->SetModelo(kModeloEspiao);
+  }
+  void TearDown() override {
+    ecf.reset();
+    RegistraDriverECF(kModeloEspiao, nullptr);
+  }
+  // Active, with the operator already known to the printer, and nothing recorded yet.
+  void Ativo() {
+    ecf->Ativar();
+    espiao->chamadas.clear();
+    espiao->rotulos.clear();
+  }
+
+  std::unique_ptr<DUVIvUZE> ecf;
+  DriverEspiao* espiao = nullptr;
+  std::vector<std::string> log;
 };
 
 }  // namespace vx::fiscalprinter::testing

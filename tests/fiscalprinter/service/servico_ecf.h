@@ -113,6 +113,20 @@ class DriverPty : public DriverQuadroSTX {
     EnviaComando("CQ" + Banco + "|" + N(Valor) + "|" + Favorecido + "|" + Cidade + "|" + N(Data) + "|" + Observacao);
   }
   std::string LeituraCMC7() override { return Aceito("LM"); }
+  void ReducaoZ(platform::TDateTime DataHora) override { EnviaComando("RZ" + N(DataHora)); }
+  // "LS": the printer answers the reading's lines, each ended by "~", in its own bytes.
+  void LeituraMemoriaFiscalSerial(platform::TDateTime, platform::TDateTime, std::vector<std::string>& Linhas,
+                                  bool) override {
+    LinhasLidas(Linhas);
+  }
+  void LeituraMemoriaFiscalSerial(int32_t, int32_t, std::vector<std::string>& Linhas, bool) override {
+    LinhasLidas(Linhas);
+  }
+  void LinhasLidas(std::vector<std::string>& Linhas) {
+    const std::string r = EnviaComando("LS");
+    for (size_t inicio = 0, fim; (fim = r.find('~', inicio)) != std::string::npos; inicio = fim + 1)
+      Linhas.push_back(r.substr(inicio, fim - inicio));
+  }
   std::string Aceito(const std::string& comando) {
     const std::string r = EnviaComando(comando);
     if (r.rfind("OK", 0) != 0) throw EZUZiECFErro(r);

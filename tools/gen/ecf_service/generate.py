@@ -37,7 +37,8 @@ operacoes.tsv  posicao  operacao  retorno  parametros  corpo  falha
                        text (Taxa, Total, Descricao: Entrada<name> in the service); RESPOSTA
                        is Tamanho (answer the text's length in characters instead of 1) or
                        SemBarraFinal (drop the last "|"; an empty text leaves the parameter)
-    TABELA is one of the driver's tables in TABELAS below. An expression that names `ecf`
+    TABELA is one of the driver's tables in TABELAS below; Registro and Entrada also take
+    the lists of the day's closing data in TABELAS_RZ. An expression that names `ecf`
     works on the live component, as the table kinds always do: without one the operation
     fails with the component's absence.
 """
@@ -60,12 +61,21 @@ TABLE_KINDS = ("Totais", "Registro", "Entrada", "Acha", "Lista")
 # The driver's tables: its getter (which loads a missing table through the component), the
 # component's load and the driver's reading of the totals.
 TABELAS = {
-    "Aliquotas": ("GetAliquotas", "CarregaAliquotas", "LerTotaisAliquota"),
-    "FormasPagamento": ("GetFormasPagamentos", "CarregaFormasPagamento", "LerTotaisFormaPagamento"),
-    "ComprovantesNaoFiscais": ("GetComprovantesNaoFiscais", "CarregaComprovantesNaoFiscais",
+    "Aliquotas": ("GetAliquotas()", "CarregaAliquotas", "LerTotaisAliquota"),
+    "FormasPagamento": ("GetFormasPagamentos()", "CarregaFormasPagamento", "LerTotaisFormaPagamento"),
+    "ComprovantesNaoFiscais": ("GetComprovantesNaoFiscais()", "CarregaComprovantesNaoFiscais",
                                "LerTotaisComprovanteNaoFiscal"),
-    "RelatoriosGerenciais": ("GetRelatoriosGerenciais", "CarregaRelatoriosGerenciais",
+    "RelatoriosGerenciais": ("GetRelatoriosGerenciais()", "CarregaRelatoriosGerenciais",
                              "LerTotaisRelatoriosGerenciais"),
+}
+# The lists of the day's closing data, read as they stand (no load, no totals): only the
+# record kinds take them.
+TABELAS_RZ = {
+    "RZNaoFiscais": "DadosReducaoZClass().TotalizadoresNaoFiscais",
+    "RZICMS": "DadosReducaoZClass().ICMS",
+    "RZRelatorios": "DadosReducaoZClass().RelatorioGerencial",
+    "RZISSQN": "DadosReducaoZClass().ISSQN",
+    "RZMeiosDePagamento": "DadosReducaoZClass().MeiosDePagamento",
 }
 ENTRADAS = ("Taxa", "Total", "Descricao")
 RESPOSTAS = ("", "Tamanho", "SemBarraFinal")
@@ -130,7 +140,7 @@ def check_table_kind(kind, arg, params, where):
         return
     records = [p for p in params if p[2] and RECORD.match(p[0])]
     if kind in ("Totais", "Registro", "Entrada"):
-        if arg not in TABELAS:
+        if arg not in TABELAS and not (kind != "Totais" and arg in TABELAS_RZ):
             raise DataError(f"{where}: unknown table {arg!r}")
     if kind == "Totais" and params:
         raise DataError(f"{where}: Totais takes no parameter")
@@ -165,14 +175,14 @@ def table_body(row):
     kind, arg, params = row["kind"], row["arg"], row["params"]
     if kind == "Totais":
         getter, _, totais = TABELAS[arg]
-        return [f"ecf.ECF().{totais}();", f"return ecf.ECF().{getter}()->Count();"]
+        return [f"ecf.ECF().{totais}();", f"return ecf.ECF().{getter}->Count();"]
     if kind == "Lista":
         words = arg.split() + [""]
         preparo, (getter, carrega, totais), entrada, resposta = words[0], TABELAS[words[1]], words[2], words[3]
         var = var_params(row)[0][1]
-        lines = [f"if (ecf.ECF().{getter}()->Count() == 0) ecf.{carrega}();" if preparo == "Carrega"
+        lines = [f"if (ecf.ECF().{getter}->Count() == 0) ecf.{carrega}();" if preparo == "Carrega"
                  else f"ecf.ECF().{totais}();",
-                 f"const std::string texto = TextoLista(*ecf.ECF().{getter}(), "
+                 f"const std::string texto = TextoLista(*ecf.ECF().{getter}, "
                  f"[](const auto& e) {{ return Entrada{entrada}(e); }});"]
         if resposta == "SemBarraFinal":
             return lines + [f"if (!texto.empty()) {var} = texto.substr(0, texto.size() - 1);", "return 1;"]
@@ -184,10 +194,10 @@ def table_body(row):
     if kind == "Acha":
         return lines + [f"PreencheRegistro(registro, {arg});", "return 1;"]
     index = next(nome for tipo, nome, is_var in params if tipo == "int32_t" and not is_var)
-    getter = TABELAS[arg][0]
+    getter = TABELAS[arg][0] if arg in TABELAS else TABELAS_RZ[arg]
     if kind == "Registro":
         lines.append(f"if ({index} < 0) return -3;")
-    lines.append(f"const auto lista = ecf.ECF().{getter}();")
+    lines.append(f"const auto lista = ecf.ECF().{getter};")
     if kind == "Registro":
         lines.append(f"if ({index} >= lista->Count()) return -3;")
     return lines + [f"PreencheRegistro(registro, (*lista)[{index}]);", "return 1;"]
