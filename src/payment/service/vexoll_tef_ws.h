@@ -72,6 +72,9 @@ class TVexollTEFWS {
   void Notificar(const std::string& pMensagem, const std::string& pRetorno);
   // Keeps both messages (absent ones empty) and notifies them with "Aberto".
   void MensagemTEF(const std::string* pOperador, const std::string* pCliente);
+  // The receipt copy's highlight: its text with the seconds left, for three seconds, then
+  // the operator message that was there.
+  void DestaqueVia(const std::string& pMensagem);
   int ExibeMensagemTEF(const std::string& pTitulo, const std::string& pMensagem, bool pExibeIcon, bool pPergunta,
                        int pEspera);
   void AdicionarLinhaLog(const std::string& pTexto);

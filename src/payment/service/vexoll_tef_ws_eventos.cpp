@@ -35,6 +35,22 @@ void TVexollTEFWS::MensagemTEF(const std::string* pOperador, const std::string* 
   Notificar(texto, "Aberto");
 }
 
+void TVexollTEFWS::DestaqueVia(const std::string& pMensagem) {
+  const std::string anterior = TEF_GetUltimaMsgOperador();
+  const auto inicio = std::chrono::steady_clock::now();
+  constexpr auto kDestaque = std::chrono::milliseconds(3000);
+  for (;;) {
+    const auto passado = std::chrono::steady_clock::now() - inicio;
+    if (passado >= kDestaque) break;
+    // Rounded, so that the count shows every second from 3 down to 0.
+    const auto restam = std::chrono::round<std::chrono::seconds>(kDestaque - passado);
+    const std::string texto = pMensagem + " " + std::to_string(restam.count());
+    MensagemTEF(&texto, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  MensagemTEF(&anterior, nullptr);
+}
+
 int TVexollTEFWS::ExibeMensagemTEF(const std::string& pTitulo, const std::string& pMensagem, bool pExibeIcon,
                                    bool pPergunta, int pEspera) {
   AdicionarLinhaLog("ExibeMensagemTEF: " + pTitulo + " - " + pMensagem);
@@ -59,20 +75,7 @@ void TVexollTEFWS::LigaEventos() {
       case opmRemoverMsgOperador: MensagemTEF(&vazio, nullptr); break;
       case opmExibirMsgCliente: MensagemTEF(nullptr, &pMensagem); break;
       case opmRemoverMsgCliente: MensagemTEF(nullptr, &vazio); break;
-      case opmDestaqueVia: {
-        const std::string anterior = TEF_GetUltimaMsgOperador();
-        const auto inicio = std::chrono::steady_clock::now();
-        for (;;) {
-          const auto passado = std::chrono::steady_clock::now() - inicio;
-          if (passado >= std::chrono::milliseconds(3000)) break;
-          const auto restam = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::milliseconds(3000) - passado);
-          const std::string texto = pMensagem + " " + std::to_string(restam.count());
-          MensagemTEF(&texto, nullptr);
-          std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        MensagemTEF(&anterior, nullptr);
-        break;
-      }
+      case opmDestaqueVia: DestaqueVia(pMensagem); break;
     }
   };
 
