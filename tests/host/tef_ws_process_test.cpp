@@ -16,7 +16,7 @@
 #include "support/soap_encoding_schema.h"
 #include "support/test_support.h"
 
-namespace vx::payment {
+namespace vx::host {
 namespace {
 
 using namespace std::chrono_literals;
@@ -40,9 +40,9 @@ class TEFServicoProcesso : public ::testing::Test {
  protected:
   void SetUp() override {
     unidade_ = std::make_unique<test::ScopedEnv>("VEXOLL_UNIDADE_C", drive.Path());
-    TZUZiTEFD tef;  // the TEF_DIAL gateway's files and program, as the service maps them
+    payment::TZUZiTEFD tef;  // the TEF_DIAL gateway's files and program, as the service maps them
     cliente = std::make_unique<test::TClienteIntpos>(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
-                                                     *tef.Gateway(gateways::gpTefDial), RoteiroAprovado());
+                                                     *tef.Gateway(payment::gateways::gpTefDial), RoteiroAprovado());
     ASSERT_TRUE(cliente->Inicia());
     Inicia();
   }
@@ -134,7 +134,7 @@ class TEFServicoProcesso : public ::testing::Test {
 
   test::TempDir drive;
   std::unique_ptr<test::ScopedEnv> unidade_;
-  host::testing::ProgramFolder pasta;
+  testing::ProgramFolder pasta;
   int porta = test::FreePort();
   std::unique_ptr<test::Child> servico;
   std::unique_ptr<test::TClienteIntpos> cliente;
@@ -318,4 +318,4 @@ TEST_F(TEFServicoProcesso, WithoutACallbackAddressNothingIsPosted) {
 }
 
 }  // namespace
-}  // namespace vx::payment
+}  // namespace vx::host
