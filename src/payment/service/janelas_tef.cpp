@@ -43,6 +43,15 @@ int TJanelaTEF::ContaLinhas(const std::string& pTexto) {
   return static_cast<int>(cr > 0 ? cr : std::count(pTexto.begin(), pTexto.end(), '\n'));
 }
 
+void TJanelaTEF::Tecla(TTeclaTEF pTecla) {
+  switch (pTecla) {
+    case TTeclaTEF::tkF12: Fecha(mrOk); break;
+    case TTeclaTEF::tkF9: Fecha(mrCancel); break;
+    case TTeclaTEF::tkEsc: Fecha(mrRetry); break;
+    case TTeclaTEF::tkEnter: break;
+  }
+}
+
 // --- menu ---
 
 void TfrmMenuTEF::SetTitulo(const std::string& pTitulo) {
@@ -56,14 +65,6 @@ void TfrmMenuTEF::AoMostrar() {
   FNumeroPressionado = false;
 }
 
-void TfrmMenuTEF::Tecla(TTeclaTEF pTecla) {
-  switch (pTecla) {
-    case TTeclaTEF::tkF12: Fecha(mrOk); break;
-    case TTeclaTEF::tkF9: Fecha(mrCancel); break;
-    case TTeclaTEF::tkEsc: Fecha(mrRetry); break;
-    case TTeclaTEF::tkEnter: break;
-  }
-}
 
 void TfrmMenuTEF::Caractere(char pTecla) {
   FNumeroPressionado = pTecla >= '0' && pTecla <= '9';
@@ -151,15 +152,6 @@ void TFrmObtemCampoTEF::Caractere(char pTecla) {
   if (TamanhoMaximo > 0 && static_cast<int>(Resposta().size()) >= TamanhoMaximo) return;
   FTexto += pTecla;
   AoMudar();
-}
-
-void TFrmObtemCampoTEF::Tecla(TTeclaTEF pTecla) {
-  switch (pTecla) {
-    case TTeclaTEF::tkF12: Fecha(mrOk); break;
-    case TTeclaTEF::tkF9: Fecha(mrCancel); break;
-    case TTeclaTEF::tkEsc: Fecha(mrRetry); break;
-    case TTeclaTEF::tkEnter: break;
-  }
 }
 
 void TFrmObtemCampoTEF::Fecha(int pResultado) {

@@ -23,7 +23,8 @@ class TJanelaTEF : public core::IJanelaOperador {
   const std::string& Caption() const { return FCaption; }
   // Text lines the window grew by for its title or message.
   int LinhasExtras() const { return FLinhasExtras; }
-  virtual void Tecla(TTeclaTEF pTecla) = 0;
+  // The menu's and the prompt's keys: F12 OK, F9 cancel, Esc back.
+  virtual void Tecla(TTeclaTEF pTecla);
   // Shows it modally through the operator seam; the modal result.
   int Mostrar();
 
@@ -47,7 +48,6 @@ class TfrmMenuTEF : public TJanelaTEF {
   bool VoltarVisivel = true;
 
   void AoMostrar();
-  void Tecla(TTeclaTEF pTecla) override;
   // A character typed in the list: a digit with shortcuts on chooses the option it starts.
   void Caractere(char pTecla);
   // A click in the list on an item (also the one typing raises).
@@ -83,7 +83,6 @@ class TFrmObtemCampoTEF : public TJanelaTEF {
   const std::string& Recusa() const { return FRecusa; }
 
   void AoMostrar();
-  void Tecla(TTeclaTEF pTecla) override;
   // One typed character, through the key filter; '\b' erases the last one.
   void Caractere(char pTecla);
 

@@ -295,11 +295,7 @@ int32_t TVexollTEFWS::TEF_CancelarVenda() {
   if (!operacao.Obtida()) return Ocupado();
   try {
     AdicionarLinhaLog("- TEF_CancelarVenda");
-    if (!oZUZiTEF) {
-      SetStatusVenda(stsNaoInicializado);
-      AdicionarLinhaLog("- TEF_CancelarVenda - TEF Não Inicializado");
-      throw platform::Exception("TEF não inicializado");
-    }
+    ExigeComponente("TEF_CancelarVenda");
     {
       std::lock_guard lock(FEstado);
       FCancelarVendaOK = 1;
@@ -320,11 +316,7 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
   if (!operacao.Obtida()) return Ocupado();
   try {
     AdicionarLinhaLog("- TEF_FinalizarVenda");
-    if (!oZUZiTEF) {
-      SetStatusVenda(stsNaoInicializado);
-      AdicionarLinhaLog("- TEF_FinalizarVenda - TEF Não Inicializado");
-      throw platform::Exception("TEF não inicializado");
-    }
+    ExigeComponente("TEF_FinalizarVenda");
     SetStatusVenda(stsFinalizada);
     if (oZUZiTEF->RespostasPendentes().Count() > 0) {
       oZUZiTEF->ImprimirTransacoesPendentes();
@@ -340,6 +332,13 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
     core::RegistraLog("TEF_FinalizarVenda - Erro: " + std::string(e.what()));
     return DoTratarCodigoDeErro(e);
   }
+}
+
+void TVexollTEFWS::ExigeComponente(const std::string& pOperacao) {
+  if (oZUZiTEF) return;
+  SetStatusVenda(stsNaoInicializado);
+  AdicionarLinhaLog("- " + pOperacao + " - TEF Não Inicializado");
+  throw platform::Exception("TEF não inicializado");
 }
 
 void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {

@@ -93,6 +93,8 @@ class TVexollTEFWS {
   void Configurar();
   void LigaEventos();
   bool VerificaPresencaPinPad();
+  // "TEF não inicializado" (the state noted and logged) without a component.
+  void ExigeComponente(const std::string& pOperacao);
   // Copies the last pending answer's identification and receipts into the record.
   void CopiaUltimaResposta(bool pValores);
 
