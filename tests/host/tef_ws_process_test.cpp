@@ -89,13 +89,13 @@ class TEFServicoProcesso : public ::testing::Test {
   }
   std::string UltimoErro() const { return Elemento(Soap("TEF_GetUltimoErro", "<Buffer></Buffer>"), "Buffer"); }
   static std::string Ativacao(int tipo, const std::string& retorno, const std::string& cnpj = "12345678000199",
-                              const std::string& ip = "127.0.0.1") {
+                              const std::string& ip = "127.0.0.1", const std::string& softwareHouse = "Vexoll") {
     std::string p;
     const std::pair<const char*, std::string> valores[] = {
         {"pCNPJEstabelecimento", cnpj}, {"pCNPJSoftwareHouse", "11222333000181"}, {"pEnderecoIP", ip},
         {"pNumeroTerminal", "T001"}, {"pCodigoLoja", "L1"}, {"pRazaoSocial", "Vexoll"},
         {"pRegistroCertificacao", "RC"}, {"pNomeAplicacao", "PDV"}, {"pVersaoAplicacao", "1.0"},
-        {"pSoftwareHouse", "Vexoll"}, {"pPortaPinPad", "1"}, {"pTipoTEF", std::to_string(tipo)},
+        {"pSoftwareHouse", softwareHouse}, {"pPortaPinPad", "1"}, {"pTipoTEF", std::to_string(tipo)},
         {"pEnderecoRetorno", retorno}, {"pCodigoEstabelecimento", "E1"}};
     for (const auto& [nome, valor] : valores) p += std::string("<") + nome + ">" + valor + "</" + nome + ">";
     return p;
@@ -181,14 +181,16 @@ TEST_F(TEFServicoProcesso, BeforeActivationNothingRunsAndActivationChecksItsValu
 
   struct Caso {
     int tipo;
-    std::string cnpj, ip, retorno, erro;
+    std::string cnpj, ip, softwareHouse, retorno, erro;
   } casos[] = {
-      {0, "12345678000199", "127.0.0.1", "", "Tipo do TEF não informado."},
-      {1, "", "", "", "CNPJ do Estabelecimento do TEF não informado."},
-      {1, "12345678000199", "127.0.0.1", "ftp://pos/", "Endereço de retorno inválido"},
+      {0, "12345678000199", "127.0.0.1", "Vexoll", "", "Tipo do TEF não informado."},
+      {1, "", "", "Vexoll", "", "CNPJ do Estabelecimento do TEF não informado."},
+      // Required, though the gateways are given an empty name.
+      {1, "12345678000199", "127.0.0.1", "", "", "SoftwareHouse do TEF não informado."},
+      {1, "12345678000199", "127.0.0.1", "Vexoll", "ftp://pos/", "Endereço de retorno inválido"},
   };
   for (const auto& c : casos) {
-    EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(c.tipo, c.retorno, c.cnpj, c.ip)), "-1") << c.erro;
+    EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(c.tipo, c.retorno, c.cnpj, c.ip, c.softwareHouse)), "-1") << c.erro;
     const std::string erro = Soap("TEF_GetUltimoErro", "<Buffer></Buffer>");
     EXPECT_EQ(Elemento(erro, "Buffer"), c.erro);
     EXPECT_EQ(Elemento(erro, "return"), "-1");

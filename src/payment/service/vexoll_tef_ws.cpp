@@ -287,7 +287,7 @@ int32_t TVexollTEFWS::TEF_GetObtemQuantidadeTransacoesPendentes(platform::TDateT
     return kRetornoErroTEF;
   }
   // Only the CliSiTef library counts its pending transactions, and it is not bound here.
-  return DoTratarCodigoDeErro(platform::Exception("CliSiTef não disponível"));
+  return DoTratarCodigoDeErro(platform::Exception("Gerenciador Padrão: CliSiTef não disponível neste sistema"));
 }
 
 int32_t TVexollTEFWS::TEF_CancelarVenda() {
