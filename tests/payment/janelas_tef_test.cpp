@@ -111,13 +111,20 @@ TEST(JanelasTEF, MenusGrowWithTheirTitleAndChooseByKeyOrShortcut) {
 }
 
 TEST(JanelasTEF, WindowsGoThroughTheOperatorSeamOrAnswerAsNobodyPresent) {
+  test::TempDir pasta;
+  core::SetProgramFolderForTesting(pasta.Path());
   TfrmMenuTEF menu;
+  menu.SetTitulo("Forma de pagamento");
   menu.Opcoes = {"A", "B"};
   EXPECT_EQ(menu.Mostrar(), mrCancel);
-  TfrmExibeMensagemTEF pergunta("", "Confirma?", 0, true, true);
+  TfrmExibeMensagemTEF pergunta("", "Confirma a venda?", 0, true, true);
   EXPECT_EQ(pergunta.Mostrar(), mrNo);
   TfrmExibeMensagemTEF mensagem("", "Aprovada", 0, false, true);
   EXPECT_EQ(mensagem.Mostrar(), mrOk);
+  const std::string log = test::ReadLogs(pasta.Path());
+  EXPECT_NE(log.find("Menu: Forma de pagamento"), std::string::npos) << log;
+  EXPECT_NE(log.find("Confirma a venda?"), std::string::npos) << log;
+  core::SetProgramFolderForTesting("");
 
   core::OperadorJanela().Set([](core::IJanelaOperador& janela) {
     auto& campo = dynamic_cast<TFrmObtemCampoTEF&>(janela);
