@@ -19,6 +19,11 @@ platform::Seam<TOperadorCampo>& OperadorCampo() {
   return seam;
 }
 
+platform::Seam<TOperadorJanela>& OperadorJanela() {
+  static platform::Seam<TOperadorJanela> seam("");
+  return seam;
+}
+
 // Nobody present gives no consent: the answer that does nothing, written down with the question.
 TOperadorResposta PerguntaSemOperador(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes) {
   TOperadorResposta resposta = TOperadorResposta::orOK;
@@ -54,6 +59,16 @@ bool Campo(const std::string& titulo, std::string& valor) {
         return false;
       },
       titulo, valor);
+}
+
+int Janela(IJanelaOperador& janela) {
+  return OperadorJanela().CallOr(
+      [](IJanelaOperador& j) {
+        RegistraLog("Janela sem operador: " + j.Descricao() + "\r\nResposta assumida: " +
+                    std::to_string(j.ResultadoSemOperador()) + ".");
+        return j.ResultadoSemOperador();
+      },
+      janela);
 }
 
 bool PerguntaSimNao(const std::string& texto, const std::string& titulo) {

@@ -21,9 +21,24 @@ using TOperadorMenu = int(const std::string& titulo, const std::vector<std::stri
 // The value typed (the field starts with `valor`); false when cancelled.
 using TOperadorCampo = bool(const std::string& titulo, std::string& valor);
 
+// A window whose behaviour is the program's own code (the card payment menus, fields and
+// messages): whoever shows it only hands it the keys pressed and the clock's ticks until it
+// closes itself with its modal result.
+class IJanelaOperador {
+ public:
+  virtual ~IJanelaOperador() = default;
+  // What the window asks, for the log of a question nobody answered.
+  virtual std::string Descricao() const = 0;
+  // The result of a window that nobody answers.
+  virtual int ResultadoSemOperador() const = 0;
+};
+// Shows the window modally; its modal result.
+using TOperadorJanela = int(IJanelaOperador& janela);
+
 platform::Seam<TOperadorPergunta>& OperadorPergunta();
 platform::Seam<TOperadorMenu>& OperadorMenu();
 platform::Seam<TOperadorCampo>& OperadorCampo();
+platform::Seam<TOperadorJanela>& OperadorJanela();
 
 // The answer of nobody present, with the question written to the service log.
 TOperadorResposta PerguntaSemOperador(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes);
@@ -32,6 +47,7 @@ TOperadorResposta PerguntaSemOperador(const std::string& texto, const std::strin
 TOperadorResposta Pergunta(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes);
 int Menu(const std::string& titulo, const std::vector<std::string>& opcoes);
 bool Campo(const std::string& titulo, std::string& valor);
+int Janela(IJanelaOperador& janela);
 // True only when someone answered Yes.
 bool PerguntaSimNao(const std::string& texto, const std::string& titulo = "Pergunta");
 

@@ -14,6 +14,7 @@
 #include "host/ssl_local_api.h"
 #include "host/thread_carga.h"
 #include "invoice/registro.h"
+#include "payment/service/vexoll_tef_ws.h"
 #include "tax/campanha_documento.h"
 #include "tax/registro.h"
 #include "tax/vendaro_local_api.h"
@@ -74,6 +75,7 @@ void RegistraModulos() {
     fiscalprinter::RegistraVexollECFWS();
     tax::RegistraTax();
     invoice::RegistraInvoice();
+    payment::RegistraVexollTEFWS();
     RegistraHost();
   });
 }

@@ -13,6 +13,7 @@
 #include "payment/gateways/tefd_enums.h"
 #include "payment/gateways/tefd_resp.h"
 #include "payment/gateways/tefd_tipo.h"
+#include "payment/resultado_modal.h"
 #include "platform/datetime.h"
 
 namespace vx::payment {
@@ -29,8 +30,6 @@ using gateways::TZUZiTEFDRespostasPendentes;
 using gateways::TZUZiTEFDTipo;
 using gateways::TZUZiTEFDTipoRelatorio;
 
-// The answer of a Yes/No message that means Yes.
-inline constexpr int mrYes = 6;
 // The default a caller passes to InfoECFAsDouble when the number is mandatory.
 inline constexpr double kInfoECFObrigatorio = -98787158;
 

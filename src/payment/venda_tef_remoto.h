@@ -10,7 +10,37 @@
 
 namespace vx::payment {
 
-using TArrayComprovantes = std::vector<std::string>;
+// The receipt lines, a named array type of the interface's own.
+struct TArrayComprovantes : std::vector<std::string> {
+  using std::vector<std::string>::vector;
+  TArrayComprovantes() = default;
+  TArrayComprovantes(const std::vector<std::string>& pLinhas) : std::vector<std::string>(pLinhas) {}  // NOLINT
+};
+
+}  // namespace vx::payment
+
+namespace vx::platform::soap {
+
+template <>
+struct Traits<payment::TArrayComprovantes> {
+  static const TypeInfo& Type() {
+    static const TypeInfo info = [] {
+      TypeInfo t = detail::MakeArray(&TypeOf<std::string>);
+      t.Name = "TArrayComprovantes";
+      t.Namespace = "urn:VXUVexollTEFWSIntf";
+      return t;
+    }();
+    return info;
+  }
+  static payment::TArrayComprovantes Read(const Value& value) {
+    return payment::TArrayComprovantes(Traits<std::vector<std::string>>::Read(value));
+  }
+  static Value Write(const payment::TArrayComprovantes& value) { return Traits<std::vector<std::string>>::Write(value); }
+};
+
+}  // namespace vx::platform::soap
+
+namespace vx::payment {
 
 struct TVendaTEFRemoteOut {
   std::string TipoPagamento;

@@ -18,6 +18,12 @@ enum TStatusVenda : int32_t {
   stsFinalizada = 6,
   stsNaoInicializado = 7,
 };
+// The state's name, as the log writes it; empty outside the enumeration.
+inline std::string_view NomeStatusVenda(TStatusVenda pStatus) {
+  constexpr std::string_view nomes[] = {"stsLivre", "stsIniciada", "stsEmPagamento", "stsCancelada", "stsAguardandoTEF", "stsOperacaoTEF", "stsFinalizada", "stsNaoInicializado"};
+  const auto i = static_cast<int32_t>(pStatus);
+  return i >= 0 && i < 8 ? nomes[i] : std::string_view{};
+}
 
 struct TTipoPagamentoTEF {
   std::string_view Codigo;

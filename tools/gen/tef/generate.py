@@ -105,6 +105,7 @@ def gen_tabelas_venda():
     if not kinds:
         raise DataError("tipos_pagamento.tsv: no payment kind")
     items = "\n".join(f"  {n} = {i}," for i, n in enumerate(states))
+    names = ", ".join(f'"{n}"' for n in states)
     table = "\n".join(f'    TTipoPagamentoTEF{{"{r["codigo"]}", "{r["descricao"]}"}},' for r in kinds)
     return f"""{MARKER.format("status_venda.tsv, tipos_pagamento.tsv")}
 #pragma once
@@ -119,6 +120,12 @@ namespace vx::payment {{
 enum TStatusVenda : int32_t {{
 {items}
 }};
+// The state's name, as the log writes it; empty outside the enumeration.
+inline std::string_view NomeStatusVenda(TStatusVenda pStatus) {{
+  constexpr std::string_view nomes[] = {{{names}}};
+  const auto i = static_cast<int32_t>(pStatus);
+  return i >= 0 && i < {len(states)} ? nomes[i] : std::string_view{{}};
+}}
 
 struct TTipoPagamentoTEF {{
   std::string_view Codigo;
@@ -131,6 +138,22 @@ inline constexpr std::array<TTipoPagamentoTEF, {len(kinds)}> kTiposPagamentoTEF 
 
 // The payment type of a cleared record.
 inline constexpr std::string_view kTipoPagamentoInicial = kTiposPagamentoTEF[0].Codigo;
+
+}}  // namespace vx::payment
+"""
+
+
+def gen_status_venda_soap():
+    states = ordered_names("status_venda.tsv")
+    return f"""{MARKER.format("status_venda.tsv")}
+#pragma once
+// The sale states as the card payment SOAP service carries them: by name.
+#include "payment/venda_tef_tabelas.h"
+#include "platform/soap/types.h"
+
+namespace vx::payment {{
+
+VX_SOAP_ENUM(TStatusVenda, "VXUVexollTEFWSIntf", {", ".join(states)})
 
 }}  // namespace vx::payment
 """
@@ -291,6 +314,7 @@ def produce():
         "src/payment/gateways/tefd_enums.h": gen_componente_enums(),
         "src/payment/venda_tef_tabelas.h": gen_tabelas_venda(),
         "src/payment/gateways/tefd_resp_txt_campos.cpp": gen_resp_txt(),
+        "src/payment/service/status_venda_soap.h": gen_status_venda_soap(),
     }
 
 

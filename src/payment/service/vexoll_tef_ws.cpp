@@ -1,0 +1,555 @@
+#include "payment/service/vexoll_tef_ws.h"
+
+#include <cmath>
+#include <exception>
+
+#include "core/events/callback_poster.h"
+#include "core/json/json_util.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/log_writer.h"
+#include "core/settings/paths.h"
+#include "payment/gateways/tef_erro.h"
+#include "payment/tefd.h"
+#include "platform/exception.h"
+#include "platform/text.h"
+#include "platform/text_encoding.h"
+
+namespace vx::payment {
+
+namespace {
+
+constexpr int32_t kRetornoOKTEF = 1;
+constexpr int32_t kRetornoErroTEF = -1;
+
+const std::string& MensagemTEFEmAndamento() {
+  static const std::string m = "Operação TEF em andamento";
+  return m;
+}
+
+double ArredondaTEF2(double pValor) { return std::round(pValor * 100) / 100; }
+
+}  // namespace
+
+// Holds the service's one running operation for the scope; `Obtida` is false when another
+// operation runs.
+class TVexollTEFWS::TOperacao {
+ public:
+  explicit TOperacao(TVexollTEFWS& pServico) : FLock(pServico.FOperacaoEmCurso, std::try_to_lock) {}
+  bool Obtida() const { return FLock.owns_lock(); }
+  // For the operations without a result: the fault.
+  void Exige() const {
+    if (!Obtida()) throw platform::Exception(MensagemTEFEmAndamento());
+  }
+
+ private:
+  std::unique_lock<std::mutex> FLock;
+};
+
+int32_t ConverteOperacaoClisitefToAuttar(int32_t pOperacao, int32_t pQtdParcelas) {
+  switch (pOperacao) {
+    case 2: return pQtdParcelas > 1 ? 104 : 101;
+    case 3: return pQtdParcelas > 1 ? 113 : 112;
+    case 110: return 800;
+    case 122: return 422;
+    case 123: return 128;
+    case 210: return 158;
+    case 211: return 159;
+    case 770:
+    case 771: return 400;
+    default: return 0;
+  }
+}
+
+TVexollTEFWS::TVexollTEFWS() : FVenda(core::GetPathAtual() + "/Venda.ini") { FVenda.Status = stsNaoInicializado; }
+
+TVexollTEFWS::~TVexollTEFWS() = default;
+
+void TVexollTEFWS::AdicionarLinhaLog(const std::string& pTexto) {
+  // Text that came in as UTF-8 bytes taken one byte a character is repaired by the trip
+  // through the single-byte page; text that was right already stays as it was.
+  const std::string bytes = platform::Utf8ToAnsi(pTexto);
+  core::RegistraLog(bytes != pTexto && platform::IsValidUtf8(bytes) ? bytes : pTexto);
+}
+
+void TVexollTEFWS::AdicionarLinhaImpressao(const std::string& /*pTexto*/) {
+  AdicionarLinhaLog("- Adicionar linha Impressão");
+}
+
+int32_t TVexollTEFWS::DoTratarCodigoDeErro(const std::exception& e) {
+  std::lock_guard lock(FEstado);
+  cUltimoErro = platform::AnsiRoundTrip(e.what());
+  return kRetornoErroTEF;
+}
+
+int32_t TVexollTEFWS::Ocupado() {
+  return DoTratarCodigoDeErro(platform::Exception(MensagemTEFEmAndamento()));
+}
+
+void TVexollTEFWS::SetStatusVenda(TStatusVenda pStatus) {
+  std::lock_guard lock(FEstado);
+  if (FVenda.Status == pStatus) return;
+  AdicionarLinhaLog("- StatusOperacao: " + std::string(NomeStatusVenda(pStatus)));
+  FVenda.Status = pStatus;
+  if (pStatus != stsLivre) FVenda.Gravar();
+}
+
+TStatusVenda TVexollTEFWS::GetStatusVenda() {
+  std::lock_guard lock(FEstado);
+  return FVenda.Status;
+}
+
+void TVexollTEFWS::IniciarOperacao() {
+  {
+    std::lock_guard lock(FEstado);
+    FVenda = TVendaTEF(FVenda.ArqVenda());
+    FVenda.Ler();
+    const int32_t numero = FVenda.NumOperacao;
+    FVenda.Clear();
+    FVenda.NumOperacao = numero + 1;
+    FVenda.DHInicio = platform::Now();
+  }
+  FCanceladoPeloOperador = false;
+  FTempoDeEspera = 0;
+  binformadaparcelas = false;
+  SetStatusVenda(stsIniciada);
+}
+
+void TVexollTEFWS::FinalizaOperacao() {
+  core::RegistraLog("- FinalizaOperacao");
+  try {
+    SetStatusVenda(stsFinalizada);
+  } catch (const std::exception&) {
+    CancelarPendente();
+  }
+}
+
+void TVexollTEFWS::CancelarPendente() {
+  AdicionarLinhaLog("- CancelarPendente");
+  oZUZiTEF->CancelarTransacoesPendentes();
+  SetStatusVenda(stsCancelada);
+}
+
+void TVexollTEFWS::Notificar(const std::string& pMensagem, const std::string& pRetorno) {
+  std::string endereco;
+  {
+    std::lock_guard lock(FEstado);
+    endereco = FConfiguracao.EnderecoRetorno;
+  }
+  if (endereco.empty()) return;
+  AdicionarLinhaLog("Iniciando Notificar");
+  auto json = core::TJSONUtil::NewJSONObjet();
+  core::TJSONUtil::Add(json.get(), "Mensagem", core::TJSONUtil::SetStr(pMensagem));
+  core::TJSONUtil::Add(json.get(), "Retorno", core::TJSONUtil::SetStr(pRetorno));
+  const std::string corpo = core::TJSONUtil::ToString(json.get());
+  try {
+    core::TCallbackPoster::Post(endereco, corpo, "application/json;charset=UTF-8");
+  } catch (const std::exception& e) {
+    // The POS reads the outcome from the status and the sale's data as well: the operation
+    // goes on.
+    AdicionarLinhaLog("Notificar - Erro: " + std::string(e.what()));
+    return;
+  }
+  AdicionarLinhaLog("Mensagem:" + corpo);
+  AdicionarLinhaLog("Endereço:" + endereco);
+}
+
+// --- operations ---
+
+int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const std::string& pCNPJSoftwareHouse,
+                                 const std::string& pEnderecoIP, const std::string& pNumeroTerminal,
+                                 const std::string& pCodigoLoja, const std::string& pRazaoSocial,
+                                 const std::string& pRegistroCertificacao, const std::string& pNomeAplicacao,
+                                 const std::string& pVersaoAplicacao, const std::string& pSoftwareHouse,
+                                 int32_t pPortaPinPad, int32_t pTipoTEF, const std::string& pEnderecoRetorno,
+                                 const std::string& pCodigoEstabelecimento) {
+  TOperacao operacao(*this);
+  if (!operacao.Obtida()) return Ocupado();
+  try {
+    const std::pair<bool, const char*> verificacoes[] = {
+        {pCNPJEstabelecimento.empty(), "CNPJ do Estabelecimento do TEF não informado."},
+        {pCNPJSoftwareHouse.empty(), "CNPJ da Software House do TEF não informado."},
+        {pEnderecoIP.empty(), "Endereco de IP do TEF não informado."},
+        {pNumeroTerminal.empty(), "Numero do Terminal do TEF não informado."},
+        {pCodigoLoja.empty(), "Codigo da Loja do TEF não informado."},
+        {pTipoTEF == 0, "Tipo do TEF não informado."},
+        {pRazaoSocial.empty(), "Razão Social da Software House do TEF não informado."},
+        {pRegistroCertificacao.empty(), "Registro de Certificação do TEF não informado."},
+        {pNomeAplicacao.empty(), "Nome da Aplicação do TEF não informado."},
+        {pVersaoAplicacao.empty(), "Versão da Aplicação do TEF não informado."},
+        {pSoftwareHouse.empty(), "SoftwareHouse do TEF não informado."},
+    };
+    for (const auto& [falta, mensagem] : verificacoes)
+      if (falta) throw platform::Exception(mensagem);
+    if (pTipoTEF < 0 || pTipoTEF >= gateways::kNumTiposGP)
+      throw platform::Exception("Tipo do TEF inválido: " + std::to_string(pTipoTEF));
+    // The notifications are POSTs to the POS: only a web address can take them.
+    if (!pEnderecoRetorno.empty() && !pEnderecoRetorno.starts_with("http://") &&
+        !pEnderecoRetorno.starts_with("https://"))
+      throw platform::Exception("Endereço de retorno inválido");
+
+    {
+      std::lock_guard lock(FEstado);
+      FConfiguracao.CNPJEstabelecimento = pCNPJEstabelecimento;
+      FConfiguracao.CNPJSoftwareHouse = pCNPJSoftwareHouse;
+      FConfiguracao.EnderecoIP = pEnderecoIP;
+      FConfiguracao.NumeroTerminal = pNumeroTerminal;
+      FConfiguracao.CodigoLoja = pCodigoLoja;
+      FConfiguracao.RazaoSocial = pRazaoSocial;
+      FConfiguracao.RegistroCertificacao = pRegistroCertificacao;
+      FConfiguracao.NomeAplicacao = pNomeAplicacao;
+      FConfiguracao.VersaoAplicacao = pVersaoAplicacao;
+      FConfiguracao.PortaPinPad = pPortaPinPad;
+      FConfiguracao.TipoTEF = pTipoTEF;
+      FConfiguracao.EnderecoRetorno = pEnderecoRetorno;
+      FConfiguracao.CodigoEstabelecimento = pCodigoEstabelecimento;
+      // The software house name is required but kept empty, as the gateways have always
+      // received it.
+    }
+
+    if (oZUZiTEF) {
+      core::RegistraLog("- TEF_Desativar");
+      oZUZiTEF->DesInicializar(static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF));
+      oZUZiTEF.reset();
+    }
+    oZUZiTEF = std::make_unique<TZUZiTEFD>();
+    Configurar();
+    core::RegistraLog("- TEF_Ativar");
+    LigaEventos();
+
+    const auto tipo = static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF);
+    oZUZiTEF->Inicializar(tipo);
+    if (!oZUZiTEF->Inicializado(tipo)) throw platform::Exception("TEF não inicializado");
+    return kRetornoOKTEF;
+  } catch (const std::exception& e) {
+    core::RegistraLog("TEF_Ativar - Erro: " + std::string(e.what()));
+    return DoTratarCodigoDeErro(e);
+  }
+}
+
+void TVexollTEFWS::Configurar() {
+  core::RegistraLog("- TEF_Configurar");
+  TZUZiTEFD& tef = *oZUZiTEF;
+  tef.SetArqLOG(FConfiguracao.ArqLOG);
+  tef.TrocoMaximo = FConfiguracao.TrocoMaximo;
+  tef.ImprimirViaClienteReduzida = FConfiguracao.ViaClienteReduzida;
+  tef.SetMultiplosCartoes(FConfiguracao.MultiplosCartoes);
+  tef.SetNumeroMaximoCartoes(FConfiguracao.NumeroMaximoCartoes);
+  tef.SuportaDesconto = FConfiguracao.SuportaDesconto;
+  tef.SuportaSaque = FConfiguracao.SuportaSaque;
+  // Pending answers are confirmed before their receipts; an interrupted sale's answers are
+  // settled by TEF_FinalizarVenda, not when a gateway starts.
+  tef.ConfirmarAntesDosComprovantes = true;
+  tef.ControleDePendenciaExternoNaInicializacao = true;
+  tef.Identificacao.SetRazaoSocial(FConfiguracao.RazaoSocial);
+  tef.Identificacao.SetRegistroCertificacao(FConfiguracao.RegistroCertificacao);
+  tef.Identificacao.SetNomeAplicacao(FConfiguracao.NomeAplicacao);
+  tef.Identificacao.SetVersaoAplicacao(FConfiguracao.VersaoAplicacao);
+  tef.Identificacao.SetSoftwareHouse(FConfiguracao.SoftwareHouse);
+  tef.SetAutoEfetuarPagamento(false);
+  tef.SetAutoFinalizarCupom(false);
+}
+
+int32_t TVexollTEFWS::TEF_GetUltimoErro(platform::AnsiString& Buffer) {
+  std::lock_guard lock(FEstado);
+  Buffer = cUltimoErro;
+  return kRetornoErroTEF;
+}
+
+std::string TVexollTEFWS::TEF_GetUltimaMsgCliente() {
+  std::lock_guard lock(FEstado);
+  return cUltimaMsgCliente;
+}
+
+std::string TVexollTEFWS::TEF_GetUltimaMsgOperador() {
+  std::lock_guard lock(FEstado);
+  return cUltimaMsgOperador;
+}
+
+TStatusVenda TVexollTEFWS::TEF_GetStatusVenda() { return GetStatusVenda(); }
+
+int32_t TVexollTEFWS::TEF_GetCancelarVenda() {
+  std::lock_guard lock(FEstado);
+  return FCancelarVendaOK;
+}
+
+TVendaTEFRemoteOut TVexollTEFWS::TEF_GetDadosVenda() {
+  std::lock_guard lock(FEstado);
+  return TVendaTEFRemoteOut(FVenda);
+}
+
+int32_t TVexollTEFWS::TEF_GetObtemQuantidadeTransacoesPendentes(platform::TDateTime /*Data*/,
+                                                                const std::string& /*CupomFiscal*/) {
+  TOperacao operacao(*this);
+  if (!operacao.Obtida()) return Ocupado();
+  AdicionarLinhaLog("- TEF_GetObtemQuantidadeTransacoesPendentes");
+  if (!oZUZiTEF) {
+    AdicionarLinhaLog("- TEF_GetObtemQuantidadeTransacoesPendentes - TEF Não Inicializado");
+    return kRetornoErroTEF;
+  }
+  // Only the CliSiTef library counts its pending transactions, and it is not bound here.
+  return DoTratarCodigoDeErro(platform::Exception("Gerenciador Padrão: CliSiTef não disponível neste sistema"));
+}
+
+int32_t TVexollTEFWS::TEF_CancelarVenda() {
+  TOperacao operacao(*this);
+  if (!operacao.Obtida()) return Ocupado();
+  try {
+    AdicionarLinhaLog("- TEF_CancelarVenda");
+    ExigeComponente("TEF_CancelarVenda");
+    {
+      std::lock_guard lock(FEstado);
+      FCancelarVendaOK = 1;
+    }
+    CancelarPendente();
+    return kRetornoOKTEF;
+  } catch (const std::exception& e) {
+    core::RegistraLog("TEF_CancelarVenda - Erro: " + std::string(e.what()));
+    DoTratarCodigoDeErro(e);
+    std::lock_guard lock(FEstado);
+    FCancelarVendaOK = kRetornoErroTEF;
+    return kRetornoErroTEF;
+  }
+}
+
+int32_t TVexollTEFWS::TEF_FinalizarVenda() {
+  TOperacao operacao(*this);
+  if (!operacao.Obtida()) return Ocupado();
+  try {
+    AdicionarLinhaLog("- TEF_FinalizarVenda");
+    ExigeComponente("TEF_FinalizarVenda");
+    SetStatusVenda(stsFinalizada);
+    if (oZUZiTEF->RespostasPendentes().Count() > 0) {
+      oZUZiTEF->ImprimirTransacoesPendentes();
+      return kRetornoOKTEF;
+    }
+    AdicionarLinhaLog(
+        "- TEF_FinalizarVenda - TEF sem Respostas pendentes, será verificado arquivo de backup das transações para "
+        "confirmação.");
+    oZUZiTEF->GPAtualClass().VerificarTransacoesPendentesClass(true);
+    std::lock_guard lock(FEstado);
+    return FVenda.Confirmada ? kRetornoOKTEF : kRetornoErroTEF;
+  } catch (const std::exception& e) {
+    core::RegistraLog("TEF_FinalizarVenda - Erro: " + std::string(e.what()));
+    return DoTratarCodigoDeErro(e);
+  }
+}
+
+void TVexollTEFWS::ExigeComponente(const std::string& pOperacao) {
+  if (oZUZiTEF) return;
+  SetStatusVenda(stsNaoInicializado);
+  AdicionarLinhaLog("- " + pOperacao + " - TEF Não Inicializado");
+  throw platform::Exception("TEF não inicializado");
+}
+
+void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {
+  auto& pendentes = oZUZiTEF->RespostasPendentes();
+  if (pendentes.Count() == 0) return;
+  const auto& resp = *pendentes.Objects(pendentes.Count() - 1);
+  std::lock_guard lock(FEstado);
+  FVenda.NSU = resp.NSU;
+  FVenda.Rede = resp.Rede;
+  FVenda.Autorizacao = resp.CodigoAutorizacaoTransacao;
+  FVenda.Hora = resp.DataHoraTransacaoHost;
+  FVenda.NomeAdministradora = resp.NomeAdministradora;
+  FVenda.ViaCliente = resp.ImagemComprovante1aVia;
+  FVenda.ViaOperador = resp.ImagemComprovante2aVia;
+  if (!pValores) return;
+  FVenda.CodigoBandeira = resp.CodigoBandeiraPadrao;
+  using platform::Currency;
+  const double ajuste = ArredondaTEF2(resp.ValorTotal - FVenda.ValorPago.ToDouble());
+  FVenda.Saque = resp.Saque;
+  if (resp.Saque > 0)
+    FVenda.ValorPago += Currency::FromDouble(resp.Saque);
+  else if (ajuste > 0)
+    FVenda.TotalAcrescimo += Currency::FromDouble(ajuste);
+  FVenda.Desconto = resp.Desconto;
+  if (resp.Desconto > 0) {
+    FVenda.ValorPago -= Currency::FromDouble(resp.Desconto);
+    FVenda.TotalDesconto += Currency::FromDouble(resp.Desconto);
+  } else if (ajuste < 0) {
+    FVenda.ValorPago += Currency::FromDouble(ajuste);
+  }
+}
+
+void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t /*pFuncao*/, int32_t pQtdParcelas,
+                                      double pValor, double pValorPago, double pTotalVenda,
+                                      const std::string& /*pDocumento*/, const std::string& /*pRestricoes*/) {
+  TOperacao operacao(*this);
+  operacao.Exige();
+  cUltimaImagemComprovante.clear();
+  core::RegistraLog("- TEF_FazerPagamento");
+  if (!oZUZiTEF) {
+    SetStatusVenda(stsNaoInicializado);
+    core::RegistraLog("- TEF_FazerPagamento - TEF Não Inicializado");
+    Notificar("Finalizado", "NaoIniciado");
+    return;
+  }
+  IniciarOperacao();
+  {
+    std::lock_guard lock(FEstado);
+    FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
+    FVenda.QtdParcelas = pQtdParcelas;
+    FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
+  }
+  // The CliSiTef and AuttarWeb gateways' own settings (function, fiscal document,
+  // restrictions) have no gateway here to take them.
+  bool transacao = true;
+  bool ok = true;
+  if (pIndice == "02") {
+    ok = oZUZiTEF->CHQ(pValor, "01", "", "", 'F');
+  } else if (pIndice == "03" || pIndice == "04") {
+    ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
+  } else if (pIndice == "05") {
+    FTestePayGo = 27;
+    ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
+  } else {
+    transacao = false;
+  }
+  if (!ok) {
+    SetStatusVenda(stsCancelada);
+    core::RegistraLog("- TEF_FazerPagamento - Operação Abortada");
+    Notificar("Finalizado", "Cancelado");
+    return;
+  }
+  {
+    std::lock_guard lock(FEstado);
+    FVenda.TipoPagamento = pIndice;
+  }
+  if (transacao) CopiaUltimaResposta(true);
+  FinalizaOperacao();
+  Notificar("Finalizado", "OK");
+}
+
+void TVexollTEFWS::TEF_CancelarOperacao() {
+  AdicionarLinhaLog("- CancelarOperacao");
+  const TStatusVenda status = GetStatusVenda();
+  if (status == stsIniciada || status == stsEmPagamento || status == stsAguardandoTEF)
+    FCanceladoPeloOperador = true;
+  else if (status != stsNaoInicializado)
+    SetStatusVenda(stsLivre);
+  Notificar("FazerCancelamento", "Cancelado");
+}
+
+void TVexollTEFWS::TEF_FazerCancelamento(int32_t /*pFuncao*/, const std::string& pRede, const std::string& pNSU,
+                                         const std::string& /*pDocumento*/, platform::TDateTime pDataHoraTransacao,
+                                         double pValor) {
+  TOperacao operacao(*this);
+  operacao.Exige();
+  core::RegistraLog("- TEF_FazerCancelamento");
+  IniciarOperacao();
+  if (!oZUZiTEF) {
+    SetStatusVenda(stsNaoInicializado);
+    core::RegistraLog("- TEF_FazerCancelamento - TEF Não Inicializado");
+    Notificar("FazerCancelamento", "NaoIniciado");
+    return;
+  }
+  core::RegistraLog("- Cancelar Transação NSU: " + pNSU);
+  if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
+    CopiaUltimaResposta(false);
+    FinalizaOperacao();
+    Notificar("FazerCancelamento", "OK");
+  } else {
+    SetStatusVenda(stsCancelada);
+    core::RegistraLog("- TEF_FazerCancelamento - Operação Abortada");
+    Notificar("FazerCancelamento", "Cancelado");
+  }
+}
+
+void TVexollTEFWS::TEF_Desativar() {
+  TOperacao operacao(*this);
+  operacao.Exige();
+  core::RegistraLog("- TEF_Desativar");
+  if (oZUZiTEF) {
+    oZUZiTEF->DesInicializar(static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF));
+  } else {
+    SetStatusVenda(stsCancelada);
+    core::RegistraLog("- TEF_Desativar - TEF Não Inicializado");
+  }
+}
+
+void TVexollTEFWS::TEF_Administrativo() {
+  TOperacao operacao(*this);
+  operacao.Exige();
+  AdicionarLinhaLog("- TEF_Administrativo");
+  if (!oZUZiTEF) {
+    SetStatusVenda(stsNaoInicializado);
+    AdicionarLinhaLog("- TEF_Administrativo - TEF Não Inicializado");
+    Notificar("TEF_Administrativo", "NaoIniciado");
+    return;
+  }
+  IniciarOperacao();
+  SetStatusVenda(stsOperacaoTEF);
+  try {
+    oZUZiTEF->ADM();
+  } catch (...) {
+    SetStatusVenda(stsFinalizada);
+    Notificar("TEF_Administrativo", "Aberto");
+    throw;
+  }
+  SetStatusVenda(stsFinalizada);
+  Notificar("TEF_Administrativo", "Aberto");
+}
+
+bool TVexollTEFWS::VerificaPresencaPinPad() {
+  if (!oZUZiTEF) {
+    AdicionarLinhaLog("- VerificaPresencaPinPad - TEF Não Inicializado");
+    return false;
+  }
+  return true;
+}
+
+void TVexollTEFWS::TEF_CargaPinPad(int32_t pFuncao) {
+  TOperacao operacao(*this);
+  operacao.Exige();
+  AdicionarLinhaLog("- TEF_CargaPinPad");
+  if (!oZUZiTEF) {
+    SetStatusVenda(stsNaoInicializado);
+    AdicionarLinhaLog("- TEF_CargaPinPad - TEF Não Inicializado");
+    Notificar("TEF_CargaPinPad", "NaoIniciado");
+    return;
+  }
+  try {
+    IniciarOperacao();
+    SetStatusVenda(stsOperacaoTEF);
+    try {
+      if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef && pFuncao > 0 && !VerificaPresencaPinPad())
+        throw platform::Exception("PinPad não encontrado.");
+      oZUZiTEF->ADM();
+    } catch (...) {
+      SetStatusVenda(stsFinalizada);
+      throw;
+    }
+    SetStatusVenda(stsFinalizada);
+    Notificar("TEF_CargaPinPad", "OK");
+  } catch (const std::exception& e) {
+    AdicionarLinhaLog("- TEF_CargaPinPad - Erro" + std::string(e.what()));
+    Notificar("TEF_CargaPinPad", "Cancelado");
+  }
+}
+
+// The setters keep their value for the next activation.
+#define VX_TEF_SETTER_(Metodo, Tipo, Campo)        \
+  void TVexollTEFWS::Metodo(Tipo pValor) {         \
+    TOperacao operacao(*this);                     \
+    operacao.Exige();                              \
+    std::lock_guard lock(FEstado);                 \
+    FConfiguracao.Campo = pValor;                  \
+  }
+VX_TEF_SETTER_(TEF_SetViaClienteReduzida, bool, ViaClienteReduzida)
+VX_TEF_SETTER_(TEF_SetArqLOG, const std::string&, ArqLOG)
+VX_TEF_SETTER_(TEF_SetTrocoMaximo, int32_t, TrocoMaximo)
+VX_TEF_SETTER_(TEF_SetMultiplosCartoes, bool, MultiplosCartoes)
+VX_TEF_SETTER_(TEF_SetNumeroMaximoCartoes, int32_t, NumeroMaximoCartoes)
+VX_TEF_SETTER_(TEF_SetSuportaDesconto, bool, SuportaDesconto)
+VX_TEF_SETTER_(TEF_SetSuportaSaque, bool, SuportaSaque)
+#undef VX_TEF_SETTER_
+
+void TVexollTEFWS::TEF_SetDefineMensagemPermanentePinPad(const std::string& pMensagemPermanentePinPad) {
+  TOperacao operacao(*this);
+  operacao.Exige();
+  core::RegistraLog("- Define Mensagem Permanente PinPad");
+  std::lock_guard lock(FEstado);
+  FConfiguracao.MensagemPermanentePinPad = pMensagemPermanentePinPad;
+}
+
+}  // namespace vx::payment

@@ -1,0 +1,119 @@
+#pragma once
+// TVexollTEFWS, the IVexollTEFWS SOAP service: card payments for the POS through one card
+// payment component, the sale record in "Venda.ini" and the settings given by the POS. The
+// outcome of most operations reaches the POS as JSON notifications posted to the address
+// given at activation.
+//
+// One operation runs at a time: another one started meanwhile fails at once (a SOAP fault,
+// or -1 with "Operação TEF em andamento" as the last error) and changes nothing. The
+// cancellation request and the getters stay callable while an operation runs; they read
+// the record and the messages under a lock of their own, and the cancellation flag the
+// running operation's wait reads is atomic.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "payment/venda_tef.h"
+#include "payment/venda_tef_remoto.h"
+#include "platform/ansi_string.h"
+#include "platform/datetime.h"
+
+namespace vx::payment {
+
+class TZUZiTEFD;
+
+// The AuttarWeb function code of a CliSiTef one.
+int32_t ConverteOperacaoClisitefToAuttar(int32_t pOperacao, int32_t pQtdParcelas);
+
+class TVexollTEFWS {
+ public:
+  TVexollTEFWS();
+  ~TVexollTEFWS();
+  TVexollTEFWS(const TVexollTEFWS&) = delete;
+  TVexollTEFWS& operator=(const TVexollTEFWS&) = delete;
+
+  int32_t TEF_Ativar(const std::string& pCNPJEstabelecimento, const std::string& pCNPJSoftwareHouse,
+                     const std::string& pEnderecoIP, const std::string& pNumeroTerminal, const std::string& pCodigoLoja,
+                     const std::string& pRazaoSocial, const std::string& pRegistroCertificacao,
+                     const std::string& pNomeAplicacao, const std::string& pVersaoAplicacao,
+                     const std::string& pSoftwareHouse, int32_t pPortaPinPad, int32_t pTipoTEF,
+                     const std::string& pEnderecoRetorno, const std::string& pCodigoEstabelecimento);
+  int32_t TEF_GetUltimoErro(platform::AnsiString& Buffer);
+  std::string TEF_GetUltimaMsgCliente();
+  std::string TEF_GetUltimaMsgOperador();
+  TStatusVenda TEF_GetStatusVenda();
+  int32_t TEF_GetObtemQuantidadeTransacoesPendentes(platform::TDateTime Data, const std::string& CupomFiscal);
+  int32_t TEF_CancelarVenda();
+  int32_t TEF_GetCancelarVenda();
+  int32_t TEF_FinalizarVenda();
+  void TEF_FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas, double pValor,
+                          double pValorPago, double pTotalVenda, const std::string& pDocumento,
+                          const std::string& pRestricoes);
+  void TEF_CancelarOperacao();
+  void TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
+                             const std::string& pDocumento, platform::TDateTime pDataHoraTransacao, double pValor);
+  void TEF_Desativar();
+  void TEF_Administrativo();
+  void TEF_CargaPinPad(int32_t pFuncao);
+  void TEF_SetViaClienteReduzida(bool pViaClienteReduzida);
+  void TEF_SetArqLOG(const std::string& pArqLOG);
+  void TEF_SetTrocoMaximo(int32_t pTrocoMaximo);
+  void TEF_SetMultiplosCartoes(bool pMultiplosCartoes);
+  void TEF_SetNumeroMaximoCartoes(int32_t pNumeroMaximoCartoes);
+  void TEF_SetSuportaDesconto(bool pSuportaDesconto);
+  void TEF_SetSuportaSaque(bool pSuportaSaque);
+  void TEF_SetDefineMensagemPermanentePinPad(const std::string& pMensagemPermanentePinPad);
+  TVendaTEFRemoteOut TEF_GetDadosVenda();
+
+  // --- for the component's handlers ---
+  // Posts {"Mensagem","Retorno"} to the callback address; a failure is logged only.
+  void Notificar(const std::string& pMensagem, const std::string& pRetorno);
+  // Keeps both messages (absent ones empty) and notifies them with "Aberto".
+  void MensagemTEF(const std::string* pOperador, const std::string* pCliente);
+  // The receipt copy's highlight: its text with the seconds left, for three seconds, then
+  // the operator message that was there.
+  void DestaqueVia(const std::string& pMensagem);
+  int ExibeMensagemTEF(const std::string& pTitulo, const std::string& pMensagem, bool pExibeIcon, bool pPergunta,
+                       int pEspera);
+  void AdicionarLinhaLog(const std::string& pTexto);
+  void AdicionarLinhaImpressao(const std::string& pTexto);
+  void SetStatusVenda(TStatusVenda pStatus);
+  TStatusVenda GetStatusVenda();
+  void FinalizaOperacao();
+  void CancelarPendente();
+  const std::string& UltimaImagemComprovante() const { return cUltimaImagemComprovante; }
+
+ private:
+  class TOperacao;
+  int32_t DoTratarCodigoDeErro(const std::exception& e);
+  int32_t Ocupado();
+  void IniciarOperacao();
+  void Configurar();
+  void LigaEventos();
+  bool VerificaPresencaPinPad();
+  // "TEF não inicializado" (the state noted and logged) without a component.
+  void ExigeComponente(const std::string& pOperacao);
+  // Copies the last pending answer's identification and receipts into the record.
+  void CopiaUltimaResposta(bool pValores);
+
+  std::mutex FOperacaoEmCurso;    // held by the running operation
+  mutable std::mutex FEstado;     // the record, the messages and the last error
+  std::unique_ptr<TZUZiTEFD> oZUZiTEF;
+  std::string cUltimoErro;
+  std::string cUltimaMsgOperador, cUltimaMsgCliente;
+  bool binformadaparcelas = false;
+  std::string cUltimaImagemComprovante;
+  TVendaTEF FVenda;
+  std::atomic<bool> FCanceladoPeloOperador{false};
+  double FTempoDeEspera = 0;
+  int32_t FTestePayGo = 0;
+  TConfiguracoesTEF FConfiguracao;
+  int32_t FCancelarVendaOK = 0;
+};
+
+// Registers IVexollTEFWS with the SOAP registry.
+void RegistraVexollTEFWS();
+
+}  // namespace vx::payment

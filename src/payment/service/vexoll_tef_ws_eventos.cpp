@@ -1,0 +1,228 @@
+// The card payment component's events as the service answers them: operator windows,
+// messages and notifications to the POS, and the fiscal printer's questions and commands
+// answered from the sale record.
+#include <chrono>
+#include <thread>
+
+#include "core/settings/format_settings.h"
+#include "platform/text.h"
+#include "payment/service/janelas_tef.h"
+#include "payment/service/vexoll_tef_ws.h"
+#include "payment/tefd.h"
+
+namespace vx::payment {
+
+namespace {
+
+bool EmBrancoTEF(const std::string* pTexto) { return pTexto == nullptr || platform::Trim(*pTexto).empty(); }
+
+std::string ValorLogTEF(double pValor) { return core::FormatFloat("#,##0.00", pValor); }
+
+// A number as the component reads it: decimal comma, no thousands separator.
+std::string NumeroInfoECF(double pValor) { return core::FormatFloat("0.00", pValor); }
+
+}  // namespace
+
+void TVexollTEFWS::MensagemTEF(const std::string* pOperador, const std::string* pCliente) {
+  {
+    std::lock_guard lock(FEstado);
+    cUltimaMsgOperador = pOperador ? *pOperador : "";
+    cUltimaMsgCliente = pCliente ? *pCliente : "";
+  }
+  std::string texto;
+  if (!EmBrancoTEF(pOperador)) texto = *pOperador + "\r\n";
+  if (!EmBrancoTEF(pCliente)) texto += *pCliente;
+  Notificar(texto, "Aberto");
+}
+
+void TVexollTEFWS::DestaqueVia(const std::string& pMensagem) {
+  const std::string anterior = TEF_GetUltimaMsgOperador();
+  const auto inicio = std::chrono::steady_clock::now();
+  constexpr auto kDestaque = std::chrono::milliseconds(3000);
+  for (;;) {
+    const auto passado = std::chrono::steady_clock::now() - inicio;
+    if (passado >= kDestaque) break;
+    // Rounded, so that the count shows every second from 3 down to 0.
+    const auto restam = std::chrono::round<std::chrono::seconds>(kDestaque - passado);
+    const std::string texto = pMensagem + " " + std::to_string(restam.count());
+    MensagemTEF(&texto, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  MensagemTEF(&anterior, nullptr);
+}
+
+int TVexollTEFWS::ExibeMensagemTEF(const std::string& pTitulo, const std::string& pMensagem, bool pExibeIcon,
+                                   bool pPergunta, int pEspera) {
+  AdicionarLinhaLog("ExibeMensagemTEF: " + pTitulo + " - " + pMensagem);
+  TfrmExibeMensagemTEF janela(pTitulo, pMensagem, pEspera, pPergunta, pExibeIcon);
+  const bool bloqueado = oZUZiTEF && oZUZiTEF->TecladoBloqueado();
+  if (bloqueado) oZUZiTEF->BloquearMouseTeclado(false);
+  const int resultado = janela.Mostrar();
+  if (bloqueado) oZUZiTEF->BloquearMouseTeclado(true);
+  return resultado;
+}
+
+void TVexollTEFWS::LigaEventos() {
+  TZUZiTEFD& tef = *oZUZiTEF;
+  using namespace gateways;
+
+  tef.OnExibeMsg = [this](TZUZiTEFDOperacaoMensagem pOperacao, const std::string& pMensagem, int& pResultado) {
+    const std::string vazio = " ";
+    switch (pOperacao) {
+      case opmOK: pResultado = ExibeMensagemTEF("Informação", pMensagem, true, false, 0); break;
+      case opmYesNo: pResultado = ExibeMensagemTEF("Pergunta", pMensagem, true, true, 0); break;
+      case opmExibirMsgOperador: MensagemTEF(&pMensagem, nullptr); break;
+      case opmRemoverMsgOperador: MensagemTEF(&vazio, nullptr); break;
+      case opmExibirMsgCliente: MensagemTEF(nullptr, &pMensagem); break;
+      case opmRemoverMsgCliente: MensagemTEF(nullptr, &vazio); break;
+      case opmDestaqueVia: DestaqueVia(pMensagem); break;
+    }
+  };
+
+  tef.OnAguardaResp = [this](const std::string& pArquivo, int pSegundos, bool& pInterromper) {
+    if (FCanceladoPeloOperador.exchange(false)) {
+      pInterromper = true;
+      return;
+    }
+    std::string mensagem;
+    const auto gp = oZUZiTEF->GPAtual();
+    if (gp == gpCliSiTef || gp == gpVeSPague || gp == gpAuttarWeb) {
+      if (pArquivo == "23" && oZUZiTEF->TecladoBloqueado()) {
+        oZUZiTEF->BloquearMouseTeclado(false);
+        SetStatusVenda(stsAguardandoTEF);
+        FCanceladoPeloOperador = false;
+        mensagem = "Aguardando Resposta do Pinpad.  Pressione <ESC> para Cancelar";
+      }
+    } else if (pSegundos != FTempoDeEspera) {
+      mensagem = "Aguardando: " + pArquivo + " " + std::to_string(pSegundos);
+      FTempoDeEspera = pSegundos;
+    }
+    if (!mensagem.empty()) {
+      AdicionarLinhaLog(mensagem);
+      Notificar(mensagem, "Aberto");
+    }
+  };
+
+  tef.OnAntesFinalizarRequisicao = [this](TZUZiTEFDReq& pReq) {
+    AdicionarLinhaLog("Enviando: " + pReq.Header() + " ID: " + std::to_string(pReq.ID()));
+    FCanceladoPeloOperador = false;
+    FTempoDeEspera = 0;
+    if (FTestePayGo == 27 && pReq.Header() == "CRT") {
+      pReq.GravaInformacao(10, 0, "CERTIF");
+      pReq.GravaInformacao(749, 0, "8");
+      pReq.GravaInformacao(750, 0, "1");
+      FTestePayGo = 0;
+    }
+  };
+
+  tef.OnBloqueiaMouseTeclado = [](bool, bool& pTratado) { pTratado = false; };
+
+  tef.OnComandaECF = [this](TZUZiTEFDOperacaoECF pOperacao, TZUZiTEFDResp&, int& pResultado) {
+    AdicionarLinhaLog("EventoOnComandaECF: " + std::string(NomeEnumTEF(pOperacao)));
+    try {
+      switch (pOperacao) {
+        case opeAbreGerencial: AdicionarLinhaImpressao("</zera>"); break;
+        case opeFechaGerencial:
+        case opeFechaVinculado:
+          AdicionarLinhaImpressao("</pular_linhas>");
+          AdicionarLinhaImpressao("</corte>");
+          if (GetStatusVenda() == stsOperacaoTEF) SetStatusVenda(stsFinalizada);
+          break;
+        case opePulaLinhas:
+          AdicionarLinhaImpressao("</pular_linhas>");
+          AdicionarLinhaImpressao("</corte>");
+          break;
+        case opeSubTotalizaCupom:
+          if (GetStatusVenda() == stsIniciada) SetStatusVenda(stsEmPagamento);
+          break;
+        case opeFechaCupom: FinalizaOperacao(); break;
+        case opeCancelaCupom: CancelarPendente(); break;
+        case opeImprimePagamentos: break;
+      }
+      pResultado = 1;
+    } catch (const std::exception&) {
+      pResultado = 0;
+    }
+  };
+
+  tef.OnComandaECFAbreVinculado = [this](const std::string& pCOO, const std::string& pIndice, double pValor,
+                                         int& pResultado) {
+    AdicionarLinhaLog("ZUZiTEFD1ComandaECFAbreVinculado, COO:" + pCOO + " IndiceECF: " + pIndice +
+                      " Valor: " + ValorLogTEF(pValor));
+    AdicionarLinhaImpressao("</zera>");
+    AdicionarLinhaImpressao("</linha_dupla>");
+    pResultado = 1;
+  };
+
+  tef.OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio, int pVia, const std::vector<std::string>& pLinhas,
+                                      int& pResultado) {
+    AdicionarLinhaLog("ZUZiTEFD1ComandaECFImprimeVia: " + std::to_string(pVia));
+    std::string texto;
+    for (const auto& linha : pLinhas) texto += linha + "\r\n";
+    cUltimaImagemComprovante = texto;
+    pResultado = 1;
+  };
+
+  tef.OnComandaECFPagamento = [this](const std::string& pIndice, double pValor, int& pResultado) {
+    AdicionarLinhaLog("ZUZiTEFD1ComandaECFPagamento, IndiceECF: " + pIndice + " Valor: " + ValorLogTEF(pValor));
+    pResultado = 1;
+  };
+
+  tef.OnComandaECFSubtotaliza = [this](double pDescAcres, int& pResultado) {
+    AdicionarLinhaLog("ZUZiTEFD1ComandaECFSubtotaliza: DescAcre: " + ValorLogTEF(pDescAcres));
+    if (GetStatusVenda() == stsIniciada) SetStatusVenda(stsEmPagamento);
+    pResultado = 1;
+  };
+
+  tef.OnDepoisConfirmarTransacoes = [this](TZUZiTEFDRespostasPendentes& pPendentes) {
+    for (int i = 0; i < pPendentes.Count(); ++i) {
+      const auto& resp = *pPendentes.Objects(i);
+      AdicionarLinhaLog("Confirmado: " + resp.Header + " ID: " + std::to_string(resp.ID));
+      AdicionarLinhaLog("- Rede: " + resp.Rede + ", NSU: " + resp.NSU + ", Administradora: " + resp.NomeAdministradora);
+      AdicionarLinhaLog(std::string("- É Débito: ") + (resp.Debito ? "-1" : "0") +
+                        ", É Crédito: " + (resp.Credito ? "-1" : "0") + ", Valor: " +
+                        core::FormatFloat("###,###,##0.00", resp.ValorTotal));
+      {
+        std::lock_guard lock(FEstado);
+        FVenda.Confirmada = true;
+      }
+      Notificar("Confirmado", "Aberto");
+    }
+  };
+
+  tef.OnDepoisCancelarTransacoes = [this](TZUZiTEFDRespostasPendentes&) { Notificar("FazerCancelamento", "Cancelado"); };
+
+  tef.OnGravarLog = [this](TZUZiTEFDTipo, const std::string& pLinha, bool& pTratado) {
+    AdicionarLinhaLog(pLinha);
+    pTratado = false;
+  };
+
+  tef.OnInfoECF = [this](TZUZiTEFDInfoECF pPergunta, std::string& pResposta) {
+    switch (pPergunta) {
+      case ineSubTotal: {
+        std::lock_guard lock(FEstado);
+        pResposta = NumeroInfoECF(FVenda.TotalVenda().ToDouble());
+        break;
+      }
+      case ineEstadoECF:
+        switch (GetStatusVenda()) {
+          case stsLivre: pResposta = oZUZiTEF->RespostasPendentes().Count() > 0 ? "P" : "L"; break;
+          case stsIniciada: pResposta = "V"; break;
+          case stsEmPagamento: pResposta = "P"; break;
+          case stsNaoInicializado: pResposta = "O"; break;
+          default: pResposta = "L"; break;
+        }
+        break;
+      case ineTotalAPagar: {
+        const double pendentes = oZUZiTEF->RespostasPendentes().TotalPago();
+        std::lock_guard lock(FEstado);
+        pResposta = NumeroInfoECF(FVenda.ValorPago.ToDouble() - pendentes);
+        break;
+      }
+    }
+  };
+
+  tef.OnMudaEstadoResp = [this](TZUZiTEFDRespEstado) { AdicionarLinhaLog("EventoOnMudaEstadoResp"); };
+}
+
+}  // namespace vx::payment

@@ -1,0 +1,323 @@
+// IVexollTEFWS in the running service: card sales with the scripted TEF_DIAL client program,
+// notifications to a loopback POS, a crash between the sale and its confirmation, and two
+// POS clients at once. The WSDL is read by python3-zeep and gSOAP.
+#include <httplib.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <future>
+#include <regex>
+
+#include "host/service_process_support.h"
+#include "payment/cliente_intpos.h"
+#include "payment/tefd.h"
+#include "support/callback_listener.h"
+#include "support/gsoap_check.h"
+#include "support/soap_encoding_schema.h"
+#include "support/test_support.h"
+
+namespace vx::host {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr const char* kNsTEF = "urn:VXUVexollTEFWSIntf-IVexollTEFWS";
+const std::string kFinalizadoOK = R"({"Mensagem":"Finalizado","Retorno":"OK"})";
+
+// An approved card answer of the scripted client: network, NSU, authorisation, end code and
+// two receipt lines.
+std::string RoteiroAprovado(const std::string& valorAprovado = "") {
+  std::string campos = R"("009-000": "0", "010-000": "REDECARD", "012-000": "998877", "013-000": "AUT123",
+      "027-000": "FIM42", "040-000": "MASTERCARD", "028-000": "2", "029-001": "\"COMPROVANTE\"",
+      "029-002": "\"VALOR 50,00\"")";
+  if (!valorAprovado.empty()) campos += R"(, "003-000": ")" + valorAprovado + "\"";
+  return R"({"CRT": {"campos": {)" + campos + R"(}}, "CNC": {"campos": {"009-000": "0", "010-000": "REDECARD",
+      "012-000": "112233"}}, "ADM": {"campos": {"009-000": "0"}}})";
+}
+
+class TEFServicoProcesso : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unidade_ = std::make_unique<test::ScopedEnv>("VEXOLL_UNIDADE_C", drive.Path());
+    payment::TZUZiTEFD tef;  // the TEF_DIAL gateway's files and program, as the service maps them
+    cliente = std::make_unique<test::TClienteIntpos>(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+                                                     *tef.Gateway(payment::gateways::gpTefDial), RoteiroAprovado());
+    ASSERT_TRUE(cliente->Inicia());
+    Inicia();
+  }
+  void TearDown() override {
+    if (servico) {
+      servico->Signal(SIGTERM);
+      servico->Wait(10s);
+    }
+  }
+  void Inicia() {
+    test::WriteFile(pasta.dir / "VexollWSLocal.ini",
+                    "[WebService]\nporta=" + std::to_string(porta) + "\n[Geral]\nversao_beta=0\n");
+    auto env = pasta.Env();
+    env["VEXOLL_UNIDADE_C"] = drive.Path();
+    servico = std::make_unique<test::Child>(std::vector<std::string>{pasta.exe}, env, "/");
+    ASSERT_TRUE(test::WaitForPort(porta, 20s));
+  }
+  void Derruba() {
+    servico->Signal(SIGKILL);
+    servico->Wait(10s);
+    servico.reset();
+  }
+
+  std::string Url(const std::string& caminho) const { return "http://127.0.0.1:" + std::to_string(porta) + caminho; }
+  // The operation's answer body (a fault included).
+  std::string Soap(const std::string& operacao, const std::string& parametros = "") const {
+    httplib::Client http("127.0.0.1", porta);
+    http.set_read_timeout(60, 0);
+    const auto r = http.Post("/soap/IVexollTEFWS",
+                             "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope "
+                             "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><ns:" +
+                                 operacao + " xmlns:ns=\"" + kNsTEF + "\">" + parametros + "</ns:" + operacao +
+                                 "></e:Body></e:Envelope>",
+                             "text/xml; charset=utf-8");
+    return r ? r->body : "(no answer)";
+  }
+  static std::string Elemento(const std::string& corpo, const std::string& nome) {
+    std::smatch m;
+    return std::regex_search(corpo, m, std::regex("<" + nome + "[^>]*>([^<]*)</" + nome + ">")) ? m[1].str()
+                                                                                               : "(none)";
+  }
+  std::string Retorno(const std::string& operacao, const std::string& parametros = "") const {
+    return Elemento(Soap(operacao, parametros), "return");
+  }
+  std::string UltimoErro() const { return Elemento(Soap("TEF_GetUltimoErro", "<Buffer></Buffer>"), "Buffer"); }
+  static std::string Ativacao(int tipo, const std::string& retorno, const std::string& cnpj = "12345678000199",
+                              const std::string& ip = "127.0.0.1", const std::string& softwareHouse = "Vexoll") {
+    std::string p;
+    const std::pair<const char*, std::string> valores[] = {
+        {"pCNPJEstabelecimento", cnpj}, {"pCNPJSoftwareHouse", "11222333000181"}, {"pEnderecoIP", ip},
+        {"pNumeroTerminal", "T001"}, {"pCodigoLoja", "L1"}, {"pRazaoSocial", "Vexoll"},
+        {"pRegistroCertificacao", "RC"}, {"pNomeAplicacao", "PDV"}, {"pVersaoAplicacao", "1.0"},
+        {"pSoftwareHouse", softwareHouse}, {"pPortaPinPad", "1"}, {"pTipoTEF", std::to_string(tipo)},
+        {"pEnderecoRetorno", retorno}, {"pCodigoEstabelecimento", "E1"}};
+    for (const auto& [nome, valor] : valores) p += std::string("<") + nome + ">" + valor + "</" + nome + ">";
+    return p;
+  }
+  std::string Ativa(const std::string& retorno) { return Retorno("TEF_Ativar", Ativacao(1, retorno)); }
+  static std::string Pagamento(const std::string& indice = "03") {
+    return "<pIndice>" + indice +
+           "</pIndice><pFuncao>0</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>50</pValor>"
+           "<pValorPago>50</pValorPago><pTotalVenda>100</pTotalVenda><pDocumento>123</pDocumento>"
+           "<pRestricoes></pRestricoes>";
+  }
+  std::vector<std::string> Backups() const {
+    std::vector<std::string> nomes;
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(pasta.dir / "TEF", ec)) nomes.push_back(f.path().filename());
+    return nomes;
+  }
+  // The bodies the POS received.
+  std::vector<std::string> Corpos() {
+    std::vector<std::string> corpos;
+    for (const auto& p : pos.Posts()) corpos.push_back(p.Body);
+    return corpos;
+  }
+  bool Recebeu(const std::string& corpo) {
+    const auto c = Corpos();
+    return std::find(c.begin(), c.end(), corpo) != c.end();
+  }
+  // A card sale approved by the client, checked as the POS sees it.
+  void VendaAprovada(const std::string& indice = "03") {
+    ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+    const std::string resposta = Soap("TEF_FazerPagamento", Pagamento(indice));
+    ASSERT_NE(resposta.find("TEF_FazerPagamentoResponse"), std::string::npos) << resposta;
+    ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+    ASSERT_EQ(Backups().size(), 1u);
+  }
+
+  test::TempDir drive;
+  std::unique_ptr<test::ScopedEnv> unidade_;
+  testing::ProgramFolder pasta;
+  int porta = test::FreePort();
+  std::unique_ptr<test::Child> servico;
+  std::unique_ptr<test::TClienteIntpos> cliente;
+  test::CallbackListener pos;
+};
+
+TEST_F(TEFServicoProcesso, TheWsdlBuildsZeepAndGsoapClients) {
+  httplib::Client http("127.0.0.1", porta);
+  const auto wsdl = http.Get("/wsdl/IVexollTEFWS");
+  ASSERT_TRUE(wsdl && wsdl->status == 200);
+  for (const char* tipo : {"TStatusVenda", "TVendaTEFRemoteOut", "TArrayComprovantes"})
+    EXPECT_NE(wsdl->body.find(std::string("name=\"") + tipo + "\""), std::string::npos) << tipo;
+  test::TempDir dir;
+  test::ExpectGsoapAccepts(wsdl->body, dir);
+
+  test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
+  test::WriteFile(dir / "client.py", R"PY(import sys
+from zeep import Client
+from zeep.cache import InMemoryCache
+from zeep.transports import Transport
+cache = InMemoryCache()
+cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
+client = Client(sys.argv[1], transport=Transport(cache=cache))
+ops = [op for service in client.wsdl.services.values() for port in service.ports.values()
+       for op in port.binding._operations]
+print(len(set(ops)), client.service.TEF_GetStatusVenda(), client.service.TEF_GetCancelarVenda())
+)PY");
+  const auto r = test::Run({"/usr/bin/python3", "client.py", Url("/wsdl/IVexollTEFWS")}, 90s, {}, dir.Path());
+  ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_EQ(r.Out, "24 stsNaoInicializado 0\n");
+}
+
+TEST_F(TEFServicoProcesso, BeforeActivationNothingRunsAndActivationChecksItsValuesInOrder) {
+  EXPECT_EQ(Retorno("TEF_CancelarVenda"), "-1");
+  EXPECT_EQ(Retorno("TEF_GetCancelarVenda"), "-1");
+  EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsNaoInicializado");
+  EXPECT_EQ(UltimoErro(), "TEF não inicializado");
+
+  // Without a component a payment is "not started"; only an activation gives the address
+  // that the notification would go to.
+  Soap("TEF_FazerPagamento", Pagamento());
+  EXPECT_TRUE(pos.Posts().empty());
+  EXPECT_NE(test::ReadLogs(pasta.dir.Path()).find("- TEF_FazerPagamento - TEF Não Inicializado"), std::string::npos);
+
+  struct Caso {
+    int tipo;
+    std::string cnpj, ip, softwareHouse, retorno, erro;
+  } casos[] = {
+      {0, "12345678000199", "127.0.0.1", "Vexoll", "", "Tipo do TEF não informado."},
+      {1, "", "", "Vexoll", "", "CNPJ do Estabelecimento do TEF não informado."},
+      // Required, though the gateways are given an empty name.
+      {1, "12345678000199", "127.0.0.1", "", "", "SoftwareHouse do TEF não informado."},
+      {1, "12345678000199", "127.0.0.1", "Vexoll", "ftp://pos/", "Endereço de retorno inválido"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(c.tipo, c.retorno, c.cnpj, c.ip, c.softwareHouse)), "-1") << c.erro;
+    const std::string erro = Soap("TEF_GetUltimoErro", "<Buffer></Buffer>");
+    EXPECT_EQ(Elemento(erro, "Buffer"), c.erro);
+    EXPECT_EQ(Elemento(erro, "return"), "-1");
+  }
+  // A refused activation keeps no address.
+  Soap("TEF_Ativar", Ativacao(1, pos.Url("/tef"), ""));
+  EXPECT_EQ(Soap("TEF_FazerPagamento", Pagamento()).find("Fault"), std::string::npos);
+  EXPECT_TRUE(pos.Posts().empty());
+}
+
+TEST_F(TEFServicoProcesso, ACardSaleIsRecordedNotifiedAndConfirmedWithItsBackupGone) {
+  VendaAprovada();
+  const auto posts = pos.Posts();
+  const auto fim = std::find_if(posts.begin(), posts.end(), [](const auto& p) { return p.Body == kFinalizadoOK; });
+  ASSERT_NE(fim, posts.end());
+  EXPECT_EQ(fim->ContentType, "application/json;charset=UTF-8");
+  const std::string venda = test::ReadFile(pasta.dir / "Venda.ini");
+  EXPECT_NE(venda.find("Status=6"), std::string::npos) << venda;
+  EXPECT_NE(venda.find("NumOperacao=1"), std::string::npos) << venda;
+
+  const std::string dados = Soap("TEF_GetDadosVenda");
+  for (const char* esperado : {"<NSU xsi:type=\"xsd:string\">998877</NSU>", ">REDECARD</Rede>", ">AUT123</Autorizacao>",
+                               "COMPROVANTE", "VALOR 50,00", ">03</TipoPagamento>", ">MASTERCARD</NomeAdministradora>"})
+    EXPECT_NE(dados.find(esperado), std::string::npos) << esperado << "\n" << dados;
+
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  const auto cabecalhos = cliente->Cabecalhos();
+  ASSERT_FALSE(cabecalhos.empty());
+  std::string cnf;
+  for (const auto& pedido : cliente->Pedidos())
+    if (std::find(pedido.begin(), pedido.end(), "000-000 = CNF") != pedido.end())
+      for (const auto& l : pedido) cnf += l + "\n";
+  for (const char* campo : {"010-000 = REDECARD", "012-000 = 998877", "027-000 = FIM42"})
+    EXPECT_NE(cnf.find(campo), std::string::npos) << campo << "\n" << cnf;
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"Confirmado","Retorno":"Aberto"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_TRUE(Backups().empty());
+
+  // The next operation numbers on from the file.
+  cliente->Roteiro(R"({"CNC": {"campos": {"009-000": "0", "010-000": "REDECARD", "012-000": "112233"}}})");
+  Soap("TEF_FazerCancelamento", "<pFuncao>0</pFuncao><pRede>REDECARD</pRede><pNSU>998877</pNSU><pDocumento/>"
+                                "<pDataHoraTransacao>2026-01-02T10:00:00</pDataHoraTransacao><pValor>50</pValor>");
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"OK"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_NE(test::ReadFile(pasta.dir / "Venda.ini").find("NumOperacao=2"), std::string::npos);
+  cliente->Roteiro(R"({"CNC": {"campos": {"009-000": "5", "030-000": "NEGADA"}}})");
+  Soap("TEF_FazerCancelamento", "<pFuncao>0</pFuncao><pRede>REDECARD</pRede><pNSU>998877</pNSU><pDocumento/>"
+                                "<pDataHoraTransacao>2026-01-02T10:00:00</pDataHoraTransacao><pValor>50</pValor>");
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})"));
+  EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsCancelada");
+}
+
+TEST_F(TEFServicoProcesso, AnApprovedTotalAboveThePaidValueIsASurchargeAndAWalletPaymentIsMarked) {
+  cliente->Roteiro(RoteiroAprovado("5150"));
+  VendaAprovada("05");
+  const std::string venda = test::ReadFile(pasta.dir / "Venda.ini");
+  EXPECT_NE(venda.find("TotalAcrescimo=1,5\n"), std::string::npos) << venda;
+  EXPECT_NE(venda.find("Valor=50\n"), std::string::npos) << venda;
+  // A digital wallet payment is the PayGo certification's card request.
+  EXPECT_NE(venda.find("TipoPagamento=05\n"), std::string::npos) << venda;
+  EXPECT_THAT(cliente->Cabecalhos("749-000"), ::testing::Contains("CRT 8"));
+  EXPECT_THAT(cliente->Cabecalhos("750-000"), ::testing::Contains("CRT 1"));
+  EXPECT_THAT(cliente->Cabecalhos("010-000"), ::testing::Contains("CRT CERTIF"));
+}
+
+TEST_F(TEFServicoProcesso, AfterACrashTheBackedUpSaleIsConfirmedOrUndone) {
+  for (const bool confirma : {true, false}) {
+    SCOPED_TRACE(confirma ? "FinalizarVenda" : "CancelarVenda");
+    VendaAprovada();
+    Derruba();
+    Inicia();
+    ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+    const size_t antes = cliente->Pedidos().size();
+    EXPECT_EQ(Retorno(confirma ? "TEF_FinalizarVenda" : "TEF_CancelarVenda"), "1") << UltimoErro();
+    std::vector<std::string> depois;
+    for (size_t i = antes; i < cliente->Cabecalhos().size(); ++i) depois.push_back(cliente->Cabecalhos()[i]);
+    EXPECT_THAT(depois, ::testing::Contains(confirma ? "CNF" : "NCN")) << ::testing::PrintToString(depois);
+    EXPECT_THAT(depois, ::testing::Not(::testing::Contains(confirma ? "NCN" : "CNF")));
+    EXPECT_TRUE(Backups().empty());
+  }
+}
+
+TEST_F(TEFServicoProcesso, ASecondClientCancelsTheAwaitedAnswerAndCannotStartAnotherOperation) {
+  ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+  cliente->Roteiro(R"({"CRT": {"resposta": "nunca"}})");
+  auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
+  // Waiting for the answer: the client got the request.
+  for (int i = 0; i < 500 && cliente->Cabecalhos().empty(); ++i) std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(300ms);
+  const std::string venda = test::ReadFile(pasta.dir / "Venda.ini");
+
+  const std::string segundo = Soap("TEF_FazerPagamento", Pagamento("04"));
+  EXPECT_NE(segundo.find("Operação TEF em andamento"), std::string::npos) << segundo;
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "-1");
+  EXPECT_EQ(UltimoErro(), "Operação TEF em andamento");
+  EXPECT_EQ(test::ReadFile(pasta.dir / "Venda.ini"), venda);
+  EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsIniciada");
+
+  const auto pedido = std::chrono::steady_clock::now();
+  Soap("TEF_CancelarOperacao");
+  ASSERT_EQ(pagamento.wait_for(20s), std::future_status::ready);
+  // The wait ticks every EsperaSleep (250 ms); the answers and notifications around it are quick.
+  EXPECT_LT(std::chrono::steady_clock::now() - pedido, 2s);
+  EXPECT_EQ(pagamento.get().find("Fault"), std::string::npos);
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsCancelada");
+}
+
+TEST_F(TEFServicoProcesso, ASilentPosDelaysAnOperationByTheCallbackBoundOnly) {
+  ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+  pos.SetDelay(12s);
+  const auto inicio = std::chrono::steady_clock::now();
+  Soap("TEF_FazerPagamento", Pagamento("01"));
+  const auto tempo = std::chrono::steady_clock::now() - inicio;
+  EXPECT_LT(tempo, 13s);
+  EXPECT_GE(tempo, 9s);
+  EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsFinalizada");
+  pos.SetDelay(0ms);
+}
+
+TEST_F(TEFServicoProcesso, WithoutACallbackAddressNothingIsPosted) {
+  ASSERT_EQ(Ativa(""), "1") << UltimoErro();
+  Soap("TEF_FazerPagamento", Pagamento("99"));
+  EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsFinalizada");
+  EXPECT_TRUE(pos.Posts().empty());
+  const std::string logs = test::ReadLogs(pasta.dir.Path());
+  EXPECT_NE(logs.find("- TEF_FazerPagamento"), std::string::npos);
+  EXPECT_EQ(logs.find("Iniciando Notificar"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vx::host
