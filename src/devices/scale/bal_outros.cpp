@@ -592,6 +592,9 @@ TZUZiBALMarte::TZUZiBALMarte(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) { fpModel
 
 void TZUZiBALMarte::SolicitarPeso() {
   TZUZiBALClass::SolicitarPeso();
+  // Emptying the buffers also drops what was sent and has not left yet: the ENQ is given
+  // time to leave first.
+  PausaBAL(100);
   fpDevice->Limpar();
   fpDevice->EnviaString("D05");
 }
