@@ -105,13 +105,7 @@ void TZUZiBALLucasTec::LeSerial(int32_t pTimeOut) {
   fpUltimoPesoLido = 0;
   fpUltimaResposta.clear();
   try {
-    double valores[4] = {};
-    for (double& valor : valores) {
-      fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "\r");
-      GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
-      valor = InterpretarRepostaPeso(fpUltimaResposta);
-    }
-    fpUltimoPesoLido = valores[1] == valores[2] && valores[2] == valores[3] ? valores[3] : -1;
+    fpUltimoPesoLido = LeRespostasConcordantes(4, pTimeOut);
   } catch (const std::exception& e) {
     fpUltimoPesoLido = -9;
     fpUltimaResposta = e.what();

@@ -162,13 +162,7 @@ void TZUZiBALToledo2180::LeSerial(int32_t pTimeOut) {
   fpUltimoPesoLido = 0;
   fpUltimaResposta.clear();
   try {
-    double valores[5] = {};
-    for (double& valor : valores) {
-      fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "\r");
-      GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
-      valor = InterpretarRepostaPeso(fpUltimaResposta);
-    }
-    fpUltimoPesoLido = valores[2] == valores[3] && valores[3] == valores[4] ? valores[4] : -1;
+    fpUltimoPesoLido = LeRespostasConcordantes(5, pTimeOut);
   } catch (const std::exception&) {
     fpUltimoPesoLido = -9;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "core/events/device_thread.h"
 #include "core/functions.h"
@@ -93,6 +94,18 @@ void TZUZiBALClass::LeSerial(int32_t pTimeOut) {
     fpUltimoPesoLido = -9;
   }
   GravarLogLeitura();
+}
+
+double TZUZiBALClass::LeRespostasConcordantes(int pQuantas, int32_t pTimeOut) {
+  std::vector<double> valores;
+  for (int i = 0; i < pQuantas; ++i) {
+    fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "\r");
+    GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
+    valores.push_back(InterpretarRepostaPeso(fpUltimaResposta));
+  }
+  const size_t n = valores.size();
+  if (n < 3) return -1;
+  return valores[n - 3] == valores[n - 2] && valores[n - 2] == valores[n - 1] ? valores[n - 1] : -1;
 }
 
 double TZUZiBALClass::LePeso(int32_t pTimeOut) {

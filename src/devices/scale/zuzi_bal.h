@@ -90,6 +90,10 @@ class TZUZiBALClass {
   // What comes between the weight and the answer in that line.
   virtual std::string RotuloRespostaLog() const { return " - Resposta: "; }
   void GravarLogLeitura();
+  // Reads pQuantas answers ended by CR, each logged and interpreted, and keeps the last one
+  // read: the weight is the last value when the last three agree, else -1 (unstable).
+  // Channel errors propagate.
+  double LeRespostasConcordantes(int pQuantas, int32_t pTimeOut);
 
   bool fAtivo = false;
   TZUZiGravarLog fOnGravarLog;

@@ -11,6 +11,7 @@
 #include "core/settings/paths.h"
 #include "devices/cliente_zeep.h"
 #include "devices/registro.h"
+#include "devices/scale/balanca_porta.h"
 #include "devices/scale/vexoll_bal_ws.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/soap/registry.h"
@@ -25,12 +26,6 @@ using namespace std::chrono_literals;
 
 const std::string SOH = "\x01", STX = "\x02", ETX = "\x03", EOT = "\x04", ENQ = "\x05", CR = "\r", LF = "\n";
 
-std::unique_ptr<TZUZiBAL> BalancaOutra(TZUZiBALModelo modelo, const std::string& porta) {
-  auto bal = std::make_unique<TZUZiBAL>();
-  bal->SetModelo(modelo);
-  bal->SetPorta(porta);
-  return bal;
-}
 
 // A scale that sends its weight by itself, again and again, until it is released.
 class BalancaFalante {
@@ -200,7 +195,7 @@ TEST(ZUZiBALOutrosLeitura, EachModelAsksWithItsOwnRequest) {
   };
   for (const Caso& c : casos) {
     test::ScriptedPtyDevice balanca(std::map<std::string, std::string>{{c.Pedido, c.Resposta}});
-    auto bal = BalancaOutra(c.Modelo, balanca.slave());
+    auto bal = testing::Balanca(c.Modelo, balanca.slave());
     bal->SetPosIni(2);
     bal->SetPosFim(5);
     EXPECT_DOUBLE_EQ(bal->LePeso(1000), c.Peso) << ModeloBALToStr(c.Modelo) << "\n" << balanca.WireHex();
@@ -211,7 +206,7 @@ TEST(ZUZiBALOutrosLeitura, EachModelAsksWithItsOwnRequest) {
 TEST(ZUZiBALOutrosLeitura, ModelsThatAskNothingEndWithTheChannelsResult) {
   for (const TZUZiBALModelo modelo : {balLider, balPrecision, balLenkeLK2500}) {
     test::ScriptedPtyDevice balanca(std::map<std::string, std::string>{{ENQ, STX + "S001250" + CR}});
-    auto bal = BalancaOutra(modelo, balanca.slave());
+    auto bal = testing::Balanca(modelo, balanca.slave());
     EXPECT_EQ(bal->LePeso(300), -9) << ModeloBALToStr(modelo);
     EXPECT_EQ(balanca.Received(), "") << ModeloBALToStr(modelo);
   }
@@ -231,7 +226,7 @@ TEST(ZUZiBALOutrosLeitura, TheWaitingModelsAskAgainWhileTheWeightIsUnstable) {
   };
   for (const Caso& c : casos) {
     test::PtyPeer peer;
-    auto bal = BalancaOutra(c.Modelo, peer.slave());
+    auto bal = testing::Balanca(c.Modelo, peer.slave());
     std::string pedidos;
     std::thread balanca([&] {
       for (const std::string& r : {c.Instavel, c.Instavel, c.Estavel}) {
@@ -251,7 +246,7 @@ TEST(ZUZiBALOutrosLeitura, LibratekListensWithoutAskingUntilAWeightOrTheDeadline
   {
     // Its own field positions hold when the component was given none.
     test::PtyPeer peer;
-    auto bal = BalancaOutra(balLibratek, peer.slave());
+    auto bal = testing::Balanca(balLibratek, peer.slave());
     EXPECT_EQ(bal->PosIni(), 7);
     EXPECT_EQ(bal->PosFim(), 9);
     bal->Ativar();
@@ -267,7 +262,7 @@ TEST(ZUZiBALOutrosLeitura, LibratekListensWithoutAskingUntilAWeightOrTheDeadline
   {
     // A code does not end the listening: the deadline does, with the last read's result.
     test::PtyPeer peer;
-    auto bal = BalancaOutra(balLibratek, peer.slave());
+    auto bal = testing::Balanca(balLibratek, peer.slave());
     std::vector<std::string> log;
     bal->SetOnGravarLog([&](const std::string& linha, bool& tratado) {
       log.push_back(linha);
@@ -286,7 +281,7 @@ TEST(ZUZiBALOutrosLeitura, LibratekListensWithoutAskingUntilAWeightOrTheDeadline
 
 TEST(ZUZiBALOutrosLeitura, UranoPOPPausesBeforeItReads) {
   test::ScriptedPtyDevice balanca(std::map<std::string, std::string>{{ENQ, "PESO L: 1,250kg"}});
-  auto bal = BalancaOutra(balUranoPOP, balanca.slave());
+  auto bal = testing::Balanca(balUranoPOP, balanca.slave());
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_DOUBLE_EQ(bal->LePeso(1000), 1.25);
   EXPECT_GE(std::chrono::steady_clock::now() - inicio, 600ms);
@@ -294,7 +289,7 @@ TEST(ZUZiBALOutrosLeitura, UranoPOPPausesBeforeItReads) {
 
 TEST(ZUZiBALOutrosLeitura, WeighTRUTestReadsOnlyWhatComesWithin200ms) {
   test::PtyPeer peer;
-  auto bal = BalancaOutra(balWeighTRUTest, peer.slave());
+  auto bal = testing::Balanca(balWeighTRUTest, peer.slave());
   std::thread balanca([&] {
     if (peer.Read(4, 3000) != "{RW}") return;
     std::this_thread::sleep_for(600ms);
@@ -309,7 +304,7 @@ TEST(ZUZiBALOutrosLeitura, WeighTRUTestReadsOnlyWhatComesWithin200ms) {
 TEST(ZUZiBALOutrosLeitura, TrentinOnAChannelThatIsNotASerialPortFailsNamingIt) {
   test::TempDir dir;
   const std::string arquivo = dir / "balanca.txt";
-  auto bal = BalancaOutra(balTrentin, arquivo);
+  auto bal = testing::Balanca(balTrentin, arquivo);
   try {
     bal->LePeso(300);
     FAIL() << "read";

@@ -9,6 +9,7 @@
 
 #include "devices/channel/device.h"
 #include "devices/scale/bal_toledo.h"
+#include "devices/scale/balanca_porta.h"
 #include "platform/text.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
@@ -20,12 +21,7 @@ using namespace std::chrono_literals;
 
 const std::string STX = "\x02", ETX = "\x03", CR = "\r", ENQ = "\x05";
 
-std::unique_ptr<TZUZiBAL> Balanca(TZUZiBALModelo modelo, const std::string& porta) {
-  auto bal = std::make_unique<TZUZiBAL>();
-  bal->SetModelo(modelo);
-  bal->SetPorta(porta);
-  return bal;
-}
+using testing::Balanca;
 
 struct Caso {
   TZUZiBALModelo Modelo;
