@@ -395,7 +395,10 @@ for par in sys.argv[2:]:
   EXPECT_EQ(r.Out, esperado);
   for (size_t i = 0; i < std::size(pedidas); ++i)
     EXPECT_EQ(balancas[i]->Received(), pedidas[i].Pedido) << ModeloBALToStr(pedidas[i].Modelo);
-  platform::soap::ProcessWide<TVexollBALWS>()->BAL_Create();
+  // The process-wide service goes back to how the other tests find it.
+  const auto servico = platform::soap::ProcessWide<TVexollBALWS>();
+  servico->BAL_Create();
+  servico->BAL_SetModelo(balNenhum);
   core::SetProgramFolderForTesting("");
 }
 
