@@ -18,9 +18,10 @@ namespace {
 
 using RelogioBAL = std::chrono::steady_clock;
 
+// At least 1: a read time-out of 0 would be the channel's own, longer one.
 int32_t RestanteBAL(RelogioBAL::time_point prazo) {
   return static_cast<int32_t>(
-      std::max<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(prazo - RelogioBAL::now()).count(), 0));
+      std::max<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(prazo - RelogioBAL::now()).count(), 1));
 }
 
 // The scales that frame their weight in up to ten characters send a longer field only
