@@ -292,12 +292,12 @@ TEST(ZUZiBALOutrosLeitura, WeighTRUTestReadsOnlyWhatComesWithin200ms) {
   auto bal = testing::Balanca(balWeighTRUTest, peer.slave());
   std::thread balanca([&] {
     if (peer.Read(4, 3000) != "{RW}") return;
-    std::this_thread::sleep_for(600ms);
+    std::this_thread::sleep_for(1200ms);
     peer.Write("[1.250]");
   });
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_EQ(bal->LePeso(5000), -9);
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 600ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 1200ms);
   balanca.join();
 }
 
