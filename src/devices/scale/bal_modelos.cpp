@@ -1,6 +1,7 @@
 // generated from tools/gen/scale data (modelos.tsv); edit the data and run tools/gen/scale/generate.py, not this file
 #include "devices/scale/bal_modelos.h"
 
+#include "devices/scale/bal_outros.h"
 #include "devices/scale/bal_toledo.h"
 #include "devices/scale/zuzi_bal.h"
 
@@ -184,51 +185,80 @@ bool ModeloBALComTara(TZUZiBALModelo pModelo) { return kTaraBAL[IndiceModeloBAL(
 
 std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pModelo) {
   switch (pModelo) {
+    case balFilizola:
+      return std::make_unique<TZUZiBALFilizola>(pDono);
     case balToledo:
       return std::make_unique<TZUZiBALToledo>(pDono);
     case balToledo2090:
       return std::make_unique<TZUZiBALToledo2090>(pDono);
     case balToledo2180:
       return std::make_unique<TZUZiBALToledo2180>(pDono);
+    case balUrano:
+      return std::make_unique<TZUZiBALUrano>(pDono);
+    case balLucasTec:
+      return std::make_unique<TZUZiBALLucasTec>(pDono);
+    case balMagna:
+      return std::make_unique<TZUZiBALMagna>(pDono);
+    case balDigitron:
+      return std::make_unique<TZUZiBALDigitron>(pDono);
+    case balMagellan:
+      return std::make_unique<TZUZiBALMagellan>(pDono);
+    case balUranoPOP:
+      return std::make_unique<TZUZiBALUranoPOP>(pDono);
+    case balLider:
+      return std::make_unique<TZUZiBALLider>(pDono);
+    case balRinnert:
+      return std::make_unique<TZUZiBALRinnert>(pDono);
+    case balMuller:
+      return std::make_unique<TZUZiBALMuller>(pDono);
+    case balSaturno:
+      return std::make_unique<TZUZiBALSaturno>(pDono);
+    case balAFTS:
+      return std::make_unique<TZUZiBALAFTS>(pDono);
+    case balLibratek:
+      return std::make_unique<TZUZiBALLibratek>(pDono);
+    case balMicheletti:
+      return std::make_unique<TZUZiBALMicheletti>(pDono);
+    case balAlfa:
+      return std::make_unique<TZUZiBALAlfa>(pDono);
     case balToledo9091_8530_8540:
       return std::make_unique<TZUZiBALToledo9091_8530_8540>(pDono);
+    case balWeightechWT1000:
+      return std::make_unique<TZUZiBALWeightechWT1000>(pDono);
+    case balMarelCG62XL:
+      return std::make_unique<TZUZiBALMarelCG62XL>(pDono);
+    case balWeightechWT3000_ABS:
+      return std::make_unique<TZUZiBALWeightechWT3000_ABS>(pDono);
     case balToledo2090N:
       return std::make_unique<TZUZiBALToledo2090N>(pDono);
     case balToledoBCS21:
       return std::make_unique<TZUZiBALToledoBCS21>(pDono);
+    case balPrecision:
+      return std::make_unique<TZUZiBALPrecision>(pDono);
+    case balDigitron_UL:
+      return std::make_unique<TZUZiBALDigitron_UL>(pDono);
+    case balLibratekWT3000IR:
+      return std::make_unique<TZUZiBALLibratekWT3000IR>(pDono);
     case balToledoTi420:
       return std::make_unique<TZUZiBALToledoTi420>(pDono);
-    case balFilizola:
-    case balUrano:
-    case balLucasTec:
-    case balMagna:
-    case balDigitron:
-    case balMagellan:
-    case balUranoPOP:
-    case balLider:
-    case balRinnert:
-    case balMuller:
-    case balSaturno:
-    case balAFTS:
-    case balLibratek:
-    case balMicheletti:
-    case balAlfa:
-    case balWeightechWT1000:
-    case balMarelCG62XL:
-    case balWeightechWT3000_ABS:
-    case balPrecision:
-    case balDigitron_UL:
-    case balLibratekWT3000IR:
     case balWeightechWT27R_ETH:
+      return std::make_unique<TZUZibalWeightechWT27R_ETH>(pDono);
     case balCapital:
+      return std::make_unique<TZUZiBALCapital>(pDono);
     case balMarte:
+      return std::make_unique<TZUZiBALMarte>(pDono);
     case balLenkeLK2500:
+      return std::make_unique<TZUZiBALLenkeLK2500>(pDono);
     case balWeighTRUTest:
+      return std::make_unique<TZUZiBALWeighTRUTest>(pDono);
     case balUranoUDC:
+      return std::make_unique<TZUZiBALUranoUDC>(pDono);
     case balSiciliano:
+      return std::make_unique<TZUZiBALSiciliano>(pDono);
     case balTrentin:
+      return std::make_unique<TZUZiBALTrentin>(pDono);
     case balWeightechWT3000IR_ABS:
-      return std::make_unique<TZUZiBALPendente>(pDono, pModelo);
+      return std::make_unique<TZUZiBALWeightechWT3000IR_ABS>(pDono);
     default:
       return std::make_unique<TZUZiBALClass>(pDono);
   }

@@ -8,6 +8,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
+#include "devices/scale/bal_texto.h"
 #include "platform/exception.h"
 #include "platform/text.h"
 
@@ -15,38 +16,8 @@ namespace vx::devices {
 
 namespace {
 
-constexpr char kSTXToledo = '\x02';
-constexpr char kETXToledo = '\x03';
-constexpr char kCRToledo = '\r';
-
-// 1-based like the scales' manuals: the character at position `pos`, or 0 past the end.
-char CaractereToledo(const std::string& s, size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : 0; }
-// `count` characters from 1-based position `pos`, cut at the end.
-std::string CopiaToledo(const std::string& s, size_t pos, size_t count) {
-  if (pos < 1) pos = 1;
-  return pos > s.size() ? std::string() : s.substr(pos - 1, count);
-}
-// 1-based position of `c` after 1-based position `depois`, or 0.
-size_t PosicaoToledo(const std::string& s, char c, size_t depois = 0) {
-  const size_t at = s.find(c, depois);
-  return at == std::string::npos ? 0 : at + 1;
-}
-size_t UltimoSTXToledo(const std::string& s) {
-  const size_t at = s.rfind(kSTXToledo);
-  return at == std::string::npos ? 0 : at + 1;
-}
-std::string TrocaSeparadorToledo(std::string texto) {
-  const char separador = core::ProcessFormatSettings().DecimalSeparator;
-  for (char& c : texto)
-    if (c == '.' || c == ',') c = separador;
-  return texto;
-}
-std::string TrocaTodosToledo(std::string texto, const std::string& de, const std::string& para) {
-  for (size_t at = texto.find(de); at != std::string::npos; at = texto.find(de, at + para.size()))
-    texto.replace(at, de.size(), para);
-  return texto;
-}
-char MinusculaToledo(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+size_t UltimoSTXToledo(const std::string& s) { return UltimaPosBAL(s, kSTXBAL); }
+char MinusculaToledo(char c) { return platform::LowerAscii(c); }
 
 }  // namespace
 
@@ -66,9 +37,9 @@ void TZUZiBALSelfCheckout::DesligarDisplay() { EnviaComandoSelfCheckout("L", " D
 std::string CorrigirRespostaPeso(const std::string& pTexto) {
   std::string texto = platform::Trim(pTexto);
   if (texto.empty()) return texto;
-  texto = TrocaTodosToledo(texto, "+III,III", "IIIII");
-  texto = TrocaTodosToledo(texto, "-III,III", "NNNNN");
-  texto = TrocaTodosToledo(texto, "+SSS,SSS", "SSSSS");
+  texto = TrocaTodosBAL(texto, "+III,III", "IIIII");
+  texto = TrocaTodosBAL(texto, "-III,III", "NNNNN");
+  texto = TrocaTodosBAL(texto, "+SSS,SSS", "SSSSS");
   std::erase_if(texto, [](char c) { return c == '+' || c == '-'; });
   return texto;
 }
@@ -83,34 +54,34 @@ double TZUZiBALToledo::InterpretarRepostaPeso(const std::string& pResposta) {
   fpDecimais = 1000;
   const std::string& r = pResposta;
   const size_t p = UltimoSTXToledo(r);
-  const size_t etx = PosicaoToledo(r, kETXToledo, p);
-  const size_t primeiroSTX = PosicaoToledo(r, kSTXToledo);
-  const size_t crP03 = primeiroSTX ? PosicaoToledo(r, kCRToledo, primeiroSTX) : 0;
+  const size_t etx = PosBAL(r, kETXBAL, p);
+  const size_t primeiroSTX = PosBAL(r, kSTXBAL);
+  const size_t crP03 = primeiroSTX ? PosBAL(r, kCRBAL, primeiroSTX) : 0;
   std::string campo;
-  if (CopiaToledo(r, p + 1, 2) == "02" && CaractereToledo(r, p + 60) == kETXToledo) {
+  if (CopiaBAL(r, p + 1, 2) == "02" && CarBAL(r, p + 60) == kETXBAL) {
     if (etx) fpProtocolo = "Protocolo Eth";
-    campo = platform::Trim(CopiaToledo(r, p + 6, 6));
+    campo = platform::Trim(CopiaBAL(r, p + 6, 6));
     const size_t inicio = p ? p : 1;
-    fpUltimaResposta = etx ? CopiaToledo(r, inicio, etx - inicio) : CopiaToledo(r, inicio, std::string::npos);
-  } else if (CaractereToledo(r, p + 21) == kCRToledo) {
+    fpUltimaResposta = etx ? CopiaBAL(r, inicio, etx - inicio) : CopiaFimBAL(r, inicio);
+  } else if (CarBAL(r, p + 21) == kCRBAL) {
     fpProtocolo = "Protocolo A";
-    campo = platform::Trim(CopiaToledo(r, p + 2, 6));
-    if (static_cast<unsigned char>(CaractereToledo(r, 9)) & 0x08) fpDecimais = 100;
+    campo = platform::Trim(CopiaBAL(r, p + 2, 6));
+    if (static_cast<unsigned char>(CarBAL(r, 9)) & 0x08) fpDecimais = 100;
   } else if (etx) {
     fpProtocolo = "Protocolo B";
-    campo = platform::Trim(CopiaToledo(r, p + 1, etx - p - 1));
-  } else if ((r[0] == kSTXToledo && CaractereToledo(r, 17) == kCRToledo) ||
+    campo = platform::Trim(CopiaBAL(r, p + 1, etx - p - 1));
+  } else if ((r[0] == kSTXBAL && CarBAL(r, 17) == kCRBAL) ||
              (primeiroSTX && crP03 && crP03 - primeiroSTX == 16)) {
     fpProtocolo = "Protocolo P03";
     const std::string quadro =
-        CopiaToledo(r, primeiroSTX, crP03 ? crP03 - primeiroSTX + 1 : std::string::npos);
-    campo = CopiaToledo(quadro, 5, 6);
-    if (static_cast<unsigned char>(CaractereToledo(quadro, 2)) & 0x08) fpDecimais = 100;
+        crP03 ? CopiaBAL(r, primeiroSTX, crP03 - primeiroSTX + 1) : CopiaFimBAL(r, primeiroSTX);
+    campo = CopiaBAL(quadro, 5, 6);
+    if (static_cast<unsigned char>(CarBAL(quadro, 2)) & 0x08) fpDecimais = 100;
   } else {
-    const size_t cr = PosicaoToledo(r, kCRToledo, p);
+    const size_t cr = PosBAL(r, kCRBAL, p);
     if (cr) fpProtocolo = "Protocolo C";
-    campo = platform::Trim(CopiaToledo(r, p + 1, cr ? cr - p - 1 : std::string::npos));
-    campo = TrocaTodosToledo(campo, "kg", "");
+    campo = platform::Trim(cr ? CopiaBAL(r, p + 1, cr - p - 1) : CopiaFimBAL(r, p + 1));
+    campo = TrocaTodosBAL(campo, "kg", "");
   }
   campo = CorrigirRespostaPeso(campo);
   if (campo.empty()) return 0;
@@ -125,7 +96,7 @@ bool TZUZiBALToledo::EnviarPrecoKg(double pPreco, int32_t pTimeOut) {
                               core::FormatFloat("0.00", pPreco));
   const std::string digitos = std::to_string(static_cast<int64_t>(centavos));
   const std::string comando =
-      std::string(1, kSTXToledo) + std::string(6 - digitos.size(), '0') + digitos + std::string(1, kETXToledo);
+      std::string(1, kSTXBAL) + std::string(6 - digitos.size(), '0') + digitos + std::string(1, kETXBAL);
   GravarLog(" - " + HoraLogBAL() + " TX -> " + comando);
   fpDevice->Limpar();
   fpDevice->EnviaString(comando);
@@ -165,13 +136,13 @@ double TZUZiBALToledo2090::InterpretarRepostaPeso(const std::string& pResposta) 
   if (!linha.empty()) linhas.push_back(linha);
   if (linhas.size() < 2) return -9;
   const std::string& quadro = linhas[1];
-  if ((CaractereToledo(quadro, 1) != kSTXToledo && CaractereToledo(quadro, 2) != kSTXToledo) ||
+  if ((CarBAL(quadro, 1) != kSTXBAL && CarBAL(quadro, 2) != kSTXBAL) ||
       (quadro.size() != 16 && quadro.size() != 17))
     return -9;
-  const std::string campo = CopiaToledo(quadro, 5, 7);
+  const std::string campo = CopiaBAL(quadro, 5, 7);
   if (campo.empty()) return -9;
   const double peso = ConverteNumeroPeso(campo, quadro.size() == 16 ? 1000 : 100);
-  switch (MinusculaToledo(CaractereToledo(quadro, 3))) {
+  switch (MinusculaToledo(CarBAL(quadro, 3))) {
     // A negative weight could read as one of the codes (-1 kg as "unstable"): it is the
     // negative-weight code instead.
     case 'r':
@@ -191,13 +162,7 @@ void TZUZiBALToledo2180::LeSerial(int32_t pTimeOut) {
   fpUltimoPesoLido = 0;
   fpUltimaResposta.clear();
   try {
-    double valores[5] = {};
-    for (double& valor : valores) {
-      fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "\r");
-      GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
-      valor = InterpretarRepostaPeso(fpUltimaResposta);
-    }
-    fpUltimoPesoLido = valores[2] == valores[3] && valores[3] == valores[4] ? valores[4] : -1;
+    fpUltimoPesoLido = LeRespostasConcordantes(5, pTimeOut);
   } catch (const std::exception&) {
     fpUltimoPesoLido = -9;
   }
@@ -208,7 +173,7 @@ double TZUZiBALToledo2180::InterpretarRepostaPeso(const std::string& pResposta) 
   const size_t crase = pResposta.find('`');
   if (crase == std::string::npos) return 0;
   double valor = 0;
-  return core::TryStrToFloat(TrocaSeparadorToledo(pResposta.substr(crase + 1, 6)), valor) ? valor : 0;
+  return core::TryStrToFloat(TrocaSeparadorBAL(pResposta.substr(crase + 1, 6)), valor) ? valor : 0;
 }
 
 TZUZiBALToledoTi420::TZUZiBALToledoTi420(TZUZiBAL* AOwner) : TZUZiBALToledo2180(AOwner) {
@@ -222,9 +187,9 @@ TZUZiBALToledo9091_8530_8540::TZUZiBALToledo9091_8530_8540(TZUZiBAL* AOwner) : T
 }
 
 double TZUZiBALToledo9091_8530_8540::InterpretarRepostaPeso(const std::string& pResposta) {
-  if (pResposta.empty() || pResposta.find(kSTXToledo) == std::string::npos) return -9;
-  const std::string campo = CaractereToledo(pResposta, 4) == ' ' ? CopiaToledo(pResposta, 5, 6)
-                                                                  : CopiaToledo(pResposta, 4, 6);
+  if (pResposta.empty() || pResposta.find(kSTXBAL) == std::string::npos) return -9;
+  const std::string campo = CarBAL(pResposta, 4) == ' ' ? CopiaBAL(pResposta, 5, 6)
+                                                                  : CopiaBAL(pResposta, 4, 6);
   int64_t valor = 0;
   return core::TryStrToInt64(campo, valor) ? static_cast<double>(valor) : 0;
 }
@@ -236,17 +201,17 @@ TZUZiBALToledo2090N::TZUZiBALToledo2090N(TZUZiBAL* AOwner) : TZUZiBALClass(AOwne
 }
 
 double TZUZiBALToledo2090N::InterpretarRepostaPeso(const std::string& pResposta) {
-  const size_t p = PosicaoToledo(pResposta, kSTXToledo);
-  const size_t etx = PosicaoToledo(pResposta, kETXToledo, p);
+  const size_t p = PosBAL(pResposta, kSTXBAL);
+  const size_t etx = PosBAL(pResposta, kETXBAL, p);
   const size_t e = etx ? etx : pResposta.size() + 1;
-  fpUltimaResposta = CopiaToledo(pResposta, p, e - p);
-  const std::string peso = platform::Trim(CopiaToledo(pResposta, p + 4, 6));
-  const std::string tara = platform::Trim(CopiaToledo(pResposta, p + 10, 6));
+  fpUltimaResposta = CopiaBAL(pResposta, p, e - p);
+  const std::string peso = platform::Trim(CopiaBAL(pResposta, p + 4, 6));
+  const std::string tara = platform::Trim(CopiaBAL(pResposta, p + 10, 6));
   if (peso.empty()) return 0;
   const double valor = ConverteNumeroPeso(peso, 1000);
   double valorTara = 0;
   if (!core::TryStrToFloat(tara, valorTara)) return 0;
-  const char status = MinusculaToledo(CaractereToledo(pResposta, 3));
+  const char status = MinusculaToledo(CarBAL(pResposta, 3));
   if (valorTara <= 0) {
     if (status == 'x') return -1;
     if (status == 'r') return -2;
@@ -267,13 +232,13 @@ TZUZiBALToledoBCS21::TZUZiBALToledoBCS21(TZUZiBAL* AOwner) : TZUZiBALClass(AOwne
 double TZUZiBALToledoBCS21::InterpretarRepostaPeso(const std::string& pResposta) {
   if (pResposta.empty()) return 0;
   const size_t p = UltimoSTXToledo(pResposta);
-  const size_t cr = PosicaoToledo(pResposta, kCRToledo, p);
-  const std::string quadro = TrocaSeparadorToledo(
-      platform::Trim(CopiaToledo(pResposta, p + 1, cr ? cr - p - 1 : std::string::npos)));
-  const std::string par = {MinusculaToledo(CaractereToledo(quadro, 1)), MinusculaToledo(CaractereToledo(quadro, 2))};
+  const size_t cr = PosBAL(pResposta, kCRBAL, p);
+  const std::string quadro = TrocaSeparadorBAL(
+      platform::Trim(cr ? CopiaBAL(pResposta, p + 1, cr - p - 1) : CopiaFimBAL(pResposta, p + 1)));
+  const std::string par = {MinusculaToledo(CarBAL(quadro, 1)), MinusculaToledo(CarBAL(quadro, 2))};
   if (par == "s+") {
     double valor = 0;
-    return core::TryStrToFloat(CopiaToledo(quadro, 3, 8), valor) ? valor : -9;
+    return core::TryStrToFloat(CopiaBAL(quadro, 3, 8), valor) ? valor : -9;
   }
   if (par == "s-") return -2;
   if (par == "d+" || par == "d-") return -1;

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "core/events/device_thread.h"
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "devices/channel/arquivo_log.h"
 #include "devices/channel/device.h"
+#include "devices/scale/bal_texto.h"
 #include "platform/datetime.h"
 #include "platform/exception.h"
 #include "platform/text.h"
@@ -78,7 +80,7 @@ void TZUZiBALClass::SolicitarPeso() {
 
 void TZUZiBALClass::GravarLogLeitura() {
   GravarLog("              UltimoPesoLido: " + core::FloatToStr(fpUltimoPesoLido) +
-            " - Resposta: " + fpUltimaResposta + ComplementoLogLeitura());
+            RotuloRespostaLog() + fpUltimaResposta + ComplementoLogLeitura());
 }
 
 void TZUZiBALClass::LeSerial(int32_t pTimeOut) {
@@ -92,6 +94,18 @@ void TZUZiBALClass::LeSerial(int32_t pTimeOut) {
     fpUltimoPesoLido = -9;
   }
   GravarLogLeitura();
+}
+
+double TZUZiBALClass::LeRespostasConcordantes(int pQuantas, int32_t pTimeOut) {
+  std::vector<double> valores;
+  for (int i = 0; i < pQuantas; ++i) {
+    fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "\r");
+    GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
+    valores.push_back(InterpretarRepostaPeso(fpUltimaResposta));
+  }
+  const size_t n = valores.size();
+  if (n < 3) return -1;
+  return valores[n - 3] == valores[n - 2] && valores[n - 2] == valores[n - 1] ? valores[n - 1] : -1;
 }
 
 double TZUZiBALClass::LePeso(int32_t pTimeOut) {
@@ -119,28 +133,40 @@ double TZUZiBALClass::AguardarRespostaPeso(int32_t pTimeOut, bool pReenviar) {
   return resultado;
 }
 
-double TZUZiBALClass::ConverteNumeroPeso(const std::string& pCampo, int32_t pDivisor, double pVazio,
-                                         double pFallback, TLetrasPesoBAL pLetras) {
-  if (pCampo.empty()) return pVazio;
+bool TZUZiBALClass::LeNumeroPeso(const std::string& pCampo, int32_t pDivisor, double& pValor) {
   const char separador = core::ProcessFormatSettings().DecimalSeparator;
   std::string campo = pCampo;
   std::replace_if(campo.begin(), campo.end(), [](char c) { return c == '.' || c == ','; }, separador);
   if (campo.find(separador) == std::string::npos) {
     int64_t inteiro = 0;
-    if (core::TryStrToInt64(campo, inteiro) && campo.find_first_of("$xX") == std::string::npos)
-      return static_cast<double>(inteiro) / pDivisor;
-  } else {
-    double valor = 0;
-    if (core::TryStrToFloat(campo, valor)) return valor;
+    if (!core::TryStrToInt64(campo, inteiro) || campo.find_first_of("$xX") != std::string::npos) return false;
+    pValor = static_cast<double>(inteiro) / pDivisor;
+    return true;
   }
+  return core::TryStrToFloat(campo, pValor);
+}
+
+double TZUZiBALClass::LetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras) {
   const std::string aparado = platform::Trim(pCampo);
   const char letra = aparado.empty() ? ' ' : aparado[0];
+  for (const auto& [l, codigo] : pLetras)
+    if (letra == l) return codigo;
   if (letra == 'I') return -1;
   if (letra == 'N') return -2;
   if (letra == 'S') return -10;
-  for (const auto& [l, codigo] : pLetras)
-    if (letra == l) return codigo;
   return pFallback;
+}
+
+double TZUZiBALClass::ConverteNumeroPeso(const std::string& pCampo, int32_t pDivisor, double pVazio,
+                                         double pFallback, TLetrasPesoBAL pLetras) {
+  if (pCampo.empty()) return pVazio;
+  double valor = 0;
+  return LeNumeroPeso(pCampo, pDivisor, valor) ? valor : LetraPeso(pCampo, pFallback, pLetras);
+}
+
+double TZUZiBALClass::DecimalOuLetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras) {
+  double valor = 0;
+  return core::TryStrToFloat(TrocaSeparadorBAL(pCampo), valor) ? valor : LetraPeso(pCampo, pFallback, pLetras);
 }
 
 double TZUZiBALClass::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -154,16 +180,6 @@ double TZUZiBALClass::InterpretarRepostaPeso(const std::string& pResposta) {
 
 bool TZUZiBALClass::EnviarPrecoKg(double, int32_t) {
   throw platform::Exception("Modelo " + fpModeloStr + " não possui essa funcionalidade");
-}
-
-TZUZiBALPendente::TZUZiBALPendente(TZUZiBAL* AOwner, TZUZiBALModelo pModelo)
-    : TZUZiBALClass(AOwner), fModelo(pModelo) {
-  fpModeloStr = NomeModeloBAL(pModelo);
-}
-
-void TZUZiBALPendente::Ativar() {
-  throw platform::Exception("Modelo " + ModeloBALToStr(fModelo) + " não disponível neste sistema: o driver " +
-                            ClasseDriverBAL(fModelo) + " ainda não foi construído");
 }
 
 // --- component -----------------------------------------------------------------------------
@@ -220,8 +236,11 @@ void TZUZiBAL::SetModelo(TZUZiBALModelo pValue) {
   const int32_t posFim = fsBAL->PosFim();
   fsBAL.reset();
   fsBAL = CriaDriverBAL(this, pValue);
-  fsBAL->SetPosIni(posIni);
-  fsBAL->SetPosFim(posFim);
+  // A driver with positions of its own keeps them unless the component was given some.
+  if (posIni != 0 || posFim != 0) {
+    fsBAL->SetPosIni(posIni);
+    fsBAL->SetPosFim(posFim);
+  }
   fsBAL->SetArqLOG(arqLog);
   fsBAL->SetOnGravarLog(std::move(onGravarLog));
   fsModelo = pValue;

@@ -67,19 +67,33 @@ class TZUZiBALClass {
   double UltimoPesoLido() const { return fpUltimoPesoLido; }
   const std::string& UltimaResposta() const { return fpUltimaResposta; }
 
- protected:
   // The common number conversion: an empty field gives pVazio; "." and "," become the
   // process decimal separator; without one the field is an integer divided by pDivisor,
-  // otherwise a decimal number. A field that reads as neither is a status letter: "I" -1,
-  // "N" -2, "S" -10, then pLetras; anything else pFallback.
+  // otherwise a decimal number. A field that reads as neither is a status letter: first
+  // pLetras (so a model can give one of the usual letters another code), then "I" -1,
+  // "N" -2, "S" -10; anything else pFallback.
   static double ConverteNumeroPeso(const std::string& pCampo, int32_t pDivisor, double pVazio = 0,
                                    double pFallback = 0, TLetrasPesoBAL pLetras = {});
+  // The number part of that conversion alone: false when the field is not a number.
+  static bool LeNumeroPeso(const std::string& pCampo, int32_t pDivisor, double& pValor);
+  // The status letter part alone: the first character of the trimmed field.
+  static double LetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras = {});
+  // A decimal number after "." and "," became the process separator, else a status letter.
+  static double DecimalOuLetraPeso(const std::string& pCampo, double pFallback, TLetrasPesoBAL pLetras = {});
+
+ protected:
   // "hh:nn:ss:zzz" of now.
   static std::string HoraLogBAL();
   static void PausaBAL(int32_t pMilissegundos);
   // What the last log line of a reading adds after the answer.
   virtual std::string ComplementoLogLeitura() const { return {}; }
+  // What comes between the weight and the answer in that line.
+  virtual std::string RotuloRespostaLog() const { return " - Resposta: "; }
   void GravarLogLeitura();
+  // Reads pQuantas answers ended by CR, each logged and interpreted, and keeps the last one
+  // read: the weight is the last value when the last three agree, else -1 (unstable).
+  // Channel errors propagate.
+  double LeRespostasConcordantes(int pQuantas, int32_t pTimeOut);
 
   bool fAtivo = false;
   TZUZiGravarLog fOnGravarLog;
@@ -90,16 +104,6 @@ class TZUZiBALClass {
   std::string fpModeloStr = "Generica";
   double fpUltimoPesoLido = 0;
   std::string fpUltimaResposta;
-};
-
-// A model whose driver this program does not have: it refuses to activate, naming the model.
-class TZUZiBALPendente : public TZUZiBALClass {
- public:
-  TZUZiBALPendente(TZUZiBAL* AOwner, TZUZiBALModelo pModelo);
-  void Ativar() override;
-
- private:
-  TZUZiBALModelo fModelo;
 };
 
 class TZUZiBAL {

@@ -4,6 +4,6 @@
 
 namespace vx::devices {
 
-inline const std::string STX = "\x02", ETX = "\x03", CR = "\r", ENQ = "\x05";
+inline const std::string SOH = "\x01", STX = "\x02", ETX = "\x03", EOT = "\x04", ENQ = "\x05", CR = "\r", LF = "\n";
 
 }  // namespace vx::devices

@@ -1,6 +1,6 @@
 // The scale component and its drivers on a pseudo-terminal: the answers of each model
 // turned into weights and codes, the one exchange and the waiting loop, the monitor, the
-// state LePeso leaves behind, price sending and the models this program has no driver for.
+// state LePeso leaves behind and price sending.
 #include "devices/scale/zuzi_bal.h"
 
 #include <chrono>
@@ -9,6 +9,7 @@
 
 #include "devices/channel/device.h"
 #include "devices/scale/bal_toledo.h"
+#include "devices/scale/balanca_porta.h"
 #include "devices/scale/bytes_balanca.h"
 #include "platform/text.h"
 #include "support/pty_peer.h"
@@ -19,13 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-
-std::unique_ptr<TZUZiBAL> Balanca(TZUZiBALModelo modelo, const std::string& porta) {
-  auto bal = std::make_unique<TZUZiBAL>();
-  bal->SetModelo(modelo);
-  bal->SetPorta(porta);
-  return bal;
-}
+using testing::Balanca;
 
 struct Caso {
   TZUZiBALModelo Modelo;
@@ -188,24 +183,17 @@ TEST(ZUZiBALComponente, TheModelChangesOnlyWhileInactive) {
   EXPECT_EQ(bal->PosIni(), 7);
 }
 
-TEST(ZUZiBALComponente, AModelWithoutADriverHereRefusesToActivateNamingIt) {
+TEST(ZUZiBALComponente, AModelWithoutPriceSendingRefusesIt) {
   test::PtyPeer peer;
-  auto bal = Balanca(balFilizola, peer.slave());
-  EXPECT_EQ(bal->ModeloStr(), "Filizola");
-  try {
-    bal->Ativar();
-    FAIL() << "activated";
-  } catch (const std::exception& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Modelo balFilizola não disponível neste sistema: o driver TZUZiBALFilizola ainda não foi construído");
+  for (const TZUZiBALModelo modelo : {balGenerica, balFilizola}) {
+    try {
+      Balanca(modelo, peer.slave())->EnviarPrecoKg(1, 100);
+      FAIL() << "price sent";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Modelo " + NomeModeloBAL(modelo) + " não possui essa funcionalidade");
+    }
   }
-  EXPECT_FALSE(bal->Ativo());
-  try {
-    Balanca(balGenerica, peer.slave())->EnviarPrecoKg(1, 100);
-    FAIL() << "price sent";
-  } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "Modelo Generica não possui essa funcionalidade");
-  }
+  EXPECT_EQ(peer.ReadSome(100), "");
 }
 
 TEST(ZUZiBALComponente, TheMonitorReadsWhatTheScaleSendsByItselfWithoutAsking) {

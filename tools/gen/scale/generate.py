@@ -1,15 +1,12 @@
 #!/usr/bin/env python3
 """Writes the scale models' table: the enumeration (its order is the value the POS sends),
-the driver class of each model, its display name, whether the tare command goes to it and
-whether its driver is built into the program.
+the driver class of each model, its display name and whether the tare command goes to it.
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
-modelos.tsv   ordinal  modelo  driver  nome  tara  construido
+modelos.tsv   ordinal  modelo  driver  nome  tara
     One row per model, in enumeration order. "driver" is the class the model builds,
-    "nome" its display name, "tara" sim when the service sends it the tare command,
-    "construido" sim when the driver class exists; a model whose driver is not built
-    gets a stand-in that refuses to activate, naming the model.
+    "nome" its display name, "tara" sim when the service sends it the tare command.
 """
 import os
 import sys
@@ -24,7 +21,7 @@ BASE = "TZUZiBALClass"
 
 
 def load_modelos():
-    rows = tsv_records(HERE, "modelos.tsv", ["ordinal", "modelo", "driver", "nome", "tara", "construido"])
+    rows = tsv_records(HERE, "modelos.tsv", ["ordinal", "modelo", "driver", "nome", "tara"])
     seen = set()
     for i, row in enumerate(rows):
         if row["ordinal"] != str(i):
@@ -33,11 +30,10 @@ def load_modelos():
             raise DataError(f"{row['where']}: bad or repeated model name")
         if not IDENTIFIER.match(row["driver"]) or not row["nome"]:
             raise DataError(f"{row['where']}: bad driver class or display name")
-        for flag in ("tara", "construido"):
-            if row[flag] not in ("sim", "nao"):
-                raise DataError(f"{row['where']}: {flag} must be sim or nao")
+        if row["tara"] not in ("sim", "nao"):
+            raise DataError(f"{row['where']}: tara must be sim or nao")
         seen.add(row["modelo"])
-    if not rows or rows[0]["driver"] != BASE or rows[0]["construido"] != "sim":
+    if not rows or rows[0]["driver"] != BASE:
         raise DataError("modelos.tsv: the first model must build the base driver")
     return rows
 
@@ -95,14 +91,11 @@ VX_SOAP_ENUM(TZUZiBALModelo, "ZUZiBAL", {items})
 
     tara = "\n".join(f"    {'true' if r['tara'] == 'sim' else 'false'}," for r in modelos)
     casos = [f"    case {r['modelo']}:\n      return std::make_unique<{r['driver']}>(pDono);"
-             for r in modelos if r["driver"] != BASE and r["construido"] == "sim"]
-    pendentes = [f"    case {r['modelo']}:" for r in modelos if r["construido"] == "nao"]
-    if pendentes:
-        casos += pendentes + ["      return std::make_unique<TZUZiBALPendente>(pDono, pModelo);"]
-    fim = ""
+             for r in modelos if r["driver"] != BASE]
     c = f"""{MARKER}
 #include "devices/scale/bal_modelos.h"
 
+#include "devices/scale/bal_outros.h"
 #include "devices/scale/bal_toledo.h"
 #include "devices/scale/zuzi_bal.h"
 
@@ -135,7 +128,7 @@ bool ModeloBALComTara(TZUZiBALModelo pModelo) {{ return kTaraBAL[IndiceModeloBAL
 std::unique_ptr<TZUZiBALClass> CriaDriverBAL(TZUZiBAL* pDono, TZUZiBALModelo pModelo) {{
   switch (pModelo) {{
 {chr(10).join(casos)}
-{fim}    default:
+    default:
       return std::make_unique<TZUZiBALClass>(pDono);
   }}
 }}
