@@ -99,7 +99,8 @@ void MembrosCarga(const TEstruturaTabelaCarga& pEstrutura, const core::TJSONValu
       const auto indice = pEstrutura.Indice.find(upper);
       coluna = indice == pEstrutura.Indice.end() ? -1 : static_cast<int>(indice->second);
     }
-    if (coluna >= 0 && !pMembros[static_cast<size_t>(coluna)]) pMembros[static_cast<size_t>(coluna)] = &it->value;
+    // A member named twice is bound last: the later one (an importer's appended value) wins.
+    if (coluna >= 0) pMembros[static_cast<size_t>(coluna)] = &it->value;
   }
 }
 
