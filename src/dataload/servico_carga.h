@@ -99,6 +99,9 @@ class TServicoCargaClass : public core::TVexollObject {
   static constexpr int32_t kTamanhoBlocoConsulta = 1000;
   // Rows written per transaction by the block writer.
   static constexpr size_t kTamanhoBlocoGravacao = 1000;
+  // The same for a table importer's answer file: each block costs a staging COPY, one
+  // statement and a commit, which on files of thousands of rows weigh as much as the rows.
+  static constexpr size_t kTamanhoBlocoArquivo = 5000;
   // The server-information query: never tracked in the load status.
   static constexpr int32_t kTabelaInicioCarga = 1;
 
@@ -146,7 +149,8 @@ class TServicoCargaClass : public core::TVexollObject {
   size_t ImportaJSONLista(const std::string& pTabela, const std::string& pAlias, const std::string& pCamposSetarNulo,
                           const std::vector<core::TJSONValue*>& pLinhas, const std::string& pCamposWhere,
                           const std::string& pCampoChave,
-                          const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar = nullptr);
+                          const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar = nullptr,
+                          size_t pTamanhoBloco = kTamanhoBlocoGravacao);
   // Binds the text pValor to the parameter pCampo of pComando by the column's type (nothing
   // when the table or the statement has no such name).
   void DefineParametros(core::TDBDataSet& pComando, const std::string& pValor, const std::string& pCampo);

@@ -172,7 +172,8 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
                        std::string(pImportador.ChaveFalha), [&](size_t pIndice, bool pGravado) {
                          gravada[posicao[pIndice]] = pGravado;
                          contaLinha(pGravado);
-                       });
+                       },
+                       kTamanhoBlocoArquivo);
       // The file's result follows its last row, written or refused.
       resultado = aceita.back() && gravada.back();
     });
