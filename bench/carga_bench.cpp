@@ -145,6 +145,16 @@ double Segundos(std::chrono::steady_clock::time_point inicio) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
+// Both rates over all iterations and the measured one's share of COPY's.
+void Contadores(benchmark::State& state, const std::string& nome, double copia, double medido, bool fsync) {
+  const double n = static_cast<double>(state.iterations()) * kLinhas;
+  state.SetItemsProcessed(static_cast<int64_t>(n));
+  state.counters["copy_rows_s"] = n / copia;
+  state.counters[nome + "_rows_s"] = n / medido;
+  state.counters[nome + "_pct_of_copy"] = 100.0 * copia / medido;
+  state.counters["fsync"] = fsync ? 1 : 0;
+}
+
 // Each iteration times COPY of the rows into the empty table, then the writer: on an empty
 // table again (inserting) or on the table COPY filled (updating every row). The iteration
 // time is the writer's; the counters give both rates and the writer's share of COPY's.
@@ -166,12 +176,7 @@ void GravadorAoLadoDoCopy(benchmark::State& state, bool atualizando) {
     state.SetIterationTime(t);
     if (gravadas != kLinhas) state.SkipWithError("rows not written");
   }
-  const double n = static_cast<double>(state.iterations()) * kLinhas;
-  state.SetItemsProcessed(static_cast<int64_t>(n));
-  state.counters["copy_rows_s"] = n / copia;
-  state.counters["writer_rows_s"] = n / gravador;
-  state.counters["writer_pct_of_copy"] = 100.0 * copia / gravador;
-  state.counters["fsync"] = b.Fsync ? 1 : 0;
+  Contadores(state, "writer", copia, gravador, b.Fsync);
 }
 
 void BM_GravadorInserindo10000(benchmark::State& state) { GravadorAoLadoDoCopy(state, false); }
@@ -244,12 +249,7 @@ void BM_ImportadorCambio10000(benchmark::State& state) {
     if (q.Fields(0).AsInteger() != kLinhas) state.SkipWithError("rows not written");
   }
   ambiente->SetURL("");
-  const double n = static_cast<double>(state.iterations()) * kLinhas;
-  state.SetItemsProcessed(static_cast<int64_t>(n));
-  state.counters["copy_rows_s"] = n / piso;
-  state.counters["importer_rows_s"] = n / total;
-  state.counters["importer_pct_of_copy"] = 100.0 * piso / total;
-  state.counters["fsync"] = b.Fsync ? 1 : 0;
+  Contadores(state, "importer", piso, total, b.Fsync);
 }
 BENCHMARK(BM_ImportadorCambio10000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
