@@ -10,14 +10,14 @@
 namespace vx::dataload {
 namespace {
 
-using S = TServicoCargaClass;
+using SC = TServicoCargaClass;
 
 // ---- texts ------------------------------------------------------------------------------
 
 TEST(TextosCarga, CleanedAndSearchTextsAreMadeAsTheFrontEndSearchesThem) {
   const auto nomes = [](const std::string& completo) {
     std::string nome = "x", sobrenome;
-    S::SeparaNomes(completo, nome, sobrenome);
+    SC::SeparaNomes(completo, nome, sobrenome);
     return nome + " / " + sobrenome;
   };
   const struct {
@@ -25,38 +25,38 @@ TEST(TextosCarga, CleanedAndSearchTextsAreMadeAsTheFrontEndSearchesThem) {
     const char* entrada;
     const char* saida;
   } casos[] = {
-      {S::Acentua, "Cartao de debito", "Cartão de débito"},
-      {S::Acentua, "C/C", "COM C"},
-      {S::Acentua, "transferencia do deposito", "transferência do depósito"},
-      {[](const std::string& t) { return S::RetiraAcento("", true, t); }, "Ação São", "ACAO SAO"},
-      {[](const std::string& t) { return S::RetiraAcento("", true, t); }, "Ação Ñandu µ½", "ACAO ÑANDU ="},
-      {[](const std::string& t) { return S::RetiraAcento(S::ChrEspeciais(), false, t); }, "são?\x01£ok", "sao  ok"},
-      {[](const std::string& t) { return S::PrimeiraMaiuscula(t, true, true); }, "joao da silva s.a. nfc-e sp",
+      {SC::Acentua, "Cartao de debito", "Cartão de débito"},
+      {SC::Acentua, "C/C", "COM C"},
+      {SC::Acentua, "transferencia do deposito", "transferência do depósito"},
+      {[](const std::string& t) { return SC::RetiraAcento("", true, t); }, "Ação São", "ACAO SAO"},
+      {[](const std::string& t) { return SC::RetiraAcento("", true, t); }, "Ação Ñandu µ½", "ACAO ÑANDU ="},
+      {[](const std::string& t) { return SC::RetiraAcento(SC::ChrEspeciais(), false, t); }, "são?\x01£ok", "sao  ok"},
+      {[](const std::string& t) { return SC::PrimeiraMaiuscula(t, true, true); }, "joao da silva s.a. nfc-e sp",
        "Joao da Silva S.A. NFC-e SP"},
       {nomes, "MARIA JOSE DOS SANTOS FILHO", "MARIA JOSE / DOS SANTOS FILHO"},
       {nomes, "ANA COSTA E SILVA", "ANA / COSTA E SILVA"},
       {nomes, "PEDRO", "x / "},
-      {S::SplitPalavras, "ABC", " A AB"},
-      {S::SplitPalavras, "COCA COLA", " C CO COL C CO COC"},
-      {S::SplitPalavras, "CASA CASAMENTO", " C CA CAS CASA CASAM CASAME CASAMEN CASAMENT"},
-      {S::SplitPalavras, "A", ""},
-      {S::SeparaTiposDeCaracteres, "AB12", "12 AB AB12"},
-      {S::SeparaTiposDeCaracteres, "coca-cola 2l", "2 2L COCA COCA-COLA COLA L"},
-      {S::SeparaTiposDeCaracteres, "abc123", "123 ABC ABC123"},
-      {S::SeparaTiposDeCaracteres, "12.345", "12 12.345 345"},
-      {S::SeparaTiposDeCaracteres, " Sabonete Liquido ", "SABONETE LIQUIDO"},
-      {[](const std::string& t) { return S::DocumentoMascara("1", t, false); }, "12345678000195",
+      {SC::SplitPalavras, "ABC", " A AB"},
+      {SC::SplitPalavras, "COCA COLA", " C CO COL C CO COC"},
+      {SC::SplitPalavras, "CASA CASAMENTO", " C CA CAS CASA CASAM CASAME CASAMEN CASAMENT"},
+      {SC::SplitPalavras, "A", ""},
+      {SC::SeparaTiposDeCaracteres, "AB12", "12 AB AB12"},
+      {SC::SeparaTiposDeCaracteres, "coca-cola 2l", "2 2L COCA COCA-COLA COLA L"},
+      {SC::SeparaTiposDeCaracteres, "abc123", "123 ABC ABC123"},
+      {SC::SeparaTiposDeCaracteres, "12.345", "12 12.345 345"},
+      {SC::SeparaTiposDeCaracteres, " Sabonete Liquido ", "SABONETE LIQUIDO"},
+      {[](const std::string& t) { return SC::DocumentoMascara("1", t, false); }, "12345678000195",
        "12.345.678/0001-95"},
-      {[](const std::string& t) { return S::DocumentoMascara("0", t, false); }, "12345678901", "123.456.789-01"},
-      {[](const std::string& t) { return S::DocumentoMascara("2", t, false); }, "12345678901", ""},
-      {[](const std::string& t) { return S::DocumentoMascara("1", t, true); }, "AB-1", "AB-1"},
-      {[](const std::string& t) { return S::DocumentoMascara("0", t, false); }, "", ""},
-      {[](const std::string& t) { return S::AlinhaDir(t, 5, '0'); }, "12", "00012"},
-      {[](const std::string& t) { return S::AlinhaDir(t, 4, '0'); }, "123456", "1234"},
-      {S::RemoveTags, " <font size=\"3\">[a]</font><BR>{b} ", " a  b"},
-      {S::RemoveTagsComplementares, "Item: \"x\", DESCRICAO", "  x  "},
-      {[](const std::string& t) { return S::TemNumeros(t) ? "sim" : "não"; }, "ab1", "sim"},
-      {[](const std::string& t) { return S::TemNumeros(t) ? "sim" : "não"; }, "abc", "não"},
+      {[](const std::string& t) { return SC::DocumentoMascara("0", t, false); }, "12345678901", "123.456.789-01"},
+      {[](const std::string& t) { return SC::DocumentoMascara("2", t, false); }, "12345678901", ""},
+      {[](const std::string& t) { return SC::DocumentoMascara("1", t, true); }, "AB-1", "AB-1"},
+      {[](const std::string& t) { return SC::DocumentoMascara("0", t, false); }, "", ""},
+      {[](const std::string& t) { return SC::AlinhaDir(t, 5, '0'); }, "12", "00012"},
+      {[](const std::string& t) { return SC::AlinhaDir(t, 4, '0'); }, "123456", "1234"},
+      {SC::RemoveTags, " <font size=\"3\">[a]</font><BR>{b} ", " a  b"},
+      {SC::RemoveTagsComplementares, "Item: \"x\", DESCRICAO", "  x  "},
+      {[](const std::string& t) { return SC::TemNumeros(t) ? "sim" : "não"; }, "ab1", "sim"},
+      {[](const std::string& t) { return SC::TemNumeros(t) ? "sim" : "não"; }, "abc", "não"},
   };
   for (const auto& c : casos) EXPECT_EQ(c.saida, c.f(c.entrada)) << c.entrada;
 }
@@ -147,7 +147,7 @@ TEST_F(ImportadorTest, LookupsFindLocalIdsByBoundKeysAndFallBackToTheDefault) {
   EXPECT_EQ("Loja Um", servico->RetornaNomeDaEmpresa());
   EXPECT_TRUE(servico->RetornaParametroCfgBooleano("USA_X"));
   EXPECT_FALSE(servico->RetornaParametroCfgBooleano("NOME_EMPRESA") || servico->RetornaParametroCfgBooleano(" "));
-  EXPECT_EQ("Dado obrigatório não informado:|", S::MensagemDeNotificacao(1) + "|" + S::MensagemDeNotificacao(2));
+  EXPECT_EQ("Dado obrigatório não informado:|", SC::MensagemDeNotificacao(1) + "|" + SC::MensagemDeNotificacao(2));
 }
 
 TEST_F(ImportadorTest, DeactivationTakesOneKeyOrAListAndRefusesBoth) {
