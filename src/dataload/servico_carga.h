@@ -99,6 +99,9 @@ class TServicoCargaClass : public core::TVexollObject {
   static constexpr int32_t kTamanhoBlocoConsulta = 1000;
   // Rows written per transaction by the block writer.
   static constexpr size_t kTamanhoBlocoGravacao = 1000;
+  // The same for a table importer's answer file: each block costs a staging COPY, one
+  // statement and a commit, which on files of thousands of rows weigh as much as the rows.
+  static constexpr size_t kTamanhoBlocoArquivo = 5000;
   // The server-information query: never tracked in the load status.
   static constexpr int32_t kTabelaInicioCarga = 1;
 
@@ -146,10 +149,58 @@ class TServicoCargaClass : public core::TVexollObject {
   size_t ImportaJSONLista(const std::string& pTabela, const std::string& pAlias, const std::string& pCamposSetarNulo,
                           const std::vector<core::TJSONValue*>& pLinhas, const std::string& pCamposWhere,
                           const std::string& pCampoChave,
-                          const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar = nullptr);
+                          const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar = nullptr,
+                          size_t pTamanhoBloco = kTamanhoBlocoGravacao);
   // Binds the text pValor to the parameter pCampo of pComando by the column's type (nothing
   // when the table or the statement has no such name).
   void DefineParametros(core::TDBDataSet& pComando, const std::string& pValor, const std::string& pCampo);
+
+  // ---- texts (no database)
+
+  static std::string Acentua(const std::string& pTexto);
+  // pEspeciais: a regular expression whose matches become blanks (ChrEspeciais, or empty).
+  static std::string RetiraAcento(const std::string& pEspeciais, bool aUpper, const std::string& pTexto);
+  static std::string ChrEspeciais();
+  static std::string PrimeiraMaiuscula(const std::string& pTexto, bool pRestanteMinuscula, bool pIniciaisMaiusculas);
+  // Nothing happens when pNome arrives empty.
+  static void SeparaNomes(const std::string& pNomeCompleto, std::string& pNome, std::string& pSobrenome);
+  static std::string SplitPalavras(const std::string& pTexto);
+  static std::string SeparaTiposDeCaracteres(const std::string& pTexto);
+  std::string MontaBuscaTransacao(const std::string& pParRazaoSocial, const std::string& pParNomeFantasia,
+                                  const std::string& DocDocumentoParticipante, const std::string& pDocOsNumeroDeSerie,
+                                  const std::string& pDocOsModelo, const std::string& pDocOsMarca,
+                                  const std::string& pCupNumero, const std::string& pTrnValor,
+                                  const std::string& pParTipoPessoa, const std::string& pParDocumento);
+  static std::string RemoveTags(const std::string& pTexto);
+  static std::string RemoveTagsComplementares(const std::string& pTexto);
+  // "0" CPF, "1" CNPJ; any other type gives an empty text.
+  static std::string DocumentoMascara(const std::string& pTipoPessoa, const std::string& pDocumento, bool pEstrangeiro);
+  static std::string AlinhaDir(const std::string& aStr, int aTamanho, char aCaracter);
+  static bool TemNumeros(const std::string& pTexto);
+
+  // ---- row maintenance and lookups
+
+  // Sets pColunaAtivo false for one key (pValorChave), a list of keys (pValorInChave:
+  // comma-separated values, each may be quoted with ') or the importer's own condition.
+  // Values are bound; table and column names must be plain identifiers.
+  void DesativaRegistrosTabela(const std::string& pTabela, const std::string& pColunaAtivo,
+                               const std::string& pCondicaoEspecial, const std::string& pValorInChave,
+                               const std::string& pValorChave, const std::string& pColunaChave);
+  // Fetches and applies the back office's deletion log.
+  bool ExcluiRegistros();
+  bool ExcluiArquivoRegistros(const TArquivo* pArquivo);
+  int64_t RetornaIDRelacional(const core::TJSONValue* pJSON, const std::string& pCampoChaveJSON, int64_t pIDDefault,
+                              const std::string& pCampoChave, const std::string& pCampoRetorno,
+                              const std::string& pTabela);
+  void RetornaIDNome(const core::TJSONValue* pJSON, const std::string& pCampoChaveJSON, TDados& pDados,
+                     int64_t pIDDefault, const std::string& pCampoChave, const std::string& pCampoNomeRetorno,
+                     const std::string& pCampoIDRetorno, const std::string& pTabela);
+  int64_t RetornaIDEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave, int64_t pIDParticipante);
+  std::string RetornarLista(const core::TJSONValue* pJSON, const std::string& pNome, const std::string& pAtivo);
+  std::string LeFormulaSQL(const std::string& pChave);
+  std::string RetornaNomeDaEmpresa();
+  bool RetornaParametroCfgBooleano(const std::string& pNomeParametro);
+  static std::string MensagemDeNotificacao(int32_t pCodigoMensagem);
 
   // ---- bookkeeping
 
@@ -238,6 +289,11 @@ class TServicoCargaClass : public core::TVexollObject {
   void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                           const std::function<void()>& pAcao);
 
+  // A lookup's first row as texts; none when there is none. The statement is kept
+  // prepared for the next call with the same text.
+  std::optional<std::vector<std::optional<std::string>>> ConsultaLinhaCarga(
+      const std::string& pSQL, const std::vector<std::optional<std::string>>& pValores);
+  std::map<std::string, std::shared_ptr<core::TDBQuery>> FConsultasPreparadas;
   // Staging tables of this connection, by table and column set.
   std::map<std::string, std::string> FTabelasTemporarias;
 };

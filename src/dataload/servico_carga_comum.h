@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/json/json_util.h"
+
 namespace vx::core {
 class TCfgBancodeDados;
 class TConexaoVexollPOSBancoDAO;
@@ -16,6 +18,8 @@ inline constexpr const char* kFalhaConsultaCarga =
 
 // A new POS connection from the settings.
 std::shared_ptr<core::TConexaoVexollPOSBancoDAO> NovaConexaoCarga(const core::TCfgBancodeDados& pCfg);
+// The text of a row member (name, lower-case or upper-case form); empty when absent or null.
+std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro);
 // The settings are loaded and [Geral] versao_beta is off: details and information texts go
 // to the load log, and errors are not kept in the database.
 bool CargaRegistraDetalhes();

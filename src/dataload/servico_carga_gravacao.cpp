@@ -99,7 +99,8 @@ void MembrosCarga(const TEstruturaTabelaCarga& pEstrutura, const core::TJSONValu
       const auto indice = pEstrutura.Indice.find(upper);
       coluna = indice == pEstrutura.Indice.end() ? -1 : static_cast<int>(indice->second);
     }
-    if (coluna >= 0 && !pMembros[static_cast<size_t>(coluna)]) pMembros[static_cast<size_t>(coluna)] = &it->value;
+    // A member named twice is bound last: the later one (an importer's appended value) wins.
+    if (coluna >= 0) pMembros[static_cast<size_t>(coluna)] = &it->value;
   }
 }
 
@@ -523,7 +524,8 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
                                             const std::string& pCamposSetarNulo,
                                             const std::vector<core::TJSONValue*>& pLinhas,
                                             const std::string& pCamposWhere, const std::string& pCampoChave,
-                                            const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar) {
+                                            const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar,
+                                            size_t pTamanhoBloco) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   size_t gravadas = 0;
   const auto conta = [&](size_t i, bool ok) {
@@ -548,9 +550,10 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
   TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere);
   // The rows waiting in the block, with their places in pLinhas.
   std::vector<std::pair<size_t, TLinhaPreparada>> bloco;
-  bloco.reserve(kTamanhoBlocoGravacao);
+  if (pTamanhoBloco == 0) pTamanhoBloco = 1;
+  bloco.reserve(pTamanhoBloco);
   std::unordered_set<std::string> chavesBloco;
-  chavesBloco.reserve(kTamanhoBlocoGravacao * 2);
+  chavesBloco.reserve(pTamanhoBloco * 2);
   // A block committed without waiting for the disk, not yet followed by a commit that waits.
   bool semEspera = false;
   const auto fechaBloco = [&](bool pUltimo) {
@@ -593,7 +596,7 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     }
     // A key met twice waits for the next block: the second write must see the first.
     const bool cabe = bloco.empty() || (bloco.front().second.Forma == linha.Forma &&
-                                        !chavesBloco.count(linha.Chave) && bloco.size() < kTamanhoBlocoGravacao);
+                                        !chavesBloco.count(linha.Chave) && bloco.size() < pTamanhoBloco);
     const bool sozinha = !linha.ChaveComoGravada || linha.Forma->Colunas.empty();
     if (!cabe || sozinha) fechaBloco(false);
     if (sozinha) {

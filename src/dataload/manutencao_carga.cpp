@@ -1,0 +1,381 @@
+// Row maintenance and lookups of the load: deactivation, the back office's deletion log, the
+// local ids of related rows by their back-office keys, list captions and a few values of the
+// local configuration. Every value travels as a bound parameter; table and column names come
+// from the importers' own constants and must be plain identifiers.
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+#include "core/db/conexao_banco_dao.h"
+#include "core/settings/format_settings.h"
+#include "core/functions.h"
+#include "core/vexoll_exception.h"
+#include "dataload/registros_retorno.h"
+#include "dataload/servico_carga.h"
+#include "dataload/servico_carga_comum.h"
+#include "dataload/situacao_importacao.h"
+
+namespace vx::dataload {
+
+namespace {
+
+using core::TJSONUtil;
+
+// A table or column name as it may go into a statement: letters, digits and '_'.
+const std::string& IdentificadorCarga(const std::string& pNome) {
+  bool valido = !pNome.empty() && !(pNome[0] >= '0' && pNome[0] <= '9');
+  for (char c : pNome)
+    valido = valido && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+  if (!valido) throw core::TVexollException("Nome de tabela ou coluna inválido: \"" + pNome + "\".");
+  return pNome;
+}
+
+// The members of a list of keys: comma-separated, each may be quoted with ' ('' inside).
+std::vector<std::string> ListaValoresCarga(const std::string& pLista) {
+  std::vector<std::string> valores;
+  std::string atual;
+  bool aspas = false, citado = false;
+  for (size_t i = 0; i < pLista.size(); ++i) {
+    const char c = pLista[i];
+    if (aspas) {
+      if (c == '\'' && i + 1 < pLista.size() && pLista[i + 1] == '\'') {
+        atual += '\'';
+        ++i;
+      } else if (c == '\'') {
+        aspas = false;
+      } else {
+        atual += c;
+      }
+    } else if (c == '\'') {
+      if (!citado) atual.clear();  // blanks before the opening quote
+      aspas = citado = true;
+    } else if (c == ',') {
+      valores.push_back(citado ? atual : core::Trim(atual));
+      atual.clear();
+      citado = false;
+    } else if (!(citado && (c == ' ' || c == '\t'))) {
+      atual += c;
+    }
+  }
+  if (citado || !core::Trim(atual).empty()) valores.push_back(citado ? atual : core::Trim(atual));
+  return valores;
+}
+
+// The deletion log's statements by table kind; :c1 and :c2 are the record's key parts as
+// each statement takes them.
+struct TExclusaoCarga {
+  std::string_view Tipo;
+  std::string_view SQL;
+};
+constexpr std::array<TExclusaoCarga, 7> kExclusoesCarga = {{
+    {"TT_CAM",
+     "DELETE FROM Cambio WHERE CambioMoedaId IN (SELECT MoedaId FROM Moeda WHERE MoedaChave = :c1) "
+     "AND CAST(CambioData AS date) = CAST(:c2 AS date)"},
+    {"TT_EAN",
+     "DELETE FROM EAN WHERE EANCodigo = :c1 AND EANProdutoId IN "
+     "(SELECT ProdutoId FROM Produto WHERE ProdutoChaveAlternativa = :c2)"},
+    {"TT_FILXPLA", "DELETE FROM PlanoFilial WHERE PlanoFilialChave = :c1"},
+    {"TT_LIM",
+     "DELETE FROM ParticipanteContaCorrente WHERE ParticipanteContaCorrenteParticipanteId IN "
+     "(SELECT ParticipanteId FROM Participante WHERE ParticipanteChave = :c1) AND "
+     "ParticipanteContaCorrenteContaCorrenteId IN (SELECT ContaCorrenteId FROM ContaCorrente WHERE "
+     "ContaCorrenteChave = :c2)"},
+    {"TT_TCP",
+     "DELETE FROM CartaoTaxa WHERE CartaoTaxaCartaoId IN (SELECT CartaoId FROM Cartao WHERE CartaoChave = :c1) "
+     "AND CartaoTaxaParcelas = CAST(:c2 AS integer)"},
+    {"TT_GRA",
+     "UPDATE Produto SET ProdutoAtivo = false, ProdutoBusca = replace(ProdutoBusca, 'FtsAtivoFts', '') "
+     "WHERE ProdutoChaveAlternativa = :c1"},
+    {"TT_PRE",
+     "UPDATE Preco SET PrecoAtivo = false WHERE PrecoProdutoId IN (SELECT ProdutoId FROM Produto WHERE "
+     "ProdutoChaveAlternativa = :c1) AND PrecoTabelaPrecoId IN (SELECT TabelaPrecoId FROM TabelaPreco WHERE "
+     "TabelaPrecoChave = :c2)"},
+}};
+
+// The date part of a key read as a date-time ("dd/mm/yyyy[ hh:nn:ss]" or ISO), as ISO.
+std::string DataExclusaoCarga(const std::string& pTexto) {
+  platform::TDateTime data = 0;
+  if (!core::TryStrToDateTime(core::Trim(pTexto), data)) data = core::XMLDate2DateTime(core::Trim(pTexto));
+  if (data.Value <= 0) throw core::TVexollException("Data inválida no registro de exclusão: \"" + pTexto + "\".");
+  const platform::DateParts p = platform::DecodeDateTime(data);
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", p.Year, p.Month, p.Day);
+  return texto;
+}
+
+}  // namespace
+
+std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro) {
+  if (!pJSON || !TJSONUtil::IsObject(pJSON) || core::Trim(pMembro).empty()) return "";
+  const core::TJSONValue* v = TJSONUtil::GetValue(pJSON, pMembro);
+  return v && !v->IsNull() ? TJSONUtil::ValueText(v) : "";
+}
+
+std::optional<std::vector<std::optional<std::string>>> TServicoCargaClass::ConsultaLinhaCarga(
+    const std::string& pSQL, const std::vector<std::optional<std::string>>& pValores) {
+  auto& q = FConsultasPreparadas[pSQL];
+  if (!q || q->Connection != FDB->Conn()) {
+    q = FDB->NewQuery();
+    q->SQL().SetText(pSQL);
+  }
+  q->Close();
+  for (size_t i = 0; i < pValores.size(); ++i) q->Params().ParamByName("v" + std::to_string(i)).SetTexto(pValores[i]);
+  q->Open();
+  if (q->Eof()) {
+    q->Close();
+    return std::nullopt;
+  }
+  std::vector<std::optional<std::string>> linha;
+  for (int i = 0; i < q->FieldCount(); ++i)
+    linha.push_back(q->Fields(i).IsNull() ? std::nullopt : std::optional<std::string>(q->Fields(i).AsString()));
+  q->Close();
+  return linha;
+}
+
+// ---- deactivation -----------------------------------------------------------------------
+
+void TServicoCargaClass::DesativaRegistrosTabela(const std::string& pTabela, const std::string& pColunaAtivo,
+                                                 const std::string& pCondicaoEspecial,
+                                                 const std::string& pValorInChave, const std::string& pValorChave,
+                                                 const std::string& pColunaChave) {
+  try {
+    if (!pValorChave.empty() && !pValorInChave.empty())
+      throw core::TVexollException(
+          "Para desativar os registros de uma Tabela deve informar a chave espeficica ou uma linha de chaves. "
+          "[Entre em contato com o Suporte para verificação]\r\nTabela: " +
+          pTabela + " Coluna: " + pColunaAtivo + "Coluna chave: " + pColunaChave +
+          " Valores: Individual" + pValorChave + " - Lista ( " + pValorInChave + " ).");
+    if (core::Trim(pTabela).empty() || core::Trim(pColunaAtivo).empty()) return;
+    std::string sql = "UPDATE " + IdentificadorCarga(pTabela) + " set " + IdentificadorCarga(pColunaAtivo) +
+                      " = 'false'  WHERE 1 = 1 ";
+    std::vector<std::string> valores;
+    if (!pColunaChave.empty() && !pValorChave.empty()) {
+      sql += "   AND " + IdentificadorCarga(pColunaChave) + " = :v0";
+      valores.push_back(pValorChave);
+    } else if (!pColunaChave.empty() && !pValorInChave.empty()) {
+      valores = ListaValoresCarga(pValorInChave);
+      std::string lista;
+      for (size_t i = 0; i < valores.size(); ++i) lista += (i ? ", :v" : ":v") + std::to_string(i);
+      sql += "   AND " + IdentificadorCarga(pColunaChave) + " in ( " + lista + " )";
+    }
+    // The condition is the importer's own text, never a value from a row.
+    if (!pCondicaoEspecial.empty()) sql += "  " + pCondicaoEspecial;
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(sql);
+      for (size_t i = 0; i < valores.size(); ++i) q->Params().ParamByName("v" + std::to_string(i)).SetTexto(valores[i]);
+      q->ExecSQL();
+    });
+  } catch (const std::exception& e) {
+    FalhaOperacao("DesativaRegistrosTabela", e, pTabela);
+  }
+}
+
+// ---- the deletion log -------------------------------------------------------------------
+
+bool TServicoCargaClass::ExcluiRegistros() {
+  constexpr int32_t kExclusao = 802;
+  try {
+    if (GetTabelaImportou(kExclusao)) return false;
+    auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), kExclusao, "",
+                                           MontaParametros("", "", "", "", "", "", GetDataHoraAtual(),
+                                                           GetDataParaInicioDaCarga()),
+                                           1);
+    return arquivo && ExcluiArquivoRegistros(arquivo.get());
+  } catch (const std::exception& e) {
+    FalhaOperacao("ExcluiRegistros", e, "exclusao");
+    return false;
+  }
+}
+
+bool TServicoCargaClass::ExcluiArquivoRegistros(const TArquivo* pArquivo) {
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  situacao->SetUltimoErro("");
+  const auto item = situacao->AtualizaSitucacaoTabela("exclusao", 0, "", "", 0);
+  item->AtualizaHoraInicioImportacao();
+  bool resultado = false;
+  std::string estrutural;
+  try {
+    LeArquivosJSON(pArquivo, "ImportaExcluiRegistros", [&](core::TJSONValue& pLinhas) {
+      for (auto& linha : pLinhas.GetArray()) {
+        resultado = false;
+        situacao->AtualizaRegistroAtual();
+        const std::string tipo = core::UpperCase(MembroTextoCarga(&linha, "LogExclusaoTabela"));
+        const std::string chave1 = MembroTextoCarga(&linha, "LogExclusaoChave1");
+        const std::string chave2 = MembroTextoCarga(&linha, "LogExclusaoChave2");
+        const TExclusaoCarga* exclusao = nullptr;
+        for (const auto& e : kExclusoesCarga)
+          if (e.Tipo == tipo) exclusao = &e;
+        try {
+          ExecutaNaTransacao(FDB, [&] {
+            if (exclusao) {
+              std::string c1 = chave1, c2 = chave2;
+              if (tipo == "TT_CAM") c2 = DataExclusaoCarga(chave2);
+              else if (tipo == "TT_FILXPLA") c1 = chave1 + chave2;
+              else if (tipo == "TT_GRA") c1 = core::Trim(chave1);
+              else if (tipo == "TT_PRE") c1 = core::Trim(chave1), c2 = core::Trim(chave2);
+              else if (tipo == "TT_TCP") c2 = std::to_string(core::StrToInt(core::Trim(chave2)));
+              auto q = FDB->NewQuery();
+              q->SQL().SetText(std::string(exclusao->SQL));
+              if (auto* p = q->Params().FindParam("c1")) p->SetAsString(c1);
+              if (auto* p = q->Params().FindParam("c2")) p->SetAsString(c2);
+              q->ExecSQL();
+            }
+            item->AtualizaNumeroRegistrosImportados();
+          });
+        } catch (const std::exception& e) {
+          // The rows applied so far stay; the log stops at the failing one.
+          const std::string texto = TrataErro("ExcluiRegistros", e.what(), "exclusao");
+          situacao->SetUltimoErro(texto);
+          if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+          return;
+        }
+        resultado = true;
+      }
+    });
+  } catch (const std::exception& e) {
+    const std::string texto = TrataErro("ExcluiRegistros", e.what(), "exclusao");
+    situacao->SetUltimoErro(texto);
+    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+  }
+  item->AtualizaHoraTerminoImportacao();
+  situacao->AtualizaSitucacaoTabela("exclusao", item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
+                                    item->NumeroInconsistencias());
+  GravaCargaStatus(*item, "I");
+  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  return resultado;
+}
+
+// ---- lookups ----------------------------------------------------------------------------
+
+int64_t TServicoCargaClass::RetornaIDRelacional(const core::TJSONValue* pJSON, const std::string& pCampoChaveJSON,
+                                                int64_t pIDDefault, const std::string& pCampoChave,
+                                                const std::string& pCampoRetorno, const std::string& pTabela) {
+  const int64_t padrao = pIDDefault > 0 ? pIDDefault : 0;
+  std::string valor;
+  try {
+    if (core::Trim(pCampoChaveJSON).empty()) return padrao;
+    valor = MembroTextoCarga(pJSON, pCampoChaveJSON);
+    if (valor.empty()) return padrao;
+    const auto linha =
+        ConsultaLinhaCarga("SELECT " + IdentificadorCarga(pCampoRetorno) + " FROM " + IdentificadorCarga(pTabela) +
+                               " WHERE " + IdentificadorCarga(pCampoChave) + " = :v0",
+                           {valor});
+    const int64_t id = linha && (*linha)[0] ? core::StrToInt64(*(*linha)[0]) : 0;
+    return id == 0 ? padrao : id;
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaIDRelacional TABELA[" + pTabela + "]",
+                  core::TVexollException("ERRO[" + std::string(e.what()) + "]\rCAMPO_CHAVE[" + pCampoChave +
+                                         "]\rCAMPO_RETORNO[" + pCampoRetorno + "\rVALOR_CHAVE[" + valor + "]"),
+                  pTabela);
+    return 0;
+  }
+}
+
+void TServicoCargaClass::RetornaIDNome(const core::TJSONValue* pJSON, const std::string& pCampoChaveJSON,
+                                       TDados& pDados, int64_t pIDDefault, const std::string& pCampoChave,
+                                       const std::string& pCampoNomeRetorno, const std::string& pCampoIDRetorno,
+                                       const std::string& pTabela) {
+  pDados = TDados();
+  try {
+    const std::string valor = core::Trim(pCampoChaveJSON).empty() ? "" : MembroTextoCarga(pJSON, pCampoChaveJSON);
+    if (!valor.empty()) {
+      const auto linha = ConsultaLinhaCarga("SELECT " + IdentificadorCarga(pCampoIDRetorno) + ", " +
+                                                IdentificadorCarga(pCampoNomeRetorno) + " FROM " +
+                                                IdentificadorCarga(pTabela) + " WHERE " +
+                                                IdentificadorCarga(pCampoChave) + " = :v0",
+                                            {valor});
+      if (linha) {
+        pDados.ID = (*linha)[0] ? core::StrToInt64(*(*linha)[0]) : 0;
+        pDados.Nome = (*linha)[1].value_or("");
+      }
+    }
+    if (pDados.ID == 0 && pIDDefault > 0) {
+      pDados.ID = pIDDefault;
+      pDados.Nome = "CHECKOUT:ESCOLHA";
+    }
+  } catch (const std::exception& e) {
+    pDados = TDados();
+    FalhaOperacao("RetornaIDNome", e, pTabela);
+  }
+}
+
+int64_t TServicoCargaClass::RetornaIDEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave,
+                                              int64_t pIDParticipante) {
+  try {
+    const std::string valor = MembroTextoCarga(pJSON, pEndChave);
+    if (core::Trim(valor).empty()) return 0;
+    const auto linha = ConsultaLinhaCarga(
+        "SELECT EnderecoId FROM Endereco WHERE ParticipanteId = CAST(:v0 AS bigint) AND EnderecoChave = :v1",
+        {std::to_string(pIDParticipante), valor});
+    return linha && (*linha)[0] ? core::StrToInt64(*(*linha)[0]) : 0;
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaIDEndereco", e);
+    return 0;
+  }
+}
+
+std::string TServicoCargaClass::RetornarLista(const core::TJSONValue* pJSON, const std::string& pNome,
+                                              const std::string& pAtivo) {
+  try {
+    std::string lista = core::UpperCase(MembroTextoCarga(pJSON, pNome));
+    if (lista.empty()) lista = "-- SEM NOME --";
+    const core::TJSONValue* ativo =
+        pJSON && TJSONUtil::IsObject(pJSON) && !pAtivo.empty() ? TJSONUtil::GetValue(pJSON, pAtivo) : nullptr;
+    bool ligado = true;
+    if (ativo && !core::TryStrToBool(TJSONUtil::ValueText(ativo), ligado)) ligado = true;
+    if (ativo && !ligado) lista = "[" + lista + "] - Desativado";
+    return lista;
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornarLista", e);
+    return "";
+  }
+}
+
+std::string TServicoCargaClass::LeFormulaSQL(const std::string& pChave) {
+  try {
+    const auto linha = ConsultaLinhaCarga("SELECT SQLExpressao FROM SQL WHERE SQLChave = :v0", {pChave});
+    return linha ? (*linha)[0].value_or("") : "";
+  } catch (const std::exception& e) {
+    FalhaOperacao("LeFormulaSQL", e);
+    return "";
+  }
+}
+
+std::string TServicoCargaClass::RetornaNomeDaEmpresa() {
+  try {
+    const auto parametro = ConsultaLinhaCarga(
+        "SELECT ParametroSistemaValorTexto FROM ParametroSistema WHERE ParametroSistemaNome = :v0", {"NOME_EMPRESA"});
+    std::string nome = parametro ? (*parametro)[0].value_or("") : "";
+    if (!nome.empty()) return nome;
+    const auto configuracao =
+        ConsultaLinhaCarga("SELECT ConfiguracaoNomeEmpresa FROM Configuracao ORDER BY ConfiguracaoId LIMIT 1", {});
+    return configuracao ? (*configuracao)[0].value_or("") : "";
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaNomeDaEmpresa", e);
+    return "";
+  }
+}
+
+bool TServicoCargaClass::RetornaParametroCfgBooleano(const std::string& pNomeParametro) {
+  try {
+    if (core::Trim(pNomeParametro).empty()) return false;
+    const auto linha = ConsultaLinhaCarga(
+        "SELECT CASE WHEN ParametroSistemaValorBooleano THEN 'true' ELSE 'false' END FROM ParametroSistema "
+        "WHERE ParametroSistemaNome = :v0",
+        {pNomeParametro});
+    bool valor = false;
+    return linha && (*linha)[0] && core::TryStrToBool(*(*linha)[0], valor) && valor;
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaParametroCfgBooleano", e);
+    return false;
+  }
+}
+
+std::string TServicoCargaClass::MensagemDeNotificacao(int32_t pCodigoMensagem) {
+  return pCodigoMensagem == 1 ? "Dado obrigatório não informado:" : "";
+}
+
+}  // namespace vx::dataload

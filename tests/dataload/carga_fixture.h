@@ -1,0 +1,90 @@
+#pragma once
+// What the load's database tests share: a scratch POS database with its environment row, a
+// scripted middleware on loopback that the environment points at, a temporary folder of
+// their own, and the answers and archives the middleware sends.
+#include <filesystem>
+#include <memory>
+#include <rapidjson/document.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/db/inicializador_ws_local.h"
+#include "core/db_fixture.h"
+#include "core/functions.h"
+#include "core/json_test_util.h"
+#include "core/json/json_util.h"
+#include "dataload/middleware_falso.h"
+#include "dataload/situacao_importacao.h"
+#include "support/test_support.h"
+
+namespace vx::dataload {
+
+namespace fs = std::filesystem;
+using core::TJSONUtil;
+using test::MiddlewareFalso;
+using test::RespostaFalsa;
+
+using test::Json;
+using test::kConsulta;
+
+inline std::string RespostaComArquivo(int quantidade, const std::string& nome, const std::string& base64) {
+  return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":)" +
+         std::to_string(quantidade) + R"(,"Arquivo":{"Nome":")" + nome + R"(","Base64":")" + base64 + R"("}}}}})";
+}
+
+inline std::string RespostaDeErro(const std::string& cod, const std::string& msg) {
+  return R"({"result":{"controle":{"err":true,"cod":")" + cod + R"(","msg":")" + msg + R"("}}})";
+}
+
+template <class TServico>
+class CargaBaseTest : public test::DbTest {
+ protected:
+  void SetUp() override {
+    test::DbTest::SetUp();
+    if (HasFatalFailure()) return;
+    db = NewDatabase(true);
+    db->Exec("INSERT INTO Ambiente (AmbienteId) VALUES (1)");
+    auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+    ambiente->SetURL(mw.Endereco());
+    ambiente->SetTimeOutConsulta(0);
+    ambiente->SetTimeOutCarga(0);
+    ambiente->SetUltimaCarga(0);
+    TSituacaoImportacao::ObterInstancia()->SetImportandoInconsistencia(false);
+    mw.Sessoes({7});
+    servico = std::make_unique<TServico>(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+  }
+  void TearDown() override {
+    servico.reset();
+    TSituacaoImportacao::ObterInstancia()->LimpaItens();
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetURL("");
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetUltimaCarga(0);
+    db.reset();
+    test::DbTest::TearDown();
+  }
+  void VersaoBeta(bool ligada) { core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->VersaoBeta = ligada; }
+
+  // The Base64 of a zip made by the zip tool, holding one file per (name, text).
+  std::string Zip(const std::vector<std::pair<std::string, std::string>>& arquivos) {
+    test::TempDir pasta;
+    std::vector<std::string> argv = {"zip", "-q", "-j", pasta.Path() + "/r.zip"};
+    for (const auto& [nome, texto] : arquivos) {
+      test::WriteFile(pasta.Path() + "/" + nome, texto);
+      argv.push_back(pasta.Path() + "/" + nome);
+    }
+    const auto r = test::Run(argv);
+    EXPECT_EQ(0, r.ExitCode) << r.Err;
+    return core::EncodeBase64(test::ReadFile(pasta.Path() + "/r.zip"));
+  }
+
+  bool PastaTemporariaVazia() const { return fs::is_empty(tmp.Path()); }
+
+  test::TempDir tmp;
+  test::ScopedEnv tmpdir{"TMPDIR", tmp.Path().c_str()};
+  test::ScopedEnv frase{"VEXOLL_SENHA_INTERNA", "frase-de-teste"};
+  MiddlewareFalso mw;
+  std::unique_ptr<test::ScratchDatabase> db;
+  std::unique_ptr<TServico> servico;
+};
+
+}  // namespace vx::dataload

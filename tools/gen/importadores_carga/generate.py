@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes src/dataload/importadores_carga_dados.h, the constants of the back-office load's
+table importers, and db/pos/003_tabelas_carga.sql, the POS tables that they write or
+search, from the files beside this script.
+
+Usage: generate.py OUT   (the files are written under OUT at their repository paths)
+
+importadores.tsv  method  table  code  request  key  failedkey  nulls  listname  listactive
+    One row per importer pair Importa<method> / ImportaArquivo<method>. "table" is the
+    status name, the alias and the POS table; "code" its table code in the catalogue
+    (tools/gen/tabelas_carga); "request" full, incremental or branch; "key" the
+    ";"-separated members that find the row; "failedkey" the member recorded with a failed
+    row; "nulls" the ";"-separated columns written as NULL when empty or "0"; "listname"
+    and "listactive" the members the list text <table>Lista is made of (none when empty).
+referencias.tsv   method  member  table  keycolumn  idcolumn  default  idmember
+    The references each importer resolves, in order: the key in "member" is looked up in
+    "table" by "keycolumn", and "idcolumn" (or "default" when not found) is appended to the
+    row as "idmember".
+colunas.tsv       table  column  type  index
+    The columns of the POS tables, in order, after the id column <table>Id. "index" yes
+    gives the column an index of its own; the importers' keys get one each as well. Every
+    table holds the row with id 1 that stands for none, except those of unicas.tsv.
+unicas.tsv        table
+    The tables that are never referred to as none (settings, formulas, addresses).
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from genlib import IDENTIFIER, DataError, cpp_string, run, tsv_records  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+HEADER = "src/dataload/importadores_carga_dados.h"
+SCHEMA = "db/pos/003_tabelas_carga.sql"
+REQUESTS = {"full": "fcCompleta", "incremental": "fcIncremental", "branch": "fcFilial"}
+
+
+def catalogue_codes():
+    codes = {}
+    for r in tsv_records(os.path.join(HERE, "..", "tabelas_carga"), "tabelas.tsv",
+                         ["code", "name", "description", "also", "lookup"]):
+        codes[int(r["code"])] = {r["name"], r["also"]} - {""}
+    return codes
+
+
+def names(text, where):
+    parts = [p for p in text.split(";") if p]
+    for p in parts:
+        if not IDENTIFIER.match(p):
+            raise DataError(f"{where}: {p!r} is not a member name")
+    return parts
+
+
+def load():
+    codes = catalogue_codes()
+    importers = tsv_records(HERE, "importadores.tsv", ["method", "table", "code", "request", "key", "failedkey",
+                                                       "nulls", "listname", "listactive"])
+    seen = set()
+    for r in importers:
+        where = r["where"]
+        if not IDENTIFIER.match(r["method"]) or not IDENTIFIER.match(r["table"]):
+            raise DataError(f"{where}: method and table are identifiers")
+        if r["method"] in seen:
+            raise DataError(f"{where}: {r['method']} given twice")
+        seen.add(r["method"])
+        if not re.fullmatch(r"[1-9][0-9]*", r["code"]) or int(r["code"]) not in codes:
+            raise DataError(f"{where}: code {r['code']} is not in the catalogue")
+        if r["table"].lower() not in codes[int(r["code"])]:
+            raise DataError(f"{where}: the catalogue does not name code {r['code']} {r['table'].lower()!r}")
+        if r["request"] not in REQUESTS:
+            raise DataError(f"{where}: request is one of {sorted(REQUESTS)}")
+        if not names(r["key"], where):
+            raise DataError(f"{where}: a key is needed")
+        names(r["failedkey"], where)
+        names(r["nulls"], where)
+        if bool(r["listname"]) != bool(r["listactive"]):
+            raise DataError(f"{where}: the list text needs both members")
+    references = tsv_records(HERE, "referencias.tsv", ["method", "member", "table", "keycolumn", "idcolumn",
+                                                        "default", "idmember"])
+    for r in references:
+        where = r["where"]
+        if r["method"] not in seen:
+            raise DataError(f"{where}: no importer {r['method']}")
+        for c in ("member", "table", "keycolumn", "idcolumn", "idmember"):
+            if not IDENTIFIER.match(r[c]):
+                raise DataError(f"{where}: {c} is an identifier")
+        if r["default"] not in ("0", "1"):
+            raise DataError(f"{where}: the default id is 0 or 1")
+    columns = tsv_records(HERE, "colunas.tsv", ["table", "column", "type", "index"])
+    for r in columns:
+        if not IDENTIFIER.match(r["table"]) or not IDENTIFIER.match(r["column"]) or not r["type"]:
+            raise DataError(f"{r['where']}: bad column")
+        if r["index"] not in ("", "yes"):
+            raise DataError(f"{r['where']}: index is yes or empty")
+    single = {r["table"] for r in tsv_records(HERE, "unicas.tsv", ["table"])}
+    return importers, references, columns, single
+
+
+def header(importers, references):
+    out = [
+        "// generated from tools/gen/importadores_carga by tools/gen/importadores_carga/generate.py; edit those, not this file",
+        "#pragma once",
+        "#include <array>",
+        "#include <cstdint>",
+        "#include <string_view>",
+        "",
+        "namespace vx::dataload {",
+        "",
+        "// How a table is asked for: no filter nor dates, the load's date window, or this branch",
+        "// from the load's start date.",
+        "enum TFormaConsultaCarga : uint8_t { fcCompleta, fcIncremental, fcFilial };",
+        "",
+        "// A reference: the key in Membro looked up in Tabela by ColunaChave; ColunaId (Padrao when",
+        "// the key is empty or not found) appended to the row as MembroId.",
+        "struct TReferenciaCarga {",
+        "  std::string_view Membro, Tabela, ColunaChave, ColunaId;",
+        "  int32_t Padrao;",
+        "  std::string_view MembroId;",
+        "};",
+        "",
+        "struct TImportadorCarga {",
+        "  std::string_view Metodo;  // Importa<Metodo>",
+        "  std::string_view Tabela;  // status name, alias and POS table",
+        "  int32_t Codigo;",
+        "  TFormaConsultaCarga Consulta;",
+        "  std::string_view Chave, ChaveFalha, Nulos;",
+        "  std::string_view ListaNome, ListaAtivo;  // the members of <Tabela>Lista; none when empty",
+        "  uint16_t PrimeiraReferencia, Referencias;  // a range of kReferenciasCarga",
+        "};",
+        "",
+    ]
+    refs = []
+    rows = []
+    for imp in importers:
+        mine = [r for r in references if r["method"] == imp["method"]]
+        rows.append(f"    {{{cpp_string(imp['method'])}, {cpp_string(imp['table'])}, {imp['code']}, "
+                    f"{REQUESTS[imp['request']]}, {cpp_string(imp['key'])}, {cpp_string(imp['failedkey'])}, "
+                    f"{cpp_string(imp['nulls'])}, {cpp_string(imp['listname'])}, {cpp_string(imp['listactive'])}, "
+                    f"{len(refs)}, {len(mine)}}},")
+        refs += mine
+    out.append(f"inline constexpr std::array<TReferenciaCarga, {len(refs)}> kReferenciasCarga{{{{")
+    out += [f"    {{{cpp_string(r['member'])}, {cpp_string(r['table'])}, {cpp_string(r['keycolumn'])}, "
+            f"{cpp_string(r['idcolumn'])}, {r['default']}, {cpp_string(r['idmember'])}}}," for r in refs]
+    out += ["}};", ""]
+    out.append(f"inline constexpr std::array<TImportadorCarga, {len(rows)}> kImportadoresCarga{{{{")
+    out += rows
+    out += ["}};", "", "}  // namespace vx::dataload"]
+    return out
+
+
+def schema(importers, columns, single):
+    out = [
+        "-- generated from tools/gen/importadores_carga by tools/gen/importadores_carga/generate.py; edit those, not this file",
+        "-- The POS tables that the load's importers write or search. Each has its id, the row with",
+        "-- id 1 that stands for none, and an index on each column the load looks rows up by.",
+        "-- Applied again at every start: every statement is idempotent.",
+    ]
+    tables = []
+    for c in columns:
+        if c["table"] not in tables:
+            tables.append(c["table"])
+    keys = {imp["table"]: [k for k in imp["key"].split(";") if k] for imp in importers}
+    for t in tables:
+        mine = [c for c in columns if c["table"] == t]
+        out += ["", f"CREATE TABLE IF NOT EXISTS {t} (",
+                f"  {t}Id bigint GENERATED BY DEFAULT AS IDENTITY (START WITH 2) PRIMARY KEY" +
+                ("," if mine else "")]
+        out += [f"  {c['column']} {c['type']}" + ("," if i + 1 < len(mine) else "") for i, c in enumerate(mine)]
+        out += [");"]
+        for c in mine:
+            if c["index"] == "yes":
+                short = c["column"][len(t):] if c["column"].startswith(t) and len(c["column"]) > len(t) else c["column"]
+                out.append(f"CREATE INDEX IF NOT EXISTS {t}_{short} ON {t} ({c['column']});")
+        if t in keys:
+            known = {c["column"] for c in mine}
+            missing = [k for k in keys[t] if k not in known]
+            if missing:
+                raise DataError(f"colunas.tsv: {t} lacks its key columns {missing}")
+            indexed = {c["column"] for c in mine if c["index"] == "yes"}
+            if len(keys[t]) > 1 or keys[t][0] not in indexed:
+                out.append(f"CREATE INDEX IF NOT EXISTS {t}_Chave ON {t} ({', '.join(keys[t])});")
+        if t not in single:
+            out.append(f"INSERT INTO {t} ({t}Id) VALUES (1) ON CONFLICT DO NOTHING;")
+    return out
+
+
+def produce():
+    importers, references, columns, single = load()
+    return {HEADER: header(importers, references), SCHEMA: schema(importers, columns, single)}
+
+
+if __name__ == "__main__":
+    sys.exit(run(produce, __doc__))
