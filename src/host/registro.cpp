@@ -45,6 +45,27 @@ std::shared_ptr<domain::ICampanhaDeDescontoDocumentoItemCampanha> CampanhaItemDa
   return c;
 }
 
+// A discount coupon of a transaction as the campaign model's coupon, with its campaign.
+std::shared_ptr<domain::ICupomDeDesconto> CupomDaTransacao(const transactions::TCupomDeDescontoLido& pLido) {
+  auto cupom = std::make_shared<tax::TCupomDeDesconto>();
+  cupom->SetFilial(pLido.Filial);
+  const auto& campanha = cupom->CampanhaDeDesconto();
+  campanha->SetChave(pLido.CampanhaChave);
+  campanha->SetFilial(pLido.CampanhaFilial);
+  campanha->SetSequen(pLido.CampanhaSequen);
+  cupom->SetDescricao(pLido.Descricao);
+  cupom->SetNumero(pLido.Numero);
+  cupom->SetDataInclusao(pLido.DataInclusao);
+  cupom->SetDataAtualizacao(pLido.DataAtualizacao);
+  cupom->SetDataInicioVigencia(pLido.DataInicioVigencia);
+  cupom->SetDataFinalVigencia(pLido.DataFinalVigencia);
+  cupom->SetTipoDeCodigoImpresso(pLido.TipoDeCodigoImpresso);
+  cupom->SetAtivo(pLido.Ativo);
+  cupom->SetNumeroMaximoDeUso(pLido.NumeroMaximoDeUso);
+  cupom->SetNumeroMaximoDeUsoPorCliente(pLido.NumeroMaximoDeUsoPorCliente);
+  return cupom;
+}
+
 }  // namespace
 
 void RegistraHost() {
@@ -52,6 +73,7 @@ void RegistraHost() {
   core::OperadorPergunta().Set(&PerguntaAoOperador);
   FabricaThreadCarga().Set(&InicializaThreadCarga);
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
+  transactions::FabricaCupomDeDesconto().Set(&CupomDaTransacao);
   ComandoArquivosPAFECF().Set([](const core::TJSONValue* pParametros) {
     return TPafLocalAPI().ArquivosPAFECF(pParametros);
   });

@@ -15,4 +15,17 @@ std::shared_ptr<domain::ICampanhaDeDescontoDocumentoItemCampanha> NovaCampanhaIt
       pDados);
 }
 
+platform::Seam<TFabricaCupomDeDesconto>& FabricaCupomDeDesconto() {
+  static platform::Seam<TFabricaCupomDeDesconto> fabrica("Fábrica de cupons de desconto não disponível.");
+  return fabrica;
+}
+
+std::shared_ptr<domain::ICupomDeDesconto> NovoCupomDeDesconto(const TCupomDeDescontoLido& pDados) {
+  return FabricaCupomDeDesconto().CallOr(
+      [](const TCupomDeDescontoLido& d) -> std::shared_ptr<domain::ICupomDeDesconto> {
+        return std::make_shared<TCupomDeDescontoLidoRegistro>(d);
+      },
+      pDados);
+}
+
 }  // namespace vx::transactions

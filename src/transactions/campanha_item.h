@@ -1,12 +1,14 @@
 #pragma once
-// The discount campaigns applied to a line, as the transaction document carries them. The
-// campaign records belong to the campaign engine (module tax); the loaders hand it what
-// they read through a seam, and keep the values in a record of their own while nobody has
-// filled it.
+// The discount campaigns applied to a line and the discount coupons of a transaction, as the
+// transaction document carries them. The campaign records and coupons belong to the campaign
+// engine (module tax); the loaders hand it what they read through a seam, and keep the values
+// in a record of their own while nobody has filled it.
 #include <memory>
 #include <string>
 
 #include "domain/impostos.h"
+#include "enums/enums_campaigns.h"
+#include "platform/datetime.h"
 #include "platform/currency.h"
 #include "platform/seam.h"
 
@@ -46,5 +48,41 @@ using TFabricaCampanhaItem =
 platform::Seam<TFabricaCampanhaItem>& FabricaCampanhaItem();
 // The entry for the values read: the engine's record, or a TCampanhaItemLidaRegistro.
 std::shared_ptr<domain::ICampanhaDeDescontoDocumentoItemCampanha> NovaCampanhaItem(const TCampanhaItemLida& pDados);
+
+// One CupomDesconto read: the transaction's branch, the campaign key with its branch
+// (characters 1-3) and sequence (4-13), and the coupon's own values.
+struct TCupomDeDescontoLido {
+  std::string Filial;
+  std::string CampanhaChave;
+  std::string CampanhaFilial;
+  std::string CampanhaSequen;
+  std::string Descricao;
+  std::string Numero;
+  platform::TDateTime DataInclusao;
+  platform::TDateTime DataAtualizacao;
+  platform::TDateTime DataInicioVigencia;
+  platform::TDateTime DataFinalVigencia;
+  enums::TEnumTipoCodigoImpressoCupomDeDesconto TipoDeCodigoImpresso = enums::TEnumTipoCodigoImpressoCupomDeDesconto_QRCode;
+  bool Ativo = false;
+  int32_t NumeroMaximoDeUso = 0;
+  int32_t NumeroMaximoDeUsoPorCliente = 0;
+};
+
+// The coupon the loaders keep while the campaign engine has not filled the seam.
+class TCupomDeDescontoLidoRegistro : public domain::ICupomDeDesconto {
+ public:
+  explicit TCupomDeDescontoLidoRegistro(TCupomDeDescontoLido pDados) : FDados(std::move(pDados)) {}
+  const TCupomDeDescontoLido& Dados() const { return FDados; }
+
+ private:
+  TCupomDeDescontoLido FDados;
+};
+
+using TFabricaCupomDeDesconto = std::shared_ptr<domain::ICupomDeDesconto>(const TCupomDeDescontoLido&);
+
+// The engine's maker of discount coupons.
+platform::Seam<TFabricaCupomDeDesconto>& FabricaCupomDeDesconto();
+// The coupon for the values read: the engine's, or a TCupomDeDescontoLidoRegistro.
+std::shared_ptr<domain::ICupomDeDesconto> NovoCupomDeDesconto(const TCupomDeDescontoLido& pDados);
 
 }  // namespace vx::transactions

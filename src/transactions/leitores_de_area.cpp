@@ -10,6 +10,7 @@
 #include "transactions/docemitido_load.h"
 #include "transactions/lancamentos_load.h"
 #include "transactions/orcamento_load.h"
+#include "transactions/outros_registros_load.h"
 #include "transactions/recebimentos_load.h"
 #include "transactions/transacao_load_dao.h"
 
@@ -33,7 +34,7 @@ const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
     // 6: TReducaoZLoadXMLDAO (T, LeituraZ), newReducaoZ -> T ReducaoZ, owned
     LeReducaoZ,
     // 7: TSangriaOuReforcoLoadXMLDAO (T, Operacao/SangriaOuReforco), newSangriaOuReforco -> T SangriaOuReforco, owned
-    nullptr,
+    LeSangriaOuReforco,
     // 8: TRecebimentosDeClientesLoadXMLDAO (T, Operacao/RecebimentosDeClientes), newRecebimento -> replaces T ListaRecebimentos
     LeRecebimentosDeClientes,
     // 9: TContaCorrenteLoadXMLDAO (T, Operacao/ContaCorrente), NewContaCorrente -> T ContaCorrente, owned
@@ -62,13 +63,13 @@ const TLeitorDeArea kLeitores[kPassosDeDespacho] = {
     // 20: TPendenciasLoadXMLDAO (T), NewPendencias (Operacao/RecebimentosPendencias) -> T ListaPendencias
     LeRecebimentoDePendencias,
     // 21: TFormulaLoadXMLDAO (T), NewFormula (Operacao/Formula) -> T Formula
-    nullptr,
+    LeFormula,
     // 22: TSolicitaCreditoLoadXMLDAO (T), NewSolicitaCredito (Operacao/SolicitaCredito) -> T SolicitaCredito
-    nullptr,
+    LeSolicitaCredito,
     // 23: TBonusLoadXMLDAO (T, BonusDaTransacao), NewListaBonus -> T ListaBonus
-    nullptr,
+    LeListaBonus,
     // 24: TCupomDeDescontoLoadXMLDAO (T, CuponsDesconto), NewListaCupomDeDesconto -> replaces T ListaCuponsDeDesconto
-    nullptr,
+    LeCuponsDeDesconto,
     // 25: TAutorizacaoLoadXMLDAO (T, Autorizacoes), NewListaAutorizacoes -> T ListaAutorizacoes
     LeAutorizacoes,
 };

@@ -271,7 +271,7 @@ void LeBloqueios(TAreaDaTransacao& pArea) {
 }
 
 void LeTrocaDeSenha(TAreaDaTransacao& pArea) {
-  pArea.T->Usuario()->SetSenha(pArea.Transacao.Get_Operacao().Get_TrocaDeSenha().Texto("Nova"));
+  pArea.T->Usuario()->SetSenha(pArea.Transacao.Get_Operacao().Get_TrocaDeSenha().Get_Nova());
 }
 
 }  // namespace vx::transactions

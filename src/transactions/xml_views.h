@@ -16,6 +16,7 @@ class TXMLAutorizacoesType;
 class TXMLBloqueioType;
 class TXMLBloqueiosType;
 class TXMLBonusType;
+class TXMLBonusDaTransacaoType;
 class TXMLCaixaContagensType;
 class TXMLCaixaPendenciasType;
 class TXMLCambioType;
@@ -31,6 +32,8 @@ class TXMLChequesType;
 class TXMLComissaoType;
 class TXMLContaCorrenteType;
 class TXMLContagemType;
+class TXMLCupomDescontoType;
+class TXMLCuponsDescontoType;
 class TXMLDestinatarioType;
 class TXMLDetalhamentoType;
 class TXMLDiaTotalizadoresType;
@@ -46,6 +49,7 @@ class TXMLEnderecoType;
 class TXMLEnderecosType;
 class TXMLEntregaType;
 class TXMLFechaCaixaType;
+class TXMLFormulaType;
 class TXMLFreteType;
 class TXMLItensCampanhaType;
 class TXMLItensCampanhaItemType;
@@ -68,9 +72,12 @@ class TXMLRecebimentoDeTerceiroType;
 class TXMLRecebimentosDeClientesType;
 class TXMLRecebimentosPendenciasType;
 class TXMLRegistroDeAutorizacaoType;
+class TXMLReimpressaoType;
 class TXMLResumoType;
 class TXMLResumosType;
 class TXMLRetiradaDeChequesType;
+class TXMLSangriaOuReforcoType;
+class TXMLSolicitaCreditoType;
 class TXMLTEFType;
 class TXMLTEFAdministrativoType;
 class TXMLTEFsType;
@@ -79,6 +86,7 @@ class TXMLTitulosType;
 class TXMLTotalizadorType;
 class TXMLTransacaoType;
 class TXMLTransacoesType;
+class TXMLTrocaDeSenhaType;
 class TXMLValeGasType;
 class TXMLValePresenteType;
 
@@ -154,6 +162,16 @@ class TXMLBonusType : public TXMLView {
   std::string Get_Historico() const { return Texto("Historico"); }  // Historico (text)
 };
 using IXMLBonusType = TXMLBonusType;
+
+class TXMLBonusDaTransacaoType : public TXMLView {
+ public:
+  TXMLBonusDaTransacaoType() = default;
+  explicit TXMLBonusDaTransacaoType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("Bonus"); }
+  TXMLBonusType Get_Bonus(int Index) const;  // one TBonus each, appended to the result list
+  TListaXML<TXMLBonusType> Lista() const;
+};
+using IXMLBonusDaTransacaoType = TXMLBonusDaTransacaoType;
 
 class TXMLCaixaContagensType : public TXMLView {
  public:
@@ -385,6 +403,34 @@ class TXMLContagemType : public TXMLView {
   std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
 };
 using IXMLContagemType = TXMLContagemType;
+
+class TXMLCupomDescontoType : public TXMLView {
+ public:
+  TXMLCupomDescontoType() = default;
+  explicit TXMLCupomDescontoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_CupomNumero() const { return Texto("CupomNumero"); }  // Numero (text)
+  std::string Get_CampanhaChave() const { return Texto("CampanhaChave"); }  // the campaign's key (text), its Filial (characters 1 to 3) and Sequen (4 to 13)
+  std::string Get_TipoImpressao() const { return Texto("TipoImpressao"); }  // TipoDeCodigoImpresso (code by TEnum.TipoCodigoImpressoCupomDeDescontoFromStr: "B" bar code, else QR code)
+  std::string Get_Descricao() const { return Texto("Descricao"); }  // Descricao (text)
+  std::string Get_DataInclusao() const { return Texto("DataInclusao"); }  // DataInclusao (date-time)
+  std::string Get_UltimaAtualizacao() const { return Texto("UltimaAtualizacao"); }  // DataAtualizacao (date-time)
+  std::string Get_DataInicio() const { return Texto("DataInicio"); }  // DataInicioVigencia (date-time)
+  std::string Get_DataFim() const { return Texto("DataFim"); }  // DataFinalVigencia (date-time)
+  std::string Get_NumeroMaximoUso() const { return Texto("NumeroMaximoUso"); }  // NumeroMaximoDeUso (integer with default 0)
+  std::string Get_NumeroMaximoUsoPorCliente() const { return Texto("NumeroMaximoUsoPorCliente"); }  // NumeroMaximoDeUsoPorCliente (integer with default 0)
+  std::string Get_Ativo() const { return Texto("Ativo"); }  // Ativo (boolean)
+};
+using IXMLCupomDescontoType = TXMLCupomDescontoType;
+
+class TXMLCuponsDescontoType : public TXMLView {
+ public:
+  TXMLCuponsDescontoType() = default;
+  explicit TXMLCuponsDescontoType(const TXMLView& pView) : TXMLView(pView) {}
+  int Count() const { return ContaItens("CupomDesconto"); }
+  TXMLCupomDescontoType Get_CupomDesconto(int Index) const;  // one discount coupon each, appended to the result list
+  TListaXML<TXMLCupomDescontoType> Lista() const;
+};
+using IXMLCuponsDescontoType = TXMLCuponsDescontoType;
 
 class TXMLDestinatarioType : public TXMLView {
  public:
@@ -902,6 +948,21 @@ class TXMLFechaCaixaType : public TXMLView {
 };
 using IXMLFechaCaixaType = TXMLFechaCaixaType;
 
+class TXMLFormulaType : public TXMLView {
+ public:
+  TXMLFormulaType() = default;
+  explicit TXMLFormulaType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Uso() const { return Texto("Uso"); }  // Uso (code by TEnum.FormulaUsoFromInt of the integer; 1 to 5, any other fails)
+  std::string Get_Chave() const { return Texto("Chave"); }  // Chave (text)
+  std::string Get_Descricao() const { return Texto("Descricao"); }  // Descricao (text without the upper-case bold tags, cut to 40 characters)
+  std::string Get_Autorizador() const { return Texto("Autorizador"); }  // the key of Autorizador, the authorising user (text)
+  std::string Get_Ativa() const { return Texto("Ativa"); }  // Ativa (boolean)
+  std::string Get_Conteudo() const { return Texto("Conteudo"); }  // Conteudo (text)
+  std::string Get_Validacao() const { return Texto("Validacao"); }  // Validacao (boolean)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLFormulaType = TXMLFormulaType;
+
 class TXMLFreteType : public TXMLView {
  public:
   TXMLFreteType() = default;
@@ -1114,12 +1175,12 @@ class TXMLOperacaoType : public TXMLView {
   TXMLRecebimentosDeClientesType Get_RecebimentosDeClientes() const;  // dispatch step 8
   TXMLRecebimentoDeTerceiroType Get_RecebimentoDeTerceiro() const;  // dispatch step 15
   TXMLRetiradaDeChequesType Get_RetiradaDeCheques() const;  // dispatch step 14
-  TXMLView Get_SangriaOuReforco() const;  // dispatch step 7
-  TXMLView Get_TrocaDeSenha() const;  // dispatch step 19 (Nova only)
-  TXMLView Get_Reimpressao() const;  // not read
-  TXMLView Get_Formula() const;  // dispatch step 21
-  TXMLView Get_SolicitaCredito() const;  // dispatch step 22
-  TXMLView Get_BonusDaTransacao() const;  // dispatch step 23
+  TXMLSangriaOuReforcoType Get_SangriaOuReforco() const;  // dispatch step 7
+  TXMLTrocaDeSenhaType Get_TrocaDeSenha() const;  // dispatch step 19 (Nova only)
+  TXMLReimpressaoType Get_Reimpressao() const;  // not read
+  TXMLFormulaType Get_Formula() const;  // dispatch step 21
+  TXMLSolicitaCreditoType Get_SolicitaCredito() const;  // dispatch step 22
+  TXMLBonusDaTransacaoType Get_BonusDaTransacao() const;  // dispatch step 23
 };
 using IXMLOperacaoType = TXMLOperacaoType;
 
@@ -1311,6 +1372,18 @@ class TXMLRegistroDeAutorizacaoType : public TXMLView {
 };
 using IXMLRegistroDeAutorizacaoType = TXMLRegistroDeAutorizacaoType;
 
+class TXMLReimpressaoType : public TXMLView {
+ public:
+  TXMLReimpressaoType() = default;
+  explicit TXMLReimpressaoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_TransacaoId() const { return Texto("TransacaoId"); }  // not read
+  std::string Get_FinanceiroId() const { return Texto("FinanceiroId"); }  // not read
+  std::string Get_eMails() const { return Texto("eMails"); }  // not read
+  std::string Get_Acao() const { return Texto("Acao"); }  // not read
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLReimpressaoType = TXMLReimpressaoType;
+
 class TXMLResumoType : public TXMLView {
  public:
   TXMLResumoType() = default;
@@ -1343,6 +1416,37 @@ class TXMLRetiradaDeChequesType : public TXMLView {
   TListaXML<TXMLChequeType> Lista() const;
 };
 using IXMLRetiradaDeChequesType = TXMLRetiradaDeChequesType;
+
+class TXMLSangriaOuReforcoType : public TXMLView {
+ public:
+  TXMLSangriaOuReforcoType() = default;
+  explicit TXMLSangriaOuReforcoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Atributo("Id"); }  // the record's key (text; "CHECKOUT:ESCOLHA" gives an empty key)
+  std::string Get_Documento() const { return Atributo("Documento"); }  // Documento (text)
+  std::string Get_SangriaReforcoChave() const { return Texto("SangriaReforcoChave"); }  // CodigoCaixa (integer)
+  std::string Get_Uso() const { return Texto("Uso"); }  // Uso (code by TEnum.UsoCaixaFromInt of the integer; 0 to 2, any other fails)
+  std::string Get_Valor() const { return Texto("Valor"); }  // Valor (money)
+  std::string Get_ValorOriginal() const { return Texto("ValorOriginal"); }  // ValorOriginal (money)
+  std::string Get_Identificacao() const { return Texto("Identificacao"); }  // Identificacao (text)
+  std::string Get_Historico() const { return Texto("Historico"); }  // Historico (text)
+  std::string Get_OffLine() const { return Texto("OffLine"); }  // OffLine (boolean)
+  std::string Get_MoedaChave() const { return Texto("MoedaChave"); }  // MoedaChave (integer)
+  std::string Get_Identificada() const { return Texto("Identificada"); }  // Identificada (boolean)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLSangriaOuReforcoType = TXMLSangriaOuReforcoType;
+
+class TXMLSolicitaCreditoType : public TXMLView {
+ public:
+  TXMLSolicitaCreditoType() = default;
+  explicit TXMLSolicitaCreditoType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Id() const { return Texto("Id"); }  // Id (64-bit integer)
+  std::string Get_Documento() const { return Texto("Documento"); }  // Documento of the request's partner when its trimmed text is not empty (text, untrimmed)
+  std::string Get_ValorSolicitado() const { return Texto("ValorSolicitado"); }  // ValorSolicitado (money)
+  std::string Get_Observacao() const { return Texto("Observacao"); }  // Observacao (text)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLSolicitaCreditoType = TXMLSolicitaCreditoType;
 
 class TXMLTEFType : public TXMLView {
  public:
@@ -1460,7 +1564,7 @@ class TXMLTransacaoType : public TXMLView {
   TXMLBloqueiosType Get_Bloqueios() const;  // T ListaBloqueios (table Bloqueios)
   TXMLEnderecosType Get_Enderecos() const;  // P EnderecoList (table Enderecos)
   TXMLOperacaoType Get_Operacao() const;  // the records of the transaction's kind (table Operacao)
-  TXMLView Get_CuponsDesconto() const;  // T ListaCuponsDeDesconto; its elements are in
+  TXMLCuponsDescontoType Get_CuponsDesconto() const;  // T ListaCuponsDeDesconto, replaced when it has items (table CuponsDesconto)
   TXMLLancamentosFinanceirosType Get_LancamentosFinanceiros() const;  // T LancamentosFinanceiros and T ListaPagamentos (table LancamentosFinanceiros)
   TXMLAutorizacoesType Get_Autorizacoes() const;  // T ListaAutorizacoes; its elements are in
   TXMLLOGsType Get_LOGs() const;  // not read; its elements are in
@@ -1487,6 +1591,16 @@ class TXMLTransacoesType : public TXMLView {
   TListaXML<TXMLTransacaoType> Lista() const;
 };
 using IXMLTransacoesType = TXMLTransacoesType;
+
+class TXMLTrocaDeSenhaType : public TXMLView {
+ public:
+  TXMLTrocaDeSenhaType() = default;
+  explicit TXMLTrocaDeSenhaType(const TXMLView& pView) : TXMLView(pView) {}
+  std::string Get_Atual() const { return Texto("Atual"); }  // not read (the current password; masked in the failure log)
+  std::string Get_Nova() const { return Texto("Nova"); }  // Senha of the transaction's Usuario (text; masked in the failure log)
+  std::string Get_AssinaturaOk() const { return Texto("AssinaturaOk"); }  // not read
+};
+using IXMLTrocaDeSenhaType = TXMLTrocaDeSenhaType;
 
 class TXMLValeGasType : public TXMLView {
  public:
@@ -1518,6 +1632,8 @@ inline TXMLRegistroDeAutorizacaoType TXMLAutorizacoesType::Get_RegistroDeAutoriz
 inline TListaXML<TXMLRegistroDeAutorizacaoType> TXMLAutorizacoesType::Lista() const { return TListaXML<TXMLRegistroDeAutorizacaoType>(*this, "RegistroDeAutorizacao"); }
 inline TXMLBloqueioType TXMLBloqueiosType::Get_Bloqueio(int Index) const { return TXMLBloqueioType(Item("Bloqueio", Index)); }
 inline TListaXML<TXMLBloqueioType> TXMLBloqueiosType::Lista() const { return TListaXML<TXMLBloqueioType>(*this, "Bloqueio"); }
+inline TXMLBonusType TXMLBonusDaTransacaoType::Get_Bonus(int Index) const { return TXMLBonusType(Item("Bonus", Index)); }
+inline TListaXML<TXMLBonusType> TXMLBonusDaTransacaoType::Lista() const { return TListaXML<TXMLBonusType>(*this, "Bonus"); }
 inline TXMLContagemType TXMLCaixaContagensType::Get_Contagem(int Index) const { return TXMLContagemType(Item("Contagem", Index)); }
 inline TListaXML<TXMLContagemType> TXMLCaixaContagensType::Lista() const { return TListaXML<TXMLContagemType>(*this, "Contagem"); }
 inline TXMLPendenciaType TXMLCaixaPendenciasType::Get_Pendencia(int Index) const { return TXMLPendenciaType(Item("Pendencia", Index)); }
@@ -1538,6 +1654,8 @@ inline TXMLParcelasType TXMLCartaoManualType::Get_Parcelas() const { return TXML
 inline TXMLChequeType TXMLChequesType::Get_Cheque(int Index) const { return TXMLChequeType(Item("Cheque", Index)); }
 inline TListaXML<TXMLChequeType> TXMLChequesType::Lista() const { return TListaXML<TXMLChequeType>(*this, "Cheque"); }
 inline TXMLBonusType TXMLContaCorrenteType::Get_Bonus() const { return TXMLBonusType(Elemento("Bonus")); }
+inline TXMLCupomDescontoType TXMLCuponsDescontoType::Get_CupomDesconto(int Index) const { return TXMLCupomDescontoType(Item("CupomDesconto", Index)); }
+inline TListaXML<TXMLCupomDescontoType> TXMLCuponsDescontoType::Lista() const { return TListaXML<TXMLCupomDescontoType>(*this, "CupomDesconto"); }
 inline TXMLCambioType TXMLDetalhamentoType::Get_Cambio() const { return TXMLCambioType(Elemento("Cambio")); }
 inline TXMLCartaoManualType TXMLDetalhamentoType::Get_CartaoManual() const { return TXMLCartaoManualType(Elemento("CartaoManual")); }
 inline TXMLCarneType TXMLDetalhamentoType::Get_Carne() const { return TXMLCarneType(Elemento("Carne")); }
@@ -1595,12 +1713,12 @@ inline TXMLRecebimentosPendenciasType TXMLOperacaoType::Get_RecebimentosPendenci
 inline TXMLRecebimentosDeClientesType TXMLOperacaoType::Get_RecebimentosDeClientes() const { return TXMLRecebimentosDeClientesType(Elemento("RecebimentosDeClientes")); }
 inline TXMLRecebimentoDeTerceiroType TXMLOperacaoType::Get_RecebimentoDeTerceiro() const { return TXMLRecebimentoDeTerceiroType(Elemento("RecebimentoDeTerceiro")); }
 inline TXMLRetiradaDeChequesType TXMLOperacaoType::Get_RetiradaDeCheques() const { return TXMLRetiradaDeChequesType(Elemento("RetiradaDeCheques")); }
-inline TXMLView TXMLOperacaoType::Get_SangriaOuReforco() const { return TXMLView(Elemento("SangriaOuReforco")); }
-inline TXMLView TXMLOperacaoType::Get_TrocaDeSenha() const { return TXMLView(Elemento("TrocaDeSenha")); }
-inline TXMLView TXMLOperacaoType::Get_Reimpressao() const { return TXMLView(Elemento("Reimpressao")); }
-inline TXMLView TXMLOperacaoType::Get_Formula() const { return TXMLView(Elemento("Formula")); }
-inline TXMLView TXMLOperacaoType::Get_SolicitaCredito() const { return TXMLView(Elemento("SolicitaCredito")); }
-inline TXMLView TXMLOperacaoType::Get_BonusDaTransacao() const { return TXMLView(Elemento("BonusDaTransacao")); }
+inline TXMLSangriaOuReforcoType TXMLOperacaoType::Get_SangriaOuReforco() const { return TXMLSangriaOuReforcoType(Elemento("SangriaOuReforco")); }
+inline TXMLTrocaDeSenhaType TXMLOperacaoType::Get_TrocaDeSenha() const { return TXMLTrocaDeSenhaType(Elemento("TrocaDeSenha")); }
+inline TXMLReimpressaoType TXMLOperacaoType::Get_Reimpressao() const { return TXMLReimpressaoType(Elemento("Reimpressao")); }
+inline TXMLFormulaType TXMLOperacaoType::Get_Formula() const { return TXMLFormulaType(Elemento("Formula")); }
+inline TXMLSolicitaCreditoType TXMLOperacaoType::Get_SolicitaCredito() const { return TXMLSolicitaCreditoType(Elemento("SolicitaCredito")); }
+inline TXMLBonusDaTransacaoType TXMLOperacaoType::Get_BonusDaTransacao() const { return TXMLBonusDaTransacaoType(Elemento("BonusDaTransacao")); }
 inline TXMLParcelaType TXMLParcelasType::Get_Parcela(int Index) const { return TXMLParcelaType(Item("Parcela", Index)); }
 inline TListaXML<TXMLParcelaType> TXMLParcelasType::Lista() const { return TListaXML<TXMLParcelaType>(*this, "Parcela"); }
 inline TXMLTEFsType TXMLRecargaTelefoneType::Get_TEFs() const { return TXMLTEFsType(Elemento("TEFs")); }
@@ -1622,7 +1740,7 @@ inline TXMLParticipanteType TXMLTransacaoType::Get_Participante() const { return
 inline TXMLBloqueiosType TXMLTransacaoType::Get_Bloqueios() const { return TXMLBloqueiosType(Elemento("Bloqueios")); }
 inline TXMLEnderecosType TXMLTransacaoType::Get_Enderecos() const { return TXMLEnderecosType(Elemento("Enderecos")); }
 inline TXMLOperacaoType TXMLTransacaoType::Get_Operacao() const { return TXMLOperacaoType(Elemento("Operacao")); }
-inline TXMLView TXMLTransacaoType::Get_CuponsDesconto() const { return TXMLView(Elemento("CuponsDesconto")); }
+inline TXMLCuponsDescontoType TXMLTransacaoType::Get_CuponsDesconto() const { return TXMLCuponsDescontoType(Elemento("CuponsDesconto")); }
 inline TXMLLancamentosFinanceirosType TXMLTransacaoType::Get_LancamentosFinanceiros() const { return TXMLLancamentosFinanceirosType(Elemento("LancamentosFinanceiros")); }
 inline TXMLAutorizacoesType TXMLTransacaoType::Get_Autorizacoes() const { return TXMLAutorizacoesType(Elemento("Autorizacoes")); }
 inline TXMLLOGsType TXMLTransacaoType::Get_LOGs() const { return TXMLLOGsType(Elemento("LOGs")); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/json_util.h"
 #include "core/operador.h"
 #include "core/security/ead.h"
 #include "core/settings/paths.h"
@@ -120,6 +121,42 @@ TEST(Registro, CampaignLinesOfIssuedDocumentsBecomeTheEnginesItemCampaigns) {
   EXPECT_EQ(segunda->CampanhaDeDesconto()->Sequen(), "X");
   EXPECT_EQ(segunda->CupomDescontoChave(), "");
   EXPECT_DOUBLE_EQ(segunda->ValorTotalAcrescimoDesconto(), -1);
+}
+
+TEST(Registro, DiscountCouponsOfATransactionAreTheCampaignModelsCoupons) {
+  RegistraModulos();
+  const std::string xml =
+      "<Transacoes Filial=\"001\" ECF=\"003\"><Transacao Id=\"1\"><Tipo>104</Tipo><UsuarioChave>001OPER"
+      "</UsuarioChave><CuponsDesconto><CupomDesconto><CupomNumero>C-1</CupomNumero><CampanhaChave>0010000001234XYZ"
+      "</CampanhaChave><TipoImpressao>B</TipoImpressao><Descricao>Dez</Descricao><DataInicio>2024-02-01T08:30:00"
+      "</DataInicio><NumeroMaximoUso>3</NumeroMaximoUso><Ativo>true</Ativo></CupomDesconto><CupomDesconto>"
+      "<CampanhaChave>01</CampanhaChave></CupomDesconto></CuponsDesconto></Transacao></Transacoes>";
+  const auto transacoes = transactions::TFabricaCheckoutDAO(enums::tcXML, xml).GetTransacaoDAO()->newTransacoes();
+  ASSERT_EQ(transacoes->Count(), 1);
+  const auto& cupons = *transacoes->First()->ListaCuponsDeDesconto();
+  ASSERT_EQ(cupons.Count(), 2);
+  const auto cupom = std::dynamic_pointer_cast<tax::TCupomDeDesconto>(cupons[0]);
+  const auto segundo = std::dynamic_pointer_cast<tax::TCupomDeDesconto>(cupons[1]);
+  ASSERT_TRUE(cupom && segundo);
+  EXPECT_EQ(cupom->Chave(), "");
+  EXPECT_EQ(cupom->Filial() + "|" + cupom->Numero() + "|" + cupom->Descricao(), "001|C-1|Dez");
+  EXPECT_EQ(cupom->TipoDeCodigoImpresso(), enums::TEnumTipoCodigoImpressoCupomDeDesconto_Barras);
+  EXPECT_EQ(cupom->NumeroMaximoDeUso(), 3);
+  EXPECT_TRUE(cupom->Ativo());
+  EXPECT_EQ(cupom->Usos()->Count(), 0);
+  const auto& campanha = cupom->CampanhaDeDescontoGuardada();
+  ASSERT_TRUE(campanha);
+  EXPECT_EQ(campanha->Chave(), "0010000001234XYZ");
+  EXPECT_EQ(campanha->Filial() + "|" + campanha->Sequen(), "001|0000001234");
+  EXPECT_EQ(segundo->CampanhaDeDescontoGuardada()->Sequen(), "");
+  EXPECT_EQ(segundo->TipoDeCodigoImpresso(), enums::TEnumTipoCodigoImpressoCupomDeDesconto_QRCode);
+
+  // The model's JSON writer gives the coupon with its campaign, by the campaign's key.
+  const std::string json = core::TJSONUtil::ToString(tax::TCupomDeDescontoHelper::toJSON(cupom).get());
+  EXPECT_NE(json.find("\"Numero\":\"C-1\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"TipoDeCodigoImpresso\":\"B\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"DataInicioVigencia\":\"01/02/2024 08:30:00\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"CampanhaDeDesconto\":{\"Chave\":\"0010000001234XYZ\""), std::string::npos) << json;
 }
 
 }  // namespace

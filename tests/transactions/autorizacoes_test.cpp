@@ -9,7 +9,7 @@
 namespace vx::transactions {
 namespace {
 
-std::shared_ptr<domain::TTransacao> Le(const std::string& pXml) {
+std::shared_ptr<domain::TTransacao> LeAutorizacoes(const std::string& pXml) {
   auto lista = TFabricaCheckoutDAO(enums::tcXML, pXml).GetTransacaoDAO()->newTransacoes();
   EXPECT_EQ(lista->Count(), 1);
   return lista->Items(0);
@@ -17,7 +17,7 @@ std::shared_ptr<domain::TTransacao> Le(const std::string& pXml) {
 
 TEST(Autorizacoes, ItemsWithoutSupervisorGiveNoRecord) {
   std::string caminho = VX_SOURCE_DIR + "/tests/fixtures/transactions/autorizacoes.xml";
-  auto t = Le(test::ReadFile(caminho));
+  auto t = LeAutorizacoes(test::ReadFile(caminho));
   ASSERT_NE(t->ListaAutorizacoes(), nullptr);
   ASSERT_EQ(t->ListaAutorizacoes()->Count(), 2);
   const domain::TAutorizacao& a = *t->ListaAutorizacoes()->Items(0);
@@ -52,7 +52,7 @@ TEST(Autorizacoes, MessageCases) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.Mensagem + "|" + c.Complemento);
-    auto t = Le("<Transacoes><Transacao><Tipo>102</Tipo><Autorizacoes><RegistroDeAutorizacao>"
+    auto t = LeAutorizacoes("<Transacoes><Transacao><Tipo>102</Tipo><Autorizacoes><RegistroDeAutorizacao>"
                 "<SupervisorChave>S</SupervisorChave><Mensagem>" +
                 c.Mensagem + "</Mensagem><Complemento>" + c.Complemento +
                 "</Complemento></RegistroDeAutorizacao></Autorizacoes></Transacao></Transacoes>");
@@ -63,14 +63,14 @@ TEST(Autorizacoes, MessageCases) {
 
 TEST(Autorizacoes, NoItemsNoListAndLogsChangeNothing) {
   for (const std::string corpo : {"", "<Autorizacoes Qtd=\"3\"/>", "<LOGs Qtd=\"1\"><LOG Id=\"1\"><Tipo>x</Tipo></LOG></LOGs>"}) {
-    auto t = Le("<Transacoes><Transacao><Tipo>102</Tipo>" + corpo + "</Transacao></Transacoes>");
+    auto t = LeAutorizacoes("<Transacoes><Transacao><Tipo>102</Tipo>" + corpo + "</Transacao></Transacoes>");
     EXPECT_EQ(t->ListaAutorizacoes(), nullptr);
   }
 }
 
 TEST(Autorizacoes, AnUnreadableNumberEndsTheReading) {
   EXPECT_NE(test::ErrorOf([] {
-              Le("<Transacoes><Transacao><Tipo>102</Tipo><Autorizacoes><RegistroDeAutorizacao Id=\"x\">"
+              LeAutorizacoes("<Transacoes><Transacao><Tipo>102</Tipo><Autorizacoes><RegistroDeAutorizacao Id=\"x\">"
                  "<SupervisorChave>S</SupervisorChave></RegistroDeAutorizacao></Autorizacoes></Transacao></Transacoes>");
             }),
             "(no error)");

@@ -28,7 +28,7 @@ platform::TDateTime Em(int pDia, int pHora) {
 
 // The one transaction of type pTipo of branch 001 and terminal 002, ended at pFim, whose
 // Operacao holds pOperacao.
-std::shared_ptr<domain::TTransacao> Le(int pTipo, const std::string& pOperacao,
+std::shared_ptr<domain::TTransacao> LeCaixa(int pTipo, const std::string& pOperacao,
                                        const std::string& pFim = "2024-05-01T08:00:00") {
   const std::string xml =
       "<Transacoes Filial=\"001\" ECF=\"002\"><Transacao Id=\"8\" COO=\"77\"><IdNoServidor>5000000000</IdNoServidor>"
@@ -40,7 +40,7 @@ std::shared_ptr<domain::TTransacao> Le(int pTipo, const std::string& pOperacao,
 }
 
 std::shared_ptr<domain::TFechaCaixa> Fecha(const std::string& pFilhos, const std::string& pFim = "2024-05-01T08:00:00") {
-  return Le(299, "<FechaCaixa Id=\"31\">" + pFilhos + "</FechaCaixa>", pFim)->FechaCaixa();
+  return LeCaixa(299, "<FechaCaixa Id=\"31\">" + pFilhos + "</FechaCaixa>", pFim)->FechaCaixa();
 }
 
 std::string Contagem(const std::string& pMeio, const std::string& pTipo, const std::string& pContado = "1") {
@@ -211,7 +211,7 @@ std::string LeituraZ(const std::string& pTotalizadores) {
 }
 
 TEST(ReducaoZLoad, KeyHeaderAndTotalisersWithTheThreeAddedOnes) {
-  auto T = Le(102, LeituraZ(Totalizador("T", "18.00", "100.00", "1") + Totalizador("F", "", "50.00", "2")));
+  auto T = LeCaixa(102, LeituraZ(Totalizador("T", "18.00", "100.00", "1") + Totalizador("F", "", "50.00", "2")));
   const auto& Z = T->ReducaoZ();
   ASSERT_NE(Z, nullptr);
   EXPECT_TRUE(Z->OwnsObjects());
@@ -250,7 +250,7 @@ TEST(ReducaoZLoad, KeyHeaderAndTotalisersWithTheThreeAddedOnes) {
     EXPECT_EQ(Y->TotalizadorParcial(), "");
   }
 
-  auto semTotalizadores = Le(299, LeituraZ(""))->ReducaoZ();
+  auto semTotalizadores = LeCaixa(299, LeituraZ(""))->ReducaoZ();
   ASSERT_EQ(semTotalizadores->Totalizadores()->Count(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(semTotalizadores->Totalizadores()->Items(i)->Chave(), std::to_string(i + 1));
   EXPECT_EQ(semTotalizadores->Totalizadores()->Items(2)->Tipo(), "C");
@@ -268,10 +268,10 @@ TEST(ReducaoZLoad, ReadOnlyWithCounterAndDate) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.LeituraZ);
-    EXPECT_EQ(Le(104, c.LeituraZ)->ReducaoZ() != nullptr, c.Lida);
+    EXPECT_EQ(LeCaixa(104, c.LeituraZ)->ReducaoZ() != nullptr, c.Lida);
   }
   // Its key joins the texts as they stand.
-  EXPECT_EQ(Le(104, "<LeituraZ Data=\"2024-05-01T00:00:00\"><CRO>007</CRO><CRZ>1</CRZ></LeituraZ>")->ReducaoZ()->Chave(),
+  EXPECT_EQ(LeCaixa(104, "<LeituraZ Data=\"2024-05-01T00:00:00\"><CRO>007</CRO><CRZ>1</CRZ></LeituraZ>")->ReducaoZ()->Chave(),
             "0010022024-05-01T00:00:00007");
 }
 
@@ -286,7 +286,7 @@ TEST(ReducaoZLoad, TaxedRateTotalIsCutFromTheExactProduct) {
   };
   std::string totalizadores;
   for (const auto& c : casos) totalizadores += Totalizador("T", c.Aliquota, c.Base);
-  auto Z = Le(102, LeituraZ(totalizadores))->ReducaoZ();
+  auto Z = LeCaixa(102, LeituraZ(totalizadores))->ReducaoZ();
   for (size_t i = 0; i < std::size(casos); ++i) {
     SCOPED_TRACE(std::string(casos[i].Aliquota) + " on " + casos[i].Base);
     const auto& Y = Z->Totalizadores()->Items(static_cast<int>(i));

@@ -1,7 +1,10 @@
-// A full NF-e, every header and item element given a value of its own, read through the
-// reader: the loaded records written as JSON must equal the golden file, which was checked
-// by hand against the element tables (tools/gen/transaction_views/DocEmitido*.tsv and the
-// tables of the parties, freight, references, campaigns and commissions).
+// Documents whose every element has a value of its own, read through the reader: the loaded
+// records written as JSON must equal the golden files, which were checked by hand against the
+// element tables (tools/gen/transaction_views): a full NF-e (DocEmitido*.tsv and the tables
+// of the parties, freight, references, campaigns and commissions), and one transaction per
+// other area (cancellations and returns, pendencies, cash closing and Z reduction, receipts,
+// current account, cheques, withdrawals and supplies, password change, formula, credit
+// request, bonuses and coupons).
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -10,7 +13,7 @@
 #include "domain/docemitido.h"
 #include "enums/t_enum.h"
 #include "support/test_support.h"
-#include "transactions/docemitido_json.h"
+#include "transactions/registros_json.h"
 #include "transactions/teste_transacoes.h"
 #include "transactions/transacao_load_dao.h"
 
@@ -62,6 +65,15 @@ TEST(DocEmitidoGolden, AKitHeaderIsWrittenWithTheRecordsItLacksAsNull) {
     EXPECT_STREQ(C["Promocao"].GetString(), "0010000000042");
     EXPECT_STREQ(C["Promocao.FilialPromocao"].GetString(), "001");
   }
+}
+
+TEST(TransacoesGolden, EveryAreaOfTheAllAreasDocumentArrivesInTheRecords) {
+  auto lista =
+      TFabricaCheckoutDAO(enums::tcXML, teste::Fixture("todas_as_areas.xml")).GetTransacaoDAO()->newTransacoes();
+  const std::string obtido = teste::TransacoesComoJSON(*lista);
+  const std::string esperado = teste::Fixture("todas_as_areas.json");
+  if (obtido != esperado) test::WriteFile(VX_BINARY_DIR + "/todas_as_areas.obtido.json", obtido);
+  EXPECT_EQ(obtido, esperado) << "read text written to " << VX_BINARY_DIR + "/todas_as_areas.obtido.json";
 }
 
 }  // namespace

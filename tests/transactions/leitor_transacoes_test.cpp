@@ -372,6 +372,17 @@ TEST_F(LeitorComLog, LoggedDocumentsHaveCardNumbersPasswordsAndChequeDataMasked)
     EXPECT_NE(e.find("<Conta>***</Conta><DigitoConta>***</DigitoConta><CMC7>***</CMC7>"), std::string::npos);
     EXPECT_NE(e.find("<Conta>***</Conta><CMC7>***</CMC7>"), std::string::npos);
   }
+
+  // The document of every area: both passwords of its password change are hidden, the
+  // other areas' values are logged as they are.
+  const std::string todas = std::regex_replace(Fixture("todas_as_areas.xml"), std::regex("Transacoes"), "Lote");
+  EXPECT_EQ(TFabricaCheckoutDAO(tcXML, todas).GetTransacaoDAO()->newTransacoes()->Count(), 0);
+  ASSERT_EQ(Entradas().size(), 3u);
+  const std::string e = Entradas()[2];
+  EXPECT_EQ(e.find("antiga-3141"), std::string::npos) << e;
+  EXPECT_EQ(e.find("nova-2718"), std::string::npos) << e;
+  EXPECT_NE(e.find("<TrocaDeSenha><Atual>***</Atual><Nova>***</Nova>"), std::string::npos) << e;
+  EXPECT_NE(e.find("<CupomNumero>CUPOM-10</CupomNumero>"), std::string::npos);
 }
 
 }  // namespace
