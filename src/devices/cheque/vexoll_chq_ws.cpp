@@ -94,6 +94,7 @@ int32_t TVexollCHQWS::CHQ_ImprimeCheque(TZUZiCHQModelo Modelo, const TCfgRemoto&
     chq.SetObservacao(Observacao);
     if (!platform::Trim(BomPara).empty()) chq.SetBomPara(core::StrToDateTime(BomPara));
     chq.ImprimirCheque();
+    core::RecarregaFormatSettings();
   });
 }
 
