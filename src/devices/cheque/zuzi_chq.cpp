@@ -9,6 +9,7 @@
 
 #include "core/functions.h"
 #include "devices/channel/device.h"
+#include "devices/channel/text_util.h"
 #include "devices/cheque/chq_modelos_banco.h"
 #include "platform/exception.h"
 #include "platform/text.h"
@@ -26,18 +27,6 @@ std::mutex& LigacoesCHQLock() {
 std::vector<std::pair<IZUZiCHQECF*, TZUZiCHQ*>>& LigacoesCHQ() {
   static std::vector<std::pair<IZUZiCHQECF*, TZUZiCHQ*>> l;
   return l;
-}
-
-// The plain letter of an accented Latin letter.
-char32_t LetraSemAcentoCHQ(char32_t c) {
-  static const char tabela[] =
-      "AAAAAAACEEEEIIII"
-      "DNOOOOO\0OUUUUY\0\0"
-      "aaaaaaaceeeeiiii"
-      "dnooooo\0ouuuuy\0y";
-  if (c < 0xC0 || c > 0xFF) return c;
-  const char b = tabela[c - 0xC0];
-  return b ? static_cast<char32_t>(b) : c;
 }
 
 // One character at a time, so that one the page does not hold becomes '?' and the rest goes on.
@@ -142,7 +131,7 @@ void TZUZiCHQClass::SetObservacao(const std::string& pValue) { fpObservacao = Co
 std::string TZUZiCHQClass::CodificarPaginaDeCodigo(const std::string& pTexto) const {
   if (fpPaginaDeCodigo != 0) return ParaPaginaCHQ(pTexto, fpPaginaDeCodigo);
   std::u32string cps = platform::Utf8ToCodePoints(pTexto, platform::Utf8Rules::Shape);
-  for (char32_t& c : cps) c = LetraSemAcentoCHQ(c);
+  for (char32_t& c : cps) c = text::LetraSemAcento(c);
   return platform::Utf8ToAnsi(platform::CodePointsToUtf8(cps));
 }
 
