@@ -9,6 +9,7 @@
 #include "devices/channel/device.h"
 #include "devices/cheque/chq_drivers.h"
 #include "devices/cheque/cheque_test_support.h"
+#include "devices/factory/zuzi_helper.h"
 #include "platform/exception.h"
 #include "support/fake_perto.h"
 #include "support/pty_peer.h"
@@ -145,6 +146,30 @@ TEST(ZUZiCHQTest, FiscalPrinterLink) {
   chq.SetECF(&outro);
   chq.SetModelo(chqMenno);
   EXPECT_EQ(chq.ECF(), nullptr);
+}
+
+TEST(ZUZiCHQTest, FactoryBuildsTheRequestedPrinter) {
+  test::TempDir dir;
+  core::TCfgDevice cfg;
+  cfg.Porta = "FILE:" + (dir / "c.prn");
+  cfg.SetTimeOut(7);
+  const std::pair<TZUZiCHQModelo, const char*> recusas[] = {
+      {chqNenhuma, "Modelo não informado!"},
+      {chqImpressoraECF,
+       "Para Impressão de Cheque em Impressora Fiscal utilize o método \"TVexollECFWS.ECF_ImprimeCheque\"."}};
+  for (const auto& [modelo, mensagem] : recusas)
+    EXPECT_EQ(MensagemCHQ([&] { TVexollZUZiHelper::ZUZiCHQNew(modelo, &cfg, ""); }), mensagem);
+  EXPECT_EQ(MensagemCHQ([&] { TVexollZUZiHelper::ZUZiCHQNew(chqNenhuma, nullptr, ""); }),
+            "Configurações do Device não definidas!");
+  EXPECT_EQ(MensagemCHQ([&] { TVexollZUZiHelper::ZUZiCHQNew(chqUrano, &cfg, dir / "falta.ini"); }),
+            "Arquivo " + (dir / "falta.ini") + " não encontrado.");
+
+  test::WriteFile(dir / "bancos.ini", "[Formato]\n000=1,2,3,4,5,6,7,8,9,10,11,12,13\n");
+  const auto chq = TVexollZUZiHelper::ZUZiCHQNew(chqUrano, &cfg, dir / "bancos.ini");
+  EXPECT_EQ(chq->ModeloStr(), "Urano");
+  EXPECT_EQ(chq->Porta(), cfg.Porta);
+  EXPECT_EQ(chq->Device().GetTimeOut(), 7);
+  EXPECT_EQ(chq->ArquivoBemaFiINI(), dir / "bancos.ini");
 }
 
 // --- the drivers on a FILE: port -------------------------------------------------------
