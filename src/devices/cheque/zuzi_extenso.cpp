@@ -127,38 +127,26 @@ std::string TZUZiExtensoIdiomaClass::TraduzValor(double pValor) {
 TZUZiExtensoIdiomaCustom::TZUZiExtensoIdiomaCustom() { AtribuirValoresDefault(); }
 void TZUZiExtensoIdiomaCustom::AtribuirValoresDefault() { Palavras(kPalavrasExtenso[kExtensoPT]); }
 
-TZUZiExtensoIdiomaPTBr::TZUZiExtensoIdiomaPTBr() { AtribuirValoresDefault(); }
-void TZUZiExtensoIdiomaPTBr::AtribuirValoresDefault() {
-  Palavras(kPalavrasExtenso[kExtensoPT]);
-  Unidades(kPalavrasExtenso[kExtensoPT]);
+TZUZiExtensoIdiomaTabela::TZUZiExtensoIdiomaTabela(int32_t pLinha) : fLinha(pLinha) {
+  TZUZiExtensoIdiomaTabela::AtribuirValoresDefault();
 }
-void TZUZiExtensoIdiomaPTBr::AtribuirReal() { Unidades(kPalavrasExtenso[kExtensoPT]); }
-void TZUZiExtensoIdiomaPTBr::AtribuirDolar() { Unidades(kPalavrasExtenso[kExtensoPT]); }
-void TZUZiExtensoIdiomaPTBr::AtribuirQuilo() { Unidades(kPalavrasExtenso[kExtensoPT]); }
+void TZUZiExtensoIdiomaTabela::AtribuirValoresDefault() {
+  Palavras(kPalavrasExtenso[fLinha]);
+  Unidades(kPalavrasExtenso[fLinha]);
+}
+void TZUZiExtensoIdiomaTabela::AtribuirReal() { Unidades(kPalavrasExtenso[fLinha]); }
+void TZUZiExtensoIdiomaTabela::AtribuirDolar() { Unidades(kPalavrasExtenso[fLinha]); }
+void TZUZiExtensoIdiomaTabela::AtribuirQuilo() { Unidades(kPalavrasExtenso[fLinha]); }
+
+TZUZiExtensoIdiomaPTBr::TZUZiExtensoIdiomaPTBr() : TZUZiExtensoIdiomaTabela(kExtensoPT) {}
+TZUZiExtensoIdiomaES::TZUZiExtensoIdiomaES() : TZUZiExtensoIdiomaTabela(kExtensoES) {}
+TZUZiExtensoIdiomaEN::TZUZiExtensoIdiomaEN() : TZUZiExtensoIdiomaTabela(kExtensoEN) {}
 
 std::string TZUZiExtensoIdiomaPTBr::TraduzValor(double pValor) {
   std::string texto = TZUZiExtensoIdiomaClass::TraduzValor(pValor);
   if (fsFormato == extPadrao && pValor >= 1000 && pValor < 2000 && texto.rfind("Um", 0) == 0) texto.replace(0, 2, "Hum");
   return texto;
 }
-
-TZUZiExtensoIdiomaES::TZUZiExtensoIdiomaES() { AtribuirValoresDefault(); }
-void TZUZiExtensoIdiomaES::AtribuirValoresDefault() {
-  Palavras(kPalavrasExtenso[kExtensoES]);
-  Unidades(kPalavrasExtenso[kExtensoES]);
-}
-void TZUZiExtensoIdiomaES::AtribuirReal() { Unidades(kPalavrasExtenso[kExtensoES]); }
-void TZUZiExtensoIdiomaES::AtribuirDolar() { Unidades(kPalavrasExtenso[kExtensoES]); }
-void TZUZiExtensoIdiomaES::AtribuirQuilo() { Unidades(kPalavrasExtenso[kExtensoES]); }
-
-TZUZiExtensoIdiomaEN::TZUZiExtensoIdiomaEN() { AtribuirValoresDefault(); }
-void TZUZiExtensoIdiomaEN::AtribuirValoresDefault() {
-  Palavras(kPalavrasExtenso[kExtensoEN]);
-  Unidades(kPalavrasExtenso[kExtensoEN]);
-}
-void TZUZiExtensoIdiomaEN::AtribuirReal() { Unidades(kPalavrasExtenso[kExtensoEN]); }
-void TZUZiExtensoIdiomaEN::AtribuirDolar() { Unidades(kPalavrasExtenso[kExtensoEN]); }
-void TZUZiExtensoIdiomaEN::AtribuirQuilo() { Unidades(kPalavrasExtenso[kExtensoEN]); }
 
 // --- the component ---------------------------------------------------------------------
 

@@ -73,33 +73,36 @@ class TZUZiExtensoIdiomaCustom : public TZUZiExtensoIdiomaClass {
   void AtribuirQuilo() override {}
 };
 
-class TZUZiExtensoIdiomaPTBr : public TZUZiExtensoIdiomaClass {
+// A built-in language: its words from the language's row of the word tables.
+class TZUZiExtensoIdiomaTabela : public TZUZiExtensoIdiomaClass {
  public:
-  TZUZiExtensoIdiomaPTBr();
   void AtribuirValoresDefault() override;
   void AtribuirReal() override;
   void AtribuirDolar() override;
   void AtribuirQuilo() override;
+
+ protected:
+  explicit TZUZiExtensoIdiomaTabela(int32_t pLinha);
+
+ private:
+  int32_t fLinha;
+};
+
+class TZUZiExtensoIdiomaPTBr : public TZUZiExtensoIdiomaTabela {
+ public:
+  TZUZiExtensoIdiomaPTBr();
   // "Hum Mil …" for an amount from 1000 to 1999 in the local currency.
   std::string TraduzValor(double pValor) override;
 };
 
-class TZUZiExtensoIdiomaES : public TZUZiExtensoIdiomaClass {
+class TZUZiExtensoIdiomaES : public TZUZiExtensoIdiomaTabela {
  public:
   TZUZiExtensoIdiomaES();
-  void AtribuirValoresDefault() override;
-  void AtribuirReal() override;
-  void AtribuirDolar() override;
-  void AtribuirQuilo() override;
 };
 
-class TZUZiExtensoIdiomaEN : public TZUZiExtensoIdiomaClass {
+class TZUZiExtensoIdiomaEN : public TZUZiExtensoIdiomaTabela {
  public:
   TZUZiExtensoIdiomaEN();
-  void AtribuirValoresDefault() override;
-  void AtribuirReal() override;
-  void AtribuirDolar() override;
-  void AtribuirQuilo() override;
 };
 
 class TZUZiExtenso {
