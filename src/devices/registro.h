@@ -11,5 +11,7 @@ void RegistraLeitorSerial();
 void RegistraSinaleira();
 // The scale's SOAP interface (IVexollBALWS).
 void RegistraVexollBALWS();
+// The cheque printer's SOAP interface (IVexollCHQWS).
+void RegistraVexollCHQWS();
 
 }  // namespace vx::devices

@@ -93,6 +93,7 @@ void RegistraModulos() {
     devices::RegistraLeitorSerial();
     devices::RegistraSinaleira();
     devices::RegistraVexollBALWS();
+    devices::RegistraVexollCHQWS();
     fiscalprinter::RegistraFiscalPrinter();
     fiscalprinter::RegistraVexollECFWS();
     tax::RegistraTax();

@@ -8,6 +8,7 @@
 #include "core/operador.h"
 #include "core/security/ead.h"
 #include "core/settings/paths.h"
+#include "devices/cheque/zuzi_chq.h"
 #include "domain/docemitido.h"
 #include "domain/transacao.h"
 #include "enums/t_enum.h"
@@ -67,6 +68,26 @@ TEST(Registro, RegistraModulosWiresTheModulesOnceWhateverTheCalls) {
   const auto balanca = platform::soap::Dispatch(
       "/soap/IVexollBALWS", "text/xml", "", Envelope("BAL_Ativar", "urn:VXUVexollBALWSIntf-IVexollBALWS", ""));
   EXPECT_NE(balanca.Body.find(">-1</return>"), std::string::npos) << balanca.Body;
+
+  // So is the cheque printer, and a fiscal printer component prints the cheques of a cheque
+  // printer linked to it, until it goes.
+  const auto cheque = platform::soap::Dispatch(
+      "/soap/IVexollCHQWS", "text/xml", "",
+      Envelope("CHQ_GetUltimoErro", "urn:VXUVexollCHQWSIntf-IVexollCHQWS", "<Buffer></Buffer>"));
+  EXPECT_NE(cheque.Body.find(">1</return>"), std::string::npos) << cheque.Body;
+  devices::TZUZiCHQ chq;
+  {
+    fiscalprinter::DUVIvUZE ecf;
+    chq.SetECF(&ecf);
+    EXPECT_EQ(chq.Modelo(), devices::chqImpressoraECF);
+    try {
+      chq.Ativar();
+      ADD_FAILURE() << "activated";
+    } catch (const std::exception& e) {
+      EXPECT_STREQ(e.what(), "Para usar Imp.Cheques \"chqImpressoraECF\", ZUZiECF deve estar Ativo");
+    }
+  }
+  EXPECT_EQ(chq.ECF(), nullptr);
 
   // The fiscal printer subsystem signs for core; the server starts the data-load thread.
   EXPECT_EQ(platform::UpperAscii(core::NovoZUZiEAD()->MD5FromString("abc")), "900150983CD24FB0D6963F7D28E17F72");

@@ -165,6 +165,29 @@ std::unique_ptr<TZUZiBAL> TVexollZUZiHelper::ZUZiBALNew(TZUZiBALModelo pModelo, 
   return balanca;
 }
 
+void TVexollZUZiHelper::ConfiguracaoTZUZiCHQCfgDevice(TZUZiCHQ* ZUZiCHQ, TZUZiCHQModelo pModelo,
+                                                      const core::TCfgDevice* pCfgDevice,
+                                                      const std::string& pArquivoBemaFiINI) {
+  if (!pCfgDevice) throw platform::Exception("Configurações do Device não definidas!");
+  if (!ZUZiCHQ) throw platform::Exception("ZUZiCHQ não informado!");
+  if (pModelo == chqNenhuma) throw platform::Exception("Modelo não informado!");
+  if (pModelo == chqImpressoraECF)
+    throw platform::Exception(
+        "Para Impressão de Cheque em Impressora Fiscal utilize o método \"TVexollECFWS.ECF_ImprimeCheque\".");
+  // The model first: its driver puts the channel's serial parameters back to their defaults.
+  ZUZiCHQ->SetModelo(pModelo);
+  ZUZiCHQ->SetPorta(pCfgDevice->Porta);
+  ConfiguracaoTZUZiDeviceCfgDevice(&ZUZiCHQ->Device(), pCfgDevice);
+  if (!pArquivoBemaFiINI.empty()) ZUZiCHQ->SetArquivoBemaFiINI(pArquivoBemaFiINI);
+}
+
+std::unique_ptr<TZUZiCHQ> TVexollZUZiHelper::ZUZiCHQNew(TZUZiCHQModelo pModelo, const core::TCfgDevice* pCfgDevice,
+                                                       const std::string& pArquivoBemaFiINI) {
+  auto cheque = std::make_unique<TZUZiCHQ>();
+  ConfiguracaoTZUZiCHQCfgDevice(cheque.get(), pModelo, pCfgDevice, pArquivoBemaFiINI);
+  return cheque;
+}
+
 void TVexollZUZiHelper::SetModeloZUZiPosPrinter(TZUZiPosPrinter& ZUZiPosPrinter, enums::TEnumModeloImpressora pModelo) {
   const auto indice = static_cast<std::size_t>(pModelo);
   if (indice >= kModelosImpressoraZUZi.size()) return;

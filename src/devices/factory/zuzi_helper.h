@@ -16,6 +16,7 @@
 #include "core/config/cfg_equipamentos.h"
 #include "devices/barcode/zuzi_lcb.h"
 #include "devices/channel/device.h"
+#include "devices/cheque/zuzi_chq.h"
 #include "devices/posprinter/pos_printer.h"
 #include "devices/scale/zuzi_bal.h"
 #include "enums/t_enum.h"
@@ -62,6 +63,14 @@ class TVexollZUZiHelper {
   static void ConfiguracaoTZUZiBALCfgDevice(TZUZiBAL* ZUZiBAL, TZUZiBALModelo pModelo,
                                             const core::TCfgDevice* pCfgDevice);
   static std::unique_ptr<TZUZiBAL> ZUZiBALNew(TZUZiBALModelo pModelo, const core::TCfgDevice* pCfgDevice);
+
+  // The model (none, and the fiscal printer, whose cheques the fiscal printer service
+  // prints, are refused), the port, the cheque printer's device channel and, when one is
+  // named, the layout file.
+  static void ConfiguracaoTZUZiCHQCfgDevice(TZUZiCHQ* ZUZiCHQ, TZUZiCHQModelo pModelo,
+                                            const core::TCfgDevice* pCfgDevice, const std::string& pArquivoBemaFiINI);
+  static std::unique_ptr<TZUZiCHQ> ZUZiCHQNew(TZUZiCHQModelo pModelo, const core::TCfgDevice* pCfgDevice,
+                                              const std::string& pArquivoBemaFiINI);
 
   // The command set, code page and QR module width of the brand; a value past the
   // brands changes nothing.

@@ -70,18 +70,6 @@ bool TryStrToBool(const std::string& s, bool& out) {
 
 bool TryInt(const std::string& s, int32_t& out) { return text::TryStrToInt(platform::Trim(s), out); }
 
-// The base letter of an accented Latin-1 letter; 0 for the others of U+00C0..U+00FF.
-char32_t LetraBase(char32_t cp) {
-  static const char tabela[] =
-      "AAAAAAACEEEEIIII"
-      "DNOOOOO\0OUUUUY\0\0"
-      "aaaaaaaceeeeiiii"
-      "dnooooo\0ouuuuy\0y";
-  if (cp < 0xC0 || cp > 0xFF) return cp;
-  const char b = tabela[cp - 0xC0];
-  return b ? static_cast<char32_t>(b) : cp;
-}
-
 const char* NomeIconv(TZUZiPosPaginaCodigo p) {
   switch (p) {
     case pc437: return "CP437";
@@ -424,7 +412,7 @@ std::string TZUZiPosPrinter::CodificarPaginaDeCodigo(const std::string& texto) c
   std::string r;
   r.reserve(texto.size());
   for (char32_t cp : platform::Utf8ToCodePoints(texto, platform::Utf8Rules::Shape)) {
-    cp = LetraBase(cp);
+    cp = text::LetraSemAcento(cp);
     r += (cp == 8 || cp == 10 || cp == 13 || (cp >= 0x20 && cp <= 0x7E)) ? static_cast<char>(cp) : ' ';
   }
   return r;

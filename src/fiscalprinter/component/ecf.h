@@ -17,6 +17,7 @@
 
 #include "devices/channel/device.h"
 #include "devices/channel/tag_processor.h"
+#include "devices/cheque/zuzi_chq.h"
 #include "fiscalprinter/component/modelos.h"
 #include "fiscalprinter/driver/driver_class.h"
 #include "platform/seam.h"
@@ -62,8 +63,14 @@ class TZUZiEAD;
 // The component a driver belongs to; nullptr when the driver's owner is another kind.
 DUVIvUZE* GetECFComponente(DUVIvUZEClass* driver);
 
-class DUVIvUZE : public IZUZiECFComponente {
+class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
  public:
+  // --- as a cheque printer's fiscal printer (cheque_zuzi_chq.cpp)
+  bool CHQ_ECFAtivo() const override;
+  bool CHQ_ECFChequePronto() override;
+  void CHQ_ECFImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+                            const std::string& Cidade, platform::TDateTime Data, const std::string& Observacao) override;
+
   DUVIvUZE();
   DUVIvUZE(const DUVIvUZE&) = delete;
   DUVIvUZE& operator=(const DUVIvUZE&) = delete;

@@ -1,0 +1,197 @@
+// generated from tools/gen/cheque data (modelos.tsv, extenso.tsv, bancos.tsv, perto_status.tsv); edit the data and run tools/gen/cheque/generate.py, not this file
+#include "devices/cheque/chq_tabelas.h"
+
+#include <utility>
+
+namespace vx::devices {
+
+namespace {
+
+constexpr std::array<const char*, 11> kNomesModeloCHQ{"Não Definida", "ECF 2 estações", "Imp.Comum", "Bematech", "Chronos", "Schalter", "Perto", "Sotomaq", "Urano", "Elgin", "Menno"};
+constexpr std::array<const char*, 11> kEnumeradoresModeloCHQ{"chqNenhuma", "chqImpressoraECF", "chqImpressoraComum", "chqBematech", "chqChronos", "chqSchalter", "chqPerto", "chqSotomaq", "chqUrano", "chqElgin", "chqMenno"};
+constexpr std::pair<const char*, const char*> kStatusPerto[] = {
+    {"001", "Mensagem com dados inválidos."},
+    {"002", "Tamanho de mensagem inválido."},
+    {"005", "Leitura dos caracteres magnéticos inválida."},
+    {"006", "Problemas no acionamento do motor 1."},
+    {"008", "Problemas no acionamento do motor 2."},
+    {"009", "Banco diferente do solicitado."},
+    {"011", "Sensor 1 obstruído."},
+    {"012", "Sensor 2 obstruído."},
+    {"013", "Sensor 4 obstruído."},
+    {"014", "Erro no posicionamento da cabeça de impressão (relativo a S4)."},
+    {"016", "Dígito verificador do cheque não confere."},
+    {"017", "Ausência de caracteres magnéticos ou cheque na posição errada."},
+    {"018", "Tempo esgotado."},
+    {"019", "Documento mal inserido."},
+    {"020", "Cheque preso durante o alinhamento (S1 e S2 desobstruídos)."},
+    {"021", "Cheque preso durante o alinhamento (S1 obstruído e S2 desobstruído)."},
+    {"022", "Cheque preso durante o alinhamento (S1 desobstruído e S2 obstruído)."},
+    {"023", "Cheque preso durante o alinhamento (S1 e S2 obstruídos)."},
+    {"024", "\tCheque preso durante o preenchimento (S1 e S2 desobstruídos)."},
+    {"025", "Cheque preso durante o preenchimento (S1 obstruído e S2 desobstruído)."},
+    {"026", "Cheque preso durante o preenchimento (S1 desobstruído e S2 obstruído)."},
+    {"027", "heque preso durante o preenchimento (S1 e S2 obstruídos)."},
+    {"028", "Caractere inexistente."},
+    {"030", "Não há cheques na memória."},
+    {"031", "Lista negra interna cheia"},
+    {"042", "Cheque ausente."},
+    {"050", "Erro de transmissão."},
+    {"051", "Erro de transmissão: Impressora offline, desconectada ou ocupada."},
+    {"060", "Cheque na lista negra."},
+    {"073", "Cheque não encontrado na lista negra."},
+    {"074", "Comando cancelado."},
+    {"084", "Arquivo de layout´s cheio"},
+    {"085", "Layout inexistente na memória."},
+    {"091", "Leitura de cartão inválida."},
+    {"097", "Cheque na posição errada."},
+    {"255", "Comando inexistente."}};
+
+std::size_t IndiceModeloCHQ(TZUZiCHQModelo pModelo) {
+  const auto i = static_cast<std::size_t>(pModelo);
+  return i < kNomesModeloCHQ.size() ? i : 0;
+}
+
+}  // namespace
+
+std::string NomeModeloCHQ(TZUZiCHQModelo pModelo) { return kNomesModeloCHQ[IndiceModeloCHQ(pModelo)]; }
+
+std::string ModeloCHQToStr(TZUZiCHQModelo pModelo) { return kEnumeradoresModeloCHQ[IndiceModeloCHQ(pModelo)]; }
+
+const std::array<TPalavrasExtenso, 3> kPalavrasExtenso{
+    TPalavrasExtenso{"Zero",
+                     "e",
+                     "de",
+                     {"Bilhão", "Milhão", "Mil"},
+                     {"Bilhões", "Milhões", "Mil"},
+                     {"Um", "Dois", "Três", "Quatro", "Cinco", "Seis", "Sete", "Oito", "Nove"},
+                     {"Dez", "Onze", "Doze", "Treze", "Quatorze", "Quinze", "Dezesseis", "Dezessete", "Dezoito", "Dezenove"},
+                     {"Vinte", "Trinta", "Quarenta", "Cinquenta", "Sessenta", "Setenta", "Oitenta", "Noventa"},
+                     {"Cem", "Cento", "Duzentos", "Trezentos", "Quatrocentos", "Quinhentos", "Seiscentos", "Setecentos", "Oitocentos", "Novecentos"},
+                     {"Real", "Reais", "Centavo", "Centavos"},
+                     {"Dólar", "Dolares", "Centavo de Dólar", "Centavos de Dólar"},
+                     {"Quilo", "Quilos", "Grama", "Gramas"}},
+    TPalavrasExtenso{"Cero",
+                     "y",
+                     "de",
+                     {"Mil Millones", "Millones", "Miles"},
+                     {"Mil Millones", "Millones", "Miles"},
+                     {"Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve"},
+                     {"Diez", "Once", "Doce", "Trece", "Catorce", "Quince", "Dieciséis", "Diecisiete", "Dieciocho", "Diecinueve"},
+                     {"Veinte", "Treinta", "Cuarenta", "Cincuenta", "Sesenta", "Setenta", "Ochenta", "Noventa"},
+                     {"Cien", "Ciento", "Doscientos", "Trescientos", "Cuatrocientos", "Quinientos", "Seiscientos", "Setecientos", "Ochocientos", "Novecientos"},
+                     {"Real", "Reales", "Centavo", "Centavos"},
+                     {"Dólar", "Dolares", "Centavo", "Centavos"},
+                     {"Kilo", "Kilos", "Gramo", "Gramos"}},
+    TPalavrasExtenso{"Zero",
+                     "and",
+                     "",
+                     {"Billion", "Million", "Thousand"},
+                     {"Billions", "Millions", "Thousands"},
+                     {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"},
+                     {"Ten", "Eleven", "Twelve", "Thirteen", "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"},
+                     {"Twenty", "Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"},
+                     {"One hundred", "One hundred", "Two hundred", "Three hundred", "Four hundred", "Five hundred", "Six hundred", "Seven hundred", "Eight hundred", "Nine hundred"},
+                     {"Real", "Reais", "Cent", "Cents"},
+                     {"Dollar", "Dollars", "Cent", "Cents"},
+                     {"Kilo", "Kilos", "Gram", "Grams"}}};
+
+const std::array<TLinhaBancoCHQ, 90> kBancosCHQ{
+    TLinhaBancoCHQ{"000", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"001", "51,10,01,06,18,50,54,71,02,05,08,10,12"},
+    TLinhaBancoCHQ{"003", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"004", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"006", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"008", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"021", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"022", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"024", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"027", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"028", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"029", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"031", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"032", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"033", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"034", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"035", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"036", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"037", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"038", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"039", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"041", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"047", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"048", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"059", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"070", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"104", "56,13,01,04,18,48,53,72,01,04,07,10,12"},
+    TLinhaBancoCHQ{"106", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"151", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"153", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"168", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"200", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"201", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"206", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"207", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"211", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"215", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"220", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"230", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"231", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"237", "50,01,01,04,18,50,54,71,02,06,09,11,14"},
+    TLinhaBancoCHQ{"244", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"254", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"275", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"282", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"291", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"294", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"302", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"308", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"320", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"334", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"341", "54,08,01,05,18,50,54,72,02,06,09,12,15"},
+    TLinhaBancoCHQ{"346", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"347", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"351", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"353", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"356", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"369", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"370", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"372", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"376", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"388", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"389", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"392", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"394", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"399", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"409", "55,12,01,04,23,52,58,71,04,07,09,11,13"},
+    TLinhaBancoCHQ{"415", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"420", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"422", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"424", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"434", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"453", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"456", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"464", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"472", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"477", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"479", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"483", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"487", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"494", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"602", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"603", "52,05,01,02,18,51,56,72,03,08,10,13,17"},
+    TLinhaBancoCHQ{"607", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"610", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"630", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"718", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"756", "51,04,01,05,06,60,65,81,01,06,08,11,14"},
+    TLinhaBancoCHQ{"995", "44,10,01,03,32,30,30,25,20,04,06,09,10"},
+    TLinhaBancoCHQ{"996", "61,10,01,03,57,30,30,25,16,04,06,09,02"}};
+
+std::string TextoStatusPerto(const std::string& pCodigo) {
+  for (const auto& [codigo, texto] : kStatusPerto)
+    if (pCodigo == codigo) return texto;
+  return {};
+}
+
+}  // namespace vx::devices

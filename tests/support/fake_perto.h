@@ -1,0 +1,16 @@
+#pragma once
+// The PertoCheck cheque printer's family in the fake-device kit (see fake_ecf.h): its codec
+// for ImpressoraFake.
+#include <memory>
+
+#include "support/fake_ecf.h"
+
+namespace vx::test {
+
+// STX command ETX and the exclusive-or of those bytes; a wrong check byte is refused (NAK).
+// Codigo is the command's first character, Campos its rest. The answer is ACK, then STX,
+// the status (Retorno when it has three digits, else "000"), the fields, ETX and the
+// exclusive-or.
+std::unique_ptr<CodecFake> CodecPerto();
+
+}  // namespace vx::test
