@@ -188,22 +188,14 @@ bool TServicoCargaConfiguracao::ImportaArquivoSerie(const TArquivo* pArquivo) {
 int64_t TServicoCargaConfiguracao::UltimoDocumentoSerie(const std::string& pSerieChave) {
   try {
     int64_t numero = 0;
-    FDB->StartTransaction();
-    try {
+    ExecutaNaTransacao(FDB, [&] {
       auto q = FDB->NewQuery();
       q->SQL().SetText("SELECT SerieUltimoDocumento FROM Serie WHERE SerieChave = :chave");
       q->Params().ParamByName("chave").SetAsString(pSerieChave);
       q->Open();
       if (!q->Eof() && !q->Fields(0).IsNull()) numero = q->Fields(0).AsLargeInt();
       q->Close();
-      FDB->Commit();
-    } catch (...) {
-      try {
-        FDB->Rollback();
-      } catch (...) {  // the failure that got here is the one worth reporting
-      }
-      throw;
-    }
+    });
     return numero;
   } catch (const std::exception& e) {
     FalhaOperacao("UltimoDocumentoSerie", e, "Serie");

@@ -109,8 +109,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoFilial(const TArquivo* pArquivo) {
 
 bool TServicoCargaConfiguracao::AtualizaEnderecoFilialLaboratorio(int64_t pEnderecoId, int64_t pParticipanteId) {
   try {
-    FDB->StartTransaction();
-    try {
+    ExecutaNaTransacao(FDB, [&] {
       auto q = FDB->NewQuery();
       q->SQL().SetText(
           "UPDATE Endereco SET EnderecoDocumento = :documento WHERE ParticipanteId = :participante AND "
@@ -119,14 +118,7 @@ bool TServicoCargaConfiguracao::AtualizaEnderecoFilialLaboratorio(int64_t pEnder
       q->Params().ParamByName("participante").SetAsLargeInt(pParticipanteId);
       q->Params().ParamByName("endereco").SetAsLargeInt(pEnderecoId);
       q->ExecSQL();
-      FDB->Commit();
-    } catch (...) {
-      try {
-        FDB->Rollback();
-      } catch (...) {  // the failure that got here is the one worth reporting
-      }
-      throw;
-    }
+    });
     return true;
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaEnderecoFilialLaboratorio", e, "Filial");

@@ -155,6 +155,7 @@ def schema(importers, columns, single):
         "-- The POS tables that the load's importers write or search. Each has its id, the row with",
         "-- id 1 that stands for none, and an index on each column the load looks rows up by.",
         "-- Applied again at every start: every statement is idempotent.",
+        "SET client_min_messages = warning;",
     ]
     tables = []
     for c in columns:
