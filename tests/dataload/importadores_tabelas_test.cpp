@@ -85,7 +85,7 @@ TEST_F(ImportadoresTabelasTest, TheConfigurationRowIsTheRowWithIdOneAndItsOption
 }
 
 TEST_F(ImportadoresTabelasTest, NaturesAreNormalisedAndTheCompanysPriceRuleMarksTransfers) {
-  const std::string descricao = "nota de devolucao de mercadoria para conserto ext";  // 50 characters
+  const std::string descricao = "nota de devolucao de mercadoria para conserto exte";  // 50 characters
   const struct {
     const char* empresa;
     const char* cfop;
@@ -111,7 +111,7 @@ TEST_F(ImportadoresTabelasTest, NaturesAreNormalisedAndTheCompanysPriceRuleMarks
   EXPECT_EQ(R"({"naturezaativa":true,"naturezachave":"N1",)"
             R"("naturezadescricao":"Nota de Devolução de Mercadoria para Con","naturezaestadualcfop":"5915",)"
             R"("naturezaid":2,"naturezainterestadualcfop":null,)"
-            R"("naturezalista":"NOTA DE DEVOLUCAO DE MERCADORIA PARA CONSERTO EXT","naturezapreco":null,)"
+            R"("naturezalista":"NOTA DE DEVOLUCAO DE MERCADORIA PARA CONSERTO EXTE","naturezapreco":null,)"
             R"("naturezareversaid":1,"naturezaserievinculadaid":1})",
             LinhaGravada("Natureza", "NaturezaChave = 'N1'"));
 }
