@@ -40,5 +40,9 @@ CREATE TABLE IF NOT EXISTS ECF (
   ECFNomeComputador   varchar(100)
 );
 
+-- The back-office load writes terminals with the ids it resolved, 0 for a stock it does not
+-- know (yet): the terminal row does not depend on the order the tables arrive in.
+ALTER TABLE ECF DROP CONSTRAINT IF EXISTS ecf_filialid_fkey, DROP CONSTRAINT IF EXISTS ecf_ecfestoqueid_fkey;
+
 CREATE INDEX IF NOT EXISTS ECF_NumeroSerie_Upper ON ECF (upper(ECFNumeroSerie));
 CREATE INDEX IF NOT EXISTS ECF_NomeComputador_Upper ON ECF (upper(ECFNomeComputador));

@@ -320,7 +320,7 @@ int64_t TServicoCargaClass::RetornaIDEndereco(const core::TJSONValue* pJSON, con
 std::string TServicoCargaClass::RetornarLista(const core::TJSONValue* pJSON, const std::string& pNome,
                                               const std::string& pAtivo) {
   try {
-    std::string lista = core::UpperCase(MembroTextoCarga(pJSON, pNome));
+    std::string lista = CaixaLatinaCarga(MembroTextoCarga(pJSON, pNome), true);
     if (lista.empty()) lista = "-- SEM NOME --";
     const core::TJSONValue* ativo =
         pJSON && TJSONUtil::IsObject(pJSON) && !pAtivo.empty() ? TJSONUtil::GetValue(pJSON, pAtivo) : nullptr;
@@ -372,6 +372,15 @@ bool TServicoCargaClass::RetornaParametroCfgBooleano(const std::string& pNomePar
     FalhaOperacao("RetornaParametroCfgBooleano", e);
     return false;
   }
+}
+
+void SubstituiMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro, core::TJSONValuePtr pValor) {
+  TJSONUtil::RemovePair(&pLinha, pMembro);
+  TJSONUtil::Add(&pLinha, pMembro, std::move(pValor));
+}
+
+void MaiusculaMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro) {
+  SubstituiMembroCarga(pLinha, pMembro, TJSONUtil::SetStr(CaixaLatinaCarga(MembroTextoCarga(&pLinha, pMembro), true)));
 }
 
 std::string TServicoCargaClass::MensagemDeNotificacao(int32_t pCodigoMensagem) {

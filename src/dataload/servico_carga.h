@@ -258,6 +258,10 @@ class TServicoCargaClass : public core::TVexollObject {
   // Records a caught failure with its context, keeps it as the status's last error, and
   // raises it again when structural. Called only from inside the handler of that failure.
   void FalhaOperacao(const std::string& pContexto, const std::exception& pErro, const std::string& pTabela = "");
+  // Runs pAcao in a transaction of pDB: committed when it returns, rolled back when it raises
+  // (the failure goes on to the caller).
+  void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                          const std::function<void()>& pAcao);
 
   std::string FTabelaAnterior;
   std::shared_ptr<TEstruturaTabelaCarga> FEstruturaTabela;
@@ -286,8 +290,6 @@ class TServicoCargaClass : public core::TVexollObject {
   // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
   void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
                         const std::optional<std::string>& pValor, bool pTransacao);
-  void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
-                          const std::function<void()>& pAcao);
 
   // A lookup's first row as texts; none when there is none. The statement is kept
   // prepared for the next call with the same text.

@@ -23,5 +23,14 @@ std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& p
 // The settings are loaded and [Geral] versao_beta is off: details and information texts go
 // to the load log, and errors are not kept in the database.
 bool CargaRegistraDetalhes();
+// Upper or lower case of ASCII and of the Latin-1 letters, accents kept.
+std::string CaixaLatinaCarga(std::string pTexto, bool pMaiuscula);
+// The first pN characters (not bytes) of a UTF-8 text.
+std::string InicioCarga(const std::string& pTexto, size_t pN);
+// Replaces a row member (under its name, lower-case or upper-case spelling) with pValor,
+// appended at the end.
+void SubstituiMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro, core::TJSONValuePtr pValor);
+// Replaces a text member with its upper-case form, accents kept.
+void MaiusculaMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro);
 
 }  // namespace vx::dataload

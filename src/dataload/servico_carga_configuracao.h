@@ -3,6 +3,7 @@
 // (Importa<X> asks the middleware, ImportaArquivo<X> writes the answer's rows), all on one
 // common flow driven by the table's constants (importadores_carga_dados.h).
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,49 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   bool ImportaArquivoMoeda(const TArquivo* pArquivo);
   bool ImportaCambio();
   bool ImportaArquivoCambio(const TArquivo* pArquivo);
+
+  // The store's configuration and the fiscal tables.
+  bool ImportaConfiguracao();
+  bool ImportaArquivoConfiguracao(const TArquivo* pArquivo);
+  bool ImportaCfop();
+  bool ImportaArquivoCfop(const TArquivo* pArquivo);
+  bool ImportaNatureza();
+  bool ImportaArquivoNatureza(const TArquivo* pArquivo);
+  bool ImportaNumeracaoNota();
+  bool ImportaArquivoNumeracaoNota(const TArquivo* pArquivo);
+  bool ImportaChave();
+  bool ImportaArquivoChave(const TArquivo* pArquivo);
+  // The row of this terminal also sets the environment's business unit, price table and stock.
+  bool ImportaECF();
+  bool ImportaArquivoECF(const TArquivo* pArquivo);
+  // Functionalities the answer leaves out end inactive, unless they are internal.
+  bool ImportaFuncionalidade();
+  bool ImportaArquivoFuncionalidade(const TArquivo* pArquivo);
+  bool ImportaGabarito();
+  bool ImportaArquivoGabarito(const TArquivo* pArquivo);
+  // This terminal's series; a series' last number stored here never goes back.
+  bool ImportaSerie();
+  bool ImportaArquivoSerie(const TArquivo* pArquivo);
+  bool ImportaObservacaoFiscal();
+  bool ImportaArquivoObservacaoFiscal(const TArquivo* pArquivo);
+  // The last document number stored for the series; 0 when it is not stored (or unreadable).
+  int64_t UltimoDocumentoSerie(const std::string& pSerieChave);
+
+  // Places, calendar and branches.
+  bool ImportaCidade();
+  bool ImportaArquivoCidade(const TArquivo* pArquivo);
+  bool ImportaFeriado();
+  bool ImportaArquivoFeriado(const TArquivo* pArquivo);
+  // The terminal's own branch also sets the environment's stock replication and, in the
+  // laboratory, the document of its address.
+  bool ImportaFilial();
+  bool ImportaArquivoFilial(const TArquivo* pArquivo);
+  bool ImportaMotivoDevolucao();
+  bool ImportaArquivoMotivoDevolucao(const TArquivo* pArquivo);
+  bool ImportaMotivoPreco();
+  bool ImportaArquivoMotivoPreco(const TArquivo* pArquivo);
+  // Points the branch's address at the laboratory's tax id; false (recorded) on failure.
+  bool AtualizaEnderecoFilialLaboratorio(int64_t pEnderecoId, int64_t pParticipanteId);
 
   // A row after its references and list text were appended (pIds: the references' ids in
   // the importer's order); false rejects it, after RejeitaLinha recorded why.
@@ -43,6 +87,9 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
 
  private:
   // The references of one file's rows, each resolved by one statement for all its keys.
+  // A table that goes through the common flow as it comes, or with one adaptation.
+  bool ImportaSimples(std::string_view pMetodo, bool (TServicoCargaConfiguracao::*pImportaArquivo)(const TArquivo*),
+                      const std::function<void()>& pPreEtapa = nullptr);
   std::vector<std::vector<int64_t>> ResolveReferencias(const TImportadorCarga& pImportador,
                                                        const std::vector<core::TJSONValue*>& pLinhas);
 };

@@ -14,6 +14,7 @@
 #include "core/functions.h"
 #include "core/vexoll_exception.h"
 #include "dataload/servico_carga.h"
+#include "dataload/servico_carga_comum.h"
 #include "dataload/situacao_importacao.h"
 
 namespace vx::dataload {
@@ -112,6 +113,8 @@ std::string TrocaTodosCarga(std::string pTexto, std::string_view pDe, std::strin
   return saida;
 }
 
+}  // namespace
+
 // Upper or lower case of ASCII and of the Latin-1 letters (two-byte UTF-8 forms "C3 xx").
 std::string CaixaLatinaCarga(std::string pTexto, bool pMaiuscula) {
   for (size_t i = 0; i < pTexto.size(); ++i) {
@@ -154,6 +157,9 @@ std::string InicioCarga(const std::string& pTexto, size_t pN) {
   }
   return pTexto.substr(0, i);
 }
+
+namespace {
+
 
 // The characters that split a word into its parts in the search texts.
 constexpr std::string_view kSeparadoresBuscaCarga = "-+/:,;#%$&*()_{}|<>.@'\"[]";

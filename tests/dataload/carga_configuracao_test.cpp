@@ -86,31 +86,6 @@ class ImportadorTest : public CargaBaseTest<TServicoCargaConfiguracao> {
     db->Exec(kDadosCarga);
     servico->SetGravarLogJSON(false);
   }
-  std::shared_ptr<TArquivo> Arquivo(const std::vector<std::pair<std::string, std::string>>& arquivos) {
-    auto a = std::make_shared<TArquivo>();
-    a->Nome = "tabela.zip";
-    a->Base64 = Zip(arquivos);
-    return a;
-  }
-  // The server time (table 1), then the table's answer.
-  void Responde(const std::string& resposta) {
-    mw.Responde(kConsulta, {{RespostaComArquivo(1, "inicio.zip",
-                                                Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"}}))},
-                            {resposta}});
-  }
-  std::shared_ptr<TSituacaoImportacaoItem> Item(const std::string& tabela) {
-    for (const auto& i : TSituacaoImportacao::ObterInstancia()->SituacaoImportacaoItens())
-      if (core::LowerCase(i->Tabela()) == core::LowerCase(tabela)) return i;
-    return nullptr;
-  }
-  // "imported|inconsistencies|import times set" of the table's import status row.
-  std::string StatusImportacao(int codigo) {
-    return db->Scalar(
-        "SELECT CargaStatusQuantidadeRegistrosImportados || '|' || CargaStatusQuantidadeInconsistencias || '|' || "
-        "(CargaStatusDataHoraInicioImportacao IS NOT NULL AND CargaStatusDataHoraFimImportacao IS NOT NULL) "
-        "FROM CargaStatus WHERE CargaStatusTabela = " + std::to_string(codigo));
-  }
-  std::string UltimoErro() { return TSituacaoImportacao::ObterInstancia()->UltimoErro(); }
 };
 
 TEST_F(ImportadorTest, LookupsFindLocalIdsByBoundKeysAndFallBackToTheDefault) {

@@ -15,6 +15,7 @@
 #include "core/json_test_util.h"
 #include "core/json/json_util.h"
 #include "dataload/middleware_falso.h"
+#include "dataload/registros_retorno.h"
 #include "dataload/situacao_importacao.h"
 #include "support/test_support.h"
 
@@ -76,6 +77,42 @@ class CargaBaseTest : public test::DbTest {
     EXPECT_EQ(0, r.ExitCode) << r.Err;
     return core::EncodeBase64(test::ReadFile(pasta.Path() + "/r.zip"));
   }
+
+  std::shared_ptr<TArquivo> Arquivo(const std::vector<std::pair<std::string, std::string>>& arquivos) {
+    auto a = std::make_shared<TArquivo>();
+    a->Nome = "tabela.zip";
+    a->Base64 = Zip(arquivos);
+    return a;
+  }
+  // The server time (table 1), then the table's answer.
+  void Responde(const std::string& resposta) {
+    mw.Responde(kConsulta, {{RespostaComArquivo(1, "inicio.zip",
+                                                Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"}}))},
+                            {resposta}});
+  }
+  std::shared_ptr<TSituacaoImportacaoItem> Item(const std::string& tabela) {
+    for (const auto& i : TSituacaoImportacao::ObterInstancia()->SituacaoImportacaoItens())
+      if (core::LowerCase(i->Tabela()) == core::LowerCase(tabela)) return i;
+    return nullptr;
+  }
+  // "imported|inconsistencies|import times set" of the table's import status row.
+  std::string StatusImportacao(int codigo) {
+    return db->Scalar(
+        "SELECT CargaStatusQuantidadeRegistrosImportados || '|' || CargaStatusQuantidadeInconsistencias || '|' || "
+        "(CargaStatusDataHoraInicioImportacao IS NOT NULL AND CargaStatusDataHoraFimImportacao IS NOT NULL) "
+        "FROM CargaStatus WHERE CargaStatusTabela = " + std::to_string(codigo));
+  }
+  // The stored row as jq prints it with sorted keys, read through psql.
+  std::string LinhaGravada(const std::string& tabela, const std::string& condicao) {
+    const auto psql = test::Run({"psql", "-h", test::ScratchDatabase::Host(), "-p", test::ScratchDatabase::Port(), "-U",
+                                 test::ScratchDatabase::User(), "-d", db->Name(), "-tAc",
+                                 "SELECT row_to_json(t) FROM " + tabela + " t WHERE " + condicao});
+    EXPECT_EQ(0, psql.ExitCode) << psql.Err;
+    const auto jq = test::Run({"jq", "-cS", "."}, std::chrono::seconds(20), {}, "", psql.Out);
+    EXPECT_EQ(0, jq.ExitCode) << jq.Err;
+    return core::Trim(jq.Out);
+  }
+  std::string UltimoErro() { return TSituacaoImportacao::ObterInstancia()->UltimoErro(); }
 
   bool PastaTemporariaVazia() const { return fs::is_empty(tmp.Path()); }
 
