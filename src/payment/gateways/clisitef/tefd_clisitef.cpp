@@ -382,6 +382,15 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
                std::to_string(maximo));
       if (sts == 10000) {
         if (campo > 0) resposta = ValorResposta(campo);
+        // An interrupted wallet payment is undone as soon as the loop ends.
+        auto aguardaCarteira = [&] {
+          interromper = false;
+          TEFD().OnAguardaResp("52", 0, interromper);
+          if (interromper) {
+            navegacao = -1;
+            finalizaInterrompida = true;
+          }
+        };
         auto obtem = [&](TZUZiTEFDCliSiTefOperacaoCampo pOperacao) {
           TEFD().BloquearMouseTeclado(false);
           OnObtemCampo(texto, minimo, maximo, campo, pOperacao, resposta, digitado, voltar);
@@ -417,14 +426,7 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
             msgOperador = msgCliente = MensagemCliSiTef(texto);
             TEFD().DoExibeMsg(opmExibirMsgOperador, msgOperador, campo == 5005);
             TEFD().DoExibeMsg(opmExibirMsgCliente, msgCliente, campo == 5005);
-            if (carteiraDigital) {
-              interromper = false;
-              TEFD().OnAguardaResp("52", 0, interromper);
-              if (interromper) {
-                navegacao = -1;
-                finalizaInterrompida = true;
-              }
-            }
+            if (carteiraDigital) aguardaCarteira();
             break;
           case 4: tituloMenu = texto; break;
           case 11:
@@ -484,14 +486,7 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
             break;
           case 50: TEFD().DoExibeQRCode(MensagemCliSiTef(texto)); break;
           case 51: TEFD().DoExibeQRCode(""); break;
-          case 52:
-            interromper = false;
-            TEFD().OnAguardaResp("52", 0, interromper);
-            if (interromper) {
-              navegacao = -1;
-              finalizaInterrompida = true;
-            }
-            break;
+          case 52: aguardaCarteira(); break;
           default: break;
         }
         if (campo == 500) respostaOculta = true;
