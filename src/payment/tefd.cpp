@@ -10,6 +10,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
+#include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
@@ -47,7 +48,8 @@ void TZUZiTEFDIdentificacao::Define(int pIndice, const std::string& pValor) {
 
 TZUZiTEFD::TZUZiTEFD() {
   for (const auto& info : kGatewaysTEF)
-    FGateways.push_back(info.TrocaArquivos() && info.Tipo != gpPayGo
+    FGateways.push_back(info.Tipo == gpCliSiTef ? std::make_shared<gateways::TZUZiTEFDCliSiTef>(*this)
+                        : info.TrocaArquivos() && info.Tipo != gpPayGo
                             ? CriaGatewayTXT(*this, info)
                             : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),
                                                                        std::string(info.Classe)));

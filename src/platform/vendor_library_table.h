@@ -12,6 +12,7 @@ inline constexpr TVendorLibraryName kVendorLibraries[] = {
     {"HprtPrinter.dll", "libHprtPrinter.so"},  // receipt printer library of Elgin printers
     {"InterfaceEpsonNF.dll", "libInterfaceEpsonNF.so"},  // receipt printer library of Epson printers
     {"InterfaceEpson.dll", "libInterfaceEpson.so"},  // fiscal printer library of Epson printers
+    {"CliSiTef32I.dll", "libclisitef.so"},  // card payment gateway through the CliSiTef client library
 };
 
 }  // namespace vx::platform

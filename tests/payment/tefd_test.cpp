@@ -130,12 +130,16 @@ TEST_F(TEFD, ANewComponentListsEveryGatewayAndInitialisesOnlyWithItsEvents) {
             "Evento \"OnAguardaResp\" não programado");
   EXPECT_EQ(test::ErrorOf([&] { tef.Inicializar(gpTefDial); }), "(no error)");
   EXPECT_TRUE(tef.Inicializado(gpTefDial));
-  // A kind whose gateway is not in this system has its object, which refuses to start.
+  // The library gateway asks for its own events next.
   tef.OnAguardaResp = [](const std::string&, int, bool&) {};
   EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef.Inicializar(gpCliSiTef); }),
-            "Gerenciador Padrão: CliSiTef não disponível neste sistema");
+            "Evento \"OnExibeMenu\" não programado");
   EXPECT_FALSE(tef.Inicializado(gpCliSiTef));
   EXPECT_EQ(tef.GPAtual(), gpCliSiTef);
+  // A kind whose gateway is not in this system has its object, which refuses to start.
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef.Inicializar(gpCappta); }),
+            "Gerenciador Padrão: Cappta não disponível neste sistema");
+  EXPECT_FALSE(tef.Inicializado(gpCappta));
 
   tef.OnExibeMsg = nullptr;
   tef.OnInfoECF = nullptr;

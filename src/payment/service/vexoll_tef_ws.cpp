@@ -8,6 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
+#include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
@@ -27,6 +28,10 @@ const std::string& MensagemTEFEmAndamento() {
 }
 
 double ArredondaTEF2(double pValor) { return std::round(pValor * 100) / 100; }
+
+gateways::TZUZiTEFDCliSiTef& CliSiTefTEF(TZUZiTEFD& pTEF) {
+  return dynamic_cast<gateways::TZUZiTEFDCliSiTef&>(*pTEF.Gateway(gateways::gpCliSiTef));
+}
 
 }  // namespace
 
@@ -219,6 +224,14 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
     const auto tipo = static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF);
     oZUZiTEF->Inicializar(tipo);
     if (!oZUZiTEF->Inicializado(tipo)) throw platform::Exception("TEF não inicializado");
+    if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) {
+      std::string mensagem;
+      {
+        std::lock_guard lock(FEstado);
+        mensagem = FConfiguracao.MensagemPermanentePinPad;
+      }
+      CliSiTefTEF(*oZUZiTEF).DefineMensagemPermanentePinPad(platform::AnsiRoundTrip(mensagem));
+    }
     return kRetornoOKTEF;
   } catch (const std::exception& e) {
     core::RegistraLog("TEF_Ativar - Erro: " + std::string(e.what()));
@@ -247,6 +260,13 @@ void TVexollTEFWS::Configurar() {
   tef.Identificacao.SetSoftwareHouse(FConfiguracao.SoftwareHouse);
   tef.SetAutoEfetuarPagamento(false);
   tef.SetAutoFinalizarCupom(false);
+  auto& clisitef = CliSiTefTEF(tef);
+  clisitef.CNPJEstabelecimento = platform::AnsiRoundTrip(FConfiguracao.CNPJEstabelecimento);
+  clisitef.CNPJSoftwareHouse = platform::AnsiRoundTrip(FConfiguracao.CNPJSoftwareHouse);
+  clisitef.EnderecoIP = platform::AnsiRoundTrip(FConfiguracao.EnderecoIP);
+  clisitef.NumeroTerminal = platform::AnsiRoundTrip(FConfiguracao.NumeroTerminal);
+  clisitef.CodigoLoja = platform::AnsiRoundTrip(FConfiguracao.CodigoLoja);
+  clisitef.PortaPinPad = FConfiguracao.PortaPinPad;
 }
 
 int32_t TVexollTEFWS::TEF_GetUltimoErro(platform::AnsiString& Buffer) {
@@ -277,8 +297,8 @@ TVendaTEFRemoteOut TVexollTEFWS::TEF_GetDadosVenda() {
   return TVendaTEFRemoteOut(FVenda);
 }
 
-int32_t TVexollTEFWS::TEF_GetObtemQuantidadeTransacoesPendentes(platform::TDateTime /*Data*/,
-                                                                const std::string& /*CupomFiscal*/) {
+int32_t TVexollTEFWS::TEF_GetObtemQuantidadeTransacoesPendentes(platform::TDateTime Data,
+                                                                const std::string& CupomFiscal) {
   TOperacao operacao(*this);
   if (!operacao.Obtida()) return Ocupado();
   AdicionarLinhaLog("- TEF_GetObtemQuantidadeTransacoesPendentes");
@@ -286,8 +306,8 @@ int32_t TVexollTEFWS::TEF_GetObtemQuantidadeTransacoesPendentes(platform::TDateT
     AdicionarLinhaLog("- TEF_GetObtemQuantidadeTransacoesPendentes - TEF Não Inicializado");
     return kRetornoErroTEF;
   }
-  // Only the CliSiTef library counts its pending transactions, and it is not bound here.
-  return DoTratarCodigoDeErro(platform::Exception("Gerenciador Padrão: CliSiTef não disponível neste sistema"));
+  // Only the CliSiTef library counts its pending transactions, whatever the current gateway.
+  return CliSiTefTEF(*oZUZiTEF).ObtemQuantidadeTransacoesPendentes(Data, platform::AnsiRoundTrip(CupomFiscal));
 }
 
 int32_t TVexollTEFWS::TEF_CancelarVenda() {
@@ -371,9 +391,9 @@ void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {
   }
 }
 
-void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t /*pFuncao*/, int32_t pQtdParcelas,
+void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas,
                                       double pValor, double pValorPago, double pTotalVenda,
-                                      const std::string& /*pDocumento*/, const std::string& /*pRestricoes*/) {
+                                      const std::string& pDocumento, const std::string& pRestricoes) {
   TOperacao operacao(*this);
   operacao.Exige();
   cUltimaImagemComprovante.clear();
@@ -391,13 +411,22 @@ void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t /*pFun
     FVenda.QtdParcelas = pQtdParcelas;
     FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
   }
-  // The CliSiTef and AuttarWeb gateways' own settings (function, fiscal document,
-  // restrictions) have no gateway here to take them.
+  // The AuttarWeb gateway's own settings (function, fiscal document) have no gateway here
+  // to take them.
   bool transacao = true;
   bool ok = true;
   if (pIndice == "02") {
     ok = oZUZiTEF->CHQ(pValor, "01", "", "", 'F');
   } else if (pIndice == "03" || pIndice == "04") {
+    if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) {
+      std::string restricoes = pRestricoes;
+      const std::string item = "ItemMenuIdentificado=1;";
+      if (const auto p = restricoes.find(item); p != std::string::npos) restricoes.erase(p, item.size());
+      auto& clisitef = CliSiTefTEF(*oZUZiTEF);
+      clisitef.OperacaoCRT = pFuncao;
+      clisitef.SetDocumentoFiscal(platform::AnsiRoundTrip(pDocumento));
+      clisitef.Restricoes = platform::AnsiRoundTrip(restricoes);
+    }
     ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
   } else if (pIndice == "05") {
     FTestePayGo = 27;
@@ -430,7 +459,7 @@ void TVexollTEFWS::TEF_CancelarOperacao() {
   Notificar("FazerCancelamento", "Cancelado");
 }
 
-void TVexollTEFWS::TEF_FazerCancelamento(int32_t /*pFuncao*/, const std::string& pRede, const std::string& pNSU,
+void TVexollTEFWS::TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
                                          const std::string& /*pDocumento*/, platform::TDateTime pDataHoraTransacao,
                                          double pValor) {
   TOperacao operacao(*this);
@@ -443,6 +472,7 @@ void TVexollTEFWS::TEF_FazerCancelamento(int32_t /*pFuncao*/, const std::string&
     Notificar("FazerCancelamento", "NaoIniciado");
     return;
   }
+  if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpCliSiTef) CliSiTefTEF(*oZUZiTEF).OperacaoCNC = pFuncao;
   core::RegistraLog("- Cancelar Transação NSU: " + pNSU);
   if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
     CopiaUltimaResposta(false);
@@ -495,6 +525,7 @@ bool TVexollTEFWS::VerificaPresencaPinPad() {
     AdicionarLinhaLog("- VerificaPresencaPinPad - TEF Não Inicializado");
     return false;
   }
+  if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) return CliSiTefTEF(*oZUZiTEF).VerificaPresencaPinPad();
   return true;
 }
 
@@ -512,8 +543,10 @@ void TVexollTEFWS::TEF_CargaPinPad(int32_t pFuncao) {
     IniciarOperacao();
     SetStatusVenda(stsOperacaoTEF);
     try {
-      if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef && pFuncao > 0 && !VerificaPresencaPinPad())
-        throw platform::Exception("PinPad não encontrado.");
+      if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef && pFuncao > 0) {
+        if (!VerificaPresencaPinPad()) throw platform::Exception("PinPad não encontrado.");
+        CliSiTefTEF(*oZUZiTEF).OperacaoADM = pFuncao;
+      }
       oZUZiTEF->ADM();
     } catch (...) {
       SetStatusVenda(stsFinalizada);

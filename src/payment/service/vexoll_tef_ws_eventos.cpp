@@ -6,6 +6,7 @@
 
 #include "core/settings/format_settings.h"
 #include "platform/text.h"
+#include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
 #include "payment/tefd.h"
@@ -223,6 +224,64 @@ void TVexollTEFWS::LigaEventos() {
   };
 
   tef.OnMudaEstadoResp = [this](TZUZiTEFDRespEstado) { AdicionarLinhaLog("EventoOnMudaEstadoResp"); };
+
+  auto& clisitef = dynamic_cast<TZUZiTEFDCliSiTef&>(*tef.Gateway(gpCliSiTef));
+  clisitef.OnExibeMenu = [this](const std::string& pTitulo, const std::vector<std::string>& pOpcoes,
+                                int32_t& pItemSelecionado, bool& pVoltarMenu) {
+    std::string opcoes;
+    for (const auto& o : pOpcoes) opcoes += o + "\r\n";
+    AdicionarLinhaLog("EventoCliSiTefOnExibeMenu: " + pTitulo + "\r\n" + opcoes);
+    TfrmMenuTEF menu;
+    menu.SetTitulo(pTitulo);
+    menu.Opcoes = pOpcoes;
+    const int resultado = menu.Mostrar();
+    pVoltarMenu = resultado == mrRetry;
+    if (resultado == mrOk) pItemSelecionado = menu.ItemSelecionado;
+  };
+  clisitef.OnObtemCampo = [this](const std::string& pTitulo, int32_t pTamanhoMinimo, int32_t pTamanhoMaximo,
+                                 int32_t pTipoCampo, TZUZiTEFDCliSiTefOperacaoCampo pOperacao, std::string& pResposta,
+                                 bool& pDigitado, bool& pVoltarMenu) {
+    AdicionarLinhaLog("EventoCliSiTefOnObtemCampo: " + pTitulo);
+    pVoltarMenu = false;
+    pDigitado = true;
+    if (!pResposta.empty()) {
+      AdicionarLinhaLog("Resposta automática:" + pResposta);
+      return;
+    }
+    if (pTipoCampo == 504) {
+      pResposta = "0";
+      AdicionarLinhaLog("Resposta automática Taxa:" + pResposta);
+      return;
+    }
+    if (pTipoCampo == 505) {
+      if (binformadaparcelas) {
+        // The library asks again only when the given count was refused: the sale stops.
+        pDigitado = false;
+        TEF_CancelarOperacao();
+        return;
+      }
+      {
+        std::lock_guard lock(FEstado);
+        pResposta = std::to_string(FVenda.QtdParcelas);
+      }
+      AdicionarLinhaLog("Resposta automática parcelas:" + pResposta);
+      binformadaparcelas = true;
+      return;
+    }
+    TFrmObtemCampoTEF campo;
+    campo.SetTitulo(pTitulo);
+    campo.TamanhoMaximo = pTamanhoMaximo;
+    campo.TamanhoMinimo = pTamanhoMinimo;
+    campo.SetResposta(pResposta);
+    campo.TipoCampo = pOperacao == tcDouble                             ? tcoCurrency
+                      : (pOperacao == tcCMC7 || pOperacao == tcBarCode) ? tcoNumeric
+                                                                         : tcoString;
+    campo.Ocultar = pOperacao == tcStringMask || pTipoCampo == 500;
+    const int resultado = campo.Mostrar();
+    pDigitado = resultado == mrOk;
+    pVoltarMenu = resultado == mrRetry;
+    if (pDigitado) pResposta = platform::AnsiRoundTrip(campo.Resposta());
+  };
 }
 
 }  // namespace vx::payment

@@ -3,7 +3,9 @@
 the client component (gateways.tsv), the component's enumerations (componente_enums.tsv),
 the sale states and payment kind codes of the sale record (status_venda.tsv,
 tipos_pagamento.tsv) and the conversion of every intpos answer field into the answer's
-properties (resp_txt.tsv).
+properties (resp_txt.tsv); the conversion of the CliSiTef library's result fields
+(clisitef_campos.tsv) and the texts of its initialisation and transaction codes
+(clisitef_mensagens.tsv).
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
@@ -25,6 +27,16 @@ resp_txt.tsv         codigo  sequencia  propriedade  conversao
       property), parcelamento (the kind and who finances it), parcelas (instalments follow
       the loop), depois (read after the loop), documento_prefixado (a length in characters
       3-4, the text from 5), cartao_bin (last four digits from position 8 and the BIN).
+clisitef_campos.tsv  codigo  propriedades  conversao
+    One CliSiTef result field a row; the properties are separated by ",". Conversions:
+      texto (the unescaped value), inteiro, inteiro_estrito (a conversion error when not a
+      number), valor (cents), valor_soma / valor_subtrai (also added to or taken from
+      ValorTotal), data (DDMMYYYY), data_hora_sql (YYYYMMDDHHNNSS), verdadeiro (exactly
+      "True"), modalidade (card kind and financing), comprovante (receipt lines),
+      tipo_pessoa ("J" for 0), cmc7 (the cheque number from characters 21 to 26), titulo
+      (a correspondent-banking title from the fields at the value's sequence; no property).
+clisitef_mensagens.tsv  tabela  codigo  mensagem
+    One message a row: tabela "inicializacao" or "transacao"; "\r\n" stands for CR LF.
 """
 import os
 import re
@@ -205,6 +217,75 @@ def gen_resp_txt():
     return out
 
 
+CLISITEF_CONVERSIONS = {
+    "texto": ["{p} = V;"],
+    "inteiro": ["{p} = I.AsInteger();"],
+    "inteiro_estrito": ["{p} = InteiroCampoCliSiTef(V);"],
+    "valor": ["{p} = I.AsFloat();"],
+    "valor_soma": ["{p} = I.AsFloat();", "ValorTotal += {p};"],
+    "valor_subtrai": ["{p} = I.AsFloat();", "ValorTotal -= {p};"],
+    "data": ["{p} = I.AsDate();"],
+    "data_hora_sql": ["{p} = I.AsTimeStampSQL();"],
+    "verdadeiro": ["{p} = V == \"True\";"],
+    "modalidade": ["{p} = V;", "LeModalidade(V);"],
+    "comprovante": ["{p} = LinhasComprovanteCliSiTef(V);"],
+    "tipo_pessoa": ["{p} = I.AsInteger() == 0 ? 'J' : 'F';"],
+    "cmc7": ["{p} = V;", "Cheque = V.size() > 20 ? V.substr(20, 6) : std::string();"],
+    "titulo": ["AdicionaTitulo(I.AsInteger());"],
+}
+
+
+def gen_clisitef_campos():
+    rows = read("clisitef_campos.tsv", ["codigo", "propriedades", "conversao"])
+    seen = set()
+    out = [MARKER.format("clisitef_campos.tsv"), '#include "payment/gateways/clisitef/resp_clisitef.h"', "",
+           "namespace vx::payment::gateways {", "",
+           "bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {",
+           "  const TZUZiInformacao& I = pLinha.Informacao();",
+           "  switch (pLinha.Identificacao()) {"]
+    for row in sorted(rows, key=lambda r: int(r["codigo"]) if r["codigo"].isdigit() else -1):
+        if not re.fullmatch(r"[0-9]{1,5}", row["codigo"]) or row["codigo"] in seen:
+            raise DataError(f"{row['where']}: bad or repeated field code")
+        seen.add(row["codigo"])
+        conv = CLISITEF_CONVERSIONS.get(row["conversao"])
+        if conv is None:
+            raise DataError(f"{row['where']}: unknown conversion {row['conversao']}")
+        props = [p for p in row["propriedades"].split(",") if p]
+        if (row["conversao"] == "titulo") != (not props) or not all(PROPERTY.match(p) for p in props):
+            raise DataError(f"{row['where']}: bad properties")
+        out.append(f"    case {int(row['codigo'])}: {{")
+        if any(re.search(r"\bV\b", line) for line in conv):
+            out.append("      const std::string V = I.AsBinary();")
+        for line in conv:
+            out += ["      " + line.format(p=p) for p in props] if "{p}" in line else ["      " + line]
+        out += ["      return true;", "    }"]
+    out += ["    default:", "      return false;", "  }", "}", "", "}  // namespace vx::payment::gateways"]
+    return out
+
+
+def gen_clisitef_mensagens():
+    rows = read("clisitef_mensagens.tsv", ["tabela", "codigo", "mensagem"])
+    tables = {"inicializacao": [], "transacao": []}
+    for row in rows:
+        if row["tabela"] not in tables or not re.fullmatch(r"-?[0-9]+", row["codigo"]):
+            raise DataError(f"{row['where']}: bad table or code")
+        if any(c == row["codigo"] for c, _ in tables[row["tabela"]]):
+            raise DataError(f"{row['where']}: code given twice")
+        tables[row["tabela"]].append((row["codigo"], row["mensagem"].replace('"', '\\"')))
+    out = [MARKER.format("clisitef_mensagens.tsv"), "#pragma once",
+           "// The texts of the CliSiTef library's initialisation and transaction codes.",
+           "#include <array>", "#include <cstdint>", "#include <string_view>", "",
+           "namespace vx::payment::gateways {", "",
+           "struct TMensagemCliSiTef {", "  int32_t Codigo;", "  std::string_view Mensagem;", "};", ""]
+    for name, rows_ in (("kErrosInicializacaoCliSiTef", tables["inicializacao"]),
+                        ("kErrosTransacaoCliSiTef", tables["transacao"])):
+        out.append(f"inline constexpr std::array<TMensagemCliSiTef, {len(rows_)}> {name} = {{{{")
+        out += [f'    {{{c}, "{m}"}},' for c, m in rows_]
+        out += ["}};", ""]
+    out.append("}  // namespace vx::payment::gateways")
+    return out
+
+
 def gen_gateways():
     kinds = ordered_names("tipos_gp.tsv")
     files = ["arqreq", "arqresp", "arqsts", "arqtemp"]
@@ -315,6 +396,8 @@ def produce():
         "src/payment/venda_tef_tabelas.h": gen_tabelas_venda(),
         "src/payment/gateways/tefd_resp_txt_campos.cpp": gen_resp_txt(),
         "src/payment/service/status_venda_soap.h": gen_status_venda_soap(),
+        "src/payment/gateways/clisitef/resp_clisitef_campos.cpp": gen_clisitef_campos(),
+        "src/payment/gateways/clisitef/clisitef_mensagens.h": gen_clisitef_mensagens(),
     }
 
 

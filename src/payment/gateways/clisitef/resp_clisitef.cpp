@@ -1,0 +1,140 @@
+#include "payment/gateways/clisitef/resp_clisitef.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "core/functions.h"
+#include "platform/text.h"
+
+namespace vx::payment::gateways {
+
+namespace {
+
+// Receipt text as lines: any line break form ends a line.
+std::vector<std::string> LinhasComprovanteCliSiTef(const std::string& pTexto) {
+  std::vector<std::string> linhas;
+  if (pTexto.empty()) return linhas;
+  std::string atual;
+  for (std::size_t i = 0; i < pTexto.size(); ++i) {
+    const char c = pTexto[i];
+    if (c == '\r' || c == '\n') {
+      linhas.push_back(atual);
+      atual.clear();
+      if (c == '\r' && i + 1 < pTexto.size() && pTexto[i + 1] == '\n') ++i;
+    } else {
+      atual += c;
+    }
+  }
+  if (!atual.empty()) linhas.push_back(atual);
+  return linhas;
+}
+
+// A whole number in decimal; anything else is a conversion error, as the library's field
+// of a payment identifier must never be taken as 0.
+int32_t InteiroCampoCliSiTef(const std::string& pValor) {
+  int32_t valor = 0;
+  if (!core::TryStrToInt(pValor, valor))
+    throw std::invalid_argument("'" + pValor + "' is not a valid integer value");
+  return valor;
+}
+
+}  // namespace
+
+bool TZUZiTEFDRespCliSiTef::CampoRepetivel(int32_t pCampo) {
+  return pCampo == 141 || pCampo == 142 || (pCampo >= 600 && pCampo <= 607) || (pCampo >= 611 && pCampo <= 624);
+}
+
+void TZUZiTEFDRespCliSiTef::GravaInformacao(int32_t pCampo, const std::string& pValor) {
+  int32_t sequencia = 0;
+  if (CampoRepetivel(pCampo)) {
+    // The first free sequence; a field never runs past three digits of sequence.
+    sequencia = 1;
+    while (sequencia < 999 && !platform::Trim(Conteudo.LeInformacao(pCampo, sequencia).AsString()).empty())
+      ++sequencia;
+  }
+  TZUZiInformacao info;
+  info.SetAsBinary(pValor);
+  Conteudo.GravaInformacao(pCampo, sequencia, info);
+}
+
+void TZUZiTEFDRespCliSiTef::LeModalidade(const std::string& pValor) {
+  const int32_t cartao = core::StrToIntDef(pValor.substr(0, 2), 0);
+  Debito = cartao == 1;
+  Credito = cartao == 2;
+  Voucher = cartao == 3;
+  const int32_t financiamento = core::StrToIntDef(pValor.size() > 2 ? pValor.substr(2, 2) : "", 0);
+  if (financiamento == 2)
+    ParceladoPor = parcLoja;
+  else if (financiamento == 3)
+    ParceladoPor = parcADM;
+  switch (financiamento) {
+    case 0: TipoOperacao = opAvista; break;
+    case 1: TipoOperacao = opPreDatado; break;
+    case 2:
+    case 3: TipoOperacao = opParcelado; break;
+    default: TipoOperacao = opOutras; break;
+  }
+}
+
+void TZUZiTEFDRespCliSiTef::AdicionaTitulo(int32_t pSequencia) {
+  if (pSequencia == 1) CorrespBancarios.Clear();
+  auto titulo = std::make_shared<TZUZiTEFRespCB>();
+  titulo->DataVencimento = LeInformacao(600, pSequencia).AsDate();
+  titulo->ValorPago = LeInformacao(601, pSequencia).AsFloat();
+  titulo->ValorOriginal = LeInformacao(602, pSequencia).AsFloat();
+  titulo->Acrescimo = LeInformacao(603, pSequencia).AsFloat();
+  titulo->Desconto = LeInformacao(604, pSequencia).AsFloat();
+  titulo->DataPagamento = LeInformacao(605, pSequencia).AsDate();
+  titulo->NSUTransacaoCB = LeInformacao(611, pSequencia).AsBinary();
+  titulo->TipoDocumento = LeInformacao(612, pSequencia).AsInteger();
+  titulo->NSUCancelamento = LeInformacao(623, pSequencia).AsBinary();
+  titulo->Documento = LeInformacao(624, pSequencia).AsBinary();
+  CorrespBancarios.Add(std::move(titulo));
+}
+
+void TZUZiTEFDRespCliSiTef::ConteudoToProperty() {
+  ValorTotal = 0;
+  ImagemComprovante1aVia.clear();
+  ImagemComprovante2aVia.clear();
+  Debito = Credito = Voucher = Digitado = false;
+  // The lines are read by index from a copy: the title conversion reads other lines through
+  // the content's cursor.
+  const std::vector<std::string> linhas = Conteudo.Linhas();
+  for (const auto& texto : linhas) {
+    TZUZiTEFLinha linha;
+    linha.SetLinha(texto);
+    // The amount of the request, the cash-back and the discount add up in any order.
+    if (linha.Identificacao() == 899 && linha.Sequencia() == 103) {
+      ValorTotal += linha.Informacao().AsFloat();
+      continue;
+    }
+    if (!ConverteCampo(linha)) ProcessarTipoInterno(linha);
+  }
+  QtdLinhasComprovante =
+      static_cast<int32_t>(std::max(ImagemComprovante1aVia.size(), ImagemComprovante2aVia.size()));
+  Confirmar = QtdLinhasComprovante > 0;
+  Sucesso = !NSU_TEF.empty() || Confirmar;
+  MontaParcelas();
+}
+
+void TZUZiTEFDRespCliSiTef::MontaParcelas() {
+  Parcelas.Clear();
+  if (QtdParcelas <= 0) return;
+  const double parcela = core::RoundABNT(ValorTotal / QtdParcelas, 2);
+  double acumulado = 0;
+  for (int32_t i = 1; i <= QtdParcelas; ++i) {
+    auto p = std::make_shared<TZUZiTEFRespParcela>();
+    p->NSUParcela = NSU;
+    p->Vencimento = DataHoraTransacaoHost + 30.0 * i;
+    if (i == QtdParcelas) {
+      p->ValorParcela = core::RoundABNT(ValorTotal - acumulado, 2);
+    } else {
+      p->ValorParcela = parcela;
+      acumulado += parcela;
+    }
+    Parcelas.Add(std::move(p));
+  }
+}
+
+}  // namespace vx::payment::gateways

@@ -1,0 +1,140 @@
+#pragma once
+// The CliSiTef gateway: card payments, cheques, cancellations, pre-authorisations and
+// administrative functions run as a dialogue driven by the CliSiTef library. The gateway
+// starts a function, then asks the library for its next command and answers it (messages,
+// menus and fields through its events and the component, result fields recorded into the
+// answer) until the library reports the end. Confirmation and undoing are one library call
+// each, keyed by the fiscal document, at most once per document and request.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payment/gateways/tefd_class.h"
+
+namespace vx::payment::gateways {
+
+class TZUZiTEFCliSiTefAPI;
+class TZUZiTEFDRespCliSiTef;
+
+enum TZUZiTEFDCliSiTefOperacaoCampo : int32_t { tcString, tcDouble, tcCMC7, tcBarCode, tcStringMask };
+
+using TZUZiTEFDCliSiTefExibeMenu =
+    std::function<void(const std::string& Titulo, const std::vector<std::string>& Opcoes, int32_t& ItemSelecionado,
+                       bool& VoltarMenu)>;
+using TZUZiTEFDCliSiTefObtemCampo =
+    std::function<void(const std::string& Titulo, int32_t TamanhoMinimo, int32_t TamanhoMaximo, int32_t TipoCampo,
+                       TZUZiTEFDCliSiTefOperacaoCampo Operacao, std::string& Resposta, bool& Digitado,
+                       bool& VoltarMenu)>;
+
+class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
+ public:
+  explicit TZUZiTEFDCliSiTef(TZUZiTEFD& pTEFD);
+  ~TZUZiTEFDCliSiTef() override;
+
+  // --- settings ---
+  std::string EnderecoIP, CodigoLoja, NumeroTerminal, CNPJEstabelecimento, CNPJSoftwareHouse, Operador;
+  int32_t PortaPinPad = 0;
+  // name=value lines added to the library's configuration.
+  std::vector<std::string> ParametrosAdicionais;
+  std::string Restricoes;
+  int32_t OperacaoATV = 111, OperacaoADM = 110, OperacaoCRT = 0, OperacaoCHQ = 1, OperacaoCNC = 200,
+          OperacaoPRE = 115, OperacaoReImpressao = 112;
+  TZUZiTEFDCliSiTefExibeMenu OnExibeMenu;
+  TZUZiTEFDCliSiTefObtemCampo OnObtemCampo;
+  bool ExibirErroRetorno = false;
+  bool UsaUTF8 = false;
+  std::string PinPadChaveAcesso, PinPadIdentificador;
+
+  // Empty reads as the current time "hhmmss".
+  std::string DocumentoFiscal() const;
+  void SetDocumentoFiscal(const std::string& pValor) { FDocumentoFiscal = pValor; }
+  // 0 reads as now.
+  platform::TDateTime DataHoraFiscal() const;
+  void SetDataHoraFiscal(platform::TDateTime pValor) { FDataHoraFiscal = pValor; }
+  // The prepared answers: "code=value" lines.
+  const std::vector<std::string>& Respostas() const { return FRespostas; }
+  std::string PathDLL() const;
+  void SetPathDLL(const std::string& pValor);
+  int32_t UltimoSTS() const { return FUltimoSTS; }
+  TZUZiTEFCliSiTefAPI& API() { return *FAPI; }
+
+  // --- the base's steps and flows ---
+  void FinalizarRequisicao() override {}
+  void LerRespostaRequisicao() override {}
+  std::string CopiarResposta() override;
+  void ProcessarResposta() override;
+  bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) override;
+  void VerificarIniciouRequisicao() override;
+  void Inicializar() override;
+  void DesInicializar() override;
+  void AtivarGP() override;
+  void VerificaAtivo() override {}
+  void ATV() override;
+  bool ADM() override;
+  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "") override;
+  bool CDP(const std::string& pEntidade, std::string& pResposta) override;
+  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
+           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
+           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
+           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
+           const std::string& pDadosAdicionais = "") override;
+  using TZUZiTEFDClass::CNC;
+  using TZUZiTEFDClass::CNF;
+  using TZUZiTEFDClass::NCN;
+  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+           const std::string& pDocumentoVinculado = "", double pValor = 0,
+           const std::string& pDadosAdicionais = "") override;
+  void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+           const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
+  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
+           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
+  bool PRE(double pValor, const std::string& pDocumentoVinculado = "", int32_t pMoeda = 0,
+           const std::string& pDadosAdicionais = "") override;
+  void ExibirMensagemPinPad(const std::string& pMensagem) override;
+
+  // --- the library's own operations ---
+  void FinalizarTransacao(bool pConfirma, const std::string& pDocumentoVinculado,
+                          const std::string& pParametrosAdicionais = "");
+  int32_t DefineMensagemPermanentePinPad(const std::string& pMensagem);
+  int32_t ObtemQuantidadeTransacoesPendentes(platform::TDateTime pData, const std::string& pCupomFiscal);
+  int32_t EnviaRecebeSiTefDireto(int16_t RedeDestino, int16_t FuncaoSiTef, int16_t OffsetCartao,
+                                 const std::string& DadosTx, std::string& DadosRx, int16_t& CodigoResposta,
+                                 int16_t TempoEsperaRx, const std::string& CupomFiscal, bool Confirmar,
+                                 const std::string& pOperador);
+  int32_t ValidaCampoCodigoEmBarras(const std::string& Dados, int16_t& Tipo);
+  bool VerificaPresencaPinPad();
+  std::string ObtemDadoPinPadDiretoEx(int32_t TipoDocumento, const std::string& ChaveAcesso,
+                                      const std::string& Identificador);
+
+ private:
+  TZUZiTEFDRespCliSiTef& RespCliSiTef();
+  // The library's discount handling is offered to a payment.
+  bool SuportaDesconto() const;
+  int32_t FazerRequisicao(int32_t pFuncao, const std::string& pHeader, double pValor = 0,
+                          const std::string& pDocumento = "", const std::string& pRestricoes = "");
+  int32_t ContinuarRequisicao();
+  // A function run whole: started, its capture loop and, on an error status, its message.
+  int32_t ExecutaFuncao(int32_t pFuncao, const std::string& pHeader, double pValor, const std::string& pDocumento,
+                        const std::string& pRestricoes);
+  void AvaliaErro(int32_t pSts);
+  // After an exception inside the capture loop: the library's function is interrupted and
+  // the gateway is left free for the next request.
+  void AbandonaCaptura(char* pBuffer);
+  void DefineResposta(int32_t pCampo, const std::string& pValor);
+  std::string ValorResposta(int32_t pCampo) const;
+
+  std::unique_ptr<TZUZiTEFCliSiTefAPI> FAPI;
+  std::string FDocumentoFiscal;
+  platform::TDateTime FDataHoraFiscal = 0;
+  std::vector<std::string> FRespostas;
+  int32_t FUltimoSTS = 0;
+  bool FIniciouRequisicao = false, FReimpressao = false, FCancelamento = false;
+  std::string FDocumentosProcessados;
+  std::string FArqBackUp;
+};
+
+}  // namespace vx::payment::gateways
