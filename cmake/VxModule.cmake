@@ -20,9 +20,10 @@ endfunction()
 
 # One GoogleTest program per module, made from every source file below tests/<module>/.
 # VX_TEST_MODULES, when set, limits the programs to the modules it lists (the sanitizer
-# run keeps to the modules that take outside input, to stay inside the CI's time).
+# run keeps to the modules that take outside input, to stay inside the CI's time). SERIAL
+# names the suites that measure time or memory under load: CTest runs each of them alone.
 function(vx_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;SERIAL" ${ARGN})
   if(VX_TEST_MODULES AND NOT name IN_LIST VX_TEST_MODULES)
     return()
   endif()
@@ -45,6 +46,17 @@ function(vx_tests name)
   # halve the tests' compile time. So test files, like module sources, keep their
   # file-local names distinct and share helpers through a header.
   set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VX_SOURCE_DIR=${CMAKE_SOURCE_DIR};VX_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  # CTest runs one process per GoogleTest suite (tools/ctest_suites.py lists them after each
+  # link): a process per test case spent a third of the sanitizer run starting and scanning
+  # for leaks at exit. Until the program is built, one failing test stands for it.
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_suites.cmake)
+  add_custom_command(TARGET test_${name} POST_BUILD
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/ctest_suites.py $<TARGET_FILE:test_${name}> ${suites}
+            ${CMAKE_CURRENT_BINARY_DIR} "--serial=${ARG_SERIAL}" VX_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+            VX_BINARY_DIR=${CMAKE_BINARY_DIR}
+    VERBATIM)
+  set(include ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_include.cmake)
+  file(WRITE ${include} "if(EXISTS [[${suites}]])\n  include([[${suites}]])\nelse()\n"
+                        "  add_test(test_${name}_NOT_BUILT test_${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()

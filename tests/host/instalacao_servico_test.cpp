@@ -182,10 +182,8 @@ TEST(InstalacaoServico, SystemdAcceptsTheInstalledUnit) {
   ASSERT_NO_FATAL_FAILURE(ExigeRoot());
   const std::string analyze = "/usr/bin/systemd-analyze";
   if (::access(analyze.c_str(), X_OK) != 0) {
-    std::fprintf(stderr,
-                 "\n*** systemd-analyze is missing (Debian package systemd, from scripts/install-deps): the unit "
-                 "the install writes was NOT verified ***\n\n");
-    GTEST_SKIP() << "systemd-analyze is missing: the installed unit was NOT verified";
+    FAIL() << "systemd-analyze is missing (Debian package systemd, from scripts/install-deps): the unit the "
+              "install writes cannot be verified";
   }
   for (const std::string pasta : {"", "/srv/vx-pos"}) {
     SCOPED_TRACE(pasta);

@@ -25,7 +25,7 @@ std::string Flood(const std::string& root, const std::string& element) {
   return xml + "/></" + root + ">";
 }
 
-TEST(XmlIntake, EveryOutsideDocumentIsRefusedBeforeItsParse) {
+TEST(XmlIntakeServico, EveryOutsideDocumentIsRefusedBeforeItsParse) {
   const std::string refusal = "XML com mais de 256 atributos num elemento";
   struct Case {
     const char* what;
@@ -47,7 +47,7 @@ TEST(XmlIntake, EveryOutsideDocumentIsRefusedBeforeItsParse) {
   }
 }
 
-TEST(XmlIntake, ACertificateFileLargerThanAnyPfxIsNotRead) {
+TEST(XmlIntakeServico, ACertificateFileLargerThanAnyPfxIsNotRead) {
   vx::test::TempDir dir;
   const std::string grande = dir / "grande.pfx";
   std::string bytes = vx::test::ReadFile(vx::test::CertificadoSAN().Pfx);
