@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -216,6 +217,45 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
   return true;
 }
 
+namespace {
+
+// A tag's key: its length and its first 16 bytes upper-cased, mixed. Tags sharing a key
+// are told apart by their letters, so the key only has to be cheap and spread well.
+inline uint64_t MaiusculasDe8(uint64_t x) {
+  constexpr uint64_t k01 = 0x0101010101010101ull, k7f = 0x7F * k01, k80 = 0x80 * k01;
+  const uint64_t b = x & k7f;
+  const uint64_t geA = b + (0x80 - 'a') * k01;      // high bit: byte >= 'a'
+  const uint64_t gtZ = b + (0x80 - 'z' - 1) * k01;  // high bit: byte > 'z'
+  const uint64_t minuscula = geA & ~gtZ & ~x & k80;
+  return x ^ (minuscula >> 2);
+}
+// Up to 8 bytes as one little-endian word, zero-padded, without a library copy of a
+// variable length: overlapping loads whose shared bytes are the same.
+inline uint64_t PalavraDe(const char* p, size_t n) {
+  if (n >= 8) {
+    uint64_t w;
+    memcpy(&w, p, 8);
+    return w;
+  }
+  if (n >= 4) {
+    uint32_t a, b;
+    memcpy(&a, p, 4);
+    memcpy(&b, p + n - 4, 4);
+    return a | static_cast<uint64_t>(b) << (8 * (n - 4));
+  }
+  if (n == 0) return 0;
+  auto byte = [p](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i); };
+  return byte(0) | byte(n / 2) | byte(n - 1);
+}
+inline uint64_t ChaveDe(std::string_view t) {
+  const size_t n = t.size();
+  const uint64_t w[2] = {PalavraDe(t.data(), std::min<size_t>(n, 8)), n > 8 ? PalavraDe(t.data() + 8, std::min<size_t>(n - 8, 8)) : 0};
+  uint64_t h = (MaiusculasDe8(w[0]) * 0x9E3779B97F4A7C15ull) ^ (MaiusculasDe8(w[1]) * 0xC2B2AE3D27D4EB4Full) ^ t.size();
+  return h ^ (h >> 29);
+}
+
+}  // namespace
+
 const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim, int item) {
   if (nivel < 1 || nivel > 10) throw platform::Exception("Índice de lista fora dos limites (" + std::to_string(nivel) + ")");
   auto aparar = [](std::string_view t) {
@@ -261,65 +301,62 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
     size_t corte = p != std::string_view::npos ? p + L + 3 : L + 2;
     texto.remove_prefix(std::min(corte, texto.size()));
   }
-  // A whole document is indexed once for all its level-1 groups; a small one is searched.
+  // A whole document is indexed once for all its level-1 groups; a small one is searched
+  // unless its tags are known.
   constexpr size_t kDocumentoIndexado = 16 * 1024;
-  const bool indexado = item == 1 && (nivel > 1 || pai.size() > kDocumentoIndexado);
+  const bool indexado = item == 1 && (nivel > 1 || pai.size() > kDocumentoIndexado || FIndiceNivel[0].valido);
   size_t a = indexado ? PosFechamento(nivel - 1, fim) : posFecha(texto);
   texto = texto.substr(0, (a == std::string_view::npos ? 0 : a + 1) + L + 3);
 
+  // The parent's index knows where "<inicio>" and "</fim>" stand: "<inicio>" is the tag
+  // whose text is inicio, and the first "</fim>" after it is the parent's first when that
+  // one comes later. Otherwise the text is searched.
+  const auto& indicePai = FIndiceNivel[static_cast<size_t>(nivel - 1)];
+  const bool peloIndice = indexado && indicePai.valido && inicio.find_first_of("<>") == std::string_view::npos &&
+                          fim.find_first_of("<>") == std::string_view::npos;
   std::string& abre = FBuscaAbre;
   abre.assign("<").append(inicio).append(">");
-  size_t s = find(texto, abre);
+  size_t s = std::string_view::npos;
+  if (peloIndice) {
+    s = indicePai.Busca(pai, inicio, ChaveDe(inicio), true);
+    if (s != std::string_view::npos && s + abre.size() > texto.size()) s = std::string_view::npos;
+  } else {
+    s = find(texto, abre);
+  }
   if (s == std::string_view::npos) s = find(texto, (abre.back() = ' ', abre));
   if (s == std::string_view::npos) s = find(texto, (abre.back() = ':', abre));
   if (s == std::string_view::npos) return FGrupo;
 
   texto.remove_prefix(s);
-  size_t b = posFecha(texto);
+  const bool fechaConhecido = peloIndice && a != std::string_view::npos && a >= s && pai.compare(a, fecha.size(), fecha) == 0;
+  size_t b = fechaConhecido ? a - s : posFecha(texto);
   // The level keeps its buffer from one extraction to the next: no allocation per group.
   std::string_view resultado = texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2);
   while (!resultado.empty() && platform::IsBlank(resultado.back())) resultado.remove_suffix(1);
   FNivel[static_cast<size_t>(nivel)].assign(resultado);
-  FIndiceNivel[static_cast<size_t>(nivel)].valido = false;
+  // The group's tags are the parent's between its ends: taken from there, not looked for again.
+  const size_t desloc = static_cast<size_t>(resultado.data() - pai.data());
+  FIndiceNivel[static_cast<size_t>(nivel)].Recortar(indicePai, pai, desloc, desloc + resultado.size());
   FGrupo.assign(resultado);
   GrupoMudou(nivel);
   return FGrupo;
 }
 
-namespace {
-
-// A tag's key: its length and its first 16 bytes upper-cased, mixed. Tags sharing a key
-// are told apart by their letters, so the key only has to be cheap and spread well.
-inline uint64_t MaiusculasDe8(uint64_t x) {
-  constexpr uint64_t k01 = 0x0101010101010101ull, k7f = 0x7F * k01, k80 = 0x80 * k01;
-  const uint64_t b = x & k7f;
-  const uint64_t geA = b + (0x80 - 'a') * k01;      // high bit: byte >= 'a'
-  const uint64_t gtZ = b + (0x80 - 'z' - 1) * k01;  // high bit: byte > 'z'
-  const uint64_t minuscula = geA & ~gtZ & ~x & k80;
-  return x ^ (minuscula >> 2);
-}
-inline uint64_t ChaveDe(std::string_view t) {
-  uint64_t w[2] = {0, 0};
-  memcpy(w, t.data(), std::min<size_t>(t.size(), 16));
-  uint64_t h = (MaiusculasDe8(w[0]) * 0x9E3779B97F4A7C15ull) ^ (MaiusculasDe8(w[1]) * 0xC2B2AE3D27D4EB4Full) ^ t.size();
-  return h ^ (h >> 29);
-}
-
-}  // namespace
 
 void TLeitor::TIndice::Montar(std::string_view g) {
   tags.clear();
   prefixo = false;
-  // Each "<" with the first ">" after it, in one pass over the bytes: tags are short, a
-  // library search per bracket costs more than the walk.
+  // Each "<" with the first ">" after it.
   const char* d = g.data();
   const size_t n = g.size();
   size_t fecha = 0;
   for (size_t k = 0; k < n; ++k) {
-    if (d[k] != '<') continue;
+    const void* lt = memchr(d + k, '<', n - k);
+    if (!lt) break;
+    k = static_cast<size_t>(static_cast<const char*>(lt) - d);
     if (fecha <= k) {
-      fecha = k + 1;
-      while (fecha < n && d[fecha] != '>') ++fecha;
+      const void* gt = memchr(d + k + 1, '>', n - k - 1);
+      fecha = gt ? static_cast<size_t>(static_cast<const char*>(gt) - d) : n;
     }
     if (fecha >= n) {
       // The rest are unclosed: a ':' after them may close a prefixed name.
@@ -330,6 +367,30 @@ void TLeitor::TIndice::Montar(std::string_view g) {
     prefixo = prefixo || (d[k + 1] == '/' && texto.find(':') != std::string_view::npos);
     tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(texto.size()), ChaveDe(texto)});
   }
+  MontarTabela();
+}
+
+bool TLeitor::TIndice::Recortar(const TIndice& todo, std::string_view g, size_t inicio, size_t fim) {
+  valido = false;
+  if (!todo.valido || fim <= inicio || fim > g.size() || g[fim - 1] != '>') return false;
+  auto antes = [](const TTagCampo& t, size_t p) { return t.pos < p; };
+  const auto primeira = std::lower_bound(todo.tags.begin(), todo.tags.end(), inicio, antes);
+  const auto depois = std::lower_bound(primeira, todo.tags.end(), fim, antes);
+  // Every "<" of the part finds its ">" in it, as in the whole, when its last ">" closes
+  // a tag of the part: the part's tags are then the whole's.
+  if (primeira == depois || (depois - 1)->pos + (depois - 1)->tam + 2 != fim) return false;
+  tags.assign(primeira, depois);
+  prefixo = false;
+  for (auto& t : tags) {
+    const char* d = g.data() + t.pos + 1;
+    prefixo = prefixo || (d[0] == '/' && memchr(d, ':', t.tam) != nullptr);
+    t.pos -= static_cast<uint32_t>(inicio);
+  }
+  MontarTabela();
+  return true;
+}
+
+void TLeitor::TIndice::MontarTabela() {
   size_t tamanho = 16;
   while (tamanho < 2 * tags.size()) tamanho *= 2;
   tabela.assign(tamanho, 0);
@@ -565,7 +626,11 @@ std::string TLeitor::rAtributo(const std::string& Atributo, const std::string& T
   if (t > 0 && a < t) a = Pos(busca, FGrupo, t);
   if (!a) return {};
 
-  std::string resto = Trim(Copy(FGrupo, a + busca.size()));
+  // What follows the name, looked at in place: the group may be a whole document.
+  std::string_view resto;
+  if (a + busca.size() <= FGrupo.size()) resto = std::string_view(FGrupo).substr(a + busca.size() - 1);
+  while (!resto.empty() && platform::IsBlank(resto.front())) resto.remove_prefix(1);
+  while (!resto.empty() && platform::IsBlank(resto.back())) resto.remove_suffix(1);
   size_t dupla = resto.find('"');
   size_t simples = resto.find('\'');
   char aspa = (dupla == std::string::npos || (simples != std::string::npos && simples < dupla)) ? '\'' : '"';
@@ -610,6 +675,13 @@ void TLeitor::RestaurarArquivo() {
   // What was known of the text stands while it kept its bytes where they were.
   FIndiceNivel[0].valido = FIndiceNivel[0].valido && FArquivo.data() == FDadosGuardados;
   FIndiceGuardado.valido = false;
+}
+
+void TLeitor::ArquivoDoGuardado(size_t pos, size_t tam) {
+  FArquivo.assign(FArquivoGuardado, pos, tam);
+  ArquivoMudou();
+  pos = std::min(pos, FArquivoGuardado.size());
+  FIndiceNivel[0].Recortar(FIndiceGuardado, FArquivoGuardado, pos, pos + FArquivo.size());
 }
 
 int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {

@@ -83,6 +83,9 @@ class TLeitor {
   void GuardarArquivo();
   const std::string& ArquivoGuardado() const { return FArquivoGuardado; }
   void RestaurarArquivo();
+  // The document becomes the part of the one set aside from byte pos, tam bytes long, with
+  // what is known of its tags.
+  void ArquivoDoGuardado(size_t pos, size_t tam);
   // The group last extracted at level n; level 0 is Arquivo.
   const std::string& Nivel(int n) const { return n == 0 ? FArquivo : FNivel.at(static_cast<size_t>(n)); }
   bool FloatIsIntString() const { return FFloatIsIntString; }
@@ -110,6 +113,10 @@ class TLeitor {
     bool prefixo = false;
     bool valido = false;
     void Montar(std::string_view texto);
+    // The index of the part [inicio, fim) of the text g that `todo` indexes, taken from
+    // it; false (and not valid) when the part may pair its brackets otherwise.
+    bool Recortar(const TIndice& todo, std::string_view g, size_t inicio, size_t fim);
+    void MontarTabela();
     // 0-based place of the first tag whose text is `texto` (letter case aside unless
     // exato), npos when none.
     size_t Busca(std::string_view g, std::string_view texto, uint64_t chave, bool exato) const;

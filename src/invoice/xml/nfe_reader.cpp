@@ -131,7 +131,7 @@ void TNFeR::LerItens(double versao) {
     const size_t b = regiao.find(kFecha, a);
     if (b == std::string_view::npos) break;
     pos = b + kFecha.size();
-    l.SetArquivo(std::string(regiao.substr(a, pos - a)));
+    l.ArquivoDoGuardado(inicio + a, pos - a);
 
     // The number is what stands between the item quotes; another quote leaves no number
     // and fails as any text that is not an integer. A failure leaves the read items and
