@@ -14,6 +14,7 @@
 #include "core/security/config_cipher.h"
 #include "invoice/model/dfe_exception.h"
 #include "invoice/component/dfe_tabelas.h"
+#include "invoice/xml/leitor.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "validation/validador.h"
@@ -302,9 +303,9 @@ bool XmlEstaAssinado(const std::string& AXML) {
 // --- XML helpers ------------------------------------------------------------------------
 
 std::string ObterDeclaracaoXML(const std::string& AXML) {
-  const size_t ini = AXML.find("<?");
+  const size_t ini = BuscaTexto(AXML, "<?");
   if (ini == std::string::npos) return "";
-  const size_t fim = AXML.find("?>", ini);
+  const size_t fim = BuscaTexto(AXML, "?>", ini);
   if (fim == std::string::npos) return "";
   return AXML.substr(ini, fim + 2 - ini);
 }

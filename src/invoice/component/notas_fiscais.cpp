@@ -35,7 +35,7 @@ std::string GrupoInfNFe(const std::string& xml) {
 // the whole note.
 bool TemAssinatura(std::string_view xml) {
   // The usual spellings are found by a plain search; only a note without them is walked.
-  if (xml.find("<Signature") != std::string_view::npos || xml.find("<signature") != std::string_view::npos) return true;
+  if (BuscaTexto(xml, "<Signature") != std::string_view::npos || BuscaTexto(xml, "<signature") != std::string_view::npos) return true;
   for (size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1))
     if (platform::StartsWithText(xml.substr(p), "<signature")) return true;
   return false;
@@ -305,8 +305,8 @@ bool TNotasFiscais::LoadFromString(const std::string& AXMLString, bool AGerarNFe
   std::string semDeclaracao;
   if (resto.starts_with(kBOM)) resto.remove_prefix(kBOM.size());
   if (XmlDeclaraUTF8(std::string(resto.substr(0, 50)))) {
-    const size_t ini = resto.find("<?");
-    const size_t fim = ini == std::string_view::npos ? ini : resto.find("?>", ini);
+    const size_t ini = BuscaTexto(resto, "<?");
+    const size_t fim = ini == std::string_view::npos ? ini : BuscaTexto(resto, "?>", ini);
     if (fim != std::string_view::npos && ini == 0) {
       resto.remove_prefix(fim + 2);
     } else if (fim != std::string_view::npos) {
@@ -320,11 +320,11 @@ bool TNotasFiscais::LoadFromString(const std::string& AXMLString, bool AGerarNFe
     return t;
   };
 
-  for (auto n = resto.find("</NFe>"); n != std::string_view::npos; n = resto.find("</NFe>")) {
+  for (auto n = BuscaTexto(resto, "</NFe>"); n != std::string_view::npos; n = BuscaTexto(resto, "</NFe>")) {
     size_t fim = n + 6;
-    if (const auto p = resto.find("</nfeProc>"); p != std::string_view::npos)
+    if (const auto p = BuscaTexto(resto, "</nfeProc>"); p != std::string_view::npos)
       fim = p + 10;
-    else if (const auto q = resto.find("</procNFe>"); q != std::string_view::npos)
+    else if (const auto q = BuscaTexto(resto, "</procNFe>"); q != std::string_view::npos)
       fim = q + 10;
     const std::string peca(resto.substr(0, fim));
     resto = aparar(resto.substr(fim));

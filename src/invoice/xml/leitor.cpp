@@ -172,6 +172,13 @@ bool LerDecimalTexto(const std::string& conteudo, double& out) {
   return TryTextToFloat(t, out);
 }
 
+size_t BuscaTexto(std::string_view texto, std::string_view sub, size_t de) {
+  if (de > texto.size()) return std::string_view::npos;
+  if (sub.empty()) return de;
+  const void* p = memmem(texto.data() + de, texto.size() - de, sub.data(), sub.size());
+  return p ? static_cast<size_t>(static_cast<const char*>(p) - texto.data()) : std::string_view::npos;
+}
+
 TLeitorLerValorCampoProc OnLeitorLerValorCampo() { return gHook.load(); }
 void SetOnLeitorLerValorCampo(TLeitorLerValorCampoProc proc) { gHook.store(proc); }
 
@@ -272,10 +279,7 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   fecha.assign("</").append(fim).append(">");
   // Views into the parent group instead of copies: skipping to the n-th item of a long
   // document stays linear in its length.
-  auto find = [](std::string_view t, std::string_view sub) -> size_t {
-    const void* p = memmem(t.data(), t.size(), sub.data(), sub.size());
-    return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data()) : std::string_view::npos;
-  };
+  auto find = [](std::string_view t, std::string_view sub) { return BuscaTexto(t, sub); };
   // The first "</fim>", else the first "</fim:", in one pass over the text.
   const std::string_view aberto(fecha.data(), fecha.size() - 1);
   auto posFecha = [&](std::string_view t) {

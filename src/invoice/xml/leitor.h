@@ -37,6 +37,10 @@ std::string DecodificarEntidades(const std::string& texto);
 // and of several separators only the last one counts; false when it is no number.
 bool LerDecimalTexto(const std::string& texto, double& out);
 
+// What std::string_view::find gives, by the library's substring search: the step-by-step
+// search stops at every '<' of a document when the searched text starts with one.
+size_t BuscaTexto(std::string_view texto, std::string_view sub, size_t de = 0);
+
 class TLeitor {
  public:
   TLeitor() = default;

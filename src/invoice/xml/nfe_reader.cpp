@@ -42,7 +42,7 @@ void LerEnderecoNacional(TLeitor& l, T& e, double versao) {
 bool TNFeR::LerXml() {
   auto& l = FLeitor;
   l.SetGrupo(l.Nivel(0));
-  FAspasItem = l.Nivel(0).find("versao=\"") != std::string::npos ? '"' : '\'';
+  FAspasItem = BuscaTexto(l.Nivel(0), "versao=\"") != std::string::npos ? '"' : '\'';
 
   FNFe.infNFe.SetID(l.rAtributo("Id=", "infNFe"));
   const std::string chave = FNFe.infNFe.ID();
@@ -111,11 +111,11 @@ void TNFeR::LerItens(double versao) {
   // stays linear in the note's size. Line breaks are kept: inside a value they are its own.
   l.GuardarArquivo();
   const std::string& documento = l.ArquivoGuardado();
-  const size_t inicio = documento.find("<det nItem=");
+  const size_t inicio = BuscaTexto(documento, "<det nItem=");
   size_t fim = std::string::npos;
   if (inicio != std::string::npos) {
-    fim = documento.find("<total", inicio);
-    if (fim == std::string::npos) fim = documento.find("</infNFe>", inicio);
+    fim = BuscaTexto(documento, "<total", inicio);
+    if (fim == std::string::npos) fim = BuscaTexto(documento, "</infNFe>", inicio);
     if (fim == std::string::npos) fim = documento.size();
   }
   if (inicio == std::string::npos) {
@@ -126,9 +126,9 @@ void TNFeR::LerItens(double versao) {
   static constexpr std::string_view kAbre = "<det nItem=", kFecha = "</det>";
   FNFe.Det.Clear();
   for (size_t pos = 0;;) {
-    const size_t a = regiao.find(kAbre, pos);
+    const size_t a = BuscaTexto(regiao, kAbre, pos);
     if (a == std::string_view::npos) break;
-    const size_t b = regiao.find(kFecha, a);
+    const size_t b = BuscaTexto(regiao, kFecha, a);
     if (b == std::string_view::npos) break;
     pos = b + kFecha.size();
     l.ArquivoDoGuardado(inicio + a, pos - a);
