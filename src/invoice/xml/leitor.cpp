@@ -174,7 +174,8 @@ bool LerDecimalTexto(const std::string& conteudo, double& out) {
 
 size_t BuscaTexto(std::string_view texto, std::string_view sub, size_t de) {
   if (de > texto.size()) return std::string_view::npos;
-  if (sub.empty()) return de;
+  // A short text is searched in place: the library search costs more to set up.
+  if (sub.empty() || texto.size() - de < 64) return texto.find(sub, de);
   const void* p = memmem(texto.data() + de, texto.size() - de, sub.data(), sub.size());
   return p ? static_cast<size_t>(static_cast<const char*>(p) - texto.data()) : std::string_view::npos;
 }
@@ -226,39 +227,11 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
 
 namespace {
 
-// A tag's key: its length and its first 16 bytes upper-cased, mixed. Tags sharing a key
-// are told apart by their letters, so the key only has to be cheap and spread well.
-inline uint64_t MaiusculasDe8(uint64_t x) {
-  constexpr uint64_t k01 = 0x0101010101010101ull, k7f = 0x7F * k01, k80 = 0x80 * k01;
-  const uint64_t b = x & k7f;
-  const uint64_t geA = b + (0x80 - 'a') * k01;      // high bit: byte >= 'a'
-  const uint64_t gtZ = b + (0x80 - 'z' - 1) * k01;  // high bit: byte > 'z'
-  const uint64_t minuscula = geA & ~gtZ & ~x & k80;
-  return x ^ (minuscula >> 2);
-}
-// Up to 8 bytes as one little-endian word, zero-padded, without a library copy of a
-// variable length: overlapping loads whose shared bytes are the same.
-inline uint64_t PalavraDe(const char* p, size_t n) {
-  if (n >= 8) {
-    uint64_t w;
-    memcpy(&w, p, 8);
-    return w;
-  }
-  if (n >= 4) {
-    uint32_t a, b;
-    memcpy(&a, p, 4);
-    memcpy(&b, p + n - 4, 4);
-    return a | static_cast<uint64_t>(b) << (8 * (n - 4));
-  }
-  if (n == 0) return 0;
-  auto byte = [p](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i); };
-  return byte(0) | byte(n / 2) | byte(n - 1);
-}
-inline uint64_t ChaveDe(std::string_view t) {
-  const size_t n = t.size();
-  const uint64_t w[2] = {PalavraDe(t.data(), std::min<size_t>(n, 8)), n > 8 ? PalavraDe(t.data() + 8, std::min<size_t>(n - 8, 8)) : 0};
-  uint64_t h = (MaiusculasDe8(w[0]) * 0x9E3779B97F4A7C15ull) ^ (MaiusculasDe8(w[1]) * 0xC2B2AE3D27D4EB4Full) ^ t.size();
-  return h ^ (h >> 29);
+// Whether a name holds a bracket (then it is no tag's text between its brackets).
+inline bool TemColchete(std::string_view t) {
+  for (char c : t)
+    if (c == '<' || c == '>') return true;
+  return false;
 }
 
 }  // namespace
@@ -316,13 +289,12 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   // whose text is inicio, and the first "</fim>" after it is the parent's first when that
   // one comes later. Otherwise the text is searched.
   const auto& indicePai = FIndiceNivel[static_cast<size_t>(nivel - 1)];
-  const bool peloIndice = indexado && indicePai.valido && inicio.find_first_of("<>") == std::string_view::npos &&
-                          fim.find_first_of("<>") == std::string_view::npos;
+  const bool peloIndice = indexado && indicePai.valido && !TemColchete(inicio) && !TemColchete(fim);
   std::string& abre = FBuscaAbre;
   abre.assign("<").append(inicio).append(">");
   size_t s = std::string_view::npos;
   if (peloIndice) {
-    s = indicePai.Busca(pai, inicio, ChaveDe(inicio), true);
+    s = indicePai.Busca(pai, inicio, leitor_chave::ChaveDe(inicio), true);
     if (s != std::string_view::npos && s + abre.size() > texto.size()) s = std::string_view::npos;
   } else {
     s = find(texto, abre);
@@ -369,7 +341,7 @@ void TLeitor::TIndice::Montar(std::string_view g) {
     }
     const std::string_view texto = g.substr(k + 1, fecha - k - 1);
     prefixo = prefixo || (d[k + 1] == '/' && texto.find(':') != std::string_view::npos);
-    tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(texto.size()), ChaveDe(texto)});
+    tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(texto.size()), leitor_chave::ChaveDe(texto)});
   }
   MontarTabela();
 }
@@ -443,10 +415,10 @@ size_t TLeitor::PosFechamento(int nivelPai, std::string_view fim) {
   const std::string& texto = n == 0 ? FArquivo : FNivel[n];
   auto& indice = FIndiceNivel[n];
   std::string& fechada = FBuscaNivel;
-  if (fim.find_first_of("<>") == std::string_view::npos) {
+  if (!TemColchete(fim)) {
     if (!indice.valido) indice.Montar(texto);
     fechada.assign("/").append(fim);
-    const size_t p = indice.Busca(texto, fechada, ChaveDe(fechada), true);
+    const size_t p = indice.Busca(texto, fechada, leitor_chave::ChaveDe(fechada), true);
     // No closing tag holds a ':': none can close a prefixed name.
     if (p != std::string::npos || !indice.prefixo) return p;
   }
@@ -500,7 +472,7 @@ size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
   const auto& indice = IndiceGrupo();
   std::string& texto = FBuscaAbre;
   texto.assign(fechamento ? "/" : "").append(nome);
-  const size_t p = indice.Busca(FGrupo, texto, ChaveDe(texto), false);
+  const size_t p = indice.Busca(FGrupo, texto, leitor_chave::ChaveDe(texto), false);
   return p == std::string::npos ? 0 : p + 1;
 }
 
@@ -516,8 +488,8 @@ bool TLeitor::Ausente(std::string_view TAG) {
   }
   const std::string_view fechada(nome, TAG.size() + 1), aberta = fechada.substr(1);
   const auto& indice = IndiceGrupo();
-  return indice.Busca(FGrupo, aberta, ChaveDe(aberta), false) == std::string::npos &&
-         indice.Busca(FGrupo, fechada, ChaveDe(fechada), false) == std::string::npos;
+  return indice.Busca(FGrupo, aberta, leitor_chave::ChaveDe(aberta), false) == std::string::npos &&
+         indice.Busca(FGrupo, fechada, leitor_chave::ChaveDe(fechada), false) == std::string::npos;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {
@@ -531,17 +503,7 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     p = PosTag(parada);
     if (!p) p = i;
   }
-  std::string conteudo;
-  if (p >= i) {
-    size_t inicio = 1;
-    if (i > 0) {
-      inicio = i + tag.size() + 2;
-    } else if (p > 0) {
-      size_t ultimo = FGrupo.rfind('>', p - 1);
-      if (ultimo != std::string::npos) inicio = ultimo + 2;
-    }
-    if (fim >= inicio) conteudo = Trim(std::string_view(FGrupo).substr(inicio - 1, fim - inicio));
-  }
+  const std::string conteudo = ConteudoEntre(i, tag.size(), fim, p);
 
   if (auto hook = gHook.load()) {
     bool processado = false;
@@ -549,7 +511,41 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     hook(Tipo, tag, conteudo, processado, resultado);
     if (processado) return resultado;
   }
+  return Converter(Tipo, tag, conteudo);
+}
 
+std::string TLeitor::ConteudoEntre(size_t i, size_t tamTag, size_t fim, size_t p) const {
+  if (p < i) return {};
+  size_t inicio = 1;
+  if (i > 0) {
+    inicio = i + tamTag + 2;
+  } else if (p > 0) {
+    size_t ultimo = FGrupo.rfind('>', p - 1);
+    if (ultimo != std::string::npos) inicio = ultimo + 2;
+  }
+  if (fim < inicio) return {};
+  return Trim(std::string_view(FGrupo).substr(inicio - 1, fim - inicio));
+}
+
+bool TLeitor::LerCampo(TdfeTipoCampo Tipo, const TNomeCampo& TAG, TValorCampo& Valor) {
+  // The cases Ausente leaves to the full read (a hook, digits as integers, a long group
+  // that is not a level's text) take it.
+  if (FFloatIsIntString || gHook.load() || (FGrupo.size() > 16 * 1024 && FGrupoNivel < 0)) {
+    const std::string nome(TAG.Aberta());
+    if (Ausente(nome)) return false;
+    Valor = rCampo(Tipo, nome);
+    return true;
+  }
+  const auto& indice = IndiceGrupo();
+  const size_t a = indice.Busca(FGrupo, TAG.Aberta(), TAG.ChaveAberta(), false);
+  const size_t f = indice.Busca(FGrupo, TAG.Fechada(), TAG.ChaveFechada(), false);
+  if (a == std::string::npos && f == std::string::npos) return false;
+  const size_t i = a == std::string::npos ? 0 : a + 1, fim = f == std::string::npos ? 0 : f + 1;
+  Valor = Converter(Tipo, TAG.Aberta(), ConteudoEntre(i, TAG.Aberta().size(), fim, fim));
+  return true;
+}
+
+TValorCampo TLeitor::Converter(TdfeTipoCampo Tipo, std::string_view tag, const std::string& conteudo) const {
   switch (Tipo) {
     case tcStr: return DecodificarEntidades(conteudo);
     case tcEsp: return conteudo;
@@ -593,7 +589,7 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     case tcStrOrig:
     case tcNumStr:
     case tcDe1:
-      throw platform::Exception("Tag <" + tag + "> com conteúdo inválido. " + c);
+      throw platform::Exception("Tag <" + std::string(tag) + "> com conteúdo inválido. " + c);
     default: break;
   }
   if (c.empty()) return TDateTime(0);
