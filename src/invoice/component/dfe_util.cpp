@@ -303,7 +303,13 @@ bool XmlEstaAssinado(const std::string& AXML) {
 // --- XML helpers ------------------------------------------------------------------------
 
 std::string ObterDeclaracaoXML(const std::string& AXML) {
-  const size_t ini = BuscaTexto(AXML, "<?");
+  // By its '?', rare in a note, rather than by its '<', which starts every tag.
+  size_t ini = std::string::npos;
+  for (size_t q = AXML.find('?', 1); q != std::string::npos; q = AXML.find('?', q + 1))
+    if (AXML[q - 1] == '<') {
+      ini = q - 1;
+      break;
+    }
   if (ini == std::string::npos) return "";
   const size_t fim = BuscaTexto(AXML, "?>", ini);
   if (fim == std::string::npos) return "";

@@ -184,6 +184,7 @@ TLeitorLerValorCampoProc OnLeitorLerValorCampo() { return gHook.load(); }
 void SetOnLeitorLerValorCampo(TLeitorLerValorCampoProc proc) { gHook.store(proc); }
 
 std::string DecodificarEntidades(const std::string& texto) {
+  if (texto.find('&') == std::string::npos) return texto;
   return DecodificarUmaVez(texto, [](const std::string& corpo, char32_t& cp) {
     for (const auto& e : kEntidades)
       if (corpo == e.nome) {
