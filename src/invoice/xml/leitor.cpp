@@ -235,6 +235,14 @@ inline bool TemColchete(std::string_view t) {
   return false;
 }
 
+// Whether a tag's text closes a prefixed name ("/ns:nome"); tags are short, looked at in place.
+inline bool FechaComPrefixo(const char* texto, size_t tam) {
+  if (tam == 0 || texto[0] != '/') return false;
+  for (size_t i = 1; i < tam; ++i)
+    if (texto[i] == ':') return true;
+  return false;
+}
+
 }  // namespace
 
 const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim, int item) {
@@ -247,6 +255,14 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   const std::string_view inicio = aparar(TagInicio);
   std::string_view fim = aparar(TagFim);
   if (fim.empty()) fim = inicio;
+  const size_t n = static_cast<size_t>(nivel);
+  auto& ultima = FUltima[n];
+  if (ultima.valida && ultima.geracaoPai == FGeracao[n - 1] && ultima.item == item && ultima.inicio == inicio &&
+      ultima.fim == fim) {
+    FGrupo.assign(FNivel[n]);
+    GrupoMudou(nivel);
+    return FGrupo;
+  }
   const size_t L = fim.size();
   // The searched tags are built in buffers kept from call to call.
   std::string& fecha = FBuscaFecha;
@@ -294,14 +310,26 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   std::string& abre = FBuscaAbre;
   abre.assign("<").append(inicio).append(">");
   size_t s = std::string_view::npos;
-  if (peloIndice) {
+  if (peloIndice && a != std::string_view::npos) {
     s = indicePai.Busca(pai, inicio, leitor_chave::ChaveDe(inicio), true);
     if (s != std::string_view::npos && s + abre.size() > texto.size()) s = std::string_view::npos;
   } else {
     s = find(texto, abre);
   }
-  if (s == std::string_view::npos) s = find(texto, (abre.back() = ' ', abre));
-  if (s == std::string_view::npos) s = find(texto, (abre.back() = ':', abre));
+  // "<inicio " and "<inicio:" open the tags whose text starts so: with every "<" of the
+  // parent known, its tags are looked through rather than its text.
+  auto abertura = [&](char depois) {
+    abre.back() = depois;
+    if (!peloIndice || !indicePai.completo) return find(texto, abre);
+    for (const auto& t : indicePai.tags) {
+      if (t.pos + abre.size() > texto.size()) break;
+      if (t.tam > inicio.size() && pai[t.pos + 1 + inicio.size()] == depois && pai.compare(t.pos + 1, inicio.size(), inicio) == 0)
+        return static_cast<size_t>(t.pos);
+    }
+    return std::string_view::npos;
+  };
+  if (s == std::string_view::npos) s = abertura(' ');
+  if (s == std::string_view::npos) s = abertura(':');
   if (s == std::string_view::npos) return FGrupo;
 
   texto.remove_prefix(s);
@@ -310,7 +338,13 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   // The level keeps its buffer from one extraction to the next: no allocation per group.
   std::string_view resultado = texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2);
   while (!resultado.empty() && platform::IsBlank(resultado.back())) resultado.remove_suffix(1);
-  FNivel[static_cast<size_t>(nivel)].assign(resultado);
+  FNivel[n].assign(resultado);
+  ++FGeracao[n];
+  ultima.geracaoPai = FGeracao[n - 1];
+  ultima.inicio.assign(inicio);
+  ultima.fim.assign(fim);
+  ultima.item = item;
+  ultima.valida = true;
   // The group's tags are the parent's between its ends: taken from there, not looked for again.
   const size_t desloc = static_cast<size_t>(resultado.data() - pai.data());
   FIndiceNivel[static_cast<size_t>(nivel)].Recortar(indicePai, pai, desloc, desloc + resultado.size());
@@ -322,7 +356,9 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
 
 void TLeitor::TIndice::Montar(std::string_view g) {
   tags.clear();
+  tags.reserve(g.size() / 16);
   prefixo = false;
+  completo = true;
   // Each "<" with the first ">" after it.
   const char* d = g.data();
   const size_t n = g.size();
@@ -336,12 +372,13 @@ void TLeitor::TIndice::Montar(std::string_view g) {
       fecha = gt ? static_cast<size_t>(static_cast<const char*>(gt) - d) : n;
     }
     if (fecha >= n) {
+      completo = false;
       // The rest are unclosed: a ':' after them may close a prefixed name.
       prefixo = prefixo || g.find(':', k) != std::string_view::npos;
       break;
     }
     const std::string_view texto = g.substr(k + 1, fecha - k - 1);
-    prefixo = prefixo || (d[k + 1] == '/' && texto.find(':') != std::string_view::npos);
+    prefixo = prefixo || FechaComPrefixo(texto.data(), texto.size());
     tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(texto.size()), leitor_chave::ChaveDe(texto)});
   }
   MontarTabela();
@@ -358,9 +395,9 @@ bool TLeitor::TIndice::Recortar(const TIndice& todo, std::string_view g, size_t 
   if (primeira == depois || (depois - 1)->pos + (depois - 1)->tam + 2 != fim) return false;
   tags.assign(primeira, depois);
   prefixo = false;
+  completo = true;
   for (auto& t : tags) {
-    const char* d = g.data() + t.pos + 1;
-    prefixo = prefixo || (d[0] == '/' && memchr(d, ':', t.tam) != nullptr);
+    prefixo = prefixo || FechaComPrefixo(g.data() + t.pos + 1, t.tam);
     t.pos -= static_cast<uint32_t>(inicio);
   }
   MontarTabela();
@@ -371,8 +408,10 @@ void TLeitor::TIndice::MontarTabela() {
   size_t tamanho = 16;
   while (tamanho < 2 * tags.size()) tamanho *= 2;
   tabela.assign(tamanho, 0);
+  filtro.fill(0);
   for (uint32_t i = 0; i < tags.size(); ++i) {
     const auto& t = tags[i];
+    filtro[BitDe(t.chave) >> 6] |= uint64_t{1} << (BitDe(t.chave) & 63);
     for (size_t s = (t.chave ^ t.tam) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
       if (tabela[s] == 0) {
         tabela[s] = i + 1;
@@ -386,6 +425,7 @@ void TLeitor::TIndice::MontarTabela() {
 }
 
 size_t TLeitor::TIndice::Busca(std::string_view g, std::string_view texto, uint64_t h, bool exato) const {
+  if ((filtro[BitDe(h) >> 6] >> (BitDe(h) & 63) & 1) == 0) return std::string_view::npos;
   const size_t n = texto.size();
   const size_t mascara = tabela.size() - 1;
   size_t primeiro = tags.size();
@@ -670,6 +710,7 @@ void TLeitor::GuardarArquivo() {
 
 void TLeitor::RestaurarArquivo() {
   FArquivo = std::move(FArquivoGuardado);
+  ++FGeracao[0];
   FArquivoGuardado.clear();
   std::swap(FIndiceNivel[0], FIndiceGuardado);
   if (FGrupoNivel == 0) FGrupoNivel = -1;
@@ -683,6 +724,21 @@ void TLeitor::ArquivoDoGuardado(size_t pos, size_t tam) {
   ArquivoMudou();
   pos = std::min(pos, FArquivoGuardado.size());
   FIndiceNivel[0].Recortar(FIndiceGuardado, FArquivoGuardado, pos, pos + FArquivo.size());
+}
+
+size_t TLeitor::BuscaGuardado(std::string_view texto, size_t de) const {
+  const std::string& g = FArquivoGuardado;
+  const auto& indice = FIndiceGuardado;
+  // A "<" opens a tag of a complete index; the text's "<...>" is then the tag of that text.
+  const bool fechado = texto.size() >= 2 && texto.back() == '>';
+  const std::string_view nome = texto.substr(1, texto.size() - 1 - (fechado ? 1 : 0));
+  if (!indice.valido || !indice.completo || texto.size() < 2 || texto[0] != '<' || TemColchete(nome) || de > g.size())
+    return BuscaTexto(g, texto, de);
+  auto antes = [](const TTagCampo& t, size_t p) { return t.pos < p; };
+  for (auto t = std::lower_bound(indice.tags.begin(), indice.tags.end(), de, antes); t != indice.tags.end(); ++t)
+    if ((fechado ? t->tam == nome.size() : t->tam >= nome.size()) && g.compare(t->pos + 1, nome.size(), nome) == 0)
+      return t->pos;
+  return std::string::npos;
 }
 
 int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {

@@ -171,6 +171,10 @@ class TLeitor {
   // The document becomes the part of the one set aside from byte pos, tam bytes long, with
   // what is known of its tags.
   void ArquivoDoGuardado(size_t pos, size_t tam);
+  // The place of texto at or after `de` in the document set aside, npos when none: for a
+  // texto that starts with "<" and holds no other bracket but a last ">", found among the
+  // document's known tags rather than by a search of its text.
+  size_t BuscaGuardado(std::string_view texto, size_t de) const;
   // The group last extracted at level n; level 0 is Arquivo.
   const std::string& Nivel(int n) const { return n == 0 ? FArquivo : FNivel.at(static_cast<size_t>(n)); }
   bool FloatIsIntString() const { return FFloatIsIntString; }
@@ -194,9 +198,14 @@ class TLeitor {
     std::vector<TTagCampo> tags;
     // Open addressing over (chave, tam): 1 + the first tag of that key, 0 for an empty slot.
     std::vector<uint32_t> tabela;
+    // One bit per key present, so that most absent names are known without the table.
+    std::array<uint64_t, 4> filtro{};
+    static constexpr unsigned BitDe(uint64_t chave) { return static_cast<unsigned>(chave >> 56); }
     // Whether a closing tag's text holds a ':' (a prefixed closing needs a search then).
     bool prefixo = false;
     bool valido = false;
+    // Every "<" of the text is a tag of the index (none is left unclosed).
+    bool completo = false;
     void Montar(std::string_view texto);
     // The index of the part [inicio, fim) of the text g that `todo` indexes, taken from
     // it; false (and not valid) when the part may pair its brackets otherwise.
@@ -220,6 +229,7 @@ class TLeitor {
   const std::string& GrupoMaiusculo();
   // The document's index no longer stands, nor does a group that was the document share it.
   void ArquivoMudou() {
+    ++FGeracao[0];
     FIndiceNivel[0].valido = false;
     if (FGrupoNivel == 0) FGrupoNivel = -1;
   }
@@ -239,6 +249,16 @@ class TLeitor {
   TIndice FIndiceGuardado;
   const char* FDadosGuardados = nullptr;
   std::array<std::string, 11> FNivel;
+  // Each level's text changes with its count; an extraction repeated from the same parent
+  // text gives the group its level already holds.
+  std::array<uint64_t, 11> FGeracao{};
+  struct TUltimaExtracao {
+    uint64_t geracaoPai = 0;
+    std::string inicio, fim;
+    int item = 0;
+    bool valida = false;
+  };
+  std::array<TUltimaExtracao, 11> FUltima;
   std::vector<std::string> FPilha;
   bool FFloatIsIntString = false;
 };

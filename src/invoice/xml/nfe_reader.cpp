@@ -122,13 +122,17 @@ void TNFeR::LerItens(double versao) {
     l.RestaurarArquivo();
     return;
   }
-  const std::string_view regiao(documento.data() + inicio, fim - inicio);
   static constexpr std::string_view kAbre = "<det nItem=", kFecha = "</det>";
+  // The region's first text from a place on, found by the document's known tags.
+  auto buscar = [&](std::string_view texto, size_t de) {
+    const size_t p = l.BuscaGuardado(texto, inicio + de);
+    return p == std::string::npos || p + texto.size() > fim ? std::string::npos : p - inicio;
+  };
   FNFe.Det.Clear();
   for (size_t pos = 0;;) {
-    const size_t a = BuscaTexto(regiao, kAbre, pos);
+    const size_t a = buscar(kAbre, pos);
     if (a == std::string_view::npos) break;
-    const size_t b = BuscaTexto(regiao, kFecha, a);
+    const size_t b = buscar(kFecha, a);
     if (b == std::string_view::npos) break;
     pos = b + kFecha.size();
     l.ArquivoDoGuardado(inicio + a, pos - a);
