@@ -16,33 +16,33 @@ namespace vx::invoice::nfer {
 
 // Most groups list far more elements than a note writes (every ICMS form's, say): an
 // absent one is known from the group's tag index, without the full read. Names are looked
-// up by keys made at compile time.
-inline std::string Texto(TLeitor& l, const TNomeCampo& tag) {
+// up by keys made at compile time. Each reads the field as its kind, or gives `vazio` when
+// the element is surely absent.
+template <class T, class Como>
+T Lido(TLeitor& l, TdfeTipoCampo tipo, const TNomeCampo& tag, T vazio, Como como) {
   TValorCampo v;
-  return l.LerCampo(tcStr, tag, v) ? v.AsString() : std::string();
+  return l.LerCampo(tipo, tag, v) ? como(v) : vazio;
+}
+inline std::string Texto(TLeitor& l, const TNomeCampo& tag) {
+  return Lido(l, tcStr, tag, std::string(), [](const TValorCampo& v) { return v.AsString(); });
 }
 inline std::string Bruto(TLeitor& l, const TNomeCampo& tag) {
-  TValorCampo v;
-  return l.LerCampo(tcEsp, tag, v) ? v.AsString() : std::string();
+  return Lido(l, tcEsp, tag, std::string(), [](const TValorCampo& v) { return v.AsString(); });
 }
 inline int32_t Inteiro(TLeitor& l, const TNomeCampo& tag) {
-  TValorCampo v;
-  return l.LerCampo(tcInt, tag, v) ? v.AsInteger() : 0;
+  return Lido(l, tcInt, tag, int32_t{0}, [](const TValorCampo& v) { return v.AsInteger(); });
 }
 inline platform::Currency Valor(TLeitor& l, const TNomeCampo& tag) {
-  TValorCampo v;
-  return l.LerCampo(tcDe2, tag, v) ? v.AsCurrency() : platform::Currency();
+  return Lido(l, tcDe2, tag, platform::Currency(), [](const TValorCampo& v) { return v.AsCurrency(); });
 }
 inline double Real(TLeitor& l, const TNomeCampo& tag) {
-  TValorCampo v;
-  return l.LerCampo(tcDe2, tag, v) ? v.AsFloat() : 0.0;
+  return Lido(l, tcDe2, tag, 0.0, [](const TValorCampo& v) { return v.AsFloat(); });
 }
 // The date kinds read the empty content as the zero date.
 inline platform::TDateTime Data(TLeitor& l, const TNomeCampo& tag, TdfeTipoCampo tipo) {
   const bool data = tipo != tcBoolStr && tipo != tcStrOrig && tipo != tcNumStr && tipo != tcDe1;
   if (!data) return l.rCampo(tipo, std::string(tag.Aberta())).AsDateTime();
-  TValorCampo v;
-  return l.LerCampo(tipo, tag, v) ? v.AsDateTime() : platform::TDateTime(0);
+  return Lido(l, tipo, tag, platform::TDateTime(0), [](const TValorCampo& v) { return v.AsDateTime(); });
 }
 
 // A value that must be an integer when present: the empty text reads 0, and anything else
