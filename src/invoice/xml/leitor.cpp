@@ -405,13 +405,19 @@ bool TLeitor::TIndice::Recortar(const TIndice& todo, std::string_view g, size_t 
 }
 
 void TLeitor::TIndice::MontarTabela() {
+  filtro.fill(0);
+  for (const auto& t : tags) filtro[BitDe(t.chave) >> 6] |= uint64_t{1} << (BitDe(t.chave) & 63);
+  // A small group is looked through: a table would cost more to make than it saves.
+  tabela.clear();
+  if (tags.size() <= kSemTabela) {
+    valido = true;
+    return;
+  }
   size_t tamanho = 16;
   while (tamanho < 2 * tags.size()) tamanho *= 2;
   tabela.assign(tamanho, 0);
-  filtro.fill(0);
   for (uint32_t i = 0; i < tags.size(); ++i) {
     const auto& t = tags[i];
-    filtro[BitDe(t.chave) >> 6] |= uint64_t{1} << (BitDe(t.chave) & 63);
     for (size_t s = (t.chave ^ t.tam) & (tamanho - 1);; s = (s + 1) & (tamanho - 1)) {
       if (tabela[s] == 0) {
         tabela[s] = i + 1;
@@ -425,11 +431,11 @@ void TLeitor::TIndice::MontarTabela() {
 }
 
 size_t TLeitor::TIndice::Busca(std::string_view g, std::string_view texto, uint64_t h, bool exato) const {
-  if ((filtro[BitDe(h) >> 6] >> (BitDe(h) & 63) & 1) == 0) return std::string_view::npos;
+  if (!Talvez(h)) return std::string_view::npos;
   const size_t n = texto.size();
   const size_t mascara = tabela.size() - 1;
-  size_t primeiro = tags.size();
-  for (size_t s = (h ^ n) & mascara; tabela[s] != 0; s = (s + 1) & mascara) {
+  size_t primeiro = tabela.empty() ? 0 : tags.size();
+  for (size_t s = (h ^ n) & mascara; !tabela.empty() && tabela[s] != 0; s = (s + 1) & mascara) {
     const auto& t = tags[tabela[s] - 1];
     if (t.chave == h && t.tam == n) {
       primeiro = tabela[s] - 1;
@@ -578,6 +584,7 @@ bool TLeitor::LerCampo(TdfeTipoCampo Tipo, const TNomeCampo& TAG, TValorCampo& V
     return true;
   }
   const auto& indice = IndiceGrupo();
+  if (!indice.Talvez(TAG.ChaveAberta()) && !indice.Talvez(TAG.ChaveFechada())) return false;
   const size_t a = indice.Busca(FGrupo, TAG.Aberta(), TAG.ChaveAberta(), false);
   const size_t f = indice.Busca(FGrupo, TAG.Fechada(), TAG.ChaveFechada(), false);
   if (a == std::string::npos && f == std::string::npos) return false;

@@ -201,6 +201,9 @@ class TLeitor {
     // One bit per key present, so that most absent names are known without the table.
     std::array<uint64_t, 4> filtro{};
     static constexpr unsigned BitDe(uint64_t chave) { return static_cast<unsigned>(chave >> 56); }
+    // False when no tag has the key.
+    bool Talvez(uint64_t chave) const { return (filtro[BitDe(chave) >> 6] >> (BitDe(chave) & 63) & 1) != 0; }
+    static constexpr size_t kSemTabela = 8;
     // Whether a closing tag's text holds a ':' (a prefixed closing needs a search then).
     bool prefixo = false;
     bool valido = false;
