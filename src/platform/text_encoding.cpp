@@ -172,6 +172,14 @@ std::string AnsiRoundTrip(std::string_view utf8) {
 
 bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
+    // Runs of ASCII, eight bytes at a time.
+    uint64_t w = 0;
+    while (i + 8 <= text.size() && (std::memcpy(&w, text.data() + i, 8), (w & 0x8080808080808080ull) == 0)) i += 8;
+    if (i < text.size() && static_cast<uint8_t>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    if (i >= text.size()) break;
     char32_t cp;
     size_t len = DecodeUtf8(text, i, cp);
     if (len == 0) return false;

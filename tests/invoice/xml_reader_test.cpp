@@ -101,6 +101,51 @@ TEST(XmlReaderGrupo, LongDocumentsReadAsTheirText) {
   }
 }
 
+// Under a long document every level's tags are taken from the document's, cut to the
+// group: the groups and fields read are what the text gives, as under a short one, also
+// when a group is extracted again or its parent changed; the items of a document set
+// aside are found among its tags as in its text.
+TEST(XmlReaderGrupo, LevelsOfALongDocumentReadAsTheirText) {
+  const std::string det1 = "<det nItem=\"1\"><prod><g a=\"1\"><v>1</v></g><h:x><v>2</v></h:x><V>3</V></prod></det>";
+  const std::string det2 = "<det nItem=\"2\"><prod><g><v>4</v></g><w>x</v></w></prod></det>";
+  const std::string corpo = det1 + det2;
+  for (const std::string& doc : {"<doc>" + corpo + "</doc>", "<doc>" + std::string(20000, ' ') + corpo + "</doc>",
+                                 "<doc>" + std::string(20000, ' ') + corpo + "</doc><"}) {
+    SCOPED_TRACE(doc.size());
+    TLeitor l;
+    l.SetArquivo(doc);
+    EXPECT_EQ(l.rExtrai(1, "det"), det1);
+    EXPECT_EQ(l.rExtrai(2, "prod"), "<prod><g a=\"1\"><v>1</v></g><h:x><v>2</v></h:x><V>3</V></prod>");
+    EXPECT_EQ(l.rExtrai(3, "g"), "<g a=\"1\"><v>1</v></g>");
+    EXPECT_EQ(l.rExtrai(3, "h"), "<h:x><v>2</v></h:");
+    EXPECT_EQ(l.rCampo(tcInt, "V").AsInteger(), 2);
+    EXPECT_EQ(l.rExtrai(2, "prod"), "<prod><g a=\"1\"><v>1</v></g><h:x><v>2</v></h:x><V>3</V></prod>");
+    EXPECT_EQ(l.rCampo(tcInt, "v").AsInteger(), 1);
+    EXPECT_EQ(l.rExtrai(1, "det", "", 2), det2);
+    EXPECT_EQ(l.rExtrai(2, "prod"), "<prod><g><v>4</v></g><w>x</v></w></prod>");
+    EXPECT_EQ(l.rCampo(tcStr, "w").AsString(), "x</v>");
+    EXPECT_EQ(l.rExtrai(3, "g"), "<g><v>4</v></g>");
+    EXPECT_EQ(l.rCampo(tcInt, "v").AsInteger(), 4);
+
+    l.rExtrai(1, "det");
+    l.GuardarArquivo();
+    const size_t a = l.BuscaGuardado("<det nItem=", 0), b = l.BuscaGuardado("</det>", a);
+    EXPECT_EQ(a, doc.find("<det nItem="));
+    EXPECT_EQ(b, doc.find("</det>", a));
+    EXPECT_EQ(l.BuscaGuardado("<det nItem=", b), doc.find("<det nItem=", b));
+    EXPECT_EQ(l.BuscaGuardado("</det>", doc.find(det2)), doc.find("</det>", doc.find(det2)));
+    for (std::string_view texto : {"<V>", "</h:", "<h:x>", "<w>", "<nada>", "</v></w>"})
+      EXPECT_EQ(l.BuscaGuardado(texto, 0), doc.find(texto)) << texto;
+    l.ArquivoDoGuardado(a, b + 6 - a);
+    EXPECT_EQ(l.Nivel(0), det1);
+    EXPECT_EQ(l.rExtrai(1, "det"), det1);
+    EXPECT_EQ(l.rExtrai(2, "h"), "<h:x><v>2</v></h:");
+    l.RestaurarArquivo();
+    EXPECT_EQ(l.Nivel(0), doc);
+    EXPECT_EQ(l.rExtrai(1, "det", "", 2), det2);
+  }
+}
+
 TEST(XmlReaderCampo, ReadsEveryKind) {
   struct Caso {
     TdfeTipoCampo tipo;
@@ -146,6 +191,14 @@ TEST(XmlReaderCampo, ReadsEveryKind) {
     SCOPED_TRACE(k.xml);
     EXPECT_EQ(v.AsString(), k.esperado.AsString());
     EXPECT_EQ(v.tipo(), k.esperado.tipo());
+    // By a name known at compile time: the same value, or "absent" where rCampo reads nothing.
+    TValorCampo pronto;
+    if (l.LerCampo(k.tipo, "v", pronto)) {
+      EXPECT_EQ(pronto.AsString(), k.esperado.AsString());
+      EXPECT_EQ(pronto.tipo(), k.esperado.tipo());
+    } else {
+      EXPECT_TRUE(l.Ausente("v"));
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/security/config_cipher.h"
 #include "invoice/model/dfe_exception.h"
 #include "invoice/component/dfe_tabelas.h"
+#include "invoice/xml/leitor.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "validation/validador.h"
@@ -302,9 +303,15 @@ bool XmlEstaAssinado(const std::string& AXML) {
 // --- XML helpers ------------------------------------------------------------------------
 
 std::string ObterDeclaracaoXML(const std::string& AXML) {
-  const size_t ini = AXML.find("<?");
+  // By its '?', rare in a note, rather than by its '<', which starts every tag.
+  size_t ini = std::string::npos;
+  for (size_t q = AXML.find('?', 1); q != std::string::npos; q = AXML.find('?', q + 1))
+    if (AXML[q - 1] == '<') {
+      ini = q - 1;
+      break;
+    }
   if (ini == std::string::npos) return "";
-  const size_t fim = AXML.find("?>", ini);
+  const size_t fim = BuscaTexto(AXML, "?>", ini);
   if (fim == std::string::npos) return "";
   return AXML.substr(ini, fim + 2 - ini);
 }

@@ -34,6 +34,8 @@ std::string GrupoInfNFe(const std::string& xml) {
 // Whether the text has a "<signature" in any letter case; looked for without a copy of
 // the whole note.
 bool TemAssinatura(std::string_view xml) {
+  // The usual spellings are found by a plain search; only a note without them is walked.
+  if (BuscaTexto(xml, "<Signature") != std::string_view::npos || BuscaTexto(xml, "<signature") != std::string_view::npos) return true;
   for (size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1))
     if (platform::StartsWithText(xml.substr(p), "<signature")) return true;
   return false;
@@ -185,12 +187,13 @@ void NotaFiscal::Validar() {
 bool NotaFiscal::LerXML(const std::string& AXML) {
   // Bytes that are not UTF-8 are a note as a Latin-1 or Windows code page file holds it:
   // they are read as that code page, so the model and the kept text hold UTF-8 alone.
-  const std::string utf8 = platform::IsValidUtf8(AXML) ? AXML : platform::AnsiToUtf8(AXML);
+  std::string convertido;
+  if (!platform::IsValidUtf8(AXML)) convertido = platform::AnsiToUtf8(AXML);
+  const std::string& utf8 = convertido.empty() ? AXML : convertido;
   SetXMLOriginal(utf8);
   // Entities are left to the field reader, which decodes each value once: decoding the
   // whole text first would turn an escaped "&lt;" in a value into markup.
-  std::string texto = SubstituirTexto(utf8, std::string(" xmlns=\"") + kNameSpaceNFe + "\"", "");
-  FNFeR->Leitor().SetArquivo(texto);
+  FNFeR->Leitor().Arquivo() = SubstituirTexto(utf8, std::string(" xmlns=\"") + kNameSpaceNFe + "\"", "");
   return FNFeR->LerXml();
 }
 
@@ -297,18 +300,34 @@ void TNotasFiscais::Validar() {
 bool TNotasFiscais::LoadFromString(const std::string& AXMLString, bool AGerarNFe) {
   static constexpr std::string_view kBOM = "\xEF\xBB\xBF";
   if (std::string recusa = platform::XmlGuard(AXMLString); !recusa.empty()) throw EZUZiNFeException(recusa);
-  std::string resto = AXMLString;
-  if (!platform::Trim(resto).empty() && resto.starts_with(kBOM)) resto.erase(0, kBOM.size());
-  if (XmlDeclaraUTF8(resto)) resto = RemoverDeclaracaoXML(resto);
+  // The notes are cut from views of the text: each is copied once, into its own piece.
+  std::string_view resto = AXMLString;
+  std::string semDeclaracao;
+  if (resto.starts_with(kBOM)) resto.remove_prefix(kBOM.size());
+  if (XmlDeclaraUTF8(std::string(resto.substr(0, 50)))) {
+    const size_t ini = BuscaTexto(resto, "<?");
+    const size_t fim = ini == std::string_view::npos ? ini : BuscaTexto(resto, "?>", ini);
+    if (fim != std::string_view::npos && ini == 0) {
+      resto.remove_prefix(fim + 2);
+    } else if (fim != std::string_view::npos) {
+      semDeclaracao.assign(resto.substr(0, ini)).append(resto.substr(fim + 2));
+      resto = semDeclaracao;
+    }
+  }
+  auto aparar = [](std::string_view t) {
+    while (!t.empty() && platform::IsBlank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && platform::IsBlank(t.back())) t.remove_suffix(1);
+    return t;
+  };
 
-  for (auto n = resto.find("</NFe>"); n != std::string::npos; n = resto.find("</NFe>")) {
+  for (auto n = BuscaTexto(resto, "</NFe>"); n != std::string_view::npos; n = BuscaTexto(resto, "</NFe>")) {
     size_t fim = n + 6;
-    if (const auto p = resto.find("</nfeProc>"); p != std::string::npos)
+    if (const auto p = BuscaTexto(resto, "</nfeProc>"); p != std::string_view::npos)
       fim = p + 10;
-    else if (const auto q = resto.find("</procNFe>"); q != std::string::npos)
+    else if (const auto q = BuscaTexto(resto, "</procNFe>"); q != std::string_view::npos)
       fim = q + 10;
-    const std::string peca = resto.substr(0, fim);
-    resto = platform::Trim(resto.substr(fim));
+    const std::string peca(resto.substr(0, fim));
+    resto = aparar(resto.substr(fim));
     auto& nota = Add();
     nota.LerXML(peca);
     if (AGerarNFe) nota.GerarXML();

@@ -58,7 +58,15 @@ std::shared_ptr<const std::vector<std::string>> ListaDeSchemas(const std::string
 
 std::string FormaUTF8(const std::string& AXML) {
   if (XmlDeclaraUTF8(AXML)) return AXML;
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + RemoverDeclaracaoXML(AXML);
+  // Built in one buffer: the text may be a whole note.
+  static constexpr std::string_view kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  const std::string declaracao = ObterDeclaracaoXML(AXML);
+  const size_t p = declaracao.empty() ? std::string::npos : AXML.find(declaracao);
+  std::string out;
+  out.reserve(kDeclaracao.size() + AXML.size());
+  out.append(kDeclaracao);
+  if (p == std::string::npos) return out.append(AXML);
+  return out.append(AXML, 0, p).append(AXML, p + declaracao.size());
 }
 
 // --- service table ------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -171,10 +172,19 @@ bool LerDecimalTexto(const std::string& conteudo, double& out) {
   return TryTextToFloat(t, out);
 }
 
+size_t BuscaTexto(std::string_view texto, std::string_view sub, size_t de) {
+  if (de > texto.size()) return std::string_view::npos;
+  // A short text is searched in place: the library search costs more to set up.
+  if (sub.empty() || texto.size() - de < 64) return texto.find(sub, de);
+  const void* p = memmem(texto.data() + de, texto.size() - de, sub.data(), sub.size());
+  return p ? static_cast<size_t>(static_cast<const char*>(p) - texto.data()) : std::string_view::npos;
+}
+
 TLeitorLerValorCampoProc OnLeitorLerValorCampo() { return gHook.load(); }
 void SetOnLeitorLerValorCampo(TLeitorLerValorCampoProc proc) { gHook.store(proc); }
 
 std::string DecodificarEntidades(const std::string& texto) {
+  if (texto.find('&') == std::string::npos) return texto;
   return DecodificarUmaVez(texto, [](const std::string& corpo, char32_t& cp) {
     for (const auto& e : kEntidades)
       if (corpo == e.nome) {
@@ -216,6 +226,25 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
   return true;
 }
 
+namespace {
+
+// Whether a name holds a bracket (then it is no tag's text between its brackets).
+inline bool TemColchete(std::string_view t) {
+  for (char c : t)
+    if (c == '<' || c == '>') return true;
+  return false;
+}
+
+// Whether a tag's text closes a prefixed name ("/ns:nome"); tags are short, looked at in place.
+inline bool FechaComPrefixo(const char* texto, size_t tam) {
+  if (tam == 0 || texto[0] != '/') return false;
+  for (size_t i = 1; i < tam; ++i)
+    if (texto[i] == ':') return true;
+  return false;
+}
+
+}  // namespace
+
 const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, const std::string& TagFim, int item) {
   if (nivel < 1 || nivel > 10) throw platform::Exception("Índice de lista fora dos limites (" + std::to_string(nivel) + ")");
   auto aparar = [](std::string_view t) {
@@ -226,16 +255,21 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
   const std::string_view inicio = aparar(TagInicio);
   std::string_view fim = aparar(TagFim);
   if (fim.empty()) fim = inicio;
+  const size_t n = static_cast<size_t>(nivel);
+  auto& ultima = FUltima[n];
+  if (ultima.valida && ultima.geracaoPai == FGeracao[n - 1] && ultima.item == item && ultima.inicio == inicio &&
+      ultima.fim == fim) {
+    FGrupo.assign(FNivel[n]);
+    GrupoMudou(nivel);
+    return FGrupo;
+  }
   const size_t L = fim.size();
   // The searched tags are built in buffers kept from call to call.
   std::string& fecha = FBuscaFecha;
   fecha.assign("</").append(fim).append(">");
   // Views into the parent group instead of copies: skipping to the n-th item of a long
   // document stays linear in its length.
-  auto find = [](std::string_view t, std::string_view sub) -> size_t {
-    const void* p = memmem(t.data(), t.size(), sub.data(), sub.size());
-    return p ? static_cast<size_t>(static_cast<const char*>(p) - t.data()) : std::string_view::npos;
-  };
+  auto find = [](std::string_view t, std::string_view sub) { return BuscaTexto(t, sub); };
   // The first "</fim>", else the first "</fim:", in one pass over the text.
   const std::string_view aberto(fecha.data(), fecha.size() - 1);
   auto posFecha = [&](std::string_view t) {
@@ -261,74 +295,123 @@ const std::string& TLeitor::rExtrai(int nivel, const std::string& TagInicio, con
     size_t corte = p != std::string_view::npos ? p + L + 3 : L + 2;
     texto.remove_prefix(std::min(corte, texto.size()));
   }
-  // A whole document is indexed once for all its level-1 groups; a small one is searched.
+  // A whole document is indexed once for all its level-1 groups; a small one is searched
+  // unless its tags are known.
   constexpr size_t kDocumentoIndexado = 16 * 1024;
-  const bool indexado = item == 1 && (nivel > 1 || pai.size() > kDocumentoIndexado);
+  const bool indexado = item == 1 && (nivel > 1 || pai.size() > kDocumentoIndexado || FIndiceNivel[0].valido);
   size_t a = indexado ? PosFechamento(nivel - 1, fim) : posFecha(texto);
   texto = texto.substr(0, (a == std::string_view::npos ? 0 : a + 1) + L + 3);
 
+  // The parent's index knows where "<inicio>" and "</fim>" stand: "<inicio>" is the tag
+  // whose text is inicio, and the first "</fim>" after it is the parent's first when that
+  // one comes later. Otherwise the text is searched.
+  const auto& indicePai = FIndiceNivel[static_cast<size_t>(nivel - 1)];
+  const bool peloIndice = indexado && indicePai.valido && !TemColchete(inicio) && !TemColchete(fim);
   std::string& abre = FBuscaAbre;
   abre.assign("<").append(inicio).append(">");
-  size_t s = find(texto, abre);
-  if (s == std::string_view::npos) s = find(texto, (abre.back() = ' ', abre));
-  if (s == std::string_view::npos) s = find(texto, (abre.back() = ':', abre));
+  size_t s = std::string_view::npos;
+  if (peloIndice && a != std::string_view::npos) {
+    s = indicePai.Busca(pai, inicio, leitor_chave::ChaveDe(inicio), true);
+    if (s != std::string_view::npos && s + abre.size() > texto.size()) s = std::string_view::npos;
+  } else {
+    s = find(texto, abre);
+  }
+  // "<inicio " and "<inicio:" open the tags whose text starts so: with every "<" of the
+  // parent known, its tags are looked through rather than its text.
+  auto abertura = [&](char depois) {
+    abre.back() = depois;
+    if (!peloIndice || !indicePai.completo) return find(texto, abre);
+    for (const auto& t : indicePai.tags) {
+      if (t.pos + abre.size() > texto.size()) break;
+      if (t.tam > inicio.size() && pai[t.pos + 1 + inicio.size()] == depois && pai.compare(t.pos + 1, inicio.size(), inicio) == 0)
+        return static_cast<size_t>(t.pos);
+    }
+    return std::string_view::npos;
+  };
+  if (s == std::string_view::npos) s = abertura(' ');
+  if (s == std::string_view::npos) s = abertura(':');
   if (s == std::string_view::npos) return FGrupo;
 
   texto.remove_prefix(s);
-  size_t b = posFecha(texto);
+  const bool fechaConhecido = peloIndice && a != std::string_view::npos && a >= s && pai.compare(a, fecha.size(), fecha) == 0;
+  size_t b = fechaConhecido ? a - s : posFecha(texto);
   // The level keeps its buffer from one extraction to the next: no allocation per group.
   std::string_view resultado = texto.substr(0, (b == std::string_view::npos ? 0 : b + 1) + L + 2);
   while (!resultado.empty() && platform::IsBlank(resultado.back())) resultado.remove_suffix(1);
-  FNivel[static_cast<size_t>(nivel)].assign(resultado);
-  FIndiceNivel[static_cast<size_t>(nivel)].valido = false;
+  FNivel[n].assign(resultado);
+  ++FGeracao[n];
+  ultima.geracaoPai = FGeracao[n - 1];
+  ultima.inicio.assign(inicio);
+  ultima.fim.assign(fim);
+  ultima.item = item;
+  ultima.valida = true;
+  // The group's tags are the parent's between its ends: taken from there, not looked for again.
+  const size_t desloc = static_cast<size_t>(resultado.data() - pai.data());
+  FIndiceNivel[static_cast<size_t>(nivel)].Recortar(indicePai, pai, desloc, desloc + resultado.size());
   FGrupo.assign(resultado);
   GrupoMudou(nivel);
   return FGrupo;
 }
 
-namespace {
-
-// A tag's key: its length and its first 16 bytes upper-cased, mixed. Tags sharing a key
-// are told apart by their letters, so the key only has to be cheap and spread well.
-inline uint64_t MaiusculasDe8(uint64_t x) {
-  constexpr uint64_t k01 = 0x0101010101010101ull, k7f = 0x7F * k01, k80 = 0x80 * k01;
-  const uint64_t b = x & k7f;
-  const uint64_t geA = b + (0x80 - 'a') * k01;      // high bit: byte >= 'a'
-  const uint64_t gtZ = b + (0x80 - 'z' - 1) * k01;  // high bit: byte > 'z'
-  const uint64_t minuscula = geA & ~gtZ & ~x & k80;
-  return x ^ (minuscula >> 2);
-}
-inline uint64_t ChaveDe(std::string_view t) {
-  uint64_t w[2] = {0, 0};
-  memcpy(w, t.data(), std::min<size_t>(t.size(), 16));
-  uint64_t h = (MaiusculasDe8(w[0]) * 0x9E3779B97F4A7C15ull) ^ (MaiusculasDe8(w[1]) * 0xC2B2AE3D27D4EB4Full) ^ t.size();
-  return h ^ (h >> 29);
-}
-
-}  // namespace
 
 void TLeitor::TIndice::Montar(std::string_view g) {
   tags.clear();
+  tags.reserve(g.size() / 16);
   prefixo = false;
-  // Each "<" with the first ">" after it, in one pass over the bytes: tags are short, a
-  // library search per bracket costs more than the walk.
+  completo = true;
+  // Each "<" with the first ">" after it.
   const char* d = g.data();
   const size_t n = g.size();
   size_t fecha = 0;
   for (size_t k = 0; k < n; ++k) {
-    if (d[k] != '<') continue;
+    const void* lt = memchr(d + k, '<', n - k);
+    if (!lt) break;
+    k = static_cast<size_t>(static_cast<const char*>(lt) - d);
     if (fecha <= k) {
-      fecha = k + 1;
-      while (fecha < n && d[fecha] != '>') ++fecha;
+      const void* gt = memchr(d + k + 1, '>', n - k - 1);
+      fecha = gt ? static_cast<size_t>(static_cast<const char*>(gt) - d) : n;
     }
     if (fecha >= n) {
+      completo = false;
       // The rest are unclosed: a ':' after them may close a prefixed name.
       prefixo = prefixo || g.find(':', k) != std::string_view::npos;
       break;
     }
     const std::string_view texto = g.substr(k + 1, fecha - k - 1);
-    prefixo = prefixo || (d[k + 1] == '/' && texto.find(':') != std::string_view::npos);
-    tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(texto.size()), ChaveDe(texto)});
+    prefixo = prefixo || FechaComPrefixo(texto.data(), texto.size());
+    tags.push_back({static_cast<uint32_t>(k), static_cast<uint32_t>(texto.size()), leitor_chave::ChaveDe(texto)});
+  }
+  MontarTabela();
+}
+
+bool TLeitor::TIndice::Recortar(const TIndice& todo, std::string_view g, size_t inicio, size_t fim) {
+  valido = false;
+  if (!todo.valido || fim <= inicio || fim > g.size() || g[fim - 1] != '>') return false;
+  auto antes = [](const TTagCampo& t, size_t p) { return t.pos < p; };
+  const auto primeira = std::lower_bound(todo.tags.begin(), todo.tags.end(), inicio, antes);
+  const auto depois = std::lower_bound(primeira, todo.tags.end(), fim, antes);
+  // Every "<" of the part finds its ">" in it, as in the whole, when its last ">" closes
+  // a tag of the part: the part's tags are then the whole's.
+  if (primeira == depois || (depois - 1)->pos + (depois - 1)->tam + 2 != fim) return false;
+  tags.assign(primeira, depois);
+  prefixo = false;
+  completo = true;
+  for (auto& t : tags) {
+    prefixo = prefixo || FechaComPrefixo(g.data() + t.pos + 1, t.tam);
+    t.pos -= static_cast<uint32_t>(inicio);
+  }
+  MontarTabela();
+  return true;
+}
+
+void TLeitor::TIndice::MontarTabela() {
+  filtro.fill(0);
+  for (const auto& t : tags) filtro[BitDe(t.chave) >> 6] |= uint64_t{1} << (BitDe(t.chave) & 63);
+  // A small group is looked through: a table would cost more to make than it saves.
+  tabela.clear();
+  if (tags.size() <= kSemTabela) {
+    valido = true;
+    return;
   }
   size_t tamanho = 16;
   while (tamanho < 2 * tags.size()) tamanho *= 2;
@@ -348,10 +431,11 @@ void TLeitor::TIndice::Montar(std::string_view g) {
 }
 
 size_t TLeitor::TIndice::Busca(std::string_view g, std::string_view texto, uint64_t h, bool exato) const {
+  if (!Talvez(h)) return std::string_view::npos;
   const size_t n = texto.size();
   const size_t mascara = tabela.size() - 1;
-  size_t primeiro = tags.size();
-  for (size_t s = (h ^ n) & mascara; tabela[s] != 0; s = (s + 1) & mascara) {
+  size_t primeiro = tabela.empty() ? 0 : tags.size();
+  for (size_t s = (h ^ n) & mascara; !tabela.empty() && tabela[s] != 0; s = (s + 1) & mascara) {
     const auto& t = tags[tabela[s] - 1];
     if (t.chave == h && t.tam == n) {
       primeiro = tabela[s] - 1;
@@ -378,10 +462,10 @@ size_t TLeitor::PosFechamento(int nivelPai, std::string_view fim) {
   const std::string& texto = n == 0 ? FArquivo : FNivel[n];
   auto& indice = FIndiceNivel[n];
   std::string& fechada = FBuscaNivel;
-  if (fim.find_first_of("<>") == std::string_view::npos) {
+  if (!TemColchete(fim)) {
     if (!indice.valido) indice.Montar(texto);
     fechada.assign("/").append(fim);
-    const size_t p = indice.Busca(texto, fechada, ChaveDe(fechada), true);
+    const size_t p = indice.Busca(texto, fechada, leitor_chave::ChaveDe(fechada), true);
     // No closing tag holds a ':': none can close a prefixed name.
     if (p != std::string::npos || !indice.prefixo) return p;
   }
@@ -435,7 +519,7 @@ size_t TLeitor::PosTag(std::string_view nome, bool fechamento) {
   const auto& indice = IndiceGrupo();
   std::string& texto = FBuscaAbre;
   texto.assign(fechamento ? "/" : "").append(nome);
-  const size_t p = indice.Busca(FGrupo, texto, ChaveDe(texto), false);
+  const size_t p = indice.Busca(FGrupo, texto, leitor_chave::ChaveDe(texto), false);
   return p == std::string::npos ? 0 : p + 1;
 }
 
@@ -451,8 +535,8 @@ bool TLeitor::Ausente(std::string_view TAG) {
   }
   const std::string_view fechada(nome, TAG.size() + 1), aberta = fechada.substr(1);
   const auto& indice = IndiceGrupo();
-  return indice.Busca(FGrupo, aberta, ChaveDe(aberta), false) == std::string::npos &&
-         indice.Busca(FGrupo, fechada, ChaveDe(fechada), false) == std::string::npos;
+  return indice.Busca(FGrupo, aberta, leitor_chave::ChaveDe(aberta), false) == std::string::npos &&
+         indice.Busca(FGrupo, fechada, leitor_chave::ChaveDe(fechada), false) == std::string::npos;
 }
 
 TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const std::string& TAGparada) {
@@ -466,17 +550,7 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     p = PosTag(parada);
     if (!p) p = i;
   }
-  std::string conteudo;
-  if (p >= i) {
-    size_t inicio = 1;
-    if (i > 0) {
-      inicio = i + tag.size() + 2;
-    } else if (p > 0) {
-      size_t ultimo = FGrupo.rfind('>', p - 1);
-      if (ultimo != std::string::npos) inicio = ultimo + 2;
-    }
-    if (fim >= inicio) conteudo = Trim(std::string_view(FGrupo).substr(inicio - 1, fim - inicio));
-  }
+  const std::string conteudo = ConteudoEntre(i, tag.size(), fim, p);
 
   if (auto hook = gHook.load()) {
     bool processado = false;
@@ -484,7 +558,42 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     hook(Tipo, tag, conteudo, processado, resultado);
     if (processado) return resultado;
   }
+  return Converter(Tipo, tag, conteudo);
+}
 
+std::string TLeitor::ConteudoEntre(size_t i, size_t tamTag, size_t fim, size_t p) const {
+  if (p < i) return {};
+  size_t inicio = 1;
+  if (i > 0) {
+    inicio = i + tamTag + 2;
+  } else if (p > 0) {
+    size_t ultimo = FGrupo.rfind('>', p - 1);
+    if (ultimo != std::string::npos) inicio = ultimo + 2;
+  }
+  if (fim < inicio) return {};
+  return Trim(std::string_view(FGrupo).substr(inicio - 1, fim - inicio));
+}
+
+bool TLeitor::LerCampo(TdfeTipoCampo Tipo, const TNomeCampo& TAG, TValorCampo& Valor) {
+  // The cases Ausente leaves to the full read (a hook, digits as integers, a long group
+  // that is not a level's text) take it.
+  if (FFloatIsIntString || gHook.load() || (FGrupo.size() > 16 * 1024 && FGrupoNivel < 0)) {
+    const std::string nome(TAG.Aberta());
+    if (Ausente(nome)) return false;
+    Valor = rCampo(Tipo, nome);
+    return true;
+  }
+  const auto& indice = IndiceGrupo();
+  if (!indice.Talvez(TAG.ChaveAberta()) && !indice.Talvez(TAG.ChaveFechada())) return false;
+  const size_t a = indice.Busca(FGrupo, TAG.Aberta(), TAG.ChaveAberta(), false);
+  const size_t f = indice.Busca(FGrupo, TAG.Fechada(), TAG.ChaveFechada(), false);
+  if (a == std::string::npos && f == std::string::npos) return false;
+  const size_t i = a == std::string::npos ? 0 : a + 1, fim = f == std::string::npos ? 0 : f + 1;
+  Valor = Converter(Tipo, TAG.Aberta(), ConteudoEntre(i, TAG.Aberta().size(), fim, fim));
+  return true;
+}
+
+TValorCampo TLeitor::Converter(TdfeTipoCampo Tipo, std::string_view tag, const std::string& conteudo) const {
   switch (Tipo) {
     case tcStr: return DecodificarEntidades(conteudo);
     case tcEsp: return conteudo;
@@ -528,7 +637,7 @@ TValorCampo TLeitor::rCampo(TdfeTipoCampo Tipo, const std::string& TAG, const st
     case tcStrOrig:
     case tcNumStr:
     case tcDe1:
-      throw platform::Exception("Tag <" + tag + "> com conteúdo inválido. " + c);
+      throw platform::Exception("Tag <" + std::string(tag) + "> com conteúdo inválido. " + c);
     default: break;
   }
   if (c.empty()) return TDateTime(0);
@@ -565,7 +674,11 @@ std::string TLeitor::rAtributo(const std::string& Atributo, const std::string& T
   if (t > 0 && a < t) a = Pos(busca, FGrupo, t);
   if (!a) return {};
 
-  std::string resto = Trim(Copy(FGrupo, a + busca.size()));
+  // What follows the name, looked at in place: the group may be a whole document.
+  std::string_view resto;
+  if (a + busca.size() <= FGrupo.size()) resto = std::string_view(FGrupo).substr(a + busca.size() - 1);
+  while (!resto.empty() && platform::IsBlank(resto.front())) resto.remove_prefix(1);
+  while (!resto.empty() && platform::IsBlank(resto.back())) resto.remove_suffix(1);
   size_t dupla = resto.find('"');
   size_t simples = resto.find('\'');
   char aspa = (dupla == std::string::npos || (simples != std::string::npos && simples < dupla)) ? '\'' : '"';
@@ -604,12 +717,35 @@ void TLeitor::GuardarArquivo() {
 
 void TLeitor::RestaurarArquivo() {
   FArquivo = std::move(FArquivoGuardado);
+  ++FGeracao[0];
   FArquivoGuardado.clear();
   std::swap(FIndiceNivel[0], FIndiceGuardado);
   if (FGrupoNivel == 0) FGrupoNivel = -1;
   // What was known of the text stands while it kept its bytes where they were.
   FIndiceNivel[0].valido = FIndiceNivel[0].valido && FArquivo.data() == FDadosGuardados;
   FIndiceGuardado.valido = false;
+}
+
+void TLeitor::ArquivoDoGuardado(size_t pos, size_t tam) {
+  FArquivo.assign(FArquivoGuardado, pos, tam);
+  ArquivoMudou();
+  pos = std::min(pos, FArquivoGuardado.size());
+  FIndiceNivel[0].Recortar(FIndiceGuardado, FArquivoGuardado, pos, pos + FArquivo.size());
+}
+
+size_t TLeitor::BuscaGuardado(std::string_view texto, size_t de) const {
+  const std::string& g = FArquivoGuardado;
+  const auto& indice = FIndiceGuardado;
+  // A "<" opens a tag of a complete index; the text's "<...>" is then the tag of that text.
+  const bool fechado = texto.size() >= 2 && texto.back() == '>';
+  const std::string_view nome = texto.substr(1, texto.size() - 1 - (fechado ? 1 : 0));
+  if (!indice.valido || !indice.completo || texto.size() < 2 || texto[0] != '<' || TemColchete(nome) || de > g.size())
+    return BuscaTexto(g, texto, de);
+  auto antes = [](const TTagCampo& t, size_t p) { return t.pos < p; };
+  for (auto t = std::lower_bound(indice.tags.begin(), indice.tags.end(), de, antes); t != indice.tags.end(); ++t)
+    if ((fechado ? t->tam == nome.size() : t->tam >= nome.size()) && g.compare(t->pos + 1, nome.size(), nome) == 0)
+      return t->pos;
+  return std::string::npos;
 }
 
 int TLeitor::PosLast(const std::string& SubStr, const std::string& S) {

@@ -42,7 +42,7 @@ void LerEnderecoNacional(TLeitor& l, T& e, double versao) {
 bool TNFeR::LerXml() {
   auto& l = FLeitor;
   l.SetGrupo(l.Nivel(0));
-  FAspasItem = l.Nivel(0).find("versao=\"") != std::string::npos ? '"' : '\'';
+  FAspasItem = BuscaTexto(l.Nivel(0), "versao=\"") != std::string::npos ? '"' : '\'';
 
   FNFe.infNFe.SetID(l.rAtributo("Id=", "infNFe"));
   const std::string chave = FNFe.infNFe.ID();
@@ -111,27 +111,31 @@ void TNFeR::LerItens(double versao) {
   // stays linear in the note's size. Line breaks are kept: inside a value they are its own.
   l.GuardarArquivo();
   const std::string& documento = l.ArquivoGuardado();
-  const size_t inicio = documento.find("<det nItem=");
+  const size_t inicio = BuscaTexto(documento, "<det nItem=");
   size_t fim = std::string::npos;
   if (inicio != std::string::npos) {
-    fim = documento.find("<total", inicio);
-    if (fim == std::string::npos) fim = documento.find("</infNFe>", inicio);
+    fim = BuscaTexto(documento, "<total", inicio);
+    if (fim == std::string::npos) fim = BuscaTexto(documento, "</infNFe>", inicio);
     if (fim == std::string::npos) fim = documento.size();
   }
   if (inicio == std::string::npos) {
     l.RestaurarArquivo();
     return;
   }
-  const std::string_view regiao(documento.data() + inicio, fim - inicio);
   static constexpr std::string_view kAbre = "<det nItem=", kFecha = "</det>";
+  // The region's first text from a place on, found by the document's known tags.
+  auto buscar = [&](std::string_view texto, size_t de) {
+    const size_t p = l.BuscaGuardado(texto, inicio + de);
+    return p == std::string::npos || p + texto.size() > fim ? std::string::npos : p - inicio;
+  };
   FNFe.Det.Clear();
   for (size_t pos = 0;;) {
-    const size_t a = regiao.find(kAbre, pos);
+    const size_t a = buscar(kAbre, pos);
     if (a == std::string_view::npos) break;
-    const size_t b = regiao.find(kFecha, a);
+    const size_t b = buscar(kFecha, a);
     if (b == std::string_view::npos) break;
     pos = b + kFecha.size();
-    l.SetArquivo(std::string(regiao.substr(a, pos - a)));
+    l.ArquivoDoGuardado(inicio + a, pos - a);
 
     // The number is what stands between the item quotes; another quote leaves no number
     // and fails as any text that is not an integer. A failure leaves the read items and

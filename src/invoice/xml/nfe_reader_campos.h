@@ -15,18 +15,34 @@
 namespace vx::invoice::nfer {
 
 // Most groups list far more elements than a note writes (every ICMS form's, say): an
-// absent one is known from the group's tag index, without the full read.
-inline std::string Texto(TLeitor& l, const char* tag) { return l.Ausente(tag) ? std::string() : l.rCampo(tcStr, tag).AsString(); }
-inline std::string Bruto(TLeitor& l, const char* tag) { return l.Ausente(tag) ? std::string() : l.rCampo(tcEsp, tag).AsString(); }
-inline int32_t Inteiro(TLeitor& l, const char* tag) { return l.Ausente(tag) ? 0 : l.rCampo(tcInt, tag).AsInteger(); }
-inline platform::Currency Valor(TLeitor& l, const char* tag) {
-  return l.Ausente(tag) ? platform::Currency() : l.rCampo(tcDe2, tag).AsCurrency();
+// absent one is known from the group's tag index, without the full read. Names are looked
+// up by keys made at compile time. Each reads the field as its kind, or gives `vazio` when
+// the element is surely absent.
+template <class T, class Como>
+T Lido(TLeitor& l, TdfeTipoCampo tipo, const TNomeCampo& tag, T vazio, Como como) {
+  TValorCampo v;
+  return l.LerCampo(tipo, tag, v) ? como(v) : vazio;
 }
-inline double Real(TLeitor& l, const char* tag) { return l.Ausente(tag) ? 0.0 : l.rCampo(tcDe2, tag).AsFloat(); }
+inline std::string Texto(TLeitor& l, const TNomeCampo& tag) {
+  return Lido(l, tcStr, tag, std::string(), [](const TValorCampo& v) { return v.AsString(); });
+}
+inline std::string Bruto(TLeitor& l, const TNomeCampo& tag) {
+  return Lido(l, tcEsp, tag, std::string(), [](const TValorCampo& v) { return v.AsString(); });
+}
+inline int32_t Inteiro(TLeitor& l, const TNomeCampo& tag) {
+  return Lido(l, tcInt, tag, int32_t{0}, [](const TValorCampo& v) { return v.AsInteger(); });
+}
+inline platform::Currency Valor(TLeitor& l, const TNomeCampo& tag) {
+  return Lido(l, tcDe2, tag, platform::Currency(), [](const TValorCampo& v) { return v.AsCurrency(); });
+}
+inline double Real(TLeitor& l, const TNomeCampo& tag) {
+  return Lido(l, tcDe2, tag, 0.0, [](const TValorCampo& v) { return v.AsFloat(); });
+}
 // The date kinds read the empty content as the zero date.
-inline platform::TDateTime Data(TLeitor& l, const char* tag, TdfeTipoCampo tipo) {
+inline platform::TDateTime Data(TLeitor& l, const TNomeCampo& tag, TdfeTipoCampo tipo) {
   const bool data = tipo != tcBoolStr && tipo != tcStrOrig && tipo != tcNumStr && tipo != tcDe1;
-  return data && l.Ausente(tag) ? platform::TDateTime(0) : l.rCampo(tipo, tag).AsDateTime();
+  if (!data) return l.rCampo(tipo, std::string(tag.Aberta())).AsDateTime();
+  return Lido(l, tipo, tag, platform::TDateTime(0), [](const TValorCampo& v) { return v.AsDateTime(); });
 }
 
 // A value that must be an integer when present: the empty text reads 0, and anything else
@@ -36,25 +52,25 @@ int32_t InteiroEstrito(std::string_view nome, const std::string& conteudo);
 // A code through its table's conversion; an unknown code gives what the conversion gives
 // for it, the empty text of a missing element included.
 template <class E>
-E Codigo(TLeitor& l, const char* tag, E (*conv)(bool&, std::string_view)) {
+E Codigo(TLeitor& l, const TNomeCampo& tag, E (*conv)(bool&, std::string_view)) {
   bool ok = false;
   return conv(ok, Texto(l, tag));
 }
 // The newer codes' conversions raise on an unknown code.
 template <class E>
-E Codigo(TLeitor& l, const char* tag, E (*conv)(std::string_view)) {
+E Codigo(TLeitor& l, const TNomeCampo& tag, E (*conv)(std::string_view)) {
   return conv(Texto(l, tag));
 }
 // A code written as a number: the integer read gives the text looked up, so "01" is "1"
 // and a missing element is "0".
 template <class E>
-E CodigoDeInteiro(TLeitor& l, const char* tag, E (*conv)(bool&, std::string_view)) {
+E CodigoDeInteiro(TLeitor& l, const TNomeCampo& tag, E (*conv)(bool&, std::string_view)) {
   bool ok = false;
   return conv(ok, std::to_string(Inteiro(l, tag)));
 }
 // As Codigo, but an absent element gives `vazio`.
 template <class E>
-E CodigoOuVazio(TLeitor& l, const char* tag, E (*conv)(bool&, std::string_view), E vazio) {
+E CodigoOuVazio(TLeitor& l, const TNomeCampo& tag, E (*conv)(bool&, std::string_view), E vazio) {
   const std::string s = Texto(l, tag);
   if (s.empty()) return vazio;
   bool ok = false;

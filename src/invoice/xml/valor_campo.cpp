@@ -36,28 +36,39 @@ int CasasDecimais(TdfeTipoCampo tipo) {
 }
 
 bool TryTextToFloat(std::string_view text, double& out) {
-  std::string t = platform::Trim(text);
+  size_t b = 0, e = text.size();
+  while (b < e && platform::IsBlank(text[b])) ++b;
+  while (e > b && platform::IsBlank(text[e - 1])) --e;
+  const std::string_view t = text.substr(b, e - b);
   size_t i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-  std::string digits;
+  // The digits with '.' for the separator, in place for a field's usual length.
+  char local[64];
+  std::string longo;
+  char* digits = local;
+  if (t.size() > sizeof local) {
+    longo.resize(t.size());
+    digits = longo.data();
+  }
+  size_t n = 0;
   int separators = 0;
   bool anyDigit = false;
   for (; i < t.size(); ++i) {
     char c = t[i];
     if (c >= '0' && c <= '9') {
-      digits += c;
+      digits[n++] = c;
       anyDigit = true;
     } else if ((c == '.' || c == ',') && separators++ == 0) {
-      digits += '.';
+      digits[n++] = '.';
     } else {
       return false;
     }
   }
   if (!anyDigit) return false;
   double v = 0;
-  auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
-  if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || !std::isfinite(v)) return false;
+  auto r = std::from_chars(digits, digits + n, v, std::chars_format::fixed);
+  if (r.ec != std::errc() || r.ptr != digits + n || !std::isfinite(v)) return false;
   out = negative ? -v : v;
   return true;
 }
