@@ -1,5 +1,5 @@
 // The load's row writer on 10,000 rows of one table, inserting into an empty table and
-// updating every row again, beside PostgreSQL's COPY of the same rows into the same table
+// updating every row again (with the values it holds, and with other values), beside PostgreSQL's COPY of the same rows into the same table
 // (the floor), timed in turn within each iteration so both see the same machine. Runs on the cluster of VX_TEST_PGHOST / VX_TEST_PGPORT, which should be a
 // durable one (scripts/pg start without --throwaway): the "fsync" counter says which it was.
 #include <benchmark/benchmark.h>
@@ -64,6 +64,8 @@ struct Base {
   std::shared_ptr<vx::dataload::TServicoCargaClass> Servico;
   std::vector<vx::core::TJSONValuePtr> Json;
   std::vector<vx::core::TJSONValue*> Linhas;
+  std::vector<vx::core::TJSONValuePtr> JsonMudado;
+  std::vector<vx::core::TJSONValue*> LinhasMudadas;  // the same keys, every other value changed
   std::vector<std::string> Colunas;
   std::vector<vx::core::TLinhaCopia> Copia;
   bool Fsync = false;
@@ -119,6 +121,11 @@ struct Base {
           R"(","MoedaSimbolo":"M$","MoedaTaxa":12.5,"MoedaPlanoId":)" + n +
           R"(,"MoedaValidade":"01/02/2024","MoedaAtiva":true})"));
       Linhas.push_back(Json.back().get());
+      JsonMudado.push_back(TJSONUtil::ParseJSONText(
+          R"({"MoedaChave":"K)" + n + R"(","MoedaNome":"Outra moeda )" + n +
+          R"(","MoedaSimbolo":"O$","MoedaTaxa":7.25,"MoedaPlanoId":)" + std::to_string(i + kLinhas) +
+          R"(,"MoedaValidade":"03/04/2025","MoedaAtiva":false})"));
+      LinhasMudadas.push_back(JsonMudado.back().get());
       Copia.push_back({"K" + n, "Moeda numero " + n, "M$", "12.5000", n, "2024-02-01", "true",
                        "2026-12-15 10:00:00", std::nullopt});
     }
@@ -155,10 +162,13 @@ void Contadores(benchmark::State& state, const std::string& nome, double copia, 
   state.counters["fsync"] = fsync ? 1 : 0;
 }
 
+enum class ModoGravador { Inserindo, AtualizandoIguais, AtualizandoMudadas };
+
 // Each iteration times COPY of the rows into the empty table, then the writer: on an empty
-// table again (inserting) or on the table COPY filled (updating every row). The iteration
-// time is the writer's; the counters give both rates and the writer's share of COPY's.
-void GravadorAoLadoDoCopy(benchmark::State& state, bool atualizando) {
+// table again (inserting) or on the table COPY filled (updating every row, with the values
+// COPY wrote or with other ones). The iteration time is the writer's; the counters give both
+// rates and the writer's share of COPY's.
+void GravadorAoLadoDoCopy(benchmark::State& state, ModoGravador modo) {
   auto& b = Base::Instancia();
   double copia = 0, gravador = 0;
   for (auto _ : state) {
@@ -168,9 +178,10 @@ void GravadorAoLadoDoCopy(benchmark::State& state, bool atualizando) {
     vx::core::CopiaLinhas(*b.Conn, "moeda", b.Colunas, b.Copia);
     b.Conn->Commit();
     copia += Segundos(inicio);
-    if (!atualizando) Executa(b.Conn, "TRUNCATE Moeda");
+    if (modo == ModoGravador::Inserindo) Executa(b.Conn, "TRUNCATE Moeda");
+    const auto& linhas = modo == ModoGravador::AtualizandoMudadas ? b.LinhasMudadas : b.Linhas;
     inicio = std::chrono::steady_clock::now();
-    const size_t gravadas = b.Servico->ImportaJSONLista("Moeda", "Moeda", "", b.Linhas, "MoedaChave", "MoedaChave");
+    const size_t gravadas = b.Servico->ImportaJSONLista("Moeda", "Moeda", "", linhas, "MoedaChave", "MoedaChave");
     const double t = Segundos(inicio);
     gravador += t;
     state.SetIterationTime(t);
@@ -179,11 +190,18 @@ void GravadorAoLadoDoCopy(benchmark::State& state, bool atualizando) {
   Contadores(state, "writer", copia, gravador, b.Fsync);
 }
 
-void BM_GravadorInserindo10000(benchmark::State& state) { GravadorAoLadoDoCopy(state, false); }
+void BM_GravadorInserindo10000(benchmark::State& state) { GravadorAoLadoDoCopy(state, ModoGravador::Inserindo); }
 BENCHMARK(BM_GravadorInserindo10000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
-void BM_GravadorAtualizando10000(benchmark::State& state) { GravadorAoLadoDoCopy(state, true); }
+void BM_GravadorAtualizando10000(benchmark::State& state) {
+  GravadorAoLadoDoCopy(state, ModoGravador::AtualizandoIguais);
+}
 BENCHMARK(BM_GravadorAtualizando10000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
+
+void BM_GravadorAtualizandoMudadas10000(benchmark::State& state) {
+  GravadorAoLadoDoCopy(state, ModoGravador::AtualizandoMudadas);
+}
+BENCHMARK(BM_GravadorAtualizandoMudadas10000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
 // The exchange-rate importer end to end on 10,000 rows of 1,000 currencies: the query to a
 // scripted middleware on loopback, the Base64 zip unpacked, the rows parsed, each row's

@@ -280,13 +280,22 @@ class TServicoCargaClass : public core::TVexollObject {
  private:
   struct TLinhaPreparada;
   struct TRegrasGravacao;
-  // Converts a row for the writer; false (and a recorded failed row) when it cannot be.
-  bool PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, const std::string& pTabela, TRegrasGravacao& pRegras,
-                    core::TJSONValue& pJSON, const std::string& pCampoChave,
+  // Converts a row for the writer; false when it has no key members (RegistraLinhaSemChave
+  // records it).
+  bool PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, TRegrasGravacao& pRegras, core::TJSONValue& pJSON,
                     TLinhaPreparada& pLinha);
+  void RegistraLinhaSemChave(const core::TJSONValue& pJSON, const std::string& pTabela,
+                             const std::string& pCampoChave);
   bool GravaLinha(const std::string& pTabela, const TLinhaPreparada& pLinha, const core::TJSONValue& pJSON,
                   const std::string& pCampoChave);
-  bool GravaBloco(const std::vector<const TLinhaPreparada*>& pBloco, bool pEsperaDisco);
+  // A block in two steps, so the next rows are prepared while the server writes: IniciaBloco
+  // stages the rows (pTextoCopia, their COPY text) and sends the statement without waiting;
+  // TerminaBloco takes its answer and commits. False (rolled back) when the block is refused.
+  bool IniciaBloco(const std::vector<const TLinhaPreparada*>& pBloco, const std::string& pTextoCopia,
+                   bool pEsperaDisco, std::string& pTemporaria);
+  bool TerminaBloco(const std::string& pTemporaria);
+  // Takes any answer still due, rolls the block back and forgets its staging table.
+  void DesfazBloco(const std::string& pTemporaria);
   // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
   void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
                         const std::optional<std::string>& pValor, bool pTransacao);

@@ -298,9 +298,8 @@ const TEstruturaTabelaCarga& TServicoCargaClass::EstruturaTabela(const std::stri
   return *FEstruturaTabela;
 }
 
-bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, const std::string& pTabela,
-                                      TRegrasGravacao& pRegras, core::TJSONValue& pJSON,
-                                      const std::string& pCampoChave, TLinhaPreparada& pLinha) {
+bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, TRegrasGravacao& pRegras,
+                                      core::TJSONValue& pJSON, TLinhaPreparada& pLinha) {
   // The local signature of a loaded row is always emptied.
   EsvaziaMembroCarga(pJSON, pRegras.Assinatura);
 
@@ -343,18 +342,17 @@ bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, c
     pLinha.ValoresChave.push_back(std::move(valor));
   }
   pLinha.Forma = pRegras.FormaAtual();
+  return !pLinha.Forma->Chaves.empty();
+}
 
-  if (pLinha.Forma->Chaves.empty()) {
-    // Without a key the row cannot be found nor told apart: it is not written, and it is
-    // kept as a failed row so that it is not lost silently.
-    const std::string texto =
-        TrataErro("ImportaJSON [tabela " + pTabela + "] sem condição definida para atualização.",
-                  TJSONUtil::ToString(&pJSON), pTabela);
-    TSituacaoImportacao::ObterInstancia()->SetUltimoErro(texto);
-    TrataInconsistencia(&pJSON, pTabela, texto, 'R', pCampoChave);
-    return false;
-  }
-  return true;
+// Without a key the row cannot be found nor told apart: it is not written, and it is kept as
+// a failed row so that it is not lost silently.
+void TServicoCargaClass::RegistraLinhaSemChave(const core::TJSONValue& pJSON, const std::string& pTabela,
+                                               const std::string& pCampoChave) {
+  const std::string texto = TrataErro("ImportaJSON [tabela " + pTabela + "] sem condição definida para atualização.",
+                                      TJSONUtil::ToString(&pJSON), pTabela);
+  TSituacaoImportacao::ObterInstancia()->SetUltimoErro(texto);
+  TrataInconsistencia(&pJSON, pTabela, texto, 'R', pCampoChave);
 }
 
 bool TServicoCargaClass::GravaLinha(const std::string& pTabela, const TLinhaPreparada& pLinha,
@@ -431,8 +429,10 @@ bool TServicoCargaClass::ImportaJSON(const std::string& pTabela, const std::stri
     const auto& estrutura = EstruturaTabela(pTabela);
     TLinhaPreparada linha;
     TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere);
-    if (!PreparaLinha(estrutura, pTabela, regras, *pJSON, pCampoChave, linha))
+    if (!PreparaLinha(estrutura, regras, *pJSON, linha)) {
+      RegistraLinhaSemChave(*pJSON, pTabela, pCampoChave);
       return false;
+    }
     return GravaLinha(pTabela, linha, *pJSON, pCampoChave);
   } catch (const std::exception& e) {
     FalhaOperacao("ImportaJSON TABELA[" + pTabela + "]", e, pTabela);
@@ -448,76 +448,93 @@ void TServicoCargaClass::DefineParametros(core::TDBDataSet& pComando, const std:
   if (parametro) parametro->SetTexto(ValorColunaCarga(*coluna, pValor));
 }
 
-bool TServicoCargaClass::GravaBloco(const std::vector<const TLinhaPreparada*>& pBloco, bool pEsperaDisco) {
+bool TServicoCargaClass::IniciaBloco(const std::vector<const TLinhaPreparada*>& pBloco,
+                                     const std::string& pTextoCopia, bool pEsperaDisco, std::string& pTemporaria) {
   const TFormaLinhaCarga& modelo = *pBloco.front()->Forma;
-  const std::string tabela = core::IdentificadorSQL(FEstruturaTabela->Tabela);
-  // Named after the column set; lower case, as the statements below fold it.
-  const std::string temporaria =
+  // Named after the column set; lower case, as the statements below fold it. The block's
+  // statement is kept prepared under the same name, as long as the table.
+  pTemporaria =
       "vx_carga_" + core::LowerCase(core::MD5(FEstruturaTabela->Tabela + modelo.Assinatura).substr(0, 20));
   std::vector<std::string> nomes;
-  std::string lista, listaStaging, set, condicao, condicaoExiste;
-  for (const auto* c : modelo.Colunas) {
-    const std::string n = core::IdentificadorSQL(c->Nome);
-    nomes.push_back(c->Nome);
-    lista += (lista.empty() ? "" : ", ") + n;
-    listaStaging += (listaStaging.empty() ? "" : ", ") + ("s." + n);
-    set += (set.empty() ? "" : ", ") + n + " = s." + n;
-  }
-  for (const auto* c : modelo.DataHora) {
-    const std::string n = core::IdentificadorSQL(c->Nome);
-    lista += (lista.empty() ? "" : ", ") + n;
-    listaStaging += (listaStaging.empty() ? "" : ", ") + std::string("current_timestamp");
-    set += (set.empty() ? "" : ", ") + n + " = current_timestamp";
-  }
-  for (const auto* c : modelo.Chaves) {
-    const std::string n = core::IdentificadorSQL(c->Nome);
-    condicao += (condicao.empty() ? "" : " AND ") + ("t." + n + " = s." + n);
-    condicaoExiste += (condicaoExiste.empty() ? "" : " AND ") + ("x." + n + " = s." + n);
-  }
-  std::vector<const core::TLinhaCopia*> linhas;
-  linhas.reserve(pBloco.size());
-  for (const auto* l : pBloco) linhas.push_back(&l->Valores);
-
-  const auto executa = [&](const std::string& sql) {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(sql);
-    q->ExecSQL();
-  };
+  for (const auto* c : modelo.Colunas) nomes.push_back(c->Nome);
   try {
-    // Made outside the block's transaction, so a refused block does not take it along.
-    std::string colunasStaging;
-    for (const auto& n : nomes) colunasStaging += (colunasStaging.empty() ? "" : ", ") + core::IdentificadorSQL(n);
-    if (!FTabelasTemporarias.count(temporaria)) {
-      executa("CREATE TEMP TABLE IF NOT EXISTS " + temporaria + " ON COMMIT DELETE ROWS AS SELECT " + colunasStaging +
-              " FROM " + tabela + " WITH NO DATA");
-      FTabelasTemporarias.emplace(temporaria, modelo.Assinatura);
+    if (!FTabelasTemporarias.count(pTemporaria)) {
+      const std::string tabela = core::IdentificadorSQL(FEstruturaTabela->Tabela);
+      std::string lista, listaStaging, set, colunasStaging, condicao, chaves, condicaoAtualizada;
+      for (const auto* c : modelo.Colunas) {
+        const std::string n = core::IdentificadorSQL(c->Nome);
+        lista += (lista.empty() ? "" : ", ") + n;
+        listaStaging += (listaStaging.empty() ? "" : ", ") + ("s." + n);
+        set += (set.empty() ? "" : ", ") + n + " = s." + n;
+        colunasStaging += (colunasStaging.empty() ? "" : ", ") + n;
+      }
+      for (const auto* c : modelo.DataHora) {
+        const std::string n = core::IdentificadorSQL(c->Nome);
+        lista += (lista.empty() ? "" : ", ") + n;
+        listaStaging += (listaStaging.empty() ? "" : ", ") + std::string("current_timestamp");
+        set += (set.empty() ? "" : ", ") + n + " = current_timestamp";
+      }
+      for (const auto* c : modelo.Chaves) {
+        const std::string n = core::IdentificadorSQL(c->Nome);
+        condicao += (condicao.empty() ? "" : " AND ") + ("t." + n + " = s." + n);
+        chaves += (chaves.empty() ? "" : ", ") + ("s." + n);
+        condicaoAtualizada += (condicaoAtualizada.empty() ? "" : " AND ") + ("a." + n + " = s." + n);
+      }
+      // Made outside the block's transaction, so a refused block does not take it along.
+      auto q = FDB->NewQuery();
+      q->SQL().SetText("CREATE TEMP TABLE IF NOT EXISTS " + pTemporaria + " ON COMMIT DELETE ROWS AS SELECT " +
+                       colunasStaging + " FROM " + tabela + " WITH NO DATA");
+      q->ExecSQL();
+      // One statement: the update, the insert of the staged keys the update did not find
+      // (looked for among the updated keys rather than in the whole table again), and the
+      // commit stamp of the environment row.
+      // Only the last block of a call waits for the disk ($1): its commit also makes every
+      // earlier block durable (the log is written in order), so when the call returns all its
+      // rows are kept, and a crash before that loses only rows of a table the resume queries
+      // again.
+      core::PreparaComando(
+          *FDB->Conn(), pTemporaria,
+          "WITH atualizadas AS (UPDATE " + tabela + " t SET " + set + " FROM " + pTemporaria + " s WHERE " +
+              condicao + " RETURNING " + chaves + "), inseridas AS (INSERT INTO " + tabela + " (" + lista +
+              ") SELECT " + listaStaging + " FROM " + pTemporaria + " s WHERE NOT EXISTS (SELECT 1 FROM atualizadas a "
+              "WHERE " + condicaoAtualizada + ")), acesso AS (UPDATE Ambiente SET AmbienteAcessoInicialCommit = "
+              "localtimestamp) SELECT CASE WHEN $1::boolean THEN '' ELSE set_config('synchronous_commit', 'off', "
+              "true) END");
+      FTabelasTemporarias.emplace(pTemporaria, modelo.Assinatura);
     }
     FDB->StartTransaction();
-    core::CopiaLinhas(*FDB->Conn(), temporaria, nomes, linhas);
-    // One statement: the update, the insert of the keys that were not there (both see the
-    // table as it was before the statement), and the commit stamp of the environment row.
-    // Only the last block of a call waits for the disk: its commit also makes every earlier
-    // block durable (the log is written in order), so when the call returns all its rows are
-    // kept, and a crash before that loses only rows of a table the resume queries again.
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("WITH atualizadas AS (UPDATE " + tabela + " t SET " + set + " FROM " + temporaria + " s WHERE " +
-                     condicao + "), inseridas AS (INSERT INTO " + tabela + " (" + lista + ") SELECT " + listaStaging +
-                     " FROM " + temporaria + " s WHERE NOT EXISTS (SELECT 1 FROM " + tabela + " x WHERE " +
-                     condicaoExiste + ")), acesso AS (UPDATE Ambiente SET AmbienteAcessoInicialCommit = "
-                     "localtimestamp) SELECT " +
-                     (pEsperaDisco ? std::string("1") : "set_config('synchronous_commit', 'off', true)"));
-    q->Open();
+    core::CopiaTexto(*FDB->Conn(), pTemporaria, nomes, pTextoCopia);
+    core::EnviaComando(*FDB->Conn(), pTemporaria, {pEsperaDisco ? "true" : "false"});
+    return true;
+  } catch (...) {
+    DesfazBloco(pTemporaria);
+    return false;
+  }
+}
+
+bool TServicoCargaClass::TerminaBloco(const std::string& pTemporaria) {
+  try {
+    core::AguardaComando(*FDB->Conn());
     FDB->Commit();
     return true;
   } catch (...) {
-    try {
-      if (FDB->InTransaction()) FDB->Rollback();
-    } catch (...) {  // the block is written again row by row, which reports what is wrong
-    }
-    // A new session (after a reconnection) has lost it: the next block makes it again.
-    FTabelasTemporarias.erase(temporaria);
+    DesfazBloco(pTemporaria);
     return false;
   }
+}
+
+void TServicoCargaClass::DesfazBloco(const std::string& pTemporaria) {
+  try {
+    core::AguardaComando(*FDB->Conn());
+  } catch (...) {  // the block is written again row by row, which reports what is wrong
+  }
+  try {
+    if (FDB->InTransaction()) FDB->Rollback();
+  } catch (...) {
+  }
+  // A new session (after a reconnection) has lost the table and the statement: the next
+  // block makes them again.
+  FTabelasTemporarias.erase(pTemporaria);
 }
 
 size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const std::string& pAlias,
@@ -548,32 +565,78 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
   }
 
   TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere);
+  using TBlocoCarga = std::vector<std::pair<size_t, TLinhaPreparada>>;
   // The rows waiting in the block, with their places in pLinhas.
-  std::vector<std::pair<size_t, TLinhaPreparada>> bloco;
+  TBlocoCarga bloco;
   if (pTamanhoBloco == 0) pTamanhoBloco = 1;
   bloco.reserve(pTamanhoBloco);
   std::unordered_set<std::string> chavesBloco;
   chavesBloco.reserve(pTamanhoBloco * 2);
+  // The block the server is writing while the next one is prepared: nothing else uses the
+  // connection, and no row is counted after it, until its answer is taken.
+  struct {
+    TBlocoCarga Linhas;
+    std::string Temporaria;
+    bool Ultimo = false;
+    bool Enviado = false;
+  } pendente;
+  pendente.Linhas.reserve(pTamanhoBloco);
   // A block committed without waiting for the disk, not yet followed by a commit that waits.
   bool semEspera = false;
-  const auto fechaBloco = [&](bool pUltimo) {
-    if (bloco.empty()) return;
-    std::vector<const TLinhaPreparada*> linhas;
-    for (const auto& [i, linha] : bloco) linhas.push_back(&linha);
-    if (bloco.size() > 1 && GravaBloco(linhas, pUltimo)) {
-      semEspera = !pUltimo;
-      for (const auto& [i, linha] : bloco) conta(i, true);
-    } else {
-      bool algumaGravada = false;
+  const auto linhaALinha = [&](const TBlocoCarga& pBloco) {
+    bool algumaGravada = false;
+    for (const auto& [i, linha] : pBloco) {
+      const bool ok = GravaLinha(pTabela, linha, *pLinhas[i], pCampoChave);
+      algumaGravada = algumaGravada || ok;
+      conta(i, ok);
+    }
+    if (algumaGravada) semEspera = false;
+  };
+  const auto terminaPendente = [&] {
+    if (!pendente.Enviado) return;
+    pendente.Enviado = false;
+    if (TerminaBloco(pendente.Temporaria)) {
+      semEspera = !pendente.Ultimo;
+      for (const auto& [i, linha] : pendente.Linhas) conta(i, true);
+    } else linhaALinha(pendente.Linhas);
+    pendente.Linhas.clear();
+  };
+  // Left by an error on its way out: the block's rows are not counted, and the connection
+  // is free again.
+  struct TDesfazPendente {
+    TServicoCargaClass& Servico;
+    decltype(pendente)& Pendente;
+    ~TDesfazPendente() {
+      if (Pendente.Enviado) Servico.DesfazBloco(Pendente.Temporaria);
+    }
+  } desfazPendente{*this, pendente};
+  // The block waits in the server while the next rows are prepared; pEspera: its answer is
+  // taken at once, before rows outside blocks are written or counted.
+  const auto fechaBloco = [&](bool pUltimo, bool pEspera) {
+    if (bloco.size() > 1) {
+      std::vector<const TLinhaPreparada*> linhas;
+      std::vector<const core::TLinhaCopia*> valores;
+      linhas.reserve(bloco.size());
+      valores.reserve(bloco.size());
       for (const auto& [i, linha] : bloco) {
-        const bool ok = GravaLinha(pTabela, linha, *pLinhas[i], pCampoChave);
-        algumaGravada = algumaGravada || ok;
-        conta(i, ok);
+        linhas.push_back(&linha);
+        valores.push_back(&linha.Valores);
       }
-      if (algumaGravada) semEspera = false;
+      // Made while the server may still be writing the block before.
+      const std::string texto = core::TextoCopia(valores, bloco.front().second.Forma->Colunas.size());
+      terminaPendente();
+      if (IniciaBloco(linhas, texto, pUltimo, pendente.Temporaria)) {
+        pendente.Enviado = true;
+        pendente.Ultimo = pUltimo;
+        std::swap(pendente.Linhas, bloco);
+      } else linhaALinha(bloco);
+    } else {
+      terminaPendente();
+      linhaALinha(bloco);
     }
     bloco.clear();
     chavesBloco.clear();
+    if (pEspera) terminaPendente();
   };
   for (size_t i = 0; i < pLinhas.size(); ++i) {
     core::TJSONValue* json = pLinhas[i];
@@ -582,15 +645,18 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     try {
       if (!json || !TJSONUtil::IsObject(json))
         throw core::TVexollException("JSON não inicializado para importação da Tabela \"" + pTabela + "\".");
-      pronta = PreparaLinha(*estrutura, pTabela, regras, *json, pCampoChave, linha);
+      pronta = PreparaLinha(*estrutura, regras, *json, linha);
     } catch (const std::exception& e) {
-      fechaBloco(false);
+      fechaBloco(false, true);
       FalhaOperacao("ImportaJSON TABELA[" + pTabela + "]", e, pTabela);
       conta(i, false);
       continue;
     }
     if (!pronta) {
-      fechaBloco(false);
+      // Recorded after the rows before the block being filled, before that block.
+      terminaPendente();
+      RegistraLinhaSemChave(*json, pTabela, pCampoChave);
+      fechaBloco(false, true);
       conta(i, false);
       continue;
     }
@@ -598,7 +664,7 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     const bool cabe = bloco.empty() || (bloco.front().second.Forma == linha.Forma &&
                                         !chavesBloco.count(linha.Chave) && bloco.size() < pTamanhoBloco);
     const bool sozinha = !linha.ChaveComoGravada || linha.Forma->Colunas.empty();
-    if (!cabe || sozinha) fechaBloco(false);
+    if (!cabe || sozinha) fechaBloco(false, sozinha);
     if (sozinha) {
       const bool ok = GravaLinha(pTabela, linha, *json, pCampoChave);
       if (ok) semEspera = false;
@@ -608,7 +674,7 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     chavesBloco.insert(linha.Chave);
     bloco.emplace_back(i, std::move(linha));
   }
-  fechaBloco(true);
+  fechaBloco(true, true);
   // Rows the call reports written are on disk when it returns.
   if (semEspera) {
     try {

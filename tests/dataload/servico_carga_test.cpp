@@ -219,6 +219,31 @@ TEST_F(CargaTest, ABlockMovesTheCurrentRowPerRowAndARepeatedKeyWaitsForTheNextBl
   EXPECT_EQ("N1500", db->Scalar("SELECT MoedaNome FROM Moeda WHERE MoedaChave = 'K1500'"));
 }
 
+TEST_F(CargaTest, RefusedBlocksAmongOthersAreWrittenAgainRowByRowInTheirOrder) {
+  // Blocks of two: [A B] refused, [C D] written, the keyless row, [E F] refused (the last).
+  std::vector<core::TJSONValuePtr> json;
+  std::vector<core::TJSONValue*> linhas;
+  for (const char* nome : {"A", "B*", "C", "D", "", "E", "F*"}) {
+    const std::string chave(nome, nome[0] ? 1 : 0);
+    const std::string valor = nome[0] && nome[1] ? "Nome longo demais" : "N" + chave;
+    json.push_back(Json((chave.empty() ? "{" : R"({"MoedaChave":")" + chave + R"(",)") + R"("MoedaNome":")" + valor +
+                        R"(","MoedaValidadeObrigatoria":"01/01/2024"})"));
+    linhas.push_back(json.back().get());
+  }
+  std::vector<std::pair<size_t, bool>> gravacoes;
+  const size_t gravadas = servico->ImportaJSONLista(
+      "Moeda", "Moeda", "", linhas, "MoedaChave", "MoedaChave",
+      [&](size_t i, bool ok) { gravacoes.emplace_back(i, ok); }, 2);
+  EXPECT_EQ(4u, gravadas);
+  EXPECT_EQ((std::vector<std::pair<size_t, bool>>{
+                {0, true}, {1, false}, {2, true}, {3, true}, {4, false}, {5, true}, {6, false}}),
+            gravacoes);
+  EXPECT_EQ("A,C,D,E", db->Scalar("SELECT string_agg(MoedaChave, ',' ORDER BY MoedaChave) FROM Moeda"));
+  EXPECT_EQ("B:S,F:S,:R", db->Scalar("SELECT string_agg(CargaInconsistenciaChaveValor || ':' || "
+                                     "CargaInconsistenciaTipo, ',' ORDER BY CargaInconsistenciaChaveValor = '', "
+                                     "CargaInconsistenciaChaveValor) FROM CargaInconsistencia"));
+}
+
 // ---- table queries ----------------------------------------------------------------------
 
 TEST_F(CargaTest, TableQueriesWithoutDataTimingOutOrRefused) {

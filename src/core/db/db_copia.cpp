@@ -1,5 +1,7 @@
 #include "core/db/db_copia.h"
 
+#include <algorithm>
+
 #include "core/db/db_connection_impl.h"
 
 namespace vx::core {
@@ -26,10 +28,55 @@ void AcrescentaValorCopia(std::string& pSaida, const std::optional<std::string>&
   pSaida.append(v, inicio, std::string::npos);
 }
 
+void AcrescentaLinhaCopia(std::string& pSaida, const TLinhaCopia& pLinha, size_t pColunas) {
+  for (size_t c = 0; c < pColunas; ++c) {
+    if (c) pSaida += '\t';
+    AcrescentaValorCopia(pSaida, c < pLinha.size() ? pLinha[c] : std::nullopt);
+  }
+  pSaida += '\n';
+}
+
 std::string MensagemPG(PGconn* pg) {
   std::string m = PQerrorMessage(pg);
   while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
   return m;
+}
+
+PGconn* ConexaoPGAberta(TDBConnection& pConn, const char* pOperacao) {
+  PGconn* pg = pConn.Connected() ? pConn.GetImpl().ConexaoPG() : nullptr;
+  if (!pg) throw EDatabaseError(std::string(pOperacao) + " disponível apenas em conexão PostgreSQL aberta.");
+  return pg;
+}
+
+// Every answer still due on the connection; the first error's message, empty when none.
+std::string ErroDasRespostasPG(PGconn* pg) {
+  std::string erro;
+  while (PGresult* r = PQgetResult(pg)) {
+    const auto estado = PQresultStatus(r);
+    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK && erro.empty()) {
+      erro = PQresultErrorMessage(r);
+      while (!erro.empty() && (erro.back() == '\n' || erro.back() == ' ')) erro.pop_back();
+    }
+    PQclear(r);
+  }
+  return erro;
+}
+
+void AbreCopiaPG(PGconn* pg, const std::string& pTabela, const std::vector<std::string>& pColunas) {
+  std::string comando = "COPY " + IdentificadorSQL(pTabela) + " (";
+  for (size_t i = 0; i < pColunas.size(); ++i) comando += (i ? ", " : "") + IdentificadorSQL(pColunas[i]);
+  comando += ") FROM STDIN";
+  PGresult* r = PQexec(pg, comando.c_str());
+  const bool aberto = PQresultStatus(r) == PGRES_COPY_IN;
+  PQclear(r);
+  if (!aberto) throw EDatabaseError(MensagemPG(pg));
+}
+
+void FechaCopiaPG(PGconn* pg, bool pFalhou) {
+  if (PQputCopyEnd(pg, pFalhou ? "cópia interrompida" : nullptr) != 1) pFalhou = true;
+  const std::string erro = ErroDasRespostasPG(pg);
+  if (!erro.empty()) throw EDatabaseError(erro);
+  if (pFalhou) throw EDatabaseError(MensagemPG(pg));
 }
 
 }  // namespace
@@ -53,28 +100,14 @@ void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::ve
 
 void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
                  const std::vector<const TLinhaCopia*>& pLinhas) {
-  PGconn* pg = pConn.Connected() ? pConn.GetImpl().ConexaoPG() : nullptr;
-  if (!pg) throw EDatabaseError("Cópia de linhas disponível apenas em conexão PostgreSQL aberta.");
-  std::string comando = "COPY " + IdentificadorSQL(pTabela) + " (";
-  for (size_t i = 0; i < pColunas.size(); ++i) comando += (i ? ", " : "") + IdentificadorSQL(pColunas[i]);
-  comando += ") FROM STDIN";
-
-  PGresult* r = PQexec(pg, comando.c_str());
-  const bool aberto = PQresultStatus(r) == PGRES_COPY_IN;
-  PQclear(r);
-  if (!aberto) throw EDatabaseError(MensagemPG(pg));
-
+  PGconn* pg = ConexaoPGAberta(pConn, "Cópia de linhas");
+  AbreCopiaPG(pg, pTabela, pColunas);
   // Sent in pieces of about 256 KiB so a large block never doubles in memory.
   std::string dados;
   bool falhou = false;
   dados.reserve(256 * 1024 + 4096);
-  for (const TLinhaCopia* ponteiro : pLinhas) {
-    const TLinhaCopia& linha = *ponteiro;
-    for (size_t c = 0; c < pColunas.size(); ++c) {
-      if (c) dados += '\t';
-      AcrescentaValorCopia(dados, c < linha.size() ? linha[c] : std::nullopt);
-    }
-    dados += '\n';
+  for (const TLinhaCopia* linha : pLinhas) {
+    AcrescentaLinhaCopia(dados, *linha, pColunas.size());
     if (dados.size() >= 256 * 1024) {
       if (PQputCopyData(pg, dados.data(), static_cast<int>(dados.size())) != 1) {
         falhou = true;
@@ -85,18 +118,61 @@ void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::ve
   }
   if (!falhou && !dados.empty() && PQputCopyData(pg, dados.data(), static_cast<int>(dados.size())) != 1)
     falhou = true;
-  if (PQputCopyEnd(pg, falhou ? "cópia interrompida" : nullptr) != 1) falhou = true;
+  FechaCopiaPG(pg, falhou);
+}
 
-  std::string erro;
-  while (PGresult* fim = PQgetResult(pg)) {
-    if (PQresultStatus(fim) != PGRES_COMMAND_OK && erro.empty()) {
-      erro = PQresultErrorMessage(fim);
-      while (!erro.empty() && (erro.back() == '\n' || erro.back() == ' ')) erro.pop_back();
-    }
-    PQclear(fim);
+std::string TextoCopia(const std::vector<const TLinhaCopia*>& pLinhas, size_t pColunas) {
+  std::string texto;
+  texto.reserve(pLinhas.size() * (pColunas * 12 + 1));
+  for (const TLinhaCopia* linha : pLinhas) AcrescentaLinhaCopia(texto, *linha, pColunas);
+  return texto;
+}
+
+void CopiaTexto(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
+                const std::string& pTexto) {
+  PGconn* pg = ConexaoPGAberta(pConn, "Cópia de linhas");
+  AbreCopiaPG(pg, pTabela, pColunas);
+  bool falhou = false;
+  for (size_t inicio = 0; inicio < pTexto.size() && !falhou; inicio += 256 * 1024) {
+    const size_t tamanho = std::min<size_t>(256 * 1024, pTexto.size() - inicio);
+    falhou = PQputCopyData(pg, pTexto.data() + inicio, static_cast<int>(tamanho)) != 1;
   }
+  FechaCopiaPG(pg, falhou);
+}
+
+void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::string& pSQL) {
+  PGconn* pg = ConexaoPGAberta(pConn, "Comando preparado");
+  const auto prepara = [&] {
+    PGresult* r = PQprepare(pg, pNome.c_str(), pSQL.c_str(), 0, nullptr);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    // 42P05: a statement of that name survives from earlier in the session.
+    const bool existe = !ok && estado && std::string(estado) == "42P05";
+    PQclear(r);
+    if (!ok && !existe) throw EDatabaseError(MensagemPG(pg));
+    return ok;
+  };
+  if (prepara()) return;
+  PGresult* r = PQexec(pg, ("DEALLOCATE " + IdentificadorSQL(pNome)).c_str());
+  const bool liberado = PQresultStatus(r) == PGRES_COMMAND_OK;
+  PQclear(r);
+  if (!liberado || !prepara()) throw EDatabaseError(MensagemPG(pg));
+}
+
+void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vector<std::string>& pValores) {
+  PGconn* pg = ConexaoPGAberta(pConn, "Comando preparado");
+  std::vector<const char*> valores;
+  valores.reserve(pValores.size());
+  for (const auto& v : pValores) valores.push_back(v.c_str());
+  if (PQsendQueryPrepared(pg, pNome.c_str(), static_cast<int>(valores.size()), valores.data(), nullptr, nullptr,
+                          0) != 1)
+    throw EDatabaseError(MensagemPG(pg));
+}
+
+void AguardaComando(TDBConnection& pConn) {
+  PGconn* pg = ConexaoPGAberta(pConn, "Comando preparado");
+  const std::string erro = ErroDasRespostasPG(pg);
   if (!erro.empty()) throw EDatabaseError(erro);
-  if (falhou) throw EDatabaseError(MensagemPG(pg));
 }
 
 }  // namespace vx::core

@@ -22,6 +22,23 @@ void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::ve
 void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
                  const std::vector<const TLinhaCopia*>& pLinhas);
 
+// The rows as COPY reads them (pColunas values each), made apart from the copy so that the
+// next rows' text can be made while the server is still busy with earlier work.
+std::string TextoCopia(const std::vector<const TLinhaCopia*>& pLinhas, size_t pColunas);
+// Copies rows already in that form, as CopiaLinhas does.
+void CopiaTexto(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
+                const std::string& pTexto);
+
+// A statement kept prepared under pNome for the rest of the session (one of that name that is
+// already there is replaced), its parameters written $1, $2... Raises EDatabaseError.
+void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::string& pSQL);
+// Starts the prepared statement and returns without waiting: the server runs it while the
+// caller works. Nothing else may use the connection until AguardaComando has taken the answer.
+void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vector<std::string>& pValores);
+// The answer of the statement sent: raises EDatabaseError with the server's message when it
+// failed. Nothing sent: returns at once.
+void AguardaComando(TDBConnection& pConn);
+
 // The name between double quotes, inner double quotes doubled.
 std::string IdentificadorSQL(const std::string& pNome);
 

@@ -1,0 +1,67 @@
+#include "core/db/db_copia.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/db/db_dataset.h"
+#include "core/db_fixture.h"
+
+namespace vx::core {
+namespace {
+
+using test::DbTest;
+
+std::string PrimeiroValorCopia(const std::shared_ptr<TDBConnection>& pConn, const std::string& pSQL) {
+  TDBQuery q(pConn);
+  q.SQL().SetText(pSQL);
+  q.Open();
+  return q.Fields(0).IsNull() ? "<null>" : q.Fields(0).AsString();
+}
+
+TEST_F(DbTest, RowsMadeIntoCopyTextLandAsTheyWere) {
+  auto db = NewDatabase();
+  db->Exec("CREATE TABLE copiada (n integer, t text)");
+  auto dao = Connect(db->Name());
+  auto conn = dao->Conn();
+  const std::vector<TLinhaCopia> linhas = {
+      {"1", "tab\there"}, {"2", "line\nfeed\rreturn"}, {"3", "back\\slash \\N"}, {"4", std::nullopt}, {"5", ""}};
+  std::vector<const TLinhaCopia*> ponteiros;
+  for (const auto& l : linhas) ponteiros.push_back(&l);
+  CopiaTexto(*conn, "copiada", {"n", "t"}, TextoCopia(ponteiros, 2));
+  for (const auto& l : linhas)
+    EXPECT_EQ(l[1].value_or("<null>"), PrimeiroValorCopia(conn, "SELECT t FROM copiada WHERE n = " + *l[0])) << *l[0];
+
+  const std::string erro = test::ErrorOf<EDatabaseError>(
+      [&] { CopiaTexto(*conn, "copiada", {"n", "t"}, TextoCopia(ponteiros, 2) + "x\ty\n"); });
+  EXPECT_NE(std::string::npos, erro.find("integer")) << erro;
+  EXPECT_EQ("5", PrimeiroValorCopia(conn, "SELECT count(*) FROM copiada"));
+}
+
+TEST_F(DbTest, AStatementSentWithoutWaitingRunsWhileTheCallerWorksAndReportsItsFailure) {
+  auto db = NewDatabase();
+  db->Exec("CREATE TABLE registro (v integer)");
+  auto dao = Connect(db->Name());
+  auto conn = dao->Conn();
+  // A name met again in the session is prepared again with the new text.
+  PreparaComando(*conn, "vx_registra", "INSERT INTO registro VALUES (0)");
+  PreparaComando(*conn, "vx_registra", "INSERT INTO registro SELECT 10 / $1::integer FROM pg_sleep(0.3)");
+
+  const auto inicio = std::chrono::steady_clock::now();
+  EnviaComando(*conn, "vx_registra", {"2"});
+  const auto enviado = std::chrono::steady_clock::now() - inicio;
+  AguardaComando(*conn);
+  EXPECT_LT(enviado, std::chrono::milliseconds(200));
+  EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(300));
+  EXPECT_EQ("5", PrimeiroValorCopia(conn, "SELECT string_agg(v::text, ',') FROM registro"));
+
+  EnviaComando(*conn, "vx_registra", {"0"});
+  const std::string erro = test::ErrorOf<EDatabaseError>([&] { AguardaComando(*conn); });
+  EXPECT_NE(std::string::npos, erro.find("division by zero")) << erro;
+  // Nothing is due any more: the connection serves the next statement.
+  AguardaComando(*conn);
+  EXPECT_EQ("5", PrimeiroValorCopia(conn, "SELECT string_agg(v::text, ',') FROM registro"));
+}
+
+}  // namespace
+}  // namespace vx::core
