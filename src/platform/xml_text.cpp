@@ -6,8 +6,29 @@
 
 namespace vx::platform {
 
+namespace {
+
+// The ASCII bytes written as they are, by table: answers are mostly these, and are copied a
+// run at a time.
+constexpr auto kXmlPlainAscii = [] {
+  struct {
+    bool plain[256] = {};
+  } t;
+  for (int b = 0x20; b < 0x80; ++b) t.plain[b] = b != '&' && b != '<' && b != '>' && b != '"';
+  return t;
+}();
+
+}  // namespace
+
 void AppendEscaped(std::string& out, std::string_view text) {
   for (size_t i = 0; i < text.size();) {
+    size_t run = i;
+    while (run < text.size() && kXmlPlainAscii.plain[static_cast<uint8_t>(text[run])]) ++run;
+    if (run > i) {
+      out.append(text.data() + i, run - i);
+      i = run;
+      if (i == text.size()) break;
+    }
     char c = text[i];
     auto b = static_cast<uint8_t>(c);
     if (b < 0x80) {

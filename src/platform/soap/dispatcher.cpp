@@ -80,10 +80,90 @@ void InitLibxml() {
   (void)done;
 }
 
-DocPtr Parse(const std::string& body, const std::string& encoding) {
+// Quotes, apostrophes and '>' written as references in an element's text are most of an
+// escaped JSON parameter, and libxml2 takes every reference on a slow path of its own. In
+// text they stand for themselves, so they are written plainly before the parse: the document
+// read is the same. Only text inside the root element is touched (comments, character-data
+// sections, instructions and attribute values are not), in bodies of one-byte units; from a
+// "<!" that is none of these (a document type declaration, refused by the parse) on, nothing.
+// An error the parse reports is the same too: a plain quote is as valid in text as its
+// reference, and the lines do not move.
+void PlainTextReferences(std::string& body) {
+  if (body.size() < 2 || body[0] == '\0' || body[1] == '\0' || body.starts_with("\xFF\xFE") ||
+      body.starts_with("\xFE\xFF"))
+    return;
+  char* const s = body.data();
+  const size_t n = body.size();
+  const std::string_view all(s, n);
+  size_t r = 0, w = 0;
+  long depth = 0;
+  auto move = [&](size_t end) {
+    if (w != r) std::memmove(s + w, s + r, end - r);
+    w += end - r;
+    r = end;
+  };
+  auto past = [&](std::string_view close, size_t from) {
+    const size_t at = all.find(close, from);
+    return at == std::string_view::npos ? n : at + close.size();
+  };
+  while (r < n) {
+    const char c = s[r];
+    if (c == '<') {
+      size_t end;
+      if (all.compare(r, 4, "<!--") == 0) {
+        end = past("-->", r + 4);
+      } else if (all.compare(r, 9, "<![CDATA[") == 0) {
+        end = past("]]>", r + 9);
+      } else if (all.compare(r, 2, "<?") == 0) {
+        end = past("?>", r + 2);
+      } else if (all.compare(r, 2, "<!") == 0) {
+        end = n;
+      } else {
+        char quote = 0;
+        size_t k = r + 1;
+        for (; k < n; ++k) {
+          const char t = s[k];
+          if (quote) {
+            if (t == quote) quote = 0;
+          } else if (t == '"' || t == '\'') {
+            quote = t;
+          } else if (t == '>') {
+            break;
+          }
+        }
+        end = k < n ? k + 1 : n;
+        if (s[r + 1 < n ? r + 1 : r] == '/') --depth;
+        else if (k < n && s[k - 1] != '/') ++depth;
+      }
+      move(end);
+      continue;
+    }
+    if (c == '&' && depth > 0) {
+      char plain = 0;
+      size_t length = 0;
+      if (all.compare(r, 6, "&quot;") == 0) plain = '"', length = 6;
+      else if (all.compare(r, 6, "&apos;") == 0) plain = '\'', length = 6;
+      // "]]>" is not allowed in text.
+      else if (all.compare(r, 4, "&gt;") == 0 && !(w >= 2 && s[w - 1] == ']' && s[w - 2] == ']')) plain = '>', length = 4;
+      if (plain) {
+        s[w++] = plain;
+        r += length;
+        continue;
+      }
+    }
+    // Up to the next markup or reference at once.
+    size_t end = r + 1;
+    while (end < n && s[end] != '<' && s[end] != '&') ++end;
+    move(end);
+  }
+  body.resize(w);
+}
+
+DocPtr Parse(std::string& body, const std::string& encoding) {
   if (body.size() > static_cast<size_t>(INT_MAX)) throw Fault{FaultCode::Client, "Requisição SOAP grande demais"};
   if (std::string refused = XmlGuard(body); !refused.empty())
     throw Fault{FaultCode::Client, "Requisição SOAP recusada: " + refused};
+  PlainTextReferences(body);
   // One parser context per thread, reused: a new context per request takes libxml2's
   // process-wide dictionary lock several times, which serialised concurrent calls. With
   // NODICT the document does not share the context's dictionary, so no lock is taken per

@@ -197,6 +197,30 @@ TEST_P(DispatcherTest, MultiRefValuesAreFollowed) {
   EXPECT_EQ(x.Text(Answer("EcoCliente", "return/Endereco/Rua")), "R");
 }
 
+// Character references mean the same wherever they stand: in text, beside comments,
+// character-data sections and instructions (which keep theirs as written), and in attribute
+// values, also those holding a quote or a '>'.
+TEST_P(DispatcherTest, ReferencesReadTheSameWhereverTheyStand) {
+  const std::string idAttr = V() == Soap::V11 ? "id" : "enc:id";
+  const std::string refAttr = V() == Soap::V11 ? "href=\"#" : "enc:ref=\"";
+  struct Case {
+    std::string params, after, answered;
+  };
+  const Case cases[] = {
+      {"<p>&quot;a&quot; &apos;b&apos; c&gt;d ]]&gt; &amp;quot;</p>", "", "\"a\" 'b' c>d ]]> &quot;"},
+      {"<p>x<!-- &quot; -->&quot;<![CDATA[&quot;&gt;]]><?pi &quot; ?>&apos;</p>", "", "x\"&quot;&gt;'"},
+      {"<p t=\"a&quot;>'\" u='&apos;\"'>&quot;</p>", "", "\""},
+      {"<p " + refAttr + "q&quot;&gt;1\"/>", "<v " + idAttr + "=\"q&quot;&gt;1\">&quot;v&gt;</v>", "\"v>"},
+      {"<p>]]&gt;</p>", "<!-- &quot; -->", "]]>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.params + c.after);
+    HttpAnswer a = Post(V(), Envelope(V(), "EcoTexto", c.params, c.after));
+    ASSERT_EQ(a.Status, 200) << a.Body;
+    EXPECT_EQ(XmlProbe(a.Body).Text(Answer("EcoTexto", "return")), c.answered);
+  }
+}
+
 TEST_P(DispatcherTest, InterfaceFoundByNamespaceThenPathThenAction) {
   // No namespace on the operation: the path names the interface.
   std::string bare = RawEnvelope(V(), "<Soma><a>1</a><b>2</b></Soma>");

@@ -175,6 +175,7 @@ TEST(SoapXmlText, OutputStaysWellFormed) {
       {"latin1 \xE9 stray", "latin1 é stray"},
       {"ok ✓ 中", "ok ✓ 中"},
       {"\xEF\xBF\xBE", "?"},
+      {"~\x7F plain run&", "~\x7F plain run&amp;"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(Escaped(in), out);
 }
