@@ -277,19 +277,49 @@ void PreparaContextoPangoRel(PangoContext* ctx) {
   cairo_font_options_destroy(fo);
 }
 
-void ConfiguraLayoutRel(PangoLayout* l, const std::string& texto, const std::string& fonte, double tamanho, bool negrito,
-                        int alinhamento, double larguraMm) {
-  PangoFontDescription* fd = pango_font_description_from_string(fonte.c_str());
-  pango_font_description_set_size(fd, static_cast<gint>(tamanho * PANGO_SCALE));
-  if (negrito) pango_font_description_set_weight(fd, PANGO_WEIGHT_BOLD);
-  pango_layout_set_font_description(l, fd);
-  pango_font_description_free(fd);
-  pango_layout_set_width(l, static_cast<int>(larguraMm * kPontosPorMmRel * PANGO_SCALE));
-  pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
-  pango_layout_set_alignment(l, alinhamento == 1 ? PANGO_ALIGN_CENTER : alinhamento == 2 ? PANGO_ALIGN_RIGHT
-                                                                                        : PANGO_ALIGN_LEFT);
-  pango_layout_set_text(l, texto.data(), static_cast<int>(texto.size()));
-}
+// A layout that keeps its font, width and alignment between texts: setting them again
+// drops pango's caches, and most texts of a page share them.
+class TLayoutRel {
+ public:
+  explicit TLayoutRel(PangoContext* ctx) : FLayout(pango_layout_new(ctx)) {
+    pango_layout_set_wrap(FLayout, PANGO_WRAP_WORD_CHAR);
+  }
+  ~TLayoutRel() {
+    if (FFonte) pango_font_description_free(FFonte);
+    g_object_unref(FLayout);
+  }
+  TLayoutRel(const TLayoutRel&) = delete;
+  TLayoutRel& operator=(const TLayoutRel&) = delete;
+
+  PangoLayout* Configura(const std::string& texto, const std::string& fonte, double tamanho, bool negrito,
+                         int alinhamento, double larguraMm) {
+    if (!FFonte || fonte != FNomeFonte || tamanho != FTamanho || negrito != FNegrito) {
+      if (FFonte) pango_font_description_free(FFonte);
+      FFonte = pango_font_description_from_string(fonte.c_str());
+      pango_font_description_set_size(FFonte, static_cast<gint>(tamanho * PANGO_SCALE));
+      if (negrito) pango_font_description_set_weight(FFonte, PANGO_WEIGHT_BOLD);
+      pango_layout_set_font_description(FLayout, FFonte);
+      FNomeFonte = fonte, FTamanho = tamanho, FNegrito = negrito;
+    }
+    const int largura = static_cast<int>(larguraMm * kPontosPorMmRel * PANGO_SCALE);
+    if (largura != FLargura) pango_layout_set_width(FLayout, FLargura = largura);
+    if (alinhamento != FAlinhamento)
+      pango_layout_set_alignment(FLayout, (FAlinhamento = alinhamento) == 1   ? PANGO_ALIGN_CENTER
+                                          : alinhamento == 2                  ? PANGO_ALIGN_RIGHT
+                                                                              : PANGO_ALIGN_LEFT);
+    pango_layout_set_text(FLayout, texto.data(), static_cast<int>(texto.size()));
+    return FLayout;
+  }
+
+ private:
+  PangoLayout* FLayout;
+  PangoFontDescription* FFonte = nullptr;
+  std::string FNomeFonte;
+  double FTamanho = 0;
+  bool FNegrito = false;
+  int FLargura = -2;
+  int FAlinhamento = -1;
+};
 
 // Measures the height of stretching texts while pages are laid out.
 class TMedidorRel {
@@ -298,26 +328,26 @@ class TMedidorRel {
     FMapa = pango_cairo_font_map_get_default();
     FContexto = pango_font_map_create_context(FMapa);
     PreparaContextoPangoRel(FContexto);
-    FLayout = pango_layout_new(FContexto);
+    FLayout = std::make_unique<TLayoutRel>(FContexto);
   }
   ~TMedidorRel() {
-    g_object_unref(FLayout);
+    FLayout.reset();
     g_object_unref(FContexto);
   }
   TMedidorRel(const TMedidorRel&) = delete;
   TMedidorRel& operator=(const TMedidorRel&) = delete;
 
   double AlturaMm(const TItemRel& it) {
-    ConfiguraLayoutRel(FLayout, it.Texto, it.Fonte, it.Tamanho, it.Negrito, it.Alinhamento, it.Largura);
+    PangoLayout* l = FLayout->Configura(it.Texto, it.Fonte, it.Tamanho, it.Negrito, it.Alinhamento, it.Largura);
     int w = 0, h = 0;
-    pango_layout_get_size(FLayout, &w, &h);
+    pango_layout_get_size(l, &w, &h);
     return static_cast<double>(h) / PANGO_SCALE / kPontosPorMmRel;
   }
 
  private:
   PangoFontMap* FMapa;
   PangoContext* FContexto;
-  PangoLayout* FLayout;
+  std::unique_ptr<TLayoutRel> FLayout;
 };
 
 cairo_status_t EscreveStringRel(void* destino, const unsigned char* dados, unsigned int n) {
@@ -382,7 +412,7 @@ void DesenhaBarrasRel(cairo_t* cr, const TItemRel& it) {
   ZBarcode_Delete(s);
 }
 
-void DesenhaPaginaRel(cairo_t* cr, PangoLayout* layout, const TfrxPaginaPreparada& p) {
+void DesenhaPaginaRel(cairo_t* cr, TLayoutRel& layout, const TfrxPaginaPreparada& p) {
   for (const TItemRel& it : p.Itens) {
     const double baseY = it.DoFundo ? p.Altura - p.Inferior - it.Y : p.Topo + it.Y;
     const double x = (p.Esquerda + it.X) * kPontosPorMmRel, y = baseY * kPontosPorMmRel;
@@ -391,9 +421,9 @@ void DesenhaPaginaRel(cairo_t* cr, PangoLayout* layout, const TfrxPaginaPreparad
     cairo_set_line_width(cr, it.Espessura * kPontosPorMmRel);
     switch (it.Tipo) {
       case TTipoObjetoRel::Texto:
-        ConfiguraLayoutRel(layout, it.Texto, it.Fonte, it.Tamanho, it.Negrito, it.Alinhamento, it.Largura);
         cairo_move_to(cr, x, y);
-        pango_cairo_show_layout(cr, layout);
+        pango_cairo_show_layout(cr, layout.Configura(it.Texto, it.Fonte, it.Tamanho, it.Negrito, it.Alinhamento,
+                                                     it.Largura));
         break;
       case TTipoObjetoRel::Linha:
         cairo_move_to(cr, x, y);
@@ -656,14 +686,13 @@ std::string TfrxReport::ExportPDF(const TfrxMetadadosPDF& AMetadados, int32_t AC
   cairo_t* cr = cairo_create(s);
   PangoContext* contexto = pango_cairo_create_context(cr);
   PreparaContextoPangoRel(contexto);
-  PangoLayout* layout = pango_layout_new(contexto);
+  TLayoutRel layout(contexto);
   for (int32_t c = 0; c < std::max(1, ACopias); ++c)
     for (const auto& p : FPaginas) {
       cairo_pdf_surface_set_size(s, p->Largura * kPontosPorMmRel, p->Altura * kPontosPorMmRel);
       DesenhaPaginaRel(cr, layout, *p);
       cairo_show_page(cr);
     }
-  g_object_unref(layout);
   g_object_unref(contexto);
   cairo_destroy(cr);
   cairo_surface_finish(s);
