@@ -2,13 +2,14 @@
 // sets, laid out and exported, side by side with a bare cairo/pango program that draws the
 // same item strings (six columns a row) on the same number of pages. The template engine
 // must stay close to the bare drawing.
-// Usage: bench_danfe_pdf [rounds, default 3]
+// Usage: bench_danfe_pdf [rounds, default 3] [file to keep the PDF in]
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     DesenhoPuro(linhas, paginas);
     melhorPuro = std::min(melhorPuro, std::chrono::duration<double>(Clock::now() - t0).count());
   }
+  if (argc > 2) std::ofstream(argv[2], std::ios::binary) << pdf;
   std::printf("DANFE 990 itens, %d páginas, PDF %zu bytes\n", paginas, pdf.size());
   std::printf("  modelo -> PDF     %8.1f ms\n", melhorMotor * 1000);
   std::printf("  cairo/pango puro  %8.1f ms\n", melhorPuro * 1000);
