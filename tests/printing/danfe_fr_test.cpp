@@ -103,6 +103,17 @@ TEST_F(DanfeFRTest, NFCeOnTheA4TemplateAsPdf) {
   EXPECT_EQ(qr.Out, n.infNFeSupl.qrCode + "\n") << qr.Err;
 }
 
+TEST_F(DanfeFRTest, EveryShippedTemplateLaysOutANote) {
+  invoice::TNFe& n = Nota();
+  for (const char* nome : {"DANFeNFCe_A4.fr3", "DANFeNM_A4.fr3", "DANFeNFCe_Vexoli.fr3", "DANFeNM_Vexoli.fr3"}) {
+    danfe_->SetFastFile(VX_SOURCE_DIR + "/Report/" + nome);
+    danfe_->ImprimirDANFEPDF(&n);
+    const std::string texto = TextoPdfFr(danfe_->ArquivoPDF());
+    EXPECT_NE(texto.find("CONSUMIDOR NÃO IDENTIFICADO"), std::string::npos) << nome << "\n" << texto;
+    EXPECT_NE(texto.find(n.Emit.xNome), std::string::npos) << nome;
+  }
+}
+
 TEST_F(DanfeFRTest, TemplateRule) {
   const std::string arquivo = dir_ / "modelo.fr3", maiusculo = dir_ / "MODELO.FR3", outro = dir_ / "fast.fr3";
   const std::string modelo = ModeloTextoFr("<banda tipo=\"titulo\" altura=\"10\"><texto x=\"0\" y=\"0\" largura=\"100\" altura=\"5\">CHAVE [Identificacao.\"Id\"]</texto></banda>");
