@@ -10,6 +10,11 @@ pkg_check_modules(SERIALPORT REQUIRED IMPORTED_TARGET libserialport)
 # QR pictures for the report-engine receipts.
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
+# Report pages (DANFE, events, voidings): laid out with pango, drawn on cairo PDF surfaces;
+# Code 128 bars from zint, which ships a library but no pkg-config file.
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo-pdf)
+find_path(ZINT_INCLUDE zint.h REQUIRED)
+find_library(ZINT_LIB zint REQUIRED)
 # cpp-httplib comes from Debian as a compiled library built with its TLS and compression
 # options; its pkg-config flags carry those defines, which every file that includes
 # <httplib.h> must share with the library.

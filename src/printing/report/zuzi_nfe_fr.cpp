@@ -102,6 +102,8 @@ TZUZiNFeFRClass::TZUZiNFeFRClass(TZUZiDFeDANFeReport* AOwner) : FDANFEClassOwner
     if (def.CamposNaCriacao) tabela->DefinirCampos(def.Campos);
     FTabelas[static_cast<std::size_t>(def.Conjunto)] = std::move(tabela);
   }
+  FfrxReport = std::make_unique<TfrxReport>();
+  FfrxReport->OnBeforePrint = [this](TfrxComponent& AObjeto) { AntesDeImprimir(AObjeto); };
 }
 
 TZUZiNFeFRClass::~TZUZiNFeFRClass() = default;

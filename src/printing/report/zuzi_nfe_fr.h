@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "printing/report/danfe_conjuntos.h"
+#include "printing/report/relatorio_fr.h"
 #include "printing/report/tabela_memoria.h"
 #include "printing/report/zuzi_nfe_danfe.h"
 
@@ -25,28 +26,33 @@ inline constexpr std::string_view kEnderecoPortalNacionalNFe = "www.nfe.fazenda.
 // The credit line of a DANFE whose owner names no system.
 inline constexpr std::string_view kCreditoSistemaPadrao = "Impresso por Vexoll WS Local";
 
-// The NF-e DANFE printed through a template.
-class TZUZiNFeDANFEFR : public TZUZiNFeDANFEClass {
+// Errors of the template DANFE printers.
+class EZUZiNFeDANFEFR : public invoice::EZUZiNFeException {
  public:
-  std::string ClassName() const override { return "TZUZiNFeDANFEFR"; }
-  // Appended to the first message of the parameters (a watermark text).
-  std::string MarcaDaguaMSG;
-
- protected:
-  bool ContaImpressaoIndividualDeUm() const override { return true; }
+  using EZUZiNFeException::EZUZiNFeException;
+  std::string ClassName() const override { return "EZUZiNFeDANFEFR"; }
 };
 
-// The NFC-e and manual-note DANFE printed through a template.
-class TZUZiNFeDANFCEFR : public TZUZiNFeDANFCEClass {
- public:
-  std::string ClassName() const override { return "TZUZiNFeDANFCEFR"; }
-
- protected:
-  bool ContaImpressaoIndividualDeUm() const override { return true; }
-};
+// The border icons of a preview window (kept for the settings; there is no window).
+enum class TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TConjuntoDe<TBorderIcon>;
 
 class TZUZiNFeFRClass {
  public:
+  // The print-side settings (the printers read and write them here).
+  std::string FastFile;
+  std::string FastFileEvento;
+  std::string FastFileInutilizacao;
+  bool IncorporarBackgroundPdf = true;
+  bool IncorporarFontesPdf = true;
+  bool OtimizaImpressaoPdf = true;
+  TfrxPrintMode PrintMode = TfrxPrintMode::pmDefault;
+  int32_t PrintOnSheet = 0;
+  TBorderIcons BorderIcon{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
+  bool ExibeCaptionButton = false;
+  TfrxZoomMode ZoomModePadrao = TfrxZoomMode::zmDefault;
+  bool ThreadSafe = false;
+
   // AOwner is the owning DANFE printer; none raises EZUZiNFeException.
   explicit TZUZiNFeFRClass(TZUZiDFeDANFeReport* AOwner);
   ~TZUZiNFeFRClass();
@@ -76,6 +82,29 @@ class TZUZiNFeFRClass {
   // blank.
   static std::string CollateBr(std::string_view Str);
 
+  TfrxReport& frxReport() { return *FfrxReport; }
+  // The full name of the last PDF file exported; empty after a failed preparation.
+  const std::string& ArquivoPDFExportado() const { return FArquivoPDF; }
+
+  // Load the template and lay out the pages; the result is that of the last preparation.
+  // ANFe is the note, or none for the linked component's notes (see the print index).
+  bool PrepareReport(invoice::TNFe* ANFe);
+  bool PrepareReportEvento(invoice::TNFe* ANFe);
+  bool PrepareReportInutilizacao(invoice::TNFe* ANFe);
+  // The report prepared without a note, or none (no template, or a failed preparation).
+  TfrxReport* GetPreparedReport();
+  TfrxReport* GetPreparedReportEvento();
+  TfrxReport* GetPreparedReportInutilizacao();
+
+  void ImprimirDANFE(invoice::TNFe* ANFe);
+  void ImprimirDANFEResumido(invoice::TNFe* ANFe);
+  // AStream, when given, receives the PDF instead of a file.
+  void ImprimirDANFEPDF(invoice::TNFe* ANFe, std::string* AStream = nullptr);
+  void ImprimirEVENTO(invoice::TNFe* ANFe);
+  void ImprimirEVENTOPDF(invoice::TNFe* ANFe, std::string* AStream = nullptr);
+  void ImprimirINUTILIZACAO(invoice::TNFe* ANFe);
+  void ImprimirINUTILIZACAOPDF(invoice::TNFe* ANFe, std::string* AStream = nullptr);
+
   // The loaders of CarregaDadosNFe, in its order.
   void CarregaParametros();
   void CarregaIdentificacao();
@@ -95,6 +124,19 @@ class TZUZiNFeFRClass {
   void CarregaInformacoesAdicionais();
 
  private:
+  // The template rule: a text ending in ".FR3" (any case) names a file, any other text is
+  // the template itself. AQual is "do DANFE", "do EVENTO" or "de INUTILIZAÇÃO".
+  void CarregaModelo(const std::string& AModelo, const std::string& AQual);
+  void AplicaOpcoes(bool ACompletas);
+  bool Preparar(invoice::TNFe* ANFe, bool ALimpar);
+  void AjustaMargensReports();
+  void AntesDeImprimir(TfrxComponent& AObjeto);
+  // Preview (not available here) or the job on the chosen printer.
+  void MostrarOuImprimir();
+  // Exports the prepared pages to the stream or the file, creating its folder.
+  void Exportar(const std::string& AArquivo, const std::string& ATitulo, std::string* AStream);
+  std::string TextoParametro(TConjuntoDANFE AConjunto, std::string_view ACampo) const;
+
   // Closes the table and opens it empty.
   TTabelaMemoria& Reabrir(TConjuntoDANFE AConjunto);
   TZUZiNFeDANFEClass* DonoNFe() const;
@@ -104,9 +146,78 @@ class TZUZiNFeFRClass {
 
   TZUZiDFeDANFeReport* FDANFEClassOwner;
   const invoice::TNFe* FNFe = nullptr;
+  // The note being printed, for the QR code of its DANFE.
+  invoice::TNFe* FNFeImpressao = nullptr;
+  std::unique_ptr<TfrxReport> FfrxReport;
+  std::string FArquivoPDF;
   const invoice::evento::TRetInutNFe* FInutilizacao = nullptr;
   std::array<std::unique_ptr<TTabelaMemoria>, kConjuntosDANFE> FTabelas;
   std::vector<TTabelaMemoria*> FDataSetsHabilitados;
+};
+
+// The template printers' shared shell: each print operation forwards to the data module.
+template <class TBase>
+class TZUZiNFeFRImpressora : public TBase {
+ public:
+  TZUZiNFeFRImpressora() : FdmDanfe(std::make_unique<TZUZiNFeFRClass>(this)) {}
+
+  TZUZiNFeFRClass& dmDanfe() { return *FdmDanfe; }
+  const std::string& FastFile() const { return FdmDanfe->FastFile; }
+  void SetFastFile(const std::string& AValue) { FdmDanfe->FastFile = AValue; }
+  const std::string& FastFileEvento() const { return FdmDanfe->FastFileEvento; }
+  void SetFastFileEvento(const std::string& AValue) { FdmDanfe->FastFileEvento = AValue; }
+  const std::string& FastFileInutilizacao() const { return FdmDanfe->FastFileInutilizacao; }
+  void SetFastFileInutilizacao(const std::string& AValue) { FdmDanfe->FastFileInutilizacao = AValue; }
+  TfrxReport* GetPreparedReport() { return FdmDanfe->GetPreparedReport(); }
+  TfrxReport* GetPreparedReportEvento() { return FdmDanfe->GetPreparedReportEvento(); }
+  TfrxReport* GetPreparedReportInutilizacao() { return FdmDanfe->GetPreparedReportInutilizacao(); }
+
+  using TBase::ImprimirDANFE;
+  using TBase::ImprimirDANFEPDF;
+  void ImprimirDANFE(invoice::TNFe* ANFe) override { FdmDanfe->ImprimirDANFE(ANFe); }
+  void ImprimirDANFEResumido(invoice::TNFe* ANFe) override { FdmDanfe->ImprimirDANFEResumido(ANFe); }
+  void ImprimirDANFEPDF(invoice::TNFe* ANFe) override {
+    FdmDanfe->ImprimirDANFEPDF(ANFe);
+    this->FPArquivoPDF = FdmDanfe->ArquivoPDFExportado();
+  }
+  void ImprimirDANFEPDF(std::string& AStream, invoice::TNFe* ANFe) override { FdmDanfe->ImprimirDANFEPDF(ANFe, &AStream); }
+  void ImprimirEVENTO(invoice::TNFe* ANFe) override { FdmDanfe->ImprimirEVENTO(ANFe); }
+  void ImprimirEVENTOPDF(invoice::TNFe* ANFe) override {
+    FdmDanfe->ImprimirEVENTOPDF(ANFe);
+    this->FPArquivoPDF = FdmDanfe->ArquivoPDFExportado();
+  }
+  void ImprimirEVENTOPDF(std::string& AStream, invoice::TNFe* ANFe) override {
+    FdmDanfe->ImprimirEVENTOPDF(ANFe, &AStream);
+  }
+  void ImprimirINUTILIZACAO(invoice::TNFe* ANFe) override { FdmDanfe->ImprimirINUTILIZACAO(ANFe); }
+  void ImprimirINUTILIZACAOPDF(invoice::TNFe* ANFe) override {
+    FdmDanfe->ImprimirINUTILIZACAOPDF(ANFe);
+    this->FPArquivoPDF = FdmDanfe->ArquivoPDFExportado();
+  }
+  void ImprimirINUTILIZACAOPDF(std::string& AStream, invoice::TNFe* ANFe) override {
+    FdmDanfe->ImprimirINUTILIZACAOPDF(ANFe, &AStream);
+  }
+
+ protected:
+  bool ContaImpressaoIndividualDeUm() const override { return true; }
+
+ private:
+  std::unique_ptr<TZUZiNFeFRClass> FdmDanfe;
+};
+
+// The NF-e DANFE, with its event and voiding reports, printed through templates.
+class TZUZiNFeDANFEFR : public TZUZiNFeFRImpressora<TZUZiNFeDANFEClass> {
+ public:
+  std::string ClassName() const override { return "TZUZiNFeDANFEFR"; }
+  int32_t EspessuraBorda = 1;
+  // Appended to the first message of the parameters (a watermark text).
+  std::string MarcaDaguaMSG;
+};
+
+// The NFC-e and manual-note DANFE printed through a template.
+class TZUZiNFeDANFCEFR : public TZUZiNFeFRImpressora<TZUZiNFeDANFCEClass> {
+ public:
+  std::string ClassName() const override { return "TZUZiNFeDANFCEFR"; }
 };
 
 }  // namespace vx::printing

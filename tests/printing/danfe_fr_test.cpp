@@ -1,0 +1,332 @@
+// The template DANFE printers end to end: templates read, pages laid out, PDFs read back
+// with poppler's tools and zbarimg, print jobs caught by the spooler stand-in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "devices/channel/channel_test_support.h"
+#include "invoice/component/notas_fiscais.h"
+#include "invoice/component/zuzi_nfe.h"
+#include "invoice/model/evento_modelo.h"
+#include "printing/danfe_escpos_fixture.h"
+#include "printing/danfe_fixture.h"
+#include "printing/report/zuzi_nfe_fr.h"
+#include "support/test_support.h"
+
+namespace vx::printing {
+namespace {
+
+const std::string kChaveFr = "35240512345678000195650010000001231000001234";
+const std::string kChaveFr2 = "35240512345678000195650010000001241000001241";
+
+std::string ModeloA4Fr() { return VX_SOURCE_DIR + "/Report/DANFeNFCe_A4.fr3"; }
+
+std::string TextoPdfFr(const std::string& pdf, const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> argv{"pdftotext", "-layout"};
+  argv.insert(argv.end(), extra.begin(), extra.end());
+  argv.push_back(pdf);
+  argv.push_back("-");
+  const auto r = test::Run(argv);
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  return r.Out;
+}
+
+std::string InfoPdfFr(const std::string& pdf) {
+  const auto r = test::Run({"pdfinfo", pdf});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  return r.Out;
+}
+
+// A template of a few lines, for the event and voiding reports and the object rules.
+std::string ModeloTextoFr(const std::string& bandas) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<relatorio nome=\"T\" largura=\"210\" altura=\"297\">" + bandas +
+         "</relatorio>\n";
+}
+
+class DanfeFRTest : public test_danfe::PastaProgramaRelatorioTest {
+ protected:
+  void SetUp() override {
+    PastaProgramaRelatorioTest::SetUp();
+    spooler_->printers = {"DANFE-A4", "OUTRA"};
+    danfe_ = std::make_shared<TZUZiNFeDANFCEFR>();
+    danfe_->Sistema = "VEXOLL PDV";
+    danfe_->MostraPreview = false;
+    danfe_->SetPathPDF(dir_ / "pdf");
+    danfe_->SetFastFile(ModeloA4Fr());
+    danfe_->SetZUZiNFE(&componente_);
+  }
+  invoice::TNFe& Nota(const std::string& chave = kChaveFr) {
+    invoice::TNFe& n = componente_.NotasFiscais().Add().NFe();
+    test_escpos::NotaFixture(n);
+    n.infNFe.SetID("NFe" + chave);
+    n.Dest.CNPJCPF.clear();
+    n.Dest.xNome.clear();
+    n.infNFeSupl.qrCode = "https://www.fazenda.sp.gov.br/nfce/qrcode?p=" + chave + "|2|1|1|ABCDEF";
+    return n;
+  }
+  // The text of the one job the queue got, from its PDF.
+  std::string TextoDoTrabalho(std::size_t i = 0) {
+    const std::string pdf = dir_ / ("job" + std::to_string(i) + ".pdf");
+    test::WriteFile(pdf, spooler_->jobs.at(i).data);
+    return TextoPdfFr(pdf);
+  }
+
+  devices::testing::ScopedSpooler spooler_;
+  invoice::TZUZiNFe componente_;
+  std::shared_ptr<TZUZiNFeDANFCEFR> danfe_;
+};
+
+TEST_F(DanfeFRTest, NFCeOnTheA4TemplateAsPdf) {
+  invoice::TNFe& n = Nota();
+  n.Ide.tpAmb = invoice::TdfeTipoAmbiente::taProducao;
+  danfe_->ImprimirDANFEPDF(&n);
+  const std::string arquivo = dir_ / ("pdf/" + kChaveFr + "-nfe.pdf");
+  EXPECT_EQ(danfe_->ArquivoPDF(), arquivo);
+  ASSERT_TRUE(std::filesystem::exists(arquivo));
+  const std::string texto = TextoPdfFr(arquivo);
+  EXPECT_NE(texto.find("3524 0512 3456 7800 0195 6500 1000 0001 2310 0000 1234"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("CONSUMIDOR NÃO IDENTIFICADO"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("69,50"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Tributos totais incidentes"), std::string::npos);
+  EXPECT_EQ(texto.find("EMITIDA EM CONTINGÊNCIA"), std::string::npos);
+  const std::string info = InfoPdfFr(arquivo);
+  EXPECT_NE(info.find("Title:           Nota Fiscal Eletrônica"), std::string::npos) << info;
+  EXPECT_NE(info.find("Author:          VEXOLL PDV"), std::string::npos) << info;
+
+  const auto png = test::Run({"pdftoppm", "-r", "200", "-f", "1", "-l", "1", "-png", arquivo, dir_ / "p"});
+  ASSERT_EQ(png.ExitCode, 0) << png.Err;
+  std::string pagina;
+  for (const auto& e : std::filesystem::directory_iterator(dir_.Path()))
+    if (e.path().extension() == ".png") pagina = e.path().string();
+  const auto qr = test::Run({"zbarimg", "-q", "--raw", pagina});
+  EXPECT_EQ(qr.Out, n.infNFeSupl.qrCode + "\n") << qr.Err;
+}
+
+TEST_F(DanfeFRTest, EveryShippedTemplateLaysOutANote) {
+  invoice::TNFe& n = Nota();
+  for (const char* nome : {"DANFeNFCe_A4.fr3", "DANFeNM_A4.fr3", "DANFeNFCe_Vexoli.fr3", "DANFeNM_Vexoli.fr3"}) {
+    danfe_->SetFastFile(VX_SOURCE_DIR + "/Report/" + nome);
+    danfe_->ImprimirDANFEPDF(&n);
+    const std::string texto = TextoPdfFr(danfe_->ArquivoPDF());
+    EXPECT_NE(texto.find("CONSUMIDOR NÃO IDENTIFICADO"), std::string::npos) << nome << "\n" << texto;
+    EXPECT_NE(texto.find(n.Emit.xNome), std::string::npos) << nome;
+  }
+}
+
+TEST_F(DanfeFRTest, TemplateRule) {
+  const std::string arquivo = dir_ / "modelo.fr3", maiusculo = dir_ / "MODELO.FR3", outro = dir_ / "fast.fr3";
+  const std::string modelo = ModeloTextoFr("<banda tipo=\"titulo\" altura=\"10\"><texto x=\"0\" y=\"0\" largura=\"100\" altura=\"5\">CHAVE [Identificacao.\"Id\"]</texto></banda>");
+  test::WriteFile(arquivo, modelo);
+  test::WriteFile(maiusculo, modelo);
+  test::WriteFile(outro, "<?xml version=\"1.0\"?><TfrxReport Version=\"6\"><TfrxReportPage/></TfrxReport>");
+  Nota();
+  struct CasoModelo {
+    std::string modelo, erro;
+    int qual;  // 0 DANFE, 1 event, 2 voiding
+  };
+  const std::vector<CasoModelo> casos = {
+      {"  ", "Caminho do arquivo de impressão do DANFE não assinalado.", 0},
+      {"x.FR3", "Caminho do arquivo de impressão do DANFE \"x.FR3\" inválido.", 0},
+      {arquivo, "", 0},
+      {maiusculo, "", 0},
+      {modelo, "", 0},
+      {"", "Caminho do arquivo de impressão do EVENTO não assinalado.", 1},
+      {"y.fr3", "Caminho do arquivo de impressão do EVENTO \"y.fr3\" inválido.", 1},
+      {"", "Caminho do arquivo de impressão de INUTILIZAÇÃO não assinalado.", 2},
+      {"z.fr3", "Caminho do arquivo de impressão de INUTILIZAÇÃO \"z.fr3\" inválido.", 2},
+      {outro, "Modelo de relatório \"" + outro + "\" em formato não suportado (TfrxReport): este sistema lê modelos <relatorio>.", 0},
+  };
+  componente_.SetEventoNFe(std::make_shared<invoice::evento::TEventoNFe>());
+  componente_.EventoNFe()->Evento.New().InfEvento.id = "ID110111" + kChaveFr + "01";
+  componente_.SetInutNFe(std::make_shared<invoice::evento::TInutNFe>());
+  for (const auto& caso : casos) {
+    auto& dm = danfe_->dmDanfe();
+    (caso.qual == 0 ? dm.FastFile : caso.qual == 1 ? dm.FastFileEvento : dm.FastFileInutilizacao) = caso.modelo;
+    const std::string erro = test::ErrorOf<platform::Exception>([&] {
+      if (caso.qual == 0) {
+        ASSERT_TRUE(dm.PrepareReport(nullptr));
+      }
+      if (caso.qual == 1) dm.PrepareReportEvento(nullptr);
+      if (caso.qual == 2) dm.PrepareReportInutilizacao(nullptr);
+    });
+    EXPECT_EQ(erro, caso.erro.empty() ? "(no error)" : caso.erro) << caso.modelo;
+    if (caso.erro.empty() && caso.qual == 0) {
+      EXPECT_EQ(dm.frxReport().FileName(), caso.modelo == modelo ? "" : caso.modelo);
+    }
+  }
+}
+
+TEST_F(DanfeFRTest, PrintingByPrinterName) {
+  invoice::TNFe& primeira = Nota();
+  Nota(kChaveFr2);
+  danfe_->Impressora = "DANFE-A4";
+  danfe_->ImprimirDANFE(nullptr);
+  ASSERT_EQ(spooler_->jobs.size(), 1u);
+  EXPECT_EQ(spooler_->jobs[0].printer, "DANFE-A4");
+  EXPECT_EQ(spooler_->jobs[0].dataType, "application/pdf");
+  EXPECT_TRUE(spooler_->jobs[0].ended);
+  std::string texto = TextoDoTrabalho(0);
+  EXPECT_NE(texto.find("3524 0512 3456 7800 0195 6500 1000 0001 2310 0000 1234"), std::string::npos);
+  EXPECT_NE(texto.find("3524 0512 3456 7800 0195 6500 1000 0001 2410 0000 1241"), std::string::npos);
+
+  danfe_->ImprimirDANFE(&primeira);
+  ASSERT_EQ(spooler_->jobs.size(), 2u);
+  texto = TextoDoTrabalho(1);
+  EXPECT_NE(texto.find("2310 0000 1234"), std::string::npos);
+  EXPECT_EQ(texto.find("2410 0000 1241"), std::string::npos);
+
+  danfe_->SetNumCopias(2);
+  danfe_->ImprimirDANFE(&primeira);
+  ASSERT_EQ(spooler_->jobs.size(), 3u);
+  const std::string pdf = dir_ / "job2.pdf";
+  test::WriteFile(pdf, spooler_->jobs[2].data);
+  const std::string umaVia = dir_ / "job1.pdf";
+  auto paginas = [](const std::string& info) {
+    std::smatch m;
+    return std::regex_search(info, m, std::regex("Pages: +([0-9]+)")) ? std::stoi(m[1]) : -1;
+  };
+  EXPECT_EQ(paginas(InfoPdfFr(pdf)), 2 * paginas(InfoPdfFr(umaVia)));
+
+  // A failed preparation prints and exports nothing; a missing queue is an error.
+  danfe_->SetFastFile("falta.fr3");
+  EXPECT_THROW(danfe_->ImprimirDANFE(nullptr), EZUZiNFeDANFEFR);
+  EXPECT_THROW(danfe_->ImprimirDANFEPDF(nullptr), EZUZiNFeDANFEFR);
+  EXPECT_EQ(spooler_->jobs.size(), 3u);
+  danfe_->SetFastFile(ModeloA4Fr());
+  danfe_->Impressora = "NAO-EXISTE";
+  EXPECT_EQ(test::ErrorOf<platform::Exception>([&] { danfe_->ImprimirDANFE(&primeira); }),
+            "Impressora \"NAO-EXISTE\" não encontrada.");
+  danfe_->MostraPreview = true;
+  EXPECT_NE(test::ErrorOf<platform::Exception>([&] { danfe_->ImprimirDANFE(&primeira); }).find("não disponível neste sistema"),
+            std::string::npos);
+  EXPECT_EQ(spooler_->jobs.size(), 3u);
+}
+
+TEST_F(DanfeFRTest, PdfFiles) {
+  Nota();
+  Nota(kChaveFr2);
+  danfe_->SetPathPDF(dir_ / "nova/pasta");
+  danfe_->ImprimirDANFEPDF(nullptr);
+  for (const std::string& chave : {kChaveFr, kChaveFr2})
+    EXPECT_TRUE(std::filesystem::exists(dir_ / ("nova/pasta/" + chave + "-nfe.pdf"))) << chave;
+  EXPECT_EQ(danfe_->ArquivoPDF(), dir_ / ("nova/pasta/" + kChaveFr2 + "-nfe.pdf"));
+
+  // One document name: both notes' pages in that one file.
+  danfe_->SetNomeDocumento("juntas");
+  danfe_->ImprimirDANFEPDF(nullptr);
+  const std::string texto = TextoPdfFr(danfe_->ArquivoPDF());
+  EXPECT_NE(texto.find("2310 0000 1234"), std::string::npos) << danfe_->ArquivoPDF();
+  EXPECT_NE(texto.find("2410 0000 1241"), std::string::npos);
+
+  // Events: one file per event, named after its identifier; printing puts all in one job.
+  auto eventos = std::make_shared<invoice::evento::TEventoNFe>();
+  componente_.SetEventoNFe(eventos);
+  for (const std::string& chave : {kChaveFr2, std::string(44, '9')}) {
+    auto& ev = eventos->Evento.New();
+    ev.InfEvento.id = "ID110110" + chave + "01";
+    ev.InfEvento.chNFe = chave;
+    ev.InfEvento.tpEvento = invoice::TdfeTpEvento::teCCe;
+    ev.InfEvento.detEvento.xCorrecao = "CORRECAO " + chave.substr(40);
+  }
+  const std::string modeloEvento = ModeloTextoFr(
+      "<banda tipo=\"titulo\" altura=\"20\"><texto x=\"0\" y=\"0\" largura=\"190\" altura=\"5\">EVENTO [Eventos.\"ChaveAcesso\"] [Eventos.\"xCorrecao\"]</texto>"
+      "<texto x=\"0\" y=\"6\" largura=\"190\" altura=\"5\">NFE=[PossuiNFe] NOTA=[Identificacao.\"NNF\"]</texto></banda>");
+  danfe_ = std::make_shared<TZUZiNFeDANFCEFR>();  // a fresh printer: no document name
+  danfe_->Sistema = "VEXOLL PDV";
+  danfe_->MostraPreview = false;
+  danfe_->SetPathPDF(dir_ / "ev");
+  danfe_->SetFastFileEvento(modeloEvento);
+  danfe_->SetZUZiNFE(&componente_);
+  danfe_->ImprimirEVENTOPDF(nullptr);
+  const std::string primeiro = dir_ / ("ev/110110" + kChaveFr2 + "01-procEventoNFe.pdf");
+  ASSERT_TRUE(std::filesystem::exists(primeiro));
+  EXPECT_NE(InfoPdfFr(primeiro).find("Title:           Eventos Nota Fiscal Eletrônica"), std::string::npos);
+  EXPECT_NE(TextoPdfFr(primeiro).find("NFE=S NOTA="), std::string::npos);
+  const std::string segundo = dir_ / ("ev/110110" + std::string(44, '9') + "01-procEventoNFe.pdf");
+  EXPECT_EQ(danfe_->ArquivoPDF(), segundo);
+  EXPECT_NE(TextoPdfFr(segundo).find("NFE= NOTA="), std::string::npos);
+  danfe_->Impressora = "DANFE-A4";
+  danfe_->ImprimirEVENTO(nullptr);
+  ASSERT_EQ(spooler_->jobs.size(), 1u);
+  const std::string trabalho = TextoDoTrabalho(0);
+  EXPECT_NE(trabalho.find("CORRECAO 1241"), std::string::npos) << trabalho;
+  EXPECT_NE(trabalho.find("CORRECAO 9999"), std::string::npos);
+
+  // Voiding.
+  auto inut = std::make_shared<invoice::evento::TInutNFe>();
+  inut->RetInutNFe.Id = "ID35241234567800019565001000000010000000010";
+  inut->RetInutNFe.nNFIni = 10;
+  componente_.SetInutNFe(inut);
+  danfe_->SetFastFileInutilizacao(ModeloTextoFr(
+      "<banda tipo=\"titulo\" altura=\"20\"><texto x=\"0\" y=\"0\" largura=\"190\" altura=\"5\">INUTILIZADAS DE [Inutilizacao.\"nNFIni\"]</texto></banda>"));
+  danfe_->ImprimirINUTILIZACAOPDF(nullptr);
+  EXPECT_EQ(danfe_->ArquivoPDF(), dir_ / "ev/35241234567800019565001000000010000000010-procInutNFe.pdf");
+  EXPECT_NE(TextoPdfFr(danfe_->ArquivoPDF()).find("INUTILIZADAS DE 10"), std::string::npos);
+}
+
+TEST_F(DanfeFRTest, ObjectsMarginsAndErrors) {
+  invoice::TNFe& n = Nota();
+  struct CasoObjetos {
+    std::string nome;
+    std::function<void()> preparar;
+    std::vector<std::string> presentes, ausentes;
+  };
+  const std::vector<CasoObjetos> casos = {
+      {"normal", nullptr, {"Tributos totais"}, {"EMITIDA EM CONTINGÊNCIA"}},
+      {"contingência",
+       [&] {
+         n.Ide.tpEmis = invoice::TdfeTipoEmissao::teOffLine;
+         n.procNFe.nProt.clear();
+       },
+       {"EMITIDA EM CONTINGÊNCIA", "Pendente de autorização"},
+       {}},
+      {"sem tributos", [&] { n.Total.ICMSTot.vTotTrib = platform::Currency(); }, {}, {"Tributos totais"}},
+  };
+  for (const auto& caso : casos) {
+    if (caso.preparar) caso.preparar();
+    danfe_->ImprimirDANFEPDF(&n);
+    const std::string texto = TextoPdfFr(danfe_->ArquivoPDF());
+    for (const auto& t : caso.presentes) EXPECT_NE(texto.find(t), std::string::npos) << caso.nome << ": " << t;
+    for (const auto& t : caso.ausentes) EXPECT_EQ(texto.find(t), std::string::npos) << caso.nome << ": " << t;
+  }
+  // No logo hides the title band and the logo; objects the template lacks are skipped.
+  auto& dm = danfe_->dmDanfe();
+  ASSERT_TRUE(dm.PrepareReport(&n));
+  EXPECT_FALSE(dm.frxReport().FindObject("ReportTitle1")->Visible);
+  EXPECT_FALSE(dm.frxReport().FindObject("ImgLogo")->Visible);
+  EXPECT_EQ(dm.frxReport().FindObject("PageHeader2"), nullptr);
+
+  // Margins: 0 keeps the template's left margin (7 mm), 20 puts the text 20 mm in.
+  auto esquerda = [&](double margem) {
+    danfe_->MargemEsquerda = margem;
+    danfe_->ImprimirDANFEPDF(&n);
+    const std::string html = TextoPdfFr(danfe_->ArquivoPDF(), {"-bbox"});
+    double menor = 1e9;
+    const std::regex x("xMin=\"([0-9.]+)\"");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), x); it != std::sregex_iterator(); ++it)
+      menor = std::min(menor, std::stod((*it)[1]));
+    return menor / 72 * 25.4;
+  };
+  EXPECT_NEAR(esquerda(0), 7, 0.6);
+  EXPECT_NEAR(esquerda(20), 20, 0.6);
+
+  danfe_->SetZUZiNFE(nullptr);
+  auto sem = std::make_shared<TZUZiNFeDANFEFR>();
+  sem->SetFastFile(ModeloA4Fr());
+  sem->SetFastFileEvento(ModeloA4Fr());
+  sem->SetFastFileInutilizacao(ModeloA4Fr());
+  invoice::TZUZiNFe vazio;
+  const std::vector<std::pair<std::function<void()>, std::string>> erros = {
+      {[&] { danfe_->ImprimirDANFE(nullptr); }, "Propriedade ZUZiNFe não assinalada."},
+      {[&] { sem->ImprimirEVENTOPDF(nullptr); }, "Propriedade ZUZiNFe não assinalada."},
+      {[&] { sem->SetZUZiNFE(&vazio); sem->ImprimirEVENTOPDF(nullptr); }, "Evento não foi assinalado."},
+      {[&] { sem->ImprimirINUTILIZACAOPDF(nullptr); }, "INUTILIZAÇÃO não foi assinalada."},
+      {[&] { danfe_->ImprimirDANFEResumidoPDF(&n); }, "ImprimirDANFEResumidoPDF não implementado em: TZUZiNFeDANFCEFR"},
+  };
+  for (const auto& [chamada, erro] : erros) EXPECT_EQ(test::ErrorOf<platform::Exception>(chamada), erro);
+  sem->SetZUZiNFE(nullptr);
+}
+
+}  // namespace
+}  // namespace vx::printing
