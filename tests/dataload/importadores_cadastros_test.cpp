@@ -17,6 +17,14 @@ constexpr const char* kReferenciasCadastros = R"(
   INSERT INTO Cartao (CartaoChave) VALUES ('K1');
   INSERT INTO OsSituacao (OsSituacaoChave) VALUES ('A'), ('B');)";
 
+// One answer file and what it leaves in the database.
+struct CasoCadastro {
+  bool (TServicoCargaConfiguracao::*importa)(const TArquivo*);
+  const char* linhas;
+  const char* consulta;
+  const char* gravado;
+};
+
 class ImportadoresCadastrosTest : public CargaBaseTest<TServicoCargaConfiguracao> {
  protected:
   void SetUp() override {
@@ -24,6 +32,10 @@ class ImportadoresCadastrosTest : public CargaBaseTest<TServicoCargaConfiguracao
     if (HasFatalFailure()) return;
     db->Exec(kReferenciasCadastros);
     servico->SetGravarLogJSON(false);
+  }
+  void Confere(const CasoCadastro& c) {
+    EXPECT_TRUE((servico.get()->*c.importa)(Linhas(c.linhas).get())) << c.linhas;
+    EXPECT_EQ(c.gravado, db->Scalar(c.consulta));
   }
   // "kind|key member|key value|message" of the failed rows, oldest first.
   std::string Falhas() {
@@ -54,12 +66,7 @@ TEST_F(ImportadoresCadastrosTest, CardsTakeTheirHolderOrNoneAndTheHolderThatStan
 }
 
 TEST_F(ImportadoresCadastrosTest, TheFinancialTablesResolveTheirReferencesAndKeepOneFeePerCardBranchAndInstalments) {
-  const struct {
-    bool (TServicoCargaConfiguracao::*importa)(const TArquivo*);
-    const char* linhas;
-    const char* consulta;
-    const char* gravado;
-  } casos[] = {
+  const CasoCadastro casos[] = {
       {&TServicoCargaConfiguracao::ImportaArquivoCartaoTaxas,
        R"([{"CartaoTaxaCartaoChave":"K1","CartaoTaxaFilialChave":"F1","CartaoTaxaParcelas":1,"CartaoTaxaPercentual":2},)"
        R"( {"CartaoTaxaCartaoChave":"K1","CartaoTaxaFilialChave":"F1","CartaoTaxaParcelas":3,"CartaoTaxaPercentual":4},)"
@@ -84,10 +91,7 @@ TEST_F(ImportadoresCadastrosTest, TheFinancialTablesResolveTheirReferencesAndKee
        "WHERE FinanceiraId > 1",
        "CREDIÁRIO:2,X:1"},
   };
-  for (const auto& c : casos) {
-    EXPECT_TRUE((servico.get()->*c.importa)(Linhas(c.linhas).get())) << c.linhas;
-    EXPECT_EQ(c.gravado, db->Scalar(c.consulta));
-  }
+  for (const auto& c : casos) Confere(c);
 }
 
 TEST_F(ImportadoresCadastrosTest, TheLoyaltyProgrammeOfNoneIsNamedAndSwitchedByTheAnswerAndUnknownImagesAreDropped) {
@@ -219,12 +223,7 @@ TEST_F(ImportadoresCadastrosTest, WithdrawalKindsAndStatesNeedTheirAccountAndCou
 }
 
 TEST_F(ImportadoresCadastrosTest, PeriodsFormulasAndTheOtherTablesAreAdaptedAsThePOSReadsThem) {
-  const struct {
-    bool (TServicoCargaConfiguracao::*importa)(const TArquivo*);
-    const char* linhas;
-    const char* consulta;
-    const char* gravado;
-  } casos[] = {
+  const CasoCadastro casos[] = {
       {&TServicoCargaConfiguracao::ImportaArquivoPeriodo,
        R"([{"PeriodoChave":"1","PeriodoNome":"manhã"},{"PeriodoChave":"2","PeriodoNome":"T","PeriodoCodigo":""},)"
        R"( {"PeriodoChave":"3","PeriodoNome":"noite","PeriodoCodigo":"NT"}])",
@@ -257,10 +256,7 @@ TEST_F(ImportadoresCadastrosTest, PeriodsFormulasAndTheOtherTablesAreAdaptedAsTh
        "FROM Omnichannel WHERE OmnichannelId > 1",
        "M1:2,M2:1"},
   };
-  for (const auto& c : casos) {
-    EXPECT_TRUE((servico.get()->*c.importa)(Linhas(c.linhas).get())) << c.linhas;
-    EXPECT_EQ(c.gravado, db->Scalar(c.consulta));
-  }
+  for (const auto& c : casos) Confere(c);
 
   // The system parameters are this terminal's, over the load's window.
   auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
