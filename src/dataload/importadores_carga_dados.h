@@ -28,7 +28,7 @@ struct TImportadorCarga {
   uint16_t PrimeiraReferencia, Referencias;  // a range of kReferenciasCarga
 };
 
-inline constexpr std::array<TReferenciaCarga, 66> kReferenciasCarga{{
+inline constexpr std::array<TReferenciaCarga, 77> kReferenciasCarga{{
     {"CambioMoedaChave", "Moeda", "MoedaChave", "MoedaId", 1, "CambioMoedaId"},
     {"ConfiguracaoAgenciaCargaChave", "CorrespondenteBancario", "CorrespondenteBancarioChave", "CorrespondenteBancarioId", 1, "ConfiguracaoAgenciaCargaId"},
     {"ConfiguracaoBonusChave", "ContaCorrente", "ContaCorrenteChave", "ContaCorrenteId", 1, "ConfiguracaoBonusId"},
@@ -95,9 +95,20 @@ inline constexpr std::array<TReferenciaCarga, 66> kReferenciasCarga{{
     {"FilialEnderecoParticipanteChave", "Participante", "ParticipanteChave", "ParticipanteId", 0, "FilialEnderecoParticipanteId"},
     {"FilialDoacaoTrocoChave", "Participante", "ParticipanteChave", "ParticipanteId", 0, "FilialDoacaoTrocoId"},
     {"MotivoDevolucaoEstoqueChave", "Estoque", "EstoqueChave", "EstoqueId", 1, "MotivoDevolucaoEstoqueId"},
+    {"CartaoPortadorChave", "Portador", "PortadorChave", "PortadorId", 0, "CartaoPortadorId"},
+    {"CartaoTaxaCartaoChave", "Cartao", "CartaoChave", "CartaoId", 1, "CartaoTaxaCartaoId"},
+    {"CartaoTaxaFilialChave", "Filial", "FilialChave", "FilialId", 1, "CartaoTaxaFilialId"},
+    {"FinanceiraCartaoChave", "Cartao", "CartaoChave", "CartaoId", 1, "FinanceiraCartaoId"},
+    {"OsFluxoSituacaoOrigemChave", "OsSituacao", "OsSituacaoChave", "OsSituacaoId", 1, "OsFluxoSituacaoDestinoId"},
+    {"OsFluxoSituacaoDestinoChave", "OsSituacao", "OsSituacaoChave", "OsSituacaoId", 1, "OsFluxoSituacaoOrigemId"},
+    {"PortadorPortadorPagamentoParcialChave", "Portador", "PortadorChave", "PortadorId", 1, "PortadorPortadorPagamentoParcialId"},
+    {"PortadorFilialChave", "Filial", "FilialChave", "FilialId", 1, "PortadorFilialId"},
+    {"SangriaReforcoContaChave", "Conta", "ContaChave", "ContaId", 1, "SangriaReforcoContaId"},
+    {"UnidadeFederativaPaisChave", "Pais", "PaisChave", "PaisId", 1, "UnidadeFederativaPaisId"},
+    {"OmnichannelFilialChave", "Filial", "FilialChave", "FilialId", 1, "OmnichannelFilialId"},
 }};
 
-inline constexpr std::array<TImportadorCarga, 17> kImportadoresCarga{{
+inline constexpr std::array<TImportadorCarga, 39> kImportadoresCarga{{
     {"Moeda", "Moeda", 29, fcCompleta, "MoedaChave", "MoedaChave", "", "MoedaSimbolo", "MoedaAtiva", 0, 0},
     {"Cambio", "Cambio", 61, fcIncremental, "CambioMoedaId;CambioData", "CambioMoedaChave;CambioData", "", "", "", 0, 1},
     {"Configuracao", "Configuracao", 15, fcCompleta, "ConfiguracaoId", "ConfiguracaoId", "ConfiguracaoProdutoFreteId;ConfiguracaoReforcoAberturaId;ConfiguracaoSangriaFechamentoId;ConfiguracaoConsumidorEntregaId;ConfiguracaoDoacaoTrocoId;ConfiguracaoVendaConjuntaId;", "", "", 1, 39},
@@ -115,6 +126,28 @@ inline constexpr std::array<TImportadorCarga, 17> kImportadoresCarga{{
     {"MotivoPreco", "MotivoPreco", 71, fcCompleta, "MotivoPrecoChave", "MotivoPrecoChave", "", "MotivoPrecoDescricao", "MotivoPrecoAtivo", 66, 0},
     {"Serie", "Serie", 45, fcCompleta, "SerieChave", "SerieChave", "", "SerieCodigo", "SerieAtiva", 66, 0},
     {"ObservacaoFiscal", "ObservacaoFiscal", 31, fcCompleta, "ObservacaoFiscalChave", "ObservacaoFiscalChave", "", "", "", 66, 0},
+    {"Cartao", "Cartao", 2, fcCompleta, "CartaoChave", "CartaoChave", "", "CartaoNome", "CartaoAtivo", 66, 1},
+    {"CartaoTaxas", "CartaoTaxa", 3, fcIncremental, "CartaoTaxaCartaoId;CartaoTaxaFilialId;CartaoTaxaParcelas", "CartaoTaxaCartaoChave", "", "", "", 67, 2},
+    {"Conta", "Conta", 16, fcIncremental, "ContaChave", "ContaChave", "", "ContaTituloCurto", "ContaAtiva", 69, 0},
+    {"CorrespondenteBancario", "CorrespondenteBancario", 65, fcCompleta, "CorrespondenteBancarioChave", "CorrespondenteBancarioChave", "", "CorrespondenteBancarioNome", "CorrespondenteBancarioAtivo", 69, 0},
+    {"Financeira", "Financeira", 84, fcCompleta, "FinanceiraChave", "FinanceiraChave", "", "FinanceiraNome", "FinanceiraAtiva", 69, 1},
+    {"Fidelizacao", "Fidelizacao", 81, fcCompleta, "FidelizacaoChave", "FidelizacaoChave", "", "FidelizacaoNome", "FidelizacaoAtiva", 70, 0},
+    {"OsClasse1", "OsClasse1", 86, fcCompleta, "OsClasse1Chave", "OsClasse1Chave", "", "OsClasse1Nome", "OsClasse1Ativo", 70, 0},
+    {"OsClasse2", "OsClasse2", 87, fcCompleta, "OsClasse2Chave", "OsClasse2Chave", "", "OsClasse2Nome", "OsClasse2Ativo", 70, 0},
+    {"OsSituacao", "OsSituacao", 88, fcCompleta, "OsSituacaoChave", "OsSituacaoChave", "", "OsSituacaoNome", "OsSituacaoAtivo", 70, 0},
+    {"OsFluxo", "OsFluxo", 89, fcCompleta, "OsFluxoChave", "OsFluxoChave", "", "OsFluxoNome", "OsFluxoAtivo", 70, 2},
+    {"Portador", "Portador", 39, fcCompleta, "PortadorChave", "PortadorChave", "", "PortadorNome", "PortadorAtivo", 72, 2},
+    {"OutrosMeios", "OutroMeio", 32, fcCompleta, "OutroMeioChave", "OutroMeioChave", "", "OutroMeioNome", "OutroMeioAtivo", 74, 0},
+    {"SangriaReforco", "SangriaReforco", 44, fcCompleta, "SangriaReforcoChave", "SangriaReforcoChave", "", "SangriaReforcoNome", "SangriaReforcoAtivo", 74, 1},
+    {"Pais", "Pais", 33, fcIncremental, "PaisChave", "PaisChave", "", "PaisApelido", "PaisAtivo", 75, 0},
+    {"UnidadeFederativa", "UnidadeFederativa", 49, fcIncremental, "UnidadeFederativaChave", "UnidadeFederativaChave", "", "UnidadeFederativaChave", "UnidadeFederativaAtiva", 75, 1},
+    {"TipoDeEndereco", "TipoEndereco", 79, fcCompleta, "TipoEnderecoChave", "TipoEnderecoChave", "", "TipoEnderecoNome", "TipoEnderecoAtivo", 76, 0},
+    {"TipoDeEntrega", "TipoEntrega", 82, fcCompleta, "TipoEntregaChave", "TipoEntregaChave", "", "TipoEntregaNome", "TipoEntregaAtivo", 76, 0},
+    {"Periodo", "Periodo", 93, fcCompleta, "PeriodoChave", "PeriodoChave", "", "PeriodoNome", "PeriodoAtivo", 76, 0},
+    {"UnidadeNegocio", "UnidadeNegocio", 50, fcCompleta, "UnidadeNegocioChave", "UnidadeNegocioChave", "", "UnidadeNegocioNome", "UnidadeNegocioAtiva", 76, 0},
+    {"Omnichannel", "Omnichannel", 91, fcCompleta, "OmnichannelChave", "OmnichannelChave", "", "", "", 76, 1},
+    {"ParametroCfgSistema", "ParametroSistema", 92, fcIncremental, "ParametroSistemaIpcChave", "ParametroSistemaIpcChave", "", "", "", 77, 0},
+    {"SQL", "SQL", 69, fcCompleta, "SQLChave", "SQLChave", "", "", "", 77, 0},
 }};
 
 }  // namespace vx::dataload

@@ -65,6 +65,70 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   // Points the branch's address at the laboratory's tax id; false (recorded) on failure.
   bool AtualizaEnderecoFilialLaboratorio(int64_t pEnderecoId, int64_t pParticipanteId);
 
+  // Cards and the other financial tables.
+  // A card whose holder key names the holder that stands for none is refused.
+  bool ImportaCartao();
+  bool ImportaArquivoCartao(const TArquivo* pArquivo);
+  bool ImportaCartaoTaxas();
+  bool ImportaArquivoCartaoTaxas(const TArquivo* pArquivo);
+  bool ImportaConta();
+  bool ImportaArquivoConta(const TArquivo* pArquivo);
+  bool ImportaCorrespondenteBancario();
+  bool ImportaArquivoCorrespondenteBancario(const TArquivo* pArquivo);
+  bool ImportaFinanceira();
+  bool ImportaArquivoFinanceira(const TArquivo* pArquivo);
+  // Also keeps the programme with id 1 (none): its name, and active only while no programme
+  // "0" named "NAO USA" exists.
+  bool ImportaFidelizacao();
+  bool ImportaArquivoFidelizacao(const TArquivo* pArquivo);
+  void AtualizaNomeRegistroFidelizacaoChaveEscolha();
+  void ControleAtivacaoFidelizacaoChaveEscolha();
+
+  // Service-order classes, situations and the passages between situations.
+  bool ImportaOsClasse1();
+  bool ImportaArquivoOsClasse1(const TArquivo* pArquivo);
+  bool ImportaOsClasse2();
+  bool ImportaArquivoOsClasse2(const TArquivo* pArquivo);
+  bool ImportaOsSituacao();
+  bool ImportaArquivoOsSituacao(const TArquivo* pArquivo);
+  bool ImportaOsFluxo();
+  bool ImportaArquivoOsFluxo(const TArquivo* pArquivo);
+
+  // Carriers and the other configuration tables.
+  bool ImportaPortador();
+  bool ImportaArquivoPortador(const TArquivo* pArquivo);
+  // Numbers of the carrier's billing pool were issued for its old banking data: they go
+  // when any of the six billing fields changes (a stored NULL compares as empty or 0).
+  void ControleDePulmaoNaMudancaDeDadosDeCobranca(const std::string& pPorChave, const std::string& pPorBanco,
+                                                  const std::string& pPorAgencia,
+                                                  const std::string& pPorDigitoAgencia,
+                                                  const std::string& pPorContaCorrente,
+                                                  const std::string& pPorAgenciaFicticia,
+                                                  int64_t pPorCodigoCarteira);
+  bool ImportaOutrosMeios();
+  bool ImportaArquivoOutrosMeios(const TArquivo* pArquivo);
+  bool ImportaSangriaReforco();
+  bool ImportaArquivoSangriaReforco(const TArquivo* pArquivo);
+  bool ImportaPais();
+  bool ImportaArquivoPais(const TArquivo* pArquivo);
+  bool ImportaUnidadeFederativa();
+  bool ImportaArquivoUnidadeFederativa(const TArquivo* pArquivo);
+  bool ImportaTipoDeEndereco();
+  bool ImportaArquivoTipoDeEndereco(const TArquivo* pArquivo);
+  bool ImportaTipoDeEntrega();
+  bool ImportaArquivoTipoDeEntrega(const TArquivo* pArquivo);
+  bool ImportaPeriodo();
+  bool ImportaArquivoPeriodo(const TArquivo* pArquivo);
+  bool ImportaUnidadeNegocio();
+  bool ImportaArquivoUnidadeNegocio(const TArquivo* pArquivo);
+  bool ImportaOmnichannel();
+  bool ImportaArquivoOmnichannel(const TArquivo* pArquivo);
+  // This terminal's parameters (branch and terminal filters) over the load's date window.
+  bool ImportaParametroCfgSistema();
+  bool ImportaArquivoParametroCfgSistema(const TArquivo* pArquivo);
+  bool ImportaSQL();
+  bool ImportaArquivoSQL(const TArquivo* pArquivo);
+
   // A row after its references and list text were appended (pIds: the references' ids in
   // the importer's order); false rejects it, after RejeitaLinha recorded why.
   using TAdaptacaoLinha = std::function<bool(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds)>;

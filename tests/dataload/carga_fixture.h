@@ -84,6 +84,10 @@ class CargaBaseTest : public test::DbTest {
     a->Base64 = Zip(arquivos);
     return a;
   }
+  // An answer file of one JSON file.
+  std::shared_ptr<TArquivo> Linhas(const std::string& json) { return Arquivo({{"t.json", json}}); }
+  // The body of the last data query, as text.
+  std::string UltimoPedido() { return TJSONUtil::ToString(Json(mw.Pedidos(kConsulta).back().Corpo).get()); }
   // The server time (table 1), then the table's answer.
   void Responde(const std::string& resposta) {
     mw.Responde(kConsulta, {{RespostaComArquivo(1, "inicio.zip",

@@ -44,9 +44,6 @@ class ImportadoresTabelasTest : public CargaBaseTest<TServicoCargaConfiguracao> 
     core::TInicializadorWSLocal::GetDadosAmbiente()->SetCNPJInstalacao("");
     CargaBaseTest::TearDown();
   }
-  std::shared_ptr<TArquivo> Linhas(const std::string& json) { return Arquivo({{"t.json", json}}); }
-  // The body of the last data query, as text.
-  std::string UltimoPedido() { return TJSONUtil::ToString(Json(mw.Pedidos(kConsulta).back().Corpo).get()); }
 };
 
 TEST_F(ImportadoresTabelasTest, TheConfigurationRowIsTheRowWithIdOneAndItsOptionalReferencesAreNull) {

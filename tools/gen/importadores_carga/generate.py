@@ -9,7 +9,8 @@ importadores.tsv  method  table  code  request  key  failedkey  nulls  listname 
     One row per importer pair Importa<method> / ImportaArquivo<method>. "table" is the
     status name, the alias and the POS table; "code" its table code in the catalogue
     (tools/gen/tabelas_carga); "request" full, incremental or branch (Serie asks for
-    this terminal's series by branch and terminal itself, and is listed as full); "key" the
+    this terminal's series by branch and terminal itself, and is listed as full;
+    ParametroCfgSistema does the same over the load's window, listed as incremental); "key" the
     ";"-separated members that find the row; "failedkey" the member recorded with a failed
     row; "nulls" the ";"-separated columns written as NULL when empty or "0"; "listname"
     and "listactive" the members the list text <table>Lista is made of (none when empty).
