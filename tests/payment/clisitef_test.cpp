@@ -10,8 +10,11 @@
 #include "core/settings/paths.h"
 #include "payment/gateways/clisitef/clisitef_api.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
+#include "payment/gateways/clisitef/tefd_clisitef.h"
+#include "payment/gateways/tef_erro.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
+#include "payment/tefd.h"
 #include "platform/datetime.h"
 #include "support/callback_listener.h"
 #include "support/fake_vendor_library.h"
@@ -24,7 +27,17 @@ using namespace std::chrono_literals;
 using gateways::TZUZiTEFCliSiTefAPI;
 using gateways::TZUZiTEFDRespCliSiTef;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+
+// The arguments of the library's calls of one function, oldest first.
+std::vector<std::string> ChamadasCliSiTef(const test::FakeVendorLibrary& pDLL, const std::string& pFuncao) {
+  std::vector<std::string> r;
+  for (const auto& c : pDLL.TakeCalls())
+    if (c.starts_with(pFuncao + "(")) r.push_back(c.substr(pFuncao.size() + 1, c.size() - pFuncao.size() - 2));
+  return r;
+}
 
 // What the scripted operator does with each window it is shown.
 struct CliSiTefOperador {
@@ -65,13 +78,6 @@ class CliSiTefServico : public ::testing::Test {
     for (const auto& p : pos.Posts()) corpos.push_back(p.Body);
     return corpos;
   }
-  static std::vector<std::string> Chamadas(const test::FakeVendorLibrary& pDLL, const std::string& pFuncao) {
-    std::vector<std::string> r;
-    for (const auto& c : pDLL.TakeCalls())
-      if (c.starts_with(pFuncao + "(")) r.push_back(c.substr(pFuncao.size() + 1, c.size() - pFuncao.size() - 2));
-    return r;
-  }
-
   test::TempDir drive, pasta;
   test::ScopedEnv unidade{"VEXOLL_UNIDADE_C", drive.Path()};
   test::CallbackListener pos;
@@ -111,7 +117,7 @@ TEST_F(CliSiTefServico, ActivationBindsTheLibraryAndConfiguresIt) {
       EXPECT_EQ(chamadas.back(), "EscreveMensagemPermanentePinPad(VEXOLI SISTEMAS)");
       dll.Script("ObtemQuantidadeTransacoesPendentes 2\n");
       EXPECT_EQ(servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::EncodeDate(2026, 3, 4), "77"), 2);
-      EXPECT_THAT(Chamadas(dll, "ObtemQuantidadeTransacoesPendentes"), ::testing::ElementsAre("20260304,77"));
+      EXPECT_THAT(ChamadasCliSiTef(dll, "ObtemQuantidadeTransacoesPendentes"), ::testing::ElementsAre("20260304,77"));
     }
   }
 }
@@ -167,9 +173,31 @@ TEST_F(CliSiTefServico, ApprovedCardSaleRunsTheCaptureLoopAndIsConfirmedOnce) {
   EXPECT_EQ(dados.Rede, "REDE X");
 
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
-  const auto finaliza = Chamadas(dll, "FinalizaFuncaoSiTefInterativo");
+  const auto finaliza = ChamadasCliSiTef(dll, "FinalizaFuncaoSiTefInterativo");
   ASSERT_EQ(finaliza.size(), 1u);
   EXPECT_THAT(finaliza[0], ::testing::MatchesRegex("1,77,[0-9]{8},[0-9]{6},"));
+}
+
+TEST_F(CliSiTefServico, AnApprovedSaleIsConfirmedOrUndoneOnceByItsDocument) {
+  struct Caso {
+    std::vector<std::function<int32_t(TVexollTEFWS&)>> pedidos;
+    std::string finaliza;
+  } casos[] = {
+      {{[](TVexollTEFWS& s) { return s.TEF_FinalizarVenda(); }, [](TVexollTEFWS& s) { return s.TEF_FinalizarVenda(); }},
+       "1,77,[0-9]{8},[0-9]{6},"},
+      {{[](TVexollTEFWS& s) { return s.TEF_CancelarVenda(); }}, "0,77,[0-9]{8},[0-9]{6},"},
+  };
+  for (const auto& caso : casos) {
+    test::TempDir outra;
+    core::SetProgramFolderForTesting(outra.Path());
+    test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", outra.Path());
+    ASSERT_EQ(Ativa(), 1) << UltimoErro();
+    dll.Script(RoteiroCliSiTef({"0 134 0 0 123456", "0 121 0 0 VIA CLIENTE", "0 122 0 0 VIA LOJA"}, 0));
+    servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "77", "");
+    dll.TakeCalls();
+    for (const auto& pedido : caso.pedidos) EXPECT_EQ(pedido(*servico), 1) << UltimoErro();
+    EXPECT_THAT(ChamadasCliSiTef(dll, "FinalizaFuncaoSiTefInterativo"), ElementsAre(MatchesRegex(caso.finaliza)));
+  }
 }
 
 TEST_F(CliSiTefServico, RefusedInstalmentsAndTypedLettersEndTheSaleCancelled) {
@@ -182,7 +210,7 @@ TEST_F(CliSiTefServico, RefusedInstalmentsAndTypedLettersEndTheSaleCancelled) {
   };
   dll.Script(RoteiroCliSiTef({"34 0 1 10 Valor", "30 505 1 2 Parcelas", "30 505 1 2 Parcelas"}, 0));
   servico->TEF_FazerPagamento("03", 3, 2, 50, 50, 100, "78", "");
-  EXPECT_EQ(Chamadas(dll, "ContinuaFuncaoSiTefInterativo"),
+  EXPECT_EQ(ChamadasCliSiTef(dll, "ContinuaFuncaoSiTefInterativo"),
             (std::vector<std::string>{"0,", "0,0,00", "0,2", "-1,"}));
   EXPECT_THAT(Corpos(), Contains(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})"));
   EXPECT_EQ(servico->TEF_GetStatusVenda(), stsCancelada);
@@ -236,14 +264,14 @@ TEST_F(CliSiTefServico, AnExceptionInsideTheCaptureInterruptsTheLibraryAndFreesT
   };
   dll.Script(RoteiroCliSiTef({"30 500 4 8 Senha", "41 0 4 8 Senha"}, 0));
   EXPECT_THROW(servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "91", ""), std::runtime_error);
-  EXPECT_EQ(Chamadas(dll, "ContinuaFuncaoSiTefInterativo"), (std::vector<std::string>{"0,", "-1,"}));
+  EXPECT_EQ(ChamadasCliSiTef(dll, "ContinuaFuncaoSiTefInterativo"), (std::vector<std::string>{"0,", "-1,"}));
   // The typed answers of hidden fields never reach the log.
   EXPECT_EQ(test::ReadLogs(pasta.Path()).find("4321"), std::string::npos);
 
   operador.Campo = [](TFrmObtemCampoTEF&) { return int(mrCancel); };
   dll.Script(RoteiroCliSiTef({}, 0));
   servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "92", "");
-  EXPECT_THAT(Chamadas(dll, "IniciaFuncaoSiTefInterativo"), ::testing::SizeIs(1));
+  EXPECT_THAT(ChamadasCliSiTef(dll, "IniciaFuncaoSiTefInterativo"), ::testing::SizeIs(1));
 }
 
 TEST(CliSiTefResposta, FieldsBecomeTheAnswersProperties) {
@@ -313,6 +341,225 @@ TEST(CliSiTefBinding, CodeTextsAndPinPadCaptures) {
   dll.TakeCalls();
   EXPECT_EQ(api.ObtemDadoPinPadDiretoEx(4, "k", "i"), "");
   EXPECT_TRUE(dll.TakeCalls().empty());
+}
+
+TEST(CliSiTefBinding, ALaterAttemptBindsOnlyTheMissingExports) {
+  test::TempDir incompleta, completa, programa;
+  core::SetProgramFolderForTesting(programa.Path());
+  test::FakeVendorLibrary sem("CliSiTef32I.dll", "clisitef.c", incompleta.Path(), {"LeDigitoPinPad"});
+  test::FakeVendorLibrary com("CliSiTef32I.dll", "clisitef.c", completa.Path());
+  {
+    TZUZiTEFCliSiTefAPI api;
+    api.PathDLL = incompleta.Path();
+    try {
+      api.SetInicializada(true);
+      ADD_FAILURE() << "bound without LeDigitoPinPad";
+    } catch (const gateways::EZUZiTEFErro& e) {
+      EXPECT_STREQ(e.what(), "Erro ao carregar a função:LeDigitoPinPad de: CliSiTef32I.dll");
+    }
+    EXPECT_FALSE(api.Inicializada());
+
+    // The exports bound before keep calling the first file; only the missing one comes from
+    // the file found now.
+    api.PathDLL = completa.Path();
+    api.SetInicializada(true);
+    EXPECT_TRUE(api.Inicializada());
+    com.Script("LeDigitoPinPad 0 5\n");
+    EXPECT_EQ(api.LeDigitoPinPad("TECLE"), "5");
+    EXPECT_EQ(api.DefineMensagemPermanentePinPad("OI"), 0);
+    EXPECT_THAT(sem.TakeCalls(), ElementsAre("EscreveMensagemPermanentePinPad(OI)"));
+    EXPECT_THAT(com.TakeCalls(), ElementsAre("LeDigitoPinPad(TECLE)"));
+  }
+  core::SetProgramFolderForTesting("");
+}
+
+TEST(CliSiTefBinding, TheLibraryFolderTakesOnePathDelimiter) {
+  test::TempDir pasta, vazia, programa;
+  core::SetProgramFolderForTesting(programa.Path());
+  test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
+  const std::pair<std::string, bool> casos[] = {
+      {pasta.Path(), true}, {pasta.Path() + "/", true}, {vazia.Path(), false}, {vazia.Path() + "/", false}};
+  for (const auto& [caminho, achada] : casos) {
+    TZUZiTEFCliSiTefAPI api;
+    api.PathDLL = caminho;
+    EXPECT_EQ(api.VerificaPresencaPinPad(), achada) << caminho;
+    EXPECT_EQ(api.Inicializada(), achada) << caminho;
+    EXPECT_EQ(dll.TakeCalls().size(), achada ? 1u : 0u) << caminho;
+  }
+  core::SetProgramFolderForTesting("");
+}
+
+TEST(CliSiTefBinding, DirectExchangeBarCodeAndPinPadKey) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
+  TZUZiTEFCliSiTefAPI api;
+  api.PathDLL = pasta.Path();
+
+  // The server's answer is cut to the count the library returns, trailing blanks and
+  // control characters removed; a negative count gives nothing.
+  struct Troca {
+    std::string roteiro;
+    bool confirmar;
+    int32_t resultado;
+    std::string recebido;
+  } trocas[] = {{"5 ABCDEFGH", true, 5, "ABCDE"},
+                {"5 AB\\s\\s\\x01Z", false, 5, "AB"},
+                {"40 XY", true, 40, "XY"},
+                {"-3 ABCDEFGH", true, -3, ""}};
+  for (const auto& t : trocas) {
+    dll.Script("EnviaRecebeSiTefDireto " + t.roteiro + "\n");
+    std::string recebido = "antes";
+    int16_t codigo = -1;
+    EXPECT_EQ(api.EnviaRecebeSiTefDireto(3, 240, 2, "DADOS", recebido, codigo, 30, "77", t.confirmar, "OPER"),
+              t.resultado);
+    EXPECT_EQ(recebido, t.recebido) << t.roteiro;
+    EXPECT_EQ(codigo, 0);
+    EXPECT_THAT(ChamadasCliSiTef(dll, "EnviaRecebeSiTefDireto"),
+                ElementsAre(MatchesRegex("3,240,2,DADOS,6,20001,30,77,[0-9]{8},[0-9]{6},OPER," +
+                                         std::string(t.confirmar ? "1" : "0"))));
+  }
+
+  dll.Script("ValidaCampoCodigoEmBarras 2 3\n");
+  int16_t tipo = 9;
+  EXPECT_EQ(api.ValidaCampoCodigoEmBarras("83910000001", tipo), 2);
+  EXPECT_EQ(tipo, 3);
+  EXPECT_THAT(ChamadasCliSiTef(dll, "ValidaCampoCodigoEmBarras"), ElementsAre("83910000001"));
+
+  // The key area holds six bytes; only a status 0 gives a key.
+  const std::pair<std::string, std::string> teclas[] = {
+      {"0 5", "5"}, {"0 12345678", "123456"}, {"0 7\\s\\s", "7"}, {"-1 9", ""}};
+  for (const auto& [roteiro, tecla] : teclas) {
+    dll.Script("LeDigitoPinPad " + roteiro + "\n");
+    EXPECT_EQ(api.LeDigitoPinPad("DIGITE"), tecla) << roteiro;
+  }
+  EXPECT_THAT(ChamadasCliSiTef(dll, "LeDigitoPinPad"), ::testing::Each("DIGITE"));
+}
+
+// The gateway on its own, under a component without a fiscal printer, with a fake library
+// of its own (the fake counts its calls over its life): the field event hands the library
+// the prepared answer, else the next of Digitados.
+struct CliSiTefGatewayTeste {
+  CliSiTefGatewayTeste() {
+    core::SetProgramFolderForTesting(pasta.Path());
+    tef.ControleDePendenciaExternoNaInicializacao = true;
+    gp.SetPathDLL(pasta.Path());
+    gp.OnExibeMenu = [](const std::string&, const std::vector<std::string>&, int32_t&, bool& pVoltar) {
+      pVoltar = false;
+    };
+    gp.OnObtemCampo = [this](const std::string&, int32_t, int32_t, int32_t, gateways::TZUZiTEFDCliSiTefOperacaoCampo,
+                             std::string& pResposta, bool& pDigitado, bool& pVoltar) {
+      pDigitado = true;
+      pVoltar = false;
+      if (pResposta.empty() && !Digitados.empty()) {
+        pResposta = Digitados.front();
+        Digitados.erase(Digitados.begin());
+      }
+    };
+    gp.Inicializar();
+    dll.TakeCalls();
+  }
+  ~CliSiTefGatewayTeste() { core::SetProgramFolderForTesting(""); }
+  // The start of the function run since the last look, and the buffers then sent back to
+  // the library (the first, empty one left out).
+  std::pair<std::string, std::vector<std::string>> Chamadas() {
+    std::string inicio;
+    std::vector<std::string> enviados;
+    for (const auto& c : dll.TakeCalls()) {
+      if (c.starts_with("IniciaFuncaoSiTefInterativo(")) inicio = c;
+      if (c.starts_with("ContinuaFuncaoSiTefInterativo(")) {
+        const auto virgula = c.find(',');
+        enviados.push_back(c.substr(virgula + 1, c.size() - virgula - 2));
+      }
+    }
+    if (!enviados.empty()) enviados.erase(enviados.begin());
+    return {inicio, enviados};
+  }
+
+  test::TempDir drive, pasta;
+  test::ScopedEnv unidade{"VEXOLL_UNIDADE_C", drive.Path()};
+  test::FakeVendorLibrary dll{"CliSiTef32I.dll", "clisitef.c", pasta.Path()};
+  TZUZiTEFD tef;
+  gateways::TZUZiTEFDCliSiTef& gp = dynamic_cast<gateways::TZUZiTEFDCliSiTef&>(*tef.Gateway(gateways::gpCliSiTef));
+  std::vector<std::string> Digitados;
+};
+
+TEST(CliSiTefGateway, ChequesAndCancellationsAnswerTheirFieldsFromPreparedAnswers) {
+  const double data = platform::EncodeDate(2026, 3, 4) + platform::EncodeTime(10, 30, 0);
+  using Funcao = std::function<bool(gateways::TZUZiTEFDCliSiTef&)>;
+  struct Caso {
+    Funcao funcao;
+    std::string inicia;
+    std::vector<int> campos;
+    std::vector<std::string> respostas;
+  } casos[] = {
+      {[&](auto& gp) {
+         return gp.CHQ(0, "01", "", "00123456789012345678901234567890", 'J', " 11.222.333/0001-81 ", data);
+       },
+       "1,0,00,55,", {501, 502, 506, 517},
+       {"1", "11222333000181", "04032026", "1:00123456789012345678901234567890"}},
+      {[](auto& gp) { return gp.CHQ(0, "01", "", "", 'F', "", 0, "1", "234", "5", "67-8", "9", "12345678", "", "18"); },
+       "1,0,00,55,", {501, 502, 506, 517},
+       {"0", "", "", "0:01800102345000000067891234560"}},
+      {[&](auto& gp) { return gp.CNC("REDE", "123456", data, 10.5); }, "200,10,50,55,", {146, 147, 515, 516},
+       {"10,50", "10,50", "04032026", "123456"}},
+  };
+  for (const auto& caso : casos) {
+    CliSiTefGatewayTeste t;
+    t.gp.SetDocumentoFiscal("55");
+    std::vector<std::string> passos;
+    for (int campo : caso.campos) passos.push_back("30 " + std::to_string(campo) + " 0 40 Campo");
+    t.dll.Script(RoteiroCliSiTef(passos, -2));
+    EXPECT_FALSE(caso.funcao(t.gp));
+    const auto [inicio, enviados] = t.Chamadas();
+    EXPECT_THAT(inicio, MatchesRegex("IniciaFuncaoSiTefInterativo\\(" + caso.inicia + ".*"));
+    EXPECT_EQ(enviados, caso.respostas);
+    // The prepared answers last until the transaction is finalised.
+    EXPECT_FALSE(t.gp.Respostas().empty());
+    t.gp.FinalizarTransacao(false, "");
+    EXPECT_TRUE(t.gp.Respostas().empty());
+  }
+}
+
+TEST(CliSiTefGateway, TypedAmountsReachTheLibraryWithTwoDecimals) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"12,5", "12,50"},       {"12.5", "12,50"},   {" 7 ", "7,00"},    {"1.234,5", "1.234,50"},
+      {"1,234.56", "1.234,56"}, {"0,05", "0,05"},   {"abc", "0,00"},    {"", "0,00"},
+      {"1e3", "0,00"},          {"0x10", "0,00"},  {"12,5 R$", "0,00"}, {"inf", "0,00"},
+  };
+  CliSiTefGatewayTeste t;
+  std::vector<std::string> passos, esperados;
+  for (const auto& [digitado, enviado] : casos) {
+    passos.push_back("34 0 1 10 Valor");
+    t.Digitados.push_back(digitado.empty() ? " " : digitado);
+    esperados.push_back(enviado);
+  }
+  t.dll.Script(RoteiroCliSiTef(passos, -2));
+  EXPECT_FALSE(t.gp.ADM());
+  EXPECT_EQ(t.Chamadas().second, esperados);
+}
+
+TEST(CliSiTefGateway, ADocumentIsConfirmedOrUndoneOncePerRequest) {
+  struct Caso {
+    std::vector<std::pair<bool, std::string>> finalizacoes;
+    std::vector<std::string> chamadas;
+  } casos[] = {
+      {{{true, "77"}, {true, "77"}}, {"1,77"}},
+      {{{true, "77"}, {false, "77"}}, {"1,77"}},
+      {{{false, "77"}, {true, "7"}}, {"0,77", "1,7"}},
+      {{{true, ""}, {true, ""}}, {"1,", "1,"}},
+  };
+  CliSiTefGatewayTeste t;
+  for (const auto& caso : casos) {
+    // Each request starts a fresh list of documents done.
+    t.dll.Script("IniciaFuncaoSiTefInterativo 0\n");
+    t.gp.ATV();
+    t.dll.TakeCalls();
+    for (const auto& [confirma, documento] : caso.finalizacoes) t.gp.FinalizarTransacao(confirma, documento);
+    std::vector<std::string> chamadas;
+    for (const auto& c : ChamadasCliSiTef(t.dll, "FinalizaFuncaoSiTefInterativo"))
+      chamadas.push_back(c.substr(0, c.find(',', 2)));
+    EXPECT_EQ(chamadas, caso.chamadas);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
  * A call whose navigation is -1 (interrupt) ends the function with -2, as the library does
  * when the automation gives up. Waiting commands (23, 52) take 5 ms, as a pin pad would. */
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
@@ -86,9 +87,14 @@ FV_EXPORT int EnviaRecebeSiTefDireto(short rede, short funcao, short offset, con
 #endif
 
 #ifndef FV_OMIT_ValidaCampoCodigoEmBarras
+/* The script's text is the kind of bar code reported. */
 FV_EXPORT int ValidaCampoCodigoEmBarras(const char* dados, short* tipo) {
-  *tipo = 0;
-  return fv_call("ValidaCampoCodigoEmBarras", 0, NULL, 0, NULL, "%s", dados);
+  char text[16];
+  size_t len = 0;
+  int r = fv_call("ValidaCampoCodigoEmBarras", 0, text, sizeof text - 1, &len, "%s", dados);
+  text[len] = 0;
+  *tipo = (short)atoi(text);
+  return r;
 }
 #endif
 

@@ -60,8 +60,7 @@ struct TZUZiTEFCliSiTefAPI::TFuncoes {
   LeDigito fLeDigito = nullptr;
 };
 
-TZUZiTEFCliSiTefAPI::TZUZiTEFCliSiTefAPI()
-    : FBiblioteca(std::make_unique<platform::TVendorLibrary>()), FFuncoes(std::make_unique<TFuncoes>()) {}
+TZUZiTEFCliSiTefAPI::TZUZiTEFCliSiTefAPI() : FFuncoes(std::make_unique<TFuncoes>()) {}
 
 TZUZiTEFCliSiTefAPI::~TZUZiTEFCliSiTefAPI() { UnLoadDLLFunctions(); }
 
@@ -75,13 +74,20 @@ void TZUZiTEFCliSiTefAPI::SetInicializada(bool pValor) {
 
 void TZUZiTEFCliSiTefAPI::LoadDLLFunctions() {
   if (FInicializada) return;
-  auto liga = [this](auto& pFuncao, const char* pNome) {
+  // The file is loaded afresh for each attempt: the one an earlier attempt loaded lacks the
+  // export it stopped on. A file that binds nothing is released with the attempt.
+  auto biblioteca = std::make_unique<platform::TVendorLibrary>();
+  bool usada = false;
+  auto liga = [&](auto& pFuncao, const char* pNome) {
     if (pFuncao) return;
-    if (!FBiblioteca->Loaded()) FBiblioteca->Load(kNomeDLL, "", PathDLL, core::PastaDoPrograma());
-    void* endereco = FBiblioteca->Function(pNome);
-    if (!endereco)
+    if (!biblioteca->Loaded()) biblioteca->Load(kNomeDLL, "", PathDLL, core::PastaDoPrograma());
+    void* endereco = biblioteca->Function(pNome);
+    if (!endereco) {
+      if (usada) FBibliotecas.push_back(std::move(biblioteca));
       throw EZUZiTEFErro(std::string("Erro ao carregar a função:") + pNome + " de: " + kNomeDLL);
+    }
     pFuncao = reinterpret_cast<std::remove_reference_t<decltype(pFuncao)>>(endereco);
+    usada = true;
   };
   TFuncoes& f = *FFuncoes;
   liga(f.fConfigura, "ConfiguraIntSiTefInterativoEx");
@@ -95,13 +101,14 @@ void TZUZiTEFCliSiTefAPI::LoadDLLFunctions() {
   liga(f.fVerifica, "VerificaPresencaPinPad");
   liga(f.fObtemDado, "ObtemDadoPinPadDiretoEx");
   liga(f.fLeDigito, "LeDigitoPinPad");
+  if (usada) FBibliotecas.push_back(std::move(biblioteca));
   FInicializada = true;
 }
 
 void TZUZiTEFCliSiTefAPI::UnLoadDLLFunctions() {
   if (!FInicializada) return;
   *FFuncoes = TFuncoes{};
-  FBiblioteca->Unload();
+  FBibliotecas.clear();
   FInicializada = false;
 }
 

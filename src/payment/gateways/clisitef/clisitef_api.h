@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/datetime.h"
 
@@ -31,7 +32,9 @@ class TZUZiTEFCliSiTefAPI {
   // The library's folder; empty looks in the program folder and the system's library path.
   std::string PathDLL;
 
-  // Binds every export still unbound; EZUZiTEFErro naming the first one missing.
+  // Binds every export still unbound; EZUZiTEFErro naming the first one missing. The
+  // exports bound by a failed attempt stay bound (their library stays loaded), and the next
+  // attempt looks for the missing ones in the library as it is found then.
   void LoadDLLFunctions();
   void UnLoadDLLFunctions();
 
@@ -67,7 +70,9 @@ class TZUZiTEFCliSiTefAPI {
 
  private:
   struct TFuncoes;
-  std::unique_ptr<platform::TVendorLibrary> FBiblioteca;
+  // The loaded library files that bound exports live in: more than one only when a later
+  // attempt found the missing exports in another file.
+  std::vector<std::unique_ptr<platform::TVendorLibrary>> FBibliotecas;
   std::unique_ptr<TFuncoes> FFuncoes;
   bool FInicializada = false;
 };

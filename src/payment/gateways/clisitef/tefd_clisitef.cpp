@@ -1,5 +1,6 @@
 #include "payment/gateways/clisitef/tefd_clisitef.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <unistd.h>
@@ -27,22 +28,27 @@ std::string ValorTextoCliSiTef(double pValor) {
   return core::FormatFloat("#,##0.00", pValor, fs);
 }
 
-// A typed amount: "," or "." as decimal separator, the last one counting; 0 when unreadable.
+// A typed amount: digits with "," or "." as decimal separator, the last one counting and
+// the others taken for thousands separators; 0 when unreadable. Read without the machine's
+// locale, and without the exponents and hexadecimal forms a C number reader would take.
 double ValorDigitadoCliSiTef(const std::string& pTexto) {
-  std::string t = platform::Trim(pTexto);
+  const std::string t = platform::Trim(pTexto);
   const auto ultimo = t.find_last_of(",.");
   std::string numero;
   for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == ',' || t[i] == '.') {
+    const char c = t[i];
+    if (c == ',' || c == '.') {
       if (i == ultimo) numero += '.';
+    } else if ((c >= '0' && c <= '9') || (c == '-' && i == 0)) {
+      numero += c;
     } else {
-      numero += t[i];
+      return 0;
     }
   }
-  if (numero.empty()) return 0;
-  char* fim = nullptr;
-  const double v = std::strtod(numero.c_str(), &fim);
-  return (fim && *fim == 0 && std::isfinite(v)) ? v : 0;
+  double v = 0;
+  const char* fim = numero.data() + numero.size();
+  const auto [onde, erro] = std::from_chars(numero.data(), fim, v, std::chars_format::fixed);
+  return (erro == std::errc() && onde == fim && std::isfinite(v)) ? v : 0;
 }
 
 std::string TrocaTodosCliSiTef(const std::string& pTexto, std::string_view pDe) {
@@ -531,7 +537,10 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, const std::string& pD
   FRespostas.clear();
   FIniciouRequisicao = false;
   if (FReimpressao) return;
-  if (!pDocumentoVinculado.empty() && FDocumentosProcessados.find(pDocumentoVinculado) != std::string::npos) return;
+  // Whole entries only: document "7" is not done because "77" was.
+  if (!pDocumentoVinculado.empty() &&
+      ("|" + FDocumentosProcessados).find("|" + pDocumentoVinculado + "|") != std::string::npos)
+    return;
   FDocumentosProcessados += pDocumentoVinculado + "|";
   platform::TDateTime quando;
   if (FDataHoraFiscal != 0) {
