@@ -433,8 +433,13 @@ bool DUVIvUZE::AcharPorta(int32_t ATimeOut) {
     };
     fsECF->FormMsgDoProcedure(
         [&] {
-          // A failed activation before the search may have left the port open.
-          if (!fsAtivo) FechaPortaDoDriver();
+          // Ports are changed only on a closed device: close what an activation before the
+          // search left open, even a failed one.
+          try {
+            Desativar();
+          } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the port is closed below all the same
+          }
+          FechaPortaDoDriver();
           bool encontrado = false;
           const std::string atual = platform::LowerAscii(Porta());
           if (!atual.empty() && atual != "procurar") {

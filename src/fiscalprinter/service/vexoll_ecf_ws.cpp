@@ -114,7 +114,8 @@ int32_t TVexollECFWS::ECF_GetRespostaComando(AnsiString& Buffer) {
 // the day of one and the hour of the other around midnight.
 int32_t TVexollECFWS::ECF_SetLocalTime() {
   return Guarded([&]() -> int32_t {
-    const platform::DateParts p = platform::DecodeDateTime(Componente().GetDataHoraClass());
+    const platform::TDateTime dataHora = Componente().GetDataHoraClass();
+    const platform::DateParts p = platform::DecodeDateTime(dataHora);
     std::tm local{};
     local.tm_year = p.Year - 1900;
     local.tm_mon = p.Month - 1;
@@ -126,7 +127,7 @@ int32_t TVexollECFWS::ECF_SetLocalTime() {
     errno = 0;
     const std::time_t segundos = std::mktime(&local);
     if (segundos == static_cast<std::time_t>(-1) && errno != 0)
-      throw EZUZiECFErro("Data e hora do ECF inválidas para o sistema: " + core::DateTimeToStr(platform::EncodeDateTime(p)));
+      throw EZUZiECFErro("Data e hora do ECF inválidas para o sistema: " + core::DateTimeToStr(dataHora));
     const timespec instante{segundos, static_cast<long>(p.Millisecond) * 1000000L};
     const int r = AcertaRelogioSistema().CallOr(
         [](clockid_t relogio, const timespec& t) { return ::clock_settime(relogio, &t); }, CLOCK_REALTIME, instante);
@@ -135,8 +136,7 @@ int32_t TVexollECFWS::ECF_SetLocalTime() {
       throw EZUZiECFErro("Não foi possível acertar o relógio do sistema: " +
                          std::system_category().message(erro));
     }
-    core::RegistraLog("ECF_SetLocalTime: relógio do sistema acertado para " +
-                      core::DateTimeToStr(platform::EncodeDateTime(p)));
+    core::RegistraLog("ECF_SetLocalTime: relógio do sistema acertado para " + core::DateTimeToStr(dataHora));
     return 1;
   });
 }

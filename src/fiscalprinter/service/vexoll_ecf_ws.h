@@ -22,8 +22,8 @@
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/service/vexoll_ecf_ws_tabelas.h"
 #include "platform/ansi_string.h"
-#include "platform/soap/guarded_service.h"
 #include "platform/seam.h"
+#include "platform/soap/guarded_service.h"
 #include "platform/soap/operations.h"
 
 namespace vx::fiscalprinter {
