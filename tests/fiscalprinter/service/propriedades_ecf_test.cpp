@@ -35,6 +35,10 @@ class DriverPropriedades : public DriverPty {
                int32_t IndiceBMP) override {
     EnviaComando("SG" + N(Valor) + "|" + Obs + "|" + CNF + "|" + FPG + "|" + std::to_string(IndiceBMP));
   }
+  void Suprimento(double Valor, const std::string& Obs, const std::string& CNF, const std::string& FPG,
+                  int32_t IndiceBMP) override {
+    EnviaComando("SP" + N(Valor) + "|" + Obs + "|" + CNF + "|" + FPG + "|" + std::to_string(IndiceBMP));
+  }
   void CortaPapel(bool CorteParcial) override { Rotulado(CorteParcial ? "CT1" : "CT0"); }
   void CorrigeEstadoErro(bool Reducao) override { Rotulado(Reducao ? "CE1" : "CE0"); }
   void PulaLinhas(int32_t NumLinhas) override { Rotulado("PL" + std::to_string(NumLinhas)); }
@@ -142,6 +146,10 @@ TEST_F(PropriedadesECF, TillAndPaperOperationsReachTheirDriverOperations) {
                 "<Valor>10.5</Valor><Obs></Obs><DescricaoCNF></DescricaoCNF><DescricaoFPG></DescricaoFPG>"
                 "<IndiceBMP>0</IndiceBMP>",
                 "SG10.50||SANGRIA|DINHEIRO|0"},
+           Caso{"ECF_Suprimento",
+                "<Valor>20</Valor><Obs>fundo </Obs><DescricaoCNF>TROCO</DescricaoCNF><DescricaoFPG></DescricaoFPG>"
+                "<IndiceBMP>1</IndiceBMP>",
+                "SP20.00|fundo|TROCO|DINHEIRO|1"},
            Caso{"ECF_CortaPapel", "<CorteParcial>true</CorteParcial>", "CT1|"},
            Caso{"ECF_CorrigeEstadoErro", "<ReducaoZ>false</ReducaoZ>", "CE0|"},
            Caso{"ECF_PulaLinhas", "<NumLinhas>3</NumLinhas>", "PL3|PulaLinhas( 3 ) "},
