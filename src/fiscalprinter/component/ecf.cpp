@@ -115,6 +115,11 @@ TFabricaDriverECF RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fab
 
 bool DriverECFDisponivel(DUVIvUZEModelo modelo) { return modelo == ecfNenhum || FabricaDe(modelo) != nullptr; }
 
+platform::Seam<std::vector<std::string>()>& PortasSeriaisECF() {
+  static platform::Seam<std::vector<std::string>()> seam("");
+  return seam;
+}
+
 platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF() {
   static platform::Seam<void(const std::string&)> seam("");
   return seam;
@@ -326,6 +331,54 @@ DUVIvUZEEstado DUVIvUZE::GetEstadoClass() {
   return resultado;
 }
 
+void DUVIvUZE::FechaPortaDoDriver() {
+  try {
+    fsECF->Desativar();
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a port that fails to close is tried no more
+  }
+}
+
+bool DUVIvUZE::AcharECF(bool ProcuraModelo, bool ProcuraPorta, int32_t ATimeOut) {
+  if (fsProcurandoECF || (!ProcuraModelo && !ProcuraPorta)) return false;
+  if (ProcuraPorta) SetPorta("procurar");
+  fsECF->GravaLog(std::string("AcharECF: ") + (ProcuraModelo ? " ProcuraModelo" : "") +
+                  (ProcuraPorta ? " ProcuraPorta" : ""));
+  fsProcurandoECF = true;
+  bool achou = false;
+  auto termina = [&] {
+    fsProcurandoECF = false;
+    try {
+      Desativar();
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the search's outcome is what counts
+    }
+    if (ProcuraModelo && !achou && !fsAtivo) SetModelo(ecfNenhum);
+  };
+  try {
+    if (ProcuraModelo) {
+      for (int32_t m = static_cast<int32_t>(ecfBematech); m < kNumModelosECF && fsProcurandoECF; ++m) {
+        const auto modelo = static_cast<DUVIvUZEModelo>(m);
+        // A model this system has no driver for would only fail on every port, one after another.
+        if (!DriverECFDisponivel(modelo)) continue;
+        try {
+          SetModelo(modelo);
+          if (AcharPorta(ATimeOut)) {
+            achou = true;
+            break;
+          }
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the next model is tried
+        }
+      }
+    } else {
+      achou = AcharPorta(ATimeOut);
+    }
+  } catch (...) {
+    termina();
+    throw;
+  }
+  termina();
+  return achou;
+}
+
 bool DUVIvUZE::AcharPorta(int32_t ATimeOut) {
   if (fsProcurandoPorta) return false;
   fsECF->GravaLog("AcharPorta( " + std::to_string(ATimeOut) + " )");
@@ -340,6 +393,7 @@ bool DUVIvUZE::AcharPorta(int32_t ATimeOut) {
   fsProcurandoPorta = true;
   bool achou = false;
   auto termina = [&] {
+    fsECF->SetFormMsgControla(true);
     fsProcurandoPorta = false;
     SetTimeOut(timeOut);
     SetRetentar(retentar);
@@ -348,12 +402,15 @@ bool DUVIvUZE::AcharPorta(int32_t ATimeOut) {
         Desativar();
       } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the search's outcome is what counts
       }
+      FechaPortaDoDriver();
       SetPorta(porta);
     }
   };
   try {
     SetRetentar(false);
     if (ATimeOut != 0) SetTimeOut(ATimeOut);
+    // The read loop must not drive the window the search paints.
+    fsECF->SetFormMsgControla(false);
     auto tentativa = [this] {
       try {
         Desativar();
@@ -368,18 +425,31 @@ bool DUVIvUZE::AcharPorta(int32_t ATimeOut) {
         Ativar();
         return true;
       } catch (const std::exception&) {
+        // The driver keeps open a port that opened but did not answer, and an open port cannot
+        // be changed for the next one.
+        FechaPortaDoDriver();
         return false;
       }
     };
     fsECF->FormMsgDoProcedure(
         [&] {
+          // Ports are changed only on a closed device: close what an activation before the
+          // search left open, even a failed one.
+          try {
+            Desativar();
+          } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the port is closed below all the same
+          }
+          FechaPortaDoDriver();
           bool encontrado = false;
           const std::string atual = platform::LowerAscii(Porta());
           if (!atual.empty() && atual != "procurar") {
             encontrado = tentativa();
           } else {
-            std::vector<std::string> portas;
-            fsDevice.AcharPortasSeriais(portas, 64);
+            std::vector<std::string> portas = PortasSeriaisECF().CallOr([this] {
+              std::vector<std::string> lista;
+              fsDevice.AcharPortasSeriais(lista, 64);
+              return lista;
+            });
             for (const std::string& p : portas) {
               if (encontrado || fsECF->FormMsgEstado() != fmsProcessando) break;
               SetPorta(p);

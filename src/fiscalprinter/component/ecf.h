@@ -54,6 +54,10 @@ using TFabricaDriverECF = std::function<std::unique_ptr<DUVIvUZEClass>(IZUZiECFC
 TFabricaDriverECF RegistraDriverECF(DUVIvUZEModelo modelo, TFabricaDriverECF fabrica);
 bool DriverECFDisponivel(DUVIvUZEModelo modelo);
 
+// The serial ports a search tries, in order. Unset, the device channel lists those that can
+// be opened among COM1 to COM64, then the USB serial adapters.
+platform::Seam<std::vector<std::string>()>& PortasSeriaisECF();
+
 // Shows an information text to whoever sits at the machine; filled by the host. Unset, the
 // text goes to standard output, as the host does without a display.
 platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF();
@@ -97,11 +101,16 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   DUVIvUZEEstado Estado() { return GetEstadoClass(); }
   // True when a printer answered on a port, which is then Porta (the component left active).
   bool AcharPorta(int32_t ATimeOut);
+  // Searches the model (every model whose driver this system has, in enumeration order)
+  // and/or the port; true when a printer answered, whose model and port stay. The component is
+  // left inactive in every case.
+  bool AcharECF(bool ProcuraModelo, bool ProcuraPorta, int32_t ATimeOut);
   std::string NomeArqCAT52(const std::string& CAT52ID, const std::string& NumSerie, platform::TDateTime DtMov) const;
   // The current driver. It is replaced on every model change: hold no reference across one.
   DUVIvUZEClass& ECF() { return *fsECF; }
   devices::TZUZiTagProcessor& TagProcessor() { return fsTagProcessor; }
   bool ProcurandoPorta() const { return fsProcurandoPorta; }
+  bool ProcurandoECF() const { return fsProcurandoECF; }
   bool IdentificarOperador() const { return fsIdentificarOperador; }
 
   // --- forwarded settings
@@ -122,6 +131,8 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   void SetDecimaisPreco(int32_t v);
   int32_t DecimaisQtd() const { return fsECF->DecimaisQtd(); }
   void SetDecimaisQtd(int32_t v);
+  bool GavetaSinalInvertido() const { return fsGavetaSinalInvertido; }
+  void SetGavetaSinalInvertido(bool v) { fsGavetaSinalInvertido = v; }
   DUVIvUZERodape& InfoRodapeCupom() { return fsECF->InfoRodapeCupom(); }
   void SetInfoRodapeCupom(std::shared_ptr<DUVIvUZERodape> r) { fsECF->SetInfoRodapeCupom(std::move(r)); }
 #define VX_ECF_REPASSA(Tipo, Nome)                      \
@@ -407,6 +418,8 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   }
 
  private:
+  // Closes the port a failed activation left open in the driver.
+  void FechaPortaDoDriver();
   // Empties what one coupon kept outside the printer.
   void LimpaDadosCupom();
   // One block of a managerial report, with its one retry.
@@ -434,6 +447,7 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   bool fsAtivo = false;
   bool fsProcurandoECF = false;
   bool fsProcurandoPorta = false;
+  bool fsGavetaSinalInvertido = false;
   DUVIvUZEModelo fsModelo = ecfNenhum;
   std::string fsMensagemRodape;
   bool fsIdentificarOperador = true;

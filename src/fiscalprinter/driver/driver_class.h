@@ -110,6 +110,8 @@ class DUVIvUZEClass {
   // The window's key and close callbacks.
   bool FormMsgKeyPress(char& Key);
   bool FormMsgCloseQuery() const;
+  // Whether the read loop drives the wait window; a port search turns it off while it runs.
+  void SetFormMsgControla(bool v) { fsFormMsgControla = v; }
 
   // --- properties
   devices::TZUZiDevice* Device() const { return fpDevice; }

@@ -1,5 +1,8 @@
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 
+#include <cerrno>
+#include <cmath>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -14,6 +17,8 @@ namespace vx::fiscalprinter {
 namespace {
 
 constexpr const char* kUnidade = "VXUVexollECFWSIntf";
+
+#include "fiscalprinter/service/vexoll_ecf_ws_resposta.inc"
 
 template <class E>
 std::vector<platform::soap::EnumItem> Enumeradores(int32_t quantos, std::string (*nome)(E)) {
@@ -72,7 +77,69 @@ std::string TextoEstadoECF(DUVIvUZEEstado estado, const std::string& modeloStr) 
   }
 }
 
+std::string RespostaComandoLegivel(const std::string& resposta) {
+  std::string texto;
+  for (unsigned char c : resposta) texto += kRespostaComandoLegivel[c];
+  return texto;
+}
+
+platform::Seam<int(clockid_t relogio, const timespec& instante)>& AcertaRelogioSistema() {
+  static platform::Seam<int(clockid_t, const timespec&)> seam("");
+  return seam;
+}
+
 TVexollECFWS::~TVexollECFWS() = default;
+
+std::string TVexollECFWS::TextoDataMovimento(DUVIvUZE& ecf) {
+  platform::TDateTime data = ecf.GetDataMovimentoClass();
+  if (data.Value == 0) data = std::trunc(ecf.GetDataHoraClass().Value);
+  return core::DateTimeToStr(data);
+}
+
+uint16_t TVexollECFWS::PaginaDeCodigoAceita(int32_t PaginaDeCodigo) {
+  if (PaginaDeCodigo < 0 || PaginaDeCodigo > 0xFFFF)
+    throw EZUZiECFErro("Página de código inválida: " + std::to_string(PaginaDeCodigo));
+  return static_cast<uint16_t>(PaginaDeCodigo);
+}
+
+int32_t TVexollECFWS::ECF_GetRespostaComando(AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    const std::string texto = RespostaComandoLegivel(Componente().GetRespostaComandoClass());
+    Buffer = texto;
+    return static_cast<int32_t>(texto.size());
+  });
+}
+
+// The date and the time come from one reading of the printer's clock: two readings would set
+// the day of one and the hour of the other around midnight.
+int32_t TVexollECFWS::ECF_SetLocalTime() {
+  return Guarded([&]() -> int32_t {
+    const platform::TDateTime dataHora = Componente().GetDataHoraClass();
+    const platform::DateParts p = platform::DecodeDateTime(dataHora);
+    std::tm local{};
+    local.tm_year = p.Year - 1900;
+    local.tm_mon = p.Month - 1;
+    local.tm_mday = p.Day;
+    local.tm_hour = p.Hour;
+    local.tm_min = p.Minute;
+    local.tm_sec = p.Second;
+    local.tm_isdst = -1;
+    errno = 0;
+    const std::time_t segundos = std::mktime(&local);
+    if (segundos == static_cast<std::time_t>(-1) && errno != 0)
+      throw EZUZiECFErro("Data e hora do ECF inválidas para o sistema: " + core::DateTimeToStr(dataHora));
+    const timespec instante{segundos, static_cast<long>(p.Millisecond) * 1000000L};
+    const int r = AcertaRelogioSistema().CallOr(
+        [](clockid_t relogio, const timespec& t) { return ::clock_settime(relogio, &t); }, CLOCK_REALTIME, instante);
+    if (r != 0) {
+      const int erro = errno;
+      throw EZUZiECFErro("Não foi possível acertar o relógio do sistema: " +
+                         std::system_category().message(erro));
+    }
+    core::RegistraLog("ECF_SetLocalTime: relógio do sistema acertado para " + core::DateTimeToStr(dataHora));
+    return 1;
+  });
+}
 
 DUVIvUZE& TVexollECFWS::Componente() {
   if (!oZUZiECF) throw EZUZiECFNaoInicializado("Componente ZUZiECF não está Ativo");

@@ -12,6 +12,7 @@
 // order; a generator writes from it the files that declare them here and register them.
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/service/vexoll_ecf_ws_tabelas.h"
 #include "platform/ansi_string.h"
+#include "platform/seam.h"
 #include "platform/soap/guarded_service.h"
 #include "platform/soap/operations.h"
 
@@ -47,6 +49,14 @@ std::string LeituraSerial(F&& leitura) {
   leitura(linhas);
   return TextoLeituraSerial(linhas);
 }
+
+// The printer's last answer as the POS reads it: control bytes named ("[STX]"), printable
+// ones as they are, any other as its value in decimal between brackets ("[12]").
+std::string RespostaComandoLegivel(const std::string& resposta);
+
+// Sets the computer's clock: clock_settime unless a test fills it. Answers 0, or -1 with errno
+// set, as clock_settime does.
+platform::Seam<int(clockid_t relogio, const timespec& instante)>& AcertaRelogioSistema();
 
 class TVexollECFWS : public platform::soap::GuardedService {
  public:
@@ -91,6 +101,10 @@ class TVexollECFWS : public platform::soap::GuardedService {
   // write anywhere else as its own user). Any other is refused with the reason, and the
   // refusal logged.
   static AnsiString ArquivoLogAceito(const AnsiString& ArqLog);
+  // The movement date as text; a printer that gives none answers its current date.
+  static std::string TextoDataMovimento(DUVIvUZE& ecf);
+  // A code page number, which must fit the component's 16 bits.
+  static uint16_t PaginaDeCodigoAceita(int32_t PaginaDeCodigo);
 
   AnsiString cPorta;
   DUVIvUZEModelo iModelo = ecfNenhum;

@@ -16,6 +16,92 @@ int32_t TVexollECFWS::ECF_TestaPodeAbrirCupom() {
   });
 }
 
+int32_t TVexollECFWS::ECF_Sangria(double Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.Sangria(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_Suprimento(double Valor, AnsiString Obs, AnsiString DescricaoCNF, AnsiString DescricaoFPG, int32_t IndiceBMP) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.Suprimento(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_AbreGaveta() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.AbreGaveta();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_MudaHorarioVerao() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.MudaHorarioVerao();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_MudaArredondamento(bool Arredondar) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.MudaArredondamento(Arredondar);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_CorrigeEstadoErro(bool ReducaoZ) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().CorrigeEstadoErro(ReducaoZ);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_AcharECF(bool ProcuraModelo, bool ProcuraPorta, int32_t TimeOut) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return (ecf.AcharECF(ProcuraModelo, ProcuraPorta, TimeOut)) ? 1 : 0;
+  });
+}
+
+int32_t TVexollECFWS::ECF_AcharPorta(int32_t TimeOut) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return (ecf.AcharPorta(TimeOut)) ? 1 : 0;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PulaLinhas(int32_t NumLinhas) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PulaLinhas(NumLinhas);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_CortaPapel(bool CorteParcial) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().CortaPapel(CorteParcial);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_IdentificaOperador(AnsiString Nome) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.IdentificaOperador(Nome);
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_IdentificaConsumidor(AnsiString CPF_CNPJ, AnsiString Nome, AnsiString Endereco) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
@@ -428,6 +514,17 @@ int32_t TVexollECFWS::ECF_LerTotaisComprovante(AnsiString& v_LerTotaisComprovant
 
 VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS2) {
   VX_SOAP_OP(ECF_TestaPodeAbrirCupom);
+  VX_SOAP_OP(ECF_Sangria, "Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP");
+  VX_SOAP_OP(ECF_Suprimento, "Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP");
+  VX_SOAP_OP(ECF_AbreGaveta);
+  VX_SOAP_OP(ECF_MudaHorarioVerao);
+  VX_SOAP_OP(ECF_MudaArredondamento, "Arredondar");
+  VX_SOAP_OP(ECF_CorrigeEstadoErro, "ReducaoZ");
+  VX_SOAP_OP(ECF_AcharECF, "ProcuraModelo, ProcuraPorta, TimeOut");
+  VX_SOAP_OP(ECF_AcharPorta, "TimeOut");
+  VX_SOAP_OP(ECF_PulaLinhas, "NumLinhas");
+  VX_SOAP_OP(ECF_CortaPapel, "CorteParcial");
+  VX_SOAP_OP(ECF_IdentificaOperador, "Nome");
   VX_SOAP_OP(ECF_IdentificaConsumidor, "CPF_CNPJ, Nome, Endereco");
   VX_SOAP_OP(ECF_AbreCupom, "CPF_CNPJ, Nome, Endereco, ModoPreVenda");
   VX_SOAP_OP(ECF_LegendaInmetroProximoItem);

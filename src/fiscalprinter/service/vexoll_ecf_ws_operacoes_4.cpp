@@ -147,6 +147,77 @@ int32_t TVexollECFWS::ECF_LeituraCMC7(AnsiString& Buffer) {
   });
 }
 
+int32_t TVexollECFWS::ECF_EnviaComando(AnsiString cmd, int32_t timeout, AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    AnsiString Buffer_alterado = Buffer;
+    ecf.EnviaComando(platform::Utf8ToAnsi(cmd), timeout);
+    Buffer = Buffer_alterado;
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetOperador(AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    Buffer = ecf.Operador();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_SetOperador(AnsiString Operador) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.SetOperador(Operador);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetLinhasEntreCupons() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return ecf.LinhasEntreCupons();
+  });
+}
+
+int32_t TVexollECFWS::ECF_SetLinhasEntreCupons(int32_t LinhasEntreCupons) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.SetLinhasEntreCupons(LinhasEntreCupons);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetDecimaisPreco() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return ecf.DecimaisPreco();
+  });
+}
+
+int32_t TVexollECFWS::ECF_SetDecimaisPreco(int32_t DecimaisPreco) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.SetDecimaisPreco(DecimaisPreco);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetDecimaisQtd() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return ecf.DecimaisQtd();
+  });
+}
+
+int32_t TVexollECFWS::ECF_SetDecimaisQtd(int32_t DecimaisQtd) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.SetDecimaisQtd(DecimaisQtd);
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_GetArqLOG(AnsiString& Buffer) {
   return Guarded([&]() -> int32_t {
     Buffer = cArqLOG;
@@ -157,6 +228,21 @@ int32_t TVexollECFWS::ECF_GetArqLOG(AnsiString& Buffer) {
 int32_t TVexollECFWS::ECF_SetArqLOG(AnsiString ArqLog) {
   return Guarded([&]() -> int32_t {
     cArqLOG = ArquivoLogAceito(ArqLog);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetMaxLinhasBuffer() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return ecf.MaxLinhasBuffer();
+  });
+}
+
+int32_t TVexollECFWS::ECF_SetMaxLinhasBuffer(int32_t MaxLinha) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.SetMaxLinhasBuffer(MaxLinha);
     return 1;
   });
 }
@@ -178,8 +264,19 @@ VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS4) {
   VX_SOAP_OP(ECF_ImprimeCheque, "Banco, Valor, Favorecido, Cidade, Data, Observacao");
   VX_SOAP_OP(ECF_CancelaImpressaoCheque);
   VX_SOAP_OP(ECF_LeituraCMC7, "Buffer");
+  VX_SOAP_OP(ECF_EnviaComando, "cmd, timeout, Buffer");
+  VX_SOAP_OP(ECF_GetOperador, "Buffer");
+  VX_SOAP_OP(ECF_SetOperador, "Operador");
+  VX_SOAP_OP(ECF_GetLinhasEntreCupons);
+  VX_SOAP_OP(ECF_SetLinhasEntreCupons, "LinhasEntreCupons");
+  VX_SOAP_OP(ECF_GetDecimaisPreco);
+  VX_SOAP_OP(ECF_SetDecimaisPreco, "DecimaisPreco");
+  VX_SOAP_OP(ECF_GetDecimaisQtd);
+  VX_SOAP_OP(ECF_SetDecimaisQtd, "DecimaisQtd");
   VX_SOAP_OP(ECF_GetArqLOG, "Buffer");
   VX_SOAP_OP(ECF_SetArqLOG, "ArqLog");
+  VX_SOAP_OP(ECF_GetMaxLinhasBuffer);
+  VX_SOAP_OP(ECF_SetMaxLinhasBuffer, "MaxLinha");
 }
 
 }  // namespace vx::fiscalprinter

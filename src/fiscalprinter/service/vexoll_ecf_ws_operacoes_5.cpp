@@ -8,6 +8,21 @@
 
 namespace vx::fiscalprinter {
 
+int32_t TVexollECFWS::ECF_GetPausaRelatorio() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return ecf.PausaRelatorio();
+  });
+}
+
+int32_t TVexollECFWS::ECF_SetPausaRelatorio(int32_t value) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.SetPausaRelatorio(value);
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_InfoRodapeCupom_GetMD5(AnsiString& Buffer) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
@@ -366,13 +381,99 @@ int32_t TVexollECFWS::ECF_Consumidor_Zera() {
   });
 }
 
+int32_t TVexollECFWS::ECF_ConfigBarras_GetAltura(int32_t& value) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    value = ecf.ConfigBarras().Altura;
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ConfigBarras_SetAltura(int32_t value) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ConfigBarras().Altura = value;
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ConfigBarras_GetLarguraLinha(int32_t& value) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    value = ecf.ConfigBarras().LarguraLinha;
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ConfigBarras_SetLarguraLinha(int32_t value) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ConfigBarras().LarguraLinha = value;
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ConfigBarras_GetMostrarCodigo() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return (ecf.ConfigBarras().MostrarCodigo) ? 1 : 0;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ConfigBarras_SetMostrarCodigo(bool value) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ConfigBarras().MostrarCodigo = value;
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_GetAtivo() {
   return Guarded([&]() -> int32_t {
     return (oZUZiECF && oZUZiECF->Ativo()) ? 1 : 0;
   });
 }
 
+int32_t TVexollECFWS::ECF_GetColunas() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return ecf.GetColunasClass();
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetAguardandoResposta() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return (ecf.GetAguardandoRespostaClass()) ? 1 : 0;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetComandoLog(AnsiString& Buffer) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    Buffer = ecf.GetComandoLOGClass();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_SetComandoLog(AnsiString ComandoLog) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ComandoLOG(ComandoLog);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_GetAguardaImpressao() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    return (ecf.ECF().AguardaImpressao()) ? 1 : 0;
+  });
+}
+
 VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS5) {
+  VX_SOAP_OP(ECF_GetPausaRelatorio);
+  VX_SOAP_OP(ECF_SetPausaRelatorio, "value");
   VX_SOAP_OP(ECF_InfoRodapeCupom_GetMD5, "Buffer");
   VX_SOAP_OP(ECF_InfoRodapeCupom_SetMD5, "md5");
   VX_SOAP_OP(ECF_InfoRodapeCupom_GetDav, "Buffer");
@@ -419,7 +520,18 @@ VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS5) {
   VX_SOAP_OP(ECF_Consumidor_GetAtribuido, "value");
   VX_SOAP_OP(ECF_Consumidor_AtribuiConsumidor, "CPF_CNPJ, Nome, Endereco");
   VX_SOAP_OP(ECF_Consumidor_Zera);
+  VX_SOAP_OP(ECF_ConfigBarras_GetAltura, "value");
+  VX_SOAP_OP(ECF_ConfigBarras_SetAltura, "value");
+  VX_SOAP_OP(ECF_ConfigBarras_GetLarguraLinha, "value");
+  VX_SOAP_OP(ECF_ConfigBarras_SetLarguraLinha, "value");
+  VX_SOAP_OP(ECF_ConfigBarras_GetMostrarCodigo);
+  VX_SOAP_OP(ECF_ConfigBarras_SetMostrarCodigo, "value");
   VX_SOAP_OP(ECF_GetAtivo);
+  VX_SOAP_OP(ECF_GetColunas);
+  VX_SOAP_OP(ECF_GetAguardandoResposta);
+  VX_SOAP_OP(ECF_GetComandoLog, "Buffer");
+  VX_SOAP_OP(ECF_SetComandoLog, "ComandoLog");
+  VX_SOAP_OP(ECF_GetAguardaImpressao);
 }
 
 }  // namespace vx::fiscalprinter

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <cstdlib>
@@ -831,6 +832,108 @@ TEST_F(Componente, AssinaArquivoTrocaOEADQueJaTinha) {
   EXPECT_EQ(Ocorrencias(assinado, "\r\nEAD"), 1u);
   EXPECT_EQ(assinado.rfind("N1 dados\r\nN9 fim\r\nEAD", 0), 0u);
   EXPECT_TRUE(test::OpensslAcceptsEad(arquivo));
+}
+
+// --- printer discovery -------------------------------------------------------------------------
+
+// A spy that notes every activation attempt as "model port" in a list shared by all models.
+class DriverBusca : public DriverEspiao {
+ public:
+  DriverBusca(IZUZiECFComponente* owner, DUVIvUZEModelo modelo, std::string porta, std::vector<std::string>* tentativas)
+      : DriverEspiao(owner), tentativas_(tentativas) {
+    fpModeloStr = ModeloToStr(modelo);
+    portaQueResponde = std::move(porta);
+  }
+  void Ativar() override {
+    tentativas_->push_back(fpModeloStr + " " + Device()->GetPorta());
+    DriverEspiao::Ativar();
+  }
+
+ private:
+  std::vector<std::string>* tentativas_;
+};
+
+TEST(BuscaDoECF, ModelosEPortas) {
+  struct Caso {
+    const char* nome;
+    std::vector<DUVIvUZEModelo> modelos;  // the models this system has drivers for
+    DUVIvUZEModelo responde;              // the one answering on COM2 (ecfNenhum: none)
+    DUVIvUZEModelo inicial;
+    const char* porta;
+    int chamada;  // 0: AcharECF(false, false); 1: AcharPorta; 2: AcharECF(true, true)
+    bool achou;
+    std::vector<std::string> tentativas;
+    DUVIvUZEModelo modeloFinal;
+    const char* portaFinal;
+    std::vector<std::string> linhas;  // the search's own log lines
+  };
+  const std::vector<Caso> casos = {
+      {"sem nada a procurar", {ecfDaruma}, ecfDaruma, ecfDaruma, "COM2", 0, false, {}, ecfDaruma, "COM2", {}},
+      {"porta nomeada", {ecfDaruma}, ecfNenhum, ecfDaruma, "COM3", 1, false, {"ecfDaruma COM3"}, ecfDaruma, "COM3",
+       {"AcharPorta( 1 )"}},
+      {"procurar", {ecfDaruma}, ecfNenhum, ecfDaruma, "Procurar", 1, false,
+       {"ecfDaruma COM1", "ecfDaruma COM2"}, ecfDaruma, "Procurar", {"AcharPorta( 1 )"}},
+      {"modelo e porta", {ecfBematech, ecfDaruma, ecfEpson}, ecfEpson, ecfNenhum, "COM1", 2, true,
+       {"ecfBematech COM1", "ecfBematech COM2", "ecfDaruma COM1", "ecfDaruma COM2", "ecfEpson COM1", "ecfEpson COM2"},
+       ecfEpson, "COM2",
+       {"AcharECF:  ProcuraModelo ProcuraPorta", "AcharPorta( 1 )", "AcharPorta( 1 )", "AcharPorta( 1 )"}},
+      {"ninguém responde", {ecfSweda, ecfEpson}, ecfNenhum, ecfDaruma, "COM1", 2, false,
+       {"ecfSweda COM1", "ecfSweda COM2", "ecfEpson COM1", "ecfEpson COM2"}, ecfNenhum, "procurar",
+       {"AcharECF:  ProcuraModelo ProcuraPorta", "AcharPorta( 1 )", "AcharPorta( 1 )"}},
+  };
+  PortasSeriaisECF().Set([] { return std::vector<std::string>{"COM1", "COM2"}; });
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::vector<std::string> tentativas;
+    std::map<DUVIvUZEModelo, TFabricaDriverECF> antes;
+    for (int32_t m = static_cast<int32_t>(ecfBematech); m < static_cast<int32_t>(ecfECFVirtual); ++m) {
+      const auto modelo = static_cast<DUVIvUZEModelo>(m);
+      TFabricaDriverECF fabrica;
+      if (std::find(c.modelos.begin(), c.modelos.end(), modelo) != c.modelos.end())
+        fabrica = [&, modelo](IZUZiECFComponente* owner) {
+          return std::make_unique<DriverBusca>(owner, modelo, modelo == c.responde ? "COM2" : "nenhuma", &tentativas);
+        };
+      antes[modelo] = RegistraDriverECF(modelo, fabrica);
+    }
+    {
+      std::vector<std::string> log;
+      DUVIvUZE ecf;
+      ecf.SetOnGravarLog([&](const std::string& linha, bool& tratado) {
+        if (linha.rfind("Achar", 0) == 0) log.push_back(linha);
+        tratado = true;
+      });
+      ecf.SetModelo(c.inicial);
+      ecf.SetPorta(c.porta);
+      ecf.SetTimeOut(7);
+      ecf.SetRetentar(true);
+      const bool achou = c.chamada == 0   ? ecf.AcharECF(false, false, 1)
+                         : c.chamada == 1 ? ecf.AcharPorta(1)
+                                          : ecf.AcharECF(true, true, 1);
+      EXPECT_EQ(achou, c.achou);
+      EXPECT_EQ(tentativas, c.tentativas);
+      EXPECT_EQ(ecf.Modelo(), c.modeloFinal);
+      EXPECT_EQ(ecf.Porta(), c.portaFinal);
+      EXPECT_FALSE(ecf.Ativo());
+      EXPECT_EQ(log, c.linhas);
+      EXPECT_EQ(ecf.TimeOut(), 7);
+      EXPECT_TRUE(ecf.Retentar());
+      EXPECT_FALSE(ecf.ProcurandoPorta());
+      EXPECT_FALSE(ecf.ProcurandoECF());
+    }
+    for (auto& [modelo, fabrica] : antes) RegistraDriverECF(modelo, fabrica);
+  }
+  PortasSeriaisECF().Reset();
+}
+
+TEST_F(Componente, AcharPortaDeixaOComponenteAtivoNaPortaQueResponde) {
+  PortasSeriaisECF().Set([] { return std::vector<std::string>{"COM1", "COM2", "COM3"}; });
+  ecf->SetPorta("procurar");
+  espiao->portaQueResponde = "COM2";
+  EXPECT_TRUE(ecf->AcharPorta(0));
+  PortasSeriaisECF().Reset();
+  EXPECT_TRUE(ecf->Ativo());
+  EXPECT_EQ(ecf->Porta(), "COM2");
+  EXPECT_EQ(espiao->chamadas.front(), "Ativar COM1");
 }
 
 }  // namespace

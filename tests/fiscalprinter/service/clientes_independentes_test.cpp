@@ -87,7 +87,12 @@ print(s.ECF_AbreCupom("", "", "", False),
       s.ECF_FechaCupom(""))
 linhas = client.get_type("{urn:VXUVexollECFWSIntf-IVexollECFWS}ArrayOfString")
 print(s.ECF_RelatorioGerencial(linhas(["TOTAL", "FIM"]), 1, 3))
+r = s.ECF_EnviaComando("XX", 2, "como veio")
+print(r["return"], r["Buffer"])
+r = s.ECF_GetRespostaComando("")
+print(r["return"], r["Buffer"])
 )PY");
+  impressora.RespondeCru("XX", std::string("\x06\x02OK\x03", 5));
   auto r = test::Run({"/usr/bin/python3", "client.py", Url("/wsdl/IVexollECFWS"), impressora.Porta()},
                      std::chrono::seconds(90), {}, dir.Path());
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
@@ -98,11 +103,13 @@ print(s.ECF_RelatorioGerencial(linhas(["TOTAL", "FIM"]), 1, 3))
             "1 Componente ZUZiECF não está Ativo 1\n"
             "1 1 1 1 115200 ecfYanco\n"
             "1 1 1 1 1 1\n"
-            "1\n")
+            "1\n"
+            "1 como veio\n"
+            "17 [ACK][STX]OK[ETX]\n")
       << r.Err;
   EXPECT_EQ(impressora.Comandos(),
             (std::vector<std::string>{"ES", "AC", "VI10|SABAO|01|3.00|2.50", "VI11|AGUA|01|1.00|1.99", "ST0.00",
-                                      "PG01|10.00|0", "FC\n|0", "FR", "AR3", "RLTOTAL\r\nFIM|0", "FR"}));
+                                      "PG01|10.00|0", "FC\n|0", "FR", "AR3", "RLTOTAL\r\nFIM|0", "FR", "XX"}));
 }
 
 TEST_F(ClientesECF, ZeepReadsThePrintersTablesAsRecordsAndTexts) {

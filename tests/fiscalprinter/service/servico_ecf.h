@@ -280,6 +280,11 @@ class ImpressoraPty {
     std::lock_guard lock(mutex_);
     respostas_[comando] = resposta;
   }
+  // The bytes the printer sends for one command, with no frame around them.
+  void RespondeCru(const std::string& comando, const std::string& bytes) {
+    std::lock_guard lock(mutex_);
+    crus_[comando] = bytes;
+  }
 
  private:
   void Roda() {
@@ -305,9 +310,15 @@ class ImpressoraPty {
         quadro = antes;
       }
       std::string resposta = "OK";
+      std::string cru;
       {
         std::lock_guard lock(mutex_);
         if (auto it = respostas_.find(comando); it != respostas_.end()) resposta = it->second;
+        if (auto it = crus_.find(comando); it != crus_.end()) cru = it->second;
+      }
+      if (!cru.empty()) {
+        peer_.Write(cru);
+        continue;
       }
       if (comando == "ES") resposta = std::string(1, estado_.load());
       if (comando == "SB") resposta = std::to_string(subtotal_.load());
@@ -324,6 +335,7 @@ class ImpressoraPty {
   mutable std::mutex mutex_;
   std::vector<std::string> comandos_;
   std::map<std::string, std::string> respostas_;
+  std::map<std::string, std::string> crus_;
   std::thread thread_;
 };
 

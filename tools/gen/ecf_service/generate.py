@@ -41,6 +41,12 @@ operacoes.tsv  posicao  operacao  retorno  parametros  corpo  falha
     the lists of the day's closing data in TABELAS_RZ. An expression that names `ecf`
     works on the live component, as the table kinds always do: without one the operation
     fails with the component's absence.
+
+resposta_comando.tsv  byte  texto
+    How the printer's last answer is shown to the POS: the bytes that have a name of their
+    own (texto is written as is; "\n" and "\r" stand for the line feed and the carriage
+    return). Every other byte from 32 to 127 is shown as itself, any other as its value in
+    decimal between brackets.
 """
 import os
 import re
@@ -282,9 +288,45 @@ def block_list(numbers):
     return "\n".join(out) + "\n"
 
 
+def byte_names():
+    names = {}
+    for number, cells in tsv_rows(os.path.join(HERE, "resposta_comando.tsv"), ["byte", "texto"],
+                                  "resposta_comando.tsv"):
+        where = f"resposta_comando.tsv:{number}"
+        if len(cells) != 2 or not cells[0].isdigit() or not 0 <= int(cells[0]) <= 255 or int(cells[0]) in names:
+            raise DataError(f"{where}: bad or repeated byte {cells[0]!r}")
+        names[int(cells[0])] = cells[1].replace("\\n", "\n").replace("\\r", "\r")
+    return names
+
+
+def c_literal(text):
+    out = ""
+    for ch in text:
+        if ch in '"\\':
+            out += "\\" + ch
+        elif 32 <= ord(ch) < 127:
+            out += ch
+        else:
+            out += {"\n": "\\n", "\r": "\\r"}.get(ch, "\\x%02x" % ord(ch))
+    return f'"{out}"'
+
+
+def byte_table():
+    names = byte_names()
+    out = [MARKER.replace("operacoes.tsv", "resposta_comando.tsv"),
+           "// What each byte of the printer's last answer is shown as, by the byte's value.",
+           "inline constexpr const char* kRespostaComandoLegivel[256] = {"]
+    for b in range(256):
+        text = names.get(b, chr(b) if 32 <= b <= 127 else f"[{b}]")
+        out.append(f"    {c_literal(text)},")
+    out.append("};")
+    return "\n".join(out) + "\n"
+
+
 def produce():
     rows = load()
-    files = {f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.inc": declarations(rows)}
+    files = {f"{SERVICE_DIR}/vexoll_ecf_ws_operacoes.inc": declarations(rows),
+             f"{SERVICE_DIR}/vexoll_ecf_ws_resposta.inc": byte_table()}
     blocks = {}
     for row in rows:
         blocks.setdefault(block_of(row), []).append(row)
