@@ -285,7 +285,7 @@ struct BematechRegistroFake {
   bool BCD;
 };
 constexpr BematechRegistroFake kBematechRegistrosFake[] = {
-#include "fiscalprinter/drivers/bematech_registradores.inc"
+#include "support/fake_bematech_registradores.inc"
 };
 
 std::string BematechHex(const std::string& bytes) { return platform::BytesToHex(bytes); }

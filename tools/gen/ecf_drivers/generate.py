@@ -23,8 +23,8 @@ bematech_item_ex.tsv  campo  forma  largura
 bematech_totalizadores.tsv  nome  classica  mfd
     The byte position (from 1) of each partial totaliser value in the classic and MFD answers.
 The four Bematech tables are written to src/fiscalprinter/drivers/bematech_tabelas.inc and the
-register table alone to src/fiscalprinter/drivers/bematech_registradores.inc, which the fake
-printer of the tests reads too.
+register table alone to src/fiscalprinter/drivers/bematech_registradores.inc and, for the tests'
+fake printer, which may not reach into the product, to tests/support/fake_bematech_registradores.inc.
 """
 import os
 import re
@@ -123,5 +123,6 @@ def bematech_tabelas():
 if __name__ == "__main__":
     sys.exit(run(lambda: {"src/fiscalprinter/drivers/epson_retornos.inc": epson_retornos(),
                           "src/fiscalprinter/drivers/bematech_tabelas.inc": bematech_tabelas(),
-                          "src/fiscalprinter/drivers/bematech_registradores.inc": bematech_registradores()},
+                          "src/fiscalprinter/drivers/bematech_registradores.inc": bematech_registradores(),
+                          "tests/support/fake_bematech_registradores.inc": bematech_registradores()},
                  __doc__))
