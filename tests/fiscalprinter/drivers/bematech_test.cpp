@@ -296,6 +296,13 @@ TEST_F(BematechSerial, StateRatesAndTotals) {
   }
 
   EXPECT_EQ(driver->GetNumCupom(), "000123");
+  // The first COO of the day: two past the last reduction's, unless fewer were issued.
+  impressora->Responde(RegistroBematech(72), DadosBema("000000000120"));
+  for (const auto& [atual, inicial] : {std::pair{"000121", "000121"}, std::pair{"000130", "000122"}}) {
+    impressora->Responde("1E", DadosBema(test::BCDBematech(atual, 3)));
+    EXPECT_EQ(driver->GetNumCOOInicial(), inicial) << atual;
+  }
+  impressora->Responde("1E", DadosBema(test::BCDBematech("000123", 3)));
   EXPECT_DOUBLE_EQ(driver->GetVendaBruta(), 23.45);
   // A failed reading of the last reduction is no licence to call the whole grand total a sale.
   impressora->RespondeUmaVez("3E37", DadosBema(std::string(308, '\0'), 0, 0x01, "0012"));
@@ -309,6 +316,14 @@ TEST_F(BematechSerial, ItemAdjustmentsNeedTheMFDFraming) {
                            Erro([&] { driver->CancelaDescontoAcrescimoItem(0, "A"); })})
     EXPECT_NE(erro.find("não implementada para a Impressora: Bematech"), std::string::npos) << erro;
   EXPECT_EQ(Quantos(), antes);
+  // The printer gives the index of a programmed form as BCD, its digits 2 and 4.
+  impressora->Responde("47", DadosBema(std::string("\x00\x05", 2)));
+  ASSERT_EQ(driver->GetFormasPagamentos()->Count(), 1);
+  std::string forma = "Cheque";
+  driver->ProgramaFormaPagamento(forma, false, "");
+  EXPECT_EQ(Enviados(antes).back(), "47:Cheque          ");
+  ASSERT_NE(driver->AchaFPGIndice("05"), nullptr);
+  EXPECT_TRUE(driver->AchaFPGIndice("05")->PermiteVinculado);
   driver.reset();
 
   Ativa(true);
