@@ -240,6 +240,13 @@ TEST_F(BematechSerial, ItemFormsAndTheirFields) {
        "3F:01" "000002000" "0001000" + zeros10 + "0000000050" "01" + zeros20 + "UN7891" + nul + "ARROZ" + nul},
       {"10 % of 3 x 3.33, rounding printer", true, true, 3, 3.33, 10, "%", "D",
        "3F:01" "000003330" "0003000" "0000000100" + zeros10 + "01" + zeros20 + "UN7891" + nul + "ARROZ" + nul},
+      // A rounding printer rounds the item total by ABNT NBR 5891 before taking the percentage.
+      {"ABNT: a discarded 5 after an even digit goes", true, true, 1, 1.025, 100, "%", "D",
+       "3F:01" "000001025" "0001000" "0000000102" + zeros10 + "01" + zeros20 + "UN7891" + nul + "ARROZ" + nul},
+      {"ABNT: a discarded 5 after an odd digit rounds up", true, true, 1, 1.015, 100, "%", "D",
+       "3F:01" "000001015" "0001000" "0000000102" + zeros10 + "01" + zeros20 + "UN7891" + nul + "ARROZ" + nul},
+      {"ABNT: a discarded 51 rounds up", true, true, 1, 1.0251, 100, "%", "D",
+       "3F:01" "000001025" "0001000" "0000000103" + zeros10 + "01" + zeros20 + "UN7891" + nul + "ARROZ" + nul},
       {"10 % of 3 x 3.33, truncating printer", true, false, 3, 3.33, 10, "%", "D",
        "3F:01" "000003330" "0003000" "0000000099" + zeros10 + "01" + zeros20 + "UN7891" + nul + "ARROZ" + nul},
   };
