@@ -316,7 +316,7 @@ TEST_F(BematechSerial, StateRatesAndTotals) {
   EXPECT_NE(Erro([&] { driver->GetVendaBruta(); }), "");
 }
 
-TEST_F(BematechSerial, ItemAdjustmentsNeedTheMFDFraming) {
+TEST_F(BematechSerial, ItemAdjustmentsPaymentFormsAndCancelling) {
   Ativa(false);
   const size_t antes = Quantos();
   for (const auto& erro : {Erro([&] { driver->DescontoAcrescimoItemAnterior(1, "D", "$", 0); }),
@@ -331,6 +331,13 @@ TEST_F(BematechSerial, ItemAdjustmentsNeedTheMFDFraming) {
   EXPECT_EQ(Enviados(antes).back(), "47:Cheque          ");
   ASSERT_NE(driver->AchaFPGIndice("05"), nullptr);
   EXPECT_TRUE(driver->AchaFPGIndice("05")->PermiteVinculado);
+  // Cancelling a coupon still without items: a classic printer needs one sold first.
+  impressora->Responde(RegistroBematech(17), DadosBema("\x01"));
+  const size_t cancela = Quantos();
+  driver->CancelaCupom(0);
+  EXPECT_EQ(Enviados(cancela), (std::vector<std::string>{"09:00000" + std::string(8, ' ') + "CUPOM SERA CANCELADO" +
+                                                             std::string(9, ' ') + "NN" "0001" "00000001" "0000",
+                                                         "0E:"}));
   driver.reset();
 
   Ativa(true);
@@ -342,6 +349,31 @@ TEST_F(BematechSerial, ItemAdjustmentsNeedTheMFDFraming) {
   ASSERT_GE(enviados.size(), 2u);
   EXPECT_EQ(enviados[enviados.size() - 2], "5D:A00400000150");
   EXPECT_EQ(enviados.back(), "72:D002");
+}
+
+TEST_F(BematechSerial, TheTaxDetailedItemAndItsCEST) {
+  Ativa(true);
+  impressora->Responde(RegistroBematech(12), DadosBema("0004"));
+  const size_t antes = Quantos();
+  driver->VendeItemEx("7891", "ARROZ", "01", 1.5, 2.25, 0.5, "UN", "$", "D", 0, "7890000000017", 3, 2, 'A',
+                      "10063010", "5102", "info", 1.23, 0, "00", 3, 0, "", 0, 0, 0, 0, "", "", "", "", " 3550308 ", 4,
+                      0, 0, 0, 0, 0, 0, 7, "01", 0, 0, 0, 0, 0, "01", 0, 0, 0, 0, 0.76, "01.234.56");
+  const auto enviados = Enviados(antes);
+  ASSERT_EQ(enviados.size(), 2u);
+  const std::string item = enviados[0].substr(3);
+  EXPECT_EQ(enviados[0].substr(0, 3), "0A:");
+  ASSERT_EQ(item.size(), 522u);
+  struct Campo {
+    size_t pos, n;
+    std::string valor;
+  };
+  const Campo campos[] = {
+      {0, 14, "7891          "}, {14, 13, "7890000000017"}, {151, 7, "0001500"}, {158, 8, "00000225"},
+      {166, 2, "A$"},           {168, 8, "00000050"},      {176, 12, "100630105102"}, {190, 1, "0"},
+      {290, 9, "D35503083"},    {361, 2, "07"},            {382, 8, "00000123"},      {507, 15, "000000000000076"},
+  };
+  for (const auto& c : campos) EXPECT_EQ(item.substr(c.pos, c.n), c.valor) << c.pos;
+  EXPECT_EQ(enviados[1], "3E5F:C0040123456");
 }
 
 }  // namespace bematech_casos
