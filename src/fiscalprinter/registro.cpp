@@ -4,6 +4,7 @@
 
 #include "core/security/ead.h"
 #include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/files/ead.h"
 
@@ -32,6 +33,8 @@ class TZUZiEADCore : public core::IZUZiEAD {
 
 void RegistraFiscalPrinter() {
   core::FabricaZUZiEAD().Set([] { return std::make_unique<TZUZiEADCore>(); });
+  RegistraDriverECF(ecfBematech,
+                    [](IZUZiECFComponente* owner) { return std::make_unique<DEZOrUZODivurora>(owner); });
   RegistraDriverECF(ecfEpson, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEEpson>(owner); });
 }
 

@@ -136,6 +136,10 @@ void ImpressoraFake::Roda() {
       }
       const RespostaFake r = RespostaPara(cmd.Codigo);
       if (r.Silencio) continue;
+      if (r.Recusa) {
+        Envia(codec_->Nak());
+        continue;
+      }
       Envia(codec_->Ack());
       if (r.PausaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r.PausaMs));
       for (int i = 0; i < r.Ocupado; ++i) Envia(codec_->BlocoOcupado());
@@ -269,6 +273,166 @@ std::map<std::string, RespostaFake> PerfilEpsonSaudavel() {
       {"0001", campos({})},                                             // status
       {"0810", campos({})},                                             // state
   };
+}
+
+// --- Bematech ----------------------------------------------------------------------------------
+
+namespace {
+
+struct BematechRegistroFake {
+  int Registrador;
+  int Bytes;
+  bool BCD;
+};
+constexpr BematechRegistroFake kBematechRegistrosFake[] = {
+#include "support/fake_bematech_registradores.inc"
+};
+
+std::string BematechHex(const std::string& bytes) { return platform::BytesToHex(bytes); }
+
+class CodecBematechFake : public CodecFake {
+ public:
+  explicit CodecBematechFake(bool aceitaMFD) : aceitaMFD_(aceitaMFD) {}
+  bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
+    erro.clear();
+    const size_t stx = entrada.find('\x02');
+    if (stx == std::string::npos) return false;
+    entrada.erase(0, stx);
+    if (entrada.size() < 3) return false;
+    const size_t len = static_cast<unsigned char>(entrada[1]) | static_cast<unsigned char>(entrada[2]) << 8;
+    if (entrada.size() < 3 + len) return false;
+    const std::string corpo = entrada.substr(3, len < 2 ? 0 : len - 2);
+    const std::string soma = entrada.substr(3 + corpo.size(), len - corpo.size());
+    entrada.erase(0, 3 + len);
+    cmd = ComandoFake{};
+    unsigned total = 0;
+    for (unsigned char c : corpo) total += c;
+    const std::string esperada{static_cast<char>(total & 0xFF), static_cast<char>((total >> 8) & 0xFF)};
+    if (soma != esperada) {
+      erro = "soma " + BematechHex(soma) + " em vez de " + BematechHex(esperada);
+      return true;
+    }
+    if (corpo.empty() || (corpo[0] != '\x1B' && corpo[0] != '\x1C')) {
+      erro = "comando sem ESC nem FS";
+      return true;
+    }
+    cmd.Extensao = BematechHex(corpo.substr(0, 1));
+    size_t n = corpo.size() > 1 ? 1 : 0;
+    if (corpo.size() > 2 && (corpo[1] == '#' || corpo[1] == '>')) n = 2;
+    cmd.Codigo = BematechHex(corpo.substr(1, n));
+    cmd.Campos = {corpo.substr(1 + n)};
+    return true;
+  }
+  std::string Ack() const override { return "\x06"; }
+  std::string Nak() const override { return "\x15"; }
+  std::string BlocoOcupado() const override { return ""; }
+  std::string Resposta(const ComandoFake& cmd, const RespostaFake& r, int) const override {
+    const bool mfd = cmd.Extensao == "1C";
+    if (mfd && !aceitaMFD_) return std::string("\x08\x00", 2);
+    std::string dados = r.Campos.empty() ? "" : r.Campos[0];
+    if (cmd.Codigo.size() == 4 && cmd.Codigo.compare(0, 2, "23") == 0) {
+      const int n = std::stoi(cmd.Codigo.substr(2), nullptr, 16);
+      int bytes = 2;
+      bool bcd = true;
+      for (const auto& reg : kBematechRegistrosFake)
+        if (reg.Registrador == n) bytes = reg.Bytes, bcd = reg.BCD;
+      if (bcd) {
+        dados = BCDBematech(dados, static_cast<size_t>(bytes));
+      } else {
+        dados.resize(static_cast<size_t>(bytes), ' ');
+      }
+    }
+    std::string q = dados;
+    q += static_cast<char>(r.StatusImpressora & 0xFF);
+    q += static_cast<char>(r.StatusFiscal & 0xFF);
+    if (mfd) {
+      const unsigned st3 = static_cast<unsigned>(std::stoul(r.Retorno, nullptr, 16));
+      q += static_cast<char>(st3 & 0xFF);
+      q += static_cast<char>((st3 >> 8) & 0xFF);
+    }
+    return q;
+  }
+  std::string Corrompe(const std::string& quadro) const override { return quadro; }
+  std::string Sequencia(const ComandoFake&, const ComandoFake&) const override { return ""; }
+
+ private:
+  bool aceitaMFD_;
+};
+
+RespostaFake BematechDados(const std::string& dados) {
+  RespostaFake r;
+  r.Campos = {dados};
+  return r;
+}
+
+// What both generations answer alike.
+std::map<std::string, RespostaFake> PerfilBematechComum() {
+  std::string aliquotas(1, '\0');
+  aliquotas += BCDBematech("1800" "1200" "0700", 6) + std::string(26, '\0');
+  std::string vendaBruta(308 * 2, '0');
+  vendaBruta.replace(2, 18, "000000000000010000");  // grand total at the last Z: 100.00
+  vendaBruta.replace(568, 6, "000120");               // COO of the last Z
+  return {
+      {"13", {}},
+      {RegistroBematech(17), BematechDados(std::string(1, '\0'))},
+      {RegistroBematech(65), BematechDados(std::string(1, '\0'))},
+      {RegistroBematech(28), BematechDados("\x01")},
+      {RegistroBematech(29), BematechDados(std::string(2, '\0'))},
+      {RegistroBematech(76), BematechDados(std::string(1, '\0'))},
+      {RegistroBematech(11), BematechDados("0001")},
+      {RegistroBematech(3), BematechDados("12345")},  // grand total 123.45
+      {"1A", BematechDados(aliquotas)},
+      {"1E", BematechDados(BCDBematech("000123", 3))},
+      {"1D", BematechDados(BCDBematech("1000", 7))},
+      {"3E37", BematechDados(BCDBematech(vendaBruta, 308))},
+  };
+}
+
+}  // namespace
+
+std::string BCDBematech(const std::string& digitos, size_t bytes) {
+  std::string d = digitos;
+  if (d.size() < bytes * 2) d.insert(0, bytes * 2 - d.size(), '0');
+  std::string r;
+  for (size_t i = 0; i + 1 < d.size() && r.size() < bytes; i += 2)
+    r += static_cast<char>((d[i] - '0') << 4 | (d[i + 1] - '0'));
+  return r;
+}
+
+std::string RegistroBematech(int n) {
+  char b[8];
+  std::snprintf(b, sizeof b, "23%02X", n & 0xFF);
+  return b;
+}
+
+std::unique_ptr<CodecFake> CodecBematech(bool aceitaMFD) { return std::make_unique<CodecBematechFake>(aceitaMFD); }
+
+std::map<std::string, RespostaFake> PerfilBematechClassico() {
+  auto p = PerfilBematechComum();
+  RespostaFake semRegistro;
+  semRegistro.StatusImpressora = 0x04;  // "Comando inexistente"
+  p[RegistroBematech(41)] = semRegistro;
+  p[RegistroBematech(1)] = BematechDados("0310");
+  p[RegistroBematech(0)] = BematechDados("4708010203040506");
+  std::string formas(1925, ' ');
+  formas.replace(1, 16, "Dinheiro        ");
+  p[RegistroBematech(32)] = BematechDados(formas);
+  p["1B"] = BematechDados(std::string(219, '\0'));
+  return p;
+}
+
+std::map<std::string, RespostaFake> PerfilBematechMFD() {
+  auto p = PerfilBematechComum();
+  p[RegistroBematech(41)] = BematechDados("010000");
+  p[RegistroBematech(60)] = BematechDados("BEMATECH       MP-4000 TH FI        ");
+  p[RegistroBematech(40)] = BematechDados("BE091010100011223344");
+  std::string formas(620, ' ');
+  formas.replace(0, 16, "Dinheiro        ");
+  formas.replace(16, 16, "Cartao          ");
+  formas[601] = 'U';
+  p[RegistroBematech(49)] = BematechDados(formas);
+  p["57"] = BematechDados(std::string(436, '\0'));
+  return p;
 }
 
 }  // namespace vx::test

@@ -38,6 +38,7 @@ struct RespostaFake {
   int Ocupado = 0;                  // busy blocks before the answer
   bool SequenciaEstranha = false;   // a block of another sequence before the answer
   bool Corrompida = false;          // the first copy with a wrong checksum; the good one after NAK
+  bool Recusa = false;              // NAK in place of the acknowledgement, and no answer
 };
 
 class CodecFake {
@@ -62,6 +63,22 @@ class CodecFake {
 std::unique_ptr<CodecFake> CodecEpson();
 // Every command of a sale answered as a healthy Epson printer answers it.
 std::map<std::string, RespostaFake> PerfilEpsonSaudavel();
+
+// Bematech's binary frame: STX, length and command (ESC or FS + bytes), 16-bit sum, both low
+// byte first. The command's code is the hexadecimal of its first byte, of its first two for
+// registers ("#") and ">" commands ("2311" is register 17); Extensao holds the prefix, "1B" or
+// "1C". The answer is Campos[0] (a register's padded to the register's length, a BCD register's
+// given as digits), then ST1 = StatusImpressora, ST2 = StatusFiscal and, after an FS command,
+// the extended status Retorno (four hexadecimal digits) low byte first. A printer that knows
+// only the classic framing answers an FS command with ST1 08h alone.
+std::unique_ptr<CodecFake> CodecBematech(bool aceitaMFD);
+// A healthy classic printer (firmware 0310, no extended status) and an MFD thermal one.
+std::map<std::string, RespostaFake> PerfilBematechClassico();
+std::map<std::string, RespostaFake> PerfilBematechMFD();
+// Decimal digits packed two a byte, zeros on the left to `bytes`.
+std::string BCDBematech(const std::string& digitos, size_t bytes);
+// The code of register `n` ("#" + the byte) as the codec names it.
+std::string RegistroBematech(int n);
 
 struct PedacoFio {
   bool Recebido = false;  // from the driver

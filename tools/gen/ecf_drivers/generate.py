@@ -8,6 +8,23 @@ epson_retornos.tsv  codigo  texto
     The Epson printers' return codes: four upper-case hexadecimal digits and the text the
     driver shows for them, byte for byte (typos included). Written to
     src/fiscalprinter/drivers/epson_retornos.inc, sorted by code.
+
+bematech_status.tsv  tabela  indice  texto
+    The Bematech status texts: ErrosST1 and ErrosST2 by bit (0-7), ErrosST3 by extended
+    status (0-218, every index listed once), texts byte for byte.
+bematech_registradores.tsv  registrador  bytes  forma
+    The length of each information register's answer and its form ("raw" or "BCD");
+    registers not listed answer 2 BCD bytes.
+bematech_item_ex.tsv  campo  forma  largura
+    The fields of the extended item sale in order: texto (blanks on the right, cut),
+    casas (digits of the value times 10 to the decimals the call gives), centavos (digits
+    of the value x 100), letra (first character), inteiro (decimal, no padding), digitos
+    (the integer, zeros on the left), zeros (trimmed text, zeros on the left, cut).
+bematech_totalizadores.tsv  nome  classica  mfd
+    The byte position (from 1) of each partial totaliser value in the classic and MFD answers.
+The four Bematech tables are written to src/fiscalprinter/drivers/bematech_tabelas.inc and the
+register table alone to src/fiscalprinter/drivers/bematech_registradores.inc and, for the tests'
+fake printer, which may not reach into the product, to tests/support/fake_bematech_registradores.inc.
 """
 import os
 import re
@@ -39,5 +56,73 @@ def epson_retornos():
     return "\n".join(lines) + "\n"
 
 
+def bematech_status():
+    limites = {"ErrosST1": 8, "ErrosST2": 8, "ErrosST3": 219}
+    tabelas = {t: {} for t in limites}
+    for r in tsv_records(HERE, "bematech_status.tsv", ["tabela", "indice", "texto"]):
+        t = r["tabela"]
+        if t not in limites or not r["indice"].isdigit() or int(r["indice"]) >= limites[t]:
+            raise DataError(f"{r['where']}: bad table or index")
+        if int(r["indice"]) in tabelas[t]:
+            raise DataError(f"{r['where']}: index listed twice")
+        tabelas[t][int(r["indice"])] = r["texto"]
+    lines = []
+    for t, n in limites.items():
+        if sorted(tabelas[t]) != list(range(n)):
+            raise DataError(f"bematech_status.tsv: {t} must list 0 to {n - 1}")
+        lines.append(f"const char* const k{t}[{n}] = {{")
+        lines += [f"    {cpp_string(tabelas[t][i])}," for i in range(n)]
+        lines.append("};")
+    return lines
+
+
+def bematech_registradores():
+    rows = {}
+    for r in tsv_records(HERE, "bematech_registradores.tsv", ["registrador", "bytes", "forma"]):
+        if not r["registrador"].isdigit() or int(r["registrador"]) > 255 or not r["bytes"].isdigit() \
+                or r["forma"] not in ("raw", "BCD") or int(r["registrador"]) in rows:
+            raise DataError(f"{r['where']}: bad register row")
+        rows[int(r["registrador"])] = (int(r["bytes"]), r["forma"] == "BCD")
+    lines = [MARKER.format("bematech_registradores.tsv"),
+             "// {register, answer bytes, BCD} of each register whose answer is not 2 BCD bytes, by register."]
+    for n in sorted(rows):
+        lines.append(f"    {{{n}, {rows[n][0]}, {'true' if rows[n][1] else 'false'}}},")
+    return "\n".join(lines) + "\n"
+
+
+def bematech_item_ex():
+    formas = {"texto": "t", "casas": "c", "centavos": "m", "letra": "l", "inteiro": "i", "digitos": "d", "zeros": "z"}
+    rows = tsv_records(HERE, "bematech_item_ex.tsv", ["campo", "forma", "largura"])
+    lines = [f"const TBematechCampoItemEx kBematechCamposItemEx[{len(rows)}] = {{"]
+    for r in rows:
+        if r["forma"] not in formas or not r["largura"].isdigit():
+            raise DataError(f"{r['where']}: bad field row")
+        lines.append(f"    {{{cpp_string(r['campo'])}, '{formas[r['forma']]}', {r['largura']}}},")
+    return lines + ["};"]
+
+
+def bematech_totalizadores():
+    rows = tsv_records(HERE, "bematech_totalizadores.tsv", ["nome", "classica", "mfd"])
+    lines = ["enum TBematechTotalizador {"]
+    lines += [f"  btp{r['nome']}," for r in rows]
+    lines += ["};", "// {classic position, MFD position} of each partial totaliser, from 1.",
+              f"const int kBematechPosicoesTotalizador[{len(rows)}][2] = {{"]
+    for r in rows:
+        if not r["classica"].isdigit() or not r["mfd"].isdigit():
+            raise DataError(f"{r['where']}: bad position")
+        lines.append(f"    {{{r['classica']}, {r['mfd']}}},  // {r['nome']}")
+    return lines + ["};"]
+
+
+def bematech_tabelas():
+    lines = [MARKER.format("bematech_status.tsv, bematech_item_ex.tsv, bematech_totalizadores.tsv"),
+             "// The Bematech driver's tables; included once, inside its namespace."]
+    return "\n".join(lines + bematech_status() + bematech_item_ex() + bematech_totalizadores()) + "\n"
+
+
 if __name__ == "__main__":
-    sys.exit(run(lambda: {"src/fiscalprinter/drivers/epson_retornos.inc": epson_retornos()}, __doc__))
+    sys.exit(run(lambda: {"src/fiscalprinter/drivers/epson_retornos.inc": epson_retornos(),
+                          "src/fiscalprinter/drivers/bematech_tabelas.inc": bematech_tabelas(),
+                          "src/fiscalprinter/drivers/bematech_registradores.inc": bematech_registradores(),
+                          "tests/support/fake_bematech_registradores.inc": bematech_registradores()},
+                 __doc__))

@@ -1,0 +1,90 @@
+// The Bematech driver as the POS reaches it: IVexollECFWS over loopback HTTP, the printer
+// played by the fake classic or MFD Bematech printer on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "fiscalprinter/registro.h"
+#include "fiscalprinter/service/venda_soap.h"
+#include "support/fake_ecf.h"
+
+namespace vx::fiscalprinter::testing {
+namespace bematech_servico {
+
+class ServicoBematech : public ServicoECF {
+ protected:
+  void SetUp() override {
+    ServicoECF::SetUp();
+    RegistraFiscalPrinter();
+  }
+  void TearDown() override {
+    if (impressora) {
+      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
+      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
+    }
+    ServicoECF::TearDown();
+  }
+  void Liga(bool mfd) {
+    impressora = std::make_unique<test::ImpressoraFake>(
+        test::CodecBematech(mfd), mfd ? test::PerfilBematechMFD() : test::PerfilBematechClassico());
+  }
+  // Prefix and code of every command but status requests and register reads since `desde`.
+  std::vector<std::string> Vendas(size_t desde) const {
+    std::vector<std::string> r;
+    const auto cmds = impressora->Comandos();
+    for (size_t i = desde; i < cmds.size(); ++i)
+      if (cmds[i].Codigo != "13" && cmds[i].Codigo.rfind("23", 0) != 0)
+        r.push_back(cmds[i].Extensao + " " + cmds[i].Codigo + " " + platform::BytesToHex(cmds[i].Campos[0]));
+    return r;
+  }
+  std::unique_ptr<test::ImpressoraFake> impressora;
+};
+
+TEST_F(ServicoBematech, AWholeSaleOnEachGeneration) {
+  struct Caso {
+    bool mfd;
+    std::string item;  // prefix and code of the item command
+  };
+  for (const Caso& c : {Caso{true, "1C 3F"}, Caso{false, "1B 09"}}) {
+    Liga(c.mfd);
+    ASSERT_EQ(VendaSoap::Ativa("ecfBematech", impressora->Porta()), "1") << VendaSoap::UltimoErro();
+    const size_t antes = impressora->Comandos().size();
+    EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+    EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", "T01", 2, 5), "1") << VendaSoap::UltimoErro();
+    EXPECT_EQ(VendaSoap::Subtotaliza(0), "1") << VendaSoap::UltimoErro();
+    EXPECT_EQ(VendaSoap::Paga("01", 10), "1") << VendaSoap::UltimoErro();
+    EXPECT_EQ(VendaSoap::Fecha(), "1") << VendaSoap::UltimoErro();
+    EXPECT_EQ(VendaSoap::Estado(), "estLivre") << VendaSoap::UltimoErro();
+
+    const std::string p = c.mfd ? "1C " : "1B ";
+    std::vector<std::string> codigos;
+    for (const auto& v : Vendas(antes)) codigos.push_back(v.substr(0, 5));
+    // The rate table is read for the item's rate code.
+    std::vector<std::string> esperados{p + "00", p + "1A", c.item, p + "20", p + "48", p + "22"};
+    if (!c.mfd) esperados.insert(esperados.begin() + 2, "1B 3E");  // the unit, on firmware 300 or later
+    EXPECT_EQ(codigos, esperados);
+    const auto vendas = Vendas(antes);
+    ASSERT_GE(vendas.size(), 3u);
+    EXPECT_EQ(vendas[vendas.size() - 3], p + "20 " + platform::BytesToHex("a" + std::string(14, '0')));
+    EXPECT_EQ(Retorno("ECF_Desativar"), "1");
+    impressora.reset();
+  }
+}
+
+TEST_F(ServicoBematech, PrinterErrorsAndTablesOverSoap) {
+  Liga(false);
+  ASSERT_EQ(VendaSoap::Ativa("ecfBematech", impressora->Porta()), "1") << VendaSoap::UltimoErro();
+  test::RespostaFake erro;
+  erro.StatusImpressora = 0x01;
+  erro.StatusFiscal = 0x01;
+  impressora->RespondeUmaVez("09", erro);
+  EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", "T01", 2, 5), "-1");
+  EXPECT_EQ(VendaSoap::UltimoErro(),
+            "Erro retornado pela Impressora: Bematech\r\n\r\nNúmero de parâmetros de CMD inválido\r\n"
+            "Comando não executado\r\n");
+  const std::string aliquotas = Saida(Chama("ECF_GetAliquotasStr", "<Buffer/>"), "ECF_GetAliquotasStr", "Buffer");
+  EXPECT_EQ(aliquotas, "  01 T18,00|  02 T12,00|  03 T7,00|");
+}
+
+}  // namespace bematech_servico
+}  // namespace vx::fiscalprinter::testing
