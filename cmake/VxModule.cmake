@@ -41,6 +41,9 @@ function(vx_tests name)
   target_compile_options(test_${name} PRIVATE -Wall -Wextra -O0)
   target_link_libraries(test_${name} PRIVATE vx_${name} vx_testsupport GTest::gtest GTest::gmock ${ARG_DEPS})
   target_precompile_headers(test_${name} REUSE_FROM vx_testsupport)
+  # Linked at a fixed address: the sanitizer build's test programs carry millions of
+  # relocations, and applying them at each start took half of a process's start-up.
+  target_link_options(test_${name} PRIVATE -no-pie)
   # A program's test files compile eight to a translation unit: each test file alone spent
   # most of its time on the same headers and GoogleTest instantiations, and the batches
   # halve the tests' compile time. So test files, like module sources, keep their
