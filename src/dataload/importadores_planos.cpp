@@ -88,121 +88,101 @@ bool TServicoCargaConfiguracao::ImportaArquivoPlano(const TArquivo* pArquivo) {
 }
 
 void TServicoCargaConfiguracao::CriaParcelaUmDoPlanoEscolha() {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(std::string(kColunasParcelaPlano) +
-                       "SELECT PlanoId, 1, false, 0, 0 FROM Plano WHERE PlanoId = 1 AND NOT EXISTS (SELECT 1 FROM "
-                       "ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1)");
-      q->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("CriaParcelaUmDoPlanoEscolha", e, "Plano");
-  }
+  ExecutaRotina("CriaParcelaUmDoPlanoEscolha", "Plano", [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(std::string(kColunasParcelaPlano) +
+                     "SELECT PlanoId, 1, false, 0, 0 FROM Plano WHERE PlanoId = 1 AND NOT EXISTS (SELECT 1 FROM "
+                     "ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1)");
+    q->ExecSQL();
+  });
 }
 
 void TServicoCargaConfiguracao::ApagaParcelasDoPlanoEscolhaSuperiorAUm() {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText("DELETE FROM ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1");
-      q->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("ApagaParcelasDoPlanoEscolhaSuperiorAUm", e, "Plano");
-  }
+  ExecutaRotina("ApagaParcelasDoPlanoEscolhaSuperiorAUm", "Plano", [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("DELETE FROM ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1");
+    q->ExecSQL();
+  });
 }
 
 void TServicoCargaConfiguracao::AtualizaChaveParcelaPlanoEscolha() {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "UPDATE ParcelaPlano SET ParcelaPlanoId = 1 WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1 AND "
-          "ParcelaPlanoId <> 1");
-      q->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("AtualizaChaveParcelaPlanoEscolha", e, "Plano");
-  }
+  ExecutaRotina("AtualizaChaveParcelaPlanoEscolha", "Plano", [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "UPDATE ParcelaPlano SET ParcelaPlanoId = 1 WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1 AND "
+        "ParcelaPlanoId <> 1");
+    q->ExecSQL();
+  });
 }
 
 void TServicoCargaConfiguracao::ImportaParcelaPlano() {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto apaga = FDB->NewQuery();
-      apaga->SQL().SetText("DELETE FROM ParcelaPlano WHERE PlanoId IN (SELECT PlanoId FROM Plano)");
-      apaga->ExecSQL();
-      // Minimum and maximum 0 offer a single payment; a minimum above the maximum offers none.
-      auto insere = FDB->NewQuery();
-      insere->SQL().SetText(
-          std::string(kColunasParcelaPlano) +
-          "SELECT p.PlanoId, n, false, 0, 0 FROM Plano p CROSS JOIN LATERAL generate_series(CASE WHEN "
-          "p.PlanoQuantidadeParcelasMinimo = 0 AND p.PlanoQuantidadeParcelasMaximo = 0 THEN 1 ELSE "
-          "p.PlanoQuantidadeParcelasMinimo END, CASE WHEN p.PlanoQuantidadeParcelasMinimo = 0 AND "
-          "p.PlanoQuantidadeParcelasMaximo = 0 THEN 1 ELSE p.PlanoQuantidadeParcelasMaximo END) n ORDER BY p.PlanoId, n");
-      insere->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("ImportaParcelaPlano", e, "ParcelaPlano");
-  }
+  ExecutaRotina("ImportaParcelaPlano", "ParcelaPlano", [&] {
+    auto apaga = FDB->NewQuery();
+    apaga->SQL().SetText("DELETE FROM ParcelaPlano WHERE PlanoId IN (SELECT PlanoId FROM Plano)");
+    apaga->ExecSQL();
+    // Minimum and maximum 0 offer a single payment; a minimum above the maximum offers none.
+    auto insere = FDB->NewQuery();
+    insere->SQL().SetText(
+        std::string(kColunasParcelaPlano) +
+        "SELECT p.PlanoId, n, false, 0, 0 FROM Plano p CROSS JOIN LATERAL generate_series(CASE WHEN "
+        "p.PlanoQuantidadeParcelasMinimo = 0 AND p.PlanoQuantidadeParcelasMaximo = 0 THEN 1 ELSE "
+        "p.PlanoQuantidadeParcelasMinimo END, CASE WHEN p.PlanoQuantidadeParcelasMinimo = 0 AND "
+        "p.PlanoQuantidadeParcelasMaximo = 0 THEN 1 ELSE p.PlanoQuantidadeParcelasMaximo END) n ORDER BY p.PlanoId, n");
+    insere->ExecSQL();
+  });
 }
 
 void TServicoCargaConfiguracao::GeracaoDasParcelasDoPlano(int64_t pIdPlano) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto apaga = FDB->NewQuery();
-      apaga->SQL().SetText("DELETE FROM ParcelaPlano WHERE PlanoId = :plano AND ParcelaPlanoParcelas > 0");
-      apaga->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
-      apaga->ExecSQL();
-      auto insere = FDB->NewQuery();
-      insere->SQL().SetText(std::string(kColunasParcelaPlano) +
-                            "SELECT PlanoId, n, false, 0, 0 FROM Plano CROSS JOIN LATERAL generate_series("
-                            "PlanoQuantidadeParcelasMinimo, PlanoQuantidadeParcelasMaximo) n WHERE PlanoId = :plano "
-                            "ORDER BY n");
-      insere->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
-      insere->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("GeracaoDasParcelasDoPlano", e, "ParcelaPlano");
-  }
+  ExecutaRotina("GeracaoDasParcelasDoPlano", "ParcelaPlano", [&] {
+    auto apaga = FDB->NewQuery();
+    apaga->SQL().SetText("DELETE FROM ParcelaPlano WHERE PlanoId = :plano AND ParcelaPlanoParcelas > 0");
+    apaga->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
+    apaga->ExecSQL();
+    auto insere = FDB->NewQuery();
+    insere->SQL().SetText(std::string(kColunasParcelaPlano) +
+                          "SELECT PlanoId, n, false, 0, 0 FROM Plano CROSS JOIN LATERAL generate_series("
+                          "PlanoQuantidadeParcelasMinimo, PlanoQuantidadeParcelasMaximo) n WHERE PlanoId = :plano "
+                          "ORDER BY n");
+    insere->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
+    insere->ExecSQL();
+  });
 }
 
 void TServicoCargaConfiguracao::DesativaRegistrosFilhosDoPlano(int64_t pIdPlano) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      for (const char* tabela : {"PlanoCartao", "PlanoFator", "PlanoFilial"}) {
-        const std::string t(tabela);
-        auto q = FDB->NewQuery();
-        q->SQL().SetText("UPDATE " + t + " SET " + t + "Ativo = false WHERE " + t + "PlanoId = :plano");
-        q->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
-        q->ExecSQL();
-      }
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("DesativaRegistrosFilhosDoPlano", e, "Plano");
-  }
+  ExecutaRotina("DesativaRegistrosFilhosDoPlano", "Plano", [&] {
+    for (const char* tabela : {"PlanoCartao", "PlanoFator", "PlanoFilial"}) {
+      const std::string t(tabela);
+      auto q = FDB->NewQuery();
+      q->SQL().SetText("UPDATE " + t + " SET " + t + "Ativo = false WHERE " + t + "PlanoId = :plano");
+      q->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
+      q->ExecSQL();
+    }
+  });
 }
 
 bool TServicoCargaConfiguracao::ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1,
                                                   const std::string& pParametro2) {
   if (core::Trim(pFormula).empty()) return true;
+  return ExecutaRotina("ExecutaFormulaSQL", "Plano", [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("SELECT formulasql(:Formula, :Parametro1, :Parametro2) AS retorno");
+    q->Params().ParamByName("Formula").SetAsString(pFormula);
+    q->Params().ParamByName("Parametro1").SetAsString(pParametro1);
+    q->Params().ParamByName("Parametro2").SetAsString(pParametro2);
+    q->Open();
+    const std::string retorno = q->Eof() || q->Fields(0).IsNull() ? "" : q->Fields(0).AsString();
+    q->Close();
+    if (retorno.compare(0, 5, "ERRO:") == 0) throw core::TVexollException("Erro ao executar a formula.\r\n" + retorno);
+  });
+}
+
+bool TServicoCargaConfiguracao::ExecutaRotina(const char* pContexto, const char* pTabela,
+                                              const std::function<void()>& pAcao) {
   try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText("SELECT formulasql(:Formula, :Parametro1, :Parametro2) AS retorno");
-      q->Params().ParamByName("Formula").SetAsString(pFormula);
-      q->Params().ParamByName("Parametro1").SetAsString(pParametro1);
-      q->Params().ParamByName("Parametro2").SetAsString(pParametro2);
-      q->Open();
-      const std::string retorno = q->Eof() || q->Fields(0).IsNull() ? "" : q->Fields(0).AsString();
-      q->Close();
-      if (retorno.compare(0, 5, "ERRO:") == 0)
-        throw core::TVexollException("Erro ao executar a formula.\r\n" + retorno);
-    });
+    ExecutaNaTransacao(FDB, pAcao);
     return true;
   } catch (const std::exception& e) {
-    FalhaOperacao("ExecutaFormulaSQL", e, "Plano");
+    FalhaOperacao(pContexto, e, pTabela);
     return false;
   }
 }
@@ -247,21 +227,17 @@ bool TServicoCargaConfiguracao::ImportaArquivoPlanoFator(const TArquivo* pArquiv
 
 void TServicoCargaConfiguracao::DefineFatorDaParcelaDoPlano(int64_t pPlanoId, int32_t pParcelas, double pFator,
                                                             int64_t pFatorId) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "UPDATE ParcelaPlano SET ParcelaPlanoFator = :fator, ParcelaPlanoFatorId = :fatorid, ParcelaPlanoDav = "
-          "false WHERE PlanoId = :plano AND ParcelaPlanoParcelas = :parcelas");
-      q->Params().ParamByName("fator").SetAsFloat(pFator);
-      q->Params().ParamByName("fatorid").SetAsLargeInt(pFatorId);
-      q->Params().ParamByName("plano").SetAsLargeInt(pPlanoId);
-      q->Params().ParamByName("parcelas").SetAsInteger(pParcelas);
-      q->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("DefineFatorDaParcelaDoPlano", e, "ParcelaPlano");
-  }
+  ExecutaRotina("DefineFatorDaParcelaDoPlano", "ParcelaPlano", [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "UPDATE ParcelaPlano SET ParcelaPlanoFator = :fator, ParcelaPlanoFatorId = :fatorid, ParcelaPlanoDav = "
+        "false WHERE PlanoId = :plano AND ParcelaPlanoParcelas = :parcelas");
+    q->Params().ParamByName("fator").SetAsFloat(pFator);
+    q->Params().ParamByName("fatorid").SetAsLargeInt(pFatorId);
+    q->Params().ParamByName("plano").SetAsLargeInt(pPlanoId);
+    q->Params().ParamByName("parcelas").SetAsInteger(pParcelas);
+    q->ExecSQL();
+  });
 }
 
 bool TServicoCargaConfiguracao::ImportaPlanoFilial() {
@@ -278,27 +254,23 @@ bool TServicoCargaConfiguracao::ImportaArquivoPlanoFilial(const TArquivo* pArqui
 }
 
 void TServicoCargaConfiguracao::TrataPlanosValidosNaFilial(int64_t pUnidadeDeNegocioID, int64_t pFilialId) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      // A plan limited to some branches is valid only in those; a plan limited to none keeps
-      // its flag.
-      auto limita = FDB->NewQuery();
-      limita->SQL().SetText(
-          "UPDATE Plano SET PlanoValidoNaFilial = false WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
-          "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo)");
-      limita->ExecSQL();
-      auto libera = FDB->NewQuery();
-      libera->SQL().SetText(
-          "UPDATE Plano SET PlanoValidoNaFilial = true WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
-          "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo AND PlanoFilialFilialId = :filial AND "
-          "PlanoFilialUnidadeNegocioId = :unidade)");
-      libera->Params().ParamByName("filial").SetAsLargeInt(pFilialId);
-      libera->Params().ParamByName("unidade").SetAsLargeInt(pUnidadeDeNegocioID);
-      libera->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("TrataPlanosValidosNaFilial", e, "Plano");
-  }
+  ExecutaRotina("TrataPlanosValidosNaFilial", "Plano", [&] {
+    // A plan limited to some branches is valid only in those; a plan limited to none keeps
+    // its flag.
+    auto limita = FDB->NewQuery();
+    limita->SQL().SetText(
+        "UPDATE Plano SET PlanoValidoNaFilial = false WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
+        "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo)");
+    limita->ExecSQL();
+    auto libera = FDB->NewQuery();
+    libera->SQL().SetText(
+        "UPDATE Plano SET PlanoValidoNaFilial = true WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
+        "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo AND PlanoFilialFilialId = :filial AND "
+        "PlanoFilialUnidadeNegocioId = :unidade)");
+    libera->Params().ParamByName("filial").SetAsLargeInt(pFilialId);
+    libera->Params().ParamByName("unidade").SetAsLargeInt(pUnidadeDeNegocioID);
+    libera->ExecSQL();
+  });
 }
 
 }  // namespace vx::dataload

@@ -87,17 +87,13 @@ bool TServicoCargaConfiguracao::ImportaArquivoUsuario(const TArquivo* pArquivo) 
 }
 
 void TServicoCargaConfiguracao::TrataChaveUsuarioVexoll(const std::string& pUsuChave) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText("UPDATE Usuario SET UsuarioChave = :chave, UsuarioNivel = :nivel WHERE UsuarioId = 2");
-      q->Params().ParamByName("chave").SetAsString(pUsuChave);
-      q->Params().ParamByName("nivel").SetAsString("0");
-      q->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("TrataChaveUsuarioVexoll", e, "Usuario");
-  }
+  ExecutaRotina("TrataChaveUsuarioVexoll", "Usuario", [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("UPDATE Usuario SET UsuarioChave = :chave, UsuarioNivel = :nivel WHERE UsuarioId = 2");
+    q->Params().ParamByName("chave").SetAsString(pUsuChave);
+    q->Params().ParamByName("nivel").SetAsString("0");
+    q->ExecSQL();
+  });
 }
 
 bool TServicoCargaConfiguracao::Permite(const std::string& pPermissao, const std::string& pUsuPermissoes,
