@@ -15,21 +15,6 @@ namespace vx::dataload {
 
 using core::TJSONUtil;
 
-// A whole-number member; 0 when absent or not a whole number.
-inline int64_t InteiroMembroCadastro(const core::TJSONValue& pLinha, const std::string& pMembro) {
-  int64_t valor = 0;
-  return core::TryStrToInt64(core::Trim(MembroTextoCarga(&pLinha, pMembro)), valor) ? valor : 0;
-}
-
-// Every pDe in pTexto replaced by pPara, left to right.
-inline std::string TrocaTextoCadastro(const std::string& pTexto, const std::string& pDe, const std::string& pPara) {
-  std::string saida;
-  size_t inicio = 0;
-  for (size_t achado; (achado = pTexto.find(pDe, inicio)) != std::string::npos; inicio = achado + pDe.size())
-    saida.append(pTexto, inicio, achado - inicio).append(pPara);
-  return saida.append(pTexto, inicio, std::string::npos);
-}
-
 // ---- Portador ---------------------------------------------------------------------------
 
 bool TServicoCargaConfiguracao::ImportaPortador() {
@@ -45,7 +30,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoPortador(const TArquivo* pArquivo)
         MembroTextoCarga(&pLinha, "PortadorChave"), MembroTextoCarga(&pLinha, "PortadorBanco"),
         MembroTextoCarga(&pLinha, "PortadorAgencia"), MembroTextoCarga(&pLinha, "PortadorAgenciaDigito"),
         MembroTextoCarga(&pLinha, "PortadorContaCorrente"), MembroTextoCarga(&pLinha, "PortadorAgenciaFicticia"),
-        InteiroMembroCadastro(pLinha, "PortadorCarteiraCodigo"));
+        InteiroMembroCarga(pLinha, "PortadorCarteiraCodigo"));
     // Carriers of the staff are told by their name, but not by a name that begins with the
     // word: the list text of an inactive one begins with "[", so it always counts.
     const std::string lista = MembroTextoCarga(&pLinha, "PortadorLista");
@@ -109,7 +94,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoSangriaReforco(const TArquivo* pAr
       return false;
     }
     // The POS knows no use 9.
-    if (InteiroMembroCadastro(pLinha, "SangriaReforcoUso") == 9)
+    if (InteiroMembroCarga(pLinha, "SangriaReforcoUso") == 9)
       SubstituiMembroCarga(pLinha, "SangriaReforcoUso", TJSONUtil::SetInt(0));
     return true;
   });
@@ -234,9 +219,9 @@ bool TServicoCargaConfiguracao::ImportaArquivoSQL(const TArquivo* pArquivo) {
       expressao = TJSONUtil::ValueText(&membro->value);
       pLinha.EraseMember(membro);
     }
-    expressao = TrocaTextoCadastro(expressao, "<TAB>", "\t");
-    expressao = TrocaTextoCadastro(expressao, "<BR>", "\n");
-    expressao = TrocaTextoCadastro(expressao, "</script>", "");
+    expressao = TrocaTextoCarga(expressao, "<TAB>", "\t");
+    expressao = TrocaTextoCarga(expressao, "<BR>", "\n");
+    expressao = TrocaTextoCarga(expressao, "</script>", "");
     // As a plain string: the text cleaning would drop the tabs.
     TJSONUtil::Add(&pLinha, "SQLExpressao", TJSONUtil::NewJSONString(expressao));
     TJSONUtil::Add(&pLinha, "SQLPadrao", TJSONUtil::SetBool(false));

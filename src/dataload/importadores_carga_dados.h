@@ -28,7 +28,7 @@ struct TImportadorCarga {
   uint16_t PrimeiraReferencia, Referencias;  // a range of kReferenciasCarga
 };
 
-inline constexpr std::array<TReferenciaCarga, 77> kReferenciasCarga{{
+inline constexpr std::array<TReferenciaCarga, 96> kReferenciasCarga{{
     {"CambioMoedaChave", "Moeda", "MoedaChave", "MoedaId", 1, "CambioMoedaId"},
     {"ConfiguracaoAgenciaCargaChave", "CorrespondenteBancario", "CorrespondenteBancarioChave", "CorrespondenteBancarioId", 1, "ConfiguracaoAgenciaCargaId"},
     {"ConfiguracaoBonusChave", "ContaCorrente", "ContaCorrenteChave", "ContaCorrenteId", 1, "ConfiguracaoBonusId"},
@@ -106,9 +106,28 @@ inline constexpr std::array<TReferenciaCarga, 77> kReferenciasCarga{{
     {"SangriaReforcoContaChave", "Conta", "ContaChave", "ContaId", 1, "SangriaReforcoContaId"},
     {"UnidadeFederativaPaisChave", "Pais", "PaisChave", "PaisId", 1, "UnidadeFederativaPaisId"},
     {"OmnichannelFilialChave", "Filial", "FilialChave", "FilialId", 1, "OmnichannelFilialId"},
+    {"PlanoCategoria3Chave", "Categoria3", "Categoria3Chave", "Categoria3Id", 1, "PlanoCategoria3Id"},
+    {"PlanoCategoria2Chave", "Categoria2", "Categoria2Chave", "Categoria2Id", 1, "PlanoCategoria2Id"},
+    {"PlanoCategoria1Chave", "Categoria1", "Categoria1Chave", "Categoria1Id", 1, "PlanoCategoria1Id"},
+    {"PlanoContaCorrenteChave", "ContaCorrente", "ContaCorrenteChave", "ContaCorrenteId", 1, "PlanoContaCorrenteId"},
+    {"PlanoFinanceiraChave", "Financeira", "FinanceiraChave", "FinanceiraId", 0, "PlanoFinanceiraId"},
+    {"PlanoMoedaChave", "Moeda", "MoedaChave", "MoedaId", 1, "PlanoMoedaId"},
+    {"PlanoNaturezaChave", "Natureza", "NaturezaChave", "NaturezaId", 1, "PlanoNaturezaId"},
+    {"PlanoOutroMeioChave", "OutroMeio", "OutroMeioChave", "OutroMeioId", 1, "PlanoOutroMeioId"},
+    {"PlanoPortadorEntradaChave", "Portador", "PortadorChave", "PortadorId", 1, "PlanoPortadorEntradaId"},
+    {"PlanoPortadorParcelasChave", "Portador", "PortadorChave", "PortadorId", 1, "PlanoPortadorParcelasId"},
+    {"PlanoCartaoCartaoChave", "Cartao", "CartaoChave", "CartaoId", 1, "PlanoCartaoCartaoId"},
+    {"PlanoCartaoPlanoChave", "Plano", "PlanoChave", "PlanoId", 1, "PlanoCartaoPlanoId"},
+    {"PlanoFatorPlanoChave", "Plano", "PlanoChave", "PlanoId", 1, "PlanoFatorPlanoId"},
+    {"PlanoFilialFilialChave", "Filial", "FilialChave", "FilialId", 1, "PlanoFilialFilialId"},
+    {"PlanoFilialPlanoChave", "Plano", "PlanoChave", "PlanoId", 1, "PlanoFilialPlanoId"},
+    {"PlanoFilialUnidadeNegocioChave", "UnidadeNegocio", "UnidadeNegocioChave", "UnidadeNegocioId", 1, "PlanoFilialUnidadeNegocioId"},
+    {"UsuarioContaDiferencaChave", "Conta", "ContaChave", "ContaId", 1, "UsuarioContaDiferencaId"},
+    {"UsuarioFilialChave", "Filial", "FilialChave", "FilialId", 1, "UsuarioFilialId"},
+    {"UsuarioParticipanteChave", "Participante", "ParticipanteChave", "ParticipanteId", 0, "UsuarioParticipanteId"},
 }};
 
-inline constexpr std::array<TImportadorCarga, 39> kImportadoresCarga{{
+inline constexpr std::array<TImportadorCarga, 44> kImportadoresCarga{{
     {"Moeda", "Moeda", 29, fcCompleta, "MoedaChave", "MoedaChave", "", "MoedaSimbolo", "MoedaAtiva", 0, 0},
     {"Cambio", "Cambio", 61, fcIncremental, "CambioMoedaId;CambioData", "CambioMoedaChave;CambioData", "", "", "", 0, 1},
     {"Configuracao", "Configuracao", 15, fcCompleta, "ConfiguracaoId", "ConfiguracaoId", "ConfiguracaoProdutoFreteId;ConfiguracaoReforcoAberturaId;ConfiguracaoSangriaFechamentoId;ConfiguracaoConsumidorEntregaId;ConfiguracaoDoacaoTrocoId;ConfiguracaoVendaConjuntaId;", "", "", 1, 39},
@@ -148,6 +167,11 @@ inline constexpr std::array<TImportadorCarga, 39> kImportadoresCarga{{
     {"Omnichannel", "Omnichannel", 91, fcCompleta, "OmnichannelChave", "OmnichannelChave", "", "", "", 76, 1},
     {"ParametroCfgSistema", "ParametroSistema", 92, fcIncremental, "ParametroSistemaIpcChave", "ParametroSistemaIpcChave", "", "", "", 77, 0},
     {"SQL", "SQL", 69, fcCompleta, "SQLChave", "SQLChave", "", "", "", 77, 0},
+    {"Plano", "Plano", 36, fcIncremental, "PlanoChave", "PlanoChave", "PlanoFinanceiraId;", "PlanoApelido", "PlanoAtivo", 77, 10},
+    {"PlanoCartao", "PlanoCartao", 37, fcIncremental, "PlanoCartaoCartaoId;PlanoCartaoPlanoId", "PlanoCartaoPlanoChave", "", "", "", 87, 2},
+    {"PlanoFator", "PlanoFator", 83, fcIncremental, "PlanoFatorChave", "PlanoFatorChave", "", "", "", 89, 1},
+    {"PlanoFilial", "PlanoFilial", 38, fcIncremental, "PlanoFilialChave", "PlanoFilialChave", "", "", "", 90, 3},
+    {"Usuario", "Usuario", 51, fcIncremental, "UsuarioChave", "UsuarioChave", "", "UsuarioApelido", "UsuarioAtivo", 93, 3},
 }};
 
 }  // namespace vx::dataload

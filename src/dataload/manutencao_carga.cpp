@@ -113,6 +113,11 @@ std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& p
   return v && !v->IsNull() ? TJSONUtil::ValueText(v) : "";
 }
 
+int64_t InteiroMembroCarga(const core::TJSONValue& pLinha, const std::string& pMembro) {
+  int64_t valor = 0;
+  return core::TryStrToInt64(core::Trim(MembroTextoCarga(&pLinha, pMembro)), valor) ? valor : 0;
+}
+
 std::optional<std::vector<std::optional<std::string>>> TServicoCargaClass::ConsultaLinhaCarga(
     const std::string& pSQL, const std::vector<std::optional<std::string>>& pValores) {
   auto& q = FConsultasPreparadas[pSQL];

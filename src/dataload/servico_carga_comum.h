@@ -27,6 +27,16 @@ bool CargaRegistraDetalhes();
 std::string CaixaLatinaCarga(std::string pTexto, bool pMaiuscula);
 // The first pN characters (not bytes) of a UTF-8 text.
 std::string InicioCarga(const std::string& pTexto, size_t pN);
+// A whole-number member; 0 when absent or not a whole number.
+int64_t InteiroMembroCarga(const core::TJSONValue& pLinha, const std::string& pMembro);
+// Every pDe (not empty) in pTexto replaced by pPara, left to right.
+inline std::string TrocaTextoCarga(const std::string& pTexto, const std::string& pDe, const std::string& pPara) {
+  std::string saida;
+  size_t inicio = 0;
+  for (size_t achado; (achado = pTexto.find(pDe, inicio)) != std::string::npos; inicio = achado + pDe.size())
+    saida.append(pTexto, inicio, achado - inicio).append(pPara);
+  return saida.append(pTexto, inicio, std::string::npos);
+}
 // Replaces a row member (under its name, lower-case or upper-case spelling) with pValor,
 // appended at the end.
 void SubstituiMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro, core::TJSONValuePtr pValor);

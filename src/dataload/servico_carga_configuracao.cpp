@@ -115,7 +115,8 @@ std::vector<std::vector<int64_t>> TServicoCargaConfiguracao::ResolveReferencias(
 
 bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pImportador, const TArquivo* pArquivo,
                                                      const TAdaptacaoLinha& pAdaptacao,
-                                                     const std::function<void()>& pPosEtapa) {
+                                                     const std::function<void()>& pPosEtapa,
+                                                     const TAposGravacao& pAposGravacao) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   const std::string tabela(pImportador.Tabela);
   const std::string metodo = "Importa" + std::string(pImportador.Metodo);
@@ -170,6 +171,8 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
       std::vector<char> gravada(linhas.size(), 0);
       ImportaJSONLista(tabela, tabela, std::string(pImportador.Nulos), gravar, std::string(pImportador.Chave),
                        std::string(pImportador.ChaveFalha), [&](size_t pIndice, bool pGravado) {
+                         // The writer hands rows over with the connection free and no block open.
+                         if (pAposGravacao) pGravado = pAposGravacao(*gravar[pIndice], pGravado);
                          gravada[posicao[pIndice]] = pGravado;
                          contaLinha(pGravado);
                        },

@@ -129,6 +129,40 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   bool ImportaSQL();
   bool ImportaArquivoSQL(const TArquivo* pArquivo);
 
+  // Payment plans with their instalments, cards, factors and the branches they are valid in.
+  bool ImportaPlano();
+  bool ImportaArquivoPlano(const TArquivo* pArquivo);
+  bool ImportaPlanoCartao();
+  bool ImportaArquivoPlanoCartao(const TArquivo* pArquivo);
+  bool ImportaPlanoFator();
+  bool ImportaArquivoPlanoFator(const TArquivo* pArquivo);
+  bool ImportaPlanoFilial();
+  bool ImportaArquivoPlanoFilial(const TArquivo* pArquivo);
+  // Every plan's instalment rows rebuilt from its minimum and maximum, factors reset.
+  void ImportaParcelaPlano();
+  void CriaParcelaUmDoPlanoEscolha();
+  void ApagaParcelasDoPlanoEscolhaSuperiorAUm();
+  void AtualizaChaveParcelaPlanoEscolha();
+  // Runs the back office's formula with the two texts bound; true when there is none or it
+  // ran, false (rolled back and recorded) when it failed.
+  bool ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1, const std::string& pParametro2);
+  void DesativaRegistrosFilhosDoPlano(int64_t pIdPlano);
+  void GeracaoDasParcelasDoPlano(int64_t pIdPlano);
+  void DefineFatorDaParcelaDoPlano(int64_t pPlanoId, int32_t pParcelas, double pFator, int64_t pFatorId);
+  void TrataPlanosValidosNaFilial(int64_t pUnidadeDeNegocioID, int64_t pFilialId);
+
+  // The POS users with their permissions and search texts.
+  bool ImportaUsuario();
+  bool ImportaArquivoUsuario(const TArquivo* pArquivo);
+  // "VEXOLL" until the first load is done: the middleware then sends only that user.
+  std::string GetValorChaveUsuario();
+  void TrataChaveUsuarioVexoll(const std::string& pUsuChave);
+  bool Permite(const std::string& pPermissao, const std::string& pUsuPermissoes, const std::string& pUsuNivel);
+  void RetornaDadosParticipante(const std::string& pChavePar, TDadosParticipante& pDados);
+  std::string MontaBuscaUsuario(const std::string& pUsuApelido, const std::string& pUsuParNome,
+                                const std::string& pUsuParSobrenome, const std::string& pUsuMatricula,
+                                const std::string& pUsuFilId, bool pUsuAtivo, bool pPermiteVender);
+
   // A row after its references and list text were appended (pIds: the references' ids in
   // the importer's order); false rejects it, after RejeitaLinha recorded why.
   using TAdaptacaoLinha = std::function<bool(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds)>;
@@ -141,15 +175,22 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   bool ImportaTabela(const TImportadorCarga& pImportador,
                      const std::function<bool(const TArquivo*)>& pImportaArquivo,
                      const std::function<void()>& pPreEtapa = nullptr);
+  // A row handed to the writer, once its outcome is known (pGravada); gives the row's outcome.
+  using TAposGravacao = std::function<bool(core::TJSONValue& pLinha, bool pGravada)>;
+
   // One answer file: every JSON file's rows adapted and written, counted in the table's
   // status item (unless failed rows are being retried), the status row written and the
   // temporary files removed on every path. Gives the outcome of the last row.
   bool ImportaArquivoTabela(const TImportadorCarga& pImportador, const TArquivo* pArquivo,
-                            const TAdaptacaoLinha& pAdaptacao = nullptr, const std::function<void()>& pPosEtapa = nullptr);
+                            const TAdaptacaoLinha& pAdaptacao = nullptr, const std::function<void()>& pPosEtapa = nullptr,
+                            const TAposGravacao& pAposGravacao = nullptr);
   // Records a row that a table rule refuses: a failed row of kind "R".
   void RejeitaLinha(const TImportadorCarga& pImportador, const core::TJSONValue& pLinha, const std::string& pMensagem);
 
  private:
+  // pAcao in a transaction of the load's connection; a failure is rolled back and recorded
+  // under pContexto (raised again when structural). False when it failed.
+  bool ExecutaRotina(const char* pContexto, const char* pTabela, const std::function<void()>& pAcao);
   // The references of one file's rows, each resolved by one statement for all its keys.
   // A table that goes through the common flow as it comes, or with one adaptation.
   bool ImportaSimples(std::string_view pMetodo, bool (TServicoCargaConfiguracao::*pImportaArquivo)(const TArquivo*),

@@ -52,6 +52,8 @@ class CargaBaseTest : public test::DbTest {
     ambiente->SetTimeOutCarga(0);
     ambiente->SetUltimaCarga(0);
     TSituacaoImportacao::ObterInstancia()->SetImportandoInconsistencia(false);
+    // The status is one for the process: an earlier test's last error is not this test's.
+    TSituacaoImportacao::ObterInstancia()->SetUltimoErro("");
     mw.Sessoes({7});
     servico = std::make_unique<TServico>(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
   }
