@@ -49,7 +49,7 @@ void TZUZiTEFDIdentificacao::Define(int pIndice, const std::string& pValor) {
 TZUZiTEFD::TZUZiTEFD() {
   for (const auto& info : kGatewaysTEF)
     FGateways.push_back(info.Tipo == gpCliSiTef ? std::make_shared<gateways::TZUZiTEFDCliSiTef>(*this)
-                        : info.TrocaArquivos() && info.Tipo != gpPayGo
+                        : info.TrocaArquivos()
                             ? CriaGatewayTXT(*this, info)
                             : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),
                                                                        std::string(info.Classe)));

@@ -11,6 +11,7 @@
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
 #include "payment/tefd.h"
+#include "platform/datetime.h"
 #include "payment/cliente_intpos.h"
 #include "support/test_support.h"
 
@@ -421,6 +422,99 @@ TEST_F(TrocaArquivos, AuttarMarksASecondCardAndElginPaysByPix) {
   ASSERT_TRUE(gp.PIX("05", "124", 0, 15));
   EXPECT_EQ(SemATV(elgin->Cabecalhos("003-000")), (Linhas{"PIX 1500", "PIX 1500"}));
   EXPECT_EQ(tef->RespostasPendentes().Count(), 2);
+}
+
+TEST_F(TrocaArquivos, PayGoTellsWhatTheAutomationDoesAndFallsBackToTheDialFolders) {
+  auto& gp = GP(gpPayGo);
+  EXPECT_EQ(gp.ArqReq(), raiz / "c/PAYGO/REQ/intpos.001");
+  EXPECT_EQ(gp.GPExeName(), "");
+  gp.SetGPExeName("C:\\PAYGO\\cliente");
+  struct Caso {
+    bool autoEfetuar, saque, desconto;
+    const char* pedido;
+  } casos[] = {
+      {true, true, false, "ADM 5"}, {true, false, true, "ADM 6"}, {true, true, true, "ADM 4"},
+      {true, false, false, "ADM 4"}, {false, true, true, "ADM 143"},
+  };
+  for (const auto& c : casos) {
+    auto cliente = Cliente(gp, R"({"ADM": {"campos": {"009-000": "0"}}})");
+    ASSERT_TRUE(cliente->Inicia());
+    tef->SetAutoEfetuarPagamento(c.autoEfetuar);
+    tef->SuportaSaque = c.saque;
+    tef->SuportaDesconto = c.desconto;
+    tef->ImprimirViaClienteReduzida = false;
+    tef->Inicializar(gpPayGo);
+    EXPECT_TRUE(tef->ADM(gpPayGo));
+    EXPECT_EQ(SemATV(cliente->Cabecalhos("706-000")), Linhas{c.pedido});
+    EXPECT_EQ(SemATV(cliente->Cabecalhos("725-000")), Linhas{"ADM ZUZiTEFDPayGo 1.0.2"});
+    tef->DesInicializar(gpPayGo);
+  }
+  fs::remove_all(raiz / "c");
+
+  // Only the dial client's folders: its files and program.
+  SetUp();
+  {
+    auto dial = Cliente(GP(gpTefDial), R"({"ADM": {"campos": {"009-000": "0"}}})");
+    ASSERT_TRUE(dial->Inicia());
+    tef->Inicializar(gpPayGo);
+    EXPECT_TRUE(tef->ADM(gpPayGo));
+    EXPECT_EQ(SemATV(dial->Cabecalhos("733-000")), Linhas{"ADM 225"});
+  }
+  EXPECT_EQ(GP(gpPayGo).ArqReq(), raiz / "c/TEF_DIAL/req/intpos.001");
+  EXPECT_EQ(GP(gpPayGo).ArqSTS(), raiz / "c/TEF_DIAL/resp/intpos.sts");
+  EXPECT_EQ(GP(gpPayGo).GPExeName(), raiz / "c/TEF_DIAL/tef_dial.exe");
+  fs::remove_all(raiz / "c");
+
+  // Neither: the PayGo files stay and no program can be started.
+  SetUp();
+  tef->SetEsperaSTS(1);
+  tef->SetAutoAtivarGP(true);
+  Eventos.clear();
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->Inicializar(gpPayGo); }),
+            "Nome do executável do Gerenciador Padrão não definido");
+  EXPECT_EQ(Eventos, Linhas{"Msg opmOK O Gerenciador Padrão não está ativo e será ativado automaticamente!"});
+  EXPECT_EQ(GP(gpPayGo).ArqReq(), raiz / "c/PAYGO/REQ/intpos.001");
+}
+
+TEST_F(TrocaArquivos, PayGoConfirmsOnlyWhatItsClientAsksAndMasksTheCardNumber) {
+  auto& gp = GP(gpPayGo);
+  gp.SetGPExeName("C:\\PAYGO\\cliente");
+  gp.LogDebug = true;
+  struct Caso {
+    const char* confirmacao;
+    bool backup;
+    Linhas pedidos;
+  } casos[] = {{"1", false, {"ADM"}}, {"2", true, {"ADM", "CNF"}}};
+  for (const auto& c : casos) {
+    auto cliente = Cliente(gp, std::string(R"({"ADM": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "7",
+        "027-000": "F", "028-000": "1", "029-001": "\"VIA\"", "740-000": "4111111111111112", "729-000": ")") +
+                                   c.confirmacao + R"("}}})");
+    ASSERT_TRUE(cliente->Inicia());
+    tef->Inicializar(gpPayGo);
+    Eventos.clear();
+    Log.clear();
+    EXPECT_TRUE(tef->ADM(gpPayGo));
+    ASSERT_GE(Eventos.size(), 2u);
+    EXPECT_EQ(Eventos[1], std::string("Via trGerencial 1 VIA") + (c.backup ? " (backup)" : "")) << c.confirmacao;
+    EXPECT_EQ(SemATV(cliente->Cabecalhos()), c.pedidos) << c.confirmacao;
+    EXPECT_EQ(Log.find("4111111111111112"), std::string::npos) << Log;
+    EXPECT_NE(Log.find("740-000 = 411111******1112"), std::string::npos) << Log;
+    tef->DesInicializar(gpPayGo);
+  }
+
+  // The receipt stamp goes with the requests that name a transaction, the version with
+  // those that start one.
+  auto cliente = Cliente(gp);
+  ASSERT_TRUE(cliente->Inicia());
+  tef->Inicializar(gpPayGo);
+  for (const char* cabecalho : {"CNF", "NCN", "CRT", "ATV"}) {
+    gp.IniciarRequisicao(cabecalho);
+    gp.Req().SetDataHoraTransacaoComprovante(platform::EncodeDate(2026, 1, 26) + platform::EncodeTime(10, 11, 12));
+    gp.FinalizarRequisicao();
+  }
+  EXPECT_EQ(SemATV(cliente->Cabecalhos("717-000"), 2),
+            (Linhas{"CNF 260126101112", "NCN 260126101112", "CRT 260126101112"}));
+  EXPECT_EQ(SemATV(cliente->Cabecalhos("725-000"), 2), (Linhas{"CNF", "NCN", "CRT ZUZiTEFDPayGo 1.0.2"}));
 }
 
 }  // namespace

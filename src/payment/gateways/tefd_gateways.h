@@ -26,7 +26,7 @@ struct TZUZiTEFDGatewayInfo {
 
 inline constexpr std::array<TZUZiTEFDGatewayInfo, 23> kGatewaysTEF = {{
     TZUZiTEFDGatewayInfo{gpPayGo, "TEFPayGo", "TZUZiTEFDPayGo", "PagGo",
-                         "", "", "", "", ""},
+                         "C:\\PAYGO\\REQ\\intpos.001", "C:\\PAYGO\\RESP\\intpos.001", "C:\\PAYGO\\RESP\\intpos.sts", "C:\\PAYGO\\REQ\\intpos.tmp", ""},
     TZUZiTEFDGatewayInfo{gpPayGoWeb, "TEFPayGoWeb", "TZUZiTEFDPayGoWeb", "PayGoWeb",
                          "", "", "", "", ""},
     TZUZiTEFDGatewayInfo{gpTefDial, "TEFDial", "TZUZiTEFDDial", "TEF_DIAL",

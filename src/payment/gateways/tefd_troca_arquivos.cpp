@@ -14,6 +14,7 @@
 
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
+#include "payment/gateways/paygo/tefd_paygo.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/tefd.h"
 #include "platform/text.h"
@@ -279,14 +280,18 @@ TZUZiTEFDDialScopeGetcard::TZUZiTEFDDialScopeGetcard(TZUZiTEFD& pTEFD, const TZU
 }
 
 void TZUZiTEFDDialScopeGetcard::AdicionarIdentificacao() {
-  TZUZiTEFD& tefd = TEFD();
-  const auto& id = tefd.Identificacao;
-  Req().GravaInformacao(733, 0, "210");
+  const auto& id = TEFD().Identificacao;
+  Req().GravaInformacao(733, 0, VersaoInterface());
   if (!id.NomeAplicacao().empty()) Req().GravaInformacao(735, 0, id.NomeAplicacao());
   if (!id.VersaoAplicacao().empty()) Req().GravaInformacao(736, 0, id.VersaoAplicacao());
   if (!id.RegistroCertificacao().empty()) Req().GravaInformacao(738, 0, id.RegistroCertificacao());
   const std::string& empresa = id.RazaoSocial().empty() ? id.SoftwareHouse() : id.RazaoSocial();
   if (!empresa.empty()) Req().GravaInformacao(716, 0, empresa);
+  Req().GravaInformacao(706, 0, std::to_string(Capacidades()));
+}
+
+int TZUZiTEFDDialScopeGetcard::Capacidades() const {
+  const TZUZiTEFD& tefd = TEFD();
   int capacidades = 0;
   if (tefd.AutoEfetuarPagamento()) {
     if (tefd.SuportaSaque && !tefd.SuportaDesconto) capacidades = 1;
@@ -295,7 +300,7 @@ void TZUZiTEFDDialScopeGetcard::AdicionarIdentificacao() {
     capacidades = (tefd.SuportaSaque ? 1 : 0) + (tefd.SuportaDesconto ? 2 : 0) + 4;
     if (SuportaViasDiferenciadas) capacidades += 8 + (tefd.ImprimirViaClienteReduzida ? 16 : 0);
   }
-  Req().GravaInformacao(706, 0, std::to_string(capacidades));
+  return capacidades;
 }
 
 void TZUZiTEFDDialScopeGetcard::FinalizarRequisicao() {
@@ -391,6 +396,7 @@ bool TZUZiTEFDElgin::PIX(const std::string& pIndiceFPG_ECF, const std::string& p
 
 std::shared_ptr<TZUZiTEFDClass> CriaGatewayTXT(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInfo& pInfo) {
   switch (pInfo.Tipo) {
+    case gpPayGo: return std::make_shared<paygo::TZUZiTEFDPayGo>(pTEFD, pInfo);
     case gpTefAuttar: return std::make_shared<TZUZiTEFDAuttar>(pTEFD, pInfo);
     case gpTefDialScopeGetcard: return std::make_shared<TZUZiTEFDDialScopeGetcard>(pTEFD, pInfo);
     case gpTefElgin: return std::make_shared<TZUZiTEFDElgin>(pTEFD, pInfo);

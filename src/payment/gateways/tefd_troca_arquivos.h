@@ -57,6 +57,12 @@ class TZUZiTEFDDialScopeGetcard : public TZUZiTEFDClassTXT {
   void AdicionarIdentificacao() override;
   void FinalizarRequisicao() override;
   void ProcessarResposta() override;
+
+ protected:
+  // The version of the file interface the identification names (field 733).
+  virtual const char* VersaoInterface() const { return "210"; }
+  // What the automation can do (field 706).
+  virtual int Capacidades() const;
 };
 
 class TZUZiTEFDRespScopeGetcard : public TZUZiTEFDRespTXT {

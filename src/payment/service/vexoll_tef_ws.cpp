@@ -9,6 +9,7 @@
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
+#include "payment/gateways/paygo/tefd_paygo.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
@@ -267,6 +268,11 @@ void TVexollTEFWS::Configurar() {
   clisitef.NumeroTerminal = platform::AnsiRoundTrip(FConfiguracao.NumeroTerminal);
   clisitef.CodigoLoja = platform::AnsiRoundTrip(FConfiguracao.CodigoLoja);
   clisitef.PortaPinPad = FConfiguracao.PortaPinPad;
+  if (auto* paygo = dynamic_cast<gateways::paygo::TZUZiTEFDPayGo*>(tef.Gateway(gateways::gpPayGo))) {
+    paygo->SuportaReajusteValor = false;
+    paygo->SuportaNSUEstendido = true;
+    paygo->SuportaViasDiferenciadas = true;
+  }
 }
 
 int32_t TVexollTEFWS::TEF_GetUltimoErro(platform::AnsiString& Buffer) {

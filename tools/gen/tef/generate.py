@@ -37,13 +37,20 @@ clisitef_campos.tsv  codigo  propriedades  conversao
       (a correspondent-banking title from the fields at the value's sequence; no property).
 clisitef_mensagens.tsv  tabela  codigo  mensagem
     One message a row: tabela "inicializacao" or "transacao"; "\r\n" stands for CR LF.
+paygo_redes.tsv      codigo  nome_ip  nome_web  cod_satcfe  cnpj
+    The built-in PayGo network table, one network a row in its stored order; the cells are
+    copied byte for byte (blanks included) into the "|"-separated text that the program
+    carries, after its comment line, with CR LF between lines and none after the last.
+paygo_familias.tsv   familia  tipo       one PayGo Web code family a row and its C++ type
+paygo_codigos.tsv    familia  codigo  nome
+    One named code a row, each family's codes in ascending order; a name starts with PW.
 """
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, run, tsv_records  # noqa: E402
+from genlib import DataError, cpp_string, run, tsv_records  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/tef data ({}); edit the data and run "
@@ -388,6 +395,82 @@ namespace vx::payment::gateways {{
 """
 
 
+PAYGO_COMENTARIO = "#Cod_PayGo|NomePayGo_IP|NomePayGo_Web|Cod_SATCFe|CNPJ"
+PAYGO_TIPOS = {"uint8_t", "uint16_t", "uint32_t", "int16_t"}
+
+
+def paygo_familias():
+    familias = read("paygo_familias.tsv", ["familia", "tipo"])
+    tipos = {}
+    for row in familias:
+        if not re.fullmatch(r"PW[A-Z]+", row["familia"]) or row["tipo"] not in PAYGO_TIPOS or row["familia"] in tipos:
+            raise DataError(f"{row['where']}: bad or repeated family")
+        tipos[row["familia"]] = row["tipo"]
+    codigos = {f: [] for f in tipos}
+    nomes = set()
+    for row in read("paygo_codigos.tsv", ["familia", "codigo", "nome"]):
+        lista = codigos.get(row["familia"])
+        if lista is None or not re.fullmatch(r"-?[0-9]+", row["codigo"]) or not re.fullmatch(r"PW[A-Z]+_[A-Za-z0-9_]+", row["nome"]):
+            raise DataError(f"{row['where']}: bad family, code or name")
+        if row["nome"] in nomes or (lista and int(row["codigo"]) <= lista[-1][0]):
+            raise DataError(f"{row['where']}: repeated name or code out of order")
+        nomes.add(row["nome"])
+        lista.append((int(row["codigo"]), row["nome"]))
+    return tipos, codigos
+
+
+def gen_paygo_codigos_h():
+    tipos, codigos = paygo_familias()
+    out = [MARKER.format("paygo_familias.tsv, paygo_codigos.tsv"), "#pragma once",
+           "// The numeric codes of the PayGo Web library by family, and each family's naming: a code",
+           "// without a name gives the family's prefix and the number.",
+           "#include <cstdint>", "#include <string>", "", "namespace vx::payment::gateways::paygo {", ""]
+    for familia, tipo in tipos.items():
+        for codigo, nome in codigos[familia]:
+            out.append(f"inline constexpr {tipo} {nome} = {codigo};")
+        out += [f"std::string {familia}ToString({tipo} pCodigo);", ""]
+    out.append("}  // namespace vx::payment::gateways::paygo")
+    return out
+
+
+def gen_paygo_tabelas_cpp():
+    tipos, codigos = paygo_familias()
+    redes = read("paygo_redes.tsv", ["codigo", "nome_ip", "nome_web", "cod_satcfe", "cnpj"])
+    linhas = [PAYGO_COMENTARIO]
+    for row in redes:
+        if not re.fullmatch(r"[0-9]{3}", row["codigo"]) or any("|" in row[c] for c in ("nome_ip", "nome_web", "cnpj")):
+            raise DataError(f"{row['where']}: bad network row")
+        linhas.append("|".join(row[c] for c in ("codigo", "nome_ip", "nome_web", "cod_satcfe", "cnpj")))
+    out = [MARKER.format("paygo_redes.tsv, paygo_familias.tsv, paygo_codigos.tsv"),
+           '#include "payment/gateways/paygo/paygo_codigos.h"', '#include "payment/gateways/paygo/paygo_redes.h"', "",
+           "#include <algorithm>", "#include <array>", "#include <string_view>", "",
+           "namespace vx::payment::gateways::paygo {", "",
+           "namespace {", "", "template <typename T>", "struct TNomeCodigoPayGo {", "  T Codigo;",
+           "  std::string_view Nome;", "};", "",
+           "template <typename T, std::size_t N>",
+           "std::string NomeCodigoPayGo(const std::array<TNomeCodigoPayGo<T>, N>& pTabela, T pCodigo, const char* pPrefixo) {",
+           "  const auto it = std::lower_bound(pTabela.begin(), pTabela.end(), pCodigo,",
+           "                                   [](const TNomeCodigoPayGo<T>& a, T b) { return a.Codigo < b; });",
+           "  if (it != pTabela.end() && it->Codigo == pCodigo) return std::string(it->Nome);",
+           "  return pPrefixo + std::to_string(pCodigo);", "}", ""]
+    for familia, tipo in tipos.items():
+        lista = codigos[familia]
+        out.append(f"constexpr std::array<TNomeCodigoPayGo<{tipo}>, {len(lista)}> kNomes{familia} = {{{{")
+        out += [f'    {{{nome}, "{nome}"}},' for _, nome in lista]
+        out += ["}};", ""]
+    out += ["}  // namespace", ""]
+    for familia, tipo in tipos.items():
+        out += [f"std::string {familia}ToString({tipo} pCodigo) {{",
+                f'  return NomeCodigoPayGo(kNomes{familia}, pCodigo, "{familia}_");', "}", ""]
+    out.append("// The built-in network table, as the program carries it.")
+    out.append("const std::string_view kRedesPayGo =")
+    for i, linha in enumerate(linhas):
+        fim = "\\r\\n" if i + 1 < len(linhas) else ""
+        out.append("    " + cpp_string(linha)[:-1] + fim + '"' + (";" if i + 1 == len(linhas) else ""))
+    out += ["", "}  // namespace vx::payment::gateways::paygo"]
+    return out
+
+
 def produce():
     return {
         "src/payment/gateways/tefd_tipo.h": gen_tipos_gp(),
@@ -398,6 +481,8 @@ def produce():
         "src/payment/service/status_venda_soap.h": gen_status_venda_soap(),
         "src/payment/gateways/clisitef/resp_clisitef_campos.cpp": gen_clisitef_campos(),
         "src/payment/gateways/clisitef/clisitef_mensagens.h": gen_clisitef_mensagens(),
+        "src/payment/gateways/paygo/paygo_codigos.h": gen_paygo_codigos_h(),
+        "src/payment/gateways/paygo/paygo_tabelas.cpp": gen_paygo_tabelas_cpp(),
     }
 
 
