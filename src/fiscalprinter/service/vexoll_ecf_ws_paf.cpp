@@ -127,8 +127,8 @@ int32_t TVexollECFWS::ArquivosDaMemoria(bool mfd, const std::string& Arquivo, co
     {
       std::lock_guard lock(Lock());
       DUVIvUZE& ecf = Componente();
+      // The old dump stays until a new one is complete.
       ApagaSeExistePaf(txt);
-      ApagaSeExistePaf(bin);
       core::RegistraLog(mfd ? "Gerando Bloco E01, E02, E14 à E21 - ECF_PafMF_ArquivoMFD"
                             : "Gerando Bloco E01 à E13 - ECF_PafMF_ArquivoMF");
       ecf.SetExibeMensagem(true);
