@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "espiao.h"
 #include "fiscalprinter/files/paf_relatorios.h"
@@ -184,6 +185,47 @@ TEST(RelatoriosPaf, DAVComItemCanceladoEVendedorLongo) {
             "2 itens              Valor Total: R$       21,00\n"
             "\n\n</linha_dupla>\n<ce>É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO</ce>\n</linha_dupla>\n\n\n");
   EXPECT_EQ(LinhasDAVFechamento(1, 3, "", 0, 0)[1], "1 item               Valor Total: R$        3,00");
+}
+
+TEST(RelatoriosPaf, DadosDoProgramaEIdentificacao) {
+  TZUZiAACECF ecf;
+  ecf.SetLinhaDados("BE0913|7|1234,567|20250102030405|9");
+  EXPECT_EQ("BE0913|7|1234,57|20250102030405|9", ecf.LinhaDados());
+  ecf.SetLinhaDados("X|1|2");  // three parts change nothing
+  EXPECT_EQ("BE0913", ecf.NumeroSerie);
+
+  DUVIvUZEIdentificacaoPAF id;
+  id.NumeroLaudo = "L1";
+  id.DataLaudo = kPafDia1;
+  id.Empresa.SetCNPJ("12.345.678/0001-90");
+  id.Empresa.SetIE(" ISENTO ");
+  id.Paf.SetVersao("  1.2.3.4.5.6.7  ");
+  id.Paf.PrincipalExe.SetNome("/opt/vexoll/vexoll-wslocal");
+  id.Paf.PrincipalExe.SetMD5("abcdef0123456789abcdef0123456789ff");
+  id.OutrosArquivos.Add("/opt/vexoll/lib.so");
+  id.ECFsAutorizados.New()->NumeroSerie = "BE0913";
+  EXPECT_EQ("12345678000190", id.Empresa.CNPJ());
+  EXPECT_EQ("ISENTO", id.Empresa.IE());
+  EXPECT_EQ("1.2.3.4.", id.Paf.Versao());  // cut at 10, then trimmed
+  const auto linhas = LinhasRelIdentificacaoPafECF(&id, 1);
+  EXPECT_EQ(0u, PafTesteConta(linhas, "<ce>IDENTIFICACAO DO PAF-ECF</ce>"));
+  for (const char* l : {"LAUDO NUMERO: <n>L1</n>", "EMISSÃO DO LAUDO: <n>02/01/2025</n>", "CNPJ........: 12345678000190",
+                        "Versao......: 1.2.3.4.", "MD-5........: ABCDEF0123456789ABCDEF0123456789", "lib.so",
+                        "BE0913"})
+    EXPECT_EQ(1u, std::count(linhas.begin(), linhas.end(), std::string(l))) << l;
+
+  DUVIvUZEDAVs davs;
+  for (auto [numero, dia, valor] : {std::tuple{"2", kPafDia2, 1.0}, std::tuple{"9", kPafDia1, 2.0},
+                                    std::tuple{"10", kPafDia1, 3.5}}) {
+    auto d = davs.New();
+    d->Numero = numero;
+    d->DtEmissao = dia;
+    d->Valor = valor;
+  }
+  davs.Ordenar();
+  EXPECT_EQ("10", davs[0]->Numero);  // compared as text
+  EXPECT_EQ("2", davs[2]->Numero);
+  EXPECT_DOUBLE_EQ(6.5, davs.ValorTotalAcumulado());
 }
 
 using DAVNoComponente = Componente;

@@ -222,11 +222,14 @@ TEST_F(PafServicoECF, RelatoriosEDAVImpressos) {
   EXPECT_TRUE(ComandoComeca(impressora, "FR"));
 
   // The DAV: an item outside an open report is refused.
-  EXPECT_EQ(Retorno("ECF_DAV_RegistrarItem", "<ACodigo>1</ACodigo><ADescricao>A</ADescricao><AUnid>UN</AUnid>"
-                                             "<AQuantidade>1</AQuantidade><AVlrUnitario>2</AVlrUnitario>"
-                                             "<AVlrDesconto>0</AVlrDesconto><AVlrAcrescimo>0</AVlrAcrescimo>"
-                                             "<ACancelado>false</ACancelado>"),
-            "-1");
+  auto item = [](const char* quantidade) {
+    return Retorno("ECF_DAV_RegistrarItem", std::string("<ACodigo>1</ACodigo><ADescricao>A</ADescricao><AUnid>UN</AUnid>"
+                                                        "<AQuantidade>") + quantidade +
+                                                "</AQuantidade><AVlrUnitario>2</AVlrUnitario><AVlrDesconto>0"
+                                                "</AVlrDesconto><AVlrAcrescimo>0</AVlrAcrescimo>"
+                                                "<ACancelado>false</ACancelado>");
+  };
+  EXPECT_EQ(item("1"), "-1");
   EXPECT_EQ("Efetue a abertura do DAV antes de continuar.", UltimoErro());
   std::string abrir = "<AEmissao>45659.5</AEmissao>";
   for (const char* p : {"ADescrDocumento", "ANumero", "ASituacao", "AVendedor", "AObservacao", "ACNPJCPF", "ANomeCliente",
@@ -234,12 +237,7 @@ TEST_F(PafServicoECF, RelatoriosEDAVImpressos) {
     abrir += std::string("<") + p + ">" + (std::string(p) == "AMarca" ? "FIAT" : "x") + "</" + p + ">";
   ASSERT_EQ(Retorno("ECF_DAV_Abrir", abrir + "<AIndice>3</AIndice>"), "1") << UltimoErro();
   impressora.SetEstado('R');
-  ASSERT_EQ(Retorno("ECF_DAV_RegistrarItem", "<ACodigo>1</ACodigo><ADescricao>A</ADescricao><AUnid>UN</AUnid>"
-                                             "<AQuantidade>2</AQuantidade><AVlrUnitario>2</AVlrUnitario>"
-                                             "<AVlrDesconto>0</AVlrDesconto><AVlrAcrescimo>0</AVlrAcrescimo>"
-                                             "<ACancelado>false</ACancelado>"),
-            "1")
-      << UltimoErro();
+  ASSERT_EQ(item("2"), "1") << UltimoErro();
   ASSERT_EQ(Retorno("ECF_DAV_Fechar", "<Observacao></Observacao>"), "1") << UltimoErro();
   bool marca = false, total = false;
   for (const auto& c : impressora.Comandos()) {
