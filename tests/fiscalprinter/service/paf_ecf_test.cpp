@@ -135,6 +135,22 @@ TEST_F(PafServicoECF, ArquivoMFAssinadoComAChaveDoModuloDeSeguranca) {
   EXPECT_EQ("antigo", test::ReadFile(pasta.Path() + "/a.b/MF.BIN"));
   EXPECT_EQ(30, driver_->GetTimeOut());
 
+  // The dump alone: a failed one keeps the caller's file, a good one replaces it.
+  const std::string dump = "<NomeArquivo>" + pasta.Path() + "/a.b/MF.BIN</NomeArquivo>";
+  EXPECT_EQ(Retorno("ECF_ArquivoMF_Binario_DLL", dump), "-1");
+  EXPECT_EQ("antigo", test::ReadFile(pasta.Path() + "/a.b/MF.BIN"));
+  driver_->falhaBinario = false;
+  EXPECT_EQ(Retorno("ECF_ArquivoMF_Binario_DLL", dump), "1") << UltimoErro();
+  EXPECT_EQ(std::string("\x00\x01\xff", 3), test::ReadFile(pasta.Path() + "/a.b/MF.BIN"));
+  EXPECT_EQ(2, std::distance(std::filesystem::directory_iterator(pasta.Path() + "/a.b"), {}));
+
+  // Only a final date: the empty initial one does not parse, and nothing is asked of the printer.
+  driver_->arquivos.clear();
+  EXPECT_EQ(Retorno("ECF_PafMF_ArquivoMF", "<Arquivo>" + mf + "</Arquivo><DataInicial/><DataFinal>02/01/2025</DataFinal>"),
+            "-1");
+  EXPECT_TRUE(driver_->arquivos.empty());
+  EXPECT_EQ(30, driver_->GetTimeOut());
+
   // Without the key: the generated content stays as ".old", nothing unsigned under the name.
   std::filesystem::remove(ChavePrivada());
   EXPECT_EQ(Retorno("ECF_PafMF_ArquivoMF", "<Arquivo>" + mf + "</Arquivo><DataInicial/><DataFinal/>"), "-1");
