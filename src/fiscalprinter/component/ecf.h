@@ -64,6 +64,10 @@ platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF();
 
 class DUVIvUZE;
 class TZUZiEAD;
+class DUVIvUZEDAVs;
+class DUVIvUZEIdentificacaoPAF;
+class DUVIvUZEInfoPaf;
+struct TZUZiDAVCabecalho;
 // The component a driver belongs to; nullptr when the driver's owner is another kind.
 DUVIvUZE* GetECFComponente(DUVIvUZEClass* driver);
 
@@ -406,6 +410,25 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   // The number of linked credit/debit receipts reversed: the last one, or all with Todos.
   int32_t EstornaCCD(bool Todos);
 
+  // --- the point-of-sale program's printed reports: one managerial report, one copy
+  void PafMF_RelMeiosPagamento(const DUVIvUZEFormasPagamento& FormasPagamento, const std::string& TituloRelatorio,
+                               int32_t IndiceRelatorio);
+  void PafMF_RelDAVEmitidos(DUVIvUZEDAVs& DAVsEmitidos, const std::string& TituloRelatorio, int32_t IndiceRelatorio);
+  void PafMF_RelIdentificacaoPafECF(const DUVIvUZEIdentificacaoPAF* IdentificacaoPaf, int32_t IndiceRelatorio);
+  void PafMF_RelParametrosConfiguracao(const std::string& PerfilRequisitos, int32_t IndiceRelatorio);
+  void PafMF_RelParametrosConfiguracao(const DUVIvUZEInfoPaf* Parametros, int32_t IndiceRelatorio);
+
+  // --- DAV printed as a managerial report
+  void DAV_Abrir(const TZUZiDAVCabecalho& Cabecalho, int32_t AIndice);
+  // Items and closing need the printer in a managerial report.
+  void DAV_RegistrarItem(const std::string& ACodigo, const std::string& ADescricao, const std::string& AUnid,
+                         double AQuantidade, double AVlrUnitario, double AVlrDesconto, double AVlrAcrescimo,
+                         bool ACancelado);
+  // The discount and surcharge are printed apart; the printed total stays the items' sum.
+  void DAV_Fechar(const std::string& AObservacao, double AVlrDesconto, double AVlrAcrescimo);
+  int32_t DAVItemCount() const { return FDAVItemCount; }
+  double DAVTotal() const { return FDAVTotal; }
+
   // --- formatting tags and code page
   // Single-byte text in and out; with CodificarPaginaDeCodigo the UTF-8 text is first turned
   // into the printer's code page.
@@ -452,6 +475,10 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   std::string fsMensagemRodape;
   bool fsIdentificarOperador = true;
   int32_t fsIndiceGerencial = 0;
+  int32_t FDAVItemCount = 0;
+  double FDAVTotal = 0;
+  // One DAV block: its lines joined by CR LF.
+  void DAVEnvia(const std::vector<std::string>& Linhas);
   std::unique_ptr<TZUZiEAD> fsEADInterno;
   std::function<void(const std::string& Arquivo)> fsOnPAFCalcEAD;
   std::function<void(std::string& Chave)> fsOnPAFGetKeyRSA;

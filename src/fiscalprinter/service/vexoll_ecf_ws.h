@@ -85,6 +85,10 @@ class TVexollECFWS : public platform::soap::GuardedService {
     if (erro) return Guarded([&]() -> int32_t { std::rethrow_exception(erro); });
     return Guarded(std::forward<F>(body));
   }
+  // Signs the generated file with the security module's key: a signature line it has is
+  // replaced. On a failure the generated content stays as "<name>.old" and nothing unsigned
+  // stands under the name; raises "Não foi possivel Assinar arquivo." CR LF and the reason.
+  void AssinaArquivoEAD(const std::string& Arquivo);
   // The pause between polls and the number of polls after the first (2 s and 100 in service).
   void SetEsperaEstadoLivre(std::chrono::milliseconds intervalo, int32_t tentativas);
 
@@ -103,6 +107,14 @@ class TVexollECFWS : public platform::soap::GuardedService {
   static AnsiString ArquivoLogAceito(const AnsiString& ArqLog);
   // The movement date as text; a printer that gives none answers its current date.
   static std::string TextoDataMovimento(DUVIvUZE& ecf);
+  // A binary dump written beside the file and put in its place only once complete.
+  static void DespejoAoLado(const std::string& Arquivo, const std::function<void(const std::string&)>& despejo);
+  // The fiscal (MF) or detail (MFD) memory's text file, signed, and its binary dump.
+  int32_t ArquivosDaMemoria(bool mfd, const std::string& Arquivo, const std::string& Inicial,
+                            const std::string& Final);
+  // The purpose of an MFD file: finMFD when the list gives no kind.
+  static DUVIvUZEFinalizaArqMFD FinalidadeMFD(const TArrayZUZiECFTipoDocumento& Documentos, int32_t Finalidade);
+  static DUVIvUZETipoDocumentoSet DocumentosOuTodos(const TArrayZUZiECFTipoDocumento& Documentos);
   // A code page number, which must fit the component's 16 bits.
   static uint16_t PaginaDeCodigoAceita(int32_t PaginaDeCodigo);
 

@@ -79,6 +79,14 @@ int32_t TVexollECFWS::ECF_LeituraX() {
   });
 }
 
+int32_t TVexollECFWS::ECF_PafMF_LX_Impressao() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LX_Impressao();
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_ReducaoZ(AnsiString date) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
@@ -488,6 +496,7 @@ VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS3) {
   VX_SOAP_OP(ECF_LeituraMemoriaFiscalSerialData, "DataInicial, DataFinal, Simplificada, Buffer");
   VX_SOAP_OP(ECF_LeituraMemoriaFiscalArquivoData, "DataInicial, DataFinal, NomeArquivo, Simplificada");
   VX_SOAP_OP(ECF_LeituraX);
+  VX_SOAP_OP(ECF_PafMF_LX_Impressao);
   VX_SOAP_OP(ECF_ReducaoZ, "date");
   VX_SOAP_OP(ECF_GetDadosReducaoZ, "Buffer");
   VX_SOAP_OP(ECF_GetDadosUltimaReducaoZ, "Buffer");

@@ -53,6 +53,214 @@ int32_t TVexollECFWS::ECF_DadosReducaoZClass_MontaDadosReducaoZ(AnsiString& Buff
   });
 }
 
+int32_t TVexollECFWS::ECF_IdentificaPAF(AnsiString NomeVersao, AnsiString MD5) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.IdentificaPAF(NomeVersao, MD5);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_GerarCAT52(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_GerarCAT52(DataSoap(DataInicial), DataSoap(DataFinal), CaminhoArquivo);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_DoAtualizarValorGT() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.DoAtualizarValorGT();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_DoVerificaValorGT() {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.DoVerificaValorGT();
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ArquivoMF_Binario_DLL(AnsiString NomeArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    DespejoAoLado(NomeArquivo, [&](const std::string& f) { ecf.ArquivoMF_Binario_DLL(f); });
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFC_Cotepe1704(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFC_Cotepe1704(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFC_Cotepe1704_CRZ(int32_t CRZInicial, int32_t CRZFinal, AnsiString PathArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFC_Cotepe1704(CRZInicial, CRZFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFC_Espelho(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFC_Espelho(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFC_Espelho_CRZ(int32_t CRZInicial, int32_t CRZFinal, AnsiString PathArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFC_Espelho(CRZInicial, CRZFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFC_Impressao(AnsiString DataInicial, AnsiString DataFinal) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFC_Impressao(DataSoap(DataInicial), DataSoap(DataFinal));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFC_Impressao_CRZ(int32_t CRZInicial, int32_t CRZFinal) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFC_Impressao(CRZInicial, CRZFinal);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFS_Espelho(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFS_Espelho(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFS_Espelho_CRZ(int32_t CRZInicial, int32_t CRZFinal, AnsiString PathArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFS_Espelho(CRZInicial, CRZFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFS_Impressao(AnsiString DataInicial, AnsiString DataFinal) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFS_Impressao(DataSoap(DataInicial), DataSoap(DataFinal));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_LMFS_Impressao_CRZ(int32_t CRZInicial, int32_t CRZFinal) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_LMFS_Impressao(CRZInicial, CRZFinal);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_MFD_Cotepe1704(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_MFD_Cotepe1704(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_MFD_Cotepe1704_COO(int32_t COOInicial, int32_t COOFinal, AnsiString PathArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_MFD_Cotepe1704(COOInicial, COOFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ArquivoMFD_Binario_DLL(AnsiString NomeArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    DespejoAoLado(NomeArquivo, [&](const std::string& f) { ecf.ArquivoMFD_Binario_DLL(f); });
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ArquivoMFD_DLL(AnsiString DataInicial, AnsiString DataFinal, AnsiString Arquivo, TArrayZUZiECFTipoDocumento Documentos, int32_t Finalidade) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ArquivoMFD_DLL(DataSoap(DataInicial), DataSoap(DataFinal), Arquivo, {docTodos}, FinalidadeMFD(Documentos, Finalidade)); AssinaArquivoEAD(std::string(Arquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_ArquivoMFD_DLL_COO(int32_t COOInicial, int32_t COOFinal, AnsiString Arquivo, TArrayZUZiECFTipoDocumento Documentos, int32_t Finalidade, int32_t TipoContador) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    static_cast<void>(TipoContador); ecf.ArquivoMFD_DLL(COOInicial, COOFinal, Arquivo, {docTodos}, FinalidadeMFD(Documentos, Finalidade), tpcCOO); AssinaArquivoEAD(std::string(Arquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_EspelhoMFD_DLL(AnsiString DataInicial, AnsiString DataFinal, AnsiString Arquivo, TArrayZUZiECFTipoDocumento Documentos) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().EspelhoMFD_DLL(DataSoap(DataInicial), DataSoap(DataFinal), Arquivo, DocumentosOuTodos(Documentos)); AssinaArquivoEAD(std::string(Arquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_EspelhoMFD_DLL_COO(int32_t COOInicial, int32_t COOFinal, AnsiString Arquivo, TArrayZUZiECFTipoDocumento Documentos) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.ECF().EspelhoMFD_DLL(COOInicial, COOFinal, Arquivo, DocumentosOuTodos(Documentos)); AssinaArquivoEAD(std::string(Arquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_MFD_Espelho(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_MFD_Espelho(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_PafMF_MFD_Espelho_COO(int32_t COOInicial, int32_t COOFinal, AnsiString PathArquivo) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.PafMF_MFD_Espelho(COOInicial, COOFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_DAV_RegistrarItem(AnsiString ACodigo, AnsiString ADescricao, AnsiString AUnid, double AQuantidade, double AVlrUnitario, double AVlrDesconto, double AVlrAcrescimo, bool ACancelado) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.DAV_RegistrarItem(ACodigo, ADescricao, AUnid, AQuantidade, AVlrUnitario, AVlrDesconto, AVlrAcrescimo, ACancelado);
+    return 1;
+  });
+}
+
+int32_t TVexollECFWS::ECF_DAV_Fechar(AnsiString Observacao) {
+  return Guarded([&]() -> int32_t {
+    DUVIvUZE& ecf = Componente();
+    ecf.DAV_Fechar(Observacao, 0, 0);
+    return 1;
+  });
+}
+
 int32_t TVexollECFWS::ECF_AbreRelatorioGerencial(int32_t Indice) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
@@ -253,6 +461,37 @@ VX_SOAP_OPERATIONS(TVexollECFWS, OperacoesVexollECFWS4) {
   VX_SOAP_OP(ECF_DadosReducaoZClass_GetFPG, "retFormaPagamento, index");
   VX_SOAP_OP(ECF_DadosReducaoZClass_CalculaValoresVirtuais);
   VX_SOAP_OP(ECF_DadosReducaoZClass_MontaDadosReducaoZ, "Buffer");
+  VX_SOAP_OP(ECF_IdentificaPAF, "NomeVersao, MD5");
+  VX_SOAP_OP(ECF_PafMF_GerarCAT52, "DataInicial, DataFinal, CaminhoArquivo");
+  VX_SOAP_OP(ECF_DoAtualizarValorGT);
+  VX_SOAP_OP(ECF_DoVerificaValorGT);
+  VX_SOAP_OP(ECF_ArquivoMF_Binario_DLL, "NomeArquivo");
+  VX_SOAP_OP(ECF_PafMF_ArquivoMF, "Arquivo, DataInicial, DataFinal");
+  VX_SOAP_OP(ECF_PafMF_LMFC_Cotepe1704, "DataInicial, DataFinal, CaminhoArquivo");
+  VX_SOAP_OP(ECF_PafMF_LMFC_Cotepe1704_CRZ, "CRZInicial, CRZFinal, PathArquivo");
+  VX_SOAP_OP(ECF_PafMF_LMFC_Espelho, "DataInicial, DataFinal, CaminhoArquivo");
+  VX_SOAP_OP(ECF_PafMF_LMFC_Espelho_CRZ, "CRZInicial, CRZFinal, PathArquivo");
+  VX_SOAP_OP(ECF_PafMF_LMFC_Impressao, "DataInicial, DataFinal");
+  VX_SOAP_OP(ECF_PafMF_LMFC_Impressao_CRZ, "CRZInicial, CRZFinal");
+  VX_SOAP_OP(ECF_PafMF_LMFS_Espelho, "DataInicial, DataFinal, CaminhoArquivo");
+  VX_SOAP_OP(ECF_PafMF_LMFS_Espelho_CRZ, "CRZInicial, CRZFinal, PathArquivo");
+  VX_SOAP_OP(ECF_PafMF_LMFS_Impressao, "DataInicial, DataFinal");
+  VX_SOAP_OP(ECF_PafMF_LMFS_Impressao_CRZ, "CRZInicial, CRZFinal");
+  VX_SOAP_OP(ECF_PafMF_MFD_Cotepe1704, "DataInicial, DataFinal, CaminhoArquivo");
+  VX_SOAP_OP(ECF_PafMF_MFD_Cotepe1704_COO, "COOInicial, COOFinal, PathArquivo");
+  VX_SOAP_OP(ECF_ArquivoMFD_Binario_DLL, "NomeArquivo");
+  VX_SOAP_OP(ECF_PafMF_ArquivoMFD, "Arquivo, COOInicial, COOFinal");
+  VX_SOAP_OP(ECF_ArquivoMFD_DLL, "DataInicial, DataFinal, Arquivo, Documentos, Finalidade");
+  VX_SOAP_OP(ECF_ArquivoMFD_DLL_COO, "COOInicial, COOFinal, Arquivo, Documentos, Finalidade, TipoContador");
+  VX_SOAP_OP(ECF_EspelhoMFD_DLL, "DataInicial, DataFinal, Arquivo, Documentos");
+  VX_SOAP_OP(ECF_EspelhoMFD_DLL_COO, "COOInicial, COOFinal, Arquivo, Documentos");
+  VX_SOAP_OP(ECF_PafMF_MFD_Espelho, "DataInicial, DataFinal, CaminhoArquivo");
+  VX_SOAP_OP(ECF_PafMF_MFD_Espelho_COO, "COOInicial, COOFinal, PathArquivo");
+  VX_SOAP_OP(ECF_DAV_Abrir, "AEmissao, ADescrDocumento, ANumero, ASituacao, AVendedor, AObservacao, ACNPJCPF, ANomeCliente, AEndereco, ANumFabricacao, AMarca, AModelo, AAno, APlaca, ARenavam, AIndice");
+  VX_SOAP_OP(ECF_DAV_RegistrarItem, "ACodigo, ADescricao, AUnid, AQuantidade, AVlrUnitario, AVlrDesconto, AVlrAcrescimo, ACancelado");
+  VX_SOAP_OP(ECF_DAV_Fechar, "Observacao");
+  VX_SOAP_OP(ECF_PafMF_RelDAVEmitidos, "DAVsEmitidos, Index, TituloRelatorio, IndiceRelatorio");
+  VX_SOAP_OP(ECF_PafMF_RelMeiosPagamento, "formasPagamento, Index, TituloRelatorio, IndiceRelatorio");
   VX_SOAP_OP(ECF_AbreRelatorioGerencial, "Indice");
   VX_SOAP_OP(ECF_FechaRelatorio);
   VX_SOAP_OP(ECF_LinhaRelatorioGerencial, "Linha, IndiceBMP");

@@ -36,6 +36,27 @@ struct TFormaPagamentoRec {
 };
 VX_SOAP_CLASS(TFormaPagamentoRec, "VXUVexollECFWSIntf", Indice, Descricao, PermiteVinculado, Total, Data, TipoDoc)
 
+using TArrayFormaPagamentoRec = std::vector<std::shared_ptr<TFormaPagamentoRec>>;
+
+// One emitted DAV, as the POS lists them for their printed report.
+struct TDAVsRec {
+  platform::AnsiString Numero;
+  int32_t COO_Cupom = 0;
+  int32_t COO_Dav = 0;
+  platform::AnsiString Titulo;
+  double Valor = 0;
+  double DtEmissao = 0;  // days since 30 December 1899
+};
+VX_SOAP_CLASS(TDAVsRec, "VXUVexollECFWSIntf", Numero, COO_Cupom, COO_Dav, Titulo, Valor, DtEmissao)
+using TArrayTDAVsRec = std::vector<std::shared_ptr<TDAVsRec>>;
+
+VX_SOAP_ENUM(DUVIvUZETipoDocumento, "VXUVexollECFWSIntf", docRZ, docLX, docCF, docCFBP, docCupomAdicional,
+             docCFCancelamento, docCCD, docAdicionalCCD, docSegViaCCD, docReimpressaoCCD, docEstornoCCD, docCNF,
+             docCNFCancelamento, docSangria, docSuprimento, docEstornoPagto, docRG, docLMF, docTodos, docNenhum)
+using TArrayZUZiECFTipoDocumento = std::vector<DUVIvUZETipoDocumento>;
+// The kinds of the list, each once; ordinals above 31 are left out.
+DUVIvUZETipoDocumentoSet ArrayDocumento2Set(const TArrayZUZiECFTipoDocumento& Documentos);
+
 struct TComprovanteNaoFiscalRec {
   platform::AnsiString Indice;
   platform::AnsiString Descricao;

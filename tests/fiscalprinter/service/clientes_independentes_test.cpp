@@ -3,6 +3,7 @@
 // on the printer played on a pseudo-terminal; gSOAP's wsdl2h and soapcpp2 accept it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -49,7 +50,7 @@ TEST_F(ClientesECF, TheWsdlListsTheDeclaredOperationsInTheTablesOrder) {
     const size_t inicio = linha.find('\t') + 1;
     declaradas.push_back(linha.substr(inicio, linha.find('\t', inicio) - inicio));
   }
-  ASSERT_FALSE(declaradas.empty());
+  ASSERT_EQ(declaradas.size(), 332u);  // the whole interface
   EXPECT_EQ(declaradas.front(), "ECF_GetUltimoErro");
   EXPECT_EQ(declaradas.back(), "GetMsgErro");
 
@@ -110,6 +111,27 @@ print(r["return"], r["Buffer"])
   EXPECT_EQ(impressora.Comandos(),
             (std::vector<std::string>{"ES", "AC", "VI10|SABAO|01|3.00|2.50", "VI11|AGUA|01|1.00|1.99", "ST0.00",
                                       "PG01|10.00|0", "FC\n|0", "FR", "AR3", "RLTOTAL\r\nFIM|0", "FR", "XX"}));
+}
+
+TEST_F(ClientesECF, ZeepSendsTheDAVListAndTheDocumentKinds) {
+  ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
+  ImpressoraPty impressora;
+  test::TempDir dir;
+  test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
+  test::WriteFile(dir / "client.py", kClienteZeep + R"PY(s = client.bind("IVexollECFWSservice", "IVexollECFWSPort")
+dav = client.get_type("ns0:TDAVsRec")(Numero="7", COO_Cupom=2, COO_Dav=1, Titulo="ORC", Valor=10.5, DtEmissao=45659)
+davs = client.get_type("ns0:ArrayOfTDAVsRec")([dav])
+kinds = client.get_type("ns0:ArrayOfDUVIvUZETipoDocumento")(["docCF", "docTodos"])
+print(s.ECF_SetModelo("ecfYanco"), s.ECF_SetPorta(sys.argv[2]), s.ECF_Ativar())
+print(s.ECF_PafMF_RelDAVEmitidos(davs, 0, "", 0), s.ECF_GetUltimoErro("")["Buffer"])
+print(s.ECF_PafMF_RelDAVEmitidos(davs, 1, "", 4), s.ECF_EspelhoMFD_DLL_COO(1, 2, "x", kinds))
+)PY");
+  auto r = test::Run({"/usr/bin/python3", "client.py", Url("/wsdl/IVexollECFWS"), impressora.Porta()},
+                     std::chrono::seconds(90), {}, dir.Path());
+  EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_EQ(r.Out, "1 1 1\n-1 O Número de DAVs precisa ser maior que zero\n1 -1\n") << r.Err;
+  const std::vector<std::string> comandos = impressora.Comandos();
+  EXPECT_NE(std::find(comandos.begin(), comandos.end(), "AR4"), comandos.end());
 }
 
 TEST_F(ClientesECF, ZeepReadsThePrintersTablesAsRecordsAndTexts) {
