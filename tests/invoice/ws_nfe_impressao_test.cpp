@@ -120,6 +120,7 @@ class WSNFeImpressaoTest : public test_nfe::PastaProgramaTest {
     ImpressaoFiscal().Set([this] { return std::make_shared<ImpImpressao>(reg_); });
     ws_ = std::make_unique<TWSNFe>(enums::miEpson);
     ws_->setPorta(dir_ / "fio.bin");
+    ws_->PosPrinter().Device().SetSendBytesInterval(0);  // a file needs no pause between writes
     ws_->Ativar();
   }
   void TearDown() override {
