@@ -114,6 +114,7 @@ TEST(EventoReader, FormsOfTheEventXml) {
     EXPECT_EQ(item.RetInfEvento.cStat, c.cStat);
     EXPECT_EQ(item.RetInfEvento.nProt, c.nProt);
     EXPECT_EQ(item.RetInfEvento.CNPJDest, c.dest);
+    EXPECT_EQ(item.RetInfEvento.chNFePend.Count(), 0);  // pending keys stay with the reader
   }
 }
 
