@@ -79,7 +79,7 @@ TEST_F(GeradorNfeTest, AnEmissionAtMidnightIsMovedToThreeOClock) {
   EXPECT_DOUBLE_EQ(Gerar(umSegundo).Ide.dEmi, umSegundo);
 }
 
-platform::TXSDateTime Xsd(const std::string& texto) {
+platform::TXSDateTime GeradorXsd(const std::string& texto) {
   platform::TXSDateTime v;
   EXPECT_TRUE(platform::TryParseXsdDateTime(texto, v)) << texto;
   return v;
@@ -88,12 +88,12 @@ platform::TXSDateTime Xsd(const std::string& texto) {
 TEST_F(GeradorNfeTest, AZonedEmissionIsTheInstantOnTheEmittersClockAndIsNotMoved) {
   // The fixture's emitter is in São Paulo (UTC-3); 03:00 UTC is its midnight, an instant
   // and not a date without a time.
-  const TNFe& n = Gerar(Xsd("2026-12-14T03:00:00Z"));
+  const TNFe& n = Gerar(GeradorXsd("2026-12-14T03:00:00Z"));
   EXPECT_EQ(platform::FormatXsdDateTime(n.Ide.dEmi), "2026-12-14T00:00:00.000");
   EXPECT_EQ(platform::FormatXsdDateTime(n.Ide.dSaiEnt), "2026-12-14T00:00:00.000");
-  EXPECT_EQ(platform::FormatXsdDateTime(Gerar(Xsd("2026-12-14T13:20:30.500+05:30")).Ide.dEmi),
+  EXPECT_EQ(platform::FormatXsdDateTime(Gerar(GeradorXsd("2026-12-14T13:20:30.500+05:30")).Ide.dEmi),
             "2026-12-14T04:50:30.500");
-  EXPECT_EQ(platform::FormatXsdDateTime(Gerar(Xsd("2026-12-14T13:20:30")).Ide.dEmi), "2026-12-14T13:20:30.000");
+  EXPECT_EQ(platform::FormatXsdDateTime(Gerar(GeradorXsd("2026-12-14T13:20:30")).Ide.dEmi), "2026-12-14T13:20:30.000");
 }
 
 // Each state's clock for a date-time with a zone, under the writer's modes: what the note
@@ -127,12 +127,12 @@ TEST(HoraFiscalDaUF, AZonedValueIsTheInstantOnTheStatesClock) {
       {"2026-12-14T13:20:30Z", "SP", &manual, "2026-12-14T14:20:30.000"},
   };
   for (const Caso& c : casos) {
-    const platform::TXSDateTime dado = Xsd(c.dado);
+    const platform::TXSDateTime dado = GeradorXsd(c.dado);
     const platform::TDateTime local = HoraFiscalDaUF(dado, c.uf, *c.conf);
     EXPECT_EQ(platform::FormatXsdDateTime(local), c.esperado) << c.dado << " " << c.uf;
     if (!dado.HasZone) continue;
     const platform::TXSDateTime escrito =
-        Xsd(platform::FormatXsdDateTime(local).substr(0, 19) + GetUTC(c.uf, local, *c.conf));
+        GeradorXsd(platform::FormatXsdDateTime(local).substr(0, 19) + GetUTC(c.uf, local, *c.conf));
     EXPECT_EQ(platform::FormatXsdDateTime(escrito.UTC()), platform::FormatXsdDateTime(dado.UTC()))
         << c.dado << " " << c.uf;
   }
@@ -140,7 +140,7 @@ TEST(HoraFiscalDaUF, AZonedValueIsTheInstantOnTheStatesClock) {
   torto.SetModoDeteccao(tzManual);
   torto.SetTimeZoneStr("-0300");
   try {
-    HoraFiscalDaUF(Xsd("2026-12-14T13:20:30Z"), "SP", torto);
+    HoraFiscalDaUF(GeradorXsd("2026-12-14T13:20:30Z"), "SP", torto);
     ADD_FAILURE() << "an offset the writer cannot print was taken";
   } catch (const platform::Exception& e) {
     EXPECT_EQ(e.Message(), "Fuso horário inválido: \"-0300\"");

@@ -12,7 +12,9 @@
 #include "core/settings/ini_file.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/mascara_log.h"
+#include "devices/posprinter/pos_printer.h"
 #include "invoice/builder/gerador_nfe.h"
+#include "invoice/component/impressao_fiscal.h"
 #include "invoice/factory/zuzi_nfe_helper.h"
 #include "invoice/xml/constantes_xml.h"
 #include "platform/exception.h"
@@ -109,7 +111,12 @@ TZUZiNFe& TWSNFe::Componente() {
   return *ZUZiNFe;
 }
 
-TWSNFe::~TWSNFe() = default;
+TWSNFe::~TWSNFe() {
+  try {
+    if (FPosPrinter && FPosPrinter->GetAtivo()) FPosPrinter->Desativar();
+  } catch (const std::exception&) {
+  }
+}
 
 std::unique_ptr<TZUZiNFe> TWSNFe::InicializaTZUZiNFe() {
   auto nfe = TVexollZUZiHelper::CreateTZUZiNFePadrao(enums::mdNFCe);

@@ -1,20 +1,32 @@
 #pragma once
-// TWSNFe: the invoice road. A POS transaction XML (plain or Base64) is read, its first
-// electronic document built into a signed NFC-e/NF-e, and the XML (or a "**ABORTE** " text)
-// answered. A facade made for one call is used once and dropped.
+// TWSNFe: the invoice road and the fiscal document prints. A POS transaction XML (plain or
+// Base64) is read, its first electronic document built into a signed NFC-e/NF-e, and the XML
+// (or a "**ABORTE** " text) answered; a facade made for one call is used once and dropped.
+// The printing service keeps one facade for the process: its receipt printer, DANFE and SAT
+// extract printer are made on first use, and one print runs at a time.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "enums/t_enum.h"
 #include "invoice/component/zuzi_nfe.h"
+#include "platform/currency.h"
 #include "platform/datetime.h"
 
+namespace vx::devices {
+class TZUZiPosPrinter;
+}
+
 namespace vx::invoice {
+
+class IDANFeBobina;
+class ISATExtrato;
 
 class TWSNFe {
  public:
   TWSNFe();
+  explicit TWSNFe(enums::TEnumModeloImpressora pModelo);
   ~TWSNFe();
   TWSNFe(const TWSNFe&) = delete;
   TWSNFe& operator=(const TWSNFe&) = delete;
@@ -37,8 +49,59 @@ class TWSNFe {
                          const std::string& pPathCertificado, const platform::TXSDateTime& pDataEmissao,
                          const platform::TXSDateTime& pDataContingencia);
 
+  // --- prints: each answering operation answers "OK" or its failure text, never raises ---
+  void Ativar();
+  void Desativar();
+  bool getAtivo();
+  void AbrirGaveta();
+  void CortarPapel();
+  std::string imprimeDANFE(const std::string& pXMLSefaz, const std::string& pTextoRodape);
+  std::string imprimeDANFE(const std::string& pXMLSefaz, const std::string& pTextoRodape,
+                           const std::string& pImpressora);
+  std::string imprimeDANFENM(const std::string& pXMLSefaz, const std::string& pTextoRodape,
+                             const std::string& pImpressora);
+  std::string imprimeTextoNaoFiscal(const std::string& pTexto);
+  std::string ImprimirCupomDeDesconto(const std::string& pJSONCupons);
+  std::string ImprimirEVENTO(const std::string& pXMLEvento, const std::string& pXMLNota);
+  std::string ImprimirExtratoCFeSAT(const std::string& pXMLVen, const std::string& pImpressora = "");
+  std::string ImprimirExtratoResumidoCFeSAT(const std::string& pXMLVen, const std::string& pImpressora = "");
+  std::string ImprimirExtratoCancelamento(const std::string& pXMLCanc, const std::string& pXMLVen);
+
+  // Settings of the receipt printer and of the DANFE (the DANFE's answer their defaults
+  // while fiscal document printing is missing).
+  std::string getPorta();
+  void setPorta(const std::string& Value);
+  bool getCortaPapel();
+  void setCortaPapel(bool Value);
+  int32_t getNumCopias();
+  void setNumCopias(int32_t Value);
+  std::string getLogo();
+  void setLogo(const std::string& Value);
+  platform::Currency getvTroco();
+  void setvTroco(platform::Currency Value);
+  bool getUsaCodigoEanImpressao();
+  void setUsaCodigoEanImpressao(bool Value);
+
+  // The receipt printer, made on first use.
+  devices::TZUZiPosPrinter& PosPrinter();
+
  private:
+  std::string ImprimirDANFERelatorio(const std::string& pXMLSefaz, const std::string& pTextoRodape,
+                                     const std::string& pImpressora, bool pNotaManual);
+  std::string ImprimirExtrato(const char* pNome, const std::string& pXMLCanc, const std::string& pXMLVen);
+  std::shared_ptr<IDANFeBobina> DANFeBobina();
+  std::shared_ptr<IDANFeBobina> DANFeBobinaSeExiste();
+  ISATExtrato& SAT();
+
   std::unique_ptr<TZUZiNFe> ZUZiNFe;
+  // Taken around every print: the SOAP threads and the JSON API share the facade and its
+  // components, and a second print waits for the first.
+  std::recursive_mutex FLock;
+  enums::TEnumModeloImpressora FModelo = enums::miNenhuma;
+  std::shared_ptr<devices::TZUZiPosPrinter> FPosPrinter;
+  std::shared_ptr<IDANFeBobina> ZUZiNFeDANFeESCPOS;
+  std::unique_ptr<ISATExtrato> FZUZiSAT;
+  bool FImprimeCodigoEan = false;
 };
 
 }  // namespace vx::invoice

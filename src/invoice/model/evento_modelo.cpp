@@ -130,7 +130,9 @@ void TRetInfEvento::Assign(const TRetInfEvento& Source) {
 
 void TInfEventoCollectionItem::Assign(const TInfEventoCollectionItem& Source) {
   InfEvento.Assign(Source.InfEvento);
+  signature.Assign(Source.signature);
   RetInfEvento.Assign(Source.RetInfEvento);
+  XML = Source.XML;
 }
 
 void TInfEventoCollection::Assign(const TInfEventoCollection& Source) {
@@ -138,7 +140,10 @@ void TInfEventoCollection::Assign(const TInfEventoCollection& Source) {
 }
 
 void TEventoNFe::Assign(const TEventoNFe& Source) {
+  idLote = Source.idLote;
   Evento.Assign(Source.Evento);
+  Versao = Source.Versao;
+  XmlEnvio = Source.XmlEnvio;
 }
 
 void TRetInutNFe::Assign(const TRetInutNFe& Source) {

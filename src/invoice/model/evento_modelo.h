@@ -9,6 +9,7 @@
 #include "invoice/vocab/nfe_codigos.h"
 #include "invoice/vocab/eventos.h"
 #include "invoice/model/colecao.h"
+#include "invoice/model/proc_nfe_dados.h"
 #include "platform/currency.h"
 #include "platform/datetime.h"
 
@@ -308,13 +309,17 @@ class TRetInfEvento {
 class TInfEventoCollectionItem {
  public:
   TInfEvento InfEvento;
+  TSignatureValores signature;
   TRetInfEvento RetInfEvento;
+  std::string XML;  // the event XML as given
   void Assign(const TInfEventoCollectionItem& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
   void Percorrer(V& v) {
     v("InfEvento", InfEvento);
+    v("signature", signature);
     v("RetInfEvento", RetInfEvento);
+    v("XML", XML);
   }
 };
 
@@ -329,12 +334,20 @@ class TInfEventoCollection : public TColecao<TInfEventoCollectionItem> {
 // the component's event list: each event with the authority's answer
 class TEventoNFe {
  public:
+  int64_t idLote = 0;
   TInfEventoCollection Evento;
+  std::string Versao;
+  std::string XmlEnvio;
+  bool LerXMLFromString(const std::string& AXML);  // appends one event read from AXML; false when it did not read
+  bool LerXML(const std::string& CaminhoArquivo);  // the file's text lines joined with CR LF, read as LerXMLFromString
   void Assign(const TEventoNFe& Source);
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
   void Percorrer(V& v) {
+    v("idLote", idLote);
     v("Evento", Evento);
+    v("Versao", Versao);
+    v("XmlEnvio", XmlEnvio);
   }
 };
 

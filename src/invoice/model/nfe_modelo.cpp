@@ -194,13 +194,6 @@ void TautXMLCollection::Assign(const TautXMLCollection& Source) {
   AssignItems(Source);
 }
 
-void TSignatureValores::Assign(const TSignatureValores& Source) {
-  URI = Source.URI;
-  DigestValue = Source.DigestValue;
-  SignatureValue = Source.SignatureValue;
-  X509Certificate = Source.X509Certificate;
-}
-
 TNFe::TNFe() {
   Emit.EnderEmit.xPais = "BRASIL";
   Emit.EnderEmit.cPais = 1058;

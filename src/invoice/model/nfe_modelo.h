@@ -12,6 +12,7 @@
 #include "invoice/model/nfe_itens.h"
 #include "invoice/model/nfe_totais.h"
 #include "invoice/model/proc_nfe.h"
+#include "invoice/model/proc_nfe_dados.h"
 #include "platform/currency.h"
 #include "platform/datetime.h"
 
@@ -461,24 +462,6 @@ class TautXMLCollection : public TColecao<TautXMLCollectionItem> {
   // Hands every stored member, by name, to v; a collection's items are not included.
   template <class V>
   void Percorrer(V&) {}
-};
-
-// the values of the document's XML signature
-class TSignatureValores {
- public:
-  std::string URI;
-  std::string DigestValue;
-  std::string SignatureValue;
-  std::string X509Certificate;
-  void Assign(const TSignatureValores& Source);
-  // Hands every stored member, by name, to v; a collection's items are not included.
-  template <class V>
-  void Percorrer(V& v) {
-    v("URI", URI);
-    v("DigestValue", DigestValue);
-    v("SignatureValue", SignatureValue);
-    v("X509Certificate", X509Certificate);
-  }
 };
 
 // one NF-e or NFC-e of layout 4.00, owned as one tree; Assign gives an independent copy

@@ -22,4 +22,11 @@ void TProcNFeValores::Assign(const TProcNFeValores& Source) {
   XML_prot = Source.XML_prot;
 }
 
+void TSignatureValores::Assign(const TSignatureValores& Source) {
+  URI = Source.URI;
+  DigestValue = Source.DigestValue;
+  SignatureValue = Source.SignatureValue;
+  X509Certificate = Source.X509Certificate;
+}
+
 }  // namespace vx::invoice

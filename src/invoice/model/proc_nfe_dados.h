@@ -56,4 +56,22 @@ class TProcNFeValores {
   }
 };
 
+// the values of an XML signature (of a note or an event)
+class TSignatureValores {
+ public:
+  std::string URI;
+  std::string DigestValue;
+  std::string SignatureValue;
+  std::string X509Certificate;
+  void Assign(const TSignatureValores& Source);
+  // Hands every stored member, by name, to v; a collection's items are not included.
+  template <class V>
+  void Percorrer(V& v) {
+    v("URI", URI);
+    v("DigestValue", DigestValue);
+    v("SignatureValue", SignatureValue);
+    v("X509Certificate", X509Certificate);
+  }
+};
+
 }  // namespace vx::invoice

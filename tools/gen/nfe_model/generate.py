@@ -57,6 +57,7 @@ PLAIN = {
     "text": "std::string",
     "bytes": "std::string",
     "int": "int32_t",
+    "int64": "int64_t",
     "money": "platform::Currency",
     "decimal": "double",
     "datetime": "platform::TDateTime",
@@ -146,7 +147,7 @@ def initializer(member, role):
         return f" = {d}" if d else ""
     if member.kind == "money":
         return f" = platform::Currency::FromInt({d})" if d else ""
-    if member.kind in ("int", "decimal", "datetime"):
+    if member.kind in ("int", "int64", "decimal", "datetime"):
         return f" = {d}" if d else (" = 0" if member.kind != "datetime" else "")
     return ""
 
