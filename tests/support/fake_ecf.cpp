@@ -281,6 +281,7 @@ std::map<std::string, RespostaFake> PerfilEpsonSaudavel() {
       {"0542", campos({"T01", "1800", "000000001000", "S01", "0500", "0", "T02"})},  // 2 rates (+ a stray field)
       {"0901", campos({"3"})},                                          // payment forms defined
       {"050D", campos({"DINHEIRO", "N"})},                              // each payment form
+      {"0902", campos({"SANGRIA", "000000000000", "0"})},               // each receipt kind or total
   };
 }
 
