@@ -259,6 +259,8 @@ std::map<std::string, RespostaFake> PerfilEpsonSaudavel() {
     return r;
   };
   std::vector<std::string> capacidades(15, "N");
+  RespostaFake livre = campos({"0"});
+  livre.StatusFiscal = 0xC000;
   return {
       {"0905", campos({"56"})},                                         // columns
       {"0585", campos({"3", "2"})},                                     // decimals of quantity and price
@@ -271,7 +273,15 @@ std::map<std::string, RespostaFake> PerfilEpsonSaudavel() {
       {"0A06", campos({})},                                             // coupon closed
       {"0A18", campos({})},                                             // coupon cancelled
       {"0001", campos({})},                                             // status
-      {"0810", campos({})},                                             // state
+      {"0810", livre},                                                  // state: no document, no Z due
+      {"0502", campos({"15032024", "120000"})},                         // clock
+      {"0907", campos({"000123", "0012", "0001", "0", "0", "0", "0", "0", "0", "0", "0", "0", "000120"})},
+      {"080A", campos({"15032024", "080000", "14032024", "230000", "000100", "", "", "0500"})},
+      {"0A0A", campos({"0", "0", "000000000000", "0", "0", "0", "0", "0", "0", "0", "1"})},  // sale phase, paid
+      {"0542", campos({"T01", "1800", "000000001000", "S01", "0500", "0", "T02"})},  // 2 rates (+ a stray field)
+      {"0901", campos({"3"})},                                          // payment forms defined
+      {"050D", campos({"DINHEIRO", "N"})},                              // each payment form
+      {"0902", campos({"SANGRIA", "000000000000", "0"})},               // each receipt kind or total
   };
 }
 

@@ -61,7 +61,7 @@ class CodecFake {
 // Epson's framed protocol: STX seq code FS extension {FS parameter} ETX sum; answers STX seq
 // printer status FS fiscal status FS code FS return code {FS field} ETX sum.
 std::unique_ptr<CodecFake> CodecEpson();
-// Every command of a sale answered as a healthy Epson printer answers it.
+// A healthy Epson printer: activation, a sale, the state (free), clock, counters and tables.
 std::map<std::string, RespostaFake> PerfilEpsonSaudavel();
 
 // Bematech's binary frame: STX, length and command (ESC or FS + bytes), 16-bit sum, both low

@@ -418,19 +418,19 @@ bool DUVIvUZEEpson::VerificaFimLeitura(std::string& Retorno, platform::TDateTime
 // --- sale --------------------------------------------------------------------------------------
 
 void DUVIvUZEEpson::VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF,
-                              double Qtd, double ValorUnitario, double /*ValorDescontoAcrescimo*/,
-                              const std::string& Unidade, const std::string& /*TipoDescontoAcrescimo*/,
-                              const std::string& /*DescontoAcrescimo*/, int32_t /*CodDepartamento*/) {
+                              double Qtd, double ValorUnitario, double ValorDescontoAcrescimo,
+                              const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
+                              const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
   if (fsIsFBIII) {
     fsEpsonComando.SetComando("0A12");
   } else {
     fpArredondaItemMFD = false;
     fsEpsonComando.SetComando("0A02");
   }
-  fsEpsonComando.AddParamString(Codigo);
-  fsEpsonComando.AddParamString(Descricao);
+  fsEpsonComando.AddParamString(core::LetrasENumeros(Codigo.substr(0, 14)));
+  fsEpsonComando.AddParamString(Descricao.substr(0, 233));
   fsEpsonComando.AddParamDouble(fpDecimaisQtd, Qtd);
-  fsEpsonComando.AddParamString(Unidade);
+  fsEpsonComando.AddParamString(platform::Trim(core::LetrasENumeros(Unidade).substr(0, 3)));
   fsEpsonComando.AddParamDouble(fpDecimaisPreco, ValorUnitario);
   fsEpsonComando.AddParamString(AliquotaECF);
   if (fsIsFBIII) {
@@ -444,6 +444,8 @@ void DUVIvUZEEpson::VendeItem(const std::string& Codigo, const std::string& Desc
   fsEmPagamento = false;
   fsTotalPago = 0;
   if (!fsEpsonResposta.Params().empty()) fpRespostasComando->AddField("NumUltItem", fsEpsonResposta.Param(0));
+  if (ValorDescontoAcrescimo > 0)
+    DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
 }
 
 }  // namespace vx::fiscalprinter

@@ -6,6 +6,9 @@
 // for every command; other parts of the driver fill the command, send it through the
 // base's EnviaComando and read the answer's fields.
 #include <cstdint>
+#include <exception>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,13 @@ std::string RemoveEsc(const std::string& Campo);
 // The printer's text for a return code: empty for 0000; an unlisted code is "Erro
 // desconhecido.", so that it never passes for success.
 std::string DescricaoRetornoEpson(uint8_t Byte1, uint8_t Byte2);
+
+// "ddmmyyyy" with "hhnnss" (may be empty) as one value; raises when not numbers.
+platform::TDateTime EpsonLeDataHora(const std::string& data, const std::string& hora);
+// An amount in hundredths, rounded to cents; 0 when the field is not a number.
+double EpsonLeCentesimos(const std::string& campo);
+// Whether the refusal's message holds one of the printer's return codes.
+bool EpsonRecusou(const std::exception& e, std::initializer_list<const char*> codigos);
 
 // Formatting attributes of one driver's tag translation.
 struct TEpsonAtributosTag {
@@ -115,6 +125,159 @@ class DUVIvUZEEpson : public DUVIvUZEClass {
                  const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
                  int32_t CodDepartamento) override;
 
+  // --- sale coupon, non-fiscal receipts and reports
+  void AbreCupom() override;
+  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                                     const std::string& TipoDescontoAcrescimo, int32_t NumItem) override;
+  void CancelaItemVendido(int32_t NumItem) override;
+  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) override;
+  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
+  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
+  void CancelaCupom(int32_t NumCOOCancelar) override;
+  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
+  void CancelaItemNaoFiscal(int32_t AItem) override;
+  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                                bool ImprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
+                         const std::string& Obs, int32_t IndiceBMP) override;
+  void Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+                  const std::string& DescricaoFPG, int32_t IndiceBMP) override;
+  std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> AchaCNFDescricao(const std::string& Descricao, bool BuscaExata,
+                                                                 bool IgnorarCase) override;
+  void AbreRelatorioGerencial(int32_t Indice) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override;
+  void FechaRelatorio() override;
+  int32_t EstornaCCD(bool Todos) override;
+  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
+  std::string GetPAF() override;
+  void EnviaPAF();
+
+  // --- cheque, CMC-7, drawer, paper and operator
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
+                     platform::TDateTime Data, const std::string& Observacao) override;
+  void CancelaImpressaoCheque() override;
+  bool GetChequePronto() override;
+  std::string LeituraCMC7() override;
+  void AbreGaveta() override;
+  bool GetGavetaAberta() override;
+  void CortaPapel(bool CorteParcial) override;
+  void PulaLinhas(int32_t NumLinhas) override;
+  void IdentificaOperador(const std::string& Nome) override;
+
+  // --- state, identification, counters and totals
+  DUVIvUZEEstado GetEstado() override;
+  platform::TDateTime GetDataHora() override;
+  platform::TDateTime GetDataMovimento() override;
+  platform::TDateTime GetDataHoraUltimaReducaoZ() override;
+  platform::TDateTime GetDataHoraSB() override;
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  std::string GetNumCupom() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCRO() override;
+  std::string GetNumGNF() override;
+  std::string GetNumCDC() override;
+  std::string GetNumGNFC() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCCF() override;
+  std::string GetNumCFC() override;
+  std::string GetNumCFD() override;
+  std::string GetNumNCN() override;
+  std::string GetNumCOOInicial() override;
+  std::string GetNumReducoesZRestantes() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalDescontosOPNF() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalTroco() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalIsencao() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  int32_t GetNumUltimoItem() override;
+  double GetSubTotal() override;
+  double GetTotalPago() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetParamDescontoISSQN() override;
+  DUVIvUZETipoDocumento GetTipoUltimoDocumento() override;
+  void CorrigeEstadoErro(bool Reducao) override;
+
+  // --- tables
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
+  using DUVIvUZEClass::AchaICMSAliquota;
+  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& AliquotaICMS) override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
+                                    const std::string& Posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override;
+  void ProgramaRelatorioGerencial(std::string& Descricao, const std::string& Posicao) override;
+
+  // --- readings, reduction Z, fiscal memory
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& Linhas) override;
+  void ReducaoZ(platform::TDateTime DataHora) override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool EHorarioVerao) override;
+  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                            bool Simplificada) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                  std::vector<std::string>& Linhas, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
+                                  bool Simplificada) override;
+  std::string GetDadosUltimaReducaoZ() override;
+
+  // --- files through the maker's library
+  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
+                      DUVIvUZETipoContador TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(DUVIvUZETipoDownloadMFD Tipo, const std::string& NomeArquivo,
+                              const std::string& StrInicial, const std::string& StrFinal) override;
+  static std::string AjustarPathParaDLL(const std::string& APathAndFile);
+  static int32_t DocumentosToNum(const DUVIvUZETipoDocumentoSet& Documentos);
+  static int32_t FinalidadeParaTipo(DUVIvUZEFinalizaArqMFD Finalidade);
+  static int32_t FinalidadeParaSintegra(DUVIvUZEFinalizaArqMFD Finalidade);
+
   // The raw command path: code FS extension [FS parameter ...].
   void PreparaCmd(const std::string& cmd);
   void LoadDLLFunctions();
@@ -182,6 +345,20 @@ class DUVIvUZEEpson : public DUVIvUZEClass {
  private:
   std::string EnviaSerial();
   void EnviaDLL();
+  // A new command with its extension and parameters, sent; the answer is in fsEpsonResposta.
+  void Envia(const char* codigo, const char* extensao = nullptr, std::vector<std::string> params = {},
+             int32_t timeOut = 0);
+  // Field `i` of the cached answer `ret` of `codigo`.
+  std::string CampoCache(std::string& ret, const char* codigo, size_t i);
+  double TotalCache0906(size_t i);
+  void PublicaResposta(std::initializer_list<const char*> nomes);
+  // The application identification lines and the non-fiscal fault recovery.
+  void FechaNaoFiscalObs(const std::string& Observacao);
+  // The library work files of a text export: the base path the library writes next to.
+  std::string PreparaArquivosDLL(const std::string& NomeArquivo);
+  void ChamaObterDados(const std::string& inicio, const std::string& fim, int32_t tipoFaixa, int32_t documentos,
+                       int32_t tipo, int32_t sintegra, const std::string& base);
+  void EntregaArquivoDLL(const std::string& gerado, const std::string& NomeArquivo, bool aspas);
 };
 
 }  // namespace vx::fiscalprinter

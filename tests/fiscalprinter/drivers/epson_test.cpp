@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "core/functions.h"
 #include "core/operador.h"
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/registro.h"
@@ -426,6 +427,244 @@ TEST_F(EpsonBiblioteca, PortOpenFailureNamesTheCall) {
   } catch (const EZUZiECFErro& e) {
     EXPECT_EQ(e.Message(), "Erro: 3 ao abrir a Porta com:\r\nEPSON_Serial_Abrir_Porta(19200, 4)");
   }
+}
+
+// --- state, counters, tables, documents, readings and files ------------------------------------
+
+RespostaFake EpsonCampos(std::vector<std::string> campos, uint16_t fiscal = 0, const char* retorno = "0000") {
+  RespostaFake r;
+  r.Campos = std::move(campos);
+  r.StatusFiscal = fiscal;
+  r.Retorno = retorno;
+  return r;
+}
+
+TEST_F(EpsonSerial, StateFollowsTheFiscalWordAndTheAnswers) {
+  EXPECT_EQ(driver->GetEstado(), estNaoInicializada);
+  EXPECT_TRUE(impressora.Codigos().empty());
+  driver->Ativar();
+  struct Caso {
+    uint16_t fiscal;
+    std::string campo0, campo10;
+    DUVIvUZEEstado esperado;
+  };
+  const Caso casos[] = {
+      {0xC001, "0", "1", estVenda},        {0xC001, "0", "2", estPagamento}, {0xC000, "4", "", estRequerZ},
+      {0xC000, "0", "", estLivre},         {0xC005, "0", "", estDesconhecido}, {0x4000, "0", "", estDesconhecido},
+      {0xC008, "0", "", estNaoFiscal},     {0xC002, "0", "", estRelatorio},  {0xC000, "2", "", estBloqueada},
+  };
+  for (const auto& c : casos) {
+    impressora.RespondeUmaVez("0810", EpsonCampos({c.campo0}, c.fiscal));
+    std::vector<std::string> a0a(11, "0");
+    a0a[10] = c.campo10;
+    impressora.RespondeUmaVez("0A0A", EpsonCampos(a0a));
+    EXPECT_EQ(driver->GetEstado(), c.esperado) << std::hex << c.fiscal << " " << c.campo0 << " " << c.campo10;
+  }
+}
+
+TEST_F(EpsonSerial, CountersComeFromOneCachedAnswerUntilADocumentChanges) {
+  driver->Ativar();
+  auto quantos = [&] {
+    const auto c = impressora.Codigos();
+    return std::count(c.begin(), c.end(), "0907");
+  };
+  EXPECT_EQ(driver->GetNumCupom(), "000123");
+  EXPECT_EQ(driver->GetNumCRZ(), "0012");
+  EXPECT_EQ(quantos(), 1);
+  driver->VendeItem("1", "A", "T01", 1, 1, 0, "UN", "%", "D", 0);
+  EXPECT_EQ(driver->GetNumCupom(), "000123");
+  EXPECT_EQ(quantos(), 2);
+}
+
+TEST_F(EpsonSerial, TablesOfRatesAndPaymentForms) {
+  driver->Ativar();
+  driver->CarregaAliquotas();
+  auto aliquotas = driver->GetAliquotas();
+  ASSERT_EQ(aliquotas->Count(), 2);
+  EXPECT_EQ((*aliquotas)[1]->Indice, "S01");
+  EXPECT_EQ((*aliquotas)[1]->Tipo(), 'S');
+  EXPECT_DOUBLE_EQ((*aliquotas)[0]->Aliquota, 18.0);
+  struct CasoAliquota {
+    std::string entrada, saida;
+  };
+  for (const auto& c : {CasoAliquota{"SN", "NS"}, {"F", "F"}, {"18", "T01"}, {"T01", "T01"}, {"S01", "S01"}}) {
+    std::string codigo = c.entrada;
+    driver->AchaICMSAliquota(codigo);
+    EXPECT_EQ(codigo, c.saida) << c.entrada;
+  }
+  driver->ProgramaAliquota(18.5, 'T', "");
+  const auto cmds = impressora.Comandos();
+  const auto programa = std::find_if(cmds.begin(), cmds.end(), [](const auto& c) { return c.Codigo == "0540"; });
+  ASSERT_NE(programa, cmds.end());
+  EXPECT_EQ(programa->Extensao, "0000");
+  EXPECT_EQ(programa->Campos, std::vector<std::string>{"1850"});
+
+  // Forms 1-3 are taken: the next free number from 2 is 4; with 2-20 taken there is none.
+  std::string descricao = "CHEQUE";
+  driver->ProgramaFormaPagamento(descricao, true, "");
+  const auto forma = impressora.Comandos().back();
+  EXPECT_EQ(forma.Codigo + forma.Extensao, "050C0001");
+  EXPECT_EQ(forma.Campos, (std::vector<std::string>{"4", "CHEQUE"}));
+  impressora.RespondeUmaVez("0901", EpsonCampos({"20"}));
+  driver->CarregaFormasPagamento();
+  EXPECT_EQ(driver->GetFormasPagamentos()->Count(), 20);
+  try {
+    driver->ProgramaFormaPagamento(descricao, false, "");
+    ADD_FAILURE();
+  } catch (const EZUZiECFErro& e) {
+    EXPECT_EQ(e.Message(), "Não há espaço para programar novas Formas de Pagamento");
+  }
+  // A printer refusing every number stops after its twenty.
+  impressora.Responde("050D", EpsonCampos({}, 0, "090C"));
+  driver->CarregaFormasPagamento();
+  const auto c = impressora.Codigos();
+  EXPECT_EQ(std::count(c.end() - 21, c.end(), "050D"), 20);
+  EXPECT_EQ(driver->GetFormasPagamentos()->Count(), 0);
+}
+
+TEST_F(EpsonSerial, ReductionZKeepsToThePrinterClockAndRecovers) {
+  driver->Ativar();
+  const platform::TDateTime dezMinutos = platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(12, 10, 0);
+  driver->ReducaoZ(dezMinutos);
+  auto z = impressora.Comandos().back();
+  EXPECT_EQ(z.Codigo + z.Extensao, "08010001");
+  EXPECT_EQ(z.Campos, (std::vector<std::string>{"15032024", "120500"}));
+
+  impressora.RespondeUmaVez("0801", EpsonCampos({}, 0, "0102"));
+  driver->ReducaoZ(0);
+  auto codigos = impressora.Codigos();
+  EXPECT_EQ(std::vector<std::string>(codigos.end() - 3, codigos.end()),
+            (std::vector<std::string>{"0801", "0A18", "0801"}));
+  EXPECT_EQ(impressora.Comandos().back().Campos, (std::vector<std::string>{"", ""}));
+
+  // A Z emitted at 00:10 closed the day before.
+  std::vector<std::string> dados(27, "0");
+  dados[22] = "16032024";
+  dados[23] = "001000";
+  dados[25] = "1800";
+  dados[26] = "000000005000";
+  impressora.Responde("090D", EpsonCampos(dados));
+  impressora.RespondeUmaVez("080A", EpsonCampos({"16032024", "235959", "16032024", "001000", "1", "", "", "1"}));
+  driver->GetDadosUltimaReducaoZ();
+  const auto& rz = driver->DadosReducaoZClass();
+  // The record keeps the date part of 23:59:59.999 of the day before.
+  EXPECT_EQ(platform::FormatDateTimeBR(rz.DataDoMovimento()), "15/03/2024 00:00:00");
+  ASSERT_EQ(rz.ICMS->Count(), 1);
+  EXPECT_DOUBLE_EQ((*rz.ICMS)[0]->Total, 50.0);
+}
+
+TEST_F(EpsonSerial, RefusalsThatUsedToPassSilentlyOrLoopAreRaised) {
+  driver->Ativar();
+  // The reading as lines: the refused next part is told, not a truncated list.
+  impressora.RespondeUmaVez("0802", EpsonCampos({"X", "S", "LINHA 1"}));
+  impressora.RespondeUmaVez("0802", EpsonCampos({}, 0, "0101"));
+  std::vector<std::string> linhas;
+  EXPECT_THROW(driver->LeituraXSerial(linhas), EZUZiECFSemResposta);
+  impressora.RespondeUmaVez("0802", EpsonCampos({"X", "N", "A", "B"}));
+  driver->LeituraXSerial(linhas);
+  EXPECT_EQ(linhas, (std::vector<std::string>{"A", "B"}));
+
+  // The cancellation asks for the linked receipts' reversal once, then gives the refusal.
+  impressora.Responde("0A18", EpsonCampos({}, 0, "0A15"));
+  try {
+    driver->CancelaCupom(0);
+    ADD_FAILURE();
+  } catch (const EZUZiECFSemResposta& e) {
+    EXPECT_NE(e.Message().find("0A15"), std::string::npos) << e.Message();
+  }
+  const auto c = impressora.Codigos();
+  EXPECT_EQ(std::count(c.begin(), c.end(), "0A18"), 2);
+}
+
+TEST_F(EpsonSerial, ChequeLayoutsComeFromTheFileOrTheDefault) {
+  impressora.RespondeUmaVez("090A", EpsonCampos({"N", "N", "N", "N", "S", "N", "N", "N", "N", "N", "N", "N", "N", "N", "N"}));
+  driver->Ativar();
+  test::TempDir pasta;
+  struct Caso {
+    std::string arquivo, banco;
+    std::vector<std::string> ee18, ee1a;
+  };
+  const std::string dat = pasta.Path() + "/poscheque.dat";
+  const Caso casos[] = {
+      {"", "1", {"01", "240", "150", "840", "205", "840", "247"},
+       {"01", "840", "290", "500", "330", "14", "19", "37", "840", "476"}},
+      {"001=100,200,300,400,01,02,03,500,600,700,800,900,910,920,930\n", "1",
+       {"01", "700", "800", "900", "910", "920", "930"},
+       {"01", "100", "200", "300", "400", "01", "02", "03", "500", "600"}},
+      {"001=100,200,300,400,01,02,03,500,600,700,800,900,910,920,930\n", "237",
+       {"01", "240", "150", "840", "205", "840", "247"},
+       {"01", "840", "290", "500", "330", "14", "19", "37", "840", "476"}},
+  };
+  for (const auto& c : casos) {
+    std::remove(dat.c_str());
+    if (!c.arquivo.empty()) test::WriteFile(dat, c.arquivo);
+    driver->SetArquivoPosCheque(dat);
+    driver->ImprimeCheque(c.banco, 12.5, "FULANO", "CIDADE", platform::EncodeDate(2024, 3, 15), "");
+    const auto cmds = impressora.Comandos();
+    ASSERT_GE(cmds.size(), 4u);
+    const auto& ee18 = cmds[cmds.size() - 4];
+    const auto& ee1a = cmds[cmds.size() - 3];
+    EXPECT_EQ(ee18.Codigo + ee18.Extensao, "EE180000");
+    EXPECT_EQ(ee18.Campos, c.ee18) << c.banco;
+    EXPECT_EQ(ee1a.Codigo + ee1a.Extensao, "EE1A0001");
+    EXPECT_EQ(ee1a.Campos, c.ee1a) << c.banco;
+    EXPECT_EQ(cmds[cmds.size() - 2].Campos,
+              (std::vector<std::string>{"01", "1250", "FULANO", "CIDADE", "", "", "15032024"}));
+  }
+}
+
+TEST_F(EpsonSerial, WithoutAChequeUnitTheChequeIsRefused) {
+  driver->Ativar();
+  const size_t antes = impressora.Comandos().size();
+  try {
+    driver->ImprimeCheque("1", 1, "A", "B", 0, "");
+    ADD_FAILURE();
+  } catch (const EZUZiECFCMDInvalido& e) {
+    EXPECT_EQ(e.Message(), "Rotina de Impressão de Cheques não implementada para Impressora Epson ");
+  }
+  EXPECT_THROW(driver->LeituraCMC7(), EZUZiECFCMDInvalido);
+  EXPECT_EQ(impressora.Comandos().size(), antes);
+}
+
+TEST_F(EpsonSerial, FiscalFilesByReductionCounterGoThroughTheLibraryAndBack) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary biblioteca("InterfaceEpson.dll", "interface_epson.c", pasta.Path());
+  biblioteca.Script("EPSON_Obter_Dados_MF_MFD 0 CONTEUDO\\sCTP\\x0A\n");
+  driver->SetPathDLL(pasta.Path());
+  driver->Ativar();
+  const std::string alvo = pasta.Path() + "/arquivo.txt";
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the last acknowledgement reaches the wire
+  const size_t antes = impressora.Fio().size();
+  EXPECT_THROW(driver->ArquivoMFD_DLL(1, 12, alvo, {docTodos}, finMF, tpcCOO), EZUZiECFErro);
+  EXPECT_EQ(impressora.Fio().size(), antes);
+  EXPECT_TRUE(biblioteca.TakeCalls().empty());
+
+  driver->ArquivoMFD_DLL(1, 12, alvo, {docTodos}, finMF, tpcCRZ);
+  const auto chamadas = biblioteca.TakeCalls();
+  ASSERT_GE(chamadas.size(), 3u);
+  const std::string porta = core::TrazSomenteNumeros(impressora.Porta());
+  EXPECT_EQ(chamadas[0], "EPSON_Serial_Abrir_Porta(38400," + porta + ")");
+  EXPECT_EQ(chamadas[2], "EPSON_Obter_Dados_MF_MFD(0001,0012,1,0,1,0," + pasta.Path() + "/ZUZi)");
+  EXPECT_EQ(chamadas[3], "EPSON_Serial_Fechar_Porta()");
+  EXPECT_EQ(test::ReadFile(alvo), "CONTEUDO CTP\n");
+  EXPECT_TRUE(driver->Ativo());
+  EXPECT_EQ(Envia("0001"), "");
+}
+
+TEST(EpsonArquivos, DocumentSelectionAndLibraryPaths) {
+  struct Caso {
+    DUVIvUZETipoDocumentoSet docs;
+    int32_t esperado;
+  };
+  for (const auto& c : {Caso{{docTodos}, 65535}, {{}, 65535}, {{docCF, docRZ}, 3}, {{docTodos, docLX}, 8},
+                        {{docCNFCancelamento, docSangria}, 128}})
+    EXPECT_EQ(DUVIvUZEEpson::DocumentosToNum(c.docs), c.esperado);
+  EXPECT_EQ(DUVIvUZEEpson::AjustarPathParaDLL(R"(C:\Dados\ZUZi)"), R"(C:\\Dados\\ZUZi)");
+  EXPECT_EQ(DUVIvUZEEpson::AjustarPathParaDLL(R"(C:\\Dados\x)"), R"(C:\\Dados\x)");
+  EXPECT_EQ(DUVIvUZEEpson::AjustarPathParaDLL("/tmp/ZUZi"), "/tmp/ZUZi");
+  EXPECT_EQ(DUVIvUZEEpson::FinalidadeParaTipo(finSPED) * 1000 + DUVIvUZEEpson::FinalidadeParaSintegra(finSPED), 3256);
+  EXPECT_EQ(DUVIvUZEEpson::FinalidadeParaTipo(finNFPTDM) * 1000 + DUVIvUZEEpson::FinalidadeParaSintegra(finNFPTDM),
+            11000);
 }
 
 }  // namespace

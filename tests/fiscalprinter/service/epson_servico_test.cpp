@@ -2,6 +2,7 @@
 // by the fake Epson printer on a pseudo-terminal or by the fake maker's library.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "fiscalprinter/registro.h"
@@ -57,7 +58,8 @@ TEST_F(ServicoEpson, TheItemSaleCarriesThePrintersReturnCodeToTheLastError) {
   const auto item = impressora.Comandos().back();
   EXPECT_EQ(item.Codigo, "0A02");
   EXPECT_EQ(item.Extensao, "0000");
-  EXPECT_EQ(item.Campos, (std::vector<std::string>{"7891", "ARROZ", "2000", "UN", "1050", "F1"}));
+  // The printer takes the non-taxed totaliser by its letter alone.
+  EXPECT_EQ(item.Campos, (std::vector<std::string>{"7891", "ARROZ", "2000", "UN", "1050", "F"}));
 }
 
 TEST_F(ServicoEpson, APrinterSilentAt38400IsFoundAt115200) {
@@ -89,7 +91,62 @@ TEST_F(ServicoEpson, OnTheLibraryPortTheFolderGivenReachesTheDriver) {
   ASSERT_GE(chamadas.size(), 3u);
   EXPECT_EQ(chamadas[0], "EPSON_Serial_Abrir_Porta(115200,0)");
   EXPECT_EQ(chamadas[1], "EPSON_Config_Habilita_EAD(0)");
-  EXPECT_EQ(chamadas.back(), "EPSON_Send_From_FileEXX(0A02|0000|1|A/B|1000|UN|1000|F1)");
+  EXPECT_EQ(chamadas.back(), "EPSON_Send_From_FileEXX(0A02|0000|1|A/B|1000|UN|1000|F)");
+}
+
+TEST_F(ServicoEpson, AWholeSaleWithQuantityDecimalsEndsFree) {
+  ASSERT_EQ(VendaSoap::Ativa("ecfEpson", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(Retorno("ECF_VendeItem", "<Codigo>AB-12.3</Codigo><Descricao>QUEIJO</Descricao><AliquotaICMS>18"
+                                     "</AliquotaICMS><Qtd>1.5</Qtd><ValorUnitario>10</ValorUnitario><DescontoPorc>0"
+                                     "</DescontoPorc><Unidade>kg.</Unidade><TipoDescontoAcrescimo>%"
+                                     "</TipoDescontoAcrescimo><DescontoAcrescimo>D</DescontoAcrescimo>"
+                                     "<CodDepartamento>0</CodDepartamento>"),
+            "1")
+      << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::Subtotaliza(0), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::Paga("1", 15), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::Fecha(), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::Estado(), "estLivre") << VendaSoap::UltimoErro();
+
+  std::vector<test::ComandoFake> documento;
+  for (const auto& c : impressora.Comandos())
+    if (c.Codigo.rfind("0A", 0) == 0 && c.Codigo != "0A0A") documento.push_back(c);
+  std::vector<std::string> codigos;
+  for (const auto& c : documento) codigos.push_back(c.Codigo);
+  EXPECT_EQ(codigos, (std::vector<std::string>{"0A01", "0A02", "0A05", "0A06"}));
+  ASSERT_EQ(documento.size(), 4u);
+  EXPECT_EQ(documento[1].Campos, (std::vector<std::string>{"AB123", "QUEIJO", "1500", "kg", "1000", "T01"}));
+  EXPECT_EQ(documento[3].Extensao, "0001");
+}
+
+TEST_F(ServicoEpson, EachFamilyOfOperationsReachesThePrinter) {
+  ASSERT_EQ(VendaSoap::Ativa("ecfEpson", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  struct Caso {
+    const char* operacao;
+    std::string parametros;
+    const char* comando;
+  };
+  const Caso casos[] = {
+      {"ECF_AbreNaoFiscal", "<CPF_CNPJ/><Nome/><Endereco/>", "0E01"},
+      {"ECF_RegistraItemNaoFiscal", "<CodCNF>1</CodCNF><Valor>5</Valor><Obs/>", "0E15"},
+      {"ECF_EfetuaPagamentoNaoFiscal", "<CodFormaPagto>1</CodFormaPagto><Valor>5</Valor><Observacao/>"
+                                       "<ImprimeVinculado>false</ImprimeVinculado>", "0E1A"},
+      {"ECF_FechaNaoFiscal", "<Observacao/><IndiceBMP>0</IndiceBMP>", "0E06"},
+      {"ECF_AbreCupomVinculado", "<COO>1</COO><CodFormaPagto>1</CodFormaPagto><Valor>5</Valor>", "0E30"},
+      {"ECF_LinhaCupomVinculado", "<Linha>TEXTO</Linha>", "0E02"},
+      {"ECF_GetAliquotasStr", "<Buffer/>", "0542"},
+      {"ECF_ProgramaFormaPagamento", "<Descricao>VALE</Descricao><PermiteVinculado>false</PermiteVinculado>", "050C"},
+      {"ECF_LeituraX", "", "0802"},
+      {"ECF_ReducaoZ", "<date>15/03/2024 12:00:00</date>", "0801"},
+      {"ECF_GetNumCupom", "<Buffer/>", "0907"},
+      {"ECF_GetSubTotal", "<SubTotal>0</SubTotal>", "0A03"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(Retorno(c.operacao, c.parametros), "1") << c.operacao << ": " << VendaSoap::UltimoErro();
+    const auto codigos = impressora.Codigos();
+    EXPECT_NE(std::find(codigos.begin(), codigos.end(), c.comando), codigos.end()) << c.operacao;
+  }
 }
 
 }  // namespace

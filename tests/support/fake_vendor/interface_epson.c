@@ -1,6 +1,7 @@
 /* Stand-in for Epson's fiscal printer library "InterfaceEpson.dll": 0 is success. The
  * script text of EPSON_Send_From_FileEXX is the status text (its first 20 characters) and
  * then the answer's fields; the status goes to the 21-byte buffer, the rest to the answer. */
+#include <stdio.h>
 #include <string.h>
 
 #include "fake_vendor.h"
@@ -37,12 +38,31 @@ FV_EXPORT int EPSON_Send_From_FileEXX(const char* command, char* status, char* a
 }
 #endif
 
-/* Loaded with the others; their use comes with the file exports. */
+/* The library writes its result next to the base path: "_ESP.txt" for the tape mirror
+ * (type 0), "_CTP.txt" for the fiscal files; the script text is the file's content. */
+#ifndef FV_OMIT_EPSON_Obter_Dados_MF_MFD
+FV_EXPORT int EPSON_Obter_Dados_MF_MFD(const char* start, const char* end, int range, int docs, int type,
+                                       int sintegra, const char* base) {
+  char text[4096];
+  size_t len = 0;
+  const int r = fv_call("EPSON_Obter_Dados_MF_MFD", 0, text, sizeof text, &len, "%s,%s,%d,%d,%d,%d,%s", start, end,
+                        range, docs, type, sintegra, base);
+  if (r == 0 && len > 0) {
+    char path[1024];
+    snprintf(path, sizeof path, "%s%s", base, type == 0 ? "_ESP.txt" : "_CTP.txt");
+    FILE* f = fopen(path, "wb");
+    if (f != NULL) {
+      fwrite(text, 1, len, f);
+      fclose(f);
+    }
+  }
+  return r;
+}
+#endif
+
+/* Loaded with the others; their use comes with the binary exports. */
 #define FV_EPSON_OUTRA(name)                                                           \
   FV_EXPORT int name(void) { return fv_call(#name, 0, NULL, 0, NULL, "%s", ""); }
-#ifndef FV_OMIT_EPSON_Obter_Dados_MF_MFD
-FV_EPSON_OUTRA(EPSON_Obter_Dados_MF_MFD)
-#endif
 #ifndef FV_OMIT_EPSON_Obter_Arquivos_Binarios
 FV_EPSON_OUTRA(EPSON_Obter_Arquivos_Binarios)
 #endif

@@ -9,6 +9,12 @@ epson_retornos.tsv  codigo  texto
     driver shows for them, byte for byte (typos included). Written to
     src/fiscalprinter/drivers/epson_retornos.inc, sorted by code.
 
+epson_documentos.tsv  documento  peso  tipos
+    The document kinds of the Epson printers: the weight of each kind in the document
+    selection the maker's library takes (0: the kind adds nothing) and the printer's numbers
+    of the last document's type that mean it (comma-separated; none for no number). Written to
+    src/fiscalprinter/drivers/epson_documentos.inc: EPSON_PESO and EPSON_TIPO entries, sorted.
+
 bematech_status.tsv  tabela  indice  texto
     The Bematech status texts: ErrosST1 and ErrosST2 by bit (0-7), ErrosST3 by extended
     status (0-218, every index listed once), texts byte for byte.
@@ -53,6 +59,26 @@ def epson_retornos():
              "// {code, text} of each Epson return code, sorted by code; included where the table is used."]
     for code in sorted(rows, key=lambda c: int(c, 16)):
         lines.append(f"    {{0x{code}, {cpp_string(rows[code])}}},")
+    return "\n".join(lines) + "\n"
+
+
+def epson_documentos():
+    pesos, tipos, vistos = [], {}, set()
+    for r in tsv_records(HERE, "epson_documentos.tsv", ["documento", "peso", "tipos"]):
+        doc = r["documento"]
+        if not re.match(r"doc[A-Za-z]+\Z", doc) or doc in vistos or not r["peso"].isdigit():
+            raise DataError(f"{r['where']}: bad or repeated document kind or weight")
+        vistos.add(doc)
+        if int(r["peso"]):
+            pesos.append((int(r["peso"]), doc))
+        for t in filter(None, r["tipos"].split(",")):
+            if not t.isdigit() or int(t) in tipos:
+                raise DataError(f"{r['where']}: bad or repeated printer type {t!r}")
+            tipos[int(t)] = doc
+    lines = [MARKER.format("epson_documentos.tsv"),
+             "// Define EPSON_PESO(kind, weight) and EPSON_TIPO(printer type, kind) before including."]
+    lines += [f"EPSON_PESO({doc}, {peso})" for peso, doc in sorted(pesos)]
+    lines += [f"EPSON_TIPO({t}, {tipos[t]})" for t in sorted(tipos)]
     return "\n".join(lines) + "\n"
 
 
@@ -122,6 +148,7 @@ def bematech_tabelas():
 
 if __name__ == "__main__":
     sys.exit(run(lambda: {"src/fiscalprinter/drivers/epson_retornos.inc": epson_retornos(),
+                          "src/fiscalprinter/drivers/epson_documentos.inc": epson_documentos(),
                           "src/fiscalprinter/drivers/bematech_tabelas.inc": bematech_tabelas(),
                           "src/fiscalprinter/drivers/bematech_registradores.inc": bematech_registradores(),
                           "tests/support/fake_bematech_registradores.inc": bematech_registradores()},
