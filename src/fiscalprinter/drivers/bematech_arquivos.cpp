@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/functions.h"
+#include "core/settings/format_settings.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"

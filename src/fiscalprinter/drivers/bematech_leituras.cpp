@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/functions.h"
+#include "core/settings/format_settings.h"
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
