@@ -12,6 +12,10 @@
 
 #include "fiscalprinter/driver/driver_class.h"
 
+namespace vx::devices {
+class TZUZiCHQModelos;
+}
+
 namespace vx::fiscalprinter {
 
 // The control bytes of a formatting tag; an unknown tag gives nothing.
@@ -175,6 +179,8 @@ class DEZOrUZODivurora : public DUVIvUZEClass {
   void AbreRelatorioGerencial(int32_t Indice) override;
   void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
   void FechaRelatorio() override;
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
+                     platform::TDateTime Data, const std::string& Observacao) override;
   void CancelaImpressaoCheque() override;
   bool GetChequePronto() override;
   void AbreGaveta() override;
@@ -224,8 +230,9 @@ class DEZOrUZODivurora : public DUVIvUZEClass {
   void FechaPortaSerialDLL(bool OldAtivo);
   static std::string AnalisarRetornoDll(int32_t ARetorno);
   static int32_t FinalidadeToTipoPrefixo(DUVIvUZEFinalizaArqMFD AFinalidade);
-  // The two key texts the library wants with its file exports; they come from the settings
-  // and are never logged.
+  // The two key texts the library wants with its file exports; never logged. Unless set here
+  // they are read from the program folder's "VexollWSLocal.ini", [Bematech] ChavePublica and
+  // ChavePrivada.
   void SetChavesDLL(const std::string& Publica, const std::string& Privada) {
     fsChavePublica = Publica;
     fsChavePrivada = Privada;
@@ -267,6 +274,8 @@ class DEZOrUZODivurora : public DUVIvUZEClass {
   std::string fsChavePublica, fsChavePrivada;
   bool fsProtocoloUnico = false;
   std::shared_ptr<struct TBemaDll> fsDll;
+  // The cheque layouts by bank; the built-in rows until the first cheque asks for them.
+  std::shared_ptr<devices::TZUZiCHQModelos> fsModelosCheque;
 
  private:
   void BemaLinhas(const std::string& Linha, char prefixo);

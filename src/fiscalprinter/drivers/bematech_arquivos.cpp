@@ -12,6 +12,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/ini_file.h"
+#include "core/settings/ini_ws_local.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
 #include "fiscalprinter/component/ecf.h"
@@ -186,6 +187,12 @@ void DEZOrUZODivurora::BemaExporta(const std::string& NomeArquivo, bool apaga, c
                                    const std::string& nomeLog, F&& chamada) {
   const bool ativo = fpAtivo;
   const std::string usuario = GetProp();
+  if (fsChavePublica.empty() && fsChavePrivada.empty()) {
+    // The keys belong to the installation, not to the program: they live in its settings.
+    const core::TIniFile ini(core::GetPathAtual() + "/" + core::kArquivoIniWSLocal);
+    fsChavePublica = ini.ReadString("Bematech", "ChavePublica", "");
+    fsChavePrivada = ini.ReadString("Bematech", "ChavePrivada", "");
+  }
   if (apaga) std::filesystem::remove(NomeArquivo);
   try {
     AbrePortaSerialDLL(BemaPasta(NomeArquivo));

@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "devices/cheque/chq_modelos_banco.h"
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
@@ -169,6 +171,24 @@ void DEZOrUZODivurora::FechaRelatorio() {
 }
 
 // --- cheque, drawer, cut, application, needles ------------------------------------------------
+
+void DEZOrUZODivurora::ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido,
+                                     const std::string& Cidade, platform::TDateTime Data,
+                                     const std::string& Observacao) {
+  const std::string banco = BemaZeros(std::to_string(core::StrToInt(platform::Trim(Banco))), 3);
+  std::string cidade = platform::Trim(Cidade).substr(0, 27);
+  cidade.insert(0, 27 - cidade.size(), ' ');
+  if (!fsModelosCheque) fsModelosCheque = std::make_shared<devices::TZUZiCHQModelos>();
+  const auto m = fsModelosCheque->AchaModeloBanco(banco);
+  if (!m) throw EZUZiECFErro("Modelo de cheque do Banco: " + banco + " não encontrado");
+  std::string layout;
+  for (int32_t v : {m->fsColunaValor, m->fsColunaExtenso1, m->fsColunaExtenso2, m->fsColunaFavorecido,
+                    m->fsColunaLocal, m->fsColunaDia, m->fsColunaMes, m->fsColunaAno, m->fsLinhaValor,
+                    m->fsLinhaExtenso1, m->fsLinhaExtenso2, m->fsLinhaFavorecido, m->fsLinhaLocal})
+    layout += static_cast<char>(v);
+  EnviaComando("9" + BemaNumero(std::fabs(Valor), 2, 14) + BemaTexto(Favorecido, 45) + cidade +
+               core::FormatDateTime("ddmmyyyy", Data) + layout + Observacao.substr(0, 120));
+}
 
 void DEZOrUZODivurora::CancelaImpressaoCheque() { EnviaComando(">1"); }
 

@@ -10,6 +10,8 @@
 
 #include "core/operador.h"
 #include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
+#include "devices/cheque/chq_modelos_banco.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "platform/text.h"
 #include "fiscalprinter/component/ecf.h"
@@ -527,6 +529,44 @@ TEST_F(BematechSerial, LastReductionFromTheMFDDigitMap) {
   EXPECT_EQ(cmds.back().Codigo, "58");
 }
 
+TEST_F(BematechSerial, ClassicLastReductionAndCheque) {
+  Ativa(false);
+  std::string d(616, '0');
+  auto poe = [&](int pos, const std::string& v) { d.replace(static_cast<size_t>(pos - 1), v.size(), v); };
+  poe(3, "000000000000123456");  // grand total 1234.56
+  poe(113, "00000000000990");    // first rate
+  poe(379, "00000000000300");    // withdrawal, the first kind
+  poe(569, "000321");
+  poe(583, "150324");
+  impressora->Responde("3E37", DadosBema(test::BCDBematech(d, 308)));
+  driver->GetDadosUltimaReducaoZ();
+  const auto& rz = driver->DadosReducaoZClass();
+  EXPECT_DOUBLE_EQ(rz.ValorGrandeTotal, 1234.56);
+  EXPECT_EQ(rz.COO, 321);
+  ASSERT_GE(rz.TotalizadoresNaoFiscais->Count(), 1);
+  EXPECT_EQ((*rz.TotalizadoresNaoFiscais)[0]->Indice, "SA");
+  EXPECT_DOUBLE_EQ((*rz.TotalizadoresNaoFiscais)[0]->Total, 3.0);
+  ASSERT_GE(rz.TodasAliquotas->Count(), 1);
+  EXPECT_DOUBLE_EQ((*rz.TodasAliquotas)[0]->Total, 9.9);
+  EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy", rz.DataDoMovimento()), "15/03/2024");
+  // A classic printer's movement date must be a date.
+  poe(583, "993324");
+  impressora->Responde("3E37", DadosBema(test::BCDBematech(d, 308)));
+  EXPECT_THROW(driver->GetDadosUltimaReducaoZ(), platform::EConvertError);
+
+  const size_t antes = Quantos();
+  driver->ImprimeCheque("1", -12.5, "Fulano", "  Sao Paulo ", platform::EncodeDate(2024, 3, 14), "obs");
+  const auto enviados = Enviados(antes);
+  ASSERT_EQ(enviados.size(), 1u);
+  const auto modelo = devices::TZUZiCHQModelos().AchaModeloBanco("001");
+  ASSERT_TRUE(modelo.has_value());
+  const std::string layout{static_cast<char>(modelo->fsColunaValor), static_cast<char>(modelo->fsColunaExtenso1)};
+  EXPECT_EQ(enviados[0].substr(0, 3 + 14 + 45 + 27 + 8 + 2),
+            "39:00000000001250Fulano" + std::string(39, ' ') + std::string(18, ' ') + "Sao Paulo" "14032024" + layout);
+  EXPECT_EQ(enviados[0].substr(enviados[0].size() - 3), "obs");
+  EXPECT_THROW(driver->ImprimeCheque("abc", 1, "", "", 0, ""), platform::EConvertError);
+}
+
 // --- through the maker's library ---------------------------------------------------------------
 
 class BematechBiblioteca : public BematechSerial {
@@ -535,8 +575,16 @@ class BematechBiblioteca : public BematechSerial {
     Ativa(false);
     biblioteca = std::make_unique<test::FakeVendorLibrary>("Bemafi32.dll", "bemafi32.c", pasta.Path());
     driver->SetPathDLL(pasta.Path());
-    driver->SetChavesDLL(std::string(256, 'A'), std::string(256, 'B'));
+    // The keys come from the program's settings.
+    core::SetProgramFolderForTesting(programa.Path());
+    test::WriteFile(programa.Path() + "/VexollWSLocal.ini",
+                    "[Bematech]\nChavePublica=" + std::string(256, 'A') + "\nChavePrivada=" + std::string(256, 'B') + "\n");
   }
+  void TearDown() override {
+    BematechSerial::TearDown();
+    core::SetProgramFolderForTesting("");
+  }
+  test::TempDir programa;
   std::string Arquivo(const std::string& nome) const { return pasta.Path() + "/" + nome; }
   test::TempDir pasta;
   std::unique_ptr<test::FakeVendorLibrary> biblioteca;
