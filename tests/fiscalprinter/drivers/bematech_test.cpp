@@ -472,6 +472,13 @@ TEST_F(BematechSerial, ThermalReportChunksLinkedCouponFormsAndPrintedReadings) {
   }
   EXPECT_EQ(Erro([&] { driver->ImpactoAgulhas(1); }),
             "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF.");
+
+  // A report is open; a firmware without the cut command gets three empty lines instead.
+  impressora->Responde(RegistroBematech(65), DadosBema("\x02"));
+  impressora->RespondeUmaVez("14", DadosBema("", 0x04));
+  antes = Quantos();
+  driver->CortaPapel(false);
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"14:\x1Bw\n", "14:\n\n\n"}));
 }
 
 TEST_F(BematechSerial, SerialReadingsRaiseTheirTimeoutAndNameTheUser) {
