@@ -13,6 +13,7 @@ inline constexpr TVendorLibraryName kVendorLibraries[] = {
     {"InterfaceEpsonNF.dll", "libInterfaceEpsonNF.so"},  // receipt printer library of Epson printers
     {"InterfaceEpson.dll", "libInterfaceEpson.so"},  // fiscal printer library of Epson printers
     {"CliSiTef32I.dll", "libclisitef.so"},  // card payment gateway through the CliSiTef client library
+    {"Bemafi32.dll", "libBemafi32.so"},  // fiscal printer library of Bematech printers
 };
 
 }  // namespace vx::platform

@@ -6,9 +6,15 @@
 // extended status. Most getters read one information register ("#" + register number) whose
 // answer length and form the register table fixes.
 #include <cstdint>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "fiscalprinter/driver/driver_class.h"
+
+namespace vx::devices {
+class TZUZiCHQModelos;
+}
 
 namespace vx::fiscalprinter {
 
@@ -157,6 +163,83 @@ class DEZOrUZODivurora : public DUVIvUZEClass {
   std::string GetTotalizadoresParciais();
   std::string GetProp();
 
+  // --- non-fiscal documents, reports and printer extras
+  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
+  void SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                                bool ImprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
+                         const std::string& Obs, int32_t IndiceBMP) override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override;
+  void AbreRelatorioGerencial(int32_t Indice) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
+  void FechaRelatorio() override;
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
+                     platform::TDateTime Data, const std::string& Observacao) override;
+  void CancelaImpressaoCheque() override;
+  bool GetChequePronto() override;
+  void AbreGaveta() override;
+  bool GetGavetaAberta() override;
+  void CortaPapel(bool CorteParcial) override;
+  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
+  std::string GetPAF() override;
+  void ImpactoAgulhas(int32_t NivelForca) override;
+
+  // --- readings, last reduction, clock settings
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& Linhas) override;
+  void ReducaoZ(platform::TDateTime DataHora) override;
+  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal, bool Simplificada) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                  std::vector<std::string>& Linhas, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
+                                  bool Simplificada) override;
+  void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                        std::vector<std::string>& Linhas, const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, std::vector<std::string>& Linhas,
+                        const DUVIvUZETipoDocumentoSet& Documentos) override;
+  std::string GetDadosUltimaReducaoZ() override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool EHorarioVerao) override;
+  void MudaArredondamento(bool Arredondar) override;
+
+  // --- fiscal files through the maker's library
+  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
+                      DUVIvUZETipoContador TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(DUVIvUZETipoDownloadMFD Tipo, const std::string& NomeArquivo,
+                              const std::string& StrInicial, const std::string& StrFinal) override;
+  void PafMF_GerarCAT52(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                        const std::string& DirArquivos, const std::string& NumeroSerie) override;
+  void LoadDLLFunctions();
+  void UnLoadDLLFunctions();
+  void AbrePortaSerialDLL(const std::string& aPath);
+  void FechaPortaSerialDLL(bool OldAtivo);
+  static std::string AnalisarRetornoDll(int32_t ARetorno);
+  static int32_t FinalidadeToTipoPrefixo(DUVIvUZEFinalizaArqMFD AFinalidade);
+  // The two key texts the library wants with its file exports; never logged. Unless set here
+  // they are read from the program folder's "VexollWSLocal.ini", [Bematech] ChavePublica and
+  // ChavePrivada.
+  void SetChavesDLL(const std::string& Publica, const std::string& Privada) {
+    fsChavePublica = Publica;
+    fsChavePrivada = Privada;
+  }
+  // ProtocoloUnico in the library's settings: the ESC/ECF driver borrows this one.
+  void SetProtocoloUnico(bool v) { fsProtocoloUnico = v; }
+
   // --- what tests and neighbours read
   bool Is25MFD() const { return fs25MFD; }
   int32_t ST1() const { return fsST1; }
@@ -188,6 +271,18 @@ class DEZOrUZODivurora : public DUVIvUZEClass {
   std::string fsTotalizadoresParciais;
   std::string fsNFCodCNF, fsNFCodFPG;
   double fsNFValor = 0;
+  std::string fsChavePublica, fsChavePrivada;
+  bool fsProtocoloUnico = false;
+  std::shared_ptr<struct TBemaDll> fsDll;
+  // The cheque layouts by bank; the built-in rows until the first cheque asks for them.
+  std::shared_ptr<devices::TZUZiCHQModelos> fsModelosCheque;
+
+ private:
+  void BemaLinhas(const std::string& Linha, char prefixo);
+  std::string BemaLeituraTexto(const std::string& cmd, int32_t timeout, std::vector<std::string>& Linhas);
+  template <class F>
+  void BemaExporta(const std::string& NomeArquivo, bool apaga, const std::string& erro, const std::string& nomeLog,
+                   F&& chamada);
 };
 
 }  // namespace vx::fiscalprinter

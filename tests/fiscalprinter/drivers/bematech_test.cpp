@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <iostream>
 
 #include "core/operador.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
+#include "devices/cheque/chq_modelos_banco.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "platform/text.h"
+#include "fiscalprinter/component/ecf.h"
 #include "support/fake_ecf.h"
+#include "support/fake_vendor_library.h"
+#include "support/test_support.h"
 
 namespace vx::fiscalprinter::testing {
 namespace bematech_casos {
@@ -331,13 +340,14 @@ TEST_F(BematechSerial, ItemAdjustmentsPaymentFormsAndCancelling) {
   EXPECT_EQ(Enviados(antes).back(), "47:Cheque          ");
   ASSERT_NE(driver->AchaFPGIndice("05"), nullptr);
   EXPECT_TRUE(driver->AchaFPGIndice("05")->PermiteVinculado);
-  // Cancelling a coupon still without items: a classic printer needs one sold first.
+  // Cancelling a coupon still without items: a classic printer needs one sold first; then a
+  // report that may have been open is closed.
   impressora->Responde(RegistroBematech(17), DadosBema("\x01"));
   const size_t cancela = Quantos();
   driver->CancelaCupom(0);
   EXPECT_EQ(Enviados(cancela), (std::vector<std::string>{"09:00000" + std::string(8, ' ') + "CUPOM SERA CANCELADO" +
                                                              std::string(9, ' ') + "NN" "0001" "00000001" "0000",
-                                                         "0E:"}));
+                                                         "0E:", "15:"}));
   driver.reset();
 
   Ativa(true);
@@ -374,6 +384,286 @@ TEST_F(BematechSerial, TheTaxDetailedItemAndItsCEST) {
   };
   for (const auto& c : campos) EXPECT_EQ(item.substr(c.pos, c.n), c.valor) << c.pos;
   EXPECT_EQ(enviados[1], "3E5F:C0040123456");
+}
+
+// --- non-fiscal documents, reports, readings ---------------------------------------------------
+
+TEST_F(BematechSerial, ClassicNonFiscalReceiptIsHeldAndPrintedInOneCommand) {
+  Liga(false);
+  std::string formas(1925, ' ');
+  formas.replace(1, 16, "Dinheiro        ");
+  formas.replace(33, 16, "Cartao          ");
+  impressora->Responde(RegistroBematech(32), DadosBema(formas));
+  driver->Ativar();
+  struct Caso {
+    const char* nome;
+    double subtotal;
+    std::vector<std::string> enviados;
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {"10.00 less 2.00", -2, {"19:01" "00000000000800" "Cartao          "}, ""},
+      // A receipt of no value would print nothing: the close says so instead of passing.
+      {"10.00 less 12.00", -12, {}, "Erro. Parâmetros inválidos."},
+  };
+  for (const auto& c : casos) {
+    const size_t antes = Quantos();
+    driver->AbreNaoFiscal("", "", "");
+    driver->RegistraItemNaoFiscal("01", 10, "");
+    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("02", 1, ""); }),
+              "Essa versão de ECF apenas permite o registro de 1 Item não Fiscal")
+        << c.nome;
+    driver->SubtotalizaNaoFiscal(c.subtotal, "");
+    driver->EfetuaPagamentoNaoFiscal("03", 8, "", false);
+    EXPECT_EQ(Erro([&] { driver->FechaNaoFiscal("", 0); }), c.erro) << c.nome;
+    EXPECT_EQ(Enviados(antes), c.enviados) << c.nome;
+    // Nothing stays held for the next receipt.
+    EXPECT_EQ(Erro([&] { driver->RegistraItemNaoFiscal("01", 1, ""); }), "") << c.nome;
+    driver->AbreNaoFiscal("", "", "");
+  }
+  // Needle impact: classic firmware 310, level held to 1..3.
+  const size_t antes = Quantos();
+  for (int nivel : {0, 2, 7}) driver->ImpactoAgulhas(nivel);
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"7C:1", "7C:2", "7C:3"}));
+}
+
+TEST_F(BematechSerial, ThermalReportChunksLinkedCouponFormsAndPrintedReadings) {
+  Ativa(true);
+  ASSERT_TRUE(driver->Termica());
+  ASSERT_EQ(driver->Colunas(), 48);
+  std::string texto;
+  for (int i = 0; texto.size() < 1300; ++i) texto += "palavra" + std::to_string(i % 10) + " ";
+  texto.resize(1300);
+  size_t antes = Quantos();
+  driver->LinhaRelatorioGerencial(texto, 0);
+  std::string junto;
+  const auto blocos = Enviados(antes);
+  ASSERT_GE(blocos.size(), 3u);
+  for (const auto& b : blocos) {
+    ASSERT_EQ(b.substr(0, 3), "14:");
+    const std::string bloco = b.substr(3);
+    EXPECT_LE(bloco.size(), 620u);
+    EXPECT_EQ(bloco.back(), '\n');
+    junto += bloco;
+  }
+  EXPECT_EQ(junto, AjustaLinhas(texto, 48, 0));
+
+  struct Caso {
+    const char* nome;
+    std::function<void()> f;
+    std::vector<std::string> enviados;
+  };
+  const Caso casos[] = {
+      {"linked coupon of value 0: the short form", [&] { driver->AbreCupomVinculado("12", "02", "", 0); },
+       {"42:Cartao          "}},
+      {"linked coupon with a value: the full form", [&] { driver->AbreCupomVinculado(" 12", "02", "", 1.5); },
+       {"42:Cartao          00000000000150000012"}},
+      {"Z reduction on the printer's clock", [&] { driver->ReducaoZ(0); }, {"05:"}},
+      {"fiscal memory by reductions", [&] { driver->LeituraMemoriaFiscal(1, 41, true); },
+       {"08:000001000041i"}},
+      {"rounding", [&] { driver->MudaArredondamento(false); }, {"27:" + std::string(1, '\0')}},
+      {"application", [&] { driver->IdentificaPAF("PDV 1.0", "abc"); },
+       {"3E40:abc" + std::string(39, ' ') + "PDV 1.0" + std::string(35, ' ')}},
+  };
+  for (const auto& c : casos) {
+    antes = Quantos();
+    c.f();
+    EXPECT_EQ(Enviados(antes), c.enviados) << c.nome;
+  }
+  EXPECT_EQ(Erro([&] { driver->ImpactoAgulhas(1); }),
+            "Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF.");
+
+  // A report is open; a firmware without the cut command gets three empty lines instead.
+  impressora->Responde(RegistroBematech(65), DadosBema("\x02"));
+  impressora->RespondeUmaVez("14", DadosBema("", 0x04));
+  antes = Quantos();
+  driver->CortaPapel(false);
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"14:\x1Bw\n", "14:\n\n\n"}));
+}
+
+TEST_F(BematechSerial, SerialReadingsRaiseTheirTimeoutAndNameTheUser) {
+  Liga(false);
+  // The port is open but the driver was never activated: the user is "1".
+  driver->AtivarPorta();
+  RespostaFake texto = DadosBema(std::string("\0\0L1\r\nL2\x03", 9));
+  texto.PausaMs = 1500;  // beyond the 1 s the driver has by default
+  impressora->Responde("08", texto);
+  impressora->Responde("3E45", texto);
+  std::vector<std::string> linhas{"velha"};
+  driver->LeituraMemoriaFiscalSerial(1, 41, linhas, false);
+  ASSERT_FALSE(linhas.empty());
+  EXPECT_EQ(linhas[0], "L1");
+  const size_t antes = Quantos();
+  driver->LeituraMFDSerial(100, 110, linhas, {});
+  EXPECT_EQ(Enviados(antes), std::vector<std::string>{"3E45:C0001000001101"});
+  EXPECT_EQ(driver->GetTimeOut(), 1);
+}
+
+TEST_F(BematechSerial, LastReductionFromTheMFDDigitMap) {
+  Ativa(true);
+  std::string aliquotas(1, '\0');
+  aliquotas += test::BCDBematech("1800" "0700" + std::string(56, '0'), 32);
+  impressora->Responde("1A", DadosBema(aliquotas));
+  // Receipt kinds 01 and 03 (02 unprogrammed), after withdrawal and supply.
+  std::string cnfs(31 * 3, '\0');
+  cnfs.replace(12, 19, "Conta              ");
+  cnfs.replace(62 + 12, 19, "Taxa               ");
+  impressora->Responde(RegistroBematech(33), DadosBema(cnfs));
+  std::string d(1242, '0');
+  auto poe = [&](int pos, const std::string& v) { d.replace(static_cast<size_t>(pos - 1), v.size(), v); };
+  poe(7, "0042");                      // CRZ
+  poe(319, "00000000001000");          // first rate: 10.00
+  poe(333, "00000000000250");          // second rate: 2.50
+  poe(739, "00000000012345");          // kind 03: fifth value of T
+  poe(57, "0007");                     // kind 03: fifth counter of C
+  poe(1103, "00000000000500");         // withdrawal
+  poe(1237, "140324");
+  impressora->Responde("58", DadosBema(test::BCDBematech(d, 621)));
+  const std::string texto = driver->GetDadosUltimaReducaoZ();
+  const auto& rz = driver->DadosReducaoZClass();
+  EXPECT_EQ(texto, rz.MontaDadosReducaoZ());
+  EXPECT_EQ(rz.CRZ, 42);
+  ASSERT_GE(rz.TodasAliquotas->Count(), 2);
+  EXPECT_DOUBLE_EQ((*rz.TodasAliquotas)[0]->Total, 10.0);
+  EXPECT_DOUBLE_EQ((*rz.TodasAliquotas)[1]->Total, 2.5);
+  std::map<std::string, std::pair<double, int32_t>> tipos;
+  for (const auto& c : *rz.TotalizadoresNaoFiscais) tipos[c->Indice] = {c->Total, c->Contador};
+  EXPECT_DOUBLE_EQ(tipos["03"].first, 123.45);
+  EXPECT_EQ(tipos["03"].second, 7);
+  EXPECT_DOUBLE_EQ(tipos["SA"].first, 5.0);
+  EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy", rz.DataDoMovimento()), "14/03/2024");
+  const auto cmds = impressora->Comandos();
+  EXPECT_EQ(cmds.back().Codigo, "58");
+}
+
+TEST_F(BematechSerial, ClassicLastReductionAndCheque) {
+  Ativa(false);
+  std::string d(616, '0');
+  auto poe = [&](int pos, const std::string& v) { d.replace(static_cast<size_t>(pos - 1), v.size(), v); };
+  poe(3, "000000000000123456");  // grand total 1234.56
+  poe(113, "00000000000990");    // first rate
+  poe(379, "00000000000300");    // withdrawal, the first kind
+  poe(569, "000321");
+  poe(583, "150324");
+  impressora->Responde("3E37", DadosBema(test::BCDBematech(d, 308)));
+  driver->GetDadosUltimaReducaoZ();
+  const auto& rz = driver->DadosReducaoZClass();
+  EXPECT_DOUBLE_EQ(rz.ValorGrandeTotal, 1234.56);
+  EXPECT_EQ(rz.COO, 321);
+  ASSERT_GE(rz.TotalizadoresNaoFiscais->Count(), 1);
+  EXPECT_EQ((*rz.TotalizadoresNaoFiscais)[0]->Indice, "SA");
+  EXPECT_DOUBLE_EQ((*rz.TotalizadoresNaoFiscais)[0]->Total, 3.0);
+  ASSERT_GE(rz.TodasAliquotas->Count(), 1);
+  EXPECT_DOUBLE_EQ((*rz.TodasAliquotas)[0]->Total, 9.9);
+  EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy", rz.DataDoMovimento()), "15/03/2024");
+  // A classic printer's movement date must be a date.
+  poe(583, "993324");
+  impressora->Responde("3E37", DadosBema(test::BCDBematech(d, 308)));
+  EXPECT_THROW(driver->GetDadosUltimaReducaoZ(), platform::EConvertError);
+
+  const size_t antes = Quantos();
+  driver->ImprimeCheque("1", -12.5, "Fulano", "  Sao Paulo ", platform::EncodeDate(2024, 3, 14), "obs");
+  const auto enviados = Enviados(antes);
+  ASSERT_EQ(enviados.size(), 1u);
+  const auto modelo = devices::TZUZiCHQModelos().AchaModeloBanco("001");
+  ASSERT_TRUE(modelo.has_value());
+  const std::string layout{static_cast<char>(modelo->fsColunaValor), static_cast<char>(modelo->fsColunaExtenso1)};
+  EXPECT_EQ(enviados[0].substr(0, 3 + 14 + 45 + 27 + 8 + 2),
+            "39:00000000001250Fulano" + std::string(39, ' ') + std::string(18, ' ') + "Sao Paulo" "14032024" + layout);
+  EXPECT_EQ(enviados[0].substr(enviados[0].size() - 3), "obs");
+  EXPECT_THROW(driver->ImprimeCheque("abc", 1, "", "", 0, ""), platform::EConvertError);
+}
+
+// --- through the maker's library ---------------------------------------------------------------
+
+class BematechBiblioteca : public BematechSerial {
+ protected:
+  void Prepara() {
+    Ativa(false);
+    biblioteca = std::make_unique<test::FakeVendorLibrary>("Bemafi32.dll", "bemafi32.c", pasta.Path());
+    driver->SetPathDLL(pasta.Path());
+    // The keys come from the program's settings.
+    core::SetProgramFolderForTesting(programa.Path());
+    test::WriteFile(programa.Path() + "/VexollWSLocal.ini",
+                    "[Bematech]\nChavePublica=" + std::string(256, 'A') + "\nChavePrivada=" + std::string(256, 'B') + "\n");
+  }
+  void TearDown() override {
+    BematechSerial::TearDown();
+    core::SetProgramFolderForTesting("");
+  }
+  test::TempDir programa;
+  std::string Arquivo(const std::string& nome) const { return pasta.Path() + "/" + nome; }
+  test::TempDir pasta;
+  std::unique_ptr<test::FakeVendorLibrary> biblioteca;
+};
+
+TEST_F(BematechBiblioteca, ExportsHandThePortOverAndTakeItBack) {
+  Prepara();
+  const std::string usuario = driver->GetProp();
+  const std::string arq = Arquivo("mfd.txt");
+  // No settings file yet: the first open asks for it, the second finds it.
+  biblioteca->Script("Bematech_FI_VersaoDll 1 6,1,2,0\nBematech_FI_AbrePortaSerial -4\nBematech_FI_AbrePortaSerial 1\n");
+  driver->ArquivoMFD_DLL(1, 12, arq, {}, finMF, tpcCRZ);
+  EXPECT_TRUE(driver->Ativo());
+  const auto chamadas = biblioteca->TakeCalls();
+  const std::string esperada =
+      "Bematech_FI_ArquivoMFDPath(," + arq + ",0001,0012,Z," + usuario + ",0,256,256,1)";
+  EXPECT_NE(std::find(chamadas.begin(), chamadas.end(), esperada), chamadas.end()) << ::testing::PrintToString(chamadas);
+  EXPECT_EQ(std::count(chamadas.begin(), chamadas.end(), "Bematech_FI_AbrePortaSerial()"), 2);
+  const std::string ini = pasta.Path() + "/BemaFI32.INI";
+  const std::string py = "import configparser,sys\nc=configparser.ConfigParser()\nc.optionxform=str\nc.read(sys.argv[1])\n"
+                         "s=c['Sistema']\nprint(s['Porta'],s['ControlePorta'],s['Path'],s['ProtocoloUnico'])\n";
+  EXPECT_EQ(test::Run({"/usr/bin/python3", "-c", py, ini}).Out,
+            impressora->Porta() + " 1 " + pasta.Path() + " 0\n");
+
+  struct Caso {
+    const char* nome;
+    std::string script;
+    std::function<void()> f;
+    std::string erro;
+    std::string chamada;  // one of the calls, when not empty
+  };
+  const Caso casos[] = {
+      {"old library", "Bematech_FI_VersaoDll 1 6,1,1,5\n", [&] { driver->ArquivoMF_Binario_DLL(arq); },
+       "A versão de Bemafi32.dll é: 6.1.1.5\r\nVocê deve atualizar para no mímimo: 6.1.1.6", ""},
+      {"printer off", "Bematech_FI_DownloadMF -6\n", [&] { driver->ArquivoMF_Binario_DLL(arq); },
+       "Erro ao executar xBematech_FI_ArquivoMF.\r\nCod.: -6 - Impressora Desligada ou Desconectada",
+       "Bematech_FI_DownloadMF(" + arq + ")"},
+      {"Sintegra over two months", "",
+       [&] { driver->ArquivoMFD_DLL(platform::EncodeDate(2024, 1, 31), platform::EncodeDate(2024, 2, 1), arq, {},
+                                    finSintegra); },
+       "Permitido somente o período de um mês.", ""},
+      {"no file made", "Bematech_FI_EspelhoMFD 1 sem-arquivo\n", [&] { driver->EspelhoMFD_DLL(5, 7, arq, {}); },
+       "Erro na execução de Bematech_FI_EspelhoMFD.\r\nArquivo: \"" + arq + "\" não gerado",
+       "Bematech_FI_EspelhoMFD(" + arq + ",000005,000007,C," + usuario + ",256,256)"},
+      // The NFP purposes by dates make their file like every other purpose.
+      {"NFP by dates", "",
+       [&] { driver->ArquivoMFD_DLL(platform::EncodeDate(2024, 3, 1), platform::EncodeDate(2024, 3, 2), arq, {},
+                                    finNFP); },
+       "", "Bematech_FI_ArquivoMFDPath(," + arq + ",01/03/2024,02/03/2024,D," + usuario + ",2,256,256,1)"},
+      {"CAT 52 over three days", "",
+       [&] { driver->PafMF_GerarCAT52(platform::EncodeDate(2024, 3, 30), platform::EncodeDate(2024, 4, 1),
+                                      pasta.Path(), ""); },
+       "", "Bematech_FI_GeraRegistrosCAT52MFD(" + pasta.Path() + "/download.mfd,01/04/2024)"},
+  };
+  for (const auto& c : casos) {
+    biblioteca->Script(c.script);
+    EXPECT_EQ(Erro(c.f), c.erro) << c.nome;
+    EXPECT_TRUE(driver->Ativo()) << c.nome;
+    const auto feitas = biblioteca->TakeCalls();
+    if (!c.chamada.empty()) {
+      EXPECT_NE(std::find(feitas.begin(), feitas.end(), c.chamada), feitas.end())
+          << c.nome << ": " << ::testing::PrintToString(feitas);
+    }
+    if (std::string(c.nome) == "CAT 52 over three days") {
+      std::vector<std::string> dias;
+      for (const auto& f : feitas)
+        if (f.rfind("Bematech_FI_GeraRegistrosCAT52MFD(", 0) == 0) dias.push_back(f.substr(f.size() - 11, 10));
+      EXPECT_EQ(dias, (std::vector<std::string>{"30/03/2024", "31/03/2024", "01/04/2024"}));
+    }
+  }
+  EXPECT_EQ(DEZOrUZODivurora::AnalisarRetornoDll(-27), "Cod.: -27");
+  EXPECT_EQ(DEZOrUZODivurora::AnalisarRetornoDll(-6), "Cod.: -6 - Impressora Desligada ou Desconectada");
 }
 
 }  // namespace bematech_casos

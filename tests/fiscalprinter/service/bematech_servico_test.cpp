@@ -86,5 +86,41 @@ TEST_F(ServicoBematech, PrinterErrorsAndTablesOverSoap) {
   EXPECT_EQ(aliquotas, "  01 T18,00|  02 T12,00|  03 T7,00|");
 }
 
+TEST_F(ServicoBematech, NonFiscalReceiptReadingsAndLastReductionOverSoap) {
+  Liga(false);
+  std::string formas(1925, ' ');
+  formas.replace(1, 16, "Dinheiro        ");
+  formas.replace(33, 16, "Cartao          ");
+  impressora->Responde(test::RegistroBematech(32), test::RespostaFake{{formas}});
+  std::string z(616, '0');
+  z.replace(568, 6, "000321");
+  z.replace(582, 6, "150324");
+  impressora->Responde("3E37", test::RespostaFake{{test::BCDBematech(z, 308)}});
+  std::string cnfs(31, '\0');
+  cnfs.replace(12, 19, "Conta              ");
+  impressora->Responde(test::RegistroBematech(33), test::RespostaFake{{cnfs}});
+  ASSERT_EQ(VendaSoap::Ativa("ecfBematech", impressora->Porta()), "1") << VendaSoap::UltimoErro();
+  const size_t antes = impressora->Comandos().size();
+  const std::pair<const char*, std::string> passos[] = {
+      {"ECF_AbreNaoFiscal", "<CPF_CNPJ/><Nome/><Endereco/>"},
+      {"ECF_RegistraItemNaoFiscal", "<CodCNF>01</CodCNF><Valor>10</Valor><Obs/>"},
+      {"ECF_SubtotalizaNaoFiscal", "<DescontoAcrescimo>-2</DescontoAcrescimo><MensagemRodape/>"},
+      {"ECF_EfetuaPagamentoNaoFiscal",
+       "<CodFormaPagto>03</CodFormaPagto><Valor>8</Valor><Observacao/><ImprimeVinculado>false</ImprimeVinculado>"},
+      {"ECF_FechaNaoFiscal", "<Observacao/><IndiceBMP>0</IndiceBMP>"},
+      {"ECF_LeituraX", ""},
+  };
+  for (const auto& [op, params] : passos) EXPECT_EQ(Retorno(op, params), "1") << op << ": " << UltimoErro();
+  // Reads of the partial totals (1Bh) aside, one receipt command and the reading.
+  std::vector<std::string> enviados;
+  for (const auto& v : Vendas(antes))
+    if (v != "1B 1B ") enviados.push_back(v);
+  EXPECT_EQ(enviados, (std::vector<std::string>{
+                          "1B 19 " + platform::BytesToHex("01" "00000000000800" "Cartao          "), "1B 06 "}));
+  const std::string dados =
+      Saida(Chama("ECF_GetDadosUltimaReducaoZ", "<Buffer/>"), "ECF_GetDadosUltimaReducaoZ", "Buffer");
+  EXPECT_NE(dados.find("NumCOO = 000321"), std::string::npos) << dados;
+}
+
 }  // namespace bematech_servico
 }  // namespace vx::fiscalprinter::testing

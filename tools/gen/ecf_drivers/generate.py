@@ -28,6 +28,14 @@ bematech_item_ex.tsv  campo  forma  largura
     (the integer, zeros on the left), zeros (trimmed text, zeros on the left, cut).
 bematech_totalizadores.tsv  nome  classica  mfd
     The byte position (from 1) of each partial totaliser value in the classic and MFD answers.
+bematech_retornos_dll.tsv  codigo  texto
+    The texts of the maker's library result codes (decimal, 0 or negative), written with the
+    Z digit maps to src/fiscalprinter/drivers/bematech_dll_rz.inc.
+bematech_dados_rz.tsv  mapa  campo  inicio  digitos  forma
+    Where each value of the last Z reduction sits in the answer's digits (from 1): map "X"
+    (MFD printers) or "7" (classic), the record's field, first digit, digit count and form
+    (contador, valor = hundredths, bloco = a block the driver cuts itself, named kBemaRZ<map><campo>).
+
 The four Bematech tables are written to src/fiscalprinter/drivers/bematech_tabelas.inc and the
 register table alone to src/fiscalprinter/drivers/bematech_registradores.inc and, for the tests'
 fake printer, which may not reach into the product, to tests/support/fake_bematech_registradores.inc.
@@ -146,10 +154,49 @@ def bematech_tabelas():
     return "\n".join(lines + bematech_status() + bematech_item_ex() + bematech_totalizadores()) + "\n"
 
 
+def bematech_retornos_dll():
+    rows = {}
+    for r in tsv_records(HERE, "bematech_retornos_dll.tsv", ["codigo", "texto"]):
+        if not re.fullmatch(r"0|-[1-9][0-9]*", r["codigo"]) or r["codigo"] in rows or not r["texto"]:
+            raise DataError(f"{r['where']}: bad row")
+        rows[r["codigo"]] = r["texto"]
+    lines = ["// {code, text} of the maker's library results that have a text, by code."]
+    lines.append(f"const TBemaRetornoDll kBemaRetornosDll[{len(rows)}] = {{")
+    lines += [f"    {{{c}, {cpp_string(rows[c])}}}," for c in sorted(rows, key=lambda c: -int(c))]
+    return lines + ["};"]
+
+
+def bematech_dados_rz():
+    contadores, valores, blocos = [], [], []
+    for r in tsv_records(HERE, "bematech_dados_rz.tsv", ["mapa", "campo", "inicio", "digitos", "forma"]):
+        if r["mapa"] not in ("X", "7") or not r["inicio"].isdigit() or not r["digitos"].isdigit() \
+                or not re.fullmatch(r"[A-Za-z]+", r["campo"]):
+            raise DataError(f"{r['where']}: bad row")
+        linha = f"    {{'{r['mapa']}', &DUVIvUZEDadosRZ::{r['campo']}, {r['inicio']}, {r['digitos']}}},"
+        if r["forma"] == "contador":
+            contadores.append(linha)
+        elif r["forma"] == "valor":
+            valores.append(linha)
+        elif r["forma"] == "bloco":
+            blocos.append(f"constexpr TBemaBlocoRZ kBemaRZ{r['mapa']}{r['campo']}{{{r['inicio']}, {r['digitos']}}};")
+        else:
+            raise DataError(f"{r['where']}: bad form {r['forma']!r}")
+    return (["// {map, field, first digit, digits} of the last reduction's counters and amounts."]
+            + [f"const TBemaCampoRZ<int32_t> kBemaRZContadores[{len(contadores)}] = {{"] + contadores + ["};"]
+            + [f"const TBemaCampoRZ<double> kBemaRZValores[{len(valores)}] = {{"] + valores + ["};"] + blocos)
+
+
+def bematech_dll_rz():
+    lines = [MARKER.format("bematech_retornos_dll.tsv, bematech_dados_rz.tsv"),
+             "// Included once, inside the driver's namespace."]
+    return "\n".join(lines + bematech_retornos_dll() + bematech_dados_rz()) + "\n"
+
+
 if __name__ == "__main__":
     sys.exit(run(lambda: {"src/fiscalprinter/drivers/epson_retornos.inc": epson_retornos(),
                           "src/fiscalprinter/drivers/epson_documentos.inc": epson_documentos(),
                           "src/fiscalprinter/drivers/bematech_tabelas.inc": bematech_tabelas(),
                           "src/fiscalprinter/drivers/bematech_registradores.inc": bematech_registradores(),
+                          "src/fiscalprinter/drivers/bematech_dll_rz.inc": bematech_dll_rz(),
                           "tests/support/fake_bematech_registradores.inc": bematech_registradores()},
                  __doc__))
