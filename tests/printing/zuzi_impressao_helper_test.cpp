@@ -183,6 +183,12 @@ TEST_F(FabricaImpressaoTest, ConfiguracaoDoDANFEDeRelatorioConfereEAnotaAsImpres
   EXPECT_EQ(test::ErrorOf([&] { Helper::ConfiguracaoTZUZiNFeDANFCEFR(&danfe, nullptr, "", true, false); }),
             "Configurações da empresa não definidas!");
 
+  // A creator whose configuration fails leaves the invoice component's DANFE as it was.
+  auto anterior = Helper::ZUZiNFeDANFCEFRNewParans(&nfe_, "", false, false);
+  EXPECT_EQ(test::ErrorOf([&] { Helper::ZUZiNFeDANFCEFRNew(&nfe_, nullptr, "", true, false); }),
+            "Configurações da empresa não definidas!");
+  EXPECT_TRUE(EhDANFEDoComponente(anterior.get()));
+
   empresa.GetImpressaoNFe()->Impressora = "TM-T20";
   Helper::ConfiguracaoTZUZiNFeDANFCEFR(&danfe, &empresa, "Balcao", true, false);
   EXPECT_EQ(danfe.Impressora, "TM-T20");
