@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
@@ -17,6 +16,7 @@
 
 #include "core/settings/paths.h"
 #include "core/vexoll_exception.h"
+#include "support/cups_falso.h"
 #include "support/test_support.h"
 
 extern char** environ;
@@ -162,65 +162,9 @@ TEST(KillProcessTest, AsksFirstThenKills) {
   EXPECT_NE(0, kill(teimoso, 0));
 }
 
-// A CUPS server on loopback that knows three printers, speaking IPP to the real client
-// library.
-class CupsFalso {
- public:
-  CupsFalso() {
-    servidor_.Post(".*", [](const httplib::Request& req, httplib::Response& res) {
-      const auto& b = req.body;
-      const int op = b.size() >= 8 ? (static_cast<unsigned char>(b[2]) << 8 | static_cast<unsigned char>(b[3])) : 0;
-      std::string r = {2, 0};
-      r += op == 0x4002 ? std::string{0, 0} : std::string{4, 6};  // successful-ok / client-error-not-found
-      r += b.substr(4, 4);                                          // request-id
-      r += '\x01';
-      Attr(r, 0x47, "attributes-charset", "utf-8");
-      Attr(r, 0x48, "attributes-natural-language", "en");
-      if (op == 0x4002) {
-        Impressora(r, "TM-T20", "usb://EPSON/TM-T20?serial=1");
-        Impressora(r, "PDF", "cups-pdf:/");
-        Impressora(r, "SemPorta", "");
-      }
-      r += '\x03';
-      res.set_content(r, "application/ipp");
-    });
-    porta_ = servidor_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { servidor_.listen_after_bind(); });
-    while (!servidor_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~CupsFalso() {
-    servidor_.stop();
-    thread_.join();
-  }
-  int Porta() const { return porta_; }
-
- private:
-  static void Attr(std::string& r, char tag, const std::string& nome, const std::string& valor) {
-    r += tag;
-    r += static_cast<char>(nome.size() >> 8);
-    r += static_cast<char>(nome.size() & 0xff);
-    r += nome;
-    r += static_cast<char>(valor.size() >> 8);
-    r += static_cast<char>(valor.size() & 0xff);
-    r += valor;
-  }
-  static void Impressora(std::string& r, const std::string& nome, const std::string& dispositivo) {
-    r += '\x04';
-    Attr(r, 0x42, "printer-name", nome);
-    Attr(r, 0x45, "printer-uri-supported", "ipp://localhost/printers/" + nome);
-    if (!dispositivo.empty()) Attr(r, 0x45, "device-uri", dispositivo);
-    Attr(r, 0x23, "printer-state", std::string("\0\0\0\3", 4));
-    Attr(r, 0x23, "printer-type", std::string("\0\0\0\0", 4));
-  }
-
-  httplib::Server servidor_;
-  int porta_ = 0;
-  std::thread thread_;
-};
-
 class ImpressorasTest : public SistemaTest {
  protected:
-  CupsFalso cups;
+  test::CupsFalso cups;
   ScopedEnv servidor{"CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta())};
   ScopedEnv home{"HOME", dir.Path()};  // no personal lpoptions
 };
