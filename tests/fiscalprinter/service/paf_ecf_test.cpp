@@ -95,10 +95,16 @@ class PafServicoECF : public ServicoECF {
       if (c.rfind(prefixo, 0) == 0) return true;
     return false;
   }
+  // Lines that start with "EAD": the signature's hexadecimal digits hold "EAD" now and then.
   static size_t LinhasEAD(const std::string& arquivo) {
     const std::string t = test::ReadFile(arquivo);
     size_t n = 0;
-    for (size_t p = 0; (p = t.find("EAD", p)) != std::string::npos; p += 3) ++n;
+    for (size_t p = 0; p < t.size();) {
+      if (t.compare(p, 3, "EAD") == 0) ++n;
+      const size_t fim = t.find('\n', p);
+      if (fim == std::string::npos) break;
+      p = fim + 1;
+    }
     return n;
   }
 
