@@ -14,6 +14,7 @@ inline constexpr TVendorLibraryName kVendorLibraries[] = {
     {"InterfaceEpson.dll", "libInterfaceEpson.so"},  // fiscal printer library of Epson printers
     {"CliSiTef32I.dll", "libclisitef.so"},  // card payment gateway through the CliSiTef client library
     {"Bemafi32.dll", "libBemafi32.so"},  // fiscal printer library of Bematech printers
+    {"PGWebLib.dll", "libPGWebLib.so"},  // card payment client library of PayGo Web
 };
 
 }  // namespace vx::platform

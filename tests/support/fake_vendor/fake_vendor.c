@@ -12,7 +12,7 @@ static pthread_mutex_t fv_lock = PTHREAD_MUTEX_INITIALIZER;
 static struct {
   char name[64];
   int calls;
-} fv_counts[64];
+} fv_counts[512];
 
 static const char* fv_self(void) {
   Dl_info info;
@@ -45,17 +45,14 @@ static size_t fv_unescape(const char* text, char* out, size_t out_size) {
   return n;
 }
 
-int fv_call(const char* function, int default_result, char* out, size_t out_size, size_t* out_len,
-            const char* args_format, ...) {
+static int fv_vcall(const char* function, const char* key, int default_result, char* out, size_t out_size,
+                    size_t* out_len, const char* args_format, va_list ap) {
   char path[4096], args[8192], line[8192];
   int result = default_result;
   size_t len = 0;
   char text[4096] = "";
   int found = 0;
-  va_list ap;
-  va_start(ap, args_format);
   vsnprintf(args, sizeof args, args_format, ap);
-  va_end(ap);
 
   pthread_mutex_lock(&fv_lock);
   const char* self = fv_self();
@@ -65,7 +62,7 @@ int fv_call(const char* function, int default_result, char* out, size_t out_size
     fprintf(log, "%s(%s)\n", function, args);
     fclose(log);
   }
-  const int nth = fv_count(function);
+  const int nth = fv_count(key);
   snprintf(path, sizeof path, "%s.script", self);
   FILE* script = fopen(path, "r");
   if (script) {
@@ -75,7 +72,7 @@ int fv_call(const char* function, int default_result, char* out, size_t out_size
       char name[128];
       int value, used = 0;
       if (line[0] == '#' || sscanf(line, "%127s %d%n", name, &value, &used) < 2) continue;
-      if (strcmp(name, function) != 0 || seen > nth) continue;
+      if (strcmp(name, key) != 0 || seen > nth) continue;
       ++seen;
       found = 1;
       result = value;
@@ -89,6 +86,24 @@ int fv_call(const char* function, int default_result, char* out, size_t out_size
   if (found && out) len = fv_unescape(text, out, out_size);
   if (out_len) *out_len = len;
   return result;
+}
+
+int fv_call(const char* function, int default_result, char* out, size_t out_size, size_t* out_len,
+            const char* args_format, ...) {
+  va_list ap;
+  va_start(ap, args_format);
+  const int r = fv_vcall(function, function, default_result, out, out_size, out_len, args_format, ap);
+  va_end(ap);
+  return r;
+}
+
+int fv_call_as(const char* function, const char* key, int default_result, char* out, size_t out_size,
+               size_t* out_len, const char* args_format, ...) {
+  va_list ap;
+  va_start(ap, args_format);
+  const int r = fv_vcall(function, key, default_result, out, out_size, out_len, args_format, ap);
+  va_end(ap);
+  return r;
 }
 
 const char* fv_hex(const void* data, size_t size, char* out, size_t out_size) {

@@ -21,6 +21,10 @@
 int fv_call(const char* function, int default_result, char* out, size_t out_size, size_t* out_len,
             const char* args_format, ...) __attribute__((format(printf, 6, 7)));
 
+/* As fv_call, logged under `function` but answered from the script lines named `key`. */
+int fv_call_as(const char* function, const char* key, int default_result, char* out, size_t out_size,
+               size_t* out_len, const char* args_format, ...) __attribute__((format(printf, 7, 8)));
+
 /* Bytes as upper-case hexadecimal into out (always terminated). */
 const char* fv_hex(const void* data, size_t size, char* out, size_t out_size);
 

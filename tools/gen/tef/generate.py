@@ -429,6 +429,8 @@ def gen_paygo_codigos_h():
         for codigo, nome in codigos[familia]:
             out.append(f"inline constexpr {tipo} {nome} = {codigo};")
         out += [f"std::string {familia}ToString({tipo} pCodigo);", ""]
+    out += ["// Every named information code, in ascending order.",
+            f"extern const uint16_t kPWINFONomeados[{len(codigos['PWINFO'])}];", ""]
     out.append("}  // namespace vx::payment::gateways::paygo")
     return out
 
@@ -462,6 +464,9 @@ def gen_paygo_tabelas_cpp():
     for familia, tipo in tipos.items():
         out += [f"std::string {familia}ToString({tipo} pCodigo) {{",
                 f'  return NomeCodigoPayGo(kNomes{familia}, pCodigo, "{familia}_");', "}", ""]
+    out.append(f"const uint16_t kPWINFONomeados[{len(codigos['PWINFO'])}] = {{")
+    out += [f"    {nome}," for _, nome in codigos["PWINFO"]]
+    out += ["};", ""]
     out.append("// The built-in network table, as the program carries it.")
     out.append("const std::string_view kRedesPayGo =")
     for i, linha in enumerate(linhas):

@@ -483,4 +483,7 @@ inline constexpr uint16_t PWDPIN_DIGITE_O_CNPJ = 13;
 inline constexpr uint16_t PWDPIN_REDIGITE_O_CNPJ = 14;
 std::string PWDPINToString(uint16_t pCodigo);
 
+// Every named information code, in ascending order.
+extern const uint16_t kPWINFONomeados[159];
+
 }  // namespace vx::payment::gateways::paygo

@@ -1,0 +1,332 @@
+// The PayGo Web binding driven through whole transactions against the fake PGWebLib built
+// by the test: the script sets return codes, data requests and results; the handlers play
+// the operator.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <thread>
+
+#include "payment/gateways/paygo/paygo_codigos.h"
+#include "payment/gateways/paygoweb/pgweb_api.h"
+#include "support/fake_vendor_library.h"
+#include "support/test_support.h"
+
+namespace vx::payment {
+namespace {
+
+using namespace gateways::paygo;
+using gateways::paygoweb::TZUZiTEFPGWebAPI;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The version transaction every initialisation runs, ahead of the test's own lines.
+const std::string kVersaoPGWebOk = "PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n";
+
+std::string QuandoPGWeb(std::chrono::system_clock::time_point t) {
+  const std::time_t tt = std::chrono::system_clock::to_time_t(t);
+  std::tm tm{};
+  localtime_r(&tt, &tm);
+  char b[16];
+  std::strftime(b, sizeof b, "%y%m%d%H%M%S", &tm);
+  return b;
+}
+
+std::vector<std::string> ChamadasPGWeb(const std::vector<std::string>& pTodas, const std::string& pFuncao) {
+  std::vector<std::string> r;
+  for (const auto& c : pTodas)
+    if (c.rfind(pFuncao + "(", 0) == 0 || c.rfind(pFuncao + "!(", 0) == 0) r.push_back(c);
+  return r;
+}
+
+// One binding wired to recording handlers; answers to typed fields come from a queue
+// ("!valido" sets Validado with an empty answer).
+struct TOperadorPGWeb {
+  explicit TOperadorPGWeb(const std::string& pLib, const std::string& pPasta) {
+    api.SetPathLib(pLib);
+    api.SetDiretorioTrabalho(pPasta + "/trab");
+    api.OnGravarLog = [this](const std::string& l, bool&) { log += l + "\n"; };
+    api.OnExibeMenu = [this](const std::string&, const std::vector<std::string>& o, int& sel, bool&) {
+      menus.push_back(o);
+      sel = selecao;
+    };
+    api.OnObtemCampo = [this](const gateways::paygoweb::TZUZiTEFPGWebAPIDefinicaoCampo& d, std::string& r,
+                              bool& validado, bool& cancelado) {
+      titulos.push_back(d.Titulo);
+      if (respostas.empty()) {
+        cancelado = true;
+        return;
+      }
+      r = respostas.front();
+      respostas.pop_front();
+      if (r == "!valido") r.clear(), validado = true;
+    };
+    api.OnExibeMensagem = [this](const std::string& m, gateways::paygoweb::TZUZiTEFPGWebAPITerminalMensagem t,
+                                 int ms) {
+      if (!m.empty()) mensagens.push_back(std::to_string(t) + ":" + std::to_string(ms) + ":" + m);
+    };
+    api.OnAguardaPinPad = [this](gateways::paygoweb::TZUZiTEFPGWebAPIOperacaoPinPad, bool& c) { c = cancelaPinPad; };
+    api.SetRelogio([] {  // 15 June 2026, noon
+      std::tm tm{};
+      tm.tm_year = 126, tm.tm_mon = 5, tm.tm_mday = 15, tm.tm_hour = 12, tm.tm_isdst = -1;
+      return std::chrono::system_clock::from_time_t(std::mktime(&tm));
+    });
+  }
+  TZUZiTEFPGWebAPI api;
+  std::string log;
+  std::vector<std::vector<std::string>> menus;
+  std::vector<std::string> titulos, mensagens;
+  std::deque<std::string> respostas;
+  int selecao = 0;
+  bool cancelaPinPad = false;
+};
+
+class PGWebTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    pasta_ = new test::TempDir;
+    lib_ = new test::FakeVendorLibrary("PGWebLib.dll", "pgweblib.c", pasta_->Path());
+  }
+  static void TearDownTestSuite() {
+    delete lib_;
+    delete pasta_;
+  }
+  void Roteiro(const std::string& pTexto) {
+    lib_->Script(kVersaoPGWebOk + pTexto);
+    lib_->TakeCalls();
+  }
+  static test::TempDir* pasta_;
+  static test::FakeVendorLibrary* lib_;
+};
+test::TempDir* PGWebTest::pasta_ = nullptr;
+test::FakeVendorLibrary* PGWebTest::lib_ = nullptr;
+
+TEST_F(PGWebTest, InitialisationOutcomes) {
+  test::TempDir semInit, semEnd;
+  test::FakeVendorLibrary libSemInit("PGWebLib.dll", "pgweblib.c", semInit.Path(), {"PW_iInit"});
+  test::FakeVendorLibrary libSemEnd("PGWebLib.dll", "pgweblib.c", semEnd.Path(), {"PW_End"});
+  libSemEnd.Script(kVersaoPGWebOk);
+  struct Caso {
+    std::string roteiro, lib, erro;
+    bool semCampo = false;
+  } casos[] = {
+      {"", lib_->Path(), "Evento OnObtemCampo não atribuido", true},
+      {"PW_iInit -2485\n", lib_->Path(), "Falha de gravação no diretório " + pasta_->Path() + "/trab"},
+      {"PW_iInit -2494\n", lib_->Path(), ""},
+      {"PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0002\n", lib_->Path(),
+       "Biblioteca " + lib_->Path() + " tem versão 0004.0000.0082.0002, inferior a 0004.0000.0082.0003"},
+      {"", libSemInit.Path(), "Erro ao carregar a função: PW_iInit de: " + libSemInit.Path()},
+      {"", libSemEnd.Path(), ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.erro);
+    lib_->Script(c.roteiro.rfind("PW_iExecTransac", 0) == 0 ? c.roteiro : c.roteiro + kVersaoPGWebOk);
+    TOperadorPGWeb op(c.lib, pasta_->Path());
+    if (c.semCampo) op.api.OnObtemCampo = nullptr;
+    EXPECT_EQ(test::ErrorOf([&] { op.api.SetInicializada(true); }), c.erro.empty() ? "(no error)" : c.erro);
+    EXPECT_EQ(op.api.Inicializada(), c.erro.empty());
+    if (c.erro.empty()) {
+      EXPECT_STREQ(std::getenv("PGWebLibPermiteAtualiza"), "False");
+    }
+    if (c.lib == libSemEnd.Path()) {
+      EXPECT_THAT(op.log, HasSubstr("     Função não requerida: PW_End não encontrada em: "));
+    }
+  }
+  // The default working folder is made under the program's folder.
+  lib_->Script(kVersaoPGWebOk);
+  TOperadorPGWeb op(lib_->Path(), pasta_->Path());
+  op.api.SetDiretorioTrabalho("");
+  op.api.PastaPrograma = pasta_->Path() + "/prog";
+  op.api.SetInicializada(true);
+  EXPECT_TRUE(test::FileExists(pasta_->Path() + "/prog/TEF/PGWeb"));
+  op.api.SetInicializada(false);
+  EXPECT_STREQ(std::getenv("PGWebLibPermiteAtualiza"), "True");
+}
+
+TEST_F(PGWebTest, MandatoryDataAndPresets) {
+  struct Caso {
+    bool saqueDesconto;
+    gateways::paygoweb::TZUZiTEFPGWebAPIExibicaoQRCode qr;
+    std::vector<std::string> esperadas;
+  } casos[] = {
+      {false, gateways::paygoweb::qreAuto, {"PW_iAddParam(36,396)", "PW_iAddParam(243,ZUZiTEFPGWebAPI 1.0.1)"}},
+      {true, gateways::paygoweb::qreExibirNoCheckOut, {"PW_iAddParam(36,399)", "PW_iAddParam(32592,2)"}},
+      {false, gateways::paygoweb::qreExibirNoPinPad, {"PW_iAddParam(32592,1)"}},
+  };
+  for (const auto& c : casos) {
+    Roteiro("");
+    TOperadorPGWeb op(lib_->Path(), pasta_->Path());
+    op.api.OnExibeQRCode = [](const std::string&) {};
+    op.api.SuportaSaque = op.api.SuportaDesconto = c.saqueDesconto;
+    op.api.ExibicaoQRCode = c.qr;
+    op.api.SetInicializada(true);
+    op.api.ParametrosAdicionais.SetValueInfo(PWINFO_TOTAMNT, "1000");
+    lib_->TakeCalls();
+    op.api.IniciarTransacao(PWOPER_SALE);
+    const auto chamadas = lib_->TakeCalls();
+    for (const auto& e : c.esperadas) EXPECT_THAT(chamadas, Contains(e));
+    EXPECT_THAT(chamadas, Contains("PW_iAddParam(37,1000)"));
+    EXPECT_EQ(test::ErrorOf([&] { op.api.IniciarTransacao(PWOPER_SALE); }), "Já foi iniciada uma Transação");
+    op.api.ExecutarTransacao();
+    op.api.IniciarTransacao(PWOPER_SALE);  // the preset served the first transaction only
+    EXPECT_THAT(lib_->TakeCalls(), Not(Contains("PW_iAddParam(37,1000)")));
+  }
+  // A refused call without a message of the library fails under the code's name.
+  Roteiro("PW_iNewTransac 0\nPW_iNewTransac -2590\nPW_iGetResult.66 -2496\n");
+  TOperadorPGWeb op(lib_->Path(), pasta_->Path());
+  op.api.SetInicializada(true);
+  EXPECT_EQ(test::ErrorOf([&] { op.api.IniciarTransacao(PWOPER_SALE); }), "PWRET_BLOCKED");
+}
+
+TEST_F(PGWebTest, LoopCancelUndoAndResults) {
+  Roteiro("PW_iExecTransac -2493\nPW_iExecTransac -2491\n"
+          "PW_iGetResult.116 0 OPERACAO CANCELADA\nPW_iGetResult.117 0 CANCELADA\nPW_iGetResult.67 0 1\n"
+          "PW_iGetResult.50 0 77\nPW_iGetResult.68 0 L1\nPW_iGetResult.69 0 E1\nPW_iGetResult.54 0 V1\n"
+          "PW_iGetResult.53 0 REDE\nPW_iGetResult.82 0 linha1\\x0D\\x0Alinha2\\xFF\n");
+  TOperadorPGWeb op(lib_->Path(), pasta_->Path());
+  op.api.SetInicializada(true);
+  op.api.IniciarTransacao(PWOPER_SALE);
+  lib_->TakeCalls();
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_FALSE(op.api.ExecutarTransacao());
+  EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(300));
+  const auto chamadas = lib_->TakeCalls();
+  EXPECT_EQ(ChamadasPGWeb(chamadas, "PW_iExecTransac").size(), 2u);
+  EXPECT_THAT(op.mensagens, Contains("1:5000:OPERACAO CANCELADA"));
+  EXPECT_THAT(chamadas, Contains("PW_iPPDisplay(CANCELADA)"));
+  EXPECT_THAT(chamadas, Contains("PW_iConfirmation(274737,77,L1,E1,V1,REDE)"));
+  const auto& dados = op.api.DadosDaTransacao();
+  EXPECT_EQ(dados.ValueInfo(0), "-2491");
+  EXPECT_EQ(dados.ValueInfo(PWINFO_RCPTFULL), "linha1\\x0D\\x0Alinha2\\xFF");
+  EXPECT_FALSE(op.api.EmTransacao());
+  // Collecting reads each named code once, not every number of the range.
+  op.api.ObterDadosDaTransacao();
+  size_t nomeados = 0;
+  for (uint16_t c : kPWINFONomeados) nomeados += c >= MIN_PWINFO && c <= MAX_PWINFO && c != PWINFO_PPINFO;
+  EXPECT_EQ(ChamadasPGWeb(lib_->TakeCalls(), "PW_iGetResult").size(), nomeados);
+}
+
+TEST_F(PGWebTest, CaptureOfTypedFieldsAndMenus) {
+  const std::string s = "\\s";
+  struct Caso {
+    std::string registro;
+    std::vector<std::string> respostas;
+    std::string adicionado;  // the PW_iAddParam expected, "" when the transaction is cancelled
+    std::string mensagem;    // a message the operator sees, if any
+    int selecao = 0;
+  } casos[] = {
+      {"id=41;tipo=1;atalho=1;menu=A/a,B/b,C/c", {}, "", "", 3},
+      {"id=62;tipo=2;val=2;msgval=DV" + s + "ERRADO", {"1230", "1234"}, "PW_iAddParam(62,1234)", "1:5000:DV ERRADO"},
+      {"id=62;tipo=2;val=2;msgval=X", {"91"}, "PW_iAddParam(62,91)", ""},
+      {"id=62;tipo=2;val=2", {"1230", "1234"}, "PW_iAddParam(62,1234)", "1:5000:Dado inválido"},
+      {"id=194;tipo=2;val=4;msgval=MMAA", {"1326", "1226"}, "PW_iAddParam(194,1226)", "1:5000:MMAA"},
+      {"id=61;tipo=2;val=5;msgval=DATA", {"300224", "290224"}, "PW_iAddParam(61,290224)", "1:5000:DATA"},
+      {"id=37;tipo=2;typ=1;vmax=5000;maior=MAIOR", {"5001", "5000"}, "PW_iAddParam(37,5000)", "1:5000:MAIOR"},
+      {"id=37;tipo=2;typ=1;vmin=1;menor=MENOR", {"abc", "7"}, "PW_iAddParam(37,7)", "1:5000:MENOR"},
+      {"id=58;tipo=2;val=6;msgval=DIFERENTE;msgconf=CONFIRME", {"123", "124", "123"}, "PW_iAddParam(58,123)",
+       "1:5000:DIFERENTE"},
+      {"id=62;tipo=2;val=1;msgval=VAZIO", {"!valido"}, "PW_iAddParam(62,)", ""},
+      {"id=193;tipo=3;cartao=1;venc=0", {"4111111111111111", "1226"}, "PW_iAddParam(194,1226)", ""},
+      {"id=62;tipo=4", {}, "", "1:5000:Não sei tratar Tipo de Dado: 4"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.registro);
+    Roteiro("PW_iExecTransac -2497 " + c.registro + "\nPW_iExecTransac 0\n");
+    TOperadorPGWeb op(lib_->Path(), pasta_->Path());
+    op.respostas.assign(c.respostas.begin(), c.respostas.end());
+    op.selecao = c.selecao;
+    op.api.SetInicializada(true);
+    op.api.IniciarTransacao(PWOPER_SALE);
+    lib_->TakeCalls();
+    EXPECT_EQ(op.api.ExecutarTransacao(), !c.adicionado.empty());
+    const auto chamadas = lib_->TakeCalls();
+    if (!c.adicionado.empty()) {
+      EXPECT_THAT(chamadas, Contains(c.adicionado));
+    } else {
+      EXPECT_EQ(ChamadasPGWeb(chamadas, "PW_iExecTransac").size(), 1u);
+    }
+    if (!c.mensagem.empty()) {
+      EXPECT_THAT(op.mensagens, Contains(c.mensagem));
+    }
+    EXPECT_TRUE(op.respostas.empty());
+    if (c.selecao == 3) {
+      EXPECT_THAT(op.menus, Contains(std::vector<std::string>{"1 - A", "2 - B", "3 - C"}));
+    }
+    if (c.registro.rfind("id=58", 0) == 0) {
+      EXPECT_EQ(op.titulos, (std::vector<std::string>{"", "CONFIRME", "CONFIRME"}));
+    }
+    if (c.registro.rfind("id=193", 0) == 0) {
+      EXPECT_THAT(chamadas, Contains("PW_iAddParam(193,4111111111111111)"));
+      EXPECT_EQ(op.titulos.back(), "VENCIMENTO CARTAO");
+      EXPECT_THAT(op.log, Not(HasSubstr("4111111111111111")));
+      EXPECT_THAT(op.log, Not(HasSubstr("1226")));
+    }
+  }
+}
+
+TEST_F(PGWebTest, PinPadWaits) {
+  struct Caso {
+    std::string roteiro;
+    bool cancela;
+    std::string esperado;
+  } casos[] = {
+      {"PW_iPPEventLoop -2493\n", true, "PW_iPPAbort()"},
+      {"PW_iPPEventLoop -2484\n", false, "1:5000:Falha na comunicação com o PIN-pad."},
+  };
+  for (const auto& c : casos) {
+    Roteiro("PW_iExecTransac -2497 id=0;tipo=5\nPW_iExecTransac 0\n" + c.roteiro);
+    TOperadorPGWeb op(lib_->Path(), pasta_->Path());
+    op.cancelaPinPad = c.cancela;
+    op.api.SetInicializada(true);
+    op.api.IniciarTransacao(PWOPER_SALE);
+    lib_->TakeCalls();
+    EXPECT_FALSE(op.api.ExecutarTransacao());
+    const auto chamadas = lib_->TakeCalls();
+    EXPECT_THAT(chamadas, Contains("PW_iPPGetData(0)"));
+    EXPECT_EQ(ChamadasPGWeb(chamadas, "PW_iExecTransac").size(), 1u);
+    if (c.cancela) {
+      EXPECT_THAT(chamadas, Contains(c.esperado));
+      EXPECT_EQ(op.api.DadosDaTransacao().ValueInfo(0), std::to_string(PWRET_CANCEL));
+    } else {
+      EXPECT_THAT(op.mensagens, Contains(c.esperado));
+    }
+  }
+}
+
+TEST_F(PGWebTest, IdleProcedureSchedule) {
+  {
+    Roteiro("");
+    TOperadorPGWeb op(lib_->Path(), pasta_->Path());
+    op.api.SetRelogio(nullptr);
+    op.api.SetInicializada(true);
+    const auto agora = std::chrono::system_clock::now();
+    op.api.AjustarTempoOcioso(QuandoPGWeb(agora + std::chrono::seconds(90)));
+    EXPECT_NEAR(static_cast<double>(op.api.MilissegundosAteOcioso()), 90000.0, 2000.0);
+    EXPECT_TRUE(ChamadasPGWeb(lib_->TakeCalls(), "PW_iIdleProc").empty());
+    op.api.AjustarTempoOcioso(QuandoPGWeb(agora - std::chrono::seconds(5)));
+    EXPECT_EQ(ChamadasPGWeb(lib_->TakeCalls(), "PW_iIdleProc").size(), 1u);
+  }
+
+  // Falling due during a transaction, it waits for the transaction's end.
+  Roteiro("PW_iExecTransac -2493\nPW_iExecTransac -2493\nPW_iExecTransac -2493\nPW_iExecTransac -2493\n"
+          "PW_iExecTransac 0\n");
+  TOperadorPGWeb op2(lib_->Path(), pasta_->Path());
+  op2.api.SetRelogio(nullptr);
+  op2.api.SetInicializada(true);
+  op2.api.IniciarTransacao(PWOPER_SALE);
+  op2.api.AjustarTempoOcioso(QuandoPGWeb(std::chrono::system_clock::now() + std::chrono::seconds(1)));
+  lib_->TakeCalls();
+  EXPECT_TRUE(op2.api.ExecutarTransacao());
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const auto chamadas = lib_->TakeCalls();
+  for (const auto& c : chamadas) EXPECT_EQ(c.find("!("), std::string::npos) << c;
+  const auto idle = std::find(chamadas.begin(), chamadas.end(), "PW_iIdleProc()");
+  ASSERT_NE(idle, chamadas.end());
+  EXPECT_TRUE(std::find(idle, chamadas.end(), "PW_iExecTransac(10)") == chamadas.end());
+}
+
+}  // namespace
+}  // namespace vx::payment
