@@ -231,6 +231,7 @@ TEST_F(PGWebTest, CaptureOfTypedFieldsAndMenus) {
       {"id=62;tipo=2;val=1;msgval=VAZIO", {"!valido"}, "PW_iAddParam(62,)", ""},
       {"id=193;tipo=3;cartao=1;venc=0", {"4111111111111111", "1226"}, "PW_iAddParam(194,1226)", ""},
       {"id=62;tipo=4", {}, "", "1:5000:Não sei tratar Tipo de Dado: 4"},
+      {"id=245;tipo=2", {"segredo9"}, "PW_iAddParam(245,segredo9)", ""},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.registro);
@@ -263,6 +264,10 @@ TEST_F(PGWebTest, CaptureOfTypedFieldsAndMenus) {
       EXPECT_EQ(op.titulos.back(), "VENCIMENTO CARTAO");
       EXPECT_THAT(op.log, Not(HasSubstr("4111111111111111")));
       EXPECT_THAT(op.log, Not(HasSubstr("1226")));
+    }
+    if (c.registro.rfind("id=245", 0) == 0) {
+      EXPECT_EQ(op.titulos, std::vector<std::string>{"INFORME A SENHA DO GERENTE"});
+      EXPECT_THAT(op.log, Not(HasSubstr("segredo9")));
     }
   }
 }
