@@ -14,6 +14,8 @@ inline constexpr TVendorLibraryName kVendorLibraries[] = {
     {"InterfaceEpson.dll", "libInterfaceEpson.so"},  // fiscal printer library of Epson printers
     {"CliSiTef32I.dll", "libclisitef.so"},  // card payment gateway through the CliSiTef client library
     {"Bemafi32.dll", "libBemafi32.so"},  // fiscal printer library of Bematech printers
+    {"DPOSDRV.DLL", "libdposdrv.so"},  // card payment gateway through the D-TEF client library
+    {"Cappta.Gp.Api.Com.dll", "libcappta.so"},  // Cappta card payment library (bound only)
 };
 
 }  // namespace vx::platform
