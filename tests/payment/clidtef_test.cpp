@@ -251,6 +251,17 @@ TEST_F(CliDTEF, AdministrativeMenuReprintAndPinPad) {
   // Mouse and keyboard are released after printing.
   EXPECT_EQ(std::count(Eventos.begin(), Eventos.end(), "Bloqueia"), std::count(Eventos.begin(), Eventos.end(), "Libera"));
 
+  // The top-up export takes 16-bit characters; its receipt is printed and confirmed.
+  Menu = 5;
+  Recibo("555555.T01", 3, 0);
+  dll.Script("TransacaoRecargaCelular 0 555555\n");
+  EXPECT_TRUE(gp->ADM());
+  EXPECT_THAT(dll.TakeCalls(), ElementsAre(MatchesRegex("TransacaoRecargaCelular\\(00,000000000,[0-9]{6}\\)"),
+                                           "ConfirmaCartaoCredito(555555)", "FinalizaTransacao()"));
+  ASSERT_EQ(Impressos.size(), 2u);
+  EXPECT_THAT(Impressos[1], ElementsAre("linha 1", "linha 2", "linha 3"));
+  EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "/555555.T01"));
+
   dll.Script("TransacaoEspecial 0 111101  12345678901\n");
   EXPECT_EQ(gp->ColetaPinPad(tpColDigCPF), "12345678901");
   EXPECT_THAT(dll.TakeCalls(), ElementsAre("TransacaoEspecial(121,111101" + std::string(32, ' ') + ")"));

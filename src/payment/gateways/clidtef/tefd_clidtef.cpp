@@ -427,32 +427,8 @@ void TZUZiTEFDCliDTEF::FinalizarTransacao(const std::string& pOperacao, bool pCo
 }
 
 bool TZUZiTEFDCliDTEF::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
-  TZUZiTEFD& tef = TEFD();
-  tef.Resp().SetIndiceFPG_ECF(pIndiceFPG_ECF);
-  CopiarResposta();
-  tef.Resp().ViaClienteReduzida = tef.ImprimirViaClienteReduzida;
-  auto copia = CopiaResp();
-  auto& pendentes = tef.RespostasPendentes();
-  pendentes.Add(copia);
-  if (tef.AutoEfetuarPagamento()) {
-    bool registrado = false;
-    while (!registrado) {
-      try {
-        tef.ECFPagamento(pIndiceFPG_ECF, pValor);
-        pendentes.SaldoAPagar = ArredondaTEF(pendentes.SaldoAPagar - pValor);
-        copia->SetOrdemPagamento(pendentes.Count() + 1);
-        registrado = true;
-      } catch (const EZUZiTEFDECF&) {
-        if (tef.DoExibeMsg(opmYesNo, "Impressora não responde\r\nDeseja imprimir novamente ?") != mrYes) break;
-      }
-    }
-    if (!registrado) tef.CancelarTransacoesPendentes();
-  }
-  if (pendentes.SaldoRestante() <= 0 && tef.AutoFinalizarCupom()) {
-    tef.FinalizarCupom(false);
-    tef.ImprimirTransacoesPendentes();
-  }
-  return true;
+  return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Impressora não responde\r\nDeseja imprimir novamente ?",
+                                   false);
 }
 
 void TZUZiTEFDCliDTEF::ImprimirComprovantes(const std::vector<std::string>& pLinhas) {
