@@ -10,6 +10,8 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
+#include "payment/gateways/cappta/tefd_cappta.h"
+#include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
@@ -49,6 +51,8 @@ void TZUZiTEFDIdentificacao::Define(int pIndice, const std::string& pValor) {
 TZUZiTEFD::TZUZiTEFD() {
   for (const auto& info : kGatewaysTEF)
     FGateways.push_back(info.Tipo == gpCliSiTef ? std::make_shared<gateways::TZUZiTEFDCliSiTef>(*this)
+                        : info.Tipo == gpCliDTEF ? std::make_shared<gateways::TZUZiTEFDCliDTEF>(*this)
+                        : info.Tipo == gpCappta  ? std::make_shared<gateways::TZUZiTEFDCappta>(*this, info)
                         : info.TrocaArquivos()
                             ? CriaGatewayTXT(*this, info)
                             : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),

@@ -15,6 +15,8 @@ inline constexpr TVendorLibraryName kVendorLibraries[] = {
     {"CliSiTef32I.dll", "libclisitef.so"},  // card payment gateway through the CliSiTef client library
     {"Bemafi32.dll", "libBemafi32.so"},  // fiscal printer library of Bematech printers
     {"PGWebLib.dll", "libPGWebLib.so"},  // card payment client library of PayGo Web
+    {"DPOSDRV.DLL", "libdposdrv.so"},  // card payment gateway through the D-TEF client library
+    {"Cappta.Gp.Api.Com.dll", "libcappta.so"},  // Cappta card payment library (bound only)
 };
 
 }  // namespace vx::platform

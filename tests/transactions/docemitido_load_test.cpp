@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "domain/docemitido.h"
@@ -262,11 +263,17 @@ TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
     }
     const std::string filhos = "<Operacao>" + DocEmitido(c.Cabecalho, itens) +
                                "</Operacao><LancamentosFinanceiros>" + pagamentos + "</LancamentosFinanceiros>";
+    // The reading's own CPU time: the ratio must not follow what else the machine runs.
+    const auto cpu = [] {
+      timespec t{};
+      ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
     double melhor = 1e9;
     for (int vez = 0; vez < 3; ++vez) {
-      const auto inicio = std::chrono::steady_clock::now();
+      const double inicio = cpu();
       auto T = teste::TransacaoCom(c.Tipo, filhos);
-      melhor = std::min(melhor, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+      melhor = std::min(melhor, cpu() - inicio);
       const auto& D = T->DocEmitido() ? T->DocEmitido() : T->Orcamento()->DocEmitido();
       EXPECT_EQ(D->Itens()->Count(), c.Kits ? 2 * pLinhas : pLinhas);
       EXPECT_EQ(T->LancamentosFinanceiros()->Count(), pLinhas);

@@ -13,10 +13,12 @@
 
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
+#include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
+#include "payment/resultado_modal.h"
 #include "payment/tefd.h"
 #include "platform/text.h"
 
@@ -104,6 +106,7 @@ std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo pTipo
   // other answer here is an intpos one.
   if (pTipo == gpTefDialScopeGetcard) return std::make_shared<TZUZiTEFDRespScopeGetcard>();
   if (pTipo == gpCliSiTef) return std::make_shared<TZUZiTEFDRespCliSiTef>();
+  if (pTipo == gpCliDTEF) return std::make_shared<TZUZiTEFDRespCliDTEF>();
   return std::make_shared<TZUZiTEFDRespTXT>();
 }
 
@@ -793,5 +796,43 @@ void TZUZiTEFDNaoDisponivel::Recusa() const {
 void TZUZiTEFDNaoDisponivel::Inicializar() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::FinalizarRequisicao() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::LerRespostaRequisicao() { Recusa(); }
+
+bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
+                                               const std::string& pPerguntaRepetir, bool pCancelaCupom) {
+  TZUZiTEFD& tef = TEFD();
+  tef.Resp().SetIndiceFPG_ECF(pIndiceFPG_ECF);
+  CopiarResposta();
+  tef.Resp().ViaClienteReduzida = tef.ImprimirViaClienteReduzida;
+  auto copia = CopiaResp();
+  auto& pendentes = tef.RespostasPendentes();
+  pendentes.Add(copia);
+  if (tef.AutoEfetuarPagamento()) {
+    bool registrado = false;
+    while (!registrado) {
+      try {
+        tef.ECFPagamento(pIndiceFPG_ECF, pValor);
+        pendentes.SaldoAPagar = ArredondaTEF(pendentes.SaldoAPagar - pValor);
+        copia->SetOrdemPagamento(pendentes.Count() + 1);
+        registrado = true;
+      } catch (const EZUZiTEFDECF&) {
+        if (tef.DoExibeMsg(opmYesNo, pPerguntaRepetir) != mrYes) {
+          if (pCancelaCupom) {
+            try {
+              tef.ComandarECF(opeCancelaCupom);
+            } catch (...) {
+            }
+          }
+          break;
+        }
+      }
+    }
+    if (!registrado) tef.CancelarTransacoesPendentes();
+  }
+  if (pendentes.SaldoRestante() <= 0 && tef.AutoFinalizarCupom()) {
+    tef.FinalizarCupom(false);
+    tef.ImprimirTransacoesPendentes();
+  }
+  return true;
+}
 
 }  // namespace vx::payment::gateways

@@ -135,6 +135,12 @@ class TZUZiTEFDClass {
   void SetTipo(TZUZiTEFDTipo pTipo);
   // The read answer's lines, kept by the gateway's own class.
   std::shared_ptr<TZUZiTEFDResp> CopiaResp() const;
+  // A library gateway's approved payment: the answer is backed up and kept pending, the
+  // payment registered on the fiscal printer (each printer failure asks pPerguntaRepetir; a
+  // No gives up, cancelling the receipt first when pCancelaCupom) and the receipt finished
+  // when nothing is left to pay.
+  bool RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
+                                 const std::string& pPerguntaRepetir, bool pCancelaCupom);
 
   TZUZiTEFDTipo fpTipo = gpNenhum;
   int32_t fpIDSeq = 0;

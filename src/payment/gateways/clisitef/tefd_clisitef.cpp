@@ -589,38 +589,7 @@ void TZUZiTEFDCliSiTef::ProcessarResposta() {
 }
 
 bool TZUZiTEFDCliSiTef::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
-  TZUZiTEFD& tef = TEFD();
-  tef.Resp().SetIndiceFPG_ECF(pIndiceFPG_ECF);
-  CopiarResposta();
-  tef.Resp().ViaClienteReduzida = tef.ImprimirViaClienteReduzida;
-  auto copia = CopiaResp();
-  auto& pendentes = tef.RespostasPendentes();
-  pendentes.Add(copia);
-  if (tef.AutoEfetuarPagamento()) {
-    bool registrado = false;
-    while (!registrado) {
-      try {
-        tef.ECFPagamento(pIndiceFPG_ECF, pValor);
-        pendentes.SaldoAPagar = ArredondaTEF(pendentes.SaldoAPagar - pValor);
-        copia->SetOrdemPagamento(pendentes.Count() + 1);
-        registrado = true;
-      } catch (const EZUZiTEFDECF&) {
-        if (tef.DoExibeMsg(opmYesNo, "Erro na impressão.\r\nDeseja tentar novamente ?") != mrYes) {
-          try {
-            tef.ComandarECF(opeCancelaCupom);
-          } catch (...) {
-          }
-          break;
-        }
-      }
-    }
-    if (!registrado) tef.CancelarTransacoesPendentes();
-  }
-  if (pendentes.SaldoRestante() <= 0 && tef.AutoFinalizarCupom()) {
-    tef.FinalizarCupom(false);
-    tef.ImprimirTransacoesPendentes();
-  }
-  return true;
+  return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Erro na impressão.\r\nDeseja tentar novamente ?", true);
 }
 
 std::string TZUZiTEFDCliSiTef::CopiarResposta() {
