@@ -143,11 +143,10 @@ std::string DUVIvUZEDaruma::EnviaComando_ECF(const std::string& cmd) {
     } catch (const platform::Exception&) {
       GravaLog("Daruma: Falha no Envio do CMD. Tentativa: " + std::to_string(tentativa) + " - Erro: " +
                    std::to_string(fsErro) + " - Estendido: " + std::to_string(fsErroSTD) + " -> " +
-                   ErroEstendidoTexto(fsErroSTD) + " Cod.Aviso: " + std::to_string(fsCodAviso),
-               true);
+                   ErroEstendidoTexto(fsErroSTD) + " Cod.Aviso: " + std::to_string(fsCodAviso));
       const bool ocupada = fsCodAviso == 40 || fsErro == 35 || fsErro == 99;
       if (!ocupada) throw;
-      GravaLog("        Tentando novamente", true);
+      GravaLog("        Tentando novamente");
       DarumaPausa(100);
       // Returning after the last busy answer would let the caller take a command that never
       // ran for one that did.
