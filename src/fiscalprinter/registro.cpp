@@ -5,6 +5,7 @@
 #include "core/security/ead.h"
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/drivers/bematech.h"
+#include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/files/ead.h"
 
@@ -35,6 +36,7 @@ void RegistraFiscalPrinter() {
   core::FabricaZUZiEAD().Set([] { return std::make_unique<TZUZiEADCore>(); });
   RegistraDriverECF(ecfBematech,
                     [](IZUZiECFComponente* owner) { return std::make_unique<DEZOrUZODivurora>(owner); });
+  RegistraDriverECF(ecfDaruma, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEDaruma>(owner); });
   RegistraDriverECF(ecfEpson, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEEpson>(owner); });
 }
 

@@ -445,4 +445,115 @@ std::map<std::string, RespostaFake> PerfilBematechMFD() {
   return p;
 }
 
+// --- Daruma ------------------------------------------------------------------------------------
+
+namespace {
+
+class CodecDarumaFake : public CodecFake {
+ public:
+  explicit CodecDarumaFake(bool aceitaFS) : aceitaFS_(aceitaFS) {}
+  bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
+    erro.clear();
+    const size_t ini = entrada.find_first_of("\x1B\x1C\x1D");
+    if (ini == std::string::npos) return false;
+    entrada.erase(0, ini);
+    std::string corpo;
+    if (entrada[0] == '\x1C' || entrada.compare(0, 2, "\x1D\x06") == 0) {
+      // The frame has no end mark: it is whole when its last byte checks what comes before.
+      size_t fim = 0;
+      for (size_t n = 3; n <= entrada.size() && fim == 0; ++n) {
+        unsigned char x = 0;
+        for (size_t i = 0; i + 1 < n; ++i) x ^= static_cast<unsigned char>(entrada[i]);
+        if (x != static_cast<unsigned char>(entrada[n - 1])) continue;
+        const bool comZero = entrada[0] == '\x1C' && x >= 0x1B && x <= 0x1D;
+        if (comZero && n == entrada.size()) return false;
+        if (comZero && entrada[n] != '\0') {
+          erro = "falta 00h depois da verificação";
+          fim = n;
+          break;
+        }
+        fim = comZero ? n + 1 : n;
+        corpo = entrada.substr(0, n - 1);
+      }
+      if (fim == 0) return false;
+      entrada.erase(0, fim);
+      if (!erro.empty()) return true;
+    } else {
+      const size_t cr = entrada.find('\r');
+      if (cr == std::string::npos) return false;
+      corpo = entrada.substr(0, cr);
+      entrada.erase(0, cr + 1);
+    }
+    cmd = ComandoFake{};
+    cmd.Extensao = platform::BytesToHex(corpo.substr(0, 1));
+    if (corpo.size() == 6 && corpo.compare(0, 3, "\x1CR\xC8") == 0) {
+      cmd.Codigo = "REG" + corpo.substr(3);
+      cmd.Campos = {""};
+      return true;
+    }
+    const size_t n = corpo[0] == '\x1C' ? 3 : 2;
+    cmd.Codigo = platform::BytesToHex(corpo.substr(0, n));
+    cmd.Campos = {corpo.size() > n ? corpo.substr(n) : ""};
+    return true;
+  }
+  std::string Ack() const override { return ""; }
+  std::string Nak() const override { return "\x15"; }
+  std::string BlocoOcupado() const override { return ""; }
+  std::string Resposta(const ComandoFake& cmd, const RespostaFake& r, int) const override {
+    const bool fs = cmd.Extensao == "1C";
+    if (fs && !aceitaFS_) return "";
+    const std::string dados = r.Campos.empty() ? "" : r.Campos[0];
+    if (cmd.Codigo.rfind("REG", 0) == 0) return ":\xC8" + cmd.Codigo.substr(3) + dados + "\r";
+    if (fs) return ":" + (r.Retorno == "0000" ? std::string("0000000") : r.Retorno) + dados + "\r";
+    return ":" + dados + "\r";
+  }
+  std::string Corrompe(const std::string& quadro) const override { return quadro; }
+  std::string Sequencia(const ComandoFake&, const ComandoFake&) const override { return ""; }
+
+ private:
+  bool aceitaFS_;
+};
+
+RespostaFake DarumaDados(const std::string& dados) {
+  RespostaFake r;
+  r.Campos = {dados};
+  return r;
+}
+
+// The older family's state: ESC EFh with "2" at character 8 (no document) and GS FFh flags
+// of a day already opened.
+std::map<std::string, RespostaFake> PerfilDarumaAntigo() {
+  return {{"1BEF", DarumaDados("0000002")}, {"1DFF", DarumaDados("000004")}};
+}
+
+}  // namespace
+
+std::unique_ptr<CodecFake> CodecDaruma(bool aceitaFS) { return std::make_unique<CodecDarumaFake>(aceitaFS); }
+
+std::map<std::string, RespostaFake> PerfilDarumaMACH1() {
+  auto p = PerfilDarumaAntigo();
+  p["REG082"] = DarumaDados("010063");
+  p["REG083"] = DarumaDados("010101");
+  p["REG139"] = DarumaDados("32");
+  p["REG056"] = DarumaDados("0");
+  p["REG057"] = DarumaDados("0");
+  p["1D06"] = DarumaDados("0000");
+  p["1D08"] = DarumaDados("");
+  return p;
+}
+
+std::map<std::string, RespostaFake> PerfilDarumaFS2000() {
+  auto p = PerfilDarumaAntigo();
+  p["1BC3"] = DarumaDados("10004");
+  p["1BEB"] = DarumaDados("000000");
+  p["1D05"] = DarumaDados("0002");
+  return p;
+}
+
+std::map<std::string, RespostaFake> PerfilDarumaFS345() {
+  auto p = PerfilDarumaAntigo();
+  p["1BC3"] = DarumaDados("10043");
+  return p;
+}
+
 }  // namespace vx::test

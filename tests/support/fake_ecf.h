@@ -80,6 +80,19 @@ std::string BCDBematech(const std::string& digitos, size_t bytes);
 // The code of register `n` ("#" + the byte) as the codec names it.
 std::string RegistroBematech(int n);
 
+// Daruma's frames: FS commands followed by their exclusive-or (and 00h when that is 1Bh-1Dh),
+// GS ACK followed by its exclusive-or, ESC and other GS commands ended by CR. The code is the
+// hexadecimal of the first two bytes, of the first three for FS ("1C46C8"); a register read
+// (FS "R" C8h + three digits) is "REG" + the digits. The answer is ":" + Campos[0] + CR; after
+// an FS command other than a register read the seven digits of Retorno (error, extended error,
+// warning; "0000" counts as all zero) come first; a register's answer is ":" C8h + its digits +
+// Campos[0] + CR. A printer of the older family ignores FS commands.
+std::unique_ptr<CodecFake> CodecDaruma(bool aceitaFS);
+// A MACH1 (register 82 "010063", decimals "32"), an FS-2000 and an FS-345, all free.
+std::map<std::string, RespostaFake> PerfilDarumaMACH1();
+std::map<std::string, RespostaFake> PerfilDarumaFS2000();
+std::map<std::string, RespostaFake> PerfilDarumaFS345();
+
 struct PedacoFio {
   bool Recebido = false;  // from the driver
   double Ms = 0;          // since the printer started

@@ -6,6 +6,7 @@
 
 #include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/venda_soap.h"
+#include "platform/text.h"
 #include "support/fake_ecf.h"
 
 namespace vx::fiscalprinter::testing {

@@ -39,6 +39,12 @@ bematech_dados_rz.tsv  mapa  campo  inicio  digitos  forma
 The four Bematech tables are written to src/fiscalprinter/drivers/bematech_tabelas.inc and the
 register table alone to src/fiscalprinter/drivers/bematech_registradores.inc and, for the tests'
 fake printer, which may not reach into the product, to tests/support/fake_bematech_registradores.inc.
+daruma_erros.tsv, daruma_estendidos.tsv, daruma_retornos.tsv  codigo  texto
+    The Daruma texts by decimal code, byte for byte: the answer errors, the extended errors
+    and the texts the ESC/ECF driver borrows for Daruma printers.
+daruma_modelos.tsv  codigo  modelo  nome
+    The MFD models named by register 82: its six digits, the enumerator and the name shown.
+    All four are written to src/fiscalprinter/drivers/daruma_tabelas.inc.
 """
 import os
 import re
@@ -192,11 +198,36 @@ def bematech_dll_rz():
     return "\n".join(lines + bematech_retornos_dll() + bematech_dados_rz()) + "\n"
 
 
+def daruma_textos(name, array):
+    rows = {}
+    for r in tsv_records(HERE, name, ["codigo", "texto"]):
+        if not r["codigo"].isdigit() or not r["texto"] or int(r["codigo"]) in rows:
+            raise DataError(f"{r['where']}: bad or repeated row")
+        rows[int(r["codigo"])] = r["texto"]
+    lines = [f"constexpr DarumaTexto {array}[] = {{"]
+    lines += [f"    {{{c}, {cpp_string(rows[c])}}}," for c in sorted(rows)]
+    return lines + ["};"]
+
+
+def daruma_tabelas():
+    lines = [MARKER.format("daruma_*.tsv"), "// Included once, inside the driver's namespace."]
+    lines += daruma_textos("daruma_erros.tsv", "kDarumaErros")
+    lines += daruma_textos("daruma_estendidos.tsv", "kDarumaEstendidos")
+    lines += daruma_textos("daruma_retornos.tsv", "kDarumaRetornos")
+    lines.append("constexpr DarumaModeloMFD kDarumaModelos[] = {")
+    for r in tsv_records(HERE, "daruma_modelos.tsv", ["codigo", "modelo", "nome"]):
+        if len(r["codigo"]) != 6 or not r["codigo"].isdigit():
+            raise DataError(f"{r['where']}: bad code")
+        lines.append(f"    {{{cpp_string(r['codigo'])}, {r['modelo']}, {cpp_string(r['nome'])}}},")
+    return "\n".join(lines + ["};"]) + "\n"
+
+
 if __name__ == "__main__":
     sys.exit(run(lambda: {"src/fiscalprinter/drivers/epson_retornos.inc": epson_retornos(),
                           "src/fiscalprinter/drivers/epson_documentos.inc": epson_documentos(),
                           "src/fiscalprinter/drivers/bematech_tabelas.inc": bematech_tabelas(),
                           "src/fiscalprinter/drivers/bematech_registradores.inc": bematech_registradores(),
                           "src/fiscalprinter/drivers/bematech_dll_rz.inc": bematech_dll_rz(),
+                          "src/fiscalprinter/drivers/daruma_tabelas.inc": daruma_tabelas(),
                           "tests/support/fake_bematech_registradores.inc": bematech_registradores()},
                  __doc__))
