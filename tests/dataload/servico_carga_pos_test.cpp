@@ -2,12 +2,15 @@
 // the requests it sends, in order, and the marks it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <regex>
 
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/uws_local.h"
 #include "dataload/carga_fixture.h"
+#include "dataload/sequencia_carga_dados.h"
 #include "dataload/servico_carga_pos.h"
 
 namespace vx::dataload {
@@ -41,6 +44,8 @@ class CargaPOSTest : public CargaBaseTest<TServicoCargaPOS> {
     core::TIniWSLocalHelper::GravarIni(*core::TUWSLocal::GetInstance().Ini(), arquivoIni);
     test::WriteFile(arquivoIni, test::ReadFile(arquivoIni) + "\r\n[Geral]\r\nNovoPOS=1\r\n");
     core::TInicializadorWSLocal::TesteBancoDeDados().Set([] {});
+    // The status is the process's: another test may have left a run marked.
+    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
     TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string(kMaquinaCargaPOS); });
     const std::string porta = std::regex_replace(mw.Endereco(), std::regex(R"(.*:(\d+)/vx)"), "$1");
     db->Exec("UPDATE Ambiente SET AmbienteCNPJInstalacao = '11222333000181', AmbienteServidorNome = '127.0.0.1', "
@@ -53,10 +58,13 @@ class CargaPOSTest : public CargaBaseTest<TServicoCargaPOS> {
       return RespostaFalsa{R"({"result":{"conteudo":{"livre":")" + livre + R"("}}})"};
     });
     Terminal(R"([{"Fil_ReplicaEstoque":false,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
-    const std::string inicio =
-        Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"15-12-2026 09.00.00"}])"}});
-    mw.RespondeCom(kConsulta, [inicio](const std::string& corpo) {
-      if (corpo.find("\"Tipo\":1,") != std::string::npos) return RespostaFalsa{RespostaComArquivo(1, "i.zip", inicio)};
+    std::vector<std::string> horas;
+    for (const char* hora : {"10", "11"})
+      horas.push_back(Zip({{"i.json", std::string(R"([{"HoraDoServidor":"15-12-2026 )") + hora +
+                                          R"(.00.00","Cfg_AtualizadoEm":"15-12-2026 09.00.00"}])"}}));
+    mw.RespondeCom(kConsulta, [this, horas](const std::string& corpo) {
+      if (corpo.find("\"Tipo\":1,") != std::string::npos)
+        return RespostaFalsa{RespostaComArquivo(1, "i.zip", horas[horaSeguinte ? 1 : 0])};
       return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
     });
   }
@@ -66,6 +74,8 @@ class CargaPOSTest : public CargaBaseTest<TServicoCargaPOS> {
     TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
     CargaBaseTest::TearDown();
   }
+  // The back office's clock: 10:00, or 11:00 once set.
+  std::atomic<bool> horaSeguinte{false};
   void Terminal(const std::string& resultado) {
     mw.Responde("TVendaroAPI/ConsultaRetaguarda", {{R"({"result":)" + resultado + "}"}});
   }
@@ -167,6 +177,81 @@ TEST_F(CargaPOSTest, CyclesDuringARunSendNothing) {
   a.join();
   b.join();
   EXPECT_EQ(1u, mw.Pedidos("TVendaroAPI/ConsultaRetaguarda").size());
+}
+
+TEST_F(CargaPOSTest, GatesOfTheSequenceAndTheFirstLoadFilters) {
+  struct {
+    int produtos;
+    bool replica;
+    bool comProdutos;  // the steps of gate P ran
+  } casos[] = {{0, false, false}, {3, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.produtos);
+    db->Exec("UPDATE Ambiente SET AmbientePrimeiraCarga = NULL, AmbienteUltimaCarga = NULL, "
+             "AmbienteUltimaCargaIncremental = NULL");
+    Terminal(std::string(R"([{"Fil_ReplicaEstoque":)") + (c.replica ? "true" : "false") +
+             R"(,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
+    std::vector<std::string> feitas;
+    std::string filtroLote;
+    for (const auto& etapa : kSequenciaCarga) {
+      if (etapa.Objeto == ocConfiguracao) continue;
+      TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), [&, etapa, c](TServicoCargaPOS& carga) {
+        feitas.emplace_back(etapa.Operacao);
+        if (etapa.Codigo == 41) carga.FQuantidadeProdutos = c.produtos;
+        if (etapa.Codigo == 73) filtroLote = TJSONUtil::ToString(TServicoCargaPOS::ParametrosEtapa(carga, etapa).get());
+        return true;
+      });
+    }
+    TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    EXPECT_TRUE(carga.IniciaImportacaoCarga("operador", ""));
+    for (const auto& etapa : kSequenciaCarga)
+      if (etapa.Objeto != ocConfiguracao) TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), nullptr);
+    const auto fez = [&](const char* op) { return std::find(feitas.begin(), feitas.end(), op) != feitas.end(); };
+    for (const char* sempre : {"ImportaParticipanteETabelasFilhas", "ImportaProduto", "ImportaAliquota",
+                               "ImportaPromocao", "ImportaPrecoTabelaPreco", "ImportaLote", "ImportaCampanhaPromocao",
+                               "ImportaCupomDescontoUso", "ImportaNossoNumero", "ImportaContaCorrente",
+                               "ImportaAdicionalProduto"})
+      EXPECT_TRUE(fez(sempre)) << sempre;
+    for (const char* comProduto : {"ImportaEAN", "ImportaKit", "ImportaImpostoUF", "ImportaImpostoCidade",
+                                   "ImportaProdutoFilial"})
+      EXPECT_EQ(c.comProdutos, fez(comProduto)) << comProduto;
+    EXPECT_EQ(c.replica, fez("ImportaSaldo"));
+    // A first load has no grid-union step and asks only for active lots with stock.
+    EXPECT_FALSE(fez("ImportaUniaoDeGrades"));
+    EXPECT_NE(std::string::npos,
+              filtroLote.find(R"({"Nome":"b_SometeComSaldo","Valor":"true"},{"Nome":"b_SometeAtivos","Valor":"true"})"))
+        << filtroLote;
+    EXPECT_EQ("ImportaParticipanteETabelasFilhas", feitas.at(std::find(feitas.begin(), feitas.end(), "ImportaProduto") -
+                                                             feitas.begin() - 1));
+  }
+}
+
+TEST_F(CargaPOSTest, StructuralErrorKeepsTheMarkAndTheNextCycleResumes) {
+  db->Exec("UPDATE Ambiente SET AmbientePrimeiraCarga = NULL, AmbienteUltimaCarga = NULL, "
+           "AmbienteUltimaCargaIncremental = NULL");
+  std::vector<double> fins;
+  bool falha = true;
+  TServicoCargaPOS::RegistraEtapa("ImportaProduto", [&](TServicoCargaPOS& carga) -> bool {
+    fins.push_back(carga.Configuracao().GetDataHoraAtualConsulta());
+    if (falha) throw core::TVexollException("CONNECTION lost");
+    return true;
+  });
+  const auto ciclo = [] {
+    TServicoCargaPOS(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS())
+        .IniciaImportacaoCarga("operador", "");
+  };
+  EXPECT_THROW(ciclo(), std::exception);
+  EXPECT_EQ("CONNECTION lost", TSituacaoImportacao::ObterInstancia()->ErroCritico());
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("AmbienteUltimaCargaIncremental"));
+  EXPECT_EQ("2000-01-01 00:00:01", Ambiente("AmbientePrimeiraCarga"));
+  falha = false;
+  horaSeguinte = true;
+  EXPECT_NO_THROW(ciclo());
+  TServicoCargaPOS::RegistraEtapa("ImportaProduto", nullptr);
+  ASSERT_EQ(2u, fins.size());
+  EXPECT_EQ(fins[0], fins[1]);
+  EXPECT_EQ("null", Ambiente("AmbienteUltimaCargaIncremental"));
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("AmbienteUltimaCarga"));
 }
 
 TEST(CargaPOSFiltros, LotBalanceAndPricePairs) {
