@@ -68,13 +68,15 @@ const std::map<std::string_view, TEtapaConfiguracao>& EtapasConfiguracao() {
   using C = TServicoCargaConfiguracao;
   static const std::map<std::string_view, TEtapaConfiguracao> etapas{
       {"ImportaChave", &C::ImportaChave}, {"ImportaSQL", &C::ImportaSQL},
-      {"ImportaFuncionalidade", &C::ImportaFuncionalidade}, {"ImportaParametroCfgSistema", &C::ImportaParametroCfgSistema},
+      {"ImportaFuncionalidade", &C::ImportaFuncionalidade},
+      {"ImportaParametroCfgSistema", &C::ImportaParametroCfgSistema},
       {"ImportaGabarito", &C::ImportaGabarito}, {"ImportaPais", &C::ImportaPais},
       {"ImportaUnidadeFederativa", &C::ImportaUnidadeFederativa}, {"ImportaCidade", &C::ImportaCidade},
       {"ImportaConta", &C::ImportaConta}, {"ImportaSangriaReforco", &C::ImportaSangriaReforco},
       {"ImportaSerie", &C::ImportaSerie}, {"ImportaNatureza", &C::ImportaNatureza}, {"ImportaCfop", &C::ImportaCfop},
       {"ImportaOutrosMeios", &C::ImportaOutrosMeios}, {"ImportaUnidadeNegocio", &C::ImportaUnidadeNegocio},
-      {"ImportaPortador", &C::ImportaPortador}, {"ImportaCartao", &C::ImportaCartao}, {"ImportaMoeda", &C::ImportaMoeda},
+      {"ImportaPortador", &C::ImportaPortador}, {"ImportaCartao", &C::ImportaCartao},
+      {"ImportaMoeda", &C::ImportaMoeda},
       {"ImportaCambio", &C::ImportaCambio}, {"ImportaFidelizacao", &C::ImportaFidelizacao},
       {"ImportaPeriodo", &C::ImportaPeriodo}, {"ImportaObservacaoFiscal", &C::ImportaObservacaoFiscal},
       {"ImportaFinanceira", &C::ImportaFinanceira}, {"ImportaPlano", &C::ImportaPlano},
@@ -130,14 +132,17 @@ void TServicoCargaPOS::AdicionaParametrosFiltroPreco(core::TJSONValue* pParametr
   if (pApenasRegistrosAtivos) AdicionaParCarga(pParametros, "b_SometeAtivos", TJSONUtil::SetStr("true"));
 }
 
-core::TJSONValuePtr TServicoCargaPOS::ParametrosEtapa(TServicoCargaClass& pImportador, const TEtapaCarga& pEtapa) {
+core::TJSONValuePtr TServicoCargaPOS::ParametrosEtapa(TServicoCargaClass& pImportador,
+                                                      const TEtapaCarga& pEtapa) const {
   const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
   const auto filtro = [&](uint16_t f, const std::string& v) { return (pEtapa.Filtros & f) ? v : std::string(); };
-  const platform::TDateTime inicio = pEtapa.Janela == jcNenhuma ? platform::TDateTime(0) : pImportador.GetDataParaInicioDaCarga();
-  const platform::TDateTime fim = pEtapa.Janela == jcInicioFim ? pImportador.GetDataHoraAtualConsulta() : platform::TDateTime(0);
-  auto parametros = pImportador.MontaParametros(filtro(fcaFilial, ambiente->CodFilial()),
-                                                filtro(fcaECF, ambiente->CodECF()), "", "", "",
-                                                filtro(fcaEstoque, ambiente->CodEstoque()), fim, inicio);
+  const platform::TDateTime inicio =
+      pEtapa.Janela == jcNenhuma ? platform::TDateTime(0) : pImportador.GetDataParaInicioDaCarga();
+  const platform::TDateTime fim =
+      pEtapa.Janela == jcInicioFim ? pImportador.GetDataHoraAtualConsulta() : platform::TDateTime(0);
+  auto parametros = pImportador.MontaParametros(
+      filtro(fcaFilial, ambiente->CodFilial()), filtro(fcaECF, ambiente->CodECF()), "", "",
+      filtro(fcaAtivo, FStatusAtivoProduto), filtro(fcaEstoque, ambiente->CodEstoque()), fim, inicio);
   const bool completa = pImportador.EPrimeiraCarga() || pImportador.CargaCompleta();
   if (pEtapa.Filtros & (fcaSaldo | fcaLote | fcaPreco)) {
     if (!parametros) parametros = TJSONUtil::NewJSONObjetList();
@@ -229,7 +234,8 @@ bool TServicoCargaPOS::ChaveBancoRetaguardaValida(bool& bConsultaRealizada) {
     std::string retorno;
     TClientWS::ConectaMiddleware(ambiente->URL(), "C", retorno, nullptr,
                                  static_cast<int32_t>(ambiente->TimeOutConsulta()));
-    if (retorno.empty()) throw core::TVexollException("Erro ao consultar chave do banco de dados no middleware da matriz!");
+    if (retorno.empty())
+      throw core::TVexollException("Erro ao consultar chave do banco de dados no middleware da matriz!");
     // "livre" carries the settings as a JSON text; an object in its place is read as well.
     const auto json = TJSONUtil::ParseJSONText(retorno);
     const core::TJSONValue* resultado = json ? TJSONUtil::GetObj(json.get(), "result") : nullptr;

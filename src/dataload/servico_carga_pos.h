@@ -37,8 +37,9 @@ class TServicoCargaPOS : public TServicoCargaClass {
   static void AdicionaParametrosFiltroPreco(core::TJSONValue* pParametros, const std::string& pChaveTabelaPreco,
                                             bool pApenasPrecoSuperior, bool pApenasRegistrosAtivos);
 
-  // The parameters a step of the sequence asks with, built on the importer that runs it.
-  static core::TJSONValuePtr ParametrosEtapa(TServicoCargaClass& pImportador, const TEtapaCarga& pEtapa);
+  // The parameters a step of the sequence asks with, built on the importer that runs it
+  // (its window and its first or complete load) with this run's filters.
+  core::TJSONValuePtr ParametrosEtapa(TServicoCargaClass& pImportador, const TEtapaCarga& pEtapa) const;
 
   // A step of another importer: it gets the orchestrator and answers the step's result.
   using TEtapaRegistrada = std::function<bool(TServicoCargaPOS& pCarga)>;

@@ -198,7 +198,7 @@ TEST_F(CargaPOSTest, GatesOfTheSequenceAndTheFirstLoadFilters) {
       TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), [&, etapa, c](TServicoCargaPOS& carga) {
         feitas.emplace_back(etapa.Operacao);
         if (etapa.Codigo == 41) carga.FQuantidadeProdutos = c.produtos;
-        if (etapa.Codigo == 73) filtroLote = TJSONUtil::ToString(TServicoCargaPOS::ParametrosEtapa(carga, etapa).get());
+        if (etapa.Codigo == 73) filtroLote = TJSONUtil::ToString(carga.ParametrosEtapa(carga, etapa).get());
         return true;
       });
     }
