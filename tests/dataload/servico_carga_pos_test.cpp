@@ -254,6 +254,58 @@ TEST_F(CargaPOSTest, StructuralErrorKeepsTheMarkAndTheNextCycleResumes) {
   EXPECT_EQ("2026-12-15 10:00:00", Ambiente("AmbienteUltimaCarga"));
 }
 
+TEST_F(CargaPOSTest, TableFrameReadsEveryFileCountsAndStopsOnAStructuralError) {
+  db->Exec("CREATE FUNCTION moeda_falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+           "IF NEW.MoedaChave = 'M3' THEN RAISE EXCEPTION 'CONNECTION lost'; END IF; RETURN NEW; END $$");
+  std::string dez = "[";
+  for (int i = 1; i <= 10; ++i) dez += std::string(i > 1 ? "," : "") + R"({"MoedaChave":"M)" + std::to_string(i) + "\"}";
+  dez += "]";
+  struct {
+    const char* nome;
+    std::vector<std::pair<std::string, std::string>> arquivos;
+    bool gatilho;
+    bool resultado;
+    const char* status;  // imported|failed|times of the "I" row
+    const char* gravadas;
+    const char* erro;    // what the structural error the run gets holds, if any
+  } casos[] = {
+      {"two files", {{"a.json", R"([{"MoedaChave":"M1"},{"MoedaChave":"M2"}])"}, {"b.json", R"([{"MoedaChave":"M3"}])"}},
+       false, true, "3|0|true", "M1,M2,M3", ""},
+      {"empty", {{"a.json", "[]"}}, false, false, "0|0|true", "", ""},
+      {"structural", {{"a.json", dez}}, true, false, "2|0|true", "M1,M2", "CONNECTION lost"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db->Exec("SET client_min_messages = warning; DELETE FROM Moeda WHERE MoedaId > 1; DELETE FROM CargaStatus; "
+             "DROP TRIGGER IF EXISTS falha ON Moeda");
+    if (c.gatilho) db->Exec("CREATE TRIGGER falha BEFORE INSERT ON Moeda FOR EACH ROW EXECUTE FUNCTION moeda_falha()");
+    TSituacaoImportacao::ObterInstancia()->LimpaItens();
+    const std::string zip = Zip(c.arquivos);
+    mw.RespondeCom(kConsulta, [zip](const std::string&) { return RespostaFalsa{RespostaComArquivo(3, "m.zip", zip)}; });
+    std::string erro;
+    bool resultado = false;
+    try {
+      resultado = servico->Configuracao().ImportaMoeda();
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(c.resultado, resultado);
+    EXPECT_EQ(*c.erro == 0, erro.empty()) << erro;
+    EXPECT_NE(std::string::npos, erro.find(c.erro)) << erro;
+    EXPECT_EQ(c.status, StatusImportacao(29));
+    EXPECT_EQ(c.gravadas, db->Scalar("SELECT coalesce(string_agg(MoedaChave, ',' ORDER BY MoedaChave), '') "
+                                     "FROM Moeda WHERE MoedaId > 1"));
+    EXPECT_TRUE(PastaTemporariaVazia());
+  }
+  // Re-importing leaves the status items, their counters and the status rows as they were.
+  db->Exec("DROP TRIGGER falha ON Moeda");
+  const std::string antes = StatusImportacao(29) + "|" + std::to_string(Item("Moeda")->NumeroRegistrosImportados());
+  TSituacaoImportacao::ObterInstancia()->SetImportandoInconsistencia(true);
+  EXPECT_TRUE(servico->Configuracao().ImportaArquivoMoeda(Linhas(R"([{"MoedaChave":"M9"}])").get()));
+  TSituacaoImportacao::ObterInstancia()->SetImportandoInconsistencia(false);
+  EXPECT_EQ(antes, StatusImportacao(29) + "|" + std::to_string(Item("Moeda")->NumeroRegistrosImportados()));
+}
+
 TEST(CargaPOSFiltros, LotBalanceAndPricePairs) {
   struct {
     bool completa;
