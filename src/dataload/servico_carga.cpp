@@ -271,16 +271,17 @@ void TServicoCargaClass::ResultDecodeBase64(const TArquivo* pArquivo, std::strin
   if (!pArquivo || core::Trim(pArquivo->Base64).empty() || core::Trim(pArquivo->Nome).empty()) return;
   std::string pasta;
   try {
+    // The name comes from outside and names the file written: anything but a plain name is
+    // refused, so nothing is ever written beside or above the reply's own folder.
+    const std::string nome = core::Trim(pArquivo->Nome);
+    if (nome == "." || nome == ".." || nome.find_first_of("/\\") != std::string::npos)
+      throw platform::Exception("Nome de arquivo inválido na resposta do middleware: " + nome);
     std::string modelo = (fs::temp_directory_path() / (std::string(kPrefixoPastaCarga) + "XXXXXX")).string();
     if (!::mkdtemp(modelo.data())) {
       core::RegistraLogFile(kLogCarga, "ResultDecodeBase64.Diretório nao criado=" + modelo + "/");
       return;
     }
     pasta = modelo;
-    // The name comes from outside: only its last element is used, so the archive stays in
-    // the folder.
-    std::string nome = fs::path(core::Trim(pArquivo->Nome)).filename().string();
-    if (nome.empty() || nome == "." || nome == "..") nome = "arquivo.zip";
     const std::string bytes = core::DecodeBase64(core::Trim(pArquivo->Base64));
     const std::string caminho = pasta + "/" + nome;
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);

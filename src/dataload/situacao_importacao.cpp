@@ -95,6 +95,21 @@ void TSituacaoImportacao::LimpaItens() {
   FSituacaoImportacaoItens.clear();
 }
 
+void TSituacaoImportacao::IniciaNovaCarga(const std::string& pHoraInicioCarga) {
+  std::lock_guard lock(TravaSituacaoImportacao());
+  FSituacaoImportacaoItens.clear();
+  FTabelaAtual.clear();
+  FDescricaoTabela.clear();
+  FUltimoErro.clear();
+  FErroCritico.clear();
+  FRegistroAtual = FTotalRegistros = 0;
+  FHoraInicioCarga = pHoraInicioCarga;
+  FHoraFimCarga.clear();
+  FInicializouImportacao = true;
+  FFinalizouImportacao = false;
+  FImportandoInconsistencia = false;
+}
+
 // --- copies
 
 TSituacaoImportacaoItemRemoto::TSituacaoImportacaoItemRemoto(const TSituacaoImportacaoItem& pItem, TSobTrava)

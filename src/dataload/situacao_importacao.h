@@ -113,6 +113,9 @@ class TSituacaoImportacao : public core::TVexollObject {
   std::vector<std::shared_ptr<TSituacaoImportacaoItem>> SituacaoImportacaoItens() const;
   // Forgets the items of earlier runs (the driver's choice at the start of a run).
   void LimpaItens();
+  // The status of a new run, set whole under the lock so that a reader never sees part of
+  // the last run's: no items, nothing counted, no errors, started at pHoraInicioCarga.
+  void IniciaNovaCarga(const std::string& pHoraInicioCarga);
 
   std::string TabelaAtual() const { return LeSituacao(FTabelaAtual); }
   void SetTabelaAtual(const std::string& v) { GravaSituacao(FTabelaAtual, v); }

@@ -4,6 +4,7 @@
 
 #include "core/json/soap_api.h"
 #include "core/registro.h"
+#include "dataload/servico_carga_pos.h"
 #include "devices/registro.h"
 #include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
@@ -72,6 +73,10 @@ void RegistraHost() {
   core::RoteadorPOSTViaSoap().Set(&TEnderecadorDeWebServices::CallPOSTViaSoap);
   core::OperadorPergunta().Set(&PerguntaAoOperador);
   FabricaThreadCarga().Set(&InicializaThreadCarga);
+  RotinaCarga(tsCargaNovoPOS).Set([](const std::shared_ptr<core::TCfgBancodeDados>& pCfg, const std::string& pUsuario,
+                                     const std::string& pChaveParticipante) {
+    dataload::TServicoCargaPOS(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
+  });
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
   transactions::FabricaCupomDeDesconto().Set(&CupomDaTransacao);
   ComandoArquivosPAFECF().Set([](const core::TJSONValue* pParametros) {

@@ -3,7 +3,7 @@
 namespace vx::test {
 
 namespace {
-constexpr const char* kRaizFalsa = "/vx/";
+constexpr const char* kRaizesFalsas[] = {"/vx/", "/datasnap/rest/"};
 }
 
 std::string PedidoRecebido::Cabecalho(const std::string& nome) const {
@@ -16,9 +16,13 @@ MiddlewareFalso::MiddlewareFalso() {
     RespostaFalsa resposta{"", 404};
     {
       std::unique_lock lock(trava_);
-      const std::string metodo = req.path.rfind(kRaizFalsa, 0) == 0 ? req.path.substr(4) : req.path;
+      std::string metodo = req.path;
+      for (const std::string raiz : kRaizesFalsas)
+        if (req.path.rfind(raiz, 0) == 0) metodo = req.path.substr(raiz.size());
       pedidos_.push_back({metodo, {req.headers.begin(), req.headers.end()}, req.body});
-      if (auto it = respostas_.find(metodo); it != respostas_.end() && !it->second.empty()) {
+      if (auto g = geradores_.find(metodo); g != geradores_.end()) {
+        resposta = g->second(req.body);
+      } else if (auto it = respostas_.find(metodo); it != respostas_.end() && !it->second.empty()) {
         size_t& i = proxima_[metodo];
         resposta = it->second[std::min(i, it->second.size() - 1)];
         ++i;
@@ -50,6 +54,12 @@ void MiddlewareFalso::Responde(const std::string& pMetodo, std::vector<RespostaF
   std::lock_guard lock(trava_);
   respostas_[pMetodo] = std::move(pRespostas);
   proxima_[pMetodo] = 0;
+}
+
+void MiddlewareFalso::RespondeCom(const std::string& pMetodo,
+                                  std::function<RespostaFalsa(const std::string& pCorpo)> pResposta) {
+  std::lock_guard lock(trava_);
+  geradores_[pMetodo] = std::move(pResposta);
 }
 
 void MiddlewareFalso::Sessoes(const std::vector<long long>& pIds) {

@@ -1,11 +1,12 @@
 #pragma once
 // A scripted back-office middleware on loopback: each path answers its replies in turn (the
-// last one again once they run out), and every request is recorded with its path, headers
+// last one again once they run out) or from the request's body, and every request is recorded with its path, headers
 // and body.
 #include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -34,10 +35,13 @@ class MiddlewareFalso {
   MiddlewareFalso(const MiddlewareFalso&) = delete;
   MiddlewareFalso& operator=(const MiddlewareFalso&) = delete;
 
-  // The address the client is given: "http://127.0.0.1:<port>/vx".
+  // The address the client is given: "http://127.0.0.1:<port>/vx". The POS database's own
+  // form of the address, root "/datasnap/rest/", is served as well.
   std::string Endereco() const;
   // The replies of a path below the address ("TConexaoAPI/ConectaMiddleware").
   void Responde(const std::string& pMetodo, std::vector<RespostaFalsa> pRespostas);
+  // A path whose reply is made from each request's body (a table per "Tipo", say).
+  void RespondeCom(const std::string& pMetodo, std::function<RespostaFalsa(const std::string& pCorpo)> pResposta);
   // A session-opening path that hands out these ids in turn.
   void Sessoes(const std::vector<long long>& pIds);
   // The requests so far, of one path or of all.
@@ -52,6 +56,7 @@ class MiddlewareFalso {
   bool parando_ = false;
   std::map<std::string, std::vector<RespostaFalsa>> respostas_;
   std::map<std::string, size_t> proxima_;
+  std::map<std::string, std::function<RespostaFalsa(const std::string&)>> geradores_;
   std::vector<PedidoRecebido> pedidos_;
 };
 

@@ -71,17 +71,29 @@ TEST_F(CargaTest, ATableQueryAnsweredWithAZipLandsItsRowsAndLeavesNoTemporaryFil
   }
 }
 
-TEST_F(CargaTest, AnArchiveNameFromOutsideStaysInsideTheTemporaryFolder) {
-  TArquivo arquivo;
-  arquivo.Nome = "../../fora.zip";
-  arquivo.Base64 = core::EncodeBase64("bytes");
-  std::string zip;
-  servico->ResultDecodeBase64(&arquivo, zip);
-  ASSERT_FALSE(zip.empty());
-  EXPECT_EQ(fs::path(tmp.Path()), fs::path(zip).parent_path().parent_path());
-  EXPECT_EQ("fora.zip", fs::path(zip).filename());
-  servico->DeletaArquivos(zip, {});
-  EXPECT_TRUE(PastaTemporariaVazia());
+TEST_F(CargaTest, AnArchiveNameFromOutsideMustBeAPlainName) {
+  struct {
+    const char* nome;
+    bool aceito;
+  } casos[] = {{"fora.zip", true}, {"../../fora.zip", false}, {"sub/fora.zip", false}, {"..", false},
+               {"a\\b.zip", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TSituacaoImportacao::ObterInstancia()->SetUltimoErro("");
+    TArquivo arquivo;
+    arquivo.Nome = c.nome;
+    arquivo.Base64 = core::EncodeBase64("bytes");
+    std::string zip;
+    servico->ResultDecodeBase64(&arquivo, zip);
+    EXPECT_EQ(c.aceito, !zip.empty());
+    EXPECT_EQ(c.aceito, UltimoErro().find("Nome de arquivo inválido") == std::string::npos) << UltimoErro();
+    if (c.aceito) {
+      EXPECT_EQ(fs::path(tmp.Path()), fs::path(zip).parent_path().parent_path());
+      EXPECT_EQ(c.nome, fs::path(zip).filename());
+    }
+    servico->DeletaArquivos(zip, {});
+    EXPECT_TRUE(PastaTemporariaVazia());
+  }
 }
 
 // ---- the row writer ---------------------------------------------------------------------

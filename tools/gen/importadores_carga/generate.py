@@ -24,6 +24,13 @@ colunas.tsv       table  column  type  index
     table holds the row with id 1 that stands for none, except those of unicas.tsv.
 unicas.tsv        table
     The tables that are never referred to as none (settings, formulas, addresses).
+sequencia.tsv     operation  object  code  window  filters  gate
+    The table steps of a full class-based load run, in order (the first one only in a later
+    load), written to src/dataload/sequencia_carga_dados.h. "object" Cfg, Par or Pro, the
+    importer that owns the step; "window" none, start or start-end; "filters" the
+    ";"-separated filters of branch, terminal, stock, active, status, user, balance, price,
+    lot; "gate" none, C (configuration changed), P (products imported), PC (either), R (stock
+    replicated) or later (later loads only).
 """
 import os
 import re
@@ -34,6 +41,14 @@ from genlib import IDENTIFIER, DataError, cpp_string, run, tsv_records  # noqa: 
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 HEADER = "src/dataload/importadores_carga_dados.h"
+SEQUENCE = "src/dataload/sequencia_carga_dados.h"
+OBJECTS = {"Cfg": "ocConfiguracao", "Par": "ocParticipante", "Pro": "ocProduto"}
+WINDOWS = {"none": "jcNenhuma", "start": "jcInicio", "start-end": "jcInicioFim"}
+FILTERS = {"branch": "fcaFilial", "terminal": "fcaECF", "stock": "fcaEstoque", "active": "fcaAtivo",
+           "status": "fcaStatusParticipante", "user": "fcaUsuario", "balance": "fcaSaldo", "price": "fcaPreco",
+           "lot": "fcaLote"}
+GATES = {"none": "ptNenhuma", "C": "ptConfiguracao", "P": "ptProduto", "PC": "ptProdutoOuConfiguracao",
+         "R": "ptReplicaEstoque", "later": "ptCargaPosterior"}
 SCHEMA = "db/pos/003_tabelas_carga.sql"
 REQUESTS = {"full": "fcCompleta", "incremental": "fcIncremental", "branch": "fcFilial"}
 
@@ -209,9 +224,50 @@ def schema(importers, columns, single):
     return out
 
 
+def sequence():
+    codes = catalogue_codes()
+    steps = tsv_records(HERE, "sequencia.tsv", ["operation", "object", "code", "window", "filters", "gate"])
+    out = [
+        "// generated from tools/gen/importadores_carga by tools/gen/importadores_carga/generate.py; edit those, not this file",
+        "#pragma once", "#include <array>", "#include <cstdint>", "#include <string_view>", "",
+        "namespace vx::dataload {", "",
+        "// The importer that owns a step.",
+        "enum TObjetoCarga : uint8_t { " + ", ".join(OBJECTS.values()) + " };",
+        "// The date window a step asks for: none, from the load's start, or from the start to the run's mark.",
+        "enum TJanelaCarga : uint8_t { " + ", ".join(WINDOWS.values()) + " };",
+        "// The filters a step adds, as bits.",
+        "enum TFiltroCarga : uint16_t { " + ", ".join(f"{v} = {1 << i}" for i, v in enumerate(FILTERS.values())) + " };",
+        "// When a step runs.",
+        "enum TPortaCarga : uint8_t { " + ", ".join(GATES.values()) + " };", "",
+        "struct TEtapaCarga {", "  std::string_view Operacao;", "  TObjetoCarga Objeto;", "  int32_t Codigo;",
+        "  TJanelaCarga Janela;", "  uint16_t Filtros;", "  TPortaCarga Porta;", "};", "",
+        f"inline constexpr std::array<TEtapaCarga, {len(steps)}> kSequenciaCarga{{{{",
+    ]
+    seen = set()
+    for r in steps:
+        where = r["where"]
+        if not IDENTIFIER.match(r["operation"]) or r["operation"] in seen:
+            raise DataError(f"{where}: operation must be a new identifier")
+        seen.add(r["operation"])
+        if r["object"] not in OBJECTS or r["window"] not in WINDOWS or r["gate"] not in GATES:
+            raise DataError(f"{where}: object, window or gate unknown")
+        if not re.fullmatch(r"[1-9][0-9]*", r["code"]) or int(r["code"]) not in codes:
+            raise DataError(f"{where}: code {r['code']} is not in the catalogue")
+        filters = [f for f in r["filters"].split(";") if f]
+        for f in filters:
+            if f not in FILTERS:
+                raise DataError(f"{where}: filter {f!r} unknown")
+        bits = " | ".join(FILTERS[f] for f in filters) or "0"
+        out.append(f"    {{{cpp_string(r['operation'])}, {OBJECTS[r['object']]}, {r['code']}, "
+                   f"{WINDOWS[r['window']]}, {bits}, {GATES[r['gate']]}}},")
+    out += ["}};", "", "}  // namespace vx::dataload"]
+    return out
+
+
 def produce():
     importers, references, columns, single = load()
-    return {HEADER: header(importers, references), SCHEMA: schema(importers, columns, single)}
+    return {HEADER: header(importers, references), SCHEMA: schema(importers, columns, single),
+            SEQUENCE: sequence()}
 
 
 if __name__ == "__main__":

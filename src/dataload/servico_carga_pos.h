@@ -1,0 +1,70 @@
+#pragma once
+// The class-based load run into the newer POS schema: it checks the terminal's setup and
+// that the POS database belongs to the back office the middleware serves, fetches the
+// terminal and branch data, decides the kind of run (first, complete, resumed or
+// incremental) and walks the table steps of kSequenciaCarga with their gates. The steps of
+// the participant and product importers are found by name among the registered ones.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dataload/servico_carga.h"
+#include "platform/seam.h"
+
+namespace vx::dataload {
+
+class TServicoCargaConfiguracao;
+struct TEtapaCarga;
+
+class TServicoCargaPOS : public TServicoCargaClass {
+ public:
+  TServicoCargaPOS(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,
+                   std::shared_ptr<core::TCfgBancodeDados> In_BancodeDados);
+  ~TServicoCargaPOS() override;
+
+  // True when a run was already under way (nothing done) or the run took place.
+  bool IniciaImportacaoCarga(const std::string& pUsuario, const std::string& pChaveParticipante);
+  void InicializaParametros();
+  void ConsultaDadosECFFilial(const std::string& pUsuario);
+  bool ChaveBancoRetaguardaValida(bool& bConsultaRealizada);
+  void IniciaCarga();
+
+  // Append the lot, balance and price filter pairs to a query's parameter array.
+  static void AdicionaParametrosFiltroLote(core::TJSONValue* pParametros, bool pApenasLotesComSaldo,
+                                           bool pApenasRegistrosAtivos);
+  static void AdicionaParametrosFiltroSaldos(core::TJSONValue* pParametros, bool pApenasComSaldo,
+                                             bool pApenasRegistrosAtivos);
+  static void AdicionaParametrosFiltroPreco(core::TJSONValue* pParametros, const std::string& pChaveTabelaPreco,
+                                            bool pApenasPrecoSuperior, bool pApenasRegistrosAtivos);
+
+  // The parameters a step of the sequence asks with, built on the importer that runs it
+  // (its window and its first or complete load) with this run's filters.
+  core::TJSONValuePtr ParametrosEtapa(TServicoCargaClass& pImportador, const TEtapaCarga& pEtapa) const;
+
+  // A step of another importer: it gets the orchestrator and answers the step's result.
+  using TEtapaRegistrada = std::function<bool(TServicoCargaPOS& pCarga)>;
+  // Registers the step named pOperacao (an operation of kSequenciaCarga); a step never
+  // registered is passed over.
+  static void RegistraEtapa(const std::string& pOperacao, TEtapaRegistrada pEtapa);
+
+  // The machine name sent with the terminal query; the host name unless filled.
+  static platform::Seam<std::string()>& NomeMaquinaCarga();
+
+  TServicoCargaConfiguracao& Configuracao() { return *FServicoCargaConfiguracao; }
+  // Counters of the run kept for the participant and product importers.
+  int64_t FQuantidadeParticipantes = 0;
+  int64_t FQuantidadeProdutos = 0;
+  std::string FStatusAtivoParticipante;
+  std::string FStatusAtivoProduto;
+  int32_t FQuantidadeConfiguracoes = 0;
+
+ private:
+  // The importers' flags follow the orchestrator's.
+  void DefineTipoDeCarga(bool pPrimeiraCarga, bool pCargaCompleta);
+  bool EtapaLiberada(const TEtapaCarga& pEtapa) const;
+  void ExecutaEtapa(const TEtapaCarga& pEtapa);
+
+  std::unique_ptr<TServicoCargaConfiguracao> FServicoCargaConfiguracao;
+};
+
+}  // namespace vx::dataload

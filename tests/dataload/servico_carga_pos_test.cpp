@@ -1,0 +1,329 @@
+// The class-based load run over a scratch newer-schema database and the scripted middleware:
+// the requests it sends, in order, and the marks it leaves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <regex>
+
+#include "core/config/cfg_banco_de_dados.h"
+#include "core/settings/ini_ws_local.h"
+#include "core/settings/uws_local.h"
+#include "dataload/carga_fixture.h"
+#include "dataload/sequencia_carga_dados.h"
+#include "dataload/servico_carga_pos.h"
+
+namespace vx::dataload {
+namespace {
+
+constexpr const char* kMaquinaCargaPOS = "caixa-teste";
+constexpr const char* kConfigCargaPOS = R"({"Config":{"BancodeDados":{"Host":"retaguarda","Database":"matriz","Usuario":"vx"}}})";
+
+// "S" or "C" for a session request, the "Tipo" of any other, in the order sent.
+std::string TracoPedidosCargaPOS(const test::MiddlewareFalso& mw, size_t pDesde = 0) {
+  static const std::regex tipo(R"re("Tipo":(\d+))re");
+  static const std::regex retorno(R"re("TipoRetorno":"(\w)")re");
+  std::string traco;
+  const auto pedidos = mw.Pedidos();
+  for (size_t i = pDesde; i < pedidos.size(); ++i) {
+    const auto& p = pedidos[i];
+    std::smatch m;
+    if (std::regex_search(p.Corpo, m, p.Caminho == "TConexaoAPI/ConectaMiddleware" ? retorno : tipo))
+      traco += (traco.empty() ? "" : " ") + m[1].str();
+  }
+  return traco;
+}
+
+class CargaPOSTest : public CargaBaseTest<TServicoCargaPOS> {
+ protected:
+  void SetUp() override {
+    CargaBaseTest::SetUp();
+    if (HasFatalFailure()) return;
+    // The run reloads the settings from the file: the same ones, on the newer schema.
+    const std::string arquivoIni = dir.Path() + "/VexollWSLocal.ini";
+    core::TIniWSLocalHelper::GravarIni(*core::TUWSLocal::GetInstance().Ini(), arquivoIni);
+    test::WriteFile(arquivoIni, test::ReadFile(arquivoIni) + "\r\n[Geral]\r\nNovoPOS=1\r\n");
+    core::TInicializadorWSLocal::TesteBancoDeDados().Set([] {});
+    // The status is the process's: another test may have left a run marked.
+    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
+    TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string(kMaquinaCargaPOS); });
+    const std::string porta = std::regex_replace(mw.Endereco(), std::regex(R"(.*:(\d+)/vx)"), "$1");
+    db->Exec("UPDATE Ambiente SET AmbienteCNPJInstalacao = '11222333000181', AmbienteServidorNome = '127.0.0.1', "
+             "AmbienteServidorPorta = '" + porta + "', AmbienteVersaoBase = 513, AmbienteChaveBanco = '" +
+             core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx") + "'");
+    mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [](const std::string& corpo) {
+      if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos) return RespostaFalsa{R"({"result":{"SessaoID":7}})"};
+      std::string livre = kConfigCargaPOS;
+      livre = std::regex_replace(livre, std::regex("\""), "\\\"");
+      return RespostaFalsa{R"({"result":{"conteudo":{"livre":")" + livre + R"("}}})"};
+    });
+    Terminal(R"([{"Fil_ReplicaEstoque":false,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
+    std::vector<std::string> horas;
+    for (const char* hora : {"10", "11"})
+      horas.push_back(Zip({{"i.json", std::string(R"([{"HoraDoServidor":"15-12-2026 )") + hora +
+                                          R"(.00.00","Cfg_AtualizadoEm":"15-12-2026 09.00.00"}])"}}));
+    mw.RespondeCom(kConsulta, [this, horas](const std::string& corpo) {
+      if (corpo.find("\"Tipo\":1,") != std::string::npos)
+        return RespostaFalsa{RespostaComArquivo(1, "i.zip", horas[horaSeguinte ? 1 : 0])};
+      return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
+    });
+  }
+  void TearDown() override {
+    core::TInicializadorWSLocal::TesteBancoDeDados().Reset();
+    TServicoCargaPOS::NomeMaquinaCarga().Reset();
+    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
+    CargaBaseTest::TearDown();
+  }
+  // The back office's clock: 10:00, or 11:00 once set.
+  std::atomic<bool> horaSeguinte{false};
+  void Terminal(const std::string& resultado) {
+    mw.Responde("TVendaroAPI/ConsultaRetaguarda", {{R"({"result":)" + resultado + "}"}});
+  }
+  std::string Ambiente(const std::string& coluna) {
+    return db->Scalar("SELECT coalesce(to_char(" + coluna + ", 'YYYY-MM-DD HH24:MI:SS'), 'null') FROM Ambiente");
+  }
+};
+
+TEST_F(CargaPOSTest, FirstLoadAsksTerminalPairingTimeAndTablesInOrder) {
+  struct {
+    int versao;
+    const char* inicio;
+  } casos[] = {{513, "S 528 C 1 S 530 64 69 70 92 62"}, {512, "S 528 C 1 S 64 69 70 92 62"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.versao);
+    db->Exec("UPDATE Ambiente SET AmbienteVersaoBase = " + std::to_string(c.versao) +
+             ", AmbientePrimeiraCarga = NULL, AmbienteUltimaCarga = NULL, AmbienteUltimaCargaIncremental = NULL");
+    mw.Responde("TConexaoAPI/ConectaMiddleware", {});
+    TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    try {
+      EXPECT_TRUE(carga.IniciaImportacaoCarga("operador", ""));
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what() << "\n" << Logs();
+    }
+    const std::string traco = TracoPedidosCargaPOS(mw);
+    EXPECT_NE(std::string::npos, traco.rfind(c.inicio)) << traco;
+    const auto terminal = mw.Pedidos("TVendaroAPI/ConsultaRetaguarda").back().Corpo;
+    EXPECT_NE(std::string::npos,
+              terminal.find(R"("Dados":{"Origem":"P","Tipo":528,"Versao":1,"TamanhoBloco":0,"Parametros":[)"
+                            R"({"Nome":"str_Numero","Valor":11},{"Nome":"str_ECF","Valor":"caixa-teste"},)"
+                            R"({"Nome":"str_Usuario","Valor":"operador"}]})"))
+        << terminal;
+    EXPECT_EQ("2026-12-15 10:00:00", Ambiente("AmbientePrimeiraCarga"));
+    EXPECT_EQ("2026-12-15 10:00:00", Ambiente("AmbienteUltimaCarga"));
+    EXPECT_EQ("null", Ambiente("AmbienteUltimaCargaIncremental"));
+    EXPECT_TRUE(TSituacaoImportacao::ObterInstancia()->FinalizouImportacao());
+  }
+}
+
+TEST_F(CargaPOSTest, EntryRefusesWithoutPrerequisitesOrPairing) {
+  struct {
+    const char* nome;
+    const char* ambiente;  // SET of the environment row
+    const char* terminal;  // the terminal query's "result"
+    const char* log;       // what the load log holds, in order
+    const char* traco;     // the requests sent
+  } casos[] = {
+      // The terminal query needs the middleware's address, so without one the cycle ends on
+      // its failure before the other checks.
+      {"prerequisites", "AmbienteCNPJInstalacao = NULL", "[]",
+       "CNPJ de Instalação não definido.(.|\\s)*"
+       "ECF não localizado para o Terminal.(.|\\s)*Filial não definida ou não localizada para o CNPJ de Instalação.",
+       ""},
+      {"foreign key", "AmbienteChaveBanco = '00000'", R"([{"ECF_Chave":"A","Filial":"B"},{"ECF_Chave":"E2","Filial":"F2"}])",
+       "Chave do banco de dados não é a mesma configurada no POS\r\nChavePOS=00000", "S 528 C"},
+      {"empty key", "AmbienteChaveBanco = ''", R"([{"ECF_Chave":"E2","Filial":"F2"}])",
+       "Não foi possível realizar a validação da chave do middleware da retaguarda!", "S 528"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db->Exec(std::string("UPDATE Ambiente SET ") + c.ambiente);
+    Terminal(c.terminal);
+    const size_t desde = mw.Pedidos().size();
+    // Left by an earlier run: only the terminal query's answer sets them.
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodECF("");
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodFilial("");
+    TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    try {
+      EXPECT_FALSE(carga.IniciaImportacaoCarga("operador", ""));
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    EXPECT_TRUE(std::regex_search(Logs(), std::regex(c.log))) << Logs();
+    EXPECT_EQ(0u, mw.Pedidos(kConsulta).size());
+    if (*c.traco) {
+      EXPECT_EQ(c.traco, TracoPedidosCargaPOS(mw, desde));
+      EXPECT_EQ("E2", core::TInicializadorWSLocal::GetDadosAmbiente()->CodECF());
+      EXPECT_EQ("F2", core::TInicializadorWSLocal::GetDadosAmbiente()->CodFilial());
+    } else {
+      EXPECT_EQ("Filial não definida ou não localizada para o CNPJ de Instalação.",
+                TSituacaoImportacao::ObterInstancia()->DescricaoTabela());
+    }
+    db->Exec("UPDATE Ambiente SET AmbienteCNPJInstalacao = '11222333000181'");
+  }
+}
+
+TEST_F(CargaPOSTest, CyclesDuringARunSendNothing) {
+  // A cycle while the status shows a run, and two cycles together: one run's requests.
+  TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(true);
+  EXPECT_TRUE(TServicoCargaPOS(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS())
+                  .IniciaImportacaoCarga("operador", ""));
+  EXPECT_TRUE(mw.Pedidos().empty());
+  TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
+  const auto ciclo = [] {
+    TServicoCargaPOS(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS())
+        .IniciaImportacaoCarga("operador", "");
+  };
+  std::thread a(ciclo), b(ciclo);
+  a.join();
+  b.join();
+  EXPECT_EQ(1u, mw.Pedidos("TVendaroAPI/ConsultaRetaguarda").size());
+}
+
+TEST_F(CargaPOSTest, GatesOfTheSequenceAndTheFirstLoadFilters) {
+  struct {
+    int produtos;
+    bool replica;
+    bool comProdutos;  // the steps of gate P ran
+  } casos[] = {{0, false, false}, {3, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.produtos);
+    db->Exec("UPDATE Ambiente SET AmbientePrimeiraCarga = NULL, AmbienteUltimaCarga = NULL, "
+             "AmbienteUltimaCargaIncremental = NULL");
+    Terminal(std::string(R"([{"Fil_ReplicaEstoque":)") + (c.replica ? "true" : "false") +
+             R"(,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
+    std::vector<std::string> feitas;
+    std::string filtroLote;
+    for (const auto& etapa : kSequenciaCarga) {
+      if (etapa.Objeto == ocConfiguracao) continue;
+      TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), [&, etapa, c](TServicoCargaPOS& carga) {
+        feitas.emplace_back(etapa.Operacao);
+        if (etapa.Codigo == 41) carga.FQuantidadeProdutos = c.produtos;
+        if (etapa.Codigo == 73) filtroLote = TJSONUtil::ToString(carga.ParametrosEtapa(carga, etapa).get());
+        return true;
+      });
+    }
+    TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    EXPECT_TRUE(carga.IniciaImportacaoCarga("operador", ""));
+    for (const auto& etapa : kSequenciaCarga)
+      if (etapa.Objeto != ocConfiguracao) TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), nullptr);
+    const auto fez = [&](const char* op) { return std::find(feitas.begin(), feitas.end(), op) != feitas.end(); };
+    for (const char* sempre : {"ImportaParticipanteETabelasFilhas", "ImportaProduto", "ImportaAliquota",
+                               "ImportaPromocao", "ImportaPrecoTabelaPreco", "ImportaLote", "ImportaCampanhaPromocao",
+                               "ImportaCupomDescontoUso", "ImportaNossoNumero", "ImportaContaCorrente",
+                               "ImportaAdicionalProduto"})
+      EXPECT_TRUE(fez(sempre)) << sempre;
+    for (const char* comProduto : {"ImportaEAN", "ImportaKit", "ImportaImpostoUF", "ImportaImpostoCidade",
+                                   "ImportaProdutoFilial"})
+      EXPECT_EQ(c.comProdutos, fez(comProduto)) << comProduto;
+    EXPECT_EQ(c.replica, fez("ImportaSaldo"));
+    // A first load has no grid-union step and asks only for active lots with stock.
+    EXPECT_FALSE(fez("ImportaUniaoDeGrades"));
+    EXPECT_NE(std::string::npos,
+              filtroLote.find(R"({"Nome":"b_SometeComSaldo","Valor":"true"},{"Nome":"b_SometeAtivos","Valor":"true"})"))
+        << filtroLote;
+    EXPECT_EQ("ImportaParticipanteETabelasFilhas", feitas.at(std::find(feitas.begin(), feitas.end(), "ImportaProduto") -
+                                                             feitas.begin() - 1));
+  }
+}
+
+TEST_F(CargaPOSTest, StructuralErrorKeepsTheMarkAndTheNextCycleResumes) {
+  db->Exec("UPDATE Ambiente SET AmbientePrimeiraCarga = NULL, AmbienteUltimaCarga = NULL, "
+           "AmbienteUltimaCargaIncremental = NULL");
+  std::vector<double> fins;
+  bool falha = true;
+  TServicoCargaPOS::RegistraEtapa("ImportaProduto", [&](TServicoCargaPOS& carga) -> bool {
+    fins.push_back(carga.Configuracao().GetDataHoraAtualConsulta());
+    if (falha) throw core::TVexollException("CONNECTION lost");
+    return true;
+  });
+  const auto ciclo = [] {
+    TServicoCargaPOS(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS())
+        .IniciaImportacaoCarga("operador", "");
+  };
+  EXPECT_THROW(ciclo(), std::exception);
+  EXPECT_EQ("CONNECTION lost", TSituacaoImportacao::ObterInstancia()->ErroCritico());
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("AmbienteUltimaCargaIncremental"));
+  EXPECT_EQ("2000-01-01 00:00:01", Ambiente("AmbientePrimeiraCarga"));
+  falha = false;
+  horaSeguinte = true;
+  EXPECT_NO_THROW(ciclo());
+  TServicoCargaPOS::RegistraEtapa("ImportaProduto", nullptr);
+  ASSERT_EQ(2u, fins.size());
+  EXPECT_EQ(fins[0], fins[1]);
+  EXPECT_EQ("null", Ambiente("AmbienteUltimaCargaIncremental"));
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("AmbienteUltimaCarga"));
+}
+
+TEST_F(CargaPOSTest, TableFrameReadsEveryFileCountsAndStopsOnAStructuralError) {
+  db->Exec("CREATE FUNCTION moeda_falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+           "IF NEW.MoedaChave = 'M3' THEN RAISE EXCEPTION 'CONNECTION lost'; END IF; RETURN NEW; END $$");
+  std::string dez = "[";
+  for (int i = 1; i <= 10; ++i) dez += std::string(i > 1 ? "," : "") + R"({"MoedaChave":"M)" + std::to_string(i) + "\"}";
+  dez += "]";
+  struct {
+    const char* nome;
+    std::vector<std::pair<std::string, std::string>> arquivos;
+    bool gatilho;
+    bool resultado;
+    const char* status;  // imported|failed|times of the "I" row
+    const char* gravadas;
+    const char* erro;    // what the structural error the run gets holds, if any
+  } casos[] = {
+      {"two files", {{"a.json", R"([{"MoedaChave":"M1"},{"MoedaChave":"M2"}])"}, {"b.json", R"([{"MoedaChave":"M3"}])"}},
+       false, true, "3|0|true", "M1,M2,M3", ""},
+      {"empty", {{"a.json", "[]"}}, false, false, "0|0|true", "", ""},
+      {"structural", {{"a.json", dez}}, true, false, "2|0|true", "M1,M2", "CONNECTION lost"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db->Exec("SET client_min_messages = warning; DELETE FROM Moeda WHERE MoedaId > 1; DELETE FROM CargaStatus; "
+             "DROP TRIGGER IF EXISTS falha ON Moeda");
+    if (c.gatilho) db->Exec("CREATE TRIGGER falha BEFORE INSERT ON Moeda FOR EACH ROW EXECUTE FUNCTION moeda_falha()");
+    TSituacaoImportacao::ObterInstancia()->LimpaItens();
+    const std::string zip = Zip(c.arquivos);
+    mw.RespondeCom(kConsulta, [zip](const std::string&) { return RespostaFalsa{RespostaComArquivo(3, "m.zip", zip)}; });
+    std::string erro;
+    bool resultado = false;
+    try {
+      resultado = servico->Configuracao().ImportaMoeda();
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    EXPECT_EQ(c.resultado, resultado);
+    EXPECT_EQ(*c.erro == 0, erro.empty()) << erro;
+    EXPECT_NE(std::string::npos, erro.find(c.erro)) << erro;
+    EXPECT_EQ(c.status, StatusImportacao(29));
+    EXPECT_EQ(c.gravadas, db->Scalar("SELECT coalesce(string_agg(MoedaChave, ',' ORDER BY MoedaChave), '') "
+                                     "FROM Moeda WHERE MoedaId > 1"));
+    EXPECT_TRUE(PastaTemporariaVazia());
+  }
+  // Re-importing leaves the status items, their counters and the status rows as they were.
+  db->Exec("DROP TRIGGER falha ON Moeda");
+  const std::string antes = StatusImportacao(29) + "|" + std::to_string(Item("Moeda")->NumeroRegistrosImportados());
+  TSituacaoImportacao::ObterInstancia()->SetImportandoInconsistencia(true);
+  EXPECT_TRUE(servico->Configuracao().ImportaArquivoMoeda(Linhas(R"([{"MoedaChave":"M9"}])").get()));
+  TSituacaoImportacao::ObterInstancia()->SetImportandoInconsistencia(false);
+  EXPECT_EQ(antes, StatusImportacao(29) + "|" + std::to_string(Item("Moeda")->NumeroRegistrosImportados()));
+}
+
+TEST(CargaPOSFiltros, LotBalanceAndPricePairs) {
+  struct {
+    bool completa;
+    const char* esperado;
+  } casos[] = {
+      {true,
+       R"([{"Nome":"b_SometeComSaldo","Valor":"true"},{"Nome":"b_SometeAtivos","Valor":"true"},)"
+       R"({"Nome":"str_PreChave","Valor":" T1"},{"Nome":"real_PrecoSuperior","Valor":0},)"
+       R"({"Nome":"b_SometeAtivos","Valor":"true"}])"},
+      {false, R"([{"Nome":"str_PreChave","Valor":" T1"}])"},
+  };
+  for (const auto& c : casos) {
+    auto lista = core::TJSONUtil::NewJSONObjetList();
+    TServicoCargaPOS::AdicionaParametrosFiltroLote(lista.get(), c.completa, c.completa);
+    TServicoCargaPOS::AdicionaParametrosFiltroPreco(lista.get(), " T1", c.completa, c.completa);
+    EXPECT_EQ(c.esperado, core::TJSONUtil::ToString(lista.get()));
+  }
+}
+
+}  // namespace
+}  // namespace vx::dataload
