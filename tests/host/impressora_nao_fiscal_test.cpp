@@ -10,7 +10,6 @@
 
 #include "core/functions.h"
 #include "host/service_process_support.h"
-#include "platform/text_encoding.h"
 #include "platform/xml_text.h"
 #include "support/gsoap_check.h"
 #include "support/soap_encoding_schema.h"
@@ -108,7 +107,7 @@ struct ServicoImpressora : testing::RunningService {
                                                                 {"pIdToken", "000001"}});
     EXPECT_NE(raw.find("InicializaImpressoNaoFiscalResponse"), std::string::npos) << raw;
   }
-  std::string Logs() const { return platform::AnsiToUtf8(test::ReadLogs(folder.dir.Path())); }
+  std::string Logs() const { return test::ReadLogs(folder.dir.Path()); }
 };
 
 // A port nobody listens on: the printer switched off.
@@ -162,6 +161,7 @@ TEST(ImpressoraNaoFiscal, TextSettingsAndTheOpenCloseRuleOnTheSink) {
   s.Soap("setSistema", {{"Value", "Outro Sistema"}});
   s.Soap("setNumCopias", {{"Value", "3"}});
   s.Soap("setNumCopias", {{"Value", "-2"}});
+  s.Soap("setTributosSeparadamente", {{"Value", "false"}});
   const std::pair<const char*, std::string> lidos[] = {
       {"getTamanhoFonte_DemaisCampos", "10"}, {"getExibirResumoCanhoto", "true"}, {"getImprimeItens", "true"},
       {"getImprimirDescPorc", "true"},         {"getSistema", "Outro Sistema"},    {"getNumCopias", "3"},
@@ -205,7 +205,7 @@ TEST(ImpressoraNaoFiscal, TheNfceDanfePlainOrBase64AndItsFailures) {
   // A declaration in single quotes is no declaration: the text is taken for Base64.
   std::string aspas = nota;
   aspas.replace(0, aspas.find("?>") + 2, "<?xml version='1.0' encoding='UTF-8'?>");
-  EXPECT_EQ(imprime(aspas, "-1").first.rfind("Erro ao processar impressão do DANFE da NFCe no Formato Bobina:", 0), 0u);
+  EXPECT_EQ(imprime(aspas, "-1").first, ErroImpressora("imprimeDANFENFCe", "Texto Base64 inválido"));
   EXPECT_EQ(imprime(FixtureNota("nfe_2.00.xml"), "-1").first,
             "Erro ao processar impressão do DANFE da NFCe no Formato Bobina:Nota Fiscal não é do tipo NFC-e!");
   EXPECT_EQ(s.Ret("getAtivo"), "false");
@@ -282,8 +282,12 @@ cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb")
 client = Client(sys.argv[1], transport=Transport(cache=cache))
 port_type = list(client.wsdl.port_types.values())[0]
 print(" ".join(port_type.operations))
-modelo = client.get_type("{urn:VXUEnumeradores}TEnumModeloImpressora")
-print(" ".join(modelo.accepted_values))
+client.get_type("{urn:VXUEnumeradores}TEnumModeloImpressora")
+# zeep keeps no facets: the values are read from the schema it loaded.
+from lxml import etree
+wsdl = etree.fromstring(client.transport.load(sys.argv[1]))
+xs = {"xs": "http://www.w3.org/2001/XMLSchema"}
+print(" ".join(wsdl.xpath("//xs:simpleType[@name='TEnumModeloImpressora']//xs:enumeration/@value", namespaces=xs)))
 s = client.bind("IImpressoraNaoFiscalservice", "IImpressoraNaoFiscalPort")
 print(repr(s.imprimeTextoNaoFiscal("Oi")))
 print(s.getMarcaImpressora())
