@@ -266,6 +266,21 @@ TEST(ImpressoraNaoFiscal, TheJsonApiThroughExecuta) {
   EXPECT_EQ(s.Logs().find("CSC-SEGREDO-42"), std::string::npos);
 }
 
+// The API's initialisation answers "OK" only with its settings made, also while the printer
+// is switched off: they are set on the facade, not through operations that open the port.
+TEST(ImpressoraNaoFiscal, TheJsonApiInitialisationKeepsItsSettingsWhileThePrinterIsOff) {
+  ServicoImpressora s;
+  const int porta = test::FreePort();
+  const std::string json = s.Api("InicializaImpressoraNaoFiscal", R"({"PORTA":"TCP:127.0.0.1:)" +
+                                                                      std::to_string(porta) +
+                                                                      R"(","MODELO":"Bematech"})");
+  EXPECT_EQ(json, R"({"result":"OK"})");
+  test::TcpSink ligada(porta);
+  EXPECT_EQ(s.Ret("getLinhasEntreCupons"), "1");
+  EXPECT_EQ(s.Ret("getAlturaCodigoBarras"), "100");
+  EXPECT_EQ(s.Ret("getSistema"), "");
+}
+
 TEST(ImpressoraNaoFiscal, ZeepAndGsoapBuildClientsFromTheWsdl) {
   ServicoImpressora s;
   test::TempDir dir;

@@ -10,11 +10,14 @@
 
 namespace vx::test {
 
-TcpSink::TcpSink() {
+TcpSink::TcpSink(int port) {
   fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  const int um = 1;
+  ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
   ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
   ::listen(fd_, 16);
   socklen_t len = sizeof a;

@@ -11,7 +11,8 @@ namespace vx::test {
 
 class TcpSink {
  public:
-  TcpSink();
+  // Port 0 takes a free one.
+  explicit TcpSink(int port = 0);
   ~TcpSink();
   TcpSink(const TcpSink&) = delete;
   TcpSink& operator=(const TcpSink&) = delete;

@@ -89,13 +89,15 @@ void TImpressoraNaoFiscal::InicializaImpressoNaoFiscal(enums::TEnumModeloImpress
   try {
     // The old printer lets its port go before the new one may open it.
     facade.Facade.reset();
-    auto nova = std::make_shared<invoice::TWSNFe>(pMarcaImpressora);
-    nova->setPorta(pPorta);
-    nova->PosPrinter().Device().SetBaud(pVelocidade);
-    auto& geral = nova->Componente().Configuracoes().Geral();
+    // The new facade stays whatever its settings do: a refused speed is logged and the
+    // settings before it are kept.
+    facade.Facade = std::make_shared<invoice::TWSNFe>(pMarcaImpressora);
+    invoice::TWSNFe& nova = *facade.Facade;
+    nova.setPorta(pPorta);
+    nova.PosPrinter().Device().SetBaud(pVelocidade);
+    auto& geral = nova.Componente().Configuracoes().Geral();
     geral.SetCSC(pToken);
     geral.SetIdCSC(pIdToken);
-    facade.Facade = std::move(nova);
   } catch (const std::exception& e) {
     TrataErro("InicializaImpressoNaoFiscal", e.what());
   }
