@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "core/functions.h"
+#include "devices/cliente_zeep.h"
 #include "host/service_process_support.h"
 #include "platform/xml_text.h"
 #include "support/gsoap_check.h"
-#include "support/soap_encoding_schema.h"
 #include "support/tcp_sink.h"
 #include "support/test_support.h"
 
@@ -285,17 +285,7 @@ TEST(ImpressoraNaoFiscal, ZeepAndGsoapBuildClientsFromTheWsdl) {
   ServicoImpressora s;
   test::TempDir dir;
   const std::string wsdlUrl = s.Url("/wsdl/IImpressoraNaoFiscal");
-  test::WriteFile(dir / "soapenc.xsd", test::kSoapEncodingSchema);
-  test::WriteFile(dir / "client.py", R"PY(import sys
-from zeep import Client
-from zeep.cache import InMemoryCache
-from zeep.transports import Transport
-
-sys.stdout.reconfigure(encoding="utf-8")
-cache = InMemoryCache()
-cache.add("http://schemas.xmlsoap.org/soap/encoding/", open("soapenc.xsd", "rb").read())
-client = Client(sys.argv[1], transport=Transport(cache=cache))
-port_type = list(client.wsdl.port_types.values())[0]
+  const std::string corpo = R"PY(port_type = list(client.wsdl.port_types.values())[0]
 print(" ".join(port_type.operations))
 client.get_type("{urn:VXUEnumeradores}TEnumModeloImpressora")
 # zeep keeps no facets: the values are read from the schema it loaded.
@@ -306,8 +296,8 @@ print(" ".join(wsdl.xpath("//xs:simpleType[@name='TEnumModeloImpressora']//xs:en
 s = client.bind("IImpressoraNaoFiscalservice", "IImpressoraNaoFiscalPort")
 print(repr(s.imprimeTextoNaoFiscal("Oi")))
 print(s.getMarcaImpressora())
-)PY");
-  auto r = test::Run({"/usr/bin/python3", "client.py", wsdlUrl}, 90s, {}, dir.Path());
+)PY";
+  auto r = devices::testing::RodaClienteZeep(dir, corpo, {wsdlUrl});
   ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   std::ifstream tsv(VX_SOURCE_DIR + "/tools/gen/impressora_service/operacoes.tsv");
   std::string linha, operacoes;
