@@ -16,6 +16,8 @@
 #include "host/thread_carga.h"
 #include "invoice/registro.h"
 #include "payment/service/vexoll_tef_ws.h"
+#include "printing/impressora_nao_fiscal_api.h"
+#include "printing/service/impressora_nao_fiscal.h"
 #include "tax/campanha_documento.h"
 #include "tax/registro.h"
 #include "tax/vendaro_local_api.h"
@@ -77,6 +79,7 @@ void RegistraHost() {
                                      const std::string& pChaveParticipante) {
     dataload::TServicoCargaPOS(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
   });
+  FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
   transactions::FabricaCupomDeDesconto().Set(&CupomDaTransacao);
   ComandoArquivosPAFECF().Set([](const core::TJSONValue* pParametros) {
@@ -104,6 +107,7 @@ void RegistraModulos() {
     tax::RegistraTax();
     invoice::RegistraInvoice();
     payment::RegistraVexollTEFWS();
+    printing::RegistraImpressoraNaoFiscal();
     RegistraHost();
   });
 }

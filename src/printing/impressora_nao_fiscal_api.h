@@ -32,4 +32,7 @@ class IImpressoraNaoFiscalAPI {
 
 using TFabricaImpressoraNaoFiscalAPI = std::function<std::unique_ptr<IImpressoraNaoFiscalAPI>()>;
 
+// The receipt-printer JSON API over the receipt printer service (and its shared facade).
+std::unique_ptr<IImpressoraNaoFiscalAPI> NovaImpressoraNaoFiscalAPI();
+
 }  // namespace vx::printing

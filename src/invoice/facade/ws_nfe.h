@@ -84,14 +84,16 @@ class TWSNFe {
 
   // The receipt printer, made on first use.
   devices::TZUZiPosPrinter& PosPrinter();
+  // The receipt DANFE and the SAT extract printer, made on first use; they fail while fiscal
+  // document printing is missing. The printing service reaches their settings through them.
+  std::shared_ptr<IDANFeBobina> DANFeBobina();
+  ISATExtrato& SAT();
 
  private:
   std::string ImprimirDANFERelatorio(const std::string& pXMLSefaz, const std::string& pTextoRodape,
                                      const std::string& pImpressora, bool pNotaManual);
   std::string ImprimirExtrato(const char* pNome, const std::string& pXMLCanc, const std::string& pXMLVen);
-  std::shared_ptr<IDANFeBobina> DANFeBobina();
   std::shared_ptr<IDANFeBobina> DANFeBobinaSeExiste();
-  ISATExtrato& SAT();
 
   std::unique_ptr<TZUZiNFe> ZUZiNFe;
   // Taken around every print: the SOAP threads and the JSON API share the facade and its

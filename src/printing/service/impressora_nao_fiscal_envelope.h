@@ -1,0 +1,86 @@
+#pragma once
+// The envelope of every receipt-printer operation: the facade check, the opening and
+// closing of the printer, and the error's text. Only the service's own files include it.
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "devices/posprinter/pos_printer.h"
+#include "invoice/facade/ws_nfe.h"
+#include "platform/exception.h"
+#include "platform/soap/operations.h"
+#include "printing/escpos/danfe_escpos.h"
+#include "printing/service/impressora_nao_fiscal.h"
+
+namespace vx::enums {
+
+VX_SOAP_ENUM(TEnumModeloImpressora, "VXUEnumeradores", miNenhuma, miDaruma, miEpson, miBematech, miSweda, miEscVox,
+             miDiebold, miEpsonP2, miCustomPos, miPosStar, miZJiang, miGPrinter, miDatecs, miEscSunmi, miExterno)
+
+}  // namespace vx::enums
+
+namespace vx::printing {
+
+inline constexpr const char* kImpressoraNaoInicializada = "Impressora não inicializada";
+
+// The facade shared by the SOAP service and the JSON API. Its holders take the lock for a
+// whole operation: a new initialisation waits for the print in progress, and the print keeps
+// its facade alive through its own reference.
+struct TFacadeImpressao {
+  std::shared_ptr<invoice::TWSNFe> Facade;
+  std::recursive_mutex Lock;
+};
+TFacadeImpressao& FacadeImpressao();
+
+// The facade, or the "not initialised" failure.
+invoice::TWSNFe& VerificaImpressora();
+// The receipt DANFE of the facade, made when first needed.
+TZUZiNFeDANFeESCPOS& DANFe(invoice::TWSNFe& nfe);
+enums::TEnumModeloImpressora ModeloDaImpressora(devices::TZUZiPosPrinter& APosPrinter);
+// Plain XML when it holds the exact UTF-8 declaration, else the Base64 it is taken for.
+std::string XMLDoArgumento(const std::string& pTexto);
+// Logs "ERRO [WS ImpressoraNaoFiscal <op>]:" CR LF + the message and answers it.
+std::string TrataErro(const char* pOperacao, const std::string& pMensagem);
+// Closes the printer after a failure, whatever state it was left in.
+void FechaAposErro();
+
+template <class R>
+R FalhaDaOperacao(const std::string& pTexto) {
+  if constexpr (std::is_same_v<R, platform::AnsiString>)
+    return platform::AnsiString(pTexto);
+  else if constexpr (std::is_same_v<R, bool>)
+    return false;
+  else if constexpr (std::is_same_v<R, platform::Currency>)
+    return platform::Currency::FromInt(-1);
+  else if constexpr (std::is_same_v<R, enums::TEnumModeloImpressora>)
+    return enums::miNenhuma;
+  else
+    return -1;
+}
+
+template <class R, class F>
+R Envelope(const char* pOperacao, bool pAbreFecha, F&& pTrabalho) {
+  std::lock_guard guarda(FacadeImpressao().Lock);
+  try {
+    invoice::TWSNFe& nfe = VerificaImpressora();
+    if (pAbreFecha) nfe.Ativar();
+    R resposta = pTrabalho(nfe);
+    if (pAbreFecha) nfe.Desativar();
+    return resposta;
+  } catch (const std::exception& e) {
+    if (pAbreFecha) FechaAposErro();
+    return FalhaDaOperacao<R>(TrataErro(pOperacao, e.what()));
+  }
+}
+
+template <class F>
+void EnvelopeSemResposta(const char* pOperacao, bool pAbreFecha, F&& pTrabalho) {
+  Envelope<bool>(pOperacao, pAbreFecha, [&](invoice::TWSNFe& nfe) {
+    pTrabalho(nfe);
+    return true;
+  });
+}
+
+
+}  // namespace vx::printing

@@ -1,0 +1,330 @@
+// IImpressoraNaoFiscal and TImpressoraNaoFiscalAPI on a running service: SOAP over loopback,
+// the JSON API through ISoapAPIIIntf.Executa, the receipt printer a loopback sink that keeps
+// the bytes it gets (a port nobody listens on is a printer switched off), and the WSDL read
+// by python3-zeep and gSOAP.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "core/functions.h"
+#include "devices/cliente_zeep.h"
+#include "host/service_process_support.h"
+#include "platform/xml_text.h"
+#include "support/gsoap_check.h"
+#include "support/tcp_sink.h"
+#include "support/test_support.h"
+
+namespace vx::host {
+namespace {
+
+using namespace std::chrono_literals;
+using Parametros = std::vector<std::pair<std::string, std::string>>;
+
+const std::string kNaoInicializada = "Impressora não inicializada";
+
+std::string ErroImpressora(const std::string& op, const std::string& mensagem) {
+  return "ERRO [WS ImpressoraNaoFiscal " + op + "]:\r\n" + mensagem;
+}
+
+std::string TextoDoXmlImpressora(const std::string& t) {
+  std::string out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const size_t fim = t[i] == '&' ? t.find(';', i) : std::string::npos;
+    if (fim == std::string::npos) {
+      out += t[i];
+      continue;
+    }
+    const std::string nome = t.substr(i + 1, fim - i - 1);
+    static const std::map<std::string, std::string> kEntidades{
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"#13", "\r"}, {"#xD", "\r"},
+        {"#10", "\n"}, {"#xA", "\n"}};
+    auto e = kEntidades.find(nome);
+    out += e != kEntidades.end() ? e->second : "&" + nome + ";";
+    i = fim;
+  }
+  return out;
+}
+
+std::string HexImpressora(const std::string& bytes) {
+  static const char* kDigitos = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += kDigitos[c >> 4];
+    out += kDigitos[c & 15];
+    out += ' ';
+  }
+  return out;
+}
+
+std::string FixtureNota(const std::string& nome) { return test::ReadFile(VX_SOURCE_DIR + "/tests/fixtures/nfe/" + nome); }
+
+struct ServicoImpressora : testing::RunningService {
+  ServicoImpressora() { EXPECT_TRUE(test::WaitForPort(port, 10s)); }
+
+  std::string Post(const std::string& interface, const std::string& corpo) const {
+    const std::string envelope =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+        "<e:Body>" + corpo + "</e:Body></e:Envelope>";
+    test::TempDir pedido;
+    test::WriteFile(pedido / "envelope.xml", envelope);
+    auto r = test::Run({"curl", "-s", "-S", "--max-time", "60", "-H", "Content-Type: text/xml; charset=utf-8",
+                        "--data-binary", "@" + (pedido / "envelope.xml"), Url("/soap/" + interface)},
+                       90s);
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    return r.Out;
+  }
+  // The raw answer of one operation of IImpressoraNaoFiscal.
+  std::string Soap(const std::string& op, const Parametros& ps = {}) const {
+    std::string corpo = "<ns:" + op + " xmlns:ns=\"urn:VXUImpressoraNaoFiscalIntf-IImpressoraNaoFiscal\">";
+    for (const auto& [nome, valor] : ps) corpo += "<" + nome + ">" + platform::Escaped(valor) + "</" + nome + ">";
+    return Post("IImpressoraNaoFiscal", corpo + "</ns:" + op + ">");
+  }
+  // Its "return", or "<sem return>" and the answer.
+  std::string Ret(const std::string& op, const Parametros& ps = {}) const {
+    const std::string xml = Soap(op, ps);
+    std::smatch m;
+    static const std::regex re("<return(?:\\s[^>]*)?>([^<]*)</return>|<return(?:\\s[^>]*)?/>");
+    if (!std::regex_search(xml, m, re)) return "<sem return> " + xml;
+    return TextoDoXmlImpressora(m[1].str());
+  }
+  // The JSON text Executa answers for a command of TImpressoraNaoFiscalAPI.
+  std::string Api(const std::string& comando, const std::string& corpo) const {
+    const std::string xml = Post("ISoapAPIIIntf",
+                                 "<ns:Executa xmlns:ns=\"urn:VXUSoapAPIIIntf-ISoapAPIIIntf\"><pAPI>TImpressoraNaoFiscalAPI"
+                                 "</pAPI><pComando>" + platform::Escaped(comando) +
+                                     "</pComando><pMetodo>POST</pMetodo><pParamIn>" + platform::Escaped(corpo) +
+                                     "</pParamIn></ns:Executa>");
+    std::smatch m;
+    static const std::regex re("<return(?:\\s[^>]*)?>([^<]*)</return>");
+    if (!std::regex_search(xml, m, re)) return "<sem return> " + xml;
+    return TextoDoXmlImpressora(m[1].str());
+  }
+  void Inicializa(const std::string& modelo, const std::string& porta) const {
+    const std::string raw = Soap("InicializaImpressoNaoFiscal", {{"pMarcaImpressora", modelo}, {"pPorta", porta},
+                                                                {"pVelocidade", "9600"}, {"pToken", "CSC-SEGREDO-42"},
+                                                                {"pIdToken", "000001"}});
+    EXPECT_NE(raw.find("InicializaImpressoNaoFiscalResponse"), std::string::npos) << raw;
+  }
+  std::string Logs() const { return test::ReadLogs(folder.dir.Path()); }
+};
+
+// A port nobody listens on: the printer switched off.
+std::string PortaDesligada() { return "TCP:127.0.0.1:" + std::to_string(test::FreePort()); }
+
+TEST(ImpressoraNaoFiscal, BeforeAnyInitialisationEveryOperationAnswersItsFailureNeverAFault) {
+  ServicoImpressora s;
+  struct Caso {
+    std::string op;
+    Parametros ps;
+    std::string resposta;
+  };
+  const Caso casos[] = {
+      {"imprimeTextoNaoFiscal", {{"pTexto", "Oi"}}, ErroImpressora("imprimeTextoNaoFiscal", kNaoInicializada)},
+      {"imprimeDANFENFCe", {{"pXMLSefaz", "x"}}, ErroImpressora("imprimeDANFENFCe", kNaoInicializada)},
+      {"getNumCopias", {}, "-1"},
+      {"getNFeCancelada", {}, "false"},
+      {"getvTroco", {}, "-1"},
+      {"getMarcaImpressora", {}, "miNenhuma"},
+      {"getAtivo", {}, "false"},
+      {"Ativar", {}, ErroImpressora("Ativar", kNaoInicializada)},
+      {"Desativar", {}, "OK"},
+  };
+  for (const Caso& c : casos) {
+    const std::string raw = s.Soap(c.op, c.ps);
+    EXPECT_EQ(raw.find("Fault"), std::string::npos) << c.op << ": " << raw;
+    EXPECT_EQ(s.Ret(c.op, c.ps), c.resposta) << c.op;
+  }
+  // An operation without an answer only logs its failure.
+  EXPECT_NE(s.Soap("setSistema", {{"Value", "X"}}).find("setSistemaResponse"), std::string::npos);
+  EXPECT_NE(s.Logs().find(ErroImpressora("setSistema", kNaoInicializada)), std::string::npos);
+}
+
+TEST(ImpressoraNaoFiscal, TextSettingsAndTheOpenCloseRuleOnTheSink) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  const std::string sistemaPadrao = s.Ret("getSistema");
+  EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", "[n]Oi[/n]"}}), "OK");
+  EXPECT_NE(sink.WaitQuiet().find("\x1b\x21\x08Oi"), std::string::npos) << HexImpressora(sink.Bytes());
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+  EXPECT_EQ(s.Ret("Ativar"), "OK");
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+  EXPECT_EQ(s.Ret("getMarcaImpressora"), "miEpson");
+  EXPECT_EQ(s.Ret("getPorta"), sink.Porta());
+
+  // The fixed answers, whatever was set.
+  for (const char* op : {"setExibirResumoCanhoto", "setImprimeItens", "setImprimirDescPorc"})
+    s.Soap(op, {{"Value", "false"}});
+  s.Soap("setTamanhoFonte_DemaisCampos", {{"Value", "7"}});
+  s.Soap("setSistema", {{"Value", "Outro Sistema"}});
+  s.Soap("setNumCopias", {{"Value", "3"}});
+  s.Soap("setNumCopias", {{"Value", "-2"}});
+  s.Soap("setTributosSeparadamente", {{"Value", "false"}});
+  const std::pair<const char*, std::string> lidos[] = {
+      {"getTamanhoFonte_DemaisCampos", "10"}, {"getExibirResumoCanhoto", "true"}, {"getImprimeItens", "true"},
+      {"getImprimirDescPorc", "true"},         {"getSistema", "Outro Sistema"},    {"getNumCopias", "3"},
+      {"getTributosSeparadamente", "false"},
+  };
+  for (const auto& [op, valor] : lidos) EXPECT_EQ(s.Ret(op), valor) << op;
+  // A new initialisation brings the defaults back.
+  s.Inicializa("miEpson", sink.Porta());
+  EXPECT_EQ(s.Ret("getSistema"), sistemaPadrao);
+  EXPECT_EQ(s.Ret("getNumCopias"), "1");
+
+  // The printer switched off.
+  s.Inicializa("miEpson", PortaDesligada());
+  EXPECT_EQ(s.Ret("Ativar"), ErroImpressora("Ativar", "Impressora não ativou."));
+  EXPECT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", FixtureNota("nfce_assinada.xml")}, {"pTroco", "-1"}}),
+            "Erro: Impressora não responde.");
+  EXPECT_EQ(s.Ret("getNumCopias"), "-1");
+  EXPECT_EQ(s.Logs().find("CSC-SEGREDO-42"), std::string::npos);
+}
+
+TEST(ImpressoraNaoFiscal, TheNfceDanfePlainOrBase64AndItsFailures) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  const std::string nota = FixtureNota("nfce_assinada.xml");
+  auto imprime = [&](const std::string& xml, const std::string& troco, const std::string& impressora = "") {
+    sink.Clear();
+    std::string r = s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", xml}, {"pTribMun", "0"}, {"pTribEst", "0"},
+                                               {"pTribFed", "0"}, {"pTextoRodape", ""}, {"pTroco", troco},
+                                               {"pImpressora", impressora}});
+    return std::make_pair(r, r == "OK" ? sink.WaitQuiet() : sink.Bytes());
+  };
+  const auto simples = imprime(nota, "-1");
+  ASSERT_EQ(simples.first, "OK");
+  ASSERT_FALSE(simples.second.empty());
+  const auto base64 = imprime(core::EncodeBase64(nota), "-1");
+  EXPECT_EQ(base64.first, "OK");
+  EXPECT_EQ(HexImpressora(base64.second), HexImpressora(simples.second));
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+
+  // A declaration in single quotes is no declaration: the text is taken for Base64.
+  std::string aspas = nota;
+  aspas.replace(0, aspas.find("?>") + 2, "<?xml version='1.0' encoding='UTF-8'?>");
+  EXPECT_EQ(imprime(aspas, "-1").first, ErroImpressora("imprimeDANFENFCe", "Texto Base64 inválido"));
+  EXPECT_EQ(imprime(FixtureNota("nfe_2.00.xml"), "-1").first,
+            "Erro ao processar impressão do DANFE da NFCe no Formato Bobina:Nota Fiscal não é do tipo NFC-e!");
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+
+  // The change: -1 keeps the one held, 0 sets none.
+  s.Soap("setvTroco", {{"Value", "7.5"}});
+  const auto mantido = imprime(nota, "-1");
+  s.Soap("setvTroco", {{"Value", "7.5"}});
+  const auto zerado = imprime(nota, "0");
+  EXPECT_NE(mantido.second.find("7,50"), std::string::npos);
+  EXPECT_EQ(zerado.second.find("7,50"), std::string::npos);
+
+  // A named printer and no footer: the report engine, the receipt printer never opened.
+  s.Inicializa("miEpson", PortaDesligada());
+  const std::string relatorio = s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", nota}, {"pTroco", "-1"},
+                                                           {"pImpressora", "Impressora Inexistente"}});
+  EXPECT_NE(relatorio, "Erro: Impressora não responde.");
+  EXPECT_EQ(relatorio.find(kNaoInicializada), std::string::npos) << relatorio;
+  EXPECT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", nota}, {"pTroco", "-1"}, {"pTextoRodape", "rodapé"},
+                                       {"pImpressora", "Impressora Inexistente"}}),
+            "Erro: Impressora não responde.");
+}
+
+TEST(ImpressoraNaoFiscal, TheJsonApiThroughExecuta) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  const std::string inicia = R"({"PORTA":")" + sink.Porta() + R"(","VELOCIDADE":9600,"TOKEN":"CSC-SEGREDO-42",)" +
+                             R"("TOKENID":"000001","MODELO":)";
+  struct Caso {
+    std::string comando, corpo, resposta;
+  };
+  const Caso casos[] = {
+      {"getAtivo", "{}", "DESATIVO"},
+      {"InicializaImpressoraNaoFiscal", inicia + R"("bEmAtEcH"})", "OK"},
+      {"InicializaImpressoraNaoFiscal", inicia + R"("Foo"})",
+       "Erro ao inicializar Impressora: Modelo de impressora não tratado:Foo"},
+      {"getAtivo", "{}", "DESATIVO"},
+      {"Ativar", "{}", "OK"},
+      {"ImprimirCupomDeDesconto", R"({"Parametros":{"Id":1,"Dados":[]},"Assinatura":""})",
+       "Nenhum Cupom informado para impressão."},
+      {"ImprimirCupomDeDesconto", "{}", "Erro ao imprimir cupom de desconto: Parâmetros não informados."},
+      {"imprimeTextoNaoFiscal", R"({"a":1})", "OK"},
+      {"SetvTroco", R"({"VALOR":2.5})", "OK"},
+      {"Desativar", "{}", "OK"},
+  };
+  for (const Caso& c : casos) {
+    const std::string json = s.Api(c.comando, c.corpo);
+    EXPECT_EQ(json, R"({"result":")" + c.resposta + R"("})") << c.comando << " " << c.corpo;
+  }
+  // The refused model left the Bematech facade in place, with one line between receipts.
+  EXPECT_EQ(s.Ret("getMarcaImpressora"), "miBematech");
+  EXPECT_EQ(s.Ret("getLinhasEntreCupons"), "1");
+  EXPECT_EQ(s.Ret("getAlturaCodigoBarras"), "100");
+  EXPECT_EQ(s.Ret("getTributosSeparadamente"), "true");
+  EXPECT_EQ(s.Ret("getvTroco"), "2.5");
+  EXPECT_EQ(sink.WaitQuiet(150ms, 500ms), "");
+  EXPECT_NE(s.Api("Desconhecido", "{}").find("Método não encontrado"), std::string::npos);
+  EXPECT_EQ(s.Logs().find("CSC-SEGREDO-42"), std::string::npos);
+}
+
+// The API's initialisation answers "OK" only with its settings made, also while the printer
+// is switched off: they are set on the facade, not through operations that open the port.
+TEST(ImpressoraNaoFiscal, TheJsonApiInitialisationKeepsItsSettingsWhileThePrinterIsOff) {
+  ServicoImpressora s;
+  const int porta = test::FreePort();
+  const std::string json = s.Api("InicializaImpressoraNaoFiscal", R"({"PORTA":"TCP:127.0.0.1:)" +
+                                                                      std::to_string(porta) +
+                                                                      R"(","MODELO":"Bematech"})");
+  EXPECT_EQ(json, R"({"result":"OK"})");
+  test::TcpSink ligada(porta);
+  EXPECT_EQ(s.Ret("getLinhasEntreCupons"), "1");
+  EXPECT_EQ(s.Ret("getAlturaCodigoBarras"), "100");
+  EXPECT_EQ(s.Ret("getSistema"), "");
+}
+
+TEST(ImpressoraNaoFiscal, ZeepAndGsoapBuildClientsFromTheWsdl) {
+  ServicoImpressora s;
+  test::TempDir dir;
+  const std::string wsdlUrl = s.Url("/wsdl/IImpressoraNaoFiscal");
+  const std::string corpo = R"PY(port_type = list(client.wsdl.port_types.values())[0]
+print(" ".join(port_type.operations))
+client.get_type("{urn:VXUEnumeradores}TEnumModeloImpressora")
+# zeep keeps no facets: the values are read from the schema it loaded.
+from lxml import etree
+wsdl = etree.fromstring(client.transport.load(sys.argv[1]))
+xs = {"xs": "http://www.w3.org/2001/XMLSchema"}
+print(" ".join(wsdl.xpath("//xs:simpleType[@name='TEnumModeloImpressora']//xs:enumeration/@value", namespaces=xs)))
+s = client.bind("IImpressoraNaoFiscalservice", "IImpressoraNaoFiscalPort")
+print(repr(s.imprimeTextoNaoFiscal("Oi")))
+print(s.getMarcaImpressora())
+)PY";
+  auto r = devices::testing::RodaClienteZeep(dir, corpo, {wsdlUrl});
+  ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  std::ifstream tsv(VX_SOURCE_DIR + "/tools/gen/impressora_service/operacoes.tsv");
+  std::string linha, operacoes;
+  std::getline(tsv, linha);
+  while (std::getline(tsv, linha)) {
+    if (linha.empty()) continue;
+    const size_t a = linha.find('\t') + 1;
+    operacoes += (operacoes.empty() ? "" : " ") + linha.substr(a, linha.find('\t', a) - a);
+  }
+  std::istringstream saida(r.Out);
+  std::string ops, modelos, texto, marca;
+  std::getline(saida, ops);
+  std::getline(saida, modelos);
+  std::getline(saida, texto);
+  std::getline(saida, marca);
+  EXPECT_EQ(ops, operacoes);
+  EXPECT_EQ(modelos,
+            "miNenhuma miDaruma miEpson miBematech miSweda miEscVox miDiebold miEpsonP2 miCustomPos miPosStar "
+            "miZJiang miGPrinter miDatecs miEscSunmi miExterno");
+  EXPECT_EQ(texto, "'ERRO [WS ImpressoraNaoFiscal imprimeTextoNaoFiscal]:\\r\\nImpressora não inicializada'");
+  EXPECT_EQ(marca, "miNenhuma");
+
+  auto wsdl = test::Run({"curl", "-s", "-S", "--max-time", "10", wsdlUrl}, 20s);
+  ASSERT_EQ(wsdl.ExitCode, 0) << wsdl.Err;
+  test::TempDir gsoap;
+  test::ExpectGsoapAccepts(wsdl.Out, gsoap);
+}
+
+}  // namespace
+}  // namespace vx::host
