@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
 #include "payment/gateways/cappta/tefd_cappta.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
@@ -76,7 +77,8 @@ class CliDTEF : public ::testing::Test {
     tef.Identificacao.SetVersaoAplicacao("2.1");
     tef.OnExibeMsg = [this](TZUZiTEFDOperacaoMensagem op, const std::string& msg, int& r) {
       Eventos.push_back("Msg " + std::to_string(int(op)) + " " + msg);
-      r = 0;
+      r = op == opmYesNo && !SimNao.empty() ? SimNao.front() : 0;
+      if (op == opmYesNo && !SimNao.empty()) SimNao.erase(SimNao.begin());
     };
     tef.OnComandaECF = [this](TZUZiTEFDOperacaoECF op, TZUZiTEFDResp&, int& r) {
       Eventos.push_back("ECF " + std::to_string(int(op)));
@@ -119,6 +121,8 @@ class CliDTEF : public ::testing::Test {
   std::string Estado = "L";
   std::vector<std::string> Eventos;
   std::vector<std::vector<std::string>> Impressos;
+  // The operator's answers to the coming Yes/No questions, oldest first; No when none is left.
+  std::vector<int> SimNao;
 };
 
 TEST_F(CliDTEF, StartBindsEveryExportAndIdentifiesTheApplication) {
@@ -265,6 +269,159 @@ TEST_F(CliDTEF, AdministrativeMenuReprintAndPinPad) {
   dll.Script("TransacaoEspecial 0 111101  12345678901\n");
   EXPECT_EQ(gp->ColetaPinPad(tpColDigCPF), "12345678901");
   EXPECT_THAT(dll.TakeCalls(), ElementsAre("TransacaoEspecial(121,111101" + std::string(32, ' ') + ")"));
+}
+
+TEST_F(CliDTEF, EachFunctionCallsItsExportWithItsAreas) {
+  Inicia();
+  const struct {
+    int32_t Tipo, Menu;
+    std::string Header, Script, Recibo, Chamadas, Rede;
+  } casos[] = {
+      {1, -1, "CHQ", "TransacaoCheque 0 654321\n", "654321.T01",
+       "TransacaoCheque\\(000000001000,000042,[0-9]{6},00,000,00000000,000\\) ObtemLogUltimaTransacao\\(\\) "
+       "ObtemLogUltimaTransacao\\(LOGESTENDIDO\\) ",
+       "5"},
+      {13, -1, "CRT", "TransacaoQRCode 0 654322\n", "654322.T01",
+       "TransacaoQRCode\\(000000001000,000042,[0-9]{6},\\) ObtemLogUltimaTransacao\\(\\) "
+       "ObtemLogUltimaTransacao\\(LOGESTENDIDO\\) ",
+       "13"},
+      // The complete cancellation hands its control number back in its third area.
+      {1, 6, "ADM", "TransacaoCancelamentoPagamentoCompleta 0 12345678\n", "12345678.T01",
+       "TransacaoCancelamentoPagamentoCompleta\\(,,,S,Q\\) ConfirmaCartaoCredito\\(12345678\\) FinalizaTransacao\\(\\) ",
+       ""},
+  };
+  for (const auto& c : casos) {
+    TipoCartao = c.Tipo;
+    Menu = c.Menu;
+    Recibo(c.Recibo, 3, 0);
+    dll.Script(c.Script);
+    const bool ok = c.Header == "CHQ" ? gp->CHQ(10, "01", "42") : c.Header == "CRT" ? gp->CRT(10, "01", "42") : gp->ADM();
+    EXPECT_TRUE(ok) << c.Header;
+    std::string chamadas;
+    for (const auto& ch : dll.TakeCalls()) chamadas += ch + " ";
+    EXPECT_THAT(chamadas, MatchesRegex(c.Chamadas)) << c.Header;
+    if (c.Header == "ADM") {
+      ASSERT_EQ(Impressos.size(), 1u);
+      EXPECT_THAT(Impressos[0], ElementsAre("linha 1", "linha 2", "linha 3"));
+      EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "/" + c.Recibo));
+    } else {
+      EXPECT_EQ(gp->Resp().Rede, c.Rede);
+      EXPECT_EQ(gp->Resp().NSU, c.Recibo.substr(0, 6));
+      EXPECT_THAT(gp->Resp().ImagemComprovante1aVia, ElementsAre("linha 1", "linha 2", "linha 3"));
+    }
+    tef.RespostasPendentes().Clear();
+  }
+}
+
+TEST_F(CliDTEF, FieldTableFillsTheAnswer) {
+  TZUZiTEFDRespCliDTEF r;
+  const std::pair<int32_t, std::string> campos[] = {
+      {105, "20260314153045"}, {121, "a\r\nb\r\n"}, {126, "12,50"}, {131, "Rede\xC3\xA9"}, {133, "AUT\xC3\xA9"},
+      {135, "150"}, {501, "0"}, {505, "2"}, {613, "99999999999999999999123456789"}, {630, "7"}};
+  for (const auto& [campo, valor] : campos) r.GravaInformacao(campo, valor);
+  r.Conteudo.GravaInformacao(141, 1, "10042026");
+  r.Conteudo.GravaInformacao(142, 1, "1000");
+  r.Conteudo.GravaInformacao(141, 2, "10052026");
+  r.Conteudo.GravaInformacao(142, 2, "2050");
+  r.Conteudo.GravaInformacao(899, 104, "5");
+  r.ConteudoToProperty();
+  EXPECT_EQ(core::FormatDateTime("yyyymmddhhnnss", r.DataHoraTransacaoHost), "20260314153045");
+  EXPECT_EQ(r.DataHoraTransacaoComprovante, r.DataHoraTransacaoHost);
+  EXPECT_THAT(r.ImagemComprovante1aVia, ElementsAre("a", "b"));
+  EXPECT_DOUBLE_EQ(r.ValorRecargaCelular, 12.5);
+  // The value comes back unescaped; the authorisation keeps the stored text.
+  EXPECT_EQ(r.Instituicao, "Rede\xC3\xA9");
+  EXPECT_EQ(r.CodigoAutorizacaoTransacao, "AUT\\xE9");
+  EXPECT_DOUBLE_EQ(r.Desconto, 1.5);
+  EXPECT_DOUBLE_EQ(r.ValorTotal, -1.5);
+  EXPECT_EQ(r.TipoPessoa, 'J');
+  ASSERT_EQ(r.Parcelas.Count(), 2);
+  EXPECT_DOUBLE_EQ(r.Parcelas.Objects(1)->ValorParcela, 20.5);
+  EXPECT_EQ(core::FormatDateTime("yyyymmdd", r.Parcelas.Objects(0)->Vencimento), "20260410");
+  EXPECT_EQ(r.Cheque, "123456");
+  EXPECT_EQ(r.CMC7, "99999999999999999999123456789");
+  EXPECT_EQ(r.ContaDC, "7");
+  EXPECT_EQ(r.Rede, "5");
+  r.GravaInformacao(126, "doze");
+  EXPECT_EQ(test::ErrorOf([&] { r.ConteudoToProperty(); }), "'doze' não é um valor de ponto flutuante válido");
+}
+
+TEST_F(CliDTEF, PrintFailureAsksAndRetriesThenReleasesInput) {
+  Inicia();
+  Menu = 2;
+  // The report stays open when printing fails; closing it frees the printer.
+  tef.OnComandaECF = [this](TZUZiTEFDOperacaoECF op, TZUZiTEFDResp&, int& r) {
+    Eventos.push_back("ECF " + std::string(NomeEnumTEF(op)));
+    Estado = op == opeAbreGerencial ? "G" : "L";
+    r = 1;
+  };
+  const struct {
+    std::vector<int> Respostas;
+    std::vector<std::string> Ecf;
+    std::size_t Impressos;
+  } casos[] = {
+      {{mrYes}, {"ECF opeAbreGerencial", "ECF opeFechaGerencial", "ECF opeAbreGerencial", "ECF opeFechaGerencial"}, 1},
+      {{mrNo}, {"ECF opeAbreGerencial"}, 0},
+  };
+  for (const auto& c : casos) {
+    Estado = "L";
+    Eventos.clear();
+    Impressos.clear();
+    SimNao = c.Respostas;
+    int falhas = 1;
+    tef.OnComandaECFImprimeVia = [&](TZUZiTEFDTipoRelatorio, int, const std::vector<std::string>& l, int& r) {
+      r = falhas-- > 0 ? 0 : 1;
+      if (r) Impressos.push_back(l);
+    };
+    {
+      std::ofstream f(pasta.Path() + "/ULTIMO.PRN");
+      f << "via 1\r\n";
+    }
+    EXPECT_TRUE(gp->ADM());
+    std::vector<std::string> ecf;
+    for (const auto& e : Eventos)
+      if (e.starts_with("ECF ")) ecf.push_back(e);
+    EXPECT_EQ(ecf, c.Ecf);
+    EXPECT_EQ(Impressos.size(), c.Impressos);
+    EXPECT_THAT(Eventos, Contains("Msg " + std::to_string(int(opmYesNo)) +
+                                  " Impressora não responde\r\nDeseja imprimir novamente ?"));
+    // The question frees them for the operator and locks them again; printing ends freeing them.
+    std::vector<std::string> bloqueio;
+    for (const auto& e : Eventos)
+      if (e == "Bloqueia" || e == "Libera") bloqueio.push_back(e);
+    EXPECT_THAT(bloqueio, ElementsAre("Bloqueia", "Libera", "Bloqueia", "Libera"));
+    EXPECT_THAT(NomesDTEF(dll.TakeCalls()),
+                ElementsAre("TransacaoReimpressaoCupom", "ConfirmaCartaoCredito", "FinalizaTransacao"));
+  }
+}
+
+TEST_F(CliDTEF, PendingBackupsAreConfirmedUnlessFinalisedAndReported) {
+  Inicia();
+  const std::pair<std::string, std::string> respostas[] = {{"42", "111111"}, {"43", "222222"}};
+  int n = 0;
+  for (const auto& [documento, nsu] : respostas) {
+    TZUZiTEFDRespCliDTEF r;
+    r.Conteudo.GravaInformacao(899, 102, documento);
+    r.Conteudo.GravaInformacao(899, 104, "1");
+    r.GravaInformacao(134, nsu);
+    r.Conteudo.GravarArquivo(backup + "/ZUZi_CliDTEF_00" + std::to_string(++n) + ".tef");
+  }
+  // The first one was finalised in this function already.
+  gp->CNF("1", "111111", "", "42");
+  dll.TakeCalls();
+  Eventos.clear();
+  gp->ConfirmarEReimprimirTransacoesPendentes();
+  EXPECT_THAT(dll.TakeCalls(), ElementsAre("ConfirmaCartaoCredito(222222)", "FinalizaTransacao()"));
+  EXPECT_THAT(Eventos, Contains("Msg " + std::to_string(int(opmOK)) +
+                                " Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom \r\nNSU: 111111\r\nNSU: "
+                                "222222"));
+  EXPECT_TRUE(std::filesystem::is_empty(backup));
+
+  // Nothing left: no call and no message.
+  Eventos.clear();
+  gp->ConfirmarEReimprimirTransacoesPendentes();
+  EXPECT_TRUE(dll.TakeCalls().empty());
+  EXPECT_THAT(Eventos, Not(Contains(MatchesRegex("Msg .*"))));
 }
 
 TEST(Cappta, BindsInOrderAndReleases) {

@@ -20,6 +20,24 @@ std::string TiraAspasTEF(std::string s) {
   return s;
 }
 
+std::vector<std::string> LinhasComprovanteTEF(const std::string& pTexto) {
+  std::vector<std::string> linhas;
+  if (pTexto.empty()) return linhas;
+  std::string atual;
+  for (std::size_t i = 0; i < pTexto.size(); ++i) {
+    const char c = pTexto[i];
+    if (c == '\r' || c == '\n') {
+      linhas.push_back(atual);
+      atual.clear();
+      if (c == '\r' && i + 1 < pTexto.size() && pTexto[i + 1] == '\n') ++i;
+    } else {
+      atual += c;
+    }
+  }
+  if (!atual.empty()) linhas.push_back(atual);
+  return linhas;
+}
+
 void TZUZiTEFDResp::SetOrdemPagamento(int32_t pValor) {
   FOrdemPagamento = pValor;
   Conteudo.GravaInformacao(899, 3, std::to_string(pValor));

@@ -3,9 +3,9 @@
 the client component (gateways.tsv), the component's enumerations (componente_enums.tsv),
 the sale states and payment kind codes of the sale record (status_venda.tsv,
 tipos_pagamento.tsv) and the conversion of every intpos answer field into the answer's
-properties (resp_txt.tsv); the conversion of the CliSiTef library's result fields
-(clisitef_campos.tsv) and the texts of its initialisation and transaction codes
-(clisitef_mensagens.tsv).
+properties (resp_txt.tsv); the conversion of the CliSiTef and D-TEF libraries' result
+fields (clisitef_campos.tsv, clidtef_campos.tsv) and the texts of the CliSiTef library's
+initialisation and transaction codes (clisitef_mensagens.tsv).
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
@@ -27,14 +27,18 @@ resp_txt.tsv         codigo  sequencia  propriedade  conversao
       property), parcelamento (the kind and who finances it), parcelas (instalments follow
       the loop), depois (read after the loop), documento_prefixado (a length in characters
       3-4, the text from 5), cartao_bin (last four digits from position 8 and the BIN).
-clisitef_campos.tsv  codigo  propriedades  conversao
-    One CliSiTef result field a row; the properties are separated by ",". Conversions:
-      texto (the unescaped value), inteiro, inteiro_estrito (a conversion error when not a
-      number), valor (cents), valor_soma / valor_subtrai (also added to or taken from
-      ValorTotal), data (DDMMYYYY), data_hora_sql (YYYYMMDDHHNNSS), verdadeiro (exactly
-      "True"), modalidade (card kind and financing), comprovante (receipt lines),
-      tipo_pessoa ("J" for 0), cmc7 (the cheque number from characters 21 to 26), titulo
-      (a correspondent-banking title from the fields at the value's sequence; no property).
+clisitef_campos.tsv, clidtef_campos.tsv  codigo  propriedades  conversao
+    One result field of the CliSiTef or the D-TEF library a row; the properties are
+    separated by ",". Conversions (each table takes those its answer class offers):
+      texto (the unescaped value), texto_guardado (the text as stored, escapes kept),
+      inteiro, inteiro_estrito (a conversion error when not a number), valor (cents),
+      valor_soma / valor_subtrai (also added to or taken from ValorTotal), decimal (a
+      number with the process's decimal separator, not cents), data (DDMMYYYY),
+      data_hora_sql (YYYYMMDDHHNNSS), verdadeiro (exactly "True"), modalidade (card kind
+      and financing), comprovante (receipt lines), tipo_pessoa ("J" for 0), cmc7 (the
+      cheque number from characters 21 to 26), titulo (a correspondent-banking title from
+      the fields at the value's sequence; no property), ignorado (read and dropped; no
+      property).
 clisitef_mensagens.tsv  tabela  codigo  mensagem
     One message a row: tabela "inicializacao" or "transacao"; "\r\n" stands for CR LF.
 paygo_redes.tsv      codigo  nome_ip  nome_web  cod_satcfe  cnpj
@@ -224,41 +228,60 @@ def gen_resp_txt():
     return out
 
 
-CLISITEF_CONVERSIONS = {
+LIB_CONVERSIONS = {
     "texto": ["{p} = V;"],
+    "texto_guardado": ["{p} = I.AsString();"],
     "inteiro": ["{p} = I.AsInteger();"],
     "inteiro_estrito": ["{p} = InteiroCampoCliSiTef(V);"],
     "valor": ["{p} = I.AsFloat();"],
     "valor_soma": ["{p} = I.AsFloat();", "ValorTotal += {p};"],
     "valor_subtrai": ["{p} = I.AsFloat();", "ValorTotal -= {p};"],
+    "decimal": ["{p} = core::StrToFloat(V);"],
     "data": ["{p} = I.AsDate();"],
     "data_hora_sql": ["{p} = I.AsTimeStampSQL();"],
     "verdadeiro": ["{p} = V == \"True\";"],
     "modalidade": ["{p} = V;", "LeModalidade(V);"],
-    "comprovante": ["{p} = LinhasComprovanteCliSiTef(V);"],
+    "comprovante": ["{p} = LinhasComprovanteTEF(V);"],
     "tipo_pessoa": ["{p} = I.AsInteger() == 0 ? 'J' : 'F';"],
     "cmc7": ["{p} = V;", "Cheque = V.size() > 20 ? V.substr(20, 6) : std::string();"],
     "titulo": ["AdicionaTitulo(I.AsInteger());"],
+    "ignorado": [],
+}
+LIB_NO_PROPERTY = {"titulo", "ignorado"}
+
+# The result field tables of the vendor libraries: data file, generated file, the answer
+# class that owns the conversion, the headers it needs and the conversions its class offers.
+LIB_CAMPOS = {
+    "clisitef_campos.tsv": ("src/payment/gateways/clisitef/resp_clisitef_campos.cpp", "TZUZiTEFDRespCliSiTef",
+                            ["payment/gateways/clisitef/resp_clisitef.h"],
+                            {"texto", "inteiro", "inteiro_estrito", "valor", "valor_soma", "valor_subtrai", "data",
+                             "data_hora_sql", "verdadeiro", "modalidade", "comprovante", "tipo_pessoa", "cmc7",
+                             "titulo"}),
+    "clidtef_campos.tsv": ("src/payment/gateways/clidtef/resp_clidtef_campos.cpp", "TZUZiTEFDRespCliDTEF",
+                           ["payment/gateways/clidtef/tefd_clidtef.h", "core/settings/format_settings.h"],
+                           {"texto", "texto_guardado", "inteiro", "valor_soma", "valor_subtrai", "decimal", "data",
+                            "data_hora_sql", "comprovante", "tipo_pessoa", "cmc7", "ignorado"}),
 }
 
 
-def gen_clisitef_campos():
-    rows = read("clisitef_campos.tsv", ["codigo", "propriedades", "conversao"])
+def gen_lib_campos(data):
+    _, classe, includes, allowed = LIB_CAMPOS[data]
+    rows = read(data, ["codigo", "propriedades", "conversao"])
     seen = set()
-    out = [MARKER.format("clisitef_campos.tsv"), '#include "payment/gateways/clisitef/resp_clisitef.h"', "",
-           "namespace vx::payment::gateways {", "",
-           "bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {",
-           "  const TZUZiInformacao& I = pLinha.Informacao();",
-           "  switch (pLinha.Identificacao()) {"]
+    out = [MARKER.format(data)] + [f'#include "{h}"' for h in includes] + [
+        "", "namespace vx::payment::gateways {", "",
+        f"bool {classe}::ConverteCampo(const TZUZiTEFLinha& pLinha) {{",
+        "  const TZUZiInformacao& I = pLinha.Informacao();",
+        "  switch (pLinha.Identificacao()) {"]
     for row in sorted(rows, key=lambda r: int(r["codigo"]) if r["codigo"].isdigit() else -1):
         if not re.fullmatch(r"[0-9]{1,5}", row["codigo"]) or row["codigo"] in seen:
             raise DataError(f"{row['where']}: bad or repeated field code")
         seen.add(row["codigo"])
-        conv = CLISITEF_CONVERSIONS.get(row["conversao"])
-        if conv is None:
+        if row["conversao"] not in allowed:
             raise DataError(f"{row['where']}: unknown conversion {row['conversao']}")
+        conv = LIB_CONVERSIONS[row["conversao"]]
         props = [p for p in row["propriedades"].split(",") if p]
-        if (row["conversao"] == "titulo") != (not props) or not all(PROPERTY.match(p) for p in props):
+        if (row["conversao"] in LIB_NO_PROPERTY) != (not props) or not all(PROPERTY.match(p) for p in props):
             raise DataError(f"{row['where']}: bad properties")
         out.append(f"    case {int(row['codigo'])}: {{")
         if any(re.search(r"\bV\b", line) for line in conv):
@@ -484,7 +507,7 @@ def produce():
         "src/payment/venda_tef_tabelas.h": gen_tabelas_venda(),
         "src/payment/gateways/tefd_resp_txt_campos.cpp": gen_resp_txt(),
         "src/payment/service/status_venda_soap.h": gen_status_venda_soap(),
-        "src/payment/gateways/clisitef/resp_clisitef_campos.cpp": gen_clisitef_campos(),
+        **{LIB_CAMPOS[data][0]: gen_lib_campos(data) for data in LIB_CAMPOS},
         "src/payment/gateways/clisitef/clisitef_mensagens.h": gen_clisitef_mensagens(),
         "src/payment/gateways/paygo/paygo_codigos.h": gen_paygo_codigos_h(),
         "src/payment/gateways/paygo/paygo_tabelas.cpp": gen_paygo_tabelas_cpp(),

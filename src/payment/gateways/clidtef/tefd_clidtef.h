@@ -29,6 +29,10 @@ class TZUZiTEFDRespCliDTEF : public TZUZiTEFDResp {
   bool GetTransacaoAprovada() const override { return true; }
   void ConteudoToProperty() override;
   void GravaInformacao(int32_t pCampo, const std::string& pValor);
+
+ private:
+  // One line of the library's field table; false when its code is not in the table.
+  bool ConverteCampo(const TZUZiTEFLinha& pLinha);
 };
 
 class TZUZiTEFDCliDTEF : public TZUZiTEFDClass {

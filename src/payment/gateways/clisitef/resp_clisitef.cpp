@@ -9,37 +9,14 @@
 
 namespace vx::payment::gateways {
 
-namespace {
-
-// Receipt text as lines: any line break form ends a line.
-std::vector<std::string> LinhasComprovanteCliSiTef(const std::string& pTexto) {
-  std::vector<std::string> linhas;
-  if (pTexto.empty()) return linhas;
-  std::string atual;
-  for (std::size_t i = 0; i < pTexto.size(); ++i) {
-    const char c = pTexto[i];
-    if (c == '\r' || c == '\n') {
-      linhas.push_back(atual);
-      atual.clear();
-      if (c == '\r' && i + 1 < pTexto.size() && pTexto[i + 1] == '\n') ++i;
-    } else {
-      atual += c;
-    }
-  }
-  if (!atual.empty()) linhas.push_back(atual);
-  return linhas;
-}
-
 // A whole number in decimal; anything else is a conversion error, as the library's field
 // of a payment identifier must never be taken as 0.
-int32_t InteiroCampoCliSiTef(const std::string& pValor) {
+int32_t TZUZiTEFDRespCliSiTef::InteiroCampoCliSiTef(const std::string& pValor) {
   int32_t valor = 0;
   if (!core::TryStrToInt(pValor, valor))
     throw std::invalid_argument("'" + pValor + "' is not a valid integer value");
   return valor;
 }
-
-}  // namespace
 
 bool TZUZiTEFDRespCliSiTef::CampoRepetivel(int32_t pCampo) {
   return pCampo == 141 || pCampo == 142 || (pCampo >= 600 && pCampo <= 607) || (pCampo >= 611 && pCampo <= 624);

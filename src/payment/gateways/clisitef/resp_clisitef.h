@@ -22,6 +22,7 @@ class TZUZiTEFDRespCliSiTef : public TZUZiTEFDResp {
  private:
   // One line of the field table; false when its code is not in the table.
   bool ConverteCampo(const TZUZiTEFLinha& pLinha);
+  static int32_t InteiroCampoCliSiTef(const std::string& pValor);
   void LeModalidade(const std::string& pValor);
   void AdicionaTitulo(int32_t pSequencia);
   void MontaParcelas();

@@ -50,12 +50,12 @@ bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {
     }
     case 121: {
       const std::string V = I.AsBinary();
-      ImagemComprovante1aVia = LinhasComprovanteCliSiTef(V);
+      ImagemComprovante1aVia = LinhasComprovanteTEF(V);
       return true;
     }
     case 122: {
       const std::string V = I.AsBinary();
-      ImagemComprovante2aVia = LinhasComprovanteCliSiTef(V);
+      ImagemComprovante2aVia = LinhasComprovanteTEF(V);
       return true;
     }
     case 123: {
