@@ -629,5 +629,78 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
   EXPECT_EQ(agente.Conexoes(), conexoes + 1);
 }
 
+TEST_F(VeSPague, AdministrationCancellationAndPinPadAskTheAgent) {
+  Inicia();
+  std::vector<std::string> menus;
+  core::OperadorMenu().Set([&](const std::string& t, const std::vector<std::string>& o) {
+    std::string itens;
+    for (const auto& i : o) itens += (itens.empty() ? "" : "|") + i;
+    menus.push_back(t + ": " + itens);
+    return 1;
+  });
+  // Card and cheque transactions are not administrative: with nothing else there is no menu.
+  agente.Roteiro({{QuadroVS({{"sequencial", "4"}, {"retorno", "1"}, {"transacao", "\"Cartao Vender\";\"Cheque Consultar\""}})}});
+  EXPECT_TRUE(gp->ADM());
+  EXPECT_TRUE(menus.empty());
+  EXPECT_THAT(agente.Corpos().back(), HasSubstr("servico=\"consultar\""));
+
+  agente.Limpa();
+  agente.Roteiro(
+      {{QuadroVS({{"sequencial", "5"},
+                  {"retorno", "1"},
+                  {"transacao", "\"Cartao Vender\";\"Administracao Reimprimir\";\"Administracao Cancelar\""}})},
+       {QuadroVS({{"sequencial", "6"}, {"retorno", "1"}, {"servico", "executar"}})}});
+  EXPECT_TRUE(gp->ADM());
+  EXPECT_THAT(menus, ElementsAre("Escolha a Transação: Administracao Cancelar|Administracao Reimprimir"));
+  auto corpos = agente.Corpos();
+  ASSERT_EQ(corpos.size(), 3u);
+  EXPECT_EQ(corpos[1], Executar(6, "Administracao Reimprimir"));
+  EXPECT_THAT(corpos[2], HasSubstr("servico=\"finalizar\""));
+
+  // A cancellation shows what the operator typed before the agent asks for authorisation; a
+  // refusal interrupts the agent.
+  std::vector<std::string> perguntas;
+  core::OperadorPergunta().Set([&](const std::string& t, const std::string&, core::TOperadorBotoes) {
+    perguntas.push_back(t);
+    return core::TOperadorResposta::orNao;
+  });
+  core::OperadorCampo().Set([](const std::string& t, std::string& v) {
+    v = t == "Data" ? "04/03/2026" : t == "Documento" ? "777" : "10,00";
+    return true;
+  });
+  auto prompt = [](int pSeq, const std::string& pTexto, const std::string& pTipo) {
+    return "automacao_coleta_sequencial=\"" + std::to_string(pSeq) + "\"\r\nautomacao_coleta_retorno=\"0\"\r\n" +
+           "automacao_coleta_mensagem=\"" + pTexto + "\"\r\n" +
+           (pTipo.empty() ? "" : "automacao_coleta_tipo=\"" + pTipo + "\"\r\n");
+  };
+  agente.Limpa();
+  agente.IgnoraInterrupcao(false);
+  agente.Roteiro({{prompt(3, "Data", "D")},
+                  {prompt(4, "Documento", "X")},
+                  {prompt(5, "Valor", "N")},
+                  {prompt(6, "Solicitando autorizacao", "")},
+                  {QuadroVS({{"sequencial", "9"}, {"retorno", "3"}})}});
+  EXPECT_FALSE(gp->CNC("", " 123 ", platform::EncodeDate(2026, 3, 4), 10));
+  EXPECT_THAT(perguntas, ElementsAre("Data da Venda: 04/03/2026\r\nValor da Venda: 10,00\r\nDocto: 777\r\n\r\n"
+                                     "Confirma o cancelamento desta transação?"));
+  corpos = agente.Corpos();
+  ASSERT_GE(corpos.size(), 6u);
+  EXPECT_EQ(corpos[1], Executar(9, "Administracao Cancelar",
+                                "transacao_valor=\"10\"\r\ntransacao_data=\"04/03/2026\"\r\ntransacao_nsu=\"123\"\r\n"));
+  EXPECT_EQ(corpos[4], "automacao_coleta_sequencial=\"5\"\r\nautomacao_coleta_informacao=\"10\"\r\n"
+                       "automacao_coleta_retorno=\"0\"\r\n");
+  EXPECT_EQ(corpos[5], "automacao_coleta_sequencial=\"6\"\r\nautomacao_coleta_retorno=\"9\"\r\n");
+
+  // The pin pad's reading is asked back before it is taken.
+  agente.Limpa();
+  agente.Roteiro({{QuadroVS({{"sequencial", "12"}, {"retorno", "1"}, {"transacao_informacao", "12345678909"}})},
+                  {QuadroVS({{"sequencial", "13"}, {"retorno", "1"}})}});
+  EXPECT_EQ(gp->ObtemDadosPinPad("CPF"), "12345678909");
+  corpos = agente.Corpos();
+  ASSERT_EQ(corpos.size(), 4u);
+  EXPECT_THAT(corpos[1], HasSubstr("servico=\"coletar\"\r\nmensagem=\"CPFE\"\r\n"));
+  EXPECT_THAT(corpos[2], HasSubstr("servico=\"perguntar\"\r\nmensagem=\"CPFC+12345678909\"\r\n"));
+}
+
 }  // namespace
 }  // namespace vx::payment
