@@ -612,12 +612,11 @@ bool TZUZiTEFDVeSPague::ADM() {
   return ok;
 }
 
-bool TZUZiTEFDVeSPague::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
-                            int32_t, const std::string&) {
+bool TZUZiTEFDVeSPague::Pagamento(const std::string& pTransacao, const std::string& pHeader,
+                                  const std::vector<std::string>& pLinhas, const std::string& pIndiceFPG_ECF,
+                                  const std::string& pDocumentoVinculado, double pValor) {
   VerificarTransacaoPagamento(pValor);
-  const std::string transacao =
-      platform::LowerAscii(TransacaoPix) == "digital pagar" ? std::string("Digital Pagar") : TransacaoCRT;
-  int32_t retorno = FazerRequisicao(transacao, "CRT", LinhasReq(), pDocumentoVinculado, pValor);
+  int32_t retorno = FazerRequisicao(pTransacao, pHeader, pLinhas, pDocumentoVinculado, pValor);
   if (retorno == 0) retorno = ContinuarRequisicao();
   if (static_cast<uint32_t>(retorno) >= 2) {
     FinalizarRequisicao();
@@ -627,19 +626,18 @@ bool TZUZiTEFDVeSPague::CRT(double pValor, const std::string& pIndiceFPG_ECF, co
   return true;
 }
 
+bool TZUZiTEFDVeSPague::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
+                            int32_t, const std::string&) {
+  const std::string transacao =
+      platform::LowerAscii(TransacaoPix) == "digital pagar" ? std::string("Digital Pagar") : TransacaoCRT;
+  return Pagamento(transacao, "CRT", LinhasReq(), pIndiceFPG_ECF, pDocumentoVinculado, pValor);
+}
+
 bool TZUZiTEFDVeSPague::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
                             const std::string&, char, const std::string&, platform::TDateTime, const std::string&,
                             const std::string&, const std::string&, const std::string&, const std::string&,
                             const std::string&, const std::string&, const std::string&, const std::string&) {
-  VerificarTransacaoPagamento(pValor);
-  int32_t retorno = FazerRequisicao(TransacaoCHQ, "CHQ", {}, pDocumentoVinculado, pValor);
-  if (retorno == 0) retorno = ContinuarRequisicao();
-  if (static_cast<uint32_t>(retorno) >= 2) {
-    FinalizarRequisicao();
-    return false;
-  }
-  ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
-  return true;
+  return Pagamento(TransacaoCHQ, "CHQ", {}, pIndiceFPG_ECF, pDocumentoVinculado, pValor);
 }
 
 bool TZUZiTEFDVeSPague::CNC(const std::string&, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,

@@ -116,6 +116,9 @@ class TZUZiTEFDVeSPague : public TZUZiTEFDClass {
   int32_t FazerRequisicao(const std::string& pTransacao, const std::string& pHeader,
                           const std::vector<std::string>& pListaParams, std::string pDocumento, double pValor);
   int32_t ContinuarRequisicao(bool pImprimirComprovantes = true);
+  // A card or cheque payment: checked, started, followed, then registered or given up.
+  bool Pagamento(const std::string& pTransacao, const std::string& pHeader, const std::vector<std::string>& pLinhas,
+                 const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado, double pValor);
   void ProcessarColeta();
   void ExecutarTranscaoPendente(const std::string& pNSU, double pValor);
   void FinalizarTranscaoPendente();
