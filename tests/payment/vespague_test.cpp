@@ -691,6 +691,14 @@ TEST_F(VeSPague, AdministrationCancellationAndPinPadAskTheAgent) {
                        "automacao_coleta_retorno=\"0\"\r\n");
   EXPECT_EQ(corpos[5], "automacao_coleta_sequencial=\"6\"\r\nautomacao_coleta_retorno=\"9\"\r\n");
 
+  // A cancellation the agent ended at once leaves nothing of its own to the next payment.
+  agente.Roteiro({{QuadroVS({{"sequencial", "14"}, {"retorno", "3"}})}, {QuadroVS({{"sequencial", "16"}, {"retorno", "3"}})}});
+  EXPECT_FALSE(gp->CNC("", "123", 0, 10));
+  agente.Limpa();
+  EXPECT_FALSE(gp->CRT(10, "01"));
+  ASSERT_GE(agente.Corpos().size(), 2u);
+  EXPECT_THAT(agente.Corpos()[1], Not(HasSubstr("transacao_nsu")));
+
   // The pin pad's reading is asked back before it is taken.
   agente.Limpa();
   agente.Roteiro({{QuadroVS({{"sequencial", "12"}, {"retorno", "1"}, {"transacao_informacao", "12345678909"}})},

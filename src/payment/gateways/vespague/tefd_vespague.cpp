@@ -337,13 +337,17 @@ void TZUZiTEFDVeSPague::ATV() {
 
 std::vector<std::string> TZUZiTEFDVeSPague::LinhasReq() {
   // The record keeps the agent's parameters beside the intpos fields that the bookkeeping of
-  // the last transaction left there; only the first are the agent's.
-  std::vector<std::string> linhas;
+  // the last transaction left there; only the first are the agent's. They are taken out, so
+  // a transaction that did not start cannot hand them to the next one.
+  std::vector<std::string> linhas, chaves;
   for (const auto& linha : Req().Conteudo.Linhas()) {
     if (linha.empty() || (linha[0] >= '0' && linha[0] <= '9')) continue;
     const auto igual = linha.find(" = ");
-    linhas.push_back(igual == std::string::npos ? linha : linha.substr(0, igual) + "=" + linha.substr(igual + 3));
+    if (igual == std::string::npos) continue;
+    chaves.push_back(linha.substr(0, igual));
+    linhas.push_back(chaves.back() + "=" + linha.substr(igual + 3));
   }
+  for (const auto& chave : chaves) Req().Conteudo.GravaInformacao(chave, "");
   return linhas;
 }
 

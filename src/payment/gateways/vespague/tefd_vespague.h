@@ -122,7 +122,8 @@ class TZUZiTEFDVeSPague : public TZUZiTEFDClass {
   void ProcessarColeta();
   void ExecutarTranscaoPendente(const std::string& pNSU, double pValor);
   void FinalizarTranscaoPendente();
-  // The agent's lines of the request record (its name=value lines, not its intpos fields).
+  // The agent's lines of the request record (its name=value lines, not its intpos fields),
+  // taken out of the record.
   std::vector<std::string> LinhasReq();
   // Sends "executar" of a kept "name|sequence" with the given retorno.
   void ExecutaFinalizacao(const std::string& pFinalizacao, int32_t pRetorno);
