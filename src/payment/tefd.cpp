@@ -16,6 +16,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
+#include "payment/gateways/vespague/tefd_vespague.h"
 #include "platform/text.h"
 
 namespace vx::payment {
@@ -53,6 +54,7 @@ TZUZiTEFD::TZUZiTEFD() {
     FGateways.push_back(info.Tipo == gpCliSiTef ? std::make_shared<gateways::TZUZiTEFDCliSiTef>(*this)
                         : info.Tipo == gpCliDTEF ? std::make_shared<gateways::TZUZiTEFDCliDTEF>(*this)
                         : info.Tipo == gpCappta  ? std::make_shared<gateways::TZUZiTEFDCappta>(*this, info)
+                        : info.Tipo == gpVeSPague ? std::make_shared<gateways::TZUZiTEFDVeSPague>(*this)
                         : info.TrocaArquivos()
                             ? CriaGatewayTXT(*this, info)
                             : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),

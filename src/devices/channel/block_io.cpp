@@ -23,6 +23,7 @@ std::string DescreverErro(int err) {
     case ECONNREFUSED: return "Conexão recusada";
     case ECONNRESET: return "Conexão reinicializada pelo destino";
     case EPIPE: return "Conexão encerrada pelo destino";
+    case ENOTCONN: return "Não conectado";
     case EHOSTUNREACH: return "Destino inacessível";
     case ENETUNREACH: return "Rede inacessível";
     case ENOTTY: return "O dispositivo não é uma porta serial";

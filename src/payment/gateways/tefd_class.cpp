@@ -18,6 +18,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
+#include "payment/gateways/vespague/resp_vespague.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
 #include "platform/text.h"
@@ -107,6 +108,7 @@ std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo pTipo
   if (pTipo == gpTefDialScopeGetcard) return std::make_shared<TZUZiTEFDRespScopeGetcard>();
   if (pTipo == gpCliSiTef) return std::make_shared<TZUZiTEFDRespCliSiTef>();
   if (pTipo == gpCliDTEF) return std::make_shared<TZUZiTEFDRespCliDTEF>();
+  if (pTipo == gpVeSPague) return std::make_shared<TZUZiTEFDRespVeSPague>();
   return std::make_shared<TZUZiTEFDRespTXT>();
 }
 
