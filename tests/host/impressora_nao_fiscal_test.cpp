@@ -386,6 +386,10 @@ TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
 
   // The API's extracts; the printer switched off.
   sink.Clear();
+  EXPECT_EQ(s.Api("ImprimirExtratoResumidoCFeSAT", R"({"XMLVEN":")" + core::EncodeBase64(venda) + R"("})"),
+            R"({"result":"OK"})");
+  EXPECT_EQ(HexImpressora(sink.WaitQuiet()), HexImpressora(resumido.second));
+  sink.Clear();
   EXPECT_EQ(s.Api("ImprimirExtratoCancelamento", R"({"XMLVEN":")" + core::EncodeBase64(venda) +
                                                      R"(","XMLCAN":")" + core::EncodeBase64(cancelamento) + R"("})"),
             R"({"result":"OK"})");
@@ -429,9 +433,17 @@ TEST(ImpressoraNaoFiscal, TheManualNoteGoesThroughTheReportEngine) {
   EXPECT_NE(sink.WaitQuiet().find("\x1b\x21\x08Volte sempre"), std::string::npos) << HexImpressora(sink.Bytes());
   EXPECT_EQ(s.Ret("getAtivo"), "false");
   EXPECT_EQ(s.Ret("getvTroco"), "2.5");
+  // Through the API; then from the guard, which starts a fresh facade in text mode first.
+  EXPECT_EQ(s.Api("imprimeDANFENM", R"({"XML":")" + core::EncodeBase64(manual) + R"(","IMPRESSORA":"TM-T20"})"),
+            R"({"result":"OK"})");
+  EXPECT_EQ(s.Ret("getToken"), "CSC-SEGREDO-42");
+  EXPECT_EQ(s.Ret("imprimeDANFENM", {{"pXMLSefaz", manual}, {"pTextoRodape", ""}, {"pTroco", "-1"},
+                                     {"pImpressora", "TM-T20"}, {"pVemDeImpressaoDaGuarda", "true"}}),
+            "OK");
+  EXPECT_EQ(s.Ret("getToken"), "");
 
   const auto trabalhos = cups.Trabalhos();
-  ASSERT_EQ(trabalhos.size(), 3u);
+  ASSERT_EQ(trabalhos.size(), 5u);
   for (const auto& t : trabalhos) {
     EXPECT_EQ(t.Impressora, "TM-T20");
     EXPECT_EQ(t.Documento.rfind("%PDF-", 0), 0u) << t.Documento.substr(0, 16);
