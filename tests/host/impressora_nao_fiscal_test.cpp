@@ -367,7 +367,12 @@ TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
   EXPECT_EQ(cancelado.first, "OK");
   for (const char* parte : {"CANCELAMENTO", "000778"})
     EXPECT_NE(cancelado.second.find(parte), std::string::npos) << parte << "\n" << cancelado.second;
-  EXPECT_NE(imprime("ImprimirExtratoCFeSAT", {{"pXMLVen", core::EncodeBase64("<CFe/>")}}).first, "OK");
+  // A failed extract leaves the printer closed.
+  s.Ret("Desativar");
+  for (const char* ruim : {"<CFe/>", "<CFe><infCFe><ide><dEmi>x</dEmi></ide></infCFe></CFe>"}) {
+    EXPECT_NE(imprime("ImprimirExtratoCFeSAT", {{"pXMLVen", core::EncodeBase64(ruim)}}).first, "OK") << ruim;
+    EXPECT_EQ(s.Ret("getAtivo"), "false") << ruim;
+  }
 
   // The event: through SOAP, and through the API, which closes the printer after it.
   const std::string evento = FixtureNota("evento_cce.xml");
@@ -376,7 +381,13 @@ TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
   EXPECT_EQ(soap.first, "OK");
   for (const char* parte : {"EVENTO", "110110", "Carta de Correcao"})
     EXPECT_NE(soap.second.find(parte), std::string::npos) << parte << "\n" << soap.second;
-  s.Ret("Desativar");
+  EXPECT_EQ(s.Ret("getAtivo"), "true");  // a printed event leaves the printer open
+  // An event that fails once the printer is open (the note's QR code needs the CSC) closes it.
+  s.Soap("setToken", {{"Value", ""}});
+  const std::string semCsc = s.Ret("ImprimirEVENTO", {{"pXMLEvento", evento}, {"pXMLNota", nota}});
+  EXPECT_NE(semCsc.find("CSC"), std::string::npos) << semCsc;
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+  s.Soap("setToken", {{"Value", "CSC-SEGREDO-42"}});
   sink.Clear();
   const std::string corpo = R"({"XMLEVENTO":")" + core::EncodeBase64(evento) + R"(","XMLNOTA":")" +
                             core::EncodeBase64(nota) + R"("})";

@@ -80,6 +80,14 @@ void FechaAposErro() {
   }
 }
 
+std::string FechaAposFalha(invoice::TWSNFe& nfe, const std::string& pResposta) {
+  if (pResposta != "OK" && nfe.getAtivo()) {
+    core::RegistraLog("TImpressoraNaoFiscal - impressão falhou, impressora fechada: " + pResposta);
+    FechaAposErro();
+  }
+  return pResposta;
+}
+
 void TImpressoraNaoFiscal::InicializaImpressoNaoFiscal(enums::TEnumModeloImpressora pMarcaImpressora,
                                                        const platform::AnsiString& pPorta, int32_t pVelocidade,
                                                        const platform::AnsiString& pToken,
