@@ -12,6 +12,8 @@
 #include "devices/cliente_zeep.h"
 #include "host/service_process_support.h"
 #include "platform/xml_text.h"
+#include "printing/cfe_fixture.h"
+#include "support/cups_falso.h"
 #include "support/gsoap_check.h"
 #include "support/tcp_sink.h"
 #include "support/test_support.h"
@@ -172,6 +174,12 @@ TEST(ImpressoraNaoFiscal, TextSettingsAndTheOpenCloseRuleOnTheSink) {
   s.Inicializa("miEpson", sink.Porta());
   EXPECT_EQ(s.Ret("getSistema"), sistemaPadrao);
   EXPECT_EQ(s.Ret("getNumCopias"), "1");
+  // The model is read back from the command set: models sharing one answer the first.
+  const std::pair<const char*, const char*> marcas[] = {{"miSweda", "miEpson"}, {"miBematech", "miBematech"}};
+  for (const auto& [modelo, marca] : marcas) {
+    s.Inicializa(modelo, sink.Porta());
+    EXPECT_EQ(s.Ret("getMarcaImpressora"), marca) << modelo;
+  }
 
   // The printer switched off.
   s.Inicializa("miEpson", PortaDesligada());
@@ -324,6 +332,134 @@ print(s.getMarcaImpressora())
   ASSERT_EQ(wsdl.ExitCode, 0) << wsdl.Err;
   test::TempDir gsoap;
   test::ExpectGsoapAccepts(wsdl.Out, gsoap);
+}
+
+// The three SAT extracts and the event, read by the running service and printed on the sink.
+TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  printing::teste::CFeXml cfe;
+  cfe.ide.replace(cfe.ide.find("<tpAmb>2"), 8, "<tpAmb>1");  // production: the extract carries its number
+  cfe.itens = printing::teste::DetCFe("1", "<cProd>P1</cProd><xProd>ARROZ TIPO 1</xProd><qCom>2.0000</qCom>"
+                                           "<uCom>UN</uCom><vUnCom>2.50</vUnCom><vProd>5.00</vProd>");
+  const std::string venda = cfe.Texto();
+  const std::string cancelamento = printing::teste::CFeCancXml();
+  auto imprime = [&](const std::string& op, const Parametros& ps) {
+    sink.Clear();
+    const std::string r = s.Ret(op, ps);
+    return std::make_pair(r, r == "OK" ? sink.WaitQuiet() : sink.Bytes());
+  };
+  const auto extrato = imprime("ImprimirExtratoCFeSAT", {{"pXMLVen", venda}, {"pImpressora", ""}});
+  ASSERT_EQ(extrato.first, "OK");
+  for (const char* parte : {"EXTRATO No. ", "000777", "ARROZ TIPO 1", "TOTAL R$", "900.001.234"})
+    EXPECT_NE(extrato.second.find(parte), std::string::npos) << parte << "\n" << extrato.second;
+  // Base64 and a printer name change nothing of what is printed.
+  const auto base64 = imprime("ImprimirExtratoCFeSAT", {{"pXMLVen", core::EncodeBase64(venda)}, {"pImpressora", "X"}});
+  EXPECT_EQ(base64.first, "OK");
+  EXPECT_EQ(HexImpressora(base64.second), HexImpressora(extrato.second));
+  const auto resumido = imprime("ImprimirExtratoResumidoCFeSAT", {{"pXMLVen", venda}, {"pImpressora", ""}});
+  EXPECT_EQ(resumido.first, "OK");
+  EXPECT_NE(resumido.second.find("000777"), std::string::npos) << resumido.second;
+  EXPECT_EQ(resumido.second.find("ARROZ TIPO 1"), std::string::npos) << resumido.second;
+  const auto cancelado = imprime("ImprimirExtratoCancelamento",
+                                 {{"pXMLCanc", core::EncodeBase64(cancelamento)}, {"pXMLVen", venda}});
+  EXPECT_EQ(cancelado.first, "OK");
+  for (const char* parte : {"CANCELAMENTO", "000778"})
+    EXPECT_NE(cancelado.second.find(parte), std::string::npos) << parte << "\n" << cancelado.second;
+  // A failed extract leaves the printer closed.
+  s.Ret("Desativar");
+  for (const char* ruim : {"<CFe/>", "<CFe><infCFe><ide><dEmi>x</dEmi></ide></infCFe></CFe>"}) {
+    EXPECT_NE(imprime("ImprimirExtratoCFeSAT", {{"pXMLVen", core::EncodeBase64(ruim)}}).first, "OK") << ruim;
+    EXPECT_EQ(s.Ret("getAtivo"), "false") << ruim;
+  }
+
+  // The event: through SOAP, and through the API, which closes the printer after it.
+  const std::string evento = FixtureNota("evento_cce.xml");
+  const std::string nota = FixtureNota("nfce_assinada.xml");
+  const auto soap = imprime("ImprimirEVENTO", {{"pXMLEvento", evento}, {"pXMLNota", nota}});
+  EXPECT_EQ(soap.first, "OK");
+  for (const char* parte : {"EVENTO", "110110", "Carta de Correcao"})
+    EXPECT_NE(soap.second.find(parte), std::string::npos) << parte << "\n" << soap.second;
+  EXPECT_EQ(s.Ret("getAtivo"), "true");  // a printed event leaves the printer open
+  // An event that fails once the printer is open (the note's QR code needs the CSC) closes it.
+  s.Soap("setToken", {{"Value", ""}});
+  const std::string semCsc = s.Ret("ImprimirEVENTO", {{"pXMLEvento", evento}, {"pXMLNota", nota}});
+  EXPECT_NE(semCsc.find("CSC"), std::string::npos) << semCsc;
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+  s.Soap("setToken", {{"Value", "CSC-SEGREDO-42"}});
+  sink.Clear();
+  const std::string corpo = R"({"XMLEVENTO":")" + core::EncodeBase64(evento) + R"(","XMLNOTA":")" +
+                            core::EncodeBase64(nota) + R"("})";
+  EXPECT_EQ(s.Api("imprimeEvento", corpo), R"({"result":"OK"})");
+  EXPECT_EQ(HexImpressora(sink.WaitQuiet()), HexImpressora(soap.second));
+  EXPECT_EQ(s.Api("getAtivo", "{}"), R"({"result":"DESATIVO"})");
+
+  // The API's extracts; the printer switched off.
+  sink.Clear();
+  EXPECT_EQ(s.Api("ImprimirExtratoResumidoCFeSAT", R"({"XMLVEN":")" + core::EncodeBase64(venda) + R"("})"),
+            R"({"result":"OK"})");
+  EXPECT_EQ(HexImpressora(sink.WaitQuiet()), HexImpressora(resumido.second));
+  sink.Clear();
+  EXPECT_EQ(s.Api("ImprimirExtratoCancelamento", R"({"XMLVEN":")" + core::EncodeBase64(venda) +
+                                                     R"(","XMLCAN":")" + core::EncodeBase64(cancelamento) + R"("})"),
+            R"({"result":"OK"})");
+  EXPECT_EQ(HexImpressora(sink.WaitQuiet()), HexImpressora(cancelado.second));
+  s.Inicializa("miEpson", PortaDesligada());
+  EXPECT_EQ(s.Api("imprimeEvento", corpo), R"({"result":"Erro: Impressora não responde."})");
+  const std::string desligada = s.Ret("ImprimirExtratoCFeSAT", {{"pXMLVen", venda}});
+  EXPECT_NE(desligada, "OK");
+  EXPECT_NE(desligada.find("ImprimirExtratoCFeSAT"), std::string::npos) << desligada;
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+}
+
+// The manual note prints through the report engine to a spooler printer, without a receipt
+// printer and before any initialisation; any other model is ignored.
+TEST(ImpressoraNaoFiscal, TheManualNoteGoesThroughTheReportEngine) {
+  test::CupsFalso cups;
+  test::TempDir casa;
+  test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
+  test::ScopedEnv home("HOME", casa.Path());
+  ServicoImpressora s;
+  std::filesystem::copy(VX_SOURCE_DIR + "/Report", s.folder.dir / "Report");  // the shipped templates
+  std::string manual = FixtureNota("nfeproc_4.00.xml");
+  manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
+  auto nm = [&](const std::string& xml, const std::string& rodape, const std::string& troco,
+                const std::string& impressora) {
+    return s.Ret("imprimeDANFENM", {{"pXMLSefaz", xml}, {"pTextoRodape", rodape}, {"pTroco", troco},
+                                    {"pImpressora", impressora}, {"pVemDeImpressaoDaGuarda", "false"}});
+  };
+  EXPECT_EQ(nm(manual, "", "-1", "TM-T20"), "OK");
+  EXPECT_EQ(nm(core::EncodeBase64(manual), "", "-1", "TM-T20"), "OK");
+  EXPECT_EQ(nm(FixtureNota("nfeproc_4.00.xml"), "", "-1", "TM-T20"), "");
+  EXPECT_EQ(nm(FixtureNota("nfce_assinada.xml"), "", "-1", "TM-T20"), "");
+  const std::string ausente = nm(manual, "", "-1", "Ausente");
+  // An unknown printer falls back to the spooler's default, and there is none.
+  EXPECT_EQ(ausente, "Erro ao processar impressão do DANFE da NM no Formato A4:Nenhuma impressora padrão instalada.");
+  // A footer needs the receipt printer, which prints it after the report.
+  EXPECT_EQ(nm(manual, "Volte sempre", "-1", "TM-T20"), ErroImpressora("imprimeDANFENM", kNaoInicializada));
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  EXPECT_EQ(nm(manual, "[n]Volte sempre[/n]", "2.5", "TM-T20"), "OK");
+  EXPECT_NE(sink.WaitQuiet().find("\x1b\x21\x08Volte sempre"), std::string::npos) << HexImpressora(sink.Bytes());
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+  EXPECT_EQ(s.Ret("getvTroco"), "2.5");
+  // Through the API; then from the guard, which starts a fresh facade in text mode first.
+  EXPECT_EQ(s.Api("imprimeDANFENM", R"({"XML":")" + core::EncodeBase64(manual) + R"(","IMPRESSORA":"TM-T20"})"),
+            R"({"result":"OK"})");
+  EXPECT_EQ(s.Ret("getToken"), "CSC-SEGREDO-42");
+  EXPECT_EQ(s.Ret("imprimeDANFENM", {{"pXMLSefaz", manual}, {"pTextoRodape", ""}, {"pTroco", "-1"},
+                                     {"pImpressora", "TM-T20"}, {"pVemDeImpressaoDaGuarda", "true"}}),
+            "OK");
+  EXPECT_EQ(s.Ret("getToken"), "");
+
+  const auto trabalhos = cups.Trabalhos();
+  ASSERT_EQ(trabalhos.size(), 5u);
+  for (const auto& t : trabalhos) {
+    EXPECT_EQ(t.Impressora, "TM-T20");
+    EXPECT_EQ(t.Documento.rfind("%PDF-", 0), 0u) << t.Documento.substr(0, 16);
+    EXPECT_NE(t.Documento.find("%%EOF"), std::string::npos);
+  }
 }
 
 }  // namespace

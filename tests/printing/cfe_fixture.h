@@ -43,4 +43,20 @@ struct CFeXml {
   }
 };
 
+inline const std::string kChaveCFeCanc = "35240211222333000181590009000012340000012346";
+
+// The cancellation of the sale above.
+inline std::string CFeCancXml(const std::string& encoding = "UTF-8", const std::string& dest = "",
+                              const std::string& xNome = "Padaria Pão Quente Ltda") {
+  return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?><CFeCanc><infCFe Id=\"CFe" + kChaveCFeCanc +
+         "\" chCanc=\"CFe" + kChaveCFe + "\" versao=\"0.08\"><dEmi>20240202</dEmi><hEmi>101010</hEmi>"
+         "<ide><cUF>35</cUF><cNF>654321</cNF><mod>59</mod><nserieSAT>900001234</nserieSAT><nCFe>000778</nCFe>"
+         "<dEmi>20240115</dEmi><hEmi>134501</hEmi><cDV>6</cDV><CNPJ>16716114000172</CNPJ>"
+         "<signAC>SGR</signAC><assinaturaQRCODE>QR==</assinaturaQRCODE><numeroCaixa>002</numeroCaixa></ide>"
+         "<emit><CNPJ>11222333000181</CNPJ><xNome>" + xNome + "</xNome><enderEmit><xMun>São Paulo</xMun>"
+         "<CEP>01001000</CEP></enderEmit></emit>" + dest + "<total><vCFe>12.34</vCFe></total>"
+         "<infAdic><obsFisco xCampo=\"c\"><xTexto>t</xTexto></obsFisco></infAdic></infCFe>"
+         "<Signature><Reference URI=\"#CFe" + kChaveCFeCanc + "\"/><DigestValue>D</DigestValue></Signature></CFeCanc>";
+}
+
 }  // namespace vx::printing::teste

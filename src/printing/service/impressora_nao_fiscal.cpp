@@ -80,6 +80,14 @@ void FechaAposErro() {
   }
 }
 
+std::string FechaAposFalha(invoice::TWSNFe& nfe, const std::string& pResposta) {
+  if (pResposta != "OK" && nfe.getAtivo()) {
+    core::RegistraLog("TImpressoraNaoFiscal - impressão falhou, impressora fechada: " + pResposta);
+    FechaAposErro();
+  }
+  return pResposta;
+}
+
 void TImpressoraNaoFiscal::InicializaImpressoNaoFiscal(enums::TEnumModeloImpressora pMarcaImpressora,
                                                        const platform::AnsiString& pPorta, int32_t pVelocidade,
                                                        const platform::AnsiString& pToken,
@@ -183,8 +191,9 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENM(const platform::AnsiSt
   if (xml.find("<mod>00</mod>") == std::string::npos) return "";
   if (pVemDeImpressaoDaGuarda) InicializaImpressoNaoFiscal(enums::miNenhuma, "1", 9600, "", "");
   const bool comTroco = pTroco >= platform::Currency();
-  const bool usaFacade = ImpressoraEmBranco(pImpressora) || !ImpressoraEmBranco(pTextoRodape) || comTroco;
-  const bool fecha = ImpressoraEmBranco(pImpressora) || !ImpressoraEmBranco(pTextoRodape);
+  const bool comRodape = !ImpressoraEmBranco(pTextoRodape);
+  const bool usaFacade = ImpressoraEmBranco(pImpressora) || comRodape || comTroco;
+  const bool fecha = ImpressoraEmBranco(pImpressora) || comRodape;
   std::lock_guard guarda(FacadeImpressao().Lock);
   try {
     std::shared_ptr<invoice::TWSNFe> nfe = FacadeImpressao().Facade;
@@ -194,6 +203,10 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENM(const platform::AnsiSt
       TZUZiNFeDANFeESCPOS& danfe = DANFe(facade);
       danfe.ImprimeTributos = TdfeTributos::trbNormal;
       if (comTroco) danfe.vTroco = pTroco;
+      // The footer goes to the receipt printer after the report, which a closed printer
+      // refuses. A printer that does not open still lets the report print; the footer then
+      // answers the printer's own error.
+      if (comRodape) ReabreImpressora(facade);
     }
     // The manual note prints on a component of its own: without a facade a passing one
     // serves.

@@ -44,6 +44,9 @@ std::string XMLDoArgumento(const std::string& pTexto);
 std::string TrataErro(const char* pOperacao, const std::string& pMensagem);
 // Closes the printer after a failure, whatever state it was left in.
 void FechaAposErro();
+// The answer of a print that opens the printer itself and leaves it open: a print that failed
+// after opening it closes it too, so the printer is never left open by a failure.
+std::string FechaAposFalha(invoice::TWSNFe& nfe, const std::string& pResposta);
 
 template <class R>
 R FalhaDaOperacao(const std::string& pTexto) {

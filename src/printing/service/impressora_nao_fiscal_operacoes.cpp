@@ -265,7 +265,7 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeTextoNaoFiscal(const platform:
 }
 
 platform::AnsiString TImpressoraNaoFiscal::ImprimirEVENTO(const platform::AnsiString& pXMLEvento, const platform::AnsiString& pXMLNota) {
-  return Envelope<platform::AnsiString>("ImprimirEVENTO", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.ImprimirEVENTO(pXMLEvento, pXMLNota); });
+  return Envelope<platform::AnsiString>("ImprimirEVENTO", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirEVENTO(pXMLEvento, pXMLNota)); });
 }
 
 void TImpressoraNaoFiscal::CortarPapel() {
@@ -285,15 +285,15 @@ bool TImpressoraNaoFiscal::getAtivo() {
 }
 
 platform::AnsiString TImpressoraNaoFiscal::ImprimirExtratoCFeSAT(const platform::AnsiString& pXMLVen, const platform::AnsiString& pImpressora) {
-  return Envelope<platform::AnsiString>("ImprimirExtratoCFeSAT", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.ImprimirExtratoCFeSAT(XMLDoArgumento(pXMLVen), pImpressora); });
+  return Envelope<platform::AnsiString>("ImprimirExtratoCFeSAT", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirExtratoCFeSAT(XMLDoArgumento(pXMLVen), pImpressora)); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::ImprimirExtratoResumidoCFeSAT(const platform::AnsiString& pXMLVen, const platform::AnsiString& pImpressora) {
-  return Envelope<platform::AnsiString>("ImprimirExtratoResumidoCFeSAT", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.ImprimirExtratoResumidoCFeSAT(XMLDoArgumento(pXMLVen), pImpressora); });
+  return Envelope<platform::AnsiString>("ImprimirExtratoResumidoCFeSAT", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirExtratoResumidoCFeSAT(XMLDoArgumento(pXMLVen), pImpressora)); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::ImprimirExtratoCancelamento(const platform::AnsiString& pXMLCanc, const platform::AnsiString& pXMLVen) {
-  return Envelope<platform::AnsiString>("ImprimirExtratoCancelamento", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.ImprimirExtratoCancelamento(pXMLCanc, pXMLVen); });
+  return Envelope<platform::AnsiString>("ImprimirExtratoCancelamento", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirExtratoCancelamento(pXMLCanc, pXMLVen)); });
 }
 
 VX_SOAP_OPERATIONS(TImpressoraNaoFiscal, OperacoesImpressoraNaoFiscal) {
