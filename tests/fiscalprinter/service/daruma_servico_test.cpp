@@ -3,28 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 
-#include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/venda_soap.h"
 #include "platform/text.h"
-#include "support/fake_ecf.h"
 #include "support/fake_vendor_library.h"
 
 namespace vx::fiscalprinter::testing {
 namespace daruma_servico {
 
-class ServicoDaruma : public ServicoECF {
+class ServicoDaruma : public ServicoImpressoraFake {
  protected:
-  void SetUp() override {
-    ServicoECF::SetUp();
-    RegistraFiscalPrinter();
-  }
-  void TearDown() override {
-    EXPECT_EQ(impressora.Erros(), std::vector<std::string>{});
-    if (HasFailure()) std::cerr << "wire:\n" << impressora.FioHex();
-    ServicoECF::TearDown();
-  }
+  ServicoDaruma() : ServicoImpressoraFake(test::CodecDaruma(true), test::PerfilDarumaMACH1()) {}
   static std::string Buffer(const std::string& op) { return Saida(Chama(op, "<Buffer/>"), op, "Buffer"); }
   // Whether the printer got the command with that parameter.
   bool Recebeu(const std::string& codigo, const std::string& parametro) const {
@@ -33,7 +22,6 @@ class ServicoDaruma : public ServicoECF {
       return c.Codigo == codigo && !c.Campos.empty() && c.Campos[0] == parametro;
     });
   }
-  test::ImpressoraFake impressora{test::CodecDaruma(true), test::PerfilDarumaMACH1()};
 };
 
 TEST_F(ServicoDaruma, ActivationStateRatesAndApplicationOverSoap) {
