@@ -104,10 +104,8 @@ class DUVIvUZEDaruma : public DUVIvUZEClass {
   // Set by the ESC/ECF driver when it hands its file exports to this driver.
   void SetPelaEscECF(bool v) { fsPelaEscECF = v; }
 
-  using TFuncaoDaruma0 = int (*)(const char*);
+  using TFuncaoDaruma1 = int (*)(const char*);
   using TFuncaoDaruma2 = int (*)(const char*, const char*);
-  using TFuncaoDaruma3 = int (*)(const char*, const char*, const char*);
-  using TFuncaoDaruma4 = int (*)(const char*, const char*, const char*, const char*);
   void* xeCarregarBitmapPromocional_ECF_Daruma = nullptr;
   void* xeDefinirModoRegistro_Daruma = nullptr;
   void* xeDefinirProduto = nullptr;

@@ -62,7 +62,7 @@ void DUVIvUZEDaruma::ConfigurarDLL(const std::string& Pasta) {
       throw EZUZiECFErro("Erro: " + std::to_string(ret) + " " + GetDescricaoErroDLL(ret) + "\r\n" + rotulo + "\r\n" +
                          chamada);
   };
-  confere(reinterpret_cast<TFuncaoDaruma0>(xeDefinirModoRegistro_Daruma)("2"), "ao chamar: ",
+  confere(reinterpret_cast<TFuncaoDaruma1>(xeDefinirModoRegistro_Daruma)("2"), "ao chamar: ",
           "xeDefinirModoRegistro_Daruma( \"2\" )");
   std::vector<std::pair<std::string, std::string>> chaves = {
       {"START\\Produto", "ECF"},

@@ -29,11 +29,13 @@ platform::TDateTime DarumaDataHora(const std::string& texto, size_t ano, bool co
   return platform::EncodeDateTime(p);
 }
 
+int DarumaSeculo() { return platform::DecodeDateTime(platform::Now()).Year / 100 * 100; }
+
 // The 12 characters that end one before the answer's last (its CR), as ddmmyyhhnnss in the
 // current century.
 platform::TDateTime DarumaDataHoraAntiga(const std::string& r) {
   const std::string t = r.size() >= 13 ? r.substr(r.size() - 13, 12) : r;
-  return DarumaDataHora(t, 2, true, platform::DecodeDateTime(platform::Now()).Year / 100 * 100);
+  return DarumaDataHora(t, 2, true, DarumaSeculo());
 }
 
 bool DarumaBit(int32_t flag, int bit) { return flag != 255 && (flag & (1 << bit)) != 0; }
@@ -114,7 +116,7 @@ platform::TDateTime DUVIvUZEDaruma::GetDataMovimento() {
   const std::string r = EnviaComando("\x1B\xFA");
   if (r.empty() || r[0] != ':') return 0;
   try {
-    return DarumaDataHora(r.substr(1, 6), 2, false, 2000);
+    return DarumaDataHora(r.substr(1, 6), 2, false, DarumaSeculo());
   } catch (const platform::EConvertError&) {
     return 0;
   }

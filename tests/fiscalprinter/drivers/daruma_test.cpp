@@ -464,7 +464,7 @@ TEST_F(DarumaSerial, ApplicationIdentificationSetsTheLibraryKeys) {
   EXPECT_EQ(Erro([&] {
               driver->ExecutaDLL(pasta.Path(), "rEfetuarDownloadMF_ECF_Daruma", [&] {
                 EXPECT_FALSE(driver->Ativo());
-                return reinterpret_cast<DUVIvUZEDaruma::TFuncaoDaruma0>(driver->xrEfetuarDownloadMF_ECF_Daruma)("MF.bin");
+                return reinterpret_cast<DUVIvUZEDaruma::TFuncaoDaruma1>(driver->xrEfetuarDownloadMF_ECF_Daruma)("MF.bin");
               });
             }),
             "EZUZiECFErro: Erro ao executar rEfetuarDownloadMF_ECF_Daruma.\r\nCod.: -52 Erro ao abrir arquivo.");
