@@ -459,20 +459,31 @@ class CodecDarumaFake : public CodecFake {
     entrada.erase(0, ini);
     std::string corpo;
     if (entrada[0] == '\x1C' || entrada.compare(0, 2, "\x1D\x06") == 0) {
-      // The frame has no end mark: it is whole when its last byte checks what comes before.
+      // The frame has no end mark. Data bytes may happen to equal the exclusive-or so far, so
+      // the frame is the longest run that checks (the driver sends one and waits): the whole
+      // run then XORs to zero, the 00h after a check byte of 1Bh-1Dh included.
+      const bool fs = entrada[0] == '\x1C';
+      unsigned char x = 0;
+      size_t n = 0;
+      for (size_t i = 0; i < entrada.size(); ++i) {
+        x ^= static_cast<unsigned char>(entrada[i]);
+        if (x == 0 && i + 1 >= 3) n = i + 1;
+      }
+      if (n == 0) return false;
+      auto checkComZero = [&](size_t k) {
+        const auto c = static_cast<unsigned char>(entrada[k - 1]);
+        return fs && c >= 0x1B && c <= 0x1D;
+      };
       size_t fim = 0;
-      for (size_t n = 3; n <= entrada.size() && fim == 0; ++n) {
-        unsigned char x = 0;
-        for (size_t i = 0; i + 1 < n; ++i) x ^= static_cast<unsigned char>(entrada[i]);
-        if (x != static_cast<unsigned char>(entrada[n - 1])) continue;
-        const bool comZero = entrada[0] == '\x1C' && x >= 0x1B && x <= 0x1D;
-        if (comZero && n == entrada.size()) return false;
-        if (comZero && entrada[n] != '\0') {
-          erro = "falta 00h depois da verificação";
-          fim = n;
-          break;
-        }
-        fim = comZero ? n + 1 : n;
+      if (fs && n >= 4 && entrada[n - 1] == '\0' && checkComZero(n - 1)) {
+        fim = n;
+        corpo = entrada.substr(0, n - 2);
+      } else if (checkComZero(n)) {
+        if (n == entrada.size()) return false;
+        erro = "falta 00h depois da verificação";
+        fim = n;
+      } else {
+        fim = n;
         corpo = entrada.substr(0, n - 1);
       }
       if (fim == 0) return false;

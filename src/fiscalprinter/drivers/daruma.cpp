@@ -1,11 +1,8 @@
 #include "fiscalprinter/drivers/daruma.h"
 
-#include <chrono>
-#include <cstdio>
-#include <thread>
-
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/drivers/daruma_comum.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {
@@ -30,34 +27,6 @@ const char* DarumaAcha(const DarumaTexto (&tabela)[N], int32_t codigo) {
   return nullptr;
 }
 
-// The number in `n` characters from position `p` (from 1); 0 when they are not a number.
-int32_t DarumaNumero(const std::string& r, size_t p, size_t n) {
-  if (r.size() < p) return 0;
-  const std::string s = r.substr(p - 1, n);
-  if (s.empty()) return 0;
-  for (char c : s)
-    if (c < '0' || c > '9') return 0;
-  return std::stoi(s);
-}
-
-std::string DarumaDigitos(int32_t v, int largura) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%0*d", largura, v);
-  return b;
-}
-
-// The hexadecimal digit at position `p` (from 1); 255 when there is none.
-int32_t DarumaFlagHex(const std::string& r, size_t p) {
-  if (r.size() < p) return 255;
-  const char c = r[p - 1];
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 255;
-}
-
-void DarumaPausa(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 constexpr const char* kDarumaGSACK = "\x1D\x06";
 
 }  // namespace
@@ -65,6 +34,11 @@ constexpr const char* kDarumaGSACK = "\x1D\x06";
 std::string DescricaoRetornoDaruma(uint8_t, uint8_t Byte2) {
   const char* t = DarumaAcha(kDarumaRetornos, Byte2);
   return t != nullptr ? t : "Erro não catalogado!";
+}
+
+std::string DUVIvUZEDaruma::GetDescricaoErroDLL(int32_t codigo) {
+  const char* t = DarumaAcha(kDarumaRetornosDLL, codigo);
+  return t != nullptr ? t : "Erro desconhecido.";
 }
 
 DUVIvUZEDaruma::DUVIvUZEDaruma(IZUZiECFComponente* AOwner) : DUVIvUZEClass(AOwner) {

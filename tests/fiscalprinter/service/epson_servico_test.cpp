@@ -15,23 +15,14 @@ namespace {
 
 using test::RespostaFake;
 
-class ServicoEpson : public ServicoECF {
+class ServicoEpson : public ServicoImpressoraFake {
  protected:
-  void SetUp() override {
-    ServicoECF::SetUp();
-    RegistraFiscalPrinter();
-  }
-  void TearDown() override {
-    EXPECT_EQ(impressora.Erros(), std::vector<std::string>{});
-    if (HasFailure()) std::cerr << "wire:\n" << impressora.FioHex();
-    ServicoECF::TearDown();
-  }
+  ServicoEpson() : ServicoImpressoraFake(test::CodecEpson(), test::PerfilEpsonSaudavel()) {}
   static RespostaFake Mudo() {
     RespostaFake r;
     r.Silencio = true;
     return r;
   }
-  test::ImpressoraFake impressora{test::CodecEpson(), test::PerfilEpsonSaudavel()};
 };
 
 TEST_F(ServicoEpson, TheItemSaleCarriesThePrintersReturnCodeToTheLastError) {

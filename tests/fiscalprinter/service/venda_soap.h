@@ -2,10 +2,15 @@
 // A sale as the POS drives it through IVexollECFWS, for the drivers' tests: choose the model,
 // port, speed and library folder, activate, then the coupon steps. Each step answers the
 // operation's "return" ("1" or "-1"); UltimoErro gives the message of a "-1".
+#include <iostream>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/servico_ecf.h"
+#include "support/fake_ecf.h"
 
 namespace vx::fiscalprinter::testing {
 
@@ -52,6 +57,24 @@ struct VendaSoap {
   }
   static std::string Estado() { return S::Retorno("ECF_GetEstado"); }
   static std::string UltimoErro() { return S::UltimoErro(); }
+};
+
+// The service with the real drivers registered, and one fake printer whose frames must all
+// have been well formed; the wire is printed when the test fails.
+class ServicoImpressoraFake : public ServicoECF {
+ protected:
+  ServicoImpressoraFake(std::unique_ptr<test::CodecFake> codec, std::map<std::string, test::RespostaFake> perfil)
+      : impressora(std::move(codec), std::move(perfil)) {}
+  void SetUp() override {
+    ServicoECF::SetUp();
+    RegistraFiscalPrinter();
+  }
+  void TearDown() override {
+    EXPECT_EQ(impressora.Erros(), std::vector<std::string>{});
+    if (HasFailure()) std::cerr << "wire:\n" << impressora.FioHex();
+    ServicoECF::TearDown();
+  }
+  test::ImpressoraFake impressora;
 };
 
 }  // namespace vx::fiscalprinter::testing

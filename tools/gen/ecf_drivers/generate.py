@@ -44,7 +44,9 @@ daruma_erros.tsv, daruma_estendidos.tsv, daruma_retornos.tsv  codigo  texto
     and the texts the ESC/ECF driver borrows for Daruma printers.
 daruma_modelos.tsv  codigo  modelo  nome
     The MFD models named by register 82: its six digits, the enumerator and the name shown.
-    All four are written to src/fiscalprinter/drivers/daruma_tabelas.inc.
+daruma_retornos_dll.tsv  codigo  texto
+    The texts of the maker's library result codes (decimal, 1 is success).
+    All five are written to src/fiscalprinter/drivers/daruma_tabelas.inc.
 """
 import os
 import re
@@ -198,10 +200,11 @@ def bematech_dll_rz():
     return "\n".join(lines + bematech_retornos_dll() + bematech_dados_rz()) + "\n"
 
 
-def daruma_textos(name, array):
+def daruma_textos(name, array, negativos=False):
     rows = {}
     for r in tsv_records(HERE, name, ["codigo", "texto"]):
-        if not r["codigo"].isdigit() or not r["texto"] or int(r["codigo"]) in rows:
+        codigo = r["codigo"][1:] if negativos and r["codigo"].startswith("-") else r["codigo"]
+        if not codigo.isdigit() or not r["texto"] or int(r["codigo"]) in rows:
             raise DataError(f"{r['where']}: bad or repeated row")
         rows[int(r["codigo"])] = r["texto"]
     lines = [f"constexpr DarumaTexto {array}[] = {{"]
@@ -214,6 +217,7 @@ def daruma_tabelas():
     lines += daruma_textos("daruma_erros.tsv", "kDarumaErros")
     lines += daruma_textos("daruma_estendidos.tsv", "kDarumaEstendidos")
     lines += daruma_textos("daruma_retornos.tsv", "kDarumaRetornos")
+    lines += daruma_textos("daruma_retornos_dll.tsv", "kDarumaRetornosDLL", negativos=True)
     lines.append("constexpr DarumaModeloMFD kDarumaModelos[] = {")
     for r in tsv_records(HERE, "daruma_modelos.tsv", ["codigo", "modelo", "nome"]):
         if len(r["codigo"]) != 6 or not r["codigo"].isdigit():
