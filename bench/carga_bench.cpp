@@ -4,6 +4,7 @@
 // durable one (scripts/pg start without --throwaway): the "fsync" counter says which it was.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -334,7 +335,12 @@ int ImportaMoedasNoFilho() {
   const long antes = MemoriaKb("VmRSS");
   const auto inicio = std::chrono::steady_clock::now();
   importador.ImportaMoeda();
-  std::printf("%.6f %ld %ld\n", Segundos(inicio), antes, MemoriaKb("VmHWM"));
+  const double segundos = Segundos(inicio);
+  rusage uso{};
+  ::getrusage(RUSAGE_SELF, &uso);
+  const double cpu = static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+                     static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+  std::printf("%.6f %ld %ld %.6f\n", segundos, antes, MemoriaKb("VmHWM"), cpu);
   return 0;
 }
 
@@ -377,7 +383,7 @@ void BM_ImportadorMoedaArquivos(benchmark::State& state) {
               {{R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":)" +
                 std::to_string(linhas) + R"(,"Arquivo":{"Nome":"moedas.zip","Base64":")" + base64 + R"("}}}}})"}});
   ::setenv("VEXOLL_SENHA_INTERNA", "frase-de-bancada", 1);
-  double piso = 0, total = 0;
+  double piso = 0, total = 0, cpu = 0;
   long antes = 0, pico = 0;
   for (auto _ : state) {
     Executa(b.Conn, "TRUNCATE Moeda, CargaStatus, CargaInconsistencia");
@@ -391,7 +397,7 @@ void BM_ImportadorMoedaArquivos(benchmark::State& state) {
         ExecutaProcesso({"/proc/self/exe"},
                         {"VX_CARGA_FILHO=1", "VX_CARGA_BASE=" + b.Nome, "VX_CARGA_URL=" + mw.Endereco()}, status);
     double t = 0;
-    if (status != 0 || std::sscanf(saida.c_str(), "%lf %ld %ld", &t, &antes, &pico) != 3)
+    if (status != 0 || std::sscanf(saida.c_str(), "%lf %ld %ld %lf", &t, &antes, &pico, &cpu) != 4)
       return state.SkipWithError("importer process failed");
     total += t;
     state.SetIterationTime(t);
@@ -404,6 +410,8 @@ void BM_ImportadorMoedaArquivos(benchmark::State& state) {
   state.counters["base64_mb"] = static_cast<double>(base64.size()) / 1048576.0;
   state.counters["rss_before_mb"] = static_cast<double>(antes) / 1024.0;
   state.counters["rss_peak_mb"] = static_cast<double>(pico) / 1024.0;
+  // The importer process's own processor time, the rest of its time being the server's.
+  state.counters["importer_cpu_s"] = cpu;
 }
 BENCHMARK(BM_ImportadorMoedaArquivos)->Arg(100)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
