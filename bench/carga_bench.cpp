@@ -157,6 +157,26 @@ struct Base {
   }
 };
 
+int64_t ContaLinhas(const std::shared_ptr<vx::core::TDBConnection>& c, const std::string& tabela) {
+  vx::core::TDBQuery q(c);
+  q.SQL().SetText("SELECT count(*) FROM " + tabela);
+  q.Open();
+  return q.Fields(0).AsLargeInt();
+}
+
+std::string Base64Arquivo(const std::string& pCaminho) {
+  std::ifstream in(pCaminho, std::ios::binary);
+  std::stringstream t;
+  t << in.rdbuf();
+  return vx::core::EncodeBase64(t.str());
+}
+
+// The middleware's answer to a table query: pLinhas rows in the archive pNome.
+std::string RespostaArquivo(int64_t pLinhas, const std::string& pNome, const std::string& pBase64) {
+  return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":)" +
+         std::to_string(pLinhas) + R"(,"Arquivo":{"Nome":")" + pNome + R"(","Base64":")" + pBase64 + R"("}}}}})";
+}
+
 double Segundos(std::chrono::steady_clock::time_point inicio) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
@@ -238,19 +258,12 @@ void BM_ImportadorCambio10000(benchmark::State& state) {
     std::ofstream(pasta + "/cambio.json") << json;
   }
   vx::core::CompactFile(pasta + "/cambio.zip", pasta + "/cambio.json");
-  const std::string base64 = vx::core::EncodeBase64([&] {
-    std::ifstream in(pasta + "/cambio.zip", std::ios::binary);
-    std::stringstream t;
-    t << in.rdbuf();
-    return t.str();
-  }());
+  const std::string base64 = Base64Arquivo(pasta + "/cambio.zip");
   std::filesystem::remove_all(pasta);
 
   vx::test::MiddlewareFalso mw;
   mw.Sessoes({7});
-  mw.Responde("TVendaroAPI/ConsultaDadosRetaguarda",
-              {{R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":10000,)"
-                R"("Arquivo":{"Nome":"cambio.zip","Base64":")" + base64 + R"("}}}}})"}});
+  mw.Responde("TVendaroAPI/ConsultaDadosRetaguarda", {{RespostaArquivo(kLinhas, "cambio.zip", base64)}});
   auto ambiente = vx::core::TInicializadorWSLocal::GetDadosAmbiente();
   ambiente->SetURL(mw.Endereco());
   ambiente->SetTimeOutConsulta(0);
@@ -271,10 +284,7 @@ void BM_ImportadorCambio10000(benchmark::State& state) {
     const double t = Segundos(inicio);
     total += t;
     state.SetIterationTime(t);
-    vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText("SELECT count(*) FROM Cambio");
-    q.Open();
-    if (q.Fields(0).AsInteger() != kLinhas) state.SkipWithError("rows not written");
+    if (ContaLinhas(b.Conn, "Cambio") != kLinhas) state.SkipWithError("rows not written");
   }
   ambiente->SetURL("");
   Contadores(state, "importer", piso, total, b.Fsync);
@@ -368,20 +378,13 @@ void BM_ImportadorMoedaArquivos(benchmark::State& state) {
   }
   int status = 0;
   ExecutaProcesso(zip, {}, status);
-  const std::string base64 = vx::core::EncodeBase64([&] {
-    std::ifstream in(pasta + "/moedas.zip", std::ios::binary);
-    std::stringstream t;
-    t << in.rdbuf();
-    return t.str();
-  }());
+  const std::string base64 = Base64Arquivo(pasta + "/moedas.zip");
   std::filesystem::remove_all(pasta);
   if (status != 0) return state.SkipWithError("zip failed");
 
   vx::test::MiddlewareFalso mw;
   mw.Sessoes({7});
-  mw.Responde("TVendaroAPI/ConsultaDadosRetaguarda",
-              {{R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":)" +
-                std::to_string(linhas) + R"(,"Arquivo":{"Nome":"moedas.zip","Base64":")" + base64 + R"("}}}}})"}});
+  mw.Responde("TVendaroAPI/ConsultaDadosRetaguarda", {{RespostaArquivo(linhas, "moedas.zip", base64)}});
   ::setenv("VEXOLL_SENHA_INTERNA", "frase-de-bancada", 1);
   double piso = 0, total = 0, cpu = 0;
   long antes = 0, pico = 0;
@@ -401,10 +404,7 @@ void BM_ImportadorMoedaArquivos(benchmark::State& state) {
       return state.SkipWithError("importer process failed");
     total += t;
     state.SetIterationTime(t);
-    vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText("SELECT count(*) FROM Moeda");
-    q.Open();
-    if (q.Fields(0).AsLargeInt() != linhas) state.SkipWithError("rows not written");
+    if (ContaLinhas(b.Conn, "Moeda") != linhas) state.SkipWithError("rows not written");
   }
   Contadores(state, "importer", piso, total, b.Fsync, static_cast<double>(linhas));
   state.counters["base64_mb"] = static_cast<double>(base64.size()) / 1048576.0;
