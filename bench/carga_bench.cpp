@@ -2,6 +2,8 @@
 // updating every row again (with the values it holds, and with other values), beside PostgreSQL's COPY of the same rows into the same table
 // (the floor), timed in turn within each iteration so both see the same machine. Runs on the cluster of VX_TEST_PGHOST / VX_TEST_PGPORT, which should be a
 // durable one (scripts/pg start without --throwaway): the "fsync" counter says which it was.
+// BM_ImportadorMoedaArquivos runs the importer in a child process (this program again, with
+// VX_CARGA_FILHO set) so that its peak resident size is its own.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
