@@ -2,11 +2,17 @@
 // updating every row again (with the values it holds, and with other values), beside PostgreSQL's COPY of the same rows into the same table
 // (the floor), timed in turn within each iteration so both see the same machine. Runs on the cluster of VX_TEST_PGHOST / VX_TEST_PGPORT, which should be a
 // durable one (scripts/pg start without --throwaway): the "fsync" counter says which it was.
+// BM_ImportadorMoedaArquivos runs the importer in a child process (this program again, with
+// VX_CARGA_FILHO set) so that its peak resident size is its own.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +63,23 @@ void Executa(const std::shared_ptr<vx::core::TDBConnection>& c, const std::strin
   q.ExecSQL();
 }
 
+// The load's settings for the POS database pNome: the connection reads the newer schema's
+// environment when the settings say so.
+std::shared_ptr<vx::core::TCfgBancodeDados> ConfiguraCarga(const std::string& pNome) {
+  auto ini = std::make_shared<vx::core::TIniWSLocal>();
+  ini->IniGuardaLocal()->NovoPOS = true;
+  ini->IniGuardaLocal()->VersaoBeta = true;
+  vx::core::TUWSLocal::GetInstance().SetIni(ini);
+  auto cfg = std::make_shared<vx::core::TCfgBancodeDados>();
+  cfg->Tipo = vx::enums::bdPostgreSQL;
+  cfg->Host = Env("VX_TEST_PGHOST");
+  cfg->Porta = Env("VX_TEST_PGPORT");
+  cfg->Database = pNome;
+  cfg->Usuario = "vexollpos";
+  cfg->Senha = "irrelevante";
+  return cfg;
+}
+
 // A database of the POS schema with a currency table, made once for the whole run.
 struct Base {
   std::string Nome = "vxbench_carga_" + std::to_string(::getpid());
@@ -97,20 +120,8 @@ struct Base {
             "MoedaPlanoId bigint, MoedaValidade date, MoedaAtiva boolean NOT NULL DEFAULT true, "
             "MoedaInclusaoDataHora timestamp, MoedaAssinatura varchar(50))");
     Executa(Conn, "INSERT INTO Ambiente (AmbienteId) VALUES (1)");
-    // The POS connection reads the newer schema's environment when the settings say so.
-    auto ini = std::make_shared<vx::core::TIniWSLocal>();
-    ini->IniGuardaLocal()->NovoPOS = true;
-    ini->IniGuardaLocal()->VersaoBeta = true;
-    vx::core::TUWSLocal::GetInstance().SetIni(ini);
-    auto cfg = std::make_shared<vx::core::TCfgBancodeDados>();
-    cfg->Tipo = vx::enums::bdPostgreSQL;
-    cfg->Host = Env("VX_TEST_PGHOST");
-    cfg->Porta = Env("VX_TEST_PGPORT");
-    cfg->Database = Nome;
-    cfg->Usuario = "vexollpos";
-    cfg->Senha = "irrelevante";
-    Cfg() = cfg;
-    Servico = std::make_shared<vx::dataload::TServicoCargaClass>(nullptr, cfg);
+    Cfg() = ConfiguraCarga(Nome);
+    Servico = std::make_shared<vx::dataload::TServicoCargaClass>(nullptr, Cfg());
     Servico->SetGravarLogJSON(false);
     Colunas = {"moedachave", "moedanome", "moedasimbolo", "moedataxa", "moedaplanoid", "moedavalidade", "moedaativa",
                "moedainclusaodatahora", "moedaassinatura"};
@@ -148,13 +159,34 @@ struct Base {
   }
 };
 
+int64_t ContaLinhas(const std::shared_ptr<vx::core::TDBConnection>& c, const std::string& tabela) {
+  vx::core::TDBQuery q(c);
+  q.SQL().SetText("SELECT count(*) FROM " + tabela);
+  q.Open();
+  return q.Fields(0).AsLargeInt();
+}
+
+std::string Base64Arquivo(const std::string& pCaminho) {
+  std::ifstream in(pCaminho, std::ios::binary);
+  std::stringstream t;
+  t << in.rdbuf();
+  return vx::core::EncodeBase64(t.str());
+}
+
+// The middleware's answer to a table query: pLinhas rows in the archive pNome.
+std::string RespostaArquivo(int64_t pLinhas, const std::string& pNome, const std::string& pBase64) {
+  return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":)" +
+         std::to_string(pLinhas) + R"(,"Arquivo":{"Nome":")" + pNome + R"(","Base64":")" + pBase64 + R"("}}}}})";
+}
+
 double Segundos(std::chrono::steady_clock::time_point inicio) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
 // Both rates over all iterations and the measured one's share of COPY's.
-void Contadores(benchmark::State& state, const std::string& nome, double copia, double medido, bool fsync) {
-  const double n = static_cast<double>(state.iterations()) * kLinhas;
+void Contadores(benchmark::State& state, const std::string& nome, double copia, double medido, bool fsync,
+                double linhas = kLinhas) {
+  const double n = static_cast<double>(state.iterations()) * linhas;
   state.SetItemsProcessed(static_cast<int64_t>(n));
   state.counters["copy_rows_s"] = n / copia;
   state.counters[nome + "_rows_s"] = n / medido;
@@ -228,19 +260,12 @@ void BM_ImportadorCambio10000(benchmark::State& state) {
     std::ofstream(pasta + "/cambio.json") << json;
   }
   vx::core::CompactFile(pasta + "/cambio.zip", pasta + "/cambio.json");
-  const std::string base64 = vx::core::EncodeBase64([&] {
-    std::ifstream in(pasta + "/cambio.zip", std::ios::binary);
-    std::stringstream t;
-    t << in.rdbuf();
-    return t.str();
-  }());
+  const std::string base64 = Base64Arquivo(pasta + "/cambio.zip");
   std::filesystem::remove_all(pasta);
 
   vx::test::MiddlewareFalso mw;
   mw.Sessoes({7});
-  mw.Responde("TVendaroAPI/ConsultaDadosRetaguarda",
-              {{R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":10000,)"
-                R"("Arquivo":{"Nome":"cambio.zip","Base64":")" + base64 + R"("}}}}})"}});
+  mw.Responde("TVendaroAPI/ConsultaDadosRetaguarda", {{RespostaArquivo(kLinhas, "cambio.zip", base64)}});
   auto ambiente = vx::core::TInicializadorWSLocal::GetDadosAmbiente();
   ambiente->SetURL(mw.Endereco());
   ambiente->SetTimeOutConsulta(0);
@@ -261,16 +286,145 @@ void BM_ImportadorCambio10000(benchmark::State& state) {
     const double t = Segundos(inicio);
     total += t;
     state.SetIterationTime(t);
-    vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText("SELECT count(*) FROM Cambio");
-    q.Open();
-    if (q.Fields(0).AsInteger() != kLinhas) state.SkipWithError("rows not written");
+    if (ContaLinhas(b.Conn, "Cambio") != kLinhas) state.SkipWithError("rows not written");
   }
   ambiente->SetURL("");
   Contadores(state, "importer", piso, total, b.Fsync);
 }
 BENCHMARK(BM_ImportadorCambio10000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
+// ---- a big table through the importer, in a process of its own ------------------------
+
+// A field of /proc/self/status ("VmRSS", "VmHWM") in kB.
+long MemoriaKb(const std::string& pCampo) {
+  std::ifstream in("/proc/self/status");
+  for (std::string linha; std::getline(in, linha);)
+    if (linha.rfind(pCampo + ":", 0) == 0) return std::atol(linha.c_str() + pCampo.size() + 1);
+  return 0;
+}
+
+// The program pArgv[0] (looked for in PATH) with the environment plus pAmbiente; its
+// standard output, and its exit status in pStatus.
+std::string ExecutaProcesso(const std::vector<std::string>& pArgv, const std::vector<std::string>& pAmbiente,
+                            int& pStatus) {
+  std::vector<std::string> ambiente;
+  for (char** e = environ; *e; ++e) ambiente.emplace_back(*e);
+  ambiente.insert(ambiente.end(), pAmbiente.begin(), pAmbiente.end());
+  std::vector<char*> argv, envp;
+  for (const auto& a : pArgv) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const auto& a : ambiente) envp.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  int canal[2];
+  if (::pipe(canal) != 0) return pStatus = -1, "";
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_adddup2(&acoes, canal[1], 1);
+  posix_spawn_file_actions_addclose(&acoes, canal[0]);
+  posix_spawn_file_actions_addclose(&acoes, canal[1]);
+  pid_t pid = 0;
+  const int r = posix_spawnp(&pid, argv[0], &acoes, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&acoes);
+  ::close(canal[1]);
+  std::string saida;
+  char buffer[4096];
+  for (ssize_t n; r == 0 && (n = ::read(canal[0], buffer, sizeof buffer)) > 0;) saida.append(buffer, n);
+  ::close(canal[0]);
+  pStatus = -1;
+  if (r == 0) ::waitpid(pid, &pStatus, 0);
+  return saida;
+}
+
+// The child's side: the currency importer once, on the database and middleware the parent
+// names; prints the import's seconds, the resident size before it and the peak (kB).
+int ImportaMoedasNoFilho() {
+  const auto cfg = ConfiguraCarga(Env("VX_CARGA_BASE"));
+  auto ambiente = vx::core::TInicializadorWSLocal::GetDadosAmbiente();
+  ambiente->SetURL(Env("VX_CARGA_URL"));
+  ambiente->SetTimeOutConsulta(0);
+  vx::dataload::TServicoCargaConfiguracao importador(nullptr, cfg);
+  importador.SetGravarLogJSON(false);
+  const long antes = MemoriaKb("VmRSS");
+  const auto inicio = std::chrono::steady_clock::now();
+  importador.ImportaMoeda();
+  const double segundos = Segundos(inicio);
+  rusage uso{};
+  ::getrusage(RUSAGE_SELF, &uso);
+  const double cpu = static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+                     static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+  std::printf("%.6f %ld %ld %.6f\n", segundos, antes, MemoriaKb("VmHWM"), cpu);
+  return 0;
+}
+
+// The currency importer on range(0) files of 1,000 rows, one zip in one reply, run in a
+// child process so that its peak resident size is its own; beside COPY of the same rows
+// into the same table (the floor). The iteration time is the importer's.
+void BM_ImportadorMoedaArquivos(benchmark::State& state) {
+  auto& b = Base::Instancia();
+  const int arquivos = static_cast<int>(state.range(0));
+  const int64_t linhas = arquivos * 1000LL;
+  const std::string pasta = std::filesystem::temp_directory_path() / ("vxbench_moedas_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  std::string copia;
+  std::vector<std::string> zip = {"zip", "-q", "-j", pasta + "/moedas.zip"};
+  for (int f = 0; f < arquivos; ++f) {
+    std::string json = "[";
+    for (int l = 0; l < 1000; ++l) {
+      const std::string n = std::to_string(f * 1000LL + l);
+      json += std::string(l ? "," : "") + R"({"MoedaChave":"K)" + n + R"(","MoedaNome":"Moeda )" + n +
+              R"(","MoedaSimbolo":"M$","MoedaAtiva":true})";
+      copia += "K" + n + "\tMoeda " + n + "\tM$\ttrue\n";
+    }
+    zip.push_back(pasta + "/m" + std::to_string(f) + ".json");
+    std::ofstream(zip.back()) << json << "]";
+  }
+  int status = 0;
+  ExecutaProcesso(zip, {}, status);
+  const std::string base64 = Base64Arquivo(pasta + "/moedas.zip");
+  std::filesystem::remove_all(pasta);
+  if (status != 0) return state.SkipWithError("zip failed");
+
+  vx::test::MiddlewareFalso mw;
+  mw.Sessoes({7});
+  mw.Responde("TVendaroAPI/ConsultaDadosRetaguarda", {{RespostaArquivo(linhas, "moedas.zip", base64)}});
+  ::setenv("VEXOLL_SENHA_INTERNA", "frase-de-bancada", 1);
+  double piso = 0, total = 0, cpu = 0;
+  long antes = 0, pico = 0;
+  for (auto _ : state) {
+    Executa(b.Conn, "TRUNCATE Moeda, CargaStatus, CargaInconsistencia");
+    auto inicio = std::chrono::steady_clock::now();
+    b.Conn->StartTransaction();
+    vx::core::CopiaTexto(*b.Conn, "moeda", {"moedachave", "moedanome", "moedasimbolo", "moedaativa"}, copia);
+    b.Conn->Commit();
+    piso += Segundos(inicio);
+    Executa(b.Conn, "TRUNCATE Moeda, CargaStatus");
+    const std::string saida =
+        ExecutaProcesso({"/proc/self/exe"},
+                        {"VX_CARGA_FILHO=1", "VX_CARGA_BASE=" + b.Nome, "VX_CARGA_URL=" + mw.Endereco()}, status);
+    double t = 0;
+    if (status != 0 || std::sscanf(saida.c_str(), "%lf %ld %ld %lf", &t, &antes, &pico, &cpu) != 4)
+      return state.SkipWithError("importer process failed");
+    total += t;
+    state.SetIterationTime(t);
+    if (ContaLinhas(b.Conn, "Moeda") != linhas) state.SkipWithError("rows not written");
+  }
+  Contadores(state, "importer", piso, total, b.Fsync, static_cast<double>(linhas));
+  state.counters["base64_mb"] = static_cast<double>(base64.size()) / 1048576.0;
+  state.counters["rss_before_mb"] = static_cast<double>(antes) / 1024.0;
+  state.counters["rss_peak_mb"] = static_cast<double>(pico) / 1024.0;
+  // The importer process's own processor time, the rest of its time being the server's.
+  state.counters["importer_cpu_s"] = cpu;
+}
+BENCHMARK(BM_ImportadorMoedaArquivos)->Arg(100)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The importer's side of BM_ImportadorMoedaArquivos.
+  if (std::getenv("VX_CARGA_FILHO")) return ImportaMoedasNoFilho();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

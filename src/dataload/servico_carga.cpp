@@ -23,6 +23,7 @@
 #include "dataload/situacao_importacao.h"
 #include "dataload/tabelas_carga.h"
 #include "enums/enums_database_load.h"
+#include "platform/text_encoding.h"
 
 namespace vx::dataload {
 
@@ -304,6 +305,9 @@ std::string TServicoCargaClass::GetFileToStrJSON(const std::string& pFileName) {
     if (!entrada) return "";
     std::ostringstream texto;
     texto << entrada.rdbuf();
+    // The back office writes its files in the single-byte page (Windows-1252); a file that
+    // already is UTF-8 is kept as it is.
+    if (!platform::IsValidUtf8(texto.view())) return core::Trim(platform::AnsiToUtf8(texto.view()));
     return core::Trim(texto.str());
   } catch (const std::exception& e) {
     FalhaOperacao("GetFileToStrJSON", e);

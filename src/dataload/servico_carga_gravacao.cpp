@@ -389,8 +389,18 @@ bool TServicoCargaClass::GravaLinha(const std::string& pTabela, const TLinhaPrep
       if (auto* p = q.Params().FindParam("k" + std::to_string(i))) p->SetTexto(pLinha.ValoresChave[i]);
   };
   std::string comando = "UPDATE " + tabela + " SET " + set + " WHERE " + condicao;
+  // In a transaction the caller left open, a refused statement aborts it on PostgreSQL and
+  // every later statement with it: the row goes under a savepoint, so a refusal undoes only
+  // the row, and the caller's work and the next rows go on.
+  const bool sobSavepoint = FDB->InTransaction() && FDB->Conn()->BackendName() == "postgresql";
+  const auto savepoint = [this](const char* pComando) {
+    auto s = FDB->NewQuery();
+    s->SQL().SetText(std::string(pComando) + " vx_linha_carga");
+    s->ExecSQL();
+  };
   try {
     FDB->StartTransaction();
+    if (sobSavepoint) savepoint("SAVEPOINT");
     auto q = FDB->NewQuery();
     q->SQL().SetText(comando);
     liga(*q);
@@ -401,13 +411,19 @@ bool TServicoCargaClass::GravaLinha(const std::string& pTabela, const TLinhaPrep
       liga(*q);
       q->ExecSQL();
     }
+    if (sobSavepoint) savepoint("RELEASE SAVEPOINT");
     GravaAcessoCommit();
     FDB->Commit();
     return true;
   } catch (const std::exception& e) {
     try {
-      if (FDB->InTransaction()) FDB->Rollback();
+      if (sobSavepoint && FDB->InTransaction()) savepoint("ROLLBACK TO SAVEPOINT");
+      else if (FDB->InTransaction()) FDB->Rollback();
     } catch (...) {  // the row's own failure is the one recorded
+      try {
+        FDB->Rollback();
+      } catch (...) {
+      }
     }
     const std::string texto = TrataErro("Erro ao realizar persistência de dados na TABELA[" + pTabela + "]",
                                         "ERRO[" + std::string(e.what()) + "]\rSQL[" + comando + "]\rJSON[" +
@@ -503,6 +519,11 @@ bool TServicoCargaClass::IniciaBloco(const std::vector<const TLinhaPreparada*>& 
       FTabelasTemporarias.emplace(pTemporaria, modelo.Assinatura);
     }
     FDB->StartTransaction();
+    // The block's statement is planned again each time: a plan kept from the first blocks,
+    // made while the table was small, scans the whole table for every block once it is big.
+    auto plano = FDB->NewQuery();
+    plano->SQL().SetText("SET LOCAL plan_cache_mode = force_custom_plan");
+    plano->ExecSQL();
     core::CopiaTexto(*FDB->Conn(), pTemporaria, nomes, pTextoCopia);
     core::EnviaComando(*FDB->Conn(), pTemporaria, {pEsperaDisco ? "true" : "false"});
     return true;

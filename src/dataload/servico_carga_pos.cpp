@@ -153,6 +153,13 @@ core::TJSONValuePtr TServicoCargaPOS::ParametrosEtapa(TServicoCargaClass& pImpor
   return parametros;
 }
 
+TServicoCargaPOS::TArgumentosParticipante TServicoCargaPOS::ArgumentosParticipante() {
+  if (FApenasParticipante)
+    return {FStatusAtivoParticipante, core::Trim(core::TInicializadorWSLocal::GetDadosAmbiente()->ChaveParticipante()),
+            platform::EncodeDate(1900, 1, 1), platform::TDateTime(0)};
+  return {FStatusAtivoParticipante, "", GetDataParaInicioDaCarga(), GetDataHoraAtualConsulta()};
+}
+
 void TServicoCargaPOS::DefineTipoDeCarga(bool pPrimeiraCarga, bool pCargaCompleta) {
   for (TServicoCargaClass* o : {static_cast<TServicoCargaClass*>(this),
                                 static_cast<TServicoCargaClass*>(FServicoCargaConfiguracao.get())}) {
@@ -336,6 +343,7 @@ void TServicoCargaPOS::IniciaCarga() {
   auto situacao = TSituacaoImportacao::ObterInstancia();
   if (situacao->InicializouImportacao() || situacao->ImportandoInconsistencia()) return;
   DefineTipoDeCarga(false, false);
+  FApenasParticipante = false;
   FTabelaAnterior.clear();
   FQuantidadeConfiguracoes = 0;
   const bool emAndamento = GetCargaEmAndamento();
@@ -347,6 +355,7 @@ void TServicoCargaPOS::IniciaCarga() {
   try {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     if (!core::Trim(ambiente->ChaveParticipante()).empty()) {
+      FApenasParticipante = true;
       if (auto e = EtapaRegistradaCarga("ImportaParticipanteETabelasFilhas")) e(*this);
     } else {
       if (!emAndamento) ZeraTabelasCarga();

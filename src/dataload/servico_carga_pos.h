@@ -41,6 +41,17 @@ class TServicoCargaPOS : public TServicoCargaClass {
   // (its window and its first or complete load) with this run's filters.
   core::TJSONValuePtr ParametrosEtapa(TServicoCargaClass& pImportador, const TEtapaCarga& pEtapa) const;
 
+  // What the participant step asks for in this run: the status text, the participant key and
+  // the window. A participant-only run asks for that one participant from 01/01/1900 00:00:00
+  // with no end; a full run for the whole changed table over the run's window.
+  struct TArgumentosParticipante {
+    std::string StatusAtivo;
+    std::string Chave;
+    platform::TDateTime Inicio;
+    platform::TDateTime Fim;
+  };
+  TArgumentosParticipante ArgumentosParticipante();
+
   // A step of another importer: it gets the orchestrator and answers the step's result.
   using TEtapaRegistrada = std::function<bool(TServicoCargaPOS& pCarga)>;
   // Registers the step named pOperacao (an operation of kSequenciaCarga); a step never
@@ -65,6 +76,8 @@ class TServicoCargaPOS : public TServicoCargaClass {
   void ExecutaEtapa(const TEtapaCarga& pEtapa);
 
   std::unique_ptr<TServicoCargaConfiguracao> FServicoCargaConfiguracao;
+  // The run under way loads the environment's one participant.
+  bool FApenasParticipante = false;
 };
 
 }  // namespace vx::dataload

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <map>
 #include <regex>
 
 #include "core/config/cfg_banco_de_dados.h"
@@ -63,19 +65,41 @@ class CargaPOSTest : public CargaBaseTest<TServicoCargaPOS> {
       horas.push_back(Zip({{"i.json", std::string(R"([{"HoraDoServidor":"15-12-2026 )") + hora +
                                           R"(.00.00","Cfg_AtualizadoEm":"15-12-2026 09.00.00"}])"}}));
     mw.RespondeCom(kConsulta, [this, horas](const std::string& corpo) {
-      if (corpo.find("\"Tipo\":1,") != std::string::npos)
+      if (corpo.find("\"Tipo\":1,") != std::string::npos && !semHora)
         return RespostaFalsa{RespostaComArquivo(1, "i.zip", horas[horaSeguinte ? 1 : 0])};
       return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
     });
   }
   void TearDown() override {
+    RemoveSubstitutos();
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetChaveParticipante("");
     core::TInicializadorWSLocal::TesteBancoDeDados().Reset();
     TServicoCargaPOS::NomeMaquinaCarga().Reset();
     TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
     CargaBaseTest::TearDown();
   }
-  // The back office's clock: 10:00, or 11:00 once set.
+  // The back office's clock: 10:00, or 11:00 once set; no time at all with semHora.
   std::atomic<bool> horaSeguinte{false};
+  std::atomic<bool> semHora{false};
+  // Every step of the participant and product importers, and the re-import, in a stand-in
+  // that hands its step to pEtapa (none: the re-import); RemoveSubstitutos takes them away.
+  void RegistraSubstitutos(const std::function<void(const TEtapaCarga*, TServicoCargaPOS&)>& pEtapa) {
+    for (const auto& etapa : kSequenciaCarga)
+      if (etapa.Objeto != ocConfiguracao)
+        TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), [pEtapa, &etapa](TServicoCargaPOS& carga) {
+          pEtapa(&etapa, carga);
+          return true;
+        });
+    TServicoCargaPOS::RegistraEtapa("ImportaInconsistencias", [pEtapa](TServicoCargaPOS& carga) {
+      pEtapa(nullptr, carga);
+      return true;
+    });
+  }
+  void RemoveSubstitutos() {
+    for (const auto& etapa : kSequenciaCarga)
+      if (etapa.Objeto != ocConfiguracao) TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), nullptr);
+    TServicoCargaPOS::RegistraEtapa("ImportaInconsistencias", nullptr);
+  }
   void Terminal(const std::string& resultado) {
     mw.Responde("TVendaroAPI/ConsultaRetaguarda", {{R"({"result":)" + resultado + "}"}});
   }
@@ -226,6 +250,91 @@ TEST_F(CargaPOSTest, GatesOfTheSequenceAndTheFirstLoadFilters) {
   }
 }
 
+TEST_F(CargaPOSTest, LaterRunsAskLotsBalancesAndPricesWithTheFiltersOfACompleteLoadOnly) {
+  struct {
+    const char* ultimaCarga;  // no complete run recorded: a complete load
+    bool completa;
+  } casos[] = {{"NULL", true}, {"'2026-12-14 10:00:00'", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ultimaCarga);
+    db->Exec(std::string("UPDATE Ambiente SET AmbientePrimeiraCarga = '2026-12-01 10:00:00', AmbienteUltimaCarga = ") +
+             c.ultimaCarga + ", AmbienteUltimaCargaIncremental = NULL");
+    Terminal(R"([{"Fil_ReplicaEstoque":true,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
+    std::map<int32_t, std::string> filtros;
+    RegistraSubstitutos([&](const TEtapaCarga* etapa, TServicoCargaPOS& carga) {
+      if (etapa && etapa->Codigo == 41) carga.FQuantidadeProdutos = 1;
+      if (etapa && (etapa->Codigo == 73 || etapa->Codigo == 77 || etapa->Codigo == 40))
+        filtros[etapa->Codigo] = TJSONUtil::ToString(carga.ParametrosEtapa(carga, *etapa).get());
+    });
+    TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    EXPECT_TRUE(carga.IniciaImportacaoCarga("operador", ""));
+    ASSERT_EQ(3u, filtros.size());
+    const std::string saldoEAtivos = R"({"Nome":"b_SometeComSaldo","Valor":"true"},{"Nome":"b_SometeAtivos","Valor":"true"}])";
+    const std::string precoEAtivos = R"({"Nome":"real_PrecoSuperior","Valor":0},{"Nome":"b_SometeAtivos","Valor":"true"}])";
+    for (const auto& [codigo, filtro] : filtros) {
+      SCOPED_TRACE(codigo);
+      // The pairs close the list on a complete load; an incremental one has none of them.
+      EXPECT_EQ(c.completa, filtro.find(codigo == 40 ? precoEAtivos : saldoEAtivos) != std::string::npos) << filtro;
+      EXPECT_EQ(c.completa, filtro.find("b_Somete") != std::string::npos ||
+                                filtro.find("real_PrecoSuperior") != std::string::npos)
+          << filtro;
+    }
+    RemoveSubstitutos();
+  }
+}
+
+TEST_F(CargaPOSTest, ParticipantOnlyAndTimelessRunsLeaveNoMark) {
+  struct {
+    const char* nome;
+    const char* chaveParticipante;
+    bool semHora;
+    const char* feitas;        // the stand-in steps that ran, in order
+    bool statusMantido;        // the status tables kept
+  } casos[] = {
+      {"participant only", " P1 ", false, "ImportaParticipanteETabelasFilhas ImportaInconsistencias", true},
+      {"no back-office time", "", true, "ImportaInconsistencias", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db->Exec("UPDATE Ambiente SET AmbientePrimeiraCarga = '2026-12-01 10:00:00', "
+             "AmbienteUltimaCarga = '2026-12-14 10:00:00', AmbienteUltimaCargaIncremental = NULL; "
+             "DELETE FROM CargaStatus; DELETE FROM CargaErro; INSERT INTO CargaStatus (CargaStatusTabela) VALUES (29); "
+             "INSERT INTO CargaErro (CargaErroErro) VALUES ('anterior')");
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetChaveParticipante(c.chaveParticipante);
+    semHora = c.semHora;
+    const size_t desde = mw.Pedidos().size();
+    std::string feitas;
+    RegistraSubstitutos([&](const TEtapaCarga* etapa, TServicoCargaPOS& carga) {
+      feitas += (feitas.empty() ? "" : " ") + std::string(etapa ? etapa->Operacao : "ImportaInconsistencias");
+      if (!etapa || etapa->Codigo != 34) return;
+      // The participant step asks as its importer does, with what the run hands it.
+      const auto a = carga.ArgumentosParticipante();
+      carga.ConsultaDadosRetaguarda("P", 34, "", carga.MontaParametros("", "", a.Chave, "str_Cliente", a.StatusAtivo, "",
+                                                                       a.Fim, a.Inicio), 1);
+    });
+    TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    EXPECT_TRUE(carga.IniciaImportacaoCarga("operador", ""));
+    RemoveSubstitutos();
+    EXPECT_EQ(c.feitas, feitas);
+    const std::string traco = TracoPedidosCargaPOS(mw, desde);
+    if (*c.chaveParticipante) {
+      EXPECT_EQ("S 528 C 34", traco);
+      const std::string pedido = TJSONUtil::ToString(Json(mw.Pedidos(kConsulta).back().Corpo).get());
+      EXPECT_NE(std::string::npos, pedido.find(R"({"Nome":"dateHour_Inicio","Valor":"01/01/1900 00:00:00"})")) << pedido;
+      EXPECT_NE(std::string::npos, pedido.find(R"({"Nome":"str_Cliente","Valor":"P1"})")) << pedido;
+    } else {
+      EXPECT_EQ("S 528 C 1", traco);
+    }
+    EXPECT_EQ("2026-12-14 10:00:00", Ambiente("AmbienteUltimaCarga"));
+    EXPECT_EQ("null", Ambiente("AmbienteUltimaCargaIncremental"));
+    EXPECT_EQ(c.statusMantido ? "1|1" : "0|0",
+              db->Scalar("SELECT (SELECT count(*) FROM CargaStatus WHERE CargaStatusTabela = 29) || '|' || "
+                         "(SELECT count(*) FROM CargaErro WHERE CargaErroErro = 'anterior')"));
+    EXPECT_TRUE(TSituacaoImportacao::ObterInstancia()->FinalizouImportacao());
+  }
+  semHora = false;
+}
+
 TEST_F(CargaPOSTest, StructuralErrorKeepsTheMarkAndTheNextCycleResumes) {
   db->Exec("UPDATE Ambiente SET AmbientePrimeiraCarga = NULL, AmbienteUltimaCarga = NULL, "
            "AmbienteUltimaCargaIncremental = NULL");
@@ -272,6 +381,9 @@ TEST_F(CargaPOSTest, TableFrameReadsEveryFileCountsAndStopsOnAStructuralError) {
       {"two files", {{"a.json", R"([{"MoedaChave":"M1"},{"MoedaChave":"M2"}])"}, {"b.json", R"([{"MoedaChave":"M3"}])"}},
        false, true, "3|0|true", "M1,M2,M3", ""},
       {"empty", {{"a.json", "[]"}}, false, false, "0|0|true", "", ""},
+      // The back office's single-byte page.
+      {"Windows-1252", {{"a.json", "[{\"MoedaChave\":\"M1\",\"MoedaNome\":\"A\xC7\xC3O\"}]"}}, false, true,
+       "1|0|true", "M1:AÇÃO", ""},
       {"structural", {{"a.json", dez}}, true, false, "2|0|true", "M1,M2", "CONNECTION lost"},
   };
   for (const auto& c : casos) {
@@ -293,8 +405,8 @@ TEST_F(CargaPOSTest, TableFrameReadsEveryFileCountsAndStopsOnAStructuralError) {
     EXPECT_EQ(*c.erro == 0, erro.empty()) << erro;
     EXPECT_NE(std::string::npos, erro.find(c.erro)) << erro;
     EXPECT_EQ(c.status, StatusImportacao(29));
-    EXPECT_EQ(c.gravadas, db->Scalar("SELECT coalesce(string_agg(MoedaChave, ',' ORDER BY MoedaChave), '') "
-                                     "FROM Moeda WHERE MoedaId > 1"));
+    EXPECT_EQ(c.gravadas, db->Scalar("SELECT coalesce(string_agg(MoedaChave || coalesce(':' || MoedaNome, ''), ',' "
+                                     "ORDER BY MoedaChave), '') FROM Moeda WHERE MoedaId > 1"));
     EXPECT_TRUE(PastaTemporariaVazia());
   }
   // Re-importing leaves the status items, their counters and the status rows as they were.

@@ -242,18 +242,42 @@ TEST_F(CargaTest, RefusedBlocksAmongOthersAreWrittenAgainRowByRowInTheirOrder) {
                         R"(","MoedaValidadeObrigatoria":"01/01/2024"})"));
     linhas.push_back(json.back().get());
   }
-  std::vector<std::pair<size_t, bool>> gravacoes;
-  const size_t gravadas = servico->ImportaJSONLista(
-      "Moeda", "Moeda", "", linhas, "MoedaChave", "MoedaChave",
-      [&](size_t i, bool ok) { gravacoes.emplace_back(i, ok); }, 2);
-  EXPECT_EQ(4u, gravadas);
-  EXPECT_EQ((std::vector<std::pair<size_t, bool>>{
-                {0, true}, {1, false}, {2, true}, {3, true}, {4, false}, {5, true}, {6, false}}),
-            gravacoes);
-  EXPECT_EQ("A,C,D,E", db->Scalar("SELECT string_agg(MoedaChave, ',' ORDER BY MoedaChave) FROM Moeda"));
-  EXPECT_EQ("B:S,F:S,:R", db->Scalar("SELECT string_agg(CargaInconsistenciaChaveValor || ':' || "
-                                     "CargaInconsistenciaTipo, ',' ORDER BY CargaInconsistenciaChaveValor = '', "
-                                     "CargaInconsistenciaChaveValor) FROM CargaInconsistencia"));
+  db->Exec("CREATE TABLE Pendente (PendenteLinha int)");
+  // Inside a transaction the caller holds open, each row goes alone; the caller's work there
+  // (a lookup's, say: here one row of Pendente before the rows and after each) outlives the
+  // rows the database refuses and is kept by the next commit.
+  for (const bool aberta : {false, true}) {
+    SCOPED_TRACE(aberta ? "inside the caller's transaction" : "own transactions");
+    db->Exec("DELETE FROM Moeda; DELETE FROM CargaInconsistencia; DELETE FROM Pendente");
+    const auto pendente = [&](int pLinha) {
+      if (!aberta) return;
+      servico->DB()->StartTransaction();
+      auto q = servico->DB()->NewQuery();
+      q->SQL().SetText("INSERT INTO Pendente VALUES (" + std::to_string(pLinha) + ")");
+      q->ExecSQL();
+    };
+    pendente(-1);
+    std::vector<std::pair<size_t, bool>> gravacoes;
+    const size_t gravadas = servico->ImportaJSONLista(
+        "Moeda", "Moeda", "", linhas, "MoedaChave", "MoedaChave",
+        [&](size_t i, bool ok) {
+          gravacoes.emplace_back(i, ok);
+          pendente(static_cast<int>(i));
+        },
+        2);
+    servico->DB()->Commit();
+    EXPECT_EQ(4u, gravadas);
+    EXPECT_EQ((std::vector<std::pair<size_t, bool>>{
+                  {0, true}, {1, false}, {2, true}, {3, true}, {4, false}, {5, true}, {6, false}}),
+              gravacoes);
+    EXPECT_EQ("A,C,D,E", db->Scalar("SELECT string_agg(MoedaChave, ',' ORDER BY MoedaChave) FROM Moeda"));
+    EXPECT_EQ("B:S,F:S,:R", db->Scalar("SELECT string_agg(CargaInconsistenciaChaveValor || ':' || "
+                                       "CargaInconsistenciaTipo, ',' ORDER BY CargaInconsistenciaChaveValor = '', "
+                                       "CargaInconsistenciaChaveValor) FROM CargaInconsistencia"));
+    EXPECT_EQ(aberta ? "-1,0,1,2,3,4,5,6" : "",
+              db->Scalar("SELECT coalesce(string_agg(PendenteLinha::text, ',' ORDER BY PendenteLinha), '') "
+                         "FROM Pendente"));
+  }
 }
 
 // ---- table queries ----------------------------------------------------------------------
