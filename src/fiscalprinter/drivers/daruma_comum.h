@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <string>
 #include <thread>
 
@@ -67,6 +68,36 @@ inline double DarumaCentesimos(const std::string& texto) {
     v = v * 10 + (texto[k] - '0');
   }
   return std::nearbyint(static_cast<double>(v)) / 100.0;
+}
+
+// A value times 10 to `decimais`, rounded (ties to even), as `largura` digits with zeros on the
+// left; a longer number keeps its first digits.
+inline std::string DarumaValor(double valor, int decimais, size_t largura) {
+  const long double v = std::nearbyint(static_cast<long double>(valor) * std::pow(10.0L, decimais));
+  char b[40];
+  std::snprintf(b, sizeof b, "%.0Lf", v < 0 ? -v : v);
+  std::string r = b;
+  if (r.size() < largura) r.insert(0, largura - r.size(), '0');
+  return r.substr(0, largura);
+}
+
+// The code page's form feed (FFh) that ends a text field of the printer.
+constexpr char kDarumaFF = '\xFF';
+
+// Blanks removed on the right.
+inline std::string DarumaSemBrancosDireita(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// Every LF as CR LF.
+inline std::string DarumaCRLF(const std::string& texto) {
+  std::string r;
+  for (char c : texto) {
+    if (c == '\n') r += '\r';
+    r += c;
+  }
+  return r;
 }
 
 }  // namespace vx::fiscalprinter

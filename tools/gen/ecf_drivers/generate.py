@@ -47,6 +47,23 @@ daruma_modelos.tsv  codigo  modelo  nome
 daruma_retornos_dll.tsv  codigo  texto
     The texts of the maker's library result codes (decimal, 1 is success).
     All five are written to src/fiscalprinter/drivers/daruma_tabelas.inc.
+daruma_status.tsv  status  comando  prefixo
+    The status commands of the older Daruma printers: a name, the command's bytes in
+    hexadecimal ("-" for the cached ESC F4h status) and the bytes the answer must begin with
+    for a slice of it to be taken ("-" for none).
+daruma_consultas.tsv  consulta  mfd  fs2000  antigo
+    Where each counter, total and identification getter reads on the MFD printers, the FS-2000
+    and the other older printers: "R<n>" register n (optionally "R<n> <p> <n>", a slice of it),
+    "<status> <p> <n>" a slice of a status answer ("+" after the status: only firmware above
+    344), "T <prefix>" the sum of the non-taxed totalisers of that prefix, "vazio" empty,
+    "zero", "base" the driver base's value, "codigo" worked out by the driver itself.
+    Status and getters are written to src/fiscalprinter/drivers/daruma_consultas.inc.
+daruma_dados_rz.tsv  campo  inicio  largura  forma
+    The layout of register 140 (the last Z reduction) of the MFD printers: the Z record's
+    field, first character (from 1), width and form (contador, valor = hundredths, bloco = a
+    block the driver cuts itself, named kDarumaRZ<campo>). Written to
+    src/fiscalprinter/drivers/daruma_dados_rz.inc and, for the tests' fixture, to
+    tests/support/fake_daruma_rz.inc.
 """
 import os
 import re
@@ -58,6 +75,7 @@ from genlib import DataError, cpp_string, run, tsv_records  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/ecf_drivers data ({}); edit the data and run "
           "tools/gen/ecf_drivers/generate.py, not this file")
+IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 CODE = re.compile(r"[0-9A-F]{4}\Z")
 
 
@@ -226,6 +244,96 @@ def daruma_tabelas():
     return "\n".join(lines + ["};"]) + "\n"
 
 
+def daruma_status():
+    rows = []
+    for r in tsv_records(HERE, "daruma_status.tsv", ["status", "comando", "prefixo"]):
+        if not re.fullmatch(r"[A-Za-z0-9]+", r["status"]) or any(
+                c != "-" and not re.fullmatch(r"([0-9A-F]{2})+", c) for c in (r["comando"], r["prefixo"])):
+            raise DataError(f"{r['where']}: bad status row")
+        rows.append(r)
+    return rows
+
+
+def daruma_bytes(hexa):
+    """The bytes as a C++ literal, one escaped byte per piece."""
+    if hexa == "-":
+        return '""'
+    return " ".join(f'"\\x{b:02X}"' for b in bytes.fromhex(hexa))
+
+
+def daruma_consultas():
+    status = daruma_status()
+    nomes = [s["status"] for s in status]
+    lines = [MARKER.format("daruma_status.tsv, daruma_consultas.tsv"),
+             "// Included once, inside the driver's namespace, after DarumaStatus and DarumaFonte.",
+             "enum TDarumaStatus : int8_t {"]
+    lines += [f"  ds{n}," for n in nomes]
+    lines += ["};", "// {command, the bytes the answer begins with} of each status, in TDarumaStatus order.",
+              "constexpr DarumaStatus kDarumaStatus[] = {"]
+    lines += [f"    {{{daruma_bytes(s['comando'])}, {daruma_bytes(s['prefixo'])}}},"
+              for s in status]
+    lines.append("};")
+
+    def fonte(celula, where):
+        partes = celula.split()
+        if celula in ("vazio", "zero", "base", "codigo"):
+            return f"{{'{ {'vazio': 'V', 'zero': 'Z', 'base': 'B', 'codigo': 'C'}[celula]}', 0, 0, 0, 0, false, \"\"}}"
+        if re.fullmatch(r"R[0-9]+", partes[0]) and len(partes) in (1, 3):
+            p, n = (partes[1], partes[2]) if len(partes) == 3 else ("0", "0")
+            return f"{{'R', {partes[0][1:]}, 0, {p}, {n}, false, \"\"}}"
+        if partes[0] == "T" and len(partes) == 2 and partes[1].isalpha():
+            return f"{{'T', 0, 0, 0, 0, false, {cpp_string(partes[1])}}}"
+        if len(partes) == 3 and partes[0].rstrip("+") in nomes and partes[1].isdigit() and partes[2].isdigit():
+            so345 = "true" if partes[0].endswith("+") else "false"
+            return f"{{'S', 0, ds{partes[0].rstrip('+')}, {partes[1]}, {partes[2]}, {so345}, \"\"}}"
+        raise DataError(f"{where}: bad source {celula!r}")
+
+    rows = tsv_records(HERE, "daruma_consultas.tsv", ["consulta", "mfd", "fs2000", "antigo"])
+    lines.append("enum TDarumaConsulta : int {")
+    lines += [f"  dc{r['consulta']}," for r in rows]
+    lines += ["};", "// {MFD, FS-2000, other older printers} of each getter, in TDarumaConsulta order.",
+              "constexpr DarumaFonte kDarumaConsultas[][3] = {"]
+    for r in rows:
+        if not IDENT.fullmatch(r["consulta"]):
+            raise DataError(f"{r['where']}: bad getter name")
+        lines.append(f"    {{{fonte(r['mfd'], r['where'])}, {fonte(r['fs2000'], r['where'])}, "
+                     f"{fonte(r['antigo'], r['where'])}}},  // {r['consulta']}")
+    return "\n".join(lines + ["};"]) + "\n"
+
+
+def daruma_dados_rz_linhas():
+    rows = tsv_records(HERE, "daruma_dados_rz.tsv", ["campo", "inicio", "largura", "forma"])
+    for r in rows:
+        if not IDENT.fullmatch(r["campo"]) or not r["inicio"].isdigit() or not r["largura"].isdigit() \
+                or r["forma"] not in ("contador", "valor", "bloco"):
+            raise DataError(f"{r['where']}: bad row")
+    return rows
+
+
+def daruma_dados_rz():
+    rows = daruma_dados_rz_linhas()
+    cont = [r for r in rows if r["forma"] == "contador"]
+    val = [r for r in rows if r["forma"] == "valor"]
+    lines = [MARKER.format("daruma_dados_rz.tsv"),
+             "// Register 140 of the MFD printers; included once, inside the driver's namespace.",
+             "// {field, first character, width} of the last reduction's counters and amounts."]
+    lines.append(f"constexpr DarumaCampoRZ<int32_t> kDarumaRZContadores[{len(cont)}] = {{")
+    lines += [f"    {{&DUVIvUZEDadosRZ::{r['campo']}, {r['inicio']}, {r['largura']}}}," for r in cont]
+    lines += ["};", f"constexpr DarumaCampoRZ<double> kDarumaRZValores[{len(val)}] = {{"]
+    lines += [f"    {{&DUVIvUZEDadosRZ::{r['campo']}, {r['inicio']}, {r['largura']}}}," for r in val]
+    lines.append("};")
+    lines += [f"constexpr DarumaBlocoRZ kDarumaRZ{r['campo']}{{{r['inicio']}, {r['largura']}}};"
+              for r in rows if r["forma"] == "bloco"]
+    return "\n".join(lines) + "\n"
+
+
+def fake_daruma_rz():
+    lines = [MARKER.format("daruma_dados_rz.tsv"),
+             "// {field, first character, width} of each value of the MFD printers' register 140."]
+    lines += [f"    {{{cpp_string(r['campo'])}, {r['inicio']}, {r['largura']}}}," for r in daruma_dados_rz_linhas()]
+    return "\n".join(lines) + "\n"
+
+
 if __name__ == "__main__":
     sys.exit(run(lambda: {"src/fiscalprinter/drivers/epson_retornos.inc": epson_retornos(),
                           "src/fiscalprinter/drivers/epson_documentos.inc": epson_documentos(),
@@ -233,5 +341,8 @@ if __name__ == "__main__":
                           "src/fiscalprinter/drivers/bematech_registradores.inc": bematech_registradores(),
                           "src/fiscalprinter/drivers/bematech_dll_rz.inc": bematech_dll_rz(),
                           "src/fiscalprinter/drivers/daruma_tabelas.inc": daruma_tabelas(),
+                          "src/fiscalprinter/drivers/daruma_consultas.inc": daruma_consultas(),
+                          "src/fiscalprinter/drivers/daruma_dados_rz.inc": daruma_dados_rz(),
+                          "tests/support/fake_daruma_rz.inc": fake_daruma_rz(),
                           "tests/support/fake_bematech_registradores.inc": bematech_registradores()},
                  __doc__))
