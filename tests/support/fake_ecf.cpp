@@ -531,11 +531,20 @@ RespostaFake DarumaDados(const std::string& dados) {
   return r;
 }
 
-// The older family's state: ESC EFh with "2" at character 8 (no document) and GS FFh flags
-// of a day already opened.
+// The older family's state: ESC EFh echoed, "2" at character 8 (no document), and GS FFh
+// flags of a day already opened and of nothing left to print.
 std::map<std::string, RespostaFake> PerfilDarumaAntigo() {
-  return {{"1BEF", DarumaDados("0000002")}, {"1DFF", DarumaDados("000004")}};
+  return {{"1BEF", DarumaDados("\x1B\xEF" "00002")}, {"1DFF", DarumaDados("00000400")}};
 }
+
+struct CampoDarumaRZ {
+  const char* Nome;
+  size_t Inicio;
+  size_t Largura;
+};
+constexpr CampoDarumaRZ kCamposDarumaRZ[] = {
+#include "support/fake_daruma_rz.inc"
+};
 
 }  // namespace
 
@@ -548,16 +557,43 @@ std::map<std::string, RespostaFake> PerfilDarumaMACH1() {
   p["REG139"] = DarumaDados("32");
   p["REG056"] = DarumaDados("0");
   p["REG057"] = DarumaDados("0");
-  p["1D06"] = DarumaDados("0000");
+  p["1D06"] = DarumaDados("000000");
   p["1D08"] = DarumaDados("");
+  p["REG140"] = DarumaDados(RegistroDarumaRZ({{"DataDoMovimento", "14122026"},
+                                              {"ValorGrandeTotal", "150000"},
+                                              {"GrandeTotalInicial", "100000"},
+                                              {"Aliquotas", "00000000030000" "00000000020000"},
+                                              {"NaoTributados", "00000000000100" "00000000000200"},
+                                              {"CRO", "1"},
+                                              {"CRZ", "12"},
+                                              {"COO", "123"},
+                                              {"CCF", "45"}}));
   return p;
+}
+
+std::string RegistroDarumaRZ(const std::map<std::string, std::string>& campos) {
+  size_t fim = 0;
+  for (const auto& c : kCamposDarumaRZ) fim = std::max(fim, c.Inicio + c.Largura - 1);
+  std::string r(fim, '0');
+  for (const auto& [nome, valor] : campos) {
+    for (const auto& c : kCamposDarumaRZ) {
+      if (nome != c.Nome) continue;
+      std::string v = valor.substr(0, c.Largura);
+      if (c.Largura > 18)
+        v.resize(c.Largura, '0');
+      else
+        v.insert(0, c.Largura - v.size(), '0');
+      r.replace(c.Inicio - 1, c.Largura, v);
+    }
+  }
+  return r;
 }
 
 std::map<std::string, RespostaFake> PerfilDarumaFS2000() {
   auto p = PerfilDarumaAntigo();
   p["1BC3"] = DarumaDados("10004");
   p["1BEB"] = DarumaDados("000000");
-  p["1D05"] = DarumaDados("0002");
+  p["1D05"] = DarumaDados("00021");
   return p;
 }
 

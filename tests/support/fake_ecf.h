@@ -92,6 +92,10 @@ std::unique_ptr<CodecFake> CodecDaruma(bool aceitaFS);
 std::map<std::string, RespostaFake> PerfilDarumaMACH1();
 std::map<std::string, RespostaFake> PerfilDarumaFS2000();
 std::map<std::string, RespostaFake> PerfilDarumaFS345();
+// Register 140 (the last Z reduction) of an MFD Daruma printer, every value zero but the fields
+// given by their names in the register's layout: digits with zeros on the left, or, for a field
+// wider than 18 characters (a block of values), the text with zeros on the right.
+std::string RegistroDarumaRZ(const std::map<std::string, std::string>& campos);
 
 struct PedacoFio {
   bool Recebido = false;  // from the driver

@@ -5,11 +5,9 @@
 #include <chrono>
 #include <iostream>
 
-#include "core/operador.h"
-#include "fiscalprinter/driver/driver_teste.h"
 #include "core/settings/paths.h"
+#include "fiscalprinter/drivers/daruma_serial.h"
 #include "platform/text.h"
-#include "support/fake_ecf.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
 
@@ -51,76 +49,6 @@ TEST(DarumaQuadro, FramesCleaningRegistersAndTexts) {
   EXPECT_EQ(DescricaoRetornoDaruma(9, 40), "Índice inválido");
   EXPECT_EQ(DescricaoRetornoDaruma(0, 2), "Erro não catalogado!");
 }
-
-// --- against the fake printers -----------------------------------------------------------------
-
-enum class DarumaFamilia { MACH1, FS2000, FS345 };
-
-class DarumaSerial : public ::testing::Test {
- protected:
-  void Liga(DarumaFamilia f) {
-    impressora = std::make_unique<test::ImpressoraFake>(
-        test::CodecDaruma(f == DarumaFamilia::MACH1),
-        f == DarumaFamilia::MACH1 ? test::PerfilDarumaMACH1()
-                                  : f == DarumaFamilia::FS2000 ? test::PerfilDarumaFS2000() : test::PerfilDarumaFS345());
-    driver = std::make_unique<DUVIvUZEDaruma>(&componente);
-    componente.device.SetPorta(impressora->Porta());
-    componente.driver = driver.get();
-    driver->SetTimeOut(1);
-    driver->SetIntervaloAposComando(0);
-    driver->SetOnGravarLog([this](const std::string& linha, bool&) { log.push_back(linha); });
-    driver->SetOnMsgPoucoPapel([this](DUVIvUZEClass&) { ++poucoPapel; });
-    core::OperadorPergunta().Set(
-        [](const std::string&, const std::string&, core::TOperadorBotoes) { return core::TOperadorResposta::orNao; });
-  }
-  void Ativa(DarumaFamilia f) {
-    Liga(f);
-    driver->Ativar();
-  }
-  void TearDown() override {
-    core::OperadorPergunta().Reset();
-    driver.reset();
-    if (impressora) {
-      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
-      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
-    }
-  }
-  template <class F>
-  static std::string Erro(F&& f) {
-    try {
-      f();
-      return "";
-    } catch (const platform::Exception& e) {
-      return e.ClassName() + ": " + e.Message();
-    }
-  }
-  static test::RespostaFake Retorno(const std::string& digitos) {
-    test::RespostaFake r;
-    r.Retorno = digitos;
-    return r;
-  }
-  static test::RespostaFake Dados(const std::string& dados) {
-    test::RespostaFake r;
-    r.Campos = {dados};
-    return r;
-  }
-  // Code and hexadecimal parameter of each command sent since `desde`.
-  std::vector<std::string> Enviados(size_t desde) const {
-    std::vector<std::string> r;
-    const auto cmds = impressora->Comandos();
-    for (size_t i = desde; i < cmds.size(); ++i)
-      r.push_back(cmds[i].Codigo + (cmds[i].Campos.empty() || cmds[i].Campos[0].empty()
-                                        ? ""
-                                        : " " + platform::BytesToHex(cmds[i].Campos[0])));
-    return r;
-  }
-
-  ComponenteTeste componente;
-  std::unique_ptr<test::ImpressoraFake> impressora;
-  std::unique_ptr<DUVIvUZEDaruma> driver;
-  std::vector<std::string> log;
-  int poucoPapel = 0;
-};
 
 TEST_F(DarumaSerial, ActivationNamesEachFamily) {
   struct Caso {
