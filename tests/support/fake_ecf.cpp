@@ -559,6 +559,7 @@ std::map<std::string, RespostaFake> PerfilDarumaMACH1() {
   p["REG057"] = DarumaDados("0");
   p["1D06"] = DarumaDados("000000");
   p["1D08"] = DarumaDados("");
+  p["REG154"] = DarumaDados("14122026231500");
   p["REG140"] = DarumaDados(RegistroDarumaRZ({{"DataDoMovimento", "14122026"},
                                               {"ValorGrandeTotal", "150000"},
                                               {"GrandeTotalInicial", "100000"},

@@ -313,7 +313,8 @@ void DUVIvUZEDaruma::FechaCupom(const std::string& Observacao, int32_t IndiceBMP
       GravaLog(std::string("Daruma: identificação do consumidor recusada: ") + e.what());
     }
   }
-  std::string texto = DarumaCRLF(Observacao) + kDarumaFF;
+  // A CR ends an ESC command of the older printers: their closing text keeps its bare LFs.
+  std::string texto = (fpMFD ? DarumaCRLF(Observacao) : Observacao) + kDarumaFF;
   if (fpMFD) {
     VerificarBmpTexto(IndiceBMP, Observacao);
     texto = DarumaBitmap(IndiceBMP) + texto;

@@ -398,7 +398,6 @@ TEST_F(DarumaDocumentos, ReadingsAndTheLastReductionData) {
 
   Ativa(DarumaFamilia::MACH1);
   impressora->Responde("REG125", Dados("0180010500"));
-  impressora->Responde("REG154", Dados("14122026231500"));
   const std::string rz = driver->GetDadosUltimaReducaoZ();
   for (const char* linha :
        {"DataMovimento = 14/12/26\r\n", "DataHoraEmissao = 14/12/26 23:15:00\r\n", "NumCOO = 000123\r\n",
