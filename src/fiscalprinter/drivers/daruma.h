@@ -281,6 +281,8 @@ class DUVIvUZEDaruma : public DUVIvUZEClass {
   void ExportaArquivo(const std::string& NomeArquivo, const std::string& fixo, const std::string& Funcao,
                       const std::function<int32_t(const std::string& pasta)>& chamada,
                       const std::function<void(const std::string& pasta, const std::string& arquivo)>& confere);
+  void GeraEspelhoDLL(const std::string& tipo, const std::string& inicio, const std::string& fim,
+                      const std::string& NomeArquivo);
   void GeraRelatorioDLL(const std::string& NomeArquivo, const std::string& arquivo, const std::string& relatorio,
                         const std::string& tipo, const std::string& inicio, const std::string& fim, bool procura);
   void Decodifica(const std::string& frame);

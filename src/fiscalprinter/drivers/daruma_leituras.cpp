@@ -297,13 +297,13 @@ void DUVIvUZEDaruma::ExportaArquivo(const std::string& NomeArquivo, const std::s
   }
 }
 
-void DUVIvUZEDaruma::EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                                    const std::string& NomeArquivo, const DUVIvUZETipoDocumentoSet& /*Documentos*/) {
-  const std::string ini = DarumaData(DataInicial, "ddmmyy"), fim = DarumaData(DataFinal, "ddmmyy");
+void DUVIvUZEDaruma::GeraEspelhoDLL(const std::string& tipo, const std::string& inicio, const std::string& fim,
+                                    const std::string& NomeArquivo) {
   ExportaArquivo(
       NomeArquivo, "Espelho_MFD.txt", "rGerarEspelhoMFD_ECF_Daruma",
       [&](const std::string&) {
-        return reinterpret_cast<TDarumaExporta3>(xrGerarEspelhoMFD_ECF_Daruma)("1", ini.c_str(), fim.c_str());
+        return reinterpret_cast<TDarumaExporta3>(xrGerarEspelhoMFD_ECF_Daruma)(tipo.c_str(), inicio.c_str(),
+                                                                                fim.c_str());
       },
       [](const std::string&, const std::string& arquivo) {
         if (!std::filesystem::exists(arquivo))
@@ -311,18 +311,14 @@ void DUVIvUZEDaruma::EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::T
       });
 }
 
+void DUVIvUZEDaruma::EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                    const std::string& NomeArquivo, const DUVIvUZETipoDocumentoSet& /*Documentos*/) {
+  GeraEspelhoDLL("1", DarumaData(DataInicial, "ddmmyy"), DarumaData(DataFinal, "ddmmyy"), NomeArquivo);
+}
+
 void DUVIvUZEDaruma::EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
                                     const DUVIvUZETipoDocumentoSet& /*Documentos*/) {
-  const std::string ini = DarumaDigitos(COOInicial, 6), fim = DarumaDigitos(COOFinal, 6);
-  ExportaArquivo(
-      NomeArquivo, "Espelho_MFD.txt", "rGerarEspelhoMFD_ECF_Daruma",
-      [&](const std::string&) {
-        return reinterpret_cast<TDarumaExporta3>(xrGerarEspelhoMFD_ECF_Daruma)("2", ini.c_str(), fim.c_str());
-      },
-      [](const std::string&, const std::string& arquivo) {
-        if (!std::filesystem::exists(arquivo))
-          throw EZUZiECFErro("Erro na execução de rGerarEspelhoMFD_ECF_Daruma.\r\nArquivo: \"Espelho_MFD.txt\" não gerado");
-      });
+  GeraEspelhoDLL("2", DarumaDigitos(COOInicial, 6), DarumaDigitos(COOFinal, 6), NomeArquivo);
 }
 
 void DUVIvUZEDaruma::GeraRelatorioDLL(const std::string& NomeArquivo, const std::string& arquivo,

@@ -479,6 +479,21 @@ TEST_F(DarumaDocumentos, FileExportsThroughTheLibrary) {
     std::filesystem::remove(pedido);
   }
 
+  // The promotional bitmap: position and file checked first, then loaded through the library.
+  biblioteca.Script("");
+  biblioteca.TakeCalls();
+  const std::string bmp = dir + "logo.bmp";
+  std::ofstream(bmp) << "BM";
+  const std::pair<int32_t, std::string> bitmaps[] = {
+      {0, "EZUZiECFErro: Posição do Bitmap dever ser um número entre 1 e 5."},
+      {3, ""},
+  };
+  for (const auto& [indice, erro] : bitmaps)
+    EXPECT_EQ(Erro([&] { driver->ProgramarBitmapPromocional(indice, bmp, alCentro); }), erro) << indice;
+  const auto carga = biblioteca.TakeCalls();
+  EXPECT_NE(std::find(carga.begin(), carga.end(), "eCarregarBitmapPromocional_ECF_Daruma(" + bmp + ",03,000)"),
+            carga.end());
+
   // Argument errors come before the library is loaded.
   biblioteca.TakeCalls();
   EXPECT_EQ(Erro([&] { driver->ArquivoMFD_DLL(1, 2, dir + "x.txt", {}, finSPED, tpcCOO); }),
