@@ -17,6 +17,7 @@ inline constexpr TVendorLibraryName kVendorLibraries[] = {
     {"PGWebLib.dll", "libPGWebLib.so"},  // card payment client library of PayGo Web
     {"DPOSDRV.DLL", "libdposdrv.so"},  // card payment gateway through the D-TEF client library
     {"Cappta.Gp.Api.Com.dll", "libcappta.so"},  // Cappta card payment library (bound only)
+    {"ctfClient.dll", "libctfclient.so"},  // card payment client library of AuttarWeb (CTFClient)
 };
 
 }  // namespace vx::platform

@@ -139,6 +139,10 @@ class TZUZiTEFDClass {
   // payment registered on the fiscal printer (each printer failure asks pPerguntaRepetir; a
   // No gives up, cancelling the receipt first when pCancelaCupom) and the receipt finished
   // when nothing is left to pay.
+  // A library gateway's answer of an administrative function or cancellation: without
+  // receipt lines nothing more; otherwise it is printed as a report (which confirms or undoes
+  // it) and handed to OnDepoisConfirmarTransacoes, the pending answers emptied in any case.
+  void ProcessaRespostaBiblioteca();
   bool RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
                                  const std::string& pPerguntaRepetir, bool pCancelaCupom);
 

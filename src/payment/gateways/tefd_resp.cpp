@@ -7,6 +7,23 @@
 
 namespace vx::payment::gateways {
 
+bool CampoRepetivelBibliotecaTEF(int32_t pCampo) {
+  return pCampo == 141 || pCampo == 142 || (pCampo >= 600 && pCampo <= 607) || (pCampo >= 611 && pCampo <= 624);
+}
+
+void GravaCampoBibliotecaTEF(TZUZiTEFArquivo& pConteudo, int32_t pCampo, const std::string& pValor) {
+  int32_t sequencia = 0;
+  if (CampoRepetivelBibliotecaTEF(pCampo)) {
+    // The first free sequence; a field never runs past three digits of sequence.
+    sequencia = 1;
+    while (sequencia < 999 && !platform::Trim(pConteudo.LeInformacao(pCampo, sequencia).AsString()).empty())
+      ++sequencia;
+  }
+  TZUZiInformacao info;
+  info.SetAsBinary(pValor);
+  pConteudo.GravaInformacao(pCampo, sequencia, info);
+}
+
 namespace {
 
 // A sequence has three digits: no field runs past 999 lines.

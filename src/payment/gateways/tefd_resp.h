@@ -13,6 +13,13 @@ namespace vx::payment::gateways {
 // A receipt line without one leading and one trailing double quote.
 std::string TiraAspasTEF(std::string s);
 
+// Records one field of a library gateway (CliSiTef, AuttarWeb) as an intpos line of
+// sequence 0, so a repeated field replaces the earlier one; the fields that may come more
+// than once in one transaction (141, 142, 600 to 607, 611 to 624) take the first free
+// sequence from 1. The value is stored byte-escaped; an empty one removes the line.
+bool CampoRepetivelBibliotecaTEF(int32_t pCampo);
+void GravaCampoBibliotecaTEF(TZUZiTEFArquivo& pConteudo, int32_t pCampo, const std::string& pValor);
+
 class TZUZiTEFDResp : public TZUZiTEFResp {
  public:
   TZUZiTEFDTipo TipoGP = gpNenhum;

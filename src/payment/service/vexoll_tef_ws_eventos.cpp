@@ -6,6 +6,7 @@
 
 #include "core/settings/format_settings.h"
 #include "platform/text.h"
+#include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
@@ -281,6 +282,38 @@ void TVexollTEFWS::LigaEventos() {
     pDigitado = resultado == mrOk;
     pVoltarMenu = resultado == mrRetry;
     if (pDigitado) pResposta = platform::AnsiRoundTrip(campo.Resposta());
+  };
+
+  auto& auttar = dynamic_cast<auttarweb::TZUZiTEFDAuttarWeb&>(*tef.Gateway(gpAuttarWeb)).API();
+  auttar.OnExibeMenu = [](const std::string& pTitulo, const std::vector<std::string>& pOpcoes,
+                          int32_t& pItemSelecionado, bool& pVoltarMenu) {
+    TfrmMenuTEF menu;
+    menu.SetTitulo(pTitulo);
+    menu.Opcoes = pOpcoes;
+    const int resultado = menu.Mostrar();
+    pVoltarMenu = resultado == mrRetry;
+    if (resultado == mrOk) pItemSelecionado = menu.ItemSelecionado;
+  };
+  auttar.OnObtemCampo = [](const std::string& pTitulo, int32_t pTamanhoMinimo, int32_t pTamanhoMaximo, int32_t,
+                           auttarweb::TZUZiTEFAuttarWebOperacaoCampo pOperacao, std::string& pResposta,
+                           bool& pDigitado, bool& pVoltarMenu) {
+    TFrmObtemCampoTEF campo;
+    campo.SetTitulo(pTitulo);
+    campo.TamanhoMaximo = pTamanhoMaximo;
+    campo.TamanhoMinimo = pTamanhoMinimo;
+    campo.SetResposta(pResposta);
+    campo.TipoCampo = pOperacao == auttarweb::tcDouble                                        ? tcoCurrency
+                      : (pOperacao == auttarweb::tcCMC7 || pOperacao == auttarweb::tcBarCode) ? tcoNumeric
+                                                                                             : tcoString;
+    campo.Ocultar = pOperacao == auttarweb::tcStringMask;
+    const int resultado = campo.Mostrar();
+    pDigitado = resultado == mrOk;
+    pVoltarMenu = resultado == mrRetry;
+    if (pDigitado) pResposta = platform::AnsiRoundTrip(campo.Resposta());
+  };
+  auttar.OnGravarLog = [this](const std::string& pLinha, bool& pTratado) {
+    AdicionarLinhaLog(pLinha);
+    pTratado = false;
   };
 }
 

@@ -41,21 +41,10 @@ int32_t InteiroCampoCliSiTef(const std::string& pValor) {
 
 }  // namespace
 
-bool TZUZiTEFDRespCliSiTef::CampoRepetivel(int32_t pCampo) {
-  return pCampo == 141 || pCampo == 142 || (pCampo >= 600 && pCampo <= 607) || (pCampo >= 611 && pCampo <= 624);
-}
+bool TZUZiTEFDRespCliSiTef::CampoRepetivel(int32_t pCampo) { return CampoRepetivelBibliotecaTEF(pCampo); }
 
 void TZUZiTEFDRespCliSiTef::GravaInformacao(int32_t pCampo, const std::string& pValor) {
-  int32_t sequencia = 0;
-  if (CampoRepetivel(pCampo)) {
-    // The first free sequence; a field never runs past three digits of sequence.
-    sequencia = 1;
-    while (sequencia < 999 && !platform::Trim(Conteudo.LeInformacao(pCampo, sequencia).AsString()).empty())
-      ++sequencia;
-  }
-  TZUZiInformacao info;
-  info.SetAsBinary(pValor);
-  Conteudo.GravaInformacao(pCampo, sequencia, info);
+  GravaCampoBibliotecaTEF(Conteudo, pCampo, pValor);
 }
 
 void TZUZiTEFDRespCliSiTef::LeModalidade(const std::string& pValor) {
