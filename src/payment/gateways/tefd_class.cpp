@@ -191,22 +191,7 @@ bool TZUZiTEFDClass::TransacaoEPagamento(const std::string& pHeader) {
 
 void TZUZiTEFDClass::ProcessarResposta() {
   VerificarIniciouRequisicao();
-  GravaLog(Name + " ProcessarResposta: " + FReq.Header());
-  FTEFD.SetEstadoResp(respProcessando);
-  if (FResp->QtdLinhasComprovante <= 0) {
-    if (!FResp->TextoEspecialOperador.empty()) FTEFD.DoExibeMsg(opmOK, FResp->TextoEspecialOperador);
-    return;
-  }
-  auto& pendentes = FTEFD.RespostasPendentes();
-  pendentes.Add(CopiaResp());
-  try {
-    ImprimirRelatorio();
-    if (FTEFD.OnDepoisConfirmarTransacoes) FTEFD.OnDepoisConfirmarTransacoes(pendentes);
-  } catch (...) {
-    pendentes.Clear();
-    throw;
-  }
-  pendentes.Clear();
+  ProcessaRespostaBiblioteca(true);
 }
 
 bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
@@ -780,10 +765,14 @@ void TZUZiTEFDNaoDisponivel::Inicializar() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::FinalizarRequisicao() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::LerRespostaRequisicao() { Recusa(); }
 
-void TZUZiTEFDClass::ProcessaRespostaBiblioteca() {
+void TZUZiTEFDClass::ProcessaRespostaBiblioteca(bool pExibeTextoOperador) {
   GravaLog(Name + " ProcessarResposta: " + FReq.Header());
   FTEFD.SetEstadoResp(respProcessando);
-  if (FResp->QtdLinhasComprovante <= 0) return;
+  if (FResp->QtdLinhasComprovante <= 0) {
+    if (pExibeTextoOperador && !FResp->TextoEspecialOperador.empty())
+      FTEFD.DoExibeMsg(opmOK, FResp->TextoEspecialOperador);
+    return;
+  }
   auto& pendentes = FTEFD.RespostasPendentes();
   pendentes.Add(CopiaResp());
   try {

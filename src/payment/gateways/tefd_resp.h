@@ -20,6 +20,12 @@ std::string TiraAspasTEF(std::string s);
 bool CampoRepetivelBibliotecaTEF(int32_t pCampo);
 void GravaCampoBibliotecaTEF(TZUZiTEFArquivo& pConteudo, int32_t pCampo, const std::string& pValor);
 
+// Rebuilds the answer's instalments from QtdParcelas: each the share of ValorTotal rounded
+// by the ABNT rule, the last what the others leave, with the answer's NSU; instalment i falls
+// due 30·i days after the host date (the first on the host date itself with
+// pPrimeiraNaDataHost).
+void MontaParcelasIguaisTEF(TZUZiTEFResp& pResp, bool pPrimeiraNaDataHost);
+
 class TZUZiTEFDResp : public TZUZiTEFResp {
  public:
   TZUZiTEFDTipo TipoGP = gpNenhum;

@@ -47,15 +47,20 @@ std::string MensagemAuttarWeb(const std::string& pTexto) {
   return r;
 }
 
-std::vector<std::string> OpcoesMenuAuttarWeb(const std::string& pTexto) {
-  std::vector<std::string> opcoes;
+// The text split at every separator (an empty text gives one empty part).
+std::vector<std::string> DivideAuttarWeb(const std::string& pTexto, char pSeparador) {
+  std::vector<std::string> partes;
   std::size_t inicio = 0;
   for (;;) {
-    const auto fim = pTexto.find(';', inicio);
-    opcoes.push_back(pTexto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
-    if (fim == std::string::npos) break;
+    const auto fim = pTexto.find(pSeparador, inicio);
+    partes.push_back(pTexto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
+    if (fim == std::string::npos) return partes;
     inicio = fim + 1;
   }
+}
+
+std::vector<std::string> OpcoesMenuAuttarWeb(const std::string& pTexto) {
+  std::vector<std::string> opcoes = DivideAuttarWeb(pTexto, ';');
   if (!opcoes.empty() && opcoes.back().empty()) opcoes.pop_back();
   return opcoes;
 }
@@ -86,17 +91,8 @@ void TZUZiTEFDRespAuttarWeb::ConteudoToProperty() {
   ImagemComprovante1aVia.clear();
   ImagemComprovante2aVia.clear();
   Debito = Credito = Digitado = false;
-  auto linhasComprovante = [](const std::string& pValor) {
-    std::vector<std::string> linhas;
-    std::size_t inicio = 0;
-    for (;;) {
-      const auto fim = pValor.find('\\', inicio);
-      linhas.push_back(pValor.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio));
-      if (fim == std::string::npos) break;
-      inicio = fim + 1;
-    }
-    return linhas;
-  };
+  // Receipt lines are separated by "\\".
+  auto linhasComprovante = [](const std::string& pValor) { return DivideAuttarWeb(pValor, '\\'); };
   // A copy: reading a line reloads the content's cursor.
   const std::vector<std::string> linhas = Conteudo.Linhas();
   for (const auto& texto : linhas) {
@@ -153,20 +149,9 @@ void TZUZiTEFDRespAuttarWeb::ConteudoToProperty() {
 }
 
 void TZUZiTEFDRespAuttarWeb::MontaParcelas() {
-  Parcelas.Clear();
-  if (QtdParcelas <= 0) return;
   // The library reports no value per instalment here (each subfield keeps one value): every
   // instalment takes the share, the last one what the others leave.
-  const double parcela = core::RoundABNT(ValorTotal / QtdParcelas, 2);
-  double acumulado = 0;
-  for (int32_t i = 1; i <= QtdParcelas; ++i) {
-    auto p = std::make_shared<TZUZiTEFRespParcela>();
-    p->Vencimento = i == 1 ? double(DataHoraTransacaoHost) : DataHoraTransacaoHost + 30.0 * i;
-    p->NSUParcela = NSU;
-    p->ValorParcela = i == QtdParcelas ? core::RoundABNT(ValorTotal - acumulado, 2) : parcela;
-    acumulado += parcela;
-    Parcelas.Add(std::move(p));
-  }
+  MontaParcelasIguaisTEF(*this, true);
 }
 
 // --- the gateway ---------------------------------------------------------------------------

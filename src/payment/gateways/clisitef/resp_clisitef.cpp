@@ -107,23 +107,6 @@ void TZUZiTEFDRespCliSiTef::ConteudoToProperty() {
   MontaParcelas();
 }
 
-void TZUZiTEFDRespCliSiTef::MontaParcelas() {
-  Parcelas.Clear();
-  if (QtdParcelas <= 0) return;
-  const double parcela = core::RoundABNT(ValorTotal / QtdParcelas, 2);
-  double acumulado = 0;
-  for (int32_t i = 1; i <= QtdParcelas; ++i) {
-    auto p = std::make_shared<TZUZiTEFRespParcela>();
-    p->NSUParcela = NSU;
-    p->Vencimento = DataHoraTransacaoHost + 30.0 * i;
-    if (i == QtdParcelas) {
-      p->ValorParcela = core::RoundABNT(ValorTotal - acumulado, 2);
-    } else {
-      p->ValorParcela = parcela;
-      acumulado += parcela;
-    }
-    Parcelas.Add(std::move(p));
-  }
-}
+void TZUZiTEFDRespCliSiTef::MontaParcelas() { MontaParcelasIguaisTEF(*this, false); }
 
 }  // namespace vx::payment::gateways
