@@ -12,6 +12,7 @@
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
+#include "payment/servico_tef_teste.h"
 #include "payment/tefd.h"
 #include "platform/datetime.h"
 #include "support/callback_listener.h"
@@ -47,47 +48,11 @@ std::string RoteiroAuttarWeb(const std::vector<std::string>& pTurnos, int pFinal
 
 std::string HojeAuttarWeb(const char* pFormato) { return core::FormatDateTime(pFormato, platform::Now()); }
 
-struct OperadorAuttarWeb {
-  std::function<int(TfrmMenuTEF&)> Menu = [](TfrmMenuTEF&) { return int(mrCancel); };
-  std::function<int(TFrmObtemCampoTEF&)> Campo = [](TFrmObtemCampoTEF&) { return int(mrCancel); };
-  std::function<int(const std::string&)> Mensagem = [](const std::string&) { return int(mrYes); };
-  std::vector<std::string> Mensagens, Campos;
-};
-
-class AuttarWebServico : public ::testing::Test {
+class AuttarWebServico : public ServicoTEFTeste {
  protected:
-  void SetUp() override {
-    core::SetProgramFolderForTesting(pasta.Path());
-    core::OperadorJanela().Set([this](core::IJanelaOperador& janela) -> int {
-      if (auto* menu = dynamic_cast<TfrmMenuTEF*>(&janela)) return operador.Menu(*menu);
-      if (auto* campo = dynamic_cast<TFrmObtemCampoTEF*>(&janela)) {
-        operador.Campos.push_back(campo->Titulo());
-        return operador.Campo(*campo);
-      }
-      auto& mensagem = dynamic_cast<TfrmExibeMensagemTEF&>(janela);
-      operador.Mensagens.push_back(mensagem.Mensagem());
-      return operador.Mensagem(mensagem.Mensagem());
-    });
-    servico = std::make_unique<TVexollTEFWS>();
-  }
-  void TearDown() override {
-    servico.reset();
-    core::OperadorJanela().Reset();
-    core::SetProgramFolderForTesting("");
-  }
   int32_t Ativa(const std::string& pEstabelecimento = "12345", const std::string& pNomeAplicacao = "PDV") {
     return servico->TEF_Ativar("11222333000181", "44555666000199", "127.0.0.1", "001", "0001", "Loja", "REG1",
                                pNomeAplicacao, "1.0", "SH", 3, 23, pos.Url("/tef"), pEstabelecimento);
-  }
-  std::string UltimoErro() {
-    platform::AnsiString erro;
-    servico->TEF_GetUltimoErro(erro);
-    return erro;
-  }
-  std::vector<std::string> Corpos() {
-    std::vector<std::string> corpos;
-    for (const auto& p : pos.Posts()) corpos.push_back(p.Body);
-    return corpos;
   }
   // A payment of 10.00 in one instalment, the calls it made.
   std::vector<std::string> Paga(const std::string& pRoteiro, int32_t pFuncao = 2) {
@@ -97,11 +62,6 @@ class AuttarWebServico : public ::testing::Test {
     return dll.TakeCalls();
   }
 
-  test::TempDir drive, pasta;
-  test::ScopedEnv unidade{"VEXOLL_UNIDADE_C", drive.Path()};
-  test::CallbackListener pos;
-  OperadorAuttarWeb operador;
-  std::unique_ptr<TVexollTEFWS> servico;
   test::FakeVendorLibrary dll{"ctfClient.dll", "ctfclient.c", pasta.Path()};
 };
 
@@ -175,7 +135,7 @@ TEST_F(AuttarWebServico, TheDialogueAnswersEachCommandInTheNextTurn) {
   struct Caso {
     std::string Nome;
     std::vector<std::string> Turnos;
-    std::function<void(OperadorAuttarWeb&, TVexollTEFWS&)> Prepara;
+    std::function<void(OperadorTEFTeste&, TVexollTEFWS&)> Prepara;
     std::vector<std::string> Continua;
     bool Aprovado;
     std::string Finaliza;
@@ -183,25 +143,25 @@ TEST_F(AuttarWebServico, TheDialogueAnswersEachCommandInTheNextTurn) {
       {"question yes", {"4 0 0 "}, {}, {inicio, "04,0000,1,00001,0,20000"}, true, ""},
       {"question no",
        {"4 0 0 "},
-       [](OperadorAuttarWeb& o, TVexollTEFWS&) { o.Mensagem = [](const std::string&) { return int(mrNo); }; },
+       [](OperadorTEFTeste& o, TVexollTEFWS&) { o.Mensagem = [](const std::string&) { return int(mrNo); }; },
        {inicio, "04,0000,2,00001,0,20000"},
        true,
        ""},
-      {"menu", {"2 0 0 Tipo", "5 0 0 1:A;2:B"}, [&](OperadorAuttarWeb& o, TVexollTEFWS&) { o.Menu = escolhe(1); },
+      {"menu", {"2 0 0 Tipo", "5 0 0 1:A;2:B"}, [&](OperadorTEFTeste& o, TVexollTEFWS&) { o.Menu = escolhe(1); },
        {inicio, "02,0000,,00000,0,20000", "05,0000,2,00001,0,20000"}, true, ""},
-      {"menu option without code", {"5 0 0 1A;2B"}, [&](OperadorAuttarWeb& o, TVexollTEFWS&) { o.Menu = escolhe(0); },
+      {"menu option without code", {"5 0 0 1A;2B"}, [&](OperadorTEFTeste& o, TVexollTEFWS&) { o.Menu = escolhe(0); },
        {inicio, "05,0000,,00000,0,20000"}, true, ""},
-      {"amount field", {"1 0 1 Valor", "7 7005 0 10"}, [&](OperadorAuttarWeb& o, TVexollTEFWS&) { o.Campo = digita("12,50"); },
+      {"amount field", {"1 0 1 Valor", "7 7005 0 10"}, [&](OperadorTEFTeste& o, TVexollTEFWS&) { o.Campo = digita("12,50"); },
        {inicio, "01,0000,,00000,1,20000", "07,7005,1250,00004,0,20000"}, true, ""},
       {"field not asked", {"7 7001 0 10"}, {}, {inicio, "07,7001,10,00002,0,20000"}, true, ""},
-      {"security code", {"7 7039 0 4"}, [&](OperadorAuttarWeb& o, TVexollTEFWS&) { o.Campo = digita("4729"); },
+      {"security code", {"7 7039 0 4"}, [&](OperadorTEFTeste& o, TVexollTEFWS&) { o.Campo = digita("4729"); },
        {inicio, "07,7039,4729,00004,0,20000"}, true, ""},
       {"return code abandons", {"0 7000 0 05"}, {}, {inicio, "08,0000,,00000,0,20000"}, false, fim},
       {"field left empty abandons", {"7 7008 0 2"}, {}, {inicio, "08,0000,,00000,0,20000"}, false, fim},
       {"command 9 ends", {"9 0 0 "}, {}, {inicio}, false, ""},
       {"interrupted at 8",
        {"4 0 0 Cancela?", "8 0 0 "},
-       [](OperadorAuttarWeb& o, TVexollTEFWS& s) {
+       [](OperadorTEFTeste& o, TVexollTEFWS& s) {
          o.Mensagem = [&s](const std::string&) {
            s.TEF_CancelarOperacao();  // as the POS would, from another request
            return int(mrYes);
@@ -217,7 +177,7 @@ TEST_F(AuttarWebServico, TheDialogueAnswersEachCommandInTheNextTurn) {
     core::SetProgramFolderForTesting(outra.Path());
     test::FakeVendorLibrary lib("ctfClient.dll", "ctfclient.c", outra.Path());
     ASSERT_EQ(Ativa(), 1) << UltimoErro();
-    operador = OperadorAuttarWeb{};
+    operador = OperadorTEFTeste{};
     if (c.Prepara) c.Prepara(operador, *servico);
     lib.TakeCalls();
     lib.Script(RoteiroAuttarWeb(c.Turnos));
