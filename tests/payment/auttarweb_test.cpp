@@ -113,6 +113,13 @@ TEST_F(AuttarWebServico, APaymentStartsWithItsFunctionAmountDocumentAndNumberOrS
   EXPECT_TRUE(Paga(RoteiroAuttarWeb({}, 0), 0).empty());
   EXPECT_THAT(operador.Mensagens, ElementsAre("Campo 'Operação' deve possuir pelo menos 3 caracteres."));
   EXPECT_EQ(Corpos().back(), kFinalizadoCanceladoAW);
+
+  // A start the library refuses has no dialogue, and its text is shown once.
+  operador.Mensagens.clear();
+  const auto chamadas = Paga("iniciaTransacaoCTF 54\n");
+  EXPECT_THAT(chamadas, ElementsAre(::testing::StartsWith("iniciaTransacaoCTF(")));
+  EXPECT_THAT(operador.Mensagens, ElementsAre(TZUZiTEFAuttarWebAPI::TraduzirErro("54")));
+  EXPECT_EQ(Corpos().back(), kFinalizadoCanceladoAW);
 }
 
 TEST_F(AuttarWebServico, TheDialogueAnswersEachCommandInTheNextTurn) {

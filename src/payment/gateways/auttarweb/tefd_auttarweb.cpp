@@ -193,7 +193,9 @@ void TZUZiTEFDAuttarWeb::Inicializar() {
   api.SuportaDesconto = TEFD().SuportaDesconto;
   api.SuportaSaque = TEFD().SuportaSaque;
   api.ImprimeViaClienteReduzida = TEFD().ImprimirViaClienteReduzida;
-  api.SetInicializada(true);
+  // Started every time: a library left loaded by a refused start counts as initialised for
+  // the binding, but was never started.
+  api.Inicializar();
   GravaLog(Name + " Inicializado " + Name);
   if (!TEFD().ControleDePendenciaExternoNaInicializacao) VerificarTransacoesPendentesClass(true);
   fpInicializado = true;
