@@ -324,7 +324,7 @@ TEST(AuttarWebBinding, TextsChecksAndTheStartLine) {
   core::SetProgramFolderForTesting("");
 }
 
-TEST(AuttarWebBinding, AnswerInstalmentsAndAnUnmatchedUndo) {
+TEST(AuttarWebBinding, AnswerInstalmentsAnUnmatchedUndoAndARestart) {
   gateways::auttarweb::TZUZiTEFDRespAuttarWeb resp;
   resp.Conteudo.GravaInformacao(899, 103, "10000");
   resp.GravaInformacao(7008, "3");
@@ -361,6 +361,21 @@ TEST(AuttarWebBinding, AnswerInstalmentsAndAnUnmatchedUndo) {
   for (const auto& [nsu, valor] : pedidos) gp.NCN("REDE X", nsu, "", "", valor);
   EXPECT_THAT(ChamadasAuttarWeb(lib.TakeCalls(), "finalizaTransacaoCTF"),
               ElementsAre("0,01," + HojeAuttarWeb("yyyymmdd")));
+
+  // A refused start leaves the library loaded; starting the gateway again starts it again.
+  auto& api = gp.API();
+  api.OnExibeMenu = [](const std::string&, const std::vector<std::string>&, int32_t&, bool&) {};
+  api.OnObtemCampo = [](const std::string&, int32_t, int32_t, int32_t,
+                        gateways::auttarweb::TZUZiTEFAuttarWebOperacaoCampo, std::string&, bool&, bool&) {};
+  api.CodigoEstabelecimento = "12345";
+  api.CodigoLoja = "0001";
+  api.NumeroTerminal = "001";
+  lib.Script("iniciaClientCTF 99\niniciaClientCTF 0\n");
+  EXPECT_THROW(gp.Inicializar(), gateways::auttarweb::EZUZiTEFAuttarWeb);
+  EXPECT_FALSE(gp.Inicializado());
+  gp.Inicializar();
+  EXPECT_TRUE(gp.Inicializado());
+  EXPECT_EQ(ChamadasAuttarWeb(lib.TakeCalls(), "iniciaClientCTF").size(), 2u);
   core::SetProgramFolderForTesting("");
 }
 
