@@ -281,6 +281,16 @@ TEST_F(AuttarWebServico, ACancellationNamesTheTransactionByNSUAndDate) {
   }
 }
 
+// The store's codes and events that a start requires.
+void PreparaAPIAuttarWeb(TZUZiTEFAuttarWebAPI& pAPI) {
+  pAPI.OnExibeMenu = [](const std::string&, const std::vector<std::string>&, int32_t&, bool&) {};
+  pAPI.OnObtemCampo = [](const std::string&, int32_t, int32_t, int32_t,
+                         gateways::auttarweb::TZUZiTEFAuttarWebOperacaoCampo, std::string&, bool&, bool&) {};
+  pAPI.CodigoEstabelecimento = "12345";
+  pAPI.CodigoLoja = "0001";
+  pAPI.NumeroTerminal = "001";
+}
+
 TEST(AuttarWebBinding, TextsChecksAndTheStartLine) {
   const std::pair<std::string, std::string> erros[] = {
       {"3", "erro não documentado"},
@@ -303,12 +313,7 @@ TEST(AuttarWebBinding, TextsChecksAndTheStartLine) {
   core::SetProgramFolderForTesting(pasta.Path());
   test::FakeVendorLibrary lib("ctfClient.dll", "ctfclient.c", pasta.Path());
   TZUZiTEFAuttarWebAPI api;
-  api.OnExibeMenu = [](const std::string&, const std::vector<std::string>&, int32_t&, bool&) {};
-  api.OnObtemCampo = [](const std::string&, int32_t, int32_t, int32_t,
-                        gateways::auttarweb::TZUZiTEFAuttarWebOperacaoCampo, std::string&, bool&, bool&) {};
-  api.CodigoEstabelecimento = "12345";
-  api.CodigoLoja = "0001";
-  api.NumeroTerminal = "001";
+  PreparaAPIAuttarWeb(api);
   api.EnderecoIP1 = "10.0.0.1";
   api.PortaTCP1 = "2001";
   for (int porta : {3, 4}) {
@@ -363,13 +368,7 @@ TEST(AuttarWebBinding, AnswerInstalmentsAnUnmatchedUndoAndARestart) {
               ElementsAre("0,01," + HojeAuttarWeb("yyyymmdd")));
 
   // A refused start leaves the library loaded; starting the gateway again starts it again.
-  auto& api = gp.API();
-  api.OnExibeMenu = [](const std::string&, const std::vector<std::string>&, int32_t&, bool&) {};
-  api.OnObtemCampo = [](const std::string&, int32_t, int32_t, int32_t,
-                        gateways::auttarweb::TZUZiTEFAuttarWebOperacaoCampo, std::string&, bool&, bool&) {};
-  api.CodigoEstabelecimento = "12345";
-  api.CodigoLoja = "0001";
-  api.NumeroTerminal = "001";
+  PreparaAPIAuttarWeb(gp.API());
   lib.Script("iniciaClientCTF 99\niniciaClientCTF 0\n");
   EXPECT_THROW(gp.Inicializar(), gateways::auttarweb::EZUZiTEFAuttarWeb);
   EXPECT_FALSE(gp.Inicializado());
