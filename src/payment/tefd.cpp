@@ -10,6 +10,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
+#include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/cappta/tefd_cappta.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
@@ -55,6 +56,7 @@ TZUZiTEFD::TZUZiTEFD() {
                         : info.Tipo == gpCliDTEF ? std::make_shared<gateways::TZUZiTEFDCliDTEF>(*this)
                         : info.Tipo == gpCappta  ? std::make_shared<gateways::TZUZiTEFDCappta>(*this, info)
                         : info.Tipo == gpVeSPague ? std::make_shared<gateways::TZUZiTEFDVeSPague>(*this)
+                        : info.Tipo == gpAuttarWeb ? std::make_shared<gateways::auttarweb::TZUZiTEFDAuttarWeb>(*this)
                         : info.TrocaArquivos()
                             ? CriaGatewayTXT(*this, info)
                             : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),
@@ -341,9 +343,10 @@ void TZUZiTEFD::CancelarTransacoesPendentes() {
   FRespostasPendentes.Clear();
 }
 
-void TZUZiTEFD::ApagarRespostasPendentes() {
+void TZUZiTEFD::ApagarRespostasPendentes(bool pManterNaoConfirmadas) {
   GravaLogGP("ApagarRespostasPendentes");
-  ParaCadaPendente("ApagarRespostasPendentes", [](TZUZiTEFDResp& resp) {
+  ParaCadaPendente("ApagarRespostasPendentes", [&](TZUZiTEFDResp& resp) {
+    if (pManterNaoConfirmadas && !resp.CNFEnviado()) return;
     ApagaEVerifica(resp.ArqRespPendente);
     ApagaEVerifica(resp.ArqBackup());
   });
@@ -532,7 +535,8 @@ void TZUZiTEFD::ImprimirTransacoesPendentes() {
 
   auto Encerra = [&] {
     if (ConfirmarAntesDosComprovantes) {
-      ApagarRespostasPendentes();
+      // Confirmed before printing: an answer whose confirmation failed keeps its backup.
+      ApagarRespostasPendentes(true);
     } else if (impresso) {
       ConfirmarTransacoesPendentes(true);
     } else {

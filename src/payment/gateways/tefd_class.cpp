@@ -13,6 +13,7 @@
 
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
+#include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
 #include "payment/gateways/tef_erro.h"
@@ -31,25 +32,6 @@ bool ExisteArquivoTEF(const std::string& pNome) {
 }
 
 namespace {
-
-// Control characters as readable tokens, for logging raw gateway texts.
-std::string TraduzControlesTEFD(const std::string& pTexto) {
-  std::string saida;
-  for (char c : pTexto) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b == '\r')
-      saida += "[CR]";
-    else if (b == '\n')
-      saida += "[LF]";
-    else if (b < 32 || b == 127) {
-      char token[8];
-      std::snprintf(token, sizeof token, "[#%02X]", b);
-      saida += token;
-    } else
-      saida += c;
-  }
-  return saida;
-}
 
 std::string FormataValorTEFD(double pValor) { return core::FormatFloat("0.00", pValor); }
 
@@ -109,6 +91,7 @@ std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo pTipo
   if (pTipo == gpCliSiTef) return std::make_shared<TZUZiTEFDRespCliSiTef>();
   if (pTipo == gpCliDTEF) return std::make_shared<TZUZiTEFDRespCliDTEF>();
   if (pTipo == gpVeSPague) return std::make_shared<TZUZiTEFDRespVeSPague>();
+  if (pTipo == gpAuttarWeb) return std::make_shared<auttarweb::TZUZiTEFDRespAuttarWeb>();
   return std::make_shared<TZUZiTEFDRespTXT>();
 }
 
@@ -131,7 +114,7 @@ void TZUZiTEFDClass::VerificaInicializado() const {
 
 void TZUZiTEFDClass::GravaLog(const std::string& pTexto, bool pTraduz) {
   try {
-    const std::string texto = FiltraCartaoLogTEF(pTraduz ? TraduzControlesTEFD(pTexto) : pTexto);
+    const std::string texto = FiltraCartaoLogTEF(pTraduz ? TraduzControlesLogTEF(pTexto) : pTexto);
     bool tratado = false;
     if (FTEFD.OnGravarLog) FTEFD.OnGravarLog(FTEFD.GPAtual(), texto, tratado);
     if (!tratado) GravaLinhaLogTEF(ArqLOG, texto);
@@ -210,22 +193,7 @@ bool TZUZiTEFDClass::TransacaoEPagamento(const std::string& pHeader) {
 
 void TZUZiTEFDClass::ProcessarResposta() {
   VerificarIniciouRequisicao();
-  GravaLog(Name + " ProcessarResposta: " + FReq.Header());
-  FTEFD.SetEstadoResp(respProcessando);
-  if (FResp->QtdLinhasComprovante <= 0) {
-    if (!FResp->TextoEspecialOperador.empty()) FTEFD.DoExibeMsg(opmOK, FResp->TextoEspecialOperador);
-    return;
-  }
-  auto& pendentes = FTEFD.RespostasPendentes();
-  pendentes.Add(CopiaResp());
-  try {
-    ImprimirRelatorio();
-    if (FTEFD.OnDepoisConfirmarTransacoes) FTEFD.OnDepoisConfirmarTransacoes(pendentes);
-  } catch (...) {
-    pendentes.Clear();
-    throw;
-  }
-  pendentes.Clear();
+  ProcessaRespostaBiblioteca(true);
 }
 
 bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
@@ -798,6 +766,26 @@ void TZUZiTEFDNaoDisponivel::Recusa() const {
 void TZUZiTEFDNaoDisponivel::Inicializar() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::FinalizarRequisicao() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::LerRespostaRequisicao() { Recusa(); }
+
+void TZUZiTEFDClass::ProcessaRespostaBiblioteca(bool pExibeTextoOperador) {
+  GravaLog(Name + " ProcessarResposta: " + FReq.Header());
+  FTEFD.SetEstadoResp(respProcessando);
+  if (FResp->QtdLinhasComprovante <= 0) {
+    if (pExibeTextoOperador && !FResp->TextoEspecialOperador.empty())
+      FTEFD.DoExibeMsg(opmOK, FResp->TextoEspecialOperador);
+    return;
+  }
+  auto& pendentes = FTEFD.RespostasPendentes();
+  pendentes.Add(CopiaResp());
+  try {
+    ImprimirRelatorio();
+    if (FTEFD.OnDepoisConfirmarTransacoes) FTEFD.OnDepoisConfirmarTransacoes(pendentes);
+  } catch (...) {
+    pendentes.Clear();
+    throw;
+  }
+  pendentes.Clear();
+}
 
 bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
                                                const std::string& pPerguntaRepetir, bool pCancelaCupom) {

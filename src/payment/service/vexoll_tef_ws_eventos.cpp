@@ -6,6 +6,7 @@
 
 #include "core/settings/format_settings.h"
 #include "platform/text.h"
+#include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
@@ -21,6 +22,34 @@ std::string ValorLogTEF(double pValor) { return core::FormatFloat("#,##0.00", pV
 
 // A number as the component reads it: decimal comma, no thousands separator.
 std::string NumeroInfoECF(double pValor) { return core::FormatFloat("0.00", pValor); }
+
+// The gateways' menu window: OK gives the chosen option, "back" steps back.
+void MenuJanelaTEF(const std::string& pTitulo, const std::vector<std::string>& pOpcoes, int32_t& pItemSelecionado,
+                   bool& pVoltarMenu) {
+  TfrmMenuTEF menu;
+  menu.SetTitulo(pTitulo);
+  menu.Opcoes = pOpcoes;
+  const int resultado = menu.Mostrar();
+  pVoltarMenu = resultado == mrRetry;
+  if (resultado == mrOk) pItemSelecionado = menu.ItemSelecionado;
+}
+
+// The gateways' field window, starting from the arriving answer; what was typed comes back
+// in the single-byte page.
+void CampoJanelaTEF(const std::string& pTitulo, int32_t pTamanhoMinimo, int32_t pTamanhoMaximo, TTipoCampo pTipo,
+                    bool pOcultar, std::string& pResposta, bool& pDigitado, bool& pVoltarMenu) {
+  TFrmObtemCampoTEF campo;
+  campo.SetTitulo(pTitulo);
+  campo.TamanhoMaximo = pTamanhoMaximo;
+  campo.TamanhoMinimo = pTamanhoMinimo;
+  campo.SetResposta(pResposta);
+  campo.TipoCampo = pTipo;
+  campo.Ocultar = pOcultar;
+  const int resultado = campo.Mostrar();
+  pDigitado = resultado == mrOk;
+  pVoltarMenu = resultado == mrRetry;
+  if (pDigitado) pResposta = platform::AnsiRoundTrip(campo.Resposta());
+}
 
 }  // namespace
 
@@ -231,12 +260,7 @@ void TVexollTEFWS::LigaEventos() {
     std::string opcoes;
     for (const auto& o : pOpcoes) opcoes += o + "\r\n";
     AdicionarLinhaLog("EventoCliSiTefOnExibeMenu: " + pTitulo + "\r\n" + opcoes);
-    TfrmMenuTEF menu;
-    menu.SetTitulo(pTitulo);
-    menu.Opcoes = pOpcoes;
-    const int resultado = menu.Mostrar();
-    pVoltarMenu = resultado == mrRetry;
-    if (resultado == mrOk) pItemSelecionado = menu.ItemSelecionado;
+    MenuJanelaTEF(pTitulo, pOpcoes, pItemSelecionado, pVoltarMenu);
   };
   clisitef.OnObtemCampo = [this](const std::string& pTitulo, int32_t pTamanhoMinimo, int32_t pTamanhoMaximo,
                                  int32_t pTipoCampo, TZUZiTEFDCliSiTefOperacaoCampo pOperacao, std::string& pResposta,
@@ -268,19 +292,27 @@ void TVexollTEFWS::LigaEventos() {
       binformadaparcelas = true;
       return;
     }
-    TFrmObtemCampoTEF campo;
-    campo.SetTitulo(pTitulo);
-    campo.TamanhoMaximo = pTamanhoMaximo;
-    campo.TamanhoMinimo = pTamanhoMinimo;
-    campo.SetResposta(pResposta);
-    campo.TipoCampo = pOperacao == tcDouble                             ? tcoCurrency
-                      : (pOperacao == tcCMC7 || pOperacao == tcBarCode) ? tcoNumeric
-                                                                         : tcoString;
-    campo.Ocultar = pOperacao == tcStringMask || pTipoCampo == 500;
-    const int resultado = campo.Mostrar();
-    pDigitado = resultado == mrOk;
-    pVoltarMenu = resultado == mrRetry;
-    if (pDigitado) pResposta = platform::AnsiRoundTrip(campo.Resposta());
+    const TTipoCampo tipo = pOperacao == tcDouble                             ? tcoCurrency
+                            : (pOperacao == tcCMC7 || pOperacao == tcBarCode) ? tcoNumeric
+                                                                               : tcoString;
+    CampoJanelaTEF(pTitulo, pTamanhoMinimo, pTamanhoMaximo, tipo, pOperacao == tcStringMask || pTipoCampo == 500,
+                   pResposta, pDigitado, pVoltarMenu);
+  };
+
+  auto& auttar = dynamic_cast<auttarweb::TZUZiTEFDAuttarWeb&>(*tef.Gateway(gpAuttarWeb)).API();
+  auttar.OnExibeMenu = MenuJanelaTEF;
+  auttar.OnObtemCampo = [](const std::string& pTitulo, int32_t pTamanhoMinimo, int32_t pTamanhoMaximo, int32_t,
+                           auttarweb::TZUZiTEFAuttarWebOperacaoCampo pOperacao, std::string& pResposta,
+                           bool& pDigitado, bool& pVoltarMenu) {
+    const TTipoCampo tipo = pOperacao == auttarweb::tcDouble                                        ? tcoCurrency
+                            : (pOperacao == auttarweb::tcCMC7 || pOperacao == auttarweb::tcBarCode) ? tcoNumeric
+                                                                                                   : tcoString;
+    CampoJanelaTEF(pTitulo, pTamanhoMinimo, pTamanhoMaximo, tipo, pOperacao == auttarweb::tcStringMask, pResposta,
+                   pDigitado, pVoltarMenu);
+  };
+  auttar.OnGravarLog = [this](const std::string& pLinha, bool& pTratado) {
+    AdicionarLinhaLog(pLinha);
+    pTratado = false;
   };
 }
 

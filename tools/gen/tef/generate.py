@@ -4,8 +4,9 @@ the client component (gateways.tsv), the component's enumerations (componente_en
 the sale states and payment kind codes of the sale record (status_venda.tsv,
 tipos_pagamento.tsv) and the conversion of every intpos answer field into the answer's
 properties (resp_txt.tsv); the conversion of the CliSiTef and D-TEF libraries' result
-fields (clisitef_campos.tsv, clidtef_campos.tsv) and the texts of the CliSiTef library's
-initialisation and transaction codes (clisitef_mensagens.tsv).
+fields (clisitef_campos.tsv, clidtef_campos.tsv), the texts of the CliSiTef library's
+initialisation and transaction codes (clisitef_mensagens.tsv); the texts of the AuttarWeb
+library's result codes, start failures and subfield numbers (auttarweb_textos.tsv).
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
@@ -41,6 +42,10 @@ clisitef_campos.tsv, clidtef_campos.tsv  codigo  propriedades  conversao
       property).
 clisitef_mensagens.tsv  tabela  codigo  mensagem
     One message a row: tabela "inicializacao" or "transacao"; "\r\n" stands for CR LF.
+auttarweb_textos.tsv  tabela  codigo  texto
+    One text a row: tabela "resultado" (a library result code), "inicializacao" (a start
+    failure code) or "subcampo" (a subfield number); each table's codes ascending; "\r\n"
+    stands for CR LF.
 paygo_redes.tsv      codigo  nome_ip  nome_web  cod_satcfe  cnpj
     The built-in PayGo network table, one network a row in its stored order; the cells are
     copied byte for byte (blanks included) into the "|"-separated text that the program
@@ -316,6 +321,31 @@ def gen_clisitef_mensagens():
     return out
 
 
+def gen_auttarweb_textos():
+    rows = read("auttarweb_textos.tsv", ["tabela", "codigo", "texto"])
+    tables = {"resultado": [], "inicializacao": [], "subcampo": []}
+    for row in rows:
+        lista = tables.get(row["tabela"])
+        if lista is None or not re.fullmatch(r"[0-9]+", row["codigo"]) or not row["texto"]:
+            raise DataError(f"{row['where']}: bad table, code or text")
+        if lista and int(row["codigo"]) <= lista[-1][0]:
+            raise DataError(f"{row['where']}: codes must ascend")
+        lista.append((int(row["codigo"]), row["texto"].replace('"', '\\"')))
+    out = [MARKER.format("auttarweb_textos.tsv"), "#pragma once",
+           "// The texts of the AuttarWeb library's result codes, start failures and subfield numbers,",
+           "// each table by ascending code.",
+           "#include <array>", "#include <cstdint>", "#include <string_view>", "",
+           "namespace vx::payment::gateways::auttarweb {", "",
+           "struct TTextoAuttarWeb {", "  int32_t Codigo;", "  std::string_view Texto;", "};", ""]
+    for name, key in (("kResultadosAuttarWeb", "resultado"), ("kErrosInicializacaoAuttarWeb", "inicializacao"),
+                      ("kSubCamposAuttarWeb", "subcampo")):
+        out.append(f"inline constexpr std::array<TTextoAuttarWeb, {len(tables[key])}> {name} = {{{{")
+        out += [f'    {{{c}, "{t}"}},' for c, t in tables[key]]
+        out += ["}};", ""]
+    out.append("}  // namespace vx::payment::gateways::auttarweb")
+    return out
+
+
 def gen_gateways():
     kinds = ordered_names("tipos_gp.tsv")
     files = ["arqreq", "arqresp", "arqsts", "arqtemp"]
@@ -509,6 +539,7 @@ def produce():
         "src/payment/service/status_venda_soap.h": gen_status_venda_soap(),
         **{LIB_CAMPOS[data][0]: gen_lib_campos(data) for data in LIB_CAMPOS},
         "src/payment/gateways/clisitef/clisitef_mensagens.h": gen_clisitef_mensagens(),
+        "src/payment/gateways/auttarweb/auttarweb_textos.h": gen_auttarweb_textos(),
         "src/payment/gateways/paygo/paygo_codigos.h": gen_paygo_codigos_h(),
         "src/payment/gateways/paygo/paygo_tabelas.cpp": gen_paygo_tabelas_cpp(),
     }
