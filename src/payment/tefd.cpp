@@ -13,6 +13,7 @@
 #include "payment/gateways/cappta/tefd_cappta.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
+#include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
@@ -53,6 +54,7 @@ TZUZiTEFD::TZUZiTEFD() {
     FGateways.push_back(info.Tipo == gpCliSiTef ? std::make_shared<gateways::TZUZiTEFDCliSiTef>(*this)
                         : info.Tipo == gpCliDTEF ? std::make_shared<gateways::TZUZiTEFDCliDTEF>(*this)
                         : info.Tipo == gpCappta  ? std::make_shared<gateways::TZUZiTEFDCappta>(*this, info)
+                        : info.Tipo == gpPayGoWeb ? std::make_shared<gateways::paygoweb::TZUZiTEFDPayGoWeb>(*this)
                         : info.TrocaArquivos()
                             ? CriaGatewayTXT(*this, info)
                             : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),

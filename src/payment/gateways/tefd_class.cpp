@@ -15,6 +15,7 @@
 #include "core/system_helpers.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
+#include "payment/gateways/paygoweb/resp_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
@@ -107,6 +108,7 @@ std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo pTipo
   if (pTipo == gpTefDialScopeGetcard) return std::make_shared<TZUZiTEFDRespScopeGetcard>();
   if (pTipo == gpCliSiTef) return std::make_shared<TZUZiTEFDRespCliSiTef>();
   if (pTipo == gpCliDTEF) return std::make_shared<TZUZiTEFDRespCliDTEF>();
+  if (pTipo == gpPayGoWeb) return std::make_shared<paygoweb::TZUZiTEFDRespPayGoWeb>();
   return std::make_shared<TZUZiTEFDRespTXT>();
 }
 

@@ -54,6 +54,24 @@ void TZUZiTEFDResp::Clear() {
   FIndiceFPG_ECF.clear();
 }
 
+std::vector<std::string> LinhasComprovanteTEF(const std::string& pTexto) {
+  std::vector<std::string> linhas;
+  if (pTexto.empty()) return linhas;
+  std::string atual;
+  for (std::size_t i = 0; i < pTexto.size(); ++i) {
+    const char c = pTexto[i];
+    if (c == '\r' || c == '\n') {
+      linhas.push_back(atual);
+      atual.clear();
+      if (c == '\r' && i + 1 < pTexto.size() && pTexto[i + 1] == '\n') ++i;
+    } else {
+      atual += c;
+    }
+  }
+  if (!atual.empty()) linhas.push_back(atual);
+  return linhas;
+}
+
 char TZUZiTEFDRespTXT::PrimeiroCaractere(const std::string& pValor) { return pValor.empty() ? ' ' : pValor[0]; }
 
 std::string TZUZiTEFDRespTXT::DocumentoPrefixado(const std::string& pValor) {

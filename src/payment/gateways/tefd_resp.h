@@ -4,6 +4,7 @@
 // answers of the current sale with the balance still to pay.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "payment/gateways/tef_resp.h"
 #include "payment/gateways/tefd_tipo.h"
@@ -12,6 +13,8 @@ namespace vx::payment::gateways {
 
 // A receipt line without one leading and one trailing double quote.
 std::string TiraAspasTEF(std::string s);
+// A receipt text as its lines: any line break form ends a line.
+std::vector<std::string> LinhasComprovanteTEF(const std::string& pTexto);
 
 class TZUZiTEFDResp : public TZUZiTEFResp {
  public:

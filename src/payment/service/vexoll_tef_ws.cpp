@@ -10,6 +10,8 @@
 #include "core/settings/paths.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/gateways/paygo/tefd_paygo.h"
+#include "payment/gateways/paygoweb/pgweb_api.h"
+#include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
@@ -273,6 +275,10 @@ void TVexollTEFWS::Configurar() {
     paygo->SuportaNSUEstendido = true;
     paygo->SuportaViasDiferenciadas = true;
   }
+  auto& paygoweb = dynamic_cast<gateways::paygoweb::TZUZiTEFDPayGoWeb&>(*tef.Gateway(gateways::gpPayGoWeb));
+  paygoweb.API().SetCNPJEstabelecimento(FConfiguracao.CNPJEstabelecimento);
+  paygoweb.API().SuportaViasDiferenciadas = true;
+  paygoweb.API().ExibicaoQRCode = gateways::paygoweb::qreExibirNoCheckOut;
 }
 
 int32_t TVexollTEFWS::TEF_GetUltimoErro(platform::AnsiString& Buffer) {

@@ -11,24 +11,7 @@ namespace vx::payment::gateways {
 
 namespace {
 
-// Receipt text as lines: any line break form ends a line.
-std::vector<std::string> LinhasComprovanteCliSiTef(const std::string& pTexto) {
-  std::vector<std::string> linhas;
-  if (pTexto.empty()) return linhas;
-  std::string atual;
-  for (std::size_t i = 0; i < pTexto.size(); ++i) {
-    const char c = pTexto[i];
-    if (c == '\r' || c == '\n') {
-      linhas.push_back(atual);
-      atual.clear();
-      if (c == '\r' && i + 1 < pTexto.size() && pTexto[i + 1] == '\n') ++i;
-    } else {
-      atual += c;
-    }
-  }
-  if (!atual.empty()) linhas.push_back(atual);
-  return linhas;
-}
+std::vector<std::string> LinhasComprovanteCliSiTef(const std::string& pTexto) { return LinhasComprovanteTEF(pTexto); }
 
 // A whole number in decimal; anything else is a conversion error, as the library's field
 // of a payment identifier must never be taken as 0.
