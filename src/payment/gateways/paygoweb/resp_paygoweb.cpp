@@ -18,6 +18,11 @@ namespace {
 
 bool EmBrancoRespPGWeb(const std::string& pTexto) { return platform::Trim(pTexto).empty(); }
 
+// A blank receipt (an absent result reads as a blank) has no lines at all.
+std::vector<std::string> ViaPGWeb(const std::string& pTexto) {
+  return EmBrancoRespPGWeb(pTexto) ? std::vector<std::string>{} : LinhasComprovanteTEF(pTexto);
+}
+
 // Money in ten-thousandths, so that the instalments add up to the total exactly.
 int64_t DezMilesimosPGWeb(double pValor) { return std::llround(pValor * 10000.0); }
 
@@ -98,13 +103,13 @@ void TZUZiTEFDRespPayGoWeb::MontaComprovantesPGWeb() {
   const std::string loja = TextoPGWeb(PWINFO_RCPTMERCH), completo = TextoPGWeb(PWINFO_RCPTFULL);
   const bool viaCliente = vias == "1" || vias == "3";
   const bool viaLoja = vias == "2" || vias == "3" || !EmBrancoRespPGWeb(loja);
-  if (viaLoja) ImagemComprovante2aVia = LinhasComprovanteTEF(EmBrancoRespPGWeb(loja) ? completo : loja);
+  if (viaLoja) ImagemComprovante2aVia = ViaPGWeb(EmBrancoRespPGWeb(loja) ? completo : loja);
   if (viaCliente) {
     const std::string reduzido = TextoPGWeb(PWINFO_RCPTCHSHORT), portador = TextoPGWeb(PWINFO_RCPTCHOLDER);
     std::string via = ViaClienteReduzida ? reduzido : portador;
     if (EmBrancoRespPGWeb(via)) via = ViaClienteReduzida ? portador : reduzido;
     if (EmBrancoRespPGWeb(via)) via = completo;
-    ImagemComprovante1aVia = LinhasComprovanteTEF(via);
+    ImagemComprovante1aVia = ViaPGWeb(via);
   }
   QtdLinhasComprovante =
       static_cast<int32_t>(std::max(ImagemComprovante1aVia.size(), ImagemComprovante2aVia.size()));
