@@ -276,7 +276,9 @@ void TVexollTEFWS::Configurar() {
     paygo->SuportaViasDiferenciadas = true;
   }
   auto& paygoweb = dynamic_cast<gateways::paygoweb::TZUZiTEFDPayGoWeb&>(*tef.Gateway(gateways::gpPayGoWeb));
-  paygoweb.API().SetCNPJEstabelecimento(FConfiguracao.CNPJEstabelecimento);
+  // The library checks the number: a number it refuses fails only its own activation.
+  if (FConfiguracao.TipoTEF == gateways::gpPayGoWeb)
+    paygoweb.API().SetCNPJEstabelecimento(FConfiguracao.CNPJEstabelecimento);
   paygoweb.API().SuportaViasDiferenciadas = true;
   paygoweb.API().ExibicaoQRCode = gateways::paygoweb::qreExibirNoCheckOut;
 }
