@@ -5,7 +5,8 @@ the sale states and payment kind codes of the sale record (status_venda.tsv,
 tipos_pagamento.tsv) and the conversion of every intpos answer field into the answer's
 properties (resp_txt.tsv); the conversion of the CliSiTef library's result fields
 (clisitef_campos.tsv) and the texts of its initialisation and transaction codes
-(clisitef_mensagens.tsv).
+(clisitef_mensagens.tsv); the PayGo network table and code names, and the PayGo Web
+answer's result lines (paygoweb_campos.tsv).
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
