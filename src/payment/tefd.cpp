@@ -14,6 +14,7 @@
 #include "payment/gateways/cappta/tefd_cappta.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
+#include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
@@ -57,6 +58,7 @@ TZUZiTEFD::TZUZiTEFD() {
                         : info.Tipo == gpCappta  ? std::make_shared<gateways::TZUZiTEFDCappta>(*this, info)
                         : info.Tipo == gpVeSPague ? std::make_shared<gateways::TZUZiTEFDVeSPague>(*this)
                         : info.Tipo == gpAuttarWeb ? std::make_shared<gateways::auttarweb::TZUZiTEFDAuttarWeb>(*this)
+                        : info.Tipo == gpPayGoWeb ? std::make_shared<gateways::paygoweb::TZUZiTEFDPayGoWeb>(*this)
                         : info.TrocaArquivos()
                             ? CriaGatewayTXT(*this, info)
                             : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),

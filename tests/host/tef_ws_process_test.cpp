@@ -357,5 +357,52 @@ TEST_F(TEFServicoProcesso, AnAuttarWebSaleRunsTheLibraryDialogueInTheService) {
   EXPECT_TRUE(Backups().empty());
 }
 
+// The PayGo Web library gateway in the running service, with the fake PGWebLib beside the
+// program and nobody at the desktop (every question answered No).
+class TEFPayGoWebProcesso : public TEFServicoProcesso {
+ protected:
+  std::vector<std::string> Confirmacoes() const {
+    std::vector<std::string> r;
+    for (const auto& c : lib.TakeCalls())
+      if (c.starts_with("PW_iConfirmation(")) r.push_back(c.substr(17, c.size() - 18));
+    return r;
+  }
+  // The backup files (the library's working folder lives beside them).
+  std::vector<std::string> BackupsTEF() const {
+    std::vector<std::string> r;
+    for (const auto& b : Backups())
+      if (b.ends_with(".tef")) r.push_back(b);
+    return r;
+  }
+  static inline const std::string kVersao = "PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n";
+  static inline const std::string kAprovada =
+      "PW_iExecTransac 0\nPW_iGetResult.37 0 5000\nPW_iGetResult.50 0 4242\nPW_iGetResult.53 0 REDE\n"
+      "PW_iGetResult.54 0 VMX\nPW_iGetResult.67 0 1\nPW_iGetResult.68 0 LOCX\nPW_iGetResult.69 0 NSUX\n"
+      "PW_iGetResult.244 0 1\nPW_iGetResult.84 0 VIA DO CLIENTE\n";
+  test::FakeVendorLibrary lib{"PGWebLib.dll", "pgweblib.c", pasta.dir.Path()};
+};
+
+TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivation) {
+  lib.Script(kVersao);
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  lib.Script(kAprovada);
+  Soap("TEF_FazerPagamento", Pagamento());
+  ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  EXPECT_NE(Soap("TEF_GetDadosVenda").find("VIA DO CLIENTE"), std::string::npos);
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("289,4242,LOCX,NSUX,VMX,REDE"));
+  EXPECT_TRUE(BackupsTEF().empty());
+
+  Soap("TEF_FazerPagamento", Pagamento());
+  ASSERT_EQ(BackupsTEF().size(), 1u);
+  Derruba();
+  Inicia();
+  lib.Script(kVersao);
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("536881,4242,LOCX,NSUX,VMX,REDE"));
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_TRUE(BackupsTEF().empty());
+}
+
 }  // namespace
 }  // namespace vx::host

@@ -16,6 +16,7 @@
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
+#include "payment/gateways/paygoweb/resp_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
@@ -92,6 +93,7 @@ std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo pTipo
   if (pTipo == gpCliDTEF) return std::make_shared<TZUZiTEFDRespCliDTEF>();
   if (pTipo == gpVeSPague) return std::make_shared<TZUZiTEFDRespVeSPague>();
   if (pTipo == gpAuttarWeb) return std::make_shared<auttarweb::TZUZiTEFDRespAuttarWeb>();
+  if (pTipo == gpPayGoWeb) return std::make_shared<paygoweb::TZUZiTEFDRespPayGoWeb>();
   return std::make_shared<TZUZiTEFDRespTXT>();
 }
 

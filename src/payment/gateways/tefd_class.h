@@ -153,9 +153,11 @@ class TZUZiTEFDClass {
   bool fpAguardandoResposta = false;
   bool fpSalvarArquivoBackup = true;
 
- private:
+ protected:
   // Backup files are tried this many times before settling moves on to the next one.
   static constexpr int kTentativasBackupTEF = 3;
+
+ private:
 
   // Reads and processes the answer (a document query only takes the document read); the
   // answer is finished (its file deleted) in any case.

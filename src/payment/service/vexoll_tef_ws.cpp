@@ -11,6 +11,8 @@
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/gateways/paygo/tefd_paygo.h"
+#include "payment/gateways/paygoweb/pgweb_api.h"
+#include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
@@ -293,6 +295,12 @@ void TVexollTEFWS::Configurar() {
     paygo->SuportaNSUEstendido = true;
     paygo->SuportaViasDiferenciadas = true;
   }
+  auto& paygoweb = dynamic_cast<gateways::paygoweb::TZUZiTEFDPayGoWeb&>(*tef.Gateway(gateways::gpPayGoWeb));
+  // The library checks the number: a number it refuses fails only its own activation.
+  if (FConfiguracao.TipoTEF == gateways::gpPayGoWeb)
+    paygoweb.API().SetCNPJEstabelecimento(FConfiguracao.CNPJEstabelecimento);
+  paygoweb.API().SuportaViasDiferenciadas = true;
+  paygoweb.API().ExibicaoQRCode = gateways::paygoweb::qreExibirNoCheckOut;
 }
 
 int32_t TVexollTEFWS::TEF_GetUltimoErro(platform::AnsiString& Buffer) {

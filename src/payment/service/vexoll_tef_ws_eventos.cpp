@@ -8,6 +8,9 @@
 #include "platform/text.h"
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
+#include "payment/gateways/paygo/paygo_codigos.h"
+#include "payment/gateways/paygoweb/pgweb_api.h"
+#include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
 #include "payment/tefd.h"
@@ -99,7 +102,12 @@ void TVexollTEFWS::LigaEventos() {
   tef.OnExibeMsg = [this](TZUZiTEFDOperacaoMensagem pOperacao, const std::string& pMensagem, int& pResultado) {
     const std::string vazio = " ";
     switch (pOperacao) {
-      case opmOK: pResultado = ExibeMensagemTEF("Informação", pMensagem, true, false, 0); break;
+      case opmOK:
+        if (oZUZiTEF->GPAtual() == gpPayGoWeb)
+          ExibeMensagemPayGoWeb(pMensagem, paygoweb::tmOperador, 5000);
+        else
+          pResultado = ExibeMensagemTEF("Informação", pMensagem, true, false, 0);
+        break;
       case opmYesNo: pResultado = ExibeMensagemTEF("Pergunta", pMensagem, true, true, 0); break;
       case opmExibirMsgOperador: MensagemTEF(&pMensagem, nullptr); break;
       case opmRemoverMsgOperador: MensagemTEF(&vazio, nullptr); break;
@@ -313,6 +321,106 @@ void TVexollTEFWS::LigaEventos() {
   auttar.OnGravarLog = [this](const std::string& pLinha, bool& pTratado) {
     AdicionarLinhaLog(pLinha);
     pTratado = false;
+  };
+
+  LigaEventosPayGoWeb();
+}
+
+void TVexollTEFWS::ExibeMensagemPayGoWeb(const std::string& pMensagem, int pTerminal, int pMilissegundos) {
+  using namespace gateways::paygoweb;
+  const auto terminal = static_cast<TZUZiTEFPGWebAPITerminalMensagem>(pTerminal);
+  if (pMensagem.empty() || pMilissegundos < 0) {
+    const std::string texto = pMensagem.empty() ? " " : pMensagem;
+    if (terminal == tmCliente)
+      MensagemTEF(nullptr, &texto);
+    else if (terminal == tmOperador)
+      MensagemTEF(&texto, nullptr);
+    return;
+  }
+  ExibeMensagemTEF("", pMensagem, false, false, pMilissegundos);
+}
+
+void TVexollTEFWS::LigaEventosPayGoWeb() {
+  using namespace gateways;
+  using namespace gateways::paygoweb;
+  auto& paygoweb = dynamic_cast<TZUZiTEFDPayGoWeb&>(*oZUZiTEF->Gateway(gpPayGoWeb));
+  TZUZiTEFPGWebAPI& api = paygoweb.API();
+
+  api.OnAguardaPinPad = [this](TZUZiTEFPGWebAPIOperacaoPinPad pOperacao, bool& pCancelar) {
+    static const char* const nomes[] = {"ppGetCard", "ppGetPIN", "ppGetData", "ppGoOnChip", "ppFinishChip",
+                                        "ppConfirmData", "ppGenericCMD", "ppDataConfirmation", "ppDisplay",
+                                        "ppGetUserData", "ppWaitEvent", "ppRemoveCard", "ppGetPINBlock",
+                                        "ppTestKey", "ppLerQRCode"};
+    AdicionarLinhaLog(std::string("EventoPayGoWebAguardaPinPad: ") + nomes[pOperacao]);
+    if (FCanceladoPeloOperador.exchange(false)) {
+      pCancelar = true;
+    } else if (GetStatusVenda() != stsAguardandoTEF) {
+      SetStatusVenda(stsAguardandoTEF);
+      FCanceladoPeloOperador = false;
+    }
+  };
+
+  paygoweb.OnAvaliarTransacaoPendente = [this](uint32_t& pStatus, const std::string& pMensagem, TZUZiTEFDResp&) {
+    int resposta = mrNone;
+    oZUZiTEF->OnExibeMsg(opmYesNo, pMensagem + "\r\n\r\nConfirmar ?", resposta);
+    pStatus = resposta == mrNo ? paygo::PWCNF_REV_PWR_AUT : paygo::PWCNF_CNF_MANU_AUT;
+  };
+
+  api.OnExibeMensagem = [this](const std::string& pMensagem, TZUZiTEFPGWebAPITerminalMensagem pTerminal,
+                               int pMilissegundos) { ExibeMensagemPayGoWeb(pMensagem, pTerminal, pMilissegundos); };
+
+  api.OnExibeMenu = [this](const std::string& pTitulo, const std::vector<std::string>& pOpcoes,
+                           int& pItemSelecionado, bool& pCancelado) {
+    std::string opcoes;
+    for (const auto& o : pOpcoes) opcoes += o + "\r\n";
+    AdicionarLinhaLog("EventoPayGoWebExibeMenu: " + pTitulo + "\r\n" + opcoes);
+    if (pOpcoes.empty()) {
+      pCancelado = true;
+      return;
+    }
+    TfrmMenuTEF menu;
+    menu.SetTitulo(pTitulo);
+    menu.Opcoes = pOpcoes;
+    menu.VoltarVisivel = false;
+    menu.UsaTeclasDeAtalho = pOpcoes.front().starts_with("1 - ");
+    if (menu.Mostrar() == mrOk)
+      pItemSelecionado = menu.ItemSelecionado;
+    else
+      pCancelado = true;
+  };
+
+  api.OnObtemCampo = [this](const TZUZiTEFPGWebAPIDefinicaoCampo& pDefinicao, std::string& pResposta, bool&,
+                            bool& pCancelado) {
+    AdicionarLinhaLog("EventoPayGoWebObtemCampo: " + pDefinicao.Titulo);
+    TFrmObtemCampoTEF campo;
+    campo.SetTitulo(pDefinicao.Titulo);
+    campo.TamanhoMaximo = pDefinicao.TamanhoMaximo;
+    campo.TamanhoMinimo = pDefinicao.TamanhoMinimo;
+    campo.SetResposta(pDefinicao.ValorInicial);
+    campo.Ocultar = pDefinicao.OcultarDadosDigitados;
+    campo.SetMascara(pDefinicao.MascaraDeCaptura);
+    campo.VoltarVisivel = false;
+    const std::string& mascara = pDefinicao.MascaraDeCaptura;
+    const bool moeda = mascara.find("R$") != std::string::npos || mascara.find("@,@@") != std::string::npos;
+    if (moeda) {
+      campo.TipoCampo = tcoCurrency;
+    } else {
+      switch (pDefinicao.TiposEntradaPermitidos) {
+        case pgApenasLeitura: campo.SomenteLeitura = true; break;
+        case pgtNumerico: campo.TipoCampo = tcoNumeric; break;
+        case pgtAlfabetico: campo.TipoCampo = tcoAlfa; break;
+        case pgtAlfaNum: campo.TipoCampo = tcoAlfaNum; break;
+        default: campo.TipoCampo = tcoString; break;
+      }
+    }
+    pCancelado = campo.Mostrar() != mrOk;
+    pResposta = campo.Resposta();
+    if (moeda) {
+      std::string digitos;
+      for (char c : pResposta)
+        if (c >= '0' && c <= '9') digitos += c;
+      pResposta = digitos;
+    }
   };
 }
 
