@@ -281,6 +281,7 @@ class CodecEscECFFake : public CodecFake {
       for (const auto& c : cmd.Campos) cmd.Codigo += "|" + c;
     return true;
   }
+  bool SobPedido() const override { return true; }
   std::string Ack() const override { return "\x06"; }
   // Category 15, reason 2: the frame's checksum.
   std::string Nak() const override { return std::string("\x15\x0F\x02\x00\x00\x00", 6); }

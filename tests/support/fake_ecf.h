@@ -40,7 +40,7 @@ struct RespostaFake {
   bool Corrompida = false;          // the first copy with a wrong checksum; the good one after NAK
   bool Recusa = false;              // NAK in place of the acknowledgement, and no answer
   // ESC/ECF: the blocks of the answer after the first (Campos), each asked for on its own.
-  std::vector<std::vector<std::string>> Blocos;
+  std::vector<std::vector<std::string>> Blocos = {};
 };
 
 class CodecFake {
