@@ -280,7 +280,8 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   // Parameter `p` of register `r`.
   std::string LeParametro(const std::string& r, size_t p);
   double LeValor(const std::string& r, size_t p);
-  void RecarregaNaoTributados();
+  // The non-taxed totals read again, summed over the indexes of the prefix.
+  double SomaNaoTributados(const char* Prefixo);
   // The position a programming command sends: the given one, or the table's next.
   template <class L>
   int64_t PosicaoPrograma(const std::shared_ptr<L>& lista, const std::string& Posicao) const;

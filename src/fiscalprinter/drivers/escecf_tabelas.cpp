@@ -153,32 +153,17 @@ void DUVIvUZEEscECF::CarregaTotalizadoresNaoTributados() {
 
 void DUVIvUZEEscECF::LerTotaisTotalizadoresNaoTributados() { CarregaTotalizadoresNaoTributados(); }
 
-void DUVIvUZEEscECF::RecarregaNaoTributados() { CarregaTotalizadoresNaoTributados(); }
+double DUVIvUZEEscECF::SomaNaoTributados(const char* Prefixo) {
+  CarregaTotalizadoresNaoTributados();
+  return SomaTotalizadorNaoTributadoIndice(Prefixo);
+}
 
-double DUVIvUZEEscECF::GetTotalIsencao() {
-  RecarregaNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("I");
-}
-double DUVIvUZEEscECF::GetTotalNaoTributado() {
-  RecarregaNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("N");
-}
-double DUVIvUZEEscECF::GetTotalSubstituicaoTributaria() {
-  RecarregaNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("F");
-}
-double DUVIvUZEEscECF::GetTotalIsencaoISSQN() {
-  RecarregaNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("IS");
-}
-double DUVIvUZEEscECF::GetTotalNaoTributadoISSQN() {
-  RecarregaNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("NS");
-}
-double DUVIvUZEEscECF::GetTotalSubstituicaoTributariaISSQN() {
-  RecarregaNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("FS");
-}
+double DUVIvUZEEscECF::GetTotalIsencao() { return SomaNaoTributados("I"); }
+double DUVIvUZEEscECF::GetTotalNaoTributado() { return SomaNaoTributados("N"); }
+double DUVIvUZEEscECF::GetTotalSubstituicaoTributaria() { return SomaNaoTributados("F"); }
+double DUVIvUZEEscECF::GetTotalIsencaoISSQN() { return SomaNaoTributados("IS"); }
+double DUVIvUZEEscECF::GetTotalNaoTributadoISSQN() { return SomaNaoTributados("NS"); }
+double DUVIvUZEEscECF::GetTotalSubstituicaoTributariaISSQN() { return SomaNaoTributados("FS"); }
 
 // --- payment forms -----------------------------------------------------------------------------
 
