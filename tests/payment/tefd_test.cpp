@@ -137,9 +137,9 @@ TEST_F(TEFD, ANewComponentListsEveryGatewayAndInitialisesOnlyWithItsEvents) {
   EXPECT_FALSE(tef.Inicializado(gpCliSiTef));
   EXPECT_EQ(tef.GPAtual(), gpCliSiTef);
   // A kind whose gateway is not in this system has its object, which refuses to start.
-  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef.Inicializar(gpBanese); }),
-            "Gerenciador Padrão: Banese não disponível neste sistema");
-  EXPECT_FALSE(tef.Inicializado(gpBanese));
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef.Inicializar(gpAuttarWeb); }),
+            "Gerenciador Padrão: AuttarWeb não disponível neste sistema");
+  EXPECT_FALSE(tef.Inicializado(gpAuttarWeb));
 
   tef.OnExibeMsg = nullptr;
   tef.OnInfoECF = nullptr;

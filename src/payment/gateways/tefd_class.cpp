@@ -13,11 +13,13 @@
 
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
+#include "payment/gateways/banese/tefd_banese.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
+#include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/gateways/vespague/resp_vespague.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
@@ -109,6 +111,8 @@ std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo pTipo
   if (pTipo == gpCliSiTef) return std::make_shared<TZUZiTEFDRespCliSiTef>();
   if (pTipo == gpCliDTEF) return std::make_shared<TZUZiTEFDRespCliDTEF>();
   if (pTipo == gpVeSPague) return std::make_shared<TZUZiTEFDRespVeSPague>();
+  if (pTipo == gpBanese) return std::make_shared<TZUZiTEFDRespBanese>();
+  if (pTipo == gpTicketCar) return std::make_shared<TZUZiTEFDRespTicketCar>();
   return std::make_shared<TZUZiTEFDRespTXT>();
 }
 
