@@ -2,6 +2,7 @@
 // with every fiscal printer and operator event noted.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "core/settings/format_settings.h"
@@ -140,6 +141,34 @@ TEST_F(ArqProprio, BaneseAdministrativeFunctionsFollowTheApplicationsChoice) {
   EXPECT_EQ(test::ReadFile(raiz / "c/bcard/copiamovimento.txt"),
             std::string(18, '0') + "000000FECHAMENTO DO DIA\r\n");
   EXPECT_FALSE(fs::exists(raiz / "c/bcard/resposta.txt"));
+}
+
+TEST_F(ArqProprio, ASilentClientIsAwaitedWithinTheOperationBoundOrUntilInterrupted) {
+  auto cliente = ClienteBanese(R"({"*": {"sts": "nunca"}})");
+  tef->Inicializar(gpBanese);
+  banese().EsperaResp = 1;
+  struct Caso {
+    bool interrompe;
+    double minimo, maximo;
+  } casos[] = {{false, 0.9, 2.5}, {true, 0, 0.5}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.interrompe);
+    std::vector<int> segundos;
+    tef->OnAguardaResp = [&](const std::string&, int s, bool& interromper) {
+      segundos.push_back(s);
+      interromper = c.interrompe;
+    };
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(1, "01"); }),
+              "Arquivo: " + banese().ArqSTS() + " não encontrado");
+    const double tempo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_GE(tempo, c.minimo);
+    EXPECT_LE(tempo, c.maximo);
+    ASSERT_FALSE(segundos.empty());
+    EXPECT_EQ(segundos.back(), -1);
+    EXPECT_FALSE(banese().AguardandoResposta());
+    EXPECT_FALSE(fs::exists(banese().ArqReq()));
+  }
 }
 
 TEST_F(ArqProprio, AnswersOfTheOwnFileClientsBecomeTheirProperties) {
