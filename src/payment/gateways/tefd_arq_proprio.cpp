@@ -1,14 +1,8 @@
 #include "payment/gateways/tefd_arq_proprio.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "core/settings/format_settings.h"
@@ -20,40 +14,6 @@
 #include "platform/text_encoding.h"
 
 namespace vx::payment::gateways {
-
-std::vector<std::string> LeLinhasAnsiTEF(const std::string& pArquivo) {
-  std::ifstream entrada(pArquivo, std::ios::binary);
-  if (!entrada) throw EZUZiTEFArquivo("Arquivo: " + pArquivo + " não encontrado");
-  std::ostringstream bytes;
-  bytes << entrada.rdbuf();
-  const std::string texto = bytes.str();
-  std::vector<std::string> linhas;
-  for (std::size_t inicio = 0; inicio < texto.size();) {
-    auto fim = texto.find('\n', inicio);
-    if (fim == std::string::npos) fim = texto.size();
-    std::string linha = texto.substr(inicio, fim - inicio);
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    linhas.push_back(std::move(linha));
-    inicio = fim + 1;
-  }
-  return linhas;
-}
-
-void GravaLinhasAnsiTEF(const std::string& pArquivo, const std::vector<std::string>& pLinhas, bool pConverte) {
-  std::string conteudo;
-  for (const auto& linha : pLinhas) conteudo += (pConverte ? platform::Utf8ToAnsi(linha) : linha) + "\r\n";
-  const int fd = ::open(pArquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  bool ok = fd >= 0;
-  for (std::size_t feito = 0; ok && feito < conteudo.size();) {
-    const ssize_t n = ::write(fd, conteudo.data() + feito, conteudo.size() - feito);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) feito += std::size_t(n);
-  }
-  if (ok) ok = ::fsync(fd) == 0;
-  if (fd >= 0) ok = ::close(fd) == 0 && ok;
-  if (!ok) throw EZUZiTEFArquivo("Arquivo: " + pArquivo + " não pode ser gravado");
-}
 
 // --- answer ------------------------------------------------------------------------------
 
@@ -156,6 +116,18 @@ bool TZUZiTEFDClassArqProprio::AguardaArquivo(const std::string& pArquivo) {
   return recebido;
 }
 
+bool TZUZiTEFDClassArqProprio::LeRespostaEApagaPergunta(const std::function<bool()>& pLeitura) {
+  bool resultado = false;
+  try {
+    resultado = pLeitura();
+  } catch (...) {
+    std::remove(FArqReq.c_str());
+    throw;
+  }
+  std::remove(FArqReq.c_str());
+  return resultado;
+}
+
 void TZUZiTEFDClassArqProprio::MontaRespostaPagamento(const std::vector<std::string>& pLinhas,
                                                       const std::string& pHeader, const std::string& pDocumento,
                                                       double pValor) {
@@ -233,16 +205,7 @@ void TZUZiTEFDClassArqProprio::ImprimirComprovantes(const std::vector<std::strin
   while (!impresso) {
     bool mensagem = false;
     try {
-      if (tentou) {
-        const char estado = tef.EstadoECF();
-        if (estado == 'C')
-          tef.ComandarECF(opeFechaVinculado);
-        else if (estado == 'G' || estado == 'R')
-          tef.ComandarECF(opeFechaGerencial);
-        else if (estado == 'P' || estado == 'V')
-          tef.ComandarECF(opeCancelaCupom);
-        if (tef.EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
-      }
+      if (tentou) LiberaECFParaRelatorio();
       const auto inicio = std::chrono::steady_clock::now();
       if (FExibeImprimindo) {
         tef.DoExibeMsg(opmExibirMsgOperador, "IMPRIMINDO...");

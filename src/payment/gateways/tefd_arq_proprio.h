@@ -6,6 +6,7 @@
 // The four files are the gateway's own; the base's file settings stay empty, so the base
 // flows never take the client's files for intpos ones.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   // Waits for the file, calling OnAguardaResp every EsperaSleep ms with the seconds past;
   // false when the operator interrupted or EsperaResp ran out first.
   bool AguardaArquivo(const std::string& pArquivo);
+  // Runs the wait for and the reading of an answer; the question is deleted however it ends.
+  bool LeRespostaEApagaPergunta(const std::function<bool()>& pLeitura);
   // The answer of a payment: pLinhas become Resp's content with the request's internal lines.
   void MontaRespostaPagamento(const std::vector<std::string>& pLinhas, const std::string& pHeader,
                               const std::string& pDocumento, double pValor);
@@ -101,9 +104,5 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   std::string FArqReq, FArqTemp, FArqSTS, FArqResp;
 };
 
-// The lines of a single-byte file, CR LF or LF removed (EZUZiTEFArquivo when missing).
-std::vector<std::string> LeLinhasAnsiTEF(const std::string& pArquivo);
-// Lines as single-byte text, each followed by CR LF, forced to disk.
-void GravaLinhasAnsiTEF(const std::string& pArquivo, const std::vector<std::string>& pLinhas, bool pConverte);
 
 }  // namespace vx::payment::gateways

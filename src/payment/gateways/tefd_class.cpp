@@ -803,6 +803,17 @@ void TZUZiTEFDNaoDisponivel::Inicializar() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::FinalizarRequisicao() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::LerRespostaRequisicao() { Recusa(); }
 
+void TZUZiTEFDClass::LiberaECFParaRelatorio() {
+  const char estado = FTEFD.EstadoECF();
+  if (estado == 'C')
+    FTEFD.ComandarECF(opeFechaVinculado);
+  else if (estado == 'G' || estado == 'R')
+    FTEFD.ComandarECF(opeFechaGerencial);
+  else if (estado == 'P' || estado == 'V')
+    FTEFD.ComandarECF(opeCancelaCupom);
+  if (FTEFD.EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
+}
+
 bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
                                                const std::string& pPerguntaRepetir, bool pCancelaCupom) {
   TZUZiTEFD& tef = TEFD();

@@ -140,8 +140,7 @@ bool TZUZiTEFDBanese::ProcessaRespostaRequisicao(TOperacaoTEFBanese pOperacao) {
   auto Aguarda = [this](const std::string& pArquivo) {
     if (!AguardaArquivo(pArquivo)) throw EZUZiTEFArquivo("Arquivo: " + pArquivo + " não encontrado");
   };
-  bool resultado = false;
-  try {
+  return LeRespostaEApagaPergunta([&] {
     Aguarda(ArqSTS());
     std::remove(ArqSTS().c_str());
     Aguarda(ArqResp());
@@ -154,19 +153,14 @@ bool TZUZiTEFDBanese::ProcessaRespostaRequisicao(TOperacaoTEFBanese pOperacao) {
       TEFD().DoExibeMsg(opmOK, platform::AnsiToUtf8(primeira.size() > kInicioTextoBanese
                                                           ? primeira.substr(kInicioTextoBanese)
                                                           : ""));
-    } else {
-      GravaLinhasAnsiTEF(pOperacao == operFechamento ? FArqRespMovBkp : FArqRespBkp, linhas, false);
-      ApagaEVerifica(ArqSTS());
-      ApagaEVerifica(ArqResp());
-      if (pOperacao == operCRT || pOperacao == operCancelamento) CNF("", "", "");
-      resultado = true;
+      return false;
     }
-  } catch (...) {
-    std::remove(ArqReq().c_str());
-    throw;
-  }
-  std::remove(ArqReq().c_str());
-  return resultado;
+    GravaLinhasAnsiTEF(pOperacao == operFechamento ? FArqRespMovBkp : FArqRespBkp, linhas, false);
+    ApagaEVerifica(ArqSTS());
+    ApagaEVerifica(ArqResp());
+    if (pOperacao == operCRT || pOperacao == operCancelamento) CNF("", "", "");
+    return true;
+  });
 }
 
 void TZUZiTEFDBanese::CNF(const std::string&, const std::string&, const std::string&, const std::string&,

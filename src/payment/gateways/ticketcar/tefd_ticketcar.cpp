@@ -117,9 +117,8 @@ bool TZUZiTEFDTicketCar::RealizaTransacao(const std::string& pOperacao, double p
 }
 
 bool TZUZiTEFDTicketCar::ProcessaRespostaRequisicao(const std::string& pOperacao) {
-  bool resultado = false;
   FResposta.Clear();
-  try {
+  return LeRespostaEApagaPergunta([&] {
     if (!AguardaArquivo(ArqSTS())) throw EZUZiTEFArquivo("Arquivo: " + ArqSTS() + " não encontrado");
     FStatus.LeArquivo(ArqSTS());
     GravaLog(Name + " Status de " + pOperacao + ": " + FStatus.LeInformacao(517, 0).AsString());
@@ -129,21 +128,18 @@ bool TZUZiTEFDTicketCar::ProcessaRespostaRequisicao(const std::string& pOperacao
       ApagaEVerifica(ArqSTS());
       TEFD().DoExibeMsg(opmOK, FMensagemErro);
       FStatus.Clear();
-    } else if (!ExisteArquivoTEF(ArqResp())) {
+      return false;
+    }
+    if (!ExisteArquivoTEF(ArqResp())) {
       FMensagemErro = "TicketCar: arquivo de resposta não recebido";
       FStatus.Clear();
-    } else {
-      FResposta.LeArquivo(ArqResp());
-      ApagaEVerifica(ArqSTS());
-      ApagaEVerifica(ArqResp());
-      resultado = true;
+      return false;
     }
-  } catch (...) {
-    std::remove(ArqReq().c_str());
-    throw;
-  }
-  std::remove(ArqReq().c_str());
-  return resultado;
+    FResposta.LeArquivo(ArqResp());
+    ApagaEVerifica(ArqSTS());
+    ApagaEVerifica(ArqResp());
+    return true;
+  });
 }
 
 }  // namespace vx::payment::gateways
