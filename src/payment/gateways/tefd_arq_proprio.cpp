@@ -17,12 +17,6 @@ namespace vx::payment::gateways {
 
 // --- answer ------------------------------------------------------------------------------
 
-void TZUZiTEFDRespArqProprio::GravaInformacao(int32_t pCampo, const std::string& pValor) {
-  TZUZiInformacao info;
-  info.SetAsBinary(pValor);
-  Conteudo.GravaInformacao(pCampo, 0, info);
-}
-
 void TZUZiTEFDRespArqProprio::ConteudoToProperty() {
   ValorTotal = 0;
   ImagemComprovante1aVia.clear();

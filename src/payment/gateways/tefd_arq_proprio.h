@@ -22,8 +22,6 @@ class TZUZiTEFDRespArqProprio : public TZUZiTEFDResp {
   // ValorTotal from 0 and both copies emptied, the lines read, then the customer copy
   // appended to the store copy and the instalments rebuilt from 141-N and 142-N.
   void ConteudoToProperty() override;
-  // Line code-000 holding the bytes in the "\x" notation.
-  void GravaInformacao(int32_t pCampo, const std::string& pValor);
 
  protected:
   // One line of the gateway's field table; false when its code is not in the table.

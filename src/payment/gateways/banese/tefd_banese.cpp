@@ -82,7 +82,7 @@ void TZUZiTEFDBanese::MontaArquivoResposta(const std::string& pNSU, std::vector<
   TZUZiTEFDRespBanese r;
   r.Conteudo.GravaInformacao(134, 0, pNSU);
   r.Conteudo.GravaInformacao(102, 0, "T.E.F.");
-  r.GravaInformacao(121, texto);
+  GravaCampoBibliotecaTEF(r.Conteudo, 121, texto);
   pLinhas = r.Conteudo.Linhas();
 }
 

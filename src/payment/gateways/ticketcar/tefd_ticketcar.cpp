@@ -97,9 +97,7 @@ bool TZUZiTEFDTicketCar::FazerRequisicao(const std::string& pHeader, const std::
   for (std::size_t i = 0; i < comprovante.size(); ++i) texto += (i ? "\r\n" : "") + comprovante[i];
   FResposta.GravaInformacao(134, 0, nsu);
   FResposta.GravaInformacao(102, 0, "T.E.F.");
-  TZUZiInformacao recibo;
-  recibo.SetAsBinary(texto);
-  FResposta.GravaInformacao(121, 0, recibo);
+  GravaCampoBibliotecaTEF(FResposta, 121, texto);
   MontaRespostaPagamento(FResposta.Linhas(), pHeader, pDocumento, pValor);
   return true;
 }
