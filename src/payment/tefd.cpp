@@ -11,6 +11,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
+#include "payment/gateways/banese/tefd_banese.h"
 #include "payment/gateways/cappta/tefd_cappta.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
@@ -18,6 +19,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
+#include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/gateways/vespague/tefd_vespague.h"
 #include "platform/text.h"
 
@@ -59,6 +61,8 @@ TZUZiTEFD::TZUZiTEFD() {
                         : info.Tipo == gpVeSPague ? std::make_shared<gateways::TZUZiTEFDVeSPague>(*this)
                         : info.Tipo == gpAuttarWeb ? std::make_shared<gateways::auttarweb::TZUZiTEFDAuttarWeb>(*this)
                         : info.Tipo == gpPayGoWeb ? std::make_shared<gateways::paygoweb::TZUZiTEFDPayGoWeb>(*this)
+                        : info.Tipo == gpBanese ? std::make_shared<gateways::TZUZiTEFDBanese>(*this)
+                        : info.Tipo == gpTicketCar ? std::make_shared<gateways::TZUZiTEFDTicketCar>(*this)
                         : info.TrocaArquivos()
                             ? CriaGatewayTXT(*this, info)
                             : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),

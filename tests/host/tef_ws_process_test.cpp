@@ -11,6 +11,8 @@
 #include "core/settings/format_settings.h"
 #include "host/service_process_support.h"
 #include "payment/cliente_intpos.h"
+#include "payment/gateways/banese/tefd_banese.h"
+#include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/tefd.h"
 #include "platform/datetime.h"
 #include "support/callback_listener.h"
@@ -402,6 +404,65 @@ TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivat
   EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("536881,4242,LOCX,NSUX,VMX,REDE"));
   EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
   EXPECT_TRUE(BackupsTEF().empty());
+}
+
+// A payment of 1.50 as the POS asks it.
+std::string PagamentoProprio(const std::string& documento) {
+  return "<pIndice>03</pIndice><pFuncao>0</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>1.5</pValor>"
+         "<pValorPago>0</pValorPago><pTotalVenda>1.5</pTotalVenda><pDocumento>" +
+         documento + "</pDocumento><pRestricoes></pRestricoes>";
+}
+
+bool FaltaEventoTEF(const std::string& corpo, const std::string& evento) {
+  return corpo.find("Fault") != std::string::npos &&
+         std::regex_search(corpo, std::regex("Evento (&quot;|\")" + evento + "(&quot;|\") não programado"));
+}
+
+TEST_F(TEFServicoProcesso, BanesePaymentsAskItsClientAndItsAdministrationAndCancellationAreRefused) {
+  payment::TZUZiTEFD tef;  // the Banese files, as the service maps them
+  auto& gp = dynamic_cast<payment::gateways::TZUZiTEFDBanese&>(*tef.Gateway(payment::gateways::gpBanese));
+  test::TClienteIntpos banese(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+                              test::TArquivosCliente{drive / "bcard/cliente.py", gp.ArqReq(), gp.ArqResp(),
+                                                     gp.ArqSTS(), gp.ArqTemp(), "banese"},
+                              R"({"C": {"codigo": "05", "texto": "SALDO INSUFICIENTE"}})");
+  ASSERT_TRUE(banese.Inicia());
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(7, pos.Url("/tef"))), "1") << UltimoErro();
+
+  EXPECT_EQ(Soap("TEF_FazerPagamento", PagamentoProprio("77")).find("Fault"), std::string::npos);
+  EXPECT_EQ(banese.TextoPedidos(), "SP0001TTTTC000000000150\r\n----\n");
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_FALSE(fs::exists(gp.ArqResp()));
+
+  const std::string recibo = std::string(40, 'A') + std::string(40, 'B') + "CCCCC";
+  banese.Roteiro(R"({"C": {"codigo": "00", "texto": ")" + recibo + R"("}})");
+  EXPECT_EQ(Soap("TEF_FazerPagamento", PagamentoProprio("78")).find("Fault"), std::string::npos);
+  EXPECT_EQ(banese.Pedidos().back(), std::vector<std::string>{"CF0000TTTT00"});
+  EXPECT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  const std::string dados = Soap("TEF_GetDadosVenda");
+  for (const std::string& linha : {std::string(40, 'A'), std::string(40, 'B'), std::string("CCCCC")})
+    EXPECT_NE(dados.find(">" + linha + "<"), std::string::npos) << linha << "\n" << dados;
+
+  // The administrative function asks the application, which the service cannot.
+  const std::string adm = Soap("TEF_Administrativo");
+  EXPECT_TRUE(FaltaEventoTEF(adm, "OnObtemInformacao")) << adm;
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"TEF_Administrativo","Retorno":"Aberto"})")) << ::testing::PrintToString(Corpos());
+
+  // A cancellation runs only through the client's own administrative function.
+  Soap("TEF_FazerCancelamento", "<pFuncao>0</pFuncao><pRede></pRede><pNSU>123456</pNSU><pDocumento/>"
+                                "<pDataHoraTransacao>2026-01-02T10:00:00</pDataHoraTransacao><pValor>1.5</pValor>");
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_NE(test::ReadLogs(pasta.dir.Path()).find("função administrativa do próprio cliente"), std::string::npos);
+  EXPECT_EQ(banese.Pedidos().size(), 3u);
+}
+
+TEST_F(TEFServicoProcesso, ATicketCarPaymentNeedsTheApplicationsSaleDataAndWritesNothing) {
+  payment::TZUZiTEFD tef;
+  const auto& gp = dynamic_cast<payment::gateways::TZUZiTEFDTicketCar&>(*tef.Gateway(payment::gateways::gpTicketCar));
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(14, pos.Url("/tef"))), "1") << UltimoErro();
+  const std::string resposta = Soap("TEF_FazerPagamento", PagamentoProprio("79"));
+  EXPECT_TRUE(FaltaEventoTEF(resposta, "OnObtemDadosVenda")) << resposta;
+  EXPECT_FALSE(fs::exists(gp.ArqReq()));
+  EXPECT_FALSE(fs::exists(gp.ArqTemp()));
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
+#include "payment/gateways/banese/tefd_banese.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
 #include "payment/gateways/paygoweb/resp_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
+#include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/gateways/vespague/resp_vespague.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
@@ -92,6 +94,8 @@ std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo pTipo
   if (pTipo == gpCliSiTef) return std::make_shared<TZUZiTEFDRespCliSiTef>();
   if (pTipo == gpCliDTEF) return std::make_shared<TZUZiTEFDRespCliDTEF>();
   if (pTipo == gpVeSPague) return std::make_shared<TZUZiTEFDRespVeSPague>();
+  if (pTipo == gpBanese) return std::make_shared<TZUZiTEFDRespBanese>();
+  if (pTipo == gpTicketCar) return std::make_shared<TZUZiTEFDRespTicketCar>();
   if (pTipo == gpAuttarWeb) return std::make_shared<auttarweb::TZUZiTEFDRespAuttarWeb>();
   if (pTipo == gpPayGoWeb) return std::make_shared<paygoweb::TZUZiTEFDRespPayGoWeb>();
   return std::make_shared<TZUZiTEFDRespTXT>();
@@ -768,6 +772,17 @@ void TZUZiTEFDNaoDisponivel::Recusa() const {
 void TZUZiTEFDNaoDisponivel::Inicializar() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::FinalizarRequisicao() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::LerRespostaRequisicao() { Recusa(); }
+
+void TZUZiTEFDClass::LiberaECFParaRelatorio() {
+  const char estado = FTEFD.EstadoECF();
+  if (estado == 'C')
+    FTEFD.ComandarECF(opeFechaVinculado);
+  else if (estado == 'G' || estado == 'R')
+    FTEFD.ComandarECF(opeFechaGerencial);
+  else if (estado == 'P' || estado == 'V')
+    FTEFD.ComandarECF(opeCancelaCupom);
+  if (FTEFD.EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
+}
 
 void TZUZiTEFDClass::ProcessaRespostaBiblioteca(bool pExibeTextoOperador) {
   GravaLog(Name + " ProcessarResposta: " + FReq.Header());

@@ -147,6 +147,10 @@ class TZUZiTEFDClass {
   bool RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
                                  const std::string& pPerguntaRepetir, bool pCancelaCupom);
 
+  // Before a report is tried again: a linked receipt or a report left open is closed and a
+  // sale cancelled; EZUZiTEFDECF "ECF não está LIVRE" when the printer is still not free.
+  void LiberaECFParaRelatorio();
+
   TZUZiTEFDTipo fpTipo = gpNenhum;
   int32_t fpIDSeq = 0;
   bool fpInicializado = false;

@@ -4,10 +4,11 @@ the client component (gateways.tsv), the component's enumerations (componente_en
 the sale states and payment kind codes of the sale record (status_venda.tsv,
 tipos_pagamento.tsv) and the conversion of every intpos answer field into the answer's
 properties (resp_txt.tsv); the conversion of the CliSiTef and D-TEF libraries' result
-fields (clisitef_campos.tsv, clidtef_campos.tsv), the texts of the CliSiTef library's
-initialisation and transaction codes (clisitef_mensagens.tsv); the texts of the AuttarWeb
-library's result codes, start failures and subfield numbers (auttarweb_textos.tsv); the
-PayGo network table and code names, and the PayGo Web answer's result lines
+fields (clisitef_campos.tsv, clidtef_campos.tsv), the conversion of the fields of the Banese
+and TicketCar answers (banese_campos.tsv, ticketcar_campos.tsv), the texts of the CliSiTef
+library's initialisation and transaction codes (clisitef_mensagens.tsv); the texts of the
+AuttarWeb library's result codes, start failures and subfield numbers (auttarweb_textos.tsv);
+the PayGo network table and code names, and the PayGo Web answer's result lines
 (paygoweb_campos.tsv).
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
@@ -30,8 +31,10 @@ resp_txt.tsv         codigo  sequencia  propriedade  conversao
       property), parcelamento (the kind and who finances it), parcelas (instalments follow
       the loop), depois (read after the loop), documento_prefixado (a length in characters
       3-4, the text from 5), cartao_bin (last four digits from position 8 and the BIN).
-clisitef_campos.tsv, clidtef_campos.tsv  codigo  propriedades  conversao
-    One result field of the CliSiTef or the D-TEF library a row; the properties are
+clisitef_campos.tsv, clidtef_campos.tsv, banese_campos.tsv, ticketcar_campos.tsv
+                     codigo  propriedades  conversao
+    One result field of the CliSiTef or the D-TEF library, or one answer field of the Banese
+    or TicketCar client, a row; the properties are
     separated by ",". Conversions (each table takes those its answer class offers):
       texto (the unescaped value), texto_guardado (the text as stored, escapes kept),
       inteiro, inteiro_estrito (a conversion error when not a number), valor (cents),
@@ -278,6 +281,14 @@ LIB_CAMPOS = {
                            ["payment/gateways/clidtef/tefd_clidtef.h", "core/settings/format_settings.h"],
                            {"texto", "texto_guardado", "inteiro", "valor_soma", "valor_subtrai", "decimal", "data",
                             "data_hora_sql", "comprovante", "tipo_pessoa", "cmc7", "ignorado"}),
+    "banese_campos.tsv": ("src/payment/gateways/banese/resp_banese_campos.cpp", "TZUZiTEFDRespBanese",
+                          ["payment/gateways/banese/tefd_banese.h"],
+                          {"texto", "texto_guardado", "inteiro", "valor_soma", "data", "data_hora_sql", "comprovante",
+                           "tipo_pessoa", "cmc7"}),
+    "ticketcar_campos.tsv": ("src/payment/gateways/ticketcar/resp_ticketcar_campos.cpp", "TZUZiTEFDRespTicketCar",
+                             ["payment/gateways/ticketcar/tefd_ticketcar.h"],
+                             {"texto", "texto_guardado", "valor_soma", "data", "data_hora_sql", "comprovante",
+                              "tipo_pessoa", "cmc7"}),
 }
 
 
