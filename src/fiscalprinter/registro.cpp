@@ -7,6 +7,7 @@
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/epson.h"
+#include "fiscalprinter/drivers/escecf.h"
 #include "fiscalprinter/files/ead.h"
 
 namespace vx::fiscalprinter {
@@ -38,6 +39,7 @@ void RegistraFiscalPrinter() {
                     [](IZUZiECFComponente* owner) { return std::make_unique<DEZOrUZODivurora>(owner); });
   RegistraDriverECF(ecfDaruma, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEDaruma>(owner); });
   RegistraDriverECF(ecfEpson, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEEpson>(owner); });
+  RegistraDriverECF(ecfEscECF, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEEscECF>(owner); });
 }
 
 }  // namespace vx::fiscalprinter

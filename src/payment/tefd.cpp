@@ -10,12 +10,16 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
+#include "payment/gateways/auttarweb/tefd_auttarweb.h"
+#include "payment/gateways/banese/tefd_banese.h"
 #include "payment/gateways/cappta/tefd_cappta.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
+#include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
+#include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/gateways/vespague/tefd_vespague.h"
 #include "platform/text.h"
 
@@ -55,6 +59,10 @@ TZUZiTEFD::TZUZiTEFD() {
                         : info.Tipo == gpCliDTEF ? std::make_shared<gateways::TZUZiTEFDCliDTEF>(*this)
                         : info.Tipo == gpCappta  ? std::make_shared<gateways::TZUZiTEFDCappta>(*this, info)
                         : info.Tipo == gpVeSPague ? std::make_shared<gateways::TZUZiTEFDVeSPague>(*this)
+                        : info.Tipo == gpAuttarWeb ? std::make_shared<gateways::auttarweb::TZUZiTEFDAuttarWeb>(*this)
+                        : info.Tipo == gpPayGoWeb ? std::make_shared<gateways::paygoweb::TZUZiTEFDPayGoWeb>(*this)
+                        : info.Tipo == gpBanese ? std::make_shared<gateways::TZUZiTEFDBanese>(*this)
+                        : info.Tipo == gpTicketCar ? std::make_shared<gateways::TZUZiTEFDTicketCar>(*this)
                         : info.TrocaArquivos()
                             ? CriaGatewayTXT(*this, info)
                             : std::make_shared<TZUZiTEFDNaoDisponivel>(*this, info.Tipo, std::string(info.Nome),
@@ -341,9 +349,10 @@ void TZUZiTEFD::CancelarTransacoesPendentes() {
   FRespostasPendentes.Clear();
 }
 
-void TZUZiTEFD::ApagarRespostasPendentes() {
+void TZUZiTEFD::ApagarRespostasPendentes(bool pManterNaoConfirmadas) {
   GravaLogGP("ApagarRespostasPendentes");
-  ParaCadaPendente("ApagarRespostasPendentes", [](TZUZiTEFDResp& resp) {
+  ParaCadaPendente("ApagarRespostasPendentes", [&](TZUZiTEFDResp& resp) {
+    if (pManterNaoConfirmadas && !resp.CNFEnviado()) return;
     ApagaEVerifica(resp.ArqRespPendente);
     ApagaEVerifica(resp.ArqBackup());
   });
@@ -532,7 +541,8 @@ void TZUZiTEFD::ImprimirTransacoesPendentes() {
 
   auto Encerra = [&] {
     if (ConfirmarAntesDosComprovantes) {
-      ApagarRespostasPendentes();
+      // Confirmed before printing: an answer whose confirmation failed keeps its backup.
+      ApagarRespostasPendentes(true);
     } else if (impresso) {
       ConfirmarTransacoesPendentes(true);
     } else {

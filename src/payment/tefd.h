@@ -186,8 +186,9 @@ class TZUZiTEFD {
   void ConfirmarTransacoesPendentes(bool pApagar = true);
   // Every enabled gateway cancels what it left pending; the list is emptied in any case.
   void CancelarTransacoesPendentes();
-  // Deletes the answers' files and empties the list.
-  void ApagarRespostasPendentes();
+  // Deletes the answers' files and empties the list; pManterNaoConfirmadas keeps the files
+  // of the answers whose confirmation did not go through, for the next settling.
+  void ApagarRespostasPendentes(bool pManterNaoConfirmadas = false);
   // The forms of payment of the answers, by ascending payment order (equal orders keep
   // their first appearance).
   void AgruparRespostasPendentes(TZUZiTEFDArrayGrupoRespostasPendentes& pGrupos);

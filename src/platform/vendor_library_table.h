@@ -18,6 +18,7 @@ inline constexpr TVendorLibraryName kVendorLibraries[] = {
     {"DPOSDRV.DLL", "libdposdrv.so"},  // card payment gateway through the D-TEF client library
     {"Cappta.Gp.Api.Com.dll", "libcappta.so"},  // Cappta card payment library (bound only)
     {"DarumaFrameWork.dll", "libDarumaFrameWork.so"},  // fiscal printer library of Daruma printers (registry settings and file exports)
+    {"ctfClient.dll", "libctfclient.so"},  // card payment client library of AuttarWeb (CTFClient)
 };
 
 }  // namespace vx::platform

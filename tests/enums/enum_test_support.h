@@ -43,7 +43,9 @@ std::string Outcome(F&& convert) {
 
 struct Case {
   const char* call;
-  std::function<std::string()> run;
+  // A plain function, not std::function: the tables hold hundreds of cases, and each
+  // std::function instantiation was a fifth of this program's compile time.
+  std::string (*run)();
   std::string expected;
 };
 
@@ -51,7 +53,7 @@ inline void PrintTo(const Case& c, std::ostream* os) { *os << c.call; }
 
 // CASE(TEnum::TipoSATFromInt(3), "EEnumeradorInvalido: ...")
 #define VX_CASE(expr, expected) \
-  ::vx::enums::testing::Case { #expr, [] { return ::vx::enums::testing::Outcome([] { return expr; }); }, expected }
+  ::vx::enums::testing::Case { #expr, +[]() -> std::string { return ::vx::enums::testing::Outcome([] { return expr; }); }, expected }
 
 inline void ExpectCases(const std::vector<Case>& cases) {
   for (const auto& c : cases) EXPECT_EQ(c.run(), c.expected) << c.call;

@@ -8,10 +8,15 @@
 #include <future>
 #include <regex>
 
+#include "core/settings/format_settings.h"
 #include "host/service_process_support.h"
 #include "payment/cliente_intpos.h"
+#include "payment/gateways/banese/tefd_banese.h"
+#include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/tefd.h"
+#include "platform/datetime.h"
 #include "support/callback_listener.h"
+#include "support/fake_vendor_library.h"
 #include "support/gsoap_check.h"
 #include "support/soap_encoding_schema.h"
 #include "support/test_support.h"
@@ -317,6 +322,147 @@ TEST_F(TEFServicoProcesso, WithoutACallbackAddressNothingIsPosted) {
   const std::string logs = test::ReadLogs(pasta.dir.Path());
   EXPECT_NE(logs.find("- TEF_FazerPagamento"), std::string::npos);
   EXPECT_EQ(logs.find("Iniciando Notificar"), std::string::npos);
+}
+
+// The AuttarWeb gateway in the running service: its library (the fake CTFClient) is found
+// in the program folder; nobody is at the service's desktop, so the dialogue here only shows
+// a message and reports its data.
+TEST_F(TEFServicoProcesso, AnAuttarWebSaleRunsTheLibraryDialogueInTheService) {
+  test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
+  ctf.Script(
+      "continuaTransacaoCTF 99 1 0 1 INSIRA O CARTAO\n"
+      "continuaTransacaoCTF 99 0 7031 0 654321\n"
+      "continuaTransacaoCTF 99 0 7302 0 VIA CLIENTE\n"
+      "continuaTransacaoCTF 99 0 7942 0 REDE A\n"
+      "continuaTransacaoCTF 0 0 0 0\n");
+  std::string ativacao = Ativacao(23, pos.Url("/tef"));
+  for (const auto& [de, para] : {std::pair<std::string, std::string>{"<pNumeroTerminal>T001", "<pNumeroTerminal>001"},
+                                 {"<pCodigoLoja>L1", "<pCodigoLoja>0001"},
+                                 {"<pCodigoEstabelecimento>E1", "<pCodigoEstabelecimento>12345"}})
+    ativacao.replace(ativacao.find(de), de.size(), para);
+  ASSERT_EQ(Retorno("TEF_Ativar", ativacao), "1") << UltimoErro();
+  std::string pagamento = Pagamento();
+  pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
+  Soap("TEF_FazerPagamento", pagamento);
+  EXPECT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"INSIRA O CARTAO\r\n","Retorno":"Aberto"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_EQ(Elemento(Soap("TEF_GetDadosVenda"), "NSU"), "654321");
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  std::vector<std::string> chamadas;
+  for (const auto& c : ctf.TakeCalls())
+    if (!c.starts_with("continuaTransacaoCTF(")) chamadas.push_back(c);
+  EXPECT_THAT(chamadas, ::testing::ElementsAre(::testing::StartsWith("iniciaClientCTF(123450001001,"),
+                                               "iniciaTransacaoCTF(101,000000005000,123                 ," + hoje +
+                                                   ",01)",
+                                               "finalizaTransacaoCTF(1,01," + hoje + ")"));
+  EXPECT_TRUE(Backups().empty());
+}
+
+// The PayGo Web library gateway in the running service, with the fake PGWebLib beside the
+// program and nobody at the desktop (every question answered No).
+class TEFPayGoWebProcesso : public TEFServicoProcesso {
+ protected:
+  std::vector<std::string> Confirmacoes() const {
+    std::vector<std::string> r;
+    for (const auto& c : lib.TakeCalls())
+      if (c.starts_with("PW_iConfirmation(")) r.push_back(c.substr(17, c.size() - 18));
+    return r;
+  }
+  // The backup files (the library's working folder lives beside them).
+  std::vector<std::string> BackupsTEF() const {
+    std::vector<std::string> r;
+    for (const auto& b : Backups())
+      if (b.ends_with(".tef")) r.push_back(b);
+    return r;
+  }
+  static inline const std::string kVersao = "PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n";
+  static inline const std::string kAprovada =
+      "PW_iExecTransac 0\nPW_iGetResult.37 0 5000\nPW_iGetResult.50 0 4242\nPW_iGetResult.53 0 REDE\n"
+      "PW_iGetResult.54 0 VMX\nPW_iGetResult.67 0 1\nPW_iGetResult.68 0 LOCX\nPW_iGetResult.69 0 NSUX\n"
+      "PW_iGetResult.244 0 1\nPW_iGetResult.84 0 VIA DO CLIENTE\n";
+  test::FakeVendorLibrary lib{"PGWebLib.dll", "pgweblib.c", pasta.dir.Path()};
+};
+
+TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivation) {
+  lib.Script(kVersao);
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  lib.Script(kAprovada);
+  Soap("TEF_FazerPagamento", Pagamento());
+  ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  EXPECT_NE(Soap("TEF_GetDadosVenda").find("VIA DO CLIENTE"), std::string::npos);
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("289,4242,LOCX,NSUX,VMX,REDE"));
+  EXPECT_TRUE(BackupsTEF().empty());
+
+  Soap("TEF_FazerPagamento", Pagamento());
+  ASSERT_EQ(BackupsTEF().size(), 1u);
+  Derruba();
+  Inicia();
+  lib.Script(kVersao);
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("536881,4242,LOCX,NSUX,VMX,REDE"));
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_TRUE(BackupsTEF().empty());
+}
+
+// A payment of 1.50 as the POS asks it.
+std::string PagamentoProprio(const std::string& documento) {
+  return "<pIndice>03</pIndice><pFuncao>0</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>1.5</pValor>"
+         "<pValorPago>0</pValorPago><pTotalVenda>1.5</pTotalVenda><pDocumento>" +
+         documento + "</pDocumento><pRestricoes></pRestricoes>";
+}
+
+bool FaltaEventoTEF(const std::string& corpo, const std::string& evento) {
+  return corpo.find("Fault") != std::string::npos &&
+         std::regex_search(corpo, std::regex("Evento (&quot;|\")" + evento + "(&quot;|\") não programado"));
+}
+
+TEST_F(TEFServicoProcesso, BanesePaymentsAskItsClientAndItsAdministrationAndCancellationAreRefused) {
+  payment::TZUZiTEFD tef;  // the Banese files, as the service maps them
+  auto& gp = dynamic_cast<payment::gateways::TZUZiTEFDBanese&>(*tef.Gateway(payment::gateways::gpBanese));
+  test::TClienteIntpos banese(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+                              test::TArquivosCliente{drive / "bcard/cliente.py", gp.ArqReq(), gp.ArqResp(),
+                                                     gp.ArqSTS(), gp.ArqTemp(), "banese"},
+                              R"({"C": {"codigo": "05", "texto": "SALDO INSUFICIENTE"}})");
+  ASSERT_TRUE(banese.Inicia());
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(7, pos.Url("/tef"))), "1") << UltimoErro();
+
+  EXPECT_EQ(Soap("TEF_FazerPagamento", PagamentoProprio("77")).find("Fault"), std::string::npos);
+  EXPECT_EQ(banese.TextoPedidos(), "SP0001TTTTC000000000150\r\n----\n");
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_FALSE(fs::exists(gp.ArqResp()));
+
+  const std::string recibo = std::string(40, 'A') + std::string(40, 'B') + "CCCCC";
+  banese.Roteiro(R"({"C": {"codigo": "00", "texto": ")" + recibo + R"("}})");
+  EXPECT_EQ(Soap("TEF_FazerPagamento", PagamentoProprio("78")).find("Fault"), std::string::npos);
+  EXPECT_EQ(banese.Pedidos().back(), std::vector<std::string>{"CF0000TTTT00"});
+  EXPECT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  const std::string dados = Soap("TEF_GetDadosVenda");
+  for (const std::string& linha : {std::string(40, 'A'), std::string(40, 'B'), std::string("CCCCC")})
+    EXPECT_NE(dados.find(">" + linha + "<"), std::string::npos) << linha << "\n" << dados;
+
+  // The administrative function asks the application, which the service cannot.
+  const std::string adm = Soap("TEF_Administrativo");
+  EXPECT_TRUE(FaltaEventoTEF(adm, "OnObtemInformacao")) << adm;
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"TEF_Administrativo","Retorno":"Aberto"})")) << ::testing::PrintToString(Corpos());
+
+  // A cancellation runs only through the client's own administrative function.
+  Soap("TEF_FazerCancelamento", "<pFuncao>0</pFuncao><pRede></pRede><pNSU>123456</pNSU><pDocumento/>"
+                                "<pDataHoraTransacao>2026-01-02T10:00:00</pDataHoraTransacao><pValor>1.5</pValor>");
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_NE(test::ReadLogs(pasta.dir.Path()).find("função administrativa do próprio cliente"), std::string::npos);
+  EXPECT_EQ(banese.Pedidos().size(), 3u);
+}
+
+TEST_F(TEFServicoProcesso, ATicketCarPaymentNeedsTheApplicationsSaleDataAndWritesNothing) {
+  payment::TZUZiTEFD tef;
+  const auto& gp = dynamic_cast<payment::gateways::TZUZiTEFDTicketCar&>(*tef.Gateway(payment::gateways::gpTicketCar));
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(14, pos.Url("/tef"))), "1") << UltimoErro();
+  const std::string resposta = Soap("TEF_FazerPagamento", PagamentoProprio("79"));
+  EXPECT_TRUE(FaltaEventoTEF(resposta, "OnObtemDadosVenda")) << resposta;
+  EXPECT_FALSE(fs::exists(gp.ArqReq()));
+  EXPECT_FALSE(fs::exists(gp.ArqTemp()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A scripted card network client program (tests/fixtures/tef_cliente_intpos.py) installed at
-// a file-exchange gateway's program path, watching the gateway's folders.
+// a file-exchange gateway's program path, watching the gateway's folders. The client programs
+// with files of their own (Banese, TicketCar) are given their files and protocol.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,15 +15,28 @@
 
 namespace vx::test {
 
+struct TArquivosCliente {
+  std::string Programa, Req, Resp, STS, Temp;
+  // "banese" or "ticketcar"; empty for intpos.
+  std::string Protocolo;
+};
+
 class TClienteIntpos {
  public:
   // pRoteiro: the JSON object of the script's "roteiro" member.
   TClienteIntpos(const std::string& pFonte, const payment::gateways::TZUZiTEFDClass& pGP,
                  const std::string& pRoteiro = "{}")
-      : FPrograma(pGP.GPExeName()), FReq(pGP.ArqReq()), FResp(pGP.ArqResp()), FSTS(pGP.ArqSTS()) {
+      : TClienteIntpos(pFonte, TArquivosCliente{pGP.GPExeName(), pGP.ArqReq(), pGP.ArqResp(), pGP.ArqSTS(),
+                                                pGP.ArqTemp(), ""},
+                       pRoteiro) {}
+  TClienteIntpos(const std::string& pFonte, const TArquivosCliente& pArquivos, const std::string& pRoteiro = "{}")
+      : FPrograma(pArquivos.Programa), FReq(pArquivos.Req), FResp(pArquivos.Resp), FSTS(pArquivos.STS),
+        FProtocolo(pArquivos.Protocolo) {
     namespace fs = std::filesystem;
-    for (const auto& f : {FPrograma, FReq, FResp, FSTS, pGP.ArqTemp()}) fs::create_directories(fs::path(f).parent_path());
-    for (const char* sufixo : {".parar", ".fins", ".inicios", ".pedidos", ".tempos"}) fs::remove(FPrograma + sufixo);
+    for (const auto& f : {FPrograma, FReq, FResp, FSTS, pArquivos.Temp})
+      fs::create_directories(fs::path(f).parent_path());
+    for (const char* sufixo : {".parar", ".fins", ".inicios", ".pedidos", ".tempos", ".argumentos"})
+      fs::remove(FPrograma + sufixo);
     fs::copy_file(pFonte, FPrograma, fs::copy_options::overwrite_existing);
     fs::permissions(FPrograma, fs::perms::owner_all);
     Roteiro(pRoteiro);
@@ -35,7 +49,8 @@ class TClienteIntpos {
 
   void Roteiro(const std::string& pRoteiro) {
     std::ofstream(FPrograma + ".json.tmp") << "{\"arqreq\": \"" << FReq << "\", \"arqresp\": \"" << FResp
-                                           << "\", \"arqsts\": \"" << FSTS << "\", \"roteiro\": " << pRoteiro << "}";
+                                           << "\", \"arqsts\": \"" << FSTS << "\", \"protocolo\": \"" << FProtocolo
+                                           << "\", \"roteiro\": " << pRoteiro << "}";
     std::filesystem::rename(FPrograma + ".json.tmp", FPrograma + ".json");
   }
   // Starts it as the gateway would and waits until it runs.
@@ -77,6 +92,8 @@ class TClienteIntpos {
     }
     return cabecalhos;
   }
+  // The arguments of each start by the gateway (one line a start).
+  std::vector<std::string> Argumentos() const { return Linhas(".argumentos"); }
   // The raw text of everything it read, CR LF kept.
   std::string TextoPedidos() const { return Le(".pedidos"); }
   // When each answer was renamed into place, in nanoseconds since the epoch.
@@ -104,7 +121,7 @@ class TClienteIntpos {
     return linhas;
   }
 
-  std::string FPrograma, FReq, FResp, FSTS;
+  std::string FPrograma, FReq, FResp, FSTS, FProtocolo;
 };
 
 }  // namespace vx::test

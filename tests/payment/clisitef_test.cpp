@@ -14,6 +14,7 @@
 #include "payment/gateways/tef_erro.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
+#include "payment/servico_tef_teste.h"
 #include "payment/tefd.h"
 #include "platform/datetime.h"
 #include "support/callback_listener.h"
@@ -39,50 +40,12 @@ std::vector<std::string> ChamadasCliSiTef(const test::FakeVendorLibrary& pDLL, c
   return r;
 }
 
-// What the scripted operator does with each window it is shown.
-struct CliSiTefOperador {
-  std::function<int(TfrmMenuTEF&)> Menu = [](TfrmMenuTEF&) { return int(mrCancel); };
-  std::function<int(TFrmObtemCampoTEF&)> Campo = [](TFrmObtemCampoTEF&) { return int(mrCancel); };
-  std::vector<std::string> Mensagens;
-};
-
-class CliSiTefServico : public ::testing::Test {
+class CliSiTefServico : public ServicoTEFTeste {
  protected:
-  void SetUp() override {
-    core::SetProgramFolderForTesting(pasta.Path());
-    core::OperadorJanela().Set([this](core::IJanelaOperador& janela) -> int {
-      if (auto* menu = dynamic_cast<TfrmMenuTEF*>(&janela)) return operador.Menu(*menu);
-      if (auto* campo = dynamic_cast<TFrmObtemCampoTEF*>(&janela)) return operador.Campo(*campo);
-      auto& mensagem = dynamic_cast<TfrmExibeMensagemTEF&>(janela);
-      operador.Mensagens.push_back(mensagem.Mensagem());
-      return int(mrYes);
-    });
-    servico = std::make_unique<TVexollTEFWS>();
-  }
-  void TearDown() override {
-    servico.reset();
-    core::OperadorJanela().Reset();
-    core::SetProgramFolderForTesting("");
-  }
   int32_t Ativa(int32_t pTipo = 4) {
     return servico->TEF_Ativar("11222333000181", "44555666000199", "127.0.0.1", "T0001", "00000000", "Loja",
                                "REG1", "PDV", "1.0", "SH", 3, pTipo, pos.Url("/tef"), "");
   }
-  std::string UltimoErro() {
-    platform::AnsiString erro;
-    servico->TEF_GetUltimoErro(erro);
-    return erro;
-  }
-  std::vector<std::string> Corpos() {
-    std::vector<std::string> corpos;
-    for (const auto& p : pos.Posts()) corpos.push_back(p.Body);
-    return corpos;
-  }
-  test::TempDir drive, pasta;
-  test::ScopedEnv unidade{"VEXOLL_UNIDADE_C", drive.Path()};
-  test::CallbackListener pos;
-  CliSiTefOperador operador;
-  std::unique_ptr<TVexollTEFWS> servico;
 };
 
 TEST_F(CliSiTefServico, ActivationBindsTheLibraryAndConfiguresIt) {

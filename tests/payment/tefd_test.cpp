@@ -136,10 +136,8 @@ TEST_F(TEFD, ANewComponentListsEveryGatewayAndInitialisesOnlyWithItsEvents) {
             "Evento \"OnExibeMenu\" não programado");
   EXPECT_FALSE(tef.Inicializado(gpCliSiTef));
   EXPECT_EQ(tef.GPAtual(), gpCliSiTef);
-  // A kind whose gateway is not in this system has its object, which refuses to start.
-  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef.Inicializar(gpBanese); }),
-            "Gerenciador Padrão: Banese não disponível neste sistema");
-  EXPECT_FALSE(tef.Inicializado(gpBanese));
+  // Every kind has a gateway of its own, none the stand-in that refuses to start.
+  for (const auto& gp : tef.Gateways()) EXPECT_EQ(dynamic_cast<TZUZiTEFDNaoDisponivel*>(gp.get()), nullptr) << gp->Name;
 
   tef.OnExibeMsg = nullptr;
   tef.OnInfoECF = nullptr;

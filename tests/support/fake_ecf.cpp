@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -109,6 +110,10 @@ void ImpressoraFake::Roda() {
       fio_.push_back({true, AgoraMs() - inicio_, peer_.Line(), veio});
     }
     entrada += veio;
+    if (codec_->SobPedido()) {
+      AtendeSobPedido(entrada);
+      continue;
+    }
     // A refusal of our last answer asks for it again.
     if (entrada.rfind(codec_->Nak(), 0) == 0 && !ultimaBoa_.empty()) {
       entrada.erase(0, codec_->Nak().size());
@@ -156,6 +161,217 @@ void ImpressoraFake::Roda() {
     // The driver's acknowledgements of our answers.
     while (!entrada.empty() && (entrada[0] == '\x06' || entrada[0] == '\x15')) entrada.erase(0, 1);
   }
+}
+
+void ImpressoraFake::AtendeSobPedido(std::string& entrada) {
+  while (!entrada.empty()) {
+    const char c = entrada[0];
+    if (c == '\x16') {
+      entrada.erase(0, 1);
+      std::string resposta;
+      {
+        std::lock_guard l(mutex_);
+        const auto uma = umaVez_.find("SYN");
+        const bool roteiro = (uma != umaVez_.end() && !uma->second.empty()) || perfil_.count("SYN") > 0;
+        if (!roteiro) resposta = codec_->Sincronismo(comandos_.empty() ? 0 : comandos_.back().Seq);
+      }
+      if (resposta.empty()) {
+        const RespostaFake r = RespostaPara("SYN");
+        resposta = r.Campos.empty() ? "" : r.Campos[0];
+      }
+      if (resposta.size() == 2 && resposta[0] == '\x16') seqSincronizada_ = (static_cast<unsigned char>(resposta[1]) + 1) % 256;
+      Envia(resposta);
+      continue;
+    }
+    if (c == '\x05') {
+      if (entrada.size() < 2) return;
+      const size_t n = static_cast<unsigned char>(entrada[1]);
+      entrada.erase(0, 2);
+      Envia(BlocoPedido(n));
+      continue;
+    }
+    if (c != '\x01') {
+      entrada.erase(0, 1);
+      continue;
+    }
+    ComandoFake cmd;
+    std::string erro;
+    if (!codec_->Extrai(entrada, cmd, erro)) return;
+    if (!erro.empty()) {
+      {
+        std::lock_guard l(mutex_);
+        erros_.push_back(erro);
+      }
+      Envia(codec_->Nak());
+      continue;
+    }
+    cmd.Linha = peer_.Line();
+    {
+      std::lock_guard l(mutex_);
+      if (seqSincronizada_ >= 0) {
+        if (cmd.Seq != seqSincronizada_)
+          erros_.push_back("sequência " + std::to_string(cmd.Seq) + " depois do sincronismo " +
+                           std::to_string(seqSincronizada_));
+        seqSincronizada_ = -1;
+      } else if (!comandos_.empty()) {
+        if (std::string e = codec_->Sequencia(comandos_.back(), cmd); !e.empty()) erros_.push_back(e);
+      }
+      comandos_.push_back(cmd);
+    }
+    const RespostaFake r = RespostaPara(cmd.Codigo);
+    if (r.Silencio) continue;
+    if (r.Recusa) {
+      Envia(codec_->Nak());
+      continue;
+    }
+    blocos_ = codec_->Blocos(cmd, r, cmd.Seq);
+    ocupado_ = r.Ocupado;
+    estranho_ = r.SequenciaEstranha ? codec_->Resposta(cmd, r, (cmd.Seq + 1) % 256) : "";
+    corrompe_ = r.Corrompida;
+    Envia(codec_->Ack());
+    if (r.PausaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r.PausaMs));
+  }
+}
+
+std::string ImpressoraFake::BlocoPedido(size_t n) {
+  if (ocupado_ > 0) {
+    --ocupado_;
+    return codec_->BlocoOcupado();
+  }
+  if (!estranho_.empty()) return std::exchange(estranho_, "");
+  if (n >= blocos_.size()) return "";
+  if (corrompe_) {
+    corrompe_ = false;
+    return codec_->Corrompe(blocos_[n]);
+  }
+  return blocos_[n];
+}
+
+// --- ESC/ECF -----------------------------------------------------------------------------------
+
+namespace {
+
+class CodecEscECFFake : public CodecFake {
+ public:
+  bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
+    erro.clear();
+    if (entrada.size() < 6) return false;
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(entrada[i]); };
+    const size_t tbc = b(4) | b(5) << 8;
+    if (entrada.size() < 7 + tbc) return false;
+    unsigned soma = 0;
+    for (size_t i = 1; i < 6 + tbc; ++i) soma += b(i);
+    cmd = ComandoFake{};
+    cmd.Seq = b(1);
+    const int codigo = b(2);
+    cmd.Extensao = std::to_string(b(3));
+    const std::string bloco = entrada.substr(6, tbc);
+    const unsigned chk = b(6 + tbc);
+    entrada.erase(0, 7 + tbc);
+    if ((soma & 0xFF) != chk) {
+      erro = "CHK " + std::to_string(chk) + " em vez de " + std::to_string(soma & 0xFF);
+      return true;
+    }
+    size_t inicio = 0;
+    for (size_t barra; (barra = bloco.find('|', inicio)) != std::string::npos; inicio = barra + 1)
+      cmd.Campos.push_back(bloco.substr(inicio, barra - inicio));
+    if (inicio < bloco.size()) cmd.Campos.push_back(bloco.substr(inicio));
+    cmd.Codigo = std::to_string(codigo);
+    if (codigo == 26)
+      for (const auto& c : cmd.Campos) cmd.Codigo += "|" + c;
+    return true;
+  }
+  bool SobPedido() const override { return true; }
+  std::string Ack() const override { return "\x06"; }
+  // Category 15, reason 2: the frame's checksum.
+  std::string Nak() const override { return std::string("\x15\x0F\x02\x00\x00\x00", 6); }
+  std::string BlocoOcupado() const override { return std::string("\x11\x00\x00\x00\x00\x00", 6); }
+  std::string Resposta(const ComandoFake& cmd, const RespostaFake& r, int seq) const override {
+    return Bloco(cmd, r, r.Campos, seq, r.Blocos.empty());
+  }
+  std::vector<std::string> Blocos(const ComandoFake& cmd, const RespostaFake& r, int seq) const override {
+    std::vector<std::string> blocos{Bloco(cmd, r, r.Campos, seq, r.Blocos.empty())};
+    for (size_t i = 0; i < r.Blocos.size(); ++i) blocos.push_back(Bloco(cmd, r, r.Blocos[i], seq, i + 1 == r.Blocos.size()));
+    return blocos;
+  }
+  std::string Sincronismo(int seq) const override { return {'\x16', static_cast<char>(seq)}; }
+  std::string Corrompe(const std::string& quadro) const override {
+    std::string q = quadro;
+    q.back() = static_cast<char>(q.back() + 1);
+    return q;
+  }
+  // Each frame steps the sequence on (255 is followed by 0); a resend repeats it.
+  std::string Sequencia(const ComandoFake& anterior, const ComandoFake& atual) const override {
+    if (atual.Seq == (anterior.Seq + 1) % 256 || atual.Seq == anterior.Seq) return "";
+    return "sequência " + std::to_string(atual.Seq) + " depois de " + std::to_string(anterior.Seq);
+  }
+
+ private:
+  static std::string Bloco(const ComandoFake& cmd, const RespostaFake& r, const std::vector<std::string>& campos,
+                           int seq, bool ultimo) {
+    const unsigned retorno = static_cast<unsigned>(std::stoul(r.Retorno, nullptr, 16));
+    const unsigned cat = retorno >> 8;
+    const unsigned motivo = cat == 0 ? (ultimo ? 1u : 0u) : (retorno & 0xFF);
+    std::string brs;
+    for (const auto& c : campos) brs += c + "|";
+    const unsigned codigo = static_cast<unsigned>(std::stoi(cmd.Codigo.substr(0, cmd.Codigo.find('|'))));
+    std::string q;
+    q += static_cast<char>(seq);
+    q += static_cast<char>(codigo);
+    q += static_cast<char>(std::stoi(cmd.Extensao.empty() ? "0" : cmd.Extensao));
+    q += static_cast<char>(cat);
+    q += static_cast<char>(motivo);
+    q += static_cast<char>(r.StatusFiscal >> 8);
+    q += static_cast<char>(r.StatusFiscal & 0xFF);
+    q += static_cast<char>(r.StatusImpressora & 0xFF);
+    q += static_cast<char>(brs.size() & 0xFF);
+    q += static_cast<char>(brs.size() >> 8);
+    q += brs;
+    unsigned soma = 0;
+    for (unsigned char c : q) soma += c;
+    return "\x01" + q + static_cast<char>(soma & 0xFF);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<CodecFake> CodecEscECF() { return std::make_unique<CodecEscECFFake>(); }
+
+std::map<std::string, RespostaFake> PerfilEscECF(const std::string& marca, const std::string& versao) {
+  auto campos = [](std::vector<std::string> c) {
+    RespostaFake r;
+    r.Campos = std::move(c);
+    return r;
+  };
+  std::string modelo = "FIT 1E";
+  if (marca == "EPSON") modelo = "TM-T900F";
+  if (marca == "BEMATECH") modelo = "MP-4000 TH FI";
+  if (marca == "DARUMA") modelo = "MACH 2";
+  std::vector<std::string> id(20);
+  id[0] = marca;
+  id[1] = modelo;
+  id[4] = "001";
+  id[11] = "2";
+  id[12] = "3";
+  id[13] = versao;
+  id[19] = "01.00";
+  return {
+      {"26|15|0", campos(id)},
+      {"26|16|5", campos({"0"})},                                      // document phase: free
+      {"26|16|4", campos({"0"})},
+      {"26|8|0", campos({"15032024", "0", "000100"})},                 // day, Z due flag, first COO
+      {"26|4|2", campos({"2", "12345"})},                              // gross sales 123.45
+      {"26|1|1", campos({"1", "000123"})},                             // coupon number
+      {"26|9|0", campos({"15032024120000"})},                          // clock
+      {"26|5|0", campos({"01", "T", "1800", "12345", "02", "S", "0500", "0"})},
+      {"26|6|0", campos({"F1", "100", "IS1", "2500"})},
+      {"26|14|0", campos({"01", "DINHEIRO", "0", "05", "CARTAO", "1"})},
+      {"26|7|0", campos({"01", "5000", "05", "2500"})},
+      {"26|13|0", campos({"01", "RELATORIO"})},
+      {"26|2|0", campos({"01", "3"})},
+      {"26|12|0", campos({"01", "SANGRIA", "02", "SUPRIMENTO"})},
+      {"26|3|0", campos({"01", "2", "1000"})},
+  };
 }
 
 // --- Epson -------------------------------------------------------------------------------------

@@ -39,6 +39,8 @@ struct RespostaFake {
   bool SequenciaEstranha = false;   // a block of another sequence before the answer
   bool Corrompida = false;          // the first copy with a wrong checksum; the good one after NAK
   bool Recusa = false;              // NAK in place of the acknowledgement, and no answer
+  // ESC/ECF: the blocks of the answer after the first (Campos), each asked for on its own.
+  std::vector<std::vector<std::string>> Blocos = {};
 };
 
 class CodecFake {
@@ -56,7 +58,29 @@ class CodecFake {
   virtual std::string Corrompe(const std::string& quadro) const = 0;
   // What is wrong with the sequence of a command following `anterior`; empty when nothing.
   virtual std::string Sequencia(const ComandoFake& anterior, const ComandoFake& atual) const = 0;
+  // A printer that hands its answer out only when asked (ESC/ECF): the acknowledgement goes at
+  // once, each block of the answer (or a busy reply) at the host's request for it, and the
+  // synchronisation byte is answered with the sequence of the last frame.
+  virtual bool SobPedido() const { return false; }
+  virtual std::vector<std::string> Blocos(const ComandoFake& cmd, const RespostaFake& r, int seq) const {
+    return {Resposta(cmd, r, seq)};
+  }
+  virtual std::string Sincronismo(int /*seq*/) const { return ""; }
 };
+
+// ESC/ECF: SOH SEQ CMD EXT TBC(2, low byte first) parameter block CHK, TBC and CHK checked; the
+// code is the command in decimal, followed for command 26 (a register read) by the register
+// ("26|15|0"); Campos are the parameters. SYN is answered SYN + the sequence of the last frame,
+// ENQ n with block n of the held answer, DC1 busy replies first when Ocupado is set. In an
+// answer Retorno is CAT and reason ("0F01": CAT 15, reason 1; with CAT 0 the codec sets the
+// reason byte's bit 0 on the last block only), StatusFiscal the Fisco (high byte) and SPR (low
+// byte) bytes and StatusImpressora the maker's byte. A script entry "SYN" replaces the
+// synchronisation reply by Campos[0] (none when empty).
+std::unique_ptr<CodecFake> CodecEscECF();
+// A free printer of the brand ("EPSON", "BEMATECH", "DARUMA" or another maker's name): its
+// identification (register 15|0 with that brand and firmware `versao`), state, counters, gross
+// sales and tables.
+std::map<std::string, RespostaFake> PerfilEscECF(const std::string& marca, const std::string& versao = "01.00.00");
 
 // Epson's framed protocol: STX seq code FS extension {FS parameter} ETX sum; answers STX seq
 // printer status FS fiscal status FS code FS return code {FS field} ETX sum.
@@ -127,6 +151,9 @@ class ImpressoraFake {
   void Roda();
   RespostaFake RespostaPara(const std::string& codigo);
   void Envia(const std::string& bytes);
+  // The exchange of a printer that answers only when asked.
+  void AtendeSobPedido(std::string& entrada);
+  std::string BlocoPedido(size_t n);
 
   PtyPeer peer_;
   std::unique_ptr<CodecFake> codec_;
@@ -137,6 +164,11 @@ class ImpressoraFake {
   std::vector<PedacoFio> fio_;
   std::vector<std::string> erros_;
   std::string ultimaBoa_;
+  std::vector<std::string> blocos_;  // the answer held for the host's requests
+  int ocupado_ = 0;
+  std::string estranho_;
+  bool corrompe_ = false;
+  int seqSincronizada_ = -1;  // the sequence the next frame must carry after a synchronisation
   const double inicio_;
   bool parar_ = false;
   std::thread thread_;

@@ -129,11 +129,12 @@ const TZUZiTEFLinha& TZUZiTEFArquivo::Linha(int pIndice) {
   return FCursor;
 }
 
-void TZUZiTEFArquivo::GravarArquivo(const std::string& pNomeArquivo, bool pFlush) const {
+void GravaLinhasAnsiTEF(const std::string& pArquivo, const std::vector<std::string>& pLinhas, bool pConverte,
+                        bool pFlush) {
   std::string conteudo;
-  for (const auto& linha : FLinhas) conteudo += linha + "\r\n";
-  conteudo = platform::Utf8ToAnsi(conteudo);
-  const int fd = ::open(pNomeArquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  for (const auto& linha : pLinhas) conteudo += linha + "\r\n";
+  if (pConverte) conteudo = platform::Utf8ToAnsi(conteudo);
+  const int fd = ::open(pArquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   bool ok = fd >= 0;
   for (std::size_t feito = 0; ok && feito < conteudo.size();) {
     const ssize_t n = ::write(fd, conteudo.data() + feito, conteudo.size() - feito);
@@ -143,24 +144,36 @@ void TZUZiTEFArquivo::GravarArquivo(const std::string& pNomeArquivo, bool pFlush
   }
   if (ok && pFlush) ok = ::fsync(fd) == 0;
   if (fd >= 0) ok = ::close(fd) == 0 && ok;
-  if (!ok) throw EZUZiTEFArquivo("Arquivo: " + pNomeArquivo + " não pode ser gravado");
+  if (!ok) throw EZUZiTEFArquivo("Arquivo: " + pArquivo + " não pode ser gravado");
 }
 
-void TZUZiTEFArquivo::LeArquivo(const std::string& pNomeArquivo) {
-  Clear();
-  std::ifstream entrada(pNomeArquivo, std::ios::binary);
-  if (!entrada) throw EZUZiTEFArquivo("Arquivo: " + pNomeArquivo + " não encontrado");
+void TZUZiTEFArquivo::GravarArquivo(const std::string& pNomeArquivo, bool pFlush) const {
+  GravaLinhasAnsiTEF(pNomeArquivo, FLinhas, true, pFlush);
+}
+
+std::vector<std::string> LeLinhasAnsiTEF(const std::string& pArquivo) {
+  std::ifstream entrada(pArquivo, std::ios::binary);
+  if (!entrada) throw EZUZiTEFArquivo("Arquivo: " + pArquivo + " não encontrado");
   std::ostringstream bytes;
   bytes << entrada.rdbuf();
-  const std::string texto = platform::AnsiToUtf8(bytes.str());
+  const std::string texto = bytes.str();
+  std::vector<std::string> linhas;
   for (std::size_t inicio = 0; inicio < texto.size();) {
     auto fim = texto.find('\n', inicio);
     if (fim == std::string::npos) fim = texto.size();
     std::string linha = texto.substr(inicio, fim - inicio);
     if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    // Blank lines carry no field; written back they would only shift the client's reading.
-    if (!linha.empty()) AdicionaLinha(linha);
+    linhas.push_back(std::move(linha));
     inicio = fim + 1;
+  }
+  return linhas;
+}
+
+void TZUZiTEFArquivo::LeArquivo(const std::string& pNomeArquivo) {
+  Clear();
+  for (const auto& linha : LeLinhasAnsiTEF(pNomeArquivo)) {
+    // Blank lines carry no field; written back they would only shift the client's reading.
+    if (!linha.empty()) AdicionaLinha(platform::AnsiToUtf8(linha));
   }
 }
 

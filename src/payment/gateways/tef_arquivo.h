@@ -74,4 +74,12 @@ class TZUZiTEFArquivo {
   TZUZiTEFLinha FCursor;
 };
 
+// The lines of a single-byte file as they are, CR LF or LF removed (EZUZiTEFArquivo when it
+// does not exist).
+std::vector<std::string> LeLinhasAnsiTEF(const std::string& pArquivo);
+// Lines as single-byte text (converted from the program's text when pConverte), each
+// followed by CR LF, replacing the file; pFlush also forces it to disk.
+void GravaLinhasAnsiTEF(const std::string& pArquivo, const std::vector<std::string>& pLinhas, bool pConverte,
+                        bool pFlush = true);
+
 }  // namespace vx::payment::gateways

@@ -57,4 +57,23 @@ void GravaLinhaLogTEF(const std::string& pArquivo, const std::string& pTexto) {
   }
 }
 
+std::string TraduzControlesLogTEF(std::string_view pTexto) {
+  std::string saida;
+  for (char c : pTexto) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == '\r') {
+      saida += "[CR]";
+    } else if (b == '\n') {
+      saida += "[LF]";
+    } else if (b < 32 || b == 127) {
+      char token[8];
+      std::snprintf(token, sizeof token, "[#%02X]", b);
+      saida += token;
+    } else {
+      saida += c;
+    }
+  }
+  return saida;
+}
+
 }  // namespace vx::payment::gateways

@@ -10,6 +10,9 @@ namespace vx::payment::gateways {
 // digits (the others become '*'); every other character stays.
 std::string FiltraCartaoLogTEF(std::string_view pTexto);
 
+// Control characters as readable tokens ("[CR]", "[LF]", "[#1B]"), for logging raw texts.
+std::string TraduzControlesLogTEF(std::string_view pTexto);
+
 // Appends "-- dd/mm hh:nn:ss:zzz - " + the filtered text + CR LF to the file, in
 // Windows-1252. A failed write is ignored: logging never stops a payment.
 void GravaLinhaLogTEF(const std::string& pArquivo, const std::string& pTexto);

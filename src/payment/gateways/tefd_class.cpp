@@ -13,11 +13,15 @@
 
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
+#include "payment/gateways/auttarweb/tefd_auttarweb.h"
+#include "payment/gateways/banese/tefd_banese.h"
 #include "payment/gateways/clidtef/tefd_clidtef.h"
 #include "payment/gateways/clisitef/resp_clisitef.h"
+#include "payment/gateways/paygoweb/resp_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tef_log.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
+#include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/gateways/vespague/resp_vespague.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
@@ -31,25 +35,6 @@ bool ExisteArquivoTEF(const std::string& pNome) {
 }
 
 namespace {
-
-// Control characters as readable tokens, for logging raw gateway texts.
-std::string TraduzControlesTEFD(const std::string& pTexto) {
-  std::string saida;
-  for (char c : pTexto) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b == '\r')
-      saida += "[CR]";
-    else if (b == '\n')
-      saida += "[LF]";
-    else if (b < 32 || b == 127) {
-      char token[8];
-      std::snprintf(token, sizeof token, "[#%02X]", b);
-      saida += token;
-    } else
-      saida += c;
-  }
-  return saida;
-}
 
 std::string FormataValorTEFD(double pValor) { return core::FormatFloat("0.00", pValor); }
 
@@ -109,6 +94,10 @@ std::shared_ptr<TZUZiTEFDResp> TZUZiTEFDClass::CriarResposta(TZUZiTEFDTipo pTipo
   if (pTipo == gpCliSiTef) return std::make_shared<TZUZiTEFDRespCliSiTef>();
   if (pTipo == gpCliDTEF) return std::make_shared<TZUZiTEFDRespCliDTEF>();
   if (pTipo == gpVeSPague) return std::make_shared<TZUZiTEFDRespVeSPague>();
+  if (pTipo == gpBanese) return std::make_shared<TZUZiTEFDRespBanese>();
+  if (pTipo == gpTicketCar) return std::make_shared<TZUZiTEFDRespTicketCar>();
+  if (pTipo == gpAuttarWeb) return std::make_shared<auttarweb::TZUZiTEFDRespAuttarWeb>();
+  if (pTipo == gpPayGoWeb) return std::make_shared<paygoweb::TZUZiTEFDRespPayGoWeb>();
   return std::make_shared<TZUZiTEFDRespTXT>();
 }
 
@@ -131,7 +120,7 @@ void TZUZiTEFDClass::VerificaInicializado() const {
 
 void TZUZiTEFDClass::GravaLog(const std::string& pTexto, bool pTraduz) {
   try {
-    const std::string texto = FiltraCartaoLogTEF(pTraduz ? TraduzControlesTEFD(pTexto) : pTexto);
+    const std::string texto = FiltraCartaoLogTEF(pTraduz ? TraduzControlesLogTEF(pTexto) : pTexto);
     bool tratado = false;
     if (FTEFD.OnGravarLog) FTEFD.OnGravarLog(FTEFD.GPAtual(), texto, tratado);
     if (!tratado) GravaLinhaLogTEF(ArqLOG, texto);
@@ -210,22 +199,7 @@ bool TZUZiTEFDClass::TransacaoEPagamento(const std::string& pHeader) {
 
 void TZUZiTEFDClass::ProcessarResposta() {
   VerificarIniciouRequisicao();
-  GravaLog(Name + " ProcessarResposta: " + FReq.Header());
-  FTEFD.SetEstadoResp(respProcessando);
-  if (FResp->QtdLinhasComprovante <= 0) {
-    if (!FResp->TextoEspecialOperador.empty()) FTEFD.DoExibeMsg(opmOK, FResp->TextoEspecialOperador);
-    return;
-  }
-  auto& pendentes = FTEFD.RespostasPendentes();
-  pendentes.Add(CopiaResp());
-  try {
-    ImprimirRelatorio();
-    if (FTEFD.OnDepoisConfirmarTransacoes) FTEFD.OnDepoisConfirmarTransacoes(pendentes);
-  } catch (...) {
-    pendentes.Clear();
-    throw;
-  }
-  pendentes.Clear();
+  ProcessaRespostaBiblioteca(true);
 }
 
 bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
@@ -798,6 +772,37 @@ void TZUZiTEFDNaoDisponivel::Recusa() const {
 void TZUZiTEFDNaoDisponivel::Inicializar() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::FinalizarRequisicao() { Recusa(); }
 void TZUZiTEFDNaoDisponivel::LerRespostaRequisicao() { Recusa(); }
+
+void TZUZiTEFDClass::LiberaECFParaRelatorio() {
+  const char estado = FTEFD.EstadoECF();
+  if (estado == 'C')
+    FTEFD.ComandarECF(opeFechaVinculado);
+  else if (estado == 'G' || estado == 'R')
+    FTEFD.ComandarECF(opeFechaGerencial);
+  else if (estado == 'P' || estado == 'V')
+    FTEFD.ComandarECF(opeCancelaCupom);
+  if (FTEFD.EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
+}
+
+void TZUZiTEFDClass::ProcessaRespostaBiblioteca(bool pExibeTextoOperador) {
+  GravaLog(Name + " ProcessarResposta: " + FReq.Header());
+  FTEFD.SetEstadoResp(respProcessando);
+  if (FResp->QtdLinhasComprovante <= 0) {
+    if (pExibeTextoOperador && !FResp->TextoEspecialOperador.empty())
+      FTEFD.DoExibeMsg(opmOK, FResp->TextoEspecialOperador);
+    return;
+  }
+  auto& pendentes = FTEFD.RespostasPendentes();
+  pendentes.Add(CopiaResp());
+  try {
+    ImprimirRelatorio();
+    if (FTEFD.OnDepoisConfirmarTransacoes) FTEFD.OnDepoisConfirmarTransacoes(pendentes);
+  } catch (...) {
+    pendentes.Clear();
+    throw;
+  }
+  pendentes.Clear();
+}
 
 bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
                                                const std::string& pPerguntaRepetir, bool pCancelaCupom) {

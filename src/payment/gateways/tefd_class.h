@@ -139,8 +139,17 @@ class TZUZiTEFDClass {
   // payment registered on the fiscal printer (each printer failure asks pPerguntaRepetir; a
   // No gives up, cancelling the receipt first when pCancelaCupom) and the receipt finished
   // when nothing is left to pay.
+  // An answer of an administrative function or cancellation: without receipt lines nothing
+  // more (but the operator's special text, when pExibeTextoOperador); otherwise it is printed
+  // as a report (which confirms or undoes it) and handed to OnDepoisConfirmarTransacoes, the
+  // pending answers emptied in any case.
+  void ProcessaRespostaBiblioteca(bool pExibeTextoOperador = false);
   bool RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,
                                  const std::string& pPerguntaRepetir, bool pCancelaCupom);
+
+  // Before a report is tried again: a linked receipt or a report left open is closed and a
+  // sale cancelled; EZUZiTEFDECF "ECF não está LIVRE" when the printer is still not free.
+  void LiberaECFParaRelatorio();
 
   TZUZiTEFDTipo fpTipo = gpNenhum;
   int32_t fpIDSeq = 0;
@@ -148,9 +157,11 @@ class TZUZiTEFDClass {
   bool fpAguardandoResposta = false;
   bool fpSalvarArquivoBackup = true;
 
- private:
+ protected:
   // Backup files are tried this many times before settling moves on to the next one.
   static constexpr int kTentativasBackupTEF = 3;
+
+ private:
 
   // Reads and processes the answer (a document query only takes the document read); the
   // answer is finished (its file deleted) in any case.

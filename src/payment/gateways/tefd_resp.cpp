@@ -7,6 +7,39 @@
 
 namespace vx::payment::gateways {
 
+void MontaParcelasIguaisTEF(TZUZiTEFResp& pResp, bool pPrimeiraNaDataHost) {
+  pResp.Parcelas.Clear();
+  const int32_t quantidade = pResp.QtdParcelas;
+  if (quantidade <= 0) return;
+  const double parcela = core::RoundABNT(pResp.ValorTotal / quantidade, 2);
+  double acumulado = 0;
+  for (int32_t i = 1; i <= quantidade; ++i) {
+    auto p = std::make_shared<TZUZiTEFRespParcela>();
+    p->NSUParcela = pResp.NSU;
+    p->Vencimento = pResp.DataHoraTransacaoHost + (i == 1 && pPrimeiraNaDataHost ? 0.0 : 30.0 * i);
+    p->ValorParcela = i == quantidade ? core::RoundABNT(pResp.ValorTotal - acumulado, 2) : parcela;
+    acumulado += parcela;
+    pResp.Parcelas.Add(std::move(p));
+  }
+}
+
+bool CampoRepetivelBibliotecaTEF(int32_t pCampo) {
+  return pCampo == 141 || pCampo == 142 || (pCampo >= 600 && pCampo <= 607) || (pCampo >= 611 && pCampo <= 624);
+}
+
+void GravaCampoBibliotecaTEF(TZUZiTEFArquivo& pConteudo, int32_t pCampo, const std::string& pValor) {
+  int32_t sequencia = 0;
+  if (CampoRepetivelBibliotecaTEF(pCampo)) {
+    // The first free sequence; a field never runs past three digits of sequence.
+    sequencia = 1;
+    while (sequencia < 999 && !platform::Trim(pConteudo.LeInformacao(pCampo, sequencia).AsString()).empty())
+      ++sequencia;
+  }
+  TZUZiInformacao info;
+  info.SetAsBinary(pValor);
+  pConteudo.GravaInformacao(pCampo, sequencia, info);
+}
+
 namespace {
 
 // A sequence has three digits: no field runs past 999 lines.

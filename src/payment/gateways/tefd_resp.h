@@ -17,6 +17,19 @@ std::string TiraAspasTEF(std::string s);
 // adds no empty line.
 std::vector<std::string> LinhasComprovanteTEF(const std::string& pTexto);
 
+// Records one field of a library gateway (CliSiTef, AuttarWeb) as an intpos line of
+// sequence 0, so a repeated field replaces the earlier one; the fields that may come more
+// than once in one transaction (141, 142, 600 to 607, 611 to 624) take the first free
+// sequence from 1. The value is stored byte-escaped; an empty one removes the line.
+bool CampoRepetivelBibliotecaTEF(int32_t pCampo);
+void GravaCampoBibliotecaTEF(TZUZiTEFArquivo& pConteudo, int32_t pCampo, const std::string& pValor);
+
+// Rebuilds the answer's instalments from QtdParcelas: each the share of ValorTotal rounded
+// by the ABNT rule, the last what the others leave, with the answer's NSU; instalment i falls
+// due 30·i days after the host date (the first on the host date itself with
+// pPrimeiraNaDataHost).
+void MontaParcelasIguaisTEF(TZUZiTEFResp& pResp, bool pPrimeiraNaDataHost);
+
 class TZUZiTEFDResp : public TZUZiTEFResp {
  public:
   TZUZiTEFDTipo TipoGP = gpNenhum;

@@ -8,8 +8,11 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
+#include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/gateways/paygo/tefd_paygo.h"
+#include "payment/gateways/paygoweb/pgweb_api.h"
+#include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
@@ -32,6 +35,10 @@ double ArredondaTEF2(double pValor) { return std::round(pValor * 100) / 100; }
 
 gateways::TZUZiTEFDCliSiTef& CliSiTefTEF(TZUZiTEFD& pTEF) {
   return dynamic_cast<gateways::TZUZiTEFDCliSiTef&>(*pTEF.Gateway(gateways::gpCliSiTef));
+}
+
+gateways::auttarweb::TZUZiTEFDAuttarWeb& AuttarWebTEF(TZUZiTEFD& pTEF) {
+  return dynamic_cast<gateways::auttarweb::TZUZiTEFDAuttarWeb&>(*pTEF.Gateway(gateways::gpAuttarWeb));
 }
 
 }  // namespace
@@ -268,11 +275,32 @@ void TVexollTEFWS::Configurar() {
   clisitef.NumeroTerminal = platform::AnsiRoundTrip(FConfiguracao.NumeroTerminal);
   clisitef.CodigoLoja = platform::AnsiRoundTrip(FConfiguracao.CodigoLoja);
   clisitef.PortaPinPad = FConfiguracao.PortaPinPad;
+  auto& auttar = AuttarWebTEF(tef);
+  auto& api = auttar.API();
+  api.CNPJEstabelecimento = platform::AnsiRoundTrip(FConfiguracao.CNPJEstabelecimento);
+  api.NumeroTerminal = platform::AnsiRoundTrip(FConfiguracao.NumeroTerminal);
+  api.CodigoLoja = platform::AnsiRoundTrip(FConfiguracao.CodigoLoja);
+  api.PortaPinPad = FConfiguracao.PortaPinPad;
+  api.CodigoEstabelecimento = platform::AnsiRoundTrip(FConfiguracao.CodigoEstabelecimento);
+  api.SetNomeAplicacao(FConfiguracao.NomeAplicacao);
+  api.SetVersaoAplicacao(FConfiguracao.VersaoAplicacao);
+  api.SetSoftwareHouse(FConfiguracao.SoftwareHouse);
+  api.ExibirErroRetorno = true;
+  api.GeraLogs = true;
+  api.Interativa = true;
+  api.UsaUTF8 = true;
+  auttar.ArqLOG = FConfiguracao.ArqLOG;
   if (auto* paygo = dynamic_cast<gateways::paygo::TZUZiTEFDPayGo*>(tef.Gateway(gateways::gpPayGo))) {
     paygo->SuportaReajusteValor = false;
     paygo->SuportaNSUEstendido = true;
     paygo->SuportaViasDiferenciadas = true;
   }
+  auto& paygoweb = dynamic_cast<gateways::paygoweb::TZUZiTEFDPayGoWeb&>(*tef.Gateway(gateways::gpPayGoWeb));
+  // The library checks the number: a number it refuses fails only its own activation.
+  if (FConfiguracao.TipoTEF == gateways::gpPayGoWeb)
+    paygoweb.API().SetCNPJEstabelecimento(FConfiguracao.CNPJEstabelecimento);
+  paygoweb.API().SuportaViasDiferenciadas = true;
+  paygoweb.API().ExibicaoQRCode = gateways::paygoweb::qreExibirNoCheckOut;
 }
 
 int32_t TVexollTEFWS::TEF_GetUltimoErro(platform::AnsiString& Buffer) {
@@ -417,8 +445,6 @@ void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t pFunca
     FVenda.QtdParcelas = pQtdParcelas;
     FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
   }
-  // The AuttarWeb gateway's own settings (function, fiscal document) have no gateway here
-  // to take them.
   bool transacao = true;
   bool ok = true;
   if (pIndice == "02") {
@@ -432,6 +458,10 @@ void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t pFunca
       clisitef.OperacaoCRT = pFuncao;
       clisitef.SetDocumentoFiscal(platform::AnsiRoundTrip(pDocumento));
       clisitef.Restricoes = platform::AnsiRoundTrip(restricoes);
+    } else if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb) {
+      auto& auttar = AuttarWebTEF(*oZUZiTEF);
+      auttar.OperacaoCRT = ConverteOperacaoClisitefToAuttar(pFuncao, pQtdParcelas);
+      auttar.API().DocumentoFiscal = platform::AnsiRoundTrip(pDocumento);
     }
     ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
   } else if (pIndice == "05") {
@@ -479,6 +509,8 @@ void TVexollTEFWS::TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRe
     return;
   }
   if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpCliSiTef) CliSiTefTEF(*oZUZiTEF).OperacaoCNC = pFuncao;
+  if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpAuttarWeb)
+    AuttarWebTEF(*oZUZiTEF).OperacaoCNC = ConverteOperacaoClisitefToAuttar(pFuncao, 0);
   core::RegistraLog("- Cancelar Transação NSU: " + pNSU);
   if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
     CopiaUltimaResposta(false);
@@ -552,6 +584,8 @@ void TVexollTEFWS::TEF_CargaPinPad(int32_t pFuncao) {
       if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef && pFuncao > 0) {
         if (!VerificaPresencaPinPad()) throw platform::Exception("PinPad não encontrado.");
         CliSiTefTEF(*oZUZiTEF).OperacaoADM = pFuncao;
+      } else if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb && pFuncao > 0) {
+        AuttarWebTEF(*oZUZiTEF).OperacaoADM = ConverteOperacaoClisitefToAuttar(pFuncao, 0);
       }
       oZUZiTEF->ADM();
     } catch (...) {

@@ -92,6 +92,10 @@ class TVexollTEFWS {
   void IniciarOperacao();
   void Configurar();
   void LigaEventos();
+  void LigaEventosPayGoWeb();
+  // The PayGo Web library's message: an empty or timeless one replaces the operator or
+  // customer message; any other is shown, closing by itself after its time.
+  void ExibeMensagemPayGoWeb(const std::string& pMensagem, int pTerminal, int pMilissegundos);
   bool VerificaPresencaPinPad();
   // "TEF não inicializado" (the state noted and logged) without a component.
   void ExigeComponente(const std::string& pOperacao);

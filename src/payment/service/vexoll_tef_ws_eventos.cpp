@@ -6,7 +6,11 @@
 
 #include "core/settings/format_settings.h"
 #include "platform/text.h"
+#include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
+#include "payment/gateways/paygo/paygo_codigos.h"
+#include "payment/gateways/paygoweb/pgweb_api.h"
+#include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
 #include "payment/tefd.h"
@@ -21,6 +25,34 @@ std::string ValorLogTEF(double pValor) { return core::FormatFloat("#,##0.00", pV
 
 // A number as the component reads it: decimal comma, no thousands separator.
 std::string NumeroInfoECF(double pValor) { return core::FormatFloat("0.00", pValor); }
+
+// The gateways' menu window: OK gives the chosen option, "back" steps back.
+void MenuJanelaTEF(const std::string& pTitulo, const std::vector<std::string>& pOpcoes, int32_t& pItemSelecionado,
+                   bool& pVoltarMenu) {
+  TfrmMenuTEF menu;
+  menu.SetTitulo(pTitulo);
+  menu.Opcoes = pOpcoes;
+  const int resultado = menu.Mostrar();
+  pVoltarMenu = resultado == mrRetry;
+  if (resultado == mrOk) pItemSelecionado = menu.ItemSelecionado;
+}
+
+// The gateways' field window, starting from the arriving answer; what was typed comes back
+// in the single-byte page.
+void CampoJanelaTEF(const std::string& pTitulo, int32_t pTamanhoMinimo, int32_t pTamanhoMaximo, TTipoCampo pTipo,
+                    bool pOcultar, std::string& pResposta, bool& pDigitado, bool& pVoltarMenu) {
+  TFrmObtemCampoTEF campo;
+  campo.SetTitulo(pTitulo);
+  campo.TamanhoMaximo = pTamanhoMaximo;
+  campo.TamanhoMinimo = pTamanhoMinimo;
+  campo.SetResposta(pResposta);
+  campo.TipoCampo = pTipo;
+  campo.Ocultar = pOcultar;
+  const int resultado = campo.Mostrar();
+  pDigitado = resultado == mrOk;
+  pVoltarMenu = resultado == mrRetry;
+  if (pDigitado) pResposta = platform::AnsiRoundTrip(campo.Resposta());
+}
 
 }  // namespace
 
@@ -70,7 +102,12 @@ void TVexollTEFWS::LigaEventos() {
   tef.OnExibeMsg = [this](TZUZiTEFDOperacaoMensagem pOperacao, const std::string& pMensagem, int& pResultado) {
     const std::string vazio = " ";
     switch (pOperacao) {
-      case opmOK: pResultado = ExibeMensagemTEF("Informação", pMensagem, true, false, 0); break;
+      case opmOK:
+        if (oZUZiTEF->GPAtual() == gpPayGoWeb)
+          ExibeMensagemPayGoWeb(pMensagem, paygoweb::tmOperador, 5000);
+        else
+          pResultado = ExibeMensagemTEF("Informação", pMensagem, true, false, 0);
+        break;
       case opmYesNo: pResultado = ExibeMensagemTEF("Pergunta", pMensagem, true, true, 0); break;
       case opmExibirMsgOperador: MensagemTEF(&pMensagem, nullptr); break;
       case opmRemoverMsgOperador: MensagemTEF(&vazio, nullptr); break;
@@ -231,12 +268,7 @@ void TVexollTEFWS::LigaEventos() {
     std::string opcoes;
     for (const auto& o : pOpcoes) opcoes += o + "\r\n";
     AdicionarLinhaLog("EventoCliSiTefOnExibeMenu: " + pTitulo + "\r\n" + opcoes);
-    TfrmMenuTEF menu;
-    menu.SetTitulo(pTitulo);
-    menu.Opcoes = pOpcoes;
-    const int resultado = menu.Mostrar();
-    pVoltarMenu = resultado == mrRetry;
-    if (resultado == mrOk) pItemSelecionado = menu.ItemSelecionado;
+    MenuJanelaTEF(pTitulo, pOpcoes, pItemSelecionado, pVoltarMenu);
   };
   clisitef.OnObtemCampo = [this](const std::string& pTitulo, int32_t pTamanhoMinimo, int32_t pTamanhoMaximo,
                                  int32_t pTipoCampo, TZUZiTEFDCliSiTefOperacaoCampo pOperacao, std::string& pResposta,
@@ -268,19 +300,127 @@ void TVexollTEFWS::LigaEventos() {
       binformadaparcelas = true;
       return;
     }
+    const TTipoCampo tipo = pOperacao == tcDouble                             ? tcoCurrency
+                            : (pOperacao == tcCMC7 || pOperacao == tcBarCode) ? tcoNumeric
+                                                                               : tcoString;
+    CampoJanelaTEF(pTitulo, pTamanhoMinimo, pTamanhoMaximo, tipo, pOperacao == tcStringMask || pTipoCampo == 500,
+                   pResposta, pDigitado, pVoltarMenu);
+  };
+
+  auto& auttar = dynamic_cast<auttarweb::TZUZiTEFDAuttarWeb&>(*tef.Gateway(gpAuttarWeb)).API();
+  auttar.OnExibeMenu = MenuJanelaTEF;
+  auttar.OnObtemCampo = [](const std::string& pTitulo, int32_t pTamanhoMinimo, int32_t pTamanhoMaximo, int32_t,
+                           auttarweb::TZUZiTEFAuttarWebOperacaoCampo pOperacao, std::string& pResposta,
+                           bool& pDigitado, bool& pVoltarMenu) {
+    const TTipoCampo tipo = pOperacao == auttarweb::tcDouble                                        ? tcoCurrency
+                            : (pOperacao == auttarweb::tcCMC7 || pOperacao == auttarweb::tcBarCode) ? tcoNumeric
+                                                                                                   : tcoString;
+    CampoJanelaTEF(pTitulo, pTamanhoMinimo, pTamanhoMaximo, tipo, pOperacao == auttarweb::tcStringMask, pResposta,
+                   pDigitado, pVoltarMenu);
+  };
+  auttar.OnGravarLog = [this](const std::string& pLinha, bool& pTratado) {
+    AdicionarLinhaLog(pLinha);
+    pTratado = false;
+  };
+
+  LigaEventosPayGoWeb();
+}
+
+void TVexollTEFWS::ExibeMensagemPayGoWeb(const std::string& pMensagem, int pTerminal, int pMilissegundos) {
+  using namespace gateways::paygoweb;
+  const auto terminal = static_cast<TZUZiTEFPGWebAPITerminalMensagem>(pTerminal);
+  if (pMensagem.empty() || pMilissegundos < 0) {
+    const std::string texto = pMensagem.empty() ? " " : pMensagem;
+    if (terminal == tmCliente)
+      MensagemTEF(nullptr, &texto);
+    else if (terminal == tmOperador)
+      MensagemTEF(&texto, nullptr);
+    return;
+  }
+  ExibeMensagemTEF("", pMensagem, false, false, pMilissegundos);
+}
+
+void TVexollTEFWS::LigaEventosPayGoWeb() {
+  using namespace gateways;
+  using namespace gateways::paygoweb;
+  auto& paygoweb = dynamic_cast<TZUZiTEFDPayGoWeb&>(*oZUZiTEF->Gateway(gpPayGoWeb));
+  TZUZiTEFPGWebAPI& api = paygoweb.API();
+
+  api.OnAguardaPinPad = [this](TZUZiTEFPGWebAPIOperacaoPinPad pOperacao, bool& pCancelar) {
+    static const char* const nomes[] = {"ppGetCard", "ppGetPIN", "ppGetData", "ppGoOnChip", "ppFinishChip",
+                                        "ppConfirmData", "ppGenericCMD", "ppDataConfirmation", "ppDisplay",
+                                        "ppGetUserData", "ppWaitEvent", "ppRemoveCard", "ppGetPINBlock",
+                                        "ppTestKey", "ppLerQRCode"};
+    AdicionarLinhaLog(std::string("EventoPayGoWebAguardaPinPad: ") + nomes[pOperacao]);
+    if (FCanceladoPeloOperador.exchange(false)) {
+      pCancelar = true;
+    } else if (GetStatusVenda() != stsAguardandoTEF) {
+      SetStatusVenda(stsAguardandoTEF);
+      FCanceladoPeloOperador = false;
+    }
+  };
+
+  paygoweb.OnAvaliarTransacaoPendente = [this](uint32_t& pStatus, const std::string& pMensagem, TZUZiTEFDResp&) {
+    int resposta = mrNone;
+    oZUZiTEF->OnExibeMsg(opmYesNo, pMensagem + "\r\n\r\nConfirmar ?", resposta);
+    pStatus = resposta == mrNo ? paygo::PWCNF_REV_PWR_AUT : paygo::PWCNF_CNF_MANU_AUT;
+  };
+
+  api.OnExibeMensagem = [this](const std::string& pMensagem, TZUZiTEFPGWebAPITerminalMensagem pTerminal,
+                               int pMilissegundos) { ExibeMensagemPayGoWeb(pMensagem, pTerminal, pMilissegundos); };
+
+  api.OnExibeMenu = [this](const std::string& pTitulo, const std::vector<std::string>& pOpcoes,
+                           int& pItemSelecionado, bool& pCancelado) {
+    std::string opcoes;
+    for (const auto& o : pOpcoes) opcoes += o + "\r\n";
+    AdicionarLinhaLog("EventoPayGoWebExibeMenu: " + pTitulo + "\r\n" + opcoes);
+    if (pOpcoes.empty()) {
+      pCancelado = true;
+      return;
+    }
+    TfrmMenuTEF menu;
+    menu.SetTitulo(pTitulo);
+    menu.Opcoes = pOpcoes;
+    menu.VoltarVisivel = false;
+    menu.UsaTeclasDeAtalho = pOpcoes.front().starts_with("1 - ");
+    if (menu.Mostrar() == mrOk)
+      pItemSelecionado = menu.ItemSelecionado;
+    else
+      pCancelado = true;
+  };
+
+  api.OnObtemCampo = [this](const TZUZiTEFPGWebAPIDefinicaoCampo& pDefinicao, std::string& pResposta, bool&,
+                            bool& pCancelado) {
+    AdicionarLinhaLog("EventoPayGoWebObtemCampo: " + pDefinicao.Titulo);
     TFrmObtemCampoTEF campo;
-    campo.SetTitulo(pTitulo);
-    campo.TamanhoMaximo = pTamanhoMaximo;
-    campo.TamanhoMinimo = pTamanhoMinimo;
-    campo.SetResposta(pResposta);
-    campo.TipoCampo = pOperacao == tcDouble                             ? tcoCurrency
-                      : (pOperacao == tcCMC7 || pOperacao == tcBarCode) ? tcoNumeric
-                                                                         : tcoString;
-    campo.Ocultar = pOperacao == tcStringMask || pTipoCampo == 500;
-    const int resultado = campo.Mostrar();
-    pDigitado = resultado == mrOk;
-    pVoltarMenu = resultado == mrRetry;
-    if (pDigitado) pResposta = platform::AnsiRoundTrip(campo.Resposta());
+    campo.SetTitulo(pDefinicao.Titulo);
+    campo.TamanhoMaximo = pDefinicao.TamanhoMaximo;
+    campo.TamanhoMinimo = pDefinicao.TamanhoMinimo;
+    campo.SetResposta(pDefinicao.ValorInicial);
+    campo.Ocultar = pDefinicao.OcultarDadosDigitados;
+    campo.SetMascara(pDefinicao.MascaraDeCaptura);
+    campo.VoltarVisivel = false;
+    const std::string& mascara = pDefinicao.MascaraDeCaptura;
+    const bool moeda = mascara.find("R$") != std::string::npos || mascara.find("@,@@") != std::string::npos;
+    if (moeda) {
+      campo.TipoCampo = tcoCurrency;
+    } else {
+      switch (pDefinicao.TiposEntradaPermitidos) {
+        case pgApenasLeitura: campo.SomenteLeitura = true; break;
+        case pgtNumerico: campo.TipoCampo = tcoNumeric; break;
+        case pgtAlfabetico: campo.TipoCampo = tcoAlfa; break;
+        case pgtAlfaNum: campo.TipoCampo = tcoAlfaNum; break;
+        default: campo.TipoCampo = tcoString; break;
+      }
+    }
+    pCancelado = campo.Mostrar() != mrOk;
+    pResposta = campo.Resposta();
+    if (moeda) {
+      std::string digitos;
+      for (char c : pResposta)
+        if (c >= '0' && c <= '9') digitos += c;
+      pResposta = digitos;
+    }
   };
 }
 

@@ -78,3 +78,13 @@ FV_EPSON_OUTRA(EPSON_Serial_Obter_Estado_Com)
 #ifndef FV_OMIT_EPSON_Obter_Dados_Arquivos_MF_MFD
 FV_EPSON_OUTRA(EPSON_Obter_Dados_Arquivos_MF_MFD)
 #endif
+
+/* The ESC/ECF form: the script text is the whole answer ("CAT|reason|Fisco|SPR|maker|fields"). */
+#ifndef FV_OMIT_EPSON_Send_From_FileEX
+FV_EXPORT int EPSON_Send_From_FileEX(const char* command, char* answer) {
+  size_t len = 0;
+  const int r = fv_call("EPSON_Send_From_FileEX", 0, answer, 4096, &len, "%s", command);
+  answer[len] = 0;
+  return r;
+}
+#endif

@@ -4,8 +4,12 @@ the client component (gateways.tsv), the component's enumerations (componente_en
 the sale states and payment kind codes of the sale record (status_venda.tsv,
 tipos_pagamento.tsv) and the conversion of every intpos answer field into the answer's
 properties (resp_txt.tsv); the conversion of the CliSiTef and D-TEF libraries' result
-fields (clisitef_campos.tsv, clidtef_campos.tsv) and the texts of the CliSiTef library's
-initialisation and transaction codes (clisitef_mensagens.tsv).
+fields (clisitef_campos.tsv, clidtef_campos.tsv), the conversion of the fields of the Banese
+and TicketCar answers (banese_campos.tsv, ticketcar_campos.tsv), the texts of the CliSiTef
+library's initialisation and transaction codes (clisitef_mensagens.tsv); the texts of the
+AuttarWeb library's result codes, start failures and subfield numbers (auttarweb_textos.tsv);
+the PayGo network table and code names, and the PayGo Web answer's result lines
+(paygoweb_campos.tsv).
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
@@ -27,8 +31,10 @@ resp_txt.tsv         codigo  sequencia  propriedade  conversao
       property), parcelamento (the kind and who finances it), parcelas (instalments follow
       the loop), depois (read after the loop), documento_prefixado (a length in characters
       3-4, the text from 5), cartao_bin (last four digits from position 8 and the BIN).
-clisitef_campos.tsv, clidtef_campos.tsv  codigo  propriedades  conversao
-    One result field of the CliSiTef or the D-TEF library a row; the properties are
+clisitef_campos.tsv, clidtef_campos.tsv, banese_campos.tsv, ticketcar_campos.tsv
+                     codigo  propriedades  conversao
+    One result field of the CliSiTef or the D-TEF library, or one answer field of the Banese
+    or TicketCar client, a row; the properties are
     separated by ",". Conversions (each table takes those its answer class offers):
       texto (the unescaped value), texto_guardado (the text as stored, escapes kept),
       inteiro, inteiro_estrito (a conversion error when not a number), valor (cents),
@@ -41,6 +47,10 @@ clisitef_campos.tsv, clidtef_campos.tsv  codigo  propriedades  conversao
       property).
 clisitef_mensagens.tsv  tabela  codigo  mensagem
     One message a row: tabela "inicializacao" or "transacao"; "\r\n" stands for CR LF.
+auttarweb_textos.tsv  tabela  codigo  texto
+    One text a row: tabela "resultado" (a library result code), "inicializacao" (a start
+    failure code) or "subcampo" (a subfield number); each table's codes ascending; "\r\n"
+    stands for CR LF.
 paygo_redes.tsv      codigo  nome_ip  nome_web  cod_satcfe  cnpj
     The built-in PayGo network table, one network a row in its stored order; the cells are
     copied byte for byte (blanks included) into the "|"-separated text that the program
@@ -48,6 +58,16 @@ paygo_redes.tsv      codigo  nome_ip  nome_web  cod_satcfe  cnpj
 paygo_familias.tsv   familia  tipo       one PayGo Web code family a row and its C++ type
 paygo_codigos.tsv    familia  codigo  nome
     One named code a row, each family's codes in ascending order; a name starts with PW.
+paygoweb_campos.tsv  codigo  propriedade  conversao  informacao
+    One property of the PayGo Web answer a row, read from the result line of the code
+    (informacao: the code's PWINFO name, which must match it). A code's rows apply in their
+    order; "-" for a conversion that names no property. Conversions: texto (the unescaped
+    value), texto_se_vazio (only while the property is empty), valor (cents), valor_soma
+    (added), int64, data (DDMMYY[YY]), data_hora_sql (YYYYMMDDhhnnss), soma_data /
+    soma_hora (added to the property), igual:N[,N...] (the number is one of these),
+    um (the trimmed value is "1"), moeda (ISO 4217 number to the currency index), ultimos4
+    (the last four characters), ultimos4_se_vazio; and with "-": rede (the network table's
+    acquirer data), financiamento (who finances and the operation kind).
 """
 import os
 import re
@@ -261,6 +281,14 @@ LIB_CAMPOS = {
                            ["payment/gateways/clidtef/tefd_clidtef.h", "core/settings/format_settings.h"],
                            {"texto", "texto_guardado", "inteiro", "valor_soma", "valor_subtrai", "decimal", "data",
                             "data_hora_sql", "comprovante", "tipo_pessoa", "cmc7", "ignorado"}),
+    "banese_campos.tsv": ("src/payment/gateways/banese/resp_banese_campos.cpp", "TZUZiTEFDRespBanese",
+                          ["payment/gateways/banese/tefd_banese.h"],
+                          {"texto", "texto_guardado", "inteiro", "valor_soma", "data", "data_hora_sql", "comprovante",
+                           "tipo_pessoa", "cmc7"}),
+    "ticketcar_campos.tsv": ("src/payment/gateways/ticketcar/resp_ticketcar_campos.cpp", "TZUZiTEFDRespTicketCar",
+                             ["payment/gateways/ticketcar/tefd_ticketcar.h"],
+                             {"texto", "texto_guardado", "valor_soma", "data", "data_hora_sql", "comprovante",
+                              "tipo_pessoa", "cmc7"}),
 }
 
 
@@ -313,6 +341,31 @@ def gen_clisitef_mensagens():
         out += [f'    {{{c}, "{m}"}},' for c, m in rows_]
         out += ["}};", ""]
     out.append("}  // namespace vx::payment::gateways")
+    return out
+
+
+def gen_auttarweb_textos():
+    rows = read("auttarweb_textos.tsv", ["tabela", "codigo", "texto"])
+    tables = {"resultado": [], "inicializacao": [], "subcampo": []}
+    for row in rows:
+        lista = tables.get(row["tabela"])
+        if lista is None or not re.fullmatch(r"[0-9]+", row["codigo"]) or not row["texto"]:
+            raise DataError(f"{row['where']}: bad table, code or text")
+        if lista and int(row["codigo"]) <= lista[-1][0]:
+            raise DataError(f"{row['where']}: codes must ascend")
+        lista.append((int(row["codigo"]), row["texto"].replace('"', '\\"')))
+    out = [MARKER.format("auttarweb_textos.tsv"), "#pragma once",
+           "// The texts of the AuttarWeb library's result codes, start failures and subfield numbers,",
+           "// each table by ascending code.",
+           "#include <array>", "#include <cstdint>", "#include <string_view>", "",
+           "namespace vx::payment::gateways::auttarweb {", "",
+           "struct TTextoAuttarWeb {", "  int32_t Codigo;", "  std::string_view Texto;", "};", ""]
+    for name, key in (("kResultadosAuttarWeb", "resultado"), ("kErrosInicializacaoAuttarWeb", "inicializacao"),
+                      ("kSubCamposAuttarWeb", "subcampo")):
+        out.append(f"inline constexpr std::array<TTextoAuttarWeb, {len(tables[key])}> {name} = {{{{")
+        out += [f'    {{{c}, "{t}"}},' for c, t in tables[key]]
+        out += ["}};", ""]
+    out.append("}  // namespace vx::payment::gateways::auttarweb")
     return out
 
 
@@ -499,6 +552,72 @@ def gen_paygo_tabelas_cpp():
     return out
 
 
+PAYGOWEB_CONVERSIONS = {
+    "texto": "{p} = V;",
+    "texto_se_vazio": "if ({p}.empty()) {p} = V;",
+    "valor": "{p} = I.AsFloat();",
+    "valor_soma": "{p} += I.AsFloat();",
+    "int64": "{p} = I.AsInt64();",
+    "data": "{p} = I.AsDate();",
+    "data_hora_sql": "{p} = I.AsTimeStampSQL();",
+    "soma_data": "{p} = {p} + I.AsDate();",
+    "soma_hora": "{p} = {p} + I.AsTime();",
+    "um": "{p} = UmPGWeb(V);",
+    "moeda": "{p} = paygo::ISO4217ToMoeda(static_cast<uint16_t>(I.AsInteger()));",
+    "ultimos4": "{p} = UltimosQuatroPGWeb(V);",
+    "ultimos4_se_vazio": "if ({p}.empty()) {p} = UltimosQuatroPGWeb(V);",
+    "rede": "LeRedePGWeb(V);",
+    "financiamento": "LeFinanciamentoPGWeb(I.AsInteger());",
+}
+PAYGOWEB_NO_PROPERTY = {"rede", "financiamento"}
+
+
+def gen_paygoweb_campos():
+    names = {r["nome"]: int(r["codigo"]) for r in read("paygo_codigos.tsv", ["familia", "codigo", "nome"])
+             if r["familia"] == "PWINFO"}
+    rows = read("paygoweb_campos.tsv", ["codigo", "propriedade", "conversao", "informacao"])
+    codes = {}
+    for row in rows:
+        if not re.fullmatch(r"[0-9]{1,5}", row["codigo"]):
+            raise DataError(f"{row['where']}: bad code")
+        code = int(row["codigo"])
+        if names.get(row["informacao"]) != code:
+            raise DataError(f"{row['where']}: {row['informacao']} is not code {code}")
+        conv = row["conversao"]
+        if conv.startswith("igual:"):
+            values = conv[len("igual:"):].split(",")
+            if not all(re.fullmatch(r"[0-9]+", v) for v in values):
+                raise DataError(f"{row['where']}: bad values in {conv}")
+            template = "{p} = " + " || ".join(f"I.AsInteger() == {v}" for v in values) + ";"
+        elif conv in PAYGOWEB_CONVERSIONS:
+            template = PAYGOWEB_CONVERSIONS[conv]
+        else:
+            raise DataError(f"{row['where']}: unknown conversion {conv}")
+        if (conv in PAYGOWEB_NO_PROPERTY) != (row["propriedade"] == "-"):
+            raise DataError(f"{row['where']}: {conv} takes {'no' if conv in PAYGOWEB_NO_PROPERTY else 'a'} property")
+        if row["propriedade"] != "-" and not PROPERTY.match(row["propriedade"]):
+            raise DataError(f"{row['where']}: bad property")
+        entry = codes.setdefault(code, (row["informacao"], []))
+        entry[1].append(template.format(p=row["propriedade"]))
+    out = [MARKER.format("paygoweb_campos.tsv"), '#include "payment/gateways/paygoweb/resp_paygoweb.h"', "",
+           '#include "payment/gateways/paygo/paygo_codigos.h"', "",
+           "namespace vx::payment::gateways::paygoweb {", "",
+           "using namespace paygo;", "",
+           "bool TZUZiTEFDRespPayGoWeb::ConverteCampo(const TZUZiTEFLinha& pLinha) {",
+           "  const TZUZiInformacao& I = pLinha.Informacao();",
+           "  switch (pLinha.Identificacao()) {"]
+    for code in sorted(codes):
+        info, statements = codes[code]
+        out.append(f"    case {info}: {{")
+        if any(re.search(r"\bV\b", s) for s in statements):
+            out.append("      const std::string V = I.AsBinary();")
+        out += ["      " + s for s in statements]
+        out += ["      return true;", "    }"]
+    out += ["    default:", "      return false;", "  }", "}", "",
+            "}  // namespace vx::payment::gateways::paygoweb"]
+    return out
+
+
 def produce():
     return {
         "src/payment/gateways/tefd_tipo.h": gen_tipos_gp(),
@@ -509,8 +628,10 @@ def produce():
         "src/payment/service/status_venda_soap.h": gen_status_venda_soap(),
         **{LIB_CAMPOS[data][0]: gen_lib_campos(data) for data in LIB_CAMPOS},
         "src/payment/gateways/clisitef/clisitef_mensagens.h": gen_clisitef_mensagens(),
+        "src/payment/gateways/auttarweb/auttarweb_textos.h": gen_auttarweb_textos(),
         "src/payment/gateways/paygo/paygo_codigos.h": gen_paygo_codigos_h(),
         "src/payment/gateways/paygo/paygo_tabelas.cpp": gen_paygo_tabelas_cpp(),
+        "src/payment/gateways/paygoweb/resp_paygoweb_campos.cpp": gen_paygoweb_campos(),
     }
 
 

@@ -448,16 +448,7 @@ void TZUZiTEFDCliDTEF::ImprimirComprovantes(const std::vector<std::string>& pLin
   bool impresso = false, falhou = false;
   while (!impresso) {
     try {
-      if (falhou) {
-        const char estado = tef.EstadoECF();
-        if (estado == 'C')
-          tef.ComandarECF(opeFechaVinculado);
-        else if (estado == 'G' || estado == 'R')
-          tef.ComandarECF(opeFechaGerencial);
-        else if (estado == 'P' || estado == 'V')
-          tef.ComandarECF(opeCancelaCupom);
-        if (tef.EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
-      }
+      if (falhou) LiberaECFParaRelatorio();
       const auto inicio = std::chrono::steady_clock::now();
       tef.DoExibeMsg(opmExibirMsgOperador, "IMPRIMINDO...");
       if (!pLinhas.empty()) {

@@ -18,21 +18,10 @@ int32_t TZUZiTEFDRespCliSiTef::InteiroCampoCliSiTef(const std::string& pValor) {
   return valor;
 }
 
-bool TZUZiTEFDRespCliSiTef::CampoRepetivel(int32_t pCampo) {
-  return pCampo == 141 || pCampo == 142 || (pCampo >= 600 && pCampo <= 607) || (pCampo >= 611 && pCampo <= 624);
-}
+bool TZUZiTEFDRespCliSiTef::CampoRepetivel(int32_t pCampo) { return CampoRepetivelBibliotecaTEF(pCampo); }
 
 void TZUZiTEFDRespCliSiTef::GravaInformacao(int32_t pCampo, const std::string& pValor) {
-  int32_t sequencia = 0;
-  if (CampoRepetivel(pCampo)) {
-    // The first free sequence; a field never runs past three digits of sequence.
-    sequencia = 1;
-    while (sequencia < 999 && !platform::Trim(Conteudo.LeInformacao(pCampo, sequencia).AsString()).empty())
-      ++sequencia;
-  }
-  TZUZiInformacao info;
-  info.SetAsBinary(pValor);
-  Conteudo.GravaInformacao(pCampo, sequencia, info);
+  GravaCampoBibliotecaTEF(Conteudo, pCampo, pValor);
 }
 
 void TZUZiTEFDRespCliSiTef::LeModalidade(const std::string& pValor) {
@@ -95,23 +84,6 @@ void TZUZiTEFDRespCliSiTef::ConteudoToProperty() {
   MontaParcelas();
 }
 
-void TZUZiTEFDRespCliSiTef::MontaParcelas() {
-  Parcelas.Clear();
-  if (QtdParcelas <= 0) return;
-  const double parcela = core::RoundABNT(ValorTotal / QtdParcelas, 2);
-  double acumulado = 0;
-  for (int32_t i = 1; i <= QtdParcelas; ++i) {
-    auto p = std::make_shared<TZUZiTEFRespParcela>();
-    p->NSUParcela = NSU;
-    p->Vencimento = DataHoraTransacaoHost + 30.0 * i;
-    if (i == QtdParcelas) {
-      p->ValorParcela = core::RoundABNT(ValorTotal - acumulado, 2);
-    } else {
-      p->ValorParcela = parcela;
-      acumulado += parcela;
-    }
-    Parcelas.Add(std::move(p));
-  }
-}
+void TZUZiTEFDRespCliSiTef::MontaParcelas() { MontaParcelasIguaisTEF(*this, false); }
 
 }  // namespace vx::payment::gateways

@@ -572,21 +572,7 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, const std::string& pD
                                          : "Transação T.E.F. não efetuada.\r\nFavor reter o Cupom");
 }
 
-void TZUZiTEFDCliSiTef::ProcessarResposta() {
-  GravaLog(Name + " ProcessarResposta: " + Req().Header());
-  TEFD().SetEstadoResp(respProcessando);
-  if (Resp().QtdLinhasComprovante <= 0) return;
-  auto& pendentes = TEFD().RespostasPendentes();
-  pendentes.Add(CopiaResp());
-  try {
-    ImprimirRelatorio();
-    if (TEFD().OnDepoisConfirmarTransacoes) TEFD().OnDepoisConfirmarTransacoes(pendentes);
-  } catch (...) {
-    pendentes.Clear();
-    throw;
-  }
-  pendentes.Clear();
-}
+void TZUZiTEFDCliSiTef::ProcessarResposta() { ProcessaRespostaBiblioteca(); }
 
 bool TZUZiTEFDCliSiTef::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
   return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Erro na impressão.\r\nDeseja tentar novamente ?", true);

@@ -228,7 +228,9 @@ std::string TZUZiTEFPGWebAPI::LibFullName() {
     GravarLog("LibFullName: Usando Path da Váriável de Ambiente \"PathPGWebLib\": " + p);
     return p;
   }
-  return platform::VendorLibraryFileName(kPGWebLib);
+  // Beside the program, else on the library path.
+  const std::string achada = platform::FindVendorLibrary(kPGWebLib, "", PastaPrograma);
+  return achada.empty() ? platform::VendorLibraryFileName(kPGWebLib) : achada;
 }
 
 void TZUZiTEFPGWebAPI::CarregarBiblioteca() {

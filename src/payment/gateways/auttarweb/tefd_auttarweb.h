@@ -1,0 +1,121 @@
+#pragma once
+// The AuttarWeb gateway: a transaction is one start call of the CTFClient library followed
+// by a dialogue in which the library hands back a command at each turn (show a message, ask
+// a question, show a menu, ask for a field, report a data subfield, wait) and the gateway
+// answers it in the next call, until the library stops asking. The subfields reported are
+// kept in the answer as intpos lines under their numbers and become the answer's
+// properties when the dialogue ends. A finished transaction is confirmed or undone by its
+// two-digit transaction number, at most once per number after each start.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payment/gateways/auttarweb/auttarweb_api.h"
+#include "payment/gateways/tefd_class.h"
+
+namespace vx::payment::gateways::auttarweb {
+
+class TZUZiTEFDRespAuttarWeb : public TZUZiTEFDResp {
+ public:
+  TZUZiTEFDRespAuttarWeb() { TipoGP = gpAuttarWeb; }
+  void ConteudoToProperty() override;
+  // Records one subfield; a repeated subfield replaces the earlier one.
+  void GravaInformacao(int32_t Identificacao, const std::string& Informacao);
+
+ private:
+  void MontaParcelas();
+};
+
+class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
+ public:
+  explicit TZUZiTEFDAuttarWeb(TZUZiTEFD& pTEFD);
+  ~TZUZiTEFDAuttarWeb() override;
+
+  TZUZiTEFAuttarWebAPI& API() { return *fsAuttarWebAPI; }
+  // The binding's settings and events are set through API(); these are the gateway's own.
+  int32_t OperacaoATV = 0, OperacaoADM = 800, OperacaoCRT = 0, OperacaoCHQ = 129, OperacaoCNC = 128,
+          OperacaoPRE = 119, OperacaoReImpressao = 12;
+  // Empty reads as the current time "hhnnss".
+  std::string DocumentoFiscal() const;
+  // 0 reads as now.
+  platform::TDateTime DataHoraFiscal() const;
+  // The prepared answers; emptied at every finalisation.
+  const std::vector<std::string>& Respostas() const { return fRespostas; }
+
+  // --- the base's steps and flows ---
+  void FinalizarRequisicao() override {}
+  void LerRespostaRequisicao() override {}
+  void ProcessarResposta() override;
+  bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) override;
+  void VerificarIniciouRequisicao() override;
+  void Inicializar() override;
+  void DesInicializar() override;
+  void AtivarGP() override;
+  void VerificaAtivo() override {}
+  void ATV() override;
+  bool ADM() override;
+  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "") override;
+  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
+           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
+           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
+           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
+           const std::string& pDadosAdicionais = "") override;
+  using TZUZiTEFDClass::CNC;
+  using TZUZiTEFDClass::CNF;
+  using TZUZiTEFDClass::NCN;
+  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+           const std::string& pDocumentoVinculado = "", double pValor = 0,
+           const std::string& pDadosAdicionais = "") override;
+  void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+           const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
+  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
+           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
+
+  // --- the library's transaction ---
+  bool IniciarTransacao(int32_t Operacao, double Valor, const std::string& Documento, const std::string& DataAb,
+                        const std::string& NroTrans, const std::string& DadosAdicionais);
+  // The last library result, or -1 for an abandoned or interrupted dialogue (already undone).
+  // Receipts are never printed during the dialogue here: pImprimirComprovantes has no effect.
+  int32_t ContinuarTransacao(bool pImprimirComprovantes);
+  // A confirmation the library refuses raises EZUZiTEFDErro and the number may be
+  // finalised again, so the answer's backup stays for the next settling.
+  void FinalizarTransacao(bool Confirma, const std::string& NroTransacao, platform::TDateTime DataAb,
+                          const std::string& DadosAdicionais);
+  // The position (from 1) of the pending answer read back from the backups with this network,
+  // NSU and amount (any amount when pValor is 0, or when the library reported none); 0 when
+  // none matches.
+  int32_t LocalizaNumeroTransacao(const std::string& pRede, const std::string& pNSU, double pValor);
+  TZUZiTEFDRespostasPendentes& RespPendente() { return *fRespPendente; }
+
+ private:
+  TZUZiTEFDRespAuttarWeb& RespAuttarWeb();
+  // The library's start result; -1 when a field check stopped it (the check's text shown).
+  int32_t FazerRequisicao(int32_t Operacao, const std::string& AHeader, double Valor, const std::string& Documento,
+                          const std::string& DataAbertura, const std::string& NumeroTransacao,
+                          const std::string& DadosAdicionais);
+  // Started, its dialogue run and its result weighed: true for an approved transaction.
+  bool ExecutaTransacao(int32_t Operacao, const std::string& AHeader, double Valor, const std::string& Documento,
+                        const std::string& DataAbertura, const std::string& NumeroTransacao,
+                        const std::string& DadosAdicionais);
+  void AvaliaErro(const std::string& Sts);
+  void PreencheRespostasPendentes();
+  bool ValidaTamanhoCampo(const std::string& pTexto, const std::string& pNome, int32_t pMinimo, int32_t pMaximo);
+  bool ValidaCampoNumerico(const std::string& pTexto, const std::string& pNome);
+  std::string NumeroProximaTransacao();
+
+  std::unique_ptr<TZUZiTEFAuttarWebAPI> fsAuttarWebAPI;
+  bool fIniciouRequisicao = false;
+  bool fCancelamento = false;
+  bool fReimpressao = false;
+  std::vector<std::string> fRespostas;
+  std::string fArqBackUp;
+  std::string fDocumentosProcessados;
+  // The opening date of the started transaction: an abandoned one is undone with it.
+  platform::TDateTime fDataAbertura = 0;
+  std::unique_ptr<TZUZiTEFDRespostasPendentes> fRespPendente;
+};
+
+}  // namespace vx::payment::gateways::auttarweb

@@ -1,0 +1,179 @@
+#include "payment/gateways/banese/tefd_banese.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "core/settings/format_settings.h"
+#include "core/system_helpers.h"
+#include "payment/gateways/tef_erro.h"
+#include "payment/resultado_modal.h"
+#include "payment/tefd.h"
+#include "platform/text.h"
+#include "platform/text_encoding.h"
+
+namespace vx::payment::gateways {
+
+namespace {
+
+// Where the receipt starts on the answer's first line, and the width of its lines.
+constexpr std::size_t kInicioTextoBanese = 24;
+constexpr std::size_t kLarguraBanese = 40;
+
+}  // namespace
+
+void TZUZiTEFDRespBanese::ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) {
+  if (pLinha.Identificacao() == 899 && pLinha.Sequencia() == 130)
+    TextoEspecialOperador = pLinha.Informacao().AsString();
+  else
+    TZUZiTEFDRespArqProprio::ProcessarTipoInterno(pLinha);
+}
+
+TZUZiTEFDBanese::TZUZiTEFDBanese(TZUZiTEFD& pTEFD)
+    : TZUZiTEFDClassArqProprio(pTEFD, gpBanese, "Banese", "TZUZiTEFDBanese") {
+  SetResp(std::make_shared<TZUZiTEFDRespBanese>());
+  SetTipo(gpBanese);
+  FExibeImprimindo = true;
+  SetArqReq("C:\\bcard\\req\\pergunta.txt");
+  SetArqTemp("C:\\bcard\\req\\pergunta.tmp");
+  SetArqSTS("C:\\bcard\\resp\\status.txt");
+  SetArqResp("C:\\bcard\\resp\\resposta.txt");
+  SetArqRespBkp("C:\\bcard\\resposta.txt");
+  SetArqRespMovBkp("C:\\bcard\\copiamovimento.txt");
+}
+
+void TZUZiTEFDBanese::SetArqRespBkp(const std::string& pValor) {
+  FArqRespBkp = core::CaminhoWindows(platform::Trim(pValor));
+}
+// Kept as given (not trimmed), as the client names it.
+void TZUZiTEFDBanese::SetArqRespMovBkp(const std::string& pValor) { FArqRespMovBkp = core::CaminhoWindows(pValor); }
+
+void TZUZiTEFDBanese::AtivarGP() { throw EZUZiTEFDErro("CliBanese não pode ser ativado localmente"); }
+
+bool TZUZiTEFDBanese::ADM() { return FazerRequisicao("ADM", "0", 0); }
+
+std::string TZUZiTEFDBanese::Pergunta(TOperacaoTEFBanese pOperacao, double pValor) {
+  switch (pOperacao) {
+    case operCRT: {
+      std::string centavos;
+      for (char c : core::FormatFloat("0.00", pValor))
+        if (c != ',' && c != '.') centavos += c;
+      if (centavos.size() < 12) centavos.insert(0, 12 - centavos.size(), '0');
+      return "SP0001TTTTC" + centavos;
+    }
+    case operCancelamento: return "SP0001TTTTL";
+    case operFechamento: return "SP0001TTTTM";
+    default: return "";
+  }
+}
+
+void TZUZiTEFDBanese::MontaArquivoResposta(const std::string& pNSU, std::vector<std::string>& pLinhas,
+                                           TOperacaoTEFBanese pOperacao) {
+  std::vector<std::string> comprovante;
+  const std::string primeira = pLinhas.empty() ? "" : pLinhas.front();
+  for (std::size_t inicio = kInicioTextoBanese; inicio < primeira.size(); inicio += kLarguraBanese)
+    comprovante.push_back(platform::AnsiToUtf8(primeira.substr(inicio, kLarguraBanese)));
+  if (pOperacao != operCRT) {
+    pLinhas = std::move(comprovante);
+    return;
+  }
+  std::string texto;
+  for (std::size_t i = 0; i < comprovante.size(); ++i) texto += (i ? "\r\n" : "") + comprovante[i];
+  TZUZiTEFDRespBanese r;
+  r.Conteudo.GravaInformacao(134, 0, pNSU);
+  r.Conteudo.GravaInformacao(102, 0, "T.E.F.");
+  GravaCampoBibliotecaTEF(r.Conteudo, 121, texto);
+  pLinhas = r.Conteudo.Linhas();
+}
+
+bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) {
+  const bool adm = pHeader == "ADM";
+  if (adm && !OnObtemInformacao) throw EZUZiTEFDErro("Evento \"OnObtemInformacao\" não programado");
+  PreparaRequisicao();
+  const std::string nsu = NSUHorario();
+  GravaLog(Name + " FazerRequisicao: " + pHeader + " NSU: " + nsu);
+  int32_t item = -1;
+  bool resultado = false;
+  if (adm) {
+    OnObtemInformacao(item);
+    switch (item) {
+      case 1:
+        if (!ExisteArquivoTEF(FArqRespBkp)) {
+          TEFD().DoExibeMsg(opmOK, "Não existe arquivo de resposta para imprimir");
+          return false;
+        }
+        resultado = true;
+        break;
+      case 2: resultado = RealizaTransacao(operCancelamento, 0); break;
+      case 3: resultado = RealizaTransacao(operFechamento, 0); break;
+      default:
+        // No function chosen: nothing was asked of the client, so there is no answer to
+        // take (the last payment's copy is not a new answer).
+        GravaLog(Name + " ADM sem função escolhida: " + std::to_string(item));
+        return false;
+    }
+  } else {
+    resultado = RealizaTransacao(operCRT, pValor);
+  }
+  if (!resultado) return false;
+
+  Resp().Clear();
+  if (adm) {
+    std::vector<std::string> linhas = LeLinhasAnsiTEF(item == 3 ? FArqRespMovBkp : FArqRespBkp);
+    MontaArquivoResposta("0", linhas, item == 1 ? operReimpressao : operCancelamento);
+    ImprimirComprovantes(linhas);
+    return true;
+  }
+  std::vector<std::string> linhas = LeLinhasAnsiTEF(FArqRespBkp);
+  MontaArquivoResposta(nsu, linhas, operCRT);
+  Resp().Conteudo.GravaInformacao(899, 130, "IMPRIMINDO...");
+  MontaRespostaPagamento(linhas, pHeader, pDocumento, pValor);
+  return true;
+}
+
+bool TZUZiTEFDBanese::RealizaTransacao(TOperacaoTEFBanese pOperacao, double pValor) {
+  EnviaLinhas({Pergunta(pOperacao, pValor)});
+  return ProcessaRespostaRequisicao(pOperacao);
+}
+
+bool TZUZiTEFDBanese::ProcessaRespostaRequisicao(TOperacaoTEFBanese pOperacao) {
+  auto Aguarda = [this](const std::string& pArquivo) {
+    if (!AguardaArquivo(pArquivo)) throw EZUZiTEFArquivo("Arquivo: " + pArquivo + " não encontrado");
+  };
+  return LeRespostaEApagaPergunta([&] {
+    Aguarda(ArqSTS());
+    std::remove(ArqSTS().c_str());
+    Aguarda(ArqResp());
+    const std::vector<std::string> linhas = LeLinhasAnsiTEF(ArqResp());
+    const std::string primeira = linhas.empty() ? "" : linhas.front();
+    const std::string codigo = primeira.size() >= 20 ? primeira.substr(18, 2) : "";
+    GravaLog(Name + " Resposta: " + codigo);
+    if (codigo != "00") {
+      ApagaEVerifica(ArqResp());
+      TEFD().DoExibeMsg(opmOK, platform::AnsiToUtf8(primeira.size() > kInicioTextoBanese
+                                                          ? primeira.substr(kInicioTextoBanese)
+                                                          : ""));
+      return false;
+    }
+    GravaLinhasAnsiTEF(pOperacao == operFechamento ? FArqRespMovBkp : FArqRespBkp, linhas, false);
+    ApagaEVerifica(ArqSTS());
+    ApagaEVerifica(ArqResp());
+    if (pOperacao == operCRT || pOperacao == operCancelamento) CNF("", "", "");
+    return true;
+  });
+}
+
+void TZUZiTEFDBanese::CNF(const std::string&, const std::string&, const std::string&, const std::string&,
+                          const std::string&) {
+  GravaLog(Name + " CNF");
+  GravaLinhasAnsiTEF(ArqTemp(), {"CF0000TTTT00"}, false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(EsperaConfirmacao[0]));
+  if (std::rename(ArqTemp().c_str(), ArqReq().c_str()) != 0)
+    throw EZUZiTEFArquivo("Erro ao Renomear:\r\n" + ArqTemp() + "para:" + "\r\n" + ArqReq());
+  std::this_thread::sleep_for(std::chrono::milliseconds(EsperaConfirmacao[1]));
+  std::remove(ArqResp().c_str());
+  std::this_thread::sleep_for(std::chrono::milliseconds(EsperaConfirmacao[2]));
+  std::remove(ArqSTS().c_str());
+}
+
+}  // namespace vx::payment::gateways

@@ -1,0 +1,62 @@
+#pragma once
+// Card payments through the Banese client program: one question line in "C:\bcard\req",
+// its status and answer files in "C:\bcard\resp". Every approved payment is confirmed to the
+// client at once; the last answer and the last closing report are kept for reprints.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "payment/gateways/tefd_arq_proprio.h"
+
+namespace vx::payment::gateways {
+
+// Which administrative function to run: 1 reprint, 2 cancellation, 3 closing.
+using TZUZiTEFDBaneseObtemInformacao = std::function<void(int32_t& ItemSelecionado)>;
+
+enum TOperacaoTEFBanese : int32_t { operCRT = 0, operReimpressao = 1, operCancelamento = 2, operFechamento = 3 };
+
+class TZUZiTEFDRespBanese : public TZUZiTEFDRespArqProprio {
+ public:
+  TZUZiTEFDRespBanese() { TipoGP = gpBanese; }
+  void ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) override;
+
+ protected:
+  bool ConverteCampo(const TZUZiTEFLinha& pLinha) override;
+};
+
+class TZUZiTEFDBanese : public TZUZiTEFDClassArqProprio {
+ public:
+  explicit TZUZiTEFDBanese(TZUZiTEFD& pTEFD);
+
+  // Copy of the last successful answer (reprints) and of the last closing report.
+  const std::string& ArqRespBkp() const { return FArqRespBkp; }
+  void SetArqRespBkp(const std::string& pValor);
+  const std::string& ArqRespMovBkp() const { return FArqRespMovBkp; }
+  void SetArqRespMovBkp(const std::string& pValor);
+  // Milliseconds of the pauses the client needs around a confirmation (1000, 2000, 2000).
+  int32_t EsperaConfirmacao[3] = {1000, 2000, 2000};
+  TZUZiTEFDBaneseObtemInformacao OnObtemInformacao;
+
+  void AtivarGP() override;
+  bool ADM() override;
+  using TZUZiTEFDClassArqProprio::CNF;
+  void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+           const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
+
+  bool FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) override;
+  bool RealizaTransacao(TOperacaoTEFBanese pOperacao, double pValor);
+  bool ProcessaRespostaRequisicao(TOperacaoTEFBanese pOperacao);
+  // The first line's receipt (40 characters a line from character 25): for a payment the
+  // three answer lines (NSU, "T.E.F." and the receipt), otherwise the receipt lines. The
+  // lines are replaced.
+  static void MontaArquivoResposta(const std::string& pNSU, std::vector<std::string>& pLinhas,
+                                   TOperacaoTEFBanese pOperacao);
+  // The question line of an operation.
+  static std::string Pergunta(TOperacaoTEFBanese pOperacao, double pValor);
+
+ private:
+  std::string FArqRespBkp, FArqRespMovBkp;
+};
+
+}  // namespace vx::payment::gateways

@@ -1,0 +1,363 @@
+#include "payment/gateways/paygoweb/tefd_paygoweb.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
+#include "payment/gateways/paygo/paygo_codigos.h"
+#include "payment/gateways/paygo/paygo_redes.h"
+#include "payment/gateways/paygoweb/pgweb_api.h"
+#include "payment/gateways/paygoweb/resp_paygoweb.h"
+#include "payment/gateways/tef_erro.h"
+#include "payment/tefd.h"
+#include "platform/text.h"
+
+namespace vx::payment::gateways::paygoweb {
+
+using namespace paygo;
+
+namespace {
+
+std::string CentavosPGWeb(double pValor) {
+  // Rounded to two decimals of cents first, so 10.10 is 1010 and not 1009.
+  return std::to_string(static_cast<int64_t>(std::trunc(std::round(pValor * 100.0 * 100.0) / 100.0)));
+}
+
+std::string ParametroPGWeb(uint16_t pInfo, const std::string& pValor) { return std::to_string(pInfo) + "=" + pValor; }
+
+}  // namespace
+
+TZUZiTEFDPayGoWeb::TZUZiTEFDPayGoWeb(TZUZiTEFD& pTEFD)
+    : TZUZiTEFDClass(pTEFD, "TZUZiTEFDPayGoWeb"), FAPI(std::make_unique<TZUZiTEFPGWebAPI>()) {
+  FAPI->OnGravarLog = [this](const std::string& pLinha, bool& pTratado) {
+    GravaLog(pLinha);
+    pTratado = true;
+  };
+  FAPI->OnAvaliarTransacaoPendente = [this](uint32_t& pStatus, const std::string&, const std::string&,
+                                            const std::string& pExtRef, const std::string&,
+                                            const std::string& pAuthSyst) {
+    AvaliarPendenteHost(pStatus, pAuthSyst, pExtRef);
+  };
+  FAPI->OnExibeQRCode = [this](const std::string& pDados) { TEFD().DoExibeQRCode(pDados); };
+  SetTipo(gpPayGoWeb);
+  Name = "PayGoWeb";
+  SetResp(std::make_shared<TZUZiTEFDRespPayGoWeb>());
+}
+
+TZUZiTEFDPayGoWeb::~TZUZiTEFDPayGoWeb() = default;
+
+TZUZiTEFDRespPayGoWeb& TZUZiTEFDPayGoWeb::RespPGWeb() { return static_cast<TZUZiTEFDRespPayGoWeb&>(Resp()); }
+
+void TZUZiTEFDPayGoWeb::Inicializar() {
+  if (fpInicializado) return;
+  TZUZiTEFD& tef = TEFD();
+  FAPI->SetSoftwareHouse(tef.Identificacao.SoftwareHouse());
+  FAPI->SetNomeAplicacao(tef.Identificacao.NomeAplicacao());
+  FAPI->SetVersaoAplicacao(tef.Identificacao.VersaoAplicacao());
+  FAPI->SuportaDesconto = tef.SuportaDesconto;
+  FAPI->SuportaSaque = tef.SuportaSaque;
+  FAPI->ImprimeViaClienteReduzida = tef.ImprimirViaClienteReduzida;
+  FAPI->PastaPrograma = core::GetPathAtual();
+  FAPI->SetInicializada(true);
+  GravaLog(Name + " Inicializado " + Name);
+  VerificarTransacoesPendentesClass(true);
+  fpInicializado = true;
+}
+
+void TZUZiTEFDPayGoWeb::DesInicializar() {
+  FAPI->SetInicializada(false);
+  TZUZiTEFDClass::DesInicializar();
+}
+
+void TZUZiTEFDPayGoWeb::AtivarGP() { throw EZUZiTEFDErro("AtivarGP não se aplica a " + Name); }
+
+void TZUZiTEFDPayGoWeb::FazerRequisicao(uint16_t pOperacao, const std::string& pHeader, int32_t pMoeda,
+                                        const std::string& pDocumento, double pValor,
+                                        const std::vector<std::string>& pParametros) {
+  GravaLog("FazerRequisicao: Oper:" + PWOPERToString(static_cast<uint8_t>(pOperacao)) + ", Header:" + pHeader +
+           ", Valor:" + core::FormatFloat("0.00", pValor) + ", Documento:" + pDocumento);
+  if (TransacaoEPagamento(pHeader) && TEFD().MultiplosCartoes()) ConfirmarTransacoesAnteriores();
+  Req().Clear();
+  Req().SetHeader(pHeader);
+  Req().SetDocumentoVinculado(pDocumento);
+  Req().SetValorTotal(pValor);
+
+  std::vector<std::string> parametros;
+  if (pValor > 0) {
+    parametros.push_back(ParametroPGWeb(PWINFO_CURREXP, "2"));
+    parametros.push_back(ParametroPGWeb(PWINFO_TOTAMNT, CentavosPGWeb(pValor)));
+    parametros.push_back(
+        ParametroPGWeb(PWINFO_CURRENCY, std::to_string(MoedaToISO4217(static_cast<uint8_t>(pMoeda)))));
+  }
+  const std::string documento = platform::Trim(pDocumento);
+  if (!documento.empty()) parametros.push_back(ParametroPGWeb(PWINFO_FISCALREF, documento));
+  parametros.insert(parametros.end(), pParametros.begin(), pParametros.end());
+  FAPI->IniciarTransacao(static_cast<uint8_t>(pOperacao), parametros);
+
+  TZUZiTEFDResp& resp = Resp();
+  resp.Clear();
+  ++fpIDSeq;
+  resp.Conteudo.GravaInformacao(899, 100, pHeader);
+  resp.Conteudo.GravaInformacao(899, 101, std::to_string(fpIDSeq));
+  resp.Conteudo.GravaInformacao(899, 102, pDocumento.empty() ? std::to_string(fpIDSeq) : pDocumento);
+  resp.TipoGP = gpPayGoWeb;
+}
+
+void TZUZiTEFDPayGoWeb::PreencheResposta() {
+  if (FAPI->DadosDaTransacao().Count() == 0) FAPI->ObterDadosDaTransacao();
+  TZUZiTEFDRespPayGoWeb& resp = RespPGWeb();
+  const TZUZiTEFParametros& dados = FAPI->DadosDaTransacao();
+  for (int i = 0; i < dados.Count(); ++i) {
+    std::string chave, valor;
+    if (!ParseKeyValue(dados.Strings(i), chave, valor) || valor.empty()) continue;
+    int32_t codigo = -1;
+    if (!core::TryStrToInt(platform::Trim(chave), codigo) || codigo < 0) continue;
+    resp.GravaResultado(codigo, valor);
+  }
+  resp.ViaClienteReduzida = TEFD().ImprimirViaClienteReduzida;
+  resp.ConteudoToProperty();
+}
+
+bool TZUZiTEFDPayGoWeb::ExecutarRequisicao() {
+  bool ok = false;
+  try {
+    ok = FAPI->ExecutarTransacao();
+  } catch (...) {
+    try {
+      PreencheResposta();
+    } catch (...) {
+      // The run's own failure is the one to report.
+    }
+    throw;
+  }
+  PreencheResposta();
+  return ok;
+}
+
+void TZUZiTEFDPayGoWeb::ATV() {
+  FazerRequisicao(OperacaoATV, "ATV", 0, "", 0);
+  if (ExecutarRequisicao()) ProcessarResposta();
+}
+
+bool TZUZiTEFDPayGoWeb::ADM() {
+  FazerRequisicao(OperacaoADM, "ADM", 0, "", 0);
+  const bool ok = ExecutarRequisicao();
+  if (ok) ProcessarResposta();
+  return ok;
+}
+
+bool TZUZiTEFDPayGoWeb::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
+                            int32_t pMoeda, const std::string&) {
+  if (pValor != 0) VerificarTransacaoPagamento(pValor);
+  FazerRequisicao(OperacaoCRT, "CRT", pMoeda, pDocumentoVinculado, pValor);
+  if (!ExecutarRequisicao()) return false;
+  return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
+}
+
+bool TZUZiTEFDPayGoWeb::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
+                            const std::string&, char, const std::string&, platform::TDateTime, const std::string&,
+                            const std::string&, const std::string&, const std::string&, const std::string&,
+                            const std::string&, const std::string&, const std::string&, const std::string&) {
+  if (pValor != 0) VerificarTransacaoPagamento(pValor);
+  FazerRequisicao(OperacaoCHQ, "CHQ", 0, pDocumentoVinculado, pValor);
+  if (!ExecutarRequisicao()) return false;
+  return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
+}
+
+bool TZUZiTEFDPayGoWeb::PRE(double pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
+                            const std::string&) {
+  FazerRequisicao(OperacaoPRE, "PRE", pMoeda, pDocumentoVinculado, pValor);
+  const bool ok = ExecutarRequisicao();
+  if (ok) ProcessarResposta();
+  return ok;
+}
+
+bool TZUZiTEFDPayGoWeb::CNC() {
+  const TZUZiTEFDResp& r = Resp();
+  return CNC(std::string(r.Rede), std::string(r.NSU), r.DataHoraTransacaoLocal, r.ValorTotal,
+             std::string(r.CodigoAutorizacaoTransacao), "");
+}
+
+bool TZUZiTEFDPayGoWeb::CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
+                            double pValor, const std::string& pCodigoAutorizacaoTransacao, const std::string&) {
+  std::vector<std::string> parametros = {
+      ParametroPGWeb(PWINFO_AUTHSYST, pRede),
+      ParametroPGWeb(PWINFO_TRNORIGNSU, pNSU),
+      ParametroPGWeb(PWINFO_TRNORIGDATE, core::FormatDateTime("ddmmyy", pDataHoraTransacao)),
+      ParametroPGWeb(PWINFO_TRNORIGTIME, core::FormatDateTime("hhnnss", pDataHoraTransacao)),
+      ParametroPGWeb(PWINFO_TRNORIGAMNT, CentavosPGWeb(pValor)),
+  };
+  if (!pCodigoAutorizacaoTransacao.empty()) {
+    parametros.push_back(ParametroPGWeb(PWINFO_TRNORIGAUTH, pCodigoAutorizacaoTransacao));
+    parametros.push_back(ParametroPGWeb(PWINFO_TRNORIGAUTHCODE, pCodigoAutorizacaoTransacao));
+  }
+  TZUZiTEFDResp& atual = Resp();
+  if (atual.Rede == pRede && atual.NSU == pNSU && ArredondaTEF(atual.ValorTotal) == ArredondaTEF(pValor) &&
+      double(atual.DataHoraTransacaoLocal) == double(pDataHoraTransacao)) {
+    parametros.push_back(ParametroPGWeb(PWINFO_TRNORIGLOCREF, atual.Finalizacao));
+    parametros.push_back(ParametroPGWeb(PWINFO_TRNORIGREQNUM, std::to_string(atual.NumeroLoteTransacao)));
+    for (const uint16_t info : {PWINFO_CARDTYPE, PWINFO_VIRTMERCH, PWINFO_AUTMERCHID, PWINFO_FINTYPE}) {
+      const std::string valor = atual.LeInformacao(info).AsString();
+      if (!platform::Trim(valor).empty()) parametros.push_back(ParametroPGWeb(info, valor));
+    }
+  }
+  FazerRequisicao(OperacaoCNC, "CNC", 0, "", pValor, parametros);
+  const bool ok = ExecutarRequisicao();
+  if (ok) ProcessarResposta();
+  return ok;
+}
+
+void TZUZiTEFDPayGoWeb::FinalizarPGWeb(uint32_t pStatus, const std::string& pRede, const std::string& pNSU,
+                                       const std::string& pFinalizacao) {
+  // The request number and the virtual merchant are the confirmed transaction's own: with
+  // several cards in a sale the current answer is the latest card's.
+  const TZUZiTEFResp* origem = &Resp();
+  auto& pendentes = TEFD().RespostasPendentes();
+  for (int i = 0; i < pendentes.Count(); ++i) {
+    const auto& resp = pendentes.Objects(i);
+    if (resp && resp->Rede == pRede && resp->NSU == pNSU && resp->Finalizacao == pFinalizacao) {
+      origem = resp.get();
+      break;
+    }
+  }
+  const std::string reqNum = std::to_string(origem->NumeroLoteTransacao), estabelecimento = origem->Estabelecimento;
+  FAPI->FinalizarTransacao(pStatus, reqNum, pFinalizacao, pNSU, estabelecimento, pRede);
+}
+
+void TZUZiTEFDPayGoWeb::CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+                            const std::string&, const std::string&) {
+  FinalizarPGWeb(PWCNF_CNF_AUTO, pRede, pNSU, pFinalizacao);
+}
+
+void TZUZiTEFDPayGoWeb::NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+                            const std::string&, double, const std::string&) {
+  FinalizarPGWeb(PWCNF_REV_FISC_AUT, pRede, pNSU, pFinalizacao);
+}
+
+void TZUZiTEFDPayGoWeb::CNF() {
+  if (Resp().Confirmar) TZUZiTEFDClass::CNF();
+}
+
+void TZUZiTEFDPayGoWeb::NCN() {
+  if (Resp().Confirmar) TZUZiTEFDClass::NCN();
+}
+
+bool TZUZiTEFDPayGoWeb::CDP(const std::string& pEntidade, std::string& pResposta) {
+  int32_t id = 0;
+  if (pEntidade == "F")
+    id = PWDPIN_DIGITE_O_CPF;
+  else if (pEntidade == "X")
+    id = PWDPIN_DIGITE_O_TELEFONE;
+  else if (pEntidade == "J")
+    id = PWDPIN_DIGITE_O_CNPJ;
+  else
+    id = core::StrToIntDef(pEntidade, 0);
+  int minimo = 0, maximo = 0;
+  switch (id) {
+    case 1: case 2: minimo = 2, maximo = 2; break;
+    case 3: case 4: minimo = 8, maximo = 9; break;
+    case 5: case 6: minimo = 10, maximo = 11; break;
+    case 7: case 8: minimo = 11, maximo = 11; break;
+    case 9: case 10: minimo = 5, maximo = 11; break;
+    case 11: minimo = 4, maximo = 4; break;
+    case 12: minimo = 3, maximo = 5; break;
+    case 13: case 14: minimo = 14, maximo = 14; break;
+    default: {
+      char texto[256];
+      std::snprintf(texto, sizeof texto, "Captura Tipo: %s não suportada por: %s", pEntidade.c_str(),
+                    ClassName().c_str());
+      throw EZUZiTEFDErro(texto);
+    }
+  }
+  pResposta = FAPI->ObterDadoPinPad(static_cast<uint16_t>(id), static_cast<uint8_t>(minimo),
+                                    static_cast<uint8_t>(maximo), 30);
+  return !pResposta.empty();
+}
+
+void TZUZiTEFDPayGoWeb::ExibirMensagemPinPad(const std::string& pMensagem) { FAPI->ExibirMensagemPinPad(pMensagem); }
+
+void TZUZiTEFDPayGoWeb::AvaliarPendenteHost(uint32_t& pStatus, const std::string& pAutorizador,
+                                            const std::string& pNSU) {
+  pStatus = FAPI->ConfirmarTransacoesPendentesNoHost ? PWCNF_CNF_MANU_AUT : PWCNF_REV_MANU_AUT;
+  if (OnAvaliarTransacaoPendente)
+    OnAvaliarTransacaoPendente(pStatus, "Transação Pendente.\r\n" + pAutorizador + "\r\nNSU: " + pNSU, Resp());
+}
+
+void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
+  TZUZiTEFD& tef = TEFD();
+  tef.RespostasPendentes().Clear();
+  const std::vector<std::string> arquivos = ArquivosBackup();
+  // Cancellations, administrative operations and transactions never confirmed first.
+  std::vector<std::string> frente, atras;
+  for (auto i = arquivos.rbegin(); i != arquivos.rend(); ++i) {
+    bool primeiro = true;
+    try {
+      Resp().LeArquivo(*i);
+      primeiro = std::string_view("CNC,ADM").find(Resp().Header) != std::string_view::npos || !Resp().CNFEnviado();
+    } catch (...) {
+    }
+    if (primeiro)
+      frente.push_back(*i);
+    else
+      atras.insert(atras.begin(), *i);
+  }
+  frente.insert(frente.end(), atras.begin(), atras.end());
+
+  TZUZiTEFDRespostasPendentes confirmadas, desfeitas;
+  std::string nsusConfirmadas, nsusDesfeitas;
+  for (const auto& arquivo : frente) {
+    // The backup goes only once the library took its confirmation or undoing; otherwise it
+    // stays for the next start.
+    for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
+      try {
+        Resp().LeArquivo(arquivo);
+        TZUZiTEFDResp& resp = Resp();
+        if (resp.Confirmar) {
+          uint32_t status = FAPI->ConfirmarTransacoesPendentesNoHost ? PWCNF_CNF_MANU_AUT : PWCNF_REV_PWR_AUT;
+          if (OnAvaliarTransacaoPendente)
+            OnAvaliarTransacaoPendente(status,
+                                       "Transação Pendente.\r\n" +
+                                           core::FormatDateTime("dd/mm/yyyy hh:nn:ss", resp.DataHoraTransacaoLocal) +
+                                           "\r\nR$ " + core::FormatFloat("#,##0.00", resp.ValorTotal) + "\r\n" +
+                                           resp.Rede + "\r\nNSU: " + resp.NSU +
+                                           " - Autorização: " + resp.CodigoAutorizacaoTransacao,
+                                       resp);
+          bool confirma = status == PWCNF_CNF_AUTO || status == PWCNF_CNF_MANU_AUT;
+          auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
+          copia->Assign(resp);
+          if (!copia->CNFEnviado())
+            FAPI->FinalizarTransacao(status, std::to_string(copia->NumeroLoteTransacao), copia->Finalizacao,
+                                     copia->NSU, copia->Estabelecimento, copia->Rede);
+          else if (!confirma && !CNC())
+            confirma = true;  // the host kept it: it stands confirmed
+          const std::string nsu = platform::Trim(copia->NSU);
+          (confirma ? nsusConfirmadas : nsusDesfeitas) += nsu.empty() ? "" : nsu + "\r\n";
+          (confirma ? confirmadas : desfeitas).Add(copia);
+        }
+        ApagaEVerifica(arquivo);
+      } catch (const std::exception& e) {
+        if (tentativa < kTentativasBackupTEF) continue;
+        GravaLog(Name + " Pendente não resolvido, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
+        break;
+      }
+    }
+  }
+  // Only settled transactions are reported: an empty list would tell the point of sale of
+  // a confirmation or a cancellation that never happened.
+  if (confirmadas.Count() > 0) {
+    if (tef.OnDepoisConfirmarTransacoes)
+      tef.OnDepoisConfirmarTransacoes(confirmadas);
+    else if (!nsusConfirmadas.empty())
+      tef.DoExibeMsg(opmOK, "Transação TEF Confirmada.\r\nFavor reimprimir último Comprovante.\r\n" + nsusConfirmadas);
+  }
+  if (desfeitas.Count() > 0) {
+    if (tef.OnDepoisCancelarTransacoes)
+      tef.OnDepoisCancelarTransacoes(desfeitas);
+    else if (!nsusDesfeitas.empty())
+      tef.DoExibeMsg(opmOK, "Transação TEF Cancelada.\r\n" + nsusDesfeitas);
+  }
+}
+
+}  // namespace vx::payment::gateways::paygoweb

@@ -1,0 +1,88 @@
+#pragma once
+// The PayGo Web gateway: each operation is one transaction of the PGWebLib client library
+// (through its binding), whose results become the gateway's answer. Confirmation and undoing
+// are library calls, never transactions of their own. At initialisation the gateway settles
+// the answers an earlier run left in the backup folder.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payment/gateways/tefd_class.h"
+
+namespace vx::payment::gateways::paygoweb {
+
+class TZUZiTEFPGWebAPI;
+class TZUZiTEFDRespPayGoWeb;
+
+// Status: the PWCNF_ code to send (it comes preset); Mensagem describes the transaction.
+using TZUZiTEFDAvaliarTransacaoPendente =
+    std::function<void(uint32_t& Status, const std::string& Mensagem, TZUZiTEFDResp& Resp)>;
+
+class TZUZiTEFDPayGoWeb : public TZUZiTEFDClass {
+ public:
+  explicit TZUZiTEFDPayGoWeb(TZUZiTEFD& pTEFD);
+  ~TZUZiTEFDPayGoWeb() override;
+
+  // The library transaction each operation runs.
+  uint16_t OperacaoATV = 0, OperacaoADM = 32, OperacaoCRT = 33, OperacaoCHQ = 36, OperacaoCNC = 34,
+           OperacaoPRE = 35;
+  TZUZiTEFDAvaliarTransacaoPendente OnAvaliarTransacaoPendente;
+  // The binding: its settings (CNPJ, capture point, pin-pad port, copies, QR-code display,
+  // pending confirmation, library path, working folder, extra parameters) and its events
+  // (menus, fields, messages, pin-pad waits) are the gateway's.
+  TZUZiTEFPGWebAPI& API() { return *FAPI; }
+
+  void FinalizarRequisicao() override {}
+  void LerRespostaRequisicao() override {}
+  void FinalizarResposta(bool) override {}
+  void Inicializar() override;
+  void DesInicializar() override;
+  void AtivarGP() override;
+  void VerificaAtivo() override {}
+  void VerificarTransacoesPendentesClass(bool pVerificarCupom) override;
+  void ATV() override;
+  bool ADM() override;
+  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "") override;
+  bool CDP(const std::string& pEntidade, std::string& pResposta) override;
+  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
+           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
+           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
+           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
+           const std::string& pDadosAdicionais = "") override;
+  void NCN() override;
+  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+           const std::string& pDocumentoVinculado = "", double pValor = 0,
+           const std::string& pDadosAdicionais = "") override;
+  void CNF() override;
+  void CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+           const std::string& pDocumentoVinculado = "", const std::string& pDadosAdicionais = "") override;
+  bool CNC() override;
+  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
+           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
+  bool PRE(double pValor, const std::string& pDocumentoVinculado = "", int32_t pMoeda = 0,
+           const std::string& pDadosAdicionais = "") override;
+  void ExibirMensagemPinPad(const std::string& pMensagem) override;
+
+ private:
+  TZUZiTEFDRespPayGoWeb& RespPGWeb();
+  void FazerRequisicao(uint16_t pOperacao, const std::string& pHeader, int32_t pMoeda,
+                       const std::string& pDocumento, double pValor,
+                       const std::vector<std::string>& pParametros = {});
+  // Runs the started transaction; the answer is filled from the results in every case.
+  bool ExecutarRequisicao();
+  void PreencheResposta();
+  // Confirms or undoes through the library with the values of the pending answer of that
+  // transaction (network, NSU and finalisation), else of the current answer.
+  void FinalizarPGWeb(uint32_t pStatus, const std::string& pRede, const std::string& pNSU,
+                      const std::string& pFinalizacao);
+  // A transaction the host reports pending during a run.
+  void AvaliarPendenteHost(uint32_t& pStatus, const std::string& pAutorizador, const std::string& pNSU);
+
+  std::unique_ptr<TZUZiTEFPGWebAPI> FAPI;
+};
+
+}  // namespace vx::payment::gateways::paygoweb

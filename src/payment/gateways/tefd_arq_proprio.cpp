@@ -1,0 +1,247 @@
+#include "payment/gateways/tefd_arq_proprio.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "core/settings/format_settings.h"
+#include "core/system_helpers.h"
+#include "payment/gateways/tef_erro.h"
+#include "payment/resultado_modal.h"
+#include "payment/tefd.h"
+#include "platform/text.h"
+#include "platform/text_encoding.h"
+
+namespace vx::payment::gateways {
+
+// --- answer ------------------------------------------------------------------------------
+
+void TZUZiTEFDRespArqProprio::ConteudoToProperty() {
+  ValorTotal = 0;
+  ImagemComprovante1aVia.clear();
+  ImagemComprovante2aVia.clear();
+  for (int i = 0; i < Conteudo.Count(); ++i) {
+    const TZUZiTEFLinha& linha = Conteudo.Linha(i);
+    if (!ConverteCampo(linha)) ProcessarTipoInterno(linha);
+  }
+  ImagemComprovante2aVia.insert(ImagemComprovante2aVia.end(), ImagemComprovante1aVia.begin(),
+                                ImagemComprovante1aVia.end());
+  QtdLinhasComprovante =
+      static_cast<int32_t>(std::max(ImagemComprovante1aVia.size(), ImagemComprovante2aVia.size()));
+  Parcelas.Clear();
+  for (int32_t n = 1; n <= QtdParcelas && n <= 999; ++n) {
+    auto parcela = std::make_shared<TZUZiTEFRespParcela>();
+    parcela->Vencimento = Conteudo.LeInformacao(141, n).AsDate();
+    parcela->ValorParcela = Conteudo.LeInformacao(142, n).AsFloat();
+    Parcelas.Add(std::move(parcela));
+  }
+}
+
+// --- gateway -----------------------------------------------------------------------------
+
+TZUZiTEFDClassArqProprio::TZUZiTEFDClassArqProprio(TZUZiTEFD& pTEFD, TZUZiTEFDTipo pTipo, const std::string& pNome,
+                                                   const std::string& pClasse)
+    : TZUZiTEFDClass(pTEFD, pClasse) {
+  SetTipo(pTipo);
+  Name = pNome;
+}
+
+void TZUZiTEFDClassArqProprio::SetArqReq(const std::string& pValor) {
+  FArqReq = core::CaminhoWindows(platform::Trim(pValor));
+}
+void TZUZiTEFDClassArqProprio::SetArqTemp(const std::string& pValor) {
+  FArqTemp = core::CaminhoWindows(platform::Trim(pValor));
+}
+void TZUZiTEFDClassArqProprio::SetArqSTS(const std::string& pValor) {
+  FArqSTS = core::CaminhoWindows(platform::Trim(pValor));
+}
+void TZUZiTEFDClassArqProprio::SetArqResp(const std::string& pValor) {
+  FArqResp = core::CaminhoWindows(platform::Trim(pValor));
+}
+
+std::string TZUZiTEFDClassArqProprio::NSUHorario() { return core::FormatDateTime("hhnnss", platform::Now()); }
+
+void TZUZiTEFDClassArqProprio::PreparaRequisicao() {
+  if (fpAguardandoResposta) throw EZUZiTEFDErro("Requisição anterior não concluida");
+  ApagaEVerifica(FArqTemp);
+  ApagaEVerifica(FArqReq);
+  ApagaEVerifica(FArqSTS);
+  ApagaEVerifica(FArqResp);
+}
+
+void TZUZiTEFDClassArqProprio::EnviaLinhas(const std::vector<std::string>& pLinhas) {
+  GravaLinhasAnsiTEF(FArqTemp, pLinhas, true);
+  GravaLog(Name + " Enviando: " + FArqReq + (LogDebug && !pLinhas.empty() ? "\r\n" + pLinhas.front() : ""));
+  if (std::rename(FArqTemp.c_str(), FArqReq.c_str()) != 0)
+    throw EZUZiTEFArquivo("Erro ao Renomear:\r\n" + FArqTemp + "para:" + "\r\n" + FArqReq);
+}
+
+bool TZUZiTEFDClassArqProprio::AguardaArquivo(const std::string& pArquivo) {
+  TZUZiTEFD& tef = TEFD();
+  using Relogio = std::chrono::steady_clock;
+  const auto inicio = Relogio::now();
+  const auto limite = inicio + std::chrono::seconds(std::max(1, EsperaResp));
+  bool interrompe = false;
+  bool recebido = ExisteArquivoTEF(pArquivo);
+  fpAguardandoResposta = true;
+  auto Termina = [&] {
+    fpAguardandoResposta = false;
+    if (tef.OnAguardaResp) tef.OnAguardaResp("", -1, interrompe);
+  };
+  try {
+    while (!recebido && !interrompe) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(tef.EsperaSleep()));
+      const auto agora = Relogio::now();
+      if (tef.OnAguardaResp)
+        tef.OnAguardaResp("", static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(agora - inicio).count()),
+                          interrompe);
+      recebido = ExisteArquivoTEF(pArquivo);
+      if (!recebido && agora > limite) {
+        GravaLog(Name + " Tempo limite de espera excedido: " + pArquivo);
+        break;
+      }
+    }
+  } catch (...) {
+    Termina();
+    throw;
+  }
+  Termina();
+  return recebido;
+}
+
+bool TZUZiTEFDClassArqProprio::LeRespostaEApagaPergunta(const std::function<bool()>& pLeitura) {
+  bool resultado = false;
+  try {
+    resultado = pLeitura();
+  } catch (...) {
+    std::remove(FArqReq.c_str());
+    throw;
+  }
+  std::remove(FArqReq.c_str());
+  return resultado;
+}
+
+void TZUZiTEFDClassArqProprio::MontaRespostaPagamento(const std::vector<std::string>& pLinhas,
+                                                      const std::string& pHeader, const std::string& pDocumento,
+                                                      double pValor) {
+  TZUZiTEFDResp& resp = Resp();
+  for (const auto& linha : pLinhas) resp.Conteudo.AdicionaLinha(linha);
+  resp.Conteudo.GravaInformacao(899, 100, pHeader);
+  resp.Conteudo.GravaInformacao(899, 101, std::to_string(fpIDSeq));
+  // The sale's document, recorded as every other gateway does, so the pending answer names it.
+  resp.Conteudo.GravaInformacao(899, 102, pDocumento);
+  resp.Conteudo.GravaInformacao(899, 103, std::to_string(std::llround(std::nearbyint(pValor * 100))));
+  resp.Conteudo.GravaInformacao(899, 104, pHeader);
+  resp.TipoGP = Tipo();
+  resp.ConteudoToProperty();
+}
+
+bool TZUZiTEFDClassArqProprio::CRT(double pValor, const std::string& pIndiceFPG_ECF,
+                                   const std::string& pDocumentoVinculado, int32_t, const std::string&) {
+  VerificarTransacaoPagamento(pValor);
+  if (!FazerRequisicao("CRT", pDocumentoVinculado, pValor)) return false;
+  ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
+  return true;
+}
+
+bool TZUZiTEFDClassArqProprio::CHQ(double, const std::string&, const std::string&, const std::string&, char,
+                                   const std::string&, platform::TDateTime, const std::string&, const std::string&,
+                                   const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const std::string&, const std::string&, const std::string&) {
+  GravaLog(Name + " CHQ não suportado");
+  return false;
+}
+
+bool TZUZiTEFDClassArqProprio::CNC() {
+  const TZUZiTEFDResp& r = Resp();
+  return CNC(r.Rede, r.NSU, r.DataHoraTransacaoComprovante, r.ValorTotal, r.CodigoAutorizacaoTransacao,
+             r.DadosAdicionais);
+}
+
+// The client cancels only through its own administrative function: answering true here
+// would tell the POS that a transaction was cancelled while the client still holds it.
+bool TZUZiTEFDClassArqProprio::CNC(const std::string&, const std::string& pNSU, platform::TDateTime, double,
+                                   const std::string&, const std::string&) {
+  GravaLog(Name + " CNC recusado (NSU " + pNSU +
+           "): o cancelamento é feito pela função administrativa do próprio cliente");
+  return false;
+}
+
+void TZUZiTEFDClassArqProprio::NCN(const std::string&, const std::string&, const std::string&, const std::string&,
+                                   double, const std::string&) {}
+
+bool TZUZiTEFDClassArqProprio::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
+  return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Impressora não responde\r\nDeseja imprimir novamente ?",
+                                   true);
+}
+
+void TZUZiTEFDClassArqProprio::ImprimirComprovantes(const std::vector<std::string>& pLinhas) {
+  TZUZiTEFD& tef = TEFD();
+  const bool bloqueia = FExibeImprimindo;
+  // Mouse and keyboard are released however printing ends, and the report's backup goes:
+  // it confirms nothing, so a later settling must not take it for a pending payment.
+  struct Libera {
+    TZUZiTEFD& T;
+    bool Ativo;
+    std::string Backup;
+    ~Libera() {
+      try {
+        if (Ativo) T.BloquearMouseTeclado(false);
+      } catch (...) {
+      }
+      if (!Backup.empty()) std::remove(Backup.c_str());
+    }
+  } libera{tef, false, CopiarResposta()};
+  if (bloqueia) tef.BloquearMouseTeclado(true);
+  libera.Ativo = bloqueia;
+  bool impresso = false, tentou = false;
+  while (!impresso) {
+    bool mensagem = false;
+    try {
+      if (tentou) LiberaECFParaRelatorio();
+      const auto inicio = std::chrono::steady_clock::now();
+      if (FExibeImprimindo) {
+        tef.DoExibeMsg(opmExibirMsgOperador, "IMPRIMINDO...");
+        mensagem = true;
+      }
+      if (!pLinhas.empty()) {
+        tef.ComandarECF(opeAbreGerencial);
+        tef.ECFImprimeVia(trGerencial, 1, pLinhas);
+        tef.ComandarECF(opeFechaGerencial);
+        impresso = true;
+      }
+      if (impresso && mensagem)
+        while (std::chrono::steady_clock::now() - inicio <= std::chrono::seconds(4))
+          std::this_thread::sleep_for(std::chrono::milliseconds(tef.EsperaSleep()));
+    } catch (const EZUZiTEFDECF&) {
+      impresso = false;
+    }
+    if (mensagem) tef.DoExibeMsg(opmRemoverMsgOperador, "");
+    tentou = true;
+    if (!impresso && tef.DoExibeMsg(opmYesNo, "Impressora não responde\r\nDeseja imprimir novamente ?") != mrYes)
+      break;
+  }
+}
+
+void TZUZiTEFDClassArqProprio::ConfirmarEReimprimirTransacoesPendentes() {
+  auto arquivos = ArquivosBackup();
+  if (arquivos.empty()) return;
+  std::string nsus;
+  // Each file is tried a few times; one that keeps failing stays for the next settling.
+  for (const auto& arquivo : arquivos) {
+    for (int tentativa = 1; tentativa <= 3 && ExisteArquivoTEF(arquivo); ++tentativa) {
+      try {
+        Resp().LeArquivo(arquivo);
+        CNF();
+        if (!Resp().NSU.empty()) nsus += "\r\nNSU: " + Resp().NSU;
+        ApagaEVerifica(arquivo);
+      } catch (const std::exception& e) {
+        GravaLog(Name + " Pendente não confirmado: " + arquivo + "\r\n" + e.what());
+      }
+    }
+  }
+  TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom " + nsus);
+}
+
+}  // namespace vx::payment::gateways

@@ -1,0 +1,106 @@
+#pragma once
+// The gateways whose client program speaks its own file dialogue rather than intpos: a
+// question file moved into place, a status file and an answer file in the program's own
+// folders. The answer is turned into intpos lines of the gateway's answer class, so that
+// pending answers, backup files and receipts go through the component as for any gateway.
+// The four files are the gateway's own; the base's file settings stay empty, so the base
+// flows never take the client's files for intpos ones.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "payment/gateways/tefd_class.h"
+
+namespace vx::payment::gateways {
+
+// The answer of such a gateway: the client's data as intpos lines, always approved (only an
+// approved answer is ever turned into lines).
+class TZUZiTEFDRespArqProprio : public TZUZiTEFDResp {
+ public:
+  bool GetTransacaoAprovada() const override { return true; }
+  // ValorTotal from 0 and both copies emptied, the lines read, then the customer copy
+  // appended to the store copy and the instalments rebuilt from 141-N and 142-N.
+  void ConteudoToProperty() override;
+
+ protected:
+  // One line of the gateway's field table; false when its code is not in the table.
+  virtual bool ConverteCampo(const TZUZiTEFLinha& pLinha) = 0;
+};
+
+class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
+ public:
+  TZUZiTEFDClassArqProprio(TZUZiTEFD& pTEFD, TZUZiTEFDTipo pTipo, const std::string& pNome,
+                           const std::string& pClasse);
+
+  // The client's files (Windows paths, trimmed; used through the drive mapping). They hide
+  // the base's, which stay empty.
+  const std::string& ArqReq() const { return FArqReq; }
+  void SetArqReq(const std::string& pValor);
+  const std::string& ArqTemp() const { return FArqTemp; }
+  void SetArqTemp(const std::string& pValor);
+  const std::string& ArqSTS() const { return FArqSTS; }
+  void SetArqSTS(const std::string& pValor);
+  const std::string& ArqResp() const { return FArqResp; }
+  void SetArqResp(const std::string& pValor);
+  // Seconds a status or an answer is awaited, as for every client program; when they run
+  // out the wait ends as an interrupted one.
+  int32_t EsperaResp = 300;
+
+  // The client's files are not intpos requests: the base's request steps send nothing.
+  void FinalizarRequisicao() override {}
+  void LerRespostaRequisicao() override {}
+  void VerificaAtivo() override {}
+  bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+           int32_t pMoeda = 0, const std::string& pDadosAdicionais = "") override;
+  bool CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",
+           const std::string& pCMC7 = "", char pTipoPessoa = ' ', const std::string& pDocumentoPessoa = "",
+           platform::TDateTime pDataCheque = 0, const std::string& pBanco = "", const std::string& pAgencia = "",
+           const std::string& pAgenciaDC = "", const std::string& pConta = "", const std::string& pContaDC = "",
+           const std::string& pCheque = "", const std::string& pChequeDC = "", const std::string& pCompensacao = "",
+           const std::string& pDadosAdicionais = "") override;
+  using TZUZiTEFDClass::CNC;
+  using TZUZiTEFDClass::CNF;
+  using TZUZiTEFDClass::NCN;
+  bool CNC() override;
+  bool CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao, double pValor,
+           const std::string& pCodigoAutorizacaoTransacao = "", const std::string& pDadosAdicionais = "") override;
+  void NCN(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
+           const std::string& pDocumentoVinculado = "", double pValor = 0,
+           const std::string& pDadosAdicionais = "") override;
+  bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) override;
+
+  // Sends the question of a payment (pHeader "CRT") or an administrative function ("ADM")
+  // and turns the answer into the component's answer; false when the client refused it.
+  virtual bool FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) = 0;
+  // Prints the lines in a management report, asking the operator again while printing fails.
+  void ImprimirComprovantes(const std::vector<std::string>& pLinhas);
+  // Confirms the backed-up answers of an interrupted sale, deletes them and asks for the last
+  // receipt to be printed again.
+  void ConfirmarEReimprimirTransacoesPendentes();
+
+ protected:
+  // The busy check and the removal of the four files before a question.
+  void PreparaRequisicao();
+  // Writes the lines (each then CR LF, single-byte) to ArqTemp, forced to disk, and moves
+  // it to ArqReq.
+  void EnviaLinhas(const std::vector<std::string>& pLinhas);
+  // Waits for the file, calling OnAguardaResp every EsperaSleep ms with the seconds past;
+  // false when the operator interrupted or EsperaResp ran out first.
+  bool AguardaArquivo(const std::string& pArquivo);
+  // Runs the wait for and the reading of an answer; the question is deleted however it ends.
+  bool LeRespostaEApagaPergunta(const std::function<bool()>& pLeitura);
+  // The answer of a payment: pLinhas become Resp's content with the request's internal lines.
+  void MontaRespostaPagamento(const std::vector<std::string>& pLinhas, const std::string& pHeader,
+                              const std::string& pDocumento, double pValor);
+  // The time of the request as the transaction's NSU (the client's answer carries none).
+  static std::string NSUHorario();
+  // Banese shows "IMPRIMINDO..." while printing and holds it a few seconds.
+  bool FExibeImprimindo = false;
+
+ private:
+  std::string FArqReq, FArqTemp, FArqSTS, FArqResp;
+};
+
+
+}  // namespace vx::payment::gateways

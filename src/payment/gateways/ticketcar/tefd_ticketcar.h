@@ -1,0 +1,60 @@
+#pragma once
+// Fleet card payments through the TicketCar client program, started anew for every
+// transaction: a request of intpos-like lines in "C:\TCS\TX", a status and an answer in
+// "C:\TCS\RX". The sale's product data and the price list come from the application.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "payment/gateways/tefd_arq_proprio.h"
+
+namespace vx::payment::gateways {
+
+// The product data of the sale being paid; every argument starts at 0 or empty.
+using TZUZiTEFDTicketCarObtemDadosVenda = std::function<void(
+    int32_t& NumGNF, int32_t& NumCOO, int32_t& NumCNF, int32_t& CodProduto, int32_t& IndProdServ, int32_t& IndISS,
+    int32_t& PosTotalizador, std::string& CodTCS, std::string& DescricaoProduto, double& QuantProduto,
+    double& VlrDesconto, double& VlrUnitario)>;
+// The lines of a price-update request.
+using TZUZiTEFDTicketCarObtemListaProdutos = std::function<void(std::vector<std::string>& ListaProdutos)>;
+
+class TZUZiTEFDRespTicketCar : public TZUZiTEFDRespArqProprio {
+ public:
+  TZUZiTEFDRespTicketCar() { TipoGP = gpTicketCar; }
+
+ protected:
+  bool ConverteCampo(const TZUZiTEFLinha& pLinha) override;
+};
+
+class TZUZiTEFDTicketCar : public TZUZiTEFDClassArqProprio {
+ public:
+  explicit TZUZiTEFDTicketCar(TZUZiTEFD& pTEFD);
+
+  int32_t NumLoja = 0;
+  int32_t NumCaixa = 0;
+  // The administrative function is a price update.
+  bool AtualizaPrecos = false;
+  TZUZiTEFDTicketCarObtemDadosVenda OnObtemDadosVenda;
+  TZUZiTEFDTicketCarObtemListaProdutos OnObtemListaProdutos;
+
+  void AtivarGP() override;
+  bool ADM() override;
+  using TZUZiTEFDClassArqProprio::CNF;
+  void CNF(const std::string&, const std::string&, const std::string&, const std::string& = "",
+           const std::string& = "") override {}
+
+  bool FazerRequisicao(const std::string& pHeader, const std::string& pDocumento, double pValor) override;
+  bool RealizaTransacao(const std::string& pOperacao, double pValor);
+  bool ProcessaRespostaRequisicao(const std::string& pOperacao);
+  // The request lines of an operation, in the order they are written.
+  std::vector<std::string> LinhasRequisicao(const std::string& pOperacao, double pValor);
+
+ private:
+  TZUZiTEFArquivo FResposta;
+  TZUZiTEFArquivo FStatus;
+  // Why the last exchange failed: the client's message or what was missing.
+  std::string FMensagemErro;
+};
+
+}  // namespace vx::payment::gateways

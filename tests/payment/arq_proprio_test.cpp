@@ -1,0 +1,292 @@
+// The Banese and TicketCar gateways against the scripted client program on a scratch drive C:,
+// with every fiscal printer and operator event noted.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "core/settings/format_settings.h"
+#include "payment/cliente_intpos.h"
+#include "payment/gateways/banese/tefd_banese.h"
+#include "payment/gateways/tef_erro.h"
+#include "payment/gateways/ticketcar/tefd_ticketcar.h"
+#include "payment/tefd.h"
+#include "support/test_support.h"
+
+namespace vx::payment {
+namespace {
+
+using namespace gateways;
+namespace fs = std::filesystem;
+using LinhasAP = std::vector<std::string>;
+
+class ArqProprio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tef = std::make_unique<TZUZiTEFD>();
+    tef->SetPathBackup(raiz / "backup");
+    tef->SetEsperaSleep(10);
+    tef->OnExibeMsg = [this](TZUZiTEFDOperacaoMensagem op, const std::string& msg, int& resultado) {
+      if (op != opmRemoverMsgCliente && op != opmRemoverMsgOperador)
+        Eventos.push_back("Msg " + std::string(NomeEnumTEF(op)) + " " + msg);
+      if (op == opmYesNo) resultado = mrNo;
+    };
+    tef->OnComandaECF = [this](TZUZiTEFDOperacaoECF op, TZUZiTEFDResp&, int& resultado) {
+      Eventos.push_back("ECF " + std::string(NomeEnumTEF(op)));
+      resultado = 1;
+    };
+    tef->OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    tef->OnComandaECFImprimeVia = [this](TZUZiTEFDTipoRelatorio tipo, int via, const LinhasAP& linhas, int& r) {
+      Eventos.push_back("Via " + std::string(NomeEnumTEF(tipo)) + " " + std::to_string(via) + " " +
+                        std::to_string(linhas.size()) + " " + (linhas.empty() ? "" : linhas[0]));
+      r = 1;
+    };
+    tef->OnInfoECF = [this](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
+      resposta = pergunta == ineEstadoECF ? Estado : pergunta == ineSubTotal ? "100,00" : "0";
+    };
+    tef->OnGravarLog = [](TZUZiTEFDTipo, const std::string&, bool& tratado) { tratado = true; };
+    banese().EsperaConfirmacao[0] = 20;
+    banese().EsperaConfirmacao[1] = 200;
+    banese().EsperaConfirmacao[2] = 20;
+  }
+
+  TZUZiTEFDBanese& banese() { return dynamic_cast<TZUZiTEFDBanese&>(*tef->Gateway(gpBanese)); }
+  TZUZiTEFDTicketCar& ticketcar() { return dynamic_cast<TZUZiTEFDTicketCar&>(*tef->Gateway(gpTicketCar)); }
+  // The Banese client, running on its folders (the system never starts it).
+  std::unique_ptr<test::TClienteIntpos> ClienteBanese(const std::string& pRoteiro) {
+    auto& gp = banese();
+    auto cliente = std::make_unique<test::TClienteIntpos>(
+        VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+        test::TArquivosCliente{raiz / "c/bcard/cliente.py", gp.ArqReq(), gp.ArqResp(), gp.ArqSTS(), gp.ArqTemp(),
+                               "banese"},
+        pRoteiro);
+    EXPECT_TRUE(cliente->Inicia());
+    return cliente;
+  }
+  // The TicketCar client at its program path, started by the gateway for each request.
+  std::unique_ptr<test::TClienteIntpos> ClienteTicketCar(const std::string& pRoteiro) {
+    auto& gp = ticketcar();
+    return std::make_unique<test::TClienteIntpos>(
+        VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+        test::TArquivosCliente{gp.GPExeName(), gp.ArqReq(), gp.ArqResp(), gp.ArqSTS(), gp.ArqTemp(), "ticketcar"},
+        pRoteiro);
+  }
+  std::shared_ptr<TZUZiTEFResp> Pendente(int i) { return tef->RespostasPendentes().Objects(i); }
+
+  test::TempDir raiz;
+  test::ScopedEnv unidade{"VEXOLL_UNIDADE_C", raiz / "c"};
+  std::unique_ptr<TZUZiTEFD> tef;
+  LinhasAP Eventos;
+  std::string Estado = "V";
+};
+
+bool ContemAP(const LinhasAP& pLista, const std::string& pItem) {
+  return std::find(pLista.begin(), pLista.end(), pItem) != pLista.end();
+}
+
+TEST_F(ArqProprio, BanesePaymentsAskOneLineAndARefusalShowsTheClientsText) {
+  const std::string recibo = std::string(40, 'A') + std::string(40, 'B') + "CCCCC";
+  auto cliente = ClienteBanese(R"({"C": {"codigo": "05", "texto": "CARTAO RECUSADO"}})");
+  tef->Inicializar(gpBanese);
+  EXPECT_FALSE(tef->CRT(1.5, "01", "123"));
+  EXPECT_EQ(cliente->TextoPedidos(), "SP0001TTTTC000000000150\r\n----\n");
+  EXPECT_TRUE(ContemAP(Eventos, "Msg opmOK CARTAO RECUSADO")) << ::testing::PrintToString(Eventos);
+  EXPECT_FALSE(fs::exists(banese().ArqResp()));
+  EXPECT_FALSE(fs::exists(banese().ArqReq()));
+  EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
+
+  cliente->Roteiro(R"({"C": {"codigo": "00", "texto": ")" + recibo + R"("}})");
+  EXPECT_TRUE(tef->CRT(12.34, "01", "123"));
+  EXPECT_EQ(cliente->Pedidos(), (std::vector<LinhasAP>{{"SP0001TTTTC000000000150"}, {"SP0001TTTTC000000001234"},
+                                                      {"CF0000TTTT00"}}));
+  ASSERT_EQ(tef->RespostasPendentes().Count(), 1);
+  const auto resp = Pendente(0);
+  ASSERT_NE(dynamic_cast<TZUZiTEFDRespBanese*>(resp.get()), nullptr);
+  EXPECT_EQ(resp->ImagemComprovante1aVia, (LinhasAP{std::string(40, 'A'), std::string(40, 'B'), "CCCCC"}));
+  EXPECT_EQ(resp->ImagemComprovante2aVia, resp->ImagemComprovante1aVia);
+  EXPECT_DOUBLE_EQ(resp->ValorTotal, 12.34);
+  EXPECT_EQ(resp->Header, "CRT");
+  EXPECT_EQ(resp->DocumentoVinculado, "123");
+  EXPECT_EQ(resp->NSU.size(), 6u);
+  EXPECT_EQ(resp->TextoEspecialOperador, "IMPRIMINDO...");
+  EXPECT_EQ(test::ReadFile(raiz / "c/bcard/resposta.txt"), std::string(18, '0') + "000000" + recibo + "\r\n");
+  EXPECT_FALSE(fs::exists(banese().ArqSTS()));
+  EXPECT_FALSE(fs::exists(banese().ArqResp()));
+  EXPECT_EQ(tef->Gateway(gpBanese)->ArquivosBackup().size(), 1u);
+
+  // A cancellation goes through the client's own administrative function only.
+  EXPECT_FALSE(tef->CNC("", resp->NSU, 0, 12.34));
+  EXPECT_FALSE(tef->CHQ(1, "01"));
+  EXPECT_EQ(cliente->Pedidos().size(), 3u);
+}
+
+TEST_F(ArqProprio, BaneseAdministrativeFunctionsFollowTheApplicationsChoice) {
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->ADM(gpBanese); }), "Evento \"OnObtemInformacao\" não programado");
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->AtivarGP(gpBanese); }), "CliBanese não pode ser ativado localmente");
+  int32_t item = 1;
+  banese().OnObtemInformacao = [&](int32_t& selecionado) { selecionado = item; };
+  auto cliente = ClienteBanese(R"({"M": {"codigo": "00", "texto": "FECHAMENTO DO DIA"}})");
+  tef->Inicializar(gpBanese);
+  EXPECT_FALSE(tef->ADM());
+  EXPECT_EQ(Eventos, LinhasAP{"Msg opmOK Não existe arquivo de resposta para imprimir"});
+  EXPECT_TRUE(cliente->Pedidos().empty());
+
+  Eventos.clear();
+  item = 3;
+  Estado = "L";
+  EXPECT_TRUE(tef->ADM());
+  EXPECT_EQ(cliente->Pedidos(), (std::vector<LinhasAP>{{"SP0001TTTTM"}}));
+  EXPECT_EQ(Eventos, (LinhasAP{"Msg opmExibirMsgOperador IMPRIMINDO...", "ECF opeAbreGerencial",
+                               "Via trGerencial 1 1 FECHAMENTO DO DIA", "ECF opeFechaGerencial"}));
+  EXPECT_EQ(test::ReadFile(raiz / "c/bcard/copiamovimento.txt"),
+            std::string(18, '0') + "000000FECHAMENTO DO DIA\r\n");
+  EXPECT_FALSE(fs::exists(raiz / "c/bcard/resposta.txt"));
+}
+
+TEST_F(ArqProprio, ASilentClientIsAwaitedWithinTheOperationBoundOrUntilInterrupted) {
+  auto cliente = ClienteBanese(R"({"*": {"sts": "nunca"}})");
+  tef->Inicializar(gpBanese);
+  banese().EsperaResp = 1;
+  struct Caso {
+    bool interrompe;
+    double minimo, maximo;
+  } casos[] = {{false, 0.9, 2.5}, {true, 0, 0.5}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.interrompe);
+    std::vector<int> segundos;
+    tef->OnAguardaResp = [&](const std::string&, int s, bool& interromper) {
+      segundos.push_back(s);
+      interromper = c.interrompe;
+    };
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(1, "01"); }),
+              "Arquivo: " + banese().ArqSTS() + " não encontrado");
+    const double tempo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_GE(tempo, c.minimo);
+    EXPECT_LE(tempo, c.maximo);
+    ASSERT_FALSE(segundos.empty());
+    EXPECT_EQ(segundos.back(), -1);
+    EXPECT_FALSE(banese().AguardandoResposta());
+    EXPECT_FALSE(fs::exists(banese().ArqReq()));
+  }
+}
+
+TEST_F(ArqProprio, AnswersOfTheOwnFileClientsBecomeTheirProperties) {
+  struct Caso {
+    LinhasAP linhas;
+    double valorTotal, saque;
+    LinhasAP via1, via2;
+    char tipoPessoa;
+    std::string cheque;
+  } casos[] = {
+      {{"130-000 = 200", "899-103 = 1000"}, 12, 2, {}, {}, ' ', ""},
+      {{"121-000 = A\\x0D\\x0AB", "122-000 = LOJA"}, 0, 0, {"A", "B"}, {"LOJA", "A", "B"}, ' ', ""},
+      {{"501-000 = 0"}, 0, 0, {}, {}, 'J', ""},
+      {{"501-000 = 1"}, 0, 0, {}, {}, 'F', ""},
+      {{"613-000 = 12345678901234567890ABCDEF7890"}, 0, 0, {}, {}, ' ', "ABCDEF"},
+  };
+  for (const auto& c : casos) {
+    for (std::shared_ptr<TZUZiTEFDResp> resp :
+         {std::shared_ptr<TZUZiTEFDResp>(std::make_shared<TZUZiTEFDRespBanese>()),
+          std::shared_ptr<TZUZiTEFDResp>(std::make_shared<TZUZiTEFDRespTicketCar>())}) {
+      SCOPED_TRACE(c.linhas[0] + (resp->TipoGP == gpBanese ? " Banese" : " TicketCar"));
+      for (const auto& l : c.linhas) resp->Conteudo.AdicionaLinha(l);
+      auto copia = TZUZiTEFDClass::CriarResposta(resp->TipoGP);
+      copia->Assign(*resp);
+      EXPECT_DOUBLE_EQ(copia->ValorTotal, c.valorTotal);
+      EXPECT_DOUBLE_EQ(copia->Saque, c.saque);
+      EXPECT_EQ(copia->ImagemComprovante1aVia, c.via1);
+      EXPECT_EQ(copia->ImagemComprovante2aVia, c.via2);
+      EXPECT_EQ(copia->TipoPessoa, c.tipoPessoa);
+      EXPECT_EQ(copia->Cheque, c.cheque);
+      EXPECT_TRUE(copia->TransacaoAprovada());
+    }
+  }
+}
+
+TEST_F(ArqProprio, TicketCarPaymentsSendTheSalesProductAndStartTheProgramEachTime) {
+  auto& gp = ticketcar();
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->Inicializar(gpTicketCar); tef->CRT(45.67, "01"); }),
+            "Evento \"OnObtemDadosVenda\" não programado");
+  EXPECT_FALSE(fs::exists(gp.ArqReq()));
+  gp.NumLoja = 7;
+  gp.NumCaixa = 3;
+  gp.OnObtemDadosVenda = [](int32_t& gnf, int32_t& coo, int32_t& cnf, int32_t& produto, int32_t& prodServ,
+                            int32_t& iss, int32_t& totalizador, std::string& codTCS, std::string& descricao,
+                            double& quantidade, double& desconto, double& unitario) {
+    EXPECT_EQ(gnf + coo + cnf + produto + prodServ + iss + totalizador, 0);
+    EXPECT_EQ(codTCS + descricao, "");
+    EXPECT_EQ(quantidade + desconto + unitario, 0);
+    gnf = 11, coo = 22, cnf = 33, produto = 44, prodServ = 1, iss = 0, totalizador = 5;
+    codTCS = "T9", descricao = "DIESEL S10";
+    quantidade = 1.5, desconto = 0, unitario = 30.4453;
+  };
+  auto cliente = ClienteTicketCar(
+      R"({"CRT": {"resposta": {"514-000": "2", "515-001": "|AB|", "515-002": "|CD|"}, "sts": {"517-000": "0"}}})");
+  EXPECT_TRUE(tef->CRT(45.67, "01", "55"));
+  const auto pedidos = cliente->Pedidos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  const LinhasAP& p = pedidos[0];
+  ASSERT_EQ(p.size(), 18u);
+  EXPECT_EQ(p.front(), "500-000 = CRT");
+  EXPECT_EQ(p.back(), "999-999 = 0");
+  for (const char* linha : {"502-000 = 3", "503-000 = 11", "504-000 = 22", "505-000 = 7", "506-000 = T9",
+                            "507-000 = 150", "508-000 = 0", "509-000 = 44", "509-001 = DIESEL S10", "510-000 = 4567",
+                            "518-000 = 1", "519-000 = 30445", "520-000 = 0", "521-000 = 33", "522-000 = 5"})
+    EXPECT_TRUE(ContemAP(p, linha)) << linha;
+  EXPECT_EQ(cliente->Argumentos(), LinhasAP{""});
+  ASSERT_EQ(tef->RespostasPendentes().Count(), 1);
+  const auto resp = Pendente(0);
+  ASSERT_NE(dynamic_cast<TZUZiTEFDRespTicketCar*>(resp.get()), nullptr);
+  EXPECT_EQ(resp->ImagemComprovante1aVia, (LinhasAP{"AB", "CD"}));
+  EXPECT_EQ(resp->ModalidadePagtoDescrita, "T.E.F.");
+  EXPECT_EQ(resp->DocumentoVinculado, "55");
+  EXPECT_DOUBLE_EQ(resp->ValorTotal, 45.67);
+  for (const auto& f : {gp.ArqReq(), gp.ArqSTS(), gp.ArqResp()}) EXPECT_FALSE(fs::exists(f)) << f;
+  cliente->Para();
+}
+
+TEST_F(ArqProprio, TicketCarPriceUpdatesAndClientErrors) {
+  auto& gp = ticketcar();
+  tef->Inicializar(gpTicketCar);
+  gp.AtualizaPrecos = true;
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->ADM(); }), "Evento \"OnObtemListaProdutos\" não programado");
+  gp.OnObtemListaProdutos = [](LinhasAP& lista) { lista = {"700-000 = 1", "701-001 = GASOLINA"}; };
+  Estado = "L";
+  auto cliente = ClienteTicketCar(R"({"*": {"resposta": {"514-000": "1", "515-001": "*OK*"}}})");
+  EXPECT_TRUE(tef->ADM());
+  EXPECT_EQ(cliente->TextoPedidos(), "700-000 = 1\r\n701-001 = GASOLINA\r\n----\n");
+  EXPECT_EQ(cliente->Argumentos(), LinhasAP{"/A"});
+  EXPECT_TRUE(ContemAP(Eventos, "Via trGerencial 1 1 OK")) << ::testing::PrintToString(Eventos);
+  cliente->Para();
+
+  gp.AtualizaPrecos = false;
+  gp.OnObtemDadosVenda = [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::string&,
+                            std::string&, double&, double&, double&) {};
+  Estado = "V";
+  struct Caso {
+    std::string roteiro, erro;
+    bool mensagem;
+  } casos[] = {
+      {R"({"*": {"resposta": {"514-000": "0"}, "sts": {"517-000": "1", "517-001": "CARTAO BLOQUEADO"}}})",
+       "CARTAO BLOQUEADO", true},
+      {R"({"*": {"sts": {"517-000": "0"}}})", "TicketCar: arquivo de resposta não recebido", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.erro);
+    Eventos.clear();
+    cliente->Roteiro(c.roteiro);
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(10, "01"); }), c.erro);
+    EXPECT_EQ(ContemAP(Eventos, "Msg opmOK CARTAO BLOQUEADO"), c.mensagem);
+    if (c.mensagem) {
+      EXPECT_FALSE(fs::exists(gp.ArqSTS()));
+    }
+    EXPECT_FALSE(fs::exists(gp.ArqReq()));
+    EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
+    cliente->Para();
+  }
+  EXPECT_FALSE(tef->CNC("", "1", 0, 10));
+}
+
+}  // namespace
+}  // namespace vx::payment
