@@ -12,19 +12,8 @@
 namespace vx::fiscalprinter::testing {
 namespace bematech_servico {
 
-class ServicoBematech : public ServicoECF {
+class ServicoBematech : public ServicoImpressorasFake {
  protected:
-  void SetUp() override {
-    ServicoECF::SetUp();
-    RegistraFiscalPrinter();
-  }
-  void TearDown() override {
-    if (impressora) {
-      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
-      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
-    }
-    ServicoECF::TearDown();
-  }
   void Liga(bool mfd) {
     impressora = std::make_unique<test::ImpressoraFake>(
         test::CodecBematech(mfd), mfd ? test::PerfilBematechMFD() : test::PerfilBematechClassico());
@@ -38,7 +27,6 @@ class ServicoBematech : public ServicoECF {
         r.push_back(cmds[i].Extensao + " " + cmds[i].Codigo + " " + platform::BytesToHex(cmds[i].Campos[0]));
     return r;
   }
-  std::unique_ptr<test::ImpressoraFake> impressora;
 };
 
 TEST_F(ServicoBematech, AWholeSaleOnEachGeneration) {

@@ -60,19 +60,8 @@ TEST_F(ServicoDaruma, ActivationStateRatesAndApplicationOverSoap) {
 }
 
 // The three Daruma families, one printer at a time.
-class ServicoDarumaFamilias : public ServicoECF {
+class ServicoDarumaFamilias : public ServicoImpressorasFake {
  protected:
-  void SetUp() override {
-    ServicoECF::SetUp();
-    RegistraFiscalPrinter();
-  }
-  void TearDown() override {
-    if (impressora) {
-      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
-      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
-    }
-    ServicoECF::TearDown();
-  }
   static test::RespostaFake DadosSoap(const std::string& dados) {
     test::RespostaFake r;
     r.Campos = {dados};
@@ -110,7 +99,6 @@ class ServicoDarumaFamilias : public ServicoECF {
     }
     return r;
   }
-  std::unique_ptr<test::ImpressoraFake> impressora;
 };
 
 TEST_F(ServicoDarumaFamilias, AWholeSaleOnEachFamily) {

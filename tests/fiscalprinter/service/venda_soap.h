@@ -77,4 +77,22 @@ class ServicoImpressoraFake : public ServicoECF {
   test::ImpressoraFake impressora;
 };
 
+// The same with the printer made by each test (one model or generation after another); none
+// until the test makes one.
+class ServicoImpressorasFake : public ServicoECF {
+ protected:
+  void SetUp() override {
+    ServicoECF::SetUp();
+    RegistraFiscalPrinter();
+  }
+  void TearDown() override {
+    if (impressora) {
+      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
+      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
+    }
+    ServicoECF::TearDown();
+  }
+  std::unique_ptr<test::ImpressoraFake> impressora;
+};
+
 }  // namespace vx::fiscalprinter::testing
