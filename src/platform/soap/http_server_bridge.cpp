@@ -13,13 +13,13 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <algorithm>
 #include <cctype>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -57,12 +57,23 @@ constexpr int64_t kNever = INT64_MAX;  // the deadline of a connection whose cal
 // that it sees the refusal instead of a reset.
 constexpr std::chrono::seconds kDrainTime{2};
 
-// During a stop, what a connection has already received is read for at most this long (most
-// of the stop's bound: on a busy machine hundreds of waiting calls take a while to read);
-// one that shows nothing received yet is closed after the short while, since the bytes it
-// has received may be on their way into its buffer.
-constexpr std::chrono::milliseconds kStopRead{3000};
-constexpr std::chrono::milliseconds kStopIdle{100};
+// How a stop ends, by construction rather than by timing:
+// - the listeners go first: the connections the system has already accepted for us are taken
+//   in, then nothing more comes (CloseListeners);
+// - from then on a connection never waits for its peer: whatever it was waiting to read is
+//   cancelled, and what the system has received for it is read at once, without blocking. A
+//   request that bytes complete is served like any other; one they do not complete was not
+//   sent in full and is dropped with its connection, as is a connection with nothing received
+//   (a loopback peer's bytes are in our socket once its send has returned). A call running,
+//   or waiting for its turn, is answered, and its connection then does the same;
+// - so every connection ends on its own, in a bounded number of steps that do not depend on
+//   how soon it gets a thread: the stop waits for the last one, then takes away the last work
+//   (the sweep's timer and the guard that kept the threads running while idle), and the loop's
+//   threads return from run() because nothing is left to run. The io_context is never
+//   stopped with work queued. Only a call that never ends holds this up: after kStopGrace the
+//   connections are closed by force, and after that, should threads still be held, the loop
+//   is stopped; both are logged.
+constexpr std::chrono::seconds kStopLastResort{2};
 
 // The answer to a call that found no memory. Made once when the server starts and written
 // from there, since allocating may be what failed.
@@ -174,25 +185,40 @@ struct HttpServerBridge::Impl {
   std::unordered_set<Session*> sessions;
   std::map<asio::ip::address, int> perPeer;
   std::atomic<bool> stopping{false};
+  size_t listenersClosed = 0;  // guarded by m, as the two below
+  size_t loopsDone = 0;        // loop threads back from run()
   int port = 0;  // the bound port, set before the first request can arrive
   TimeLimits limits;
 
   // The memory budget (HttpServerBridge::kMemoryBudget) and the connections waiting for
-  // their turn, each asked to try again whenever some of it is given back.
+  // their turn, each asked to try again whenever some of it is given back. Taking and giving
+  // take no lock unless someone waits.
+  std::atomic<size_t> budgetUsed{0};
   std::mutex budgetMutex;
-  size_t budgetUsed = 0;
   std::deque<std::shared_ptr<Session>> budgetWaiting;  // held here: nothing else is pending for them
+  std::atomic<size_t> budgetWaiters{0};                // budgetWaiting's size
+  bool TryTakeBudget(size_t weight, size_t room) {
+    size_t used = budgetUsed.load();
+    do {
+      if (used + weight > room) return false;
+    } while (!budgetUsed.compare_exchange_weak(used, used + weight));
+    return true;
+  }
   // Takes `weight`; when it does not fit, and `waiter` is given, queues it for another try.
   bool TakeBudget(size_t weight, bool small, const std::shared_ptr<Session>& waiter = nullptr) {
     if (weight == 0) return true;
-    std::lock_guard lock(budgetMutex);
     const size_t room = kMemoryBudget - (small ? 0 : kSmallReserve);
-    if (budgetUsed + weight <= room) {
-      budgetUsed += weight;
-      return true;
+    if (TryTakeBudget(weight, room)) return true;
+    if (!waiter) return false;
+    {
+      std::lock_guard lock(budgetMutex);
+      budgetWaiting.push_back(waiter);
+      budgetWaiters = budgetWaiting.size();
     }
-    if (waiter) budgetWaiting.push_back(waiter);
-    return false;
+    // What was given back before the waiter was seen in the queue is tried here.
+    if (!TryTakeBudget(weight, room)) return false;
+    ForgetWaiter(waiter.get());
+    return true;
   }
   void GiveBudget(size_t weight);
   // A waiting connection that is answered or closed leaves the queue.
@@ -203,6 +229,7 @@ struct HttpServerBridge::Impl {
       if (it->get() == s) {
         gone = std::move(*it);
         budgetWaiting.erase(it);
+        budgetWaiters = budgetWaiting.size();
         break;
       }
   }
@@ -222,17 +249,38 @@ struct HttpServerBridge::Impl {
   // answering a short call.
   asio::steady_timer sweep{asio::make_strand(io)};
   std::chrono::milliseconds sweepEvery{1000};
+  bool sweepOff = false;  // on the sweep's strand
   void Sweep();
-  // A call runs on the loop's thread that read its request while few calls run there:
-  // handing it to another thread costs a wake-up on the way in and one on the way out,
-  // several times the cost of a short call. The loop keeps at least one thread free of
-  // calls for reading, writing and accepting, so further calls go to the workers; a long
-  // call thus never holds up the others. The loop has few threads: with many, every event
-  // would wake an idle one.
-  std::vector<std::thread> loopThreads;
-  int inlineLimit = 1;
-  std::atomic<int> inlineCalls{0};
-  asio::thread_pool workers{kThreads};
+  // A call runs on the loop's thread that read its request: handing it to another thread
+  // costs a wake-up on the way in and one on the way out, several times the cost of a short
+  // call. A call that holds its thread is seen by a watcher, which then lends the loop a
+  // spare thread, so that reading, writing and accepting go on and a long call never holds
+  // up the others; the spare goes back once the loop has threads free again. The loop has
+  // few threads of its own: with many, every event would wake an idle one.
+  struct Runner {
+    std::atomic<uint64_t> calls{0};  // odd while a call runs on the thread
+    uint64_t seen = 0;               // the watcher's last look
+    bool lent = false;               // guarded by runnersMutex (spares only)
+    std::thread thread;
+  };
+  std::mutex runnersMutex;
+  std::condition_variable runnersCv;  // spares wait here to be lent; the watcher waits for its next look
+  bool quit = false;                  // guarded by runnersMutex
+  std::vector<std::unique_ptr<Runner>> loop;    // the loop's own threads
+  std::vector<std::unique_ptr<Runner>> spares;  // at most kThreads, made when first needed
+  std::thread watcher;
+  std::atomic<uint64_t> callsStarted{0};
+  void RunLoop(Runner& runner);
+  void RunSpare(Runner& runner);
+  void Watch();
+
+  // At most kThreads calls run at once; further ones wait here in their order.
+  std::atomic<int> running{0};
+  std::mutex queueMutex;
+  std::deque<std::shared_ptr<Session>> queued;  // guarded by queueMutex
+  std::atomic<size_t> queuedCount{0};
+  void RunCall(const std::shared_ptr<Session>& session);
+  void StartQueued();
 
   // On the session's strand, once its request is read in full.
   void Call(const std::shared_ptr<Session>& session);
@@ -252,8 +300,8 @@ struct HttpServerBridge::Impl {
 
 // One connection. Every step runs on the connection's strand. The call itself, which also
 // sends as much of the answer as the socket takes at once (usually all of it), runs on the
-// strand's thread or on a worker (see Impl::Call); the rest of the answer, and what follows
-// it, goes on on the strand. Every step catches what it throws: a failed allocation is
+// strand's thread, or, when it had to wait for its turn, on any of the loop's threads (see
+// Impl::Call); the rest of the answer, and what follows it, goes on on the strand. Every step catches what it throws: a failed allocation is
 // answered 503, anything else closes the connection, and the loop's thread goes on.
 class Session : public std::enable_shared_from_this<Session> {
  public:
@@ -262,7 +310,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ec;
     auto local = stream_.socket().local_endpoint(ec);
     if (!ec) localAddr_ = local.address().to_string();
-    // A send from a worker never waits for a slow reader: what the socket does not take
+    // A send from a call never waits for a slow reader: what the socket does not take
     // now is left to the strand's asynchronous write, bounded by the write time-out.
     stream_.socket().non_blocking(true, ec);
   }
@@ -289,17 +337,18 @@ class Session : public std::enable_shared_from_this<Session> {
   }
   int64_t DeadlineNow() const { return deadline_.load(std::memory_order_relaxed); }
 
-  // A stop closes an idle connection at once (after kStopIdle). One that has received bytes
-  // not read yet, or is receiving a body, has a short while to complete its request, which
-  // is then answered; one whose call runs is left to answer it. `force` closes whatever it
-  // is doing.
+  // A stop stops the connection's waiting for its peer: a pending read is cancelled and its
+  // handler reads what has been received instead (ReadHeadNow, ReadBodyNow). One whose call
+  // runs, or whose refusal is written, is left to finish; it then does the same. One waiting
+  // for its turn in the memory budget is answered 503. `force` closes whatever it is doing.
   void Stop(bool force) {
     asio::dispatch(stream_.get_executor(), [self = shared_from_this(), force] {
       self->Guarded([&] {
         if (force) return self->Close();
         if (self->busy_) return;
         if (self->waiting_) return self->OutOfMemory();
-        self->Shorten(self->readingBody_ || self->Pending() ? kStopRead : kStopIdle);
+        beast::error_code ec;
+        self->stream_.socket().cancel(ec);
       });
     });
   }
@@ -329,29 +378,31 @@ class Session : public std::enable_shared_from_this<Session> {
     }
   }
 
-  // Bytes of the connection not yet read, by us or by the system.
-  bool Pending() {
-    beast::error_code ec;
-    return buffer_.size() > 0 || stream_.socket().available(ec) > 0;
-  }
-
   void ReadHead(bool first) {
     busy_ = false;
-    readingBody_ = false;
     parser_.emplace();
     parser_->header_limit(HttpServerBridge::kMaxHeader);
     parser_->body_limit(HttpServerBridge::kMaxBody);
     // A connection that already served a call waits for its next one at most the idle time;
     // a new one has the head's time. The head of a request that follows on a kept connection
     // shares its idle time, which bounds a slow sender just the same.
-    if (server_.stopping) Deadline(Pending() ? kStopRead : kStopIdle);
-    else Deadline(first ? server_.limits.Header : server_.limits.Idle);
+    if (server_.stopping) return ReadHeadNow(0);
+    Deadline(first ? server_.limits.Header : server_.limits.Idle);
     http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t n) {
       self->Guarded([&] { self->OnHead(ec, n); });
     });
   }
 
+  // During a stop: the head from what has been received, or the connection closes.
+  void ReadHeadNow(size_t before) {
+    beast::error_code ec;
+    const size_t n = http::read_header(stream_.socket(), buffer_, *parser_, ec);
+    if (ec == asio::error::would_block || ec == asio::error::try_again) return Close();
+    OnHead(ec, before + n);
+  }
+
   void OnHead(beast::error_code ec, size_t headBytes) {
+    if (ec == asio::error::operation_aborted && server_.stopping) return ReadHeadNow(headBytes);
     // The parser holds the request line and the fields each to the limit; the head as a
     // whole is held to it here (and by the buffer's bound while it is read).
     if (!ec && headBytes > HttpServerBridge::kMaxHeader) ec = http::error::header_limit;
@@ -368,14 +419,16 @@ class Session : public std::enable_shared_from_this<Session> {
     // body may grow to the limit.
     const auto length = parser_->content_length();
     body_ = length ? static_cast<size_t>(*length) : HttpServerBridge::kMaxBody;
-    readingBody_ = true;
     Deadline(server_.limits.Body);
     AdmitBody();
   }
 
   void AdmitBody() {
     const size_t weight = body_ * HttpServerBridge::kBodyWeight;
-    waiting_ = !server_.TakeBudget(weight, body_ < HttpServerBridge::kSmallBody, shared_from_this());
+    // During a stop nothing waits for its turn.
+    const bool stopping = server_.stopping;
+    waiting_ = !server_.TakeBudget(weight, body_ < HttpServerBridge::kSmallBody, stopping ? nullptr : shared_from_this());
+    if (waiting_ && stopping) return OutOfMemory();
     if (waiting_) return;  // not read, so the client is held back by its own socket
     held_ += weight;
     Deadline(server_.limits.Body);
@@ -383,6 +436,13 @@ class Session : public std::enable_shared_from_this<Session> {
     if (parser_->content_length()) parser_->get().body().reserve(body_);
     // A body that came with its head (a short call) is parsed at once: an asynchronous read
     // would complete through the loop's queue, a wake-up of another loop thread per call.
+    // The head's read may have left part of it in the socket (it reads what the buffer has
+    // room for): what is there is taken now, without waiting.
+    if (parser_->content_length() && buffer_.size() < body_ && body_ <= buffer_.max_size()) {
+      beast::error_code ec;
+      const size_t n = stream_.socket().read_some(buffer_.prepare(body_ - buffer_.size()), ec);
+      if (!ec) buffer_.commit(n);
+    }
     if (parser_->content_length() && buffer_.size() >= body_) {
       beast::error_code ec;
       for (size_t used = 1; used > 0 && !ec && !parser_->is_done();) {
@@ -392,13 +452,22 @@ class Session : public std::enable_shared_from_this<Session> {
       if (ec == http::error::need_more) ec = {};
       if (ec || parser_->is_done()) return OnBody(ec);
     }
+    if (stopping) return ReadBodyNow();
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
       self->Guarded([&] { self->OnBody(ec); });
     });
   }
 
+  // During a stop: the body from what has been received, or the connection closes.
+  void ReadBodyNow() {
+    beast::error_code ec;
+    http::read(stream_.socket(), buffer_, *parser_, ec);
+    if (ec == asio::error::would_block || ec == asio::error::try_again) return Close();
+    OnBody(ec);
+  }
+
   void OnBody(beast::error_code ec) {
-    readingBody_ = false;
+    if (ec == asio::error::operation_aborted && server_.stopping) return ReadBodyNow();
     if (ec) return Refuse(ec);
     Serve();
   }
@@ -431,7 +500,6 @@ class Session : public std::enable_shared_from_this<Session> {
   // No memory for the request: what it holds is let go and the static 503 is written.
   void OutOfMemory() {
     StopWaiting();
-    readingBody_ = false;
     if (serializer_) return Close();  // an answer is half written
     parser_.reset();
     res_.reset();
@@ -554,8 +622,8 @@ class Session : public std::enable_shared_from_this<Session> {
     serializer_.reset();
     res_.reset();
     Release();
-    if (ec || !keep || server_.stopping) return Close();
-    ReadHead(false);
+    if (ec || !keep) return Close();
+    ReadHead(false);  // during a stop, only what has been received
   }
 
   void Release() {
@@ -581,11 +649,6 @@ class Session : public std::enable_shared_from_this<Session> {
   void Deadline(Duration d) {
     deadline_.store((Clock::now() + d).time_since_epoch().count(), std::memory_order_relaxed);
   }
-  template <class Duration>
-  void Shorten(Duration d) {
-    const int64_t sooner = (Clock::now() + d).time_since_epoch().count();
-    if (sooner < deadline_.load(std::memory_order_relaxed)) deadline_.store(sooner, std::memory_order_relaxed);
-  }
 
   HttpServerBridge::Impl& server_;
   std::atomic<int64_t> deadline_{kNever};
@@ -601,7 +664,6 @@ class Session : public std::enable_shared_from_this<Session> {
   std::mutex socketMutex_;
   bool closed_ = false;  // guarded by socketMutex_
   bool busy_ = false;
-  bool readingBody_ = false;
   bool waiting_ = false;  // for the memory budget
   size_t body_ = 0;       // the body's size, or the limit for a chunked one
   std::atomic<size_t> held_{0};  // of the memory budget
@@ -611,28 +673,154 @@ class Session : public std::enable_shared_from_this<Session> {
 void HttpServerBridge::Impl::GiveBudget(size_t weight) {
   std::deque<std::shared_ptr<Session>> waiting;
   {
+    size_t used = budgetUsed.load();
+    while (!budgetUsed.compare_exchange_weak(used, used - std::min(weight, used))) {
+    }
+    if (budgetWaiters.load() == 0) return;
     std::lock_guard lock(budgetMutex);
-    budgetUsed -= std::min(weight, budgetUsed);
     waiting.swap(budgetWaiting);
+    budgetWaiters = 0;
   }
   for (auto& s : waiting) s->RetryBudget();
 }
 
+namespace {
+thread_local std::atomic<uint64_t>* tCallsOnThisThread = nullptr;
+}  // namespace
+
 void HttpServerBridge::Impl::Call(const std::shared_ptr<Session>& session) {
-  if (inlineCalls.fetch_add(1) < inlineLimit) {
-    session->Work();
-    --inlineCalls;
-    return;
+  if (running.fetch_add(1) < kThreads) return RunCall(session);
+  running.fetch_sub(1);
+  {
+    std::lock_guard lock(queueMutex);
+    queued.push_back(session);
+    queuedCount = queued.size();
   }
-  --inlineCalls;
-  asio::post(workers, [session] { session->Work(); });
+  // A call that ended meanwhile may have seen nothing queued yet: the room it left is taken here.
+  StartQueued();
+}
+
+void HttpServerBridge::Impl::RunCall(const std::shared_ptr<Session>& session) {
+  std::atomic<uint64_t>* calls = tCallsOnThisThread;
+  if (calls) calls->fetch_add(1, std::memory_order_relaxed);
+  callsStarted.fetch_add(1, std::memory_order_relaxed);
+  session->Work();
+  if (calls) calls->fetch_add(1, std::memory_order_relaxed);
+  running.fetch_sub(1);
+  if (queuedCount.load()) StartQueued();
+}
+
+void HttpServerBridge::Impl::StartQueued() {
+  std::lock_guard lock(queueMutex);
+  while (!queued.empty()) {
+    if (running.fetch_add(1) >= kThreads) {
+      running.fetch_sub(1);
+      return;
+    }
+    // Posted, so that it runs off this connection's strand, on whichever thread is free.
+    asio::post(io, [this, next = std::move(queued.front())] { RunCall(next); });
+    queued.pop_front();
+    queuedCount = queued.size();
+  }
+}
+
+void HttpServerBridge::Impl::RunLoop(Runner& runner) {
+  tCallsOnThisThread = &runner.calls;
+  // A handler that throws past its own guard ends run(); the loop goes on.
+  for (;;) {
+    try {
+      io.run();
+      break;
+    } catch (...) {
+    }
+  }
+  std::lock_guard lock(m);
+  ++loopsDone;
+  cv.notify_all();
+}
+
+void HttpServerBridge::Impl::RunSpare(Runner& runner) {
+  tCallsOnThisThread = &runner.calls;
+  std::unique_lock lock(runnersMutex);
+  for (;;) {
+    runnersCv.wait(lock, [&] { return quit || (runner.lent && !io.stopped()); });
+    if (quit) return;
+    lock.unlock();
+    try {
+      // Back to waiting when no longer lent, after the handler or the short wait at hand.
+      while (!io.stopped()) {
+        {
+          std::lock_guard l(runnersMutex);
+          if (!runner.lent) break;
+        }
+        io.run_one_for(std::chrono::milliseconds(20));
+      }
+    } catch (...) {
+    }
+    lock.lock();
+  }
+}
+
+// Looks every few milliseconds while calls come in, rarely when none do. A thread seen in
+// the same call at two looks is held by it; the loop is then lent a spare thread so that one
+// at least is free, and a spare that is no longer needed goes back.
+void HttpServerBridge::Impl::Watch() {
+  constexpr auto kBusyLook = std::chrono::milliseconds(2);
+  constexpr auto kIdleLook = std::chrono::milliseconds(50);
+  uint64_t startedSeen = callsStarted.load(std::memory_order_relaxed);
+  std::unique_lock lock(runnersMutex);
+  auto next = kIdleLook;
+  for (;;) {
+    if (runnersCv.wait_for(lock, next, [this] { return quit; })) return;
+    int free = 0, held = 0;
+    auto look = [&](Runner& r) {
+      const uint64_t now = r.calls.load(std::memory_order_relaxed);
+      const bool inCall = (now & 1) && now == r.seen;
+      r.seen = now;
+      ++(inCall ? held : free);
+      return inCall;
+    };
+    for (auto& r : loop) look(*r);
+    std::vector<Runner*> parked;
+    Runner* idleSpare = nullptr;
+    for (auto& r : spares) {
+      if (!r->lent) parked.push_back(r.get());
+      else if (!look(*r) && !(r->calls.load(std::memory_order_relaxed) & 1)) idleSpare = r.get();
+    }
+    if (free == 0) {
+      // Many held at once (a burst of long calls) are made up for a few at a time.
+      for (int lend = std::max(1, held / 4); lend > 0; --lend) {
+        if (parked.empty() && spares.size() < static_cast<size_t>(kThreads)) {
+          try {
+            auto r = std::make_unique<Runner>();
+            r->thread = std::thread([this, p = r.get()] { RunSpare(*p); });
+            parked.push_back(r.get());
+            spares.push_back(std::move(r));
+          } catch (...) {
+            // no thread to be had now: tried again at the next look
+          }
+        }
+        if (parked.empty()) break;
+        Runner* r = parked.back();
+        parked.pop_back();
+        r->lent = true;
+        r->seen = r->calls.load(std::memory_order_relaxed);
+      }
+      runnersCv.notify_all();
+    } else if (free > 1 && idleSpare) {
+      idleSpare->lent = false;
+    }
+    const uint64_t started = callsStarted.load(std::memory_order_relaxed);
+    next = started != startedSeen || free < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
+    startedSeen = started;
+  }
 }
 
 void HttpServerBridge::Impl::Sweep() {
-  // During a stop the connections reading what they had received are watched closely.
-  sweep.expires_after(stopping ? std::min(sweepEvery, std::chrono::milliseconds(50)) : sweepEvery);
+  if (sweepOff) return;
+  sweep.expires_after(sweepEvery);
   sweep.async_wait([this](beast::error_code ec) {
-    if (ec) return;
+    if (ec || sweepOff) return;
     const int64_t now = Clock::now().time_since_epoch().count();
     std::vector<std::shared_ptr<Session>> late;
     try {
@@ -692,6 +880,14 @@ void HttpServerBridge::Impl::CloseListeners() {
   for (auto& lp : listeners) {
     Listener& l = *lp;
     asio::post(l.acceptor.get_executor(), [this, &l] {
+      struct Closed {  // counted however the drain ends
+        Impl& impl;
+        ~Closed() {
+          std::lock_guard lock(impl.m);
+          ++impl.listenersClosed;
+          impl.cv.notify_all();
+        }
+      } closed{*this};
       beast::error_code ec;
       l.acceptor.non_blocking(true, ec);
       while (!ec) {
@@ -796,7 +992,6 @@ void HttpServerBridge::Activate() {
     if (!ec || !retry) break;
   }
   if (ec) {
-    impl->workers.join();
     throw Exception("Could not bind socket. " + ec.message());
   }
   impl->port = impl->listeners.front()->acceptor.local_endpoint().port();
@@ -806,18 +1001,9 @@ void HttpServerBridge::Activate() {
   for (auto& l : impl->listeners) impl->Accept(*l);
   asio::post(impl->sweep.get_executor(), [impl = impl.get()] { impl->Sweep(); });
   const int loop = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u));
-  impl->inlineLimit = loop - 1;
-  for (int i = 0; i < loop; ++i)
-    impl->loopThreads.emplace_back([io = &impl->io] {
-      // A handler that throws past its own guard ends run(); the loop goes on.
-      for (;;) {
-        try {
-          io->run();
-          return;
-        } catch (...) {
-        }
-      }
-    });
+  for (int i = 0; i < loop; ++i) impl->loop.push_back(std::make_unique<Impl::Runner>());
+  for (auto& r : impl->loop) r->thread = std::thread([impl = impl.get(), r = r.get()] { impl->RunLoop(*r); });
+  impl->watcher = std::thread([impl = impl.get()] { impl->Watch(); });
   port_ = impl->port;
   impl_ = std::move(impl);
 }
@@ -826,8 +1012,14 @@ void HttpServerBridge::Deactivate() {
   std::lock_guard lock(mutex_);
   if (!impl_) return;
   Impl& s = *impl_;
+  // The order, and why it ends without a race, is told at kStopLastResort.
   s.stopping = true;
   s.CloseListeners();
+  {
+    std::unique_lock l(s.m);
+    if (!s.cv.wait_for(l, kStopGrace, [&s] { return s.listenersClosed == s.listeners.size(); }))
+      std::fprintf(stderr, "HTTP: os ouvintes não fecharam em %llds\n", static_cast<long long>(kStopGrace.count()));
+  }
   auto stopAll = [&s](bool force) {
     std::vector<std::shared_ptr<Session>> live;
     {
@@ -837,20 +1029,38 @@ void HttpServerBridge::Deactivate() {
     }
     for (auto& sp : live) sp->Stop(force);
   };
+  auto allClosed = [&s](auto bound) {
+    std::unique_lock l(s.m);
+    return s.cv.wait_for(l, bound, [&s] { return s.sessions.empty(); });
+  };
   stopAll(false);
+  if (!allClosed(kStopGrace)) {
+    std::fprintf(stderr, "HTTP: chamadas ainda em curso após %llds de parada; conexões fechadas\n",
+                 static_cast<long long>(kStopGrace.count()));
+    stopAll(true);
+    allClosed(kStopLastResort);
+  }
+  // Nothing is left but the sweep's timer and the guard: without them run() returns.
+  asio::post(s.sweep.get_executor(), [&s] {
+    s.sweepOff = true;
+    s.sweep.cancel();
+  });
+  s.keepRunning.reset();
   {
     std::unique_lock l(s.m);
-    s.cv.wait_for(l, kStopGrace, [&s] { return s.sessions.empty(); });
+    if (!s.cv.wait_for(l, kStopLastResort, [&s] { return s.loopsDone == s.loop.size(); })) {
+      std::fprintf(stderr, "HTTP: o laço de eventos ainda tinha trabalho após a parada; interrompido\n");
+      s.io.stop();
+    }
   }
-  asio::post(s.sweep.get_executor(), [&s] { s.sweep.cancel(); });
-  stopAll(true);
+  for (auto& r : s.loop) r->thread.join();
   {
-    std::unique_lock l(s.m);
-    s.cv.wait_for(l, std::chrono::seconds(1), [&s] { return s.sessions.empty(); });
+    std::lock_guard l(s.runnersMutex);
+    s.quit = true;
   }
-  s.io.stop();
-  for (auto& t : s.loopThreads) t.join();
-  s.workers.join();
+  s.runnersCv.notify_all();
+  s.watcher.join();
+  for (auto& r : s.spares) r->thread.join();
   impl_.reset();
 }
 

@@ -7,8 +7,8 @@
 //   anything else       -> the HTML service list
 // Connections are read and written by an event loop, so an idle, slow or keep-alive
 // connection costs a socket, not a thread. A request read in full is served on the loop's
-// thread that read it; at most kThreads calls run at once and the loop keeps threads of its
-// own beyond those, so a long call never holds up the others.
+// thread that read it; at most kThreads calls run at once, and threads held by long calls
+// are made up for by spare ones, so a long call never holds up the others.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -30,7 +30,7 @@ struct HttpTimeLimits {
 
 class HttpServerBridge {
  public:
-  static constexpr int kThreads = 32;  // workers serving calls
+  static constexpr int kThreads = 32;  // calls running at once
   // Larger bodies, in any transfer form, are answered 413. The largest request of the
   // interfaces is a POS transaction document carried as a text parameter, which libxml2
   // takes up to 10 MB: a 990-item note's document with every item field filled is 8.6 MB,

@@ -232,6 +232,58 @@ TEST(HttpFrontStop, EveryFullySentRequestIsAnswered) {
   }
 }
 
+std::string SomaRequestAt(int a, int b) {
+  const std::string body = SomaBody(a, b);
+  return "POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+         body;
+}
+
+// The stop comes while calls hold more threads than the loop has, and requests wait in every
+// state: not accepted yet, accepted and not read, their head read and their body just come,
+// a kept connection's second request. Each is answered, however long the held calls keep
+// them waiting; the half-sent request and the idle connection are closed unanswered.
+TEST(HttpFrontStop, RequestsInEveryStateAreAnsweredBehindHeldCalls) {
+  RegisterLento();
+  HttpServerBridge bridge(0);
+  bridge.Activate();
+  const int port = bridge.Port();
+  constexpr int kHeldMs = 1500;
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int i = 0; i < 8; ++i) {
+    held.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_TRUE(held.back()->Send(EsperaRequest(kHeldMs, 0)));
+  }
+  RawConnection kept(port);
+  ASSERT_TRUE(kept.Send(SomaRequestAt(1, 1)));
+  ASSERT_NE(kept.Receive().find(">2</return>"), std::string::npos);
+  RawConnection split(port);
+  const std::string splitRequest = SomaRequestAt(2, 2);
+  const size_t headEnd = splitRequest.find("\r\n\r\n") + 4;
+  ASSERT_TRUE(split.Send(splitRequest.substr(0, headEnd)));
+  RawConnection idle(port);
+  RawConnection half(port);
+  ASSERT_TRUE(half.Send(splitRequest.substr(0, headEnd + 10)));
+  std::this_thread::sleep_for(200ms);  // the held calls run, the split head is read
+  ASSERT_TRUE(split.Send(splitRequest.substr(headEnd)));
+  ASSERT_TRUE(kept.Send(SomaRequestAt(3, 3)));
+  std::vector<std::unique_ptr<RawConnection>> waiting;
+  for (int i = 0; i < 100; ++i) {
+    waiting.push_back(std::make_unique<RawConnection>(port));
+    ASSERT_TRUE(waiting.back()->Send(SomaRequestAt(i, 1000)));
+  }
+  const auto start = Clock::now();
+  auto stop = std::async(std::launch::async, [&] { bridge.Deactivate(); });
+  for (auto& c : held) EXPECT_NE(c->Receive().find(">" + std::to_string(kHeldMs) + "</return>"), std::string::npos);
+  EXPECT_NE(kept.Receive().find(">6</return>"), std::string::npos) << "a kept connection's second request";
+  EXPECT_NE(split.Receive().find(">4</return>"), std::string::npos) << "a request whose body came after its head";
+  for (int i = 0; i < 100; ++i)
+    EXPECT_NE(waiting[i]->Receive().find(">" + std::to_string(i + 1000) + "</return>"), std::string::npos) << i;
+  stop.get();
+  EXPECT_LT(Clock::now() - start, HttpServerBridge::kStopGrace);
+  EXPECT_EQ(half.Receive(), "") << "a half-sent request is dropped";
+  EXPECT_EQ(idle.Receive(), "");
+}
+
 // The machine's addresses that are not loopback (link-local ones need a scope and are left out).
 std::vector<std::string> OtherAddresses() {
   std::vector<std::string> out;

@@ -286,6 +286,28 @@ TEST_F(HttpServerBridgeTest, AfterLongCallsANewConnectionIsStillAnswered) {
   }
 }
 
+// Calls beyond those that may run at once wait for their turn, in order, and are all answered;
+// the connections keep being accepted and read meanwhile.
+TEST_F(HttpServerBridgeTest, CallsBeyondTheRunningBoundWaitTheirTurn) {
+  using namespace std::chrono;
+  constexpr int kCalls = HttpServerBridge::kThreads + 2;
+  constexpr int kWaitMs = 400;
+  const auto start = steady_clock::now();
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int i = 0; i < kCalls; ++i) {
+    held.push_back(std::make_unique<RawConnection>(Port()));
+    ASSERT_TRUE(held.back()->Send(QuemRequest(kWaitMs)));
+  }
+  RawConnection late(Port());
+  ASSERT_TRUE(late.Connected());
+  for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
+  const auto took = steady_clock::now() - start;
+  EXPECT_GE(took, milliseconds(2 * kWaitMs)) << "more than " << HttpServerBridge::kThreads << " calls ran at once";
+  EXPECT_LT(took, milliseconds(2 * kWaitMs + 2000));
+  late.Send(SomaRequest(5, 1));
+  EXPECT_NE(late.Receive().find(">6</return>"), std::string::npos);
+}
+
 TEST_F(HttpServerBridgeTest, ChunkedBodyOverTheLimitIsRefusedBeforeItIsBuffered) {
   RawConnection c(Port());
   ASSERT_TRUE(c.Connected());
