@@ -13,6 +13,8 @@
 #include "core/settings/uws_local.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/sequencia_carga_dados.h"
+#include "core/vexoll_exception.h"
+#include "dataload/servico_carga_configuracao.h"
 #include "dataload/servico_carga_pos.h"
 
 namespace vx::dataload {
