@@ -30,17 +30,18 @@
 
 namespace {
 
-constexpr int kParticipantes = 100000;
+const int kParticipantes = std::getenv("VX_BENCH_PARTICIPANTES") ? std::atoi(std::getenv("VX_BENCH_PARTICIPANTES")) : 100000;
 
 std::string Ambiente(const char* nome) {
   const char* v = std::getenv(nome);
   return v ? v : "";
 }
 
-void Comando(vx::core::TDBConnection& c, const std::string& sql) {
-  vx::core::TDBQuery q(std::shared_ptr<vx::core::TDBConnection>(&c, [](auto*) {}));
-  q.SQL().SetText(sql);
-  q.ExecSQL();
+// One or more statements.
+void Comando(const std::shared_ptr<vx::core::TDBConnection>& c, const std::string& sql) {
+  vx::core::TDBScript s(c);
+  s.SQL().SetText(sql);
+  s.Execute();
 }
 
 double Desde(std::chrono::steady_clock::time_point inicio) {
@@ -76,7 +77,7 @@ struct BaseParticipantes {
 
   BaseParticipantes() {
     auto admin = Conecta("postgres");
-    Comando(*admin, "CREATE DATABASE " + Nome);
+    Comando(admin, "CREATE DATABASE " + Nome);
     vx::core::TDBQuery fsync(admin);
     fsync.SQL().SetText("SHOW fsync");
     fsync.Open();
@@ -94,7 +95,7 @@ struct BaseParticipantes {
       s.SQL().SetText(t.str());
       s.Execute();
     }
-    Comando(*Conn, "INSERT INTO Categoria1 (Categoria1Id, Categoria1Chave) SELECT g, 'A' || g FROM generate_series(2, 20) g;"
+    Comando(Conn, "INSERT INTO Categoria1 (Categoria1Id, Categoria1Chave) SELECT g, 'A' || g FROM generate_series(2, 20) g;"
                    "INSERT INTO Categoria2 (Categoria2Id, Categoria2Chave) SELECT g, 'B' || g FROM generate_series(2, 20) g;"
                    "INSERT INTO Categoria3 (Categoria3Id, Categoria3Chave) SELECT g, 'C' || g FROM generate_series(2, 20) g;"
                    "INSERT INTO ContaCorrente (ContaCorrenteId, ContaCorrenteChave) SELECT g, 'D' || g FROM generate_series(2, 20) g;"
@@ -153,7 +154,7 @@ struct BaseParticipantes {
   }
   ~BaseParticipantes() {
     Conn.reset();
-    Comando(*Conecta("postgres"), "DROP DATABASE IF EXISTS " + Nome);
+    Comando(Conecta("postgres"), "DROP DATABASE IF EXISTS " + Nome);
   }
   static BaseParticipantes& Instancia() {
     static BaseParticipantes b;
@@ -162,10 +163,9 @@ struct BaseParticipantes {
   // The participant table as before a load: the row that stands for none and the hundred
   // participants the file links to.
   void Esvazia() {
-    Comando(*Conn, "TRUNCATE Participante, CargaStatus, CargaInconsistencia;"
+    Comando(Conn, "TRUNCATE Participante, CargaStatus, CargaInconsistencia RESTART IDENTITY;"
                    "INSERT INTO Participante (ParticipanteId) VALUES (1);"
-                   "INSERT INTO Participante (ParticipanteId, ParticipanteChave) SELECT g + 2, 'P' || g "
-                   "FROM generate_series(0, 99) g");
+                   "INSERT INTO Participante (ParticipanteChave) SELECT 'P' || g FROM generate_series(0, 99) g");
   }
 };
 
@@ -191,7 +191,7 @@ void ImportadorAoLadoDoCopy(benchmark::State& state, bool pAposPrimeiraCarga) {
     total += t;
     state.SetIterationTime(t);
     vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText("SELECT count(*) FROM Participante WHERE ParticipanteLista <> ''");
+    q.SQL().SetText("SELECT count(DISTINCT ParticipanteChave) FROM Participante WHERE ParticipanteLista <> ''");
     q.Open();
     if (q.Fields(0).AsLargeInt() != kParticipantes) state.SkipWithError("rows not written");
   }

@@ -2,7 +2,9 @@
 
 #include <rapidjson/document.h>
 
+#include <array>
 #include <map>
+#include <unordered_map>
 #include <mutex>
 #include <set>
 #include <unordered_set>
@@ -189,13 +191,24 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
   std::unordered_set<std::string> alterados;
   std::string pendentes;
+  // The stored identification of the answer's participants, read in one go before the rows.
+  std::unordered_map<std::string, std::array<std::string, 3>> identificacoes;
+  if (verificaIdentificacao) identificacoes = IdentificacoesGravadas(pArquivo);
+  const auto identificacaoAlterada = [&](const core::TJSONValue& pLinha, const std::string& pChave) {
+    const auto gravada = identificacoes.find(pChave);
+    if (gravada == identificacoes.end()) return false;
+    return gravada->second[0] != TJSONUtil::GetStr(&pLinha, "ParticipanteRazaoSocial") ||
+           gravada->second[1] != TJSONUtil::GetStr(&pLinha, "ParticipanteNomeFantasia") ||
+           gravada->second[2] != TJSONUtil::GetStr(&pLinha, "ParticipanteDocumento");
+  };
 
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
     ++FQuantidadeParticipantes;
     const std::string chave = MembroTextoCarga(&pLinha, "ParticipanteChave");
     const std::string local = MembroTextoCarga(&pLinha, "ParticipanteInclusaoLocal");
     const int64_t inclusao = InteiroMembroCarga(pLinha, "ParticipanteInclusaoId");
-    if (!local.empty() && inclusao != 0) AtualizaParticipanteLocal(chave, inclusao, local);
+    const bool reChaveada = !local.empty() && inclusao != 0;
+    if (reChaveada) AtualizaParticipanteLocal(chave, inclusao, local);
 
     std::string razao = MembroTextoCarga(&pLinha, "ParticipanteRazaoSocial");
     std::string fantasia = MembroTextoCarga(&pLinha, "ParticipanteNomeFantasia");
@@ -272,13 +285,21 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
     for (auto& [membro, id] : achados) TJSONUtil::Add(&pLinha, membro, TJSONUtil::SetInt64(id));
     TJSONUtil::Add(&pLinha, "ParticipanteIndicadorId", TJSONUtil::SetInt64(0));
 
-    if (verificaIdentificacao && IdentificacaoDoParceiroAlterada(&pLinha)) alterados.insert(chave);
+    // A row just re-keyed is compared with the terminal's row, which the reading before the
+    // answer could not find by this key.
+    if (verificaIdentificacao &&
+        (reChaveada ? IdentificacaoDoParceiroAlterada(&pLinha) : identificacaoAlterada(pLinha, chave)))
+      alterados.insert(chave);
     return true;
   };
   const auto aposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
     if (!alterados.empty()) {
       const std::string chave = MembroTextoCarga(&pLinha, "ParticipanteChave");
-      if (alterados.count(chave)) GravaBuscaDePreVenda(chave);
+      if (alterados.count(chave)) {
+        GravaBuscaDePreVenda(chave);
+        // The writer takes rows in blocks only outside a transaction of its caller.
+        if (FDB->InTransaction()) FDB->Commit();
+      }
     }
     return pGravada;
   };
@@ -362,6 +383,34 @@ bool TServicoCargaParticipante::AtualizaParticipanteLocal(const std::string& pPa
   }
 }
 
+std::unordered_map<std::string, std::array<std::string, 3>> TServicoCargaParticipante::IdentificacoesGravadas(
+    const TArquivo* pArquivo) {
+  std::unordered_map<std::string, std::array<std::string, 3>> gravadas;
+  try {
+    std::string chaves;
+    LeArquivosJSON(pArquivo, "ImportaParticipante", [&](core::TJSONValue& pLinhas) {
+      for (const auto& linha : pLinhas.GetArray()) {
+        const std::string chave = TJSONUtil::IsObject(&linha) ? MembroTextoCarga(&linha, "ParticipanteChave") : "";
+        if (!chave.empty() && chave.find(kSeparadorChavesParticipante) == std::string::npos)
+          (chaves += chave) += kSeparadorChavesParticipante;
+      }
+    });
+    if (chaves.empty()) return gravadas;
+    chaves.pop_back();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT ParticipanteChave, ParticipanteRazaoSocial, ParticipanteNomeFantasia, ParticipanteDocumento "
+        "FROM Participante WHERE ParticipanteChave = ANY(string_to_array(:chaves, chr(31)))");
+    q->Params().ParamByName("chaves").SetAsString(chaves);
+    for (q->Open(); !q->Eof(); q->Next())
+      gravadas.emplace(q->Fields(0).AsString(),
+                       std::array<std::string, 3>{q->Fields(1).AsString(), q->Fields(2).AsString(), q->Fields(3).AsString()});
+  } catch (const std::exception& e) {
+    FalhaOperacao("IdentificacaoDoParceiroAlterada", e);
+  }
+  return gravadas;
+}
+
 bool TServicoCargaParticipante::IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSON) {
   try {
     auto q = FDB->NewQuery();
@@ -382,7 +431,7 @@ bool TServicoCargaParticipante::IdentificacaoDoParceiroAlterada(const core::TJSO
 
 std::string TServicoCargaParticipante::RetornaChaveConsumidorFinal() {
   try {
-    FDB->StartTransaction();
+    // Read outside a transaction: one left open would make the writer go row by row.
     auto q = FDB->NewQuery();
     q->SQL().SetText(
         "SELECT ParticipanteChave as Cfg_ConsumidorFinalChave FROM Configuracao "

@@ -3,9 +3,11 @@
 // to current accounts and the order in which their child tables follow them, with the
 // search texts that the POS front end finds participants and pre-sale orders by. It shares
 // the table flow of the configuration importer.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "dataload/servico_carga_configuracao.h"
 
@@ -62,6 +64,8 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   static void RegistraEtapaFilha(const std::string& pOperacao, TEtapaFilha pEtapa);
 
  private:
+  // The stored razão social, nome fantasia and document of the answer's participants, by key.
+  std::unordered_map<std::string, std::array<std::string, 3>> IdentificacoesGravadas(const TArquivo* pArquivo);
   bool ImportaPassoParticipante(int32_t pTabela, const std::string& pStatus, const std::string& pChave,
                                 platform::TDateTime pInicio, platform::TDateTime pFim,
                                 const std::function<bool(const TArquivo*)>& pImportaArquivo);
