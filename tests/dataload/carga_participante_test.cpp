@@ -175,12 +175,12 @@ TEST_F(CargaParticipanteTest, ParticipantRowsAreRebuiltByTheirRules) {
        "JOSE DA SILVA|JOSE|DA SILVA|1|false|2|2|1"},
       {(R"({"ParticipanteChave":"J1","ParticipanteTipoPessoa":1,"ParticipanteRazaoSocial":")" + longa +
         R"(","ParticipanteNomeFantasia":"padaria do zé e filhos limitada","ParticipanteDocumento2":"ISENTO",)"
-        R"("ParticipanteCNPJSefaz":5,"ParticipantePaisChave":"249","ParticipanteConjugeNome":"ana"})"),
+        R"("ParticipanteCNPJSefaz":5,"ParticipantePaisChave":"249","ParticipanteConjugeNome":"ana ÿš"})"),
        "J1",
        "length(ParticipanteRazaoSocial) || '|' || left(ParticipanteRazaoSocial, 8) || '|' || ParticipanteNomeFantasia "
        "|| '|' || length(ParticipanteNome) || '|' || ParticipanteDocumento2 || '|' || ParticipanteCNPJSefaz || '|' || "
        "ParticipanteEstrangeiro || '|' || ParticipanteConjugeNome",
-       "64|A AÇÃO X|PADARIA DO ZÉ E FILHOS LIMITAD|77|ISENTO|5|true|ANA"},
+       "64|A AÇÃO X|PADARIA DO ZÉ E FILHOS LIMITAD|77|ISENTO|5|true|ANA ŸŠ"},
   };
   std::string linhas;
   for (const auto& c : casos) linhas += (linhas.empty() ? "[" : ",") + c.linha;
