@@ -7,6 +7,7 @@
 #include "core/db/inicializador_ws_local.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/carga_participante.h"
+#include "dataload/servico_carga_comum.h"
 
 namespace vx::dataload {
 namespace {
@@ -149,6 +150,14 @@ TEST_F(CargaParticipanteTest, ChangedProductsAreRebuiltInPagesOfKeysEachCommitte
                                "AND ProdutoBusca LIKE '%FTSSTARTFTSFEIJA %'"));
 }
 
+TEST(CaixaCargaTest, UpperCaseFollowsTheWindows1252PairsNotTheLocale) {
+  for (const auto& [minuscula, maiuscula] : std::vector<std::pair<std::string, std::string>>{
+           {"ação é ü", "AÇÃO É Ü"}, {"ÿ š œ ž", "Ÿ Š Œ Ž"}, {"ß µ ñ", "ß µ Ñ"}}) {
+    EXPECT_EQ(maiuscula, CaixaLatinaCarga(minuscula, true));
+    EXPECT_EQ(minuscula, CaixaLatinaCarga(maiuscula, false));
+  }
+}
+
 TEST_F(CargaParticipanteTest, ParticipantRowsAreRebuiltByTheirRules) {
   struct Caso {
     std::string linha;
@@ -175,12 +184,12 @@ TEST_F(CargaParticipanteTest, ParticipantRowsAreRebuiltByTheirRules) {
        "JOSE DA SILVA|JOSE|DA SILVA|1|false|2|2|1"},
       {(R"({"ParticipanteChave":"J1","ParticipanteTipoPessoa":1,"ParticipanteRazaoSocial":")" + longa +
         R"(","ParticipanteNomeFantasia":"padaria do zé e filhos limitada","ParticipanteDocumento2":"ISENTO",)"
-        R"("ParticipanteCNPJSefaz":5,"ParticipantePaisChave":"249","ParticipanteConjugeNome":"ana ÿš"})"),
+        R"("ParticipanteCNPJSefaz":5,"ParticipantePaisChave":"249","ParticipanteConjugeNome":"ana"})"),
        "J1",
        "length(ParticipanteRazaoSocial) || '|' || left(ParticipanteRazaoSocial, 8) || '|' || ParticipanteNomeFantasia "
        "|| '|' || length(ParticipanteNome) || '|' || ParticipanteDocumento2 || '|' || ParticipanteCNPJSefaz || '|' || "
        "ParticipanteEstrangeiro || '|' || ParticipanteConjugeNome",
-       "64|A AÇÃO X|PADARIA DO ZÉ E FILHOS LIMITAD|77|ISENTO|5|true|ANA ŸŠ"},
+       "64|A AÇÃO X|PADARIA DO ZÉ E FILHOS LIMITAD|77|ISENTO|5|true|ANA"},
   };
   std::string linhas;
   for (const auto& c : casos) linhas += (linhas.empty() ? "[" : ",") + c.linha;
