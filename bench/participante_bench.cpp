@@ -1,4 +1,4 @@
-// The participant importer on 100,000 rows of one answer file (each row with the eight keys
+// The participant importer on 100,000 rows of one answer (100 files of 1,000 rows; each row with the eight keys
 // it resolves to local ids: three categories, the preferred current account, the loyalty
 // programme, the country, the plan and the linked participant), beside PostgreSQL's COPY of
 // the same rows, already resolved, into the same table (the floor), timed in turn within
@@ -114,8 +114,12 @@ struct BaseParticipantes {
     Cfg->Usuario = "vexollpos";
     Cfg->Senha = "irrelevante";
 
-    // The linked participants are the first hundred, which are in the table before the file.
-    std::string json = "[";
+    // The linked participants are the first hundred, which are in the table before the answer.
+    // The answer holds files of 1,000 rows, as the middleware sends them.
+    const std::string pasta =
+        std::filesystem::temp_directory_path() / ("vxbench_participante_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta);
+    std::string json;
     const std::string agora = "2026-12-15 10:00:00";
     for (int i = 0; i < kParticipantes; ++i) {
       const std::string n = std::to_string(i);
@@ -126,25 +130,26 @@ struct BaseParticipantes {
       const std::string razao = pessoa ? "CLIENTE " + n : "EMPRESA " + n + " LTDA";
       const std::string fantasia = pessoa ? "DA SILVA" : "LOJA " + n;
       const std::string vinculo = std::to_string(i % 100);
-      json += std::string(i ? "," : "") + R"({"ParticipanteChave":"P)" + n + R"(","ParticipanteRazaoSocial":")" + razao +
-              R"(","ParticipanteNomeFantasia":")" + fantasia + R"(","ParticipanteTipoPessoa":)" + (pessoa ? "0" : "1") +
-              R"(,"ParticipanteDocumento":")" + documento + R"(","ParticipanteAtivo":true,"ParticipanteCNPJSefaz":1,)" +
-              R"("ParticipantePaisChave":")" + (i % 10 ? "1058" : "249") + R"(","ParticipanteCategoria1Chave":"A)" + k +
+      json += std::string(i % 1000 ? "," : "[") + R"({"ParticipanteChave":"P)" + n + R"(","ParticipanteRazaoSocial":")" +
+              razao + R"(","ParticipanteNomeFantasia":")" + fantasia + R"(","ParticipanteTipoPessoa":)" +
+              (pessoa ? "0" : "1") + R"(,"ParticipanteDocumento":")" + documento +
+              R"(","ParticipanteAtivo":true,"ParticipanteCNPJSefaz":1,)" + R"("ParticipantePaisChave":")" +
+              (i % 10 ? "1058" : "249") + R"(","ParticipanteCategoria1Chave":"A)" + k +
               R"(","ParticipanteCategoria2Chave":"B)" + k + R"(","ParticipanteCategoria3Chave":"C)" + k +
               R"(","ParticipanteContaCorrentePreferencialChave":"D)" + k + R"(","ParticipanteFidelizacaoChave":"E)" + k +
               R"(","ParticipantePlanoChave":"F)" + k + R"(","ParticipanteVinculadoParticipanteChave":"P)" + vinculo +
               R"(","ParticipanteEmail":"cliente)" + n + R"(@exemplo.com.br","ParticipanteBusca":""})";
+      if (i % 1000 == 999 || i + 1 == kParticipantes) {
+        const std::string arquivo = pasta + "/participante" + std::to_string(i / 1000) + ".json";
+        std::ofstream(arquivo) << json << "]";
+        vx::core::CompactFile(pasta + "/participante.zip", arquivo);
+        json.clear();
+      }
       const std::string nome = pessoa ? "CLIENTE " + n + " DA SILVA" : razao;
       Copia.push_back({"P" + n, pessoa ? "CLIENTE " + n : razao, fantasia, nome, nome, pessoa ? "0" : "1", documento,
                        "true", "1", i % 10 ? "false" : "true", k, k, k, k, k, i % 10 ? "2" : "3", k,
                        std::to_string(i % 100 + 2), std::nullopt, agora});
     }
-    json += "]";
-    const std::string pasta =
-        std::filesystem::temp_directory_path() / ("vxbench_participante_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(pasta);
-    std::ofstream(pasta + "/participante.json") << json;
-    vx::core::CompactFile(pasta + "/participante.zip", pasta + "/participante.json");
     std::ifstream zip(pasta + "/participante.zip", std::ios::binary);
     std::stringstream bytes;
     bytes << zip.rdbuf();
@@ -175,7 +180,7 @@ void ImportadorAoLadoDoCopy(benchmark::State& state, bool pAposPrimeiraCarga) {
       pAposPrimeiraCarga ? vx::platform::EncodeDate(2026, 1, 1) : vx::platform::TDateTime(0));
   vx::dataload::TServicoCargaParticipante importador(nullptr, b.Cfg);
   importador.SetGravarLogJSON(false);
-  double copia = 0, total = 0;
+  double copia = 0, total = 0, leitura = 0;
   for (auto _ : state) {
     b.Esvazia();
     auto inicio = std::chrono::steady_clock::now();
@@ -185,6 +190,10 @@ void ImportadorAoLadoDoCopy(benchmark::State& state, bool pAposPrimeiraCarga) {
     copia += Desde(inicio);
     // After the first load the rows are updated: the table holds them already.
     if (!pAposPrimeiraCarga) b.Esvazia();
+    inicio = std::chrono::steady_clock::now();
+    // The answer's unpacking and reading alone, for comparison.
+    importador.LeArquivosJSON(&b.Arquivo, "leitura", [](vx::core::TJSONValue&) {});
+    leitura += Desde(inicio);
     inicio = std::chrono::steady_clock::now();
     importador.ImportaArquivoParticipante(&b.Arquivo);
     const double t = Desde(inicio);
@@ -200,6 +209,7 @@ void ImportadorAoLadoDoCopy(benchmark::State& state, bool pAposPrimeiraCarga) {
   state.counters["copy_rows_s"] = n / copia;
   state.counters["importer_rows_s"] = n / total;
   state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
+  state.counters["read_rows_s"] = n / leitura;
   state.counters["fsync"] = b.Fsync ? 1 : 0;
   vx::core::TInicializadorWSLocal::GetDadosAmbiente()->SetPrimeiraCarga(0);
 }
