@@ -86,6 +86,7 @@ ALTER TABLE ParticipanteContaCorrente
   ADD COLUMN IF NOT EXISTS ParticipanteContaCorrenteContaCorrenteId bigint NOT NULL DEFAULT 1;
 CREATE INDEX IF NOT EXISTS ParticipanteContaCorrente_ParticipanteId ON ParticipanteContaCorrente (ParticipanteContaCorrenteParticipanteId);
 CREATE INDEX IF NOT EXISTS ParticipanteContaCorrente_ContaCorrenteId ON ParticipanteContaCorrente (ParticipanteContaCorrenteContaCorrenteId);
+CREATE INDEX IF NOT EXISTS ParticipanteContaCorrente_Chave ON ParticipanteContaCorrente (ParticipanteContaCorrenteParticipanteId, ParticipanteContaCorrenteContaCorrenteId);
 INSERT INTO ParticipanteContaCorrente (ParticipanteContaCorrenteId) VALUES (1) ON CONFLICT DO NOTHING;
 
 CREATE TABLE IF NOT EXISTS Cartao (

@@ -28,7 +28,7 @@ struct TImportadorCarga {
   uint16_t PrimeiraReferencia, Referencias;  // a range of kReferenciasCarga
 };
 
-inline constexpr std::array<TReferenciaCarga, 96> kReferenciasCarga{{
+inline constexpr std::array<TReferenciaCarga, 106> kReferenciasCarga{{
     {"CambioMoedaChave", "Moeda", "MoedaChave", "MoedaId", 1, "CambioMoedaId"},
     {"ConfiguracaoAgenciaCargaChave", "CorrespondenteBancario", "CorrespondenteBancarioChave", "CorrespondenteBancarioId", 1, "ConfiguracaoAgenciaCargaId"},
     {"ConfiguracaoBonusChave", "ContaCorrente", "ContaCorrenteChave", "ContaCorrenteId", 1, "ConfiguracaoBonusId"},
@@ -125,9 +125,19 @@ inline constexpr std::array<TReferenciaCarga, 96> kReferenciasCarga{{
     {"UsuarioContaDiferencaChave", "Conta", "ContaChave", "ContaId", 1, "UsuarioContaDiferencaId"},
     {"UsuarioFilialChave", "Filial", "FilialChave", "FilialId", 1, "UsuarioFilialId"},
     {"UsuarioParticipanteChave", "Participante", "ParticipanteChave", "ParticipanteId", 0, "UsuarioParticipanteId"},
+    {"ParticipanteCategoria1Chave", "Categoria1", "Categoria1Chave", "Categoria1Id", 1, "ParticipanteCategoria1Id"},
+    {"ParticipanteCategoria2Chave", "Categoria2", "Categoria2Chave", "Categoria2Id", 1, "ParticipanteCategoria2Id"},
+    {"ParticipanteCategoria3Chave", "Categoria3", "Categoria3Chave", "Categoria3Id", 1, "ParticipanteCategoria3Id"},
+    {"ParticipanteContaCorrentePreferencialChave", "ContaCorrente", "ContaCorrenteChave", "ContaCorrenteId", 1, "ParticipanteContaCorrentePreferencialId"},
+    {"ParticipanteFidelizacaoChave", "Fidelizacao", "FidelizacaoChave", "FidelizacaoId", 0, "ParticipanteFidelizacaoId"},
+    {"ParticipantePaisChave", "Pais", "PaisChave", "PaisId", 1, "ParticipantePaisId"},
+    {"ParticipantePlanoChave", "Plano", "PlanoChave", "PlanoId", 1, "ParticipantePlanoId"},
+    {"ParticipanteVinculadoParticipanteChave", "Participante", "ParticipanteChave", "ParticipanteId", 0, "ParticipanteVinculadoParticipanteId"},
+    {"ParticipanteContaCorrenteContaCorrenteChave", "ContaCorrente", "ContaCorrenteChave", "ContaCorrenteId", 0, "ParticipanteContaCorrenteContaCorrenteId"},
+    {"ParticipanteContaCorrenteParticipanteChave", "Participante", "ParticipanteChave", "ParticipanteId", 0, "ParticipanteContaCorrenteParticipanteId"},
 }};
 
-inline constexpr std::array<TImportadorCarga, 44> kImportadoresCarga{{
+inline constexpr std::array<TImportadorCarga, 46> kImportadoresCarga{{
     {"Moeda", "Moeda", 29, fcCompleta, "MoedaChave", "MoedaChave", "", "MoedaSimbolo", "MoedaAtiva", 0, 0},
     {"Cambio", "Cambio", 61, fcIncremental, "CambioMoedaId;CambioData", "CambioMoedaChave;CambioData", "", "", "", 0, 1},
     {"Configuracao", "Configuracao", 15, fcCompleta, "ConfiguracaoId", "ConfiguracaoId", "ConfiguracaoProdutoFreteId;ConfiguracaoReforcoAberturaId;ConfiguracaoSangriaFechamentoId;ConfiguracaoConsumidorEntregaId;ConfiguracaoDoacaoTrocoId;ConfiguracaoVendaConjuntaId;", "", "", 1, 39},
@@ -172,6 +182,87 @@ inline constexpr std::array<TImportadorCarga, 44> kImportadoresCarga{{
     {"PlanoFator", "PlanoFator", 83, fcIncremental, "PlanoFatorChave", "PlanoFatorChave", "", "", "", 89, 1},
     {"PlanoFilial", "PlanoFilial", 38, fcIncremental, "PlanoFilialChave", "PlanoFilialChave", "", "", "", 90, 3},
     {"Usuario", "Usuario", 51, fcIncremental, "UsuarioChave", "UsuarioChave", "", "UsuarioApelido", "UsuarioAtivo", 93, 3},
+    {"Participante", "Participante", 34, fcIncremental, "ParticipanteChave", "ParticipanteChave", "ParticipanteVinculadoParticipanteId;ParticipanteIndicadorId;ParticipanteFidelizacaoId;", "", "", 96, 8},
+    {"ParticipanteContaCorrente", "ParticipanteContaCorrente", 35, fcIncremental, "ParticipanteContaCorrenteParticipanteId;ParticipanteContaCorrenteContaCorrenteId", "ParticipanteContaCorrenteParticipanteChave", "", "", "", 104, 2},
+}};
+
+// How a member of the final consumer's row gets its value.
+enum TValorConsumidorFinal : uint8_t { vcfChave, vcfTexto, vcfNumero, vcfNumero64, vcfLogico, vcfData, vcfLista, vcfCopia };
+
+struct TMembroConsumidorFinal {
+  std::string_view Membro;
+  TValorConsumidorFinal Tipo;
+  std::string_view Valor;
+};
+
+inline constexpr std::array<TMembroConsumidorFinal, 67> kConsumidorFinalCarga{{
+    {"ParticipanteChave", vcfChave, ""},
+    {"ParticipanteRazaoSocial", vcfTexto, "VENDA AO CONSUMIDOR"},
+    {"ParticipanteDocumento", vcfTexto, ""},
+    {"ParticipanteDocumento2", vcfTexto, ""},
+    {"ParticipanteDocumento2Tipo", vcfTexto, ""},
+    {"ParticipanteDocumento2Nome", vcfTexto, ""},
+    {"ParticipanteDocumento2Emissao", vcfTexto, ""},
+    {"ParticipanteDocumento2Orgao", vcfTexto, ""},
+    {"ParticipanteDocumento2UF", vcfTexto, ""},
+    {"ParticipanteNomeFantasia", vcfTexto, ""},
+    {"ParticipanteObservacao", vcfTexto, ""},
+    {"ParticipanteTipoPessoa", vcfNumero, "0"},
+    {"ParticipanteEstadoCivil", vcfNumero, "0"},
+    {"ParticipanteSexo", vcfNumero, "0"},
+    {"ParticipanteEsferaGoverno", vcfTexto, "O"},
+    {"ParticipanteFaturamentoGlobal", vcfTexto, "I"},
+    {"ParticipanteAtivo", vcfLogico, "true"},
+    {"ParticipanteImuneRestricoes", vcfLogico, "true"},
+    {"ParticipanteConsumidorFinal", vcfLogico, "true"},
+    {"ParticipanteEstrangeiro", vcfLogico, "false"},
+    {"ParticipanteLista", vcfLista, ""},
+    {"ParticipanteMatricula", vcfCopia, ""},
+    {"ParticipanteTemSPC", vcfLogico, "false"},
+    {"ParticipanteDivida", vcfLogico, "false"},
+    {"ParticipanteLimiteCredito", vcfTexto, "O"},
+    {"ParticipanteLimiteCheque", vcfTexto, "O"},
+    {"ParticipanteTrocaChequeSemTaxa", vcfLogico, "false"},
+    {"ParticipanteSuframa", vcfTexto, "O"},
+    {"ParticipanteCNAE", vcfTexto, ""},
+    {"ParticipanteSimplesNacional", vcfLogico, "false"},
+    {"ParticipanteContribuinte", vcfLogico, "false"},
+    {"ParticipanteEmail", vcfTexto, ""},
+    {"ParticipanteUltimaAnaliseCredito", vcfData, ""},
+    {"ParticipanteIsentoImpostos", vcfLogico, "false"},
+    {"ParticipanteTotalDiasAtrasados", vcfTexto, "O"},
+    {"ParticipanteMaiorAtraso", vcfTexto, "O"},
+    {"ParticipanteTotalParcelas", vcfTexto, "O"},
+    {"ParticipanteCNPJSefaz", vcfTexto, "O"},
+    {"ParticipanteInclusaoDataHora", vcfData, ""},
+    {"ParticipanteAlteracaoDataHora", vcfData, ""},
+    {"ParticipanteAssinatura", vcfTexto, ""},
+    {"ParticipanteCelularDDD", vcfTexto, ""},
+    {"ParticipanteCelular", vcfTexto, ""},
+    {"ParticipanteValidadeLimiteCredito", vcfData, ""},
+    {"ParticipanteSaldoLimiteCredito", vcfNumero, "0"},
+    {"ParticipanteSaldoLimiteCheque", vcfNumero, "0"},
+    {"ParticipanteParcelasAbertas", vcfNumero, "0"},
+    {"ParticipanteVencidasNaoRecebidas", vcfNumero, "0"},
+    {"ParticipanteRecebimentoAVencer", vcfNumero, "0"},
+    {"ParticipanteRecebimentoCheque", vcfNumero, "0"},
+    {"ParticipanteRecebimentoCartao", vcfNumero, "0"},
+    {"ParticipanteRecebimentoCartaoCheque", vcfNumero, "0"},
+    {"ParticipanteRecebimentoDinheiroOutros", vcfNumero, "0"},
+    {"ParticipanteVencidasNaoPagas", vcfNumero, "0"},
+    {"ParticipanteAVencer", vcfNumero, "0"},
+    {"ParticipantePagas", vcfNumero, "0"},
+    {"ParticipanteTotalGeral", vcfNumero, "0"},
+    {"ParticipanteMaiorVendaPaga", vcfNumero, "0"},
+    {"ParticipanteTotalVendas", vcfNumero, "0"},
+    {"ParticipanteTotalDevolucao", vcfNumero, "0"},
+    {"ParticipanteDataNascimento", vcfData, ""},
+    {"ParticipanteCategoria1Id", vcfNumero64, "1"},
+    {"ParticipanteCategoria2Id", vcfNumero64, "1"},
+    {"ParticipanteCategoria3Id", vcfNumero64, "1"},
+    {"ParticipanteContaCorrentePreferencialId", vcfNumero64, "1"},
+    {"ParticipantePaisId", vcfNumero64, "1"},
+    {"ParticipantePlanoId", vcfNumero64, "1"},
 }};
 
 }  // namespace vx::dataload

@@ -113,7 +113,7 @@ struct TTabelaCargaNome {
 };
 
 // The lower-case names that turn back into a code, in ascending order of name.
-inline constexpr std::array<TTabelaCargaNome, 97> kCodigosTabelaCarga{{
+inline constexpr std::array<TTabelaCargaNome, 98> kCodigosTabelaCarga{{
     {"adicional", 78},
     {"adicionalproduto", 80},
     {"aliquota", 75},
@@ -185,6 +185,7 @@ inline constexpr std::array<TTabelaCargaNome, 97> kCodigosTabelaCarga{{
     {"parametrosistema", 92},
     {"participante", 34},
     {"participanteccc", 35},
+    {"participantecontacorrente", 35},
     {"periodo", 93},
     {"plano", 36},
     {"planocartao", 37},

@@ -115,16 +115,34 @@ std::string TrocaTodosCarga(std::string pTexto, std::string_view pDe, std::strin
 
 }  // namespace
 
-// Upper or lower case of ASCII and of the Latin-1 letters (two-byte UTF-8 forms "C3 xx").
+// Upper or lower case by the Windows-1252 case pairs, never the machine's locale: ASCII, the
+// Latin-1 letters (two-byte UTF-8 forms "C3 xx") and Š š, Œ œ, Ž ž, Ÿ ÿ.
 std::string CaixaLatinaCarga(std::string pTexto, bool pMaiuscula) {
+  // The pairs outside "C3 xx" as (upper, lower) second bytes, all after C5 but ÿ (C3 BF).
+  static constexpr unsigned char kParesC5[][2] = {{0xA0, 0xA1}, {0x92, 0x93}, {0xBD, 0xBE}};
   for (size_t i = 0; i < pTexto.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(pTexto[i]);
     if (c < 0x80) {
       pTexto[i] = pMaiuscula ? platform::UpperAscii(pTexto[i]) : platform::LowerAscii(pTexto[i]);
     } else if (c == 0xC3 && i + 1 < pTexto.size()) {
       unsigned char d = static_cast<unsigned char>(pTexto[i + 1]);
-      if (pMaiuscula && d >= 0xA0 && d <= 0xBE && d != 0xB7) pTexto[i + 1] = static_cast<char>(d - 0x20);
-      else if (!pMaiuscula && d >= 0x80 && d <= 0x9E && d != 0x97) pTexto[i + 1] = static_cast<char>(d + 0x20);
+      if (pMaiuscula && d == 0xBF) {
+        pTexto[i] = static_cast<char>(0xC5);
+        pTexto[i + 1] = static_cast<char>(0xB8);
+      } else if (pMaiuscula && d >= 0xA0 && d <= 0xBE && d != 0xB7) {
+        pTexto[i + 1] = static_cast<char>(d - 0x20);
+      } else if (!pMaiuscula && d >= 0x80 && d <= 0x9E && d != 0x97) {
+        pTexto[i + 1] = static_cast<char>(d + 0x20);
+      }
+      ++i;
+    } else if (c == 0xC5 && i + 1 < pTexto.size()) {
+      unsigned char d = static_cast<unsigned char>(pTexto[i + 1]);
+      if (!pMaiuscula && d == 0xB8) {
+        pTexto[i] = static_cast<char>(0xC3);
+        pTexto[i + 1] = static_cast<char>(0xBF);
+      }
+      for (const auto& par : kParesC5)
+        if (d == (pMaiuscula ? par[1] : par[0])) pTexto[i + 1] = static_cast<char>(pMaiuscula ? par[0] : par[1]);
       ++i;
     }
   }

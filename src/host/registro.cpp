@@ -4,6 +4,7 @@
 
 #include "core/json/soap_api.h"
 #include "core/registro.h"
+#include "dataload/carga_participante.h"
 #include "dataload/servico_carga_pos.h"
 #include "devices/registro.h"
 #include "fiscalprinter/registro.h"
@@ -79,6 +80,7 @@ void RegistraHost() {
                                      const std::string& pChaveParticipante) {
     dataload::TServicoCargaPOS(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
   });
+  dataload::RegistraEtapasCargaParticipante();
   FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
   transactions::FabricaCupomDeDesconto().Set(&CupomDaTransacao);

@@ -13,6 +13,9 @@
 #include "core/settings/uws_local.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/sequencia_carga_dados.h"
+#include "core/vexoll_exception.h"
+#include "dataload/carga_participante.h"
+#include "dataload/servico_carga_configuracao.h"
 #include "dataload/servico_carga_pos.h"
 
 namespace vx::dataload {
@@ -435,6 +438,25 @@ TEST(CargaPOSFiltros, LotBalanceAndPricePairs) {
     TServicoCargaPOS::AdicionaParametrosFiltroPreco(lista.get(), " T1", c.completa, c.completa);
     EXPECT_EQ(c.esperado, core::TJSONUtil::ToString(lista.get()));
   }
+}
+
+TEST_F(CargaPOSTest, ProductTextsAreRebuiltBeforeTheSequenceOnlyFromAConfiguredDate) {
+  RegistraEtapasCargaParticipante();
+  db->Exec("INSERT INTO Produto (ProdutoChave, ProdutoNome, ProdutoAlteracaoDataHora) VALUES ('R1', 'ARROZ TIPO 1', now())");
+  const std::string arquivoIni = dir.Path() + "/VexollWSLocal.ini";
+  const std::string ini = test::ReadFile(arquivoIni);
+  for (const std::string refaz : {"", "0", "01/01/2000 00:00:00"}) {
+    SCOPED_TRACE(refaz);
+    test::WriteFile(arquivoIni, ini + (refaz.empty() ? "" : "\r\n[Carga]\r\nDataHoraInicialRefazBusca=" + refaz + "\r\n"));
+    core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->DataHoraInicialRefazBusca =
+        refaz.size() > 1 ? platform::EncodeDate(2000, 1, 1) : platform::TDateTime(0);
+    TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    carga.IniciaImportacaoCarga("operador", "");
+    EXPECT_EQ(refaz.size() > 1 ? "1" : "0",
+              db->Scalar("SELECT coalesce(ProdutoBusca LIKE '%FTSSTARTFTSARRO%', false)::int FROM Produto WHERE ProdutoChave = 'R1'"));
+  }
+  for (const char* etapa : {"ImportaParticipanteETabelasFilhas", "AtualizaBuscaProdutos"})
+    TServicoCargaPOS::RegistraEtapa(etapa, nullptr);
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ colunas.tsv       table  column  type  index
     table holds the row with id 1 that stands for none, except those of unicas.tsv.
 unicas.tsv        table
     The tables that are never referred to as none (settings, formulas, addresses).
+consumidor_final.tsv  member  kind  value
+    The members, in order, of the row written for the store's final consumer whatever the
+    back office sends for it. "kind": key (the row's key), text ("value" as it is), number
+    and number64 ("value" as a 32- or 64-bit number), bool ("value" true or false), date
+    (01/01/2000 as a date-time text), list (the list text of the row's name and active flag)
+    or copy (the incoming row's member of that name).
 sequencia.tsv     operation  object  code  window  filters  gate
     The table steps of a full class-based load run, in order (the first one only in a later
     load), written to src/dataload/sequencia_carga_dados.h. "object" Cfg, Par or Pro, the
@@ -51,6 +57,8 @@ GATES = {"none": "ptNenhuma", "C": "ptConfiguracao", "P": "ptProduto", "PC": "pt
          "R": "ptReplicaEstoque", "later": "ptCargaPosterior"}
 SCHEMA = "db/pos/003_tabelas_carga.sql"
 REQUESTS = {"full": "fcCompleta", "incremental": "fcIncremental", "branch": "fcFilial"}
+FINAL_KINDS = {"key": "vcfChave", "text": "vcfTexto", "number": "vcfNumero", "number64": "vcfNumero64",
+               "bool": "vcfLogico", "date": "vcfData", "list": "vcfLista", "copy": "vcfCopia"}
 
 
 def catalogue_codes():
@@ -114,7 +122,24 @@ def load():
     return importers, references, columns, single
 
 
-def header(importers, references):
+def final_consumer():
+    rows = tsv_records(HERE, "consumidor_final.tsv", ["member", "kind", "value"])
+    seen = set()
+    for r in rows:
+        where = r["where"]
+        if not IDENTIFIER.match(r["member"]) or r["member"] in seen:
+            raise DataError(f"{where}: member must be a new identifier")
+        seen.add(r["member"])
+        if r["kind"] not in FINAL_KINDS:
+            raise DataError(f"{where}: kind is one of {sorted(FINAL_KINDS)}")
+        if r["kind"].startswith("number") and not re.fullmatch(r"-?[0-9]+", r["value"]):
+            raise DataError(f"{where}: a number is needed")
+        if r["kind"] == "bool" and r["value"] not in ("true", "false"):
+            raise DataError(f"{where}: true or false")
+    return rows
+
+
+def header(importers, references, finals):
     out = [
         "// generated from tools/gen/importadores_carga by tools/gen/importadores_carga/generate.py; edit those, not this file",
         "#pragma once",
@@ -162,6 +187,18 @@ def header(importers, references):
     out += ["}};", ""]
     out.append(f"inline constexpr std::array<TImportadorCarga, {len(rows)}> kImportadoresCarga{{{{")
     out += rows
+    out += ["}};", ""]
+    out += ["// How a member of the final consumer's row gets its value.",
+            "enum TValorConsumidorFinal : uint8_t { " + ", ".join(FINAL_KINDS.values()) + " };",
+            "",
+            "struct TMembroConsumidorFinal {",
+            "  std::string_view Membro;",
+            "  TValorConsumidorFinal Tipo;",
+            "  std::string_view Valor;",
+            "};",
+            "",
+            f"inline constexpr std::array<TMembroConsumidorFinal, {len(finals)}> kConsumidorFinalCarga{{{{"]
+    out += [f"    {{{cpp_string(r['member'])}, {FINAL_KINDS[r['kind']]}, {cpp_string(r['value'])}}}," for r in finals]
     out += ["}};", "", "}  // namespace vx::dataload"]
     return out
 
@@ -266,7 +303,7 @@ def sequence():
 
 def produce():
     importers, references, columns, single = load()
-    return {HEADER: header(importers, references), SCHEMA: schema(importers, columns, single),
+    return {HEADER: header(importers, references, final_consumer()), SCHEMA: schema(importers, columns, single),
             SEQUENCE: sequence()}
 
 

@@ -1,0 +1,230 @@
+// The participant importer on 100,000 rows of one answer (100 files of 1,000 rows; each row with the eight keys
+// it resolves to local ids: three categories, the preferred current account, the loyalty
+// programme, the country, the plan and the linked participant), beside PostgreSQL's COPY of
+// the same rows, already resolved, into the same table (the floor), timed in turn within
+// each iteration. BM_ImportadorParticipanteAposPrimeiraCarga adds the identification check
+// that a later load makes on every row. Runs on the cluster of VX_TEST_PGHOST /
+// VX_TEST_PGPORT, which should be a durable one (scripts/pg start without --throwaway).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/config/cfg_banco_de_dados.h"
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/db_copia.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "core/settings/ini_ws_local.h"
+#include "core/settings/uws_local.h"
+#include "core/zip_files.h"
+#include "dataload/carga_participante.h"
+#include "dataload/registros_retorno.h"
+
+namespace {
+
+const int kParticipantes = std::getenv("VX_BENCH_PARTICIPANTES") ? std::atoi(std::getenv("VX_BENCH_PARTICIPANTES")) : 100000;
+
+std::string Ambiente(const char* nome) {
+  const char* v = std::getenv(nome);
+  return v ? v : "";
+}
+
+// One or more statements.
+void Comando(const std::shared_ptr<vx::core::TDBConnection>& c, const std::string& sql) {
+  vx::core::TDBScript s(c);
+  s.SQL().SetText(sql);
+  s.Execute();
+}
+
+double Desde(std::chrono::steady_clock::time_point inicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+struct BaseParticipantes {
+  std::string Nome = "vxbench_participante_" + std::to_string(::getpid());
+  std::shared_ptr<vx::core::TDBConnection> Conn;
+  std::shared_ptr<vx::core::TCfgBancodeDados> Cfg = std::make_shared<vx::core::TCfgBancodeDados>();
+  vx::dataload::TArquivo Arquivo;
+  std::vector<std::string> Colunas = {"participantechave", "participanterazaosocial", "participantenomefantasia",
+                                      "participantenome", "participantelista", "participantetipopessoa",
+                                      "participantedocumento", "participanteativo", "participantecnpjsefaz",
+                                      "participanteestrangeiro", "participantecategoria1id", "participantecategoria2id",
+                                      "participantecategoria3id", "participantecontacorrentepreferencialid",
+                                      "participantefidelizacaoid", "participantepaisid", "participanteplanoid",
+                                      "participantevinculadoparticipanteid", "participantebusca",
+                                      "participantealteracaodatahora"};
+  std::vector<vx::core::TLinhaCopia> Copia;
+  bool Fsync = false;
+
+  static std::shared_ptr<vx::core::TDBConnection> Conecta(const std::string& base) {
+    auto c = std::make_shared<vx::core::TDBConnection>();
+    c->ProviderName = "PostgreSQL";
+    c->Server = Ambiente("VX_TEST_PGHOST");
+    c->Port = std::atoi(Ambiente("VX_TEST_PGPORT").c_str());
+    c->Database = base;
+    c->Username = "vexollpos";
+    c->Connect();
+    return c;
+  }
+
+  BaseParticipantes() {
+    auto admin = Conecta("postgres");
+    Comando(admin, "CREATE DATABASE " + Nome);
+    vx::core::TDBQuery fsync(admin);
+    fsync.SQL().SetText("SHOW fsync");
+    fsync.Open();
+    Fsync = fsync.Fields(0).AsString() == "on";
+    Conn = Conecta(Nome);
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(VX_SOURCE_DIR) + "/db/pos"))
+      if (e.path().extension() == ".sql") scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+    for (const auto& f : scripts) {
+      std::ifstream in(f);
+      std::stringstream t;
+      t << in.rdbuf();
+      vx::core::TDBScript s(Conn);
+      s.SQL().SetText(t.str());
+      s.Execute();
+    }
+    Comando(Conn, "INSERT INTO Categoria1 (Categoria1Id, Categoria1Chave) SELECT g, 'A' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO Categoria2 (Categoria2Id, Categoria2Chave) SELECT g, 'B' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO Categoria3 (Categoria3Id, Categoria3Chave) SELECT g, 'C' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO ContaCorrente (ContaCorrenteId, ContaCorrenteChave) SELECT g, 'D' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO Fidelizacao (FidelizacaoId, FidelizacaoChave) SELECT g, 'E' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO Pais (PaisId, PaisChave) VALUES (2, '1058'), (3, '249');"
+                   "INSERT INTO Plano (PlanoId, PlanoChave) SELECT g, 'F' || g FROM generate_series(2, 20) g");
+
+    auto ini = std::make_shared<vx::core::TIniWSLocal>();
+    ini->IniGuardaLocal()->NovoPOS = true;
+    ini->IniGuardaLocal()->VersaoBeta = true;
+    vx::core::TUWSLocal::GetInstance().SetIni(ini);
+    Cfg->Tipo = vx::enums::bdPostgreSQL;
+    Cfg->Host = Ambiente("VX_TEST_PGHOST");
+    Cfg->Porta = Ambiente("VX_TEST_PGPORT");
+    Cfg->Database = Nome;
+    Cfg->Usuario = "vexollpos";
+    Cfg->Senha = "irrelevante";
+
+    // The linked participants are the first hundred, which are in the table before the answer.
+    // The answer holds files of 1,000 rows, as the middleware sends them.
+    const std::string pasta =
+        std::filesystem::temp_directory_path() / ("vxbench_participante_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta);
+    std::string json;
+    const std::string agora = "2026-12-15 10:00:00";
+    for (int i = 0; i < kParticipantes; ++i) {
+      const std::string n = std::to_string(i);
+      const std::string k = std::to_string(i % 19 + 2);
+      const bool pessoa = i % 2 == 0;
+      const std::string documento = pessoa ? "123456" + std::string(5 - std::min<size_t>(5, n.size()), '0') + n
+                                           : "12345678" + std::string(6 - std::min<size_t>(6, n.size()), '0') + n;
+      const std::string razao = pessoa ? "CLIENTE " + n : "EMPRESA " + n + " LTDA";
+      const std::string fantasia = pessoa ? "DA SILVA" : "LOJA " + n;
+      const std::string vinculo = std::to_string(i % 100);
+      json += std::string(i % 1000 ? "," : "[") + R"({"ParticipanteChave":"P)" + n + R"(","ParticipanteRazaoSocial":")" +
+              razao + R"(","ParticipanteNomeFantasia":")" + fantasia + R"(","ParticipanteTipoPessoa":)" +
+              (pessoa ? "0" : "1") + R"(,"ParticipanteDocumento":")" + documento +
+              R"(","ParticipanteAtivo":true,"ParticipanteCNPJSefaz":1,)" + R"("ParticipantePaisChave":")" +
+              (i % 10 ? "1058" : "249") + R"(","ParticipanteCategoria1Chave":"A)" + k +
+              R"(","ParticipanteCategoria2Chave":"B)" + k + R"(","ParticipanteCategoria3Chave":"C)" + k +
+              R"(","ParticipanteContaCorrentePreferencialChave":"D)" + k + R"(","ParticipanteFidelizacaoChave":"E)" + k +
+              R"(","ParticipantePlanoChave":"F)" + k + R"(","ParticipanteVinculadoParticipanteChave":"P)" + vinculo +
+              R"(","ParticipanteEmail":"cliente)" + n + R"(@exemplo.com.br","ParticipanteBusca":""})";
+      if (i % 1000 == 999 || i + 1 == kParticipantes) {
+        const std::string arquivo = pasta + "/participante" + std::to_string(i / 1000) + ".json";
+        std::ofstream(arquivo) << json << "]";
+        vx::core::CompactFile(pasta + "/participante.zip", arquivo);
+        json.clear();
+      }
+      const std::string nome = pessoa ? "CLIENTE " + n + " DA SILVA" : razao;
+      Copia.push_back({"P" + n, pessoa ? "CLIENTE " + n : razao, fantasia, nome, nome, pessoa ? "0" : "1", documento,
+                       "true", "1", i % 10 ? "false" : "true", k, k, k, k, k, i % 10 ? "2" : "3", k,
+                       std::to_string(i % 100 + 2), std::nullopt, agora});
+    }
+    std::ifstream zip(pasta + "/participante.zip", std::ios::binary);
+    std::stringstream bytes;
+    bytes << zip.rdbuf();
+    Arquivo.Nome = "participante.zip";
+    Arquivo.Base64 = vx::core::EncodeBase64(bytes.str());
+    std::filesystem::remove_all(pasta);
+  }
+  ~BaseParticipantes() {
+    Conn.reset();
+    Comando(Conecta("postgres"), "DROP DATABASE IF EXISTS " + Nome);
+  }
+  static BaseParticipantes& Instancia() {
+    static BaseParticipantes b;
+    return b;
+  }
+  // The participant table as before a load: the row that stands for none and the hundred
+  // participants the file links to.
+  void Esvazia() {
+    Comando(Conn, "TRUNCATE Participante, CargaStatus, CargaInconsistencia RESTART IDENTITY;"
+                   "INSERT INTO Participante (ParticipanteId) VALUES (1);"
+                   "INSERT INTO Participante (ParticipanteChave) SELECT 'P' || g FROM generate_series(0, 99) g");
+  }
+};
+
+void ImportadorAoLadoDoCopy(benchmark::State& state, bool pAposPrimeiraCarga) {
+  auto& b = BaseParticipantes::Instancia();
+  vx::core::TInicializadorWSLocal::GetDadosAmbiente()->SetPrimeiraCarga(
+      pAposPrimeiraCarga ? vx::platform::EncodeDate(2026, 1, 1) : vx::platform::TDateTime(0));
+  vx::dataload::TServicoCargaParticipante importador(nullptr, b.Cfg);
+  importador.SetGravarLogJSON(false);
+  double copia = 0, total = 0, leitura = 0;
+  for (auto _ : state) {
+    b.Esvazia();
+    auto inicio = std::chrono::steady_clock::now();
+    b.Conn->StartTransaction();
+    vx::core::CopiaLinhas(*b.Conn, "participante", b.Colunas, b.Copia);
+    b.Conn->Commit();
+    copia += Desde(inicio);
+    // After the first load the rows are updated: the table holds them already.
+    if (!pAposPrimeiraCarga) b.Esvazia();
+    inicio = std::chrono::steady_clock::now();
+    // The answer's unpacking and reading alone, for comparison.
+    importador.LeArquivosJSON(&b.Arquivo, "leitura", [](vx::core::TJSONValue&) {});
+    leitura += Desde(inicio);
+    inicio = std::chrono::steady_clock::now();
+    importador.ImportaArquivoParticipante(&b.Arquivo);
+    const double t = Desde(inicio);
+    total += t;
+    state.SetIterationTime(t);
+    vx::core::TDBQuery q(b.Conn);
+    q.SQL().SetText("SELECT count(DISTINCT ParticipanteChave) FROM Participante WHERE ParticipanteLista <> ''");
+    q.Open();
+    if (q.Fields(0).AsLargeInt() != kParticipantes) state.SkipWithError("rows not written");
+  }
+  const double n = static_cast<double>(state.iterations()) * kParticipantes;
+  state.SetItemsProcessed(static_cast<int64_t>(n));
+  state.counters["copy_rows_s"] = n / copia;
+  state.counters["importer_rows_s"] = n / total;
+  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
+  state.counters["read_rows_s"] = n / leitura;
+  state.counters["fsync"] = b.Fsync ? 1 : 0;
+  vx::core::TInicializadorWSLocal::GetDadosAmbiente()->SetPrimeiraCarga(0);
+}
+
+void BM_ImportadorParticipante100000(benchmark::State& state) { ImportadorAoLadoDoCopy(state, false); }
+BENCHMARK(BM_ImportadorParticipante100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_ImportadorParticipanteAposPrimeiraCarga100000(benchmark::State& state) {
+  ImportadorAoLadoDoCopy(state, true);
+}
+BENCHMARK(BM_ImportadorParticipanteAposPrimeiraCarga100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,588 @@
+#include "dataload/carga_participante.h"
+
+#include <rapidjson/document.h>
+
+#include <array>
+#include <map>
+#include <unordered_map>
+#include <mutex>
+#include <set>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "core/settings/log_writer.h"
+#include "core/vexoll_exception.h"
+#include "dataload/importadores_carga_dados.h"
+#include "dataload/registros_retorno.h"
+#include "dataload/servico_carga_comum.h"
+#include "dataload/situacao_importacao.h"
+
+namespace vx::dataload {
+
+namespace {
+
+using core::TJSONUtil;
+
+constexpr int32_t kTabelaParticipante = 34;
+constexpr int32_t kTabelaParticipanteContaCorrente = 35;
+// Keys bound as one text are separated by this character, which no key holds.
+constexpr char kSeparadorChavesParticipante = '\x1f';
+
+std::mutex& TravaEtapasFilhas() {
+  static std::mutex trava;
+  return trava;
+}
+
+std::map<std::string, TServicoCargaParticipante::TEtapaFilha, std::less<>>& EtapasFilhas() {
+  static std::map<std::string, TServicoCargaParticipante::TEtapaFilha, std::less<>> etapas;
+  return etapas;
+}
+
+TServicoCargaParticipante::TEtapaFilha EtapaFilha(std::string_view pOperacao) {
+  std::lock_guard lock(TravaEtapasFilhas());
+  const auto e = EtapasFilhas().find(pOperacao);
+  return e == EtapasFilhas().end() ? nullptr : e->second;
+}
+
+std::string TrocaVariosParticipante(std::string pTexto, std::initializer_list<std::string_view> pDe,
+                                    const std::string& pPara) {
+  for (std::string_view de : pDe) pTexto = TrocaTextoCarga(pTexto, std::string(de), pPara);
+  return pTexto;
+}
+
+// A document's digits under the mask of its length (11 a CPF, 14 a CNPJ); empty otherwise.
+std::string MascaraPorTamanho(const std::string& pDocumento) {
+  const std::string digitos = core::TrazSomenteNumeros(pDocumento);
+  if (digitos.size() == 11) return TServicoCargaClass::DocumentoMascara("0", digitos, false);
+  if (digitos.size() == 14) return TServicoCargaClass::DocumentoMascara("1", digitos, false);
+  return "";
+}
+
+// The last pN characters of a UTF-8 text.
+std::string FimParticipante(const std::string& pTexto, size_t pN) {
+  const size_t total = core::Utf8Length(pTexto);
+  if (pN >= total) return pTexto;
+  return pTexto.substr(InicioCarga(pTexto, total - pN).size());
+}
+
+std::string MaiusculaParticipante(const std::string& pTexto) { return CaixaLatinaCarga(pTexto, true); }
+
+int64_t InteiroTextoParticipante(const std::string& pTexto) {
+  int64_t valor = 0;
+  return core::TryStrToInt64(core::Trim(pTexto), valor) ? valor : 0;
+}
+
+// The row written for the store's final consumer, whatever the back office sent for it.
+core::TJSONValuePtr LinhaConsumidorFinal(TServicoCargaClass& pServico, const core::TJSONValue& pRecebida,
+                                         const std::string& pChave) {
+  auto linha = TJSONUtil::NewJSONObjet();
+  for (const auto& m : kConsumidorFinalCarga) {
+    const std::string membro(m.Membro), valor(m.Valor);
+    core::TJSONValuePtr v;
+    switch (m.Tipo) {
+      case vcfChave: v = TJSONUtil::SetStr(pChave); break;
+      case vcfTexto: v = TJSONUtil::NewJSONString(valor); break;
+      case vcfNumero: v = TJSONUtil::SetInt(static_cast<int32_t>(InteiroTextoParticipante(valor))); break;
+      case vcfNumero64: v = TJSONUtil::SetInt64(InteiroTextoParticipante(valor)); break;
+      case vcfLogico: v = TJSONUtil::SetBool(valor == "true"); break;
+      case vcfData:
+        v = TJSONUtil::NewJSONString(platform::FormatDateTimeBR(platform::EncodeDate(2000, 1, 1)));
+        break;
+      case vcfLista:
+        v = TJSONUtil::NewJSONString(pServico.RetornarLista(linha.get(), "ParticipanteRazaoSocial", "ParticipanteAtivo"));
+        break;
+      case vcfCopia: v = TJSONUtil::NewJSONString(MembroTextoCarga(&pRecebida, membro)); break;
+    }
+    TJSONUtil::Add(linha.get(), membro, std::move(v));
+  }
+  return linha;
+}
+
+}  // namespace
+
+void TServicoCargaParticipante::RegistraEtapaFilha(const std::string& pOperacao, TEtapaFilha pEtapa) {
+  std::lock_guard lock(TravaEtapasFilhas());
+  EtapasFilhas()[pOperacao] = std::move(pEtapa);
+}
+
+// ---- the table steps --------------------------------------------------------------------
+
+void TServicoCargaParticipante::ImportaParticipanteETabelasFilhas(const std::string& pStatusAtivoParticipante,
+                                                                  const std::string& pChaveParticipante,
+                                                                  platform::TDateTime pDataParaInicioDaCarga,
+                                                                  platform::TDateTime pDataHoraAtual) {
+  const std::string hora = platform::FormatDateTimeBR(pDataHoraAtual);
+  const auto etapa = [&](const char* pNome, const std::function<void()>& pAcao) {
+    core::RegistraLogFile(kLogCarga, "TServicoCargaPOS -> Iniciou Carga " + std::string(pNome) + ": " + hora);
+    pAcao();
+  };
+  const auto filha = [&](const char* pNome) {
+    etapa(pNome, [&] {
+      if (auto e = EtapaFilha(pNome))
+        e(*this, pStatusAtivoParticipante, pChaveParticipante, pDataParaInicioDaCarga, pDataHoraAtual);
+    });
+  };
+  etapa("ImportaParticipante", [&] {
+    ImportaParticipante(pStatusAtivoParticipante, pChaveParticipante, pDataParaInicioDaCarga, pDataHoraAtual);
+  });
+  if (FQuantidadeParticipantes == 0) return;
+  filha("ImportaEndereco");
+  // After the addresses: a company's text holds its addresses' documents.
+  etapa("UpdateParticipante", [&] { UpdateParticipante(); });
+  filha("ImportaCredito");
+  etapa("ImportaParticipanteContaCorrente", [&] {
+    ImportaParticipanteContaCorrente(pStatusAtivoParticipante, pChaveParticipante, pDataParaInicioDaCarga,
+                                     pDataHoraAtual);
+  });
+  for (const char* nome : {"ImportaFornecedor", "ImportaTransportadora", "ImportaIndicador", "ImportaMarca"})
+    filha(nome);
+}
+
+bool TServicoCargaParticipante::ImportaPassoParticipante(int32_t pTabela, const std::string& pStatus,
+                                                         const std::string& pChave, platform::TDateTime pInicio,
+                                                         platform::TDateTime pFim,
+                                                         const std::function<bool(const TArquivo*)>& pImportaArquivo) {
+  // One participant is asked for again whatever the run did before.
+  if (pChave.empty() && GetTabelaImportou(pTabela)) return false;
+  const auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), pTabela, "",
+                                               MontaParametros("", "", pChave, "set_Clientes", pStatus, "", pFim, pInicio),
+                                               1);
+  const bool resultado = arquivo && pImportaArquivo(arquivo.get());
+  if (pChave.empty())
+    TSituacaoImportacao::ObterInstancia()->AtualizaConclusaoTabela(
+        pTabela == kTabelaParticipante ? "Participante" : "ParticipanteContaCorrente");
+  return resultado;
+}
+
+bool TServicoCargaParticipante::ImportaParticipante(const std::string& pStatusAtivoParticipante,
+                                                    const std::string& pChaveParticipante,
+                                                    platform::TDateTime pDataParaInicioDaCarga,
+                                                    platform::TDateTime /*pDataHoraAtual*/) {
+  return ImportaPassoParticipante(kTabelaParticipante, pStatusAtivoParticipante, pChaveParticipante,
+                                  pDataParaInicioDaCarga, 0,
+                                  [this](const TArquivo* a) { return ImportaArquivoParticipante(a); });
+}
+
+bool TServicoCargaParticipante::ImportaParticipanteContaCorrente(const std::string& pStatusAtivoParticipante,
+                                                                 const std::string& pChaveParticipante,
+                                                                 platform::TDateTime pDataParaInicioDaCarga,
+                                                                 platform::TDateTime pDataHoraAtual) {
+  return ImportaPassoParticipante(kTabelaParticipanteContaCorrente, pStatusAtivoParticipante, pChaveParticipante,
+                                  pDataParaInicioDaCarga, pDataHoraAtual,
+                                  [this](const TArquivo* a) { return ImportaArquivoParticipanteContaCorrente(a); });
+}
+
+// ---- one participant row ----------------------------------------------------------------
+
+bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArquivo) {
+  const TImportadorCarga& dados = Importador("Participante");
+  // The references are resolved here, in the row's own order of steps.
+  TImportadorCarga importador = dados;
+  importador.Referencias = 0;
+  // The final consumer cannot change within an answer: asked once.
+  const std::string consumidorFinal = RetornaChaveConsumidorFinal();
+  const bool verificaIdentificacao = core::TInicializadorWSLocal::GetDadosAmbiente()->PrimeiraCarga() > 0;
+  // Ids by reference and key. The reference tables do not change during the answer; a
+  // participant not found yet may be written meanwhile, so only the ids found are kept.
+  std::map<std::pair<uint16_t, std::string>, int64_t> ids;
+  std::unordered_set<std::string> alterados;
+  std::string pendentes;
+  // The stored identification of the answer's participants, read in one go before the rows.
+  std::unordered_map<std::string, std::array<std::string, 3>> identificacoes;
+  if (verificaIdentificacao) identificacoes = IdentificacoesGravadas(pArquivo);
+  const auto identificacaoAlterada = [&](const core::TJSONValue& pLinha, const std::string& pChave) {
+    const auto gravada = identificacoes.find(pChave);
+    if (gravada == identificacoes.end()) return false;
+    return gravada->second[0] != TJSONUtil::GetStr(&pLinha, "ParticipanteRazaoSocial") ||
+           gravada->second[1] != TJSONUtil::GetStr(&pLinha, "ParticipanteNomeFantasia") ||
+           gravada->second[2] != TJSONUtil::GetStr(&pLinha, "ParticipanteDocumento");
+  };
+
+  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    ++FQuantidadeParticipantes;
+    const std::string chave = MembroTextoCarga(&pLinha, "ParticipanteChave");
+    const std::string local = MembroTextoCarga(&pLinha, "ParticipanteInclusaoLocal");
+    const int64_t inclusao = InteiroMembroCarga(pLinha, "ParticipanteInclusaoId");
+    const bool reChaveada = !local.empty() && inclusao != 0;
+    if (reChaveada) AtualizaParticipanteLocal(chave, inclusao, local);
+
+    std::string razao = MembroTextoCarga(&pLinha, "ParticipanteRazaoSocial");
+    std::string fantasia = MembroTextoCarga(&pLinha, "ParticipanteNomeFantasia");
+    const std::string tipo = std::to_string(TJSONUtil::GetInt(&pLinha, "ParticipanteTipoPessoa", 0));
+    std::string nome;
+    if (tipo == "0") {
+      if (!fantasia.empty()) {
+        razao = core::Trim(razao);
+        if (core::Trim(FimParticipante(razao, core::Utf8Length(fantasia))) == core::Trim(fantasia)) fantasia.clear();
+      }
+      nome = razao + (!razao.empty() && !fantasia.empty() ? " " : "") + fantasia;
+      try {
+        SeparaNomes(nome, razao, fantasia);
+        TJSONUtil::Add(&pLinha, "ParticipanteNome", TJSONUtil::SetStr(MaiusculaParticipante(nome)));
+      } catch (const std::exception&) {
+        core::RegistraLogFile(kLogCarga, "Erro ao realizar separação de Nomes.\r\nNome: " + nome +
+                                             "\r\nJSON: " + TJSONUtil::ToString(&pLinha));
+      }
+    } else {
+      TJSONUtil::Add(&pLinha, "ParticipanteNome", TJSONUtil::SetStr(MaiusculaParticipante(razao)));
+    }
+    SubstituiMembroCarga(pLinha, "ParticipanteRazaoSocial", TJSONUtil::SetStr(MaiusculaParticipante(InicioCarga(razao, 64))));
+    SubstituiMembroCarga(pLinha, "ParticipanteNomeFantasia",
+                         TJSONUtil::SetStr(MaiusculaParticipante(InicioCarga(fantasia, 30))));
+    TJSONUtil::Add(&pLinha, "ParticipanteLista",
+                   TJSONUtil::SetStr(MaiusculaParticipante(
+                       InicioCarga(RetornarLista(&pLinha, "ParticipanteNome", "ParticipanteAtivo"), 80))));
+    if (TJSONUtil::GetInt(&pLinha, "ParticipanteCNPJSefaz", 0) == 0)
+      SubstituiMembroCarga(pLinha, "ParticipanteCNPJSefaz", TJSONUtil::SetInt(1));
+    MaiusculaMembroCarga(pLinha, "ParticipanteConjugeNome");
+    if (tipo == "0" && MembroTextoCarga(&pLinha, "ParticipanteDocumento2") == "ISENTO")
+      SubstituiMembroCarga(pLinha, "ParticipanteDocumento2", TJSONUtil::NewJSONString(""));
+    SubstituiMembroCarga(pLinha, "ParticipanteBusca", TJSONUtil::NewJSONString(MembroTextoCarga(&pLinha, "ParticipanteBusca")));
+    // The back office's own flag when it sends one, else whether the country is not Brazil.
+    TJSONUtil::Add(&pLinha, "ParticipanteEstrangeiro",
+                   TJSONUtil::SetBool(MembroTextoCarga(&pLinha, "ParticipantePaisChave") != "1058"));
+    TJSONUtil::Add(&pLinha, "ParticipanteEstrangeiro",
+                   TJSONUtil::SetBool(TJSONUtil::GetBool(&pLinha, "ParticipanteEstrangeiro", false)));
+
+    if (!consumidorFinal.empty() && chave == consumidorFinal) {
+      auto linha = LinhaConsumidorFinal(*this, pLinha, chave);
+      pLinha = std::move(*linha);
+      return true;
+    }
+
+    std::vector<std::pair<std::string, int64_t>> achados;
+    int64_t vinculado = 0;
+    for (uint16_t r = 0; r < dados.Referencias; ++r) {
+      const TReferenciaCarga& ref = kReferenciasCarga[dados.PrimeiraReferencia + r];
+      const std::string membro(ref.Membro);
+      const std::string valor = MembroTextoCarga(&pLinha, membro);
+      int64_t id = ref.Padrao;
+      if (!valor.empty()) {
+        const auto it = ids.find({r, valor});
+        if (it != ids.end()) {
+          id = it->second;
+        } else {
+          id = RetornaIDRelacional(&pLinha, membro, ref.Padrao, std::string(ref.ColunaChave), std::string(ref.ColunaId),
+                                   std::string(ref.Tabela));
+          if (ref.Tabela != "Participante" || id != 0) ids.emplace(std::make_pair(r, valor), id);
+        }
+      }
+      if (ref.MembroId == "ParticipanteVinculadoParticipanteId") vinculado = id;
+      achados.emplace_back(std::string(ref.MembroId), id);
+    }
+    const std::string vinculo = MembroTextoCarga(&pLinha, "ParticipanteVinculadoParticipanteChave");
+    if (!vinculo.empty() && vinculado == 0) {
+      SubstituiMembroCarga(pLinha, "ParticipanteVinculadoParticipanteChaveVinculo", TJSONUtil::SetStr(vinculo));
+      if (chave.find(kSeparadorChavesParticipante) == std::string::npos)
+        (pendentes += chave) += kSeparadorChavesParticipante;
+    } else {
+      TJSONUtil::Add(&pLinha, "ParticipanteVinculadoParticipanteChaveVinculo", TJSONUtil::NewJSONString(""));
+    }
+    for (auto& [membro, id] : achados) TJSONUtil::Add(&pLinha, membro, TJSONUtil::SetInt64(id));
+    TJSONUtil::Add(&pLinha, "ParticipanteIndicadorId", TJSONUtil::SetInt64(0));
+
+    // A row just re-keyed is compared with the terminal's row, which the reading before the
+    // answer could not find by this key.
+    if (verificaIdentificacao &&
+        (reChaveada ? IdentificacaoDoParceiroAlterada(&pLinha) : identificacaoAlterada(pLinha, chave)))
+      alterados.insert(chave);
+    return true;
+  };
+  const auto aposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
+    if (!alterados.empty()) {
+      const std::string chave = MembroTextoCarga(&pLinha, "ParticipanteChave");
+      if (alterados.count(chave)) {
+        GravaBuscaDePreVenda(chave);
+        // The writer takes rows in blocks only outside a transaction of its caller.
+        if (FDB->InTransaction()) FDB->Commit();
+      }
+    }
+    return pGravada;
+  };
+  // Rows of one block are written together, so a link to a participant written in the same
+  // answer is resolved once the answer is in.
+  const auto resolvePendentes = [&] {
+    if (pendentes.empty()) return;
+    pendentes.pop_back();
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(
+          "UPDATE Participante p SET ParticipanteVinculadoParticipanteId = v.ParticipanteId, "
+          "ParticipanteVinculadoParticipanteChaveVinculo = NULL FROM Participante v "
+          "WHERE p.ParticipanteChave = ANY(string_to_array(:chaves, chr(31))) "
+          "AND v.ParticipanteChave = p.ParticipanteVinculadoParticipanteChaveVinculo");
+      q->Params().ParamByName("chaves").SetAsString(pendentes);
+      q->ExecSQL();
+    });
+    pendentes.clear();
+  };
+  const bool resultado = ImportaArquivoTabela(importador, pArquivo, adapta, resolvePendentes, aposGravacao);
+  // The pre-sale texts are left to the connection's next commit, which is this one at the latest.
+  if (FDB->InTransaction()) FDB->Commit();
+  return resultado;
+}
+
+bool TServicoCargaParticipante::ImportaArquivoParticipanteContaCorrente(const TArquivo* pArquivo) {
+  const TImportadorCarga& importador = Importador("ParticipanteContaCorrente");
+  int64_t recusadas = 0;
+  const bool resultado = ImportaArquivoTabela(importador, pArquivo, [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    // pIds: the account's, then the participant's.
+    const auto rejeita = [&](const std::string& pMensagem, const std::string& pCampo) {
+      TrataInconsistencia(&pLinha, std::string(importador.Tabela), pMensagem + " [" + MembroTextoCarga(&pLinha, pCampo) + "]",
+                          'R', pCampo);
+      ++recusadas;
+      return false;
+    };
+    if (pIds[1] == 0) return rejeita("Participante não encontrado", "ParticipanteContaCorrenteParticipanteChave");
+    if (pIds[0] == 0) return rejeita(" C/C não encontrada", "ParticipanteContaCorrenteContaCorrenteChave");
+    TJSONUtil::Add(&pLinha, "ParticipanteContaCorrenteAtualizacaoServidorDataHora",
+                   TJSONUtil::NewJSONString(platform::FormatDateTimeBR(platform::Now())));
+    TJSONUtil::Add(&pLinha, "ParticipanteContaCorrenteAtualizando", TJSONUtil::SetBool(false));
+    return true;
+  });
+  // The table flow counts every row handled as imported; a refused link is a failed row only.
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  if (recusadas > 0 && !situacao->ImportandoInconsistencia()) {
+    const std::string tabela(importador.Tabela);
+    for (const auto& item : situacao->SituacaoImportacaoItens()) {
+      if (core::UpperCase(item->Tabela()) != core::UpperCase(tabela) || !item->DescricaoComplementarTabela().empty())
+        continue;
+      item->SetNumeroRegistrosImportados(item->NumeroRegistrosImportados() - recusadas);
+      situacao->AtualizaSitucacaoTabela(tabela, item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
+                                        item->NumeroInconsistencias());
+      GravaCargaStatus(*item, "I");
+      break;
+    }
+  }
+  return resultado;
+}
+
+// ---- the participant's own rules --------------------------------------------------------
+
+bool TServicoCargaParticipante::AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao,
+                                                          const std::string& pLocalInclusao) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(
+          "UPDATE Participante SET ParticipanteChave = :pParChave "
+          "WHERE ParticipanteInclusaoId = :pIdInclusao AND ParticipanteInclusaoLocal = :pLocalInclusao");
+      q->Params().ParamByName("pParChave").SetAsString(pParChave);
+      q->Params().ParamByName("pIdInclusao").SetAsLargeInt(pIdInclusao);
+      q->Params().ParamByName("pLocalInclusao").SetAsString(pLocalInclusao);
+      q->ExecSQL();
+    });
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaParticipanteLocal", e);
+    return false;
+  }
+}
+
+std::unordered_map<std::string, std::array<std::string, 3>> TServicoCargaParticipante::IdentificacoesGravadas(
+    const TArquivo* pArquivo) {
+  std::unordered_map<std::string, std::array<std::string, 3>> gravadas;
+  try {
+    std::string chaves;
+    LeArquivosJSON(pArquivo, "ImportaParticipante", [&](core::TJSONValue& pLinhas) {
+      for (const auto& linha : pLinhas.GetArray()) {
+        const std::string chave = TJSONUtil::IsObject(&linha) ? MembroTextoCarga(&linha, "ParticipanteChave") : "";
+        if (!chave.empty() && chave.find(kSeparadorChavesParticipante) == std::string::npos)
+          (chaves += chave) += kSeparadorChavesParticipante;
+      }
+    });
+    if (chaves.empty()) return gravadas;
+    chaves.pop_back();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT ParticipanteChave, ParticipanteRazaoSocial, ParticipanteNomeFantasia, ParticipanteDocumento "
+        "FROM Participante WHERE ParticipanteChave = ANY(string_to_array(:chaves, chr(31)))");
+    q->Params().ParamByName("chaves").SetAsString(chaves);
+    for (q->Open(); !q->Eof(); q->Next())
+      gravadas.emplace(q->Fields(0).AsString(),
+                       std::array<std::string, 3>{q->Fields(1).AsString(), q->Fields(2).AsString(), q->Fields(3).AsString()});
+  } catch (const std::exception& e) {
+    FalhaOperacao("IdentificacaoDoParceiroAlterada", e);
+  }
+  return gravadas;
+}
+
+bool TServicoCargaParticipante::IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSON) {
+  try {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT ParticipanteRazaoSocial, ParticipanteNomeFantasia, ParticipanteDocumento FROM Participante "
+        "WHERE ParticipanteChave = :chave");
+    q->Params().ParamByName("chave").SetAsString(TJSONUtil::GetStr(pJSON, "ParticipanteChave"));
+    q->Open();
+    if (q->Eof()) return false;
+    return q->Fields(0).AsString() != TJSONUtil::GetStr(pJSON, "ParticipanteRazaoSocial") ||
+           q->Fields(1).AsString() != TJSONUtil::GetStr(pJSON, "ParticipanteNomeFantasia") ||
+           q->Fields(2).AsString() != TJSONUtil::GetStr(pJSON, "ParticipanteDocumento");
+  } catch (const std::exception& e) {
+    FalhaOperacao("IdentificacaoDoParceiroAlterada", e);
+    return false;
+  }
+}
+
+std::string TServicoCargaParticipante::RetornaChaveConsumidorFinal() {
+  try {
+    // Read outside a transaction: one left open would make the writer go row by row.
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT ParticipanteChave as Cfg_ConsumidorFinalChave FROM Configuracao "
+        "JOIN Participante on ParticipanteId = ConfiguracaoConsumidorFinalId");
+    q->Open();
+    return q->Eof() ? "" : q->Fields(0).AsString();
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaChaveConsumidorFinal", e);
+    return "";
+  }
+}
+
+void TServicoCargaParticipante::UpdateParticipante() {
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT par.ParticipanteId, par.ParticipanteRazaoSocial, par.ParticipanteNomeFantasia, "
+        "par.ParticipanteDocumento, par.ParticipanteDocumento2, par.ParticipanteMatricula, par.ParticipanteObservacao, "
+        "par.ParticipanteEmail, par.ParticipanteConjugeNome, par.ParticipanteAtivo, par.ParticipantePlacas, "
+        "par.ParticipanteTipoPessoa, vin.ParticipanteDocumento, vin.ParticipanteDocumento2 "
+        "FROM Participante par LEFT JOIN Participante vin ON vin.ParticipanteId = par.ParticipanteVinculadoParticipanteId "
+        "WHERE par.ParticipanteAlteracaoDataHora > :inicio");
+    q->Params().ParamByName("inicio").SetAsDateTime(GetDataParaInicioDaCarga());
+    std::vector<std::pair<std::string, std::string>> textos;
+    for (q->Open(); !q->Eof(); q->Next()) {
+      const std::string id = q->Fields(0).AsString();
+      const std::string cnpjs = q->Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
+      textos.emplace_back(id, MontaBuscaParticipante(q->Fields(1).AsString(), q->Fields(2).AsString(),
+                                                     q->Fields(3).AsString(), q->Fields(4).AsString(),
+                                                     q->Fields(5).AsString(), q->Fields(6).AsString(),
+                                                     MaiusculaParticipante(q->Fields(8).AsString()),
+                                                     q->Fields(7).AsString(), q->Fields(12).AsString(),
+                                                     q->Fields(13).AsString(), q->Fields(9).AsBoolean(), id,
+                                                     q->Fields(10).AsString(), cnpjs));
+    }
+    auto u = FDB->NewQuery();
+    u->SQL().SetText("UPDATE Participante SET ParticipanteBusca = :busca WHERE ParticipanteId = :par_id");
+    for (const auto& [id, texto] : textos) {
+      u->Params().ParamByName("busca").SetAsString(texto);
+      u->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(id));
+      u->ExecSQL();
+    }
+    // Committed here: the child steps that would commit next may not run.
+    FDB->Commit();
+  } catch (const std::exception& e) {
+    FalhaOperacao("UpdateParticipante", e);
+  }
+}
+
+// ---- search texts -----------------------------------------------------------------------
+
+std::string TServicoCargaParticipante::MontaBuscaParticipante(
+    const std::string& pParRazaoSocial, const std::string& pParNomeFantasia, const std::string& pParDocumento,
+    const std::string& pParDocumento2, const std::string& pParMatricula, const std::string& pParObservacao,
+    const std::string& pParConjuge, const std::string& pParEmail, const std::string& pVinculoDocumento,
+    const std::string& pVinculoInscricaoEstadual, bool pParAtivo, const std::string& pParID,
+    const std::string& pParPlacas, const std::string& pCnpjs) {
+  try {
+    const std::string doc1 = core::TrazSomenteNumeros(pParDocumento);
+    const std::string doc2 = core::TrazSomenteNumeros(pVinculoDocumento);
+    const std::string tipo1 = doc1.size() == 11 ? "0" : "1";
+    const std::string tipo2 = doc2.size() == 11 ? "0" : "1";
+    std::string texto;
+    for (const std::string& parte :
+         {pParDocumento, SeparaTiposDeCaracteres(pParRazaoSocial), SeparaTiposDeCaracteres(pParNomeFantasia),
+          DocumentoMascara(tipo1, doc1, false), SeparaTiposDeCaracteres(pParDocumento2),
+          SeparaTiposDeCaracteres(pParMatricula), pParObservacao, pParConjuge, pParEmail, pVinculoDocumento,
+          pVinculoInscricaoEstadual, DocumentoMascara(tipo2, doc2, false), DocumentosDoParticipante(pParID, doc1),
+          TrocaTextoCarga(pParPlacas, "-", ""), TrocaTextoCarga(pParPlacas, "-", " "), pCnpjs})
+      texto += (texto.empty() ? "" : "\r\n") + parte;
+    texto = RetiraAcento(ChrEspeciais(), true, texto);
+    texto = TrocaVariosParticipante(texto, {"\r\n", "<BR>", "<", ">"}, " ");
+    texto += " FtsTodosFts " + SplitPalavras(texto);
+    if (pParAtivo) texto += " FtsAtivoFts";
+    return texto;
+  } catch (const std::exception& e) {
+    FalhaOperacao("MontaBuscaParticipante", e);
+    return "";
+  }
+}
+
+std::string TServicoCargaParticipante::DocumentosDoParticipante(const std::string& pParID,
+                                                                const std::string& pDocumento) {
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT EnderecoDocumento AS end_documento, EnderecoDocumento2 AS end_documento2 FROM Endereco "
+        "WHERE ParticipanteId = :par_id AND EnderecoDocumento <> :documento AND EnderecoDocumento <> ''");
+    q->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(pParID));
+    q->Params().ParamByName("documento").SetAsString(pDocumento);
+    std::string texto;
+    for (q->Open(); !q->Eof(); q->Next()) {
+      const std::string d1 = q->Fields(0).AsString(), d2 = q->Fields(1).AsString();
+      texto += d1 + " " + d2 + " " + MascaraPorTamanho(d1) + MascaraPorTamanho(d2);
+    }
+    return core::Trim(texto);
+  } catch (const std::exception& e) {
+    FalhaOperacao("DocumentosDoParticipante", e);
+    return "";
+  }
+}
+
+std::string TServicoCargaParticipante::CNPJsDoParticipante(const std::string& pParid) {
+  std::string texto;
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT EnderecoDocumento AS end_documento FROM Endereco WHERE EnderecoDocumento <> '' "
+        "AND ParticipanteId = :par_id");
+    q->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(pParid));
+    for (q->Open(); !q->Eof(); q->Next()) texto += " " + q->Fields(0).AsString();
+  } catch (const std::exception& e) {
+    FalhaOperacao("CNPJsDoParticipante", e);
+  }
+  return texto;
+}
+
+void TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChave) {
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT ParticipanteChave AS Par_Chave, ParticipanteRazaoSocial AS Par_RazaoSocial, "
+        "ParticipanteNomeFantasia AS Par_NomeFantasia, ParticipanteDocumento AS Par_Documento, "
+        "ParticipanteTipoPessoa AS Par_TipoPessoa, TransacaoId AS Trn_Id, TransacaoValor AS Trn_Valor, "
+        "CupomNumero AS Cup_Numero, DocumentoParticipanteDocumento AS Doc_DocumentoParticipante, "
+        "DocumentoOsMarca AS Doc_OsMarca, DocumentoOsModelo AS Doc_OsModelo, "
+        "DocumentoOsNumeroSerie AS Doc_OsNumeroDeSerie FROM Participante par "
+        "JOIN Transacao trn ON TransacaoParticipanteId = ParticipanteId AND TransacaoTipo IN (50, 60) "
+        "JOIN Documento doc ON DocumentoTransacaoId = TransacaoId JOIN Cupom cup ON CupomId = TransacaoCupomId "
+        "WHERE ParticipanteChave = :Par_Chave");
+    q->Params().ParamByName("Par_Chave").SetAsString(pParChave);
+    auto u = FDB->NewQuery();
+    u->SQL().SetText("update transacao set TransacaoBusca = :Trn_Busca where TransacaoId = :Trn_Id");
+    for (q->Open(); !q->Eof(); q->Next()) {
+      const auto campo = [&](const char* pNome) { return q->FieldByName(pNome).AsString(); };
+      const std::string texto =
+          MontaBuscaTransacao(campo("Par_RazaoSocial"), campo("Par_NomeFantasia"), campo("Doc_DocumentoParticipante"),
+                              campo("Doc_OsNumeroDeSerie"), campo("Doc_OsModelo"), campo("Doc_OsMarca"),
+                              campo("Cup_Numero"), campo("Trn_Valor"), campo("Par_TipoPessoa"), campo("Par_Documento"));
+      if (texto.empty()) continue;
+      u->Params().ParamByName("Trn_Busca").SetAsString(texto);
+      u->Params().ParamByName("Trn_Id").SetAsLargeInt(q->FieldByName("Trn_Id").AsLargeInt());
+      u->ExecSQL();
+    }
+  } catch (const std::exception& e) {
+    FalhaOperacao("GravaBuscaDePreVenda", e);
+  }
+}
+
+}  // namespace vx::dataload
