@@ -19,6 +19,7 @@
 #include "core/zip_files.h"
 #include "dataload/client_ws.h"
 #include "dataload/registros_retorno.h"
+#include "dataload/resposta_carga.h"
 #include "dataload/servico_carga_comum.h"
 #include "dataload/situacao_importacao.h"
 #include "dataload/tabelas_carga.h"
@@ -95,15 +96,36 @@ std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddleware(const s
                                                                          const std::string& pMetodo,
                                                                          bool pRetornoArray,
                                                                          const core::TJSONValue* pJSONObj) {
+  return ConsultaMiddlewareResposta(pMetodo, pRetornoArray, pJSONObj, nullptr);
+}
+
+std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddlewareResposta(
+    const std::string& pMetodo, bool pRetornoArray, const core::TJSONValue* pJSONObj,
+    std::shared_ptr<TRespostaArquivoCarga>* pResposta) {
   try {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     const std::string endereco = ambiente->URL();
-    const std::string retorno =
-        TClientWS::_ExecutaServico(endereco, pMetodo, nullptr, static_cast<int32_t>(ambiente->TimeOutConsulta()),
-                                   false, pJSONObj, FIdConexao);
-    if (CargaRegistraDetalhes())
-      core::RegistraLogFile(kLogCarga, "Dados de retorno da consulta: \r\nURL: " + endereco + "\r\nMétodo: " +
-                                           pMetodo + "\r\nRetorno: " + core::CorpoParaLog(retorno));
+    const auto tempo = static_cast<int32_t>(ambiente->TimeOutConsulta());
+    std::string retorno;
+    if (pResposta) {
+      auto resposta = std::make_shared<TRespostaArquivoCarga>(kPrefixoPastaCarga);
+      TClientWS::_ExecutaServicoArquivo(endereco, pMetodo, nullptr, tempo, false, pJSONObj, FIdConexao,
+                                        resposta->Caminho());
+      if (CargaRegistraDetalhes()) {
+        uint64_t tamanho = 0;
+        const std::string inicio = resposta->Inicio(core::kLimiteCorpoLog + 1, tamanho);
+        core::RegistraLogFile(kLogCarga, "Dados de retorno da consulta: \r\nURL: " + endereco + "\r\nMétodo: " +
+                                             pMetodo + "\r\nRetorno: " +
+                                             core::CorpoParaLog(inicio, static_cast<size_t>(tamanho)));
+      }
+      retorno = resposta->LeTexto();
+      *pResposta = std::move(resposta);
+    } else {
+      retorno = TClientWS::_ExecutaServico(endereco, pMetodo, nullptr, tempo, false, pJSONObj, FIdConexao);
+      if (CargaRegistraDetalhes())
+        core::RegistraLogFile(kLogCarga, "Dados de retorno da consulta: \r\nURL: " + endereco + "\r\nMétodo: " +
+                                             pMetodo + "\r\nRetorno: " + core::CorpoParaLog(retorno));
+    }
     auto resultado = TClientWS::TrataRetorno(retorno, true);
     if (!resultado)
       throw core::TVexollException(std::string(kFalhaConsultaCarga) + "\r\nRetorno não reconhecido ou inválido.");
@@ -152,7 +174,10 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
   };
   try {
     for (;;) {
-      const auto resposta = ConsultaMiddleware("", "TVendaroAPI/ConsultaDadosRetaguarda", false, dados.get());
+      // The archive stays in the reply's file until it is unpacked.
+      std::shared_ptr<TRespostaArquivoCarga> arquivoResposta;
+      const auto resposta =
+          ConsultaMiddlewareResposta("TVendaroAPI/ConsultaDadosRetaguarda", false, dados.get(), &arquivoResposta);
       const auto controle = resposta->Controle();
       if (!controle->Err) {
         FTentativaAtual = 0;
@@ -161,6 +186,11 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
             resultado = retorno->Arquivo;
             quantidade = retorno->QtdeRegistros;
           }
+        }
+        if (resultado && arquivoResposta && arquivoResposta->Recortado() &&
+            resultado->Base64 == arquivoResposta->Marca()) {
+          resultado->Base64.clear();
+          resultado->Resposta = std::move(arquivoResposta);
         }
         if (pTipo != kTabelaInicioCarga) {
           GravaUltimaTabelaAtualizada(pTipo);
@@ -269,7 +299,7 @@ core::TJSONValuePtr TServicoCargaClass::GetConteudoLivreObject(const std::string
 void TServicoCargaClass::ResultDecodeBase64(const TArquivo* pArquivo, std::string& pArqZip) {
   pArqZip.clear();
   // Nothing to read makes no folder, so nothing is left behind to remove.
-  if (!pArquivo || core::Trim(pArquivo->Base64).empty() || core::Trim(pArquivo->Nome).empty()) return;
+  if (!pArquivo || !pArquivo->TemBase64() || core::Trim(pArquivo->Nome).empty()) return;
   std::string pasta;
   try {
     // The name comes from outside and names the file written: anything but a plain name is
@@ -277,6 +307,16 @@ void TServicoCargaClass::ResultDecodeBase64(const TArquivo* pArquivo, std::strin
     const std::string nome = core::Trim(pArquivo->Nome);
     if (nome == "." || nome == ".." || nome.find_first_of("/\\") != std::string::npos)
       throw platform::Exception("Nome de arquivo inválido na resposta do middleware: " + nome);
+    if (const auto& resposta = pArquivo->Resposta) {
+      // Beside the reply, so both go with the folder once the archive is read.
+      pasta = resposta->Pasta();
+      const std::string caminho = pasta + "/" + nome;
+      if (caminho == resposta->Caminho())
+        throw platform::Exception("Nome de arquivo inválido na resposta do middleware: " + nome);
+      resposta->GravaBase64(caminho);
+      pArqZip = caminho;
+      return;
+    }
     std::string modelo = (fs::temp_directory_path() / (std::string(kPrefixoPastaCarga) + "XXXXXX")).string();
     if (!::mkdtemp(modelo.data())) {
       core::RegistraLogFile(kLogCarga, "ResultDecodeBase64.Diretório nao criado=" + modelo + "/");
