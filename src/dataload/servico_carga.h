@@ -308,9 +308,10 @@ class TServicoCargaClass : public core::TVexollObject {
   // Takes any answer still due, rolls the block back and forgets its staging table.
   void DesfazBloco(const std::string& pTemporaria);
   // Counts pLinhas rows committed by blocks into the current table and has the database
-  // gather its statistics again each time the rows written since the last time reach the
-  // size it then knew: a table loaded from empty is seen growing, and the blocks' statement
-  // finds the rows it updates through the key's index instead of reading the whole table.
+  // gather its statistics again when the rows written since the last time reach four times
+  // the rows it then knew: the planner of a table loaded from empty sees it growing, and
+  // the blocks' statement finds the rows it updates through the key's index instead of
+  // reading the whole table.
   void AcompanhaCrescimento(size_t pLinhas);
   // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
   void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,

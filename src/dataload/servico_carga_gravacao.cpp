@@ -561,6 +561,10 @@ void TServicoCargaClass::DesfazBloco(const std::string& pTemporaria) {
 void TServicoCargaClass::AcompanhaCrescimento(size_t pLinhas) {
   // Below this the whole table is read about as fast as its index: gathering would not pay.
   constexpr double kMinimoAnaliseCarga = 5000;
+  // Between two gatherings the planner scales the rows it knew by the table's pages, which
+  // holds while the rows look alike; a table five times the size it was gathered at is
+  // gathered again, in case they do not.
+  constexpr double kCrescimentoAnaliseCarga = 4;
   if (!FEstruturaTabela || FDB->Conn()->BackendName() != "postgresql") return;
   const std::string& tabela = FEstruturaTabela->Tabela;
   const auto contadas = [&] {
@@ -577,7 +581,9 @@ void TServicoCargaClass::AcompanhaCrescimento(size_t pLinhas) {
     auto& crescimento = item->second;
     if (nova) crescimento.Conhecidas = contadas();
     crescimento.Gravadas += static_cast<int64_t>(pLinhas);
-    if (static_cast<double>(crescimento.Gravadas) < std::max(kMinimoAnaliseCarga, crescimento.Conhecidas)) return;
+    if (static_cast<double>(crescimento.Gravadas) <
+        std::max(kMinimoAnaliseCarga, kCrescimentoAnaliseCarga * crescimento.Conhecidas))
+      return;
     auto q = FDB->NewQuery();
     // A user who does not own the table gets a warning and nothing else.
     q->SQL().SetText("ANALYZE " + core::IdentificadorSQL(tabela));

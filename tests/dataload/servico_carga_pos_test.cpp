@@ -11,8 +11,10 @@
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/uws_local.h"
+#include "core/vexoll_exception.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/sequencia_carga_dados.h"
+#include "dataload/servico_carga_configuracao.h"
 #include "dataload/servico_carga_pos.h"
 
 namespace vx::dataload {
