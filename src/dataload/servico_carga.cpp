@@ -106,7 +106,7 @@ std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddlewareResposta
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     const std::string endereco = ambiente->URL();
     const auto tempo = static_cast<int32_t>(ambiente->TimeOutConsulta());
-    std::string retorno;
+    std::string retorno, registro;
     if (pResposta) {
       auto resposta = std::make_shared<TRespostaArquivoCarga>(kPrefixoPastaCarga);
       TClientWS::_ExecutaServicoArquivo(endereco, pMetodo, nullptr, tempo, false, pJSONObj, FIdConexao,
@@ -114,18 +114,17 @@ std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddlewareResposta
       if (CargaRegistraDetalhes()) {
         uint64_t tamanho = 0;
         const std::string inicio = resposta->Inicio(core::kLimiteCorpoLog + 1, tamanho);
-        core::RegistraLogFile(kLogCarga, "Dados de retorno da consulta: \r\nURL: " + endereco + "\r\nMétodo: " +
-                                             pMetodo + "\r\nRetorno: " +
-                                             core::CorpoParaLog(inicio, static_cast<size_t>(tamanho)));
+        registro = core::CorpoParaLog(inicio, static_cast<size_t>(tamanho));
       }
       retorno = resposta->LeTexto();
       *pResposta = std::move(resposta);
     } else {
       retorno = TClientWS::_ExecutaServico(endereco, pMetodo, nullptr, tempo, false, pJSONObj, FIdConexao);
-      if (CargaRegistraDetalhes())
-        core::RegistraLogFile(kLogCarga, "Dados de retorno da consulta: \r\nURL: " + endereco + "\r\nMétodo: " +
-                                             pMetodo + "\r\nRetorno: " + core::CorpoParaLog(retorno));
+      if (CargaRegistraDetalhes()) registro = core::CorpoParaLog(retorno);
     }
+    if (CargaRegistraDetalhes())
+      core::RegistraLogFile(kLogCarga, "Dados de retorno da consulta: \r\nURL: " + endereco + "\r\nMétodo: " +
+                                           pMetodo + "\r\nRetorno: " + registro);
     auto resultado = TClientWS::TrataRetorno(retorno, true);
     if (!resultado)
       throw core::TVexollException(std::string(kFalhaConsultaCarga) + "\r\nRetorno não reconhecido ou inválido.");

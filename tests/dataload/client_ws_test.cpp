@@ -134,7 +134,7 @@ TEST_F(ClientWSTest, AnExpiredSessionIsRenewedOnceAndTheRequestSentAgain) {
 
 TEST_F(ClientWSTest, AReplyWrittenToAFileArrivesWholeAndAnExpiredSessionIsRenewedToo) {
   std::string grande;
-  for (int i = 0; grande.size() < 3 * 1024 * 1024; ++i) grande += std::to_string(i * 7919) + ",";
+  for (int64_t i = 0; grande.size() < 3 * 1024 * 1024; ++i) grande += std::to_string(i * 7919) + ",";
   // The expired-session text across the first two pieces the reply is looked through in.
   const std::string prefixo = "{\"pad\":\"", meio = "\",\"error\":\"";
   const std::string expirado =
