@@ -337,6 +337,15 @@ void TServicoCargaClass::ResultDecodeBase64(const TArquivo* pArquivo, std::strin
   }
 }
 
+namespace {
+// The back office writes its files in the single-byte page (Windows-1252); a file that
+// already is UTF-8 is kept as it is.
+std::string TextoArquivoCarga(std::string_view pBytes) {
+  if (!platform::IsValidUtf8(pBytes)) return core::Trim(platform::AnsiToUtf8(pBytes));
+  return core::Trim(pBytes);
+}
+}  // namespace
+
 std::string TServicoCargaClass::GetFileToStrJSON(const std::string& pFileName) {
   try {
     if (core::Trim(pFileName).empty()) return "";
@@ -344,10 +353,7 @@ std::string TServicoCargaClass::GetFileToStrJSON(const std::string& pFileName) {
     if (!entrada) return "";
     std::ostringstream texto;
     texto << entrada.rdbuf();
-    // The back office writes its files in the single-byte page (Windows-1252); a file that
-    // already is UTF-8 is kept as it is.
-    if (!platform::IsValidUtf8(texto.view())) return core::Trim(platform::AnsiToUtf8(texto.view()));
-    return core::Trim(texto.str());
+    return TextoArquivoCarga(texto.view());
   } catch (const std::exception& e) {
     FalhaOperacao("GetFileToStrJSON", e);
     return "";
@@ -372,27 +378,29 @@ void TServicoCargaClass::DeletaArquivos(const std::string& pArquivoZip, const st
 void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::string& pContexto,
                                         const std::function<void(core::TJSONValue& pLinhas)>& pAcao) {
   std::string zip;
-  std::vector<std::string> arquivos;
   try {
     ResultDecodeBase64(pArquivo, zip);
-    if (!zip.empty() && core::DescompactFile(zip, fs::path(zip).parent_path().string(), arquivos) == 1) {
-      for (const auto& arquivo : arquivos) {
-        const std::string texto = GetFileToStrJSON(arquivo);
+    // One file of the archive at a time, straight from it: neither the archive's files nor
+    // more than one of them in memory.
+    if (!zip.empty())
+      core::LeEntradasZip(zip, [&](const std::string& pNome, std::string& pBytes) {
+        std::string texto = TextoArquivoCarga(pBytes);
+        pBytes = std::string();
         std::string erro;
         core::TJSONValuePtr linhas = TJSONUtil::ParseJSONText(texto, erro);
         if (!linhas || !TJSONUtil::IsArray(linhas.get()))
-          throw core::TVexollException("Arquivo " + fs::path(arquivo).filename().string() +
+          throw core::TVexollException("Arquivo " + fs::path(pNome).filename().string() +
                                        " não contém uma lista JSON de registros." +
                                        (erro.empty() ? "" : " " + erro));
         if (FGravarLogJSON) core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(texto));
+        texto = std::string();
         pAcao(*linhas);
-      }
-    }
+      });
   } catch (...) {
-    DeletaArquivos(zip, arquivos);
+    DeletaArquivos(zip, {});
     throw;
   }
-  DeletaArquivos(zip, arquivos);
+  DeletaArquivos(zip, {});
 }
 
 // ---- server time and configuration change -----------------------------------------------
