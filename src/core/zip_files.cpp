@@ -145,28 +145,37 @@ int DescompactFile(const std::string& FZipFile, const std::string& APath, std::v
   return 1;
 }
 
-void LeEntradasZip(const std::string& FZipFile,
-                   const std::function<void(const std::string& pNome, std::string& pBytes)>& pLe) {
-  std::vector<std::string> names;
-  const ZipHandle za = OpenForReading(FZipFile, fs::path(FZipFile).parent_path().string(), names);
-  std::string bytes;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (names[i].back() == '/') continue;
-    std::unique_ptr<zip_file_t, ZipFileClose> in(zip_fopen_index(za.get(), i, 0));
-    if (!in) throw Exception("Erro ao descompactar " + names[i] + ": " + zip_strerror(za.get()));
-    zip_stat_t stat;
-    bytes.clear();
-    if (zip_stat_index(za.get(), i, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) bytes.reserve(stat.size);
-    char buf[65536];
-    for (;;) {
-      const zip_int64_t n = zip_fread(in.get(), buf, sizeof buf);
-      if (n < 0) throw Exception("Erro ao descompactar " + names[i] + ": " + zip_file_strerror(in.get()));
-      if (n == 0) break;
-      bytes.append(buf, static_cast<size_t>(n));
-    }
-    in.reset();
-    pLe(names[i], bytes);
+struct TLeitorZip::TEstado {
+  std::unique_ptr<zip_t, void (*)(zip_t*)> Zip{nullptr, zip_discard};
+  std::vector<std::string> Nomes;
+  size_t Proxima = 0;
+};
+
+TLeitorZip::TLeitorZip(const std::string& FZipFile) : FEstado(std::make_unique<TEstado>()) {
+  FEstado->Zip.reset(OpenForReading(FZipFile, fs::path(FZipFile).parent_path().string(), FEstado->Nomes).release());
+}
+
+TLeitorZip::~TLeitorZip() = default;
+
+bool TLeitorZip::Proxima(std::string& pNome, std::string& pBytes) {
+  auto& e = *FEstado;
+  while (e.Proxima < e.Nomes.size() && e.Nomes[e.Proxima].back() == '/') ++e.Proxima;
+  if (e.Proxima >= e.Nomes.size()) return false;
+  const zip_uint64_t i = e.Proxima++;
+  pNome = e.Nomes[i];
+  std::unique_ptr<zip_file_t, ZipFileClose> in(zip_fopen_index(e.Zip.get(), i, 0));
+  if (!in) throw Exception("Erro ao descompactar " + pNome + ": " + zip_strerror(e.Zip.get()));
+  zip_stat_t stat;
+  pBytes.clear();
+  if (zip_stat_index(e.Zip.get(), i, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) pBytes.reserve(stat.size);
+  char buf[65536];
+  for (;;) {
+    const zip_int64_t n = zip_fread(in.get(), buf, sizeof buf);
+    if (n < 0) throw Exception("Erro ao descompactar " + pNome + ": " + zip_file_strerror(in.get()));
+    if (n == 0) break;
+    pBytes.append(buf, static_cast<size_t>(n));
   }
+  return true;
 }
 
 std::string GetBase64File(const std::string& pFileName, bool pArquivoCompactado) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -380,22 +381,39 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
   std::string zip;
   try {
     ResultDecodeBase64(pArquivo, zip);
-    // One file of the archive at a time, straight from it: neither the archive's files nor
-    // more than one of them in memory.
-    if (!zip.empty())
-      core::LeEntradasZip(zip, [&](const std::string& pNome, std::string& pBytes) {
-        std::string texto = TextoArquivoCarga(pBytes);
-        pBytes = std::string();
-        std::string erro;
-        core::TJSONValuePtr linhas = TJSONUtil::ParseJSONText(texto, erro);
-        if (!linhas || !TJSONUtil::IsArray(linhas.get()))
-          throw core::TVexollException("Arquivo " + fs::path(pNome).filename().string() +
+    if (!zip.empty()) {
+      // The archive's files are read straight from it, one at a time; the next one is read
+      // and parsed while the rows of this one are written (so at most two are in memory).
+      core::TLeitorZip leitor(zip);
+      struct TLido {
+        bool Fim = false;
+        std::string Nome, Texto, Erro;
+        core::TJSONValuePtr Linhas;
+      };
+      const auto le = [&leitor, this] {
+        TLido lido;
+        std::string bytes;
+        lido.Fim = !leitor.Proxima(lido.Nome, bytes);
+        if (lido.Fim) return lido;
+        lido.Texto = TextoArquivoCarga(bytes);
+        bytes = std::string();
+        lido.Linhas = TJSONUtil::ParseJSONText(lido.Texto, lido.Erro);
+        if (!FGravarLogJSON) lido.Texto = std::string();
+        return lido;
+      };
+      for (auto proximo = std::async(std::launch::async, le);;) {
+        TLido lido = proximo.get();
+        if (lido.Fim) break;
+        proximo = std::async(std::launch::async, le);
+        if (!lido.Linhas || !TJSONUtil::IsArray(lido.Linhas.get()))
+          throw core::TVexollException("Arquivo " + fs::path(lido.Nome).filename().string() +
                                        " não contém uma lista JSON de registros." +
-                                       (erro.empty() ? "" : " " + erro));
-        if (FGravarLogJSON) core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(texto));
-        texto = std::string();
-        pAcao(*linhas);
-      });
+                                       (lido.Erro.empty() ? "" : " " + lido.Erro));
+        if (FGravarLogJSON)
+          core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(lido.Texto));
+        pAcao(*lido.Linhas);
+      }
+    }
   } catch (...) {
     DeletaArquivos(zip, {});
     throw;

@@ -136,7 +136,8 @@ TEST(ZipFilesTest, EntriesAreReadInArchiveOrderWithoutUnpacking) {
     MakeZip(dir / "m.zip", c.entradas);
     std::string lidas;
     try {
-      LeEntradasZip(dir / "m.zip", [&](const std::string& nome, std::string& bytes) { lidas += nome + "=" + bytes + ";"; });
+      TLeitorZip leitor(dir / "m.zip");
+      for (std::string nome, bytes; leitor.Proxima(nome, bytes);) lidas += nome + "=" + bytes + ";";
     } catch (const platform::Exception& e) {
       lidas += e.Message().substr(0, c.lidas.size());
     }
