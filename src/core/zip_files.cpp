@@ -75,6 +75,24 @@ bool EntryStaysInside(const std::string& name) {
   return true;
 }
 
+// The archive opened for reading and its entry names, refused as a whole when one of them
+// would land outside the target folder.
+ZipHandle OpenForReading(const std::string& zipName, const std::string& folder, std::vector<std::string>& names) {
+  if (!IsRegularFile(zipName)) throw Exception("Não encontrei: " + zipName);
+  int code = 0;
+  ZipHandle za(zip_open(zipName.c_str(), ZIP_RDONLY, &code));
+  if (!za) throw Exception(ZipOpenError(zipName, code));
+  const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), 0);
+    std::string entry = name ? name : "";
+    if (!EntryStaysInside(entry))
+      throw Exception("Arquivo compactado recusado: a entrada \"" + entry + "\" sairia da pasta " + folder);
+    names.push_back(entry);
+  }
+  return za;
+}
+
 void ExtractEntry(zip_t* za, zip_uint64_t index, const std::string& target) {
   std::unique_ptr<zip_file_t, ZipFileClose> in(zip_fopen_index(za, index, 0));
   if (!in) throw Exception("Erro ao descompactar " + target + ": " + zip_strerror(za));
@@ -108,19 +126,8 @@ int CompactFile(const std::string& FZipFile, const std::string& AFileName) {
 }
 
 int DescompactFile(const std::string& FZipFile, const std::string& APath, std::vector<std::string>& ListFiles) {
-  if (!IsRegularFile(FZipFile)) throw Exception("Não encontrei: " + FZipFile);
-  int code = 0;
-  ZipHandle za(zip_open(FZipFile.c_str(), ZIP_RDONLY, &code));
-  if (!za) throw Exception(ZipOpenError(FZipFile, code));
-  const zip_int64_t count = zip_get_num_entries(za.get(), 0);
   std::vector<std::string> names;
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const char* name = zip_get_name(za.get(), static_cast<zip_uint64_t>(i), 0);
-    std::string entry = name ? name : "";
-    if (!EntryStaysInside(entry))
-      throw Exception("Arquivo compactado recusado: a entrada \"" + entry + "\" sairia da pasta " + APath);
-    names.push_back(entry);
-  }
+  const ZipHandle za = OpenForReading(FZipFile, APath, names);
   const std::string folder = AppendTrailingBackslash(APath);
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -136,6 +143,39 @@ int DescompactFile(const std::string& FZipFile, const std::string& APath, std::v
   for (const auto& name : names)
     if (IsRegularFile(folder + name)) ListFiles.push_back(folder + name);
   return 1;
+}
+
+struct TLeitorZip::TEstado {
+  std::unique_ptr<zip_t, void (*)(zip_t*)> Zip{nullptr, zip_discard};
+  std::vector<std::string> Nomes;
+  size_t Proxima = 0;
+};
+
+TLeitorZip::TLeitorZip(const std::string& FZipFile) : FEstado(std::make_unique<TEstado>()) {
+  FEstado->Zip.reset(OpenForReading(FZipFile, fs::path(FZipFile).parent_path().string(), FEstado->Nomes).release());
+}
+
+TLeitorZip::~TLeitorZip() = default;
+
+bool TLeitorZip::Proxima(std::string& pNome, std::string& pBytes) {
+  auto& e = *FEstado;
+  while (e.Proxima < e.Nomes.size() && e.Nomes[e.Proxima].back() == '/') ++e.Proxima;
+  if (e.Proxima >= e.Nomes.size()) return false;
+  const zip_uint64_t i = e.Proxima++;
+  pNome = e.Nomes[i];
+  std::unique_ptr<zip_file_t, ZipFileClose> in(zip_fopen_index(e.Zip.get(), i, 0));
+  if (!in) throw Exception("Erro ao descompactar " + pNome + ": " + zip_strerror(e.Zip.get()));
+  zip_stat_t stat;
+  pBytes.clear();
+  if (zip_stat_index(e.Zip.get(), i, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) pBytes.reserve(stat.size);
+  char buf[65536];
+  for (;;) {
+    const zip_int64_t n = zip_fread(in.get(), buf, sizeof buf);
+    if (n < 0) throw Exception("Erro ao descompactar " + pNome + ": " + zip_file_strerror(in.get()));
+    if (n == 0) break;
+    pBytes.append(buf, static_cast<size_t>(n));
+  }
+  return true;
 }
 
 std::string GetBase64File(const std::string& pFileName, bool pArquivoCompactado) {

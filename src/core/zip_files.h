@@ -1,5 +1,6 @@
 #pragma once
 // Zip archives (deflate) and Base64 of files, as the fiscal returns carry them.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,21 @@ int CompactFile(const std::string& FZipFile, const std::string& AFileName);
 // "Não encontrei: <name>"; an entry whose name would land outside APath (absolute, or with
 // a ".." step) makes the whole archive refused before anything is written.
 int DescompactFile(const std::string& FZipFile, const std::string& APath, std::vector<std::string>& ListFiles);
+// The file entries of an archive (folders skipped), in archive order, read one at a time
+// straight from it. Refuses on opening what DescompactFile refuses. One thread at a time.
+class TLeitorZip {
+ public:
+  explicit TLeitorZip(const std::string& FZipFile);
+  ~TLeitorZip();
+  TLeitorZip(const TLeitorZip&) = delete;
+  TLeitorZip& operator=(const TLeitorZip&) = delete;
+  // The next entry's name in the archive and its bytes; false after the last one.
+  bool Proxima(std::string& pNome, std::string& pBytes);
+
+ private:
+  struct TEstado;
+  std::unique_ptr<TEstado> FEstado;
+};
 // Base64 of the file's bytes; when pArquivoCompactado, of a zip holding the file instead
 // (made beside it and removed afterwards; "Erro ao compactar arquivo de retorno!" when
 // that fails).

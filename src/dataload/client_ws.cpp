@@ -3,6 +3,10 @@
 #include <httplib.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "core/config/cfg_equipamentos.h"
 #include "core/functions.h"
@@ -36,11 +40,14 @@ int32_t CodigoEmpresaClientWS() { return enums::TEnum::CodigoEmpresaToInt(enums:
   throw core::TVexollException(texto);
 }
 
+// Posts a signed body to the URL and tells whether the reply says the session expired.
+using TEnvioClientWS = std::function<bool(const THTTPClienteWS& pWS, const std::string& pURL, const std::string& pCorpo)>;
+
 // One request with the session renewal of an expired one. pNovaSessao tells whether the
-// reply given came through a session opened for it.
-std::string EnviaClientWS(const std::string& pEnderecoWS, const std::string& pMetodo, const core::TCfgProxy* pCfgProxy,
-                          int32_t pTimeOut, bool pForcaConexao, const core::TJSONValue* pDados, int64_t& pIdConexao,
-                          bool& pNovaSessao) {
+// reply kept came through a session opened for it.
+void EnviaClientWS(const std::string& pEnderecoWS, const std::string& pMetodo, const core::TCfgProxy* pCfgProxy,
+                   int32_t pTimeOut, bool pForcaConexao, const core::TJSONValue* pDados, int64_t& pIdConexao,
+                   bool& pNovaSessao, const TEnvioClientWS& pEnvia) {
   pNovaSessao = false;
   if (pForcaConexao || pIdConexao <= 0) {
     pIdConexao = TClientWS::Conecta(pEnderecoWS, true, pCfgProxy, pTimeOut, pIdConexao);
@@ -49,45 +56,99 @@ std::string EnviaClientWS(const std::string& pEnderecoWS, const std::string& pMe
   const auto ws = TClientWS::GetWS(true, "", pCfgProxy, pTimeOut);
   const std::string url = TClientWS::GetURL(pEnderecoWS, pMetodo);
   const auto envia = [&] {
-    int status = 0;
-    return ws->Post(url, TJSONUtil::ToString(TClientWS::GetJParam(pDados, pIdConexao).get()), status);
+    return pEnvia(*ws, url, TJSONUtil::ToString(TClientWS::GetJParam(pDados, pIdConexao).get()));
   };
-  std::string retorno = envia();
-  if (!pNovaSessao && retorno.find(kSessaoExpirada) != std::string::npos) {
+  if (envia() && !pNovaSessao) {
     pIdConexao = TClientWS::Conecta(pEnderecoWS, true, pCfgProxy, pTimeOut, pIdConexao);
     pNovaSessao = true;
-    retorno = envia();
+    envia();
   }
+}
+
+std::string EnviaTextoClientWS(const std::string& pEnderecoWS, const std::string& pMetodo,
+                               const core::TCfgProxy* pCfgProxy, int32_t pTimeOut, bool pForcaConexao,
+                               const core::TJSONValue* pDados, int64_t& pIdConexao, bool& pNovaSessao) {
+  std::string retorno;
+  EnviaClientWS(pEnderecoWS, pMetodo, pCfgProxy, pTimeOut, pForcaConexao, pDados, pIdConexao, pNovaSessao,
+                [&](const THTTPClienteWS& pWS, const std::string& pURL, const std::string& pCorpo) {
+                  int status = 0;
+                  retorno = pWS.Post(pURL, pCorpo, status);
+                  return retorno.find(kSessaoExpirada) != std::string::npos;
+                });
   return retorno;
+}
+
+// The file holds the text, also across the pieces it is read in.
+bool ArquivoContemClientWS(const std::string& pArquivo, std::string_view pTexto) {
+  std::ifstream entrada(pArquivo, std::ios::binary);
+  std::vector<char> pedaco(64 * 1024);
+  std::string janela;
+  while (entrada.read(pedaco.data(), static_cast<std::streamsize>(pedaco.size())) || entrada.gcount() > 0) {
+    janela.append(pedaco.data(), static_cast<size_t>(entrada.gcount()));
+    if (janela.find(pTexto) != std::string::npos) return true;
+    janela.erase(0, janela.size() - std::min(janela.size(), pTexto.size() - 1));
+  }
+  return false;
+}
+
+// The client for the URL's "scheme://host[:port]" with the settings; pCaminho gets the path.
+std::unique_ptr<httplib::Client> ClienteHTTPClientWS(const THTTPClienteWS& pWS, const std::string& pURL,
+                                                     std::string& pCaminho) {
+  const size_t esquema = pURL.find("://");
+  const size_t barra = pURL.find('/', esquema == std::string::npos ? 0 : esquema + 3);
+  const std::string base = barra == std::string::npos ? pURL : pURL.substr(0, barra);
+  pCaminho = barra == std::string::npos ? "/" : pURL.substr(barra);
+
+  auto cliente = std::make_unique<httplib::Client>(base);
+  const auto prazo = [](int64_t ms) { return std::pair<time_t, time_t>(ms / 1000, (ms % 1000) * 1000); };
+  cliente->set_connection_timeout(prazo(pWS.ConnectTimeOutMs).first, prazo(pWS.ConnectTimeOutMs).second);
+  cliente->set_read_timeout(prazo(pWS.ReadTimeOutMs).first, prazo(pWS.ReadTimeOutMs).second);
+  cliente->set_write_timeout(prazo(pWS.ReadTimeOutMs).first, prazo(pWS.ReadTimeOutMs).second);
+  if (pWS.BasicAuthentication)
+    cliente->set_basic_auth(pWS.Usuario, pWS.Senha);
+  else if (!pWS.TokenJwt.empty())
+    cliente->set_bearer_token_auth(pWS.TokenJwt);
+  if (!pWS.ProxyHost.empty()) {
+    cliente->set_proxy(pWS.ProxyHost, pWS.ProxyPort);
+    if (!pWS.ProxyUsuario.empty()) cliente->set_proxy_basic_auth(pWS.ProxyUsuario, pWS.ProxySenha);
+  }
+  return cliente;
 }
 
 }  // namespace
 
 std::string THTTPClienteWS::Post(const std::string& pURL, const std::string& pCorpo, int& pStatus) const {
   pStatus = 0;
-  // "scheme://host[:port]" and the path after it.
-  const size_t esquema = pURL.find("://");
-  const size_t barra = pURL.find('/', esquema == std::string::npos ? 0 : esquema + 3);
-  const std::string base = barra == std::string::npos ? pURL : pURL.substr(0, barra);
-  const std::string caminho = barra == std::string::npos ? "/" : pURL.substr(barra);
-
-  httplib::Client cliente(base);
-  const auto prazo = [](int64_t ms) { return std::pair<time_t, time_t>(ms / 1000, (ms % 1000) * 1000); };
-  cliente.set_connection_timeout(prazo(ConnectTimeOutMs).first, prazo(ConnectTimeOutMs).second);
-  cliente.set_read_timeout(prazo(ReadTimeOutMs).first, prazo(ReadTimeOutMs).second);
-  cliente.set_write_timeout(prazo(ReadTimeOutMs).first, prazo(ReadTimeOutMs).second);
-  if (BasicAuthentication)
-    cliente.set_basic_auth(Usuario, Senha);
-  else if (!TokenJwt.empty())
-    cliente.set_bearer_token_auth(TokenJwt);
-  if (!ProxyHost.empty()) {
-    cliente.set_proxy(ProxyHost, ProxyPort);
-    if (!ProxyUsuario.empty()) cliente.set_proxy_basic_auth(ProxyUsuario, ProxySenha);
-  }
-  const httplib::Result resposta = cliente.Post(caminho, pCorpo, ContentType);
+  std::string caminho;
+  const auto cliente = ClienteHTTPClientWS(*this, pURL, caminho);
+  const httplib::Result resposta = cliente->Post(caminho, pCorpo, ContentType);
   if (!resposta) throw platform::Exception(httplib::to_string(resposta.error()));
   pStatus = resposta->status;
   return resposta->body;
+}
+
+void THTTPClienteWS::Post(const std::string& pURL, const std::string& pCorpo, const std::string& pArquivo,
+                          int& pStatus) const {
+  pStatus = 0;
+  std::ofstream saida(pArquivo, std::ios::binary | std::ios::trunc);
+  if (!saida) throw platform::Exception("Não foi possível gravar o arquivo " + pArquivo);
+  std::string caminho;
+  const auto cliente = ClienteHTTPClientWS(*this, pURL, caminho);
+  httplib::Request pedido;
+  pedido.method = "POST";
+  pedido.path = caminho;
+  pedido.body = pCorpo;
+  pedido.set_header("Content-Type", ContentType);
+  pedido.content_receiver = [&](const char* pDados, size_t pTamanho, uint64_t, uint64_t) {
+    return static_cast<bool>(saida.write(pDados, static_cast<std::streamsize>(pTamanho)));
+  };
+  httplib::Response resposta;
+  httplib::Error erro = httplib::Error::Success;
+  const bool enviado = cliente->send(pedido, resposta, erro);
+  saida.close();
+  if (!saida) throw platform::Exception("Não foi possível gravar o arquivo " + pArquivo);
+  if (!enviado) throw platform::Exception(httplib::to_string(erro));
+  pStatus = resposta.status;
 }
 
 std::unique_ptr<THTTPClienteWS> TClientWS::GetWS(bool pBasicAuthentication, const std::string& pTokenJwt,
@@ -188,7 +249,25 @@ std::string TClientWS::_ExecutaServico(const std::string& pEnderecoWS, const std
                                        const core::TJSONValue* pDados, int64_t& pIdConexao) {
   try {
     bool novaSessao = false;
-    return EnviaClientWS(pEnderecoWS, pMetodo, pCfgProxy, pTimeOut, pForcaConexao, pDados, pIdConexao, novaSessao);
+    return EnviaTextoClientWS(pEnderecoWS, pMetodo, pCfgProxy, pTimeOut, pForcaConexao, pDados, pIdConexao,
+                              novaSessao);
+  } catch (const std::exception& e) {
+    FalhaServicoClientWS(pMetodo, e.what());
+  }
+}
+
+void TClientWS::_ExecutaServicoArquivo(const std::string& pEnderecoWS, const std::string& pMetodo,
+                                       const core::TCfgProxy* pCfgProxy, int32_t pTimeOut, bool pForcaConexao,
+                                       const core::TJSONValue* pDados, int64_t& pIdConexao,
+                                       const std::string& pArquivo) {
+  try {
+    bool novaSessao = false;
+    EnviaClientWS(pEnderecoWS, pMetodo, pCfgProxy, pTimeOut, pForcaConexao, pDados, pIdConexao, novaSessao,
+                  [&](const THTTPClienteWS& pWS, const std::string& pURL, const std::string& pCorpo) {
+                    int status = 0;
+                    pWS.Post(pURL, pCorpo, pArquivo, status);
+                    return ArquivoContemClientWS(pArquivo, kSessaoExpirada);
+                  });
   } catch (const std::exception& e) {
     FalhaServicoClientWS(pMetodo, e.what());
   }
@@ -203,7 +282,7 @@ std::shared_ptr<core::TAPIResult> TClientWS::ExecutaServico(const std::string& p
     for (;;) {
       bool novaSessao = false;
       const std::string retorno =
-          EnviaClientWS(pEnderecoWS, pMetodo, pCfgProxy, 0, forca, pDados, pIdConexao, novaSessao);
+          EnviaTextoClientWS(pEnderecoWS, pMetodo, pCfgProxy, 0, forca, pDados, pIdConexao, novaSessao);
       auto resultado = TrataRetorno(retorno, true);
       // The renewal above looks at the raw reply; this one catches an expiry that only the
       // envelope's message shows, and still sends at most once more.

@@ -40,6 +40,9 @@ class THTTPClienteWS {
   // Posts the body to the address and gives the reply body and status. A failure to connect,
   // send or receive raises its message.
   std::string Post(const std::string& pURL, const std::string& pCorpo, int& pStatus) const;
+  // The same with the reply body written to the file pArquivo (made or emptied) as it
+  // arrives, so that a reply of any size costs no memory.
+  void Post(const std::string& pURL, const std::string& pCorpo, const std::string& pArquivo, int& pStatus) const;
 };
 
 class TClientWS {
@@ -74,6 +77,11 @@ class TClientWS {
   static std::string _ExecutaServico(const std::string& pEnderecoWS, const std::string& pMetodo,
                                      const core::TCfgProxy* pCfgProxy, int32_t pTimeOut, bool pForcaConexao,
                                      const core::TJSONValue* pDados, int64_t& pIdConexao);
+  // The same with the reply written to the file pArquivo as it arrives instead of given.
+  static void _ExecutaServicoArquivo(const std::string& pEnderecoWS, const std::string& pMetodo,
+                                     const core::TCfgProxy* pCfgProxy, int32_t pTimeOut, bool pForcaConexao,
+                                     const core::TJSONValue* pDados, int64_t& pIdConexao,
+                                     const std::string& pArquivo);
   // The same with the read time-out of 600 s, the reply turned into an envelope with its content.
   static std::shared_ptr<core::TAPIResult> ExecutaServico(const std::string& pEnderecoWS, const std::string& pMetodo,
                                                           const core::TCfgProxy* pCfgProxy, bool pForcaConexao,

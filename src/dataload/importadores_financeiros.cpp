@@ -88,7 +88,7 @@ bool TServicoCargaConfiguracao::ImportaFidelizacao() {
 bool TServicoCargaConfiguracao::ImportaArquivoFidelizacao(const TArquivo* pArquivo) {
   // The programme that stands for none is named before the first row and switched after
   // the last file, also for an answer without rows; an answer without an archive leaves it.
-  const bool arquivo = pArquivo && !core::Trim(pArquivo->Base64).empty() && !core::Trim(pArquivo->Nome).empty();
+  const bool arquivo = pArquivo && pArquivo->TemBase64() && !core::Trim(pArquivo->Nome).empty();
   bool nomeado = false;
   const auto nomeia = [&] {
     if (nomeado) return;

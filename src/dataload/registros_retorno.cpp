@@ -5,6 +5,7 @@
 #include "core/functions.h"
 #include "core/temp_file.h"
 #include "core/zip_files.h"
+#include "dataload/resposta_carga.h"
 
 namespace vx::dataload {
 
@@ -21,6 +22,8 @@ std::string TextoBrutoRegistroRetorno(const core::TJSONValue* pJSONObj, const st
 bool ObjetoRegistroRetorno(const core::TJSONValue* pJSONObj) { return TJSONUtil::IsObject(pJSONObj); }
 
 }  // namespace
+
+bool TArquivo::TemBase64() const { return (Resposta && Resposta->TemBase64()) || !core::Trim(Base64).empty(); }
 
 std::shared_ptr<TArquivo> TArquivoHelper::fromJSON(const core::TJSONValue* pJSONObj) {
   if (!ObjetoRegistroRetorno(pJSONObj)) return nullptr;

@@ -11,12 +11,18 @@
 
 namespace vx::dataload {
 
+class TRespostaArquivoCarga;
+
 // A zipped data file. MD5 is the back office's digest of it, carried along unchecked.
 class TArquivo : public core::TVexollObject {
  public:
   std::string MD5;
   std::string Nome;
   std::string Base64;
+  // When set, the Base64 text was left in this reply's file (and Base64 is empty).
+  std::shared_ptr<TRespostaArquivoCarga> Resposta;
+  // The Base64 text, here or in the reply's file, holds more than blanks.
+  bool TemBase64() const;
 };
 
 // The answer of a table query: its row count and its file (none when no file came).

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "core/zip_files.h"
 #include "dataload/client_ws.h"
 #include "dataload/registros_retorno.h"
+#include "dataload/resposta_carga.h"
 #include "dataload/servico_carga_comum.h"
 #include "dataload/situacao_importacao.h"
 #include "dataload/tabelas_carga.h"
@@ -95,15 +97,35 @@ std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddleware(const s
                                                                          const std::string& pMetodo,
                                                                          bool pRetornoArray,
                                                                          const core::TJSONValue* pJSONObj) {
+  return ConsultaMiddlewareResposta(pMetodo, pRetornoArray, pJSONObj, nullptr);
+}
+
+std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddlewareResposta(
+    const std::string& pMetodo, bool pRetornoArray, const core::TJSONValue* pJSONObj,
+    std::shared_ptr<TRespostaArquivoCarga>* pResposta) {
   try {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     const std::string endereco = ambiente->URL();
-    const std::string retorno =
-        TClientWS::_ExecutaServico(endereco, pMetodo, nullptr, static_cast<int32_t>(ambiente->TimeOutConsulta()),
-                                   false, pJSONObj, FIdConexao);
+    const auto tempo = static_cast<int32_t>(ambiente->TimeOutConsulta());
+    std::string retorno, registro;
+    if (pResposta) {
+      auto resposta = std::make_shared<TRespostaArquivoCarga>(kPrefixoPastaCarga);
+      TClientWS::_ExecutaServicoArquivo(endereco, pMetodo, nullptr, tempo, false, pJSONObj, FIdConexao,
+                                        resposta->Caminho());
+      if (CargaRegistraDetalhes()) {
+        uint64_t tamanho = 0;
+        const std::string inicio = resposta->Inicio(core::kLimiteCorpoLog + 1, tamanho);
+        registro = core::CorpoParaLog(inicio, static_cast<size_t>(tamanho));
+      }
+      retorno = resposta->LeTexto();
+      *pResposta = std::move(resposta);
+    } else {
+      retorno = TClientWS::_ExecutaServico(endereco, pMetodo, nullptr, tempo, false, pJSONObj, FIdConexao);
+      if (CargaRegistraDetalhes()) registro = core::CorpoParaLog(retorno);
+    }
     if (CargaRegistraDetalhes())
       core::RegistraLogFile(kLogCarga, "Dados de retorno da consulta: \r\nURL: " + endereco + "\r\nMétodo: " +
-                                           pMetodo + "\r\nRetorno: " + core::CorpoParaLog(retorno));
+                                           pMetodo + "\r\nRetorno: " + registro);
     auto resultado = TClientWS::TrataRetorno(retorno, true);
     if (!resultado)
       throw core::TVexollException(std::string(kFalhaConsultaCarga) + "\r\nRetorno não reconhecido ou inválido.");
@@ -152,7 +174,10 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
   };
   try {
     for (;;) {
-      const auto resposta = ConsultaMiddleware("", "TVendaroAPI/ConsultaDadosRetaguarda", false, dados.get());
+      // The archive stays in the reply's file until it is unpacked.
+      std::shared_ptr<TRespostaArquivoCarga> arquivoResposta;
+      const auto resposta =
+          ConsultaMiddlewareResposta("TVendaroAPI/ConsultaDadosRetaguarda", false, dados.get(), &arquivoResposta);
       const auto controle = resposta->Controle();
       if (!controle->Err) {
         FTentativaAtual = 0;
@@ -161,6 +186,11 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
             resultado = retorno->Arquivo;
             quantidade = retorno->QtdeRegistros;
           }
+        }
+        if (resultado && arquivoResposta && arquivoResposta->Recortado() &&
+            resultado->Base64 == arquivoResposta->Marca()) {
+          resultado->Base64.clear();
+          resultado->Resposta = std::move(arquivoResposta);
         }
         if (pTipo != kTabelaInicioCarga) {
           GravaUltimaTabelaAtualizada(pTipo);
@@ -269,7 +299,7 @@ core::TJSONValuePtr TServicoCargaClass::GetConteudoLivreObject(const std::string
 void TServicoCargaClass::ResultDecodeBase64(const TArquivo* pArquivo, std::string& pArqZip) {
   pArqZip.clear();
   // Nothing to read makes no folder, so nothing is left behind to remove.
-  if (!pArquivo || core::Trim(pArquivo->Base64).empty() || core::Trim(pArquivo->Nome).empty()) return;
+  if (!pArquivo || !pArquivo->TemBase64() || core::Trim(pArquivo->Nome).empty()) return;
   std::string pasta;
   try {
     // The name comes from outside and names the file written: anything but a plain name is
@@ -277,6 +307,16 @@ void TServicoCargaClass::ResultDecodeBase64(const TArquivo* pArquivo, std::strin
     const std::string nome = core::Trim(pArquivo->Nome);
     if (nome == "." || nome == ".." || nome.find_first_of("/\\") != std::string::npos)
       throw platform::Exception("Nome de arquivo inválido na resposta do middleware: " + nome);
+    if (const auto& resposta = pArquivo->Resposta) {
+      // Beside the reply, so both go with the folder once the archive is read.
+      pasta = resposta->Pasta();
+      const std::string caminho = pasta + "/" + nome;
+      if (caminho == resposta->Caminho())
+        throw platform::Exception("Nome de arquivo inválido na resposta do middleware: " + nome);
+      resposta->GravaBase64(caminho);
+      pArqZip = caminho;
+      return;
+    }
     std::string modelo = (fs::temp_directory_path() / (std::string(kPrefixoPastaCarga) + "XXXXXX")).string();
     if (!::mkdtemp(modelo.data())) {
       core::RegistraLogFile(kLogCarga, "ResultDecodeBase64.Diretório nao criado=" + modelo + "/");
@@ -298,6 +338,15 @@ void TServicoCargaClass::ResultDecodeBase64(const TArquivo* pArquivo, std::strin
   }
 }
 
+namespace {
+// The back office writes its files in the single-byte page (Windows-1252); a file that
+// already is UTF-8 is kept as it is.
+std::string TextoArquivoCarga(std::string_view pBytes) {
+  if (!platform::IsValidUtf8(pBytes)) return core::Trim(platform::AnsiToUtf8(pBytes));
+  return core::Trim(pBytes);
+}
+}  // namespace
+
 std::string TServicoCargaClass::GetFileToStrJSON(const std::string& pFileName) {
   try {
     if (core::Trim(pFileName).empty()) return "";
@@ -305,10 +354,7 @@ std::string TServicoCargaClass::GetFileToStrJSON(const std::string& pFileName) {
     if (!entrada) return "";
     std::ostringstream texto;
     texto << entrada.rdbuf();
-    // The back office writes its files in the single-byte page (Windows-1252); a file that
-    // already is UTF-8 is kept as it is.
-    if (!platform::IsValidUtf8(texto.view())) return core::Trim(platform::AnsiToUtf8(texto.view()));
-    return core::Trim(texto.str());
+    return TextoArquivoCarga(texto.view());
   } catch (const std::exception& e) {
     FalhaOperacao("GetFileToStrJSON", e);
     return "";
@@ -333,27 +379,46 @@ void TServicoCargaClass::DeletaArquivos(const std::string& pArquivoZip, const st
 void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::string& pContexto,
                                         const std::function<void(core::TJSONValue& pLinhas)>& pAcao) {
   std::string zip;
-  std::vector<std::string> arquivos;
   try {
     ResultDecodeBase64(pArquivo, zip);
-    if (!zip.empty() && core::DescompactFile(zip, fs::path(zip).parent_path().string(), arquivos) == 1) {
-      for (const auto& arquivo : arquivos) {
-        const std::string texto = GetFileToStrJSON(arquivo);
-        std::string erro;
-        core::TJSONValuePtr linhas = TJSONUtil::ParseJSONText(texto, erro);
-        if (!linhas || !TJSONUtil::IsArray(linhas.get()))
-          throw core::TVexollException("Arquivo " + fs::path(arquivo).filename().string() +
+    if (!zip.empty()) {
+      // The archive's files are read straight from it, one at a time; the next one is read
+      // and parsed while the rows of this one are written (so at most two are in memory).
+      core::TLeitorZip leitor(zip);
+      struct TLido {
+        bool Fim = false;
+        std::string Nome, Texto, Erro;
+        core::TJSONValuePtr Linhas;
+      };
+      const auto le = [&leitor, this] {
+        TLido lido;
+        std::string bytes;
+        lido.Fim = !leitor.Proxima(lido.Nome, bytes);
+        if (lido.Fim) return lido;
+        lido.Texto = TextoArquivoCarga(bytes);
+        bytes = std::string();
+        lido.Linhas = TJSONUtil::ParseJSONText(lido.Texto, lido.Erro);
+        if (!FGravarLogJSON) lido.Texto = std::string();
+        return lido;
+      };
+      for (auto proximo = std::async(std::launch::async, le);;) {
+        TLido lido = proximo.get();
+        if (lido.Fim) break;
+        proximo = std::async(std::launch::async, le);
+        if (!lido.Linhas || !TJSONUtil::IsArray(lido.Linhas.get()))
+          throw core::TVexollException("Arquivo " + fs::path(lido.Nome).filename().string() +
                                        " não contém uma lista JSON de registros." +
-                                       (erro.empty() ? "" : " " + erro));
-        if (FGravarLogJSON) core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(texto));
-        pAcao(*linhas);
+                                       (lido.Erro.empty() ? "" : " " + lido.Erro));
+        if (FGravarLogJSON)
+          core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(lido.Texto));
+        pAcao(*lido.Linhas);
       }
     }
   } catch (...) {
-    DeletaArquivos(zip, arquivos);
+    DeletaArquivos(zip, {});
     throw;
   }
-  DeletaArquivos(zip, arquivos);
+  DeletaArquivos(zip, {});
 }
 
 // ---- server time and configuration change -----------------------------------------------

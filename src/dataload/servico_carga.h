@@ -32,6 +32,7 @@ class TConexaoVexollPOSBancoDAO;
 namespace vx::dataload {
 
 class TArquivo;
+class TRespostaArquivoCarga;
 class TSituacaoImportacaoItem;
 
 // Answer of the id-and-name lookup.
@@ -145,12 +146,17 @@ class TServicoCargaClass : public core::TVexollObject {
   // The same for many rows: blocks of rows in one transaction each (staged by COPY, then one
   // set-based update and one insert); a block that fails is written again row by row, so
   // only its bad rows are recorded. pAoGravar hears each row's outcome in row order, and the
-  // load status's current row moves per row. Gives the number of rows written.
+  // load status's current row moves per row. Gives the number of rows written. The rows
+  // are on disk when it returns; without pEsperaDisco the caller makes them so later, with
+  // GravaBlocosEmDisco (or any commit that waits for the disk), so a table's files cost
+  // one wait for the disk instead of one each.
   size_t ImportaJSONLista(const std::string& pTabela, const std::string& pAlias, const std::string& pCamposSetarNulo,
                           const std::vector<core::TJSONValue*>& pLinhas, const std::string& pCamposWhere,
                           const std::string& pCampoChave,
                           const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar = nullptr,
-                          size_t pTamanhoBloco = kTamanhoBlocoGravacao);
+                          size_t pTamanhoBloco = kTamanhoBlocoGravacao, bool pEsperaDisco = true);
+  // Waits for the disk to hold every block committed so far (nothing to do when each did).
+  void GravaBlocosEmDisco(const std::string& pTabela);
   // Binds the text pValor to the parameter pCampo of pComando by the column's type (nothing
   // when the table or the statement has no such name).
   void DefineParametros(core::TDBDataSet& pComando, const std::string& pValor, const std::string& pCampo);
@@ -255,6 +261,11 @@ class TServicoCargaClass : public core::TVexollObject {
   const TEstruturaTabelaCarga& EstruturaTabela(const std::string& pTabela);
   // The last rows of the server-information query (table 1); none when no file came.
   core::TJSONValuePtr LeInicioCarga();
+  // ConsultaMiddleware; with pResposta, the reply is kept in a file of its own (the answer's
+  // archive left there), which pResposta then holds.
+  std::shared_ptr<core::TAPIResult> ConsultaMiddlewareResposta(const std::string& pMetodo, bool pRetornoArray,
+                                                               const core::TJSONValue* pJSONObj,
+                                                               std::shared_ptr<TRespostaArquivoCarga>* pResposta);
   // Records a caught failure with its context, keeps it as the status's last error, and
   // raises it again when structural. Called only from inside the handler of that failure.
   void FalhaOperacao(const std::string& pContexto, const std::exception& pErro, const std::string& pTabela = "");
@@ -296,6 +307,12 @@ class TServicoCargaClass : public core::TVexollObject {
   bool TerminaBloco(const std::string& pTemporaria);
   // Takes any answer still due, rolls the block back and forgets its staging table.
   void DesfazBloco(const std::string& pTemporaria);
+  // Counts pLinhas rows committed by blocks into the current table and has the database
+  // gather its statistics again when the rows written since the last time reach four times
+  // the rows it then knew: the planner of a table loaded from empty sees it growing, and
+  // the blocks' statement finds the rows it updates through the key's index instead of
+  // reading the whole table.
+  void AcompanhaCrescimento(size_t pLinhas);
   // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
   void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
                         const std::optional<std::string>& pValor, bool pTransacao);
@@ -307,6 +324,14 @@ class TServicoCargaClass : public core::TVexollObject {
   std::map<std::string, std::shared_ptr<core::TDBQuery>> FConsultasPreparadas;
   // Staging tables of this connection, by table and column set.
   std::map<std::string, std::string> FTabelasTemporarias;
+  // Per table: the rows its statistics last counted, and the rows blocks wrote since.
+  struct TCrescimentoCarga {
+    double Conhecidas = 0;
+    int64_t Gravadas = 0;
+  };
+  std::map<std::string, TCrescimentoCarga> FCrescimento;
+  // A block was committed without waiting for the disk, and no commit that waits came after.
+  bool FBlocosSemEspera = false;
 };
 
 }  // namespace vx::dataload

@@ -176,7 +176,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
                          gravada[posicao[pIndice]] = pGravado;
                          contaLinha(pGravado);
                        },
-                       kTamanhoBlocoArquivo);
+                       kTamanhoBlocoArquivo, false);
       // The file's result follows its last row, written or refused.
       resultado = aceita.back() && gravada.back();
     });
@@ -184,6 +184,12 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
   } catch (const std::exception& e) {
     situacao->SetUltimoErro(TrataErro(metodo, e.what(), tabela));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+  }
+  // The table's rows are on disk before its import is reported.
+  try {
+    GravaBlocosEmDisco(tabela);
+  } catch (const std::exception& e) {  // recorded; only a structural failure comes here
+    if (estrutural.empty()) estrutural = e.what();
   }
   if (conta) {
     item->AtualizaHoraTerminoImportacao();

@@ -558,12 +558,49 @@ void TServicoCargaClass::DesfazBloco(const std::string& pTemporaria) {
   FTabelasTemporarias.erase(pTemporaria);
 }
 
+void TServicoCargaClass::AcompanhaCrescimento(size_t pLinhas) {
+  // Below this the whole table is read about as fast as its index: gathering would not pay.
+  constexpr double kMinimoAnaliseCarga = 5000;
+  // Between two gatherings the planner scales the rows it knew by the table's pages, which
+  // holds while the rows look alike; a table five times the size it was gathered at is
+  // gathered again, in case they do not.
+  constexpr double kCrescimentoAnaliseCarga = 4;
+  if (!FEstruturaTabela || FDB->Conn()->BackendName() != "postgresql") return;
+  const std::string& tabela = FEstruturaTabela->Tabela;
+  const auto contadas = [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("SELECT reltuples FROM pg_class WHERE relname = :tabela AND relkind IN ('r', 'p') "
+                     "AND pg_table_is_visible(oid)");
+    q->Params().ParamByName("tabela").SetAsString(tabela);
+    q->Open();
+    // -1: never counted since it was made or emptied.
+    return q->Eof() ? 0.0 : std::max(0.0, q->Fields(0).AsFloat());
+  };
+  try {
+    auto [item, nova] = FCrescimento.try_emplace(tabela);
+    auto& crescimento = item->second;
+    if (nova) crescimento.Conhecidas = contadas();
+    crescimento.Gravadas += static_cast<int64_t>(pLinhas);
+    if (static_cast<double>(crescimento.Gravadas) <
+        std::max(kMinimoAnaliseCarga, kCrescimentoAnaliseCarga * crescimento.Conhecidas))
+      return;
+    auto q = FDB->NewQuery();
+    // A user who does not own the table gets a warning and nothing else.
+    q->SQL().SetText("ANALYZE " + core::IdentificadorSQL(tabela));
+    q->ExecSQL();
+    crescimento.Conhecidas = contadas();
+    crescimento.Gravadas = 0;
+  } catch (const std::exception&) {
+    // Only the plans are at stake; a lost connection is reported by the next block.
+  }
+}
+
 size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const std::string& pAlias,
                                             const std::string& pCamposSetarNulo,
                                             const std::vector<core::TJSONValue*>& pLinhas,
                                             const std::string& pCamposWhere, const std::string& pCampoChave,
                                             const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar,
-                                            size_t pTamanhoBloco) {
+                                            size_t pTamanhoBloco, bool pEsperaDisco) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   size_t gravadas = 0;
   const auto conta = [&](size_t i, bool ok) {
@@ -598,12 +635,10 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
   struct {
     TBlocoCarga Linhas;
     std::string Temporaria;
-    bool Ultimo = false;
+    bool Duravel = false;  // its commit waits for the disk
     bool Enviado = false;
   } pendente;
   pendente.Linhas.reserve(pTamanhoBloco);
-  // A block committed without waiting for the disk, not yet followed by a commit that waits.
-  bool semEspera = false;
   const auto linhaALinha = [&](const TBlocoCarga& pBloco) {
     bool algumaGravada = false;
     for (const auto& [i, linha] : pBloco) {
@@ -611,13 +646,14 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
       algumaGravada = algumaGravada || ok;
       conta(i, ok);
     }
-    if (algumaGravada) semEspera = false;
+    if (algumaGravada) FBlocosSemEspera = false;
   };
   const auto terminaPendente = [&] {
     if (!pendente.Enviado) return;
     pendente.Enviado = false;
     if (TerminaBloco(pendente.Temporaria)) {
-      semEspera = !pendente.Ultimo;
+      FBlocosSemEspera = !pendente.Duravel;
+      AcompanhaCrescimento(pendente.Linhas.size());
       for (const auto& [i, linha] : pendente.Linhas) conta(i, true);
     } else linhaALinha(pendente.Linhas);
     pendente.Linhas.clear();
@@ -646,9 +682,10 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
       // Made while the server may still be writing the block before.
       const std::string texto = core::TextoCopia(valores, bloco.front().second.Forma->Colunas.size());
       terminaPendente();
-      if (IniciaBloco(linhas, texto, pUltimo, pendente.Temporaria)) {
+      const bool duravel = pUltimo && pEsperaDisco;
+      if (IniciaBloco(linhas, texto, duravel, pendente.Temporaria)) {
         pendente.Enviado = true;
-        pendente.Ultimo = pUltimo;
+        pendente.Duravel = duravel;
         std::swap(pendente.Linhas, bloco);
       } else linhaALinha(bloco);
     } else {
@@ -688,7 +725,7 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     if (!cabe || sozinha) fechaBloco(false, sozinha);
     if (sozinha) {
       const bool ok = GravaLinha(pTabela, linha, *json, pCampoChave);
-      if (ok) semEspera = false;
+      if (ok) FBlocosSemEspera = false;
       conta(i, ok);
       continue;
     }
@@ -697,14 +734,19 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
   }
   fechaBloco(true, true);
   // Rows the call reports written are on disk when it returns.
-  if (semEspera) {
-    try {
-      ExecutaNaTransacao(FDB, [this] { GravaAcessoCommit(); });
-    } catch (const std::exception& e) {
-      FalhaOperacao("ImportaJSON TABELA[" + pTabela + "]", e, pTabela);
-    }
-  }
+  if (pEsperaDisco) GravaBlocosEmDisco(pTabela);
   return gravadas;
+}
+
+void TServicoCargaClass::GravaBlocosEmDisco(const std::string& pTabela) {
+  if (!FBlocosSemEspera) return;
+  try {
+    // The log is written in order: this commit's wait covers every block before it.
+    ExecutaNaTransacao(FDB, [this] { GravaAcessoCommit(); });
+    FBlocosSemEspera = false;
+  } catch (const std::exception& e) {
+    FalhaOperacao("ImportaJSON TABELA[" + pTabela + "]", e, pTabela);
+  }
 }
 
 }  // namespace vx::dataload

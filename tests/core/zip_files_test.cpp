@@ -122,6 +122,30 @@ TEST(ZipFilesTest, EntriesLeavingTheTargetFolderRefuseTheArchive) {
   }
 }
 
+TEST(ZipFilesTest, EntriesAreReadInArchiveOrderWithoutUnpacking) {
+  struct Caso {
+    std::vector<std::pair<std::string, std::string>> entradas;
+    std::string lidas;  // "name=bytes;" of each entry handed over, or the failure
+  } casos[] = {
+      {{{"b.json", "[1]"}, {"pasta/", ""}, {"pasta/a.json", Bytes(200000)}, {"c.json", ""}},
+       "b.json=[1];pasta/a.json=" + Bytes(200000) + ";c.json=;"},
+      {{{"ok.txt", "ok"}, {"../fora.txt", "x"}}, "Arquivo compactado recusado: a entrada \"../fora.txt\""},
+  };
+  for (const auto& c : casos) {
+    test::TempDir dir;
+    MakeZip(dir / "m.zip", c.entradas);
+    std::string lidas;
+    try {
+      TLeitorZip leitor(dir / "m.zip");
+      for (std::string nome, bytes; leitor.Proxima(nome, bytes);) lidas += nome + "=" + bytes + ";";
+    } catch (const platform::Exception& e) {
+      lidas += e.Message().substr(0, c.lidas.size());
+    }
+    EXPECT_TRUE(lidas == c.lidas) << lidas.substr(0, 80);
+    EXPECT_EQ(Listing(dir.Path()), std::set<std::string>{"m.zip"});
+  }
+}
+
 TEST(ZipFilesTest, Base64OfAFileMatchesTheBase64Command) {
   test::TempDir dir;
   for (size_t size : {0, 1, 2, 3, 4000, 65537}) {

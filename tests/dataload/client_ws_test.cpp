@@ -132,6 +132,33 @@ TEST_F(ClientWSTest, AnExpiredSessionIsRenewedOnceAndTheRequestSentAgain) {
   EXPECT_EQ(0u, pedidos[1].Corpo.find("{\"Parametros\":{\"Id\":78,"));
 }
 
+TEST_F(ClientWSTest, AReplyWrittenToAFileArrivesWholeAndAnExpiredSessionIsRenewedToo) {
+  std::string grande;
+  for (int64_t i = 0; grande.size() < 3 * 1024 * 1024; ++i) grande += std::to_string(i * 7919) + ",";
+  // The expired-session text across the first two pieces the reply is looked through in.
+  const std::string prefixo = "{\"pad\":\"", meio = "\",\"error\":\"";
+  const std::string expirado =
+      prefixo + std::string(65536 - 10 - prefixo.size() - meio.size(), 'x') + meio + kSessaoExpirada + "\"}";
+  struct Caso {
+    std::vector<RespostaFalsa> respostas;
+    int64_t sessao;  // after the request
+    size_t envios;
+  } casos[] = {{{{grande}}, 77, 1}, {{{expirado}, {grande}}, 78, 2}, {{{kExpirado}, {grande}}, 79, 2}};
+  mw.Sessoes({78, 79});
+  size_t antes = 0;
+  for (const auto& c : casos) {
+    mw.Responde(kConsulta, c.respostas);
+    int64_t sessao = 77;
+    const std::string arquivo = dir.Path() + "/resposta";
+    test::WriteFile(arquivo, "o que havia antes");
+    TClientWS::_ExecutaServicoArquivo(mw.Endereco(), kConsulta, nullptr, 5, false, nullptr, sessao, arquivo);
+    EXPECT_EQ(c.sessao, sessao);
+    EXPECT_EQ(c.envios, mw.Pedidos(kConsulta).size() - antes);
+    antes = mw.Pedidos(kConsulta).size();
+    EXPECT_TRUE(test::ReadFile(arquivo) == grande);
+  }
+}
+
 TEST_F(ClientWSTest, AMiddlewareThatAlwaysSaysExpiredGetsTwoSends) {
   const auto dados = Json(R"({"Tipo":1})");
   mw.Sessoes({10, 11, 12, 13});

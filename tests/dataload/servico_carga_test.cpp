@@ -71,6 +71,55 @@ TEST_F(CargaTest, ATableQueryAnsweredWithAZipLandsItsRowsAndLeavesNoTemporaryFil
   }
 }
 
+TEST_F(CargaTest, TheAnswersArchiveWaitsInTheReplysFileUntilItIsRead) {
+  const std::string zip = Zip({{"moeda.json", R"([{"MoedaChave":"USD","MoedaNome":"Dolar"}])"}});
+  const std::string resposta = RespostaComArquivo(1, "moeda.zip", zip);
+  for (const bool le : {true, false}) {
+    SCOPED_TRACE(le ? "read" : "dropped");
+    mw.Responde(kConsulta, {{resposta}});
+    auto arquivo = servico->ConsultaDadosRetaguarda("P", 29, "", nullptr, 1);
+    ASSERT_TRUE(arquivo);
+    EXPECT_EQ("moeda.zip", arquivo->Nome);
+    EXPECT_EQ("", arquivo->Base64);
+    EXPECT_TRUE(arquivo->TemBase64());
+    // The reply as it came is in a file of its own, and nothing else is.
+    std::vector<std::string> arquivos;
+    for (const auto& e : fs::recursive_directory_iterator(tmp.Path()))
+      if (e.is_regular_file()) arquivos.push_back(test::ReadFile(e.path().string()));
+    EXPECT_TRUE(arquivos == std::vector<std::string>{resposta});
+    if (le) {
+      std::vector<std::string> chaves;
+      servico->LeArquivosJSON(arquivo.get(), "ImportaMoeda", [&](core::TJSONValue& lista) {
+        for (auto& r : lista.GetArray()) chaves.push_back(TJSONUtil::GetStr(&r, "MoedaChave"));
+      });
+      EXPECT_EQ(std::vector<std::string>{"USD"}, chaves);
+      EXPECT_TRUE(PastaTemporariaVazia());
+    }
+    arquivo.reset();
+    EXPECT_TRUE(PastaTemporariaVazia());
+  }
+}
+
+TEST_F(CargaTest, ThePlannerSeesATableLoadedFromEmptyGrow) {
+  // The block writer on an emptied table: the row count the planner assumes for it follows
+  // the rows written, so that the blocks look their keys up through the index.
+  std::vector<core::TJSONValuePtr> json;
+  std::vector<core::TJSONValue*> linhas;
+  for (int i = 0; i < 12000; ++i) {
+    json.push_back(Json(R"({"MoedaChave":"K)" + std::to_string(i) + R"(","MoedaNome":"Moeda","MoedaValidadeObrigatoria":"01/01/2024"})"));
+    linhas.push_back(json.back().get());
+  }
+  db->Exec("TRUNCATE Moeda");
+  for (size_t inicio = 0; inicio < linhas.size(); inicio += 1000) {
+    const std::vector<core::TJSONValue*> arquivo(linhas.begin() + inicio, linhas.begin() + inicio + 1000);
+    EXPECT_EQ(1000u, servico->ImportaJSONLista("Moeda", "Moeda", "", arquivo, "MoedaChave", "MoedaChave"));
+  }
+  const auto plano = Json(db->Scalar("EXPLAIN (FORMAT JSON) SELECT * FROM Moeda"));
+  const double estimadas =
+      TJSONUtil::GetValue(TJSONUtil::GetObj(TJSONUtil::Item(plano.get(), 0), "Plan"), "Plan Rows")->GetDouble();
+  EXPECT_NEAR(12000, estimadas, 1200);
+}
+
 TEST_F(CargaTest, AnArchiveNameFromOutsideMustBeAPlainName) {
   struct {
     const char* nome;
