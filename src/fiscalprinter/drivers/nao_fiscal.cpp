@@ -20,12 +20,6 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-std::string NFZeros(int64_t n, int largura) {
-  std::string s = std::to_string(n);
-  if (static_cast<int>(s.size()) > largura) return s.substr(0, static_cast<size_t>(largura));
-  return std::string(static_cast<size_t>(largura) - s.size(), '0') + s;
-}
-
 // Halves to even, as the printed totals round.
 double NFArredonda2(double v) { return std::nearbyint(static_cast<long double>(v) * 100.0L) / 100.0; }
 
@@ -302,12 +296,12 @@ void DUVIvUZENaoFiscal::MudaHorarioVerao(bool EHorarioVerao) {
 
 // --- getters -------------------------------------------------------------------------------------
 
-std::string DUVIvUZENaoFiscal::GetNumCupom() { return NFZeros(fsNumCupom, 6); }
-std::string DUVIvUZENaoFiscal::GetNumGNF() { return NFZeros(fsNumGNF, 6); }
-std::string DUVIvUZENaoFiscal::GetNumGRG() { return NFZeros(fsNumGRG, 6); }
-std::string DUVIvUZENaoFiscal::GetNumCDC() { return NFZeros(fsNumCDC, 6); }
-std::string DUVIvUZENaoFiscal::GetNumCCF() { return NFZeros(fsNumCCF, 6); }
-std::string DUVIvUZENaoFiscal::GetNumCRO() { return NFZeros(fsCRO, 3); }
+std::string DUVIvUZENaoFiscal::GetNumCupom() { return ZeroFill(fsNumCupom, 6); }
+std::string DUVIvUZENaoFiscal::GetNumGNF() { return ZeroFill(fsNumGNF, 6); }
+std::string DUVIvUZENaoFiscal::GetNumGRG() { return ZeroFill(fsNumGRG, 6); }
+std::string DUVIvUZENaoFiscal::GetNumCDC() { return ZeroFill(fsNumCDC, 6); }
+std::string DUVIvUZENaoFiscal::GetNumCCF() { return ZeroFill(fsNumCCF, 6); }
+std::string DUVIvUZENaoFiscal::GetNumCRO() { return ZeroFill(fsCRO, 3); }
 
 platform::TDateTime DUVIvUZENaoFiscal::GetDataHoraSB() {
   return platform::EncodeDate(2004, 7, 19) + platform::EncodeTime(8, 7, 0);
@@ -334,18 +328,25 @@ double DUVIvUZENaoFiscal::GetTotalIsencao() { return TotalAliquota(2); }
 
 std::string DUVIvUZENaoFiscal::Centraliza(const std::string& texto, int32_t colunas, char preenche) {
   const int32_t tamanho = static_cast<int32_t>(core::Utf8Length(texto));
-  if (tamanho >= colunas) {
-    // Cut at a character boundary.
-    size_t bytes = 0;
-    for (int32_t n = 0; n < colunas && bytes < texto.size(); ++n) {
-      ++bytes;
-      while (bytes < texto.size() && (static_cast<unsigned char>(texto[bytes]) & 0xC0) == 0x80) ++bytes;
-    }
-    return texto.substr(0, bytes);
-  }
+  if (tamanho >= colunas) return Corta(texto, static_cast<size_t>(std::max(colunas, 0)));
   const int32_t antes = (colunas - tamanho) / 2;
   return std::string(static_cast<size_t>(antes), preenche) + texto +
          std::string(static_cast<size_t>(colunas - tamanho - antes), preenche);
+}
+
+std::string DUVIvUZENaoFiscal::ZeroFill(int64_t n, int largura) {
+  std::string s = std::to_string(n);
+  if (static_cast<int>(s.size()) > largura) return s.substr(0, static_cast<size_t>(largura));
+  return std::string(static_cast<size_t>(largura) - s.size(), '0') + s;
+}
+
+std::string DUVIvUZENaoFiscal::Corta(const std::string& texto, size_t caracteres) {
+  size_t bytes = 0;
+  for (size_t n = 0; n < caracteres && bytes < texto.size(); ++n) {
+    ++bytes;
+    while (bytes < texto.size() && (static_cast<unsigned char>(texto[bytes]) & 0xC0) == 0x80) ++bytes;
+  }
+  return texto.substr(0, bytes);
 }
 
 void DUVIvUZENaoFiscal::TestaLimiteEntradas(size_t atual, int32_t maximo, const std::string& oque) {

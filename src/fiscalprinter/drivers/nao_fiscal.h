@@ -165,6 +165,10 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   // Raises EZUZiECFErro before a table, the payments, the non-fiscal entries (`maximo` 100)
   // or the items (1000) of a document grow past what the state file can number.
   static void TestaLimiteEntradas(size_t atual, int32_t maximo, const std::string& oque);
+  // The digits of `n` padded on the left with "0" to `largura`, a longer number cut to its first.
+  static std::string ZeroFill(int64_t n, int largura);
+  // The first `caracteres` characters of a UTF-8 text.
+  static std::string Corta(const std::string& texto, size_t caracteres);
   // Centred with blanks in `colunas` characters; longer text is cut.
   static std::string Centraliza(const std::string& texto, int32_t colunas, char preenche = ' ');
   // "#27,#64" and back; see the state file's byte notation.

@@ -1,6 +1,7 @@
 // The emulated printer's state file: its name, the byte notation of printer commands, the
 // load (or the creation of a new file after the legal warning) and the save.
 #include <filesystem>
+#include <utility>
 
 #include "core/functions.h"
 #include "core/operador.h"
@@ -19,15 +20,12 @@ namespace {
 const char* const kNFVariaveis = "Variaveis";
 const char* const kNFImpressora = "Impressora";
 
-std::string NFNumero(int64_t n, int largura) {
-  std::string s = std::to_string(n);
-  if (static_cast<int>(s.size()) > largura) return s.substr(0, static_cast<size_t>(largura));
-  return std::string(static_cast<size_t>(largura) - s.size(), '0') + s;
+std::string NFSecao(const char* prefixo, size_t i, int digitos) {
+  return prefixo + DUVIvUZENaoFiscal::ZeroFill(static_cast<int64_t>(i), digitos);
 }
 
-std::string NFSecao(const char* prefixo, size_t i, int digitos) {
-  return prefixo + NFNumero(static_cast<int64_t>(i), digitos);
-}
+// The key of header line i.
+std::string NFLinha(size_t i) { return "LIN" + DUVIvUZENaoFiscal::ZeroFill(static_cast<int64_t>(i), 3); }
 
 // Erases the numbered sections from `inicio` on, up to the first number without one.
 void NFApagaSeguintes(core::TIniFile& ini, const char* prefixo, size_t inicio, int digitos, size_t maximo) {
@@ -39,6 +37,60 @@ void NFApagaSeguintes(core::TIniFile& ini, const char* prefixo, size_t inicio, i
 std::string NFLeComando(const core::TIniFile& ini, const char* chave, const std::string& padrao) {
   if (!ini.ValueExists(kNFImpressora, chave)) return padrao;
   return DUVIvUZENaoFiscal::NotacaoParaBytes(ini.ReadString(kNFImpressora, chave, ""));
+}
+
+// The payment forms and receipt kinds: index, description and the day's total each.
+template <class T>
+void NFLeTabelaIndexada(const core::TIniFile& ini, const char* prefixo, std::vector<T>& lista) {
+  lista.clear();
+  for (size_t i = 0; i < static_cast<size_t>(DUVIvUZENaoFiscal::kMaxEntradasTabela); ++i) {
+    const std::string s = NFSecao(prefixo, i, 2);
+    if (!ini.ValueExists(s, "Descricao")) break;
+    lista.push_back(
+        {ini.ReadString(s, "Descricao", ""), ini.ReadFloat(s, "TotalDia", 0), ini.ReadString(s, "Indice", "")});
+  }
+}
+
+template <class T>
+void NFGravaTabelaIndexada(core::TIniFile& ini, const char* prefixo, const std::vector<T>& lista) {
+  for (size_t i = 0; i < lista.size(); ++i) {
+    const std::string s = NFSecao(prefixo, i, 2);
+    ini.WriteString(s, "Indice", lista[i].fsIndice);
+    ini.WriteString(s, "Descricao", lista[i].fsDescricao);
+    ini.WriteString(s, "TotalDia", core::FloatToStr(lista[i].fsTotalDia));
+  }
+  NFApagaSeguintes(ini, prefixo, lista.size(), 2, static_cast<size_t>(DUVIvUZENaoFiscal::kMaxEntradasTabela));
+}
+
+// The payments and the non-fiscal entries of a document: a position and an amount each.
+struct NFSecaoValores {
+  const char* prefixo;
+  const char* chavePosicao;
+  const char* chaveValor;
+};
+constexpr NFSecaoValores kNFPagamentos = {"Pagamento_Cupom", "PosFPG", "ValorPago"};
+constexpr NFSecaoValores kNFCNFs = {"CNF_Cupom", "PosCNF", "Valor"};
+
+template <class T>
+void NFLeValores(const core::TIniFile& ini, const NFSecaoValores& secao, std::vector<T>& lista) {
+  lista.clear();
+  for (size_t i = 0; i < static_cast<size_t>(DUVIvUZENaoFiscal::kMaxEntradasTabela); ++i) {
+    const std::string s = NFSecao(secao.prefixo, i, 2);
+    const int32_t pos = ini.ReadInteger(s, secao.chavePosicao, -1);
+    if (pos == -1) break;
+    lista.push_back({ini.ReadFloat(s, secao.chaveValor, 0), pos});
+  }
+}
+
+template <class T, class F>
+void NFGravaValores(core::TIniFile& ini, const NFSecaoValores& secao, const std::vector<T>& lista, F&& campos) {
+  for (size_t i = 0; i < lista.size(); ++i) {
+    const std::string s = NFSecao(secao.prefixo, i, 2);
+    const auto [pos, valor] = campos(lista[i]);
+    ini.WriteInteger(s, secao.chavePosicao, pos);
+    ini.WriteString(s, secao.chaveValor, core::FloatToStr(valor));
+  }
+  NFApagaSeguintes(ini, secao.prefixo, lista.size(), 2, static_cast<size_t>(DUVIvUZENaoFiscal::kMaxEntradasTabela));
 }
 
 const char* const kNFTextoAvisoLegal =
@@ -113,7 +165,8 @@ void DUVIvUZENaoFiscal::AvisoLegal() {
 void DUVIvUZENaoFiscal::LeVariaveis(const core::TIniFile& ini) {
   const char* const v = kNFVariaveis;
   const int estado = ini.ReadInteger(v, "Estado", static_cast<int>(fpEstado));
-  if (estado >= static_cast<int>(estNaoInicializada) && estado <= static_cast<int>(estNaoFiscal)) fpEstado = static_cast<DUVIvUZEEstado>(estado);
+  if (estado >= static_cast<int>(estNaoInicializada) && estado <= static_cast<int>(estNaoFiscal))
+    fpEstado = static_cast<DUVIvUZEEstado>(estado);
   if (fsNumECF.empty()) fsNumECF = ini.ReadString(v, "NumECF", fsNumECF);
   fsIE = ini.ReadString(v, "IE", fsIE);
   fsCNPJ = ini.ReadString(v, "CNPJ", fsCNPJ);
@@ -147,7 +200,7 @@ void DUVIvUZENaoFiscal::LeArqINI() {
     fsArqINI = fsNomeArqINI;
   } else {
     const int32_t tag = fpDevice != nullptr ? fpDevice->GetTag() : 0;
-    fsNumECF = NFNumero(std::max(tag, 1), 3);
+    fsNumECF = ZeroFill(std::max(tag, 1), 3);
     fsArqINI = core::GetPathAtual() + "/ZUZiECF" + fsNumECF + ".INI";
   }
 
@@ -174,15 +227,16 @@ void DUVIvUZENaoFiscal::LeArqINI() {
 
   auto leLinhas = [&](const char* secao, std::vector<std::string>& linhas) {
     linhas.clear();
-    for (size_t i = 0; ini.ValueExists(secao, "LIN" + NFNumero(static_cast<int64_t>(i), 3)) && i < 1000; ++i)
-      linhas.push_back(ini.ReadString(secao, "LIN" + NFNumero(static_cast<int64_t>(i), 3), ""));
+    for (size_t i = 0; ini.ValueExists(secao, NFLinha(i)) && i < 1000; ++i)
+      linhas.push_back(ini.ReadString(secao, NFLinha(i), ""));
   };
   leLinhas("Cabecalho", fsCabecalho);
   leLinhas("Cabecalho_Item", fsCabecalhoItem);
   fsMascaraItem = ini.ReadString("Cabecalho_Item", "MascaraItem", fsMascaraItem);
   fpColunas = ini.ReadInteger(kNFImpressora, "Colunas", fpColunas);
   if (fsGavetaCmd.empty()) fsGavetaCmd = NFLeComando(ini, "Comando_Abrir_Gaveta", "\x1Bv\x96");
-  if (fsCortaPapelCompletoCmd.empty()) fsCortaPapelCompletoCmd = NFLeComando(ini, "Comando_Corta_Papel_Completo", "\x1Bw");
+  if (fsCortaPapelCompletoCmd.empty())
+    fsCortaPapelCompletoCmd = NFLeComando(ini, "Comando_Corta_Papel_Completo", "\x1Bw");
   if (fsCortaPapelParcialCmd.empty()) fsCortaPapelParcialCmd = NFLeComando(ini, "Comando_Corta_Papel_Parcial", "\x1Bm");
   fsCmdImpZera = NFLeComando(ini, "Comando_Incializacao", fsCmdImpZera);
   fsCmdImpCondensado = NFLeComando(ini, "Comando_Ativar_Condensado", fsCmdImpCondensado);
@@ -206,20 +260,8 @@ void DUVIvUZENaoFiscal::LeArqINI() {
   fsItensCount = static_cast<int32_t>(fsItensCupom.size());
 
   const size_t maximo = static_cast<size_t>(kMaxEntradasTabela);
-  fsPagamentosCupom.clear();
-  for (size_t i = 0; i < maximo; ++i) {
-    const std::string s = NFSecao("Pagamento_Cupom", i, 2);
-    const int32_t pos = ini.ReadInteger(s, "PosFPG", -1);
-    if (pos == -1) break;
-    fsPagamentosCupom.push_back({ini.ReadFloat(s, "ValorPago", 0), pos});
-  }
-  fsCNFCupom.clear();
-  for (size_t i = 0; i < maximo; ++i) {
-    const std::string s = NFSecao("CNF_Cupom", i, 2);
-    const int32_t pos = ini.ReadInteger(s, "PosCNF", -1);
-    if (pos == -1) break;
-    fsCNFCupom.push_back({ini.ReadFloat(s, "Valor", 0), pos});
-  }
+  NFLeValores(ini, kNFPagamentos, fsPagamentosCupom);
+  NFLeValores(ini, kNFCNFs, fsCNFCupom);
   fsAliquotas.clear();
   for (size_t i = 0; i < maximo; ++i) {
     const std::string s = NFSecao("Aliquota", i, 2);
@@ -227,20 +269,8 @@ void DUVIvUZENaoFiscal::LeArqINI() {
     fsAliquotas.push_back({ini.ReadFloat(s, "Aliquota", 0), ini.ReadBool(s, "ISS", false),
                            ini.ReadFloat(s, "TotalDia", 0), ini.ReadString(s, "Descricao", "")});
   }
-  fsFormasPagamento.clear();
-  for (size_t i = 0; i < maximo; ++i) {
-    const std::string s = NFSecao("Forma_Pagamento", i, 2);
-    if (!ini.ValueExists(s, "Descricao")) break;
-    fsFormasPagamento.push_back(
-        {ini.ReadString(s, "Descricao", ""), ini.ReadFloat(s, "TotalDia", 0), ini.ReadString(s, "Indice", "")});
-  }
-  fsComprovantesNaoFiscais.clear();
-  for (size_t i = 0; i < maximo; ++i) {
-    const std::string s = NFSecao("Comprovante_nao_Fiscal", i, 2);
-    if (!ini.ValueExists(s, "Descricao")) break;
-    fsComprovantesNaoFiscais.push_back(
-        {ini.ReadString(s, "Descricao", ""), ini.ReadFloat(s, "TotalDia", 0), ini.ReadString(s, "Indice", "")});
-  }
+  NFLeTabelaIndexada(ini, "Forma_Pagamento", fsFormasPagamento);
+  NFLeTabelaIndexada(ini, "Comprovante_nao_Fiscal", fsComprovantesNaoFiscais);
 }
 
 // --- save ----------------------------------------------------------------------------------------
@@ -290,10 +320,10 @@ void DUVIvUZENaoFiscal::GravaArqINI() {
   if (!existia) {
     ini.EraseSection("Cabecalho");
     for (size_t i = 0; i < fsCabecalho.size(); ++i)
-      ini.WriteString("Cabecalho", "LIN" + NFNumero(static_cast<int64_t>(i), 3), fsCabecalho[i]);
+      ini.WriteString("Cabecalho", NFLinha(i), fsCabecalho[i]);
     ini.EraseSection("Cabecalho_Item");
     for (size_t i = 0; i < fsCabecalhoItem.size(); ++i)
-      ini.WriteString("Cabecalho_Item", "LIN" + NFNumero(static_cast<int64_t>(i), 3), fsCabecalhoItem[i]);
+      ini.WriteString("Cabecalho_Item", NFLinha(i), fsCabecalhoItem[i]);
     ini.WriteString("Cabecalho_Item", "MascaraItem", fsMascaraItem);
     ini.WriteInteger(kNFImpressora, "Colunas", fpColunas);
     ini.WriteString(kNFImpressora, "Comando_Abrir_Gaveta", BytesParaNotacao(fsGavetaCmd));
@@ -320,32 +350,11 @@ void DUVIvUZENaoFiscal::GravaArqINI() {
     }
     NFApagaSeguintes(ini, "Item_Cupom", fsItensCupom.size(), 3, static_cast<size_t>(kMaxItensCupom));
   }
-  for (size_t i = 0; i < fsPagamentosCupom.size(); ++i) {
-    const std::string s = NFSecao("Pagamento_Cupom", i, 2);
-    ini.WriteInteger(s, "PosFPG", fsPagamentosCupom[i].fsPosFPG);
-    ini.WriteString(s, "ValorPago", core::FloatToStr(fsPagamentosCupom[i].fsValorPago));
-  }
-  NFApagaSeguintes(ini, "Pagamento_Cupom", fsPagamentosCupom.size(), 2, maximo);
-  for (size_t i = 0; i < fsCNFCupom.size(); ++i) {
-    const std::string s = NFSecao("CNF_Cupom", i, 2);
-    ini.WriteInteger(s, "PosCNF", fsCNFCupom[i].fsPosCNF);
-    ini.WriteString(s, "Valor", core::FloatToStr(fsCNFCupom[i].fsValor));
-  }
-  NFApagaSeguintes(ini, "CNF_Cupom", fsCNFCupom.size(), 2, maximo);
-  for (size_t i = 0; i < fsFormasPagamento.size(); ++i) {
-    const std::string s = NFSecao("Forma_Pagamento", i, 2);
-    ini.WriteString(s, "Indice", fsFormasPagamento[i].fsIndice);
-    ini.WriteString(s, "Descricao", fsFormasPagamento[i].fsDescricao);
-    ini.WriteString(s, "TotalDia", core::FloatToStr(fsFormasPagamento[i].fsTotalDia));
-  }
-  NFApagaSeguintes(ini, "Forma_Pagamento", fsFormasPagamento.size(), 2, maximo);
-  for (size_t i = 0; i < fsComprovantesNaoFiscais.size(); ++i) {
-    const std::string s = NFSecao("Comprovante_nao_Fiscal", i, 2);
-    ini.WriteString(s, "Indice", fsComprovantesNaoFiscais[i].fsIndice);
-    ini.WriteString(s, "Descricao", fsComprovantesNaoFiscais[i].fsDescricao);
-    ini.WriteString(s, "TotalDia", core::FloatToStr(fsComprovantesNaoFiscais[i].fsTotalDia));
-  }
-  NFApagaSeguintes(ini, "Comprovante_nao_Fiscal", fsComprovantesNaoFiscais.size(), 2, maximo);
+  NFGravaValores(ini, kNFPagamentos, fsPagamentosCupom,
+                 [](const auto& p) { return std::pair(p.fsPosFPG, p.fsValorPago); });
+  NFGravaValores(ini, kNFCNFs, fsCNFCupom, [](const auto& c) { return std::pair(c.fsPosCNF, c.fsValor); });
+  NFGravaTabelaIndexada(ini, "Forma_Pagamento", fsFormasPagamento);
+  NFGravaTabelaIndexada(ini, "Comprovante_nao_Fiscal", fsComprovantesNaoFiscais);
   for (size_t i = 0; i < fsAliquotas.size(); ++i) {
     const std::string s = NFSecao("Aliquota", i, 2);
     ini.WriteString(s, "Descricao", fsAliquotas[i].fsDescricao);

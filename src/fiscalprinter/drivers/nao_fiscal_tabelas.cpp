@@ -13,23 +13,14 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-std::string NFIndice(size_t posicao) {
-  const std::string s = std::to_string(posicao + 1);
-  return s.size() >= 2 ? s.substr(0, 2) : "0" + s;
-}
+std::string NFIndice(size_t posicao) { return DUVIvUZENaoFiscal::ZeroFill(static_cast<int64_t>(posicao) + 1, 2); }
 
 std::string NFChaveDescricao(const std::string& d) { return AnsiUpperCase(platform::Trim(d)); }
 
 // Padded with blanks to 20 characters, or cut to them.
 std::string NFDescricao20(const std::string& d) {
   const size_t n = core::Utf8Length(d);
-  if (n < 20) return d + std::string(20 - n, ' ');
-  size_t bytes = 0;
-  for (int k = 0; k < 20 && bytes < d.size(); ++k) {
-    ++bytes;
-    while (bytes < d.size() && (static_cast<unsigned char>(d[bytes]) & 0xC0) == 0x80) ++bytes;
-  }
-  return d.substr(0, bytes);
+  return n < 20 ? d + std::string(20 - n, ' ') : DUVIvUZENaoFiscal::Corta(d, 20);
 }
 
 }  // namespace

@@ -251,6 +251,38 @@ TEST_F(NaoFiscal, TheDayChangeAsksForReadingsAndSavesOnlyWhenTheStateChanges) {
   }
 }
 
+TEST_F(NaoFiscal, AStateFileIsLoadedAndSavedBackWhole) {
+  test::WriteFile(Arquivo(),
+                  "[Variaveis]\r\nEstado=3\r\nNumCupom=41\r\nGrandeTotal=1234,5\r\nDiaMovimento=14/03/2024\r\n"
+                  "HorarioVerao=0\r\nOperador=Ana\r\n[Cabecalho]\r\nLIN000=Loja\r\nLIN001=Rua\r\nLIN003=perdida\r\n"
+                  "[Item_Cupom000]\r\nDescricao=CAFE\r\nQtd=0\r\nValorUnit=2,5\r\nPosAliq=3\r\n"
+                  "[Item_Cupom001]\r\nDescricao=PAO\r\nQtd=2\r\n"
+                  "[Pagamento_Cupom00]\r\nPosFPG=0\r\nValorPago=10\r\n[Pagamento_Cupom01]\r\nPosFPG=0\r\n"
+                  "ValorPago=-2,5\r\n[Pagamento_Cupom02]\r\nValorPago=9\r\n[CNF_Cupom00]\r\nPosCNF=0\r\nValor=5\r\n"
+                  "[Aliquota00]\r\nDescricao=FF\r\n[Aliquota01]\r\nDescricao=NN\r\n[Aliquota02]\r\nDescricao=II\r\n"
+                  "TotalDia=7,25\r\n");
+  driver->Ativar();
+  EXPECT_EQ(driver->GetNumCupom(), "000041");
+  EXPECT_EQ(driver->GetGrandeTotal(), 1234.5);
+  EXPECT_EQ(driver->GetNumUltimoItem(), 2);
+  EXPECT_EQ(driver->GetTotalIsencao(), 7.25);
+  EXPECT_EQ(driver->Operador(), "Ana");
+  EXPECT_EQ(platform::FormatDateTimeBR(driver->GetDataMovimento()), "14/03/2024 00:00:00");
+  // Reading stops at the first missing line.
+  EXPECT_EQ(driver->GetCliche(), DUVIvUZENaoFiscal::Centraliza("Loja", 48) + "\r\n" +
+                                     DUVIvUZENaoFiscal::Centraliza("Rua", 48) + "\r\n");
+  driver->MudaHorarioVerao(true);
+  const IniNaoFiscal ini = IniNaoFiscal::Le(Arquivo());
+  EXPECT_EQ(ini.Secoes, (std::vector<std::string>{"Variaveis", "Cabecalho", "Item_Cupom000", "Item_Cupom001",
+                                                  "Pagamento_Cupom00", "Pagamento_Cupom01", "CNF_Cupom00",
+                                                  "Aliquota00", "Aliquota01", "Aliquota02"}));
+  EXPECT_EQ(ini.Valor("Pagamento_Cupom01", "ValorPago") + " " + ini.Valor("CNF_Cupom00", "Valor") + " " +
+                ini.Valor("Aliquota02", "TotalDia") + " " + ini.Valor("Variaveis", "GrandeTotal") + " " +
+                ini.Valor("Variaveis", "HorarioVerao") + " " + ini.Valor("Cabecalho", "LIN003"),
+            "-2,5 5 7,25 1234,5 1 perdida");
+  EXPECT_EQ(ini.Valor("Item_Cupom000", "ValorUnit"), "2,5");  // item sections are left as they are
+}
+
 TEST_F(NaoFiscal, RawCommandsAreFittedToTheWidth) {
   AtivaNovo();
   struct Caso {
@@ -377,7 +409,8 @@ TEST_F(NaoFiscal, GettersOfTheEmulatedPrinter) {
   EXPECT_EQ(driver->GetCNPJ(), "01.234.567/0001-22");
   EXPECT_EQ(driver->GetNumCupom() + driver->GetNumCRO() + driver->GetUsuarioAtual(), "0000000010001");
   EXPECT_EQ(platform::FormatDateTimeBR(driver->GetDataHoraSB()), "19/07/2004 08:07:00");
-  EXPECT_EQ(driver->GetCliche().substr(0, 50), std::string(16, ' ') + "Nome da Empresa" + std::string(17, ' ') + "\r\n");
+  EXPECT_EQ(driver->GetCliche().substr(0, 50),
+            std::string(16, ' ') + "Nome da Empresa" + std::string(17, ' ') + "\r\n");
   EXPECT_EQ(driver->GetTotalIsencao(), 0);
   driver->MudaHorarioVerao(true);
   EXPECT_EQ(IniNaoFiscal::Le(Arquivo()).Valor("Variaveis", "HorarioVerao"), "1");
