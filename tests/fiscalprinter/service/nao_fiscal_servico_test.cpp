@@ -6,6 +6,7 @@
 #include "fiscalprinter/drivers/nao_fiscal_teste.h"
 #include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/servico_ecf.h"
+#include "platform/datetime.h"
 
 namespace vx::fiscalprinter::testing {
 namespace nao_fiscal_servico {
@@ -18,6 +19,7 @@ class ServicoNaoFiscal : public ServicoECF {
     core::SetProgramFolderForTesting(pasta.Path());
   }
   void TearDown() override {
+    platform::TestClock().Reset();
     ServicoECF::TearDown();
     core::SetProgramFolderForTesting(pasta_->Path());
   }
@@ -57,6 +59,12 @@ TEST_F(ServicoNaoFiscal, ActivationStateTablesAndRawCommandsOverSoap) {
       << UltimoErro();
   EXPECT_EQ(test::ReadFile(pasta / "impressora.txt"),
             "\x1B@\x0F" + std::string(48, 'z') + "\n" + std::string(12, 'z') + "\n");
+
+  // The next day the open day asks for its reduction.
+  const platform::TDateTime amanha = platform::Now() + 1;
+  platform::TestClock().Set([amanha] { return amanha; });
+  EXPECT_EQ(Retorno("ECF_GetEstado"), "estRequerZ") << UltimoErro();
+  EXPECT_EQ(IniNaoFiscal::Le(pasta / "ZUZiECF001.INI").Valor("Variaveis", "Estado"), "7");
 }
 
 }  // namespace nao_fiscal_servico
