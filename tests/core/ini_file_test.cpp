@@ -76,6 +76,19 @@ TEST_F(IniFileTest, WritingKeepsEverythingElse) {
   EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.Path()), {}));
 }
 
+TEST_F(IniFileTest, SectionsAreListedAndErasedWithTheirKeys) {
+  test::WriteFile(path, "; topo\n[A]\nx=1\n\n[Item000]\nd=a\n; nota\n\n[b]\ny=2\n[item000]\nd=b\n[C]\n");
+  TIniFile ini(path);
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "Item000", "b", "C"}));
+  ini.EraseSection("ITEM000");
+  ini.EraseSection("Falta");
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"A", "b", "C"}));
+  EXPECT_EQ(ini.ReadString("Item000", "d", "-"), "-");
+  ini.WriteString("Item000", "d", "c");
+  ini.UpdateFile();
+  EXPECT_EQ("; topo\n[A]\nx=1\n\n[b]\ny=2\n[C]\n\n[Item000]\nd=c\n", test::ReadFile(path));
+}
+
 TEST_F(IniFileTest, NewFileAndSingleByteFiles) {
   TIniFile novo(dir / "novo.ini");
   novo.WriteInteger("A", "n", 5);

@@ -176,6 +176,29 @@ void TIniFile::WriteBool(const std::string& section, const std::string& key, boo
   WriteString(section, key, value ? "1" : "0");
 }
 
+std::vector<std::string> TIniFile::ReadSections() const {
+  std::vector<std::string> nomes;
+  for (const auto& line : lines_) {
+    if (!line.isSection) continue;
+    bool repetida = false;
+    for (const auto& n : nomes) repetida = repetida || SameText(n, line.section);
+    if (!repetida) nomes.push_back(line.section);
+  }
+  return nomes;
+}
+
+void TIniFile::EraseSection(const std::string& section) {
+  const std::string s = TrimSpaceTab(section);
+  std::vector<Line> restantes;
+  restantes.reserve(lines_.size());
+  bool apagando = false;
+  for (auto& line : lines_) {
+    if (line.isSection) apagando = SameText(line.section, s);
+    if (!apagando) restantes.push_back(std::move(line));
+  }
+  lines_ = std::move(restantes);
+}
+
 namespace {
 
 bool EscreveTudo(int fd, const std::string& content) {

@@ -46,6 +46,12 @@ class TIniFile {
   void WriteInteger(const std::string& section, const std::string& key, int value);
   void WriteBool(const std::string& section, const std::string& key, bool value);
 
+  // The section names in the order of the file, a repeated name once.
+  std::vector<std::string> ReadSections() const;
+  // Removes the section with its keys, comments and the blank lines that end it (every
+  // copy of a repeated section); a missing section is no error.
+  void EraseSection(const std::string& section);
+
   // Writes the text to a temporary file beside the target and renames it over the target.
   // Raises EIniFileException "Unable to write to <file>" when that fails.
   void UpdateFile() const;

@@ -1,0 +1,252 @@
+#pragma once
+// DUVIvUZENaoFiscal: a fiscal printer emulated on an ordinary printer. No fiscal device is
+// behind it: the driver keeps the whole fiscal state itself (state, counters, totals, the
+// tables, the open document), saves it to a state file of sections and keys beside the
+// program ("ZUZiECF001.INI" for the device tagged 1) and prints every document as plain
+// text lines through the component's device channel. Lines of a document are kept in a
+// recovery file (".BUF") until they are printed, so that a document interrupted by a crash
+// is printed at the next activation.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fiscalprinter/driver/driver_class.h"
+
+namespace vx::core {
+class TIniFile;
+}
+
+namespace vx::fiscalprinter {
+
+class DUVIvUZENaoFiscalAliquota {
+ public:
+  double fsAliquota = 0;
+  bool fsISS = false;
+  double fsTotalDia = 0;
+  std::string fsDescricao;
+};
+
+class DUVIvUZENaoFiscalFormaPagamento {
+ public:
+  std::string fsDescricao;
+  double fsTotalDia = 0;
+  std::string fsIndice;
+};
+
+class DUVIvUZENaoFiscalComprovanteNaoFiscal {
+ public:
+  std::string fsDescricao;
+  double fsTotalDia = 0;
+  std::string fsIndice;
+};
+
+class DUVIvUZENaoFiscalItemCupom {
+ public:
+  std::string fsDescricao;
+  double fsValorUnit = 0;
+  double fsQtd = 0;  // 0 once the item is cancelled
+  int32_t fsPosAliq = 0;
+  std::string fsCodigo;
+  double fsBaseICMS = 0;
+  double fsDesconto = 0;
+};
+
+class DUVIvUZENaoFiscalPagamentoCupom {
+ public:
+  double fsValorPago = 0;  // negative for change given back
+  int32_t fsPosFPG = 0;
+};
+
+class DUVIvUZENaoFiscalCNFCupom {
+ public:
+  double fsValor = 0;
+  int32_t fsPosCNF = 0;
+};
+
+// The lists own their entries; a copy of a list is a copy of every entry.
+using DUVIvUZENaoFiscalAliquotas = std::vector<DUVIvUZENaoFiscalAliquota>;
+using DUVIvUZENaoFiscalFormasPagamento = std::vector<DUVIvUZENaoFiscalFormaPagamento>;
+using DUVIvUZENaoFiscalComprovantesNaoFiscais = std::vector<DUVIvUZENaoFiscalComprovanteNaoFiscal>;
+using DUVIvUZENaoFiscalItensCupom = std::vector<DUVIvUZENaoFiscalItemCupom>;
+using DUVIvUZENaoFiscalPagamentosCupom = std::vector<DUVIvUZENaoFiscalPagamentoCupom>;
+using DUVIvUZENaoFiscalCNFsCupom = std::vector<DUVIvUZENaoFiscalCNFCupom>;
+
+class DUVIvUZENaoFiscal : public DUVIvUZEClass {
+ public:
+  // Section numbers have two digits for tables, payments and non-fiscal entries and three for
+  // items: past these counts two entries would share a section of the state file.
+  static constexpr int32_t kMaxEntradasTabela = 100;
+  static constexpr int32_t kMaxItensCupom = 1000;
+
+  explicit DUVIvUZENaoFiscal(IZUZiECFComponente* AOwner);
+  ~DUVIvUZENaoFiscal() override;
+
+  // --- activation and output
+  void Ativar() override;
+  void Desativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  DUVIvUZEEstado GetEstado() override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool EHorarioVerao) override;
+
+  // --- getters
+  std::string GetNumCupom() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCCF() override;
+  std::string GetNumCRO() override;
+  std::string GetNumECF() override { return fsNumECF; }
+  std::string GetNumSerie() override { return fsNumSerie; }
+  std::string GetIE() override { return fsIE; }
+  std::string GetCNPJ() override { return fsCNPJ; }
+  std::string GetIM() override { return fsIM; }
+  std::string GetPAF() override { return fsPAF; }
+  std::string GetUsuarioAtual() override { return "0001"; }
+  std::string GetSubModeloECF() override { return "BETA"; }
+  std::string GetNumVersao() override { return "0.9.0a"; }
+  platform::TDateTime GetDataHoraSB() override;
+  std::string GetCliche() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+  double GetSubTotal() override;
+  double GetTotalPago() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  int32_t GetNumUltimoItem() override { return static_cast<int32_t>(fsItensCupom.size()); }
+  platform::TDateTime GetDataMovimento() override { return fsDia; }
+  bool GetHorarioVerao() override { return fsVERAO; }
+  bool GetArredonda() override { return fpArredondaItemMFD; }
+
+  // --- tables
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
+                                    const std::string& Posicao) override;
+  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(double Aliquota, char Tipo) override;
+  std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
+  std::shared_ptr<DUVIvUZEFormaPagamento> AchaFPGDescricao(const std::string& Descricao, bool BuscaExata,
+                                                           bool IgnorarCase, bool IgnorarAcentos) override;
+  std::shared_ptr<DUVIvUZEComprovanteNaoFiscal> AchaCNFDescricao(const std::string& Descricao, bool BuscaExata,
+                                                                 bool IgnorarCase) override;
+  // Position of the first entry whose index is the text, or -1.
+  int32_t AchaFPGIndiceNaoFiscal(const std::string& Indice) const;
+  int32_t AchaCNFIndiceNaoFiscal(const std::string& Indice) const;
+
+  // --- the state file
+  void LeArqINI();
+  // Writes through a file beside the state file and a rename: a failed save leaves the last
+  // good one whole.
+  void GravaArqINI();
+  std::string GetNomeArqINI() const;
+  void SetNomeArqINI(const std::string& valor);
+  // Raises EZUZiECFErro "Uso indevido do emulador" unless the operator answers Yes.
+  void AvisoLegal();
+
+  // --- snapshot and print buffer
+  void SalvaEstadoAtual();
+  void RestauraEstadoAnterior();
+  void AbreBuffer();
+  void GravaBuffer();
+  void ImprimeBuffer();
+  void ZeraBuffer();
+  void ImprimePorta(const std::string& bytes);
+  void ImprimePorta(const std::vector<std::string>& linhas);
+  // The path of the recovery file: the state file's with the extension ".BUF".
+  std::string NomeArqBuf() const;
+
+  // Raises EZUZiECFErro before a table, the payments, the non-fiscal entries (`maximo` 100)
+  // or the items (1000) of a document grow past what the state file can number.
+  static void TestaLimiteEntradas(size_t atual, int32_t maximo, const std::string& oque);
+  // The digits of `n` padded on the left with "0" to `largura`, a longer number cut to its first.
+  static std::string ZeroFill(int64_t n, int largura);
+  // The first `caracteres` characters of a UTF-8 text.
+  static std::string Corta(const std::string& texto, size_t caracteres);
+  // Centred with blanks in `colunas` characters; longer text is cut.
+  static std::string Centraliza(const std::string& texto, int32_t colunas, char preenche = ' ');
+  // "#27,#64" and back; see the state file's byte notation.
+  static std::string BytesParaNotacao(const std::string& bytes);
+  static std::string NotacaoParaBytes(const std::string& texto);
+
+  // --- properties
+  const std::string& CmdImpCondensado() const { return fsCmdImpCondensado; }
+  void SetCmdImpCondensado(const std::string& v) { fsCmdImpCondensado = v; }
+  const std::string& CmdImpExpandidoUmaLinha() const { return fsCmdImpExpandidoUmaLinha; }
+  void SetCmdImpExpandidoUmaLinha(const std::string& v) { fsCmdImpExpandidoUmaLinha = v; }
+  const std::string& CmdImpFimExpandido() const { return fsCmdImpFimExpandido; }
+  void SetCmdImpFimExpandido(const std::string& v) { fsCmdImpFimExpandido = v; }
+  const std::string& CmdImpZera() const { return fsCmdImpZera; }
+  void SetCmdImpZera(const std::string& v) { fsCmdImpZera = v; }
+  const std::string& GavetaCmd() const { return fsGavetaCmd; }
+  void SetGavetaCmd(const std::string& v) { fsGavetaCmd = v; }
+  const std::string& CortaPapelCompletoCmd() const { return fsCortaPapelCompletoCmd; }
+  void SetCortaPapelCompletoCmd(const std::string& v) { fsCortaPapelCompletoCmd = v; }
+  const std::string& CortaPapelParcialCmd() const { return fsCortaPapelParcialCmd; }
+  void SetCortaPapelParcialCmd(const std::string& v) { fsCortaPapelParcialCmd = v; }
+
+ protected:
+  // A rate entry's total; raises EListError for a missing entry.
+  double TotalAliquota(size_t posicao) const;
+
+  std::string fsNomeArqINI;
+  bool fsArqBufAberto = false;
+  std::vector<std::string> fsBuffer;
+  std::string fsArqINI;
+  std::string fsNumSerie, fsNumECF;
+  std::string fsIE, fsCNPJ, fsPAF, fsIM;
+  int32_t fsCRO = 1;
+  std::vector<std::string> fsCabecalho, fsCabecalhoItem;
+  std::string fsMascaraItem;
+  std::string fsGavetaCmd, fsCortaPapelCompletoCmd, fsCortaPapelParcialCmd;
+  bool fsVERAO = false;
+  platform::TDateTime fsDia;
+  int32_t fsReducoesZ = 0, fsLeiturasX = 0, fsCuponsCancelados = 0;
+  double fsCuponsCanceladosTotal = 0;
+  int32_t fsCOOInicial = 0, fsCOOFinal = 0, fsNumCupom = 0;
+  int32_t fsNumGNF = 0, fsNumGRG = 0, fsNumCDC = 0, fsNumCER = 0;
+  double fsGrandeTotal = 0, fsVendaBruta = 0;
+  int32_t fsNumCCF = 0;
+  double fsSubTotal = 0, fsTotalPago = 0;
+  DUVIvUZENaoFiscalAliquotas fsAliquotas;
+  DUVIvUZENaoFiscalFormasPagamento fsFormasPagamento;
+  DUVIvUZENaoFiscalComprovantesNaoFiscais fsComprovantesNaoFiscais;
+  DUVIvUZENaoFiscalItensCupom fsItensCupom;
+  int32_t fsItensCount = 0;  // item sections already in the file; -1 rewrites them
+  DUVIvUZENaoFiscalPagamentosCupom fsPagamentosCupom;
+  DUVIvUZENaoFiscalCNFsCupom fsCNFCupom;
+
+  // The snapshot.
+  bool fswVERAO = false;
+  platform::TDateTime fswDia;
+  DUVIvUZEEstado fswESTADO = estNaoInicializada;
+  int32_t fswReducoesZ = 0, fswLeiturasX = 0, fswCuponsCancelados = 0;
+  double fswCuponsCanceladosTotal = 0;
+  int32_t fswCOOInicial = 0, fswCOOFinal = 0, fswNumCupom = 0;
+  int32_t fswNumGNF = 0, fswNumGRG = 0, fswNumCDC = 0, fswNumCER = 0;
+  double fswGrandeTotal = 0, fswVendaBruta = 0;
+  int32_t fswNumCCF = 0;
+  double fswSubTotal = 0, fswTotalPago = 0;
+  DUVIvUZENaoFiscalAliquotas fswAliquotas;
+  DUVIvUZENaoFiscalFormasPagamento fswFormasPagamento;
+  DUVIvUZENaoFiscalComprovantesNaoFiscais fswComprovantesNaoFiscais;
+  DUVIvUZENaoFiscalItensCupom fswItensCupom;
+  DUVIvUZENaoFiscalPagamentosCupom fswPagamentosCupom;
+
+  std::string fsCmdImpCondensado, fsCmdImpExpandidoUmaLinha, fsCmdImpFimExpandido, fsCmdImpZera;
+
+ private:
+  void LeVariaveis(const core::TIniFile& ini);
+  // Runs a change of the tables under the snapshot: the snapshot comes back when the change
+  // or its save fails, and the failure goes on.
+  template <class F>
+  void MudaTabela(F&& muda);
+};
+
+}  // namespace vx::fiscalprinter
