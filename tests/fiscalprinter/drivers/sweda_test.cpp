@@ -364,6 +364,25 @@ TEST_F(SwedaSerial, RatesFormsReportsAndReceiptKinds) {
   for (const auto& c : impressora->Comandos())
     if (c.Codigo == "38") programado = c.Campos[0];
   EXPECT_EQ(programado, "N+RECEBIMENTO   ");
+
+  // Totals: each total query adds its part on its own; "27L" gives bare 12-digit totals.
+  impressora->Responde("273", test::DadosSweda(test::InfoSweda("273", {{94, "T01000000001800"}}, 110)));
+  impressora->Responde("274", test::DadosSweda(test::InfoSweda("274", {{8, "S02000000000500"}}, 113)));
+  driver->LerTotaisAliquota();
+  std::vector<double> totais;
+  for (const auto& a : *driver->GetAliquotas()) totais.push_back(a->Total);
+  EXPECT_EQ(totais, (std::vector<double>{18, 5}));
+  impressora->Responde("27L", test::DadosSweda(test::InfoSweda("27L", {{8, "000000001000000000002000"}}, 128)));
+  driver->LerTotaisFormaPagamento();
+  totais.clear();
+  for (const auto& f : *driver->GetFormasPagamentos()) totais.push_back(f->Total);
+  EXPECT_EQ(totais, (std::vector<double>{10, 20}));
+  impressora->Responde("277", test::DadosSweda(test::InfoSweda("277", {{88, "00030000000007000001000000000100"}}, 120)));
+  driver->LerTotaisComprovanteNaoFiscal();
+  std::vector<std::string> cnfTotais;
+  for (const auto& c : *driver->GetComprovantesNaoFiscais()) cnfTotais.push_back(c->AsString());
+  EXPECT_EQ(cnfTotais, (std::vector<std::string>{"A |+SANGRIA|-1||0|0|", "B |-SUPRIMENTO|-1||0|0|",
+                                                 "01|+TROCO|-1||7|3|", "02|XX+SANGRIA|-1||1|1|"}));
 }
 
 TEST_F(SwedaSerial, CountersTotalsIdentificationAndDates) {
