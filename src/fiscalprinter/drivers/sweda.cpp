@@ -113,6 +113,8 @@ std::string DUVIvUZESweda::EnviaComando_ECF(const std::string& cmd) {
     }
   } else if (SwedaComeca(r, ".-")) {
     texto = r.size() > 7 ? platform::AnsiToUtf8(r.substr(6, r.size() - 7)) : std::string();
+    // An error without a message is still an error: the answer itself tells it.
+    if (texto.empty()) texto = r;
   } else if (SwedaComeca(r, ".+")) {
     fsOldSeq = SwedaTrecho(r, 3, 4);
   }

@@ -124,6 +124,7 @@ TEST_F(SwedaSerial, AnswersDecodeToErrorsPaperAndSuccess) {
       {'C', ".-P005xx0999", "", 1},
       {'B', ".-P010xx0000", "", 0},
       {'C', ".-0123Papel preso", "EZUZiECFSemResposta: " + modeloC + "Papel preso", 0},
+      {'C', ".-0123", "EZUZiECFSemResposta: " + modeloC + ".-0123}", 0},
       {'C', ".+0001", "", 0},
   };
   char ativa = ' ';
