@@ -9,6 +9,7 @@
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/drivers/escecf.h"
 #include "fiscalprinter/drivers/nao_fiscal.h"
+#include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/files/ead.h"
 
 namespace vx::fiscalprinter {
@@ -43,6 +44,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfEscECF, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEEscECF>(owner); });
   RegistraDriverECF(ecfNaoFiscal,
                     [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZENaoFiscal>(owner); });
+  RegistraDriverECF(ecfSweda, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESweda>(owner); });
 }
 
 }  // namespace vx::fiscalprinter
