@@ -8,6 +8,7 @@
 #include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/drivers/escecf.h"
+#include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/files/ead.h"
 
 namespace vx::fiscalprinter {
@@ -40,6 +41,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfDaruma, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEDaruma>(owner); });
   RegistraDriverECF(ecfEpson, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEEpson>(owner); });
   RegistraDriverECF(ecfEscECF, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEEscECF>(owner); });
+  RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
 }
 
 }  // namespace vx::fiscalprinter
