@@ -24,6 +24,11 @@ class ServicoSchalter : public ServicoImpressoraFake {
     core::OperadorPergunta().Reset();
     ServicoImpressoraFake::TearDown();
   }
+  std::string Ativa() {
+    const std::string r = VendaSoap::Ativa("ecfSchalter", impressora.Porta());
+    Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
+    return r;
+  }
   // Code and data (hexadecimal) of the commands since `desde`, queries and text lines left out.
   std::vector<std::string> Comandos(size_t desde) const {
     std::vector<std::string> r;
@@ -40,7 +45,7 @@ class ServicoSchalter : public ServicoImpressoraFake {
 };
 
 TEST_F(ServicoSchalter, AWholeSaleOnFirmware310) {
-  ASSERT_EQ(VendaSoap::Ativa("ecfSchalter", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
   const size_t antes = impressora.Comandos().size();
   EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
   EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", "18", 1.5, 1.5), "1") << VendaSoap::UltimoErro();
@@ -63,11 +68,14 @@ TEST_F(ServicoSchalter, AWholeSaleOnFirmware310) {
   EXPECT_EQ(item.substr(item.size() - fim.size()), fim);
   EXPECT_EQ(cmds[2], "D1 20");
   EXPECT_EQ(cmds[3], "D5 " + platform::BytesToHex(std::string("\x00\x00\x00", 3) + std::string(10, ' ') + "01" + "0000000225"));
-  EXPECT_EQ(cmds[4].substr(0, 8), "06 2020");
+  EXPECT_EQ(cmds[4].substr(0, 7), "06 2020");
 }
 
 TEST_F(ServicoSchalter, TablesReadingsCountersAndRepairOverSoap) {
-  ASSERT_EQ(VendaSoap::Ativa("ecfSchalter", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  // The card form has a receipt kind for its linked receipts.
+  impressora.Responde("E300", test::RespostaFake{{test::DadosSchalter(
+                                  124, {{4, "S"}, {5, "CARTAO VINC"}, {30, "S"}, {31, "01"}})}});
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
   size_t antes = impressora.Comandos().size();
   EXPECT_EQ(Retorno("ECF_ProgramaAliquota", "<Aliquota>12</Aliquota><Tipo>T</Tipo>"), "1") << UltimoErro();
   EXPECT_EQ(Comandos(antes), std::vector<std::string>{"22 " + platform::BytesToHex("02T1200")});
@@ -86,7 +94,7 @@ TEST_F(ServicoSchalter, TablesReadingsCountersAndRepairOverSoap) {
 
   antes = impressora.Comandos().size();
   EXPECT_EQ(Retorno("ECF_LeituraX"), "1") << UltimoErro();
-  EXPECT_EQ(Retorno("ECF_ReducaoZ", "<date/>"), "1") << UltimoErro();
+  EXPECT_EQ(Retorno("ECF_ReducaoZ", "<date>15/03/2024 12:00:00</date>"), "1") << UltimoErro();
   EXPECT_EQ(Comandos(antes), (std::vector<std::string>{"14 " + platform::BytesToHex(std::string(8, ' ')), "EC 313037",
                                                        "13 " + platform::BytesToHex(std::string(8, ' ')), "EC 313037"}));
   // The counters are read again after the reduction.
@@ -105,8 +113,6 @@ TEST_F(ServicoSchalter, TablesReadingsCountersAndRepairOverSoap) {
   // A pending linked receipt is printed and cancelled on the way to a free printer.
   impressora.RespondeUmaVez("E700", test::RespostaFake{{test::DadosSchalter(
                                         67, {{4, "S"}, {5, "01"}, {8, "5,00"}, {50, "000120"}})}});
-  impressora.Responde("E300", test::RespostaFake{{test::DadosSchalter(
-                                  124, {{4, "S"}, {5, "CARTAO VINC"}, {30, "S"}, {31, "01"}})}});
   antes = impressora.Comandos().size();
   EXPECT_EQ(Retorno("ECF_CorrigeEstadoErro", "<ReducaoZ>false</ReducaoZ>"), "1") << UltimoErro();
   const auto depois = Comandos(antes);
