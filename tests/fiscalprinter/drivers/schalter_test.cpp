@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <iostream>
+#include <utility>
 
 #include "core/operador.h"
 #include "fiscalprinter/driver/driver_teste.h"
+#include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_schalter.h"
 
@@ -71,21 +72,11 @@ class SchalterSerial : public ::testing::Test {
   void TearDown() override {
     core::OperadorPergunta().Reset();
     driver.reset();
-    if (impressora) {
-      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
-      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
-    }
+    if (impressora) ConfereFioECF(*impressora);
   }
   template <class F>
   static std::string Erro(F&& f) {
-    try {
-      f();
-      return "";
-    } catch (const EZUZiECFErro& e) {
-      return e.ClassName() + ": " + e.Message();
-    } catch (const platform::Exception& e) {
-      return e.ClassName() + ": " + e.Message();
-    }
+    return ErroECF(std::forward<F>(f));
   }
   // "code:hex of the data" of the commands since `desde`, leaving out status and summary
   // queries, which the waits and the state reads add.
