@@ -72,6 +72,7 @@ DUVIvUZESchalter::DUVIvUZESchalter(IZUZiECFComponente* AOwner) : DUVIvUZEClass(A
     fpDevice->SetHandShake(devices::hsRTS_CTS);
   }
   fpColunas = 48;
+  fpPaginaDeCodigo = 1252;
   fpModeloStr = "Schalter";
   fpRFDID = "SC";
 }

@@ -48,7 +48,7 @@ TEST_F(ServicoSchalter, AWholeSaleOnFirmware310) {
   ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
   const size_t antes = impressora.Comandos().size();
   EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
-  EXPECT_EQ(VendaSoap::VendeItem("7891", "ARROZ", "18", 1.5, 1.5), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::VendeItem("7891", "AÇÚCAR", "18", 1.5, 1.5), "1") << VendaSoap::UltimoErro();
   EXPECT_EQ(VendaSoap::Subtotaliza(0), "1") << VendaSoap::UltimoErro();
   EXPECT_EQ(VendaSoap::Paga("01", 2.25), "1") << VendaSoap::UltimoErro();
   EXPECT_EQ(VendaSoap::Fecha(), "1") << VendaSoap::UltimoErro();
@@ -65,6 +65,8 @@ TEST_F(ServicoSchalter, AWholeSaleOnFirmware310) {
     if (c.Codigo == "D0") item = c.Campos[0];
   const std::string fim = "00001,5xUN" + std::string(9, ' ') + "2000000150" + "00";
   ASSERT_GE(item.size(), fim.size());
+  // The description goes in the printer's code page, Windows-1252.
+  EXPECT_EQ(platform::BytesToHex(item.substr(18, 6)), platform::BytesToHex("A\xC7\xDA" "CAR"));
   EXPECT_EQ(item.substr(item.size() - fim.size()), fim);
   EXPECT_EQ(cmds[2], "D1 20");
   EXPECT_EQ(cmds[3], "D5 " + platform::BytesToHex(std::string("\x00\x00\x00", 3) + std::string(10, ' ') + "01" + "0000000225"));
