@@ -27,6 +27,18 @@ int32_t SchPosicao(const std::string& Posicao, const Lista& lista, int32_t ultim
   return p;
 }
 
+// Fills a table that was just replaced; a failing query leaves it freed (the base reloads it
+// when next needed) and raises.
+template <class Lista, class F>
+void SchCarrega(std::shared_ptr<Lista>& lista, F&& carrega) {
+  try {
+    carrega();
+  } catch (...) {
+    lista.reset();
+    throw;
+  }
+}
+
 // ddmmyy of a date.
 std::string SchDDMMAA(platform::TDateTime data) { return core::FormatDateTime("ddmmyy", data); }
 
@@ -54,7 +66,7 @@ std::vector<std::string> SchLinhas(const std::string& texto) {
 
 void DUVIvUZESchalter::CarregaAliquotas() {
   DUVIvUZEClass::CarregaAliquotas();
-  try {
+  SchCarrega(fpAliquotas, [&] {
     for (int32_t n = 0; n <= 15; ++n) {
       const std::string r = Consulta("\xE1" + SchZeros(n, 2));
       const double taxa = SchNumero(SchTrecho(r, 5, 5));
@@ -66,10 +78,7 @@ void DUVIvUZESchalter::CarregaAliquotas() {
       if (SchTrecho(r, 4, 1) == "S") a->SetTipo('S');
       fpAliquotas->Add(a);
     }
-  } catch (...) {
-    fpAliquotas.reset();
-    throw;
-  }
+  });
 }
 
 void DUVIvUZESchalter::LerTotaisAliquota() { CarregaAliquotas(); }
@@ -105,7 +114,7 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZESchalter::AchaICMSAliquota(std::string
 
 void DUVIvUZESchalter::CarregaFormasPagamento() {
   DUVIvUZEClass::CarregaFormasPagamento();
-  try {
+  SchCarrega(fpFormasPagamentos, [&] {
     if (Versao() <= 3) {
       // The older firmware knows cash only.
       auto f = std::make_shared<DUVIvUZEFormaPagamento>();
@@ -126,10 +135,7 @@ void DUVIvUZESchalter::CarregaFormasPagamento() {
       f->Total = SchNumero(SchTrecho(r, 27, 20), true);
       fpFormasPagamentos->Add(f);
     }
-  } catch (...) {
-    fpFormasPagamentos.reset();
-    throw;
-  }
+  });
 }
 
 void DUVIvUZESchalter::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
@@ -157,7 +163,7 @@ void DUVIvUZESchalter::ProgramaFormaPagamento(std::string& Descricao, bool Permi
 
 void DUVIvUZESchalter::CarregaComprovantesNaoFiscais() {
   DUVIvUZEClass::CarregaComprovantesNaoFiscais();
-  try {
+  SchCarrega(fpComprovantesNaoFiscais, [&] {
     for (int32_t n = 0; n <= 19; ++n) {
       const std::string r = Consulta("\xE3" + SchZeros(n, 2));
       const std::string descricao = platform::Trim(SchTrecho(r, 5, 20));
@@ -171,10 +177,7 @@ void DUVIvUZESchalter::CarregaComprovantesNaoFiscais() {
       c->Total = SchNumero(SchTrecho(r, 48, 18), true);
       fpComprovantesNaoFiscais->Add(c);
     }
-  } catch (...) {
-    fpComprovantesNaoFiscais.reset();
-    throw;
-  }
+  });
 }
 
 void DUVIvUZESchalter::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
