@@ -10,6 +10,7 @@
 #include "fiscalprinter/drivers/escecf.h"
 #include "fiscalprinter/drivers/nao_fiscal.h"
 #include "fiscalprinter/drivers/sweda.h"
+#include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/files/ead.h"
 
 namespace vx::fiscalprinter {
@@ -45,6 +46,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfNaoFiscal,
                     [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZENaoFiscal>(owner); });
   RegistraDriverECF(ecfSweda, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESweda>(owner); });
+  RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
 }
 
 }  // namespace vx::fiscalprinter

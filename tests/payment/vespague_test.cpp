@@ -591,8 +591,12 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
   EXPECT_LT(std::chrono::steady_clock::now() - inicio, 3s);
   EXPECT_GE(Esperas.size(), 5u);
   EXPECT_THAT(Esperas, Contains("23"));
-  std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(agente.Corpos().back(), "automacao_coleta_sequencial=\"5\"\r\nautomacao_coleta_retorno=\"9\"\r\n");
+  // The interrupt frame is on its way when the call returns: wait for it, bounded, as a
+  // loaded machine may take longer than a fixed pause.
+  const std::string interrupcao = "automacao_coleta_sequencial=\"5\"\r\nautomacao_coleta_retorno=\"9\"\r\n";
+  for (int i = 0; i < 500 && (agente.Corpos().empty() || agente.Corpos().back() != interrupcao); ++i)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(agente.Corpos().back(), interrupcao);
 
   // The operator's interruption reaches the agent and the wait goes on for its answer.
   agente.Limpa();

@@ -1,0 +1,41 @@
+#pragma once
+// The field writers and readers that the Schalter driver's files share.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace vx::fiscalprinter {
+
+// Blanks on the right to n, or the first n characters.
+inline std::string SchTexto(const std::string& texto, size_t n) {
+  std::string r = texto.substr(0, std::min(texto.size(), n));
+  r.resize(n, ' ');
+  return r;
+}
+
+// Zeros on the left to n; a longer text keeps its first n characters.
+inline std::string SchZeros(const std::string& digitos, size_t n) {
+  if (digitos.size() >= n) return digitos.substr(0, n);
+  return std::string(n - digitos.size(), '0') + digitos;
+}
+inline std::string SchZeros(int64_t valor, size_t n) { return SchZeros(std::to_string(valor), n); }
+
+// The value times 10 to `decimais`, rounded to the nearest integer with halves to even.
+inline int64_t SchInteiro(double valor, int32_t decimais) {
+  long double v = static_cast<long double>(valor);
+  for (int32_t i = 0; i < decimais; ++i) v *= 10;
+  // Cents from binary fractions land a hair off the half; the twelfth digit decides nothing.
+  const long double arredondado = std::round(v * 1e6L) / 1e6L;
+  return static_cast<int64_t>(std::nearbyintl(arredondado));
+}
+
+// `n` bytes from position `pos` (counted from 1); fewer when the answer is shorter.
+inline std::string SchTrecho(const std::string& r, size_t pos, size_t n) {
+  return pos >= 1 && pos - 1 < r.size() ? r.substr(pos - 1, n) : "";
+}
+
+// A field read as a number: "." and "," are the decimal separator, all but the last one are
+// dropped (after every "." when `semPontos`); empty or unreadable is 0.
+double SchNumero(const std::string& campo, bool semPontos = false);
+
+}  // namespace vx::fiscalprinter
