@@ -8,6 +8,7 @@
 #include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/drivers/escecf.h"
+#include "fiscalprinter/drivers/mecaf.h"
 #include "fiscalprinter/drivers/nao_fiscal.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/schalter.h"
@@ -46,6 +47,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfNaoFiscal,
                     [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZENaoFiscal>(owner); });
   RegistraDriverECF(ecfSweda, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESweda>(owner); });
+  RegistraDriverECF(ecfMecaf, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEMecaf>(owner); });
   RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
 }
 
