@@ -29,6 +29,8 @@ class DUVIvUZEMecaf : public DUVIvUZEClass {
   std::string GetNumVersao() override;
   bool IsOldMecaf();
   static std::string LimpaStr(const std::string& bytes);
+  // The register's answer (STX and ETX removed); empty when it does not begin with "+".
+  std::string LeRegistro(int32_t Registro);
 
   // --- coupons, receipts, reports and cheques
   void AbreCupom() override;
@@ -112,8 +114,6 @@ class DUVIvUZEMecaf : public DUVIvUZEClass {
   bool Vinculado() const { return fsVinculado; }
 
  protected:
-  // The register's answer (STX and ETX removed); empty when it does not begin with "+".
-  std::string LeRegistro(int32_t Registro);
   // The five status bytes of "32"; raises EConvertError when they are not hexadecimal.
   std::vector<uint8_t> LeStatus();
   // The fiscal day of register 83 as ddmmyy; empty when unreadable.

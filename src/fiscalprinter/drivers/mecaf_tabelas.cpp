@@ -42,22 +42,26 @@ platform::TDateTime MecData(int32_t dia, int32_t mes, int32_t ano2) {
 
 std::string MecDDMMYY(platform::TDateTime data) { return core::FormatDateTime("ddmmyy", data); }
 
-// The answer split at its line breaks (CR LF, CR or LF), as text.
-std::vector<std::string> MecLinhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::string linha;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    const char c = texto[i];
-    if (c == '\r' || c == '\n') {
-      linhas.push_back(platform::AnsiToUtf8(linha));
-      linha.clear();
-      if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-    } else {
-      linha += c;
+// Entries `primeiro` to `primeiro` + 15 of the printer's one table of payment forms and receipt
+// kinds, from registers 50 + n: description at 6-21, total at 22-36. A failing query leaves
+// the list freed (the base reloads it when next needed) and raises.
+template <class Lista>
+void MecCarregaTabela(DUVIvUZEMecaf& driver, std::shared_ptr<Lista>& lista, int32_t primeiro) {
+  try {
+    for (int32_t n = primeiro; n <= primeiro + 15; ++n) {
+      const std::string r = driver.LeRegistro(50 + n);
+      const std::string descricao = platform::Trim(SchTrecho(r, 6, 16));
+      if (descricao.empty()) continue;
+      auto e = std::make_shared<typename Lista::Ptr::element_type>();
+      e->Indice = SchZeros(n, 2);
+      e->Descricao = platform::AnsiToUtf8(descricao);
+      e->Total = MecCentavosCampo(SchTrecho(r, 22, 15));
+      lista->Add(e);
     }
+  } catch (...) {
+    lista.reset();
+    throw;
   }
-  if (!linha.empty()) linhas.push_back(platform::AnsiToUtf8(linha));
-  return linhas;
 }
 
 }  // namespace
@@ -126,21 +130,7 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEMecaf::AchaICMSAliquota(std::string& A
 
 void DUVIvUZEMecaf::CarregaFormasPagamento() {
   DUVIvUZEClass::CarregaFormasPagamento();
-  try {
-    for (int32_t n = 0; n <= 15; ++n) {
-      const std::string r = LeRegistro(50 + n);
-      const std::string descricao = platform::Trim(SchTrecho(r, 6, 16));
-      if (descricao.empty()) continue;
-      auto f = std::make_shared<DUVIvUZEFormaPagamento>();
-      f->Indice = SchZeros(n, 2);
-      f->Descricao = platform::AnsiToUtf8(descricao);
-      f->Total = MecCentavosCampo(SchTrecho(r, 22, 15));
-      fpFormasPagamentos->Add(f);
-    }
-  } catch (...) {
-    fpFormasPagamentos.reset();
-    throw;
-  }
+  MecCarregaTabela(*this, fpFormasPagamentos, 0);
 }
 
 void DUVIvUZEMecaf::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
@@ -160,21 +150,7 @@ void DUVIvUZEMecaf::ProgramaFormaPagamento(std::string& Descricao, bool /*Permit
 
 void DUVIvUZEMecaf::CarregaComprovantesNaoFiscais() {
   DUVIvUZEClass::CarregaComprovantesNaoFiscais();
-  try {
-    for (int32_t n = 16; n <= 31; ++n) {
-      const std::string r = LeRegistro(50 + n);
-      const std::string descricao = platform::Trim(SchTrecho(r, 6, 16));
-      if (descricao.empty()) continue;
-      auto c = std::make_shared<DUVIvUZEComprovanteNaoFiscal>();
-      c->Indice = SchZeros(n, 2);
-      c->Descricao = platform::AnsiToUtf8(descricao);
-      c->Total = MecCentavosCampo(SchTrecho(r, 22, 15));
-      fpComprovantesNaoFiscais->Add(c);
-    }
-  } catch (...) {
-    fpComprovantesNaoFiscais.reset();
-    throw;
-  }
+  MecCarregaTabela(*this, fpComprovantesNaoFiscais, 16);
 }
 
 void DUVIvUZEMecaf::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
@@ -255,7 +231,7 @@ void DUVIvUZEMecaf::LeituraMF(const std::string& cmd, int32_t lTimeOut, std::vec
     return;
   }
   Linhas->clear();
-  *Linhas = MecLinhas(LimpaStr(EnviaComando(cmd, lTimeOut)));
+  *Linhas = SchLinhas(LimpaStr(EnviaComando(cmd, lTimeOut)));
 }
 
 void DUVIvUZEMecaf::LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal,

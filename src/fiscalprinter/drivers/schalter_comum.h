@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vx::fiscalprinter {
 
@@ -37,5 +38,8 @@ inline std::string SchTrecho(const std::string& r, size_t pos, size_t n) {
 // A field read as a number: "." and "," are the decimal separator, all but the last one are
 // dropped (after every "." when `semPontos`); empty or unreadable is 0.
 double SchNumero(const std::string& campo, bool semPontos = false);
+
+// An answer's single-byte text split at its line breaks (CR LF, CR or LF), each line as text.
+std::vector<std::string> SchLinhas(const std::string& texto);
 
 }  // namespace vx::fiscalprinter
