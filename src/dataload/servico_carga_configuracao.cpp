@@ -48,6 +48,12 @@ bool TServicoCargaConfiguracao::ImportaTabela(const TImportadorCarga& pImportado
       parametros = MontaParametros(core::TInicializadorWSLocal::GetDadosAmbiente()->CodFilial(), "", "", "", "", "",
                                    0, GetDataParaInicioDaCarga());
       break;
+    // Through this flow a participant's table is asked for whole, from the load's start.
+    case fcParticipante:
+    case fcParticipanteAtual:
+    case fcParticipanteFilial:
+      parametros = MontaParametros("", "", "", "", "", "", 0, GetDataParaInicioDaCarga());
+      break;
   }
   const auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), pImportador.Codigo, "",
                                                std::move(parametros), 1);
