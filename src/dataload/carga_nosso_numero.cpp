@@ -107,11 +107,26 @@ void TServicoCargaParticipante::ImportaNossoNumero() {
   if (!situacao->ImportandoInconsistencia()) {
     situacao->SetTabelaAtual(kTabelaNossoNumero);
     situacao->SetDescricaoTabela("Nosso Número");
-    situacao->AtualizaSitucacaoTabela(kTabelaNossoNumero, 0, "", "", 0)->AtualizaHoraInicioConsulta();
+    const auto consulta = situacao->AtualizaSitucacaoTabela(kTabelaNossoNumero, 0, "", "", 0);
+    consulta->AtualizaHoraInicioConsulta();
     situacao->SetTotalRegistros(0);
+    // The import's status row below updates the table's row, which a fresh database lacks.
+    try {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText("SELECT 1 FROM CargaStatus WHERE CargaStatusTabela = 999 LIMIT 1");
+      q->Open();
+      const bool existe = !q->Eof();
+      q.reset();
+      if (!existe) GravaCargaStatus(*consulta, "C");
+    } catch (const std::exception& e) {
+      FalhaOperacao("ImportaNossoNumero", e, kTabelaNossoNumero);
+    }
   }
   situacao->SetUltimoErro("");
   const auto item = situacao->AtualizaSitucacaoTabela(kTabelaNossoNumero, 0, "", "", 0);
+  item->SetNumeroRegistrosImportados(0);
+  item->SetNumeroInconsistencias(0);
+  item->SetTotalRegistrosImportar(0);
   std::string estrutural;
   try {
     item->AtualizaHoraInicioImportacao();
