@@ -246,10 +246,7 @@ void TServicoCargaParticipante::ImportaNossoNumero() {
     situacao->SetUltimoErro(TrataErro("ImportaNossoNumero", e.what(), kTabelaNossoNumero));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
-  item->AtualizaHoraTerminoImportacao();
-  situacao->AtualizaSitucacaoTabela(kTabelaNossoNumero, item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
-                                    item->NumeroInconsistencias());
-  GravaCargaStatus(*item, "I");
+  EncerraItemImportacao(*item, kTabelaNossoNumero);
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
 }
 

@@ -435,12 +435,7 @@ bool TServicoCargaParticipante::ImportaArquivoCredito(const TArquivo* pArquivo) 
     situacao->SetUltimoErro(TrataErro("ImportaCredito", e.what(), tabela));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
-  if (conta) {
-    item->AtualizaHoraTerminoImportacao();
-    situacao->AtualizaSitucacaoTabela(tabela, item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
-                                      item->NumeroInconsistencias());
-    GravaCargaStatus(*item, "I");
-  }
+  if (conta) EncerraItemImportacao(*item, tabela);
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
   return resultado;
 }

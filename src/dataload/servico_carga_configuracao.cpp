@@ -197,14 +197,17 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
   } catch (const std::exception& e) {  // recorded; only a structural failure comes here
     if (estrutural.empty()) estrutural = e.what();
   }
-  if (conta) {
-    item->AtualizaHoraTerminoImportacao();
-    situacao->AtualizaSitucacaoTabela(tabela, item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
-                                      item->NumeroInconsistencias());
-    GravaCargaStatus(*item, "I");
-  }
+  if (conta) EncerraItemImportacao(*item, tabela);
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
   return resultado;
+}
+
+void TServicoCargaConfiguracao::EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela) {
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  pItem.AtualizaHoraTerminoImportacao();
+  situacao->AtualizaSitucacaoTabela(pTabela, pItem.NumeroRegistrosImportados(), "", situacao->UltimoErro(),
+                                    pItem.NumeroInconsistencias());
+  GravaCargaStatus(pItem, "I");
 }
 
 // ---- the tables -------------------------------------------------------------------------
