@@ -27,8 +27,6 @@ namespace {
 
 using core::TJSONUtil;
 
-constexpr int32_t kTabelaParticipante = 34;
-constexpr int32_t kTabelaParticipanteContaCorrente = 35;
 // Keys bound as one text are separated by this character, which no key holds.
 constexpr char kSeparadorChavesParticipante = '\x1f';
 
@@ -120,41 +118,49 @@ void TServicoCargaParticipante::ImportaParticipanteETabelasFilhas(const std::str
     core::RegistraLogFile(kLogCarga, "TServicoCargaPOS -> Iniciou Carga " + std::string(pNome) + ": " + hora);
     pAcao();
   };
-  const auto filha = [&](const char* pNome) {
+  using TPropria = bool (TServicoCargaParticipante::*)(const std::string&, const std::string&, platform::TDateTime,
+                                                       platform::TDateTime);
+  const auto filha = [&](const char* pNome, TPropria pPropria) {
     etapa(pNome, [&] {
       if (auto e = EtapaFilha(pNome))
         e(*this, pStatusAtivoParticipante, pChaveParticipante, pDataParaInicioDaCarga, pDataHoraAtual);
+      else
+        (this->*pPropria)(pStatusAtivoParticipante, pChaveParticipante, pDataParaInicioDaCarga, pDataHoraAtual);
     });
   };
   etapa("ImportaParticipante", [&] {
     ImportaParticipante(pStatusAtivoParticipante, pChaveParticipante, pDataParaInicioDaCarga, pDataHoraAtual);
   });
   if (FQuantidadeParticipantes == 0) return;
-  filha("ImportaEndereco");
+  filha("ImportaEndereco", &TServicoCargaParticipante::ImportaEndereco);
   // After the addresses: a company's text holds its addresses' documents.
   etapa("UpdateParticipante", [&] { UpdateParticipante(); });
-  filha("ImportaCredito");
+  filha("ImportaCredito", &TServicoCargaParticipante::ImportaCredito);
   etapa("ImportaParticipanteContaCorrente", [&] {
     ImportaParticipanteContaCorrente(pStatusAtivoParticipante, pChaveParticipante, pDataParaInicioDaCarga,
                                      pDataHoraAtual);
   });
-  for (const char* nome : {"ImportaFornecedor", "ImportaTransportadora", "ImportaIndicador", "ImportaMarca"})
-    filha(nome);
+  filha("ImportaFornecedor", &TServicoCargaParticipante::ImportaFornecedor);
+  filha("ImportaTransportadora", &TServicoCargaParticipante::ImportaTransportadora);
+  filha("ImportaIndicador", &TServicoCargaParticipante::ImportaIndicador);
+  filha("ImportaMarca", &TServicoCargaParticipante::ImportaMarca);
 }
 
-bool TServicoCargaParticipante::ImportaPassoParticipante(int32_t pTabela, const std::string& pStatus,
-                                                         const std::string& pChave, platform::TDateTime pInicio,
-                                                         platform::TDateTime pFim,
-                                                         const std::function<bool(const TArquivo*)>& pImportaArquivo) {
+bool TServicoCargaParticipante::ImportaPassoParticipante(const TImportadorCarga& pImportador,
+                                                         const std::string& pStatus, const std::string& pChave,
+                                                         platform::TDateTime pInicio, platform::TDateTime pFim,
+                                                         const std::function<bool(const TArquivo*)>& pImportaArquivo,
+                                                         const std::function<void()>& pDepois) {
   // One participant is asked for again whatever the run did before.
-  if (pChave.empty() && GetTabelaImportou(pTabela)) return false;
-  const auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), pTabela, "",
-                                               MontaParametros("", "", pChave, "set_Clientes", pStatus, "", pFim, pInicio),
-                                               1);
+  if (pChave.empty() && GetTabelaImportou(pImportador.Codigo)) return false;
+  const std::string filial =
+      pImportador.Consulta == fcParticipanteFilial ? core::TInicializadorWSLocal::GetDadosAmbiente()->CodFilial() : "";
+  const auto arquivo =
+      ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), pImportador.Codigo, "",
+                              MontaParametros(filial, "", pChave, "set_Clientes", pStatus, "", pFim, pInicio), 1);
   const bool resultado = arquivo && pImportaArquivo(arquivo.get());
-  if (pChave.empty())
-    TSituacaoImportacao::ObterInstancia()->AtualizaConclusaoTabela(
-        pTabela == kTabelaParticipante ? "Participante" : "ParticipanteContaCorrente");
+  if (arquivo && pDepois) pDepois();
+  if (pChave.empty()) TSituacaoImportacao::ObterInstancia()->AtualizaConclusaoTabela(std::string(pImportador.Tabela));
   return resultado;
 }
 
@@ -162,7 +168,7 @@ bool TServicoCargaParticipante::ImportaParticipante(const std::string& pStatusAt
                                                     const std::string& pChaveParticipante,
                                                     platform::TDateTime pDataParaInicioDaCarga,
                                                     platform::TDateTime /*pDataHoraAtual*/) {
-  return ImportaPassoParticipante(kTabelaParticipante, pStatusAtivoParticipante, pChaveParticipante,
+  return ImportaPassoParticipante(Importador("Participante"), pStatusAtivoParticipante, pChaveParticipante,
                                   pDataParaInicioDaCarga, 0,
                                   [this](const TArquivo* a) { return ImportaArquivoParticipante(a); });
 }
@@ -171,7 +177,7 @@ bool TServicoCargaParticipante::ImportaParticipanteContaCorrente(const std::stri
                                                                  const std::string& pChaveParticipante,
                                                                  platform::TDateTime pDataParaInicioDaCarga,
                                                                  platform::TDateTime pDataHoraAtual) {
-  return ImportaPassoParticipante(kTabelaParticipanteContaCorrente, pStatusAtivoParticipante, pChaveParticipante,
+  return ImportaPassoParticipante(Importador("ParticipanteContaCorrente"), pStatusAtivoParticipante, pChaveParticipante,
                                   pDataParaInicioDaCarga, pDataHoraAtual,
                                   [this](const TArquivo* a) { return ImportaArquivoParticipanteContaCorrente(a); });
 }
@@ -344,21 +350,23 @@ bool TServicoCargaParticipante::ImportaArquivoParticipanteContaCorrente(const TA
     TJSONUtil::Add(&pLinha, "ParticipanteContaCorrenteAtualizando", TJSONUtil::SetBool(false));
     return true;
   });
-  // The table flow counts every row handled as imported; a refused link is a failed row only.
-  const auto situacao = TSituacaoImportacao::ObterInstancia();
-  if (recusadas > 0 && !situacao->ImportandoInconsistencia()) {
-    const std::string tabela(importador.Tabela);
-    for (const auto& item : situacao->SituacaoImportacaoItens()) {
-      if (core::UpperCase(item->Tabela()) != core::UpperCase(tabela) || !item->DescricaoComplementarTabela().empty())
-        continue;
-      item->SetNumeroRegistrosImportados(item->NumeroRegistrosImportados() - recusadas);
-      situacao->AtualizaSitucacaoTabela(tabela, item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
-                                        item->NumeroInconsistencias());
-      GravaCargaStatus(*item, "I");
-      break;
-    }
-  }
+  DescontaRecusadas(std::string(importador.Tabela), recusadas);
   return resultado;
+}
+
+void TServicoCargaParticipante::DescontaRecusadas(const std::string& pTabela, int64_t pRecusadas) {
+  // The table flow counts every row handled as imported; a refused row is a failed row only.
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  if (pRecusadas <= 0 || situacao->ImportandoInconsistencia()) return;
+  for (const auto& item : situacao->SituacaoImportacaoItens()) {
+    if (core::UpperCase(item->Tabela()) != core::UpperCase(pTabela) || !item->DescricaoComplementarTabela().empty())
+      continue;
+    item->SetNumeroRegistrosImportados(item->NumeroRegistrosImportados() - pRecusadas);
+    situacao->AtualizaSitucacaoTabela(pTabela, item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
+                                      item->NumeroInconsistencias());
+    GravaCargaStatus(*item, "I");
+    break;
+  }
 }
 
 // ---- the participant's own rules --------------------------------------------------------

@@ -9,9 +9,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/vexoll_list.h"
 #include "dataload/servico_carga_configuracao.h"
 
 namespace vx::dataload {
+
+class TRetornoTituloBancarioNossoNumero;
 
 class TServicoCargaParticipante : public TServicoCargaConfiguracao {
  public:
@@ -56,6 +59,72 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   // The search texts of the participant's pre-sale orders, rebuilt from its stored fields.
   void GravaBuscaDePreVenda(const std::string& pParChave);
 
+  // The participant's side tables: addresses, credit answers and roles follow the
+  // participant's filter; the reference tables are asked for whole.
+  bool ImportaEndereco(const std::string& pStatusAtivoParticipante, const std::string& pChaveParticipante,
+                       platform::TDateTime pDataParaInicioDaCarga, platform::TDateTime pDataHoraAtual);
+  bool ImportaCredito(const std::string& pStatusAtivoParticipante, const std::string& pChaveParticipante,
+                      platform::TDateTime pDataParaInicioDaCarga, platform::TDateTime pDataHoraAtual);
+  bool ImportaFornecedor(const std::string& pStatusAtivoParticipante, const std::string& pChaveParticipante,
+                         platform::TDateTime pDataParaInicioDaCarga, platform::TDateTime pDataHoraAtual);
+  bool ImportaTransportadora(const std::string& pStatusAtivoParticipante, const std::string& pChaveParticipante,
+                             platform::TDateTime pDataParaInicioDaCarga, platform::TDateTime pDataHoraAtual);
+  bool ImportaIndicador(const std::string& pStatusAtivoParticipante, const std::string& pChaveParticipante,
+                        platform::TDateTime pDataParaInicioDaCarga, platform::TDateTime pDataHoraAtual);
+  bool ImportaMarca(const std::string& pStatusAtivoParticipante, const std::string& pChaveParticipante,
+                    platform::TDateTime pDataParaInicioDaCarga, platform::TDateTime pDataHoraAtual);
+  bool ImportaCategoria1();
+  bool ImportaCategoria2();
+  bool ImportaCategoria3();
+  bool ImportaConcorrente();
+  bool ImportaContaCorrente();
+  bool ImportaMedico();
+
+  bool ImportaArquivoEndereco(const TArquivo* pArquivo);
+  bool ImportaArquivoCredito(const TArquivo* pArquivo);
+  bool ImportaArquivoFornecedor(const TArquivo* pArquivo);
+  bool ImportaArquivoTransportadora(const TArquivo* pArquivo);
+  bool ImportaArquivoIndicador(const TArquivo* pArquivo);
+  bool ImportaArquivoMarca(const TArquivo* pArquivo);
+  bool ImportaArquivoCategoria1(const TArquivo* pArquivo);
+  bool ImportaArquivoCategoria2(const TArquivo* pArquivo);
+  bool ImportaArquivoCategoria3(const TArquivo* pArquivo);
+  bool ImportaArquivoConcorrente(const TArquivo* pArquivo);
+  bool ImportaArquivoContaCorrente(const TArquivo* pArquivo);
+  bool ImportaArquivoMedico(const TArquivo* pArquivo);
+
+  // The id for a new address of the participant: past its highest, 101 for its first.
+  int64_t RetornaMaiorEndereco(int32_t pIDParticipante);
+  // The city of that upper-cased name in that state; 0 when none (or a member is empty).
+  int64_t RetornaIDCidadePeloNome(const core::TJSONValue* pJSON, const std::string& pEndCidade,
+                                  const std::string& pEndUF);
+  int64_t RetornaCodigoIBGE(int32_t pCidID);
+  // The document stored for the address of the key in pEndChave; empty when none.
+  std::string RetornaDocumentoEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave,
+                                       int32_t pIDParticipante);
+  // Gives the address a terminal created (origin and local id) the back office's key.
+  bool AtualizaEnderecoLocal(const std::string& pEndChave, int32_t pParID, int32_t pIdInclusao,
+                             const std::string& pLocalInclusao);
+  // Answers the pending request of the row's document; false when the statement failed.
+  // pRespondida tells whether a request was pending.
+  bool AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida = nullptr);
+  void AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON);
+  // The carriers' and agents' search texts from their participants, for rows changed in this run.
+  void UpdateTransportadora();
+  void UpdateIndicador();
+
+  // The bank-slip numbers: each qualifying carrier's stock topped up to the terminal's buffer.
+  void ImportaNossoNumero();
+  std::shared_ptr<core::TVexollList<TRetornoTituloBancarioNossoNumero>> ListaNossoNumero(
+      int32_t pQuantidade, const std::string& pCodigoBanco, const std::string& pNumeroAgencia,
+      const std::string& pContaCorrente, int32_t pCodigoCarteira, const std::string& pDigitoAgencia,
+      const std::string& pNumeroAgenciaFicticia);
+  // An active plan other than the multiple plan draws its instalments on the carrier.
+  bool PlanosDoPortador(int64_t pPortadorId, int64_t pMultiploPlanoId);
+  // The terminal's buffer of bank-slip numbers; 500 unless its row holds a positive number.
+  int32_t RetornaQtdePulmaoECF();
+  static constexpr int32_t kPulmaoNossoNumeroPadrao = 500;
+
   // A child table step that another importer provides, with the four arguments of
   // ImportaParticipanteETabelasFilhas; a step never registered is passed over.
   using TEtapaFilha = std::function<bool(TServicoCargaParticipante& pImportador, const std::string& pStatus,
@@ -66,9 +135,22 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
  private:
   // The stored razão social, nome fantasia and document of the answer's participants, by key.
   std::unordered_map<std::string, std::array<std::string, 3>> IdentificacoesGravadas(const TArquivo* pArquivo);
-  bool ImportaPassoParticipante(int32_t pTabela, const std::string& pStatus, const std::string& pChave,
-                                platform::TDateTime pInicio, platform::TDateTime pFim,
-                                const std::function<bool(const TArquivo*)>& pImportaArquivo);
+  // A table asked for by participant: skipped when already imported in this run (unless one
+  // participant is asked for), concluded only when all were asked for; pDepois runs when a
+  // file came.
+  bool ImportaPassoParticipante(const TImportadorCarga& pImportador, const std::string& pStatus,
+                                const std::string& pChave, platform::TDateTime pInicio, platform::TDateTime pFim,
+                                const std::function<bool(const TArquivo*)>& pImportaArquivo,
+                                const std::function<void()>& pDepois = nullptr);
+  bool ImportaPassoParticipante(const char* pMetodo, const std::string& pStatus, const std::string& pChave,
+                                platform::TDateTime pInicio, platform::TDateTime pAtual,
+                                bool (TServicoCargaParticipante::*pImportaArquivo)(const TArquivo*),
+                                const std::function<void()>& pDepois = nullptr);
+  // Rows of the participant's roles: written only when the participant is loaded.
+  bool ImportaArquivoPapel(const char* pMetodo, const TArquivo* pArquivo);
+  // Takes refused rows back out of the table's imported count (they are failed rows only).
+  void DescontaRecusadas(const std::string& pTabela, int64_t pRecusadas);
+  void CopiaBuscaParticipante(const char* pOperacao, const std::string& pTabela);
 };
 
 class TServicoCargaProduto : public TServicoCargaClass {

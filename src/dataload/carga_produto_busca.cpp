@@ -183,6 +183,32 @@ void RegistraEtapasCargaParticipante() {
     pCarga.FQuantidadeParticipantes = importador.FQuantidadeParticipantes;
     return true;
   });
+  // The participant importer's steps of the run's own sequence.
+  const auto participante = [configuracao](TServicoCargaPOS& pCarga,
+                                           const std::function<bool(TServicoCargaParticipante&)>& pEtapa) {
+    TServicoCargaParticipante importador(nullptr, configuracao());
+    importador.SetEPrimeiraCarga(pCarga.EPrimeiraCarga());
+    importador.SetCargaCompleta(pCarga.CargaCompleta());
+    importador.SetGravarLogJSON(pCarga.GravarLogJSON());
+    return pEtapa(importador);
+  };
+  for (const auto& [nome, etapa] :
+       {std::pair<const char*, bool (TServicoCargaParticipante::*)()>{"ImportaCategoria1",
+                                                                       &TServicoCargaParticipante::ImportaCategoria1},
+        {"ImportaCategoria2", &TServicoCargaParticipante::ImportaCategoria2},
+        {"ImportaCategoria3", &TServicoCargaParticipante::ImportaCategoria3},
+        {"ImportaConcorrente", &TServicoCargaParticipante::ImportaConcorrente},
+        {"ImportaContaCorrente", &TServicoCargaParticipante::ImportaContaCorrente},
+        {"ImportaMedico", &TServicoCargaParticipante::ImportaMedico}})
+    TServicoCargaPOS::RegistraEtapa(nome, [participante, etapa = etapa](TServicoCargaPOS& pCarga) {
+      return participante(pCarga, [etapa](TServicoCargaParticipante& i) { return (i.*etapa)(); });
+    });
+  TServicoCargaPOS::RegistraEtapa("ImportaNossoNumero", [participante](TServicoCargaPOS& pCarga) {
+    return participante(pCarga, [](TServicoCargaParticipante& i) {
+      i.ImportaNossoNumero();
+      return true;
+    });
+  });
   TServicoCargaPOS::RegistraEtapa("AtualizaBuscaProdutos", [configuracao](TServicoCargaPOS&) {
     TServicoCargaProduto(nullptr, configuracao())
         .AtualizaBuscaProdutos(core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->DataHoraInicialRefazBusca);

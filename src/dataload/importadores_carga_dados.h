@@ -7,8 +7,9 @@
 namespace vx::dataload {
 
 // How a table is asked for: no filter nor dates, the load's date window, or this branch
-// from the load's start date.
-enum TFormaConsultaCarga : uint8_t { fcCompleta, fcIncremental, fcFilial };
+// from the load's start date; or by participant (key and status) from the load's start to
+// no end, to the run's time, or to no end for this branch.
+enum TFormaConsultaCarga : uint8_t { fcCompleta, fcIncremental, fcFilial, fcParticipante, fcParticipanteAtual, fcParticipanteFilial };
 
 // A reference: the key in Membro looked up in Tabela by ColunaChave; ColunaId (Padrao when
 // the key is empty or not found) appended to the row as MembroId.
@@ -137,7 +138,7 @@ inline constexpr std::array<TReferenciaCarga, 106> kReferenciasCarga{{
     {"ParticipanteContaCorrenteParticipanteChave", "Participante", "ParticipanteChave", "ParticipanteId", 0, "ParticipanteContaCorrenteParticipanteId"},
 }};
 
-inline constexpr std::array<TImportadorCarga, 46> kImportadoresCarga{{
+inline constexpr std::array<TImportadorCarga, 58> kImportadoresCarga{{
     {"Moeda", "Moeda", 29, fcCompleta, "MoedaChave", "MoedaChave", "", "MoedaSimbolo", "MoedaAtiva", 0, 0},
     {"Cambio", "Cambio", 61, fcIncremental, "CambioMoedaId;CambioData", "CambioMoedaChave;CambioData", "", "", "", 0, 1},
     {"Configuracao", "Configuracao", 15, fcCompleta, "ConfiguracaoId", "ConfiguracaoId", "ConfiguracaoProdutoFreteId;ConfiguracaoReforcoAberturaId;ConfiguracaoSangriaFechamentoId;ConfiguracaoConsumidorEntregaId;ConfiguracaoDoacaoTrocoId;ConfiguracaoVendaConjuntaId;", "", "", 1, 39},
@@ -184,6 +185,18 @@ inline constexpr std::array<TImportadorCarga, 46> kImportadoresCarga{{
     {"Usuario", "Usuario", 51, fcIncremental, "UsuarioChave", "UsuarioChave", "", "UsuarioApelido", "UsuarioAtivo", 93, 3},
     {"Participante", "Participante", 34, fcIncremental, "ParticipanteChave", "ParticipanteChave", "ParticipanteVinculadoParticipanteId;ParticipanteIndicadorId;ParticipanteFidelizacaoId;", "", "", 96, 8},
     {"ParticipanteContaCorrente", "ParticipanteContaCorrente", 35, fcIncremental, "ParticipanteContaCorrenteParticipanteId;ParticipanteContaCorrenteContaCorrenteId", "ParticipanteContaCorrenteParticipanteChave", "", "", "", 104, 2},
+    {"Categoria1", "Categoria1", 4, fcCompleta, "Categoria1Chave", "Categoria1Chave", "", "Categoria1Nome", "Categoria1Ativa", 106, 0},
+    {"Categoria2", "Categoria2", 5, fcCompleta, "Categoria2Chave", "Categoria2Chave", "", "Categoria2Nome", "Categoria2Ativa", 106, 0},
+    {"Categoria3", "Categoria3", 6, fcCompleta, "Categoria3Chave", "Categoria3Chave", "", "Categoria3Nome", "Categoria3Ativa", 106, 0},
+    {"Concorrente", "Concorrente", 72, fcCompleta, "ConcorrenteChave", "ConcorrenteChave", "", "ConcorrenteNome", "ConcorrenteAtivo", 106, 0},
+    {"ContaCorrente", "ContaCorrente", 17, fcCompleta, "ContaCorrenteChave", "ContaCorrenteChave", "", "ContaCorrenteNome", "ContaCorrenteAtiva", 106, 0},
+    {"Medico", "Medico", 56, fcCompleta, "MedicoChave", "MedicoChave", "", "MedicoNome", "MedicoAtivo", 106, 0},
+    {"Marca", "Marca", 63, fcParticipanteAtual, "MarcaChave", "MarcaChave", "", "MarcaNome", "MarcaAtiva", 106, 0},
+    {"Fornecedor", "Fornecedor", 24, fcParticipanteAtual, "FornecedorParticipanteId", "FornecedorParticipanteChave", "", "", "", 106, 0},
+    {"Transportadora", "Transportadora", 48, fcParticipanteAtual, "TransportadoraParticipanteId", "TransportadoraParticipanteChave", "", "", "", 106, 0},
+    {"Indicador", "Indicador", 27, fcParticipanteAtual, "IndicadorParticipanteId", "IndicadorParticipanteChave", "", "", "", 106, 0},
+    {"Endereco", "Endereco", 21, fcParticipante, "EnderecoChave;ParticipanteId", "EnderecoChave", "", "", "", 106, 0},
+    {"Credito", "Credito", 85, fcParticipanteFilial, "CreditoDocumento", "CreditoDocumento", "", "", "", 106, 0},
 }};
 
 // How a member of the final consumer's row gets its value.

@@ -48,6 +48,12 @@ bool TServicoCargaConfiguracao::ImportaTabela(const TImportadorCarga& pImportado
       parametros = MontaParametros(core::TInicializadorWSLocal::GetDadosAmbiente()->CodFilial(), "", "", "", "", "",
                                    0, GetDataParaInicioDaCarga());
       break;
+    // Through this flow a participant's table is asked for whole, from the load's start.
+    case fcParticipante:
+    case fcParticipanteAtual:
+    case fcParticipanteFilial:
+      parametros = MontaParametros("", "", "", "", "", "", 0, GetDataParaInicioDaCarga());
+      break;
   }
   const auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), pImportador.Codigo, "",
                                                std::move(parametros), 1);
@@ -191,14 +197,17 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
   } catch (const std::exception& e) {  // recorded; only a structural failure comes here
     if (estrutural.empty()) estrutural = e.what();
   }
-  if (conta) {
-    item->AtualizaHoraTerminoImportacao();
-    situacao->AtualizaSitucacaoTabela(tabela, item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
-                                      item->NumeroInconsistencias());
-    GravaCargaStatus(*item, "I");
-  }
+  if (conta) EncerraItemImportacao(*item, tabela);
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
   return resultado;
+}
+
+void TServicoCargaConfiguracao::EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela) {
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  pItem.AtualizaHoraTerminoImportacao();
+  situacao->AtualizaSitucacaoTabela(pTabela, pItem.NumeroRegistrosImportados(), "", situacao->UltimoErro(),
+                                    pItem.NumeroInconsistencias());
+  GravaCargaStatus(pItem, "I");
 }
 
 // ---- the tables -------------------------------------------------------------------------

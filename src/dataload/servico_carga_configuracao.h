@@ -184,6 +184,9 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   bool ImportaArquivoTabela(const TImportadorCarga& pImportador, const TArquivo* pArquivo,
                             const TAdaptacaoLinha& pAdaptacao = nullptr, const std::function<void()>& pPosEtapa = nullptr,
                             const TAposGravacao& pAposGravacao = nullptr);
+  // Ends a table's import in the status: the end time, the item's counts and last error, and
+  // the table's import status row.
+  void EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela);
   // Records a row that a table rule refuses: a failed row of kind "R".
   void RejeitaLinha(const TImportadorCarga& pImportador, const core::TJSONValue& pLinha, const std::string& pMensagem);
 

@@ -297,10 +297,13 @@ TEST_F(CargaParticipanteTest, AccountLinksNeedTheirParticipantThenTheirAccount) 
 
 TEST_F(CargaParticipanteTest, NoParticipantRowsAskForNoChildTable) {
   std::vector<std::string> filhas;
-  TServicoCargaParticipante::RegistraEtapaFilha("ImportaEndereco", [&](auto&, auto&, auto&, auto, auto) {
-    filhas.push_back("ImportaEndereco");
-    return true;
-  });
+  const char* const kFilhas[] = {"ImportaEndereco", "ImportaCredito", "ImportaFornecedor", "ImportaTransportadora",
+                                 "ImportaIndicador", "ImportaMarca"};
+  for (const char* nome : kFilhas)
+    TServicoCargaParticipante::RegistraEtapaFilha(nome, [&filhas, nome](auto&, auto&, auto&, auto, auto) {
+      filhas.push_back(nome);
+      return true;
+    });
   mw.Responde(kConsulta, {{RespostaDeErro("8", "SEM DADOS CONSULTA TIPO 34")}});
   servico->ImportaParticipanteETabelasFilhas("", "", platform::EncodeDate(2026, 1, 1), platform::Now());
   EXPECT_EQ(1u, mw.Pedidos(kConsulta).size());
@@ -309,8 +312,10 @@ TEST_F(CargaParticipanteTest, NoParticipantRowsAskForNoChildTable) {
   mw.Responde(kConsulta, {{RespostaComArquivo(1, "p.zip", Zip({{"p.json", R"([{"ParticipanteChave":"Z"}])"}}))},
                           {RespostaDeErro("8", "SEM DADOS CONSULTA TIPO 35")}});
   servico->ImportaParticipanteETabelasFilhas("", "Z", platform::EncodeDate(2026, 1, 1), platform::Now());
-  TServicoCargaParticipante::RegistraEtapaFilha("ImportaEndereco", nullptr);
-  EXPECT_EQ(std::vector<std::string>{"ImportaEndereco"}, filhas);
+  for (const char* nome : kFilhas) TServicoCargaParticipante::RegistraEtapaFilha(nome, nullptr);
+  EXPECT_EQ((std::vector<std::string>{"ImportaEndereco", "ImportaCredito", "ImportaFornecedor", "ImportaTransportadora",
+                                      "ImportaIndicador", "ImportaMarca"}),
+            filhas);
   EXPECT_EQ(3u, mw.Pedidos(kConsulta).size());
   EXPECT_NE(std::string::npos, mw.Pedidos(kConsulta)[2].Corpo.find("\"Tipo\":35")) << mw.Pedidos(kConsulta)[2].Corpo;
   EXPECT_NE(std::string::npos, mw.Pedidos(kConsulta)[1].Corpo.find("set_Clientes"));

@@ -144,7 +144,8 @@ TEST_F(ImportadoresCadastrosTest, CarriersOfTheStaffAreTypedVAndTheirAccountDigi
           .get()));
   EXPECT_EQ(R"({"portadoragencia":null,"portadoragenciadigito":null,"portadoragenciaficticia":null,)"
             R"("portadorativo":true,"portadorbanco":null,"portadorcarteiracodigo":null,"portadorchave":"P8",)"
-            R"("portadorcontacorrente":null,"portadorcontacorrentedigito":"A","portadorfilialid":2,"portadorid":4,)"
+            R"("portadorcontacorrente":null,"portadorcontacorrentedigito":"A","portadorfilialid":2,)"
+            R"("portadorgeratitulobancario":false,"portadorid":4,)"
             R"("portadorlista":"BANCO","portadornome":"Banco","portadornossonumerocomdigito":null,)"
             R"("portadorportadorpagamentoparcialid":2,"portadortipo":null})",
             LinhaGravada("Portador", "PortadorChave = 'P8'"));

@@ -126,7 +126,7 @@ TEST_F(ImportadoresTabelasTest, OnlyThisTerminalsRowSetsTheEnvironmentAlsoWhenIt
   EXPECT_EQ(R"({"ecfchave":"CX2","ecfcontaaberturaid":1,"ecfcontachequetrocoid":1,"ecfcontadiferencaid":1,)"
             R"("ecfcontafechamentoid":1,"ecfcontaid":1,"ecfcontatransitoriaid":1,"ecfestoqueid":2,"ecfid":2,)"
             R"("ecfmodelo":null,"ecfnomecomputador":null,"ecfnumeroserie":"SN2","ecfportadorid":1,)"
-            R"("ecftabelaprecoid":2,"ecfunidadenegocioid":3,"filialid":2})",
+            R"("ecftabelaprecoid":2,"ecftamanhopulmaodenossonumero":null,"ecfunidadenegocioid":3,"filialid":2})",
             LinhaGravada("ECF", "ECFChave = 'CX2'"));
 
   // This terminal, with a model too long for its column: the write fails, the rule holds.

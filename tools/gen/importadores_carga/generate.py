@@ -10,7 +10,10 @@ importadores.tsv  method  table  code  request  key  failedkey  nulls  listname 
     status name, the alias and the POS table; "code" its table code in the catalogue
     (tools/gen/tabelas_carga); "request" full, incremental or branch (Serie asks for
     this terminal's series by branch and terminal itself, and is listed as full;
-    ParametroCfgSistema does the same over the load's window, listed as incremental); "key" the
+    ParametroCfgSistema does the same over the load's window, listed as incremental), or
+    participant, participant-now, participant-branch (one participant's rows or all, by
+    status, from the load's start to no end, to the run's time, or to no end and for this
+    branch; such a table is set concluded only when all participants were asked for); "key" the
     ";"-separated members that find the row; "failedkey" the member recorded with a failed
     row; "nulls" the ";"-separated columns written as NULL when empty or "0"; "listname"
     and "listactive" the members the list text <table>Lista is made of (none when empty).
@@ -56,7 +59,9 @@ FILTERS = {"branch": "fcaFilial", "terminal": "fcaECF", "stock": "fcaEstoque", "
 GATES = {"none": "ptNenhuma", "C": "ptConfiguracao", "P": "ptProduto", "PC": "ptProdutoOuConfiguracao",
          "R": "ptReplicaEstoque", "later": "ptCargaPosterior"}
 SCHEMA = "db/pos/003_tabelas_carga.sql"
-REQUESTS = {"full": "fcCompleta", "incremental": "fcIncremental", "branch": "fcFilial"}
+REQUESTS = {"full": "fcCompleta", "incremental": "fcIncremental", "branch": "fcFilial",
+            "participant": "fcParticipante", "participant-now": "fcParticipanteAtual",
+            "participant-branch": "fcParticipanteFilial"}
 FINAL_KINDS = {"key": "vcfChave", "text": "vcfTexto", "number": "vcfNumero", "number64": "vcfNumero64",
                "bool": "vcfLogico", "date": "vcfData", "list": "vcfLista", "copy": "vcfCopia"}
 
@@ -150,8 +155,9 @@ def header(importers, references, finals):
         "namespace vx::dataload {",
         "",
         "// How a table is asked for: no filter nor dates, the load's date window, or this branch",
-        "// from the load's start date.",
-        "enum TFormaConsultaCarga : uint8_t { fcCompleta, fcIncremental, fcFilial };",
+        "// from the load's start date; or by participant (key and status) from the load's start to",
+        "// no end, to the run's time, or to no end for this branch.",
+        "enum TFormaConsultaCarga : uint8_t { " + ", ".join(REQUESTS.values()) + " };",
         "",
         "// A reference: the key in Membro looked up in Tabela by ColunaChave; ColunaId (Padrao when",
         "// the key is empty or not found) appended to the row as MembroId.",
