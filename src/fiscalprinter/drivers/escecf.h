@@ -21,6 +21,12 @@ namespace vx::fiscalprinter {
 class DUVIvUZEEscECF;
 struct TEpsonAtributosTag;
 
+// Register fields: an amount in integer hundredths, an integer, and day, month, year (and hour,
+// minute, second) at fixed places; the default, or a date of 0, when the text is not one.
+double EscECFValor(const std::string& texto, double padrao = 0);
+int64_t EscECFInteiro(const std::string& texto, int64_t padrao);
+platform::TDateTime EscECFData(const std::string& t, bool comHora);
+
 // The command being built; one per driver.
 class DUVIvUZEEscECFComando {
  public:
@@ -389,6 +395,8 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   // reaches the last of them; the cache emptied first when `limpa`.
   void GuardaCampos(std::initializer_list<const char*> nomes, size_t de = 0, bool limpa = false);
   void GuardaConsumidor();
+  // Command 23: a withdrawal (2) or a supply (1) of cash.
+  void MovimentoCaixa(int32_t Tipo, double Valor, const std::string& Obs);
   // The parameters of the last answer joined, cut into lines.
   void RespostaEmLinhas(std::vector<std::string>& Linhas);
   void LeituraMF(bool Serial, bool Simplificada, int32_t Tipo, const std::string& Inicio, const std::string& Fim);

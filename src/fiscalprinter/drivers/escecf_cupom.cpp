@@ -32,18 +32,6 @@ bool EscECFCupomDesconto(const std::string& tipo) {
 
 std::string EscECFCupomCorta(const std::string& texto, size_t n) { return texto.substr(0, n); }
 
-std::string EscECFCupomTroca(const std::string& texto, const std::string& de, const std::string& para) {
-  std::string r;
-  size_t inicio = 0;
-  for (size_t achado = texto.find(de); achado != std::string::npos; achado = texto.find(de, inicio)) {
-    r.append(texto, inicio, achado - inicio);
-    r += para;
-    inicio = achado + de.size();
-  }
-  r.append(texto, inicio);
-  return r;
-}
-
 }  // namespace
 
 // --- the answer cache --------------------------------------------------------------------------
@@ -259,9 +247,9 @@ void DUVIvUZEEscECF::FechaNaoFiscal(const std::string& Observacao, int32_t /*Ind
   SalvaRespostasMemoria(false);
 }
 
-void DUVIvUZEEscECF::Sangria(double Valor, const std::string& Obs, const std::string&, const std::string&, int32_t) {
+void DUVIvUZEEscECF::MovimentoCaixa(int32_t Tipo, double Valor, const std::string& Obs) {
   fsEscECFComando->SetCMD(23);
-  fsEscECFComando->AddParamInteger(2);
+  fsEscECFComando->AddParamInteger(Tipo);
   fsEscECFComando->AddParamDouble(2, Valor);
   fsEscECFComando->AddParamString(AjustaLinhasColunas(Obs, 8));
   EnviaComando("");
@@ -269,15 +257,13 @@ void DUVIvUZEEscECF::Sangria(double Valor, const std::string& Obs, const std::st
   SalvaRespostasMemoria(false);
 }
 
+void DUVIvUZEEscECF::Sangria(double Valor, const std::string& Obs, const std::string&, const std::string&, int32_t) {
+  MovimentoCaixa(2, Valor, Obs);
+}
+
 void DUVIvUZEEscECF::Suprimento(double Valor, const std::string& Obs, const std::string&, const std::string&,
                                 int32_t) {
-  fsEscECFComando->SetCMD(23);
-  fsEscECFComando->AddParamInteger(1);
-  fsEscECFComando->AddParamDouble(2, Valor);
-  fsEscECFComando->AddParamString(AjustaLinhasColunas(Obs, 8));
-  EnviaComando("");
-  GuardaCampos({"COO", "DataHora", "VendaBruta", "NumSerie"}, 0, true);
-  SalvaRespostasMemoria(false);
+  MovimentoCaixa(1, Valor, Obs);
 }
 
 // --- reports and linked receipts ---------------------------------------------------------------
@@ -293,9 +279,9 @@ void DUVIvUZEEscECF::AbreRelatorioGerencial(int32_t Indice) {
 void DUVIvUZEEscECF::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*IndiceBMP*/) {
   const std::string esc(1, kEscECFCupomESC);
   // The printer's own escaped line breaks survive the fitting under stand-in bytes.
-  std::string texto = EscECFCupomTroca(EscECFCupomTroca(Linha, esc + "\r", esc + "\xD5"), esc + "\n", esc + "\xD2");
+  std::string texto = SubstituiTexto(SubstituiTexto(Linha, esc + "\r", esc + "\xD5"), esc + "\n", esc + "\xD2");
   texto = AjustaLinhasColunas(texto, 0);
-  texto = EscECFCupomTroca(EscECFCupomTroca(texto, esc + "\xD5", esc + "\r"), esc + "\xD2", esc + "\n");
+  texto = SubstituiTexto(SubstituiTexto(texto, esc + "\xD5", esc + "\r"), esc + "\xD2", esc + "\n");
   texto = AjustaComandosControleImpressao(texto);
 
   const size_t colunas = static_cast<size_t>(std::max(1, fpColunas));

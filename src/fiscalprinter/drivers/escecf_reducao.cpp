@@ -22,33 +22,8 @@ namespace {
 
 constexpr int32_t kEscECFTempoZ = 120;
 
-// Integer hundredths as an amount rounded to cents; `padrao` when not a number.
-double EscECFRZValor(const std::string& texto, double padrao = 0) {
-  int64_t n = 0;
-  if (!core::TryStrToInt64(platform::Trim(texto), n)) return padrao;
-  return std::round(static_cast<double>(n)) / 100.0;
-}
-
 int32_t EscECFRZInteiro(const std::string& texto, int32_t padrao = 0) {
-  int32_t n = 0;
-  return core::TryStrToInt(platform::Trim(texto), n) ? n : padrao;
-}
-
-// "ddmmyyyy" (and "hhnnss" after it when asked); 0 when no valid date.
-platform::TDateTime EscECFRZData(const std::string& t, bool comHora) {
-  auto n = [&](size_t pos, size_t len) { return EscECFRZInteiro(pos < t.size() ? t.substr(pos, len) : "", -1); };
-  platform::DateParts d;
-  d.Day = n(0, 2);
-  d.Month = n(2, 2);
-  d.Year = n(4, 4);
-  if (comHora) {
-    d.Hour = n(8, 2);
-    d.Minute = n(10, 2);
-    d.Second = n(12, 2);
-  }
-  platform::TDateTime r = 0;
-  if (!platform::TryEncodeDateTime(d, r)) return 0;
-  return r;
+  return static_cast<int32_t>(EscECFInteiro(texto, padrao));
 }
 
 // A rate as the "17|" register writes it: decimal when it holds a separator, else hundredths.
@@ -62,7 +37,7 @@ double EscECFRZAliquota(const std::string& texto) {
     const double v = std::strtod(ponto.c_str(), &fim);
     return fim != nullptr && *fim == '\0' ? v : 0;
   }
-  return EscECFRZValor(t);
+  return EscECFValor(t);
 }
 
 bool EscECFRZMesmaAliquota(double a, double b) { return std::llround(a * 100) == std::llround(b * 100); }
@@ -224,25 +199,25 @@ std::string DUVIvUZEEscECF::GetDadosUltimaReducaoZ() {
 
   if (IsBematech() && zr != z) {
     DadosRZPelaMF(z);
-    rz.ValorGrandeTotal = EscECFRZValor(LeParametro("8", 3));
+    rz.ValorGrandeTotal = EscECFValor(LeParametro("8", 3));
   } else {
     rz.CRZ = zr;
-    rz.SetDataDoMovimento(EscECFRZData(r.Param(1), false));
-    rz.DataHoraEmissao = EscECFRZData(r.Param(2), true);
+    rz.SetDataDoMovimento(EscECFData(r.Param(1), false));
+    rz.DataHoraEmissao = EscECFData(r.Param(2), true);
     rz.CRO = EscECFRZInteiro(r.Param(3));
     rz.NumeroCOOInicial = r.Param(4);
     rz.COO = EscECFRZInteiro(r.Param(5));
     double* valores[] = {&rz.ValorVendaBruta, &rz.DescontoICMS,  &rz.AcrescimoICMS,  &rz.CancelamentoICMS,
                          &rz.DescontoISSQN,   &rz.AcrescimoISSQN, &rz.CancelamentoISSQN};
-    for (size_t i = 0; i < std::size(valores); ++i) *valores[i] = EscECFRZValor(r.Param(7 + i));
+    for (size_t i = 0; i < std::size(valores); ++i) *valores[i] = EscECFValor(r.Param(7 + i));
 
     const std::vector<std::string> p = fsEscECFResposta->Params();
     const bool daruma = IsDaruma();
     auto valor = [&](const std::string& nome, double aliquota) -> double {
       for (size_t i = 0; i + 2 < p.size(); ++i) {
         if (p[i] != nome) continue;
-        if (aliquota == 0 && daruma) return EscECFRZValor(p[i + 1], -1);
-        if (EscECFRZMesmaAliquota(EscECFRZAliquota(p[i + 1]), aliquota)) return EscECFRZValor(p[i + 2], -1);
+        if (aliquota == 0 && daruma) return EscECFValor(p[i + 1], -1);
+        if (EscECFRZMesmaAliquota(EscECFRZAliquota(p[i + 1]), aliquota)) return EscECFValor(p[i + 2], -1);
       }
       return -1;
     };
@@ -273,30 +248,25 @@ std::string DUVIvUZEEscECF::GetDadosUltimaReducaoZ() {
       pos += 2;
       rz.CFC = q(pos);
       pos += 3;
-      rz.ValorGrandeTotal = EscECFRZValor(r.Param(pos));
+      rz.ValorGrandeTotal = EscECFValor(r.Param(pos));
       pos += 14;
       pos = 3 * q(pos) + pos + 2;
       pos = 3 * q(pos) + pos + 3;
-      auto soma = [](double& campo, double v) { campo = std::max(campo, 0.0) + v; };
-      int32_t n = q(pos);
-      for (int32_t j = 1; j <= n; ++j) {
-        const std::string tipo = r.Param(pos + j).substr(0, 1);
-        const double v = EscECFRZValor(r.Param(pos + j + n));
-        if (tipo == "F") soma(rz.SubstituicaoTributariaICMS, v);
-        else if (tipo == "N") soma(rz.NaoTributadoICMS, v);
-        else if (tipo == "I") soma(rz.IsentoICMS, v);
-      }
+      // A count n, then n type names and their n amounts; each amount adds to its type's field.
+      auto somaTipos = [&](size_t largura, std::initializer_list<std::pair<const char*, double*>> campos) {
+        const int32_t n = q(pos);
+        for (int32_t j = 1; j <= n; ++j) {
+          const std::string tipo = r.Param(pos + j).substr(0, largura);
+          const double v = EscECFValor(r.Param(pos + j + n));
+          for (const auto& [nome, campo] : campos)
+            if (tipo == nome) *campo = std::max(*campo, 0.0) + v;
+        }
+      };
+      somaTipos(1, {{"F", &rz.SubstituicaoTributariaICMS}, {"N", &rz.NaoTributadoICMS}, {"I", &rz.IsentoICMS}});
       pos = 2 * q(pos) + pos + 1;
-      n = q(pos);
-      for (int32_t j = 1; j <= n; ++j) {
-        const std::string tipo = r.Param(pos + j).substr(0, 2);
-        const double v = EscECFRZValor(r.Param(pos + j + n));
-        if (tipo == "FS") soma(rz.SubstituicaoTributariaISSQN, v);
-        else if (tipo == "NS") soma(rz.NaoTributadoISSQN, v);
-        else if (tipo == "IS") soma(rz.IsentoISSQN, v);
-      }
+      somaTipos(2, {{"FS", &rz.SubstituicaoTributariaISSQN}, {"NS", &rz.NaoTributadoISSQN}, {"IS", &rz.IsentoISSQN}});
     } else {
-      rz.ValorGrandeTotal = EscECFRZValor(LeParametro("8", 3));
+      rz.ValorGrandeTotal = EscECFValor(LeParametro("8", 3));
     }
   }
   rz.CalculaValoresVirtuais();
@@ -322,7 +292,7 @@ void DUVIvUZEEscECF::DadosRZPelaMF(int32_t z) {
   rz.CRO = EscECFRZInteiro(trecho(l, 12, 14), -1);
   rz.COO = EscECFRZInteiro(trecho(l, 17, 25), -1);
   const std::string data = trecho(l, 28, 46);
-  rz.SetDataDoMovimento(EscECFRZData(trecho(data, 1, 2) + trecho(data, 4, 5) + trecho(data, 7, 10), false));
+  rz.SetDataDoMovimento(EscECFData(trecho(data, 1, 2) + trecho(data, 4, 5) + trecho(data, 7, 10), false));
   i += 2;
   if (i >= linhas.size()) return;
   rz.CFC = EscECFRZInteiro(trecho(linhas[i], 1, 6), -1);

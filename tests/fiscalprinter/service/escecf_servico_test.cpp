@@ -10,9 +10,11 @@
 namespace vx::fiscalprinter::testing {
 namespace escecf_servico {
 
-class ServicoEscECF : public ServicoImpressoraFake {
+// The fake printer of one brand; the answer cache written in a folder of the test's own.
+class ServicoEscECFMarca : public ServicoImpressoraFake {
  protected:
-  ServicoEscECF() : ServicoImpressoraFake(test::CodecEscECF(), test::PerfilEscECF("BEMATECH", "01.00.02")) {}
+  ServicoEscECFMarca(const std::string& marca, const std::string& versao)
+      : ServicoImpressoraFake(test::CodecEscECF(), test::PerfilEscECF(marca, versao)) {}
   void SetUp() override {
     ServicoImpressoraFake::SetUp();
     core::SetProgramFolderForTesting(pasta.Path());
@@ -22,6 +24,11 @@ class ServicoEscECF : public ServicoImpressoraFake {
     ServicoImpressoraFake::TearDown();
   }
   test::TempDir pasta;
+};
+
+class ServicoEscECF : public ServicoEscECFMarca {
+ protected:
+  ServicoEscECF() : ServicoEscECFMarca("BEMATECH", "01.00.02") {}
 };
 
 TEST_F(ServicoEscECF, ActivationStateTablesCountersAndCacheOverSoap) {
@@ -49,24 +56,15 @@ TEST_F(ServicoEscECF, ActivationStateTablesCountersAndCacheOverSoap) {
   EXPECT_EQ(VendaSoap::Estado(), "estRequerZ") << VendaSoap::UltimoErro();
 }
 
-class ServicoEscECFEpson : public ServicoImpressoraFake {
+class ServicoEscECFEpson : public ServicoEscECFMarca {
  protected:
-  ServicoEscECFEpson() : ServicoImpressoraFake(test::CodecEscECF(), test::PerfilEscECF("EPSON")) {}
-  void SetUp() override {
-    ServicoImpressoraFake::SetUp();
-    core::SetProgramFolderForTesting(pasta.Path());
-  }
-  void TearDown() override {
-    core::SetProgramFolderForTesting("");
-    ServicoImpressoraFake::TearDown();
-  }
+  ServicoEscECFEpson() : ServicoEscECFMarca("EPSON", "01.00.00") {}
   std::vector<std::string> Campos(const std::string& codigo) const {
     const auto cmds = impressora.Comandos();
     for (auto k = cmds.rbegin(); k != cmds.rend(); ++k)
       if (k->Codigo == codigo) return k->Campos;
     return {"(não enviado)"};
   }
-  test::TempDir pasta;
 };
 
 TEST_F(ServicoEscECFEpson, WholeSaleReceiptsAndReadingsOverSoap) {
