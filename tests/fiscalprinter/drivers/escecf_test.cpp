@@ -524,6 +524,13 @@ TEST_F(EscECFSerial, ReportTextChunksAndTags) {
   EXPECT_EQ(driver->Comando().TimeOut(), 0);
 
   EXPECT_EQ(HexEscECF(driver->TraduzirTagBloco("<qrcode>", "AB\n")), "1B40B1031B003203304142" "1B0A");
+
+  // The operator goes only when the printer has another one.
+  impressora->Responde("26|99|17", Campos({"JOAO"}));
+  driver->IdentificaOperador("JOAO");
+  EXPECT_EQ(Vezes("154"), 0u);
+  driver->IdentificaOperador("MARIA DA SILVA SAURO DE OLIVEIRA");
+  EXPECT_EQ(impressora->Comandos().back().Campos, std::vector<std::string>{"MARIA DA SILVA SAURO"});
   Ativa("BEMATECH");
   EXPECT_EQ(HexEscECF(driver->TraduzirTag("<n>")), "1B45");
   EXPECT_EQ(driver->AjustaLinhasColunas("AB", 0), "AB" + std::string(46, ' ') + std::string(1, '\0'));
