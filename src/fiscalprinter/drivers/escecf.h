@@ -7,6 +7,8 @@
 // (Bematech, Daruma, Epson); the values the documents return are kept in an answer cache file
 // so that they survive a restart of the program between documents.
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,13 @@
 namespace vx::fiscalprinter {
 
 class DUVIvUZEEscECF;
+struct TEpsonAtributosTag;
+
+// Register fields: an amount in integer hundredths, an integer, and day, month, year (and hour,
+// minute, second) at fixed places; the default, or a date of 0, when the text is not one.
+double EscECFValor(const std::string& texto, double padrao = 0);
+int64_t EscECFInteiro(const std::string& texto, int64_t padrao);
+platform::TDateTime EscECFData(const std::string& t, bool comHora);
 
 // The command being built; one per driver.
 class DUVIvUZEEscECFComando {
@@ -273,6 +282,90 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   std::string GetUsuarioAtual() override { return "1"; }
   platform::TDateTime GetDataHoraSB() override;
 
+  // --- coupon, receipts, reports and linked receipts
+  void AbreCupom() override;
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                 int32_t CodDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                                     const std::string& TipoDescontoAcrescimo, int32_t NumItem) override;
+  void CancelaItemVendido(int32_t NumItem) override;
+  void CancelaItemNaoFiscal(int32_t AItem) override { CancelaItemVendido(AItem); }
+  void CancelaItemVendidoParcial(int32_t NumItem, double Quantidade) override;
+  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) override;
+  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto) override;
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
+  void EstornaPagamento(const std::string& CodFormaPagtoEstornar, const std::string& CodFormaPagtoEfetivar,
+                        double Valor, const std::string& Observacao) override;
+  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
+  // Command 149; a refusal is ignored, the printer asks for the consumer again at the close.
+  void EnviaConsumidor();
+  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
+  void FechaNaoFiscal(const std::string& Observacao, int32_t IndiceBMP) override;
+  void Sangria(double Valor, const std::string& Obs, const std::string& DescricaoCNF, const std::string& DescricaoFPG,
+               int32_t IndiceBMP) override;
+  void Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
+                  const std::string& DescricaoFPG, int32_t IndiceBMP) override;
+  void AbreRelatorioGerencial(int32_t Indice) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override { LinhaRelatorioGerencial(Linha, 0); }
+  void FechaRelatorio() override;
+  void SegundaViaVinculado() override;
+  void ReimpressaoVinculado() override;
+  void AbreGaveta() override;
+  void CortaPapel(bool CorteParcial) override;
+  int32_t EstornaCCD(bool Todos) override;
+  // Reverses the CCDs from `COO` one by one, onwards or backwards, until the printer refuses
+  // one; the first refusal is raised, a later one ends the walk. Onwards the walk stops at the
+  // current coupon number: a printer that accepts every number would never end it.
+  int32_t EstornaCCD(int32_t COO, bool Adiante);
+  void IdentificaOperador(const std::string& Nome) override;
+  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
+  void CancelaCupom(int32_t NumCOOCancelar) override;
+  std::string TraduzirTag(const std::string& ATag) override;
+  std::string TraduzirTagBloco(const std::string& ATag, const std::string& ConteudoBloco) override;
+  // Lines of the printer's width (Bematech: padded with blanks), at most `MaxLinhas` (0: all);
+  // the last LF becomes a byte 0.
+  std::string AjustaLinhasColunas(const std::string& Texto, int32_t MaxLinhas);
+  // CR before every LF not escaped; Bematech drops the escape. Nothing on Daruma nor on an
+  // Epson on a serial port.
+  std::string AjustaComandosControleImpressao(const std::string& Texto);
+
+  // --- readings, Z data and the makers' files
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& Linhas) override;
+  void ReducaoZ(platform::TDateTime DataHora) override;
+  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                            bool Simplificada) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                  std::vector<std::string>& Linhas, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
+                                  bool Simplificada) override;
+  // Command 150: the coupons' electronic copies, the answer's parameters joined.
+  std::string CapturaXMLCupom(const std::string& Inicial, const std::string& Final, int32_t Tipo);
+  std::string GetDadosUltimaReducaoZ() override;
+  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
+                      DUVIvUZETipoContador TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(DUVIvUZETipoDownloadMFD Tipo, const std::string& NomeArquivo,
+                              const std::string& StrInicial, const std::string& StrFinal) override;
+  void PafMF_GerarCAT52(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                        const std::string& DirArquivos, const std::string& NumeroSerie) override;
+
  private:
   friend class DUVIvUZEEscECFProtocolo;
   friend class DUVIvUZEEscECFProtocoloEpsonDLL;
@@ -296,6 +389,23 @@ class DUVIvUZEEscECF : public DUVIvUZEClass {
   bool fsEmPagamento = false;
   std::string fsArqMemoria;
   std::string fsDeviceParams;
+  std::unique_ptr<TEpsonAtributosTag> fsAtributosTag;
+
+  // The answer's parameters from `de` on written into the cache under `nomes`, when the answer
+  // reaches the last of them; the cache emptied first when `limpa`.
+  void GuardaCampos(std::initializer_list<const char*> nomes, size_t de = 0, bool limpa = false);
+  void GuardaConsumidor();
+  // Command 23: a withdrawal (2) or a supply (1) of cash.
+  void MovimentoCaixa(int32_t Tipo, double Valor, const std::string& Obs);
+  // The parameters of the last answer joined, cut into lines.
+  void RespostaEmLinhas(std::vector<std::string>& Linhas);
+  void LeituraMF(bool Serial, bool Simplificada, int32_t Tipo, const std::string& Inicio, const std::string& Fim);
+  void CancelaCupomDoc(int32_t NumCOOCancelar, bool Repetindo);
+  // The Z data read from the fiscal memory reading, when the register does not hold this Z.
+  void DadosRZPelaMF(int32_t z);
+  // Runs `exporta` on a driver of the printer's maker sharing this device; the device's port and
+  // settings and this driver's activity come back whatever happens.
+  void ExportaPelaMarca(const std::function<void(DUVIvUZEClass&)>& exporta, const std::function<void()>& semMarca);
 };
 
 }  // namespace vx::fiscalprinter

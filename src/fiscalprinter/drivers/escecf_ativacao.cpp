@@ -6,6 +6,7 @@
 #include "core/functions.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
+#include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/drivers/escecf.h"
 #include "platform/text.h"
 

@@ -13,18 +13,6 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-// A register amount: integer hundredths, 0 when not a number.
-double EscECFValor(const std::string& texto) {
-  int64_t n = 0;
-  if (!core::TryStrToInt64(platform::Trim(texto), n)) return 0;
-  return static_cast<double>(n) / 100.0;
-}
-
-int64_t EscECFInteiro(const std::string& texto, int64_t padrao) {
-  int64_t n = 0;
-  return core::TryStrToInt64(platform::Trim(texto), n) ? n : padrao;
-}
-
 std::string EscECFDigitos(const std::string& texto) {
   std::string r;
   for (char c : texto)
@@ -43,7 +31,19 @@ void EscECFMonta(std::shared_ptr<L>& lista, F&& monta) {
   }
 }
 
-// Day, month, year (and hour, minute, second) at fixed places of a register text.
+}  // namespace
+
+double EscECFValor(const std::string& texto, double padrao) {
+  int64_t n = 0;
+  if (!core::TryStrToInt64(platform::Trim(texto), n)) return padrao;
+  return static_cast<double>(n) / 100.0;
+}
+
+int64_t EscECFInteiro(const std::string& texto, int64_t padrao) {
+  int64_t n = 0;
+  return core::TryStrToInt64(platform::Trim(texto), n) ? n : padrao;
+}
+
 platform::TDateTime EscECFData(const std::string& t, bool comHora) {
   auto n = [&](size_t pos, size_t len) { return static_cast<int>(EscECFInteiro(t.substr(std::min(pos, t.size()), len), -1)); };
   platform::DateParts d;
@@ -59,8 +59,6 @@ platform::TDateTime EscECFData(const std::string& t, bool comHora) {
   if (!platform::TryEncodeDateTime(d, r)) return 0;
   return r;
 }
-
-}  // namespace
 
 std::string DUVIvUZEEscECF::AjustaDescricao(const std::string& Descricao) {
   const std::string sem = TiraAcentos(Descricao);

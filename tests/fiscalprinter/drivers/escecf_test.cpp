@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -149,6 +150,13 @@ TEST(EscECFProtocolo, FramesParametersAndAnswers) {
 
 // --- against the fake printer ------------------------------------------------------------------
 
+// The driver with the width a printer of another model would report.
+class EscECFLargura : public DUVIvUZEEscECF {
+ public:
+  using DUVIvUZEEscECF::DUVIvUZEEscECF;
+  void Largura(int32_t colunas) { fpColunas = colunas; }
+};
+
 class EscECFSerial : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -159,7 +167,7 @@ class EscECFSerial : public ::testing::Test {
   void Liga(const std::string& marca, const std::string& versao = "01.00.00") {
     driver.reset();
     impressora = std::make_unique<test::ImpressoraFake>(test::CodecEscECF(), test::PerfilEscECF(marca, versao));
-    driver = std::make_unique<DUVIvUZEEscECF>(&componente);
+    driver = std::make_unique<EscECFLargura>(&componente);
     componente.device.SetPorta(impressora->Porta());
     componente.driver = driver.get();
     driver->SetTimeOut(1);
@@ -403,6 +411,280 @@ TEST_F(EscECFSerial, TablesStateCountersAndCache) {
   driver->Ativar();
   EXPECT_EQ(driver->RespostasComando().Count(), 0);
   EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 0);
+}
+
+// --- documents ---------------------------------------------------------------------------------
+
+TEST_F(EscECFSerial, SaleCacheAndLinkedReceipts) {
+  Ativa("EPSON");
+  impressora->Responde("1", Campos({"000124", "15032024120000", "12345", "EP0001"}));
+  impressora->Responde("8", Campos({"000125", "15032024120500", "12345", "EP0001", "1", "1", "0"}));
+  driver->AbreCupom();
+  const std::string cache = test::ReadFile(driver->ArqMemoria());
+  for (const char* linha : {"COO=000124\r\n", "DataHora=15032024120000\r\n", "VendaBruta=12345\r\n", "NumSerie=EP0001\r\n"})
+    EXPECT_NE(cache.find(linha), std::string::npos) << linha;
+
+  struct Caso {
+    const char* nome;
+    std::function<void()> chama;
+    std::vector<std::string> comando;  // code, then the parameters; empty: nothing sent
+  };
+  const Caso casos[] = {
+      {"short code padded", [&] { driver->VendeItem("7", "ITEM", "01", 1.5, 2.99, 0, "UN", "%", "D", 0); },
+       {"2", "007", "ITEM", "01", "UN", "1500", "3", "299", "2", "T"}},
+      {"long code cut", [&] { driver->VendeItem("12345678901234567890", "X", "01", 1, 1, 0, "k-g", "%", "D", 0); },
+       {"2", "12345678901234", "X", "01", "kg", "1000", "3", "100", "2", "T"}},
+      {"no subtotal adjustment", [&] { driver->SubtotalizaCupom(0, ""); }, {}},
+      {"subtotal discount", [&] { driver->SubtotalizaCupom(-1.00, ""); }, {"29", "0", "1", "100"}},
+      {"means code 0", [&] { driver->EfetuaPagamento("05", 10, "", false, 0); }, {"4", "05", "1000", "1", "", "7"}},
+      {"means code 9", [&] { driver->EfetuaPagamento("05", 10, "", false, 9); }, {"4", "05", "1000", "1", "", "7"}},
+      {"first linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "1", "05", "1", "1", "", "", ""}},
+      {"second linked receipt", [&] { driver->AbreCupomVinculado("", "05", "", 10); }, {"8", "2", "05", "1", "1", "", "", ""}},
+  };
+  for (const auto& c : casos) {
+    const size_t antes = impressora->Comandos().size();
+    c.chama();
+    const auto cmds = impressora->Comandos();
+    if (c.comando.empty()) {
+      EXPECT_EQ(cmds.size(), antes) << c.nome;
+      continue;
+    }
+    auto achado = std::find_if(cmds.begin() + static_cast<long>(antes), cmds.end(),
+                               [&](const test::ComandoFake& k) { return k.Codigo == c.comando[0]; });
+    ASSERT_NE(achado, cmds.end()) << c.nome;
+    EXPECT_EQ(achado->Campos, std::vector<std::string>(c.comando.begin() + 1, c.comando.end())) << c.nome;
+  }
+  EXPECT_EQ(driver->GetEstado(), estLivre);
+  auto& info = driver->RespostasComando();
+  EXPECT_EQ(info.FieldByName("Pagto1"), "*05|10|7");
+  EXPECT_EQ(info.FieldByName("Pagto2"), "*05|10|7");
+  EXPECT_EQ(info.FieldByName("SeqPagto"), "1");
+}
+
+TEST_F(EscECFSerial, CancellationByStateAndCCDWalks) {
+  const test::RespostaFake aceita = Campos({});
+  auto codigosDesde = [&](size_t antes) {
+    std::vector<std::string> r;
+    const auto c = impressora->Codigos();
+    for (size_t i = antes; i < c.size(); ++i)
+      if (c[i].rfind("26|", 0) != 0) r.push_back(c[i] + (c[i] == "7" || c[i] == "13" ? ":" + impressora->Comandos()[i].Campos[0] : ""));
+    return r;
+  };
+
+  // In a report the report is only closed.
+  Ativa("EPSON");
+  impressora->Responde("26|16|5", Campos({"31"}));
+  size_t antes = impressora->Codigos().size();
+  driver->CancelaCupom(0);
+  EXPECT_EQ(codigosDesde(antes), std::vector<std::string>{"10"});
+
+  // Right after a CCD: the CCDs backwards, then the coupon before them.
+  impressora->Responde("26|16|5", Campos({"0"}));
+  impressora->Responde("26|99|09", Campos({"27"}));
+  impressora->RespondeUmaVez("13", aceita);
+  impressora->RespondeUmaVez("13", aceita);
+  impressora->RespondeUmaVez("13", Categoria("0A01"));
+  antes = impressora->Codigos().size();
+  driver->CancelaCupom(0);
+  EXPECT_EQ(codigosDesde(antes), (std::vector<std::string>{"13:123", "10", "13:122", "10", "13:121", "7:121"}));
+
+  // A printer that accepts every reversal onwards: the walk ends at the current coupon and
+  // the cancellation is tried once more, then its refusal stands.
+  impressora->Responde("26|99|09", Campos({"1"}));
+  impressora->Responde("7", Categoria("050A"));
+  antes = impressora->Codigos().size();
+  EXPECT_NE(ErroEscECF([&] { driver->CancelaCupom(120); }).find("Motivo: 10"), std::string::npos);
+  EXPECT_EQ(codigosDesde(antes),
+            (std::vector<std::string>{"7:120", "13:121", "10", "13:122", "10", "13:123", "10", "7:120"}));
+
+  // Bematech's generic refusal with nothing to reverse.
+  Ativa("BEMATECH");
+  impressora->Responde("7", Categoria("0202"));
+  impressora->Responde("13", Categoria("0A01"));
+  EXPECT_EQ(ErroEscECF([&] { driver->CancelaCupom(120); }), "EZUZiECFErro: Cancelamento não permitido");
+}
+
+TEST_F(EscECFSerial, ReportTextChunksAndTags) {
+  Ativa("EPSON");
+  static_cast<EscECFLargura&>(*driver).Largura(48);
+  // The first chunk holds 10 lines: the device waits at least 2 s for its answer.
+  const std::string logDevice = pasta.Path() + "/device.log";
+  componente.device.SetArqLOG(logDevice);
+  driver->LinhaRelatorioGerencial(std::string(600, 'A'), 0);
+  componente.device.SetArqLOG("");
+  EXPECT_EQ(test::ReadFile(logDevice).find("SetTimeOut(2)") != std::string::npos, true);
+  std::vector<std::string> pedacos;
+  for (const auto& k : impressora->Comandos())
+    if (k.Codigo == "9") pedacos.push_back(k.Campos.at(0));
+  ASSERT_EQ(pedacos.size(), 2u);
+  EXPECT_EQ(pedacos[0].size(), 490u);
+  EXPECT_EQ(pedacos[0].substr(0, 49), std::string(48, 'A') + "\n");
+  EXPECT_EQ(pedacos[1], std::string(48, 'A') + "\n" + std::string(48, 'A') + "\n" + std::string(24, 'A') +
+                            std::string(1, '\0'));
+  EXPECT_EQ(driver->Comando().TimeOut(), 0);
+
+  EXPECT_EQ(HexEscECF(driver->TraduzirTagBloco("<qrcode>", "AB\n")), "1B40B1031B003203304142" "1B0A");
+
+  // The operator goes only when the printer has another one.
+  impressora->Responde("26|99|17", Campos({"JOAO"}));
+  driver->IdentificaOperador("JOAO");
+  EXPECT_EQ(Vezes("154"), 0u);
+  driver->IdentificaOperador("MARIA DA SILVA SAURO DE OLIVEIRA");
+  EXPECT_EQ(impressora->Comandos().back().Campos, std::vector<std::string>{"MARIA DA SILVA SAURO"});
+  Ativa("BEMATECH");
+  EXPECT_EQ(HexEscECF(driver->TraduzirTag("<n>")), "1B45");
+  EXPECT_EQ(driver->AjustaLinhasColunas("AB", 0), "AB" + std::string(46, ' ') + std::string(1, '\0'));
+  EXPECT_EQ(HexEscECF(driver->AjustaComandosControleImpressao("A\nB\x1B\n")), "410D0A420A");
+  Ativa("DARUMA");
+  EXPECT_EQ(HexEscECF(driver->TraduzirTag("<n>")), "1B4701");
+  EXPECT_EQ(driver->AjustaComandosControleImpressao("A\n"), "A\n");
+}
+
+// --- readings and the day's data ---------------------------------------------------------------
+
+TEST_F(EscECFSerial, ZReductionAndItsData) {
+  Ativa("ELGIN");
+  driver->ReducaoZ(0);
+  impressora->RespondeUmaVez("21", Categoria("0D03"));
+  driver->ReducaoZ(platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(10, 30, 0, 0));
+  std::vector<std::vector<std::string>> z;
+  for (const auto& k : impressora->Comandos())
+    if (k.Codigo == "21") z.push_back(k.Campos);
+  EXPECT_EQ(z, (std::vector<std::vector<std::string>>{{"", "", "0"}, {"15032024", "103000", "0"}, {"", "", "0"}}));
+  EXPECT_EQ(test::ReadFile(driver->ArqMemoria()), "VendaBruta=12345\r\n");
+
+  impressora->Responde("26|1|4", Campos({"1", "5"}));
+  EXPECT_EQ(ErroEscECF([&] { driver->GetDadosUltimaReducaoZ(); }),
+            "EZUZiECFErro: Erro ao obter Dados da Redução Z: 5");
+  EXPECT_EQ(Vezes("26|17|5"), 3u);
+  impressora->Responde("26|17|5", Campos({"Erro: sem dados"}));
+  EXPECT_EQ(ErroEscECF([&] { driver->GetDadosUltimaReducaoZ(); }), "EZUZiECFErro: Erro: sem dados");
+
+  impressora->Responde("26|8|0", Campos({"15032024", "0", "000100", "9999900"}));
+  const std::vector<std::string> cabeca = {"5",      "15032024", "15032024235959", "2", "000100", "000130",
+                                           "0",      "500000",   "100",            "0", "0",      "0",
+                                           "0",      "0"};
+  auto com = [&](std::vector<std::string> resto) {
+    std::vector<std::string> r = cabeca;
+    r.insert(r.end(), resto.begin(), resto.end());
+    r.push_back("FIM");
+    return Campos(r);
+  };
+  struct Caso {
+    const char* marca;
+    test::RespostaFake r17;
+    double aliquotaT, st, nt, gt;
+  };
+  const Caso casos[] = {
+      {"ELGIN", com({"T", "1800", "150000", "F1", "0", "1000", "F2", "0", "500"}), 1500.00, 15.00, -1, 99999.00},
+      {"DARUMA", com({"N1", "2500"}), 123.45, -1, 25.00, 99999.00},
+  };
+  for (const auto& c : casos) {
+    Ativa(c.marca);
+    impressora->Responde("26|1|4", Campos({"1", "5"}));
+    impressora->Responde("26|8|0", Campos({"15032024", "0", "000100", "9999900"}));
+    impressora->Responde("26|17|5", c.r17);
+    driver->GetDadosUltimaReducaoZ();
+    const auto& rz = driver->DadosReducaoZClass();
+    EXPECT_EQ(rz.CRZ, 5) << c.marca;
+    EXPECT_EQ(rz.COO, 130) << c.marca;
+    EXPECT_DOUBLE_EQ(rz.ValorVendaBruta, 5000.00) << c.marca;
+    EXPECT_DOUBLE_EQ(rz.DescontoICMS, 1.00) << c.marca;
+    ASSERT_EQ(rz.TodasAliquotas->Count(), 2) << c.marca;
+    EXPECT_DOUBLE_EQ((*rz.TodasAliquotas)[0]->Total, c.aliquotaT) << c.marca;
+    EXPECT_DOUBLE_EQ(rz.SubstituicaoTributariaICMS, c.st) << c.marca;
+    EXPECT_DOUBLE_EQ(rz.NaoTributadoICMS, c.nt) << c.marca;
+    EXPECT_DOUBLE_EQ(rz.ValorGrandeTotal, c.gt) << c.marca;
+  }
+
+  // Epson: the rest from the walk of register "99|30&".
+  Ativa("EPSON");
+  impressora->Responde("26|1|4", Campos({"1", "5"}));
+  impressora->Responde("26|17|5", com({"F1", "0", "1000"}));
+  std::vector<std::string> passo(49, "0");
+  passo[11] = "7";
+  passo[14] = "8";
+  passo[19] = "3";
+  passo[22] = "12345678";
+  passo[41] = "2";
+  passo[42] = "F1";
+  passo[43] = "N1";
+  passo[44] = "1000";
+  passo[45] = "250";
+  passo[46] = "1";
+  passo[47] = "FS1";
+  passo[48] = "300";
+  impressora->Responde("26|99|30&5", Campos(passo));
+  const std::string texto = driver->GetDadosUltimaReducaoZ();
+  const auto& rz = driver->DadosReducaoZClass();
+  EXPECT_EQ(rz.GNF, 7);
+  EXPECT_EQ(rz.CCF, 8);
+  EXPECT_EQ(rz.CFC, 3);
+  EXPECT_DOUBLE_EQ(rz.ValorGrandeTotal, 123456.78);
+  EXPECT_DOUBLE_EQ(rz.SubstituicaoTributariaICMS, 20.00);
+  EXPECT_DOUBLE_EQ(rz.NaoTributadoICMS, 2.50);
+  EXPECT_DOUBLE_EQ(rz.SubstituicaoTributariaISSQN, 3.00);
+  EXPECT_FALSE(texto.empty());
+
+  // Bematech no longer holding this Z: the fiscal memory reading.
+  Ativa("BEMATECH");
+  impressora->Responde("26|1|4", Campos({"1", "5"}));
+  impressora->Responde("26|8|0", Campos({"15032024", "0", "000100", "9999900"}));
+  impressora->Responde("26|17|5", Campos({"4", "x"}));
+  auto metade = [](const std::string& t) { return t + std::string(24 - t.size(), ' '); };
+  impressora->Responde("22", Campos({"LEITURA DA MEMORIA FISCAL\n", "CRZ  CRO COO       DATA\n",
+                                     "0005       002  000000130  15/03/2024 23:59:59\n", "---\n",
+                                     "000012 1.234,56\n", metade("DT=1,00") + metade("T18,00%=1.500,00") + "\n",
+                                     metade("F1=15,00") + "\n", std::string(40, '-') + "\n"}));
+  driver->GetDadosUltimaReducaoZ();
+  const auto& mf = driver->DadosReducaoZClass();
+  EXPECT_EQ(impressora->Comandos().back().Codigo, "26|8|0");
+  EXPECT_EQ(mf.CRZ, 5);
+  EXPECT_EQ(mf.CRO, 2);
+  EXPECT_EQ(mf.COO, 130);
+  EXPECT_EQ(mf.CFC, 12);
+  EXPECT_DOUBLE_EQ(mf.DataDoMovimento(), platform::EncodeDate(2024, 3, 15));
+  EXPECT_DOUBLE_EQ(mf.ValorVendaBruta, 1234.56);
+  EXPECT_DOUBLE_EQ(mf.DescontoICMS, 1.00);
+  EXPECT_DOUBLE_EQ((*mf.TodasAliquotas)[0]->Total, 1500.00);
+  EXPECT_DOUBLE_EQ(mf.SubstituicaoTributariaICMS, 15.00);
+  EXPECT_DOUBLE_EQ(mf.ValorGrandeTotal, 99999.00);
+}
+
+TEST_F(EscECFSerial, ExportsThroughTheMakersDriver) {
+  test::TempDir libs;
+  test::FakeVendorLibrary biblioteca("InterfaceEpson.dll", "interface_epson.c", libs.Path());
+  biblioteca.Script("EPSON_Obter_Dados_MF_MFD 0 ESPELHO\\x0A\n");
+  const std::string alvo = libs.Path() + "/espelho.txt";
+  struct Caso {
+    const char* marca;
+    std::string erro;
+  };
+  const Caso casos[] = {
+      {"EPSON", ""},
+      {"DARUMA", "DarumaFrameWork.dll"},
+      {"ELGIN", "EZUZiECFCMDInvalido: Procedure: EspelhoMFD_DLL"},
+  };
+  for (const auto& c : casos) {
+    Ativa(c.marca);
+    driver->SetPathDLL(libs.Path());
+    componente.device.SetBaud(38400);
+    componente.device.SetHandShake(devices::hsDTR_DSR);
+    const std::string antes = componente.device.GetParamsString();
+    const std::string erro = ErroEscECF([&] { driver->EspelhoMFD_DLL(1, 5, alvo, {}); });
+    if (c.erro.empty())
+      EXPECT_EQ(erro, "") << c.marca;
+    else
+      EXPECT_NE(erro.find(c.erro), std::string::npos) << c.marca << ": " << erro;
+    EXPECT_EQ(componente.device.GetPorta(), impressora->Porta()) << c.marca;
+    EXPECT_EQ(componente.device.GetParamsString(), antes) << c.marca;
+    EXPECT_TRUE(driver->Ativo()) << c.marca;
+    EXPECT_EQ(driver->GetNumCupom(), "000123") << c.marca;
+  }
+  EXPECT_EQ(test::ReadFile(alvo), "ESPELHO\n");
+  const auto chamadas = biblioteca.TakeCalls();
+  ASSERT_FALSE(chamadas.empty());
+  EXPECT_EQ(chamadas[0], "EPSON_Serial_Abrir_Porta(115200,0)");
 }
 
 // --- through Epson's library -------------------------------------------------------------------

@@ -10,9 +10,11 @@
 namespace vx::fiscalprinter::testing {
 namespace escecf_servico {
 
-class ServicoEscECF : public ServicoImpressoraFake {
+// The fake printer of one brand; the answer cache written in a folder of the test's own.
+class ServicoEscECFMarca : public ServicoImpressoraFake {
  protected:
-  ServicoEscECF() : ServicoImpressoraFake(test::CodecEscECF(), test::PerfilEscECF("BEMATECH", "01.00.02")) {}
+  ServicoEscECFMarca(const std::string& marca, const std::string& versao)
+      : ServicoImpressoraFake(test::CodecEscECF(), test::PerfilEscECF(marca, versao)) {}
   void SetUp() override {
     ServicoImpressoraFake::SetUp();
     core::SetProgramFolderForTesting(pasta.Path());
@@ -22,6 +24,11 @@ class ServicoEscECF : public ServicoImpressoraFake {
     ServicoImpressoraFake::TearDown();
   }
   test::TempDir pasta;
+};
+
+class ServicoEscECF : public ServicoEscECFMarca {
+ protected:
+  ServicoEscECF() : ServicoEscECFMarca("BEMATECH", "01.00.02") {}
 };
 
 TEST_F(ServicoEscECF, ActivationStateTablesCountersAndCacheOverSoap) {
@@ -47,6 +54,62 @@ TEST_F(ServicoEscECF, ActivationStateTablesCountersAndCacheOverSoap) {
   z.Campos = {"15032024", "2", "000100"};
   impressora.Responde("26|8|0", z);
   EXPECT_EQ(VendaSoap::Estado(), "estRequerZ") << VendaSoap::UltimoErro();
+}
+
+class ServicoEscECFEpson : public ServicoEscECFMarca {
+ protected:
+  ServicoEscECFEpson() : ServicoEscECFMarca("EPSON", "01.00.00") {}
+  std::vector<std::string> Campos(const std::string& codigo) const {
+    const auto cmds = impressora.Comandos();
+    for (auto k = cmds.rbegin(); k != cmds.rend(); ++k)
+      if (k->Codigo == codigo) return k->Campos;
+    return {"(não enviado)"};
+  }
+};
+
+TEST_F(ServicoEscECFEpson, WholeSaleReceiptsAndReadingsOverSoap) {
+  test::RespostaFake abre;
+  abre.Campos = {"000124", "15032024120000", "12345", "EP0001"};
+  impressora.Responde("1", abre);
+  ASSERT_EQ(VendaSoap::Ativa("ecfEscECF", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+  std::ifstream f(pasta.Path() + "/ZUZiECFEscECF001.txt", std::ios::binary);
+  const std::string cache((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  for (const char* campo : {"COO=", "DataHora=", "VendaBruta=", "NumSerie="})
+    EXPECT_NE(cache.find(campo), std::string::npos) << campo;
+
+  EXPECT_EQ(VendaSoap::VendeItem("7", "ARROZ", "T01", 1.5, 2.99), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(Campos("2"), (std::vector<std::string>{"007", "ARROZ", "T01", "UN", "1500", "3", "299", "2", "T"}));
+  EXPECT_EQ(VendaSoap::Subtotaliza(-1.00), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(Campos("29"), (std::vector<std::string>{"0", "1", "100"}));
+  EXPECT_EQ(VendaSoap::Paga("01", 10), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(Campos("4"), (std::vector<std::string>{"01", "1000", "1", "", "7"}));
+  EXPECT_EQ(VendaSoap::Fecha("OBRIGADO"), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(Campos("5"), (std::vector<std::string>{"0", "1", "OBRIGADO\n"}));
+
+  struct Caso {
+    const char* op;
+    std::string params;
+    const char* codigo;
+  };
+  const Caso casos[] = {
+      {"ECF_AbreCupomVinculado", "<COO>000124</COO><CodFormaPagto>05</CodFormaPagto><Valor>0</Valor>", "8"},
+      {"ECF_LinhaCupomVinculado", "<Linha>VIA DO CLIENTE</Linha>", "9"},
+      {"ECF_FechaRelatorio", "", "10"},
+      {"ECF_AbreNaoFiscal", "<CPF_CNPJ/><Nome/><Endereco/>", "16"},
+      {"ECF_Sangria", "<Valor>5</Valor><Obs>TROCO</Obs><DescricaoCNF/><DescricaoFPG/><IndiceBMP>0</IndiceBMP>", "23"},
+      {"ECF_LeituraX", "", "20"},
+      {"ECF_ReducaoZ", "<date>30/12/1899 00:00:00</date>", "21"},
+  };
+  for (const auto& c : casos) {
+    const size_t antes = impressora.Comandos().size();
+    EXPECT_EQ(Retorno(c.op, c.params), "1") << c.op << " " << VendaSoap::UltimoErro();
+    bool enviado = false;
+    const auto cmds = impressora.Comandos();
+    for (size_t i = antes; i < cmds.size(); ++i) enviado = enviado || cmds[i].Codigo == c.codigo;
+    EXPECT_TRUE(enviado) << c.op;
+  }
+  EXPECT_EQ(Campos("21"), (std::vector<std::string>{"", "", "0"}));
 }
 
 }  // namespace escecf_servico
