@@ -117,6 +117,7 @@ void DUVIvUZENaoFiscal::SalvaEstadoAtual() {
   fswComprovantesNaoFiscais = fsComprovantesNaoFiscais;
   fswItensCupom = fsItensCupom;
   fswPagamentosCupom = fsPagamentosCupom;
+  fswCNFCupom = fsCNFCupom;
 }
 
 void DUVIvUZENaoFiscal::RestauraEstadoAnterior() {
@@ -144,6 +145,7 @@ void DUVIvUZENaoFiscal::RestauraEstadoAnterior() {
   fsComprovantesNaoFiscais = fswComprovantesNaoFiscais;
   fsItensCupom = fswItensCupom;
   fsPagamentosCupom = fswPagamentosCupom;
+  fsCNFCupom = fswCNFCupom;
 }
 
 // --- print buffer --------------------------------------------------------------------------------
@@ -225,6 +227,14 @@ void DUVIvUZENaoFiscal::ImprimePorta(const std::vector<std::string>& linhas) {
 }
 
 std::string DUVIvUZENaoFiscal::EnviaComando_ECF(const std::string& cmd) {
+  const std::string saida = AjustaColunas(cmd);
+  ImprimePorta(saida);
+  fpComandoEnviado = saida;
+  fpRespostaComando = saida;
+  return saida;
+}
+
+std::string DUVIvUZENaoFiscal::AjustaColunas(const std::string& cmd) const {
   std::string texto;
   for (size_t i = 0; i < cmd.size(); ++i) {
     if (cmd[i] == '\r' && i + 1 < cmd.size() && cmd[i + 1] == '\n') continue;
@@ -252,9 +262,6 @@ std::string DUVIvUZENaoFiscal::EnviaComando_ECF(const std::string& cmd) {
       inicio = corte;
     }
   }
-  ImprimePorta(saida);
-  fpComandoEnviado = saida;
-  fpRespostaComando = saida;
   return saida;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/operador.h"
+#include "core/settings/format_settings.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
