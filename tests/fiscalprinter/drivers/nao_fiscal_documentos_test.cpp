@@ -207,6 +207,59 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
   }
 }
 
+TEST_F(NaoFiscalDocs, AFailedSaveAfterPrintingIsReportedAndTheStateGoesBack) {
+  struct Caso {
+    const char* nome;
+    std::function<void(NaoFiscalDocs&)> antes;
+    std::function<void(DUVIvUZENaoFiscal&)> chamada;
+  };
+  auto aberto = [](NaoFiscalDocs& t) {
+    t.driver->AbreCupom();
+    t.Vende(1, 12);
+  };
+  auto emPagamento = [aberto](NaoFiscalDocs& t) {
+    aberto(t);
+    t.driver->SubtotalizaCupom(0, "");
+  };
+  auto naoFiscal = [](NaoFiscalDocs& t) {
+    std::string vale = "VALE";
+    t.driver->ProgramaComprovanteNaoFiscal(vale, "", "");
+    t.driver->AbreNaoFiscal("", "", "");
+  };
+  const std::vector<Caso> casos = {
+      {"sale", aberto, [](DUVIvUZENaoFiscal& d) { d.VendeItem("2", "P", "04", 1, 3, 0, "UN", "%", "D", 0); }},
+      {"item cancel", aberto, [](DUVIvUZENaoFiscal& d) { d.CancelaItemVendido(1); }},
+      {"sub-total", aberto, [](DUVIvUZENaoFiscal& d) { d.SubtotalizaCupom(-1, ""); }},
+      {"payment", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 5, "", false, 0); }},
+      {"close", [emPagamento](NaoFiscalDocs& t) {
+         emPagamento(t);
+         t.driver->EfetuaPagamento("01", 12, "", false, 0);
+       },
+       [](DUVIvUZENaoFiscal& d) { d.FechaCupom("", 0); }},
+      {"non-fiscal entry", naoFiscal, [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 5, ""); }},
+      {"report close", [](NaoFiscalDocs& t) { t.driver->AbreRelatorioGerencial(0); },
+       [](DUVIvUZENaoFiscal& d) { d.FechaRelatorio(); }},
+  };
+  for (const Caso& c : casos) {
+    TearDown();
+    std::filesystem::remove(Arquivo());
+    std::filesystem::remove(pasta / "ZUZiECF001.BUF");
+    SetUp();
+    c.antes(*this);
+    auto estado = [&] {
+      return std::to_string(driver->GetSubTotal()) + " " + std::to_string(driver->GetTotalPago()) + " " +
+             std::to_string(driver->GetNumUltimoItem()) + " " + std::to_string(static_cast<int>(driver->GetEstado()));
+    };
+    const std::string antes = estado();
+    // The state file turned into a folder: the save cannot replace it.
+    std::filesystem::remove(Arquivo());
+    std::filesystem::create_directory(Arquivo());
+    EXPECT_NE(test::ErrorOf([&] { c.chamada(*driver); }), "(no error)") << c.nome;
+    EXPECT_EQ(estado(), antes) << c.nome;
+    std::filesystem::remove(Arquivo());
+  }
+}
+
 TEST_F(NaoFiscalDocs, ReadingsShowTheDayTotalsAndTheZClearsThem) {
   // FF 10,00, NN 20,00, II 30,00 and 18 % 40,00.
   driver->AbreCupom();
