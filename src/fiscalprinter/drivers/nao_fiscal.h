@@ -224,6 +224,10 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   static std::string ZeroFill(int64_t n, int largura);
   // The first `caracteres` characters of a UTF-8 text.
   static std::string Corta(const std::string& texto, size_t caracteres);
+  // Filled on the right with blanks to `caracteres` characters, or cut to them.
+  static std::string Preenche(const std::string& texto, size_t caracteres);
+  // Rounded to 2 decimals, halves to even, computed in extended precision.
+  static double Arredonda2(double v);
   // Centred with blanks in `colunas` characters; longer text is cut.
   static std::string Centraliza(const std::string& texto, int32_t colunas, char preenche = ' ');
   // "#27,#64" and back; see the state file's byte notation.
@@ -310,6 +314,8 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   void GravaItemVendido(size_t item);
   void GravaChaves(const std::vector<std::array<std::string, 3>>& chaves);
   void EsvaziaDocumento();
+  // Appends the text to the print buffer in lines of fpColunas characters.
+  void AddBufferPedacos(const std::string& texto);
   // The text cut in lines of at most fpColunas characters, each ended by LF.
   std::string AjustaColunas(const std::string& cmd) const;
 };

@@ -14,20 +14,13 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-// Halves to even, computed in extended precision.
+// Halves to even, computed in extended precision (the discount's 3 decimals).
 double NFCArredonda(double v, int casas) {
   const long double f = std::pow(10.0L, casas);
   return static_cast<double>(std::nearbyint(static_cast<long double>(v) * f) / f);
 }
-double NFCr2(double v) { return NFCArredonda(v, 2); }
 
 std::string NFCValor(const char* padrao, double v) { return core::FormatFloat(padrao, v); }
-
-// Filled on the right with blanks to `n` characters, or cut to them.
-std::string NFCAjusta(const std::string& texto, size_t n) {
-  const std::string r = DUVIvUZENaoFiscal::Corta(texto, n);
-  return r + std::string(n - core::Utf8Length(r), ' ');
-}
 
 const char* const kNFCForaDeVenda = "O Estado da Impressora nao é \"VENDA\"";
 const char* const kNFCForaDePagamento = "O Estado da Impressora nao é \"PAGAMENTO\"";
@@ -67,13 +60,13 @@ int32_t DUVIvUZENaoFiscal::NumeroColunas() const {
 }
 
 std::string DUVIvUZENaoFiscal::Padroniza(const std::string& texto, int32_t colunas) const {
-  return NFCAjusta(texto, static_cast<size_t>(std::max(colunas > 0 ? colunas : fpColunas, 0)));
+  return Preenche(texto, static_cast<size_t>(std::max(colunas > 0 ? colunas : fpColunas, 0)));
 }
 
 std::string DUVIvUZENaoFiscal::LinhaLabelValor(const std::string& texto, int32_t colunas) const {
   const size_t largura = static_cast<size_t>(std::max(colunas > 0 ? colunas : fpColunas, 0));
   std::string t = Corta(texto, largura);
-  if (t.find('|') == std::string::npos) return NFCAjusta(t, largura);
+  if (t.find('|') == std::string::npos) return Preenche(t, largura);
   t = platform::Trim(t);
   const size_t n = static_cast<size_t>(std::count(t.begin(), t.end(), '|'));
   const size_t l = core::Utf8Length(t);
@@ -132,9 +125,9 @@ void DUVIvUZENaoFiscal::AddBufferCabecalho_Item() {
 
 void DUVIvUZENaoFiscal::AddBufferRodape() {
   fsBuffer.push_back(LinhaCheia('-'));
-  fsBuffer.push_back(LinhaLabelValor("N.Serie " + NFCAjusta(fsNumSerie, 21) + "|Maq " + NFCAjusta(fsNumECF, 3) +
+  fsBuffer.push_back(LinhaLabelValor("N.Serie " + Preenche(fsNumSerie, 21) + "|Maq " + Preenche(fsNumECF, 3) +
                                      "|v0.9.0a"));
-  fsBuffer.push_back(LinhaLabelValor("Oper. " + NFCAjusta(fsOperador, 15) + "|" +
+  fsBuffer.push_back(LinhaLabelValor("Oper. " + Preenche(fsOperador, 15) + "|" +
                                      core::FormatDateTime("dd/mm/yy hh:nn:ss", platform::Now()) +
                                      (fsVERAO ? "V" : " ")));
   fsBuffer.push_back(Centraliza("** N A O   E   C U P O M   F I S C A L **", fpColunas));
@@ -188,6 +181,15 @@ void DUVIvUZENaoFiscal::EsvaziaDocumento() {
   fsSubTotal = 0;
 }
 
+void DUVIvUZENaoFiscal::AddBufferPedacos(const std::string& texto) {
+  const size_t colunas = static_cast<size_t>(std::max(fpColunas, 1));
+  for (std::string resto = texto; !resto.empty();) {
+    const std::string pedaco = Corta(resto, colunas);
+    fsBuffer.push_back(pedaco);
+    resto.erase(0, pedaco.size());
+  }
+}
+
 void DUVIvUZENaoFiscal::GravaChaves(const std::vector<std::array<std::string, 3>>& chaves) {
   core::TIniFile ini(fsArqINI);
   for (const auto& [secao, chave, valor] : chaves) ini.WriteString(secao, chave, valor);
@@ -234,7 +236,7 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
       posicao > 2 ? Centraliza(std::string(aliquota.fsISS ? "S" : "T") + NFCValor("#0.00", aliquota.fsAliquota) + "%", 7)
                   : Centraliza(aliquota.fsDescricao, 7);
   const std::string qtd = NFCValor(Qtd != std::trunc(Qtd) ? "###0.000" : "#######0", Qtd);
-  const std::string preco = NFCValor(ValorUnitario != NFCr2(ValorUnitario) ? "####0.000" : "#####0.00", ValorUnitario);
+  const std::string preco = NFCValor(ValorUnitario != Arredonda2(ValorUnitario) ? "####0.000" : "#####0.00", ValorUnitario);
   double total = CalcTotalItem(Qtd, ValorUnitario);
 
   double porcento = 0, valorDesc = 0;
@@ -244,7 +246,7 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
       porcento = -ValorDescontoAcrescimo;
       valorDesc = -NFCArredonda(total * ValorDescontoAcrescimo / 100, 3);
     } else {
-      porcento = -NFCr2(ValorDescontoAcrescimo / total * 100);
+      porcento = -Arredonda2(ValorDescontoAcrescimo / total * 100);
       valorDesc = -ValorDescontoAcrescimo;
     }
     rotulo = "DESCONTO";
@@ -269,7 +271,7 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
   for (size_t i = 0; i < linha.size(); i += colunas) fsBuffer.push_back(platform::AnsiToUtf8(linha.substr(i, colunas)));
 
   if (ValorDescontoAcrescimo > 0) {
-    total = NFCr2(total + valorDesc);
+    total = Arredonda2(total + valorDesc);
     fsBuffer.push_back(LinhaLabelValor("|" + rotulo + "|" + NFCValor("#0.00", porcento) + "%|R$ " +
                                        NFCValor("##,##0.00", valorDesc) + "|" + NFCValor("###,##0.00", total)));
   }
@@ -286,11 +288,11 @@ void DUVIvUZENaoFiscal::VendeItem(const std::string& Codigo, const std::string& 
     item.fsBaseICMS = total;
     item.fsDesconto = valorDesc;
     fsItensCupom.push_back(item);
-    fsGrandeTotal = NFCr2(fsGrandeTotal + Qtd * ValorUnitario);
-    fsVendaBruta = NFCr2(fsVendaBruta + Qtd * ValorUnitario);
+    fsGrandeTotal = Arredonda2(fsGrandeTotal + Qtd * ValorUnitario);
+    fsVendaBruta = Arredonda2(fsVendaBruta + Qtd * ValorUnitario);
     DUVIvUZENaoFiscalAliquota& a = fsAliquotas[static_cast<size_t>(posicao)];
-    a.fsTotalDia = NFCr2(a.fsTotalDia + total);
-    fsSubTotal = NFCr2(fsSubTotal + total);
+    a.fsTotalDia = Arredonda2(a.fsTotalDia + total);
+    fsSubTotal = Arredonda2(fsSubTotal + total);
     GravaItemVendido(fsItensCupom.size() - 1);
   } catch (...) {
     // The line is on paper already; the state goes back and the caller hears why.
@@ -337,10 +339,10 @@ void DUVIvUZENaoFiscal::CancelaItemVendido(int32_t NumItem) {
   SalvaEstadoAtual();
   try {
     DUVIvUZENaoFiscalItemCupom& it = fsItensCupom[static_cast<size_t>(NumItem - 1)];
-    fsSubTotal = NFCr2(fsSubTotal - (CalcTotalItem(it.fsQtd, it.fsValorUnit) + it.fsDesconto));
+    fsSubTotal = Arredonda2(fsSubTotal - (CalcTotalItem(it.fsQtd, it.fsValorUnit) + it.fsDesconto));
     it.fsQtd = 0;
     DUVIvUZENaoFiscalAliquota& a = fsAliquotas.at(static_cast<size_t>(it.fsPosAliq));
-    a.fsTotalDia = std::max(NFCr2(a.fsTotalDia - it.fsBaseICMS), 0.0);
+    a.fsTotalDia = std::max(Arredonda2(a.fsTotalDia - it.fsBaseICMS), 0.0);
     it.fsBaseICMS = 0;
     if (fsItensCount != static_cast<int32_t>(fsItensCupom.size())) {
       GravaArqINI();
@@ -378,13 +380,13 @@ void DUVIvUZENaoFiscal::SubtotalizaCupom(double DescontoAcrescimo, const std::st
     if (taxa != 0) {
       for (DUVIvUZENaoFiscalItemCupom& it : fsItensCupom) {
         const double d = it.fsQtd * it.fsValorUnit * taxa * (v < 0 ? -1 : 1);
-        it.fsBaseICMS = NFCr2(it.fsBaseICMS + d);
+        it.fsBaseICMS = Arredonda2(it.fsBaseICMS + d);
         DUVIvUZENaoFiscalAliquota& a = fsAliquotas.at(static_cast<size_t>(it.fsPosAliq));
-        a.fsTotalDia = NFCr2(a.fsTotalDia + d);
+        a.fsTotalDia = Arredonda2(a.fsTotalDia + d);
       }
       fsItensCount = -1;
     }
-    fsSubTotal = NFCr2(fsSubTotal + v);
+    fsSubTotal = Arredonda2(fsSubTotal + v);
     fpEstado = estPagamento;
     fsTotalPago = 0;
     GravaArqINI();
@@ -410,20 +412,15 @@ void DUVIvUZENaoFiscal::EfetuaPagamento(const std::string& CodFormaPagto, double
   ZeraBuffer();
   fsBuffer.push_back(LinhaLabelValor(fsFormasPagamento[static_cast<size_t>(posicao)].fsDescricao + "|" +
                                      NFCValor("#,###,##0.00", x)));
-  const size_t colunas = static_cast<size_t>(std::max(fpColunas, 1));
-  for (std::string resto = Observacao; !resto.empty();) {
-    const std::string pedaco = Corta(resto, colunas);
-    fsBuffer.push_back(pedaco);
-    resto.erase(0, pedaco.size());
-  }
-  const double pago = NFCr2(fsTotalPago + x);
+  AddBufferPedacos(Observacao);
+  const double pago = Arredonda2(fsTotalPago + x);
   double troco = 0;
   if (pago >= fsSubTotal) {
     std::string preparada;
     if (!fsPagamentosCupom.empty()) preparada = LinhaLabelValor("SOMA  R$|" + NFCValor("#,###,##0.00", pago));
     if (pago > fsSubTotal) {
       if (!preparada.empty()) fsBuffer.push_back(preparada);
-      troco = NFCr2(fsTotalPago + x - fsSubTotal);
+      troco = Arredonda2(fsTotalPago + x - fsSubTotal);
       preparada = LinhaExpandida("TROCO  R$|" + NFCValor("#,###,##0.00", troco));
     }
     if (!preparada.empty()) fsBuffer.push_back(preparada);
@@ -434,10 +431,10 @@ void DUVIvUZENaoFiscal::EfetuaPagamento(const std::string& CodFormaPagto, double
   try {
     fsTotalPago = pago;
     DUVIvUZENaoFiscalFormaPagamento& forma = fsFormasPagamento[static_cast<size_t>(posicao)];
-    forma.fsTotalDia = NFCr2(forma.fsTotalDia + x);
+    forma.fsTotalDia = Arredonda2(forma.fsTotalDia + x);
     fsPagamentosCupom.push_back({x, posicao});
     if (troco > 0) {
-      fsFormasPagamento.at(0).fsTotalDia = NFCr2(fsFormasPagamento[0].fsTotalDia - troco);
+      fsFormasPagamento.at(0).fsTotalDia = Arredonda2(fsFormasPagamento[0].fsTotalDia - troco);
       fsPagamentosCupom.push_back({-troco, 0});
     }
     GravaArqINI();
@@ -501,15 +498,15 @@ void DUVIvUZENaoFiscal::CancelaCupom(int32_t /*NumCOOCancelar*/) {
     fsCuponsCanceladosTotal += fsSubTotal;
     for (const DUVIvUZENaoFiscalItemCupom& it : fsItensCupom) {
       DUVIvUZENaoFiscalAliquota& a = fsAliquotas.at(static_cast<size_t>(it.fsPosAliq));
-      a.fsTotalDia = NFCr2(a.fsTotalDia - it.fsBaseICMS);
+      a.fsTotalDia = Arredonda2(a.fsTotalDia - it.fsBaseICMS);
     }
     for (const DUVIvUZENaoFiscalPagamentoCupom& p : fsPagamentosCupom) {
       DUVIvUZENaoFiscalFormaPagamento& f = fsFormasPagamento.at(static_cast<size_t>(p.fsPosFPG));
-      f.fsTotalDia = NFCr2(f.fsTotalDia - p.fsValorPago);
+      f.fsTotalDia = Arredonda2(f.fsTotalDia - p.fsValorPago);
     }
     for (const DUVIvUZENaoFiscalCNFCupom& c : fsCNFCupom) {
       DUVIvUZENaoFiscalComprovanteNaoFiscal& k = fsComprovantesNaoFiscais.at(static_cast<size_t>(c.fsPosCNF));
-      k.fsTotalDia = NFCr2(k.fsTotalDia - c.fsValor);
+      k.fsTotalDia = Arredonda2(k.fsTotalDia - c.fsValor);
     }
     EsvaziaDocumento();
     fpEstado = estLivre;

@@ -14,14 +14,7 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-double NFRr2(double v) { return static_cast<double>(std::nearbyint(static_cast<long double>(v) * 100.0L) / 100.0L); }
-
 std::string NFRValor(double v) { return core::FormatFloat("###,###,##0.00", v); }
-
-std::string NFRAjusta(const std::string& texto, size_t n) {
-  const std::string r = DUVIvUZENaoFiscal::Corta(texto, n);
-  return r + std::string(n - core::Utf8Length(r), ' ');
-}
 
 const char* const kNFRNaoLivre = "O Estado da Impressora não é \"LIVRE\"";
 
@@ -40,7 +33,7 @@ void DUVIvUZENaoFiscal::AddBufferRelatorio() {
   lv("COO do Ultimo Cupom:|" + ZeroFill(fsCOOFinal, 6));
   fsBuffer.push_back(LinhaTitulo(" Totalizadores "));
   double vendido = 0;
-  for (const DUVIvUZENaoFiscalAliquota& a : fsAliquotas) vendido = NFRr2(vendido + a.fsTotalDia);
+  for (const DUVIvUZENaoFiscalAliquota& a : fsAliquotas) vendido = Arredonda2(vendido + a.fsTotalDia);
   lv("Totalizador Geral:|" + NFRValor(fsGrandeTotal));
   lv("Venda Bruta Diaria:|" + NFRValor(vendido));
   fsBuffer.push_back(LinhaTitulo("Total Vendido por Aliquota"));
@@ -56,10 +49,10 @@ void DUVIvUZENaoFiscal::AddBufferRelatorio() {
   lv(" Relatorio Geral:|" + ZeroFill(fsNumCER, 6));
   fsBuffer.push_back(LinhaTitulo("Formas de Pagamento"));
   for (const DUVIvUZENaoFiscalFormaPagamento& f : fsFormasPagamento)
-    lv(f.fsIndice + "  " + NFRAjusta(f.fsDescricao, 20) + "|" + NFRValor(f.fsTotalDia));
+    lv(f.fsIndice + "  " + Preenche(f.fsDescricao, 20) + "|" + NFRValor(f.fsTotalDia));
   fsBuffer.push_back(LinhaTitulo("Comprovantes nao Fiscal"));
   for (const DUVIvUZENaoFiscalComprovanteNaoFiscal& c : fsComprovantesNaoFiscais)
-    lv(c.fsIndice + "  " + NFRAjusta(c.fsDescricao, 20) + "|" + NFRValor(c.fsTotalDia));
+    lv(c.fsIndice + "  " + Preenche(c.fsDescricao, 20) + "|" + NFRValor(c.fsTotalDia));
   AddBufferRodape();
 }
 
@@ -181,7 +174,7 @@ void DUVIvUZENaoFiscal::AbreCupomVinculado(const std::string& COO, const std::st
   fsBuffer.push_back(LinhaLabelValor("COO do documento de compra:|" + coo));
   fsBuffer.push_back(
       LinhaLabelValor("VALOR TOTAL DA COMPRA   R$:|" + core::FormatFloat("##,###,##0.00", fswSubTotal)));
-  fsBuffer.push_back(LinhaLabelValor(NFRAjusta(forma, 23) + " R$:|" + core::FormatFloat("##,###,##0.00", Valor)));
+  fsBuffer.push_back(LinhaLabelValor(Preenche(forma, 23) + " R$:|" + core::FormatFloat("##,###,##0.00", Valor)));
   fsBuffer.emplace_back();
   SalvaEstadoAtual();
   EsvaziaDocumento();
@@ -219,19 +212,14 @@ void DUVIvUZENaoFiscal::RegistraItemNaoFiscal(const std::string& CodCNF, double 
   fsBuffer.push_back(LinhaLabelValor(ZeroFill(static_cast<int64_t>(fsCNFCupom.size()) + 1, 3) + "|" +
                                      fsComprovantesNaoFiscais[static_cast<size_t>(posicao)].fsDescricao + "|" +
                                      core::FormatFloat("#,###,##0.00", Valor)));
-  const size_t colunas = static_cast<size_t>(std::max(fpColunas, 1));
-  for (std::string resto = Obs; !resto.empty();) {
-    const std::string pedaco = Corta(resto, colunas);
-    fsBuffer.push_back(pedaco);
-    resto.erase(0, pedaco.size());
-  }
+  AddBufferPedacos(Obs);
   ImprimeBuffer();
 
   SalvaEstadoAtual();
   try {
-    fsSubTotal = NFRr2(Valor + fsSubTotal);
+    fsSubTotal = Arredonda2(Valor + fsSubTotal);
     DUVIvUZENaoFiscalComprovanteNaoFiscal& k = fsComprovantesNaoFiscais[static_cast<size_t>(posicao)];
-    k.fsTotalDia = NFRr2(Valor + k.fsTotalDia);
+    k.fsTotalDia = Arredonda2(Valor + k.fsTotalDia);
     fsCNFCupom.push_back({Valor, posicao});
     GravaArqINI();
   } catch (...) {

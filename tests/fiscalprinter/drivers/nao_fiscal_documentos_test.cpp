@@ -54,6 +54,22 @@ class NaoFiscalDocs : public ::testing::Test {
   void Vende(double qtd, double preco, const std::string& aliquota = "04") {
     driver->VendeItem("1", "PRODUTO", aliquota, qtd, preco, 0, "UN", "%", "D", 0);
   }
+  // A coupon with one item of 12,00, and the same sub-totalled.
+  void Aberto() {
+    driver->AbreCupom();
+    Vende(1, 12);
+  }
+  void EmPagamento() {
+    Aberto();
+    driver->SubtotalizaCupom(0, "");
+  }
+  // Another activation on a new state file in the same folder.
+  void Recomeca() {
+    TearDown();
+    std::filesystem::remove(Arquivo());
+    std::filesystem::remove(pasta / "ZUZiECF001.BUF");
+    SetUp();
+  }
   // A closed coupon of `total` paid with form `forma`.
   void CupomFechado(double total, const std::string& forma = "01") {
     driver->AbreCupom();
@@ -140,42 +156,36 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
     std::string mensagem;
   };
   auto nada = [](NaoFiscalDocs&) {};
-  auto aberto = [](NaoFiscalDocs& t) {
-    t.driver->AbreCupom();
-    t.Vende(1, 12);
-  };
-  auto emPagamento = [aberto](NaoFiscalDocs& t) {
-    aberto(t);
-    t.driver->SubtotalizaCupom(0, "");
-  };
+  auto aberto = [](NaoFiscalDocs& t) { t.Aberto(); };
+  auto emPagamento = [](NaoFiscalDocs& t) { t.EmPagamento(); };
   const std::vector<Caso> casos = {
       {"item outside a coupon", nada, [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1, 1, 0, "UN", "%", "D", 0); },
        "O Estado da Impressora nao é \"VENDA\" Cupom não Aberto"},
       {"discount of 100%", aberto,
        [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "04", 1, 1, 100, "UN", "%", "D", 0); },
        "DESCONTO maior do que 99,99%"},
-      {"rate 7 of six", [aberto](NaoFiscalDocs& t) {
+      {"rate 7 of six", [](NaoFiscalDocs& t) {
          t.driver->ProgramaAliquota(7, 'T', "");
          t.driver->ProgramaAliquota(12, 'T', "");
-         aberto(t);
+         t.Aberto();
        },
        [](DUVIvUZENaoFiscal& d) { d.VendeItem("1", "P", "7", 1, 1, 0, "UN", "%", "D", 0); }, "Aliquota 7 Inválida"},
-      {"item cancelled twice", [aberto](NaoFiscalDocs& t) {
-         aberto(t);
+      {"item cancelled twice", [](NaoFiscalDocs& t) {
+         t.Aberto();
          t.Vende(1, 2);
          t.driver->CancelaItemVendido(2);
        },
        [](DUVIvUZENaoFiscal& d) { d.CancelaItemVendido(2); }, "Item (002) já foi cancelado."},
-      {"payment past the total", [emPagamento](NaoFiscalDocs& t) {
-         emPagamento(t);
+      {"payment past the total", [](NaoFiscalDocs& t) {
+         t.EmPagamento();
          t.driver->EfetuaPagamento("01", 12, "", false, 0);
        },
        [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 1, "", false, 0); },
        "Total pago já foi atingido Cupom deve ser encerrado"},
       {"payment of zero", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 0, "", false, 0); },
        "Erro. Parâmetros inválidos."},
-      {"close short of the total", [emPagamento](NaoFiscalDocs& t) {
-         emPagamento(t);
+      {"close short of the total", [](NaoFiscalDocs& t) {
+         t.EmPagamento();
          t.driver->EfetuaPagamento("01", 11.99, "", false, 0);
        },
        [](DUVIvUZENaoFiscal& d) { d.FechaCupom("", 0); }, "Total Pago é inferior ao Total do Cupom"},
@@ -192,10 +202,7 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
        [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 0, ""); }, "Erro. Parâmetros inválidos."},
   };
   for (const Caso& c : casos) {
-    TearDown();
-    std::filesystem::remove(Arquivo());
-    std::filesystem::remove(pasta / "ZUZiECF001.BUF");
-    SetUp();
+    Recomeca();
     c.antes(*this);
     Impresso();
     const DUVIvUZEEstado estado = driver->GetEstado();
@@ -213,14 +220,8 @@ TEST_F(NaoFiscalDocs, AFailedSaveAfterPrintingIsReportedAndTheStateGoesBack) {
     std::function<void(NaoFiscalDocs&)> antes;
     std::function<void(DUVIvUZENaoFiscal&)> chamada;
   };
-  auto aberto = [](NaoFiscalDocs& t) {
-    t.driver->AbreCupom();
-    t.Vende(1, 12);
-  };
-  auto emPagamento = [aberto](NaoFiscalDocs& t) {
-    aberto(t);
-    t.driver->SubtotalizaCupom(0, "");
-  };
+  auto aberto = [](NaoFiscalDocs& t) { t.Aberto(); };
+  auto emPagamento = [](NaoFiscalDocs& t) { t.EmPagamento(); };
   auto naoFiscal = [](NaoFiscalDocs& t) {
     std::string vale = "VALE";
     t.driver->ProgramaComprovanteNaoFiscal(vale, "", "");
@@ -231,8 +232,8 @@ TEST_F(NaoFiscalDocs, AFailedSaveAfterPrintingIsReportedAndTheStateGoesBack) {
       {"item cancel", aberto, [](DUVIvUZENaoFiscal& d) { d.CancelaItemVendido(1); }},
       {"sub-total", aberto, [](DUVIvUZENaoFiscal& d) { d.SubtotalizaCupom(-1, ""); }},
       {"payment", emPagamento, [](DUVIvUZENaoFiscal& d) { d.EfetuaPagamento("01", 5, "", false, 0); }},
-      {"close", [emPagamento](NaoFiscalDocs& t) {
-         emPagamento(t);
+      {"close", [](NaoFiscalDocs& t) {
+         t.EmPagamento();
          t.driver->EfetuaPagamento("01", 12, "", false, 0);
        },
        [](DUVIvUZENaoFiscal& d) { d.FechaCupom("", 0); }},
@@ -241,10 +242,7 @@ TEST_F(NaoFiscalDocs, AFailedSaveAfterPrintingIsReportedAndTheStateGoesBack) {
        [](DUVIvUZENaoFiscal& d) { d.FechaRelatorio(); }},
   };
   for (const Caso& c : casos) {
-    TearDown();
-    std::filesystem::remove(Arquivo());
-    std::filesystem::remove(pasta / "ZUZiECF001.BUF");
-    SetUp();
+    Recomeca();
     c.antes(*this);
     auto estado = [&] {
       return std::to_string(driver->GetSubTotal()) + " " + std::to_string(driver->GetTotalPago()) + " " +
