@@ -23,6 +23,7 @@ const platform::TDateTime kDocHoje = platform::EncodeDate(2024, 3, 15) + platfor
 class NaoFiscalDocs : public ::testing::Test {
  public:
   void SetUp() override {
+    agora = kDocHoje;
     platform::TestClock().Set([this] { return agora; });
     core::SetProgramFolderForTesting(pasta.Path());
     componente.device.SetPorta(Impressao());
@@ -198,6 +199,10 @@ TEST_F(NaoFiscalDocs, RefusalsPrintNothingAndLeaveTheStateFile) {
        },
        [](DUVIvUZENaoFiscal& d) { d.AbreCupomVinculado("1", "01", "", 10); },
        "Forma de Pagamento: DINHEIRO não foi utilizada no Cupom anterior"},
+      {"cancel with nothing sold", nada, [](DUVIvUZENaoFiscal& d) { d.CancelaCupom(0); },
+       "Último Documento não é Cupom"},
+      {"clock set back", [](NaoFiscalDocs& t) { t.agora = kDocHoje - 1; }, [](DUVIvUZENaoFiscal& d) { d.AbreCupom(); },
+       "Erro ! A Data da Impressora: 15/03/2024‚ maior do que a Data atual: 14/03/2024"},
       {"non-fiscal entry of zero", [](NaoFiscalDocs& t) { t.driver->AbreNaoFiscal("", "", ""); },
        [](DUVIvUZENaoFiscal& d) { d.RegistraItemNaoFiscal("01", 0, ""); }, "Erro. Parâmetros inválidos."},
   };
