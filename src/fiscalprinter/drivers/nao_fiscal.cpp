@@ -20,9 +20,6 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-// Halves to even, as the printed totals round.
-double NFArredonda2(double v) { return std::nearbyint(static_cast<long double>(v) * 100.0L) / 100.0; }
-
 int64_t NFDia(platform::TDateTime d) { return static_cast<int64_t>(std::floor(d.Value)); }
 
 std::string NFMensagemNaoPronta(const std::string& modelo) { return "Impressora: " + modelo + " não está pronta."; }
@@ -117,6 +114,7 @@ void DUVIvUZENaoFiscal::SalvaEstadoAtual() {
   fswComprovantesNaoFiscais = fsComprovantesNaoFiscais;
   fswItensCupom = fsItensCupom;
   fswPagamentosCupom = fsPagamentosCupom;
+  fswCNFCupom = fsCNFCupom;
 }
 
 void DUVIvUZENaoFiscal::RestauraEstadoAnterior() {
@@ -144,6 +142,7 @@ void DUVIvUZENaoFiscal::RestauraEstadoAnterior() {
   fsComprovantesNaoFiscais = fswComprovantesNaoFiscais;
   fsItensCupom = fswItensCupom;
   fsPagamentosCupom = fswPagamentosCupom;
+  fsCNFCupom = fswCNFCupom;
 }
 
 // --- print buffer --------------------------------------------------------------------------------
@@ -225,6 +224,14 @@ void DUVIvUZENaoFiscal::ImprimePorta(const std::vector<std::string>& linhas) {
 }
 
 std::string DUVIvUZENaoFiscal::EnviaComando_ECF(const std::string& cmd) {
+  const std::string saida = AjustaColunas(cmd);
+  ImprimePorta(saida);
+  fpComandoEnviado = saida;
+  fpRespostaComando = saida;
+  return saida;
+}
+
+std::string DUVIvUZENaoFiscal::AjustaColunas(const std::string& cmd) const {
   std::string texto;
   for (size_t i = 0; i < cmd.size(); ++i) {
     if (cmd[i] == '\r' && i + 1 < cmd.size() && cmd[i + 1] == '\n') continue;
@@ -252,9 +259,6 @@ std::string DUVIvUZENaoFiscal::EnviaComando_ECF(const std::string& cmd) {
       inicio = corte;
     }
   }
-  ImprimePorta(saida);
-  fpComandoEnviado = saida;
-  fpRespostaComando = saida;
   return saida;
 }
 
@@ -313,14 +317,14 @@ std::string DUVIvUZENaoFiscal::GetCliche() {
   return r;
 }
 
-double DUVIvUZENaoFiscal::GetGrandeTotal() { return NFArredonda2(fsGrandeTotal); }
-double DUVIvUZENaoFiscal::GetVendaBruta() { return NFArredonda2(fsVendaBruta); }
-double DUVIvUZENaoFiscal::GetSubTotal() { return NFArredonda2(fsSubTotal); }
-double DUVIvUZENaoFiscal::GetTotalPago() { return NFArredonda2(fsTotalPago); }
+double DUVIvUZENaoFiscal::GetGrandeTotal() { return Arredonda2(fsGrandeTotal); }
+double DUVIvUZENaoFiscal::GetVendaBruta() { return Arredonda2(fsVendaBruta); }
+double DUVIvUZENaoFiscal::GetSubTotal() { return Arredonda2(fsSubTotal); }
+double DUVIvUZENaoFiscal::GetTotalPago() { return Arredonda2(fsTotalPago); }
 
 double DUVIvUZENaoFiscal::TotalAliquota(size_t posicao) const {
   if (posicao >= fsAliquotas.size()) throw platform::EListError::ForIndex(static_cast<int32_t>(posicao));
-  return NFArredonda2(fsAliquotas[posicao].fsTotalDia);
+  return Arredonda2(fsAliquotas[posicao].fsTotalDia);
 }
 double DUVIvUZENaoFiscal::GetTotalSubstituicaoTributaria() { return TotalAliquota(0); }
 double DUVIvUZENaoFiscal::GetTotalNaoTributado() { return TotalAliquota(1); }
@@ -338,6 +342,15 @@ std::string DUVIvUZENaoFiscal::ZeroFill(int64_t n, int largura) {
   std::string s = std::to_string(n);
   if (static_cast<int>(s.size()) > largura) return s.substr(0, static_cast<size_t>(largura));
   return std::string(static_cast<size_t>(largura) - s.size(), '0') + s;
+}
+
+double DUVIvUZENaoFiscal::Arredonda2(double v) {
+  return static_cast<double>(std::nearbyint(static_cast<long double>(v) * 100.0L) / 100.0L);
+}
+
+std::string DUVIvUZENaoFiscal::Preenche(const std::string& texto, size_t caracteres) {
+  const std::string r = Corta(texto, caracteres);
+  return r + std::string(caracteres - core::Utf8Length(r), ' ');
 }
 
 std::string DUVIvUZENaoFiscal::Corta(const std::string& texto, size_t caracteres) {

@@ -6,6 +6,7 @@
 // text lines through the component's device channel. Lines of a document are kept in a
 // recovery file (".BUF") until they are printed, so that a document interrupted by a crash
 // is printed at the next activation.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ class TIniFile;
 }
 
 namespace vx::fiscalprinter {
+
+// Writes `Valor` into the positions where `Mascara` holds `Letra` and keeps `Linha` elsewhere;
+// the result has the mask's length. From the left a value shorter than its run is filled with
+// blanks on the right and a longer one keeps its first characters; from the right the
+// opposite. One value flows through all runs of its letter in reading order.
+std::string StuffMascaraItem(const std::string& Linha, const std::string& Mascara, char Letra,
+                             const std::string& Valor, bool DaDireita);
 
 class DUVIvUZENaoFiscalAliquota {
  public:
@@ -119,6 +127,51 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   bool GetHorarioVerao() override { return fsVERAO; }
   bool GetArredonda() override { return fpArredondaItemMFD; }
 
+  // --- the sale coupon
+  void AbreCupom() override;
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                 int32_t CodDepartamento) override;
+  void CancelaItemVendido(int32_t NumItem) override;
+  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
+  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
+  void CancelaCupom(int32_t NumCOOCancelar) override;
+
+  // --- readings, reports and non-fiscal documents
+  void LeituraX() override;
+  void ReducaoZ(platform::TDateTime DataHora) override;
+  void AbreRelatorioGerencial(int32_t Indice) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
+  void FechaRelatorio() override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override;
+  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
+  void AbreGaveta() override;
+  void CortaPapel(bool CorteParcial) override;
+  void ListaLeituraX(DUVIvUZEEstado EstadoApos);
+  void AddBufferRelatorio();
+
+  // --- the document frame
+  void AbreDocumento(bool AbreDia);
+  void InsertCabecalho(std::vector<std::string>& linhas);
+  void AddBufferCabecalho_Item();
+  void AddBufferRodape();
+  int32_t NumeroColunas() const;
+  // Line layouts in `colunas` (the print width when 0).
+  std::string Padroniza(const std::string& texto, int32_t colunas = 0) const;
+  std::string LinhaLabelValor(const std::string& texto, int32_t colunas = 0) const;
+  std::string LinhaCheia(char c) const;
+  std::string LinhaTitulo(const std::string& titulo) const;
+  // The double-width line: centred, or spread when the text holds "|".
+  std::string LinhaExpandida(const std::string& texto) const;
+  // Quantity times price, rounded by ABNT NBR 5891 or truncated to 2 decimals (fpArredondaItemMFD).
+  double CalcTotalItem(double Qtd, double ValorUnitario) const;
+
   // --- tables
   void CarregaAliquotas() override;
   void LerTotaisAliquota() override;
@@ -146,6 +199,8 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   // good one whole.
   void GravaArqINI();
   std::string GetNomeArqINI() const;
+  // A printer command of the state file's "Impressora" section, or `padrao` when it is missing.
+  std::string LeComandoImpressora(const char* chave, const std::string& padrao) const;
   void SetNomeArqINI(const std::string& valor);
   // Raises EZUZiECFErro "Uso indevido do emulador" unless the operator answers Yes.
   void AvisoLegal();
@@ -169,6 +224,10 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   static std::string ZeroFill(int64_t n, int largura);
   // The first `caracteres` characters of a UTF-8 text.
   static std::string Corta(const std::string& texto, size_t caracteres);
+  // Filled on the right with blanks to `caracteres` characters, or cut to them.
+  static std::string Preenche(const std::string& texto, size_t caracteres);
+  // Rounded to 2 decimals, halves to even, computed in extended precision.
+  static double Arredonda2(double v);
   // Centred with blanks in `colunas` characters; longer text is cut.
   static std::string Centraliza(const std::string& texto, int32_t colunas, char preenche = ' ');
   // "#27,#64" and back; see the state file's byte notation.
@@ -238,6 +297,7 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   DUVIvUZENaoFiscalComprovantesNaoFiscais fswComprovantesNaoFiscais;
   DUVIvUZENaoFiscalItensCupom fswItensCupom;
   DUVIvUZENaoFiscalPagamentosCupom fswPagamentosCupom;
+  DUVIvUZENaoFiscalCNFsCupom fswCNFCupom;
 
   std::string fsCmdImpCondensado, fsCmdImpExpandidoUmaLinha, fsCmdImpFimExpandido, fsCmdImpZera;
 
@@ -247,6 +307,17 @@ class DUVIvUZENaoFiscal : public DUVIvUZEClass {
   // or its save fails, and the failure goes on.
   template <class F>
   void MudaTabela(F&& muda);
+  // A document's opening under the snapshot just taken: restored when the opening fails.
+  void AbreDocumentoOuRestaura(bool AbreDia);
+  // Saves a sold item (its section, the sale's variables and its rate's total) with direct key
+  // writes, so that a sale does not rewrite the other items.
+  void GravaItemVendido(size_t item);
+  void GravaChaves(const std::vector<std::array<std::string, 3>>& chaves);
+  void EsvaziaDocumento();
+  // Appends the text to the print buffer in lines of fpColunas characters.
+  void AddBufferPedacos(const std::string& texto);
+  // The text cut in lines of at most fpColunas characters, each ended by LF.
+  std::string AjustaColunas(const std::string& cmd) const;
 };
 
 }  // namespace vx::fiscalprinter

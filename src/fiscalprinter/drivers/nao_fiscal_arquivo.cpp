@@ -110,6 +110,10 @@ std::string DUVIvUZENaoFiscal::GetNomeArqINI() const {
   return core::GetPathAtual() + "/ZUZiECF" + (fsNumECF.empty() ? std::string("001") : fsNumECF) + ".INI";
 }
 
+std::string DUVIvUZENaoFiscal::LeComandoImpressora(const char* chave, const std::string& padrao) const {
+  return NFLeComando(core::TIniFile(GetNomeArqINI()), chave, padrao);
+}
+
 void DUVIvUZENaoFiscal::SetNomeArqINI(const std::string& valor) {
   fsNomeArqINI = valor;
   fsGavetaCmd.clear();

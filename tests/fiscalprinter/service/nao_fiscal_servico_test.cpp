@@ -6,6 +6,7 @@
 #include "fiscalprinter/drivers/nao_fiscal_teste.h"
 #include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/servico_ecf.h"
+#include "fiscalprinter/service/venda_soap.h"
 #include "platform/datetime.h"
 
 namespace vx::fiscalprinter::testing {
@@ -65,6 +66,55 @@ TEST_F(ServicoNaoFiscal, ActivationStateTablesAndRawCommandsOverSoap) {
   platform::TestClock().Set([amanha] { return amanha; });
   EXPECT_EQ(Retorno("ECF_GetEstado"), "estRequerZ") << UltimoErro();
   EXPECT_EQ(IniNaoFiscal::Le(pasta / "ZUZiECF001.INI").Valor("Variaveis", "Estado"), "7");
+}
+
+TEST_F(ServicoNaoFiscal, AWholeSaleReadingsReportsAndReceiptsOverSoap) {
+  platform::TestClock().Set([] { return platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(9, 30, 0); });
+  OperadorNaoFiscal operador(core::TOperadorResposta::orSim);
+  ASSERT_EQ(Ativa(), "1") << UltimoErro();
+  ASSERT_EQ(Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>"), "1") << UltimoErro();
+  ASSERT_EQ(Retorno("ECF_ProgramaAliquota", "<Aliquota>18</Aliquota><Tipo>T</Tipo>"), "1") << UltimoErro();
+  ASSERT_EQ(Retorno("ECF_GetEstado"), "estLivre") << UltimoErro();
+  test::WriteFile(pasta / "impressora.txt", "");
+
+  using V = VendaSoap;
+  for (const auto& [passo, r] : std::vector<std::pair<const char*, std::string>>{
+           {"open", V::AbreCupom()},
+           {"sell", V::VendeItem("1", "PRODUTO", "18", 3, 1.5)},
+           {"sub-total", V::Subtotaliza(0)},
+           {"pay", V::Paga("01", 4.5)},
+           {"close", V::Fecha()}})
+    EXPECT_EQ(r, "1") << passo << " " << UltimoErro();
+  // The component fits the closing message to the footer's lines and hands over a line break of
+  // its own, which the close prints as one more empty line after the payment.
+  std::string esperado = test::ReadFile(VX_SOURCE_DIR + "/tests/fixtures/nao_fiscal/cupom.txt");
+  const std::string pagamento = "DINHEIRO" + std::string(36, ' ') + "4,50\r\n";
+  ASSERT_NE(esperado.find(pagamento), std::string::npos);
+  esperado.insert(esperado.find(pagamento) + pagamento.size(), "\r\n");
+  EXPECT_EQ(test::ReadFile(pasta / "impressora.txt"), esperado);
+
+  for (const auto& [op, params] : std::vector<std::pair<std::string, std::string>>{
+           {"ECF_AbreCupomVinculado", "<COO>1</COO><CodFormaPagto>01</CodFormaPagto><Valor>4.5</Valor>"},
+           {"ECF_LinhaCupomVinculado", "<Linha>via do cliente</Linha>"},
+           {"ECF_FechaRelatorio", ""},
+           {"ECF_RelatorioGerencial",
+"<linhas><item>linha</item></linhas><Vias>1</Vias><Indice>0</Indice>"},
+           {"ECF_AbreNaoFiscal", "<CPF_CNPJ/><Nome/><Endereco/>"},
+           {"ECF_CancelaCupom", ""},
+           {"ECF_Sangria", "<Valor>2</Valor><Obs/><DescricaoCNF>SANGRIA</DescricaoCNF>"
+                           "<DescricaoFPG>DINHEIRO</DescricaoFPG><IndiceBMP>0</IndiceBMP>"},
+           {"ECF_AbreGaveta", ""},
+           {"ECF_LeituraX", ""},
+           {"ECF_ReducaoZ", "<date>15/03/2024 09:30:00</date>"}})
+    EXPECT_EQ(Retorno(op, params), "1") << op << " " << UltimoErro();
+  const std::string papel = test::ReadFile(pasta / "impressora.txt");
+  for (const char* texto : {"COMPROVANTE NAO FISCAL VINCULADO", "via do cliente\r\n", "RELATORIO GERENCIAL",
+                            "SANGRIA", "LEITURA X", "REDUCAO Z"})
+    EXPECT_NE(papel.find(texto), std::string::npos) << texto;
+  EXPECT_EQ(Retorno("ECF_GetEstado"), "estBloqueada") << UltimoErro();
+  const IniNaoFiscal ini = IniNaoFiscal::Le(pasta / "ZUZiECF001.INI");
+  EXPECT_EQ(ini.Valor("Variaveis", "GrandeTotal"), "4,5");
+  EXPECT_EQ(ini.Valor("Variaveis", "ReducoesZ"), "1");
 }
 
 }  // namespace nao_fiscal_servico
