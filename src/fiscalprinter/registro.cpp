@@ -11,6 +11,7 @@
 #include "fiscalprinter/drivers/nao_fiscal.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/schalter.h"
+#include "fiscalprinter/drivers/urano.h"
 #include "fiscalprinter/files/ead.h"
 
 namespace vx::fiscalprinter {
@@ -47,6 +48,7 @@ void RegistraFiscalPrinter() {
                     [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZENaoFiscal>(owner); });
   RegistraDriverECF(ecfSweda, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESweda>(owner); });
   RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
+  RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
 }
 
 }  // namespace vx::fiscalprinter
