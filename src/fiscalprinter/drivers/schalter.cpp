@@ -9,6 +9,7 @@
 #include "devices/channel/serial_port.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "platform/text.h"
+#include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {
 
@@ -62,6 +63,24 @@ double SchNumero(const std::string& campo, bool semPontos) {
     if (c == '.') c = core::ProcessFormatSettings().DecimalSeparator;
   double v = 0;
   return core::TryStrToFloat(t, v) ? v : 0;
+}
+
+// The answer's text split at its line breaks (CR LF, CR or LF), as text.
+std::vector<std::string> SchLinhas(const std::string& texto) {
+  std::vector<std::string> linhas;
+  std::string linha;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (c == '\r' || c == '\n') {
+      linhas.push_back(platform::AnsiToUtf8(linha));
+      linha.clear();
+      if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+    } else {
+      linha += c;
+    }
+  }
+  if (!linha.empty()) linhas.push_back(platform::AnsiToUtf8(linha));
+  return linhas;
 }
 
 // --- creation and framing ----------------------------------------------------------------------

@@ -27,38 +27,8 @@ int32_t SchPosicao(const std::string& Posicao, const Lista& lista, int32_t ultim
   return p;
 }
 
-// Fills a table that was just replaced; a failing query leaves it freed (the base reloads it
-// when next needed) and raises.
-template <class Lista, class F>
-void SchCarrega(std::shared_ptr<Lista>& lista, F&& carrega) {
-  try {
-    carrega();
-  } catch (...) {
-    lista.reset();
-    throw;
-  }
-}
-
 // ddmmyy of a date.
 std::string SchDDMMAA(platform::TDateTime data) { return core::FormatDateTime("ddmmyy", data); }
-
-// The answer's text split at its line breaks (CR LF, CR or LF), as text.
-std::vector<std::string> SchLinhas(const std::string& texto) {
-  std::vector<std::string> linhas;
-  std::string linha;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    const char c = texto[i];
-    if (c == '\r' || c == '\n') {
-      linhas.push_back(platform::AnsiToUtf8(linha));
-      linha.clear();
-      if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-    } else {
-      linha += c;
-    }
-  }
-  if (!linha.empty()) linhas.push_back(platform::AnsiToUtf8(linha));
-  return linhas;
-}
 
 }  // namespace
 

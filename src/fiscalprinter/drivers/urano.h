@@ -106,6 +106,9 @@ class DUVIvUZEUrano : public DUVIvUZEClass {
   std::string Registro(int32_t n);
   double RegistroValor(int32_t n);
   std::string OperadorCmd() const;
+  // A table of descriptions from `quantos` registers from `primeiro` on, all or nothing.
+  template <class Registro, class Lista>
+  void CarregaDescricoes(std::shared_ptr<Lista>& lista, int32_t primeiro, int32_t quantos);
   // Report or linked-coupon text in blocks of ten lines.
   void ImprimeTexto(const std::string& Texto);
 

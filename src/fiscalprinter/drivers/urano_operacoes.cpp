@@ -23,18 +23,6 @@ int32_t UrDiasEntre(platform::TDateTime a, platform::TDateTime b) {
   return static_cast<int32_t>(std::floor(std::fabs(b.Value - a.Value)));
 }
 
-// Fills a table that was just replaced; a failing read leaves it freed (the base reloads it
-// when next needed) and raises.
-template <class Lista, class F>
-void UrCarregaTudoOuNada(std::shared_ptr<Lista>& lista, F&& carrega) {
-  try {
-    carrega();
-  } catch (...) {
-    lista.reset();
-    throw;
-  }
-}
-
 // The text cut into lines of at most `colunas` characters, starting anew at each line break.
 std::vector<std::string> UrQuebraLinhas(const std::string& texto, size_t colunas) {
   std::vector<std::string> linhas;
@@ -229,17 +217,7 @@ void DUVIvUZEUrano::LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, 
   fsBytesResp = -1;
   const std::string r =
       Comando("16" + UrDDMMAA(DataInicial) + UrDDMMAA(DataFinal) + "00000000" + "XXXXX", timeOut);
-  std::string linha;
-  for (size_t i = 0; i < r.size(); ++i) {
-    if (r[i] == '\r' || r[i] == '\n') {
-      if (r[i] == '\r' && i + 1 < r.size() && r[i + 1] == '\n') ++i;
-      Linhas.push_back(platform::AnsiToUtf8(linha));
-      linha.clear();
-    } else {
-      linha += r[i];
-    }
-  }
-  if (!linha.empty()) Linhas.push_back(platform::AnsiToUtf8(linha));
+  Linhas = SchLinhas(r);
 }
 
 // --- tables ------------------------------------------------------------------------------------
@@ -281,18 +259,23 @@ void DUVIvUZEUrano::LerTotaisAliquota() {
   for (const auto& a : *fpAliquotas) a->Total = RegistroValor(kUrRegTotalAliquota + k++);
 }
 
-void DUVIvUZEUrano::CarregaFormasPagamento() {
-  DUVIvUZEClass::CarregaFormasPagamento();
-  UrCarregaTudoOuNada(fpFormasPagamentos, [&] {
-    for (int32_t i = 0; i <= 9; ++i) {
-      const std::string descricao = platform::Trim(RegistroBruto(SchZeros(kUrRegFormasPagamento + i, 2)).substr(0, 22));
+template <class Registro, class Lista>
+void DUVIvUZEUrano::CarregaDescricoes(std::shared_ptr<Lista>& lista, int32_t primeiro, int32_t quantos) {
+  SchCarrega(lista, [&] {
+    for (int32_t i = 0; i < quantos; ++i) {
+      const std::string descricao = platform::Trim(RegistroBruto(SchZeros(primeiro + i, 2)).substr(0, 22));
       if (descricao.empty()) continue;
-      auto f = std::make_shared<DUVIvUZEFormaPagamento>();
-      f->Indice = SchZeros(i, 2);
-      f->Descricao = platform::AnsiToUtf8(descricao);
-      fpFormasPagamentos->Add(f);
+      auto e = std::make_shared<Registro>();
+      e->Indice = SchZeros(i, 2);
+      e->Descricao = platform::AnsiToUtf8(descricao);
+      lista->Add(e);
     }
   });
+}
+
+void DUVIvUZEUrano::CarregaFormasPagamento() {
+  DUVIvUZEClass::CarregaFormasPagamento();
+  CarregaDescricoes<DUVIvUZEFormaPagamento>(fpFormasPagamentos, kUrRegFormasPagamento, 10);
 }
 
 void DUVIvUZEUrano::LerTotaisFormaPagamento() {
@@ -303,17 +286,7 @@ void DUVIvUZEUrano::LerTotaisFormaPagamento() {
 
 void DUVIvUZEUrano::CarregaComprovantesNaoFiscais() {
   DUVIvUZEClass::CarregaComprovantesNaoFiscais();
-  UrCarregaTudoOuNada(fpComprovantesNaoFiscais, [&] {
-    for (int32_t i = 0; i <= 14; ++i) {
-      const std::string descricao =
-          platform::Trim(RegistroBruto(SchZeros(kUrRegComprovantesNaoFiscais + i, 2)).substr(0, 22));
-      if (descricao.empty()) continue;
-      auto c = std::make_shared<DUVIvUZEComprovanteNaoFiscal>();
-      c->Indice = SchZeros(i, 2);
-      c->Descricao = platform::AnsiToUtf8(descricao);
-      fpComprovantesNaoFiscais->Add(c);
-    }
-  });
+  CarregaDescricoes<DUVIvUZEComprovanteNaoFiscal>(fpComprovantesNaoFiscais, kUrRegComprovantesNaoFiscais, 15);
 }
 
 // --- counters, totals and the clock ------------------------------------------------------------
