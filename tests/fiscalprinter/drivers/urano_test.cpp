@@ -274,7 +274,11 @@ TEST_F(UranoSerial, OpeningClosingCancellingAndReports) {
   driver->AbreCupomVinculado("", "01", "", 1);
   driver->PulaLinhas(0);
   driver->RegistraItemNaoFiscal("00", 12.5, "");
-  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"44:00000001", "200:05", "41:00" + std::string(20, ' ') + "000001250"}));
+  driver->LeituraMemoriaFiscal(1, 3, false);
+  driver->LeituraMemoriaFiscal(platform::EncodeDate(2024, 3, 1), platform::EncodeDate(2024, 3, 2), false);
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"44:00000001", "200:05", "41:00" + std::string(20, ' ') + "000001250",
+                                                        "161:" + std::string(12, ' ') + "00010003",
+                                                        "160:010324020324" + std::string(8, ' ')}));
 }
 
 TEST_F(UranoSerial, TablesCountersAndWhatThePrinterLacks) {
@@ -306,7 +310,16 @@ TEST_F(UranoSerial, TablesCountersAndWhatThePrinterLacks) {
   EXPECT_EQ(driver->GetGrandeTotal(), 1234.56);
   EXPECT_EQ(driver->GetVendaBruta(), 1134.56);
   EXPECT_EQ(driver->GetCNPJ(), "12345678000190");
-  EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn:ss", driver->GetDataHora()), "15/03/2024 10:30:00");
+  // The printer's date reads the same whatever the process date format, which stays as it was.
+  core::FormatSettings fs = core::GetProcessFormatSettings();
+  const core::FormatSettings formato = fs;
+  fs.ShortDateFormat = "mm-dd-yyyy";
+  fs.DateSeparator = '-';
+  core::SetProcessFormatSettings(fs);
+  const platform::TDateTime agora = driver->GetDataHora();
+  EXPECT_EQ(core::GetProcessFormatSettings().ShortDateFormat, "mm-dd-yyyy");
+  core::SetProcessFormatSettings(formato);
+  EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn:ss", agora), "15/03/2024 10:30:00");
   const size_t antes = Quantos();
   EXPECT_EQ(driver->GetNumCRO(), "0002");
   EXPECT_EQ(driver->GetNumCRO(), "0002");
