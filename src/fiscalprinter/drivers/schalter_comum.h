@@ -2,6 +2,7 @@
 // The field writers and readers that the Schalter driver's files share.
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ inline std::string SchTrecho(const std::string& r, size_t pos, size_t n) {
 // A field read as a number: "." and "," are the decimal separator, all but the last one are
 // dropped (after every "." when `semPontos`); empty or unreadable is 0.
 double SchNumero(const std::string& campo, bool semPontos = false);
+
+// Fills a table that was just replaced; a failing query leaves it freed (the base reloads it
+// when next needed) and raises.
+template <class Lista, class F>
+void SchCarrega(std::shared_ptr<Lista>& lista, F&& carrega) {
+  try {
+    carrega();
+  } catch (...) {
+    lista.reset();
+    throw;
+  }
+}
 
 // An answer's single-byte text split at its line breaks (CR LF, CR or LF), each line as text.
 std::vector<std::string> SchLinhas(const std::string& texto);

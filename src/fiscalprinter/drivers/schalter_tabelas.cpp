@@ -27,18 +27,6 @@ int32_t SchPosicao(const std::string& Posicao, const Lista& lista, int32_t ultim
   return p;
 }
 
-// Fills a table that was just replaced; a failing query leaves it freed (the base reloads it
-// when next needed) and raises.
-template <class Lista, class F>
-void SchCarrega(std::shared_ptr<Lista>& lista, F&& carrega) {
-  try {
-    carrega();
-  } catch (...) {
-    lista.reset();
-    throw;
-  }
-}
-
 // ddmmyy of a date.
 std::string SchDDMMAA(platform::TDateTime data) { return core::FormatDateTime("ddmmyy", data); }
 
