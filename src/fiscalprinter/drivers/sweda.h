@@ -175,6 +175,9 @@ class DUVIvUZESweda : public DUVIvUZEClass {
   // The least time a report opening or a Z reduction of the older printers takes before the
   // printer is polled (seconds).
   void SetEsperaMinimaRelatorio(int32_t Segundos) { fsEsperaMinimaRelatorio = Segundos; }
+  // How long a printed cheque may stay in the printer before the user is asked to take it out
+  // (seconds).
+  void SetEsperaRemocaoCheque(int32_t Segundos) { fsEsperaRemocaoCheque = Segundos; }
 
   // --- the maker's library "CONVECF.DLL"
   void LoadDLLFunctions();
@@ -241,6 +244,7 @@ class DUVIvUZESweda : public DUVIvUZEClass {
   platform::TDateTime fsEsperaMinima = 0;
   bool fsEmVinculado = false;
   int32_t fsEsperaMinimaRelatorio = 30;
+  int32_t fsEsperaRemocaoCheque = 25;
   std::shared_ptr<platform::TVendorLibrary> fsBibliotecaSweda;
 };
 

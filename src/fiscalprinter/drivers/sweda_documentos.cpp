@@ -239,7 +239,7 @@ void DUVIvUZESweda::ImprimeCheque(const std::string& Banco, double Valor, const 
     fsAguardaImpressao = true;
     EnviaComando(imprime, 25);
   }
-  int32_t W = 25;
+  int32_t W = fsEsperaRemocaoCheque;
   for (;;) {
     bool presente = true;
     while (presente && platform::Now() - inicio < W * kSwedaDocSegundo) {
