@@ -575,15 +575,27 @@ TEST_F(SwedaSerial, CouponCommandsAcrossGenerations) {
        },
        {"04007", "64007", "630"}, ""},
   };
-  for (const auto& c : casos) {
-    Ativa(c.letra, c.versao);
+  // One activation per generation.
+  std::vector<const Caso*> ordem;
+  for (const auto& c : casos) ordem.push_back(&c);
+  std::stable_sort(ordem.begin(), ordem.end(), [](const Caso* a, const Caso* b) {
+    return std::make_pair(a->letra, std::string(a->versao)) < std::make_pair(b->letra, std::string(b->versao));
+  });
+  std::string ativa;
+  for (const Caso* caso : ordem) {
+    const Caso& c = *caso;
+    if (ativa != c.letra + std::string(c.versao)) {
+      TearDown();
+      Ativa(c.letra, c.versao);
+      ativa = c.letra + std::string(c.versao);
+    }
     // A payment shows at once as paid; the printer is free otherwise.
     impressora->Responde("28", SwedaStatus('C', ""));
-    impressora->RespondeUmaVez("28", SwedaStatus('P', "VENDAS", 1000, 0));
+    if (std::string(c.nome).find("payment") != std::string::npos)
+      impressora->RespondeUmaVez("28", SwedaStatus('P', "VENDAS", 1000, 0));
     const size_t antes = Enviados();
     EXPECT_EQ(Erro([&] { c.passos(*driver); }), c.erro) << c.nome;
     EXPECT_EQ(SwedaEnviados(*impressora, antes), c.enviados) << c.nome;
-    TearDown();
   }
 }
 
