@@ -502,15 +502,18 @@ test::RespostaFake SwedaStatus(char letra, const std::string& transacao, long lo
 
 std::string SwedaBrancos(const std::string& t, size_t n) { return t + std::string(n - t.size(), ' '); }
 
+// Steps on a printer of a generation, with the commands they send or the error they raise.
+struct SwedaPassos {
+  const char* nome;
+  char letra;
+  const char* versao;
+  std::function<void(DUVIvUZESweda&)> passos;
+  std::vector<std::string> enviados;
+  std::string erro;
+};
+
 TEST_F(SwedaSerial, CouponCommandsAcrossGenerations) {
-  struct Caso {
-    const char* nome;
-    char letra;
-    const char* versao;
-    std::function<void(DUVIvUZESweda&)> passos;
-    std::vector<std::string> enviados;
-    std::string erro;
-  };
+  using Caso = SwedaPassos;
   const std::string cafe = SwedaBrancos("CAFE", 23);
   const Caso casos[] = {
       {"item with rounding", 'A', "1.A",
@@ -629,14 +632,7 @@ TEST_F(SwedaSerial, ReceiptsReportsAndDrawer) {
                                               "&GRUPO         +RECEBER       +TAXA          "}},
                                   127)));
   driver->CarregaComprovantesNaoFiscais();
-  struct Caso {
-    const char* nome;
-    char letra;
-    const char* versao;
-    std::function<void(DUVIvUZESweda&)> passos;
-    std::vector<std::string> enviados;
-    std::string erro;
-  };
+  using Caso = SwedaPassos;
   const Caso casos[] = {
       {"receipt under its group title", 'G', "1.0",
        [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("05", 10, "x"); },
