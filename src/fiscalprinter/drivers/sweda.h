@@ -5,6 +5,7 @@
 // included. Five protocol generations, told apart at activation, change commands, answer
 // positions and waits.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -101,6 +102,83 @@ class DUVIvUZESweda : public DUVIvUZEClass {
   platform::TDateTime GetDataHoraSB() override;
   platform::TDateTime GetDataMovimento() override;
 
+  // --- the fiscal coupon
+  void AbreCupom() override;
+  void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
+                 double ValorUnitario, double ValorDescontoAcrescimo, const std::string& Unidade,
+                 const std::string& TipoDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                 int32_t CodDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const std::string& DescontoAcrescimo,
+                                     const std::string& TipoDescontoAcrescimo, int32_t NumItem) override;
+  void CancelaItemVendido(int32_t NumItem) override;
+  void CancelaDescontoAcrescimoItem(int32_t NumItem, const std::string& TipoAcrescimoDesconto) override;
+  void CancelaDescontoAcrescimoSubTotal(char TipoAcrescimoDesconto) override;
+  void SubtotalizaCupom(double DescontoAcrescimo, const std::string& MensagemRodape) override;
+  void EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
+                       bool ImprimeVinculado, int32_t CodMeioPagamento) override;
+  void FechaCupom(const std::string& Observacao, int32_t IndiceBMP) override;
+  void CancelaCupom(int32_t NumCOOCancelar) override;
+  double GetSubTotal() override;
+  double GetTotalPago() override;
+
+  // --- non-fiscal receipts, reports, cheque and drawer
+  void AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string& Nome, const std::string& Endereco) override;
+  void RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) override;
+  void AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
+                          const std::string& CodComprovanteNaoFiscal, double Valor) override;
+  void LinhaCupomVinculado(const std::string& Linha) override;
+  void ListaCupomVinculado(const std::vector<std::string>& Relatorio, int32_t Vias) override;
+  void AbreRelatorioGerencial(int32_t Indice) override;
+  void LinhaRelatorioGerencial(const std::string& Linha, int32_t IndiceBMP) override;
+  void ListaRelatorioGerencial(const std::vector<std::string>& Relatorio, int32_t Vias, int32_t Indice) override;
+  void FechaRelatorio() override;
+  void PulaLinhas(int32_t NumLinhas) override;
+  void CortaPapel(bool CorteParcial) override;
+  void AbreGaveta() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetChequePronto() override;
+  void ImprimeCheque(const std::string& Banco, double Valor, const std::string& Favorecido, const std::string& Cidade,
+                     platform::TDateTime Data, const std::string& Observacao) override;
+  void CancelaImpressaoCheque() override;
+  std::string LeituraCMC7() override;
+
+  // --- readings, Z reduction and fiscal files
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& Linhas) override;
+  void ReducaoZ(platform::TDateTime DataHora) override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool EHorarioVerao) override;
+  void CorrigeEstadoErro(bool Reducao) override;
+  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal, bool Simplificada) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                  std::vector<std::string>& Linhas, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
+                                  bool Simplificada) override;
+  void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal, std::vector<std::string>& Linhas,
+                        const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, std::vector<std::string>& Linhas,
+                        const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void IdentificaPAF(const std::string& NomeVersao, const std::string& MD5) override;
+  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
+                      DUVIvUZETipoContador TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+
+  // The least time a report opening or a Z reduction of the older printers takes before the
+  // printer is polled (seconds).
+  void SetEsperaMinimaRelatorio(int32_t Segundos) { fsEsperaMinimaRelatorio = Segundos; }
+  // How long a printed cheque may stay in the printer before the user is asked to take it out
+  // (seconds).
+  void SetEsperaRemocaoCheque(int32_t Segundos) { fsEsperaRemocaoCheque = Segundos; }
+
   // --- the maker's library "CONVECF.DLL"
   void LoadDLLFunctions();
   void AbrePortaSerialDLL();
@@ -145,6 +223,12 @@ class DUVIvUZESweda : public DUVIvUZEClass {
   std::string RegistroUsuario(char& Letra);
   // A field of that record (not trimmed); empty when none is filled.
   std::string CampoUsuario(const std::string& Nome);
+  // The report opening's and the Z reduction's least wait before the printer is polled.
+  void EsperaMinimaRelatorio();
+  // The library's file calls with the port taken from the driver: `Chamada` runs between the
+  // port's opening and closing, and the driver's activity comes back whatever happens.
+  void ComPortaDLL(const std::string& Arquivo, bool Binario, const std::function<int()>& Chamada,
+                   const std::string& ErroChamada);
 
   std::string fsNumVersao;
   std::string fsNumCRO;
@@ -159,6 +243,8 @@ class DUVIvUZESweda : public DUVIvUZEClass {
   DUVIvUZESwedaVersao fsVersaoSweda = swdNenhum;
   platform::TDateTime fsEsperaMinima = 0;
   bool fsEmVinculado = false;
+  int32_t fsEsperaMinimaRelatorio = 30;
+  int32_t fsEsperaRemocaoCheque = 25;
   std::shared_ptr<platform::TVendorLibrary> fsBibliotecaSweda;
 };
 

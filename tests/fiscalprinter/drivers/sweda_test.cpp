@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
 #include "core/operador.h"
+#include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/form_msg.h"
 #include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "platform/text.h"
@@ -466,6 +472,361 @@ TEST_F(SwedaSerial, TheMakersLibraryAndItsHelper) {
   segundo.SetPathDLL(outra.Path());
   EXPECT_EQ(Erro([&] { segundo.LoadDLLFunctions(); }),
             "EZUZiECFErro: Erro ao carregar a função:ECF_DownloadMF de: CONVECF.DLL");
+}
+
+// --- documents ---------------------------------------------------------------------------------
+
+// The commands since `desde` as code + text, the polls and the status reading left out.
+std::vector<std::string> SwedaEnviados(const test::ImpressoraFake& impressora, size_t desde) {
+  std::vector<std::string> r;
+  const auto cmds = impressora.Comandos();
+  for (size_t i = desde; i < cmds.size(); ++i) {
+    const std::string& c = cmds[i].Codigo;
+    if (c == "28" || c == "23" || (c.size() == 3 && (c.compare(0, 2, "27") == 0 || c.compare(0, 2, "29") == 0)))
+      continue;
+    r.push_back(c + (cmds[i].Campos.empty() ? "" : cmds[i].Campos[0]));
+  }
+  return r;
+}
+
+test::RespostaFake SwedaStatus(char letra, const std::string& transacao, long long subTotal = 0,
+                               long long devido = 0, long long recebido = 0) {
+  test::StatusSwedaFake s;
+  s.Letra = letra;
+  s.Transacao = transacao;
+  s.SubTotal = subTotal;
+  s.Devido = devido;
+  s.Recebido = recebido;
+  return test::DadosSweda(test::StatusSweda(s));
+}
+
+std::string SwedaBrancos(const std::string& t, size_t n) { return t + std::string(n - t.size(), ' '); }
+
+// Steps on a printer of a generation, with the commands they send or the error they raise.
+struct SwedaPassos {
+  const char* nome;
+  char letra;
+  const char* versao;
+  std::function<void(DUVIvUZESweda&)> passos;
+  std::vector<std::string> enviados;
+  std::string erro;
+};
+
+TEST_F(SwedaSerial, CouponCommandsAcrossGenerations) {
+  using Caso = SwedaPassos;
+  const std::string cafe = SwedaBrancos("CAFE", 23);
+  const Caso casos[] = {
+      {"item with rounding", 'A', "1.A",
+       [](DUVIvUZESweda& d) { d.VendeItem("123", "CAFE", "T01", 1.5, 2.345, 0, "", "", "D", 0); },
+       {"01123          0001500000002345000000000352~" + cafe + "T01"}, ""},
+      {"largest quantity", 'A', "1.A",
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999, 1, 0, "", "", "D", 0); },
+       {"011            9999000000001000000000999900~" + cafe + "T01"}, ""},
+      {"quantity too large", 'A', "1.A",
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 9999.001, 1, 0, "", "", "D", 0); }, {},
+       "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999."},
+      {"item surcharge", 'C', "1.2",
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1, 1, 1, "", "$", "A", 0); }, {},
+       "EZUZiECFCMDInvalido: ECF Sweda 7000-II / 9000-IIE (C) não permite Acréscimo por Item"},
+      {"cents cut without rounding, percent discount", 'C', "1.2",
+       [](DUVIvUZESweda& d) {
+         d.VendeItem("1", "CAFE", "T01", 3, 1.115, 0, "", "", "D", 0);
+         d.VendeItem("2", "CAFE", "T01", 1.5, 2.345, 10, "", "%", "D", 0);
+       },
+       {"011            0003000000001115000000000334~" + cafe + "T01",
+        "012            0001500000002345000000000351~" + cafe + "T01", "0210,00     000000000035"}, ""},
+      {"discount on swdD", 'F', "0.3",
+       [](DUVIvUZESweda& d) { d.VendeItem("1", "CAFE", "T01", 1, 3.52, 10, "", "%", "D", 0); },
+       {"011            0001000000003520000000000352~" + cafe + "T01", "020000000000000035"}, ""},
+      {"unit and second line", 'C', "1.2",
+       [](DUVIvUZESweda& d) {
+         d.SetDescricaoGrande(true);
+         d.VendeItem("1", "ABCDEFGHIJKLMNOPQRSTU", "T01", 1, 1, 0, "KG", "", "D", 0);
+       },
+       {"011            0001000000001000000000000100~ABCDEFGHIJKLMNOPQRSTU KT01" + SwedaBrancos("G", 40)}, ""},
+      {"subtotal discount swdC", 'C', "1.2", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5, ""); },
+       {"03        R$000000000150S", "10"}, ""},
+      {"subtotal discount swdST", 'G', "1.0", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(-1.5, ""); },
+       {"030000000000000150", "10"}, ""},
+      {"subtotal zero", 'A', "1.A", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0, ""); }, {"10"}, ""},
+      {"subtotal on swdA", 'A', "0.3", [](DUVIvUZESweda& d) { d.SubtotalizaCupom(0.5, ""); },
+       {"11530000" + std::string("00000000050") + "   N"}, ""},
+      {"close swdC with linked payment", 'C', "1.2",
+       [](DUVIvUZESweda& d) {
+         d.SubtotalizaCupom(0, "");
+         d.EfetuaPagamento("01", 10, "", true, 0);
+         d.FechaCupom("", 0);
+       },
+       {"10", "1001000000001000", "12SN"}, ""},
+      {"close swdD", 'F', "0.3", [](DUVIvUZESweda& d) { d.FechaCupom("", 0); }, {"12N"}, ""},
+      {"close swdA", 'A', "0.3", [](DUVIvUZESweda& d) { d.FechaCupom("OBRIGADO", 0); },
+       {"120" + SwedaBrancos("OBRIGADO", 40)}, ""},
+      {"second linked payment below swdD", 'C', "1.2",
+       [](DUVIvUZESweda& d) {
+         d.SubtotalizaCupom(0, "");
+         d.EfetuaPagamento("01", 5, "", true, 0);
+         d.EfetuaPagamento("01", 5, "", true, 0);
+       },
+       {"10", "1001000000000500"},
+       "EZUZiECFErro: Já existe Forma de Pagamento com \r\ncomprovante NAO fiscal vinculado pendente. \r\n"
+       "Impressora: Sweda 7000-II / 9000-IIE (C) Modelo: C\r\n aceita apenas 1 Compr.NAO Fiscal Viculado por Cupom."},
+      {"item cancellations", 'C', "1.2",
+       [](DUVIvUZESweda& d) {
+         d.CancelaItemVendido(7);
+         d.CancelaDescontoAcrescimoItem(7, "D");
+         d.CancelaDescontoAcrescimoSubTotal('D');
+       },
+       {"04007", "64007", "630"}, ""},
+  };
+  // One activation per generation.
+  std::vector<const Caso*> ordem;
+  for (const auto& c : casos) ordem.push_back(&c);
+  std::stable_sort(ordem.begin(), ordem.end(), [](const Caso* a, const Caso* b) {
+    return std::make_pair(a->letra, std::string(a->versao)) < std::make_pair(b->letra, std::string(b->versao));
+  });
+  std::string ativa;
+  for (const Caso* caso : ordem) {
+    const Caso& c = *caso;
+    if (ativa != c.letra + std::string(c.versao)) {
+      TearDown();
+      Ativa(c.letra, c.versao);
+      ativa = c.letra + std::string(c.versao);
+    }
+    // A payment shows at once as paid; the printer is free otherwise.
+    impressora->Responde("28", SwedaStatus('C', ""));
+    if (std::string(c.nome).find("payment") != std::string::npos)
+      impressora->RespondeUmaVez("28", SwedaStatus('P', "VENDAS", 1000, 0));
+    const size_t antes = Enviados();
+    EXPECT_EQ(Erro([&] { c.passos(*driver); }), c.erro) << c.nome;
+    EXPECT_EQ(SwedaEnviados(*impressora, antes), c.enviados) << c.nome;
+  }
+}
+
+TEST_F(SwedaSerial, CancellingRecoversOrStops) {
+  // Below ST a refused cancellation pays the coupon, closes it and cancels it.
+  Ativa('C', "1.2");
+  impressora->RespondeUmaVez("05", test::DadosSweda(".-0001CUPOM ABERTO"));
+  impressora->RespondeUmaVez("28", SwedaStatus('P', "VENDAS", 352, 352));
+  impressora->RespondeUmaVez("28", SwedaStatus('P', "N.FISCAL"));
+  size_t antes = Enviados();
+  EXPECT_EQ(Erro([&] { driver->CancelaCupom(0); }), "");
+  EXPECT_EQ(SwedaEnviados(*impressora, antes),
+            (std::vector<std::string>{"05", "1001000000000352", "12NN", "05", "12NN"}));
+  TearDown();
+
+  // ST: the card receipts are undone round after round, five at most.
+  Ativa('G', "1.0");
+  impressora->Responde("05", test::DadosSweda(".-0001ESTORNAR CCD"));
+  antes = Enviados();
+  EXPECT_EQ(Erro([&] { driver->CancelaCupom(0); }),
+            "EZUZiECFErro: Erro retornado pela Impressora: Sweda ST1000 (ST)\r\n\r\nESTORNAR CCD");
+  std::vector<std::string> esperado = {"05"};
+  for (int i = 0; i < 5; ++i) esperado.insert(esperado.end(), {"53", "12", "05"});
+  EXPECT_EQ(SwedaEnviados(*impressora, antes), esperado);
+}
+
+TEST_F(SwedaSerial, ReceiptsReportsAndDrawer) {
+  Ativa('G', "1.0");
+  impressora->Responde("297", test::DadosSweda(test::InfoSweda(
+                                  "297", {{8, "+SANGRIA       -SUPRIMENTO    +TROCO         +OUTRO         "
+                                              "&GRUPO         +RECEBER       +TAXA          "}},
+                                  127)));
+  driver->CarregaComprovantesNaoFiscais();
+  using Caso = SwedaPassos;
+  const Caso casos[] = {
+      {"receipt under its group title", 'G', "1.0",
+       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("05", 10, "x"); },
+       {"1903", "0705000000001000" + std::string(40, ' ')}, ""},
+      {"receipt without a title before it", 'G', "1.0",
+       [](DUVIvUZESweda& d) { d.RegistraItemNaoFiscal("02", 10, ""); },
+       {"1902", "0702000000001000" + std::string(40, ' ')}, ""},
+      {"linked coupon swdB", 'A', "1.A",
+       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("123", "02", "", 0); },
+       {"1900012302" + std::string(20, ' ') + "01"}, ""},
+      {"linked coupon swdC, COO not a number", 'C', "1.2",
+       [](DUVIvUZESweda& d) { d.AbreCupomVinculado("12A", "02", "", 0); }, {"1900    02"}, ""},
+      {"line feed", 'C', "1.2",
+       [](DUVIvUZESweda& d) {
+         d.PulaLinhas(12);
+         d.PulaLinhas(0);
+       },
+       {"0899", "0897"}, ""},
+      {"line feed swdA", 'A', "0.3", [](DUVIvUZESweda& d) { d.PulaLinhas(3); }, {"089D3"}, ""},
+      {"report and its close", 'C', "1.2",
+       [](DUVIvUZESweda& d) {
+         d.AbreRelatorioGerencial(0);
+         d.LinhaRelatorioGerencial("TOTAL", 0);
+       },
+       {"13S", "080" + SwedaBrancos("TOTAL", 40)}, ""},
+      {"report kind not loaded", 'C', "1.2", [](DUVIvUZESweda& d) { d.AbreRelatorioGerencial(4); }, {},
+       "EZUZiECFErro: Relatório Gerencial: 4 não foi cadastrado."},
+      {"close on a free printer", 'C', "1.2", [](DUVIvUZESweda& d) { d.FechaRelatorio(); }, {}, ""},
+      {"drawer", 'C', "1.2", [](DUVIvUZESweda& d) { d.AbreGaveta(); }, {"21"}, ""},
+      {"drawer swdST", 'G', "1.0", [](DUVIvUZESweda& d) { d.AbreGaveta(); }, {"42"}, ""},
+      {"cut", 'G', "1.0", [](DUVIvUZESweda& d) { d.CortaPapel(false); }, {"087"}, ""},
+  };
+  for (const auto& c : casos) {
+    if (c.letra != 'G' || std::string(c.nome).rfind("receipt", 0) != 0) {
+      TearDown();
+      Ativa(c.letra, c.versao);
+      driver->SetEsperaMinimaRelatorio(0);
+    }
+    impressora->Responde("28", std::string(c.nome).rfind("linked", 0) == 0 ? SwedaStatus('P', "N.FISCAL", 0, 0, 100)
+                                                                          : SwedaStatus('C', ""));
+    const size_t antes = Enviados();
+    EXPECT_EQ(Erro([&] { c.passos(*driver); }), c.erro) << c.nome;
+    EXPECT_EQ(SwedaEnviados(*impressora, antes), c.enviados) << c.nome;
+  }
+
+  // An open receipt takes the item alone.
+  impressora->Responde("28", SwedaStatus('P', "N.FISCAL", 0, 0, 100));
+  size_t antes = Enviados();
+  driver->RegistraItemNaoFiscal("05", 1, "");
+  EXPECT_EQ(SwedaEnviados(*impressora, antes), std::vector<std::string>{"0705000000000100" + std::string(40, ' ')});
+
+  // The drawer is open only for ".+G000".
+  const std::pair<std::string, bool> gavetas[] = {{".+G0001", true}, {".+G100", false}, {".+0000", false}};
+  for (const auto& [resposta, aberta] : gavetas) {
+    impressora->RespondeUmaVez("43", test::DadosSweda(resposta));
+    EXPECT_EQ(driver->GetGavetaAberta(), aberta) << resposta;
+  }
+}
+
+TEST_F(SwedaSerial, ChequeAndItsRemoval) {
+  Ativa('C', "1.2");
+  impressora->Responde("23", test::DadosSweda(".+0010"));
+  EXPECT_EQ(Erro([&] { driver->ImprimeCheque("341", 10, "JOSE", "SAO PAULO", 46006, ""); }),
+            "EZUZiECFErro: Cheque não está posicionado");
+
+  // A cheque left in: the user is asked to take it out; Cancel ends the printing.
+  std::vector<std::string> perguntas;
+  core::OperadorPergunta().Set([&](const std::string& texto, const std::string&, core::TOperadorBotoes b) {
+    perguntas.push_back(texto);
+    EXPECT_EQ(b, core::TOperadorBotoes::obOKCancela);
+    return core::TOperadorResposta::orCancela;
+  });
+  impressora->Responde("23", test::DadosSweda(".+0000"));
+  driver->SetEsperaRemocaoCheque(1);
+  const size_t antes = Enviados();
+  EXPECT_EQ(Erro([&] { driver->ImprimeCheque("X", 10.5, "JOSE", "SAO PAULO", 46006, "OBS"); }), "");
+  EXPECT_EQ(perguntas, std::vector<std::string>{"Favor remover o cheque e pressionar OK"});
+  EXPECT_EQ(SwedaEnviados(*impressora, antes),
+            (std::vector<std::string>{"44" + SwedaBrancos("JOSE", 80) + SwedaBrancos("SAO PAULO", 30) +
+                                          SwedaBrancos("Real", 20) + SwedaBrancos("Reais", 20),
+                                      "24001000000001050 " + SwedaBrancos("OBS", 120) + "415122025"}));
+  EXPECT_TRUE(driver->Retentar());
+}
+
+TEST_F(SwedaSerial, ReadingsAndReductions) {
+  struct Caso {
+    char letra;
+    const char* versao;
+    std::string reducao;
+  };
+  for (const Caso& c : {Caso{'A', "0.3", "14"}, Caso{'A', "1.A", "14N"}, Caso{'G', "1.0", "14N"}}) {
+    Ativa(c.letra, c.versao);
+    driver->SetEsperaMinimaRelatorio(0);
+    const size_t antes = Enviados();
+    driver->ReducaoZ(0);
+    EXPECT_EQ(SwedaEnviados(*impressora, antes), std::vector<std::string>{c.reducao}) << c.letra << c.versao;
+    TearDown();
+  }
+
+  // The fiscal memory by reductions waits the range plus 400 s on swdB: the window shows it.
+  struct Janela : IZUZiFormMsg {
+    std::vector<std::string>* pintados = nullptr;
+    void Exibir(bool, const std::function<void()>& trabalho) override { trabalho(); }
+    bool Visivel() const override { return true; }
+    void Pintar(const std::string& t) override { pintados->push_back(t); }
+    void Encolher() override {}
+    void Fechar() override {}
+  };
+  std::vector<std::string> pintados;
+  AplicacaoExibeFormPrincipal().Set([] { return true; });
+  FabricaFormMsg().Set([&](const TZUZiFormMsgEventos&) {
+    auto j = std::make_unique<Janela>();
+    j->pintados = &pintados;
+    return j;
+  });
+  Ativa('A', "1.A");
+  driver->SetTempoInicioMsg(0);
+  // The answer is a refusal, so that the reading does not wait for the printing itself.
+  test::RespostaFake lenta = test::DadosSweda(".-0001SEM PAPEL");
+  lenta.PausaMs = 1500;
+  impressora->RespondeUmaVez("15", lenta);
+  EXPECT_NE(Erro([&] { driver->LeituraMemoriaFiscal(10, 25, false); }), "");
+  AplicacaoExibeFormPrincipal().Reset();
+  FabricaFormMsg().Reset();
+  int maior = 0;
+  const std::string aguardando = "Aguardando a resposta da Impressora: ";
+  for (const auto& p : pintados)
+    if (p.rfind(aguardando, 0) == 0) maior = std::max(maior, std::stoi(p.substr(aguardando.size())));
+  // The first second shows "working"; the seconds left count down from 415 after it.
+  EXPECT_GE(maior, 412);
+  EXPECT_LE(maior, 413);
+  EXPECT_EQ(impressora->Comandos().back().Campos[0], "00100025");
+  TearDown();
+
+  // No electronic journal below ST: nothing asked, an empty list after 300 ms.
+  Ativa('C', "1.2");
+  std::vector<std::string> linhas = {"velha"};
+  const size_t antes = Enviados();
+  const auto inicio = std::chrono::steady_clock::now();
+  driver->LeituraMFDSerial(1, 9, linhas, {});
+  EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(300));
+  EXPECT_TRUE(linhas.empty());
+  EXPECT_EQ(SwedaEnviados(*impressora, antes), std::vector<std::string>{});
+}
+
+TEST_F(SwedaSerial, FilesThroughTheMakersLibrary) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary biblioteca("CONVECF.DLL", "convecf.c", pasta.Path());
+  test::WriteFile(pasta.Path() + "/" + platform::VendorLibraryFileName("Swmfd.dll"), "");
+  const std::string arquivo = pasta.Path() + "/ATO.TXT", mf = pasta.Path() + "/MF.BIN";
+  Ativa('G', "1.0");
+  driver->SetPathDLL(pasta.Path());
+  const std::string formato = core::GetProcessFormatSettings().ShortDateFormat;
+
+  struct Caso {
+    std::string script;
+    std::function<void(DUVIvUZESweda&)> passos;
+    std::vector<std::string> chamadas;
+    std::string erro;
+  };
+  const std::string abre = "ECF_AbrePortaSerial()", fecha = "ECF_FechaPortaSerial()";
+  const Caso casos[] = {
+      {"ECF_ReproduzirMemoriaFiscalMFD 1 " + arquivo,
+       [&](DUVIvUZESweda& d) { d.ArquivoMFD_DLL(1, 5, arquivo, {}, finMFD, tpcCRZ); },
+       {abre, "ECF_DownloadMF(" + mf + ")",
+        "ECF_ReproduzirMemoriaFiscalMFD(2,0001,0005," + arquivo + "," + mf + ")", fecha},
+       ""},
+      {"ECF_ReproduzirMemoriaFiscalMFD 0 " + arquivo,
+       [&](DUVIvUZESweda& d) { d.ArquivoMFD_DLL(1, 5, arquivo, {}, finMFD, tpcCOO); },
+       {abre, "ECF_DownloadMF(" + mf + ")",
+        "ECF_ReproduzirMemoriaFiscalMFD(2,0000001,0000005," + arquivo + "," + mf + ")", fecha},
+       "EZUZiECFErro: Erro ao executar xECF_ReproduzirMemoriaFiscalMFD.\r\nCod.: 0"},
+      {"", [&](DUVIvUZESweda& d) { d.EspelhoMFD_DLL(platform::TDateTime{46000}, platform::TDateTime{46006}, arquivo, {}); },
+       {abre, "ECF_DownloadMFD(" + arquivo + ",1,09/12/25,15/12/25,0)", fecha},
+       "EZUZiECFErro: Erro na execução de ECF_DownloadMFD.\r\nArquivo: \"" + arquivo + "\" não gerado"},
+      {"ECF_DownloadMFD 1 " + arquivo, [&](DUVIvUZESweda& d) { d.EspelhoMFD_DLL(12, 345, arquivo, {}); },
+       {abre, "ECF_DownloadMFD(" + arquivo + ",2,000012,000345,0)", fecha}, ""},
+      {"ECF_DownloadMF 2", [&](DUVIvUZESweda& d) { d.ArquivoMF_Binario_DLL(arquivo); },
+       {abre, "ECF_DownloadMF(ATO.TXT)", fecha}, "EZUZiECFErro: Erro ao executar ECF_DownloadMF.\r\nCod.: 2"},
+  };
+  for (const auto& c : casos) {
+    ::unlink(arquivo.c_str());
+    biblioteca.Script(c.script + "\n");
+    const size_t antes = Enviados();
+    EXPECT_EQ(Erro([&] { c.passos(*driver); }), c.erro) << c.script;
+    EXPECT_EQ(biblioteca.TakeCalls(), c.chamadas) << c.script;
+    // The port went back to the driver: it was activated again.
+    EXPECT_TRUE(driver->Ativo()) << c.script;
+    const auto depois = Codigos(antes);
+    EXPECT_NE(std::find(depois.begin(), depois.end(), "271"), depois.end()) << c.script;
+    EXPECT_EQ(core::GetProcessFormatSettings().ShortDateFormat, formato);
+  }
+  EXPECT_EQ(Erro([&] { driver->ArquivoMFD_DLL(1, 5, arquivo, {}, finMFD, static_cast<DUVIvUZETipoContador>(7)); }),
+            "EZUZiECFErro: Tipo de contador desconhecido, tipos válidos: CRZ, COO");
 }
 
 }  // namespace sweda_casos

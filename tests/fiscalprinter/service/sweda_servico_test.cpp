@@ -38,5 +38,50 @@ TEST_F(ServicoSweda, ActivationStateTablesCountersAndIdentificationOverSoap) {
   EXPECT_EQ(VendaSoap::Estado(), "estRequerZ") << VendaSoap::UltimoErro();
 }
 
+// A whole sale on a printer of the second generation with firmware "1.A" (which rounds).
+class ServicoSwedaVenda : public ServicoImpressoraFake {
+ protected:
+  ServicoSwedaVenda() : ServicoImpressoraFake(test::CodecSweda(), test::PerfilSweda('A', "1.A")) {}
+  void Status(long long subTotal, long long devido) {
+    test::StatusSwedaFake st;
+    st.Letra = 'P';
+    st.Transacao = "VENDAS";
+    st.SubTotal = subTotal;
+    st.Devido = devido;
+    impressora.Responde("28", test::DadosSweda(test::StatusSweda(st)));
+  }
+  // The sale's commands since `desde`, queries and polls left out.
+  std::vector<std::string> Venda(size_t desde) const {
+    std::vector<std::string> r;
+    const auto cmds = impressora.Comandos();
+    for (size_t i = desde; i < cmds.size(); ++i) {
+      const std::string& c = cmds[i].Codigo;
+      if (c == "28" || c == "23" || c.size() == 3) continue;
+      r.push_back(c + cmds[i].Campos[0]);
+    }
+    return r;
+  }
+};
+
+TEST_F(ServicoSwedaVenda, AWholeSaleOverSoap) {
+  ASSERT_EQ(VendaSoap::Ativa("ecfSweda", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  ASSERT_EQ(Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>"), "1");
+  const size_t antes = impressora.Comandos().size();
+  Status(0, 0);
+  EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+  Status(352, 352);
+  EXPECT_EQ(VendaSoap::VendeItem("123", "CAFE", "T01", 1.5, 2.345), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::Subtotaliza(0), "1") << VendaSoap::UltimoErro();
+  Status(352, 0);
+  EXPECT_EQ(VendaSoap::Paga("01", 3.52), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(VendaSoap::Fecha(), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(Venda(antes), (std::vector<std::string>{"17",
+                                                    "01123          0001500000002345000000000352~CAFE UN" +
+                                                        std::string(16, ' ') + "T01",
+                                                    "10", "1001000000000352",
+                                                    // The component's empty footer is one blank line.
+                                                    "12NN0" + std::string(40, ' ')}));
+}
+
 }  // namespace sweda_servico
 }  // namespace vx::fiscalprinter::testing
