@@ -512,7 +512,13 @@ struct SwedaPassos {
   std::string erro;
 };
 
-TEST_F(SwedaSerial, CouponCommandsAcrossGenerations) {
+// The documents wait out the older printers' fixed pauses in full (the fake never changes
+// state by itself): each group is a suite of its own so that they run side by side.
+class SwedaCupom : public SwedaSerial {};
+class SwedaCancelamento : public SwedaSerial {};
+class SwedaDocumentos : public SwedaSerial {};
+
+TEST_F(SwedaCupom, CouponCommandsAcrossGenerations) {
   using Caso = SwedaPassos;
   const std::string cafe = SwedaBrancos("CAFE", 23);
   const Caso casos[] = {
@@ -602,7 +608,7 @@ TEST_F(SwedaSerial, CouponCommandsAcrossGenerations) {
   }
 }
 
-TEST_F(SwedaSerial, CancellingRecoversOrStops) {
+TEST_F(SwedaCancelamento, CancellingRecoversOrStops) {
   // Below ST a refused cancellation pays the coupon, closes it and cancels it.
   Ativa('C', "1.2");
   impressora->RespondeUmaVez("05", test::DadosSweda(".-0001CUPOM ABERTO"));
@@ -625,7 +631,7 @@ TEST_F(SwedaSerial, CancellingRecoversOrStops) {
   EXPECT_EQ(SwedaEnviados(*impressora, antes), esperado);
 }
 
-TEST_F(SwedaSerial, ReceiptsReportsAndDrawer) {
+TEST_F(SwedaDocumentos, ReceiptsReportsAndDrawer) {
   Ativa('G', "1.0");
   impressora->Responde("297", test::DadosSweda(test::InfoSweda(
                                   "297", {{8, "+SANGRIA       -SUPRIMENTO    +TROCO         +OUTRO         "
@@ -692,7 +698,7 @@ TEST_F(SwedaSerial, ReceiptsReportsAndDrawer) {
   }
 }
 
-TEST_F(SwedaSerial, ChequeAndItsRemoval) {
+TEST_F(SwedaDocumentos, ChequeAndItsRemoval) {
   Ativa('C', "1.2");
   impressora->Responde("23", test::DadosSweda(".+0010"));
   EXPECT_EQ(Erro([&] { driver->ImprimeCheque("341", 10, "JOSE", "SAO PAULO", 46006, ""); }),
@@ -717,7 +723,7 @@ TEST_F(SwedaSerial, ChequeAndItsRemoval) {
   EXPECT_TRUE(driver->Retentar());
 }
 
-TEST_F(SwedaSerial, ReadingsAndReductions) {
+TEST_F(SwedaCancelamento, ReadingsAndReductions) {
   struct Caso {
     char letra;
     const char* versao;

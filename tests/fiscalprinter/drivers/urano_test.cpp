@@ -217,7 +217,11 @@ TEST_F(UranoSerial, ItemsDiscountsAndSubtotals) {
   EXPECT_EQ(Enviados(antes), std::vector<std::string>{"02:Item Cancelado        003"});
 }
 
-TEST_F(UranoSerial, OpeningClosingCancellingAndReports) {
+// Every command waits 300 ms for its answer: the documents are a suite of their own so that
+// they run beside the others.
+class UranoDocumentos : public UranoSerial {};
+
+TEST_F(UranoDocumentos, OpeningClosingCancellingAndReports) {
   Ativa();
   // A header already printed leaves the coupon open; any other refusal stands.
   impressora->RespondeUmaVez("00", StatusUrano('I'));
