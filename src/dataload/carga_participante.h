@@ -64,8 +64,9 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   static void RegistraEtapaFilha(const std::string& pOperacao, TEtapaFilha pEtapa);
 
  private:
-  // The stored razão social, nome fantasia and document of the answer's participants, by key.
-  std::unordered_map<std::string, std::array<std::string, 3>> IdentificacoesGravadas(const TArquivo* pArquivo);
+  // The stored razão social, nome fantasia and document of the rows' participants, by key.
+  std::unordered_map<std::string, std::array<std::string, 3>> IdentificacoesGravadas(
+      const std::vector<core::TJSONValue*>& pLinhas);
   bool ImportaPassoParticipante(int32_t pTabela, const std::string& pStatus, const std::string& pChave,
                                 platform::TDateTime pInicio, platform::TDateTime pFim,
                                 const std::function<bool(const TArquivo*)>& pImportaArquivo);
