@@ -17,41 +17,23 @@
 #include <string>
 #include <vector>
 
-#include "core/config/cfg_banco_de_dados.h"
-#include "core/db/conexao_banco_dao.h"
+#include "base_carga_bench.h"
 #include "core/db/db_copia.h"
 #include "core/db/inicializador_ws_local.h"
 #include "core/functions.h"
-#include "core/settings/ini_ws_local.h"
-#include "core/settings/uws_local.h"
 #include "core/zip_files.h"
 #include "dataload/carga_participante.h"
 #include "dataload/registros_retorno.h"
 
 namespace {
 
+using vx::bench::Executa;
+using vx::bench::Segundos;
+
 const int kParticipantes = std::getenv("VX_BENCH_PARTICIPANTES") ? std::atoi(std::getenv("VX_BENCH_PARTICIPANTES")) : 100000;
 
-std::string Ambiente(const char* nome) {
-  const char* v = std::getenv(nome);
-  return v ? v : "";
-}
-
-// One or more statements.
-void Comando(const std::shared_ptr<vx::core::TDBConnection>& c, const std::string& sql) {
-  vx::core::TDBScript s(c);
-  s.SQL().SetText(sql);
-  s.Execute();
-}
-
-double Desde(std::chrono::steady_clock::time_point inicio) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
-
-struct BaseParticipantes {
-  std::string Nome = "vxbench_participante_" + std::to_string(::getpid());
-  std::shared_ptr<vx::core::TDBConnection> Conn;
-  std::shared_ptr<vx::core::TCfgBancodeDados> Cfg = std::make_shared<vx::core::TCfgBancodeDados>();
+struct BaseParticipantes : vx::bench::BasePOS {
+  std::shared_ptr<vx::core::TCfgBancodeDados> Cfg;
   vx::dataload::TArquivo Arquivo;
   std::vector<std::string> Colunas = {"participantechave", "participanterazaosocial", "participantenomefantasia",
                                       "participantenome", "participantelista", "participantetipopessoa",
@@ -62,40 +44,9 @@ struct BaseParticipantes {
                                       "participantevinculadoparticipanteid", "participantebusca",
                                       "participantealteracaodatahora"};
   std::vector<vx::core::TLinhaCopia> Copia;
-  bool Fsync = false;
 
-  static std::shared_ptr<vx::core::TDBConnection> Conecta(const std::string& base) {
-    auto c = std::make_shared<vx::core::TDBConnection>();
-    c->ProviderName = "PostgreSQL";
-    c->Server = Ambiente("VX_TEST_PGHOST");
-    c->Port = std::atoi(Ambiente("VX_TEST_PGPORT").c_str());
-    c->Database = base;
-    c->Username = "vexollpos";
-    c->Connect();
-    return c;
-  }
-
-  BaseParticipantes() {
-    auto admin = Conecta("postgres");
-    Comando(admin, "CREATE DATABASE " + Nome);
-    vx::core::TDBQuery fsync(admin);
-    fsync.SQL().SetText("SHOW fsync");
-    fsync.Open();
-    Fsync = fsync.Fields(0).AsString() == "on";
-    Conn = Conecta(Nome);
-    std::vector<std::filesystem::path> scripts;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(VX_SOURCE_DIR) + "/db/pos"))
-      if (e.path().extension() == ".sql") scripts.push_back(e.path());
-    std::sort(scripts.begin(), scripts.end());
-    for (const auto& f : scripts) {
-      std::ifstream in(f);
-      std::stringstream t;
-      t << in.rdbuf();
-      vx::core::TDBScript s(Conn);
-      s.SQL().SetText(t.str());
-      s.Execute();
-    }
-    Comando(Conn, "INSERT INTO Categoria1 (Categoria1Id, Categoria1Chave) SELECT g, 'A' || g FROM generate_series(2, 20) g;"
+  BaseParticipantes() : BasePOS("vxbench_participante_" + std::to_string(::getpid())) {
+    Executa(Conn, "INSERT INTO Categoria1 (Categoria1Id, Categoria1Chave) SELECT g, 'A' || g FROM generate_series(2, 20) g;"
                    "INSERT INTO Categoria2 (Categoria2Id, Categoria2Chave) SELECT g, 'B' || g FROM generate_series(2, 20) g;"
                    "INSERT INTO Categoria3 (Categoria3Id, Categoria3Chave) SELECT g, 'C' || g FROM generate_series(2, 20) g;"
                    "INSERT INTO ContaCorrente (ContaCorrenteId, ContaCorrenteChave) SELECT g, 'D' || g FROM generate_series(2, 20) g;"
@@ -103,16 +54,7 @@ struct BaseParticipantes {
                    "INSERT INTO Pais (PaisId, PaisChave) VALUES (2, '1058'), (3, '249');"
                    "INSERT INTO Plano (PlanoId, PlanoChave) SELECT g, 'F' || g FROM generate_series(2, 20) g");
 
-    auto ini = std::make_shared<vx::core::TIniWSLocal>();
-    ini->IniGuardaLocal()->NovoPOS = true;
-    ini->IniGuardaLocal()->VersaoBeta = true;
-    vx::core::TUWSLocal::GetInstance().SetIni(ini);
-    Cfg->Tipo = vx::enums::bdPostgreSQL;
-    Cfg->Host = Ambiente("VX_TEST_PGHOST");
-    Cfg->Porta = Ambiente("VX_TEST_PGPORT");
-    Cfg->Database = Nome;
-    Cfg->Usuario = "vexollpos";
-    Cfg->Senha = "irrelevante";
+    Cfg = vx::bench::ConfiguraCarga(Nome);
 
     // The linked participants are the first hundred, which are in the table before the answer.
     // The answer holds files of 1,000 rows, as the middleware sends them.
@@ -157,10 +99,6 @@ struct BaseParticipantes {
     Arquivo.Base64 = vx::core::EncodeBase64(bytes.str());
     std::filesystem::remove_all(pasta);
   }
-  ~BaseParticipantes() {
-    Conn.reset();
-    Comando(Conecta("postgres"), "DROP DATABASE IF EXISTS " + Nome);
-  }
   static BaseParticipantes& Instancia() {
     static BaseParticipantes b;
     return b;
@@ -168,7 +106,7 @@ struct BaseParticipantes {
   // The participant table as before a load: the row that stands for none and the hundred
   // participants the file links to.
   void Esvazia() {
-    Comando(Conn, "TRUNCATE Participante, CargaStatus, CargaInconsistencia RESTART IDENTITY;"
+    Executa(Conn, "TRUNCATE Participante, CargaStatus, CargaInconsistencia RESTART IDENTITY;"
                    "INSERT INTO Participante (ParticipanteId) VALUES (1);"
                    "INSERT INTO Participante (ParticipanteChave) SELECT 'P' || g FROM generate_series(0, 99) g");
   }
@@ -187,16 +125,16 @@ void ImportadorAoLadoDoCopy(benchmark::State& state, bool pAposPrimeiraCarga) {
     b.Conn->StartTransaction();
     vx::core::CopiaLinhas(*b.Conn, "participante", b.Colunas, b.Copia);
     b.Conn->Commit();
-    copia += Desde(inicio);
+    copia += Segundos(inicio);
     // After the first load the rows are updated: the table holds them already.
     if (!pAposPrimeiraCarga) b.Esvazia();
     inicio = std::chrono::steady_clock::now();
     // The answer's unpacking and reading alone, for comparison.
     importador.LeArquivosJSON(&b.Arquivo, "leitura", [](vx::core::TJSONValue&) {});
-    leitura += Desde(inicio);
+    leitura += Segundos(inicio);
     inicio = std::chrono::steady_clock::now();
     importador.ImportaArquivoParticipante(&b.Arquivo);
-    const double t = Desde(inicio);
+    const double t = Segundos(inicio);
     total += t;
     state.SetIterationTime(t);
     vx::core::TDBQuery q(b.Conn);

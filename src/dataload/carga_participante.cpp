@@ -197,9 +197,12 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
   std::unordered_set<std::string> alterados;
   std::string pendentes;
-  // The stored identification of the answer's participants, read in one go before the rows.
+  // The stored identification of a file's participants, read in one go before its rows are
+  // written (the answer's files are read once, as they are written).
   std::unordered_map<std::string, std::array<std::string, 3>> identificacoes;
-  if (verificaIdentificacao) identificacoes = IdentificacoesGravadas(pArquivo);
+  const auto leIdentificacoes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    if (verificaIdentificacao) identificacoes = IdentificacoesGravadas(pLinhas);
+  };
   const auto identificacaoAlterada = [&](const core::TJSONValue& pLinha, const std::string& pChave) {
     const auto gravada = identificacoes.find(pChave);
     if (gravada == identificacoes.end()) return false;
@@ -326,7 +329,8 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
     });
     pendentes.clear();
   };
-  const bool resultado = ImportaArquivoTabela(importador, pArquivo, adapta, resolvePendentes, aposGravacao);
+  const bool resultado =
+      ImportaArquivoTabela(importador, pArquivo, adapta, resolvePendentes, aposGravacao, leIdentificacoes);
   // The pre-sale texts are left to the connection's next commit, which is this one at the latest.
   if (FDB->InTransaction()) FDB->Commit();
   return resultado;
@@ -392,17 +396,15 @@ bool TServicoCargaParticipante::AtualizaParticipanteLocal(const std::string& pPa
 }
 
 std::unordered_map<std::string, std::array<std::string, 3>> TServicoCargaParticipante::IdentificacoesGravadas(
-    const TArquivo* pArquivo) {
+    const std::vector<core::TJSONValue*>& pLinhas) {
   std::unordered_map<std::string, std::array<std::string, 3>> gravadas;
   try {
     std::string chaves;
-    LeArquivosJSON(pArquivo, "ImportaParticipante", [&](core::TJSONValue& pLinhas) {
-      for (const auto& linha : pLinhas.GetArray()) {
-        const std::string chave = TJSONUtil::IsObject(&linha) ? MembroTextoCarga(&linha, "ParticipanteChave") : "";
-        if (!chave.empty() && chave.find(kSeparadorChavesParticipante) == std::string::npos)
-          (chaves += chave) += kSeparadorChavesParticipante;
-      }
-    });
+    for (const auto* linha : pLinhas) {
+      const std::string chave = MembroTextoCarga(linha, "ParticipanteChave");
+      if (!chave.empty() && chave.find(kSeparadorChavesParticipante) == std::string::npos)
+        (chaves += chave) += kSeparadorChavesParticipante;
+    }
     if (chaves.empty()) return gravadas;
     chaves.pop_back();
     auto q = FDB->NewQuery();

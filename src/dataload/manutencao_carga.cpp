@@ -2,6 +2,7 @@
 // local ids of related rows by their back-office keys, list captions and a few values of the
 // local configuration. Every value travels as a bound parameter; table and column names come
 // from the importers' own constants and must be plain identifiers.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -108,7 +109,8 @@ std::string DataExclusaoCarga(const std::string& pTexto) {
 }  // namespace
 
 std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro) {
-  if (!pJSON || !TJSONUtil::IsObject(pJSON) || core::Trim(pMembro).empty()) return "";
+  if (!pJSON || !TJSONUtil::IsObject(pJSON) || std::all_of(pMembro.begin(), pMembro.end(), platform::IsBlank))
+    return "";
   const core::TJSONValue* v = TJSONUtil::GetValue(pJSON, pMembro);
   return v && !v->IsNull() ? TJSONUtil::ValueText(v) : "";
 }

@@ -1,5 +1,6 @@
 #include "dataload/servico_carga.h"
 
+#include <rapidjson/document.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -376,6 +377,28 @@ void TServicoCargaClass::DeletaArquivos(const std::string& pArquivoZip, const st
   }
 }
 
+namespace {
+
+// Room for this many more members in each object row: the most an importer appends to a
+// row (its references' ids, its list text and its own derived members).
+constexpr rapidjson::SizeType kMembrosAcrescentadosCarga = 24;
+
+void ReservaMembrosCarga(core::TJSONValue& pLinhas) {
+  // This RapidJSON has no reserve for objects: members added and taken off leave their room.
+  rapidjson::CrtAllocator alocador;
+  for (auto& linha : pLinhas.GetArray()) {
+    if (!linha.IsObject()) continue;
+    const rapidjson::SizeType membros = linha.MemberCount();
+    for (rapidjson::SizeType i = 0; i < kMembrosAcrescentadosCarga; ++i) {
+      core::TJSONValue nome(rapidjson::StringRef("")), valor;
+      linha.AddMember(nome, valor, alocador);
+    }
+    linha.EraseMember(linha.MemberBegin() + membros, linha.MemberEnd());
+  }
+}
+
+}  // namespace
+
 void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::string& pContexto,
                                         const std::function<void(core::TJSONValue& pLinhas)>& pAcao) {
   std::string zip;
@@ -390,7 +413,11 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
         std::string Nome, Texto, Erro;
         core::TJSONValuePtr Linhas;
       };
-      const auto le = [&leitor, this] {
+      // The reading thread also frees the rows of the file before the last one, and makes
+      // room in each row for the members the importers append: either done on the writing
+      // thread would take the reading thread's allocator, and wait for it.
+      const auto le = [&leitor, this](core::TJSONValuePtr pDescarta) {
+        pDescarta.reset();
         TLido lido;
         std::string bytes;
         lido.Fim = !leitor.Proxima(lido.Nome, bytes);
@@ -399,12 +426,14 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
         bytes = std::string();
         lido.Linhas = TJSONUtil::ParseJSONText(lido.Texto, lido.Erro);
         if (!FGravarLogJSON) lido.Texto = std::string();
+        if (lido.Linhas && lido.Linhas->IsArray()) ReservaMembrosCarga(*lido.Linhas);
         return lido;
       };
-      for (auto proximo = std::async(std::launch::async, le);;) {
+      core::TJSONValuePtr anteriores;
+      for (auto proximo = std::async(std::launch::async, le, nullptr);;) {
         TLido lido = proximo.get();
         if (lido.Fim) break;
-        proximo = std::async(std::launch::async, le);
+        proximo = std::async(std::launch::async, le, std::move(anteriores));
         if (!lido.Linhas || !TJSONUtil::IsArray(lido.Linhas.get()))
           throw core::TVexollException("Arquivo " + fs::path(lido.Nome).filename().string() +
                                        " não contém uma lista JSON de registros." +
@@ -412,6 +441,7 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
         if (FGravarLogJSON)
           core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(lido.Texto));
         pAcao(*lido.Linhas);
+        anteriores = std::move(lido.Linhas);
       }
     }
   } catch (...) {

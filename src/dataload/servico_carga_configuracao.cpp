@@ -122,7 +122,8 @@ std::vector<std::vector<int64_t>> TServicoCargaConfiguracao::ResolveReferencias(
 bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pImportador, const TArquivo* pArquivo,
                                                      const TAdaptacaoLinha& pAdaptacao,
                                                      const std::function<void()>& pPosEtapa,
-                                                     const TAposGravacao& pAposGravacao) {
+                                                     const TAposGravacao& pAposGravacao,
+                                                     const TAntesDoArquivo& pAntesDoArquivo) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   const std::string tabela(pImportador.Tabela);
   const std::string metodo = "Importa" + std::string(pImportador.Metodo);
@@ -147,6 +148,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
       std::vector<core::TJSONValue*> objetos;
       for (auto* l : linhas)
         if (TJSONUtil::IsObject(l)) objetos.push_back(l);
+      if (pAntesDoArquivo) pAntesDoArquivo(objetos);
       const auto ids = ResolveReferencias(pImportador, objetos);
       // Adapted in row order; the rows a rule refuses are counted here, the others when the
       // writer has them.

@@ -178,12 +178,16 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   // A row handed to the writer, once its outcome is known (pGravada); gives the row's outcome.
   using TAposGravacao = std::function<bool(core::TJSONValue& pLinha, bool pGravada)>;
 
+  // The object rows of one JSON file, before any of them is adapted.
+  using TAntesDoArquivo = std::function<void(const std::vector<core::TJSONValue*>& pLinhas)>;
+
   // One answer file: every JSON file's rows adapted and written, counted in the table's
   // status item (unless failed rows are being retried), the status row written and the
   // temporary files removed on every path. Gives the outcome of the last row.
   bool ImportaArquivoTabela(const TImportadorCarga& pImportador, const TArquivo* pArquivo,
                             const TAdaptacaoLinha& pAdaptacao = nullptr, const std::function<void()>& pPosEtapa = nullptr,
-                            const TAposGravacao& pAposGravacao = nullptr);
+                            const TAposGravacao& pAposGravacao = nullptr,
+                            const TAntesDoArquivo& pAntesDoArquivo = nullptr);
   // Ends a table's import in the status: the end time, the item's counts and last error, and
   // the table's import status row.
   void EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela);

@@ -174,11 +174,27 @@ const TJSONValue* FindFirst(const TJSONValue& object, const std::string& name) {
   return nullptr;
 }
 
+// The first pair named as the key with each character through pCaixa, compared in place:
+// the load looks members up by the hundred thousand, and copying the key twice per lookup
+// was most of the lookup's cost.
+const TJSONValue* FindFirstCaixa(const TJSONValue& object, const std::string& key, char (*pCaixa)(char)) {
+  for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
+    if (m->name.GetStringLength() != key.size()) continue;
+    const char* nome = m->name.GetString();
+    size_t i = 0;
+    while (i < key.size() && nome[i] == pCaixa(key[i])) ++i;
+    if (i == key.size()) return &m->value;
+  }
+  return nullptr;
+}
+
 // The key as given, in lower case, in upper case: the first whose value fits.
 template <class Fits>
 const TJSONValue* Lookup(const TJSONValue& object, const std::string& key, Fits fits) {
-  for (const std::string& name : {key, LowerCase(key), UpperCase(key)})
-    if (const TJSONValue* v = FindFirst(object, name); v && fits(*v)) return v;
+  if (const TJSONValue* v = FindFirst(object, key); v && fits(*v)) return v;
+  char (*const caixas[])(char) = {&platform::LowerAscii, &platform::UpperAscii};
+  for (char (*caixa)(char) : caixas)
+    if (const TJSONValue* v = FindFirstCaixa(object, key, caixa); v && fits(*v)) return v;
   return nullptr;
 }
 
@@ -452,9 +468,13 @@ TJSONValuePtr TJSONUtil::ParseJSONText(const std::string& pStrJson, std::string&
 
 void TJSONUtil::RemovePair(TJSONValue* pJSONObject, const std::string& pName) {
   if (!pJSONObject || !pJSONObject->IsObject()) return;
-  for (const std::string& name : {pName, LowerCase(pName), UpperCase(pName)}) {
+  const auto igual = [](char c) { return c; };
+  char (*const caixas[])(char) = {+igual, &platform::LowerAscii, &platform::UpperAscii};
+  for (char (*caixa)(char) : caixas) {
+    const TJSONValue* valor = FindFirstCaixa(*pJSONObject, pName, caixa);
+    if (!valor) continue;
     for (auto m = pJSONObject->MemberBegin(); m != pJSONObject->MemberEnd(); ++m)
-      if (m->name.GetStringLength() == name.size() && std::memcmp(m->name.GetString(), name.data(), name.size()) == 0) {
+      if (&m->value == valor) {
         pJSONObject->EraseMember(m);
         break;
       }

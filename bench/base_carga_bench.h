@@ -1,0 +1,103 @@
+#pragma once
+// The database side shared by the load benchmarks: a scratch database of the POS schema on
+// the cluster of VX_TEST_PGHOST / VX_TEST_PGPORT (a durable one gives the real figures:
+// scripts/pg start without --throwaway), the load's settings for it, and a stopwatch.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/config/cfg_banco_de_dados.h"
+#include "core/db/conexao_banco_dao.h"
+#include "core/settings/ini_ws_local.h"
+#include "core/settings/uws_local.h"
+
+namespace vx::bench {
+
+inline std::string Env(const char* nome) {
+  const char* v = std::getenv(nome);
+  return v ? v : "";
+}
+
+inline std::shared_ptr<core::TDBConnection> Conecta(const std::string& base) {
+  auto c = std::make_shared<core::TDBConnection>();
+  c->ProviderName = "PostgreSQL";
+  c->Server = Env("VX_TEST_PGHOST");
+  c->Port = std::atoi(Env("VX_TEST_PGPORT").c_str());
+  c->Database = base;
+  c->Username = "vexollpos";
+  c->Connect();
+  return c;
+}
+
+// One or more statements.
+inline void Executa(const std::shared_ptr<core::TDBConnection>& c, const std::string& sql) {
+  core::TDBScript s(c);
+  s.SQL().SetText(sql);
+  s.Execute();
+}
+
+inline double Segundos(std::chrono::steady_clock::time_point inicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// The load's settings for the POS database pNome: the connection reads the newer schema's
+// environment when the settings say so.
+inline std::shared_ptr<core::TCfgBancodeDados> ConfiguraCarga(const std::string& pNome) {
+  auto ini = std::make_shared<core::TIniWSLocal>();
+  ini->IniGuardaLocal()->NovoPOS = true;
+  ini->IniGuardaLocal()->VersaoBeta = true;
+  core::TUWSLocal::GetInstance().SetIni(ini);
+  auto cfg = std::make_shared<core::TCfgBancodeDados>();
+  cfg->Tipo = enums::bdPostgreSQL;
+  cfg->Host = Env("VX_TEST_PGHOST");
+  cfg->Porta = Env("VX_TEST_PGPORT");
+  cfg->Database = pNome;
+  cfg->Usuario = "vexollpos";
+  cfg->Senha = "irrelevante";
+  return cfg;
+}
+
+// A new database pNome with the POS schema of db/pos, dropped with the object. Fsync says
+// whether the cluster waits for the disk.
+struct BasePOS {
+  std::string Nome;
+  std::shared_ptr<core::TDBConnection> Conn;
+  bool Fsync = false;
+
+  explicit BasePOS(std::string pNome) : Nome(std::move(pNome)) {
+    auto admin = Conecta("postgres");
+    Executa(admin, "CREATE DATABASE " + Nome);
+    core::TDBQuery fsync(admin);
+    fsync.SQL().SetText("SHOW fsync");
+    fsync.Open();
+    Fsync = fsync.Fields(0).AsString() == "on";
+    Conn = Conecta(Nome);
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(VX_SOURCE_DIR) + "/db/pos"))
+      if (e.path().extension() == ".sql") scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+    for (const auto& f : scripts) {
+      std::ifstream in(f);
+      std::stringstream t;
+      t << in.rdbuf();
+      Executa(Conn, t.str());
+    }
+  }
+  BasePOS(const BasePOS&) = delete;
+  BasePOS& operator=(const BasePOS&) = delete;
+  ~BasePOS() {
+    Conn.reset();
+    try {
+      Executa(Conecta("postgres"), "DROP DATABASE IF EXISTS " + Nome + " WITH (FORCE)");
+    } catch (...) {
+    }
+  }
+};
+
+}  // namespace vx::bench
