@@ -64,9 +64,12 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
     std::string comoTexto, comoJSON;
     size_t tamanhoTexto = 0, tamanhoJSON = 0;
     TJSONUtil::ToStringEToJSON(pParametros, core::InicioCorpoSeguro(), comoTexto, tamanhoTexto, comoJSON, tamanhoJSON);
+    // A body without characters past ASCII has one form: it is masked once.
+    const std::string textoLog = core::CorpoSeguroParaLog(comoTexto, tamanhoTexto);
+    const bool mesmaForma = tamanhoJSON == tamanhoTexto && comoJSON == comoTexto;
     core::RegistraLogEntradas(
-        {"TestaComunicacao pParametros.ToString=" + core::CorpoSeguroParaLog(comoTexto, tamanhoTexto),
-         "TestaComunicacao pParametros.ToJSON=" + core::CorpoSeguroParaLog(comoJSON, tamanhoJSON)});
+        {"TestaComunicacao pParametros.ToString=" + textoLog,
+         "TestaComunicacao pParametros.ToJSON=" + (mesmaForma ? textoLog : core::CorpoSeguroParaLog(comoJSON, tamanhoJSON))});
 
     const int32_t inteiro = Le("INTEGER", [&] { return TJSONUtil::GetInt(pParametros, "INTEGER", 0); });
     Confere(inteiro == kInteger, "INTEGER");

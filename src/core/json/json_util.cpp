@@ -441,8 +441,15 @@ TJSONValuePtr TJSONUtil::ParseJSONText(const std::string& pStrJson, std::string&
     return nullptr;
   }
   Document document;
-  document.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag |
-                 rapidjson::kParseIterativeFlag>(pStrJson.data(), pStrJson.size());
+  // The parser's own check of each string's encoding goes byte by byte through its decoder;
+  // a text that is well-formed UTF-8 as a whole passes it anyway, and that is told eight
+  // ASCII bytes at a time. Only a text that is not is parsed with the check, which then
+  // finds where it fails.
+  constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
+  if (platform::IsValidUtf8(pStrJson))
+    document.Parse<kFlags>(pStrJson.data(), pStrJson.size());
+  else
+    document.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(pStrJson.data(), pStrJson.size());
   if (document.HasParseError()) {
     pErro = "JSON inválido na posição " + std::to_string(document.GetErrorOffset()) + ".";
     return nullptr;
@@ -572,13 +579,24 @@ namespace {
 // characters either way, so only those past ASCII change. False for a text that is not UTF-8.
 bool JSONEscapadoDeTexto(std::string_view pTexto, std::string& pSaida) {
   static constexpr char kHexa[] = "0123456789ABCDEF";
-  auto anexaU = [&pSaida](unsigned u) {
-    const char escape[6] = {'\\', 'u', kHexa[(u >> 12) & 15], kHexa[(u >> 8) & 15], kHexa[(u >> 4) & 15], kHexa[u & 15]};
-    pSaida.append(escape, sizeof escape);
+  // A character past ASCII grows at most threefold (two bytes to one escape, four bytes to two):
+  // the text is written in place, without a check of room per character.
+  pSaida.resize(pTexto.size() * 3);
+  char* o = pSaida.data();
+  auto anexaU = [&o](unsigned u) {
+    o[0] = '\\';
+    o[1] = 'u';
+    o[2] = kHexa[(u >> 12) & 15];
+    o[3] = kHexa[(u >> 8) & 15];
+    o[4] = kHexa[(u >> 4) & 15];
+    o[5] = kHexa[u & 15];
+    o += 6;
   };
-  pSaida.clear();
-  pSaida.reserve(pTexto.size() + pTexto.size() / 2);
   size_t copiado = 0;
+  auto copia = [&](size_t ate) {
+    std::memcpy(o, pTexto.data() + copiado, ate - copiado);
+    o += ate - copiado;
+  };
   for (size_t i = 0; i < pTexto.size();) {
     if (static_cast<unsigned char>(pTexto[i]) < 0x80) {
       ++i;
@@ -593,7 +611,7 @@ bool JSONEscapadoDeTexto(std::string_view pTexto, std::string& pSaida) {
       cp = ((lider & 0x1Fu) << 6) | (static_cast<unsigned char>(pTexto[i + 1]) & 0x3Fu);
     else if ((n = platform::DecodeUtf8(pTexto, i, cp, platform::Utf8Rules::Strict)) == 0)
       return false;
-    pSaida.append(pTexto.substr(copiado, i - copiado));
+    copia(i);
     if (cp <= 0xFFFF) {
       anexaU(cp);
     } else {
@@ -604,7 +622,8 @@ bool JSONEscapadoDeTexto(std::string_view pTexto, std::string& pSaida) {
     i += n;
     copiado = i;
   }
-  pSaida.append(pTexto.substr(copiado));
+  copia(pTexto.size());
+  pSaida.resize(static_cast<size_t>(o - pSaida.data()));
   return true;
 }
 
