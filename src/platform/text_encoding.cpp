@@ -198,6 +198,12 @@ bool IsValidUtf8(std::string_view text) {
       continue;
     }
     if (i >= text.size()) break;
+    // Two bytes from C2 on are always a character of their own (U+0080 to U+07FF).
+    const auto b = static_cast<uint8_t>(text[i]);
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (static_cast<uint8_t>(text[i + 1]) & 0xC0) == 0x80) {
+      i += 2;
+      continue;
+    }
     char32_t cp;
     size_t len = DecodeUtf8(text, i, cp);
     if (len == 0) return false;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+#include <algorithm>
 
 #include "core/security/config_cipher.h"
 #include "core/settings/format_settings.h"
@@ -81,6 +83,47 @@ class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEnc
       return Base::Int64(static_cast<int64_t>(d));
     return Base::Double(d);
   }
+  // Into UTF-8, a string is its bytes with the quote, the backslash and the control
+  // characters escaped, as the library writes it; written here in runs rather than one
+  // byte per call, where the output takes runs.
+  bool String(const char* str, rapidjson::SizeType length, bool copy = false) {
+    if constexpr (std::is_same_v<TargetEncoding, rapidjson::UTF8<char>> &&
+                  requires(Output& o) { o.PutRun(str, size_t{0}); }) {
+      this->Prefix(rapidjson::kStringType);
+      return this->EndValue(WriteRuns(str, length));
+    } else {
+      return Base::String(str, length, copy);
+    }
+  }
+  bool Key(const char* str, rapidjson::SizeType length, bool copy = false) { return String(str, length, copy); }
+
+ private:
+  bool WriteRuns(const char* str, rapidjson::SizeType length) {
+    static constexpr char kHexa[] = "0123456789ABCDEF";
+    static constexpr char kCurtos[32] = {'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'b', 't', 'n', 'u', 'f', 'r', 'u', 'u',
+                                         'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u'};
+    Output& os = *this->os_;
+    os.Put('"');
+    size_t copiado = 0;
+    for (size_t i = 0; i < length; ++i) {
+      const auto c = static_cast<unsigned char>(str[i]);
+      if (c >= 0x20 && c != '"' && c != '\\') continue;
+      os.PutRun(str + copiado, i - copiado);
+      copiado = i + 1;
+      os.Put('\\');
+      const char escape = c < 0x20 ? kCurtos[c] : static_cast<char>(c);
+      os.Put(escape);
+      if (escape == 'u') {
+        os.Put('0');
+        os.Put('0');
+        os.Put(kHexa[c >> 4]);
+        os.Put(kHexa[c & 15]);
+      }
+    }
+    os.PutRun(str + copiado, length - copiado);
+    os.Put('"');
+    return true;
+  }
 };
 
 // The writer's output into the caller's string, gathered in slices: the writer puts one
@@ -104,6 +147,19 @@ struct StringOutput {
     out.append(slice, used);
     used = 0;
   }
+  void PutRun(const char* p, size_t n) {
+    const size_t cabe = size >= limit ? 0 : std::min(n, limit - size);
+    size += n;
+    if (cabe == 0) return;
+    if (used + cabe <= sizeof slice) {
+      std::memcpy(slice + used, p, cabe);
+      used += cabe;
+      if (used == sizeof slice) Flush();
+    } else {
+      Flush();
+      out.append(p, cabe);
+    }
+  }
 };
 // Found by argument lookup from RapidJSON's encoders.
 inline void PutReserve(StringOutput&, size_t) {}
@@ -122,6 +178,11 @@ bool Write(const TJSONValue& value, std::string& out, size_t limit = SIZE_MAX, s
 }
 
 bool NestingWithin(std::string_view text, int limit) {
+  // The depth never passes the number of opening brackets, which is counted without reading
+  // the text's strings; only a text with more of them than the limit is followed closely.
+  size_t abertos = 0;
+  for (char c : text) abertos += (c == '[') + (c == '{');
+  if (abertos <= static_cast<size_t>(limit)) return true;
   int depth = 0;
   bool inString = false, escaped = false;
   for (char c : text) {
