@@ -91,7 +91,9 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
     TJSONUtil::Add(json.get(), "INT64", TJSONUtil::SetInt64(int64, false));
     TJSONUtil::Add(json.get(), "CURRENCY", TJSONUtil::SetCurr(moeda, false));
     TJSONUtil::Add(json.get(), "BOOLEAN", TJSONUtil::SetBool(booleano));
-    TJSONUtil::Add(json.get(), "STRING", TJSONUtil::SetStr(texto, false, false));
+    // The text read is already cleaned as SetStr would clean it (it is the valid set itself),
+    // and cleaning a clean text changes nothing.
+    TJSONUtil::Add(json.get(), "STRING", TJSONUtil::NewJSONString(texto));
     TJSONUtil::Add(json.get(), "TDATETIME", TJSONUtil::SetDateTime(dataHora, kFormatoDataHora, false));
     return json;
   } catch (const std::exception& e) {
