@@ -64,9 +64,12 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
     std::string comoTexto, comoJSON;
     size_t tamanhoTexto = 0, tamanhoJSON = 0;
     TJSONUtil::ToStringEToJSON(pParametros, core::InicioCorpoSeguro(), comoTexto, tamanhoTexto, comoJSON, tamanhoJSON);
+    // A body without characters past ASCII has one form: it is masked once.
+    const std::string textoLog = core::CorpoSeguroParaLog(comoTexto, tamanhoTexto);
+    const bool mesmaForma = tamanhoJSON == tamanhoTexto && comoJSON == comoTexto;
     core::RegistraLogEntradas(
-        {"TestaComunicacao pParametros.ToString=" + core::CorpoSeguroParaLog(comoTexto, tamanhoTexto),
-         "TestaComunicacao pParametros.ToJSON=" + core::CorpoSeguroParaLog(comoJSON, tamanhoJSON)});
+        {"TestaComunicacao pParametros.ToString=" + textoLog,
+         "TestaComunicacao pParametros.ToJSON=" + (mesmaForma ? textoLog : core::CorpoSeguroParaLog(comoJSON, tamanhoJSON))});
 
     const int32_t inteiro = Le("INTEGER", [&] { return TJSONUtil::GetInt(pParametros, "INTEGER", 0); });
     Confere(inteiro == kInteger, "INTEGER");
@@ -88,7 +91,9 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
     TJSONUtil::Add(json.get(), "INT64", TJSONUtil::SetInt64(int64, false));
     TJSONUtil::Add(json.get(), "CURRENCY", TJSONUtil::SetCurr(moeda, false));
     TJSONUtil::Add(json.get(), "BOOLEAN", TJSONUtil::SetBool(booleano));
-    TJSONUtil::Add(json.get(), "STRING", TJSONUtil::SetStr(texto, false, false));
+    // The text read is already cleaned as SetStr would clean it (it is the valid set itself),
+    // and cleaning a clean text changes nothing.
+    TJSONUtil::Add(json.get(), "STRING", TJSONUtil::NewJSONString(texto));
     TJSONUtil::Add(json.get(), "TDATETIME", TJSONUtil::SetDateTime(dataHora, kFormatoDataHora, false));
     return json;
   } catch (const std::exception& e) {

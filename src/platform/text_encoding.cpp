@@ -94,9 +94,27 @@ std::string Utf8ToAnsi(std::string_view utf8) {
   std::string out(utf8.size(), '\0');  // one byte for each character, never more
   char* o = out.data();
   for (size_t i = 0; i < utf8.size();) {
-    if (static_cast<uint8_t>(utf8[i]) < 0x80) {
+    // ASCII, most of any text, is copied eight bytes at a time.
+    uint64_t word;
+    if (i + 8 <= utf8.size() && (std::memcpy(&word, utf8.data() + i, 8), (word & 0x8080808080808080ull) == 0)) {
+      std::memcpy(o, &word, 8);
+      o += 8;
+      i += 8;
+      continue;
+    }
+    const auto b = static_cast<uint8_t>(utf8[i]);
+    if (b < 0x80) {
       *o++ = utf8[i++];
       continue;
+    }
+    // U+00A0 to U+00FF, the accented letters of most texts, are the page's byte as they are.
+    if ((b == 0xC3 || b == 0xC2) && i + 1 < utf8.size()) {
+      const auto c = static_cast<uint8_t>(utf8[i + 1]);
+      if ((c & 0xC0) == 0x80 && (b == 0xC3 || c >= 0xA0)) {
+        *o++ = static_cast<char>(((b & 0x1Fu) << 6) | (c & 0x3Fu));
+        i += 2;
+        continue;
+      }
     }
     char32_t cp;
     size_t len = DecodeUtf8(utf8, i, cp);
@@ -104,8 +122,8 @@ std::string Utf8ToAnsi(std::string_view utf8) {
       *o++ = utf8[i++];
       continue;
     }
-    int b = AnsiByteFor(cp);
-    *o++ = b < 0 ? '?' : static_cast<char>(b);
+    const int ansi = AnsiByteFor(cp);
+    *o++ = ansi < 0 ? '?' : static_cast<char>(ansi);
     i += len;
   }
   out.resize(static_cast<size_t>(o - out.data()));
@@ -180,6 +198,12 @@ bool IsValidUtf8(std::string_view text) {
       continue;
     }
     if (i >= text.size()) break;
+    // Two bytes from C2 on are always a character of their own (U+0080 to U+07FF).
+    const auto b = static_cast<uint8_t>(text[i]);
+    if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (static_cast<uint8_t>(text[i + 1]) & 0xC0) == 0x80) {
+      i += 2;
+      continue;
+    }
     char32_t cp;
     size_t len = DecodeUtf8(text, i, cp);
     if (len == 0) return false;

@@ -23,7 +23,18 @@ constexpr auto kXmlPlainAscii = [] {
 void AppendEscaped(std::string& out, std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     size_t run = i;
-    while (run < text.size() && kXmlPlainAscii.plain[static_cast<uint8_t>(text[run])]) ++run;
+    // Two-byte characters (U+0080 to U+07FF, the accented letters) are written as they are too.
+    while (run < text.size()) {
+      const auto r = static_cast<uint8_t>(text[run]);
+      if (kXmlPlainAscii.plain[r]) {
+        ++run;
+      } else if (r >= 0xC2 && r <= 0xDF && run + 1 < text.size() &&
+                 (static_cast<uint8_t>(text[run + 1]) & 0xC0) == 0x80) {
+        run += 2;
+      } else {
+        break;
+      }
+    }
     if (run > i) {
       out.append(text.data() + i, run - i);
       i = run;

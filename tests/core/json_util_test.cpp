@@ -1,6 +1,9 @@
 #include "core/json/json_util.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "core/functions.h"
 #include "core/json_test_util.h"
@@ -316,6 +319,52 @@ TEST(JSONUtilTest, SecretMemberNames) {
   TJSONValuePtr json = Json(R"({"CSC":"123456","IdCSC":1,"Pin":"0000","L":[{"ChavePrivadaPem":"k"}],"CSRT":null})");
   TJSONUtil::MascaraSegredos(json.get());
   EXPECT_EQ(Texto(json), R"({"CSC":"***","IdCSC":1,"Pin":"***","L":[{"ChavePrivadaPem":"***"}],"CSRT":null})");
+}
+
+// Strings are written and read as the JSON library itself writes and reads them: every byte
+// value, escapes, characters of each length, text that is not UTF-8, and a cut.
+TEST(JSONUtilTest, StringsAreWrittenAndReadAsTheLibraryDoes) {
+  using Documento = rapidjson::GenericDocument<rapidjson::UTF8<char>, rapidjson::CrtAllocator, rapidjson::CrtAllocator>;
+  auto comoBiblioteca = [](const std::string& chave, const std::string& texto) {
+    rapidjson::StringBuffer saida;
+    rapidjson::Writer<rapidjson::StringBuffer> escritor(saida);
+    escritor.StartObject();
+    escritor.Key(chave.data(), static_cast<rapidjson::SizeType>(chave.size()));
+    escritor.String(texto.data(), static_cast<rapidjson::SizeType>(texto.size()));
+    escritor.EndObject();
+    return std::string(saida.GetString(), saida.GetSize());
+  };
+  std::vector<std::string> textos = {"", "a\"b\\c/d\x7F", "\t\b\f\n\r\x01\x1F", "ação €\xF0\x9F\x98\x80",
+                                     std::string(700, 'x') + "\"" + std::string(600, 'y')};
+  for (int b = 0; b < 256; ++b) textos.push_back("x" + std::string(1, static_cast<char>(b)) + "y");
+  for (const std::string& t : textos) {
+    const std::string chave = t.empty() ? "k" : t;
+    TJSONValuePtr json = TJSONUtil::NewJSONObjet();
+    TJSONUtil::Add(json.get(), chave, TJSONUtil::NewJSONString(t));
+    const std::string esperado = comoBiblioteca(chave, t);
+    EXPECT_EQ(TJSONUtil::ToString(json.get()), esperado) << t;
+    size_t tamanho = 0;
+    EXPECT_EQ(TJSONUtil::ToString(json.get(), 7, tamanho), esperado.substr(0, 7)) << t;
+    EXPECT_EQ(tamanho, esperado.size());
+
+    // Read back, or refused at the same place, as the library's parser with its encoding check.
+    const std::string corpo = "{\"k\":\"" + t + "\"}";
+    Documento referencia;
+    referencia.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag |
+                     rapidjson::kParseIterativeFlag>(corpo.data(), corpo.size());
+    std::string erro;
+    TJSONValuePtr lido = TJSONUtil::ParseJSONText(corpo, erro);
+    ASSERT_EQ(!lido, referencia.HasParseError()) << t;
+    if (lido)
+      EXPECT_EQ(TJSONUtil::ValueText(TJSONUtil::GetValue(lido.get(), "k")),
+                std::string(referencia["k"].GetString(), referencia["k"].GetStringLength()));
+    else
+      EXPECT_EQ(erro, "JSON inválido na posição " + std::to_string(referencia.GetErrorOffset()) + ".");
+  }
+  // Deep but within the limit, and past it with the brackets inside strings not counted.
+  EXPECT_TRUE(TJSONUtil::ParseJSONText(std::string(512, '[') + std::string(512, ']')));
+  EXPECT_FALSE(TJSONUtil::ParseJSONText(std::string(513, '[') + std::string(513, ']')));
+  EXPECT_TRUE(TJSONUtil::ParseJSONText("[\"" + std::string(600, '[') + "\"]"));
 }
 
 }  // namespace

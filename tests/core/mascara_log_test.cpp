@@ -85,6 +85,28 @@ TEST(MascaraLog, SecretNames) {
   for (const auto& c : casos) EXPECT_EQ(NomeDeSegredo(c.Nome), c.Segredo) << c.Nome;
 }
 
+// A secret part is found wherever it stands in a name, its last letters included, and a name
+// that only comes close is not one.
+TEST(MascaraLog, SecretPartsAtEveryPlaceOfAName) {
+  const struct {
+    const char* Nome;
+    bool Segredo;
+  } casos[] = {
+      {"token", true},       {"xtoken", true},      {"AccessToken", true}, {"tokenX", true},  {"ab_token", true},
+      {"PFX", true},         {"cpfx", true},        {"xcvc", true},        {"CVCx", true},    {"MinhaSenha", true},
+      {"senhaAtual", true},  {"xApiKey", true},     {"api-keyX", true},    {"SetCookie", true},
+      {"toke", false},       {"tokne", false},      {"pf", false},         {"xpf", false},    {"cv", false},
+      {"cvx", false},        {"senh", false},       {"xsenh", false},      {"apikex", false}, {"cooki", false},
+      {"t", false},          {"x", false},          {"pinx", false},       {"xpin", false},   {"contas", false},
+  };
+  for (const auto& c : casos) EXPECT_EQ(NomeDeSegredo(c.Nome), c.Segredo) << c.Nome;
+  // The same names as JSON members: masked or left as they are.
+  for (const auto& c : casos) {
+    const std::string corpo = std::string("{\"") + c.Nome + "\":\"abc\"}";
+    EXPECT_EQ(MascaraDadosSensiveis(corpo) != corpo, c.Segredo) << c.Nome;
+  }
+}
+
 TEST(MascaraLog, ClientTextCannotAddLinesToTheLog) {
   const std::pair<std::string, std::string> casos[] = {
       {"COM1", "COM1"},

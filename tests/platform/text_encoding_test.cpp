@@ -85,5 +85,27 @@ TEST(TextEncoding, RoundTripThroughThePageKeepsWhatItHolds) {
   }
 }
 
+// Long ASCII runs, the page's own letters, characters it lacks and bytes that are not UTF-8, at
+// every place of a text: to the page's bytes, and told well-formed or not.
+TEST(TextEncoding, ToThePageAndWellFormedness) {
+  const struct {
+    std::string Texto, Pagina;
+    bool Valido;
+  } casos[] = {
+      {"abcdefghijklmnopq", "abcdefghijklmnopq", true},
+      {"abcdefgh\xC3\xA9\xC3\xA7ijklmnop\xC2\xA0", "abcdefgh\xE9\xE7ijklmnop\xA0", true},
+      {"\xC2\x80\xC2\x9F\xC2\xBF", "??\xBF", true},
+      {"\xE2\x82\xAC\xC5\x93\xF0\x9F\x98\x80", "\x80\x9C?", true},
+      {"12345678\xC3", "12345678\xC3", false},
+      {"\xC3(", "\xC3(", false},
+      {"\xC1\xBF\xED\xA0\x80", "\xC1\xBF\xED\xA0\x80", false},
+      {"\xDF\xBF\xE0\xA0\x80", "??", true},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(Utf8ToAnsi(c.Texto), c.Pagina) << c.Texto;
+    EXPECT_EQ(IsValidUtf8(c.Texto), c.Valido) << c.Texto;
+  }
+}
+
 }  // namespace
 }  // namespace vx::platform

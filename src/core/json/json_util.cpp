@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+#include <algorithm>
 
 #include "core/security/config_cipher.h"
 #include "core/settings/format_settings.h"
@@ -81,6 +83,47 @@ class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEnc
       return Base::Int64(static_cast<int64_t>(d));
     return Base::Double(d);
   }
+  // Into UTF-8, a string is its bytes with the quote, the backslash and the control
+  // characters escaped, as the library writes it; written here in runs rather than one
+  // byte per call, where the output takes runs.
+  bool String(const char* str, rapidjson::SizeType length, bool copy = false) {
+    if constexpr (std::is_same_v<TargetEncoding, rapidjson::UTF8<char>> &&
+                  requires(Output& o) { o.PutRun(str, size_t{0}); }) {
+      this->Prefix(rapidjson::kStringType);
+      return this->EndValue(WriteRuns(str, length));
+    } else {
+      return Base::String(str, length, copy);
+    }
+  }
+  bool Key(const char* str, rapidjson::SizeType length, bool copy = false) { return String(str, length, copy); }
+
+ private:
+  bool WriteRuns(const char* str, rapidjson::SizeType length) {
+    static constexpr char kHexa[] = "0123456789ABCDEF";
+    static constexpr char kCurtos[32] = {'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'b', 't', 'n', 'u', 'f', 'r', 'u', 'u',
+                                         'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u', 'u'};
+    Output& os = *this->os_;
+    os.Put('"');
+    size_t copiado = 0;
+    for (size_t i = 0; i < length; ++i) {
+      const auto c = static_cast<unsigned char>(str[i]);
+      if (c >= 0x20 && c != '"' && c != '\\') continue;
+      os.PutRun(str + copiado, i - copiado);
+      copiado = i + 1;
+      os.Put('\\');
+      const char escape = c < 0x20 ? kCurtos[c] : static_cast<char>(c);
+      os.Put(escape);
+      if (escape == 'u') {
+        os.Put('0');
+        os.Put('0');
+        os.Put(kHexa[c >> 4]);
+        os.Put(kHexa[c & 15]);
+      }
+    }
+    os.PutRun(str + copiado, length - copiado);
+    os.Put('"');
+    return true;
+  }
 };
 
 // The writer's output into the caller's string, gathered in slices: the writer puts one
@@ -104,6 +147,19 @@ struct StringOutput {
     out.append(slice, used);
     used = 0;
   }
+  void PutRun(const char* p, size_t n) {
+    const size_t cabe = size >= limit ? 0 : std::min(n, limit - size);
+    size += n;
+    if (cabe == 0) return;
+    if (used + cabe <= sizeof slice) {
+      std::memcpy(slice + used, p, cabe);
+      used += cabe;
+      if (used == sizeof slice) Flush();
+    } else {
+      Flush();
+      out.append(p, cabe);
+    }
+  }
 };
 // Found by argument lookup from RapidJSON's encoders.
 inline void PutReserve(StringOutput&, size_t) {}
@@ -122,6 +178,11 @@ bool Write(const TJSONValue& value, std::string& out, size_t limit = SIZE_MAX, s
 }
 
 bool NestingWithin(std::string_view text, int limit) {
+  // The depth never passes the number of opening brackets, which is counted without reading
+  // the text's strings; only a text with more of them than the limit is followed closely.
+  size_t abertos = 0;
+  for (char c : text) abertos += (c == '[') + (c == '{');
+  if (abertos <= static_cast<size_t>(limit)) return true;
   int depth = 0;
   bool inString = false, escaped = false;
   for (char c : text) {
@@ -457,8 +518,15 @@ TJSONValuePtr TJSONUtil::ParseJSONText(const std::string& pStrJson, std::string&
     return nullptr;
   }
   Document document;
-  document.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag |
-                 rapidjson::kParseIterativeFlag>(pStrJson.data(), pStrJson.size());
+  // The parser's own check of each string's encoding goes byte by byte through its decoder;
+  // a text that is well-formed UTF-8 as a whole passes it anyway, and that is told eight
+  // ASCII bytes at a time. Only a text that is not is parsed with the check, which then
+  // finds where it fails.
+  constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
+  if (platform::IsValidUtf8(pStrJson))
+    document.Parse<kFlags>(pStrJson.data(), pStrJson.size());
+  else
+    document.Parse<kFlags | rapidjson::kParseValidateEncodingFlag>(pStrJson.data(), pStrJson.size());
   if (document.HasParseError()) {
     pErro = "JSON inválido na posição " + std::to_string(document.GetErrorOffset()) + ".";
     return nullptr;
@@ -592,13 +660,24 @@ namespace {
 // characters either way, so only those past ASCII change. False for a text that is not UTF-8.
 bool JSONEscapadoDeTexto(std::string_view pTexto, std::string& pSaida) {
   static constexpr char kHexa[] = "0123456789ABCDEF";
-  auto anexaU = [&pSaida](unsigned u) {
-    const char escape[6] = {'\\', 'u', kHexa[(u >> 12) & 15], kHexa[(u >> 8) & 15], kHexa[(u >> 4) & 15], kHexa[u & 15]};
-    pSaida.append(escape, sizeof escape);
+  // A character past ASCII grows at most threefold (two bytes to one escape, four bytes to two):
+  // the text is written in place, without a check of room per character.
+  pSaida.resize(pTexto.size() * 3);
+  char* o = pSaida.data();
+  auto anexaU = [&o](unsigned u) {
+    o[0] = '\\';
+    o[1] = 'u';
+    o[2] = kHexa[(u >> 12) & 15];
+    o[3] = kHexa[(u >> 8) & 15];
+    o[4] = kHexa[(u >> 4) & 15];
+    o[5] = kHexa[u & 15];
+    o += 6;
   };
-  pSaida.clear();
-  pSaida.reserve(pTexto.size() + pTexto.size() / 2);
   size_t copiado = 0;
+  auto copia = [&](size_t ate) {
+    std::memcpy(o, pTexto.data() + copiado, ate - copiado);
+    o += ate - copiado;
+  };
   for (size_t i = 0; i < pTexto.size();) {
     if (static_cast<unsigned char>(pTexto[i]) < 0x80) {
       ++i;
@@ -613,7 +692,7 @@ bool JSONEscapadoDeTexto(std::string_view pTexto, std::string& pSaida) {
       cp = ((lider & 0x1Fu) << 6) | (static_cast<unsigned char>(pTexto[i + 1]) & 0x3Fu);
     else if ((n = platform::DecodeUtf8(pTexto, i, cp, platform::Utf8Rules::Strict)) == 0)
       return false;
-    pSaida.append(pTexto.substr(copiado, i - copiado));
+    copia(i);
     if (cp <= 0xFFFF) {
       anexaU(cp);
     } else {
@@ -624,7 +703,8 @@ bool JSONEscapadoDeTexto(std::string_view pTexto, std::string& pSaida) {
     i += n;
     copiado = i;
   }
-  pSaida.append(pTexto.substr(copiado));
+  copia(pTexto.size());
+  pSaida.resize(static_cast<size_t>(o - pSaida.data()));
   return true;
 }
 

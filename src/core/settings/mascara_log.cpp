@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -19,6 +20,7 @@ constexpr std::string_view kPartes[] = {
     "apikey",       "api_key",   "api-key", "authorization", "cookie",   "pfx",          "cvv",
     "cvc",          "codigoseguranca", "codseguranca", "trilha", "numcartao", "cartaonumero", "numerocartao",
     "nrcartao",     "cardnumber"};
+static_assert(std::ranges::all_of(kPartes, [](std::string_view p) { return p.size() > 2; }));
 // Names that are secrets only whole ("Pin" is one, "PinPad" is not; "CartaoChave" and
 // "BandeiraCartao" are not): card and cheque data, bank accounts, short keys, and the current
 // and new passwords of a password change.
@@ -64,16 +66,25 @@ bool Contem(std::string_view nome, std::string_view parte) { return nome.find(pa
 // Whether one of the parts starts at each position of the name: the parts are few and short,
 // so each position is compared only with the parts that start with its letter.
 bool TemParte(std::string_view nome) {
+  // Every part is longer than two letters, so the pair of letters at a position tells at
+  // once, for most positions, that no part starts there.
   struct TTabela {
     std::array<std::vector<std::string_view>, 128> PorLetra;
+    std::array<std::array<std::uint64_t, 4>, 128> Pares{};
     TTabela() {
-      for (std::string_view p : kPartes) PorLetra[static_cast<unsigned char>(p[0])].push_back(p);
+      for (std::string_view p : kPartes) {
+        const auto a = static_cast<unsigned char>(p[0]), b = static_cast<unsigned char>(p[1]);
+        PorLetra[a].push_back(p);
+        Pares[a][b >> 6] |= std::uint64_t{1} << (b & 63);
+      }
     }
   };
   static const TTabela tabela;
-  for (size_t j = 0; j < nome.size(); ++j) {
+  for (size_t j = 0; j + 1 < nome.size(); ++j) {
     const auto c = static_cast<unsigned char>(nome[j]);
     if (c >= 128) continue;
+    const auto d = static_cast<unsigned char>(nome[j + 1]);
+    if ((tabela.Pares[c][d >> 6] >> (d & 63) & 1) == 0) continue;
     // The first letter is known to match; the rest is compared in place, a library call per
     // candidate cost more than the comparison.
     const size_t resta = nome.size() - j;

@@ -176,6 +176,8 @@ TEST(SoapXmlText, OutputStaysWellFormed) {
       {"ok ✓ 中", "ok ✓ 中"},
       {"\xEF\xBF\xBE", "?"},
       {"~\x7F plain run&", "~\x7F plain run&amp;"},
+      {"a\xC3\xA7\xC3\xA3o\xC2\x80\"\xDF\xBF", "a\xC3\xA7\xC3\xA3o\xC2\x80&quot;\xDF\xBF"},
+      {"\xC3(\xC1\xBF x\xC3", "\xC3\x83(\xC3\x81\xC2\xBF x\xC3\x83"},  // not UTF-8: as the page reads it
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(Escaped(in), out);
 }
