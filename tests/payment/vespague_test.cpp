@@ -90,7 +90,13 @@ class AgenteVeSPagueFalso {
   }
   void RetornoFinalizar(int pRetorno) { retornoFinalizar_ = pRetorno; }
   // The next "finalizar" is answered, then the connection reset.
-  void ReiniciaAposFinalizar() { reiniciaFinalizar_ = true; }
+  // Resets the idle connection now, from the agent's own thread, and returns once it is done.
+  // The test calls it after the client read its last answer: a reset drops what the client has
+  // not read yet, so resetting right after an answer could take the answer with it.
+  void ReiniciaAgora() {
+    reiniciarAgora_ = true;
+    while (reiniciarAgora_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   // Off: an interrupt frame takes the next scripted action like any other frame.
   void IgnoraInterrupcao(bool pIgnora) { ignoraInterrupcao_ = pIgnora; }
   // A frame sent without being asked (the late answer to a frame left unanswered).
@@ -136,7 +142,6 @@ class AgenteVeSPagueFalso {
       Envia(QuadroVS({{"sequencial", Valor(pQuadro, "sequencial")},
                       {"retorno", servico == "iniciar" ? "1" : std::to_string(retornoFinalizar_.load())},
                       {"servico", servico}}));
-      if (servico == "finalizar" && reiniciaFinalizar_.exchange(false)) Reinicia();
       return;
     }
     if (ignoraInterrupcao_ && Valor(pQuadro, "automacao_coleta_retorno") == "9") return;
@@ -156,6 +161,10 @@ class AgenteVeSPagueFalso {
   void Laco() {
     std::string entrada;
     while (!parar_) {
+      if (reiniciarAgora_) {
+        if (cliente_ >= 0) Reinicia();
+        reiniciarAgora_ = false;
+      }
       pollfd p[2] = {{fd_, POLLIN, 0}, {cliente_.load(), POLLIN, 0}};
       if (::poll(p, cliente_ >= 0 ? 2 : 1, 20) <= 0) continue;
       if (escutando_ && (p[0].revents & POLLIN)) {
@@ -192,7 +201,7 @@ class AgenteVeSPagueFalso {
 
   int fd_ = -1, porta_ = 0;
   std::atomic<int> cliente_{-1};
-  std::atomic<bool> parar_{false}, escutando_{false}, reiniciaFinalizar_{false}, ignoraInterrupcao_{true};
+  std::atomic<bool> parar_{false}, escutando_{false}, reiniciarAgora_{false}, ignoraInterrupcao_{true};
   std::atomic<int> conexoes_{0}, retornoFinalizar_{1};
   mutable std::mutex m_;
   std::deque<AcaoAgenteVS> roteiro_;
@@ -443,9 +452,8 @@ TEST_F(VeSPague, ExchangesFollowTheAgentsResult) {
 
   // A connection the agent reset is opened again once, a second later, and the frame resent.
   agente.Limpa();
-  agente.ReiniciaAposFinalizar();
   EXPECT_NO_THROW(gp->ATV());
-  std::this_thread::sleep_for(200ms);
+  agente.ReiniciaAgora();
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_NO_THROW(gp->ATV());
   EXPECT_GE(std::chrono::steady_clock::now() - inicio, 1000ms);
