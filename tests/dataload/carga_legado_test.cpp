@@ -3,6 +3,9 @@
 #include "core/settings/format_settings.h"
 #include "dataload/carga_fixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace vx::dataload {
 
 // A table of the older schema with a column of every kind the writer reads, required and
@@ -127,18 +130,23 @@ TEST_F(CargaLegadoTest, ATimedOutQueryWaitsOnceAndWritesOneStatusRowWithTheFinal
                                    "carsta_horafimconsulta <> ''), ',') FROM cargastatus"));
   EXPECT_EQ("29", db->Scalar("SELECT amb_ultimatabelaatualizada FROM ambiente"));
 
-  // A server that stops ends the wait and the query; the next query starts with its retries.
-  DefineEsperaCarga([&](int64_t s) {
-    esperas.push_back(s);
-    return false;
-  });
+  // A server that stops ends the ten-minute wait and the query at once.
+  DefineEsperaCarga(nullptr);
+  core::TInicializadorWSLocal::GetDadosAmbiente()->SetTimeOutConsulta(600);
   mw.Responde(kConsulta, {{RespostaDeErro("", "Read timed out")}});
   const auto antes = mw.Pedidos(kConsulta).size();
-  EXPECT_NE(std::string::npos,
-            test::ErrorOf<std::exception>([&] { servico->ConsultaDadosRetaguarda("C", 29, "", nullptr, 1); })
-                .find("CONNECTION FAILED"));
+  const auto inicio = std::chrono::steady_clock::now();
+  std::thread parada([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    InterrompeEsperasCarga();
+  });
+  const std::string erro =
+      test::ErrorOf<std::exception>([&] { servico->ConsultaDadosRetaguarda("C", 29, "", nullptr, 1); });
+  parada.join();
+  InterrompeEsperasCarga(false);
+  EXPECT_NE(std::string::npos, erro.find("CONNECTION FAILED")) << erro;
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(30));
   EXPECT_EQ(antes + 1, mw.Pedidos(kConsulta).size());
-  EXPECT_EQ((std::vector<int64_t>{60, 60}), esperas);
 }
 
 TEST_F(CargaLegadoTest, QueriesWithoutDataOrWithAnUnreadableReplyAndTheServerTime) {
