@@ -174,9 +174,10 @@ TEST_F(CargaLegadoTest, QueriesWithoutDataOrWithAnUnreadableReplyAndTheServerTim
   db->Exec("TRUNCATE cargastatus; UPDATE ambiente SET amb_ultimatabelaatualizada = NULL");
   TSituacaoImportacao::ObterInstancia()->LimpaItens();
   mw.Responde(kConsulta, {{RespostaComArquivo(
-                             1, "i.zip", Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00",
-                                                             "Cfg_AtualizadoEm":"14-12-2026 09.00.00"}])"}}))}});
-  EXPECT_EQ("15/12/2026 10:00:00", servico->RetornaDataHoraServidor());
+                             1, "i.zip", Zip({{"i.json", R"([{"HoraDoServidor":"01-12-2026 10.00.00",
+                                                             "Cfg_AtualizadoEm":"30-11-2026 09.00.00"}])"}}))}});
+  EXPECT_EQ("01/12/2026 10:00:00", servico->RetornaDataHoraServidor());
+  // Changed the day before, though its text sorts after the server's.
   EXPECT_TRUE(servico->RetornaMudancaCFG());
   EXPECT_EQ("0|", db->Scalar("SELECT (SELECT count(*) FROM cargastatus) || '|' || "
                              "coalesce(amb_ultimatabelaatualizada::text, '') FROM ambiente"));
@@ -217,6 +218,10 @@ TEST_F(CargaLegadoTest, KeysAreComparedByTheirColumnKindAndNeverRunAsText) {
     EXPECT_EQ(c.gravada, Grava(c.json, c.chaves));
     EXPECT_EQ("7|" + c.nome, Tipos("tip_codigo, tip_nome"));
   }
+  // A row without its key is not written, and is kept as a failed row.
+  EXPECT_FALSE(Grava(R"({"tip_nome":"sem chave"})"));
+  EXPECT_EQ("7|decimal", Tipos("tip_codigo, tip_nome"));
+  EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM cargainconsistencia WHERE carinc_json LIKE '%sem chave%'"));
 }
 
 TEST_F(CargaLegadoTest, UpdatesEveryMatchingRowOrInsertsWithTheDatabaseTimeAndAnEmptySignature) {
