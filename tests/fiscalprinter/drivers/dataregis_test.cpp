@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/driver/impressora_fake_teste.h"
@@ -286,12 +287,35 @@ TEST_F(DataRegisSerial, TablesCountersAndOperator) {
   EXPECT_EQ(driver->GetTotalDescontos(), 3);
   EXPECT_EQ(driver->GetOperador(), 42);
   EXPECT_EQ(platform::Trim(driver->GetIE()), "ISENTO");
-  EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn:ss", driver->GetDataHora()), "15/03/2024 10:30:00");
+  {
+    // The printer's date layout is its own: another process format neither misreads it nor changes.
+    const core::FormatSettings antes = core::GetProcessFormatSettings();
+    core::FormatSettings iso = antes;
+    iso.ShortDateFormat = "yyyy-mm-dd";
+    iso.DateSeparator = '-';
+    core::SetProcessFormatSettings(iso);
+    const platform::TDateTime lida = driver->GetDataHora();
+    const std::string formato = core::GetProcessFormatSettings().ShortDateFormat;
+    core::SetProcessFormatSettings(antes);
+    EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn:ss", lida), "15/03/2024 10:30:00");
+    EXPECT_EQ(formato, "yyyy-mm-dd");
+  }
   size_t antes = Quantos();
   EXPECT_EQ(ErroECF([&] { driver->SetOperador(1000000); }), "EZUZiECFErro: Valor Inválido para o Operador");
   EXPECT_EQ(ErroECF([&] { driver->LeituraMemoriaFiscal(platform::EncodeDate(2024, 3, 1), platform::EncodeDate(2024, 3, 31), false); }),
             "EZUZiECFErro: Essa Impressora Fiscal não possui este recurso");
   EXPECT_EQ(Quantos(), antes);
+
+  auto perfil04 = test::PerfilDataRegis03();
+  perfil04["PS"] = DadosDataRegis("V0104");
+  perfil04["PA"] = test::PerfilDataRegis03()["PS"];
+  Ativa(perfil04);
+  EXPECT_TRUE(driver->IsV04());
+  EXPECT_EQ(driver->GetNumSerie(), "123456");
+  antes = Quantos();
+  EXPECT_EQ(ErroECF([&] { driver->SetOperador(1000000); }), "EZUZiECFErro: Valor Inválido para o Operador");
+  driver->SetOperador(999999);
+  EXPECT_EQ(Enviados(antes), std::vector<std::string>{"O999999"});
 
   Ativa(test::PerfilDataRegis05());
   impressora->RespondeUmaVez("q", DadosDataRegis(""));
