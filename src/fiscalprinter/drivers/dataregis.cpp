@@ -254,10 +254,9 @@ std::string DUVIvUZEDataRegis::GetNumVersao() {
 
 // --- activation --------------------------------------------------------------------------------
 
-std::string DUVIvUZEDataRegis::ArquivoEstado() const {
+std::string DUVIvUZEDataRegis::ArquivoEstado() {
   if (!fsNomeArqINI.empty()) return fsNomeArqINI;
-  std::string n = platform::Trim(const_cast<DUVIvUZEDataRegis*>(this)->GetNumECF());
-  n = SchZeros(n, 3);
+  const std::string n = SchZeros(platform::Trim(GetNumECF()), 3);
   return core::GetPathAtual() + "/ZUZiECFDataRegis" + n + ".ini";
 }
 
@@ -577,8 +576,8 @@ void DUVIvUZEDataRegis::IdentificaOperador(const std::string& Nome) {
   std::string digitos;
   for (const char c : Nome)
     if (c >= '0' && c <= '9') digitos += c;
-  digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size() - 1));
   if (digitos.empty()) return;
+  digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size() - 1));
   // More digits than any code holds: out of range like any other too large code.
   SetOperador(digitos.size() > 12 ? -1 : std::stoll(digitos));
 }

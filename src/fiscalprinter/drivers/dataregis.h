@@ -151,7 +151,7 @@ class DUVIvUZEDataRegis : public DUVIvUZEClass {
   std::string CodigoItem(const std::string& Codigo, const std::string& Descricao) const;
   // Resets the coupon's state kept here, then saves it.
   void ZeraVenda(bool zeraAcumulado);
-  std::string ArquivoEstado() const;
+  std::string ArquivoEstado();
 
   int32_t fsSEQ = 0;
   uint8_t fsACK = 0;

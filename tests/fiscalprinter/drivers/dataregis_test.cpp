@@ -365,6 +365,12 @@ TEST_F(DataRegisSerial, ReadingsReportsDaylightSavingAndCheques) {
     c.chama();
     EXPECT_EQ(Enviados(antes), c.enviados) << c.nome;
   }
+  // A reading by reductions may take its time: the printer answers after the device's own time-out.
+  RespostaFake lenta;
+  lenta.PausaMs = 2600;
+  impressora->RespondeUmaVez("iN", lenta);
+  EXPECT_EQ(ErroECF([&] { driver->LeituraMemoriaFiscal(1, 31, false); }), "");
+  EXPECT_EQ(driver->GetTimeOut(), 2);
   EXPECT_EQ(ErroECF([&] { driver->ImprimeCheque("2", 1, "", "", data, ""); }),
             "EZUZiECFErro: Modelo de cheque do Banco: 2 não encontrado");
   EXPECT_EQ(driver->ModelosCheque().size(), 83u);
