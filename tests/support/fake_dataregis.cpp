@@ -139,7 +139,7 @@ std::map<std::string, RespostaFake> PerfilDataRegis05() {
   std::string aliquotas;
   for (const char* r : {"T1800", "S0500", "F0000", "I0000", "N0000"}) {
     std::string reg = r;
-    reg += std::string(r[0] == 'T' ? "00000000012345" : "00000000000000");
+    reg += std::string(r[0] == 'T' ? "00000000012345" : r[0] == 'F' ? "00000000000700" : "00000000000000");
     reg.resize(33, '0');
     aliquotas += reg;
   }

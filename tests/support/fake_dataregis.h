@@ -29,8 +29,9 @@ RespostaFake DadosDataRegis(const std::string& payload);
 // `tamanho` blanks with texts laid at their positions (from 1).
 std::string CamposDataRegis(size_t tamanho, const std::vector<std::pair<size_t, std::string>>& campos);
 // Free printers of firmware 03 ("V0103") and 05 ("V0105"): printer 001, serial DR12345 (05)
-// or 123456 (03), operator 42, rates 18% T and 5% S plus F, I and N, cash and card, units UN
-// and KG (05), receipt kinds, date 15/03/24 10:30, COO 000123, subtotal 0.
+// or 123456 (03), operator 42, rates 18% T and 5% S plus F, I and N (05: 123.45 sold at 18%,
+// 7.00 in F), cash and card, units UN and KG (05), receipt kinds, date 15/03/24 10:30, COO
+// 000123, subtotal 0.
 std::map<std::string, RespostaFake> PerfilDataRegis03();
 std::map<std::string, RespostaFake> PerfilDataRegis05();
 

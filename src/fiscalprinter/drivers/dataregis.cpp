@@ -357,21 +357,15 @@ void DUVIvUZEDataRegis::ProgramaAliquota(double Aliquota, char Tipo, const std::
   CarregaAliquotas();
 }
 
-double DUVIvUZEDataRegis::GetTotalSubstituicaoTributaria() {
+double DUVIvUZEDataRegis::TotalDoIndice(std::string DUVIvUZEDataRegis::*indice) {
   LerTotaisAliquota();
-  auto a = fsIndFF.empty() ? nullptr : AchaICMSIndice(fsIndFF);
+  const std::string& i = this->*indice;
+  auto a = i.empty() ? nullptr : AchaICMSIndice(i);
   return a ? a->Total : 0;
 }
-double DUVIvUZEDataRegis::GetTotalIsencao() {
-  LerTotaisAliquota();
-  auto a = fsIndII.empty() ? nullptr : AchaICMSIndice(fsIndII);
-  return a ? a->Total : 0;
-}
-double DUVIvUZEDataRegis::GetTotalNaoTributado() {
-  LerTotaisAliquota();
-  auto a = fsIndNN.empty() ? nullptr : AchaICMSIndice(fsIndNN);
-  return a ? a->Total : 0;
-}
+double DUVIvUZEDataRegis::GetTotalSubstituicaoTributaria() { return TotalDoIndice(&DUVIvUZEDataRegis::fsIndFF); }
+double DUVIvUZEDataRegis::GetTotalIsencao() { return TotalDoIndice(&DUVIvUZEDataRegis::fsIndII); }
+double DUVIvUZEDataRegis::GetTotalNaoTributado() { return TotalDoIndice(&DUVIvUZEDataRegis::fsIndNN); }
 
 void DUVIvUZEDataRegis::CarregaFormasPagamento() {
   DUVIvUZEClass::CarregaFormasPagamento();

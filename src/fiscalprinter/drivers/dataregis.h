@@ -148,6 +148,8 @@ class DUVIvUZEDataRegis : public DUVIvUZEClass {
   // The field of a getter for this firmware, read from its command's answer.
   std::string CampoTexto(const char* getter);
   double CampoValor(const char* getter);
+  // The total of the rate that `indice` names (tax substitution, exemption or non-taxed), 0 without one.
+  double TotalDoIndice(std::string DUVIvUZEDataRegis::*indice);
   std::string CodigoItem(const std::string& Codigo, const std::string& Descricao) const;
   // Resets the coupon's state kept here, then saves it.
   void ZeraVenda(bool zeraAcumulado);

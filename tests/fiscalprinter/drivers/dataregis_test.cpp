@@ -326,6 +326,8 @@ TEST_F(DataRegisSerial, TablesCountersAndOperator) {
   EXPECT_EQ((*cnfs)[1]->Total, 10);
   EXPECT_EQ(driver->GetAliquotas()->Count(), 5);
   EXPECT_EQ((*driver->GetAliquotas())[0]->Total, 123.45);
+  EXPECT_EQ(driver->GetTotalSubstituicaoTributaria(), 7);
+  EXPECT_EQ(driver->GetTotalIsencao(), 0);
   EXPECT_EQ(driver->GetNumSerie(), "DR12345");
   EXPECT_EQ(driver->GetNumCRO(), "002");
   EXPECT_EQ(driver->GetNumCCF(), "000055");
