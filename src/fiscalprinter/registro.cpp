@@ -6,6 +6,7 @@
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/daruma.h"
+#include "fiscalprinter/drivers/dataregis.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/drivers/escecf.h"
 #include "fiscalprinter/drivers/mecaf.h"
@@ -50,6 +51,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfSweda, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESweda>(owner); });
   RegistraDriverECF(ecfMecaf, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEMecaf>(owner); });
   RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
+  RegistraDriverECF(ecfDataRegis, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEDataRegis>(owner); });
   RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
 }
 
