@@ -116,9 +116,9 @@ TEST_F(ServicoECF, AFailedActivationLeavesAnInactiveComponentThatDesativarFrees)
 }
 
 TEST_F(ServicoECF, AModelWithoutADriverFailsToActivateWithTheComponentsMessage) {
-  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfNCR</Modelo>"), "1");
+  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfDataRegis</Modelo>"), "1");
   EXPECT_EQ(Retorno("ECF_Ativar"), "-1");
-  EXPECT_NE(UltimoErro().find("Modelo ecfNCR não disponível"), std::string::npos) << UltimoErro();
+  EXPECT_NE(UltimoErro().find("Modelo ecfDataRegis não disponível"), std::string::npos) << UltimoErro();
 }
 
 TEST_F(ServicoECF, ASaleOnThePrinterAnswersOneAtEveryStepAndSendsTheCommandsInOrder) {
