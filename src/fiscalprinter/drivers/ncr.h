@@ -5,6 +5,7 @@
 // fields (the packet protocol is in ncr_protocolo.h).
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,11 @@ class DUVIvUZENCR : public DUVIvUZEClass {
   // The linked-payment sequence of the open receipt: by payment code, or the first payment
   // that allows a linked receipt when the code is empty; empty when none.
   std::string BuscaSequenciaVinculado(const std::string& CodFormaPagto);
+  // A printer's list: `contagem` gives the number of entries and `inicio` starts the listing;
+  // for each entry `proximo` gives its index and `detalhe` + the index its data, which
+  // `adiciona` takes from the answer object.
+  void Listagem(const char* contagem, const char* inicio, const char* proximo, const char* detalhe,
+                const std::function<void(const std::string& indice)>& adiciona);
   // The report line wrapped to the printer's columns, one "204" a line.
   void ImprimeLinhas(const std::string& Linha);
   // Waits 1 s after a busy answer; the base's time-out once `limite` has passed.

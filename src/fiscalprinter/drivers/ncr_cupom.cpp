@@ -255,22 +255,29 @@ void DUVIvUZENCR::ProgramaAliquota(double Aliquota, char Tipo, const std::string
   CarregaAliquotas();
 }
 
+void DUVIvUZENCR::Listagem(const char* contagem, const char* inicio, const char* proximo, const char* detalhe,
+                           const std::function<void(const std::string& indice)>& adiciona) {
+  Comando(contagem);
+  const int32_t quantos = NCRInteiro(fsNCRResposta->Campo(0));
+  Comando(inicio);
+  for (int32_t i = 0; i < quantos; ++i) {
+    Comando(proximo);
+    const std::string indice = platform::Trim(fsNCRResposta->Campo(0));
+    Comando(detalhe, {indice});
+    adiciona(indice);
+  }
+}
+
 void DUVIvUZENCR::CarregaFormasPagamento() {
   DUVIvUZEClass::CarregaFormasPagamento();
   SchCarrega(fpFormasPagamentos, [&] {
-    Comando("167");
-    const int32_t quantas = NCRInteiro(fsNCRResposta->Campo(0));
-    Comando("168");
-    for (int32_t i = 0; i < quantas; ++i) {
-      Comando("169");
-      const std::string indice = platform::Trim(fsNCRResposta->Campo(0));
-      Comando("166", {indice});
+    Listagem("167", "168", "169", "166", [&](const std::string& indice) {
       auto f = std::make_shared<DUVIvUZEFormaPagamento>();
       f->Indice = indice;
       f->PermiteVinculado = fsNCRResposta->Campo(0) == "1";
       f->Descricao = platform::TrimRight(fsNCRResposta->Campo(1));
       fpFormasPagamentos->Add(f);
-    }
+    });
   });
 }
 
@@ -305,18 +312,12 @@ void DUVIvUZENCR::ProgramaFormaPagamento(std::string& Descricao, bool PermiteVin
 void DUVIvUZENCR::CarregaComprovantesNaoFiscais() {
   DUVIvUZEClass::CarregaComprovantesNaoFiscais();
   SchCarrega(fpComprovantesNaoFiscais, [&] {
-    Comando("163");
-    const int32_t quantos = NCRInteiro(fsNCRResposta->Campo(0));
-    Comando("164");
-    for (int32_t i = 0; i < quantos; ++i) {
-      Comando("165");
-      const std::string indice = platform::Trim(fsNCRResposta->Campo(0));
-      Comando("162", {indice});
+    Listagem("163", "164", "165", "162", [&](const std::string& indice) {
       auto c = std::make_shared<DUVIvUZEComprovanteNaoFiscal>();
       c->Indice = indice;
       c->Descricao = platform::TrimRight(fsNCRResposta->Campo(0));
       fpComprovantesNaoFiscais->Add(c);
-    }
+    });
   });
 }
 

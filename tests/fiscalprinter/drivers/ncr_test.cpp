@@ -336,6 +336,21 @@ TEST_F(NCRSerial, TablesCancellationLinkedReceiptsAndCheques) {
   driver->ProgramaFormaPagamento(descricao, false, "7");
   EXPECT_EQ(Enviados(desde), std::vector<std::string>{"109:7|0|CARTAO DE CREDI"});
 
+  // Non-fiscal receipts: the first free position, then the list again.
+  impressora->Responde("76|01", CamposNCR({"3", "4550"}));
+  driver->LerTotaisComprovanteNaoFiscal();
+  const auto cnf = driver->GetComprovantesNaoFiscais();
+  ASSERT_EQ(cnf->Count(), 1);
+  EXPECT_EQ((*cnf)[0]->Descricao, "SANGRIA");
+  EXPECT_EQ((*cnf)[0]->Contador, 3);
+  EXPECT_DOUBLE_EQ((*cnf)[0]->Total, 45.5);
+  desde = Quantos();
+  std::string vale = "VALE";
+  driver->ProgramaComprovanteNaoFiscal(vale, "", "");
+  driver->ProgramaAliquota(12, 't', "");
+  EXPECT_EQ(Enviados(desde), (std::vector<std::string>{"104:2|VALE", "163:", "164:", "165:", "162:01", "100:1|12",
+                                                       "160:1", "161:1|01", "72:1|5,00", "161:1|02", "72:1|18,00"}));
+
   impressora->RespondeUmaVez("68", CamposNCR({"0"}));
   EXPECT_EQ(ErroECF([&] { driver->CancelaCupom(0); }), "EZUZiECFErro: Não existe documento para ser cancelado.");
   // Two payments; the second allows the linked receipt.
