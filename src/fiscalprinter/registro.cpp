@@ -11,6 +11,7 @@
 #include "fiscalprinter/drivers/escecf.h"
 #include "fiscalprinter/drivers/mecaf.h"
 #include "fiscalprinter/drivers/nao_fiscal.h"
+#include "fiscalprinter/drivers/ncr.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/drivers/urano.h"
@@ -53,6 +54,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
   RegistraDriverECF(ecfDataRegis, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEDataRegis>(owner); });
   RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
+  RegistraDriverECF(ecfNCR, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZENCR>(owner); });
 }
 
 }  // namespace vx::fiscalprinter
