@@ -8,6 +8,7 @@
 #include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/drivers/escecf.h"
+#include "fiscalprinter/drivers/fiscnet.h"
 #include "fiscalprinter/drivers/mecaf.h"
 #include "fiscalprinter/drivers/nao_fiscal.h"
 #include "fiscalprinter/drivers/sweda.h"
@@ -51,6 +52,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfMecaf, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEMecaf>(owner); });
   RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
   RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
+  RegistraDriverECF(ecfFiscNET, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEFiscNET>(owner); });
 }
 
 }  // namespace vx::fiscalprinter
