@@ -246,23 +246,18 @@ std::string DUVIvUZEFiscNET::GetSubModeloECF() { return fsModeloECF; }
 bool DUVIvUZEFiscNET::GetGavetaAberta() { return LeIndicador("SensorGaveta"); }
 bool DUVIvUZEFiscNET::GetChequePronto() { return LeIndicador("SensorCheque"); }
 
-bool DUVIvUZEFiscNET::GetPoucoPapel() {
+// The first firmware lacks some sensors: reading one there answers off.
+bool DUVIvUZEFiscNET::LeIndicadorOpcional(const std::string& Nome) {
   try {
-    return LeIndicador("SensorPoucoPapel");
+    return LeIndicador(Nome);
   } catch (const std::exception&) {
     if (fsNumVersao == "01.00.01") return false;
     throw;
   }
 }
 
-bool DUVIvUZEFiscNET::GetHorarioVerao() {
-  try {
-    return LeIndicador("HorarioVerao");
-  } catch (const std::exception&) {
-    if (fsNumVersao == "01.00.01") return false;
-    throw;
-  }
-}
+bool DUVIvUZEFiscNET::GetPoucoPapel() { return LeIndicadorOpcional("SensorPoucoPapel"); }
+bool DUVIvUZEFiscNET::GetHorarioVerao() { return LeIndicadorOpcional("HorarioVerao"); }
 
 bool DUVIvUZEFiscNET::GetArredonda() {
   if (fsArredonda < 0) {

@@ -87,6 +87,7 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   double LeMoeda(const std::string& Nome);
   std::string LeTexto(const std::string& Nome);
   bool LeIndicador(const std::string& Nome);
+  bool LeIndicadorOpcional(const std::string& Nome);
 
   // --- activation, identity, state and counters
   void Ativar() override;

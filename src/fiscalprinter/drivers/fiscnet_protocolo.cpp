@@ -29,10 +29,6 @@ const core::FormatSettings& FiscNETFormato() {
 
 bool FiscNETInteiro(const std::string& texto, int32_t& valor) { return core::TryStrToInt(platform::Trim(texto), valor); }
 
-std::string FiscNETTroca(const std::string& texto, const std::string& de, const std::string& para) {
-  return SubstituiTexto(texto, de, para);
-}
-
 // Turns every backslash, "x", two hexadecimal digits into the byte.
 std::string FiscNETDesfazEscapes(const std::string& v) {
   std::string r;
@@ -69,10 +65,10 @@ std::string DUVIvUZEFiscNETComando::GetComando() const {
 
 void DUVIvUZEFiscNETComando::AddParamString(const std::string& ParamName, const std::string& AString) {
   if (AString.empty()) return;
-  std::string v = FiscNETTroca(AString, "\\", "\\\\");
-  v = FiscNETTroca(v, "\"", "\\\"");
+  std::string v = SubstituiTexto(AString, "\\", "\\\\");
+  v = SubstituiTexto(v, "\"", "\\\"");
   // An escape the caller already wrote goes out as written.
-  v = FiscNETTroca(v, "\\\\x", "\\x");
+  v = SubstituiTexto(v, "\\\\x", "\\x");
   std::string escapado;
   escapado.reserve(v.size());
   for (unsigned char c : v) {
@@ -135,7 +131,7 @@ void DUVIvUZEFiscNETResposta::SetResposta(const std::string& Value) {
   if (buf.empty()) return;
 
   // An escaped quote must not look like the end of a value.
-  buf = FiscNETTroca(buf, "\\\"", "\\x22");
+  buf = SubstituiTexto(buf, "\\\"", "\\x22");
   for (size_t igual = buf.find('='); igual != std::string::npos; igual = buf.find('=')) {
     const char delim = igual + 1 < buf.size() ? buf[igual + 1] : '\0';
     size_t fim = std::string::npos;
