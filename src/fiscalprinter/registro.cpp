@@ -9,6 +9,7 @@
 #include "fiscalprinter/drivers/dataregis.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/drivers/escecf.h"
+#include "fiscalprinter/drivers/fiscnet.h"
 #include "fiscalprinter/drivers/mecaf.h"
 #include "fiscalprinter/drivers/nao_fiscal.h"
 #include "fiscalprinter/drivers/ncr.h"
@@ -55,6 +56,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfDataRegis, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEDataRegis>(owner); });
   RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
   RegistraDriverECF(ecfNCR, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZENCR>(owner); });
+  RegistraDriverECF(ecfFiscNET, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEFiscNET>(owner); });
 }
 
 }  // namespace vx::fiscalprinter
