@@ -12,6 +12,7 @@
 #include "fiscalprinter/drivers/nao_fiscal.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/schalter.h"
+#include "fiscalprinter/drivers/swedastx.h"
 #include "fiscalprinter/drivers/urano.h"
 #include "fiscalprinter/files/ead.h"
 
@@ -51,6 +52,8 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfMecaf, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEMecaf>(owner); });
   RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
   RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
+  RegistraDriverECF(ecfSwedaSTX,
+                    [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESwedaSTX>(owner); });
 }
 
 }  // namespace vx::fiscalprinter
