@@ -354,14 +354,23 @@ TEST_F(SwedaSTXSerial, RecoveryResetsTheClockOnlyFor0216) {
 
 TEST_F(SwedaSTXSerial, OperatorNeverInterleavesWithAnotherCommand) {
   Ativa();
+  // A printer that takes a moment before each answer leaves room for another frame.
+  for (const char* codigo : {"56", "11"}) {
+    RespostaFake lenta;
+    lenta.PausaMs = 5;
+    impressora->Responde(codigo, lenta);
+  }
   const size_t pedaco = impressora->Fio().size();
   std::atomic<int> feitos{0};
+  std::atomic<int> falhas{0};
   auto laco = [&](const std::function<void()>& f) {
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 30; ++i) {
       try {
         f();
         ++feitos;
       } catch (const EZUZiECFOcupado&) {  // a refusal is fine; a mixed exchange is not
+      } catch (const std::exception&) {
+        ++falhas;
       }
     }
   };
@@ -370,6 +379,7 @@ TEST_F(SwedaSTXSerial, OperatorNeverInterleavesWithAnotherCommand) {
   a.join();
   b.join();
   EXPECT_GT(feitos.load(), 0);
+  EXPECT_EQ(falhas.load(), 0);
   // Every answer block the printer sent answers the host's last frame: no frame of the other
   // command came between a frame and its answer.
   const auto fio = impressora->Fio();
