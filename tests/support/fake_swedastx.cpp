@@ -124,6 +124,29 @@ RespostaFake BlocosSwedaSTX(std::vector<std::vector<std::string>> blocos) {
   return r;
 }
 
+std::vector<std::string> IntercaladosSwedaSTX(const std::vector<PedacoFio>& fio, size_t desde) {
+  std::vector<std::string> r;
+  std::string host;
+  int ultimo = -1;
+  for (size_t i = desde; i < fio.size(); ++i) {
+    if (fio[i].Recebido) {
+      host += fio[i].Bytes;
+      for (size_t stx; (stx = host.find('\x02')) != std::string::npos;) {
+        const size_t etx = host.find('\x03', stx + 2);
+        if (etx == std::string::npos || etx + 1 >= host.size()) break;
+        ultimo = static_cast<unsigned char>(host[stx + 1]);
+        host.erase(0, etx + 2);
+      }
+    } else if (fio[i].Bytes.size() > 1 && fio[i].Bytes[0] == '\x02' &&
+               static_cast<unsigned char>(fio[i].Bytes[1]) != ultimo) {
+      r.push_back("chunk " + std::to_string(i) + ": block seq " +
+                  std::to_string(static_cast<unsigned char>(fio[i].Bytes[1])) + " after frame seq " +
+                  std::to_string(ultimo));
+    }
+  }
+  return r;
+}
+
 std::map<std::string, RespostaFake> PerfilSwedaSTX(char versao) {
   std::string i1(81, ' ');
   i1 += versao;
@@ -141,6 +164,9 @@ std::map<std::string, RespostaFake> PerfilSwedaSTX(char versao) {
       {"34|F1", DadosSwedaSTX("GERAL                    XVENDAS                   X")},
       {"34|F2", DadosSwedaSTX("00010002")},
       {"34|L8", DadosSwedaSTX("0000")},
+      {"34|B4", DadosSwedaSTX("DINHEIRO             CARTAO               ")},
+      {"34|B2", DadosSwedaSTX("12")},
+      {"34|C4", DadosSwedaSTX("+SANGRIA            -SUPRIMENTO         ")},
       {"34|I8", DadosSwedaSTX("15/12/2026 10:30:00 N")},
       {"34", DadosSwedaSTX(StatusSwedaSTX('A', 'A'))},
   };

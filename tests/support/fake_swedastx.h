@@ -23,7 +23,8 @@ std::unique_ptr<CodecFake> CodecSwedaSTX();
 // A free printer of protocol version `versao`: registers I1 (the version at character 82),
 // H2 (three price decimals), U2 (quantity decimals 3), R2 (a 48-column width: font 12 at 37,
 // printable width 576), D4 and E4 (rates T 18,00 and 12,00, S 5,00), F1 (reports "GERAL" and
-// "VENDAS"), F2, L8 (no open linked vouchers), I8 (the clock 15/12/2026 10:30:00) and the
+// "VENDAS"), F2, B4 and B2 (payment forms "DINHEIRO" and "CARTAO", the second with linked
+// vouchers), C4 (receipts "SANGRIA" and "SUPRIMENTO"), L8 (no open linked vouchers), I8 (the clock 15/12/2026 10:30:00) and the
 // status "34" (free, no document).
 std::map<std::string, RespostaFake> PerfilSwedaSTX(char versao = 'E');
 // The answer of a register or status query holding `dados`.
@@ -32,5 +33,9 @@ RespostaFake DadosSwedaSTX(const std::string& dados);
 std::string StatusSwedaSTX(char estado, char documento, unsigned char flags12 = 0, unsigned char flags13 = 0);
 // An answer made of these blocks (see above).
 RespostaFake BlocosSwedaSTX(std::vector<std::vector<std::string>> blocos);
+// The answer blocks on the wire, from chunk `desde` on, that do not carry the sequence of the
+// host's frame before them (another frame came between a command and its answer), each as
+// "chunk n: block seq s after frame seq f".
+std::vector<std::string> IntercaladosSwedaSTX(const std::vector<PedacoFio>& fio, size_t desde);
 
 }  // namespace vx::test

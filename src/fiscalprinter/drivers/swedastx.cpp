@@ -211,6 +211,32 @@ void DUVIvUZESwedaSTX::CarregaRelatoriosGerenciais() {
   fpRelatoriosGerenciais = lista;
 }
 
+void DUVIvUZESwedaSTX::CarregaFormasPagamento() {
+  auto lista = std::make_shared<DUVIvUZEFormasPagamento>();
+  const std::string nomes = Registro("B4");
+  const std::string vinculados = RetornaInfoECF("B2");
+  for (size_t n = 1; n <= nomes.size() / 21; ++n) {
+    auto fpg = std::make_shared<DUVIvUZEFormaPagamento>();
+    fpg->Indice = SwxDoisDigitos(static_cast<int32_t>(n));
+    fpg->Descricao = SwxTrecho(nomes, 21 * n - 20, 21);
+    fpg->PermiteVinculado = SwxTrecho(vinculados, n, 1) == "2";
+    lista->Add(fpg);
+  }
+  fpFormasPagamentos = lista;
+}
+
+void DUVIvUZESwedaSTX::CarregaComprovantesNaoFiscais() {
+  auto lista = std::make_shared<DUVIvUZEComprovantesNaoFiscais>();
+  const std::string nomes = Registro("C4");
+  for (size_t n = 1; n <= nomes.size() / 20; ++n) {
+    auto cnf = std::make_shared<DUVIvUZEComprovanteNaoFiscal>();
+    cnf->Indice = SwxDoisDigitos(static_cast<int32_t>(n));
+    cnf->Descricao = SwxTrecho(nomes, 20 * n - 18, 19);
+    lista->Add(cnf);
+  }
+  fpComprovantesNaoFiscais = lista;
+}
+
 std::shared_ptr<DUVIvUZEAliquota> DUVIvUZESwedaSTX::AchaICMSAliquota(std::string& Aliquota) {
   const char c = Aliquota.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(Aliquota[0])));
   if (c == 'S' || c == 'T') {

@@ -73,6 +73,8 @@ class DUVIvUZESwedaSTX : public DUVIvUZEClass {
   platform::TDateTime GetDataHora() override;
   void CarregaAliquotas() override;
   void CarregaRelatoriosGerenciais() override;
+  void CarregaFormasPagamento() override;
+  void CarregaComprovantesNaoFiscais() override;
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
   using DUVIvUZEClass::AchaICMSAliquota;
   std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;

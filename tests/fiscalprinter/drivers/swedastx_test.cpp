@@ -380,24 +380,8 @@ TEST_F(SwedaSTXSerial, OperatorNeverInterleavesWithAnotherCommand) {
   b.join();
   EXPECT_GT(feitos.load(), 0);
   EXPECT_EQ(falhas.load(), 0);
-  // Every answer block the printer sent answers the host's last frame: no frame of the other
-  // command came between a frame and its answer.
-  const auto fio = impressora->Fio();
-  std::string host;
-  int ultimoSeq = -1;
-  for (size_t i = pedaco; i < fio.size(); ++i) {
-    if (fio[i].Recebido) {
-      host += fio[i].Bytes;
-      for (size_t stx; (stx = host.find('\x02')) != std::string::npos;) {
-        const size_t etx = host.find('\x03', stx + 2);
-        if (etx == std::string::npos || etx + 1 >= host.size()) break;
-        ultimoSeq = static_cast<unsigned char>(host[stx + 1]);
-        host.erase(0, etx + 2);
-      }
-    } else if (fio[i].Bytes.size() > 1 && fio[i].Bytes[0] == '\x02') {
-      EXPECT_EQ(static_cast<unsigned char>(fio[i].Bytes[1]), ultimoSeq) << i;
-    }
-  }
+  // Every answer block the printer sent answers the host's last frame.
+  EXPECT_EQ(test::IntercaladosSwedaSTX(impressora->Fio(), pedaco), std::vector<std::string>{});
 }
 
 }  // namespace swedastx_casos
