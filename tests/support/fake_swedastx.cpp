@@ -124,6 +124,17 @@ RespostaFake BlocosSwedaSTX(std::vector<std::vector<std::string>> blocos) {
   return r;
 }
 
+std::vector<std::string> EnviadosSwedaSTX(const std::vector<ComandoFake>& cmds, size_t desde) {
+  std::vector<std::string> r;
+  for (size_t i = desde; i < cmds.size(); ++i) {
+    if (cmds[i].Codigo.rfind("34", 0) == 0) continue;
+    std::string t = cmds[i].Codigo;
+    for (const auto& campo : cmds[i].Campos) t += "|" + campo;
+    r.push_back(t);
+  }
+  return r;
+}
+
 std::vector<std::string> IntercaladosSwedaSTX(const std::vector<PedacoFio>& fio, size_t desde) {
   std::vector<std::string> r;
   std::string host;

@@ -33,6 +33,9 @@ RespostaFake DadosSwedaSTX(const std::string& dados);
 std::string StatusSwedaSTX(char estado, char documento, unsigned char flags12 = 0, unsigned char flags13 = 0);
 // An answer made of these blocks (see above).
 RespostaFake BlocosSwedaSTX(std::vector<std::vector<std::string>> blocos);
+// "code|field|field" of the commands from `desde` on, status and register queries ("34")
+// left out.
+std::vector<std::string> EnviadosSwedaSTX(const std::vector<ComandoFake>& cmds, size_t desde);
 // The answer blocks on the wire, from chunk `desde` on, that do not carry the sequence of the
 // host's frame before them (another frame came between a command and its answer), each as
 // "chunk n: block seq s after frame seq f".

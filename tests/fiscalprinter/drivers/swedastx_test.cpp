@@ -69,18 +69,7 @@ class SwedaSTXSerial : public ::testing::Test {
     driver.reset();
     if (impressora) ConfereFioECF(*impressora);
   }
-  // "code|fields" of the commands since `desde`, status and register queries left out.
-  std::vector<std::string> Enviados(size_t desde) const {
-    std::vector<std::string> r;
-    const auto cmds = impressora->Comandos();
-    for (size_t i = desde; i < cmds.size(); ++i) {
-      if (cmds[i].Codigo.rfind("34", 0) == 0) continue;
-      std::string t = cmds[i].Codigo;
-      for (const auto& c : cmds[i].Campos) t += "|" + c;
-      r.push_back(t);
-    }
-    return r;
-  }
+  std::vector<std::string> Enviados(size_t desde) const { return test::EnviadosSwedaSTX(impressora->Comandos(), desde); }
   size_t Quantos() const { return impressora->Comandos().size(); }
   size_t Consultas(const std::string& codigo, size_t desde = 0) const {
     size_t n = 0;

@@ -19,18 +19,7 @@ class ServicoSwedaSTX : public ServicoImpressoraFake {
     Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
     return r;
   }
-  // "code|fields" of the commands since `desde`, status and register queries left out.
-  std::vector<std::string> Comandos(size_t desde) const {
-    std::vector<std::string> r;
-    const auto cmds = impressora.Comandos();
-    for (size_t i = desde; i < cmds.size(); ++i) {
-      if (cmds[i].Codigo.rfind("34", 0) == 0) continue;
-      std::string t = cmds[i].Codigo;
-      for (const auto& c : cmds[i].Campos) t += "|" + c;
-      r.push_back(t);
-    }
-    return r;
-  }
+  std::vector<std::string> Comandos(size_t desde) const { return test::EnviadosSwedaSTX(impressora.Comandos(), desde); }
 };
 
 TEST_F(ServicoSwedaSTX, SalesWithTheConsumerBeforeAndAfterTheOpening) {
