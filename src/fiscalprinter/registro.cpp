@@ -15,6 +15,7 @@
 #include "fiscalprinter/drivers/ncr.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/schalter.h"
+#include "fiscalprinter/drivers/swedastx.h"
 #include "fiscalprinter/drivers/urano.h"
 #include "fiscalprinter/files/ead.h"
 
@@ -57,6 +58,8 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
   RegistraDriverECF(ecfNCR, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZENCR>(owner); });
   RegistraDriverECF(ecfFiscNET, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEFiscNET>(owner); });
+  RegistraDriverECF(ecfSwedaSTX,
+                    [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESwedaSTX>(owner); });
 }
 
 }  // namespace vx::fiscalprinter

@@ -147,6 +147,10 @@ void ImpressoraFake::Roda() {
       }
       Envia(codec_->Ack());
       if (r.PausaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r.PausaMs));
+      if (codec_->BlocoABloco()) {
+        EnviaBlocoABloco(codec_->Blocos(cmd, r, cmd.Seq), entrada);
+        continue;
+      }
       for (int i = 0; i < r.Ocupado; ++i) Envia(codec_->BlocoOcupado());
       if (r.SequenciaEstranha) {
         // A printer waits for the block's acknowledgement before it sends the next one.
@@ -160,6 +164,23 @@ void ImpressoraFake::Roda() {
     }
     // The driver's acknowledgements of our answers.
     while (!entrada.empty() && (entrada[0] == '\x06' || entrada[0] == '\x15')) entrada.erase(0, 1);
+  }
+}
+
+void ImpressoraFake::EnviaBlocoABloco(const std::vector<std::string>& blocos, std::string& entrada) {
+  for (const std::string& bloco : blocos) {
+    Envia(bloco);
+    const std::string resposta = peer_.Read(1, 1000);
+    if (resposta.empty()) return;
+    {
+      std::lock_guard l(mutex_);
+      fio_.push_back({true, AgoraMs() - inicio_, peer_.Line(), resposta});
+    }
+    if (resposta != codec_->Ack() && resposta != codec_->Nak()) {
+      // The host went on without replying: what came is the start of its next frame.
+      entrada += resposta;
+      return;
+    }
   }
 }
 

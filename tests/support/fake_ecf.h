@@ -69,6 +69,10 @@ class CodecFake {
   virtual std::string Sincronismo(int /*seq*/) const { return ""; }
   // The bytes of the host's request for an answer block: ENQ and the block number (ESC/ECF).
   virtual size_t TamanhoPedido() const { return 2; }
+  // A printer that sends its answer as Blocos, each after the host's reply to the one before
+  // (SwedaSTX): a refused block is followed by the next one listed, so a script lists a bad
+  // copy and then the good one; a missing reply ends the answer.
+  virtual bool BlocoABloco() const { return false; }
 };
 
 // ESC/ECF: SOH SEQ CMD EXT TBC(2, low byte first) parameter block CHK, TBC and CHK checked; the
@@ -157,6 +161,9 @@ class ImpressoraFake {
   // The exchange of a printer that answers only when asked.
   void AtendeSobPedido(std::string& entrada);
   std::string BlocoPedido(size_t n);
+  // The answer blocks of a printer that waits for each one's reply; what arrives in their
+  // place goes back to `entrada`.
+  void EnviaBlocoABloco(const std::vector<std::string>& blocos, std::string& entrada);
 
   PtyPeer peer_;
   std::unique_ptr<CodecFake> codec_;

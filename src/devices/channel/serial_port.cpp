@@ -136,6 +136,10 @@ void TSerialPort::SetDTR(bool value) { SetLine(TIOCM_DTR, value); }
 bool TSerialPort::GetCTS() { return GetLine(TIOCM_CTS); }
 bool TSerialPort::GetDSR() { return GetLine(TIOCM_DSR); }
 
+void TSerialPort::EsperaEnvio() {
+  if (IsOpen()) ::tcdrain(fHandle);
+}
+
 void TSerialPort::Purge() {
   if (IsOpen()) ::tcflush(fHandle, TCIOFLUSH);
   TBlockIO::Purge();

@@ -55,6 +55,8 @@ class TSerialPort : public TBlockIO {
   void SetOnStatus(TSerialStatusEvent value) { fOnStatus = std::move(value); }
 
   void Purge() override;
+  // Waits until every byte written has left the port, so that a purge cannot drop it.
+  void EsperaEnvio();
 
  protected:
   int WriteTimeoutMs() const override { return fDeadlockTimeout; }

@@ -315,6 +315,12 @@ std::string DUVIvUZEClass::EnviaComando(const std::string& cmd) {
   return resultado;
 }
 
+std::unique_lock<std::recursive_mutex> DUVIvUZEClass::TravaComando() {
+  std::unique_lock<std::recursive_mutex> lock(fComandoLock, std::try_to_lock);
+  if (!lock.owns_lock() || fsAguardandoResposta) throw EZUZiECFOcupado(kOcupado);
+  return lock;
+}
+
 std::string DUVIvUZEClass::EnviaComando(const std::string& cmd, int32_t lTimeOut) {
   std::unique_lock<std::recursive_mutex> lock(fComandoLock, std::try_to_lock);
   if (!lock.owns_lock()) return EnviaComando(cmd);  // refused there, like any command of another thread

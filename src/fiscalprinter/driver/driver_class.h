@@ -208,6 +208,9 @@ class DUVIvUZEClass {
   std::string FormataModelo(const std::string& texto);
   // Reads the answer into fpRespostaComando; what LeResposta runs, in the window or not.
   void DoLeResposta();
+  // The command lock for a driver that runs its own cycle past EnviaComando; refused with
+  // EZUZiECFOcupado, as a command is, while another thread's command holds the printer.
+  std::unique_lock<std::recursive_mutex> TravaComando();
 
   bool fsRetentar = true;
   bool fsControlePorta = false;

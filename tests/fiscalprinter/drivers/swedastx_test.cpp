@@ -1,0 +1,377 @@
+#include "fiscalprinter/drivers/swedastx.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/driver_teste.h"
+#include "fiscalprinter/driver/impressora_fake_teste.h"
+#include "platform/text.h"
+#include "support/fake_swedastx.h"
+
+namespace vx::fiscalprinter::testing {
+namespace swedastx_casos {
+
+using test::BlocosSwedaSTX;
+using test::DadosSwedaSTX;
+using test::ImpressoraFake;
+using test::RespostaFake;
+
+const std::string kStxErro = "EZUZiECFSemResposta: Erro retornado pela Impressora: SWEDA\r\n\r\nErro (";
+
+TEST(SwedaSTXQuadro, FramesSumsSequenceAndTables) {
+  ComponenteTeste componente;
+  DUVIvUZESwedaSTX driver(&componente);
+  EXPECT_EQ(platform::BytesToHex(driver.PreparaCmd("34|I1")), "022B33347C4931038D");
+  EXPECT_EQ(driver.PreparaCmd(""), "");
+  EXPECT_EQ(driver.SEQ(), 43);
+  DUVIvUZESwedaSTX outro(&componente);
+  EXPECT_EQ(static_cast<uint8_t>(outro.PreparaCmd("34").back()), 0x97);
+  for (int i = 2; i <= 212; ++i) outro.PreparaCmd("34");
+  EXPECT_EQ(outro.SEQ(), 254);
+  outro.PreparaCmd("34");
+  EXPECT_EQ(outro.SEQ(), 43);
+  EXPECT_EQ(componente.device.GetHandShake(), devices::hsDTR_DSR);
+  const std::pair<int32_t, std::string> erros[] = {
+      {0, ""},  {29, "Comando não reconhecido"}, {1, "Consulte o manual"}, {24, "Chamar Assistência Técnica"},
+      {251, "Consulte o manual"}, {-2, "Consulte o manual"}, {-1, "Erro na Interpretação da Resposta do ECF"},
+      {248, "Chamar Assistência Técnica"}, {250, "Totalizadores de ICMS desabilitados, CNPJ não programado!"}};
+  for (const auto& [codigo, texto] : erros) EXPECT_EQ(DUVIvUZESwedaSTX::DescreveErro(codigo), texto) << codigo;
+  EXPECT_TRUE(DUVIvUZESwedaSTX::CodigoProgresso(98));
+  EXPECT_FALSE(DUVIvUZESwedaSTX::CodigoProgresso(110));
+  // A run: the character before ESC, c - 31 more times; an ESC that is a sum byte stays.
+  EXPECT_EQ(DUVIvUZESwedaSTX::DescompactaRetorno(std::string("xA\x1B\x24y", 5)), "xAAAAAAy");
+  EXPECT_EQ(DUVIvUZESwedaSTX::DescompactaRetorno(std::string("\x02+ab\x03\x1B", 6)), std::string("\x02+ab\x03\x1B", 6));
+  EXPECT_EQ(DUVIvUZESwedaSTX::AjustaValor(10.5, 2), "10,50");
+  EXPECT_EQ(DUVIvUZESwedaSTX::AjustaValor(2.0005, 3), "2,001");
+}
+
+class SwedaSTXSerial : public ::testing::Test {
+ protected:
+  void Liga(char versao = 'E') {
+    impressora = std::make_unique<ImpressoraFake>(test::CodecSwedaSTX(), test::PerfilSwedaSTX(versao));
+    driver = std::make_unique<DUVIvUZESwedaSTX>(&componente);
+    componente.device.SetPorta(impressora->Porta());
+    componente.driver = driver.get();
+    driver->SetTimeOut(1);
+    driver->SetIntervaloAposComando(0);
+    driver->SetRetentar(false);
+    driver->SetExibeMensagem(false);
+  }
+  void Ativa(char versao = 'E') {
+    Liga(versao);
+    driver->Ativar();
+  }
+  void TearDown() override {
+    driver.reset();
+    if (impressora) ConfereFioECF(*impressora);
+  }
+  std::vector<std::string> Enviados(size_t desde) const { return test::EnviadosSwedaSTX(impressora->Comandos(), desde); }
+  size_t Quantos() const { return impressora->Comandos().size(); }
+  size_t Consultas(const std::string& codigo, size_t desde = 0) const {
+    size_t n = 0;
+    const auto cmds = impressora->Comandos();
+    for (size_t i = desde; i < cmds.size(); ++i) n += cmds[i].Codigo == codigo;
+    return n;
+  }
+  // The host's replies to answer blocks since chunk `desdePedaco`: its bytes outside frames.
+  std::string Respostas(size_t desdePedaco) const {
+    std::string host;
+    const auto fio = impressora->Fio();
+    for (size_t i = desdePedaco; i < fio.size(); ++i)
+      if (fio[i].Recebido) host += fio[i].Bytes;
+    std::string r;
+    for (size_t i = 0; i < host.size(); ++i) {
+      if (host[i] != '\x02') {
+        r += host[i];
+        continue;
+      }
+      const size_t etx = host.find('\x03', i + 2);
+      if (etx == std::string::npos) break;
+      i = etx + 1;
+    }
+    return r;
+  }
+  // Lets the printer record the host's last reply.
+  static void Assenta() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+
+  ComponenteTeste componente;
+  std::unique_ptr<ImpressoraFake> impressora;
+  std::unique_ptr<DUVIvUZESwedaSTX> driver;
+};
+
+TEST_F(SwedaSTXSerial, ActivationReadsVersionDecimalsAndWidth) {
+  Ativa();
+  const auto fio = impressora->Fio();
+  ASSERT_FALSE(fio.empty());
+  EXPECT_EQ(platform::BytesToHex(fio[0].Bytes), "022B33347C4931038D");
+  EXPECT_EQ(driver->VerProtocolo(), "E");
+  EXPECT_EQ(driver->DecimaisPreco(), 3);
+  EXPECT_EQ(driver->DecimaisQtd(), 3);
+  EXPECT_EQ(driver->Colunas(), 48);
+  EXPECT_TRUE(driver->MFD());
+  // An unreadable R2 keeps 56 columns; an empty version fails.
+  driver.reset();
+  Liga();
+  impressora->Responde("34|R2", BlocosSwedaSTX({{"-", "0029", ""}}));
+  driver->Ativar();
+  EXPECT_EQ(driver->Colunas(), 56);
+  driver.reset();
+  Liga();
+  impressora->Responde("34|I1", DadosSwedaSTX(std::string(90, ' ')));
+  EXPECT_EQ(ErroECF([&] { driver->Ativar(); }), "EZUZiECFNaoInicializado: Erro inicializando a impressora SWEDA");
+  EXPECT_FALSE(driver->Ativo());
+}
+
+TEST_F(SwedaSTXSerial, AnswerBlocks) {
+  Ativa();
+  int poucoPapel = 0;
+  driver->SetOnMsgPoucoPapel([&](DUVIvUZEClass&) { ++poucoPapel; });
+  struct Caso {
+    const char* nome;
+    RespostaFake resposta;
+    std::string erro;       // "" for success
+    std::string respostas;  // the host's replies to the blocks, in hex
+    std::string contem;     // in the answer handed back
+    std::string semIsso;    // not in it
+    int poucoPapel;
+  };
+  const Caso casos[] = {
+      {"five bad sums",
+       BlocosSwedaSTX({{"+", "0000", "", "soma"}, {"+", "0000", "", "soma"}, {"+", "0000", "", "soma"},
+                       {"+", "0000", "", "soma"}, {"+", "0000", "", "soma"}}),
+       "EZUZiECFErro: Erro no digito Verificador da Resposta.\r\nFalha: 4", "15151515", "", "", 0},
+      {"one bad sum", [] { RespostaFake r; r.Corrompida = true; r.Campos = {"OK"}; return r; }(), "", "1506",
+       "11+0000OK", "", 0},
+      {"progress dropped", BlocosSwedaSTX({{"!", "0098", "P"}, {"+", "0000", "FIM"}}), "", "0606", "+0000FIM",
+       "!0098", 0},
+      {"cheque result kept", BlocosSwedaSTX({{"!", "0110", "CMC7"}}), kStxErro + "0110) Resultado de leitura MICR-CMC7",
+       "06", "!0110CMC7", "", 0},
+      {"foreign sequence", BlocosSwedaSTX({{"+", "0000", "OUTRO", "seq"}, {"+", "0000", "MEU"}}), "", "0606",
+       "MEU", "OUTRO", 0},
+      {"little paper", BlocosSwedaSTX({{"!", "0217", ""}, {"+", "0000", ""}}), "", "0606", "+0000", "", 1},
+      {"compressed run", BlocosSwedaSTX({{"+", "0000", "A\x1B\x24."}}), "", "06", "AAAAAA.", "", 0},
+      {"error", BlocosSwedaSTX({{"-", "0029", ""}}), kStxErro + "0029) Comando não reconhecido", "06", "", "", 0},
+      {"manual", BlocosSwedaSTX({{"-", "0001", ""}}), kStxErro + "0001) Consulte o manual", "06", "", "", 0},
+      {"assistance", BlocosSwedaSTX({{"-", "0024", ""}}), kStxErro + "0024) Chamar Assistência Técnica", "06", "", "",
+       0},
+  };
+  for (const auto& c : casos) {
+    poucoPapel = 0;
+    impressora->RespondeUmaVez("11", c.resposta);
+    Assenta();
+    const size_t pedaco = impressora->Fio().size();
+    std::string r;
+    EXPECT_EQ(ErroECF([&] { r = driver->EnviaComando("11"); }), c.erro) << c.nome;
+    if (r.empty()) r = driver->RespostaComando();
+    Assenta();
+    EXPECT_EQ(platform::BytesToHex(Respostas(pedaco)), c.respostas) << c.nome;
+    if (!c.contem.empty()) {
+      EXPECT_NE(r.find(c.contem), std::string::npos) << c.nome << " " << r;
+    }
+    if (!c.semIsso.empty()) {
+      EXPECT_EQ(r.find(c.semIsso), std::string::npos) << c.nome << " " << r;
+    }
+    EXPECT_EQ(poucoPapel, c.poucoPapel) << c.nome;
+  }
+  // An ESC that is the block's sum byte is not a run.
+  impressora->RespondeUmaVez("11", BlocosSwedaSTX({{"+", "0000", "Z", "esc"}}));
+  const std::string r = driver->EnviaComando("11");
+  ASSERT_GE(r.size(), 2u);
+  EXPECT_EQ(r.substr(r.size() - 2), std::string("\x03\x1B", 2));
+  // Paper out goes to the paper-out handling.
+  impressora->RespondeUmaVez("11", BlocosSwedaSTX({{"-", "0125", ""}}));
+  EXPECT_EQ(ErroECF([&] { driver->EnviaComando("11"); }).rfind("EZUZiECFSemPapel", 0), 0u);
+}
+
+TEST_F(SwedaSTXSerial, RegisterCache) {
+  Ativa();
+  const size_t antes = Quantos();
+  impressora->Responde("34|A4", DadosSwedaSTX("123"));
+  EXPECT_EQ(driver->RetornaInfoECF("A4"), "123");
+  EXPECT_EQ(driver->RetornaInfoECF("A4"), "123");
+  EXPECT_EQ(Consultas("34|A4", antes), 1u);
+  driver->EnviaComando("01");
+  EXPECT_EQ(driver->RetornaInfoECF("A4"), "123");
+  EXPECT_EQ(Consultas("34|A4", antes), 2u);
+  driver->RetornaInfoECF("I8");
+  driver->RetornaInfoECF("I8");
+  EXPECT_EQ(Consultas("34|I8", antes), 2u);
+  // Another task's answer is empty and is not kept.
+  impressora->RespondeUmaVez("34|B1", BlocosSwedaSTX({{"+", "0000", "XX", "tarefa=01"}}));
+  EXPECT_EQ(driver->RetornaInfoECF("B1"), "");
+  driver->RetornaInfoECF("B1");
+  EXPECT_EQ(Consultas("34|B1", antes), 2u);
+}
+
+TEST_F(SwedaSTXSerial, SaleCommands) {
+  Ativa();
+  struct Caso {
+    const char* nome;
+    std::function<void()> chamada;
+    std::vector<std::string> enviados;
+    std::string erro = "";
+  };
+  auto& d = *driver;
+  const Caso casos[] = {
+      {"rate by index", [&] { d.VendeItem("789", "ARROZ", "T01", 2, 10.5, 0, "UN", "%", "D", 0); },
+       {"02|2,000|789|10,500|UN|T18,00%|ARROZ|T"}},
+      {"non-taxed rate", [&] { d.VendeItem("1", "X", "FF", 9999, 1, 0, "UN", "%", "D", 0); },
+       {"02|9999,000|1|1,000|UN|FF|X|T"}},
+      {"too many", [&] { d.VendeItem("1", "X", "FF", 9999.001, 1, 0, "UN", "%", "D", 0); }, {},
+       "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999."},
+      {"rate not loaded", [&] { d.VendeItem("1", "X", "T09", 1, 1, 0, "UN", "%", "D", 0); }, {},
+       "EZUZiECFCMDInvalido: Aliquota não encontrada: T09"},
+      {"item discount", [&] { d.VendeItem("1", "X", "FF", 1, 1, 0.5, "UN", "%", "D", 0); },
+       {"02|1,000|1|1,000|UN|FF|X|T", "04|0,50%"}},
+      {"subtotal 0", [&] { d.SubtotalizaCupom(0, "x"); }, {"64"}},
+      {"subtotal discount", [&] { d.SubtotalizaCupom(-1.5, ""); }, {"55|1,50", "64"}},
+      {"payment", [&] { d.EfetuaPagamento("01", 21, "obs", false, 0); }, {"06|01|21,00|obs"}},
+      {"report 1 opens 02", [&] { d.AbreRelatorioGerencial(1); }, {"43|VENDAS         "}},
+      {"report not registered", [&] { d.AbreRelatorioGerencial(9); }, {},
+       "EZUZiECFErro: Relatório Gerencial: 9 não foi cadastrado."},
+      {"cut", [&] { d.CortaPapel(true); }, {"62|1"}},
+      {"operator", [&] { d.IdentificaOperador("MARIA"); }, {"56|MARIA"}},
+      {"cancel", [&] { d.CancelaCupom(0); }, {"08"}},
+  };
+  for (const auto& c : casos) {
+    const size_t antes = Quantos();
+    EXPECT_EQ(ErroECF(c.chamada), c.erro) << c.nome;
+    EXPECT_EQ(Enviados(antes), c.enviados) << c.nome;
+  }
+  EXPECT_EQ(driver->TraduzirTag("<e>"), "\x16\xAB");
+  EXPECT_EQ(driver->TraduzirTag("</c>"), "\x16\xAF");
+  EXPECT_EQ(driver->TraduzirTag("<i>"), "");
+}
+
+TEST_F(SwedaSTXSerial, ProtocolDConsumerAndReport) {
+  Ativa('D');
+  driver->SetArredondaItemMFD(true);
+  size_t antes = Quantos();
+  driver->VendeItem("1", "X", "FF", 1, 1, 0, "UN", "%", "D", 0);
+  driver->CortaPapel(true);
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"02|1,000|1|1,000|UN|FF|X", "62"}));
+  EXPECT_FALSE(driver->ArredondaItemMFD());
+  // A consumer given before the opening goes there, one given later at the close.
+  for (bool antesDeAbrir : {true, false}) {
+    antes = Quantos();
+    driver->Consumidor().Zera();
+    if (antesDeAbrir) driver->Consumidor().AtribuiConsumidor("12345678909", "JOSE", "RUA A");
+    driver->AbreCupom();
+    if (!antesDeAbrir) driver->Consumidor().AtribuiConsumidor("12345678909", "JOSE", "RUA A");
+    driver->FechaCupom("", 0);
+    const auto enviados = Enviados(antes);
+    const std::vector<std::string> esperados =
+        antesDeAbrir ? std::vector<std::string>{"12|12345678909|JOSE|RUA A|0", "01", "07|"}
+                     : std::vector<std::string>{"01", "12|12345678909|JOSE|RUA A|1", "07|"};
+    EXPECT_EQ(enviados, esperados) << antesDeAbrir;
+  }
+  // Ten lines with a bar code in the middle: text, the bar code as a command, text.
+  std::string texto;
+  for (int i = 0; i < 5; ++i) texto += "LINHA " + std::to_string(i) + "\n";
+  texto += driver->TraduzirTagBloco("<ean13>", "789123") + "\n";
+  for (int i = 5; i < 10; ++i) texto += "LINHA " + std::to_string(i) + "\n";
+  antes = Quantos();
+  driver->LinhaRelatorioGerencial(texto, 0);
+  const auto enviados = Enviados(antes);
+  ASSERT_EQ(enviados.size(), 3u) << ::testing::PrintToString(enviados);
+  EXPECT_EQ(enviados[0].rfind("25|LINHA 0\nLINHA 1", 0), 0u);
+  EXPECT_EQ(enviados[1], "10|C|000000789123|1|16|2|0|A|0");
+  EXPECT_EQ(enviados[2].rfind("25|\nLINHA 5", 0), 0u) << enviados[2];
+}
+
+TEST_F(SwedaSTXSerial, LongReportInPieces) {
+  Ativa();
+  std::string texto;
+  for (int i = 0; i < 60; ++i) texto += std::string(40, static_cast<char>('A' + i % 26)) + "\n";
+  const size_t antes = Quantos();
+  driver->LinhaRelatorioGerencial(texto, 0);
+  const auto enviados = Enviados(antes);
+  ASSERT_EQ(enviados.size(), 3u);
+  for (const auto& e : enviados) {
+    EXPECT_LE(e.size(), 3u + 1190u);
+    EXPECT_EQ(e.back(), '\n');
+  }
+  // Pieces of more than 12 lines wait for the end of printing: status queries follow them.
+  EXPECT_GT(Consultas("34", antes), 0u);
+}
+
+TEST_F(SwedaSTXSerial, PrintEndWaitIsBounded) {
+  Ativa();
+  // A printer that keeps printing for ever.
+  impressora->Responde("34", DadosSwedaSTX(test::StatusSwedaSTX('A', 'B')));
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_EQ(ErroECF([&] { driver->LeituraX(); }), "EZUZiECFTimeOut: Impressora SWEDA não está respondendo");
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4));
+}
+
+TEST_F(SwedaSTXSerial, ReductionClockAndRefusals) {
+  Ativa();
+  const auto dataHora = platform::EncodeDate(2026, 12, 15) + platform::EncodeTime(12, 0, 0);
+  size_t antes = Quantos();
+  driver->ReducaoZ(dataHora);
+  EXPECT_EQ(Enviados(antes), std::vector<std::string>{"16|15/12/2026|10:35:00"});
+  // 0058: the receipt is cancelled and the reduction asked once more; a second 0058 is its error.
+  impressora->RespondeUmaVez("16", BlocosSwedaSTX({{"-", "0058", ""}}));
+  antes = Quantos();
+  driver->ReducaoZ(0);
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"16", "08", "16"}));
+  impressora->RespondeUmaVez("16", BlocosSwedaSTX({{"-", "0058", ""}}));
+  impressora->RespondeUmaVez("16", BlocosSwedaSTX({{"-", "0058", ""}}));
+  antes = Quantos();
+  EXPECT_EQ(ErroECF([&] { driver->ReducaoZ(0); }), kStxErro + "0058) Comando ou operação inválida!");
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"16", "08", "16"}));
+}
+
+TEST_F(SwedaSTXSerial, RecoveryResetsTheClockOnlyFor0216) {
+  Ativa();
+  impressora->Responde("34", DadosSwedaSTX(test::StatusSwedaSTX('X', 'A')));
+  for (const char* codigo : {"0216", "2160"}) {
+    impressora->RespondeUmaVez("15", BlocosSwedaSTX({{"-", codigo, ""}}));
+    const size_t antes = Quantos();
+    driver->CorrigeEstadoErro(false);
+    const auto enviados = Enviados(antes);
+    const bool relogio = !enviados.empty() && std::any_of(enviados.begin(), enviados.end(), [](const std::string& e) {
+      return e.rfind("23|", 0) == 0;
+    });
+    EXPECT_EQ(relogio, std::string(codigo) == "0216") << codigo << " " << ::testing::PrintToString(enviados);
+  }
+}
+
+TEST_F(SwedaSTXSerial, OperatorNeverInterleavesWithAnotherCommand) {
+  Ativa();
+  // A printer that takes a moment before each answer leaves room for another frame.
+  for (const char* codigo : {"56", "11"}) {
+    RespostaFake lenta;
+    lenta.PausaMs = 5;
+    impressora->Responde(codigo, lenta);
+  }
+  const size_t pedaco = impressora->Fio().size();
+  std::atomic<int> feitos{0};
+  std::atomic<int> falhas{0};
+  auto laco = [&](const std::function<void()>& f) {
+    for (int i = 0; i < 30; ++i) {
+      try {
+        f();
+        ++feitos;
+      } catch (const EZUZiECFOcupado&) {  // a refusal is fine; a mixed exchange is not
+      } catch (const std::exception&) {
+        ++falhas;
+      }
+    }
+  };
+  std::thread a([&] { laco([&] { driver->IdentificaOperador("CAIXA"); }); });
+  std::thread b([&] { laco([&] { driver->EnviaComando("11"); }); });
+  a.join();
+  b.join();
+  EXPECT_GT(feitos.load(), 0);
+  EXPECT_EQ(falhas.load(), 0);
+  // Every answer block the printer sent answers the host's last frame.
+  EXPECT_EQ(test::IntercaladosSwedaSTX(impressora->Fio(), pedaco), std::vector<std::string>{});
+}
+
+}  // namespace swedastx_casos
+}  // namespace vx::fiscalprinter::testing
