@@ -10,6 +10,7 @@
 #include "fiscalprinter/drivers/escecf.h"
 #include "fiscalprinter/drivers/mecaf.h"
 #include "fiscalprinter/drivers/nao_fiscal.h"
+#include "fiscalprinter/drivers/quattro.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/drivers/urano.h"
@@ -51,6 +52,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfMecaf, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEMecaf>(owner); });
   RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
   RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
+  RegistraDriverECF(ecfQuattro, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEQuattro>(owner); });
 }
 
 }  // namespace vx::fiscalprinter
