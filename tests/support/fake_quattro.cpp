@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/fake_sweda.h"
+
 namespace vx::test {
 
 namespace {
@@ -9,22 +11,9 @@ namespace {
 class CodecQuattroFake : public CodecFake {
  public:
   bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
-    erro.clear();
-    const size_t esc = entrada.find('\x1B');
-    if (esc == std::string::npos) {
-      entrada.clear();
-      return false;
-    }
-    entrada.erase(0, esc);
-    const size_t fim = entrada.find('}');
-    if (fim == std::string::npos) return false;
-    const std::string quadro = entrada.substr(0, fim + 1);
-    entrada.erase(0, fim + 1);
-    if (quadro.size() < 3 || quadro[1] != '.') {
-      erro = "quadro sem ESC \".\"";
-      return true;
-    }
-    const std::string texto = quadro.substr(2, quadro.size() - 3);
+    std::string texto;
+    if (!ExtraiEscPonto(entrada, texto, erro)) return false;
+    if (!erro.empty()) return true;
     for (unsigned char c : texto)
       if (c < 0x20) erro = "byte de controle no texto";
     static const char* const kConhecidos[] = {

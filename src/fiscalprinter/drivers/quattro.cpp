@@ -232,8 +232,7 @@ void DUVIvUZEQuattro::AbreCupom() {
   fpUltimaMsgPoucoPapel = 0;
   DUVIvUZEConsumidor& c = Consumidor();
   const std::string documento = c.Documento().empty() ? "" : QtTextoAnsi(c.Documento(), 20);
-  fsAguardaImpressao = true;
-  EnviaComando("17" + documento, 10);
+  ComandoImpresso("17" + documento, 10);
   fsFechando = false;
   c.SetEnviado(!documento.empty() && platform::Trim(c.Nome()).empty() && platform::Trim(c.Endereco()).empty());
 }
@@ -276,6 +275,17 @@ void DUVIvUZEQuattro::SubtotalizaCupom(double DescontoAcrescimo, const std::stri
   fsFechando = true;
 }
 
+std::string DUVIvUZEQuattro::ComandoImpresso(const std::string& cmd, int32_t lTimeOut) {
+  fsAguardaImpressao = true;
+  try {
+    return EnviaComando(cmd, lTimeOut);
+  } catch (...) {
+    // A command refused before its answer was read must not leave the next one waiting.
+    fsAguardaImpressao = false;
+    throw;
+  }
+}
+
 void DUVIvUZEQuattro::Pagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao) {
   const std::string nota = platform::Utf8ToAnsi(Observacao);
   EnviaComando("10" + CodFormaPagto + QtCentavos(Valor, 12) + "{" + nota.substr(0, std::min<size_t>(nota.size(), 80)),
@@ -298,23 +308,19 @@ void DUVIvUZEQuattro::FechaCupom(const std::string& Observacao, int32_t /*Indice
     linhas += "0" + SchTexto(ajustado.substr(inicio, lf - inicio), static_cast<size_t>(fpColunas));
     inicio = lf + 1;
   }
-  fsAguardaImpressao = true;
-  EnviaComando("12" + linhas, 10);
+  ComandoImpresso("12" + linhas, 10);
   fsFechando = false;
 }
 
 void DUVIvUZEQuattro::CancelaCupom(int32_t /*NumCOOCancelar*/) {
-  fsAguardaImpressao = true;
   try {
-    EnviaComando("05", 25);
+    ComandoImpresso("05", 25);
   } catch (const EZUZiECFSemResposta&) {
     // The printer refuses to cancel while paying: pay it off, close it, then cancel it.
     if (GetEstado() != estPagamento) throw;
     EnviaComando("1001" + QtCentavos(GetSubTotal(), 12), 5, 5);
-    fsAguardaImpressao = true;
-    EnviaComando("12", 10);
-    fsAguardaImpressao = true;
-    EnviaComando("05", 25);
+    ComandoImpresso("12", 10);
+    ComandoImpresso("05", 25);
   }
   fsFechando = false;
   FechaRelatorio();
@@ -345,13 +351,11 @@ void DUVIvUZEQuattro::FechaNaoFiscal(const std::string& /*Observacao*/, int32_t 
 void DUVIvUZEQuattro::AbreGaveta() { EnviaComando("21", 7); }
 
 void DUVIvUZEQuattro::LeituraX() {
-  fsAguardaImpressao = true;
-  EnviaComando("13N", 45);
+  ComandoImpresso("13N", 45);
 }
 
 void DUVIvUZEQuattro::ReducaoZ(platform::TDateTime DataHora) {
-  fsAguardaImpressao = true;
-  EnviaComando("14N", 50);
+  ComandoImpresso("14N", 50);
   if (double(DataHora) == 0) return;
   try {
     EnviaComando("35" + core::FormatDateTime("hhnnssddmmyy", DataHora));
@@ -360,8 +364,7 @@ void DUVIvUZEQuattro::ReducaoZ(platform::TDateTime DataHora) {
 }
 
 void DUVIvUZEQuattro::AbreRelatorioGerencial(int32_t /*Indice*/) {
-  fsAguardaImpressao = true;
-  EnviaComando("13S", 50);
+  ComandoImpresso("13S", 50);
 }
 
 void DUVIvUZEQuattro::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*IndiceBMP*/) {
@@ -373,18 +376,15 @@ void DUVIvUZEQuattro::LinhaCupomVinculado(const std::string& Linha) { LinhaRelat
 void DUVIvUZEQuattro::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
                                          const std::string& /*CodComprovanteNaoFiscal*/, double /*Valor*/) {
   const int32_t coo = core::StrToInt(COO);
-  fsAguardaImpressao = true;
-  EnviaComando("1900" + SchZeros(coo, 4) + CodFormaPagto, 10);
+  ComandoImpresso("1900" + SchZeros(coo, 4) + CodFormaPagto, 10);
 }
 
 void DUVIvUZEQuattro::FechaRelatorio() {
   if (EnviaComando("5605").rfind(".+05S", 0) == 0) {
-    fsAguardaImpressao = true;
-    EnviaComando("08", 10);
+    ComandoImpresso("08", 10);
   }
   if (EnviaComando("5606").rfind(".+06S", 0) == 0) {
-    fsAguardaImpressao = true;
-    EnviaComando("12", 10);
+    ComandoImpresso("12", 10);
   }
 }
 

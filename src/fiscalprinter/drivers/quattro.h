@@ -136,6 +136,8 @@ class DUVIvUZEQuattro : public DUVIvUZEClass {
   // joined; the commands after a refused one are not sent when `paraNaRecusa` is set.
   std::string Trechos(const std::vector<std::pair<std::string, std::pair<size_t, size_t>>>& partes,
                       const std::string& prefixo, bool paraNaRecusa, bool* todas = nullptr);
+  // A command whose answer is followed by the print-end wait.
+  std::string ComandoImpresso(const std::string& cmd, int32_t lTimeOut);
   // A payment line: form, hundredths in 12 digits, "{" and the note's first 80 characters.
   void Pagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao);
 

@@ -311,8 +311,10 @@ void DUVIvUZEQuattro::CarregaComprovantesNaoFiscais() {
   bool todas = false;
   const std::string texto =
       Trechos({{"297", {8, 127}}, {"298", {8, 127}}, {"299", {8, 67}}}, ".+T", true, &todas);
-  if (!todas) return;
+  // A refused part leaves the loaded kinds as they were (none yet is an empty table).
+  if (!todas && fpComprovantesNaoFiscais) return;
   DUVIvUZEClass::CarregaComprovantesNaoFiscais();
+  if (!todas) return;
   for (size_t i = 0; i < 20; ++i) {
     const std::string bruto = SchTrecho(texto, 15 * i + 1, 15);
     const std::string nome = platform::Trim(bruto);
@@ -399,15 +401,13 @@ void DUVIvUZEQuattro::LeituraXSerial(std::vector<std::string>& Linhas) {
 }
 
 void DUVIvUZEQuattro::LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool /*Simplificada*/) {
-  fsAguardaImpressao = true;
-  EnviaComando("15" + SchZeros(ReducaoInicial, 4) + SchZeros(ReducaoFinal, 4), ReducaoFinal - ReducaoInicial + 20);
+  ComandoImpresso("15" + SchZeros(ReducaoInicial, 4) + SchZeros(ReducaoFinal, 4), ReducaoFinal - ReducaoInicial + 20);
 }
 
 void DUVIvUZEQuattro::LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
                                            bool /*Simplificada*/) {
   const auto dias = static_cast<int32_t>(std::floor(double(DataFinal)) - std::floor(double(DataInicial)));
-  fsAguardaImpressao = true;
-  EnviaComando("16" + core::FormatDateTime("ddmmyy", DataInicial) + core::FormatDateTime("ddmmyy", DataFinal),
+  ComandoImpresso("16" + core::FormatDateTime("ddmmyy", DataInicial) + core::FormatDateTime("ddmmyy", DataFinal),
                dias + 20);
 }
 
@@ -486,8 +486,7 @@ void DUVIvUZEQuattro::ImprimeCheque(const std::string& Banco, double Valor, cons
   EnviaComando("5908Reais");
   int32_t banco = 1;
   if (!core::TryStrToInt(platform::Trim(Banco), banco)) banco = 1;
-  fsAguardaImpressao = true;
-  EnviaComando("5909" + SchZeros(banco, 3) + "S" + AchaModeloBanco(Banco), 30);
+  ComandoImpresso("5909" + SchZeros(banco, 3) + "S" + AchaModeloBanco(Banco), 30);
 }
 
 void DUVIvUZEQuattro::CancelaImpressaoCheque() {
