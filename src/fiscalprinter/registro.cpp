@@ -13,6 +13,7 @@
 #include "fiscalprinter/drivers/mecaf.h"
 #include "fiscalprinter/drivers/nao_fiscal.h"
 #include "fiscalprinter/drivers/ncr.h"
+#include "fiscalprinter/drivers/quattro.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/drivers/swedastx.h"
@@ -60,6 +61,7 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfFiscNET, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEFiscNET>(owner); });
   RegistraDriverECF(ecfSwedaSTX,
                     [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESwedaSTX>(owner); });
+  RegistraDriverECF(ecfQuattro, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEQuattro>(owner); });
 }
 
 }  // namespace vx::fiscalprinter

@@ -9,22 +9,9 @@ namespace {
 class CodecSwedaFake : public CodecFake {
  public:
   bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
-    erro.clear();
-    const size_t ini = entrada.find('\x1B');
-    if (ini == std::string::npos) {
-      entrada.clear();
-      return false;
-    }
-    entrada.erase(0, ini);
-    const size_t fim = entrada.find('}');
-    if (fim == std::string::npos) return false;
-    const std::string quadro = entrada.substr(0, fim + 1);
-    entrada.erase(0, fim + 1);
-    if (quadro.size() < 3 || quadro[1] != '.') {
-      erro = "quadro sem ESC \".\"";
-      return true;
-    }
-    const std::string texto = quadro.substr(2, quadro.size() - 3);
+    std::string texto;
+    if (!ExtraiEscPonto(entrada, texto, erro)) return false;
+    if (!erro.empty()) return true;
     cmd = ComandoFake{};
     const bool consulta = texto.size() >= 3 && (texto.compare(0, 2, "27") == 0 || texto.compare(0, 2, "29") == 0);
     const size_t n = consulta ? 3 : std::min<size_t>(2, texto.size());
@@ -74,6 +61,26 @@ void Coloca(std::string& s, size_t pos, const std::string& texto) {
 }
 
 }  // namespace
+
+bool ExtraiEscPonto(std::string& entrada, std::string& texto, std::string& erro) {
+  erro.clear();
+  const size_t ini = entrada.find('\x1B');
+  if (ini == std::string::npos) {
+    entrada.clear();
+    return false;
+  }
+  entrada.erase(0, ini);
+  const size_t fim = entrada.find('}');
+  if (fim == std::string::npos) return false;
+  const std::string quadro = entrada.substr(0, fim + 1);
+  entrada.erase(0, fim + 1);
+  if (quadro.size() < 3 || quadro[1] != '.') {
+    erro = "quadro sem ESC \".\"";
+    return true;
+  }
+  texto = quadro.substr(2, quadro.size() - 3);
+  return true;
+}
 
 std::unique_ptr<CodecFake> CodecSweda() { return std::make_unique<CodecSwedaFake>(); }
 

@@ -16,6 +16,10 @@
 namespace vx::test {
 
 std::unique_ptr<CodecFake> CodecSweda();
+// Takes the first ESC "." … "}" frame out of `entrada` (dropping what comes before it) and
+// gives its text; false while there is none. A frame without the "." comes back with `erro`.
+// The Quattro printers frame their commands alike.
+bool ExtraiEscPonto(std::string& entrada, std::string& texto, std::string& erro);
 
 // An information answer of query `consulta` (".+C" for "27x", ".+T" for "29x", its last
 // character at position 7) with each text at its position (from 1), blanks elsewhere, at
