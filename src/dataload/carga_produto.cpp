@@ -46,9 +46,9 @@ platform::TDateTime DataAliquotaProduto(const core::TJSONValue& pLinha, const st
   try {
     data = core::XMLDate2DateTime(texto);
   } catch (const std::exception&) {
-    return pInicioCarga;
+    data = 0;
   }
-  return data;
+  return data.Value != 0 ? data : pInicioCarga;
 }
 
 }  // namespace

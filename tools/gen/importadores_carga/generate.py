@@ -262,8 +262,8 @@ def schema(importers, columns, single, every_column, title, later=frozenset()):
                 out.append(f"CREATE INDEX IF NOT EXISTS {t}_Chave ON {t} ({', '.join(keys[t])});")
         if t not in single:
             # Required texts without a default get an empty text in the placeholder row.
-            required = [c["column"] for c in mine
-                        if "NOT NULL" in c["type"].upper() and "DEFAULT" not in c["type"].upper()]
+            required = [c["column"] for c in every_column if c["table"] == t
+                        and "NOT NULL" in c["type"].upper() and "DEFAULT" not in c["type"].upper()]
             names = ", ".join([f"{t}Id"] + required)
             values = ", ".join(["1"] + ["''"] * len(required))
             out.append(f"INSERT INTO {t} ({names}) VALUES ({values}) ON CONFLICT DO NOTHING;")
