@@ -320,45 +320,62 @@ bool TServicoCargaProduto::ImportaProdutoFilial() {
 }
 
 bool TServicoCargaProduto::ImportaArquivoProdutoFilial(const TArquivo* pArquivo) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  ImportaArquivoSemGravacao("ProdutoFilial", "ImportaProdutoFilial", "ImportaProdutoFilial", false, pArquivo,
+                            [&](core::TJSONValue& pLinha) {
+                              if (!TJSONUtil::IsObject(&pLinha)) return false;
+                              const TDadosProduto d = RetornaDadosProduto(MembroTextoCarga(&pLinha, "ProdutoChave"));
+                              if (!d.ProdutoEncontrado) return false;
+                              const bool ativoFilial = TJSONUtil::GetBool(&pLinha, "ProdutoAtivoFilial", true);
+                              if (d.Ativo) {
+                                AtualizaBuscaProduto(
+                                    d.ID, MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado,
+                                                            d.ReferenciaBasica, d.Referencia, d.Observacao, d.Preco,
+                                                            d.UsaBalanca, d.UsoControlado, ativoFilial,
+                                                            d.DescricaoDetalhada, d.Descricao, d.Especificacao));
+                                if (ambiente->RegimeFiscal() != 3) AtualizaImpostoUF(d.ID, ativoFilial, -1);
+                              }
+                              AtualizaProdutoFilial(d.ID, TJSONUtil::GetCurr(&pLinha, "ProdutoCustoAquisicao"),
+                                                    MembroTextoCarga(&pLinha, "ProdutoLocalizacao"), ativoFilial);
+                              return false;
+                            });
+  return false;
+}
+
+bool TServicoCargaProduto::ImportaArquivoSemGravacao(const std::string& pTabela, const char* pRotulo,
+                                                     const char* pMetodoErro, bool pTransacao,
+                                                     const TArquivo* pArquivo,
+                                                     const std::function<bool(core::TJSONValue&)>& pLinha) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
-  const std::string tabela = "ProdutoFilial";
   situacao->SetUltimoErro("");
   const bool conta = !situacao->ImportandoInconsistencia();
   std::shared_ptr<TSituacaoImportacaoItem> item;
-  if (conta) item = situacao->AtualizaSitucacaoTabela(tabela, 0, "", "", 0);
+  if (conta) item = situacao->AtualizaSitucacaoTabela(pTabela, 0, "", "", 0);
+  bool resultado = false;
   std::string estrutural;
+  if (pTransacao) FDB->StartTransaction();
   try {
     if (conta) item->AtualizaHoraInicioImportacao();
-    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-    LeArquivosJSON(pArquivo, "ImportaProdutoFilial", [&](core::TJSONValue& pLinhas) {
+    LeArquivosJSON(pArquivo, pRotulo, [&](core::TJSONValue& pLinhas) {
       for (auto& linha : pLinhas.GetArray()) {
+        resultado = false;
+        resultado = pLinha(linha);
         if (conta) {
           situacao->AtualizaRegistroAtual();
           item->AtualizaNumeroRegistrosImportados();
         }
-        if (!TJSONUtil::IsObject(&linha)) continue;
-        const TDadosProduto d = RetornaDadosProduto(MembroTextoCarga(&linha, "ProdutoChave"));
-        if (!d.ProdutoEncontrado) continue;
-        const bool ativoFilial = TJSONUtil::GetBool(&linha, "ProdutoAtivoFilial", true);
-        const std::string localizacao = MembroTextoCarga(&linha, "ProdutoLocalizacao");
-        const platform::Currency custo = TJSONUtil::GetCurr(&linha, "ProdutoCustoAquisicao");
-        if (d.Ativo) {
-          AtualizaBuscaProduto(d.ID, MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado,
-                                                       d.ReferenciaBasica, d.Referencia, d.Observacao, d.Preco,
-                                                       d.UsaBalanca, d.UsoControlado, ativoFilial,
-                                                       d.DescricaoDetalhada, d.Descricao, d.Especificacao));
-          if (ambiente->RegimeFiscal() != 3) AtualizaImpostoUF(d.ID, ativoFilial, -1);
-        }
-        AtualizaProdutoFilial(d.ID, custo, localizacao, ativoFilial);
       }
     });
+    if (pTransacao) FDB->Commit();
   } catch (const std::exception& e) {
-    situacao->SetUltimoErro(TrataErro("ImportaProdutoFilial", e.what(), tabela));
+    if (pTransacao) FDB->Rollback();
+    resultado = false;
+    situacao->SetUltimoErro(TrataErro(pMetodoErro, e.what(), pTabela));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
-  if (conta) EncerraItemImportacao(*item, tabela);
+  if (conta) EncerraItemImportacao(*item, pTabela);
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
-  return false;
+  return resultado;
 }
 
 // ---- kits, bar codes, lots, balances and stock places ---------------------------------------
@@ -461,42 +478,21 @@ bool TServicoCargaProduto::ImportaUniaoDeGrades() {
 }
 
 bool TServicoCargaProduto::ImportaArquivoUniaoDeGrades(const TArquivo* pArquivo) {
-  const auto situacao = TSituacaoImportacao::ObterInstancia();
-  const std::string tabela = "UniaoGrade";
-  situacao->SetUltimoErro("");
-  const bool conta = !situacao->ImportandoInconsistencia();
-  std::shared_ptr<TSituacaoImportacaoItem> item;
-  if (conta) item = situacao->AtualizaSitucacaoTabela(tabela, 0, "", "", 0);
-  bool resultado = false;
-  std::string estrutural;
+  std::shared_ptr<core::TDBQuery> q;
   // One transaction for the whole reply: its updates are all or nothing.
-  FDB->StartTransaction();
-  try {
-    if (conta) item->AtualizaHoraInicioImportacao();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("UPDATE Produto SET ProdutoExcluido = 'T' WHERE ProdutoChaveAlternativa = :Chave");
-    LeArquivosJSON(pArquivo, "ImportaExcluiRegistros", [&](core::TJSONValue& pLinhas) {
-      for (auto& linha : pLinhas.GetArray()) {
-        resultado = false;
-        q->Params().ParamByName("Chave").SetAsString(MembroTextoCarga(&linha, "UniGra_ChaveAlternativa_Old"));
-        q->ExecSQL();
-        resultado = true;
-        if (conta) {
-          situacao->AtualizaRegistroAtual();
-          item->AtualizaNumeroRegistrosImportados();
-        }
-      }
-    });
-    FDB->Commit();
-  } catch (const std::exception& e) {
-    FDB->Rollback();
-    resultado = false;
-    situacao->SetUltimoErro(TrataErro("TrataUniaoDeGrades", e.what(), tabela));
-    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
-  }
-  if (conta) EncerraItemImportacao(*item, tabela);
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
-  return resultado;
+  return ImportaArquivoSemGravacao("UniaoGrade", "ImportaExcluiRegistros", "TrataUniaoDeGrades", true, pArquivo,
+                                   [&](core::TJSONValue& pLinha) {
+                                     if (!q) {
+                                       q = FDB->NewQuery();
+                                       q->SQL().SetText(
+                                           "UPDATE Produto SET ProdutoExcluido = 'T' "
+                                           "WHERE ProdutoChaveAlternativa = :Chave");
+                                     }
+                                     q->Params().ParamByName("Chave").SetAsString(
+                                         MembroTextoCarga(&pLinha, "UniGra_ChaveAlternativa_Old"));
+                                     q->ExecSQL();
+                                     return true;
+                                   });
 }
 
 // ---- tax rates ----------------------------------------------------------------------------

@@ -100,6 +100,12 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   // operation and pDepois when a file came, and the conclusion mark unless pConclui is false.
   bool ImportaPassoProduto(std::string_view pMetodo, const std::function<bool(const TArquivo*)>& pImportaArquivo,
                            const std::function<void()>& pDepois = nullptr, bool pConclui = true);
+  // A file whose rows are not written by the row writer: pLinha handles each (its result is
+  // the row's), every row counts as imported and none as failed; with pTransacao the whole
+  // file is one transaction, rolled back on any error.
+  bool ImportaArquivoSemGravacao(const std::string& pTabela, const char* pRotulo, const char* pMetodoErro,
+                                 bool pTransacao, const TArquivo* pArquivo,
+                                 const std::function<bool(core::TJSONValue&)>& pLinha);
   // A file through the table flow whose refused rows are failed rows only.
   bool ImportaArquivoGravadas(std::string_view pMetodo, const TArquivo* pArquivo,
                               const TAdaptacaoLinha& pAdaptacao = nullptr, const TAposGravacao& pAposGravacao = nullptr,
