@@ -455,10 +455,9 @@ TEST_F(CargaPOSTest, ProductTextsAreRebuiltBeforeTheSequenceOnlyFromAConfiguredD
     EXPECT_EQ(refaz.size() > 1 ? "1" : "0",
               db->Scalar("SELECT coalesce(ProdutoBusca LIKE '%FTSSTARTFTSARRO%', false)::int FROM Produto WHERE ProdutoChave = 'R1'"));
   }
-  for (const char* etapa : {"ImportaParticipanteETabelasFilhas", "AtualizaBuscaProdutos", "ImportaCategoria1",
-                            "ImportaCategoria2", "ImportaCategoria3", "ImportaConcorrente", "ImportaContaCorrente",
-                            "ImportaMedico", "ImportaNossoNumero"})
-    TServicoCargaPOS::RegistraEtapa(etapa, nullptr);
+  for (const auto& etapa : kSequenciaCarga)
+    if (etapa.Objeto != ocConfiguracao) TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), nullptr);
+  TServicoCargaPOS::RegistraEtapa("AtualizaBuscaProdutos", nullptr);
 }
 
 }  // namespace
