@@ -291,13 +291,27 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
         TJSONUtil::GetBool(&pLinha, "ProdutoUsoControlado"), ativo, texto("ProdutoDescricaoDetalhada"),
         texto("ProdutoDescricao"), texto("ProdutoEspecificacao"));
 
-    SubstituiMembroCarga(pLinha, "ProdutoNome", TJSONUtil::SetStr(nome));
+    std::vector<std::pair<const char*, std::string>> divisoes;
     for (const char* m : {"ProdutoDivisao", "ProdutoSubDivisao", "ProdutoNomeDivisao", "ProdutoNomeSubDivisao"}) {
       if (!TJSONUtil::GetValue(&pLinha, m)) continue;
       std::string valor = texto(m);
       TrataNomeProduto(valor);
-      SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
+      divisoes.emplace_back(m, std::move(valor));
     }
+    // The row is written with its names and texts trimmed, the treated names excepted.
+    rapidjson::CrtAllocator alocador;
+    const auto apara = [&](core::TJSONValue& v) {
+      const std::string_view t(v.GetString(), v.GetStringLength());
+      if (t.empty() || (t.front() != ' ' && t.back() != ' ')) return;
+      const std::string aparado = core::Trim(std::string(t));
+      v.SetString(aparado.data(), static_cast<rapidjson::SizeType>(aparado.size()), alocador);
+    };
+    for (auto& m : pLinha.GetObject()) {
+      apara(m.name);
+      if (m.value.IsString()) apara(m.value);
+    }
+    SubstituiMembroCarga(pLinha, "ProdutoNome", TJSONUtil::SetStr(nome));
+    for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
     if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
       SubstituiMembroCarga(pLinha, "ProdutoDescricaoDetalhada",
                            TJSONUtil::SetStr(RemoveTagsComplementares(texto("ProdutoDescricaoDetalhada"))));
@@ -403,6 +417,10 @@ bool TServicoCargaProduto::ImportaLote() {
 
 bool TServicoCargaProduto::ImportaArquivoLote(const TArquivo* pArquivo) {
   return ImportaArquivoGravadas("Lote", pArquivo);
+}
+
+bool TServicoCargaProduto::ImportaArquivoSaldoDeLote(const TArquivo* pArquivo) {
+  return ImportaArquivoGravadas("SaldoDeLote", pArquivo);
 }
 
 bool TServicoCargaProduto::ImportaSaldo() {

@@ -65,6 +65,9 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   bool ImportaArquivoEAN(const TArquivo* pArquivo);
   bool ImportaLote();
   bool ImportaArquivoLote(const TArquivo* pArquivo);
+  // Lot rows as the lot file operation reads them, a lot of an unknown product recorded under
+  // its product key; no step of the run calls it.
+  bool ImportaArquivoSaldoDeLote(const TArquivo* pArquivo);
   bool ImportaSaldo();
   bool ImportaArquivoSaldo(const TArquivo* pArquivo);
   bool ImportaEstoque();

@@ -31,7 +31,7 @@ struct TImportadorCarga {
   uint16_t PrimeiraReferencia, Referencias;  // a range of kReferenciasCarga
 };
 
-inline constexpr std::array<TReferenciaCarga, 131> kReferenciasCarga{{
+inline constexpr std::array<TReferenciaCarga, 133> kReferenciasCarga{{
     {"CambioMoedaChave", "Moeda", "MoedaChave", "MoedaId", 1, "CambioMoedaId", "", "", ""},
     {"ConfiguracaoAgenciaCargaChave", "CorrespondenteBancario", "CorrespondenteBancarioChave", "CorrespondenteBancarioId", 1, "ConfiguracaoAgenciaCargaId", "", "", ""},
     {"ConfiguracaoBonusChave", "ContaCorrente", "ContaCorrenteChave", "ContaCorrenteId", 1, "ConfiguracaoBonusId", "", "", ""},
@@ -163,9 +163,11 @@ inline constexpr std::array<TReferenciaCarga, 131> kReferenciasCarga{{
     {"ImpostoCidadeProdutoChave", "Produto", "ProdutoChave", "ProdutoId", 0, "ImpostoCidadeProdutoId", "", "Produto não encontrado [{}]", ""},
     {"ImpostoCidadeCidadeChave", "Cidade", "CidadeChave", "CidadeId", 0, "ImpostoCidadeCidadeId", "", "", ""},
     {"AliquotaUnidadeFederativaSigla", "UnidadeFederativa", "UnidadeFederativaChave", "UnidadeFederativaId", 1, "AliquotaValidadeUnidadeFederativaId", "", "", ""},
+    {"LoteFornecedorChave", "Participante", "ParticipanteChave", "ParticipanteId", 0, "LoteFornecedorId", "", "", ""},
+    {"LoteProdutoChave", "Produto", "ProdutoChave", "ProdutoId", 0, "LoteProdutoId", "", "Produto não encontrado [{}]", "LoteProdutoChave"},
 }};
 
-inline constexpr std::array<TImportadorCarga, 78> kImportadoresCarga{{
+inline constexpr std::array<TImportadorCarga, 79> kImportadoresCarga{{
     {"Moeda", "Moeda", 29, fcCompleta, "MoedaChave", "MoedaChave", "", "MoedaSimbolo", "MoedaAtiva", 0, 0},
     {"Cambio", "Cambio", 61, fcIncremental, "CambioMoedaId;CambioData", "CambioMoedaChave;CambioData", "", "", "", 0, 1},
     {"Configuracao", "Configuracao", 15, fcCompleta, "ConfiguracaoId", "ConfiguracaoId", "ConfiguracaoProdutoFreteId;ConfiguracaoReforcoAberturaId;ConfiguracaoSangriaFechamentoId;ConfiguracaoConsumidorEntregaId;ConfiguracaoDoacaoTrocoId;ConfiguracaoVendaConjuntaId;", "", "", 1, 39},
@@ -244,6 +246,7 @@ inline constexpr std::array<TImportadorCarga, 78> kImportadoresCarga{{
     {"ImpostoCidade", "ImpostoCidade", 25, fcIncremental, "ImpostoCidadeProdutoId;ImpostoCidadeCidadeId", "ImpostoCidadeProdutoChave", "", "", "", 128, 2},
     {"Aliquota", "Aliquota", 75, fcIncremental, "AliquotaChave", "AliquotaChave", "", "", "", 130, 1},
     {"AliquotaValidade", "AliquotaValidade", 75, fcIncremental, "AliquotaValidadeUnidadeFederativaId;AliquotaValidadeInicio;AliquotaValidadeFim", "AliquotaChave", "", "", "", 131, 0},
+    {"SaldoDeLote", "Lote", 73, fcFilial, "LoteChave", "LoteChave", "", "", "", 131, 2},
 }};
 
 // How a member of the final consumer's row gets its value.

@@ -51,7 +51,7 @@ class CargaProdutoTest : public CargaBaseTest<TServicoCargaProduto> {
 
 TEST_F(CargaProdutoTest, ProductsTakeTheirReferencesPriceAndComplement) {
   ASSERT_TRUE(servico->ImportaArquivoProduto(Linhas(R"([
-    {"ProdutoChave":"P10","ProdutoNome":"camisa","ProdutoPreco":99,"ProdutoKit":true,"ProdutoAtivo":true,
+    {"ProdutoChave":"P10","ProdutoNome":"camisa","ProdutoPreco":99,"ProdutoKit":true,"ProdutoAtivo":true," ProdutoUnidade":" kg ",
      "ProdutoTipoProduto":"2","ProdutoDepartamentoChave":"D1","ProdutoMarcaChave":"NK","ProdutoClasse1Chave":"C1",
      "ProdutoClasse2Chave":"C2","ProdutoClasse3Chave":"0","ProdutoClasse4Chave":"C4"},
     {"ProdutoChave":"PX","ProdutoClasse1Chave":"0","ProdutoClasse2Chave":"0","ProdutoClasse3Chave":"NOPE",
@@ -69,6 +69,7 @@ TEST_F(CargaProdutoTest, ProductsTakeTheirReferencesPriceAndComplement) {
                  "ProdutoClasse4Id || '|' || ProdutoComplemento || '|' || ProdutoLista, E'\\n' ORDER BY ProdutoChave) "
                  "FROM Produto WHERE ProdutoChave IN ('P10', 'P20', 'PX')"));
   EXPECT_EQ("R|ProdutoChave|PX|Classe 3 não encontrada.", Falhas(41));
+  EXPECT_EQ("kg", db->Scalar("SELECT ProdutoUnidade FROM Produto WHERE ProdutoChave = 'P10'"));
   EXPECT_EQ("3/1", Contagem("Produto"));
   EXPECT_EQ(3, servico->FQuantidadeProdutos);
   EXPECT_NE(std::string::npos, db->Scalar("SELECT ProdutoBusca FROM Produto WHERE ProdutoChave = 'P10'").find("CAMISA"));
@@ -152,6 +153,9 @@ TEST_F(CargaProdutoTest, ChildRowsNeedTheirProductAndCountWhenWritten) {
       {&TServicoCargaProduto::ImportaArquivoSaldo, "Saldo", 77,
        R"([{"SaldoProdutoChave":"Q","SaldoFilialChave":"FX","SaldoEstoqueChave":"E1"}])",
        "R|SaldoProdutoChave|Q|Produto não encontrado [Q]", "0/1"},
+      {&TServicoCargaProduto::ImportaArquivoSaldoDeLote, "Lote", 73,
+       R"([{"LoteChave":"L1","LoteProdutoChave":"P10"},{"LoteChave":"L2","LoteProdutoChave":"Q"}])",
+       "R|LoteProdutoChave|Q|Produto não encontrado [Q]", "1/1"},
       {&TServicoCargaProduto::ImportaArquivoAdicionalProduto, "AdicionalProduto", 80,
        R"([{"AdicionalProdutoChave":"A1","AdicionalProdutoProdutoChave":"P10","AdicionalProdutoAdicionalChave":"?"}])",
        "", "1/0"},
