@@ -36,12 +36,6 @@ class CargaProdutoTest : public CargaBaseTest<TServicoCargaProduto> {
     core::TInicializadorWSLocal::GetDadosAmbiente()->SetRegimeFiscal(0);
     CargaBaseTest::TearDown();
   }
-  std::string Falhas(int tabela) {
-    return db->Scalar(
-        "SELECT string_agg(CargaInconsistenciaTipo || '|' || CargaInconsistenciaChaveCampo || '|' || "
-        "CargaInconsistenciaChaveValor || '|' || CargaInconsistenciaErro, E'\\n' ORDER BY CargaInconsistenciaId) "
-        "FROM CargaInconsistencia WHERE CargaInconsistenciaTabela = " + std::to_string(tabela));
-  }
   std::string Contagem(const std::string& tabela) {
     const auto item = Item(tabela);
     return item ? std::to_string(item->NumeroRegistrosImportados()) + "/" + std::to_string(item->NumeroInconsistencias())
@@ -68,7 +62,7 @@ TEST_F(CargaProdutoTest, ProductsTakeTheirReferencesPriceAndComplement) {
                  "|| '|' || ProdutoClasse1Id || '|' || ProdutoClasse2Id || '|' || ProdutoClasse3Id || '|' || "
                  "ProdutoClasse4Id || '|' || ProdutoComplemento || '|' || ProdutoLista, E'\\n' ORDER BY ProdutoChave) "
                  "FROM Produto WHERE ProdutoChave IN ('P10', 'P20', 'PX')"));
-  EXPECT_EQ("R|ProdutoChave|PX|Classe 3 não encontrada.", Falhas(41));
+  EXPECT_EQ("R|ProdutoChave|PX|Classe 3 não encontrada.", FalhasDaTabela(41));
   EXPECT_EQ("kg", db->Scalar("SELECT ProdutoUnidade FROM Produto WHERE ProdutoChave = 'P10'"));
   EXPECT_EQ("3/1", Contagem("Produto"));
   EXPECT_EQ(3, servico->FQuantidadeProdutos);
@@ -131,7 +125,7 @@ TEST_F(CargaProdutoTest, BranchDataUpdatesLocalProductsOnly) {
     EXPECT_NE(std::string::npos, busca.find("CAMISA"));
     EXPECT_EQ(std::string::npos, busca.find("FtsAtivoFts"));
   }
-  EXPECT_EQ("", Falhas(42));
+  EXPECT_EQ("", FalhasDaTabela(42));
 }
 
 TEST_F(CargaProdutoTest, ChildRowsNeedTheirProductAndCountWhenWritten) {
@@ -166,7 +160,7 @@ TEST_F(CargaProdutoTest, ChildRowsNeedTheirProductAndCountWhenWritten) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tabela);
     (servico.get()->*c.arquivo)(Linhas(c.linhas).get());
-    EXPECT_EQ(c.falhas, Falhas(c.codigo));
+    EXPECT_EQ(c.falhas, FalhasDaTabela(c.codigo));
     EXPECT_EQ(c.contagem, Contagem(c.tabela));
   }
   EXPECT_EQ("true|false", db->Scalar("SELECT string_agg(ProdutoKit::text, '|' ORDER BY ProdutoId) FROM Produto "
@@ -209,7 +203,7 @@ TEST_F(CargaProdutoTest, SideTablesStoreListsAndTheirRules) {
   EXPECT_EQ("G1: ", db->Scalar("SELECT string_agg(GrupoImagemChave || ':' || GrupoImagemLetra, ',') FROM GrupoImagem "
                                "WHERE GrupoImagemId > 1"));
   EXPECT_EQ("R|GrupoImagemChave|G2|Dado obrigatório não informado: Letra não definida para o Grupo de Imagem (Bebidas)",
-            Falhas(60));
+            FalhasDaTabela(60));
   EXPECT_EQ("2/1", Contagem("GrupoImagem"));
 }
 
@@ -234,7 +228,7 @@ TEST_F(CargaProdutoTest, StateTaxRowsKeepTheirProductsFlagAndUnknownStatesTakeOn
   EXPECT_EQ("11|1|1|false|3", db->Scalar("SELECT ImpostoUFProdutoId || '|' || ImpostoUFUnidadeFederativaId || '|' || "
                                          "ImpostoUFCFOPId || '|' || ImpostoUFProdutoAtivo || '|' || "
                                          "ImpostoUFProdutoTipoProduto FROM ImpostoUF WHERE ImpostoUFId > 1"));
-  EXPECT_EQ("R|ImpostoUFProdutoChave|Q|Produto não encontrado [Q]", Falhas(26));
+  EXPECT_EQ("R|ImpostoUFProdutoChave|Q|Produto não encontrado [Q]", FalhasDaTabela(26));
   EXPECT_EQ("1/1", Contagem("ImpostoUF"));
 }
 
@@ -253,7 +247,7 @@ TEST_F(CargaProdutoTest, RatesShareTheirValidityPeriod) {
                        "v.AliquotaValidadeId = a.AliquotaValidadeId WHERE a.AliquotaChave IN ('A1','A2','A3','A4')"));
   EXPECT_EQ("1", db->Scalar("SELECT count(DISTINCT AliquotaValidadeId) FROM Aliquota WHERE AliquotaChave IN ('A1','A2')"));
   // No start: refused before anything is written.
-  EXPECT_EQ("R|AliquotaChave|A5|Validade da Aliquotas(IBP) não encontrado [A5]", Falhas(75));
+  EXPECT_EQ("R|AliquotaChave|A5|Validade da Aliquotas(IBP) não encontrado [A5]", FalhasDaTabela(75));
   EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM AliquotaValidade WHERE AliquotaValidadeInicio < '1900-01-01'"));
   // An unreadable date takes the load's start moment.
   EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM Aliquota WHERE AliquotaChave = 'A6'"));
