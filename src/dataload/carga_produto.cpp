@@ -53,7 +53,7 @@ platform::TDateTime DataAliquotaProduto(const core::TJSONValue& pLinha, const st
 
 }  // namespace
 
-// ---- helpers ------------------------------------------------------------------------------
+// ---- product-level updates and lookups -------------------------------------------------------
 
 void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
   std::string texto = MaiusculaAsciiProduto(pTexto);
