@@ -358,21 +358,6 @@ bool TServicoCargaParticipante::ImportaArquivoParticipanteContaCorrente(const TA
   return resultado;
 }
 
-void TServicoCargaParticipante::DescontaRecusadas(const std::string& pTabela, int64_t pRecusadas) {
-  // The table flow counts every row handled as imported; a refused row is a failed row only.
-  const auto situacao = TSituacaoImportacao::ObterInstancia();
-  if (pRecusadas <= 0 || situacao->ImportandoInconsistencia()) return;
-  for (const auto& item : situacao->SituacaoImportacaoItens()) {
-    if (core::UpperCase(item->Tabela()) != core::UpperCase(pTabela) || !item->DescricaoComplementarTabela().empty())
-      continue;
-    item->SetNumeroRegistrosImportados(item->NumeroRegistrosImportados() - pRecusadas);
-    situacao->AtualizaSitucacaoTabela(pTabela, item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
-                                      item->NumeroInconsistencias());
-    GravaCargaStatus(*item, "I");
-    break;
-  }
-}
-
 // ---- the participant's own rules --------------------------------------------------------
 
 bool TServicoCargaParticipante::AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao,

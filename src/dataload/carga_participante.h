@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "core/vexoll_list.h"
+#include "dataload/carga_produto.h"
 #include "dataload/servico_carga_configuracao.h"
 
 namespace vx::dataload {
@@ -149,29 +150,9 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
                                 const std::function<void()>& pDepois = nullptr);
   // Rows of the participant's roles: written only when the participant is loaded.
   bool ImportaArquivoPapel(const char* pMetodo, const TArquivo* pArquivo);
-  // Takes refused rows back out of the table's imported count (they are failed rows only).
-  void DescontaRecusadas(const std::string& pTabela, int64_t pRecusadas);
   void CopiaBuscaParticipante(const char* pOperacao, const std::string& pTabela);
 };
 
-class TServicoCargaProduto : public TServicoCargaClass {
- public:
-  using TServicoCargaClass::TServicoCargaClass;
-
-  // The stored product of that key; the defaults when there is none.
-  TDadosProduto RetornaDadosProduto(const std::string& pChavePro);
-  std::string MontaBuscaProduto(const std::string& pProNome, const std::string& pProComplemento,
-                                const std::string& pProUnidade, const std::string& pProTermoAssociado,
-                                const std::string& pProReferenciaBasica, const std::string& pProReferencia,
-                                const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca,
-                                bool pProUsoControlado, bool pProAtivo, const std::string& pProDescricaoDetalhada,
-                                const std::string& pProDescricao, const std::string& pProEspecificacao);
-  bool AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca);
-  // Rebuilds the texts of the products changed since pDataInicio, a page of keys at a time,
-  // each page committed on its own.
-  void AtualizaBuscaProdutos(platform::TDateTime pDataInicio);
-  static constexpr int kPaginaBuscaProdutos = 500;
-};
 
 // Registers the participant and product steps with the class-based load run.
 void RegistraEtapasCargaParticipante();

@@ -25,39 +25,54 @@ std::string PrecoBuscaProduto(platform::Currency pPreco) {
 }  // namespace
 
 TDadosProduto TServicoCargaProduto::RetornaDadosProduto(const std::string& pChavePro) {
-  TDadosProduto dados;
+  auto dados = RetornaDadosProdutos({pChavePro});
+  const auto achado = dados.find(pChavePro);
+  return achado == dados.end() ? TDadosProduto() : achado->second;
+}
+
+std::unordered_map<std::string, TDadosProduto> TServicoCargaProduto::RetornaDadosProdutos(
+    const std::vector<std::string>& pChaves) {
+  std::unordered_map<std::string, TDadosProduto> produtos;
   try {
+    // The keys travel as one bound text, separated by a character no key holds.
+    std::string chaves;
+    for (const auto& c : pChaves)
+      if (c.find('\x1f') == std::string::npos) (chaves += c) += '\x1f';
+    if (chaves.empty()) return produtos;
+    chaves.pop_back();
     auto q = FDB->NewQuery();
     q->SQL().SetText(
         "SELECT ProdutoId, ProdutoAtivo, ProdutoTipoProduto, ProdutoNome, ProdutoComplemento, ProdutoUnidade, "
         "ProdutoTermos, ProdutoReferenciaBasica, ProdutoReferencia, ProdutoObservacao, ProdutoUsaBalanca, "
-        "ProdutoUsoControlado, ProdutoDescricaoDetalhada, ProdutoDescricao, ProdutoEspecificacao, ProdutoPreco "
-        "FROM Produto WHERE ProdutoChave = :chave");
-    q->Params().ParamByName("chave").SetAsString(pChavePro);
-    q->Open();
-    if (q->Eof()) return dados;
-    const auto texto = [&](int i) { return q->Fields(i).AsString(); };
-    dados.ID = q->Fields(0).AsLargeInt();
-    dados.Ativo = q->Fields(1).AsBoolean();
-    dados.TipoProduto = texto(2);
-    dados.Nome = texto(3);
-    dados.Complemento = texto(4);
-    dados.Unidade = texto(5);
-    dados.TermoAssociado = texto(6);
-    dados.ReferenciaBasica = texto(7);
-    dados.Referencia = texto(8);
-    dados.Observacao = texto(9);
-    dados.UsaBalanca = q->Fields(10).AsBoolean();
-    dados.UsoControlado = q->Fields(11).AsBoolean();
-    dados.DescricaoDetalhada = texto(12);
-    dados.Descricao = texto(13);
-    dados.Especificacao = texto(14);
-    dados.Preco = q->Fields(15).AsCurrency();
-    dados.ProdutoEncontrado = true;
+        "ProdutoUsoControlado, ProdutoDescricaoDetalhada, ProdutoDescricao, ProdutoEspecificacao, ProdutoPreco, "
+        "ProdutoChave FROM Produto WHERE ProdutoChave = ANY(string_to_array(:chaves, chr(31))) ORDER BY ProdutoId DESC");
+    q->Params().ParamByName("chaves").SetAsString(chaves);
+    for (q->Open(); !q->Eof(); q->Next()) {
+      // Of two rows of one key the first stored answers, as the single lookup's first row.
+      TDadosProduto& dados = produtos[q->Fields(16).AsString()];
+      const auto texto = [&](int i) { return q->Fields(i).AsString(); };
+      dados.ID = q->Fields(0).AsLargeInt();
+      dados.Ativo = q->Fields(1).AsBoolean();
+      dados.TipoProduto = texto(2);
+      dados.Nome = texto(3);
+      dados.Complemento = texto(4);
+      dados.Unidade = texto(5);
+      dados.TermoAssociado = texto(6);
+      dados.ReferenciaBasica = texto(7);
+      dados.Referencia = texto(8);
+      dados.Observacao = texto(9);
+      dados.UsaBalanca = q->Fields(10).AsBoolean();
+      dados.UsoControlado = q->Fields(11).AsBoolean();
+      dados.DescricaoDetalhada = texto(12);
+      dados.Descricao = texto(13);
+      dados.Especificacao = texto(14);
+      dados.Preco = q->Fields(15).AsCurrency();
+      dados.ProdutoEncontrado = true;
+    }
   } catch (const std::exception& e) {
     FalhaOperacao("RetornaDadosProduto", e);
   }
-  return dados;
+  return produtos;
 }
 
 std::string TServicoCargaProduto::MontaBuscaProduto(
@@ -209,6 +224,7 @@ void RegistraEtapasCargaParticipante() {
       return true;
     });
   });
+  RegistraEtapasCargaProduto();
   TServicoCargaPOS::RegistraEtapa("AtualizaBuscaProdutos", [configuracao](TServicoCargaPOS&) {
     TServicoCargaProduto(nullptr, configuracao())
         .AtualizaBuscaProdutos(core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->DataHoraInicialRefazBusca);

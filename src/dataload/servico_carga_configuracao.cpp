@@ -72,6 +72,36 @@ void TServicoCargaConfiguracao::RejeitaLinha(const TImportadorCarga& pImportador
                       std::string(pImportador.ChaveFalha));
 }
 
+std::string TServicoCargaConfiguracao::ReferenciaRecusada(const TImportadorCarga& pImportador,
+                                                          const core::TJSONValue& pLinha,
+                                                          const std::vector<int64_t>& pIds) {
+  for (uint16_t r = 0; r < pImportador.Referencias; ++r) {
+    const TReferenciaCarga& ref = kReferenciasCarga[pImportador.PrimeiraReferencia + r];
+    if (ref.Rejeicao.empty() || pIds[r] != 0) continue;
+    const std::string erro =
+        TrocaTextoCarga(std::string(ref.Rejeicao), "{}", MembroTextoCarga(&pLinha, std::string(ref.Membro)));
+    TrataInconsistencia(&pLinha, std::string(pImportador.Tabela), erro, 'R',
+                        std::string(ref.ChaveRejeicao.empty() ? pImportador.ChaveFalha : ref.ChaveRejeicao));
+    return erro;
+  }
+  return "";
+}
+
+void TServicoCargaConfiguracao::DescontaRecusadas(const std::string& pTabela, int64_t pRecusadas) {
+  // The table flow counts every row handled as imported; a refused row is a failed row only.
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  if (pRecusadas <= 0 || situacao->ImportandoInconsistencia()) return;
+  for (const auto& item : situacao->SituacaoImportacaoItens()) {
+    if (core::UpperCase(item->Tabela()) != core::UpperCase(pTabela) || !item->DescricaoComplementarTabela().empty())
+      continue;
+    item->SetNumeroRegistrosImportados(item->NumeroRegistrosImportados() - pRecusadas);
+    situacao->AtualizaSitucacaoTabela(pTabela, item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
+                                      item->NumeroInconsistencias());
+    GravaCargaStatus(*item, "I");
+    break;
+  }
+}
+
 std::vector<std::vector<int64_t>> TServicoCargaConfiguracao::ResolveReferencias(
     const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas) {
   std::vector<std::vector<int64_t>> ids(pLinhas.size(), std::vector<int64_t>(pImportador.Referencias, 0));
@@ -127,6 +157,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   const std::string tabela(pImportador.Tabela);
   const bool conta = !situacao->ImportandoInconsistencia();
+  FLinhasRecusadas = 0;
   const auto linhasArquivo = [&](core::TJSONValue& pLinhas, const TContaLinhaCarga& contaLinha) {
     std::vector<core::TJSONValue*> linhas;
     for (auto& l : pLinhas.GetArray()) linhas.push_back(&l);
@@ -141,10 +172,21 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
     std::vector<char> aceita(linhas.size(), 1);
     std::vector<core::TJSONValue*> gravar;
     std::vector<size_t> posicao;
+    const auto recusa = [&](size_t i) {
+      if (conta) situacao->AtualizaRegistroAtual();
+      aceita[i] = 0;
+      ++FLinhasRecusadas;
+      contaLinha(false);
+    };
     for (size_t i = 0, o = 0; i < linhas.size(); ++i) {
       core::TJSONValue* linha = linhas[i];
       if (TJSONUtil::IsObject(linha)) {
         const auto& idsLinha = ids[o++];
+        // A required reference not found refuses the row as it came, before anything is added.
+        if (const std::string erro = ReferenciaRecusada(pImportador, *linha, idsLinha); !erro.empty()) {
+          recusa(i);
+          continue;
+        }
         for (uint16_t r = 0; r < pImportador.Referencias; ++r)
           TJSONUtil::Add(linha, std::string(kReferenciasCarga[pImportador.PrimeiraReferencia + r].MembroId),
                          TJSONUtil::SetInt64(idsLinha[r]));
@@ -153,9 +195,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
                          TJSONUtil::SetStr(RetornarLista(linha, std::string(pImportador.ListaNome),
                                                          std::string(pImportador.ListaAtivo))));
         if (pAdaptacao && !pAdaptacao(*linha, idsLinha)) {
-          if (conta) situacao->AtualizaRegistroAtual();
-          aceita[i] = 0;
-          contaLinha(false);
+          recusa(i);
           continue;
         }
       }

@@ -190,6 +190,13 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
                             const TAntesDoArquivo& pAntesDoArquivo = nullptr);
   // Records a row that a table rule refuses: a failed row of kind "R".
   void RejeitaLinha(const TImportadorCarga& pImportador, const core::TJSONValue& pLinha, const std::string& pMensagem);
+  // Takes refused rows back out of the table's imported count (they are failed rows only).
+  void DescontaRecusadas(const std::string& pTabela, int64_t pRecusadas);
+
+ protected:
+  // Rows that ImportaArquivoTabela refused by a rule (its references or the adaptation) in
+  // its last call.
+  int64_t FLinhasRecusadas = 0;
 
  private:
   // pAcao in a transaction of the load's connection; a failure is rolled back and recorded
@@ -199,6 +206,10 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   // A table that goes through the common flow as it comes, or with one adaptation.
   bool ImportaSimples(std::string_view pMetodo, bool (TServicoCargaConfiguracao::*pImportaArquivo)(const TArquivo*),
                       const std::function<void()>& pPreEtapa = nullptr);
+  // Records and answers the refusal of the first required reference of the row not found;
+  // empty when none.
+  std::string ReferenciaRecusada(const TImportadorCarga& pImportador, const core::TJSONValue& pLinha,
+                                 const std::vector<int64_t>& pIds);
   std::vector<std::vector<int64_t>> ResolveReferencias(const TImportadorCarga& pImportador,
                                                        const std::vector<core::TJSONValue*>& pLinhas);
 };

@@ -134,6 +134,11 @@ void TServicoCargaPOS::AdicionaParametrosFiltroPreco(core::TJSONValue* pParametr
 
 core::TJSONValuePtr TServicoCargaPOS::ParametrosEtapa(TServicoCargaClass& pImportador,
                                                       const TEtapaCarga& pEtapa) const {
+  return ParametrosEtapa(pImportador, pEtapa, FStatusAtivoProduto);
+}
+
+core::TJSONValuePtr TServicoCargaPOS::ParametrosEtapa(TServicoCargaClass& pImportador, const TEtapaCarga& pEtapa,
+                                                      const std::string& pStatusAtivoProduto) {
   const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
   const auto filtro = [&](uint16_t f, const std::string& v) { return (pEtapa.Filtros & f) ? v : std::string(); };
   const platform::TDateTime inicio =
@@ -142,7 +147,7 @@ core::TJSONValuePtr TServicoCargaPOS::ParametrosEtapa(TServicoCargaClass& pImpor
       pEtapa.Janela == jcInicioFim ? pImportador.GetDataHoraAtualConsulta() : platform::TDateTime(0);
   auto parametros = pImportador.MontaParametros(
       filtro(fcaFilial, ambiente->CodFilial()), filtro(fcaECF, ambiente->CodECF()), "", "",
-      filtro(fcaAtivo, FStatusAtivoProduto), filtro(fcaEstoque, ambiente->CodEstoque()), fim, inicio);
+      filtro(fcaAtivo, pStatusAtivoProduto), filtro(fcaEstoque, ambiente->CodEstoque()), fim, inicio);
   const bool completa = pImportador.EPrimeiraCarga() || pImportador.CargaCompleta();
   if (pEtapa.Filtros & (fcaSaldo | fcaLote | fcaPreco)) {
     if (!parametros) parametros = TJSONUtil::NewJSONObjetList();

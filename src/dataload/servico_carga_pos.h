@@ -40,6 +40,9 @@ class TServicoCargaPOS : public TServicoCargaClass {
   // The parameters a step of the sequence asks with, built on the importer that runs it
   // (its window and its first or complete load) with this run's filters.
   core::TJSONValuePtr ParametrosEtapa(TServicoCargaClass& pImportador, const TEtapaCarga& pEtapa) const;
+  // The same with the products' active filter pStatusAtivoProduto.
+  static core::TJSONValuePtr ParametrosEtapa(TServicoCargaClass& pImportador, const TEtapaCarga& pEtapa,
+                                             const std::string& pStatusAtivoProduto);
 
   // What the participant step asks for in this run: the status text, the participant key and
   // the window. A participant-only run asks for that one participant from 01/01/1900 00:00:00

@@ -43,6 +43,30 @@ TRegexCarga CompilaRegexCarga(std::string_view pPadrao) {
 }
 
 // Every match of pRegex replaced by pPor ("$1" names a group).
+// The text holds only ASCII characters.
+bool AsciiCarga(std::string_view pTexto) {
+  return std::all_of(pTexto.begin(), pTexto.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A blank between each pair of a character of pPrimeiro followed by one of pSegundo, pairs
+// taken left to right without overlapping: the substitution of "(first)(second)" by "$1 $2".
+template <class TPrimeiro, class TSegundo>
+std::string SeparaParesCarga(const std::string& pTexto, TPrimeiro pPrimeiro, TSegundo pSegundo) {
+  std::string saida;
+  saida.reserve(pTexto.size() + 8);
+  for (size_t i = 0; i < pTexto.size(); ++i) {
+    saida += pTexto[i];
+    if (i + 1 < pTexto.size() && pPrimeiro(pTexto[i]) && pSegundo(pTexto[i + 1])) {
+      saida += ' ';
+      saida += pTexto[++i];
+    }
+  }
+  return saida;
+}
+
+bool DigitoCarga(char c) { return c >= '0' && c <= '9'; }
+bool LetraMaiusculaCarga(char c) { return c >= 'A' && c <= 'Z'; }
+
 std::string SubstituiRegexCarga(const pcre2_code* pRegex, const std::string& pTexto, std::string_view pPor) {
   if (pTexto.empty()) return pTexto;
   std::string saida(pTexto.size() * 2 + 16, '\0');
@@ -75,6 +99,7 @@ struct TPadroesTextoCarga {
   std::vector<std::pair<TRegexCarga, std::pair<const char*, const char*>>> Acentos;  // pattern, (lower, upper)
   std::vector<std::pair<TRegexCarga, const char*>> Maiusculas;
   TRegexCarga Simbolos;
+  TRegexCarga Especiais;  // ChrEspeciais
   TRegexCarga DigitoLetra;
   TRegexCarga LetraDigito;
   TPadroesTextoCarga() {
@@ -88,6 +113,7 @@ struct TPadroesTextoCarga {
         {{"[ÂÀÁÃÄ]", "A"}, {"[ÊÈÉË]", "E"}, {"[ÎÌÍÏ]", "I"}, {"[ÕÔÒÓÖ]", "O"}, {"[ÛÚÙÜ]", "U"}}};
     for (const auto& m : maiusculas) Maiusculas.emplace_back(CompilaRegexCarga(m[0]), m[1]);
     Simbolos = CompilaRegexCarga("[ªº°¹²³¢£©®™±÷‰½¼¾…]");
+    Especiais = CompilaRegexCarga(TServicoCargaClass::ChrEspeciais());
     DigitoLetra = CompilaRegexCarga("([0-9])([A-Z])");
     LetraDigito = CompilaRegexCarga("([A-Z])([0-9])");
   }
@@ -163,7 +189,14 @@ std::vector<std::string> PartesCarga(const std::string& pTexto) {
 }
 
 bool MenorSemCaixaCarga(const std::string& a, const std::string& b) {
-  return core::LowerCase(a) < core::LowerCase(b);
+  // The order of the lower-cased texts, without making them.
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(platform::LowerAscii(a[i]));
+    const auto y = static_cast<unsigned char>(platform::LowerAscii(b[i]));
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
 }
 
 // The first pN characters (code points) of a UTF-8 text.
@@ -234,6 +267,15 @@ std::string TServicoCargaClass::ChrEspeciais() {
 std::string TServicoCargaClass::RetiraAcento(const std::string& pEspeciais, bool aUpper, const std::string& pTexto) {
   const auto& p = TPadroesTextoCarga::Instancia();
   std::string texto = aUpper ? core::UpperCase(pTexto) : pTexto;
+  const bool especiaisPadrao = pEspeciais == ChrEspeciais();
+  // No accent, symbol or other letter matches a text of ASCII characters; of the special
+  // characters only DEL, '?' and SOH can be there.
+  if (AsciiCarga(texto) && (pEspeciais.empty() || especiaisPadrao)) {
+    if (especiaisPadrao)
+      for (char& c : texto)
+        if (c == '\x7f' || c == '?' || c == '\x01') c = ' ';
+    return texto;
+  }
   for (const auto& [regex, troca] : p.Acentos)
     texto = SubstituiRegexCarga(regex.get(), texto, aUpper ? troca.second : troca.first);
   texto = TrocaTodosCarga(std::move(texto), "ç", aUpper ? "C" : "c");
@@ -242,7 +284,8 @@ std::string TServicoCargaClass::RetiraAcento(const std::string& pEspeciais, bool
   texto = TrocaTodosCarga(std::move(texto), "µ", "=");
   texto = SubstituiRegexCarga(p.Simbolos.get(), texto, "");
   texto = TrocaTodosCarga(std::move(texto), "µ", "=");
-  if (!pEspeciais.empty()) texto = SubstituiRegexCarga(pEspeciais, texto, " ");
+  if (especiaisPadrao) texto = SubstituiRegexCarga(p.Especiais.get(), texto, " ");
+  else if (!pEspeciais.empty()) texto = SubstituiRegexCarga(pEspeciais, texto, " ");
   return texto;
 }
 
@@ -379,13 +422,22 @@ std::string TServicoCargaClass::SeparaTiposDeCaracteres(const std::string& pText
   const std::string T1 = semSeparadores(U);
   if (T1 != U) acrescenta(T1);
   if (std::any_of(U.begin(), U.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    std::string T = SubstituiRegexCarga(p.LetraDigito.get(), SubstituiRegexCarga(p.DigitoLetra.get(), T1, "$1 $2"),
-                                        "$1 $2");
+    // An ASCII text is split without the patterns, to the same result.
+    const bool ascii = AsciiCarga(U);
+    const auto digitoLetra = [&](const std::string& t) {
+      return ascii ? SeparaParesCarga(t, DigitoCarga, LetraMaiusculaCarga)
+                   : SubstituiRegexCarga(p.DigitoLetra.get(), t, "$1 $2");
+    };
+    const auto letraDigito = [&](const std::string& t) {
+      return ascii ? SeparaParesCarga(t, LetraMaiusculaCarga, DigitoCarga)
+                   : SubstituiRegexCarga(p.LetraDigito.get(), t, "$1 $2");
+    };
+    std::string T = letraDigito(digitoLetra(T1));
     if (T != T1) acrescenta(T);
     const std::string S = semSeparadores(U);
-    T = SubstituiRegexCarga(p.DigitoLetra.get(), S, "$1 $2");
+    T = digitoLetra(S);
     if (T != U && T != T1) acrescenta(T);
-    T = SubstituiRegexCarga(p.LetraDigito.get(), S, "$1 $2");
+    T = letraDigito(S);
     if (T != T1 && T != S) acrescenta(T);
   }
   if (!variantes) return U;

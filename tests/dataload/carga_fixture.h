@@ -120,6 +120,13 @@ class CargaBaseTest : public test::DbTest {
     return core::Trim(jq.Out);
   }
   std::string UltimoErro() { return TSituacaoImportacao::ObterInstancia()->UltimoErro(); }
+  // "kind|key member|key|message" of each failed row of the table, in the order recorded.
+  std::string FalhasDaTabela(int tabela) {
+    return db->Scalar(
+        "SELECT string_agg(CargaInconsistenciaTipo || '|' || CargaInconsistenciaChaveCampo || '|' || "
+        "CargaInconsistenciaChaveValor || '|' || CargaInconsistenciaErro, E'\\n' ORDER BY CargaInconsistenciaId) "
+        "FROM CargaInconsistencia WHERE CargaInconsistenciaTabela = " + std::to_string(tabela));
+  }
 
   bool PastaTemporariaVazia() const { return fs::is_empty(tmp.Path()); }
 

@@ -47,12 +47,6 @@ class CargaParticipanteTest : public CargaBaseTest<TServicoCargaParticipante> {
     return db->Scalar("SELECT " + expressao + " FROM Participante WHERE ParticipanteChave = '" + chave + "'");
   }
   // "kind|key member|key value|message" of the failed rows of a table, oldest first.
-  std::string FalhasDaTabela(int tabela) {
-    return db->Scalar(
-        "SELECT string_agg(CargaInconsistenciaTipo || '|' || CargaInconsistenciaChaveCampo || '|' || "
-        "CargaInconsistenciaChaveValor || '|' || CargaInconsistenciaErro, E'\\n' ORDER BY CargaInconsistenciaId) "
-        "FROM CargaInconsistencia WHERE CargaInconsistenciaTabela = " + std::to_string(tabela));
-  }
   // Every statement the importers send from now on goes to the cluster's log; gives where
   // the log stands.
   std::string RegistraComandos() {

@@ -440,6 +440,35 @@ TEST(CargaPOSFiltros, LotBalanceAndPricePairs) {
   }
 }
 
+TEST_F(CargaPOSTest, TheProductStepsLoadProductsAndThenTheirBarCodes) {
+  RegistraEtapasCargaParticipante();
+  db->Exec("UPDATE Classe1 SET Classe1Chave = '0'; UPDATE Classe2 SET Classe2Chave = '0';"
+           "UPDATE Classe3 SET Classe3Chave = '0'; UPDATE Classe4 SET Classe4Chave = '0'");
+  const std::string hora = Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"}});
+  const std::string produtos = Zip({{"p.json", R"([{"ProdutoChave":"P1","ProdutoNome":"arroz","ProdutoClasse1Chave":"0",
+    "ProdutoClasse2Chave":"0","ProdutoClasse3Chave":"0","ProdutoClasse4Chave":"0"}])"}});
+  const std::string eans = Zip({{"e.json", R"([{"EANChave":"E1","EANCodigo":"789","EANProdutoChave":"P1"}])"}});
+  std::string pedidoProduto;
+  mw.RespondeCom(kConsulta, [&](const std::string& corpo) {
+    const auto tipo = [&](int t) { return corpo.find("\"Tipo\":" + std::to_string(t) + ",") != std::string::npos; };
+    if (tipo(1)) return RespostaFalsa{RespostaComArquivo(1, "i.zip", hora)};
+    if (tipo(41)) {
+      pedidoProduto = corpo;
+      return RespostaFalsa{RespostaComArquivo(1, "p.zip", produtos)};
+    }
+    if (tipo(19)) return RespostaFalsa{RespostaComArquivo(1, "e.zip", eans)};
+    return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
+  });
+  TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+  carga.IniciaImportacaoCarga("operador", "");
+  EXPECT_EQ("ARROZ|789", db->Scalar("SELECT ProdutoLista || '|' || EANCodigo FROM Produto JOIN EAN ON "
+                                    "EANProdutoId = ProdutoId WHERE ProdutoChave = 'P1'"));
+  EXPECT_NE(std::string::npos, pedidoProduto.find("dateHour_Inicio")) << pedidoProduto;
+  EXPECT_EQ(1, carga.FQuantidadeProdutos);
+  RemoveSubstitutos();
+  TServicoCargaPOS::RegistraEtapa("AtualizaBuscaProdutos", nullptr);
+}
+
 TEST_F(CargaPOSTest, ProductTextsAreRebuiltBeforeTheSequenceOnlyFromAConfiguredDate) {
   RegistraEtapasCargaParticipante();
   db->Exec("INSERT INTO Produto (ProdutoChave, ProdutoNome, ProdutoAlteracaoDataHora) VALUES ('R1', 'ARROZ TIPO 1', now())");
@@ -455,10 +484,9 @@ TEST_F(CargaPOSTest, ProductTextsAreRebuiltBeforeTheSequenceOnlyFromAConfiguredD
     EXPECT_EQ(refaz.size() > 1 ? "1" : "0",
               db->Scalar("SELECT coalesce(ProdutoBusca LIKE '%FTSSTARTFTSARRO%', false)::int FROM Produto WHERE ProdutoChave = 'R1'"));
   }
-  for (const char* etapa : {"ImportaParticipanteETabelasFilhas", "AtualizaBuscaProdutos", "ImportaCategoria1",
-                            "ImportaCategoria2", "ImportaCategoria3", "ImportaConcorrente", "ImportaContaCorrente",
-                            "ImportaMedico", "ImportaNossoNumero"})
-    TServicoCargaPOS::RegistraEtapa(etapa, nullptr);
+  for (const auto& etapa : kSequenciaCarga)
+    if (etapa.Objeto != ocConfiguracao) TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), nullptr);
+  TServicoCargaPOS::RegistraEtapa("AtualizaBuscaProdutos", nullptr);
 }
 
 }  // namespace

@@ -17,14 +17,20 @@ importadores.tsv  method  table  code  request  key  failedkey  nulls  listname 
     ";"-separated members that find the row; "failedkey" the member recorded with a failed
     row; "nulls" the ";"-separated columns written as NULL when empty or "0"; "listname"
     and "listactive" the members the list text <table>Lista is made of (none when empty).
-referencias.tsv   method  member  table  keycolumn  idcolumn  default  idmember
+referencias.tsv   method  member  table  keycolumn  idcolumn  default  idmember  name  reject  rejectkey
     The references each importer resolves, in order: the key in "member" is looked up in
     "table" by "keycolumn", and "idcolumn" (or "default" when not found) is appended to the
-    row as "idmember".
+    row as "idmember". "name" is the column the importer also reads the referred row's name
+    from (none when empty). With "reject", a row whose id comes out 0 is refused with that
+    message ("{}" stands for the row's key in "member"), recorded under the member
+    "rejectkey" (the importer's "failedkey" when empty); the references are checked in order.
 colunas.tsv       table  column  type  index
     The columns of the POS tables, in order, after the id column <table>Id. "index" yes
     gives the column an index of its own; the importers' keys get one each as well. Every
     table holds the row with id 1 that stands for none, except those of unicas.tsv.
+colunas_produto.tsv  table  column  type  index
+    The same for the product catalogue's tables (and the columns the product tables add to
+    tables of colunas.tsv), written to db/pos/007_tabelas_produto.sql.
 unicas.tsv        table
     The tables that are never referred to as none (settings, formulas, addresses).
 consumidor_final.tsv  member  kind  value
@@ -59,6 +65,7 @@ FILTERS = {"branch": "fcaFilial", "terminal": "fcaECF", "stock": "fcaEstoque", "
 GATES = {"none": "ptNenhuma", "C": "ptConfiguracao", "P": "ptProduto", "PC": "ptProdutoOuConfiguracao",
          "R": "ptReplicaEstoque", "later": "ptCargaPosterior"}
 SCHEMA = "db/pos/003_tabelas_carga.sql"
+SCHEMA_PRODUCTS = "db/pos/007_tabelas_produto.sql"
 REQUESTS = {"full": "fcCompleta", "incremental": "fcIncremental", "branch": "fcFilial",
             "participant": "fcParticipante", "participant-now": "fcParticipanteAtual",
             "participant-branch": "fcParticipanteFilial"}
@@ -107,7 +114,7 @@ def load():
         if bool(r["listname"]) != bool(r["listactive"]):
             raise DataError(f"{where}: the list text needs both members")
     references = tsv_records(HERE, "referencias.tsv", ["method", "member", "table", "keycolumn", "idcolumn",
-                                                        "default", "idmember"])
+                                                        "default", "idmember", "name", "reject", "rejectkey"])
     for r in references:
         where = r["where"]
         if r["method"] not in seen:
@@ -117,14 +124,20 @@ def load():
                 raise DataError(f"{where}: {c} is an identifier")
         if r["default"] not in ("0", "1"):
             raise DataError(f"{where}: the default id is 0 or 1")
+        for c in ("name", "rejectkey"):
+            if r[c] and not IDENTIFIER.match(r[c]):
+                raise DataError(f"{where}: {c} is an identifier")
+        if r["rejectkey"] and not r["reject"]:
+            raise DataError(f"{where}: a reject key needs its message")
     columns = tsv_records(HERE, "colunas.tsv", ["table", "column", "type", "index"])
-    for r in columns:
+    products = tsv_records(HERE, "colunas_produto.tsv", ["table", "column", "type", "index"])
+    for r in columns + products:
         if not IDENTIFIER.match(r["table"]) or not IDENTIFIER.match(r["column"]) or not r["type"]:
             raise DataError(f"{r['where']}: bad column")
         if r["index"] not in ("", "yes"):
             raise DataError(f"{r['where']}: index is yes or empty")
     single = {r["table"] for r in tsv_records(HERE, "unicas.tsv", ["table"])}
-    return importers, references, columns, single
+    return importers, references, columns, products, single
 
 
 def final_consumer():
@@ -160,11 +173,13 @@ def header(importers, references, finals):
         "enum TFormaConsultaCarga : uint8_t { " + ", ".join(REQUESTS.values()) + " };",
         "",
         "// A reference: the key in Membro looked up in Tabela by ColunaChave; ColunaId (Padrao when",
-        "// the key is empty or not found) appended to the row as MembroId.",
+        "// the key is empty or not found) appended to the row as MembroId. ColunaNome: the referred",
+        "// row's name the importer reads too. Rejeicao: the message refusing a row whose id is 0",
+        "// (\"{}\" the row's key), recorded under ChaveRejeicao (the importer's ChaveFalha when empty).",
         "struct TReferenciaCarga {",
         "  std::string_view Membro, Tabela, ColunaChave, ColunaId;",
         "  int32_t Padrao;",
-        "  std::string_view MembroId;",
+        "  std::string_view MembroId, ColunaNome, Rejeicao, ChaveRejeicao;",
         "};",
         "",
         "struct TImportadorCarga {",
@@ -189,7 +204,8 @@ def header(importers, references, finals):
         refs += mine
     out.append(f"inline constexpr std::array<TReferenciaCarga, {len(refs)}> kReferenciasCarga{{{{")
     out += [f"    {{{cpp_string(r['member'])}, {cpp_string(r['table'])}, {cpp_string(r['keycolumn'])}, "
-            f"{cpp_string(r['idcolumn'])}, {r['default']}, {cpp_string(r['idmember'])}}}," for r in refs]
+            f"{cpp_string(r['idcolumn'])}, {r['default']}, {cpp_string(r['idmember'])}, {cpp_string(r['name'])}, "
+            f"{cpp_string(r['reject'])}, {cpp_string(r['rejectkey'])}}}," for r in refs]
     out += ["}};", ""]
     out.append(f"inline constexpr std::array<TImportadorCarga, {len(rows)}> kImportadoresCarga{{{{")
     out += rows
@@ -209,11 +225,11 @@ def header(importers, references, finals):
     return out
 
 
-def schema(importers, columns, single):
+def schema(importers, columns, single, every_column, title, later=frozenset()):
+    """later: the tables that a later script extends, which then makes their key indexes."""
     out = [
         "-- generated from tools/gen/importadores_carga by tools/gen/importadores_carga/generate.py; edit those, not this file",
-        "-- The POS tables that the load's importers write or search. Each has its id, the row with",
-        "-- id 1 that stands for none, and an index on each column the load looks rows up by.",
+    ] + title + [
         "-- Applied again at every start: every statement is idempotent.",
         "SET client_min_messages = warning;",
     ]
@@ -236,8 +252,8 @@ def schema(importers, columns, single):
             if c["index"] == "yes":
                 short = c["column"][len(t):] if c["column"].startswith(t) and len(c["column"]) > len(t) else c["column"]
                 out.append(f"CREATE INDEX IF NOT EXISTS {t}_{short} ON {t} ({c['column']});")
-        if t in keys:
-            known = {c["column"] for c in mine} | {f"{t}Id"}
+        if t in keys and t not in later:
+            known = {c["column"] for c in every_column if c["table"] == t} | {f"{t}Id"}
             missing = [k for k in keys[t] if k not in known]
             if missing:
                 raise DataError(f"colunas.tsv: {t} lacks its key columns {missing}")
@@ -246,8 +262,8 @@ def schema(importers, columns, single):
                 out.append(f"CREATE INDEX IF NOT EXISTS {t}_Chave ON {t} ({', '.join(keys[t])});")
         if t not in single:
             # Required texts without a default get an empty text in the placeholder row.
-            required = [c["column"] for c in mine
-                        if "NOT NULL" in c["type"].upper() and "DEFAULT" not in c["type"].upper()]
+            required = [c["column"] for c in every_column if c["table"] == t
+                        and "NOT NULL" in c["type"].upper() and "DEFAULT" not in c["type"].upper()]
             names = ", ".join([f"{t}Id"] + required)
             values = ", ".join(["1"] + ["''"] * len(required))
             out.append(f"INSERT INTO {t} ({names}) VALUES ({values}) ON CONFLICT DO NOTHING;")
@@ -308,8 +324,16 @@ def sequence():
 
 
 def produce():
-    importers, references, columns, single = load()
-    return {HEADER: header(importers, references, final_consumer()), SCHEMA: schema(importers, columns, single),
+    importers, references, columns, products, single = load()
+    return {HEADER: header(importers, references, final_consumer()),
+            SCHEMA: schema(importers, columns, single, columns + products,
+                           ["-- The POS tables that the load's importers write or search. Each has its id, the row with",
+                            "-- id 1 that stands for none, and an index on each column the load looks rows up by."],
+                           {c["table"] for c in products}),
+            SCHEMA_PRODUCTS: schema(importers, products, single, columns + products,
+                                    ["-- The product catalogue's POS tables: products, their classes, stock and tax",
+                                     "-- rates. Each has its id, the row with id 1 that stands for none, and an index",
+                                     "-- on each column the load looks rows up by."]),
             SEQUENCE: sequence()}
 
 

@@ -1,0 +1,139 @@
+// The product importer on 1,000,000 rows of one answer (1,000 files of 1,000 rows; each row
+// with its four classes, department and brand to look up), beside PostgreSQL's COPY of the
+// same rows, already resolved, into the same table (the floor), timed in turn within each
+// iteration. VX_BENCH_PRODUTOS gives another number of rows. Runs on the cluster of
+// VX_TEST_PGHOST / VX_TEST_PGPORT, which should be a durable one (scripts/pg start without
+// --throwaway).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base_carga_bench.h"
+#include "core/db/db_copia.h"
+#include "core/functions.h"
+#include "core/zip_files.h"
+#include "dataload/carga_produto.h"
+#include "dataload/registros_retorno.h"
+
+namespace {
+
+const int kProdutosBench =
+    std::getenv("VX_BENCH_PRODUTOS") ? std::atoi(std::getenv("VX_BENCH_PRODUTOS")) : 1000000;
+
+// The k-th of the 19 keys of each reference table: ids 2 to 20.
+std::string ReferenciaBench(int i) { return std::to_string(i % 19 + 2); }
+
+struct BaseProdutos : vx::bench::BasePOS {
+  std::shared_ptr<vx::core::TCfgBancodeDados> Cfg;
+  vx::dataload::TArquivo Arquivo;
+  std::vector<std::string> Colunas = {"produtochave", "produtonome", "produtounidade", "produtoativo",
+                                      "produtoclasse1id", "produtoclasse2id", "produtoclasse3id", "produtoclasse4id",
+                                      "produtodepartamentoid", "produtomarcaid", "produtotipoentregaid",
+                                      "produtogrupoimagemid", "produtomoedaid", "produtokit", "produtopreco",
+                                      "produtoativofilial", "produtocomplemento", "produtolista", "produtobusca",
+                                      "produtoalteracaodatahora"};
+
+  BaseProdutos() : BasePOS("vxbench_produto_" + std::to_string(::getpid())) {
+    std::string sql;
+    for (const char* t : {"Classe1", "Classe2", "Classe3", "Classe4", "Departamento", "Marca"}) {
+      const std::string nome = std::string(t) == "Departamento" ? "DepartamentoNome"
+                               : std::string(t) == "Marca"      ? "MarcaNome"
+                                                                : std::string(t) + "Nome";
+      sql += "INSERT INTO " + std::string(t) + " (" + t + "Id, " + t + "Chave, " + nome + ") SELECT g, g::text, '" + t +
+             " ' || g FROM generate_series(2, 20) g;";
+    }
+    vx::bench::Executa(Conn, sql);
+    Cfg = vx::bench::ConfiguraCarga(Nome);
+
+    const std::string pasta =
+        std::filesystem::temp_directory_path() / ("vxbench_produto_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta);
+    std::string json;
+    for (int i = 0; i < kProdutosBench; ++i) {
+      const std::string n = std::to_string(i), k = ReferenciaBench(i);
+      json += std::string(i % 1000 ? "," : "[") + R"({"ProdutoChave":"P)" + n + R"(","ProdutoNome":"produto )" + n +
+              R"( azul","ProdutoUnidade":"UN","ProdutoAtivo":true,"ProdutoClasse1Chave":")" + k +
+              R"(","ProdutoClasse2Chave":")" + k + R"(","ProdutoClasse3Chave":")" + k + R"(","ProdutoClasse4Chave":")" +
+              k + R"(","ProdutoDepartamentoChave":")" + k + R"(","ProdutoMarcaChave":")" + k + R"("})";
+      if (i % 1000 == 999 || i + 1 == kProdutosBench) {
+        const std::string arquivo = pasta + "/produto" + std::to_string(i / 1000) + ".json";
+        std::ofstream(arquivo) << json << "]";
+        vx::core::CompactFile(pasta + "/produto.zip", arquivo);
+        std::filesystem::remove(arquivo);
+        json.clear();
+      }
+    }
+    std::ifstream zip(pasta + "/produto.zip", std::ios::binary);
+    std::stringstream bytes;
+    bytes << zip.rdbuf();
+    Arquivo.Nome = "produto.zip";
+    Arquivo.Base64 = vx::core::EncodeBase64(bytes.str());
+    std::filesystem::remove_all(pasta);
+  }
+  static BaseProdutos& Instancia() {
+    static BaseProdutos b;
+    return b;
+  }
+  void Esvazia() {
+    vx::bench::Executa(Conn,
+                       "TRUNCATE Produto, CargaStatus, CargaInconsistencia RESTART IDENTITY;"
+                       "INSERT INTO Produto (ProdutoId) VALUES (1)");
+  }
+  // The resolved rows, copied in chunks so that the floor does not hold a million rows at once.
+  void Copia() {
+    const std::string agora = "2026-12-15 10:00:00";
+    std::vector<vx::core::TLinhaCopia> linhas;
+    Conn->StartTransaction();
+    for (int i = 0; i < kProdutosBench; ++i) {
+      const std::string n = std::to_string(i), k = ReferenciaBench(i);
+      const std::string complemento = "Departamento " + k + " . Marca " + k + " . Classe1 " + k + " . Classe2 " + k +
+                                      " . Classe3 " + k + " . Classe4 " + k;
+      linhas.push_back({"P" + n, "PRODUTO " + n + " AZUL", "UN", "true", k, k, k, k, k, k, "0", "1", "1", "false",
+                        "0", "true", complemento, "PRODUTO " + n + " AZUL", std::nullopt, agora});
+      if (linhas.size() == 10000 || i + 1 == kProdutosBench) {
+        vx::core::CopiaLinhas(*Conn, "produto", Colunas, linhas);
+        linhas.clear();
+      }
+    }
+    Conn->Commit();
+  }
+};
+
+void BM_ImportadorProduto(benchmark::State& state) {
+  auto& b = BaseProdutos::Instancia();
+  vx::dataload::TServicoCargaProduto importador(nullptr, b.Cfg);
+  importador.SetGravarLogJSON(false);
+  double copia = 0, total = 0;
+  for (auto _ : state) {
+    b.Esvazia();
+    auto inicio = std::chrono::steady_clock::now();
+    b.Copia();
+    copia += vx::bench::Segundos(inicio);
+    b.Esvazia();
+    inicio = std::chrono::steady_clock::now();
+    importador.ImportaArquivoProduto(&b.Arquivo);
+    const double t = vx::bench::Segundos(inicio);
+    total += t;
+    state.SetIterationTime(t);
+    vx::core::TDBQuery q(b.Conn);
+    q.SQL().SetText("SELECT count(*) FROM Produto WHERE ProdutoClasse4Id > 1 AND ProdutoComplemento LIKE '%Classe4%'");
+    q.Open();
+    if (q.Fields(0).AsLargeInt() != kProdutosBench) state.SkipWithError("rows not written");
+  }
+  const double n = static_cast<double>(state.iterations()) * kProdutosBench;
+  state.SetItemsProcessed(static_cast<int64_t>(n));
+  state.counters["copy_rows_s"] = n / copia;
+  state.counters["importer_rows_s"] = n / total;
+  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
+  state.counters["fsync"] = b.Fsync ? 1 : 0;
+}
+BENCHMARK(BM_ImportadorProduto)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace

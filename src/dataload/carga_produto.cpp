@@ -1,0 +1,623 @@
+// The product tables of the class-based load and the product-level updates that follow them.
+#include "dataload/carga_produto.h"
+
+#include <rapidjson/document.h>
+
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "core/settings/ini_ws_local.h"
+#include "core/settings/uws_local.h"
+#include "core/vexoll_exception.h"
+#include "dataload/importadores_carga_dados.h"
+#include "dataload/registros_retorno.h"
+#include "dataload/sequencia_carga_dados.h"
+#include "dataload/servico_carga_comum.h"
+#include "dataload/servico_carga_pos.h"
+#include "dataload/situacao_importacao.h"
+
+namespace vx::dataload {
+
+namespace {
+
+using core::TJSONUtil;
+
+// Letters a to z in upper case, the others as they are.
+std::string MaiusculaAsciiProduto(std::string pTexto) {
+  for (char& c : pTexto)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return pTexto;
+}
+
+// The product type text as a number; 0 when it is not one.
+int32_t TipoProdutoNumero(const std::string& pTipo) {
+  int32_t tipo = 0;
+  return core::TryStrToInt(core::Trim(pTipo), tipo) ? tipo : 0;
+}
+
+// The date of a rate row: the program's form (or the XML form), then the XML reading by
+// position, then the load's start moment.
+platform::TDateTime DataAliquotaProduto(const core::TJSONValue& pLinha, const std::string& pMembro,
+                                        platform::TDateTime pInicioCarga) {
+  platform::TDateTime data = TJSONUtil::GetDateTime(&pLinha, pMembro, 0);
+  if (data.Value != 0) return data;
+  const std::string texto = MembroTextoCarga(&pLinha, pMembro);
+  if (core::Trim(texto).empty()) return 0;
+  try {
+    data = core::XMLDate2DateTime(texto);
+  } catch (const std::exception&) {
+    data = 0;
+  }
+  return data.Value != 0 ? data : pInicioCarga;
+}
+
+}  // namespace
+
+// ---- product-level updates and lookups -------------------------------------------------------
+
+void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
+  std::string texto = MaiusculaAsciiProduto(pTexto);
+  for (const char* retira : {"NAO USA", "NAO TEM", "NÃO USA", "NÃO USA", "A DEFINIR", "-x-", "--"})
+    texto = TrocaTextoCarga(texto, retira, "");
+  pTexto = TrocaTextoCarga(texto, "  ", " ");
+}
+
+std::string TServicoCargaProduto::RetornarListaProduto(const std::string& pNome, bool pAtivo) {
+  std::string lista = pNome.empty() ? "-- SEM NOME --" : MaiusculaAsciiProduto(pNome);
+  return pAtivo ? lista : "[" + lista + "] - Desativado";
+}
+
+bool TServicoCargaProduto::AtualizaProdutoKit(int64_t pProdID) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText("UPDATE Produto SET ProdutoKit = :ProdutoKit WHERE ProdutoId = :ProdutoId");
+      q->Params().ParamByName("ProdutoKit").SetAsBoolean(true);
+      q->Params().ParamByName("ProdutoId").SetAsLargeInt(pProdID);
+      q->ExecSQL();
+    });
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaProdutoKit", e);
+    return false;
+  }
+}
+
+bool TServicoCargaProduto::AtualizaProdutoFilial(int64_t pProID, platform::Currency pCustoAquisicao,
+                                                 const std::string& pLocalizacao, bool pAtivoNaFilial) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(
+          "UPDATE Produto SET ProdutoCustoAquisicao = :pro_custoaquisicao, ProdutoLocalizacao = :pro_localizacao, "
+          "ProdutoAtivoFilial = :pro_ativonafilial WHERE ProdutoId = :pro_id");
+      q->Params().ParamByName("pro_custoaquisicao").SetAsCurrency(pCustoAquisicao);
+      q->Params().ParamByName("pro_localizacao").SetAsString(pLocalizacao);
+      q->Params().ParamByName("pro_ativonafilial").SetAsBoolean(pAtivoNaFilial);
+      q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
+      q->ExecSQL();
+    });
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaProdutoFilial", e);
+    return false;
+  }
+}
+
+void TServicoCargaProduto::AtualizaSaldoProdutos(const std::string& pChaveFilial, const std::string& pChaveSubEstoque,
+                                                 platform::TDateTime pDataAtualizacao) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(
+          "update Produto p set ProdutoSaldo = coalesce((select sum(s.SaldoEstoque - s.SaldoReserva) from Saldo s "
+          "join Filial f on f.FilialId = s.SaldoFilialId and f.FilialChave = :fil_chave "
+          "join Estoque e on e.EstoqueId = s.SaldoEstoqueId and e.EstoqueChave = :est_chave "
+          "where s.SaldoProdutoId = p.ProdutoId), 0) "
+          "where p.ProdutoId in (select s.SaldoProdutoId from Saldo s where s.SaldoAlteracaoDataHora >= :sal_alteradoem)");
+      q->Params().ParamByName("fil_chave").SetAsString(pChaveFilial);
+      q->Params().ParamByName("est_chave").SetAsString(pChaveSubEstoque);
+      q->Params().ParamByName("sal_alteradoem").SetAsDateTime(pDataAtualizacao);
+      q->ExecSQL();
+    });
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaSaldoProdutos", e);
+  }
+}
+
+bool TServicoCargaProduto::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(std::string("UPDATE ImpostoUF SET ImpostoUFProdutoAtivo = :ImpostoUFProdutoAtivo") +
+                       (pProTipoProduto != -1 ? ", ImpostoUFProdutoTipoProduto = :ImpostoUFProdutoTipoProduto" : "") +
+                       " WHERE ImpostoUFProdutoId = :ImpostoUFProdutoId");
+      q->Params().ParamByName("ImpostoUFProdutoAtivo").SetAsBoolean(pProAtivo);
+      if (pProTipoProduto != -1) q->Params().ParamByName("ImpostoUFProdutoTipoProduto").SetAsInteger(pProTipoProduto);
+      q->Params().ParamByName("ImpostoUFProdutoId").SetAsLargeInt(pProID);
+      q->ExecSQL();
+    });
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaImpostoUF", e);
+    return false;
+  }
+}
+
+int64_t TServicoCargaProduto::RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio,
+                                                          platform::TDateTime pDataFim) {
+  if (pUfID <= 0 || pDataInicio.Value <= 0 || pDataFim.Value <= 0) return 0;
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT AliquotaValidadeId AS alival_id FROM aliquotavalidade WHERE AliquotaValidadeUnidadeFederativaId = "
+        ":alival_ufid AND AliquotaValidadeInicio = :alival_inicio AND AliquotaValidadeFim = :alival_fim");
+    q->Params().ParamByName("alival_ufid").SetAsLargeInt(pUfID);
+    q->Params().ParamByName("alival_inicio").SetAsDateTime(pDataInicio);
+    q->Params().ParamByName("alival_fim").SetAsDateTime(pDataFim);
+    q->Open();
+    return q->Eof() ? 0 : q->Fields(0).AsLargeInt();
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaAliquotaValidadeIBPT", e);
+    return 0;
+  }
+}
+
+std::vector<std::unordered_map<std::string, std::string>> TServicoCargaProduto::NomesReferencias(
+    const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas) {
+  std::vector<std::unordered_map<std::string, std::string>> nomes(pImportador.Referencias);
+  for (uint16_t r = 0; r < pImportador.Referencias; ++r) {
+    const TReferenciaCarga& ref = kReferenciasCarga[pImportador.PrimeiraReferencia + r];
+    if (ref.ColunaNome.empty()) continue;
+    std::string chaves;
+    for (const auto* linha : pLinhas) {
+      const std::string chave = MembroTextoCarga(linha, std::string(ref.Membro));
+      if (!chave.empty() && chave.find('\x1f') == std::string::npos && nomes[r].emplace(chave, "").second)
+        (chaves += chave) += '\x1f';
+    }
+    nomes[r].clear();
+    if (chaves.empty()) continue;
+    chaves.pop_back();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("SELECT " + std::string(ref.ColunaChave) + ", " + std::string(ref.ColunaNome) + " FROM " +
+                     std::string(ref.Tabela) + " WHERE " + std::string(ref.ColunaChave) +
+                     " = ANY(string_to_array(:chaves, chr(31))) ORDER BY " + std::string(ref.ColunaId) + " DESC");
+    q->Params().ParamByName("chaves").SetAsString(chaves);
+    for (q->Open(); !q->Eof(); q->Next()) nomes[r][q->Fields(0).AsString()] = q->Fields(1).AsString();
+  }
+  return nomes;
+}
+
+// ---- the table flow -----------------------------------------------------------------------
+
+bool TServicoCargaProduto::ImportaPassoProduto(std::string_view pMetodo,
+                                               const std::function<bool(const TArquivo*)>& pImportaArquivo,
+                                               const std::function<void()>& pDepois, bool pConclui) {
+  const TImportadorCarga& importador = Importador(pMetodo);
+  if (GetTabelaImportou(importador.Codigo)) return false;
+  const std::string operacao = "Importa" + std::string(pMetodo);
+  core::TJSONValuePtr parametros;
+  bool achou = false;
+  for (const auto& etapa : kSequenciaCarga)
+    if (etapa.Operacao == operacao) {
+      parametros = TServicoCargaPOS::ParametrosEtapa(*this, etapa, FStatusAtivoProduto);
+      achou = true;
+      break;
+    }
+  if (!achou) parametros = MontaParametros("", "", "", "", "", "", 0, 0);
+  const auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), importador.Codigo, "",
+                                               std::move(parametros), 1);
+  bool resultado = false;
+  if (arquivo) {
+    resultado = pImportaArquivo(arquivo.get());
+    if (pDepois) pDepois();
+  }
+  if (pConclui) TSituacaoImportacao::ObterInstancia()->AtualizaConclusaoTabela(std::string(importador.Tabela));
+  return resultado;
+}
+
+bool TServicoCargaProduto::ImportaArquivoGravadas(std::string_view pMetodo, const TArquivo* pArquivo,
+                                                  const TAdaptacaoLinha& pAdaptacao,
+                                                  const TAposGravacao& pAposGravacao,
+                                                  const TAntesDoArquivo& pAntesDoArquivo) {
+  const TImportadorCarga& importador = Importador(pMetodo);
+  const bool resultado = ImportaArquivoTabela(importador, pArquivo, pAdaptacao, nullptr, pAposGravacao, pAntesDoArquivo);
+  DescontaRecusadas(std::string(importador.Tabela), FLinhasRecusadas);
+  return resultado;
+}
+
+// ---- products -----------------------------------------------------------------------------
+
+bool TServicoCargaProduto::ImportaProduto() {
+  return ImportaPassoProduto("Produto", [this](const TArquivo* a) { return ImportaArquivoProduto(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
+  const TImportadorCarga& importador = Importador("Produto");
+  std::unordered_map<std::string, TDadosProduto> gravados;
+  std::vector<std::unordered_map<std::string, std::string>> nomes;
+  // Stored products and the names of the classes, department and brand, once per file.
+  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    std::vector<std::string> chaves;
+    chaves.reserve(pLinhas.size());
+    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "ProdutoChave"));
+    gravados = RetornaDadosProdutos(chaves);
+    nomes = NomesReferencias(importador, pLinhas);
+    FQuantidadeProdutos += static_cast<int32_t>(pLinhas.size());
+    // A stored product whose active flag or type changes takes its state tax rows along,
+    // whether or not its row is written.
+    for (size_t i = 0; i < pLinhas.size(); ++i) {
+      const auto achado = gravados.find(chaves[i]);
+      if (achado == gravados.end()) continue;
+      const TDadosProduto& d = achado->second;
+      const bool ativo = TJSONUtil::GetBool(pLinhas[i], "ProdutoAtivo", true);
+      const std::string tipo = MembroTextoCarga(pLinhas[i], "ProdutoTipoProduto");
+      if (ativo != d.Ativo || tipo != d.TipoProduto) AtualizaImpostoUF(d.ID, ativo, TipoProdutoNumero(tipo));
+    }
+  };
+  // The references in the order of the constant table: classes 1 to 4, department, delivery
+  // type, image group, brand.
+  constexpr size_t kDepartamento = 4, kMarca = 7;
+  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    const auto achado = gravados.find(MembroTextoCarga(&pLinha, "ProdutoChave"));
+    const platform::Currency preco = achado == gravados.end() ? platform::Currency() : achado->second.Preco;
+    const auto texto = [&](const char* m) { return MembroTextoCarga(&pLinha, m); };
+    const bool ativo = TJSONUtil::GetBool(&pLinha, "ProdutoAtivo", true);
+    std::string nome = texto("ProdutoNome");
+    TrataNomeProduto(nome);
+
+    std::string complemento;
+    const auto nomeDe = [&](size_t r) {
+      const auto& mapa = nomes[r];
+      const auto n = mapa.find(texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data()));
+      return n == mapa.end() ? std::string() : n->second;
+    };
+    const auto chaveDe = [&](size_t r) {
+      return texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data());
+    };
+    if (pIds[kDepartamento] != 1 && chaveDe(kDepartamento) != "0") complemento += nomeDe(kDepartamento);
+    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}}) {
+      if (pIds[r] == 1 || chaveDe(r) == "0") continue;
+      const std::string n = nomeDe(r);
+      if (!n.empty() && kTextoIgnorarComplemento.find(n) != std::string_view::npos) continue;
+      if (!complemento.empty()) complemento += " . ";
+      complemento += n;
+    }
+    const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
+    const std::string busca = MontaBuscaProduto(
+        nome, complemento, texto("ProdutoUnidade"), texto("ProdutoTermos"), texto("ProdutoReferenciaBasica"),
+        texto("ProdutoReferencia"), texto("ProdutoObservacao"), preco, TJSONUtil::GetBool(&pLinha, "ProdutoUsaBalanca"),
+        TJSONUtil::GetBool(&pLinha, "ProdutoUsoControlado"), ativo, texto("ProdutoDescricaoDetalhada"),
+        texto("ProdutoDescricao"), texto("ProdutoEspecificacao"));
+
+    std::vector<std::pair<const char*, std::string>> divisoes;
+    for (const char* m : {"ProdutoDivisao", "ProdutoSubDivisao", "ProdutoNomeDivisao", "ProdutoNomeSubDivisao"}) {
+      if (!TJSONUtil::GetValue(&pLinha, m)) continue;
+      std::string valor = texto(m);
+      TrataNomeProduto(valor);
+      divisoes.emplace_back(m, std::move(valor));
+    }
+    // The row is written with its names and texts trimmed, the treated names excepted.
+    rapidjson::CrtAllocator alocador;
+    const auto apara = [&](core::TJSONValue& v) {
+      const std::string_view t(v.GetString(), v.GetStringLength());
+      if (t.empty() || (t.front() != ' ' && t.back() != ' ')) return;
+      const std::string aparado = core::Trim(std::string(t));
+      v.SetString(aparado.data(), static_cast<rapidjson::SizeType>(aparado.size()), alocador);
+    };
+    for (auto& m : pLinha.GetObject()) {
+      apara(m.name);
+      if (m.value.IsString()) apara(m.value);
+    }
+    SubstituiMembroCarga(pLinha, "ProdutoNome", TJSONUtil::SetStr(nome));
+    for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
+    if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
+      SubstituiMembroCarga(pLinha, "ProdutoDescricaoDetalhada",
+                           TJSONUtil::SetStr(RemoveTagsComplementares(texto("ProdutoDescricaoDetalhada"))));
+    TJSONUtil::Add(&pLinha, "ProdutoComplemento", TJSONUtil::SetStr(complemento));
+    TJSONUtil::Add(&pLinha, "ProdutoLista", TJSONUtil::SetStr(lista));
+    TJSONUtil::Add(&pLinha, "ProdutoBusca", TJSONUtil::SetStr(busca));
+    // The currency is not in the row: always the one that stands for none.
+    TJSONUtil::Add(&pLinha, "ProdutoMoedaId", TJSONUtil::SetInt64(1));
+    // The kit, branch and price tables set these again later in the run.
+    TJSONUtil::Add(&pLinha, "ProdutoKit", TJSONUtil::SetBool(false));
+    TJSONUtil::Add(&pLinha, "ProdutoPreco", TJSONUtil::SetCurr(preco));
+    TJSONUtil::Add(&pLinha, "ProdutoAtivoFilial", TJSONUtil::SetBool(true));
+    return true;
+  };
+  return ImportaArquivoTabela(importador, pArquivo, adapta, nullptr, nullptr, antes);
+}
+
+bool TServicoCargaProduto::ImportaProdutoFilial() {
+  return ImportaPassoProduto("ProdutoFilial", [this](const TArquivo* a) { return ImportaArquivoProdutoFilial(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoProdutoFilial(const TArquivo* pArquivo) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  ImportaArquivoSemGravacao("ProdutoFilial", "ImportaProdutoFilial", "ImportaProdutoFilial", false, pArquivo,
+                            [&](core::TJSONValue& pLinha) {
+                              if (!TJSONUtil::IsObject(&pLinha)) return false;
+                              const TDadosProduto d = RetornaDadosProduto(MembroTextoCarga(&pLinha, "ProdutoChave"));
+                              if (!d.ProdutoEncontrado) return false;
+                              const bool ativoFilial = TJSONUtil::GetBool(&pLinha, "ProdutoAtivoFilial", true);
+                              if (d.Ativo) {
+                                AtualizaBuscaProduto(
+                                    d.ID, MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado,
+                                                            d.ReferenciaBasica, d.Referencia, d.Observacao, d.Preco,
+                                                            d.UsaBalanca, d.UsoControlado, ativoFilial,
+                                                            d.DescricaoDetalhada, d.Descricao, d.Especificacao));
+                                if (ambiente->RegimeFiscal() != 3) AtualizaImpostoUF(d.ID, ativoFilial, -1);
+                              }
+                              AtualizaProdutoFilial(d.ID, TJSONUtil::GetCurr(&pLinha, "ProdutoCustoAquisicao"),
+                                                    MembroTextoCarga(&pLinha, "ProdutoLocalizacao"), ativoFilial);
+                              return false;
+                            });
+  return false;
+}
+
+bool TServicoCargaProduto::ImportaArquivoSemGravacao(const std::string& pTabela, const char* pRotulo,
+                                                     const char* pMetodoErro, bool pTransacao,
+                                                     const TArquivo* pArquivo,
+                                                     const std::function<bool(core::TJSONValue&)>& pLinha) {
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  situacao->SetUltimoErro("");
+  const bool conta = !situacao->ImportandoInconsistencia();
+  std::shared_ptr<TSituacaoImportacaoItem> item;
+  if (conta) item = situacao->AtualizaSitucacaoTabela(pTabela, 0, "", "", 0);
+  bool resultado = false;
+  std::string estrutural;
+  if (pTransacao) FDB->StartTransaction();
+  try {
+    if (conta) item->AtualizaHoraInicioImportacao();
+    LeArquivosJSON(pArquivo, pRotulo, [&](core::TJSONValue& pLinhas) {
+      for (auto& linha : pLinhas.GetArray()) {
+        resultado = false;
+        resultado = pLinha(linha);
+        if (conta) {
+          situacao->AtualizaRegistroAtual();
+          item->AtualizaNumeroRegistrosImportados();
+        }
+      }
+    });
+    if (pTransacao) FDB->Commit();
+  } catch (const std::exception& e) {
+    if (pTransacao) FDB->Rollback();
+    resultado = false;
+    situacao->SetUltimoErro(TrataErro(pMetodoErro, e.what(), pTabela));
+    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+  }
+  if (conta) EncerraItemImportacao(*item, pTabela);
+  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  return resultado;
+}
+
+// ---- kits, bar codes, lots, balances and stock places ---------------------------------------
+
+bool TServicoCargaProduto::ImportaKit() {
+  return ImportaPassoProduto("Kit", [this](const TArquivo* a) { return ImportaArquivoKit(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoKit(const TArquivo* pArquivo) {
+  return ImportaArquivoGravadas("Kit", pArquivo, nullptr, [this](core::TJSONValue& pLinha, bool pGravada) {
+    if (pGravada) AtualizaProdutoKit(InteiroMembroCarga(pLinha, "KitProdutoId"));
+    return pGravada;
+  });
+}
+
+bool TServicoCargaProduto::ImportaEAN() {
+  return ImportaPassoProduto("EAN", [this](const TArquivo* a) { return ImportaArquivoEAN(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoEAN(const TArquivo* pArquivo) { return ImportaArquivoGravadas("EAN", pArquivo); }
+
+bool TServicoCargaProduto::ImportaLote() {
+  return ImportaPassoProduto("Lote", [this](const TArquivo* a) { return ImportaArquivoLote(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoLote(const TArquivo* pArquivo) {
+  return ImportaArquivoGravadas("Lote", pArquivo);
+}
+
+bool TServicoCargaProduto::ImportaArquivoSaldoDeLote(const TArquivo* pArquivo) {
+  return ImportaArquivoGravadas("SaldoDeLote", pArquivo);
+}
+
+bool TServicoCargaProduto::ImportaSaldo() {
+  return ImportaPassoProduto("Saldo", [this](const TArquivo* a) { return ImportaArquivoSaldo(a); },
+                             [this] {
+                               const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+                               AtualizaSaldoProdutos(ambiente->CodFilial(), ambiente->CodEstoque(),
+                                                     GetDataParaInicioDaCarga());
+                             });
+}
+
+bool TServicoCargaProduto::ImportaArquivoSaldo(const TArquivo* pArquivo) {
+  return ImportaArquivoGravadas("Saldo", pArquivo);
+}
+
+bool TServicoCargaProduto::ImportaEstoque() {
+  return ImportaPassoProduto("Estoque", [this](const TArquivo* a) { return ImportaArquivoEstoque(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoEstoque(const TArquivo* pArquivo) {
+  return ImportaArquivoTabela(Importador("Estoque"), pArquivo, [this](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    MaiusculaMembroCarga(pLinha, "EstoqueNome");
+    TJSONUtil::Add(&pLinha, "EstoqueLista", TJSONUtil::SetStr(RetornarLista(&pLinha, "EstoqueNome", "EstoqueAtivo")));
+    return true;
+  });
+}
+
+// ---- classification and side tables -------------------------------------------------------
+
+#define VX_TABELA_LISTA_PRODUTO(X)                                                                          \
+  bool TServicoCargaProduto::Importa##X() {                                                                 \
+    return ImportaPassoProduto(#X, [this](const TArquivo* a) { return ImportaArquivo##X(a); });             \
+  }                                                                                                         \
+  bool TServicoCargaProduto::ImportaArquivo##X(const TArquivo* pArquivo) {                                  \
+    return ImportaArquivoTabela(Importador(#X), pArquivo);                                                  \
+  }
+VX_TABELA_LISTA_PRODUTO(Classe1)
+VX_TABELA_LISTA_PRODUTO(Classe2)
+VX_TABELA_LISTA_PRODUTO(Classe3)
+VX_TABELA_LISTA_PRODUTO(Classe4)
+VX_TABELA_LISTA_PRODUTO(Departamento)
+VX_TABELA_LISTA_PRODUTO(Adicional)
+#undef VX_TABELA_LISTA_PRODUTO
+
+bool TServicoCargaProduto::ImportaAdicionalProduto() {
+  return ImportaPassoProduto("AdicionalProduto",
+                             [this](const TArquivo* a) { return ImportaArquivoAdicionalProduto(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoAdicionalProduto(const TArquivo* pArquivo) {
+  return ImportaArquivoGravadas("AdicionalProduto", pArquivo);
+}
+
+bool TServicoCargaProduto::ImportaGrupoImagem() {
+  return ImportaPassoProduto("GrupoImagem", [this](const TArquivo* a) { return ImportaArquivoGrupoImagem(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoGrupoImagem(const TArquivo* pArquivo) {
+  const TImportadorCarga& importador = Importador("GrupoImagem");
+  return ImportaArquivoTabela(importador, pArquivo, [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    // Only a missing or empty letter is refused: a blank is a letter.
+    if (!MembroTextoCarga(&pLinha, "GrupoImagemLetra").empty()) return true;
+    RejeitaLinha(importador, pLinha,
+                 " Letra não definida para o Grupo de Imagem (" + MembroTextoCarga(&pLinha, "GrupoImagemDescricao") +
+                     ")");
+    return false;
+  });
+}
+
+bool TServicoCargaProduto::ImportaUniaoDeGrades() {
+  return ImportaPassoProduto("UniaoDeGrades", [this](const TArquivo* a) { return ImportaArquivoUniaoDeGrades(a); },
+                             nullptr, false);
+}
+
+bool TServicoCargaProduto::ImportaArquivoUniaoDeGrades(const TArquivo* pArquivo) {
+  std::shared_ptr<core::TDBQuery> q;
+  // One transaction for the whole reply: its updates are all or nothing.
+  return ImportaArquivoSemGravacao("UniaoGrade", "ImportaExcluiRegistros", "TrataUniaoDeGrades", true, pArquivo,
+                                   [&](core::TJSONValue& pLinha) {
+                                     if (!q) {
+                                       q = FDB->NewQuery();
+                                       q->SQL().SetText(
+                                           "UPDATE Produto SET ProdutoExcluido = 'T' "
+                                           "WHERE ProdutoChaveAlternativa = :Chave");
+                                     }
+                                     q->Params().ParamByName("Chave").SetAsString(
+                                         MembroTextoCarga(&pLinha, "UniGra_ChaveAlternativa_Old"));
+                                     q->ExecSQL();
+                                     return true;
+                                   });
+}
+
+// ---- tax rates ----------------------------------------------------------------------------
+
+bool TServicoCargaProduto::ImportaImpostoUF() {
+  return ImportaPassoProduto("ImpostoUF", [this](const TArquivo* a) { return ImportaArquivoImpostoUF(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoImpostoUF(const TArquivo* pArquivo) {
+  std::unordered_map<std::string, TDadosProduto> gravados;
+  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    std::vector<std::string> chaves;
+    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "ImpostoUFProdutoChave"));
+    gravados = RetornaDadosProdutos(chaves);
+  };
+  // The rows follow their product's stored active flag and type, which the product import
+  // keeps in line afterwards.
+  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    const auto achado = gravados.find(MembroTextoCarga(&pLinha, "ImpostoUFProdutoChave"));
+    const bool ativo = achado == gravados.end() ? true : achado->second.Ativo;
+    const int32_t tipo = achado == gravados.end() ? 0 : TipoProdutoNumero(achado->second.TipoProduto);
+    TJSONUtil::Add(&pLinha, "ImpostoUFProdutoAtivo", TJSONUtil::SetBool(ativo));
+    TJSONUtil::Add(&pLinha, "ImpostoUFProdutoTipoProduto", TJSONUtil::SetInt(tipo));
+    return true;
+  };
+  return ImportaArquivoGravadas("ImpostoUF", pArquivo, adapta, nullptr, antes);
+}
+
+bool TServicoCargaProduto::ImportaImpostoCidade() {
+  return ImportaPassoProduto("ImpostoCidade", [this](const TArquivo* a) { return ImportaArquivoImpostoCidade(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoImpostoCidade(const TArquivo* pArquivo) {
+  return ImportaArquivoGravadas("ImpostoCidade", pArquivo);
+}
+
+bool TServicoCargaProduto::ImportaAliquota() {
+  return ImportaPassoProduto("Aliquota", [this](const TArquivo* a) { return ImportaArquivoAliquota(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoAliquota(const TArquivo* pArquivo) {
+  const TImportadorCarga& validade = Importador("AliquotaValidade");
+  const platform::TDateTime inicioCarga = GetDataParaInicioDaCarga();
+  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    const std::string chave = MembroTextoCarga(&pLinha, "AliquotaChave");
+    const auto recusa = [&] {
+      TrataInconsistencia(&pLinha, "Aliquota", "Validade da Aliquotas(IBP) não encontrado [" + chave + "]", 'R',
+                          "AliquotaChave");
+      return false;
+    };
+    const platform::TDateTime inicio = DataAliquotaProduto(pLinha, "AliquotaInicio", inicioCarga);
+    const platform::TDateTime fim = DataAliquotaProduto(pLinha, "AliquotaFim", inicioCarga);
+    // A period without both dates could never be found again: nothing of it is written.
+    if (inicio.Value <= 0 || fim.Value <= 0) return recusa();
+    TJSONUtil::Add(&pLinha, "AliquotaValidadeChave", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "AliquotaValidadeChave")));
+    TJSONUtil::Add(&pLinha, "AliquotaValidadeFonte", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "AliquotaFonte")));
+    TJSONUtil::Add(&pLinha, "AliquotaValidadeVersao", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "AliquotaVersao")));
+    TJSONUtil::Add(&pLinha, "AliquotaValidadeInicio", TJSONUtil::SetStr(platform::FormatDateTimeBR(inicio)));
+    TJSONUtil::Add(&pLinha, "AliquotaValidadeFim", TJSONUtil::SetStr(platform::FormatDateTimeBR(fim)));
+    if (!ImportaJSON(std::string(validade.Tabela), std::string(validade.Tabela), std::string(validade.Nulos), &pLinha,
+                     std::string(validade.Chave), std::string(validade.ChaveFalha)))
+      return recusa();
+    const int64_t id = RetornaAliquotaValidadeIBPT(pIds[0], inicio, fim);
+    if (id == 0) return recusa();
+    TJSONUtil::Add(&pLinha, "AliquotaValidadeId", TJSONUtil::SetInt64(id));
+    return true;
+  };
+  return ImportaArquivoGravadas("Aliquota", pArquivo, adapta);
+}
+
+// ---- the run's steps ----------------------------------------------------------------------
+
+void RegistraEtapasCargaProduto() {
+  using TEtapaProduto = bool (TServicoCargaProduto::*)();
+  static const std::pair<const char*, TEtapaProduto> kEtapas[] = {
+      {"ImportaProduto", &TServicoCargaProduto::ImportaProduto},
+      {"ImportaProdutoFilial", &TServicoCargaProduto::ImportaProdutoFilial},
+      {"ImportaKit", &TServicoCargaProduto::ImportaKit},
+      {"ImportaEAN", &TServicoCargaProduto::ImportaEAN},
+      {"ImportaLote", &TServicoCargaProduto::ImportaLote},
+      {"ImportaSaldo", &TServicoCargaProduto::ImportaSaldo},
+      {"ImportaEstoque", &TServicoCargaProduto::ImportaEstoque},
+      {"ImportaClasse1", &TServicoCargaProduto::ImportaClasse1},
+      {"ImportaClasse2", &TServicoCargaProduto::ImportaClasse2},
+      {"ImportaClasse3", &TServicoCargaProduto::ImportaClasse3},
+      {"ImportaClasse4", &TServicoCargaProduto::ImportaClasse4},
+      {"ImportaDepartamento", &TServicoCargaProduto::ImportaDepartamento},
+      {"ImportaAdicional", &TServicoCargaProduto::ImportaAdicional},
+      {"ImportaAdicionalProduto", &TServicoCargaProduto::ImportaAdicionalProduto},
+      {"ImportaGrupoImagem", &TServicoCargaProduto::ImportaGrupoImagem},
+      {"ImportaUniaoDeGrades", &TServicoCargaProduto::ImportaUniaoDeGrades},
+      {"ImportaImpostoUF", &TServicoCargaProduto::ImportaImpostoUF},
+      {"ImportaImpostoCidade", &TServicoCargaProduto::ImportaImpostoCidade},
+      {"ImportaAliquota", &TServicoCargaProduto::ImportaAliquota},
+  };
+  for (const auto& [nome, etapa] : kEtapas)
+    TServicoCargaPOS::RegistraEtapa(nome, [etapa = etapa](TServicoCargaPOS& pCarga) {
+      TServicoCargaProduto importador(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+      importador.SetEPrimeiraCarga(pCarga.EPrimeiraCarga());
+      importador.SetCargaCompleta(pCarga.CargaCompleta());
+      importador.SetGravarLogJSON(pCarga.GravarLogJSON());
+      importador.FStatusAtivoProduto = pCarga.FStatusAtivoProduto;
+      importador.FQuantidadeProdutos = static_cast<int32_t>(pCarga.FQuantidadeProdutos);
+      const bool resultado = (importador.*etapa)();
+      pCarga.FQuantidadeProdutos = importador.FQuantidadeProdutos;
+      return resultado;
+    });
+}
+
+}  // namespace vx::dataload

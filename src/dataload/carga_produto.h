@@ -1,0 +1,124 @@
+#pragma once
+// The product importer of the class-based load: the products with their classes, side
+// tables, bar codes, kits, lots, stock places and balances, the terminal branch's data and
+// the tax-rate tables, each a table pair on the common table flow.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "dataload/servico_carga_configuracao.h"
+
+namespace vx::dataload {
+
+class TServicoCargaProduto : public TServicoCargaConfiguracao {
+ public:
+  using TServicoCargaConfiguracao::TServicoCargaConfiguracao;
+
+  // Active-record filter of the product queries: "true" or empty (no filter).
+  std::string FStatusAtivoProduto;
+  // Product rows handled in the run, written or not.
+  int32_t FQuantidadeProdutos = 0;
+
+  // The ignore text of the product complement.
+  static constexpr std::string_view kTextoIgnorarComplemento =
+      "| NAO USA | NAO TEM | A DEFINIR | A REVISAR | REVISAR | NENHUM | TODOS | TODAS |";
+
+  // The stored product of that key; the defaults when there is none.
+  TDadosProduto RetornaDadosProduto(const std::string& pChavePro);
+  // The stored products of the keys, read in one statement; a key not stored is absent.
+  std::unordered_map<std::string, TDadosProduto> RetornaDadosProdutos(const std::vector<std::string>& pChaves);
+  std::string MontaBuscaProduto(const std::string& pProNome, const std::string& pProComplemento,
+                                const std::string& pProUnidade, const std::string& pProTermoAssociado,
+                                const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+                                const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca,
+                                bool pProUsoControlado, bool pProAtivo, const std::string& pProDescricaoDetalhada,
+                                const std::string& pProDescricao, const std::string& pProEspecificacao);
+  bool AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca);
+  // Rebuilds the texts of the products changed since pDataInicio, a page of keys at a time,
+  // each page committed on its own.
+  void AtualizaBuscaProdutos(platform::TDateTime pDataInicio);
+  static constexpr int kPaginaBuscaProdutos = 500;
+
+  static void TrataNomeProduto(std::string& pTexto);
+  static std::string RetornarListaProduto(const std::string& pNome, bool pAtivo);
+  bool AtualizaProdutoKit(int64_t pProdID);
+  bool AtualizaProdutoFilial(int64_t pProID, platform::Currency pCustoAquisicao, const std::string& pLocalizacao,
+                             bool pAtivoNaFilial);
+  void AtualizaSaldoProdutos(const std::string& pChaveFilial, const std::string& pChaveSubEstoque,
+                             platform::TDateTime pDataAtualizacao);
+  // Every state tax row of the product; pProTipoProduto -1 keeps the stored type.
+  bool AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto);
+  // The validity period of the state, start and end (all above 0); 0 when none.
+  int64_t RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio, platform::TDateTime pDataFim);
+
+  // Table pairs.
+  bool ImportaProduto();
+  bool ImportaArquivoProduto(const TArquivo* pArquivo);
+  bool ImportaProdutoFilial();
+  bool ImportaArquivoProdutoFilial(const TArquivo* pArquivo);
+  bool ImportaKit();
+  bool ImportaArquivoKit(const TArquivo* pArquivo);
+  bool ImportaEAN();
+  bool ImportaArquivoEAN(const TArquivo* pArquivo);
+  bool ImportaLote();
+  bool ImportaArquivoLote(const TArquivo* pArquivo);
+  // Lot rows as the lot file operation reads them, a lot of an unknown product recorded under
+  // its product key; no step of the run calls it.
+  bool ImportaArquivoSaldoDeLote(const TArquivo* pArquivo);
+  bool ImportaSaldo();
+  bool ImportaArquivoSaldo(const TArquivo* pArquivo);
+  bool ImportaEstoque();
+  bool ImportaArquivoEstoque(const TArquivo* pArquivo);
+  bool ImportaClasse1();
+  bool ImportaArquivoClasse1(const TArquivo* pArquivo);
+  bool ImportaClasse2();
+  bool ImportaArquivoClasse2(const TArquivo* pArquivo);
+  bool ImportaClasse3();
+  bool ImportaArquivoClasse3(const TArquivo* pArquivo);
+  bool ImportaClasse4();
+  bool ImportaArquivoClasse4(const TArquivo* pArquivo);
+  bool ImportaDepartamento();
+  bool ImportaArquivoDepartamento(const TArquivo* pArquivo);
+  bool ImportaAdicional();
+  bool ImportaArquivoAdicional(const TArquivo* pArquivo);
+  bool ImportaAdicionalProduto();
+  bool ImportaArquivoAdicionalProduto(const TArquivo* pArquivo);
+  bool ImportaGrupoImagem();
+  bool ImportaArquivoGrupoImagem(const TArquivo* pArquivo);
+  // Flags as excluded the products whose grid was merged into another; all or nothing per reply.
+  bool ImportaUniaoDeGrades();
+  bool ImportaArquivoUniaoDeGrades(const TArquivo* pArquivo);
+  bool ImportaImpostoUF();
+  bool ImportaArquivoImpostoUF(const TArquivo* pArquivo);
+  bool ImportaImpostoCidade();
+  bool ImportaArquivoImpostoCidade(const TArquivo* pArquivo);
+  bool ImportaAliquota();
+  bool ImportaArquivoAliquota(const TArquivo* pArquivo);
+
+ private:
+  // A table operation: the query with the parameters of its step in the run, the file
+  // operation and pDepois when a file came, and the conclusion mark unless pConclui is false.
+  bool ImportaPassoProduto(std::string_view pMetodo, const std::function<bool(const TArquivo*)>& pImportaArquivo,
+                           const std::function<void()>& pDepois = nullptr, bool pConclui = true);
+  // A file whose rows are not written by the row writer: pLinha handles each (its result is
+  // the row's), every row counts as imported and none as failed; with pTransacao the whole
+  // file is one transaction, rolled back on any error.
+  bool ImportaArquivoSemGravacao(const std::string& pTabela, const char* pRotulo, const char* pMetodoErro,
+                                 bool pTransacao, const TArquivo* pArquivo,
+                                 const std::function<bool(core::TJSONValue&)>& pLinha);
+  // A file through the table flow whose refused rows are failed rows only.
+  bool ImportaArquivoGravadas(std::string_view pMetodo, const TArquivo* pArquivo,
+                              const TAdaptacaoLinha& pAdaptacao = nullptr, const TAposGravacao& pAposGravacao = nullptr,
+                              const TAntesDoArquivo& pAntesDoArquivo = nullptr);
+  // key → name of the named references of the importer, for the keys of the rows (one
+  // statement per reference), in reference order.
+  std::vector<std::unordered_map<std::string, std::string>> NomesReferencias(
+      const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas);
+};
+
+void RegistraEtapasCargaProduto();
+
+}  // namespace vx::dataload

@@ -1,0 +1,258 @@
+// The product tables of the class-based load against PostgreSQL.
+#include "core/db/inicializador_ws_local.h"
+#include "dataload/carga_fixture.h"
+#include "dataload/carga_produto.h"
+
+namespace vx::dataload {
+namespace {
+
+// The class keys of a product in no class.
+constexpr const char* kSemClassesProduto =
+    R"("ProdutoClasse1Chave":"0","ProdutoClasse2Chave":"0","ProdutoClasse3Chave":"0","ProdutoClasse4Chave":"0")";
+
+class CargaProdutoTest : public CargaBaseTest<TServicoCargaProduto> {
+ protected:
+  void SetUp() override {
+    CargaBaseTest::SetUp();
+    if (HasFatalFailure()) return;
+    servico->SetGravarLogJSON(false);
+    db->Exec(R"(
+      UPDATE Classe1 SET Classe1Chave = '0'; UPDATE Classe2 SET Classe2Chave = '0';
+      UPDATE Classe3 SET Classe3Chave = '0'; UPDATE Classe4 SET Classe4Chave = '0';
+      INSERT INTO Classe1 (Classe1Id, Classe1Chave, Classe1Nome) VALUES (100, 'C1', 'ROUPA');
+      INSERT INTO Classe2 (Classe2Id, Classe2Chave, Classe2Nome) VALUES (100, 'C2', '');
+      INSERT INTO Classe3 (Classe3Id, Classe3Chave, Classe3Nome) VALUES (100, 'C3', 'VERAO');
+      INSERT INTO Classe4 (Classe4Id, Classe4Chave, Classe4Nome) VALUES (100, 'C4', 'NENHUM');
+      INSERT INTO Departamento (DepartamentoId, DepartamentoChave, DepartamentoNome) VALUES (100, 'D1', 'MODA');
+      INSERT INTO Marca (MarcaId, MarcaChave, MarcaNome) VALUES (102, 'TD', 'TODOS'), (103, 'AD', 'A DEFINIR'),
+        (104, 'RV', 'REVISAR'), (105, 'NK', 'NIKE');
+      INSERT INTO Filial (FilialId, FilialChave) VALUES (100, 'F1');
+      INSERT INTO Estoque (EstoqueId, EstoqueChave) VALUES (100, 'E1');
+      INSERT INTO UnidadeFederativa (UnidadeFederativaId, UnidadeFederativaChave) VALUES (2, 'PR'), (3, 'SC');
+      INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoAtivo, ProdutoTipoProduto, ProdutoPreco)
+        VALUES (10, 'P10', 'CAMISA', true, '2', 12.5), (11, 'P11', 'CALCA', false, '3', 0);)");
+  }
+  void TearDown() override {
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetRegimeFiscal(0);
+    CargaBaseTest::TearDown();
+  }
+  std::string Contagem(const std::string& tabela) {
+    const auto item = Item(tabela);
+    return item ? std::to_string(item->NumeroRegistrosImportados()) + "/" + std::to_string(item->NumeroInconsistencias())
+                : "none";
+  }
+};
+
+TEST_F(CargaProdutoTest, ProductsTakeTheirReferencesPriceAndComplement) {
+  ASSERT_TRUE(servico->ImportaArquivoProduto(Linhas(R"([
+    {"ProdutoChave":"P10","ProdutoNome":"camisa","ProdutoPreco":99,"ProdutoKit":true,"ProdutoAtivo":true," ProdutoUnidade":" kg ",
+     "ProdutoTipoProduto":"2","ProdutoDepartamentoChave":"D1","ProdutoMarcaChave":"NK","ProdutoClasse1Chave":"C1",
+     "ProdutoClasse2Chave":"C2","ProdutoClasse3Chave":"0","ProdutoClasse4Chave":"C4"},
+    {"ProdutoChave":"PX","ProdutoClasse1Chave":"0","ProdutoClasse2Chave":"0","ProdutoClasse3Chave":"NOPE",
+     "ProdutoClasse4Chave":"0","ProdutoNome":"x"},
+    {"ProdutoChave":"P20","ProdutoNome":"nao usa --  bolo","ProdutoPreco":7,"ProdutoMarcaChave":"ZZ",
+     "ProdutoAtivo":false,"ProdutoDepartamentoChave":"D1",)" +
+                                                                     std::string(kSemClassesProduto) + "}]")
+                                                                   .get()));
+  EXPECT_EQ(
+      "P10|12.5000|false|true|1|100|105|100|100|1|100|MODA . NIKE . ROUPA . |CAMISA\n"
+      "P20|0.0000|false|true|1|100|1|1|1|1|1|MODA|[  BOLO] - Desativado",
+      db->Scalar("SELECT string_agg(ProdutoChave || '|' || ProdutoPreco || '|' || ProdutoKit || '|' || "
+                 "ProdutoAtivoFilial || '|' || ProdutoMoedaId || '|' || ProdutoDepartamentoId || '|' || ProdutoMarcaId "
+                 "|| '|' || ProdutoClasse1Id || '|' || ProdutoClasse2Id || '|' || ProdutoClasse3Id || '|' || "
+                 "ProdutoClasse4Id || '|' || ProdutoComplemento || '|' || ProdutoLista, E'\\n' ORDER BY ProdutoChave) "
+                 "FROM Produto WHERE ProdutoChave IN ('P10', 'P20', 'PX')"));
+  EXPECT_EQ("R|ProdutoChave|PX|Classe 3 não encontrada.", FalhasDaTabela(41));
+  EXPECT_EQ("kg", db->Scalar("SELECT ProdutoUnidade FROM Produto WHERE ProdutoChave = 'P10'"));
+  EXPECT_EQ("3/1", Contagem("Produto"));
+  EXPECT_EQ(3, servico->FQuantidadeProdutos);
+  EXPECT_NE(std::string::npos, db->Scalar("SELECT ProdutoBusca FROM Produto WHERE ProdutoChave = 'P10'").find("CAMISA"));
+}
+
+TEST_F(CargaProdutoTest, BrandsInTheIgnoreTextStayOutOfTheComplement) {
+  const struct {
+    const char* marca;
+    const char* complemento;
+  } casos[] = {{"TD", "MODA"}, {"AD", "MODA"}, {"RV", "MODA"}, {"NK", "MODA . NIKE"}, {"ZZ", "MODA"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.marca);
+    servico->ImportaArquivoProduto(Linhas(std::string(R"([{"ProdutoChave":"P30","ProdutoDepartamentoChave":"D1",)") +
+                                          kSemClassesProduto + "," +
+                                          R"("ProdutoMarcaChave":")" + c.marca + R"("}])")
+                                       .get());
+    EXPECT_EQ(c.complemento, db->Scalar("SELECT ProdutoComplemento FROM Produto WHERE ProdutoChave = 'P30'"));
+  }
+}
+
+TEST_F(CargaProdutoTest, TaxRowsFollowTheProductWhenItsFlagOrTypeChanges) {
+  db->Exec("INSERT INTO ImpostoUF (ImpostoUFProdutoId, ImpostoUFUnidadeFederativaId, ImpostoUFProdutoAtivo, "
+           "ImpostoUFProdutoTipoProduto) VALUES (10, 1, true, 2), (10, 2, true, 2), (10, 3, true, 2)");
+  const auto estados = [&] {
+    return db->Scalar("SELECT string_agg(DISTINCT ImpostoUFProdutoAtivo || ':' || ImpostoUFProdutoTipoProduto, ',') "
+                      "FROM ImpostoUF WHERE ImpostoUFProdutoId = 10");
+  };
+  const struct {
+    const char* linha;
+    const char* esperado;
+  } casos[] = {
+      {R"({"ProdutoChave":"P10","ProdutoAtivo":true,"ProdutoTipoProduto":"2",)", "true:2"},
+      {R"({"ProdutoChave":"P10","ProdutoAtivo":false,"ProdutoTipoProduto":"2",)", "false:2"},
+      {R"({"ProdutoChave":"P10","ProdutoAtivo":false,"ProdutoTipoProduto":"5",)", "false:5"},
+  };
+  for (const auto& c : casos) {
+    servico->ImportaArquivoProduto(Linhas(std::string("[") + c.linha + kSemClassesProduto + "}]").get());
+    EXPECT_EQ(c.esperado, estados()) << c.linha;
+  }
+  ASSERT_TRUE(servico->AtualizaImpostoUF(10, true, -1));
+  EXPECT_EQ("true:5", estados());
+}
+
+TEST_F(CargaProdutoTest, BranchDataUpdatesLocalProductsOnly) {
+  db->Exec("INSERT INTO ImpostoUF (ImpostoUFProdutoId, ImpostoUFProdutoAtivo) VALUES (10, true)");
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  for (int regime : {3, 1}) {
+    SCOPED_TRACE(regime);
+    ambiente->SetRegimeFiscal(regime);
+    EXPECT_FALSE(servico->ImportaArquivoProdutoFilial(Linhas(R"([
+      {"ProdutoChave":"P10","ProdutoAtivoFilial":false,"ProdutoCustoAquisicao":3.25,"ProdutoLocalizacao":"A1"},
+      {"ProdutoChave":"P99","ProdutoAtivoFilial":false}])").get()));
+    EXPECT_EQ("false|3.2500|A1", db->Scalar("SELECT ProdutoAtivoFilial || '|' || ProdutoCustoAquisicao || '|' || "
+                                        "ProdutoLocalizacao FROM Produto WHERE ProdutoId = 10"));
+    EXPECT_EQ(regime == 3 ? "t" : "f",
+              db->Scalar("SELECT ImpostoUFProdutoAtivo FROM ImpostoUF WHERE ImpostoUFProdutoId = 10"));
+    // The search text follows the flag in the branch.
+    const std::string busca = db->Scalar("SELECT ProdutoBusca FROM Produto WHERE ProdutoId = 10");
+    EXPECT_NE(std::string::npos, busca.find("CAMISA"));
+    EXPECT_EQ(std::string::npos, busca.find("FtsAtivoFts"));
+  }
+  EXPECT_EQ("", FalhasDaTabela(42));
+}
+
+TEST_F(CargaProdutoTest, ChildRowsNeedTheirProductAndCountWhenWritten) {
+  using TArquivoDe = bool (TServicoCargaProduto::*)(const TArquivo*);
+  const struct {
+    TArquivoDe arquivo;
+    const char* tabela;
+    int codigo;
+    const char* linhas;
+    const char* falhas;
+    const char* contagem;
+  } casos[] = {
+      {&TServicoCargaProduto::ImportaArquivoKit, "Kit", 28,
+       R"([{"KitProdutoChave":"P10","KitItemChave":"P11"},{"KitProdutoChave":"P11","KitItemChave":"K9"}])",
+       "R|KitItemChave|K9|Produto do Item de Kit não encontrado [K9]", "1/1"},
+      {&TServicoCargaProduto::ImportaArquivoEAN, "EAN", 19,
+       R"([{"EANChave":"E1","EANProdutoChave":"P10"},{"EANChave":"E2","EANProdutoChave":"Q"}])",
+       "R|EANChave|E2|Produto não encontrado [Q]", "1/1"},
+      {&TServicoCargaProduto::ImportaArquivoSaldo, "Saldo", 77,
+       R"([{"SaldoProdutoChave":"Q","SaldoFilialChave":"FX","SaldoEstoqueChave":"E1"}])",
+       "R|SaldoProdutoChave|Q|Produto não encontrado [Q]", "0/1"},
+      {&TServicoCargaProduto::ImportaArquivoSaldoDeLote, "Lote", 73,
+       R"([{"LoteChave":"L1","LoteProdutoChave":"P10"},{"LoteChave":"L2","LoteProdutoChave":"Q"}])",
+       "R|LoteProdutoChave|Q|Produto não encontrado [Q]", "1/1"},
+      {&TServicoCargaProduto::ImportaArquivoAdicionalProduto, "AdicionalProduto", 80,
+       R"([{"AdicionalProdutoChave":"A1","AdicionalProdutoProdutoChave":"P10","AdicionalProdutoAdicionalChave":"?"}])",
+       "", "1/0"},
+      {&TServicoCargaProduto::ImportaArquivoImpostoCidade, "ImpostoCidade", 25,
+       R"([{"ImpostoCidadeProdutoChave":"P10","ImpostoCidadeCidadeChave":"?"},{"ImpostoCidadeProdutoChave":"Q"}])",
+       "R|ImpostoCidadeProdutoChave|Q|Produto não encontrado [Q]", "1/1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tabela);
+    (servico.get()->*c.arquivo)(Linhas(c.linhas).get());
+    EXPECT_EQ(c.falhas, FalhasDaTabela(c.codigo));
+    EXPECT_EQ(c.contagem, Contagem(c.tabela));
+  }
+  EXPECT_EQ("true|false", db->Scalar("SELECT string_agg(ProdutoKit::text, '|' ORDER BY ProdutoId) FROM Produto "
+                              "WHERE ProdutoId IN (10, 11)"));
+  EXPECT_EQ("0", db->Scalar("SELECT AdicionalProdutoAdicionalId FROM AdicionalProduto WHERE AdicionalProdutoChave = 'A1'"));
+  EXPECT_EQ("0", db->Scalar("SELECT ImpostoCidadeCidadeId FROM ImpostoCidade WHERE ImpostoCidadeProdutoId = 10"));
+}
+
+TEST_F(CargaProdutoTest, ABalanceFileRecomputesTheProductBalance) {
+  auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  ambiente->SetCodFilial("F1");
+  ambiente->SetCodEstoque("E1");
+  const std::string saldo = RespostaComArquivo(
+      2, "saldo.zip", Zip({{"s.json", R"([
+        {"SaldoProdutoChave":"P10","SaldoFilialChave":"F1","SaldoEstoqueChave":"E1","SaldoEstoque":10,"SaldoReserva":3},
+        {"SaldoProdutoChave":"P11","SaldoFilialChave":"F1","SaldoEstoqueChave":"E1","SaldoEstoque":4,"SaldoReserva":0}])"}}));
+  mw.Responde(kConsulta, {{saldo}});
+  servico->ImportaSaldo();
+  EXPECT_EQ("7.0000|4.0000", db->Scalar("SELECT string_agg(ProdutoSaldo::text, '|' ORDER BY ProdutoId) FROM Produto "
+                                        "WHERE ProdutoId IN (10, 11)"));
+  // No file: nothing is recomputed.
+  db->Exec("UPDATE Produto SET ProdutoSaldo = 0; DELETE FROM CargaStatus");
+  mw.Responde(kConsulta, {{RespostaDeErro("8", "sem dados")}});
+  servico->ImportaSaldo();
+  EXPECT_EQ("0", db->Scalar("SELECT sum(ProdutoSaldo)::int FROM Produto"));
+  ambiente->SetCodFilial("");
+  ambiente->SetCodEstoque("");
+}
+
+TEST_F(CargaProdutoTest, SideTablesStoreListsAndTheirRules) {
+  servico->ImportaArquivoClasse1(Linhas(R"([{"Classe1Chave":"K1"}])").get());
+  servico->ImportaArquivoDepartamento(Linhas(R"([{"DepartamentoChave":"K1","DepartamentoNome":"casa",
+                                                  "DepartamentoAtivo":false}])").get());
+  servico->ImportaArquivoAdicional(Linhas(R"([{"AdicionalChave":"K1","AdicionalNome":"x"}])").get());
+  servico->ImportaArquivoGrupoImagem(Linhas(R"([{"GrupoImagemChave":"G1","GrupoImagemLetra":" ","GrupoImagemDescricao":"a"},
+    {"GrupoImagemChave":"G2","GrupoImagemLetra":"","GrupoImagemDescricao":"Bebidas"}])").get());
+  EXPECT_EQ("-- SEM NOME --", db->Scalar("SELECT Classe1Lista FROM Classe1 WHERE Classe1Chave = 'K1'"));
+  EXPECT_EQ("[CASA] - Desativado", db->Scalar("SELECT DepartamentoLista FROM Departamento WHERE DepartamentoChave = 'K1'"));
+  EXPECT_EQ("1", db->Scalar("SELECT AdicionalCorrespondenteId FROM Adicional WHERE AdicionalChave = 'K1'"));
+  EXPECT_EQ("G1: ", db->Scalar("SELECT string_agg(GrupoImagemChave || ':' || GrupoImagemLetra, ',') FROM GrupoImagem "
+                               "WHERE GrupoImagemId > 1"));
+  EXPECT_EQ("R|GrupoImagemChave|G2|Dado obrigatório não informado: Letra não definida para o Grupo de Imagem (Bebidas)",
+            FalhasDaTabela(60));
+  EXPECT_EQ("2/1", Contagem("GrupoImagem"));
+}
+
+TEST_F(CargaProdutoTest, AGridUnionIsAllOrNothing) {
+  db->Exec("UPDATE Produto SET ProdutoChaveAlternativa = ProdutoChave;"
+           "CREATE FUNCTION recusa_p11() RETURNS trigger AS $$ BEGIN IF NEW.ProdutoId = 11 THEN "
+           "RAISE EXCEPTION 'recusado'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql;"
+           "CREATE TRIGGER recusa_p11 BEFORE UPDATE ON Produto FOR EACH ROW EXECUTE FUNCTION recusa_p11();"
+           "INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoChaveAlternativa) VALUES (12, 'P12', 'P12')");
+  EXPECT_FALSE(servico->ImportaArquivoUniaoDeGrades(Linhas(R"([{"UniGra_ChaveAlternativa_Old":"P10"},
+    {"UniGra_ChaveAlternativa_Old":"P11"},{"UniGra_ChaveAlternativa_Old":"P12"}])").get()));
+  EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM Produto WHERE ProdutoExcluido = 'T'"));
+  const auto item = Item("UniaoGrade");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(1, item->NumeroRegistrosImportados());
+  EXPECT_FALSE(item->StatusConclusao());
+}
+
+TEST_F(CargaProdutoTest, StateTaxRowsKeepTheirProductsFlagAndUnknownStatesTakeOne) {
+  servico->ImportaArquivoImpostoUF(Linhas(R"([{"ImpostoUFProdutoChave":"P11","ImpostoUFUnidadeFederativaChave":"XX"},
+    {"ImpostoUFProdutoChave":"Q","ImpostoUFUnidadeFederativaChave":"PR"}])").get());
+  EXPECT_EQ("11|1|1|false|3", db->Scalar("SELECT ImpostoUFProdutoId || '|' || ImpostoUFUnidadeFederativaId || '|' || "
+                                         "ImpostoUFCFOPId || '|' || ImpostoUFProdutoAtivo || '|' || "
+                                         "ImpostoUFProdutoTipoProduto FROM ImpostoUF WHERE ImpostoUFId > 1"));
+  EXPECT_EQ("R|ImpostoUFProdutoChave|Q|Produto não encontrado [Q]", FalhasDaTabela(26));
+  EXPECT_EQ("1/1", Contagem("ImpostoUF"));
+}
+
+TEST_F(CargaProdutoTest, RatesShareTheirValidityPeriod) {
+  servico->ImportaArquivoAliquota(Linhas(R"([
+    {"AliquotaChave":"A1","AliquotaUnidadeFederativaSigla":"PR","AliquotaInicio":"01/01/2026","AliquotaFim":"30/06/2026"},
+    {"AliquotaChave":"A2","AliquotaUnidadeFederativaSigla":"PR","AliquotaInicio":"2026-01-01T00:00:00","AliquotaFim":"30/06/2026"},
+    {"AliquotaChave":"A3","AliquotaUnidadeFederativaSigla":"SC","AliquotaInicio":"01/01/2026","AliquotaFim":"30/06/2026"},
+    {"AliquotaChave":"A4","AliquotaUnidadeFederativaSigla":"ZZ","AliquotaInicio":"01/01/2026","AliquotaFim":"30/06/2026"},
+    {"AliquotaChave":"A5","AliquotaUnidadeFederativaSigla":"PR","AliquotaFim":"30/06/2026"},
+    {"AliquotaChave":"A6","AliquotaUnidadeFederativaSigla":"PR","AliquotaInicio":"garbage text","AliquotaFim":"30/06/2026"}])")
+                                      .get());
+  EXPECT_EQ("A1:2 A2:2 A3:3 A4:1",
+            db->Scalar("SELECT string_agg(a.AliquotaChave || ':' || v.AliquotaValidadeUnidadeFederativaId, ' ' "
+                       "ORDER BY a.AliquotaChave) FROM Aliquota a JOIN AliquotaValidade v ON "
+                       "v.AliquotaValidadeId = a.AliquotaValidadeId WHERE a.AliquotaChave IN ('A1','A2','A3','A4')"));
+  EXPECT_EQ("1", db->Scalar("SELECT count(DISTINCT AliquotaValidadeId) FROM Aliquota WHERE AliquotaChave IN ('A1','A2')"));
+  // No start: refused before anything is written.
+  EXPECT_EQ("R|AliquotaChave|A5|Validade da Aliquotas(IBP) não encontrado [A5]", FalhasDaTabela(75));
+  EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM AliquotaValidade WHERE AliquotaValidadeInicio < '1900-01-01'"));
+  // An unreadable date takes the load's start moment.
+  EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM Aliquota WHERE AliquotaChave = 'A6'"));
+  EXPECT_EQ("5/1", Contagem("Aliquota"));
+}
+
+}  // namespace
+}  // namespace vx::dataload
