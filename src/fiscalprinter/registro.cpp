@@ -13,6 +13,8 @@
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/drivers/urano.h"
+#include "fiscalprinter/drivers/yanco/yanco.h"
+#include "fiscalprinter/drivers/icash/icash.h"
 #include "fiscalprinter/files/ead.h"
 
 namespace vx::fiscalprinter {
@@ -51,6 +53,8 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfMecaf, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEMecaf>(owner); });
   RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
   RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
+  RegistraDriverECF(ecfYanco, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEYanco>(owner); });
+  RegistraDriverECF(ecfICash, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEICash>(owner); });
 }
 
 }  // namespace vx::fiscalprinter
