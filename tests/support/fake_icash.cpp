@@ -1,35 +1,19 @@
 #include "support/fake_icash.h"
 
+#include "support/fake_yanco.h"
+
 namespace vx::test {
 
 namespace {
 
-std::string ICashSoma(const std::string& bytes) {
-  unsigned soma = 0;
-  for (unsigned char b : bytes) soma += b;
-  return std::string{static_cast<char>((soma >> 8) & 0xFF), static_cast<char>(soma & 0xFF)};
-}
-
 class CodecICashFake : public CodecFake {
  public:
   bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
-    erro.clear();
-    const size_t stx = entrada.find('\x02');
-    if (stx == std::string::npos) {
-      entrada.clear();
-      return false;
-    }
-    entrada.erase(0, stx);
-    const size_t etx = entrada.find('\x03', 1);
-    if (etx == std::string::npos || entrada.size() < etx + 3) return false;
-    const std::string quadro = entrada.substr(0, etx + 1);
-    const std::string soma = entrada.substr(etx + 1, 2);
-    entrada.erase(0, etx + 3);
+    // The same frame as Yanco's, without the sequence.
+    std::string quadro;
+    if (!ExtraiQuadroSoma16(entrada, 1, quadro, erro)) return false;
     cmd = ComandoFake{};
-    if (ICashSoma(quadro) != soma) {
-      erro = "soma errada: " + quadro.substr(1);
-      return true;
-    }
+    if (!erro.empty()) return true;
     const std::string texto = quadro.substr(1, quadro.size() - 2);
     const size_t n = std::min(texto.size(), texto.rfind("67", 0) == 0 ? size_t{5} : size_t{2});
     cmd.Codigo = texto.substr(0, n);
@@ -46,7 +30,7 @@ class CodecICashFake : public CodecFake {
     if (texto == "650" || texto == "660") return payload + "\x0C" + st;
     if (payload.empty()) return st;
     const std::string quadro = "\x02" "00" + payload + "\x03";
-    return st + quadro + ICashSoma(quadro);
+    return st + quadro + Soma16Fake(quadro);
   }
   std::string Corrompe(const std::string& quadro) const override {
     std::string q = quadro;

@@ -4,13 +4,6 @@ namespace vx::test {
 
 namespace {
 
-std::string YancoSoma(const std::string& bytes) {
-  unsigned soma = 0;
-  for (unsigned char b : bytes) soma += b;
-  soma &= 0xFFFF;
-  return std::string{static_cast<char>(soma >> 8), static_cast<char>(soma & 0xFF)};
-}
-
 std::string YancoSeq(int seq) {
   std::string s = std::to_string(seq);
   return std::string(4 - std::min<size_t>(4, s.size()), '0') + s;
@@ -19,23 +12,10 @@ std::string YancoSeq(int seq) {
 class CodecYancoFake : public CodecFake {
  public:
   bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
-    erro.clear();
-    const size_t stx = entrada.find('\x02');
-    if (stx == std::string::npos) {
-      entrada.clear();
-      return false;
-    }
-    entrada.erase(0, stx);
-    const size_t etx = entrada.find('\x03', 5);
-    if (etx == std::string::npos || entrada.size() < etx + 3) return false;
-    const std::string quadro = entrada.substr(0, etx + 1);
-    const std::string soma = entrada.substr(etx + 1, 2);
-    entrada.erase(0, etx + 3);
+    std::string quadro;
+    if (!ExtraiQuadroSoma16(entrada, 5, quadro, erro)) return false;
     cmd = ComandoFake{};
-    if (YancoSoma(quadro) != soma) {
-      erro = "soma errada: " + quadro.substr(1);
-      return true;
-    }
+    if (!erro.empty()) return true;
     const std::string seq = quadro.substr(1, 4);
     if (seq.find_first_not_of("0123456789") != std::string::npos) {
       erro = "sequência inválida: " + seq;
@@ -56,7 +36,7 @@ class CodecYancoFake : public CodecFake {
     const std::string payload = r.Campos.empty() ? "00" : r.Campos[0];
     const std::string quadro = "\x02" + YancoSeq(s) + "00" + payload + "\x03";
     (void)cmd;
-    return quadro + YancoSoma(quadro);
+    return quadro + Soma16Fake(quadro);
   }
   std::string Corrompe(const std::string& quadro) const override {
     std::string q = quadro;
@@ -71,6 +51,29 @@ class CodecYancoFake : public CodecFake {
 };
 
 }  // namespace
+
+std::string Soma16Fake(const std::string& bytes) {
+  unsigned soma = 0;
+  for (unsigned char b : bytes) soma += b;
+  return std::string{static_cast<char>((soma >> 8) & 0xFF), static_cast<char>(soma & 0xFF)};
+}
+
+bool ExtraiQuadroSoma16(std::string& entrada, size_t inicioETX, std::string& quadro, std::string& erro) {
+  erro.clear();
+  const size_t stx = entrada.find('\x02');
+  if (stx == std::string::npos) {
+    entrada.clear();
+    return false;
+  }
+  entrada.erase(0, stx);
+  const size_t etx = entrada.find('\x03', inicioETX);
+  if (etx == std::string::npos || entrada.size() < etx + 3) return false;
+  quadro = entrada.substr(0, etx + 1);
+  const std::string soma = entrada.substr(etx + 1, 2);
+  entrada.erase(0, etx + 3);
+  if (Soma16Fake(quadro) != soma) erro = "soma errada: " + quadro.substr(1);
+  return true;
+}
 
 std::unique_ptr<CodecFake> CodecYanco() { return std::make_unique<CodecYancoFake>(); }
 

@@ -20,6 +20,12 @@ std::unique_ptr<CodecFake> CodecYanco();
 // ("2D"), the "2E" tables (18% in position 1, forms "DINHEIRO" and "CARTAO", CRO 0002, CRZ
 // 0010), subtotal 15.50 and grand total 1234.56.
 std::map<std::string, RespostaFake> PerfilYanco();
+// The 16-bit byte sum of Yanco's (and ICash's) frames, high byte first.
+std::string Soma16Fake(const std::string& bytes);
+// Takes the first frame STX .. ETX + its two sum bytes out of `entrada` (dropping what comes
+// before the STX), ETX looked for from `inicioETX` on: false while none is whole; the frame
+// without its sum goes to `quadro`, and `erro` tells a wrong sum.
+bool ExtraiQuadroSoma16(std::string& entrada, size_t inicioETX, std::string& quadro, std::string& erro);
 // An answer whose payload is `payload`.
 RespostaFake PayloadYanco(const std::string& payload);
 // The payload of the state command with character 3 (day), 11 (document) set.

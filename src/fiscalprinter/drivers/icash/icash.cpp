@@ -7,6 +7,7 @@
 
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/drivers/quadro_stx_soma.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "platform/exception.h"
 #include "platform/text.h"
@@ -60,12 +61,8 @@ DUVIvUZEICash::DUVIvUZEICash(IZUZiECFComponente* AOwner) : DUVIvUZEClass(AOwner)
 
 std::string DUVIvUZEICash::PreparaCmd(const std::string& cmd) const {
   if (cmd.empty()) return "";
-  std::string f = kIcSTX + cmd + kIcETX;
-  uint32_t soma = 0;
-  for (unsigned char b : f) soma += b;
-  f += static_cast<char>((soma >> 8) & 0xFF);
-  f += static_cast<char>(soma & 0xFF);
-  return f;
+  const std::string f = kIcSTX + cmd + kIcETX;
+  return f + SomaAltaBaixa(f);
 }
 
 std::string DUVIvUZEICash::Comando(const std::string& cmd, int32_t lTimeOut) {
@@ -108,10 +105,7 @@ std::string DUVIvUZEICash::EnviaComando_ECF(const std::string& cmd) {
       ++falhas;
       if (falhas < 3) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      } else if (!DoOnMsgRetentar(e.Message() + "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
-                                                 "experimente desligar a impressora durante 5 seg,\r\n"
-                                                 "liga-la novamente, e repetir a operação...",
-                                  "LerACK")) {
+      } else if (!DoOnMsgRetentar(TextoRetentarACK(e.Message()), "LerACK")) {
         throw;
       }
       fsACK = 0;

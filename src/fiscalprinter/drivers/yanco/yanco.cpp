@@ -10,6 +10,7 @@
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/drivers/quadro_stx_soma.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -73,13 +74,8 @@ DUVIvUZEYanco::DUVIvUZEYanco(IZUZiECFComponente* AOwner) : DUVIvUZEClass(AOwner)
 
 std::string DUVIvUZEYanco::PreparaCmd(const std::string& cmd) {
   if (++fsSEQ > 9999) fsSEQ = 1;
-  std::string f = kYcSTX + SchZeros(fsSEQ, 4) + cmd + kYcETX;
-  uint32_t soma = 0;
-  for (unsigned char b : f) soma += b;
-  soma &= 0xFFFF;
-  f += static_cast<char>(soma >> 8);
-  f += static_cast<char>(soma & 0xFF);
-  return f;
+  const std::string f = kYcSTX + SchZeros(fsSEQ, 4) + cmd + kYcETX;
+  return f + SomaAltaBaixa(f);
 }
 
 std::string DUVIvUZEYanco::Comando(const std::string& cmd, int32_t lTimeOut) {
@@ -116,11 +112,7 @@ std::string DUVIvUZEYanco::EnviaComando_ECF(const std::string& cmd) {
       if (ack != kYcDC4) throw EZUZiECFSemResposta("Erro. Resposta da Impressora " + fpModeloStr + " inválida");
     } catch (const EZUZiECFSemResposta& e) {
       fpDevice->Limpar();
-      if (!DoOnMsgRetentar(e.Message() + "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
-                                         "experimente desligar a impressora durante 5 seg,\r\n"
-                                         "liga-la novamente, e repetir a operação...",
-                           "LerACK"))
-        throw;
+      if (!DoOnMsgRetentar(TextoRetentarACK(e.Message()), "LerACK")) throw;
       ack = 0;
     }
   }
