@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 
+#include "core/settings/format_settings.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "fiscalprinter/service/venda_soap.h"
@@ -194,6 +195,43 @@ TEST_F(ICashSerial, CommandFields) {
   EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "A", "T18", 10000, 1, 0, "UN", "%", "D", 0); }),
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999.");
   EXPECT_EQ(Quantos(), antes);
+}
+
+TEST_F(ICashSerial, TablesAndReportsReadAsData) {
+  Liga();
+  const auto aliquotas = driver->GetAliquotas();
+  ASSERT_EQ(aliquotas->Count(), 2);
+  EXPECT_EQ(aliquotas->GetObject(0)->Indice, "T01");
+  EXPECT_DOUBLE_EQ(aliquotas->GetObject(0)->Aliquota, 18);
+  EXPECT_DOUBLE_EQ(aliquotas->GetObject(0)->Total, 123.45);
+  EXPECT_EQ(aliquotas->GetObject(1)->Tipo(), 'S');
+  std::string codigo = "T18";
+  EXPECT_EQ(driver->AchaICMSAliquota(codigo), nullptr);
+  EXPECT_EQ(codigo, "TT18");
+  codigo = "T01";
+  ASSERT_NE(driver->AchaICMSAliquota(codigo), nullptr);
+  EXPECT_EQ(codigo, "T18,00%");
+  codigo = "FF";
+  driver->AchaICMSAliquota(codigo);
+  EXPECT_EQ(codigo, "F1     ");
+  const auto formas = driver->GetFormasPagamentos();
+  ASSERT_EQ(formas->Count(), 2);
+  EXPECT_EQ(formas->GetObject(0)->Descricao, "DINHEIRO");
+  EXPECT_DOUBLE_EQ(formas->GetObject(0)->Total, 100);
+  const auto cnf = driver->GetComprovantesNaoFiscais();
+  ASSERT_EQ(cnf->Count(), 2);
+  EXPECT_EQ(cnf->GetObject(0)->Contador, 3);
+  EXPECT_EQ(cnf->GetObject(1)->Descricao, "FUNDO DE CAIXA");
+  // Data, FF and the status bytes; the first five bytes are skipped and 00h prints as a blank.
+  impressora->RespondeUmaVez("65", RespostaICash(std::string("12345LINHA 1\r\nLIN\0A 2", 21)));
+  std::vector<std::string> linhas;
+  driver->LeituraXSerial(linhas);
+  EXPECT_EQ(linhas, (std::vector<std::string>{"LINHA 1", "LIN A 2"}));
+  // The mode lasts one command: the next answer is checked and acknowledged again.
+  EXPECT_EQ(driver->GetNumVersao(), "01.02");
+  EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn:ss", driver->GetDataHora()), "15/03/2024 10:30:00");
+  EXPECT_FALSE(driver->GetPoucoPapel());
+  EXPECT_FALSE(driver->GetGavetaAberta());
 }
 
 // --- over the fiscal printer service -----------------------------------------------------------
