@@ -48,9 +48,9 @@ inline double Segundos(std::chrono::steady_clock::time_point inicio) {
 
 // The load's settings for the POS database pNome: the connection reads the newer schema's
 // environment when the settings say so.
-inline std::shared_ptr<core::TCfgBancodeDados> ConfiguraCarga(const std::string& pNome) {
+inline std::shared_ptr<core::TCfgBancodeDados> ConfiguraCarga(const std::string& pNome, bool pNovoPOS = true) {
   auto ini = std::make_shared<core::TIniWSLocal>();
-  ini->IniGuardaLocal()->NovoPOS = true;
+  ini->IniGuardaLocal()->NovoPOS = pNovoPOS;
   ini->IniGuardaLocal()->VersaoBeta = true;
   core::TUWSLocal::GetInstance().SetIni(ini);
   auto cfg = std::make_shared<core::TCfgBancodeDados>();
@@ -63,14 +63,15 @@ inline std::shared_ptr<core::TCfgBancodeDados> ConfiguraCarga(const std::string&
   return cfg;
 }
 
-// A new database pNome with the POS schema of db/pos, dropped with the object. Fsync says
-// whether the cluster waits for the disk.
+// A new database pNome with the POS schema of db/<pEsquema> ("pos" the newer one,
+// "vexollpos" the older one), dropped with the object. Fsync says whether the cluster waits
+// for the disk.
 struct BasePOS {
   std::string Nome;
   std::shared_ptr<core::TDBConnection> Conn;
   bool Fsync = false;
 
-  explicit BasePOS(std::string pNome) : Nome(std::move(pNome)) {
+  explicit BasePOS(std::string pNome, const std::string& pEsquema = "pos") : Nome(std::move(pNome)) {
     auto admin = Conecta("postgres");
     Executa(admin, "CREATE DATABASE " + Nome);
     core::TDBQuery fsync(admin);
@@ -79,7 +80,7 @@ struct BasePOS {
     Fsync = fsync.Fields(0).AsString() == "on";
     Conn = Conecta(Nome);
     std::vector<std::filesystem::path> scripts;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(VX_SOURCE_DIR) + "/db/pos"))
+    for (const auto& e : std::filesystem::directory_iterator(std::string(VX_SOURCE_DIR) + "/db/" + pEsquema))
       if (e.path().extension() == ".sql") scripts.push_back(e.path());
     std::sort(scripts.begin(), scripts.end());
     for (const auto& f : scripts) {

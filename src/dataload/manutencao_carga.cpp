@@ -25,11 +25,26 @@ namespace {
 using core::TJSONUtil;
 
 // A table or column name as it may go into a statement: letters, digits and '_'.
-const std::string& IdentificadorCarga(const std::string& pNome) {
+bool NomeSimplesCarga(std::string_view pNome) {
   bool valido = !pNome.empty() && !(pNome[0] >= '0' && pNome[0] <= '9');
   for (char c : pNome)
     valido = valido && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
-  if (!valido) throw core::TVexollException("Nome de tabela ou coluna inválido: \"" + pNome + "\".");
+  return valido;
+}
+
+const std::string& IdentificadorCarga(const std::string& pNome) {
+  if (!NomeSimplesCarga(pNome)) throw core::TVexollException("Nome de tabela ou coluna inválido: \"" + pNome + "\".");
+  return pNome;
+}
+
+// A table name, or a table name and its alias separated by one blank (for the importer's
+// own condition to name it by).
+const std::string& TabelaComAliasCarga(const std::string& pNome) {
+  const size_t espaco = pNome.find(' ');
+  if (espaco == std::string::npos) return IdentificadorCarga(pNome);
+  if (!NomeSimplesCarga(std::string_view(pNome).substr(0, espaco)) ||
+      !NomeSimplesCarga(std::string_view(pNome).substr(espaco + 1)))
+    throw core::TVexollException("Nome de tabela ou coluna inválido: \"" + pNome + "\".");
   return pNome;
 }
 
@@ -64,37 +79,6 @@ std::vector<std::string> ListaValoresCarga(const std::string& pLista) {
   return valores;
 }
 
-// The deletion log's statements by table kind; :c1 and :c2 are the record's key parts as
-// each statement takes them.
-struct TExclusaoCarga {
-  std::string_view Tipo;
-  std::string_view SQL;
-};
-constexpr std::array<TExclusaoCarga, 7> kExclusoesCarga = {{
-    {"TT_CAM",
-     "DELETE FROM Cambio WHERE CambioMoedaId IN (SELECT MoedaId FROM Moeda WHERE MoedaChave = :c1) "
-     "AND CAST(CambioData AS date) = CAST(:c2 AS date)"},
-    {"TT_EAN",
-     "DELETE FROM EAN WHERE EANCodigo = :c1 AND EANProdutoId IN "
-     "(SELECT ProdutoId FROM Produto WHERE ProdutoChaveAlternativa = :c2)"},
-    {"TT_FILXPLA", "DELETE FROM PlanoFilial WHERE PlanoFilialChave = :c1"},
-    {"TT_LIM",
-     "DELETE FROM ParticipanteContaCorrente WHERE ParticipanteContaCorrenteParticipanteId IN "
-     "(SELECT ParticipanteId FROM Participante WHERE ParticipanteChave = :c1) AND "
-     "ParticipanteContaCorrenteContaCorrenteId IN (SELECT ContaCorrenteId FROM ContaCorrente WHERE "
-     "ContaCorrenteChave = :c2)"},
-    {"TT_TCP",
-     "DELETE FROM CartaoTaxa WHERE CartaoTaxaCartaoId IN (SELECT CartaoId FROM Cartao WHERE CartaoChave = :c1) "
-     "AND CartaoTaxaParcelas = CAST(:c2 AS integer)"},
-    {"TT_GRA",
-     "UPDATE Produto SET ProdutoAtivo = false, ProdutoBusca = replace(ProdutoBusca, 'FtsAtivoFts', '') "
-     "WHERE ProdutoChaveAlternativa = :c1"},
-    {"TT_PRE",
-     "UPDATE Preco SET PrecoAtivo = false WHERE PrecoProdutoId IN (SELECT ProdutoId FROM Produto WHERE "
-     "ProdutoChaveAlternativa = :c1) AND PrecoTabelaPrecoId IN (SELECT TabelaPrecoId FROM TabelaPreco WHERE "
-     "TabelaPrecoChave = :c2)"},
-}};
-
 // The date part of a key read as a date-time ("dd/mm/yyyy[ hh:nn:ss]" or ISO), as ISO.
 std::string DataExclusaoCarga(const std::string& pTexto) {
   platform::TDateTime data = 0;
@@ -106,7 +90,80 @@ std::string DataExclusaoCarga(const std::string& pTexto) {
   return texto;
 }
 
+std::string ChaveExclusaoCarga(TFormaChaveExclusao pForma, const std::string& pChave, const std::string& pSegunda) {
+  switch (pForma) {
+    case ceAparada:
+      return core::Trim(pChave);
+    case ceData:
+      return DataExclusaoCarga(pChave);
+    case ceInteiro:
+      return core::Trim(pChave).empty() ? "0" : std::to_string(core::StrToInt64(core::Trim(pChave)));
+    case ceJuntaSegunda:
+      return pChave + pSegunda;
+    case ceNenhuma:
+      return "";
+    default:
+      return pChave;
+  }
+}
+
 }  // namespace
+
+const TConvencoesCarga kConvencoesCargaNovoPOS{
+    "P",
+    "Assinatura",
+    {"INCLUSAODATAHORA", "ALTERACAODATAHORA", "ATUALIZACAODATAHORA", ""},
+    0,
+    "ConfiguracaoAtualizacaoDataHora",
+    false,
+    "INSERT INTO CargaErro (CargaErroTabela, CargaErroErro, CargaErroInclusaoDataHora, CargaErroAlteracaoDataHora) "
+    "VALUES (:tabela, :erro, localtimestamp, localtimestamp)",
+    "UPDATE CargaInconsistencia SET CargaInconsistenciaJSON = :json, CargaInconsistenciaAlteracaoDataHora = "
+    "localtimestamp WHERE CargaInconsistenciaTabela = :tabela AND CargaInconsistenciaChaveCampo = :campo AND "
+    "CargaInconsistenciaChaveValor = :valor",
+    "INSERT INTO CargaInconsistencia (CargaInconsistenciaTabela, CargaInconsistenciaChaveCampo, "
+    "CargaInconsistenciaChaveValor, CargaInconsistenciaJSON, CargaInconsistenciaTipo, CargaInconsistenciaErro, "
+    "CargaInconsistenciaInclusaoDataHora, CargaInconsistenciaAlteracaoDataHora, CargaInconsistenciaAtivo) "
+    "VALUES (:tabela, :campo, :valor, :json, :tipo, :erro, localtimestamp, localtimestamp, true)",
+    "INSERT INTO CargaStatus (CargaStatusTabela, CargaStatusQuantidadeRegistrosImportar, "
+    "CargaStatusQuantidadeRegistrosImportados, CargaStatusQuantidadeInconsistencias, "
+    "CargaStatusDataHoraInicioConsulta, CargaStatusDataHoraFimConsulta) VALUES (:tabela, :importar, "
+    ":importados, :inconsistencias, :inicio, :fim)",
+    "UPDATE CargaStatus SET CargaStatusQuantidadeRegistrosImportados = :importados, "
+    "CargaStatusQuantidadeInconsistencias = :inconsistencias, CargaStatusDataHoraInicioImportacao = :inicio, "
+    "CargaStatusDataHoraFimImportacao = :fim WHERE CargaStatusTabela = :tabela",
+    {"CargaStatus", "CargaErro"},
+    "AmbienteAcessoInicialCommit = localtimestamp",
+    "AmbientePrimeiraCarga = :valor",
+    "AmbienteUltimaTabelaAtualizada = :valor",
+    "AmbientePrimeiraCarga = TIMESTAMP '2000-01-01 00:00:01'",
+    {"LogExclusaoTabela", "LogExclusaoChave1", "LogExclusaoChave2"},
+    {{
+        {"TT_CAM", ceTexto, ceData,
+         "DELETE FROM Cambio WHERE CambioMoedaId IN (SELECT MoedaId FROM Moeda WHERE MoedaChave = :c1) "
+         "AND CAST(CambioData AS date) = CAST(:c2 AS date)"},
+        {"TT_EAN", ceTexto, ceTexto,
+         "DELETE FROM EAN WHERE EANCodigo = :c1 AND EANProdutoId IN "
+         "(SELECT ProdutoId FROM Produto WHERE ProdutoChaveAlternativa = :c2)"},
+        {"TT_FILXPLA", ceJuntaSegunda, ceNenhuma, "DELETE FROM PlanoFilial WHERE PlanoFilialChave = :c1"},
+        {"TT_LIM", ceTexto, ceTexto,
+         "DELETE FROM ParticipanteContaCorrente WHERE ParticipanteContaCorrenteParticipanteId IN "
+         "(SELECT ParticipanteId FROM Participante WHERE ParticipanteChave = :c1) AND "
+         "ParticipanteContaCorrenteContaCorrenteId IN (SELECT ContaCorrenteId FROM ContaCorrente WHERE "
+         "ContaCorrenteChave = :c2)"},
+        {"TT_TCP", ceTexto, ceInteiro,
+         "DELETE FROM CartaoTaxa WHERE CartaoTaxaCartaoId IN (SELECT CartaoId FROM Cartao WHERE CartaoChave = :c1) "
+         "AND CartaoTaxaParcelas = CAST(:c2 AS integer)"},
+        {"TT_GRA", ceAparada, ceNenhuma,
+         "UPDATE Produto SET ProdutoAtivo = false, ProdutoBusca = replace(ProdutoBusca, 'FtsAtivoFts', '') "
+         "WHERE ProdutoChaveAlternativa = :c1"},
+        {"TT_PRE", ceAparada, ceAparada,
+         "UPDATE Preco SET PrecoAtivo = false WHERE PrecoProdutoId IN (SELECT ProdutoId FROM Produto WHERE "
+         "ProdutoChaveAlternativa = :c1) AND PrecoTabelaPrecoId IN (SELECT TabelaPrecoId FROM TabelaPreco WHERE "
+         "TabelaPrecoChave = :c2)"},
+    }},
+    "SELECT EnderecoId FROM Endereco WHERE ParticipanteId = CAST(:v0 AS bigint) AND EnderecoChave = :v1",
+};
 
 std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro) {
   if (!pJSON || !TJSONUtil::IsObject(pJSON) || std::all_of(pMembro.begin(), pMembro.end(), platform::IsBlank))
@@ -155,7 +212,7 @@ void TServicoCargaClass::DesativaRegistrosTabela(const std::string& pTabela, con
           pTabela + " Coluna: " + pColunaAtivo + "Coluna chave: " + pColunaChave +
           " Valores: Individual" + pValorChave + " - Lista ( " + pValorInChave + " ).");
     if (core::Trim(pTabela).empty() || core::Trim(pColunaAtivo).empty()) return;
-    std::string sql = "UPDATE " + IdentificadorCarga(pTabela) + " set " + IdentificadorCarga(pColunaAtivo) +
+    std::string sql = "UPDATE " + TabelaComAliasCarga(pTabela) + " set " + IdentificadorCarga(pColunaAtivo) +
                       " = 'false'  WHERE 1 = 1 ";
     std::vector<std::string> valores;
     if (!pColunaChave.empty() && !pValorChave.empty()) {
@@ -186,7 +243,7 @@ bool TServicoCargaClass::ExcluiRegistros() {
   constexpr int32_t kExclusao = 802;
   try {
     if (GetTabelaImportou(kExclusao)) return false;
-    auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), kExclusao, "",
+    auto arquivo = ConsultaDadosRetaguarda(std::string(FConvencoes.Origem), kExclusao, "",
                                            MontaParametros("", "", "", "", "", "", GetDataHoraAtual(),
                                                            GetDataParaInicioDaCarga()),
                                            1);
@@ -209,21 +266,18 @@ bool TServicoCargaClass::ExcluiArquivoRegistros(const TArquivo* pArquivo) {
       for (auto& linha : pLinhas.GetArray()) {
         resultado = false;
         situacao->AtualizaRegistroAtual();
-        const std::string tipo = core::UpperCase(MembroTextoCarga(&linha, "LogExclusaoTabela"));
-        const std::string chave1 = MembroTextoCarga(&linha, "LogExclusaoChave1");
-        const std::string chave2 = MembroTextoCarga(&linha, "LogExclusaoChave2");
+        const auto& membros = FConvencoes.MembrosExclusao;
+        const std::string tipo = core::UpperCase(MembroTextoCarga(&linha, std::string(membros[0])));
+        const std::string chave1 = MembroTextoCarga(&linha, std::string(membros[1]));
+        const std::string chave2 = MembroTextoCarga(&linha, std::string(membros[2]));
         const TExclusaoCarga* exclusao = nullptr;
-        for (const auto& e : kExclusoesCarga)
+        for (const auto& e : FConvencoes.Exclusoes)
           if (e.Tipo == tipo) exclusao = &e;
         try {
           ExecutaNaTransacao(FDB, [&] {
             if (exclusao) {
-              std::string c1 = chave1, c2 = chave2;
-              if (tipo == "TT_CAM") c2 = DataExclusaoCarga(chave2);
-              else if (tipo == "TT_FILXPLA") c1 = chave1 + chave2;
-              else if (tipo == "TT_GRA") c1 = core::Trim(chave1);
-              else if (tipo == "TT_PRE") c1 = core::Trim(chave1), c2 = core::Trim(chave2);
-              else if (tipo == "TT_TCP") c2 = std::to_string(core::StrToInt(core::Trim(chave2)));
+              const std::string c1 = ChaveExclusaoCarga(exclusao->Chave1, chave1, chave2);
+              const std::string c2 = ChaveExclusaoCarga(exclusao->Chave2, chave2, "");
               auto q = FDB->NewQuery();
               q->SQL().SetText(std::string(exclusao->SQL));
               if (auto* p = q->Params().FindParam("c1")) p->SetAsString(c1);
@@ -314,9 +368,8 @@ int64_t TServicoCargaClass::RetornaIDEndereco(const core::TJSONValue* pJSON, con
   try {
     const std::string valor = MembroTextoCarga(pJSON, pEndChave);
     if (core::Trim(valor).empty()) return 0;
-    const auto linha = ConsultaLinhaCarga(
-        "SELECT EnderecoId FROM Endereco WHERE ParticipanteId = CAST(:v0 AS bigint) AND EnderecoChave = :v1",
-        {std::to_string(pIDParticipante), valor});
+    const auto linha =
+        ConsultaLinhaCarga(std::string(FConvencoes.ConsultaEndereco), {std::to_string(pIDParticipante), valor});
     return linha && (*linha)[0] ? core::StrToInt64(*(*linha)[0]) : 0;
   } catch (const std::exception& e) {
     FalhaOperacao("RetornaIDEndereco", e);

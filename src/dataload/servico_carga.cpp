@@ -4,9 +4,11 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -53,6 +55,26 @@ core::TJSONValuePtr ConteudoLivreCarga(const std::string& pJSON, bool pArray) {
   return TJSONUtil::Clone(livre);
 }
 
+// The tables whose answers take long to build: their queries may wait longer.
+bool TabelaGrandeCarga(const core::TJSONValue& pPedido) {
+  static constexpr int32_t kTabelasGrandes[] = {19, 21, 34, 40, 41, 42, 43, 46, 73, 77};
+  const core::TJSONValue* tipo = TJSONUtil::IsObject(&pPedido) ? TJSONUtil::GetValue(&pPedido, "Tipo") : nullptr;
+  if (!tipo || !tipo->IsInt()) return false;
+  for (int32_t t : kTabelasGrandes)
+    if (tipo->GetInt() == t) return true;
+  return false;
+}
+
+std::mutex gTravaEsperaCarga;
+std::condition_variable gSinalEsperaCarga;
+bool gEsperasInterrompidas = false;
+TEsperaCarga gEsperaCarga;
+
+bool EsperaRealCarga(int64_t pSegundos) {
+  std::unique_lock trava(gTravaEsperaCarga);
+  return !gSinalEsperaCarga.wait_for(trava, std::chrono::seconds(pSegundos), [] { return gEsperasInterrompidas; });
+}
+
 core::TJSONValuePtr ParNomeValorCarga(const std::string& pNome, const std::string& pValor) {
   auto par = TJSONUtil::NewJSONObjet();
   TJSONUtil::Add(par.get(), "Nome", TJSONUtil::NewJSONString(pNome));
@@ -60,6 +82,33 @@ core::TJSONValuePtr ParNomeValorCarga(const std::string& pNome, const std::strin
   return par;
 }
 
+}  // namespace
+
+void DefineEsperaCarga(TEsperaCarga pEspera) {
+  std::lock_guard trava(gTravaEsperaCarga);
+  gEsperaCarga = std::move(pEspera);
+}
+
+void InterrompeEsperasCarga(bool pInterrompe) {
+  {
+    std::lock_guard trava(gTravaEsperaCarga);
+    gEsperasInterrompidas = pInterrompe;
+  }
+  gSinalEsperaCarga.notify_all();
+}
+
+namespace {
+// Waits pSegundos through the clock in place; false when the server stopped meanwhile.
+bool EsperaNovaTentativaCarga(int64_t pSegundos) {
+  TEsperaCarga espera;
+  {
+    std::lock_guard trava(gTravaEsperaCarga);
+    if (gEsperasInterrompidas) return false;
+    espera = gEsperaCarga;
+  }
+  if (espera) return espera(pSegundos);
+  return pSegundos <= 0 || EsperaRealCarga(pSegundos);
+}
 }  // namespace
 
 // ---- construction -----------------------------------------------------------------------
@@ -70,8 +119,9 @@ std::shared_ptr<core::TConexaoVexollPOSBancoDAO> NovaConexaoCarga(const core::TC
 }
 
 TServicoCargaClass::TServicoCargaClass(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,
-                                       std::shared_ptr<core::TCfgBancodeDados> In_BancodeDados)
-    : FBancodeDados(std::move(In_BancodeDados)) {
+                                       std::shared_ptr<core::TCfgBancodeDados> In_BancodeDados,
+                                       const TConvencoesCarga& pConvencoes)
+    : FConvencoes(pConvencoes), FBancodeDados(std::move(In_BancodeDados)) {
   if (!FBancodeDados)
     throw core::TVexollException("Dados de conexão com Banco da Dados do POS não inicializado. [TServicoCarga]");
   if (In_DB) {
@@ -94,6 +144,13 @@ void TServicoCargaClass::FalhaOperacao(const std::string& pContexto, const std::
   if (ErroImportacaoEstrutural(pErro)) throw;
 }
 
+int64_t TServicoCargaClass::TempoLimiteConsulta(const core::TJSONValue* pPedido) const {
+  const int64_t tempo = core::TInicializadorWSLocal::GetDadosAmbiente()->TimeOutConsulta();
+  if (tempo < FConvencoes.TempoMinimoTabelasGrandes && pPedido && TabelaGrandeCarga(*pPedido))
+    return FConvencoes.TempoMinimoTabelasGrandes;
+  return tempo;
+}
+
 std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddleware(const std::string& /*pCodFil*/,
                                                                          const std::string& pMetodo,
                                                                          bool pRetornoArray,
@@ -107,7 +164,7 @@ std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddlewareResposta
   try {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     const std::string endereco = ambiente->URL();
-    const auto tempo = static_cast<int32_t>(ambiente->TimeOutConsulta());
+    const auto tempo = static_cast<int32_t>(TempoLimiteConsulta(pJSONObj));
     std::string retorno, registro;
     if (pResposta) {
       auto resposta = std::make_shared<TRespostaArquivoCarga>(kPrefixoPastaCarga);
@@ -215,9 +272,9 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
                                              std::to_string(espera) +
                                              ") segundos, caso o problema persista verifique a configuração de "
                                              "TimeOut da consulta a retaguarda no POS.");
-        if (espera > 0) std::this_thread::sleep_for(std::chrono::seconds(espera));
         ++FTentativaAtual;
-        continue;
+        // A server that stops meanwhile ends the query as one without retries left.
+        if (EsperaNovaTentativaCarga(espera)) continue;
       }
       std::string texto = std::string(kFalhaConsultaCarga) + "\r\n";
       if (expirou) texto += "Verifique a configuração de TimeOut para Consulta a Retaguarda do POS.\r\n";
@@ -451,10 +508,57 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
   DeletaArquivos(zip, {});
 }
 
+bool TServicoCargaClass::ImportaArquivoLinhas(
+    const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
+    const std::function<bool(core::TJSONValue& pLinhas, const TContaLinhaCarga& pConta)>& pLinhas,
+    const std::function<void()>& pPosEtapa) {
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  bool resultado = false;
+  situacao->SetUltimoErro("");
+  const bool conta = !situacao->ImportandoInconsistencia();
+  std::shared_ptr<TSituacaoImportacaoItem> item;
+  if (conta) item = situacao->AtualizaSitucacaoTabela(pTabela, 0, "", "", 0);
+  const TContaLinhaCarga contaLinha = [&](bool pGravada) {
+    resultado = pGravada;
+    if (!conta) return;
+    item->AtualizaNumeroRegistrosImportados();
+    if (!pGravada) item->AtualizaNumeroInconsistencias();
+  };
+  std::string estrutural;
+  try {
+    if (conta) item->AtualizaHoraInicioImportacao();
+    LeArquivosJSON(pArquivo, pMetodo, [&](core::TJSONValue& pLinhasArquivo) {
+      if (TJSONUtil::Count(&pLinhasArquivo) == 0) return;
+      resultado = pLinhas(pLinhasArquivo, contaLinha);
+    });
+    if (pPosEtapa) pPosEtapa();
+  } catch (const std::exception& e) {
+    situacao->SetUltimoErro(TrataErro(pMetodo, e.what(), pTabela));
+    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
+  }
+  // The table's rows are on disk before its import is reported.
+  try {
+    GravaBlocosEmDisco(pTabela);
+  } catch (const std::exception& e) {  // recorded; only a structural failure comes here
+    if (estrutural.empty()) estrutural = e.what();
+  }
+  if (conta) EncerraItemImportacao(*item, pTabela);
+  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  return resultado;
+}
+
+void TServicoCargaClass::EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela) {
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  pItem.AtualizaHoraTerminoImportacao();
+  situacao->AtualizaSitucacaoTabela(pTabela, pItem.NumeroRegistrosImportados(), "", situacao->UltimoErro(),
+                                    pItem.NumeroInconsistencias());
+  GravaCargaStatus(pItem, "I");
+}
+
 // ---- server time and configuration change -----------------------------------------------
 
 core::TJSONValuePtr TServicoCargaClass::LeInicioCarga() {
-  auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), kTabelaInicioCarga, "",
+  auto arquivo = ConsultaDadosRetaguarda(std::string(FConvencoes.Origem), kTabelaInicioCarga, "",
                                          MontaParametros("", "", "", "", "", "", 0, 0), 1);
   core::TJSONValuePtr ultima;
   if (!arquivo) return ultima;
@@ -514,7 +618,7 @@ bool TServicoCargaClass::RetornaMudancaCFG() {
   try {
     const auto linha = LeInicioCarga();
     const std::string servidor = DataHoraServidorCarga(linha.get(), "HoraDoServidor");
-    const std::string configuracao = DataHoraServidorCarga(linha.get(), "ConfiguracaoAtualizacaoDataHora");
+    const std::string configuracao = DataHoraServidorCarga(linha.get(), std::string(FConvencoes.MembroAtualizacaoCfg));
     if (servidor.empty() || configuracao.empty()) return false;
     // Both read as date-times: day-first texts do not sort in time order across months.
     const platform::TDateTime dataConfiguracao = core::StrToDateTime(configuracao);

@@ -20,6 +20,7 @@
 #include "core/db/db_dataset.h"
 #include "core/json/json_util.h"
 #include "core/vexoll_object.h"
+#include "dataload/convencoes_carga.h"
 #include "platform/currency.h"
 #include "platform/datetime.h"
 
@@ -77,6 +78,13 @@ struct TEstruturaTabelaCarga {
   const TColunaCarga* Coluna(const std::string& pNomeUpper) const;
 };
 
+// The wait between two attempts of a timed-out query: pSegundos, or less when the server
+// stops (then false). Tests put their own clock in its place; nullptr restores the real one.
+using TEsperaCarga = std::function<bool(int64_t pSegundos)>;
+void DefineEsperaCarga(TEsperaCarga pEspera);
+// Ends every retry wait under way and the ones to come, until the next call with false.
+void InterrompeEsperasCarga(bool pInterrompe = true);
+
 // A row value as the statements bind it (canonical text, none for NULL), converted by the
 // column's type: numbers read with '.' (a ',' is taken as the decimal too), money and
 // floats rounded to four decimals, dates "dd/mm/yyyy" or ISO. A nullable column takes NULL
@@ -89,7 +97,8 @@ class TServicoCargaClass : public core::TVexollObject {
   // [TServicoCarga]" without settings. Without In_DB a connection of its own is made;
   // the error connection is always its own.
   TServicoCargaClass(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,
-                     std::shared_ptr<core::TCfgBancodeDados> In_BancodeDados);
+                     std::shared_ptr<core::TCfgBancodeDados> In_BancodeDados,
+                     const TConvencoesCarga& pConvencoes = kConvencoesCargaNovoPOS);
   ~TServicoCargaClass() override;
   TServicoCargaClass(const TServicoCargaClass&) = delete;
   TServicoCargaClass& operator=(const TServicoCargaClass&) = delete;
@@ -108,6 +117,9 @@ class TServicoCargaClass : public core::TVexollObject {
 
   // ---- middleware and file road
 
+  // The read time-out of a request, in seconds: the environment's query time-out, raised
+  // for the large tables where the schema asks for it.
+  int64_t TempoLimiteConsulta(const core::TJSONValue* pPedido) const;
   // One signed request; an error is recorded and raised again.
   std::shared_ptr<core::TAPIResult> ConsultaMiddleware(const std::string& pCodFil, const std::string& pMetodo,
                                                        bool pRetornoArray, const core::TJSONValue* pJSONObj);
@@ -244,6 +256,19 @@ class TServicoCargaClass : public core::TVexollObject {
   bool RetornaMudancaCFG();
   bool Laboratorio();
 
+  // One answer file through the import frame of table pTabela (importer pMetodo): the last
+  // error cleared, the table's status item (unless failed rows are being retried) with its
+  // import times, each JSON file's rows handed to pLinhas with the count of a row's outcome,
+  // and, on every path, the status row "I" and the temporary files removed. pLinhas gives the
+  // file's result; an error ends the table (recorded, raised again when structural).
+  using TContaLinhaCarga = std::function<void(bool pGravada)>;
+  bool ImportaArquivoLinhas(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
+                            const std::function<bool(core::TJSONValue& pLinhas, const TContaLinhaCarga& pConta)>& pLinhas,
+                            const std::function<void()>& pPosEtapa = nullptr);
+  // Ends a table's import in the status: the end time, the item's counts and last error, and
+  // the table's import status row.
+  void EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela);
+
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DB() const { return FDB; }
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DBErro() const { return FDBErro; }
   bool GravarLogJSON() const { return FGravarLogJSON; }
@@ -273,6 +298,11 @@ class TServicoCargaClass : public core::TVexollObject {
   // (the failure goes on to the caller).
   void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                           const std::function<void()>& pAcao);
+  // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
+  void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
+                        const std::optional<std::string>& pValor, bool pTransacao);
+
+  const TConvencoesCarga& FConvencoes;
 
   std::string FTabelaAnterior;
   std::shared_ptr<TEstruturaTabelaCarga> FEstruturaTabela;
@@ -313,10 +343,6 @@ class TServicoCargaClass : public core::TVexollObject {
   // the blocks' statement finds the rows it updates through the key's index instead of
   // reading the whole table.
   void AcompanhaCrescimento(size_t pLinhas);
-  // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
-  void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
-                        const std::optional<std::string>& pValor, bool pTransacao);
-
   // A lookup's first row as texts; none when there is none. The statement is kept
   // prepared for the next call with the same text.
   std::optional<std::vector<std::optional<std::string>>> ConsultaLinhaCarga(

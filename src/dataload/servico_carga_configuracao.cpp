@@ -126,90 +126,56 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
                                                      const TAntesDoArquivo& pAntesDoArquivo) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   const std::string tabela(pImportador.Tabela);
-  const std::string metodo = "Importa" + std::string(pImportador.Metodo);
-  bool resultado = false;
-  situacao->SetUltimoErro("");
   const bool conta = !situacao->ImportandoInconsistencia();
-  std::shared_ptr<TSituacaoImportacaoItem> item;
-  if (conta) item = situacao->AtualizaSitucacaoTabela(tabela, 0, "", "", 0);
-  const auto contaLinha = [&](bool pGravada) {
-    resultado = pGravada;
-    if (!conta) return;
-    item->AtualizaNumeroRegistrosImportados();
-    if (!pGravada) item->AtualizaNumeroInconsistencias();
-  };
-  std::string estrutural;
-  try {
-    if (conta) item->AtualizaHoraInicioImportacao();
-    LeArquivosJSON(pArquivo, metodo, [&](core::TJSONValue& pLinhas) {
-      std::vector<core::TJSONValue*> linhas;
-      for (auto& l : pLinhas.GetArray()) linhas.push_back(&l);
-      if (linhas.empty()) return;
-      std::vector<core::TJSONValue*> objetos;
-      for (auto* l : linhas)
-        if (TJSONUtil::IsObject(l)) objetos.push_back(l);
-      if (pAntesDoArquivo) pAntesDoArquivo(objetos);
-      const auto ids = ResolveReferencias(pImportador, objetos);
-      // Adapted in row order; the rows a rule refuses are counted here, the others when the
-      // writer has them.
-      std::vector<char> aceita(linhas.size(), 1);
-      std::vector<core::TJSONValue*> gravar;
-      std::vector<size_t> posicao;
-      for (size_t i = 0, o = 0; i < linhas.size(); ++i) {
-        core::TJSONValue* linha = linhas[i];
-        if (TJSONUtil::IsObject(linha)) {
-          const auto& idsLinha = ids[o++];
-          for (uint16_t r = 0; r < pImportador.Referencias; ++r)
-            TJSONUtil::Add(linha, std::string(kReferenciasCarga[pImportador.PrimeiraReferencia + r].MembroId),
-                           TJSONUtil::SetInt64(idsLinha[r]));
-          if (!pImportador.ListaNome.empty())
-            TJSONUtil::Add(linha, tabela + "Lista",
-                           TJSONUtil::SetStr(RetornarLista(linha, std::string(pImportador.ListaNome),
-                                                           std::string(pImportador.ListaAtivo))));
-          if (pAdaptacao && !pAdaptacao(*linha, idsLinha)) {
-            if (conta) situacao->AtualizaRegistroAtual();
-            aceita[i] = 0;
-            contaLinha(false);
-            continue;
-          }
+  const auto linhasArquivo = [&](core::TJSONValue& pLinhas, const TContaLinhaCarga& contaLinha) {
+    std::vector<core::TJSONValue*> linhas;
+    for (auto& l : pLinhas.GetArray()) linhas.push_back(&l);
+    if (linhas.empty()) return false;
+    std::vector<core::TJSONValue*> objetos;
+    for (auto* l : linhas)
+      if (TJSONUtil::IsObject(l)) objetos.push_back(l);
+    if (pAntesDoArquivo) pAntesDoArquivo(objetos);
+    const auto ids = ResolveReferencias(pImportador, objetos);
+    // Adapted in row order; the rows a rule refuses are counted here, the others when the
+    // writer has them.
+    std::vector<char> aceita(linhas.size(), 1);
+    std::vector<core::TJSONValue*> gravar;
+    std::vector<size_t> posicao;
+    for (size_t i = 0, o = 0; i < linhas.size(); ++i) {
+      core::TJSONValue* linha = linhas[i];
+      if (TJSONUtil::IsObject(linha)) {
+        const auto& idsLinha = ids[o++];
+        for (uint16_t r = 0; r < pImportador.Referencias; ++r)
+          TJSONUtil::Add(linha, std::string(kReferenciasCarga[pImportador.PrimeiraReferencia + r].MembroId),
+                         TJSONUtil::SetInt64(idsLinha[r]));
+        if (!pImportador.ListaNome.empty())
+          TJSONUtil::Add(linha, tabela + "Lista",
+                         TJSONUtil::SetStr(RetornarLista(linha, std::string(pImportador.ListaNome),
+                                                         std::string(pImportador.ListaAtivo))));
+        if (pAdaptacao && !pAdaptacao(*linha, idsLinha)) {
+          if (conta) situacao->AtualizaRegistroAtual();
+          aceita[i] = 0;
+          contaLinha(false);
+          continue;
         }
-        gravar.push_back(linha);
-        posicao.push_back(i);
       }
-      std::vector<char> gravada(linhas.size(), 0);
-      ImportaJSONLista(tabela, tabela, std::string(pImportador.Nulos), gravar, std::string(pImportador.Chave),
-                       std::string(pImportador.ChaveFalha), [&](size_t pIndice, bool pGravado) {
-                         // The writer hands rows over with the connection free and no block open.
-                         if (pAposGravacao) pGravado = pAposGravacao(*gravar[pIndice], pGravado);
-                         gravada[posicao[pIndice]] = pGravado;
-                         contaLinha(pGravado);
-                       },
-                       kTamanhoBlocoArquivo, false);
-      // The file's result follows its last row, written or refused.
-      resultado = aceita.back() && gravada.back();
-    });
-    if (pPosEtapa) pPosEtapa();
-  } catch (const std::exception& e) {
-    situacao->SetUltimoErro(TrataErro(metodo, e.what(), tabela));
-    if (ErroImportacaoEstrutural(e)) estrutural = e.what();
-  }
-  // The table's rows are on disk before its import is reported.
-  try {
-    GravaBlocosEmDisco(tabela);
-  } catch (const std::exception& e) {  // recorded; only a structural failure comes here
-    if (estrutural.empty()) estrutural = e.what();
-  }
-  if (conta) EncerraItemImportacao(*item, tabela);
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
-  return resultado;
-}
-
-void TServicoCargaConfiguracao::EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela) {
-  const auto situacao = TSituacaoImportacao::ObterInstancia();
-  pItem.AtualizaHoraTerminoImportacao();
-  situacao->AtualizaSitucacaoTabela(pTabela, pItem.NumeroRegistrosImportados(), "", situacao->UltimoErro(),
-                                    pItem.NumeroInconsistencias());
-  GravaCargaStatus(pItem, "I");
+      gravar.push_back(linha);
+      posicao.push_back(i);
+    }
+    std::vector<char> gravada(linhas.size(), 0);
+    ImportaJSONLista(tabela, tabela, std::string(pImportador.Nulos), gravar, std::string(pImportador.Chave),
+                     std::string(pImportador.ChaveFalha), [&](size_t pIndice, bool pGravado) {
+                       // The writer hands rows over with the connection free and no block open.
+                       if (pAposGravacao) pGravado = pAposGravacao(*gravar[pIndice], pGravado);
+                       gravada[posicao[pIndice]] = pGravado;
+                       contaLinha(pGravado);
+                     },
+                     kTamanhoBlocoArquivo, false);
+    // The file's result follows its last row, written or refused.
+    return aceita.back() && gravada.back();
+  };
+  return ImportaArquivoLinhas("Importa" + std::string(pImportador.Metodo), tabela, pArquivo, linhasArquivo,
+                              pPosEtapa);
 }
 
 // ---- the tables -------------------------------------------------------------------------

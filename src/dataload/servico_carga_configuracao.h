@@ -188,9 +188,6 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
                             const TAdaptacaoLinha& pAdaptacao = nullptr, const std::function<void()>& pPosEtapa = nullptr,
                             const TAposGravacao& pAposGravacao = nullptr,
                             const TAntesDoArquivo& pAntesDoArquivo = nullptr);
-  // Ends a table's import in the status: the end time, the item's counts and last error, and
-  // the table's import status row.
-  void EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela);
   // Records a row that a table rule refuses: a failed row of kind "R".
   void RejeitaLinha(const TImportadorCarga& pImportador, const core::TJSONValue& pLinha, const std::string& pMensagem);
 

@@ -143,10 +143,40 @@ void AcrescentaIndiceCarga(std::string& pAssinatura, char pMarca, size_t pIndice
   pAssinatura += static_cast<char>((pIndice >> 8) & 0xff);
 }
 
-bool NomeDataHoraBanco(const std::string& pNomeUpper) {
-  return pNomeUpper.find("INCLUSAODATAHORA") != std::string::npos ||
-         pNomeUpper.find("ALTERACAODATAHORA") != std::string::npos ||
-         pNomeUpper.find("ATUALIZACAODATAHORA") != std::string::npos;
+bool NomeDataHoraBanco(const std::string& pNomeUpper, const TConvencoesCarga& pConvencoes) {
+  for (std::string_view marca : pConvencoes.MarcasDataHoraBanco)
+    if (!marca.empty() && pNomeUpper.find(marca) != std::string::npos) return true;
+  return false;
+}
+
+// A key value that its column's kind does not read is refused rather than searched for as
+// 0 or as no date: the row would otherwise update or create a row of another key.
+bool ChaveLegivelCarga(const TColunaCarga& pColuna, const std::string& pValor) {
+  const std::string t = core::Trim(pValor);
+  switch (pColuna.Tipo) {
+    case core::ftSmallint:
+    case core::ftInteger:
+    case core::ftLargeint: {
+      int64_t v = 0;
+      return core::TryStrToInt64(t, v);
+    }
+    case core::ftFloat:
+    case core::ftCurrency:
+    case core::ftBCD: {
+      double v = 0;
+      return LeNumeroCarga(t, v);
+    }
+    case core::ftDate:
+    case core::ftDateTime:
+    case core::ftTimeStamp:
+      return LeDataCarga(t, pColuna.Tipo != core::ftTimeStamp).Value != 0;
+    case core::ftTime: {
+      platform::TDateTime v = 0;
+      return core::TryStrToDateTime(t, v);
+    }
+    default:
+      return true;
+  }
 }
 
 }  // namespace
@@ -257,9 +287,10 @@ struct TServicoCargaClass::TRegrasGravacao {
   std::vector<const core::TJSONValue*> Membros;
   TNomesMembrosCarga Nomes;
   TFormaLinhaCarga Forma;
-  TRegrasGravacao(const std::string& pAlias, const std::string& pCamposSetarNulo, const std::string& pCamposWhere)
+  TRegrasGravacao(const std::string& pAlias, const std::string& pCamposSetarNulo, const std::string& pCamposWhere,
+                  std::string_view pSufixoAssinatura)
       : Anular(ListaNomesCarga(pCamposSetarNulo)), Chaves(ListaOrdenadaCarga(pCamposWhere)),
-        Assinatura(pAlias + "Assinatura") {}
+        Assinatura(pAlias + std::string(pSufixoAssinatura)) {}
   const TFormaLinhaCarga* FormaAtual() {
     auto& f = Formas[Forma.Assinatura];
     if (!f) f = std::make_unique<TFormaLinhaCarga>(Forma);
@@ -289,7 +320,7 @@ const TEstruturaTabelaCarga& TServicoCargaClass::EstruturaTabela(const std::stri
     c.NomeUpper = core::UpperCase(c.Nome);
     c.Tipo = TipoColunaCarga(q->Fields(2).AsString());
     c.Obrigatoria = q->Fields(3).AsBoolean();
-    c.DataHoraBanco = NomeDataHoraBanco(c.NomeUpper);
+    c.DataHoraBanco = NomeDataHoraBanco(c.NomeUpper, FConvencoes);
     estrutura->Indice.emplace(c.NomeUpper, estrutura->Colunas.size());
     estrutura->Colunas.push_back(std::move(c));
   }
@@ -331,6 +362,9 @@ bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, T
     const TColunaCarga* coluna = pEstrutura.Coluna(nome);
     const core::TJSONValue* membro = coluna ? membros[static_cast<size_t>(coluna - pEstrutura.Colunas.data())] : nullptr;
     if (!membro) continue;
+    const std::string texto = TJSONUtil::ValueText(membro);
+    if (!ChaveLegivelCarga(*coluna, texto))
+      throw core::TVexollException("Valor de chave inválido para a coluna " + coluna->Nome + ": " + texto);
     // The key is searched for as it is, without the empty-is-NULL rule of the written values.
     std::string valor = *ValorCampoCarga(*coluna, TJSONUtil::ValueText(membro), false);
     forma.Chaves.push_back(coluna);
@@ -444,7 +478,7 @@ bool TServicoCargaClass::ImportaJSON(const std::string& pTabela, const std::stri
       throw core::TVexollException("JSON não inicializado para importação da Tabela \"" + pTabela + "\".");
     const auto& estrutura = EstruturaTabela(pTabela);
     TLinhaPreparada linha;
-    TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere);
+    TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere, FConvencoes.SufixoAssinatura);
     if (!PreparaLinha(estrutura, regras, *pJSON, linha)) {
       RegistraLinhaSemChave(*pJSON, pTabela, pCampoChave);
       return false;
@@ -513,8 +547,8 @@ bool TServicoCargaClass::IniciaBloco(const std::vector<const TLinhaPreparada*>& 
           "WITH atualizadas AS (UPDATE " + tabela + " t SET " + set + " FROM " + pTemporaria + " s WHERE " +
               condicao + " RETURNING " + chaves + "), inseridas AS (INSERT INTO " + tabela + " (" + lista +
               ") SELECT " + listaStaging + " FROM " + pTemporaria + " s WHERE NOT EXISTS (SELECT 1 FROM atualizadas a "
-              "WHERE " + condicaoAtualizada + ")), acesso AS (UPDATE Ambiente SET AmbienteAcessoInicialCommit = "
-              "localtimestamp) SELECT CASE WHEN $1::boolean THEN '' ELSE set_config('synchronous_commit', 'off', "
+              "WHERE " + condicaoAtualizada + ")), acesso AS (UPDATE Ambiente SET " +
+              std::string(FConvencoes.AmbienteAcessoCommit) + ") SELECT CASE WHEN $1::boolean THEN '' ELSE set_config('synchronous_commit', 'off', "
               "true) END");
       FTabelasTemporarias.emplace(pTemporaria, modelo.Assinatura);
     }
@@ -622,7 +656,7 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     return gravadas;
   }
 
-  TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere);
+  TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere, FConvencoes.SufixoAssinatura);
   using TBlocoCarga = std::vector<std::pair<size_t, TLinhaPreparada>>;
   // The rows waiting in the block, with their places in pLinhas.
   TBlocoCarga bloco;

@@ -79,10 +79,7 @@ std::string TServicoCargaClass::TrataErro(const std::string& pMetodo, const std:
   if (detalhes) return texto;
   try {
     ExecutaNaTransacao(FDBErro, [&] {
-      auto q = ComandoRegistroCarga(
-          FDBErro,
-          "INSERT INTO CargaErro (CargaErroTabela, CargaErroErro, CargaErroInclusaoDataHora, "
-          "CargaErroAlteracaoDataHora) VALUES (:tabela, :erro, localtimestamp, localtimestamp)");
+      auto q = ComandoRegistroCarga(FDBErro, std::string(FConvencoes.InsereErro));
       q->Params().ParamByName("tabela").SetAsInteger(GetCodigoTabela(pTabela));
       q->Params().ParamByName("erro").SetAsString(texto);
       q->ExecSQL();
@@ -117,23 +114,14 @@ void TServicoCargaClass::TrataInconsistencia(const core::TJSONValue* pJSON, cons
     const std::string json = pJSON ? TJSONUtil::ToString(pJSON) : "";
     const int32_t codigo = GetCodigoTabela(pTabela);
     ExecutaNaTransacao(FDBErro, [&] {
-      auto atualiza = ComandoRegistroCarga(
-          FDBErro,
-          "UPDATE CargaInconsistencia SET CargaInconsistenciaJSON = :json, CargaInconsistenciaAlteracaoDataHora = "
-          "localtimestamp WHERE CargaInconsistenciaTabela = :tabela AND CargaInconsistenciaChaveCampo = :campo AND "
-          "CargaInconsistenciaChaveValor = :valor");
+      auto atualiza = ComandoRegistroCarga(FDBErro, std::string(FConvencoes.AtualizaInconsistencia));
       atualiza->Params().ParamByName("json").SetAsString(json);
       atualiza->Params().ParamByName("tabela").SetAsInteger(codigo);
       atualiza->Params().ParamByName("campo").SetAsString(pCampoChave);
       atualiza->Params().ParamByName("valor").SetAsString(valorChave);
       atualiza->ExecSQL();
       if (atualiza->RowsAffected() > 0) return;
-      auto insere = ComandoRegistroCarga(
-          FDBErro,
-          "INSERT INTO CargaInconsistencia (CargaInconsistenciaTabela, CargaInconsistenciaChaveCampo, "
-          "CargaInconsistenciaChaveValor, CargaInconsistenciaJSON, CargaInconsistenciaTipo, CargaInconsistenciaErro, "
-          "CargaInconsistenciaInclusaoDataHora, CargaInconsistenciaAlteracaoDataHora, CargaInconsistenciaAtivo) "
-          "VALUES (:tabela, :campo, :valor, :json, :tipo, :erro, localtimestamp, localtimestamp, true)");
+      auto insere = ComandoRegistroCarga(FDBErro, std::string(FConvencoes.InsereInconsistencia));
       insere->Params().ParamByName("tabela").SetAsInteger(codigo);
       insere->Params().ParamByName("campo").SetAsString(pCampoChave);
       insere->Params().ParamByName("valor").SetAsString(valorChave);
@@ -182,27 +170,23 @@ std::shared_ptr<core::TDBQuery> TServicoCargaClass::RetornaQueryCargaInconsisten
 void TServicoCargaClass::GravaCargaStatus(const TSituacaoImportacaoItem& pItem, const std::string& pTipo) {
   const int32_t codigo = GetCodigoTabela(pItem.Tabela());
   if (codigo == 0) return;
+  // The older schema keeps the status item's texts as they are.
+  const auto hora = [this](core::TDBQuery& pQuery, const std::string& pParametro, const std::string& pTexto) {
+    if (FConvencoes.StatusHorasTexto) pQuery.Params().ParamByName(pParametro).SetAsString(pTexto);
+    else DataHoraRegistroCarga(pQuery, pParametro, pTexto);
+  };
   try {
     ExecutaNaTransacao(FDB, [&] {
       std::shared_ptr<core::TDBQuery> q;
       if (pTipo == "C") {
-        q = ComandoRegistroCarga(
-            FDB,
-            "INSERT INTO CargaStatus (CargaStatusTabela, CargaStatusQuantidadeRegistrosImportar, "
-            "CargaStatusQuantidadeRegistrosImportados, CargaStatusQuantidadeInconsistencias, "
-            "CargaStatusDataHoraInicioConsulta, CargaStatusDataHoraFimConsulta) VALUES (:tabela, :importar, "
-            ":importados, :inconsistencias, :inicio, :fim)");
+        q = ComandoRegistroCarga(FDB, std::string(FConvencoes.InsereStatus));
         q->Params().ParamByName("importar").SetAsLargeInt(pItem.TotalRegistrosImportar());
-        DataHoraRegistroCarga(*q, "inicio", pItem.HoraInicioConsulta());
-        DataHoraRegistroCarga(*q, "fim", pItem.HoraTerminoConsulta());
+        hora(*q, "inicio", pItem.HoraInicioConsulta());
+        hora(*q, "fim", pItem.HoraTerminoConsulta());
       } else {
-        q = ComandoRegistroCarga(
-            FDB,
-            "UPDATE CargaStatus SET CargaStatusQuantidadeRegistrosImportados = :importados, "
-            "CargaStatusQuantidadeInconsistencias = :inconsistencias, CargaStatusDataHoraInicioImportacao = :inicio, "
-            "CargaStatusDataHoraFimImportacao = :fim WHERE CargaStatusTabela = :tabela");
-        DataHoraRegistroCarga(*q, "inicio", pItem.HoraInicioImportacao());
-        DataHoraRegistroCarga(*q, "fim", pItem.HoraTerminoImportacao());
+        q = ComandoRegistroCarga(FDB, std::string(FConvencoes.AtualizaStatus));
+        hora(*q, "inicio", pItem.HoraInicioImportacao());
+        hora(*q, "fim", pItem.HoraTerminoImportacao());
       }
       q->Params().ParamByName("tabela").SetAsInteger(codigo);
       q->Params().ParamByName("importados").SetAsLargeInt(pItem.TotalRegistrosImportados());
@@ -295,17 +279,17 @@ std::string TextoDataHoraAmbienteCarga(platform::TDateTime pValor) {
 }  // namespace
 
 void TServicoCargaClass::GravaAcessoCommit() {
-  AtualizaAmbiente("GravaAcessoCommit", "AmbienteAcessoInicialCommit = localtimestamp", std::nullopt, false);
+  AtualizaAmbiente("GravaAcessoCommit", std::string(FConvencoes.AmbienteAcessoCommit), std::nullopt, false);
 }
 
 void TServicoCargaClass::GravaPrimeiraCarga(platform::TDateTime pDataHora) {
-  AtualizaAmbiente("GravaPrimeiraCarga", "AmbientePrimeiraCarga = :valor", TextoDataHoraAmbienteCarga(pDataHora),
-                   true);
+  AtualizaAmbiente("GravaPrimeiraCarga", std::string(FConvencoes.AmbientePrimeiraCarga),
+                   TextoDataHoraAmbienteCarga(pDataHora), true);
 }
 
 void TServicoCargaClass::GravaUltimaTabelaAtualizada(int32_t pTabela) {
-  AtualizaAmbiente("GravaUltimaTabelaAtualizada", "AmbienteUltimaTabelaAtualizada = :valor", std::to_string(pTabela),
-                   true);
+  AtualizaAmbiente("GravaUltimaTabelaAtualizada", std::string(FConvencoes.AmbienteUltimaTabela),
+                   std::to_string(pTabela), true);
 }
 
 void TServicoCargaClass::SetUltimaCargaIncremental(platform::TDateTime pData) {
@@ -321,15 +305,15 @@ void TServicoCargaClass::GravaFimDaCarga() {
 }
 
 void TServicoCargaClass::ZeraDataDaPrimeiraCarga() {
-  AtualizaAmbiente("ZeraDataDaPrimeiraCarga", "AmbientePrimeiraCarga = :valor", std::string("2000-01-01 00:00:01"),
+  AtualizaAmbiente("ZeraDataDaPrimeiraCarga", std::string(FConvencoes.AmbientePrimeiraCargaZerada), std::nullopt,
                    true);
 }
 
 void TServicoCargaClass::ZeraTabelasCarga() {
   try {
     ExecutaNaTransacao(FDB, [&] {
-      ComandoRegistroCarga(FDB, "TRUNCATE TABLE CargaStatus")->ExecSQL();
-      ComandoRegistroCarga(FDB, "TRUNCATE TABLE CargaErro")->ExecSQL();
+      for (std::string_view tabela : FConvencoes.TabelasZeradas)
+        ComandoRegistroCarga(FDB, "TRUNCATE TABLE " + std::string(tabela))->ExecSQL();
     });
   } catch (const std::exception& e) {
     FalhaOperacao("ZeraTabelasCarga", e);

@@ -6,10 +6,13 @@
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/daruma.h"
+#include "fiscalprinter/drivers/dataregis.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/drivers/escecf.h"
+#include "fiscalprinter/drivers/fiscnet.h"
 #include "fiscalprinter/drivers/mecaf.h"
 #include "fiscalprinter/drivers/nao_fiscal.h"
+#include "fiscalprinter/drivers/ncr.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/drivers/urano.h"
@@ -52,7 +55,10 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfSweda, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESweda>(owner); });
   RegistraDriverECF(ecfMecaf, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEMecaf>(owner); });
   RegistraDriverECF(ecfSchalter, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESchalter>(owner); });
+  RegistraDriverECF(ecfDataRegis, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEDataRegis>(owner); });
   RegistraDriverECF(ecfUrano, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEUrano>(owner); });
+  RegistraDriverECF(ecfNCR, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZENCR>(owner); });
+  RegistraDriverECF(ecfFiscNET, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEFiscNET>(owner); });
   RegistraDriverECF(ecfYanco, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEYanco>(owner); });
   RegistraDriverECF(ecfICash, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEICash>(owner); });
 }

@@ -81,6 +81,7 @@ void RegistraHost() {
     dataload::TServicoCargaPOS(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
   });
   dataload::RegistraEtapasCargaParticipante();
+  InterrupcaoEsperasCarga().Set([](bool pInterrompe) { dataload::InterrompeEsperasCarga(pInterrompe); });
   FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
   transactions::FabricaCupomDeDesconto().Set(&CupomDaTransacao);

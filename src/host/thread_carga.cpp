@@ -57,6 +57,11 @@ platform::Seam<TRotinaCarga>& RotinaCarga(TEnumThreadServico pServico) {
   return pServico == tsCargaNovoPOS ? novoPOS : pos;
 }
 
+platform::Seam<void(bool)>& InterrupcaoEsperasCarga() {
+  static platform::Seam<void(bool)> seam("Interrupção das esperas da carga não disponível.");
+  return seam;
+}
+
 platform::Seam<void()>& ReinicioSituacaoImportacao() {
   static platform::Seam<void()> seam("Reinício da situação da importação não disponível.");
   return seam;
@@ -78,6 +83,7 @@ TThreadServico::~TThreadServico() {
 }
 
 void TThreadServico::Start() {
+  if (const auto interrompe = InterrupcaoEsperasCarga().Get()) interrompe(false);
   std::lock_guard lock(FLock);
   if (!FThread.joinable() && !FTerminou) FThread = std::thread([this] { Execute(); });
 }
@@ -88,6 +94,8 @@ void TThreadServico::Terminate() {
     FTerminated = true;
   }
   FWaitEvent.notify_all();
+  // A load waiting to ask the back office again would hold the stop for minutes.
+  if (const auto interrompe = InterrupcaoEsperasCarga().Get()) interrompe(true);
 }
 
 bool TThreadServico::Terminated() const {

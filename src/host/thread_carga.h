@@ -31,6 +31,9 @@ using TRotinaCarga = std::function<void(const std::shared_ptr<core::TCfgBancodeD
                                         const std::string& pUsuario, const std::string& pChaveParticipante)>;
 // The load of one kind. While it is unset the thread logs that no load is available.
 platform::Seam<TRotinaCarga>& RotinaCarga(TEnumThreadServico pServico);
+// Ends the loads' waits between attempts (true) when the thread is asked to end, and allows
+// them again (false) when it starts; unset, the waits run their full time.
+platform::Seam<void(bool)>& InterrupcaoEsperasCarga();
 // The reset of the load status that precedes each thread start; unset, nothing is reset.
 platform::Seam<void()>& ReinicioSituacaoImportacao();
 

@@ -38,14 +38,15 @@ inline std::string RespostaDeErro(const std::string& cod, const std::string& msg
   return R"({"result":{"controle":{"err":true,"cod":")" + cod + R"(","msg":")" + msg + R"("}}})";
 }
 
-template <class TServico>
+// pNovoPOS: the newer schema's database, else the older one's.
+template <class TServico, bool pNovoPOS = true>
 class CargaBaseTest : public test::DbTest {
  protected:
   void SetUp() override {
     test::DbTest::SetUp();
     if (HasFatalFailure()) return;
-    db = NewDatabase(true);
-    db->Exec("INSERT INTO Ambiente (AmbienteId) VALUES (1)");
+    db = NewDatabase(pNovoPOS);
+    db->Exec(pNovoPOS ? "INSERT INTO Ambiente (AmbienteId) VALUES (1)" : "INSERT INTO ambiente (amb_id) VALUES (1)");
     auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     ambiente->SetURL(mw.Endereco());
     ambiente->SetTimeOutConsulta(0);

@@ -184,9 +184,10 @@ void ImpressoraFake::AtendeSobPedido(std::string& entrada) {
       continue;
     }
     if (c == '\x05') {
-      if (entrada.size() < 2) return;
-      const size_t n = static_cast<unsigned char>(entrada[1]);
-      entrada.erase(0, 2);
+      const size_t tamanho = codec_->TamanhoPedido();
+      if (entrada.size() < tamanho) return;
+      const size_t n = tamanho > 1 ? static_cast<unsigned char>(entrada[1]) : 0;
+      entrada.erase(0, tamanho);
       Envia(BlocoPedido(n));
       continue;
     }
@@ -222,6 +223,10 @@ void ImpressoraFake::AtendeSobPedido(std::string& entrada) {
     if (r.Silencio) continue;
     if (r.Recusa) {
       Envia(codec_->Nak());
+      continue;
+    }
+    if (r.OcupadoNoPacote) {
+      Envia(codec_->BlocoOcupado());
       continue;
     }
     blocos_ = codec_->Blocos(cmd, r, cmd.Seq);

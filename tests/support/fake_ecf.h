@@ -39,6 +39,7 @@ struct RespostaFake {
   bool SequenciaEstranha = false;   // a block of another sequence before the answer
   bool Corrompida = false;          // the first copy with a wrong checksum; the good one after NAK
   bool Recusa = false;              // NAK in place of the acknowledgement, and no answer
+  bool OcupadoNoPacote = false;     // a busy reply in place of the acknowledgement, and no answer
   // ESC/ECF: the blocks of the answer after the first (Campos), each asked for on its own.
   std::vector<std::vector<std::string>> Blocos = {};
 };
@@ -66,6 +67,8 @@ class CodecFake {
     return {Resposta(cmd, r, seq)};
   }
   virtual std::string Sincronismo(int /*seq*/) const { return ""; }
+  // The bytes of the host's request for an answer block: ENQ and the block number (ESC/ECF).
+  virtual size_t TamanhoPedido() const { return 2; }
 };
 
 // ESC/ECF: SOH SEQ CMD EXT TBC(2, low byte first) parameter block CHK, TBC and CHK checked; the

@@ -116,9 +116,14 @@ TEST_F(ServicoECF, AFailedActivationLeavesAnInactiveComponentThatDesativarFrees)
 }
 
 TEST_F(ServicoECF, AModelWithoutADriverFailsToActivateWithTheComponentsMessage) {
-  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfNCR</Modelo>"), "1");
+  // Every model has its driver: one is taken out of the registry for the test's time.
+  struct SemDriver {
+    TFabricaDriverECF anterior = RegistraDriverECF(ecfDataRegis, nullptr);
+    ~SemDriver() { RegistraDriverECF(ecfDataRegis, std::move(anterior)); }
+  } semDriver;
+  ASSERT_EQ(Retorno("ECF_SetModelo", "<Modelo>ecfDataRegis</Modelo>"), "1");
   EXPECT_EQ(Retorno("ECF_Ativar"), "-1");
-  EXPECT_NE(UltimoErro().find("Modelo ecfNCR não disponível"), std::string::npos) << UltimoErro();
+  EXPECT_NE(UltimoErro().find("Modelo ecfDataRegis não disponível"), std::string::npos) << UltimoErro();
 }
 
 TEST_F(ServicoECF, ASaleOnThePrinterAnswersOneAtEveryStepAndSendsTheCommandsInOrder) {

@@ -1,0 +1,57 @@
+#pragma once
+// What tells the two POS schemas apart for the load engine: the names of the load's own
+// records (status, errors, failed rows, environment row), the column names the writer
+// treats on its own, and how the middleware is asked. Each schema has one constant set.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vx::dataload {
+
+// How a deletion record's key goes into its statement: as it comes, trimmed, as the date
+// part of a date-time (ISO), as a whole number (0 when none), joined with the second key
+// (the first key only), or not at all.
+enum TFormaChaveExclusao : uint8_t { ceTexto, ceAparada, ceData, ceInteiro, ceJuntaSegunda, ceNenhuma };
+
+// One kind of the back office's deletion records: its code (upper case), how its two keys
+// are bound (:c1, :c2) and the statement.
+struct TExclusaoCarga {
+  std::string_view Tipo;
+  TFormaChaveExclusao Chave1, Chave2;
+  std::string_view SQL;
+};
+
+struct TConvencoesCarga {
+  // The query's "Origem".
+  std::string_view Origem;
+  // The row member that holds a loaded row's local signature: the alias followed by this.
+  std::string_view SufixoAssinatura;
+  // A column whose upper-cased name holds one of these always takes the database's time.
+  std::array<std::string_view, 4> MarcasDataHoraBanco;
+  // The least read time-out of the queries of the large tables (0: none).
+  int64_t TempoMinimoTabelasGrandes;
+  // The server-information member with the back office's configuration change time.
+  std::string_view MembroAtualizacaoCfg;
+  // Status times are written as "dd/mm/yyyy hh:mm:ss" texts instead of date-times.
+  bool StatusHorasTexto;
+  // Statements: an error (:tabela, :erro); a failed row refreshed (:json, :tabela, :campo,
+  // :valor) or inserted (the same with :tipo, :erro); a status row of a query (:tabela,
+  // :importar, :importados, :inconsistencias, :inicio, :fim) and of an import (the same
+  // but :importar).
+  std::string_view InsereErro, AtualizaInconsistencia, InsereInconsistencia, InsereStatus, AtualizaStatus;
+  // The tables emptied when a full load starts.
+  std::array<std::string_view, 2> TabelasZeradas;
+  // SET clauses of the environment row: the commit stamp, the first load (:valor), the last
+  // table queried (:valor), the first load undone.
+  std::string_view AmbienteAcessoCommit, AmbientePrimeiraCarga, AmbienteUltimaTabela, AmbientePrimeiraCargaZerada;
+  // The deletion records: their members (kind, first key, second key) and their kinds.
+  std::array<std::string_view, 3> MembrosExclusao;
+  std::array<TExclusaoCarga, 7> Exclusoes;
+  // An address's id by participant id (:v0) and address key (:v1).
+  std::string_view ConsultaEndereco;
+};
+
+// The newer schema (upper camel case names such as CargaStatusTabela).
+extern const TConvencoesCarga kConvencoesCargaNovoPOS;
+
+}  // namespace vx::dataload

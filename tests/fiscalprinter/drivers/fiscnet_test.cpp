@@ -1,0 +1,361 @@
+#include "fiscalprinter/drivers/fiscnet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/driver_teste.h"
+#include "fiscalprinter/driver/impressora_fake_teste.h"
+#include "platform/text.h"
+#include "support/fake_fiscnet.h"
+
+namespace vx::fiscalprinter::testing {
+namespace fiscnet_casos {
+
+using test::ErroFiscNET;
+using test::ImpressoraFake;
+using test::RespostaFake;
+using test::ValoresFiscNET;
+
+RespostaFake InteiroFN(int v) { return ValoresFiscNET({"ValorInteiro=" + std::to_string(v)}); }
+
+RespostaFake BrutaFN(const std::string& quadro) {
+  RespostaFake r;
+  r.Retorno = "bruta";
+  r.Campos = {quadro};
+  return r;
+}
+
+TEST(FiscNETQuadro, CommandFramesAndParameterForms) {
+  DUVIvUZEFiscNETComando c;
+  c.SetNomeComando(" LeInteiro ");
+  c.AddParamString("NomeInteiro", "COO");
+  EXPECT_EQ(c.GetComando(), "{1;LeInteiro;NomeInteiro=\"COO\";30}");
+  c.SetNomeComando("AbreGaveta");
+  EXPECT_EQ(c.GetComando(), "{2;AbreGaveta;;14}");
+
+  // The program's own separator, whatever the process settings say.
+  core::FormatSettings ponto = core::GetProcessFormatSettings();
+  const core::FormatSettings antes = ponto;
+  ponto.DecimalSeparator = '.';
+  ponto.ThousandSeparator = ',';
+  core::SetProcessFormatSettings(ponto);
+  const struct {
+    std::function<void(DUVIvUZEFiscNETComando&)> adiciona;
+    std::string parametros;
+  } casos[] = {
+      {[](auto& k) { k.AddParamString("P", ""); }, ""},
+      {[](auto& k) { k.AddParamString("P", "a\\b"); }, "P=\"a\\\\b\""},
+      {[](auto& k) { k.AddParamString("P", "di\"z"); }, "P=\"di\\\"z\""},
+      {[](auto& k) { k.AddParamString("P", "a\nb"); }, "P=\"a\\x0Ab\""},
+      {[](auto& k) { k.AddParamString("P", "\xE7"); }, "P=\"\\xE7\""},
+      {[](auto& k) { k.AddParamString("P", "ja\\x41"); }, "P=\"ja\\x41\""},
+      {[](auto& k) { k.AddParamString("P", "ab   "); }, "P=\"ab\""},
+      {[](auto& k) { k.AddParamDouble("V", 2.5); }, "V=2,5"},
+      {[](auto& k) { k.AddParamDouble("V", 10); }, "V=10"},
+      {[](auto& k) { k.AddParamDouble("V", 1.23456); }, "V=1,2346"},
+      {[](auto& k) { k.AddParamDouble("V", -0.5); }, "V=-0,5"},
+      {[](auto& k) { k.AddParamInteger("N", -3); }, "N=-3"},
+      {[](auto& k) { k.AddParamBool("B", true); }, "B=t"},
+      {[](auto& k) { k.AddParamBool("B", false); }, "B=f"},
+      {[](auto& k) { k.AddParamDateTime("D", 'D', platform::EncodeDate(2024, 3, 5)); }, "D=#05/03/2024#"},
+      {[](auto& k) { k.AddParamDateTime("H", 'H', platform::EncodeTime(7, 8, 9)); }, "H=#07:08:09#"},
+      {[](auto& k) {
+         k.AddParamInteger("A", 1);
+         k.AddParamInteger("B", 2);
+       },
+       "A=1 B=2"},
+  };
+  for (const auto& caso : casos) {
+    c.SetNomeComando("X");
+    caso.adiciona(c);
+    const std::string corpo = "{" + std::to_string(c.Cont()) + ";X;" + caso.parametros;
+    EXPECT_EQ(c.GetComando(), corpo + ";" + std::to_string(corpo.size()) + "}") << caso.parametros;
+  }
+  core::SetProcessFormatSettings(antes);
+
+  while (c.Cont() != 250) c.SetNomeComando("X");
+  c.SetNomeComando("X");
+  EXPECT_EQ(c.Cont(), 1);
+  EXPECT_EQ(c.TimeOut(), 0);
+}
+
+TEST(FiscNETQuadro, AnswersParsed) {
+  const struct {
+    std::string resposta;
+    int32_t cont, codigo, tamanho;
+    std::vector<std::string> params;
+    std::string erro;
+  } casos[] = {
+      {"{5;0;ValorInteiro=12;20}", 5, 0, 20, {"ValorInteiro=12"}, ""},
+      {"{5;0;ValorInteiro=12;99}", 5, 0, 99, {"ValorInteiro=12"}, ""},
+      {"{6;0;ValorTexto=\"di\\\"z a\" Outro=#01/02/2024# N=3 ;0}", 6, 0, 0,
+       {"ValorTexto=di\"z a", "Outro=01/02/2024", "N=3"}, ""},
+      {"{7;0;T=\"a\\x0Ab\\xZZ\";0}", 7, 0, 0, {"T=a\nb\\xZZ"}, ""},
+      {"{8;8;NomeErro=\"ErroX\" Circunstancia=\"c\";40}", 8, 8, 40, {"NomeErro=ErroX", "Circunstancia=c"}, ""},
+      {"{9;0;;7}", 9, 0, 7, {}, ""},
+      {"{x;0;;7}", 0, 0, 0, {}, "Num.Identificação inválido"},
+      {"{1;y;;7}", 0, 0, 0, {}, "Cod.Retorno inválido"},
+  };
+  for (const auto& c : casos) {
+    DUVIvUZEFiscNETResposta r;
+    EXPECT_EQ(ErroECF([&] { r.SetResposta(c.resposta); }), c.erro.empty() ? "" : "EZUZiECFErro: " + c.erro)
+        << c.resposta;
+    if (!c.erro.empty()) continue;
+    EXPECT_EQ(r.Cont(), c.cont) << c.resposta;
+    EXPECT_EQ(r.CodRetorno(), c.codigo) << c.resposta;
+    EXPECT_EQ(r.Tamanho(), c.tamanho) << c.resposta;
+    EXPECT_EQ(r.Params(), c.params) << c.resposta;
+    EXPECT_EQ(r.Resposta(), c.resposta);
+  }
+  DUVIvUZEFiscNETResposta r;
+  r.SetResposta("{5;0;ValorInteiro=12;20}");
+  EXPECT_EQ(r.Valor("valorinteiro"), "12");
+  EXPECT_EQ(r.Valor("Outro"), "");
+  r.SetResposta("");
+  EXPECT_EQ(r.Params().size(), 0u);
+  EXPECT_EQ(r.Cont(), 0);
+}
+
+class FiscNETSerial : public ::testing::Test {
+ protected:
+  void Liga(const std::string& modelo = "ELGIN FIT") {
+    if (driver) TearDown();
+    impressora = std::make_unique<ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET("ELGIN", modelo));
+    driver = std::make_unique<DUVIvUZEFiscNET>(&componente);
+    componente.device.SetPorta(impressora->Porta());
+    componente.driver = driver.get();
+    driver->SetTimeOut(1);
+    driver->SetIntervaloAposComando(0);
+    driver->SetRetentar(false);
+  }
+  void Ativa(const std::string& modelo = "ELGIN FIT") {
+    Liga(modelo);
+    driver->Ativar();
+  }
+  void TearDown() override {
+    driver.reset();
+    if (impressora) ConfereFioECF(*impressora);
+  }
+  // The frames since `desde` of commands named `nome`.
+  std::vector<test::ComandoFake> Enviados(size_t desde, const std::string& nome = "") const {
+    std::vector<test::ComandoFake> r;
+    const auto cmds = impressora->Comandos();
+    for (size_t i = desde; i < cmds.size(); ++i)
+      if (nome.empty() || cmds[i].Codigo == nome) r.push_back(cmds[i]);
+    return r;
+  }
+  std::vector<std::string> Codigos(size_t desde) const {
+    std::vector<std::string> r;
+    for (const auto& c : Enviados(desde)) r.push_back(c.Codigo);
+    return r;
+  }
+  size_t Quantos() const { return impressora->Comandos().size(); }
+  int ProximoContador() const { return impressora->Comandos().back().Seq % 250 + 1; }
+
+  ComponenteTeste componente;
+  std::unique_ptr<ImpressoraFake> impressora;
+  std::unique_ptr<DUVIvUZEFiscNET> driver;
+};
+
+TEST_F(FiscNETSerial, ActivationReadsIdentityAndSetsTheColumns) {
+  Ativa();
+  const auto cmds = Enviados(0);
+  ASSERT_GE(cmds.size(), 4u);
+  EXPECT_EQ(cmds[0].Extensao, "{1;LeTexto;NomeTexto=\"VersaoSW\";31}");
+  EXPECT_EQ(cmds[0].Linha.Baud, 115200);
+  // A pseudo-terminal keeps no parity: the port's setting stands for it.
+  EXPECT_EQ(componente.device.GetParity(), devices::pEven);
+  EXPECT_EQ(Codigos(0), (std::vector<std::string>{"LeTexto|VersaoSW", "LeTexto|TextoLivre", "LeTexto|Marca",
+                                                  "LeTexto|Modelo"}));
+  EXPECT_EQ(driver->GetModeloStr(), "FiscNET: ELGIN - ELGIN FIT");
+  EXPECT_EQ(driver->MarcaECF(), "elgin");
+  EXPECT_EQ(driver->GetSubModeloECF(), "ELGIN FIT");
+  EXPECT_EQ(componente.device.GetHandShake(), devices::hsRTS_CTS);
+  EXPECT_EQ(driver->PaginaDeCodigo(), 850);
+
+  const std::pair<std::string, int32_t> colunas[] = {
+      {"TPF2001", 40}, {"ELGIN FIT", 48}, {"X5", 48}, {"ECF SIMULADOR 2", 48}, {"MP-4000 TH FI", 57}};
+  for (const auto& [modelo, n] : colunas) {
+    Ativa(modelo);
+    EXPECT_EQ(driver->Colunas(), n) << modelo;
+  }
+  Liga();
+  impressora->Responde("LeTexto|VersaoSW", ValoresFiscNET({}));
+  EXPECT_EQ(ErroECF([&] { driver->Ativar(); }), "EZUZiECFNaoInicializado: Erro inicializando a impressora FiscNET");
+  EXPECT_FALSE(driver->Ativo());
+}
+
+TEST_F(FiscNETSerial, PrinterErrorsPaperOutAndForeignAnswers) {
+  Ativa();
+  const std::string prefixo = "EZUZiECFSemResposta: Erro retornado pela Impressora: FiscNET: ELGIN - ELGIN FIT\r\n\r\n";
+  impressora->RespondeUmaVez("AbreGaveta", ErroFiscNET(8, "ErroX", "c"));
+  EXPECT_EQ(ErroECF([&] { driver->AbreGaveta(); }), prefixo + "Erro: 8 - ErroX\nc");
+
+  int semPapel = 0;
+  driver->SetOnErrorSemPapel([&](DUVIvUZEClass&) { ++semPapel; });
+  for (int codigo : {7003, 7004, 15011}) {
+    impressora->RespondeUmaVez("AbreGaveta", ErroFiscNET(codigo, "ErroSemPapel"));
+    EXPECT_EQ(ErroECF([&] { driver->AbreGaveta(); }), "") << codigo;
+  }
+  EXPECT_EQ(semPapel, 3);
+
+  impressora->RespondeUmaVez("AbreGaveta", BrutaFN("{x;0;;7}"));
+  EXPECT_EQ(ErroECF([&] { driver->AbreGaveta(); }),
+            prefixo + "Resposta do ECF inválida\r\nNum.Identificação inválido");
+
+  // A late answer of an earlier command arrives first: it is dropped and the right one read.
+  const int n = ProximoContador();
+  const std::string velha = "{" + std::to_string(n - 1) + ";0;ValorInteiro=99;19}";
+  const std::string certa = "{" + std::to_string(n) + ";0;ValorInteiro=12;19}";
+  impressora->RespondeUmaVez("LeInteiro|COO", BrutaFN(velha + certa));
+  EXPECT_EQ(driver->GetNumCupom(), "000012");
+  // Alone it is no answer at all.
+  impressora->RespondeUmaVez("LeInteiro|COO", BrutaFN("{" + std::to_string(ProximoContador() - 1) + ";0;;7}"));
+  EXPECT_EQ(ErroECF([&] { driver->GetNumCupom(); }),
+            "EZUZiECFTimeOut: Impressora FiscNET: ELGIN - ELGIN FIT não está respondendo");
+
+  // A raw pass-through command.
+  const size_t antes = Quantos();
+  driver->EnviaComando("AbreGaveta");
+  driver->EnviaComando("AvancaPapel;Avanco=30\r\nX=\"a\"");
+  const auto cmds = Enviados(antes);
+  ASSERT_EQ(cmds.size(), 2u);
+  EXPECT_EQ(cmds[0].Campos, std::vector<std::string>{});
+  EXPECT_EQ(cmds[1].Campos, (std::vector<std::string>{"Avanco=30", "X=\"a\""}));
+}
+
+TEST_F(FiscNETSerial, StateCountersAndFlags) {
+  Ativa();
+  impressora->Responde("LeInteiro|EstadoFiscal", InteiroFN(2));
+  EXPECT_EQ(driver->GetEstado(), estVenda);
+  driver->SubtotalizaCupom(0, "");
+  EXPECT_EQ(driver->GetEstado(), estPagamento);
+  const struct {
+    int fiscal, indicadores;
+    DUVIvUZEEstado estado;
+  } estados[] = {{1, 0, estLivre},       {1, 160, estBloqueada}, {1, 128, estRequerZ}, {8, 0, estPagamento},
+                 {64, 0, estRelatorio},  {128, 0, estNaoFiscal}, {3, 0, estDesconhecido}};
+  for (const auto& e : estados) {
+    impressora->Responde("LeInteiro|EstadoFiscal", InteiroFN(e.fiscal));
+    impressora->Responde("LeInteiro|Indicadores", InteiroFN(e.indicadores));
+    EXPECT_EQ(driver->GetEstado(), e.estado) << e.fiscal << " " << e.indicadores;
+  }
+  EXPECT_EQ(driver->GetNumCupom(), "000042");
+  EXPECT_EQ(driver->GetNumLoja(), "003");
+  EXPECT_EQ(driver->GetNumECF(), "00007");
+  impressora->Responde("LeMoeda|GT", ValoresFiscNET({"ValorMoeda=1.234,56"}));
+  EXPECT_DOUBLE_EQ(driver->GetGrandeTotal(), 1234.56);
+  EXPECT_EQ(driver->GetTipoUltimoDocumento(), docCF);
+
+  const size_t antes = Quantos();
+  EXPECT_TRUE(driver->GetArredonda());
+  EXPECT_TRUE(driver->GetArredonda());
+  EXPECT_EQ(Enviados(antes, "LeInteiro|Arredondamento").size(), 1u);
+  Ativa();
+  impressora->Responde("LeInteiro|Arredondamento", ErroFiscNET(9, "ErroProtNomeRegistrador"));
+  EXPECT_FALSE(driver->GetArredonda());
+
+  impressora->Responde("LeData|Data", ValoresFiscNET({"ValorData=#15/03/2024#"}));
+  impressora->Responde("LeHora|Hora", ValoresFiscNET({"ValorHora=#10:30:05#"}));
+  EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn:ss", driver->GetDataHora()), "15/03/2024 10:30:05");
+}
+
+TEST_F(FiscNETSerial, ReportsPaperAndVouchers) {
+  Ativa();
+  size_t antes = Quantos();
+  driver->LinhaRelatorioGerencial(std::string(1000, 'A'), 0);
+  auto textos = Enviados(antes, "ImprimeTexto");
+  ASSERT_EQ(textos.size(), 3u);
+  std::vector<size_t> linhas;
+  size_t letras = 0;
+  for (const auto& t : textos) {
+    const std::string& p = t.Campos.at(0);
+    size_t n = 0;
+    for (size_t i = p.find("\\x0A"); i != std::string::npos; i = p.find("\\x0A", i + 1)) ++n;
+    linhas.push_back(n);
+    // Every escaped line feed holds an "A" of its own.
+    letras += static_cast<size_t>(std::count(p.begin(), p.end(), 'A')) - n;
+  }
+  EXPECT_EQ(linhas, (std::vector<size_t>{10, 10, 1}));
+  EXPECT_EQ(letras, 1000u);
+  antes = Quantos();
+  driver->PulaLinhas(0);
+  ASSERT_EQ(Enviados(antes).size(), 1u);
+  EXPECT_EQ(Enviados(antes)[0].Campos, std::vector<std::string>{"Avanco=210"});
+
+  impressora->Responde("LeInteiro|TipoUltimoDocEmitido", InteiroFN(12));
+  antes = Quantos();
+  EXPECT_EQ(driver->EstornaCCD(false), 1);
+  EXPECT_EQ(Enviados(antes, "EstornaCreditoDebito").size(), 1u);
+  EXPECT_EQ(Enviados(antes, "EstornaCreditoDebito")[0].Campos, std::vector<std::string>{"COO=42"});
+  impressora->Responde("LeInteiro|TipoUltimoDocEmitido", InteiroFN(3));
+  EXPECT_EQ(driver->EstornaCCD(true), 0);
+}
+
+TEST_F(FiscNETSerial, RecoveriesRunOnceAndTheCancelLoopStops) {
+  Ativa();
+  // A cancel refused for open vouchers over and over: ten reversals, then the printer's error.
+  impressora->Responde("CancelaCupom", ErroFiscNET(8000, "ErroCMDCCDAberto"));
+  size_t antes = Quantos();
+  const std::string erro = ErroECF([&] { driver->CancelaCupom(0); });
+  EXPECT_EQ(erro.substr(0, 13), "EZUZiECFErro:");
+  EXPECT_NE(erro.find("8000"), std::string::npos);
+  EXPECT_EQ(Enviados(antes, "EstornaCreditoDebito").size(), 10u);
+  EXPECT_EQ(Enviados(antes, "EstornaCreditoDebito")[1].Campos, std::vector<std::string>{"COO=41"});
+
+  // The Z reduction refused with the time goes again without it, once.
+  impressora->Responde("EmiteReducaoZ", ErroFiscNET(8092, "ErroHora"));
+  antes = Quantos();
+  EXPECT_NE(ErroECF([&] { driver->ReducaoZ(platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(23, 0, 0)); }),
+            "");
+  auto z = Enviados(antes, "EmiteReducaoZ");
+  ASSERT_EQ(z.size(), 2u);
+  EXPECT_EQ(z[0].Campos, std::vector<std::string>{"Hora=#23:00:00#"});
+  EXPECT_EQ(z[1].Campos, std::vector<std::string>{});
+  impressora->RespondeUmaVez("EmiteReducaoZ", ErroFiscNET(8092, "ErroHora"));
+  impressora->RespondeUmaVez("EmiteReducaoZ", ValoresFiscNET({}));
+  EXPECT_EQ(ErroECF([&] { driver->ReducaoZ(platform::EncodeTime(23, 0, 0)); }), "");
+
+  // The sale refused for its department goes again without it, once.
+  Ativa();
+  impressora->Responde("LeInteiro|Arredondamento", InteiroFN(1));
+  impressora->Responde("VendeItem", ErroFiscNET(8031, "ErroDepartamento"));
+  driver->SetArredondaItemMFD(true);
+  antes = Quantos();
+  EXPECT_NE(ErroECF([&] { driver->VendeItem("1", "X", "1", 1, 1, 0, "UN", "%", "D", -1); }), "");
+  EXPECT_EQ(Enviados(antes, "VendeItem").size(), 2u);
+  EXPECT_FALSE(driver->ArredondaItemMFD());
+}
+
+TEST_F(FiscNETSerial, TagsAndBarCodes) {
+  Liga("ELGIN FIT");
+  driver->Ativar();
+  componente.barras.MostrarCodigo = true;
+  componente.barras.Altura = 50;
+  EXPECT_EQ(platform::BytesToHex(driver->TraduzirTagBloco("<ean13>", "789123")),
+            "1D48021D66001D68321D6B02" + platform::BytesToHex(std::string("789123")) + "00");
+  componente.barras = {};
+  componente.barras.LarguraLinha = 9;
+  EXPECT_EQ(platform::BytesToHex(driver->TraduzirTagBloco("<code39>", "A")), "1D48001D77061D6B044100");
+  EXPECT_EQ(driver->TraduzirTagBloco("<outra>", "A"), "A");
+  const struct {
+    const char* modelo;
+    const char* tag;
+    std::string bytes;
+  } casos[] = {
+      {"ELGIN FIT", "<n>", std::string("\x1B!\x08", 3)}, {"MP-4000 TH FI", "<n>", "\x1B" "E"},
+      {"ELGIN FIT", "</n>", std::string("\x1B!\x00", 3)}, {"MP-4000 TH FI", "</n>", "\x1B" "F"},
+      {"3202DT", "<e>", std::string("\x1B!\x20", 3)},    {"MP-4000 TH FI", "<e>", "\x0E"},
+      {"MP-4000 TH FI", "</e>", ""},                     {"X5", "<s>", ""},
+  };
+  for (const auto& c : casos) {
+    Ativa(c.modelo);
+    EXPECT_EQ(platform::BytesToHex(driver->TraduzirTag(c.tag)), platform::BytesToHex(c.bytes)) << c.modelo << c.tag;
+  }
+}
+
+}  // namespace fiscnet_casos
+}  // namespace vx::fiscalprinter::testing
