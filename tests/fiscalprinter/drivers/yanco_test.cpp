@@ -6,6 +6,7 @@
 #include <clocale>
 #include <thread>
 
+#include "core/settings/format_settings.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
