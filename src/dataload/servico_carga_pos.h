@@ -83,4 +83,13 @@ class TServicoCargaPOS : public TServicoCargaClass {
   bool FApenasParticipante = false;
 };
 
+// The terminal and branch data of this machine and the user pUsuario, asked with the origin
+// pOrigem, put in the environment; a failure is recorded by pServico and raised with the
+// middleware failure text.
+void ConsultaTerminalCarga(TServicoCargaClass& pServico, int64_t& pIdConexao, const std::string& pUsuario,
+                           const std::string& pOrigem);
+// Asks the middleware for its settings (pRetorno: the reply) and derives from them the key of
+// the back office's database (pChave); false when the reply carries no settings.
+bool ChaveBancoRetaguardaCarga(std::string& pRetorno, std::string& pChave);
+
 }  // namespace vx::dataload
