@@ -295,8 +295,12 @@ TEST_F(CargaLegadoRunTest, PricesAskEachActiveTableInKeyOrderAndTheUsersNickname
   EXPECT_EQ("1:f,2:t,3:t,4:t",
             db->Scalar("SELECT string_agg(cupxuso_id || ':' || left(cupxuso_ativo::text, 1), ',' ORDER BY cupxuso_id) "
                        "FROM cupomdescontouso"));
+  // A later load with the configuration changed since the last one asks for the users again.
+  hora = Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 12.00.00","Cfg_AtualizadoEm":"15-12-2026 11.00.00"}])"}});
+  const size_t usuarios = Consultas(51).size();
   EXPECT_TRUE(Roda());
-  EXPECT_EQ(std::string::npos, Consultas(51).back().find("str_Apeusu")) << Logs();
+  ASSERT_EQ(usuarios + 1, Consultas(51).size());
+  EXPECT_EQ(std::string::npos, Consultas(51).back().find("str_Apeusu"));
 }
 
 TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {
@@ -340,8 +344,8 @@ TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
                                  R"({"End_Chave":"E2","Par_Chave":"P1"}])"}});
   ImportaComServico();
   EXPECT_EQ(longo + " SOUZA", db->Scalar("SELECT par_lista FROM participante WHERE par_chave = 'P1'")) << Logs();
-  EXPECT_EQ("t|t", db->Scalar("SELECT par_estrangeiro || '|' || par_temspc FROM participante WHERE par_chave = 'P1'"));
-  EXPECT_EQ("VENDA AO CONSUMIDOR|M7|f|t", db->Scalar("SELECT par_razaosocial || '|' || par_matricula || '|' || "
+  EXPECT_EQ("true|true", db->Scalar("SELECT par_estrangeiro || '|' || par_temspc FROM participante WHERE par_chave = 'P1'"));
+  EXPECT_EQ("VENDA AO CONSUMIDOR|M7|false|true", db->Scalar("SELECT par_razaosocial || '|' || par_matricula || '|' || "
                                                       "par_temspc || '|' || par_consumidorfinal FROM participante "
                                                       "WHERE par_chave = 'CF'"));
   EXPECT_EQ("E1:101,E2:102", db->Scalar("SELECT string_agg(end_chave || ':' || end_id, ',' ORDER BY end_id) FROM endereco"));

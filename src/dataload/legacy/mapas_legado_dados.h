@@ -43,19 +43,19 @@ inline constexpr std::array<TConsultaLegado, 17> kConsultasLegado{{
 }};
 
 inline constexpr std::array<TMapaLegado, 13> kMapasLegado{{
-    {"ImportaCategoria1", "categoria1", "ct1", "mapas.tsv:2", "Ct1_Chave", "", "Ct1_Nome", "Ct1_Ativa", "", 0, 0},
-    {"ImportaCategoria2", "categoria2", "ct2", "mapas.tsv:3", "Ct2_Chave", "", "Ct2_Nome", "Ct2_Ativa", "", 0, 0},
-    {"ImportaCategoria3", "categoria3", "ct3", "mapas.tsv:4", "Ct3_Chave", "", "Ct3_Nome", "Ct3_Ativa", "", 0, 0},
-    {"ImportaConcorrente", "concorrente", "con", "mapas.tsv:5", "Con_Chave", "", "Con_Nome", "Con_Ativo", "", 0, 0},
-    {"ImportaMedico", "medico", "med", "mapas.tsv:6", "Med_Chave", "", "Med_Nome", "Med_Ativo", "", 0, 0},
-    {"ImportaContaCorrente", "contacorrente", "ccc", "mapas.tsv:7", "CCC_Chave", "", "CCC_Nome", "CCC_Ativa", "", 0, 0},
-    {"ImportaMarca", "marca", "mar", "mapas.tsv:8", "Mar_Chave", "", "Mar_Nome", "Mar_Ativa", "Mar_Nome", 0, 0},
-    {"ImportaFornecedor", "fornecedor", "for", "mapas.tsv:9", "For_ParChave", "", "", "", "", 0, 1},
-    {"ImportaIndicador", "indicador", "ind", "mapas.tsv:10", "Ind_ParChave", "", "", "", "", 1, 1},
-    {"ImportaTransportadora", "transportadora", "tra", "mapas.tsv:11", "Tra_ParChave", "", "", "", "", 2, 1},
-    {"ImportaEndereco", "endereco", "end", "mapas.tsv:12", "End_Chave", "", "", "", "", 3, 4},
-    {"ImportaParticipanteCCC", "participanteccc", "parccc", "mapas.tsv:13", "ParCCC_ParChave", "", "", "", "", 7, 2},
-    {"ImportaParticipante", "participante", "par", "mapas.tsv:14", "Par_Chave", "par_paridvinculado;par_indicadorid;par_fidelizacaoid;par_parchavevinculado;", "", "", "", 9, 8},
+    {"ImportaCategoria1", "categoria1", "ct1", "Ct1_Chave", "Ct1_Chave", "", "Ct1_Nome", "Ct1_Ativa", "", 0, 0},
+    {"ImportaCategoria2", "categoria2", "ct2", "Ct2_Chave", "Ct2_Chave", "", "Ct2_Nome", "Ct2_Ativa", "", 0, 0},
+    {"ImportaCategoria3", "categoria3", "ct3", "Ct3_Chave", "Ct3_Chave", "", "Ct3_Nome", "Ct3_Ativa", "", 0, 0},
+    {"ImportaConcorrente", "concorrente", "con", "Con_Chave", "Con_Chave", "", "Con_Nome", "Con_Ativo", "", 0, 0},
+    {"ImportaMedico", "medico", "med", "Med_Chave", "Med_Chave", "", "Med_Nome", "Med_Ativo", "", 0, 0},
+    {"ImportaContaCorrente", "contacorrente", "ccc", "CCC_Chave", "CCC_Chave", "", "CCC_Nome", "CCC_Ativa", "", 0, 0},
+    {"ImportaMarca", "marca", "mar", "Mar_Chave", "Mar_Chave", "", "Mar_Nome", "Mar_Ativa", "Mar_Nome", 0, 0},
+    {"ImportaFornecedor", "fornecedor", "for", "for_parid", "For_ParChave", "", "", "", "", 0, 1},
+    {"ImportaIndicador", "indicador", "ind", "ind_parid", "Ind_ParChave", "", "", "", "", 1, 1},
+    {"ImportaTransportadora", "transportadora", "tra", "tra_parid", "Tra_ParChave", "", "", "", "", 2, 1},
+    {"ImportaEndereco", "endereco", "end", "End_Chave;par_id", "End_Chave", "", "", "", "", 3, 4},
+    {"ImportaParticipanteCCC", "participanteccc", "parccc", "parccc_parid;parccc_cccid", "ParCCC_ParChave", "", "", "", "", 7, 2},
+    {"ImportaParticipante", "participante", "par", "Par_Chave", "Par_Chave", "par_paridvinculado;par_indicadorid;par_fidelizacaoid;par_parchavevinculado;", "", "", "", 9, 8},
 }};
 
 inline constexpr std::array<TMembroConsumidorFinal, 47> kConsumidorFinalLegado{{

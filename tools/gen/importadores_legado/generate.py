@@ -4,9 +4,9 @@ table importers, from the files beside this script.
 
 Usage: generate.py OUT   (the file is written under OUT at its repository path)
 
-mapas.tsv      method  table  alias  where  failedkey  nulls  listname  listactive  upper
+mapas.tsv      method  table  alias  keys  failedkey  nulls  listname  listactive  upper
     One row per importer Importa<...> of the older schema: "table" the POS table (and the
-    status name), "alias" the writer's alias, "where" the ";"-separated members that find
+    status name), "alias" the writer's alias, "keys" the ";"-separated members that find
     the row, "failedkey" the member recorded with a failed row, "nulls" the ";"-separated
     columns written as NULL when empty, "listname" and "listactive" the members the list
     text <alias>_lista is made of (none when empty), "upper" a member written upper-cased.
@@ -27,7 +27,7 @@ from genlib import IDENTIFIER, DataError, cpp_string, run, tsv_records  # noqa: 
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 HEADER = "src/dataload/legacy/mapas_legado_dados.h"
-MAPS = ["method", "table", "alias", "where", "failedkey", "nulls", "listname", "listactive", "upper"]
+MAPS = ["method", "table", "alias", "keys", "failedkey", "nulls", "listname", "listactive", "upper"]
 LOOKUPS = ["method", "member", "table", "keycolumn", "idcolumn", "default", "idmember", "reject"]
 
 
