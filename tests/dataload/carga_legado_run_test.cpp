@@ -67,6 +67,9 @@ class CargaLegadoRunTest : public CargaBaseTest<TServicoCarga, false> {
     core::TIniWSLocalHelper::GravarIni(*core::TUWSLocal::GetInstance().Ini(), dir.Path() + "/VexollWSLocal.ini");
     core::TInicializadorWSLocal::TesteBancoDeDados().Set([] {});
     TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
+    // An earlier test's terminal is not this one's.
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodECF("");
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodFilial("");
     TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string("caixa-legado"); });
     const std::string porta = std::regex_replace(mw.Endereco(), std::regex(R"(.*:(\d+)/vx)"), "$1");
     db->Exec("UPDATE ambiente SET amb_cnpjdainstalacao = '11222333000181', amb_servidornome = '127.0.0.1', "
@@ -147,7 +150,9 @@ TEST_F(CargaLegadoRunTest, AFullRunAsksWithOriginCFromEmptyStatusTablesAndMarksI
   const std::string traco = TracoRunLegado(mw);
   EXPECT_EQ(0u, traco.find("S 528 C 1 64")) << traco;
   for (const auto& p : mw.Pedidos()) {
-    if (p.Caminho != "TConexaoAPI/ConectaMiddleware") EXPECT_NE(std::string::npos, p.Corpo.find(R"("Origem":"C")"));
+    if (p.Caminho != "TConexaoAPI/ConectaMiddleware") {
+      EXPECT_NE(std::string::npos, p.Corpo.find(R"("Origem":"C")"));
+    }
   }
   EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM cargastatus WHERE carsta_tabela = 99"));
   EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM cargaerro WHERE carerr_tabela = 99"));
@@ -335,20 +340,24 @@ TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {
 TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
   const std::string longo(90, 'A');
   db->Exec("INSERT INTO participante (par_id, par_chave, par_razaosocial) VALUES (50, 'CF', 'X');"
-           "INSERT INTO configuracao VALUES (1, 50)");
+           "INSERT INTO configuracao VALUES (1, 50); INSERT INTO unidadefederativa VALUES (1, 'SP');"
+           "INSERT INTO cidade VALUES (2, '', 'SANTA BARBARA D''OESTE', 1, 3545803)");
   arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":")" + longo +
                                      R"( SOUZA","Par_TipoPessoa":1,"Par_Ativo":true,"Par_PaiChave":"1058",)"
                                      R"("Par_Estrangeiro":true,"Par_TemSPC":"S","Par_Documento":"11222333000181"},)"
                                      R"({"Par_Chave":"CF","Par_RazaoSocial":"QUALQUER","Par_Matricula":"M7","Par_TemSPC":"N"}])"}});
   arquivos[21] = Zip({{"e.json", R"([{"End_Chave":"E1","Par_Chave":"P1","End_Documento":"11222333000181"},)"
-                                 R"({"End_Chave":"E2","Par_Chave":"P1"}])"}});
+                                 R"({"End_Chave":"E2","Par_Chave":"P1","End_Cidade":"santa barbara d'oeste","End_UF":"SP"}])"}});
   ImportaComServico();
   EXPECT_EQ(longo + " SOUZA", db->Scalar("SELECT par_lista FROM participante WHERE par_chave = 'P1'")) << Logs();
   EXPECT_EQ("true|true", db->Scalar("SELECT par_estrangeiro || '|' || par_temspc FROM participante WHERE par_chave = 'P1'"));
   EXPECT_EQ("VENDA AO CONSUMIDOR|M7|false|true", db->Scalar("SELECT par_razaosocial || '|' || par_matricula || '|' || "
                                                       "par_temspc || '|' || par_consumidorfinal FROM participante "
                                                       "WHERE par_chave = 'CF'"));
-  EXPECT_EQ("E1:101,E2:102", db->Scalar("SELECT string_agg(end_chave || ':' || end_id, ',' ORDER BY end_id) FROM endereco"));
+  // A city found by a name with a quote in it.
+  EXPECT_EQ("E1:101:1:0,E2:102:2:3545803",
+            db->Scalar("SELECT string_agg(concat_ws(':', end_chave, end_id, end_cidid, end_codigoibge), ',' "
+                       "ORDER BY end_id) FROM endereco"));
   EXPECT_NE(std::string::npos, db->Scalar("SELECT par_busca FROM participante WHERE par_chave = 'P1'").find("FtsAtivoFts"));
   for (int tipo : {21, 85, 35, 24, 48, 27, 63}) EXPECT_EQ(1u, Consultas(tipo).size()) << tipo;
   for (const char* tabela : {"participante", "endereco", "credito", "marca"})
