@@ -174,23 +174,54 @@ void TServicoCargaPOS::DefineTipoDeCarga(bool pPrimeiraCarga, bool pCargaComplet
   }
 }
 
+bool InicializaAmbienteCarga(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  ambiente->SetBaseForcadaLaboratorio(false);
+  ambiente->SetBaseZerada(true);
+  ambiente->SetURL("");
+  ambiente->SetCNPJInstalacao("");
+  // A fixed 2000-01-01 00:00:01, whatever the process's date format.
+  ambiente->SetUltimaCarga(platform::EncodeDate(2000, 1, 1) + 1.0 / 86400);
+  core::TInicializadorWSLocal::Inicializar();
+  ambiente->InicializaConfiguracaoAmbiente(pDB);
+  return ambiente->UltimaCarga() > 0;
+}
+
+void RegistraFaltasCarga(const std::function<void(const std::string&)>& pLog) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  const std::pair<std::string, const char*> faltas[] = {
+      {ambiente->CNPJInstalacao(), "CNPJ de Instalação não definido."},
+      {ambiente->URL(), "Dados de Acesso ao Servidor da Matriz não definido."},
+      {ambiente->CodECF(), "ECF não localizado para o Terminal."},
+      {ambiente->CodFilial(), "Filial não definida ou não localizada para o CNPJ de Instalação."}};
+  for (const auto& [valor, texto] : faltas)
+    if (valor.empty()) {
+      TSituacaoImportacao::ObterInstancia()->SetDescricaoTabela(texto);
+      pLog(texto);
+    }
+}
+
+bool EtapaLiberadaCarga(const TEtapaCarga& pEtapa, int64_t pConfiguracoes, int64_t pProdutos, bool pPrimeiraCarga) {
+  switch (pEtapa.Porta) {
+    case ptNenhuma: return true;
+    case ptConfiguracao: return pConfiguracoes > 0;
+    case ptProduto: return pProdutos > 0;
+    case ptProdutoOuConfiguracao: return pProdutos > 0 || pConfiguracoes > 0;
+    case ptReplicaEstoque: return core::TInicializadorWSLocal::GetDadosAmbiente()->ReplicaEstoque();
+    case ptCargaPosterior: return !pPrimeiraCarga;
+  }
+  return false;
+}
+
 void TServicoCargaPOS::InicializaParametros() {
   try {
-    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-    ambiente->SetBaseForcadaLaboratorio(false);
-    ambiente->SetBaseZerada(true);
-    ambiente->SetURL("");
-    ambiente->SetCNPJInstalacao("");
-    // A fixed 2000-01-01 00:00:01, whatever the process's date format.
-    ambiente->SetUltimaCarga(platform::EncodeDate(2000, 1, 1) + 1.0 / 86400);
-    core::TInicializadorWSLocal::Inicializar();
-    ambiente->InicializaConfiguracaoAmbiente(FDB);
+    const bool carregou = InicializaAmbienteCarga(FDB);
     FQuantidadeConfiguracoes = 0;
     FQuantidadeParticipantes = 0;
     FQuantidadeProdutos = 0;
     FStatusAtivoParticipante = FStatusAtivoProduto = "true";
     FIdConexao = 0;
-    if (ambiente->UltimaCarga() > 0) FStatusAtivoParticipante = FStatusAtivoProduto = "";
+    if (carregou) FStatusAtivoParticipante = FStatusAtivoProduto = "";
   } catch (const std::exception& e) {
     FalhaOperacao("InicializaParametros", e);
   }
@@ -316,16 +347,7 @@ bool TServicoCargaPOS::IniciaImportacaoCarga(const std::string& pUsuario, const 
       LogCargaPOS(texto);
       return false;
     }
-    const std::pair<std::string, const char*> faltas[] = {
-        {ambiente->CNPJInstalacao(), "CNPJ de Instalação não definido."},
-        {ambiente->URL(), "Dados de Acesso ao Servidor da Matriz não definido."},
-        {ambiente->CodECF(), "ECF não localizado para o Terminal."},
-        {ambiente->CodFilial(), "Filial não definida ou não localizada para o CNPJ de Instalação."}};
-    for (const auto& [valor, texto] : faltas)
-      if (valor.empty()) {
-        situacao->SetDescricaoTabela(texto);
-        LogCargaPOS(texto);
-      }
+    RegistraFaltasCarga(LogCargaPOS);
     return false;
   } catch (const std::exception& e) {
     FalhaOperacao("IniciaImportacaoCarga", e);
@@ -334,15 +356,7 @@ bool TServicoCargaPOS::IniciaImportacaoCarga(const std::string& pUsuario, const 
 }
 
 bool TServicoCargaPOS::EtapaLiberada(const TEtapaCarga& pEtapa) const {
-  switch (pEtapa.Porta) {
-    case ptNenhuma: return true;
-    case ptConfiguracao: return FQuantidadeConfiguracoes > 0;
-    case ptProduto: return FQuantidadeProdutos > 0;
-    case ptProdutoOuConfiguracao: return FQuantidadeProdutos > 0 || FQuantidadeConfiguracoes > 0;
-    case ptReplicaEstoque: return core::TInicializadorWSLocal::GetDadosAmbiente()->ReplicaEstoque();
-    case ptCargaPosterior: return !FEPrimeiraCarga;
-  }
-  return false;
+  return EtapaLiberadaCarga(pEtapa, FQuantidadeConfiguracoes, FQuantidadeProdutos, FEPrimeiraCarga);
 }
 
 void TServicoCargaPOS::ExecutaEtapa(const TEtapaCarga& pEtapa) {

@@ -77,20 +77,13 @@ TServicoCarga::TImportadorLegado TServicoCarga::Importador(const std::string& pO
 
 void TServicoCarga::InicializaParametros() {
   try {
-    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-    ambiente->SetBaseForcadaLaboratorio(false);
-    ambiente->SetBaseZerada(true);
-    ambiente->SetURL("");
-    ambiente->SetCNPJInstalacao("");
-    ambiente->SetUltimaCarga(platform::EncodeDate(2000, 1, 1) + 1.0 / 86400);
-    core::TInicializadorWSLocal::Inicializar();
-    ambiente->InicializaConfiguracaoAmbiente(FDB);
+    const bool carregou = InicializaAmbienteCarga(FDB);
     FQtdConfiguracao = 0;
     FQtdProdutos = 0;
     FQtdParticipantes = 0;
     FStatusAtivoParticipante = FStatusAtivoProduto = "true";
     FIdConexao = 0;
-    if (ambiente->UltimaCarga() > 0) FStatusAtivoParticipante = FStatusAtivoProduto = "";
+    if (carregou) FStatusAtivoParticipante = FStatusAtivoProduto = "";
   } catch (const std::exception& e) {
     FalhaOperacao("InicializaParametros", e);
   }
@@ -165,16 +158,7 @@ bool TServicoCarga::IniciaImportacaoCarga(const std::string& pUsuario, const std
       LogCargaLegado(log);
       return false;
     }
-    const std::pair<std::string, const char*> faltas[] = {
-        {ambiente->CNPJInstalacao(), "CNPJ de Instalação não definido."},
-        {ambiente->URL(), "Dados de Acesso ao Servidor da Matriz não definido."},
-        {ambiente->CodECF(), "ECF não localizado para o Terminal."},
-        {ambiente->CodFilial(), "Filial não definida ou não localizada para o CNPJ de Instalação."}};
-    for (const auto& [valor, texto] : faltas)
-      if (valor.empty()) {
-        situacao->SetDescricaoTabela(texto);
-        LogCargaLegado(texto);
-      }
+    RegistraFaltasCarga(LogCargaLegado);
     return false;
   } catch (const std::exception& e) {
     FalhaOperacao("IniciaImportacaoCarga", e);
@@ -199,15 +183,7 @@ bool TServicoCarga::EtapaLegado(const std::string& pOperacao, int32_t pCodigo, c
 }
 
 bool TServicoCarga::EtapaLiberada(const TEtapaCarga& pEtapa) const {
-  switch (pEtapa.Porta) {
-    case ptNenhuma: return true;
-    case ptConfiguracao: return FQtdConfiguracao > 0;
-    case ptProduto: return FQtdProdutos > 0;
-    case ptProdutoOuConfiguracao: return FQtdProdutos > 0 || FQtdConfiguracao > 0;
-    case ptReplicaEstoque: return core::TInicializadorWSLocal::GetDadosAmbiente()->ReplicaEstoque();
-    case ptCargaPosterior: return !FEPrimeiraCarga;
-  }
-  return false;
+  return EtapaLiberadaCarga(pEtapa, FQtdConfiguracao, FQtdProdutos, FEPrimeiraCarga);
 }
 
 void TServicoCarga::EtapaPreco(platform::TDateTime pAgora) {
