@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <thread>
 
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/settings/ini_ws_local.h"
@@ -219,6 +220,13 @@ TEST_F(CargaLegadoRunTest, PairingFailuresSayWhetherTheKeyWasAskedForAndWhatCame
   EXPECT_NE(std::string::npos, Logs().find("(Chave atual no WsMiddleware: " + chave + ". Chave configurada no POS: " +
                                            core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx")));
   EXPECT_NE(std::string::npos, Logs().find("TServicoCarga.ChaveBancoRetaguardaValida - cChaveRetorno -> \"" + chave + "\"."));
+}
+
+TEST_F(CargaLegadoRunTest, TwoCyclesTogetherMakeOneRun) {
+  std::thread a([this] { Roda(); }), b([this] { Roda(); });
+  a.join();
+  b.join();
+  EXPECT_EQ(1u, mw.Pedidos("TVendaroAPI/ConsultaRetaguarda").size());
 }
 
 TEST_F(CargaLegadoRunTest, TerminalDataAreAskedOnlyForAUserOfAnUnknownTerminal) {
