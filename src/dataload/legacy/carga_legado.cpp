@@ -186,7 +186,7 @@ bool TServicoCarga::EtapaLiberada(const TEtapaCarga& pEtapa) const {
   return EtapaLiberadaCarga(pEtapa, FQtdConfiguracao, FQtdProdutos, FEPrimeiraCarga);
 }
 
-void TServicoCarga::EtapaPreco(platform::TDateTime pAgora) {
+void TServicoCarga::EtapaPreco() {
   if (!Importador("ImportaPreco")) return;
   const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
   const bool completa = FEPrimeiraCarga || FCargaCompleta;
@@ -210,7 +210,6 @@ void TServicoCarga::EtapaPreco(platform::TDateTime pAgora) {
     EtapaLegado("ImportaPreco", 40, "preco", std::move(parametros), descricao, false);
   }
   FDB->Commit();
-  (void)pAgora;
   TSituacaoImportacao::ObterInstancia()->AtualizaConclusaoTabela("preco");
 }
 
@@ -222,7 +221,7 @@ void TServicoCarga::ExecutaEtapa(const TEtapaCarga& pEtapa, platform::TDateTime 
     case dlParticipantes:
       ImportaParticipanteETabelasFilhas(FStatusAtivoParticipante, "", GetDataParaInicioDaCarga(), pAgora, "");
       return;
-    case dlPreco: EtapaPreco(pAgora); return;
+    case dlPreco: EtapaPreco(); return;
     case dlSemConsulta:
       if (auto e = Importador(operacao)) e(*this, "", nullptr, "");
       return;
@@ -330,6 +329,8 @@ void TServicoCarga::IniciaCarga() {
       }
     }
   } catch (const std::exception& e) {
+    // A step stopped inside its transaction (the price tables' loop) leaves nothing half done.
+    if (FDB && FDB->InTransaction()) FDB->Rollback();
     LogCargaLegado(std::string("TServicoCarga.IniciaCarga: Erro: ") + e.what());
     situacao->SetUltimoErro(TrataErro("IniciaCarga", e.what(), ""));
     if (ErroImportacaoEstrutural(e)) {
@@ -339,7 +340,6 @@ void TServicoCarga::IniciaCarga() {
       estrutural = e.what();
     }
   }
-  if (FDB && FDB->InTransaction()) FDB->Rollback();
   situacao->SetInicializouImportacao(false);
   situacao->SetImportandoInconsistencia(false);
   situacao->SetFinalizouImportacao(true);

@@ -154,7 +154,7 @@ class TServicoCarga : public TServicoCargaClass {
   bool EtapaLegado(const std::string& pOperacao, int32_t pCodigo, const std::string& pTabela,
                    core::TJSONValuePtr pParametros, const std::string& pDescricao = "", bool pConclui = true,
                    const std::function<void()>& pAntes = nullptr, const std::function<void()>& pDepois = nullptr);
-  void EtapaPreco(platform::TDateTime pAgora);
+  void EtapaPreco();
 };
 
 }  // namespace vx::dataload
