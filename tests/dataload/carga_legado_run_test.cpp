@@ -203,6 +203,11 @@ TEST_F(CargaLegadoRunTest, PairingFailuresSayWhetherTheKeyWasAskedForAndWhatCame
        "com o suporte técnico.",
        "Possível alteração nas configurações causou um erro na chave do banco de dados. Entre em contato com o suporte "
        "técnico.\r\n(Chave atual no WsMiddleware: "},
+      {"empty key", R"({"Config":{"BancodeDados":{"Host":"","Database":"","Usuario":""}}})",
+       "- Não foi possível consultar a chave do banco. Entre em contato com nosso suporte técnico e solicite a "
+       "atualização das bibliotecas de segurança.",
+       "\r\nNão foi possível consultar a chave do banco. Entre em contato com nosso suporte técnico e solicite a "
+       "atualização das bibliotecas de segurança."},
       {"not asked", "{}",
        "- Não foi possível realizar a validação da chave do middleware da retaguarda!\r\nNova tentativa de conexão "
        "será realizada na próxima conexão!",
