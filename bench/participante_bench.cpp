@@ -3,7 +3,8 @@
 // programme, the country, the plan and the linked participant), beside PostgreSQL's COPY of
 // the same rows, already resolved, into the same table (the floor), timed in turn within
 // each iteration. BM_ImportadorParticipanteAposPrimeiraCarga adds the identification check
-// that a later load makes on every row. Runs on the cluster of VX_TEST_PGHOST /
+// that a later load makes on every row; BM_ImportadorParticipanteLegado100000 is the same
+// on the older schema. Runs on the cluster of VX_TEST_PGHOST /
 // VX_TEST_PGPORT, which should be a durable one (scripts/pg start without --throwaway).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "core/functions.h"
 #include "core/zip_files.h"
 #include "dataload/carga_participante.h"
+#include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
 
 namespace {
@@ -31,6 +33,67 @@ using vx::bench::Executa;
 using vx::bench::Segundos;
 
 const int kParticipantes = std::getenv("VX_BENCH_PARTICIPANTES") ? std::atoi(std::getenv("VX_BENCH_PARTICIPANTES")) : 100000;
+
+// The answer of kParticipantes rows in files of 1,000 (as the middleware sends them), under
+// the newer schema's member names or the older one's, and the same rows resolved for COPY
+// (pVinculo: the id of the first of the hundred linked participants).
+void MontaParticipantes(bool pLegado, int64_t pVinculo, vx::dataload::TArquivo& pArquivo,
+                        std::vector<vx::core::TLinhaCopia>& pCopia) {
+  const auto nome = [pLegado](const char* pNovo, const char* pAntigo) { return pLegado ? pAntigo : pNovo; };
+  const std::string pasta = std::filesystem::temp_directory_path() /
+                            ("vxbench_participante_" + std::string(pLegado ? "legado_" : "") + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  std::string json;
+  const std::string agora = "2026-12-15 10:00:00";
+  for (int i = 0; i < kParticipantes; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string k = std::to_string(i % 19 + 2);
+    const bool pessoa = i % 2 == 0;
+    const std::string documento = pessoa ? "123456" + std::string(5 - std::min<size_t>(5, n.size()), '0') + n
+                                         : "12345678" + std::string(6 - std::min<size_t>(6, n.size()), '0') + n;
+    const std::string razao = pessoa ? "CLIENTE " + n : "EMPRESA " + n + " LTDA";
+    const std::string fantasia = pessoa ? "DA SILVA" : "LOJA " + n;
+    std::string linha;
+    const auto membro = [&](const char* pNovo, const char* pAntigo, const std::string& pValor, bool pTexto = true) {
+      linha += std::string(linha.empty() ? "{" : ",") + "\"" + nome(pNovo, pAntigo) + "\":" +
+               (pTexto ? "\"" + pValor + "\"" : pValor);
+    };
+    membro("ParticipanteChave", "Par_Chave", "P" + n);
+    membro("ParticipanteRazaoSocial", "Par_RazaoSocial", razao);
+    membro("ParticipanteNomeFantasia", "Par_NomeFantasia", fantasia);
+    membro("ParticipanteTipoPessoa", "Par_TipoPessoa", pessoa ? "0" : "1", false);
+    membro("ParticipanteDocumento", "Par_Documento", documento);
+    membro("ParticipanteAtivo", "Par_Ativo", "true", false);
+    membro("ParticipanteCNPJSefaz", "Par_CNPJnoSefaz", "1", false);
+    membro("ParticipantePaisChave", "Par_PaiChave", i % 10 ? "1058" : "249");
+    membro("ParticipanteCategoria1Chave", "Par_Ct1Chave", "A" + k);
+    membro("ParticipanteCategoria2Chave", "Par_Ct2Chave", "B" + k);
+    membro("ParticipanteCategoria3Chave", "Par_Ct3Chave", "C" + k);
+    membro("ParticipanteContaCorrentePreferencialChave", "Par_CCCChave", "D" + k);
+    membro("ParticipanteFidelizacaoChave", "Par_FidelizacaoChave", "E" + k);
+    membro("ParticipantePlanoChave", "Par_PlaChave", "F" + k);
+    membro("ParticipanteVinculadoParticipanteChave", "Par_ParChave", "P" + std::to_string(i % 100));
+    membro("ParticipanteEmail", "Par_Email", "cliente" + n + "@exemplo.com.br");
+    membro("ParticipanteBusca", "Par_TemSPC", pLegado ? "N" : "");
+    json += std::string(i % 1000 ? "," : "[") + linha + "}";
+    if (i % 1000 == 999 || i + 1 == kParticipantes) {
+      const std::string arquivo = pasta + "/participante" + std::to_string(i / 1000) + ".json";
+      std::ofstream(arquivo) << json << "]";
+      vx::core::CompactFile(pasta + "/participante.zip", arquivo);
+      json.clear();
+    }
+    const std::string completo = pessoa ? "CLIENTE " + n + " DA SILVA" : razao;
+    pCopia.push_back({"P" + n, pessoa ? "CLIENTE " + n : razao, fantasia, completo, completo, pessoa ? "0" : "1",
+                      documento, "true", "1", i % 10 ? "false" : "true", k, k, k, k, k, i % 10 ? "2" : "3", k,
+                      std::to_string(i % 100 + pVinculo), std::nullopt, agora});
+  }
+  std::ifstream zip(pasta + "/participante.zip", std::ios::binary);
+  std::stringstream bytes;
+  bytes << zip.rdbuf();
+  pArquivo.Nome = "participante.zip";
+  pArquivo.Base64 = vx::core::EncodeBase64(bytes.str());
+  std::filesystem::remove_all(pasta);
+}
 
 struct BaseParticipantes : vx::bench::BasePOS {
   std::shared_ptr<vx::core::TCfgBancodeDados> Cfg;
@@ -57,47 +120,7 @@ struct BaseParticipantes : vx::bench::BasePOS {
     Cfg = vx::bench::ConfiguraCarga(Nome);
 
     // The linked participants are the first hundred, which are in the table before the answer.
-    // The answer holds files of 1,000 rows, as the middleware sends them.
-    const std::string pasta =
-        std::filesystem::temp_directory_path() / ("vxbench_participante_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(pasta);
-    std::string json;
-    const std::string agora = "2026-12-15 10:00:00";
-    for (int i = 0; i < kParticipantes; ++i) {
-      const std::string n = std::to_string(i);
-      const std::string k = std::to_string(i % 19 + 2);
-      const bool pessoa = i % 2 == 0;
-      const std::string documento = pessoa ? "123456" + std::string(5 - std::min<size_t>(5, n.size()), '0') + n
-                                           : "12345678" + std::string(6 - std::min<size_t>(6, n.size()), '0') + n;
-      const std::string razao = pessoa ? "CLIENTE " + n : "EMPRESA " + n + " LTDA";
-      const std::string fantasia = pessoa ? "DA SILVA" : "LOJA " + n;
-      const std::string vinculo = std::to_string(i % 100);
-      json += std::string(i % 1000 ? "," : "[") + R"({"ParticipanteChave":"P)" + n + R"(","ParticipanteRazaoSocial":")" +
-              razao + R"(","ParticipanteNomeFantasia":")" + fantasia + R"(","ParticipanteTipoPessoa":)" +
-              (pessoa ? "0" : "1") + R"(,"ParticipanteDocumento":")" + documento +
-              R"(","ParticipanteAtivo":true,"ParticipanteCNPJSefaz":1,)" + R"("ParticipantePaisChave":")" +
-              (i % 10 ? "1058" : "249") + R"(","ParticipanteCategoria1Chave":"A)" + k +
-              R"(","ParticipanteCategoria2Chave":"B)" + k + R"(","ParticipanteCategoria3Chave":"C)" + k +
-              R"(","ParticipanteContaCorrentePreferencialChave":"D)" + k + R"(","ParticipanteFidelizacaoChave":"E)" + k +
-              R"(","ParticipantePlanoChave":"F)" + k + R"(","ParticipanteVinculadoParticipanteChave":"P)" + vinculo +
-              R"(","ParticipanteEmail":"cliente)" + n + R"(@exemplo.com.br","ParticipanteBusca":""})";
-      if (i % 1000 == 999 || i + 1 == kParticipantes) {
-        const std::string arquivo = pasta + "/participante" + std::to_string(i / 1000) + ".json";
-        std::ofstream(arquivo) << json << "]";
-        vx::core::CompactFile(pasta + "/participante.zip", arquivo);
-        json.clear();
-      }
-      const std::string nome = pessoa ? "CLIENTE " + n + " DA SILVA" : razao;
-      Copia.push_back({"P" + n, pessoa ? "CLIENTE " + n : razao, fantasia, nome, nome, pessoa ? "0" : "1", documento,
-                       "true", "1", i % 10 ? "false" : "true", k, k, k, k, k, i % 10 ? "2" : "3", k,
-                       std::to_string(i % 100 + 2), std::nullopt, agora});
-    }
-    std::ifstream zip(pasta + "/participante.zip", std::ios::binary);
-    std::stringstream bytes;
-    bytes << zip.rdbuf();
-    Arquivo.Nome = "participante.zip";
-    Arquivo.Base64 = vx::core::EncodeBase64(bytes.str());
-    std::filesystem::remove_all(pasta);
+    MontaParticipantes(false, 2, Arquivo, Copia);
   }
   static BaseParticipantes& Instancia() {
     static BaseParticipantes b;
@@ -162,6 +185,76 @@ BENCHMARK(BM_ImportadorParticipanteAposPrimeiraCarga100000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+
+// The same rows under the older schema's names, into its participant table.
+struct BaseParticipantesLegado : vx::bench::BasePOS {
+  std::shared_ptr<vx::core::TCfgBancodeDados> Cfg;
+  vx::dataload::TArquivo Arquivo;
+  std::vector<std::string> Colunas = {"par_chave", "par_razaosocial", "par_nomefantasia", "par_nomecompleto",
+                                      "par_lista", "par_tipopessoa", "par_documento", "par_ativo", "par_cnpjnosefaz",
+                                      "par_estrangeiro", "par_ct1id", "par_ct2id", "par_ct3id", "par_cccid",
+                                      "par_fidelizacaoid", "par_paiid", "par_plaid", "par_paridvinculado",
+                                      "par_busca", "par_alteradoem"};
+  std::vector<vx::core::TLinhaCopia> Copia;
+
+  BaseParticipantesLegado() : BasePOS("vxbench_participante_legado_" + std::to_string(::getpid()), "vexollpos") {
+    Executa(Conn, "INSERT INTO ambiente (amb_id) VALUES (1);"
+                   "CREATE TABLE fidelizacao (fid_id bigint PRIMARY KEY, fid_chave varchar(20));"
+                   "CREATE TABLE pais (pai_id bigint PRIMARY KEY, pai_chave varchar(20));"
+                   "CREATE TABLE plano (pla_id bigint PRIMARY KEY, pla_chave varchar(20));"
+                   "CREATE TABLE configuracao (cfg_id bigint PRIMARY KEY, cfg_consumidorfinalid bigint);"
+                   "INSERT INTO categoria1 (ct1_id, ct1_chave) SELECT g, 'A' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO categoria2 (ct2_id, ct2_chave) SELECT g, 'B' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO categoria3 (ct3_id, ct3_chave) SELECT g, 'C' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO contacorrente (ccc_id, ccc_chave) SELECT g, 'D' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO fidelizacao SELECT g, 'E' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO pais VALUES (2, '1058'), (3, '249');"
+                   "INSERT INTO plano SELECT g, 'F' || g FROM generate_series(2, 20) g");
+    Cfg = vx::bench::ConfiguraCarga(Nome, false);
+    MontaParticipantes(true, 1, Arquivo, Copia);
+  }
+  static BaseParticipantesLegado& Instancia() {
+    static BaseParticipantesLegado b;
+    return b;
+  }
+  void Esvazia() {
+    Executa(Conn, "TRUNCATE participante, cargastatus, cargainconsistencia RESTART IDENTITY;"
+                   "INSERT INTO participante (par_chave) SELECT 'P' || g FROM generate_series(0, 99) g");
+  }
+};
+
+void BM_ImportadorParticipanteLegado100000(benchmark::State& state) {
+  auto& b = BaseParticipantesLegado::Instancia();
+  vx::core::TInicializadorWSLocal::GetDadosAmbiente()->SetPrimeiraCarga(0);
+  vx::dataload::TServicoCarga importador(nullptr, b.Cfg);
+  importador.SetGravarLogJSON(false);
+  double copia = 0, total = 0;
+  for (auto _ : state) {
+    b.Esvazia();
+    auto inicio = std::chrono::steady_clock::now();
+    b.Conn->StartTransaction();
+    vx::core::CopiaLinhas(*b.Conn, "participante", b.Colunas, b.Copia);
+    b.Conn->Commit();
+    copia += Segundos(inicio);
+    b.Esvazia();
+    inicio = std::chrono::steady_clock::now();
+    importador.ImportaParticipante("participante", &b.Arquivo);
+    const double t = Segundos(inicio);
+    total += t;
+    state.SetIterationTime(t);
+    vx::core::TDBQuery q(b.Conn);
+    q.SQL().SetText("SELECT count(DISTINCT par_chave) FROM participante WHERE par_lista <> ''");
+    q.Open();
+    if (q.Fields(0).AsLargeInt() != kParticipantes) state.SkipWithError("rows not written");
+  }
+  const double n = static_cast<double>(state.iterations()) * kParticipantes;
+  state.SetItemsProcessed(static_cast<int64_t>(n));
+  state.counters["copy_rows_s"] = n / copia;
+  state.counters["importer_rows_s"] = n / total;
+  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
+  state.counters["fsync"] = b.Fsync ? 1 : 0;
+}
+BENCHMARK(BM_ImportadorParticipanteLegado100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 

@@ -479,6 +479,33 @@ void TServicoCargaParticipante::UpdateParticipante() {
 
 // ---- search texts -----------------------------------------------------------------------
 
+std::string TextoBuscaParticipante(const std::string& pParRazaoSocial, const std::string& pParNomeFantasia,
+                                   const std::string& pParDocumento, const std::string& pParDocumento2,
+                                   const std::string& pParMatricula, const std::string& pParObservacao,
+                                   const std::string& pParConjuge, const std::string& pParEmail,
+                                   const std::string& pVinculoDocumento, const std::string& pVinculoInscricaoEstadual,
+                                   bool pParAtivo, const std::string& pParPlacas, const std::string& pCnpjs,
+                                   const std::function<std::string(const std::string& pDocumento)>& pDocumentos) {
+  using S = TServicoCargaClass;
+  const std::string doc1 = core::TrazSomenteNumeros(pParDocumento);
+  const std::string doc2 = core::TrazSomenteNumeros(pVinculoDocumento);
+  const std::string tipo1 = doc1.size() == 11 ? "0" : "1";
+  const std::string tipo2 = doc2.size() == 11 ? "0" : "1";
+  std::string texto;
+  for (const std::string& parte :
+       {pParDocumento, S::SeparaTiposDeCaracteres(pParRazaoSocial), S::SeparaTiposDeCaracteres(pParNomeFantasia),
+        S::DocumentoMascara(tipo1, doc1, false), S::SeparaTiposDeCaracteres(pParDocumento2),
+        S::SeparaTiposDeCaracteres(pParMatricula), pParObservacao, pParConjuge, pParEmail, pVinculoDocumento,
+        pVinculoInscricaoEstadual, S::DocumentoMascara(tipo2, doc2, false), pDocumentos(doc1),
+        TrocaTextoCarga(pParPlacas, "-", ""), TrocaTextoCarga(pParPlacas, "-", " "), pCnpjs})
+    texto += (texto.empty() ? "" : "\r\n") + parte;
+  texto = S::RetiraAcento(S::ChrEspeciais(), true, texto);
+  texto = TrocaVariosParticipante(texto, {"\r\n", "<BR>", "<", ">"}, " ");
+  texto += " FtsTodosFts " + S::SplitPalavras(texto);
+  if (pParAtivo) texto += " FtsAtivoFts";
+  return texto;
+}
+
 std::string TServicoCargaParticipante::MontaBuscaParticipante(
     const std::string& pParRazaoSocial, const std::string& pParNomeFantasia, const std::string& pParDocumento,
     const std::string& pParDocumento2, const std::string& pParMatricula, const std::string& pParObservacao,
@@ -486,23 +513,10 @@ std::string TServicoCargaParticipante::MontaBuscaParticipante(
     const std::string& pVinculoInscricaoEstadual, bool pParAtivo, const std::string& pParID,
     const std::string& pParPlacas, const std::string& pCnpjs) {
   try {
-    const std::string doc1 = core::TrazSomenteNumeros(pParDocumento);
-    const std::string doc2 = core::TrazSomenteNumeros(pVinculoDocumento);
-    const std::string tipo1 = doc1.size() == 11 ? "0" : "1";
-    const std::string tipo2 = doc2.size() == 11 ? "0" : "1";
-    std::string texto;
-    for (const std::string& parte :
-         {pParDocumento, SeparaTiposDeCaracteres(pParRazaoSocial), SeparaTiposDeCaracteres(pParNomeFantasia),
-          DocumentoMascara(tipo1, doc1, false), SeparaTiposDeCaracteres(pParDocumento2),
-          SeparaTiposDeCaracteres(pParMatricula), pParObservacao, pParConjuge, pParEmail, pVinculoDocumento,
-          pVinculoInscricaoEstadual, DocumentoMascara(tipo2, doc2, false), DocumentosDoParticipante(pParID, doc1),
-          TrocaTextoCarga(pParPlacas, "-", ""), TrocaTextoCarga(pParPlacas, "-", " "), pCnpjs})
-      texto += (texto.empty() ? "" : "\r\n") + parte;
-    texto = RetiraAcento(ChrEspeciais(), true, texto);
-    texto = TrocaVariosParticipante(texto, {"\r\n", "<BR>", "<", ">"}, " ");
-    texto += " FtsTodosFts " + SplitPalavras(texto);
-    if (pParAtivo) texto += " FtsAtivoFts";
-    return texto;
+    return TextoBuscaParticipante(pParRazaoSocial, pParNomeFantasia, pParDocumento, pParDocumento2, pParMatricula,
+                                  pParObservacao, pParConjuge, pParEmail, pVinculoDocumento, pVinculoInscricaoEstadual,
+                                  pParAtivo, pParPlacas, pCnpjs,
+                                  [&](const std::string& pDocumento) { return DocumentosDoParticipante(pParID, pDocumento); });
   } catch (const std::exception& e) {
     FalhaOperacao("MontaBuscaParticipante", e);
     return "";
@@ -547,11 +561,31 @@ std::string TServicoCargaParticipante::CNPJsDoParticipante(const std::string& pP
   return texto;
 }
 
+void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBancoDAO& pDB,
+                         const std::string& pLeitura, const std::string& pGravacao, const std::string& pParChave) {
+  pDB.StartTransaction();
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(pLeitura);
+  q->Params().ParamByName("Par_Chave").SetAsString(pParChave);
+  auto u = pDB.NewQuery();
+  u->SQL().SetText(pGravacao);
+  for (q->Open(); !q->Eof(); q->Next()) {
+    const auto campo = [&](const char* pNome) { return q->FieldByName(pNome).AsString(); };
+    const std::string texto = pServico.MontaBuscaTransacao(
+        campo("Par_RazaoSocial"), campo("Par_NomeFantasia"), campo("Doc_DocumentoParticipante"),
+        campo("Doc_OsNumeroDeSerie"), campo("Doc_OsModelo"), campo("Doc_OsMarca"), campo("Cup_Numero"),
+        campo("Trn_Valor"), campo("Par_TipoPessoa"), campo("Par_Documento"));
+    if (texto.empty()) continue;
+    u->Params().ParamByName("Trn_Busca").SetAsString(texto);
+    u->Params().ParamByName("Trn_Id").SetAsLargeInt(q->FieldByName("Trn_Id").AsLargeInt());
+    u->ExecSQL();
+  }
+}
+
 void TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChave) {
   try {
-    FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
+    GravaBuscasPreVenda(
+        *this, *FDB,
         "SELECT ParticipanteChave AS Par_Chave, ParticipanteRazaoSocial AS Par_RazaoSocial, "
         "ParticipanteNomeFantasia AS Par_NomeFantasia, ParticipanteDocumento AS Par_Documento, "
         "ParticipanteTipoPessoa AS Par_TipoPessoa, TransacaoId AS Trn_Id, TransacaoValor AS Trn_Valor, "
@@ -560,21 +594,8 @@ void TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChav
         "DocumentoOsNumeroSerie AS Doc_OsNumeroDeSerie FROM Participante par "
         "JOIN Transacao trn ON TransacaoParticipanteId = ParticipanteId AND TransacaoTipo IN (50, 60) "
         "JOIN Documento doc ON DocumentoTransacaoId = TransacaoId JOIN Cupom cup ON CupomId = TransacaoCupomId "
-        "WHERE ParticipanteChave = :Par_Chave");
-    q->Params().ParamByName("Par_Chave").SetAsString(pParChave);
-    auto u = FDB->NewQuery();
-    u->SQL().SetText("update transacao set TransacaoBusca = :Trn_Busca where TransacaoId = :Trn_Id");
-    for (q->Open(); !q->Eof(); q->Next()) {
-      const auto campo = [&](const char* pNome) { return q->FieldByName(pNome).AsString(); };
-      const std::string texto =
-          MontaBuscaTransacao(campo("Par_RazaoSocial"), campo("Par_NomeFantasia"), campo("Doc_DocumentoParticipante"),
-                              campo("Doc_OsNumeroDeSerie"), campo("Doc_OsModelo"), campo("Doc_OsMarca"),
-                              campo("Cup_Numero"), campo("Trn_Valor"), campo("Par_TipoPessoa"), campo("Par_Documento"));
-      if (texto.empty()) continue;
-      u->Params().ParamByName("Trn_Busca").SetAsString(texto);
-      u->Params().ParamByName("Trn_Id").SetAsLargeInt(q->FieldByName("Trn_Id").AsLargeInt());
-      u->ExecSQL();
-    }
+        "WHERE ParticipanteChave = :Par_Chave",
+        "update transacao set TransacaoBusca = :Trn_Busca where TransacaoId = :Trn_Id", pParChave);
   } catch (const std::exception& e) {
     FalhaOperacao("GravaBuscaDePreVenda", e);
   }

@@ -154,6 +154,21 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
 };
 
 
+// A participant's search text from its fields; pDocumentos gives the documents of its other
+// addresses (other than the digits of its own document it is given).
+std::string TextoBuscaParticipante(const std::string& pParRazaoSocial, const std::string& pParNomeFantasia,
+                                   const std::string& pParDocumento, const std::string& pParDocumento2,
+                                   const std::string& pParMatricula, const std::string& pParObservacao,
+                                   const std::string& pParConjuge, const std::string& pParEmail,
+                                   const std::string& pVinculoDocumento, const std::string& pVinculoInscricaoEstadual,
+                                   bool pParAtivo, const std::string& pParPlacas, const std::string& pCnpjs,
+                                   const std::function<std::string(const std::string& pDocumento)>& pDocumentos);
+// Rebuilds the search texts of a participant's pre-sale orders: pLeitura (bound :Par_Chave)
+// gives them with the members the text is made of, pGravacao (:Trn_Busca, :Trn_Id) writes
+// each; left to the connection's next commit.
+void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBancoDAO& pDB,
+                         const std::string& pLeitura, const std::string& pGravacao, const std::string& pParChave);
+
 // Registers the participant and product steps with the class-based load run.
 void RegistraEtapasCargaParticipante();
 

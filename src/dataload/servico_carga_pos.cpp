@@ -174,45 +174,78 @@ void TServicoCargaPOS::DefineTipoDeCarga(bool pPrimeiraCarga, bool pCargaComplet
   }
 }
 
+bool InicializaAmbienteCarga(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  ambiente->SetBaseForcadaLaboratorio(false);
+  ambiente->SetBaseZerada(true);
+  ambiente->SetURL("");
+  ambiente->SetCNPJInstalacao("");
+  // A fixed 2000-01-01 00:00:01, whatever the process's date format.
+  ambiente->SetUltimaCarga(platform::EncodeDate(2000, 1, 1) + 1.0 / 86400);
+  core::TInicializadorWSLocal::Inicializar();
+  ambiente->InicializaConfiguracaoAmbiente(pDB);
+  return ambiente->UltimaCarga() > 0;
+}
+
+void RegistraFaltasCarga(const std::function<void(const std::string&)>& pLog) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  const std::pair<std::string, const char*> faltas[] = {
+      {ambiente->CNPJInstalacao(), "CNPJ de Instalação não definido."},
+      {ambiente->URL(), "Dados de Acesso ao Servidor da Matriz não definido."},
+      {ambiente->CodECF(), "ECF não localizado para o Terminal."},
+      {ambiente->CodFilial(), "Filial não definida ou não localizada para o CNPJ de Instalação."}};
+  for (const auto& [valor, texto] : faltas)
+    if (valor.empty()) {
+      TSituacaoImportacao::ObterInstancia()->SetDescricaoTabela(texto);
+      pLog(texto);
+    }
+}
+
+bool EtapaLiberadaCarga(const TEtapaCarga& pEtapa, int64_t pConfiguracoes, int64_t pProdutos, bool pPrimeiraCarga) {
+  switch (pEtapa.Porta) {
+    case ptNenhuma: return true;
+    case ptConfiguracao: return pConfiguracoes > 0;
+    case ptProduto: return pProdutos > 0;
+    case ptProdutoOuConfiguracao: return pProdutos > 0 || pConfiguracoes > 0;
+    case ptReplicaEstoque: return core::TInicializadorWSLocal::GetDadosAmbiente()->ReplicaEstoque();
+    case ptCargaPosterior: return !pPrimeiraCarga;
+  }
+  return false;
+}
+
 void TServicoCargaPOS::InicializaParametros() {
   try {
-    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-    ambiente->SetBaseForcadaLaboratorio(false);
-    ambiente->SetBaseZerada(true);
-    ambiente->SetURL("");
-    ambiente->SetCNPJInstalacao("");
-    // A fixed 2000-01-01 00:00:01, whatever the process's date format.
-    ambiente->SetUltimaCarga(platform::EncodeDate(2000, 1, 1) + 1.0 / 86400);
-    core::TInicializadorWSLocal::Inicializar();
-    ambiente->InicializaConfiguracaoAmbiente(FDB);
+    const bool carregou = InicializaAmbienteCarga(FDB);
     FQuantidadeConfiguracoes = 0;
     FQuantidadeParticipantes = 0;
     FQuantidadeProdutos = 0;
     FStatusAtivoParticipante = FStatusAtivoProduto = "true";
     FIdConexao = 0;
-    if (ambiente->UltimaCarga() > 0) FStatusAtivoParticipante = FStatusAtivoProduto = "";
+    if (carregou) FStatusAtivoParticipante = FStatusAtivoProduto = "";
   } catch (const std::exception& e) {
     FalhaOperacao("InicializaParametros", e);
   }
 }
 
-void TServicoCargaPOS::ConsultaDadosECFFilial(const std::string& pUsuario) {
+void ConsultaTerminalCarga(TServicoCargaClass& pServico, int64_t& pIdConexao, const std::string& pUsuario,
+                           const std::string& pOrigem) {
   const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-  const std::string maquina = NomeMaquinaCarga().CallOr([] { return core::TFuncoesWindows::NomeMaquina(); });
+  const std::string maquina =
+      TServicoCargaPOS::NomeMaquinaCarga().CallOr([] { return core::TFuncoesWindows::NomeMaquina(); });
   try {
     auto parametros = TJSONUtil::NewJSONObjetList();
     AdicionaParCarga(parametros.get(), "str_Numero", TJSONUtil::SetInt(11));
     AdicionaParCarga(parametros.get(), "str_ECF", TJSONUtil::SetStr(maquina));
     AdicionaParCarga(parametros.get(), "str_Usuario", TJSONUtil::SetStr(pUsuario));
     auto pedido = TJSONUtil::NewJSONObjet();
-    TJSONUtil::Add(pedido.get(), "Origem", TJSONUtil::SetStr("P"));
+    TJSONUtil::Add(pedido.get(), "Origem", TJSONUtil::SetStr(pOrigem));
     TJSONUtil::Add(pedido.get(), "Tipo", TJSONUtil::SetInt(528));
     TJSONUtil::Add(pedido.get(), "Versao", TJSONUtil::SetInt(1));
     TJSONUtil::Add(pedido.get(), "TamanhoBloco", TJSONUtil::SetInt(0));
     TJSONUtil::Add(pedido.get(), "Parametros", std::move(parametros));
     const std::string retorno = TClientWS::_ExecutaServico(ambiente->URL(), "TVendaroAPI/ConsultaRetaguarda", nullptr,
                                                            static_cast<int32_t>(ambiente->TimeOutConsulta()), false,
-                                                           pedido.get(), FIdConexao);
+                                                           pedido.get(), pIdConexao);
     if (!core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->VersaoBeta)
       LogCargaPOS("Dados de retorno da consulta de inicialização \"528\": \r\nURL: " + ambiente->URL() +
                   "\r\nMétodo: TVendaroAPI/ConsultaRetaguarda\r\nRetorno: " + retorno);
@@ -229,13 +262,41 @@ void TServicoCargaPOS::ConsultaDadosECFFilial(const std::string& pUsuario) {
       }
     }
   } catch (const std::exception& e) {
-    TSituacaoImportacao::ObterInstancia()->SetUltimoErro(TrataErro("ConsultaDadosECFFilial", e.what(), ""));
+    TSituacaoImportacao::ObterInstancia()->SetUltimoErro(pServico.TrataErro("ConsultaDadosECFFilial", e.what(), ""));
     throw core::TVexollException(
         std::string(kFalhaConsultaCarga) +
         "\r\nVerifique a configuração do Middleware Matriz no POS.\r\nVerifique se o Middleware Matriz está ativo."
-        "\r\nTabela: Inicialização - Origem: P - Tipo: 528 - Versão: 1 - Usuário: " +
+        "\r\nTabela: Inicialização - Origem: " + pOrigem + " - Tipo: 528 - Versão: 1 - Usuário: " +
         pUsuario + " - Máquina: " + maquina + "\r\nErro: " + e.what());
   }
+}
+
+bool ChaveBancoRetaguardaCarga(std::string& pRetorno, std::string& pChave) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  TClientWS::ConectaMiddleware(ambiente->URL(), "C", pRetorno, nullptr,
+                               static_cast<int32_t>(ambiente->TimeOutConsulta()));
+  if (pRetorno.empty())
+    throw core::TVexollException("Erro ao consultar chave do banco de dados no middleware da matriz!");
+  // "livre" carries the settings as a JSON text; an object in its place is read as well.
+  const auto json = TJSONUtil::ParseJSONText(pRetorno);
+  const core::TJSONValue* resultado = json ? TJSONUtil::GetObj(json.get(), "result") : nullptr;
+  const core::TJSONValue* conteudo = resultado ? TJSONUtil::GetObj(resultado, "conteudo") : nullptr;
+  const core::TJSONValue* livre = conteudo ? TJSONUtil::GetValue(conteudo, "livre") : nullptr;
+  core::TJSONValuePtr livreLido;
+  if (livre && livre->IsString()) {
+    livreLido = TJSONUtil::ParseJSONText(livre->GetString());
+    livre = livreLido.get();
+  }
+  const core::TJSONValue* config = livre && TJSONUtil::IsObject(livre) ? TJSONUtil::GetObj(livre, "Config") : nullptr;
+  if (!config) return false;
+  const auto cfg = core::TCfgMiddlewareHelper::fromJSON(config);
+  const auto banco = cfg->GetBancodeDados();
+  pChave = core::TCfgBancodeDadosHelper::getChave(banco->Host, banco->Database, banco->Usuario);
+  return true;
+}
+
+void TServicoCargaPOS::ConsultaDadosECFFilial(const std::string& pUsuario) {
+  ConsultaTerminalCarga(*this, FIdConexao, pUsuario, GetCodigoConsultaRetaguardaNovoPOS());
 }
 
 bool TServicoCargaPOS::ChaveBancoRetaguardaValida(bool& bConsultaRealizada) {
@@ -243,27 +304,8 @@ bool TServicoCargaPOS::ChaveBancoRetaguardaValida(bool& bConsultaRealizada) {
   try {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     if (ambiente->ChaveBanco().empty()) return false;
-    std::string retorno;
-    TClientWS::ConectaMiddleware(ambiente->URL(), "C", retorno, nullptr,
-                                 static_cast<int32_t>(ambiente->TimeOutConsulta()));
-    if (retorno.empty())
-      throw core::TVexollException("Erro ao consultar chave do banco de dados no middleware da matriz!");
-    // "livre" carries the settings as a JSON text; an object in its place is read as well.
-    const auto json = TJSONUtil::ParseJSONText(retorno);
-    const core::TJSONValue* resultado = json ? TJSONUtil::GetObj(json.get(), "result") : nullptr;
-    const core::TJSONValue* conteudo = resultado ? TJSONUtil::GetObj(resultado, "conteudo") : nullptr;
-    const core::TJSONValue* livre = conteudo ? TJSONUtil::GetValue(conteudo, "livre") : nullptr;
-    core::TJSONValuePtr livreLido;
-    if (livre && livre->IsString()) {
-      livreLido = TJSONUtil::ParseJSONText(livre->GetString());
-      livre = livreLido.get();
-    }
-    const core::TJSONValue* config =
-        livre && TJSONUtil::IsObject(livre) ? TJSONUtil::GetObj(livre, "Config") : nullptr;
-    if (!config) return false;
-    const auto cfg = core::TCfgMiddlewareHelper::fromJSON(config);
-    const auto banco = cfg->GetBancodeDados();
-    const std::string chave = core::TCfgBancodeDadosHelper::getChave(banco->Host, banco->Database, banco->Usuario);
+    std::string retorno, chave;
+    if (!ChaveBancoRetaguardaCarga(retorno, chave)) return false;
     bConsultaRealizada = true;
     return ambiente->ChaveBanco() == chave;
   } catch (const std::exception& e) {
@@ -305,16 +347,7 @@ bool TServicoCargaPOS::IniciaImportacaoCarga(const std::string& pUsuario, const 
       LogCargaPOS(texto);
       return false;
     }
-    const std::pair<std::string, const char*> faltas[] = {
-        {ambiente->CNPJInstalacao(), "CNPJ de Instalação não definido."},
-        {ambiente->URL(), "Dados de Acesso ao Servidor da Matriz não definido."},
-        {ambiente->CodECF(), "ECF não localizado para o Terminal."},
-        {ambiente->CodFilial(), "Filial não definida ou não localizada para o CNPJ de Instalação."}};
-    for (const auto& [valor, texto] : faltas)
-      if (valor.empty()) {
-        situacao->SetDescricaoTabela(texto);
-        LogCargaPOS(texto);
-      }
+    RegistraFaltasCarga(LogCargaPOS);
     return false;
   } catch (const std::exception& e) {
     FalhaOperacao("IniciaImportacaoCarga", e);
@@ -323,15 +356,7 @@ bool TServicoCargaPOS::IniciaImportacaoCarga(const std::string& pUsuario, const 
 }
 
 bool TServicoCargaPOS::EtapaLiberada(const TEtapaCarga& pEtapa) const {
-  switch (pEtapa.Porta) {
-    case ptNenhuma: return true;
-    case ptConfiguracao: return FQuantidadeConfiguracoes > 0;
-    case ptProduto: return FQuantidadeProdutos > 0;
-    case ptProdutoOuConfiguracao: return FQuantidadeProdutos > 0 || FQuantidadeConfiguracoes > 0;
-    case ptReplicaEstoque: return core::TInicializadorWSLocal::GetDadosAmbiente()->ReplicaEstoque();
-    case ptCargaPosterior: return !FEPrimeiraCarga;
-  }
-  return false;
+  return EtapaLiberadaCarga(pEtapa, FQuantidadeConfiguracoes, FQuantidadeProdutos, FEPrimeiraCarga);
 }
 
 void TServicoCargaPOS::ExecutaEtapa(const TEtapaCarga& pEtapa) {

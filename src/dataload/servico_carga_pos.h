@@ -83,4 +83,21 @@ class TServicoCargaPOS : public TServicoCargaClass {
   bool FApenasParticipante = false;
 };
 
+// The terminal and branch data of this machine and the user pUsuario, asked with the origin
+// pOrigem, put in the environment; a failure is recorded by pServico and raised with the
+// middleware failure text.
+void ConsultaTerminalCarga(TServicoCargaClass& pServico, int64_t& pIdConexao, const std::string& pUsuario,
+                           const std::string& pOrigem);
+// Resets the environment record and reads it again from pDB (the run's parameters); true
+// when a last load is recorded.
+bool InicializaAmbienteCarga(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB);
+// Shows and logs (pLog) each prerequisite of a run the environment lacks, in order.
+void RegistraFaltasCarga(const std::function<void(const std::string&)>& pLog);
+// Whether a step of the sequence runs, by its gate: the configuration steps and products of
+// the run so far, and whether it is a first load.
+bool EtapaLiberadaCarga(const TEtapaCarga& pEtapa, int64_t pConfiguracoes, int64_t pProdutos, bool pPrimeiraCarga);
+// Asks the middleware for its settings (pRetorno: the reply) and derives from them the key of
+// the back office's database (pChave); false when the reply carries no settings.
+bool ChaveBancoRetaguardaCarga(std::string& pRetorno, std::string& pChave);
+
 }  // namespace vx::dataload

@@ -5,6 +5,7 @@
 #include "core/json/soap_api.h"
 #include "core/registro.h"
 #include "dataload/carga_participante.h"
+#include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
 #include "devices/registro.h"
 #include "fiscalprinter/registro.h"
@@ -79,6 +80,10 @@ void RegistraHost() {
   RotinaCarga(tsCargaNovoPOS).Set([](const std::shared_ptr<core::TCfgBancodeDados>& pCfg, const std::string& pUsuario,
                                      const std::string& pChaveParticipante) {
     dataload::TServicoCargaPOS(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
+  });
+  RotinaCarga(tsCargaPOS).Set([](const std::shared_ptr<core::TCfgBancodeDados>& pCfg, const std::string& pUsuario,
+                                  const std::string& pChaveParticipante) {
+    dataload::TServicoCarga(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
   });
   dataload::RegistraEtapasCargaParticipante();
   InterrupcaoEsperasCarga().Set([](bool pInterrompe) { dataload::InterrompeEsperasCarga(pInterrompe); });

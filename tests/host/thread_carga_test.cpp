@@ -130,6 +130,15 @@ TEST_F(ThreadCargaTest, AFailedLoadIsLoggedAndTheNextRunsAfterThePeriod) {
 }
 
 TEST_F(ThreadCargaTest, WithoutARegisteredLoadTheThreadSaysSo) {
+  // The host's registration may have filled it in this process.
+  const TRotinaCarga registrada = RotinaCarga(tsCargaPOS).Get();
+  RotinaCarga(tsCargaPOS).Reset();
+  struct Restaura {
+    TRotinaCarga rotina;
+    ~Restaura() {
+      if (rotina) RotinaCarga(tsCargaPOS).Set(rotina);
+    }
+  } restaura{registrada};
   TThreadServico t(tsCargaPOS, 50, false);
   for (int i = 0; i < 200 && Logs().find("Nenhuma carga") == std::string::npos; ++i)
     std::this_thread::sleep_for(milliseconds(10));

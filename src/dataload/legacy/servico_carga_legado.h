@@ -15,8 +15,90 @@ namespace vx::dataload {
 // The older schema's names and statements.
 extern const TConvencoesCarga kConvencoesCargaLegado;
 
+struct TEtapaCarga;
+
 class TServicoCarga : public TServicoCargaClass {
  public:
+  // ---- the run
+
+  // One run: the terminal's setup, the pairing with the back office and the tables. False
+  // when a prerequisite or the pairing failed or an error ended it; true also when another
+  // run was under way (then nothing was done).
+  bool IniciaImportacaoCarga(const std::string& pUsuario, const std::string& pChaveParticipante);
+  void InicializaParametros();
+  void ConsultaDadosECFFilial(const std::string& pUsuario);
+  // cChaveRetorno: the key derived from the back office's settings, given before the
+  // comparison.
+  bool ChaveBancoRetaguardaValida(bool& bConsultaRealizada, std::string& cChaveRetorno);
+  void IniciaCarga();
+
+  // A table importer of the older schema: the table's name, the answer file and the query's
+  // complementary description; gives the outcome of the last row.
+  using TImportadorLegado =
+      std::function<bool(TServicoCarga& pCarga, const std::string& pTabela, const TArquivo* pArquivo,
+                         const std::string& pDescricao)>;
+  // Registers the importer of a step of the sequence by its operation (the price tables'
+  // rows under "ImportaPreco"); a step whose importer was never registered is passed over.
+  // Empty removes it.
+  static void RegistraImportador(const std::string& pOperacao, TImportadorLegado pImportador);
+  static TImportadorLegado Importador(const std::string& pOperacao);
+
+  // ---- participants
+
+  // The participants and, when any came, their child tables. With a key, or a document of a
+  // CPF's or a CNPJ's length, that one participant, and no table is concluded.
+  void ImportaParticipanteETabelasFilhas(const std::string& pStatusAtivoParticipante,
+                                         const std::string& pChaveParticipante,
+                                         platform::TDateTime pDataParaInicioDaCarga, platform::TDateTime pDataHoraAtual,
+                                         const std::string& pDocumentoParticipante);
+  bool ImportaParticipante(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaEndereco(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaCredito(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaParticipanteCCC(const std::string& pTabela, const TArquivo* pArquivo);
+  // The tables of a column map (lists, brands, participant-keyed roles).
+  bool ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo);
+
+  std::string RetornaChaveConsumidorFinal();
+  bool AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao, const std::string& pLocalInclusao);
+  bool IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSON);
+  void UpdateParticipante();
+  void UpdateTransportadora();
+  void UpdateIndicador();
+  bool AtualizaEnderecoLocal(const std::string& pEndChave, int64_t pParID, int64_t pIdInclusao,
+                             const std::string& pLocalInclusao);
+  int64_t RetornaMaiorEndereco(int64_t pIDParticipante);
+  int64_t RetornaIDCidadePeloNome(const core::TJSONValue* pJSON, const std::string& pEndCidade,
+                                  const std::string& pEndUF);
+  int64_t RetornaCodigoIBGE(int64_t pCidID);
+  std::string RetornaDocumentoEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave,
+                                       int64_t pIDParticipante);
+  // pRespondida: whether a request of the document was pending.
+  bool AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida = nullptr);
+  void AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON);
+
+  // ---- search texts
+
+  std::string MontaBuscaUsuario(const std::string& pUsuApelido, const std::string& pUsuParNome,
+                                const std::string& pUsuParSobrenome, const std::string& pUsuMatricula,
+                                const std::string& pUsuFilId, bool pUsuAtivo, bool pPermiteVender);
+  std::string MontaBuscaParticipante(const std::string& pParRazaoSocial, const std::string& pParNomeFantasia,
+                                     const std::string& pParDocumento, const std::string& pParDocumento2,
+                                     const std::string& pParMatricula, const std::string& pParObservacao,
+                                     const std::string& pParConjuge, const std::string& pParEmail,
+                                     const std::string& pVinculoDocumento, const std::string& pVinculoInscricaoEstadual,
+                                     bool pParAtivo, const std::string& pParID, const std::string& pParPlacas,
+                                     const std::string& pCnpjs);
+  std::string DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento);
+  std::string CNPJsDoParticipante(const std::string& pParid);
+  void GravaBuscaDePreVenda(const std::string& pParChave);
+
+  // Run counters and filters.
+  int32_t FQtdParticipantes = 0;
+  int32_t FQtdProdutos = 0;
+  int32_t FQtdConfiguracao = 0;
+  std::string FStatusAtivoParticipante;
+  std::string FStatusAtivoProduto;
+
   TServicoCarga(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,
                 std::shared_ptr<core::TCfgBancodeDados> In_BancodeDados);
 
@@ -62,6 +144,17 @@ class TServicoCarga : public TServicoCargaClass {
   TDados RetornaIDNome(const core::TJSONValue* pJSON, const std::string& pCampoChaveJSON, const std::string& pTabela,
                        const std::string& pCampoIDRetorno, const std::string& pCampoNomeRetorno,
                        const std::string& pCampoChave, int64_t pIDDefault);
+
+ private:
+  bool EtapaLiberada(const TEtapaCarga& pEtapa) const;
+  // One step of the sequence: its query (or queries) and its importer.
+  void ExecutaEtapa(const TEtapaCarga& pEtapa, platform::TDateTime pAgora);
+  // Asks for table pCodigo and hands a file to the importer of pOperacao as pTabela; the
+  // item pTabela is concluded unless pConclui is false. Gives whether a file came.
+  bool EtapaLegado(const std::string& pOperacao, int32_t pCodigo, const std::string& pTabela,
+                   core::TJSONValuePtr pParametros, const std::string& pDescricao = "", bool pConclui = true,
+                   const std::function<void()>& pAntes = nullptr, const std::function<void()>& pDepois = nullptr);
+  void EtapaPreco();
 };
 
 }  // namespace vx::dataload

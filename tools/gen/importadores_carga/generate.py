@@ -39,13 +39,20 @@ consumidor_final.tsv  member  kind  value
     and number64 ("value" as a 32- or 64-bit number), bool ("value" true or false), date
     (01/01/2000 as a date-time text), list (the list text of the row's name and active flag)
     or copy (the incoming row's member of that name).
-sequencia.tsv     operation  object  code  window  filters  gate
+sequencia.tsv     operation  object  code  window  filters  gate  legacy
     The table steps of a full class-based load run, in order (the first one only in a later
     load), written to src/dataload/sequencia_carga_dados.h. "object" Cfg, Par or Pro, the
     importer that owns the step; "window" none, start or start-end; "filters" the
     ";"-separated filters of branch, terminal, stock, active, status, user, balance, price,
     lot; "gate" none, C (configuration changed), P (products imported), PC (either), R (stock
-    replicated) or later (later loads only).
+    replicated) or later (later loads only). "legacy" how the older schema's run differs at
+    that step (empty: not at all): start (asked before the sequence, not in it), internal
+    (the internal rows deactivated first), plan (the choice plan's instalments and formula
+    first), planfactor (named "planofator"), participants, deactivate (the importer
+    deactivates what the file leaves out), firstuser (the first load's nickname filter),
+    startonly (from the start, no active filter), planbranch (the branch's valid plans
+    after), balance (the products' balances after), price (one query per active price
+    table), couponuse (superseded coupon uses deactivated after) or noquery (no query).
 """
 import os
 import re
@@ -62,6 +69,10 @@ WINDOWS = {"none": "jcNenhuma", "start": "jcInicio", "start-end": "jcInicioFim"}
 FILTERS = {"branch": "fcaFilial", "terminal": "fcaECF", "stock": "fcaEstoque", "active": "fcaAtivo",
            "status": "fcaStatusParticipante", "user": "fcaUsuario", "balance": "fcaSaldo", "price": "fcaPreco",
            "lot": "fcaLote"}
+LEGACY = {"": "dlNenhuma", "start": "dlInicio", "internal": "dlInternas", "plan": "dlPlano",
+          "planfactor": "dlPlanoFator", "participants": "dlParticipantes", "deactivate": "dlDesativa",
+          "firstuser": "dlApelido", "startonly": "dlSoInicio", "planbranch": "dlPlanoFilial", "balance": "dlSaldo",
+          "price": "dlPreco", "couponuse": "dlCupomUso", "noquery": "dlSemConsulta"}
 GATES = {"none": "ptNenhuma", "C": "ptConfiguracao", "P": "ptProduto", "PC": "ptProdutoOuConfiguracao",
          "R": "ptReplicaEstoque", "later": "ptCargaPosterior"}
 SCHEMA = "db/pos/003_tabelas_carga.sql"
@@ -285,7 +296,7 @@ def schema(importers, columns, single, every_column, title, later=frozenset()):
 
 def sequence():
     codes = catalogue_codes()
-    steps = tsv_records(HERE, "sequencia.tsv", ["operation", "object", "code", "window", "filters", "gate"])
+    steps = tsv_records(HERE, "sequencia.tsv", ["operation", "object", "code", "window", "filters", "gate", "legacy"])
     out = [
         "// generated from tools/gen/importadores_carga by tools/gen/importadores_carga/generate.py; edit those, not this file",
         "#pragma once", "#include <array>", "#include <cstdint>", "#include <string_view>", "",
@@ -297,9 +308,12 @@ def sequence():
         "// The filters a step adds, as bits.",
         "enum TFiltroCarga : uint16_t { " + ", ".join(f"{v} = {1 << i}" for i, v in enumerate(FILTERS.values())) + " };",
         "// When a step runs.",
-        "enum TPortaCarga : uint8_t { " + ", ".join(GATES.values()) + " };", "",
+        "enum TPortaCarga : uint8_t { " + ", ".join(GATES.values()) + " };",
+        "// How the older schema's run differs at the step.",
+        "enum TDiferencaLegado : uint8_t { " + ", ".join(LEGACY.values()) + " };", "",
         "struct TEtapaCarga {", "  std::string_view Operacao;", "  TObjetoCarga Objeto;", "  int32_t Codigo;",
-        "  TJanelaCarga Janela;", "  uint16_t Filtros;", "  TPortaCarga Porta;", "};", "",
+        "  TJanelaCarga Janela;", "  uint16_t Filtros;", "  TPortaCarga Porta;",
+        "  TDiferencaLegado Legado;", "};", "",
         f"inline constexpr std::array<TEtapaCarga, {len(steps)}> kSequenciaCarga{{{{",
     ]
     seen = set()
@@ -308,8 +322,9 @@ def sequence():
         if not IDENTIFIER.match(r["operation"]) or r["operation"] in seen:
             raise DataError(f"{where}: operation must be a new identifier")
         seen.add(r["operation"])
-        if r["object"] not in OBJECTS or r["window"] not in WINDOWS or r["gate"] not in GATES:
-            raise DataError(f"{where}: object, window or gate unknown")
+        if (r["object"] not in OBJECTS or r["window"] not in WINDOWS or r["gate"] not in GATES
+                or r["legacy"] not in LEGACY):
+            raise DataError(f"{where}: object, window, gate or legacy difference unknown")
         if not re.fullmatch(r"[1-9][0-9]*", r["code"]) or int(r["code"]) not in codes:
             raise DataError(f"{where}: code {r['code']} is not in the catalogue")
         filters = [f for f in r["filters"].split(";") if f]
@@ -318,7 +333,7 @@ def sequence():
                 raise DataError(f"{where}: filter {f!r} unknown")
         bits = " | ".join(FILTERS[f] for f in filters) or "0"
         out.append(f"    {{{cpp_string(r['operation'])}, {OBJECTS[r['object']]}, {r['code']}, "
-                   f"{WINDOWS[r['window']]}, {bits}, {GATES[r['gate']]}}},")
+                   f"{WINDOWS[r['window']]}, {bits}, {GATES[r['gate']]}, {LEGACY[r['legacy']]}}},")
     out += ["}};", "", "}  // namespace vx::dataload"]
     return out
 

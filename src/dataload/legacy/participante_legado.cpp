@@ -1,0 +1,645 @@
+// The older schema's participant tables: the participant rows with the rules of the
+// class-based importer under that schema's member names, their child tables in their fixed
+// order, and the tables of a column map (lists, brands, roles).
+#include <rapidjson/document.h>
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/log_writer.h"
+#include "dataload/legacy/mapas_legado_dados.h"
+#include "dataload/legacy/servico_carga_legado.h"
+#include "dataload/registros_retorno.h"
+#include "dataload/servico_carga_comum.h"
+#include "dataload/situacao_importacao.h"
+
+namespace vx::dataload {
+
+namespace {
+
+using core::TJSONUtil;
+
+// Keys bound as one text are separated by this character, which no key holds.
+constexpr char kSeparadorChavesLegado = '\x1f';
+
+const TMapaLegado& MapaLegado(std::string_view pMetodo) {
+  for (const auto& m : kMapasLegado)
+    if (m.Metodo == pMetodo) return m;
+  throw core::TVexollException("Importador sem mapa de colunas: " + std::string(pMetodo));
+}
+
+int64_t InteiroTextoLegado(const std::string& pTexto) {
+  int64_t valor = 0;
+  return core::TryStrToInt64(core::Trim(pTexto), valor) ? valor : 0;
+}
+
+// The last pN characters of a UTF-8 text.
+std::string FimTextoLegado(const std::string& pTexto, size_t pN) {
+  const size_t total = core::Utf8Length(pTexto);
+  if (pN >= total) return pTexto;
+  return pTexto.substr(InicioCarga(pTexto, total - pN).size());
+}
+
+// A flag the back office sends as a JSON boolean or as "S"/"N" ("true"/"false" too); false
+// when missing or of another kind.
+bool LogicoLegado(const core::TJSONValue& pLinha, const std::string& pMembro) {
+  const core::TJSONValue* v = TJSONUtil::GetValue(&pLinha, pMembro);
+  if (!v) return false;
+  if (v->IsBool()) return v->GetBool();
+  if (!v->IsString()) return false;
+  const std::string texto = core::UpperCase(core::Trim(v->GetString()));
+  return texto == "S" || texto == "TRUE";
+}
+
+// The row written for the store's final consumer, whatever the back office sent for it.
+core::TJSONValuePtr ConsumidorFinalLegado(TServicoCarga& pServico, const core::TJSONValue& pRecebida,
+                                          const std::string& pChave) {
+  auto linha = TJSONUtil::NewJSONObjet();
+  for (const auto& m : kConsumidorFinalLegado) {
+    const std::string membro(m.Membro), valor(m.Valor);
+    core::TJSONValuePtr v;
+    switch (m.Tipo) {
+      case vcfChave: v = TJSONUtil::SetStr(pChave); break;
+      case vcfTexto: v = TJSONUtil::NewJSONString(valor); break;
+      case vcfNumero: v = TJSONUtil::SetInt(static_cast<int32_t>(InteiroTextoLegado(valor))); break;
+      case vcfNumero64: v = TJSONUtil::SetInt64(InteiroTextoLegado(valor)); break;
+      case vcfLogico: v = TJSONUtil::SetBool(valor == "true"); break;
+      case vcfData: v = TJSONUtil::NewJSONString(platform::FormatDateTimeBR(platform::EncodeDate(2000, 1, 1))); break;
+      case vcfLista: v = TJSONUtil::NewJSONString(pServico.RetornarLista(linha.get(), "Par_RazaoSocial", "Par_Ativo")); break;
+      case vcfCopia: v = TJSONUtil::NewJSONString(MembroTextoCarga(&pRecebida, membro)); break;
+    }
+    TJSONUtil::Add(linha.get(), membro, std::move(v));
+  }
+  return linha;
+}
+
+}  // namespace
+
+// ---- participant and child tables ------------------------------------------------------
+
+void TServicoCarga::ImportaParticipanteETabelasFilhas(const std::string& pStatusAtivoParticipante,
+                                                      const std::string& pChaveParticipante,
+                                                      platform::TDateTime pDataParaInicioDaCarga,
+                                                      platform::TDateTime pDataHoraAtual,
+                                                      const std::string& pDocumentoParticipante) {
+  std::string documento = core::Trim(pDocumentoParticipante);
+  const size_t tamanho = core::Utf8Length(documento);
+  if (tamanho != 11 && tamanho != 14) documento.clear();
+  const bool um = !pChaveParticipante.empty() || !documento.empty();
+  if (um)
+    core::RegistraLogFile(kLogCarga,
+                          "TServicoCarga.ImportaParticipanteETabelasFilhas - Chave múltipla: " + pChaveParticipante);
+  const std::string filtro = documento.empty() ? "set_Clientes" : "set_Documentos";
+  const std::string valor = documento.empty() ? pChaveParticipante : "'" + documento + "'";
+  const std::string filial = core::TInicializadorWSLocal::GetDadosAmbiente()->CodFilial();
+  using TImporta = bool (TServicoCarga::*)(const std::string&, const TArquivo*);
+  const auto passo = [&](int32_t pCodigo, const std::string& pTabela, bool pAteAgora, TImporta pImporta,
+                         const std::string& pFilial = "", const std::function<void()>& pDepois = nullptr) {
+    const auto arquivo = ConsultaDadosRetaguarda(
+        GetCodigoConsultaRetaguarda(), pCodigo, "",
+        MontaParametros(pFilial, "", pDataParaInicioDaCarga, pAteAgora ? pDataHoraAtual : platform::TDateTime(0), "",
+                        pStatusAtivoParticipante, filtro, valor),
+        1);
+    if (arquivo) {
+      (this->*pImporta)(pTabela, arquivo.get());
+      if (pDepois) pDepois();
+    }
+    if (!um) TSituacaoImportacao::ObterInstancia()->AtualizaConclusaoTabela(pTabela);
+  };
+  const auto mapeada = [this](const char* pMetodo) {
+    return [this, pMetodo](const std::string& pTabela, const TArquivo* pArquivo) {
+      return ImportaTabelaMapeada(pMetodo, pTabela, pArquivo);
+    };
+  };
+  const auto passoMapeado = [&](int32_t pCodigo, const std::string& pTabela, const char* pMetodo,
+                                const std::function<void()>& pDepois = nullptr) {
+    const auto arquivo = ConsultaDadosRetaguarda(
+        GetCodigoConsultaRetaguarda(), pCodigo, "",
+        MontaParametros("", "", pDataParaInicioDaCarga, pDataHoraAtual, "", pStatusAtivoParticipante, filtro, valor),
+        1);
+    if (arquivo) {
+      mapeada(pMetodo)(pTabela, arquivo.get());
+      if (pDepois) pDepois();
+    }
+    if (!um) TSituacaoImportacao::ObterInstancia()->AtualizaConclusaoTabela(pTabela);
+  };
+  passo(34, "participante", false, &TServicoCarga::ImportaParticipante);
+  if (FQtdParticipantes == 0) return;
+  passo(21, "endereco", false, &TServicoCarga::ImportaEndereco);
+  UpdateParticipante();
+  passo(85, "credito", false, &TServicoCarga::ImportaCredito, filial);
+  passo(35, "participanteccc", true, &TServicoCarga::ImportaParticipanteCCC);
+  passoMapeado(24, "fornecedor", "ImportaFornecedor");
+  passoMapeado(48, "transportadora", "ImportaTransportadora", [this] { UpdateTransportadora(); });
+  passoMapeado(27, "indicador", "ImportaIndicador", [this] { UpdateIndicador(); });
+  passoMapeado(63, "marca", "ImportaMarca");
+}
+
+// ---- tables of a column map ------------------------------------------------------------
+
+bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela,
+                                         const TArquivo* pArquivo) {
+  const TMapaLegado& mapa = MapaLegado(pMetodo);
+  const std::string alias(mapa.Alias);
+  // The reference tables do not change during an answer: ids found are kept for it.
+  std::map<std::pair<uint16_t, std::string>, int64_t> ids;
+  return ImportaArquivoJSON(
+      pMetodo, pTabela, pArquivo, alias, std::string(mapa.ChaveFalha), std::string(mapa.Condicao),
+      std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
+        if (!mapa.Maiuscula.empty()) MaiusculaMembroCarga(pLinha, std::string(mapa.Maiuscula));
+        if (alias == "ccc") {
+          // The note's layout keeps its tabs and line feeds: no cleaning after the markers.
+          std::string formato = MembroTextoCarga(&pLinha, "CCC_FormatoPromissoria");
+          formato = TrocaTextoCarga(TrocaTextoCarga(TrocaTextoCarga(formato, "<TAB>", "\t"), "<BR>", "\n"),
+                                    "</script>", "");
+          SubstituiMembroCarga(pLinha, "CCC_FormatoPromissoria", TJSONUtil::NewJSONString(formato));
+        }
+        for (uint16_t r = 0; r < mapa.Consultas; ++r) {
+          const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
+          const std::string membro(c.Membro);
+          const std::string chave = MembroTextoCarga(&pLinha, membro);
+          int64_t id = c.Padrao;
+          if (!chave.empty()) {
+            const auto it = ids.find({r, chave});
+            if (it != ids.end()) {
+              id = it->second;
+            } else {
+              id = RetornaIDRelacional(&pLinha, membro, std::string(c.Tabela), std::string(c.ColunaId),
+                                       std::string(c.ColunaChave), c.Padrao);
+              if (id != 0) ids.emplace(std::make_pair(r, chave), id);
+            }
+          }
+          if (id == 0 && !c.Rejeicao.empty()) {
+            TrataInconsistencia(&pLinha, pTabela, membro, 'R', std::string(c.Rejeicao) + " [" + chave + "]");
+            return false;
+          }
+          SubstituiMembroCarga(pLinha, std::string(c.MembroId), TJSONUtil::SetInt(static_cast<int32_t>(id)));
+        }
+        if (!mapa.ListaNome.empty())
+          SubstituiMembroCarga(pLinha, alias + "_lista",
+                               TJSONUtil::SetStr(RetornarLista(&pLinha, std::string(mapa.ListaNome),
+                                                               std::string(mapa.ListaAtivo))));
+        return true;
+      });
+}
+
+// ---- participants ----------------------------------------------------------------------
+
+bool TServicoCarga::ImportaParticipante(const std::string& pTabela, const TArquivo* pArquivo) {
+  const TMapaLegado& mapa = MapaLegado("ImportaParticipante");
+  const std::string consumidorFinal = RetornaChaveConsumidorFinal();
+  const bool verificaIdentificacao = core::TInicializadorWSLocal::GetDadosAmbiente()->PrimeiraCarga() > 0;
+  std::map<std::pair<uint16_t, std::string>, int64_t> ids;
+  std::set<std::string> alterados;
+  std::string pendentes;
+  const bool resultado = ImportaArquivoJSON(
+      "ImportaParticipante", pTabela, pArquivo, std::string(mapa.Alias), std::string(mapa.ChaveFalha),
+      std::string(mapa.Condicao), std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
+        ++FQtdParticipantes;
+        const std::string chave = MembroTextoCarga(&pLinha, "Par_Chave");
+        const std::string local = MembroTextoCarga(&pLinha, "Par_LocalInclusao");
+        const int64_t inclusao = InteiroMembroCarga(pLinha, "Par_IdInclusao");
+        if (!local.empty() && inclusao != 0) AtualizaParticipanteLocal(chave, inclusao, local);
+        // Compared before the row is written over the stored one.
+        if (verificaIdentificacao && IdentificacaoDoParceiroAlterada(&pLinha)) alterados.insert(chave);
+
+        std::string razao = MembroTextoCarga(&pLinha, "Par_RazaoSocial");
+        std::string fantasia = MembroTextoCarga(&pLinha, "Par_NomeFantasia");
+        const std::string tipo = std::to_string(TJSONUtil::GetInt(&pLinha, "Par_TipoPessoa", 0));
+        std::string nome;
+        if (tipo == "0") {
+          if (!fantasia.empty()) {
+            razao = core::Trim(razao);
+            if (core::Trim(FimTextoLegado(razao, core::Utf8Length(fantasia))) == core::Trim(fantasia)) fantasia.clear();
+          }
+          nome = razao + (!razao.empty() && !fantasia.empty() ? " " : "") + fantasia;
+          try {
+            SeparaNomes(nome, razao, fantasia);
+            SubstituiMembroCarga(pLinha, "Par_NomeCompleto", TJSONUtil::SetStr(CaixaLatinaCarga(nome, true)));
+          } catch (const std::exception&) {
+            core::RegistraLogFile(kLogCarga, "Erro ao realizar separação de Nomes.\r\nNome: " + nome +
+                                                 "\r\nJSON: " + TJSONUtil::ToString(&pLinha));
+          }
+        } else {
+          SubstituiMembroCarga(pLinha, "Par_NomeCompleto", TJSONUtil::SetStr(CaixaLatinaCarga(razao, true)));
+        }
+        SubstituiMembroCarga(pLinha, "Par_RazaoSocial", TJSONUtil::SetStr(CaixaLatinaCarga(InicioCarga(razao, 64), true)));
+        SubstituiMembroCarga(pLinha, "Par_NomeFantasia",
+                             TJSONUtil::SetStr(CaixaLatinaCarga(InicioCarga(fantasia, 30), true)));
+        SubstituiMembroCarga(pLinha, "par_lista", TJSONUtil::SetStr(RetornarLista(&pLinha, "Par_NomeCompleto", "Par_Ativo")));
+        if (TJSONUtil::GetInt(&pLinha, "Par_CNPJnoSefaz", 0) == 0)
+          SubstituiMembroCarga(pLinha, "Par_CNPJnoSefaz", TJSONUtil::SetInt(1));
+        MaiusculaMembroCarga(pLinha, "Par_Conjuge");
+        if (tipo == "0" && MembroTextoCarga(&pLinha, "Par_Documento2") == "ISENTO")
+          SubstituiMembroCarga(pLinha, "Par_Documento2", TJSONUtil::NewJSONString(""));
+        // The back office's own flag when it sends one, else whether the country is not Brazil.
+        const core::TJSONValue* estrangeiro = TJSONUtil::GetValue(&pLinha, "Par_Estrangeiro");
+        const bool eEstrangeiro = estrangeiro && estrangeiro->IsBool()
+                                      ? estrangeiro->GetBool()
+                                      : MembroTextoCarga(&pLinha, "Par_PaiChave") != "1058";
+        SubstituiMembroCarga(pLinha, "Par_Estrangeiro", TJSONUtil::SetBool(eEstrangeiro));
+        SubstituiMembroCarga(pLinha, "Par_TemSPC", TJSONUtil::SetBool(LogicoLegado(pLinha, "Par_TemSPC")));
+
+        if (!consumidorFinal.empty() && chave == consumidorFinal) {
+          auto linha = ConsumidorFinalLegado(*this, pLinha, chave);
+          pLinha = std::move(*linha);
+          return true;
+        }
+        int64_t vinculado = 0;
+        for (uint16_t r = 0; r < mapa.Consultas; ++r) {
+          const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
+          const std::string membro(c.Membro);
+          const std::string valor = MembroTextoCarga(&pLinha, membro);
+          int64_t id = c.Padrao;
+          if (!valor.empty()) {
+            const auto it = ids.find({r, valor});
+            if (it != ids.end()) {
+              id = it->second;
+            } else {
+              id = RetornaIDRelacional(&pLinha, membro, std::string(c.Tabela), std::string(c.ColunaId),
+                                       std::string(c.ColunaChave), c.Padrao);
+              // A participant not found yet may be written meanwhile.
+              if (c.Tabela != "participante" || id != 0) ids.emplace(std::make_pair(r, valor), id);
+            }
+          }
+          if (c.MembroId == "par_paridvinculado") vinculado = id;
+          SubstituiMembroCarga(pLinha, std::string(c.MembroId), TJSONUtil::SetInt64(id));
+        }
+        const std::string vinculo = MembroTextoCarga(&pLinha, "Par_ParChave");
+        if (!vinculo.empty() && vinculado == 0) {
+          SubstituiMembroCarga(pLinha, "Par_ParChaveVinculado", TJSONUtil::SetStr(vinculo));
+          if (chave.find(kSeparadorChavesLegado) == std::string::npos) (pendentes += chave) += kSeparadorChavesLegado;
+        } else {
+          SubstituiMembroCarga(pLinha, "Par_ParChaveVinculado", TJSONUtil::NewJSONString(""));
+        }
+        SubstituiMembroCarga(pLinha, "par_indicadorid", TJSONUtil::SetInt64(0));
+        return true;
+      });
+  // A link to a participant written in the same answer is resolved once the answer is in.
+  if (!pendentes.empty()) {
+    pendentes.pop_back();
+    try {
+      ExecutaNaTransacao(FDB, [&] {
+        auto q = FDB->NewQuery();
+        q->SQL().SetText(
+            "UPDATE participante p SET par_paridvinculado = v.par_id, par_parchavevinculado = NULL "
+            "FROM participante v WHERE p.par_chave = ANY(string_to_array(:chaves, chr(31))) "
+            "AND v.par_chave = p.par_parchavevinculado");
+        q->Params().ParamByName("chaves").SetAsString(pendentes);
+        q->ExecSQL();
+      });
+    } catch (const std::exception& e) {
+      FalhaOperacao("ImportaParticipante", e, pTabela);
+    }
+  }
+  for (const auto& chave : alterados) GravaBuscaDePreVenda(chave);
+  if (FDB->InTransaction()) FDB->Commit();
+  return resultado;
+}
+
+bool TServicoCarga::ImportaParticipanteCCC(const std::string& pTabela, const TArquivo* pArquivo) {
+  const TMapaLegado& mapa = MapaLegado("ImportaParticipanteCCC");
+  return ImportaArquivoJSON(
+      "ImportaParticipanteCCC", pTabela, pArquivo, std::string(mapa.Alias), std::string(mapa.ChaveFalha),
+      std::string(mapa.Condicao), std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
+        const int64_t conta = RetornaIDRelacional(&pLinha, "ParCCC_CCCChave", "contacorrente", "ccc_id", "ccc_chave", 0);
+        const int64_t participante =
+            RetornaIDRelacional(&pLinha, "ParCCC_ParChave", "participante", "par_id", "par_chave", 0);
+        const auto rejeita = [&](const std::string& pMensagem, const std::string& pCampo) {
+          TrataInconsistencia(&pLinha, pTabela, pCampo, 'R', pMensagem + " [" + MembroTextoCarga(&pLinha, pCampo) + "]");
+          return false;
+        };
+        if (participante == 0) return rejeita("Participante não encontrado", "ParCCC_ParChave");
+        if (conta == 0) return rejeita(" C/C não encontrada", "ParCCC_CCCChave");
+        SubstituiMembroCarga(pLinha, "parccc_cccid", TJSONUtil::SetInt(static_cast<int32_t>(conta)));
+        SubstituiMembroCarga(pLinha, "parccc_parid", TJSONUtil::SetInt(static_cast<int32_t>(participante)));
+        SubstituiMembroCarga(pLinha, "parccc_atualizadoem",
+                             TJSONUtil::NewJSONString(platform::FormatDateTimeBR(platform::Now())));
+        return true;
+      });
+}
+
+bool TServicoCarga::ImportaEndereco(const std::string& pTabela, const TArquivo* pArquivo) {
+  const TMapaLegado& mapa = MapaLegado("ImportaEndereco");
+  const bool laboratorio = core::TInicializadorWSLocal::GetDadosAmbiente()->BaseForcadaLaboratorio();
+  // Each new address of a participant takes the id after the one the file's previous new
+  // address took, and a key seen before in the file keeps its id.
+  std::map<int64_t, int64_t> proximoId;
+  std::map<std::pair<int64_t, std::string>, int64_t> idsDoArquivo;
+  return ImportaArquivoJSON(
+      "ImportaEndereco", pTabela, pArquivo, std::string(mapa.Alias), std::string(mapa.ChaveFalha),
+      std::string(mapa.Condicao), std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
+        const std::string chave = MembroTextoCarga(&pLinha, "End_Chave");
+        const std::string local = MembroTextoCarga(&pLinha, "End_LocalInclusao");
+        const int64_t inclusao = InteiroMembroCarga(pLinha, "End_IdInclusao");
+        std::map<std::string, int64_t> achados;
+        for (uint16_t r = 0; r < mapa.Consultas; ++r) {
+          const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
+          achados[std::string(c.MembroId)] = RetornaIDRelacional(&pLinha, std::string(c.Membro), std::string(c.Tabela),
+                                                                 std::string(c.ColunaId), std::string(c.ColunaChave),
+                                                                 c.Padrao);
+        }
+        const int64_t participante = achados["par_id"];
+        if (!local.empty() && inclusao != 0 && participante > 0)
+          AtualizaEnderecoLocal(chave, participante, inclusao, local);
+        if (participante == 0) {
+          TrataInconsistencia(&pLinha, pTabela, "End_Chave", 'R', "Participante não encontrado [" + chave + "]");
+          return false;
+        }
+        int64_t id = 0;
+        const auto doArquivo = idsDoArquivo.find({participante, chave});
+        if (doArquivo != idsDoArquivo.end()) {
+          id = doArquivo->second;
+        } else {
+          id = RetornaIDEndereco(&pLinha, "End_Chave", participante);
+          if (id == 0) {
+            auto proximo = proximoId.find(participante);
+            if (proximo == proximoId.end())
+              proximo = proximoId.emplace(participante, RetornaMaiorEndereco(participante)).first;
+            id = proximo->second++;
+          }
+          idsDoArquivo.emplace(std::make_pair(participante, chave), id);
+        }
+        int64_t& cidade = achados["end_cidid"];
+        if (cidade == 0) cidade = RetornaIDCidadePeloNome(&pLinha, "End_Cidade", "End_UF");
+        if (cidade == 0) cidade = 1;
+        achados["end_codigoibge"] = RetornaCodigoIBGE(cidade);
+        achados["end_id"] = id;
+        if (laboratorio && RetornaDocumentoEndereco(&pLinha, "End_Chave", participante) == "40718293000155")
+          SubstituiMembroCarga(pLinha, "End_Documento", TJSONUtil::SetStr("40718293000155"));
+        for (const char* membro : {"end_id", "end_cidid", "end_paiid", "par_id", "end_tipoid", "end_codigoibge"})
+          SubstituiMembroCarga(pLinha, membro, TJSONUtil::SetInt(static_cast<int32_t>(achados[membro])));
+        return true;
+      });
+}
+
+bool TServicoCarga::ImportaCredito(const std::string& pTabela, const TArquivo* pArquivo) {
+  // Credit answers are not rows of their own: each answers the pending request of its document.
+  return ImportaArquivoLinhas("ImportaCredito", pTabela, pArquivo,
+                              [&](core::TJSONValue& pLinhas, const TContaLinhaCarga& pConta) {
+                                bool ultima = false;
+                                for (auto& linha : pLinhas.GetArray()) {
+                                  if (!TJSONUtil::IsObject(&linha)) continue;
+                                  bool respondida = false;
+                                  ultima = AtualizaCredito(&linha, &respondida);
+                                  if (ultima && respondida) AtualizaLimiteCreditoParticipante(&linha);
+                                  pConta(ultima);
+                                }
+                                return ultima;
+                              });
+}
+
+// ---- the participant's own statements --------------------------------------------------
+
+std::string TServicoCarga::RetornaChaveConsumidorFinal() {
+  try {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT par_chave as Cfg_ConsumidorFinalChave \n  FROM configuracao \n  JOIN participante on par_id = "
+        "cfg_consumidorfinalid ");
+    q->Open();
+    return q->Eof() ? "" : q->Fields(0).AsString();
+  } catch (const std::exception& e) {
+    if (FDB->InTransaction()) FDB->Rollback();
+    FalhaOperacao("RetornaChaveConsumidorFinal", e);
+    return "";
+  }
+}
+
+bool TServicoCarga::AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao,
+                                              const std::string& pLocalInclusao) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(
+          "UPDATE participante SET \n       par_chave = :par_chave  \n WHERE par_idinclusao = :par_idinclusao\n AND "
+          "par_localinclusao = :par_localinclusao ");
+      q->Params().ParamByName("par_chave").SetAsString(pParChave);
+      q->Params().ParamByName("par_idinclusao").SetAsLargeInt(pIdInclusao);
+      q->Params().ParamByName("par_localinclusao").SetAsString(pLocalInclusao);
+      q->ExecSQL();
+    });
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaParticipanteLocal", e);
+    return false;
+  }
+}
+
+bool TServicoCarga::IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSON) {
+  try {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "select Par_Chave, Par_RazaoSocial, Par_NomeFantasia, Par_Documento  \n  from participante  \n where Par_Chave "
+        "= :Par_Chave ");
+    q->Params().ParamByName("Par_Chave").SetAsString(MembroTextoCarga(pJSON, "Par_Chave"));
+    q->Open();
+    if (q->Eof()) return false;
+    return q->Fields(1).AsString() != MembroTextoCarga(pJSON, "Par_RazaoSocial") ||
+           q->Fields(2).AsString() != MembroTextoCarga(pJSON, "Par_NomeFantasia") ||
+           q->Fields(3).AsString() != MembroTextoCarga(pJSON, "Par_Documento");
+  } catch (const std::exception& e) {
+    FalhaOperacao("IdentificacaoDoParceiroAlterada", e);
+    return false;
+  }
+}
+
+void TServicoCarga::UpdateParticipante() {
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT par.par_id, par.par_razaosocial, par.par_nomefantasia, par.par_documento, par.par_documento2, "
+        "par.par_matricula, par.par_observacao, par.par_email, par.par_conjuge, par.par_ativo, par.par_placas, "
+        "par.par_tipopessoa, vin.par_documento, vin.par_documento2 FROM participante par "
+        "LEFT JOIN participante vin ON vin.par_id = par.par_paridvinculado WHERE par.par_alteradoem > :inicio");
+    q->Params().ParamByName("inicio").SetAsDateTime(GetDataParaInicioDaCarga());
+    std::vector<std::pair<int64_t, std::string>> textos;
+    for (q->Open(); !q->Eof(); q->Next()) {
+      const std::string id = q->Fields(0).AsString();
+      const std::string cnpjs = q->Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
+      textos.emplace_back(InteiroTextoLegado(id),
+                          MontaBuscaParticipante(q->Fields(1).AsString(), q->Fields(2).AsString(),
+                                                 q->Fields(3).AsString(), q->Fields(4).AsString(),
+                                                 q->Fields(5).AsString(), q->Fields(6).AsString(),
+                                                 CaixaLatinaCarga(q->Fields(8).AsString(), true),
+                                                 q->Fields(7).AsString(), q->Fields(12).AsString(),
+                                                 q->Fields(13).AsString(), q->Fields(9).AsBoolean(), id,
+                                                 q->Fields(10).AsString(), cnpjs));
+    }
+    auto u = FDB->NewQuery();
+    u->SQL().SetText("UPDATE participante SET \n    par_busca = :par_busca \n WHERE par_id = :par_id");
+    for (const auto& [id, texto] : textos) {
+      u->Params().ParamByName("par_busca").SetAsString(texto);
+      u->Params().ParamByName("par_id").SetAsLargeInt(id);
+      u->ExecSQL();
+    }
+    FDB->Commit();
+  } catch (const std::exception& e) {
+    if (FDB->InTransaction()) FDB->Rollback();
+    FalhaOperacao("UpdateParticipante", e);
+  }
+}
+
+namespace {
+
+// The search text of the rows of a role changed since pInicio, copied from their participants.
+void CopiaBuscaLegado(core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pTabela, const std::string& pPrefixo,
+                      const std::string& pAlteracao, platform::TDateTime pInicio) {
+  pDB.StartTransaction();
+  auto q = pDB.NewQuery();
+  q->SQL().SetText("update " + pTabela + " set " + pPrefixo + "_busca = (select par_busca from participante where " +
+                   "par_id = " + pPrefixo + "_parid limit 1) where " + pAlteracao + " > :inicio");
+  q->Params().ParamByName("inicio").SetAsDateTime(pInicio);
+  q->ExecSQL();
+  pDB.Commit();
+}
+
+}  // namespace
+
+void TServicoCarga::UpdateTransportadora() {
+  try {
+    CopiaBuscaLegado(*FDB, "transportadora", "tra", "tra_alteradaem", GetDataParaInicioDaCarga());
+  } catch (const std::exception& e) {
+    if (FDB->InTransaction()) FDB->Rollback();
+    FalhaOperacao("UpdateTransportadora", e);
+  }
+}
+
+void TServicoCarga::UpdateIndicador() {
+  try {
+    CopiaBuscaLegado(*FDB, "indicador", "ind", "ind_alteradoem", GetDataParaInicioDaCarga());
+  } catch (const std::exception& e) {
+    if (FDB->InTransaction()) FDB->Rollback();
+    FalhaOperacao("UpdateIndicador", e);
+  }
+}
+
+bool TServicoCarga::AtualizaEnderecoLocal(const std::string& pEndChave, int64_t pParID, int64_t pIdInclusao,
+                                          const std::string& pLocalInclusao) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(
+          "UPDATE endereco SET \n       end_chave = :end_chave \n WHERE end_idinclusao = :end_idinclusao \n AND "
+          "end_localinclusao = :end_localinclusao \n AND par_id = :par_id ");
+      q->Params().ParamByName("end_chave").SetAsString(pEndChave);
+      q->Params().ParamByName("end_idinclusao").SetAsLargeInt(pIdInclusao);
+      q->Params().ParamByName("end_localinclusao").SetAsString(pLocalInclusao);
+      q->Params().ParamByName("par_id").SetAsLargeInt(pParID);
+      q->ExecSQL();
+    });
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaEnderecoLocal", e);
+    return false;
+  }
+}
+
+int64_t TServicoCarga::RetornaMaiorEndereco(int64_t pIDParticipante) {
+  try {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("SELECT MAX(end_id) AS id FROM endereco WHERE par_id = :par_id");
+    q->Params().ParamByName("par_id").SetAsLargeInt(pIDParticipante);
+    q->Open();
+    if (!q->Eof() && !q->Fields(0).IsNull() && q->Fields(0).AsLargeInt() > 0) return q->Fields(0).AsLargeInt() + 1;
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaMaiorEndereco", e);
+  }
+  return 101;
+}
+
+int64_t TServicoCarga::RetornaIDCidadePeloNome(const core::TJSONValue* pJSON, const std::string& pEndCidade,
+                                               const std::string& pEndUF) {
+  try {
+    const std::string nome = core::UpperCase(MembroTextoCarga(pJSON, pEndCidade));
+    const std::string uf = MembroTextoCarga(pJSON, pEndUF);
+    if (nome.empty() || uf.empty()) return 0;
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT cid.cid_id FROM cidade cid LEFT JOIN unidadefederativa und ON und.uf_id = cid.cid_ufid "
+        "WHERE und.uf_sigla = :uf AND upper(cid.cid_nome) = :nome");
+    q->Params().ParamByName("uf").SetAsString(uf);
+    q->Params().ParamByName("nome").SetAsString(nome);
+    q->Open();
+    return q->Eof() ? 0 : q->Fields(0).AsLargeInt();
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaIDCidadePeloNome", e);
+    return 0;
+  }
+}
+
+int64_t TServicoCarga::RetornaCodigoIBGE(int64_t pCidID) {
+  try {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("SELECT cid_codigoibge FROM cidade WHERE cid_id = :cid_id");
+    q->Params().ParamByName("cid_id").SetAsLargeInt(pCidID);
+    q->Open();
+    return q->Eof() || q->Fields(0).IsNull() ? 0 : InteiroTextoLegado(q->Fields(0).AsString());
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaCodigoIBGE", e);
+    return 0;
+  }
+}
+
+std::string TServicoCarga::RetornaDocumentoEndereco(const core::TJSONValue* pJSON, const std::string& pEndChave,
+                                                    int64_t pIDParticipante) {
+  try {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("SELECT End_Documento FROM endereco WHERE par_id = :par_id AND end_chave = :end_chave");
+    q->Params().ParamByName("par_id").SetAsLargeInt(pIDParticipante);
+    q->Params().ParamByName("end_chave").SetAsString(MembroTextoCarga(pJSON, pEndChave));
+    q->Open();
+    return q->Eof() ? "" : q->Fields(0).AsString();
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaDocumentoEndereco", e);
+    return "";
+  }
+}
+
+bool TServicoCarga::AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(
+          "update credito set  \n          Cre_ValorConcedido = :Cre_ValorConcedido, \n          Cre_Validade = "
+          ":Cre_Validade, \n          Cre_Codigo = :Cre_Codigo, \n          Cre_RespostaEm = CURRENT_TIMESTAMP \n "
+          "where Cre_Documento = :Cre_Documento \n   and Cre_RespostaEm <= :Cre_RespostaEm ");
+      q->Params().ParamByName("Cre_ValorConcedido").SetAsFloat(TJSONUtil::GetDoub(pJSON, "Cre_ValorConcedido", 0));
+      q->Params().ParamByName("Cre_Validade").SetAsDate(TJSONUtil::GetDateTime(pJSON, "Cre_Validade", 0));
+      q->Params().ParamByName("Cre_Codigo").SetAsString(TJSONUtil::GetStr(pJSON, "Cre_Codigo"));
+      q->Params().ParamByName("Cre_Documento").SetAsString(TJSONUtil::GetStr(pJSON, "Cre_Documento"));
+      q->Params().ParamByName("Cre_RespostaEm").SetAsDate(platform::EncodeDate(2017, 1, 1));
+      q->ExecSQL();
+      if (pRespondida) *pRespondida = q->RowsAffected() > 0;
+    });
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaCredito", e);
+    return false;
+  }
+}
+
+void TServicoCarga::AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(
+          "update participante set  Par_LimiteCredito = :Par_LimiteCredito, Par_ValidadeLimiteCredito = "
+          ":Par_ValidadeLimiteCredito where Par_Documento = :Par_Documento ");
+      q->Params().ParamByName("Par_LimiteCredito").SetAsFloat(TJSONUtil::GetDoub(pJSON, "Cre_ValorConcedido", 0));
+      q->Params().ParamByName("Par_ValidadeLimiteCredito").SetAsDate(TJSONUtil::GetDateTime(pJSON, "Cre_Validade", 0));
+      q->Params().ParamByName("Par_Documento").SetAsString(TJSONUtil::GetStr(pJSON, "Cre_Documento"));
+      q->ExecSQL();
+    });
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaLimiteCreditoParticipante", e);
+  }
+}
+
+}  // namespace vx::dataload

@@ -1,0 +1,116 @@
+// The older schema's search texts: built by the class-based rules, read and written with
+// that schema's statements, and the users' text found only here.
+#include "core/db/conexao_banco_dao.h"
+#include "core/functions.h"
+#include "dataload/carga_participante.h"
+#include "dataload/legacy/servico_carga_legado.h"
+#include "dataload/servico_carga_comum.h"
+
+namespace vx::dataload {
+
+namespace {
+
+int64_t IdTextoLegado(const std::string& pTexto) {
+  int64_t valor = 0;
+  return core::TryStrToInt64(core::Trim(pTexto), valor) ? valor : 0;
+}
+
+// A document's digits under the mask of its length (11 a CPF, 14 a CNPJ); empty otherwise.
+std::string MascaraDocumentoLegado(const std::string& pDocumento) {
+  const std::string digitos = core::TrazSomenteNumeros(pDocumento);
+  if (digitos.size() == 11) return TServicoCargaClass::DocumentoMascara("0", digitos, false);
+  if (digitos.size() == 14) return TServicoCargaClass::DocumentoMascara("1", digitos, false);
+  return "";
+}
+
+}  // namespace
+
+std::string TServicoCarga::MontaBuscaUsuario(const std::string& pUsuApelido, const std::string& pUsuParNome,
+                                             const std::string& pUsuParSobrenome, const std::string& pUsuMatricula,
+                                             const std::string& pUsuFilId, bool pUsuAtivo, bool pPermiteVender) {
+  try {
+    std::string texto;
+    for (const std::string& parte : {pUsuApelido, pUsuParNome, pUsuParSobrenome, SeparaTiposDeCaracteres(pUsuMatricula)})
+      texto += parte + "\r\n";
+    texto = RetiraAcento(ChrEspeciais(), true, texto);
+    for (const char* marca : {"\r\n", "<BR>", "<", ">"}) texto = TrocaTextoCarga(texto, marca, " ");
+    texto += " FtsTodosFts " + SplitPalavras(texto);
+    texto += " Fts" + pUsuFilId + "Fts";
+    if (pUsuAtivo) texto += " FtsAtivoFts";
+    if (pPermiteVender) texto += " FtsControladoFts";
+    return texto;
+  } catch (const std::exception& e) {
+    FalhaOperacao("MontaBuscaUsuario", e);
+    return "";
+  }
+}
+
+std::string TServicoCarga::MontaBuscaParticipante(
+    const std::string& pParRazaoSocial, const std::string& pParNomeFantasia, const std::string& pParDocumento,
+    const std::string& pParDocumento2, const std::string& pParMatricula, const std::string& pParObservacao,
+    const std::string& pParConjuge, const std::string& pParEmail, const std::string& pVinculoDocumento,
+    const std::string& pVinculoInscricaoEstadual, bool pParAtivo, const std::string& pParID,
+    const std::string& pParPlacas, const std::string& pCnpjs) {
+  try {
+    return TextoBuscaParticipante(pParRazaoSocial, pParNomeFantasia, pParDocumento, pParDocumento2, pParMatricula,
+                                  pParObservacao, pParConjuge, pParEmail, pVinculoDocumento, pVinculoInscricaoEstadual,
+                                  pParAtivo, pParPlacas, pCnpjs,
+                                  [&](const std::string& pDocumento) { return DocumentosDoParticipante(pParID, pDocumento); });
+  } catch (const std::exception& e) {
+    FalhaOperacao("MontaBuscaParticipante", e);
+    return "";
+  }
+}
+
+std::string TServicoCarga::DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento) {
+  std::string texto;
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT end_documento, end_documento2 FROM endereco WHERE par_id = :par_id AND end_documento <> :documento "
+        "AND end_documento <> ''");
+    q->Params().ParamByName("par_id").SetAsLargeInt(IdTextoLegado(pParID));
+    q->Params().ParamByName("documento").SetAsString(pDocumento);
+    for (q->Open(); !q->Eof(); q->Next()) {
+      const std::string d1 = q->Fields(0).AsString(), d2 = q->Fields(1).AsString();
+      texto += d1 + " " + d2 + " " + MascaraDocumentoLegado(d1) + MascaraDocumentoLegado(d2);
+    }
+  } catch (const std::exception& e) {
+    FalhaOperacao("DocumentosDoParticipante", e);
+  }
+  return core::Trim(texto);
+}
+
+std::string TServicoCarga::CNPJsDoParticipante(const std::string& pParid) {
+  std::string texto;
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("SELECT end_documento FROM endereco WHERE end_documento <> '' AND par_id = :par_id");
+    q->Params().ParamByName("par_id").SetAsLargeInt(IdTextoLegado(pParid));
+    for (q->Open(); !q->Eof(); q->Next()) texto += " " + q->Fields(0).AsString();
+  } catch (const std::exception& e) {
+    FalhaOperacao("CNPJsDoParticipante", e);
+  }
+  return texto;
+}
+
+void TServicoCarga::GravaBuscaDePreVenda(const std::string& pParChave) {
+  try {
+    GravaBuscasPreVenda(*this, *FDB,
+                        "select Par_Chave, Par_RazaoSocial, Par_NomeFantasia, Par_Documento, Par_TipoPessoa, \n"
+                        "       Trn_Id, Trn_Valor, Cup_Numero, \n"
+                        "       Doc_DocumentoParticipante, Doc_OsMarca, Doc_OsModelo, Doc_OsNumeroDeSerie \n"
+                        "  from participante par \n"
+                        "  join transacao trn on trn_parid = par_id and Trn_Tipo in (50, 60) \n"
+                        "  join documento doc on Doc_TrnId = Trn_Id \n"
+                        "  join cupom cup on cup_id = trn_cupid \n"
+                        " where Par_Chave = :Par_Chave ",
+                        "update transacao set Trn_Busca = :Trn_Busca where Trn_Id = :Trn_Id", pParChave);
+  } catch (const std::exception& e) {
+    FalhaOperacao("GravaBuscaDePreVenda", e);
+  }
+}
+
+}  // namespace vx::dataload

@@ -1,0 +1,388 @@
+// The older schema's load run over a scratch older-schema database and the scripted
+// middleware: what it asks for, the marks it leaves, its participants and search texts.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <thread>
+
+#include "core/config/cfg_banco_de_dados.h"
+#include "core/settings/ini_ws_local.h"
+#include "core/settings/uws_local.h"
+#include "dataload/carga_fixture.h"
+#include "dataload/legacy/servico_carga_legado.h"
+#include "dataload/servico_carga_pos.h"
+
+namespace vx::dataload {
+namespace {
+
+constexpr const char* kConfigRunLegado =
+    R"({"Config":{"BancodeDados":{"Host":"retaguarda","Database":"matriz","Usuario":"vx"}}})";
+
+// Tables of other owners the run reads: minimal forms.
+constexpr const char* kTabelasRunLegado = R"(
+  CREATE TABLE IF NOT EXISTS tabelapreco (tabpre_id bigint PRIMARY KEY, tabpre_chave varchar(20),
+                                          tabpre_nome varchar(60), tabpre_ativa boolean);
+  CREATE TABLE IF NOT EXISTS configuracao (cfg_id bigint PRIMARY KEY, cfg_consumidorfinalid bigint);
+  CREATE TABLE IF NOT EXISTS pais (pai_id bigint PRIMARY KEY, pai_chave varchar(20));
+  CREATE TABLE IF NOT EXISTS cidade (cid_id bigint PRIMARY KEY, cid_chave varchar(20), cid_nome varchar(60),
+                                     cid_ufid bigint, cid_codigoibge integer);
+  CREATE TABLE IF NOT EXISTS unidadefederativa (uf_id bigint PRIMARY KEY, uf_sigla varchar(2));
+  CREATE TABLE IF NOT EXISTS tipodeendereco (tipend_id bigint PRIMARY KEY, tipend_chave varchar(20));
+  CREATE TABLE IF NOT EXISTS fidelizacao (fid_id bigint PRIMARY KEY, fid_chave varchar(20));
+  CREATE TABLE IF NOT EXISTS plano (pla_id bigint PRIMARY KEY, pla_chave varchar(20));
+  CREATE TABLE IF NOT EXISTS cupom (cup_id bigint PRIMARY KEY, cup_numero integer);
+  CREATE TABLE IF NOT EXISTS transacao (trn_id bigint PRIMARY KEY, trn_parid bigint, trn_tipo integer,
+                                        trn_valor numeric(15,2), trn_cupid bigint, trn_busca text);
+  CREATE TABLE IF NOT EXISTS documento (doc_id bigint PRIMARY KEY, doc_trnid bigint,
+                                        doc_documentoparticipante varchar(20), doc_osmarca varchar(20),
+                                        doc_osmodelo varchar(20), doc_osnumerodeserie varchar(20));
+  CREATE TABLE IF NOT EXISTS cupomdescontouso (cupxuso_id bigint PRIMARY KEY, cupxuso_parid bigint,
+                                               cupxuso_cupdesid bigint, cupxuso_trnid bigint,
+                                               cupxuso_ultimaatualizacao timestamp, cupxuso_ativo boolean);
+  INSERT INTO pais VALUES (1, '1058');
+  INSERT INTO tipodeendereco VALUES (1, '1');
+  INSERT INTO tabelapreco VALUES (1, 'T3', 'Atacado', true), (2, 'T1', 'Varejo', true), (3, 'T2', 'Prazo', true),
+                                 (4, 'T0', 'Antiga', false);)";
+
+// "S"/"C" for a session request, the "Tipo" of any other, in the order sent.
+std::string TracoRunLegado(const test::MiddlewareFalso& mw, size_t pDesde = 0) {
+  static const std::regex tipo(R"re("Tipo":(\d+))re");
+  static const std::regex retorno(R"re("TipoRetorno":"(\w)")re");
+  std::string traco;
+  const auto pedidos = mw.Pedidos();
+  for (size_t i = pDesde; i < pedidos.size(); ++i) {
+    std::smatch m;
+    if (std::regex_search(pedidos[i].Corpo, m,
+                          pedidos[i].Caminho == "TConexaoAPI/ConectaMiddleware" ? retorno : tipo))
+      traco += (traco.empty() ? "" : " ") + m[1].str();
+  }
+  return traco;
+}
+
+class CargaLegadoRunTest : public CargaBaseTest<TServicoCarga, false> {
+ protected:
+  void SetUp() override {
+    CargaBaseTest::SetUp();
+    if (HasFatalFailure()) return;
+    db->Exec(kTabelasRunLegado);
+    core::TIniWSLocalHelper::GravarIni(*core::TUWSLocal::GetInstance().Ini(), dir.Path() + "/VexollWSLocal.ini");
+    core::TInicializadorWSLocal::TesteBancoDeDados().Set([] {});
+    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
+    // An earlier test's terminal is not this one's.
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodECF("");
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodFilial("");
+    TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string("caixa-legado"); });
+    const std::string porta = std::regex_replace(mw.Endereco(), std::regex(R"(.*:(\d+)/vx)"), "$1");
+    db->Exec("UPDATE ambiente SET amb_cnpjdainstalacao = '11222333000181', amb_servidornome = '127.0.0.1', "
+             "amb_servidorporta = '" + porta + "', amb_versaobase = 500, amb_chavedobanco = '" +
+             core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx") + "'");
+    Config(kConfigRunLegado);
+    Terminal(R"([{"Fil_ReplicaEstoque":false,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
+    mw.RespondeCom(kConsulta, [this](const std::string& corpo) {
+      if (corpo.find("\"Tipo\":1,") != std::string::npos) {
+        if (semHora) return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
+        return RespostaFalsa{RespostaComArquivo(1, "i.zip", hora)};
+      }
+      std::smatch m;
+      static const std::regex tipo(R"re("Tipo":(\d+))re");
+      if (std::regex_search(corpo, m, tipo) && arquivos.count(std::stoi(m[1].str())))
+        return RespostaFalsa{RespostaComArquivo(1, "t.zip", arquivos.at(std::stoi(m[1].str())))};
+      return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
+    });
+    hora = Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"15-12-2026 09.00.00"}])"}});
+  }
+  void TearDown() override {
+    for (const auto& nome : registrados) TServicoCarga::RegistraImportador(nome, nullptr);
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetChaveParticipante("");
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetDocumento("");
+    core::TInicializadorWSLocal::TesteBancoDeDados().Reset();
+    TServicoCargaPOS::NomeMaquinaCarga().Reset();
+    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
+    CargaBaseTest::TearDown();
+  }
+  void Config(const std::string& pLivre) {
+    mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [pLivre](const std::string& corpo) {
+      if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos) return RespostaFalsa{R"({"result":{"SessaoID":7}})"};
+      const std::string livre = std::regex_replace(pLivre, std::regex("\""), "\\\"");
+      return RespostaFalsa{R"({"result":{"conteudo":{"livre":")" + livre + R"("}}})"};
+    });
+  }
+  void Terminal(const std::string& resultado) {
+    mw.Responde("TVendaroAPI/ConsultaRetaguarda", {{R"({"result":)" + resultado + "}"}});
+  }
+  // A stand-in importer that records "<operation>|<table>|<description>".
+  void Registra(const std::string& pOperacao) {
+    registrados.push_back(pOperacao);
+    TServicoCarga::RegistraImportador(pOperacao, [this, pOperacao](TServicoCarga&, const std::string& pTabela,
+                                                                   const TArquivo*, const std::string& pDescricao) {
+      importados.push_back(pOperacao + "|" + pTabela + "|" + pDescricao);
+      return true;
+    });
+  }
+  bool Roda(const std::string& pUsuario = "operador") {
+    TServicoCarga carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    return carga.IniciaImportacaoCarga(pUsuario, "");
+  }
+  std::string Ambiente(const std::string& coluna) {
+    return db->Scalar("SELECT coalesce(to_char(" + coluna + ", 'YYYY-MM-DD HH24:MI:SS'), 'null') FROM ambiente");
+  }
+  // The data queries of table pTipo, their bodies in order.
+  std::vector<std::string> Consultas(int pTipo) {
+    std::vector<std::string> corpos;
+    for (const auto& p : mw.Pedidos(kConsulta))
+      if (p.Corpo.find("\"Tipo\":" + std::to_string(pTipo) + ",") != std::string::npos) corpos.push_back(p.Corpo);
+    return corpos;
+  }
+  // The whole participant step of a run over the files of arquivos.
+  void ImportaComServico() {
+    servico->ImportaParticipanteETabelasFilhas("", "", platform::EncodeDate(2026, 1, 1), platform::Now(), "");
+  }
+  std::string hora;
+  std::atomic<bool> semHora{false};
+  std::map<int, std::string> arquivos;
+  std::vector<std::string> registrados, importados;
+};
+
+TEST_F(CargaLegadoRunTest, AFullRunAsksWithOriginCFromEmptyStatusTablesAndMarksItsTime) {
+  db->Exec("INSERT INTO cargastatus (carsta_tabela) VALUES (99); INSERT INTO cargaerro (carerr_tabela) VALUES (99);"
+           "UPDATE ambiente SET amb_primeiracarga = NULL, amb_ultimacarga = NULL");
+  Registra("ImportaChave");
+  EXPECT_TRUE(Roda());
+  const std::string traco = TracoRunLegado(mw);
+  EXPECT_EQ(0u, traco.find("S 528 C 1 64")) << traco;
+  for (const auto& p : mw.Pedidos()) {
+    if (p.Caminho != "TConexaoAPI/ConectaMiddleware") {
+      EXPECT_NE(std::string::npos, p.Corpo.find(R"("Origem":"C")"));
+    }
+  }
+  EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM cargastatus WHERE carsta_tabela = 99"));
+  EXPECT_EQ("0", db->Scalar("SELECT count(*) FROM cargaerro WHERE carerr_tabela = 99"));
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("amb_primeiracarga"));
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("amb_ultimacarga"));
+  EXPECT_NE("null", Ambiente("amb_ultimacargafim"));
+
+  // A run that gets no time from the back office stops before its end: the marks stay, and
+  // the next run asks from the same start.
+  db->Exec("UPDATE ambiente SET amb_ultimacargafim = NULL");
+  semHora = true;
+  EXPECT_TRUE(Roda());
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("amb_ultimacarga"));
+  EXPECT_EQ("null", Ambiente("amb_ultimacargafim"));
+  semHora = false;
+  const size_t antes = Consultas(43).size();
+  Registra("ImportaPromocao");
+  EXPECT_TRUE(Roda());
+  ASSERT_EQ(antes + 1, Consultas(43).size());
+  EXPECT_NE(std::string::npos, Consultas(43).back().find(R"({"Nome":"dateHour_Inicio","Valor":"15/12/2026 10:00:00"})"))
+      << Consultas(43).back();
+}
+
+TEST_F(CargaLegadoRunTest, AStructuralErrorInAFirstLoadLeavesItAFirstLoad) {
+  db->Exec("UPDATE ambiente SET amb_primeiracarga = NULL, amb_ultimacarga = NULL");
+  registrados.push_back("ImportaChave");
+  TServicoCarga::RegistraImportador("ImportaChave", [](TServicoCarga&, const std::string&, const TArquivo*,
+                                                       const std::string&) -> bool {
+    throw core::TVexollException("could not connect to server");
+  });
+  arquivos[64] = Zip({{"c.json", "[]"}});
+  EXPECT_THROW(Roda(), std::exception);
+  EXPECT_EQ("null", Ambiente("amb_primeiracarga"));
+  EXPECT_EQ("null", Ambiente("amb_ultimacarga"));
+  EXPECT_TRUE(TSituacaoImportacao::ObterInstancia()->FinalizouImportacao());
+}
+
+TEST_F(CargaLegadoRunTest, PairingFailuresSayWhetherTheKeyWasAskedForAndWhatCame) {
+  struct {
+    const char* nome;
+    const char* livre;  // the middleware's settings ("" for none)
+    const char* status;
+    const char* log;
+  } casos[] = {
+      {"derived key", R"({"Config":{"BancodeDados":{"Host":"outra","Database":"matriz","Usuario":"vx"}}})",
+       "- Possível alteração nas configurações de conexão causou um erro na chave do banco de dados. Entre em contato "
+       "com o suporte técnico.",
+       "Possível alteração nas configurações causou um erro na chave do banco de dados. Entre em contato com o suporte "
+       "técnico.\r\n(Chave atual no WsMiddleware: "},
+      {"empty key", R"({"Config":{"BancodeDados":{"Host":"","Database":"","Usuario":""}}})",
+       "- Não foi possível consultar a chave do banco. Entre em contato com nosso suporte técnico e solicite a "
+       "atualização das bibliotecas de segurança.",
+       "\r\nNão foi possível consultar a chave do banco. Entre em contato com nosso suporte técnico e solicite a "
+       "atualização das bibliotecas de segurança."},
+      {"not asked", "{}",
+       "- Não foi possível realizar a validação da chave do middleware da retaguarda!\r\nNova tentativa de conexão "
+       "será realizada na próxima conexão!",
+       "Não foi possível realizar a validação da chave do middleware da retaguarda!\r\nNova tentativa"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Config(c.livre);
+    EXPECT_FALSE(Roda());
+    EXPECT_EQ(c.status, TSituacaoImportacao::ObterInstancia()->DescricaoTabela());
+    EXPECT_NE(std::string::npos, Logs().find(c.log)) << Logs();
+    EXPECT_TRUE(Consultas(64).empty());
+  }
+  const std::string chave = core::TCfgBancodeDadosHelper::getChave("outra", "matriz", "vx");
+  EXPECT_NE(std::string::npos, Logs().find("(Chave atual no WsMiddleware: " + chave + ". Chave configurada no POS: " +
+                                           core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx")));
+  EXPECT_NE(std::string::npos, Logs().find("TServicoCarga.ChaveBancoRetaguardaValida - cChaveRetorno -> \"" + chave + "\"."));
+}
+
+TEST_F(CargaLegadoRunTest, TwoCyclesTogetherMakeOneRun) {
+  std::thread a([this] { Roda(); }), b([this] { Roda(); });
+  a.join();
+  b.join();
+  EXPECT_EQ(1u, mw.Pedidos("TVendaroAPI/ConsultaRetaguarda").size());
+}
+
+TEST_F(CargaLegadoRunTest, TerminalDataAreAskedOnlyForAUserOfAnUnknownTerminal) {
+  db->Exec("CREATE TABLE IF NOT EXISTS ecf (ecf_id bigint, fil_id bigint, ecf_estid bigint, ecf_chave varchar(20), "
+           "ecf_tabpreid bigint, ecf_numeroserie varchar(100), ecf_uninegid bigint)");
+  struct {
+    const char* usuario;
+    bool pedeTerminal;
+  } casos[] = {{"", false}, {"operador", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.usuario);
+    const size_t antes = mw.Pedidos("TVendaroAPI/ConsultaRetaguarda").size();
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodECF("");
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodFilial("");
+    Roda(c.usuario);
+    EXPECT_EQ(antes + (c.pedeTerminal ? 1 : 0), mw.Pedidos("TVendaroAPI/ConsultaRetaguarda").size());
+  }
+  ASSERT_FALSE(mw.Pedidos("TVendaroAPI/ConsultaRetaguarda").empty());
+  EXPECT_NE(std::string::npos,
+            mw.Pedidos("TVendaroAPI/ConsultaRetaguarda").back().Corpo.find(R"("Origem":"C","Tipo":528)"));
+}
+
+TEST_F(CargaLegadoRunTest, AParticipantRunAsksByDocumentOrKeyAndConcludesNothing) {
+  db->Exec("UPDATE ambiente SET amb_ultimacarga = '2026-12-10 08:00:00', amb_primeiracarga = '2026-01-01'");
+  struct {
+    const char* chave;
+    const char* documento;
+    const char* filtro;
+    const char* inicio;
+  } casos[] = {
+      {"", "11222333000181", R"({"Nome":"set_Documentos","Valor":"'11222333000181'"})", "10/11/2026 08:00:00"},
+      {"C9", "", R"({"Nome":"set_Clientes","Valor":"C9"})", "01/01/1900 00:00:00"},
+      {"C9", "112223330001", R"({"Nome":"set_Clientes","Valor":"C9"})", "01/01/1900 00:00:00"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.chave) + c.documento);
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetChaveParticipante(c.chave);
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetDocumento(c.documento);
+    ASSERT_TRUE(Roda());
+    const auto pedidos = Consultas(34);
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_NE(std::string::npos, pedidos.back().find(c.filtro)) << pedidos.back();
+    EXPECT_NE(std::string::npos,
+              pedidos.back().find(std::string(R"({"Nome":"dateHour_Inicio","Valor":")") + c.inicio + "\""))
+        << pedidos.back();
+    EXPECT_TRUE(Item("participante") == nullptr || !Item("participante")->StatusConclusao());
+    EXPECT_TRUE(Consultas(64).empty());
+  }
+}
+
+TEST_F(CargaLegadoRunTest, PricesAskEachActiveTableInKeyOrderAndTheUsersNicknameOnlyOnAFirstLoad) {
+  Registra("ImportaPreco");
+  Registra("ImportaUsuario");
+  Registra("ImportaCupomDescontoUso");
+  const std::string vazio = Zip({{"v.json", "[]"}});
+  for (int tipo : {40, 51, 906}) arquivos[tipo] = vazio;
+  db->Exec("INSERT INTO cupomdescontouso VALUES (1, 5, 8, 77, '2026-12-01', true), (2, 5, 8, NULL, '2026-12-02', true), "
+           "(3, 5, 9, 78, '2026-12-01', true), (4, 6, 8, 79, '2026-12-03', true);"
+           "UPDATE ambiente SET amb_primeiracarga = NULL, amb_ultimacarga = NULL");
+  EXPECT_TRUE(Roda());
+  const auto precos = Consultas(40);
+  ASSERT_EQ(3u, precos.size());
+  const char* chaves[] = {"T1", "T2", "T3"};
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_NE(std::string::npos, precos[i].find(std::string(R"({"Nome":"str_PreChave","Valor":")") + chaves[i] + "\""))
+        << precos[i];
+  std::vector<std::string> precosImportados;
+  for (const auto& i : importados)
+    if (i.rfind("ImportaPreco", 0) == 0) precosImportados.push_back(i);
+  EXPECT_EQ((std::vector<std::string>{"ImportaPreco|preco| Tabela (Varejo) 1/3", "ImportaPreco|preco| Tabela (Prazo) 2/3",
+                                      "ImportaPreco|preco| Tabela (Atacado) 3/3"}),
+            precosImportados);
+  int conclusoes = 0;
+  for (const auto& i : TSituacaoImportacao::ObterInstancia()->SituacaoImportacaoItens())
+    if (i->Tabela() == "preco" && i->StatusConclusao()) ++conclusoes;
+  EXPECT_EQ(1, conclusoes);
+  EXPECT_NE(std::string::npos, Consultas(51).back().find(R"({"Nome":"str_Apeusu","Valor":"VEXOLL"})"));
+  // Only the use of a coupon that the same participant has a later unused row of is superseded.
+  EXPECT_EQ("1:f,2:t,3:t,4:t",
+            db->Scalar("SELECT string_agg(cupxuso_id || ':' || left(cupxuso_ativo::text, 1), ',' ORDER BY cupxuso_id) "
+                       "FROM cupomdescontouso"));
+  // A later load with the configuration changed since the last one asks for the users again.
+  hora = Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 12.00.00","Cfg_AtualizadoEm":"15-12-2026 11.00.00"}])"}});
+  const size_t usuarios = Consultas(51).size();
+  EXPECT_TRUE(Roda());
+  ASSERT_EQ(usuarios + 1, Consultas(51).size());
+  EXPECT_EQ(std::string::npos, Consultas(51).back().find("str_Apeusu"));
+}
+
+TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {
+  const std::string fim = " Fts12Fts FtsAtivoFts FtsControladoFts";
+  const std::string usuario = servico->MontaBuscaUsuario("ZE", "JOSE", "SILVA", "M-1", "12", true, true);
+  ASSERT_GT(usuario.size(), fim.size());
+  EXPECT_EQ(fim, usuario.substr(usuario.size() - fim.size())) << usuario;
+  struct {
+    const char* completo;
+    const char* nome;
+    const char* sobrenome;
+  } nomes[] = {{"MARIA APARECIDA ESPIRITOSANTO DOS VASCONCELLOS", "MARIA APARECIDA", "ESPIRITOSANTO DOS VASCONCELLOS"},
+               {"MARIA APARECIDA ESPIRITOSANTOS DOS VASCONCELLOS", "MARIA APARECIDA ESPIRITOSANTOS", "DOS VASCONCELLOS"}};
+  for (const auto& n : nomes) {
+    std::string nome = "x", sobrenome;
+    TServicoCarga::SeparaNomes(n.completo, nome, sobrenome);
+    EXPECT_EQ(n.nome, nome);
+    EXPECT_EQ(n.sobrenome, sobrenome);
+  }
+  db->Exec("INSERT INTO participante (par_id, par_chave, par_razaosocial, par_documento) VALUES "
+           "(1, 'P1', 'ANA', '1'), (2, 'P2', 'BIA', '2');"
+           "INSERT INTO cupom VALUES (1, 55); INSERT INTO transacao VALUES (10, 2, 50, 9.5, 1, 'antes');"
+           "INSERT INTO documento VALUES (1, 10, '2', '', '', '')");
+  servico->GravaBuscaDePreVenda("P1");
+  servico->DB()->Commit();
+  EXPECT_EQ("antes", db->Scalar("SELECT trn_busca FROM transacao"));
+  servico->GravaBuscaDePreVenda("P2");
+  servico->DB()->Commit();
+  EXPECT_NE("antes", db->Scalar("SELECT trn_busca FROM transacao"));
+}
+
+TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
+  const std::string longo(90, 'A');
+  db->Exec("INSERT INTO participante (par_id, par_chave, par_razaosocial) VALUES (50, 'CF', 'X');"
+           "INSERT INTO configuracao VALUES (1, 50); INSERT INTO unidadefederativa VALUES (1, 'SP');"
+           "INSERT INTO cidade VALUES (2, '', 'SANTA BARBARA D''OESTE', 1, 3545803)");
+  arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":")" + longo +
+                                     R"( SOUZA","Par_TipoPessoa":1,"Par_Ativo":true,"Par_PaiChave":"1058",)"
+                                     R"("Par_Estrangeiro":true,"Par_TemSPC":"S","Par_Documento":"11222333000181"},)"
+                                     R"({"Par_Chave":"CF","Par_RazaoSocial":"QUALQUER","Par_Matricula":"M7","Par_TemSPC":"N"}])"}});
+  arquivos[21] = Zip({{"e.json", R"([{"End_Chave":"E1","Par_Chave":"P1","End_Documento":"11222333000181"},)"
+                                 R"({"End_Chave":"E2","Par_Chave":"P1","End_Cidade":"santa barbara d'oeste","End_UF":"SP"}])"}});
+  ImportaComServico();
+  EXPECT_EQ(longo + " SOUZA", db->Scalar("SELECT par_lista FROM participante WHERE par_chave = 'P1'")) << Logs();
+  EXPECT_EQ("true|true", db->Scalar("SELECT par_estrangeiro || '|' || par_temspc FROM participante WHERE par_chave = 'P1'"));
+  EXPECT_EQ("VENDA AO CONSUMIDOR|M7|false|true", db->Scalar("SELECT par_razaosocial || '|' || par_matricula || '|' || "
+                                                      "par_temspc || '|' || par_consumidorfinal FROM participante "
+                                                      "WHERE par_chave = 'CF'"));
+  // A city found by a name with a quote in it.
+  EXPECT_EQ("E1:101:1:0,E2:102:2:3545803",
+            db->Scalar("SELECT string_agg(concat_ws(':', end_chave, end_id, end_cidid, end_codigoibge), ',' "
+                       "ORDER BY end_id) FROM endereco"));
+  EXPECT_NE(std::string::npos, db->Scalar("SELECT par_busca FROM participante WHERE par_chave = 'P1'").find("FtsAtivoFts"));
+  for (int tipo : {21, 85, 35, 24, 48, 27, 63}) EXPECT_EQ(1u, Consultas(tipo).size()) << tipo;
+  for (const char* tabela : {"participante", "endereco", "credito", "marca"})
+    EXPECT_TRUE(Item(tabela) && Item(tabela)->StatusConclusao()) << tabela;
+
+  // A participant query without rows asks for no child table.
+  arquivos.erase(34);
+  const size_t antes = mw.Pedidos(kConsulta).size();
+  TServicoCarga outro(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+  outro.ImportaParticipanteETabelasFilhas("", "", platform::EncodeDate(2026, 1, 1), platform::Now(), "");
+  EXPECT_EQ(antes + 1, mw.Pedidos(kConsulta).size());
+}
+
+}  // namespace
+}  // namespace vx::dataload
