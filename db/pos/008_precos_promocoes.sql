@@ -191,6 +191,3 @@ BEGIN
     END IF;
   END LOOP;
 END $$;
-
--- A product may have no price of its own: the price rows then stand for it.
-ALTER TABLE Produto ALTER COLUMN ProdutoPreco DROP NOT NULL;

@@ -26,7 +26,9 @@ class CargaPrecosTest : public CargaBaseTest<TServicoCargaProduto> {
     CargaBaseTest::SetUp();
     if (HasFatalFailure()) return;
     servico->SetGravarLogJSON(false);
+    // Our schema keeps a price on every product; a database that allows none is read too.
     db->Exec(R"(
+      ALTER TABLE Produto ALTER COLUMN ProdutoPreco DROP NOT NULL;
       INSERT INTO Moeda (MoedaId, MoedaChave) VALUES (2, 'USD');
       INSERT INTO TabelaPreco (TabelaPrecoId, TabelaPrecoChave, TabelaPrecoNome) VALUES (50, 'TA', 'VAREJO'), (51, 'TB', 'ATACADO');
       INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoAtivo, ProdutoPreco, ProdutoBusca)
@@ -263,6 +265,9 @@ class ReimportacaoTest : public CargaBaseTest<TServicoCargaPOS> {
       if (tipo == "1") return RespostaFalsa{RespostaComArquivo(1, "i.zip", Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"}}))};
       if (tipo == "34" && corpo.find(R"("Valor":"K1")") != std::string::npos)
         return RespostaFalsa{RespostaComArquivo(1, "p.zip", Zip({{"p.json", R"([{"ParticipanteChave":"K1","ParticipanteRazaoSocial":"ANA","ParticipanteTipoPessoa":"0"}])"}}))};
+      if (tipo == "901")
+        return RespostaFalsa{RespostaComArquivo(1, "g.zip", Zip({{"g.json", R"([{"CampanhaPromocaoGatilhoChave":"G1",
+          "CampanhaPromocaoGatilhoCampanhaChave":"CA","CampanhaPromocaoGatilhoAtivo":true}])"}}))};
       if (tipo == "36")
         return RespostaFalsa{RespostaComArquivo(1, "pl.zip", Zip({{"pl.json", R"([{"PlanoChave":"PL","PlanoApelido":"A VISTA"}])"}}))};
       return RespostaFalsa{SemDadosPrecos()};
@@ -290,14 +295,22 @@ TEST_F(ReimportacaoTest, NoActiveFailedRowAsksNothing) {
 
 TEST_F(ReimportacaoTest, FailedRowsAreAskedByKeyAndDeletedOnceWritten) {
   Falhas("(1, 'c', 'A', true), (42, 'c', 'B', true), (74, 'c', 'C', true), (530, 'c', 'D', true), "
-         "(34, 'ParticipanteChave', 'K1', true), (35, 'c', '', true), (38, 'c', 'PF', true), (36, 'c', 'PL', true)");
+         "(34, 'ParticipanteChave', 'K1', true), (35, 'c', '', true), (38, 'c', 'PF', true), (36, 'c', 'PL', true), "
+         "(901, 'c', 'G1', true)");
+  // A trigger written again leaves its campaign's other triggers as they are.
+  db->Exec("INSERT INTO CampanhaPromocao (CampanhaPromocaoId, CampanhaPromocaoChave) VALUES (40, 'CA');"
+           "INSERT INTO CampanhaPromocaoGatilho (CampanhaPromocaoGatilhoChave, CampanhaPromocaoGatilhoCampanhaId, "
+           "CampanhaPromocaoGatilhoAtivo) VALUES ('G1', 40, false), ('G2', 40, true)");
   db->Exec("INSERT INTO SQL (SQLChave, SQLExpressao) VALUES ('UPDATE_PLANO', 'select 1');"
            "INSERT INTO Plano (PlanoId, PlanoChave, PlanoValidoNaFilial) VALUES (20, 'PX', true);"
            "INSERT INTO PlanoFilial (PlanoFilialChave, PlanoFilialPlanoId, PlanoFilialFilialId) VALUES ('PF9', 20, 99)");
   servico->ImportaInconsistencias();
   // Each row: the server time, then its own table; no query for the codes not re-imported,
   // nor for a row without its key.
-  EXPECT_EQ("1 1 1 1 1 34 1 38 1 36 ", Tipos());
+  EXPECT_EQ("1 1 1 1 1 34 1 38 1 36 1 901 ", Tipos());
+  EXPECT_EQ("G1=true G2=true", db->Scalar("SELECT string_agg(CampanhaPromocaoGatilhoChave || '=' || "
+                                          "CampanhaPromocaoGatilhoAtivo, ' ' ORDER BY CampanhaPromocaoGatilhoChave) FROM CampanhaPromocaoGatilho "
+                                          "WHERE CampanhaPromocaoGatilhoId <> 1"));
   const auto pedido = Json(mw.Pedidos(kConsulta)[5].Corpo);
   const std::string texto = TJSONUtil::ToString(pedido.get());
   EXPECT_NE(std::string::npos, texto.find(R"({"Nome":"dateHour_Inicio","Valor":"01/01/1900 00:00:00"})")) << texto;

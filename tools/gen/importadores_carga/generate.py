@@ -241,7 +241,7 @@ def header(importers, references, finals):
     return out
 
 
-def schema(importers, columns, single, every_column, title, later=frozenset(), tail=()):
+def schema(importers, columns, single, every_column, title, later=frozenset()):
     """later: the tables that a later script extends, which then makes their key indexes."""
     out = [
         "-- generated from tools/gen/importadores_carga by tools/gen/importadores_carga/generate.py; edit those, not this file",
@@ -296,7 +296,7 @@ def schema(importers, columns, single, every_column, title, later=frozenset(), t
             "    END IF;",
             "  END LOOP;",
             "END $$;"]
-    return out + list(tail)
+    return out
 
 
 def sequence():
@@ -408,9 +408,7 @@ def produce():
             SCHEMA_PRICES: schema(importers, prices, single, every,
                                   ["-- The prices, price tables, promotions and discount campaigns with their triggers,",
                                    "-- rules and coupons. Each has its id, the row with id 1 that stands for none, and an",
-                                   "-- index on each column the load looks rows up by."],
-                                  tail=["", "-- A product may have no price of its own: the price rows then stand for it.",
-                                        "ALTER TABLE Produto ALTER COLUMN ProdutoPreco DROP NOT NULL;"]),
+                                   "-- index on each column the load looks rows up by."]),
             SCHEMA_PRODUCTS: schema(importers, products, single, every,
                                     ["-- The product catalogue's POS tables: products, their classes, stock and tax",
                                      "-- rates. Each has its id, the row with id 1 that stands for none, and an index",
