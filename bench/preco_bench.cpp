@@ -68,11 +68,11 @@ struct BasePrecos : vx::bench::BasePOS {
     static BasePrecos b;
     return b;
   }
-  // No price row and no product price: every row is a change to copy.
+  // No price row and the products as first loaded: every row is a change to copy.
   void Esvazia() {
     vx::bench::Executa(Conn,
                        "TRUNCATE Preco, CargaStatus, CargaInconsistencia RESTART IDENTITY;"
-                       "UPDATE Produto SET ProdutoPreco = NULL, ProdutoBusca = NULL WHERE ProdutoPreco IS NOT NULL");
+                       "UPDATE Produto SET ProdutoPreco = 0, ProdutoMoedaId = 1, ProdutoBusca = NULL WHERE ProdutoMoedaId <> 1");
   }
   void Copia() {
     const std::string agora = "2026-12-15 10:00:00";
@@ -111,7 +111,7 @@ void BM_ImportadorPreco(benchmark::State& state) {
     vx::core::TDBQuery q(b.Conn);
     q.SQL().SetText(
         "SELECT (SELECT count(*) FROM Preco WHERE PrecoTabelaPrecoId = 2) || '|' || "
-        "(SELECT count(*) FROM Produto WHERE ProdutoPreco IS NOT NULL AND ProdutoMoedaId = 2)");
+        "(SELECT count(*) FROM Produto WHERE ProdutoPreco > 0 AND ProdutoMoedaId = 2)");
     q.Open();
     const std::string esperado = std::to_string(kPrecosBench) + "|" + std::to_string(kPrecosBench);
     if (q.Fields(0).AsString() != esperado) state.SkipWithError(("rows not written: " + q.Fields(0).AsString()).c_str());
