@@ -41,27 +41,12 @@ struct BasePrecos : vx::bench::BasePOS {
                        "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
                            std::to_string(kPrecosBench - 1) + ") g");
     Cfg = vx::bench::ConfiguraCarga(Nome);
-    const std::string pasta = std::filesystem::temp_directory_path() / ("vxbench_preco_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(pasta);
-    std::string json;
-    for (int i = 0; i < kPrecosBench; ++i) {
-      json += std::string(i % 1000 ? "," : "[") + R"({"PrecoProdutoChave":"P)" + std::to_string(i) +
-              R"(","PrecoTabelaPrecoChave":"TA","PrecoMoedaChave":"M","PrecoPreco":)" + Preco(i) +
-              R"(,"PrecoAtivo":true,"PrecoDescontoMaximo":1})";
-      if (i % 1000 == 999 || i + 1 == kPrecosBench) {
-        const std::string arquivo = pasta + "/preco" + std::to_string(i / 1000) + ".json";
-        std::ofstream(arquivo) << json << "]";
-        vx::core::CompactFile(pasta + "/preco.zip", arquivo);
-        std::filesystem::remove(arquivo);
-        json.clear();
-      }
-    }
-    std::ifstream zip(pasta + "/preco.zip", std::ios::binary);
-    std::stringstream bytes;
-    bytes << zip.rdbuf();
     Arquivo.Nome = "preco.zip";
-    Arquivo.Base64 = vx::core::EncodeBase64(bytes.str());
-    std::filesystem::remove_all(pasta);
+    Arquivo.Base64 = vx::bench::ArquivoBench("preco", kPrecosBench, [](int i) {
+      return R"({"PrecoProdutoChave":"P)" + std::to_string(i) +
+             R"(","PrecoTabelaPrecoChave":"TA","PrecoMoedaChave":"M","PrecoPreco":)" + Preco(i) +
+             R"(,"PrecoAtivo":true,"PrecoDescontoMaximo":1})";
+    });
   }
   static std::string Preco(int i) { return std::to_string(i % 100 + 1) + ".5"; }
   static BasePrecos& Instancia() {

@@ -197,7 +197,6 @@ std::unordered_map<std::string, TDadosPreco> TServicoCargaProduto::RetornaDadosP
 
 bool TServicoCargaProduto::AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID,
                                                 platform::Currency pPreco, platform::Currency pDescontoMaximo) {
-  (void)pProChave;
   return AtualizaPrecosProdutos({{pProChave, pProdID, pMoeID, pPreco, pDescontoMaximo}});
 }
 

@@ -299,6 +299,15 @@ def schema(importers, columns, single, every_column, title, later=frozenset()):
     return out
 
 
+def filter_bits(text, known, where):
+    """The ";"-separated filters of text as the C++ bit expression of their enumerators."""
+    filters = [f for f in text.split(";") if f]
+    for f in filters:
+        if f not in known:
+            raise DataError(f"{where}: filter {f!r} unknown")
+    return " | ".join(known[f] for f in filters) or "0"
+
+
 def sequence():
     codes = catalogue_codes()
     steps = tsv_records(HERE, "sequencia.tsv", ["operation", "object", "code", "window", "filters", "gate"])
@@ -328,11 +337,7 @@ def sequence():
             raise DataError(f"{where}: object, window or gate unknown")
         if not re.fullmatch(r"[1-9][0-9]*", r["code"]) or int(r["code"]) not in codes:
             raise DataError(f"{where}: code {r['code']} is not in the catalogue")
-        filters = [f for f in r["filters"].split(";") if f]
-        for f in filters:
-            if f not in FILTERS:
-                raise DataError(f"{where}: filter {f!r} unknown")
-        bits = " | ".join(FILTERS[f] for f in filters) or "0"
+        bits = filter_bits(r["filters"], FILTERS, where)
         out.append(f"    {{{cpp_string(r['operation'])}, {OBJECTS[r['object']]}, {r['code']}, "
                    f"{WINDOWS[r['window']]}, {bits}, {GATES[r['gate']]}}},")
     out += ["}};", "", "}  // namespace vx::dataload"]
@@ -385,11 +390,7 @@ def reimport():
             raise DataError(f"{where}: window, owner or importer unknown")
         if r["arguments"] not in ("", '""', "false", "true"):
             raise DataError(f"{where}: arguments are an empty text or a boolean")
-        filters = [f for f in r["filters"].split(";") if f]
-        for f in filters:
-            if f not in REIMPORT_FILTERS:
-                raise DataError(f"{where}: filter {f!r} unknown")
-        bits = " | ".join(REIMPORT_FILTERS[f] for f in filters) or "0"
+        bits = filter_bits(r["filters"], REIMPORT_FILTERS, where)
         args = "a" + (", " + r["arguments"] if r["arguments"] else "")
         out.append(f"    {{{r['code']}, {cpp_string(r['keyfilter'])}, {windows[r['window']]}, {bits},")
         out.append(f"     [](TImportadoresReimportacao& i, const TArquivo* a) {{ return i.{OWNERS[r['owner']]}.{r['importer']}({args}); }}}},")
