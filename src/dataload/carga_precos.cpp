@@ -254,7 +254,11 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
                                                const std::string& pDescricaoComplementarTabela) {
   const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
   // Read once per file: the copies below compare every row with it.
-  if (ambiente->ECFTabPreID() == 0) ambiente->SetECFTabPreID(RetornaTabelaPrecoID(ambiente->ECFTabPreChave()));
+  if (ambiente->ECFTabPreID() == 0) {
+    ambiente->SetECFTabPreID(RetornaTabelaPrecoID(ambiente->ECFTabPreChave()));
+    // The lookup's transaction ends here, not inside the writer's first block.
+    if (FDB->InTransaction()) FDB->Commit();
+  }
   const int64_t tabelaECF = ambiente->ECFTabPreID();
   if (tabelaECF == 0)
     TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]", "Preco");
