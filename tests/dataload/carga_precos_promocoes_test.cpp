@@ -131,7 +131,7 @@ TEST_F(CargaPrecosTest, PricesOfTheTerminalsTableReachTheProduct) {
   EXPECT_NE(std::string::npos, busca.find("FtsComPrecoFts")) << busca;
 }
 
-TEST_F(CargaPrecosTest, UnknownProductsFailAndUnknownTablesAreNeverCopied) {
+TEST_F(CargaPrecosTest, OnlyWrittenPricesOfAKnownTableAreCopied) {
   ambiente->SetECFTabPreChave("ZZ");
   for (int vez = 0; vez < 2; ++vez)
     servico->ImportaArquivoPreco(Linhas(R"([
@@ -145,6 +145,15 @@ TEST_F(CargaPrecosTest, UnknownProductsFailAndUnknownTablesAreNeverCopied) {
   size_t vezes = 0;
   for (size_t p = 0; (p = logs.find("Tabela de preço da ECF não encontrada [ZZ]", p)) != std::string::npos; ++p) ++vezes;
   EXPECT_EQ(2u, vezes) << logs;
+
+  // A price the database refuses is not copied onto its product.
+  ambiente->SetECFTabPreChave("TA");
+  db->Exec("CREATE FUNCTION recusa() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'recusado'; END$$;"
+           "CREATE TRIGGER recusa BEFORE INSERT ON Preco FOR EACH ROW WHEN (NEW.PrecoPreco = 13) EXECUTE FUNCTION recusa()");
+  EXPECT_FALSE(servico->ImportaArquivoPreco(
+      Linhas(R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":13}])").get(), ""));
+  EXPECT_EQ("5.0000|1|0.0000|X", Produto(10));
+  EXPECT_EQ(50, ambiente->ECFTabPreID());
 }
 
 TEST_F(CargaPrecosTest, PromotionsDescribeWhatTheyAreAbout) {
