@@ -12,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/db/conexao_banco_dao.h"
+#include "core/functions.h"
+#include "core/zip_files.h"
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/uws_local.h"
 
@@ -40,6 +44,30 @@ inline void Executa(const std::shared_ptr<core::TDBConnection>& c, const std::st
   core::TDBScript s(c);
   s.SQL().SetText(sql);
   s.Execute();
+}
+
+// The Base64 of an answer archive named pNome of pLinhas JSON rows, pLinha(i) the i-th, a
+// JSON file of 1,000 rows at a time.
+template <class TLinha>
+std::string ArquivoBench(const std::string& pNome, int pLinhas, TLinha pLinha) {
+  const std::string pasta = std::filesystem::temp_directory_path() / (pNome + "_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  std::string json;
+  for (int i = 0; i < pLinhas; ++i) {
+    json += (i % 1000 ? "," : "[") + pLinha(i);
+    if (i % 1000 == 999 || i + 1 == pLinhas) {
+      const std::string arquivo = pasta + "/" + pNome + std::to_string(i / 1000) + ".json";
+      std::ofstream(arquivo) << json << "]";
+      core::CompactFile(pasta + "/" + pNome + ".zip", arquivo);
+      std::filesystem::remove(arquivo);
+      json.clear();
+    }
+  }
+  std::ifstream zip(pasta + "/" + pNome + ".zip", std::ios::binary);
+  std::stringstream bytes;
+  bytes << zip.rdbuf();
+  std::filesystem::remove_all(pasta);
+  return core::EncodeBase64(bytes.str());
 }
 
 inline double Segundos(std::chrono::steady_clock::time_point inicio) {

@@ -52,30 +52,14 @@ struct BaseProdutos : vx::bench::BasePOS {
     vx::bench::Executa(Conn, sql);
     Cfg = vx::bench::ConfiguraCarga(Nome);
 
-    const std::string pasta =
-        std::filesystem::temp_directory_path() / ("vxbench_produto_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(pasta);
-    std::string json;
-    for (int i = 0; i < kProdutosBench; ++i) {
-      const std::string n = std::to_string(i), k = ReferenciaBench(i);
-      json += std::string(i % 1000 ? "," : "[") + R"({"ProdutoChave":"P)" + n + R"(","ProdutoNome":"produto )" + n +
-              R"( azul","ProdutoUnidade":"UN","ProdutoAtivo":true,"ProdutoClasse1Chave":")" + k +
-              R"(","ProdutoClasse2Chave":")" + k + R"(","ProdutoClasse3Chave":")" + k + R"(","ProdutoClasse4Chave":")" +
-              k + R"(","ProdutoDepartamentoChave":")" + k + R"(","ProdutoMarcaChave":")" + k + R"("})";
-      if (i % 1000 == 999 || i + 1 == kProdutosBench) {
-        const std::string arquivo = pasta + "/produto" + std::to_string(i / 1000) + ".json";
-        std::ofstream(arquivo) << json << "]";
-        vx::core::CompactFile(pasta + "/produto.zip", arquivo);
-        std::filesystem::remove(arquivo);
-        json.clear();
-      }
-    }
-    std::ifstream zip(pasta + "/produto.zip", std::ios::binary);
-    std::stringstream bytes;
-    bytes << zip.rdbuf();
     Arquivo.Nome = "produto.zip";
-    Arquivo.Base64 = vx::core::EncodeBase64(bytes.str());
-    std::filesystem::remove_all(pasta);
+    Arquivo.Base64 = vx::bench::ArquivoBench("produto", kProdutosBench, [](int i) {
+      const std::string n = std::to_string(i), k = ReferenciaBench(i);
+      return R"({"ProdutoChave":"P)" + n + R"(","ProdutoNome":"produto )" + n +
+             R"( azul","ProdutoUnidade":"UN","ProdutoAtivo":true,"ProdutoClasse1Chave":")" + k +
+             R"(","ProdutoClasse2Chave":")" + k + R"(","ProdutoClasse3Chave":")" + k + R"(","ProdutoClasse4Chave":")" +
+             k + R"(","ProdutoDepartamentoChave":")" + k + R"(","ProdutoMarcaChave":")" + k + R"("})";
+    });
   }
   static BaseProdutos& Instancia() {
     static BaseProdutos b;

@@ -605,6 +605,16 @@ void RegistraEtapasCargaProduto() {
       {"ImportaImpostoUF", &TServicoCargaProduto::ImportaImpostoUF},
       {"ImportaImpostoCidade", &TServicoCargaProduto::ImportaImpostoCidade},
       {"ImportaAliquota", &TServicoCargaProduto::ImportaAliquota},
+      {"ImportaTabelaPreco", &TServicoCargaProduto::ImportaTabelaPreco},
+      {"ImportaPrecoTabelaPreco", &TServicoCargaProduto::ImportaPrecoTabelaPreco},
+      {"ImportaPromocao", &TServicoCargaProduto::ImportaPromocao},
+      {"ImportaCampanhaPromocao", &TServicoCargaProduto::ImportaCampanhaPromocao},
+      {"ImportaCampanhaPromocaoGatilho", &TServicoCargaProduto::ImportaCampanhaPromocaoGatilhoDaCarga},
+      {"ImportaGatilhoProduto", &TServicoCargaProduto::ImportaGatilhoProduto},
+      {"ImportaGatilhoCliente", &TServicoCargaProduto::ImportaGatilhoCliente},
+      {"ImportaGatilhoAplicacao", &TServicoCargaProduto::ImportaGatilhoAplicacao},
+      {"ImportaCupomDesconto", &TServicoCargaProduto::ImportaCupomDesconto},
+      {"ImportaCupomDescontoUso", &TServicoCargaProduto::ImportaCupomDescontoUso},
   };
   for (const auto& [nome, etapa] : kEtapas)
     TServicoCargaPOS::RegistraEtapa(nome, [etapa = etapa](TServicoCargaPOS& pCarga) {
@@ -618,6 +628,10 @@ void RegistraEtapasCargaProduto() {
       pCarga.FQuantidadeProdutos = importador.FQuantidadeProdutos;
       return resultado;
     });
+  TServicoCargaPOS::RegistraEtapa("ImportaInconsistencias", [](TServicoCargaPOS& pCarga) {
+    pCarga.ImportaInconsistencias();
+    return true;
+  });
 }
 
 }  // namespace vx::dataload

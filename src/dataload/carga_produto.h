@@ -13,6 +13,16 @@
 
 namespace vx::dataload {
 
+// The current price of one product in one price table; the defaults stand for no price row.
+struct TDadosPreco {
+  platform::Currency Preco = platform::Currency::FromRaw(-10000);
+  int64_t MoeID = 0;
+  bool Ativo = false;
+  platform::TDateTime UltimoReajuste;
+  platform::Currency DescontoMaximo;
+  platform::Currency FatorMultiplicacao;
+};
+
 class TServicoCargaProduto : public TServicoCargaConfiguracao {
  public:
   using TServicoCargaConfiguracao::TServicoCargaConfiguracao;
@@ -98,6 +108,43 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   bool ImportaAliquota();
   bool ImportaArquivoAliquota(const TArquivo* pArquivo);
 
+  // Price tables and prices: one price query per local price table; a changed price of the
+  // terminal's own table is copied onto its product.
+  bool ImportaTabelaPreco();
+  bool ImportaArquivoTabelaPreco(const TArquivo* pArquivo);
+  bool ImportaPrecoTabelaPreco();
+  std::shared_ptr<core::TDBQuery> RetornaQueryTabelaPreco();
+  bool ImportaPreco(const std::string& pChaveTabelaPreco, const std::string& pDescricaoComplementarTabela);
+  bool ImportaArquivoPreco(const TArquivo* pArquivo, const std::string& pDescricaoComplementarTabela);
+  int32_t RetornaTabelaPrecoID(const std::string& pPrecoChave);
+  TDadosPreco RetornaDadosPreco(int32_t pProdID, int32_t pTabPreID);
+  bool AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID, platform::Currency pPreco,
+                            platform::Currency pDescontoMaximo);
+
+  // Promotions and discount campaigns with their triggers, rules and coupons.
+  bool ImportaPromocao();
+  bool ImportaArquivoPromocao(const TArquivo* pArquivo);
+  bool ImportaCampanhaPromocao();
+  bool ImportaArquivoCampanhaPromocao(const TArquivo* pArquivo);
+  // With the switch on, a file's campaigns lose their triggers, and its triggers their
+  // rules, before its rows set them again.
+  bool ImportaCampanhaPromocaoGatilho(bool pProcessaDesativacaoRegistrosTabela);
+  bool ImportaArquivoCampanhaPromocaoGatilho(const TArquivo* pArquivo, bool pProcessaDesativacaoRegistrosTabela);
+  // The run's trigger step, deactivation on.
+  bool ImportaCampanhaPromocaoGatilhoDaCarga() { return ImportaCampanhaPromocaoGatilho(true); }
+  bool ImportaGatilhoProduto();
+  bool ImportaArquivoGatilhoProduto(const TArquivo* pArquivo);
+  bool ImportaGatilhoCliente();
+  bool ImportaArquivoGatilhoCliente(const TArquivo* pArquivo);
+  bool ImportaGatilhoAplicacao();
+  bool ImportaArquivoGatilhoAplicacao(const TArquivo* pArquivo);
+  bool ImportaCupomDesconto();
+  bool ImportaArquivoCupomDesconto(const TArquivo* pArquivo);
+  // Also deactivates the uses that a later use of the same coupon by the same participant
+  // outdates.
+  bool ImportaCupomDescontoUso();
+  bool ImportaArquivoCupomDescontoUso(const TArquivo* pArquivo);
+
  private:
   // A table operation: the query with the parameters of its step in the run, the file
   // operation and pDepois when a file came, and the conclusion mark unless pConclui is false.
@@ -117,6 +164,15 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   // statement per reference), in reference order.
   std::vector<std::unordered_map<std::string, std::string>> NomesReferencias(
       const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas);
+  // Current prices by product key and price-table key of the rows, in one statement.
+  std::unordered_map<std::string, TDadosPreco> RetornaDadosPrecos(const std::vector<core::TJSONValue*>& pLinhas);
+  struct TCopiaPreco {
+    std::string Chave;
+    int64_t ProdutoId = 0, MoedaId = 0;
+    platform::Currency Preco, DescontoMaximo;
+  };
+  // Copies the prices onto their products, search texts rebuilt, in one statement.
+  bool AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias);
 };
 
 void RegistraEtapasCargaProduto();

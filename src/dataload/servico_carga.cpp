@@ -517,7 +517,7 @@ bool TServicoCargaClass::ImportaArquivoLinhas(
   situacao->SetUltimoErro("");
   const bool conta = !situacao->ImportandoInconsistencia();
   std::shared_ptr<TSituacaoImportacaoItem> item;
-  if (conta) item = situacao->AtualizaSitucacaoTabela(pTabela, 0, "", "", 0);
+  if (conta) item = situacao->AtualizaSitucacaoTabela(pTabela, 0, FDescricaoComplementarArquivo, "", 0);
   const TContaLinhaCarga contaLinha = [&](bool pGravada) {
     resultado = pGravada;
     if (!conta) return;
@@ -550,8 +550,8 @@ bool TServicoCargaClass::ImportaArquivoLinhas(
 void TServicoCargaClass::EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   pItem.AtualizaHoraTerminoImportacao();
-  situacao->AtualizaSitucacaoTabela(pTabela, pItem.NumeroRegistrosImportados(), "", situacao->UltimoErro(),
-                                    pItem.NumeroInconsistencias());
+  situacao->AtualizaSitucacaoTabela(pTabela, pItem.NumeroRegistrosImportados(), pItem.DescricaoComplementarTabela(),
+                                    situacao->UltimoErro(), pItem.NumeroInconsistencias());
   GravaCargaStatus(pItem, "I");
 }
 

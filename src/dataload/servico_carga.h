@@ -317,6 +317,9 @@ class TServicoCargaClass : public core::TVexollObject {
   int64_t FIdConexao = 0;
   std::string FFormulaAtualizacaoPlano;
   platform::TDateTime FDataHoraAtual;
+  // The complementary description of the status item of the file being imported (a price
+  // table's prices have an item each).
+  std::string FDescricaoComplementarArquivo;
 
  private:
   struct TLinhaPreparada;

@@ -28,6 +28,11 @@ class TServicoCargaPOS : public TServicoCargaClass {
   void ConsultaDadosECFFilial(const std::string& pUsuario);
   bool ChaveBancoRetaguardaValida(bool& bConsultaRealizada);
   void IniciaCarga();
+  // Asks the back office again for each active failed row, one at a time in id order, and
+  // deletes the ones now written; meanwhile no progress is reported.
+  void ImportaInconsistencias();
+  // True when the importer wrote the answer for that key.
+  bool ImportaInconsistenciasTabela(int32_t pCodigoTabela, const std::string& pValorChave);
 
   // Append the lot, balance and price filter pairs to a query's parameter array.
   static void AdicionaParametrosFiltroLote(core::TJSONValue* pParametros, bool pApenasLotesComSaldo,

@@ -1,6 +1,9 @@
 #include "dataload/legacy/servico_carga_legado.h"
 
+#include <rapidjson/document.h>
+
 #include "core/db/conexao_banco_dao.h"
+#include "core/json/json_util.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/situacao_importacao.h"
 

@@ -31,6 +31,9 @@ colunas.tsv       table  column  type  index
 colunas_produto.tsv  table  column  type  index
     The same for the product catalogue's tables (and the columns the product tables add to
     tables of colunas.tsv), written to db/pos/007_tabelas_produto.sql.
+colunas_precos.tsv  table  column  type  index
+    The same for the prices, promotions and discount campaigns, written to
+    db/pos/008_precos_promocoes.sql.
 unicas.tsv        table
     The tables that are never referred to as none (settings, formulas, addresses).
 consumidor_final.tsv  member  kind  value
@@ -53,6 +56,14 @@ sequencia.tsv     operation  object  code  window  filters  gate  legacy
     startonly (from the start, no active filter), planbranch (the branch's valid plans
     after), balance (the products' balances after), price (one query per active price
     table), couponuse (superseded coupon uses deactivated after) or noquery (no query).
+reimportacao.tsv  code  table  keyfilter  window  filters  owner  importer  arguments
+    How a failed row of each table code is asked for again and written, written to
+    src/dataload/reimportacao_carga_dados.h: "keyfilter" the query filter that carries the
+    row's key (none: the whole table), "window" none, start or start-end, "filters" the
+    ";"-separated terminal values sent (branch, terminal, stock), "owner" the importer object
+    (C configuration, P participant, R product), "importer" its file operation and
+    "arguments" what that operation takes after the file. A code not listed is never asked
+    for again.
 """
 import os
 import re
@@ -76,7 +87,11 @@ LEGACY = {"": "dlNenhuma", "start": "dlInicio", "internal": "dlInternas", "plan"
 GATES = {"none": "ptNenhuma", "C": "ptConfiguracao", "P": "ptProduto", "PC": "ptProdutoOuConfiguracao",
          "R": "ptReplicaEstoque", "later": "ptCargaPosterior"}
 SCHEMA = "db/pos/003_tabelas_carga.sql"
+REIMPORT = "src/dataload/reimportacao_carga_dados.h"
+OWNERS = {"C": "Configuracao", "P": "Participante", "R": "Produto"}
+REIMPORT_FILTERS = {"branch": "frFilial", "terminal": "frECF", "stock": "frEstoque"}
 SCHEMA_PRODUCTS = "db/pos/007_tabelas_produto.sql"
+SCHEMA_PRICES = "db/pos/008_precos_promocoes.sql"
 REQUESTS = {"full": "fcCompleta", "incremental": "fcIncremental", "branch": "fcFilial",
             "participant": "fcParticipante", "participant-now": "fcParticipanteAtual",
             "participant-branch": "fcParticipanteFilial"}
@@ -142,13 +157,14 @@ def load():
             raise DataError(f"{where}: a reject key needs its message")
     columns = tsv_records(HERE, "colunas.tsv", ["table", "column", "type", "index"])
     products = tsv_records(HERE, "colunas_produto.tsv", ["table", "column", "type", "index"])
-    for r in columns + products:
+    prices = tsv_records(HERE, "colunas_precos.tsv", ["table", "column", "type", "index"])
+    for r in columns + products + prices:
         if not IDENTIFIER.match(r["table"]) or not IDENTIFIER.match(r["column"]) or not r["type"]:
             raise DataError(f"{r['where']}: bad column")
         if r["index"] not in ("", "yes"):
             raise DataError(f"{r['where']}: index is yes or empty")
     single = {r["table"] for r in tsv_records(HERE, "unicas.tsv", ["table"])}
-    return importers, references, columns, products, single
+    return importers, references, columns, products, prices, single
 
 
 def final_consumer():
@@ -294,6 +310,15 @@ def schema(importers, columns, single, every_column, title, later=frozenset()):
     return out
 
 
+def filter_bits(text, known, where):
+    """The ";"-separated filters of text as the C++ bit expression of their enumerators."""
+    filters = [f for f in text.split(";") if f]
+    for f in filters:
+        if f not in known:
+            raise DataError(f"{where}: filter {f!r} unknown")
+    return " | ".join(known[f] for f in filters) or "0"
+
+
 def sequence():
     codes = catalogue_codes()
     steps = tsv_records(HERE, "sequencia.tsv", ["operation", "object", "code", "window", "filters", "gate", "legacy"])
@@ -327,29 +352,85 @@ def sequence():
             raise DataError(f"{where}: object, window, gate or legacy difference unknown")
         if not re.fullmatch(r"[1-9][0-9]*", r["code"]) or int(r["code"]) not in codes:
             raise DataError(f"{where}: code {r['code']} is not in the catalogue")
-        filters = [f for f in r["filters"].split(";") if f]
-        for f in filters:
-            if f not in FILTERS:
-                raise DataError(f"{where}: filter {f!r} unknown")
-        bits = " | ".join(FILTERS[f] for f in filters) or "0"
+        bits = filter_bits(r["filters"], FILTERS, where)
         out.append(f"    {{{cpp_string(r['operation'])}, {OBJECTS[r['object']]}, {r['code']}, "
                    f"{WINDOWS[r['window']]}, {bits}, {GATES[r['gate']]}, {LEGACY[r['legacy']]}}},")
     out += ["}};", "", "}  // namespace vx::dataload"]
     return out
 
 
+def reimport():
+    codes = catalogue_codes()
+    rows = tsv_records(HERE, "reimportacao.tsv", ["code", "table", "keyfilter", "window", "filters", "owner",
+                                                   "importer", "arguments"])
+    out = [
+        "// generated from tools/gen/importadores_carga by tools/gen/importadores_carga/generate.py; edit those, not this file",
+        "#pragma once", "#include <array>", "#include <cstdint>", "#include <string_view>", "",
+        "#include \"dataload/carga_participante.h\"", "#include \"dataload/carga_produto.h\"", "",
+        "namespace vx::dataload {", "",
+        "// The importer objects a failed row is written again with.",
+        "struct TImportadoresReimportacao {",
+        "  TServicoCargaConfiguracao& Configuracao;",
+        "  TServicoCargaParticipante& Participante;",
+        "  TServicoCargaProduto& Produto;",
+        "};", "",
+        "// The terminal's values a query sends, as bits.",
+        "enum TFiltroReimportacao : uint8_t { " + ", ".join(f"{v} = {1 << i}" for i, v in enumerate(REIMPORT_FILTERS.values())) + " };", "",
+        "// A table whose failed rows are asked for again: the key's filter (none: the whole",
+        "// table), the date window, the terminal's filters and the file operation.",
+        "struct TReimportacaoCarga {",
+        "  int32_t Codigo;",
+        "  std::string_view FiltroChave;",
+        "  TJanelaReimportacao Janela;",
+        "  uint8_t Filtros;",
+        "  bool (*Importa)(TImportadoresReimportacao& pImportadores, const TArquivo* pArquivo);",
+        "};", "",
+        f"inline constexpr std::array<TReimportacaoCarga, {len(rows)}> kReimportacaoCarga{{{{",
+    ]
+    windows = {"none": "jrNenhuma", "start": "jrInicio", "start-end": "jrInicioFim"}
+    out[out.index("// A table whose failed rows are asked for again: the key's filter (none: the whole"):0] = [
+        "// The dates a query passes: none, the start only, or start and end.",
+        "enum TJanelaReimportacao : uint8_t { " + ", ".join(windows.values()) + " };", ""]
+    seen = set()
+    for r in rows:
+        where = r["where"]
+        if not re.fullmatch(r"[1-9][0-9]*", r["code"]) or int(r["code"]) not in codes or r["code"] in seen:
+            raise DataError(f"{where}: code {r['code']} is not a new catalogue code")
+        seen.add(r["code"])
+        if r["table"] not in codes[int(r["code"])]:
+            raise DataError(f"{where}: the catalogue does not name code {r['code']} {r['table']!r}")
+        if r["keyfilter"] and not IDENTIFIER.match(r["keyfilter"]):
+            raise DataError(f"{where}: the key filter is an identifier")
+        if r["window"] not in windows or r["owner"] not in OWNERS or not IDENTIFIER.match(r["importer"]):
+            raise DataError(f"{where}: window, owner or importer unknown")
+        if r["arguments"] not in ("", '""', "false", "true"):
+            raise DataError(f"{where}: arguments are an empty text or a boolean")
+        bits = filter_bits(r["filters"], REIMPORT_FILTERS, where)
+        args = "a" + (", " + r["arguments"] if r["arguments"] else "")
+        out.append(f"    {{{r['code']}, {cpp_string(r['keyfilter'])}, {windows[r['window']]}, {bits},")
+        out.append(f"     [](TImportadoresReimportacao& i, const TArquivo* a) {{ return i.{OWNERS[r['owner']]}.{r['importer']}({args}); }}}},")
+    out += ["}};", "", "}  // namespace vx::dataload"]
+    return out
+
+
 def produce():
-    importers, references, columns, products, single = load()
+    importers, references, columns, products, prices, single = load()
+    every = columns + products + prices
     return {HEADER: header(importers, references, final_consumer()),
-            SCHEMA: schema(importers, columns, single, columns + products,
+            SCHEMA: schema(importers, columns, single, every,
                            ["-- The POS tables that the load's importers write or search. Each has its id, the row with",
                             "-- id 1 that stands for none, and an index on each column the load looks rows up by."],
-                           {c["table"] for c in products}),
-            SCHEMA_PRODUCTS: schema(importers, products, single, columns + products,
+                           {c["table"] for c in products + prices}),
+            SCHEMA_PRICES: schema(importers, prices, single, every,
+                                  ["-- The prices, price tables, promotions and discount campaigns with their triggers,",
+                                   "-- rules and coupons. Each has its id, the row with id 1 that stands for none, and an",
+                                   "-- index on each column the load looks rows up by."]),
+            SCHEMA_PRODUCTS: schema(importers, products, single, every,
                                     ["-- The product catalogue's POS tables: products, their classes, stock and tax",
                                      "-- rates. Each has its id, the row with id 1 that stands for none, and an index",
                                      "-- on each column the load looks rows up by."]),
-            SEQUENCE: sequence()}
+            SEQUENCE: sequence(),
+            REIMPORT: reimport()}
 
 
 if __name__ == "__main__":

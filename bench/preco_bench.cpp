@@ -1,0 +1,113 @@
+// The price importer on 1,000,000 price rows of the terminal's own price table (1,000 files
+// of 1,000 rows; each row with its currency, product and price table to look up, its current
+// price to read and its product to update), beside PostgreSQL's COPY of the same rows,
+// already resolved, into the same table (the floor), timed in turn within each iteration.
+// VX_BENCH_PRECOS gives another number of rows. Runs on the cluster of VX_TEST_PGHOST /
+// VX_TEST_PGPORT, which should be a durable one (scripts/pg start without --throwaway).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base_carga_bench.h"
+#include "core/db/db_copia.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "core/zip_files.h"
+#include "dataload/carga_produto.h"
+#include "dataload/registros_retorno.h"
+
+namespace {
+
+const int kPrecosBench = std::getenv("VX_BENCH_PRECOS") ? std::atoi(std::getenv("VX_BENCH_PRECOS")) : 1000000;
+
+struct BasePrecos : vx::bench::BasePOS {
+  std::shared_ptr<vx::core::TCfgBancodeDados> Cfg;
+  vx::dataload::TArquivo Arquivo;
+  std::vector<std::string> Colunas = {"precoprodutoid", "precotabelaprecoid", "precomoedaid", "precopreco",
+                                      "precoativo", "precodescontomaximo", "precoalteracaodatahora"};
+
+  BasePrecos() : BasePOS("vxbench_preco_" + std::to_string(::getpid())) {
+    vx::bench::Executa(Conn,
+                       "INSERT INTO Moeda (MoedaId, MoedaChave) VALUES (2, 'M');"
+                       "INSERT INTO TabelaPreco (TabelaPrecoId, TabelaPrecoChave, TabelaPrecoNome) VALUES (2, 'TA', 'VAREJO');"
+                       "INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoUnidade) "
+                       "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
+                           std::to_string(kPrecosBench - 1) + ") g");
+    Cfg = vx::bench::ConfiguraCarga(Nome);
+    Arquivo.Nome = "preco.zip";
+    Arquivo.Base64 = vx::bench::ArquivoBench("preco", kPrecosBench, [](int i) {
+      return R"({"PrecoProdutoChave":"P)" + std::to_string(i) +
+             R"(","PrecoTabelaPrecoChave":"TA","PrecoMoedaChave":"M","PrecoPreco":)" + Preco(i) +
+             R"(,"PrecoAtivo":true,"PrecoDescontoMaximo":1})";
+    });
+  }
+  static std::string Preco(int i) { return std::to_string(i % 100 + 1) + ".5"; }
+  static BasePrecos& Instancia() {
+    static BasePrecos b;
+    return b;
+  }
+  // No price row and the products as first loaded: every row is a change to copy.
+  void Esvazia() {
+    vx::bench::Executa(Conn,
+                       "TRUNCATE Preco, CargaStatus, CargaInconsistencia RESTART IDENTITY;"
+                       "UPDATE Produto SET ProdutoPreco = 0, ProdutoMoedaId = 1, ProdutoBusca = NULL WHERE ProdutoMoedaId <> 1");
+  }
+  void Copia() {
+    const std::string agora = "2026-12-15 10:00:00";
+    std::vector<vx::core::TLinhaCopia> linhas;
+    Conn->StartTransaction();
+    for (int i = 0; i < kPrecosBench; ++i) {
+      linhas.push_back({std::to_string(i + 2), "2", "2", Preco(i), "true", "1", agora});
+      if (linhas.size() == 10000 || i + 1 == kPrecosBench) {
+        vx::core::CopiaLinhas(*Conn, "preco", Colunas, linhas);
+        linhas.clear();
+      }
+    }
+    Conn->Commit();
+  }
+};
+
+void BM_ImportadorPreco(benchmark::State& state) {
+  auto& b = BasePrecos::Instancia();
+  auto ambiente = vx::core::TInicializadorWSLocal::GetDadosAmbiente();
+  ambiente->SetECFTabPreChave("TA");
+  vx::dataload::TServicoCargaProduto importador(nullptr, b.Cfg);
+  importador.SetGravarLogJSON(false);
+  double copia = 0, total = 0;
+  for (auto _ : state) {
+    b.Esvazia();
+    auto inicio = std::chrono::steady_clock::now();
+    b.Copia();
+    copia += vx::bench::Segundos(inicio);
+    b.Esvazia();
+    ambiente->SetECFTabPreID(0);
+    inicio = std::chrono::steady_clock::now();
+    importador.ImportaArquivoPreco(&b.Arquivo, "");
+    const double t = vx::bench::Segundos(inicio);
+    total += t;
+    state.SetIterationTime(t);
+    vx::core::TDBQuery q(b.Conn);
+    q.SQL().SetText(
+        "SELECT (SELECT count(*) FROM Preco WHERE PrecoTabelaPrecoId = 2) || '|' || "
+        "(SELECT count(*) FROM Produto WHERE ProdutoPreco > 0 AND ProdutoMoedaId = 2)");
+    q.Open();
+    const std::string esperado = std::to_string(kPrecosBench) + "|" + std::to_string(kPrecosBench);
+    if (q.Fields(0).AsString() != esperado) state.SkipWithError(("rows not written: " + q.Fields(0).AsString()).c_str());
+  }
+  const double n = static_cast<double>(state.iterations()) * kPrecosBench;
+  state.SetItemsProcessed(static_cast<int64_t>(n));
+  state.counters["copy_rows_s"] = n / copia;
+  state.counters["importer_rows_s"] = n / total;
+  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
+  state.counters["fsync"] = b.Fsync ? 1 : 0;
+}
+BENCHMARK(BM_ImportadorPreco)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace

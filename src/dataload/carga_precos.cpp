@@ -1,0 +1,311 @@
+// Price tables and prices of the class-based load, and the copy of the terminal's own prices
+// onto the products.
+#include <algorithm>
+
+#include <rapidjson/document.h>
+
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "dataload/carga_produto.h"
+#include "dataload/importadores_carga_dados.h"
+#include "dataload/servico_carga_comum.h"
+#include "dataload/servico_carga_pos.h"
+#include "dataload/situacao_importacao.h"
+
+namespace vx::dataload {
+
+namespace {
+
+using core::TJSONUtil;
+
+// Keys joined for string_to_array(…, chr(31)).
+constexpr char kSeparadorPrecos = '\x1f';
+
+std::string ChavePrecoProdutoTabela(const std::string& pProduto, const std::string& pTabela) {
+  return pProduto + kSeparadorPrecos + pTabela;
+}
+
+// The row's values of the change test, read as the price rows carry them.
+TDadosPreco DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId) {
+  TDadosPreco d;
+  d.Preco = TJSONUtil::GetCurr(&pLinha, "PrecoPreco");
+  d.MoeID = pMoedaId;
+  d.Ativo = TJSONUtil::GetBool(&pLinha, "PrecoAtivo", true);
+  d.UltimoReajuste = TJSONUtil::GetDateTime(&pLinha, "PrecoUltimoReajuste", 0);
+  d.DescontoMaximo = TJSONUtil::GetCurr(&pLinha, "PrecoDescontoMaximo");
+  d.FatorMultiplicacao = TJSONUtil::GetCurr(&pLinha, "PrecoFatorMultiplicacao");
+  return d;
+}
+
+bool PrecoInalterado(const TDadosPreco& pAtual, const TDadosPreco& pLinha) {
+  return pAtual.Ativo == pLinha.Ativo && pAtual.Preco == pLinha.Preco && pAtual.MoeID == pLinha.MoeID &&
+         pAtual.UltimoReajuste.Value == pLinha.UltimoReajuste.Value && pAtual.DescontoMaximo == pLinha.DescontoMaximo &&
+         pAtual.FatorMultiplicacao == pLinha.FatorMultiplicacao;
+}
+
+void LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados) {
+  pDados.Preco = pQuery.Fields(pPrimeira).AsCurrency();
+  pDados.MoeID = pQuery.Fields(pPrimeira + 1).AsLargeInt();
+  pDados.Ativo = pQuery.Fields(pPrimeira + 2).AsBoolean();
+  pDados.UltimoReajuste = pQuery.Fields(pPrimeira + 3).AsDateTime();
+  pDados.DescontoMaximo = pQuery.Fields(pPrimeira + 4).AsCurrency();
+  pDados.FatorMultiplicacao = pQuery.Fields(pPrimeira + 5).AsCurrency();
+}
+
+constexpr const char* kColunasDadosPreco =
+    "coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
+    "PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS pre_descontomaximo, "
+    "PrecoFatorMultiplicacao AS pre_fatormultiplicacao ";
+
+}  // namespace
+
+// ---- price tables -------------------------------------------------------------------------
+
+bool TServicoCargaProduto::ImportaTabelaPreco() {
+  return ImportaPassoProduto("TabelaPreco", [this](const TArquivo* a) { return ImportaArquivoTabelaPreco(a); });
+}
+
+bool TServicoCargaProduto::ImportaArquivoTabelaPreco(const TArquivo* pArquivo) {
+  return ImportaArquivoGravadas("TabelaPreco", pArquivo);
+}
+
+std::shared_ptr<core::TDBQuery> TServicoCargaProduto::RetornaQueryTabelaPreco() {
+  try {
+    FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(
+        "SELECT tpr.TabelaPrecoChave AS tabpre_chave, TabelaPrecoNome AS tabpre_nome "
+        "  FROM TabelaPreco tpr "
+        " WHERE tpr.TabelaPrecoId <> 1 "
+        " ORDER BY tpr.TabelaPrecoChave ");
+    q->Open();
+    FDB->Commit();
+    return q;
+  } catch (const std::exception& e) {
+    if (FDB->InTransaction()) FDB->Rollback();
+    FalhaOperacao("RetornaQueryTabelaPreco", e);
+    return nullptr;
+  }
+}
+
+bool TServicoCargaProduto::ImportaPrecoTabelaPreco() {
+  try {
+    if (GetTabelaImportou(Importador("Preco").Codigo)) return false;
+    const auto q = RetornaQueryTabelaPreco();
+    if (!q) return false;
+    std::vector<std::pair<std::string, std::string>> tabelas;
+    for (; !q->Eof(); q->Next()) tabelas.emplace_back(q->Fields(0).AsString(), q->Fields(1).AsString());
+    q->Close();
+    const std::string total = std::to_string(tabelas.size());
+    for (size_t n = 0; n < tabelas.size(); ++n)
+      ImportaPreco(tabelas[n].first,
+                   " Tabela (" + tabelas[n].second + ") " + std::to_string(n + 1) + "/" + total);
+    TSituacaoImportacao::ObterInstancia()->AtualizaConclusaoTabela("Preco");
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("ImportaPrecoTabelaPreco", e);
+    return false;
+  }
+}
+
+bool TServicoCargaProduto::ImportaPreco(const std::string& pChaveTabelaPreco,
+                                        const std::string& pDescricaoComplementarTabela) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  auto parametros = MontaParametros(ambiente->CodFilial(), "", "", "", "", "", 0, GetDataParaInicioDaCarga());
+  if (!parametros) parametros = TJSONUtil::NewJSONObjetList();
+  const bool completa = FEPrimeiraCarga || FCargaCompleta;
+  TServicoCargaPOS::AdicionaParametrosFiltroPreco(parametros.get(), pChaveTabelaPreco, completa, completa);
+  const auto arquivo = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguardaNovoPOS(), Importador("Preco").Codigo,
+                                               pDescricaoComplementarTabela, std::move(parametros), 1);
+  return arquivo && ImportaArquivoPreco(arquivo.get(), pDescricaoComplementarTabela);
+}
+
+int32_t TServicoCargaProduto::RetornaTabelaPrecoID(const std::string& pPrecoChave) {
+  if (pPrecoChave.empty()) return 0;
+  try {
+    if (!FDB->InTransaction()) FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText("SELECT TabelaPrecoId AS tabpre_id FROM TabelaPreco WHERE TabelaPrecoChave = :chave");
+    q->Params().ParamByName("chave").SetAsString(pPrecoChave);
+    q->Open();
+    return q->Eof() ? 0 : static_cast<int32_t>(q->Fields(0).AsLargeInt());
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaTabelaPrecoID", e);
+    return 0;
+  }
+}
+
+// ---- prices -------------------------------------------------------------------------------
+
+TDadosPreco TServicoCargaProduto::RetornaDadosPreco(int32_t pProdID, int32_t pTabPreID) {
+  TDadosPreco dados;
+  dados.UltimoReajuste = platform::Now();
+  try {
+    if (!FDB->InTransaction()) FDB->StartTransaction();
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(std::string("SELECT ") + kColunasDadosPreco +
+                     " FROM Preco inner join Produto on produto.ProdutoId = preco.PrecoProdutoId "
+                     " WHERE PrecoTabelaPrecoId = :tabela AND PrecoProdutoId = :produto");
+    q->Params().ParamByName("tabela").SetAsLargeInt(pTabPreID);
+    q->Params().ParamByName("produto").SetAsLargeInt(pProdID);
+    q->Open();
+    if (!q->Eof()) LeDadosPreco(*q, 0, dados);
+  } catch (const std::exception& e) {
+    FalhaOperacao("RetornaDadosPreco", e);
+  }
+  return dados;
+}
+
+std::unordered_map<std::string, TDadosPreco> TServicoCargaProduto::RetornaDadosPrecos(
+    const std::vector<core::TJSONValue*>& pLinhas) {
+  std::unordered_map<std::string, TDadosPreco> dados;
+  std::string produtos, tabelas;
+  for (const auto* linha : pLinhas) {
+    const std::string produto = MembroTextoCarga(linha, "PrecoProdutoChave");
+    const std::string tabela = MembroTextoCarga(linha, "PrecoTabelaPrecoChave");
+    if (produto.empty() || tabela.empty() || (produto + tabela).find(kSeparadorPrecos) != std::string::npos) continue;
+    ((produtos += produto) += kSeparadorPrecos);
+    ((tabelas += tabela) += kSeparadorPrecos);
+  }
+  if (produtos.empty()) return dados;
+  produtos.pop_back();
+  tabelas.pop_back();
+  try {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(std::string("SELECT p.ProdutoChave, t.TabelaPrecoChave, ") + kColunasDadosPreco +
+                     " FROM unnest(string_to_array(:produtos, chr(31)), string_to_array(:tabelas, chr(31))) "
+                     "   AS k(produto, tabela) "
+                     " JOIN Produto p ON p.ProdutoChave = k.produto "
+                     " JOIN TabelaPreco t ON t.TabelaPrecoChave = k.tabela "
+                     " JOIN Preco ON PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = t.TabelaPrecoId "
+                     " ORDER BY p.ProdutoId, t.TabelaPrecoId");
+    q->Params().ParamByName("produtos").SetAsString(produtos);
+    q->Params().ParamByName("tabelas").SetAsString(tabelas);
+    for (q->Open(); !q->Eof(); q->Next()) {
+      TDadosPreco d;
+      LeDadosPreco(*q, 2, d);
+      dados[ChavePrecoProdutoTabela(q->Fields(0).AsString(), q->Fields(1).AsString())] = d;
+    }
+  } catch (const std::exception& e) {
+    // Every row then counts as changed, as a failed single read would make it.
+    FalhaOperacao("RetornaDadosPreco", e);
+    dados.clear();
+  }
+  return dados;
+}
+
+bool TServicoCargaProduto::AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID,
+                                                platform::Currency pPreco, platform::Currency pDescontoMaximo) {
+  return AtualizaPrecosProdutos({{pProChave, pProdID, pMoeID, pPreco, pDescontoMaximo}});
+}
+
+bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias) {
+  if (pCopias.empty()) return true;
+  try {
+    std::vector<std::string> chaves;
+    chaves.reserve(pCopias.size());
+    for (const auto& c : pCopias) chaves.push_back(c.Chave);
+    const auto produtos = RetornaDadosProdutos(chaves);
+    std::string ids, moedas, precos, descontos, buscas;
+    const auto junta = [](std::string& pLista, const std::string& pValor) { (pLista += pValor) += kSeparadorPrecos; };
+    for (const auto& c : pCopias) {
+      const auto achado = produtos.find(c.Chave);
+      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
+      std::string busca = MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
+                                            d.Referencia, d.Observacao, c.Preco, d.UsaBalanca, d.UsoControlado,
+                                            d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao);
+      std::replace(busca.begin(), busca.end(), kSeparadorPrecos, ' ');
+      junta(ids, std::to_string(c.ProdutoId));
+      junta(moedas, std::to_string(c.MoedaId));
+      junta(precos, c.Preco.ToString());
+      junta(descontos, c.DescontoMaximo.ToString());
+      junta(buscas, busca);
+    }
+    for (auto* lista : {&ids, &moedas, &precos, &descontos, &buscas}) lista->pop_back();
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      // The last copy of a product wins, as one update after the other would leave it.
+      q->SQL().SetText(
+          "UPDATE Produto SET ProdutoMoedaId = c.moeda, ProdutoPreco = c.preco, "
+          "  ProdutoDescontoMaximo = c.desconto, ProdutoBusca = c.busca "
+          "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
+          "  SELECT u.*, row_number() OVER () AS ordem FROM unnest("
+          "    string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
+          "    string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
+          "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
+          "  ORDER BY id, ordem DESC) c "
+          "WHERE Produto.ProdutoId = c.id");
+      q->Params().ParamByName("ids").SetAsString(ids);
+      q->Params().ParamByName("moedas").SetAsString(moedas);
+      q->Params().ParamByName("precos").SetAsString(precos);
+      q->Params().ParamByName("descontos").SetAsString(descontos);
+      q->Params().ParamByName("buscas").SetAsString(buscas);
+      q->ExecSQL();
+    });
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("AtualizaPrecoProduto", e);
+    return false;
+  }
+}
+
+bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
+                                               const std::string& pDescricaoComplementarTabela) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  // Read once per file: the copies below compare every row with it.
+  if (ambiente->ECFTabPreID() == 0) {
+    ambiente->SetECFTabPreID(RetornaTabelaPrecoID(ambiente->ECFTabPreChave()));
+    // The lookup's transaction ends here, not inside the writer's first block.
+    if (FDB->InTransaction()) FDB->Commit();
+  }
+  const int64_t tabelaECF = ambiente->ECFTabPreID();
+  if (tabelaECF == 0)
+    TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]", "Preco");
+
+  std::unordered_map<std::string, TDadosPreco> atuais;
+  // The references in the order of the constant table: currency, product, price table.
+  std::unordered_map<const core::TJSONValue*, TCopiaPreco> aCopiar;
+  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    aCopiar.clear();
+    atuais = RetornaDadosPrecos(pLinhas);
+  };
+  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    const int64_t tabela = pIds[2];
+    // A price of no known price table never stands for the terminal's, even when the
+    // terminal's is unknown too.
+    if (tabela == 0 || tabela != tabelaECF) return true;
+    const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0]);
+    const auto achado = atuais.find(ChavePrecoProdutoTabela(MembroTextoCarga(&pLinha, "PrecoProdutoChave"),
+                                                            MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")));
+    if (achado != atuais.end() && PrecoInalterado(achado->second, linha)) return true;
+    aCopiar[&pLinha] = {MembroTextoCarga(&pLinha, "PrecoProdutoChave"), pIds[1], pIds[0], linha.Preco,
+                        linha.DescontoMaximo};
+    return true;
+  };
+  // Copied only once written, a block at a time.
+  std::vector<TCopiaPreco> pendentes;
+  const auto aposGravar = [&](core::TJSONValue& pLinha, bool pGravada) {
+    const auto copia = aCopiar.find(&pLinha);
+    if (pGravada && copia != aCopiar.end()) pendentes.push_back(copia->second);
+    if (pendentes.size() >= kTamanhoBlocoArquivo) {
+      AtualizaPrecosProdutos(pendentes);
+      pendentes.clear();
+    }
+    return pGravada;
+  };
+  FDescricaoComplementarArquivo = pDescricaoComplementarTabela;
+  bool resultado = false;
+  try {
+    resultado = ImportaArquivoGravadas("Preco", pArquivo, adapta, aposGravar, antes);
+  } catch (...) {
+    FDescricaoComplementarArquivo.clear();
+    AtualizaPrecosProdutos(pendentes);
+    throw;
+  }
+  FDescricaoComplementarArquivo.clear();
+  AtualizaPrecosProdutos(pendentes);
+  return resultado;
+}
+
+}  // namespace vx::dataload
