@@ -7,9 +7,12 @@
 #include <utility>
 
 #include "core/settings/format_settings.h"
+#include "core/settings/ini_file.h"
+#include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
+#include "platform/vendor_library.h"
 #include "support/fake_fiscnet.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
@@ -126,7 +129,7 @@ class FiscNETSerial : public ::testing::Test {
  protected:
   void Liga(const std::string& modelo = "ELGIN FIT") {
     if (driver) TearDown();
-    impressora = std::make_unique<ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET("ELGIN", modelo));
+    impressora = std::make_unique<ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET(marca, modelo));
     driver = std::make_unique<DUVIvUZEFiscNET>(&componente);
     componente.device.SetPorta(impressora->Porta());
     componente.driver = driver.get();
@@ -158,6 +161,7 @@ class FiscNETSerial : public ::testing::Test {
   size_t Quantos() const { return impressora->Comandos().size(); }
   int ProximoContador() const { return impressora->Comandos().back().Seq % 250 + 1; }
 
+  std::string marca = "ELGIN";
   ComponenteTeste componente;
   std::unique_ptr<ImpressoraFake> impressora;
   std::unique_ptr<DUVIvUZEFiscNET> driver;
@@ -578,6 +582,187 @@ TEST_F(FiscNETSerial, ReadingsComeBackAsCleanLines) {
   impressora->RespondeUmaVez("LeImpressao", TextoFN("TextoImpressao", "SOFTWARE BASICO\n\n01.00.01  10/02/2020 08:09:10\n"
                                                                       "01.00.02  15/03/2021 11:12:13\nOUTRA\n"));
   EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn:ss", driver->GetDataHoraSB()), "15/03/2021 11:12:13");
+}
+
+// The makers' export libraries, built into one folder that the driver is told to load from;
+// the program folder points there too, for the files the libraries' settings live in.
+class FiscNETExporta : public FiscNETSerial {
+ protected:
+  void SetUp() override { core::SetProgramFolderForTesting(pasta.Path()); }
+  void TearDown() override {
+    FiscNETSerial::TearDown();
+    core::SetProgramFolderForTesting("");
+  }
+  void AtivaMarca(const std::string& m, bool comBibliotecas = true) {
+    marca = m;
+    Liga();
+    impressora->Responde("LeTexto|NumeroSerieECF", TextoFN("ValorTexto", "EL0123456789"));
+    if (comBibliotecas) driver->SetPathDLL(pasta.Path());
+    driver->Ativar();
+  }
+  const test::FakeVendorLibrary& Biblioteca(const std::string& nome, const std::vector<std::string>& sem = {}) {
+    auto& b = bibliotecas[nome];
+    if (!b || !sem.empty()) b = std::make_unique<test::FakeVendorLibrary>(nome, "fiscnet_exporta.c", pasta.Path(), sem);
+    return *b;
+  }
+  std::string Arquivo(const std::string& nome) const { return pasta.Path() + "/" + nome; }
+  std::string Porta() const { return impressora->Porta(); }
+
+  test::TempDir pasta;
+  std::map<std::string, std::unique_ptr<test::FakeVendorLibrary>> bibliotecas;
+};
+
+const platform::TDateTime kFnExpInicio = platform::EncodeDate(2024, 3, 1);
+const platform::TDateTime kFnExpFim = platform::EncodeDate(2024, 3, 15);
+
+TEST_F(FiscNETExporta, TheBrandChoosesTheLibraryAndThePortGoesBackAsItWas) {
+  const char* const todas[] = {"DLLG2_Gerador.dll", "Elgin.dll", "Leitura.dll", "ATO17.dll"};
+  const struct {
+    std::string marca, biblioteca, script;
+    std::vector<std::string> chamadas;  // of every library: % the output file, @ the folder with '/', # the port
+  } casos[] = {
+      {"termoprinter", "DLLG2_Gerador.dll", "Gera_AtoCotepe1704_Periodo_MF 0 MF\n",
+       {"Gera_AtoCotepe1704_Periodo_MF(#,ELGIN FIT,%,01/03/2024,15/03/2024)"}},
+      {"Elgin ", "Elgin.dll", "Elgin_LeMemoriasBinario 1 IMAGEM\nElgin_GeraArquivoATO17Binario 1 MF\n",
+       {"Elgin_AbrePortaSerial()", "Elgin_LeMemoriasBinario(@Memoria.tdm,EL0123456789,1)",
+        "Elgin_GeraArquivoATO17Binario(@Memoria.tdm,%,20240301,20240315,D,0,MF)", "Elgin_FechaPortaSerial()"}},
+      {"", "ATO17.dll", "DLLATO17GeraArquivo 0 MF\n",
+       {"DLLReadLeMemorias(#,@ZUZi.TDM,EL0123456789,1)",
+        "DLLATO17GeraArquivo(@ZUZi.TDM,%,20240301,20240315,M,1,MF)"}},
+  };
+  for (const auto& c : casos) {
+    AtivaMarca(c.marca);
+    for (const char* b : todas) {
+      Biblioteca(b).TakeCalls();
+      Biblioteca(b).Script("");
+    }
+    Biblioteca(c.biblioteca).Script(c.script);
+    const size_t antes = Quantos();
+    const std::string saida = Arquivo("mf.txt");
+    std::filesystem::remove(saida);
+    EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_DLL(kFnExpInicio, kFnExpFim, saida, {}, finMF); }), "") << c.biblioteca;
+    EXPECT_EQ(test::ReadFile(saida), "MF") << c.biblioteca;
+    std::vector<std::string> esperadas, feitas;
+    for (std::string e : c.chamadas) {
+      for (auto [de, para] : {std::pair<std::string, std::string>{"%", saida}, {"@", pasta.Path() + "/"}, {"#", Porta()}})
+        for (size_t i = e.find(de); i != std::string::npos; i = e.find(de, i + para.size())) e.replace(i, 1, para);
+      esperadas.push_back(e);
+    }
+    for (const char* b : todas)
+      for (const auto& chamada : Biblioteca(b).TakeCalls()) feitas.push_back(chamada);
+    EXPECT_EQ(feitas, esperadas) << c.biblioteca;
+    // The port was given up for the library and taken back: the printer is activated again.
+    EXPECT_TRUE(driver->Ativo());
+    const auto depois = Codigos(antes);
+    EXPECT_EQ(std::count(depois.begin(), depois.end(), "LeTexto|VersaoSW"), 1) << c.biblioteca;
+  }
+
+  // An inactive driver stays inactive.
+  driver->Desativar();
+  Biblioteca("Leitura.dll").Script("DLLReadLeMemorias 0 IMAGEM\n");
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMF_Binario_DLL(Arquivo("mf.bin")); }), "");
+  EXPECT_FALSE(driver->Ativo());
+}
+
+TEST_F(FiscNETExporta, ElginWritesItsSettingsOnceAndClosesItsPortOnFailure) {
+  AtivaMarca("ELGIN");
+  const auto& elgin = Biblioteca("Elgin.dll");
+  elgin.Script("Elgin_AbrePortaSerial -5\nElgin_AbrePortaSerial 1\nElgin_DownloadMFD 1 MFD\n"
+               "Elgin_FormatoDadosMFD 1 ESPELHO\n");
+  const std::string espelho = Arquivo("espelho.txt");
+  EXPECT_EQ(ErroECF([&] { driver->EspelhoMFD_DLL(10, 12, espelho, {}); }), "");
+  EXPECT_EQ(test::ReadFile(espelho), "ESPELHO");
+  const std::string j = pasta.Path() + "/.mfd";
+  EXPECT_FALSE(std::filesystem::exists(j));
+  EXPECT_EQ(elgin.TakeCalls(), (std::vector<std::string>{"Elgin_AbrePortaSerial()", "Elgin_AbrePortaSerial()",
+                                                         "Elgin_DownloadMFD(" + j + ",2,000010,000012,0)",
+                                                         "Elgin_FormatoDadosMFD(" + j + "," + espelho + ",0,2,000010,000012,0)",
+                                                         "Elgin_FechaPortaSerial()"}));
+  const core::TIniFile ini(pasta.Path() + "/ELGIN.ini");
+  EXPECT_EQ(ini.ReadString("Sistema", "Porta", ""), Porta());
+  EXPECT_EQ(ini.ReadString("Sistema", "Path", ""), pasta.Path() + "/");
+  EXPECT_EQ(ini.ReadString("Sistema", "PathRFD", ""), pasta.Path() + "/");
+  EXPECT_EQ(ini.ReadString("Sistema", "Gera_RFD_REDZ", ""), "1");
+  EXPECT_TRUE(driver->Ativo());
+
+  // A failure closes the library's port too.
+  elgin.Script("Elgin_LeMemoriasBinario 0\n");
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMF_Binario_DLL(Arquivo("mf.bin")); }),
+            "EZUZiECFErro: Erro ao executar Elgin_LeMemoriasBinario.\r\nCod.: 0");
+  EXPECT_EQ(elgin.TakeCalls().back(), "Elgin_FechaPortaSerial()");
+  EXPECT_TRUE(driver->Ativo());
+  elgin.Script("Elgin_AbrePortaSerial 0\n");
+  EXPECT_EQ(ErroECF([&] { driver->EspelhoMFD_DLL(kFnExpInicio, kFnExpFim, espelho, {}); }),
+            "EZUZiECFErro: Erro: 0 ao abrir a Porta com:\r\nElgin_AbrePortaSerial()");
+}
+
+TEST_F(FiscNETExporta, LibraryErrorsMissingEntryPointsAndFileChecks) {
+  AtivaMarca("");
+  const auto& leitura = Biblioteca("Leitura.dll");
+  const auto& ato17 = Biblioteca("ATO17.dll");
+  const std::string saida = Arquivo("ato.txt");
+  leitura.Script("DLLReadLeMemorias -8\n");
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_DLL(kFnExpInicio, kFnExpFim, saida, {}, finMFD); }),
+            "EZUZiECFErro: Erro ao executar DLLReadLeMemorias.\r\nCod.: -8 - Não existe redução executada na data "
+            "informada.");
+  // A library that answers success without its file.
+  leitura.Script("");
+  ato17.TakeCalls();
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_DLL(10, 12, saida, {}, finNFPTDM, tpcCOO); }),
+            "EZUZiECFErro: Erro na execução de DLLATO17GeraArquivo.\r\nArquivo: \"" + saida + "\" não gerado");
+  EXPECT_EQ(ato17.TakeCalls(), std::vector<std::string>{"DLLATO17GeraArquivo(" + pasta.Path() + "/ZUZi.TDM," + saida +
+                                                        ",000010,000012,C,1,MFD)"});
+
+  // Binary images: copied onto the file asked for after success only.
+  const std::string bin = Arquivo("mf.bin");
+  leitura.Script("DLLReadLeMemorias 0 IMAGEM\n");
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMF_Binario_DLL(bin); }), "");
+  EXPECT_EQ(test::ReadFile(bin), "IMAGEM");
+  leitura.Script("DLLReadLeMemorias -6 PARCIAL\n");
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_Binario_DLL(tdmfdCOO, bin, "000001", "000009"); }),
+            "EZUZiECFErro: Erro ao executar DLLReadLeMemorias.\r\nCod.: -6 - Erro ao acessar o arquivo.");
+  EXPECT_FALSE(std::filesystem::exists(bin));
+  EXPECT_FALSE(std::filesystem::exists(Arquivo("ZUZiMFD.MFD")));
+  leitura.Script("DLLReadLeMemorias 0\n");
+  EXPECT_NE(ErroECF([&] { driver->ArquivoMF_Binario_DLL(bin); }), "");
+  // The file asked for is the temporary one, in another case: nothing to copy.
+  leitura.Script("DLLReadLeMemorias 0 IMAGEM\n");
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMF_Binario_DLL(Arquivo("zuzimf.mf")); }), "");
+
+  // Only a folder for the tax authority's file: the file takes the CAT52 name there.
+  AtivaMarca("termoprinter");
+  const auto& gerador = Biblioteca("DLLG2_Gerador.dll");
+  gerador.Script("Gera_AtoCotepe1704_Periodo_MFD 0 TDM\n");
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_DLL(kFnExpInicio, kFnExpFim, pasta.Path() + "/", {}, finNFPTDM); }), "");
+  const std::string cat52 = pasta.Path() + "/" + NomeArqCAT52("", "EL0123456789", kFnExpInicio);
+  EXPECT_EQ(test::ReadFile(cat52), "TDM");
+  gerador.Script("Gera_PAF -9\n");
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_DLL(10, 12, saida, {}, finMFD, tpcCOO); }),
+            "EZUZiECFErro: Erro ao executar Gera_PAF.\r\nCod.: -9 - Modelo não permitido.");
+
+  // A missing entry point stops the export before the printer hears of it.
+  AtivaMarca("termoprinter");
+  Biblioteca("DLLG2_Gerador.dll", {"Gera_PAF"});
+  const size_t antes = Quantos();
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_DLL(10, 12, saida, {}, finMFD, tpcCOO); }),
+            "EZUZiECFErro: Erro ao carregar a função:Gera_PAF de: DLLG2_Gerador.dll");
+  EXPECT_EQ(Quantos(), antes);
+  EXPECT_TRUE(driver->Ativo());
+}
+
+TEST_F(FiscNETExporta, TheJournalMirrorOfOtherBrandsIsTheSerialReading) {
+  AtivaMarca("termoprinter", false);
+  impressora->RespondeUmaVez("LeImpressao", TextoFN("TextoImpressao", "CUPOM\r\n"));
+  impressora->Responde("LeImpressao", ValoresFiscNET({}));
+  const std::string espelho = Arquivo("espelho.txt");
+  const size_t antes = Quantos();
+  EXPECT_EQ(ErroECF([&] { driver->EspelhoMFD_DLL(10, 12, espelho, {docTodos}); }), "");
+  EXPECT_EQ(Enviados(antes, "EmiteLeituraFitaDetalhe").size(), 1u);
+  EXPECT_NE(test::ReadFile(espelho).find("CUPOM"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "/" + platform::VendorLibraryFileName("DLLG2_Gerador.dll")));
+  const std::pair<int32_t, std::string> textos[] = {{0, ""}, {1, ""}, {-1, "Erro ao executar comando EmiteLeituraX."},
+                                                    {-17, "Erro Desconhecido."}, {-18, ""}};
+  for (const auto& [codigo, texto] : textos) EXPECT_EQ(DUVIvUZEFiscNET::GetErroAtoCotepe1704(codigo), texto) << codigo;
 }
 
 }  // namespace fiscnet_casos
