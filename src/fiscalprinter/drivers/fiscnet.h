@@ -16,6 +16,8 @@ class TVendorLibrary;
 
 namespace vx::fiscalprinter {
 
+class DUVIvUZE;
+
 // The command being built: its name, counter, parameters in wire form and least time-out.
 class DUVIvUZEFiscNETComando {
  public:
@@ -282,6 +284,21 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   void AbrePortaSerialDLL(const std::string& Porta, const std::string& Pasta);
   // Runs `passos` with the port released to the library; the active flag comes back after.
   void ExecutaNaBiblioteca(const std::function<void()>& passos);
+  // The journal mirror of a brand without its own library: the serial reading into the file.
+  bool EspelhoPelaLeitura(const std::string& NomeArquivo, const std::function<void(DUVIvUZE&)>& viaComponente,
+                          const std::function<void(std::vector<std::string>&)>& leitura);
+  // `usuario` null for a range of dates.
+  void EspelhoElgin(const char* tipo, const std::string& inicial, const std::string& final,
+                    const std::string* usuario, const std::string& NomeArquivo);
+  // A range of a fiscal-register file as each family takes it.
+  struct TFiscNETFaixaDLL {
+    bool PorDatas = false;
+    platform::TDateTime Data = 0;  // the first day, for the CAT52 name
+    std::string InicialGerador, FinalGerador, Inicial, Final;
+    char TipoElgin = 'C', TipoLeitura = 'C';
+  };
+  void ExportaRegistro(const TFiscNETFaixaDLL& faixa, const std::string& NomeArquivo,
+                       DUVIvUZEFinalizaArqMFD Finalidade);
   void ExportaBinario(bool memoriaFiscal, const std::string& NomeArquivo, const std::string& inicial,
                       const std::string& final);
   std::string PortaDLL() const;

@@ -170,113 +170,99 @@ void FnArqComPortaElgin(void* fecha, const std::function<void()>& passos) {
 
 // --- the journal mirror --------------------------------------------------------------------------
 
-void DUVIvUZEFiscNET::EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                                     const std::string& NomeArquivo, const DUVIvUZETipoDocumentoSet& Documentos) {
-  if (FamiliaDLL() != fdElgin) {
-    if (DUVIvUZE* c = GetECFComponente(this)) {
-      c->LeituraMFDSerial(DataInicial, DataFinal, NomeArquivo, Documentos);
-    } else {
-      std::vector<std::string> linhas;
-      LeituraMFDSerial(DataInicial, DataFinal, linhas, Documentos);
-      std::string texto;
-      for (const auto& l : linhas) texto += l + "\r\n";
-      GravaArquivoAoLado(NomeArquivo, texto);
-    }
-    return;
+bool DUVIvUZEFiscNET::EspelhoPelaLeitura(const std::string& NomeArquivo,
+                                         const std::function<void(DUVIvUZE&)>& viaComponente,
+                                         const std::function<void(std::vector<std::string>&)>& leitura) {
+  if (FamiliaDLL() == fdElgin) return false;
+  if (DUVIvUZE* c = GetECFComponente(this)) {
+    viaComponente(*c);
+    return true;
   }
-  const std::string inicial = core::FormatDateTime("ddmmyy", DataInicial);
-  const std::string final = core::FormatDateTime("ddmmyy", DataFinal);
+  std::vector<std::string> linhas;
+  leitura(linhas);
+  std::string texto;
+  for (const auto& l : linhas) texto += l + "\r\n";
+  GravaArquivoAoLado(NomeArquivo, texto);
+  return true;
+}
+
+void DUVIvUZEFiscNET::EspelhoElgin(const char* tipo, const std::string& inicial, const std::string& final,
+                                   const std::string* usuario, const std::string& NomeArquivo) {
   LoadDLLFunctions();
   const std::string porta = PortaDLL();
+  const char* dono = usuario != nullptr ? usuario->c_str() : nullptr;
   ExecutaNaBiblioteca([&] {
     const std::string pasta = FnArqPasta(NomeArquivo);
     AbrePortaSerialDLL(porta, pasta);
     FnArqComPortaElgin(XElgin_FechaPortaSerial, [&] {
       const std::string j = pasta + ".mfd";
       FnArqApaga(j);
-      int32_t r = reinterpret_cast<TFnArqElginDownload>(xElgin_DownloadMFD)(j.c_str(), "1", inicial.c_str(),
-                                                                             final.c_str(), nullptr);
+      int32_t r = reinterpret_cast<TFnArqElginDownload>(xElgin_DownloadMFD)(j.c_str(), tipo, inicial.c_str(),
+                                                                             final.c_str(), dono);
       if (r != 1) throw EZUZiECFErro("Erro ao executar Elgin_DownloadMFD.\r\nCod.: " + std::to_string(r));
       if (!FnArqExiste(j)) throw EZUZiECFErro(FnArqNaoGerado("Elgin_DownloadMFD", "Arquivo: ", pasta + ".mfd"));
-      r = reinterpret_cast<TFnArqElginFormato>(xElgin_FormatoDadosMFD)(j.c_str(), NomeArquivo.c_str(), "0", "1",
-                                                                        inicial.c_str(), final.c_str(), nullptr);
+      r = reinterpret_cast<TFnArqElginFormato>(xElgin_FormatoDadosMFD)(j.c_str(), NomeArquivo.c_str(), "0", tipo,
+                                                                        inicial.c_str(), final.c_str(), dono);
       if (r != 1) throw EZUZiECFErro("Erro ao executar Elgin_FormatoDadosMFD.\r\nCod.: " + std::to_string(r));
       if (!FnArqExiste(NomeArquivo))
         throw EZUZiECFErro(FnArqNaoGerado("Elgin_FormatoDadosMFD", "Arquivo: ", NomeArquivo));
     });
     FnArqApaga(pasta + ".mfd");
   });
+}
+
+void DUVIvUZEFiscNET::EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                     const std::string& NomeArquivo, const DUVIvUZETipoDocumentoSet& Documentos) {
+  if (EspelhoPelaLeitura(
+          NomeArquivo, [&](DUVIvUZE& c) { c.LeituraMFDSerial(DataInicial, DataFinal, NomeArquivo, Documentos); },
+          [&](std::vector<std::string>& linhas) { LeituraMFDSerial(DataInicial, DataFinal, linhas, Documentos); }))
+    return;
+  EspelhoElgin("1", core::FormatDateTime("ddmmyy", DataInicial), core::FormatDateTime("ddmmyy", DataFinal), nullptr,
+               NomeArquivo);
 }
 
 void DUVIvUZEFiscNET::EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
                                      const DUVIvUZETipoDocumentoSet& Documentos) {
-  if (FamiliaDLL() != fdElgin) {
-    if (DUVIvUZE* c = GetECFComponente(this)) {
-      c->LeituraMFDSerial(COOInicial, COOFinal, NomeArquivo, Documentos);
-    } else {
-      std::vector<std::string> linhas;
-      LeituraMFDSerial(COOInicial, COOFinal, linhas, Documentos);
-      std::string texto;
-      for (const auto& l : linhas) texto += l + "\r\n";
-      GravaArquivoAoLado(NomeArquivo, texto);
-    }
+  if (EspelhoPelaLeitura(
+          NomeArquivo, [&](DUVIvUZE& c) { c.LeituraMFDSerial(COOInicial, COOFinal, NomeArquivo, Documentos); },
+          [&](std::vector<std::string>& linhas) { LeituraMFDSerial(COOInicial, COOFinal, linhas, Documentos); }))
     return;
-  }
-  const std::string inicial = FnArqSeis(COOInicial), final = FnArqSeis(COOFinal);
-  LoadDLLFunctions();
-  const std::string porta = PortaDLL();
   const std::string usuario = UsuarioDLL();
-  ExecutaNaBiblioteca([&] {
-    const std::string pasta = FnArqPasta(NomeArquivo);
-    AbrePortaSerialDLL(porta, pasta);
-    FnArqComPortaElgin(XElgin_FechaPortaSerial, [&] {
-      const std::string j = pasta + ".mfd";
-      FnArqApaga(j);
-      int32_t r = reinterpret_cast<TFnArqElginDownload>(xElgin_DownloadMFD)(j.c_str(), "2", inicial.c_str(),
-                                                                             final.c_str(), usuario.c_str());
-      if (r != 1) throw EZUZiECFErro("Erro ao executar Elgin_DownloadMFD.\r\nCod.: " + std::to_string(r));
-      if (!FnArqExiste(j)) throw EZUZiECFErro(FnArqNaoGerado("Elgin_DownloadMFD", "Arquivo: ", pasta + ".mfd"));
-      r = reinterpret_cast<TFnArqElginFormato>(xElgin_FormatoDadosMFD)(
-          j.c_str(), NomeArquivo.c_str(), "0", "2", inicial.c_str(), final.c_str(), usuario.c_str());
-      if (r != 1) throw EZUZiECFErro("Erro ao executar Elgin_FormatoDadosMFD.\r\nCod.: " + std::to_string(r));
-      if (!FnArqExiste(NomeArquivo))
-        throw EZUZiECFErro(FnArqNaoGerado("Elgin_FormatoDadosMFD", "Arquivo: ", NomeArquivo));
-    });
-    FnArqApaga(pasta + ".mfd");
-  });
+  EspelhoElgin("2", FnArqSeis(COOInicial), FnArqSeis(COOFinal), &usuario, NomeArquivo);
 }
 
 // --- the fiscal-register files -------------------------------------------------------------------
 
-void DUVIvUZEFiscNET::ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
-                                     const std::string& NomeArquivo, const DUVIvUZETipoDocumentoSet& /*Documentos*/,
-                                     DUVIvUZEFinalizaArqMFD Finalidade) {
+void DUVIvUZEFiscNET::ExportaRegistro(const TFiscNETFaixaDLL& faixa, const std::string& NomeArquivo,
+                                      DUVIvUZEFinalizaArqMFD Finalidade) {
   LoadDLLFunctions();
   const TFiscNETFamiliaDLL familia = FamiliaDLL();
   const std::string serie = GetNumSerie(), modelo = GetSubModeloECF(), porta = PortaDLL(), usuario = UsuarioDLL();
-  std::string saida = NomeArquivo;
-  const std::string finalidade = FnArqFinalidade(Finalidade, true);
-  if (Finalidade == finNFPTDM && !NomeArquivo.empty() && FnArqPasta(NomeArquivo) == NomeArquivo)
-    saida = NomeArquivo + NomeArqCAT52(fpRFDID, serie, DataInicial);
+  const std::string finalidade = FnArqFinalidade(Finalidade, faixa.PorDatas);
   const std::string pasta = FnArqPasta(NomeArquivo);
+  // Only a folder for the tax authority's file: the file takes its CAT52 name there.
+  std::string saida = NomeArquivo;
+  if (faixa.PorDatas && Finalidade == finNFPTDM && !NomeArquivo.empty() && pasta == NomeArquivo)
+    saida = NomeArquivo + NomeArqCAT52(fpRFDID, serie, faixa.Data);
+  const std::string& ini = faixa.Inicial;
+  const std::string& fim = faixa.Final;
   ExecutaNaBiblioteca([&] {
     switch (familia) {
       case fdGerador: {
-        const std::string ini = core::FormatDateTime("dd/mm/yyyy", DataInicial);
-        const std::string fim = core::FormatDateTime("dd/mm/yyyy", DataFinal);
-        void* ponto = Finalidade == finMF ? xGera_AtoCotepe1704_Periodo_MF : xGera_AtoCotepe1704_Periodo_MFD;
-        const int32_t r =
-            reinterpret_cast<TFnArqGera>(ponto)(porta.c_str(), modelo.c_str(), saida.c_str(), ini.c_str(), fim.c_str());
+        void* ponto = !faixa.PorDatas              ? xGera_PAF
+                      : Finalidade == finMF        ? xGera_AtoCotepe1704_Periodo_MF
+                                                   : xGera_AtoCotepe1704_Periodo_MFD;
+        const std::string funcao = faixa.PorDatas ? "Gera_AtoCotepe1704_Periodo_MFD" : "Gera_PAF";
+        const int32_t r = reinterpret_cast<TFnArqGera>(ponto)(porta.c_str(), modelo.c_str(), saida.c_str(),
+                                                              faixa.InicialGerador.c_str(), faixa.FinalGerador.c_str());
         if (r != 0)
-          throw EZUZiECFErro("Erro ao executar Gera_AtoCotepe1704_Periodo_MFD.\r\nCod.: " + std::to_string(r) + " - " +
+          throw EZUZiECFErro("Erro ao executar " + funcao + ".\r\nCod.: " + std::to_string(r) + " - " +
                              GetErroAtoCotepe1704(r));
         if (!FnArqExiste(saida))
-          throw EZUZiECFErro(FnArqNaoGerado("Gera_AtoCotepe1704_Periodo_MFD", "Arquivo: ", saida));
+          throw EZUZiECFErro(FnArqNaoGerado(funcao, faixa.PorDatas ? "Arquivo: " : ": ", saida));
         break;
       }
       case fdElgin: {
-        const std::string ini = core::FormatDateTime("yyyymmdd", DataInicial);
-        const std::string fim = core::FormatDateTime("yyyymmdd", DataFinal);
         AbrePortaSerialDLL(porta, pasta);
         FnArqComPortaElgin(XElgin_FechaPortaSerial, [&] {
           const std::string imagem = pasta + "Memoria.tdm";
@@ -284,16 +270,15 @@ void DUVIvUZEFiscNET::ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::
           if (r != 1) throw EZUZiECFErro("Erro ao executar Elgin_LeMemoriasBinario.\r\nCod.: " + std::to_string(r));
           if (!FnArqExiste(imagem))
             throw EZUZiECFErro("Erro na execução de Elgin_LeMemoriasBinario.\r\nArquivo binário não gerado!");
-          r = reinterpret_cast<TFnArqATO17>(xElgin_GeraArquivoATO17Binario)(
-              imagem.c_str(), NomeArquivo.c_str(), ini.c_str(), fim.c_str(), 'D', usuario.c_str(), finalidade.c_str());
+          r = reinterpret_cast<TFnArqATO17>(xElgin_GeraArquivoATO17Binario)(imagem.c_str(), NomeArquivo.c_str(),
+                                                                            ini.c_str(), fim.c_str(), faixa.TipoElgin,
+                                                                            usuario.c_str(), finalidade.c_str());
           if (r != 1)
             throw EZUZiECFErro("Erro ao executar Elgin_GeraArquivoATO17Binario.\r\nCod.: " + std::to_string(r));
         });
         break;
       }
       case fdLeitura: {
-        const std::string ini = core::FormatDateTime("yyyymmdd", DataInicial);
-        const std::string fim = core::FormatDateTime("yyyymmdd", DataFinal);
         const std::string imagem = pasta + "ZUZi.TDM";
         FnArqApaga(NomeArquivo);
         int32_t r =
@@ -302,72 +287,41 @@ void DUVIvUZEFiscNET::ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::
           throw EZUZiECFErro("Erro ao executar DLLReadLeMemorias.\r\nCod.: " + std::to_string(r) + " - " +
                              GetErroAtoCotepe1704(r));
         r = reinterpret_cast<TFnArqATO17>(xDLLATO17GeraArquivo)(imagem.c_str(), NomeArquivo.c_str(), ini.c_str(),
-                                                                fim.c_str(), 'M', "1", finalidade.c_str());
+                                                                fim.c_str(), faixa.TipoLeitura, "1", finalidade.c_str());
         if (r != 0)
           throw EZUZiECFErro("Erro ao executar DLLATO17GeraArquivo.\r\nCod.: " + std::to_string(r) + " - " +
                              GetErroAtoCotepe1704(r));
+        // The library's success alone does not prove the file is there.
         if (!FnArqExiste(NomeArquivo))
           throw EZUZiECFErro(FnArqNaoGerado("DLLATO17GeraArquivo", "Arquivo: ", NomeArquivo));
         break;
       }
     }
   });
+}
+
+void DUVIvUZEFiscNET::ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                     const std::string& NomeArquivo, const DUVIvUZETipoDocumentoSet& /*Documentos*/,
+                                     DUVIvUZEFinalizaArqMFD Finalidade) {
+  TFiscNETFaixaDLL faixa;
+  faixa.PorDatas = true;
+  faixa.Data = DataInicial;
+  faixa.InicialGerador = core::FormatDateTime("dd/mm/yyyy", DataInicial);
+  faixa.FinalGerador = core::FormatDateTime("dd/mm/yyyy", DataFinal);
+  faixa.Inicial = core::FormatDateTime("yyyymmdd", DataInicial);
+  faixa.Final = core::FormatDateTime("yyyymmdd", DataFinal);
+  faixa.TipoElgin = 'D';
+  faixa.TipoLeitura = 'M';
+  ExportaRegistro(faixa, NomeArquivo, Finalidade);
 }
 
 void DUVIvUZEFiscNET::ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
                                      const DUVIvUZETipoDocumentoSet& /*Documentos*/, DUVIvUZEFinalizaArqMFD Finalidade,
                                      DUVIvUZETipoContador /*TipoContador*/) {
-  LoadDLLFunctions();
-  const TFiscNETFamiliaDLL familia = FamiliaDLL();
-  const std::string serie = GetNumSerie(), modelo = GetSubModeloECF(), porta = PortaDLL(), usuario = UsuarioDLL();
-  const std::string finalidade = FnArqFinalidade(Finalidade, false);
-  const std::string pasta = FnArqPasta(NomeArquivo);
-  const std::string ini = FnArqSeis(ContInicial), fim = FnArqSeis(ContFinal);
-  ExecutaNaBiblioteca([&] {
-    switch (familia) {
-      case fdGerador: {
-        const int32_t r = reinterpret_cast<TFnArqGera>(xGera_PAF)(porta.c_str(), modelo.c_str(), NomeArquivo.c_str(),
-                                                                  ini.c_str(), fim.c_str());
-        if (r != 0)
-          throw EZUZiECFErro("Erro ao executar Gera_PAF.\r\nCod.: " + std::to_string(r) + " - " +
-                             GetErroAtoCotepe1704(r));
-        if (!FnArqExiste(NomeArquivo)) throw EZUZiECFErro(FnArqNaoGerado("Gera_PAF", ": ", NomeArquivo));
-        break;
-      }
-      case fdElgin: {
-        AbrePortaSerialDLL(porta, pasta);
-        FnArqComPortaElgin(XElgin_FechaPortaSerial, [&] {
-          const std::string imagem = pasta + "Memoria.tdm";
-          int32_t r = reinterpret_cast<TFnArqElginLeMemorias>(xElgin_LeMemoriasBinario)(imagem.c_str(), serie.c_str(), 1);
-          if (r != 1) throw EZUZiECFErro("Erro ao executar Elgin_LeMemoriasBinario.\r\nCod.: " + std::to_string(r));
-          if (!FnArqExiste(imagem))
-            throw EZUZiECFErro("Erro na execução de Elgin_LeMemoriasBinario.\r\nArquivo binário não gerado!");
-          r = reinterpret_cast<TFnArqATO17>(xElgin_GeraArquivoATO17Binario)(
-              imagem.c_str(), NomeArquivo.c_str(), ini.c_str(), fim.c_str(), 'C', usuario.c_str(), finalidade.c_str());
-          if (r != 1)
-            throw EZUZiECFErro("Erro ao executar Elgin_GeraArquivoATO17Binario.\r\nCod.: " + std::to_string(r));
-        });
-        break;
-      }
-      case fdLeitura: {
-        const std::string imagem = pasta + "ZUZi.TDM";
-        FnArqApaga(NomeArquivo);
-        int32_t r =
-            reinterpret_cast<TFnArqLeMemorias>(xDLLReadLeMemorias)(porta.c_str(), imagem.c_str(), serie.c_str(), '1');
-        if (r != 0)
-          throw EZUZiECFErro("Erro ao executar DLLReadLeMemorias.\r\nCod.: " + std::to_string(r) + " - " +
-                             GetErroAtoCotepe1704(r));
-        r = reinterpret_cast<TFnArqATO17>(xDLLATO17GeraArquivo)(imagem.c_str(), NomeArquivo.c_str(), ini.c_str(),
-                                                                fim.c_str(), 'C', "1", finalidade.c_str());
-        if (r != 0)
-          throw EZUZiECFErro("Erro ao executar DLLATO17GeraArquivo.\r\nCod.: " + std::to_string(r) + " - " +
-                             GetErroAtoCotepe1704(r));
-        if (!FnArqExiste(NomeArquivo))
-          throw EZUZiECFErro(FnArqNaoGerado("DLLATO17GeraArquivo", "Arquivo: ", NomeArquivo));
-        break;
-      }
-    }
-  });
+  TFiscNETFaixaDLL faixa;
+  faixa.InicialGerador = faixa.Inicial = FnArqSeis(ContInicial);
+  faixa.FinalGerador = faixa.Final = FnArqSeis(ContFinal);
+  ExportaRegistro(faixa, NomeArquivo, Finalidade);
 }
 
 // --- the binary memory images --------------------------------------------------------------------
