@@ -19,6 +19,10 @@ inline constexpr TVendorLibraryName kVendorLibraries[] = {
     {"Cappta.Gp.Api.Com.dll", "libcappta.so"},  // Cappta card payment library (bound only)
     {"DarumaFrameWork.dll", "libDarumaFrameWork.so"},  // fiscal printer library of Daruma printers (registry settings and file exports)
     {"ctfClient.dll", "libctfclient.so"},  // card payment client library of AuttarWeb (CTFClient)
+    {"DLLG2_Gerador.dll", "libDLLG2_Gerador.so"},  // file exports of FiscNET printers of the Dataregis and Termoprinter brands
+    {"Elgin.dll", "libElgin.so"},  // file exports of FiscNET printers of the Elgin brand
+    {"Leitura.dll", "libLeitura.so"},  // memory images of FiscNET printers of other brands
+    {"ATO17.dll", "libATO17.so"},  // fiscal-register files from the memory images of Leitura.dll
 };
 
 }  // namespace vx::platform

@@ -68,6 +68,17 @@ std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumM
   return saida;
 }
 
+std::string RemoveStrings(const std::string& Texto, const std::vector<std::string>& Sequencias) {
+  std::vector<const std::string*> ordem;
+  for (const auto& s : Sequencias) ordem.push_back(&s);
+  std::stable_sort(ordem.begin(), ordem.end(), [](const std::string* a, const std::string* b) {
+    return a->size() > b->size();
+  });
+  std::string r = Texto;
+  for (const std::string* s : ordem) r = SubstituiTexto(r, *s, "");
+  return r;
+}
+
 std::string SubstituiTexto(const std::string& texto, const std::string& de, const std::string& para) {
   if (de.empty()) return texto;
   std::string saida;

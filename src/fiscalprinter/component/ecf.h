@@ -37,6 +37,9 @@ void ExigeValorFinito(double valor, const char* nome);
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then
 // runs up to two characters longer. An empty text gives one LF.
 std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas);
+// Every occurrence of each sequence deleted, the longest sequences first (equal lengths in the
+// order given), so that a longer sequence goes whole before a shorter one it begins with.
+std::string RemoveStrings(const std::string& Texto, const std::vector<std::string>& Sequencias);
 // Every `de` of the text replaced by `para`, left to right.
 std::string SubstituiTexto(const std::string& texto, const std::string& de, const std::string& para);
 // A note that must print as one line: right-trimmed, without CR or LF.

@@ -91,12 +91,12 @@ void DUVIvUZEClass::CarregaTotalizadoresNaoTributados() {
   fpTotalizadoresNaoTributados = lista;
 }
 
-// Each getter has the component load the table the first time; a component that loaded
-// nothing leaves an empty table rather than none.
+// Each getter has the component load the table while it is absent. A load that failed left
+// it absent: the caller gets an empty table and the next use loads it again.
 #define VX_TABELA_PREGUICOSA(Getter, Campo, Tipo, Carrega) \
   std::shared_ptr<Tipo> DUVIvUZEClass::Getter() {          \
     if (!Campo) Owner().Carrega();                         \
-    if (!Campo) Campo = std::make_shared<Tipo>();          \
+    if (!Campo) return std::make_shared<Tipo>();           \
     return Campo;                                          \
   }
 VX_TABELA_PREGUICOSA(GetAliquotas, fpAliquotas, DUVIvUZEAliquotas, CarregaAliquotas)

@@ -350,69 +350,16 @@ platform::TDateTime DUVIvUZEFiscNET::GetDataHoraUltimaReducaoZ() {
   }
 }
 
-// --- the rates and payment forms a sale needs ------------------------------------------------
-
-void DUVIvUZEFiscNET::CarregaAliquotas() {
-  DUVIvUZEClass::CarregaAliquotas();
-  core::FormatSettings virgula;
-  virgula.DecimalSeparator = ',';
-  try {
-    for (int32_t i = 0; i <= 15; ++i) {
-      Comando("LeAliquota").AddParamInteger("CodAliquotaProgramavel", i);
-      try {
-        Envia();
-      } catch (const platform::Exception& e) {
-        if (FiscNETContem(e.Message(), "ErroCMDAliquotaNaoCarregada")) continue;
-        throw;
-      }
-      auto a = std::make_shared<DUVIvUZEAliquota>();
-      a->Indice = platform::Trim(fsFiscNETResposta.Valor("CodAliquotaProgramavel"));
-      std::string valor = SubstituiTexto(platform::Trim(fsFiscNETResposta.Valor("PercentualAliquota")), ".", ",");
-      double taxa = 0;
-      a->Aliquota = core::TryStrToFloat(valor, taxa, virgula) ? taxa : 0;
-      const std::string icms = fsFiscNETResposta.Valor("AliquotaICMS");
-      a->SetTipo(!icms.empty() && (platform::UpperAscii(icms[0]) == 'F' || platform::UpperAscii(icms[0]) == 'N') ? 'S'
-                                                                                                                : 'T');
-      fpAliquotas->Add(a);
-    }
-  } catch (...) {
-    // Absent again, so that the next use loads it anew.
-    fpAliquotas.reset();
-    throw;
-  }
-}
-
-void DUVIvUZEFiscNET::CarregaFormasPagamento() {
-  DUVIvUZEClass::CarregaFormasPagamento();
-  try {
-    // -2 is the cash form, which has no programmable code.
-    for (int32_t i = -2; i <= 14; ++i) {
-      if (i == -1) continue;
-      Comando("LeMeioPagamento").AddParamInteger("CodMeioPagamentoProgram", i);
-      try {
-        Envia();
-      } catch (const platform::Exception& e) {
-        if (FiscNETContem(e.Message(), "ErroCMDFormaPagamentoIndefinida")) continue;
-        throw;
-      }
-      auto f = std::make_shared<DUVIvUZEFormaPagamento>();
-      f->Indice = platform::Trim(fsFiscNETResposta.Valor("CodMeioPagamentoProgram"));
-      f->Descricao = fsFiscNETResposta.Valor("NomeMeioPagamento");
-      const std::string vinculado = fsFiscNETResposta.Valor("PermiteVinculado");
-      f->PermiteVinculado =
-          !vinculado.empty() && (platform::UpperAscii(vinculado[0]) == 'T' || platform::UpperAscii(vinculado[0]) == 'Y');
-      fpFormasPagamentos->Add(f);
-    }
-  } catch (...) {
-    fpFormasPagamentos.reset();
-    throw;
-  }
-}
+// --- the rate code a sale sends ---------------------------------------------------------------
 
 std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEFiscNET::AchaICMSAliquota(std::string& Aliquota) {
   if (!Aliquota.empty() && platform::UpperAscii(Aliquota[0]) == 'T') {
+    // Digits only: the general integer reading would take "x1" as hexadecimal.
+    const std::string digitos = Aliquota.substr(1, 2);
     int32_t n = 0;
-    if (!core::TryStrToInt(Aliquota.substr(1, 2), n)) throw EZUZiECFCMDInvalido("Aliquota inválida: " + Aliquota);
+    if (digitos.empty() || digitos.find_first_not_of("0123456789") != std::string::npos ||
+        !core::TryStrToInt(digitos, n))
+      throw EZUZiECFCMDInvalido("Aliquota inválida: " + Aliquota);
     Aliquota = "T" + std::to_string(n);
   }
   auto achada = DUVIvUZEClass::AchaICMSAliquota(Aliquota);

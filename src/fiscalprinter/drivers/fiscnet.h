@@ -4,12 +4,19 @@
 // printer answers {counter;code;Name=value ...;length}, code 0 for success. Counters, totals,
 // flags and texts are named registers read with LeInteiro, LeMoeda, LeTexto and LeIndicador.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fiscalprinter/driver/driver_class.h"
 
+namespace vx::platform {
+class TVendorLibrary;
+}
+
 namespace vx::fiscalprinter {
+
+class DUVIvUZE;
 
 // The command being built: its name, counter, parameters in wire form and least time-out.
 class DUVIvUZEFiscNETComando {
@@ -152,6 +159,51 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   using DUVIvUZEClass::AchaICMSAliquota;
   std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
 
+  // --- tables, their programming and their day totals
+  void LerTotaisAliquota() override;
+  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
+                                    const std::string& Posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override;
+  void ProgramaRelatorioGerencial(std::string& Descricao, const std::string& Posicao) override;
+
+  // --- the last Z reduction and the readings returned as text
+  std::string GetDadosUltimaReducaoZ() override;
+  void LeituraXSerial(std::vector<std::string>& Linhas) override;
+  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                  std::vector<std::string>& Linhas, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
+                                  bool Simplificada) override;
+  void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                        std::vector<std::string>& Linhas, const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, std::vector<std::string>& Linhas,
+                        const DUVIvUZETipoDocumentoSet& Documentos) override;
+  platform::TDateTime GetDataHoraSB() override;
+  // The codes of "TipoDocumento" for a journal reading; empty for docTodos.
+  static std::string DocumentosToStr(const DUVIvUZETipoDocumentoSet& Documentos);
+
+  // --- files through the makers' libraries, chosen by the brand
+  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
+                      DUVIvUZETipoContador TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(DUVIvUZETipoDownloadMFD Tipo, const std::string& NomeArquivo,
+                              const std::string& StrInicial, const std::string& StrFinal) override;
+  // The text of a negative result of the DLLG2_Gerador and Leitura/ATO17 libraries; empty for
+  // 0, positive results and results below the table.
+  static std::string GetErroAtoCotepe1704(int32_t Codigo);
+
   // --- documents
   void AbreCupom() override;
   void VendeItem(const std::string& Codigo, const std::string& Descricao, const std::string& AliquotaECF, double Qtd,
@@ -209,6 +261,49 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   platform::TDateTime LeHora(const std::string& Nome);
   bool NovaFamilia() const;
 
+  // A table read code by code: `naoDefinido` in the printer's error skips the code; any other
+  // failure frees the list (absent, loaded again on the next use) without reaching the caller.
+  template <class Lista>
+  void CarregaTabela(std::shared_ptr<Lista>& lista, const char* comando, const char* parametro,
+                     const std::vector<int32_t>& codigos, const char* naoDefinido,
+                     void (DUVIvUZEFiscNET::*entrada)(Lista&));
+  void EntradaAliquota(DUVIvUZEAliquotas& lista);
+  void EntradaFormaPagamento(DUVIvUZEFormasPagamento& lista);
+  void EntradaNaoFiscal(DUVIvUZEComprovantesNaoFiscais& lista);
+  void EntradaGerencial(DUVIvUZERelatoriosGerenciais& lista);
+  // The first index of a day-total register family ("TotalDiaMeioPagamento"), probed once.
+  int32_t BaseTotalDia(int32_t& base, const std::string& registrador);
+  // Sends the reading built in fsFiscNETComando and collects its text through "LeImpressao".
+  void LeituraSerial(int32_t pausaMs, std::vector<std::string>& Linhas);
+  std::string AjustaLeitura(const std::string& Leitura);
+
+  // The makers' libraries.
+  enum TFiscNETFamiliaDLL { fdGerador, fdElgin, fdLeitura };
+  TFiscNETFamiliaDLL FamiliaDLL() const;
+  void LoadDLLFunctions();
+  void AbrePortaSerialDLL(const std::string& Porta, const std::string& Pasta);
+  // Runs `passos` with the port released to the library; the active flag comes back after.
+  void ExecutaNaBiblioteca(const std::function<void()>& passos);
+  // The journal mirror of a brand without its own library: the serial reading into the file.
+  bool EspelhoPelaLeitura(const std::string& NomeArquivo, const std::function<void(DUVIvUZE&)>& viaComponente,
+                          const std::function<void(std::vector<std::string>&)>& leitura);
+  // `usuario` null for a range of dates.
+  void EspelhoElgin(const char* tipo, const std::string& inicial, const std::string& final,
+                    const std::string* usuario, const std::string& NomeArquivo);
+  // A range of a fiscal-register file as each family takes it.
+  struct TFiscNETFaixaDLL {
+    bool PorDatas = false;
+    platform::TDateTime Data = 0;  // the first day, for the CAT52 name
+    std::string InicialGerador, FinalGerador, Inicial, Final;
+    char TipoElgin = 'C', TipoLeitura = 'C';
+  };
+  void ExportaRegistro(const TFiscNETFaixaDLL& faixa, const std::string& NomeArquivo,
+                       DUVIvUZEFinalizaArqMFD Finalidade);
+  void ExportaBinario(bool memoriaFiscal, const std::string& NomeArquivo, const std::string& inicial,
+                      const std::string& final);
+  std::string PortaDLL() const;
+  std::string UsuarioDLL();
+
   std::string fsNumVersao;
   std::string fsNumECF;
   std::string fsNumLoja;
@@ -223,6 +318,21 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   bool fsEmPagamento = false;
   std::string fsMarcaECF;
   std::string fsModeloECF;
+
+  // Entry points of the makers' libraries: loaded once, kept for the driver's life.
+  std::shared_ptr<platform::TVendorLibrary> fsBibliotecaGerador, fsBibliotecaElgin, fsBibliotecaLeitura,
+      fsBibliotecaATO17;
+  void* xGera_PAF = nullptr;
+  void* xGera_AtoCotepe1704_Periodo_MFD = nullptr;
+  void* xGera_AtoCotepe1704_Periodo_MF = nullptr;
+  void* xDLLReadLeMemorias = nullptr;
+  void* xDLLATO17GeraArquivo = nullptr;
+  void* xElgin_AbrePortaSerial = nullptr;
+  void* XElgin_FechaPortaSerial = nullptr;
+  void* xElgin_DownloadMFD = nullptr;
+  void* xElgin_FormatoDadosMFD = nullptr;
+  void* xElgin_LeMemoriasBinario = nullptr;
+  void* xElgin_GeraArquivoATO17Binario = nullptr;
 };
 
 }  // namespace vx::fiscalprinter

@@ -7,6 +7,7 @@
 #include "fiscalprinter/drivers/mecaf_comum.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "platform/text.h"
+#include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {
 

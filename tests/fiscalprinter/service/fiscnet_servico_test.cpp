@@ -2,8 +2,11 @@
 // by the fake FiscNET printer on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fiscalprinter/service/venda_soap.h"
 #include "support/fake_fiscnet.h"
+#include "support/fake_vendor_library.h"
 
 namespace vx::fiscalprinter::testing {
 namespace fiscnet_servico {
@@ -102,6 +105,60 @@ TEST_F(ServicoFiscNET, ACustomerNamedAfterOpeningIsIdentifiedAtTheCloseAndErrors
   EXPECT_EQ(Retorno("ECF_AbreGaveta"), "-1");
   EXPECT_NE(VendaSoap::UltimoErro().find("FiscNET: ELGIN - ELGIN FIT"), std::string::npos) << VendaSoap::UltimoErro();
   EXPECT_NE(VendaSoap::UltimoErro().find("Erro: 8 - ErroX"), std::string::npos) << VendaSoap::UltimoErro();
+}
+
+TEST_F(ServicoFiscNET, ClosingDataReadingsAndAMemoryImageOverSoap) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary leitura("Leitura.dll", "fiscnet_exporta.c", pasta.Path());
+  test::FakeVendorLibrary ato17("ATO17.dll", "fiscnet_exporta.c", pasta.Path());
+  // A brand without a library of its own: the generic reader.
+  impressora.Responde("LeTexto|Marca", test::ValoresFiscNET({test::TextoFiscNET("ValorTexto", "")}));
+  impressora.Responde("LeInteiro|CRZ", test::ValoresFiscNET({"ValorInteiro=5"}));
+  impressora.Responde("LeNaoFiscal", test::ErroFiscNET(8000, "ErroCMDNaoFiscalIndefinido"));
+  impressora.Responde("LeAliquota", test::ErroFiscNET(8007, "ErroCMDAliquotaNaoCarregada"));
+  impressora.RespondeUmaVez("LeAliquota", test::ValoresFiscNET({"AliquotaICMS=t", "CodAliquotaProgramavel=0",
+                                                                "PercentualAliquota=18,00"}));
+  std::string resumo(570, '0');
+  resumo.replace(2, 18, "000000000000098765");
+  resumo.replace(568, 2, "42");
+  impressora.Responde("LeTexto|DadosUltimaReducaoZ",
+                      test::ValoresFiscNET({test::TextoFiscNET("ValorTexto", resumo)}));
+  ASSERT_EQ(VendaSoap::Ativa("ecfFiscNET", impressora.Porta(), 0, pasta.Path()), "1") << VendaSoap::UltimoErro();
+  Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
+
+  const std::string dados =
+      Saida(Chama("ECF_GetDadosUltimaReducaoZ", "<Buffer/>"), "ECF_GetDadosUltimaReducaoZ", "Buffer");
+  test::WriteFile(pasta.Path() + "/rz.ini", dados);
+  const auto lido = test::Run({"/usr/bin/python3", "-c",
+                               "import configparser,sys\n"
+                               "c=configparser.ConfigParser(interpolation=None)\nc.optionxform=str\n"
+                               "c.read(sys.argv[1],encoding='latin-1')\n"
+                               "print(c['ECF']['NumCOO'], c['ECF']['NumCRZ'], c['Totalizadores']['GrandeTotal'])\n",
+                               pasta.Path() + "/rz.ini"});
+  EXPECT_EQ(lido.Out, "000042 000005 987,65\n") << lido.Err << dados;
+
+  impressora.RespondeUmaVez("LeImpressao", test::ValoresFiscNET({test::TextoFiscNET(
+                                               "TextoImpressao", "\x1B" "E1MEMORIA FISCAL\r\n" + std::string(40, '-'))}));
+  const std::string leituraMF = Saida(Chama("ECF_LeituraMemoriaFiscalSerialReducao",
+                                            "<ReducaoInicial>1</ReducaoInicial><ReducaoFinal>5</ReducaoFinal>"
+                                            "<Simplificada>true</Simplificada><Buffer/>"),
+                                      "ECF_LeituraMemoriaFiscalSerialReducao", "Buffer");
+  EXPECT_NE(leituraMF.find("MEMORIA FISCAL"), std::string::npos) << leituraMF << VendaSoap::UltimoErro();
+  EXPECT_EQ(leituraMF.find('\x1B'), std::string::npos) << leituraMF;
+
+  leitura.Script("DLLReadLeMemorias 0 MEMORIA\n");
+  const std::string imagem = pasta.Path() + "/memoria.bin";
+  EXPECT_EQ(Retorno("ECF_ArquivoMF_Binario_DLL", "<NomeArquivo>" + imagem + "</NomeArquivo>"), "1")
+      << VendaSoap::UltimoErro();
+  EXPECT_EQ(test::ReadFile(imagem), "MEMORIA");
+  const auto chamadas = leitura.TakeCalls();
+  ASSERT_EQ(chamadas.size(), 1u);
+  EXPECT_EQ(chamadas[0].substr(0, 18), "DLLReadLeMemorias(") << chamadas[0];
+  leitura.Script("DLLReadLeMemorias -8\n");
+  EXPECT_EQ(Retorno("ECF_ArquivoMF_Binario_DLL", "<NomeArquivo>" + imagem + "</NomeArquivo>"), "-1");
+  EXPECT_EQ(VendaSoap::UltimoErro(),
+            "Erro ao executar DLLReadLeMemorias.\r\nCod.: -8 - Não existe redução executada na data informada.");
+  EXPECT_EQ(Retorno("ECF_GetAtivo"), "1");
 }
 
 }  // namespace fiscnet_servico
