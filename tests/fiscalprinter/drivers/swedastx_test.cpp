@@ -7,10 +7,13 @@
 #include <thread>
 
 #include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_swedastx.h"
+#include "support/fake_vendor_library.h"
+#include "support/test_support.h"
 
 namespace vx::fiscalprinter::testing {
 namespace swedastx_casos {
@@ -371,6 +374,206 @@ TEST_F(SwedaSTXSerial, OperatorNeverInterleavesWithAnotherCommand) {
   EXPECT_EQ(falhas.load(), 0);
   // Every answer block the printer sent answers the host's last frame.
   EXPECT_EQ(test::IntercaladosSwedaSTX(impressora->Fio(), pedaco), std::vector<std::string>{});
+}
+
+TEST_F(SwedaSTXSerial, TablesAndTotalsFromTheRegisters) {
+  Ativa();
+  std::string b4 = "DINHEIRO";
+  b4.resize(21, '\0');
+  b4 += "CARTAO" + std::string(15, ' ');
+  const std::string d1 = "0000000000100" "0000000000200" "0000000000300";  // no non-taxed area
+  const std::string e1 = d1 + std::string(3 * 13, '0') + "0000000001500";
+  impressora->Responde("34|D4", DadosSwedaSTX("18000700"));
+  impressora->Responde("34|E4", DadosSwedaSTX("0500"));
+  impressora->Responde("34|B4", DadosSwedaSTX(b4));
+  impressora->Responde("34|B2", DadosSwedaSTX("02"));
+  impressora->Responde("34|H8", DadosSwedaSTX("213001"));
+  impressora->Responde("34|D1", DadosSwedaSTX(d1));
+  impressora->Responde("34|E1", DadosSwedaSTX(e1));
+  impressora->Responde("34|A4", DadosSwedaSTX("00010123"));
+  auto& d = *driver;
+  struct Caso {
+    const char* nome;
+    std::function<std::string()> valor;
+    std::string esperado;
+  };
+  auto aliquotas = [&] {
+    std::string r;
+    for (const auto& a : *d.GetAliquotas())
+      r += a->Indice + " " + core::FormatFloat("0.00", a->Aliquota) + a->Tipo() + std::to_string(a->Sequencia) + ";";
+    return r;
+  };
+  auto formas = [&] {
+    std::string r;
+    for (const auto& f : *d.GetFormasPagamentos()) r += f->Indice + "[" + f->Descricao + "]" + (f->PermiteVinculado ? "V;" : ";");
+    return r;
+  };
+  auto cnfs = [&] {
+    std::string r;
+    for (const auto& c : *d.GetComprovantesNaoFiscais()) r += c->Indice + "[" + c->Descricao + "];";
+    return r;
+  };
+  const Caso casos[] = {
+      {"rates", [&] { d.CarregaAliquotas(); return aliquotas(); }, "T01 18,00T1;T02 7,00T2;S01 5,00S1;"},
+      {"payment forms: NULs read as blanks", [&] { d.CarregaFormasPagamento(); return formas(); },
+       "01[DINHEIRO             ];02[CARTAO               ]V;"},
+      {"non-fiscal receipts: the name after the sign", [&] { d.CarregaComprovantesNaoFiscais(); return cnfs(); },
+       "01[SANGRIA            ];02[SUPRIMENTO         ];"},
+      {"non-taxed from H8",
+       [&] {
+         d.CarregaTotalizadoresNaoTributados();
+         std::string r;
+         for (const auto& t : *d.GetTotalizadoresNaoTributados()) r += t->Indice + t->Tipo() + " ";
+         return r;
+       },
+       "F1T F2T I1T N1T N2T N3T NS1S "},
+      {"a short D1: every F, N and I total 0",
+       [&] {
+         d.LerTotaisTotalizadoresNaoTributados();
+         std::string r;
+         for (const auto& t : *d.GetTotalizadoresNaoTributados()) r += core::FormatFloat("0.00", t->Total) + " ";
+         return r;
+       },
+       "0,00 0,00 0,00 0,00 0,00 0,00 15,00 "},
+      {"non-taxed sum", [&] { return core::FormatFloat("0.00", d.GetTotalNaoTributado()); }, "0,00"},
+      {"ISSQN non-taxed sum", [&] { return core::FormatFloat("0.00", d.GetTotalNaoTributadoISSQN()); }, "15,00"},
+      {"ICMS discounts", [&] { return core::FormatFloat("0.00", d.GetTotalDescontos()); }, "2,00"},
+      {"remaining reductions", [&] { return d.GetNumReducoesZRestantes(); }, "3570"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.valor(), c.esperado) << c.nome;
+  // Without the detail-tape memory its serial number is empty and nothing is asked.
+  driver.reset();
+  Liga();
+  const size_t antes = Quantos();
+  EXPECT_FALSE(driver->MFD());
+  EXPECT_EQ(driver->GetNumSerieMFD(), "");
+  EXPECT_EQ(Quantos(), antes);
+  // Programming: the rate with two integer digits, the payment form's voucher flag.
+  driver->Ativar();
+  std::string pix = "PIX", troco = "TROCO";
+  const size_t prog = Quantos();
+  driver->ProgramaAliquota(7, 'S', "05");
+  driver->ProgramaFormaPagamento(pix, true, "");
+  driver->ProgramaComprovanteNaoFiscal(troco, "-", "");
+  EXPECT_EQ(Enviados(prog), (std::vector<std::string>{"32|S07,00", "36|2|PIX", "37|-TROCO"}));
+}
+
+TEST_F(SwedaSTXSerial, SerialReadingsAsLines) {
+  Ativa();
+  std::vector<int32_t> timeOuts;
+  driver->SetOnAguardandoRespostaChange([&](DUVIvUZEClass& d) {
+    if (d.AguardandoResposta()) timeOuts.push_back(d.GetTimeOut());
+  });
+  const RespostaFake leitura =
+      BlocosSwedaSTX({{">", "", "LEITURA\r\nA\x97" "B\r\n"}, {">", "", "FIM\r\n"}, {"+", "0000", ""}});
+  for (const char* codigo : {"18", "44", "45"}) impressora->Responde(codigo, leitura);
+  std::vector<std::string> linhas;
+  size_t antes = Quantos();
+  driver->LeituraMemoriaFiscalSerial(platform::EncodeDate(2026, 1, 1), platform::EncodeDate(2026, 1, 31), linhas,
+                                     true);
+  EXPECT_EQ(linhas, (std::vector<std::string>{"LEITURA", "A-B", "FIM"}));
+  driver->LeituraMFDSerial(15, 25, linhas, {});
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"18|01/01/2026|31/01/2026|S|TXT||CPWIN", "44|15|25||TXT|CPWIN"}));
+  EXPECT_EQ(timeOuts, (std::vector<int32_t>{45, 35}));
+  // The driver's own time-out, when longer, is kept.
+  driver->SetTimeOut(60);
+  timeOuts.clear();
+  driver->LeituraMFDSerial(platform::EncodeDate(2026, 1, 1), platform::EncodeDate(2026, 1, 31), linhas, {});
+  EXPECT_EQ(timeOuts, std::vector<int32_t>{60});
+  driver->SetTimeOut(1);
+}
+
+TEST_F(SwedaSTXSerial, FilesThroughTheMakersLibrary) {
+  test::TempDir pasta;
+  const std::string dir = pasta.Path() + "/";
+  core::SetProgramFolderForTesting(pasta.Path());
+  struct Volta {
+    ~Volta() { core::SetProgramFolderForTesting(""); }
+  } volta;
+  test::FakeVendorLibrary biblioteca("CONVECF.DLL", "convecf.c", pasta.Path());
+  Ativa();
+  driver->SetPathDLL(pasta.Path());
+  driver->SetVelocidade(115200);
+  const std::string porta = impressora->Porta();
+  const std::string numero = porta.substr(porta.rfind('/') + 1);
+  const std::string arquivo = dir + "ATO.TXT", mf = dir + "MF.BIN";
+  const std::string abre = "ECF_AbreConnectC(0," + dir + ")",
+                    ini = "SWC.INI(PORTA=" + numero + ",VELOCIDADE=115200,abertos=1)", fecha = "ECF_FechaPortaSerial()";
+  struct Caso {
+    const char* nome;
+    std::string script;
+    std::function<void(DUVIvUZESwedaSTX&)> passos;
+    std::vector<std::string> chamadas;
+    std::string erro;
+  };
+  const platform::TDateTime marco1 = platform::EncodeDate(2026, 3, 1), marco3 = platform::EncodeDate(2026, 3, 3);
+  const Caso casos[] = {
+      {"counters, MF purpose", "ECF_ReproduzirMemoriaFiscalMFD 1 " + arquivo,
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_DLL(15, 20, arquivo, {}, finMF, tpcCOO); },
+       {abre, ini, "ECF_DownloadMF(" + mf + ")",
+        "ECF_ReproduzirMemoriaFiscalMFD(2,0000015,0000020," + arquivo + "," + mf + ")", fecha},
+       ""},
+      {"counters, TDM purpose", "ECF_ReproduzirMemoriaFiscalMFD 1 " + arquivo,
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_DLL(1, 2, arquivo, {}, finTDM, tpcCRZ); },
+       {abre, ini, "ECF_ReproduzirMemoriaFiscalMFD(3,0001,0002," + arquivo + ",)", fecha}, ""},
+      {"dates, TDM purpose: one full image name", "ECF_ReproduzirMemoriaFiscalMFD 1 " + arquivo,
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_DLL(marco1, marco3, arquivo, {}, finTDM); },
+       {abre, ini, "ECF_DownloadMF(" + dir + "ZUZi.MF)",
+        "ECF_ReproduzirMemoriaFiscalMFD(3,01/03/26,03/03/26," + arquivo + "," + dir + "ZUZi.MF)", fecha},
+       ""},
+      {"download failing", "ECF_DownloadMF 0",
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_DLL(marco1, marco3, arquivo, {}, finTDM); },
+       {abre, ini, "ECF_DownloadMF(" + dir + "ZUZi.MF)", fecha},
+       "EZUZiECFErro: Erro ao executar ECF_DownloadMF.\r\nCod.: 0 - Erro de comunicação."},
+      {"file not made", "", [&](DUVIvUZESwedaSTX& d) { d.EspelhoMFD_DLL(12, 345, arquivo, {}); },
+       {abre, ini, "ECF_DownloadMFD(" + arquivo + ",2,000012,000345,0)", fecha},
+       "EZUZiECFErro: Erro na execução de ECF_DownloadMFD.\r\nArquivo: \"" + arquivo + "\" não gerado"},
+      {"CAT 52 one day at a time", "",
+       [&](DUVIvUZESwedaSTX& d) { d.PafMF_GerarCAT52(marco1, marco3, "/nada", "X"); },
+       {abre, ini, "ECF_DownloadMF(" + dir + "ZUZi.MF)", "ECF_GeraRegistrosCAT52MFD(" + dir + "ZUZi.MF,01/03/2026)",
+        "ECF_GeraRegistrosCAT52MFD(" + dir + "ZUZi.MF,02/03/2026)",
+        "ECF_GeraRegistrosCAT52MFD(" + dir + "ZUZi.MF,03/03/2026)", fecha},
+       ""},
+      {"CAT 52 day refused", "ECF_GeraRegistrosCAT52MFD -3",
+       [&](DUVIvUZESwedaSTX& d) { d.PafMF_GerarCAT52(marco1, marco3, "", ""); },
+       {abre, ini, "ECF_DownloadMF(" + dir + "ZUZi.MF)", "ECF_GeraRegistrosCAT52MFD(" + dir + "ZUZi.MF,01/03/2026)",
+        fecha},
+       "EZUZiECFErro: Cod.: -3 - Não existe movimento\r\nPara a data de: \"01/03/2026\""},
+  };
+  for (const auto& c : casos) {
+    ::unlink(arquivo.c_str());
+    biblioteca.Script(c.script + "\n");
+    EXPECT_EQ(ErroECF([&] { c.passos(*driver); }), c.erro) << c.nome;
+    EXPECT_EQ(biblioteca.TakeCalls(), c.chamadas) << c.nome;
+    EXPECT_TRUE(driver->Ativo()) << c.nome;
+  }
+  // The settings the library reads.
+  const std::string py =
+      "import configparser,sys\nc=configparser.ConfigParser()\nc.optionxform=str\nc.read(sys.argv[1],encoding='utf-8')\n"
+      "s=c['COMUNICAÇÃO']\nprint(s['PORTA'],s['VELOCIDADE'],s['LOG'],c['SWEDA']['DIRETORIO'])\n";
+  EXPECT_EQ(test::Run({"/usr/bin/python3", "-c", py, dir + "SWC.INI"}).Out,
+            numero + " 115200 " + dir + "LogDLLSweda.txt " + dir + "\n");
+  // An inactive driver stays inactive.
+  driver->SetAtivo(false);
+  biblioteca.Script("ECF_DownloadMFD 1 " + arquivo + "\n");
+  EXPECT_EQ(ErroECF([&] { driver->EspelhoMFD_DLL(1, 2, arquivo, {}); }), "");
+  EXPECT_FALSE(driver->Ativo());
+  driver->SetAtivo(true);
+  EXPECT_EQ(DUVIvUZESwedaSTX::NumeroPortaDLL("COM12"), 12);
+  EXPECT_EQ(DUVIvUZESwedaSTX::NumeroPortaDLL("/dev/pts/7"), 7);
+  EXPECT_EQ(DUVIvUZESwedaSTX::DescricaoErroDLL(-9), "Cod.: -9");
+
+  // A missing export fails before the port is touched.
+  test::TempDir outra;
+  test::FakeVendorLibrary semFuncao("CONVECF.DLL", "convecf.c", outra.Path(), {"ECF_DownloadMF"});
+  ComponenteTeste outroComponente;
+  DUVIvUZESwedaSTX segundo(&outroComponente);
+  segundo.SetPathDLL(outra.Path());
+  EXPECT_EQ(ErroECF([&] { segundo.EspelhoMFD_DLL(1, 2, arquivo, {}); }),
+            "EZUZiECFErro: Erro ao carregar a função:ECF_DownloadMF de: CONVECF.DLL");
+  EXPECT_EQ(ErroECF([&] { segundo.LoadDLLFunctions(); }),
+            "EZUZiECFErro: Erro ao carregar a função:ECF_DownloadMF de: CONVECF.DLL");
+  EXPECT_EQ(semFuncao.TakeCalls(), std::vector<std::string>{});
 }
 
 }  // namespace swedastx_casos
