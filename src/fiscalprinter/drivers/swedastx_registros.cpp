@@ -181,30 +181,19 @@ std::string DUVIvUZESwedaSTX::GetNumCOOInicial() {
   return SxrTrecho(r.size() > 16 ? r.substr(16) : std::string(), 210, 6);
 }
 
-double DUVIvUZESwedaSTX::GetTotalNaoTributado() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("N");
-}
-double DUVIvUZESwedaSTX::GetTotalSubstituicaoTributaria() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("F");
-}
-double DUVIvUZESwedaSTX::GetTotalIsencao() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("I");
-}
-double DUVIvUZESwedaSTX::GetTotalNaoTributadoISSQN() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("NS");
-}
-double DUVIvUZESwedaSTX::GetTotalSubstituicaoTributariaISSQN() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("FS");
-}
-double DUVIvUZESwedaSTX::GetTotalIsencaoISSQN() {
-  LerTotaisTotalizadoresNaoTributados();
-  return SomaTotalizadorNaoTributadoIndice("IS");
-}
+// The non-taxed totals read afresh, then summed over the totalisers of one prefix.
+#define VX_SXR_SOMA(Getter, Prefixo)                      \
+  double DUVIvUZESwedaSTX::Getter() {                     \
+    LerTotaisTotalizadoresNaoTributados();                \
+    return SomaTotalizadorNaoTributadoIndice(Prefixo);    \
+  }
+VX_SXR_SOMA(GetTotalNaoTributado, "N")
+VX_SXR_SOMA(GetTotalSubstituicaoTributaria, "F")
+VX_SXR_SOMA(GetTotalIsencao, "I")
+VX_SXR_SOMA(GetTotalNaoTributadoISSQN, "NS")
+VX_SXR_SOMA(GetTotalSubstituicaoTributariaISSQN, "FS")
+VX_SXR_SOMA(GetTotalIsencaoISSQN, "IS")
+#undef VX_SXR_SOMA
 
 // --- tables ------------------------------------------------------------------------------------
 
