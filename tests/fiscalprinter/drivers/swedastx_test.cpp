@@ -441,6 +441,55 @@ TEST_F(SwedaSTXSerial, TablesAndTotalsFromTheRegisters) {
       {"remaining reductions", [&] { return d.GetNumReducoesZRestantes(); }, "3570"},
   };
   for (const auto& c : casos) EXPECT_EQ(c.valor(), c.esperado) << c.nome;
+
+  // Single values at their places in the registers.
+  std::string i1(81, ' ');
+  i1.replace(21, 9, "IF ST2000");
+  i1.replace(50, 12, "SW0313000012");
+  i1.replace(72, 6, "01.00A");
+  i1 += 'E';
+  std::string g64 = "  33.333.333/0001-33";
+  g64.resize(20, ' ');
+  g64 += std::string("IE12345", 7) + std::string(1, '\0') + std::string(13, ' ') + "IM999";
+  const std::pair<const char*, std::string> registros[] = {
+      {"34|A1", "  000000000001234567" + std::string(14, ' ') + "00000000009900"},
+      {"34|A2", "14/12/2026 23:50:01  15/12/2026"},
+      {"34|I1", i1},
+      {"34|G64", g64},
+      {"34|H2", "0001 2003NNXS"},
+      {"34|L1", std::string(25, ' ') + " 000000001050" + std::string(13, ' ') + " 000000002000"},
+      {"34|L2", "0007"},
+      {"34|I32", std::string("07", 2) + "MFD000123" + std::string(12, ' ')},
+      {"34|J1", "SB0123456" "01/02/2025 10:30:00"},
+      {"34|I8", "15/12/2026 10:30:00V"},
+  };
+  for (const auto& [registro, dados] : registros) impressora->Responde(registro, DadosSwedaSTX(dados));
+  driver->EnviaComando("11");  // the registers read at activation are asked again
+  const Caso valores[] = {
+      {"grand total", [&] { return core::FormatFloat("0.00", d.GetGrandeTotal()); }, "12345,67"},
+      {"gross sales", [&] { return core::FormatFloat("0.00", d.GetVendaBruta()); }, "99,00"},
+      {"last Z", [&] { return platform::FormatDateTimeBR(d.GetDataHoraUltimaReducaoZ()); }, "14/12/2026 23:50:01"},
+      {"fiscal day", [&] { return platform::FormatDateTimeBR(d.GetDataMovimento()); }, "15/12/2026 00:00:00"},
+      {"software date", [&] { return platform::FormatDateTimeBR(d.GetDataHoraSB()); }, "01/02/2025 10:30:00"},
+      {"sub-model", [&] { return d.GetSubModeloECF(); }, "IF ST2000"},
+      {"serial", [&] { return d.GetNumSerie(); }, "SW0313000012"},
+      {"firmware", [&] { return d.GetNumVersao(); }, "01.00A"},
+      {"CNPJ, not trimmed", [&] { return "[" + d.GetCNPJ() + "]"; }, "[33.333.333/0001-33IE1]"},
+      {"state registration, NULs as blanks", [&] { return "[" + d.GetIE() + "]"; }, "[IE12345" + std::string(14, ' ') + "]"},
+      {"municipal registration", [&] { return d.GetIM(); }, "IM999"},
+      {"store and printer", [&] { return d.GetNumLoja() + "/" + d.GetNumECF(); }, "0001/2003"},
+      {"discounts on services", [&] { return std::to_string(d.GetParamDescontoISSQN()); }, "1"},
+      {"subtotal and paid", [&] { return core::FormatFloat("0.00", d.GetSubTotal()) + " " +
+                                          core::FormatFloat("0.00", d.GetTotalPago()); }, "10,50 20,00"},
+      {"last item", [&] { return std::to_string(d.GetNumUltimoItem()); }, "7"},
+      {"detail-tape serial and user", [&] { return d.GetNumSerieMFD() + "/" + d.GetUsuarioAtual(); }, "MFD000123/07"},
+      {"summer time", [&] { return std::to_string(d.GetHorarioVerao()); }, "1"},
+  };
+  for (const auto& c : valores) EXPECT_EQ(c.valor(), c.esperado) << c.nome;
+  impressora->Responde("34|A2", DadosSwedaSTX("xx/12/2026"));
+  driver->EnviaComando("11");
+  EXPECT_EQ(ErroECF([&] { d.GetDataHoraUltimaReducaoZ(); }).rfind("EConvertError", 0), 0u);
+
   // Without the detail-tape memory its serial number is empty and nothing is asked.
   driver.reset();
   Liga();
@@ -475,6 +524,17 @@ TEST_F(SwedaSTXSerial, SerialReadingsAsLines) {
   driver->LeituraMFDSerial(15, 25, linhas, {});
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"18|01/01/2026|31/01/2026|S|TXT||CPWIN", "44|15|25||TXT|CPWIN"}));
   EXPECT_EQ(timeOuts, (std::vector<int32_t>{45, 35}));
+  // The printed readings and the other serial ones.
+  impressora->Responde("17", leitura);
+  impressora->Responde("15", leitura);
+  antes = Quantos();
+  timeOuts.clear();
+  driver->LeituraXSerial(linhas);
+  driver->LeituraMemoriaFiscalSerial(1, 11, linhas, false);
+  driver->LeituraMemoriaFiscal(1, 5, true);
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"15|TXT|CPWIN", "17|1|11|C|TXT|CPWIN", "17|1|5|S"}));
+  EXPECT_EQ(timeOuts, (std::vector<int32_t>{1, 35, 1}));
+  EXPECT_EQ(linhas, (std::vector<std::string>{"LEITURA", "A-B", "FIM"}));
   // The driver's own time-out, when longer, is kept.
   driver->SetTimeOut(60);
   timeOuts.clear();

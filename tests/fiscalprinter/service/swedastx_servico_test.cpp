@@ -155,6 +155,7 @@ TEST_F(ServicoSwedaSTX, LastReductionAndSerialReading) {
             "123,45 0,00 0,00\n"
             "15,00 7,00 9,00\n")
       << dados << lido.Err;
+  EXPECT_EQ(buffer("ECF_GetNumCOOInicial"), "000300");
   // The totals went into the reduction's copies; the loaded table is as it was.
   EXPECT_EQ(buffer("ECF_GetAliquotasStr"), aliquotas);
 
