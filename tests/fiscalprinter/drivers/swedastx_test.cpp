@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "core/settings/format_settings.h"
@@ -599,7 +600,20 @@ TEST_F(SwedaSTXSerial, FilesThroughTheMakersLibrary) {
        {abre, ini, "ECF_DownloadMF(" + dir + "ZUZi.MF)", "ECF_GeraRegistrosCAT52MFD(" + dir + "ZUZi.MF,01/03/2026)",
         fecha},
        "EZUZiECFErro: Cod.: -3 - Não existe movimento\r\nPara a data de: \"01/03/2026\""},
+      {"fiscal memory image copied from the library's folder", "",
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMF_Binario_DLL(arquivo); },
+       {abre, ini, "ECF_DownloadMF(ATO.TXT)", fecha}, ""},
+      {"detail-tape image by COO", "", [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_Binario_DLL(tdmfdCOO, arquivo, "1", "9"); },
+       {abre, ini, "ECF_DownloadMFD(ATO.TXT,2,1,9,0)", fecha}, ""},
   };
+  // The printer's serial numbers name the images the library leaves under SWEDA.
+  std::string i1(81, ' ');
+  i1.replace(50, 5, "SW123");
+  impressora->Responde("34|I1", DadosSwedaSTX(i1 + "E"));
+  impressora->Responde("34|I32", DadosSwedaSTX("01MFD9"));
+  std::filesystem::create_directories(dir + "SWEDA/SW123");
+  test::WriteFile(dir + "SWEDA/SW123/SW123.MF", "MF");
+  test::WriteFile(dir + "SWEDA/SW123/MFD9.MFD", "MFD");
   for (const auto& c : casos) {
     ::unlink(arquivo.c_str());
     biblioteca.Script(c.script + "\n");
@@ -607,6 +621,7 @@ TEST_F(SwedaSTXSerial, FilesThroughTheMakersLibrary) {
     EXPECT_EQ(biblioteca.TakeCalls(), c.chamadas) << c.nome;
     EXPECT_TRUE(driver->Ativo()) << c.nome;
   }
+  EXPECT_EQ(test::ReadFile(arquivo), "MFD");
   // The settings the library reads.
   const std::string py =
       "import configparser,sys\nc=configparser.ConfigParser()\nc.optionxform=str\nc.read(sys.argv[1],encoding='utf-8')\n"
