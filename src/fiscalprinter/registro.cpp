@@ -18,6 +18,8 @@
 #include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/drivers/swedastx.h"
 #include "fiscalprinter/drivers/urano.h"
+#include "fiscalprinter/drivers/yanco/yanco.h"
+#include "fiscalprinter/drivers/icash/icash.h"
 #include "fiscalprinter/files/ead.h"
 
 namespace vx::fiscalprinter {
@@ -62,6 +64,8 @@ void RegistraFiscalPrinter() {
   RegistraDriverECF(ecfSwedaSTX,
                     [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZESwedaSTX>(owner); });
   RegistraDriverECF(ecfQuattro, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEQuattro>(owner); });
+  RegistraDriverECF(ecfYanco, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEYanco>(owner); });
+  RegistraDriverECF(ecfICash, [](IZUZiECFComponente* owner) { return std::make_unique<DUVIvUZEICash>(owner); });
 }
 
 }  // namespace vx::fiscalprinter

@@ -46,10 +46,14 @@ std::string Resposta(const std::string& pArquivo) {
          R"("Arquivo":{"Nome":"a.zip",)" + pArquivo + "}}}}}";
 }
 
-std::string Troca(std::string pTexto, const std::string& pDe, const std::string& pPara) {
-  for (size_t p = 0; (p = pTexto.find(pDe, p)) != std::string::npos; p += pPara.size())
-    pTexto.replace(p, pDe.size(), pPara);
-  return pTexto;
+// Built anew rather than replaced in place: the texts are hundreds of kilobytes of slashes.
+std::string Troca(const std::string& pTexto, const std::string& pDe, const std::string& pPara) {
+  std::string troca;
+  troca.reserve(pTexto.size());
+  size_t de = 0;
+  for (size_t p; (p = pTexto.find(pDe, de)) != std::string::npos; de = p + pDe.size())
+    troca.append(pTexto, de, p - de).append(pPara);
+  return troca.append(pTexto, de);
 }
 
 TEST(RespostaArquivoCargaTest, TheArchiveLeftInTheFileIsTheOneTheWholeReplyGives) {

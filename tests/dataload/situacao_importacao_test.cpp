@@ -127,6 +127,9 @@ TEST(SituacaoImportacaoTest, CopiesTakenWhileTheLoadRunsAreSnapshots) {
     const TSituacaoImportacaoRemoto copia(*s);
     ++copias;
     copiando = true;
+    // On a busy machine's shared core the load thread would otherwise wait a whole time slice
+    // for each row.
+    std::this_thread::yield();
     std::vector<const TSituacaoImportacaoItemRemoto*> nossos;
     for (const auto& item : copia.SituacaoImportacaoItens)
       if (item->Tabela == "instantaneo") nossos.push_back(item.get());

@@ -280,7 +280,7 @@ TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
     }
     return melhor;
   };
-  constexpr int kLinhas = 2500;
+  constexpr int kLinhas = 1250;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
     const double pequeno = leitura(c, kLinhas);

@@ -150,13 +150,16 @@ TEST_F(Componente, ModelosRecusados) {
     EXPECT_EQ(e.Message(), "Modelo não definido");
   }
   EXPECT_THROW(c.SetModelo(ecfECFVirtual), EZUZiECFErro);
-  c.SetModelo(ecfYanco);  // chosen, but its driver is not built
+  // A model chosen whose driver is not registered (taken away while this runs).
+  const TFabricaDriverECF yanco = RegistraDriverECF(ecfYanco, nullptr);
+  c.SetModelo(ecfYanco);
   try {
     c.Ativar();
-    FAIL();
+    ADD_FAILURE();
   } catch (const EZUZiECFErro& e) {
     EXPECT_NE(e.Message().find("ecfYanco"), std::string::npos) << e.Message();
   }
+  RegistraDriverECF(ecfYanco, yanco);
   EXPECT_FALSE(c.Ativo());
 
   Ativo();

@@ -40,7 +40,7 @@ TEST(EpsonRegistro, AStandInGivesBackTheDriverItReplaced) {
   const TFabricaDriverECF substituto = RegistraDriverECF(ecfEpson, epson);
   ASSERT_TRUE(substituto);
   EXPECT_EQ(dynamic_cast<DUVIvUZEEpson*>(substituto(&componente).get()), nullptr);
-  EXPECT_FALSE(RegistraDriverECF(ecfYanco, nullptr));
+  EXPECT_FALSE(RegistraDriverECF(ecfECFVirtual, nullptr));
 }
 
 // --- frames, without a printer -----------------------------------------------------------------

@@ -64,16 +64,17 @@ class PafServicoECF : public ServicoECF {
  protected:
   void SetUp() override {
     ServicoECF::SetUp();
-    RegistraDriverECF(kModeloPty, [this](IZUZiECFComponente* owner) {
-      auto d = std::make_unique<DriverPtyPaf>(owner);
-      driver_ = d.get();
-      return d;
-    });
     servico()->SetEsperaEstadoLivre(std::chrono::milliseconds(5), 2);
     // The security module's signer, as the host registers it (with the real drivers, put back after).
     bematech_ = RegistraDriverECF(ecfBematech, nullptr);
     epson_ = RegistraDriverECF(ecfEpson, nullptr);
     RegistraFiscalPrinter();
+    // After the real drivers, which include one for the test model.
+    RegistraDriverECF(kModeloPty, [this](IZUZiECFComponente* owner) {
+      auto d = std::make_unique<DriverPtyPaf>(owner);
+      driver_ = d.get();
+      return d;
+    });
     test::WriteFile(ChavePrivada(), core::EncryptStream(test::SharedRsaKeys().PrivatePem) + std::string(32, 'Z'));
   }
   void TearDown() override {
