@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
 #include "devices/channel/device.h"
 #include "fiscalprinter/component/ecf.h"
 #include "platform/text.h"
@@ -87,10 +88,7 @@ std::string DUVIvUZESwedaSTX::ComandoImprime(const std::string& cmd, int32_t lTi
 }
 
 std::string DUVIvUZESwedaSTX::Registro(const std::string& Registrador) {
-  std::string r = RetornaInfoECF(Registrador);
-  std::replace(r.begin(), r.end(), '\0', ' ');
-  if (const size_t etx = r.find('\x03'); etx != std::string::npos) r.erase(etx);
-  return r;
+  return RemoveNulos(RetornaInfoECF(Registrador));
 }
 
 // --- activation and state ----------------------------------------------------------------------
@@ -102,6 +100,7 @@ void DUVIvUZESwedaSTX::Ativar() {
   DUVIvUZEClass::Ativar();
   fsVerProtocolo.clear();
   fsSubModelo.clear();
+  fsApplicationPath = core::AppendTrailingBackslash(core::GetPathAtual());
   fsCache34.Clear();
   fsRespostasComando.clear();
   fsFalhasRX = 0;

@@ -6,11 +6,16 @@
 // Answers may carry ESC run-length runs. Read-only queries go through a cache of the register
 // answers that every other command empties.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fiscalprinter/driver/driver_class.h"
+
+namespace vx::platform {
+class TVendorLibrary;
+}
 
 namespace vx::fiscalprinter {
 
@@ -76,6 +81,106 @@ class DUVIvUZESwedaSTX : public DUVIvUZEClass {
   void CarregaFormasPagamento() override;
   void CarregaComprovantesNaoFiscais() override;
   void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+
+  // --- registers, tables and readings (swedastx_registros.cpp)
+  // NULs made blanks, the text cut before its first ETX.
+  static std::string RemoveNulos(const std::string& texto);
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumVersao() override;
+  double GetSubTotal() override;
+  double GetTotalPago() override;
+  std::string GetNumReducoesZRestantes() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  platform::TDateTime GetDataHoraSB() override;
+  std::string GetSubModeloECF() override;
+  std::string GetPAF() override;
+  platform::TDateTime GetDataMovimento() override;
+  platform::TDateTime GetDataHoraUltimaReducaoZ() override;
+  double GetGrandeTotal() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCFC() override;
+  std::string GetNumGNFC() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCFD() override;
+  std::string GetNumNCN() override;
+  double GetVendaBruta() override;
+  double GetTotalTroco() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalDescontosOPNF() override;
+  std::string GetNumCOOInicial() override;
+  int32_t GetNumUltimoItem() override;
+  std::string GetDadosUltimaReducaoZ() override;
+  bool GetHorarioVerao() override;
+  bool GetParamDescontoISSQN() override;
+  void LerTotaisAliquota() override;
+  void ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) override;
+  void CarregaTotalizadoresNaoTributados() override;
+  void LerTotaisTotalizadoresNaoTributados() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& Descricao, bool PermiteVinculado, const std::string& Posicao) override;
+  void ProgramaRelatorioGerencial(std::string& Descricao, const std::string& Posicao) override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& Descricao, const std::string& Tipo,
+                                    const std::string& Posicao) override;
+  void LeituraXSerial(std::vector<std::string>& Linhas) override;
+  void LeituraMemoriaFiscal(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                            bool Simplificada) override;
+  void LeituraMemoriaFiscal(int32_t ReducaoInicial, int32_t ReducaoFinal, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                  std::vector<std::string>& Linhas, bool Simplificada) override;
+  void LeituraMemoriaFiscalSerial(int32_t ReducaoInicial, int32_t ReducaoFinal, std::vector<std::string>& Linhas,
+                                  bool Simplificada) override;
+  void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                        std::vector<std::string>& Linhas, const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, std::vector<std::string>& Linhas,
+                        const DUVIvUZETipoDocumentoSet& Documentos) override;
+
+  // --- files through Sweda's library "CONVECF.DLL" (swedastx_arquivos.cpp)
+  void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos) override;
+  void ArquivoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade) override;
+  void ArquivoMFD_DLL(int32_t ContInicial, int32_t ContFinal, const std::string& NomeArquivo,
+                      const DUVIvUZETipoDocumentoSet& Documentos, DUVIvUZEFinalizaArqMFD Finalidade,
+                      DUVIvUZETipoContador TipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& NomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(DUVIvUZETipoDownloadMFD Tipo, const std::string& NomeArquivo,
+                              const std::string& StrInicial, const std::string& StrFinal) override;
+  void PafMF_GerarCAT52(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& DirArquivos,
+                        const std::string& NumeroSerie) override;
+  void LoadDLLFunctions();
+  void AbrePortaSerialDLL();
+  static std::string DescricaoErroDLL(int32_t Codigo);
+  // The digits of a port name as a number ("COM12" 12, "/dev/pts/7" 7); 0 without digits.
+  static int32_t NumeroPortaDLL(const std::string& Porta);
+  const std::string& ApplicationPath() const { return fsApplicationPath; }
   using DUVIvUZEClass::AchaICMSAliquota;
   std::shared_ptr<DUVIvUZEAliquota> AchaICMSAliquota(std::string& Aliquota) override;
 
@@ -145,6 +250,23 @@ class DUVIvUZESwedaSTX : public DUVIvUZEClass {
   bool fsPoucoPapel = false;
   std::string fsSubModelo;
   std::string fsApplicationPath;
+  void* xECF_AbreConnectC = nullptr;
+  void* xECF_DownloadMF = nullptr;
+  void* xECF_DownloadMFD = nullptr;
+  void* xECF_GeraRegistrosCAT52MFD = nullptr;
+  void* xECF_ReproduzirMemoriaFiscalMFD = nullptr;
+  void* xECF_FechaPortaSerial = nullptr;
+
+ private:
+  // The program's folder with its separator (set at activation, else now).
+  const std::string& PastaPrograma();
+  // The text of a serial reading's ">" blocks, as lines.
+  void LeituraSerial(const std::string& cmd, int32_t lTimeOut, std::vector<std::string>& Linhas);
+  // Lends the port to the library around `trabalho`: hand-over, the work, then the closing
+  // call and the driver active again as it was, whatever happened. `ignoraReativacao` keeps
+  // a failed reactivation from hiding the work's outcome.
+  void ComPortaDLL(const std::function<void()>& trabalho, bool ignoraReativacao);
+  std::shared_ptr<platform::TVendorLibrary> fsBibliotecaSTX;
 };
 
 }  // namespace vx::fiscalprinter

@@ -4,13 +4,17 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "support/fake_swedastx.h"
+#include "support/fake_vendor_library.h"
+#include "support/test_support.h"
 
 namespace vx::fiscalprinter::testing {
 namespace swedastx_casos {
@@ -371,6 +375,280 @@ TEST_F(SwedaSTXSerial, OperatorNeverInterleavesWithAnotherCommand) {
   EXPECT_EQ(falhas.load(), 0);
   // Every answer block the printer sent answers the host's last frame.
   EXPECT_EQ(test::IntercaladosSwedaSTX(impressora->Fio(), pedaco), std::vector<std::string>{});
+}
+
+TEST_F(SwedaSTXSerial, TablesAndTotalsFromTheRegisters) {
+  Ativa();
+  std::string b4 = "DINHEIRO";
+  b4.resize(21, '\0');
+  b4 += "CARTAO" + std::string(15, ' ');
+  const std::string d1 = "0000000000100" "0000000000200" "0000000000300";  // no non-taxed area
+  const std::string e1 = d1 + std::string(3 * 13, '0') + "0000000001500";
+  impressora->Responde("34|D4", DadosSwedaSTX("18000700"));
+  impressora->Responde("34|E4", DadosSwedaSTX("0500"));
+  impressora->Responde("34|B4", DadosSwedaSTX(b4));
+  impressora->Responde("34|B2", DadosSwedaSTX("02"));
+  impressora->Responde("34|H8", DadosSwedaSTX("213001"));
+  impressora->Responde("34|D1", DadosSwedaSTX(d1));
+  impressora->Responde("34|E1", DadosSwedaSTX(e1));
+  impressora->Responde("34|A4", DadosSwedaSTX("00010123"));
+  auto& d = *driver;
+  struct Caso {
+    const char* nome;
+    std::function<std::string()> valor;
+    std::string esperado;
+  };
+  auto aliquotas = [&] {
+    std::string r;
+    for (const auto& a : *d.GetAliquotas())
+      r += a->Indice + " " + core::FormatFloat("0.00", a->Aliquota) + a->Tipo() + std::to_string(a->Sequencia) + ";";
+    return r;
+  };
+  auto formas = [&] {
+    std::string r;
+    for (const auto& f : *d.GetFormasPagamentos()) r += f->Indice + "[" + f->Descricao + "]" + (f->PermiteVinculado ? "V;" : ";");
+    return r;
+  };
+  auto cnfs = [&] {
+    std::string r;
+    for (const auto& c : *d.GetComprovantesNaoFiscais()) r += c->Indice + "[" + c->Descricao + "];";
+    return r;
+  };
+  const Caso casos[] = {
+      {"rates", [&] { d.CarregaAliquotas(); return aliquotas(); }, "T01 18,00T1;T02 7,00T2;S01 5,00S1;"},
+      {"payment forms: NULs read as blanks", [&] { d.CarregaFormasPagamento(); return formas(); },
+       "01[DINHEIRO             ];02[CARTAO               ]V;"},
+      {"non-fiscal receipts: the name after the sign", [&] { d.CarregaComprovantesNaoFiscais(); return cnfs(); },
+       "01[SANGRIA            ];02[SUPRIMENTO         ];"},
+      {"non-taxed from H8",
+       [&] {
+         d.CarregaTotalizadoresNaoTributados();
+         std::string r;
+         for (const auto& t : *d.GetTotalizadoresNaoTributados()) r += t->Indice + t->Tipo() + " ";
+         return r;
+       },
+       "F1T F2T I1T N1T N2T N3T NS1S "},
+      {"a short D1: every F, N and I total 0",
+       [&] {
+         d.LerTotaisTotalizadoresNaoTributados();
+         std::string r;
+         for (const auto& t : *d.GetTotalizadoresNaoTributados()) r += core::FormatFloat("0.00", t->Total) + " ";
+         return r;
+       },
+       "0,00 0,00 0,00 0,00 0,00 0,00 15,00 "},
+      {"non-taxed sum", [&] { return core::FormatFloat("0.00", d.GetTotalNaoTributado()); }, "0,00"},
+      {"ISSQN non-taxed sum", [&] { return core::FormatFloat("0.00", d.GetTotalNaoTributadoISSQN()); }, "15,00"},
+      {"ICMS discounts", [&] { return core::FormatFloat("0.00", d.GetTotalDescontos()); }, "2,00"},
+      {"remaining reductions", [&] { return d.GetNumReducoesZRestantes(); }, "3570"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.valor(), c.esperado) << c.nome;
+
+  // Single values at their places in the registers.
+  std::string i1(81, ' ');
+  i1.replace(21, 9, "IF ST2000");
+  i1.replace(50, 12, "SW0313000012");
+  i1.replace(72, 6, "01.00A");
+  i1 += 'E';
+  std::string g64 = "  33.333.333/0001-33";
+  g64.resize(20, ' ');
+  g64 += std::string("IE12345", 7) + std::string(1, '\0') + std::string(13, ' ') + "IM999";
+  const std::pair<const char*, std::string> registros[] = {
+      {"34|A1", "  000000000001234567" + std::string(14, ' ') + "00000000009900"},
+      {"34|A2", "14/12/2026 23:50:01  15/12/2026"},
+      {"34|I1", i1},
+      {"34|G64", g64},
+      {"34|H2", "0001 2003NNXS"},
+      {"34|L1", std::string(25, ' ') + " 000000001050" + std::string(13, ' ') + " 000000002000"},
+      {"34|L2", "0007"},
+      {"34|I32", std::string("07", 2) + "MFD000123" + std::string(12, ' ')},
+      {"34|J1", "SB0123456" "01/02/2025 10:30:00"},
+      {"34|I8", "15/12/2026 10:30:00V"},
+  };
+  for (const auto& [registro, dados] : registros) impressora->Responde(registro, DadosSwedaSTX(dados));
+  driver->EnviaComando("11");  // the registers read at activation are asked again
+  const Caso valores[] = {
+      {"grand total", [&] { return core::FormatFloat("0.00", d.GetGrandeTotal()); }, "12345,67"},
+      {"gross sales", [&] { return core::FormatFloat("0.00", d.GetVendaBruta()); }, "99,00"},
+      {"last Z", [&] { return platform::FormatDateTimeBR(d.GetDataHoraUltimaReducaoZ()); }, "14/12/2026 23:50:01"},
+      {"fiscal day", [&] { return platform::FormatDateTimeBR(d.GetDataMovimento()); }, "15/12/2026 00:00:00"},
+      {"software date", [&] { return platform::FormatDateTimeBR(d.GetDataHoraSB()); }, "01/02/2025 10:30:00"},
+      {"sub-model", [&] { return d.GetSubModeloECF(); }, "IF ST2000"},
+      {"serial", [&] { return d.GetNumSerie(); }, "SW0313000012"},
+      {"firmware", [&] { return d.GetNumVersao(); }, "01.00A"},
+      {"CNPJ, not trimmed", [&] { return "[" + d.GetCNPJ() + "]"; }, "[33.333.333/0001-33IE1]"},
+      {"state registration, NULs as blanks", [&] { return "[" + d.GetIE() + "]"; }, "[IE12345" + std::string(14, ' ') + "]"},
+      {"municipal registration", [&] { return d.GetIM(); }, "IM999"},
+      {"store and printer", [&] { return d.GetNumLoja() + "/" + d.GetNumECF(); }, "0001/2003"},
+      {"discounts on services", [&] { return std::to_string(d.GetParamDescontoISSQN()); }, "1"},
+      {"subtotal and paid", [&] { return core::FormatFloat("0.00", d.GetSubTotal()) + " " +
+                                          core::FormatFloat("0.00", d.GetTotalPago()); }, "10,50 20,00"},
+      {"last item", [&] { return std::to_string(d.GetNumUltimoItem()); }, "7"},
+      {"detail-tape serial and user", [&] { return d.GetNumSerieMFD() + "/" + d.GetUsuarioAtual(); }, "MFD000123/07"},
+      {"summer time", [&] { return std::to_string(d.GetHorarioVerao()); }, "1"},
+  };
+  for (const auto& c : valores) EXPECT_EQ(c.valor(), c.esperado) << c.nome;
+  impressora->Responde("34|A2", DadosSwedaSTX("xx/12/2026"));
+  driver->EnviaComando("11");
+  EXPECT_EQ(ErroECF([&] { d.GetDataHoraUltimaReducaoZ(); }).rfind("EConvertError", 0), 0u);
+
+  // Without the detail-tape memory its serial number is empty and nothing is asked.
+  driver.reset();
+  Liga();
+  const size_t antes = Quantos();
+  EXPECT_FALSE(driver->MFD());
+  EXPECT_EQ(driver->GetNumSerieMFD(), "");
+  EXPECT_EQ(Quantos(), antes);
+  // Programming: the rate with two integer digits, the payment form's voucher flag.
+  driver->Ativar();
+  std::string pix = "PIX", troco = "TROCO";
+  const size_t prog = Quantos();
+  driver->ProgramaAliquota(7, 'S', "05");
+  driver->ProgramaFormaPagamento(pix, true, "");
+  driver->ProgramaComprovanteNaoFiscal(troco, "-", "");
+  EXPECT_EQ(Enviados(prog), (std::vector<std::string>{"32|S07,00", "36|2|PIX", "37|-TROCO"}));
+}
+
+TEST_F(SwedaSTXSerial, SerialReadingsAsLines) {
+  Ativa();
+  std::vector<int32_t> timeOuts;
+  driver->SetOnAguardandoRespostaChange([&](DUVIvUZEClass& d) {
+    if (d.AguardandoResposta()) timeOuts.push_back(d.GetTimeOut());
+  });
+  const RespostaFake leitura =
+      BlocosSwedaSTX({{">", "", "LEITURA\r\nA\x97" "B\r\n"}, {">", "", "FIM\r\n"}, {"+", "0000", ""}});
+  for (const char* codigo : {"18", "44", "45"}) impressora->Responde(codigo, leitura);
+  std::vector<std::string> linhas;
+  size_t antes = Quantos();
+  driver->LeituraMemoriaFiscalSerial(platform::EncodeDate(2026, 1, 1), platform::EncodeDate(2026, 1, 31), linhas,
+                                     true);
+  EXPECT_EQ(linhas, (std::vector<std::string>{"LEITURA", "A-B", "FIM"}));
+  driver->LeituraMFDSerial(15, 25, linhas, {});
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"18|01/01/2026|31/01/2026|S|TXT||CPWIN", "44|15|25||TXT|CPWIN"}));
+  EXPECT_EQ(timeOuts, (std::vector<int32_t>{45, 35}));
+  // The printed readings and the other serial ones.
+  impressora->Responde("17", leitura);
+  impressora->Responde("15", leitura);
+  antes = Quantos();
+  timeOuts.clear();
+  driver->LeituraXSerial(linhas);
+  driver->LeituraMemoriaFiscalSerial(1, 11, linhas, false);
+  driver->LeituraMemoriaFiscal(1, 5, true);
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"15|TXT|CPWIN", "17|1|11|C|TXT|CPWIN", "17|1|5|S"}));
+  EXPECT_EQ(timeOuts, (std::vector<int32_t>{1, 35, 1}));
+  EXPECT_EQ(linhas, (std::vector<std::string>{"LEITURA", "A-B", "FIM"}));
+  // The driver's own time-out, when longer, is kept.
+  driver->SetTimeOut(60);
+  timeOuts.clear();
+  driver->LeituraMFDSerial(platform::EncodeDate(2026, 1, 1), platform::EncodeDate(2026, 1, 31), linhas, {});
+  EXPECT_EQ(timeOuts, std::vector<int32_t>{60});
+  driver->SetTimeOut(1);
+}
+
+TEST_F(SwedaSTXSerial, FilesThroughTheMakersLibrary) {
+  test::TempDir pasta;
+  const std::string dir = pasta.Path() + "/";
+  core::SetProgramFolderForTesting(pasta.Path());
+  struct Volta {
+    ~Volta() { core::SetProgramFolderForTesting(""); }
+  } volta;
+  test::FakeVendorLibrary biblioteca("CONVECF.DLL", "convecf.c", pasta.Path());
+  Ativa();
+  driver->SetPathDLL(pasta.Path());
+  driver->SetVelocidade(115200);
+  const std::string porta = impressora->Porta();
+  const std::string numero = porta.substr(porta.rfind('/') + 1);
+  const std::string arquivo = dir + "ATO.TXT", mf = dir + "MF.BIN";
+  const std::string abre = "ECF_AbreConnectC(0," + dir + ")",
+                    ini = "SWC.INI(PORTA=" + numero + ",VELOCIDADE=115200,abertos=1)", fecha = "ECF_FechaPortaSerial()";
+  struct Caso {
+    const char* nome;
+    std::string script;
+    std::function<void(DUVIvUZESwedaSTX&)> passos;
+    std::vector<std::string> chamadas;
+    std::string erro;
+  };
+  const platform::TDateTime marco1 = platform::EncodeDate(2026, 3, 1), marco3 = platform::EncodeDate(2026, 3, 3);
+  const Caso casos[] = {
+      {"counters, MF purpose", "ECF_ReproduzirMemoriaFiscalMFD 1 " + arquivo,
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_DLL(15, 20, arquivo, {}, finMF, tpcCOO); },
+       {abre, ini, "ECF_DownloadMF(" + mf + ")",
+        "ECF_ReproduzirMemoriaFiscalMFD(2,0000015,0000020," + arquivo + "," + mf + ")", fecha},
+       ""},
+      {"counters, TDM purpose", "ECF_ReproduzirMemoriaFiscalMFD 1 " + arquivo,
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_DLL(1, 2, arquivo, {}, finTDM, tpcCRZ); },
+       {abre, ini, "ECF_ReproduzirMemoriaFiscalMFD(3,0001,0002," + arquivo + ",)", fecha}, ""},
+      {"dates, TDM purpose: one full image name", "ECF_ReproduzirMemoriaFiscalMFD 1 " + arquivo,
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_DLL(marco1, marco3, arquivo, {}, finTDM); },
+       {abre, ini, "ECF_DownloadMF(" + dir + "ZUZi.MF)",
+        "ECF_ReproduzirMemoriaFiscalMFD(3,01/03/26,03/03/26," + arquivo + "," + dir + "ZUZi.MF)", fecha},
+       ""},
+      {"download failing", "ECF_DownloadMF 0",
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_DLL(marco1, marco3, arquivo, {}, finTDM); },
+       {abre, ini, "ECF_DownloadMF(" + dir + "ZUZi.MF)", fecha},
+       "EZUZiECFErro: Erro ao executar ECF_DownloadMF.\r\nCod.: 0 - Erro de comunicação."},
+      {"file not made", "", [&](DUVIvUZESwedaSTX& d) { d.EspelhoMFD_DLL(12, 345, arquivo, {}); },
+       {abre, ini, "ECF_DownloadMFD(" + arquivo + ",2,000012,000345,0)", fecha},
+       "EZUZiECFErro: Erro na execução de ECF_DownloadMFD.\r\nArquivo: \"" + arquivo + "\" não gerado"},
+      {"CAT 52 one day at a time", "",
+       [&](DUVIvUZESwedaSTX& d) { d.PafMF_GerarCAT52(marco1, marco3, "/nada", "X"); },
+       {abre, ini, "ECF_DownloadMF(" + dir + "ZUZi.MF)", "ECF_GeraRegistrosCAT52MFD(" + dir + "ZUZi.MF,01/03/2026)",
+        "ECF_GeraRegistrosCAT52MFD(" + dir + "ZUZi.MF,02/03/2026)",
+        "ECF_GeraRegistrosCAT52MFD(" + dir + "ZUZi.MF,03/03/2026)", fecha},
+       ""},
+      {"CAT 52 day refused", "ECF_GeraRegistrosCAT52MFD -3",
+       [&](DUVIvUZESwedaSTX& d) { d.PafMF_GerarCAT52(marco1, marco3, "", ""); },
+       {abre, ini, "ECF_DownloadMF(" + dir + "ZUZi.MF)", "ECF_GeraRegistrosCAT52MFD(" + dir + "ZUZi.MF,01/03/2026)",
+        fecha},
+       "EZUZiECFErro: Cod.: -3 - Não existe movimento\r\nPara a data de: \"01/03/2026\""},
+      {"fiscal memory image copied from the library's folder", "",
+       [&](DUVIvUZESwedaSTX& d) { d.ArquivoMF_Binario_DLL(arquivo); },
+       {abre, ini, "ECF_DownloadMF(ATO.TXT)", fecha}, ""},
+      {"detail-tape image by COO", "", [&](DUVIvUZESwedaSTX& d) { d.ArquivoMFD_Binario_DLL(tdmfdCOO, arquivo, "1", "9"); },
+       {abre, ini, "ECF_DownloadMFD(ATO.TXT,2,1,9,0)", fecha}, ""},
+  };
+  // The printer's serial numbers name the images the library leaves under SWEDA.
+  std::string i1(81, ' ');
+  i1.replace(50, 5, "SW123");
+  impressora->Responde("34|I1", DadosSwedaSTX(i1 + "E"));
+  impressora->Responde("34|I32", DadosSwedaSTX("01MFD9"));
+  std::filesystem::create_directories(dir + "SWEDA/SW123");
+  test::WriteFile(dir + "SWEDA/SW123/SW123.MF", "MF");
+  test::WriteFile(dir + "SWEDA/SW123/MFD9.MFD", "MFD");
+  for (const auto& c : casos) {
+    ::unlink(arquivo.c_str());
+    biblioteca.Script(c.script + "\n");
+    EXPECT_EQ(ErroECF([&] { c.passos(*driver); }), c.erro) << c.nome;
+    EXPECT_EQ(biblioteca.TakeCalls(), c.chamadas) << c.nome;
+    EXPECT_TRUE(driver->Ativo()) << c.nome;
+  }
+  EXPECT_EQ(test::ReadFile(arquivo), "MFD");
+  // The settings the library reads.
+  const std::string py =
+      "import configparser,sys\nc=configparser.ConfigParser()\nc.optionxform=str\nc.read(sys.argv[1],encoding='utf-8')\n"
+      "s=c['COMUNICAÇÃO']\nprint(s['PORTA'],s['VELOCIDADE'],s['LOG'],c['SWEDA']['DIRETORIO'])\n";
+  EXPECT_EQ(test::Run({"/usr/bin/python3", "-c", py, dir + "SWC.INI"}).Out,
+            numero + " 115200 " + dir + "LogDLLSweda.txt " + dir + "\n");
+  // An inactive driver stays inactive.
+  driver->SetAtivo(false);
+  biblioteca.Script("ECF_DownloadMFD 1 " + arquivo + "\n");
+  EXPECT_EQ(ErroECF([&] { driver->EspelhoMFD_DLL(1, 2, arquivo, {}); }), "");
+  EXPECT_FALSE(driver->Ativo());
+  driver->SetAtivo(true);
+  EXPECT_EQ(DUVIvUZESwedaSTX::NumeroPortaDLL("COM12"), 12);
+  EXPECT_EQ(DUVIvUZESwedaSTX::NumeroPortaDLL("/dev/pts/7"), 7);
+  EXPECT_EQ(DUVIvUZESwedaSTX::DescricaoErroDLL(-9), "Cod.: -9");
+
+  // A missing export fails before the port is touched.
+  test::TempDir outra;
+  test::FakeVendorLibrary semFuncao("CONVECF.DLL", "convecf.c", outra.Path(), {"ECF_DownloadMF"});
+  ComponenteTeste outroComponente;
+  DUVIvUZESwedaSTX segundo(&outroComponente);
+  segundo.SetPathDLL(outra.Path());
+  EXPECT_EQ(ErroECF([&] { segundo.EspelhoMFD_DLL(1, 2, arquivo, {}); }),
+            "EZUZiECFErro: Erro ao carregar a função:ECF_DownloadMF de: CONVECF.DLL");
+  EXPECT_EQ(ErroECF([&] { segundo.LoadDLLFunctions(); }),
+            "EZUZiECFErro: Erro ao carregar a função:ECF_DownloadMF de: CONVECF.DLL");
+  EXPECT_EQ(semFuncao.TakeCalls(), std::vector<std::string>{});
 }
 
 }  // namespace swedastx_casos

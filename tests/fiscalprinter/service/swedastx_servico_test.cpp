@@ -7,6 +7,7 @@
 
 #include "fiscalprinter/service/venda_soap.h"
 #include "support/fake_swedastx.h"
+#include "support/test_support.h"
 
 namespace vx::fiscalprinter::testing {
 namespace swedastx_servico {
@@ -103,6 +104,69 @@ TEST_F(ServicoSwedaSTX, OperatorAndSaleFromTwoClientsNeverInterleave) {
   for (const auto& c : impressora.Comandos()) operadores += c.Codigo == "56";
   EXPECT_GT(operadores, 0u);
   EXPECT_EQ(test::IntercaladosSwedaSTX(impressora.Fio(), pedaco), std::vector<std::string>{});
+}
+
+// The data of the last reduction as command 65 answers it: seven characters that the driver's
+// cut takes with the block's head, then the fields at their places and the named amounts.
+std::string ReducaoSwedaSTX() {
+  std::string resto(400, ' ');
+  auto poe = [&](size_t p, const std::string& t) { resto.replace(p - 1, t.size(), t); };
+  poe(51, "SW031300000000000012  ");
+  poe(73, "001");
+  poe(168, "0123");
+  poe(172, "15/12/2026 23:59:00");
+  poe(193, "000321");
+  poe(199, "15/12/2026");
+  poe(210, "000300");
+  poe(216, "0002");
+  poe(272, "000000000000020000");
+  const std::pair<const char*, const char*> nomeados[] = {
+      {"T1800", "000000000000012345"}, {"GT", "000000000001000000"}, {"VB", "000000000000050000"},
+      {"DT", "000000000000000100"},    {"AT", "000000000000000200"}, {"CT", "000000000000000300"},
+      {"F1", "000000000000001000"},    {"F2", "000000000000000500"}, {"N1", "000000000000000700"},
+      {"I3", "000000000000000900"}};
+  for (const auto& [nome, valor] : nomeados) {
+    std::string n = nome;
+    n.resize(5, ' ');
+    resto += n + valor;
+  }
+  return "0000000" + resto;
+}
+
+TEST_F(ServicoSwedaSTX, LastReductionAndSerialReading) {
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
+  auto buffer = [&](const std::string& op, const std::string& params = "<Buffer/>") {
+    return Saida(Chama(op, params), op, "Buffer");
+  };
+  const std::string aliquotas = buffer("ECF_GetAliquotasStr");
+  impressora.Responde("65", test::DadosSwedaSTX(ReducaoSwedaSTX()));
+  const std::string dados = buffer("ECF_GetDadosUltimaReducaoZ");
+  const std::string py =
+      "import configparser,sys\nc=configparser.ConfigParser()\nc.optionxform=str\nc.read_string(sys.stdin.read())\n"
+      "e,t,a,o=c['ECF'],c['Totalizadores'],c['Aliquotas'],c['OutrasICMS']\n"
+      "print(e['NumCRZ'],e['NumCOO'],e['NumCOOInicial'],e['DataMovimento'],e['DataHoraEmissao'])\n"
+      "print(t['GrandeTotal'],t['VendaBruta'],t['TotalDescontos'],t['TotalAcrescimos'],t['TotalCancelamentos'])\n"
+      "print(a['01T1800'],a['02T1200'],a['03S0500'])\n"
+      "print(o['TotalSubstituicaoTributaria'],o['TotalNaoTributado'],o['TotalIsencao'])\n";
+  const auto lido = test::Run({"/usr/bin/python3", "-c", py}, std::chrono::seconds(30), {}, "", dados);
+  EXPECT_EQ(lido.Out,
+            "000123 000321 000300 15/12/26 15/12/26 23:59:00\n"
+            "10000,00 500,00 1,00 2,00 3,00\n"
+            "123,45 0,00 0,00\n"
+            "15,00 7,00 9,00\n")
+      << dados << lido.Err;
+  EXPECT_EQ(buffer("ECF_GetNumCOOInicial"), "000300");
+  // The totals went into the reduction's copies; the loaded table is as it was.
+  EXPECT_EQ(buffer("ECF_GetAliquotasStr"), aliquotas);
+
+  impressora.Responde("18", test::BlocosSwedaSTX({{">", "", "LMF\r\nA\x97" "B\r\n"}, {"+", "0000", ""}}));
+  const size_t antes = impressora.Comandos().size();
+  const std::string r = Chama("ECF_LeituraMemoriaFiscalSerialData",
+                              "<DataInicial>01/01/2026</DataInicial><DataFinal>31/01/2026</DataFinal>"
+                              "<Simplificada>false</Simplificada><Buffer/>");
+  EXPECT_EQ(Saida(r, "ECF_LeituraMemoriaFiscalSerialData"), "1") << UltimoErro();
+  EXPECT_EQ(Saida(r, "ECF_LeituraMemoriaFiscalSerialData", "Buffer"), "LMF\nA-B");
+  EXPECT_EQ(Comandos(antes), std::vector<std::string>{"18|01/01/2026|31/01/2026|C|TXT||CPWIN"});
 }
 
 }  // namespace swedastx_servico
