@@ -38,6 +38,12 @@ inline void ConfereFioECF(const test::ImpressoraFake& impressora) {
 template <class Driver>
 class DriverNaFake : public ::testing::Test {
  protected:
+  // Makes the printer and the driver of the test (LigaNaFake and the family's settings).
+  virtual void Liga() = 0;
+  void Ativa() {
+    Liga();
+    driver->Ativar();
+  }
   // A new printer with `codec` and `perfil` and the driver on its port, not active: one-second
   // timeout, no pause after a command, no retry.
   void LigaNaFake(std::unique_ptr<test::CodecFake> codec, std::map<std::string, test::RespostaFake> perfil) {

@@ -51,7 +51,7 @@ TEST(ICashQuadro, FrameAndEndOfAnswer) {
 
 class ICashSerial : public DriverNaFake<DUVIvUZEICash> {
  protected:
-  void Liga() {
+  void Liga() override {
     LigaNaFake(test::CodecICash(), test::PerfilICash());
     driver->Ativar();
   }

@@ -90,12 +90,8 @@ TEST(NCRPacote, FramingChecksumsSequenceAndAnswers) {
 
 class NCRSerial : public DriverNaFake<DUVIvUZENCR> {
  protected:
-  void Liga() {
+  void Liga() override {
     LigaNaFake(test::CodecNCR(), test::PerfilNCR());
-  }
-  void Ativa() {
-    Liga();
-    driver->Ativar();
   }
   // "code:param|param" of the commands since `desde`.
   std::vector<std::string> Enviados(size_t desde) const {

@@ -33,12 +33,8 @@ RespostaFake QtErroTeste(const std::string& texto, const std::string& codigo) {
 
 class QuattroSerial : public DriverNaFake<DUVIvUZEQuattro> {
  protected:
-  void Liga() {
+  void Liga() override {
     LigaNaFake(test::CodecQuattro(), test::PerfilQuattro());
-  }
-  void Ativa() {
-    Liga();
-    driver->Ativar();
   }
   // "code:fields" of the commands since `desde`.
   std::vector<std::string> Enviados(size_t desde) const {

@@ -46,14 +46,10 @@ TEST(UranoQuadro, FrameLengthsAndTheEmptyCommand) {
 
 class UranoSerial : public DriverNaFake<DUVIvUZEUrano> {
  protected:
-  void Liga() {
+  void Liga() override {
     LigaNaFake(test::CodecUrano(), test::PerfilUrano());
     driver->SetLinhasEntreCupons(5);
     driver->SetOperador("CAIXA1");
-  }
-  void Ativa() {
-    Liga();
-    driver->Ativar();
   }
   // "code:data" of the commands since `desde`, state queries and register reads left out.
   std::vector<std::string> Enviados(size_t desde) const {

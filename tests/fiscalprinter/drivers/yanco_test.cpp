@@ -58,7 +58,7 @@ TEST(YancoQuadro, SequenceChecksumAndEndOfAnswer) {
 class YancoSerial : public DriverNaFake<DUVIvUZEYanco> {
  protected:
   void SetUp() override { core::SetProgramFolderForTesting(pasta.Path()); }
-  void Liga() {
+  void Liga() override {
     LigaNaFake(test::CodecYanco(), test::PerfilYanco());
     driver->Ativar();
   }
