@@ -4,9 +4,6 @@
 // The driver's reading loop polls in slices of up to 100 ms; an answer that arrives must end
 // the slice at once, so the ratio stays small and far from 100 ms a command.
 // Usage: bench_ecf [round trips per command, default 200]
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "fiscalprinter/component/ecf.h"
+#include "ecf_pty_bench.h"
 #include "fiscalprinter/drivers/epson.h"
-#include "fiscalprinter/registro.h"
 #include "support/fake_ecf.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using vx::bench::Clock;
+using vx::bench::Mediana;
 using vx::fiscalprinter::DUVIvUZEEpsonComando;
 
 struct Comando {
@@ -40,24 +37,12 @@ const std::vector<Comando> kVenda = {
     {"0A06", {"", ""}},
 };
 
-double Mediana(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // Reads from fd until `buf` holds a whole answer frame (STX ... ETX + 4 sum digits).
 void LeResposta(int fd, std::string& buf) {
-  for (;;) {
-    const size_t etx = buf.rfind('\x03');
-    if (!buf.empty() && etx != std::string::npos && buf.size() >= etx + 5 && buf.find('\x02') != std::string::npos)
-      return;
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 2000) <= 0) std::exit(3);
-    char b[512];
-    const ssize_t n = ::read(fd, b, sizeof b);
-    if (n <= 0) std::exit(3);
-    buf.append(b, static_cast<size_t>(n));
-  }
+  vx::bench::LeAte(fd, buf, [](const std::string& b) {
+    const size_t etx = b.rfind('\x03');
+    return !b.empty() && etx != std::string::npos && b.size() >= etx + 5 && b.find('\x02') != std::string::npos;
+  });
 }
 
 }  // namespace
@@ -68,23 +53,13 @@ int main(int argc, char** argv) {
 
   // The driver, through the component, on its own fake printer.
   test::ImpressoraFake impressora(test::CodecEpson(), test::PerfilEpsonSaudavel());
-  fiscalprinter::RegistraFiscalPrinter();
   fiscalprinter::DUVIvUZE ecf;
-  ecf.SetModelo(fiscalprinter::ecfEpson);
-  ecf.SetPorta(impressora.Porta());
-  ecf.SetExibeMensagem(false);
-  ecf.Ativar();
-  auto& epson = dynamic_cast<fiscalprinter::DUVIvUZEEpson&>(ecf.ECF());
-  epson.SetIntervaloAposComando(0);
+  auto& epson = bench::AtivaSemPausa<fiscalprinter::DUVIvUZEEpson>(ecf, fiscalprinter::ecfEpson, impressora.Porta());
 
   // The floor on another fake printer: the raw port, the same frames.
   test::ImpressoraFake piso(test::CodecEpson(), test::PerfilEpsonSaudavel());
-  const int fd = ::open(piso.Porta().c_str(), O_RDWR | O_NOCTTY);
+  const int fd = bench::AbrePortaCrua(piso.Porta());
   if (fd < 0) return 2;
-  termios t{};
-  ::tcgetattr(fd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fd, TCSANOW, &t);
   DUVIvUZEEpsonComando quadros;
 
   std::printf("%-6s %12s %12s %8s\n", "cmd", "driver us", "floor us", "ratio");

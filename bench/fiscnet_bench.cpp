@@ -3,9 +3,6 @@
 // driver sent, written to another fake printer's pseudo-terminal and each answer read back by
 // hand, with nothing of the driver between. The pause after each command is 0 in both.
 // Usage: bench_fiscnet [runs per scenario, default 30]
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,32 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "fiscalprinter/component/ecf.h"
+#include "ecf_pty_bench.h"
 #include "fiscalprinter/drivers/fiscnet.h"
-#include "fiscalprinter/registro.h"
 #include "support/fake_fiscnet.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double MedianaFN(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using vx::bench::Clock;
+using vx::bench::Mediana;
 
 // Reads until the answer's closing brace.
 void LeRespostaFN(int fd) {
   std::string buf;
-  for (;;) {
-    if (!buf.empty() && buf.back() == '}') return;
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 2000) <= 0) std::exit(3);
-    char b[512];
-    const ssize_t n = ::read(fd, b, sizeof b);
-    if (n <= 0) std::exit(3);
-    buf.append(b, static_cast<size_t>(n));
-  }
+  vx::bench::LeAte(fd, buf, [](const std::string& b) { return !b.empty() && b.back() == '}'; });
 }
 
 }  // namespace
@@ -51,14 +35,8 @@ int main(int argc, char** argv) {
   using namespace vx;
 
   test::ImpressoraFake impressora(test::CodecFiscNET(), test::PerfilFiscNET());
-  fiscalprinter::RegistraFiscalPrinter();
   fiscalprinter::DUVIvUZE ecf;
-  ecf.SetModelo(fiscalprinter::ecfFiscNET);
-  ecf.SetPorta(impressora.Porta());
-  ecf.SetExibeMensagem(false);
-  ecf.Ativar();
-  auto& fn = dynamic_cast<fiscalprinter::DUVIvUZEFiscNET&>(ecf.ECF());
-  fn.SetIntervaloAposComando(0);
+  auto& fn = bench::AtivaSemPausa<fiscalprinter::DUVIvUZEFiscNET>(ecf, fiscalprinter::ecfFiscNET, impressora.Porta());
 
   std::string relatorio;
   for (int i = 0; i < 40; ++i) relatorio += "LINHA " + std::to_string(i) + " DO RELATORIO GERENCIAL DE TESTE\n";
@@ -82,12 +60,8 @@ int main(int argc, char** argv) {
 
   // The floor on another fake printer: the raw port.
   test::ImpressoraFake piso(test::CodecFiscNET(), test::PerfilFiscNET());
-  const int fd = ::open(piso.Porta().c_str(), O_RDWR | O_NOCTTY);
+  const int fd = bench::AbrePortaCrua(piso.Porta());
   if (fd < 0) return 2;
-  termios t{};
-  ::tcgetattr(fd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fd, TCSANOW, &t);
 
   std::printf("%-10s %8s %12s %12s %8s\n", "scenario", "frames", "driver ms", "floor ms", "ratio");
   for (const auto& [nome, roda] : cenarios) {
@@ -111,7 +85,7 @@ int main(int argc, char** argv) {
       }
       chao.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t1).count());
     }
-    const double d = MedianaFN(driver), f = MedianaFN(chao);
+    const double d = Mediana(driver), f = Mediana(chao);
     std::printf("%-10s %8zu %12.2f %12.2f %8.2f\n", nome, quadros.size(), d, f, d / f);
   }
   ::close(fd);

@@ -3,9 +3,6 @@
 // by side with the floor: the same frames written to a pseudo-terminal by hand, each block read
 // back and acknowledged, with nothing of the driver between. IntervaloAposComando is 0.
 // Usage: bench_swedastx [reports, default 20]
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,35 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "fiscalprinter/component/ecf.h"
+#include "ecf_pty_bench.h"
 #include "fiscalprinter/drivers/swedastx.h"
-#include "fiscalprinter/registro.h"
 #include "support/fake_swedastx.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Mediana(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using vx::bench::Clock;
+using vx::bench::Mediana;
 
 // Reads from fd until `buf` holds `n` bytes, or an answer block (STX ... ETX + sum) when n is 0.
 void Le(int fd, std::string& buf, size_t n) {
-  for (;;) {
-    if (n > 0 && buf.size() >= n) return;
-    if (n == 0) {
-      const size_t etx = buf.find('\x03', 1);
-      if (etx != std::string::npos && buf.size() >= etx + 2) return;
-    }
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 2000) <= 0) std::exit(3);
-    char b[512];
-    const ssize_t r = ::read(fd, b, sizeof b);
-    if (r <= 0) std::exit(3);
-    buf.append(b, static_cast<size_t>(r));
-  }
+  vx::bench::LeAte(fd, buf, [n](const std::string& b) {
+    if (n > 0) return b.size() >= n;
+    const size_t etx = b.find('\x03', 1);
+    return etx != std::string::npos && b.size() >= etx + 2;
+  });
 }
 
 // The whole frames the host sent, in order, from the printer's wire record.
@@ -68,24 +52,14 @@ int main(int argc, char** argv) {
   using namespace vx;
 
   test::ImpressoraFake impressora(test::CodecSwedaSTX(), test::PerfilSwedaSTX());
-  fiscalprinter::RegistraFiscalPrinter();
   fiscalprinter::DUVIvUZE ecf;
-  ecf.SetModelo(fiscalprinter::ecfSwedaSTX);
-  ecf.SetPorta(impressora.Porta());
-  ecf.SetExibeMensagem(false);
-  ecf.Ativar();
-  auto& sweda = dynamic_cast<fiscalprinter::DUVIvUZESwedaSTX&>(ecf.ECF());
-  sweda.SetIntervaloAposComando(0);
+  auto& sweda = bench::AtivaSemPausa<fiscalprinter::DUVIvUZESwedaSTX>(ecf, fiscalprinter::ecfSwedaSTX, impressora.Porta());
   std::string relatorio;
   for (int i = 0; i < 200; ++i) relatorio += "LINHA " + std::to_string(i) + " " + std::string(30, '.') + "\n";
 
   test::ImpressoraFake piso(test::CodecSwedaSTX(), test::PerfilSwedaSTX());
-  const int fd = ::open(piso.Porta().c_str(), O_RDWR | O_NOCTTY);
+  const int fd = bench::AbrePortaCrua(piso.Porta());
   if (fd < 0) return 2;
-  termios t{};
-  ::tcgetattr(fd, &t);
-  ::cfmakeraw(&t);
-  ::tcsetattr(fd, TCSANOW, &t);
 
   std::vector<double> driver, chao;
   size_t quantos = 0;

@@ -100,11 +100,7 @@ std::string StatusDataRegis(char estado, char erro, bool poucoPapel, bool gaveta
   return std::string(1, estado) + (poucoPapel ? 'N' : 'S') + ' ' + (gavetaAberta ? 'A' : 'N') + ' ' + erro + "    ";
 }
 
-RespostaFake DadosDataRegis(const std::string& payload) {
-  RespostaFake r;
-  r.Campos = {payload};
-  return r;
-}
+RespostaFake DadosDataRegis(const std::string& payload) { return RespostaCampoFake(payload); }
 
 std::string CamposDataRegis(size_t tamanho, const std::vector<std::pair<size_t, std::string>>& campos) {
   std::string s(tamanho, ' ');

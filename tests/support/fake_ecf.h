@@ -44,6 +44,31 @@ struct RespostaFake {
   std::vector<std::vector<std::string>> Blocos = {};
 };
 
+// The answer with one field.
+inline RespostaFake RespostaCampoFake(const std::string& campo) {
+  RespostaFake r;
+  r.Campos = {campo};
+  return r;
+}
+
+// The plain sum of the bytes; the families close their frames with its low byte or two.
+inline unsigned SomaBytesFake(const std::string& bytes) {
+  unsigned soma = 0;
+  for (unsigned char c : bytes) soma += c;
+  return soma;
+}
+
+// Drops what comes before the first STX of `entrada`; with no STX, all of it, and false.
+inline bool DescartaAteSTXFake(std::string& entrada) {
+  const size_t stx = entrada.find('\x02');
+  if (stx == std::string::npos) {
+    entrada.clear();
+    return false;
+  }
+  entrada.erase(0, stx);
+  return true;
+}
+
 class CodecFake {
  public:
   virtual ~CodecFake() = default;

@@ -10,12 +10,7 @@ class CodecMecafFake : public CodecFake {
  public:
   bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
     erro.clear();
-    const size_t stx = entrada.find('\x02');
-    if (stx == std::string::npos) {
-      entrada.clear();
-      return false;
-    }
-    entrada.erase(0, stx);
+    if (!DescartaAteSTXFake(entrada)) return false;
     const size_t etx = entrada.find('\x03');
     if (etx == std::string::npos) return false;
     const std::string quadro = entrada.substr(0, etx + 1);
@@ -69,9 +64,7 @@ std::string MecafTextoFake(const std::string& texto, size_t n) {
 std::unique_ptr<CodecFake> CodecMecaf() { return std::make_unique<CodecMecafFake>(); }
 
 RespostaFake DadosMecaf(const std::string& dados) {
-  RespostaFake r;
-  r.Campos = {dados};
-  return r;
+  return RespostaCampoFake(dados);
 }
 
 std::map<std::string, RespostaFake> PerfilMecaf(const std::string& versao) {

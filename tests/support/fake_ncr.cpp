@@ -49,11 +49,7 @@ const std::map<int, std::vector<int>>& NcrFakeLarguras() {
 
 const std::set<int> kNcrFakeSelecionados = {69, 70, 71, 72, 74, 76, 161, 162, 166, 220, 221, 225};
 
-unsigned NcrFakeSoma(const std::string& bytes) {
-  unsigned soma = 0;
-  for (unsigned char c : bytes) soma += c;
-  return soma & 0xFF;
-}
+unsigned NcrFakeSoma(const std::string& bytes) { return SomaBytesFake(bytes) & 0xFF; }
 
 std::string NcrFakeCampo(const std::string& campo, size_t largura) {
   const bool digitos = !campo.empty() && std::all_of(campo.begin(), campo.end(), [](char c) { return c >= '0' && c <= '9'; });

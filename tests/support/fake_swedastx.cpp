@@ -4,22 +4,13 @@ namespace vx::test {
 
 namespace {
 
-unsigned char SomaSwedaSTX(const std::string& bytes) {
-  unsigned soma = 0;
-  for (unsigned char c : bytes) soma += c;
-  return static_cast<unsigned char>(soma & 0xFF);
-}
+unsigned char SomaSwedaSTX(const std::string& bytes) { return static_cast<unsigned char>(SomaBytesFake(bytes) & 0xFF); }
 
 class CodecSwedaSTXFake : public CodecFake {
  public:
   bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
     erro.clear();
-    const size_t stx = entrada.find('\x02');
-    if (stx == std::string::npos) {
-      entrada.clear();
-      return false;
-    }
-    entrada.erase(0, stx);
+    if (!DescartaAteSTXFake(entrada)) return false;
     const size_t etx = entrada.find('\x03', 2);
     if (etx == std::string::npos || etx + 1 >= entrada.size()) return false;
     const std::string quadro = entrada.substr(0, etx + 1);
@@ -108,9 +99,7 @@ class CodecSwedaSTXFake : public CodecFake {
 std::unique_ptr<CodecFake> CodecSwedaSTX() { return std::make_unique<CodecSwedaSTXFake>(); }
 
 RespostaFake DadosSwedaSTX(const std::string& dados) {
-  RespostaFake r;
-  r.Campos = {dados};
-  return r;
+  return RespostaCampoFake(dados);
 }
 
 std::string StatusSwedaSTX(char estado, char documento, unsigned char flags12, unsigned char flags13) {

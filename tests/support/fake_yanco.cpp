@@ -53,19 +53,13 @@ class CodecYancoFake : public CodecFake {
 }  // namespace
 
 std::string Soma16Fake(const std::string& bytes) {
-  unsigned soma = 0;
-  for (unsigned char b : bytes) soma += b;
+  const unsigned soma = SomaBytesFake(bytes);
   return std::string{static_cast<char>((soma >> 8) & 0xFF), static_cast<char>(soma & 0xFF)};
 }
 
 bool ExtraiQuadroSoma16(std::string& entrada, size_t inicioETX, std::string& quadro, std::string& erro) {
   erro.clear();
-  const size_t stx = entrada.find('\x02');
-  if (stx == std::string::npos) {
-    entrada.clear();
-    return false;
-  }
-  entrada.erase(0, stx);
+  if (!DescartaAteSTXFake(entrada)) return false;
   const size_t etx = entrada.find('\x03', inicioETX);
   if (etx == std::string::npos || entrada.size() < etx + 3) return false;
   quadro = entrada.substr(0, etx + 1);

@@ -85,6 +85,16 @@ def enumeration_rows(folder, name):
     return rows
 
 
+def byte_code(code, where):
+    """The byte of a device code in a data file: one printable character, or two hexadecimal
+    digits and "h" for a byte that is awkward in a data file (the blank, quotes, 00h)."""
+    if re.fullmatch(r"[0-9A-F]{2}h", code):
+        return int(code[:2], 16)
+    if len(code) == 1 and 0x20 < ord(code) < 0x7F:
+        return ord(code)
+    raise DataError(f"{where}: a code is one printable character or two hexadecimal digits and 'h'")
+
+
 def cpp_string(text):
     """The C++ string literal of a text."""
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'

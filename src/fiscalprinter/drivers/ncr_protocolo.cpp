@@ -5,6 +5,7 @@
 
 #include "core/functions.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
+#include "fiscalprinter/drivers/quadro_stx_soma.h"
 #include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {
@@ -25,11 +26,7 @@ struct TNCRRetorno {
 
 }  // namespace
 
-uint8_t NCRCheckSum(const std::string& bytes) {
-  unsigned soma = 0;
-  for (unsigned char c : bytes) soma += c;
-  return static_cast<uint8_t>(soma & 0xFF);
-}
+uint8_t NCRCheckSum(const std::string& bytes) { return SomaBaixa(bytes); }
 
 std::string NCRDescRetorno(uint8_t classe, uint8_t codigo) {
   for (const auto& r : kNCRRetornos)

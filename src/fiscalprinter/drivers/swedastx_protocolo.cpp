@@ -7,6 +7,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/drivers/quadro_stx_soma.h"
 #include "fiscalprinter/drivers/swedastx.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -63,11 +64,7 @@ int32_t DUVIvUZESwedaCache::Add(std::unique_ptr<DUVIvUZESwedaInfo34> Obj) {
 
 // --- framing and tables ------------------------------------------------------------------------
 
-uint8_t DUVIvUZESwedaSTX::CalcCheckSum(const std::string& bytes) {
-  unsigned soma = 0;
-  for (unsigned char c : bytes) soma += c;
-  return static_cast<uint8_t>(soma & 0xFF);
-}
+uint8_t DUVIvUZESwedaSTX::CalcCheckSum(const std::string& bytes) { return SomaBaixa(bytes); }
 
 std::string DUVIvUZESwedaSTX::PreparaCmd(const std::string& cmd) {
   if (cmd.empty()) return "";

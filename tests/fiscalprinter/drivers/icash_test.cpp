@@ -49,21 +49,11 @@ TEST(ICashQuadro, FrameAndEndOfAnswer) {
   EXPECT_FALSE(driver.VerificaFimLeitura(curto, limite));
 }
 
-class ICashSerial : public ::testing::Test {
+class ICashSerial : public DriverNaFake<DUVIvUZEICash> {
  protected:
-  void Liga() {
-    impressora = std::make_unique<ImpressoraFake>(test::CodecICash(), test::PerfilICash());
-    driver = std::make_unique<DUVIvUZEICash>(&componente);
-    componente.device.SetPorta(impressora->Porta());
-    componente.driver = driver.get();
-    driver->SetTimeOut(1);
-    driver->SetIntervaloAposComando(0);
-    driver->SetRetentar(false);
+  void Liga() override {
+    LigaNaFake(test::CodecICash(), test::PerfilICash());
     driver->Ativar();
-  }
-  void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
   }
   // code + fields of the commands since `desde` with the given code.
   std::vector<std::string> Enviados(size_t desde, const std::string& codigo) const {
@@ -73,11 +63,6 @@ class ICashSerial : public ::testing::Test {
       if (cmds[i].Codigo == codigo) r.push_back(cmds[i].Codigo + cmds[i].Campos[0]);
     return r;
   }
-  size_t Quantos() const { return impressora->Comandos().size(); }
-
-  ComponenteTeste componente;
-  std::unique_ptr<ImpressoraFake> impressora;
-  std::unique_ptr<DUVIvUZEICash> driver;
 };
 
 TEST_F(ICashSerial, StatusBytesChecksumsAndStates) {

@@ -88,24 +88,10 @@ TEST(NCRPacote, FramingChecksumsSequenceAndAnswers) {
   EXPECT_EQ(erro.substr(erro.size() - fim.size()), fim);
 }
 
-class NCRSerial : public ::testing::Test {
+class NCRSerial : public DriverNaFake<DUVIvUZENCR> {
  protected:
-  void Liga() {
-    impressora = std::make_unique<ImpressoraFake>(test::CodecNCR(), test::PerfilNCR());
-    driver = std::make_unique<DUVIvUZENCR>(&componente);
-    componente.device.SetPorta(impressora->Porta());
-    componente.driver = driver.get();
-    driver->SetTimeOut(1);
-    driver->SetIntervaloAposComando(0);
-    driver->SetRetentar(false);
-  }
-  void Ativa() {
-    Liga();
-    driver->Ativar();
-  }
-  void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
+  void Liga() override {
+    LigaNaFake(test::CodecNCR(), test::PerfilNCR());
   }
   // "code:param|param" of the commands since `desde`.
   std::vector<std::string> Enviados(size_t desde) const {
@@ -118,17 +104,12 @@ class NCRSerial : public ::testing::Test {
     }
     return r;
   }
-  size_t Quantos() const { return impressora->Comandos().size(); }
   std::string Recebido() const {
     std::string r;
     for (const auto& p : impressora->Fio())
       if (p.Recebido) r += p.Bytes;
     return platform::BytesToHex(r);
   }
-
-  ComponenteTeste componente;
-  std::unique_ptr<ImpressoraFake> impressora;
-  std::unique_ptr<DUVIvUZENCR> driver;
 };
 
 TEST_F(NCRSerial, ActivationTakesThePrinterSequenceAndItsSettings) {

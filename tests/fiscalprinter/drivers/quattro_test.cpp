@@ -17,6 +17,7 @@ namespace quattro_casos {
 using test::BrutaQuattro;
 using test::EstadoQuattro;
 using test::ImpressoraFake;
+using test::RespostaCampoFake;
 using test::RespostaFake;
 
 const std::string kQtPrefixo = "EZUZiECFSemResposta: Erro retornado pela Impressora: Quattro\r\n\r\n";
@@ -30,30 +31,10 @@ RespostaFake QtErroTeste(const std::string& texto, const std::string& codigo) {
   return r;
 }
 
-RespostaFake QtCurtaTeste(const std::string& campos) {
-  RespostaFake r;
-  r.Campos = {campos};
-  return r;
-}
-
-class QuattroSerial : public ::testing::Test {
+class QuattroSerial : public DriverNaFake<DUVIvUZEQuattro> {
  protected:
-  void Liga() {
-    impressora = std::make_unique<ImpressoraFake>(test::CodecQuattro(), test::PerfilQuattro());
-    driver = std::make_unique<DUVIvUZEQuattro>(&componente);
-    componente.device.SetPorta(impressora->Porta());
-    componente.driver = driver.get();
-    driver->SetTimeOut(1);
-    driver->SetIntervaloAposComando(0);
-    driver->SetRetentar(false);
-  }
-  void Ativa() {
-    Liga();
-    driver->Ativar();
-  }
-  void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
+  void Liga() override {
+    LigaNaFake(test::CodecQuattro(), test::PerfilQuattro());
   }
   // "code:fields" of the commands since `desde`.
   std::vector<std::string> Enviados(size_t desde) const {
@@ -62,11 +43,6 @@ class QuattroSerial : public ::testing::Test {
     for (size_t i = desde; i < cmds.size(); ++i) r.push_back(cmds[i].Codigo + ":" + cmds[i].Campos[0]);
     return r;
   }
-  size_t Quantos() const { return impressora->Comandos().size(); }
-
-  ComponenteTeste componente;
-  std::unique_ptr<ImpressoraFake> impressora;
-  std::unique_ptr<DUVIvUZEQuattro> driver;
 };
 
 TEST_F(QuattroSerial, ActivationAnswersAndPaperStates) {
@@ -125,7 +101,7 @@ TEST_F(QuattroSerial, ActivationAnswersAndPaperStates) {
   EXPECT_TRUE(semPapel);
 
   driver->Desativar();
-  impressora->RespondeUmaVez("5604", QtCurtaTeste("04"));
+  impressora->RespondeUmaVez("5604", RespostaCampoFake("04"));
   EXPECT_EQ(ErroECF([&] { driver->Ativar(); }), "EZUZiECFNaoInicializado: Erro inicializando a impressora Quattro");
   EXPECT_FALSE(driver->Ativo());
   EXPECT_EQ(driver->GetEstado(), estNaoInicializada);
@@ -142,14 +118,14 @@ TEST_F(QuattroSerial, StatesAndTheCancelWhilePaying) {
       {{{"28", EstadoQuattro('F', 'S')}}, estRequerZ, {"28"}},
       {{{"28", EstadoQuattro('N', 'N')}}, estRequerX, {"28"}},
       {{{"28", EstadoQuattro('S', 'S')}}, estBloqueada, {"28"}},
-      {{{"5608", QtCurtaTeste("08NS")}}, estPagamento, {"28", "5608"}},
-      {{{"5606", QtCurtaTeste("06SS")}}, estVenda, {"28", "5608", "5606"}},
-      {{{"5606", QtCurtaTeste("06SNS")}}, estRelatorio, {"28", "5608", "5606"}},
-      {{{"5605", QtCurtaTeste("05S")}}, estRelatorio, {"28", "5608", "5606", "5605"}},
+      {{{"5608", RespostaCampoFake("08NS")}}, estPagamento, {"28", "5608"}},
+      {{{"5606", RespostaCampoFake("06SS")}}, estVenda, {"28", "5608", "5606"}},
+      {{{"5606", RespostaCampoFake("06SNS")}}, estRelatorio, {"28", "5608", "5606"}},
+      {{{"5605", RespostaCampoFake("05S")}}, estRelatorio, {"28", "5608", "5606", "5605"}},
       {{}, estLivre, {"28", "5608", "5606", "5605"}},
       // Without "!" the state read last stands.
-      {{{"28", QtCurtaTeste("0000")}}, estLivre, {"28"}},
-      {{{"28", EstadoQuattro('F', 'S')}, {"28", QtCurtaTeste("0000")}}, estRequerZ, {"28"}},
+      {{{"28", RespostaCampoFake("0000")}}, estLivre, {"28"}},
+      {{{"28", EstadoQuattro('F', 'S')}, {"28", RespostaCampoFake("0000")}}, estRequerZ, {"28"}},
   };
   for (const auto& c : casos) {
     for (const auto& [codigo, r] : c.respostas) impressora->RespondeUmaVez(codigo, r);
@@ -200,10 +176,10 @@ TEST_F(QuattroSerial, RegistersAndTotals) {
   EXPECT_TRUE(driver->GetChequePronto());
   driver->LerTotaisAliquota();
   EXPECT_DOUBLE_EQ((*driver->GetAliquotas())[0]->Total, 18);
-  impressora->RespondeUmaVez("5608", QtCurtaTeste("08S"));
+  impressora->RespondeUmaVez("5608", RespostaCampoFake("08S"));
   impressora->RespondeUmaVez("28", EstadoQuattro('N', 'S', "2100", "500"));
   EXPECT_DOUBLE_EQ(driver->GetTotalPago(), 16);
-  impressora->RespondeUmaVez("5609", QtCurtaTeste("99"));
+  impressora->RespondeUmaVez("5609", RespostaCampoFake("99"));
   EXPECT_EQ(driver->GetNumCupom(), "      ");
 }
 
@@ -212,7 +188,7 @@ TEST_F(QuattroSerial, SerialReadingsKeepTheirSettingsAndReportAbortedReadings) {
   driver->SetRetentar(true);
   driver->SetTempoInicioMsg(4);
   driver->SetOnMsgRetentar([](const std::string&, const std::string&, bool& r) { r = false; });
-  impressora->RespondeUmaVez("13|", QtCurtaTeste("0001ABC"));
+  impressora->RespondeUmaVez("13|", RespostaCampoFake("0001ABC"));
   impressora->RespondeUmaVez("++", BrutaQuattro(".+0002DE.]}"));
   std::vector<std::string> linhas{"velha"};
   size_t antes = Quantos();
@@ -223,8 +199,8 @@ TEST_F(QuattroSerial, SerialReadingsKeepTheirSettingsAndReportAbortedReadings) {
   EXPECT_EQ(driver->TempoInicioMsg(), 4);
 
   // A failed part aborts the reading on the printer and fails, the lines read so far kept.
-  impressora->RespondeUmaVez("15", QtCurtaTeste("0001L1"));
-  impressora->RespondeUmaVez("++", QtCurtaTeste("0002L2"));
+  impressora->RespondeUmaVez("15", RespostaCampoFake("0001L1"));
+  impressora->RespondeUmaVez("++", RespostaCampoFake("0002L2"));
   impressora->RespondeUmaVez("++", QtErroTeste("0001ERRO:", "012"));
   antes = Quantos();
   EXPECT_EQ(ErroECF([&] { driver->LeituraMemoriaFiscalSerial(1, 2, linhas, false); }),

@@ -44,26 +44,12 @@ TEST(UranoQuadro, FrameLengthsAndTheEmptyCommand) {
   EXPECT_EQ(driver.BytesResp(), 0);
 }
 
-class UranoSerial : public ::testing::Test {
+class UranoSerial : public DriverNaFake<DUVIvUZEUrano> {
  protected:
-  void Liga() {
-    impressora = std::make_unique<ImpressoraFake>(test::CodecUrano(), test::PerfilUrano());
-    driver = std::make_unique<DUVIvUZEUrano>(&componente);
-    componente.device.SetPorta(impressora->Porta());
-    componente.driver = driver.get();
-    driver->SetTimeOut(1);
-    driver->SetIntervaloAposComando(0);
-    driver->SetRetentar(false);
+  void Liga() override {
+    LigaNaFake(test::CodecUrano(), test::PerfilUrano());
     driver->SetLinhasEntreCupons(5);
     driver->SetOperador("CAIXA1");
-  }
-  void Ativa() {
-    Liga();
-    driver->Ativar();
-  }
-  void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
   }
   // "code:data" of the commands since `desde`, state queries and register reads left out.
   std::vector<std::string> Enviados(size_t desde) const {
@@ -73,11 +59,6 @@ class UranoSerial : public ::testing::Test {
       if (cmds[i].Codigo != "23" && cmds[i].Codigo.rfind("24", 0) != 0) r.push_back(cmds[i].Codigo + ":" + cmds[i].Campos[0]);
     return r;
   }
-  size_t Quantos() const { return impressora->Comandos().size(); }
-
-  ComponenteTeste componente;
-  std::unique_ptr<ImpressoraFake> impressora;
-  std::unique_ptr<DUVIvUZEUrano> driver;
 };
 
 TEST_F(UranoSerial, StatusBytesStatesAndRegisters) {

@@ -55,28 +55,18 @@ TEST(YancoQuadro, SequenceChecksumAndEndOfAnswer) {
   for (auto [r, completa] : fins) EXPECT_EQ(driver.VerificaFimLeitura(r, limite), completa) << YcHex(r);
 }
 
-class YancoSerial : public ::testing::Test {
+class YancoSerial : public DriverNaFake<DUVIvUZEYanco> {
  protected:
   void SetUp() override { core::SetProgramFolderForTesting(pasta.Path()); }
-  void Liga() {
-    impressora = std::make_unique<ImpressoraFake>(test::CodecYanco(), test::PerfilYanco());
-    driver = std::make_unique<DUVIvUZEYanco>(&componente);
-    componente.device.SetPorta(impressora->Porta());
-    componente.driver = driver.get();
-    driver->SetTimeOut(1);
-    driver->SetIntervaloAposComando(0);
-    driver->SetRetentar(false);
+  void Liga() override {
+    LigaNaFake(test::CodecYanco(), test::PerfilYanco());
     driver->Ativar();
   }
   void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
+    DriverNaFake::TearDown();
     core::SetProgramFolderForTesting("");
   }
   test::TempDir pasta;
-  ComponenteTeste componente;
-  std::unique_ptr<ImpressoraFake> impressora;
-  std::unique_ptr<DUVIvUZEYanco> driver;
 };
 
 TEST_F(YancoSerial, AnswersAndErrorCodes) {

@@ -15,11 +15,7 @@ namespace dataregis_servico {
 class ServicoDataRegis : public ServicoImpressoraFake {
  protected:
   ServicoDataRegis() : ServicoImpressoraFake(test::CodecDataRegis(), test::PerfilDataRegis05()) {}
-  std::string Ativa() {
-    const std::string r = VendaSoap::Ativa("ecfDataRegis", impressora.Porta(), 0, "", 2);
-    Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
-    return r;
-  }
+  std::string Ativa() { return AtivaSemPausa("ecfDataRegis", 0, "", 2); }
   // The commands since `desde`, status, identification and table requests left out.
   std::vector<std::string> Comandos(size_t desde) const {
     static const std::set<std::string> leituras = {"R", "l", "p", "m", "L", "q", "W", "d", "C"};

@@ -11,11 +11,7 @@ namespace mecaf_servico {
 class ServicoMecaf : public ServicoImpressoraFake {
  protected:
   ServicoMecaf() : ServicoImpressoraFake(test::CodecMecaf(), test::PerfilMecaf("V510.00")) {}
-  std::string Ativa() {
-    const std::string r = VendaSoap::Ativa("ecfMecaf", impressora.Porta());
-    Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
-    return r;
-  }
+  std::string Ativa() { return AtivaSemPausa("ecfMecaf"); }
   // The texts of the commands since `desde`, status and register queries left out.
   std::vector<std::string> Comandos(size_t desde) const {
     std::vector<std::string> r;

@@ -16,11 +16,7 @@ using test::ErroNCR;
 class ServicoNCR : public ServicoImpressoraFake {
  protected:
   ServicoNCR() : ServicoImpressoraFake(test::CodecNCR(), test::PerfilNCR()) {}
-  std::string Ativa() {
-    const std::string r = VendaSoap::Ativa("ecfNCR", impressora.Porta());
-    Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
-    return r;
-  }
+  std::string Ativa() { return AtivaSemPausa("ecfNCR"); }
   // "code:param|param" of the commands since `desde`, the state and table readings left out.
   std::vector<std::string> Comandos(size_t desde) const {
     static const std::vector<std::string> leituras = {"65", "60", "64", "12", "160", "161", "72", "167",

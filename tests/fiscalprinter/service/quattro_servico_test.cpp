@@ -13,20 +13,10 @@
 namespace vx::fiscalprinter::testing {
 namespace quattro_servico {
 
-test::RespostaFake QtCurtaServico(const std::string& campos) {
-  test::RespostaFake r;
-  r.Campos = {campos};
-  return r;
-}
-
 class ServicoQuattro : public ServicoImpressoraFake {
  protected:
   ServicoQuattro() : ServicoImpressoraFake(test::CodecQuattro(), test::PerfilQuattro()) {}
-  std::string Ativa() {
-    const std::string r = VendaSoap::Ativa("ecfQuattro", impressora.Porta());
-    Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
-    return r;
-  }
+  std::string Ativa() { return AtivaSemPausa("ecfQuattro"); }
   // "code:fields" of the commands since `desde`, queries and print-end waits left out.
   std::vector<std::string> Comandos(size_t desde) const {
     std::vector<std::string> r;
@@ -52,7 +42,7 @@ class ServicoQuattro : public ServicoImpressoraFake {
 };
 
 TEST_F(ServicoQuattro, ActivationAndASale) {
-  impressora.RespondeUmaVez("5604", QtCurtaServico("04"));
+  impressora.RespondeUmaVez("5604", test::RespostaCampoFake("04"));
   EXPECT_EQ(Ativa(), "-1");
   EXPECT_EQ(UltimoErro(), "Erro inicializando a impressora Quattro");
   EXPECT_EQ(Retorno("ECF_GetAtivo"), "0");
@@ -132,7 +122,7 @@ TEST_F(ServicoQuattro, TablesLoadAndProgram) {
 
 TEST_F(ServicoQuattro, ReadingsAndCheques) {
   ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
-  impressora.RespondeUmaVez("15", QtCurtaServico("0001ABC"));
+  impressora.RespondeUmaVez("15", test::RespostaCampoFake("0001ABC"));
   impressora.RespondeUmaVez("++", test::BrutaQuattro(".+0002DE.]}"));
   const std::string r = Chama("ECF_LeituraMemoriaFiscalSerialReducao",
                               "<ReducaoInicial>1</ReducaoInicial><ReducaoFinal>2</ReducaoFinal>"

@@ -24,11 +24,7 @@ class ServicoSchalter : public ServicoImpressoraFake {
     core::OperadorPergunta().Reset();
     ServicoImpressoraFake::TearDown();
   }
-  std::string Ativa() {
-    const std::string r = VendaSoap::Ativa("ecfSchalter", impressora.Porta());
-    Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
-    return r;
-  }
+  std::string Ativa() { return AtivaSemPausa("ecfSchalter"); }
   // Code and data (hexadecimal) of the commands since `desde`, queries and text lines left out.
   std::vector<std::string> Comandos(size_t desde) const {
     std::vector<std::string> r;

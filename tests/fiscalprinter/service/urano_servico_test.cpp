@@ -11,11 +11,7 @@ namespace urano_servico {
 class ServicoUrano : public ServicoImpressoraFake {
  protected:
   ServicoUrano() : ServicoImpressoraFake(test::CodecUrano(), test::PerfilUrano()) {}
-  std::string Ativa() {
-    const std::string r = VendaSoap::Ativa("ecfUrano", impressora.Porta());
-    Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
-    return r;
-  }
+  std::string Ativa() { return AtivaSemPausa("ecfUrano"); }
   // "code:data" of the commands since `desde`, state queries and register reads left out.
   std::vector<std::string> Comandos(size_t desde) const {
     std::vector<std::string> r;

@@ -74,6 +74,14 @@ class ServicoImpressoraFake : public ServicoECF {
     if (HasFailure()) std::cerr << "wire:\n" << impressora.FioHex();
     ServicoECF::TearDown();
   }
+  // Activates `modelo` on the printer's port as VendaSoap::Ativa does, then takes the pause
+  // after each command to 0; the activation's "return".
+  std::string AtivaSemPausa(const std::string& modelo, int velocidade = 0, const std::string& pastaDLL = "",
+                            int timeOut = 1) {
+    const std::string r = VendaSoap::Ativa(modelo, impressora.Porta(), velocidade, pastaDLL, timeOut);
+    Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
+    return r;
+  }
   test::ImpressoraFake impressora;
 };
 

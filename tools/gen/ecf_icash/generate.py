@@ -16,29 +16,20 @@ awkward in a data file (00h, the blank 20h). Codes are case-sensitive.
 Written to src/fiscalprinter/drivers/icash/icash_status.inc.
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, cpp_string, run, tsv_records  # noqa: E402
+from genlib import DataError, byte_code, cpp_string, run, tsv_records  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/ecf_icash data (st1.tsv, st2.tsv); edit the data and run "
           "tools/gen/ecf_icash/generate.py, not this file")
 
 
-def byte_of(code, where):
-    if re.fullmatch(r"[0-9A-F]{2}h", code):
-        return int(code[:2], 16)
-    if len(code) == 1 and 0x20 < ord(code) < 0x7F:
-        return ord(code)
-    raise DataError(f"{where}: a code is one printable character or two hexadecimal digits and 'h'")
-
-
 def tabela(name):
     rows = {}
     for r in tsv_records(HERE, name, ["codigo", "texto"]):
-        b = byte_of(r["codigo"], r["where"])
+        b = byte_code(r["codigo"], r["where"])
         if b in rows or not r["texto"]:
             raise DataError(f"{r['where']}: repeated code or empty text")
         rows[b] = "" if r["texto"] == "-" else r["texto"]

@@ -20,25 +20,17 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from genlib import DataError, cpp_string, run, tsv_records  # noqa: E402
+from genlib import DataError, byte_code, cpp_string, run, tsv_records  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/ecf_urano data (status.tsv, registros.tsv); edit the data and run "
           "tools/gen/ecf_urano/generate.py, not this file")
 
 
-def byte_of(code, where):
-    if re.fullmatch(r"[0-9A-F]{2}h", code):
-        return int(code[:2], 16)
-    if len(code) == 1 and 0x20 < ord(code) < 0x7F:
-        return ord(code)
-    raise DataError(f"{where}: a code is one printable character or two hexadecimal digits and 'h'")
-
-
 def status():
     rows = {}
     for r in tsv_records(HERE, "status.tsv", ["codigo", "texto", "destino"]):
-        b = byte_of(r["codigo"], r["where"])
+        b = byte_code(r["codigo"], r["where"])
         if b in rows or b == ord("!") or not r["texto"] or r["destino"] not in ("erro", "papel"):
             raise DataError(f"{r['where']}: repeated code, the success code, an empty text or a bad destino")
         rows[b] = (r["texto"], r["destino"] == "papel")
