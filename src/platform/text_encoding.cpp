@@ -160,6 +160,11 @@ std::string AnsiToUtf8(std::string_view ansi) {
 
 std::string AnsiRoundTrip(std::string_view utf8) {
   // Most texts hold only characters the page has, and come back unchanged: they are only read.
+  if (SurvivesAnsi(utf8)) return std::string(utf8);
+  return AnsiToUtf8(Utf8ToAnsi(utf8));
+}
+
+bool SurvivesAnsi(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     // ASCII, most of any text, is passed over eight bytes at a time.
     uint64_t word;
@@ -182,10 +187,10 @@ std::string AnsiRoundTrip(std::string_view utf8) {
     }
     char32_t cp;
     const size_t len = DecodeUtf8(utf8, i, cp);
-    if (len == 0 || AnsiByteFor(cp) < 0) return AnsiToUtf8(Utf8ToAnsi(utf8));
+    if (len == 0 || AnsiByteFor(cp) < 0) return false;
     i += len;
   }
-  return std::string(utf8);
+  return true;
 }
 
 bool IsValidUtf8(std::string_view text) {

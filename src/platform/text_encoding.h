@@ -13,6 +13,8 @@ std::string Utf8ToAnsi(std::string_view utf8);
 std::string AnsiToUtf8(std::string_view ansi);
 // The UTF-8 text as it survives a trip through Windows-1252.
 std::string AnsiRoundTrip(std::string_view utf8);
+// True when the text comes back unchanged from a trip through Windows-1252.
+bool SurvivesAnsi(std::string_view utf8);
 
 // How much of UTF-8's rules a sequence must keep to be read as one character.
 enum class Utf8Rules {

@@ -63,7 +63,11 @@ const std::array<bool, 256>& ValidTable() {
 
 // What the getters and SetStr keep of a text: its trip through Windows-1252 (a character
 // the page lacks becomes '?'), then the valid characters.
-std::string Limpa(const std::string& text) { return TJSONUtil::LimpaString(platform::AnsiRoundTrip(text)); }
+std::string Limpa(const std::string& text) {
+  // Most texts come back from the page as they are: they are cleaned without a copy first.
+  if (platform::SurvivesAnsi(text)) return TJSONUtil::LimpaString(text);
+  return TJSONUtil::LimpaString(platform::AnsiRoundTrip(text));
+}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
