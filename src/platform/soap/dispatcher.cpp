@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -78,6 +79,20 @@ void InitLibxml() {
     return true;
   }();
   (void)done;
+}
+
+// The first '<' or '&' of s[i, n), n when none. Texts between marks are most of a body, and
+// are passed over eight bytes at a time: a word with neither byte is skipped whole.
+size_t NextMarkupOrReference(const char* s, size_t i, size_t n) {
+  constexpr uint64_t kUns = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s + i, 8);
+    const uint64_t menor = w ^ (kUns * '<'), e = w ^ (kUns * '&');  // a zero byte where found
+    if ((((menor - kUns) & ~menor) | ((e - kUns) & ~e)) & kAltos) break;
+  }
+  while (i < n && s[i] != '<' && s[i] != '&') ++i;
+  return i;
 }
 
 // Quotes, apostrophes and '>' written as references in an element's text are most of an
@@ -158,9 +173,7 @@ void PlainTextReferences(std::string& body) {
       }
     }
     // Up to the next markup or reference at once.
-    size_t end = r + 1;
-    while (end < n && s[end] != '<' && s[end] != '&') ++end;
-    move(end);
+    move(NextMarkupOrReference(s, r + 1, n));
   }
   body.resize(w);
 }
