@@ -34,6 +34,17 @@ void Confere(bool igual, const std::string& membro) {
   if (!igual) Falha("Parâmetro " + membro + " incompatível.");
 }
 
+// The expected date read with the process's formats, read again only when they change.
+double DataHoraEsperada() {
+  thread_local std::uint64_t geracao = ~std::uint64_t{0};
+  thread_local double valor = 0;
+  if (const std::uint64_t atual = core::GeracaoProcessFormatSettings(); atual != geracao) {
+    valor = core::StrToDateTime(kDataHora).Value;
+    geracao = atual;
+  }
+  return valor;
+}
+
 }  // namespace
 
 TConexaoLocalAPIJson::TConexaoLocalAPIJson() : FConexaoLocalAPIImpl(std::make_shared<core::TConexaoLocalAPI>()) {}
@@ -80,10 +91,11 @@ TJSONValuePtr TConexaoLocalAPIJson::TestaComunicacao(const TJSONValue* pParametr
     const bool booleano = Le("BOOLEAN", [&] { return TJSONUtil::GetBool(pParametros, "BOOLEAN", false); });
     Confere(booleano, "BOOLEAN");
     const std::string texto = Le("STRING", [&] { return TJSONUtil::GetStr(pParametros, "STRING", ""); });
-    Confere(texto == TJSONUtil::GetCaracteresValidos(), "STRING");
+    static const std::string kValidos = TJSONUtil::GetCaracteresValidos();
+    Confere(texto == kValidos, "STRING");
     const platform::TDateTime dataHora =
         Le("TDATETIME", [&] { return TJSONUtil::GetDateTime(pParametros, "TDATETIME", 0); });
-    Confere(dataHora.Value == core::StrToDateTime(kDataHora).Value, "TDATETIME");
+    Confere(dataHora.Value == DataHoraEsperada(), "TDATETIME");
 
     TJSONValuePtr json = TJSONUtil::NewJSONObjet();
     TJSONUtil::Add(json.get(), "RETORNO", TJSONUtil::SetStr("Resultado válido.", false, false));

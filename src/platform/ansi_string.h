@@ -16,6 +16,11 @@ class AnsiString : public std::string {
   AnsiString(std::string&& s) : std::string(std::move(s)) {}  // NOLINT
   // The text as it survives the trip through the single-byte page.
   static AnsiString FromWire(const std::string& utf8) { return AnsiString(AnsiRoundTrip(utf8)); }
+  // A text that comes back unchanged is taken over rather than copied.
+  static AnsiString FromWire(std::string&& utf8) {
+    if (SurvivesAnsi(utf8)) return AnsiString(std::move(utf8));
+    return AnsiString(AnsiRoundTrip(utf8));
+  }
 };
 
 }  // namespace vx::platform

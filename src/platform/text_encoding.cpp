@@ -91,8 +91,15 @@ std::string CodePointsToUtf8(std::u32string_view cps) {
 // Both conversions write into a buffer sized beforehand: appending byte by byte cost more
 // than the conversion itself on the log's and the services' texts.
 std::string Utf8ToAnsi(std::string_view utf8) {
-  std::string out(utf8.size(), '\0');  // one byte for each character, never more
-  char* o = out.data();
+  std::string out;
+  AppendUtf8AsAnsi(out, utf8);
+  return out;
+}
+
+void AppendUtf8AsAnsi(std::string& out, std::string_view utf8) {
+  const size_t inicio = out.size();
+  out.resize(inicio + utf8.size());  // one byte for each character, never more
+  char* o = out.data() + inicio;
   for (size_t i = 0; i < utf8.size();) {
     // ASCII, most of any text, is copied eight bytes at a time.
     uint64_t word;
@@ -127,7 +134,6 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     i += len;
   }
   out.resize(static_cast<size_t>(o - out.data()));
-  return out;
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {
@@ -160,6 +166,11 @@ std::string AnsiToUtf8(std::string_view ansi) {
 
 std::string AnsiRoundTrip(std::string_view utf8) {
   // Most texts hold only characters the page has, and come back unchanged: they are only read.
+  if (SurvivesAnsi(utf8)) return std::string(utf8);
+  return AnsiToUtf8(Utf8ToAnsi(utf8));
+}
+
+bool SurvivesAnsi(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     // ASCII, most of any text, is passed over eight bytes at a time.
     uint64_t word;
@@ -182,10 +193,10 @@ std::string AnsiRoundTrip(std::string_view utf8) {
     }
     char32_t cp;
     const size_t len = DecodeUtf8(utf8, i, cp);
-    if (len == 0 || AnsiByteFor(cp) < 0) return AnsiToUtf8(Utf8ToAnsi(utf8));
+    if (len == 0 || AnsiByteFor(cp) < 0) return false;
     i += len;
   }
-  return std::string(utf8);
+  return true;
 }
 
 bool IsValidUtf8(std::string_view text) {

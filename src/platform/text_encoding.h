@@ -9,10 +9,14 @@ namespace vx::platform {
 // UTF-8 to Windows-1252 bytes; a character the page cannot hold becomes '?'.
 // Malformed UTF-8 bytes are taken as Windows-1252 characters of their own.
 std::string Utf8ToAnsi(std::string_view utf8);
+// The same, appended to out.
+void AppendUtf8AsAnsi(std::string& out, std::string_view utf8);
 // Windows-1252 bytes to UTF-8; the five unassigned bytes map to U+FFFD's stand-in '?'.
 std::string AnsiToUtf8(std::string_view ansi);
 // The UTF-8 text as it survives a trip through Windows-1252.
 std::string AnsiRoundTrip(std::string_view utf8);
+// True when the text comes back unchanged from a trip through Windows-1252.
+bool SurvivesAnsi(std::string_view utf8);
 
 // How much of UTF-8's rules a sequence must keep to be read as one character.
 enum class Utf8Rules {

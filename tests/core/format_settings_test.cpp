@@ -137,6 +137,10 @@ TEST(FormatSettingsTest, FormatDateTimeSpecifiers) {
   };
   for (const auto& [format, text] : cases) EXPECT_EQ(FormatDateTime(format, v), text) << format;
   EXPECT_EQ(FormatDateTime("c", At(2025, 5, 23)), "23/05/2025");
+  // Short numbers take their zeros in front at every width.
+  EXPECT_EQ(FormatDateTime("yyyy/mm/dd hh:nn:ss.zzz yy", At(7, 1, 2)), "0007/01/02 00:00:00.000 07");
+  EXPECT_EQ(FormatDateTime("yyyy yy zzz", At(987, 12, 31)), "0987 87 000");
+  EXPECT_EQ(FormatDateTime("zzz", At(2025, 1, 2, 3, 4, 5, 45)), "045");
   EXPECT_EQ(DateTimeToStr(0), "30/12/1899");
   EXPECT_EQ(DateTimeToStr(At(2025, 1, 2, 3, 4, 5)), "02/01/2025 03:04:05");
   EXPECT_EQ(DateToStr(v), "23/05/2025");

@@ -365,6 +365,17 @@ TEST(JSONUtilTest, StringsAreWrittenAndReadAsTheLibraryDoes) {
   EXPECT_TRUE(TJSONUtil::ParseJSONText(std::string(512, '[') + std::string(512, ']')));
   EXPECT_FALSE(TJSONUtil::ParseJSONText(std::string(513, '[') + std::string(513, ']')));
   EXPECT_TRUE(TJSONUtil::ParseJSONText("[\"" + std::string(600, '[') + "\"]"));
+  // Objects and arrays mixed, with bytes one bit away from the brackets around, at every
+  // alignment: one level past the limit is always seen.
+  for (size_t recuo = 0; recuo < 9; ++recuo)
+    for (int niveis : {512, 513}) {
+      std::string abre, fecha;
+      for (int k = 0; k < niveis; ++k) {
+        abre += k % 3 == 0 ? "{\"\xDB\xBB;\":" : k % 3 == 1 ? "[" : "[\"\xC3\xBB\",";
+        fecha.insert(0, k % 3 == 0 ? "}" : "]");
+      }
+      EXPECT_EQ(!!TJSONUtil::ParseJSONText(std::string(recuo, ' ') + abre + "0" + fecha), niveis == 512) << recuo;
+    }
 }
 
 }  // namespace

@@ -138,5 +138,25 @@ TEST(MascaraLog, BodiesAreCappedAfterMaskingSoACutNeverExposesASecret) {
   EXPECT_EQ(CorpoSeguroParaLog(std::string(cap, '\n')).size(), cap + std::string("… (65536 bytes)").size());
 }
 
+TEST(MascaraLog, ABodySeenAgainIsLoggedAsTheFirstTime) {
+  // More bodies than a thread keeps, in rounds: kept or not, each is masked and escaped alike,
+  // and a kept one is never given for another body or for the same start of a larger one.
+  const std::string corpos[] = {
+      R"({"INTEGER":-999999999,"STRING":"ÁÀ abc\r\n<>"})",
+      R"({"INTEGER":-999999999,"STRING":"ÁÀ abc\r\n<>!"})",
+      "{\"Senha\":\"abc\"}",
+      "linha\r\nforjada\x01",
+      "cartao 4111 1111 1111 1111",
+      "<a>1</a>",
+      "",
+      R"({"k":"v"})",
+  };
+  for (int volta = 0; volta < 3; ++volta)
+    for (const std::string& corpo : corpos) {
+      EXPECT_EQ(CorpoSeguroParaLog(corpo), TextoParaLog(MascaraDadosSensiveis(corpo))) << corpo;
+      EXPECT_EQ(CorpoSeguroParaLog(corpo, 100000), TextoParaLog(MascaraDadosSensiveis(corpo)) + "… (100000 bytes)");
+    }
+}
+
 }  // namespace
 }  // namespace vx::core

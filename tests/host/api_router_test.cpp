@@ -24,12 +24,19 @@ const char* kNaoEncontrado = R"({"error":"Método não encontrado"})";
 
 class ApiRouterTest : public ::testing::Test {
  protected:
-  void SetUp() override { core::SetProgramFolderForTesting(dir_.Path()); }
+  // The seams start unset whatever ran before in the process (the modules' registration fills them).
+  void SetUp() override {
+    ResetSeams();
+    core::SetProgramFolderForTesting(dir_.Path());
+  }
   void TearDown() override {
+    ResetSeams();
+    core::SetProgramFolderForTesting("");
+  }
+  static void ResetSeams() {
     ComandoDadosCertificado().Reset();
     ComandoCalculaDescontoDaCampanha().Reset();
     FabricaImpressoraNaoFiscalAPI().Reset();
-    core::SetProgramFolderForTesting("");
   }
   void Trace(bool on) { test::WriteFile(dir_ / "VexollWSLocal.ini", on ? "[Middleware]\ngerar_trace=1\n" : ""); }
   static std::string Log(const std::string& name) {

@@ -82,6 +82,7 @@ TEST(TextEncoding, RoundTripThroughThePageKeepsWhatItHolds) {
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(AnsiRoundTrip(text), expected) << text;
     EXPECT_EQ(AnsiRoundTrip(text), AnsiToUtf8(Utf8ToAnsi(text))) << text;
+    EXPECT_EQ(SurvivesAnsi(text), text == expected) << text;
   }
 }
 
@@ -103,6 +104,9 @@ TEST(TextEncoding, ToThePageAndWellFormedness) {
   };
   for (const auto& c : casos) {
     EXPECT_EQ(Utf8ToAnsi(c.Texto), c.Pagina) << c.Texto;
+    std::string junto = "\xC3\xA9 ";
+    AppendUtf8AsAnsi(junto, c.Texto);
+    EXPECT_EQ(junto, "\xC3\xA9 " + c.Pagina) << c.Texto;
     EXPECT_EQ(IsValidUtf8(c.Texto), c.Valido) << c.Texto;
   }
 }

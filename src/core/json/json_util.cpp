@@ -63,7 +63,11 @@ const std::array<bool, 256>& ValidTable() {
 
 // What the getters and SetStr keep of a text: its trip through Windows-1252 (a character
 // the page lacks becomes '?'), then the valid characters.
-std::string Limpa(const std::string& text) { return TJSONUtil::LimpaString(platform::AnsiRoundTrip(text)); }
+std::string Limpa(const std::string& text) {
+  // Most texts come back from the page as they are: they are cleaned without a copy first.
+  if (platform::SurvivesAnsi(text)) return TJSONUtil::LimpaString(text);
+  return TJSONUtil::LimpaString(platform::AnsiRoundTrip(text));
+}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
@@ -181,7 +185,18 @@ bool NestingWithin(std::string_view text, int limit) {
   // The depth never passes the number of opening brackets, which is counted without reading
   // the text's strings; only a text with more of them than the limit is followed closely.
   size_t abertos = 0;
-  for (char c : text) abertos += (c == '[') + (c == '{');
+  size_t i = 0;
+  // Eight bytes at a time: '[' and '{' differ only in the bit 0x20, so with it set both are
+  // 0x7B, and the bytes equal to it are counted exactly (no carry crosses a byte).
+  constexpr uint64_t kBaixos = 0x7F7F7F7F7F7F7F7Full;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, text.data() + i, 8);
+    const uint64_t x = (w | 0x2020202020202020ull) ^ 0x7B7B7B7B7B7B7B7Bull;  // zero where '[' or '{'
+    const uint64_t naoZero = ((x & kBaixos) + kBaixos) | x;                     // high bit set where not zero
+    abertos += static_cast<size_t>(__builtin_popcountll(~(naoZero | kBaixos)));
+  }
+  for (; i < text.size(); ++i) abertos += (text[i] == '[') + (text[i] == '{');
   if (abertos <= static_cast<size_t>(limit)) return true;
   int depth = 0;
   bool inString = false, escaped = false;

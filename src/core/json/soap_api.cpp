@@ -19,7 +19,7 @@ platform::AnsiString TSoapAPIImpl::Executa(const platform::AnsiString& pAPI, con
     if (UpperCase(pMetodo) != "POST") throw platform::Exception("Método " + pMetodo + " não suportado.");
     TResponseInfo resposta = FRoteador ? FRoteador(pAPI, pComando, pParamIn)
                                        : RoteadorPOSTViaSoap().Call(pAPI, pComando, pParamIn);
-    return platform::AnsiString::FromWire(resposta.Text);
+    return platform::AnsiString::FromWire(std::move(resposta.Text));
   } catch (const std::exception& e) {
     return platform::AnsiString::FromWire(ErroExecucao(e.what()));
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "core/settings/format_settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -42,10 +43,21 @@ bool StartsWithNoCase(std::string_view s, size_t pos, std::string_view what) {
   return platform::StartsWithText(s.substr(pos), what);
 }
 
+// v in at least `width` digits, zeros in front, as "%0*d" writes it. The date parts are never
+// negative and are written without the formatted-output machinery, which cost more than the
+// rest of a date's text.
 std::string Pad(int v, int width) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*d", width, v);
-  return buf;
+  if (v < 0) {
+    std::snprintf(buf, sizeof buf, "%0*d", width, v);
+    return buf;
+  }
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  const auto n = static_cast<int>(end - digits);
+  std::string out(static_cast<size_t>(std::max(width, n) - n), '0');
+  out.append(digits, end);
+  return out;
 }
 
 // --- decimal digits of a double, as the formatting routines see them -------------------

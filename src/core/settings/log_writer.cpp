@@ -248,7 +248,7 @@ void RegistraEntradasNoLog(const std::string& pFileLogName, std::initializer_lis
       if (Ascii(log))
         entrada += log;
       else
-        entrada += platform::Utf8ToAnsi(log);
+        platform::AppendUtf8AsAnsi(entrada, log);
       entrada += "\r\n";
     }
     WriteAll(file->fd, entrada);

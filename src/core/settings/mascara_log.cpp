@@ -536,7 +536,31 @@ std::string CorpoSeguroParaLog(std::string_view pCorpo) { return CorpoSeguroPara
 std::string CorpoSeguroParaLog(std::string_view pInicio, std::size_t pTamanho) {
   // Masked before it is cut, with room past the cap, so that the cut falls in text already masked.
   const std::string_view visto = pInicio.substr(0, std::min({pInicio.size(), pTamanho, InicioCorpoSeguro()}));
-  return Escapado(MascaraDadosSensiveis(visto), pTamanho);
+  // A POS sends its short bodies (the communication check above all) the same again and
+  // again: the log text of the last few is kept per thread and given again for the same
+  // body. Only a body with nothing to mask is kept, so no secret outlives its call.
+  constexpr std::size_t kCurtoMaximo = 4096;
+  struct TLembrado {
+    std::string Corpo, Log;
+    bool Usado = false;
+  };
+  thread_local std::array<TLembrado, 4> lembrados;
+  thread_local std::size_t proximo = 0;
+  const bool curto = visto.size() == pTamanho && pTamanho <= kCurtoMaximo;
+  if (curto)
+    for (const TLembrado& l : lembrados)
+      if (l.Usado && l.Corpo == visto) return l.Log;
+  std::string mascarado = MascaraDadosSensiveis(visto);
+  const bool nadaMascarado = mascarado == visto;
+  std::string log = Escapado(mascarado, pTamanho);
+  if (curto && nadaMascarado) {
+    TLembrado& l = lembrados[proximo];
+    proximo = (proximo + 1) % lembrados.size();
+    l.Corpo.assign(visto);
+    l.Log = log;
+    l.Usado = true;
+  }
+  return log;
 }
 
 }  // namespace vx::core

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -80,6 +81,20 @@ void InitLibxml() {
   (void)done;
 }
 
+// The first '<' or '&' of s[i, n), n when none. Texts between marks are most of a body, and
+// are passed over eight bytes at a time: a word with neither byte is skipped whole.
+size_t NextMarkupOrReference(const char* s, size_t i, size_t n) {
+  constexpr uint64_t kUns = 0x0101010101010101ull, kAltos = 0x8080808080808080ull;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s + i, 8);
+    const uint64_t menor = w ^ (kUns * '<'), e = w ^ (kUns * '&');  // a zero byte where found
+    if ((((menor - kUns) & ~menor) | ((e - kUns) & ~e)) & kAltos) break;
+  }
+  while (i < n && s[i] != '<' && s[i] != '&') ++i;
+  return i;
+}
+
 // Quotes, apostrophes and '>' written as references in an element's text are most of an
 // escaped JSON parameter, and libxml2 takes every reference on a slow path of its own. In
 // text they stand for themselves, so they are written plainly before the parse: the document
@@ -89,6 +104,7 @@ void InitLibxml() {
 // An error the parse reports is the same too: a plain quote is as valid in text as its
 // reference, and the lines do not move.
 void PlainTextReferences(std::string& body) {
+  using namespace std::string_view_literals;
   if (body.size() < 2 || body[0] == '\0' || body[1] == '\0' || body.starts_with("\xFF\xFE") ||
       body.starts_with("\xFE\xFF"))
     return;
@@ -102,6 +118,11 @@ void PlainTextReferences(std::string& body) {
     w += end - r;
     r = end;
   };
+  // Compared in place, the marks' lengths known when compiling: a library call per mark cost
+  // more than the comparison.
+  auto at = [&](size_t p, std::string_view mark) {
+    return n - p >= mark.size() && std::memcmp(s + p, mark.data(), mark.size()) == 0;
+  };
   auto past = [&](std::string_view close, size_t from) {
     const size_t at = all.find(close, from);
     return at == std::string_view::npos ? n : at + close.size();
@@ -110,13 +131,13 @@ void PlainTextReferences(std::string& body) {
     const char c = s[r];
     if (c == '<') {
       size_t end;
-      if (all.compare(r, 4, "<!--") == 0) {
-        end = past("-->", r + 4);
-      } else if (all.compare(r, 9, "<![CDATA[") == 0) {
-        end = past("]]>", r + 9);
-      } else if (all.compare(r, 2, "<?") == 0) {
-        end = past("?>", r + 2);
-      } else if (all.compare(r, 2, "<!") == 0) {
+      if (at(r, "<!--"sv)) {
+        end = past("-->"sv, r + 4);
+      } else if (at(r, "<![CDATA["sv)) {
+        end = past("]]>"sv, r + 9);
+      } else if (at(r, "<?"sv)) {
+        end = past("?>"sv, r + 2);
+      } else if (at(r, "<!"sv)) {
         end = n;
       } else {
         char quote = 0;
@@ -141,10 +162,10 @@ void PlainTextReferences(std::string& body) {
     if (c == '&' && depth > 0) {
       char plain = 0;
       size_t length = 0;
-      if (all.compare(r, 6, "&quot;") == 0) plain = '"', length = 6;
-      else if (all.compare(r, 6, "&apos;") == 0) plain = '\'', length = 6;
+      if (at(r, "&quot;"sv)) plain = '"', length = 6;
+      else if (at(r, "&apos;"sv)) plain = '\'', length = 6;
       // "]]>" is not allowed in text.
-      else if (all.compare(r, 4, "&gt;") == 0 && !(w >= 2 && s[w - 1] == ']' && s[w - 2] == ']')) plain = '>', length = 4;
+      else if (at(r, "&gt;"sv) && !(w >= 2 && s[w - 1] == ']' && s[w - 2] == ']')) plain = '>', length = 4;
       if (plain) {
         s[w++] = plain;
         r += length;
@@ -152,9 +173,7 @@ void PlainTextReferences(std::string& body) {
       }
     }
     // Up to the next markup or reference at once.
-    size_t end = r + 1;
-    while (end < n && s[end] != '<' && s[end] != '&') ++end;
-    move(end);
+    move(NextMarkupOrReference(s, r + 1, n));
   }
   body.resize(w);
 }

@@ -219,6 +219,13 @@ TEST_P(DispatcherTest, ReferencesReadTheSameWhereverTheyStand) {
     ASSERT_EQ(a.Status, 200) << a.Body;
     EXPECT_EQ(XmlProbe(a.Body).Text(Answer("EcoTexto", "return")), c.answered);
   }
+  // References at every distance from the text's start and from each other.
+  for (size_t k = 0; k < 17; ++k) {
+    const std::string x(k, 'x'), y(16 - k, 'y');
+    HttpAnswer a = Post(V(), Envelope(V(), "EcoTexto", "<p>" + x + "&quot;" + y + "&amp;&lt;" + x + "&gt;" + y + "</p>"));
+    ASSERT_EQ(a.Status, 200) << a.Body;
+    EXPECT_EQ(XmlProbe(a.Body).Text(Answer("EcoTexto", "return")), x + "\"" + y + "&<" + x + ">" + y) << k;
+  }
 }
 
 TEST_P(DispatcherTest, InterfaceFoundByNamespaceThenPathThenAction) {
