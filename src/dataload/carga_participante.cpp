@@ -200,8 +200,20 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
   // The stored identification of a file's participants, read in one go before its rows are
   // written (the answer's files are read once, as they are written).
   std::unordered_map<std::string, std::array<std::string, 3>> identificacoes;
+  // The keys of the file before, whose last block may still be with the server: a file that
+  // shares none of them reads what is stored through the other connection meanwhile.
+  std::unordered_set<std::string> chavesAnteriores;
   const auto leIdentificacoes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    if (verificaIdentificacao) identificacoes = IdentificacoesGravadas(pLinhas);
+    if (!verificaIdentificacao) return;
+    std::unordered_set<std::string> chaves;
+    chaves.reserve(pLinhas.size());
+    bool comum = false;
+    for (const auto* linha : pLinhas) {
+      const auto [chave, nova] = chaves.insert(MembroTextoCarga(linha, "ParticipanteChave"));
+      comum = comum || (nova && chavesAnteriores.count(*chave));
+    }
+    identificacoes = IdentificacoesGravadas(pLinhas, BlocoAdiado() && !comum ? FDBErro : FDB);
+    chavesAnteriores = std::move(chaves);
   };
   const auto identificacaoAlterada = [&](const core::TJSONValue& pLinha, const std::string& pChave) {
     const auto gravada = identificacoes.find(pChave);
@@ -381,7 +393,7 @@ bool TServicoCargaParticipante::AtualizaParticipanteLocal(const std::string& pPa
 }
 
 std::unordered_map<std::string, std::array<std::string, 3>> TServicoCargaParticipante::IdentificacoesGravadas(
-    const std::vector<core::TJSONValue*>& pLinhas) {
+    const std::vector<core::TJSONValue*>& pLinhas, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB) {
   std::unordered_map<std::string, std::array<std::string, 3>> gravadas;
   try {
     std::string chaves;
@@ -392,7 +404,7 @@ std::unordered_map<std::string, std::array<std::string, 3>> TServicoCargaPartici
     }
     if (chaves.empty()) return gravadas;
     chaves.pop_back();
-    auto q = FDB->NewQuery();
+    auto q = pDB->NewQuery();
     q->SQL().SetText(
         "SELECT ParticipanteChave, ParticipanteRazaoSocial, ParticipanteNomeFantasia, ParticipanteDocumento "
         "FROM Participante WHERE ParticipanteChave = ANY(string_to_array(:chaves, chr(31)))");

@@ -134,9 +134,10 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   static void RegistraEtapaFilha(const std::string& pOperacao, TEtapaFilha pEtapa);
 
  private:
-  // The stored razão social, nome fantasia and document of the rows' participants, by key.
+  // The stored razão social, nome fantasia and document of the rows' participants, by key,
+  // read through pDB.
   std::unordered_map<std::string, std::array<std::string, 3>> IdentificacoesGravadas(
-      const std::vector<core::TJSONValue*>& pLinhas);
+      const std::vector<core::TJSONValue*>& pLinhas, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB);
   // A table asked for by participant: skipped when already imported in this run (unless one
   // participant is asked for), concluded only when all were asked for; pDepois runs when a
   // file came.

@@ -3,6 +3,8 @@
 
 #include <rapidjson/document.h>
 
+#include <unordered_set>
+
 #include "core/db/conexao_banco_dao.h"
 #include "core/db/inicializador_ws_local.h"
 #include "core/functions.h"
@@ -165,7 +167,8 @@ int64_t TServicoCargaProduto::RetornaAliquotaValidadeIBPT(int64_t pUfID, platfor
 }
 
 std::vector<std::unordered_map<std::string, std::string>> TServicoCargaProduto::NomesReferencias(
-    const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas) {
+    const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas,
+    const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB) {
   std::vector<std::unordered_map<std::string, std::string>> nomes(pImportador.Referencias);
   for (uint16_t r = 0; r < pImportador.Referencias; ++r) {
     const TReferenciaCarga& ref = kReferenciasCarga[pImportador.PrimeiraReferencia + r];
@@ -179,7 +182,7 @@ std::vector<std::unordered_map<std::string, std::string>> TServicoCargaProduto::
     nomes[r].clear();
     if (chaves.empty()) continue;
     chaves.pop_back();
-    auto q = FDB->NewQuery();
+    auto q = pDB->NewQuery();
     q->SQL().SetText("SELECT " + std::string(ref.ColunaChave) + ", " + std::string(ref.ColunaNome) + " FROM " +
                      std::string(ref.Tabela) + " WHERE " + std::string(ref.ColunaChave) +
                      " = ANY(string_to_array(:chaves, chr(31))) ORDER BY " + std::string(ref.ColunaId) + " DESC");
@@ -237,13 +240,25 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
   const TImportadorCarga& importador = Importador("Produto");
   std::unordered_map<std::string, TDadosProduto> gravados;
   std::vector<std::unordered_map<std::string, std::string>> nomes;
+  // The keys of the file before, whose last block may still be with the server: a file that
+  // shares none of them reads what is stored through the other connection meanwhile (the
+  // reference tables are not written in this step).
+  std::unordered_set<std::string> chavesAnteriores;
   // Stored products and the names of the classes, department and brand, once per file.
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     std::vector<std::string> chaves;
     chaves.reserve(pLinhas.size());
-    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "ProdutoChave"));
-    gravados = RetornaDadosProdutos(chaves);
-    nomes = NomesReferencias(importador, pLinhas);
+    std::unordered_set<std::string> conjunto;
+    conjunto.reserve(pLinhas.size());
+    bool comum = false;
+    for (const auto* l : pLinhas) {
+      chaves.push_back(MembroTextoCarga(l, "ProdutoChave"));
+      comum = (conjunto.insert(chaves.back()).second && chavesAnteriores.count(chaves.back())) || comum;
+    }
+    const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
+    chavesAnteriores = std::move(conjunto);
+    gravados = RetornaDadosProdutos(chaves, leitura);
+    nomes = NomesReferencias(importador, pLinhas, leitura);
     FQuantidadeProdutos += static_cast<int32_t>(pLinhas.size());
     // A stored product whose active flag or type changes takes its state tax rows along,
     // whether or not its row is written.

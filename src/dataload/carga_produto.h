@@ -38,8 +38,10 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
 
   // The stored product of that key; the defaults when there is none.
   TDadosProduto RetornaDadosProduto(const std::string& pChavePro);
-  // The stored products of the keys, read in one statement; a key not stored is absent.
-  std::unordered_map<std::string, TDadosProduto> RetornaDadosProdutos(const std::vector<std::string>& pChaves);
+  // The stored products of the keys, read in one statement (through pDB when given); a key
+  // not stored is absent.
+  std::unordered_map<std::string, TDadosProduto> RetornaDadosProdutos(
+      const std::vector<std::string>& pChaves, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB = nullptr);
   std::string MontaBuscaProduto(const std::string& pProNome, const std::string& pProComplemento,
                                 const std::string& pProUnidade, const std::string& pProTermoAssociado,
                                 const std::string& pProReferenciaBasica, const std::string& pProReferencia,
@@ -161,9 +163,10 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
                               const TAdaptacaoLinha& pAdaptacao = nullptr, const TAposGravacao& pAposGravacao = nullptr,
                               const TAntesDoArquivo& pAntesDoArquivo = nullptr);
   // key → name of the named references of the importer, for the keys of the rows (one
-  // statement per reference), in reference order.
+  // statement per reference, through pDB), in reference order.
   std::vector<std::unordered_map<std::string, std::string>> NomesReferencias(
-      const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas);
+      const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas,
+      const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB);
   // Current prices by product key and price-table key of the rows, in one statement.
   std::unordered_map<std::string, TDadosPreco> RetornaDadosPrecos(const std::vector<core::TJSONValue*>& pLinhas);
   struct TCopiaPreco {

@@ -31,7 +31,7 @@ TDadosProduto TServicoCargaProduto::RetornaDadosProduto(const std::string& pChav
 }
 
 std::unordered_map<std::string, TDadosProduto> TServicoCargaProduto::RetornaDadosProdutos(
-    const std::vector<std::string>& pChaves) {
+    const std::vector<std::string>& pChaves, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB) {
   std::unordered_map<std::string, TDadosProduto> produtos;
   try {
     // The keys travel as one bound text, separated by a character no key holds.
@@ -40,7 +40,7 @@ std::unordered_map<std::string, TDadosProduto> TServicoCargaProduto::RetornaDado
       if (c.find('\x1f') == std::string::npos) (chaves += c) += '\x1f';
     if (chaves.empty()) return produtos;
     chaves.pop_back();
-    auto q = FDB->NewQuery();
+    auto q = (pDB ? pDB : FDB)->NewQuery();
     q->SQL().SetText(
         "SELECT ProdutoId, ProdutoAtivo, ProdutoTipoProduto, ProdutoNome, ProdutoComplemento, ProdutoUnidade, "
         "ProdutoTermos, ProdutoReferenciaBasica, ProdutoReferencia, ProdutoObservacao, ProdutoUsaBalanca, "

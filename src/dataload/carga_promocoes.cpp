@@ -38,7 +38,7 @@ bool TServicoCargaProduto::ImportaArquivoPromocao(const TArquivo* pArquivo) {
   const TImportadorCarga& importador = Importador("Promocao");
   std::vector<std::unordered_map<std::string, std::string>> nomes;
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    nomes = NomesReferencias(importador, pLinhas);
+    nomes = NomesReferencias(importador, pLinhas, FDB);
   };
   // The references in the order of the constant table.
   enum { kClasse1, kClasse2, kClasse3, kClasse4, kDepartamento, kFilial, kMarca, kPlano, kProduto, kTabelaPreco, kUF };

@@ -179,6 +179,9 @@ int64_t InteiroMembroCarga(const core::TJSONValue& pLinha, const std::string& pM
 
 std::optional<std::vector<std::optional<std::string>>> TServicoCargaClass::ConsultaLinhaCarga(
     const std::string& pSQL, const std::vector<std::optional<std::string>>& pValores) {
+  // A kept statement runs without asking the connection for a new query: a block still
+  // with the server is taken here.
+  ConcluiBlocoAdiado();
   auto& q = FConsultasPreparadas[pSQL];
   if (!q || q->Connection != FDB->Conn()) {
     q = FDB->NewQuery();

@@ -133,7 +133,11 @@ TServicoCargaClass::TServicoCargaClass(std::shared_ptr<core::TConexaoVexollPOSBa
   FDBErro = NovaConexaoCarga(*FBancodeDados);
 }
 
-TServicoCargaClass::~TServicoCargaClass() = default;
+TServicoCargaClass::~TServicoCargaClass() {
+  // The calls that leave a block with the server take it back before they return; one left
+  // by a failure is undone, its rows unreported, as the caller that would hear them is gone.
+  DescartaBlocoAdiado();
+}
 
 // ---- middleware -------------------------------------------------------------------------
 
@@ -463,7 +467,7 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
     ResultDecodeBase64(pArquivo, zip);
     if (!zip.empty()) {
       // The archive's files are read straight from it, one at a time; the next one is read
-      // and parsed while the rows of this one are written (so at most two are in memory).
+      // and parsed while the rows of this one are written (so at most three are in memory).
       core::TLeitorZip leitor(zip);
       struct TLido {
         bool Fim = false;
@@ -486,19 +490,35 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
         if (lido.Linhas && lido.Linhas->IsArray()) ReservaMembrosCarga(*lido.Linhas);
         return lido;
       };
-      core::TJSONValuePtr anteriores;
-      for (auto proximo = std::async(std::launch::async, le, nullptr);;) {
-        TLido lido = proximo.get();
-        if (lido.Fim) break;
-        proximo = std::async(std::launch::async, le, std::move(anteriores));
-        if (!lido.Linhas || !TJSONUtil::IsArray(lido.Linhas.get()))
-          throw core::TVexollException("Arquivo " + fs::path(lido.Nome).filename().string() +
-                                       " não contém uma lista JSON de registros." +
-                                       (lido.Erro.empty() ? "" : " " + lido.Erro));
-        if (FGravarLogJSON)
-          core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(lido.Texto));
-        pAcao(*lido.Linhas);
-        anteriores = std::move(lido.Linhas);
+      // A file's last block may still be with the server while the next file is handed
+      // over (ImportaJSONListaAdiando): its rows are kept until that block is reported.
+      core::TJSONValuePtr anteriores, atuais;
+      try {
+        for (auto proximo = std::async(std::launch::async, le, nullptr);;) {
+          TLido lido = proximo.get();
+          if (lido.Fim) break;
+          proximo = std::async(std::launch::async, le, std::move(anteriores));
+          if (!lido.Linhas || !TJSONUtil::IsArray(lido.Linhas.get()))
+            throw core::TVexollException("Arquivo " + fs::path(lido.Nome).filename().string() +
+                                         " não contém uma lista JSON de registros." +
+                                         (lido.Erro.empty() ? "" : " " + lido.Erro));
+          if (FGravarLogJSON)
+            core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(lido.Texto));
+          anteriores = std::move(atuais);
+          atuais = std::move(lido.Linhas);
+          const auto blocoAntes = FBlocoAdiado;
+          pAcao(*atuais);
+          // A block of an earlier file, which this one did not take, goes before its rows do.
+          if (FBlocoAdiado && FBlocoAdiado == blocoAntes) ConcluiBlocoAdiado();
+        }
+        ConcluiBlocoAdiado();
+      } catch (...) {
+        // The rows of a block already sent are reported as they would have been.
+        try {
+          ConcluiBlocoAdiado();
+        } catch (const std::exception&) {  // the first failure is the one raised
+        }
+        throw;
       }
     }
   } catch (...) {

@@ -167,6 +167,19 @@ class TServicoCargaClass : public core::TVexollObject {
                           const std::string& pCampoChave,
                           const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar = nullptr,
                           size_t pTamanhoBloco = kTamanhoBlocoGravacao, bool pEsperaDisco = true);
+  // The same, except that the last block may still be with the server when it returns, so
+  // the caller prepares its next rows meanwhile. That block is committed and its rows are
+  // reported (pAoGravar, which must outlive the call, as must the rows) when the connection
+  // is next used, by the next write or at the latest by ConcluiBlocoAdiado; the count given
+  // leaves them out. Its commit does not wait for the disk (GravaBlocosEmDisco does).
+  size_t ImportaJSONListaAdiando(const std::string& pTabela, const std::string& pAlias,
+                                 const std::string& pCamposSetarNulo, const std::vector<core::TJSONValue*>& pLinhas,
+                                 const std::string& pCamposWhere, const std::string& pCampoChave,
+                                 const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar,
+                                 size_t pTamanhoBloco = kTamanhoBlocoGravacao);
+  // Takes the answer of a block still with the server and reports its rows.
+  void ConcluiBlocoAdiado();
+  bool BlocoAdiado() const { return FBlocoAdiado != nullptr; }
   // Waits for the disk to hold every block committed so far (nothing to do when each did).
   void GravaBlocosEmDisco(const std::string& pTabela);
   // Binds the text pValor to the parameter pCampo of pComando by the column's type (nothing
@@ -338,6 +351,17 @@ class TServicoCargaClass : public core::TVexollObject {
   bool IniciaBloco(const std::vector<const TLinhaPreparada*>& pBloco, const std::string& pTextoCopia,
                    bool pEsperaDisco, std::string& pTemporaria);
   bool TerminaBloco(const std::string& pTemporaria);
+  struct TBlocoAdiado;
+  size_t GravaListaCarga(const std::string& pTabela, const std::string& pAlias, const std::string& pCamposSetarNulo,
+                         const std::vector<core::TJSONValue*>& pLinhas, const std::string& pCamposWhere,
+                         const std::string& pCampoChave, const std::function<void(size_t, bool)>& pAoGravar,
+                         size_t pTamanhoBloco, bool pEsperaDisco, bool pAdia);
+  // Rolls the block back, its rows unreported (left by a failure, or by an object going away).
+  void DescartaBlocoAdiado();
+  // A refused block written again row by row, each row reported.
+  void GravaBlocoLinhaALinha(TBlocoAdiado& pBloco);
+  // The block sent last, while its answer is not taken.
+  std::shared_ptr<TBlocoAdiado> FBlocoAdiado;
   // Takes any answer still due, rolls the block back and forgets its staging table.
   void DesfazBloco(const std::string& pTemporaria);
   // Counts pLinhas rows committed by blocks into the current table and has the database

@@ -202,17 +202,37 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
       gravar.push_back(linha);
       posicao.push_back(i);
     }
-    std::vector<char> gravada(linhas.size(), 0);
-    ImportaJSONLista(tabela, tabela, std::string(pImportador.Nulos), gravar, std::string(pImportador.Chave),
-                     std::string(pImportador.ChaveFalha), [&](size_t pIndice, bool pGravado) {
-                       // The writer hands rows over with the connection free and no block open.
-                       if (pAposGravacao) pGravado = pAposGravacao(*gravar[pIndice], pGravado);
-                       gravada[posicao[pIndice]] = pGravado;
-                       contaLinha(pGravado);
-                     },
-                     kTamanhoBlocoArquivo, false);
+    // The file's last block may still be with the server when the writer returns: the next
+    // file is prepared meanwhile, and its rows are reported (in order, before the next
+    // file's) from what outlives this file.
+    struct TGravacaoArquivo {
+      std::vector<core::TJSONValue*> Gravar;
+      std::vector<size_t> Posicao;
+      std::vector<char> Gravada;
+    };
+    const auto arquivo = std::make_shared<TGravacaoArquivo>();
+    arquivo->Gravar = std::move(gravar);
+    arquivo->Posicao = std::move(posicao);
+    arquivo->Gravada.assign(linhas.size(), 0);
+    const auto aoGravar = [arquivo, &pAposGravacao, contaLinha](size_t pIndice, bool pGravado) {
+      // The writer hands rows over with the connection free and no block open.
+      if (pAposGravacao) pGravado = pAposGravacao(*arquivo->Gravar[pIndice], pGravado);
+      arquivo->Gravada[arquivo->Posicao[pIndice]] = pGravado;
+      contaLinha(pGravado);
+    };
+    // Only a file whose last row is written leaves its block behind: the outcome of that row,
+    // reported last, is then the file's.
+    if (aceita.back()) {
+      ImportaJSONListaAdiando(tabela, tabela, std::string(pImportador.Nulos), arquivo->Gravar,
+                              std::string(pImportador.Chave), std::string(pImportador.ChaveFalha), aoGravar,
+                              kTamanhoBlocoArquivo);
+      if (BlocoAdiado()) return true;
+    } else {
+      ImportaJSONLista(tabela, tabela, std::string(pImportador.Nulos), arquivo->Gravar, std::string(pImportador.Chave),
+                       std::string(pImportador.ChaveFalha), aoGravar, kTamanhoBlocoArquivo, false);
+    }
     // The file's result follows its last row, written or refused.
-    return aceita.back() && gravada.back();
+    return aceita.back() && arquivo->Gravada.back();
   };
   return ImportaArquivoLinhas("Importa" + std::string(pImportador.Metodo), tabela, pArquivo, linhasArquivo,
                               pPosEtapa);

@@ -300,6 +300,8 @@ struct TServicoCargaClass::TRegrasGravacao {
 
 const TEstruturaTabelaCarga& TServicoCargaClass::EstruturaTabela(const std::string& pTabela) {
   if (FEstruturaTabela && FTabelaAnterior == pTabela) return *FEstruturaTabela;
+  // A block still with the server is reported by the structure of its own table.
+  ConcluiBlocoAdiado();
   FEstruturaTabela.reset();
   FTabelaAnterior.clear();
   auto q = FDB->NewQuery();
@@ -474,6 +476,7 @@ bool TServicoCargaClass::ImportaJSON(const std::string& pTabela, const std::stri
                                      const std::string& pCamposSetarNulo, core::TJSONValue* pJSON,
                                      const std::string& pCamposWhere, const std::string& pCampoChave) {
   try {
+    ConcluiBlocoAdiado();
     if (!pJSON || !TJSONUtil::IsObject(pJSON))
       throw core::TVexollException("JSON não inicializado para importação da Tabela \"" + pTabela + "\".");
     const auto& estrutura = EstruturaTabela(pTabela);
@@ -629,12 +632,73 @@ void TServicoCargaClass::AcompanhaCrescimento(size_t pLinhas) {
   }
 }
 
+// A block sent to the server and not committed yet, with what reporting its rows needs: it
+// may outlive the call that sent it, whose rows and rules it then keeps.
+struct TServicoCargaClass::TBlocoAdiado {
+  std::vector<std::pair<size_t, TLinhaPreparada>> Linhas;  // with their places in the call's rows
+  std::vector<core::TJSONValue*> JSON;                     // each row's JSON, as Linhas
+  std::shared_ptr<TRegrasGravacao> Regras;                 // holds the rows' column sets
+  std::string Tabela, CampoChave, Temporaria;
+  bool Duravel = false;  // its commit waits for the disk
+  std::function<void(size_t pIndice, bool pGravado)> Conta;
+};
+
+void TServicoCargaClass::GravaBlocoLinhaALinha(TBlocoAdiado& pBloco) {
+  bool algumaGravada = false;
+  for (size_t j = 0; j < pBloco.Linhas.size(); ++j) {
+    const bool ok = GravaLinha(pBloco.Tabela, pBloco.Linhas[j].second, *pBloco.JSON[j], pBloco.CampoChave);
+    algumaGravada = algumaGravada || ok;
+    pBloco.Conta(pBloco.Linhas[j].first, ok);
+  }
+  if (algumaGravada) FBlocosSemEspera = false;
+}
+
+void TServicoCargaClass::DescartaBlocoAdiado() {
+  if (!FBlocoAdiado) return;
+  if (FDB) FDB->DefinePendencia(nullptr);
+  const auto bloco = std::move(FBlocoAdiado);
+  FBlocoAdiado.reset();
+  DesfazBloco(bloco->Temporaria);
+}
+
+void TServicoCargaClass::ConcluiBlocoAdiado() {
+  if (!FBlocoAdiado) return;
+  FDB->DefinePendencia(nullptr);
+  const auto bloco = std::move(FBlocoAdiado);
+  FBlocoAdiado.reset();
+  if (TerminaBloco(bloco->Temporaria)) {
+    FBlocosSemEspera = !bloco->Duravel;
+    AcompanhaCrescimento(bloco->Linhas.size());
+    for (const auto& [i, linha] : bloco->Linhas) bloco->Conta(i, true);
+  } else GravaBlocoLinhaALinha(*bloco);
+}
+
 size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const std::string& pAlias,
                                             const std::string& pCamposSetarNulo,
                                             const std::vector<core::TJSONValue*>& pLinhas,
                                             const std::string& pCamposWhere, const std::string& pCampoChave,
                                             const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar,
                                             size_t pTamanhoBloco, bool pEsperaDisco) {
+  return GravaListaCarga(pTabela, pAlias, pCamposSetarNulo, pLinhas, pCamposWhere, pCampoChave, pAoGravar,
+                         pTamanhoBloco, pEsperaDisco, false);
+}
+
+size_t TServicoCargaClass::ImportaJSONListaAdiando(const std::string& pTabela, const std::string& pAlias,
+                                                   const std::string& pCamposSetarNulo,
+                                                   const std::vector<core::TJSONValue*>& pLinhas,
+                                                   const std::string& pCamposWhere, const std::string& pCampoChave,
+                                                   const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar,
+                                                   size_t pTamanhoBloco) {
+  return GravaListaCarga(pTabela, pAlias, pCamposSetarNulo, pLinhas, pCamposWhere, pCampoChave, pAoGravar,
+                         pTamanhoBloco, false, true);
+}
+
+size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std::string& pAlias,
+                                           const std::string& pCamposSetarNulo,
+                                           const std::vector<core::TJSONValue*>& pLinhas,
+                                           const std::string& pCamposWhere, const std::string& pCampoChave,
+                                           const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar,
+                                           size_t pTamanhoBloco, bool pEsperaDisco, bool pAdia) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   size_t gravadas = 0;
   const auto conta = [&](size_t i, bool ok) {
@@ -649,14 +713,17 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     estrutura = nullptr;
   }
   // Without the table's structure, or inside a caller's transaction, each row goes alone
-  // and reports its own failure.
-  if (!estrutura || FDB->InTransaction()) {
+  // and reports its own failure. A block left by the call before is in a transaction of
+  // the writer's own.
+  if (!estrutura || (!FBlocoAdiado && FDB->InTransaction())) {
+    ConcluiBlocoAdiado();
     for (size_t i = 0; i < pLinhas.size(); ++i)
       conta(i, ImportaJSON(pTabela, pAlias, pCamposSetarNulo, pLinhas[i], pCamposWhere, pCampoChave));
     return gravadas;
   }
 
-  TRegrasGravacao regras(pAlias, pCamposSetarNulo, pCamposWhere, FConvencoes.SufixoAssinatura);
+  const auto regras =
+      std::make_shared<TRegrasGravacao>(pAlias, pCamposSetarNulo, pCamposWhere, FConvencoes.SufixoAssinatura);
   using TBlocoCarga = std::vector<std::pair<size_t, TLinhaPreparada>>;
   // The rows waiting in the block, with their places in pLinhas.
   TBlocoCarga bloco;
@@ -664,15 +731,8 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
   bloco.reserve(pTamanhoBloco);
   std::unordered_set<std::string> chavesBloco;
   chavesBloco.reserve(pTamanhoBloco * 2);
-  // The block the server is writing while the next one is prepared: nothing else uses the
-  // connection, and no row is counted after it, until its answer is taken.
-  struct {
-    TBlocoCarga Linhas;
-    std::string Temporaria;
-    bool Duravel = false;  // its commit waits for the disk
-    bool Enviado = false;
-  } pendente;
-  pendente.Linhas.reserve(pTamanhoBloco);
+  // The block the server is writing while the next one is prepared (FBlocoAdiado): nothing
+  // else uses the connection, and no row is counted after it, until its answer is taken.
   const auto linhaALinha = [&](const TBlocoCarga& pBloco) {
     bool algumaGravada = false;
     for (const auto& [i, linha] : pBloco) {
@@ -682,25 +742,16 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     }
     if (algumaGravada) FBlocosSemEspera = false;
   };
-  const auto terminaPendente = [&] {
-    if (!pendente.Enviado) return;
-    pendente.Enviado = false;
-    if (TerminaBloco(pendente.Temporaria)) {
-      FBlocosSemEspera = !pendente.Duravel;
-      AcompanhaCrescimento(pendente.Linhas.size());
-      for (const auto& [i, linha] : pendente.Linhas) conta(i, true);
-    } else linhaALinha(pendente.Linhas);
-    pendente.Linhas.clear();
-  };
+  const auto terminaPendente = [&] { ConcluiBlocoAdiado(); };
   // Left by an error on its way out: the block's rows are not counted, and the connection
   // is free again.
   struct TDesfazPendente {
     TServicoCargaClass& Servico;
-    decltype(pendente)& Pendente;
+    bool Ativo = true;
     ~TDesfazPendente() {
-      if (Pendente.Enviado) Servico.DesfazBloco(Pendente.Temporaria);
+      if (Ativo) Servico.DescartaBlocoAdiado();
     }
-  } desfazPendente{*this, pendente};
+  } desfazPendente{*this};
   // The block waits in the server while the next rows are prepared; pEspera: its answer is
   // taken at once, before rows outside blocks are written or counted.
   const auto fechaBloco = [&](bool pUltimo, bool pEspera) {
@@ -717,10 +768,23 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
       const std::string texto = core::TextoCopia(valores, bloco.front().second.Forma->Colunas.size());
       terminaPendente();
       const bool duravel = pUltimo && pEsperaDisco;
-      if (IniciaBloco(linhas, texto, duravel, pendente.Temporaria)) {
-        pendente.Enviado = true;
-        pendente.Duravel = duravel;
-        std::swap(pendente.Linhas, bloco);
+      std::string temporaria;
+      if (IniciaBloco(linhas, texto, duravel, temporaria)) {
+        auto pendente = std::make_shared<TBlocoAdiado>();
+        pendente->Temporaria = std::move(temporaria);
+        pendente->Duravel = duravel;
+        pendente->Tabela = pTabela;
+        pendente->CampoChave = pCampoChave;
+        pendente->Regras = regras;
+        pendente->Conta = conta;
+        pendente->JSON.reserve(bloco.size());
+        for (const auto& [i, linha] : bloco) pendente->JSON.push_back(pLinhas[i]);
+        pendente->Linhas = std::move(bloco);
+        FBlocoAdiado = std::move(pendente);
+        // Whoever uses the connection next takes the block's answer first.
+        FDB->DefinePendencia([this] { ConcluiBlocoAdiado(); });
+        bloco = TBlocoCarga();
+        bloco.reserve(pTamanhoBloco);
       } else linhaALinha(bloco);
     } else {
       terminaPendente();
@@ -737,7 +801,7 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     try {
       if (!json || !TJSONUtil::IsObject(json))
         throw core::TVexollException("JSON não inicializado para importação da Tabela \"" + pTabela + "\".");
-      pronta = PreparaLinha(*estrutura, regras, *json, linha);
+      pronta = PreparaLinha(*estrutura, *regras, *json, linha);
     } catch (const std::exception& e) {
       fechaBloco(false, true);
       FalhaOperacao("ImportaJSON TABELA[" + pTabela + "]", e, pTabela);
@@ -766,13 +830,23 @@ size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const st
     chavesBloco.insert(linha.Chave);
     bloco.emplace_back(i, std::move(linha));
   }
-  fechaBloco(true, true);
+  fechaBloco(true, !pAdia);
+  desfazPendente.Ativo = false;
+  if (FBlocoAdiado) {
+    // Reported after the return: only by what outlives the call.
+    FBlocoAdiado->Conta = [situacao, pAoGravar](size_t i, bool ok) {
+      if (!situacao->ImportandoInconsistencia()) situacao->AtualizaRegistroAtual();
+      if (pAoGravar) pAoGravar(i, ok);
+    };
+    return gravadas;
+  }
   // Rows the call reports written are on disk when it returns.
   if (pEsperaDisco) GravaBlocosEmDisco(pTabela);
   return gravadas;
 }
 
 void TServicoCargaClass::GravaBlocosEmDisco(const std::string& pTabela) {
+  ConcluiBlocoAdiado();
   if (!FBlocosSemEspera) return;
   try {
     // The log is written in order: this commit's wait covers every block before it.

@@ -213,6 +213,13 @@ TEST(JSONUtilTest, TextForms) {
   EXPECT_EQ(TJSONUtil::ValueText(TJSONUtil::GetValue(json.get(), "b")), "true");
   EXPECT_EQ(TJSONUtil::ValueText(TJSONUtil::GetValue(json.get(), "z")), "");
   EXPECT_EQ(TJSONUtil::ValueText(json.get()), "");
+  // A number or boolean alone reads as the writer writes it, at the limits of each kind.
+  for (const char* valor : {"0", "-1", "8", "2147483647", "-2147483648", "4294967295", "9223372036854775807",
+                            "-9223372036854775808", "18446744073709551615", "1e3", "-0.5", "false"}) {
+    const TJSONValuePtr v = Json(std::string("[") + valor + "]");
+    const TJSONValue* item = TJSONUtil::Item(v.get(), 0);
+    EXPECT_EQ(TJSONUtil::ToString(item), TJSONUtil::ValueText(item)) << valor;
+  }
 }
 
 // Both forms at once are the two forms as ToString and ToJSON give them, under a limit too.

@@ -264,6 +264,22 @@ TEST_F(CargaParticipanteTest, AChangedIdentificationRebuildsItsPreSaleTextsAfter
   core::TInicializadorWSLocal::GetDadosAmbiente()->SetPrimeiraCarga(platform::EncodeDate(2026, 1, 1));
   EXPECT_EQ("40:true 41:true 42:false 43:false", importa("NOVO NOME"));
   EXPECT_NE(std::string::npos, db->Scalar("SELECT TransacaoBusca FROM Transacao WHERE TransacaoId = 40").find("MARCA"));
+  // An answer of several files, each file's stored rows read while the file before is still
+  // being written: Q'1 changed by one file and back by the next ends with its last name, and
+  // Q2, in a file that shares no key with the one before, is compared too.
+  const auto linhas = [](const std::string& chave, const std::string& razao, const char* outra) {
+    return R"([{"ParticipanteChave":")" + std::string(outra) + R"(","ParticipanteTipoPessoa":1},)"
+           R"({"ParticipanteChave":")" + chave + R"(","ParticipanteTipoPessoa":1,"ParticipanteRazaoSocial":")" + razao +
+           R"("}])";
+  };
+  servico->ImportaArquivoParticipante(Arquivo({{"a.json", linhas("Q'1", "SEGUNDO", "F1")},
+                                               {"b.json", linhas("Q'1", "NOVO NOME", "F2")},
+                                               {"c.json", linhas("Q2", "TERCEIRO", "F3")}})
+                                          .get());
+  EXPECT_EQ("40:NOVO NOME 41:NOVO NOME 42: 43:TERCEIRO",
+            db->Scalar("SELECT string_agg(TransacaoId || ':' || CASE WHEN TransacaoBusca LIKE '%NOVO NOME%' THEN "
+                       "'NOVO NOME' WHEN TransacaoBusca LIKE '%TERCEIRO%' THEN 'TERCEIRO' ELSE '' END, ' ' "
+                       "ORDER BY TransacaoId) FROM Transacao WHERE TransacaoId >= 40"));
 }
 
 TEST_F(CargaParticipanteTest, AccountLinksNeedTheirParticipantThenTheirAccount) {

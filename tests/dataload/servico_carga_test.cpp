@@ -329,6 +329,44 @@ TEST_F(CargaTest, RefusedBlocksAmongOthersAreWrittenAgainRowByRowInTheirOrder) {
   }
 }
 
+TEST_F(CargaTest, AFilesLastBlockWaitsWithTheServerUntilTheConnectionIsUsedAndItsRowsAreReportedInOrder) {
+  // Three files; the second one's block is refused by the table once sent (D's name breaks a
+  // rule the staging rows do not have) and written again row by row when it is taken.
+  db->Exec("ALTER TABLE Moeda ADD CHECK (MoedaNome <> 'RECUSADO')");
+  const auto linha = [](const std::string& chave, const std::string& nome) {
+    return R"({"MoedaChave":")" + chave + R"(","MoedaNome":")" + nome + R"(","MoedaValidadeObrigatoria":"01/01/2024"})";
+  };
+  const auto arquivo = Arquivo({{"m1.json", "[" + linha("A", "NA") + "," + linha("B", "NB") + "]"},
+                                {"m2.json", "[" + linha("C", "NC") + "," + linha("D", "RECUSADO") + "]"},
+                                {"m3.json", "[" + linha("E", "NE") + "," + linha("F", "NF") + "]"}});
+  std::vector<std::string> eventos;
+  int numero = 0;
+  servico->LeArquivosJSON(arquivo.get(), "ImportaMoeda", [&](core::TJSONValue& lista) {
+    const std::string nome = "file" + std::to_string(++numero);
+    // What the connection holds before this file's rows: the rows reported so far.
+    auto q = servico->DB()->NewQuery();
+    q->SQL().SetText("SELECT coalesce(string_agg(MoedaChave, '' ORDER BY MoedaChave), '') FROM Moeda");
+    q->Open();
+    eventos.push_back(nome + " sees " + q->Fields(0).AsString());
+    q.reset();
+    std::vector<core::TJSONValue*> rows;
+    for (auto& r : lista.GetArray()) rows.push_back(&r);
+    servico->ImportaJSONListaAdiando("Moeda", "Moeda", "", rows, "MoedaChave", "MoedaChave", [&, rows](size_t i, bool ok) {
+      // The row is still there when it is reported.
+      eventos.push_back(TJSONUtil::GetStr(rows[i], "MoedaChave") + (ok ? "" : " failed"));
+    });
+    eventos.push_back(nome + (servico->BlocoAdiado() ? " pending" : " done"));
+  });
+  EXPECT_FALSE(servico->BlocoAdiado());
+  EXPECT_EQ((std::vector<std::string>{"file1 sees ", "file1 pending", "A", "B", "file2 sees AB", "file2 pending", "C",
+                                      "D failed", "file3 sees ABC", "file3 pending", "E", "F"}),
+            eventos);
+  EXPECT_EQ("D:S", db->Scalar("SELECT string_agg(CargaInconsistenciaChaveValor || ':' || CargaInconsistenciaTipo, ',') "
+                              "FROM CargaInconsistencia"));
+  EXPECT_EQ("ABCEF", db->Scalar("SELECT string_agg(MoedaChave, '' ORDER BY MoedaChave) FROM Moeda"));
+  EXPECT_TRUE(PastaTemporariaVazia());
+}
+
 // ---- table queries ----------------------------------------------------------------------
 
 TEST_F(CargaTest, TableQueriesWithoutDataTimingOutOrRefused) {

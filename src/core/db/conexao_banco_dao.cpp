@@ -70,19 +70,29 @@ void TConexaoBancoDAO::Conecta() {
   VerificaVersaoBanco();
 }
 
+void TConexaoBancoDAO::ConcluiPendencia() const {
+  if (!FPendencia) return;
+  const auto conclui = std::move(FPendencia);
+  FPendencia = nullptr;
+  conclui();
+}
+
 std::shared_ptr<TDBQuery> TConexaoBancoDAO::NewQuery() {
+  ConcluiPendencia();
   if (!FConn) throw TVexollException("FConn não instanciada em TConexaoDAO.NewQuery.");
   if (!FTransacaoBancoDAO) throw TVexollException("FTransacaoBancoDAO não instanciada em TConexaoDAO.NewQuery.");
   return TFuncoesUniDAC::CriaQuery(nullptr, FConn);
 }
 
 std::shared_ptr<TDBScript> TConexaoBancoDAO::NewScript() {
+  ConcluiPendencia();
   if (!FConn) throw TVexollException("FConn não instanciada em TConexaoDAO.NewQuery.");
   if (!FTransacaoBancoDAO) throw TVexollException("FTransacaoBancoDAO não instanciada em TConexaoDAO.NewQuery.");
   return TFuncoesUniDAC::CriaScript(nullptr, FConn);
 }
 
 std::shared_ptr<TDBStoredProc> TConexaoBancoDAO::NewStoredProcedure() {
+  ConcluiPendencia();
   if (!FConn) throw TVexollException("FConn não instanciada em TConexaoDAO.NewStoredProcedure.");
   if (!FTransacaoBancoDAO)
     throw TVexollException("FTransacaoBancoDAO não instanciada em TConexaoDAO.NewStoredProcedure.");
@@ -94,21 +104,28 @@ std::shared_ptr<TTransacaoBancoDAO> TConexaoBancoDAO::NewTransaction() {
 }
 
 void TConexaoBancoDAO::StartTransaction() {
+  ConcluiPendencia();
   if (FConn && !FConn->InTransaction()) FConn->StartTransaction();
 }
 
 void TConexaoBancoDAO::Commit() {
+  ConcluiPendencia();
   if (FConn && FConn->InTransaction()) FConn->Commit();
 }
 
 void TConexaoBancoDAO::Rollback() {
+  ConcluiPendencia();
   if (FConn && FConn->InTransaction()) FConn->Rollback();
 }
 
-bool TConexaoBancoDAO::InTransaction() const { return FConn && FConn->InTransaction(); }
+bool TConexaoBancoDAO::InTransaction() const {
+  ConcluiPendencia();
+  return FConn && FConn->InTransaction();
+}
 
 void TConexaoBancoDAO::Reconecta() {
   try {
+    ConcluiPendencia();
     FConn->Disconnect();
     THelperConexaoUni::Conecta(FConn);
   } catch (const std::exception& e) {
@@ -118,6 +135,7 @@ void TConexaoBancoDAO::Reconecta() {
 }
 
 void TConexaoBancoDAO::Desconecta() {
+  ConcluiPendencia();
   if (FConn) FConn->Disconnect();
 }
 

@@ -3,6 +3,7 @@
 // its creation, handing out queries and flat transactions; the helpers that connect by
 // database kind and translate connection failures; the query factories.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,12 @@ class TConexaoBancoDAO {
   void Rollback();
   bool InTransaction() const;
 
+  // Work still under way on the connection (a statement the server runs while its sender
+  // goes on) that must end before anything else uses it: run once, by the next NewQuery,
+  // transaction call or (dis)connection, before it. It may itself use the connection.
+  void DefinePendencia(std::function<void()> pConclui) { FPendencia = std::move(pConclui); }
+  void ConcluiPendencia() const;
+
   // Connects again; an error is logged and raised.
   void Reconecta();
   void Desconecta();
@@ -96,6 +103,9 @@ class TConexaoBancoDAO {
   std::shared_ptr<TTransacaoBancoDAO> FTransacaoBancoDAO;
   int32_t FVersaoBancoDados = 0;
   std::shared_ptr<TControlador> FControlador;
+
+ private:
+  mutable std::function<void()> FPendencia;
 };
 
 // The local POS database, whose environment table holds the schema version.

@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -746,7 +747,16 @@ void TJSONUtil::ToStringEToJSON(const TJSONValue* pValor, size_t pLimite, std::s
 std::string TJSONUtil::ValueText(const TJSONValue* pValor) {
   if (!pValor) return "";
   if (pValor->IsString()) return StringOf(*pValor);
-  if (pValor->IsNumber() || pValor->IsBool()) return ToString(pValor);
+  // Whole numbers and booleans are written as the JSON writer writes them, without one: the
+  // data load reads thousands of them per file.
+  if (pValor->IsBool()) return pValor->GetBool() ? "true" : "false";
+  if (pValor->IsInt64() || pValor->IsUint64()) {
+    char texto[24];
+    const auto fim = pValor->IsInt64() ? std::to_chars(texto, texto + sizeof texto, pValor->GetInt64()).ptr
+                                       : std::to_chars(texto, texto + sizeof texto, pValor->GetUint64()).ptr;
+    return std::string(texto, fim);
+  }
+  if (pValor->IsNumber()) return ToString(pValor);
   return "";
 }
 
