@@ -319,8 +319,10 @@ class Session : public std::enable_shared_from_this<Session> {
     server_.Unregister(this, peer_);
   }
 
+  // Posted, never run in place: during a stop the first step may run the call itself, and the
+  // listener taking in what the system accepted must not wait for each call in turn.
   void Start() {
-    asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->Guarded([&] { self->ReadHead(true); }); });
+    asio::post(stream_.get_executor(), [self = shared_from_this()] { self->Guarded([&] { self->ReadHead(true); }); });
   }
 
   // Closes the connection when its step has run out of time (checked again on the strand:

@@ -21,6 +21,9 @@
 #include "platform/soap/xml_probe.h"
 
 namespace vx::platform::soap::soaptest {
+// Present only when the program is linked with AddressSanitizer's run-time.
+extern "C" void __asan_init() __attribute__((weak));
+
 namespace {
 
 // A service of its own, so that its object is first made by the concurrent calls below.
@@ -333,40 +336,46 @@ TEST_F(HttpServerBridgeTest, ChunkedBodyOverTheLimitIsRefusedBeforeItIsBuffered)
   if (answer.empty()) answer = c.Receive();
   EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer;
   EXPECT_LT(sent, HttpServerBridge::kMaxBody + (32u << 20)) << "the body was read far past the limit";
-#ifndef __SANITIZE_ADDRESS__  // the sanitizer's quarantine keeps freed blocks resident
-  EXPECT_LT(peak - before, 200 * 1024) << "KiB held while the body was refused";
-#endif
+  // Under AddressSanitizer (linked in, though this file is not instrumented) the quarantine
+  // keeps freed blocks resident.
+  if (&__asan_init == nullptr) EXPECT_LT(peak - before, 200 * 1024) << "KiB held while the body was refused";
   auto ok = Client().Post("/soap/ISoapTeste", Envelope(Soap::V11, "Soma", "<a>2</a><b>3</b>"), "text/xml");
   ASSERT_TRUE(ok);
   EXPECT_EQ(XmlProbe(ok->body).Text("//return"), "5");
 }
 
+// Stopped once the requests are on the server's side, and at once, while most connections
+// still wait in the listener's queue: the listener takes those in without running their calls
+// one after another.
 TEST_F(HttpServerBridgeTest, StopIsPromptClosesSlowAndIdleConnectionsAndAnswersEveryReceivedCall) {
-  HttpServerBridge bridge(0);
-  bridge.Activate();
-  RawConnection slow(bridge.Port());
-  slow.Send("POST /soap HTTP/1.1\r\nHo");
-  RawConnection idle(bridge.Port());
-  idle.Send(QuemRequest(0));
-  ASSERT_EQ(idle.Receive().rfind("HTTP/1.1 200", 0), 0u);
-  std::vector<std::unique_ptr<RawConnection>> calls;
-  for (int i = 0; i < 50; ++i) {
-    calls.push_back(std::make_unique<RawConnection>(bridge.Port()));
-    calls.back()->Send(QuemRequest(300));
+  for (int settleMs : {200, 0}) {
+    SCOPED_TRACE("stopped " + std::to_string(settleMs) + " ms after the requests");
+    HttpServerBridge bridge(0);
+    bridge.Activate();
+    RawConnection slow(bridge.Port());
+    slow.Send("POST /soap HTTP/1.1\r\nHo");
+    RawConnection idle(bridge.Port());
+    idle.Send(QuemRequest(0));
+    ASSERT_EQ(idle.Receive().rfind("HTTP/1.1 200", 0), 0u);
+    std::vector<std::unique_ptr<RawConnection>> calls;
+    for (int i = 0; i < 50; ++i) {
+      calls.push_back(std::make_unique<RawConnection>(bridge.Port()));
+      calls.back()->Send(QuemRequest(300));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    auto start = std::chrono::steady_clock::now();
+    auto stop = std::async(std::launch::async, [&] { bridge.Deactivate(); });
+    for (auto& c : calls) {
+      std::string answer = c->Receive();
+      EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+      EXPECT_FALSE(XmlProbe(answer.substr(answer.find("\r\n\r\n") + 4)).Text("//return").empty());
+    }
+    stop.get();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(bridge.Active());
+    EXPECT_EQ(slow.Receive(), "");
+    EXPECT_EQ(idle.Receive(), "");
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // every request is on the server's side
-  auto start = std::chrono::steady_clock::now();
-  auto stop = std::async(std::launch::async, [&] { bridge.Deactivate(); });
-  for (auto& c : calls) {
-    std::string answer = c->Receive();
-    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
-    EXPECT_FALSE(XmlProbe(answer.substr(answer.find("\r\n\r\n") + 4)).Text("//return").empty());
-  }
-  stop.get();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  EXPECT_FALSE(bridge.Active());
-  EXPECT_EQ(slow.Receive(), "");
-  EXPECT_EQ(idle.Receive(), "");
 }
 
 // Each step has its time; a client that drips its head does not earn more of it, and a call
