@@ -39,8 +39,8 @@ constexpr const char* kTabelasRunLegado = R"(
   CREATE TABLE IF NOT EXISTS cupomdescontouso (cupxuso_id bigint PRIMARY KEY, cupxuso_parid bigint,
                                                cupxuso_cupdesid bigint, cupxuso_trnid bigint,
                                                cupxuso_ultimaatualizacao timestamp, cupxuso_ativo boolean);
-  INSERT INTO pais VALUES (1, '1058');
-  INSERT INTO tipodeendereco VALUES (1, '1');
+  INSERT INTO pais VALUES (1, '1058') ON CONFLICT (pai_id) DO UPDATE SET pai_chave = EXCLUDED.pai_chave;
+  INSERT INTO tipodeendereco VALUES (1, '1') ON CONFLICT (tipend_id) DO UPDATE SET tipend_chave = EXCLUDED.tipend_chave;
   INSERT INTO tabelapreco VALUES (1, 'T3', 'Atacado', true), (2, 'T1', 'Varejo', true), (3, 'T2', 'Prazo', true),
                                  (4, 'T0', 'Antiga', false);)";
 
@@ -353,7 +353,7 @@ TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {
 TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
   const std::string longo(90, 'A');
   db->Exec("INSERT INTO participante (par_id, par_chave, par_razaosocial) VALUES (50, 'CF', 'X');"
-           "INSERT INTO configuracao VALUES (1, 50); INSERT INTO unidadefederativa VALUES (1, 'SP');"
+           "INSERT INTO configuracao VALUES (1, 50); INSERT INTO unidadefederativa VALUES (1, 'SP') ON CONFLICT (uf_id) DO UPDATE SET uf_sigla = 'SP';"
            "INSERT INTO cidade VALUES (2, '', 'SANTA BARBARA D''OESTE', 1, 3545803)");
   arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":")" + longo +
                                      R"( SOUZA","Par_TipoPessoa":1,"Par_Ativo":true,"Par_PaiChave":"1058",)"
