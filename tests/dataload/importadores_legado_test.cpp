@@ -261,6 +261,8 @@ TEST_F(ImportadoresLegadoTest, UsersTakeOverLocalUserTwoNeedTheirParticipantAndS
                           "," + usuario("U7", "5", "NNNNNNNNNN", "P1") + "," + usuario("U4", "5", "SSSSSSSSS", "P1") +
                           "]"))
       << Logs();
+  // The placeholder, local user 2 and the five other users written: no second row for the top-level user.
+  EXPECT_EQ("7", Coluna("SELECT count(*) FROM usuario"));
   EXPECT_EQ("2|U9|9|SSSSSSSSSS|U9", Coluna("SELECT concat_ws('|', usu_id, usu_chave, usu_nivel, usu_permissoes, "
                                            "usu_apelido) FROM usuario WHERE usu_chave = 'U9'"));
   EXPECT_EQ("U4=false,U5=true,U6=true,U7=false,U8=true,U9=true",
