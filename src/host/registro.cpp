@@ -86,6 +86,8 @@ void RegistraHost() {
     dataload::TServicoCarga(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
   });
   dataload::RegistraEtapasCargaParticipante();
+  dataload::RegistraImportadoresLegadoEmpresa();
+  dataload::RegistraImportadoresLegadoUsuarios();
   InterrupcaoEsperasCarga().Set([](bool pInterrompe) { dataload::InterrompeEsperasCarga(pInterrompe); });
   FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
