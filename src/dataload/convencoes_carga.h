@@ -21,6 +21,24 @@ struct TExclusaoCarga {
   std::string_view SQL;
 };
 
+// The statements of the stock of bank-slip numbers in one schema.
+struct TComandosNossoNumero {
+  // Whether the status table has a row of table 999.
+  std::string_view StatusExiste;
+  // The terminal's branch id, the multiple plan's id and the carriers that issue bank slips
+  // (id, branch, bank, agency, agency digit, account, wallet, dummy agency).
+  std::string_view FilialTerminal, PlanoMultiplo, Portadores;
+  // A carrier's stock (:portador); a number inserted (:numero, :inclusao, :assinatura,
+  // :portador, :formatado).
+  std::string_view Estoque, Insere;
+  // The terminal's buffer (:chave); an active plan other than :multiplo drawing its
+  // instalments on :portador.
+  std::string_view Pulmao, PlanosDoPortador;
+  // Empties the stock of the carrier :chave when any of its collection data differs from
+  // :banco, :agencia, :digito, :conta, :carteira, :ficticia (a stored null taken as empty).
+  std::string_view EsvaziaEstoque;
+};
+
 struct TConvencoesCarga {
   // The query's "Origem".
   std::string_view Origem;
@@ -49,6 +67,9 @@ struct TConvencoesCarga {
   std::array<TExclusaoCarga, 7> Exclusoes;
   // An address's id by participant id (:v0) and address key (:v1).
   std::string_view ConsultaEndereco;
+  TComandosNossoNumero NossoNumero;
+  // A system parameter's boolean as 'true'/'false' (:v0); a formula's text by its key (:v0).
+  std::string_view ParametroBooleano, Formula;
 };
 
 // The newer schema (upper camel case names such as CargaStatusTabela).

@@ -100,9 +100,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoFidelizacao(const TArquivo* pArqui
       [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
         nomeia();
         // An image this machine does not have would be shown broken.
-        const std::string imagem = MembroTextoCarga(&pLinha, "FidelizacaoLinkImagem");
-        std::error_code erro;
-        if (imagem.empty() || !std::filesystem::is_regular_file(core::CaminhoWindows(imagem), erro))
+        if (ImagemAusenteCarga(MembroTextoCarga(&pLinha, "FidelizacaoLinkImagem")))
           SubstituiMembroCarga(pLinha, "FidelizacaoLinkImagem", TJSONUtil::SetStr(""));
         return true;
       },

@@ -176,17 +176,6 @@ bool TServicoCargaConfiguracao::ExecutaFormulaSQL(const std::string& pFormula, c
   });
 }
 
-bool TServicoCargaConfiguracao::ExecutaRotina(const char* pContexto, const char* pTabela,
-                                              const std::function<void()>& pAcao) {
-  try {
-    ExecutaNaTransacao(FDB, pAcao);
-    return true;
-  } catch (const std::exception& e) {
-    FalhaOperacao(pContexto, e, pTabela);
-    return false;
-  }
-}
-
 // ---- PlanoCartao, PlanoFator, PlanoFilial -----------------------------------------------
 
 bool TServicoCargaConfiguracao::ImportaPlanoCartao() {

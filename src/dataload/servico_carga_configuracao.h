@@ -199,9 +199,6 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   int64_t FLinhasRecusadas = 0;
 
  private:
-  // pAcao in a transaction of the load's connection; a failure is rolled back and recorded
-  // under pContexto (raised again when structural). False when it failed.
-  bool ExecutaRotina(const char* pContexto, const char* pTabela, const std::function<void()>& pAcao);
   // The references of one file's rows, each resolved by one statement for all its keys.
   // A table that goes through the common flow as it comes, or with one adaptation.
   bool ImportaSimples(std::string_view pMetodo, bool (TServicoCargaConfiguracao::*pImportaArquivo)(const TArquivo*),

@@ -22,7 +22,7 @@ struct TMapaLegado {
   uint16_t PrimeiraConsulta, Consultas;  // a range of kConsultasLegado
 };
 
-inline constexpr std::array<TConsultaLegado, 17> kConsultasLegado{{
+inline constexpr std::array<TConsultaLegado, 24> kConsultasLegado{{
     {"For_ParChave", "participante", "par_chave", "par_id", 0, "for_parid", "Participante não encontrado"},
     {"Ind_ParChave", "participante", "par_chave", "par_id", 0, "ind_parid", "Participante não encontrado"},
     {"Tra_ParChave", "participante", "par_chave", "par_id", 0, "tra_parid", "Participante não encontrado"},
@@ -40,9 +40,16 @@ inline constexpr std::array<TConsultaLegado, 17> kConsultasLegado{{
     {"Par_PaiChave", "pais", "pai_chave", "pai_id", 1, "par_paiid", ""},
     {"Par_PlaChave", "plano", "pla_chave", "pla_id", 1, "par_plaid", ""},
     {"Par_ParChave", "participante", "par_chave", "par_id", 0, "par_paridvinculado", ""},
+    {"CarTax_CarChave", "cartao", "car_chave", "car_id", 1, "cartax_carid", ""},
+    {"CarTax_FilChave", "filial", "fil_chave", "fil_id", 1, "cartax_filid", ""},
+    {"Financ_CarChave", "cartao", "car_chave", "car_id", 1, "financ_carid", ""},
+    {"MotDev_EstChave", "estoque", "est_chave", "est_id", 1, "motdev_estid", ""},
+    {"PlaFil_FilChave", "filial", "fil_chave", "fil_id", 1, "plafil_filid", ""},
+    {"PlaFil_PlaChave", "plano", "pla_chave", "pla_id", 1, "plafil_plaid", ""},
+    {"PlaFil_UniNegChave", "unidadenegocio", "unineg_chave", "unineg_id", 1, "plafil_uninegid", ""},
 }};
 
-inline constexpr std::array<TMapaLegado, 13> kMapasLegado{{
+inline constexpr std::array<TMapaLegado, 25> kMapasLegado{{
     {"ImportaCategoria1", "categoria1", "ct1", "Ct1_Chave", "Ct1_Chave", "", "Ct1_Nome", "Ct1_Ativa", "", 0, 0},
     {"ImportaCategoria2", "categoria2", "ct2", "Ct2_Chave", "Ct2_Chave", "", "Ct2_Nome", "Ct2_Ativa", "", 0, 0},
     {"ImportaCategoria3", "categoria3", "ct3", "Ct3_Chave", "Ct3_Chave", "", "Ct3_Nome", "Ct3_Ativa", "", 0, 0},
@@ -56,6 +63,18 @@ inline constexpr std::array<TMapaLegado, 13> kMapasLegado{{
     {"ImportaEndereco", "endereco", "end", "End_Chave;par_id", "End_Chave", "", "", "", "", 3, 4},
     {"ImportaParticipanteCCC", "participanteccc", "parccc", "parccc_parid;parccc_cccid", "ParCCC_ParChave", "", "", "", "", 7, 2},
     {"ImportaParticipante", "participante", "par", "Par_Chave", "Par_Chave", "par_paridvinculado;par_indicadorid;par_fidelizacaoid;par_parchavevinculado;", "", "", "", 9, 8},
+    {"ImportaCartaoTaxas", "cartaotaxas", "cartax", "cartax_carid;cartax_filid;CarTax_Parcelas", "CarTax_CarChave", "", "", "", "", 17, 2},
+    {"ImportaFinanceira", "financeira", "financ", "Financ_Chave", "Financ_Chave", "", "Financ_Nome", "Financ_Ativa", "", 19, 1},
+    {"ImportaCorrespondenteBancario", "correspondentebancario", "corban", "CorBan_Chave", "CorBan_Chave", "", "CorBan_Nome", "CorBan_Ativo", "", 20, 0},
+    {"ImportaMoeda", "moeda", "moe", "Moe_Chave", "Moe_Chave", "", "Moe_Simbolo", "Moe_Ativa", "", 20, 0},
+    {"ImportaOutrosMeios", "outrosmeios", "outmei", "OutMei_Chave", "OutMei_Chave", "", "OutMei_Nome", "OutMei_Ativo", "", 20, 0},
+    {"ImportaChave", "chave", "chv", "Chv_Operacao", "Chv_Operacao", "", "", "", "", 20, 0},
+    {"ImportaMotivoDevolucao", "motivodevolucao", "motdev", "MotDev_Chave", "MotDev_Chave", "", "MotDev_Descricao", "MotDev_Ativo", "", 20, 1},
+    {"ImportaMotivoPreco", "motivopreco", "motpre", "MotPre_Chave", "MotPre_Chave", "", "MotPre_Descricao", "MotPre_Ativo", "", 21, 0},
+    {"ImportaOsClasse1", "osclasse1", "oscl1", "OSCl1_Chave", "OSCl1_Chave", "", "OSCl1_Nome", "OSCl1_Ativo", "", 21, 0},
+    {"ImportaOsClasse2", "osclasse2", "oscl2", "OSCl2_Chave", "OSCl2_Chave", "", "OSCl2_Nome", "OSCl2_Ativo", "", 21, 0},
+    {"ImportaOsSituacao", "ossituacao", "ossit", "OSSit_Chave", "OSSit_Chave", "", "OSSit_Nome", "OSSit_Ativo", "", 21, 0},
+    {"ImportaPlanoFilial", "planofilial", "plafil", "PlaFil_Chave", "PlaFil_Chave", "", "", "", "", 21, 3},
 }};
 
 inline constexpr std::array<TMembroConsumidorFinal, 47> kConsumidorFinalLegado{{

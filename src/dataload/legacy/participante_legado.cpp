@@ -12,6 +12,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
+#include "core/vexoll_exception.h"
 #include "dataload/legacy/mapas_legado_dados.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
@@ -155,8 +156,7 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
         if (alias == "ccc") {
           // The note's layout keeps its tabs and line feeds: no cleaning after the markers.
           std::string formato = MembroTextoCarga(&pLinha, "CCC_FormatoPromissoria");
-          formato = TrocaTextoCarga(TrocaTextoCarga(TrocaTextoCarga(formato, "<TAB>", "\t"), "<BR>", "\n"),
-                                    "</script>", "");
+          formato = TrocaMarcasTextoCarga(formato);
           SubstituiMembroCarga(pLinha, "CCC_FormatoPromissoria", TJSONUtil::NewJSONString(formato));
         }
         for (uint16_t r = 0; r < mapa.Consultas; ++r) {

@@ -59,6 +59,29 @@ const TConvencoesCarga kConvencoesCargaLegado{
          "p.tabpre_chave = :c2) AND pre_proid IN (SELECT p.pro_id FROM produto p WHERE p.pro_chavealternativa = :c1)"},
     }},
     "SELECT end_id FROM endereco WHERE par_id = CAST(:v0 AS bigint) AND end_chave = :v1",
+    {
+        "SELECT 1 FROM cargastatus WHERE carsta_tabela = 999 LIMIT 1",
+        "SELECT fil.fil_id FROM ambiente amb LEFT JOIN ecf ecf ON ecf.ecf_nomecomputador = amb.amb_numeroserie "
+        "LEFT JOIN filial fil ON fil.fil_id = ecf.fil_id",
+        "SELECT cfg_planomultiploid FROM configuracao",
+        "SELECT por_id, por_filialid, por_banco, por_agencia, por_digitoagencia, por_contacorrente, "
+        "por_codigocarteira, por_agenciaficticia FROM portador WHERE por_tipo = 'B' and por_ativo = true and "
+        "por_id <> 1 and por_geratitulobancario = true",
+        "SELECT COUNT(nosnum_id) AS total FROM nossonumero WHERE nosnum_portadorid = :portador",
+        "INSERT INTO nossonumero (nosnum_numero, nosnum_inclusoem, nosnum_assinatura, nosnum_portadorid, "
+        "nosnum_numeroformatado) VALUES (:numero, :inclusao, :assinatura, :portador, :formatado)",
+        "SELECT ecf_pulmaodenossonumero FROM ecf WHERE ecf_chave = :chave",
+        "SELECT pla_id FROM plano WHERE pla_ativo = true and pla_id <> :multiplo and pla_porparcelasid = :portador "
+        "LIMIT 1",
+        "DELETE FROM nossonumero WHERE nosnum_portadorid IN (SELECT por.por_id FROM portador por WHERE "
+        "por.por_chave = :chave AND (coalesce(por.por_banco, '') <> :banco OR coalesce(por.por_agencia, '') <> "
+        ":agencia OR coalesce(por.por_digitoagencia, '') <> :digito OR coalesce(por.por_contacorrente, '') <> "
+        ":conta OR coalesce(por.por_codigocarteira, 0) <> :carteira OR coalesce(por.por_agenciaficticia, '') <> "
+        ":ficticia))",
+    },
+    "SELECT CASE WHEN pcs_valorbooleano THEN 'true' ELSE 'false' END FROM parametrocfgsistema WHERE "
+    "pcs_nomeparametro = :v0",
+    "SELECT sql_expressao FROM \"sql\" WHERE sql_chave = :v0",
 };
 
 TServicoCarga::TServicoCarga(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,
@@ -95,7 +118,8 @@ void TServicoCarga::TrataInconsistencia(const core::TJSONValue* pJSON, const std
 bool TServicoCarga::ImportaArquivoJSON(const std::string& pMetodo, const std::string& pTabela,
                                        const TArquivo* pArquivo, const std::string& pAlias,
                                        const std::string& pCampoChave, const std::string& pCamposWhere,
-                                       const std::string& pCamposSetarNulo, const TPreparoLinha& pPreparo) {
+                                       const std::string& pCamposSetarNulo, const TPreparoLinha& pPreparo,
+                                       const std::function<void()>& pPosEtapa) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   return ImportaArquivoLinhas(pMetodo, pTabela, pArquivo, [&](core::TJSONValue& pLinhas, const TContaLinhaCarga& conta) {
     // Rows a preparation refuses are counted at once; the others when the writer has them.
@@ -118,7 +142,7 @@ bool TServicoCarga::ImportaArquivoJSON(const std::string& pMetodo, const std::st
                      },
                      kTamanhoBlocoArquivo, false);
     return ultimaAceita && ultimaGravada;
-  });
+  }, pPosEtapa);
 }
 
 bool TServicoCarga::ExcluiRegistros(const std::string& /*pTabela*/, const TArquivo* pArquivo) {
