@@ -38,6 +38,15 @@ class FinanceiroLegadoTest : public CargaBaseTest<TServicoCarga, false> {
     RegistraImportadoresFinanceirosLegado();
   }
   void TearDown() override {
+    // The importers are the process's: later tests register their own stand-ins.
+    for (const char* nome :
+         {"ImportaPortador", "ImportaCartao", "ImportaConta", "ImportaSangriaReforco", "ImportaCambio",
+          "ImportaFidelizacao", "ImportaOsFluxo", "ImportaCartaoTaxas", "ImportaFinanceira",
+          "ImportaCorrespondenteBancario", "ImportaMoeda", "ImportaOutrosMeios", "ImportaChave", "ImportaMotivoDevolucao",
+          "ImportaMotivoPreco", "ImportaOsClasse1", "ImportaOsClasse2", "ImportaOsSituacao", "ImportaNossoNumero",
+          "ImportaSQL", "ImportaPlano", "ImportaPlanoCartao", "ImportaPlanoFator", "ImportaPlanoFilial",
+          "PreparaPlanoEscolha", "TrataPlanosValidosNaFilial"})
+      TServicoCarga::RegistraImportador(nome, nullptr);
     VersaoBeta(false);
     CargaBaseTest::TearDown();
   }
