@@ -39,6 +39,24 @@ struct TComandosNossoNumero {
   std::string_view EsvaziaEstoque;
 };
 
+// The statements of the payment plans' rules in one schema (a plan's id is :plano).
+struct TComandosPlano {
+  // The plan's card plans, factors and branch plans made inactive.
+  std::array<std::string_view, 3> DesativaFilhos;
+  // The plan's instalment rows above 0 deleted; one row per count of its range inserted.
+  std::string_view ApagaParcelas, GeraParcelas;
+  // The factor (:fator, :fatorid) of the plan's row of :parcelas instalments.
+  std::string_view FatorParcela;
+  // The choice plan's single payment created, its other rows deleted, its row keyed 1.
+  std::string_view CriaParcelaUm, ApagaParcelasEscolha, ChaveParcelaEscolha;
+  // Plans with an active branch plan made invalid, then those of :filial and :unidade valid.
+  std::string_view LimitaValidade, LiberaValidade;
+  // The formula (:Formula) run by the database with :Parametro1 and :Parametro2.
+  std::string_view ExecutaFormula;
+  // The tables the errors of these rules are filed under.
+  std::string_view TabelaPlano, TabelaParcela;
+};
+
 struct TConvencoesCarga {
   // The query's "Origem".
   std::string_view Origem;
@@ -70,6 +88,7 @@ struct TConvencoesCarga {
   TComandosNossoNumero NossoNumero;
   // A system parameter's boolean as 'true'/'false' (:v0); a formula's text by its key (:v0).
   std::string_view ParametroBooleano, Formula;
+  TComandosPlano Plano;
 };
 
 // The newer schema (upper camel case names such as CargaStatusTabela).

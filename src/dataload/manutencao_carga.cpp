@@ -192,6 +192,31 @@ const TConvencoesCarga kConvencoesCargaNovoPOS{
     "SELECT CASE WHEN ParametroSistemaValorBooleano THEN 'true' ELSE 'false' END FROM ParametroSistema "
     "WHERE ParametroSistemaNome = :v0",
     "SELECT SQLExpressao FROM SQL WHERE SQLChave = :v0",
+    {
+        {"UPDATE PlanoCartao SET PlanoCartaoAtivo = false WHERE PlanoCartaoPlanoId = :plano",
+         "UPDATE PlanoFator SET PlanoFatorAtivo = false WHERE PlanoFatorPlanoId = :plano",
+         "UPDATE PlanoFilial SET PlanoFilialAtivo = false WHERE PlanoFilialPlanoId = :plano"},
+        "DELETE FROM ParcelaPlano WHERE PlanoId = :plano AND ParcelaPlanoParcelas > 0",
+        "INSERT INTO ParcelaPlano (PlanoId, ParcelaPlanoParcelas, ParcelaPlanoDav, ParcelaPlanoFator, "
+        "ParcelaPlanoFatorId) SELECT PlanoId, n, false, 0, 0 FROM Plano CROSS JOIN LATERAL generate_series("
+        "PlanoQuantidadeParcelasMinimo, PlanoQuantidadeParcelasMaximo) n WHERE PlanoId = :plano ORDER BY n",
+        "UPDATE ParcelaPlano SET ParcelaPlanoFator = :fator, ParcelaPlanoFatorId = :fatorid, ParcelaPlanoDav = "
+        "false WHERE PlanoId = :plano AND ParcelaPlanoParcelas = :parcelas",
+        "INSERT INTO ParcelaPlano (PlanoId, ParcelaPlanoParcelas, ParcelaPlanoDav, ParcelaPlanoFator, "
+        "ParcelaPlanoFatorId) SELECT PlanoId, 1, false, 0, 0 FROM Plano WHERE PlanoId = 1 AND NOT EXISTS (SELECT 1 "
+        "FROM ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1)",
+        "DELETE FROM ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1",
+        "UPDATE ParcelaPlano SET ParcelaPlanoId = 1 WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1 AND "
+        "ParcelaPlanoId <> 1",
+        "UPDATE Plano SET PlanoValidoNaFilial = false WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
+        "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo)",
+        "UPDATE Plano SET PlanoValidoNaFilial = true WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
+        "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo AND PlanoFilialFilialId = :filial AND "
+        "PlanoFilialUnidadeNegocioId = :unidade)",
+        "SELECT formulasql(:Formula, :Parametro1, :Parametro2) AS retorno",
+        "Plano",
+        "ParcelaPlano",
+    },
 };
 
 std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro) {

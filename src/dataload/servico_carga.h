@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -233,6 +234,23 @@ class TServicoCargaClass : public core::TVexollObject {
   std::string LeFormulaSQL(const std::string& pChave);
   std::string RetornaNomeDaEmpresa();
 
+  // ---- payment plans' rules (the schema's statements)
+
+  void CriaParcelaUmDoPlanoEscolha();
+  void ApagaParcelasDoPlanoEscolhaSuperiorAUm();
+  void AtualizaChaveParcelaPlanoEscolha();
+  // Runs the back office's formula with the two texts bound; true when there is none or it
+  // ran, false (rolled back and recorded) when it failed.
+  bool ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1, const std::string& pParametro2);
+  void DesativaRegistrosFilhosDoPlano(int64_t pIdPlano);
+  // The plan's instalment rows above 0 made again from its range, without factors.
+  void GeracaoDasParcelasDoPlano(int64_t pIdPlano);
+  // The factor of a plan's row of pParcelas instalments; no row is created.
+  void AplicaFatorParcelaPlano(int64_t pPlanoId, int32_t pParcelas, double pFator, int64_t pFatorId);
+  // Plans limited to branches are valid only with an active branch plan of this branch and
+  // business unit.
+  void AplicaValidadePlanosNaFilial(int64_t pFilialId, int64_t pUnidadeDeNegocioID);
+
   // ---- bank-slip numbers (the schema's statements)
 
   // Each qualifying carrier's stock topped up to the terminal's buffer.
@@ -335,6 +353,10 @@ class TServicoCargaClass : public core::TVexollObject {
   // pAcao in a transaction of the load's connection; a failure is rolled back and recorded
   // under pContexto (raised again when structural). False when it failed.
   bool ExecutaRotina(const char* pContexto, const char* pTabela, const std::function<void()>& pAcao);
+  // Up to three statements of the plans' rules in one routine, the plan's id (when not 0)
+  // bound to each.
+  void ExecutaComandoPlano(const char* pContexto, std::string_view pTabela, std::string_view pComando,
+                           int64_t pIdPlano = 0, std::string_view pSegundo = {}, std::string_view pTerceiro = {});
   // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
   void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
                         const std::optional<std::string>& pValor, bool pTransacao);

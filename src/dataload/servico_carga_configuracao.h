@@ -140,14 +140,6 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   bool ImportaArquivoPlanoFilial(const TArquivo* pArquivo);
   // Every plan's instalment rows rebuilt from its minimum and maximum, factors reset.
   void ImportaParcelaPlano();
-  void CriaParcelaUmDoPlanoEscolha();
-  void ApagaParcelasDoPlanoEscolhaSuperiorAUm();
-  void AtualizaChaveParcelaPlanoEscolha();
-  // Runs the back office's formula with the two texts bound; true when there is none or it
-  // ran, false (rolled back and recorded) when it failed.
-  bool ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1, const std::string& pParametro2);
-  void DesativaRegistrosFilhosDoPlano(int64_t pIdPlano);
-  void GeracaoDasParcelasDoPlano(int64_t pIdPlano);
   void DefineFatorDaParcelaDoPlano(int64_t pPlanoId, int32_t pParcelas, double pFator, int64_t pFatorId);
   void TrataPlanosValidosNaFilial(int64_t pUnidadeDeNegocioID, int64_t pFilialId);
 

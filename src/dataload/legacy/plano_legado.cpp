@@ -81,22 +81,6 @@ bool TServicoCarga::ImportaSQL(const std::string& pTabela, const TArquivo* pArqu
   });
 }
 
-bool TServicoCarga::ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1,
-                                      const std::string& pParametro2) {
-  if (core::Trim(pFormula).empty()) return true;
-  return ExecutaRotina("ExecutaFormulaSQL", "", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("select formulasql(:Formula, :Parametro1, :Parametro2) as retorno");
-    q->Params().ParamByName("Formula").SetAsString(pFormula);
-    q->Params().ParamByName("Parametro1").SetAsString(pParametro1);
-    q->Params().ParamByName("Parametro2").SetAsString(pParametro2);
-    q->Open();
-    const std::string retorno = q->Eof() || q->Fields(0).IsNull() ? "" : q->Fields(0).AsString();
-    q->Close();
-    if (retorno.compare(0, 5, "ERRO:") == 0) throw core::TVexollException("Erro ao executar a formula.\r\n" + retorno);
-  });
-}
-
 // ---- plans --------------------------------------------------------------------------------
 
 bool TServicoCarga::ImportaPlano(const std::string& pTabela, const TArquivo* pArquivo) {
@@ -132,7 +116,7 @@ bool TServicoCarga::ImportaPlano(const std::string& pTabela, const TArquivo* pAr
     } catch (const std::exception& e) {
       if (ErroImportacaoEstrutural(e)) estrutural = e.what();
     }
-    TrataInconsistencia(&pLinha, "plano", "Pla_Chave", 'C',
+    TrataInconsistencia(&pLinha, pTabela, "Pla_Chave", 'C',
                         "Erro no controle de registros filhos(detalhes) do plano de pagamento (" +
                             MembroTextoCarga(&pLinha, "Pla_Apelido") + ")");
     if (!estrutural.empty()) throw core::TVexollException(estrutural);
@@ -164,35 +148,6 @@ bool TServicoCarga::ImportaPlano(const std::string& pTabela, const TArquivo* pAr
   }
 }
 
-void TServicoCarga::DesativaRegistrosFilhosDoPlano(int64_t pIdPlano) {
-  ExecutaRotina("DesativaRegistrosFilhosDoPlano", "", [&] {
-    for (const char* comando : {"UPDATE planocartao SET PlaCar_Ativo = false WHERE PlaCar_PlaId = :IdPlano",
-                                "UPDATE planofator SET PlaFat_Ativo = false WHERE PlaFat_PlaId = :IdPlano",
-                                "UPDATE planofilial SET PlaFil_Ativo = false WHERE PlaFil_PlaId = :IdPlano"}) {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(comando);
-      q->Params().ParamByName("IdPlano").SetAsLargeInt(pIdPlano);
-      q->ExecSQL();
-    }
-  });
-}
-
-void TServicoCarga::GeracaoDasParcelasDoPlano(int64_t pIdPlano) {
-  ExecutaRotina("GeracaoDasParcelasDoPlano", "", [&] {
-    auto apaga = FDB->NewQuery();
-    apaga->SQL().SetText("DELETE FROM parcelaplano WHERE Pla_Id = :Pla_Id AND ParPla_Parcelas > 0");
-    apaga->Params().ParamByName("Pla_Id").SetAsLargeInt(pIdPlano);
-    apaga->ExecSQL();
-    auto insere = FDB->NewQuery();
-    insere->SQL().SetText(
-        "INSERT INTO parcelaplano (pla_id, parpla_parcelas, parpla_dav, parpla_fator, parpla_fatorid) "
-        "SELECT p.pla_id, n, false, 0, 0 FROM plano p CROSS JOIN LATERAL "
-        "generate_series(p.pla_qtdparcelasminimo, p.pla_qtdparcelasmaximo) n WHERE p.pla_id = :Pla_Id ORDER BY n");
-    insere->Params().ParamByName("Pla_Id").SetAsLargeInt(pIdPlano);
-    insere->ExecSQL();
-  });
-}
-
 void TServicoCarga::ImportaParcelaPlano() {
   // Rebuilding every plan's rows from nothing would take the factors of the plans this run
   // did not bring: rows still in range keep their factor and id.
@@ -217,35 +172,6 @@ void TServicoCarga::ImportaParcelaPlano() {
         "UPDATE parcelaplano SET ParPla_Id = 1 WHERE Pla_Id = 1 AND ParPla_Parcelas = 1 AND ParPla_Id <> 1 AND NOT "
         "EXISTS (SELECT 1 FROM parcelaplano WHERE ParPla_Id = 1)");
     chave->ExecSQL();
-  });
-}
-
-void TServicoCarga::CriaParcelaUmDoPlanoEscolha() {
-  ExecutaRotina("CriaParcelaUmDoPlanoEscolha", "", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "insert into parcelaplano (pla_id, parpla_parcelas, parpla_dav, parpla_fator, parpla_fatorid) select "
-        "p.pla_id, 1, false, 0, 0 from plano p where p.pla_id = 1 and not exists (select 1 from parcelaplano pc where "
-        "pc.pla_id = p.pla_id and pc.parpla_parcelas = 1)");
-    q->ExecSQL();
-  });
-}
-
-void TServicoCarga::ApagaParcelasDoPlanoEscolhaSuperiorAUm() {
-  // Above one: the single payment's row stays, and with it its id 1.
-  ExecutaRotina("ApagaParcelasDoPlanoEscolhaSuperiorAUm", "", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("delete from parcelaplano where Pla_Id = 1 and ParPla_Parcelas > 1");
-    q->ExecSQL();
-  });
-}
-
-void TServicoCarga::AtualizaChaveParcelaPlanoEscolha() {
-  ExecutaRotina("AtualizaChaveParcelaPlanoEscolha", "", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "UPDATE parcelaplano SET ParPla_Id = 1 WHERE Pla_Id = 1 AND ParPla_Parcelas = 1 AND ParPla_Id <> 1");
-    q->ExecSQL();
   });
 }
 
@@ -290,17 +216,7 @@ bool TServicoCarga::ImportaPlanoFator(const std::string& pTabela, const TArquivo
 
 void TServicoCarga::DefineFatorDaParcelaDoPlano(int32_t pParcelas, int64_t pPlanoId, int64_t pFatorId,
                                                 double pFator) {
-  ExecutaRotina("DefineFatorDaParcelaDoPlano", "", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "UPDATE parcelaplano SET ParPla_Fator = :ParPla_Fator, ParPla_FatorId = :ParPla_FatorId, ParPla_DAV = false "
-        "WHERE Pla_Id = :Pla_Id AND ParPla_Parcelas = :ParPla_Parcelas");
-    q->Params().ParamByName("ParPla_Fator").SetAsFloat(pFator);
-    q->Params().ParamByName("ParPla_FatorId").SetAsLargeInt(pFatorId);
-    q->Params().ParamByName("Pla_Id").SetAsLargeInt(pPlanoId);
-    q->Params().ParamByName("ParPla_Parcelas").SetAsInteger(pParcelas);
-    q->ExecSQL();
-  });
+  AplicaFatorParcelaPlano(pPlanoId, pParcelas, pFator, pFatorId);
 }
 
 bool TServicoCarga::ImportaPlanoFilial(const std::string& pTabela, const TArquivo* pArquivo) {
@@ -308,23 +224,7 @@ bool TServicoCarga::ImportaPlanoFilial(const std::string& pTabela, const TArquiv
 }
 
 void TServicoCarga::TrataPlanosValidosNaFilial(int64_t pFilialId, int64_t pUnidadeDeNegocioID) {
-  ExecutaRotina("TrataPlanosValidosNaFilial", "", [&] {
-    // A plan limited to some branches is valid only in those; a plan limited to none keeps
-    // its flag.
-    auto limita = FDB->NewQuery();
-    limita->SQL().SetText(
-        "UPDATE plano pla SET Pla_ValidoNaFilial = false WHERE exists (select pf.PlaFil_PlaId from planofilial pf "
-        "where (pf.plafil_ativo = true) and (pf.plafil_plaid = pla.pla_id))");
-    limita->ExecSQL();
-    auto libera = FDB->NewQuery();
-    libera->SQL().SetText(
-        "UPDATE plano pla SET Pla_ValidoNaFilial = true WHERE exists (select pf.PlaFil_PlaId from planofilial pf "
-        "where (pf.plafil_ativo = true) and (pf.PlaFil_FilId = :PlaFil_FilId) and (pf.PlaFil_UniNegId = "
-        ":PlaFil_UniNegId) and (pf.plafil_plaid = pla.pla_id))");
-    libera->Params().ParamByName("PlaFil_FilId").SetAsLargeInt(pFilialId);
-    libera->Params().ParamByName("PlaFil_UniNegId").SetAsLargeInt(pUnidadeDeNegocioID);
-    libera->ExecSQL();
-  });
+  AplicaValidadePlanosNaFilial(pFilialId, pUnidadeDeNegocioID);
 }
 
 // ---- registration -------------------------------------------------------------------------

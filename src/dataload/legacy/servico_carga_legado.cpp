@@ -82,6 +82,31 @@ const TConvencoesCarga kConvencoesCargaLegado{
     "SELECT CASE WHEN pcs_valorbooleano THEN 'true' ELSE 'false' END FROM parametrocfgsistema WHERE "
     "pcs_nomeparametro = :v0",
     "SELECT sql_expressao FROM \"sql\" WHERE sql_chave = :v0",
+    {
+        {"UPDATE planocartao SET PlaCar_Ativo = false WHERE PlaCar_PlaId = :plano",
+         "UPDATE planofator SET PlaFat_Ativo = false WHERE PlaFat_PlaId = :plano",
+         "UPDATE planofilial SET PlaFil_Ativo = false WHERE PlaFil_PlaId = :plano"},
+        "DELETE FROM parcelaplano WHERE Pla_Id = :plano AND ParPla_Parcelas > 0",
+        "INSERT INTO parcelaplano (pla_id, parpla_parcelas, parpla_dav, parpla_fator, parpla_fatorid) SELECT "
+        "p.pla_id, n, false, 0, 0 FROM plano p CROSS JOIN LATERAL generate_series(p.pla_qtdparcelasminimo, "
+        "p.pla_qtdparcelasmaximo) n WHERE p.pla_id = :plano ORDER BY n",
+        "UPDATE parcelaplano SET ParPla_Fator = :fator, ParPla_FatorId = :fatorid, ParPla_DAV = false WHERE Pla_Id = "
+        ":plano AND ParPla_Parcelas = :parcelas",
+        "insert into parcelaplano (pla_id, parpla_parcelas, parpla_dav, parpla_fator, parpla_fatorid) select "
+        "p.pla_id, 1, false, 0, 0 from plano p where p.pla_id = 1 and not exists (select 1 from parcelaplano pc where "
+        "pc.pla_id = p.pla_id and pc.parpla_parcelas = 1)",
+        // Above one: the single payment's row stays, and with it its id 1.
+        "delete from parcelaplano where Pla_Id = 1 and ParPla_Parcelas > 1",
+        "UPDATE parcelaplano SET ParPla_Id = 1 WHERE Pla_Id = 1 AND ParPla_Parcelas = 1 AND ParPla_Id <> 1",
+        "UPDATE plano pla SET Pla_ValidoNaFilial = false WHERE exists (select pf.PlaFil_PlaId from planofilial pf "
+        "where (pf.plafil_ativo = true) and (pf.plafil_plaid = pla.pla_id))",
+        "UPDATE plano pla SET Pla_ValidoNaFilial = true WHERE exists (select pf.PlaFil_PlaId from planofilial pf "
+        "where (pf.plafil_ativo = true) and (pf.PlaFil_FilId = :filial) and (pf.PlaFil_UniNegId = :unidade) and "
+        "(pf.plafil_plaid = pla.pla_id))",
+        "select formulasql(:Formula, :Parametro1, :Parametro2) as retorno",
+        "plano",
+        "parcelaplano",
+    },
 };
 
 TServicoCarga::TServicoCarga(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,

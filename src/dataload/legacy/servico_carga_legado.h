@@ -99,17 +99,10 @@ class TServicoCarga : public TServicoCargaClass {
   bool ImportaPlanoCartao(const std::string& pTabela, const TArquivo* pArquivo);
   bool ImportaPlanoFator(const std::string& pTabela, const TArquivo* pArquivo);
   bool ImportaPlanoFilial(const std::string& pTabela, const TArquivo* pArquivo);
-  // False when the formula answered a failure (recorded).
-  bool ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1, const std::string& pParametro2);
-  void DesativaRegistrosFilhosDoPlano(int64_t pIdPlano);
-  void GeracaoDasParcelasDoPlano(int64_t pIdPlano);
   // Every plan's instalment rows brought to its range: rows in range keep their id and
   // factor, missing ones are added without a factor, the others go.
   void ImportaParcelaPlano();
   void DefineFatorDaParcelaDoPlano(int32_t pParcelas, int64_t pPlanoId, int64_t pFatorId, double pFator);
-  void CriaParcelaUmDoPlanoEscolha();
-  void ApagaParcelasDoPlanoEscolhaSuperiorAUm();
-  void AtualizaChaveParcelaPlanoEscolha();
   void TrataPlanosValidosNaFilial(int64_t pFilialId, int64_t pUnidadeDeNegocioID);
 
   // ---- search texts
