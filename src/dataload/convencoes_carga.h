@@ -89,6 +89,9 @@ struct TConvencoesCarga {
   // A system parameter's boolean as 'true'/'false' (:v0); a formula's text by its key (:v0).
   std::string_view ParametroBooleano, Formula;
   TComandosPlano Plano;
+  // The loyalty record 1, which stands for none: named and listed (:nome, :lista); active
+  // unless a programme of key :chave and name :nome exists. Errors filed under the table.
+  std::string_view NomeiaFidelizacaoEscolha, AtivaFidelizacaoEscolha, TabelaFidelizacao;
 };
 
 // The newer schema (upper camel case names such as CargaStatusTabela).

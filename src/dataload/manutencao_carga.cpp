@@ -217,6 +217,10 @@ const TConvencoesCarga kConvencoesCargaNovoPOS{
         "Plano",
         "ParcelaPlano",
     },
+    "UPDATE Fidelizacao SET FidelizacaoNome = :nome, FidelizacaoLista = :lista WHERE FidelizacaoId = 1",
+    "UPDATE Fidelizacao SET FidelizacaoAtiva = NOT EXISTS (SELECT 1 FROM Fidelizacao WHERE FidelizacaoChave = :chave "
+    "AND FidelizacaoNome = :nome) WHERE FidelizacaoId = 1",
+    "Fidelizacao",
 };
 
 std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro) {

@@ -251,6 +251,18 @@ class TServicoCargaClass : public core::TVexollObject {
   // business unit.
   void AplicaValidadePlanosNaFilial(int64_t pFilialId, int64_t pUnidadeDeNegocioID);
 
+  // ---- the loyalty record that stands for none (the schema's statements)
+
+  void AtualizaNomeRegistroFidelizacaoChaveEscolha();
+  void ControleAtivacaoFidelizacaoChaveEscolha();
+  // Around one answer of the loyalty table: Nomeia names the record before the first row
+  // (once), Conclui names it when no row did and sets its state after the last file; an
+  // answer without an archive has no Conclui and leaves the record.
+  struct TEscolhaFidelizacao {
+    std::function<void()> Nomeia, Conclui;
+  };
+  TEscolhaFidelizacao EscolhaFidelizacao(const TArquivo* pArquivo);
+
   // ---- bank-slip numbers (the schema's statements)
 
   // Each qualifying carrier's stock topped up to the terminal's buffer.

@@ -81,8 +81,6 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   // "0" named "NAO USA" exists.
   bool ImportaFidelizacao();
   bool ImportaArquivoFidelizacao(const TArquivo* pArquivo);
-  void AtualizaNomeRegistroFidelizacaoChaveEscolha();
-  void ControleAtivacaoFidelizacaoChaveEscolha();
 
   // Service-order classes, situations and the passages between situations.
   bool ImportaOsClasse1();

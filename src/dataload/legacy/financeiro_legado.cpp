@@ -126,49 +126,17 @@ bool TServicoCarga::ImportaCambio(const std::string& pTabela, const TArquivo* pA
 // ---- loyalty programmes -------------------------------------------------------------------
 
 bool TServicoCarga::ImportaFidelizacao(const std::string& pTabela, const TArquivo* pArquivo) {
-  // The programme that stands for none is named before the first row and switched after
-  // the last file, also for an answer without rows; an answer without an archive leaves it.
-  const bool arquivo = pArquivo && pArquivo->TemBase64() && !core::Trim(pArquivo->Nome).empty();
-  bool nomeado = false;
-  const auto nomeia = [&] {
-    if (nomeado) return;
-    nomeado = true;
-    AtualizaNomeRegistroFidelizacaoChaveEscolha();
-  };
+  const TEscolhaFidelizacao escolha = EscolhaFidelizacao(pArquivo);
   return ImportaArquivoJSON(
       "ImportaFidelizacao", pTabela, pArquivo, "fid", "Fid_Chave", "Fid_Chave", "",
       [&](core::TJSONValue& pLinha) {
-        nomeia();
+        escolha.Nomeia();
         TJSONUtil::Add(&pLinha, "fid_lista", TJSONUtil::SetStr(RetornarLista(&pLinha, "Fid_Nome", "Fid_Ativa")));
         if (ImagemAusenteCarga(MembroTextoCarga(&pLinha, "Fid_LinkImagem")))
           SubstituiMembroCarga(pLinha, "Fid_LinkImagem", TJSONUtil::SetStr(""));
         return true;
       },
-      arquivo ? std::function<void()>([&] {
-        nomeia();
-        ControleAtivacaoFidelizacaoChaveEscolha();
-      })
-              : nullptr);
-}
-
-void TServicoCarga::AtualizaNomeRegistroFidelizacaoChaveEscolha() {
-  ExecutaRotina("AtualizaNomeRegistroFidelizacaoChaveEscolha", "", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("UPDATE fidelizacao SET Fid_Nome = :Fid_Nome, Fid_Lista = :Fid_Lista WHERE Fid_Id = 1");
-    q->Params().ParamByName("Fid_Nome").SetAsString("-- Nenhuma --");
-    q->Params().ParamByName("Fid_Lista").SetAsString("-- Nenhuma --");
-    q->ExecSQL();
-  });
-}
-
-void TServicoCarga::ControleAtivacaoFidelizacaoChaveEscolha() {
-  ExecutaRotina("ControleAtivacaoFidelizacaoChaveEscolha", "", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "UPDATE fidelizacao SET Fid_Ativa = case when exists(select 1 as ok from fidelizacao f where f.Fid_Chave = "
-        "'0' and f.Fid_Nome = 'NAO USA') then false else true end WHERE Fid_Id = 1");
-    q->ExecSQL();
-  });
+      escolha.Conclui);
 }
 
 // ---- service-order flows ------------------------------------------------------------------

@@ -107,6 +107,10 @@ const TConvencoesCarga kConvencoesCargaLegado{
         "plano",
         "parcelaplano",
     },
+    "UPDATE fidelizacao SET Fid_Nome = :nome, Fid_Lista = :lista WHERE Fid_Id = 1",
+    "UPDATE fidelizacao SET Fid_Ativa = NOT EXISTS (SELECT 1 FROM fidelizacao f WHERE f.Fid_Chave = :chave AND "
+    "f.Fid_Nome = :nome) WHERE Fid_Id = 1",
+    "",
 };
 
 TServicoCarga::TServicoCarga(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,

@@ -91,8 +91,6 @@ class TServicoCarga : public TServicoCargaClass {
                                                   const std::string& pPorDigitoAgencia,
                                                   const std::string& pPorContaCorrente, int64_t pPorCodigoCarteira,
                                                   const std::string& pPorAgenciaFicticia);
-  void AtualizaNomeRegistroFidelizacaoChaveEscolha();
-  void ControleAtivacaoFidelizacaoChaveEscolha();
 
   bool ImportaSQL(const std::string& pTabela, const TArquivo* pArquivo);
   bool ImportaPlano(const std::string& pTabela, const TArquivo* pArquivo);
