@@ -179,9 +179,10 @@ void RegistraImportadoresFinanceirosLegado() {
                                                                 const TArquivo* pArquivo, const std::string&) {
       return (pCarga.*importa)(pTabela, pArquivo);
     });
-  for (const char* mapeado : {"ImportaCartaoTaxas", "ImportaFinanceira", "ImportaCorrespondenteBancario", "ImportaMoeda",
-                              "ImportaOutrosMeios", "ImportaChave", "ImportaMotivoDevolucao", "ImportaMotivoPreco",
-                              "ImportaOsClasse1", "ImportaOsClasse2", "ImportaOsSituacao"})
+  for (const char* mapeado :
+       {"ImportaCartaoTaxas", "ImportaFinanceira", "ImportaCorrespondenteBancario", "ImportaMoeda", "ImportaOutrosMeios",
+        "ImportaChave", "ImportaMotivoDevolucao", "ImportaMotivoPreco", "ImportaOsClasse1", "ImportaOsClasse2",
+        "ImportaOsSituacao"})
     TServicoCarga::RegistraImportador(mapeado, [mapeado](TServicoCarga& pCarga, const std::string& pTabela,
                                                          const TArquivo* pArquivo, const std::string&) {
       return pCarga.ImportaTabelaMapeada(mapeado, pTabela, pArquivo);
