@@ -39,6 +39,17 @@ inline std::string TrocaTextoCarga(const std::string& pTexto, const std::string&
     saida.append(pTexto, inicio, achado - inicio).append(pPara);
   return saida.append(pTexto, inicio, std::string::npos);
 }
+// A stored text the back office sends with its tabs and line feeds as "<TAB>" and "<BR>",
+// perhaps closed by the "</script>" of the page it was edited in.
+inline std::string TrocaMarcasTextoCarga(const std::string& pTexto) {
+  return TrocaTextoCarga(TrocaTextoCarga(TrocaTextoCarga(pTexto, "<TAB>", "\t"), "<BR>", "\n"), "</script>", "");
+}
+// A carrier of the staff, told by "FUNCIONARIO" or "COLABORADOR" in its list text after its
+// first character (a name that begins with the word does not count; the list text of an
+// inactive carrier begins with "[", so there it always counts).
+bool PortadorDeFuncionarioCarga(const std::string& pLista);
+// A picture path (a Windows path mapped to this machine) that names no file here.
+bool ImagemAusenteCarga(const std::string& pCaminho);
 // Replaces a row member (under its name, lower-case or upper-case spelling) with pValor,
 // appended at the end.
 void SubstituiMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro, core::TJSONValuePtr pValor);

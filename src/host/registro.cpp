@@ -5,6 +5,7 @@
 #include "core/json/soap_api.h"
 #include "core/registro.h"
 #include "dataload/carga_participante.h"
+#include "dataload/legacy/financeiro_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
 #include "devices/registro.h"
@@ -88,6 +89,7 @@ void RegistraHost() {
   dataload::RegistraEtapasCargaParticipante();
   dataload::RegistraImportadoresLegadoEmpresa();
   dataload::RegistraImportadoresLegadoUsuarios();
+  dataload::RegistraImportadoresFinanceirosLegado();
   InterrupcaoEsperasCarga().Set([](bool pInterrompe) { dataload::InterrompeEsperasCarga(pInterrompe); });
   FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);

@@ -9,6 +9,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/uws_local.h"
 #include "dataload/carga_fixture.h"
+#include "dataload/legacy/financeiro_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
 
@@ -22,8 +23,6 @@ constexpr const char* kConfigRunLegado =
 constexpr const char* kTabelasRunLegado = R"(
   CREATE TABLE IF NOT EXISTS tabelapreco (tabpre_id bigint PRIMARY KEY, tabpre_chave varchar(20),
                                           tabpre_nome varchar(60), tabpre_ativa boolean);
-  CREATE TABLE IF NOT EXISTS fidelizacao (fid_id bigint PRIMARY KEY, fid_chave varchar(20));
-  CREATE TABLE IF NOT EXISTS plano (pla_id bigint PRIMARY KEY, pla_chave varchar(20));
   CREATE TABLE IF NOT EXISTS cupom (cup_id bigint PRIMARY KEY, cup_numero integer);
   CREATE TABLE IF NOT EXISTS transacao (trn_id bigint PRIMARY KEY, trn_parid bigint, trn_tipo integer,
                                         trn_valor numeric(15,2), trn_cupid bigint, trn_busca text);
@@ -402,6 +401,33 @@ TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
   TServicoCarga outro(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
   outro.ImportaParticipanteETabelasFilhas("", "", platform::EncodeDate(2026, 1, 1), platform::Now(), "");
   EXPECT_EQ(antes + 1, mw.Pedidos(kConsulta).size());
+}
+
+TEST_F(CargaLegadoRunTest, PlansComeWithTheChoicePlanFormulasInstalmentsAndBranchValidity) {
+  RegistraImportadoresFinanceirosLegado();
+  for (const char* nome : {"ImportaSQL", "ImportaPlano", "ImportaPlanoCartao", "ImportaPlanoFator", "ImportaPlanoFilial",
+                           "PreparaPlanoEscolha", "TrataPlanosValidosNaFilial", "ImportaNossoNumero"})
+    registrados.push_back(nome);
+  db->Exec(R"(ALTER TABLE configuracao ADD COLUMN IF NOT EXISTS cfg_planomultiploid bigint;
+              CREATE TABLE IF NOT EXISTS unidadenegocio (unineg_id bigint PRIMARY KEY, unineg_chave varchar(20));
+              CREATE TABLE IF NOT EXISTS parametrocfgsistema (pcs_nomeparametro varchar(60), pcs_valorbooleano boolean);
+              INSERT INTO plano (pla_id, pla_chave) VALUES (1, 'CHECKOUT:ESCOLHA');
+              INSERT INTO parcelaplano (parpla_id, pla_id, parpla_parcelas) VALUES (40, 1, 1), (41, 1, 3);)");
+  arquivos[69] = Zip({{"s.json", R"([{"SQL_Chave":"UPDATE_PLANO","SQL_Expressao":)"
+                                 R"("UPDATE plano SET pla_apelido = $2 WHERE pla_id = $1::bigint"}])"}});
+  arquivos[36] = Zip({{"p.json", R"([{"Pla_Chave":"P2","Pla_Apelido":"X","Pla_QtdParcelasMinimo":2,)"
+                                 R"("Pla_QtdParcelasMaximo":3}])"}});
+  arquivos[38] = Zip({{"f.json", R"([{"PlaFil_Chave":"1","PlaFil_PlaChave":"P2","PlaFil_FilChave":"ZZ"}])"}});
+  EXPECT_TRUE(Roda());
+  // The formula ran with the installation's tax id; the choice plan has only its single
+  // payment, as row 1; the plan is limited to a branch that is not this terminal's.
+  EXPECT_EQ("11222333000181|false|2,3",
+            db->Scalar("SELECT pla_apelido || '|' || pla_validonafilial || '|' || (SELECT string_agg("
+                       "parpla_parcelas::text, ',' ORDER BY parpla_parcelas) FROM parcelaplano pp WHERE pp.pla_id = "
+                       "p.pla_id) FROM plano p WHERE pla_chave = 'P2'"));
+  EXPECT_EQ("1:1", db->Scalar("SELECT string_agg(parpla_id || ':' || parpla_parcelas, ',') FROM parcelaplano WHERE "
+                              "pla_id = 1"));
+  EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM cargastatus WHERE carsta_tabela = 999"));
 }
 
 }  // namespace

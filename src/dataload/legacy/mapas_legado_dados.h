@@ -22,7 +22,7 @@ struct TMapaLegado {
   uint16_t PrimeiraConsulta, Consultas;  // a range of kConsultasLegado
 };
 
-inline constexpr std::array<TConsultaLegado, 85> kConsultasLegado{{
+inline constexpr std::array<TConsultaLegado, 92> kConsultasLegado{{
     {"For_ParChave", "participante", "par_chave", "par_id", 0, "for_parid", "Participante não encontrado"},
     {"Ind_ParChave", "participante", "par_chave", "par_id", 0, "ind_parid", "Participante não encontrado"},
     {"Tra_ParChave", "participante", "par_chave", "par_id", 0, "tra_parid", "Participante não encontrado"},
@@ -108,9 +108,16 @@ inline constexpr std::array<TConsultaLegado, 85> kConsultasLegado{{
     {"Cid_UFChave", "unidadefederativa", "uf_chave", "uf_id", 1, "cid_ufid", ""},
     {"Fer_FilChave", "filial", "fil_chave", "fil_id", 1, "fer_filid", ""},
     {"Omni_Filial", "filial", "fil_chave", "fil_id", 1, "omni_filialid", ""},
+    {"CarTax_CarChave", "cartao", "car_chave", "car_id", 1, "cartax_carid", ""},
+    {"CarTax_FilChave", "filial", "fil_chave", "fil_id", 1, "cartax_filid", ""},
+    {"Financ_CarChave", "cartao", "car_chave", "car_id", 1, "financ_carid", ""},
+    {"MotDev_EstChave", "estoque", "est_chave", "est_id", 1, "motdev_estid", ""},
+    {"PlaFil_FilChave", "filial", "fil_chave", "fil_id", 1, "plafil_filid", ""},
+    {"PlaFil_PlaChave", "plano", "pla_chave", "pla_id", 1, "plafil_plaid", ""},
+    {"PlaFil_UniNegChave", "unidadenegocio", "unineg_chave", "unineg_id", 1, "plafil_uninegid", ""},
 }};
 
-inline constexpr std::array<TMapaLegado, 34> kMapasLegado{{
+inline constexpr std::array<TMapaLegado, 46> kMapasLegado{{
     {"ImportaCategoria1", "categoria1", "ct1", "Ct1_Chave", "Ct1_Chave", "", "Ct1_Nome", "Ct1_Ativa", "", 0, 0},
     {"ImportaCategoria2", "categoria2", "ct2", "Ct2_Chave", "Ct2_Chave", "", "Ct2_Nome", "Ct2_Ativa", "", 0, 0},
     {"ImportaCategoria3", "categoria3", "ct3", "Ct3_Chave", "Ct3_Chave", "", "Ct3_Nome", "Ct3_Ativa", "", 0, 0},
@@ -145,6 +152,18 @@ inline constexpr std::array<TMapaLegado, 34> kMapasLegado{{
     {"ImportaUnidadeNegocio", "unidadenegocio", "unineg", "UniNeg_Chave", "UniNeg_Chave", "", "UniNeg_Nome", "UniNeg_Ativa", "", 85, 0},
     {"ImportaTipoDeEndereco", "tipodeendereco", "tipend", "TipEnd_Chave", "TipEnd_Chave", "", "TipEnd_Nome", "TipEnd_Ativo", "", 85, 0},
     {"ImportaTipoDeEntrega", "tipodeentrega", "tipent", "TipEnt_Chave", "TipEnt_Chave", "", "TipEnt_Nome", "TipEnt_Ativo", "", 85, 0},
+    {"ImportaCartaoTaxas", "cartaotaxas", "cartax", "cartax_carid;cartax_filid;CarTax_Parcelas", "CarTax_CarChave", "", "", "", "", 85, 2},
+    {"ImportaFinanceira", "financeira", "financ", "Financ_Chave", "Financ_Chave", "", "Financ_Nome", "Financ_Ativa", "", 87, 1},
+    {"ImportaCorrespondenteBancario", "correspondentebancario", "corban", "CorBan_Chave", "CorBan_Chave", "", "CorBan_Nome", "CorBan_Ativo", "", 88, 0},
+    {"ImportaMoeda", "moeda", "moe", "Moe_Chave", "Moe_Chave", "", "Moe_Simbolo", "Moe_Ativa", "", 88, 0},
+    {"ImportaOutrosMeios", "outrosmeios", "outmei", "OutMei_Chave", "OutMei_Chave", "", "OutMei_Nome", "OutMei_Ativo", "", 88, 0},
+    {"ImportaChave", "chave", "chv", "Chv_Operacao", "Chv_Operacao", "", "", "", "", 88, 0},
+    {"ImportaMotivoDevolucao", "motivodevolucao", "motdev", "MotDev_Chave", "MotDev_Chave", "", "MotDev_Descricao", "MotDev_Ativo", "", 88, 1},
+    {"ImportaMotivoPreco", "motivopreco", "motpre", "MotPre_Chave", "MotPre_Chave", "", "MotPre_Descricao", "MotPre_Ativo", "", 89, 0},
+    {"ImportaOsClasse1", "osclasse1", "oscl1", "OSCl1_Chave", "OSCl1_Chave", "", "OSCl1_Nome", "OSCl1_Ativo", "", 89, 0},
+    {"ImportaOsClasse2", "osclasse2", "oscl2", "OSCl2_Chave", "OSCl2_Chave", "", "OSCl2_Nome", "OSCl2_Ativo", "", 89, 0},
+    {"ImportaOsSituacao", "ossituacao", "ossit", "OSSit_Chave", "OSSit_Chave", "", "OSSit_Nome", "OSSit_Ativo", "", 89, 0},
+    {"ImportaPlanoFilial", "planofilial", "plafil", "PlaFil_Chave", "PlaFil_Chave", "", "", "", "", 89, 3},
 }};
 
 inline constexpr std::array<TMembroConsumidorFinal, 47> kConsumidorFinalLegado{{

@@ -157,8 +157,7 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
         if (alias == "ccc") {
           // The note's layout keeps its tabs and line feeds: no cleaning after the markers.
           std::string formato = MembroTextoCarga(&pLinha, "CCC_FormatoPromissoria");
-          formato = TrocaTextoCarga(TrocaTextoCarga(TrocaTextoCarga(formato, "<TAB>", "\t"), "<BR>", "\n"),
-                                    "</script>", "");
+          formato = TrocaMarcasTextoCarga(formato);
           SubstituiMembroCarga(pLinha, "CCC_FormatoPromissoria", TJSONUtil::NewJSONString(formato));
         }
         std::vector<int64_t> achados(mapa.Consultas);

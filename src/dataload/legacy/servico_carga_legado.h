@@ -114,6 +114,32 @@ class TServicoCarga : public TServicoCargaClass {
   // Whether a user of that permission text and level holds the named permission.
   bool Permite(const std::string& pPermissao, const std::string& pUsuPermissoes, const std::string& pUsuNivel);
   TDadosParticipante RetornaDadosParticipante(const std::string& pChavePar);
+  // ---- means of payment, plans and the other references
+
+  bool ImportaPortador(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaCartao(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaConta(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaSangriaReforco(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaCambio(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaFidelizacao(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaOsFluxo(const std::string& pTabela, const TArquivo* pArquivo);
+  // Empties the bank-slip number stock of a carrier whose collection data changed.
+  void ControleDePulmaoNaMudancaDeDadosDeCobranca(const std::string& pPorChave, const std::string& pPorBanco,
+                                                  const std::string& pPorAgencia,
+                                                  const std::string& pPorDigitoAgencia,
+                                                  const std::string& pPorContaCorrente, int64_t pPorCodigoCarteira,
+                                                  const std::string& pPorAgenciaFicticia);
+
+  bool ImportaSQL(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPlano(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPlanoCartao(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPlanoFator(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPlanoFilial(const std::string& pTabela, const TArquivo* pArquivo);
+  // Every plan's instalment rows brought to its range: rows in range keep their id and
+  // factor, missing ones are added without a factor, the others go.
+  void ImportaParcelaPlano();
+  void DefineFatorDaParcelaDoPlano(int32_t pParcelas, int64_t pPlanoId, int64_t pFatorId, double pFator);
+  void TrataPlanosValidosNaFilial(int64_t pFilialId, int64_t pUnidadeDeNegocioID);
 
   // ---- search texts
 
@@ -165,10 +191,12 @@ class TServicoCarga : public TServicoCargaClass {
   using TPreparoLinha = std::function<bool(core::TJSONValue& pLinha)>;
   // The frame of every older-schema table importer: the answer file's rows prepared and
   // written into pTabela, counted in its status item, the status row "I" written and the
-  // temporary files removed. Gives the outcome of the last row.
+  // temporary files removed; pPosEtapa after the last file, unless an error ended the
+  // table. Gives the outcome of the last row.
   bool ImportaArquivoJSON(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
                           const std::string& pAlias, const std::string& pCampoChave, const std::string& pCamposWhere,
-                          const std::string& pCamposSetarNulo, const TPreparoLinha& pPreparo = nullptr);
+                          const std::string& pCamposSetarNulo, const TPreparoLinha& pPreparo = nullptr,
+                          const std::function<void()>& pPosEtapa = nullptr);
 
   // The deletion pass over the back office's deletion records ("exclusao", 802).
   bool ExcluiRegistros(const std::string& pTabela, const TArquivo* pArquivo);
