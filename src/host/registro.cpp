@@ -7,6 +7,7 @@
 #include "dataload/carga_participante.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
+#include "dataload/servico_carga_soap.h"
 #include "devices/registro.h"
 #include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
@@ -87,6 +88,7 @@ void RegistraHost() {
   });
   dataload::RegistraEtapasCargaParticipante();
   InterrupcaoEsperasCarga().Set([](bool pInterrompe) { dataload::InterrompeEsperasCarga(pInterrompe); });
+  dataload::CargaSobDemanda().Set(&IniciaCargaSobDemanda);
   FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
   transactions::FabricaCupomDeDesconto().Set(&CupomDaTransacao);
@@ -116,6 +118,7 @@ void RegistraModulos() {
     invoice::RegistraInvoice();
     payment::RegistraVexollTEFWS();
     printing::RegistraImpressoraNaoFiscal();
+    dataload::RegistraCargaVexollPOSWS();
     RegistraHost();
   });
 }

@@ -16,6 +16,7 @@ namespace vx::dataload {
 extern const TConvencoesCarga kConvencoesCargaLegado;
 
 struct TEtapaCarga;
+class TRegistrosInconsistentes;
 
 class TServicoCarga : public TServicoCargaClass {
  public:
@@ -42,6 +43,15 @@ class TServicoCarga : public TServicoCargaClass {
   // Empty removes it.
   static void RegistraImportador(const std::string& pOperacao, TImportadorLegado pImportador);
   static TImportadorLegado Importador(const std::string& pOperacao);
+
+  // ---- failed rows
+
+  // The active failed rows asked for again by their key and written by their table's
+  // importer; a row written is deleted. Runs under the status's re-import flag.
+  void ImportaInconsistencias();
+  // Every failed row (inactive ones too), by table code: its table's name, its key value and
+  // its error. None when there is none.
+  std::shared_ptr<TRegistrosInconsistentes> ConsultaRegistrosInconsistentes();
 
   // ---- participants
 
@@ -156,5 +166,14 @@ class TServicoCarga : public TServicoCargaClass {
                    const std::function<void()>& pAntes = nullptr, const std::function<void()>& pDepois = nullptr);
   void EtapaPreco();
 };
+
+// The failed-row report of either schema from pSQL, whose rows give the table code, the key
+// value and the error. A failure is logged; a structural one is raised again, any other ends
+// the reading with the list so far (none when empty).
+std::shared_ptr<TRegistrosInconsistentes> LeRegistrosInconsistentes(core::TConexaoVexollPOSBancoDAO& pDB,
+                                                                    const std::string& pSQL);
+
+// Registers the re-import of failed rows that ends every run ("ImportaInconsistencias").
+void RegistraReimportacaoLegado();
 
 }  // namespace vx::dataload
