@@ -142,7 +142,11 @@ std::shared_ptr<TRegistrosInconsistentes> LeRegistrosInconsistentes(core::TConex
     q->Close();
     pDB.Commit();
   } catch (const std::exception& e) {
-    pDB.Rollback();
+    try {
+      pDB.Rollback();
+    } catch (const std::exception&) {
+      // A connection that is gone has nothing left to undo.
+    }
     core::RegistraLogFile(kLogCarga, std::string("TCargaVexollPOSWS.ConsultaRegistrosInconsistentes\r\n") + e.what());
     if (TServicoCargaClass::ErroImportacaoEstrutural(e)) throw core::TVexollException(e.what());
   }
