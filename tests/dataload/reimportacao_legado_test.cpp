@@ -39,6 +39,7 @@ class ReimportacaoLegadoTest : public CargaBaseTest<TServicoCarga, false> {
   void SetUp() override {
     CargaBaseTest::SetUp();
     if (HasFatalFailure()) return;
+    anteriores.emplace_back("ImportaInconsistencias", TServicoCarga::Importador("ImportaInconsistencias"));
     RegistraReimportacaoLegado();
     hora = Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"}});
     // Table 1 is the server time; any other answers the file of its "<Tipo>=<key>", else no data.
@@ -54,8 +55,8 @@ class ReimportacaoLegadoTest : public CargaBaseTest<TServicoCarga, false> {
     });
   }
   void TearDown() override {
-    for (const auto& nome : registrados) TServicoCarga::RegistraImportador(nome, nullptr);
-    TServicoCarga::RegistraImportador("ImportaInconsistencias", nullptr);
+    // The importers registered before this test are this process's again.
+    for (auto a = anteriores.rbegin(); a != anteriores.rend(); ++a) TServicoCarga::RegistraImportador(a->first, a->second);
     VersaoBeta(false);
     CargaBaseTest::TearDown();
   }
@@ -70,7 +71,7 @@ class ReimportacaoLegadoTest : public CargaBaseTest<TServicoCarga, false> {
   }
   // A stand-in importer: records "<operation>|<table>|<re-import flag>" and answers pResultado.
   void Registra(const std::string& pOperacao, bool pResultado = true) {
-    registrados.push_back(pOperacao);
+    anteriores.emplace_back(pOperacao, TServicoCarga::Importador(pOperacao));
     TServicoCarga::RegistraImportador(pOperacao, [this, pOperacao, pResultado](TServicoCarga&, const std::string& pTabela,
                                                                                const TArquivo*, const std::string&) {
       chamadas += (chamadas.empty() ? "" : " ") + pOperacao + "|" + pTabela + "|" +
@@ -82,7 +83,7 @@ class ReimportacaoLegadoTest : public CargaBaseTest<TServicoCarga, false> {
 
   std::string hora;
   std::map<std::string, std::string> respostas;
-  std::vector<std::string> registrados;
+  std::vector<std::pair<std::string, TServicoCarga::TImportadorLegado>> anteriores;
   std::string chamadas;
 };
 
