@@ -446,6 +446,18 @@ void MaiusculaMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro) 
   SubstituiMembroCarga(pLinha, pMembro, TJSONUtil::SetStr(CaixaLatinaCarga(MembroTextoCarga(&pLinha, pMembro), true)));
 }
 
+core::TJSONValuePtr LinhaTextosAparadosCarga(const core::TJSONValue& pLinha, const TAjusteTextoCarga& pAjuste,
+                                             bool pFiltra) {
+  core::TJSONValuePtr nova = TJSONUtil::NewJSONObjet();
+  for (auto m = pLinha.MemberBegin(); m != pLinha.MemberEnd(); ++m) {
+    const std::string nome = core::Trim(TJSONUtil::ValueText(&m->name));
+    std::string valor = m->value.IsNull() ? "null" : core::Trim(TJSONUtil::ValueText(&m->value));
+    if (pAjuste) valor = pAjuste(nome, std::move(valor));
+    TJSONUtil::Add(nova.get(), nome, pFiltra ? TJSONUtil::SetStr(valor) : TJSONUtil::NewJSONString(valor));
+  }
+  return nova;
+}
+
 std::string TServicoCargaClass::MensagemDeNotificacao(int32_t pCodigoMensagem) {
   return pCodigoMensagem == 1 ? "Dado obrigatório não informado:" : "";
 }

@@ -1,5 +1,7 @@
 #pragma once
 // What the sources of the load engine share and nobody else needs.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,5 +44,30 @@ inline std::string TrocaTextoCarga(const std::string& pTexto, const std::string&
 void SubstituiMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro, core::TJSONValuePtr pValor);
 // Replaces a text member with its upper-case form, accents kept.
 void MaiusculaMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro);
+// A copy of a row whose members' names and values are trimmed, every value a JSON text (a
+// null one "null"), so that the writer converts each by its column; pAjuste, when given,
+// may change a value, knowing its trimmed name. pFiltra: the texts pass the filter of
+// TJSONUtil::SetStr; else they are taken as they are.
+using TAjusteTextoCarga = std::function<std::string(const std::string& pNome, std::string pValor)>;
+core::TJSONValuePtr LinhaTextosAparadosCarga(const core::TJSONValue& pLinha, const TAjusteTextoCarga& pAjuste,
+                                             bool pFiltra);
+// Whether a user's permission text grants the named permission: false for a permission of
+// no known place; else "S" or "A" at its place, or pNivelConcede.
+bool PermissaoUsuarioCarga(const std::string& pPermissao, const std::string& pUsuPermissoes, bool pNivelConcede);
+// The series rules of both schemas, over the members named (code, name, receipt flag,
+// model, key, last document): code and name upper-cased, model 90 for a receipt series,
+// and a last document number never lower than the local one (pUltimoLocal of the key).
+struct TMembrosSerieCarga {
+  const char *Codigo, *Nome, *Recibo, *Modelo, *Chave, *UltimoDocumento;
+};
+void AplicaRegrasSerieCarga(core::TJSONValue& pLinha, const TMembrosSerieCarga& pMembros,
+                            const std::function<int64_t(const std::string& pChave)>& pUltimoLocal);
+// The fiscal-nature rules of both schemas: the description capitalised, its accents
+// restored and cut to 40 characters; with pRegraPreco, a blank price of a state CFOP of
+// group 915 or 910 is added as "R".
+void AplicaRegrasNaturezaCarga(core::TJSONValue& pLinha, const std::string& pDescricao, const std::string& pPreco,
+                               const std::string& pCFOP, bool pRegraPreco);
+// Whether the company's price rule applies: pMarca in its name after another word.
+bool RegraPrecoEmpresaCarga(const std::string& pNomeEmpresa, const std::string& pMarca);
 
 }  // namespace vx::dataload

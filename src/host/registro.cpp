@@ -87,6 +87,8 @@ void RegistraHost() {
     dataload::TServicoCarga(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
   });
   dataload::RegistraEtapasCargaParticipante();
+  dataload::RegistraImportadoresLegadoEmpresa();
+  dataload::RegistraImportadoresLegadoUsuarios();
   InterrupcaoEsperasCarga().Set([](bool pInterrompe) { dataload::InterrompeEsperasCarga(pInterrompe); });
   dataload::CargaSobDemanda().Set(&IniciaCargaSobDemanda);
   FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);

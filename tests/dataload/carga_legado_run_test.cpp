@@ -22,12 +22,6 @@ constexpr const char* kConfigRunLegado =
 constexpr const char* kTabelasRunLegado = R"(
   CREATE TABLE IF NOT EXISTS tabelapreco (tabpre_id bigint PRIMARY KEY, tabpre_chave varchar(20),
                                           tabpre_nome varchar(60), tabpre_ativa boolean);
-  CREATE TABLE IF NOT EXISTS configuracao (cfg_id bigint PRIMARY KEY, cfg_consumidorfinalid bigint);
-  CREATE TABLE IF NOT EXISTS pais (pai_id bigint PRIMARY KEY, pai_chave varchar(20));
-  CREATE TABLE IF NOT EXISTS cidade (cid_id bigint PRIMARY KEY, cid_chave varchar(20), cid_nome varchar(60),
-                                     cid_ufid bigint, cid_codigoibge integer);
-  CREATE TABLE IF NOT EXISTS unidadefederativa (uf_id bigint PRIMARY KEY, uf_sigla varchar(2));
-  CREATE TABLE IF NOT EXISTS tipodeendereco (tipend_id bigint PRIMARY KEY, tipend_chave varchar(20));
   CREATE TABLE IF NOT EXISTS fidelizacao (fid_id bigint PRIMARY KEY, fid_chave varchar(20));
   CREATE TABLE IF NOT EXISTS plano (pla_id bigint PRIMARY KEY, pla_chave varchar(20));
   CREATE TABLE IF NOT EXISTS cupom (cup_id bigint PRIMARY KEY, cup_numero integer);
@@ -39,8 +33,8 @@ constexpr const char* kTabelasRunLegado = R"(
   CREATE TABLE IF NOT EXISTS cupomdescontouso (cupxuso_id bigint PRIMARY KEY, cupxuso_parid bigint,
                                                cupxuso_cupdesid bigint, cupxuso_trnid bigint,
                                                cupxuso_ultimaatualizacao timestamp, cupxuso_ativo boolean);
-  INSERT INTO pais VALUES (1, '1058');
-  INSERT INTO tipodeendereco VALUES (1, '1');
+  INSERT INTO pais VALUES (1, '1058') ON CONFLICT (pai_id) DO UPDATE SET pai_chave = EXCLUDED.pai_chave;
+  INSERT INTO tipodeendereco VALUES (1, '1') ON CONFLICT (tipend_id) DO UPDATE SET tipend_chave = EXCLUDED.tipend_chave;
   INSERT INTO tabelapreco VALUES (1, 'T3', 'Atacado', true), (2, 'T1', 'Varejo', true), (3, 'T2', 'Prazo', true),
                                  (4, 'T0', 'Antiga', false);)";
 
@@ -175,6 +169,31 @@ TEST_F(CargaLegadoRunTest, AFullRunAsksWithOriginCFromEmptyStatusTablesAndMarksI
   ASSERT_EQ(antes + 1, Consultas(43).size());
   EXPECT_NE(std::string::npos, Consultas(43).back().find(R"({"Nome":"dateHour_Inicio","Valor":"15/12/2026 10:00:00"})"))
       << Consultas(43).back();
+}
+
+TEST_F(CargaLegadoRunTest, TheCompanyUserAndPlaceStepsOfARunWriteTheirTables) {
+  db->Exec("UPDATE ambiente SET amb_primeiracarga = NULL, amb_ultimacarga = NULL;"
+           "INSERT INTO participante (par_id, par_chave, par_razaosocial) VALUES (60, 'PU', 'ANA')");
+  RegistraImportadoresLegadoEmpresa();
+  RegistraImportadoresLegadoUsuarios();
+  for (const char* operacao : {"ImportaConfiguracao", "ImportaFilial", "ImportaECF", "ImportaSerie", "ImportaNatureza",
+                               "ImportaParametroCfgSistema", "ImportaNumeracaoNota", "ImportaCfop",
+                               "ImportaObservacaoFiscal", "ImportaUsuario", "ImportaUnidadeFederativa", "ImportaCidade",
+                               "ImportaPeriodo", "ImportaFuncionalidade", "ImportaPais", "ImportaFeriado",
+                               "ImportaGabarito", "ImportaOmnichannel", "ImportaUnidadeNegocio",
+                               "ImportaTipoDeEndereco", "ImportaTipoDeEntrega"})
+    registrados.push_back(operacao);
+  arquivos[15] = Zip({{"c.json", R"([{"Cfg_NomeEmpresa":"LOJA"}])"}});
+  arquivos[51] = Zip({{"u.json", R"([{"Usu_Chave":"U1","Usu_Apelido":"ANA","Usu_Nivel":"9","Usu_ParChave":"PU"}])"}});
+  arquivos[33] = Zip({{"p.json", R"([{"Pai_Chave":"76","Pai_Apelido":"bra"}])"}});
+  arquivos[49] = Zip({{"u.json", R"([{"Uf_Chave":"41","Pai_Chave":"76","Uf_Sigla":"pr"}])"}});
+  EXPECT_TRUE(Roda()) << Logs();
+  EXPECT_EQ("1|LOJA", db->Scalar("SELECT count(*) || '|' || min(cfg_nomeempresa) FROM configuracao"));
+  EXPECT_EQ("2|ANA", db->Scalar("SELECT usu_id || '|' || usu_lista FROM usuario WHERE usu_chave = 'U1'"));
+  EXPECT_EQ("BRA|PR", db->Scalar("SELECT pai_apelido || '|' || uf_sigla FROM unidadefederativa JOIN pais ON "
+                                 "pai_id = uf_paiid WHERE uf_chave = '41'"));
+  for (const char* tabela : {"configuracao", "usuario", "pais", "unidadefederativa"})
+    EXPECT_TRUE(Item(tabela) && Item(tabela)->StatusConclusao()) << tabela;
 }
 
 TEST_F(CargaLegadoRunTest, AStructuralErrorInAFirstLoadLeavesItAFirstLoad) {
@@ -353,7 +372,8 @@ TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {
 TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
   const std::string longo(90, 'A');
   db->Exec("INSERT INTO participante (par_id, par_chave, par_razaosocial) VALUES (50, 'CF', 'X');"
-           "INSERT INTO configuracao VALUES (1, 50); INSERT INTO unidadefederativa VALUES (1, 'SP');"
+           "INSERT INTO configuracao VALUES (1, 50);"
+           "INSERT INTO unidadefederativa VALUES (1, 'SP') ON CONFLICT (uf_id) DO UPDATE SET uf_sigla = 'SP';"
            "INSERT INTO cidade VALUES (2, '', 'SANTA BARBARA D''OESTE', 1, 3545803)");
   arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":")" + longo +
                                      R"( SOUZA","Par_TipoPessoa":1,"Par_Ativo":true,"Par_PaiChave":"1058",)"

@@ -12,6 +12,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
+#include "core/vexoll_exception.h"
 #include "dataload/legacy/mapas_legado_dados.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
@@ -143,10 +144,11 @@ void TServicoCarga::ImportaParticipanteETabelasFilhas(const std::string& pStatus
 // ---- tables of a column map ------------------------------------------------------------
 
 bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela,
-                                         const TArquivo* pArquivo) {
+                                         const TArquivo* pArquivo, const TPreparoMapeado& pPreparo) {
   const TMapaLegado& mapa = MapaLegado(pMetodo);
   const std::string alias(mapa.Alias);
-  // The reference tables do not change during an answer: ids found are kept for it.
+  // The reference tables do not change during an answer: ids found are kept for it. A table
+  // that refers to itself may gain the row referred to meanwhile, so it is asked each time.
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
   return ImportaArquivoJSON(
       pMetodo, pTabela, pArquivo, alias, std::string(mapa.ChaveFalha), std::string(mapa.Condicao),
@@ -159,6 +161,7 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
                                     "</script>", "");
           SubstituiMembroCarga(pLinha, "CCC_FormatoPromissoria", TJSONUtil::NewJSONString(formato));
         }
+        std::vector<int64_t> achados(mapa.Consultas);
         for (uint16_t r = 0; r < mapa.Consultas; ++r) {
           const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
           const std::string membro(c.Membro);
@@ -171,15 +174,19 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
             } else {
               id = RetornaIDRelacional(&pLinha, membro, std::string(c.Tabela), std::string(c.ColunaId),
                                        std::string(c.ColunaChave), c.Padrao);
-              if (id != 0) ids.emplace(std::make_pair(r, chave), id);
+              if (id != 0 && c.Tabela != mapa.Tabela) ids.emplace(std::make_pair(r, chave), id);
             }
           }
           if (id == 0 && !c.Rejeicao.empty()) {
             TrataInconsistencia(&pLinha, pTabela, membro, 'R', std::string(c.Rejeicao) + " [" + chave + "]");
             return false;
           }
-          SubstituiMembroCarga(pLinha, std::string(c.MembroId), TJSONUtil::SetInt(static_cast<int32_t>(id)));
+          achados[r] = id;
         }
+        if (pPreparo && !pPreparo(pLinha, achados)) return false;
+        for (uint16_t r = 0; r < mapa.Consultas; ++r)
+          SubstituiMembroCarga(pLinha, std::string(kConsultasLegado[mapa.PrimeiraConsulta + r].MembroId),
+                               TJSONUtil::SetInt64(achados[r]));
         if (!mapa.ListaNome.empty())
           SubstituiMembroCarga(pLinha, alias + "_lista",
                                TJSONUtil::SetStr(RetornarLista(&pLinha, std::string(mapa.ListaNome),

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "core/db/conexao_banco_dao.h"
+#include "core/functions.h"
 #include "core/json/json_util.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/situacao_importacao.h"
@@ -92,6 +93,16 @@ void TServicoCarga::TrataInconsistencia(const core::TJSONValue* pJSON, const std
   TServicoCargaClass::TrataInconsistencia(pJSON, pTabela, pErro, pTipo, pCampoChave);
 }
 
+std::shared_ptr<TSituacaoImportacaoItem> TServicoCarga::ItemDaTabelaLegado(const std::string& pTabela) const {
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  if (situacao->ImportandoInconsistencia()) return nullptr;
+  const std::string tabela = core::UpperCase(pTabela), descricao = core::UpperCase(FDescricaoComplementarArquivo);
+  for (const auto& item : situacao->SituacaoImportacaoItens())
+    if (core::UpperCase(item->Tabela()) == tabela && core::UpperCase(item->DescricaoComplementarTabela()) == descricao)
+      return item;
+  return nullptr;
+}
+
 bool TServicoCarga::ImportaArquivoJSON(const std::string& pMetodo, const std::string& pTabela,
                                        const TArquivo* pArquivo, const std::string& pAlias,
                                        const std::string& pCampoChave, const std::string& pCamposWhere,
@@ -100,21 +111,32 @@ bool TServicoCarga::ImportaArquivoJSON(const std::string& pMetodo, const std::st
   return ImportaArquivoLinhas(pMetodo, pTabela, pArquivo, [&](core::TJSONValue& pLinhas, const TContaLinhaCarga& conta) {
     // Rows a preparation refuses are counted at once; the others when the writer has them.
     std::vector<core::TJSONValue*> gravar;
+    std::vector<char> falhaMesmoGravada;
     bool ultimaAceita = true;
     for (auto& linha : pLinhas.GetArray()) {
-      ultimaAceita = !pPreparo || !core::TJSONUtil::IsObject(&linha) || pPreparo(linha);
-      if (ultimaAceita) {
+      FRecusaSoInconsistencia = FFalhaMesmoGravada = false;
+      const bool aceita = !pPreparo || !core::TJSONUtil::IsObject(&linha) || pPreparo(linha);
+      if (aceita) {
+        ultimaAceita = true;
         gravar.push_back(&linha);
+        falhaMesmoGravada.push_back(FFalhaMesmoGravada);
         continue;
       }
       if (!situacao->ImportandoInconsistencia()) situacao->AtualizaRegistroAtual();
+      if (FRecusaSoInconsistencia) {
+        // Neither imported nor an outcome of the table: only one failure more.
+        if (const auto item = ItemDaTabelaLegado(pTabela)) item->AtualizaNumeroInconsistencias();
+        continue;
+      }
+      ultimaAceita = false;
       conta(false);
     }
+    FRecusaSoInconsistencia = FFalhaMesmoGravada = false;
     bool ultimaGravada = false;
     ImportaJSONLista(pTabela, pAlias, pCamposSetarNulo, gravar, pCamposWhere, pCampoChave,
-                     [&](size_t, bool pGravada) {
-                       ultimaGravada = pGravada;
-                       conta(pGravada);
+                     [&](size_t pIndice, bool pGravada) {
+                       ultimaGravada = pGravada && !falhaMesmoGravada[pIndice];
+                       conta(ultimaGravada);
                      },
                      kTamanhoBlocoArquivo, false);
     return ultimaAceita && ultimaGravada;

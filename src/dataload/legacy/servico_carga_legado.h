@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dataload/servico_carga.h"
 
@@ -43,6 +44,11 @@ class TServicoCarga : public TServicoCargaClass {
   // Empty removes it.
   static void RegistraImportador(const std::string& pOperacao, TImportadorLegado pImportador);
   static TImportadorLegado Importador(const std::string& pOperacao);
+  // Registers a method of the load as the importer of an operation, or the column map of
+  // that operation's name with no step of its own.
+  using TImportaMetodoLegado = bool (TServicoCarga::*)(const std::string& pTabela, const TArquivo* pArquivo);
+  static void RegistraImportadorMetodo(const std::string& pOperacao, TImportaMetodoLegado pImporta);
+  static void RegistraImportadorMapeado(const std::string& pOperacao);
 
   // ---- failed rows
 
@@ -65,8 +71,14 @@ class TServicoCarga : public TServicoCargaClass {
   bool ImportaEndereco(const std::string& pTabela, const TArquivo* pArquivo);
   bool ImportaCredito(const std::string& pTabela, const TArquivo* pArquivo);
   bool ImportaParticipanteCCC(const std::string& pTabela, const TArquivo* pArquivo);
-  // The tables of a column map (lists, brands, participant-keyed roles).
-  bool ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo);
+  // A table importer's own step on a row of a column map, given the ids its lookups found
+  // (in the map's order) before they are added to the row; false refuses the row (the step
+  // records why).
+  using TPreparoMapeado = std::function<bool(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds)>;
+  // The tables of a column map (lists, brands, participant-keyed roles, the company's and the
+  // places' tables), with the importer's own step.
+  bool ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
+                            const TPreparoMapeado& pPreparo = nullptr);
 
   std::string RetornaChaveConsumidorFinal();
   bool AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao, const std::string& pLocalInclusao);
@@ -85,6 +97,33 @@ class TServicoCarga : public TServicoCargaClass {
   // pRespondida: whether a request of the document was pending.
   bool AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida = nullptr);
   void AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON);
+
+  // ---- company, branches, terminals and users
+
+  // The company configuration, branches, fiscal printers, series and fiscal tables.
+  bool ImportaConfiguracao(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaFilial(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaECF(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaSerie(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaNatureza(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaParametroCfgSistema(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaUsuario(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaUnidadeFederativa(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaCidade(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPeriodo(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaFuncionalidade(const std::string& pTabela, const TArquivo* pArquivo);
+
+  // Gives one address the laboratory's company tax id as its document; false when it failed.
+  bool AtualizaEnderecoFilialLaboratorio(int64_t pEndId, int64_t pParId);
+  // The last document number of a local series; 0 when none or on error.
+  int64_t UltimoDocumentoSerie(const std::string& pSerieChave);
+  // The company name of the system parameter, else of the configuration row.
+  std::string RetornaNomeDaEmpresa();
+  // Stamps the back office's top-level user on local user 2, with level 8.
+  void TrataChaveUsuarioVexoll(const std::string& pUsuChave);
+  // Whether a user of that permission text and level holds the named permission.
+  bool Permite(const std::string& pPermissao, const std::string& pUsuPermissoes, const std::string& pUsuNivel);
+  TDadosParticipante RetornaDadosParticipante(const std::string& pChavePar);
 
   // ---- search texts
 
@@ -165,7 +204,28 @@ class TServicoCarga : public TServicoCargaClass {
                    core::TJSONValuePtr pParametros, const std::string& pDescricao = "", bool pConclui = true,
                    const std::function<void()>& pAntes = nullptr, const std::function<void()>& pDepois = nullptr);
   void EtapaPreco();
+
+  // The status item the frame counts the rows of pTabela in; none while failed rows are
+  // imported again.
+  std::shared_ptr<TSituacaoImportacaoItem> ItemDaTabelaLegado(const std::string& pTabela) const;
+  // The row a preparation refuses is counted as failed only, not as imported.
+  bool FRecusaSoInconsistencia = false;
+  // The row a preparation accepts counts as failed also when it is written.
+  bool FFalhaMesmoGravada = false;
+
+ public:
+  // For the preparation of ImportaArquivoJSON that is refusing a row: count it as failed
+  // only, not as imported.
+  void RecusaSemImportar() { FRecusaSoInconsistencia = true; }
+  // For the preparation that accepts a row whose work outside it failed: the row is written
+  // and counted as failed.
+  void FalhaMesmoGravada() { FFalhaMesmoGravada = true; }
 };
+
+// The importers of the company, branch, terminal and fiscal tables, and of the users,
+// places and other reference tables.
+void RegistraImportadoresLegadoEmpresa();
+void RegistraImportadoresLegadoUsuarios();
 
 // The failed-row report of either schema from pSQL, whose rows give the table code, the key
 // value and the error. A failure is logged; a structural one is raised again, any other ends
