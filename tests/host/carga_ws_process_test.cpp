@@ -66,9 +66,10 @@ class CargaWsProcessoTest : public test::DbTest {
              "amb_servidortimeoutcarga, amb_numeroserie, amb_chavedobanco) VALUES (1, '11222333000181', '127.0.0.1', '" +
              porta + "', 3600, 'SERIE1', '" + core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx") +
              "');"
-             "INSERT INTO filial VALUES (1, 'F1', false); INSERT INTO estoque VALUES (1, 'E1');"
+             "INSERT INTO filial (fil_id, fil_chave) VALUES (2, 'F1');"
+             "INSERT INTO estoque (est_id, est_chave) VALUES (2, 'E1');"
              "INSERT INTO ecf (ecf_id, fil_id, ecf_estid, ecf_chave, ecf_numeroserie, ecf_nomecomputador) VALUES "
-             "(1, 1, 1, 'ECF1', 'SERIE1', 'SERIE1')");
+             "(2, 2, 2, 'ECF1', 'SERIE1', 'SERIE1')");
     mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [](const std::string& corpo) {
       if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos)
         return test::RespostaFalsa{R"({"result":{"SessaoID":7}})"};
