@@ -3,6 +3,12 @@
 // answering a fixed 600-byte body, side by side in one run, at 1, 8 and 64 keep-alive
 // clients on loopback. Prints p50, p99 and calls/s for each, and the ratios to the floor.
 // Usage: bench_http_front [seconds per measure, default 2] [Sobre|Executa] [clients]
+//
+// With "SituacaoDaImportacao" (and a row count, default 1,000,000), ITCargaVexollPOSWS's
+// status polled by one keep-alive client while the older schema's writer loads that many
+// rows of one table, beside the floor polled the same way during the same load; and the
+// load's rows/s with and without the polling (the first argument is not used).
+// Runs on the cluster of VX_TEST_PGHOST / VX_TEST_PGPORT.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -23,7 +29,10 @@
 #include <thread>
 #include <vector>
 
+#include "base_carga_bench.h"
 #include "chamadas_bench.h"
+#include "dataload/legacy/servico_carga_legado.h"
+#include "dataload/registros_retorno.h"
 #include "host/registro.h"
 #include "platform/soap/http_server_bridge.h"
 
@@ -164,6 +173,76 @@ std::string Post(const std::string& path, const std::string& body) {
          std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+// The status polled during a load of pLinhas category rows into the older schema, and the
+// writer's rate with and without the polling, in one run beside the floor.
+void SituacaoDuranteCarga(int frontPort, int floorPort, int pLinhas) {
+  vx::bench::BasePOS base("vxbench_situacao_" + std::to_string(::getpid()), "vexollpos");
+  vx::bench::Executa(base.Conn, "INSERT INTO ambiente (amb_id) VALUES (1)");
+  const auto cfg = vx::bench::ConfiguraCarga(base.Nome, false);
+  vx::core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->VersaoBeta = false;
+  const std::string base64 = vx::bench::ArquivoBench("categorias", pLinhas, [](int i) {
+    const std::string n = std::to_string(i);
+    return R"({"Ct1_Chave":"K)" + n + R"(","Ct1_Nome":"Categoria )" + n + R"(","Ct1_Ativa":true})";
+  });
+  // Rows per second of one load into an empty table.
+  const auto carga = [&] {
+    vx::bench::Executa(base.Conn, "TRUNCATE categoria1; TRUNCATE cargastatus");
+    vx::dataload::TServicoCarga servico(nullptr, cfg);
+    servico.SetGravarLogJSON(false);
+    vx::dataload::TArquivo arquivo;
+    arquivo.Nome = "categorias.zip";
+    arquivo.Base64 = base64;
+    const auto inicio = Clock::now();
+    servico.ImportaTabelaMapeada("ImportaCategoria1", "categoria1", &arquivo);
+    return pLinhas / vx::bench::Segundos(inicio);
+  };
+  const std::string situacao = Post(
+      "/soap/ITCargaVexollPOSWS",
+      "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+      "<ns:SituacaoDaImportacao xmlns:ns=\"urn:VXUCargaVexollPOSWSIntf-ITCargaVexollPOSWS\"/></e:Body></e:Envelope>");
+  const std::string bare = Post("/", std::string(200, 'x'));
+  Client(frontPort).Call(situacao);
+
+  carga();  // the first load warms the database's caches and the writer's
+  const double semConsultas = carga();
+  // The latencies of one client polling pPorta while a load runs; the load's rows/s.
+  struct TConsultas {
+    std::vector<double> ms;
+    long falhas = 0;
+    double linhas = 0;
+    double p(double q) const { return ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * q))]; }
+  };
+  const auto duranteCarga = [&](int pPorta, const std::string& pPedido) {
+    TConsultas c;
+    std::atomic<bool> fim{false};
+    std::thread escritor([&] {
+      c.linhas = carga();
+      fim = true;
+    });
+    Client client(pPorta);
+    while (!fim) {
+      const auto t0 = Clock::now();
+      if (!client.Call(pPedido)) ++c.falhas;
+      c.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    escritor.join();
+    std::sort(c.ms.begin(), c.ms.end());
+    return c;
+  };
+  const TConsultas s = duranteCarga(frontPort, situacao);
+  const TConsultas f = duranteCarga(floorPort, bare);
+  std::printf("during a load of %d rows, 1 keep-alive client polling:\n", pLinhas);
+  std::printf("  SituacaoDaImportacao: %zu calls, p50 %.3f ms, p99 %.3f ms, %ld failures\n", s.ms.size(), s.p(0.5),
+              s.p(0.99), s.falhas);
+  std::printf("  floor (bare server):  %zu calls, p50 %.3f ms, p99 %.3f ms, %ld failures\n", f.ms.size(), f.p(0.5),
+              f.p(0.99), f.falhas);
+  std::printf("  ratio to the floor: p50 %.2f x, p99 %.2f x\n", s.p(0.5) / f.p(0.5), s.p(0.99) / f.p(0.99));
+  const double comConsultas = s.linhas;
+  std::printf("load: %.0f rows/s without polling, %.0f rows/s with the status polled (%.2f x), %.0f rows/s with the "
+              "floor polled (%.2f x)\n",
+              semConsultas, comConsultas, comConsultas / semConsultas, f.linhas, f.linhas / semConsultas);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +251,11 @@ int main(int argc, char** argv) {
   vx::platform::soap::HttpServerBridge front(0);
   front.Activate();
   BareServer floor;
+  if (argc > 2 && std::string(argv[2]) == "SituacaoDaImportacao") {
+    SituacaoDuranteCarga(front.Port(), floor.Port(), argc > 3 ? std::atoi(argv[3]) : 1000000);
+    front.Deactivate();
+    return 0;
+  }
   const std::string sobre = Post(
       "/soap/IConexaoLocalAPI",
       "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"

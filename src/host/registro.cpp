@@ -8,6 +8,7 @@
 #include "dataload/legacy/financeiro_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
+#include "dataload/servico_carga_soap.h"
 #include "devices/registro.h"
 #include "fiscalprinter/registro.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
@@ -91,6 +92,7 @@ void RegistraHost() {
   dataload::RegistraImportadoresLegadoUsuarios();
   dataload::RegistraImportadoresFinanceirosLegado();
   InterrupcaoEsperasCarga().Set([](bool pInterrompe) { dataload::InterrompeEsperasCarga(pInterrompe); });
+  dataload::CargaSobDemanda().Set(&IniciaCargaSobDemanda);
   FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);
   transactions::FabricaCampanhaItem().Set(&CampanhaItemDaTransacao);
   transactions::FabricaCupomDeDesconto().Set(&CupomDaTransacao);
@@ -120,6 +122,7 @@ void RegistraModulos() {
     invoice::RegistraInvoice();
     payment::RegistraVexollTEFWS();
     printing::RegistraImpressoraNaoFiscal();
+    dataload::RegistraCargaVexollPOSWS();
     RegistraHost();
   });
 }

@@ -43,6 +43,34 @@ void IniciaCarga(TEnumThreadServico pServico) {
   }
 }
 
+// The data-load thread that the on-demand loads follow, and the one on-demand worker. One
+// lock over both: a thread that stops has its worker waited for, and no worker starts after.
+struct TCargaSobDemandaHost {
+  std::mutex Trava;
+  const TThreadServico* Ativa = nullptr;
+  std::thread Trabalhador;
+  bool Rodando = false;
+
+  ~TCargaSobDemandaHost() { Espera(); }
+  void Espera() {
+    std::thread trabalhador;
+    {
+      std::lock_guard lock(Trava);
+      trabalhador = std::move(Trabalhador);
+    }
+    if (trabalhador.joinable()) trabalhador.join();
+  }
+  void Desativa(const TThreadServico* pThread) {
+    std::lock_guard lock(Trava);
+    if (Ativa == pThread) Ativa = nullptr;
+  }
+};
+
+TCargaSobDemandaHost& CargaSobDemandaHost() {
+  static TCargaSobDemandaHost carga;
+  return carga;
+}
+
 std::shared_ptr<TThreadServico> AtivarCarga(TEnumThreadServico pServico) {
   const int64_t intervalo =
       TThreadProcedures::IntervaloCarga(core::TInicializadorWSLocal::GetDadosAmbiente()->TimeOutCarga());
@@ -71,11 +99,17 @@ platform::Seam<void()>& ReinicioSituacaoImportacao() {
 
 TThreadServico::TThreadServico(TEnumThreadServico pServico, int64_t pIntervalo, bool pCreateSuspended)
     : FServico(pServico), FInterval(pIntervalo) {
+  {
+    auto& sobDemanda = CargaSobDemandaHost();
+    std::lock_guard lock(sobDemanda.Trava);
+    sobDemanda.Ativa = this;
+  }
   if (!pCreateSuspended) Start();
 }
 
 TThreadServico::~TThreadServico() {
   Terminate();
+  CargaSobDemandaHost().Espera();
   if (FThread.joinable()) {
     if (FThread.get_id() == std::this_thread::get_id()) FThread.detach();
     else FThread.join();
@@ -89,6 +123,7 @@ void TThreadServico::Start() {
 }
 
 void TThreadServico::Terminate() {
+  CargaSobDemandaHost().Desativa(this);
   {
     std::lock_guard lock(FLock);
     FTerminated = true;
@@ -187,6 +222,26 @@ int64_t TThreadProcedures::IntervaloCarga(int64_t pTimeOutCarga) {
 }
 
 void TThreadProcedures::SetDuracaoSegundo(std::chrono::milliseconds pDuracao) { gMsPorSegundo = pDuracao.count(); }
+
+bool IniciaCargaSobDemanda() {
+  auto& sobDemanda = CargaSobDemandaHost();
+  std::unique_lock lock(sobDemanda.Trava);
+  if (!sobDemanda.Ativa) return false;
+  if (sobDemanda.Rodando) return true;
+  const TEnumThreadServico servico = sobDemanda.Ativa->Servico();
+  std::thread anterior = std::move(sobDemanda.Trabalhador);
+  sobDemanda.Rodando = true;
+  sobDemanda.Trabalhador = std::thread([servico] {
+    IniciaCarga(servico);
+    auto& carga = CargaSobDemandaHost();
+    std::lock_guard fim(carga.Trava);
+    carga.Rodando = false;
+  });
+  lock.unlock();
+  // The worker before this one had ended its load.
+  if (anterior.joinable()) anterior.join();
+  return true;
+}
 
 // ---- start --------------------------------------------------------------------------------
 

@@ -90,6 +90,12 @@ class TThreadProcedures {
   static void SetDuracaoSegundo(std::chrono::milliseconds pDuracao);
 };
 
+// One load of the running data-load thread's kind on the process's on-demand worker, not
+// waited for: false when no data-load thread runs. While the worker's load runs, a new
+// request starts nothing (that load is the one asked for). Stopping the data-load thread
+// waits for the worker.
+bool IniciaCargaSobDemanda();
+
 // The server start's InicializaThreadCargaNovoPOS (true) / InicializaThreadCargaPOS:
 // reloads and writes back the settings, reads the environment row, resets the load
 // status and starts the thread.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/config/cfg_banco_de_dados.h"
@@ -152,6 +154,35 @@ TEST_F(ThreadCargaTest, ASuspendedThreadWaitsForStart) {
   EXPECT_FALSE(EsperaCargas(1, milliseconds(100)));
   t.Start();
   EXPECT_TRUE(EsperaCargas(1));
+}
+
+TEST_F(ThreadCargaTest, ALoadOnDemandRunsOneAtATimeAndTheStopWaitsForIt) {
+  EXPECT_FALSE(IniciaCargaSobDemanda());  // no data-load thread
+  // Suspended, the thread runs no load of its own: every load here is asked for.
+  auto t = std::make_unique<TThreadServico>(tsCargaNovoPOS, 600000, true);
+  segura = true;
+  EXPECT_TRUE(IniciaCargaSobDemanda());
+  ASSERT_TRUE(EsperaCargas(1));
+  EXPECT_EQ("vexollpos|operador|PART-1", recebido);
+  EXPECT_TRUE(IniciaCargaSobDemanda());  // the load under way is the one asked for
+  EXPECT_FALSE(EsperaCargas(2, milliseconds(100)));
+  Libera();
+  std::this_thread::sleep_for(milliseconds(100));
+  segura = true;
+  EXPECT_TRUE(IniciaCargaSobDemanda());
+  ASSERT_TRUE(EsperaCargas(2));
+  std::atomic<bool> parou{false};
+  std::thread parada([&] {
+    t.reset();
+    parou = true;
+  });
+  std::this_thread::sleep_for(milliseconds(100));
+  EXPECT_FALSE(parou);  // the stop waits for the load asked for
+  Libera();
+  parada.join();
+  EXPECT_FALSE(IniciaCargaSobDemanda());
+  std::lock_guard lock(m);
+  EXPECT_EQ(2u, cargas.size());
 }
 
 class ThreadCargaBancoTest : public test::DbTest {

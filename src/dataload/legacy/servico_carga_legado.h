@@ -17,6 +17,7 @@ namespace vx::dataload {
 extern const TConvencoesCarga kConvencoesCargaLegado;
 
 struct TEtapaCarga;
+class TRegistrosInconsistentes;
 
 class TServicoCarga : public TServicoCargaClass {
  public:
@@ -48,6 +49,15 @@ class TServicoCarga : public TServicoCargaClass {
   using TImportaMetodoLegado = bool (TServicoCarga::*)(const std::string& pTabela, const TArquivo* pArquivo);
   static void RegistraImportadorMetodo(const std::string& pOperacao, TImportaMetodoLegado pImporta);
   static void RegistraImportadorMapeado(const std::string& pOperacao);
+
+  // ---- failed rows
+
+  // The active failed rows asked for again by their key and written by their table's
+  // importer; a row written is deleted. Runs under the status's re-import flag.
+  void ImportaInconsistencias();
+  // Every failed row (inactive ones too), by table code: its table's name, its key value and
+  // its error. None when there is none.
+  std::shared_ptr<TRegistrosInconsistentes> ConsultaRegistrosInconsistentes();
 
   // ---- participants
 
@@ -244,5 +254,14 @@ class TServicoCarga : public TServicoCargaClass {
 // places and other reference tables.
 void RegistraImportadoresLegadoEmpresa();
 void RegistraImportadoresLegadoUsuarios();
+
+// The failed-row report of either schema from pSQL, whose rows give the table code, the key
+// value and the error. A failure is logged; a structural one is raised again, any other ends
+// the reading with the list so far (none when empty).
+std::shared_ptr<TRegistrosInconsistentes> LeRegistrosInconsistentes(core::TConexaoVexollPOSBancoDAO& pDB,
+                                                                    const std::string& pSQL);
+
+// Registers the re-import of failed rows that ends every run ("ImportaInconsistencias").
+void RegistraReimportacaoLegado();
 
 }  // namespace vx::dataload

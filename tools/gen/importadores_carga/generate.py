@@ -64,6 +64,9 @@ reimportacao.tsv  code  table  keyfilter  window  filters  owner  importer  argu
     (C configuration, P participant, R product), "importer" its file operation and
     "arguments" what that operation takes after the file. A code not listed is never asked
     for again.
+reimportacao_legado.tsv  code  operation
+    The older schema's importer of a code of reimportacao.tsv whose operation is not
+    "Importa" followed by what follows "ImportaArquivo" in "importer".
 """
 import os
 import re
@@ -384,6 +387,8 @@ def reimport():
         "  TJanelaReimportacao Janela;",
         "  uint8_t Filtros;",
         "  bool (*Importa)(TImportadoresReimportacao& pImportadores, const TArquivo* pArquivo);",
+        "  // The older schema's importer of the table, by its operation name.",
+        "  std::string_view OperacaoLegado;",
         "};", "",
         f"inline constexpr std::array<TReimportacaoCarga, {len(rows)}> kReimportacaoCarga{{{{",
     ]
@@ -391,6 +396,13 @@ def reimport():
     out[out.index("// A table whose failed rows are asked for again: the key's filter (none: the whole"):0] = [
         "// The dates a query passes: none, the start only, or start and end.",
         "enum TJanelaReimportacao : uint8_t { " + ", ".join(windows.values()) + " };", ""]
+    legacy = {}
+    for r in tsv_records(HERE, "reimportacao_legado.tsv", ["code", "operation"]):
+        if r["code"] in legacy or not IDENTIFIER.match(r["operation"]):
+            raise DataError(f"{r['where']}: a code once, with an operation name")
+        legacy[r["code"]] = r["operation"]
+    if set(legacy) - {r["code"] for r in rows}:
+        raise DataError("reimportacao_legado.tsv: a code that is not re-imported")
     seen = set()
     for r in rows:
         where = r["where"]
@@ -403,12 +415,16 @@ def reimport():
             raise DataError(f"{where}: the key filter is an identifier")
         if r["window"] not in windows or r["owner"] not in OWNERS or not IDENTIFIER.match(r["importer"]):
             raise DataError(f"{where}: window, owner or importer unknown")
+        if not r["importer"].startswith("ImportaArquivo") and r["code"] not in legacy:
+            raise DataError(f"{where}: no older-schema operation for {r['importer']}")
+        operation = legacy.get(r["code"], "Importa" + r["importer"][len("ImportaArquivo"):])
         if r["arguments"] not in ("", '""', "false", "true"):
             raise DataError(f"{where}: arguments are an empty text or a boolean")
         bits = filter_bits(r["filters"], REIMPORT_FILTERS, where)
         args = "a" + (", " + r["arguments"] if r["arguments"] else "")
         out.append(f"    {{{r['code']}, {cpp_string(r['keyfilter'])}, {windows[r['window']]}, {bits},")
-        out.append(f"     [](TImportadoresReimportacao& i, const TArquivo* a) {{ return i.{OWNERS[r['owner']]}.{r['importer']}({args}); }}}},")
+        out.append(f"     [](TImportadoresReimportacao& i, const TArquivo* a) {{ return i.{OWNERS[r['owner']]}.{r['importer']}({args}); }},")
+        out.append(f"     {cpp_string(operation)}}},")
     out += ["}};", "", "}  // namespace vx::dataload"]
     return out
 
