@@ -26,25 +26,33 @@ std::string ChavePrecoProdutoTabela(const std::string& pProduto, const std::stri
   return pProduto + kSeparadorPrecos + pTabela;
 }
 
-// The row's values of the change test, read as the price rows carry them.
-TDadosPreco DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId) {
+constexpr const char* kColunasDadosPreco =
+    "coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
+    "PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS pre_descontomaximo, "
+    "PrecoFatorMultiplicacao AS pre_fatormultiplicacao ";
+
+}  // namespace
+
+TDadosPreco TServicoCargaProduto::DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId,
+                                                    std::string_view pPrefixo) {
+  const std::string prefixo(pPrefixo);
   TDadosPreco d;
-  d.Preco = TJSONUtil::GetCurr(&pLinha, "PrecoPreco");
+  d.Preco = TJSONUtil::GetCurr(&pLinha, prefixo + "Preco");
   d.MoeID = pMoedaId;
-  d.Ativo = TJSONUtil::GetBool(&pLinha, "PrecoAtivo", true);
-  d.UltimoReajuste = TJSONUtil::GetDateTime(&pLinha, "PrecoUltimoReajuste", 0);
-  d.DescontoMaximo = TJSONUtil::GetCurr(&pLinha, "PrecoDescontoMaximo");
-  d.FatorMultiplicacao = TJSONUtil::GetCurr(&pLinha, "PrecoFatorMultiplicacao");
+  d.Ativo = TJSONUtil::GetBool(&pLinha, prefixo + "Ativo", true);
+  d.UltimoReajuste = TJSONUtil::GetDateTime(&pLinha, prefixo + "UltimoReajuste", 0);
+  d.DescontoMaximo = TJSONUtil::GetCurr(&pLinha, prefixo + "DescontoMaximo");
+  d.FatorMultiplicacao = TJSONUtil::GetCurr(&pLinha, prefixo + "FatorMultiplicacao");
   return d;
 }
 
-bool PrecoInalterado(const TDadosPreco& pAtual, const TDadosPreco& pLinha) {
+bool TServicoCargaProduto::PrecoInalterado(const TDadosPreco& pAtual, const TDadosPreco& pLinha) {
   return pAtual.Ativo == pLinha.Ativo && pAtual.Preco == pLinha.Preco && pAtual.MoeID == pLinha.MoeID &&
          pAtual.UltimoReajuste.Value == pLinha.UltimoReajuste.Value && pAtual.DescontoMaximo == pLinha.DescontoMaximo &&
          pAtual.FatorMultiplicacao == pLinha.FatorMultiplicacao;
 }
 
-void LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados) {
+void TServicoCargaProduto::LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados) {
   pDados.Preco = pQuery.Fields(pPrimeira).AsCurrency();
   pDados.MoeID = pQuery.Fields(pPrimeira + 1).AsLargeInt();
   pDados.Ativo = pQuery.Fields(pPrimeira + 2).AsBoolean();
@@ -52,13 +60,6 @@ void LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados)
   pDados.DescontoMaximo = pQuery.Fields(pPrimeira + 4).AsCurrency();
   pDados.FatorMultiplicacao = pQuery.Fields(pPrimeira + 5).AsCurrency();
 }
-
-constexpr const char* kColunasDadosPreco =
-    "coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
-    "PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS pre_descontomaximo, "
-    "PrecoFatorMultiplicacao AS pre_fatormultiplicacao ";
-
-}  // namespace
 
 // ---- price tables -------------------------------------------------------------------------
 
@@ -275,7 +276,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     // A price of no known price table never stands for the terminal's, even when the
     // terminal's is unknown too.
     if (tabela == 0 || tabela != tabelaECF) return true;
-    const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0]);
+    const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
     const auto achado = atuais.find(ChavePrecoProdutoTabela(MembroTextoCarga(&pLinha, "PrecoProdutoChave"),
                                                             MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")));
     if (achado != atuais.end() && PrecoInalterado(achado->second, linha)) return true;

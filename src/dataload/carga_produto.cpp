@@ -37,10 +37,12 @@ int32_t TipoProdutoNumero(const std::string& pTipo) {
   return core::TryStrToInt(core::Trim(pTipo), tipo) ? tipo : 0;
 }
 
-// The date of a rate row: the program's form (or the XML form), then the XML reading by
-// position, then the load's start moment.
-platform::TDateTime DataAliquotaProduto(const core::TJSONValue& pLinha, const std::string& pMembro,
-                                        platform::TDateTime pInicioCarga) {
+}  // namespace
+
+// ---- product-level updates and lookups -------------------------------------------------------
+
+platform::TDateTime TServicoCargaProduto::DataAliquota(const core::TJSONValue& pLinha, const std::string& pMembro,
+                                                       platform::TDateTime pInicioCarga) {
   platform::TDateTime data = TJSONUtil::GetDateTime(&pLinha, pMembro, 0);
   if (data.Value != 0) return data;
   const std::string texto = MembroTextoCarga(&pLinha, pMembro);
@@ -53,15 +55,37 @@ platform::TDateTime DataAliquotaProduto(const core::TJSONValue& pLinha, const st
   return data.Value != 0 ? data : pInicioCarga;
 }
 
-}  // namespace
-
-// ---- product-level updates and lookups -------------------------------------------------------
-
 void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
   std::string texto = MaiusculaAsciiProduto(pTexto);
   for (const char* retira : {"NAO USA", "NAO TEM", "NÃO USA", "NÃO USA", "A DEFINIR", "-x-", "--"})
     texto = TrocaTextoCarga(texto, retira, "");
   pTexto = TrocaTextoCarga(texto, "  ", " ");
+}
+
+std::string TServicoCargaProduto::ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
+                                                     const std::vector<std::pair<bool, std::string>>& pOutras) {
+  std::string complemento = pComDepartamento ? pDepartamento : std::string();
+  for (const auto& [vale, nome] : pOutras) {
+    if (!vale) continue;
+    if (!nome.empty() && kTextoIgnorarComplemento.find(nome) != std::string_view::npos) continue;
+    if (!complemento.empty()) complemento += " . ";
+    complemento += nome;
+  }
+  return complemento;
+}
+
+void TServicoCargaProduto::AparaTextosProduto(core::TJSONValue& pLinha) {
+  rapidjson::CrtAllocator alocador;
+  const auto apara = [&](core::TJSONValue& v) {
+    const std::string_view t(v.GetString(), v.GetStringLength());
+    if (t.empty() || (t.front() != ' ' && t.back() != ' ')) return;
+    const std::string aparado = core::Trim(std::string(t));
+    v.SetString(aparado.data(), static_cast<rapidjson::SizeType>(aparado.size()), alocador);
+  };
+  for (auto& m : pLinha.GetObject()) {
+    apara(m.name);
+    if (m.value.IsString()) apara(m.value);
+  }
 }
 
 std::string TServicoCargaProduto::RetornarListaProduto(const std::string& pNome, bool pAtivo) {
@@ -282,23 +306,17 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     std::string nome = texto("ProdutoNome");
     TrataNomeProduto(nome);
 
-    std::string complemento;
     const auto nomeDe = [&](size_t r) {
       const auto& mapa = nomes[r];
       const auto n = mapa.find(texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data()));
       return n == mapa.end() ? std::string() : n->second;
     };
-    const auto chaveDe = [&](size_t r) {
-      return texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data());
+    const auto conta = [&](size_t r) {
+      return pIds[r] != 1 && texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data()) != "0";
     };
-    if (pIds[kDepartamento] != 1 && chaveDe(kDepartamento) != "0") complemento += nomeDe(kDepartamento);
-    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}}) {
-      if (pIds[r] == 1 || chaveDe(r) == "0") continue;
-      const std::string n = nomeDe(r);
-      if (!n.empty() && kTextoIgnorarComplemento.find(n) != std::string_view::npos) continue;
-      if (!complemento.empty()) complemento += " . ";
-      complemento += n;
-    }
+    std::vector<std::pair<bool, std::string>> outras;
+    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}}) outras.emplace_back(conta(r), nomeDe(r));
+    const std::string complemento = ComplementoProduto(conta(kDepartamento), nomeDe(kDepartamento), outras);
     const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
     const std::string busca = MontaBuscaProduto(
         nome, complemento, texto("ProdutoUnidade"), texto("ProdutoTermos"), texto("ProdutoReferenciaBasica"),
@@ -314,17 +332,7 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
       divisoes.emplace_back(m, std::move(valor));
     }
     // The row is written with its names and texts trimmed, the treated names excepted.
-    rapidjson::CrtAllocator alocador;
-    const auto apara = [&](core::TJSONValue& v) {
-      const std::string_view t(v.GetString(), v.GetStringLength());
-      if (t.empty() || (t.front() != ' ' && t.back() != ' ')) return;
-      const std::string aparado = core::Trim(std::string(t));
-      v.SetString(aparado.data(), static_cast<rapidjson::SizeType>(aparado.size()), alocador);
-    };
-    for (auto& m : pLinha.GetObject()) {
-      apara(m.name);
-      if (m.value.IsString()) apara(m.value);
-    }
+    AparaTextosProduto(pLinha);
     SubstituiMembroCarga(pLinha, "ProdutoNome", TJSONUtil::SetStr(nome));
     for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
     if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
@@ -576,8 +584,8 @@ bool TServicoCargaProduto::ImportaArquivoAliquota(const TArquivo* pArquivo) {
                           "AliquotaChave");
       return false;
     };
-    const platform::TDateTime inicio = DataAliquotaProduto(pLinha, "AliquotaInicio", inicioCarga);
-    const platform::TDateTime fim = DataAliquotaProduto(pLinha, "AliquotaFim", inicioCarga);
+    const platform::TDateTime inicio = DataAliquota(pLinha, "AliquotaInicio", inicioCarga);
+    const platform::TDateTime fim = DataAliquota(pLinha, "AliquotaFim", inicioCarga);
     // A period without both dates could never be found again: nothing of it is written.
     if (inicio.Value <= 0 || fim.Value <= 0) return recusa();
     TJSONUtil::Add(&pLinha, "AliquotaValidadeChave", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "AliquotaValidadeChave")));

@@ -48,6 +48,14 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
                                 const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca,
                                 bool pProUsoControlado, bool pProAtivo, const std::string& pProDescricaoDetalhada,
                                 const std::string& pProDescricao, const std::string& pProEspecificacao);
+  // The same text; raises what MontaBuscaProduto records.
+  static std::string TextoBuscaProduto(const std::string& pProNome, const std::string& pProComplemento,
+                                       const std::string& pProUnidade, const std::string& pProTermoAssociado,
+                                       const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+                                       const std::string& pProObservacao, platform::Currency pProPreco,
+                                       bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
+                                       const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
+                                       const std::string& pProEspecificacao);
   bool AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca);
   // Rebuilds the texts of the products changed since pDataInicio, a page of keys at a time,
   // each page committed on its own.
@@ -55,6 +63,15 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   static constexpr int kPaginaBuscaProdutos = 500;
 
   static void TrataNomeProduto(std::string& pTexto);
+  // The product's complement: the department's name, then those of the brand and the four
+  // classes (pOutras, in that order) joined by " . ", each only when it counts (its id is
+  // not the one that stands for none and its key is not "0"), the brand's and classes' names
+  // that the ignore text holds left out.
+  static std::string ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
+                                        const std::vector<std::pair<bool, std::string>>& pOutras);
+  // The row's names and texts trimmed (members and string values), those already blank-free
+  // left as they are.
+  static void AparaTextosProduto(core::TJSONValue& pLinha);
   static std::string RetornarListaProduto(const std::string& pNome, bool pAtivo);
   bool AtualizaProdutoKit(int64_t pProdID);
   bool AtualizaProdutoFilial(int64_t pProID, platform::Currency pCustoAquisicao, const std::string& pLocalizacao,
@@ -65,6 +82,25 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   bool AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto);
   // The validity period of the state, start and end (all above 0); 0 when none.
   int64_t RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio, platform::TDateTime pDataFim);
+
+  // The date of a rate row: the program's form (or the XML form), then the XML reading by
+  // position, then the load's start moment; 0 when the row has none.
+  static platform::TDateTime DataAliquota(const core::TJSONValue& pLinha, const std::string& pMembro,
+                                          platform::TDateTime pInicioCarga);
+  // A price row's values of the change test: the members pPrefixo + "Preco", "Ativo",
+  // "UltimoReajuste", "DescontoMaximo" and "FatorMultiplicacao".
+  static TDadosPreco DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId, std::string_view pPrefixo);
+  static bool PrecoInalterado(const TDadosPreco& pAtual, const TDadosPreco& pLinha);
+  // The price, currency, flag, adjustment, discount and factor columns from pPrimeira on.
+  static void LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados);
+  // The promotion's description: the product's name, then " - " and the names of the plan,
+  // branch, state, brand and classes (pReferencias: id and name, in that order) that count
+  // (not the row that stands for none, not "NAO USA"), the price table's name when there is
+  // one, and the department likewise; at most 254 characters, trimmed.
+  static std::string SobrePromocao(const std::string& pProduto,
+                                   const std::vector<std::pair<int64_t, std::string>>& pReferencias,
+                                   const std::string& pTabelaPreco, int64_t pDepartamentoId,
+                                   const std::string& pDepartamento);
 
   // Table pairs.
   bool ImportaProduto();
@@ -179,5 +215,12 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
 };
 
 void RegistraEtapasCargaProduto();
+
+// The stored products of the keys through pDB, read by pSQL: the columns of TDadosProduto in
+// its order, then the key, for the keys bound as :chaves (joined by chr(31)); of two rows of
+// one key the first read answers. A key not stored is absent. Raises on failure.
+std::unordered_map<std::string, TDadosProduto> LeDadosProdutos(core::TConexaoVexollPOSBancoDAO& pDB,
+                                                               std::string_view pSQL,
+                                                               const std::vector<std::string>& pChaves);
 
 }  // namespace vx::dataload

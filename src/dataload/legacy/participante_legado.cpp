@@ -16,6 +16,7 @@
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga_comum.h"
+#include "dataload/servico_carga_configuracao.h"
 #include "dataload/situacao_importacao.h"
 
 namespace vx::dataload {
@@ -143,11 +144,13 @@ void TServicoCarga::ImportaParticipanteETabelasFilhas(const std::string& pStatus
 // ---- tables of a column map ------------------------------------------------------------
 
 bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela,
-                                         const TArquivo* pArquivo) {
+                                         const TArquivo* pArquivo, const TRegrasMapeadas& pRegras) {
   const TMapaLegado& mapa = MapaLegado(pMetodo);
   const std::string alias(mapa.Alias);
+  const TImportadorCarga* gemeo = pRegras.Gemeo.empty() ? nullptr : &TServicoCargaConfiguracao::Importador(pRegras.Gemeo);
   // The reference tables do not change during an answer: ids found are kept for it.
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
+  std::vector<int64_t> idsLinha(mapa.Consultas);
   return ImportaArquivoJSON(
       pMetodo, pTabela, pArquivo, alias, std::string(mapa.ChaveFalha), std::string(mapa.Condicao),
       std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
@@ -178,14 +181,24 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
             TrataInconsistencia(&pLinha, pTabela, membro, 'R', std::string(c.Rejeicao) + " [" + chave + "]");
             return false;
           }
+          if (id == 0 && gemeo && r < gemeo->Referencias) {
+            const TReferenciaCarga& ref = kReferenciasCarga[gemeo->PrimeiraReferencia + r];
+            if (!ref.Rejeicao.empty()) {
+              TrataInconsistencia(&pLinha, pTabela, ref.ChaveRejeicao.empty() ? std::string(mapa.ChaveFalha) : membro,
+                                  'R', TrocaTextoCarga(std::string(ref.Rejeicao), "{}", chave));
+              return false;
+            }
+          }
+          idsLinha[r] = id;
           SubstituiMembroCarga(pLinha, std::string(c.MembroId), TJSONUtil::SetInt(static_cast<int32_t>(id)));
         }
         if (!mapa.ListaNome.empty())
           SubstituiMembroCarga(pLinha, alias + "_lista",
                                TJSONUtil::SetStr(RetornarLista(&pLinha, std::string(mapa.ListaNome),
                                                                std::string(mapa.ListaAtivo))));
-        return true;
-      });
+        return !pRegras.Preparo || pRegras.Preparo(pLinha, idsLinha);
+      },
+      pRegras.InicioArquivo, pRegras.AposGravacao);
 }
 
 // ---- participants ----------------------------------------------------------------------

@@ -1,0 +1,344 @@
+// The older schema's prices, promotions, discount campaigns with their triggers and coupons,
+// and tax rows and rates, on the column maps of the legacy load and the rules of the
+// class-based importers.
+#include <map>
+#include <set>
+
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "core/vexoll_exception.h"
+#include "dataload/legacy/mapas_legado_dados.h"
+#include "dataload/legacy/produto_legado.h"
+#include "dataload/servico_carga_comum.h"
+
+namespace vx::dataload {
+
+namespace {
+
+using core::TJSONUtil;
+
+// The lookups of a promotion row, in the order of its column map, and the name each adds to
+// the promotion's description.
+enum TConsultaPromocaoLegado : size_t {
+  cpmClasse1, cpmClasse2, cpmClasse3, cpmClasse4, cpmDepartamento, cpmFilial, cpmMarca, cpmPlano, cpmProduto,
+  cpmTabelaPreco, cpmUF
+};
+struct TNomePromocaoLegado {
+  const char* Tabela;
+  const char* Id;
+  const char* Nome;
+};
+constexpr TNomePromocaoLegado kNomesPromocaoLegado[] = {
+    {"classe1", "cl1_id", "cl1_nome"},     {"classe2", "cl2_id", "cl2_nome"},
+    {"classe3", "cl3_id", "cl3_nome"},     {"classe4", "cl4_id", "cl4_nome"},
+    {"departamento", "dep_id", "dep_nome"}, {"filial", "fil_id", "fil_apelido"},
+    {"marca", "mar_id", "mar_nome"},        {"plano", "pla_id", "pla_apelido"},
+    {"produto", "pro_id", "pro_nome"},      {"tabelapreco", "tabpre_id", "tabpre_nome"},
+    {"unidadefederativa", "uf_id", "uf_sigla"},
+};
+
+// The rule tables of a trigger, in the order they lose their rows, with their prefixes.
+constexpr std::pair<const char*, const char*> kRegrasGatilhoLegado[] = {
+    {"gatilhoaplicacao", "gatxapl"}, {"gatilhoproduto", "gatxpro"}, {"gatilhocliente", "gatxcli"}};
+
+const TMapaLegado& MapaPrecoLegado(std::string_view pMetodo) {
+  for (const auto& m : kMapasLegado)
+    if (m.Metodo == pMetodo) return m;
+  throw core::TVexollException("Importador sem mapa de colunas: " + std::string(pMetodo));
+}
+
+}  // namespace
+
+// ---- prices ----------------------------------------------------------------------------------
+
+int32_t TProdutosLegado::RetornaTabelaPrecoID(const std::string& pPrecoChave) {
+  if (pPrecoChave.empty()) return 0;
+  try {
+    int32_t id = 0;
+    // The key is bound: a quote in it is part of the key.
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      auto q = db.NewQuery();
+      q->SQL().SetText("SELECT tabpre_id FROM tabelapreco WHERE tabpre_chave = :chave");
+      q->Params().ParamByName("chave").SetAsString(pPrecoChave);
+      q->Open();
+      if (!q->Eof()) id = static_cast<int32_t>(q->Fields(0).AsLargeInt());
+    });
+    return id;
+  } catch (const std::exception& e) {
+    Falha("RetornaTabelaPrecoID", e);
+    return 0;
+  }
+}
+
+TDadosPreco TProdutosLegado::RetornaDadosPreco(int32_t pProdID, int32_t pTabPreID) {
+  TDadosPreco dados;
+  dados.UltimoReajuste = platform::Now();
+  try {
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      auto q = db.NewQuery();
+      q->SQL().SetText(
+          "SELECT coalesce(pro_preco, pre_preco) as preco, pro_moeid, pre_ativo, pre_ultimoreajuste, "
+          "pre_descontomaximo, pre_fatormultiplicacao "
+          "  FROM preco inner join produto on produto.pro_id = preco.pre_proid  "
+          " WHERE pre_tabpreid = :tabela AND pre_proid = :produto");
+      q->Params().ParamByName("tabela").SetAsLargeInt(pTabPreID);
+      q->Params().ParamByName("produto").SetAsLargeInt(pProdID);
+      q->Open();
+      if (!q->Eof()) TServicoCargaProduto::LeDadosPreco(*q, 0, dados);
+    });
+  } catch (const std::exception& e) {
+    Falha("RetornaDadosPreco", e);
+  }
+  return dados;
+}
+
+bool TProdutosLegado::AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID,
+                                           platform::Currency pPreco, platform::Currency pDescontoMaximo) {
+  try {
+    const TDadosProduto d = RetornaDadosProduto(pProChave);
+    const std::string busca = TServicoCargaProduto::TextoBuscaProduto(
+        d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao, pPreco,
+        d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao);
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      auto q = db.NewQuery();
+      q->SQL().SetText(
+          "UPDATE produto SET   pro_moeid = :moeid , pro_preco = :preco , pro_descontomaximo = :descontomaximo , "
+          "pro_busca = :busca  WHERE pro_id = :id ");
+      q->Params().ParamByName("moeid").SetAsLargeInt(pMoeID);
+      q->Params().ParamByName("preco").SetAsCurrency(pPreco);
+      q->Params().ParamByName("descontomaximo").SetAsCurrency(pDescontoMaximo);
+      q->Params().ParamByName("busca").SetAsString(busca);
+      q->Params().ParamByName("id").SetAsLargeInt(pProdID);
+      q->ExecSQL();
+    });
+    return true;
+  } catch (const std::exception& e) {
+    Falha("AtualizaPrecoProduto", e);
+    return false;
+  }
+}
+
+bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* pArquivo,
+                                   const std::string& pDescricaoComplementarTabela) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  if (ambiente->ECFTabPreID() == 0) ambiente->SetECFTabPreID(RetornaTabelaPrecoID(ambiente->ECFTabPreChave()));
+  const int64_t tabelaECF = ambiente->ECFTabPreID();
+  if (tabelaECF == 0)
+    FCarga.TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]",
+                     pTabela);
+  // The lookups in the order of the column map: currency, product, price table.
+  struct TCopia {
+    std::string Chave;
+    int32_t Produto = 0, Moeda = 0;
+    platform::Currency Preco, DescontoMaximo;
+  };
+  std::map<const core::TJSONValue*, TCopia> aCopiar;
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "Preco";
+  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>&) { aCopiar.clear(); };
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    const int64_t tabela = pIds[2];
+    // A price of no known price table never stands for the terminal's, even when the
+    // terminal's is unknown too.
+    if (tabela == 0 || tabela != tabelaECF) return true;
+    const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], "Pre_");
+    const TDadosPreco atual = RetornaDadosPreco(static_cast<int32_t>(pIds[1]), static_cast<int32_t>(tabela));
+    if (TServicoCargaProduto::PrecoInalterado(atual, linha)) return true;
+    aCopiar[&pLinha] = {MembroTextoCarga(&pLinha, "Pre_ProChave"), static_cast<int32_t>(pIds[1]),
+                        static_cast<int32_t>(pIds[0]), linha.Preco, linha.DescontoMaximo};
+    return true;
+  };
+  // Copied only once written.
+  regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
+    const auto copia = aCopiar.find(&pLinha);
+    if (pGravada && copia != aCopiar.end())
+      AtualizaPrecoProduto(copia->second.Chave, copia->second.Produto, copia->second.Moeda, copia->second.Preco,
+                           copia->second.DescontoMaximo);
+  };
+  FCarga.DefineDescricaoArquivo(pDescricaoComplementarTabela);
+  try {
+    const bool resultado = FCarga.ImportaTabelaMapeada("ImportaPreco", pTabela, pArquivo, regras);
+    FCarga.DefineDescricaoArquivo("");
+    return resultado;
+  } catch (...) {
+    FCarga.DefineDescricaoArquivo("");
+    throw;
+  }
+}
+
+// ---- promotions, campaigns and coupons ---------------------------------------------------------
+
+bool TProdutosLegado::ImportaPromocao(const std::string& pTabela, const TArquivo* pArquivo) {
+  // Names by lookup and id: the referred tables do not change during a reply.
+  std::map<std::pair<size_t, int64_t>, std::string> nomes;
+  const auto nomeDe = [&](size_t r, int64_t pId) {
+    const auto [achado, novo] = nomes.try_emplace({r, pId});
+    if (!novo || pId == 0) return achado->second;
+    const auto& n = kNomesPromocaoLegado[r];
+    auto q = FCarga.DB()->NewQuery();
+    q->SQL().SetText(std::string("SELECT ") + n.Nome + " FROM " + n.Tabela + " WHERE " + n.Id + " = :id");
+    q->Params().ParamByName("id").SetAsLargeInt(pId);
+    q->Open();
+    if (!q->Eof()) achado->second = q->Fields(0).AsString();
+    return achado->second;
+  };
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "Promocao";
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    std::vector<std::pair<int64_t, std::string>> referencias;
+    for (size_t r : {cpmPlano, cpmFilial, cpmUF, cpmMarca, cpmClasse1, cpmClasse2, cpmClasse3, cpmClasse4})
+      referencias.emplace_back(pIds[r], pIds[r] == 1 ? std::string() : nomeDe(r, pIds[r]));
+    TJSONUtil::Add(&pLinha, "promo_sobre",
+                   TJSONUtil::SetStr(TServicoCargaProduto::SobrePromocao(
+                       nomeDe(cpmProduto, pIds[cpmProduto]), referencias, nomeDe(cpmTabelaPreco, pIds[cpmTabelaPreco]),
+                       pIds[cpmDepartamento],
+                       pIds[cpmDepartamento] == 1 ? std::string() : nomeDe(cpmDepartamento, pIds[cpmDepartamento]))));
+    TJSONUtil::Add(&pLinha, "promo_ordem", TJSONUtil::SetInt(0));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaPromocao", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaCampanhaPromocao(const std::string& pTabela, const TArquivo* pArquivo) {
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "CampanhaPromocao";
+  // The back office cuts the member's name to 28 characters; the column has the whole name.
+  regras.Preparo = [](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    TJSONUtil::Add(&pLinha, "Cpr_PermissaoAbaixoCustoReposicao",
+                   TJSONUtil::SetBool(TJSONUtil::GetBool(&pLinha, "Cpr_PermissaoAbaixoCustoRepo")));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaCampanhaPromocao", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaCampanhaPromocaoGatilho(const std::string& pTabela, const TArquivo* pArquivo,
+                                                     bool pProcessaDesativacaoRegistrosTabela) {
+  // Every campaign and trigger deactivated in the JSON file, not only the last: one that
+  // comes up again keeps what its earlier rows set.
+  std::set<int64_t> campanhas, gatilhos;
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "CampanhaPromocaoGatilho";
+  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>&) {
+    campanhas.clear();
+    gatilhos.clear();
+  };
+  // Rows of an unknown campaign never come here: they deactivate nothing.
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    if (!pProcessaDesativacaoRegistrosTabela) return true;
+    if (campanhas.insert(pIds[0]).second)
+      FCarga.DesativaRegistrosTabela(pTabela, "cprxgat_ativo", "cprxgat_cprid", std::to_string(pIds[0]), "", "");
+    const int64_t gatilho = FCarga.RetornaIDRelacional(&pLinha, "CprXGat_Chave", "campanhapromocaogatilho",
+                                                       "cprxgat_id", "cprxgat_chave", 0);
+    if (gatilhos.insert(gatilho).second)
+      for (const auto& [tabela, prefixo] : kRegrasGatilhoLegado)
+        FCarga.DesativaRegistrosTabela(tabela, std::string(prefixo) + "_ativo", std::string(prefixo) + "_cprgatid",
+                                       std::to_string(gatilho), "", "");
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaCampanhaPromocaoGatilho", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaCupomDesconto(const std::string& pTabela, const TArquivo* pArquivo) {
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "CupomDesconto";
+  // The back office cuts the member's name to 30 characters; the column has the whole name.
+  regras.Preparo = [](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    TJSONUtil::Add(&pLinha, "CupDes_NumeroMaximoUsoPorCliente",
+                   TJSONUtil::SetInt(static_cast<int32_t>(InteiroMembroCarga(pLinha, "CupDes_NumeroMaximoUsoPorClien"))));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaCupomDesconto", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaCupomDescontoUso(const std::string& pTabela, const TArquivo* pArquivo) {
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "CupomDescontoUso";
+  regras.Preparo = [](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    if (!TJSONUtil::GetValue(&pLinha, "CupXUso_Ativo")) TJSONUtil::Add(&pLinha, "CupXUso_Ativo", TJSONUtil::SetBool(true));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaCupomDescontoUso", pTabela, pArquivo, regras);
+}
+
+// ---- tax rows and rates ------------------------------------------------------------------------
+
+bool TProdutosLegado::ImportaImpostoUF(const std::string& pTabela, const TArquivo* pArquivo) {
+  std::unordered_map<std::string, TDadosProduto> gravados;
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "ImpostoUF";
+  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    std::vector<std::string> chaves;
+    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "IUF_ProChave"));
+    gravados = RetornaDadosProdutos(chaves);
+  };
+  // The rows follow their product's stored active flag and type, which the product import
+  // keeps in line afterwards.
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    const auto achado = gravados.find(MembroTextoCarga(&pLinha, "IUF_ProChave"));
+    int32_t tipo = 0;
+    if (achado != gravados.end() && !core::TryStrToInt(core::Trim(achado->second.TipoProduto), tipo)) tipo = 0;
+    TJSONUtil::Add(&pLinha, "iuf_proativo", TJSONUtil::SetBool(achado == gravados.end() || achado->second.Ativo));
+    TJSONUtil::Add(&pLinha, "iuf_protipoproduto", TJSONUtil::SetInt(tipo));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaImpostoUF", pTabela, pArquivo, regras);
+}
+
+int64_t TProdutosLegado::RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio,
+                                                     platform::TDateTime pDataFim) {
+  if (pUfID <= 0 || pDataInicio.Value <= 0 || pDataFim.Value <= 0) return 0;
+  try {
+    int64_t id = 0;
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      auto q = db.NewQuery();
+      q->SQL().SetText(
+          "SELECT alival_id FROM aliquotavalidade  WHERE alival_ufid = :alival_ufid    AND alival_inicio = "
+          ":alival_inicio    AND alival_fim = :alival_fim ");
+      q->Params().ParamByName("alival_ufid").SetAsLargeInt(pUfID);
+      q->Params().ParamByName("alival_inicio").SetAsDateTime(pDataInicio);
+      q->Params().ParamByName("alival_fim").SetAsDateTime(pDataFim);
+      q->Open();
+      if (!q->Eof()) id = q->Fields(0).AsLargeInt();
+    });
+    return id;
+  } catch (const std::exception& e) {
+    Falha("RetornaAliquotaValidadeIBPT", e);
+    return 0;
+  }
+}
+
+bool TProdutosLegado::ImportaAliquota(const std::string& pTabela, const TArquivo* pArquivo) {
+  const TMapaLegado& validade = MapaPrecoLegado("ImportaAliquotaValidade");
+  const platform::TDateTime inicioCarga = FCarga.GetDataParaInicioDaCarga();
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "Aliquota";
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    const std::string chave = MembroTextoCarga(&pLinha, "Ali_Chave");
+    const auto recusa = [&] {
+      FCarga.TrataInconsistencia(&pLinha, pTabela, "Ali_Chave", 'R',
+                                 "Validade da Aliquotas(IBP) não encontrado [" + chave + "]");
+      return false;
+    };
+    const platform::TDateTime inicio = TServicoCargaProduto::DataAliquota(pLinha, "Ali_Inicio", inicioCarga);
+    const platform::TDateTime fim = TServicoCargaProduto::DataAliquota(pLinha, "Ali_Fim", inicioCarga);
+    // A period without both dates could never be found again: nothing of it is written.
+    if (inicio.Value <= 0 || fim.Value <= 0) return recusa();
+    TJSONUtil::Add(&pLinha, "AliVal_Chave", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_ChaveDaValidade")));
+    TJSONUtil::Add(&pLinha, "AliVal_Fonte", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_Fonte")));
+    TJSONUtil::Add(&pLinha, "AliVal_Versao", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_Versao")));
+    TJSONUtil::Add(&pLinha, "AliVal_Inicio", TJSONUtil::SetStr(platform::FormatDateTimeBR(inicio)));
+    TJSONUtil::Add(&pLinha, "AliVal_Fim", TJSONUtil::SetStr(platform::FormatDateTimeBR(fim)));
+    if (!FCarga.ImportaJSON(std::string(validade.Tabela), std::string(validade.Alias), std::string(validade.ChaveFalha),
+                            std::string(validade.Condicao), &pLinha, std::string(validade.Nulos)))
+      return recusa();
+    const int64_t id = RetornaAliquotaValidadeIBPT(pIds[0], inicio, fim);
+    if (id == 0) return recusa();
+    TJSONUtil::Add(&pLinha, "alival_id", TJSONUtil::SetInt64(id));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaAliquota", pTabela, pArquivo, regras);
+}
+
+}  // namespace vx::dataload
