@@ -9,6 +9,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/uws_local.h"
 #include "dataload/carga_fixture.h"
+#include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
 
@@ -20,8 +21,6 @@ constexpr const char* kConfigRunLegado =
 
 // Tables of other owners the run reads: minimal forms.
 constexpr const char* kTabelasRunLegado = R"(
-  CREATE TABLE IF NOT EXISTS tabelapreco (tabpre_id bigint PRIMARY KEY, tabpre_chave varchar(20),
-                                          tabpre_nome varchar(60), tabpre_ativa boolean);
   CREATE TABLE IF NOT EXISTS configuracao (cfg_id bigint PRIMARY KEY, cfg_consumidorfinalid bigint);
   CREATE TABLE IF NOT EXISTS pais (pai_id bigint PRIMARY KEY, pai_chave varchar(20));
   CREATE TABLE IF NOT EXISTS cidade (cid_id bigint PRIMARY KEY, cid_chave varchar(20), cid_nome varchar(60),
@@ -36,9 +35,6 @@ constexpr const char* kTabelasRunLegado = R"(
   CREATE TABLE IF NOT EXISTS documento (doc_id bigint PRIMARY KEY, doc_trnid bigint,
                                         doc_documentoparticipante varchar(20), doc_osmarca varchar(20),
                                         doc_osmodelo varchar(20), doc_osnumerodeserie varchar(20));
-  CREATE TABLE IF NOT EXISTS cupomdescontouso (cupxuso_id bigint PRIMARY KEY, cupxuso_parid bigint,
-                                               cupxuso_cupdesid bigint, cupxuso_trnid bigint,
-                                               cupxuso_ultimaatualizacao timestamp, cupxuso_ativo boolean);
   INSERT INTO pais VALUES (1, '1058');
   INSERT INTO tipodeendereco VALUES (1, '1');
   INSERT INTO tabelapreco VALUES (1, 'T3', 'Atacado', true), (2, 'T1', 'Varejo', true), (3, 'T2', 'Prazo', true),
@@ -319,6 +315,29 @@ TEST_F(CargaLegadoRunTest, PricesAskEachActiveTableInKeyOrderAndTheUsersNickname
   EXPECT_TRUE(Roda());
   ASSERT_EQ(usuarios + 1, Consultas(51).size());
   EXPECT_EQ(std::string::npos, Consultas(51).back().find("str_Apeusu"));
+}
+
+TEST_F(CargaLegadoRunTest, TheRunRecomputesTheProductsBalancesAfterTheBalanceRowsOnlyWhenAFileCame) {
+  RegistraImportadoresProdutoLegado();
+  struct TRetiraProdutos {
+    ~TRetiraProdutos() { RegistraImportadoresProdutoLegado(false); }
+  } retira;
+  Terminal(R"([{"Fil_ReplicaEstoque":true,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
+  db->Exec("INSERT INTO filial VALUES (3, 'F1', true); INSERT INTO estoque (est_id, est_chave) VALUES (4, 'E1');"
+           "INSERT INTO produto (pro_id, pro_chave) VALUES (16, 'P1')");
+  arquivos[77] = Zip({{"s.json", R"([{"Sal_ProChave":"P1","Sal_EstChave":"E1","Sal_FilChave":"F1","Sal_Estoque":7,)"
+                                 R"("Sal_Reserva":2},{"Sal_ProChave":"P1","Sal_EstChave":"E1","Sal_FilChave":"F1",)"
+                                 R"("Sal_Estoque":8,"Sal_Reserva":1}])"}});
+  EXPECT_TRUE(Roda());
+  EXPECT_EQ("7.0000", db->Scalar("SELECT pro_saldo FROM produto WHERE pro_id = 16")) << Logs();
+  ASSERT_TRUE(Item("saldo"));
+  EXPECT_TRUE(Item("saldo")->StatusConclusao());
+  // A later run without a balance file leaves the products' balances alone.
+  db->Exec("UPDATE produto SET pro_saldo = 1");
+  arquivos.erase(77);
+  EXPECT_TRUE(Roda());
+  EXPECT_EQ(1u + 1u, Consultas(77).size());
+  EXPECT_EQ("1.0000", db->Scalar("SELECT pro_saldo FROM produto WHERE pro_id = 16"));
 }
 
 TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {

@@ -47,6 +47,7 @@ class CargaProdutoLegadoTest : public CargaBaseTest<TServicoCarga, false> {
     ambiente->SetECFTabPreChave("");
   }
   void TearDown() override {
+    RegistraImportadoresProdutoLegado(false);
     core::TInicializadorWSLocal::GetDadosAmbiente()->SetECFTabPreID(0);
     core::TInicializadorWSLocal::GetDadosAmbiente()->SetECFTabPreChave("");
     CargaBaseTest::TearDown();

@@ -404,7 +404,8 @@ bool TProdutosLegado::TrataUniaoDeGrades(const std::string& pTabela, const TArqu
 
 // ---- registration ----------------------------------------------------------------------------
 
-void RegistraImportadoresProdutoLegado() {
+void RegistraImportadoresProdutoLegado(bool pRegistra) {
+  std::vector<std::pair<std::string, TServicoCarga::TImportadorLegado>> importadores;
   using TArquivoProduto = bool (TProdutosLegado::*)(const std::string&, const TArquivo*);
   static const std::pair<const char*, TArquivoProduto> kProprios[] = {
       {"ImportaProduto", &TProdutosLegado::ImportaProduto},
@@ -419,7 +420,7 @@ void RegistraImportadoresProdutoLegado() {
       {"ImportaAliquota", &TProdutosLegado::ImportaAliquota},
   };
   for (const auto& [operacao, importa] : kProprios)
-    TServicoCarga::RegistraImportador(operacao, [importa = importa](TServicoCarga& pCarga, const std::string& pTabela,
+    importadores.emplace_back(operacao, [importa = importa](TServicoCarga& pCarga, const std::string& pTabela,
                                                                     const TArquivo* pArquivo, const std::string&) {
       return (TProdutosLegado(pCarga).*importa)(pTabela, pArquivo);
     });
@@ -443,35 +444,37 @@ void RegistraImportadoresProdutoLegado() {
       {"ImportaImpostoCidade", "ImpostoCidade"},
   };
   for (const auto& [operacao, gemeo] : kMapeados)
-    TServicoCarga::RegistraImportador(
+    importadores.emplace_back(
         operacao, [metodo = std::string(operacao), gemeo = gemeo](TServicoCarga& pCarga, const std::string& pTabela,
                                                                  const TArquivo* pArquivo, const std::string&) {
           TServicoCarga::TRegrasMapeadas regras;
           regras.Gemeo = gemeo;
           return pCarga.ImportaTabelaMapeada(metodo, pTabela, pArquivo, regras);
         });
-  TServicoCarga::RegistraImportador("ImportaKit", [](TServicoCarga& pCarga, const std::string& pTabela,
+  importadores.emplace_back("ImportaKit", [](TServicoCarga& pCarga, const std::string& pTabela,
                                                      const TArquivo* pArquivo, const std::string&) {
     return TProdutosLegado(pCarga).ImportaKit(pTabela, pArquivo, true);
   });
-  TServicoCarga::RegistraImportador("ImportaCampanhaPromocaoGatilho", [](TServicoCarga& pCarga,
+  importadores.emplace_back("ImportaCampanhaPromocaoGatilho", [](TServicoCarga& pCarga,
                                                                          const std::string& pTabela,
                                                                          const TArquivo* pArquivo, const std::string&) {
     return TProdutosLegado(pCarga).ImportaCampanhaPromocaoGatilho(pTabela, pArquivo, true);
   });
   // The run's price loop hands each price table's file with its description.
-  TServicoCarga::RegistraImportador("ImportaPreco", [](TServicoCarga& pCarga, const std::string& pTabela,
+  importadores.emplace_back("ImportaPreco", [](TServicoCarga& pCarga, const std::string& pTabela,
                                                        const TArquivo* pArquivo, const std::string& pDescricao) {
     return TProdutosLegado(pCarga).ImportaPreco(pTabela, pArquivo, pDescricao);
   });
   // After the balance rows, when a file came: the products' balances of this branch's stock.
-  TServicoCarga::RegistraImportador("AtualizaSaldoProdutos", [](TServicoCarga& pCarga, const std::string&,
+  importadores.emplace_back("AtualizaSaldoProdutos", [](TServicoCarga& pCarga, const std::string&,
                                                                 const TArquivo*, const std::string&) {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     TProdutosLegado(pCarga).AtualizaSaldoProdutos(ambiente->CodFilial(), ambiente->CodEstoque(),
                                                   pCarga.GetDataParaInicioDaCarga());
     return true;
   });
+  for (auto& [operacao, importador] : importadores)
+    TServicoCarga::RegistraImportador(operacao, pRegistra ? std::move(importador) : nullptr);
 }
 
 }  // namespace vx::dataload

@@ -13,7 +13,8 @@ namespace vx::dataload {
 
 // Registers the product, price, promotion and tax importers with TServicoCarga, by
 // operation; the kit and trigger files of the run deactivate what their rows set again.
-void RegistraImportadoresProdutoLegado();
+// pRegistra false removes them.
+void RegistraImportadoresProdutoLegado(bool pRegistra = true);
 
 // The product operations of one legacy load, on its data connection. A failure is recorded
 // under the operation's name and kept as the status's last error; a structural one is
