@@ -266,12 +266,13 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
 
   std::unordered_map<std::string, TDadosPreco> atuais;
   // The references in the order of the constant table: currency, product, price table.
+  // The rows to copy by row; a row leaves it once reported: a file's last block is reported while the next file is
+  // prepared, so the next file must not drop what that block's rows are to copy.
   std::unordered_map<const core::TJSONValue*, TCopiaPreco> aCopiar;
-  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    aCopiar.clear();
-    atuais = RetornaDadosPrecos(pLinhas);
-  };
+  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) { atuais = RetornaDadosPrecos(pLinhas); };
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    // A row of an earlier file left unreported by a failure may have had this address.
+    aCopiar.erase(&pLinha);
     const int64_t tabela = pIds[2];
     // A price of no known price table never stands for the terminal's, even when the
     // terminal's is unknown too.
@@ -288,7 +289,10 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   std::vector<TCopiaPreco> pendentes;
   const auto aposGravar = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
-    if (pGravada && copia != aCopiar.end()) pendentes.push_back(copia->second);
+    if (copia != aCopiar.end()) {
+      if (pGravada) pendentes.push_back(copia->second);
+      aCopiar.erase(copia);
+    }
     if (pendentes.size() >= kTamanhoBlocoArquivo) {
       AtualizaPrecosProdutos(pendentes);
       pendentes.clear();

@@ -134,11 +134,12 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     int32_t Produto = 0, Moeda = 0;
     platform::Currency Preco, DescontoMaximo;
   };
+  // The rows to copy by row; a row leaves it once reported.
   std::map<const core::TJSONValue*, TCopia> aCopiar;
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Preco";
-  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>&) { aCopiar.clear(); };
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    aCopiar.erase(&pLinha);
     const int64_t tabela = pIds[2];
     // A price of no known price table never stands for the terminal's, even when the
     // terminal's is unknown too.
@@ -153,9 +154,11 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
   // Copied only once written.
   regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
-    if (pGravada && copia != aCopiar.end())
+    if (copia == aCopiar.end()) return;
+    if (pGravada)
       AtualizaPrecoProduto(copia->second.Chave, copia->second.Produto, copia->second.Moeda, copia->second.Preco,
                            copia->second.DescontoMaximo);
+    aCopiar.erase(copia);
   };
   FCarga.DefineDescricaoArquivo(pDescricaoComplementarTabela);
   try {
