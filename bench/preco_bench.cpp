@@ -76,39 +76,34 @@ struct BasePrecos : vx::bench::BasePOS {
   }
 };
 
+// The prices and the products copied, as "prices|products".
+std::string ConferePrecos(const std::shared_ptr<vx::core::TDBConnection>& pConn, const std::string& pSQL, int pLinhas) {
+  vx::core::TDBQuery q(pConn);
+  q.SQL().SetText(pSQL);
+  q.Open();
+  const std::string esperado = std::to_string(pLinhas) + "|" + std::to_string(pLinhas);
+  return q.Fields(0).AsString() == esperado ? "" : "rows not written: " + q.Fields(0).AsString();
+}
+
 void BM_ImportadorPreco(benchmark::State& state) {
   auto& b = BasePrecos::Instancia();
   auto ambiente = vx::core::TInicializadorWSLocal::GetDadosAmbiente();
   ambiente->SetECFTabPreChave("TA");
   vx::dataload::TServicoCargaProduto importador(nullptr, b.Cfg);
   importador.SetGravarLogJSON(false);
-  double copia = 0, total = 0;
-  for (auto _ : state) {
-    b.Esvazia();
-    auto inicio = std::chrono::steady_clock::now();
-    b.Copia();
-    copia += vx::bench::Segundos(inicio);
-    b.Esvazia();
-    ambiente->SetECFTabPreID(0);
-    inicio = std::chrono::steady_clock::now();
-    importador.ImportaArquivoPreco(&b.Arquivo, "");
-    const double t = vx::bench::Segundos(inicio);
-    total += t;
-    state.SetIterationTime(t);
-    vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText(
-        "SELECT (SELECT count(*) FROM Preco WHERE PrecoTabelaPrecoId = 2) || '|' || "
-        "(SELECT count(*) FROM Produto WHERE ProdutoPreco > 0 AND ProdutoMoedaId = 2)");
-    q.Open();
-    const std::string esperado = std::to_string(kPrecosBench) + "|" + std::to_string(kPrecosBench);
-    if (q.Fields(0).AsString() != esperado) state.SkipWithError(("rows not written: " + q.Fields(0).AsString()).c_str());
-  }
-  const double n = static_cast<double>(state.iterations()) * kPrecosBench;
-  state.SetItemsProcessed(static_cast<int64_t>(n));
-  state.counters["copy_rows_s"] = n / copia;
-  state.counters["importer_rows_s"] = n / total;
-  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
-  state.counters["fsync"] = b.Fsync ? 1 : 0;
+  vx::bench::MedeImportador(
+      state, kPrecosBench, b.Fsync,
+      [&] {
+        b.Esvazia();
+        ambiente->SetECFTabPreID(0);
+      },
+      [&] { b.Copia(); }, [&] { importador.ImportaArquivoPreco(&b.Arquivo, ""); },
+      [&] {
+        return ConferePrecos(b.Conn,
+                             "SELECT (SELECT count(*) FROM Preco WHERE PrecoTabelaPrecoId = 2) || '|' || "
+                             "(SELECT count(*) FROM Produto WHERE ProdutoPreco > 0 AND ProdutoMoedaId = 2)",
+                             kPrecosBench);
+      });
 }
 BENCHMARK(BM_ImportadorPreco)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -168,33 +163,19 @@ void BM_ImportadorPrecoLegado(benchmark::State& state) {
   ambiente->SetECFTabPreChave("TA");
   vx::dataload::TServicoCarga importador(nullptr, b.Cfg);
   importador.SetGravarLogJSON(false);
-  double copia = 0, total = 0;
-  for (auto _ : state) {
-    b.Esvazia();
-    auto inicio = std::chrono::steady_clock::now();
-    b.Copia();
-    copia += vx::bench::Segundos(inicio);
-    b.Esvazia();
-    ambiente->SetECFTabPreID(0);
-    inicio = std::chrono::steady_clock::now();
-    vx::dataload::TProdutosLegado(importador).ImportaPreco("preco", &b.Arquivo, "");
-    const double t = vx::bench::Segundos(inicio);
-    total += t;
-    state.SetIterationTime(t);
-    vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText(
-        "SELECT (SELECT count(*) FROM preco WHERE pre_tabpreid = 2) || '|' || "
-        "(SELECT count(*) FROM produto WHERE pro_preco > 0 AND pro_moeid = 2)");
-    q.Open();
-    const std::string esperado = std::to_string(kPrecosLegadoBench) + "|" + std::to_string(kPrecosLegadoBench);
-    if (q.Fields(0).AsString() != esperado) state.SkipWithError(("rows not written: " + q.Fields(0).AsString()).c_str());
-  }
-  const double n = static_cast<double>(state.iterations()) * kPrecosLegadoBench;
-  state.SetItemsProcessed(static_cast<int64_t>(n));
-  state.counters["copy_rows_s"] = n / copia;
-  state.counters["importer_rows_s"] = n / total;
-  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
-  state.counters["fsync"] = b.Fsync ? 1 : 0;
+  vx::bench::MedeImportador(
+      state, kPrecosLegadoBench, b.Fsync,
+      [&] {
+        b.Esvazia();
+        ambiente->SetECFTabPreID(0);
+      },
+      [&] { b.Copia(); }, [&] { vx::dataload::TProdutosLegado(importador).ImportaPreco("preco", &b.Arquivo, ""); },
+      [&] {
+        return ConferePrecos(b.Conn,
+                             "SELECT (SELECT count(*) FROM preco WHERE pre_tabpreid = 2) || '|' || "
+                             "(SELECT count(*) FROM produto WHERE pro_preco > 0 AND pro_moeid = 2)",
+                             kPrecosLegadoBench);
+      });
 }
 BENCHMARK(BM_ImportadorPrecoLegado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

@@ -96,29 +96,16 @@ void BM_ImportadorProduto(benchmark::State& state) {
   auto& b = BaseProdutos::Instancia();
   vx::dataload::TServicoCargaProduto importador(nullptr, b.Cfg);
   importador.SetGravarLogJSON(false);
-  double copia = 0, total = 0;
-  for (auto _ : state) {
-    b.Esvazia();
-    auto inicio = std::chrono::steady_clock::now();
-    b.Copia();
-    copia += vx::bench::Segundos(inicio);
-    b.Esvazia();
-    inicio = std::chrono::steady_clock::now();
-    importador.ImportaArquivoProduto(&b.Arquivo);
-    const double t = vx::bench::Segundos(inicio);
-    total += t;
-    state.SetIterationTime(t);
-    vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText("SELECT count(*) FROM Produto WHERE ProdutoClasse4Id > 1 AND ProdutoComplemento LIKE '%Classe4%'");
-    q.Open();
-    if (q.Fields(0).AsLargeInt() != kProdutosBench) state.SkipWithError("rows not written");
-  }
-  const double n = static_cast<double>(state.iterations()) * kProdutosBench;
-  state.SetItemsProcessed(static_cast<int64_t>(n));
-  state.counters["copy_rows_s"] = n / copia;
-  state.counters["importer_rows_s"] = n / total;
-  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
-  state.counters["fsync"] = b.Fsync ? 1 : 0;
+  vx::bench::MedeImportador(
+      state, kProdutosBench, b.Fsync, [&] { b.Esvazia(); }, [&] { b.Copia(); },
+      [&] { importador.ImportaArquivoProduto(&b.Arquivo); },
+      [&] {
+        vx::core::TDBQuery q(b.Conn);
+        q.SQL().SetText(
+            "SELECT count(*) FROM Produto WHERE ProdutoClasse4Id > 1 AND ProdutoComplemento LIKE '%Classe4%'");
+        q.Open();
+        return q.Fields(0).AsLargeInt() == kProdutosBench ? "" : "rows not written";
+      });
 }
 BENCHMARK(BM_ImportadorProduto)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -182,29 +169,15 @@ void BM_ImportadorProdutoLegado(benchmark::State& state) {
   auto& b = BaseProdutosLegado::Instancia();
   vx::dataload::TServicoCarga importador(nullptr, b.Cfg);
   importador.SetGravarLogJSON(false);
-  double copia = 0, total = 0;
-  for (auto _ : state) {
-    b.Esvazia();
-    auto inicio = std::chrono::steady_clock::now();
-    b.Copia();
-    copia += vx::bench::Segundos(inicio);
-    b.Esvazia();
-    inicio = std::chrono::steady_clock::now();
-    vx::dataload::TProdutosLegado(importador).ImportaProduto("produto", &b.Arquivo);
-    const double t = vx::bench::Segundos(inicio);
-    total += t;
-    state.SetIterationTime(t);
-    vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText("SELECT count(*) FROM produto WHERE pro_cl4id > 1 AND pro_complemento LIKE '%Classe4%'");
-    q.Open();
-    if (q.Fields(0).AsLargeInt() != kProdutosLegadoBench) state.SkipWithError("rows not written");
-  }
-  const double n = static_cast<double>(state.iterations()) * kProdutosLegadoBench;
-  state.SetItemsProcessed(static_cast<int64_t>(n));
-  state.counters["copy_rows_s"] = n / copia;
-  state.counters["importer_rows_s"] = n / total;
-  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
-  state.counters["fsync"] = b.Fsync ? 1 : 0;
+  vx::bench::MedeImportador(
+      state, kProdutosLegadoBench, b.Fsync, [&] { b.Esvazia(); }, [&] { b.Copia(); },
+      [&] { vx::dataload::TProdutosLegado(importador).ImportaProduto("produto", &b.Arquivo); },
+      [&] {
+        vx::core::TDBQuery q(b.Conn);
+        q.SQL().SetText("SELECT count(*) FROM produto WHERE pro_cl4id > 1 AND pro_complemento LIKE '%Classe4%'");
+        q.Open();
+        return q.Fields(0).AsLargeInt() == kProdutosLegadoBench ? "" : "rows not written";
+      });
 }
 BENCHMARK(BM_ImportadorProdutoLegado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

@@ -22,10 +22,6 @@ using core::TJSONUtil;
 // Keys joined for string_to_array(…, chr(31)).
 constexpr char kSeparadorPrecos = '\x1f';
 
-std::string ChavePrecoProdutoTabela(const std::string& pProduto, const std::string& pTabela) {
-  return pProduto + kSeparadorPrecos + pTabela;
-}
-
 constexpr const char* kColunasDadosPreco =
     "coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
     "PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS pre_descontomaximo, "
@@ -158,13 +154,40 @@ TDadosPreco TServicoCargaProduto::RetornaDadosPreco(int32_t pProdID, int32_t pTa
   return dados;
 }
 
-std::unordered_map<std::string, TDadosPreco> TServicoCargaProduto::RetornaDadosPrecos(
-    const std::vector<core::TJSONValue*>& pLinhas) {
+const TComandosPreco kComandosPrecoNovoPOS{
+    "SELECT p.ProdutoChave, t.TabelaPrecoChave, coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS "
+    "pro_moeid, PrecoAtivo AS pre_ativo, PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS "
+    "pre_descontomaximo, PrecoFatorMultiplicacao AS pre_fatormultiplicacao "
+    " FROM unnest(string_to_array(:produtos, chr(31)), string_to_array(:tabelas, chr(31))) AS k(produto, tabela) "
+    " JOIN Produto p ON p.ProdutoChave = k.produto "
+    " JOIN TabelaPreco t ON t.TabelaPrecoChave = k.tabela "
+    " JOIN Preco ON PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = t.TabelaPrecoId "
+    " ORDER BY p.ProdutoId, t.TabelaPrecoId",
+    "UPDATE Produto SET ProdutoMoedaId = c.moeda, ProdutoPreco = c.preco, "
+    "  ProdutoDescontoMaximo = c.desconto, ProdutoBusca = c.busca "
+    "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
+    "  SELECT u.*, row_number() OVER () AS ordem FROM unnest("
+    "    string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
+    "    string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
+    "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
+    "  ORDER BY id, ordem DESC) c "
+    "WHERE Produto.ProdutoId = c.id",
+};
+
+std::string ChavePrecoCarga(const std::string& pProduto, const std::string& pTabela) {
+  return pProduto + kSeparadorPrecos + pTabela;
+}
+
+std::unordered_map<std::string, TDadosPreco> LeDadosPrecos(core::TConexaoVexollPOSBancoDAO& pDB,
+                                                           const TComandosPreco& pComandos,
+                                                           const std::vector<core::TJSONValue*>& pLinhas,
+                                                           const std::string& pMembroProduto,
+                                                           const std::string& pMembroTabela) {
   std::unordered_map<std::string, TDadosPreco> dados;
   std::string produtos, tabelas;
   for (const auto* linha : pLinhas) {
-    const std::string produto = MembroTextoCarga(linha, "PrecoProdutoChave");
-    const std::string tabela = MembroTextoCarga(linha, "PrecoTabelaPrecoChave");
+    const std::string produto = MembroTextoCarga(linha, pMembroProduto);
+    const std::string tabela = MembroTextoCarga(linha, pMembroTabela);
     if (produto.empty() || tabela.empty() || (produto + tabela).find(kSeparadorPrecos) != std::string::npos) continue;
     ((produtos += produto) += kSeparadorPrecos);
     ((tabelas += tabela) += kSeparadorPrecos);
@@ -172,28 +195,53 @@ std::unordered_map<std::string, TDadosPreco> TServicoCargaProduto::RetornaDadosP
   if (produtos.empty()) return dados;
   produtos.pop_back();
   tabelas.pop_back();
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.DadosPrecos));
+  q->Params().ParamByName("produtos").SetAsString(produtos);
+  q->Params().ParamByName("tabelas").SetAsString(tabelas);
+  for (q->Open(); !q->Eof(); q->Next()) {
+    TDadosPreco d;
+    TServicoCargaProduto::LeDadosPreco(*q, 2, d);
+    dados[ChavePrecoCarga(q->Fields(0).AsString(), q->Fields(1).AsString())] = d;
+  }
+  return dados;
+}
+
+void GravaCopiasPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
+                      const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pBuscas) {
+  if (pCopias.empty()) return;
+  std::string ids, moedas, precos, descontos, buscas;
+  const auto junta = [](std::string& pLista, const std::string& pValor) { (pLista += pValor) += kSeparadorPrecos; };
+  for (size_t i = 0; i < pCopias.size(); ++i) {
+    const TCopiaPreco& c = pCopias[i];
+    std::string busca = pBuscas[i];
+    std::replace(busca.begin(), busca.end(), kSeparadorPrecos, ' ');
+    junta(ids, std::to_string(c.ProdutoId));
+    junta(moedas, std::to_string(c.MoedaId));
+    junta(precos, c.Preco.ToString());
+    junta(descontos, c.DescontoMaximo.ToString());
+    junta(buscas, busca);
+  }
+  for (auto* lista : {&ids, &moedas, &precos, &descontos, &buscas}) lista->pop_back();
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.CopiaPrecos));
+  q->Params().ParamByName("ids").SetAsString(ids);
+  q->Params().ParamByName("moedas").SetAsString(moedas);
+  q->Params().ParamByName("precos").SetAsString(precos);
+  q->Params().ParamByName("descontos").SetAsString(descontos);
+  q->Params().ParamByName("buscas").SetAsString(buscas);
+  q->ExecSQL();
+}
+
+std::unordered_map<std::string, TDadosPreco> TServicoCargaProduto::RetornaDadosPrecos(
+    const std::vector<core::TJSONValue*>& pLinhas) {
   try {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(std::string("SELECT p.ProdutoChave, t.TabelaPrecoChave, ") + kColunasDadosPreco +
-                     " FROM unnest(string_to_array(:produtos, chr(31)), string_to_array(:tabelas, chr(31))) "
-                     "   AS k(produto, tabela) "
-                     " JOIN Produto p ON p.ProdutoChave = k.produto "
-                     " JOIN TabelaPreco t ON t.TabelaPrecoChave = k.tabela "
-                     " JOIN Preco ON PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = t.TabelaPrecoId "
-                     " ORDER BY p.ProdutoId, t.TabelaPrecoId");
-    q->Params().ParamByName("produtos").SetAsString(produtos);
-    q->Params().ParamByName("tabelas").SetAsString(tabelas);
-    for (q->Open(); !q->Eof(); q->Next()) {
-      TDadosPreco d;
-      LeDadosPreco(*q, 2, d);
-      dados[ChavePrecoProdutoTabela(q->Fields(0).AsString(), q->Fields(1).AsString())] = d;
-    }
+    return LeDadosPrecos(*FDB, kComandosPrecoNovoPOS, pLinhas, "PrecoProdutoChave", "PrecoTabelaPrecoChave");
   } catch (const std::exception& e) {
     // Every row then counts as changed, as a failed single read would make it.
     FalhaOperacao("RetornaDadosPreco", e);
-    dados.clear();
+    return {};
   }
-  return dados;
 }
 
 bool TServicoCargaProduto::AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID,
@@ -208,42 +256,16 @@ bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>
     chaves.reserve(pCopias.size());
     for (const auto& c : pCopias) chaves.push_back(c.Chave);
     const auto produtos = RetornaDadosProdutos(chaves);
-    std::string ids, moedas, precos, descontos, buscas;
-    const auto junta = [](std::string& pLista, const std::string& pValor) { (pLista += pValor) += kSeparadorPrecos; };
+    std::vector<std::string> buscas;
+    buscas.reserve(pCopias.size());
     for (const auto& c : pCopias) {
       const auto achado = produtos.find(c.Chave);
       const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
-      std::string busca = MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
-                                            d.Referencia, d.Observacao, c.Preco, d.UsaBalanca, d.UsoControlado,
-                                            d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao);
-      std::replace(busca.begin(), busca.end(), kSeparadorPrecos, ' ');
-      junta(ids, std::to_string(c.ProdutoId));
-      junta(moedas, std::to_string(c.MoedaId));
-      junta(precos, c.Preco.ToString());
-      junta(descontos, c.DescontoMaximo.ToString());
-      junta(buscas, busca);
+      buscas.push_back(MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
+                                         d.Referencia, d.Observacao, c.Preco, d.UsaBalanca, d.UsoControlado, d.Ativo,
+                                         d.DescricaoDetalhada, d.Descricao, d.Especificacao));
     }
-    for (auto* lista : {&ids, &moedas, &precos, &descontos, &buscas}) lista->pop_back();
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      // The last copy of a product wins, as one update after the other would leave it.
-      q->SQL().SetText(
-          "UPDATE Produto SET ProdutoMoedaId = c.moeda, ProdutoPreco = c.preco, "
-          "  ProdutoDescontoMaximo = c.desconto, ProdutoBusca = c.busca "
-          "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
-          "  SELECT u.*, row_number() OVER () AS ordem FROM unnest("
-          "    string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
-          "    string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
-          "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
-          "  ORDER BY id, ordem DESC) c "
-          "WHERE Produto.ProdutoId = c.id");
-      q->Params().ParamByName("ids").SetAsString(ids);
-      q->Params().ParamByName("moedas").SetAsString(moedas);
-      q->Params().ParamByName("precos").SetAsString(precos);
-      q->Params().ParamByName("descontos").SetAsString(descontos);
-      q->Params().ParamByName("buscas").SetAsString(buscas);
-      q->ExecSQL();
-    });
+    ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, pCopias, buscas); });
     return true;
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaPrecoProduto", e);
@@ -278,7 +300,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     // terminal's is unknown too.
     if (tabela == 0 || tabela != tabelaECF) return true;
     const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
-    const auto achado = atuais.find(ChavePrecoProdutoTabela(MembroTextoCarga(&pLinha, "PrecoProdutoChave"),
+    const auto achado = atuais.find(ChavePrecoCarga(MembroTextoCarga(&pLinha, "PrecoProdutoChave"),
                                                             MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")));
     if (achado != atuais.end() && PrecoInalterado(achado->second, linha)) return true;
     aCopiar[&pLinha] = {MembroTextoCarga(&pLinha, "PrecoProdutoChave"), pIds[1], pIds[0], linha.Preco,

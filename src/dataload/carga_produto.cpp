@@ -93,15 +93,76 @@ std::string TServicoCargaProduto::RetornarListaProduto(const std::string& pNome,
   return pAtivo ? lista : "[" + lista + "] - Desativado";
 }
 
+const TComandosProduto kComandosProdutoNovoPOS{
+    "UPDATE Produto SET ProdutoKit = :pro_kit WHERE ProdutoId = :id",
+    "UPDATE Produto SET ProdutoCustoAquisicao = :pro_custoaquisicao, ProdutoLocalizacao = :pro_localizacao, "
+    "ProdutoAtivoFilial = :pro_ativonafilial WHERE ProdutoId = :pro_id",
+    "update Produto p set ProdutoSaldo = coalesce((select sum(s.SaldoEstoque - s.SaldoReserva) from Saldo s "
+    "join Filial f on f.FilialId = s.SaldoFilialId and f.FilialChave = :fil_chave "
+    "join Estoque e on e.EstoqueId = s.SaldoEstoqueId and e.EstoqueChave = :est_chave "
+    "where s.SaldoProdutoId = p.ProdutoId), 0) "
+    "where p.ProdutoId in (select s.SaldoProdutoId from Saldo s where s.SaldoAlteracaoDataHora >= :sal_alteradoem)",
+    "UPDATE ImpostoUF SET ImpostoUFProdutoAtivo = :iuf_proativo",
+    ", ImpostoUFProdutoTipoProduto = :iuf_protipoproduto",
+    " WHERE ImpostoUFProdutoId = :iuf_proid",
+    "UPDATE Produto SET ProdutoBusca = :pro_busca WHERE ProdutoId = :pro_id",
+};
+
+void AtualizaProdutoKitCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, int64_t pProdID) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.ProdutoKit));
+  q->Params().ParamByName("pro_kit").SetAsBoolean(true);
+  q->Params().ParamByName("id").SetAsLargeInt(pProdID);
+  q->ExecSQL();
+}
+
+void AtualizaProdutoFilialCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                                int64_t pProID, platform::Currency pCustoAquisicao, const std::string& pLocalizacao,
+                                bool pAtivoNaFilial) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.ProdutoFilial));
+  q->Params().ParamByName("pro_custoaquisicao").SetAsCurrency(pCustoAquisicao);
+  q->Params().ParamByName("pro_localizacao").SetAsString(pLocalizacao);
+  q->Params().ParamByName("pro_ativonafilial").SetAsBoolean(pAtivoNaFilial);
+  q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
+  q->ExecSQL();
+}
+
+void AtualizaSaldoProdutosCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                                const std::string& pChaveFilial, const std::string& pChaveSubEstoque,
+                                platform::TDateTime pDataAtualizacao) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.SaldoProdutos));
+  q->Params().ParamByName("fil_chave").SetAsString(pChaveFilial);
+  q->Params().ParamByName("est_chave").SetAsString(pChaveSubEstoque);
+  q->Params().ParamByName("sal_alteradoem").SetAsDateTime(pDataAtualizacao);
+  q->ExecSQL();
+}
+
+void AtualizaImpostoUFCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, int64_t pProID,
+                            bool pProAtivo, int32_t pProTipoProduto) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.ImpostoUF) +
+                   (pProTipoProduto != -1 ? std::string(pComandos.ImpostoUFTipo) : std::string()) +
+                   std::string(pComandos.ImpostoUFCondicao));
+  q->Params().ParamByName("iuf_proativo").SetAsBoolean(pProAtivo);
+  if (pProTipoProduto != -1) q->Params().ParamByName("iuf_protipoproduto").SetAsInteger(pProTipoProduto);
+  q->Params().ParamByName("iuf_proid").SetAsLargeInt(pProID);
+  q->ExecSQL();
+}
+
+void AtualizaBuscaProdutoCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                               int64_t pProID, const std::string& pProBusca) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.BuscaProduto));
+  q->Params().ParamByName("pro_busca").SetAsString(pProBusca);
+  q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
+  q->ExecSQL();
+}
+
 bool TServicoCargaProduto::AtualizaProdutoKit(int64_t pProdID) {
   try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText("UPDATE Produto SET ProdutoKit = :ProdutoKit WHERE ProdutoId = :ProdutoId");
-      q->Params().ParamByName("ProdutoKit").SetAsBoolean(true);
-      q->Params().ParamByName("ProdutoId").SetAsLargeInt(pProdID);
-      q->ExecSQL();
-    });
+    ExecutaNaTransacao(FDB, [&] { AtualizaProdutoKitCarga(*FDB, kComandosProdutoNovoPOS, pProdID); });
     return true;
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaProdutoKit", e);
@@ -113,15 +174,7 @@ bool TServicoCargaProduto::AtualizaProdutoFilial(int64_t pProID, platform::Curre
                                                  const std::string& pLocalizacao, bool pAtivoNaFilial) {
   try {
     ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "UPDATE Produto SET ProdutoCustoAquisicao = :pro_custoaquisicao, ProdutoLocalizacao = :pro_localizacao, "
-          "ProdutoAtivoFilial = :pro_ativonafilial WHERE ProdutoId = :pro_id");
-      q->Params().ParamByName("pro_custoaquisicao").SetAsCurrency(pCustoAquisicao);
-      q->Params().ParamByName("pro_localizacao").SetAsString(pLocalizacao);
-      q->Params().ParamByName("pro_ativonafilial").SetAsBoolean(pAtivoNaFilial);
-      q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
-      q->ExecSQL();
+      AtualizaProdutoFilialCarga(*FDB, kComandosProdutoNovoPOS, pProID, pCustoAquisicao, pLocalizacao, pAtivoNaFilial);
     });
     return true;
   } catch (const std::exception& e) {
@@ -134,17 +187,7 @@ void TServicoCargaProduto::AtualizaSaldoProdutos(const std::string& pChaveFilial
                                                  platform::TDateTime pDataAtualizacao) {
   try {
     ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "update Produto p set ProdutoSaldo = coalesce((select sum(s.SaldoEstoque - s.SaldoReserva) from Saldo s "
-          "join Filial f on f.FilialId = s.SaldoFilialId and f.FilialChave = :fil_chave "
-          "join Estoque e on e.EstoqueId = s.SaldoEstoqueId and e.EstoqueChave = :est_chave "
-          "where s.SaldoProdutoId = p.ProdutoId), 0) "
-          "where p.ProdutoId in (select s.SaldoProdutoId from Saldo s where s.SaldoAlteracaoDataHora >= :sal_alteradoem)");
-      q->Params().ParamByName("fil_chave").SetAsString(pChaveFilial);
-      q->Params().ParamByName("est_chave").SetAsString(pChaveSubEstoque);
-      q->Params().ParamByName("sal_alteradoem").SetAsDateTime(pDataAtualizacao);
-      q->ExecSQL();
+      AtualizaSaldoProdutosCarga(*FDB, kComandosProdutoNovoPOS, pChaveFilial, pChaveSubEstoque, pDataAtualizacao);
     });
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaSaldoProdutos", e);
@@ -153,16 +196,7 @@ void TServicoCargaProduto::AtualizaSaldoProdutos(const std::string& pChaveFilial
 
 bool TServicoCargaProduto::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto) {
   try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(std::string("UPDATE ImpostoUF SET ImpostoUFProdutoAtivo = :ImpostoUFProdutoAtivo") +
-                       (pProTipoProduto != -1 ? ", ImpostoUFProdutoTipoProduto = :ImpostoUFProdutoTipoProduto" : "") +
-                       " WHERE ImpostoUFProdutoId = :ImpostoUFProdutoId");
-      q->Params().ParamByName("ImpostoUFProdutoAtivo").SetAsBoolean(pProAtivo);
-      if (pProTipoProduto != -1) q->Params().ParamByName("ImpostoUFProdutoTipoProduto").SetAsInteger(pProTipoProduto);
-      q->Params().ParamByName("ImpostoUFProdutoId").SetAsLargeInt(pProID);
-      q->ExecSQL();
-    });
+    ExecutaNaTransacao(FDB, [&] { AtualizaImpostoUFCarga(*FDB, kComandosProdutoNovoPOS, pProID, pProAtivo, pProTipoProduto); });
     return true;
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaImpostoUF", e);

@@ -23,6 +23,13 @@ struct TDadosPreco {
   platform::Currency FatorMultiplicacao;
 };
 
+// A price copied onto its product: the product's key and id, the currency, price and discount.
+struct TCopiaPreco {
+  std::string Chave;
+  int64_t ProdutoId = 0, MoedaId = 0;
+  platform::Currency Preco, DescontoMaximo;
+};
+
 class TServicoCargaProduto : public TServicoCargaConfiguracao {
  public:
   using TServicoCargaConfiguracao::TServicoCargaConfiguracao;
@@ -205,16 +212,58 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
       const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB);
   // Current prices by product key and price-table key of the rows, in one statement.
   std::unordered_map<std::string, TDadosPreco> RetornaDadosPrecos(const std::vector<core::TJSONValue*>& pLinhas);
-  struct TCopiaPreco {
-    std::string Chave;
-    int64_t ProdutoId = 0, MoedaId = 0;
-    platform::Currency Preco, DescontoMaximo;
-  };
   // Copies the prices onto their products, search texts rebuilt, in one statement.
   bool AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias);
 };
 
 void RegistraEtapasCargaProduto();
+
+// The product-level updates of one schema: the statements with the same parameter names in
+// both, run by the functions below on the caller's connection (they raise on failure).
+struct TComandosProduto {
+  std::string_view ProdutoKit;     // :pro_kit, :id
+  std::string_view ProdutoFilial;  // :pro_custoaquisicao, :pro_localizacao, :pro_ativonafilial, :pro_id
+  std::string_view SaldoProdutos;  // :fil_chave, :est_chave, :sal_alteradoem
+  // :iuf_proativo and :iuf_proid; the type's clause, with :iuf_protipoproduto, goes before
+  // the condition only when the type is kept.
+  std::string_view ImpostoUF, ImpostoUFTipo, ImpostoUFCondicao;
+  std::string_view BuscaProduto;  // :pro_busca, :pro_id
+};
+extern const TComandosProduto kComandosProdutoNovoPOS;
+extern const TComandosProduto kComandosProdutoLegado;
+void AtualizaProdutoKitCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, int64_t pProdID);
+void AtualizaProdutoFilialCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                                int64_t pProID, platform::Currency pCustoAquisicao, const std::string& pLocalizacao,
+                                bool pAtivoNaFilial);
+void AtualizaSaldoProdutosCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                                const std::string& pChaveFilial, const std::string& pChaveSubEstoque,
+                                platform::TDateTime pDataAtualizacao);
+void AtualizaImpostoUFCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, int64_t pProID,
+                            bool pProAtivo, int32_t pProTipoProduto);
+void AtualizaBuscaProdutoCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                               int64_t pProID, const std::string& pProBusca);
+
+// The price import's statements of one schema: the current prices of pairs of product and
+// price-table keys (:produtos, :tabelas, joined by chr(31); product key, table key, then the
+// columns LeDadosPreco reads), and the copy of prices onto their products (:ids, :moedas,
+// :precos, :descontos, :buscas, joined by chr(31); a product's last copy wins).
+struct TComandosPreco {
+  std::string_view DadosPrecos, CopiaPrecos;
+};
+extern const TComandosPreco kComandosPrecoNovoPOS;
+extern const TComandosPreco kComandosPrecoLegado;
+// The current prices of the rows' pairs of keys (members pMembroProduto, pMembroTabela), by
+// ChavePrecoCarga. Raises on failure.
+std::unordered_map<std::string, TDadosPreco> LeDadosPrecos(core::TConexaoVexollPOSBancoDAO& pDB,
+                                                           const TComandosPreco& pComandos,
+                                                           const std::vector<core::TJSONValue*>& pLinhas,
+                                                           const std::string& pMembroProduto,
+                                                           const std::string& pMembroTabela);
+std::string ChavePrecoCarga(const std::string& pProduto, const std::string& pTabela);
+// The copies with their products' new search texts (pBuscas, in the same order), in one
+// statement. Raises on failure.
+void GravaCopiasPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
+                      const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pBuscas);
 
 // The stored products of the keys through pDB, read by pSQL: the columns of TDadosProduto in
 // its order, then the key, for the keys bound as :chaves (joined by chr(31)); of two rows of

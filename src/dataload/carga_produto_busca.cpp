@@ -139,13 +139,7 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
 
 bool TServicoCargaProduto::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {
   try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText("UPDATE Produto SET ProdutoBusca = :pro_busca WHERE ProdutoId = :pro_id");
-      q->Params().ParamByName("pro_busca").SetAsString(pProBusca);
-      q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
-      q->ExecSQL();
-    });
+    ExecutaNaTransacao(FDB, [&] { AtualizaBuscaProdutoCarga(*FDB, kComandosProdutoNovoPOS, pProID, pProBusca); });
     return true;
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaBuscaProduto", e);

@@ -151,6 +151,44 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
   // The reference tables do not change during an answer: ids found are kept for it.
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
   std::vector<int64_t> idsLinha(mapa.Consultas);
+  // A JSON file's keys are read at once, a lookup at a time, but in the importer's own table,
+  // which is looked up row by row as it sees the rows written before. A key not found takes
+  // the default, or, when that is 0, its row is looked up alone (and refused).
+  const auto inicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    for (uint16_t r = 0; r < mapa.Consultas; ++r) {
+      const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
+      if (c.Tabela == mapa.Tabela) continue;
+      std::set<std::string> novas;
+      std::string chaves;
+      for (const auto* linha : pLinhas) {
+        const std::string chave = MembroTextoCarga(linha, std::string(c.Membro));
+        if (chave.empty() || chave.find(kSeparadorChavesLegado) != std::string::npos || ids.count({r, chave}) ||
+            !novas.insert(chave).second)
+          continue;
+        (chaves += chave) += kSeparadorChavesLegado;
+      }
+      if (novas.empty()) continue;
+      chaves.pop_back();
+      try {
+        auto q = FDB->NewQuery();
+        q->SQL().SetText("SELECT " + std::string(c.ColunaChave) + ", " + std::string(c.ColunaId) + " FROM " +
+                         std::string(c.Tabela) + " WHERE " + std::string(c.ColunaChave) +
+                         " = ANY(string_to_array(:chaves, chr(31)))");
+        q->Params().ParamByName("chaves").SetAsString(chaves);
+        std::map<std::string, int64_t> achadas;
+        for (q->Open(); !q->Eof(); q->Next())
+          if (!q->Fields(1).IsNull()) achadas.emplace(q->Fields(0).AsString(), q->Fields(1).AsLargeInt());
+        for (const auto& chave : novas) {
+          const auto achada = achadas.find(chave);
+          const int64_t id = achada == achadas.end() ? c.Padrao : achada->second;
+          if (id != 0) ids.emplace(std::make_pair(r, chave), id);
+        }
+      } catch (const std::exception&) {
+        // Looked up row by row instead, which records what is wrong.
+      }
+    }
+    if (pRegras.InicioArquivo) pRegras.InicioArquivo(pLinhas);
+  };
   return ImportaArquivoJSON(
       pMetodo, pTabela, pArquivo, alias, std::string(mapa.ChaveFalha), std::string(mapa.Condicao),
       std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
@@ -198,7 +236,7 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
                                                                std::string(mapa.ListaAtivo))));
         return !pRegras.Preparo || pRegras.Preparo(pLinha, idsLinha);
       },
-      pRegras.InicioArquivo, pRegras.AposGravacao);
+      inicioArquivo, pRegras.AposGravacao);
 }
 
 // ---- participants ----------------------------------------------------------------------

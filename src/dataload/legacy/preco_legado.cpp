@@ -43,6 +43,29 @@ constexpr TNomePromocaoLegado kNomesPromocaoLegado[] = {
 constexpr std::pair<const char*, const char*> kRegrasGatilhoLegado[] = {
     {"gatilhoaplicacao", "gatxapl"}, {"gatilhoproduto", "gatxpro"}, {"gatilhocliente", "gatxcli"}};
 
+}  // namespace
+
+const TComandosPreco kComandosPrecoLegado{
+    "SELECT p.pro_chave, t.tabpre_chave, coalesce(pro_preco, pre_preco) as preco, pro_moeid, pre_ativo, "
+    "pre_ultimoreajuste, pre_descontomaximo, pre_fatormultiplicacao "
+    " FROM unnest(string_to_array(:produtos, chr(31)), string_to_array(:tabelas, chr(31))) AS k(produto, tabela) "
+    " JOIN produto p ON p.pro_chave = k.produto "
+    " JOIN tabelapreco t ON t.tabpre_chave = k.tabela "
+    " JOIN preco ON pre_proid = p.pro_id AND pre_tabpreid = t.tabpre_id "
+    " ORDER BY p.pro_id, t.tabpre_id",
+    "UPDATE produto SET pro_moeid = c.moeda, pro_preco = c.preco, pro_descontomaximo = c.desconto, "
+    "  pro_busca = c.busca "
+    "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
+    "  SELECT u.*, row_number() OVER () AS ordem FROM unnest("
+    "    string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
+    "    string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
+    "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
+    "  ORDER BY id, ordem DESC) c "
+    "WHERE produto.pro_id = c.id",
+};
+
+namespace {
+
 const TMapaLegado& MapaPrecoLegado(std::string_view pMetodo) {
   for (const auto& m : kMapasLegado)
     if (m.Metodo == pMetodo) return m;
@@ -96,23 +119,24 @@ TDadosPreco TProdutosLegado::RetornaDadosPreco(int32_t pProdID, int32_t pTabPreI
 
 bool TProdutosLegado::AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID,
                                            platform::Currency pPreco, platform::Currency pDescontoMaximo) {
+  return AtualizaPrecosProdutos({{pProChave, pProdID, pMoeID, pPreco, pDescontoMaximo}});
+}
+
+bool TProdutosLegado::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias) {
+  if (pCopias.empty()) return true;
   try {
-    const TDadosProduto d = RetornaDadosProduto(pProChave);
-    const std::string busca = TServicoCargaProduto::TextoBuscaProduto(
-        d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao, pPreco,
-        d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao);
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      q->SQL().SetText(
-          "UPDATE produto SET   pro_moeid = :moeid , pro_preco = :preco , pro_descontomaximo = :descontomaximo , "
-          "pro_busca = :busca  WHERE pro_id = :id ");
-      q->Params().ParamByName("moeid").SetAsLargeInt(pMoeID);
-      q->Params().ParamByName("preco").SetAsCurrency(pPreco);
-      q->Params().ParamByName("descontomaximo").SetAsCurrency(pDescontoMaximo);
-      q->Params().ParamByName("busca").SetAsString(busca);
-      q->Params().ParamByName("id").SetAsLargeInt(pProdID);
-      q->ExecSQL();
-    });
+    std::vector<std::string> chaves;
+    for (const auto& c : pCopias) chaves.push_back(c.Chave);
+    const auto produtos = RetornaDadosProdutos(chaves);
+    std::vector<std::string> buscas;
+    for (const auto& c : pCopias) {
+      const auto achado = produtos.find(c.Chave);
+      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
+      buscas.push_back(TServicoCargaProduto::TextoBuscaProduto(
+          d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao, c.Preco,
+          d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao));
+    }
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) { GravaCopiasPreco(db, kComandosPrecoLegado, pCopias, buscas); });
     return true;
   } catch (const std::exception& e) {
     Falha("AtualizaPrecoProduto", e);
@@ -128,16 +152,21 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
   if (tabelaECF == 0)
     FCarga.TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]",
                      pTabela);
-  // The lookups in the order of the column map: currency, product, price table.
-  struct TCopia {
-    std::string Chave;
-    int32_t Produto = 0, Moeda = 0;
-    platform::Currency Preco, DescontoMaximo;
-  };
-  // The rows to copy by row; a row leaves it once reported.
-  std::map<const core::TJSONValue*, TCopia> aCopiar;
+  std::unordered_map<std::string, TDadosPreco> atuais;
+  // The rows to copy by row; a row leaves it once reported. The lookups in the order of the
+  // column map: currency, product, price table.
+  std::map<const core::TJSONValue*, TCopiaPreco> aCopiar;
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Preco";
+  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    try {
+      atuais = LeDadosPrecos(*FCarga.DB(), kComandosPrecoLegado, pLinhas, "Pre_ProChave", "Pre_TabPreChave");
+    } catch (const std::exception& e) {
+      // Every row then counts as changed, as a failed single read would make it.
+      atuais.clear();
+      Falha("RetornaDadosPreco", e);
+    }
+  };
   regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     aCopiar.erase(&pLinha);
     const int64_t tabela = pIds[2];
@@ -145,30 +174,36 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     // terminal's is unknown too.
     if (tabela == 0 || tabela != tabelaECF) return true;
     const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], "Pre_");
-    const TDadosPreco atual = RetornaDadosPreco(static_cast<int32_t>(pIds[1]), static_cast<int32_t>(tabela));
-    if (TServicoCargaProduto::PrecoInalterado(atual, linha)) return true;
-    aCopiar[&pLinha] = {MembroTextoCarga(&pLinha, "Pre_ProChave"), static_cast<int32_t>(pIds[1]),
-                        static_cast<int32_t>(pIds[0]), linha.Preco, linha.DescontoMaximo};
+    const auto achado = atuais.find(
+        ChavePrecoCarga(MembroTextoCarga(&pLinha, "Pre_ProChave"), MembroTextoCarga(&pLinha, "Pre_TabPreChave")));
+    if (achado != atuais.end() && TServicoCargaProduto::PrecoInalterado(achado->second, linha)) return true;
+    aCopiar[&pLinha] = {MembroTextoCarga(&pLinha, "Pre_ProChave"), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
     return true;
   };
-  // Copied only once written.
+  // Copied only once written, a block at a time.
+  std::vector<TCopiaPreco> pendentes;
   regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
     if (copia == aCopiar.end()) return;
-    if (pGravada)
-      AtualizaPrecoProduto(copia->second.Chave, copia->second.Produto, copia->second.Moeda, copia->second.Preco,
-                           copia->second.DescontoMaximo);
+    if (pGravada) pendentes.push_back(copia->second);
     aCopiar.erase(copia);
+    if (pendentes.size() >= TServicoCargaClass::kTamanhoBlocoArquivo) {
+      AtualizaPrecosProdutos(pendentes);
+      pendentes.clear();
+    }
   };
   FCarga.DefineDescricaoArquivo(pDescricaoComplementarTabela);
+  bool resultado = false;
   try {
-    const bool resultado = FCarga.ImportaTabelaMapeada("ImportaPreco", pTabela, pArquivo, regras);
-    FCarga.DefineDescricaoArquivo("");
-    return resultado;
+    resultado = FCarga.ImportaTabelaMapeada("ImportaPreco", pTabela, pArquivo, regras);
   } catch (...) {
     FCarga.DefineDescricaoArquivo("");
+    AtualizaPrecosProdutos(pendentes);
     throw;
   }
+  FCarga.DefineDescricaoArquivo("");
+  AtualizaPrecosProdutos(pendentes);
+  return resultado;
 }
 
 // ---- promotions, campaigns and coupons ---------------------------------------------------------

@@ -31,6 +31,31 @@ constexpr const char* kDadosProdutoLegado =
     " WHERE pro_chave = ANY(string_to_array(:chaves, chr(31))) "
     " ORDER BY pro_id";
 
+}  // namespace
+
+const TComandosProduto kComandosProdutoLegado{
+    "UPDATE produto SET     pro_kit = :pro_kit  WHERE pro_id = :id",
+    "UPDATE produto SET   pro_custoaquisicao = :pro_custoaquisicao,   pro_localizacao = :pro_localizacao,   "
+    "pro_ativonafilial = :pro_ativonafilial  WHERE pro_id = :pro_id",
+    // A product left without balance rows here has none: 0, as the newer schema keeps it.
+    "update produto p set "
+    "          pro_saldo = coalesce(( select sum(s.Sal_Estoque - s.Sal_Reserva)"
+    "                          from saldo s "
+    "                          join filial f on f.fil_id = s.sal_filid and f.fil_chave = :fil_chave "
+    "                          join estoque e on e.est_id = s.sal_estid and e.est_chave = :est_chave "
+    "                         where s.sal_proid = p.pro_id "
+    "                       ), 0) "
+    " where p.pro_id in (select s.sal_proid "
+    "                      from saldo s "
+    "                     where s.sal_alteradoem >= :sal_alteradoem ) ",
+    "UPDATE impostouf SET   iuf_proativo = :iuf_proativo ",
+    ", iuf_protipoproduto = :iuf_protipoproduto",
+    " WHERE iuf_proid = :iuf_proid",
+    "UPDATE produto SET   pro_busca = :pro_busca  WHERE pro_id = :pro_id",
+};
+
+namespace {
+
 // The product type text as a number; 0 when it is not one.
 int32_t TipoProdutoLegado(const std::string& pTipo) {
   int32_t tipo = 0;
@@ -100,11 +125,7 @@ std::unordered_map<std::string, TDadosProduto> TProdutosLegado::RetornaDadosProd
 bool TProdutosLegado::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {
   try {
     NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      q->SQL().SetText("UPDATE produto SET pro_busca = :pro_busca WHERE pro_id = :pro_id");
-      q->Params().ParamByName("pro_busca").SetAsString(pProBusca);
-      q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
-      q->ExecSQL();
+      AtualizaBuscaProdutoCarga(db, kComandosProdutoLegado, pProID, pProBusca);
     });
     return true;
   } catch (const std::exception& e) {
@@ -115,13 +136,7 @@ bool TProdutosLegado::AtualizaBuscaProduto(int64_t pProID, const std::string& pP
 
 bool TProdutosLegado::AtualizaProdutoKit(int64_t pProdID) {
   try {
-    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      q->SQL().SetText("UPDATE produto SET     pro_kit = :pro_kit  WHERE pro_id = :id");
-      q->Params().ParamByName("pro_kit").SetAsBoolean(true);
-      q->Params().ParamByName("id").SetAsLargeInt(pProdID);
-      q->ExecSQL();
-    });
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) { AtualizaProdutoKitCarga(db, kComandosProdutoLegado, pProdID); });
     return true;
   } catch (const std::exception& e) {
     Falha("AtualizaProdutoKit", e);
@@ -133,15 +148,7 @@ bool TProdutosLegado::AtualizaProdutoFilial(int64_t pProID, platform::Currency p
                                             const std::string& pLocalizacao, bool pAtivoNaFilial) {
   try {
     NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      q->SQL().SetText(
-          "UPDATE produto SET   pro_custoaquisicao = :pro_custoaquisicao,   pro_localizacao = :pro_localizacao,   "
-          "pro_ativonafilial = :pro_ativonafilial  WHERE pro_id = :pro_id");
-      q->Params().ParamByName("pro_custoaquisicao").SetAsCurrency(pCustoAquisicao);
-      q->Params().ParamByName("pro_localizacao").SetAsString(pLocalizacao);
-      q->Params().ParamByName("pro_ativonafilial").SetAsBoolean(pAtivoNaFilial);
-      q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
-      q->ExecSQL();
+      AtualizaProdutoFilialCarga(db, kComandosProdutoLegado, pProID, pCustoAquisicao, pLocalizacao, pAtivoNaFilial);
     });
     return true;
   } catch (const std::exception& e) {
@@ -154,23 +161,7 @@ void TProdutosLegado::AtualizaSaldoProdutos(const std::string& pChaveFilial, con
                                             platform::TDateTime pDataAtualizacao) {
   try {
     NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      // A product left without balance rows here has none: 0, as the newer schema keeps it.
-      q->SQL().SetText(
-          "update produto p set "
-          "          pro_saldo = coalesce(( select sum(s.Sal_Estoque - s.Sal_Reserva)"
-          "                          from saldo s "
-          "                          join filial f on f.fil_id = s.sal_filid and f.fil_chave = :fil_chave "
-          "                          join estoque e on e.est_id = s.sal_estid and e.est_chave = :est_chave "
-          "                         where s.sal_proid = p.pro_id "
-          "                       ), 0) "
-          " where p.pro_id in (select s.sal_proid "
-          "                      from saldo s "
-          "                     where s.sal_alteradoem >= :sal_alteradoem ) ");
-      q->Params().ParamByName("fil_chave").SetAsString(pChaveFilial);
-      q->Params().ParamByName("est_chave").SetAsString(pChaveSubEstoque);
-      q->Params().ParamByName("sal_alteradoem").SetAsDateTime(pDataAtualizacao);
-      q->ExecSQL();
+      AtualizaSaldoProdutosCarga(db, kComandosProdutoLegado, pChaveFilial, pChaveSubEstoque, pDataAtualizacao);
     });
   } catch (const std::exception& e) {
     Falha("AtualizaSaldoProdutos", e);
@@ -180,14 +171,7 @@ void TProdutosLegado::AtualizaSaldoProdutos(const std::string& pChaveFilial, con
 bool TProdutosLegado::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto) {
   try {
     NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      q->SQL().SetText(std::string("UPDATE impostouf SET   iuf_proativo = :iuf_proativo ") +
-                       (pProTipoProduto != -1 ? ", iuf_protipoproduto = :iuf_protipoproduto" : "") +
-                       " WHERE iuf_proid = :iuf_proid");
-      q->Params().ParamByName("iuf_proativo").SetAsBoolean(pProAtivo);
-      if (pProTipoProduto != -1) q->Params().ParamByName("iuf_protipoproduto").SetAsInteger(pProTipoProduto);
-      q->Params().ParamByName("iuf_proid").SetAsLargeInt(pProID);
-      q->ExecSQL();
+      AtualizaImpostoUFCarga(db, kComandosProdutoLegado, pProID, pProAtivo, pProTipoProduto);
     });
     return true;
   } catch (const std::exception& e) {

@@ -47,6 +47,8 @@ class TProdutosLegado {
   TDadosPreco RetornaDadosPreco(int32_t pProdID, int32_t pTabPreID);
   bool AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID, platform::Currency pPreco,
                             platform::Currency pDescontoMaximo);
+  // The copies in one statement, with their products' new search texts.
+  bool AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias);
   int64_t RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio, platform::TDateTime pDataFim);
   // Every state tax row of the product; pProTipoProduto -1 keeps the stored type.
   bool AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto);
