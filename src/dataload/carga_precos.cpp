@@ -22,11 +22,6 @@ using core::TJSONUtil;
 // Keys joined for string_to_array(…, chr(31)).
 constexpr char kSeparadorPrecos = '\x1f';
 
-constexpr const char* kColunasDadosPreco =
-    "coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
-    "PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS pre_descontomaximo, "
-    "PrecoFatorMultiplicacao AS pre_fatormultiplicacao ";
-
 }  // namespace
 
 TDadosPreco TServicoCargaProduto::DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId,
@@ -122,11 +117,7 @@ int32_t TServicoCargaProduto::RetornaTabelaPrecoID(const std::string& pPrecoChav
   if (pPrecoChave.empty()) return 0;
   try {
     if (!FDB->InTransaction()) FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("SELECT TabelaPrecoId AS tabpre_id FROM TabelaPreco WHERE TabelaPrecoChave = :chave");
-    q->Params().ParamByName("chave").SetAsString(pPrecoChave);
-    q->Open();
-    return q->Eof() ? 0 : static_cast<int32_t>(q->Fields(0).AsLargeInt());
+    return LeTabelaPrecoID(*FDB, kComandosPrecoNovoPOS, pPrecoChave);
   } catch (const std::exception& e) {
     FalhaOperacao("RetornaTabelaPrecoID", e);
     return 0;
@@ -140,14 +131,7 @@ TDadosPreco TServicoCargaProduto::RetornaDadosPreco(int32_t pProdID, int32_t pTa
   dados.UltimoReajuste = platform::Now();
   try {
     if (!FDB->InTransaction()) FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(std::string("SELECT ") + kColunasDadosPreco +
-                     " FROM Preco inner join Produto on produto.ProdutoId = preco.PrecoProdutoId "
-                     " WHERE PrecoTabelaPrecoId = :tabela AND PrecoProdutoId = :produto");
-    q->Params().ParamByName("tabela").SetAsLargeInt(pTabPreID);
-    q->Params().ParamByName("produto").SetAsLargeInt(pProdID);
-    q->Open();
-    if (!q->Eof()) LeDadosPreco(*q, 0, dados);
+    LeDadoPreco(*FDB, kComandosPrecoNovoPOS, pProdID, pTabPreID, dados);
   } catch (const std::exception& e) {
     FalhaOperacao("RetornaDadosPreco", e);
   }
@@ -172,7 +156,34 @@ const TComandosPreco kComandosPrecoNovoPOS{
     "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
     "  ORDER BY id, ordem DESC) c "
     "WHERE Produto.ProdutoId = c.id",
+    "SELECT TabelaPrecoId AS tabpre_id FROM TabelaPreco WHERE TabelaPrecoChave = :chave",
+    "SELECT coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
+    "PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS pre_descontomaximo, "
+    "PrecoFatorMultiplicacao AS pre_fatormultiplicacao "
+    " FROM Preco inner join Produto on produto.ProdutoId = preco.PrecoProdutoId "
+    " WHERE PrecoTabelaPrecoId = :tabela AND PrecoProdutoId = :produto",
 };
+
+int32_t LeTabelaPrecoID(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
+                        const std::string& pPrecoChave) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.TabelaPrecoID));
+  q->Params().ParamByName("chave").SetAsString(pPrecoChave);
+  q->Open();
+  return q->Eof() ? 0 : static_cast<int32_t>(q->Fields(0).AsLargeInt());
+}
+
+bool LeDadoPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos, int64_t pProdID,
+                 int64_t pTabPreID, TDadosPreco& pDados) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.DadosPreco));
+  q->Params().ParamByName("tabela").SetAsLargeInt(pTabPreID);
+  q->Params().ParamByName("produto").SetAsLargeInt(pProdID);
+  q->Open();
+  if (q->Eof()) return false;
+  TServicoCargaProduto::LeDadosPreco(*q, 0, pDados);
+  return true;
+}
 
 std::string ChavePrecoCarga(const std::string& pProduto, const std::string& pTabela) {
   return pProduto + kSeparadorPrecos + pTabela;

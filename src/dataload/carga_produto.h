@@ -247,9 +247,17 @@ void AtualizaBuscaProdutoCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComa
 // price-table keys (:produtos, :tabelas, joined by chr(31); product key, table key, then the
 // columns LeDadosPreco reads), and the copy of prices onto their products (:ids, :moedas,
 // :precos, :descontos, :buscas, joined by chr(31); a product's last copy wins).
+// Also the id of a price table by its key (:chave), and one product's current price in one
+// price table (:produto, :tabela; the columns LeDadosPreco reads).
 struct TComandosPreco {
-  std::string_view DadosPrecos, CopiaPrecos;
+  std::string_view DadosPrecos, CopiaPrecos, TabelaPrecoID, DadosPreco;
 };
+// The price table's id; 0 when there is none. Raises on failure.
+int32_t LeTabelaPrecoID(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
+                        const std::string& pPrecoChave);
+// The product's price in the table into pDados; false (pDados as it was) when there is none.
+bool LeDadoPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos, int64_t pProdID,
+                 int64_t pTabPreID, TDadosPreco& pDados);
 extern const TComandosPreco kComandosPrecoNovoPOS;
 extern const TComandosPreco kComandosPrecoLegado;
 // The current prices of the rows' pairs of keys (members pMembroProduto, pMembroTabela), by

@@ -62,6 +62,12 @@ const TComandosPreco kComandosPrecoLegado{
     "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
     "  ORDER BY id, ordem DESC) c "
     "WHERE produto.pro_id = c.id",
+    // The key is bound: a quote in it is part of the key.
+    "SELECT tabpre_id FROM tabelapreco WHERE tabpre_chave = :chave",
+    "SELECT coalesce(pro_preco, pre_preco) as preco, pro_moeid, pre_ativo, pre_ultimoreajuste, pre_descontomaximo, "
+    "pre_fatormultiplicacao "
+    "  FROM preco inner join produto on produto.pro_id = preco.pre_proid  "
+    " WHERE pre_tabpreid = :tabela AND pre_proid = :produto",
 };
 
 namespace {
@@ -80,13 +86,8 @@ int32_t TProdutosLegado::RetornaTabelaPrecoID(const std::string& pPrecoChave) {
   if (pPrecoChave.empty()) return 0;
   try {
     int32_t id = 0;
-    // The key is bound: a quote in it is part of the key.
     NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      q->SQL().SetText("SELECT tabpre_id FROM tabelapreco WHERE tabpre_chave = :chave");
-      q->Params().ParamByName("chave").SetAsString(pPrecoChave);
-      q->Open();
-      if (!q->Eof()) id = static_cast<int32_t>(q->Fields(0).AsLargeInt());
+      id = LeTabelaPrecoID(db, kComandosPrecoLegado, pPrecoChave);
     });
     return id;
   } catch (const std::exception& e) {
@@ -100,16 +101,7 @@ TDadosPreco TProdutosLegado::RetornaDadosPreco(int32_t pProdID, int32_t pTabPreI
   dados.UltimoReajuste = platform::Now();
   try {
     NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
-      auto q = db.NewQuery();
-      q->SQL().SetText(
-          "SELECT coalesce(pro_preco, pre_preco) as preco, pro_moeid, pre_ativo, pre_ultimoreajuste, "
-          "pre_descontomaximo, pre_fatormultiplicacao "
-          "  FROM preco inner join produto on produto.pro_id = preco.pre_proid  "
-          " WHERE pre_tabpreid = :tabela AND pre_proid = :produto");
-      q->Params().ParamByName("tabela").SetAsLargeInt(pTabPreID);
-      q->Params().ParamByName("produto").SetAsLargeInt(pProdID);
-      q->Open();
-      if (!q->Eof()) TServicoCargaProduto::LeDadosPreco(*q, 0, dados);
+      LeDadoPreco(db, kComandosPrecoLegado, pProdID, pTabPreID, dados);
     });
   } catch (const std::exception& e) {
     Falha("RetornaDadosPreco", e);
@@ -209,18 +201,9 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
 // ---- promotions, campaigns and coupons ---------------------------------------------------------
 
 bool TProdutosLegado::ImportaPromocao(const std::string& pTabela, const TArquivo* pArquivo) {
-  // Names by lookup and id: the referred tables do not change during a reply.
-  std::map<std::pair<size_t, int64_t>, std::string> nomes;
   const auto nomeDe = [&](size_t r, int64_t pId) {
-    const auto [achado, novo] = nomes.try_emplace({r, pId});
-    if (!novo || pId == 0) return achado->second;
     const auto& n = kNomesPromocaoLegado[r];
-    auto q = FCarga.DB()->NewQuery();
-    q->SQL().SetText(std::string("SELECT ") + n.Nome + " FROM " + n.Tabela + " WHERE " + n.Id + " = :id");
-    q->Params().ParamByName("id").SetAsLargeInt(pId);
-    q->Open();
-    if (!q->Eof()) achado->second = q->Fields(0).AsString();
-    return achado->second;
+    return NomeDoId(n.Tabela, n.Id, n.Nome, pId);
   };
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Promocao";

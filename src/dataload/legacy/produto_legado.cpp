@@ -104,6 +104,18 @@ void TProdutosLegado::NaTransacao(const std::function<void(core::TConexaoVexollP
   }
 }
 
+std::string TProdutosLegado::NomeDoId(const char* pTabela, const char* pColunaId, const char* pColunaNome,
+                                      int64_t pId) {
+  const auto [achado, novo] = FNomes.try_emplace({pTabela, pId});
+  if (!novo || pId == 0) return achado->second;
+  auto q = FCarga.DB()->NewQuery();
+  q->SQL().SetText(std::string("SELECT ") + pColunaNome + " FROM " + pTabela + " WHERE " + pColunaId + " = :id");
+  q->Params().ParamByName("id").SetAsLargeInt(pId);
+  q->Open();
+  if (!q->Eof()) achado->second = q->Fields(0).AsString();
+  return achado->second;
+}
+
 // ---- product-level operations --------------------------------------------------------------
 
 TDadosProduto TProdutosLegado::RetornaDadosProduto(const std::string& pChavePro) {
@@ -184,18 +196,7 @@ bool TProdutosLegado::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t 
 
 bool TProdutosLegado::ImportaProduto(const std::string& pTabela, const TArquivo* pArquivo) {
   std::unordered_map<std::string, TDadosProduto> gravados;
-  // Names by table and id: the referred tables do not change during a reply.
-  std::map<std::pair<const char*, int64_t>, std::string> nomes;
-  const auto nomeDe = [&](const TNomeComplementoLegado& n, int64_t pId) {
-    const auto [achado, novo] = nomes.try_emplace({n.Tabela, pId});
-    if (!novo) return achado->second;
-    auto q = FCarga.DB()->NewQuery();
-    q->SQL().SetText(std::string("SELECT ") + n.Nome + " FROM " + n.Tabela + " WHERE " + n.Id + " = :id");
-    q->Params().ParamByName("id").SetAsLargeInt(pId);
-    q->Open();
-    if (!q->Eof()) achado->second = q->Fields(0).AsString();
-    return achado->second;
-  };
+  const auto nomeDe = [&](const TNomeComplementoLegado& n, int64_t pId) { return NomeDoId(n.Tabela, n.Id, n.Nome, pId); };
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Produto";
   regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {

@@ -4,6 +4,7 @@
 // class-based importer of the same table, under the older schema's names. The importers are
 // registered with the legacy run by their operations (RegistraImportadoresProdutoLegado).
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "dataload/carga_produto.h"
@@ -71,7 +72,12 @@ class TProdutosLegado {
   // pAcao in a transaction of the data connection, unless one is open already.
   void NaTransacao(const std::function<void(core::TConexaoVexollPOSBancoDAO&)>& pAcao);
 
+  // The name in pColunaNome of the row of pTabela whose pColunaId is pId; empty when there is
+  // none. Kept for the object's life: the referred tables do not change during a reply.
+  std::string NomeDoId(const char* pTabela, const char* pColunaId, const char* pColunaNome, int64_t pId);
+
   TServicoCarga& FCarga;
+  std::map<std::pair<std::string, int64_t>, std::string> FNomes;
 };
 
 }  // namespace vx::dataload
