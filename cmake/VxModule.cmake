@@ -55,11 +55,11 @@ function(vx_tests name)
   set(suites ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_suites.cmake)
   add_custom_command(TARGET test_${name} POST_BUILD
     COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/ctest_suites.py $<TARGET_FILE:test_${name}> ${suites}
-            ${CMAKE_CURRENT_BINARY_DIR} "--serial=${ARG_SERIAL}" VX_SOURCE_DIR=${CMAKE_SOURCE_DIR}
+            ${CMAKE_CURRENT_BINARY_DIR} "--serial=${ARG_SERIAL}" "--prefix=${VX_TEST_NAME_PREFIX}" VX_SOURCE_DIR=${CMAKE_SOURCE_DIR}
             VX_BINARY_DIR=${CMAKE_BINARY_DIR}
     VERBATIM)
   set(include ${CMAKE_CURRENT_BINARY_DIR}/test_${name}_include.cmake)
   file(WRITE ${include} "if(EXISTS [[${suites}]])\n  include([[${suites}]])\nelse()\n"
-                        "  add_test(test_${name}_NOT_BUILT test_${name}_NOT_BUILT)\nendif()\n")
+                        "  add_test(${VX_TEST_NAME_PREFIX}test_${name}_NOT_BUILT test_${name}_NOT_BUILT)\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()

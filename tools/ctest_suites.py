@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Registers a test program's GoogleTest suites with CTest, one test per suite.
 
-    ctest_suites.py PROGRAM OUTPUT WORKING_DIR --serial=SUITE;... ENV...
+    ctest_suites.py PROGRAM OUTPUT WORKING_DIR --serial=SUITE;... --prefix=TEXT ENV...
 
 Runs PROGRAM --gtest_list_tests and writes OUTPUT, a CTest script with one add_test per
-suite running PROGRAM --gtest_filter=<suite>.*, in WORKING_DIR with the ENV entries
-(NAME=VALUE) set. The --serial suites run alone (RUN_SERIAL): they time their work. A suite runs in one process: every process costs a start and, in the
-sanitizer build, a leak scan at exit, which per test case was a third of the run.
+suite, named TEXT<suite>, running PROGRAM --gtest_filter=<suite>.*, in WORKING_DIR with the
+ENV entries (NAME=VALUE) set. The --serial suites run alone (RUN_SERIAL): they time their
+work. A suite runs in one process: every process costs a start and, in the sanitizer build,
+a leak scan at exit, which per test case was a third of the run.
+
+Each suite holds a lock of its own name: the plain and the sanitizer build's tests run in one
+CTest run, and a suite's two builds use the same fixed ports and files.
 """
 import subprocess
 import sys
@@ -39,17 +43,19 @@ def suites(program):
 
 
 def main():
-    program, output, workdir, serial, env = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:]
+    program, output, workdir, serial, prefix, env = (sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4],
+                                                     sys.argv[5], sys.argv[6:])
     serial = set(filter(None, serial.removeprefix("--serial=").split(";")))
+    prefix = prefix.removeprefix("--prefix=")
     listed = suites(program)
     missing = serial - set(listed)
     if missing:
         sys.exit(f"{program} has no suite named {', '.join(sorted(missing))}")
     lines = []
     for suite in listed:
-        name = cmake_bracket(suite)
+        name = cmake_bracket(prefix + suite)
         lines.append(f"add_test({name} {cmake_bracket(program)} {cmake_bracket('--gtest_filter=' + suite + '.*')})")
-        props = [f"WORKING_DIRECTORY {cmake_bracket(workdir)}"]
+        props = [f"WORKING_DIRECTORY {cmake_bracket(workdir)}", f"RESOURCE_LOCK {cmake_bracket(suite)}"]
         if env:
             props.append("ENVIRONMENT " + cmake_bracket(";".join(env)))
         if suite in serial:

@@ -1,4 +1,5 @@
-// The stock of bank-slip numbers that lets the terminal issue slips while it is offline.
+// The stock of bank-slip numbers that lets the terminal issue slips while it is offline, the
+// same in both schemas (their statements come with the schema's conventions).
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include "core/functions.h"
 #include "core/json/api_result.h"
 #include "core/vexoll_exception.h"
-#include "dataload/carga_participante.h"
+#include "dataload/servico_carga.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga_comum.h"
 #include "dataload/situacao_importacao.h"
@@ -37,14 +38,14 @@ struct TPortadorNossoNumero {
 
 }  // namespace
 
-int32_t TServicoCargaParticipante::RetornaQtdePulmaoECF() {
+int32_t TServicoCargaClass::RetornaQtdePulmaoECF() {
   int64_t pulmao = kPulmaoNossoNumeroPadrao;
   try {
     FDB->StartTransaction();
     const std::string ecf = core::TInicializadorWSLocal::GetDadosAmbiente()->CodECF();
     if (!ecf.empty()) {
       auto q = FDB->NewQuery();
-      q->SQL().SetText("SELECT ECFTamanhoPulmaoDeNossoNumero AS ecf_pulmaodenossonumero FROM ECF WHERE ECFChave = :chave");
+      q->SQL().SetText(std::string(FConvencoes.NossoNumero.Pulmao));
       q->Params().ParamByName("chave").SetAsString(ecf);
       q->Open();
       if (!q->Eof()) pulmao = InteiroNossoNumero(q->Fields(0), 0);
@@ -56,14 +57,12 @@ int32_t TServicoCargaParticipante::RetornaQtdePulmaoECF() {
   return static_cast<int32_t>(pulmao);
 }
 
-bool TServicoCargaParticipante::PlanosDoPortador(int64_t pPortadorId, int64_t pMultiploPlanoId) {
+bool TServicoCargaClass::PlanosDoPortador(int64_t pPortadorId, int64_t pMultiploPlanoId) {
   try {
     FDB->StartTransaction();
     if (pPortadorId == 0 || pMultiploPlanoId == 0) return false;
     auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "SELECT PlanoId AS pla_id FROM Plano WHERE PlanoAtivo = true and PlanoId <> :multiplo "
-        "and PlanoPortadorParcelasId = :portador LIMIT 1");
+    q->SQL().SetText(std::string(FConvencoes.NossoNumero.PlanosDoPortador));
     q->Params().ParamByName("multiplo").SetAsLargeInt(pMultiploPlanoId);
     q->Params().ParamByName("portador").SetAsLargeInt(pPortadorId);
     q->Open();
@@ -74,7 +73,7 @@ bool TServicoCargaParticipante::PlanosDoPortador(int64_t pPortadorId, int64_t pM
   }
 }
 
-std::shared_ptr<core::TVexollList<TRetornoTituloBancarioNossoNumero>> TServicoCargaParticipante::ListaNossoNumero(
+std::shared_ptr<core::TVexollList<TRetornoTituloBancarioNossoNumero>> TServicoCargaClass::ListaNossoNumero(
     int32_t pQuantidade, const std::string& pCodigoBanco, const std::string& pNumeroAgencia,
     const std::string& pContaCorrente, int32_t pCodigoCarteira, const std::string& pDigitoAgencia,
     const std::string& pNumeroAgenciaFicticia) {
@@ -102,7 +101,7 @@ std::shared_ptr<core::TVexollList<TRetornoTituloBancarioNossoNumero>> TServicoCa
   }
 }
 
-void TServicoCargaParticipante::ImportaNossoNumero() {
+void TServicoCargaClass::ImportaNossoNumero() {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   if (!situacao->ImportandoInconsistencia()) {
     situacao->SetTabelaAtual(kTabelaNossoNumero);
@@ -113,7 +112,7 @@ void TServicoCargaParticipante::ImportaNossoNumero() {
     // The import's status row below updates the table's row, which a fresh database lacks.
     try {
       auto q = FDB->NewQuery();
-      q->SQL().SetText("SELECT 1 FROM CargaStatus WHERE CargaStatusTabela = 999 LIMIT 1");
+      q->SQL().SetText(std::string(FConvencoes.NossoNumero.StatusExiste));
       q->Open();
       const bool existe = !q->Eof();
       q.reset();
@@ -136,29 +135,21 @@ void TServicoCargaParticipante::ImportaNossoNumero() {
     int64_t filialTerminal = 1;
     {
       auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "SELECT fil.FilialId AS fil_id FROM Ambiente amb "
-          "LEFT JOIN ecf ecf ON ecf.ECFNomeComputador = amb.AmbienteNumeroSerie "
-          "LEFT JOIN filial fil ON fil.FilialId = ecf.FilialId");
+      q->SQL().SetText(std::string(FConvencoes.NossoNumero.FilialTerminal));
       q->Open();
       if (!q->Eof()) filialTerminal = InteiroNossoNumero(q->Fields(0), 1);
     }
     int64_t planoMultiplo = 0;
     {
       auto q = FDB->NewQuery();
-      q->SQL().SetText("SELECT ConfiguracaoPlanoMultiploId AS cfg_planomultiploid FROM Configuracao");
+      q->SQL().SetText(std::string(FConvencoes.NossoNumero.PlanoMultiplo));
       q->Open();
       if (!q->Eof()) planoMultiplo = InteiroNossoNumero(q->Fields(0), 0);
     }
     std::vector<TPortadorNossoNumero> portadores;
     {
       auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "SELECT PortadorId AS por_id, PortadorFilialId AS por_filialid, PortadorBanco AS por_banco, "
-          "PortadorAgencia AS por_agencia, PortadorAgenciaDigito AS por_digitoagencia, "
-          "PortadorContaCorrente AS por_contacorrente, PortadorCarteiraCodigo AS por_codigocarteira, "
-          "PortadorAgenciaFicticia AS por_agenciaficticia FROM Portador "
-          "WHERE PortadorTipo = 'B' AND PortadorAtivo = true AND PortadorId <> 1 AND PortadorGeraTituloBancario = true");
+      q->SQL().SetText(std::string(FConvencoes.NossoNumero.Portadores));
       for (q->Open(); !q->Eof(); q->Next()) {
         TPortadorNossoNumero p;
         p.Id = InteiroNossoNumero(q->Fields(0), 0);
@@ -175,10 +166,7 @@ void TServicoCargaParticipante::ImportaNossoNumero() {
     if (FDB->InTransaction()) FDB->Commit();
 
     auto insere = FDB->NewQuery();
-    insere->SQL().SetText(
-        "INSERT INTO NossoNumero (NossoNumeroNumero, NossoNumeroInclusaoDataHora, NossoNumeroAssinatura, "
-        "NossoNumeroPortadorId, NossoNumeroNumeroFormatado) VALUES (:NossoNumeroNumero, :NossoNumeroInclusaoDataHora, "
-        ":NossoNumeroAssinatura, :NossoNumeroPortadorId, :NossoNumeroNumeroFormatado)");
+    insere->SQL().SetText(std::string(FConvencoes.NossoNumero.Insere));
     const auto savepoint = [this](const char* pComando) {
       auto s = FDB->NewQuery();
       s->SQL().SetText(std::string(pComando) + " vx_nosso_numero");
@@ -190,7 +178,7 @@ void TServicoCargaParticipante::ImportaNossoNumero() {
       int64_t estoque = 0;
       {
         auto q = FDB->NewQuery();
-        q->SQL().SetText("SELECT COUNT(NossoNumeroId) AS total FROM NossoNumero WHERE NossoNumeroPortadorId = :portador");
+        q->SQL().SetText(std::string(FConvencoes.NossoNumero.Estoque));
         q->Params().ParamByName("portador").SetAsLargeInt(portador.Id);
         q->Open();
         if (!q->Eof()) estoque = InteiroNossoNumero(q->Fields(0), 0);
@@ -218,11 +206,11 @@ void TServicoCargaParticipante::ImportaNossoNumero() {
           situacao->AtualizaRegistroAtual();
           try {
             savepoint("SAVEPOINT");
-            insere->Params().ParamByName("NossoNumeroNumero").SetAsString(numero->NossoNumero);
-            insere->Params().ParamByName("NossoNumeroInclusaoDataHora").SetAsDateTime(platform::Now());
-            insere->Params().ParamByName("NossoNumeroAssinatura").SetAsString("");
-            insere->Params().ParamByName("NossoNumeroPortadorId").SetAsLargeInt(portador.Id);
-            insere->Params().ParamByName("NossoNumeroNumeroFormatado").SetAsString(numero->NossoNumeroFormatado);
+            insere->Params().ParamByName("numero").SetAsString(numero->NossoNumero);
+            insere->Params().ParamByName("inclusao").SetAsDateTime(platform::Now());
+            insere->Params().ParamByName("assinatura").SetAsString("");
+            insere->Params().ParamByName("portador").SetAsLargeInt(portador.Id);
+            insere->Params().ParamByName("formatado").SetAsString(numero->NossoNumeroFormatado);
             insere->ExecSQL();
             savepoint("RELEASE SAVEPOINT");
           } catch (const std::exception& e) {
@@ -248,6 +236,29 @@ void TServicoCargaParticipante::ImportaNossoNumero() {
   }
   EncerraItemImportacao(*item, kTabelaNossoNumero);
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
+}
+
+void TServicoCargaClass::EsvaziaEstoqueNossoNumero(const std::string& pContexto, const std::string& pTabela,
+                                                   const std::string& pChave, const std::string& pBanco,
+                                                   const std::string& pAgencia, const std::string& pDigito,
+                                                   const std::string& pConta, int64_t pCarteira,
+                                                   const std::string& pFicticia) {
+  try {
+    ExecutaNaTransacao(FDB, [&] {
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(std::string(FConvencoes.NossoNumero.EsvaziaEstoque));
+      q->Params().ParamByName("chave").SetAsString(pChave);
+      q->Params().ParamByName("banco").SetAsString(pBanco);
+      q->Params().ParamByName("agencia").SetAsString(pAgencia);
+      q->Params().ParamByName("digito").SetAsString(pDigito);
+      q->Params().ParamByName("conta").SetAsString(pConta);
+      q->Params().ParamByName("carteira").SetAsLargeInt(pCarteira);
+      q->Params().ParamByName("ficticia").SetAsString(pFicticia);
+      q->ExecSQL();
+    });
+  } catch (const std::exception& e) {
+    FalhaOperacao(pContexto, e, pTabela);
+  }
 }
 
 }  // namespace vx::dataload

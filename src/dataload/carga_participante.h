@@ -114,17 +114,6 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   void UpdateTransportadora();
   void UpdateIndicador();
 
-  // The bank-slip numbers: each qualifying carrier's stock topped up to the terminal's buffer.
-  void ImportaNossoNumero();
-  std::shared_ptr<core::TVexollList<TRetornoTituloBancarioNossoNumero>> ListaNossoNumero(
-      int32_t pQuantidade, const std::string& pCodigoBanco, const std::string& pNumeroAgencia,
-      const std::string& pContaCorrente, int32_t pCodigoCarteira, const std::string& pDigitoAgencia,
-      const std::string& pNumeroAgenciaFicticia);
-  // An active plan other than the multiple plan draws its instalments on the carrier.
-  bool PlanosDoPortador(int64_t pPortadorId, int64_t pMultiploPlanoId);
-  // The terminal's buffer of bank-slip numbers; 500 unless its row holds a positive number.
-  int32_t RetornaQtdePulmaoECF();
-  static constexpr int32_t kPulmaoNossoNumeroPadrao = 500;
 
   // A child table step that another importer provides, with the four arguments of
   // ImportaParticipanteETabelasFilhas; a step never registered is passed over.

@@ -162,9 +162,7 @@ bool TServicoCargaParticipante::ImportaArquivoContaCorrente(const TArquivo* pArq
                                 // The note's layout keeps its tabs and line feeds: no cleaning after the markers.
                                 std::string formato = TJSONUtil::GetStr(&pLinha, "ContaCorrenteFormatoPromissoria");
                                 TJSONUtil::RemovePair(&pLinha, "ContaCorrenteFormatoPromissoria");
-                                formato = TrocaTextoCarga(formato, "<TAB>", "\t");
-                                formato = TrocaTextoCarga(formato, "<BR>", "\n");
-                                formato = TrocaTextoCarga(formato, "</script>", "");
+                                formato = TrocaMarcasTextoCarga(formato);
                                 TJSONUtil::Add(&pLinha, "ContaCorrenteFormatoPromissoria",
                                                TJSONUtil::NewJSONString(formato));
                                 return true;

@@ -21,6 +21,42 @@ struct TExclusaoCarga {
   std::string_view SQL;
 };
 
+// The statements of the stock of bank-slip numbers in one schema.
+struct TComandosNossoNumero {
+  // Whether the status table has a row of table 999.
+  std::string_view StatusExiste;
+  // The terminal's branch id, the multiple plan's id and the carriers that issue bank slips
+  // (id, branch, bank, agency, agency digit, account, wallet, dummy agency).
+  std::string_view FilialTerminal, PlanoMultiplo, Portadores;
+  // A carrier's stock (:portador); a number inserted (:numero, :inclusao, :assinatura,
+  // :portador, :formatado).
+  std::string_view Estoque, Insere;
+  // The terminal's buffer (:chave); an active plan other than :multiplo drawing its
+  // instalments on :portador.
+  std::string_view Pulmao, PlanosDoPortador;
+  // Empties the stock of the carrier :chave when any of its collection data differs from
+  // :banco, :agencia, :digito, :conta, :carteira, :ficticia (a stored null taken as empty).
+  std::string_view EsvaziaEstoque;
+};
+
+// The statements of the payment plans' rules in one schema (a plan's id is :plano).
+struct TComandosPlano {
+  // The plan's card plans, factors and branch plans made inactive.
+  std::array<std::string_view, 3> DesativaFilhos;
+  // The plan's instalment rows above 0 deleted; one row per count of its range inserted.
+  std::string_view ApagaParcelas, GeraParcelas;
+  // The factor (:fator, :fatorid) of the plan's row of :parcelas instalments.
+  std::string_view FatorParcela;
+  // The choice plan's single payment created, its other rows deleted, its row keyed 1.
+  std::string_view CriaParcelaUm, ApagaParcelasEscolha, ChaveParcelaEscolha;
+  // Plans with an active branch plan made invalid, then those of :filial and :unidade valid.
+  std::string_view LimitaValidade, LiberaValidade;
+  // The formula (:Formula) run by the database with :Parametro1 and :Parametro2.
+  std::string_view ExecutaFormula;
+  // The tables the errors of these rules are filed under.
+  std::string_view TabelaPlano, TabelaParcela;
+};
+
 struct TConvencoesCarga {
   // The query's "Origem".
   std::string_view Origem;
@@ -49,6 +85,13 @@ struct TConvencoesCarga {
   std::array<TExclusaoCarga, 7> Exclusoes;
   // An address's id by participant id (:v0) and address key (:v1).
   std::string_view ConsultaEndereco;
+  TComandosNossoNumero NossoNumero;
+  // A system parameter's boolean as 'true'/'false' (:v0); a formula's text by its key (:v0).
+  std::string_view ParametroBooleano, Formula;
+  TComandosPlano Plano;
+  // The loyalty record 1, which stands for none: named and listed (:nome, :lista); active
+  // unless a programme of key :chave and name :nome exists. Errors filed under the table.
+  std::string_view NomeiaFidelizacaoEscolha, AtivaFidelizacaoEscolha, TabelaFidelizacao;
 };
 
 // The newer schema (upper camel case names such as CargaStatusTabela).

@@ -33,9 +33,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoPortador(const TArquivo* pArquivo)
         InteiroMembroCarga(pLinha, "PortadorCarteiraCodigo"));
     // Carriers of the staff are told by their name, but not by a name that begins with the
     // word: the list text of an inactive one begins with "[", so it always counts.
-    const std::string lista = MembroTextoCarga(&pLinha, "PortadorLista");
-    const size_t funcionario = lista.find("FUNCIONARIO"), colaborador = lista.find("COLABORADOR");
-    if ((funcionario != std::string::npos && funcionario > 0) || (colaborador != std::string::npos && colaborador > 0))
+    if (PortadorDeFuncionarioCarga(MembroTextoCarga(&pLinha, "PortadorLista")))
       SubstituiMembroCarga(pLinha, "PortadorTipo", TJSONUtil::SetStr("V"));
     TJSONUtil::Add(&pLinha, "PortadorNossoNumeroComDigito", TJSONUtil::SetStr(""));
     return true;
@@ -46,27 +44,9 @@ void TServicoCargaConfiguracao::ControleDePulmaoNaMudancaDeDadosDeCobranca(
     const std::string& pPorChave, const std::string& pPorBanco, const std::string& pPorAgencia,
     const std::string& pPorDigitoAgencia, const std::string& pPorContaCorrente, const std::string& pPorAgenciaFicticia,
     int64_t pPorCodigoCarteira) {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "DELETE FROM NossoNumero WHERE NossoNumeroPortadorId IN (SELECT PortadorId FROM Portador WHERE "
-          "PortadorChave = :chave AND (coalesce(PortadorBanco, '') <> :banco OR coalesce(PortadorAgencia, '') <> "
-          ":agencia OR coalesce(PortadorAgenciaDigito, '') <> :digito OR coalesce(PortadorContaCorrente, '') <> "
-          ":conta OR coalesce(PortadorCarteiraCodigo, 0) <> :carteira OR coalesce(PortadorAgenciaFicticia, '') <> "
-          ":ficticia))");
-      q->Params().ParamByName("chave").SetAsString(pPorChave);
-      q->Params().ParamByName("banco").SetAsString(pPorBanco);
-      q->Params().ParamByName("agencia").SetAsString(pPorAgencia);
-      q->Params().ParamByName("digito").SetAsString(pPorDigitoAgencia);
-      q->Params().ParamByName("conta").SetAsString(pPorContaCorrente);
-      q->Params().ParamByName("carteira").SetAsLargeInt(pPorCodigoCarteira);
-      q->Params().ParamByName("ficticia").SetAsString(pPorAgenciaFicticia);
-      q->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("ControleDePulmaoNaMudancaDeDadosDeCobranca", e, "Portador");
-  }
+  EsvaziaEstoqueNossoNumero("ControleDePulmaoNaMudancaDeDadosDeCobranca", "Portador", pPorChave, pPorBanco,
+                            pPorAgencia, pPorDigitoAgencia, pPorContaCorrente, pPorCodigoCarteira,
+                            pPorAgenciaFicticia);
 }
 
 // ---- OutroMeio, SangriaReforco ----------------------------------------------------------
@@ -219,9 +199,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoSQL(const TArquivo* pArquivo) {
       expressao = TJSONUtil::ValueText(&membro->value);
       pLinha.EraseMember(membro);
     }
-    expressao = TrocaTextoCarga(expressao, "<TAB>", "\t");
-    expressao = TrocaTextoCarga(expressao, "<BR>", "\n");
-    expressao = TrocaTextoCarga(expressao, "</script>", "");
+    expressao = TrocaMarcasTextoCarga(expressao);
     // As a plain string: the text cleaning would drop the tabs.
     TJSONUtil::Add(&pLinha, "SQLExpressao", TJSONUtil::NewJSONString(expressao));
     TJSONUtil::Add(&pLinha, "SQLPadrao", TJSONUtil::SetBool(false));

@@ -86,62 +86,57 @@ bool TServicoCargaConfiguracao::ImportaFidelizacao() {
 }
 
 bool TServicoCargaConfiguracao::ImportaArquivoFidelizacao(const TArquivo* pArquivo) {
-  // The programme that stands for none is named before the first row and switched after
-  // the last file, also for an answer without rows; an answer without an archive leaves it.
-  const bool arquivo = pArquivo && pArquivo->TemBase64() && !core::Trim(pArquivo->Nome).empty();
-  bool nomeado = false;
-  const auto nomeia = [&] {
-    if (nomeado) return;
-    nomeado = true;
-    AtualizaNomeRegistroFidelizacaoChaveEscolha();
-  };
+  const TEscolhaFidelizacao escolha = EscolhaFidelizacao(pArquivo);
   return ImportaArquivoTabela(
       Importador("Fidelizacao"), pArquivo,
       [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-        nomeia();
+        escolha.Nomeia();
         // An image this machine does not have would be shown broken.
-        const std::string imagem = MembroTextoCarga(&pLinha, "FidelizacaoLinkImagem");
-        std::error_code erro;
-        if (imagem.empty() || !std::filesystem::is_regular_file(core::CaminhoWindows(imagem), erro))
+        if (ImagemAusenteCarga(MembroTextoCarga(&pLinha, "FidelizacaoLinkImagem")))
           SubstituiMembroCarga(pLinha, "FidelizacaoLinkImagem", TJSONUtil::SetStr(""));
         return true;
       },
-      arquivo ? std::function<void()>([&] {
-        nomeia();
-        ControleAtivacaoFidelizacaoChaveEscolha();
-      })
-              : nullptr);
+      escolha.Conclui);
 }
 
-void TServicoCargaConfiguracao::AtualizaNomeRegistroFidelizacaoChaveEscolha() {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "UPDATE Fidelizacao SET FidelizacaoNome = :nome, FidelizacaoLista = :lista WHERE FidelizacaoId = 1");
-      q->Params().ParamByName("nome").SetAsString("-- Nenhuma --");
-      q->Params().ParamByName("lista").SetAsString("-- Nenhuma --");
-      q->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("AtualizaNomeRegistroFidelizacaoChaveEscolha", e, "Fidelizacao");
-  }
+// ---- the loyalty record that stands for none, in either schema ----------------------------
+
+TServicoCargaClass::TEscolhaFidelizacao TServicoCargaClass::EscolhaFidelizacao(const TArquivo* pArquivo) {
+  auto nomeado = std::make_shared<bool>(false);
+  TEscolhaFidelizacao escolha;
+  escolha.Nomeia = [this, nomeado] {
+    if (*nomeado) return;
+    *nomeado = true;
+    AtualizaNomeRegistroFidelizacaoChaveEscolha();
+  };
+  if (pArquivo && pArquivo->TemBase64() && !core::Trim(pArquivo->Nome).empty())
+    escolha.Conclui = [this, nomeia = escolha.Nomeia] {
+      nomeia();
+      ControleAtivacaoFidelizacaoChaveEscolha();
+    };
+  return escolha;
 }
 
-void TServicoCargaConfiguracao::ControleAtivacaoFidelizacaoChaveEscolha() {
-  try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "UPDATE Fidelizacao SET FidelizacaoAtiva = NOT EXISTS (SELECT 1 FROM Fidelizacao WHERE FidelizacaoChave = "
-          ":chave AND FidelizacaoNome = :nome) WHERE FidelizacaoId = 1");
-      q->Params().ParamByName("chave").SetAsString("0");
-      q->Params().ParamByName("nome").SetAsString("NAO USA");
-      q->ExecSQL();
-    });
-  } catch (const std::exception& e) {
-    FalhaOperacao("ControleAtivacaoFidelizacaoChaveEscolha", e, "Fidelizacao");
-  }
+void TServicoCargaClass::AtualizaNomeRegistroFidelizacaoChaveEscolha() {
+  const std::string tabela(FConvencoes.TabelaFidelizacao);
+  ExecutaRotina("AtualizaNomeRegistroFidelizacaoChaveEscolha", tabela.c_str(), [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(std::string(FConvencoes.NomeiaFidelizacaoEscolha));
+    q->Params().ParamByName("nome").SetAsString("-- Nenhuma --");
+    q->Params().ParamByName("lista").SetAsString("-- Nenhuma --");
+    q->ExecSQL();
+  });
+}
+
+void TServicoCargaClass::ControleAtivacaoFidelizacaoChaveEscolha() {
+  const std::string tabela(FConvencoes.TabelaFidelizacao);
+  ExecutaRotina("ControleAtivacaoFidelizacaoChaveEscolha", tabela.c_str(), [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(std::string(FConvencoes.AtivaFidelizacaoEscolha));
+    q->Params().ParamByName("chave").SetAsString("0");
+    q->Params().ParamByName("nome").SetAsString("NAO USA");
+    q->ExecSQL();
+  });
 }
 
 }  // namespace vx::dataload

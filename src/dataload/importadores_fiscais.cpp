@@ -75,23 +75,30 @@ bool TServicoCargaConfiguracao::ImportaNatureza() {
 }
 
 bool TServicoCargaConfiguracao::ImportaArquivoNatureza(const TArquivo* pArquivo) {
-  // The price rule belongs to one company's stores: its name after another word, never a
-  // name that begins with it.
-  const size_t posicao = RetornaNomeDaEmpresa().find("TOVARK");
-  const bool regraPreco = posicao != std::string::npos && posicao > 0;
+  const bool regraPreco = RegraPrecoEmpresaCarga(RetornaNomeDaEmpresa(), "TOVARK");
   return ImportaArquivoTabela(
       Importador("Natureza"), pArquivo, [regraPreco](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-        const std::string descricao = TServicoCargaClass::PrimeiraMaiuscula(
-            MembroTextoCarga(&pLinha, "NaturezaDescricao"), true, true);
-        SubstituiMembroCarga(pLinha, "NaturezaDescricao",
-                             TJSONUtil::SetStr(InicioCarga(TServicoCargaClass::Acentua(descricao), 40)));
-        if (regraPreco && core::Trim(MembroTextoCarga(&pLinha, "NaturezaPreco")).empty()) {
-          const std::string cfop = MembroTextoCarga(&pLinha, "NaturezaEstadualCFOP");
-          const std::string grupo = cfop.size() > 1 ? cfop.substr(1, 3) : "";
-          if (grupo == "915" || grupo == "910") TJSONUtil::Add(&pLinha, "NaturezaPreco", TJSONUtil::SetStr("R"));
-        }
+        AplicaRegrasNaturezaCarga(pLinha, "NaturezaDescricao", "NaturezaPreco", "NaturezaEstadualCFOP", regraPreco);
         return true;
       });
+}
+
+bool RegraPrecoEmpresaCarga(const std::string& pNomeEmpresa, const std::string& pMarca) {
+  // The price rule belongs to one company's stores: its name after another word, never a
+  // name that begins with it.
+  const size_t posicao = pNomeEmpresa.find(pMarca);
+  return posicao != std::string::npos && posicao > 0;
+}
+
+void AplicaRegrasNaturezaCarga(core::TJSONValue& pLinha, const std::string& pDescricao, const std::string& pPreco,
+                               const std::string& pCFOP, bool pRegraPreco) {
+  const std::string descricao = TServicoCargaClass::PrimeiraMaiuscula(MembroTextoCarga(&pLinha, pDescricao), true, true);
+  SubstituiMembroCarga(pLinha, pDescricao, TJSONUtil::SetStr(InicioCarga(TServicoCargaClass::Acentua(descricao), 40)));
+  if (pRegraPreco && core::Trim(MembroTextoCarga(&pLinha, pPreco)).empty()) {
+    const std::string cfop = MembroTextoCarga(&pLinha, pCFOP);
+    const std::string grupo = cfop.size() > 1 ? cfop.substr(1, 3) : "";
+    if (grupo == "915" || grupo == "910") TJSONUtil::Add(&pLinha, pPreco, TJSONUtil::SetStr("R"));
+  }
 }
 
 // ---- NumeracaoNota ----------------------------------------------------------------------
@@ -172,17 +179,24 @@ bool TServicoCargaConfiguracao::ImportaSerie() {
 }
 
 bool TServicoCargaConfiguracao::ImportaArquivoSerie(const TArquivo* pArquivo) {
+  static constexpr TMembrosSerieCarga kMembros{"SerieCodigo", "SerieNome",  "SerieRecibo",
+                                              "SerieModelo", "SerieChave", "SerieUltimoDocumento"};
   return ImportaArquivoTabela(Importador("Serie"), pArquivo, [this](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
-    MaiusculaMembroCarga(pLinha, "SerieCodigo");
-    MaiusculaMembroCarga(pLinha, "SerieNome");
-    // Receipts are numbered in a series of their own model.
-    if (TJSONUtil::GetBool(&pLinha, "SerieRecibo")) SubstituiMembroCarga(pLinha, "SerieModelo", TJSONUtil::SetInt(90));
-    // Documents issued here after the back office took its copy keep their numbers.
-    const int64_t local = UltimoDocumentoSerie(MembroTextoCarga(&pLinha, "SerieChave"));
-    if (TJSONUtil::GetInt64(&pLinha, "SerieUltimoDocumento") < local)
-      SubstituiMembroCarga(pLinha, "SerieUltimoDocumento", TJSONUtil::SetInt64(local));
+    AplicaRegrasSerieCarga(pLinha, kMembros, [this](const std::string& pChave) { return UltimoDocumentoSerie(pChave); });
     return true;
   });
+}
+
+void AplicaRegrasSerieCarga(core::TJSONValue& pLinha, const TMembrosSerieCarga& pMembros,
+                            const std::function<int64_t(const std::string& pChave)>& pUltimoLocal) {
+  MaiusculaMembroCarga(pLinha, pMembros.Codigo);
+  MaiusculaMembroCarga(pLinha, pMembros.Nome);
+  // Receipts are numbered in a series of their own model.
+  if (TJSONUtil::GetBool(&pLinha, pMembros.Recibo)) SubstituiMembroCarga(pLinha, pMembros.Modelo, TJSONUtil::SetInt(90));
+  // Documents issued here after the back office took its copy keep their numbers.
+  const int64_t local = pUltimoLocal(MembroTextoCarga(&pLinha, pMembros.Chave));
+  if (TJSONUtil::GetInt64(&pLinha, pMembros.UltimoDocumento) < local)
+    SubstituiMembroCarga(pLinha, pMembros.UltimoDocumento, TJSONUtil::SetInt64(local));
 }
 
 int64_t TServicoCargaConfiguracao::UltimoDocumentoSerie(const std::string& pSerieChave) {

@@ -19,8 +19,7 @@ namespace {
 // The place of the down payment's carrier among the plan's references.
 constexpr size_t kReferenciaPortadorEntrada = 8;
 
-// Every inserted instalment row starts without a factor; plan 1, the choice plan, gets its
-// rows in the same way.
+// Every inserted instalment row starts without a factor.
 constexpr const char* kColunasParcelaPlano =
     "INSERT INTO ParcelaPlano (PlanoId, ParcelaPlanoParcelas, ParcelaPlanoDav, ParcelaPlanoFator, "
     "ParcelaPlanoFatorId) ";
@@ -87,34 +86,6 @@ bool TServicoCargaConfiguracao::ImportaArquivoPlano(const TArquivo* pArquivo) {
   return resultado;
 }
 
-void TServicoCargaConfiguracao::CriaParcelaUmDoPlanoEscolha() {
-  ExecutaRotina("CriaParcelaUmDoPlanoEscolha", "Plano", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(std::string(kColunasParcelaPlano) +
-                     "SELECT PlanoId, 1, false, 0, 0 FROM Plano WHERE PlanoId = 1 AND NOT EXISTS (SELECT 1 FROM "
-                     "ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1)");
-    q->ExecSQL();
-  });
-}
-
-void TServicoCargaConfiguracao::ApagaParcelasDoPlanoEscolhaSuperiorAUm() {
-  ExecutaRotina("ApagaParcelasDoPlanoEscolhaSuperiorAUm", "Plano", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("DELETE FROM ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1");
-    q->ExecSQL();
-  });
-}
-
-void TServicoCargaConfiguracao::AtualizaChaveParcelaPlanoEscolha() {
-  ExecutaRotina("AtualizaChaveParcelaPlanoEscolha", "Plano", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "UPDATE ParcelaPlano SET ParcelaPlanoId = 1 WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1 AND "
-        "ParcelaPlanoId <> 1");
-    q->ExecSQL();
-  });
-}
-
 void TServicoCargaConfiguracao::ImportaParcelaPlano() {
   ExecutaRotina("ImportaParcelaPlano", "ParcelaPlano", [&] {
     auto apaga = FDB->NewQuery();
@@ -130,61 +101,6 @@ void TServicoCargaConfiguracao::ImportaParcelaPlano() {
         "p.PlanoQuantidadeParcelasMaximo = 0 THEN 1 ELSE p.PlanoQuantidadeParcelasMaximo END) n ORDER BY p.PlanoId, n");
     insere->ExecSQL();
   });
-}
-
-void TServicoCargaConfiguracao::GeracaoDasParcelasDoPlano(int64_t pIdPlano) {
-  ExecutaRotina("GeracaoDasParcelasDoPlano", "ParcelaPlano", [&] {
-    auto apaga = FDB->NewQuery();
-    apaga->SQL().SetText("DELETE FROM ParcelaPlano WHERE PlanoId = :plano AND ParcelaPlanoParcelas > 0");
-    apaga->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
-    apaga->ExecSQL();
-    auto insere = FDB->NewQuery();
-    insere->SQL().SetText(std::string(kColunasParcelaPlano) +
-                          "SELECT PlanoId, n, false, 0, 0 FROM Plano CROSS JOIN LATERAL generate_series("
-                          "PlanoQuantidadeParcelasMinimo, PlanoQuantidadeParcelasMaximo) n WHERE PlanoId = :plano "
-                          "ORDER BY n");
-    insere->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
-    insere->ExecSQL();
-  });
-}
-
-void TServicoCargaConfiguracao::DesativaRegistrosFilhosDoPlano(int64_t pIdPlano) {
-  ExecutaRotina("DesativaRegistrosFilhosDoPlano", "Plano", [&] {
-    for (const char* tabela : {"PlanoCartao", "PlanoFator", "PlanoFilial"}) {
-      const std::string t(tabela);
-      auto q = FDB->NewQuery();
-      q->SQL().SetText("UPDATE " + t + " SET " + t + "Ativo = false WHERE " + t + "PlanoId = :plano");
-      q->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
-      q->ExecSQL();
-    }
-  });
-}
-
-bool TServicoCargaConfiguracao::ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1,
-                                                  const std::string& pParametro2) {
-  if (core::Trim(pFormula).empty()) return true;
-  return ExecutaRotina("ExecutaFormulaSQL", "Plano", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("SELECT formulasql(:Formula, :Parametro1, :Parametro2) AS retorno");
-    q->Params().ParamByName("Formula").SetAsString(pFormula);
-    q->Params().ParamByName("Parametro1").SetAsString(pParametro1);
-    q->Params().ParamByName("Parametro2").SetAsString(pParametro2);
-    q->Open();
-    const std::string retorno = q->Eof() || q->Fields(0).IsNull() ? "" : q->Fields(0).AsString();
-    q->Close();
-    if (retorno.compare(0, 5, "ERRO:") == 0) throw core::TVexollException("Erro ao executar a formula.\r\n" + retorno);
-  });
-}
-
-bool TServicoCargaConfiguracao::ExecutaRotina(const char* pContexto, const char* pTabela,
-                                              const std::function<void()>& pAcao) {
-  try {
-    ExecutaNaTransacao(FDB, pAcao);
-    return true;
-  } catch (const std::exception& e) {
-    FalhaOperacao(pContexto, e, pTabela);
-    return false;
-  }
 }
 
 // ---- PlanoCartao, PlanoFator, PlanoFilial -----------------------------------------------
@@ -227,17 +143,7 @@ bool TServicoCargaConfiguracao::ImportaArquivoPlanoFator(const TArquivo* pArquiv
 
 void TServicoCargaConfiguracao::DefineFatorDaParcelaDoPlano(int64_t pPlanoId, int32_t pParcelas, double pFator,
                                                             int64_t pFatorId) {
-  ExecutaRotina("DefineFatorDaParcelaDoPlano", "ParcelaPlano", [&] {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
-        "UPDATE ParcelaPlano SET ParcelaPlanoFator = :fator, ParcelaPlanoFatorId = :fatorid, ParcelaPlanoDav = "
-        "false WHERE PlanoId = :plano AND ParcelaPlanoParcelas = :parcelas");
-    q->Params().ParamByName("fator").SetAsFloat(pFator);
-    q->Params().ParamByName("fatorid").SetAsLargeInt(pFatorId);
-    q->Params().ParamByName("plano").SetAsLargeInt(pPlanoId);
-    q->Params().ParamByName("parcelas").SetAsInteger(pParcelas);
-    q->ExecSQL();
-  });
+  AplicaFatorParcelaPlano(pPlanoId, pParcelas, pFator, pFatorId);
 }
 
 bool TServicoCargaConfiguracao::ImportaPlanoFilial() {
@@ -254,19 +160,92 @@ bool TServicoCargaConfiguracao::ImportaArquivoPlanoFilial(const TArquivo* pArqui
 }
 
 void TServicoCargaConfiguracao::TrataPlanosValidosNaFilial(int64_t pUnidadeDeNegocioID, int64_t pFilialId) {
-  ExecutaRotina("TrataPlanosValidosNaFilial", "Plano", [&] {
+  AplicaValidadePlanosNaFilial(pFilialId, pUnidadeDeNegocioID);
+}
+
+// ---- the plans' rules, in either schema -----------------------------------------------------
+
+void TServicoCargaClass::CriaParcelaUmDoPlanoEscolha() {
+  ExecutaComandoPlano("CriaParcelaUmDoPlanoEscolha", FConvencoes.Plano.TabelaPlano, FConvencoes.Plano.CriaParcelaUm);
+}
+
+void TServicoCargaClass::ApagaParcelasDoPlanoEscolhaSuperiorAUm() {
+  ExecutaComandoPlano("ApagaParcelasDoPlanoEscolhaSuperiorAUm", FConvencoes.Plano.TabelaPlano,
+                      FConvencoes.Plano.ApagaParcelasEscolha);
+}
+
+void TServicoCargaClass::AtualizaChaveParcelaPlanoEscolha() {
+  ExecutaComandoPlano("AtualizaChaveParcelaPlanoEscolha", FConvencoes.Plano.TabelaPlano,
+                      FConvencoes.Plano.ChaveParcelaEscolha);
+}
+
+void TServicoCargaClass::GeracaoDasParcelasDoPlano(int64_t pIdPlano) {
+  ExecutaComandoPlano("GeracaoDasParcelasDoPlano", FConvencoes.Plano.TabelaParcela, FConvencoes.Plano.ApagaParcelas,
+                      pIdPlano, FConvencoes.Plano.GeraParcelas);
+}
+
+void TServicoCargaClass::DesativaRegistrosFilhosDoPlano(int64_t pIdPlano) {
+  const auto& filhos = FConvencoes.Plano.DesativaFilhos;
+  ExecutaComandoPlano("DesativaRegistrosFilhosDoPlano", FConvencoes.Plano.TabelaPlano, filhos[0], pIdPlano, filhos[1],
+                      filhos[2]);
+}
+
+void TServicoCargaClass::ExecutaComandoPlano(const char* pContexto, std::string_view pTabela,
+                                             std::string_view pComando, int64_t pIdPlano, std::string_view pSegundo,
+                                             std::string_view pTerceiro) {
+  const std::string tabela(pTabela);
+  ExecutaRotina(pContexto, tabela.c_str(), [&] {
+    for (const std::string_view comando : {pComando, pSegundo, pTerceiro}) {
+      if (comando.empty()) continue;
+      auto q = FDB->NewQuery();
+      q->SQL().SetText(std::string(comando));
+      if (pIdPlano) q->Params().ParamByName("plano").SetAsLargeInt(pIdPlano);
+      q->ExecSQL();
+    }
+  });
+}
+
+bool TServicoCargaClass::ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1,
+                                           const std::string& pParametro2) {
+  if (core::Trim(pFormula).empty()) return true;
+  const std::string tabela(FConvencoes.Plano.TabelaPlano);
+  return ExecutaRotina("ExecutaFormulaSQL", tabela.c_str(), [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(std::string(FConvencoes.Plano.ExecutaFormula));
+    q->Params().ParamByName("Formula").SetAsString(pFormula);
+    q->Params().ParamByName("Parametro1").SetAsString(pParametro1);
+    q->Params().ParamByName("Parametro2").SetAsString(pParametro2);
+    q->Open();
+    const std::string retorno = q->Eof() || q->Fields(0).IsNull() ? "" : q->Fields(0).AsString();
+    q->Close();
+    if (retorno.compare(0, 5, "ERRO:") == 0) throw core::TVexollException("Erro ao executar a formula.\r\n" + retorno);
+  });
+}
+
+void TServicoCargaClass::AplicaFatorParcelaPlano(int64_t pPlanoId, int32_t pParcelas, double pFator,
+                                                 int64_t pFatorId) {
+  const std::string tabela(FConvencoes.Plano.TabelaParcela);
+  ExecutaRotina("DefineFatorDaParcelaDoPlano", tabela.c_str(), [&] {
+    auto q = FDB->NewQuery();
+    q->SQL().SetText(std::string(FConvencoes.Plano.FatorParcela));
+    q->Params().ParamByName("fator").SetAsFloat(pFator);
+    q->Params().ParamByName("fatorid").SetAsLargeInt(pFatorId);
+    q->Params().ParamByName("plano").SetAsLargeInt(pPlanoId);
+    q->Params().ParamByName("parcelas").SetAsInteger(pParcelas);
+    q->ExecSQL();
+  });
+}
+
+void TServicoCargaClass::AplicaValidadePlanosNaFilial(int64_t pFilialId, int64_t pUnidadeDeNegocioID) {
+  const std::string tabela(FConvencoes.Plano.TabelaPlano);
+  ExecutaRotina("TrataPlanosValidosNaFilial", tabela.c_str(), [&] {
     // A plan limited to some branches is valid only in those; a plan limited to none keeps
     // its flag.
     auto limita = FDB->NewQuery();
-    limita->SQL().SetText(
-        "UPDATE Plano SET PlanoValidoNaFilial = false WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
-        "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo)");
+    limita->SQL().SetText(std::string(FConvencoes.Plano.LimitaValidade));
     limita->ExecSQL();
     auto libera = FDB->NewQuery();
-    libera->SQL().SetText(
-        "UPDATE Plano SET PlanoValidoNaFilial = true WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
-        "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo AND PlanoFilialFilialId = :filial AND "
-        "PlanoFilialUnidadeNegocioId = :unidade)");
+    libera->SQL().SetText(std::string(FConvencoes.Plano.LiberaValidade));
     libera->Params().ParamByName("filial").SetAsLargeInt(pFilialId);
     libera->Params().ParamByName("unidade").SetAsLargeInt(pUnidadeDeNegocioID);
     libera->ExecSQL();

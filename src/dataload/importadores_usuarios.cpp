@@ -72,15 +72,11 @@ bool TServicoCargaConfiguracao::ImportaArquivoUsuario(const TArquivo* pArquivo) 
                           MembroTextoCarga(&pLinha, "UsuarioMatricula"),
                           std::to_string(pIds[kReferenciaUsuarioFilial]), ativo, vender);
     // Every member goes to the writer as its trimmed text, converted there by its column.
-    std::vector<std::pair<std::string, std::string>> membros;
-    for (const auto& m : pLinha.GetObject()) {
-      const std::string nome = core::Trim(TJSONUtil::ValueText(&m.name));
-      membros.emplace_back(nome, nome == "UsuarioPermissoes" ? permissoes
-                                 : m.value.IsNull()           ? "null"
-                                                              : core::Trim(TJSONUtil::ValueText(&m.value)));
-    }
-    pLinha.RemoveAllMembers();
-    for (const auto& [nome, valor] : membros) TJSONUtil::Add(&pLinha, nome, TJSONUtil::SetStr(valor));
+    auto nova = LinhaTextosAparadosCarga(
+        pLinha,
+        [&](const std::string& pNome, std::string pValor) { return pNome == "UsuarioPermissoes" ? permissoes : pValor; },
+        true);
+    pLinha = std::move(*nova);
     TJSONUtil::Add(&pLinha, "UsuarioBusca", TJSONUtil::SetStr(busca));
     return true;
   });
@@ -96,15 +92,19 @@ void TServicoCargaConfiguracao::TrataChaveUsuarioVexoll(const std::string& pUsuC
   });
 }
 
-bool TServicoCargaConfiguracao::Permite(const std::string& pPermissao, const std::string& pUsuPermissoes,
-                                        const std::string&) {
+bool PermissaoUsuarioCarga(const std::string& pPermissao, const std::string& pUsuPermissoes, bool pNivelConcede) {
   for (const auto& p : kPermissoesUsuario) {
     if (core::LowerCase(p.Nome) != core::LowerCase(pPermissao)) continue;
-    if (pUsuPermissoes.size() < p.Posicao) return false;
-    const std::string valor = core::Trim(pUsuPermissoes.substr(p.Posicao - 1, 1));
-    return valor == "S" || valor == "A";
+    const std::string valor =
+        pUsuPermissoes.size() < p.Posicao ? std::string() : core::Trim(pUsuPermissoes.substr(p.Posicao - 1, 1));
+    return valor == "S" || valor == "A" || pNivelConcede;
   }
   return false;
+}
+
+bool TServicoCargaConfiguracao::Permite(const std::string& pPermissao, const std::string& pUsuPermissoes,
+                                        const std::string&) {
+  return PermissaoUsuarioCarga(pPermissao, pUsuPermissoes, false);
 }
 
 void TServicoCargaConfiguracao::RetornaDadosParticipante(const std::string& pChavePar, TDadosParticipante& pDados) {

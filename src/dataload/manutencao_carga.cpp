@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 #include <rapidjson/document.h>
@@ -12,6 +13,7 @@
 #include "core/db/conexao_banco_dao.h"
 #include "core/settings/format_settings.h"
 #include "core/functions.h"
+#include "core/system_helpers.h"
 #include "core/vexoll_exception.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga.h"
@@ -163,6 +165,62 @@ const TConvencoesCarga kConvencoesCargaNovoPOS{
          "TabelaPrecoChave = :c2)"},
     }},
     "SELECT EnderecoId FROM Endereco WHERE ParticipanteId = CAST(:v0 AS bigint) AND EnderecoChave = :v1",
+    {
+        "SELECT 1 FROM CargaStatus WHERE CargaStatusTabela = 999 LIMIT 1",
+        "SELECT fil.FilialId AS fil_id FROM Ambiente amb "
+        "LEFT JOIN ecf ecf ON ecf.ECFNomeComputador = amb.AmbienteNumeroSerie "
+        "LEFT JOIN filial fil ON fil.FilialId = ecf.FilialId",
+        "SELECT ConfiguracaoPlanoMultiploId AS cfg_planomultiploid FROM Configuracao",
+        "SELECT PortadorId AS por_id, PortadorFilialId AS por_filialid, PortadorBanco AS por_banco, "
+        "PortadorAgencia AS por_agencia, PortadorAgenciaDigito AS por_digitoagencia, "
+        "PortadorContaCorrente AS por_contacorrente, PortadorCarteiraCodigo AS por_codigocarteira, "
+        "PortadorAgenciaFicticia AS por_agenciaficticia FROM Portador "
+        "WHERE PortadorTipo = 'B' AND PortadorAtivo = true AND PortadorId <> 1 AND PortadorGeraTituloBancario = true",
+        "SELECT COUNT(NossoNumeroId) AS total FROM NossoNumero WHERE NossoNumeroPortadorId = :portador",
+        "INSERT INTO NossoNumero (NossoNumeroNumero, NossoNumeroInclusaoDataHora, NossoNumeroAssinatura, "
+        "NossoNumeroPortadorId, NossoNumeroNumeroFormatado) VALUES (:numero, :inclusao, :assinatura, :portador, "
+        ":formatado)",
+        "SELECT ECFTamanhoPulmaoDeNossoNumero AS ecf_pulmaodenossonumero FROM ECF WHERE ECFChave = :chave",
+        "SELECT PlanoId AS pla_id FROM Plano WHERE PlanoAtivo = true and PlanoId <> :multiplo "
+        "and PlanoPortadorParcelasId = :portador LIMIT 1",
+        "DELETE FROM NossoNumero WHERE NossoNumeroPortadorId IN (SELECT PortadorId FROM Portador WHERE "
+        "PortadorChave = :chave AND (coalesce(PortadorBanco, '') <> :banco OR coalesce(PortadorAgencia, '') <> "
+        ":agencia OR coalesce(PortadorAgenciaDigito, '') <> :digito OR coalesce(PortadorContaCorrente, '') <> "
+        ":conta OR coalesce(PortadorCarteiraCodigo, 0) <> :carteira OR coalesce(PortadorAgenciaFicticia, '') <> "
+        ":ficticia))",
+    },
+    "SELECT CASE WHEN ParametroSistemaValorBooleano THEN 'true' ELSE 'false' END FROM ParametroSistema "
+    "WHERE ParametroSistemaNome = :v0",
+    "SELECT SQLExpressao FROM SQL WHERE SQLChave = :v0",
+    {
+        {"UPDATE PlanoCartao SET PlanoCartaoAtivo = false WHERE PlanoCartaoPlanoId = :plano",
+         "UPDATE PlanoFator SET PlanoFatorAtivo = false WHERE PlanoFatorPlanoId = :plano",
+         "UPDATE PlanoFilial SET PlanoFilialAtivo = false WHERE PlanoFilialPlanoId = :plano"},
+        "DELETE FROM ParcelaPlano WHERE PlanoId = :plano AND ParcelaPlanoParcelas > 0",
+        "INSERT INTO ParcelaPlano (PlanoId, ParcelaPlanoParcelas, ParcelaPlanoDav, ParcelaPlanoFator, "
+        "ParcelaPlanoFatorId) SELECT PlanoId, n, false, 0, 0 FROM Plano CROSS JOIN LATERAL generate_series("
+        "PlanoQuantidadeParcelasMinimo, PlanoQuantidadeParcelasMaximo) n WHERE PlanoId = :plano ORDER BY n",
+        "UPDATE ParcelaPlano SET ParcelaPlanoFator = :fator, ParcelaPlanoFatorId = :fatorid, ParcelaPlanoDav = "
+        "false WHERE PlanoId = :plano AND ParcelaPlanoParcelas = :parcelas",
+        "INSERT INTO ParcelaPlano (PlanoId, ParcelaPlanoParcelas, ParcelaPlanoDav, ParcelaPlanoFator, "
+        "ParcelaPlanoFatorId) SELECT PlanoId, 1, false, 0, 0 FROM Plano WHERE PlanoId = 1 AND NOT EXISTS (SELECT 1 "
+        "FROM ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1)",
+        "DELETE FROM ParcelaPlano WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1",
+        "UPDATE ParcelaPlano SET ParcelaPlanoId = 1 WHERE PlanoId = 1 AND ParcelaPlanoParcelas = 1 AND "
+        "ParcelaPlanoId <> 1",
+        "UPDATE Plano SET PlanoValidoNaFilial = false WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
+        "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo)",
+        "UPDATE Plano SET PlanoValidoNaFilial = true WHERE EXISTS (SELECT 1 FROM PlanoFilial WHERE "
+        "PlanoFilialPlanoId = Plano.PlanoId AND PlanoFilialAtivo AND PlanoFilialFilialId = :filial AND "
+        "PlanoFilialUnidadeNegocioId = :unidade)",
+        "SELECT formulasql(:Formula, :Parametro1, :Parametro2) AS retorno",
+        "Plano",
+        "ParcelaPlano",
+    },
+    "UPDATE Fidelizacao SET FidelizacaoNome = :nome, FidelizacaoLista = :lista WHERE FidelizacaoId = 1",
+    "UPDATE Fidelizacao SET FidelizacaoAtiva = NOT EXISTS (SELECT 1 FROM Fidelizacao WHERE FidelizacaoChave = :chave "
+    "AND FidelizacaoNome = :nome) WHERE FidelizacaoId = 1",
+    "Fidelizacao",
 };
 
 std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro) {
@@ -399,11 +457,22 @@ std::string TServicoCargaClass::RetornarLista(const core::TJSONValue* pJSON, con
 
 std::string TServicoCargaClass::LeFormulaSQL(const std::string& pChave) {
   try {
-    const auto linha = ConsultaLinhaCarga("SELECT SQLExpressao FROM SQL WHERE SQLChave = :v0", {pChave});
+    const auto linha = ConsultaLinhaCarga(std::string(FConvencoes.Formula), {pChave});
     return linha ? (*linha)[0].value_or("") : "";
   } catch (const std::exception& e) {
     FalhaOperacao("LeFormulaSQL", e);
     return "";
+  }
+}
+
+bool TServicoCargaClass::ExecutaRotina(const char* pContexto, const char* pTabela,
+                                              const std::function<void()>& pAcao) {
+  try {
+    ExecutaNaTransacao(FDB, pAcao);
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao(pContexto, e, pTabela);
+    return false;
   }
 }
 
@@ -425,10 +494,7 @@ std::string TServicoCargaClass::RetornaNomeDaEmpresa() {
 bool TServicoCargaClass::RetornaParametroCfgBooleano(const std::string& pNomeParametro) {
   try {
     if (core::Trim(pNomeParametro).empty()) return false;
-    const auto linha = ConsultaLinhaCarga(
-        "SELECT CASE WHEN ParametroSistemaValorBooleano THEN 'true' ELSE 'false' END FROM ParametroSistema "
-        "WHERE ParametroSistemaNome = :v0",
-        {pNomeParametro});
+    const auto linha = ConsultaLinhaCarga(std::string(FConvencoes.ParametroBooleano), {pNomeParametro});
     bool valor = false;
     return linha && (*linha)[0] && core::TryStrToBool(*(*linha)[0], valor) && valor;
   } catch (const std::exception& e) {
@@ -442,8 +508,30 @@ void SubstituiMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro, 
   TJSONUtil::Add(&pLinha, pMembro, std::move(pValor));
 }
 
+bool PortadorDeFuncionarioCarga(const std::string& pLista) {
+  const size_t funcionario = pLista.find("FUNCIONARIO"), colaborador = pLista.find("COLABORADOR");
+  return (funcionario != std::string::npos && funcionario > 0) || (colaborador != std::string::npos && colaborador > 0);
+}
+
+bool ImagemAusenteCarga(const std::string& pCaminho) {
+  std::error_code erro;
+  return pCaminho.empty() || !std::filesystem::is_regular_file(core::CaminhoWindows(pCaminho), erro);
+}
+
 void MaiusculaMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro) {
   SubstituiMembroCarga(pLinha, pMembro, TJSONUtil::SetStr(CaixaLatinaCarga(MembroTextoCarga(&pLinha, pMembro), true)));
+}
+
+core::TJSONValuePtr LinhaTextosAparadosCarga(const core::TJSONValue& pLinha, const TAjusteTextoCarga& pAjuste,
+                                             bool pFiltra) {
+  core::TJSONValuePtr nova = TJSONUtil::NewJSONObjet();
+  for (auto m = pLinha.MemberBegin(); m != pLinha.MemberEnd(); ++m) {
+    const std::string nome = core::Trim(TJSONUtil::ValueText(&m->name));
+    std::string valor = m->value.IsNull() ? "null" : core::Trim(TJSONUtil::ValueText(&m->value));
+    if (pAjuste) valor = pAjuste(nome, std::move(valor));
+    TJSONUtil::Add(nova.get(), nome, pFiltra ? TJSONUtil::SetStr(valor) : TJSONUtil::NewJSONString(valor));
+  }
+  return nova;
 }
 
 std::string TServicoCargaClass::MensagemDeNotificacao(int32_t pCodigoMensagem) {

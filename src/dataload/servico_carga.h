@@ -14,11 +14,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/db/db_dataset.h"
 #include "core/json/json_util.h"
+#include "core/vexoll_list.h"
 #include "core/vexoll_object.h"
 #include "dataload/convencoes_carga.h"
 #include "platform/currency.h"
@@ -35,6 +37,7 @@ namespace vx::dataload {
 class TArquivo;
 class TRespostaArquivoCarga;
 class TSituacaoImportacaoItem;
+class TRetornoTituloBancarioNossoNumero;
 
 // Answer of the id-and-name lookup.
 struct TDados {
@@ -230,6 +233,54 @@ class TServicoCargaClass : public core::TVexollObject {
   std::string RetornarLista(const core::TJSONValue* pJSON, const std::string& pNome, const std::string& pAtivo);
   std::string LeFormulaSQL(const std::string& pChave);
   std::string RetornaNomeDaEmpresa();
+
+  // ---- payment plans' rules (the schema's statements)
+
+  void CriaParcelaUmDoPlanoEscolha();
+  void ApagaParcelasDoPlanoEscolhaSuperiorAUm();
+  void AtualizaChaveParcelaPlanoEscolha();
+  // Runs the back office's formula with the two texts bound; true when there is none or it
+  // ran, false (rolled back and recorded) when it failed.
+  bool ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1, const std::string& pParametro2);
+  void DesativaRegistrosFilhosDoPlano(int64_t pIdPlano);
+  // The plan's instalment rows above 0 made again from its range, without factors.
+  void GeracaoDasParcelasDoPlano(int64_t pIdPlano);
+  // The factor of a plan's row of pParcelas instalments; no row is created.
+  void AplicaFatorParcelaPlano(int64_t pPlanoId, int32_t pParcelas, double pFator, int64_t pFatorId);
+  // Plans limited to branches are valid only with an active branch plan of this branch and
+  // business unit.
+  void AplicaValidadePlanosNaFilial(int64_t pFilialId, int64_t pUnidadeDeNegocioID);
+
+  // ---- the loyalty record that stands for none (the schema's statements)
+
+  void AtualizaNomeRegistroFidelizacaoChaveEscolha();
+  void ControleAtivacaoFidelizacaoChaveEscolha();
+  // Around one answer of the loyalty table: Nomeia names the record before the first row
+  // (once), Conclui names it when no row did and sets its state after the last file; an
+  // answer without an archive has no Conclui and leaves the record.
+  struct TEscolhaFidelizacao {
+    std::function<void()> Nomeia, Conclui;
+  };
+  TEscolhaFidelizacao EscolhaFidelizacao(const TArquivo* pArquivo);
+
+  // ---- bank-slip numbers (the schema's statements)
+
+  // Each qualifying carrier's stock topped up to the terminal's buffer.
+  void ImportaNossoNumero();
+  std::shared_ptr<core::TVexollList<TRetornoTituloBancarioNossoNumero>> ListaNossoNumero(
+      int32_t pQuantidade, const std::string& pCodigoBanco, const std::string& pNumeroAgencia,
+      const std::string& pContaCorrente, int32_t pCodigoCarteira, const std::string& pDigitoAgencia,
+      const std::string& pNumeroAgenciaFicticia);
+  // An active plan other than the multiple plan draws its instalments on the carrier.
+  bool PlanosDoPortador(int64_t pPortadorId, int64_t pMultiploPlanoId);
+  // The terminal's buffer of bank-slip numbers; 500 unless its row holds a positive number.
+  int32_t RetornaQtdePulmaoECF();
+  static constexpr int32_t kPulmaoNossoNumeroPadrao = 500;
+  // Empties the stock of a carrier whose collection data changed (any one value; a stored
+  // null compared as empty); errors are recorded under pContexto and the table pTabela.
+  void EsvaziaEstoqueNossoNumero(const std::string& pContexto, const std::string& pTabela, const std::string& pChave,
+                                 const std::string& pBanco, const std::string& pAgencia, const std::string& pDigito,
+                                 const std::string& pConta, int64_t pCarteira, const std::string& pFicticia);
   bool RetornaParametroCfgBooleano(const std::string& pNomeParametro);
   static std::string MensagemDeNotificacao(int32_t pCodigoMensagem);
 
@@ -311,6 +362,13 @@ class TServicoCargaClass : public core::TVexollObject {
   // (the failure goes on to the caller).
   void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                           const std::function<void()>& pAcao);
+  // pAcao in a transaction of the load's connection; a failure is rolled back and recorded
+  // under pContexto (raised again when structural). False when it failed.
+  bool ExecutaRotina(const char* pContexto, const char* pTabela, const std::function<void()>& pAcao);
+  // Up to three statements of the plans' rules in one routine, the plan's id (when not 0)
+  // bound to each.
+  void ExecutaComandoPlano(const char* pContexto, std::string_view pTabela, std::string_view pComando,
+                           int64_t pIdPlano = 0, std::string_view pSegundo = {}, std::string_view pTerceiro = {});
   // Runs an UPDATE of the single environment row; with pTransacao in its own transaction.
   void AtualizaAmbiente(const std::string& pOperacao, const std::string& pSet,
                         const std::optional<std::string>& pValor, bool pTransacao);

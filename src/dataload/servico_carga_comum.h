@@ -1,5 +1,7 @@
 #pragma once
 // What the sources of the load engine share and nobody else needs.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,10 +39,46 @@ inline std::string TrocaTextoCarga(const std::string& pTexto, const std::string&
     saida.append(pTexto, inicio, achado - inicio).append(pPara);
   return saida.append(pTexto, inicio, std::string::npos);
 }
+// A stored text the back office sends with its tabs and line feeds as "<TAB>" and "<BR>",
+// perhaps closed by the "</script>" of the page it was edited in.
+inline std::string TrocaMarcasTextoCarga(const std::string& pTexto) {
+  return TrocaTextoCarga(TrocaTextoCarga(TrocaTextoCarga(pTexto, "<TAB>", "\t"), "<BR>", "\n"), "</script>", "");
+}
+// A carrier of the staff, told by "FUNCIONARIO" or "COLABORADOR" in its list text after its
+// first character (a name that begins with the word does not count; the list text of an
+// inactive carrier begins with "[", so there it always counts).
+bool PortadorDeFuncionarioCarga(const std::string& pLista);
+// A picture path (a Windows path mapped to this machine) that names no file here.
+bool ImagemAusenteCarga(const std::string& pCaminho);
 // Replaces a row member (under its name, lower-case or upper-case spelling) with pValor,
 // appended at the end.
 void SubstituiMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro, core::TJSONValuePtr pValor);
 // Replaces a text member with its upper-case form, accents kept.
 void MaiusculaMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro);
+// A copy of a row whose members' names and values are trimmed, every value a JSON text (a
+// null one "null"), so that the writer converts each by its column; pAjuste, when given,
+// may change a value, knowing its trimmed name. pFiltra: the texts pass the filter of
+// TJSONUtil::SetStr; else they are taken as they are.
+using TAjusteTextoCarga = std::function<std::string(const std::string& pNome, std::string pValor)>;
+core::TJSONValuePtr LinhaTextosAparadosCarga(const core::TJSONValue& pLinha, const TAjusteTextoCarga& pAjuste,
+                                             bool pFiltra);
+// Whether a user's permission text grants the named permission: false for a permission of
+// no known place; else "S" or "A" at its place, or pNivelConcede.
+bool PermissaoUsuarioCarga(const std::string& pPermissao, const std::string& pUsuPermissoes, bool pNivelConcede);
+// The series rules of both schemas, over the members named (code, name, receipt flag,
+// model, key, last document): code and name upper-cased, model 90 for a receipt series,
+// and a last document number never lower than the local one (pUltimoLocal of the key).
+struct TMembrosSerieCarga {
+  const char *Codigo, *Nome, *Recibo, *Modelo, *Chave, *UltimoDocumento;
+};
+void AplicaRegrasSerieCarga(core::TJSONValue& pLinha, const TMembrosSerieCarga& pMembros,
+                            const std::function<int64_t(const std::string& pChave)>& pUltimoLocal);
+// The fiscal-nature rules of both schemas: the description capitalised, its accents
+// restored and cut to 40 characters; with pRegraPreco, a blank price of a state CFOP of
+// group 915 or 910 is added as "R".
+void AplicaRegrasNaturezaCarga(core::TJSONValue& pLinha, const std::string& pDescricao, const std::string& pPreco,
+                               const std::string& pCFOP, bool pRegraPreco);
+// Whether the company's price rule applies: pMarca in its name after another word.
+bool RegraPrecoEmpresaCarga(const std::string& pNomeEmpresa, const std::string& pMarca);
 
 }  // namespace vx::dataload

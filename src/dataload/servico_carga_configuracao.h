@@ -81,8 +81,6 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   // "0" named "NAO USA" exists.
   bool ImportaFidelizacao();
   bool ImportaArquivoFidelizacao(const TArquivo* pArquivo);
-  void AtualizaNomeRegistroFidelizacaoChaveEscolha();
-  void ControleAtivacaoFidelizacaoChaveEscolha();
 
   // Service-order classes, situations and the passages between situations.
   bool ImportaOsClasse1();
@@ -140,14 +138,6 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   bool ImportaArquivoPlanoFilial(const TArquivo* pArquivo);
   // Every plan's instalment rows rebuilt from its minimum and maximum, factors reset.
   void ImportaParcelaPlano();
-  void CriaParcelaUmDoPlanoEscolha();
-  void ApagaParcelasDoPlanoEscolhaSuperiorAUm();
-  void AtualizaChaveParcelaPlanoEscolha();
-  // Runs the back office's formula with the two texts bound; true when there is none or it
-  // ran, false (rolled back and recorded) when it failed.
-  bool ExecutaFormulaSQL(const std::string& pFormula, const std::string& pParametro1, const std::string& pParametro2);
-  void DesativaRegistrosFilhosDoPlano(int64_t pIdPlano);
-  void GeracaoDasParcelasDoPlano(int64_t pIdPlano);
   void DefineFatorDaParcelaDoPlano(int64_t pPlanoId, int32_t pParcelas, double pFator, int64_t pFatorId);
   void TrataPlanosValidosNaFilial(int64_t pUnidadeDeNegocioID, int64_t pFilialId);
 
@@ -199,9 +189,6 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   int64_t FLinhasRecusadas = 0;
 
  private:
-  // pAcao in a transaction of the load's connection; a failure is rolled back and recorded
-  // under pContexto (raised again when structural). False when it failed.
-  bool ExecutaRotina(const char* pContexto, const char* pTabela, const std::function<void()>& pAcao);
   // The references of one file's rows, each resolved by one statement for all its keys.
   // A table that goes through the common flow as it comes, or with one adaptation.
   bool ImportaSimples(std::string_view pMetodo, bool (TServicoCargaConfiguracao::*pImportaArquivo)(const TArquivo*),

@@ -5,6 +5,7 @@
 #include "core/json/soap_api.h"
 #include "core/registro.h"
 #include "dataload/carga_participante.h"
+#include "dataload/legacy/financeiro_legado.h"
 #include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
@@ -87,6 +88,9 @@ void RegistraHost() {
     dataload::TServicoCarga(nullptr, pCfg).IniciaImportacaoCarga(pUsuario, pChaveParticipante);
   });
   dataload::RegistraEtapasCargaParticipante();
+  dataload::RegistraImportadoresLegadoEmpresa();
+  dataload::RegistraImportadoresLegadoUsuarios();
+  dataload::RegistraImportadoresFinanceirosLegado();
   dataload::RegistraImportadoresProdutoLegado();
   InterrupcaoEsperasCarga().Set([](bool pInterrompe) { dataload::InterrompeEsperasCarga(pInterrompe); });
   FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);

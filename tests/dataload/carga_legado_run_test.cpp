@@ -9,6 +9,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/uws_local.h"
 #include "dataload/carga_fixture.h"
+#include "dataload/legacy/financeiro_legado.h"
 #include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
@@ -21,22 +22,14 @@ constexpr const char* kConfigRunLegado =
 
 // Tables of other owners the run reads: minimal forms.
 constexpr const char* kTabelasRunLegado = R"(
-  CREATE TABLE IF NOT EXISTS configuracao (cfg_id bigint PRIMARY KEY, cfg_consumidorfinalid bigint);
-  CREATE TABLE IF NOT EXISTS pais (pai_id bigint PRIMARY KEY, pai_chave varchar(20));
-  CREATE TABLE IF NOT EXISTS cidade (cid_id bigint PRIMARY KEY, cid_chave varchar(20), cid_nome varchar(60),
-                                     cid_ufid bigint, cid_codigoibge integer);
-  CREATE TABLE IF NOT EXISTS unidadefederativa (uf_id bigint PRIMARY KEY, uf_sigla varchar(2));
-  CREATE TABLE IF NOT EXISTS tipodeendereco (tipend_id bigint PRIMARY KEY, tipend_chave varchar(20));
-  CREATE TABLE IF NOT EXISTS fidelizacao (fid_id bigint PRIMARY KEY, fid_chave varchar(20));
-  CREATE TABLE IF NOT EXISTS plano (pla_id bigint PRIMARY KEY, pla_chave varchar(20));
   CREATE TABLE IF NOT EXISTS cupom (cup_id bigint PRIMARY KEY, cup_numero integer);
   CREATE TABLE IF NOT EXISTS transacao (trn_id bigint PRIMARY KEY, trn_parid bigint, trn_tipo integer,
                                         trn_valor numeric(15,2), trn_cupid bigint, trn_busca text);
   CREATE TABLE IF NOT EXISTS documento (doc_id bigint PRIMARY KEY, doc_trnid bigint,
                                         doc_documentoparticipante varchar(20), doc_osmarca varchar(20),
                                         doc_osmodelo varchar(20), doc_osnumerodeserie varchar(20));
-  INSERT INTO pais VALUES (1, '1058');
-  INSERT INTO tipodeendereco VALUES (1, '1');
+  INSERT INTO pais VALUES (1, '1058') ON CONFLICT (pai_id) DO UPDATE SET pai_chave = EXCLUDED.pai_chave;
+  INSERT INTO tipodeendereco VALUES (1, '1') ON CONFLICT (tipend_id) DO UPDATE SET tipend_chave = EXCLUDED.tipend_chave;
   INSERT INTO tabelapreco VALUES (1, 'T3', 'Atacado', true), (2, 'T1', 'Varejo', true), (3, 'T2', 'Prazo', true),
                                  (4, 'T0', 'Antiga', false);)";
 
@@ -171,6 +164,31 @@ TEST_F(CargaLegadoRunTest, AFullRunAsksWithOriginCFromEmptyStatusTablesAndMarksI
   ASSERT_EQ(antes + 1, Consultas(43).size());
   EXPECT_NE(std::string::npos, Consultas(43).back().find(R"({"Nome":"dateHour_Inicio","Valor":"15/12/2026 10:00:00"})"))
       << Consultas(43).back();
+}
+
+TEST_F(CargaLegadoRunTest, TheCompanyUserAndPlaceStepsOfARunWriteTheirTables) {
+  db->Exec("UPDATE ambiente SET amb_primeiracarga = NULL, amb_ultimacarga = NULL;"
+           "INSERT INTO participante (par_id, par_chave, par_razaosocial) VALUES (60, 'PU', 'ANA')");
+  RegistraImportadoresLegadoEmpresa();
+  RegistraImportadoresLegadoUsuarios();
+  for (const char* operacao : {"ImportaConfiguracao", "ImportaFilial", "ImportaECF", "ImportaSerie", "ImportaNatureza",
+                               "ImportaParametroCfgSistema", "ImportaNumeracaoNota", "ImportaCfop",
+                               "ImportaObservacaoFiscal", "ImportaUsuario", "ImportaUnidadeFederativa", "ImportaCidade",
+                               "ImportaPeriodo", "ImportaFuncionalidade", "ImportaPais", "ImportaFeriado",
+                               "ImportaGabarito", "ImportaOmnichannel", "ImportaUnidadeNegocio",
+                               "ImportaTipoDeEndereco", "ImportaTipoDeEntrega"})
+    registrados.push_back(operacao);
+  arquivos[15] = Zip({{"c.json", R"([{"Cfg_NomeEmpresa":"LOJA"}])"}});
+  arquivos[51] = Zip({{"u.json", R"([{"Usu_Chave":"U1","Usu_Apelido":"ANA","Usu_Nivel":"9","Usu_ParChave":"PU"}])"}});
+  arquivos[33] = Zip({{"p.json", R"([{"Pai_Chave":"76","Pai_Apelido":"bra"}])"}});
+  arquivos[49] = Zip({{"u.json", R"([{"Uf_Chave":"41","Pai_Chave":"76","Uf_Sigla":"pr"}])"}});
+  EXPECT_TRUE(Roda()) << Logs();
+  EXPECT_EQ("1|LOJA", db->Scalar("SELECT count(*) || '|' || min(cfg_nomeempresa) FROM configuracao"));
+  EXPECT_EQ("2|ANA", db->Scalar("SELECT usu_id || '|' || usu_lista FROM usuario WHERE usu_chave = 'U1'"));
+  EXPECT_EQ("BRA|PR", db->Scalar("SELECT pai_apelido || '|' || uf_sigla FROM unidadefederativa JOIN pais ON "
+                                 "pai_id = uf_paiid WHERE uf_chave = '41'"));
+  for (const char* tabela : {"configuracao", "usuario", "pais", "unidadefederativa"})
+    EXPECT_TRUE(Item(tabela) && Item(tabela)->StatusConclusao()) << tabela;
 }
 
 TEST_F(CargaLegadoRunTest, AStructuralErrorInAFirstLoadLeavesItAFirstLoad) {
@@ -323,7 +341,7 @@ TEST_F(CargaLegadoRunTest, TheRunRecomputesTheProductsBalancesAfterTheBalanceRow
     ~TRetiraProdutos() { RegistraImportadoresProdutoLegado(false); }
   } retira;
   Terminal(R"([{"Fil_ReplicaEstoque":true,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
-  db->Exec("INSERT INTO filial VALUES (3, 'F1', true); INSERT INTO estoque (est_id, est_chave) VALUES (4, 'E1');"
+  db->Exec("INSERT INTO filial (fil_id, fil_chave, fil_replicaestoque) VALUES (3, 'F1', true); INSERT INTO estoque (est_id, est_chave) VALUES (4, 'E1');"
            "INSERT INTO produto (pro_id, pro_chave) VALUES (16, 'P1')");
   arquivos[77] = Zip({{"s.json", R"([{"Sal_ProChave":"P1","Sal_EstChave":"E1","Sal_FilChave":"F1","Sal_Estoque":7,)"
                                  R"("Sal_Reserva":2},{"Sal_ProChave":"P1","Sal_EstChave":"E1","Sal_FilChave":"F1",)"
@@ -372,7 +390,8 @@ TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {
 TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
   const std::string longo(90, 'A');
   db->Exec("INSERT INTO participante (par_id, par_chave, par_razaosocial) VALUES (50, 'CF', 'X');"
-           "INSERT INTO configuracao VALUES (1, 50); INSERT INTO unidadefederativa VALUES (1, 'SP');"
+           "INSERT INTO configuracao VALUES (1, 50);"
+           "INSERT INTO unidadefederativa VALUES (1, 'SP') ON CONFLICT (uf_id) DO UPDATE SET uf_sigla = 'SP';"
            "INSERT INTO cidade VALUES (2, '', 'SANTA BARBARA D''OESTE', 1, 3545803)");
   arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":")" + longo +
                                      R"( SOUZA","Par_TipoPessoa":1,"Par_Ativo":true,"Par_PaiChave":"1058",)"
@@ -401,6 +420,33 @@ TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
   TServicoCarga outro(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
   outro.ImportaParticipanteETabelasFilhas("", "", platform::EncodeDate(2026, 1, 1), platform::Now(), "");
   EXPECT_EQ(antes + 1, mw.Pedidos(kConsulta).size());
+}
+
+TEST_F(CargaLegadoRunTest, PlansComeWithTheChoicePlanFormulasInstalmentsAndBranchValidity) {
+  RegistraImportadoresFinanceirosLegado();
+  for (const char* nome : {"ImportaSQL", "ImportaPlano", "ImportaPlanoCartao", "ImportaPlanoFator", "ImportaPlanoFilial",
+                           "PreparaPlanoEscolha", "TrataPlanosValidosNaFilial", "ImportaNossoNumero"})
+    registrados.push_back(nome);
+  db->Exec(R"(ALTER TABLE configuracao ADD COLUMN IF NOT EXISTS cfg_planomultiploid bigint;
+              CREATE TABLE IF NOT EXISTS unidadenegocio (unineg_id bigint PRIMARY KEY, unineg_chave varchar(20));
+              CREATE TABLE IF NOT EXISTS parametrocfgsistema (pcs_nomeparametro varchar(60), pcs_valorbooleano boolean);
+              INSERT INTO plano (pla_id, pla_chave) VALUES (1, 'CHECKOUT:ESCOLHA');
+              INSERT INTO parcelaplano (parpla_id, pla_id, parpla_parcelas) VALUES (40, 1, 1), (41, 1, 3);)");
+  arquivos[69] = Zip({{"s.json", R"([{"SQL_Chave":"UPDATE_PLANO","SQL_Expressao":)"
+                                 R"("UPDATE plano SET pla_apelido = $2 WHERE pla_id = $1::bigint"}])"}});
+  arquivos[36] = Zip({{"p.json", R"([{"Pla_Chave":"P2","Pla_Apelido":"X","Pla_QtdParcelasMinimo":2,)"
+                                 R"("Pla_QtdParcelasMaximo":3}])"}});
+  arquivos[38] = Zip({{"f.json", R"([{"PlaFil_Chave":"1","PlaFil_PlaChave":"P2","PlaFil_FilChave":"ZZ"}])"}});
+  EXPECT_TRUE(Roda());
+  // The formula ran with the installation's tax id; the choice plan has only its single
+  // payment, as row 1; the plan is limited to a branch that is not this terminal's.
+  EXPECT_EQ("11222333000181|false|2,3",
+            db->Scalar("SELECT pla_apelido || '|' || pla_validonafilial || '|' || (SELECT string_agg("
+                       "parpla_parcelas::text, ',' ORDER BY parpla_parcelas) FROM parcelaplano pp WHERE pp.pla_id = "
+                       "p.pla_id) FROM plano p WHERE pla_chave = 'P2'"));
+  EXPECT_EQ("1:1", db->Scalar("SELECT string_agg(parpla_id || ':' || parpla_parcelas, ',') FROM parcelaplano WHERE "
+                              "pla_id = 1"));
+  EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM cargastatus WHERE carsta_tabela = 999"));
 }
 
 }  // namespace

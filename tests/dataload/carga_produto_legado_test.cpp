@@ -18,8 +18,12 @@ constexpr const char* kReferenciasProdutoLegado = R"(
   CREATE TABLE IF NOT EXISTS unidadenegocio (unineg_id bigint PRIMARY KEY, unineg_chave varchar(20));
   CREATE TABLE IF NOT EXISTS correspondentebancario (corban_id bigint PRIMARY KEY, corban_chave varchar(20));
   ALTER TABLE filial ADD COLUMN IF NOT EXISTS fil_apelido varchar(30);
-  INSERT INTO moeda VALUES (1, '0'); INSERT INTO unidadefederativa VALUES (1, '0', '--'), (2, 'SP', 'SP');
-  INSERT INTO filial VALUES (1, '0'), (3, 'F1'); INSERT INTO estoque (est_id, est_chave) VALUES (1, '0'), (4, 'E1');
+  INSERT INTO moeda (moe_id, moe_chave) VALUES (1, '0') ON CONFLICT (moe_id) DO NOTHING;
+  INSERT INTO unidadefederativa (uf_id, uf_chave, uf_sigla) VALUES (1, '0', '--'), (2, 'SP', 'SP')
+    ON CONFLICT (uf_id) DO UPDATE SET uf_chave = EXCLUDED.uf_chave, uf_sigla = EXCLUDED.uf_sigla;
+  INSERT INTO filial (fil_id, fil_chave) VALUES (1, '0'), (3, 'F1')
+    ON CONFLICT (fil_id) DO UPDATE SET fil_chave = EXCLUDED.fil_chave;
+  INSERT INTO estoque (est_id, est_chave) VALUES (1, '0'), (4, 'E1');
   INSERT INTO classe1 (cl1_id, cl1_chave, cl1_nome) VALUES (1, '0', 'NENHUMA'), (2, 'C1', 'BEBIDAS');
   INSERT INTO classe2 (cl2_id, cl2_chave, cl2_nome) VALUES (1, '0', 'NENHUMA');
   INSERT INTO classe3 (cl3_id, cl3_chave, cl3_nome) VALUES (1, '0', 'NENHUMA');

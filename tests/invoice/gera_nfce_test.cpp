@@ -3,8 +3,10 @@
 // failures answer their "**ABORTE** " texts and leave no note file behind.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <regex>
+#include <thread>
 
 #include "core/functions.h"
 #include "core/security/config_cipher.h"
@@ -174,6 +176,9 @@ TEST_F(GeraNFCeTest, ACertificateOrSettingReplacedBetweenCallsCountsFromTheNextC
 
   // Rewritten in place with the same size, as an editor saves it.
   Ini("[Geral]\nversao_beta=0\n[Sefaz]\ntpAmb=1\n");
+  // A settings file another program changed is looked at again within a second (at every
+  // call only while it is new, and on a loaded machine the calls above may outlast that).
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   EXPECT_EQ(Entre(GeraCom(Fixture(), pfx, san.Senha), "<tpAmb>", "</tpAmb>"), "1");
 
   // The right password kept in memory does not open the file for a wrong one.

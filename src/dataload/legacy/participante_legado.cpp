@@ -12,6 +12,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
+#include "core/vexoll_exception.h"
 #include "dataload/legacy/mapas_legado_dados.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
@@ -144,16 +145,23 @@ void TServicoCarga::ImportaParticipanteETabelasFilhas(const std::string& pStatus
 // ---- tables of a column map ------------------------------------------------------------
 
 bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela,
+                                         const TArquivo* pArquivo, const TPreparoMapeado& pPreparo) {
+  TRegrasMapeadas regras;
+  regras.AntesDosIds = pPreparo;
+  return ImportaTabelaMapeada(pMetodo, pTabela, pArquivo, regras);
+}
+
+bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela,
                                          const TArquivo* pArquivo, const TRegrasMapeadas& pRegras) {
   const TMapaLegado& mapa = MapaLegado(pMetodo);
   const std::string alias(mapa.Alias);
   const TImportadorCarga* gemeo = pRegras.Gemeo.empty() ? nullptr : &TServicoCargaConfiguracao::Importador(pRegras.Gemeo);
-  // The reference tables do not change during an answer: ids found are kept for it.
+  // The reference tables do not change during an answer: ids found are kept for it. A table
+  // that refers to itself may gain the row referred to meanwhile, so it is asked each time.
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
-  std::vector<int64_t> idsLinha(mapa.Consultas);
-  // A JSON file's keys are read at once, a lookup at a time, but in the importer's own table,
-  // which is looked up row by row as it sees the rows written before. A key not found takes
-  // the default, or, when that is 0, its row is looked up alone (and refused).
+  // A JSON file's keys are read at once, a lookup at a time, but in the importer's own
+  // table. A key not found takes the default, or, when that is 0, its row is looked up
+  // alone (and refused).
   const auto inicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     for (uint16_t r = 0; r < mapa.Consultas; ++r) {
       const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
@@ -191,15 +199,16 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
   };
   return ImportaArquivoJSON(
       pMetodo, pTabela, pArquivo, alias, std::string(mapa.ChaveFalha), std::string(mapa.Condicao),
-      std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
+      std::string(mapa.Nulos),
+      [&](core::TJSONValue& pLinha) {
         if (!mapa.Maiuscula.empty()) MaiusculaMembroCarga(pLinha, std::string(mapa.Maiuscula));
         if (alias == "ccc") {
           // The note's layout keeps its tabs and line feeds: no cleaning after the markers.
           std::string formato = MembroTextoCarga(&pLinha, "CCC_FormatoPromissoria");
-          formato = TrocaTextoCarga(TrocaTextoCarga(TrocaTextoCarga(formato, "<TAB>", "\t"), "<BR>", "\n"),
-                                    "</script>", "");
+          formato = TrocaMarcasTextoCarga(formato);
           SubstituiMembroCarga(pLinha, "CCC_FormatoPromissoria", TJSONUtil::NewJSONString(formato));
         }
+        std::vector<int64_t> achados(mapa.Consultas);
         for (uint16_t r = 0; r < mapa.Consultas; ++r) {
           const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
           const std::string membro(c.Membro);
@@ -212,7 +221,7 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
             } else {
               id = RetornaIDRelacional(&pLinha, membro, std::string(c.Tabela), std::string(c.ColunaId),
                                        std::string(c.ColunaChave), c.Padrao);
-              if (id != 0) ids.emplace(std::make_pair(r, chave), id);
+              if (id != 0 && c.Tabela != mapa.Tabela) ids.emplace(std::make_pair(r, chave), id);
             }
           }
           if (id == 0 && !c.Rejeicao.empty()) {
@@ -227,16 +236,19 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
               return false;
             }
           }
-          idsLinha[r] = id;
-          SubstituiMembroCarga(pLinha, std::string(c.MembroId), TJSONUtil::SetInt(static_cast<int32_t>(id)));
+          achados[r] = id;
         }
+        if (pRegras.AntesDosIds && !pRegras.AntesDosIds(pLinha, achados)) return false;
+        for (uint16_t r = 0; r < mapa.Consultas; ++r)
+          SubstituiMembroCarga(pLinha, std::string(kConsultasLegado[mapa.PrimeiraConsulta + r].MembroId),
+                               TJSONUtil::SetInt64(achados[r]));
         if (!mapa.ListaNome.empty())
           SubstituiMembroCarga(pLinha, alias + "_lista",
                                TJSONUtil::SetStr(RetornarLista(&pLinha, std::string(mapa.ListaNome),
                                                                std::string(mapa.ListaAtivo))));
-        return !pRegras.Preparo || pRegras.Preparo(pLinha, idsLinha);
+        return !pRegras.Preparo || pRegras.Preparo(pLinha, achados);
       },
-      inicioArquivo, pRegras.AposGravacao);
+      nullptr, inicioArquivo, pRegras.AposGravacao);
 }
 
 // ---- participants ----------------------------------------------------------------------

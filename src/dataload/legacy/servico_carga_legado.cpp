@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "core/db/conexao_banco_dao.h"
+#include "core/functions.h"
 #include "core/json/json_util.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/situacao_importacao.h"
@@ -59,6 +60,58 @@ const TConvencoesCarga kConvencoesCargaLegado{
          "p.tabpre_chave = :c2) AND pre_proid IN (SELECT p.pro_id FROM produto p WHERE p.pro_chavealternativa = :c1)"},
     }},
     "SELECT end_id FROM endereco WHERE par_id = CAST(:v0 AS bigint) AND end_chave = :v1",
+    {
+        "SELECT 1 FROM cargastatus WHERE carsta_tabela = 999 LIMIT 1",
+        "SELECT fil.fil_id FROM ambiente amb LEFT JOIN ecf ecf ON ecf.ecf_nomecomputador = amb.amb_numeroserie "
+        "LEFT JOIN filial fil ON fil.fil_id = ecf.fil_id",
+        "SELECT cfg_planomultiploid FROM configuracao",
+        "SELECT por_id, por_filialid, por_banco, por_agencia, por_digitoagencia, por_contacorrente, "
+        "por_codigocarteira, por_agenciaficticia FROM portador WHERE por_tipo = 'B' and por_ativo = true and "
+        "por_id <> 1 and por_geratitulobancario = true",
+        "SELECT COUNT(nosnum_id) AS total FROM nossonumero WHERE nosnum_portadorid = :portador",
+        "INSERT INTO nossonumero (nosnum_numero, nosnum_inclusoem, nosnum_assinatura, nosnum_portadorid, "
+        "nosnum_numeroformatado) VALUES (:numero, :inclusao, :assinatura, :portador, :formatado)",
+        "SELECT ecf_pulmaodenossonumero FROM ecf WHERE ecf_chave = :chave",
+        "SELECT pla_id FROM plano WHERE pla_ativo = true and pla_id <> :multiplo and pla_porparcelasid = :portador "
+        "LIMIT 1",
+        "DELETE FROM nossonumero WHERE nosnum_portadorid IN (SELECT por.por_id FROM portador por WHERE "
+        "por.por_chave = :chave AND (coalesce(por.por_banco, '') <> :banco OR coalesce(por.por_agencia, '') <> "
+        ":agencia OR coalesce(por.por_digitoagencia, '') <> :digito OR coalesce(por.por_contacorrente, '') <> "
+        ":conta OR coalesce(por.por_codigocarteira, 0) <> :carteira OR coalesce(por.por_agenciaficticia, '') <> "
+        ":ficticia))",
+    },
+    "SELECT CASE WHEN pcs_valorbooleano THEN 'true' ELSE 'false' END FROM parametrocfgsistema WHERE "
+    "pcs_nomeparametro = :v0",
+    "SELECT sql_expressao FROM \"sql\" WHERE sql_chave = :v0",
+    {
+        {"UPDATE planocartao SET PlaCar_Ativo = false WHERE PlaCar_PlaId = :plano",
+         "UPDATE planofator SET PlaFat_Ativo = false WHERE PlaFat_PlaId = :plano",
+         "UPDATE planofilial SET PlaFil_Ativo = false WHERE PlaFil_PlaId = :plano"},
+        "DELETE FROM parcelaplano WHERE Pla_Id = :plano AND ParPla_Parcelas > 0",
+        "INSERT INTO parcelaplano (pla_id, parpla_parcelas, parpla_dav, parpla_fator, parpla_fatorid) SELECT "
+        "p.pla_id, n, false, 0, 0 FROM plano p CROSS JOIN LATERAL generate_series(p.pla_qtdparcelasminimo, "
+        "p.pla_qtdparcelasmaximo) n WHERE p.pla_id = :plano ORDER BY n",
+        "UPDATE parcelaplano SET ParPla_Fator = :fator, ParPla_FatorId = :fatorid, ParPla_DAV = false WHERE Pla_Id = "
+        ":plano AND ParPla_Parcelas = :parcelas",
+        "insert into parcelaplano (pla_id, parpla_parcelas, parpla_dav, parpla_fator, parpla_fatorid) select "
+        "p.pla_id, 1, false, 0, 0 from plano p where p.pla_id = 1 and not exists (select 1 from parcelaplano pc where "
+        "pc.pla_id = p.pla_id and pc.parpla_parcelas = 1)",
+        // Above one: the single payment's row stays, and with it its id 1.
+        "delete from parcelaplano where Pla_Id = 1 and ParPla_Parcelas > 1",
+        "UPDATE parcelaplano SET ParPla_Id = 1 WHERE Pla_Id = 1 AND ParPla_Parcelas = 1 AND ParPla_Id <> 1",
+        "UPDATE plano pla SET Pla_ValidoNaFilial = false WHERE exists (select pf.PlaFil_PlaId from planofilial pf "
+        "where (pf.plafil_ativo = true) and (pf.plafil_plaid = pla.pla_id))",
+        "UPDATE plano pla SET Pla_ValidoNaFilial = true WHERE exists (select pf.PlaFil_PlaId from planofilial pf "
+        "where (pf.plafil_ativo = true) and (pf.PlaFil_FilId = :filial) and (pf.PlaFil_UniNegId = :unidade) and "
+        "(pf.plafil_plaid = pla.pla_id))",
+        "select formulasql(:Formula, :Parametro1, :Parametro2) as retorno",
+        "plano",
+        "parcelaplano",
+    },
+    "UPDATE fidelizacao SET Fid_Nome = :nome, Fid_Lista = :lista WHERE Fid_Id = 1",
+    "UPDATE fidelizacao SET Fid_Ativa = NOT EXISTS (SELECT 1 FROM fidelizacao f WHERE f.Fid_Chave = :chave AND "
+    "f.Fid_Nome = :nome) WHERE Fid_Id = 1",
+    "",
 };
 
 TServicoCarga::TServicoCarga(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,
@@ -92,10 +145,21 @@ void TServicoCarga::TrataInconsistencia(const core::TJSONValue* pJSON, const std
   TServicoCargaClass::TrataInconsistencia(pJSON, pTabela, pErro, pTipo, pCampoChave);
 }
 
+std::shared_ptr<TSituacaoImportacaoItem> TServicoCarga::ItemDaTabelaLegado(const std::string& pTabela) const {
+  const auto situacao = TSituacaoImportacao::ObterInstancia();
+  if (situacao->ImportandoInconsistencia()) return nullptr;
+  const std::string tabela = core::UpperCase(pTabela), descricao = core::UpperCase(FDescricaoComplementarArquivo);
+  for (const auto& item : situacao->SituacaoImportacaoItens())
+    if (core::UpperCase(item->Tabela()) == tabela && core::UpperCase(item->DescricaoComplementarTabela()) == descricao)
+      return item;
+  return nullptr;
+}
+
 bool TServicoCarga::ImportaArquivoJSON(const std::string& pMetodo, const std::string& pTabela,
                                        const TArquivo* pArquivo, const std::string& pAlias,
                                        const std::string& pCampoChave, const std::string& pCamposWhere,
                                        const std::string& pCamposSetarNulo, const TPreparoLinha& pPreparo,
+                                       const std::function<void()>& pPosEtapa,
                                        const std::function<void(const std::vector<core::TJSONValue*>&)>& pInicioArquivo,
                                        const std::function<void(core::TJSONValue&, bool)>& pAposGravacao) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
@@ -108,26 +172,37 @@ bool TServicoCarga::ImportaArquivoJSON(const std::string& pMetodo, const std::st
     }
     // Rows a preparation refuses are counted at once; the others when the writer has them.
     std::vector<core::TJSONValue*> gravar;
+    std::vector<char> falhaMesmoGravada;
     bool ultimaAceita = true;
     for (auto& linha : pLinhas.GetArray()) {
-      ultimaAceita = !pPreparo || !core::TJSONUtil::IsObject(&linha) || pPreparo(linha);
-      if (ultimaAceita) {
+      FRecusaSoInconsistencia = FFalhaMesmoGravada = false;
+      const bool aceita = !pPreparo || !core::TJSONUtil::IsObject(&linha) || pPreparo(linha);
+      if (aceita) {
+        ultimaAceita = true;
         gravar.push_back(&linha);
+        falhaMesmoGravada.push_back(FFalhaMesmoGravada);
         continue;
       }
       if (!situacao->ImportandoInconsistencia()) situacao->AtualizaRegistroAtual();
+      if (FRecusaSoInconsistencia) {
+        // Neither imported nor an outcome of the table: only one failure more.
+        if (const auto item = ItemDaTabelaLegado(pTabela)) item->AtualizaNumeroInconsistencias();
+        continue;
+      }
+      ultimaAceita = false;
       conta(false);
     }
+    FRecusaSoInconsistencia = FFalhaMesmoGravada = false;
     bool ultimaGravada = false;
     ImportaJSONLista(pTabela, pAlias, pCamposSetarNulo, gravar, pCamposWhere, pCampoChave,
                      [&](size_t pIndice, bool pGravada) {
                        if (pAposGravacao) pAposGravacao(*gravar[pIndice], pGravada);
-                       ultimaGravada = pGravada;
-                       conta(pGravada);
+                       ultimaGravada = pGravada && !falhaMesmoGravada[pIndice];
+                       conta(ultimaGravada);
                      },
                      kTamanhoBlocoArquivo, false);
     return ultimaAceita && ultimaGravada;
-  });
+  }, pPosEtapa);
 }
 
 bool TServicoCarga::ExcluiRegistros(const std::string& /*pTabela*/, const TArquivo* pArquivo) {

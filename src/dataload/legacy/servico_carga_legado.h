@@ -44,6 +44,11 @@ class TServicoCarga : public TServicoCargaClass {
   // Empty removes it.
   static void RegistraImportador(const std::string& pOperacao, TImportadorLegado pImportador);
   static TImportadorLegado Importador(const std::string& pOperacao);
+  // Registers a method of the load as the importer of an operation, or the column map of
+  // that operation's name with no step of its own.
+  using TImportaMetodoLegado = bool (TServicoCarga::*)(const std::string& pTabela, const TArquivo* pArquivo);
+  static void RegistraImportadorMetodo(const std::string& pOperacao, TImportaMetodoLegado pImporta);
+  static void RegistraImportadorMapeado(const std::string& pOperacao);
 
   // ---- participants
 
@@ -57,22 +62,31 @@ class TServicoCarga : public TServicoCargaClass {
   bool ImportaEndereco(const std::string& pTabela, const TArquivo* pArquivo);
   bool ImportaCredito(const std::string& pTabela, const TArquivo* pArquivo);
   bool ImportaParticipanteCCC(const std::string& pTabela, const TArquivo* pArquivo);
-  // What an importer adds to the flow of its column map. With Gemeo, the refusals are those
-  // of the newer schema's importer Importa<Gemeo>, lookup by lookup in the map's order: a
-  // required id not found refuses the row with that importer's message, under the member of
-  // the lookup when that importer names one, else under the map's failed-row key. Preparo
-  // runs on a row after its lookups and list text (pIds: the ids, in the map's order) and
-  // refuses it by giving false (after recording why); InicioArquivo sees each JSON file's
-  // rows before any of them; AposGravacao hears each row handed to the writer.
+  // A table importer's own step on a row of a column map, given the ids its lookups found
+  // (in the map's order) before they are added to the row; false refuses the row (the step
+  // records why).
+  using TPreparoMapeado = std::function<bool(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds)>;
+  // The tables of a column map (lists, brands, participant-keyed roles, the company's and the
+  // places' tables), with the importer's own step.
+  bool ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
+                            const TPreparoMapeado& pPreparo = nullptr);
+  // What else an importer adds to the flow of its column map. AntesDosIds is the importer's
+  // own step above. With Gemeo, the refusals are those of the newer schema's importer
+  // Importa<Gemeo>, lookup by lookup in the map's order: a required id not found refuses the
+  // row with that importer's message, under the member of the lookup when that importer
+  // names one, else under the map's failed-row key. Preparo runs on a row after its ids and
+  // list text are added (pIds: the ids, in the map's order) and refuses it by giving false
+  // (after recording why); InicioArquivo sees each JSON file's rows before any of them;
+  // AposGravacao hears each row handed to the writer.
   struct TRegrasMapeadas {
+    TPreparoMapeado AntesDosIds;
     std::string_view Gemeo;
-    std::function<bool(core::TJSONValue& pLinha, const std::vector<int64_t>& pIds)> Preparo;
+    TPreparoMapeado Preparo;
     std::function<void(const std::vector<core::TJSONValue*>& pLinhas)> InicioArquivo;
     std::function<void(core::TJSONValue& pLinha, bool pGravada)> AposGravacao;
   };
-  // The tables of a column map (lists, brands, participant-keyed roles, products, prices).
   bool ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
-                            const TRegrasMapeadas& pRegras = {});
+                            const TRegrasMapeadas& pRegras);
 
   std::string RetornaChaveConsumidorFinal();
   bool AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao, const std::string& pLocalInclusao);
@@ -91,6 +105,59 @@ class TServicoCarga : public TServicoCargaClass {
   // pRespondida: whether a request of the document was pending.
   bool AtualizaCredito(const core::TJSONValue* pJSON, bool* pRespondida = nullptr);
   void AtualizaLimiteCreditoParticipante(const core::TJSONValue* pJSON);
+
+  // ---- company, branches, terminals and users
+
+  // The company configuration, branches, fiscal printers, series and fiscal tables.
+  bool ImportaConfiguracao(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaFilial(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaECF(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaSerie(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaNatureza(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaParametroCfgSistema(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaUsuario(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaUnidadeFederativa(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaCidade(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPeriodo(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaFuncionalidade(const std::string& pTabela, const TArquivo* pArquivo);
+
+  // Gives one address the laboratory's company tax id as its document; false when it failed.
+  bool AtualizaEnderecoFilialLaboratorio(int64_t pEndId, int64_t pParId);
+  // The last document number of a local series; 0 when none or on error.
+  int64_t UltimoDocumentoSerie(const std::string& pSerieChave);
+  // The company name of the system parameter, else of the configuration row.
+  std::string RetornaNomeDaEmpresa();
+  // Stamps the back office's top-level user on local user 2, with level 8.
+  void TrataChaveUsuarioVexoll(const std::string& pUsuChave);
+  // Whether a user of that permission text and level holds the named permission.
+  bool Permite(const std::string& pPermissao, const std::string& pUsuPermissoes, const std::string& pUsuNivel);
+  TDadosParticipante RetornaDadosParticipante(const std::string& pChavePar);
+  // ---- means of payment, plans and the other references
+
+  bool ImportaPortador(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaCartao(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaConta(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaSangriaReforco(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaCambio(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaFidelizacao(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaOsFluxo(const std::string& pTabela, const TArquivo* pArquivo);
+  // Empties the bank-slip number stock of a carrier whose collection data changed.
+  void ControleDePulmaoNaMudancaDeDadosDeCobranca(const std::string& pPorChave, const std::string& pPorBanco,
+                                                  const std::string& pPorAgencia,
+                                                  const std::string& pPorDigitoAgencia,
+                                                  const std::string& pPorContaCorrente, int64_t pPorCodigoCarteira,
+                                                  const std::string& pPorAgenciaFicticia);
+
+  bool ImportaSQL(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPlano(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPlanoCartao(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPlanoFator(const std::string& pTabela, const TArquivo* pArquivo);
+  bool ImportaPlanoFilial(const std::string& pTabela, const TArquivo* pArquivo);
+  // Every plan's instalment rows brought to its range: rows in range keep their id and
+  // factor, missing ones are added without a factor, the others go.
+  void ImportaParcelaPlano();
+  void DefineFatorDaParcelaDoPlano(int32_t pParcelas, int64_t pPlanoId, int64_t pFatorId, double pFator);
+  void TrataPlanosValidosNaFilial(int64_t pFilialId, int64_t pUnidadeDeNegocioID);
 
   // ---- search texts
 
@@ -142,12 +209,14 @@ class TServicoCarga : public TServicoCargaClass {
   using TPreparoLinha = std::function<bool(core::TJSONValue& pLinha)>;
   // The frame of every older-schema table importer: the answer file's rows prepared and
   // written into pTabela, counted in its status item, the status row "I" written and the
-  // temporary files removed. Gives the outcome of the last row.
-  // pInicioArquivo sees each JSON file's object rows before they are prepared; pAposGravacao
-  // hears each row handed to the writer, with its outcome.
+  // temporary files removed; pPosEtapa after the last file, unless an error ended the
+  // table. Gives the outcome of the last row. pInicioArquivo sees each JSON file's object
+  // rows before they are prepared; pAposGravacao hears each row handed to the writer, with
+  // its outcome.
   bool ImportaArquivoJSON(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
                           const std::string& pAlias, const std::string& pCampoChave, const std::string& pCamposWhere,
                           const std::string& pCamposSetarNulo, const TPreparoLinha& pPreparo = nullptr,
+                          const std::function<void()>& pPosEtapa = nullptr,
                           const std::function<void(const std::vector<core::TJSONValue*>&)>& pInicioArquivo = nullptr,
                           const std::function<void(core::TJSONValue&, bool)>& pAposGravacao = nullptr);
 
@@ -179,6 +248,27 @@ class TServicoCarga : public TServicoCargaClass {
                    core::TJSONValuePtr pParametros, const std::string& pDescricao = "", bool pConclui = true,
                    const std::function<void()>& pAntes = nullptr, const std::function<void()>& pDepois = nullptr);
   void EtapaPreco();
+
+  // The status item the frame counts the rows of pTabela in; none while failed rows are
+  // imported again.
+  std::shared_ptr<TSituacaoImportacaoItem> ItemDaTabelaLegado(const std::string& pTabela) const;
+  // The row a preparation refuses is counted as failed only, not as imported.
+  bool FRecusaSoInconsistencia = false;
+  // The row a preparation accepts counts as failed also when it is written.
+  bool FFalhaMesmoGravada = false;
+
+ public:
+  // For the preparation of ImportaArquivoJSON that is refusing a row: count it as failed
+  // only, not as imported.
+  void RecusaSemImportar() { FRecusaSoInconsistencia = true; }
+  // For the preparation that accepts a row whose work outside it failed: the row is written
+  // and counted as failed.
+  void FalhaMesmoGravada() { FFalhaMesmoGravada = true; }
 };
+
+// The importers of the company, branch, terminal and fiscal tables, and of the users,
+// places and other reference tables.
+void RegistraImportadoresLegadoEmpresa();
+void RegistraImportadoresLegadoUsuarios();
 
 }  // namespace vx::dataload

@@ -338,7 +338,9 @@ TEST_F(HttpServerBridgeTest, ChunkedBodyOverTheLimitIsRefusedBeforeItIsBuffered)
   EXPECT_LT(sent, HttpServerBridge::kMaxBody + (32u << 20)) << "the body was read far past the limit";
   // Under AddressSanitizer (linked in, though this file is not instrumented) the quarantine
   // keeps freed blocks resident.
-  if (&__asan_init == nullptr) EXPECT_LT(peak - before, 200 * 1024) << "KiB held while the body was refused";
+  if (&__asan_init == nullptr) {
+    EXPECT_LT(peak - before, 200 * 1024) << "KiB held while the body was refused";
+  }
   auto ok = Client().Post("/soap/ISoapTeste", Envelope(Soap::V11, "Soma", "<a>2</a><b>3</b>"), "text/xml");
   ASSERT_TRUE(ok);
   EXPECT_EQ(XmlProbe(ok->body).Text("//return"), "5");
