@@ -120,8 +120,9 @@ struct BasePrecosLegado : vx::bench::BasePOS {
   BasePrecosLegado() : BasePOS("vxbench_preco_legado_" + std::to_string(::getpid()), "vexollpos") {
     vx::bench::Executa(Conn,
                        "INSERT INTO ambiente (amb_id) VALUES (1);"
-                       "CREATE TABLE moeda (moe_id bigint PRIMARY KEY, moe_chave varchar(20));"
-                       "INSERT INTO moeda VALUES (1, '0'), (2, 'M');"
+                       "CREATE TABLE IF NOT EXISTS moeda (moe_id bigint PRIMARY KEY, moe_chave varchar(20));"
+                       "INSERT INTO moeda (moe_id, moe_chave) VALUES (1, '0'), (2, 'M') ON CONFLICT (moe_id) DO "
+                       "UPDATE SET moe_chave = EXCLUDED.moe_chave;"
                        "INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome) VALUES (2, 'TA', 'VAREJO');"
                        "INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_unidade) "
                        "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
