@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "core/config/cfg_banco_de_dados.h"
@@ -72,6 +73,34 @@ std::string ArquivoBench(const std::string& pNome, int pLinhas, TLinha pLinha) {
 
 inline double Segundos(std::chrono::steady_clock::time_point inicio) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// An importer beside PostgreSQL's COPY of the same pLinhas rows, timed in turn within each
+// iteration: pEsvazia, the floor pCopia, pEsvazia again, then pImporta, whose time is the
+// iteration's; pConfere gives what is wrong with the rows written (empty when nothing).
+template <class TEsvazia, class TCopia, class TImporta, class TConfere>
+void MedeImportador(benchmark::State& state, int64_t pLinhas, bool pFsync, TEsvazia pEsvazia, TCopia pCopia,
+                    TImporta pImporta, TConfere pConfere) {
+  double copia = 0, total = 0;
+  for (auto _ : state) {
+    pEsvazia();
+    auto inicio = std::chrono::steady_clock::now();
+    pCopia();
+    copia += Segundos(inicio);
+    pEsvazia();
+    inicio = std::chrono::steady_clock::now();
+    pImporta();
+    const double t = Segundos(inicio);
+    total += t;
+    state.SetIterationTime(t);
+    if (const std::string erro = pConfere(); !erro.empty()) state.SkipWithError(erro.c_str());
+  }
+  const double n = static_cast<double>(state.iterations()) * static_cast<double>(pLinhas);
+  state.SetItemsProcessed(static_cast<int64_t>(n));
+  state.counters["copy_rows_s"] = n / copia;
+  state.counters["importer_rows_s"] = n / total;
+  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
+  state.counters["fsync"] = pFsync ? 1 : 0;
 }
 
 // The load's settings for the POS database pNome: the connection reads the newer schema's

@@ -2,7 +2,8 @@
 // of 1,000 rows; each row with its currency, product and price table to look up, its current
 // price to read and its product to update), beside PostgreSQL's COPY of the same rows,
 // already resolved, into the same table (the floor), timed in turn within each iteration.
-// VX_BENCH_PRECOS gives another number of rows. Runs on the cluster of VX_TEST_PGHOST /
+// VX_BENCH_PRECOS gives another number of rows. BM_ImportadorPrecoLegado is the same on the
+// older schema, with 100,000 rows (VX_BENCH_PRECOS_LEGADO). Runs on the cluster of VX_TEST_PGHOST /
 // VX_TEST_PGPORT, which should be a durable one (scripts/pg start without --throwaway).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "core/functions.h"
 #include "core/zip_files.h"
 #include "dataload/carga_produto.h"
+#include "dataload/legacy/produto_legado.h"
 #include "dataload/registros_retorno.h"
 
 namespace {
@@ -74,40 +76,108 @@ struct BasePrecos : vx::bench::BasePOS {
   }
 };
 
+// The prices and the products copied, as "prices|products".
+std::string ConferePrecos(const std::shared_ptr<vx::core::TDBConnection>& pConn, const std::string& pSQL, int pLinhas) {
+  vx::core::TDBQuery q(pConn);
+  q.SQL().SetText(pSQL);
+  q.Open();
+  const std::string esperado = std::to_string(pLinhas) + "|" + std::to_string(pLinhas);
+  return q.Fields(0).AsString() == esperado ? "" : "rows not written: " + q.Fields(0).AsString();
+}
+
 void BM_ImportadorPreco(benchmark::State& state) {
   auto& b = BasePrecos::Instancia();
   auto ambiente = vx::core::TInicializadorWSLocal::GetDadosAmbiente();
   ambiente->SetECFTabPreChave("TA");
   vx::dataload::TServicoCargaProduto importador(nullptr, b.Cfg);
   importador.SetGravarLogJSON(false);
-  double copia = 0, total = 0;
-  for (auto _ : state) {
-    b.Esvazia();
-    auto inicio = std::chrono::steady_clock::now();
-    b.Copia();
-    copia += vx::bench::Segundos(inicio);
-    b.Esvazia();
-    ambiente->SetECFTabPreID(0);
-    inicio = std::chrono::steady_clock::now();
-    importador.ImportaArquivoPreco(&b.Arquivo, "");
-    const double t = vx::bench::Segundos(inicio);
-    total += t;
-    state.SetIterationTime(t);
-    vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText(
-        "SELECT (SELECT count(*) FROM Preco WHERE PrecoTabelaPrecoId = 2) || '|' || "
-        "(SELECT count(*) FROM Produto WHERE ProdutoPreco > 0 AND ProdutoMoedaId = 2)");
-    q.Open();
-    const std::string esperado = std::to_string(kPrecosBench) + "|" + std::to_string(kPrecosBench);
-    if (q.Fields(0).AsString() != esperado) state.SkipWithError(("rows not written: " + q.Fields(0).AsString()).c_str());
-  }
-  const double n = static_cast<double>(state.iterations()) * kPrecosBench;
-  state.SetItemsProcessed(static_cast<int64_t>(n));
-  state.counters["copy_rows_s"] = n / copia;
-  state.counters["importer_rows_s"] = n / total;
-  state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
-  state.counters["fsync"] = b.Fsync ? 1 : 0;
+  vx::bench::MedeImportador(
+      state, kPrecosBench, b.Fsync,
+      [&] {
+        b.Esvazia();
+        ambiente->SetECFTabPreID(0);
+      },
+      [&] { b.Copia(); }, [&] { importador.ImportaArquivoPreco(&b.Arquivo, ""); },
+      [&] {
+        return ConferePrecos(b.Conn,
+                             "SELECT (SELECT count(*) FROM Preco WHERE PrecoTabelaPrecoId = 2) || '|' || "
+                             "(SELECT count(*) FROM Produto WHERE ProdutoPreco > 0 AND ProdutoMoedaId = 2)",
+                             kPrecosBench);
+      });
 }
 BENCHMARK(BM_ImportadorPreco)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+const int kPrecosLegadoBench =
+    std::getenv("VX_BENCH_PRECOS_LEGADO") ? std::atoi(std::getenv("VX_BENCH_PRECOS_LEGADO")) : 100000;
+
+// The same rows under the older schema's names, into its price table.
+struct BasePrecosLegado : vx::bench::BasePOS {
+  std::shared_ptr<vx::core::TCfgBancodeDados> Cfg;
+  vx::dataload::TArquivo Arquivo;
+  std::vector<std::string> Colunas = {"pre_proid", "pre_tabpreid", "pre_moeid", "pre_preco",
+                                      "pre_ativo", "pre_descontomaximo", "pre_alteradoem"};
+
+  BasePrecosLegado() : BasePOS("vxbench_preco_legado_" + std::to_string(::getpid()), "vexollpos") {
+    vx::bench::Executa(Conn,
+                       "INSERT INTO ambiente (amb_id) VALUES (1);"
+                       "CREATE TABLE IF NOT EXISTS moeda (moe_id bigint PRIMARY KEY, moe_chave varchar(20));"
+                       "INSERT INTO moeda (moe_id, moe_chave) VALUES (1, '0'), (2, 'M') ON CONFLICT (moe_id) DO "
+                       "UPDATE SET moe_chave = EXCLUDED.moe_chave;"
+                       "INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome) VALUES (2, 'TA', 'VAREJO');"
+                       "INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_unidade) "
+                       "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
+                           std::to_string(kPrecosLegadoBench - 1) + ") g");
+    Cfg = vx::bench::ConfiguraCarga(Nome, false);
+    Arquivo.Nome = "preco.zip";
+    Arquivo.Base64 = vx::bench::ArquivoBench("preco_legado", kPrecosLegadoBench, [](int i) {
+      return R"({"Pre_ProChave":"P)" + std::to_string(i) + R"(","Pre_TabPreChave":"TA","Pre_MoeChave":"M","Pre_Preco":)" +
+             BasePrecos::Preco(i) + R"(,"Pre_Ativo":true,"Pre_DescontoMaximo":1})";
+    });
+  }
+  static BasePrecosLegado& Instancia() {
+    static BasePrecosLegado b;
+    return b;
+  }
+  void Esvazia() {
+    vx::bench::Executa(Conn,
+                       "TRUNCATE preco, cargastatus, cargainconsistencia RESTART IDENTITY;"
+                       "UPDATE produto SET pro_preco = 0, pro_moeid = 1, pro_busca = NULL WHERE pro_moeid <> 1");
+  }
+  void Copia() {
+    const std::string agora = "2026-12-15 10:00:00";
+    std::vector<vx::core::TLinhaCopia> linhas;
+    Conn->StartTransaction();
+    for (int i = 0; i < kPrecosLegadoBench; ++i) {
+      linhas.push_back({std::to_string(i + 2), "2", "2", BasePrecos::Preco(i), "true", "1", agora});
+      if (linhas.size() == 10000 || i + 1 == kPrecosLegadoBench) {
+        vx::core::CopiaLinhas(*Conn, "preco", Colunas, linhas);
+        linhas.clear();
+      }
+    }
+    Conn->Commit();
+  }
+};
+
+void BM_ImportadorPrecoLegado(benchmark::State& state) {
+  auto& b = BasePrecosLegado::Instancia();
+  auto ambiente = vx::core::TInicializadorWSLocal::GetDadosAmbiente();
+  ambiente->SetECFTabPreChave("TA");
+  vx::dataload::TServicoCarga importador(nullptr, b.Cfg);
+  importador.SetGravarLogJSON(false);
+  vx::bench::MedeImportador(
+      state, kPrecosLegadoBench, b.Fsync,
+      [&] {
+        b.Esvazia();
+        ambiente->SetECFTabPreID(0);
+      },
+      [&] { b.Copia(); }, [&] { vx::dataload::TProdutosLegado(importador).ImportaPreco("preco", &b.Arquivo, ""); },
+      [&] {
+        return ConferePrecos(b.Conn,
+                             "SELECT (SELECT count(*) FROM preco WHERE pre_tabpreid = 2) || '|' || "
+                             "(SELECT count(*) FROM produto WHERE pro_preco > 0 AND pro_moeid = 2)",
+                             kPrecosLegadoBench);
+      });
+}
+BENCHMARK(BM_ImportadorPrecoLegado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

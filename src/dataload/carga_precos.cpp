@@ -22,29 +22,28 @@ using core::TJSONUtil;
 // Keys joined for string_to_array(…, chr(31)).
 constexpr char kSeparadorPrecos = '\x1f';
 
-std::string ChavePrecoProdutoTabela(const std::string& pProduto, const std::string& pTabela) {
-  return pProduto + kSeparadorPrecos + pTabela;
-}
+}  // namespace
 
-// The row's values of the change test, read as the price rows carry them.
-TDadosPreco DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId) {
+TDadosPreco TServicoCargaProduto::DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId,
+                                                    std::string_view pPrefixo) {
+  const std::string prefixo(pPrefixo);
   TDadosPreco d;
-  d.Preco = TJSONUtil::GetCurr(&pLinha, "PrecoPreco");
+  d.Preco = TJSONUtil::GetCurr(&pLinha, prefixo + "Preco");
   d.MoeID = pMoedaId;
-  d.Ativo = TJSONUtil::GetBool(&pLinha, "PrecoAtivo", true);
-  d.UltimoReajuste = TJSONUtil::GetDateTime(&pLinha, "PrecoUltimoReajuste", 0);
-  d.DescontoMaximo = TJSONUtil::GetCurr(&pLinha, "PrecoDescontoMaximo");
-  d.FatorMultiplicacao = TJSONUtil::GetCurr(&pLinha, "PrecoFatorMultiplicacao");
+  d.Ativo = TJSONUtil::GetBool(&pLinha, prefixo + "Ativo", true);
+  d.UltimoReajuste = TJSONUtil::GetDateTime(&pLinha, prefixo + "UltimoReajuste", 0);
+  d.DescontoMaximo = TJSONUtil::GetCurr(&pLinha, prefixo + "DescontoMaximo");
+  d.FatorMultiplicacao = TJSONUtil::GetCurr(&pLinha, prefixo + "FatorMultiplicacao");
   return d;
 }
 
-bool PrecoInalterado(const TDadosPreco& pAtual, const TDadosPreco& pLinha) {
+bool TServicoCargaProduto::PrecoInalterado(const TDadosPreco& pAtual, const TDadosPreco& pLinha) {
   return pAtual.Ativo == pLinha.Ativo && pAtual.Preco == pLinha.Preco && pAtual.MoeID == pLinha.MoeID &&
          pAtual.UltimoReajuste.Value == pLinha.UltimoReajuste.Value && pAtual.DescontoMaximo == pLinha.DescontoMaximo &&
          pAtual.FatorMultiplicacao == pLinha.FatorMultiplicacao;
 }
 
-void LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados) {
+void TServicoCargaProduto::LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados) {
   pDados.Preco = pQuery.Fields(pPrimeira).AsCurrency();
   pDados.MoeID = pQuery.Fields(pPrimeira + 1).AsLargeInt();
   pDados.Ativo = pQuery.Fields(pPrimeira + 2).AsBoolean();
@@ -52,13 +51,6 @@ void LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados)
   pDados.DescontoMaximo = pQuery.Fields(pPrimeira + 4).AsCurrency();
   pDados.FatorMultiplicacao = pQuery.Fields(pPrimeira + 5).AsCurrency();
 }
-
-constexpr const char* kColunasDadosPreco =
-    "coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
-    "PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS pre_descontomaximo, "
-    "PrecoFatorMultiplicacao AS pre_fatormultiplicacao ";
-
-}  // namespace
 
 // ---- price tables -------------------------------------------------------------------------
 
@@ -125,11 +117,7 @@ int32_t TServicoCargaProduto::RetornaTabelaPrecoID(const std::string& pPrecoChav
   if (pPrecoChave.empty()) return 0;
   try {
     if (!FDB->InTransaction()) FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText("SELECT TabelaPrecoId AS tabpre_id FROM TabelaPreco WHERE TabelaPrecoChave = :chave");
-    q->Params().ParamByName("chave").SetAsString(pPrecoChave);
-    q->Open();
-    return q->Eof() ? 0 : static_cast<int32_t>(q->Fields(0).AsLargeInt());
+    return LeTabelaPrecoID(*FDB, kComandosPrecoNovoPOS, pPrecoChave);
   } catch (const std::exception& e) {
     FalhaOperacao("RetornaTabelaPrecoID", e);
     return 0;
@@ -143,27 +131,74 @@ TDadosPreco TServicoCargaProduto::RetornaDadosPreco(int32_t pProdID, int32_t pTa
   dados.UltimoReajuste = platform::Now();
   try {
     if (!FDB->InTransaction()) FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(std::string("SELECT ") + kColunasDadosPreco +
-                     " FROM Preco inner join Produto on produto.ProdutoId = preco.PrecoProdutoId "
-                     " WHERE PrecoTabelaPrecoId = :tabela AND PrecoProdutoId = :produto");
-    q->Params().ParamByName("tabela").SetAsLargeInt(pTabPreID);
-    q->Params().ParamByName("produto").SetAsLargeInt(pProdID);
-    q->Open();
-    if (!q->Eof()) LeDadosPreco(*q, 0, dados);
+    LeDadoPreco(*FDB, kComandosPrecoNovoPOS, pProdID, pTabPreID, dados);
   } catch (const std::exception& e) {
     FalhaOperacao("RetornaDadosPreco", e);
   }
   return dados;
 }
 
-std::unordered_map<std::string, TDadosPreco> TServicoCargaProduto::RetornaDadosPrecos(
-    const std::vector<core::TJSONValue*>& pLinhas) {
+const TComandosPreco kComandosPrecoNovoPOS{
+    "SELECT p.ProdutoChave, t.TabelaPrecoChave, coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS "
+    "pro_moeid, PrecoAtivo AS pre_ativo, PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS "
+    "pre_descontomaximo, PrecoFatorMultiplicacao AS pre_fatormultiplicacao "
+    " FROM unnest(string_to_array(:produtos, chr(31)), string_to_array(:tabelas, chr(31))) AS k(produto, tabela) "
+    " JOIN Produto p ON p.ProdutoChave = k.produto "
+    " JOIN TabelaPreco t ON t.TabelaPrecoChave = k.tabela "
+    " JOIN Preco ON PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = t.TabelaPrecoId "
+    " ORDER BY p.ProdutoId, t.TabelaPrecoId",
+    "UPDATE Produto SET ProdutoMoedaId = c.moeda, ProdutoPreco = c.preco, "
+    "  ProdutoDescontoMaximo = c.desconto, ProdutoBusca = c.busca "
+    "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
+    "  SELECT u.*, row_number() OVER () AS ordem FROM unnest("
+    "    string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
+    "    string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
+    "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
+    "  ORDER BY id, ordem DESC) c "
+    "WHERE Produto.ProdutoId = c.id",
+    "SELECT TabelaPrecoId AS tabpre_id FROM TabelaPreco WHERE TabelaPrecoChave = :chave",
+    "SELECT coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
+    "PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS pre_descontomaximo, "
+    "PrecoFatorMultiplicacao AS pre_fatormultiplicacao "
+    " FROM Preco inner join Produto on produto.ProdutoId = preco.PrecoProdutoId "
+    " WHERE PrecoTabelaPrecoId = :tabela AND PrecoProdutoId = :produto",
+};
+
+int32_t LeTabelaPrecoID(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
+                        const std::string& pPrecoChave) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.TabelaPrecoID));
+  q->Params().ParamByName("chave").SetAsString(pPrecoChave);
+  q->Open();
+  return q->Eof() ? 0 : static_cast<int32_t>(q->Fields(0).AsLargeInt());
+}
+
+bool LeDadoPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos, int64_t pProdID,
+                 int64_t pTabPreID, TDadosPreco& pDados) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.DadosPreco));
+  q->Params().ParamByName("tabela").SetAsLargeInt(pTabPreID);
+  q->Params().ParamByName("produto").SetAsLargeInt(pProdID);
+  q->Open();
+  if (q->Eof()) return false;
+  TServicoCargaProduto::LeDadosPreco(*q, 0, pDados);
+  return true;
+}
+
+std::string ChavePrecoCarga(const std::string& pProduto, const std::string& pTabela) {
+  return pProduto + kSeparadorPrecos + pTabela;
+}
+
+std::unordered_map<std::string, TDadosPreco> LeDadosPrecos(core::TConexaoVexollPOSBancoDAO& pDB,
+                                                           const TComandosPreco& pComandos,
+                                                           const std::vector<core::TJSONValue*>& pLinhas,
+                                                           const std::string& pMembroProduto,
+                                                           const std::string& pMembroTabela) {
   std::unordered_map<std::string, TDadosPreco> dados;
   std::string produtos, tabelas;
   for (const auto* linha : pLinhas) {
-    const std::string produto = MembroTextoCarga(linha, "PrecoProdutoChave");
-    const std::string tabela = MembroTextoCarga(linha, "PrecoTabelaPrecoChave");
+    const std::string produto = MembroTextoCarga(linha, pMembroProduto);
+    const std::string tabela = MembroTextoCarga(linha, pMembroTabela);
     if (produto.empty() || tabela.empty() || (produto + tabela).find(kSeparadorPrecos) != std::string::npos) continue;
     ((produtos += produto) += kSeparadorPrecos);
     ((tabelas += tabela) += kSeparadorPrecos);
@@ -171,28 +206,53 @@ std::unordered_map<std::string, TDadosPreco> TServicoCargaProduto::RetornaDadosP
   if (produtos.empty()) return dados;
   produtos.pop_back();
   tabelas.pop_back();
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.DadosPrecos));
+  q->Params().ParamByName("produtos").SetAsString(produtos);
+  q->Params().ParamByName("tabelas").SetAsString(tabelas);
+  for (q->Open(); !q->Eof(); q->Next()) {
+    TDadosPreco d;
+    TServicoCargaProduto::LeDadosPreco(*q, 2, d);
+    dados[ChavePrecoCarga(q->Fields(0).AsString(), q->Fields(1).AsString())] = d;
+  }
+  return dados;
+}
+
+void GravaCopiasPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
+                      const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pBuscas) {
+  if (pCopias.empty()) return;
+  std::string ids, moedas, precos, descontos, buscas;
+  const auto junta = [](std::string& pLista, const std::string& pValor) { (pLista += pValor) += kSeparadorPrecos; };
+  for (size_t i = 0; i < pCopias.size(); ++i) {
+    const TCopiaPreco& c = pCopias[i];
+    std::string busca = pBuscas[i];
+    std::replace(busca.begin(), busca.end(), kSeparadorPrecos, ' ');
+    junta(ids, std::to_string(c.ProdutoId));
+    junta(moedas, std::to_string(c.MoedaId));
+    junta(precos, c.Preco.ToString());
+    junta(descontos, c.DescontoMaximo.ToString());
+    junta(buscas, busca);
+  }
+  for (auto* lista : {&ids, &moedas, &precos, &descontos, &buscas}) lista->pop_back();
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.CopiaPrecos));
+  q->Params().ParamByName("ids").SetAsString(ids);
+  q->Params().ParamByName("moedas").SetAsString(moedas);
+  q->Params().ParamByName("precos").SetAsString(precos);
+  q->Params().ParamByName("descontos").SetAsString(descontos);
+  q->Params().ParamByName("buscas").SetAsString(buscas);
+  q->ExecSQL();
+}
+
+std::unordered_map<std::string, TDadosPreco> TServicoCargaProduto::RetornaDadosPrecos(
+    const std::vector<core::TJSONValue*>& pLinhas) {
   try {
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(std::string("SELECT p.ProdutoChave, t.TabelaPrecoChave, ") + kColunasDadosPreco +
-                     " FROM unnest(string_to_array(:produtos, chr(31)), string_to_array(:tabelas, chr(31))) "
-                     "   AS k(produto, tabela) "
-                     " JOIN Produto p ON p.ProdutoChave = k.produto "
-                     " JOIN TabelaPreco t ON t.TabelaPrecoChave = k.tabela "
-                     " JOIN Preco ON PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = t.TabelaPrecoId "
-                     " ORDER BY p.ProdutoId, t.TabelaPrecoId");
-    q->Params().ParamByName("produtos").SetAsString(produtos);
-    q->Params().ParamByName("tabelas").SetAsString(tabelas);
-    for (q->Open(); !q->Eof(); q->Next()) {
-      TDadosPreco d;
-      LeDadosPreco(*q, 2, d);
-      dados[ChavePrecoProdutoTabela(q->Fields(0).AsString(), q->Fields(1).AsString())] = d;
-    }
+    return LeDadosPrecos(*FDB, kComandosPrecoNovoPOS, pLinhas, "PrecoProdutoChave", "PrecoTabelaPrecoChave");
   } catch (const std::exception& e) {
     // Every row then counts as changed, as a failed single read would make it.
     FalhaOperacao("RetornaDadosPreco", e);
-    dados.clear();
+    return {};
   }
-  return dados;
 }
 
 bool TServicoCargaProduto::AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID,
@@ -207,42 +267,16 @@ bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>
     chaves.reserve(pCopias.size());
     for (const auto& c : pCopias) chaves.push_back(c.Chave);
     const auto produtos = RetornaDadosProdutos(chaves);
-    std::string ids, moedas, precos, descontos, buscas;
-    const auto junta = [](std::string& pLista, const std::string& pValor) { (pLista += pValor) += kSeparadorPrecos; };
+    std::vector<std::string> buscas;
+    buscas.reserve(pCopias.size());
     for (const auto& c : pCopias) {
       const auto achado = produtos.find(c.Chave);
       const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
-      std::string busca = MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
-                                            d.Referencia, d.Observacao, c.Preco, d.UsaBalanca, d.UsoControlado,
-                                            d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao);
-      std::replace(busca.begin(), busca.end(), kSeparadorPrecos, ' ');
-      junta(ids, std::to_string(c.ProdutoId));
-      junta(moedas, std::to_string(c.MoedaId));
-      junta(precos, c.Preco.ToString());
-      junta(descontos, c.DescontoMaximo.ToString());
-      junta(buscas, busca);
+      buscas.push_back(MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
+                                         d.Referencia, d.Observacao, c.Preco, d.UsaBalanca, d.UsoControlado, d.Ativo,
+                                         d.DescricaoDetalhada, d.Descricao, d.Especificacao));
     }
-    for (auto* lista : {&ids, &moedas, &precos, &descontos, &buscas}) lista->pop_back();
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      // The last copy of a product wins, as one update after the other would leave it.
-      q->SQL().SetText(
-          "UPDATE Produto SET ProdutoMoedaId = c.moeda, ProdutoPreco = c.preco, "
-          "  ProdutoDescontoMaximo = c.desconto, ProdutoBusca = c.busca "
-          "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
-          "  SELECT u.*, row_number() OVER () AS ordem FROM unnest("
-          "    string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
-          "    string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
-          "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
-          "  ORDER BY id, ordem DESC) c "
-          "WHERE Produto.ProdutoId = c.id");
-      q->Params().ParamByName("ids").SetAsString(ids);
-      q->Params().ParamByName("moedas").SetAsString(moedas);
-      q->Params().ParamByName("precos").SetAsString(precos);
-      q->Params().ParamByName("descontos").SetAsString(descontos);
-      q->Params().ParamByName("buscas").SetAsString(buscas);
-      q->ExecSQL();
-    });
+    ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, pCopias, buscas); });
     return true;
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaPrecoProduto", e);
@@ -265,18 +299,19 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
 
   std::unordered_map<std::string, TDadosPreco> atuais;
   // The references in the order of the constant table: currency, product, price table.
+  // The rows to copy by row; a row leaves it once reported: a file's last block is reported while the next file is
+  // prepared, so the next file must not drop what that block's rows are to copy.
   std::unordered_map<const core::TJSONValue*, TCopiaPreco> aCopiar;
-  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
-    aCopiar.clear();
-    atuais = RetornaDadosPrecos(pLinhas);
-  };
+  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) { atuais = RetornaDadosPrecos(pLinhas); };
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    // A row of an earlier file left unreported by a failure may have had this address.
+    aCopiar.erase(&pLinha);
     const int64_t tabela = pIds[2];
     // A price of no known price table never stands for the terminal's, even when the
     // terminal's is unknown too.
     if (tabela == 0 || tabela != tabelaECF) return true;
-    const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0]);
-    const auto achado = atuais.find(ChavePrecoProdutoTabela(MembroTextoCarga(&pLinha, "PrecoProdutoChave"),
+    const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
+    const auto achado = atuais.find(ChavePrecoCarga(MembroTextoCarga(&pLinha, "PrecoProdutoChave"),
                                                             MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")));
     if (achado != atuais.end() && PrecoInalterado(achado->second, linha)) return true;
     aCopiar[&pLinha] = {MembroTextoCarga(&pLinha, "PrecoProdutoChave"), pIds[1], pIds[0], linha.Preco,
@@ -287,7 +322,10 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   std::vector<TCopiaPreco> pendentes;
   const auto aposGravar = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
-    if (pGravada && copia != aCopiar.end()) pendentes.push_back(copia->second);
+    if (copia != aCopiar.end()) {
+      if (pGravada) pendentes.push_back(copia->second);
+      aCopiar.erase(copia);
+    }
     if (pendentes.size() >= kTamanhoBlocoArquivo) {
       AtualizaPrecosProdutos(pendentes);
       pendentes.clear();

@@ -37,10 +37,12 @@ int32_t TipoProdutoNumero(const std::string& pTipo) {
   return core::TryStrToInt(core::Trim(pTipo), tipo) ? tipo : 0;
 }
 
-// The date of a rate row: the program's form (or the XML form), then the XML reading by
-// position, then the load's start moment.
-platform::TDateTime DataAliquotaProduto(const core::TJSONValue& pLinha, const std::string& pMembro,
-                                        platform::TDateTime pInicioCarga) {
+}  // namespace
+
+// ---- product-level updates and lookups -------------------------------------------------------
+
+platform::TDateTime TServicoCargaProduto::DataAliquota(const core::TJSONValue& pLinha, const std::string& pMembro,
+                                                       platform::TDateTime pInicioCarga) {
   platform::TDateTime data = TJSONUtil::GetDateTime(&pLinha, pMembro, 0);
   if (data.Value != 0) return data;
   const std::string texto = MembroTextoCarga(&pLinha, pMembro);
@@ -53,10 +55,6 @@ platform::TDateTime DataAliquotaProduto(const core::TJSONValue& pLinha, const st
   return data.Value != 0 ? data : pInicioCarga;
 }
 
-}  // namespace
-
-// ---- product-level updates and lookups -------------------------------------------------------
-
 void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
   std::string texto = MaiusculaAsciiProduto(pTexto);
   for (const char* retira : {"NAO USA", "NAO TEM", "NÃO USA", "NÃO USA", "A DEFINIR", "-x-", "--"})
@@ -64,20 +62,107 @@ void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
   pTexto = TrocaTextoCarga(texto, "  ", " ");
 }
 
+std::string TServicoCargaProduto::ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
+                                                     const std::vector<std::pair<bool, std::string>>& pOutras) {
+  std::string complemento = pComDepartamento ? pDepartamento : std::string();
+  for (const auto& [vale, nome] : pOutras) {
+    if (!vale) continue;
+    if (!nome.empty() && kTextoIgnorarComplemento.find(nome) != std::string_view::npos) continue;
+    if (!complemento.empty()) complemento += " . ";
+    complemento += nome;
+  }
+  return complemento;
+}
+
+void TServicoCargaProduto::AparaTextosProduto(core::TJSONValue& pLinha) {
+  rapidjson::CrtAllocator alocador;
+  const auto apara = [&](core::TJSONValue& v) {
+    const std::string_view t(v.GetString(), v.GetStringLength());
+    if (t.empty() || (t.front() != ' ' && t.back() != ' ')) return;
+    const std::string aparado = core::Trim(std::string(t));
+    v.SetString(aparado.data(), static_cast<rapidjson::SizeType>(aparado.size()), alocador);
+  };
+  for (auto& m : pLinha.GetObject()) {
+    apara(m.name);
+    if (m.value.IsString()) apara(m.value);
+  }
+}
+
 std::string TServicoCargaProduto::RetornarListaProduto(const std::string& pNome, bool pAtivo) {
   std::string lista = pNome.empty() ? "-- SEM NOME --" : MaiusculaAsciiProduto(pNome);
   return pAtivo ? lista : "[" + lista + "] - Desativado";
 }
 
+const TComandosProduto kComandosProdutoNovoPOS{
+    "UPDATE Produto SET ProdutoKit = :pro_kit WHERE ProdutoId = :id",
+    "UPDATE Produto SET ProdutoCustoAquisicao = :pro_custoaquisicao, ProdutoLocalizacao = :pro_localizacao, "
+    "ProdutoAtivoFilial = :pro_ativonafilial WHERE ProdutoId = :pro_id",
+    "update Produto p set ProdutoSaldo = coalesce((select sum(s.SaldoEstoque - s.SaldoReserva) from Saldo s "
+    "join Filial f on f.FilialId = s.SaldoFilialId and f.FilialChave = :fil_chave "
+    "join Estoque e on e.EstoqueId = s.SaldoEstoqueId and e.EstoqueChave = :est_chave "
+    "where s.SaldoProdutoId = p.ProdutoId), 0) "
+    "where p.ProdutoId in (select s.SaldoProdutoId from Saldo s where s.SaldoAlteracaoDataHora >= :sal_alteradoem)",
+    "UPDATE ImpostoUF SET ImpostoUFProdutoAtivo = :iuf_proativo",
+    ", ImpostoUFProdutoTipoProduto = :iuf_protipoproduto",
+    " WHERE ImpostoUFProdutoId = :iuf_proid",
+    "UPDATE Produto SET ProdutoBusca = :pro_busca WHERE ProdutoId = :pro_id",
+};
+
+void AtualizaProdutoKitCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, int64_t pProdID) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.ProdutoKit));
+  q->Params().ParamByName("pro_kit").SetAsBoolean(true);
+  q->Params().ParamByName("id").SetAsLargeInt(pProdID);
+  q->ExecSQL();
+}
+
+void AtualizaProdutoFilialCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                                int64_t pProID, platform::Currency pCustoAquisicao, const std::string& pLocalizacao,
+                                bool pAtivoNaFilial) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.ProdutoFilial));
+  q->Params().ParamByName("pro_custoaquisicao").SetAsCurrency(pCustoAquisicao);
+  q->Params().ParamByName("pro_localizacao").SetAsString(pLocalizacao);
+  q->Params().ParamByName("pro_ativonafilial").SetAsBoolean(pAtivoNaFilial);
+  q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
+  q->ExecSQL();
+}
+
+void AtualizaSaldoProdutosCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                                const std::string& pChaveFilial, const std::string& pChaveSubEstoque,
+                                platform::TDateTime pDataAtualizacao) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.SaldoProdutos));
+  q->Params().ParamByName("fil_chave").SetAsString(pChaveFilial);
+  q->Params().ParamByName("est_chave").SetAsString(pChaveSubEstoque);
+  q->Params().ParamByName("sal_alteradoem").SetAsDateTime(pDataAtualizacao);
+  q->ExecSQL();
+}
+
+void AtualizaImpostoUFCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, int64_t pProID,
+                            bool pProAtivo, int32_t pProTipoProduto) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.ImpostoUF) +
+                   (pProTipoProduto != -1 ? std::string(pComandos.ImpostoUFTipo) : std::string()) +
+                   std::string(pComandos.ImpostoUFCondicao));
+  q->Params().ParamByName("iuf_proativo").SetAsBoolean(pProAtivo);
+  if (pProTipoProduto != -1) q->Params().ParamByName("iuf_protipoproduto").SetAsInteger(pProTipoProduto);
+  q->Params().ParamByName("iuf_proid").SetAsLargeInt(pProID);
+  q->ExecSQL();
+}
+
+void AtualizaBuscaProdutoCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                               int64_t pProID, const std::string& pProBusca) {
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pComandos.BuscaProduto));
+  q->Params().ParamByName("pro_busca").SetAsString(pProBusca);
+  q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
+  q->ExecSQL();
+}
+
 bool TServicoCargaProduto::AtualizaProdutoKit(int64_t pProdID) {
   try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText("UPDATE Produto SET ProdutoKit = :ProdutoKit WHERE ProdutoId = :ProdutoId");
-      q->Params().ParamByName("ProdutoKit").SetAsBoolean(true);
-      q->Params().ParamByName("ProdutoId").SetAsLargeInt(pProdID);
-      q->ExecSQL();
-    });
+    ExecutaNaTransacao(FDB, [&] { AtualizaProdutoKitCarga(*FDB, kComandosProdutoNovoPOS, pProdID); });
     return true;
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaProdutoKit", e);
@@ -89,15 +174,7 @@ bool TServicoCargaProduto::AtualizaProdutoFilial(int64_t pProID, platform::Curre
                                                  const std::string& pLocalizacao, bool pAtivoNaFilial) {
   try {
     ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "UPDATE Produto SET ProdutoCustoAquisicao = :pro_custoaquisicao, ProdutoLocalizacao = :pro_localizacao, "
-          "ProdutoAtivoFilial = :pro_ativonafilial WHERE ProdutoId = :pro_id");
-      q->Params().ParamByName("pro_custoaquisicao").SetAsCurrency(pCustoAquisicao);
-      q->Params().ParamByName("pro_localizacao").SetAsString(pLocalizacao);
-      q->Params().ParamByName("pro_ativonafilial").SetAsBoolean(pAtivoNaFilial);
-      q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
-      q->ExecSQL();
+      AtualizaProdutoFilialCarga(*FDB, kComandosProdutoNovoPOS, pProID, pCustoAquisicao, pLocalizacao, pAtivoNaFilial);
     });
     return true;
   } catch (const std::exception& e) {
@@ -110,17 +187,7 @@ void TServicoCargaProduto::AtualizaSaldoProdutos(const std::string& pChaveFilial
                                                  platform::TDateTime pDataAtualizacao) {
   try {
     ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(
-          "update Produto p set ProdutoSaldo = coalesce((select sum(s.SaldoEstoque - s.SaldoReserva) from Saldo s "
-          "join Filial f on f.FilialId = s.SaldoFilialId and f.FilialChave = :fil_chave "
-          "join Estoque e on e.EstoqueId = s.SaldoEstoqueId and e.EstoqueChave = :est_chave "
-          "where s.SaldoProdutoId = p.ProdutoId), 0) "
-          "where p.ProdutoId in (select s.SaldoProdutoId from Saldo s where s.SaldoAlteracaoDataHora >= :sal_alteradoem)");
-      q->Params().ParamByName("fil_chave").SetAsString(pChaveFilial);
-      q->Params().ParamByName("est_chave").SetAsString(pChaveSubEstoque);
-      q->Params().ParamByName("sal_alteradoem").SetAsDateTime(pDataAtualizacao);
-      q->ExecSQL();
+      AtualizaSaldoProdutosCarga(*FDB, kComandosProdutoNovoPOS, pChaveFilial, pChaveSubEstoque, pDataAtualizacao);
     });
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaSaldoProdutos", e);
@@ -129,16 +196,7 @@ void TServicoCargaProduto::AtualizaSaldoProdutos(const std::string& pChaveFilial
 
 bool TServicoCargaProduto::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto) {
   try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText(std::string("UPDATE ImpostoUF SET ImpostoUFProdutoAtivo = :ImpostoUFProdutoAtivo") +
-                       (pProTipoProduto != -1 ? ", ImpostoUFProdutoTipoProduto = :ImpostoUFProdutoTipoProduto" : "") +
-                       " WHERE ImpostoUFProdutoId = :ImpostoUFProdutoId");
-      q->Params().ParamByName("ImpostoUFProdutoAtivo").SetAsBoolean(pProAtivo);
-      if (pProTipoProduto != -1) q->Params().ParamByName("ImpostoUFProdutoTipoProduto").SetAsInteger(pProTipoProduto);
-      q->Params().ParamByName("ImpostoUFProdutoId").SetAsLargeInt(pProID);
-      q->ExecSQL();
-    });
+    ExecutaNaTransacao(FDB, [&] { AtualizaImpostoUFCarga(*FDB, kComandosProdutoNovoPOS, pProID, pProAtivo, pProTipoProduto); });
     return true;
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaImpostoUF", e);
@@ -282,23 +340,17 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     std::string nome = texto("ProdutoNome");
     TrataNomeProduto(nome);
 
-    std::string complemento;
     const auto nomeDe = [&](size_t r) {
       const auto& mapa = nomes[r];
       const auto n = mapa.find(texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data()));
       return n == mapa.end() ? std::string() : n->second;
     };
-    const auto chaveDe = [&](size_t r) {
-      return texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data());
+    const auto conta = [&](size_t r) {
+      return pIds[r] != 1 && texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data()) != "0";
     };
-    if (pIds[kDepartamento] != 1 && chaveDe(kDepartamento) != "0") complemento += nomeDe(kDepartamento);
-    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}}) {
-      if (pIds[r] == 1 || chaveDe(r) == "0") continue;
-      const std::string n = nomeDe(r);
-      if (!n.empty() && kTextoIgnorarComplemento.find(n) != std::string_view::npos) continue;
-      if (!complemento.empty()) complemento += " . ";
-      complemento += n;
-    }
+    std::vector<std::pair<bool, std::string>> outras;
+    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}}) outras.emplace_back(conta(r), nomeDe(r));
+    const std::string complemento = ComplementoProduto(conta(kDepartamento), nomeDe(kDepartamento), outras);
     const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
     const std::string busca = MontaBuscaProduto(
         nome, complemento, texto("ProdutoUnidade"), texto("ProdutoTermos"), texto("ProdutoReferenciaBasica"),
@@ -314,17 +366,7 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
       divisoes.emplace_back(m, std::move(valor));
     }
     // The row is written with its names and texts trimmed, the treated names excepted.
-    rapidjson::CrtAllocator alocador;
-    const auto apara = [&](core::TJSONValue& v) {
-      const std::string_view t(v.GetString(), v.GetStringLength());
-      if (t.empty() || (t.front() != ' ' && t.back() != ' ')) return;
-      const std::string aparado = core::Trim(std::string(t));
-      v.SetString(aparado.data(), static_cast<rapidjson::SizeType>(aparado.size()), alocador);
-    };
-    for (auto& m : pLinha.GetObject()) {
-      apara(m.name);
-      if (m.value.IsString()) apara(m.value);
-    }
+    AparaTextosProduto(pLinha);
     SubstituiMembroCarga(pLinha, "ProdutoNome", TJSONUtil::SetStr(nome));
     for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
     if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
@@ -576,8 +618,8 @@ bool TServicoCargaProduto::ImportaArquivoAliquota(const TArquivo* pArquivo) {
                           "AliquotaChave");
       return false;
     };
-    const platform::TDateTime inicio = DataAliquotaProduto(pLinha, "AliquotaInicio", inicioCarga);
-    const platform::TDateTime fim = DataAliquotaProduto(pLinha, "AliquotaFim", inicioCarga);
+    const platform::TDateTime inicio = DataAliquota(pLinha, "AliquotaInicio", inicioCarga);
+    const platform::TDateTime fim = DataAliquota(pLinha, "AliquotaFim", inicioCarga);
     // A period without both dates could never be found again: nothing of it is written.
     if (inicio.Value <= 0 || fim.Value <= 0) return recusa();
     TJSONUtil::Add(&pLinha, "AliquotaValidadeChave", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "AliquotaValidadeChave")));

@@ -23,6 +23,13 @@ struct TDadosPreco {
   platform::Currency FatorMultiplicacao;
 };
 
+// A price copied onto its product: the product's key and id, the currency, price and discount.
+struct TCopiaPreco {
+  std::string Chave;
+  int64_t ProdutoId = 0, MoedaId = 0;
+  platform::Currency Preco, DescontoMaximo;
+};
+
 class TServicoCargaProduto : public TServicoCargaConfiguracao {
  public:
   using TServicoCargaConfiguracao::TServicoCargaConfiguracao;
@@ -48,6 +55,14 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
                                 const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca,
                                 bool pProUsoControlado, bool pProAtivo, const std::string& pProDescricaoDetalhada,
                                 const std::string& pProDescricao, const std::string& pProEspecificacao);
+  // The same text; raises what MontaBuscaProduto records.
+  static std::string TextoBuscaProduto(const std::string& pProNome, const std::string& pProComplemento,
+                                       const std::string& pProUnidade, const std::string& pProTermoAssociado,
+                                       const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+                                       const std::string& pProObservacao, platform::Currency pProPreco,
+                                       bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
+                                       const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
+                                       const std::string& pProEspecificacao);
   bool AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca);
   // Rebuilds the texts of the products changed since pDataInicio, a page of keys at a time,
   // each page committed on its own.
@@ -55,6 +70,15 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   static constexpr int kPaginaBuscaProdutos = 500;
 
   static void TrataNomeProduto(std::string& pTexto);
+  // The product's complement: the department's name, then those of the brand and the four
+  // classes (pOutras, in that order) joined by " . ", each only when it counts (its id is
+  // not the one that stands for none and its key is not "0"), the brand's and classes' names
+  // that the ignore text holds left out.
+  static std::string ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
+                                        const std::vector<std::pair<bool, std::string>>& pOutras);
+  // The row's names and texts trimmed (members and string values), those already blank-free
+  // left as they are.
+  static void AparaTextosProduto(core::TJSONValue& pLinha);
   static std::string RetornarListaProduto(const std::string& pNome, bool pAtivo);
   bool AtualizaProdutoKit(int64_t pProdID);
   bool AtualizaProdutoFilial(int64_t pProID, platform::Currency pCustoAquisicao, const std::string& pLocalizacao,
@@ -65,6 +89,25 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   bool AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto);
   // The validity period of the state, start and end (all above 0); 0 when none.
   int64_t RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio, platform::TDateTime pDataFim);
+
+  // The date of a rate row: the program's form (or the XML form), then the XML reading by
+  // position, then the load's start moment; 0 when the row has none.
+  static platform::TDateTime DataAliquota(const core::TJSONValue& pLinha, const std::string& pMembro,
+                                          platform::TDateTime pInicioCarga);
+  // A price row's values of the change test: the members pPrefixo + "Preco", "Ativo",
+  // "UltimoReajuste", "DescontoMaximo" and "FatorMultiplicacao".
+  static TDadosPreco DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId, std::string_view pPrefixo);
+  static bool PrecoInalterado(const TDadosPreco& pAtual, const TDadosPreco& pLinha);
+  // The price, currency, flag, adjustment, discount and factor columns from pPrimeira on.
+  static void LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados);
+  // The promotion's description: the product's name, then " - " and the names of the plan,
+  // branch, state, brand and classes (pReferencias: id and name, in that order) that count
+  // (not the row that stands for none, not "NAO USA"), the price table's name when there is
+  // one, and the department likewise; at most 254 characters, trimmed.
+  static std::string SobrePromocao(const std::string& pProduto,
+                                   const std::vector<std::pair<int64_t, std::string>>& pReferencias,
+                                   const std::string& pTabelaPreco, int64_t pDepartamentoId,
+                                   const std::string& pDepartamento);
 
   // Table pairs.
   bool ImportaProduto();
@@ -169,15 +212,72 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
       const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB);
   // Current prices by product key and price-table key of the rows, in one statement.
   std::unordered_map<std::string, TDadosPreco> RetornaDadosPrecos(const std::vector<core::TJSONValue*>& pLinhas);
-  struct TCopiaPreco {
-    std::string Chave;
-    int64_t ProdutoId = 0, MoedaId = 0;
-    platform::Currency Preco, DescontoMaximo;
-  };
   // Copies the prices onto their products, search texts rebuilt, in one statement.
   bool AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias);
 };
 
 void RegistraEtapasCargaProduto();
+
+// The product-level updates of one schema: the statements with the same parameter names in
+// both, run by the functions below on the caller's connection (they raise on failure).
+struct TComandosProduto {
+  std::string_view ProdutoKit;     // :pro_kit, :id
+  std::string_view ProdutoFilial;  // :pro_custoaquisicao, :pro_localizacao, :pro_ativonafilial, :pro_id
+  std::string_view SaldoProdutos;  // :fil_chave, :est_chave, :sal_alteradoem
+  // :iuf_proativo and :iuf_proid; the type's clause, with :iuf_protipoproduto, goes before
+  // the condition only when the type is kept.
+  std::string_view ImpostoUF, ImpostoUFTipo, ImpostoUFCondicao;
+  std::string_view BuscaProduto;  // :pro_busca, :pro_id
+};
+extern const TComandosProduto kComandosProdutoNovoPOS;
+extern const TComandosProduto kComandosProdutoLegado;
+void AtualizaProdutoKitCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, int64_t pProdID);
+void AtualizaProdutoFilialCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                                int64_t pProID, platform::Currency pCustoAquisicao, const std::string& pLocalizacao,
+                                bool pAtivoNaFilial);
+void AtualizaSaldoProdutosCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                                const std::string& pChaveFilial, const std::string& pChaveSubEstoque,
+                                platform::TDateTime pDataAtualizacao);
+void AtualizaImpostoUFCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, int64_t pProID,
+                            bool pProAtivo, int32_t pProTipoProduto);
+void AtualizaBuscaProdutoCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
+                               int64_t pProID, const std::string& pProBusca);
+
+// The price import's statements of one schema: the current prices of pairs of product and
+// price-table keys (:produtos, :tabelas, joined by chr(31); product key, table key, then the
+// columns LeDadosPreco reads), and the copy of prices onto their products (:ids, :moedas,
+// :precos, :descontos, :buscas, joined by chr(31); a product's last copy wins).
+// Also the id of a price table by its key (:chave), and one product's current price in one
+// price table (:produto, :tabela; the columns LeDadosPreco reads).
+struct TComandosPreco {
+  std::string_view DadosPrecos, CopiaPrecos, TabelaPrecoID, DadosPreco;
+};
+// The price table's id; 0 when there is none. Raises on failure.
+int32_t LeTabelaPrecoID(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
+                        const std::string& pPrecoChave);
+// The product's price in the table into pDados; false (pDados as it was) when there is none.
+bool LeDadoPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos, int64_t pProdID,
+                 int64_t pTabPreID, TDadosPreco& pDados);
+extern const TComandosPreco kComandosPrecoNovoPOS;
+extern const TComandosPreco kComandosPrecoLegado;
+// The current prices of the rows' pairs of keys (members pMembroProduto, pMembroTabela), by
+// ChavePrecoCarga. Raises on failure.
+std::unordered_map<std::string, TDadosPreco> LeDadosPrecos(core::TConexaoVexollPOSBancoDAO& pDB,
+                                                           const TComandosPreco& pComandos,
+                                                           const std::vector<core::TJSONValue*>& pLinhas,
+                                                           const std::string& pMembroProduto,
+                                                           const std::string& pMembroTabela);
+std::string ChavePrecoCarga(const std::string& pProduto, const std::string& pTabela);
+// The copies with their products' new search texts (pBuscas, in the same order), in one
+// statement. Raises on failure.
+void GravaCopiasPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
+                      const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pBuscas);
+
+// The stored products of the keys through pDB, read by pSQL: the columns of TDadosProduto in
+// its order, then the key, for the keys bound as :chaves (joined by chr(31)); of two rows of
+// one key the first read answers. A key not stored is absent. Raises on failure.
+std::unordered_map<std::string, TDadosProduto> LeDadosProdutos(core::TConexaoVexollPOSBancoDAO& pDB,
+                                                               std::string_view pSQL,
+                                                               const std::vector<std::string>& pChaves);
 
 }  // namespace vx::dataload

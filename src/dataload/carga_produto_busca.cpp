@@ -30,49 +30,60 @@ TDadosProduto TServicoCargaProduto::RetornaDadosProduto(const std::string& pChav
   return achado == dados.end() ? TDadosProduto() : achado->second;
 }
 
+std::unordered_map<std::string, TDadosProduto> LeDadosProdutos(core::TConexaoVexollPOSBancoDAO& pDB,
+                                                               std::string_view pSQL,
+                                                               const std::vector<std::string>& pChaves) {
+  std::unordered_map<std::string, TDadosProduto> produtos;
+  // The keys travel as one bound text, separated by a character no key holds.
+  std::string chaves;
+  for (const auto& c : pChaves)
+    if (c.find('\x1f') == std::string::npos) (chaves += c) += '\x1f';
+  if (chaves.empty()) return produtos;
+  chaves.pop_back();
+  auto q = pDB.NewQuery();
+  q->SQL().SetText(std::string(pSQL));
+  q->Params().ParamByName("chaves").SetAsString(chaves);
+  for (q->Open(); !q->Eof(); q->Next()) {
+    const auto [achado, novo] = produtos.try_emplace(q->Fields(16).AsString());
+    if (!novo) continue;
+    TDadosProduto& dados = achado->second;
+    const auto texto = [&](int i) { return q->Fields(i).AsString(); };
+    dados.ID = q->Fields(0).AsLargeInt();
+    dados.Ativo = q->Fields(1).AsBoolean();
+    dados.TipoProduto = texto(2);
+    dados.Nome = texto(3);
+    dados.Complemento = texto(4);
+    dados.Unidade = texto(5);
+    dados.TermoAssociado = texto(6);
+    dados.ReferenciaBasica = texto(7);
+    dados.Referencia = texto(8);
+    dados.Observacao = texto(9);
+    dados.UsaBalanca = q->Fields(10).AsBoolean();
+    dados.UsoControlado = q->Fields(11).AsBoolean();
+    dados.DescricaoDetalhada = texto(12);
+    dados.Descricao = texto(13);
+    dados.Especificacao = texto(14);
+    dados.Preco = q->Fields(15).AsCurrency();
+    dados.ProdutoEncontrado = true;
+  }
+  return produtos;
+}
+
 std::unordered_map<std::string, TDadosProduto> TServicoCargaProduto::RetornaDadosProdutos(
     const std::vector<std::string>& pChaves, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB) {
-  std::unordered_map<std::string, TDadosProduto> produtos;
   try {
-    // The keys travel as one bound text, separated by a character no key holds.
-    std::string chaves;
-    for (const auto& c : pChaves)
-      if (c.find('\x1f') == std::string::npos) (chaves += c) += '\x1f';
-    if (chaves.empty()) return produtos;
-    chaves.pop_back();
-    auto q = (pDB ? pDB : FDB)->NewQuery();
-    q->SQL().SetText(
+    // Of two rows of one key the first stored answers, as the single lookup's first row.
+    return LeDadosProdutos(
+        *(pDB ? pDB : FDB),
         "SELECT ProdutoId, ProdutoAtivo, ProdutoTipoProduto, ProdutoNome, ProdutoComplemento, ProdutoUnidade, "
         "ProdutoTermos, ProdutoReferenciaBasica, ProdutoReferencia, ProdutoObservacao, ProdutoUsaBalanca, "
         "ProdutoUsoControlado, ProdutoDescricaoDetalhada, ProdutoDescricao, ProdutoEspecificacao, ProdutoPreco, "
-        "ProdutoChave FROM Produto WHERE ProdutoChave = ANY(string_to_array(:chaves, chr(31))) ORDER BY ProdutoId DESC");
-    q->Params().ParamByName("chaves").SetAsString(chaves);
-    for (q->Open(); !q->Eof(); q->Next()) {
-      // Of two rows of one key the first stored answers, as the single lookup's first row.
-      TDadosProduto& dados = produtos[q->Fields(16).AsString()];
-      const auto texto = [&](int i) { return q->Fields(i).AsString(); };
-      dados.ID = q->Fields(0).AsLargeInt();
-      dados.Ativo = q->Fields(1).AsBoolean();
-      dados.TipoProduto = texto(2);
-      dados.Nome = texto(3);
-      dados.Complemento = texto(4);
-      dados.Unidade = texto(5);
-      dados.TermoAssociado = texto(6);
-      dados.ReferenciaBasica = texto(7);
-      dados.Referencia = texto(8);
-      dados.Observacao = texto(9);
-      dados.UsaBalanca = q->Fields(10).AsBoolean();
-      dados.UsoControlado = q->Fields(11).AsBoolean();
-      dados.DescricaoDetalhada = texto(12);
-      dados.Descricao = texto(13);
-      dados.Especificacao = texto(14);
-      dados.Preco = q->Fields(15).AsCurrency();
-      dados.ProdutoEncontrado = true;
-    }
+        "ProdutoChave FROM Produto WHERE ProdutoChave = ANY(string_to_array(:chaves, chr(31))) ORDER BY ProdutoId",
+        pChaves);
   } catch (const std::exception& e) {
     FalhaOperacao("RetornaDadosProduto", e);
   }
-  return produtos;
+  return {};
 }
 
 std::string TServicoCargaProduto::MontaBuscaProduto(
@@ -82,6 +93,22 @@ std::string TServicoCargaProduto::MontaBuscaProduto(
     bool pProAtivo, const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
     const std::string& pProEspecificacao) {
   try {
+    return TextoBuscaProduto(pProNome, pProComplemento, pProUnidade, pProTermoAssociado, pProReferenciaBasica,
+                             pProReferencia, pProObservacao, pProPreco, pProUsaBalanca, pProUsoControlado, pProAtivo,
+                             pProDescricaoDetalhada, pProDescricao, pProEspecificacao);
+  } catch (const std::exception& e) {
+    FalhaOperacao("MontaBuscaProduto", e);
+    return "";
+  }
+}
+
+std::string TServicoCargaProduto::TextoBuscaProduto(
+    const std::string& pProNome, const std::string& pProComplemento, const std::string& pProUnidade,
+    const std::string& pProTermoAssociado, const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+    const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca, bool pProUsoControlado,
+    bool pProAtivo, const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
+    const std::string& pProEspecificacao) {
+  {
     const bool comPreco = pProPreco > platform::Currency();
     std::string texto = pProUnidade;
     for (const std::string* parte :
@@ -107,21 +134,12 @@ std::string TServicoCargaProduto::MontaBuscaProduto(
     if (pProUsaBalanca) texto += "\r\nFtsBalancaFts";
     if (pProUsoControlado) texto += "\r\nFtsControladoFts";
     return TrocaTextoCarga(TrocaTextoCarga(texto, "<BR>", " "), "\r\n", " ");
-  } catch (const std::exception& e) {
-    FalhaOperacao("MontaBuscaProduto", e);
-    return "";
   }
 }
 
 bool TServicoCargaProduto::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {
   try {
-    ExecutaNaTransacao(FDB, [&] {
-      auto q = FDB->NewQuery();
-      q->SQL().SetText("UPDATE Produto SET ProdutoBusca = :pro_busca WHERE ProdutoId = :pro_id");
-      q->Params().ParamByName("pro_busca").SetAsString(pProBusca);
-      q->Params().ParamByName("pro_id").SetAsLargeInt(pProID);
-      q->ExecSQL();
-    });
+    ExecutaNaTransacao(FDB, [&] { AtualizaBuscaProdutoCarga(*FDB, kComandosProdutoNovoPOS, pProID, pProBusca); });
     return true;
   } catch (const std::exception& e) {
     FalhaOperacao("AtualizaBuscaProduto", e);

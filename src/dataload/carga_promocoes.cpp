@@ -30,6 +30,21 @@ constexpr size_t kLimitePromocaoSobre = 254;
 
 // ---- promotions ---------------------------------------------------------------------------
 
+std::string TServicoCargaProduto::SobrePromocao(const std::string& pProduto,
+                                                const std::vector<std::pair<int64_t, std::string>>& pReferencias,
+                                                const std::string& pTabelaPreco, int64_t pDepartamentoId,
+                                                const std::string& pDepartamento) {
+  std::string sobre = pProduto;
+  // The row that stands for none and the back office's "NAO USA" rows say nothing.
+  const auto junta = [&](int64_t pId, const std::string& pNome) {
+    if (pId != 1 && pNome != "NAO USA") sobre += " - " + pNome;
+  };
+  for (const auto& [id, nome] : pReferencias) junta(id, nome);
+  if (!pTabelaPreco.empty()) sobre += " - " + pTabelaPreco;
+  junta(pDepartamentoId, pDepartamento);
+  return core::Trim(InicioCarga(sobre, kLimitePromocaoSobre));
+}
+
 bool TServicoCargaProduto::ImportaPromocao() {
   return ImportaPassoProduto("Promocao", [this](const TArquivo* a) { return ImportaArquivoPromocao(a); });
 }
@@ -49,17 +64,12 @@ bool TServicoCargaProduto::ImportaArquivoPromocao(const TArquivo* pArquivo) {
           MembroTextoCarga(&pLinha, std::string(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro)));
       return n == mapa.end() ? std::string() : n->second;
     };
-    std::string sobre = nome(kProduto);
-    // The row that stands for none and the back office's "NAO USA" rows say nothing.
-    const auto junta = [&](size_t r) {
-      if (pIds[r] == 1) return;
-      const std::string n = nome(r);
-      if (n != "NAO USA") sobre += " - " + n;
-    };
-    for (size_t r : {kPlano, kFilial, kUF, kMarca, kClasse1, kClasse2, kClasse3, kClasse4}) junta(r);
-    if (const std::string tabela = nome(kTabelaPreco); !tabela.empty()) sobre += " - " + tabela;
-    junta(kDepartamento);
-    TJSONUtil::Add(&pLinha, "PromocaoSobre", TJSONUtil::SetStr(core::Trim(InicioCarga(sobre, kLimitePromocaoSobre))));
+    std::vector<std::pair<int64_t, std::string>> referencias;
+    for (size_t r : {kPlano, kFilial, kUF, kMarca, kClasse1, kClasse2, kClasse3, kClasse4})
+      referencias.emplace_back(pIds[r], nome(r));
+    TJSONUtil::Add(&pLinha, "PromocaoSobre",
+                   TJSONUtil::SetStr(SobrePromocao(nome(kProduto), referencias, nome(kTabelaPreco), pIds[kDepartamento],
+                                                   nome(kDepartamento))));
     TJSONUtil::Add(&pLinha, "PromocaoOrdem", TJSONUtil::SetInt(0));
     return true;
   };

@@ -6,6 +6,7 @@
 #include "core/registro.h"
 #include "dataload/carga_participante.h"
 #include "dataload/legacy/financeiro_legado.h"
+#include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
 #include "dataload/servico_carga_soap.h"
@@ -91,6 +92,7 @@ void RegistraHost() {
   dataload::RegistraImportadoresLegadoEmpresa();
   dataload::RegistraImportadoresLegadoUsuarios();
   dataload::RegistraImportadoresFinanceirosLegado();
+  dataload::RegistraImportadoresProdutoLegado();
   InterrupcaoEsperasCarga().Set([](bool pInterrompe) { dataload::InterrompeEsperasCarga(pInterrompe); });
   dataload::CargaSobDemanda().Set(&IniciaCargaSobDemanda);
   FabricaImpressoraNaoFiscalAPI().Set(&printing::NovaImpressoraNaoFiscalAPI);

@@ -10,6 +10,7 @@
 #include "core/settings/uws_local.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/legacy/financeiro_legado.h"
+#include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
 
@@ -21,17 +22,12 @@ constexpr const char* kConfigRunLegado =
 
 // Tables of other owners the run reads: minimal forms.
 constexpr const char* kTabelasRunLegado = R"(
-  CREATE TABLE IF NOT EXISTS tabelapreco (tabpre_id bigint PRIMARY KEY, tabpre_chave varchar(20),
-                                          tabpre_nome varchar(60), tabpre_ativa boolean);
   CREATE TABLE IF NOT EXISTS cupom (cup_id bigint PRIMARY KEY, cup_numero integer);
   CREATE TABLE IF NOT EXISTS transacao (trn_id bigint PRIMARY KEY, trn_parid bigint, trn_tipo integer,
                                         trn_valor numeric(15,2), trn_cupid bigint, trn_busca text);
   CREATE TABLE IF NOT EXISTS documento (doc_id bigint PRIMARY KEY, doc_trnid bigint,
                                         doc_documentoparticipante varchar(20), doc_osmarca varchar(20),
                                         doc_osmodelo varchar(20), doc_osnumerodeserie varchar(20));
-  CREATE TABLE IF NOT EXISTS cupomdescontouso (cupxuso_id bigint PRIMARY KEY, cupxuso_parid bigint,
-                                               cupxuso_cupdesid bigint, cupxuso_trnid bigint,
-                                               cupxuso_ultimaatualizacao timestamp, cupxuso_ativo boolean);
   INSERT INTO pais VALUES (1, '1058') ON CONFLICT (pai_id) DO UPDATE SET pai_chave = EXCLUDED.pai_chave;
   INSERT INTO tipodeendereco VALUES (1, '1') ON CONFLICT (tipend_id) DO UPDATE SET tipend_chave = EXCLUDED.tipend_chave;
   INSERT INTO tabelapreco VALUES (1, 'T3', 'Atacado', true), (2, 'T1', 'Varejo', true), (3, 'T2', 'Prazo', true),
@@ -337,6 +333,29 @@ TEST_F(CargaLegadoRunTest, PricesAskEachActiveTableInKeyOrderAndTheUsersNickname
   EXPECT_TRUE(Roda());
   ASSERT_EQ(usuarios + 1, Consultas(51).size());
   EXPECT_EQ(std::string::npos, Consultas(51).back().find("str_Apeusu"));
+}
+
+TEST_F(CargaLegadoRunTest, TheRunRecomputesTheProductsBalancesAfterTheBalanceRowsOnlyWhenAFileCame) {
+  RegistraImportadoresProdutoLegado();
+  struct TRetiraProdutos {
+    ~TRetiraProdutos() { RegistraImportadoresProdutoLegado(false); }
+  } retira;
+  Terminal(R"([{"Fil_ReplicaEstoque":true,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
+  db->Exec("INSERT INTO filial (fil_id, fil_chave, fil_replicaestoque) VALUES (3, 'F1', true); INSERT INTO estoque (est_id, est_chave) VALUES (4, 'E1');"
+           "INSERT INTO produto (pro_id, pro_chave) VALUES (16, 'P1')");
+  arquivos[77] = Zip({{"s.json", R"([{"Sal_ProChave":"P1","Sal_EstChave":"E1","Sal_FilChave":"F1","Sal_Estoque":7,)"
+                                 R"("Sal_Reserva":2},{"Sal_ProChave":"P1","Sal_EstChave":"E1","Sal_FilChave":"F1",)"
+                                 R"("Sal_Estoque":8,"Sal_Reserva":1}])"}});
+  EXPECT_TRUE(Roda());
+  EXPECT_EQ("7.0000", db->Scalar("SELECT pro_saldo FROM produto WHERE pro_id = 16")) << Logs();
+  ASSERT_TRUE(Item("saldo"));
+  EXPECT_TRUE(Item("saldo")->StatusConclusao());
+  // A later run without a balance file leaves the products' balances alone.
+  db->Exec("UPDATE produto SET pro_saldo = 1");
+  arquivos.erase(77);
+  EXPECT_TRUE(Roda());
+  EXPECT_EQ(1u + 1u, Consultas(77).size());
+  EXPECT_EQ("1.0000", db->Scalar("SELECT pro_saldo FROM produto WHERE pro_id = 16"));
 }
 
 TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {

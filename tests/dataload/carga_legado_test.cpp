@@ -30,6 +30,7 @@ constexpr const char* kTabelaTiposLegado = R"(
     tip_alteradoem  timestamp,
     tip_assinatura  varchar(50),
     tip_nulo        bigint);
+  DROP TABLE IF EXISTS produto, ean;
   CREATE TABLE produto (pro_id bigint PRIMARY KEY, pro_chavealternativa varchar(20), pro_ativo boolean,
                         pro_busca text);
   CREATE TABLE ean (ean_id bigint PRIMARY KEY, ean_proid bigint, ean_codigo varchar(20));

@@ -131,6 +131,21 @@ TEST_F(CargaPrecosTest, PricesOfTheTerminalsTableReachTheProduct) {
   EXPECT_NE(std::string::npos, busca.find("FtsComPrecoFts")) << busca;
 }
 
+TEST_F(CargaPrecosTest, ThePricesOfEveryFileOfAnAnswerReachTheirProducts) {
+  // A file's last block is reported while the next file is prepared: its copies still count.
+  db->Exec("INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoAtivo, ProdutoPreco, ProdutoBusca) "
+           "VALUES (12, 'P12', 'MEIA', true, 1, 'X')");
+  servico->ImportaArquivoPreco(
+      Arquivo({{"a.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":10.5},)"
+                          R"({"PrecoProdutoChave":"P11","PrecoTabelaPrecoChave":"TA","PrecoPreco":8}])"},
+               {"b.json", R"([{"PrecoProdutoChave":"P12","PrecoTabelaPrecoChave":"TA","PrecoPreco":3}])"}})
+          .get(),
+      "");
+  EXPECT_EQ("10.5000|1|0.0000|C", Produto(10));
+  EXPECT_EQ("8.0000|1|0.0000|C", Produto(11));
+  EXPECT_EQ("3.0000|1|0.0000|M", Produto(12));
+}
+
 TEST_F(CargaPrecosTest, OnlyWrittenPricesOfAKnownTableAreCopied) {
   ambiente->SetECFTabPreChave("ZZ");
   for (int vez = 0; vez < 2; ++vez)

@@ -17,6 +17,7 @@
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga_comum.h"
+#include "dataload/servico_carga_configuracao.h"
 #include "dataload/situacao_importacao.h"
 
 namespace vx::dataload {
@@ -145,14 +146,61 @@ void TServicoCarga::ImportaParticipanteETabelasFilhas(const std::string& pStatus
 
 bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela,
                                          const TArquivo* pArquivo, const TPreparoMapeado& pPreparo) {
+  TRegrasMapeadas regras;
+  regras.AntesDosIds = pPreparo;
+  return ImportaTabelaMapeada(pMetodo, pTabela, pArquivo, regras);
+}
+
+bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela,
+                                         const TArquivo* pArquivo, const TRegrasMapeadas& pRegras) {
   const TMapaLegado& mapa = MapaLegado(pMetodo);
   const std::string alias(mapa.Alias);
+  const TImportadorCarga* gemeo = pRegras.Gemeo.empty() ? nullptr : &TServicoCargaConfiguracao::Importador(pRegras.Gemeo);
   // The reference tables do not change during an answer: ids found are kept for it. A table
   // that refers to itself may gain the row referred to meanwhile, so it is asked each time.
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
+  // A JSON file's keys are read at once, a lookup at a time, but in the importer's own
+  // table. A key not found takes the default, or, when that is 0, its row is looked up
+  // alone (and refused).
+  const auto inicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    for (uint16_t r = 0; r < mapa.Consultas; ++r) {
+      const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
+      if (c.Tabela == mapa.Tabela) continue;
+      std::set<std::string> novas;
+      std::string chaves;
+      for (const auto* linha : pLinhas) {
+        const std::string chave = MembroTextoCarga(linha, std::string(c.Membro));
+        if (chave.empty() || chave.find(kSeparadorChavesLegado) != std::string::npos || ids.count({r, chave}) ||
+            !novas.insert(chave).second)
+          continue;
+        (chaves += chave) += kSeparadorChavesLegado;
+      }
+      if (novas.empty()) continue;
+      chaves.pop_back();
+      try {
+        auto q = FDB->NewQuery();
+        q->SQL().SetText("SELECT " + std::string(c.ColunaChave) + ", " + std::string(c.ColunaId) + " FROM " +
+                         std::string(c.Tabela) + " WHERE " + std::string(c.ColunaChave) +
+                         " = ANY(string_to_array(:chaves, chr(31)))");
+        q->Params().ParamByName("chaves").SetAsString(chaves);
+        std::map<std::string, int64_t> achadas;
+        for (q->Open(); !q->Eof(); q->Next())
+          if (!q->Fields(1).IsNull()) achadas.emplace(q->Fields(0).AsString(), q->Fields(1).AsLargeInt());
+        for (const auto& chave : novas) {
+          const auto achada = achadas.find(chave);
+          const int64_t id = achada == achadas.end() ? c.Padrao : achada->second;
+          if (id != 0) ids.emplace(std::make_pair(r, chave), id);
+        }
+      } catch (const std::exception&) {
+        // Looked up row by row instead, which records what is wrong.
+      }
+    }
+    if (pRegras.InicioArquivo) pRegras.InicioArquivo(pLinhas);
+  };
   return ImportaArquivoJSON(
       pMetodo, pTabela, pArquivo, alias, std::string(mapa.ChaveFalha), std::string(mapa.Condicao),
-      std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
+      std::string(mapa.Nulos),
+      [&](core::TJSONValue& pLinha) {
         if (!mapa.Maiuscula.empty()) MaiusculaMembroCarga(pLinha, std::string(mapa.Maiuscula));
         if (alias == "ccc") {
           // The note's layout keeps its tabs and line feeds: no cleaning after the markers.
@@ -180,9 +228,17 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
             TrataInconsistencia(&pLinha, pTabela, membro, 'R', std::string(c.Rejeicao) + " [" + chave + "]");
             return false;
           }
+          if (id == 0 && gemeo && r < gemeo->Referencias) {
+            const TReferenciaCarga& ref = kReferenciasCarga[gemeo->PrimeiraReferencia + r];
+            if (!ref.Rejeicao.empty()) {
+              TrataInconsistencia(&pLinha, pTabela, ref.ChaveRejeicao.empty() ? std::string(mapa.ChaveFalha) : membro,
+                                  'R', TrocaTextoCarga(std::string(ref.Rejeicao), "{}", chave));
+              return false;
+            }
+          }
           achados[r] = id;
         }
-        if (pPreparo && !pPreparo(pLinha, achados)) return false;
+        if (pRegras.AntesDosIds && !pRegras.AntesDosIds(pLinha, achados)) return false;
         for (uint16_t r = 0; r < mapa.Consultas; ++r)
           SubstituiMembroCarga(pLinha, std::string(kConsultasLegado[mapa.PrimeiraConsulta + r].MembroId),
                                TJSONUtil::SetInt64(achados[r]));
@@ -190,8 +246,9 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
           SubstituiMembroCarga(pLinha, alias + "_lista",
                                TJSONUtil::SetStr(RetornarLista(&pLinha, std::string(mapa.ListaNome),
                                                                std::string(mapa.ListaAtivo))));
-        return true;
-      });
+        return !pRegras.Preparo || pRegras.Preparo(pLinha, achados);
+      },
+      nullptr, inicioArquivo, pRegras.AposGravacao);
 }
 
 // ---- participants ----------------------------------------------------------------------

@@ -159,9 +159,17 @@ bool TServicoCarga::ImportaArquivoJSON(const std::string& pMetodo, const std::st
                                        const TArquivo* pArquivo, const std::string& pAlias,
                                        const std::string& pCampoChave, const std::string& pCamposWhere,
                                        const std::string& pCamposSetarNulo, const TPreparoLinha& pPreparo,
-                                       const std::function<void()>& pPosEtapa) {
+                                       const std::function<void()>& pPosEtapa,
+                                       const std::function<void(const std::vector<core::TJSONValue*>&)>& pInicioArquivo,
+                                       const std::function<void(core::TJSONValue&, bool)>& pAposGravacao) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   return ImportaArquivoLinhas(pMetodo, pTabela, pArquivo, [&](core::TJSONValue& pLinhas, const TContaLinhaCarga& conta) {
+    if (pInicioArquivo) {
+      std::vector<core::TJSONValue*> objetos;
+      for (auto& linha : pLinhas.GetArray())
+        if (core::TJSONUtil::IsObject(&linha)) objetos.push_back(&linha);
+      pInicioArquivo(objetos);
+    }
     // Rows a preparation refuses are counted at once; the others when the writer has them.
     std::vector<core::TJSONValue*> gravar;
     std::vector<char> falhaMesmoGravada;
@@ -188,6 +196,7 @@ bool TServicoCarga::ImportaArquivoJSON(const std::string& pMetodo, const std::st
     bool ultimaGravada = false;
     ImportaJSONLista(pTabela, pAlias, pCamposSetarNulo, gravar, pCamposWhere, pCampoChave,
                      [&](size_t pIndice, bool pGravada) {
+                       if (pAposGravacao) pAposGravacao(*gravar[pIndice], pGravada);
                        ultimaGravada = pGravada && !falhaMesmoGravada[pIndice];
                        conta(ultimaGravada);
                      },

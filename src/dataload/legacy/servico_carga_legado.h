@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dataload/servico_carga.h"
@@ -79,6 +80,23 @@ class TServicoCarga : public TServicoCargaClass {
   // places' tables), with the importer's own step.
   bool ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
                             const TPreparoMapeado& pPreparo = nullptr);
+  // What else an importer adds to the flow of its column map. AntesDosIds is the importer's
+  // own step above. With Gemeo, the refusals are those of the newer schema's importer
+  // Importa<Gemeo>, lookup by lookup in the map's order: a required id not found refuses the
+  // row with that importer's message, under the member of the lookup when that importer
+  // names one, else under the map's failed-row key. Preparo runs on a row after its ids and
+  // list text are added (pIds: the ids, in the map's order) and refuses it by giving false
+  // (after recording why); InicioArquivo sees each JSON file's rows before any of them;
+  // AposGravacao hears each row handed to the writer.
+  struct TRegrasMapeadas {
+    TPreparoMapeado AntesDosIds;
+    std::string_view Gemeo;
+    TPreparoMapeado Preparo;
+    std::function<void(const std::vector<core::TJSONValue*>& pLinhas)> InicioArquivo;
+    std::function<void(core::TJSONValue& pLinha, bool pGravada)> AposGravacao;
+  };
+  bool ImportaTabelaMapeada(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
+                            const TRegrasMapeadas& pRegras);
 
   std::string RetornaChaveConsumidorFinal();
   bool AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao, const std::string& pLocalInclusao);
@@ -202,11 +220,19 @@ class TServicoCarga : public TServicoCargaClass {
   // The frame of every older-schema table importer: the answer file's rows prepared and
   // written into pTabela, counted in its status item, the status row "I" written and the
   // temporary files removed; pPosEtapa after the last file, unless an error ended the
-  // table. Gives the outcome of the last row.
+  // table. Gives the outcome of the last row. pInicioArquivo sees each JSON file's object
+  // rows before they are prepared; pAposGravacao hears each row handed to the writer, with
+  // its outcome.
   bool ImportaArquivoJSON(const std::string& pMetodo, const std::string& pTabela, const TArquivo* pArquivo,
                           const std::string& pAlias, const std::string& pCampoChave, const std::string& pCamposWhere,
                           const std::string& pCamposSetarNulo, const TPreparoLinha& pPreparo = nullptr,
-                          const std::function<void()>& pPosEtapa = nullptr);
+                          const std::function<void()>& pPosEtapa = nullptr,
+                          const std::function<void(const std::vector<core::TJSONValue*>&)>& pInicioArquivo = nullptr,
+                          const std::function<void(core::TJSONValue&, bool)>& pAposGravacao = nullptr);
+
+  // The complementary description of the status item of the next answer files (a price
+  // table's prices have an item each); empty for none.
+  void DefineDescricaoArquivo(const std::string& pDescricao) { FDescricaoComplementarArquivo = pDescricao; }
 
   // The deletion pass over the back office's deletion records ("exclusao", 802).
   bool ExcluiRegistros(const std::string& pTabela, const TArquivo* pArquivo);

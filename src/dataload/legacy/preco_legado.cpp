@@ -1,0 +1,365 @@
+// The older schema's prices, promotions, discount campaigns with their triggers and coupons,
+// and tax rows and rates, on the column maps of the legacy load and the rules of the
+// class-based importers.
+#include <map>
+#include <set>
+
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "core/settings/format_settings.h"
+#include "core/vexoll_exception.h"
+#include "dataload/legacy/mapas_legado_dados.h"
+#include "dataload/legacy/produto_legado.h"
+#include "dataload/servico_carga_comum.h"
+
+namespace vx::dataload {
+
+namespace {
+
+using core::TJSONUtil;
+
+// The lookups of a promotion row, in the order of its column map, and the name each adds to
+// the promotion's description.
+enum TConsultaPromocaoLegado : size_t {
+  cpmClasse1, cpmClasse2, cpmClasse3, cpmClasse4, cpmDepartamento, cpmFilial, cpmMarca, cpmPlano, cpmProduto,
+  cpmTabelaPreco, cpmUF
+};
+struct TNomePromocaoLegado {
+  const char* Tabela;
+  const char* Id;
+  const char* Nome;
+};
+constexpr TNomePromocaoLegado kNomesPromocaoLegado[] = {
+    {"classe1", "cl1_id", "cl1_nome"},     {"classe2", "cl2_id", "cl2_nome"},
+    {"classe3", "cl3_id", "cl3_nome"},     {"classe4", "cl4_id", "cl4_nome"},
+    {"departamento", "dep_id", "dep_nome"}, {"filial", "fil_id", "fil_apelido"},
+    {"marca", "mar_id", "mar_nome"},        {"plano", "pla_id", "pla_apelido"},
+    {"produto", "pro_id", "pro_nome"},      {"tabelapreco", "tabpre_id", "tabpre_nome"},
+    {"unidadefederativa", "uf_id", "uf_sigla"},
+};
+
+// The rule tables of a trigger, in the order they lose their rows, with their prefixes.
+constexpr std::pair<const char*, const char*> kRegrasGatilhoLegado[] = {
+    {"gatilhoaplicacao", "gatxapl"}, {"gatilhoproduto", "gatxpro"}, {"gatilhocliente", "gatxcli"}};
+
+}  // namespace
+
+const TComandosPreco kComandosPrecoLegado{
+    "SELECT p.pro_chave, t.tabpre_chave, coalesce(pro_preco, pre_preco) as preco, pro_moeid, pre_ativo, "
+    "pre_ultimoreajuste, pre_descontomaximo, pre_fatormultiplicacao "
+    " FROM unnest(string_to_array(:produtos, chr(31)), string_to_array(:tabelas, chr(31))) AS k(produto, tabela) "
+    " JOIN produto p ON p.pro_chave = k.produto "
+    " JOIN tabelapreco t ON t.tabpre_chave = k.tabela "
+    " JOIN preco ON pre_proid = p.pro_id AND pre_tabpreid = t.tabpre_id "
+    " ORDER BY p.pro_id, t.tabpre_id",
+    "UPDATE produto SET pro_moeid = c.moeda, pro_preco = c.preco, pro_descontomaximo = c.desconto, "
+    "  pro_busca = c.busca "
+    "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
+    "  SELECT u.*, row_number() OVER () AS ordem FROM unnest("
+    "    string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
+    "    string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
+    "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
+    "  ORDER BY id, ordem DESC) c "
+    "WHERE produto.pro_id = c.id",
+    // The key is bound: a quote in it is part of the key.
+    "SELECT tabpre_id FROM tabelapreco WHERE tabpre_chave = :chave",
+    "SELECT coalesce(pro_preco, pre_preco) as preco, pro_moeid, pre_ativo, pre_ultimoreajuste, pre_descontomaximo, "
+    "pre_fatormultiplicacao "
+    "  FROM preco inner join produto on produto.pro_id = preco.pre_proid  "
+    " WHERE pre_tabpreid = :tabela AND pre_proid = :produto",
+};
+
+namespace {
+
+const TMapaLegado& MapaPrecoLegado(std::string_view pMetodo) {
+  for (const auto& m : kMapasLegado)
+    if (m.Metodo == pMetodo) return m;
+  throw core::TVexollException("Importador sem mapa de colunas: " + std::string(pMetodo));
+}
+
+}  // namespace
+
+// ---- prices ----------------------------------------------------------------------------------
+
+int32_t TProdutosLegado::RetornaTabelaPrecoID(const std::string& pPrecoChave) {
+  if (pPrecoChave.empty()) return 0;
+  try {
+    int32_t id = 0;
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      id = LeTabelaPrecoID(db, kComandosPrecoLegado, pPrecoChave);
+    });
+    return id;
+  } catch (const std::exception& e) {
+    Falha("RetornaTabelaPrecoID", e);
+    return 0;
+  }
+}
+
+TDadosPreco TProdutosLegado::RetornaDadosPreco(int32_t pProdID, int32_t pTabPreID) {
+  TDadosPreco dados;
+  dados.UltimoReajuste = platform::Now();
+  try {
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      LeDadoPreco(db, kComandosPrecoLegado, pProdID, pTabPreID, dados);
+    });
+  } catch (const std::exception& e) {
+    Falha("RetornaDadosPreco", e);
+  }
+  return dados;
+}
+
+bool TProdutosLegado::AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID,
+                                           platform::Currency pPreco, platform::Currency pDescontoMaximo) {
+  return AtualizaPrecosProdutos({{pProChave, pProdID, pMoeID, pPreco, pDescontoMaximo}});
+}
+
+bool TProdutosLegado::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias) {
+  if (pCopias.empty()) return true;
+  try {
+    std::vector<std::string> chaves;
+    for (const auto& c : pCopias) chaves.push_back(c.Chave);
+    const auto produtos = RetornaDadosProdutos(chaves);
+    std::vector<std::string> buscas;
+    for (const auto& c : pCopias) {
+      const auto achado = produtos.find(c.Chave);
+      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
+      buscas.push_back(TServicoCargaProduto::TextoBuscaProduto(
+          d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao, c.Preco,
+          d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao));
+    }
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) { GravaCopiasPreco(db, kComandosPrecoLegado, pCopias, buscas); });
+    return true;
+  } catch (const std::exception& e) {
+    Falha("AtualizaPrecoProduto", e);
+    return false;
+  }
+}
+
+bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* pArquivo,
+                                   const std::string& pDescricaoComplementarTabela) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  if (ambiente->ECFTabPreID() == 0) ambiente->SetECFTabPreID(RetornaTabelaPrecoID(ambiente->ECFTabPreChave()));
+  const int64_t tabelaECF = ambiente->ECFTabPreID();
+  if (tabelaECF == 0)
+    FCarga.TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]",
+                     pTabela);
+  std::unordered_map<std::string, TDadosPreco> atuais;
+  // The rows to copy by row; a row leaves it once reported. The lookups in the order of the
+  // column map: currency, product, price table.
+  std::map<const core::TJSONValue*, TCopiaPreco> aCopiar;
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "Preco";
+  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    try {
+      atuais = LeDadosPrecos(*FCarga.DB(), kComandosPrecoLegado, pLinhas, "Pre_ProChave", "Pre_TabPreChave");
+    } catch (const std::exception& e) {
+      // Every row then counts as changed, as a failed single read would make it.
+      atuais.clear();
+      Falha("RetornaDadosPreco", e);
+    }
+  };
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    aCopiar.erase(&pLinha);
+    const int64_t tabela = pIds[2];
+    // A price of no known price table never stands for the terminal's, even when the
+    // terminal's is unknown too.
+    if (tabela == 0 || tabela != tabelaECF) return true;
+    const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], "Pre_");
+    const auto achado = atuais.find(
+        ChavePrecoCarga(MembroTextoCarga(&pLinha, "Pre_ProChave"), MembroTextoCarga(&pLinha, "Pre_TabPreChave")));
+    if (achado != atuais.end() && TServicoCargaProduto::PrecoInalterado(achado->second, linha)) return true;
+    aCopiar[&pLinha] = {MembroTextoCarga(&pLinha, "Pre_ProChave"), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+    return true;
+  };
+  // Copied only once written, a block at a time.
+  std::vector<TCopiaPreco> pendentes;
+  regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
+    const auto copia = aCopiar.find(&pLinha);
+    if (copia == aCopiar.end()) return;
+    if (pGravada) pendentes.push_back(copia->second);
+    aCopiar.erase(copia);
+    if (pendentes.size() >= TServicoCargaClass::kTamanhoBlocoArquivo) {
+      AtualizaPrecosProdutos(pendentes);
+      pendentes.clear();
+    }
+  };
+  FCarga.DefineDescricaoArquivo(pDescricaoComplementarTabela);
+  bool resultado = false;
+  try {
+    resultado = FCarga.ImportaTabelaMapeada("ImportaPreco", pTabela, pArquivo, regras);
+  } catch (...) {
+    FCarga.DefineDescricaoArquivo("");
+    AtualizaPrecosProdutos(pendentes);
+    throw;
+  }
+  FCarga.DefineDescricaoArquivo("");
+  AtualizaPrecosProdutos(pendentes);
+  return resultado;
+}
+
+// ---- promotions, campaigns and coupons ---------------------------------------------------------
+
+bool TProdutosLegado::ImportaPromocao(const std::string& pTabela, const TArquivo* pArquivo) {
+  const auto nomeDe = [&](size_t r, int64_t pId) {
+    const auto& n = kNomesPromocaoLegado[r];
+    return NomeDoId(n.Tabela, n.Id, n.Nome, pId);
+  };
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "Promocao";
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    std::vector<std::pair<int64_t, std::string>> referencias;
+    for (size_t r : {cpmPlano, cpmFilial, cpmUF, cpmMarca, cpmClasse1, cpmClasse2, cpmClasse3, cpmClasse4})
+      referencias.emplace_back(pIds[r], pIds[r] == 1 ? std::string() : nomeDe(r, pIds[r]));
+    TJSONUtil::Add(&pLinha, "promo_sobre",
+                   TJSONUtil::SetStr(TServicoCargaProduto::SobrePromocao(
+                       nomeDe(cpmProduto, pIds[cpmProduto]), referencias, nomeDe(cpmTabelaPreco, pIds[cpmTabelaPreco]),
+                       pIds[cpmDepartamento],
+                       pIds[cpmDepartamento] == 1 ? std::string() : nomeDe(cpmDepartamento, pIds[cpmDepartamento]))));
+    TJSONUtil::Add(&pLinha, "promo_ordem", TJSONUtil::SetInt(0));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaPromocao", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaCampanhaPromocao(const std::string& pTabela, const TArquivo* pArquivo) {
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "CampanhaPromocao";
+  // The back office cuts the member's name to 28 characters; the column has the whole name.
+  regras.Preparo = [](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    TJSONUtil::Add(&pLinha, "Cpr_PermissaoAbaixoCustoReposicao",
+                   TJSONUtil::SetBool(TJSONUtil::GetBool(&pLinha, "Cpr_PermissaoAbaixoCustoRepo")));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaCampanhaPromocao", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaCampanhaPromocaoGatilho(const std::string& pTabela, const TArquivo* pArquivo,
+                                                     bool pProcessaDesativacaoRegistrosTabela) {
+  // Every campaign and trigger deactivated in the JSON file, not only the last: one that
+  // comes up again keeps what its earlier rows set.
+  std::set<int64_t> campanhas, gatilhos;
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "CampanhaPromocaoGatilho";
+  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>&) {
+    campanhas.clear();
+    gatilhos.clear();
+  };
+  // Rows of an unknown campaign never come here: they deactivate nothing.
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    if (!pProcessaDesativacaoRegistrosTabela) return true;
+    if (campanhas.insert(pIds[0]).second)
+      FCarga.DesativaRegistrosTabela(pTabela, "cprxgat_ativo", "cprxgat_cprid", std::to_string(pIds[0]), "", "");
+    const int64_t gatilho = FCarga.RetornaIDRelacional(&pLinha, "CprXGat_Chave", "campanhapromocaogatilho",
+                                                       "cprxgat_id", "cprxgat_chave", 0);
+    if (gatilhos.insert(gatilho).second)
+      for (const auto& [tabela, prefixo] : kRegrasGatilhoLegado)
+        FCarga.DesativaRegistrosTabela(tabela, std::string(prefixo) + "_ativo", std::string(prefixo) + "_cprgatid",
+                                       std::to_string(gatilho), "", "");
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaCampanhaPromocaoGatilho", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaCupomDesconto(const std::string& pTabela, const TArquivo* pArquivo) {
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "CupomDesconto";
+  // The back office cuts the member's name to 30 characters; the column has the whole name.
+  regras.Preparo = [](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    TJSONUtil::Add(&pLinha, "CupDes_NumeroMaximoUsoPorCliente",
+                   TJSONUtil::SetInt(static_cast<int32_t>(InteiroMembroCarga(pLinha, "CupDes_NumeroMaximoUsoPorClien"))));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaCupomDesconto", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaCupomDescontoUso(const std::string& pTabela, const TArquivo* pArquivo) {
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "CupomDescontoUso";
+  regras.Preparo = [](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    if (!TJSONUtil::GetValue(&pLinha, "CupXUso_Ativo")) TJSONUtil::Add(&pLinha, "CupXUso_Ativo", TJSONUtil::SetBool(true));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaCupomDescontoUso", pTabela, pArquivo, regras);
+}
+
+// ---- tax rows and rates ------------------------------------------------------------------------
+
+bool TProdutosLegado::ImportaImpostoUF(const std::string& pTabela, const TArquivo* pArquivo) {
+  std::unordered_map<std::string, TDadosProduto> gravados;
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "ImpostoUF";
+  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    std::vector<std::string> chaves;
+    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "IUF_ProChave"));
+    gravados = RetornaDadosProdutos(chaves);
+  };
+  // The rows follow their product's stored active flag and type, which the product import
+  // keeps in line afterwards.
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    const auto achado = gravados.find(MembroTextoCarga(&pLinha, "IUF_ProChave"));
+    int32_t tipo = 0;
+    if (achado != gravados.end() && !core::TryStrToInt(core::Trim(achado->second.TipoProduto), tipo)) tipo = 0;
+    TJSONUtil::Add(&pLinha, "iuf_proativo", TJSONUtil::SetBool(achado == gravados.end() || achado->second.Ativo));
+    TJSONUtil::Add(&pLinha, "iuf_protipoproduto", TJSONUtil::SetInt(tipo));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaImpostoUF", pTabela, pArquivo, regras);
+}
+
+int64_t TProdutosLegado::RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio,
+                                                     platform::TDateTime pDataFim) {
+  if (pUfID <= 0 || pDataInicio.Value <= 0 || pDataFim.Value <= 0) return 0;
+  try {
+    int64_t id = 0;
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      auto q = db.NewQuery();
+      q->SQL().SetText(
+          "SELECT alival_id FROM aliquotavalidade  WHERE alival_ufid = :alival_ufid    AND alival_inicio = "
+          ":alival_inicio    AND alival_fim = :alival_fim ");
+      q->Params().ParamByName("alival_ufid").SetAsLargeInt(pUfID);
+      q->Params().ParamByName("alival_inicio").SetAsDateTime(pDataInicio);
+      q->Params().ParamByName("alival_fim").SetAsDateTime(pDataFim);
+      q->Open();
+      if (!q->Eof()) id = q->Fields(0).AsLargeInt();
+    });
+    return id;
+  } catch (const std::exception& e) {
+    Falha("RetornaAliquotaValidadeIBPT", e);
+    return 0;
+  }
+}
+
+bool TProdutosLegado::ImportaAliquota(const std::string& pTabela, const TArquivo* pArquivo) {
+  const TMapaLegado& validade = MapaPrecoLegado("ImportaAliquotaValidade");
+  const platform::TDateTime inicioCarga = FCarga.GetDataParaInicioDaCarga();
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "Aliquota";
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    const std::string chave = MembroTextoCarga(&pLinha, "Ali_Chave");
+    const auto recusa = [&] {
+      FCarga.TrataInconsistencia(&pLinha, pTabela, "Ali_Chave", 'R',
+                                 "Validade da Aliquotas(IBP) não encontrado [" + chave + "]");
+      return false;
+    };
+    const platform::TDateTime inicio = TServicoCargaProduto::DataAliquota(pLinha, "Ali_Inicio", inicioCarga);
+    const platform::TDateTime fim = TServicoCargaProduto::DataAliquota(pLinha, "Ali_Fim", inicioCarga);
+    // A period without both dates could never be found again: nothing of it is written.
+    if (inicio.Value <= 0 || fim.Value <= 0) return recusa();
+    TJSONUtil::Add(&pLinha, "AliVal_Chave", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_ChaveDaValidade")));
+    TJSONUtil::Add(&pLinha, "AliVal_Fonte", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_Fonte")));
+    TJSONUtil::Add(&pLinha, "AliVal_Versao", TJSONUtil::SetStr(MembroTextoCarga(&pLinha, "Ali_Versao")));
+    TJSONUtil::Add(&pLinha, "AliVal_Inicio", TJSONUtil::SetStr(platform::FormatDateTimeBR(inicio)));
+    TJSONUtil::Add(&pLinha, "AliVal_Fim", TJSONUtil::SetStr(platform::FormatDateTimeBR(fim)));
+    if (!FCarga.ImportaJSON(std::string(validade.Tabela), std::string(validade.Alias), std::string(validade.ChaveFalha),
+                            std::string(validade.Condicao), &pLinha, std::string(validade.Nulos)))
+      return recusa();
+    const int64_t id = RetornaAliquotaValidadeIBPT(pIds[0], inicio, fim);
+    if (id == 0) return recusa();
+    TJSONUtil::Add(&pLinha, "alival_id", TJSONUtil::SetInt64(id));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaAliquota", pTabela, pArquivo, regras);
+}
+
+}  // namespace vx::dataload

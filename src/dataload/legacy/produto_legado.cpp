@@ -1,0 +1,469 @@
+// The older schema's product tables: products, branch data, kits, bar codes, lots,
+// balances, stock places, classes, departments, additionals, image groups and the grid
+// union, on the column maps of the legacy load and the rules of the class-based importers.
+#include "dataload/legacy/produto_legado.h"
+
+#include <rapidjson/document.h>
+
+#include <map>
+#include <set>
+
+#include "core/db/conexao_banco_dao.h"
+#include "core/db/inicializador_ws_local.h"
+#include "core/functions.h"
+#include "core/vexoll_exception.h"
+#include "dataload/servico_carga_comum.h"
+#include "dataload/situacao_importacao.h"
+
+namespace vx::dataload {
+
+namespace {
+
+using core::TJSONUtil;
+
+// The columns of TDadosProduto in its order, then the key.
+constexpr const char* kDadosProdutoLegado =
+    "SELECT pro_id, pro_ativo, pro_tipoproduto, pro_nome, pro_complemento, pro_unidade, "
+    "       pro_termoassociado, pro_referenciabasica, pro_referencia, pro_observacao, "
+    "       pro_usabalanca, pro_usocontrolado, pro_descricaodetalhada, pro_descricao, pro_especificacao, pro_preco, "
+    "       pro_chave "
+    "  FROM produto "
+    " WHERE pro_chave = ANY(string_to_array(:chaves, chr(31))) "
+    " ORDER BY pro_id";
+
+}  // namespace
+
+const TComandosProduto kComandosProdutoLegado{
+    "UPDATE produto SET     pro_kit = :pro_kit  WHERE pro_id = :id",
+    "UPDATE produto SET   pro_custoaquisicao = :pro_custoaquisicao,   pro_localizacao = :pro_localizacao,   "
+    "pro_ativonafilial = :pro_ativonafilial  WHERE pro_id = :pro_id",
+    // A product left without balance rows here has none: 0, as the newer schema keeps it.
+    "update produto p set "
+    "          pro_saldo = coalesce(( select sum(s.Sal_Estoque - s.Sal_Reserva)"
+    "                          from saldo s "
+    "                          join filial f on f.fil_id = s.sal_filid and f.fil_chave = :fil_chave "
+    "                          join estoque e on e.est_id = s.sal_estid and e.est_chave = :est_chave "
+    "                         where s.sal_proid = p.pro_id "
+    "                       ), 0) "
+    " where p.pro_id in (select s.sal_proid "
+    "                      from saldo s "
+    "                     where s.sal_alteradoem >= :sal_alteradoem ) ",
+    "UPDATE impostouf SET   iuf_proativo = :iuf_proativo ",
+    ", iuf_protipoproduto = :iuf_protipoproduto",
+    " WHERE iuf_proid = :iuf_proid",
+    "UPDATE produto SET   pro_busca = :pro_busca  WHERE pro_id = :pro_id",
+};
+
+namespace {
+
+// The product type text as a number; 0 when it is not one.
+int32_t TipoProdutoLegado(const std::string& pTipo) {
+  int32_t tipo = 0;
+  return core::TryStrToInt(core::Trim(pTipo), tipo) ? tipo : 0;
+}
+
+// The lookups of a product row, in the order of its column map.
+enum TConsultaProdutoLegado : size_t { cplClasse1, cplDepartamento = 4, cplEntrega, cplGrupoImagem, cplMarca };
+
+// The name column of the tables a product's complement names, by lookup.
+struct TNomeComplementoLegado {
+  size_t Consulta;
+  const char* Tabela;
+  const char* Id;
+  const char* Nome;
+  const char* Membro;
+};
+constexpr TNomeComplementoLegado kNomesComplementoLegado[] = {
+    {cplDepartamento, "departamento", "dep_id", "dep_nome", "Pro_DepChave"},
+    {cplMarca, "marca", "mar_id", "mar_nome", "Pro_MarChave"},
+    {cplClasse1, "classe1", "cl1_id", "cl1_nome", "Pro_Cl1Chave"},
+    {cplClasse1 + 1, "classe2", "cl2_id", "cl2_nome", "Pro_Cl2Chave"},
+    {cplClasse1 + 2, "classe3", "cl3_id", "cl3_nome", "Pro_Cl3Chave"},
+    {cplClasse1 + 3, "classe4", "cl4_id", "cl4_nome", "Pro_Cl4Chave"},
+};
+
+}  // namespace
+
+// ---- shared --------------------------------------------------------------------------------
+
+void TProdutosLegado::Falha(const std::string& pContexto, const std::exception& pErro, const std::string& pTabela) {
+  TSituacaoImportacao::ObterInstancia()->SetUltimoErro(FCarga.TrataErro(pContexto, pErro.what(), pTabela));
+  if (TServicoCargaClass::ErroImportacaoEstrutural(pErro)) throw core::TVexollException(pErro.what());
+}
+
+void TProdutosLegado::NaTransacao(const std::function<void(core::TConexaoVexollPOSBancoDAO&)>& pAcao) {
+  auto& db = *FCarga.DB();
+  const bool propria = !db.InTransaction();
+  if (propria) db.StartTransaction();
+  try {
+    pAcao(db);
+    if (propria) db.Commit();
+  } catch (...) {
+    if (propria && db.InTransaction()) db.Rollback();
+    throw;
+  }
+}
+
+std::string TProdutosLegado::NomeDoId(const char* pTabela, const char* pColunaId, const char* pColunaNome,
+                                      int64_t pId) {
+  const auto [achado, novo] = FNomes.try_emplace({pTabela, pId});
+  if (!novo || pId == 0) return achado->second;
+  auto q = FCarga.DB()->NewQuery();
+  q->SQL().SetText(std::string("SELECT ") + pColunaNome + " FROM " + pTabela + " WHERE " + pColunaId + " = :id");
+  q->Params().ParamByName("id").SetAsLargeInt(pId);
+  q->Open();
+  if (!q->Eof()) achado->second = q->Fields(0).AsString();
+  return achado->second;
+}
+
+// ---- product-level operations --------------------------------------------------------------
+
+TDadosProduto TProdutosLegado::RetornaDadosProduto(const std::string& pChavePro) {
+  auto dados = RetornaDadosProdutos({pChavePro});
+  const auto achado = dados.find(pChavePro);
+  return achado == dados.end() ? TDadosProduto() : achado->second;
+}
+
+std::unordered_map<std::string, TDadosProduto> TProdutosLegado::RetornaDadosProdutos(
+    const std::vector<std::string>& pChaves) {
+  try {
+    return LeDadosProdutos(*FCarga.DB(), kDadosProdutoLegado, pChaves);
+  } catch (const std::exception& e) {
+    Falha("RetornaDadosProduto", e);
+    return {};
+  }
+}
+
+bool TProdutosLegado::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {
+  try {
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      AtualizaBuscaProdutoCarga(db, kComandosProdutoLegado, pProID, pProBusca);
+    });
+    return true;
+  } catch (const std::exception& e) {
+    Falha("AtualizaBuscaProduto", e);
+    return false;
+  }
+}
+
+bool TProdutosLegado::AtualizaProdutoKit(int64_t pProdID) {
+  try {
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) { AtualizaProdutoKitCarga(db, kComandosProdutoLegado, pProdID); });
+    return true;
+  } catch (const std::exception& e) {
+    Falha("AtualizaProdutoKit", e);
+    return false;
+  }
+}
+
+bool TProdutosLegado::AtualizaProdutoFilial(int64_t pProID, platform::Currency pCustoAquisicao,
+                                            const std::string& pLocalizacao, bool pAtivoNaFilial) {
+  try {
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      AtualizaProdutoFilialCarga(db, kComandosProdutoLegado, pProID, pCustoAquisicao, pLocalizacao, pAtivoNaFilial);
+    });
+    return true;
+  } catch (const std::exception& e) {
+    Falha("AtualizaProdutoFilial", e);
+    return false;
+  }
+}
+
+void TProdutosLegado::AtualizaSaldoProdutos(const std::string& pChaveFilial, const std::string& pChaveSubEstoque,
+                                            platform::TDateTime pDataAtualizacao) {
+  try {
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      AtualizaSaldoProdutosCarga(db, kComandosProdutoLegado, pChaveFilial, pChaveSubEstoque, pDataAtualizacao);
+    });
+  } catch (const std::exception& e) {
+    Falha("AtualizaSaldoProdutos", e);
+  }
+}
+
+bool TProdutosLegado::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto) {
+  try {
+    NaTransacao([&](core::TConexaoVexollPOSBancoDAO& db) {
+      AtualizaImpostoUFCarga(db, kComandosProdutoLegado, pProID, pProAtivo, pProTipoProduto);
+    });
+    return true;
+  } catch (const std::exception& e) {
+    Falha("AtualizaImpostoUF", e);
+    return false;
+  }
+}
+
+// ---- product rows ----------------------------------------------------------------------------
+
+bool TProdutosLegado::ImportaProduto(const std::string& pTabela, const TArquivo* pArquivo) {
+  std::unordered_map<std::string, TDadosProduto> gravados;
+  const auto nomeDe = [&](const TNomeComplementoLegado& n, int64_t pId) { return NomeDoId(n.Tabela, n.Id, n.Nome, pId); };
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "Produto";
+  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    std::vector<std::string> chaves;
+    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "Pro_Chave"));
+    gravados = RetornaDadosProdutos(chaves);
+    FCarga.FQtdProdutos += static_cast<int32_t>(pLinhas.size());
+    // A stored product whose active flag or type changes takes its state tax rows along,
+    // whether or not its row is written.
+    for (size_t i = 0; i < pLinhas.size(); ++i) {
+      const auto achado = gravados.find(chaves[i]);
+      if (achado == gravados.end()) continue;
+      const bool ativo = TJSONUtil::GetBool(pLinhas[i], "Pro_Ativo", true);
+      const std::string tipo = MembroTextoCarga(pLinhas[i], "Pro_TipoProduto");
+      if (ativo != achado->second.Ativo || tipo != achado->second.TipoProduto)
+        AtualizaImpostoUF(achado->second.ID, ativo, TipoProdutoLegado(tipo));
+    }
+  };
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
+    const auto texto = [&](const char* m) { return MembroTextoCarga(&pLinha, m); };
+    const auto achado = gravados.find(texto("Pro_Chave"));
+    const platform::Currency preco = achado == gravados.end() ? platform::Currency() : achado->second.Preco;
+    const bool ativo = TJSONUtil::GetBool(&pLinha, "Pro_Ativo", true);
+    std::string nome = texto("Pro_Nome");
+    TServicoCargaProduto::TrataNomeProduto(nome);
+    const auto conta = [&](const TNomeComplementoLegado& n) { return pIds[n.Consulta] != 1 && texto(n.Membro) != "0"; };
+    std::vector<std::pair<bool, std::string>> outras;
+    for (size_t i = 1; i < std::size(kNomesComplementoLegado); ++i) {
+      const auto& n = kNomesComplementoLegado[i];
+      outras.emplace_back(conta(n), conta(n) ? nomeDe(n, pIds[n.Consulta]) : std::string());
+    }
+    const auto& departamento = kNomesComplementoLegado[0];
+    const std::string complemento = TServicoCargaProduto::ComplementoProduto(
+        conta(departamento), conta(departamento) ? nomeDe(departamento, pIds[departamento.Consulta]) : "", outras);
+    const std::string lista = core::Trim(InicioCarga(TServicoCargaProduto::RetornarListaProduto(nome, ativo), 80));
+    std::string busca;
+    try {
+      busca = TServicoCargaProduto::TextoBuscaProduto(
+          nome, complemento, texto("Pro_Unidade"), texto("Pro_TermoAssociado"), texto("Pro_ReferenciaBasica"),
+          texto("Pro_Referencia"), texto("Pro_Observacao"), preco, TJSONUtil::GetBool(&pLinha, "Pro_UsaBalanca"),
+          TJSONUtil::GetBool(&pLinha, "Pro_UsoControlado"), ativo, texto("Pro_DescricaoDetalhada"),
+          texto("Pro_Descricao"), texto("Pro_Especificacao"));
+    } catch (const std::exception& e) {
+      Falha("MontaBuscaProduto", e);
+    }
+    std::vector<std::pair<const char*, std::string>> divisoes;
+    for (const char* m : {"Pro_Divisao", "Pro_SubDivisao", "Pro_NomeDivisao", "Pro_NomeSubDivisao"}) {
+      if (!TJSONUtil::GetValue(&pLinha, m)) continue;
+      std::string valor = texto(m);
+      TServicoCargaProduto::TrataNomeProduto(valor);
+      divisoes.emplace_back(m, std::move(valor));
+    }
+    TServicoCargaProduto::AparaTextosProduto(pLinha);
+    SubstituiMembroCarga(pLinha, "Pro_Nome", TJSONUtil::SetStr(nome));
+    for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
+    if (TJSONUtil::GetValue(&pLinha, "Pro_DescricaoDetalhada"))
+      SubstituiMembroCarga(pLinha, "Pro_DescricaoDetalhada",
+                           TJSONUtil::SetStr(TServicoCargaClass::RemoveTagsComplementares(texto("Pro_DescricaoDetalhada"))));
+    TJSONUtil::Add(&pLinha, "pro_complemento", TJSONUtil::SetStr(complemento));
+    TJSONUtil::Add(&pLinha, "pro_lista", TJSONUtil::SetStr(lista));
+    TJSONUtil::Add(&pLinha, "pro_busca", TJSONUtil::SetStr(busca));
+    // The currency is not in the row: always the one that stands for none.
+    TJSONUtil::Add(&pLinha, "pro_moeid", TJSONUtil::SetInt64(1));
+    // The kit, branch and price tables set these again later in the run.
+    TJSONUtil::Add(&pLinha, "pro_kit", TJSONUtil::SetBool(false));
+    TJSONUtil::Add(&pLinha, "pro_preco", TJSONUtil::SetCurr(preco));
+    TJSONUtil::Add(&pLinha, "pro_ativonafilial", TJSONUtil::SetBool(true));
+    return true;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaProduto", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaProdutoFilial(const std::string& pTabela, const TArquivo* pArquivo) {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  FCarga.ImportaArquivoLinhas(
+      "ImportaProdutoFilial", pTabela, pArquivo, [&](core::TJSONValue& pLinhas, const TServicoCarga::TContaLinhaCarga& conta) {
+        for (auto& linha : pLinhas.GetArray()) {
+          if (!TJSONUtil::IsObject(&linha)) {
+            conta(true);
+            continue;
+          }
+          const TDadosProduto d = RetornaDadosProduto(MembroTextoCarga(&linha, "Pro_Chave"));
+          if (d.ProdutoEncontrado) {
+            const bool ativoFilial = TJSONUtil::GetBool(&linha, "Pro_AtivoNaFilial", true);
+            if (d.Ativo) {
+              std::string busca;
+              try {
+                busca = TServicoCargaProduto::TextoBuscaProduto(
+                    d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia,
+                    d.Observacao, d.Preco, d.UsaBalanca, d.UsoControlado, ativoFilial, d.DescricaoDetalhada,
+                    d.Descricao, d.Especificacao);
+              } catch (const std::exception& e) {
+                Falha("MontaBuscaProduto", e);
+              }
+              AtualizaBuscaProduto(d.ID, busca);
+              if (ambiente->RegimeFiscal() != 3) AtualizaImpostoUF(d.ID, ativoFilial, -1);
+            }
+            AtualizaProdutoFilial(d.ID, TJSONUtil::GetCurr(&linha, "Pro_CustoAquisicao"),
+                                  MembroTextoCarga(&linha, "Pro_Localizacao"), ativoFilial);
+          }
+          // Every row counts as imported: none is written by the row writer.
+          if (!TSituacaoImportacao::ObterInstancia()->ImportandoInconsistencia())
+            TSituacaoImportacao::ObterInstancia()->AtualizaRegistroAtual();
+          conta(true);
+        }
+        return false;
+      });
+  return false;
+}
+
+// ---- kits and the tables of plain column maps ------------------------------------------------
+
+bool TProdutosLegado::ImportaKit(const std::string& pTabela, const TArquivo* pArquivo,
+                                 bool pProcessaDesativacaoRegistrosTabela) {
+  // Every kit deactivated in the JSON file, not only the last: a kit that comes up again
+  // after another keeps the items its earlier rows wrote.
+  std::set<int64_t> desativados;
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "Kit";
+  regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>&) { desativados.clear(); };
+  regras.Preparo = [&](core::TJSONValue&, const std::vector<int64_t>& pIds) {
+    if (pProcessaDesativacaoRegistrosTabela && desativados.insert(pIds[0]).second)
+      FCarga.DesativaRegistrosTabela(pTabela, "Kit_Ativo", "Kit_ProId", std::to_string(pIds[0]), "", "");
+    return true;
+  };
+  regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
+    if (pGravada) AtualizaProdutoKit(InteiroMembroCarga(pLinha, "kit_proid"));
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaKit", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::ImportaGrupoImagem(const std::string& pTabela, const TArquivo* pArquivo) {
+  TServicoCarga::TRegrasMapeadas regras;
+  regras.Gemeo = "GrupoImagem";
+  regras.Preparo = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    // Only a missing or empty letter is refused: a blank is a letter.
+    if (!MembroTextoCarga(&pLinha, "GruImg_Letra").empty()) return true;
+    FCarga.TrataInconsistencia(&pLinha, pTabela, "GruImg_Chave", 'R',
+                               " Letra não definida para o Grupo de Imagem (" +
+                                   MembroTextoCarga(&pLinha, "GruImg_Descricao") + ")");
+    return false;
+  };
+  return FCarga.ImportaTabelaMapeada("ImportaGrupoImagem", pTabela, pArquivo, regras);
+}
+
+bool TProdutosLegado::TrataUniaoDeGrades(const std::string& pTabela, const TArquivo* pArquivo) {
+  auto& db = *FCarga.DB();
+  bool falhou = false;
+  // One transaction for the whole reply: its updates are all or nothing.
+  if (!db.InTransaction()) db.StartTransaction();
+  std::shared_ptr<core::TDBQuery> q;
+  const bool resultado = FCarga.ImportaArquivoLinhas(
+      "ImportaExcluiRegistros", pTabela, pArquivo,
+      [&](core::TJSONValue& pLinhas, const TServicoCarga::TContaLinhaCarga& conta) {
+        bool ultima = false;
+        for (auto& linha : pLinhas.GetArray()) {
+          if (falhou) return false;
+          try {
+            if (!q) {
+              q = db.NewQuery();
+              q->SQL().SetText(
+                  " UPDATE PRODUTO                          SET PRO_EXCLUIDO = 'T'             WHERE "
+                  "PRO_CHAVEALTERNATIVA = :Chave ");
+            }
+            q->Params().ParamByName("Chave").SetAsString(MembroTextoCarga(&linha, "UniGra_ChaveAlternativa_Old"));
+            q->ExecSQL();
+            ultima = true;
+          } catch (const std::exception& e) {
+            falhou = true;
+            if (db.InTransaction()) db.Rollback();
+            Falha("TrataUniaoDeGrades", e, pTabela);
+            return false;
+          }
+          if (!TSituacaoImportacao::ObterInstancia()->ImportandoInconsistencia())
+            TSituacaoImportacao::ObterInstancia()->AtualizaRegistroAtual();
+          conta(true);
+        }
+        return ultima;
+      });
+  if (falhou) return false;
+  try {
+    if (db.InTransaction()) db.Commit();
+  } catch (const std::exception& e) {
+    if (db.InTransaction()) db.Rollback();
+    Falha("TrataUniaoDeGrades", e, pTabela);
+    return false;
+  }
+  return resultado;
+}
+
+// ---- registration ----------------------------------------------------------------------------
+
+// The walk over failed rows marks the import status for as long as it runs.
+static bool ReimportandoFalhas() { return TSituacaoImportacao::ObterInstancia()->ImportandoInconsistencia(); }
+
+void RegistraImportadoresProdutoLegado(bool pRegistra) {
+  std::vector<std::pair<std::string, TServicoCarga::TImportadorLegado>> importadores;
+  using TArquivoProduto = bool (TProdutosLegado::*)(const std::string&, const TArquivo*);
+  static const std::pair<const char*, TArquivoProduto> kProprios[] = {
+      {"ImportaProduto", &TProdutosLegado::ImportaProduto},
+      {"ImportaProdutoFilial", &TProdutosLegado::ImportaProdutoFilial},
+      {"ImportaGrupoImagem", &TProdutosLegado::ImportaGrupoImagem},
+      {"ImportaUniaoDeGrades", &TProdutosLegado::TrataUniaoDeGrades},
+      {"ImportaPromocao", &TProdutosLegado::ImportaPromocao},
+      {"ImportaCampanhaPromocao", &TProdutosLegado::ImportaCampanhaPromocao},
+      {"ImportaCupomDesconto", &TProdutosLegado::ImportaCupomDesconto},
+      {"ImportaCupomDescontoUso", &TProdutosLegado::ImportaCupomDescontoUso},
+      {"ImportaImpostoUF", &TProdutosLegado::ImportaImpostoUF},
+      {"ImportaAliquota", &TProdutosLegado::ImportaAliquota},
+  };
+  for (const auto& [operacao, importa] : kProprios)
+    importadores.emplace_back(operacao, [importa = importa](TServicoCarga& pCarga, const std::string& pTabela,
+                                                                    const TArquivo* pArquivo, const std::string&) {
+      return (TProdutosLegado(pCarga).*importa)(pTabela, pArquivo);
+    });
+  // The tables whose column map and class-based twin say all.
+  static const std::pair<const char*, const char*> kMapeados[] = {
+      {"ImportaEAN", "EAN"},
+      {"ImportaLote", "Lote"},
+      {"ImportaSaldo", "Saldo"},
+      {"ImportaEstoque", "Estoque"},
+      {"ImportaClasse1", "Classe1"},
+      {"ImportaClasse2", "Classe2"},
+      {"ImportaClasse3", "Classe3"},
+      {"ImportaClasse4", "Classe4"},
+      {"ImportaDepartamento", "Departamento"},
+      {"ImportaAdicional", "Adicional"},
+      {"ImportaAdicionalProduto", "AdicionalProduto"},
+      {"ImportaTabelaPreco", "TabelaPreco"},
+      {"ImportaGatilhoProduto", "GatilhoProduto"},
+      {"ImportaGatilhoCliente", "GatilhoCliente"},
+      {"ImportaGatilhoAplicacao", "GatilhoAplicacao"},
+      {"ImportaImpostoCidade", "ImpostoCidade"},
+  };
+  for (const auto& [operacao, gemeo] : kMapeados)
+    importadores.emplace_back(
+        operacao, [metodo = std::string(operacao), gemeo = gemeo](TServicoCarga& pCarga, const std::string& pTabela,
+                                                                 const TArquivo* pArquivo, const std::string&) {
+          TServicoCarga::TRegrasMapeadas regras;
+          regras.Gemeo = gemeo;
+          return pCarga.ImportaTabelaMapeada(metodo, pTabela, pArquivo, regras);
+        });
+  importadores.emplace_back("ImportaKit", [](TServicoCarga& pCarga, const std::string& pTabela,
+                                                     const TArquivo* pArquivo, const std::string&) {
+    // A re-imported failed row deactivates nothing: the rest of its kit stays as loaded.
+    return TProdutosLegado(pCarga).ImportaKit(pTabela, pArquivo, !ReimportandoFalhas());
+  });
+  importadores.emplace_back("ImportaCampanhaPromocaoGatilho", [](TServicoCarga& pCarga,
+                                                                         const std::string& pTabela,
+                                                                         const TArquivo* pArquivo, const std::string&) {
+    return TProdutosLegado(pCarga).ImportaCampanhaPromocaoGatilho(pTabela, pArquivo, !ReimportandoFalhas());
+  });
+  // The run's price loop hands each price table's file with its description.
+  importadores.emplace_back("ImportaPreco", [](TServicoCarga& pCarga, const std::string& pTabela,
+                                                       const TArquivo* pArquivo, const std::string& pDescricao) {
+    return TProdutosLegado(pCarga).ImportaPreco(pTabela, pArquivo, pDescricao);
+  });
+  // After the balance rows, when a file came: the products' balances of this branch's stock.
+  importadores.emplace_back("AtualizaSaldoProdutos", [](TServicoCarga& pCarga, const std::string&,
+                                                                const TArquivo*, const std::string&) {
+    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+    TProdutosLegado(pCarga).AtualizaSaldoProdutos(ambiente->CodFilial(), ambiente->CodEstoque(),
+                                                  pCarga.GetDataParaInicioDaCarga());
+    return true;
+  });
+  for (auto& [operacao, importador] : importadores)
+    TServicoCarga::RegistraImportador(operacao, pRegistra ? std::move(importador) : nullptr);
+}
+
+}  // namespace vx::dataload
