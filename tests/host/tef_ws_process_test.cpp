@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <regex>
@@ -280,8 +281,14 @@ TEST_F(TEFServicoProcesso, ASecondClientCancelsTheAwaitedAnswerAndCannotStartAno
   ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
   cliente->Roteiro(R"({"CRT": {"resposta": "nunca"}})");
   auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
-  // Waiting for the answer: the client got the request.
-  for (int i = 0; i < 500 && cliente->Cabecalhos().empty(); ++i) std::this_thread::sleep_for(10ms);
+  // Waiting for the answer: the client got the card request (a cancel sent before it, while an
+  // earlier exchange such as the activation check is still going, belongs to no request yet).
+  const auto pediuCartao = [&] {
+    const auto cabecalhos = cliente->Cabecalhos();
+    return std::find(cabecalhos.begin(), cabecalhos.end(), "CRT") != cabecalhos.end();
+  };
+  for (int i = 0; i < 1000 && !pediuCartao(); ++i) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(pediuCartao()) << ::testing::PrintToString(cliente->Cabecalhos());
   std::this_thread::sleep_for(300ms);
   const std::string venda = test::ReadFile(pasta.dir / "Venda.ini");
 
