@@ -31,11 +31,6 @@ struct TImportadoresDaReimportacao {
   TServicoCargaProduto Produto;
 };
 
-const TReimportacaoCarga* ReimportacaoDaTabela(int32_t pCodigo) {
-  const auto achada = std::find_if(kReimportacaoCarga.begin(), kReimportacaoCarga.end(),
-                                   [&](const TReimportacaoCarga& r) { return r.Codigo == pCodigo; });
-  return achada == kReimportacaoCarga.end() ? nullptr : &*achada;
-}
 
 // The importers of the walk in progress, made when its first row needs them.
 thread_local std::optional<TImportadoresDaReimportacao>* tImportadoresReimportacao = nullptr;

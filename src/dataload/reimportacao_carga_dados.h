@@ -283,4 +283,11 @@ inline constexpr std::array<TReimportacaoCarga, 82> kReimportacaoCarga{{
      "ImportaCupomDescontoUso"},
 }};
 
+// The row of a table code; null for a code the walk does not know.
+inline const TReimportacaoCarga* ReimportacaoDaTabela(int32_t pCodigo) {
+  for (const auto& r : kReimportacaoCarga)
+    if (r.Codigo == pCodigo) return &r;
+  return nullptr;
+}
+
 }  // namespace vx::dataload

@@ -22,12 +22,6 @@ namespace vx::dataload {
 
 namespace {
 
-const TReimportacaoCarga* ReimportacaoLegado(int32_t pCodigo) {
-  const auto achada = std::find_if(kReimportacaoCarga.begin(), kReimportacaoCarga.end(),
-                                   [&](const TReimportacaoCarga& r) { return r.Codigo == pCodigo; });
-  return achada == kReimportacaoCarga.end() ? nullptr : &*achada;
-}
-
 // The importer of an operation: a registered one, else the participant importers this
 // service has of its own (they are called by the participant step, not registered).
 TServicoCarga::TImportadorLegado ImportadorReimportacaoLegado(const std::string& pOperacao) {
@@ -83,7 +77,7 @@ void TServicoCarga::ImportaInconsistencias() {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
 
     for (const TFalhaLegado& falha : falhas) {
-      const TReimportacaoCarga* r = ReimportacaoLegado(falha.Tabela);
+      const TReimportacaoCarga* r = ReimportacaoDaTabela(falha.Tabela);
       if (!r) continue;
       // Without its key the query would bring the whole table: such a row stays in the report.
       if (!r->FiltroChave.empty() && core::Trim(falha.Valor).empty()) continue;

@@ -425,7 +425,13 @@ def reimport():
         out.append(f"    {{{r['code']}, {cpp_string(r['keyfilter'])}, {windows[r['window']]}, {bits},")
         out.append(f"     [](TImportadoresReimportacao& i, const TArquivo* a) {{ return i.{OWNERS[r['owner']]}.{r['importer']}({args}); }},")
         out.append(f"     {cpp_string(operation)}}},")
-    out += ["}};", "", "}  // namespace vx::dataload"]
+    out += ["}};", "",
+            "// The row of a table code; null for a code the walk does not know.",
+            "inline const TReimportacaoCarga* ReimportacaoDaTabela(int32_t pCodigo) {",
+            "  for (const auto& r : kReimportacaoCarga)",
+            "    if (r.Codigo == pCodigo) return &r;",
+            "  return nullptr;",
+            "}", "", "}  // namespace vx::dataload"]
     return out
 
 
