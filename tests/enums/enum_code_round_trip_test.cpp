@@ -2,8 +2,8 @@
 // integration and platform tables reads back to an identifier that writes the same code,
 // shared codes and aliases included. Only the identifiers the tables give no readable
 // code are left out, each named with its reason.
-#include <functional>
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "enums/t_enum.h"
 #include "enums/enum_test_support.h"
@@ -13,31 +13,45 @@ namespace {
 
 using testing::NameOf;
 
-struct RoundTrip {
-  const char* what;
-  std::function<void()> check;
-};
+// Identifiers left out of a round trip, as numbers: one plain list type for every table
+// keeps each case a small function (a set and a closure per table made this file the
+// slowest of the test build).
+using Excluidos = std::vector<long long>;
 
-// to(from(to(id))) == to(id) for every identifier not in `without`.
-template <typename E, typename V, typename P>
-RoundTrip Make(const char* what, V (*to)(E), E (*from)(P), std::set<E> without = {}) {
-  return {what, [=] {
-            for (E id : EnumInfo<E>::kIdentifiers) {
-              if (without.count(id)) continue;
-              const V code = to(id);
-              EXPECT_EQ(to(from(code)), code) << what << " of " << NameOf(id);
-            }
-          }};
+template <typename... E>
+Excluidos Ids(E... ids) {
+  return {static_cast<long long>(ids)...};
 }
 
-#define VX_TRIP(to, from, ...) Make(#to " / " #from, &TEnum::to, &TEnum::from __VA_OPT__(, ) __VA_ARGS__)
+struct RoundTrip {
+  const char* what;
+  void (*check)(const char* what, const Excluidos& without);
+  Excluidos without;
+};
+
+template <typename E, typename V>
+E EnumOf(V (*)(E));
+
+// to(from(to(id))) == to(id) for every identifier not in `without`.
+template <auto To, auto From>
+void CheckTrip(const char* what, const Excluidos& without) {
+  using E = decltype(EnumOf(To));
+  for (E id : EnumInfo<E>::kIdentifiers) {
+    if (std::find(without.begin(), without.end(), static_cast<long long>(id)) != without.end()) continue;
+    const auto code = To(id);
+    EXPECT_TRUE(To(From(code)) == code) << what << " of " << NameOf(id);
+  }
+}
+
+#define VX_TRIP(to, from, ...) \
+  RoundTrip { #to " / " #from, &CheckTrip<&TEnum::to, &TEnum::from>, Excluidos{__VA_ARGS__} }
 
 // The identifiers of E that `to` writes as the empty text.
 template <typename E>
-std::set<E> WithEmptyCode(std::string (*to)(E)) {
-  std::set<E> ids;
+Excluidos WithEmptyCode(std::string (*to)(E)) {
+  Excluidos ids;
   for (E id : EnumInfo<E>::kIdentifiers)
-    if (to(id).empty()) ids.insert(id);
+    if (to(id).empty()) ids.push_back(static_cast<long long>(id));
   return ids;
 }
 
@@ -96,12 +110,12 @@ TEST(EnumCodes, EveryCodeReadsBackToTheSameCode) {
       VX_TRIP(TipoPagamentoToStr, TipoPagamentoFromStr),
       VX_TRIP(BandeiraCartaoToInt, BandeiraCartaoFromInt),
       // No brand text reads as "no brand": the empty text is an unknown brand.
-      VX_TRIP(BandeiraCartaoToStr, BandeiraCartaoFromStr, std::set{bcVazio}),
+      VX_TRIP(BandeiraCartaoToStr, BandeiraCartaoFromStr, Ids(bcVazio)),
       // Not informed has no integer code.
-      VX_TRIP(UsoCaixaToInt, UsoCaixaFromInt, std::set{ucNaoInformado}),
+      VX_TRIP(UsoCaixaToInt, UsoCaixaFromInt, Ids(ucNaoInformado)),
       VX_TRIP(CaixaOrigemToStr, CaixaOrigemFromStr),
       // The empty solution code is refused on the way back.
-      VX_TRIP(SolucaoPendenciaToStr, SolucaoPendenciaFromStr, std::set{spNaoDefinida}),
+      VX_TRIP(SolucaoPendenciaToStr, SolucaoPendenciaFromStr, Ids(spNaoDefinida)),
       VX_TRIP(TipoPortadorToStr, TipoPortadorFromStr),
       VX_TRIP(FlagFinanceiroToStr, FlagFinanceiroFromStr),
       VX_TRIP(TipoIntegracaoPagamentoToInt, TipoIntegracaoPagamentoFromInt),
@@ -150,7 +164,7 @@ TEST(EnumCodes, EveryCodeReadsBackToTheSameCode) {
       VX_TRIP(VariacaoCustoTipoToStr, VariacaoCustoTipoFromStr),
       VX_TRIP(LancaEstoqueToStr, LancaEstoqueFromStr),
       // No tinting system has no integer code.
-      VX_TRIP(TintometricoToInt, TintometricoFromInt, std::set{TEnumTintometrico_Nenhum}),
+      VX_TRIP(TintometricoToInt, TintometricoFromInt, Ids(TEnumTintometrico_Nenhum)),
       VX_TRIP(SitKitToStr, SitKitFromStr),
       VX_TRIP(VinculoItemToStr, VinculoItemFromStr),
       VX_TRIP(SituacaoItemToStr, SituacaoItemFromStr),
@@ -169,7 +183,7 @@ TEST(EnumCodes, EveryCodeReadsBackToTheSameCode) {
       VX_TRIP(OrigemRequisicaoExternaToStr, OrigemRequisicaoExternaFromStr),
       // The empty request state is refused on the way back.
       VX_TRIP(StatusRequisicaoExternaToStr, StatusRequisicaoExternaFromStr,
-              std::set{TEnumStatusRequisicaoExterna_NaoDefinido}),
+              Ids(TEnumStatusRequisicaoExterna_NaoDefinido)),
       VX_TRIP(SituacaoRomaneioToStr, SituacaoRomaneioFromStr),
 
       VX_TRIP(CanalDeAplicacaoCampanhaToStr, CanalDeAplicacaoCampanhaFromStr),
@@ -228,7 +242,7 @@ TEST(EnumCodes, EveryCodeReadsBackToTheSameCode) {
   };
   for (const auto& trip : trips) {
     SCOPED_TRACE(trip.what);
-    trip.check();
+    trip.check(trip.what, trip.without);
   }
 }
 
