@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "core/cfg_test_util.h"
 #include "core/security/config_cipher.h"
+#include "support/texto_regex.h"
 
 namespace vx::core {
 namespace {
@@ -90,9 +89,9 @@ TEST(CfgIntegracoes, WebStoreWritesThePartnerApplicationKeys) {
                    R"(","StoreToken":"st")"),
             std::string::npos)
       << t;
-  const std::regex forma("[0-9a-f]{32}-[0-9a-f]{32}");
-  EXPECT_TRUE(std::regex_match(WebStoreAcessKeyPadrao(), forma));
-  EXPECT_TRUE(std::regex_match(WebStoreAcessSecretPadrao(), forma));
+  const std::string forma = "[0-9a-f]{32}-[0-9a-f]{32}";
+  EXPECT_FALSE(test::RegexInteiro(WebStoreAcessKeyPadrao(), forma).empty());
+  EXPECT_FALSE(test::RegexInteiro(WebStoreAcessSecretPadrao(), forma).empty());
   {
     test::ScopedEnv chave(kVarWebStoreAcessKey, "outra-chave");
     test::ScopedEnv segredo(kVarWebStoreAcessSecret, "outro-segredo");

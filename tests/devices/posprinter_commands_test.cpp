@@ -2,14 +2,13 @@
 // and the print pipeline (initialisation, buffer, copies).
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "devices/channel/channel_test_support.h"
 #include "devices/posprinter_test_bytes.h"
 #include "devices/posprinter/escpos_epson.h"
 #include "devices/posprinter/pos_printer.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
+#include "support/texto_regex.h"
 
 namespace vx::devices {
 namespace {
@@ -375,8 +374,8 @@ TEST(PosPrinterCommands, PortControlOpensAndClosesAroundEachJob) {
   EXPECT_NE(arquivo.find("ATIVAR - "), std::string::npos);
   EXPECT_NE(arquivo.find("  - Tipo...: File\r\n"), std::string::npos);
   EXPECT_NE(arquivo.find(" - Desativando a porta: " + dir / "saida.txt" + "\r\n"), std::string::npos);
-  EXPECT_TRUE(std::regex_search(
-      arquivo, std::regex("\r\n-- \\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} - Imprimir, Copias:1, DecodificarTags:SIM")));
+  EXPECT_TRUE(test::RegexEncontra(
+      arquivo, "\r\n-- \\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} - Imprimir, Copias:1, DecodificarTags:SIM"));
 }
 
 }  // namespace

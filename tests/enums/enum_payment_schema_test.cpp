@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "enums/t_enum.h"
 #include "enums/enum_test_support.h"
 #include "enums/nfe_schema_support.h"
 #include "platform/text.h"
+#include "support/texto_regex.h"
 
 namespace vx::enums {
 namespace {
@@ -43,9 +43,8 @@ std::string Comparable(const std::string& name) {
     if (!replaced) ascii += name[i++];
   }
   std::string out;
-  std::regex word("[A-Za-z]+");
-  for (auto it = std::sregex_iterator(ascii.begin(), ascii.end(), word); it != std::sregex_iterator(); ++it) {
-    const std::string w = platform::LowerAscii(it->str());
+  for (const auto& m : test::RegexTodos(ascii, "[A-Za-z]+")) {
+    const std::string w = platform::LowerAscii(m[0]);
     if (w != "de" && w != "da" && w != "do") out += w;
   }
   return out;
@@ -59,9 +58,8 @@ std::string ComparableName(E id) {
 // "01-Dinheiro;02-Cheque;...;99 - Outros" and "tPag=90 (Sem Pagamento)" as code -> name.
 std::map<std::string, std::string> DocumentedNames(const std::string& text) {
   std::map<std::string, std::string> names;
-  std::regex item("(\\d{2}) ?(?:-|\xE2\x80\x93|=) ?\\(?([^;()]+?)\\)?\\s*(?:[;,.]|$)");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it)
-    names[(*it)[1]] = (*it)[2];
+  for (const auto& m : test::RegexTodos(text, "(\\d{2}) ?(?:-|\xE2\x80\x93|=) ?\\(?([^;()]+?)\\)?\\s*(?:[;,.]|$)"))
+    names[m[1]] = m[2];
   return names;
 }
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <regex>
-
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/db_fixture.h"
 #include "core/functions.h"
@@ -14,6 +12,7 @@
 #include "support/gsoap_check.h"
 #include "support/soap_encoding_schema.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 namespace vx::host {
 namespace {
@@ -61,7 +60,7 @@ class CargaWsProcessoTest : public test::DbTest {
     test::DbTest::SetUp();
     if (HasFatalFailure()) return;
     db = NewDatabase(false);
-    const std::string porta = std::regex_replace(mw.Endereco(), std::regex(R"(.*:(\d+)/vx)"), "$1");
+    const std::string porta = test::RegexTroca(mw.Endereco(), R"(.*:(\d+)/vx)", "$1");
     db->Exec("INSERT INTO ambiente (amb_id, amb_cnpjdainstalacao, amb_servidornome, amb_servidorporta, "
              "amb_servidortimeoutcarga, amb_numeroserie, amb_chavedobanco) VALUES (1, '11222333000181', '127.0.0.1', '" +
              porta + "', 3600, 'SERIE1', '" + core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx") +
@@ -103,12 +102,11 @@ class CargaWsProcessoTest : public test::DbTest {
   size_t Sessoes() const { return mw.Pedidos("TConexaoAPI/ConectaMiddleware").size(); }
   // The data queries' "Tipo", in the order asked, from the pDesde-th on.
   std::string Tipos(size_t pDesde = 0) const {
-    static const std::regex tipo(R"re("Tipo":(\d+))re");
     std::string t;
     const auto pedidos = mw.Pedidos(test::kConsulta);
     for (size_t i = pDesde; i < pedidos.size(); ++i) {
-      std::smatch m;
-      if (std::regex_search(pedidos[i].Corpo, m, tipo)) t += (t.empty() ? "" : " ") + m[1].str();
+      const auto m = test::RegexBusca(pedidos[i].Corpo, R"re("Tipo":(\d+))re");
+      if (!m.empty()) t += (t.empty() ? "" : " ") + m[1];
     }
     return t;
   }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "core/functions.h"
@@ -17,6 +16,7 @@
 #include "support/gsoap_check.h"
 #include "support/tcp_sink.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 namespace vx::host {
 namespace {
@@ -86,10 +86,9 @@ struct ServicoImpressora : testing::RunningService {
   // Its "return", or "<sem return>" and the answer.
   std::string Ret(const std::string& op, const Parametros& ps = {}) const {
     const std::string xml = Soap(op, ps);
-    std::smatch m;
-    static const std::regex re("<return(?:\\s[^>]*)?>([^<]*)</return>|<return(?:\\s[^>]*)?/>");
-    if (!std::regex_search(xml, m, re)) return "<sem return> " + xml;
-    return TextoDoXmlImpressora(m[1].str());
+    const auto m = test::RegexBusca(xml, "<return(?:\\s[^>]*)?>([^<]*)</return>|<return(?:\\s[^>]*)?/>");
+    if (m.empty()) return "<sem return> " + xml;
+    return TextoDoXmlImpressora(m[1]);
   }
   // The JSON text Executa answers for a command of TImpressoraNaoFiscalAPI.
   std::string Api(const std::string& comando, const std::string& corpo) const {
@@ -98,10 +97,9 @@ struct ServicoImpressora : testing::RunningService {
                                  "</pAPI><pComando>" + platform::Escaped(comando) +
                                      "</pComando><pMetodo>POST</pMetodo><pParamIn>" + platform::Escaped(corpo) +
                                      "</pParamIn></ns:Executa>");
-    std::smatch m;
-    static const std::regex re("<return(?:\\s[^>]*)?>([^<]*)</return>");
-    if (!std::regex_search(xml, m, re)) return "<sem return> " + xml;
-    return TextoDoXmlImpressora(m[1].str());
+    const auto m = test::RegexBusca(xml, "<return(?:\\s[^>]*)?>([^<]*)</return>");
+    if (m.empty()) return "<sem return> " + xml;
+    return TextoDoXmlImpressora(m[1]);
   }
   void Inicializa(const std::string& modelo, const std::string& porta) const {
     const std::string raw = Soap("InicializaImpressoNaoFiscal", {{"pMarcaImpressora", modelo}, {"pPorta", porta},

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "host/instalacao_servico.h"
@@ -15,6 +14,7 @@
 #include "support/test_certificates.h"
 #include "support/test_support.h"
 #include "support/xpath.h"
+#include "support/texto_regex.h"
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -399,7 +399,7 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
       vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-H", "Content-Type: text/xml; charset=utf-8",
                      "--data-binary", envelope, "http://127.0.0.1:" + std::to_string(porta) + "/soap/IConexaoLocalAPI"},
                     20s);
-  EXPECT_TRUE(std::regex_search(resposta.Out, std::regex("<(\\w+:)?SistemaVersao[^>]*>6\\.7<"))) << resposta.Out;
+  EXPECT_TRUE(vx::test::RegexEncontra(resposta.Out, "<(\\w+:)?SistemaVersao[^>]*>6\\.7<")) << resposta.Out;
 
   svc.Signal(SIGTERM);
   EXPECT_EQ(svc.Wait(vx::host::kLimiteParadaServico + 5s), 0) << svc.Err();

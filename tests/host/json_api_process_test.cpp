@@ -2,12 +2,11 @@
 // service, the answers compared with jq.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "host/service_process_support.h"
 #include "platform/text_encoding.h"
 #include "platform/xml_text.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 using namespace std::chrono_literals;
 using vx::platform::Escaped;
@@ -69,10 +68,9 @@ struct Service : vx::host::testing::RunningService {
   std::string Executa(const std::string& api, const std::string& comando, const std::string& corpo,
                       const std::string& metodo = "POST") const {
     std::string xml = Soap(api, comando, metodo, corpo);
-    std::smatch m;
-    static const std::regex re("<return(?:\\s[^>]*)?>([^<]*)</return>");
-    if (!std::regex_search(xml, m, re)) return "<no return> " + xml;
-    return XmlUnescape(m[1].str());
+    const auto m = vx::test::RegexBusca(xml, "<return(?:\\s[^>]*)?>([^<]*)</return>");
+    if (m.empty()) return "<no return> " + xml;
+    return XmlUnescape(m[1]);
   }
 };
 
@@ -131,10 +129,9 @@ TEST(JsonApiProcess, SobreAnswersTheSoapVersionNumbers) {
                      svc.Url("/soap/IConexaoLocalAPI")},
                     20s);
   for (const char* element : {"SistemaRelease", "SistemaBuild", "BancoVersao", "BancoRelease"}) {
-    std::smatch m;
-    std::regex re(std::string("<") + element + "[^>]*>([^<]*)<");
-    ASSERT_TRUE(std::regex_search(soap.Out, m, re)) << soap.Out;
-    EXPECT_TRUE(Jq(json, std::string(".result.") + element + " == " + m[1].str()));
+    const auto m = vx::test::RegexBusca(soap.Out, std::string("<") + element + "[^>]*>([^<]*)<");
+    ASSERT_FALSE(m.empty()) << soap.Out;
+    EXPECT_TRUE(Jq(json, std::string(".result.") + element + " == " + m[1]));
   }
   auto wsdl = vx::test::Run({"curl", "-s", "--max-time", "10", svc.Url("/wsdl/ISoapAPIIIntf")}, 20s);
   EXPECT_NE(wsdl.Out.find("urn:VXUSoapAPIIIntf-ISoapAPIIIntf"), std::string::npos);

@@ -12,12 +12,12 @@
 
 #include <atomic>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 #include "host/service_process_support.h"
 #include "platform/text_encoding.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 using namespace std::chrono_literals;
 using vx::host::testing::ProgramFolder;
@@ -51,9 +51,8 @@ vx::test::RunResult PostSobre(int port, bool soap12) {
 }
 
 std::string Element(const std::string& xml, const std::string& name) {
-  std::smatch m;
-  std::regex re("<(?:\\w+:)?" + name + "(?:\\s[^>]*)?>([^<]*)</(?:\\w+:)?" + name + ">");
-  return std::regex_search(xml, m, re) ? m[1].str() : "<missing>";
+  const auto m = vx::test::RegexBusca(xml, "<(?:\\w+:)?" + name + "(?:\\s[^>]*)?>([^<]*)</(?:\\w+:)?" + name + ">");
+  return m.empty() ? "<missing>" : m[1];
 }
 
 }  // namespace

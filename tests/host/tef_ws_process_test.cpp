@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <future>
-#include <regex>
 
 #include "core/settings/format_settings.h"
 #include "host/service_process_support.h"
@@ -21,6 +20,7 @@
 #include "support/gsoap_check.h"
 #include "support/soap_encoding_schema.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 namespace vx::host {
 namespace {
@@ -86,9 +86,8 @@ class TEFServicoProcesso : public ::testing::Test {
     return r ? r->body : "(no answer)";
   }
   static std::string Elemento(const std::string& corpo, const std::string& nome) {
-    std::smatch m;
-    return std::regex_search(corpo, m, std::regex("<" + nome + "[^>]*>([^<]*)</" + nome + ">")) ? m[1].str()
-                                                                                               : "(none)";
+    const auto m = test::RegexBusca(corpo, "<" + nome + "[^>]*>([^<]*)</" + nome + ">");
+    return m.empty() ? "(none)" : m[1];
   }
   std::string Retorno(const std::string& operacao, const std::string& parametros = "") const {
     return Elemento(Soap(operacao, parametros), "return");
@@ -422,7 +421,7 @@ std::string PagamentoProprio(const std::string& documento) {
 
 bool FaltaEventoTEF(const std::string& corpo, const std::string& evento) {
   return corpo.find("Fault") != std::string::npos &&
-         std::regex_search(corpo, std::regex("Evento (&quot;|\")" + evento + "(&quot;|\") não programado"));
+         test::RegexEncontra(corpo, "Evento (&quot;|\")" + evento + "(&quot;|\") não programado");
 }
 
 TEST_F(TEFServicoProcesso, BanesePaymentsAskItsClientAndItsAdministrationAndCancellationAreRefused) {

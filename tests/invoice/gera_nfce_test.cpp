@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 #include "core/functions.h"
@@ -23,6 +22,7 @@
 #include "support/crypto_tools.h"
 #include "support/test_certificates.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 namespace vx::invoice {
 namespace {
@@ -122,9 +122,9 @@ TEST_F(GeraNFCeTest, TransactionBecomesASignedNoteTheIndependentCheckersAccept) 
   std::string qr = Entre(xml, "<qrCode>", "</qrCode>");
   if (qr.starts_with("<![CDATA[")) qr = qr.substr(9, qr.size() - 12);
   const std::string p = qr.substr(qr.find("p=") + 2);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(p, m, std::regex("(" + chave + "\\|2\\|2\\|0*1)\\|([0-9A-F]{40})"))) << p;
-  EXPECT_EQ(m[2].str(), Sha1Hex(dir_, m[1].str() + kCSC));
+  const auto m = test::RegexInteiro(p, "(" + chave + "\\|2\\|2\\|0*1)\\|([0-9A-F]{40})");
+  ASSERT_FALSE(m.empty()) << p;
+  EXPECT_EQ(m[2], Sha1Hex(dir_, m[1] + kCSC));
 
   // The same transaction in Base64 gives the same note.
   EXPECT_EQ(Gera(core::EncodeBase64(Fixture()), cert, cert.Senha), xml);

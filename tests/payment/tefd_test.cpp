@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "core/settings/format_settings.h"
@@ -12,6 +11,7 @@
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/tefd.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 namespace vx::payment {
 namespace {
@@ -440,12 +440,12 @@ TEST(TEFDLog, LinesAreStampedAndCardNumbersMasked) {
   gp.ArqLOG = pasta / "tef.log";
   for (const auto& c : casos) gp.GravaLog(c.texto);
   const std::string log = test::ReadFile(pasta / "tef.log");
-  const std::regex linha(R"(-- \d\d/\d\d \d\d:\d\d:\d\d:\d\d\d - ([^\r\n]*)\r\n)");
+  const std::string linha = R"(-- \d\d/\d\d \d\d:\d\d:\d\d:\d\d\d - ([^\r\n]*)\r\n)";
   std::vector<std::string> gravados;
-  for (std::sregex_iterator i(log.begin(), log.end(), linha), fim; i != fim; ++i) gravados.push_back((*i)[1]);
+  for (const auto& m : test::RegexTodos(log, linha)) gravados.push_back(m[1]);
   ASSERT_EQ(gravados.size(), std::size(casos)) << log;
   for (std::size_t i = 0; i < gravados.size(); ++i) EXPECT_EQ(gravados[i], casos[i].gravado);
-  EXPECT_EQ(std::regex_replace(log, linha, ""), "");
+  EXPECT_EQ(test::RegexTroca(log, linha, ""), "");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "devices/channel/channel_test_support.h"
 #include "invoice/component/notas_fiscais.h"
@@ -13,6 +12,7 @@
 #include "printing/danfe_fixture.h"
 #include "printing/report/zuzi_nfe_fr.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 namespace vx::printing {
 namespace {
@@ -183,8 +183,8 @@ TEST_F(DanfeFRTest, PrintingByPrinterName) {
   test::WriteFile(pdf, spooler_->jobs[2].data);
   const std::string umaVia = dir_ / "job1.pdf";
   auto paginas = [](const std::string& info) {
-    std::smatch m;
-    return std::regex_search(info, m, std::regex("Pages: +([0-9]+)")) ? std::stoi(m[1]) : -1;
+    const auto m = test::RegexBusca(info, "Pages: +([0-9]+)");
+    return m.empty() ? -1 : std::stoi(m[1]);
   };
   EXPECT_EQ(paginas(InfoPdfFr(pdf)), 2 * paginas(InfoPdfFr(umaVia)));
 
@@ -303,9 +303,8 @@ TEST_F(DanfeFRTest, ObjectsMarginsAndErrors) {
     danfe_->ImprimirDANFEPDF(&n);
     const std::string html = TextoPdfFr(danfe_->ArquivoPDF(), {"-bbox"});
     double menor = 1e9;
-    const std::regex x("xMin=\"([0-9.]+)\"");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), x); it != std::sregex_iterator(); ++it)
-      menor = std::min(menor, std::stod((*it)[1]));
+    for (const auto& m : test::RegexTodos(html, "xMin=\"([0-9.]+)\""))
+      menor = std::min(menor, std::stod(m[1]));
     return menor / 72 * 25.4;
   };
   EXPECT_NEAR(esquerda(0), 7, 0.6);

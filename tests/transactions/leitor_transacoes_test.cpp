@@ -1,12 +1,11 @@
 #include "transactions/transacao_load_dao.h"
 
-#include <regex>
-
 #include "core/settings/paths.h"
 #include "domain/parceiros.h"
 #include "domain/usuarios.h"
 #include "platform/datetime.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 namespace vx::transactions {
 namespace {
@@ -43,10 +42,9 @@ class LeitorComLog : public ::testing::Test {
   // The texts of the daily log's entries, without their date lines.
   std::vector<std::string> Entradas() const {
     const std::string logs = test::ReadLogs(dir_.Path());
-    static const std::regex data("\r\n\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n");
     std::vector<std::string> entradas;
-    for (std::sregex_token_iterator it(logs.begin(), logs.end(), data, -1), fim; it != fim; ++it)
-      if (!it->str().empty()) entradas.push_back(it->str());
+    for (auto& e : test::RegexDivide(logs, "\r\n\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n"))
+      if (!e.empty()) entradas.push_back(std::move(e));
     return entradas;
   }
   test::TempDir dir_;
@@ -356,7 +354,7 @@ TEST_F(LeitorComLog, LoggedDocumentsHaveCardNumbersPasswordsAndChequeDataMasked)
   EXPECT_EQ(test::ErrorOf([&] { TFabricaCheckoutDAO(tcXML, doc.substr(0, doc.size() - 20)).GetTransacaoDAO(); }),
             "Formato de XML inválido");
   // Under another root it parses and the document's text is logged.
-  std::string outraRaiz = std::regex_replace(doc, std::regex("Transacoes"), "Lote");
+  std::string outraRaiz = test::RegexTroca(doc, "Transacoes", "Lote");
   EXPECT_EQ(TFabricaCheckoutDAO(tcXML, outraRaiz).GetTransacaoDAO()->newTransacoes()->Count(), 0);
   const auto entradas = Entradas();
   ASSERT_EQ(entradas.size(), 2u);
@@ -375,7 +373,7 @@ TEST_F(LeitorComLog, LoggedDocumentsHaveCardNumbersPasswordsAndChequeDataMasked)
 
   // The document of every area: both passwords of its password change are hidden, the
   // other areas' values are logged as they are.
-  const std::string todas = std::regex_replace(Fixture("todas_as_areas.xml"), std::regex("Transacoes"), "Lote");
+  const std::string todas = test::RegexTroca(Fixture("todas_as_areas.xml"), "Transacoes", "Lote");
   EXPECT_EQ(TFabricaCheckoutDAO(tcXML, todas).GetTransacaoDAO()->newTransacoes()->Count(), 0);
   ASSERT_EQ(Entradas().size(), 3u);
   const std::string e = Entradas()[2];

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "devices/channel/channel_test_support.h"
 #include "devices/channel/device_lpt.h"
 #include "devices/channel/usb_device_api.h"
 #include "support/fake_usb_tree.h"
+#include "support/texto_regex.h"
 
 namespace vx::devices {
 namespace {
@@ -141,7 +140,7 @@ TEST(DeviceTest, LogLinesAreStampedTranslatedAndSingleByte) {
   EXPECT_THROW(d.SetPorta("XYZ"), platform::Exception);
 
   const std::string all = ReadFile(log);
-  EXPECT_TRUE(std::regex_search(all, std::regex("^-- \\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} SetPorta\\(NULL\\)\r\n")));
+  EXPECT_TRUE(test::RegexEncontra(all, "^-- \\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} SetPorta\\(NULL\\)\r\n"));
   const auto entries = LogEntries(log);
   auto has = [&](const std::string& e) { return std::find(entries.begin(), entries.end(), e) != entries.end(); };
   EXPECT_TRUE(has("Ativar - Porta Nenhum: NULL"));
