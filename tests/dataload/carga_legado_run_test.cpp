@@ -2,7 +2,6 @@
 // middleware: what it asks for, the marks it leaves, its participants and search texts.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <thread>
 
 #include "core/config/cfg_banco_de_dados.h"
@@ -13,6 +12,7 @@
 #include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
+#include "support/texto_regex.h"
 
 namespace vx::dataload {
 namespace {
@@ -35,15 +35,13 @@ constexpr const char* kTabelasRunLegado = R"(
 
 // "S"/"C" for a session request, the "Tipo" of any other, in the order sent.
 std::string TracoRunLegado(const test::MiddlewareFalso& mw, size_t pDesde = 0) {
-  static const std::regex tipo(R"re("Tipo":(\d+))re");
-  static const std::regex retorno(R"re("TipoRetorno":"(\w)")re");
   std::string traco;
   const auto pedidos = mw.Pedidos();
   for (size_t i = pDesde; i < pedidos.size(); ++i) {
-    std::smatch m;
-    if (std::regex_search(pedidos[i].Corpo, m,
-                          pedidos[i].Caminho == "TConexaoAPI/ConectaMiddleware" ? retorno : tipo))
-      traco += (traco.empty() ? "" : " ") + m[1].str();
+    const auto m = test::RegexBusca(pedidos[i].Corpo, pedidos[i].Caminho == "TConexaoAPI/ConectaMiddleware"
+                                                          ? R"re("TipoRetorno":"(\w)")re"
+                                                          : R"re("Tipo":(\d+))re");
+    if (!m.empty()) traco += (traco.empty() ? "" : " ") + m[1];
   }
   return traco;
 }
@@ -61,7 +59,7 @@ class CargaLegadoRunTest : public CargaBaseTest<TServicoCarga, false> {
     core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodECF("");
     core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodFilial("");
     TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string("caixa-legado"); });
-    const std::string porta = std::regex_replace(mw.Endereco(), std::regex(R"(.*:(\d+)/vx)"), "$1");
+    const std::string porta = test::RegexTroca(mw.Endereco(), R"(.*:(\d+)/vx)", "$1");
     db->Exec("UPDATE ambiente SET amb_cnpjdainstalacao = '11222333000181', amb_servidornome = '127.0.0.1', "
              "amb_servidorporta = '" + porta + "', amb_versaobase = 500, amb_chavedobanco = '" +
              core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx") + "'");
@@ -72,10 +70,9 @@ class CargaLegadoRunTest : public CargaBaseTest<TServicoCarga, false> {
         if (semHora) return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
         return RespostaFalsa{RespostaComArquivo(1, "i.zip", hora)};
       }
-      std::smatch m;
-      static const std::regex tipo(R"re("Tipo":(\d+))re");
-      if (std::regex_search(corpo, m, tipo) && arquivos.count(std::stoi(m[1].str())))
-        return RespostaFalsa{RespostaComArquivo(1, "t.zip", arquivos.at(std::stoi(m[1].str())))};
+      const auto m = test::RegexBusca(corpo, R"re("Tipo":(\d+))re");
+      if (!m.empty() && arquivos.count(std::stoi(m[1])))
+        return RespostaFalsa{RespostaComArquivo(1, "t.zip", arquivos.at(std::stoi(m[1])))};
       return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
     });
     hora = Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"15-12-2026 09.00.00"}])"}});
@@ -92,7 +89,7 @@ class CargaLegadoRunTest : public CargaBaseTest<TServicoCarga, false> {
   void Config(const std::string& pLivre) {
     mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [pLivre](const std::string& corpo) {
       if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos) return RespostaFalsa{R"({"result":{"SessaoID":7}})"};
-      const std::string livre = std::regex_replace(pLivre, std::regex("\""), "\\\"");
+      const std::string livre = test::RegexTroca(pLivre, "\"", "\\\"");
       return RespostaFalsa{R"({"result":{"conteudo":{"livre":")" + livre + R"("}}})"};
     });
   }

@@ -1,10 +1,10 @@
 // The participant's side tables and the bank-slip number stock against PostgreSQL and the
 // scripted middleware.
-#include <regex>
 
 #include "core/db/inicializador_ws_local.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/carga_participante.h"
+#include "support/texto_regex.h"
 
 namespace vx::dataload {
 namespace {
@@ -176,10 +176,10 @@ class NossoNumeroTest : public CargaTabelasParticipanteTest {
                             PortadorContaCorrente, PortadorCarteiraCodigo, PortadorAgenciaFicticia)
         VALUES (2, 'B2', 'B', true, true, 1, '341', '1234', '5', '6789', 109, ''))");
     mw.RespondeCom(kMetodoNossoNumeroTeste, [this](const std::string& corpo) {
-      std::smatch m;
       const int pedido = ++pedidos;
       if (pedido == falhaNoPedido) return RespostaFalsa{RespostaDeErro("1", "reserva recusada")};
-      const int quantidade = std::regex_search(corpo, m, std::regex(R"("Quantidade":(\d+))")) ? std::stoi(m[1]) : 0;
+      const auto m = test::RegexBusca(corpo, R"("Quantidade":(\d+))");
+      const int quantidade = m.empty() ? 0 : std::stoi(m[1]);
       std::string livre;
       for (int i = 0; i < quantidade; ++i) {
         const std::string n = numeroLongo && i == 1 ? std::string(50, '9') : std::to_string(++emitidos);
@@ -198,8 +198,8 @@ class NossoNumeroTest : public CargaTabelasParticipanteTest {
   std::vector<int> Quantidades() {
     std::vector<int> q;
     for (const auto& p : mw.Pedidos(kMetodoNossoNumeroTeste)) {
-      std::smatch m;
-      if (std::regex_search(p.Corpo, m, std::regex(R"("Quantidade":(\d+))"))) q.push_back(std::stoi(m[1]));
+      const auto m = test::RegexBusca(p.Corpo, R"("Quantidade":(\d+))");
+      if (!m.empty()) q.push_back(std::stoi(m[1]));
     }
     return q;
   }

@@ -1,7 +1,6 @@
 // Prices, promotions and discount campaigns of the class-based load, and the re-import of
 // failed rows at the end of a run, against PostgreSQL and a scripted middleware.
 #include <atomic>
-#include <regex>
 
 #include "core/db/inicializador_ws_local.h"
 #include "core/settings/format_settings.h"
@@ -9,13 +8,13 @@
 #include "dataload/carga_produto.h"
 #include "dataload/servico_carga_configuracao.h"
 #include "dataload/servico_carga_pos.h"
+#include "support/texto_regex.h"
 
 namespace vx::dataload {
 namespace {
 
 std::string TipoDoPedidoPrecos(const std::string& corpo) {
-  std::smatch m;
-  return std::regex_search(corpo, m, std::regex(R"("Tipo":(\d+))")) ? m[1].str() : "";
+  return test::RegexGrupo(corpo, R"("Tipo":(\d+))");
 }
 
 std::string SemDadosPrecos() { return RespostaDeErro("", "Consulta sem dados"); }
@@ -63,9 +62,9 @@ TEST_F(CargaPrecosTest, OnePriceQueryPerLocalPriceTableInKeyOrder) {
   for (const auto& p : mw.Pedidos(kConsulta)) {
     ASSERT_EQ("40", TipoDoPedidoPrecos(p.Corpo));
     EXPECT_NE(std::string::npos, p.Corpo.find(R"({"Nome":"str_Filial","Valor":"F1"})")) << p.Corpo;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(p.Corpo, m, std::regex(R"re(\{"Nome":"str_PreChave","Valor":"(\w+)"\})re"))) << p.Corpo;
-    chaves += m[1].str() + " ";
+    const auto m = test::RegexBusca(p.Corpo, R"re(\{"Nome":"str_PreChave","Valor":"(\w+)"\})re");
+    ASSERT_FALSE(m.empty()) << p.Corpo;
+    chaves += m[1] + " ";
   }
   EXPECT_EQ("T1 T2 T3 T4 T5 T6 T7 ", chaves);
   std::string itens;
@@ -340,9 +339,9 @@ TEST_F(ReimportacaoTest, FailedRowsAreAskedByKeyAndDeletedOnceWritten) {
   EXPECT_NE(std::string::npos, texto.find(R"({"Nome":"dateHour_Inicio","Valor":"01/01/1900 00:00:00"})")) << texto;
   EXPECT_NE(std::string::npos, texto.find(R"({"Nome":"str_Cliente","Valor":"K1"})")) << texto;
   platform::TDateTime fim = 0;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(texto, m, std::regex(R"re("dateHour_Fim","Valor":"([^"]+)")re")));
-  ASSERT_TRUE(core::TryStrToDateTime(m[1].str(), fim));
+  const auto m = test::RegexBusca(texto, R"re("dateHour_Fim","Valor":"([^"]+)")re");
+  ASSERT_FALSE(m.empty());
+  ASSERT_TRUE(core::TryStrToDateTime(m[1], fim));
   EXPECT_NEAR(platform::Now() + 730, fim.Value, 0.01);
   const auto pedido38 = TJSONUtil::ToString(Json(mw.Pedidos(kConsulta)[7].Corpo).get());
   EXPECT_NE(std::string::npos, pedido38.find(R"({"Nome":"dateHour_Inicio","Valor":"01/01/2000 00:00:01"})")) << pedido38;

@@ -2,7 +2,6 @@
 #include "core/json_test_util.h"
 
 #include <cctype>
-#include <regex>
 
 #include "core/config/cfg_equipamentos.h"
 #include "core/json/json_util.h"
@@ -11,6 +10,7 @@
 #include "dataload/registros_retorno.h"
 #include "support/crypto_tools.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 namespace vx::dataload {
 namespace {
@@ -45,11 +45,12 @@ TEST_F(ClientWSTest, OpensASessionWithBasicAuthenticationAndTheRequestInItsOrder
   EXPECT_EQ(kConexao, pedidos[0].Caminho);
   EXPECT_EQ("Basic dmV4b2xsOjkwNTcxOA==", pedidos[0].Cabecalho("Authorization"));
   EXPECT_EQ("application/json;charset=UTF-8", pedidos[0].Cabecalho("Content-Type"));
-  EXPECT_TRUE(std::regex_match(
+  EXPECT_FALSE(test::RegexInteiro(
       pedidos[0].Corpo,
-      std::regex(R"(\{"VersaoLayout":2,"CodigoEmpresa":0,"UserOS":"[^"]*","DataSolicitacao":"\d\d/\d\d/\d{4} )"
+      std::string(R"(\{"VersaoLayout":2,"CodigoEmpresa":0,"UserOS":"[^"]*","DataSolicitacao":"\d\d/\d\d/\d{4} )"
                  R"(\d\d:\d\d:\d\d","NomeMaquina":"[^"]*","VersaoBase":\d+,"NomeSistema":"Vexoli Middleware",)"
-                 R"("VersaoSistema":"[^"]*","TipoRetorno":"S"\})")))
+                 R"("VersaoSistema":"[^"]*","TipoRetorno":"S"\})"))
+                   .empty())
       << pedidos[0].Corpo;
 }
 

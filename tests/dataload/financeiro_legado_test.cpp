@@ -2,12 +2,12 @@
 // the remaining references, over a scratch older-schema database and the scripted middleware.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <tuple>
 
 #include "dataload/carga_fixture.h"
 #include "dataload/legacy/financeiro_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
+#include "support/texto_regex.h"
 
 namespace vx::dataload {
 
@@ -315,8 +315,8 @@ TEST_F(FinanceiroLegadoTest, TheBankSlipStockIsToppedUpOnTheOlderNames) {
   core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodECF("T9");
   int emitidos = 0;
   mw.RespondeCom("TVendaroAPI/ListaNossoNumero", [&](const std::string& corpo) {
-    std::smatch m;
-    const int quantidade = std::regex_search(corpo, m, std::regex(R"("Quantidade":(\d+))")) ? std::stoi(m[1]) : 0;
+    const auto m = test::RegexBusca(corpo, R"("Quantidade":(\d+))");
+    const int quantidade = m.empty() ? 0 : std::stoi(m[1]);
     std::string livre;
     for (int i = 0; i < quantidade; ++i) {
       const std::string n = std::to_string(++emitidos);

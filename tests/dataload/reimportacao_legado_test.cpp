@@ -2,8 +2,6 @@
 // data-load SOAP service's operations over the process's load status and both schemas.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "core/security/config_cipher.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/ini_ws_local.h"
@@ -13,23 +11,23 @@
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_soap.h"
 #include "dataload/situacao_importacao_remoto.h"
+#include "support/texto_regex.h"
 
 namespace vx::dataload {
 namespace {
 
 // The key filter's value in a query (the terminal's filters come before it).
-const std::regex kChaveReimportacao(R"re("Nome":"str_(?!Filial|ECF|Estoque)\w+","Valor":"([^"]*)")re");
+const char* const kChaveReimportacao(R"re("Nome":"str_(?!Filial|ECF|Estoque)\w+","Valor":"([^"]*)")re");
 
 // "<Tipo>[=<key sent>]" of every data query, in the order sent.
 std::string TracoReimportacao(const test::MiddlewareFalso& mw) {
-  static const std::regex tipo(R"re("Tipo":(\d+))re");
   std::string traco;
   for (const auto& p : mw.Pedidos(kConsulta)) {
-    std::smatch m;
-    if (!std::regex_search(p.Corpo, m, tipo)) continue;
-    traco += (traco.empty() ? "" : " ") + m[1].str();
-    std::smatch k;
-    if (std::regex_search(p.Corpo, k, kChaveReimportacao)) traco += "=" + k[1].str();
+    const auto m = test::RegexBusca(p.Corpo, R"re("Tipo":(\d+))re");
+    if (m.empty()) continue;
+    traco += (traco.empty() ? "" : " ") + m[1];
+    const auto k = test::RegexBusca(p.Corpo, kChaveReimportacao);
+    if (!k.empty()) traco += "=" + k[1];
   }
   return traco;
 }
@@ -44,12 +42,10 @@ class ReimportacaoLegadoTest : public CargaBaseTest<TServicoCarga, false> {
     hora = Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"}});
     // Table 1 is the server time; any other answers the file of its "<Tipo>=<key>", else no data.
     mw.RespondeCom(kConsulta, [this](const std::string& corpo) {
-      static const std::regex tipo(R"re("Tipo":(\d+))re");
-      std::smatch m, k;
-      std::regex_search(corpo, m, tipo);
-      if (m[1].str() == "1") return RespostaFalsa{RespostaComArquivo(1, "i.zip", hora)};
-      std::string nome = m[1].str();
-      if (std::regex_search(corpo, k, kChaveReimportacao)) nome += "=" + k[1].str();
+      std::string nome = test::RegexGrupo(corpo, R"re("Tipo":(\d+))re");
+      if (nome == "1") return RespostaFalsa{RespostaComArquivo(1, "i.zip", hora)};
+      const auto k = test::RegexBusca(corpo, kChaveReimportacao);
+      if (!k.empty()) nome += "=" + k[1];
       if (respostas.count(nome)) return RespostaFalsa{RespostaComArquivo(1, "t.zip", Zip({{"t.json", respostas[nome]}}))};
       return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
     });

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <functional>
 #include <map>
-#include <regex>
 
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/settings/ini_ws_local.h"
@@ -17,6 +16,7 @@
 #include "dataload/carga_participante.h"
 #include "dataload/servico_carga_configuracao.h"
 #include "dataload/servico_carga_pos.h"
+#include "support/texto_regex.h"
 
 namespace vx::dataload {
 namespace {
@@ -26,15 +26,13 @@ constexpr const char* kConfigCargaPOS = R"({"Config":{"BancodeDados":{"Host":"re
 
 // "S" or "C" for a session request, the "Tipo" of any other, in the order sent.
 std::string TracoPedidosCargaPOS(const test::MiddlewareFalso& mw, size_t pDesde = 0) {
-  static const std::regex tipo(R"re("Tipo":(\d+))re");
-  static const std::regex retorno(R"re("TipoRetorno":"(\w)")re");
   std::string traco;
   const auto pedidos = mw.Pedidos();
   for (size_t i = pDesde; i < pedidos.size(); ++i) {
     const auto& p = pedidos[i];
-    std::smatch m;
-    if (std::regex_search(p.Corpo, m, p.Caminho == "TConexaoAPI/ConectaMiddleware" ? retorno : tipo))
-      traco += (traco.empty() ? "" : " ") + m[1].str();
+    const auto m = test::RegexBusca(
+        p.Corpo, p.Caminho == "TConexaoAPI/ConectaMiddleware" ? R"re("TipoRetorno":"(\w)")re" : R"re("Tipo":(\d+))re");
+    if (!m.empty()) traco += (traco.empty() ? "" : " ") + m[1];
   }
   return traco;
 }
@@ -52,14 +50,14 @@ class CargaPOSTest : public CargaBaseTest<TServicoCargaPOS> {
     // The status is the process's: another test may have left a run marked.
     TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
     TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string(kMaquinaCargaPOS); });
-    const std::string porta = std::regex_replace(mw.Endereco(), std::regex(R"(.*:(\d+)/vx)"), "$1");
+    const std::string porta = test::RegexTroca(mw.Endereco(), R"(.*:(\d+)/vx)", "$1");
     db->Exec("UPDATE Ambiente SET AmbienteCNPJInstalacao = '11222333000181', AmbienteServidorNome = '127.0.0.1', "
              "AmbienteServidorPorta = '" + porta + "', AmbienteVersaoBase = 513, AmbienteChaveBanco = '" +
              core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx") + "'");
     mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [](const std::string& corpo) {
       if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos) return RespostaFalsa{R"({"result":{"SessaoID":7}})"};
       std::string livre = kConfigCargaPOS;
-      livre = std::regex_replace(livre, std::regex("\""), "\\\"");
+      livre = test::RegexTroca(livre, "\"", "\\\"");
       return RespostaFalsa{R"({"result":{"conteudo":{"livre":")" + livre + R"("}}})"};
     });
     Terminal(R"([{"Fil_ReplicaEstoque":false,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}])");
@@ -175,7 +173,7 @@ TEST_F(CargaPOSTest, EntryRefusesWithoutPrerequisitesOrPairing) {
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
     }
-    EXPECT_TRUE(std::regex_search(Logs(), std::regex(c.log))) << Logs();
+    EXPECT_TRUE(test::RegexEncontra(Logs(), c.log)) << Logs();
     EXPECT_EQ(0u, mw.Pedidos(kConsulta).size());
     if (*c.traco) {
       EXPECT_EQ(c.traco, TracoPedidosCargaPOS(mw, desde));

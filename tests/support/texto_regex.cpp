@@ -30,6 +30,11 @@ std::vector<std::string> RegexBusca(const std::string& text, const std::string& 
   return std::regex_search(text, m, Compilado(pattern)) ? Grupos(m) : std::vector<std::string>{};
 }
 
+std::string RegexGrupo(const std::string& text, const std::string& pattern, std::size_t group) {
+  std::smatch m;
+  return std::regex_search(text, m, Compilado(pattern)) && group < m.size() ? m[group].str() : std::string();
+}
+
 bool RegexEncontra(const std::string& text, const std::string& pattern) {
   return std::regex_search(text, Compilado(pattern));
 }
