@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -23,7 +24,7 @@ namespace {
 // The scratch texts of the search text, kept per thread: once warm, a product's text costs
 // no allocation but the one of its result.
 struct TRascunhoBuscaProduto {
-  std::string Texto, Limpo, Separado, Pares, Pares2, Palavras, Compostas, Classe;
+  std::string Texto, Limpo, Separado, SemSeparadores, Pares, Pares2, Palavras, Compostas, Classe;
   std::vector<std::pair<std::string_view, uint32_t>> Lista;
   static TRascunhoBuscaProduto& DaThread() {
     thread_local TRascunhoBuscaProduto r;
@@ -33,6 +34,17 @@ struct TRascunhoBuscaProduto {
 
 // The characters that split a word into its parts in the search texts.
 constexpr std::string_view kSeparadoresBuscaProduto = "-+/:,;#%$&*()_{}|<>.@'\"[]";
+
+// Per byte: whether it is one of those, and its ASCII lower case.
+struct TTabelasBuscaProduto {
+  std::array<bool, 256> Separador{};
+  std::array<unsigned char, 256> Minuscula{};
+  constexpr TTabelasBuscaProduto() {
+    for (char c : kSeparadoresBuscaProduto) Separador[static_cast<unsigned char>(c)] = true;
+    for (int c = 0; c < 256; ++c) Minuscula[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+};
+constexpr TTabelasBuscaProduto kTabelasBuscaProduto;
 
 bool AsciiBuscaProduto(std::string_view pTexto) {
   for (char c : pTexto)
@@ -48,17 +60,18 @@ std::string_view AparaBuscaProduto(std::string_view pTexto) {
 }
 
 char MaiusculaBuscaProduto(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char MinusculaBuscaProduto(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The order of the lower-cased words, ties by their place: the stable sort of the words.
 bool MenorPalavraBuscaProduto(const std::pair<std::string_view, uint32_t>& a,
                               const std::pair<std::string_view, uint32_t>& b) {
   const size_t n = std::min(a.first.size(), b.first.size());
-  for (size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(MinusculaBuscaProduto(a.first[i]));
-    const auto y = static_cast<unsigned char>(MinusculaBuscaProduto(b.first[i]));
-    if (x != y) return x < y;
-  }
+  const auto* x = reinterpret_cast<const unsigned char*>(a.first.data());
+  const auto* y = reinterpret_cast<const unsigned char*>(b.first.data());
+  for (size_t i = 0; i < n; ++i)
+    if (x[i] != y[i]) {
+      const unsigned char u = kTabelasBuscaProduto.Minuscula[x[i]], v = kTabelasBuscaProduto.Minuscula[y[i]];
+      if (u != v) return u < v;
+    }
   if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
   return a.second < b.second;
 }
@@ -173,15 +186,14 @@ void SeparaTiposBuscaProduto(std::string_view pTexto, std::string& pSaida, TRasc
   if (comSeparadores) variantes = true;
   else todas.resize(nU);
   if (digitos) {
-    const std::string T1 = comSeparadores ? todas.substr(nU + 1, nU) : todas.substr(0, nU);
+    std::string& T1 = r.SemSeparadores;
+    T1.assign(todas, comSeparadores ? nU + 1 : 0, nU);
     const std::string_view U(todas.data(), nU);
     ParesBuscaProduto(T1, true, r.Pares);
     ParesBuscaProduto(r.Pares, false, r.Pares2);
     const bool dlDiferente = r.Pares != T1, dlDiferenteDeU = r.Pares != U;
-    std::string dl;
-    if (dlDiferente && dlDiferenteDeU) dl = r.Pares;
     if (r.Pares2 != T1) acrescenta(r.Pares2);
-    if (!dl.empty()) acrescenta(dl);
+    if (dlDiferente && dlDiferenteDeU) acrescenta(r.Pares);
     ParesBuscaProduto(T1, false, r.Pares);
     if (r.Pares != T1) acrescenta(r.Pares);
   }
@@ -234,7 +246,7 @@ void PrefixosBuscaProduto(std::string_view pTexto, std::string_view pMarca, std:
   palavras(t);
   for (const auto& [palavra, _] : lista) {
     const size_t inicio = compostas.size();
-    for (char c : palavra) compostas += kSeparadoresBuscaProduto.find(c) != std::string_view::npos ? ' ' : c;
+    for (char c : palavra) compostas += kTabelasBuscaProduto.Separador[static_cast<unsigned char>(c)] ? ' ' : c;
     // The parts, trimmed, where they were written; a word that separators do not split, none.
     size_t b = inicio, e = compostas.size();
     while (b < e && platform::IsBlank(compostas[b])) ++b;
@@ -422,16 +434,20 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
   if (pProUsaBalanca) saida += "\r\nFtsBalancaFts";
   if (pProUsoControlado) saida += "\r\nFtsControladoFts";
   // "<BR>", then line breaks, become blanks.
+  char* const p = saida.data();
+  const size_t n = saida.size();
   size_t escrito = 0;
-  for (size_t i = 0; i < saida.size();) {
-    if (saida.compare(i, 4, "<BR>") == 0) {
-      saida[escrito++] = ' ';
+  for (size_t i = 0; i < n;) {
+    const char c = p[i];
+    if (c == '<' && i + 3 < n && p[i + 1] == 'B' && p[i + 2] == 'R' && p[i + 3] == '>') {
+      p[escrito++] = ' ';
       i += 4;
-    } else if (saida.compare(i, 2, "\r\n") == 0) {
-      saida[escrito++] = ' ';
+    } else if (c == '\r' && i + 1 < n && p[i + 1] == '\n') {
+      p[escrito++] = ' ';
       i += 2;
     } else {
-      saida[escrito++] = saida[i++];
+      p[escrito++] = c;
+      ++i;
     }
   }
   saida.resize(escrito);
