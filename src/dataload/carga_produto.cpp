@@ -227,27 +227,46 @@ int64_t TServicoCargaProduto::RetornaAliquotaValidadeIBPT(int64_t pUfID, platfor
 std::vector<std::unordered_map<std::string, std::string>> TServicoCargaProduto::NomesReferencias(
     const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas,
     const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB) {
-  std::vector<std::unordered_map<std::string, std::string>> nomes(pImportador.Referencias);
+  std::vector<std::unordered_map<std::string, std::string>> nomes;
+  NomesReferencias(pImportador, pLinhas, pDB, nomes);
+  return nomes;
+}
+
+void TServicoCargaProduto::NomesReferencias(const TImportadorCarga& pImportador,
+                                            const std::vector<core::TJSONValue*>& pLinhas,
+                                            const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                                            std::vector<std::unordered_map<std::string, std::string>>& pNomes) {
+  pNomes.resize(pImportador.Referencias);
   for (uint16_t r = 0; r < pImportador.Referencias; ++r) {
     const TReferenciaCarga& ref = kReferenciasCarga[pImportador.PrimeiraReferencia + r];
     if (ref.ColunaNome.empty()) continue;
+    auto& nomes = pNomes[r];
+    const std::string membro(ref.Membro);
+    // Only the keys not yet known are read; a key with no row is known as no name.
+    std::vector<std::string> novas;
     std::string chaves;
     for (const auto* linha : pLinhas) {
-      const std::string chave = MembroTextoCarga(linha, std::string(ref.Membro));
-      if (!chave.empty() && chave.find('\x1f') == std::string::npos && nomes[r].emplace(chave, "").second)
-        (chaves += chave) += '\x1f';
+      std::string chave = MembroTextoCarga(linha, membro);
+      if (chave.empty() || chave.find('\x1f') != std::string::npos || nomes.count(chave)) continue;
+      (chaves += chave) += '\x1f';
+      nomes.emplace(chave, "");
+      novas.push_back(std::move(chave));
     }
-    nomes[r].clear();
     if (chaves.empty()) continue;
     chaves.pop_back();
-    auto q = pDB->NewQuery();
-    q->SQL().SetText("SELECT " + std::string(ref.ColunaChave) + ", " + std::string(ref.ColunaNome) + " FROM " +
-                     std::string(ref.Tabela) + " WHERE " + std::string(ref.ColunaChave) +
-                     " = ANY(string_to_array(:chaves, chr(31))) ORDER BY " + std::string(ref.ColunaId) + " DESC");
-    q->Params().ParamByName("chaves").SetAsString(chaves);
-    for (q->Open(); !q->Eof(); q->Next()) nomes[r][q->Fields(0).AsString()] = q->Fields(1).AsString();
+    try {
+      auto q = pDB->NewQuery();
+      q->SQL().SetText("SELECT " + std::string(ref.ColunaChave) + ", " + std::string(ref.ColunaNome) + " FROM " +
+                       std::string(ref.Tabela) + " WHERE " + std::string(ref.ColunaChave) +
+                       " = ANY(string_to_array(:chaves, chr(31))) ORDER BY " + std::string(ref.ColunaId) + " DESC");
+      q->Params().ParamByName("chaves").SetAsString(chaves);
+      for (q->Open(); !q->Eof(); q->Next()) nomes[q->Fields(0).AsString()] = q->Fields(1).AsString();
+    } catch (...) {
+      // Not known after all: a later file reads them again.
+      for (const auto& c : novas) nomes.erase(c);
+      throw;
+    }
   }
-  return nomes;
 }
 
 // ---- the table flow -----------------------------------------------------------------------
@@ -302,7 +321,8 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
   // shares none of them reads what is stored through the other connection meanwhile (the
   // reference tables are not written in this step).
   std::unordered_set<std::string> chavesAnteriores;
-  // Stored products and the names of the classes, department and brand, once per file.
+  // Stored products once per file; the names of the classes, department and brand once per
+  // key in the step.
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     std::vector<std::string> chaves;
     chaves.reserve(pLinhas.size());
@@ -316,7 +336,7 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
     chavesAnteriores = std::move(conjunto);
     gravados = RetornaDadosProdutos(chaves, leitura);
-    nomes = NomesReferencias(importador, pLinhas, leitura);
+    NomesReferencias(importador, pLinhas, leitura, nomes);
     FQuantidadeProdutos += static_cast<int32_t>(pLinhas.size());
     // A stored product whose active flag or type changes takes its state tax rows along,
     // whether or not its row is written.
@@ -340,15 +360,18 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     std::string nome = texto("ProdutoNome");
     TrataNomeProduto(nome);
 
+    // The keys of the classes, department and brand, each read once.
+    std::string chavesReferencia[kMarca + 1];
+    for (size_t r : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, kDepartamento, kMarca})
+      chavesReferencia[r] = texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data());
     const auto nomeDe = [&](size_t r) {
       const auto& mapa = nomes[r];
-      const auto n = mapa.find(texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data()));
+      const auto n = mapa.find(chavesReferencia[r]);
       return n == mapa.end() ? std::string() : n->second;
     };
-    const auto conta = [&](size_t r) {
-      return pIds[r] != 1 && texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data()) != "0";
-    };
+    const auto conta = [&](size_t r) { return pIds[r] != 1 && chavesReferencia[r] != "0"; };
     std::vector<std::pair<bool, std::string>> outras;
+    outras.reserve(5);
     for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}}) outras.emplace_back(conta(r), nomeDe(r));
     const std::string complemento = ComplementoProduto(conta(kDepartamento), nomeDe(kDepartamento), outras);
     const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
@@ -383,6 +406,14 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     TJSONUtil::Add(&pLinha, "ProdutoAtivoFilial", TJSONUtil::SetBool(true));
     return true;
   };
+  // Nothing writes the classes, departments, brands, delivery types or image groups during the
+  // step: their ids are read once per key, not once per file.
+  FIdsReferenciasGuardados =
+      std::make_shared<std::unordered_map<size_t, std::unordered_map<std::string, int64_t>>>();
+  struct TFimIdsGuardados {
+    TServicoCargaProduto& Servico;
+    ~TFimIdsGuardados() { Servico.FIdsReferenciasGuardados.reset(); }
+  } fim{*this};
   return ImportaArquivoTabela(importador, pArquivo, adapta, nullptr, nullptr, antes);
 }
 

@@ -210,6 +210,11 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   std::vector<std::unordered_map<std::string, std::string>> NomesReferencias(
       const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas,
       const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB);
+  // The same into pNomes, reading only the keys it does not hold yet (a key of no row is held
+  // with an empty name): the named tables are not written while their rows refer to them.
+  void NomesReferencias(const TImportadorCarga& pImportador, const std::vector<core::TJSONValue*>& pLinhas,
+                        const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                        std::vector<std::unordered_map<std::string, std::string>>& pNomes);
   // Current prices by product key and price-table key of the rows, in one statement.
   std::unordered_map<std::string, TDadosPreco> RetornaDadosPrecos(const std::vector<core::TJSONValue*>& pLinhas);
   // Copies the prices onto their products, search texts rebuilt, in one statement.

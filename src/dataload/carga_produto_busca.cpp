@@ -2,6 +2,13 @@
 // product steps with the class-based load run.
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/db/conexao_banco_dao.h"
 #include "core/functions.h"
 #include "core/settings/ini_ws_local.h"
@@ -14,12 +21,281 @@ namespace vx::dataload {
 
 namespace {
 
-// A positive price with four decimals and a '.', whatever the process's separators.
-std::string PrecoBuscaProduto(platform::Currency pPreco) {
+// The scratch texts of the search text, kept per thread: once warm, a product's text costs
+// no allocation but the one of its result.
+struct TRascunhoBuscaProduto {
+  std::string Texto, Limpo, Separado, SemSeparadores, Pares, Pares2, Palavras, Compostas, Classe;
+  std::vector<std::pair<std::string_view, uint32_t>> Lista;
+  static TRascunhoBuscaProduto& DaThread() {
+    thread_local TRascunhoBuscaProduto r;
+    return r;
+  }
+};
+
+// The characters that split a word into its parts in the search texts.
+constexpr std::string_view kSeparadoresBuscaProduto = "-+/:,;#%$&*()_{}|<>.@'\"[]";
+
+// Per byte: whether it is one of those, and its ASCII lower case.
+struct TTabelasBuscaProduto {
+  std::array<bool, 256> Separador{};
+  std::array<unsigned char, 256> Minuscula{};
+  constexpr TTabelasBuscaProduto() {
+    for (char c : kSeparadoresBuscaProduto) Separador[static_cast<unsigned char>(c)] = true;
+    for (int c = 0; c < 256; ++c) Minuscula[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+};
+constexpr TTabelasBuscaProduto kTabelasBuscaProduto;
+
+bool AsciiBuscaProduto(std::string_view pTexto) {
+  for (char c : pTexto)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+std::string_view AparaBuscaProduto(std::string_view pTexto) {
+  size_t b = 0, e = pTexto.size();
+  while (b < e && platform::IsBlank(pTexto[b])) ++b;
+  while (e > b && platform::IsBlank(pTexto[e - 1])) --e;
+  return pTexto.substr(b, e - b);
+}
+
+char MaiusculaBuscaProduto(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The order of the lower-cased words, ties by their place: the stable sort of the words.
+bool MenorPalavraBuscaProduto(const std::pair<std::string_view, uint32_t>& a,
+                              const std::pair<std::string_view, uint32_t>& b) {
+  const size_t n = std::min(a.first.size(), b.first.size());
+  const auto* x = reinterpret_cast<const unsigned char*>(a.first.data());
+  const auto* y = reinterpret_cast<const unsigned char*>(b.first.data());
+  for (size_t i = 0; i < n; ++i)
+    if (x[i] != y[i]) {
+      const unsigned char u = kTabelasBuscaProduto.Minuscula[x[i]], v = kTabelasBuscaProduto.Minuscula[y[i]];
+      if (u != v) return u < v;
+    }
+  if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
+  return a.second < b.second;
+}
+
+// The accents taken out and the text upper-cased, in place; an ASCII text needs only the
+// case and the special characters that ASCII holds (DEL, '?' and SOH become blanks).
+void SemAcentoBuscaProduto(std::string& pTexto) {
+  if (!AsciiBuscaProduto(pTexto)) {
+    static const std::string especiais = TServicoCargaClass::ChrEspeciais();
+    pTexto = TServicoCargaClass::RetiraAcento(especiais, true, pTexto);
+    return;
+  }
+  for (char& c : pTexto) c = (c == '\x7f' || c == '?' || c == '\x01') ? ' ' : MaiusculaBuscaProduto(c);
+}
+
+// The markup of pTexto taken out (RemoveTags, and with pComplementares RemoveTagsComplementares)
+// into pSaida: the tags and line breaks become blanks, the brackets go, and the
+// complementary one also drops ',', '"' and ':' and blanks the words "Item" and "Descricao".
+void SemTagsBuscaProduto(std::string_view pTexto, bool pComplementares, std::string& pSaida, std::string& pRascunho) {
+  static constexpr std::string_view kTags[] = {"<font size=\"3\">", "</font>", "\r\n", "<BR>"};
+  const std::string_view t = AparaBuscaProduto(pTexto);
+  std::string& s = pComplementares ? pRascunho : pSaida;
+  s.clear();
+  for (size_t i = 0; i < t.size();) {
+    const char c = t[i];
+    if (c == '<' || c == '\r') {
+      size_t tag = 0;
+      for (std::string_view k : kTags)
+        if (t.compare(i, k.size(), k) == 0) {
+          tag = k.size();
+          break;
+        }
+      if (tag || c == '<') {
+        s += ' ';
+        i += tag ? tag : 1;
+        continue;
+      }
+    }
+    ++i;
+    if (c == '>') s += ' ';
+    else if (c == '[' || c == ']' || c == '{' || c == '}') continue;
+    else if (pComplementares && (c == ',' || c == '"' || c == ':')) continue;
+    else s += c;
+  }
+  if (!pComplementares) return;
+  static constexpr std::string_view kPalavras[] = {"Item", "ITEM", "Descricao", "DESCRICAO"};
+  pSaida.clear();
+  for (size_t i = 0; i < s.size();) {
+    size_t palavra = 0;
+    if (s[i] == 'I' || s[i] == 'D')
+      for (std::string_view k : kPalavras)
+        if (s.compare(i, k.size(), k) == 0) {
+          palavra = k.size();
+          break;
+        }
+    if (palavra) {
+      pSaida += ' ';
+      i += palavra;
+    } else {
+      pSaida += s[i++];
+    }
+  }
+}
+
+// pTexto with a blank between each digit and upper-case letter (pDigitoPrimeiro) or each
+// upper-case letter and digit, pairs taken left to right without overlapping.
+void ParesBuscaProduto(std::string_view pTexto, bool pDigitoPrimeiro, std::string& pSaida) {
+  const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  const auto letra = [](char c) { return c >= 'A' && c <= 'Z'; };
+  pSaida.clear();
+  for (size_t i = 0; i < pTexto.size(); ++i) {
+    pSaida += pTexto[i];
+    if (i + 1 < pTexto.size() && (pDigitoPrimeiro ? digito(pTexto[i]) && letra(pTexto[i + 1])
+                                                  : letra(pTexto[i]) && digito(pTexto[i + 1]))) {
+      pSaida += ' ';
+      pSaida += pTexto[++i];
+    }
+  }
+}
+
+// SeparaTiposDeCaracteres of pTexto at the end of pSaida: an ASCII text is split here, in
+// the scratch texts; any other by the general one.
+void SeparaTiposBuscaProduto(std::string_view pTexto, std::string& pSaida, TRascunhoBuscaProduto& r) {
+  if (!AsciiBuscaProduto(pTexto)) {
+    pSaida += TServicoCargaClass::SeparaTiposDeCaracteres(std::string(pTexto));
+    return;
+  }
+  const std::string_view aparado = AparaBuscaProduto(pTexto);
+  std::string& todas = r.Separado;  // the text, then its variants
+  todas.clear();
+  bool digitos = false;
+  for (char c : aparado) {
+    todas += MaiusculaBuscaProduto(c);
+    digitos = digitos || (c >= '0' && c <= '9');
+  }
+  const size_t nU = todas.size();
+  bool variantes = false;
+  const auto acrescenta = [&](std::string_view t) {
+    todas += ' ';
+    todas.append(t);
+    variantes = true;
+  };
+  // T1: the text without its separators, built after U in the same buffer.
+  todas += ' ';
+  bool comSeparadores = false;
+  for (size_t i = 0; i < nU; ++i) {
+    const char c = todas[i];
+    const bool separador = c == '.' || c == '-' || c == '/' || c == '_';
+    comSeparadores = comSeparadores || separador;
+    todas += separador ? ' ' : c;
+  }
+  if (comSeparadores) variantes = true;
+  else todas.resize(nU);
+  if (digitos) {
+    std::string& T1 = r.SemSeparadores;
+    T1.assign(todas, comSeparadores ? nU + 1 : 0, nU);
+    const std::string_view U(todas.data(), nU);
+    ParesBuscaProduto(T1, true, r.Pares);
+    ParesBuscaProduto(r.Pares, false, r.Pares2);
+    const bool dlDiferente = r.Pares != T1, dlDiferenteDeU = r.Pares != U;
+    if (r.Pares2 != T1) acrescenta(r.Pares2);
+    if (dlDiferente && dlDiferenteDeU) acrescenta(r.Pares);
+    ParesBuscaProduto(T1, false, r.Pares);
+    if (r.Pares != T1) acrescenta(r.Pares);
+  }
+  if (!variantes) {
+    pSaida += todas;
+    return;
+  }
+  auto& lista = r.Lista;
+  lista.clear();
+  const std::string_view t = todas;
+  for (size_t i = 0; i < t.size();) {
+    size_t fim = t.find(' ', i);
+    if (fim == std::string_view::npos) fim = t.size();
+    if (fim > i) lista.emplace_back(t.substr(i, fim - i), static_cast<uint32_t>(lista.size()));
+    i = fim + 1;
+  }
+  std::sort(lista.begin(), lista.end(), MenorPalavraBuscaProduto);
+  std::string& resultado = r.Pares;
+  resultado.clear();
+  for (size_t i = 0; i < lista.size(); ++i)
+    if (i == 0 || lista[i].first != lista[i - 1].first) (resultado += lista[i].first) += ' ';
+  pSaida.append(AparaBuscaProduto(resultado));
+}
+
+// SplitPalavras of pTexto at the end of pSaida, each word start written as " " + pMarca +
+// the start: the words, and the parts of those that separators split, sorted; from the
+// last, a word not within the one after it gives its starts of 1 to all but one character.
+void PrefixosBuscaProduto(std::string_view pTexto, std::string_view pMarca, std::string& pSaida,
+                          TRascunhoBuscaProduto& r) {
+  std::string& t = r.Palavras;
+  t.clear();
+  for (size_t i = 0; i < pTexto.size(); ++i) {
+    const char c = pTexto[i];
+    if (c == '\r' && i + 1 < pTexto.size() && pTexto[i + 1] == '\n') ++i;
+    t += (c == '\r' || c == '\n') ? ' ' : c;
+  }
+  auto& lista = r.Lista;
+  lista.clear();
+  std::string& compostas = r.Compostas;
+  compostas.clear();
+  const auto palavras = [&lista](std::string_view pFonte) {
+    for (size_t i = 0; i <= pFonte.size();) {
+      size_t fim = pFonte.find(' ', i);
+      if (fim == std::string_view::npos) fim = pFonte.size();
+      // Empty words sort first and end the walk: they give nothing.
+      if (fim > i) lista.emplace_back(pFonte.substr(i, fim - i), static_cast<uint32_t>(lista.size()));
+      i = fim + 1;
+    }
+  };
+  palavras(t);
+  for (const auto& [palavra, _] : lista) {
+    const size_t inicio = compostas.size();
+    for (char c : palavra) compostas += kTabelasBuscaProduto.Separador[static_cast<unsigned char>(c)] ? ' ' : c;
+    // The parts, trimmed, where they were written; a word that separators do not split, none.
+    size_t b = inicio, e = compostas.size();
+    while (b < e && platform::IsBlank(compostas[b])) ++b;
+    while (e > b && platform::IsBlank(compostas[e - 1])) --e;
+    if (std::string_view(compostas).substr(b, e - b).find(' ') == std::string_view::npos) {
+      compostas.resize(inicio);
+      continue;
+    }
+    compostas.resize(e);
+    compostas.erase(inicio, b - inicio);
+    compostas += ' ';
+  }
+  palavras(compostas);
+  std::sort(lista.begin(), lista.end(), MenorPalavraBuscaProduto);
+  std::string_view anterior = kSeparadoresBuscaProduto;
+  for (size_t i = lista.size(); i-- > 0;) {
+    const std::string_view palavra = lista[i].first;
+    const bool repetida = anterior.find(palavra) != std::string_view::npos;
+    anterior = palavra;
+    if (repetida) continue;
+    const std::string_view aparada = AparaBuscaProduto(palavra);
+    size_t n = 0;
+    for (char c : aparada) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    size_t fim = 0;
+    for (size_t k = 1; k < n; ++k) {
+      if (fim < palavra.size()) ++fim;
+      while (fim < palavra.size() && (static_cast<unsigned char>(palavra[fim]) & 0xC0) == 0x80) ++fim;
+      (pSaida += ' ').append(pMarca).append(palavra.substr(0, fim));
+    }
+  }
+}
+
+// pTexto at the end of pSaida with each blank as " " + pMarca.
+void MarcaBrancosBuscaProduto(std::string_view pTexto, std::string_view pMarca, std::string& pSaida) {
+  for (char c : pTexto) {
+    if (c == ' ') (pSaida += ' ').append(pMarca);
+    else pSaida += c;
+  }
+}
+
+// A positive price with four decimals and a '.', whatever the process's separators, right
+// aligned in 17 places (its first 17 characters when longer).
+void PrecoBuscaProduto(platform::Currency pPreco, std::string& pSaida) {
   const int64_t bruto = pPreco.Raw();
-  std::string fracao = std::to_string(bruto % 10000);
-  fracao.insert(0, 4 - fracao.size(), '0');
-  return std::to_string(bruto / 10000) + "." + fracao;
+  char numero[48];
+  int n = std::snprintf(numero, sizeof numero, "%lld.%04lld", static_cast<long long>(bruto / 10000),
+                        static_cast<long long>(bruto % 10000));
+  if (n > 17) n = 17;
+  pSaida.append(static_cast<size_t>(17 - n), ' ').append(numero, static_cast<size_t>(n));
 }
 
 }  // namespace
@@ -108,33 +384,74 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
     const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca, bool pProUsoControlado,
     bool pProAtivo, const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
     const std::string& pProEspecificacao) {
-  {
-    const bool comPreco = pProPreco > platform::Currency();
-    std::string texto = pProUnidade;
-    for (const std::string* parte :
-         {&pProNome, &pProDescricao, &pProEspecificacao, &pProReferenciaBasica, &pProReferencia, &pProTermoAssociado})
-      texto += "\r\n" + SeparaTiposDeCaracteres(*parte);
-    if (comPreco) texto += AlinhaDir(PrecoBuscaProduto(pProPreco), 17, ' ');
-    texto = RemoveTags(RetiraAcento(ChrEspeciais(), true, texto));
-    texto += " FtsTodosFts " + SplitPalavras(texto);
-
-    const std::string nome = core::Trim(pProNome);
-    if (const size_t branco = nome.find(' '); branco != std::string::npos) {
-      const std::string palavra = RetiraAcento(ChrEspeciais(), true, nome.substr(0, branco));
-      texto += "\r\n" + TrocaTextoCarga(" " + SplitPalavras(palavra), " ", " FTSSTARTFTS");
-    }
-
-    std::string classe = " " + TrocaTextoCarga(pProComplemento, " . ", " ") + pProDescricaoDetalhada + " " + pProObservacao;
-    classe = RetiraAcento(ChrEspeciais(), true, SeparaTiposDeCaracteres(RemoveTagsComplementares(classe)));
-    classe += " " + SplitPalavras(classe);
-    texto += "\r\n" + TrocaTextoCarga(classe, " ", " FTSCLASSFTS");
-
-    if (comPreco) texto += "\r\nFtsComPrecoFts";
-    if (pProAtivo) texto += "\r\nFtsAtivoFts";
-    if (pProUsaBalanca) texto += "\r\nFtsBalancaFts";
-    if (pProUsoControlado) texto += "\r\nFtsControladoFts";
-    return TrocaTextoCarga(TrocaTextoCarga(texto, "<BR>", " "), "\r\n", " ");
+  auto& r = TRascunhoBuscaProduto::DaThread();
+  const bool comPreco = pProPreco > platform::Currency();
+  std::string& texto = r.Texto;
+  texto = pProUnidade;
+  for (const std::string* parte :
+       {&pProNome, &pProDescricao, &pProEspecificacao, &pProReferenciaBasica, &pProReferencia, &pProTermoAssociado}) {
+    texto += "\r\n";
+    SeparaTiposBuscaProduto(*parte, texto, r);
   }
+  if (comPreco) PrecoBuscaProduto(pProPreco, texto);
+  SemAcentoBuscaProduto(texto);
+  SemTagsBuscaProduto(texto, false, r.Limpo, r.Pares);
+  std::string saida;
+  saida.reserve(r.Limpo.size() * 8 + 256);
+  saida = r.Limpo;
+  saida += " FtsTodosFts ";
+  PrefixosBuscaProduto(r.Limpo, "", saida, r);
+
+  const std::string_view nome = AparaBuscaProduto(pProNome);
+  if (const size_t branco = nome.find(' '); branco != std::string_view::npos) {
+    r.Limpo.assign(nome.substr(0, branco));
+    SemAcentoBuscaProduto(r.Limpo);
+    saida += "\r\n FTSSTARTFTS";
+    PrefixosBuscaProduto(r.Limpo, "FTSSTARTFTS", saida, r);
+  }
+
+  std::string& classe = r.Classe;
+  classe = " ";
+  {
+    const std::string_view complemento = pProComplemento;
+    size_t inicio = 0;
+    for (size_t p; (p = complemento.find(" . ", inicio)) != std::string_view::npos; inicio = p + 3)
+      (classe += complemento.substr(inicio, p - inicio)) += ' ';
+    classe += complemento.substr(inicio);
+  }
+  ((classe += pProDescricaoDetalhada) += ' ') += pProObservacao;
+  SemTagsBuscaProduto(classe, true, r.Limpo, r.Pares);
+  classe.clear();
+  SeparaTiposBuscaProduto(r.Limpo, classe, r);
+  SemAcentoBuscaProduto(classe);
+  saida += "\r\n";
+  MarcaBrancosBuscaProduto(classe, "FTSCLASSFTS", saida);
+  saida += " FTSCLASSFTS";
+  PrefixosBuscaProduto(classe, "FTSCLASSFTS", saida, r);
+
+  if (comPreco) saida += "\r\nFtsComPrecoFts";
+  if (pProAtivo) saida += "\r\nFtsAtivoFts";
+  if (pProUsaBalanca) saida += "\r\nFtsBalancaFts";
+  if (pProUsoControlado) saida += "\r\nFtsControladoFts";
+  // "<BR>", then line breaks, become blanks.
+  char* const p = saida.data();
+  const size_t n = saida.size();
+  size_t escrito = 0;
+  for (size_t i = 0; i < n;) {
+    const char c = p[i];
+    if (c == '<' && i + 3 < n && p[i + 1] == 'B' && p[i + 2] == 'R' && p[i + 3] == '>') {
+      p[escrito++] = ' ';
+      i += 4;
+    } else if (c == '\r' && i + 1 < n && p[i + 1] == '\n') {
+      p[escrito++] = ' ';
+      i += 2;
+    } else {
+      p[escrito++] = c;
+      ++i;
+    }
+  }
+  saida.resize(escrito);
+  return saida;
 }
 
 bool TServicoCargaProduto::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {

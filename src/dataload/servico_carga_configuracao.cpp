@@ -112,13 +112,17 @@ std::vector<std::vector<int64_t>> TServicoCargaConfiguracao::ResolveReferencias(
     // by row; any other is read once for all the file's keys.
     std::unordered_map<std::string, int64_t> achados;
     bool lote = ref.Tabela != pImportador.Tabela;
+    auto* const guardados =
+        lote && FIdsReferenciasGuardados ? &(*FIdsReferenciasGuardados)[pImportador.PrimeiraReferencia + r] : nullptr;
     if (lote) {
       std::string chaves;
       for (const auto* linha : pLinhas) {
         const std::string chave = MembroTextoCarga(linha, membro);
         if (chave.empty() || chave.find(kSeparadorChavesCarga) != std::string::npos) continue;
+        if (guardados && guardados->count(chave)) continue;
         if (achados.emplace(chave, 0).second) (chaves += chave) += kSeparadorChavesCarga;
       }
+      auto novas = std::move(achados);
       achados.clear();
       if (!chaves.empty()) {
         chaves.pop_back();
@@ -129,20 +133,26 @@ std::vector<std::vector<int64_t>> TServicoCargaConfiguracao::ResolveReferencias(
           q->Params().ParamByName("chaves").SetAsString(chaves);
           for (q->Open(); !q->Eof(); q->Next())
             achados.emplace(q->Fields(0).AsString(), q->Fields(1).IsNull() ? 0 : q->Fields(1).AsLargeInt());
+          if (guardados) {
+            // A key read and not found is held as not found.
+            for (auto& [chave, valor] : achados) guardados->emplace(chave, valor);
+            for (auto& [chave, valor] : novas) guardados->emplace(chave, 0);
+          }
         } catch (const std::exception&) {
           // Looked up row by row instead, which records what is wrong.
           lote = false;
         }
       }
     }
+    const auto& encontrados = guardados && lote ? *guardados : achados;
     for (size_t i = 0; i < pLinhas.size(); ++i) {
       const std::string chave = MembroTextoCarga(pLinhas[i], membro);
       if (!lote || chave.find(kSeparadorChavesCarga) != std::string::npos) {
         ids[i][r] = RetornaIDRelacional(pLinhas[i], membro, ref.Padrao, coluna, id, tabela);
         continue;
       }
-      const auto achado = chave.empty() ? achados.end() : achados.find(chave);
-      const int64_t valor = achado == achados.end() ? 0 : achado->second;
+      const auto achado = chave.empty() ? encontrados.end() : encontrados.find(chave);
+      const int64_t valor = achado == encontrados.end() ? 0 : achado->second;
       ids[i][r] = valor == 0 && ref.Padrao > 0 ? ref.Padrao : valor;
     }
   }

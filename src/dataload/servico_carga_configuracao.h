@@ -187,6 +187,10 @@ class TServicoCargaConfiguracao : public TServicoCargaClass {
   // Rows that ImportaArquivoTabela refused by a rule (its references or the adaptation) in
   // its last call.
   int64_t FLinhasRecusadas = 0;
+  // While set, the ids ResolveReferencias found, by reference (its place in kReferenciasCarga)
+  // and key, kept from file to file so that only keys not held are read: an importer turns it
+  // on for a step in which nothing writes the tables its rows refer to.
+  std::shared_ptr<std::unordered_map<size_t, std::unordered_map<std::string, int64_t>>> FIdsReferenciasGuardados;
 
  private:
   // The references of one file's rows, each resolved by one statement for all its keys.
