@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -134,13 +135,21 @@ class Client {
 struct Result {
   double p50 = 0, p99 = 0, rate = 0;
   long failures = 0;
+  double cpuPerCall = 0;  // µs of the process's CPU (server and clients) per call
 };
+
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 Result Measure(int port, const std::string& request, int clients, double seconds) {
   std::mutex m;
   std::vector<double> all;
   std::atomic<long> failures{0};
   std::vector<std::thread> threads;
+  const double cpu0 = ProcessCpuSeconds();
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
   for (int c = 0; c < clients; ++c)
     threads.emplace_back([&] {
@@ -158,9 +167,11 @@ Result Measure(int port, const std::string& request, int clients, double seconds
       all.insert(all.end(), mine.begin(), mine.end());
     });
   for (auto& t : threads) t.join();
+  const double cpu = ProcessCpuSeconds() - cpu0;
   Result r;
   r.failures = failures;
   if (all.empty()) return r;
+  r.cpuPerCall = cpu * 1e6 / static_cast<double>(all.size());
   std::sort(all.begin(), all.end());
   r.p50 = all[all.size() / 2];
   r.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
@@ -262,8 +273,9 @@ int main(int argc, char** argv) {
       "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>");
   const std::string executa = Post("/soap/ISoapAPIIIntf", vx::bench::TestaComunicacaoBody());
   const std::string bare = Post("/", std::string(200, 'x'));
-  std::printf("%-8s %7s | %9s %9s %9s | %9s %9s %9s | %6s %6s %6s\n", "call", "clients", "p50 ms", "p99 ms", "calls/s",
-              "floor p50", "floor p99", "floor c/s", "p50 x", "c/s x", "fails");
+  std::printf("%-8s %7s | %9s %9s %9s | %9s %9s %9s | %6s %6s %6s | %s\n", "call", "clients", "p50 ms", "p99 ms",
+              "calls/s", "floor p50", "floor p99", "floor c/s", "p50 x", "c/s x", "fails",
+              "CPU us/call (process), call / floor");
   const std::string onlyCall = argc > 2 ? argv[2] : "";
   const int onlyClients = argc > 3 ? std::atoi(argv[3]) : 0;
   for (const auto& [name, request] : {std::pair{"Sobre", sobre}, std::pair{"Executa", executa}})
@@ -274,9 +286,9 @@ int main(int argc, char** argv) {
       Client(front.Port()).Call(request);
       Result f = Measure(floor.Port(), bare, clients, seconds);
       Result s = Measure(front.Port(), request, clients, seconds);
-      std::printf("%-8s %7d | %9.3f %9.3f %9.0f | %9.3f %9.3f %9.0f | %6.2f %6.2f %6ld\n", name, clients, s.p50, s.p99,
-                  s.rate, f.p50, f.p99, f.rate, f.p50 > 0 ? s.p50 / f.p50 : 0, f.rate > 0 ? s.rate / f.rate : 0,
-                  s.failures + f.failures);
+      std::printf("%-8s %7d | %9.3f %9.3f %9.0f | %9.3f %9.3f %9.0f | %6.2f %6.2f %6ld | %.1f / %.1f\n", name, clients,
+                  s.p50, s.p99, s.rate, f.p50, f.p99, f.rate, f.p50 > 0 ? s.p50 / f.p50 : 0,
+                  f.rate > 0 ? s.rate / f.rate : 0, s.failures + f.failures, s.cpuPerCall, f.cpuPerCall);
     }
   front.Deactivate();
 }

@@ -110,7 +110,7 @@ bool TServerUtils::GetGerarTrace() {
       caminho.Pasta = pasta;
     }
     static const std::string kSecao = "Middleware", kChave = "gerar_trace";
-    return IniCompartilhado(caminho.Arquivo)->ReadBool(kSecao, kChave, false);
+    return IniCompartilhadoLeBool(caminho.Arquivo, kSecao, kChave, false);
   } catch (const std::exception&) {
     return false;
   }

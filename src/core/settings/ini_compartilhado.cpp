@@ -87,16 +87,17 @@ void Verifica(TSlot& s, std::int64_t agora, std::uint64_t escritas) {
   s.ProximaVerificacao.store(recente ? 0 : agora + kIntervaloVerificacaoNs, std::memory_order_release);
 }
 
-}  // namespace
-
-std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName) {
+// This thread's copy, brought up to date. Held by the thread until its next read of the file.
+const std::shared_ptr<const TIniFile>& IniDaThread(const std::string& fileName) {
   TLocal* local = LocalIniDe(fileName);
   if (!local) {
+    thread_local std::shared_ptr<const TIniFile> avulso;
     try {
-      return std::make_shared<const TIniFile>(fileName);
+      avulso = std::make_shared<const TIniFile>(fileName);
     } catch (const std::exception&) {
-      return std::make_shared<const TIniFile>("");
+      avulso = std::make_shared<const TIniFile>("");
     }
+    return avulso;
   }
   TSlot& s = *local->Slot;
   const std::int64_t agora = MonotonicNs();
@@ -117,6 +118,15 @@ std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName) {
     local->Geracao = s.Geracao.load(std::memory_order_relaxed);
   }
   return local->Ini;
+}
+
+}  // namespace
+
+std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName) { return IniDaThread(fileName); }
+
+bool IniCompartilhadoLeBool(const std::string& fileName, const std::string& section, const std::string& key,
+                            bool pDefault) {
+  return IniDaThread(fileName)->ReadBool(section, key, pDefault);
 }
 
 }  // namespace vx::core

@@ -12,5 +12,9 @@ namespace vx::core {
 
 // The file parsed as it is now (an empty ini when it is missing or unreadable).
 std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName);
+// One key of it, read without taking a reference every thread shares (for a key asked on
+// every call).
+bool IniCompartilhadoLeBool(const std::string& fileName, const std::string& section, const std::string& key,
+                            bool pDefault);
 
 }  // namespace vx::core

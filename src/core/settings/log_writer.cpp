@@ -34,10 +34,13 @@ std::string DatePath(const platform::DateParts& p) {
 
 std::string DatePath(platform::TDateTime now) { return DatePath(platform::DecodeDateTime(now)); }
 
+// The log's descriptors are opened O_APPEND, where Linux's pwrite appends whatever the
+// offset. write() would also take the open file's position lock, which every thread writing
+// the one day's file then queued on; pwrite leaves the position alone and takes no such lock.
 bool WriteAll(int fd, std::string_view data) {
   size_t done = 0;
   while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, 0);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;

@@ -57,6 +57,9 @@ constexpr int64_t kNever = INT64_MAX;  // the deadline of a connection whose cal
 // that it sees the refusal instead of a reset.
 constexpr std::chrono::seconds kDrainTime{2};
 
+// The POS's calls, head and body, are mostly well under this.
+constexpr size_t kEverydayRequest = 4096;
+
 // How a stop ends, by construction rather than by timing:
 // - the listeners go first: the connections the system has already accepted for us are taken
 //   in, then nothing more comes (CloseListeners);
@@ -382,6 +385,10 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void ReadHead(bool first) {
     busy_ = false;
+    // A read takes what the buffer has room for: with room for an everyday call's head and
+    // body, one read takes the whole request instead of a read for the head and another for
+    // the rest of the body.
+    if (buffer_.capacity() < kEverydayRequest) buffer_.reserve(kEverydayRequest);
     parser_.emplace();
     parser_->header_limit(HttpServerBridge::kMaxHeader);
     parser_->body_limit(HttpServerBridge::kMaxBody);

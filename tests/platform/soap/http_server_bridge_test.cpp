@@ -153,12 +153,26 @@ TEST_F(HttpServerBridgeTest, KeepAliveServesSeveralRequestsOnOneConnection) {
   std::string body = Envelope(Soap::V11, "Soma", "<a>1</a><b>1</b>");
   std::string request = "POST /soap/ISoapTeste HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml\r\nContent-Length: " +
                         std::to_string(body.size()) + "\r\n\r\n" + body;
+  std::string first;
   for (int i = 0; i < 3; ++i) {
     c.Send(request);
     std::string answer = c.Receive();
     EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
     EXPECT_NE(answer.find("<return xsi:type=\"xsd:int\">2</return>"), std::string::npos);
+    if (i == 0) first = answer;
+    else EXPECT_EQ(answer, first);
   }
+  // Requests sent back to back, read together: each is answered in turn, byte for byte as
+  // when sent one at a time.
+  c.Send(request + request + request);
+  std::string all;
+  char buf[4096];
+  while (all.size() < 3 * first.size()) {
+    const ssize_t n = recv(c.Fd(), buf, sizeof buf, 0);
+    if (n <= 0) break;
+    all.append(buf, static_cast<size_t>(n));
+  }
+  EXPECT_EQ(all, first + first + first);
 }
 
 TEST_F(HttpServerBridgeTest, BadRequestsAreAnsweredAndTheServerGoesOn) {
