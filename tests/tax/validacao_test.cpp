@@ -175,10 +175,18 @@ TEST(Validacao, TheDestinationStateDefaultsToTheOriginAndEmptySlotsFail) {
     impostos->CalculaImpostos();
     EXPECT_EQ(impostos->Documento->UFDestino, impostos->Documento->UFOrigem);
   }
+  // Other tests of the program leave their calculators in the slots: empty them for this
+  // check, and give them back afterwards.
+  const TFabricaCalculoImpostos venda = CalculoImpostosVenda().Get();
+  const TFabricaCalculoImpostos importacao = CalculoImpostosImportacao().Get();
+  CalculoImpostosVenda().Reset();
+  CalculoImpostosImportacao().Reset();
   auto impostos = NovaVenda({{10}});
   EXPECT_EQ(FalhaDe(*impostos), "Cálculo de impostos de venda não disponível.");
   impostos->Documento->Natureza->TipoNatureza = enums::TEnumTipoNatureza_Importacao;
   EXPECT_EQ(FalhaDe(*impostos), "Cálculo de impostos de importação não disponível.");
+  CalculoImpostosVenda().Set(venda);
+  CalculoImpostosImportacao().Set(importacao);
 }
 
 TEST(Validacao, ItemDerivedValues) {
