@@ -496,13 +496,18 @@ void TServicoCargaParticipante::IdentificacoesGravadas(
     chaves.pop_back();
     // One text of every participant found, each field as its length in bytes, ':' and the
     // field: a thousand rows of four fields cost the client more than the server's search.
+    // Each key is looked for on its own (OFFSET 0 keeps the search per key): right after a
+    // big load the table's statistics may still tell of a few rows, and a search for all the
+    // keys at once then reads the whole table for every file.
     auto q = pDB->NewQuery();
     q->SQL().SetText(
-        "SELECT string_agg(octet_length(ParticipanteChave) || ':' || ParticipanteChave || "
-        "octet_length(coalesce(ParticipanteRazaoSocial, '')) || ':' || coalesce(ParticipanteRazaoSocial, '') || "
-        "octet_length(coalesce(ParticipanteNomeFantasia, '')) || ':' || coalesce(ParticipanteNomeFantasia, '') || "
-        "octet_length(coalesce(ParticipanteDocumento, '')) || ':' || coalesce(ParticipanteDocumento, ''), '') "
-        "FROM Participante WHERE ParticipanteChave = ANY(string_to_array(:chaves, chr(31)))");
+        "SELECT string_agg(octet_length(p.ParticipanteChave) || ':' || p.ParticipanteChave || "
+        "octet_length(coalesce(p.ParticipanteRazaoSocial, '')) || ':' || coalesce(p.ParticipanteRazaoSocial, '') || "
+        "octet_length(coalesce(p.ParticipanteNomeFantasia, '')) || ':' || coalesce(p.ParticipanteNomeFantasia, '') || "
+        "octet_length(coalesce(p.ParticipanteDocumento, '')) || ':' || coalesce(p.ParticipanteDocumento, ''), '') "
+        "FROM unnest(string_to_array(:chaves, chr(31))) AS k(chave) CROSS JOIN LATERAL (SELECT ParticipanteChave, "
+        "ParticipanteRazaoSocial, ParticipanteNomeFantasia, ParticipanteDocumento FROM Participante "
+        "WHERE ParticipanteChave = k.chave OFFSET 0) p");
     q->Params().ParamByName("chaves").SetAsString(chaves);
     q->Open();
     if (q->Eof()) return;
