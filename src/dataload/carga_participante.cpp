@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <array>
+#include <charconv>
 #include <map>
 #include <unordered_map>
 #include <mutex>
@@ -68,6 +69,55 @@ std::string FimParticipante(const std::string& pTexto, size_t pN) {
 }
 
 std::string MaiusculaParticipante(const std::string& pTexto) { return CaixaLatinaCarga(pTexto, true); }
+
+bool NumeroParticipante(const core::TJSONValue& pValor) { return pValor.IsNumber(); }
+bool VerdadeiroParticipante(const core::TJSONValue& pValor) { return pValor.IsTrue(); }
+bool FalsoParticipante(const core::TJSONValue& pValor) { return pValor.IsFalse(); }
+
+// TJSONUtil::GetInt (0 by default) of a member found beforehand; a number that is no 32-bit
+// whole goes to GetInt for its error.
+int32_t InteiroMembroParticipante(const core::TJSONValue& pLinha, const TMembrosLinhaCarga& pMembros, size_t pIndice,
+                                  const std::string& pNome) {
+  const core::TJSONValue* v = pMembros.Membro(pIndice, &NumeroParticipante);
+  if (!v) return 0;
+  return v->IsInt() ? v->GetInt() : TJSONUtil::GetInt(&pLinha, pNome, 0);
+}
+
+// TJSONUtil::GetBool in two passes instead of six.
+bool LogicoMembroParticipante(const core::TJSONValue& pLinha, std::string_view pNome, bool pPadrao) {
+  if (MembroCarga(pLinha, pNome, &VerdadeiroParticipante)) return true;
+  if (MembroCarga(pLinha, pNome, &FalsoParticipante)) return false;
+  return pPadrao;
+}
+
+// The members the adaptation writes, named by texts of static storage: a row keeps such a
+// name by reference, so appending a member copies no name.
+const std::string kParticipanteAtivo = "ParticipanteAtivo";
+const std::string kParticipanteBusca = "ParticipanteBusca";
+const std::string kParticipanteCNPJSefaz = "ParticipanteCNPJSefaz";
+const std::string kParticipanteConjugeNome = "ParticipanteConjugeNome";
+const std::string kParticipanteDocumento2 = "ParticipanteDocumento2";
+const std::string kParticipanteEstrangeiro = "ParticipanteEstrangeiro";
+const std::string kParticipanteIndicadorId = "ParticipanteIndicadorId";
+const std::string kParticipanteLista = "ParticipanteLista";
+const std::string kParticipanteNome = "ParticipanteNome";
+const std::string kParticipanteNomeFantasia = "ParticipanteNomeFantasia";
+const std::string kParticipanteRazaoSocial = "ParticipanteRazaoSocial";
+const std::string kParticipanteVinculadoParticipanteChaveVinculo = "ParticipanteVinculadoParticipanteChaveVinculo";
+
+// TJSONUtil::Add under a name of static storage (a literal's or one of the above).
+void AcrescentaParticipante(core::TJSONValue& pLinha, std::string_view pNome, core::TJSONValuePtr pValor) {
+  if (pNome.empty() || !pValor) return;
+  rapidjson::CrtAllocator alocador;
+  pLinha.AddMember(rapidjson::StringRef(pNome.data(), static_cast<rapidjson::SizeType>(pNome.size())), *pValor,
+                   alocador);
+}
+
+// SubstituiMembroCarga under a name of static storage.
+void SubstituiParticipante(core::TJSONValue& pLinha, const std::string& pNome, core::TJSONValuePtr pValor) {
+  TJSONUtil::RemovePair(&pLinha, pNome);
+  AcrescentaParticipante(pLinha, pNome, std::move(pValor));
+}
 
 int64_t InteiroTextoParticipante(const std::string& pTexto) {
   int64_t valor = 0;
@@ -194,30 +244,60 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
   const bool verificaIdentificacao = core::TInicializadorWSLocal::GetDadosAmbiente()->PrimeiraCarga() > 0;
   // Ids by reference and key. The reference tables do not change during the answer; a
   // participant not found yet may be written meanwhile, so only the ids found are kept.
-  std::map<std::pair<uint16_t, std::string>, int64_t> ids;
+  std::vector<std::unordered_map<std::string, int64_t>> ids(dados.Referencias);
+  // The references' member names, made once.
+  std::vector<std::string> membrosReferencia;
+  for (uint16_t r = 0; r < dados.Referencias; ++r)
+    membrosReferencia.emplace_back(kReferenciasCarga[dados.PrimeiraReferencia + r].Membro);
+  std::vector<int64_t> achados(dados.Referencias);
+  // What the adaptation reads of a row as it came, found in one pass before the row changes;
+  // the references' members follow these.
+  enum : size_t { mpChave, mpLocal, mpInclusao, mpRazao, mpFantasia, mpTipo, mpSefaz, mpConjuge, mpDocumento2,
+                  mpBusca, mpPais, mpVinculo, mpReferencias };
+  std::vector<std::string> lidos = {"ParticipanteChave", "ParticipanteInclusaoLocal", "ParticipanteInclusaoId",
+                                    "ParticipanteRazaoSocial", "ParticipanteNomeFantasia", "ParticipanteTipoPessoa",
+                                    "ParticipanteCNPJSefaz", "ParticipanteConjugeNome", "ParticipanteDocumento2",
+                                    "ParticipanteBusca", "ParticipantePaisChave",
+                                    "ParticipanteVinculadoParticipanteChave"};
+  lidos.insert(lidos.end(), membrosReferencia.begin(), membrosReferencia.end());
+  TMembrosLinhaCarga membros(std::move(lidos));
+  std::vector<std::string> valores(dados.Referencias);
   std::unordered_set<std::string> alterados;
   std::string pendentes;
   // The stored identification of a file's participants, read in one go before its rows are
   // written (the answer's files are read once, as they are written).
-  std::unordered_map<std::string, std::array<std::string, 3>> identificacoes;
+  TIdentificacoesParticipante identificacoes;
   // The keys of the file before, whose last block may still be with the server: a file that
   // shares none of them reads what is stored through the other connection meanwhile.
-  std::unordered_set<std::string> chavesAnteriores;
+  // (Taken in turn, never moved: a short text's views would move with it.)
+  TChavesArquivoParticipante chavesArquivos[2];
+  size_t arquivoAtual = 0;
   const auto leIdentificacoes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     if (!verificaIdentificacao) return;
-    std::unordered_set<std::string> chaves;
-    chaves.reserve(pLinhas.size());
-    bool comum = false;
+    auto& chaves = chavesArquivos[arquivoAtual];
+    const auto& chavesAnteriores = chavesArquivos[1 - arquivoAtual];
+    // Copied: a short key lives inside its member, which the adaptation may move.
+    chaves.Texto.clear();
+    std::vector<size_t> fins;
+    fins.reserve(pLinhas.size());
+    std::string chave;
     for (const auto* linha : pLinhas) {
-      const auto [chave, nova] = chaves.insert(MembroTextoCarga(linha, "ParticipanteChave"));
-      comum = comum || (nova && chavesAnteriores.count(*chave));
+      chaves.Texto += TextoMembroCarga(*linha, "ParticipanteChave", chave);
+      fins.push_back(chaves.Texto.size());
     }
-    identificacoes = IdentificacoesGravadas(pLinhas, BlocoAdiado() && !comum ? FDBErro : FDB);
-    chavesAnteriores = std::move(chaves);
+    chaves.Chaves.clear();
+    chaves.Chaves.reserve(pLinhas.size());
+    bool comum = false;
+    for (size_t i = 0, inicio = 0; i < fins.size(); inicio = fins[i++]) {
+      const auto [c, nova] = chaves.Chaves.insert(std::string_view(chaves.Texto).substr(inicio, fins[i] - inicio));
+      comum = comum || (nova && chavesAnteriores.Chaves.count(*c));
+    }
+    IdentificacoesGravadas(chaves.Chaves, BlocoAdiado() && !comum ? FDBErro : FDB, identificacoes);
+    arquivoAtual = 1 - arquivoAtual;
   };
   const auto identificacaoAlterada = [&](const core::TJSONValue& pLinha, const std::string& pChave) {
-    const auto gravada = identificacoes.find(pChave);
-    if (gravada == identificacoes.end()) return false;
+    const auto gravada = identificacoes.PorChave.find(pChave);
+    if (gravada == identificacoes.PorChave.end()) return false;
     return gravada->second[0] != TJSONUtil::GetStr(&pLinha, "ParticipanteRazaoSocial") ||
            gravada->second[1] != TJSONUtil::GetStr(&pLinha, "ParticipanteNomeFantasia") ||
            gravada->second[2] != TJSONUtil::GetStr(&pLinha, "ParticipanteDocumento");
@@ -225,15 +305,24 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
 
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
     ++FQuantidadeParticipantes;
-    const std::string chave = MembroTextoCarga(&pLinha, "ParticipanteChave");
-    const std::string local = MembroTextoCarga(&pLinha, "ParticipanteInclusaoLocal");
-    const int64_t inclusao = InteiroMembroCarga(pLinha, "ParticipanteInclusaoId");
+    membros.Localiza(pLinha);
+    const std::string chave = membros.Texto(mpChave);
+    const std::string local = membros.Texto(mpLocal);
+    const int64_t inclusao = InteiroTextoParticipante(membros.Texto(mpInclusao));
     const bool reChaveada = !local.empty() && inclusao != 0;
     if (reChaveada) AtualizaParticipanteLocal(chave, inclusao, local);
 
-    std::string razao = MembroTextoCarga(&pLinha, "ParticipanteRazaoSocial");
-    std::string fantasia = MembroTextoCarga(&pLinha, "ParticipanteNomeFantasia");
-    const std::string tipo = std::to_string(TJSONUtil::GetInt(&pLinha, "ParticipanteTipoPessoa", 0));
+    std::string razao = membros.Texto(mpRazao);
+    std::string fantasia = membros.Texto(mpFantasia);
+    const std::string tipo = std::to_string(InteiroMembroParticipante(pLinha, membros, mpTipo, "ParticipanteTipoPessoa"));
+    // The rest read before the row changes: none of these members is one the rules write.
+    const bool semSefaz = InteiroMembroParticipante(pLinha, membros, mpSefaz, "ParticipanteCNPJSefaz") == 0;
+    const std::string conjuge = membros.Texto(mpConjuge);
+    const std::string documento2 = membros.Texto(mpDocumento2);
+    const std::string busca = membros.Texto(mpBusca);
+    const std::string pais = membros.Texto(mpPais);
+    const std::string vinculo = membros.Texto(mpVinculo);
+    for (uint16_t r = 0; r < dados.Referencias; ++r) valores[r] = membros.Texto(mpReferencias + r);
     std::string nome;
     if (tipo == "0") {
       if (!fantasia.empty()) {
@@ -243,31 +332,32 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
       nome = razao + (!razao.empty() && !fantasia.empty() ? " " : "") + fantasia;
       try {
         SeparaNomes(nome, razao, fantasia);
-        TJSONUtil::Add(&pLinha, "ParticipanteNome", TJSONUtil::SetStr(MaiusculaParticipante(nome)));
+        AcrescentaParticipante(pLinha, kParticipanteNome, TJSONUtil::SetStr(MaiusculaParticipante(nome)));
       } catch (const std::exception&) {
         core::RegistraLogFile(kLogCarga, "Erro ao realizar separação de Nomes.\r\nNome: " + nome +
                                              "\r\nJSON: " + TJSONUtil::ToString(&pLinha));
       }
     } else {
-      TJSONUtil::Add(&pLinha, "ParticipanteNome", TJSONUtil::SetStr(MaiusculaParticipante(razao)));
+      AcrescentaParticipante(pLinha, kParticipanteNome, TJSONUtil::SetStr(MaiusculaParticipante(razao)));
     }
-    SubstituiMembroCarga(pLinha, "ParticipanteRazaoSocial", TJSONUtil::SetStr(MaiusculaParticipante(InicioCarga(razao, 64))));
-    SubstituiMembroCarga(pLinha, "ParticipanteNomeFantasia",
+    SubstituiParticipante(pLinha, kParticipanteRazaoSocial, TJSONUtil::SetStr(MaiusculaParticipante(InicioCarga(razao, 64))));
+    SubstituiParticipante(pLinha, kParticipanteNomeFantasia,
                          TJSONUtil::SetStr(MaiusculaParticipante(InicioCarga(fantasia, 30))));
-    TJSONUtil::Add(&pLinha, "ParticipanteLista",
+    AcrescentaParticipante(pLinha, kParticipanteLista,
                    TJSONUtil::SetStr(MaiusculaParticipante(
-                       InicioCarga(RetornarLista(&pLinha, "ParticipanteNome", "ParticipanteAtivo"), 80))));
-    if (TJSONUtil::GetInt(&pLinha, "ParticipanteCNPJSefaz", 0) == 0)
-      SubstituiMembroCarga(pLinha, "ParticipanteCNPJSefaz", TJSONUtil::SetInt(1));
-    MaiusculaMembroCarga(pLinha, "ParticipanteConjugeNome");
-    if (tipo == "0" && MembroTextoCarga(&pLinha, "ParticipanteDocumento2") == "ISENTO")
-      SubstituiMembroCarga(pLinha, "ParticipanteDocumento2", TJSONUtil::NewJSONString(""));
-    SubstituiMembroCarga(pLinha, "ParticipanteBusca", TJSONUtil::NewJSONString(MembroTextoCarga(&pLinha, "ParticipanteBusca")));
+                       InicioCarga(RetornarLista(&pLinha, kParticipanteNome, kParticipanteAtivo), 80))));
+    if (semSefaz)
+      SubstituiParticipante(pLinha, kParticipanteCNPJSefaz, TJSONUtil::SetInt(1));
+    SubstituiParticipante(pLinha, kParticipanteConjugeNome,
+                          TJSONUtil::SetStr(CaixaLatinaCarga(conjuge, true)));
+    if (tipo == "0" && documento2 == "ISENTO")
+      SubstituiParticipante(pLinha, kParticipanteDocumento2, TJSONUtil::NewJSONString(""));
+    SubstituiParticipante(pLinha, kParticipanteBusca, TJSONUtil::NewJSONString(busca));
     // The back office's own flag when it sends one, else whether the country is not Brazil.
-    TJSONUtil::Add(&pLinha, "ParticipanteEstrangeiro",
-                   TJSONUtil::SetBool(MembroTextoCarga(&pLinha, "ParticipantePaisChave") != "1058"));
-    TJSONUtil::Add(&pLinha, "ParticipanteEstrangeiro",
-                   TJSONUtil::SetBool(TJSONUtil::GetBool(&pLinha, "ParticipanteEstrangeiro", false)));
+    AcrescentaParticipante(pLinha, kParticipanteEstrangeiro,
+                   TJSONUtil::SetBool(pais != "1058"));
+    AcrescentaParticipante(pLinha, kParticipanteEstrangeiro,
+                   TJSONUtil::SetBool(LogicoMembroParticipante(pLinha, "ParticipanteEstrangeiro", false)));
 
     if (!consumidorFinal.empty() && chave == consumidorFinal) {
       auto linha = LinhaConsumidorFinal(*this, pLinha, chave);
@@ -275,36 +365,36 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
       return true;
     }
 
-    std::vector<std::pair<std::string, int64_t>> achados;
     int64_t vinculado = 0;
     for (uint16_t r = 0; r < dados.Referencias; ++r) {
       const TReferenciaCarga& ref = kReferenciasCarga[dados.PrimeiraReferencia + r];
-      const std::string membro(ref.Membro);
-      const std::string valor = MembroTextoCarga(&pLinha, membro);
+      const std::string& valor = valores[r];
       int64_t id = ref.Padrao;
       if (!valor.empty()) {
-        const auto it = ids.find({r, valor});
-        if (it != ids.end()) {
+        auto& conhecidos = ids[r];
+        const auto it = conhecidos.find(valor);
+        if (it != conhecidos.end()) {
           id = it->second;
         } else {
-          id = RetornaIDRelacional(&pLinha, membro, ref.Padrao, std::string(ref.ColunaChave), std::string(ref.ColunaId),
-                                   std::string(ref.Tabela));
-          if (ref.Tabela != "Participante" || id != 0) ids.emplace(std::make_pair(r, valor), id);
+          id = RetornaIDRelacional(&pLinha, membrosReferencia[r], ref.Padrao, std::string(ref.ColunaChave),
+                                   std::string(ref.ColunaId), std::string(ref.Tabela));
+          if (ref.Tabela != "Participante" || id != 0) conhecidos.emplace(valor, id);
         }
       }
       if (ref.MembroId == "ParticipanteVinculadoParticipanteId") vinculado = id;
-      achados.emplace_back(std::string(ref.MembroId), id);
+      achados[r] = id;
     }
-    const std::string vinculo = MembroTextoCarga(&pLinha, "ParticipanteVinculadoParticipanteChave");
     if (!vinculo.empty() && vinculado == 0) {
-      SubstituiMembroCarga(pLinha, "ParticipanteVinculadoParticipanteChaveVinculo", TJSONUtil::SetStr(vinculo));
+      SubstituiParticipante(pLinha, kParticipanteVinculadoParticipanteChaveVinculo, TJSONUtil::SetStr(vinculo));
       if (chave.find(kSeparadorChavesParticipante) == std::string::npos)
         (pendentes += chave) += kSeparadorChavesParticipante;
     } else {
-      TJSONUtil::Add(&pLinha, "ParticipanteVinculadoParticipanteChaveVinculo", TJSONUtil::NewJSONString(""));
+      AcrescentaParticipante(pLinha, kParticipanteVinculadoParticipanteChaveVinculo, TJSONUtil::NewJSONString(""));
     }
-    for (auto& [membro, id] : achados) TJSONUtil::Add(&pLinha, membro, TJSONUtil::SetInt64(id));
-    TJSONUtil::Add(&pLinha, "ParticipanteIndicadorId", TJSONUtil::SetInt64(0));
+    for (uint16_t r = 0; r < dados.Referencias; ++r)
+      AcrescentaParticipante(pLinha, kReferenciasCarga[dados.PrimeiraReferencia + r].MembroId,
+                             TJSONUtil::SetInt64(achados[r]));
+    AcrescentaParticipante(pLinha, kParticipanteIndicadorId, TJSONUtil::SetInt64(0));
 
     // A row just re-keyed is compared with the terminal's row, which the reading before the
     // answer could not find by this key.
@@ -392,30 +482,57 @@ bool TServicoCargaParticipante::AtualizaParticipanteLocal(const std::string& pPa
   }
 }
 
-std::unordered_map<std::string, std::array<std::string, 3>> TServicoCargaParticipante::IdentificacoesGravadas(
-    const std::vector<core::TJSONValue*>& pLinhas, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB) {
-  std::unordered_map<std::string, std::array<std::string, 3>> gravadas;
+void TServicoCargaParticipante::IdentificacoesGravadas(
+    const std::unordered_set<std::string_view>& pChaves, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+    TIdentificacoesParticipante& pGravadas) {
+  pGravadas.PorChave.clear();
+  pGravadas.Texto.clear();
   try {
     std::string chaves;
-    for (const auto* linha : pLinhas) {
-      const std::string chave = MembroTextoCarga(linha, "ParticipanteChave");
-      if (!chave.empty() && chave.find(kSeparadorChavesParticipante) == std::string::npos)
+    for (const std::string_view chave : pChaves)
+      if (!chave.empty() && chave.find(kSeparadorChavesParticipante) == std::string_view::npos)
         (chaves += chave) += kSeparadorChavesParticipante;
-    }
-    if (chaves.empty()) return gravadas;
+    if (chaves.empty()) return;
     chaves.pop_back();
+    // One text of every participant found, each field as its length in bytes, ':' and the
+    // field: a thousand rows of four fields cost the client more than the server's search.
+    // Each key is looked for on its own (OFFSET 0 keeps the search per key): right after a
+    // big load the table's statistics may still tell of a few rows, and a search for all the
+    // keys at once then reads the whole table for every file.
     auto q = pDB->NewQuery();
     q->SQL().SetText(
-        "SELECT ParticipanteChave, ParticipanteRazaoSocial, ParticipanteNomeFantasia, ParticipanteDocumento "
-        "FROM Participante WHERE ParticipanteChave = ANY(string_to_array(:chaves, chr(31)))");
+        "SELECT string_agg(octet_length(p.ParticipanteChave) || ':' || p.ParticipanteChave || "
+        "octet_length(coalesce(p.ParticipanteRazaoSocial, '')) || ':' || coalesce(p.ParticipanteRazaoSocial, '') || "
+        "octet_length(coalesce(p.ParticipanteNomeFantasia, '')) || ':' || coalesce(p.ParticipanteNomeFantasia, '') || "
+        "octet_length(coalesce(p.ParticipanteDocumento, '')) || ':' || coalesce(p.ParticipanteDocumento, ''), '') "
+        "FROM unnest(string_to_array(:chaves, chr(31))) AS k(chave) CROSS JOIN LATERAL (SELECT ParticipanteChave, "
+        "ParticipanteRazaoSocial, ParticipanteNomeFantasia, ParticipanteDocumento FROM Participante "
+        "WHERE ParticipanteChave = k.chave OFFSET 0) p");
     q->Params().ParamByName("chaves").SetAsString(chaves);
-    for (q->Open(); !q->Eof(); q->Next())
-      gravadas.emplace(q->Fields(0).AsString(),
-                       std::array<std::string, 3>{q->Fields(1).AsString(), q->Fields(2).AsString(), q->Fields(3).AsString()});
+    q->Open();
+    if (q->Eof()) return;
+    pGravadas.Texto = q->Fields(0).AsString();
+    const std::string_view texto(pGravadas.Texto);
+    size_t p = 0;
+    const auto campo = [&] {
+      const size_t doisPontos = texto.find(':', p);
+      if (doisPontos == std::string_view::npos) throw core::TVexollException("identificação incompleta");
+      size_t tamanho = 0;
+      const auto lido = std::from_chars(texto.data() + p, texto.data() + doisPontos, tamanho);
+      if (lido.ec != std::errc() || lido.ptr != texto.data() + doisPontos || tamanho > texto.size() - doisPontos - 1)
+        throw core::TVexollException("identificação incompleta");
+      p = doisPontos + 1 + tamanho;
+      return texto.substr(doisPontos + 1, tamanho);
+    };
+    while (p < texto.size()) {
+      const std::string_view chave = campo();
+      const std::string_view razao = campo(), fantasia = campo(), documento = campo();
+      pGravadas.PorChave.emplace(chave, std::array<std::string_view, 3>{razao, fantasia, documento});
+    }
   } catch (const std::exception& e) {
+    pGravadas.PorChave.clear();
     FalhaOperacao("IdentificacaoDoParceiroAlterada", e);
   }
-  return gravadas;
 }
 
 bool TServicoCargaParticipante::IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSON) {

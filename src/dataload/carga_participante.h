@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/vexoll_list.h"
 #include "dataload/carga_produto.h"
@@ -123,10 +125,20 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   static void RegistraEtapaFilha(const std::string& pOperacao, TEtapaFilha pEtapa);
 
  private:
-  // The stored razão social, nome fantasia and document of the rows' participants, by key,
-  // read through pDB.
-  std::unordered_map<std::string, std::array<std::string, 3>> IdentificacoesGravadas(
-      const std::vector<core::TJSONValue*>& pLinhas, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB);
+  // The stored razão social, nome fantasia and document of participants, by key.
+  struct TIdentificacoesParticipante {
+    std::string Texto;  // holds the views
+    std::unordered_map<std::string_view, std::array<std::string_view, 3>> PorChave;
+  };
+  // The keys of one file's rows.
+  struct TChavesArquivoParticipante {
+    std::string Texto;  // holds the views
+    std::unordered_set<std::string_view> Chaves;
+  };
+  // Those of pChaves, read through pDB.
+  void IdentificacoesGravadas(const std::unordered_set<std::string_view>& pChaves,
+                              const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                              TIdentificacoesParticipante& pGravadas);
   // A table asked for by participant: skipped when already imported in this run (unless one
   // participant is asked for), concluded only when all were asked for; pDepois runs when a
   // file came.

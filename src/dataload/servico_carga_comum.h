@@ -1,9 +1,12 @@
 #pragma once
 // What the sources of the load engine share and nobody else needs.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/json/json_util.h"
 
@@ -29,6 +32,29 @@ bool CargaRegistraDetalhes();
 std::string CaixaLatinaCarga(std::string pTexto, bool pMaiuscula);
 // The first pN characters (not bytes) of a UTF-8 text.
 std::string InicioCarga(const std::string& pTexto, size_t pN);
+// The member TJSONUtil::GetValue finds (the first of the name as given, else the first of its
+// lower-case spelling, else of its upper-case one) whose value pCabe takes (any value when
+// none is given), in one pass over the row: an absent name costs one pass, not three.
+const core::TJSONValue* MembroCarga(const core::TJSONValue& pLinha, std::string_view pNome,
+                                    bool (*pCabe)(const core::TJSONValue&) = nullptr);
+// MembroTextoCarga by MembroCarga, written into pTexto (kept by the caller for the next row).
+const std::string& TextoMembroCarga(const core::TJSONValue& pLinha, std::string_view pNome, std::string& pTexto);
+// The members a row is read for, found in one pass over it: for each name the first member of
+// the name as given, of its lower-case and of its upper-case spelling, so that each is then
+// what MembroCarga finds. Valid until the row changes.
+class TMembrosLinhaCarga {
+ public:
+  explicit TMembrosLinhaCarga(std::vector<std::string> pNomes);
+  void Localiza(const core::TJSONValue& pLinha);
+  // MembroCarga of the pIndice-th name.
+  const core::TJSONValue* Membro(size_t pIndice, bool (*pCabe)(const core::TJSONValue&) = nullptr) const;
+  // MembroTextoCarga of the pIndice-th name.
+  std::string Texto(size_t pIndice) const;
+
+ private:
+  std::vector<std::string> FNomes;
+  std::vector<std::array<const core::TJSONValue*, 3>> FAchados;
+};
 // A whole-number member; 0 when absent or not a whole number.
 int64_t InteiroMembroCarga(const core::TJSONValue& pLinha, const std::string& pMembro);
 // Every pDe (not empty) in pTexto replaced by pPara, left to right.

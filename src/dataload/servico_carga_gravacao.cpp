@@ -27,6 +27,9 @@ namespace vx::dataload {
 // differs from the one in its place in that row (-1: no column).
 struct TNomesMembrosCarga {
   std::vector<std::pair<std::string, int>> Anteriores;
+  // Where each name of that row was: a name an importer appends from a text of static storage
+  // is at the same place in every row, and is then known without reading it.
+  std::vector<const char*> Enderecos;
 };
 
 namespace {
@@ -90,9 +93,15 @@ void MembrosCarga(const TEstruturaTabelaCarga& pEstrutura, const core::TJSONValu
   size_t posicao = 0;
   for (auto it = pJSON.MemberBegin(); it != pJSON.MemberEnd(); ++it, ++posicao) {
     const std::string_view nome(it->name.GetString(), it->name.GetStringLength());
-    if (posicao >= pNomes.Anteriores.size()) pNomes.Anteriores.emplace_back(std::string(), -1);
+    if (posicao >= pNomes.Anteriores.size()) {
+      pNomes.Anteriores.emplace_back(std::string(), -1);
+      pNomes.Enderecos.push_back(nullptr);
+    }
     auto& [anterior, coluna] = pNomes.Anteriores[posicao];
-    if (anterior != nome) {
+    const char*& endereco = pNomes.Enderecos[posicao];
+    const bool mesmoEndereco = endereco == nome.data() && anterior.size() == nome.size();
+    endereco = nome.data();
+    if (!mesmoEndereco && anterior != nome) {
       anterior.assign(nome);
       std::string upper(nome);
       for (char& c : upper) c = platform::UpperAscii(c);

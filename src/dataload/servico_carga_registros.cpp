@@ -1,7 +1,11 @@
 // The load's own records: errors, failed rows, status rows, resume and the load dates of
 // the environment row.
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
+
+#include <rapidjson/document.h>
 
 #include "core/db/conexao_banco_dao.h"
 #include "core/functions.h"
@@ -9,6 +13,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/uws_local.h"
+#include "platform/text.h"
 #include "dataload/servico_carga.h"
 #include "dataload/servico_carga_comum.h"
 #include "dataload/situacao_importacao.h"
@@ -44,6 +49,84 @@ constexpr const char* kCondicaoTabelaImportada =
 bool CargaRegistraDetalhes() {
   const auto ini = core::TUWSLocal::GetInstance().Ini();
   return ini && !ini->IniGuardaLocal()->VersaoBeta;
+}
+
+const core::TJSONValue* MembroCarga(const core::TJSONValue& pLinha, std::string_view pNome,
+                                    bool (*pCabe)(const core::TJSONValue&)) {
+  if (!pLinha.IsObject()) return nullptr;
+  const auto cabe = [pCabe](const core::TJSONValue& pValor) { return !pCabe || pCabe(pValor); };
+  const size_t n = pNome.size();
+  // Each spelling's first member, as the three searches of GetValue would find them.
+  bool exato = false;
+  const core::TJSONValue *minusculo = nullptr, *maiusculo = nullptr;
+  for (auto m = pLinha.MemberBegin(); m != pLinha.MemberEnd(); ++m) {
+    if (m->name.GetStringLength() != n) continue;
+    const char* nome = m->name.GetString();
+    if (!exato && std::memcmp(nome, pNome.data(), n) == 0) {
+      // The first of the name as given comes before any other spelling.
+      if (cabe(m->value)) return &m->value;
+      exato = true;
+    }
+    const auto igual = [&](char (*pCaixa)(char)) {
+      for (size_t i = 0; i < n; ++i)
+        if (nome[i] != pCaixa(pNome[i])) return false;
+      return true;
+    };
+    if (!minusculo && igual(&platform::LowerAscii)) minusculo = &m->value;
+    if (!maiusculo && igual(&platform::UpperAscii)) maiusculo = &m->value;
+  }
+  if (minusculo && cabe(*minusculo)) return minusculo;
+  if (maiusculo && cabe(*maiusculo)) return maiusculo;
+  return nullptr;
+}
+
+const std::string& TextoMembroCarga(const core::TJSONValue& pLinha, std::string_view pNome, std::string& pTexto) {
+  pTexto.clear();
+  if (std::all_of(pNome.begin(), pNome.end(), platform::IsBlank)) return pTexto;
+  const core::TJSONValue* v = MembroCarga(pLinha, pNome);
+  if (!v || v->IsNull()) return pTexto;
+  if (v->IsString()) pTexto.assign(v->GetString(), v->GetStringLength());
+  else pTexto = TJSONUtil::ValueText(v);
+  return pTexto;
+}
+
+TMembrosLinhaCarga::TMembrosLinhaCarga(std::vector<std::string> pNomes)
+    : FNomes(std::move(pNomes)), FAchados(FNomes.size()) {}
+
+void TMembrosLinhaCarga::Localiza(const core::TJSONValue& pLinha) {
+  for (auto& a : FAchados) a = {nullptr, nullptr, nullptr};
+  if (!pLinha.IsObject()) return;
+  for (auto m = pLinha.MemberBegin(); m != pLinha.MemberEnd(); ++m) {
+    const size_t n = m->name.GetStringLength();
+    const char* nome = m->name.GetString();
+    for (size_t i = 0; i < FNomes.size(); ++i) {
+      const std::string& procurado = FNomes[i];
+      if (procurado.size() != n) continue;
+      auto& [exato, minusculo, maiusculo] = FAchados[i];
+      const auto igual = [&](char (*pCaixa)(char)) {
+        for (size_t c = 0; c < n; ++c)
+          if (nome[c] != pCaixa(procurado[c])) return false;
+        return true;
+      };
+      if (!exato && std::memcmp(nome, procurado.data(), n) == 0) exato = &m->value;
+      if (!minusculo && igual(&platform::LowerAscii)) minusculo = &m->value;
+      if (!maiusculo && igual(&platform::UpperAscii)) maiusculo = &m->value;
+    }
+  }
+}
+
+const core::TJSONValue* TMembrosLinhaCarga::Membro(size_t pIndice, bool (*pCabe)(const core::TJSONValue&)) const {
+  for (const core::TJSONValue* v : FAchados[pIndice])
+    if (v && (!pCabe || pCabe(*v))) return v;
+  return nullptr;
+}
+
+std::string TMembrosLinhaCarga::Texto(size_t pIndice) const {
+  if (std::all_of(FNomes[pIndice].begin(), FNomes[pIndice].end(), platform::IsBlank)) return "";
+  const core::TJSONValue* v = Membro(pIndice);
+  if (!v || v->IsNull()) return "";
+  if (v->IsString()) return std::string(v->GetString(), v->GetStringLength());
+  return TJSONUtil::ValueText(v);
 }
 
 void TServicoCargaClass::ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,

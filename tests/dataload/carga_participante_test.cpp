@@ -1,6 +1,8 @@
 // The participant importer and the search texts against PostgreSQL and the scripted
 // middleware: rows as the back office sends them, what lands in the newer-schema tables,
 // and, through the test cluster's statement log, what was asked of the database.
+#include <rapidjson/document.h>
+
 #include <set>
 #include <sstream>
 
@@ -149,6 +151,36 @@ TEST(CaixaCargaTest, UpperCaseFollowsTheWindows1252PairsNotTheLocale) {
            {"ação é ü", "AÇÃO É Ü"}, {"ÿ š œ ž", "Ÿ Š Œ Ž"}, {"ß µ ñ", "ß µ Ñ"}}) {
     EXPECT_EQ(maiuscula, CaixaLatinaCarga(minuscula, true));
     EXPECT_EQ(minuscula, CaixaLatinaCarga(maiuscula, false));
+  }
+}
+
+TEST(MembroCargaTest, OnePassFindsWhatTheJSONGettersFind) {
+  // A name in several spellings, repeated, null, and of kinds other than the one asked for.
+  const std::vector<std::string> nomes = {"Nome", "nome", "NOME", "Outro", "Falta"};
+  TMembrosLinhaCarga membros(nomes);
+  for (const char* texto : {R"({"Nome":"a","nome":"b","NOME":"c","Nome":"d"})", R"({"nome":"b","NOME":"c"})",
+                            R"({"NOME":"c","nome":1})", R"({"Nome":null,"nome":2,"NOME":"e"})",
+                            R"({"Nome":3,"Nome":"x","nome":"f","NOME":4})", R"({"Outro":"y","Nome":1.5})",
+                            R"({"nome":true,"NOME":false,"Outro":7})", R"({})"}) {
+    std::string erro;
+    const auto linha = core::TJSONUtil::ParseJSONText(texto, erro);
+    ASSERT_TRUE(linha) << texto << erro;
+    membros.Localiza(*linha);
+    for (size_t i = 0; i < nomes.size(); ++i) {
+      const std::string& nome = nomes[i];
+      EXPECT_EQ(core::TJSONUtil::GetValue(linha.get(), nome), MembroCarga(*linha, nome)) << texto << nome;
+      EXPECT_EQ(core::TJSONUtil::GetValue(linha.get(), nome), membros.Membro(i)) << texto << nome;
+      EXPECT_EQ(MembroTextoCarga(linha.get(), nome), membros.Texto(i)) << texto << nome;
+      std::string reutilizado = "antes";
+      EXPECT_EQ(MembroTextoCarga(linha.get(), nome), TextoMembroCarga(*linha, nome, reutilizado)) << texto << nome;
+      // The getter of a kind takes the first spelling whose value is of that kind.
+      const auto texto1 = [](const core::TJSONValue& v) { return v.IsString(); };
+      const core::TJSONValue* comoTexto = MembroCarga(*linha, nome, texto1);
+      EXPECT_EQ(core::TJSONUtil::GetStr(linha.get(), nome, "-"),
+                comoTexto ? std::string(comoTexto->GetString(), comoTexto->GetStringLength()) : "-")
+          << texto << nome;
+      EXPECT_EQ(comoTexto, membros.Membro(i, texto1)) << texto << nome;
+    }
   }
 }
 
