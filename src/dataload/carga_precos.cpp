@@ -381,7 +381,8 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   };
   // Copied only once written, a block at a time.
   std::vector<TCopiaPreco> pendentes;
-  const auto enviaCopias = [&] {
+  // pUltimas: the call waits for them at once, so they go on the load's own connection.
+  const auto enviaCopias = [&](bool pUltimas) {
     if (pendentes.empty()) return;
     aguardaCopias();
     std::vector<std::string> chaves;
@@ -394,7 +395,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     try {
       buscas = BuscasCopiasPrecoNovoPOS(*this, *FDB, falhaLeitura, copias);
       // Beside a caller's transaction the copies stay in it, as the rows do.
-      if (!FDB->InTransaction() && FDB->Conn()->BackendName() == "postgresql") {
+      if (!pUltimas && !FDB->InTransaction() && FDB->Conn()->BackendName() == "postgresql") {
         if (!conexaoCopias) {
           conexaoCopias = NovaConexaoCarga(*FBancodeDados);
           core::PreparaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
@@ -488,7 +489,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
       }
       aCopiar.erase(copia);
     }
-    if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias();
+    if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias(false);
     return pGravada;
   };
   FDescricaoComplementarArquivo = pDescricaoComplementarTabela;
@@ -497,12 +498,12 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     resultado = ImportaArquivoGravadas("Preco", pArquivo, adapta, aposGravar, antes);
   } catch (...) {
     FDescricaoComplementarArquivo.clear();
-    enviaCopias();
+    enviaCopias(true);
     aguardaCopias();
     throw;
   }
   FDescricaoComplementarArquivo.clear();
-  enviaCopias();
+  enviaCopias(true);
   aguardaCopias();
   return resultado;
 }
