@@ -393,9 +393,13 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     pendentes.clear();
     std::vector<std::string> buscas;
     try {
-      buscas = BuscasCopiasPrecoNovoPOS(*this, *FDB, falhaLeitura, copias);
-      // Beside a caller's transaction the copies stay in it, as the rows do.
-      if (!pUltimas && !FDB->InTransaction() && FDB->Conn()->BackendName() == "postgresql") {
+      // The products are not written in this step: with a block still with the server, they
+      // are read through the other connection meanwhile.
+      const bool comBloco = BlocoAdiado();
+      buscas = BuscasCopiasPrecoNovoPOS(*this, comBloco ? *FDBErro : *FDB, falhaLeitura, copias);
+      // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
+      // of a block still with the server is the writer's own (asking would end the block).
+      if (!pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql") {
         if (!conexaoCopias) {
           conexaoCopias = NovaConexaoCarga(*FBancodeDados);
           core::PreparaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
@@ -425,6 +429,8 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   std::unordered_set<std::string> chavesAnteriores;
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     atuais.clear();
+    // Sent while the file before is written, as the read below.
+    if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias(false);
     while (!lotesAbertos.empty() && lotesAbertos.front().first <= loteConcluido) {
       const int64_t lote = lotesAbertos.front().first;
       for (const auto& chave : lotesAbertos.front().second)
@@ -489,7 +495,8 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
       }
       aCopiar.erase(copia);
     }
-    if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias(false);
+    // A file of many blocks does not keep them all.
+    if (pendentes.size() >= 4 * kTamanhoBlocoArquivo) enviaCopias(false);
     return pGravada;
   };
   FDescricaoComplementarArquivo = pDescricaoComplementarTabela;
