@@ -1,10 +1,14 @@
 // Price tables and prices of the class-based load, and the copy of the terminal's own prices
 // onto the products.
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <unordered_set>
 
 #include <rapidjson/document.h>
 
 #include "core/db/conexao_banco_dao.h"
+#include "core/db/db_copia.h"
 #include "core/db/inicializador_ws_local.h"
 #include "core/functions.h"
 #include "dataload/carga_produto.h"
@@ -138,15 +142,21 @@ TDadosPreco TServicoCargaProduto::RetornaDadosPreco(int32_t pProdID, int32_t pTa
   return dados;
 }
 
+// Each key pair is looked up by the indexes on its own (a lateral join): a whole-table join
+// is what the planner picks for a table whose statistics lag behind a bulk load, and it reads
+// every product for every file.
 const TComandosPreco kComandosPrecoNovoPOS{
-    "SELECT p.ProdutoChave, t.TabelaPrecoChave, coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS "
-    "pro_moeid, PrecoAtivo AS pre_ativo, PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS "
-    "pre_descontomaximo, PrecoFatorMultiplicacao AS pre_fatormultiplicacao "
+    "SELECT x.ProdutoChave, x.TabelaPrecoChave, x.preco, x.pro_moeid, x.pre_ativo, x.pre_ultimoreajuste, "
+    "x.pre_descontomaximo, x.pre_fatormultiplicacao "
     " FROM unnest(string_to_array(:produtos, chr(31)), string_to_array(:tabelas, chr(31))) AS k(produto, tabela) "
-    " JOIN Produto p ON p.ProdutoChave = k.produto "
-    " JOIN TabelaPreco t ON t.TabelaPrecoChave = k.tabela "
-    " JOIN Preco ON PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = t.TabelaPrecoId "
-    " ORDER BY p.ProdutoId, t.TabelaPrecoId",
+    " CROSS JOIN LATERAL (SELECT p.ProdutoId, t.TabelaPrecoId, p.ProdutoChave, t.TabelaPrecoChave, "
+    "   coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
+    "   PrecoUltimoReajuste AS pre_ultimoreajuste, PrecoDescontoMaximo AS pre_descontomaximo, "
+    "   PrecoFatorMultiplicacao AS pre_fatormultiplicacao "
+    "   FROM Produto p JOIN TabelaPreco t ON t.TabelaPrecoChave = k.tabela "
+    "   JOIN Preco ON PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = t.TabelaPrecoId "
+    "   WHERE p.ProdutoChave = k.produto) x "
+    " ORDER BY x.ProdutoId, x.TabelaPrecoId",
     "UPDATE Produto SET ProdutoMoedaId = c.moeda, ProdutoPreco = c.preco, "
     "  ProdutoDescontoMaximo = c.desconto, ProdutoBusca = c.busca "
     "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
@@ -218,29 +228,38 @@ std::unordered_map<std::string, TDadosPreco> LeDadosPrecos(core::TConexaoVexollP
   return dados;
 }
 
-void GravaCopiasPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
-                      const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pBuscas) {
-  if (pCopias.empty()) return;
-  std::string ids, moedas, precos, descontos, buscas;
+// The five lists the copy statement binds, in its order: ids, currencies, prices, discounts
+// and search texts.
+std::array<std::string, 5> ListasCopiasPreco(const std::vector<TCopiaPreco>& pCopias,
+                                             const std::vector<std::string>& pBuscas) {
+  std::array<std::string, 5> listas;
   const auto junta = [](std::string& pLista, const std::string& pValor) { (pLista += pValor) += kSeparadorPrecos; };
   for (size_t i = 0; i < pCopias.size(); ++i) {
     const TCopiaPreco& c = pCopias[i];
     std::string busca = pBuscas[i];
     std::replace(busca.begin(), busca.end(), kSeparadorPrecos, ' ');
-    junta(ids, std::to_string(c.ProdutoId));
-    junta(moedas, std::to_string(c.MoedaId));
-    junta(precos, c.Preco.ToString());
-    junta(descontos, c.DescontoMaximo.ToString());
-    junta(buscas, busca);
+    junta(listas[0], std::to_string(c.ProdutoId));
+    junta(listas[1], std::to_string(c.MoedaId));
+    junta(listas[2], c.Preco.ToString());
+    junta(listas[3], c.DescontoMaximo.ToString());
+    junta(listas[4], busca);
   }
-  for (auto* lista : {&ids, &moedas, &precos, &descontos, &buscas}) lista->pop_back();
+  for (auto& lista : listas)
+    if (!lista.empty()) lista.pop_back();
+  return listas;
+}
+
+void GravaCopiasPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
+                      const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pBuscas) {
+  if (pCopias.empty()) return;
+  const auto listas = ListasCopiasPreco(pCopias, pBuscas);
   auto q = pDB.NewQuery();
   q->SQL().SetText(std::string(pComandos.CopiaPrecos));
-  q->Params().ParamByName("ids").SetAsString(ids);
-  q->Params().ParamByName("moedas").SetAsString(moedas);
-  q->Params().ParamByName("precos").SetAsString(precos);
-  q->Params().ParamByName("descontos").SetAsString(descontos);
-  q->Params().ParamByName("buscas").SetAsString(buscas);
+  q->Params().ParamByName("ids").SetAsString(listas[0]);
+  q->Params().ParamByName("moedas").SetAsString(listas[1]);
+  q->Params().ParamByName("precos").SetAsString(listas[2]);
+  q->Params().ParamByName("descontos").SetAsString(listas[3]);
+  q->Params().ParamByName("buscas").SetAsString(listas[4]);
   q->ExecSQL();
 }
 
@@ -260,22 +279,44 @@ bool TServicoCargaProduto::AtualizaPrecoProduto(const std::string& pProChave, in
   return AtualizaPrecosProdutos({{pProChave, pProdID, pMoeID, pPreco, pDescontoMaximo}});
 }
 
+// The products' new search texts for the copies, in their order; read in one statement.
+std::vector<std::string> BuscasCopiasPrecoNovoPOS(
+    TServicoCargaProduto& pCarga, core::TConexaoVexollPOSBancoDAO& pDB,
+    const std::function<void(const std::exception&)>& pFalhaLeitura, const std::vector<TCopiaPreco>& pCopias) {
+  std::vector<std::string> chaves;
+  chaves.reserve(pCopias.size());
+  for (const auto& c : pCopias) chaves.push_back(c.Chave);
+  std::unordered_map<std::string, TDadosProduto> produtos;
+  try {
+    // As RetornaDadosProdutos, each key looked up by the index on its own (see the price read).
+    produtos = LeDadosProdutos(
+        pDB,
+        "SELECT p.ProdutoId, ProdutoAtivo, ProdutoTipoProduto, ProdutoNome, ProdutoComplemento, ProdutoUnidade, "
+        "ProdutoTermos, ProdutoReferenciaBasica, ProdutoReferencia, ProdutoObservacao, ProdutoUsaBalanca, "
+        "ProdutoUsoControlado, ProdutoDescricaoDetalhada, ProdutoDescricao, ProdutoEspecificacao, ProdutoPreco, "
+        "p.ProdutoChave FROM (SELECT DISTINCT unnest(string_to_array(:chaves, chr(31))) AS chave) k "
+        "CROSS JOIN LATERAL (SELECT * FROM Produto WHERE ProdutoChave = k.chave) p ORDER BY p.ProdutoId",
+        chaves);
+  } catch (const std::exception& e) {
+    pFalhaLeitura(e);
+  }
+  std::vector<std::string> buscas;
+  buscas.reserve(pCopias.size());
+  for (const auto& c : pCopias) {
+    const auto achado = produtos.find(c.Chave);
+    const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
+    buscas.push_back(pCarga.MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
+                                              d.Referencia, d.Observacao, c.Preco, d.UsaBalanca, d.UsoControlado,
+                                              d.Ativo, d.DescricaoDetalhada, d.Descricao, d.Especificacao));
+  }
+  return buscas;
+}
+
 bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias) {
   if (pCopias.empty()) return true;
+  const auto falhaLeitura = [this](const std::exception& e) { FalhaOperacao("RetornaDadosProduto", e); };
   try {
-    std::vector<std::string> chaves;
-    chaves.reserve(pCopias.size());
-    for (const auto& c : pCopias) chaves.push_back(c.Chave);
-    const auto produtos = RetornaDadosProdutos(chaves);
-    std::vector<std::string> buscas;
-    buscas.reserve(pCopias.size());
-    for (const auto& c : pCopias) {
-      const auto achado = produtos.find(c.Chave);
-      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
-      buscas.push_back(MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
-                                         d.Referencia, d.Observacao, c.Preco, d.UsaBalanca, d.UsoControlado, d.Ativo,
-                                         d.DescricaoDetalhada, d.Descricao, d.Especificacao));
-    }
+    const auto buscas = BuscasCopiasPrecoNovoPOS(*this, *FDB, falhaLeitura, pCopias);
     ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, pCopias, buscas); });
     return true;
   } catch (const std::exception& e) {
@@ -283,6 +324,21 @@ bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>
     return false;
   }
 }
+
+namespace {
+
+// The copy statement as a prepared one, its lists bound in ListasCopiasPreco's order.
+constexpr const char* kComandoCopiasPrecoNovoPOS = "vx_copias_preco";
+
+std::string CopiasPrecoPreparadasNovoPOS() {
+  std::string sql(kComandosPrecoNovoPOS.CopiaPrecos);
+  int n = 0;
+  for (const char* nome : {":ids", ":moedas", ":precos", ":descontos", ":buscas"})
+    sql = TrocaTextoCarga(sql, nome, "$" + std::to_string(++n));
+  return sql;
+}
+
+}  // namespace
 
 bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
                                                const std::string& pDescricaoComplementarTabela) {
@@ -294,15 +350,120 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     if (FDB->InTransaction()) FDB->Commit();
   }
   const int64_t tabelaECF = ambiente->ECFTabPreID();
+  const std::string chaveECF = ambiente->ECFTabPreChave();
   if (tabelaECF == 0)
     TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]", "Preco");
 
+  const auto falhaLeitura = [this](const std::exception& e) { FalhaOperacao("RetornaDadosProduto", e); };
+  // The product copies go to the server on a connection of their own while the rows go on,
+  // one batch at a time. A copy made counts as the product's price and currency for the
+  // comparisons until its batch is over: a read may run before the server has it.
+  struct TCopiaFeita {
+    platform::Currency Preco;
+    int64_t MoedaId = 0, Lote = 0;
+  };
+  std::unordered_map<std::string, TCopiaFeita> copiasFeitas;
+  // The batches whose copies are still in copiasFeitas, with their product keys; a batch is
+  // over once its number is at most loteConcluido.
+  std::deque<std::pair<int64_t, std::vector<std::string>>> lotesAbertos;
+  int64_t loteAtual = 1, loteConcluido = 0;
+  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> conexaoCopias;
+  bool copiaEnviada = false;
+  const auto aguardaCopias = [&] {
+    if (!copiaEnviada) return;
+    copiaEnviada = false;
+    try {
+      core::AguardaComando(*conexaoCopias->Conn());
+    } catch (const std::exception& e) {
+      FalhaOperacao("AtualizaPrecoProduto", e);
+    }
+    loteConcluido = loteAtual - 1;
+  };
+  // Copied only once written, a block at a time.
+  std::vector<TCopiaPreco> pendentes;
+  // pUltimas: the call waits for them at once, so they go on the load's own connection.
+  const auto enviaCopias = [&](bool pUltimas) {
+    if (pendentes.empty()) return;
+    aguardaCopias();
+    std::vector<std::string> chaves;
+    chaves.reserve(pendentes.size());
+    for (const auto& c : pendentes) chaves.push_back(c.Chave);
+    lotesAbertos.emplace_back(loteAtual++, std::move(chaves));
+    const auto copias = std::move(pendentes);
+    pendentes.clear();
+    std::vector<std::string> buscas;
+    try {
+      // The products are not written in this step: with a block still with the server, they
+      // are read through the other connection meanwhile.
+      const bool comBloco = BlocoAdiado();
+      buscas = BuscasCopiasPrecoNovoPOS(*this, comBloco ? *FDBErro : *FDB, falhaLeitura, copias);
+      // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
+      // of a block still with the server is the writer's own (asking would end the block).
+      if (!pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql") {
+        if (!conexaoCopias) {
+          conexaoCopias = NovaConexaoCarga(*FBancodeDados);
+          core::PreparaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
+        }
+        const auto listas = ListasCopiasPreco(copias, buscas);
+        core::EnviaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS,
+                           std::vector<std::string>(listas.begin(), listas.end()));
+        copiaEnviada = true;
+        return;
+      }
+    } catch (const std::exception&) {
+      // Copied here instead, which reports what is wrong; the next batch connects again.
+      conexaoCopias.reset();
+      if (buscas.size() != copias.size()) buscas = BuscasCopiasPrecoNovoPOS(*this, *FDB, falhaLeitura, copias);
+    }
+    try {
+      ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, copias, buscas); });
+    } catch (const std::exception& e) {
+      FalhaOperacao("AtualizaPrecoProduto", e);
+    }
+    loteConcluido = loteAtual - 1;
+  };
+
   std::unordered_map<std::string, TDadosPreco> atuais;
+  // The keys of the file before, whose last block may still be with the server: a file that
+  // shares none of them reads the current prices through the other connection meanwhile.
+  std::unordered_set<std::string> chavesAnteriores;
+  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    atuais.clear();
+    // Sent while the file before is written, as the read below.
+    if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias(false);
+    while (!lotesAbertos.empty() && lotesAbertos.front().first <= loteConcluido) {
+      const int64_t lote = lotesAbertos.front().first;
+      for (const auto& chave : lotesAbertos.front().second)
+        if (const auto c = copiasFeitas.find(chave); c != copiasFeitas.end() && c->second.Lote == lote)
+          copiasFeitas.erase(c);
+      lotesAbertos.pop_front();
+    }
+    // Only rows of the terminal's price table are compared.
+    if (tabelaECF == 0) return;
+    std::vector<core::TJSONValue*> daTabela;
+    std::unordered_set<std::string> chaves;
+    bool comum = false;
+    for (auto* linha : pLinhas) {
+      if (MembroTextoCarga(linha, "PrecoTabelaPrecoChave") != chaveECF) continue;
+      daTabela.push_back(linha);
+      const std::string chave = MembroTextoCarga(linha, "PrecoProdutoChave");
+      comum = (chaves.insert(chave).second && chavesAnteriores.count(chave)) || comum;
+    }
+    const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
+    chavesAnteriores = std::move(chaves);
+    if (daTabela.empty()) return;
+    try {
+      atuais = LeDadosPrecos(*leitura, kComandosPrecoNovoPOS, daTabela, "PrecoProdutoChave", "PrecoTabelaPrecoChave");
+    } catch (const std::exception& e) {
+      // Every row then counts as changed, as a failed single read would make it.
+      FalhaOperacao("RetornaDadosPreco", e);
+      atuais.clear();
+    }
+  };
   // The references in the order of the constant table: currency, product, price table.
   // The rows to copy by row; a row leaves it once reported: a file's last block is reported while the next file is
   // prepared, so the next file must not drop what that block's rows are to copy.
   std::unordered_map<const core::TJSONValue*, TCopiaPreco> aCopiar;
-  const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) { atuais = RetornaDadosPrecos(pLinhas); };
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     // A row of an earlier file left unreported by a failure may have had this address.
     aCopiar.erase(&pLinha);
@@ -311,25 +472,31 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     // terminal's is unknown too.
     if (tabela == 0 || tabela != tabelaECF) return true;
     const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
-    const auto achado = atuais.find(ChavePrecoCarga(MembroTextoCarga(&pLinha, "PrecoProdutoChave"),
-                                                            MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")));
-    if (achado != atuais.end() && PrecoInalterado(achado->second, linha)) return true;
-    aCopiar[&pLinha] = {MembroTextoCarga(&pLinha, "PrecoProdutoChave"), pIds[1], pIds[0], linha.Preco,
-                        linha.DescontoMaximo};
+    const std::string produto = MembroTextoCarga(&pLinha, "PrecoProdutoChave");
+    const auto achado = atuais.find(ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")));
+    if (achado != atuais.end()) {
+      TDadosPreco atual = achado->second;
+      if (const auto copia = copiasFeitas.find(produto); copia != copiasFeitas.end()) {
+        atual.Preco = copia->second.Preco;
+        atual.MoeID = copia->second.MoedaId;
+      }
+      if (PrecoInalterado(atual, linha)) return true;
+    }
+    aCopiar[&pLinha] = {produto, pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
     return true;
   };
-  // Copied only once written, a block at a time.
-  std::vector<TCopiaPreco> pendentes;
   const auto aposGravar = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
     if (copia != aCopiar.end()) {
-      if (pGravada) pendentes.push_back(copia->second);
+      if (pGravada) {
+        const TCopiaPreco& c = copia->second;
+        copiasFeitas[c.Chave] = {c.Preco, c.MoedaId, loteAtual};
+        pendentes.push_back(c);
+      }
       aCopiar.erase(copia);
     }
-    if (pendentes.size() >= kTamanhoBlocoArquivo) {
-      AtualizaPrecosProdutos(pendentes);
-      pendentes.clear();
-    }
+    // A file of many blocks does not keep them all.
+    if (pendentes.size() >= 4 * kTamanhoBlocoArquivo) enviaCopias(false);
     return pGravada;
   };
   FDescricaoComplementarArquivo = pDescricaoComplementarTabela;
@@ -338,11 +505,13 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     resultado = ImportaArquivoGravadas("Preco", pArquivo, adapta, aposGravar, antes);
   } catch (...) {
     FDescricaoComplementarArquivo.clear();
-    AtualizaPrecosProdutos(pendentes);
+    enviaCopias(true);
+    aguardaCopias();
     throw;
   }
   FDescricaoComplementarArquivo.clear();
-  AtualizaPrecosProdutos(pendentes);
+  enviaCopias(true);
+  aguardaCopias();
   return resultado;
 }
 

@@ -143,6 +143,13 @@ TEST_F(CargaPrecosTest, ThePricesOfEveryFileOfAnAnswerReachTheirProducts) {
   EXPECT_EQ("10.5000|1|0.0000|C", Produto(10));
   EXPECT_EQ("8.0000|1|0.0000|C", Produto(11));
   EXPECT_EQ("3.0000|1|0.0000|M", Produto(12));
+  // A file's row is compared with the copies made before it, even those not yet with the server.
+  servico->ImportaArquivoPreco(
+      Arquivo({{"c.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":7}])"},
+               {"d.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":10.5}])"}})
+          .get(),
+      "");
+  EXPECT_EQ("10.5000|1|0.0000|C", Produto(10));
 }
 
 TEST_F(CargaPrecosTest, OnlyWrittenPricesOfAKnownTableAreCopied) {
