@@ -583,7 +583,10 @@ void TDBDataSet::Executa(bool pComLinhas) {
       }
     }
     st.alloc();
-    st.prepare(texto);
+    // On PostgreSQL a statement run once goes to the server with its values in one round
+    // trip; prepared under a name it took three (prepare, run, and the DEALLOCATE when it is
+    // freed), which was most of a small query's time.
+    st.prepare(texto, pg ? soci::details::st_one_time_query : soci::details::st_repeatable_query);
     st.define_and_bind();
     const bool temDados = st.execute(true);
 
