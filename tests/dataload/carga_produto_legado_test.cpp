@@ -194,6 +194,15 @@ TEST_F(CargaProdutoLegadoTest, PricesFindTheirTableByAKeyWithAQuoteAndCopyTheTer
   EXPECT_EQ("R|Pre_ProChave|NADA|Produto não encontrado [NADA]", Falhas(40));
   ASSERT_TRUE(Item("preco"));
   EXPECT_EQ(" Tabela (VAREJO) 1/1", Item("preco")->DescricaoComplementarTabela());
+  // A file's row is compared with the copies made before it, even those not yet with the server:
+  // a price set in one file and set back in the next ends set back.
+  EXPECT_TRUE(TServicoCarga::Importador("ImportaPreco")(
+      *servico, "preco",
+      Arquivo({{"c.json", R"([{"Pre_ProChave":"P1","Pre_TabPreChave":"T'1","Pre_Preco":7,"Pre_DescontoMaximo":1}])"},
+               {"d.json", R"([{"Pre_ProChave":"P1","Pre_TabPreChave":"T'1","Pre_Preco":7.25,"Pre_DescontoMaximo":1}])"}})
+          .get(),
+      ""));
+  EXPECT_EQ("7.2500", Consulta("SELECT pro_preco FROM produto WHERE pro_id = 16"));
 }
 
 TEST_F(CargaProdutoLegadoTest, ATriggerFileDeactivatesItsCampaignsTriggersAndThenEachTriggersRulesOnce) {

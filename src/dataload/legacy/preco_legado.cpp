@@ -145,6 +145,10 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     FCarga.TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]",
                      pTabela);
   std::unordered_map<std::string, TDadosPreco> atuais;
+  // The copies made in this call by product: a file's current prices are read before the
+  // copies of the blocks before it reach the server, so a row is compared with these first
+  // (a price set in one file and set back in the next left the product at the first).
+  std::unordered_map<std::string, TCopiaPreco> copiasFeitas;
   // The rows to copy by row; a row leaves it once reported. The lookups in the order of the
   // column map: currency, product, price table.
   std::map<const core::TJSONValue*, TCopiaPreco> aCopiar;
@@ -166,10 +170,17 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     // terminal's is unknown too.
     if (tabela == 0 || tabela != tabelaECF) return true;
     const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], "Pre_");
-    const auto achado = atuais.find(
-        ChavePrecoCarga(MembroTextoCarga(&pLinha, "Pre_ProChave"), MembroTextoCarga(&pLinha, "Pre_TabPreChave")));
-    if (achado != atuais.end() && TServicoCargaProduto::PrecoInalterado(achado->second, linha)) return true;
-    aCopiar[&pLinha] = {MembroTextoCarga(&pLinha, "Pre_ProChave"), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+    const std::string produto = MembroTextoCarga(&pLinha, "Pre_ProChave");
+    const auto achado = atuais.find(ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "Pre_TabPreChave")));
+    if (achado != atuais.end()) {
+      TDadosPreco atual = achado->second;
+      if (const auto feita = copiasFeitas.find(produto); feita != copiasFeitas.end()) {
+        atual.Preco = feita->second.Preco;
+        atual.MoeID = feita->second.MoedaId;
+      }
+      if (TServicoCargaProduto::PrecoInalterado(atual, linha)) return true;
+    }
+    aCopiar[&pLinha] = {produto, pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
     return true;
   };
   // Copied only once written, a block at a time.
@@ -177,7 +188,10 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
   regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
     if (copia == aCopiar.end()) return;
-    if (pGravada) pendentes.push_back(copia->second);
+    if (pGravada) {
+      pendentes.push_back(copia->second);
+      copiasFeitas[copia->second.Chave] = copia->second;
+    }
     aCopiar.erase(copia);
     if (pendentes.size() >= TServicoCargaClass::kTamanhoBlocoArquivo) {
       AtualizaPrecosProdutos(pendentes);
