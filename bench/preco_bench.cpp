@@ -41,7 +41,11 @@ struct BasePrecos : vx::bench::BasePOS {
                        "INSERT INTO TabelaPreco (TabelaPrecoId, TabelaPrecoChave, TabelaPrecoNome) VALUES (2, 'TA', 'VAREJO');"
                        "INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoUnidade) "
                        "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
-                           std::to_string(kPrecosBench - 1) + ") g");
+                           std::to_string(kPrecosBench - 1) + ") g;"
+                       // As the product import leaves them: it gathers the table's statistics as
+                       // the table grows. Without it the plans depended on whether autovacuum had
+                       // come by yet, and runs landed at either of two speeds four times apart.
+                       "ANALYZE Produto");
     Cfg = vx::bench::ConfiguraCarga(Nome);
     Arquivo.Nome = "preco.zip";
     Arquivo.Base64 = vx::bench::ArquivoBench("preco", kPrecosBench, [](int i) {
