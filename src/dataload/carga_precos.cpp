@@ -47,6 +47,19 @@ bool TServicoCargaProduto::PrecoInalterado(const TDadosPreco& pAtual, const TDad
          pAtual.FatorMultiplicacao == pLinha.FatorMultiplicacao;
 }
 
+bool TServicoCargaProduto::PrecoInalteradoAposCopia(const std::unordered_map<std::string, TDadosPreco>& pAtuais,
+                                                    const std::string& pChave, const TDadosPreco& pLinha,
+                                                    const TCopiaPreco* pCopia) {
+  const auto achado = pAtuais.find(pChave);
+  if (achado == pAtuais.end()) return false;
+  TDadosPreco atual = achado->second;
+  if (pCopia) {
+    atual.Preco = pCopia->Preco;
+    atual.MoeID = pCopia->MoedaId;
+  }
+  return PrecoInalterado(atual, pLinha);
+}
+
 void TServicoCargaProduto::LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados) {
   pDados.Preco = pQuery.Fields(pPrimeira).AsCurrency();
   pDados.MoeID = pQuery.Fields(pPrimeira + 1).AsLargeInt();
@@ -279,27 +292,14 @@ bool TServicoCargaProduto::AtualizaPrecoProduto(const std::string& pProChave, in
   return AtualizaPrecosProdutos({{pProChave, pProdID, pMoeID, pPreco, pDescontoMaximo}});
 }
 
-// The products' new search texts for the copies, in their order; read in one statement.
-std::vector<std::string> BuscasCopiasPrecoNovoPOS(
-    TServicoCargaProduto& pCarga, core::TConexaoVexollPOSBancoDAO& pDB,
-    const std::function<void(const std::exception&)>& pFalhaLeitura, const std::vector<TCopiaPreco>& pCopias) {
+// The products' new search texts for the copies, in their order; the products read in one
+// statement (through pDB when given).
+std::vector<std::string> BuscasCopiasPrecoNovoPOS(TServicoCargaProduto& pCarga, const std::vector<TCopiaPreco>& pCopias,
+                                                  const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB = nullptr) {
   std::vector<std::string> chaves;
   chaves.reserve(pCopias.size());
   for (const auto& c : pCopias) chaves.push_back(c.Chave);
-  std::unordered_map<std::string, TDadosProduto> produtos;
-  try {
-    // As RetornaDadosProdutos, each key looked up by the index on its own (see the price read).
-    produtos = LeDadosProdutos(
-        pDB,
-        "SELECT p.ProdutoId, ProdutoAtivo, ProdutoTipoProduto, ProdutoNome, ProdutoComplemento, ProdutoUnidade, "
-        "ProdutoTermos, ProdutoReferenciaBasica, ProdutoReferencia, ProdutoObservacao, ProdutoUsaBalanca, "
-        "ProdutoUsoControlado, ProdutoDescricaoDetalhada, ProdutoDescricao, ProdutoEspecificacao, ProdutoPreco, "
-        "p.ProdutoChave FROM (SELECT DISTINCT unnest(string_to_array(:chaves, chr(31))) AS chave) k "
-        "CROSS JOIN LATERAL (SELECT * FROM Produto WHERE ProdutoChave = k.chave) p ORDER BY p.ProdutoId",
-        chaves);
-  } catch (const std::exception& e) {
-    pFalhaLeitura(e);
-  }
+  const auto produtos = pCarga.RetornaDadosProdutos(chaves, pDB);
   std::vector<std::string> buscas;
   buscas.reserve(pCopias.size());
   for (const auto& c : pCopias) {
@@ -314,9 +314,8 @@ std::vector<std::string> BuscasCopiasPrecoNovoPOS(
 
 bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias) {
   if (pCopias.empty()) return true;
-  const auto falhaLeitura = [this](const std::exception& e) { FalhaOperacao("RetornaDadosProduto", e); };
   try {
-    const auto buscas = BuscasCopiasPrecoNovoPOS(*this, *FDB, falhaLeitura, pCopias);
+    const auto buscas = BuscasCopiasPrecoNovoPOS(*this, pCopias);
     ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, pCopias, buscas); });
     return true;
   } catch (const std::exception& e) {
@@ -354,13 +353,12 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   if (tabelaECF == 0)
     TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]", "Preco");
 
-  const auto falhaLeitura = [this](const std::exception& e) { FalhaOperacao("RetornaDadosProduto", e); };
   // The product copies go to the server on a connection of their own while the rows go on,
   // one batch at a time. A copy made counts as the product's price and currency for the
   // comparisons until its batch is over: a read may run before the server has it.
   struct TCopiaFeita {
-    platform::Currency Preco;
-    int64_t MoedaId = 0, Lote = 0;
+    TCopiaPreco Copia;
+    int64_t Lote = 0;
   };
   std::unordered_map<std::string, TCopiaFeita> copiasFeitas;
   // The batches whose copies are still in copiasFeitas, with their product keys; a batch is
@@ -396,7 +394,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
       // The products are not written in this step: with a block still with the server, they
       // are read through the other connection meanwhile.
       const bool comBloco = BlocoAdiado();
-      buscas = BuscasCopiasPrecoNovoPOS(*this, comBloco ? *FDBErro : *FDB, falhaLeitura, copias);
+      buscas = BuscasCopiasPrecoNovoPOS(*this, copias, comBloco ? FDBErro : FDB);
       // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
       // of a block still with the server is the writer's own (asking would end the block).
       if (!pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql") {
@@ -413,7 +411,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     } catch (const std::exception&) {
       // Copied here instead, which reports what is wrong; the next batch connects again.
       conexaoCopias.reset();
-      if (buscas.size() != copias.size()) buscas = BuscasCopiasPrecoNovoPOS(*this, *FDB, falhaLeitura, copias);
+      if (buscas.size() != copias.size()) buscas = BuscasCopiasPrecoNovoPOS(*this, copias);
     }
     try {
       ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, copias, buscas); });
@@ -473,15 +471,10 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     if (tabela == 0 || tabela != tabelaECF) return true;
     const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
     const std::string produto = MembroTextoCarga(&pLinha, "PrecoProdutoChave");
-    const auto achado = atuais.find(ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")));
-    if (achado != atuais.end()) {
-      TDadosPreco atual = achado->second;
-      if (const auto copia = copiasFeitas.find(produto); copia != copiasFeitas.end()) {
-        atual.Preco = copia->second.Preco;
-        atual.MoeID = copia->second.MoedaId;
-      }
-      if (PrecoInalterado(atual, linha)) return true;
-    }
+    const auto feita = copiasFeitas.find(produto);
+    if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")),
+                                 linha, feita == copiasFeitas.end() ? nullptr : &feita->second.Copia))
+      return true;
     aCopiar[&pLinha] = {produto, pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
     return true;
   };
@@ -490,7 +483,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     if (copia != aCopiar.end()) {
       if (pGravada) {
         const TCopiaPreco& c = copia->second;
-        copiasFeitas[c.Chave] = {c.Preco, c.MoedaId, loteAtual};
+        copiasFeitas[c.Chave] = {c, loteAtual};
         pendentes.push_back(c);
       }
       aCopiar.erase(copia);

@@ -98,6 +98,11 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
   // "UltimoReajuste", "DescontoMaximo" and "FatorMultiplicacao".
   static TDadosPreco DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId, std::string_view pPrefixo);
   static bool PrecoInalterado(const TDadosPreco& pAtual, const TDadosPreco& pLinha);
+  // PrecoInalterado against the stored price of pChave (product and table, as
+  // ChavePrecoCarga), the product's price and currency as pCopia, a copy made earlier in the
+  // call, leaves them (null when none); false when nothing is stored.
+  static bool PrecoInalteradoAposCopia(const std::unordered_map<std::string, TDadosPreco>& pAtuais,
+                                       const std::string& pChave, const TDadosPreco& pLinha, const TCopiaPreco* pCopia);
   // The price, currency, flag, adjustment, discount and factor columns from pPrimeira on.
   static void LeDadosPreco(core::TDBQuery& pQuery, size_t pPrimeira, TDadosPreco& pDados);
   // The promotion's description: the product's name, then " - " and the names of the plan,

@@ -171,15 +171,11 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     if (tabela == 0 || tabela != tabelaECF) return true;
     const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], "Pre_");
     const std::string produto = MembroTextoCarga(&pLinha, "Pre_ProChave");
-    const auto achado = atuais.find(ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "Pre_TabPreChave")));
-    if (achado != atuais.end()) {
-      TDadosPreco atual = achado->second;
-      if (const auto feita = copiasFeitas.find(produto); feita != copiasFeitas.end()) {
-        atual.Preco = feita->second.Preco;
-        atual.MoeID = feita->second.MoedaId;
-      }
-      if (TServicoCargaProduto::PrecoInalterado(atual, linha)) return true;
-    }
+    const auto feita = copiasFeitas.find(produto);
+    if (TServicoCargaProduto::PrecoInalteradoAposCopia(
+            atuais, ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "Pre_TabPreChave")), linha,
+            feita == copiasFeitas.end() ? nullptr : &feita->second))
+      return true;
     aCopiar[&pLinha] = {produto, pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
     return true;
   };
