@@ -62,7 +62,7 @@ std::string TextoConexao(const TDBConnection& c, const std::string& backend) {
     if (!c.Password.empty()) t += " password=" + ValorPG(c.Password);
     t += " connect_timeout=" + ValorPG(std::to_string(std::max(1, c.ConnectTimeout)));
     // Text is UTF-8 throughout the program; dates come back in ISO form for the reader.
-    t += " client_encoding='UTF8' options='-c DateStyle=ISO,YMD' application_name='VexollWSLocal'";
+    t += " client_encoding='UTF8' options='-c DateStyle=ISO,YMD -c jit=off' application_name='VexollWSLocal'";
     return t;
   }
   if (backend == "firebird") {
