@@ -565,13 +565,12 @@ bool TServicoCargaClass::IniciaBloco(const std::vector<const TLinhaPreparada*>& 
       FTabelasTemporarias.emplace(pTemporaria, modelo.Assinatura);
     }
     FDB->StartTransaction();
+    core::CopiaTexto(*FDB->Conn(), pTemporaria, nomes, pTextoCopia);
     // The block's statement is planned again each time: a plan kept from the first blocks,
     // made while the table was small, scans the whole table for every block once it is big.
-    auto plano = FDB->NewQuery();
-    plano->SQL().SetText("SET LOCAL plan_cache_mode = force_custom_plan");
-    plano->ExecSQL();
-    core::CopiaTexto(*FDB->Conn(), pTemporaria, nomes, pTextoCopia);
-    core::EnviaComando(*FDB->Conn(), pTemporaria, {pEsperaDisco ? "true" : "false"});
+    // Its commit goes with it, so the server ends the block while the next one is prepared.
+    core::EnviaComandos(*FDB->Conn(), "SET LOCAL plan_cache_mode = force_custom_plan; EXECUTE " + pTemporaria + "(" +
+                                          (pEsperaDisco ? "true" : "false") + "); COMMIT");
     return true;
   } catch (...) {
     DesfazBloco(pTemporaria);
@@ -582,7 +581,7 @@ bool TServicoCargaClass::IniciaBloco(const std::vector<const TLinhaPreparada*>& 
 bool TServicoCargaClass::TerminaBloco(const std::string& pTemporaria) {
   try {
     core::AguardaComando(*FDB->Conn());
-    FDB->Commit();
+    FDB->Conn()->ConcluiTransacaoEnviada();
     return true;
   } catch (...) {
     DesfazBloco(pTemporaria);

@@ -237,6 +237,15 @@ void TDBConnection::Rollback() {
   }
 }
 
+void TDBConnection::ConcluiTransacaoEnviada() {
+  impl_->SessaoAberta();
+  if (!impl_->EmTransacao) throw EDatabaseError("Não há transação aberta nesta conexão.");
+  PGconn* pg = impl_->ConexaoPG();
+  if (!pg || PQtransactionStatus(pg) != PQTRANS_IDLE)
+    throw EDatabaseError("A transação não foi concluída pelo banco de dados; nada foi gravado.");
+  impl_->EmTransacao = false;
+}
+
 bool TDBConnection::InTransaction() const { return impl_->Sessao && impl_->EmTransacao; }
 
 }  // namespace vx::core

@@ -61,6 +61,10 @@ class TDBConnection {
   void Commit();
   void Rollback();
   bool InTransaction() const;
+  // The COMMIT went to the server with other statements (core::EnviaComandos) and its
+  // answer has been taken: the transaction is over when the server says it is; raises
+  // otherwise, the transaction still open for Rollback.
+  void ConcluiTransacaoEnviada();
 
   // "postgresql", "firebird", "odbc" or "oracle" while connected; empty otherwise.
   std::string BackendName() const;

@@ -169,6 +169,11 @@ void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vec
     throw EDatabaseError(MensagemPG(pg));
 }
 
+void EnviaComandos(TDBConnection& pConn, const std::string& pSQL) {
+  PGconn* pg = ConexaoPGAberta(pConn, "Comando preparado");
+  if (PQsendQuery(pg, pSQL.c_str()) != 1) throw EDatabaseError(MensagemPG(pg));
+}
+
 void AguardaComando(TDBConnection& pConn) {
   PGconn* pg = ConexaoPGAberta(pConn, "Comando preparado");
   const std::string erro = ErroDasRespostasPG(pg);

@@ -35,8 +35,11 @@ void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::s
 // Starts the prepared statement and returns without waiting: the server runs it while the
 // caller works. Nothing else may use the connection until AguardaComando has taken the answer.
 void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vector<std::string>& pValores);
-// The answer of the statement sent: raises EDatabaseError with the server's message when it
-// failed. Nothing sent: returns at once.
+// Starts the statements of pSQL (one text, ';'-separated, no parameters) and returns without
+// waiting, as EnviaComando does; the first that fails skips the rest.
+void EnviaComandos(TDBConnection& pConn, const std::string& pSQL);
+// The answer of the statement(s) sent: raises EDatabaseError with the server's message when
+// one failed. Nothing sent: returns at once.
 void AguardaComando(TDBConnection& pConn);
 
 // The name between double quotes, inner double quotes doubled.
