@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/db/conexao_banco_dao.h"
+#include "core/db/db_copia.h"
 #include "core/db/inicializador_ws_local.h"
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
@@ -272,6 +273,26 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
   // (Taken in turn, never moved: a short text's views would move with it.)
   TChavesArquivoParticipante chavesArquivos[2];
   size_t arquivoAtual = 0;
+  // The identifications asked for and not taken yet, and the rows waiting for them.
+  bool identificacoesPedidas = false;
+  size_t linhasArquivo = 0, adaptadas = 0;
+  std::vector<std::pair<const core::TJSONValue*, std::string>> aComparar;
+  const std::function<void()> recebeIdentificacoes = [&] {
+    if (!identificacoesPedidas) return;
+    identificacoesPedidas = false;
+    FDBErro->DefinePendencia(nullptr);
+    RecebeIdentificacoes(FDBErro, identificacoes);
+  };
+  // The connection is left free whatever ends the call.
+  struct TRecebePendentes {
+    const std::function<void()>& Recebe;
+    ~TRecebePendentes() {
+      try {
+        Recebe();
+      } catch (...) {  // the failure that ends the call is the one reported
+      }
+    }
+  } recebePendentes{recebeIdentificacoes};
   const auto leIdentificacoes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     if (!verificaIdentificacao) return;
     auto& chaves = chavesArquivos[arquivoAtual];
@@ -292,7 +313,18 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
       const auto [c, nova] = chaves.Chaves.insert(std::string_view(chaves.Texto).substr(inicio, fins[i] - inicio));
       comum = comum || (nova && chavesAnteriores.Chaves.count(*c));
     }
-    IdentificacoesGravadas(chaves.Chaves, BlocoAdiado() && !comum ? FDBErro : FDB, identificacoes);
+    // A file that shares no key with the block still with the server has its identifications
+    // read through the other connection while its rows are adapted; they are compared once
+    // the last row is (before any of the file is written). One that shares keys reads them
+    // after that block, on the writer's connection.
+    linhasArquivo = pLinhas.size();
+    adaptadas = 0;
+    aComparar.clear();
+    if (comum) IdentificacoesGravadas(chaves.Chaves, FDB, identificacoes);
+    else if (PedeIdentificacoes(chaves.Chaves, FDBErro, identificacoes)) {
+      identificacoesPedidas = true;
+      FDBErro->DefinePendencia(recebeIdentificacoes);
+    }
     arquivoAtual = 1 - arquivoAtual;
   };
   const auto identificacaoAlterada = [&](const core::TJSONValue& pLinha, const std::string& pChave) {
@@ -303,7 +335,13 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
            gravada->second[2] != TJSONUtil::GetStr(&pLinha, "ParticipanteDocumento");
   };
 
-  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+  const auto comparaAdiadas = [&] {
+    recebeIdentificacoes();
+    for (const auto& [linha, chave] : aComparar)
+      if (identificacaoAlterada(*linha, chave)) alterados.insert(chave);
+    aComparar.clear();
+  };
+  const auto adaptaLinha = [&](core::TJSONValue& pLinha) {
     ++FQuantidadeParticipantes;
     membros.Localiza(pLinha);
     const std::string chave = membros.Texto(mpChave);
@@ -398,10 +436,20 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
 
     // A row just re-keyed is compared with the terminal's row, which the reading before the
     // answer could not find by this key.
-    if (verificaIdentificacao &&
-        (reChaveada ? IdentificacaoDoParceiroAlterada(&pLinha) : identificacaoAlterada(pLinha, chave)))
+    if (!verificaIdentificacao) return true;
+    if (reChaveada) {
+      if (IdentificacaoDoParceiroAlterada(&pLinha)) alterados.insert(chave);
+    } else if (identificacoesPedidas) {
+      aComparar.emplace_back(&pLinha, chave);
+    } else if (identificacaoAlterada(pLinha, chave)) {
       alterados.insert(chave);
+    }
     return true;
+  };
+  const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>&) {
+    const bool aceita = adaptaLinha(pLinha);
+    if (++adaptadas == linhasArquivo) comparaAdiadas();
+    return aceita;
   };
   const auto aposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
     if (!alterados.empty()) {
@@ -485,6 +533,12 @@ bool TServicoCargaParticipante::AtualizaParticipanteLocal(const std::string& pPa
 void TServicoCargaParticipante::IdentificacoesGravadas(
     const std::unordered_set<std::string_view>& pChaves, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
     TIdentificacoesParticipante& pGravadas) {
+  if (PedeIdentificacoes(pChaves, pDB, pGravadas)) RecebeIdentificacoes(pDB, pGravadas);
+}
+
+bool TServicoCargaParticipante::PedeIdentificacoes(const std::unordered_set<std::string_view>& pChaves,
+                                                   const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                                                   TIdentificacoesParticipante& pGravadas) {
   pGravadas.PorChave.clear();
   pGravadas.Texto.clear();
   try {
@@ -492,26 +546,36 @@ void TServicoCargaParticipante::IdentificacoesGravadas(
     for (const std::string_view chave : pChaves)
       if (!chave.empty() && chave.find(kSeparadorChavesParticipante) == std::string_view::npos)
         (chaves += chave) += kSeparadorChavesParticipante;
-    if (chaves.empty()) return;
+    if (chaves.empty()) return false;
     chaves.pop_back();
+    // Whatever the connection still owes (a block of the writer) is taken first.
+    pDB->ConcluiPendencia();
     // One text of every participant found, each field as its length in bytes, ':' and the
     // field: a thousand rows of four fields cost the client more than the server's search.
     // Each key is looked for on its own (OFFSET 0 keeps the search per key): right after a
     // big load the table's statistics may still tell of a few rows, and a search for all the
     // keys at once then reads the whole table for every file.
-    auto q = pDB->NewQuery();
-    q->SQL().SetText(
+    core::EnviaConsulta(
+        *pDB->Conn(),
         "SELECT string_agg(octet_length(p.ParticipanteChave) || ':' || p.ParticipanteChave || "
         "octet_length(coalesce(p.ParticipanteRazaoSocial, '')) || ':' || coalesce(p.ParticipanteRazaoSocial, '') || "
         "octet_length(coalesce(p.ParticipanteNomeFantasia, '')) || ':' || coalesce(p.ParticipanteNomeFantasia, '') || "
         "octet_length(coalesce(p.ParticipanteDocumento, '')) || ':' || coalesce(p.ParticipanteDocumento, ''), '') "
-        "FROM unnest(string_to_array(:chaves, chr(31))) AS k(chave) CROSS JOIN LATERAL (SELECT ParticipanteChave, "
+        "FROM unnest(string_to_array($1, chr(31))) AS k(chave) CROSS JOIN LATERAL (SELECT ParticipanteChave, "
         "ParticipanteRazaoSocial, ParticipanteNomeFantasia, ParticipanteDocumento FROM Participante "
-        "WHERE ParticipanteChave = k.chave OFFSET 0) p");
-    q->Params().ParamByName("chaves").SetAsString(chaves);
-    q->Open();
-    if (q->Eof()) return;
-    pGravadas.Texto = q->Fields(0).AsString();
+        "WHERE ParticipanteChave = k.chave OFFSET 0) p",
+        {chaves});
+    return true;
+  } catch (const std::exception& e) {
+    FalhaOperacao("IdentificacaoDoParceiroAlterada", e);
+    return false;
+  }
+}
+
+void TServicoCargaParticipante::RecebeIdentificacoes(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                                                     TIdentificacoesParticipante& pGravadas) {
+  try {
+    pGravadas.Texto = core::AguardaValor(*pDB->Conn()).value_or("");
     const std::string_view texto(pGravadas.Texto);
     size_t p = 0;
     const auto campo = [&] {

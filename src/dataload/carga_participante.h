@@ -139,6 +139,13 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   void IdentificacoesGravadas(const std::unordered_set<std::string_view>& pChaves,
                               const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                               TIdentificacoesParticipante& pGravadas);
+  // The same in two halves: the reading is started (false: nothing to read, pGravadas is
+  // empty), and its answer is taken later, before anything else uses pDB.
+  bool PedeIdentificacoes(const std::unordered_set<std::string_view>& pChaves,
+                          const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                          TIdentificacoesParticipante& pGravadas);
+  void RecebeIdentificacoes(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
+                            TIdentificacoesParticipante& pGravadas);
   // A table asked for by participant: skipped when already imported in this run (unless one
   // participant is asked for), concluded only when all were asked for; pDepois runs when a
   // file came.

@@ -174,6 +174,36 @@ void EnviaComandos(TDBConnection& pConn, const std::string& pSQL) {
   if (PQsendQuery(pg, pSQL.c_str()) != 1) throw EDatabaseError(MensagemPG(pg));
 }
 
+void EnviaConsulta(TDBConnection& pConn, const std::string& pSQL, const std::vector<std::string>& pValores) {
+  PGconn* pg = ConexaoPGAberta(pConn, "Consulta");
+  std::vector<const char*> valores;
+  valores.reserve(pValores.size());
+  for (const auto& v : pValores) valores.push_back(v.c_str());
+  if (PQsendQueryParams(pg, pSQL.c_str(), static_cast<int>(valores.size()), nullptr, valores.data(), nullptr, nullptr,
+                        0) != 1)
+    throw EDatabaseError(MensagemPG(pg));
+}
+
+std::optional<std::string> AguardaValor(TDBConnection& pConn) {
+  PGconn* pg = ConexaoPGAberta(pConn, "Consulta");
+  std::optional<std::string> valor;
+  std::string erro;
+  while (PGresult* r = PQgetResult(pg)) {
+    const auto estado = PQresultStatus(r);
+    if (estado == PGRES_TUPLES_OK) {
+      if (!valor && PQntuples(r) > 0 && PQnfields(r) > 0 && !PQgetisnull(r, 0, 0))
+        valor.emplace(PQgetvalue(r, 0, 0), static_cast<size_t>(PQgetlength(r, 0, 0)));
+    } else if (estado != PGRES_COMMAND_OK && erro.empty()) {
+      erro = PQresultErrorMessage(r);
+      while (!erro.empty() && (erro.back() == '\n' || erro.back() == ' ')) erro.pop_back();
+      if (erro.empty()) erro = MensagemPG(pg);
+    }
+    PQclear(r);
+  }
+  if (!erro.empty()) throw EDatabaseError(erro);
+  return valor;
+}
+
 void AguardaComando(TDBConnection& pConn) {
   PGconn* pg = ConexaoPGAberta(pConn, "Comando preparado");
   const std::string erro = ErroDasRespostasPG(pg);

@@ -38,6 +38,12 @@ void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vec
 // Starts the statements of pSQL (one text, ';'-separated, no parameters) and returns without
 // waiting, as EnviaComando does; the first that fails skips the rest.
 void EnviaComandos(TDBConnection& pConn, const std::string& pSQL);
+// Starts a query of parameters pValores ($1, $2...) without waiting; AguardaValor takes its
+// answer. Nothing else may use the connection until then.
+void EnviaConsulta(TDBConnection& pConn, const std::string& pSQL, const std::vector<std::string>& pValores);
+// The first column of the first row the query sent returned (none: no row, or NULL); raises
+// EDatabaseError with the server's message when it failed.
+std::optional<std::string> AguardaValor(TDBConnection& pConn);
 // The answer of the statement(s) sent: raises EDatabaseError with the server's message when
 // one failed. Nothing sent: returns at once.
 void AguardaComando(TDBConnection& pConn);
