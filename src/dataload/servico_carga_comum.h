@@ -54,6 +54,14 @@ class TMembrosLinhaCarga {
  private:
   std::vector<std::string> FNomes;
   std::vector<std::array<const core::TJSONValue*, 3>> FAchados;
+  // Rows mostly repeat the member names of the row before, in the same order: what the name
+  // in each place matched there (the name's index, and a bit per spelling: as given, lower
+  // case, upper case) is taken again when the name in that place is the same.
+  struct TLugarMembro {
+    std::string Nome;
+    std::vector<std::pair<size_t, unsigned char>> Casamentos;
+  };
+  std::vector<TLugarMembro> FLugares;
 };
 // A whole-number member; 0 when absent or not a whole number.
 int64_t InteiroMembroCarga(const core::TJSONValue& pLinha, const std::string& pMembro);

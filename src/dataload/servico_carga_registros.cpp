@@ -96,21 +96,33 @@ TMembrosLinhaCarga::TMembrosLinhaCarga(std::vector<std::string> pNomes)
 void TMembrosLinhaCarga::Localiza(const core::TJSONValue& pLinha) {
   for (auto& a : FAchados) a = {nullptr, nullptr, nullptr};
   if (!pLinha.IsObject()) return;
-  for (auto m = pLinha.MemberBegin(); m != pLinha.MemberEnd(); ++m) {
+  size_t lugar = 0;
+  for (auto m = pLinha.MemberBegin(); m != pLinha.MemberEnd(); ++m, ++lugar) {
     const size_t n = m->name.GetStringLength();
     const char* nome = m->name.GetString();
-    for (size_t i = 0; i < FNomes.size(); ++i) {
-      const std::string& procurado = FNomes[i];
-      if (procurado.size() != n) continue;
+    if (lugar == FLugares.size()) FLugares.emplace_back();
+    auto& [anterior, casamentos] = FLugares[lugar];
+    if (anterior.size() != n || std::memcmp(anterior.data(), nome, n) != 0) {
+      anterior.assign(nome, n);
+      casamentos.clear();
+      for (size_t i = 0; i < FNomes.size(); ++i) {
+        const std::string& procurado = FNomes[i];
+        if (procurado.size() != n) continue;
+        const auto igual = [&](char (*pCaixa)(char)) {
+          for (size_t c = 0; c < n; ++c)
+            if (nome[c] != pCaixa(procurado[c])) return false;
+          return true;
+        };
+        const unsigned char grafias = (std::memcmp(nome, procurado.data(), n) == 0 ? 1 : 0) |
+                                      (igual(&platform::LowerAscii) ? 2 : 0) | (igual(&platform::UpperAscii) ? 4 : 0);
+        if (grafias) casamentos.emplace_back(i, grafias);
+      }
+    }
+    for (const auto& [i, grafias] : casamentos) {
       auto& [exato, minusculo, maiusculo] = FAchados[i];
-      const auto igual = [&](char (*pCaixa)(char)) {
-        for (size_t c = 0; c < n; ++c)
-          if (nome[c] != pCaixa(procurado[c])) return false;
-        return true;
-      };
-      if (!exato && std::memcmp(nome, procurado.data(), n) == 0) exato = &m->value;
-      if (!minusculo && igual(&platform::LowerAscii)) minusculo = &m->value;
-      if (!maiusculo && igual(&platform::UpperAscii)) maiusculo = &m->value;
+      if (!exato && (grafias & 1)) exato = &m->value;
+      if (!minusculo && (grafias & 2)) minusculo = &m->value;
+      if (!maiusculo && (grafias & 4)) maiusculo = &m->value;
     }
   }
 }
