@@ -451,10 +451,11 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
     if (++adaptadas == linhasArquivo) comparaAdiadas();
     return aceita;
   };
+  std::string chaveGravada;  // reused for each row
   const auto aposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
     if (!alterados.empty()) {
-      const std::string chave = MembroTextoCarga(&pLinha, "ParticipanteChave");
-      if (alterados.count(chave)) {
+      if (alterados.count(TextoMembroCarga(pLinha, "ParticipanteChave", chaveGravada))) {
+        const std::string chave = chaveGravada;
         GravaBuscaDePreVenda(chave);
         // The writer takes rows in blocks only outside a transaction of its caller.
         if (FDB->InTransaction()) FDB->Commit();
