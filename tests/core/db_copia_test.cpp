@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 #include "core/db/db_dataset.h"
 #include "core/db_fixture.h"
@@ -61,6 +62,49 @@ TEST_F(DbTest, AStatementSentWithoutWaitingRunsWhileTheCallerWorksAndReportsItsF
   // Nothing is due any more: the connection serves the next statement.
   AguardaComando(*conn);
   EXPECT_EQ("5", PrimeiroValorCopia(conn, "SELECT string_agg(v::text, ',') FROM registro"));
+}
+
+TEST_F(DbTest, AQuerySentWithoutWaitingGivesItsFirstValueAndStatementsSentWithTheirCommitEndTheTransaction) {
+  auto db = NewDatabase();
+  db->Exec("CREATE TABLE enviada (v integer)");
+  auto dao = Connect(db->Name());
+  auto conn = dao->Conn();
+  const struct {
+    const char* Consulta;
+    std::vector<std::string> Valores;
+    std::optional<std::string> Esperado;
+  } kConsultasEnviadas[] = {
+      {"SELECT string_agg(g::text, ',') FROM generate_series(1, $1::integer) g", {"3"}, "1,2,3"},
+      {"SELECT $1 || $2", {"it's ", "\"quoted\""}, "it's \"quoted\""},
+      {"SELECT 1 WHERE false", {}, std::nullopt},
+      {"SELECT NULL::text", {}, std::nullopt},
+  };
+  for (const auto& c : kConsultasEnviadas) {
+    EnviaConsulta(*conn, c.Consulta, c.Valores);
+    EXPECT_EQ(c.Esperado, AguardaValor(*conn)) << c.Consulta;
+  }
+  EnviaConsulta(*conn, "SELECT 1 / $1::integer", {"0"});
+  EXPECT_NE(std::string::npos, test::ErrorOf<EDatabaseError>([&] { AguardaValor(*conn); }).find("division by zero"));
+
+  // Statements and their COMMIT in one text: the transaction is over once their answer is
+  // taken; a refused statement skips the commit and leaves the transaction to roll back.
+  auto outraDao = Connect(db->Name());
+  auto outra = outraDao->Conn();
+  for (const char* valor : {"1 / 0", "7"}) {
+    conn->StartTransaction();
+    EnviaComandos(*conn, std::string("INSERT INTO enviada VALUES (") + valor + "); COMMIT");
+    if (std::string(valor) == "7") {
+      AguardaComando(*conn);
+      conn->ConcluiTransacaoEnviada();
+    } else {
+      EXPECT_THROW(AguardaComando(*conn), EDatabaseError);
+      EXPECT_THROW(conn->ConcluiTransacaoEnviada(), EDatabaseError);
+      EXPECT_TRUE(conn->InTransaction());
+      conn->Rollback();
+    }
+    EXPECT_FALSE(conn->InTransaction()) << valor;
+  }
+  EXPECT_EQ("7", PrimeiroValorCopia(outra, "SELECT string_agg(v::text, ',') FROM enviada"));
 }
 
 }  // namespace
