@@ -244,13 +244,15 @@ void TServicoCargaProduto::NomesReferencias(const TImportadorCarga& pImportador,
     const std::string membro(ref.Membro);
     // Only the keys not yet known are read; a key with no row is known as no name.
     std::vector<std::string> novas;
-    std::string chaves;
+    std::string chaves, chave;
     for (const auto* linha : pLinhas) {
-      std::string chave = MembroTextoCarga(linha, membro);
+      // Read into one text: after the first file the keys are mostly known, and cost no copy.
+      if (!linha) continue;
+      TextoMembroCarga(*linha, membro, chave);
       if (chave.empty() || chave.find('\x1f') != std::string::npos || nomes.count(chave)) continue;
       (chaves += chave) += '\x1f';
       nomes.emplace(chave, "");
-      novas.push_back(std::move(chave));
+      novas.push_back(chave);
     }
     if (chaves.empty()) continue;
     chaves.pop_back();
@@ -352,18 +354,43 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
   // The references in the order of the constant table: classes 1 to 4, department, delivery
   // type, image group, brand.
   constexpr size_t kDepartamento = 4, kMarca = 7;
+  // The members the row is read for, found in one pass over it (before it is trimmed): the
+  // reference keys of the classes, department and brand first, in their places.
+  enum : size_t {
+    mChave = kMarca + 1, mAtivo, mNome, mUnidade, mTermos, mReferenciaBasica, mReferencia, mObservacao, mUsaBalanca,
+    mUsoControlado, mDescricaoDetalhada, mDescricao, mEspecificacao, mDivisao
+  };
+  static constexpr const char* kDivisoesProduto[] = {"ProdutoDivisao", "ProdutoSubDivisao", "ProdutoNomeDivisao",
+                                                     "ProdutoNomeSubDivisao"};
+  TMembrosLinhaCarga membros([&] {
+    std::vector<std::string> n;
+    for (size_t r = 0; r <= kMarca; ++r) n.emplace_back(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro);
+    for (const char* m : {"ProdutoChave", "ProdutoAtivo", "ProdutoNome", "ProdutoUnidade", "ProdutoTermos",
+                          "ProdutoReferenciaBasica", "ProdutoReferencia", "ProdutoObservacao", "ProdutoUsaBalanca",
+                          "ProdutoUsoControlado", "ProdutoDescricaoDetalhada", "ProdutoDescricao",
+                          "ProdutoEspecificacao"})
+      n.emplace_back(m);
+    for (const char* m : kDivisoesProduto) n.emplace_back(m);
+    return n;
+  }());
+  const auto logico = [&membros](size_t m, bool pPadrao) {
+    if (membros.Membro(m, [](const core::TJSONValue& v) { return v.IsTrue(); })) return true;
+    if (membros.Membro(m, [](const core::TJSONValue& v) { return v.IsFalse(); })) return false;
+    return pPadrao;
+  };
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    const auto achado = gravados.find(MembroTextoCarga(&pLinha, "ProdutoChave"));
+    membros.Localiza(pLinha);
+    const auto texto = [&](size_t m) { return membros.Texto(m); };
+    const auto achado = gravados.find(texto(mChave));
     const platform::Currency preco = achado == gravados.end() ? platform::Currency() : achado->second.Preco;
-    const auto texto = [&](const char* m) { return MembroTextoCarga(&pLinha, m); };
-    const bool ativo = TJSONUtil::GetBool(&pLinha, "ProdutoAtivo", true);
-    std::string nome = texto("ProdutoNome");
+    const bool ativo = logico(mAtivo, true);
+    std::string nome = texto(mNome);
     TrataNomeProduto(nome);
 
     // The keys of the classes, department and brand, each read once.
     std::string chavesReferencia[kMarca + 1];
     for (size_t r : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, kDepartamento, kMarca})
-      chavesReferencia[r] = texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data());
+      chavesReferencia[r] = texto(r);
     const auto nomeDe = [&](size_t r) {
       const auto& mapa = nomes[r];
       const auto n = mapa.find(chavesReferencia[r]);
@@ -376,17 +403,16 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     const std::string complemento = ComplementoProduto(conta(kDepartamento), nomeDe(kDepartamento), outras);
     const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
     const std::string busca = MontaBuscaProduto(
-        nome, complemento, texto("ProdutoUnidade"), texto("ProdutoTermos"), texto("ProdutoReferenciaBasica"),
-        texto("ProdutoReferencia"), texto("ProdutoObservacao"), preco, TJSONUtil::GetBool(&pLinha, "ProdutoUsaBalanca"),
-        TJSONUtil::GetBool(&pLinha, "ProdutoUsoControlado"), ativo, texto("ProdutoDescricaoDetalhada"),
-        texto("ProdutoDescricao"), texto("ProdutoEspecificacao"));
+        nome, complemento, texto(mUnidade), texto(mTermos), texto(mReferenciaBasica), texto(mReferencia),
+        texto(mObservacao), preco, logico(mUsaBalanca, false), logico(mUsoControlado, false), ativo,
+        texto(mDescricaoDetalhada), texto(mDescricao), texto(mEspecificacao));
 
     std::vector<std::pair<const char*, std::string>> divisoes;
-    for (const char* m : {"ProdutoDivisao", "ProdutoSubDivisao", "ProdutoNomeDivisao", "ProdutoNomeSubDivisao"}) {
-      if (!TJSONUtil::GetValue(&pLinha, m)) continue;
-      std::string valor = texto(m);
+    for (size_t d = 0; d < std::size(kDivisoesProduto); ++d) {
+      if (!membros.Membro(mDivisao + d)) continue;
+      std::string valor = texto(mDivisao + d);
       TrataNomeProduto(valor);
-      divisoes.emplace_back(m, std::move(valor));
+      divisoes.emplace_back(kDivisoesProduto[d], std::move(valor));
     }
     // The row is written with its names and texts trimmed, the treated names excepted.
     AparaTextosProduto(pLinha);
@@ -394,7 +420,7 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
     if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
       SubstituiMembroCarga(pLinha, "ProdutoDescricaoDetalhada",
-                           TJSONUtil::SetStr(RemoveTagsComplementares(texto("ProdutoDescricaoDetalhada"))));
+                           TJSONUtil::SetStr(RemoveTagsComplementares(MembroTextoCarga(&pLinha, "ProdutoDescricaoDetalhada"))));
     TJSONUtil::Add(&pLinha, "ProdutoComplemento", TJSONUtil::SetStr(complemento));
     TJSONUtil::Add(&pLinha, "ProdutoLista", TJSONUtil::SetStr(lista));
     TJSONUtil::Add(&pLinha, "ProdutoBusca", TJSONUtil::SetStr(busca));

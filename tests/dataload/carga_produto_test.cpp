@@ -1,4 +1,6 @@
 // The product tables of the class-based load against PostgreSQL.
+#include <thread>
+
 #include "core/db/inicializador_ws_local.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/carga_produto.h"
@@ -337,13 +339,21 @@ TEST(BuscaProdutoTextoTest, TextsAreFixedForAccentsLongWordsPricesAndFlags) {
          "FTSCLASSFTSLATICINIO FTSCLASSFTSI FTSCLASSFTSIT FTSCLASSFTSITE FTSCLASSFTSITEN FTSCLASSFTSB FTSCLASSFTSBE "
          "FTSCLASSFTSBEB FTSCLASSFTSBEBI FTSCLASSFTSBEBID FTSCLASSFTSBEBIDA FtsComPrecoFts FtsAtivoFts FtsBalancaFts"},
   };
-  for (const auto& c : casos) {
+  // Each text is the same whatever the builder's thread made before it: in order, again, and
+  // backwards on a thread of its own.
+  const auto confere = [&](const auto& pCaso) {
+    const auto& c = pCaso;
     const std::string texto = TServicoCargaProduto::TextoBuscaProduto(
         c.nome, c.complemento, c.unidade, c.termo, c.referenciaBasica, c.referencia, c.observacao,
         platform::Currency::FromRaw(c.preco), c.balanca, c.controlado, c.ativo, c.descricaoDetalhada, c.descricao,
         c.especificacao);
     EXPECT_EQ(c.esperado, texto) << c.nome;
-  }
+  };
+  for (int volta = 0; volta < 2; ++volta)
+    for (const auto& c : casos) confere(c);
+  std::thread([&] {
+    for (auto c = std::rbegin(casos); c != std::rend(casos); ++c) confere(*c);
+  }).join();
 }
 
 }  // namespace
