@@ -3,6 +3,7 @@
 
 #include <rapidjson/document.h>
 
+#include <array>
 #include <unordered_set>
 
 #include "core/db/conexao_banco_dao.h"
@@ -31,6 +32,20 @@ std::string MaiusculaAsciiProduto(std::string pTexto) {
   return pTexto;
 }
 
+// TJSONUtil::SetStr of pTexto: a text of only the ASCII characters the filter keeps, as the
+// long search texts are, goes in as it is, without the filter's copy.
+core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
+  static const std::array<bool, 128> kValidos = [] {
+    std::array<bool, 128> t{};
+    for (char c : TJSONUtil::GetCaracteresValidos())
+      if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
+    return t;
+  }();
+  for (char c : pTexto)
+    if (static_cast<unsigned char>(c) >= 0x80 || !kValidos[static_cast<unsigned char>(c)]) return TJSONUtil::SetStr(pTexto);
+  return TJSONUtil::NewJSONString(pTexto);
+}
+
 // The product type text as a number; 0 when it is not one.
 int32_t TipoProdutoNumero(const std::string& pTipo) {
   int32_t tipo = 0;
@@ -57,9 +72,10 @@ platform::TDateTime TServicoCargaProduto::DataAliquota(const core::TJSONValue& p
 
 void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
   std::string texto = MaiusculaAsciiProduto(pTexto);
+  // Most names hold none of these: they are copied only for one they hold.
   for (const char* retira : {"NAO USA", "NAO TEM", "NÃO USA", "NÃO USA", "A DEFINIR", "-x-", "--"})
-    texto = TrocaTextoCarga(texto, retira, "");
-  pTexto = TrocaTextoCarga(texto, "  ", " ");
+    if (texto.find(retira) != std::string::npos) texto = TrocaTextoCarga(texto, retira, "");
+  pTexto = texto.find("  ") != std::string::npos ? TrocaTextoCarga(texto, "  ", " ") : std::move(texto);
 }
 
 std::string TServicoCargaProduto::ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
@@ -416,14 +432,14 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     }
     // The row is written with its names and texts trimmed, the treated names excepted.
     AparaTextosProduto(pLinha);
-    SubstituiMembroCarga(pLinha, "ProdutoNome", TJSONUtil::SetStr(nome));
+    SubstituiMembroCarga(pLinha, "ProdutoNome", TextoJSONProduto(nome));
     for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
     if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
       SubstituiMembroCarga(pLinha, "ProdutoDescricaoDetalhada",
                            TJSONUtil::SetStr(RemoveTagsComplementares(MembroTextoCarga(&pLinha, "ProdutoDescricaoDetalhada"))));
-    TJSONUtil::Add(&pLinha, "ProdutoComplemento", TJSONUtil::SetStr(complemento));
-    TJSONUtil::Add(&pLinha, "ProdutoLista", TJSONUtil::SetStr(lista));
-    TJSONUtil::Add(&pLinha, "ProdutoBusca", TJSONUtil::SetStr(busca));
+    TJSONUtil::Add(&pLinha, "ProdutoComplemento", TextoJSONProduto(complemento));
+    TJSONUtil::Add(&pLinha, "ProdutoLista", TextoJSONProduto(lista));
+    TJSONUtil::Add(&pLinha, "ProdutoBusca", TextoJSONProduto(busca));
     // The currency is not in the row: always the one that stands for none.
     TJSONUtil::Add(&pLinha, "ProdutoMoedaId", TJSONUtil::SetInt64(1));
     // The kit, branch and price tables set these again later in the run.

@@ -71,6 +71,22 @@ TEST_F(CargaProdutoTest, ProductsTakeTheirReferencesPriceAndComplement) {
   EXPECT_NE(std::string::npos, db->Scalar("SELECT ProdutoBusca FROM Produto WHERE ProdutoChave = 'P10'").find("CAMISA"));
 }
 
+TEST_F(CargaProdutoTest, StoredNamesAndSearchTextsKeepOnlyTheCharactersJSONTextsKeep) {
+  const struct {
+    const char* nome;
+    const char* gravado;
+  } casos[] = {{"bolo fuba", "BOLO FUBA"}, {"bolo\\tfuba\\u0001", "BOLOFUBA"}, {"p\u00e3o \u0142", "P\u00e3O ?"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(servico->ImportaArquivoProduto(
+        Linhas(std::string(R"([{"ProdutoChave":"P40","ProdutoNome":")") + c.nome + R"(",)" + kSemClassesProduto + "}]")
+            .get()));
+    EXPECT_EQ(c.gravado, db->Scalar("SELECT ProdutoNome FROM Produto WHERE ProdutoChave = 'P40'"));
+    EXPECT_EQ("0|0", db->Scalar("SELECT strpos(ProdutoBusca, E'\\t') || '|' || strpos(ProdutoBusca, E'\\x01') "
+                                "FROM Produto WHERE ProdutoChave = 'P40'"));
+  }
+}
+
 TEST_F(CargaProdutoTest, BrandsInTheIgnoreTextStayOutOfTheComplement) {
   const struct {
     const char* marca;
