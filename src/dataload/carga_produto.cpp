@@ -4,6 +4,8 @@
 #include <rapidjson/document.h>
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/db/conexao_banco_dao.h"
@@ -44,6 +46,58 @@ core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
   for (char c : pTexto)
     if (static_cast<unsigned char>(c) >= 0x80 || !kValidos[static_cast<unsigned char>(c)]) return TJSONUtil::SetStr(pTexto);
   return TJSONUtil::NewJSONString(pTexto);
+}
+
+// The keys of the earlier files of a call, by their hashes (open addressing, 0 for a free
+// place): a hash met again stands for a key perhaps met again, which is then looked up.
+class TChavesVistasProduto {
+ public:
+  bool Contem(std::string_view pChave) const {
+    if (FTabela.empty()) return false;
+    const uint64_t h = Hash(pChave);
+    for (size_t i = h & (FTabela.size() - 1);; i = (i + 1) & (FTabela.size() - 1)) {
+      if (FTabela[i] == h) return true;
+      if (FTabela[i] == 0) return false;
+    }
+  }
+  void Insere(std::string_view pChave) { Coloca(Hash(pChave)); }
+
+ private:
+  static uint64_t Hash(std::string_view pChave) {
+    const uint64_t h = std::hash<std::string_view>{}(pChave);
+    return h ? h : 1;
+  }
+  void Coloca(uint64_t h) {
+    if ((FUsadas + 1) * 2 > FTabela.size()) {
+      std::vector<uint64_t> anterior(FTabela.empty() ? 2048 : FTabela.size() * 2, 0);
+      anterior.swap(FTabela);
+      FUsadas = 0;
+      for (uint64_t v : anterior)
+        if (v) Coloca(v);
+    }
+    for (size_t i = h & (FTabela.size() - 1);; i = (i + 1) & (FTabela.size() - 1)) {
+      if (FTabela[i] == h) return;
+      if (FTabela[i] == 0) {
+        FTabela[i] = h;
+        ++FUsadas;
+        return;
+      }
+    }
+  }
+  std::vector<uint64_t> FTabela;
+  size_t FUsadas = 0;
+};
+
+// Whether no stored product has a key; false when that cannot be read.
+bool SemProdutosComChave(core::TConexaoVexollPOSBancoDAO& pDB) {
+  try {
+    auto q = pDB.NewQuery();
+    q->SQL().SetText("SELECT NOT EXISTS (SELECT 1 FROM Produto WHERE ProdutoChave IS NOT NULL)");
+    q->Open();
+    return !q->Eof() && q->Fields(0).AsBoolean();
+  } catch (const std::exception&) {
+    return false;  // the products are then looked up, which reports what is wrong
+  }
 }
 
 // The product type text as a number; 0 when it is not one.
@@ -339,6 +393,8 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
   // shares none of them reads what is stored through the other connection meanwhile (the
   // reference tables are not written in this step).
   std::unordered_set<std::string> chavesAnteriores;
+  std::optional<bool> semProdutos;
+  TChavesVistasProduto vistas;
   // Stored products once per file; the names of the classes, department and brand once per
   // key in the step.
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
@@ -353,7 +409,14 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     }
     const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
     chavesAnteriores = std::move(conjunto);
-    gravados = RetornaDadosProdutos(chaves, leitura);
+    // Only this call writes products during the step: into a table that held no product with
+    // a key when the call began, a key none of the earlier files had is not stored.
+    if (!semProdutos) semProdutos = SemProdutosComChave(*leitura);
+    bool consulta = !*semProdutos;
+    for (const auto& c : chaves) consulta = consulta || vistas.Contem(c);
+    for (const auto& c : chaves) vistas.Insere(c);
+    if (consulta) gravados = RetornaDadosProdutos(chaves, leitura);
+    else gravados.clear();
     NomesReferencias(importador, pLinhas, leitura, nomes);
     FQuantidadeProdutos += static_cast<int32_t>(pLinhas.size());
     // A stored product whose active flag or type changes takes its state tax rows along,

@@ -87,6 +87,25 @@ TEST_F(CargaProdutoTest, StoredNamesAndSearchTextsKeepOnlyTheCharactersJSONTexts
   }
 }
 
+TEST_F(CargaProdutoTest, ProductsOfATableWithoutKeysAreNewUntilWrittenInTheCall) {
+  db->Exec("DELETE FROM Produto WHERE ProdutoChave IS NOT NULL");
+  const std::string sem = std::string(",") + kSemClassesProduto + "}";
+  const auto linha = [&](const char* chave, const char* nome) {
+    return std::string(R"({"ProdutoChave":")") + chave + R"(","ProdutoNome":")" + nome + R"(","ProdutoPreco":5)" + sem;
+  };
+  // The second file repeats a key of the first; a later call finds what the first one wrote.
+  ASSERT_TRUE(servico->ImportaArquivoProduto(
+      Arquivo({{"a.json", "[" + linha("P70", "um") + "]"}, {"b.json", "[" + linha("P70", "dois") + "," + linha("P71", "tres") + "]"}})
+          .get()));
+  EXPECT_EQ("P70|DOIS|0.0000,P71|TRES|0.0000",
+            db->Scalar("SELECT string_agg(ProdutoChave || '|' || ProdutoNome || '|' || ProdutoPreco, ',' ORDER BY "
+                       "ProdutoChave) FROM Produto WHERE ProdutoChave IS NOT NULL"));
+  db->Exec("UPDATE Produto SET ProdutoPreco = 9 WHERE ProdutoChave = 'P70'");
+  ASSERT_TRUE(servico->ImportaArquivoProduto(Linhas("[" + linha("P70", "quatro") + "]").get()));
+  EXPECT_EQ("QUATRO|9.0000", db->Scalar("SELECT ProdutoNome || '|' || ProdutoPreco FROM Produto WHERE ProdutoChave = 'P70'"));
+  EXPECT_EQ("", FalhasDaTabela(41));
+}
+
 TEST_F(CargaProdutoTest, BrandsInTheIgnoreTextStayOutOfTheComplement) {
   const struct {
     const char* marca;
