@@ -307,35 +307,49 @@ void TServicoCargaProduto::NomesReferencias(const TImportadorCarga& pImportador,
                                             const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                                             std::vector<std::unordered_map<std::string, std::string>>& pNomes) {
   pNomes.resize(pImportador.Referencias);
+  // The references with a name, their keys found in one pass over each row.
+  std::vector<uint16_t> referencias;
+  std::vector<std::string> membros;
   for (uint16_t r = 0; r < pImportador.Referencias; ++r) {
     const TReferenciaCarga& ref = kReferenciasCarga[pImportador.PrimeiraReferencia + r];
     if (ref.ColunaNome.empty()) continue;
-    auto& nomes = pNomes[r];
-    const std::string membro(ref.Membro);
-    // Only the keys not yet known are read; a key with no row is known as no name.
-    std::vector<std::string> novas;
-    std::string chaves, chave;
-    for (const auto* linha : pLinhas) {
-      // Read into one text: after the first file the keys are mostly known, and cost no copy.
-      if (!linha) continue;
-      TextoMembroCarga(*linha, membro, chave);
+    referencias.push_back(r);
+    membros.emplace_back(ref.Membro);
+  }
+  if (referencias.empty()) return;
+  // Only the keys not yet known are read; a key with no row is known as no name.
+  std::vector<std::vector<std::string>> novas(referencias.size());
+  std::vector<std::string> chaves(referencias.size());
+  TMembrosLinhaCarga achados(std::move(membros));
+  for (const auto* linha : pLinhas) {
+    if (!linha) continue;
+    achados.Localiza(*linha);
+    for (size_t k = 0; k < referencias.size(); ++k) {
+      auto& nomes = pNomes[referencias[k]];
+      std::string chave = achados.Texto(k);
       if (chave.empty() || chave.find('\x1f') != std::string::npos || nomes.count(chave)) continue;
-      (chaves += chave) += '\x1f';
+      (chaves[k] += chave) += '\x1f';
       nomes.emplace(chave, "");
-      novas.push_back(chave);
+      novas[k].push_back(std::move(chave));
     }
-    if (chaves.empty()) continue;
-    chaves.pop_back();
+  }
+  for (size_t k = 0; k < referencias.size(); ++k) {
+    if (chaves[k].empty()) continue;
+    chaves[k].pop_back();
+    const TReferenciaCarga& ref = kReferenciasCarga[pImportador.PrimeiraReferencia + referencias[k]];
+    auto& nomes = pNomes[referencias[k]];
     try {
       auto q = pDB->NewQuery();
       q->SQL().SetText("SELECT " + std::string(ref.ColunaChave) + ", " + std::string(ref.ColunaNome) + " FROM " +
                        std::string(ref.Tabela) + " WHERE " + std::string(ref.ColunaChave) +
                        " = ANY(string_to_array(:chaves, chr(31))) ORDER BY " + std::string(ref.ColunaId) + " DESC");
-      q->Params().ParamByName("chaves").SetAsString(chaves);
+      q->Params().ParamByName("chaves").SetAsString(chaves[k]);
       for (q->Open(); !q->Eof(); q->Next()) nomes[q->Fields(0).AsString()] = q->Fields(1).AsString();
     } catch (...) {
-      // Not known after all: a later file reads them again.
-      for (const auto& c : novas) nomes.erase(c);
+      // Not known after all, nor those of the references not read yet: a later file reads
+      // them again.
+      for (size_t j = k; j < referencias.size(); ++j)
+        for (const auto& c : novas[j]) pNomes[referencias[j]].erase(c);
       throw;
     }
   }
