@@ -43,8 +43,10 @@ core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
       if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
     return t;
   }();
-  for (char c : pTexto)
-    if (static_cast<unsigned char>(c) >= 0x80 || !kValidos[static_cast<unsigned char>(c)]) return TJSONUtil::SetStr(pTexto);
+  for (char c : pTexto) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || !kValidos[b]) return TJSONUtil::SetStr(pTexto);
+  }
   return TJSONUtil::NewJSONString(pTexto);
 }
 
@@ -513,7 +515,8 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
     if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
       SubstituiMembroCarga(pLinha, "ProdutoDescricaoDetalhada",
-                           TJSONUtil::SetStr(RemoveTagsComplementares(MembroTextoCarga(&pLinha, "ProdutoDescricaoDetalhada"))));
+                           TJSONUtil::SetStr(
+                               RemoveTagsComplementares(MembroTextoCarga(&pLinha, "ProdutoDescricaoDetalhada"))));
     TJSONUtil::Add(&pLinha, "ProdutoComplemento", TextoJSONProduto(complemento));
     TJSONUtil::Add(&pLinha, "ProdutoLista", TextoJSONProduto(lista));
     TJSONUtil::Add(&pLinha, "ProdutoBusca", TextoJSONProduto(busca));

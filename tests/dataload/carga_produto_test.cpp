@@ -95,14 +95,16 @@ TEST_F(CargaProdutoTest, ProductsOfATableWithoutKeysAreNewUntilWrittenInTheCall)
   };
   // The second file repeats a key of the first; a later call finds what the first one wrote.
   ASSERT_TRUE(servico->ImportaArquivoProduto(
-      Arquivo({{"a.json", "[" + linha("P70", "um") + "]"}, {"b.json", "[" + linha("P70", "dois") + "," + linha("P71", "tres") + "]"}})
+      Arquivo({{"a.json", "[" + linha("P70", "um") + "]"},
+               {"b.json", "[" + linha("P70", "dois") + "," + linha("P71", "tres") + "]"}})
           .get()));
   EXPECT_EQ("P70|DOIS|0.0000,P71|TRES|0.0000",
             db->Scalar("SELECT string_agg(ProdutoChave || '|' || ProdutoNome || '|' || ProdutoPreco, ',' ORDER BY "
                        "ProdutoChave) FROM Produto WHERE ProdutoChave IS NOT NULL"));
   db->Exec("UPDATE Produto SET ProdutoPreco = 9 WHERE ProdutoChave = 'P70'");
   ASSERT_TRUE(servico->ImportaArquivoProduto(Linhas("[" + linha("P70", "quatro") + "]").get()));
-  EXPECT_EQ("QUATRO|9.0000", db->Scalar("SELECT ProdutoNome || '|' || ProdutoPreco FROM Produto WHERE ProdutoChave = 'P70'"));
+  EXPECT_EQ("QUATRO|9.0000",
+            db->Scalar("SELECT ProdutoNome || '|' || ProdutoPreco FROM Produto WHERE ProdutoChave = 'P70'"));
   EXPECT_EQ("", FalhasDaTabela(41));
 }
 
