@@ -3,6 +3,9 @@
 
 #include <rapidjson/document.h>
 
+#include <array>
+#include <optional>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/db/conexao_banco_dao.h"
@@ -31,6 +34,74 @@ std::string MaiusculaAsciiProduto(std::string pTexto) {
   return pTexto;
 }
 
+// TJSONUtil::SetStr of pTexto: a text of only the ASCII characters the filter keeps, as the
+// long search texts are, goes in as it is, without the filter's copy.
+core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
+  static const std::array<bool, 128> kValidos = [] {
+    std::array<bool, 128> t{};
+    for (char c : TJSONUtil::GetCaracteresValidos())
+      if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
+    return t;
+  }();
+  for (char c : pTexto) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || !kValidos[b]) return TJSONUtil::SetStr(pTexto);
+  }
+  return TJSONUtil::NewJSONString(pTexto);
+}
+
+// The keys of the earlier files of a call, by their hashes (open addressing, 0 for a free
+// place): a hash met again stands for a key perhaps met again, which is then looked up.
+class TChavesVistasProduto {
+ public:
+  bool Contem(std::string_view pChave) const {
+    if (FTabela.empty()) return false;
+    const uint64_t h = Hash(pChave);
+    for (size_t i = h & (FTabela.size() - 1);; i = (i + 1) & (FTabela.size() - 1)) {
+      if (FTabela[i] == h) return true;
+      if (FTabela[i] == 0) return false;
+    }
+  }
+  void Insere(std::string_view pChave) { Coloca(Hash(pChave)); }
+
+ private:
+  static uint64_t Hash(std::string_view pChave) {
+    const uint64_t h = std::hash<std::string_view>{}(pChave);
+    return h ? h : 1;
+  }
+  void Coloca(uint64_t h) {
+    if ((FUsadas + 1) * 2 > FTabela.size()) {
+      std::vector<uint64_t> anterior(FTabela.empty() ? 2048 : FTabela.size() * 2, 0);
+      anterior.swap(FTabela);
+      FUsadas = 0;
+      for (uint64_t v : anterior)
+        if (v) Coloca(v);
+    }
+    for (size_t i = h & (FTabela.size() - 1);; i = (i + 1) & (FTabela.size() - 1)) {
+      if (FTabela[i] == h) return;
+      if (FTabela[i] == 0) {
+        FTabela[i] = h;
+        ++FUsadas;
+        return;
+      }
+    }
+  }
+  std::vector<uint64_t> FTabela;
+  size_t FUsadas = 0;
+};
+
+// Whether no stored product has a key; false when that cannot be read.
+bool SemProdutosComChave(core::TConexaoVexollPOSBancoDAO& pDB) {
+  try {
+    auto q = pDB.NewQuery();
+    q->SQL().SetText("SELECT NOT EXISTS (SELECT 1 FROM Produto WHERE ProdutoChave IS NOT NULL)");
+    q->Open();
+    return !q->Eof() && q->Fields(0).AsBoolean();
+  } catch (const std::exception&) {
+    return false;  // the products are then looked up, which reports what is wrong
+  }
+}
+
 // The product type text as a number; 0 when it is not one.
 int32_t TipoProdutoNumero(const std::string& pTipo) {
   int32_t tipo = 0;
@@ -57,9 +128,10 @@ platform::TDateTime TServicoCargaProduto::DataAliquota(const core::TJSONValue& p
 
 void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
   std::string texto = MaiusculaAsciiProduto(pTexto);
+  // Most names hold none of these: they are copied only for one they hold.
   for (const char* retira : {"NAO USA", "NAO TEM", "NÃO USA", "NÃO USA", "A DEFINIR", "-x-", "--"})
-    texto = TrocaTextoCarga(texto, retira, "");
-  pTexto = TrocaTextoCarga(texto, "  ", " ");
+    if (texto.find(retira) != std::string::npos) texto = TrocaTextoCarga(texto, retira, "");
+  pTexto = texto.find("  ") != std::string::npos ? TrocaTextoCarga(texto, "  ", " ") : std::move(texto);
 }
 
 std::string TServicoCargaProduto::ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
@@ -237,33 +309,49 @@ void TServicoCargaProduto::NomesReferencias(const TImportadorCarga& pImportador,
                                             const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                                             std::vector<std::unordered_map<std::string, std::string>>& pNomes) {
   pNomes.resize(pImportador.Referencias);
+  // The references with a name, their keys found in one pass over each row.
+  std::vector<uint16_t> referencias;
+  std::vector<std::string> membros;
   for (uint16_t r = 0; r < pImportador.Referencias; ++r) {
     const TReferenciaCarga& ref = kReferenciasCarga[pImportador.PrimeiraReferencia + r];
     if (ref.ColunaNome.empty()) continue;
-    auto& nomes = pNomes[r];
-    const std::string membro(ref.Membro);
-    // Only the keys not yet known are read; a key with no row is known as no name.
-    std::vector<std::string> novas;
-    std::string chaves;
-    for (const auto* linha : pLinhas) {
-      std::string chave = MembroTextoCarga(linha, membro);
+    referencias.push_back(r);
+    membros.emplace_back(ref.Membro);
+  }
+  if (referencias.empty()) return;
+  // Only the keys not yet known are read; a key with no row is known as no name.
+  std::vector<std::vector<std::string>> novas(referencias.size());
+  std::vector<std::string> chaves(referencias.size());
+  TMembrosLinhaCarga achados(std::move(membros));
+  for (const auto* linha : pLinhas) {
+    if (!linha) continue;
+    achados.Localiza(*linha);
+    for (size_t k = 0; k < referencias.size(); ++k) {
+      auto& nomes = pNomes[referencias[k]];
+      std::string chave = achados.Texto(k);
       if (chave.empty() || chave.find('\x1f') != std::string::npos || nomes.count(chave)) continue;
-      (chaves += chave) += '\x1f';
+      (chaves[k] += chave) += '\x1f';
       nomes.emplace(chave, "");
-      novas.push_back(std::move(chave));
+      novas[k].push_back(std::move(chave));
     }
-    if (chaves.empty()) continue;
-    chaves.pop_back();
+  }
+  for (size_t k = 0; k < referencias.size(); ++k) {
+    if (chaves[k].empty()) continue;
+    chaves[k].pop_back();
+    const TReferenciaCarga& ref = kReferenciasCarga[pImportador.PrimeiraReferencia + referencias[k]];
+    auto& nomes = pNomes[referencias[k]];
     try {
       auto q = pDB->NewQuery();
       q->SQL().SetText("SELECT " + std::string(ref.ColunaChave) + ", " + std::string(ref.ColunaNome) + " FROM " +
                        std::string(ref.Tabela) + " WHERE " + std::string(ref.ColunaChave) +
                        " = ANY(string_to_array(:chaves, chr(31))) ORDER BY " + std::string(ref.ColunaId) + " DESC");
-      q->Params().ParamByName("chaves").SetAsString(chaves);
+      q->Params().ParamByName("chaves").SetAsString(chaves[k]);
       for (q->Open(); !q->Eof(); q->Next()) nomes[q->Fields(0).AsString()] = q->Fields(1).AsString();
     } catch (...) {
-      // Not known after all: a later file reads them again.
-      for (const auto& c : novas) nomes.erase(c);
+      // Not known after all, nor those of the references not read yet: a later file reads
+      // them again.
+      for (size_t j = k; j < referencias.size(); ++j)
+        for (const auto& c : novas[j]) pNomes[referencias[j]].erase(c);
       throw;
     }
   }
@@ -321,6 +409,8 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
   // shares none of them reads what is stored through the other connection meanwhile (the
   // reference tables are not written in this step).
   std::unordered_set<std::string> chavesAnteriores;
+  std::optional<bool> semProdutos;
+  TChavesVistasProduto vistas;
   // Stored products once per file; the names of the classes, department and brand once per
   // key in the step.
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
@@ -335,7 +425,14 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     }
     const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
     chavesAnteriores = std::move(conjunto);
-    gravados = RetornaDadosProdutos(chaves, leitura);
+    // Only this call writes products during the step: into a table that held no product with
+    // a key when the call began, a key none of the earlier files had is not stored.
+    if (!semProdutos) semProdutos = SemProdutosComChave(*leitura);
+    bool consulta = !*semProdutos;
+    for (const auto& c : chaves) consulta = consulta || vistas.Contem(c);
+    for (const auto& c : chaves) vistas.Insere(c);
+    if (consulta) gravados = RetornaDadosProdutos(chaves, leitura);
+    else gravados.clear();
     NomesReferencias(importador, pLinhas, leitura, nomes);
     FQuantidadeProdutos += static_cast<int32_t>(pLinhas.size());
     // A stored product whose active flag or type changes takes its state tax rows along,
@@ -352,18 +449,43 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
   // The references in the order of the constant table: classes 1 to 4, department, delivery
   // type, image group, brand.
   constexpr size_t kDepartamento = 4, kMarca = 7;
+  // The members the row is read for, found in one pass over it (before it is trimmed): the
+  // reference keys of the classes, department and brand first, in their places.
+  enum : size_t {
+    mChave = kMarca + 1, mAtivo, mNome, mUnidade, mTermos, mReferenciaBasica, mReferencia, mObservacao, mUsaBalanca,
+    mUsoControlado, mDescricaoDetalhada, mDescricao, mEspecificacao, mDivisao
+  };
+  static constexpr const char* kDivisoesProduto[] = {"ProdutoDivisao", "ProdutoSubDivisao", "ProdutoNomeDivisao",
+                                                     "ProdutoNomeSubDivisao"};
+  TMembrosLinhaCarga membros([&] {
+    std::vector<std::string> n;
+    for (size_t r = 0; r <= kMarca; ++r) n.emplace_back(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro);
+    for (const char* m : {"ProdutoChave", "ProdutoAtivo", "ProdutoNome", "ProdutoUnidade", "ProdutoTermos",
+                          "ProdutoReferenciaBasica", "ProdutoReferencia", "ProdutoObservacao", "ProdutoUsaBalanca",
+                          "ProdutoUsoControlado", "ProdutoDescricaoDetalhada", "ProdutoDescricao",
+                          "ProdutoEspecificacao"})
+      n.emplace_back(m);
+    for (const char* m : kDivisoesProduto) n.emplace_back(m);
+    return n;
+  }());
+  const auto logico = [&membros](size_t m, bool pPadrao) {
+    if (membros.Membro(m, [](const core::TJSONValue& v) { return v.IsTrue(); })) return true;
+    if (membros.Membro(m, [](const core::TJSONValue& v) { return v.IsFalse(); })) return false;
+    return pPadrao;
+  };
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
-    const auto achado = gravados.find(MembroTextoCarga(&pLinha, "ProdutoChave"));
+    membros.Localiza(pLinha);
+    const auto texto = [&](size_t m) { return membros.Texto(m); };
+    const auto achado = gravados.find(texto(mChave));
     const platform::Currency preco = achado == gravados.end() ? platform::Currency() : achado->second.Preco;
-    const auto texto = [&](const char* m) { return MembroTextoCarga(&pLinha, m); };
-    const bool ativo = TJSONUtil::GetBool(&pLinha, "ProdutoAtivo", true);
-    std::string nome = texto("ProdutoNome");
+    const bool ativo = logico(mAtivo, true);
+    std::string nome = texto(mNome);
     TrataNomeProduto(nome);
 
     // The keys of the classes, department and brand, each read once.
     std::string chavesReferencia[kMarca + 1];
     for (size_t r : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, kDepartamento, kMarca})
-      chavesReferencia[r] = texto(kReferenciasCarga[importador.PrimeiraReferencia + r].Membro.data());
+      chavesReferencia[r] = texto(r);
     const auto nomeDe = [&](size_t r) {
       const auto& mapa = nomes[r];
       const auto n = mapa.find(chavesReferencia[r]);
@@ -376,28 +498,28 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     const std::string complemento = ComplementoProduto(conta(kDepartamento), nomeDe(kDepartamento), outras);
     const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
     const std::string busca = MontaBuscaProduto(
-        nome, complemento, texto("ProdutoUnidade"), texto("ProdutoTermos"), texto("ProdutoReferenciaBasica"),
-        texto("ProdutoReferencia"), texto("ProdutoObservacao"), preco, TJSONUtil::GetBool(&pLinha, "ProdutoUsaBalanca"),
-        TJSONUtil::GetBool(&pLinha, "ProdutoUsoControlado"), ativo, texto("ProdutoDescricaoDetalhada"),
-        texto("ProdutoDescricao"), texto("ProdutoEspecificacao"));
+        nome, complemento, texto(mUnidade), texto(mTermos), texto(mReferenciaBasica), texto(mReferencia),
+        texto(mObservacao), preco, logico(mUsaBalanca, false), logico(mUsoControlado, false), ativo,
+        texto(mDescricaoDetalhada), texto(mDescricao), texto(mEspecificacao));
 
     std::vector<std::pair<const char*, std::string>> divisoes;
-    for (const char* m : {"ProdutoDivisao", "ProdutoSubDivisao", "ProdutoNomeDivisao", "ProdutoNomeSubDivisao"}) {
-      if (!TJSONUtil::GetValue(&pLinha, m)) continue;
-      std::string valor = texto(m);
+    for (size_t d = 0; d < std::size(kDivisoesProduto); ++d) {
+      if (!membros.Membro(mDivisao + d)) continue;
+      std::string valor = texto(mDivisao + d);
       TrataNomeProduto(valor);
-      divisoes.emplace_back(m, std::move(valor));
+      divisoes.emplace_back(kDivisoesProduto[d], std::move(valor));
     }
     // The row is written with its names and texts trimmed, the treated names excepted.
     AparaTextosProduto(pLinha);
-    SubstituiMembroCarga(pLinha, "ProdutoNome", TJSONUtil::SetStr(nome));
+    SubstituiMembroCarga(pLinha, "ProdutoNome", TextoJSONProduto(nome));
     for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
     if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
       SubstituiMembroCarga(pLinha, "ProdutoDescricaoDetalhada",
-                           TJSONUtil::SetStr(RemoveTagsComplementares(texto("ProdutoDescricaoDetalhada"))));
-    TJSONUtil::Add(&pLinha, "ProdutoComplemento", TJSONUtil::SetStr(complemento));
-    TJSONUtil::Add(&pLinha, "ProdutoLista", TJSONUtil::SetStr(lista));
-    TJSONUtil::Add(&pLinha, "ProdutoBusca", TJSONUtil::SetStr(busca));
+                           TJSONUtil::SetStr(
+                               RemoveTagsComplementares(MembroTextoCarga(&pLinha, "ProdutoDescricaoDetalhada"))));
+    TJSONUtil::Add(&pLinha, "ProdutoComplemento", TextoJSONProduto(complemento));
+    TJSONUtil::Add(&pLinha, "ProdutoLista", TextoJSONProduto(lista));
+    TJSONUtil::Add(&pLinha, "ProdutoBusca", TextoJSONProduto(busca));
     // The currency is not in the row: always the one that stands for none.
     TJSONUtil::Add(&pLinha, "ProdutoMoedaId", TJSONUtil::SetInt64(1));
     // The kit, branch and price tables set these again later in the run.

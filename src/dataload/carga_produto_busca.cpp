@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ namespace {
 struct TRascunhoBuscaProduto {
   std::string Texto, Limpo, Separado, SemSeparadores, Pares, Pares2, Palavras, Compostas, Classe;
   std::vector<std::pair<std::string_view, uint32_t>> Lista;
+  // The class part of the text by its source (the complement's names, the detailed
+  // description and the remark): products mostly share their department, brand and classes
+  // and have neither of the two texts, so the same few sources come back row after row.
+  std::unordered_map<std::string, std::string> Classes;
   static TRascunhoBuscaProduto& DaThread() {
     thread_local TRascunhoBuscaProduto r;
     return r;
@@ -420,14 +425,22 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
     classe += complemento.substr(inicio);
   }
   ((classe += pProDescricaoDetalhada) += ' ') += pProObservacao;
-  SemTagsBuscaProduto(classe, true, r.Limpo, r.Pares);
-  classe.clear();
-  SeparaTiposBuscaProduto(r.Limpo, classe, r);
-  SemAcentoBuscaProduto(classe);
-  saida += "\r\n";
-  MarcaBrancosBuscaProduto(classe, "FTSCLASSFTS", saida);
-  saida += " FTSCLASSFTS";
-  PrefixosBuscaProduto(classe, "FTSCLASSFTS", saida, r);
+  // Bounded: a load of distinct descriptions would otherwise keep every one of them.
+  constexpr size_t kMaximoClassesBuscaProduto = 4096;
+  if (r.Classes.size() >= kMaximoClassesBuscaProduto) r.Classes.clear();
+  auto parte = r.Classes.find(classe);
+  if (parte == r.Classes.end()) {
+    std::string fonte = classe, texto = "\r\n";
+    SemTagsBuscaProduto(classe, true, r.Limpo, r.Pares);
+    classe.clear();
+    SeparaTiposBuscaProduto(r.Limpo, classe, r);
+    SemAcentoBuscaProduto(classe);
+    MarcaBrancosBuscaProduto(classe, "FTSCLASSFTS", texto);
+    texto += " FTSCLASSFTS";
+    PrefixosBuscaProduto(classe, "FTSCLASSFTS", texto, r);
+    parte = r.Classes.emplace(std::move(fonte), std::move(texto)).first;
+  }
+  saida += parte->second;
 
   if (comPreco) saida += "\r\nFtsComPrecoFts";
   if (pProAtivo) saida += "\r\nFtsAtivoFts";

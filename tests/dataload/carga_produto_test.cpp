@@ -1,4 +1,6 @@
 // The product tables of the class-based load against PostgreSQL.
+#include <thread>
+
 #include "core/db/inicializador_ws_local.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/carga_produto.h"
@@ -67,6 +69,43 @@ TEST_F(CargaProdutoTest, ProductsTakeTheirReferencesPriceAndComplement) {
   EXPECT_EQ("3/1", Contagem("Produto"));
   EXPECT_EQ(3, servico->FQuantidadeProdutos);
   EXPECT_NE(std::string::npos, db->Scalar("SELECT ProdutoBusca FROM Produto WHERE ProdutoChave = 'P10'").find("CAMISA"));
+}
+
+TEST_F(CargaProdutoTest, StoredNamesAndSearchTextsKeepOnlyTheCharactersJSONTextsKeep) {
+  const struct {
+    const char* nome;
+    const char* gravado;
+  } casos[] = {{"bolo fuba", "BOLO FUBA"}, {"bolo\\tfuba\\u0001", "BOLOFUBA"}, {"p\u00e3o \u0142", "P\u00e3O ?"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(servico->ImportaArquivoProduto(
+        Linhas(std::string(R"([{"ProdutoChave":"P40","ProdutoNome":")") + c.nome + R"(",)" + kSemClassesProduto + "}]")
+            .get()));
+    EXPECT_EQ(c.gravado, db->Scalar("SELECT ProdutoNome FROM Produto WHERE ProdutoChave = 'P40'"));
+    EXPECT_EQ("0|0", db->Scalar("SELECT strpos(ProdutoBusca, E'\\t') || '|' || strpos(ProdutoBusca, E'\\x01') "
+                                "FROM Produto WHERE ProdutoChave = 'P40'"));
+  }
+}
+
+TEST_F(CargaProdutoTest, ProductsOfATableWithoutKeysAreNewUntilWrittenInTheCall) {
+  db->Exec("DELETE FROM Produto WHERE ProdutoChave IS NOT NULL");
+  const std::string sem = std::string(",") + kSemClassesProduto + "}";
+  const auto linha = [&](const char* chave, const char* nome) {
+    return std::string(R"({"ProdutoChave":")") + chave + R"(","ProdutoNome":")" + nome + R"(","ProdutoPreco":5)" + sem;
+  };
+  // The second file repeats a key of the first; a later call finds what the first one wrote.
+  ASSERT_TRUE(servico->ImportaArquivoProduto(
+      Arquivo({{"a.json", "[" + linha("P70", "um") + "]"},
+               {"b.json", "[" + linha("P70", "dois") + "," + linha("P71", "tres") + "]"}})
+          .get()));
+  EXPECT_EQ("P70|DOIS|0.0000,P71|TRES|0.0000",
+            db->Scalar("SELECT string_agg(ProdutoChave || '|' || ProdutoNome || '|' || ProdutoPreco, ',' ORDER BY "
+                       "ProdutoChave) FROM Produto WHERE ProdutoChave IS NOT NULL"));
+  db->Exec("UPDATE Produto SET ProdutoPreco = 9 WHERE ProdutoChave = 'P70'");
+  ASSERT_TRUE(servico->ImportaArquivoProduto(Linhas("[" + linha("P70", "quatro") + "]").get()));
+  EXPECT_EQ("QUATRO|9.0000",
+            db->Scalar("SELECT ProdutoNome || '|' || ProdutoPreco FROM Produto WHERE ProdutoChave = 'P70'"));
+  EXPECT_EQ("", FalhasDaTabela(41));
 }
 
 TEST_F(CargaProdutoTest, BrandsInTheIgnoreTextStayOutOfTheComplement) {
@@ -337,13 +376,21 @@ TEST(BuscaProdutoTextoTest, TextsAreFixedForAccentsLongWordsPricesAndFlags) {
          "FTSCLASSFTSLATICINIO FTSCLASSFTSI FTSCLASSFTSIT FTSCLASSFTSITE FTSCLASSFTSITEN FTSCLASSFTSB FTSCLASSFTSBE "
          "FTSCLASSFTSBEB FTSCLASSFTSBEBI FTSCLASSFTSBEBID FTSCLASSFTSBEBIDA FtsComPrecoFts FtsAtivoFts FtsBalancaFts"},
   };
-  for (const auto& c : casos) {
+  // Each text is the same whatever the builder's thread made before it: in order, again, and
+  // backwards on a thread of its own.
+  const auto confere = [&](const auto& pCaso) {
+    const auto& c = pCaso;
     const std::string texto = TServicoCargaProduto::TextoBuscaProduto(
         c.nome, c.complemento, c.unidade, c.termo, c.referenciaBasica, c.referencia, c.observacao,
         platform::Currency::FromRaw(c.preco), c.balanca, c.controlado, c.ativo, c.descricaoDetalhada, c.descricao,
         c.especificacao);
     EXPECT_EQ(c.esperado, texto) << c.nome;
-  }
+  };
+  for (int volta = 0; volta < 2; ++volta)
+    for (const auto& c : casos) confere(c);
+  std::thread([&] {
+    for (auto c = std::rbegin(casos); c != std::rend(casos); ++c) confere(*c);
+  }).join();
 }
 
 }  // namespace
