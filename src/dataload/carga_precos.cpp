@@ -329,6 +329,21 @@ namespace {
 // The copy statement as a prepared one, its lists bound in ListasCopiasPreco's order.
 constexpr const char* kComandoCopiasPrecoNovoPOS = "vx_copias_preco";
 
+// The file's products by key with, for those priced in the terminal's table (:tabela), their
+// current price: the product ids the rows refer to and the prices they are compared with, in
+// one statement. Each product's price row is looked up by the index on its own, whatever the
+// statistics of a table the load is filling say.
+constexpr const char* kProdutosPrecosNovoPOS =
+    "SELECT p.ProdutoChave, p.ProdutoId, x.preco, x.pro_moeid, x.pre_ativo, x.pre_ultimoreajuste, "
+    "x.pre_descontomaximo, x.pre_fatormultiplicacao, x.achado "
+    " FROM Produto p LEFT JOIN LATERAL (SELECT coalesce(p.ProdutoPreco, PrecoPreco) as preco, "
+    "   p.ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, PrecoUltimoReajuste AS pre_ultimoreajuste, "
+    "   PrecoDescontoMaximo AS pre_descontomaximo, PrecoFatorMultiplicacao AS pre_fatormultiplicacao, "
+    "   true AS achado "
+    "   FROM Preco WHERE PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = :tabela OFFSET 0) x ON true "
+    " WHERE p.ProdutoChave = ANY(string_to_array(:produtos, chr(31))) "
+    " ORDER BY p.ProdutoId";
+
 std::string CopiasPrecoPreparadasNovoPOS() {
   std::string sql(kComandosPrecoNovoPOS.CopiaPrecos);
   int n = 0;
@@ -421,6 +436,23 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     loteConcluido = loteAtual - 1;
   };
 
+  // Nothing writes the currencies, the price tables or the products' keys during the file:
+  // the references' ids are kept from one JSON file to the next, and the products' are read
+  // with their current prices below, so that the writer's block is not waited for before
+  // the next file is adapted.
+  const TImportadorCarga& importador = Importador("Preco");
+  size_t referenciaProduto = importador.PrimeiraReferencia;
+  for (uint16_t r = 0; r < importador.Referencias; ++r)
+    if (kReferenciasCarga[importador.PrimeiraReferencia + r].Tabela == "Produto")
+      referenciaProduto = importador.PrimeiraReferencia + r;
+  struct TIdsGuardadosPreco {
+    TServicoCargaProduto& Servico;
+    decltype(FIdsReferenciasGuardados) Anteriores;
+    ~TIdsGuardadosPreco() { Servico.FIdsReferenciasGuardados = std::move(Anteriores); }
+  } idsGuardados{*this, std::move(FIdsReferenciasGuardados)};
+  FIdsReferenciasGuardados =
+      std::make_shared<std::unordered_map<size_t, std::unordered_map<std::string, int64_t>>>();
+
   std::unordered_map<std::string, TDadosPreco> atuais;
   // The keys of the file before, whose last block may still be with the server: a file that
   // shares none of them reads the current prices through the other connection meanwhile.
@@ -436,26 +468,49 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
           copiasFeitas.erase(c);
       lotesAbertos.pop_front();
     }
+    // Only the file's keys: the map would otherwise grow with every file.
+    auto& idsProdutos = (*FIdsReferenciasGuardados)[referenciaProduto];
+    idsProdutos.clear();
     // Only rows of the terminal's price table are compared.
-    if (tabelaECF == 0) return;
-    std::vector<core::TJSONValue*> daTabela;
-    std::unordered_set<std::string> chaves;
-    bool comum = false;
+    std::unordered_set<std::string> chaves, todas;
+    std::string produtos;
+    bool comum = false, daTabela = false;
     for (auto* linha : pLinhas) {
-      if (MembroTextoCarga(linha, "PrecoTabelaPrecoChave") != chaveECF) continue;
-      daTabela.push_back(linha);
-      const std::string chave = MembroTextoCarga(linha, "PrecoProdutoChave");
-      comum = (chaves.insert(chave).second && chavesAnteriores.count(chave)) || comum;
+      std::string chave = MembroTextoCarga(linha, "PrecoProdutoChave");
+      if (tabelaECF != 0 && MembroTextoCarga(linha, "PrecoTabelaPrecoChave") == chaveECF) {
+        daTabela = true;
+        comum = (chaves.insert(chave).second && chavesAnteriores.count(chave)) || comum;
+      }
+      if (chave.empty() || chave.find(kSeparadorPrecos) != std::string::npos) continue;
+      if (todas.insert(chave).second) (produtos += chave) += kSeparadorPrecos;
     }
+    // The products' ids do not depend on the block: only the prices may be in it.
     const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
-    chavesAnteriores = std::move(chaves);
-    if (daTabela.empty()) return;
+    if (tabelaECF != 0) chavesAnteriores = std::move(chaves);
+    if (produtos.empty()) return;
+    produtos.pop_back();
     try {
-      atuais = LeDadosPrecos(*leitura, kComandosPrecoNovoPOS, daTabela, "PrecoProdutoChave", "PrecoTabelaPrecoChave");
+      auto q = leitura->NewQuery();
+      q->SQL().SetText(kProdutosPrecosNovoPOS);
+      q->Params().ParamByName("produtos").SetAsString(produtos);
+      q->Params().ParamByName("tabela").SetAsLargeInt(tabelaECF);
+      for (q->Open(); !q->Eof(); q->Next()) {
+        const std::string chave = q->Fields(0).AsString();
+        // Of two products of one key the reference takes the first, the comparison the last.
+        idsProdutos.emplace(chave, q->Fields(1).AsLargeInt());
+        if (q->Fields(8).IsNull() || !chavesAnteriores.count(chave)) continue;
+        TDadosPreco d;
+        LeDadosPreco(*q, 2, d);
+        atuais[ChavePrecoCarga(chave, chaveECF)] = d;
+      }
+      // A key read and not found stays unknown for the file.
+      for (const auto& chave : todas) idsProdutos.emplace(chave, 0);
     } catch (const std::exception& e) {
-      // Every row then counts as changed, as a failed single read would make it.
-      FalhaOperacao("RetornaDadosPreco", e);
+      // The references are then looked up by the table flow; every row of the terminal's
+      // table counts as changed, as a failed single read would make it.
+      idsProdutos.clear();
       atuais.clear();
+      if (daTabela) FalhaOperacao("RetornaDadosPreco", e);
     }
   };
   // The references in the order of the constant table: currency, product, price table.
