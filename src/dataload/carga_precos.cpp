@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <exception>
+#include <future>
 #include <unordered_set>
 
 #include <rapidjson/document.h>
@@ -27,6 +29,13 @@ using core::TJSONUtil;
 constexpr char kSeparadorPrecos = '\x1f';
 
 }  // namespace
+
+// A batch of copies made on a thread of its own: what failed before the copy statement was
+// sent (the batch then comes back, to be copied on the load's connection) or while it ran.
+struct TCopiasEmCursoPreco {
+  std::exception_ptr Preparo, Copia;
+  std::vector<TCopiaPreco> Copias;
+};
 
 TDadosPreco TServicoCargaProduto::DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId,
                                                     std::string_view pPrefixo) {
@@ -344,6 +353,14 @@ constexpr const char* kProdutosPrecosNovoPOS =
     " WHERE p.ProdutoChave = ANY(string_to_array(:produtos, chr(31))) "
     " ORDER BY p.ProdutoId";
 
+// The products of the copies by id (as text, the read's key), in the columns LeDadosProdutos
+// reads: each copy's search text is built from the product it is written to.
+constexpr const char* kProdutosCopiasPrecoNovoPOS =
+    "SELECT ProdutoId, ProdutoAtivo, ProdutoTipoProduto, ProdutoNome, ProdutoComplemento, ProdutoUnidade, "
+    "ProdutoTermos, ProdutoReferenciaBasica, ProdutoReferencia, ProdutoObservacao, ProdutoUsaBalanca, "
+    "ProdutoUsoControlado, ProdutoDescricaoDetalhada, ProdutoDescricao, ProdutoEspecificacao, ProdutoPreco, "
+    "ProdutoId::text FROM Produto WHERE ProdutoId = ANY(string_to_array(:chaves, chr(31))::bigint[])";
+
 std::string CopiasPrecoPreparadasNovoPOS() {
   std::string sql(kComandosPrecoNovoPOS.CopiaPrecos);
   int n = 0;
@@ -353,6 +370,40 @@ std::string CopiasPrecoPreparadasNovoPOS() {
 }
 
 }  // namespace
+
+TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao,
+                                       std::vector<TCopiaPreco> pCopias) {
+  TCopiasEmCursoPreco feito;
+  try {
+    std::vector<std::string> ids;
+    ids.reserve(pCopias.size());
+    for (const auto& c : pCopias) ids.push_back(std::to_string(c.ProdutoId));
+    const auto produtos = LeDadosProdutos(*pConexao, kProdutosCopiasPrecoNovoPOS, ids);
+    std::vector<std::string> buscas;
+    buscas.reserve(pCopias.size());
+    for (size_t i = 0; i < pCopias.size(); ++i) {
+      const auto achado = produtos.find(ids[i]);
+      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
+      buscas.push_back(TServicoCargaProduto::TextoBuscaProduto(
+          d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao,
+          pCopias[i].Preco, d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao,
+          d.Especificacao));
+    }
+    const auto listas = ListasCopiasPreco(pCopias, buscas);
+    core::EnviaComando(*pConexao->Conn(), kComandoCopiasPrecoNovoPOS,
+                       std::vector<std::string>(listas.begin(), listas.end()));
+  } catch (...) {
+    feito.Preparo = std::current_exception();
+    feito.Copias = std::move(pCopias);
+    return feito;
+  }
+  try {
+    core::AguardaComando(*pConexao->Conn());
+  } catch (...) {
+    feito.Copia = std::current_exception();
+  }
+  return feito;
+}
 
 bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
                                                const std::string& pDescricaoComplementarTabela) {
@@ -381,14 +432,30 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   std::deque<std::pair<int64_t, std::vector<std::string>>> lotesAbertos;
   int64_t loteAtual = 1, loteConcluido = 0;
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> conexaoCopias;
-  bool copiaEnviada = false;
-  const auto aguardaCopias = [&] {
-    if (!copiaEnviada) return;
-    copiaEnviada = false;
+  // The batch on its way, made on a thread of its own: its products read, their search texts
+  // built and the copy statement run, all on the other connection.
+  std::future<TCopiasEmCursoPreco> emCurso;
+  const auto copiaNaCarga = [&](const std::vector<TCopiaPreco>& pCopias, std::vector<std::string> pBuscas) {
+    if (pBuscas.size() != pCopias.size()) pBuscas = BuscasCopiasPrecoNovoPOS(*this, pCopias);
     try {
-      core::AguardaComando(*conexaoCopias->Conn());
+      ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, pCopias, pBuscas); });
     } catch (const std::exception& e) {
       FalhaOperacao("AtualizaPrecoProduto", e);
+    }
+  };
+  const auto aguardaCopias = [&] {
+    if (!emCurso.valid()) return;
+    TCopiasEmCursoPreco feito = emCurso.get();
+    if (feito.Preparo) {
+      // Copied here instead, which reports what is wrong; the next batch connects again.
+      conexaoCopias.reset();
+      copiaNaCarga(feito.Copias, {});
+    } else if (feito.Copia) {
+      try {
+        std::rethrow_exception(feito.Copia);
+      } catch (const std::exception& e) {
+        FalhaOperacao("AtualizaPrecoProduto", e);
+      }
     }
     loteConcluido = loteAtual - 1;
   };
@@ -402,37 +469,27 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     chaves.reserve(pendentes.size());
     for (const auto& c : pendentes) chaves.push_back(c.Chave);
     lotesAbertos.emplace_back(loteAtual++, std::move(chaves));
-    const auto copias = std::move(pendentes);
+    auto copias = std::move(pendentes);
     pendentes.clear();
-    std::vector<std::string> buscas;
-    try {
-      // The products are not written in this step: with a block still with the server, they
-      // are read through the other connection meanwhile.
-      const bool comBloco = BlocoAdiado();
-      buscas = BuscasCopiasPrecoNovoPOS(*this, copias, comBloco ? FDBErro : FDB);
-      // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
-      // of a block still with the server is the writer's own (asking would end the block).
-      if (!pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql") {
+    // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
+    // of a block still with the server is the writer's own (asking would end the block).
+    const bool comBloco = BlocoAdiado();
+    if (!pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql") {
+      try {
         if (!conexaoCopias) {
           conexaoCopias = NovaConexaoCarga(*FBancodeDados);
           core::PreparaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
         }
-        const auto listas = ListasCopiasPreco(copias, buscas);
-        core::EnviaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS,
-                           std::vector<std::string>(listas.begin(), listas.end()));
-        copiaEnviada = true;
+        // A copy of the batch: a thread that cannot be started leaves it here.
+        emCurso = std::async(std::launch::async, CopiaPrecosNovoPOS, conexaoCopias, copias);
         return;
+      } catch (const std::exception&) {
+        conexaoCopias.reset();
       }
-    } catch (const std::exception&) {
-      // Copied here instead, which reports what is wrong; the next batch connects again.
-      conexaoCopias.reset();
-      if (buscas.size() != copias.size()) buscas = BuscasCopiasPrecoNovoPOS(*this, copias);
     }
-    try {
-      ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, copias, buscas); });
-    } catch (const std::exception& e) {
-      FalhaOperacao("AtualizaPrecoProduto", e);
-    }
+    // The products are not written in this step: with a block still with the server, they
+    // are read through the other connection meanwhile.
+    copiaNaCarga(copias, BuscasCopiasPrecoNovoPOS(*this, copias, comBloco ? FDBErro : FDB));
     loteConcluido = loteAtual - 1;
   };
 

@@ -152,6 +152,27 @@ TEST_F(CargaPrecosTest, ThePricesOfEveryFileOfAnAnswerReachTheirProducts) {
   EXPECT_EQ("10.5000|1|0.0000|C", Produto(10));
 }
 
+TEST_F(CargaPrecosTest, ManyCopiesGoInBatchesWhileTheRowsGoOn) {
+  // A first file of a whole block of copies, sent while the next files are written; the
+  // price set by the second file and set back by the third is the product's last.
+  db->Exec("INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoAtivo, ProdutoPreco, ProdutoBusca) "
+           "SELECT 1000 + g, 'Q' || g, 'ITEM ' || g, true, 0, 'X' FROM generate_series(1, 5000) g");
+  std::string muitos = "[";
+  for (int i = 1; i <= 5000; ++i)
+    muitos += (i > 1 ? "," : "") + std::string(R"({"PrecoProdutoChave":"Q)") + std::to_string(i) +
+              R"(","PrecoTabelaPrecoChave":"TA","PrecoMoedaChave":"USD","PrecoPreco":2})";
+  muitos += "]";
+  EXPECT_TRUE(servico->ImportaArquivoPreco(
+      Arquivo({{"a.json", muitos},
+               {"b.json", R"([{"PrecoProdutoChave":"Q1","PrecoTabelaPrecoChave":"TA","PrecoMoedaChave":"USD","PrecoPreco":9}])"},
+               {"c.json", R"([{"PrecoProdutoChave":"Q1","PrecoTabelaPrecoChave":"TA","PrecoMoedaChave":"USD","PrecoPreco":2}])"}})
+          .get(),
+      ""));
+  EXPECT_EQ("5000|5000", db->Scalar("SELECT count(*) FILTER (WHERE ProdutoPreco = 2 AND ProdutoMoedaId = 2) || '|' || "
+                                    "count(*) FILTER (WHERE ProdutoBusca LIKE '%ITEM%2.0000%FtsComPrecoFts%') "
+                                    "FROM Produto WHERE ProdutoId > 1000"));
+}
+
 TEST_F(CargaPrecosTest, OnlyWrittenPricesOfAKnownTableAreCopied) {
   ambiente->SetECFTabPreChave("ZZ");
   for (int vez = 0; vez < 2; ++vez)
