@@ -2,6 +2,7 @@
 // onto the products.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <deque>
 #include <exception>
 #include <future>
@@ -31,9 +32,12 @@ constexpr char kSeparadorPrecos = '\x1f';
 }  // namespace
 
 // A batch of copies made on a thread of its own: what failed before the copy statement was
-// sent (the batch then comes back, to be copied on the load's connection) or while it ran.
+// sent or while it ran. A batch not sent comes back (Copias), to be copied on the load's
+// connection, and so do the batches after it, which are not sent either: a product's last
+// copy must be the last written.
 struct TCopiasEmCursoPreco {
   std::exception_ptr Preparo, Copia;
+  bool Devolvida = false;
   std::vector<TCopiaPreco> Copias;
 };
 
@@ -371,9 +375,16 @@ std::string CopiasPrecoPreparadasNovoPOS() {
 
 }  // namespace
 
+// pAnterior: the batch before, still on its way when this one was handed over.
 TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao,
-                                       std::vector<TCopiaPreco> pCopias) {
+                                       std::vector<TCopiaPreco> pCopias,
+                                       std::shared_future<TCopiasEmCursoPreco> pAnterior) {
   TCopiasEmCursoPreco feito;
+  if (pAnterior.valid() && pAnterior.get().Devolvida) {
+    feito.Devolvida = true;
+    feito.Copias = std::move(pCopias);
+    return feito;
+  }
   try {
     std::vector<std::string> ids;
     ids.reserve(pCopias.size());
@@ -394,6 +405,7 @@ TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBa
                        std::vector<std::string>(listas.begin(), listas.end()));
   } catch (...) {
     feito.Preparo = std::current_exception();
+    feito.Devolvida = true;
     feito.Copias = std::move(pCopias);
     return feito;
   }
@@ -432,9 +444,15 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   std::deque<std::pair<int64_t, std::vector<std::string>>> lotesAbertos;
   int64_t loteAtual = 1, loteConcluido = 0;
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> conexaoCopias;
-  // The batch on its way, made on a thread of its own: its products read, their search texts
-  // built and the copy statement run, all on the other connection.
-  std::future<TCopiasEmCursoPreco> emCurso;
+  // The batches on their way, each made on a thread of its own after the one before: its
+  // products read, their search texts built and the copy statement run, all on the other
+  // connection. The rows go on meanwhile; only a third batch waits for the first.
+  struct TLoteEmCurso {
+    int64_t Lote = 0;
+    std::shared_future<TCopiasEmCursoPreco> Feito;
+  };
+  std::deque<TLoteEmCurso> emCurso;
+  constexpr size_t kLotesEmCurso = 2;
   const auto copiaNaCarga = [&](const std::vector<TCopiaPreco>& pCopias, std::vector<std::string> pBuscas) {
     if (pBuscas.size() != pCopias.size()) pBuscas = BuscasCopiasPrecoNovoPOS(*this, pCopias);
     try {
@@ -443,49 +461,65 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
       FalhaOperacao("AtualizaPrecoProduto", e);
     }
   };
-  const auto aguardaCopias = [&] {
-    if (!emCurso.valid()) return;
-    TCopiasEmCursoPreco feito = emCurso.get();
-    if (feito.Preparo) {
-      // Copied here instead, which reports what is wrong; the next batch connects again.
-      conexaoCopias.reset();
-      copiaNaCarga(feito.Copias, {});
-    } else if (feito.Copia) {
-      try {
-        std::rethrow_exception(feito.Copia);
-      } catch (const std::exception& e) {
-        FalhaOperacao("AtualizaPrecoProduto", e);
+  // Takes the batches that are over, in order; pTodas: waits for every one, pMaximo: for
+  // those beyond that many.
+  const auto recolheCopias = [&](bool pTodas, size_t pMaximo) {
+    while (!emCurso.empty()) {
+      if (!pTodas && emCurso.size() <= pMaximo &&
+          emCurso.front().Feito.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        break;
+      // Out of the list first: copying here may hand rows over, and so send more copies.
+      const TLoteEmCurso lote = std::move(emCurso.front());
+      emCurso.pop_front();
+      const TCopiasEmCursoPreco& feito = lote.Feito.get();
+      if (feito.Devolvida) {
+        // Copied here instead, which reports what is wrong; the next batch connects again.
+        conexaoCopias.reset();
+        copiaNaCarga(feito.Copias, {});
+      } else if (feito.Copia) {
+        try {
+          std::rethrow_exception(feito.Copia);
+        } catch (const std::exception& e) {
+          FalhaOperacao("AtualizaPrecoProduto", e);
+        }
       }
+      loteConcluido = std::max(loteConcluido, lote.Lote);
     }
-    loteConcluido = loteAtual - 1;
   };
+  const auto aguardaCopias = [&] { recolheCopias(true, 0); };
   // Copied only once written, a block at a time.
   std::vector<TCopiaPreco> pendentes;
   // pUltimas: the call waits for them at once, so they go on the load's own connection.
   const auto enviaCopias = [&](bool pUltimas) {
     if (pendentes.empty()) return;
-    aguardaCopias();
+    // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
+    // of a block still with the server is the writer's own (asking would end the block).
+    const bool comBloco = BlocoAdiado();
+    const bool aParte =
+        !pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql";
+    recolheCopias(!aParte, kLotesEmCurso - 1);
     std::vector<std::string> chaves;
     chaves.reserve(pendentes.size());
     for (const auto& c : pendentes) chaves.push_back(c.Chave);
     lotesAbertos.emplace_back(loteAtual++, std::move(chaves));
     auto copias = std::move(pendentes);
     pendentes.clear();
-    // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
-    // of a block still with the server is the writer's own (asking would end the block).
-    const bool comBloco = BlocoAdiado();
-    if (!pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql") {
+    if (aParte) {
       try {
         if (!conexaoCopias) {
           conexaoCopias = NovaConexaoCarga(*FBancodeDados);
           core::PreparaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
         }
         // A copy of the batch: a thread that cannot be started leaves it here.
-        emCurso = std::async(std::launch::async, CopiaPrecosNovoPOS, conexaoCopias, copias);
+        const auto anterior = emCurso.empty() ? std::shared_future<TCopiasEmCursoPreco>() : emCurso.back().Feito;
+        emCurso.push_back(
+            {loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexaoCopias, copias, anterior).share()});
         return;
       } catch (const std::exception&) {
         conexaoCopias.reset();
       }
+      // Not after a batch still on its way.
+      aguardaCopias();
     }
     // The products are not written in this step: with a block still with the server, they
     // are read through the other connection meanwhile.
@@ -518,6 +552,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     atuais.clear();
     // Sent while the file before is written, as the read below.
     if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias(false);
+    recolheCopias(false, kLotesEmCurso);
     while (!lotesAbertos.empty() && lotesAbertos.front().first <= loteConcluido) {
       const int64_t lote = lotesAbertos.front().first;
       for (const auto& chave : lotesAbertos.front().second)
