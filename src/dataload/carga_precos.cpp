@@ -2,7 +2,10 @@
 // onto the products.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <deque>
+#include <exception>
+#include <future>
 #include <unordered_set>
 
 #include <rapidjson/document.h>
@@ -27,6 +30,16 @@ using core::TJSONUtil;
 constexpr char kSeparadorPrecos = '\x1f';
 
 }  // namespace
+
+// A batch of copies made on a thread of its own: what failed before the copy statement was
+// sent or while it ran. A batch not sent comes back (Copias), to be copied on the load's
+// connection, and so do the batches after it, which are not sent either: a product's last
+// copy must be the last written.
+struct TCopiasEmCursoPreco {
+  std::exception_ptr Preparo, Copia;
+  bool Devolvida = false;
+  std::vector<TCopiaPreco> Copias;
+};
 
 TDadosPreco TServicoCargaProduto::DadosPrecoDaLinha(const core::TJSONValue& pLinha, int64_t pMoedaId,
                                                     std::string_view pPrefixo) {
@@ -329,6 +342,29 @@ namespace {
 // The copy statement as a prepared one, its lists bound in ListasCopiasPreco's order.
 constexpr const char* kComandoCopiasPrecoNovoPOS = "vx_copias_preco";
 
+// The file's products by key with, for those priced in the terminal's table (:tabela), their
+// current price: the product ids the rows refer to and the prices they are compared with, in
+// one statement. Each product's price row is looked up by the index on its own, whatever the
+// statistics of a table the load is filling say.
+constexpr const char* kProdutosPrecosNovoPOS =
+    "SELECT p.ProdutoChave, p.ProdutoId, x.preco, x.pro_moeid, x.pre_ativo, x.pre_ultimoreajuste, "
+    "x.pre_descontomaximo, x.pre_fatormultiplicacao, x.achado "
+    " FROM Produto p LEFT JOIN LATERAL (SELECT coalesce(p.ProdutoPreco, PrecoPreco) as preco, "
+    "   p.ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, PrecoUltimoReajuste AS pre_ultimoreajuste, "
+    "   PrecoDescontoMaximo AS pre_descontomaximo, PrecoFatorMultiplicacao AS pre_fatormultiplicacao, "
+    "   true AS achado "
+    "   FROM Preco WHERE PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = :tabela OFFSET 0) x ON true "
+    " WHERE p.ProdutoChave = ANY(string_to_array(:produtos, chr(31))) "
+    " ORDER BY p.ProdutoId";
+
+// The products of the copies by id (as text, the read's key), in the columns LeDadosProdutos
+// reads: each copy's search text is built from the product it is written to.
+constexpr const char* kProdutosCopiasPrecoNovoPOS =
+    "SELECT ProdutoId, ProdutoAtivo, ProdutoTipoProduto, ProdutoNome, ProdutoComplemento, ProdutoUnidade, "
+    "ProdutoTermos, ProdutoReferenciaBasica, ProdutoReferencia, ProdutoObservacao, ProdutoUsaBalanca, "
+    "ProdutoUsoControlado, ProdutoDescricaoDetalhada, ProdutoDescricao, ProdutoEspecificacao, ProdutoPreco, "
+    "ProdutoId::text FROM Produto WHERE ProdutoId = ANY(string_to_array(:chaves, chr(31))::bigint[])";
+
 std::string CopiasPrecoPreparadasNovoPOS() {
   std::string sql(kComandosPrecoNovoPOS.CopiaPrecos);
   int n = 0;
@@ -338,6 +374,48 @@ std::string CopiasPrecoPreparadasNovoPOS() {
 }
 
 }  // namespace
+
+// pAnterior: the batch before, still on its way when this one was handed over.
+TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao,
+                                       std::vector<TCopiaPreco> pCopias,
+                                       std::shared_future<TCopiasEmCursoPreco> pAnterior) {
+  TCopiasEmCursoPreco feito;
+  if (pAnterior.valid() && pAnterior.get().Devolvida) {
+    feito.Devolvida = true;
+    feito.Copias = std::move(pCopias);
+    return feito;
+  }
+  try {
+    std::vector<std::string> ids;
+    ids.reserve(pCopias.size());
+    for (const auto& c : pCopias) ids.push_back(std::to_string(c.ProdutoId));
+    const auto produtos = LeDadosProdutos(*pConexao, kProdutosCopiasPrecoNovoPOS, ids);
+    std::vector<std::string> buscas;
+    buscas.reserve(pCopias.size());
+    for (size_t i = 0; i < pCopias.size(); ++i) {
+      const auto achado = produtos.find(ids[i]);
+      const TDadosProduto d = achado == produtos.end() ? TDadosProduto() : achado->second;
+      buscas.push_back(TServicoCargaProduto::TextoBuscaProduto(
+          d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia, d.Observacao,
+          pCopias[i].Preco, d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao,
+          d.Especificacao));
+    }
+    const auto listas = ListasCopiasPreco(pCopias, buscas);
+    core::EnviaComando(*pConexao->Conn(), kComandoCopiasPrecoNovoPOS,
+                       std::vector<std::string>(listas.begin(), listas.end()));
+  } catch (...) {
+    feito.Preparo = std::current_exception();
+    feito.Devolvida = true;
+    feito.Copias = std::move(pCopias);
+    return feito;
+  }
+  try {
+    core::AguardaComando(*pConexao->Conn());
+  } catch (...) {
+    feito.Copia = std::current_exception();
+  }
+  return feito;
+}
 
 bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
                                                const std::string& pDescricaoComplementarTabela) {
@@ -366,60 +444,105 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   std::deque<std::pair<int64_t, std::vector<std::string>>> lotesAbertos;
   int64_t loteAtual = 1, loteConcluido = 0;
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> conexaoCopias;
-  bool copiaEnviada = false;
-  const auto aguardaCopias = [&] {
-    if (!copiaEnviada) return;
-    copiaEnviada = false;
+  // The batches on their way, each made on a thread of its own after the one before: its
+  // products read, their search texts built and the copy statement run, all on the other
+  // connection. The rows go on meanwhile; only a third batch waits for the first.
+  struct TLoteEmCurso {
+    int64_t Lote = 0;
+    std::shared_future<TCopiasEmCursoPreco> Feito;
+  };
+  std::deque<TLoteEmCurso> emCurso;
+  constexpr size_t kLotesEmCurso = 2;
+  const auto copiaNaCarga = [&](const std::vector<TCopiaPreco>& pCopias, std::vector<std::string> pBuscas) {
+    if (pBuscas.size() != pCopias.size()) pBuscas = BuscasCopiasPrecoNovoPOS(*this, pCopias);
     try {
-      core::AguardaComando(*conexaoCopias->Conn());
+      ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, pCopias, pBuscas); });
     } catch (const std::exception& e) {
       FalhaOperacao("AtualizaPrecoProduto", e);
     }
-    loteConcluido = loteAtual - 1;
   };
+  // Takes the batches that are over, in order; pTodas: waits for every one, pMaximo: for
+  // those beyond that many.
+  const auto recolheCopias = [&](bool pTodas, size_t pMaximo) {
+    while (!emCurso.empty()) {
+      if (!pTodas && emCurso.size() <= pMaximo &&
+          emCurso.front().Feito.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        break;
+      // Out of the list first: copying here may hand rows over, and so send more copies.
+      const TLoteEmCurso lote = std::move(emCurso.front());
+      emCurso.pop_front();
+      const TCopiasEmCursoPreco& feito = lote.Feito.get();
+      if (feito.Devolvida) {
+        // Copied here instead, which reports what is wrong; the next batch connects again.
+        conexaoCopias.reset();
+        copiaNaCarga(feito.Copias, {});
+      } else if (feito.Copia) {
+        try {
+          std::rethrow_exception(feito.Copia);
+        } catch (const std::exception& e) {
+          FalhaOperacao("AtualizaPrecoProduto", e);
+        }
+      }
+      loteConcluido = std::max(loteConcluido, lote.Lote);
+    }
+  };
+  const auto aguardaCopias = [&] { recolheCopias(true, 0); };
   // Copied only once written, a block at a time.
   std::vector<TCopiaPreco> pendentes;
   // pUltimas: the call waits for them at once, so they go on the load's own connection.
   const auto enviaCopias = [&](bool pUltimas) {
     if (pendentes.empty()) return;
-    aguardaCopias();
+    // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
+    // of a block still with the server is the writer's own (asking would end the block).
+    const bool comBloco = BlocoAdiado();
+    const bool aParte =
+        !pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql";
+    recolheCopias(!aParte, kLotesEmCurso - 1);
     std::vector<std::string> chaves;
     chaves.reserve(pendentes.size());
     for (const auto& c : pendentes) chaves.push_back(c.Chave);
     lotesAbertos.emplace_back(loteAtual++, std::move(chaves));
-    const auto copias = std::move(pendentes);
+    auto copias = std::move(pendentes);
     pendentes.clear();
-    std::vector<std::string> buscas;
-    try {
-      // The products are not written in this step: with a block still with the server, they
-      // are read through the other connection meanwhile.
-      const bool comBloco = BlocoAdiado();
-      buscas = BuscasCopiasPrecoNovoPOS(*this, copias, comBloco ? FDBErro : FDB);
-      // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
-      // of a block still with the server is the writer's own (asking would end the block).
-      if (!pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql") {
+    if (aParte) {
+      try {
         if (!conexaoCopias) {
           conexaoCopias = NovaConexaoCarga(*FBancodeDados);
           core::PreparaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
         }
-        const auto listas = ListasCopiasPreco(copias, buscas);
-        core::EnviaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS,
-                           std::vector<std::string>(listas.begin(), listas.end()));
-        copiaEnviada = true;
+        // A copy of the batch: a thread that cannot be started leaves it here.
+        const auto anterior = emCurso.empty() ? std::shared_future<TCopiasEmCursoPreco>() : emCurso.back().Feito;
+        emCurso.push_back(
+            {loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexaoCopias, copias, anterior).share()});
         return;
+      } catch (const std::exception&) {
+        conexaoCopias.reset();
       }
-    } catch (const std::exception&) {
-      // Copied here instead, which reports what is wrong; the next batch connects again.
-      conexaoCopias.reset();
-      if (buscas.size() != copias.size()) buscas = BuscasCopiasPrecoNovoPOS(*this, copias);
+      // Not after a batch still on its way.
+      aguardaCopias();
     }
-    try {
-      ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, copias, buscas); });
-    } catch (const std::exception& e) {
-      FalhaOperacao("AtualizaPrecoProduto", e);
-    }
+    // The products are not written in this step: with a block still with the server, they
+    // are read through the other connection meanwhile.
+    copiaNaCarga(copias, BuscasCopiasPrecoNovoPOS(*this, copias, comBloco ? FDBErro : FDB));
     loteConcluido = loteAtual - 1;
   };
+
+  // Nothing writes the currencies, the price tables or the products' keys during the file:
+  // the references' ids are kept from one JSON file to the next, and the products' are read
+  // with their current prices below, so that the writer's block is not waited for before
+  // the next file is adapted.
+  const TImportadorCarga& importador = Importador("Preco");
+  size_t referenciaProduto = importador.PrimeiraReferencia;
+  for (uint16_t r = 0; r < importador.Referencias; ++r)
+    if (kReferenciasCarga[importador.PrimeiraReferencia + r].Tabela == "Produto")
+      referenciaProduto = importador.PrimeiraReferencia + r;
+  struct TIdsGuardadosPreco {
+    TServicoCargaProduto& Servico;
+    decltype(FIdsReferenciasGuardados) Anteriores;
+    ~TIdsGuardadosPreco() { Servico.FIdsReferenciasGuardados = std::move(Anteriores); }
+  } idsGuardados{*this, std::move(FIdsReferenciasGuardados)};
+  FIdsReferenciasGuardados =
+      std::make_shared<std::unordered_map<size_t, std::unordered_map<std::string, int64_t>>>();
 
   std::unordered_map<std::string, TDadosPreco> atuais;
   // The keys of the file before, whose last block may still be with the server: a file that
@@ -429,6 +552,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     atuais.clear();
     // Sent while the file before is written, as the read below.
     if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias(false);
+    recolheCopias(false, kLotesEmCurso);
     while (!lotesAbertos.empty() && lotesAbertos.front().first <= loteConcluido) {
       const int64_t lote = lotesAbertos.front().first;
       for (const auto& chave : lotesAbertos.front().second)
@@ -436,26 +560,49 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
           copiasFeitas.erase(c);
       lotesAbertos.pop_front();
     }
+    // Only the file's keys: the map would otherwise grow with every file.
+    auto& idsProdutos = (*FIdsReferenciasGuardados)[referenciaProduto];
+    idsProdutos.clear();
     // Only rows of the terminal's price table are compared.
-    if (tabelaECF == 0) return;
-    std::vector<core::TJSONValue*> daTabela;
-    std::unordered_set<std::string> chaves;
-    bool comum = false;
+    std::unordered_set<std::string> chaves, todas;
+    std::string produtos;
+    bool comum = false, daTabela = false;
     for (auto* linha : pLinhas) {
-      if (MembroTextoCarga(linha, "PrecoTabelaPrecoChave") != chaveECF) continue;
-      daTabela.push_back(linha);
-      const std::string chave = MembroTextoCarga(linha, "PrecoProdutoChave");
-      comum = (chaves.insert(chave).second && chavesAnteriores.count(chave)) || comum;
+      std::string chave = MembroTextoCarga(linha, "PrecoProdutoChave");
+      if (tabelaECF != 0 && MembroTextoCarga(linha, "PrecoTabelaPrecoChave") == chaveECF) {
+        daTabela = true;
+        comum = (chaves.insert(chave).second && chavesAnteriores.count(chave)) || comum;
+      }
+      if (chave.empty() || chave.find(kSeparadorPrecos) != std::string::npos) continue;
+      if (todas.insert(chave).second) (produtos += chave) += kSeparadorPrecos;
     }
+    // The products' ids do not depend on the block: only the prices may be in it.
     const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
-    chavesAnteriores = std::move(chaves);
-    if (daTabela.empty()) return;
+    if (tabelaECF != 0) chavesAnteriores = std::move(chaves);
+    if (produtos.empty()) return;
+    produtos.pop_back();
     try {
-      atuais = LeDadosPrecos(*leitura, kComandosPrecoNovoPOS, daTabela, "PrecoProdutoChave", "PrecoTabelaPrecoChave");
+      auto q = leitura->NewQuery();
+      q->SQL().SetText(kProdutosPrecosNovoPOS);
+      q->Params().ParamByName("produtos").SetAsString(produtos);
+      q->Params().ParamByName("tabela").SetAsLargeInt(tabelaECF);
+      for (q->Open(); !q->Eof(); q->Next()) {
+        const std::string chave = q->Fields(0).AsString();
+        // Of two products of one key the reference takes the first, the comparison the last.
+        idsProdutos.emplace(chave, q->Fields(1).AsLargeInt());
+        if (q->Fields(8).IsNull() || !chavesAnteriores.count(chave)) continue;
+        TDadosPreco d;
+        LeDadosPreco(*q, 2, d);
+        atuais[ChavePrecoCarga(chave, chaveECF)] = d;
+      }
+      // A key read and not found stays unknown for the file.
+      for (const auto& chave : todas) idsProdutos.emplace(chave, 0);
     } catch (const std::exception& e) {
-      // Every row then counts as changed, as a failed single read would make it.
-      FalhaOperacao("RetornaDadosPreco", e);
+      // The references are then looked up by the table flow; every row of the terminal's
+      // table counts as changed, as a failed single read would make it.
+      idsProdutos.clear();
       atuais.clear();
+      if (daTabela) FalhaOperacao("RetornaDadosPreco", e);
     }
   };
   // The references in the order of the constant table: currency, product, price table.

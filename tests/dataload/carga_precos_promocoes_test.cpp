@@ -152,6 +152,32 @@ TEST_F(CargaPrecosTest, ThePricesOfEveryFileOfAnAnswerReachTheirProducts) {
   EXPECT_EQ("10.5000|1|0.0000|C", Produto(10));
 }
 
+TEST_F(CargaPrecosTest, ManyCopiesGoInBatchesWhileTheRowsGoOn) {
+  // Three files of a whole block of copies each, the first two sent while the next files are
+  // written, one after the other; the third file's prices are the products' last, but for
+  // the one the fourth file sets back.
+  db->Exec("INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoAtivo, ProdutoPreco, ProdutoBusca) "
+           "SELECT 1000 + g, 'Q' || g, 'ITEM ' || g, true, 0, 'X' FROM generate_series(1, 5000) g");
+  const auto arquivo = [](int preco) {
+    std::string json = "[";
+    for (int i = 1; i <= 5000; ++i)
+      json += (i > 1 ? "," : "") + std::string(R"({"PrecoProdutoChave":"Q)") + std::to_string(i) +
+              R"(","PrecoTabelaPrecoChave":"TA","PrecoMoedaChave":"USD","PrecoPreco":)" + std::to_string(preco) + "}";
+    return json + "]";
+  };
+  EXPECT_TRUE(servico->ImportaArquivoPreco(
+      Arquivo({{"a.json", arquivo(2)},
+               {"b.json", arquivo(3)},
+               {"c.json", arquivo(5)},
+               {"d.json", R"([{"PrecoProdutoChave":"Q1","PrecoTabelaPrecoChave":"TA","PrecoMoedaChave":"USD","PrecoPreco":2}])"}})
+          .get(),
+      ""));
+  EXPECT_EQ("4999|4999|1", db->Scalar("SELECT count(*) FILTER (WHERE ProdutoPreco = 5 AND ProdutoMoedaId = 2) || '|' || "
+                                      "count(*) FILTER (WHERE ProdutoBusca LIKE '%ITEM%5.0000%FtsComPrecoFts%') || '|' || "
+                                      "count(*) FILTER (WHERE ProdutoPreco = 2 AND ProdutoBusca LIKE '%2.0000%') "
+                                      "FROM Produto WHERE ProdutoId > 1000"));
+}
+
 TEST_F(CargaPrecosTest, OnlyWrittenPricesOfAKnownTableAreCopied) {
   ambiente->SetECFTabPreChave("ZZ");
   for (int vez = 0; vez < 2; ++vez)
