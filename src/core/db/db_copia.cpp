@@ -14,18 +14,19 @@ void AcrescentaValorCopia(std::string& pSaida, const std::optional<std::string>&
     pSaida += "\\N";
     return;
   }
-  const std::string& v = *pValor;
-  size_t inicio = 0;
-  for (size_t p; (p = v.find_first_of("\\\t\n\r", inicio)) != std::string::npos; inicio = p + 1) {
-    pSaida.append(v, inicio, p - inicio);
-    switch (v[p]) {
-      case '\\': pSaida += "\\\\"; break;
-      case '\t': pSaida += "\\t"; break;
-      case '\n': pSaida += "\\n"; break;
-      default: pSaida += "\\r";
-    }
+  // One pass: a search for any of the four calls out to a search for each at every position.
+  const char* const b = pValor->data();
+  const char* const e = b + pValor->size();
+  const char* inicio = b;
+  for (const char* p = b; p != e; ++p) {
+    const char c = *p;
+    if (c != '\\' && c != '\t' && c != '\n' && c != '\r') continue;
+    pSaida.append(inicio, p);
+    const char escape[2] = {'\\', c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : 'r'};
+    pSaida.append(escape, 2);
+    inicio = p + 1;
   }
-  pSaida.append(v, inicio, std::string::npos);
+  pSaida.append(inicio, e);
 }
 
 void AcrescentaLinhaCopia(std::string& pSaida, const TLinhaCopia& pLinha, size_t pColunas) {
@@ -122,8 +123,15 @@ void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::ve
 }
 
 std::string TextoCopia(const std::vector<const TLinhaCopia*>& pLinhas, size_t pColunas) {
+  // Sized by the values themselves (escapes are rare), so the text is not moved while it grows.
+  size_t tamanho = 0;
+  for (const TLinhaCopia* linha : pLinhas) {
+    tamanho += pColunas;
+    for (size_t c = 0; c < pColunas && c < linha->size(); ++c) tamanho += (*linha)[c] ? (*linha)[c]->size() : 2;
+    if (linha->size() < pColunas) tamanho += 2 * (pColunas - linha->size());
+  }
   std::string texto;
-  texto.reserve(pLinhas.size() * (pColunas * 12 + 1));
+  texto.reserve(tamanho + tamanho / 64);
   for (const TLinhaCopia* linha : pLinhas) AcrescentaLinhaCopia(texto, *linha, pColunas);
   return texto;
 }
