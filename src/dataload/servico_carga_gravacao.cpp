@@ -564,13 +564,15 @@ bool TServicoCargaClass::IniciaBloco(const std::vector<const TLinhaPreparada*>& 
               "true) END");
       FTabelasTemporarias.emplace(pTemporaria, modelo.Assinatura);
     }
-    FDB->StartTransaction();
-    core::CopiaTexto(*FDB->Conn(), pTemporaria, nomes, pTextoCopia);
+    FDB->ConcluiPendencia();
+    FDB->Conn()->IniciaTransacaoEnviada();
     // The block's statement is planned again each time: a plan kept from the first blocks,
     // made while the table was small, scans the whole table for every block once it is big.
-    // Its commit goes with it, so the server ends the block while the next one is prepared.
-    core::EnviaComandos(*FDB->Conn(), "SET LOCAL plan_cache_mode = force_custom_plan; EXECUTE " + pTemporaria + "(" +
-                                          (pEsperaDisco ? "true" : "false") + "); COMMIT");
+    // The transaction, the copy, the statement and the commit go as one command: the server
+    // reads the rows and ends the block while the next one is prepared.
+    core::EnviaCopiaTexto(*FDB->Conn(), "BEGIN", pTemporaria, nomes, pTextoCopia,
+                          "SET LOCAL plan_cache_mode = force_custom_plan; EXECUTE " + pTemporaria + "(" +
+                              (pEsperaDisco ? "true" : "false") + "); COMMIT");
     return true;
   } catch (...) {
     DesfazBloco(pTemporaria);

@@ -107,5 +107,52 @@ TEST_F(DbTest, AQuerySentWithoutWaitingGivesItsFirstValueAndStatementsSentWithTh
   EXPECT_EQ("7", PrimeiroValorCopia(outra, "SELECT string_agg(v::text, ',') FROM enviada"));
 }
 
+TEST_F(DbTest, ACopySentWithItsTransactionAndStatementsReturnsBeforeTheServerEndsIt) {
+  auto db = NewDatabase();
+  db->Exec("CREATE TABLE origem (n integer, t text)");
+  db->Exec("CREATE TABLE destino (n integer, t text)");
+  auto dao = Connect(db->Name());
+  auto conn = dao->Conn();
+  auto outraDao = Connect(db->Name());
+  auto outra = outraDao->Conn();
+  const std::vector<TLinhaCopia> linhas = {{"1", "tab\there"}, {"2", std::nullopt}};
+  std::vector<const TLinhaCopia*> ponteiros;
+  for (const auto& l : linhas) ponteiros.push_back(&l);
+  const std::string depois = "INSERT INTO destino SELECT n, t FROM origem, pg_sleep(0.3); COMMIT";
+  const struct {
+    std::string Texto;
+    const char* Erro;  // none: written
+  } kCopiasEnviadas[] = {
+      {TextoCopia(ponteiros, 2), nullptr},
+      {TextoCopia(ponteiros, 2) + "x\ty\n", "integer"},
+  };
+  for (const auto& c : kCopiasEnviadas) {
+    conn->IniciaTransacaoEnviada();
+    const auto inicio = std::chrono::steady_clock::now();
+    EnviaCopiaTexto(*conn, "BEGIN", "origem", {"n", "t"}, c.Texto, depois);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(250));
+    if (!c.Erro) {
+      AguardaComando(*conn);
+      EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(300));
+      conn->ConcluiTransacaoEnviada();
+    } else {
+      const std::string erro = test::ErrorOf<EDatabaseError>([&] { AguardaComando(*conn); });
+      EXPECT_NE(std::string::npos, erro.find(c.Erro)) << erro;
+      EXPECT_THROW(conn->ConcluiTransacaoEnviada(), EDatabaseError);
+      conn->Rollback();
+    }
+    EXPECT_FALSE(conn->InTransaction());
+    EXPECT_EQ("1:tab\there,2:<null>",
+              PrimeiroValorCopia(outra, "SELECT string_agg(n || ':' || coalesce(t, '<null>'), ',' ORDER BY n) "
+                                        "FROM destino"));
+  }
+
+  // A copy that cannot open leaves nothing due: the connection serves the next statement.
+  const std::string erro =
+      test::ErrorOf<EDatabaseError>([&] { EnviaCopiaTexto(*conn, "", "ausente", {"n"}, "1\n", depois); });
+  EXPECT_NE(std::string::npos, erro.find("ausente")) << erro;
+  EXPECT_EQ("2", PrimeiroValorCopia(conn, "SELECT count(*) FROM destino"));
+}
+
 }  // namespace
 }  // namespace vx::core

@@ -237,6 +237,12 @@ void TDBConnection::Rollback() {
   }
 }
 
+void TDBConnection::IniciaTransacaoEnviada() {
+  impl_->SessaoAberta();
+  if (impl_->EmTransacao) throw EDatabaseError("Já existe uma transação aberta nesta conexão.");
+  impl_->EmTransacao = true;
+}
+
 void TDBConnection::ConcluiTransacaoEnviada() {
   impl_->SessaoAberta();
   if (!impl_->EmTransacao) throw EDatabaseError("Não há transação aberta nesta conexão.");

@@ -61,6 +61,9 @@ class TDBConnection {
   void Commit();
   void Rollback();
   bool InTransaction() const;
+  // The BEGIN went to the server with other statements (core::EnviaCopiaTexto): the
+  // transaction is open from here on, as StartTransaction opens it.
+  void IniciaTransacaoEnviada();
   // The COMMIT went to the server with other statements (core::EnviaComandos) and its
   // answer has been taken: the transaction is over when the server says it is; raises
   // otherwise, the transaction still open for Rollback.

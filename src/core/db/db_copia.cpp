@@ -63,11 +63,24 @@ std::string ErroDasRespostasPG(PGconn* pg) {
   return erro;
 }
 
-void AbreCopiaPG(PGconn* pg, const std::string& pTabela, const std::vector<std::string>& pColunas) {
+std::string ComandoCopiaPG(const std::string& pTabela, const std::vector<std::string>& pColunas) {
   std::string comando = "COPY " + IdentificadorSQL(pTabela) + " (";
   for (size_t i = 0; i < pColunas.size(); ++i) comando += (i ? ", " : "") + IdentificadorSQL(pColunas[i]);
-  comando += ") FROM STDIN";
-  PGresult* r = PQexec(pg, comando.c_str());
+  return comando + ") FROM STDIN";
+}
+
+// The rows of a copy the server is waiting for, in pieces of 256 KiB; false when one could
+// not be sent.
+bool EnviaDadosCopiaPG(PGconn* pg, const std::string& pTexto) {
+  for (size_t inicio = 0; inicio < pTexto.size(); inicio += 256 * 1024) {
+    const size_t tamanho = std::min<size_t>(256 * 1024, pTexto.size() - inicio);
+    if (PQputCopyData(pg, pTexto.data() + inicio, static_cast<int>(tamanho)) != 1) return false;
+  }
+  return true;
+}
+
+void AbreCopiaPG(PGconn* pg, const std::string& pTabela, const std::vector<std::string>& pColunas) {
+  PGresult* r = PQexec(pg, ComandoCopiaPG(pTabela, pColunas).c_str());
   const bool aberto = PQresultStatus(r) == PGRES_COPY_IN;
   PQclear(r);
   if (!aberto) throw EDatabaseError(MensagemPG(pg));
@@ -140,12 +153,46 @@ void CopiaTexto(TDBConnection& pConn, const std::string& pTabela, const std::vec
                 const std::string& pTexto) {
   PGconn* pg = ConexaoPGAberta(pConn, "Cópia de linhas");
   AbreCopiaPG(pg, pTabela, pColunas);
-  bool falhou = false;
-  for (size_t inicio = 0; inicio < pTexto.size() && !falhou; inicio += 256 * 1024) {
-    const size_t tamanho = std::min<size_t>(256 * 1024, pTexto.size() - inicio);
-    falhou = PQputCopyData(pg, pTexto.data() + inicio, static_cast<int>(tamanho)) != 1;
+  FechaCopiaPG(pg, !EnviaDadosCopiaPG(pg, pTexto));
+}
+
+void EnviaCopiaTexto(TDBConnection& pConn, const std::string& pSQLAntes, const std::string& pTabela,
+                     const std::vector<std::string>& pColunas, const std::string& pTexto,
+                     const std::string& pSQLDepois) {
+  PGconn* pg = ConexaoPGAberta(pConn, "Cópia de linhas");
+  // One simple-protocol command: the server goes on with the statements after the copy once
+  // it has read the rows, so reading them overlaps the caller's work instead of a wait.
+  std::string comando = pSQLAntes;
+  if (!comando.empty()) comando += "; ";
+  comando += ComandoCopiaPG(pTabela, pColunas);
+  if (!pSQLDepois.empty()) comando += "; " + pSQLDepois;
+  if (PQsendQuery(pg, comando.c_str()) != 1) throw EDatabaseError(MensagemPG(pg));
+  // The statements before the copy answer first; the copy's opening follows.
+  std::string erro;
+  bool aberta = false;
+  while (!aberta) {
+    PGresult* r = PQgetResult(pg);
+    if (!r) break;
+    const auto estado = PQresultStatus(r);
+    aberta = estado == PGRES_COPY_IN;
+    if (!aberta && estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK && erro.empty()) {
+      erro = PQresultErrorMessage(r);
+      while (!erro.empty() && (erro.back() == '\n' || erro.back() == ' ')) erro.pop_back();
+    }
+    PQclear(r);
   }
-  FechaCopiaPG(pg, falhou);
+  if (!aberta) {
+    const std::string resto = ErroDasRespostasPG(pg);
+    if (erro.empty()) erro = resto.empty() ? MensagemPG(pg) : resto;
+    throw EDatabaseError(erro);
+  }
+  const bool enviados = EnviaDadosCopiaPG(pg, pTexto);
+  // A copy cut short is refused by the server, which then skips the statements after it.
+  if (PQputCopyEnd(pg, enviados ? nullptr : "cópia interrompida") != 1) {
+    const std::string mensagem = MensagemPG(pg);
+    ErroDasRespostasPG(pg);
+    throw EDatabaseError(mensagem);
+  }
 }
 
 void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::string& pSQL) {

@@ -29,6 +29,16 @@ std::string TextoCopia(const std::vector<const TLinhaCopia*>& pLinhas, size_t pC
 void CopiaTexto(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
                 const std::string& pTexto);
 
+// Starts pSQLAntes, a COPY of pTexto (in TextoCopia's form) into pTabela and then pSQLDepois
+// (each one text, ';'-separated, no parameters; either may be empty) as one command, and
+// returns once the rows are sent, without waiting for the server to read them: only the
+// opening of the copy is waited for. AguardaComando takes the answer of all of it; the first
+// statement that fails, or a row the server refuses, skips the rest. Raises EDatabaseError
+// when the copy could not be opened (nothing is left due on the connection then).
+void EnviaCopiaTexto(TDBConnection& pConn, const std::string& pSQLAntes, const std::string& pTabela,
+                     const std::vector<std::string>& pColunas, const std::string& pTexto,
+                     const std::string& pSQLDepois);
+
 // A statement kept prepared under pNome for the rest of the session (one of that name that is
 // already there is replaced), its parameters written $1, $2... Raises EDatabaseError.
 void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::string& pSQL);
