@@ -34,20 +34,25 @@ std::string MaiusculaAsciiProduto(std::string pTexto) {
   return pTexto;
 }
 
-// TJSONUtil::SetStr of pTexto: a text of only the ASCII characters the filter keeps, as the
-// long search texts are, goes in as it is, without the filter's copy.
+}  // namespace
+
+// Defined with the search text: whether TJSONUtil::SetStr keeps each character of pTexto as
+// it is, and the search text as the row's JSON text.
+bool TextoValidoJSONProduto(std::string_view pTexto);
+core::TJSONValuePtr BuscaJSONProduto(const std::string& pProNome, const std::string& pProComplemento,
+                                     const std::string& pProUnidade, const std::string& pProTermoAssociado,
+                                     const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+                                     const std::string& pProObservacao, platform::Currency pProPreco,
+                                     bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
+                                     const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
+                                     const std::string& pProEspecificacao);
+
+namespace {
+
+// TJSONUtil::SetStr of pTexto: a text of only the ASCII characters the filter keeps goes in
+// as it is, without the filter's copy.
 core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
-  static const std::array<bool, 128> kValidos = [] {
-    std::array<bool, 128> t{};
-    for (char c : TJSONUtil::GetCaracteresValidos())
-      if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
-    return t;
-  }();
-  for (char c : pTexto) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x80 || !kValidos[b]) return TJSONUtil::SetStr(pTexto);
-  }
-  return TJSONUtil::NewJSONString(pTexto);
+  return TextoValidoJSONProduto(pTexto) ? TJSONUtil::NewJSONString(pTexto) : TJSONUtil::SetStr(pTexto);
 }
 
 // The keys of the earlier files of a call, by their hashes (open addressing, 0 for a free
@@ -497,10 +502,17 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}}) outras.emplace_back(conta(r), nomeDe(r));
     const std::string complemento = ComplementoProduto(conta(kDepartamento), nomeDe(kDepartamento), outras);
     const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
-    const std::string busca = MontaBuscaProduto(
-        nome, complemento, texto(mUnidade), texto(mTermos), texto(mReferenciaBasica), texto(mReferencia),
-        texto(mObservacao), preco, logico(mUsaBalanca, false), logico(mUsoControlado, false), ativo,
-        texto(mDescricaoDetalhada), texto(mDescricao), texto(mEspecificacao));
+    core::TJSONValuePtr busca;
+    try {
+      busca = BuscaJSONProduto(nome, complemento, texto(mUnidade), texto(mTermos), texto(mReferenciaBasica),
+                               texto(mReferencia), texto(mObservacao), preco, logico(mUsaBalanca, false),
+                               logico(mUsoControlado, false), ativo, texto(mDescricaoDetalhada), texto(mDescricao),
+                               texto(mEspecificacao));
+    } catch (const std::exception& e) {
+      // As MontaBuscaProduto: the failure is recorded and the row goes on with no search text.
+      FalhaOperacao("MontaBuscaProduto", e);
+      busca = TJSONUtil::NewJSONString("");
+    }
 
     std::vector<std::pair<const char*, std::string>> divisoes;
     for (size_t d = 0; d < std::size(kDivisoesProduto); ++d) {
@@ -519,7 +531,7 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
                                RemoveTagsComplementares(MembroTextoCarga(&pLinha, "ProdutoDescricaoDetalhada"))));
     TJSONUtil::Add(&pLinha, "ProdutoComplemento", TextoJSONProduto(complemento));
     TJSONUtil::Add(&pLinha, "ProdutoLista", TextoJSONProduto(lista));
-    TJSONUtil::Add(&pLinha, "ProdutoBusca", TextoJSONProduto(busca));
+    TJSONUtil::Add(&pLinha, "ProdutoBusca", std::move(busca));
     // The currency is not in the row: always the one that stands for none.
     TJSONUtil::Add(&pLinha, "ProdutoMoedaId", TJSONUtil::SetInt64(1));
     // The kit, branch and price tables set these again later in the run.
