@@ -55,6 +55,14 @@ core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
   return TextoValidoJSONProduto(pTexto) ? TJSONUtil::NewJSONString(pTexto) : TJSONUtil::SetStr(pTexto);
 }
 
+// One of the names after the department's added to the complement.
+void AcrescentaComplementoProduto(std::string& pComplemento, bool pVale, std::string_view pNome) {
+  if (!pVale) return;
+  if (!pNome.empty() && TServicoCargaProduto::kTextoIgnorarComplemento.find(pNome) != std::string_view::npos) return;
+  if (!pComplemento.empty()) pComplemento += " . ";
+  pComplemento += pNome;
+}
+
 // The keys of the earlier files of a call, by their hashes (open addressing, 0 for a free
 // place): a hash met again stands for a key perhaps met again, which is then looked up.
 class TChavesVistasProduto {
@@ -132,22 +140,18 @@ platform::TDateTime TServicoCargaProduto::DataAliquota(const core::TJSONValue& p
 }
 
 void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
-  std::string texto = MaiusculaAsciiProduto(pTexto);
+  for (char& c : pTexto)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   // Most names hold none of these: they are copied only for one they hold.
   for (const char* retira : {"NAO USA", "NAO TEM", "NÃO USA", "NÃO USA", "A DEFINIR", "-x-", "--"})
-    if (texto.find(retira) != std::string::npos) texto = TrocaTextoCarga(texto, retira, "");
-  pTexto = texto.find("  ") != std::string::npos ? TrocaTextoCarga(texto, "  ", " ") : std::move(texto);
+    if (pTexto.find(retira) != std::string::npos) pTexto = TrocaTextoCarga(pTexto, retira, "");
+  if (pTexto.find("  ") != std::string::npos) pTexto = TrocaTextoCarga(pTexto, "  ", " ");
 }
 
 std::string TServicoCargaProduto::ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
                                                      const std::vector<std::pair<bool, std::string>>& pOutras) {
   std::string complemento = pComDepartamento ? pDepartamento : std::string();
-  for (const auto& [vale, nome] : pOutras) {
-    if (!vale) continue;
-    if (!nome.empty() && kTextoIgnorarComplemento.find(nome) != std::string_view::npos) continue;
-    if (!complemento.empty()) complemento += " . ";
-    complemento += nome;
-  }
+  for (const auto& [vale, nome] : pOutras) AcrescentaComplementoProduto(complemento, vale, nome);
   return complemento;
 }
 
@@ -478,6 +482,9 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     if (membros.Membro(m, [](const core::TJSONValue& v) { return v.IsFalse(); })) return false;
     return pPadrao;
   };
+  // The member names past the short-text size, made once rather than once per row.
+  static const std::string kDescricaoDetalhada = "ProdutoDescricaoDetalhada", kComplemento = "ProdutoComplemento",
+                           kAtivoFilial = "ProdutoAtivoFilial";
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     membros.Localiza(pLinha);
     const auto texto = [&](size_t m) { return membros.Texto(m); };
@@ -491,16 +498,16 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     std::string chavesReferencia[kMarca + 1];
     for (size_t r : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, kDepartamento, kMarca})
       chavesReferencia[r] = texto(r);
-    const auto nomeDe = [&](size_t r) {
+    const auto nomeDe = [&](size_t r) -> std::string_view {
       const auto& mapa = nomes[r];
       const auto n = mapa.find(chavesReferencia[r]);
-      return n == mapa.end() ? std::string() : n->second;
+      return n == mapa.end() ? std::string_view() : std::string_view(n->second);
     };
     const auto conta = [&](size_t r) { return pIds[r] != 1 && chavesReferencia[r] != "0"; };
-    std::vector<std::pair<bool, std::string>> outras;
-    outras.reserve(5);
-    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}}) outras.emplace_back(conta(r), nomeDe(r));
-    const std::string complemento = ComplementoProduto(conta(kDepartamento), nomeDe(kDepartamento), outras);
+    // ComplementoProduto, without copying the names.
+    std::string complemento(conta(kDepartamento) ? nomeDe(kDepartamento) : std::string_view());
+    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}})
+      AcrescentaComplementoProduto(complemento, conta(r), nomeDe(r));
     const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
     core::TJSONValuePtr busca;
     try {
@@ -525,11 +532,10 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     AparaTextosProduto(pLinha);
     SubstituiMembroCarga(pLinha, "ProdutoNome", TextoJSONProduto(nome));
     for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
-    if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
-      SubstituiMembroCarga(pLinha, "ProdutoDescricaoDetalhada",
-                           TJSONUtil::SetStr(
-                               RemoveTagsComplementares(MembroTextoCarga(&pLinha, "ProdutoDescricaoDetalhada"))));
-    TJSONUtil::Add(&pLinha, "ProdutoComplemento", TextoJSONProduto(complemento));
+    if (TJSONUtil::GetValue(&pLinha, kDescricaoDetalhada))
+      SubstituiMembroCarga(pLinha, kDescricaoDetalhada,
+                           TJSONUtil::SetStr(RemoveTagsComplementares(MembroTextoCarga(&pLinha, kDescricaoDetalhada))));
+    TJSONUtil::Add(&pLinha, kComplemento, TextoJSONProduto(complemento));
     TJSONUtil::Add(&pLinha, "ProdutoLista", TextoJSONProduto(lista));
     TJSONUtil::Add(&pLinha, "ProdutoBusca", std::move(busca));
     // The currency is not in the row: always the one that stands for none.
@@ -537,7 +543,7 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     // The kit, branch and price tables set these again later in the run.
     TJSONUtil::Add(&pLinha, "ProdutoKit", TJSONUtil::SetBool(false));
     TJSONUtil::Add(&pLinha, "ProdutoPreco", TJSONUtil::SetCurr(preco));
-    TJSONUtil::Add(&pLinha, "ProdutoAtivoFilial", TJSONUtil::SetBool(true));
+    TJSONUtil::Add(&pLinha, kAtivoFilial, TJSONUtil::SetBool(true));
     return true;
   };
   // Nothing writes the classes, departments, brands, delivery types or image groups during the
