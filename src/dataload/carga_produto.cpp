@@ -34,20 +34,33 @@ std::string MaiusculaAsciiProduto(std::string pTexto) {
   return pTexto;
 }
 
-// TJSONUtil::SetStr of pTexto: a text of only the ASCII characters the filter keeps, as the
-// long search texts are, goes in as it is, without the filter's copy.
+}  // namespace
+
+// Defined with the search text: whether TJSONUtil::SetStr keeps each character of pTexto as
+// it is, and the search text as the row's JSON text.
+bool TextoValidoJSONProduto(std::string_view pTexto);
+core::TJSONValuePtr BuscaJSONProduto(const std::string& pProNome, const std::string& pProComplemento,
+                                     const std::string& pProUnidade, const std::string& pProTermoAssociado,
+                                     const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+                                     const std::string& pProObservacao, platform::Currency pProPreco,
+                                     bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
+                                     const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
+                                     const std::string& pProEspecificacao);
+
+namespace {
+
+// TJSONUtil::SetStr of pTexto: a text of only the ASCII characters the filter keeps goes in
+// as it is, without the filter's copy.
 core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
-  static const std::array<bool, 128> kValidos = [] {
-    std::array<bool, 128> t{};
-    for (char c : TJSONUtil::GetCaracteresValidos())
-      if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
-    return t;
-  }();
-  for (char c : pTexto) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x80 || !kValidos[b]) return TJSONUtil::SetStr(pTexto);
-  }
-  return TJSONUtil::NewJSONString(pTexto);
+  return TextoValidoJSONProduto(pTexto) ? TJSONUtil::NewJSONString(pTexto) : TJSONUtil::SetStr(pTexto);
+}
+
+// One of the names after the department's added to the complement.
+void AcrescentaComplementoProduto(std::string& pComplemento, bool pVale, std::string_view pNome) {
+  if (!pVale) return;
+  if (!pNome.empty() && TServicoCargaProduto::kTextoIgnorarComplemento.find(pNome) != std::string_view::npos) return;
+  if (!pComplemento.empty()) pComplemento += " . ";
+  pComplemento += pNome;
 }
 
 // The keys of the earlier files of a call, by their hashes (open addressing, 0 for a free
@@ -127,22 +140,18 @@ platform::TDateTime TServicoCargaProduto::DataAliquota(const core::TJSONValue& p
 }
 
 void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
-  std::string texto = MaiusculaAsciiProduto(pTexto);
+  for (char& c : pTexto)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   // Most names hold none of these: they are copied only for one they hold.
   for (const char* retira : {"NAO USA", "NAO TEM", "NÃO USA", "NÃO USA", "A DEFINIR", "-x-", "--"})
-    if (texto.find(retira) != std::string::npos) texto = TrocaTextoCarga(texto, retira, "");
-  pTexto = texto.find("  ") != std::string::npos ? TrocaTextoCarga(texto, "  ", " ") : std::move(texto);
+    if (pTexto.find(retira) != std::string::npos) pTexto = TrocaTextoCarga(pTexto, retira, "");
+  if (pTexto.find("  ") != std::string::npos) pTexto = TrocaTextoCarga(pTexto, "  ", " ");
 }
 
 std::string TServicoCargaProduto::ComplementoProduto(bool pComDepartamento, const std::string& pDepartamento,
                                                      const std::vector<std::pair<bool, std::string>>& pOutras) {
   std::string complemento = pComDepartamento ? pDepartamento : std::string();
-  for (const auto& [vale, nome] : pOutras) {
-    if (!vale) continue;
-    if (!nome.empty() && kTextoIgnorarComplemento.find(nome) != std::string_view::npos) continue;
-    if (!complemento.empty()) complemento += " . ";
-    complemento += nome;
-  }
+  for (const auto& [vale, nome] : pOutras) AcrescentaComplementoProduto(complemento, vale, nome);
   return complemento;
 }
 
@@ -473,6 +482,9 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     if (membros.Membro(m, [](const core::TJSONValue& v) { return v.IsFalse(); })) return false;
     return pPadrao;
   };
+  // The member names past the short-text size, made once rather than once per row.
+  static const std::string kDescricaoDetalhada = "ProdutoDescricaoDetalhada", kComplemento = "ProdutoComplemento",
+                           kAtivoFilial = "ProdutoAtivoFilial";
   const auto adapta = [&](core::TJSONValue& pLinha, const std::vector<int64_t>& pIds) {
     membros.Localiza(pLinha);
     const auto texto = [&](size_t m) { return membros.Texto(m); };
@@ -486,21 +498,28 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     std::string chavesReferencia[kMarca + 1];
     for (size_t r : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, kDepartamento, kMarca})
       chavesReferencia[r] = texto(r);
-    const auto nomeDe = [&](size_t r) {
+    const auto nomeDe = [&](size_t r) -> std::string_view {
       const auto& mapa = nomes[r];
       const auto n = mapa.find(chavesReferencia[r]);
-      return n == mapa.end() ? std::string() : n->second;
+      return n == mapa.end() ? std::string_view() : std::string_view(n->second);
     };
     const auto conta = [&](size_t r) { return pIds[r] != 1 && chavesReferencia[r] != "0"; };
-    std::vector<std::pair<bool, std::string>> outras;
-    outras.reserve(5);
-    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}}) outras.emplace_back(conta(r), nomeDe(r));
-    const std::string complemento = ComplementoProduto(conta(kDepartamento), nomeDe(kDepartamento), outras);
+    // ComplementoProduto, without copying the names.
+    std::string complemento(conta(kDepartamento) ? nomeDe(kDepartamento) : std::string_view());
+    for (size_t r : {kMarca, size_t{0}, size_t{1}, size_t{2}, size_t{3}})
+      AcrescentaComplementoProduto(complemento, conta(r), nomeDe(r));
     const std::string lista = core::Trim(InicioCarga(RetornarListaProduto(nome, ativo), 80));
-    const std::string busca = MontaBuscaProduto(
-        nome, complemento, texto(mUnidade), texto(mTermos), texto(mReferenciaBasica), texto(mReferencia),
-        texto(mObservacao), preco, logico(mUsaBalanca, false), logico(mUsoControlado, false), ativo,
-        texto(mDescricaoDetalhada), texto(mDescricao), texto(mEspecificacao));
+    core::TJSONValuePtr busca;
+    try {
+      busca = BuscaJSONProduto(nome, complemento, texto(mUnidade), texto(mTermos), texto(mReferenciaBasica),
+                               texto(mReferencia), texto(mObservacao), preco, logico(mUsaBalanca, false),
+                               logico(mUsoControlado, false), ativo, texto(mDescricaoDetalhada), texto(mDescricao),
+                               texto(mEspecificacao));
+    } catch (const std::exception& e) {
+      // As MontaBuscaProduto: the failure is recorded and the row goes on with no search text.
+      FalhaOperacao("MontaBuscaProduto", e);
+      busca = TJSONUtil::NewJSONString("");
+    }
 
     std::vector<std::pair<const char*, std::string>> divisoes;
     for (size_t d = 0; d < std::size(kDivisoesProduto); ++d) {
@@ -513,19 +532,18 @@ bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
     AparaTextosProduto(pLinha);
     SubstituiMembroCarga(pLinha, "ProdutoNome", TextoJSONProduto(nome));
     for (auto& [m, valor] : divisoes) SubstituiMembroCarga(pLinha, m, TJSONUtil::SetStr(valor));
-    if (TJSONUtil::GetValue(&pLinha, "ProdutoDescricaoDetalhada"))
-      SubstituiMembroCarga(pLinha, "ProdutoDescricaoDetalhada",
-                           TJSONUtil::SetStr(
-                               RemoveTagsComplementares(MembroTextoCarga(&pLinha, "ProdutoDescricaoDetalhada"))));
-    TJSONUtil::Add(&pLinha, "ProdutoComplemento", TextoJSONProduto(complemento));
+    if (TJSONUtil::GetValue(&pLinha, kDescricaoDetalhada))
+      SubstituiMembroCarga(pLinha, kDescricaoDetalhada,
+                           TJSONUtil::SetStr(RemoveTagsComplementares(MembroTextoCarga(&pLinha, kDescricaoDetalhada))));
+    TJSONUtil::Add(&pLinha, kComplemento, TextoJSONProduto(complemento));
     TJSONUtil::Add(&pLinha, "ProdutoLista", TextoJSONProduto(lista));
-    TJSONUtil::Add(&pLinha, "ProdutoBusca", TextoJSONProduto(busca));
+    TJSONUtil::Add(&pLinha, "ProdutoBusca", std::move(busca));
     // The currency is not in the row: always the one that stands for none.
     TJSONUtil::Add(&pLinha, "ProdutoMoedaId", TJSONUtil::SetInt64(1));
     // The kit, branch and price tables set these again later in the run.
     TJSONUtil::Add(&pLinha, "ProdutoKit", TJSONUtil::SetBool(false));
     TJSONUtil::Add(&pLinha, "ProdutoPreco", TJSONUtil::SetCurr(preco));
-    TJSONUtil::Add(&pLinha, "ProdutoAtivoFilial", TJSONUtil::SetBool(true));
+    TJSONUtil::Add(&pLinha, kAtivoFilial, TJSONUtil::SetBool(true));
     return true;
   };
   // Nothing writes the classes, departments, brands, delivery types or image groups during the

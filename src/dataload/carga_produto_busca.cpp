@@ -25,12 +25,13 @@ namespace {
 // The scratch texts of the search text, kept per thread: once warm, a product's text costs
 // no allocation but the one of its result.
 struct TRascunhoBuscaProduto {
-  std::string Texto, Limpo, Separado, SemSeparadores, Pares, Pares2, Palavras, Compostas, Classe;
+  std::string Texto, Limpo, Separado, SemSeparadores, Pares, Pares2, Palavras, Compostas, Classe, Saida;
   std::vector<std::pair<std::string_view, uint32_t>> Lista;
   // The class part of the text by its source (the complement's names, the detailed
   // description and the remark): products mostly share their department, brand and classes
   // and have neither of the two texts, so the same few sources come back row after row.
-  std::unordered_map<std::string, std::string> Classes;
+  // With it, whether the JSON filter keeps each of its characters as it is.
+  std::unordered_map<std::string, std::pair<std::string, bool>> Classes;
   static TRascunhoBuscaProduto& DaThread() {
     thread_local TRascunhoBuscaProduto r;
     return r;
@@ -50,6 +51,24 @@ struct TTabelasBuscaProduto {
   }
 };
 constexpr TTabelasBuscaProduto kTabelasBuscaProduto;
+
+// Per byte: whether TJSONUtil::SetStr keeps it as it is (an ASCII character of its valid ones).
+const std::array<bool, 256>& ValidosJSONBuscaProduto() {
+  static const std::array<bool, 256> tabela = [] {
+    std::array<bool, 256> t{};
+    for (char c : core::TJSONUtil::GetCaracteresValidos())
+      if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
+    return t;
+  }();
+  return tabela;
+}
+
+bool TodosValidosJSONBuscaProduto(std::string_view pTexto) {
+  const auto& validos = ValidosJSONBuscaProduto();
+  for (char c : pTexto)
+    if (!validos[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
 
 bool AsciiBuscaProduto(std::string_view pTexto) {
   for (char c : pTexto)
@@ -383,12 +402,22 @@ std::string TServicoCargaProduto::MontaBuscaProduto(
   }
 }
 
-std::string TServicoCargaProduto::TextoBuscaProduto(
-    const std::string& pProNome, const std::string& pProComplemento, const std::string& pProUnidade,
-    const std::string& pProTermoAssociado, const std::string& pProReferenciaBasica, const std::string& pProReferencia,
-    const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca, bool pProUsoControlado,
-    bool pProAtivo, const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
-    const std::string& pProEspecificacao) {
+namespace {
+
+// The search text into pSaida. True when the JSON filter keeps every character of it as it
+// is, told from its sources: the text is made of the cleaned text, the name's first word and
+// the class part, with blanks and fixed marks between them, and the last pass only drops
+// characters ("<BR>" and the line breaks, those of the marks among them, become one blank).
+bool EscreveBuscaProduto(const std::string& pProNome, const std::string& pProComplemento,
+                         const std::string& pProUnidade, const std::string& pProTermoAssociado,
+                         const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+                         const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca,
+                         bool pProUsoControlado, bool pProAtivo, const std::string& pProDescricaoDetalhada,
+                         const std::string& pProDescricao, const std::string& pProEspecificacao,
+                         std::string& pSaida) {
+  // The marks' letters and the blank, checked once against the filter.
+  static const bool marcasValidas = TodosValidosJSONBuscaProduto(
+      " FtsTodosFtsFTSSTARTFTSFTSCLASSFTSFtsComPrecoFtsFtsAtivoFtsFtsBalancaFtsFtsControladoFts");
   auto& r = TRascunhoBuscaProduto::DaThread();
   const bool comPreco = pProPreco > platform::Currency();
   std::string& texto = r.Texto;
@@ -401,8 +430,8 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
   if (comPreco) PrecoBuscaProduto(pProPreco, texto);
   SemAcentoBuscaProduto(texto);
   SemTagsBuscaProduto(texto, false, r.Limpo, r.Pares);
-  std::string saida;
-  saida.reserve(r.Limpo.size() * 8 + 256);
+  bool valido = marcasValidas && TodosValidosJSONBuscaProduto(r.Limpo);
+  std::string& saida = pSaida;
   saida = r.Limpo;
   saida += " FtsTodosFts ";
   PrefixosBuscaProduto(r.Limpo, "", saida, r);
@@ -411,6 +440,7 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
   if (const size_t branco = nome.find(' '); branco != std::string_view::npos) {
     r.Limpo.assign(nome.substr(0, branco));
     SemAcentoBuscaProduto(r.Limpo);
+    valido = valido && TodosValidosJSONBuscaProduto(r.Limpo);
     saida += "\r\n FTSSTARTFTS";
     PrefixosBuscaProduto(r.Limpo, "FTSSTARTFTS", saida, r);
   }
@@ -435,12 +465,14 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
     classe.clear();
     SeparaTiposBuscaProduto(r.Limpo, classe, r);
     SemAcentoBuscaProduto(classe);
+    const bool classeValida = TodosValidosJSONBuscaProduto(classe);
     MarcaBrancosBuscaProduto(classe, "FTSCLASSFTS", texto);
     texto += " FTSCLASSFTS";
     PrefixosBuscaProduto(classe, "FTSCLASSFTS", texto, r);
-    parte = r.Classes.emplace(std::move(fonte), std::move(texto)).first;
+    parte = r.Classes.emplace(std::move(fonte), std::make_pair(std::move(texto), classeValida)).first;
   }
-  saida += parte->second;
+  saida += parte->second.first;
+  valido = valido && parte->second.second;
 
   if (comPreco) saida += "\r\nFtsComPrecoFts";
   if (pProAtivo) saida += "\r\nFtsAtivoFts";
@@ -464,8 +496,42 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
     }
   }
   saida.resize(escrito);
+  return valido;
+}
+
+}  // namespace
+
+std::string TServicoCargaProduto::TextoBuscaProduto(
+    const std::string& pProNome, const std::string& pProComplemento, const std::string& pProUnidade,
+    const std::string& pProTermoAssociado, const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+    const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca, bool pProUsoControlado,
+    bool pProAtivo, const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
+    const std::string& pProEspecificacao) {
+  std::string saida;
+  EscreveBuscaProduto(pProNome, pProComplemento, pProUnidade, pProTermoAssociado, pProReferenciaBasica,
+                      pProReferencia, pProObservacao, pProPreco, pProUsaBalanca, pProUsoControlado, pProAtivo,
+                      pProDescricaoDetalhada, pProDescricao, pProEspecificacao, saida);
   return saida;
 }
+
+core::TJSONValuePtr BuscaJSONProduto(const std::string& pProNome, const std::string& pProComplemento,
+                                     const std::string& pProUnidade, const std::string& pProTermoAssociado,
+                                     const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+                                     const std::string& pProObservacao, platform::Currency pProPreco,
+                                     bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
+                                     const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
+                                     const std::string& pProEspecificacao) {
+  // Built in the thread's own text, whose room stays from row to row: the JSON text is then
+  // the only copy a row's search text costs.
+  std::string& saida = TRascunhoBuscaProduto::DaThread().Saida;
+  const bool valido =
+      EscreveBuscaProduto(pProNome, pProComplemento, pProUnidade, pProTermoAssociado, pProReferenciaBasica,
+                          pProReferencia, pProObservacao, pProPreco, pProUsaBalanca, pProUsoControlado, pProAtivo,
+                          pProDescricaoDetalhada, pProDescricao, pProEspecificacao, saida);
+  return valido ? core::TJSONUtil::NewJSONString(saida) : core::TJSONUtil::SetStr(saida);
+}
+
+bool TextoValidoJSONProduto(std::string_view pTexto) { return TodosValidosJSONBuscaProduto(pTexto); }
 
 bool TServicoCargaProduto::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {
   try {

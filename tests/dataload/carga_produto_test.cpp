@@ -85,6 +85,20 @@ TEST_F(CargaProdutoTest, StoredNamesAndSearchTextsKeepOnlyTheCharactersJSONTexts
     EXPECT_EQ("0|0", db->Scalar("SELECT strpos(ProdutoBusca, E'\\t') || '|' || strpos(ProdutoBusca, E'\\x01') "
                                 "FROM Produto WHERE ProdutoChave = 'P40'"));
   }
+  // Whichever text of the row brings them: the name's first word, the texts of the search
+  // proper and those of the class part.
+  for (const char* membro : {"ProdutoNome", "ProdutoDescricao", "ProdutoTermos", "ProdutoObservacao",
+                             "ProdutoDescricaoDetalhada"}) {
+    SCOPED_TRACE(membro);
+    ASSERT_TRUE(servico->ImportaArquivoProduto(
+        Linhas(std::string(R"([{"ProdutoChave":"P40",)") +
+               (std::string_view(membro) == "ProdutoNome" ? "" : R"("ProdutoNome":"bolo fuba",)") + "\"" + membro +
+               R"(":"leite\tmo\u0002ca x",)" + kSemClassesProduto + "}]")
+            .get()));
+    const std::string busca = db->Scalar("SELECT ProdutoBusca FROM Produto WHERE ProdutoChave = 'P40'");
+    EXPECT_EQ(std::string::npos, busca.find_first_of("\t\x02")) << busca;
+    EXPECT_NE(std::string::npos, busca.find("LEITEMOCA")) << busca;
+  }
 }
 
 TEST_F(CargaProdutoTest, ProductsOfATableWithoutKeysAreNewUntilWrittenInTheCall) {
