@@ -34,25 +34,11 @@ std::string MaiusculaAsciiProduto(std::string pTexto) {
   return pTexto;
 }
 
-}  // namespace
-
-// Defined with the search text: whether TJSONUtil::SetStr keeps each character of pTexto as
-// it is, and the search text as the row's JSON text.
-bool TextoValidoJSONProduto(std::string_view pTexto);
-core::TJSONValuePtr BuscaJSONProduto(const std::string& pProNome, const std::string& pProComplemento,
-                                     const std::string& pProUnidade, const std::string& pProTermoAssociado,
-                                     const std::string& pProReferenciaBasica, const std::string& pProReferencia,
-                                     const std::string& pProObservacao, platform::Currency pProPreco,
-                                     bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
-                                     const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
-                                     const std::string& pProEspecificacao);
-
-namespace {
 
 // TJSONUtil::SetStr of pTexto: a text of only the ASCII characters the filter keeps goes in
 // as it is, without the filter's copy.
 core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
-  return TextoValidoJSONProduto(pTexto) ? TJSONUtil::NewJSONString(pTexto) : TJSONUtil::SetStr(pTexto);
+  return TServicoCargaProduto::TextoValidoJSONProduto(pTexto) ? TJSONUtil::NewJSONString(pTexto) : TJSONUtil::SetStr(pTexto);
 }
 
 // One of the names after the department's added to the complement.

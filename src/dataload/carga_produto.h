@@ -63,6 +63,16 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
                                        bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
                                        const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
                                        const std::string& pProEspecificacao);
+  // The same text as the row's JSON text: one copy, without the JSON filter's when the
+  // filter would keep every character.
+  static core::TJSONValuePtr BuscaJSONProduto(
+      const std::string& pProNome, const std::string& pProComplemento, const std::string& pProUnidade,
+      const std::string& pProTermoAssociado, const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+      const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca, bool pProUsoControlado,
+      bool pProAtivo, const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
+      const std::string& pProEspecificacao);
+  // Whether TJSONUtil::SetStr keeps each character of pTexto as it is.
+  static bool TextoValidoJSONProduto(std::string_view pTexto);
   bool AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca);
   // Rebuilds the texts of the products changed since pDataInicio, a page of keys at a time,
   // each page committed on its own.

@@ -514,8 +514,8 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
   return saida;
 }
 
-core::TJSONValuePtr BuscaJSONProduto(const std::string& pProNome, const std::string& pProComplemento,
-                                     const std::string& pProUnidade, const std::string& pProTermoAssociado,
+core::TJSONValuePtr TServicoCargaProduto::BuscaJSONProduto(
+    const std::string& pProNome, const std::string& pProComplemento, const std::string& pProUnidade, const std::string& pProTermoAssociado,
                                      const std::string& pProReferenciaBasica, const std::string& pProReferencia,
                                      const std::string& pProObservacao, platform::Currency pProPreco,
                                      bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
@@ -531,7 +531,7 @@ core::TJSONValuePtr BuscaJSONProduto(const std::string& pProNome, const std::str
   return valido ? core::TJSONUtil::NewJSONString(saida) : core::TJSONUtil::SetStr(saida);
 }
 
-bool TextoValidoJSONProduto(std::string_view pTexto) { return TodosValidosJSONBuscaProduto(pTexto); }
+bool TServicoCargaProduto::TextoValidoJSONProduto(std::string_view pTexto) { return TodosValidosJSONBuscaProduto(pTexto); }
 
 bool TServicoCargaProduto::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {
   try {
