@@ -116,7 +116,7 @@ void AcrescentaParticipante(core::TJSONValue& pLinha, std::string_view pNome, co
 
 // SubstituiMembroCarga under a name of static storage.
 void SubstituiParticipante(core::TJSONValue& pLinha, const std::string& pNome, core::TJSONValuePtr pValor) {
-  TJSONUtil::RemovePair(&pLinha, pNome);
+  RetiraMembroCarga(pLinha, pNome);
   AcrescentaParticipante(pLinha, pNome, std::move(pValor));
 }
 
