@@ -235,6 +235,13 @@ TEST_F(CargaParticipanteTest, ParticipantRowsAreRebuiltByTheirRules) {
        "|| '|' || length(ParticipanteNome) || '|' || ParticipanteDocumento2 || '|' || ParticipanteCNPJSefaz || '|' || "
        "ParticipanteEstrangeiro || '|' || ParticipanteConjugeNome",
        "64|A AÇÃO X|PADARIA DO ZÉ E FILHOS LIMITAD|77|ISENTO|5|true|ANA"},
+      // Texts through the row's filter: a tab dropped, a character outside Windows-1252 a '?'.
+      {R"({"ParticipanteChave":"F1","ParticipanteTipoPessoa":1,"ParticipanteRazaoSocial":"Ana\tSouza Ω",)"
+       R"("ParticipanteNomeFantasia":"lo\tja","ParticipanteConjugeNome":"bia\t","ParticipanteVinculadoParticipanteChave":"Z\tΩ"})",
+       "F1",
+       "ParticipanteRazaoSocial || '|' || ParticipanteNome || '|' || ParticipanteNomeFantasia || '|' || "
+       "ParticipanteLista || '|' || ParticipanteConjugeNome || '|' || ParticipanteVinculadoParticipanteChaveVinculo",
+       "ANASOUZA ?|ANASOUZA ?|LOJA|ANASOUZA ?|BIA|Z?"},
   };
   std::string linhas;
   for (const auto& c : casos) linhas += (linhas.empty() ? "[" : ",") + c.linha;
@@ -242,7 +249,7 @@ TEST_F(CargaParticipanteTest, ParticipantRowsAreRebuiltByTheirRules) {
   const std::string arquivo = linhas + "]";
   EXPECT_TRUE(servico->ImportaArquivoParticipante(Linhas(arquivo).get())) << UltimoErro();
   for (const auto& c : casos) EXPECT_EQ(c.esperado, Coluna(c.chave, c.colunas)) << c.linha;
-  EXPECT_EQ(3, servico->FQuantidadeParticipantes);
+  EXPECT_EQ(4, servico->FQuantidadeParticipantes);
 }
 
 TEST_F(CargaParticipanteTest, TheFinalConsumerIsWrittenWithItsFixedMembersAndTheNextRowWithItsOwn) {
