@@ -114,10 +114,40 @@ void AcrescentaParticipante(core::TJSONValue& pLinha, std::string_view pNome, co
                    alocador);
 }
 
+// Whether TJSONUtil::SetStr keeps a text as it is because all of it is ASCII of its valid set
+// (nearly every text): such a text goes into the row with one copy instead of three.
+bool TextoASCIIValidoParticipante(const std::string& pTexto) {
+  static const std::array<bool, 128> validos = [] {
+    std::array<bool, 128> t{};
+    for (const char c : TJSONUtil::GetCaracteresValidos())
+      if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
+    return t;
+  }();
+  for (const char c : pTexto)
+    if (static_cast<unsigned char>(c) >= 0x80 || !validos[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
+// AcrescentaParticipante of TJSONUtil::SetStr(pTexto).
+void AcrescentaTextoParticipante(core::TJSONValue& pLinha, std::string_view pNome, const std::string& pTexto) {
+  if (pNome.empty()) return;
+  if (!TextoASCIIValidoParticipante(pTexto)) return AcrescentaParticipante(pLinha, pNome, TJSONUtil::SetStr(pTexto));
+  rapidjson::CrtAllocator alocador;
+  core::TJSONValue valor(pTexto.data(), static_cast<rapidjson::SizeType>(pTexto.size()), alocador);
+  pLinha.AddMember(rapidjson::StringRef(pNome.data(), static_cast<rapidjson::SizeType>(pNome.size())), valor,
+                   alocador);
+}
+
 // SubstituiMembroCarga under a name of static storage.
 void SubstituiParticipante(core::TJSONValue& pLinha, const std::string& pNome, core::TJSONValuePtr pValor) {
-  TJSONUtil::RemovePair(&pLinha, pNome);
+  RetiraMembroCarga(pLinha, pNome);
   AcrescentaParticipante(pLinha, pNome, std::move(pValor));
+}
+
+// SubstituiParticipante of TJSONUtil::SetStr(pTexto).
+void SubstituiTextoParticipante(core::TJSONValue& pLinha, const std::string& pNome, const std::string& pTexto) {
+  RetiraMembroCarga(pLinha, pNome);
+  AcrescentaTextoParticipante(pLinha, pNome, pTexto);
 }
 
 int64_t InteiroTextoParticipante(const std::string& pTexto) {
@@ -370,24 +400,22 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
       nome = razao + (!razao.empty() && !fantasia.empty() ? " " : "") + fantasia;
       try {
         SeparaNomes(nome, razao, fantasia);
-        AcrescentaParticipante(pLinha, kParticipanteNome, TJSONUtil::SetStr(MaiusculaParticipante(nome)));
+        AcrescentaTextoParticipante(pLinha, kParticipanteNome, MaiusculaParticipante(nome));
       } catch (const std::exception&) {
         core::RegistraLogFile(kLogCarga, "Erro ao realizar separação de Nomes.\r\nNome: " + nome +
                                              "\r\nJSON: " + TJSONUtil::ToString(&pLinha));
       }
     } else {
-      AcrescentaParticipante(pLinha, kParticipanteNome, TJSONUtil::SetStr(MaiusculaParticipante(razao)));
+      AcrescentaTextoParticipante(pLinha, kParticipanteNome, MaiusculaParticipante(razao));
     }
-    SubstituiParticipante(pLinha, kParticipanteRazaoSocial, TJSONUtil::SetStr(MaiusculaParticipante(InicioCarga(razao, 64))));
-    SubstituiParticipante(pLinha, kParticipanteNomeFantasia,
-                         TJSONUtil::SetStr(MaiusculaParticipante(InicioCarga(fantasia, 30))));
-    AcrescentaParticipante(pLinha, kParticipanteLista,
-                   TJSONUtil::SetStr(MaiusculaParticipante(
-                       InicioCarga(RetornarLista(&pLinha, kParticipanteNome, kParticipanteAtivo), 80))));
+    SubstituiTextoParticipante(pLinha, kParticipanteRazaoSocial, MaiusculaParticipante(InicioCarga(razao, 64)));
+    SubstituiTextoParticipante(pLinha, kParticipanteNomeFantasia, MaiusculaParticipante(InicioCarga(fantasia, 30)));
+    AcrescentaTextoParticipante(
+        pLinha, kParticipanteLista,
+        MaiusculaParticipante(InicioCarga(RetornarLista(&pLinha, kParticipanteNome, kParticipanteAtivo), 80)));
     if (semSefaz)
       SubstituiParticipante(pLinha, kParticipanteCNPJSefaz, TJSONUtil::SetInt(1));
-    SubstituiParticipante(pLinha, kParticipanteConjugeNome,
-                          TJSONUtil::SetStr(CaixaLatinaCarga(conjuge, true)));
+    SubstituiTextoParticipante(pLinha, kParticipanteConjugeNome, CaixaLatinaCarga(conjuge, true));
     if (tipo == "0" && documento2 == "ISENTO")
       SubstituiParticipante(pLinha, kParticipanteDocumento2, TJSONUtil::NewJSONString(""));
     SubstituiParticipante(pLinha, kParticipanteBusca, TJSONUtil::NewJSONString(busca));
@@ -423,7 +451,7 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
       achados[r] = id;
     }
     if (!vinculo.empty() && vinculado == 0) {
-      SubstituiParticipante(pLinha, kParticipanteVinculadoParticipanteChaveVinculo, TJSONUtil::SetStr(vinculo));
+      SubstituiTextoParticipante(pLinha, kParticipanteVinculadoParticipanteChaveVinculo, vinculo);
       if (chave.find(kSeparadorChavesParticipante) == std::string::npos)
         (pendentes += chave) += kSeparadorChavesParticipante;
     } else {

@@ -63,6 +63,8 @@ class TMembrosLinhaCarga {
   };
   std::vector<TLugarMembro> FLugares;
 };
+// TJSONUtil::RemovePair in one pass over the row.
+void RetiraMembroCarga(core::TJSONValue& pLinha, std::string_view pNome);
 // A whole-number member; 0 when absent or not a whole number.
 int64_t InteiroMembroCarga(const core::TJSONValue& pLinha, const std::string& pMembro);
 // Every pDe (not empty) in pTexto replaced by pPara, left to right.

@@ -141,6 +141,37 @@ std::string TMembrosLinhaCarga::Texto(size_t pIndice) const {
   return TJSONUtil::ValueText(v);
 }
 
+void RetiraMembroCarga(core::TJSONValue& pLinha, std::string_view pNome) {
+  if (!pLinha.IsObject()) return;
+  const size_t n = pNome.size();
+  // RemovePair takes, in turn, the first member of the name as given, then the first of the
+  // lower-case spelling among those left, then the first of the upper-case one: the same
+  // three, found in one pass, go in one erasing each (from the last, so places hold).
+  constexpr size_t kNenhum = static_cast<size_t>(-1);
+  size_t exato = kNenhum, minusculo = kNenhum, maiusculo = kNenhum;
+  size_t lugar = 0;
+  for (auto m = pLinha.MemberBegin(); m != pLinha.MemberEnd(); ++m, ++lugar) {
+    if (m->name.GetStringLength() != n) continue;
+    const char* nome = m->name.GetString();
+    if (exato == kNenhum && std::memcmp(nome, pNome.data(), n) == 0) {
+      exato = lugar;
+      continue;
+    }
+    const auto igual = [&](char (*pCaixa)(char)) {
+      for (size_t i = 0; i < n; ++i)
+        if (nome[i] != pCaixa(pNome[i])) return false;
+      return true;
+    };
+    if (minusculo == kNenhum && igual(&platform::LowerAscii)) minusculo = lugar;
+    else if (maiusculo == kNenhum && igual(&platform::UpperAscii)) maiusculo = lugar;
+    if (exato != kNenhum && minusculo != kNenhum && maiusculo != kNenhum) break;
+  }
+  std::array<size_t, 3> lugares = {exato, minusculo, maiusculo};
+  std::sort(lugares.begin(), lugares.end());
+  for (auto l = lugares.rbegin(); l != lugares.rend(); ++l)
+    if (*l != kNenhum) pLinha.EraseMember(pLinha.MemberBegin() + static_cast<std::ptrdiff_t>(*l));
+}
+
 void TServicoCargaClass::ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                                             const std::function<void()>& pAcao) {
   pDB->StartTransaction();

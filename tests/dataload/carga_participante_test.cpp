@@ -184,6 +184,25 @@ TEST(MembroCargaTest, OnePassFindsWhatTheJSONGettersFind) {
   }
 }
 
+TEST(MembroCargaTest, OnePassRemovalTakesWhatRemovePairTakes) {
+  // Spellings repeated and interleaved, a name all in lower case (its own lower spelling) and
+  // one with no letters (all three spellings the same).
+  for (const char* nome : {"Nome", "nome", "N_1", "1_2"}) {
+    for (const char* texto :
+         {R"({"Nome":1,"nome":2,"NOME":3,"Nome":4,"nome":5,"NOME":6,"x":7})", R"({"NOME":1,"nome":2,"Nome":3})",
+          R"({"nome":1,"nome":2,"nome":3,"NOME":4})", R"({"n_1":1,"N_1":2,"N_1":3,"n_1":4})",
+          R"({"1_2":1,"x":2,"1_2":3,"1_2":4,"1_2":5})", R"({"Outro":1})", R"({})"}) {
+      std::string erro;
+      const auto esperada = core::TJSONUtil::ParseJSONText(texto, erro);
+      const auto linha = core::TJSONUtil::ParseJSONText(texto, erro);
+      ASSERT_TRUE(esperada && linha) << texto << erro;
+      core::TJSONUtil::RemovePair(esperada.get(), nome);
+      RetiraMembroCarga(*linha, nome);
+      EXPECT_EQ(core::TJSONUtil::ToString(esperada.get()), core::TJSONUtil::ToString(linha.get())) << texto << nome;
+    }
+  }
+}
+
 TEST_F(CargaParticipanteTest, ParticipantRowsAreRebuiltByTheirRules) {
   struct Caso {
     std::string linha;
@@ -216,6 +235,13 @@ TEST_F(CargaParticipanteTest, ParticipantRowsAreRebuiltByTheirRules) {
        "|| '|' || length(ParticipanteNome) || '|' || ParticipanteDocumento2 || '|' || ParticipanteCNPJSefaz || '|' || "
        "ParticipanteEstrangeiro || '|' || ParticipanteConjugeNome",
        "64|A AÇÃO X|PADARIA DO ZÉ E FILHOS LIMITAD|77|ISENTO|5|true|ANA"},
+      // Texts through the row's filter: a tab dropped, a character outside Windows-1252 a '?'.
+      {R"({"ParticipanteChave":"F1","ParticipanteTipoPessoa":1,"ParticipanteRazaoSocial":"Ana\tSouza Ω",)"
+       R"("ParticipanteNomeFantasia":"lo\tja","ParticipanteConjugeNome":"bia\t","ParticipanteVinculadoParticipanteChave":"Z\tΩ"})",
+       "F1",
+       "ParticipanteRazaoSocial || '|' || ParticipanteNome || '|' || ParticipanteNomeFantasia || '|' || "
+       "ParticipanteLista || '|' || ParticipanteConjugeNome || '|' || ParticipanteVinculadoParticipanteChaveVinculo",
+       "ANASOUZA ?|ANASOUZA ?|LOJA|ANASOUZA ?|BIA|Z?"},
   };
   std::string linhas;
   for (const auto& c : casos) linhas += (linhas.empty() ? "[" : ",") + c.linha;
@@ -223,7 +249,7 @@ TEST_F(CargaParticipanteTest, ParticipantRowsAreRebuiltByTheirRules) {
   const std::string arquivo = linhas + "]";
   EXPECT_TRUE(servico->ImportaArquivoParticipante(Linhas(arquivo).get())) << UltimoErro();
   for (const auto& c : casos) EXPECT_EQ(c.esperado, Coluna(c.chave, c.colunas)) << c.linha;
-  EXPECT_EQ(3, servico->FQuantidadeParticipantes);
+  EXPECT_EQ(4, servico->FQuantidadeParticipantes);
 }
 
 TEST_F(CargaParticipanteTest, TheFinalConsumerIsWrittenWithItsFixedMembersAndTheNextRowWithItsOwn) {
