@@ -176,6 +176,18 @@ TEST_F(CargaPrecosTest, ManyCopiesGoInBatchesWhileTheRowsGoOn) {
                                       "count(*) FILTER (WHERE ProdutoBusca LIKE '%ITEM%5.0000%FtsComPrecoFts%') || '|' || "
                                       "count(*) FILTER (WHERE ProdutoPreco = 2 AND ProdutoBusca LIKE '%2.0000%') "
                                       "FROM Produto WHERE ProdutoId > 1000"));
+
+  // A batch the server refuses on its own thread is reported as a copy made in the load is,
+  // and the batches after it still land: the first file's copies fail for one product.
+  db->Exec("CREATE FUNCTION recusa_copia() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+           "IF NEW.ProdutoChave = 'Q7' AND NEW.ProdutoPreco = 7 THEN RAISE EXCEPTION 'copia recusada'; END IF; "
+           "RETURN NEW; END $$; "
+           "CREATE TRIGGER recusa_copia BEFORE UPDATE ON Produto FOR EACH ROW EXECUTE FUNCTION recusa_copia()");
+  EXPECT_EQ("", UltimoErro());
+  servico->ImportaArquivoPreco(Arquivo({{"a.json", arquivo(7)}, {"b.json", arquivo(8)}, {"c.json", arquivo(9)}}).get(), "");
+  EXPECT_NE(std::string::npos, UltimoErro().find("copia recusada")) << UltimoErro();
+  EXPECT_EQ("5000", db->Scalar("SELECT count(*) FROM Produto WHERE ProdutoId > 1000 AND ProdutoPreco = 9 AND "
+                               "ProdutoBusca LIKE '%9.0000%FtsComPrecoFts%'"));
 }
 
 TEST_F(CargaPrecosTest, OnlyWrittenPricesOfAKnownTableAreCopied) {
