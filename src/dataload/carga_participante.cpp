@@ -114,24 +114,10 @@ void AcrescentaParticipante(core::TJSONValue& pLinha, std::string_view pNome, co
                    alocador);
 }
 
-// Whether TJSONUtil::SetStr keeps a text as it is because all of it is ASCII of its valid set
-// (nearly every text): such a text goes into the row with one copy instead of three.
-bool TextoASCIIValidoParticipante(const std::string& pTexto) {
-  static const std::array<bool, 128> validos = [] {
-    std::array<bool, 128> t{};
-    for (const char c : TJSONUtil::GetCaracteresValidos())
-      if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
-    return t;
-  }();
-  for (const char c : pTexto)
-    if (static_cast<unsigned char>(c) >= 0x80 || !validos[static_cast<unsigned char>(c)]) return false;
-  return true;
-}
-
 // AcrescentaParticipante of TJSONUtil::SetStr(pTexto).
 void AcrescentaTextoParticipante(core::TJSONValue& pLinha, std::string_view pNome, const std::string& pTexto) {
   if (pNome.empty()) return;
-  if (!TextoASCIIValidoParticipante(pTexto)) return AcrescentaParticipante(pLinha, pNome, TJSONUtil::SetStr(pTexto));
+  if (!TextoMantidoJSONCarga(pTexto)) return AcrescentaParticipante(pLinha, pNome, TJSONUtil::SetStr(pTexto));
   rapidjson::CrtAllocator alocador;
   core::TJSONValue valor(pTexto.data(), static_cast<rapidjson::SizeType>(pTexto.size()), alocador);
   pLinha.AddMember(rapidjson::StringRef(pNome.data(), static_cast<rapidjson::SizeType>(pNome.size())), valor,

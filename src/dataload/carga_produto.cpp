@@ -38,7 +38,7 @@ std::string MaiusculaAsciiProduto(std::string pTexto) {
 // TJSONUtil::SetStr of pTexto: a text of only the ASCII characters the filter keeps goes in
 // as it is, without the filter's copy.
 core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
-  return TServicoCargaProduto::TextoValidoJSONProduto(pTexto) ? TJSONUtil::NewJSONString(pTexto) : TJSONUtil::SetStr(pTexto);
+  return TextoMantidoJSONCarga(pTexto) ? TJSONUtil::NewJSONString(pTexto) : TJSONUtil::SetStr(pTexto);
 }
 
 // One of the names after the department's added to the complement.

@@ -71,8 +71,6 @@ class TServicoCargaProduto : public TServicoCargaConfiguracao {
       const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca, bool pProUsoControlado,
       bool pProAtivo, const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
       const std::string& pProEspecificacao);
-  // Whether TJSONUtil::SetStr keeps each character of pTexto as it is.
-  static bool TextoValidoJSONProduto(std::string_view pTexto);
   bool AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca);
   // Rebuilds the texts of the products changed since pDataInicio, a page of keys at a time,
   // each page committed on its own.

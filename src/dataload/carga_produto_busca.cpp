@@ -52,24 +52,6 @@ struct TTabelasBuscaProduto {
 };
 constexpr TTabelasBuscaProduto kTabelasBuscaProduto;
 
-// Per byte: whether TJSONUtil::SetStr keeps it as it is (an ASCII character of its valid ones).
-const std::array<bool, 256>& ValidosJSONBuscaProduto() {
-  static const std::array<bool, 256> tabela = [] {
-    std::array<bool, 256> t{};
-    for (char c : core::TJSONUtil::GetCaracteresValidos())
-      if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
-    return t;
-  }();
-  return tabela;
-}
-
-bool TodosValidosJSONBuscaProduto(std::string_view pTexto) {
-  const auto& validos = ValidosJSONBuscaProduto();
-  for (char c : pTexto)
-    if (!validos[static_cast<unsigned char>(c)]) return false;
-  return true;
-}
-
 bool AsciiBuscaProduto(std::string_view pTexto) {
   for (char c : pTexto)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -416,7 +398,7 @@ bool EscreveBuscaProduto(const std::string& pProNome, const std::string& pProCom
                          const std::string& pProDescricao, const std::string& pProEspecificacao,
                          std::string& pSaida) {
   // The marks' letters and the blank, checked once against the filter.
-  static const bool marcasValidas = TodosValidosJSONBuscaProduto(
+  static const bool marcasValidas = TextoMantidoJSONCarga(
       " FtsTodosFtsFTSSTARTFTSFTSCLASSFTSFtsComPrecoFtsFtsAtivoFtsFtsBalancaFtsFtsControladoFts");
   auto& r = TRascunhoBuscaProduto::DaThread();
   const bool comPreco = pProPreco > platform::Currency();
@@ -430,7 +412,7 @@ bool EscreveBuscaProduto(const std::string& pProNome, const std::string& pProCom
   if (comPreco) PrecoBuscaProduto(pProPreco, texto);
   SemAcentoBuscaProduto(texto);
   SemTagsBuscaProduto(texto, false, r.Limpo, r.Pares);
-  bool valido = marcasValidas && TodosValidosJSONBuscaProduto(r.Limpo);
+  bool valido = marcasValidas && TextoMantidoJSONCarga(r.Limpo);
   std::string& saida = pSaida;
   saida = r.Limpo;
   saida += " FtsTodosFts ";
@@ -440,7 +422,7 @@ bool EscreveBuscaProduto(const std::string& pProNome, const std::string& pProCom
   if (const size_t branco = nome.find(' '); branco != std::string_view::npos) {
     r.Limpo.assign(nome.substr(0, branco));
     SemAcentoBuscaProduto(r.Limpo);
-    valido = valido && TodosValidosJSONBuscaProduto(r.Limpo);
+    valido = valido && TextoMantidoJSONCarga(r.Limpo);
     saida += "\r\n FTSSTARTFTS";
     PrefixosBuscaProduto(r.Limpo, "FTSSTARTFTS", saida, r);
   }
@@ -465,7 +447,7 @@ bool EscreveBuscaProduto(const std::string& pProNome, const std::string& pProCom
     classe.clear();
     SeparaTiposBuscaProduto(r.Limpo, classe, r);
     SemAcentoBuscaProduto(classe);
-    const bool classeValida = TodosValidosJSONBuscaProduto(classe);
+    const bool classeValida = TextoMantidoJSONCarga(classe);
     MarcaBrancosBuscaProduto(classe, "FTSCLASSFTS", texto);
     texto += " FTSCLASSFTS";
     PrefixosBuscaProduto(classe, "FTSCLASSFTS", texto, r);
@@ -530,8 +512,6 @@ core::TJSONValuePtr TServicoCargaProduto::BuscaJSONProduto(
                           pProDescricaoDetalhada, pProDescricao, pProEspecificacao, saida);
   return valido ? core::TJSONUtil::NewJSONString(saida) : core::TJSONUtil::SetStr(saida);
 }
-
-bool TServicoCargaProduto::TextoValidoJSONProduto(std::string_view pTexto) { return TodosValidosJSONBuscaProduto(pTexto); }
 
 bool TServicoCargaProduto::AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca) {
   try {

@@ -65,6 +65,9 @@ class TMembrosLinhaCarga {
 };
 // TJSONUtil::RemovePair in one pass over the row.
 void RetiraMembroCarga(core::TJSONValue& pLinha, std::string_view pNome);
+// Whether TJSONUtil::SetStr keeps pTexto as it is: all of it ASCII of the JSON texts' valid
+// characters (nearly every text), so it can go into a row without the filter's copy.
+bool TextoMantidoJSONCarga(std::string_view pTexto);
 // A whole-number member; 0 when absent or not a whole number.
 int64_t InteiroMembroCarga(const core::TJSONValue& pLinha, const std::string& pMembro);
 // Every pDe (not empty) in pTexto replaced by pPara, left to right.

@@ -40,6 +40,13 @@ void DataHoraRegistroCarga(core::TDBQuery& pQuery, const std::string& pParametro
   else p.SetAsDateTime(valor);
 }
 
+// Whether pNome begins with pProcurado in the spelling pCaixa gives.
+bool GrafiaMembroCarga(const char* pNome, std::string_view pProcurado, char (*pCaixa)(char)) {
+  for (size_t c = 0; c < pProcurado.size(); ++c)
+    if (pNome[c] != pCaixa(pProcurado[c])) return false;
+  return true;
+}
+
 constexpr const char* kCondicaoTabelaImportada =
     "((CargaStatusDataHoraInicioImportacao IS NOT NULL AND CargaStatusDataHoraFimImportacao IS NOT NULL) OR "
     "CargaStatusQuantidadeRegistrosImportados = CargaStatusQuantidadeRegistrosImportar)";
@@ -108,13 +115,9 @@ void TMembrosLinhaCarga::Localiza(const core::TJSONValue& pLinha) {
       for (size_t i = 0; i < FNomes.size(); ++i) {
         const std::string& procurado = FNomes[i];
         if (procurado.size() != n) continue;
-        const auto igual = [&](char (*pCaixa)(char)) {
-          for (size_t c = 0; c < n; ++c)
-            if (nome[c] != pCaixa(procurado[c])) return false;
-          return true;
-        };
         const unsigned char grafias = (std::memcmp(nome, procurado.data(), n) == 0 ? 1 : 0) |
-                                      (igual(&platform::LowerAscii) ? 2 : 0) | (igual(&platform::UpperAscii) ? 4 : 0);
+                                      (GrafiaMembroCarga(nome, procurado, &platform::LowerAscii) ? 2 : 0) |
+                                      (GrafiaMembroCarga(nome, procurado, &platform::UpperAscii) ? 4 : 0);
         if (grafias) casamentos.emplace_back(i, grafias);
       }
     }
@@ -141,6 +144,18 @@ std::string TMembrosLinhaCarga::Texto(size_t pIndice) const {
   return TJSONUtil::ValueText(v);
 }
 
+bool TextoMantidoJSONCarga(std::string_view pTexto) {
+  static const std::array<bool, 256> validos = [] {
+    std::array<bool, 256> t{};
+    for (const char c : TJSONUtil::GetCaracteresValidos())
+      if (static_cast<unsigned char>(c) < 0x80) t[static_cast<unsigned char>(c)] = true;
+    return t;
+  }();
+  for (const char c : pTexto)
+    if (!validos[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
 void RetiraMembroCarga(core::TJSONValue& pLinha, std::string_view pNome) {
   if (!pLinha.IsObject()) return;
   const size_t n = pNome.size();
@@ -157,13 +172,8 @@ void RetiraMembroCarga(core::TJSONValue& pLinha, std::string_view pNome) {
       exato = lugar;
       continue;
     }
-    const auto igual = [&](char (*pCaixa)(char)) {
-      for (size_t i = 0; i < n; ++i)
-        if (nome[i] != pCaixa(pNome[i])) return false;
-      return true;
-    };
-    if (minusculo == kNenhum && igual(&platform::LowerAscii)) minusculo = lugar;
-    else if (maiusculo == kNenhum && igual(&platform::UpperAscii)) maiusculo = lugar;
+    if (minusculo == kNenhum && GrafiaMembroCarga(nome, pNome, &platform::LowerAscii)) minusculo = lugar;
+    else if (maiusculo == kNenhum && GrafiaMembroCarga(nome, pNome, &platform::UpperAscii)) maiusculo = lugar;
     if (exato != kNenhum && minusculo != kNenhum && maiusculo != kNenhum) break;
   }
   std::array<size_t, 3> lugares = {exato, minusculo, maiusculo};
