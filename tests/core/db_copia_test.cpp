@@ -118,7 +118,10 @@ TEST_F(DbTest, ACopySentWithItsTransactionAndStatementsReturnsBeforeTheServerEnd
   const std::vector<TLinhaCopia> linhas = {{"1", "tab\there"}, {"2", std::nullopt}};
   std::vector<const TLinhaCopia*> ponteiros;
   for (const auto& l : linhas) ponteiros.push_back(&l);
-  const std::string depois = "INSERT INTO destino SELECT n, t FROM origem, pg_sleep(0.3); COMMIT";
+  // The statement after the copy waits for a lock the other connection holds until the call
+  // has returned: a call that waited for the server to end would fail at the lock's timeout.
+  const std::string depois =
+      "SET LOCAL lock_timeout = '20s'; INSERT INTO destino SELECT n, t FROM origem; COMMIT";
   const struct {
     std::string Texto;
     const char* Erro;  // none: written
@@ -127,13 +130,15 @@ TEST_F(DbTest, ACopySentWithItsTransactionAndStatementsReturnsBeforeTheServerEnd
       {TextoCopia(ponteiros, 2) + "x\ty\n", "integer"},
   };
   for (const auto& c : kCopiasEnviadas) {
+    outra->StartTransaction();
+    TDBQuery trava(outra);
+    trava.SQL().SetText("LOCK TABLE destino IN ACCESS EXCLUSIVE MODE");
+    trava.ExecSQL();
     conn->IniciaTransacaoEnviada();
-    const auto inicio = std::chrono::steady_clock::now();
     EnviaCopiaTexto(*conn, "BEGIN", "origem", {"n", "t"}, c.Texto, depois);
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(250));
+    outra->Rollback();
     if (!c.Erro) {
       AguardaComando(*conn);
-      EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(300));
       conn->ConcluiTransacaoEnviada();
     } else {
       const std::string erro = test::ErrorOf<EDatabaseError>([&] { AguardaComando(*conn); });
