@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 
 #include "core/db/db_dataset.h"
@@ -44,16 +43,26 @@ TEST_F(DbTest, AStatementSentWithoutWaitingRunsWhileTheCallerWorksAndReportsItsF
   db->Exec("CREATE TABLE registro (v integer)");
   auto dao = Connect(db->Name());
   auto conn = dao->Conn();
+  auto outraDao = Connect(db->Name());
+  auto outra = outraDao->Conn();
   // A name met again in the session is prepared again with the new text.
   PreparaComando(*conn, "vx_registra", "INSERT INTO registro VALUES (0)");
-  PreparaComando(*conn, "vx_registra", "INSERT INTO registro SELECT 10 / $1::integer FROM pg_sleep(0.3)");
+  PreparaComando(*conn, "vx_registra",
+                 "INSERT INTO registro SELECT 10 / $1::integer FROM pg_advisory_xact_lock_shared(4711)");
 
-  const auto inicio = std::chrono::steady_clock::now();
+  // The statement waits for a lock the other connection holds until the send has returned:
+  // a send that waited for the server would fail at the lock's timeout.
+  outra->StartTransaction();
+  TDBQuery trava(outra);
+  trava.SQL().SetText("SELECT 1 FROM pg_advisory_xact_lock(4711)");
+  trava.Open();
+  TDBQuery limite(conn);
+  limite.SQL().SetText("SET lock_timeout = '20s'");
+  limite.ExecSQL();
   EnviaComando(*conn, "vx_registra", {"2"});
-  const auto enviado = std::chrono::steady_clock::now() - inicio;
+  EXPECT_EQ("<null>", PrimeiroValorCopia(outra, "SELECT string_agg(v::text, ',') FROM registro"));
+  outra->Rollback();
   AguardaComando(*conn);
-  EXPECT_LT(enviado, std::chrono::milliseconds(200));
-  EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(300));
   EXPECT_EQ("5", PrimeiroValorCopia(conn, "SELECT string_agg(v::text, ',') FROM registro"));
 
   EnviaComando(*conn, "vx_registra", {"0"});
