@@ -420,6 +420,9 @@ class TServicoCargaClass : public core::TVexollObject {
   void GravaBlocoLinhaALinha(TBlocoAdiado& pBloco);
   // The block sent last, while its answer is not taken.
   std::shared_ptr<TBlocoAdiado> FBlocoAdiado;
+  // What the blocks answered leave for the next ones to reuse.
+  struct TReservaLinhas;
+  std::shared_ptr<TReservaLinhas> FReservaLinhas;
   // Takes any answer still due, rolls the block back and forgets its staging table.
   void DesfazBloco(const std::string& pTemporaria);
   // Counts pLinhas rows committed by blocks into the current table and has the database

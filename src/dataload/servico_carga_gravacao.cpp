@@ -188,6 +188,26 @@ bool ChaveLegivelCarga(const TColunaCarga& pColuna, const std::string& pValor) {
   }
 }
 
+// The kinds whose value is the member's text as it came (the last case of ValorCampoCarga).
+bool TextoLiteralCarga(core::TFieldType pTipo) {
+  switch (pTipo) {
+    case core::ftSmallint:
+    case core::ftInteger:
+    case core::ftLargeint:
+    case core::ftBoolean:
+    case core::ftFloat:
+    case core::ftCurrency:
+    case core::ftBCD:
+    case core::ftDate:
+    case core::ftDateTime:
+    case core::ftTimeStamp:
+    case core::ftTime:
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 const TColunaCarga* TEstruturaTabelaCarga::Coluna(const std::string& pNomeUpper) const {
@@ -204,6 +224,7 @@ std::optional<std::string> ValorColunaCarga(const TColunaCarga& pColuna, const s
 
 std::optional<std::string> ValorCampoCarga(const TColunaCarga& pColuna, std::string pValor, bool anula) {
   char texto[48];
+  // The kinds read here are the ones TextoLiteralCarga leaves out.
   switch (pColuna.Tipo) {
     case core::ftSmallint:
     case core::ftInteger:
@@ -292,18 +313,60 @@ struct TServicoCargaClass::TRegrasGravacao {
   std::vector<std::string> Chaves;
   std::string Assinatura;  // the member the local signature is kept in
   std::unordered_map<std::string, std::unique_ptr<TFormaLinhaCarga>> Formas;
+  // The lists by column of the table the rows go to: whether a column is set to NULL, and
+  // the column of each key member (none when the table has no such column).
+  const TEstruturaTabelaCarga* Estrutura = nullptr;
+  std::vector<char> AnularColuna;
+  std::vector<const TColunaCarga*> ColunasChave;
   // Reused for each row.
   std::vector<const core::TJSONValue*> Membros;
   TNomesMembrosCarga Nomes;
   TFormaLinhaCarga Forma;
+  // The column set of the row before: rows mostly repeat it.
+  const TFormaLinhaCarga* Anterior = nullptr;
   TRegrasGravacao(const std::string& pAlias, const std::string& pCamposSetarNulo, const std::string& pCamposWhere,
                   std::string_view pSufixoAssinatura)
       : Anular(ListaNomesCarga(pCamposSetarNulo)), Chaves(ListaOrdenadaCarga(pCamposWhere)),
         Assinatura(pAlias + std::string(pSufixoAssinatura)) {}
+  void ConheceEstrutura(const TEstruturaTabelaCarga& pEstrutura) {
+    if (Estrutura == &pEstrutura) return;
+    Estrutura = &pEstrutura;
+    AnularColuna.assign(pEstrutura.Colunas.size(), 0);
+    for (size_t i = 0; i < pEstrutura.Colunas.size(); ++i)
+      AnularColuna[i] = Anular.count(pEstrutura.Colunas[i].NomeUpper) ? 1 : 0;
+    ColunasChave.clear();
+    for (const auto& nome : Chaves) ColunasChave.push_back(pEstrutura.Coluna(nome));
+  }
   const TFormaLinhaCarga* FormaAtual() {
+    if (Anterior && Anterior->Assinatura == Forma.Assinatura) return Anterior;
     auto& f = Formas[Forma.Assinatura];
     if (!f) f = std::make_unique<TFormaLinhaCarga>(Forma);
-    return f.get();
+    Anterior = f.get();
+    return Anterior;
+  }
+};
+
+// Rows and block storage of blocks already answered, taken again by the next rows instead of
+// being freed and allocated anew for every block.
+struct TServicoCargaClass::TReservaLinhas {
+  // Never more than this many rows are kept.
+  static constexpr size_t kMaximo = 4096;
+  std::vector<TLinhaPreparada> Linhas;
+  std::vector<std::pair<size_t, TLinhaPreparada>> Bloco;  // empty, its capacity kept
+  std::string TextoCopia;
+  TLinhaPreparada Toma() {
+    if (Linhas.empty()) return {};
+    TLinhaPreparada linha = std::move(Linhas.back());
+    Linhas.pop_back();
+    return linha;
+  }
+  void Devolve(std::vector<std::pair<size_t, TLinhaPreparada>>& pBloco) {
+    for (auto& [i, linha] : pBloco) {
+      if (Linhas.size() >= kMaximo) break;
+      Linhas.push_back(std::move(linha));
+    }
+    pBloco.clear();
+    if (pBloco.capacity() > Bloco.capacity()) Bloco.swap(pBloco);
   }
 };
 
@@ -345,6 +408,7 @@ bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, T
   // The local signature of a loaded row is always emptied.
   EsvaziaMembroCarga(pJSON, pRegras.Assinatura);
 
+  pRegras.ConheceEstrutura(pEstrutura);
   auto& membros = pRegras.Membros;
   auto& forma = pRegras.Forma;
   forma.Colunas.clear();
@@ -352,7 +416,11 @@ bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, T
   forma.Chaves.clear();
   forma.Assinatura.clear();
   MembrosCarga(pEstrutura, pJSON, membros, pRegras.Nomes);
-  pLinha.Valores.reserve(membros.size());
+  // pLinha may come back from an earlier block: its values are written over in place, so the
+  // texts keep their storage from row to row.
+  auto& valores = pLinha.Valores;
+  size_t escritos = 0;
+  std::string texto;
   for (size_t i = 0; i < pEstrutura.Colunas.size(); ++i) {
     const TColunaCarga& coluna = pEstrutura.Colunas[i];
     if (coluna.DataHoraBanco) {
@@ -360,32 +428,50 @@ bool TServicoCargaClass::PreparaLinha(const TEstruturaTabelaCarga& pEstrutura, T
       AcrescentaIndiceCarga(forma.Assinatura, '@', i);
       continue;
     }
-    if (!membros[i]) continue;
-    std::string valor = TJSONUtil::ValueText(membros[i]);
+    const core::TJSONValue* membro = membros[i];
+    if (!membro) continue;
+    std::string_view valor;
+    if (membro->IsString()) valor = std::string_view(membro->GetString(), membro->GetStringLength());
+    else {
+      texto = TJSONUtil::ValueText(membro);
+      valor = texto;
+    }
     forma.Colunas.push_back(&coluna);
-    if ((valor.empty() || valor == "0") && pRegras.Anular.count(coluna.NomeUpper))
-      pLinha.Valores.push_back(std::nullopt);
-    else pLinha.Valores.push_back(ValorCampoCarga(coluna, std::move(valor), !coluna.Obrigatoria));
+    if (escritos == valores.size()) valores.emplace_back();
+    std::optional<std::string>& destino = valores[escritos++];
+    if ((valor.empty() || valor == "0") && pRegras.AnularColuna[i]) destino.reset();
+    else if (TextoLiteralCarga(coluna.Tipo)) {
+      if (valor.empty() && !coluna.Obrigatoria) destino.reset();
+      else if (destino) destino->assign(valor);
+      else destino.emplace(valor);
+    } else destino = ValorCampoCarga(coluna, std::string(valor), !coluna.Obrigatoria);
     AcrescentaIndiceCarga(forma.Assinatura, ',', i);
   }
+  valores.resize(escritos);
 
-  for (const auto& nome : pRegras.Chaves) {
-    const TColunaCarga* coluna = pEstrutura.Coluna(nome);
-    const core::TJSONValue* membro = coluna ? membros[static_cast<size_t>(coluna - pEstrutura.Colunas.data())] : nullptr;
+  pLinha.Chave.clear();
+  pLinha.ChaveComoGravada = true;
+  size_t chaves = 0;
+  for (const TColunaCarga* coluna : pRegras.ColunasChave) {
+    const size_t indice = coluna ? static_cast<size_t>(coluna - pEstrutura.Colunas.data()) : 0;
+    const core::TJSONValue* membro = coluna ? membros[indice] : nullptr;
     if (!membro) continue;
-    const std::string texto = TJSONUtil::ValueText(membro);
+    texto = TJSONUtil::ValueText(membro);
     if (!ChaveLegivelCarga(*coluna, texto))
       throw core::TVexollException("Valor de chave inválido para a coluna " + coluna->Nome + ": " + texto);
     // The key is searched for as it is, without the empty-is-NULL rule of the written values.
-    std::string valor = *ValorCampoCarga(*coluna, TJSONUtil::ValueText(membro), false);
+    std::string valor = *ValorCampoCarga(*coluna, std::move(texto), false);
     forma.Chaves.push_back(coluna);
-    AcrescentaIndiceCarga(forma.Assinatura, '|', static_cast<size_t>(coluna - pEstrutura.Colunas.data()));
+    AcrescentaIndiceCarga(forma.Assinatura, '|', indice);
     pLinha.Chave += valor;
     pLinha.Chave += '\x1f';
     for (size_t i = 0; i < forma.Colunas.size(); ++i)
-      if (forma.Colunas[i] == coluna && pLinha.Valores[i] != valor) pLinha.ChaveComoGravada = false;
-    pLinha.ValoresChave.push_back(std::move(valor));
+      if (forma.Colunas[i] == coluna && valores[i] != valor) pLinha.ChaveComoGravada = false;
+    if (chaves == pLinha.ValoresChave.size()) pLinha.ValoresChave.push_back(std::move(valor));
+    else pLinha.ValoresChave[chaves] = std::move(valor);
+    ++chaves;
   }
+  pLinha.ValoresChave.resize(chaves);
   pLinha.Forma = pRegras.FormaAtual();
   return !pLinha.Forma->Chaves.empty();
 }
@@ -681,6 +767,8 @@ void TServicoCargaClass::ConcluiBlocoAdiado() {
     AcompanhaCrescimento(bloco->Linhas.size());
     for (const auto& [i, linha] : bloco->Linhas) bloco->Conta(i, true);
   } else GravaBlocoLinhaALinha(*bloco);
+  if (!FReservaLinhas) FReservaLinhas = std::make_shared<TReservaLinhas>();
+  FReservaLinhas->Devolve(bloco->Linhas);
 }
 
 size_t TServicoCargaClass::ImportaJSONLista(const std::string& pTabela, const std::string& pAlias,
@@ -734,6 +822,8 @@ size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std
 
   const auto regras =
       std::make_shared<TRegrasGravacao>(pAlias, pCamposSetarNulo, pCamposWhere, FConvencoes.SufixoAssinatura);
+  if (!FReservaLinhas) FReservaLinhas = std::make_shared<TReservaLinhas>();
+  TReservaLinhas& reserva = *FReservaLinhas;
   using TBlocoCarga = std::vector<std::pair<size_t, TLinhaPreparada>>;
   // The rows waiting in the block, with their places in pLinhas.
   TBlocoCarga bloco;
@@ -775,7 +865,8 @@ size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std
         valores.push_back(&linha.Valores);
       }
       // Made while the server may still be writing the block before.
-      const std::string texto = core::TextoCopia(valores, bloco.front().second.Forma->Colunas.size());
+      std::string& texto = reserva.TextoCopia;
+      texto = core::TextoCopia(valores, bloco.front().second.Forma->Colunas.size());
       terminaPendente();
       const bool duravel = pUltimo && pEsperaDisco;
       std::string temporaria;
@@ -793,7 +884,9 @@ size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std
         FBlocoAdiado = std::move(pendente);
         // Whoever uses the connection next takes the block's answer first.
         FDB->DefinePendencia([this] { ConcluiBlocoAdiado(); });
-        bloco = TBlocoCarga();
+        bloco = std::move(reserva.Bloco);
+        reserva.Bloco = TBlocoCarga();
+        bloco.clear();
         bloco.reserve(pTamanhoBloco);
       } else linhaALinha(bloco);
     } else {
@@ -806,7 +899,7 @@ size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std
   };
   for (size_t i = 0; i < pLinhas.size(); ++i) {
     core::TJSONValue* json = pLinhas[i];
-    TLinhaPreparada linha;
+    TLinhaPreparada linha = reserva.Toma();
     bool pronta = false;
     try {
       if (!json || !TJSONUtil::IsObject(json))
