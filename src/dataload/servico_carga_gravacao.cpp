@@ -866,7 +866,7 @@ size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std
       }
       // Made while the server may still be writing the block before.
       std::string& texto = reserva.TextoCopia;
-      texto = core::TextoCopia(valores, bloco.front().second.Forma->Colunas.size());
+      core::TextoCopia(valores, bloco.front().second.Forma->Colunas.size(), texto);
       terminaPendente();
       const bool duravel = pUltimo && pEsperaDisco;
       std::string temporaria;

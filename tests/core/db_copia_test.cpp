@@ -24,18 +24,30 @@ TEST_F(DbTest, RowsMadeIntoCopyTextLandAsTheyWere) {
   db->Exec("CREATE TABLE copiada (n integer, t text)");
   auto dao = Connect(db->Name());
   auto conn = dao->Conn();
-  const std::vector<TLinhaCopia> linhas = {
-      {"1", "tab\there"}, {"2", "line\nfeed\rreturn"}, {"3", "back\\slash \\N"}, {"4", std::nullopt}, {"5", ""}};
+  std::vector<TLinhaCopia> linhas = {
+      {"1", "tab\there"}, {"2", "line\nfeed\rreturn"}, {"3", "back\\slash \\N"}, {"4", std::nullopt}, {"5", ""},
+      {"6", "a\x01\x0d\x0e\x1f\x7f\xc3\xa7\xc3\xa3o longer than a word \x1b"}};
+  // Each character that is escaped, at every place of a text of several words.
+  for (const char especial : {'\\', '\t', '\n', '\r'})
+    for (size_t lugar = 0; lugar < 20; ++lugar) {
+      std::string t = "abcdefghijklmnopqrst";
+      t[lugar] = especial;
+      linhas.push_back({std::to_string(linhas.size() + 1), t});
+    }
   std::vector<const TLinhaCopia*> ponteiros;
   for (const auto& l : linhas) ponteiros.push_back(&l);
-  CopiaTexto(*conn, "copiada", {"n", "t"}, TextoCopia(ponteiros, 2));
+  // A text made again in the storage of a longer one is the same.
+  std::string reusado(100000, 'x');
+  TextoCopia(ponteiros, 2, reusado);
+  EXPECT_EQ(TextoCopia(ponteiros, 2), reusado);
+  CopiaTexto(*conn, "copiada", {"n", "t"}, reusado);
   for (const auto& l : linhas)
     EXPECT_EQ(l[1].value_or("<null>"), PrimeiroValorCopia(conn, "SELECT t FROM copiada WHERE n = " + *l[0])) << *l[0];
 
   const std::string erro = test::ErrorOf<EDatabaseError>(
       [&] { CopiaTexto(*conn, "copiada", {"n", "t"}, TextoCopia(ponteiros, 2) + "x\ty\n"); });
   EXPECT_NE(std::string::npos, erro.find("integer")) << erro;
-  EXPECT_EQ("5", PrimeiroValorCopia(conn, "SELECT count(*) FROM copiada"));
+  EXPECT_EQ(std::to_string(linhas.size()), PrimeiroValorCopia(conn, "SELECT count(*) FROM copiada"));
 }
 
 TEST_F(DbTest, AStatementSentWithoutWaitingRunsWhileTheCallerWorksAndReportsItsFailure) {

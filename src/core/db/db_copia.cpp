@@ -1,6 +1,8 @@
 #include "core/db/db_copia.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "core/db/db_connection_impl.h"
 
@@ -9,32 +11,61 @@ namespace vx::core {
 namespace {
 
 // COPY's text form: backslash, tab, line feed and carriage return escaped; \N is NULL.
-void AcrescentaValorCopia(std::string& pSaida, const std::optional<std::string>& pValor) {
-  if (!pValor) {
-    pSaida += "\\N";
-    return;
+// Eight bytes at a time: a word without a backslash and without a byte below 0x0e (tab, line
+// feed and carriage return are among those) is copied as it is; any other byte by byte.
+bool PalavraComEscapeCopia(uint64_t pPalavra) {
+  constexpr uint64_t kUns = 0x0101010101010101ULL;
+  constexpr uint64_t kAltos = 0x8080808080808080ULL;
+  const uint64_t abaixo = (pPalavra - kUns * 0x0e) & ~pPalavra & kAltos;
+  const uint64_t barra = pPalavra ^ (kUns * static_cast<uint64_t>('\\'));
+  return (abaixo | ((barra - kUns) & ~barra & kAltos)) != 0;
+}
+
+// pSaida has room for twice the value.
+char* EscreveValorCopia(char* pSaida, const std::string& pValor) {
+  const char* p = pValor.data();
+  const char* const e = p + pValor.size();
+  for (; e - p >= 8; p += 8, pSaida += 8) {
+    uint64_t palavra;
+    std::memcpy(&palavra, p, 8);
+    if (PalavraComEscapeCopia(palavra)) break;
+    std::memcpy(pSaida, &palavra, 8);
   }
-  // One pass: a search for any of the four calls out to a search for each at every position.
-  const char* const b = pValor->data();
-  const char* const e = b + pValor->size();
-  const char* inicio = b;
-  for (const char* p = b; p != e; ++p) {
+  for (; p != e; ++p) {
     const char c = *p;
-    if (c != '\\' && c != '\t' && c != '\n' && c != '\r') continue;
-    pSaida.append(inicio, p);
-    const char escape[2] = {'\\', c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : 'r'};
-    pSaida.append(escape, 2);
-    inicio = p + 1;
+    if (c != '\\' && c != '\t' && c != '\n' && c != '\r') {
+      *pSaida++ = c;
+      continue;
+    }
+    *pSaida++ = '\\';
+    *pSaida++ = c == '\\' ? '\\' : c == '\t' ? 't' : c == '\n' ? 'n' : 'r';
   }
-  pSaida.append(inicio, e);
+  return pSaida;
+}
+
+// The most a row takes in COPY's text (every byte escaped).
+size_t TamanhoMaximoLinhaCopia(const TLinhaCopia& pLinha, size_t pColunas) {
+  size_t tamanho = pColunas + 2 * pColunas;
+  for (size_t c = 0; c < pColunas && c < pLinha.size(); ++c)
+    if (pLinha[c]) tamanho += 2 * pLinha[c]->size();
+  return tamanho;
 }
 
 void AcrescentaLinhaCopia(std::string& pSaida, const TLinhaCopia& pLinha, size_t pColunas) {
+  const size_t usado = pSaida.size();
+  pSaida.resize(usado + TamanhoMaximoLinhaCopia(pLinha, pColunas));
+  char* const inicio = pSaida.data();
+  char* o = inicio + usado;
   for (size_t c = 0; c < pColunas; ++c) {
-    if (c) pSaida += '\t';
-    AcrescentaValorCopia(pSaida, c < pLinha.size() ? pLinha[c] : std::nullopt);
+    if (c) *o++ = '\t';
+    if (c < pLinha.size() && pLinha[c]) o = EscreveValorCopia(o, *pLinha[c]);
+    else {
+      *o++ = '\\';
+      *o++ = 'N';
+    }
   }
-  pSaida += '\n';
+  *o++ = '\n';
+  pSaida.resize(static_cast<size_t>(o - inicio));
 }
 
 std::string MensagemPG(PGconn* pg) {
@@ -136,17 +167,24 @@ void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::ve
 }
 
 std::string TextoCopia(const std::vector<const TLinhaCopia*>& pLinhas, size_t pColunas) {
-  // Sized by the values themselves (escapes are rare), so the text is not moved while it grows.
-  size_t tamanho = 0;
+  std::string texto;
+  TextoCopia(pLinhas, pColunas, texto);
+  return texto;
+}
+
+void TextoCopia(const std::vector<const TLinhaCopia*>& pLinhas, size_t pColunas, std::string& pTexto) {
+  // Sized by the values themselves (escapes are rare), with room for the most a row may take
+  // while it is written, so the text is not moved while it grows.
+  size_t tamanho = 0, maiorLinha = 0;
   for (const TLinhaCopia* linha : pLinhas) {
     tamanho += pColunas;
     for (size_t c = 0; c < pColunas && c < linha->size(); ++c) tamanho += (*linha)[c] ? (*linha)[c]->size() : 2;
     if (linha->size() < pColunas) tamanho += 2 * (pColunas - linha->size());
+    maiorLinha = std::max(maiorLinha, TamanhoMaximoLinhaCopia(*linha, pColunas));
   }
-  std::string texto;
-  texto.reserve(tamanho + tamanho / 64);
-  for (const TLinhaCopia* linha : pLinhas) AcrescentaLinhaCopia(texto, *linha, pColunas);
-  return texto;
+  pTexto.clear();
+  pTexto.reserve(tamanho + tamanho / 64 + maiorLinha);
+  for (const TLinhaCopia* linha : pLinhas) AcrescentaLinhaCopia(pTexto, *linha, pColunas);
 }
 
 void CopiaTexto(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,

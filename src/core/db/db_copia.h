@@ -25,6 +25,9 @@ void CopiaLinhas(TDBConnection& pConn, const std::string& pTabela, const std::ve
 // The rows as COPY reads them (pColunas values each), made apart from the copy so that the
 // next rows' text can be made while the server is still busy with earlier work.
 std::string TextoCopia(const std::vector<const TLinhaCopia*>& pLinhas, size_t pColunas);
+// The same into pTexto, whose storage is kept: a caller making one block after another
+// reuses it.
+void TextoCopia(const std::vector<const TLinhaCopia*>& pLinhas, size_t pColunas, std::string& pTexto);
 // Copies rows already in that form, as CopiaLinhas does.
 void CopiaTexto(TDBConnection& pConn, const std::string& pTabela, const std::vector<std::string>& pColunas,
                 const std::string& pTexto);
