@@ -4,6 +4,7 @@
 // by row, so only the rows at fault are recorded and the others land.
 #include <charconv>
 #include <cmath>
+#include <memory_resource>
 #include <set>
 #include <unordered_set>
 
@@ -829,7 +830,10 @@ size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std
   TBlocoCarga bloco;
   if (pTamanhoBloco == 0) pTamanhoBloco = 1;
   bloco.reserve(pTamanhoBloco);
-  std::unordered_set<std::string> chavesBloco;
+  // The keys of the rows in the block, seen in those rows (the block never outgrows the room
+  // reserved for it, so its rows stay in place); their nodes are kept from block to block.
+  std::pmr::unsynchronized_pool_resource nosChaves;
+  std::pmr::unordered_set<std::string_view> chavesBloco(&nosChaves);
   chavesBloco.reserve(pTamanhoBloco * 2);
   // The block the server is writing while the next one is prepared (FBlocoAdiado): nothing
   // else uses the connection, and no row is counted after it, until its answer is taken.
@@ -930,8 +934,8 @@ size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std
       conta(i, ok);
       continue;
     }
-    chavesBloco.insert(linha.Chave);
     bloco.emplace_back(i, std::move(linha));
+    chavesBloco.insert(bloco.back().second.Chave);
   }
   fechaBloco(true, !pAdia);
   desfazPendente.Ativo = false;
