@@ -367,6 +367,50 @@ TEST_F(CargaTest, AFilesLastBlockWaitsWithTheServerUntilTheConnectionIsUsedAndIt
   EXPECT_TRUE(PastaTemporariaVazia());
 }
 
+TEST_F(CargaTest, RowsOfOneShapeAfterRowsOfAnotherLandWithOnlyTheirOwnValues) {
+  // Each call leaves its block with the server; the rows of later calls take the place of the
+  // rows of earlier ones, which had other columns and other lengths of texts and keys.
+  const std::vector<std::vector<std::string>> chamadas = {
+      {R"("MoedaChave":"K1-a-long-key-00001","MoedaNome":"nome um","MoedaSimbolo":"SIMB1","MoedaTaxa":12.5,)"
+       R"("MoedaPlanoId":7,"MoedaValidade":"01/02/2024","MoedaValidadeObrigatoria":"01/01/2024")",
+       R"("MoedaChave":"K1-a-long-key-00002","MoedaNome":"nome dois","MoedaSimbolo":"S2","MoedaTaxa":"1,25",)"
+       R"("MoedaPlanoId":"8","MoedaValidade":"02/02/2024","MoedaValidadeObrigatoria":"02/01/2024")"},
+      {R"("MoedaChave":"K2a","MoedaNome":"b","MoedaValidadeObrigatoria":"03/01/2024")",
+       R"("MoedaChave":"K2b","MoedaNome":"c","MoedaValidadeObrigatoria":"04/01/2024")"},
+      {R"("MoedaSimbolo":"S3","MoedaChave":"K3a","MoedaValidadeObrigatoria":"05/01/2024","MoedaNome":"")",
+       R"("MoedaSimbolo":"","MoedaChave":"K3b","MoedaValidadeObrigatoria":"06/01/2024","MoedaNome":"d")"},
+      {R"("MoedaChave":"K4-a-longer-key-0001","MoedaNome":"e","MoedaTaxa":0,"MoedaValidadeObrigatoria":"07/01/2024")",
+       R"("MoedaChave":"K4-a-longer-key-0002","MoedaNome":"f","MoedaPlanoId":"","MoedaValidadeObrigatoria":"08/01/2024")"}};
+  size_t gravadas = 0;
+  std::vector<std::vector<core::TJSONValuePtr>> blocos;
+  for (size_t c = 0; c < chamadas.size(); ++c) {
+    std::vector<core::TJSONValuePtr> json;
+    std::vector<core::TJSONValue*> rows;
+    for (const auto& m : chamadas[c]) {
+      json.push_back(Json("{" + m + "}"));
+      rows.push_back(json.back().get());
+    }
+    const auto conta = [&](size_t, bool ok) { gravadas += ok ? 1 : 0; };
+    if (c + 1 < chamadas.size()) {
+      servico->ImportaJSONListaAdiando("Moeda", "Moeda", "", rows, "MoedaChave", "MoedaChave", conta);
+      ASSERT_TRUE(servico->BlocoAdiado());
+      // The rows stay with the caller until their block is answered.
+      blocos.push_back(std::move(json));
+    } else servico->ImportaJSONLista("Moeda", "Moeda", "", rows, "MoedaChave", "MoedaChave", conta);
+  }
+  EXPECT_EQ(8u, gravadas);
+  EXPECT_EQ("K1-a-long-key-00001|nome um|SIMB1|12.5000|7|2024-02-01|2024-01-01;"
+            "K1-a-long-key-00002|nome dois|S2|1.2500|8|2024-02-02|2024-01-02;"
+            "K2a|b|NULL|NULL|NULL|NULL|2024-01-03;K2b|c|NULL|NULL|NULL|NULL|2024-01-04;"
+            "K3a||S3|NULL|NULL|NULL|2024-01-05;K3b|d|NULL|NULL|NULL|NULL|2024-01-06;"
+            "K4-a-longer-key-0001|e|NULL|NULL|NULL|NULL|2024-01-07;"
+            "K4-a-longer-key-0002|f|NULL|NULL|NULL|NULL|2024-01-08",
+            db->Scalar("SELECT string_agg(concat_ws('|', MoedaChave, MoedaNome, coalesce(MoedaSimbolo, 'NULL'), "
+                       "coalesce(MoedaTaxa::text, 'NULL'), coalesce(MoedaPlanoId::text, 'NULL'), "
+                       "coalesce(MoedaValidade::text, 'NULL'), MoedaValidadeObrigatoria), ';' ORDER BY MoedaChave) "
+                       "FROM Moeda"));
+}
+
 // ---- table queries ----------------------------------------------------------------------
 
 TEST_F(CargaTest, TableQueriesWithoutDataTimingOutOrRefused) {
