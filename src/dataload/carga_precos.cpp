@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <future>
+#include <limits>
 #include <unordered_set>
 
 #include <rapidjson/document.h>
@@ -548,6 +549,13 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   // The keys of the file before, whose last block may still be with the server: a file that
   // shares none of them reads the current prices through the other connection meanwhile.
   std::unordered_set<std::string> chavesAnteriores;
+  // The product and price table keys of a row, found in one pass over it.
+  enum : size_t { mProduto, mTabela };
+  TMembrosLinhaCarga membrosAntes({"PrecoProdutoChave", "PrecoTabelaPrecoChave"});
+  TMembrosLinhaCarga membrosLinha({"PrecoProdutoChave", "PrecoTabelaPrecoChave"});
+  // A key of the file not yet read: a product's id is its first one, and a key still unread
+  // once the rows are read stands for no product (0).
+  constexpr int64_t kIdNaoLido = std::numeric_limits<int64_t>::min();
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     atuais.clear();
     // Sent while the file before is written, as the read below.
@@ -564,17 +572,23 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     auto& idsProdutos = (*FIdsReferenciasGuardados)[referenciaProduto];
     idsProdutos.clear();
     // Only rows of the terminal's price table are compared.
-    std::unordered_set<std::string> chaves, todas;
+    std::unordered_set<std::string> chaves;
     std::string produtos;
+    size_t naoLidos = 0;
     bool comum = false, daTabela = false;
     for (auto* linha : pLinhas) {
-      std::string chave = MembroTextoCarga(linha, "PrecoProdutoChave");
-      if (tabelaECF != 0 && MembroTextoCarga(linha, "PrecoTabelaPrecoChave") == chaveECF) {
+      membrosAntes.Localiza(*linha);
+      std::string chave = membrosAntes.Texto(mProduto);
+      if (tabelaECF != 0 && membrosAntes.Texto(mTabela) == chaveECF) {
         daTabela = true;
         comum = (chaves.insert(chave).second && chavesAnteriores.count(chave)) || comum;
       }
       if (chave.empty() || chave.find(kSeparadorPrecos) != std::string::npos) continue;
-      if (todas.insert(chave).second) (produtos += chave) += kSeparadorPrecos;
+      // Each key read once: the map of ids tells the keys already listed.
+      if (idsProdutos.try_emplace(chave, kIdNaoLido).second) {
+        (produtos += chave) += kSeparadorPrecos;
+        ++naoLidos;
+      }
     }
     // The products' ids do not depend on the block: only the prices may be in it.
     const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
@@ -589,14 +603,20 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
       for (q->Open(); !q->Eof(); q->Next()) {
         const std::string chave = q->Fields(0).AsString();
         // Of two products of one key the reference takes the first, the comparison the last.
-        idsProdutos.emplace(chave, q->Fields(1).AsLargeInt());
+        const int64_t id = q->Fields(1).AsLargeInt();
+        if (const auto [lido, novo] = idsProdutos.try_emplace(chave, id); !novo && lido->second == kIdNaoLido) {
+          lido->second = id;
+          --naoLidos;
+        }
         if (q->Fields(8).IsNull() || !chavesAnteriores.count(chave)) continue;
         TDadosPreco d;
         LeDadosPreco(*q, 2, d);
         atuais[ChavePrecoCarga(chave, chaveECF)] = d;
       }
       // A key read and not found stays unknown for the file.
-      for (const auto& chave : todas) idsProdutos.emplace(chave, 0);
+      if (naoLidos > 0)
+        for (auto& [chave, id] : idsProdutos)
+          if (id == kIdNaoLido) id = 0;
     } catch (const std::exception& e) {
       // The references are then looked up by the table flow; every row of the terminal's
       // table counts as changed, as a failed single read would make it.
@@ -617,21 +637,24 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     // terminal's is unknown too.
     if (tabela == 0 || tabela != tabelaECF) return true;
     const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
-    const std::string produto = MembroTextoCarga(&pLinha, "PrecoProdutoChave");
-    const auto feita = copiasFeitas.find(produto);
-    if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")),
-                                 linha, feita == copiasFeitas.end() ? nullptr : &feita->second.Copia))
-      return true;
-    aCopiar[&pLinha] = {produto, pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+    membrosLinha.Localiza(pLinha);
+    std::string produto = membrosLinha.Texto(mProduto);
+    // With no current price read for the file, as in a first load, every row is a change.
+    if (!atuais.empty()) {
+      const auto feita = copiasFeitas.find(produto);
+      if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, membrosLinha.Texto(mTabela)), linha,
+                                   feita == copiasFeitas.end() ? nullptr : &feita->second.Copia))
+        return true;
+    }
+    aCopiar[&pLinha] = {std::move(produto), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
     return true;
   };
   const auto aposGravar = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
     if (copia != aCopiar.end()) {
       if (pGravada) {
-        const TCopiaPreco& c = copia->second;
-        copiasFeitas[c.Chave] = {c, loteAtual};
-        pendentes.push_back(c);
+        copiasFeitas.insert_or_assign(copia->second.Chave, TCopiaFeita{copia->second, loteAtual});
+        pendentes.push_back(std::move(copia->second));
       }
       aCopiar.erase(copia);
     }
