@@ -376,16 +376,14 @@ std::string CopiasPrecoPreparadasNovoPOS() {
 
 }  // namespace
 
-// pAnterior: the batch before, still on its way when this one was handed over.
+// pAnterior: the batch before, still on its way when this one was handed over, on the other
+// connection. The products are read and their search texts built meanwhile (the copies do not
+// write what the texts are made of); the copy statement waits for the batch before.
 TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao,
                                        std::vector<TCopiaPreco> pCopias,
                                        std::shared_future<TCopiasEmCursoPreco> pAnterior) {
   TCopiasEmCursoPreco feito;
-  if (pAnterior.valid() && pAnterior.get().Devolvida) {
-    feito.Devolvida = true;
-    feito.Copias = std::move(pCopias);
-    return feito;
-  }
+  std::vector<std::string> listas;
   try {
     std::vector<std::string> ids;
     ids.reserve(pCopias.size());
@@ -401,11 +399,25 @@ TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBa
           pCopias[i].Preco, d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao,
           d.Especificacao));
     }
-    const auto listas = ListasCopiasPreco(pCopias, buscas);
-    core::EnviaComando(*pConexao->Conn(), kComandoCopiasPrecoNovoPOS,
-                       std::vector<std::string>(listas.begin(), listas.end()));
+    const auto feitas = ListasCopiasPreco(pCopias, buscas);
+    listas.assign(feitas.begin(), feitas.end());
   } catch (...) {
     feito.Preparo = std::current_exception();
+  }
+  if (pAnterior.valid() && pAnterior.get().Devolvida) {
+    feito.Preparo = nullptr;
+    feito.Devolvida = true;
+    feito.Copias = std::move(pCopias);
+    return feito;
+  }
+  if (!feito.Preparo) {
+    try {
+      core::EnviaComando(*pConexao->Conn(), kComandoCopiasPrecoNovoPOS, listas);
+    } catch (...) {
+      feito.Preparo = std::current_exception();
+    }
+  }
+  if (feito.Preparo) {
     feito.Devolvida = true;
     feito.Copias = std::move(pCopias);
     return feito;
@@ -444,7 +456,10 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   // over once its number is at most loteConcluido.
   std::deque<std::pair<int64_t, std::vector<std::string>>> lotesAbertos;
   int64_t loteAtual = 1, loteConcluido = 0;
-  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> conexaoCopias;
+  // Two connections taken in turn: a batch is read and prepared on one while the batch before
+  // it, the only other one on its way, is written on the other.
+  std::array<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>, 2> conexoesCopias;
+  size_t conexaoSeguinte = 0;
   // The batches on their way, each made on a thread of its own after the one before: its
   // products read, their search texts built and the copy statement run, all on the other
   // connection. The rows go on meanwhile; only a third batch waits for the first.
@@ -475,7 +490,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
       const TCopiasEmCursoPreco& feito = lote.Feito.get();
       if (feito.Devolvida) {
         // Copied here instead, which reports what is wrong; the next batch connects again.
-        conexaoCopias.reset();
+        conexoesCopias = {};
         copiaNaCarga(feito.Copias, {});
       } else if (feito.Copia) {
         try {
@@ -507,17 +522,21 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     pendentes.clear();
     if (aParte) {
       try {
-        if (!conexaoCopias) {
-          conexaoCopias = NovaConexaoCarga(*FBancodeDados);
-          core::PreparaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
+        // At most one batch is still on its way here, the one handed over last, on the other
+        // connection.
+        auto& conexao = conexoesCopias[conexaoSeguinte];
+        if (!conexao) {
+          conexao = NovaConexaoCarga(*FBancodeDados);
+          core::PreparaComando(*conexao->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
         }
         // A copy of the batch: a thread that cannot be started leaves it here.
         const auto anterior = emCurso.empty() ? std::shared_future<TCopiasEmCursoPreco>() : emCurso.back().Feito;
         emCurso.push_back(
-            {loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexaoCopias, copias, anterior).share()});
+            {loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexao, copias, anterior).share()});
+        conexaoSeguinte = 1 - conexaoSeguinte;
         return;
       } catch (const std::exception&) {
-        conexaoCopias.reset();
+        conexoesCopias = {};
       }
       // Not after a batch still on its way.
       aguardaCopias();
