@@ -460,9 +460,9 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   // it, the only other one on its way, is written on the other.
   std::array<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>, 2> conexoesCopias;
   size_t conexaoSeguinte = 0;
-  // The batches on their way, each made on a thread of its own after the one before: its
-  // products read, their search texts built and the copy statement run, all on the other
-  // connection. The rows go on meanwhile; only a third batch waits for the first.
+  // The batches on their way, each made on a thread of its own: its products read and their
+  // search texts built on its copying connection, then its copy statement run there once the
+  // batch before is over. The rows go on meanwhile; only a third batch waits for the first.
   struct TLoteEmCurso {
     int64_t Lote = 0;
     std::shared_future<TCopiasEmCursoPreco> Feito;
