@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <future>
+#include <limits>
 #include <unordered_set>
 
 #include <rapidjson/document.h>
@@ -375,16 +376,14 @@ std::string CopiasPrecoPreparadasNovoPOS() {
 
 }  // namespace
 
-// pAnterior: the batch before, still on its way when this one was handed over.
+// pAnterior: the batch before, still on its way when this one was handed over, on the other
+// connection. The products are read and their search texts built meanwhile (the copies do not
+// write what the texts are made of); the copy statement waits for the batch before.
 TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao,
                                        std::vector<TCopiaPreco> pCopias,
                                        std::shared_future<TCopiasEmCursoPreco> pAnterior) {
   TCopiasEmCursoPreco feito;
-  if (pAnterior.valid() && pAnterior.get().Devolvida) {
-    feito.Devolvida = true;
-    feito.Copias = std::move(pCopias);
-    return feito;
-  }
+  std::vector<std::string> listas;
   try {
     std::vector<std::string> ids;
     ids.reserve(pCopias.size());
@@ -400,11 +399,25 @@ TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBa
           pCopias[i].Preco, d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao,
           d.Especificacao));
     }
-    const auto listas = ListasCopiasPreco(pCopias, buscas);
-    core::EnviaComando(*pConexao->Conn(), kComandoCopiasPrecoNovoPOS,
-                       std::vector<std::string>(listas.begin(), listas.end()));
+    const auto feitas = ListasCopiasPreco(pCopias, buscas);
+    listas.assign(feitas.begin(), feitas.end());
   } catch (...) {
     feito.Preparo = std::current_exception();
+  }
+  if (pAnterior.valid() && pAnterior.get().Devolvida) {
+    feito.Preparo = nullptr;
+    feito.Devolvida = true;
+    feito.Copias = std::move(pCopias);
+    return feito;
+  }
+  if (!feito.Preparo) {
+    try {
+      core::EnviaComando(*pConexao->Conn(), kComandoCopiasPrecoNovoPOS, listas);
+    } catch (...) {
+      feito.Preparo = std::current_exception();
+    }
+  }
+  if (feito.Preparo) {
     feito.Devolvida = true;
     feito.Copias = std::move(pCopias);
     return feito;
@@ -443,10 +456,13 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   // over once its number is at most loteConcluido.
   std::deque<std::pair<int64_t, std::vector<std::string>>> lotesAbertos;
   int64_t loteAtual = 1, loteConcluido = 0;
-  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> conexaoCopias;
-  // The batches on their way, each made on a thread of its own after the one before: its
-  // products read, their search texts built and the copy statement run, all on the other
-  // connection. The rows go on meanwhile; only a third batch waits for the first.
+  // Two connections taken in turn: a batch is read and prepared on one while the batch before
+  // it, the only other one on its way, is written on the other.
+  std::array<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>, 2> conexoesCopias;
+  size_t conexaoSeguinte = 0;
+  // The batches on their way, each made on a thread of its own: its products read and their
+  // search texts built on its copying connection, then its copy statement run there once the
+  // batch before is over. The rows go on meanwhile; only a third batch waits for the first.
   struct TLoteEmCurso {
     int64_t Lote = 0;
     std::shared_future<TCopiasEmCursoPreco> Feito;
@@ -474,7 +490,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
       const TCopiasEmCursoPreco& feito = lote.Feito.get();
       if (feito.Devolvida) {
         // Copied here instead, which reports what is wrong; the next batch connects again.
-        conexaoCopias.reset();
+        conexoesCopias = {};
         copiaNaCarga(feito.Copias, {});
       } else if (feito.Copia) {
         try {
@@ -506,17 +522,21 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     pendentes.clear();
     if (aParte) {
       try {
-        if (!conexaoCopias) {
-          conexaoCopias = NovaConexaoCarga(*FBancodeDados);
-          core::PreparaComando(*conexaoCopias->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
+        // At most one batch is still on its way here, the one handed over last, on the other
+        // connection.
+        auto& conexao = conexoesCopias[conexaoSeguinte];
+        if (!conexao) {
+          conexao = NovaConexaoCarga(*FBancodeDados);
+          core::PreparaComando(*conexao->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
         }
         // A copy of the batch: a thread that cannot be started leaves it here.
         const auto anterior = emCurso.empty() ? std::shared_future<TCopiasEmCursoPreco>() : emCurso.back().Feito;
         emCurso.push_back(
-            {loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexaoCopias, copias, anterior).share()});
+            {loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexao, copias, anterior).share()});
+        conexaoSeguinte = 1 - conexaoSeguinte;
         return;
       } catch (const std::exception&) {
-        conexaoCopias.reset();
+        conexoesCopias = {};
       }
       // Not after a batch still on its way.
       aguardaCopias();
@@ -548,6 +568,13 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   // The keys of the file before, whose last block may still be with the server: a file that
   // shares none of them reads the current prices through the other connection meanwhile.
   std::unordered_set<std::string> chavesAnteriores;
+  // The product and price table keys of a row, found in one pass over it.
+  enum : size_t { mProduto, mTabela };
+  TMembrosLinhaCarga membrosAntes({"PrecoProdutoChave", "PrecoTabelaPrecoChave"});
+  TMembrosLinhaCarga membrosLinha({"PrecoProdutoChave", "PrecoTabelaPrecoChave"});
+  // A key of the file not yet read: a product's id is its first one, and a key still unread
+  // once the rows are read stands for no product (0).
+  constexpr int64_t kIdNaoLido = std::numeric_limits<int64_t>::min();
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     atuais.clear();
     // Sent while the file before is written, as the read below.
@@ -564,17 +591,23 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     auto& idsProdutos = (*FIdsReferenciasGuardados)[referenciaProduto];
     idsProdutos.clear();
     // Only rows of the terminal's price table are compared.
-    std::unordered_set<std::string> chaves, todas;
+    std::unordered_set<std::string> chaves;
     std::string produtos;
+    size_t naoLidos = 0;
     bool comum = false, daTabela = false;
     for (auto* linha : pLinhas) {
-      std::string chave = MembroTextoCarga(linha, "PrecoProdutoChave");
-      if (tabelaECF != 0 && MembroTextoCarga(linha, "PrecoTabelaPrecoChave") == chaveECF) {
+      membrosAntes.Localiza(*linha);
+      std::string chave = membrosAntes.Texto(mProduto);
+      if (tabelaECF != 0 && membrosAntes.Texto(mTabela) == chaveECF) {
         daTabela = true;
         comum = (chaves.insert(chave).second && chavesAnteriores.count(chave)) || comum;
       }
       if (chave.empty() || chave.find(kSeparadorPrecos) != std::string::npos) continue;
-      if (todas.insert(chave).second) (produtos += chave) += kSeparadorPrecos;
+      // Each key read once: the map of ids tells the keys already listed.
+      if (idsProdutos.try_emplace(chave, kIdNaoLido).second) {
+        (produtos += chave) += kSeparadorPrecos;
+        ++naoLidos;
+      }
     }
     // The products' ids do not depend on the block: only the prices may be in it.
     const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
@@ -589,14 +622,20 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
       for (q->Open(); !q->Eof(); q->Next()) {
         const std::string chave = q->Fields(0).AsString();
         // Of two products of one key the reference takes the first, the comparison the last.
-        idsProdutos.emplace(chave, q->Fields(1).AsLargeInt());
+        const int64_t id = q->Fields(1).AsLargeInt();
+        if (const auto [lido, novo] = idsProdutos.try_emplace(chave, id); !novo && lido->second == kIdNaoLido) {
+          lido->second = id;
+          --naoLidos;
+        }
         if (q->Fields(8).IsNull() || !chavesAnteriores.count(chave)) continue;
         TDadosPreco d;
         LeDadosPreco(*q, 2, d);
         atuais[ChavePrecoCarga(chave, chaveECF)] = d;
       }
       // A key read and not found stays unknown for the file.
-      for (const auto& chave : todas) idsProdutos.emplace(chave, 0);
+      if (naoLidos > 0)
+        for (auto& [chave, id] : idsProdutos)
+          if (id == kIdNaoLido) id = 0;
     } catch (const std::exception& e) {
       // The references are then looked up by the table flow; every row of the terminal's
       // table counts as changed, as a failed single read would make it.
@@ -617,21 +656,24 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     // terminal's is unknown too.
     if (tabela == 0 || tabela != tabelaECF) return true;
     const TDadosPreco linha = DadosPrecoDaLinha(pLinha, pIds[0], "Preco");
-    const std::string produto = MembroTextoCarga(&pLinha, "PrecoProdutoChave");
-    const auto feita = copiasFeitas.find(produto);
-    if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "PrecoTabelaPrecoChave")),
-                                 linha, feita == copiasFeitas.end() ? nullptr : &feita->second.Copia))
-      return true;
-    aCopiar[&pLinha] = {produto, pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
+    membrosLinha.Localiza(pLinha);
+    std::string produto = membrosLinha.Texto(mProduto);
+    // With no current price read for the file, as in a first load, every row is a change.
+    if (!atuais.empty()) {
+      const auto feita = copiasFeitas.find(produto);
+      if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, membrosLinha.Texto(mTabela)), linha,
+                                   feita == copiasFeitas.end() ? nullptr : &feita->second.Copia))
+        return true;
+    }
+    aCopiar[&pLinha] = {std::move(produto), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
     return true;
   };
   const auto aposGravar = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
     if (copia != aCopiar.end()) {
       if (pGravada) {
-        const TCopiaPreco& c = copia->second;
-        copiasFeitas[c.Chave] = {c, loteAtual};
-        pendentes.push_back(c);
+        copiasFeitas.insert_or_assign(copia->second.Chave, TCopiaFeita{copia->second, loteAtual});
+        pendentes.push_back(std::move(copia->second));
       }
       aCopiar.erase(copia);
     }
