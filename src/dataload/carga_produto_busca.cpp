@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -460,11 +461,24 @@ bool EscreveBuscaProduto(const std::string& pProNome, const std::string& pProCom
   if (pProAtivo) saida += "\r\nFtsAtivoFts";
   if (pProUsaBalanca) saida += "\r\nFtsBalancaFts";
   if (pProUsoControlado) saida += "\r\nFtsControladoFts";
-  // "<BR>", then line breaks, become blanks.
+  // "<BR>", then line breaks, become blanks. The text runs to about a kilobyte with a few
+  // line breaks: the stretches between the places a '<' or '\r' may start one are moved
+  // whole, those places found by memchr.
   char* const p = saida.data();
   const size_t n = saida.size();
-  size_t escrito = 0;
-  for (size_t i = 0; i < n;) {
+  const auto proximo = [p, n](char pCaractere, size_t pDe) {
+    const void* achado = pDe < n ? std::memchr(p + pDe, pCaractere, n - pDe) : nullptr;
+    return achado ? static_cast<size_t>(static_cast<const char*>(achado) - p) : n;
+  };
+  size_t escrito = 0, i = 0, menor = proximo('<', 0), retorno = proximo('\r', 0);
+  while (i < n) {
+    const size_t lugar = std::min(menor, retorno);
+    if (lugar > i) {
+      if (escrito != i) std::memmove(p + escrito, p + i, lugar - i);
+      escrito += lugar - i;
+      i = lugar;
+      if (i == n) break;
+    }
     const char c = p[i];
     if (c == '<' && i + 3 < n && p[i + 1] == 'B' && p[i + 2] == 'R' && p[i + 3] == '>') {
       p[escrito++] = ' ';
@@ -476,6 +490,8 @@ bool EscreveBuscaProduto(const std::string& pProNome, const std::string& pProCom
       p[escrito++] = c;
       ++i;
     }
+    if (menor < i) menor = proximo('<', i);
+    if (retorno < i) retorno = proximo('\r', i);
   }
   saida.resize(escrito);
   return valido;

@@ -389,6 +389,13 @@ TEST(BuscaProdutoTextoTest, TextsAreFixedForAccentsLongWordsPricesAndFlags) {
          "FTSCLASSFTSLAT FTSCLASSFTSLATI FTSCLASSFTSLATIC FTSCLASSFTSLATICI FTSCLASSFTSLATICIN FTSCLASSFTSLATICINI "
          "FTSCLASSFTSLATICINIO FTSCLASSFTSI FTSCLASSFTSIT FTSCLASSFTSITE FTSCLASSFTSITEN FTSCLASSFTSB FTSCLASSFTSBE "
          "FTSCLASSFTSBEB FTSCLASSFTSBEBI FTSCLASSFTSBEBID FTSCLASSFTSBEBIDA FtsComPrecoFts FtsAtivoFts FtsBalancaFts"},
+      // Line breaks that only appear once brackets go, a carriage return before one, and a
+      // "<BR>" split by the tags' pass: each becomes one blank where it ends up whole.
+      {"X\r[\n]Y<BR Z\r", "D . M", "un\r", "t\r\r\nu", "", "", "o\r{\n}p <BR>", 0, false, false, false,
+       "d<B[R>\r\r\n", "", "",
+       "UN\r X Y BR Z     T\r U FtsTodosFts  U B  FTSSTARTFTS FTSSTARTFTSB FTSSTARTFTS] FTSSTARTFTS]Y FTSSTARTFTS]Y< "
+         "FTSSTARTFTS]Y<B D FTSCLASSFTSMD FTSCLASSFTSBR FTSCLASSFTS\r FTSCLASSFTS FTSCLASSFTSO P FTSCLASSFTS "
+         "FTSCLASSFTSM FTSCLASSFTSB"},
   };
   // Each text is the same whatever the builder's thread made before it: in order, again, and
   // backwards on a thread of its own.
