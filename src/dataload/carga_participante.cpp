@@ -97,6 +97,7 @@ const std::string kParticipanteAtivo = "ParticipanteAtivo";
 const std::string kParticipanteBusca = "ParticipanteBusca";
 const std::string kParticipanteCNPJSefaz = "ParticipanteCNPJSefaz";
 const std::string kParticipanteConjugeNome = "ParticipanteConjugeNome";
+const std::string kParticipanteDocumento = "ParticipanteDocumento";
 const std::string kParticipanteDocumento2 = "ParticipanteDocumento2";
 const std::string kParticipanteEstrangeiro = "ParticipanteEstrangeiro";
 const std::string kParticipanteIndicadorId = "ParticipanteIndicadorId";
@@ -107,11 +108,15 @@ const std::string kParticipanteRazaoSocial = "ParticipanteRazaoSocial";
 const std::string kParticipanteVinculadoParticipanteChaveVinculo = "ParticipanteVinculadoParticipanteChaveVinculo";
 
 // TJSONUtil::Add under a name of static storage (a literal's or one of the above).
-void AcrescentaParticipante(core::TJSONValue& pLinha, std::string_view pNome, core::TJSONValuePtr pValor) {
-  if (pNome.empty() || !pValor) return;
+void AcrescentaParticipante(core::TJSONValue& pLinha, std::string_view pNome, core::TJSONValue&& pValor) {
+  if (pNome.empty()) return;
   rapidjson::CrtAllocator alocador;
-  pLinha.AddMember(rapidjson::StringRef(pNome.data(), static_cast<rapidjson::SizeType>(pNome.size())), *pValor,
+  pLinha.AddMember(rapidjson::StringRef(pNome.data(), static_cast<rapidjson::SizeType>(pNome.size())), pValor,
                    alocador);
+}
+
+void AcrescentaParticipante(core::TJSONValue& pLinha, std::string_view pNome, core::TJSONValuePtr pValor) {
+  if (pValor) AcrescentaParticipante(pLinha, pNome, std::move(*pValor));
 }
 
 // AcrescentaParticipante of TJSONUtil::SetStr(pTexto).
@@ -130,10 +135,29 @@ void SubstituiParticipante(core::TJSONValue& pLinha, const std::string& pNome, c
   AcrescentaParticipante(pLinha, pNome, std::move(pValor));
 }
 
+void SubstituiParticipante(core::TJSONValue& pLinha, const std::string& pNome, core::TJSONValue&& pValor) {
+  RetiraMembroCarga(pLinha, pNome);
+  AcrescentaParticipante(pLinha, pNome, std::move(pValor));
+}
+
 // SubstituiParticipante of TJSONUtil::SetStr(pTexto).
 void SubstituiTextoParticipante(core::TJSONValue& pLinha, const std::string& pNome, const std::string& pTexto) {
   RetiraMembroCarga(pLinha, pNome);
   AcrescentaTextoParticipante(pLinha, pNome, pTexto);
+}
+
+bool TextoJSONParticipante(const core::TJSONValue& pValor) { return pValor.IsString(); }
+
+// Whether TJSONUtil::GetStr(&pLinha, pNome) is pGravada; a text the filter keeps as it is
+// (nearly every one) is compared where it lies.
+bool TextoMembroIgualParticipante(const core::TJSONValue& pLinha, const std::string& pNome,
+                                  std::string_view pGravada) {
+  if (!pLinha.IsObject()) return TJSONUtil::GetStr(&pLinha, pNome) == pGravada;
+  const core::TJSONValue* v = MembroCarga(pLinha, pNome, &TextoJSONParticipante);
+  if (!v) return pGravada.empty();
+  const std::string_view texto(v->GetString(), v->GetStringLength());
+  if (TextoMantidoJSONCarga(texto)) return texto == pGravada;
+  return TJSONUtil::GetStr(&pLinha, pNome) == pGravada;
 }
 
 int64_t InteiroTextoParticipante(const std::string& pTexto) {
@@ -346,9 +370,9 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
   const auto identificacaoAlterada = [&](const core::TJSONValue& pLinha, const std::string& pChave) {
     const auto gravada = identificacoes.PorChave.find(pChave);
     if (gravada == identificacoes.PorChave.end()) return false;
-    return gravada->second[0] != TJSONUtil::GetStr(&pLinha, "ParticipanteRazaoSocial") ||
-           gravada->second[1] != TJSONUtil::GetStr(&pLinha, "ParticipanteNomeFantasia") ||
-           gravada->second[2] != TJSONUtil::GetStr(&pLinha, "ParticipanteDocumento");
+    return !TextoMembroIgualParticipante(pLinha, kParticipanteRazaoSocial, gravada->second[0]) ||
+           !TextoMembroIgualParticipante(pLinha, kParticipanteNomeFantasia, gravada->second[1]) ||
+           !TextoMembroIgualParticipante(pLinha, kParticipanteDocumento, gravada->second[2]);
   };
 
   const auto comparaAdiadas = [&] {
@@ -400,16 +424,15 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
         pLinha, kParticipanteLista,
         MaiusculaParticipante(InicioCarga(RetornarLista(&pLinha, kParticipanteNome, kParticipanteAtivo), 80)));
     if (semSefaz)
-      SubstituiParticipante(pLinha, kParticipanteCNPJSefaz, TJSONUtil::SetInt(1));
+      SubstituiParticipante(pLinha, kParticipanteCNPJSefaz, core::TJSONValue(1));
     SubstituiTextoParticipante(pLinha, kParticipanteConjugeNome, CaixaLatinaCarga(conjuge, true));
     if (tipo == "0" && documento2 == "ISENTO")
       SubstituiParticipante(pLinha, kParticipanteDocumento2, TJSONUtil::NewJSONString(""));
     SubstituiParticipante(pLinha, kParticipanteBusca, TJSONUtil::NewJSONString(busca));
     // The back office's own flag when it sends one, else whether the country is not Brazil.
+    AcrescentaParticipante(pLinha, kParticipanteEstrangeiro, core::TJSONValue(pais != "1058"));
     AcrescentaParticipante(pLinha, kParticipanteEstrangeiro,
-                   TJSONUtil::SetBool(pais != "1058"));
-    AcrescentaParticipante(pLinha, kParticipanteEstrangeiro,
-                   TJSONUtil::SetBool(LogicoMembroParticipante(pLinha, "ParticipanteEstrangeiro", false)));
+                           core::TJSONValue(LogicoMembroParticipante(pLinha, "ParticipanteEstrangeiro", false)));
 
     if (!consumidorFinal.empty() && chave == consumidorFinal) {
       auto linha = LinhaConsumidorFinal(*this, pLinha, chave);
@@ -445,8 +468,8 @@ bool TServicoCargaParticipante::ImportaArquivoParticipante(const TArquivo* pArqu
     }
     for (uint16_t r = 0; r < dados.Referencias; ++r)
       AcrescentaParticipante(pLinha, kReferenciasCarga[dados.PrimeiraReferencia + r].MembroId,
-                             TJSONUtil::SetInt64(achados[r]));
-    AcrescentaParticipante(pLinha, kParticipanteIndicadorId, TJSONUtil::SetInt64(0));
+                             core::TJSONValue(static_cast<int64_t>(achados[r])));
+    AcrescentaParticipante(pLinha, kParticipanteIndicadorId, core::TJSONValue(static_cast<int64_t>(0)));
 
     // A row just re-keyed is compared with the terminal's row, which the reading before the
     // answer could not find by this key.
@@ -558,6 +581,9 @@ bool TServicoCargaParticipante::PedeIdentificacoes(const std::unordered_set<std:
   pGravadas.Texto.clear();
   try {
     std::string chaves;
+    size_t tamanho = 0;
+    for (const std::string_view chave : pChaves) tamanho += chave.size() + 1;
+    chaves.reserve(tamanho);
     for (const std::string_view chave : pChaves)
       if (!chave.empty() && chave.find(kSeparadorChavesParticipante) == std::string_view::npos)
         (chaves += chave) += kSeparadorChavesParticipante;
@@ -791,7 +817,16 @@ void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBa
 }
 
 void TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChave) {
+  static const std::string kTransacoes =
+      " FROM Participante par "
+      "JOIN Transacao trn ON TransacaoParticipanteId = ParticipanteId AND TransacaoTipo IN (50, 60) "
+      "JOIN Documento doc ON DocumentoTransacaoId = TransacaoId JOIN Cupom cup ON CupomId = TransacaoCupomId ";
   try {
+    // Most participants have no pre-sale: that is asked in one exchange with the server,
+    // without the transaction and the prepared statement the texts' reading takes.
+    FDB->ConcluiPendencia();
+    core::EnviaConsulta(*FDB->Conn(), "SELECT 1" + kTransacoes + "WHERE ParticipanteChave = $1 LIMIT 1", {pParChave});
+    if (!core::AguardaValor(*FDB->Conn())) return;
     GravaBuscasPreVenda(
         *this, *FDB,
         "SELECT ParticipanteChave AS Par_Chave, ParticipanteRazaoSocial AS Par_RazaoSocial, "
@@ -799,10 +834,7 @@ void TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChav
         "ParticipanteTipoPessoa AS Par_TipoPessoa, TransacaoId AS Trn_Id, TransacaoValor AS Trn_Valor, "
         "CupomNumero AS Cup_Numero, DocumentoParticipanteDocumento AS Doc_DocumentoParticipante, "
         "DocumentoOsMarca AS Doc_OsMarca, DocumentoOsModelo AS Doc_OsModelo, "
-        "DocumentoOsNumeroSerie AS Doc_OsNumeroDeSerie FROM Participante par "
-        "JOIN Transacao trn ON TransacaoParticipanteId = ParticipanteId AND TransacaoTipo IN (50, 60) "
-        "JOIN Documento doc ON DocumentoTransacaoId = TransacaoId JOIN Cupom cup ON CupomId = TransacaoCupomId "
-        "WHERE ParticipanteChave = :Par_Chave",
+        "DocumentoOsNumeroSerie AS Doc_OsNumeroDeSerie" + kTransacoes + "WHERE ParticipanteChave = :Par_Chave",
         "update transacao set TransacaoBusca = :Trn_Busca where TransacaoId = :Trn_Id", pParChave);
   } catch (const std::exception& e) {
     FalhaOperacao("GravaBuscaDePreVenda", e);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <unordered_set>
 
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/db/conexao_banco_dao.h"
@@ -444,11 +445,57 @@ namespace {
 // row (its references' ids, its list text and its own derived members).
 constexpr rapidjson::SizeType kMembrosAcrescentadosCarga = 24;
 
+// The member names of the answers' rows, kept once for the life of the process (never
+// destroyed: a row, or a copy of one, holds them by reference wherever it goes). A row's
+// names point here instead of to a copy of its own, so that the many look-ups by name of
+// the adaptation and the writing read a few lines the cache keeps rather than a cold line
+// per row and name. Names past the limits keep their own copy.
+class TNomesLinhasLidasCarga {
+ public:
+  static constexpr size_t kMaximoNomes = 4096;
+  static constexpr size_t kMaximoTamanho = 128;
+  // The kept text equal to pNome; nullptr past the limits.
+  static const char* Nome(std::string_view pNome) {
+    if (pNome.size() > kMaximoTamanho) return nullptr;
+    static TNomesLinhasLidasCarga& nomes = *std::make_unique<TNomesLinhasLidasCarga>().release();
+    std::lock_guard lock(nomes.FTrava);
+    if (const auto n = nomes.FNomes.find(pNome); n != nomes.FNomes.end()) return n->data();
+    if (nomes.FNomes.size() >= kMaximoNomes) return nullptr;
+    return nomes.FNomes.emplace(pNome).first->data();
+  }
+
+ private:
+  struct THash {
+    using is_transparent = void;
+    size_t operator()(std::string_view p) const { return std::hash<std::string_view>()(p); }
+  };
+  std::mutex FTrava;
+  // Node-based: a kept text never moves.
+  std::unordered_set<std::string, THash, std::equal_to<>> FNomes;
+};
+
 void ReservaMembrosCarga(core::TJSONValue& pLinhas) {
   // This RapidJSON has no reserve for objects: members added and taken off leave their room.
   rapidjson::CrtAllocator alocador;
+  // The kept names of the row before, by place: rows mostly repeat them in the same order.
+  std::vector<std::string_view> anteriores;
   for (auto& linha : pLinhas.GetArray()) {
     if (!linha.IsObject()) continue;
+    size_t lugar = 0;
+    for (auto m = linha.MemberBegin(); m != linha.MemberEnd(); ++m, ++lugar) {
+      const std::string_view nome(m->name.GetString(), m->name.GetStringLength());
+      if (lugar == anteriores.size()) anteriores.emplace_back();
+      std::string_view& mantido = anteriores[lugar];
+      if (mantido.data() == nullptr || mantido != nome) {
+        const char* texto = TNomesLinhasLidasCarga::Nome(nome);
+        if (!texto) {
+          mantido = {};
+          continue;
+        }
+        mantido = std::string_view(texto, nome.size());
+      }
+      m->name.SetString(rapidjson::StringRef(mantido.data(), static_cast<rapidjson::SizeType>(mantido.size())));
+    }
     const rapidjson::SizeType membros = linha.MemberCount();
     for (rapidjson::SizeType i = 0; i < kMembrosAcrescentadosCarga; ++i) {
       core::TJSONValue nome(rapidjson::StringRef("")), valor;

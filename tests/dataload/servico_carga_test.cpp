@@ -71,6 +71,32 @@ TEST_F(CargaTest, ATableQueryAnsweredWithAZipLandsItsRowsAndLeavesNoTemporaryFil
   }
 }
 
+TEST_F(CargaTest, TheRowsReadKeepTheirMemberNamesAsSentWhateverTheirOrderLengthOrSpelling) {
+  // Rows of two files naming their members in different orders, a name too long to be
+  // shared between rows, an empty one and one written with an escape.
+  const std::string longo(200, 'N');
+  const std::vector<std::string> primeiro = {
+      R"({"MoedaChave":"A","MoedaNome":"X","a":1})", R"({"MoedaNome":"Y","MoedaChave":"B","":null})",
+      R"({")" + longo + R"(":"L","MoedaChave":"C"})"};
+  const std::vector<std::string> segundo = {R"({"MoedaChave":"D","MoedaNome":"Z"})",
+                                            R"({"MoedaChave":"E",")" + longo + R"(":2,"MoedaNome":"W"})"};
+  const auto lista = [](const std::vector<std::string>& pLinhas) {
+    std::string texto;
+    for (const auto& l : pLinhas) texto += (texto.empty() ? "[" : ",") + l;
+    return texto + "]";
+  };
+  std::string escapado = lista(segundo);
+  escapado.replace(escapado.find("MoedaNome"), 9, "Moed\\u0061Nome");
+  const auto arquivo = Arquivo({{"m1.json", lista(primeiro)}, {"m2.json", escapado}});
+  std::vector<std::string> lidas;
+  servico->LeArquivosJSON(arquivo.get(), "ImportaMoeda", [&](core::TJSONValue& pLista) {
+    for (auto& r : pLista.GetArray()) lidas.push_back(TJSONUtil::ToString(&r));
+  });
+  std::vector<std::string> esperadas = primeiro;
+  esperadas.insert(esperadas.end(), segundo.begin(), segundo.end());
+  EXPECT_EQ(esperadas, lidas);
+}
+
 TEST_F(CargaTest, TheAnswersArchiveWaitsInTheReplysFileUntilItIsRead) {
   const std::string zip = Zip({{"moeda.json", R"([{"MoedaChave":"USD","MoedaNome":"Dolar"}])"}});
   const std::string resposta = RespostaComArquivo(1, "moeda.zip", zip);
