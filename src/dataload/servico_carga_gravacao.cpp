@@ -655,11 +655,15 @@ bool TServicoCargaClass::IniciaBloco(const std::vector<const TLinhaPreparada*>& 
     FDB->Conn()->IniciaTransacaoEnviada();
     // The block's statement is planned again each time: a plan kept from the first blocks,
     // made while the table was small, scans the whole table for every block once it is big.
+    // The table being loaded is in memory while its blocks come: priced at a disk's random
+    // read, its index lost to a whole scan of the table (a hash join, read again for every
+    // block) from a few tens of thousands of rows until several times that, and each block
+    // took two to four times as long.
     // The transaction, the copy, the statement and the commit go as one command: the server
     // reads the rows and ends the block while the next one is prepared.
     core::EnviaCopiaTexto(*FDB->Conn(), "BEGIN", pTemporaria, nomes, pTextoCopia,
-                          "SET LOCAL plan_cache_mode = force_custom_plan; EXECUTE " + pTemporaria + "(" +
-                              (pEsperaDisco ? "true" : "false") + "); COMMIT");
+                          "SET LOCAL plan_cache_mode = force_custom_plan; SET LOCAL random_page_cost = 1.1; "
+                          "EXECUTE " + pTemporaria + "(" + (pEsperaDisco ? "true" : "false") + "); COMMIT");
     return true;
   } catch (...) {
     DesfazBloco(pTemporaria);
