@@ -124,9 +124,8 @@ void AcrescentaTextoParticipante(core::TJSONValue& pLinha, std::string_view pNom
   if (pNome.empty()) return;
   if (!TextoMantidoJSONCarga(pTexto)) return AcrescentaParticipante(pLinha, pNome, TJSONUtil::SetStr(pTexto));
   rapidjson::CrtAllocator alocador;
-  core::TJSONValue valor(pTexto.data(), static_cast<rapidjson::SizeType>(pTexto.size()), alocador);
-  pLinha.AddMember(rapidjson::StringRef(pNome.data(), static_cast<rapidjson::SizeType>(pNome.size())), valor,
-                   alocador);
+  AcrescentaParticipante(pLinha, pNome,
+                         core::TJSONValue(pTexto.data(), static_cast<rapidjson::SizeType>(pTexto.size()), alocador));
 }
 
 // SubstituiMembroCarga under a name of static storage.

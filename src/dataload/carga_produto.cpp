@@ -34,7 +34,6 @@ std::string MaiusculaAsciiProduto(std::string pTexto) {
   return pTexto;
 }
 
-
 // TJSONUtil::SetStr of pTexto: a text of only the ASCII characters the filter keeps goes in
 // as it is, without the filter's copy.
 core::TJSONValuePtr TextoJSONProduto(const std::string& pTexto) {
@@ -126,8 +125,7 @@ platform::TDateTime TServicoCargaProduto::DataAliquota(const core::TJSONValue& p
 }
 
 void TServicoCargaProduto::TrataNomeProduto(std::string& pTexto) {
-  for (char& c : pTexto)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  pTexto = MaiusculaAsciiProduto(std::move(pTexto));
   // Most names hold none of these: they are copied only for one they hold.
   for (const char* retira : {"NAO USA", "NAO TEM", "NÃO USA", "NÃO USA", "A DEFINIR", "-x-", "--"})
     if (pTexto.find(retira) != std::string::npos) pTexto = TrocaTextoCarga(pTexto, retira, "");

@@ -513,12 +513,11 @@ std::string TServicoCargaProduto::TextoBuscaProduto(
 }
 
 core::TJSONValuePtr TServicoCargaProduto::BuscaJSONProduto(
-    const std::string& pProNome, const std::string& pProComplemento, const std::string& pProUnidade, const std::string& pProTermoAssociado,
-                                     const std::string& pProReferenciaBasica, const std::string& pProReferencia,
-                                     const std::string& pProObservacao, platform::Currency pProPreco,
-                                     bool pProUsaBalanca, bool pProUsoControlado, bool pProAtivo,
-                                     const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
-                                     const std::string& pProEspecificacao) {
+    const std::string& pProNome, const std::string& pProComplemento, const std::string& pProUnidade,
+    const std::string& pProTermoAssociado, const std::string& pProReferenciaBasica, const std::string& pProReferencia,
+    const std::string& pProObservacao, platform::Currency pProPreco, bool pProUsaBalanca, bool pProUsoControlado,
+    bool pProAtivo, const std::string& pProDescricaoDetalhada, const std::string& pProDescricao,
+    const std::string& pProEspecificacao) {
   // Built in the thread's own text, whose room stays from row to row: the JSON text is then
   // the only copy a row's search text costs.
   std::string& saida = TRascunhoBuscaProduto::DaThread().Saida;

@@ -80,14 +80,26 @@ PGconn* ConexaoPGAberta(TDBConnection& pConn, const char* pOperacao) {
   return pg;
 }
 
+// A failed answer's message, without the line break libpq ends it with.
+std::string MensagemRespostaPG(const PGresult* r) {
+  std::string m = PQresultErrorMessage(r);
+  while (!m.empty() && (m.back() == '\n' || m.back() == ' ')) m.pop_back();
+  return m;
+}
+
 // Every answer still due on the connection; the first error's message, empty when none.
-std::string ErroDasRespostasPG(PGconn* pg) {
+// pValor, when given, takes the first column of the first row the answers returned.
+std::string ErroDasRespostasPG(PGconn* pg, std::optional<std::string>* pValor = nullptr) {
   std::string erro;
   while (PGresult* r = PQgetResult(pg)) {
     const auto estado = PQresultStatus(r);
-    if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK && erro.empty()) {
-      erro = PQresultErrorMessage(r);
-      while (!erro.empty() && (erro.back() == '\n' || erro.back() == ' ')) erro.pop_back();
+    if (estado == PGRES_TUPLES_OK) {
+      if (pValor && !*pValor && PQntuples(r) > 0 && PQnfields(r) > 0 && !PQgetisnull(r, 0, 0))
+        pValor->emplace(PQgetvalue(r, 0, 0), static_cast<size_t>(PQgetlength(r, 0, 0)));
+    } else if (estado != PGRES_COMMAND_OK && erro.empty()) {
+      erro = MensagemRespostaPG(r);
+      // A failure is never taken for success for want of a message.
+      if (erro.empty()) erro = MensagemPG(pg);
     }
     PQclear(r);
   }
@@ -213,10 +225,8 @@ void EnviaCopiaTexto(TDBConnection& pConn, const std::string& pSQLAntes, const s
     if (!r) break;
     const auto estado = PQresultStatus(r);
     aberta = estado == PGRES_COPY_IN;
-    if (!aberta && estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK && erro.empty()) {
-      erro = PQresultErrorMessage(r);
-      while (!erro.empty() && (erro.back() == '\n' || erro.back() == ' ')) erro.pop_back();
-    }
+    if (!aberta && estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK && erro.empty())
+      erro = MensagemRespostaPG(r);
     PQclear(r);
   }
   if (!aberta) {
@@ -280,19 +290,7 @@ void EnviaConsulta(TDBConnection& pConn, const std::string& pSQL, const std::vec
 std::optional<std::string> AguardaValor(TDBConnection& pConn) {
   PGconn* pg = ConexaoPGAberta(pConn, "Consulta");
   std::optional<std::string> valor;
-  std::string erro;
-  while (PGresult* r = PQgetResult(pg)) {
-    const auto estado = PQresultStatus(r);
-    if (estado == PGRES_TUPLES_OK) {
-      if (!valor && PQntuples(r) > 0 && PQnfields(r) > 0 && !PQgetisnull(r, 0, 0))
-        valor.emplace(PQgetvalue(r, 0, 0), static_cast<size_t>(PQgetlength(r, 0, 0)));
-    } else if (estado != PGRES_COMMAND_OK && erro.empty()) {
-      erro = PQresultErrorMessage(r);
-      while (!erro.empty() && (erro.back() == '\n' || erro.back() == ' ')) erro.pop_back();
-      if (erro.empty()) erro = MensagemPG(pg);
-    }
-    PQclear(r);
-  }
+  const std::string erro = ErroDasRespostasPG(pg, &valor);
   if (!erro.empty()) throw EDatabaseError(erro);
   return valor;
 }
