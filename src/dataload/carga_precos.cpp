@@ -7,7 +7,10 @@
 #include <exception>
 #include <future>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <unordered_set>
+#include <utility>
 
 #include <rapidjson/document.h>
 
@@ -29,6 +32,93 @@ using core::TJSONUtil;
 
 // Keys joined for string_to_array(…, chr(31)).
 constexpr char kSeparadorPrecos = '\x1f';
+
+// Lists a row's product key once in pProdutos, joined for string_to_array; pChaves tells the
+// keys listed (with pValor).
+void ListaChaveProdutoPreco(std::string pChave, std::unordered_map<std::string, int64_t>& pChaves, int64_t pValor,
+                            std::string& pProdutos) {
+  if (pChave.empty() || pChave.find(kSeparadorPrecos) != std::string::npos) return;
+  if (pChaves.try_emplace(pChave, pValor).second) (pProdutos += pChave) += kSeparadorPrecos;
+}
+
+// The product ids of each file's keys, read on the reading thread on a connection of its
+// own while the file before is written (FAoLerArquivo): the look-up of the keys, an index
+// descent each, was most of the file's read on the writing thread. Nothing writes the
+// products' keys during the price step.
+class TIdsAntecipadosPreco {
+ public:
+  struct TLidos {
+    // The file's first row, which tells it.
+    const core::TJSONValue* Primeira = nullptr;
+    bool Lidos = false;
+    // By key its products' ids, lowest first.
+    std::unordered_map<std::string, std::vector<int64_t>> Ids;
+  };
+
+  explicit TIdsAntecipadosPreco(const core::TCfgBancodeDados& pCfg) : FCfg(pCfg) {}
+
+  // The reading thread, once per file in the files' order.
+  void Le(core::TJSONValue& pLinhas) {
+    TLidos lidos;
+    std::vector<core::TJSONValue*> linhas;
+    for (auto& l : pLinhas.GetArray())
+      if (l.IsObject()) linhas.push_back(&l);
+    if (!linhas.empty()) lidos.Primeira = linhas.front();
+    if (!FFalhou) {
+      try {
+        std::unordered_map<std::string, int64_t> chaves;
+        std::string produtos;
+        for (auto* linha : linhas) {
+          FMembros.Localiza(*linha);
+          ListaChaveProdutoPreco(FMembros.Texto(0), chaves, 0, produtos);
+        }
+        if (!produtos.empty()) {
+          produtos.pop_back();
+          if (!FConexao) FConexao = NovaConexaoCarga(FCfg);
+          auto q = FConexao->NewQuery();
+          q->SQL().SetText(
+              "SELECT ProdutoChave, ProdutoId FROM Produto "
+              "WHERE ProdutoChave = ANY(string_to_array(:produtos, chr(31))) ORDER BY ProdutoId");
+          q->Params().ParamByName("produtos").SetAsString(produtos);
+          for (q->Open(); !q->Eof(); q->Next()) lidos.Ids[q->Fields(0).AsString()].push_back(q->Fields(1).AsLargeInt());
+        }
+        lidos.Lidos = true;
+      } catch (const std::exception&) {
+        // The file's own read looks them up again, and reports what is wrong.
+        FFalhou = true;
+        FConexao.reset();
+        lidos.Ids.clear();
+      }
+    }
+    const std::lock_guard<std::mutex> trava(FTrava);
+    if (!FDesligado) FLidos.push_back(std::move(lidos));
+  }
+
+  // The writing thread, once per file in the same order; Lidos false for a file not read
+  // ahead.
+  TLidos Toma(const std::vector<core::TJSONValue*>& pLinhas) {
+    const std::lock_guard<std::mutex> trava(FTrava);
+    TLidos lidos;
+    if (FDesligado || FLidos.empty()) return lidos;
+    lidos = std::move(FLidos.front());
+    FLidos.pop_front();
+    if (lidos.Primeira == (pLinhas.empty() ? nullptr : pLinhas.front())) return lidos;
+    // Out of step with the files: none is taken from here on.
+    FDesligado = true;
+    FLidos.clear();
+    return {};
+  }
+
+ private:
+  const core::TCfgBancodeDados& FCfg;
+  // The reading thread's.
+  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> FConexao;
+  TMembrosLinhaCarga FMembros{{"PrecoProdutoChave"}};
+  bool FFalhou = false;
+  std::mutex FTrava;
+  std::deque<TLidos> FLidos;
+  bool FDesligado = false;
+};
 
 }  // namespace
 
@@ -347,16 +437,21 @@ constexpr const char* kComandoCopiasPrecoNovoPOS = "vx_copias_preco";
 // current price: the product ids the rows refer to and the prices they are compared with, in
 // one statement. Each product's price row is looked up by the index on its own, whatever the
 // statistics of a table the load is filling say.
+#define VX_PRODUTOS_PRECOS_NOVOPOS(ONDE)                                                                      \
+  "SELECT p.ProdutoChave, p.ProdutoId, x.preco, x.pro_moeid, x.pre_ativo, x.pre_ultimoreajuste, "                \
+  "x.pre_descontomaximo, x.pre_fatormultiplicacao, x.achado "                                                    \
+  " FROM Produto p LEFT JOIN LATERAL (SELECT coalesce(p.ProdutoPreco, PrecoPreco) as preco, "                    \
+  "   p.ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, PrecoUltimoReajuste AS pre_ultimoreajuste, "       \
+  "   PrecoDescontoMaximo AS pre_descontomaximo, PrecoFatorMultiplicacao AS pre_fatormultiplicacao, "            \
+  "   true AS achado "                                                                                           \
+  "   FROM Preco WHERE PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = :tabela OFFSET 0) x ON true "       \
+  " WHERE " ONDE " ORDER BY p.ProdutoId"
 constexpr const char* kProdutosPrecosNovoPOS =
-    "SELECT p.ProdutoChave, p.ProdutoId, x.preco, x.pro_moeid, x.pre_ativo, x.pre_ultimoreajuste, "
-    "x.pre_descontomaximo, x.pre_fatormultiplicacao, x.achado "
-    " FROM Produto p LEFT JOIN LATERAL (SELECT coalesce(p.ProdutoPreco, PrecoPreco) as preco, "
-    "   p.ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, PrecoUltimoReajuste AS pre_ultimoreajuste, "
-    "   PrecoDescontoMaximo AS pre_descontomaximo, PrecoFatorMultiplicacao AS pre_fatormultiplicacao, "
-    "   true AS achado "
-    "   FROM Preco WHERE PrecoProdutoId = p.ProdutoId AND PrecoTabelaPrecoId = :tabela OFFSET 0) x ON true "
-    " WHERE p.ProdutoChave = ANY(string_to_array(:produtos, chr(31))) "
-    " ORDER BY p.ProdutoId";
+    VX_PRODUTOS_PRECOS_NOVOPOS("p.ProdutoChave = ANY(string_to_array(:produtos, chr(31)))");
+// The same for products whose ids were read ahead (TIdsAntecipadosPreco): by their ids.
+constexpr const char* kPrecosProdutosNovoPOS =
+    VX_PRODUTOS_PRECOS_NOVOPOS("p.ProdutoId = ANY(string_to_array(:produtos, chr(31))::bigint[])");
+#undef VX_PRODUTOS_PRECOS_NOVOPOS
 
 // The products of the copies by id (as text, the read's key), in the columns LeDadosProdutos
 // reads: each copy's search text is built from the product it is written to.
@@ -377,8 +472,9 @@ std::string CopiasPrecoPreparadasNovoPOS() {
 }  // namespace
 
 // pAnterior: the batch before, still on its way when this one was handed over, on the other
-// connection. The products are read and their search texts built meanwhile (the copies do not
-// write what the texts are made of); the copy statement waits for the batch before.
+// connection, when the two copy a product in common (none otherwise: their copies may land in
+// either order). The products are read and their search texts built meanwhile (the copies do
+// not write what the texts are made of); the copy statement waits for the batch before.
 TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao,
                                        std::vector<TCopiaPreco> pCopias,
                                        std::shared_future<TCopiasEmCursoPreco> pAnterior) {
@@ -456,13 +552,17 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   // over once its number is at most loteConcluido.
   std::deque<std::pair<int64_t, std::vector<std::string>>> lotesAbertos;
   int64_t loteAtual = 1, loteConcluido = 0;
+  // Whether the batch being made copies a product a batch before it copied too: only then
+  // must its copies wait for that batch's, which may still be on its way.
+  bool loteAposAnteriores = false;
   // Two connections taken in turn: a batch is read and prepared on one while the batch before
   // it, the only other one on its way, is written on the other.
   std::array<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>, 2> conexoesCopias;
   size_t conexaoSeguinte = 0;
   // The batches on their way, each made on a thread of its own: its products read and their
-  // search texts built on its copying connection, then its copy statement run there once the
-  // batch before is over. The rows go on meanwhile; only a third batch waits for the first.
+  // search texts built on its copying connection, then its copy statement run there (once
+  // the batch before is over, when they share a product). The rows go on meanwhile; only a
+  // third batch waits for the first.
   struct TLoteEmCurso {
     int64_t Lote = 0;
     std::shared_future<TCopiasEmCursoPreco> Feito;
@@ -520,6 +620,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     lotesAbertos.emplace_back(loteAtual++, std::move(chaves));
     auto copias = std::move(pendentes);
     pendentes.clear();
+    const bool aposAnteriores = std::exchange(loteAposAnteriores, false);
     if (aParte) {
       try {
         // At most one batch is still on its way here, the one handed over last, on the other
@@ -530,7 +631,8 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
           core::PreparaComando(*conexao->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
         }
         // A copy of the batch: a thread that cannot be started leaves it here.
-        const auto anterior = emCurso.empty() ? std::shared_future<TCopiasEmCursoPreco>() : emCurso.back().Feito;
+        const auto anterior =
+            emCurso.empty() || !aposAnteriores ? std::shared_future<TCopiasEmCursoPreco>() : emCurso.back().Feito;
         emCurso.push_back(
             {loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexao, copias, anterior).share()});
         conexaoSeguinte = 1 - conexaoSeguinte;
@@ -564,6 +666,16 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   FIdsReferenciasGuardados =
       std::make_shared<std::unordered_map<size_t, std::unordered_map<std::string, int64_t>>>();
 
+  // Beside a caller's transaction the products it wrote are seen only on its connection.
+  std::unique_ptr<TIdsAntecipadosPreco> antecipados;
+  if (!FDB->InTransaction() && FDB->Conn()->BackendName() == "postgresql")
+    antecipados = std::make_unique<TIdsAntecipadosPreco>(*FBancodeDados);
+  struct TLeituraAntecipadaPreco {
+    TServicoCargaProduto& Servico;
+    ~TLeituraAntecipadaPreco() { Servico.FAoLerArquivo = nullptr; }
+  } leituraAntecipada{*this};
+  if (antecipados) FAoLerArquivo = [&antecipados](core::TJSONValue& pLinhas) { antecipados->Le(pLinhas); };
+
   std::unordered_map<std::string, TDadosPreco> atuais;
   // The keys of the file before, whose last block may still be with the server: a file that
   // shares none of them reads the current prices through the other connection meanwhile.
@@ -576,6 +688,8 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   // once the rows are read stands for no product (0).
   constexpr int64_t kIdNaoLido = std::numeric_limits<int64_t>::min();
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    // Taken for every file, to keep in step with the reading.
+    const auto adiantados = antecipados ? antecipados->Toma(pLinhas) : TIdsAntecipadosPreco::TLidos();
     atuais.clear();
     // Sent while the file before is written, as the read below.
     if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias(false);
@@ -593,7 +707,6 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     // Only rows of the terminal's price table are compared.
     std::unordered_set<std::string> chaves;
     std::string produtos;
-    size_t naoLidos = 0;
     bool comum = false, daTabela = false;
     for (auto* linha : pLinhas) {
       membrosAntes.Localiza(*linha);
@@ -602,21 +715,31 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
         daTabela = true;
         comum = (chaves.insert(chave).second && chavesAnteriores.count(chave)) || comum;
       }
-      if (chave.empty() || chave.find(kSeparadorPrecos) != std::string::npos) continue;
       // Each key read once: the map of ids tells the keys already listed.
-      if (idsProdutos.try_emplace(chave, kIdNaoLido).second) {
-        (produtos += chave) += kSeparadorPrecos;
-        ++naoLidos;
-      }
+      ListaChaveProdutoPreco(std::move(chave), idsProdutos, kIdNaoLido, produtos);
     }
+    size_t naoLidos = idsProdutos.size();
     // The products' ids do not depend on the block: only the prices may be in it.
     const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
     if (tabelaECF != 0) chavesAnteriores = std::move(chaves);
     if (produtos.empty()) return;
     produtos.pop_back();
+    if (adiantados.Lidos) {
+      // Only the prices of the products compared are left to read, by their ids.
+      produtos.clear();
+      for (auto& [chave, id] : idsProdutos) {
+        const auto achado = adiantados.Ids.find(chave);
+        id = achado == adiantados.Ids.end() ? 0 : achado->second.front();
+        if (id != 0 && chavesAnteriores.count(chave))
+          for (const int64_t outro : achado->second) (produtos += std::to_string(outro)) += kSeparadorPrecos;
+      }
+      naoLidos = 0;
+      if (produtos.empty()) return;
+      produtos.pop_back();
+    }
     try {
       auto q = leitura->NewQuery();
-      q->SQL().SetText(kProdutosPrecosNovoPOS);
+      q->SQL().SetText(adiantados.Lidos ? kPrecosProdutosNovoPOS : kProdutosPrecosNovoPOS);
       q->Params().ParamByName("produtos").SetAsString(produtos);
       q->Params().ParamByName("tabela").SetAsLargeInt(tabelaECF);
       for (q->Open(); !q->Eof(); q->Next()) {
@@ -637,9 +760,9 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
         for (auto& [chave, id] : idsProdutos)
           if (id == kIdNaoLido) id = 0;
     } catch (const std::exception& e) {
-      // The references are then looked up by the table flow; every row of the terminal's
-      // table counts as changed, as a failed single read would make it.
-      idsProdutos.clear();
+      // The references not read ahead are then looked up by the table flow; every row of the
+      // terminal's table counts as changed, as a failed single read would make it.
+      if (!adiantados.Lidos) idsProdutos.clear();
       atuais.clear();
       if (daTabela) FalhaOperacao("RetornaDadosPreco", e);
     }
@@ -672,7 +795,11 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     const auto copia = aCopiar.find(&pLinha);
     if (copia != aCopiar.end()) {
       if (pGravada) {
-        copiasFeitas.insert_or_assign(copia->second.Chave, TCopiaFeita{copia->second, loteAtual});
+        const auto [feita, nova] = copiasFeitas.try_emplace(copia->second.Chave, TCopiaFeita{copia->second, loteAtual});
+        if (!nova) {
+          loteAposAnteriores = loteAposAnteriores || feita->second.Lote != loteAtual;
+          feita->second = TCopiaFeita{copia->second, loteAtual};
+        }
         pendentes.push_back(std::move(copia->second));
       }
       aCopiar.erase(copia);

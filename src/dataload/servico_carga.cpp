@@ -524,7 +524,8 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
       // The reading thread also frees the rows of the file before the last one, and makes
       // room in each row for the members the importers append: either done on the writing
       // thread would take the reading thread's allocator, and wait for it.
-      const auto le = [&leitor, this](core::TJSONValuePtr pDescarta) {
+      const auto aoLer = FAoLerArquivo;
+      const auto le = [&leitor, &aoLer, this](core::TJSONValuePtr pDescarta) {
         pDescarta.reset();
         TLido lido;
         std::string bytes;
@@ -534,7 +535,10 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
         bytes = std::string();
         lido.Linhas = TJSONUtil::ParseJSONText(lido.Texto, lido.Erro);
         if (!FGravarLogJSON) lido.Texto = std::string();
-        if (lido.Linhas && lido.Linhas->IsArray()) ReservaMembrosCarga(*lido.Linhas);
+        if (lido.Linhas && lido.Linhas->IsArray()) {
+          ReservaMembrosCarga(*lido.Linhas);
+          if (aoLer && !lido.Linhas->Empty()) aoLer(*lido.Linhas);
+        }
         return lido;
       };
       // A file's last block may still be with the server while the next file is handed

@@ -391,6 +391,10 @@ class TServicoCargaClass : public core::TVexollObject {
   // The complementary description of the status item of the file being imported (a price
   // table's prices have an item each).
   std::string FDescricaoComplementarArquivo;
+  // Runs on the reading thread with each file's rows (a non-empty list) once they are parsed,
+  // before the file before is done with: an importer starts there, off the writing thread,
+  // what the rows will need. It must not raise; LeArquivosJSON takes it as it is on entry.
+  std::function<void(core::TJSONValue& pLinhas)> FAoLerArquivo;
 
  private:
   struct TLinhaPreparada;

@@ -152,6 +152,36 @@ TEST_F(CargaPrecosTest, ThePricesOfEveryFileOfAnAnswerReachTheirProducts) {
   EXPECT_EQ("10.5000|1|0.0000|C", Produto(10));
 }
 
+TEST_F(CargaPrecosTest, ProductsFoundWhileTheFileBeforeIsWrittenAreEachFilesOwn) {
+  // The products' ids are looked up while the file before is written: every file must get
+  // its own, empty files and files of other tables' prices between them. Two products share
+  // a key: the price goes to the first, and is compared with the last one's.
+  db->Exec("INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoAtivo, ProdutoPreco, ProdutoBusca) "
+           "VALUES (20, 'PD', 'LUVA', true, 1, 'X'), (21, 'PD', 'BOTA', true, NULL, 'X');"
+           "INSERT INTO Preco (PrecoProdutoId, PrecoTabelaPrecoId, PrecoPreco, PrecoAtivo, PrecoUltimoReajuste) "
+           "VALUES (21, 50, 6, true, '2026-01-02 00:00:00')");
+  servico->ImportaArquivoPreco(
+      Arquivo({{"a.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":4}])"},
+               {"b.json", "[]"},
+               {"c.json", R"([{"PrecoProdutoChave":"P11","PrecoTabelaPrecoChave":"TB","PrecoPreco":9},)"
+                          R"({"PrecoProdutoChave":"PX","PrecoTabelaPrecoChave":"TB","PrecoPreco":9}])"},
+               {"d.json", R"([{"PrecoProdutoChave":"PD","PrecoTabelaPrecoChave":"TA","PrecoPreco":6,)"
+                          R"("PrecoUltimoReajuste":"02/01/2026 00:00:00"},)"
+                          R"({"PrecoProdutoChave":"P11","PrecoTabelaPrecoChave":"TA","PrecoPreco":8}])"},
+               {"e.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":3}])"}})
+          .get(),
+      "");
+  EXPECT_EQ("3.0000|1|0.0000|C", Produto(10));
+  EXPECT_EQ("8.0000|1|0.0000|C", Produto(11));
+  EXPECT_EQ("1.0000|1|0.0000|X", Produto(20));
+  EXPECT_EQ("|1|0.0000|X", Produto(21));
+  EXPECT_EQ("20:50:6.0000 21:50:6.0000 10:50:3.0000 11:50:8.0000 11:51:9.0000",
+            db->Scalar("SELECT string_agg(PrecoProdutoId || ':' || PrecoTabelaPrecoId || ':' || PrecoPreco, ' ' "
+                       "ORDER BY PrecoProdutoId >= 20 DESC, PrecoProdutoId, PrecoTabelaPrecoId) FROM Preco "
+                       "WHERE PrecoProdutoId >= 10"));
+  EXPECT_EQ("R|PrecoProdutoChave|PX|Produto não encontrado [PX]", FalhasDaTabela(40));
+}
+
 TEST_F(CargaPrecosTest, ManyCopiesGoInBatchesWhileTheRowsGoOn) {
   // Three files of a whole block of copies each, the first two sent while the next files are
   // written, one after the other; the third file's prices are the products' last, but for
