@@ -9,6 +9,8 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -40,85 +42,6 @@ void ListaChaveProdutoPreco(std::string pChave, std::unordered_map<std::string, 
   if (pChave.empty() || pChave.find(kSeparadorPrecos) != std::string::npos) return;
   if (pChaves.try_emplace(pChave, pValor).second) (pProdutos += pChave) += kSeparadorPrecos;
 }
-
-// The product ids of each file's keys, read on the reading thread on a connection of its
-// own while the file before is written (FAoLerArquivo): the look-up of the keys, an index
-// descent each, was most of the file's read on the writing thread. Nothing writes the
-// products' keys during the price step.
-class TIdsAntecipadosPreco {
- public:
-  struct TLidos {
-    // The file's first row, which tells it.
-    const core::TJSONValue* Primeira = nullptr;
-    bool Lidos = false;
-    // By key its products' ids, lowest first.
-    std::unordered_map<std::string, std::vector<int64_t>> Ids;
-  };
-
-  explicit TIdsAntecipadosPreco(const core::TCfgBancodeDados& pCfg) : FCfg(pCfg) {}
-
-  // The reading thread, once per file in the files' order.
-  void Le(core::TJSONValue& pLinhas) {
-    TLidos lidos;
-    std::vector<core::TJSONValue*> linhas;
-    for (auto& l : pLinhas.GetArray())
-      if (l.IsObject()) linhas.push_back(&l);
-    if (!linhas.empty()) lidos.Primeira = linhas.front();
-    if (!FFalhou) {
-      try {
-        std::unordered_map<std::string, int64_t> chaves;
-        std::string produtos;
-        for (auto* linha : linhas) {
-          FMembros.Localiza(*linha);
-          ListaChaveProdutoPreco(FMembros.Texto(0), chaves, 0, produtos);
-        }
-        if (!produtos.empty()) {
-          produtos.pop_back();
-          if (!FConexao) FConexao = NovaConexaoCarga(FCfg);
-          auto q = FConexao->NewQuery();
-          q->SQL().SetText(
-              "SELECT ProdutoChave, ProdutoId FROM Produto "
-              "WHERE ProdutoChave = ANY(string_to_array(:produtos, chr(31))) ORDER BY ProdutoId");
-          q->Params().ParamByName("produtos").SetAsString(produtos);
-          for (q->Open(); !q->Eof(); q->Next()) lidos.Ids[q->Fields(0).AsString()].push_back(q->Fields(1).AsLargeInt());
-        }
-        lidos.Lidos = true;
-      } catch (const std::exception&) {
-        // The file's own read looks them up again, and reports what is wrong.
-        FFalhou = true;
-        FConexao.reset();
-        lidos.Ids.clear();
-      }
-    }
-    const std::lock_guard<std::mutex> trava(FTrava);
-    if (!FDesligado) FLidos.push_back(std::move(lidos));
-  }
-
-  // The writing thread, once per file in the same order; Lidos false for a file not read
-  // ahead.
-  TLidos Toma(const std::vector<core::TJSONValue*>& pLinhas) {
-    const std::lock_guard<std::mutex> trava(FTrava);
-    TLidos lidos;
-    if (FDesligado || FLidos.empty()) return lidos;
-    lidos = std::move(FLidos.front());
-    FLidos.pop_front();
-    if (lidos.Primeira == (pLinhas.empty() ? nullptr : pLinhas.front())) return lidos;
-    // Out of step with the files: none is taken from here on.
-    FDesligado = true;
-    FLidos.clear();
-    return {};
-  }
-
- private:
-  const core::TCfgBancodeDados& FCfg;
-  // The reading thread's.
-  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> FConexao;
-  TMembrosLinhaCarga FMembros{{"PrecoProdutoChave"}};
-  bool FFalhou = false;
-  std::mutex FTrava;
-  std::deque<TLidos> FLidos;
-  bool FDesligado = false;
-};
 
 }  // namespace
 
@@ -276,12 +199,9 @@ const TComandosPreco kComandosPrecoNovoPOS{
     " ORDER BY x.ProdutoId, x.TabelaPrecoId",
     "UPDATE Produto SET ProdutoMoedaId = c.moeda, ProdutoPreco = c.preco, "
     "  ProdutoDescontoMaximo = c.desconto, ProdutoBusca = c.busca "
-    "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
-    "  SELECT u.*, row_number() OVER () AS ordem FROM unnest("
-    "    string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
-    "    string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
-    "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
-    "  ORDER BY id, ordem DESC) c "
+    "FROM unnest(string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
+    "  string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
+    "  string_to_array(:buscas, chr(31))) AS c(id, moeda, preco, desconto, busca) "
     "WHERE Produto.ProdutoId = c.id",
     "SELECT TabelaPrecoId AS tabpre_id FROM TabelaPreco WHERE TabelaPrecoChave = :chave",
     "SELECT coalesce(ProdutoPreco, PrecoPreco) as preco, ProdutoMoedaId AS pro_moeid, PrecoAtivo AS pre_ativo, "
@@ -346,20 +266,25 @@ std::unordered_map<std::string, TDadosPreco> LeDadosPrecos(core::TConexaoVexollP
 }
 
 // The five lists the copy statement binds, in its order: ids, currencies, prices, discounts
-// and search texts.
+// and search texts. A product copied more than once is listed once, with its last copy: the
+// statement then writes each product once, with no sort on the server to pick the last.
 std::array<std::string, 5> ListasCopiasPreco(const std::vector<TCopiaPreco>& pCopias,
                                              const std::vector<std::string>& pBuscas) {
   std::array<std::string, 5> listas;
-  const auto junta = [](std::string& pLista, const std::string& pValor) { (pLista += pValor) += kSeparadorPrecos; };
+  std::unordered_map<int64_t, size_t> ultimas;
+  ultimas.reserve(pCopias.size());
+  for (size_t i = 0; i < pCopias.size(); ++i) ultimas[pCopias[i].ProdutoId] = i;
+  const auto junta = [](std::string& pLista, std::string_view pValor) { (pLista += pValor) += kSeparadorPrecos; };
   for (size_t i = 0; i < pCopias.size(); ++i) {
     const TCopiaPreco& c = pCopias[i];
-    std::string busca = pBuscas[i];
-    std::replace(busca.begin(), busca.end(), kSeparadorPrecos, ' ');
+    if (ultimas[c.ProdutoId] != i) continue;
     junta(listas[0], std::to_string(c.ProdutoId));
     junta(listas[1], std::to_string(c.MoedaId));
     junta(listas[2], c.Preco.ToString());
     junta(listas[3], c.DescontoMaximo.ToString());
-    junta(listas[4], busca);
+    const size_t inicio = listas[4].size();
+    junta(listas[4], pBuscas[i]);
+    std::replace(listas[4].begin() + static_cast<std::ptrdiff_t>(inicio), listas[4].end() - 1, kSeparadorPrecos, ' ');
   }
   for (auto& lista : listas)
     if (!lista.empty()) lista.pop_back();
@@ -448,10 +373,132 @@ constexpr const char* kComandoCopiasPrecoNovoPOS = "vx_copias_preco";
   " WHERE " ONDE " ORDER BY p.ProdutoId"
 constexpr const char* kProdutosPrecosNovoPOS =
     VX_PRODUTOS_PRECOS_NOVOPOS("p.ProdutoChave = ANY(string_to_array(:produtos, chr(31)))");
-// The same for products whose ids were read ahead (TIdsAntecipadosPreco): by their ids.
+// The same for products whose ids were read ahead (TProdutosAntecipadosPreco): by their ids.
 constexpr const char* kPrecosProdutosNovoPOS =
     VX_PRODUTOS_PRECOS_NOVOPOS("p.ProdutoId = ANY(string_to_array(:produtos, chr(31))::bigint[])");
 #undef VX_PRODUTOS_PRECOS_NOVOPOS
+
+// The products of each file's keys with their current prices in the terminal's table, read on
+// the reading thread on a connection of its own while the file before is written
+// (FAoLerArquivo): the look-up of the keys, an index descent each, was most of the file's
+// read on the writing thread. Nothing writes the products' keys during the price step, and
+// their prices only where a file before has a row of theirs (TChavesVistasPreco).
+class TProdutosAntecipadosPreco {
+ public:
+  struct TProduto {
+    // Its products' ids, lowest first (the reference takes the first, the comparison the
+    // last with a price).
+    int64_t Id = 0;
+    std::vector<int64_t> Outros;
+    bool ComPreco = false;
+    TDadosPreco Preco;
+  };
+  struct TLidos {
+    // The file's first row, which tells it.
+    const core::TJSONValue* Primeira = nullptr;
+    bool Lidos = false;
+    std::unordered_map<std::string, TProduto> Produtos;
+  };
+
+  TProdutosAntecipadosPreco(const core::TCfgBancodeDados& pCfg, int64_t pTabela) : FCfg(pCfg), FTabela(pTabela) {}
+
+  // The reading thread, once per file in the files' order.
+  void Le(core::TJSONValue& pLinhas) {
+    TLidos lidos;
+    std::vector<core::TJSONValue*> linhas;
+    for (auto& l : pLinhas.GetArray())
+      if (l.IsObject()) linhas.push_back(&l);
+    if (!linhas.empty()) lidos.Primeira = linhas.front();
+    if (!FFalhou) {
+      try {
+        std::unordered_map<std::string, int64_t> chaves;
+        std::string produtos;
+        for (auto* linha : linhas) {
+          FMembros.Localiza(*linha);
+          ListaChaveProdutoPreco(FMembros.Texto(0), chaves, 0, produtos);
+        }
+        if (!produtos.empty()) {
+          produtos.pop_back();
+          if (!FConexao) FConexao = NovaConexaoCarga(FCfg);
+          auto q = FConexao->NewQuery();
+          q->SQL().SetText(kProdutosPrecosNovoPOS);
+          q->Params().ParamByName("produtos").SetAsString(produtos);
+          q->Params().ParamByName("tabela").SetAsLargeInt(FTabela);
+          for (q->Open(); !q->Eof(); q->Next()) {
+            const int64_t id = q->Fields(1).AsLargeInt();
+            const auto [lido, novo] = lidos.Produtos.try_emplace(q->Fields(0).AsString());
+            if (novo) lido->second.Id = id;
+            else lido->second.Outros.push_back(id);
+            if (q->Fields(8).IsNull()) continue;
+            lido->second.ComPreco = true;
+            TServicoCargaProduto::LeDadosPreco(*q, 2, lido->second.Preco);
+          }
+        }
+        lidos.Lidos = true;
+      } catch (const std::exception&) {
+        // The file's own read looks them up again, and reports what is wrong.
+        FFalhou = true;
+        FConexao.reset();
+        lidos.Produtos.clear();
+      }
+    }
+    const std::lock_guard<std::mutex> trava(FTrava);
+    if (!FDesligado) FLidos.push_back(std::move(lidos));
+  }
+
+  // The writing thread, once per file in the same order; Lidos false for a file not read
+  // ahead.
+  TLidos Toma(const std::vector<core::TJSONValue*>& pLinhas) {
+    const std::lock_guard<std::mutex> trava(FTrava);
+    TLidos lidos;
+    if (FDesligado || FLidos.empty()) return lidos;
+    lidos = std::move(FLidos.front());
+    FLidos.pop_front();
+    if (lidos.Primeira == (pLinhas.empty() ? nullptr : pLinhas.front())) return lidos;
+    // Out of step with the files: none is taken from here on.
+    FDesligado = true;
+    FLidos.clear();
+    return {};
+  }
+
+ private:
+  const core::TCfgBancodeDados& FCfg;
+  const int64_t FTabela;
+  // The reading thread's.
+  std::shared_ptr<core::TConexaoVexollPOSBancoDAO> FConexao;
+  TMembrosLinhaCarga FMembros{{"PrecoProdutoChave"}};
+  bool FFalhou = false;
+  std::mutex FTrava;
+  std::deque<TLidos> FLidos;
+  bool FDesligado = false;
+};
+
+// The product keys of the terminal's table met in the files before: a price read ahead of a
+// key met may be older than that file's rows and copies, and is read again. A filter of bits
+// that may take a key never met for one met (about one in a hundred at a million keys: it is
+// then read again too), never the other way round, in 2 MB whatever the number of keys.
+class TChavesVistasPreco {
+ public:
+  void Acrescenta(std::string_view pChave) {
+    if (FBits.empty()) FBits.assign(kBits / 64, 0);
+    for (const size_t b : Bits(pChave)) FBits[b / 64] |= uint64_t{1} << (b % 64);
+  }
+  bool TalvezVista(std::string_view pChave) const {
+    if (FBits.empty()) return false;
+    for (const size_t b : Bits(pChave))
+      if (!(FBits[b / 64] & (uint64_t{1} << (b % 64)))) return false;
+    return true;
+  }
+
+ private:
+  static constexpr size_t kBits = size_t{1} << 24;
+  static std::array<size_t, 2> Bits(std::string_view pChave) {
+    const uint64_t h = std::hash<std::string_view>()(pChave);
+    return {static_cast<size_t>(h & (kBits - 1)),
+            static_cast<size_t>(((h * 0x9E3779B97F4A7C15ull) >> 40) & (kBits - 1))};
+  }
+  std::vector<uint64_t> FBits;
+};
 
 // The products of the copies by id (as text, the read's key), in the columns LeDadosProdutos
 // reads: each copy's search text is built from the product it is written to.
@@ -667,9 +714,10 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
       std::make_shared<std::unordered_map<size_t, std::unordered_map<std::string, int64_t>>>();
 
   // Beside a caller's transaction the products it wrote are seen only on its connection.
-  std::unique_ptr<TIdsAntecipadosPreco> antecipados;
+  std::unique_ptr<TProdutosAntecipadosPreco> antecipados;
   if (!FDB->InTransaction() && FDB->Conn()->BackendName() == "postgresql")
-    antecipados = std::make_unique<TIdsAntecipadosPreco>(*FBancodeDados);
+    antecipados = std::make_unique<TProdutosAntecipadosPreco>(*FBancodeDados, tabelaECF);
+  TChavesVistasPreco vistas;
   struct TLeituraAntecipadaPreco {
     TServicoCargaProduto& Servico;
     ~TLeituraAntecipadaPreco() { Servico.FAoLerArquivo = nullptr; }
@@ -689,7 +737,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   constexpr int64_t kIdNaoLido = std::numeric_limits<int64_t>::min();
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     // Taken for every file, to keep in step with the reading.
-    const auto adiantados = antecipados ? antecipados->Toma(pLinhas) : TIdsAntecipadosPreco::TLidos();
+    const auto adiantados = antecipados ? antecipados->Toma(pLinhas) : TProdutosAntecipadosPreco::TLidos();
     atuais.clear();
     // Sent while the file before is written, as the read below.
     if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias(false);
@@ -722,21 +770,27 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     // The products' ids do not depend on the block: only the prices may be in it.
     const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
     if (tabelaECF != 0) chavesAnteriores = std::move(chaves);
-    if (produtos.empty()) return;
-    produtos.pop_back();
     if (adiantados.Lidos) {
-      // Only the prices of the products compared are left to read, by their ids.
+      // What was read ahead holds, but for the prices of keys a file before had: its rows or
+      // copies may have reached the server since. Those are read again, by their ids.
       produtos.clear();
       for (auto& [chave, id] : idsProdutos) {
-        const auto achado = adiantados.Ids.find(chave);
-        id = achado == adiantados.Ids.end() ? 0 : achado->second.front();
-        if (id != 0 && chavesAnteriores.count(chave))
-          for (const int64_t outro : achado->second) (produtos += std::to_string(outro)) += kSeparadorPrecos;
+        const auto achado = adiantados.Produtos.find(chave);
+        id = achado == adiantados.Produtos.end() ? 0 : achado->second.Id;
+        if (id == 0 || !chavesAnteriores.count(chave)) continue;
+        const auto& lido = achado->second;
+        if (!vistas.TalvezVista(chave)) {
+          if (lido.ComPreco) atuais[ChavePrecoCarga(chave, chaveECF)] = lido.Preco;
+          continue;
+        }
+        (produtos += std::to_string(lido.Id)) += kSeparadorPrecos;
+        for (const int64_t outro : lido.Outros) (produtos += std::to_string(outro)) += kSeparadorPrecos;
       }
       naoLidos = 0;
-      if (produtos.empty()) return;
-      produtos.pop_back();
     }
+    for (const auto& chave : chavesAnteriores) vistas.Acrescenta(chave);
+    if (produtos.empty()) return;
+    produtos.pop_back();
     try {
       auto q = leitura->NewQuery();
       q->SQL().SetText(adiantados.Lidos ? kPrecosProdutosNovoPOS : kProdutosPrecosNovoPOS);

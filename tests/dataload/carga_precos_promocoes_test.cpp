@@ -180,6 +180,16 @@ TEST_F(CargaPrecosTest, ProductsFoundWhileTheFileBeforeIsWrittenAreEachFilesOwn)
                        "ORDER BY PrecoProdutoId >= 20 DESC, PrecoProdutoId, PrecoTabelaPrecoId) FROM Preco "
                        "WHERE PrecoProdutoId >= 10"));
   EXPECT_EQ("R|PrecoProdutoChave|PX|Produto não encontrado [PX]", FalhasDaTabela(40));
+
+  // A price looked up before the file before was written is not compared with: the second
+  // file sets back what the first changed, and its copy must be made.
+  db->Exec("UPDATE Preco SET PrecoPreco = 8, PrecoAtivo = true, PrecoUltimoReajuste = '2026-01-02', "
+           "PrecoDescontoMaximo = 0, PrecoFatorMultiplicacao = 0 WHERE PrecoProdutoId = 11 AND PrecoTabelaPrecoId = 50");
+  const std::string linha = R"({"PrecoProdutoChave":"P11","PrecoTabelaPrecoChave":"TA","PrecoPreco":8,)"
+                            R"("PrecoUltimoReajuste":"02/01/2026 00:00:00")";
+  servico->ImportaArquivoPreco(
+      Arquivo({{"x.json", "[" + linha + R"(,"PrecoDescontoMaximo":2}])"}, {"y.json", "[" + linha + "}]"}}).get(), "");
+  EXPECT_EQ("8.0000|1|0.0000|C", Produto(11));
 }
 
 TEST_F(CargaPrecosTest, ManyCopiesGoInBatchesWhileTheRowsGoOn) {

@@ -55,12 +55,9 @@ const TComandosPreco kComandosPrecoLegado{
     " ORDER BY p.pro_id, t.tabpre_id",
     "UPDATE produto SET pro_moeid = c.moeda, pro_preco = c.preco, pro_descontomaximo = c.desconto, "
     "  pro_busca = c.busca "
-    "FROM (SELECT DISTINCT ON (id) id, moeda, preco, desconto, busca FROM ("
-    "  SELECT u.*, row_number() OVER () AS ordem FROM unnest("
-    "    string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
-    "    string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
-    "    string_to_array(:buscas, chr(31))) AS u(id, moeda, preco, desconto, busca)) s "
-    "  ORDER BY id, ordem DESC) c "
+    "FROM unnest(string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
+    "  string_to_array(:precos, chr(31))::numeric[], string_to_array(:descontos, chr(31))::numeric[], "
+    "  string_to_array(:buscas, chr(31))) AS c(id, moeda, preco, desconto, busca) "
     "WHERE produto.pro_id = c.id",
     // The key is bound: a quote in it is part of the key.
     "SELECT tabpre_id FROM tabelapreco WHERE tabpre_chave = :chave",
