@@ -475,8 +475,9 @@ class TProdutosAntecipadosPreco {
 
 // The product keys of the terminal's table met in the files before: a price read ahead of a
 // key met may be older than that file's rows and copies, and is read again. A filter of bits
-// that may take a key never met for one met (about one in a hundred at a million keys: it is
-// then read again too), never the other way round, in 2 MB whatever the number of keys.
+// that may take a key never met for one met (it is then read again too: about one key in
+// ten thousand at a million keys, so that nearly every file goes without a read), never the
+// other way round, in 8 MB whatever the number of keys.
 class TChavesVistasPreco {
  public:
   void Acrescenta(std::string_view pChave) {
@@ -491,11 +492,12 @@ class TChavesVistasPreco {
   }
 
  private:
-  static constexpr size_t kBits = size_t{1} << 24;
-  static std::array<size_t, 2> Bits(std::string_view pChave) {
+  static constexpr size_t kBits = size_t{1} << 26;
+  static std::array<size_t, 3> Bits(std::string_view pChave) {
     const uint64_t h = std::hash<std::string_view>()(pChave);
-    return {static_cast<size_t>(h & (kBits - 1)),
-            static_cast<size_t>(((h * 0x9E3779B97F4A7C15ull) >> 40) & (kBits - 1))};
+    const uint64_t passo = (h * 0x9E3779B97F4A7C15ull) >> 32 | 1;
+    return {static_cast<size_t>(h & (kBits - 1)), static_cast<size_t>((h + passo) & (kBits - 1)),
+            static_cast<size_t>((h + 2 * passo) & (kBits - 1))};
   }
   std::vector<uint64_t> FBits;
 };
