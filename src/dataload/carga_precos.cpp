@@ -520,13 +520,14 @@ std::string CopiasPrecoPreparadasNovoPOS() {
 
 }  // namespace
 
-// pAnterior: the batch before, still on its way when this one was handed over, on the other
-// connection, when the two copy a product in common (none otherwise: their copies may land in
-// either order). The products are read and their search texts built meanwhile (the copies do
-// not write what the texts are made of); the copy statement waits for the batch before.
+// pAnteriores: the batches still on their way when this one was handed over, on the other
+// connections, when this one copies a product a batch before it copied too (none otherwise:
+// their copies may land in any order). The products are read and their search texts built
+// meanwhile (the copies do not write what the texts are made of); the copy statement waits
+// for the batches before.
 TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao,
                                        std::vector<TCopiaPreco> pCopias,
-                                       std::shared_future<TCopiasEmCursoPreco> pAnterior) {
+                                       std::vector<std::shared_future<TCopiasEmCursoPreco>> pAnteriores) {
   TCopiasEmCursoPreco feito;
   std::vector<std::string> listas;
   try {
@@ -549,7 +550,9 @@ TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBa
   } catch (...) {
     feito.Preparo = std::current_exception();
   }
-  if (pAnterior.valid() && pAnterior.get().Devolvida) {
+  bool aposDevolvida = false;
+  for (const auto& anterior : pAnteriores) aposDevolvida = anterior.get().Devolvida || aposDevolvida;
+  if (aposDevolvida) {
     feito.Preparo = nullptr;
     feito.Devolvida = true;
     feito.Copias = std::move(pCopias);
@@ -604,20 +607,19 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   // Whether the batch being made copies a product a batch before it copied too: only then
   // must its copies wait for that batch's, which may still be on its way.
   bool loteAposAnteriores = false;
-  // Two connections taken in turn: a batch is read and prepared on one while the batch before
-  // it, the only other one on its way, is written on the other.
-  std::array<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>, 2> conexoesCopias;
-  size_t conexaoSeguinte = 0;
   // The batches on their way, each made on a thread of its own: its products read and their
   // search texts built on its copying connection, then its copy statement run there (once
-  // the batch before is over, when they share a product). The rows go on meanwhile; only a
-  // third batch waits for the first.
+  // the batches before are over, when it shares a product with them). The rows go on
+  // meanwhile; only a batch beyond kLotesEmCurso waits for the first.
   struct TLoteEmCurso {
     int64_t Lote = 0;
     std::shared_future<TCopiasEmCursoPreco> Feito;
   };
   std::deque<TLoteEmCurso> emCurso;
-  constexpr size_t kLotesEmCurso = 2;
+  constexpr size_t kLotesEmCurso = 3;
+  // Taken in turn: the one a batch is handed to was last used by a batch that is over.
+  std::array<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>, kLotesEmCurso> conexoesCopias;
+  size_t conexaoSeguinte = 0;
   const auto copiaNaCarga = [&](const std::vector<TCopiaPreco>& pCopias, std::vector<std::string> pBuscas) {
     if (pBuscas.size() != pCopias.size()) pBuscas = BuscasCopiasPrecoNovoPOS(*this, pCopias);
     try {
@@ -672,19 +674,21 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     const bool aposAnteriores = std::exchange(loteAposAnteriores, false);
     if (aParte) {
       try {
-        // At most one batch is still on its way here, the one handed over last, on the other
-        // connection.
+        // Fewer than kLotesEmCurso batches are still on their way here, the ones handed over
+        // last, on the other connections.
         auto& conexao = conexoesCopias[conexaoSeguinte];
         if (!conexao) {
           conexao = NovaConexaoCarga(*FBancodeDados);
           core::PreparaComando(*conexao->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
         }
         // A copy of the batch: a thread that cannot be started leaves it here.
-        const auto anterior =
-            emCurso.empty() || !aposAnteriores ? std::shared_future<TCopiasEmCursoPreco>() : emCurso.back().Feito;
-        emCurso.push_back(
-            {loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexao, copias, anterior).share()});
-        conexaoSeguinte = 1 - conexaoSeguinte;
+        std::vector<std::shared_future<TCopiasEmCursoPreco>> anteriores;
+        if (aposAnteriores)
+          for (const auto& lote : emCurso) anteriores.push_back(lote.Feito);
+        emCurso.push_back({loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexao, copias,
+                                                     std::move(anteriores))
+                                              .share()});
+        conexaoSeguinte = (conexaoSeguinte + 1) % kLotesEmCurso;
         return;
       } catch (const std::exception&) {
         conexoesCopias = {};
