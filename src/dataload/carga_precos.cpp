@@ -373,6 +373,10 @@ constexpr const char* kComandoCopiasPrecoNovoPOS = "vx_copias_preco";
   " WHERE " ONDE " ORDER BY p.ProdutoId"
 constexpr const char* kProdutosPrecosNovoPOS =
     VX_PRODUTOS_PRECOS_NOVOPOS("p.ProdutoChave = ANY(string_to_array(:produtos, chr(31)))");
+// The products alone, in the same first two columns.
+constexpr const char* kProdutosNovoPOS =
+    "SELECT ProdutoChave, ProdutoId FROM Produto WHERE ProdutoChave = ANY(string_to_array(:produtos, chr(31))) "
+    "ORDER BY ProdutoId";
 // The same for products whose ids were read ahead (TProdutosAntecipadosPreco): by their ids.
 constexpr const char* kPrecosProdutosNovoPOS =
     VX_PRODUTOS_PRECOS_NOVOPOS("p.ProdutoId = ANY(string_to_array(:produtos, chr(31))::bigint[])");
@@ -400,7 +404,10 @@ class TProdutosAntecipadosPreco {
     std::unordered_map<std::string, TProduto> Produtos;
   };
 
-  TProdutosAntecipadosPreco(const core::TCfgBancodeDados& pCfg, int64_t pTabela) : FCfg(pCfg), FTabela(pTabela) {}
+  // pSemPrecos: the terminal's table had no price when the import began, so a key no file
+  // before had has none either, and only the products are read.
+  TProdutosAntecipadosPreco(const core::TCfgBancodeDados& pCfg, int64_t pTabela, bool pSemPrecos)
+      : FCfg(pCfg), FTabela(pTabela), FSemPrecos(pSemPrecos) {}
 
   // The reading thread, once per file in the files' order.
   void Le(core::TJSONValue& pLinhas) {
@@ -421,15 +428,15 @@ class TProdutosAntecipadosPreco {
           produtos.pop_back();
           if (!FConexao) FConexao = NovaConexaoCarga(FCfg);
           auto q = FConexao->NewQuery();
-          q->SQL().SetText(kProdutosPrecosNovoPOS);
+          q->SQL().SetText(FSemPrecos ? kProdutosNovoPOS : kProdutosPrecosNovoPOS);
           q->Params().ParamByName("produtos").SetAsString(produtos);
-          q->Params().ParamByName("tabela").SetAsLargeInt(FTabela);
+          if (!FSemPrecos) q->Params().ParamByName("tabela").SetAsLargeInt(FTabela);
           for (q->Open(); !q->Eof(); q->Next()) {
             const int64_t id = q->Fields(1).AsLargeInt();
             const auto [lido, novo] = lidos.Produtos.try_emplace(q->Fields(0).AsString());
             if (novo) lido->second.Id = id;
             else lido->second.Outros.push_back(id);
-            if (q->Fields(8).IsNull()) continue;
+            if (FSemPrecos || q->Fields(8).IsNull()) continue;
             lido->second.ComPreco = true;
             TServicoCargaProduto::LeDadosPreco(*q, 2, lido->second.Preco);
           }
@@ -464,6 +471,7 @@ class TProdutosAntecipadosPreco {
  private:
   const core::TCfgBancodeDados& FCfg;
   const int64_t FTabela;
+  const bool FSemPrecos;
   // The reading thread's.
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> FConexao;
   TMembrosLinhaCarga FMembros{{"PrecoProdutoChave"}};
@@ -721,8 +729,21 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
 
   // Beside a caller's transaction the products it wrote are seen only on its connection.
   std::unique_ptr<TProdutosAntecipadosPreco> antecipados;
-  if (!FDB->InTransaction() && FDB->Conn()->BackendName() == "postgresql")
-    antecipados = std::make_unique<TProdutosAntecipadosPreco>(*FBancodeDados, tabelaECF);
+  if (!FDB->InTransaction() && FDB->Conn()->BackendName() == "postgresql") {
+    // As in a first load: only a price of this import's rows can then be compared with.
+    bool semPrecos = tabelaECF == 0;
+    if (!semPrecos) {
+      try {
+        auto q = FDB->NewQuery();
+        q->SQL().SetText("SELECT 1 FROM Preco WHERE PrecoTabelaPrecoId = :tabela LIMIT 1");
+        q->Params().ParamByName("tabela").SetAsLargeInt(tabelaECF);
+        q->Open();
+        semPrecos = q->Eof();
+      } catch (const std::exception&) {  // the prices are then read with the products
+      }
+    }
+    antecipados = std::make_unique<TProdutosAntecipadosPreco>(*FBancodeDados, tabelaECF, semPrecos);
+  }
   TChavesVistasPreco vistas;
   struct TLeituraAntecipadaPreco {
     TServicoCargaProduto& Servico;

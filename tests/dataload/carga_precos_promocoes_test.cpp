@@ -153,13 +153,13 @@ TEST_F(CargaPrecosTest, ThePricesOfEveryFileOfAnAnswerReachTheirProducts) {
 }
 
 TEST_F(CargaPrecosTest, ProductsFoundWhileTheFileBeforeIsWrittenAreEachFilesOwn) {
-  // The products' ids are looked up while the file before is written: every file must get
-  // its own, empty files and files of other tables' prices between them. Two products share
-  // a key: the price goes to the first, and is compared with the last one's.
+  // The products (and their prices) are looked up while the file before is written: every
+  // file must get its own, empty files and files of other tables' prices between them. Two
+  // products share a key: the price goes to the first, and is compared with the last one's.
   db->Exec("INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoAtivo, ProdutoPreco, ProdutoBusca) "
            "VALUES (20, 'PD', 'LUVA', true, 1, 'X'), (21, 'PD', 'BOTA', true, NULL, 'X');"
-           "INSERT INTO Preco (PrecoProdutoId, PrecoTabelaPrecoId, PrecoPreco, PrecoAtivo, PrecoUltimoReajuste) "
-           "VALUES (21, 50, 6, true, '2026-01-02 00:00:00')");
+           "DELETE FROM Preco WHERE PrecoTabelaPrecoId = 50");
+  // First as in a first load, the terminal's table without prices.
   servico->ImportaArquivoPreco(
       Arquivo({{"a.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":4}])"},
                {"b.json", "[]"},
@@ -173,13 +173,25 @@ TEST_F(CargaPrecosTest, ProductsFoundWhileTheFileBeforeIsWrittenAreEachFilesOwn)
       "");
   EXPECT_EQ("3.0000|1|0.0000|C", Produto(10));
   EXPECT_EQ("8.0000|1|0.0000|C", Produto(11));
-  EXPECT_EQ("1.0000|1|0.0000|X", Produto(20));
+  EXPECT_EQ("6.0000|1|0.0000|L", Produto(20));
   EXPECT_EQ("|1|0.0000|X", Produto(21));
-  EXPECT_EQ("20:50:6.0000 21:50:6.0000 10:50:3.0000 11:50:8.0000 11:51:9.0000",
+  EXPECT_EQ("20:50:6.0000 10:50:3.0000 11:50:8.0000 11:51:9.0000",
             db->Scalar("SELECT string_agg(PrecoProdutoId || ':' || PrecoTabelaPrecoId || ':' || PrecoPreco, ' ' "
                        "ORDER BY PrecoProdutoId >= 20 DESC, PrecoProdutoId, PrecoTabelaPrecoId) FROM Preco "
                        "WHERE PrecoProdutoId >= 10"));
   EXPECT_EQ("R|PrecoProdutoChave|PX|Produto não encontrado [PX]", FalhasDaTabela(40));
+
+  // With prices in the table, the shared key's row is compared with the last product's.
+  db->Exec("INSERT INTO Preco (PrecoProdutoId, PrecoTabelaPrecoId, PrecoPreco, PrecoAtivo, PrecoUltimoReajuste) "
+           "VALUES (21, 50, 7, true, '2026-01-02 00:00:00'); UPDATE Produto SET ProdutoBusca = 'X' WHERE ProdutoId = 20");
+  servico->ImportaArquivoPreco(
+      Arquivo({{"f.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":3}])"},
+               {"g.json", R"([{"PrecoProdutoChave":"PD","PrecoTabelaPrecoChave":"TA","PrecoPreco":7,)"
+                          R"("PrecoUltimoReajuste":"02/01/2026 00:00:00"}])"}})
+          .get(),
+      "");
+  EXPECT_EQ("6.0000|1|0.0000|X", Produto(20));
+  EXPECT_EQ("7.0000", db->Scalar("SELECT PrecoPreco FROM Preco WHERE PrecoProdutoId = 20 AND PrecoTabelaPrecoId = 50"));
 
   // A price looked up before the file before was written is not compared with: the second
   // file sets back what the first changed, and its copy must be made.
