@@ -46,6 +46,12 @@ class CargaPrecosTest : public CargaBaseTest<TServicoCargaProduto> {
     return db->Scalar("SELECT coalesce(ProdutoPreco::text, '') || '|' || ProdutoMoedaId || '|' || ProdutoDescontoMaximo || '|' || "
                       "left(ProdutoBusca, 1) FROM Produto WHERE ProdutoId = " + std::to_string(id));
   }
+  // A price row's JSON object: pMais are further members ("," first).
+  static std::string LinhaPreco(const std::string& pProduto, const std::string& pTabela, const std::string& pPreco,
+                                const std::string& pMais = "") {
+    return R"({"PrecoProdutoChave":")" + pProduto + R"(","PrecoTabelaPrecoChave":")" + pTabela +
+           R"(","PrecoPreco":)" + pPreco + pMais + "}";
+  }
   std::shared_ptr<core::TInicializadorWSLocal> ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
 };
 
@@ -160,17 +166,16 @@ TEST_F(CargaPrecosTest, ProductsFoundWhileTheFileBeforeIsWrittenAreEachFilesOwn)
            "VALUES (20, 'PD', 'LUVA', true, 1, 'X'), (21, 'PD', 'BOTA', true, NULL, 'X');"
            "DELETE FROM Preco WHERE PrecoTabelaPrecoId = 50");
   // First as in a first load, the terminal's table without prices.
-  servico->ImportaArquivoPreco(
-      Arquivo({{"a.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":4}])"},
-               {"b.json", "[]"},
-               {"c.json", R"([{"PrecoProdutoChave":"P11","PrecoTabelaPrecoChave":"TB","PrecoPreco":9},)"
-                          R"({"PrecoProdutoChave":"PX","PrecoTabelaPrecoChave":"TB","PrecoPreco":9}])"},
-               {"d.json", R"([{"PrecoProdutoChave":"PD","PrecoTabelaPrecoChave":"TA","PrecoPreco":6,)"
-                          R"("PrecoUltimoReajuste":"02/01/2026 00:00:00"},)"
-                          R"({"PrecoProdutoChave":"P11","PrecoTabelaPrecoChave":"TA","PrecoPreco":8}])"},
-               {"e.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":3}])"}})
-          .get(),
-      "");
+  const std::string reajuste = R"(,"PrecoUltimoReajuste":"02/01/2026 00:00:00")";
+  servico->ImportaArquivoPreco(Arquivo({{"a.json", "[" + LinhaPreco("P10", "TA", "4") + "]"},
+                                        {"b.json", "[]"},
+                                        {"c.json", "[" + LinhaPreco("P11", "TB", "9") + "," +
+                                                       LinhaPreco("PX", "TB", "9") + "]"},
+                                        {"d.json", "[" + LinhaPreco("PD", "TA", "6", reajuste) + "," +
+                                                       LinhaPreco("P11", "TA", "8") + "]"},
+                                        {"e.json", "[" + LinhaPreco("P10", "TA", "3") + "]"}})
+                                   .get(),
+                               "");
   EXPECT_EQ("3.0000|1|0.0000|C", Produto(10));
   EXPECT_EQ("8.0000|1|0.0000|C", Produto(11));
   EXPECT_EQ("6.0000|1|0.0000|L", Produto(20));
@@ -184,12 +189,10 @@ TEST_F(CargaPrecosTest, ProductsFoundWhileTheFileBeforeIsWrittenAreEachFilesOwn)
   // With prices in the table, the shared key's row is compared with the last product's.
   db->Exec("INSERT INTO Preco (PrecoProdutoId, PrecoTabelaPrecoId, PrecoPreco, PrecoAtivo, PrecoUltimoReajuste) "
            "VALUES (21, 50, 7, true, '2026-01-02 00:00:00'); UPDATE Produto SET ProdutoBusca = 'X' WHERE ProdutoId = 20");
-  servico->ImportaArquivoPreco(
-      Arquivo({{"f.json", R"([{"PrecoProdutoChave":"P10","PrecoTabelaPrecoChave":"TA","PrecoPreco":3}])"},
-               {"g.json", R"([{"PrecoProdutoChave":"PD","PrecoTabelaPrecoChave":"TA","PrecoPreco":7,)"
-                          R"("PrecoUltimoReajuste":"02/01/2026 00:00:00"}])"}})
-          .get(),
-      "");
+  servico->ImportaArquivoPreco(Arquivo({{"f.json", "[" + LinhaPreco("P10", "TA", "3") + "]"},
+                                        {"g.json", "[" + LinhaPreco("PD", "TA", "7", reajuste) + "]"}})
+                                   .get(),
+                               "");
   EXPECT_EQ("6.0000|1|0.0000|X", Produto(20));
   EXPECT_EQ("7.0000", db->Scalar("SELECT PrecoPreco FROM Preco WHERE PrecoProdutoId = 20 AND PrecoTabelaPrecoId = 50"));
 
@@ -197,10 +200,11 @@ TEST_F(CargaPrecosTest, ProductsFoundWhileTheFileBeforeIsWrittenAreEachFilesOwn)
   // file sets back what the first changed, and its copy must be made.
   db->Exec("UPDATE Preco SET PrecoPreco = 8, PrecoAtivo = true, PrecoUltimoReajuste = '2026-01-02', "
            "PrecoDescontoMaximo = 0, PrecoFatorMultiplicacao = 0 WHERE PrecoProdutoId = 11 AND PrecoTabelaPrecoId = 50");
-  const std::string linha = R"({"PrecoProdutoChave":"P11","PrecoTabelaPrecoChave":"TA","PrecoPreco":8,)"
-                            R"("PrecoUltimoReajuste":"02/01/2026 00:00:00")";
   servico->ImportaArquivoPreco(
-      Arquivo({{"x.json", "[" + linha + R"(,"PrecoDescontoMaximo":2}])"}, {"y.json", "[" + linha + "}]"}}).get(), "");
+      Arquivo({{"x.json", "[" + LinhaPreco("P11", "TA", "8", reajuste + R"(,"PrecoDescontoMaximo":2)") + "]"},
+               {"y.json", "[" + LinhaPreco("P11", "TA", "8", reajuste) + "]"}})
+          .get(),
+      "");
   EXPECT_EQ("8.0000|1|0.0000|C", Produto(11));
 }
 
