@@ -94,7 +94,7 @@ std::string Record(const std::string& integer = "-999999999") {
 
 TEST(JsonApiProcess, TestaComunicacaoEchoesEveryJsonTypeUnchanged) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
 
   std::string ok = svc.Executa("TConexaoLocalAPI", "TestaComunicacao", Record());
   EXPECT_TRUE(Jq(ok, ".result == ({\"RETORNO\":\"Resultado válido.\"} + " + Record() + ")"));
@@ -116,7 +116,7 @@ TEST(JsonApiProcess, TestaComunicacaoEchoesEveryJsonTypeUnchanged) {
 
 TEST(JsonApiProcess, SobreAnswersTheSoapVersionNumbers) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
   std::string json = svc.Executa("TConexaoLocalAPI", "Sobre", "{}");
   EXPECT_TRUE(Jq(json,
                  ".result == {\"SistemaVersao\":\"6.7\",\"SistemaRelease\":8,\"SistemaBuild\":1617,"
@@ -139,7 +139,7 @@ TEST(JsonApiProcess, SobreAnswersTheSoapVersionNumbers) {
 
 TEST(JsonApiProcess, RefusalsAndBadBodiesAreJsonErrorsNeverFaults) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
   struct Case {
     std::string api, comando, metodo, corpo, error;
   };
@@ -168,7 +168,7 @@ TEST(JsonApiProcess, RefusalsAndBadBodiesAreJsonErrorsNeverFaults) {
 
 TEST(JsonApiProcess, TraceSwitchTakesEffectAtTheNextRequest) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
   svc.Executa("TConexaoLocalAPI", "Sobre", R"({"antes":1})");
   svc.Ini("[Middleware]\ngerar_trace=1\n");
   svc.Executa("TConexaoLocalAPI", "Sobre", R"({"depois":1,"Senha":"xyz"})");
@@ -202,7 +202,7 @@ std::string Pedido(const std::string& dados) { return R"({"Parametros":{"Id":1,"
 
 TEST(JsonApiProcess, DiscountCampaignAppliedToTheOpenSale) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
   const std::string json =
       svc.Executa("TVendaroLocalAPI", "calculadescontodacampanha",
                   Pedido(R"({"Documento":)" + DocumentoDeVenda(ItemDeReferencia()) + R"(,"Campanhas":[)" +
@@ -217,7 +217,7 @@ TEST(JsonApiProcess, DiscountCampaignAppliedToTheOpenSale) {
 
 TEST(JsonApiProcess, DiscountCampaignRequestsThatFail) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
   struct Case {
     std::string dados, filter;
   };

@@ -3,7 +3,6 @@
 // a certificate file far larger than any PFX is refused unread.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <utility>
 #include <string>
@@ -16,8 +15,6 @@
 #include "transactions/xml_view.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::string Flood(const std::string& root, const std::string& element) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><" + root + "><" + element;
@@ -41,9 +38,10 @@ TEST(XmlIntakeServico, EveryOutsideDocumentIsRefusedBeforeItsParse) {
        }},
   };
   for (const Case& c : cases) {
-    const auto start = Clock::now();
+    // CPU time, as the refusal's cost is the point, and a busy machine stretches the wall clock.
+    const double start = vx::test::ThreadCpuSeconds();
     EXPECT_EQ(vx::test::ErrorOf<std::exception>(c.load), refusal) << c.what;
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300)) << c.what;
+    EXPECT_LT(vx::test::ThreadCpuSeconds() - start, 0.3) << c.what;
   }
 }
 

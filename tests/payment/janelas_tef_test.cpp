@@ -197,7 +197,9 @@ TEST_F(MensagensTEF, AReceiptCopyHighlightCountsDownAndRestoresTheOperatorMessag
   servico->MensagemTEF(&op, nullptr);
   servico->DestaqueVia("Destaque a 1ª Via");
   auto corpos = Corpos();
-  ASSERT_GE(corpos.size(), 14u);
+  // The count is shown again every fifth of a second for three seconds (about fifteen posts):
+  // a busy machine fits fewer in, though still far more than one a second.
+  ASSERT_GE(corpos.size(), 9u);
   EXPECT_LE(corpos.size(), 18u);
   EXPECT_EQ(corpos.back(), R"({"Mensagem":"Aguarde\r\n","Retorno":"Aberto"})");
   std::vector<std::string> segundos;

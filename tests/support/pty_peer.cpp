@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,6 +42,17 @@ void PtyPeer::Write(const std::string& bytes) {
       pollfd p{master_, POLLOUT, 0};
       if (::poll(&p, 1, 1000) <= 0) throw std::runtime_error("pty write");
     }
+  }
+}
+
+bool PtyPeer::WaitTaken(int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    int waiting = 0;
+    // The terminal's input queue is one for every open of it, ours included.
+    if (::ioctl(slaveFd_, FIONREAD, &waiting) != 0 || waiting == 0) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 

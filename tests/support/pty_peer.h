@@ -27,6 +27,9 @@ class PtyPeer {
   std::string Read(size_t count, int timeoutMs);
   // Whatever is there once something arrived, waiting at most timeoutMs for it.
   std::string ReadSome(int timeoutMs);
+  // Waits until the code under test has read all the device wrote (at most timeoutMs);
+  // false when bytes are still waiting.
+  bool WaitTaken(int timeoutMs);
   // Unplugs the device: the channel's side hangs up.
   void Close();
   // What the code under test set on the port, read from the terminal now.

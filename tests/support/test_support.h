@@ -48,6 +48,11 @@ std::string ReadTree(const std::string& folder);
 // What the program folder's Logs hold, back in UTF-8 from the log files' Windows-1252.
 std::string ReadLogs(const std::string& programFolder);
 
+// CPU seconds spent so far by the calling thread, or by every thread of the process. A bound
+// on work measured this way holds on a loaded machine, where wall-clock time does not.
+double ThreadCpuSeconds();
+double ProcessCpuSeconds();
+
 // Sets (or, with nullptr, removes) an environment variable and puts the old state back.
 class ScopedEnv {
  public:

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <string>
 
 #include "domain/docemitido.h"
 #include "domain/orcamento.h"
 #include "domain/transacao.h"
 #include "enums/t_enum.h"
+#include "support/test_support.h"
 #include "transactions/teste_transacoes.h"
 
 namespace vx::transactions {
@@ -264,11 +264,7 @@ TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
     const std::string filhos = "<Operacao>" + DocEmitido(c.Cabecalho, itens) +
                                "</Operacao><LancamentosFinanceiros>" + pagamentos + "</LancamentosFinanceiros>";
     // The reading's own CPU time: the ratio must not follow what else the machine runs.
-    const auto cpu = [] {
-      timespec t{};
-      ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-      return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-    };
+    const auto cpu = vx::test::ThreadCpuSeconds;
     double melhor = 1e9;
     for (int vez = 0; vez < 3; ++vez) {
       const double inicio = cpu();

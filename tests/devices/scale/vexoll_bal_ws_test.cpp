@@ -73,10 +73,12 @@ class VexollBALWSTest : public ::testing::Test {
   std::future<std::string> Tara() {
     return std::async(std::launch::async, [this] { return peer_.ReadSome(600); });
   }
-  // Each frame on its own monitor tick (every 200 ms).
-  void Envia(const std::vector<std::string>& quadros) {
+  // Each frame on its own monitor tick (every 200 ms): on a busy machine a tick can come late,
+  // and two frames read at once would be one reading. `lidos` is false once nothing reads the port.
+  void Envia(const std::vector<std::string>& quadros, bool lidos = true) {
     for (const std::string& q : quadros) {
       peer_.Write(q);
+      if (lidos) EXPECT_TRUE(peer_.WaitTaken(5000)) << "the scale's frame was not read";
       std::this_thread::sleep_for(260ms);
     }
   }
@@ -160,7 +162,7 @@ TEST_F(VexollBALWSTest, FiveEqualReadingsInARowArePostedOnceAndUnstableOnesDoNot
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].Body, "{\"Leitura\":\"1,234\"}");
   EXPECT_EQ(posts[0].ContentType, "application/json;charset=UTF-8");
-  Envia({p1234, p1234});
+  Envia({p1234, p1234}, false);
   EXPECT_EQ(pos_.Posts().size(), 1u);
   DesativadaComUltimoPeso(1.234);
 }

@@ -1,8 +1,6 @@
 // Reports in copies with pauses between them, and the wait window's states.
 #include <gtest/gtest.h>
 
-#include <time.h>
-
 #include <chrono>
 #include <thread>
 
@@ -15,12 +13,6 @@ namespace {
 using testing::ComponenteTeste;
 using testing::DriverTeste;
 using Relogio = std::chrono::steady_clock;
-
-double CpuDaThread() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 class RelatorioTest : public ::testing::Test {
  protected:
@@ -36,12 +28,12 @@ class RelatorioTest : public ::testing::Test {
 // Three copies, two pauses of the full time that sleep rather than spin, the report closed.
 TEST_F(RelatorioTest, ManagerialReportInThreeCopies) {
   const auto inicio = Relogio::now();
-  const double cpu = CpuDaThread();
+  const double cpu = vx::test::ThreadCpuSeconds();
   driver.RelatorioGerencial({"linha 1", "linha 2"}, 3, 2);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count();
   EXPECT_GE(ms, 1900);
   EXPECT_LE(ms, 3000);
-  EXPECT_LT(CpuDaThread() - cpu, 0.2);
+  EXPECT_LT(vx::test::ThreadCpuSeconds() - cpu, 0.2);
   const std::string copia = "LinhaRelatorioGerencial linha 1\r\nlinha 2";
   EXPECT_EQ(componente.chamadas,
             (std::vector<std::string>{"FechaRelatorio", "AbreRelatorioGerencial 2", copia, "PulaLinhas 0", "CortaPapel",

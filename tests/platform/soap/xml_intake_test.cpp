@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -13,8 +12,6 @@
 
 namespace vx::platform::soap::soaptest {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // What a call writes to the standard error (libxml2's own messages would go there).
 struct StderrCapture {
@@ -59,9 +56,10 @@ TEST(XmlIntake, FloodsAreRefusedBeforeTheParseAndFast) {
   };
   for (const Case& c : cases) {
     for (Soap v : {Soap::V11, Soap::V12}) {
-      const auto start = Clock::now();
+      // CPU time (of every thread), as the refusal's cost is the point and a busy machine stretches the wall clock.
+      const double start = test::ProcessCpuSeconds();
       HttpAnswer a = Post(v, Envelope(v, "EcoTexto", c.params));
-      EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500)) << c.what;
+      EXPECT_LT(test::ProcessCpuSeconds() - start, 0.5) << c.what;
       EXPECT_EQ(a.Status, v == Soap::V11 ? 500 : 400) << c.what;
       EXPECT_EQ(Fault(a), c.fault) << c.what;
     }
