@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
+
+#include "support/test_support.h"
 
 namespace vx::platform {
 namespace {
@@ -76,17 +77,17 @@ TEST(XmlGuard, RefusesOnlyWhatCrossesALimit) {
 // libxml2 spends seconds on one element with 120,000 attributes; the look takes time in
 // proportion to the bytes, whatever they hold.
 TEST(XmlGuard, TakesLinearTime) {
-  using Clock = std::chrono::steady_clock;
+  // CPU time of this thread: a busy machine stretches the wall clock, not the work.
   auto time = [](const std::string& xml) {
-    const auto start = Clock::now();
+    const double start = test::ThreadCpuSeconds();
     const std::string fault = XmlGuard(xml, XmlLimits{SIZE_MAX, SIZE_MAX});
     EXPECT_EQ(fault, "");
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return test::ThreadCpuSeconds() - start;
   };
   const std::string flood = Attributes(120000);
-  const auto start = Clock::now();
+  const double start = test::ThreadCpuSeconds();
   EXPECT_EQ(XmlGuard(flood), "XML com mais de 256 atributos num elemento");
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(50));
+  EXPECT_LT(test::ThreadCpuSeconds() - start, 0.05);
   // Bytes per second stay about the same from 1 to 16 times the size, for every kind of markup.
   for (const std::string& unit : {std::string("<a b='1' c=\"2\">x</a>"), std::string("<!-- - -- -->"),
                                   std::string("<![CDATA[ ]] ]]>"), std::string(" a=\"1\"")}) {
