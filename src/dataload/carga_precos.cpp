@@ -268,13 +268,19 @@ std::unordered_map<std::string, TDadosPreco> LeDadosPrecos(core::TConexaoVexollP
 // The five lists the copy statement binds, in its order: ids, currencies, prices, discounts
 // and search texts. A product copied more than once is listed once, with its last copy: the
 // statement then writes each product once, with no sort on the server to pick the last.
+// pBuscasBinarias: the search texts as a text[] in binary form (core::ArrayTextoBinario)
+// rather than joined for string_to_array.
 std::array<std::string, 5> ListasCopiasPreco(const std::vector<TCopiaPreco>& pCopias,
-                                             const std::vector<std::string>& pBuscas) {
+                                             const std::vector<std::string>& pBuscas, bool pBuscasBinarias = false) {
   std::array<std::string, 5> listas;
   std::unordered_map<int64_t, size_t> ultimas;
   ultimas.reserve(pCopias.size());
   for (size_t i = 0; i < pCopias.size(); ++i) ultimas[pCopias[i].ProdutoId] = i;
   const auto junta = [](std::string& pLista, std::string_view pValor) { (pLista += pValor) += kSeparadorPrecos; };
+  std::vector<std::string_view> buscas;
+  // The separator never reaches a search text, whichever the form: those that have it are
+  // copied here with blanks for it.
+  std::deque<std::string> trocadas;
   for (size_t i = 0; i < pCopias.size(); ++i) {
     const TCopiaPreco& c = pCopias[i];
     if (ultimas[c.ProdutoId] != i) continue;
@@ -282,12 +288,17 @@ std::array<std::string, 5> ListasCopiasPreco(const std::vector<TCopiaPreco>& pCo
     junta(listas[1], std::to_string(c.MoedaId));
     junta(listas[2], c.Preco.ToString());
     junta(listas[3], c.DescontoMaximo.ToString());
-    const size_t inicio = listas[4].size();
-    junta(listas[4], pBuscas[i]);
-    std::replace(listas[4].begin() + static_cast<std::ptrdiff_t>(inicio), listas[4].end() - 1, kSeparadorPrecos, ' ');
+    std::string_view busca = pBuscas[i];
+    if (busca.find(kSeparadorPrecos) != std::string_view::npos) {
+      busca = trocadas.emplace_back(busca);
+      std::replace(trocadas.back().begin(), trocadas.back().end(), kSeparadorPrecos, ' ');
+    }
+    if (pBuscasBinarias) buscas.push_back(busca);
+    else junta(listas[4], busca);
   }
   for (auto& lista : listas)
     if (!lista.empty()) lista.pop_back();
+  if (pBuscasBinarias) listas[4] = core::ArrayTextoBinario(buscas);
   return listas;
 }
 
@@ -520,8 +531,10 @@ constexpr const char* kProdutosCopiasPrecoNovoPOS =
 
 std::string CopiasPrecoPreparadasNovoPOS() {
   std::string sql(kComandosPrecoNovoPOS.CopiaPrecos);
+  // The search texts come as a text[] in binary form (ListasCopiasPreco).
+  sql = TrocaTextoCarga(sql, "string_to_array(:buscas, chr(31))", "$5::text[]");
   int n = 0;
-  for (const char* nome : {":ids", ":moedas", ":precos", ":descontos", ":buscas"})
+  for (const char* nome : {":ids", ":moedas", ":precos", ":descontos"})
     sql = TrocaTextoCarga(sql, nome, "$" + std::to_string(++n));
   return sql;
 }
@@ -553,7 +566,7 @@ TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBa
           pCopias[i].Preco, d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada, d.Descricao,
           d.Especificacao));
     }
-    const auto feitas = ListasCopiasPreco(pCopias, buscas);
+    const auto feitas = ListasCopiasPreco(pCopias, buscas, true);
     listas.assign(feitas.begin(), feitas.end());
   } catch (...) {
     feito.Preparo = std::current_exception();
@@ -568,7 +581,7 @@ TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBa
   }
   if (!feito.Preparo) {
     try {
-      core::EnviaComando(*pConexao->Conn(), kComandoCopiasPrecoNovoPOS, listas);
+      core::EnviaComando(*pConexao->Conn(), kComandoCopiasPrecoNovoPOS, listas, {false, false, false, false, true});
     } catch (...) {
       feito.Preparo = std::current_exception();
     }
@@ -602,15 +615,17 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
 
   // The product copies go to the server on a connection of their own while the rows go on,
   // one batch at a time. A copy made counts as the product's price and currency for the
-  // comparisons until its batch is over: a read may run before the server has it.
+  // comparisons until its batch is over: a read may run before the server has it. By the
+  // product's id, which stands for its key for the whole import.
   struct TCopiaFeita {
-    TCopiaPreco Copia;
+    int64_t MoedaId = 0;
+    platform::Currency Preco;
     int64_t Lote = 0;
   };
-  std::unordered_map<std::string, TCopiaFeita> copiasFeitas;
-  // The batches whose copies are still in copiasFeitas, with their product keys; a batch is
+  std::unordered_map<int64_t, TCopiaFeita> copiasFeitas;
+  // The batches whose copies are still in copiasFeitas, with their products' ids; a batch is
   // over once its number is at most loteConcluido.
-  std::deque<std::pair<int64_t, std::vector<std::string>>> lotesAbertos;
+  std::deque<std::pair<int64_t, std::vector<int64_t>>> lotesAbertos;
   int64_t loteAtual = 1, loteConcluido = 0;
   // Whether the batch being made copies a product a batch before it copied too: only then
   // must its copies wait for that batch's, which may still be on its way.
@@ -673,10 +688,10 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     const bool aParte =
         !pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql";
     recolheCopias(!aParte, kLotesEmCurso - 1);
-    std::vector<std::string> chaves;
-    chaves.reserve(pendentes.size());
-    for (const auto& c : pendentes) chaves.push_back(c.Chave);
-    lotesAbertos.emplace_back(loteAtual++, std::move(chaves));
+    std::vector<int64_t> ids;
+    ids.reserve(pendentes.size());
+    for (const auto& c : pendentes) ids.push_back(c.ProdutoId);
+    lotesAbertos.emplace_back(loteAtual++, std::move(ids));
     auto copias = std::move(pendentes);
     pendentes.clear();
     const bool aposAnteriores = std::exchange(loteAposAnteriores, false);
@@ -771,8 +786,8 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     recolheCopias(false, kLotesEmCurso);
     while (!lotesAbertos.empty() && lotesAbertos.front().first <= loteConcluido) {
       const int64_t lote = lotesAbertos.front().first;
-      for (const auto& chave : lotesAbertos.front().second)
-        if (const auto c = copiasFeitas.find(chave); c != copiasFeitas.end() && c->second.Lote == lote)
+      for (const int64_t id : lotesAbertos.front().second)
+        if (const auto c = copiasFeitas.find(id); c != copiasFeitas.end() && c->second.Lote == lote)
           copiasFeitas.erase(c);
       lotesAbertos.pop_front();
     }
@@ -864,9 +879,14 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     std::string produto = membrosLinha.Texto(mProduto);
     // With no current price read for the file, as in a first load, every row is a change.
     if (!atuais.empty()) {
-      const auto feita = copiasFeitas.find(produto);
+      TCopiaPreco feita;
+      const auto achada = copiasFeitas.find(pIds[1]);
+      if (achada != copiasFeitas.end()) {
+        feita.MoedaId = achada->second.MoedaId;
+        feita.Preco = achada->second.Preco;
+      }
       if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, membrosLinha.Texto(mTabela)), linha,
-                                   feita == copiasFeitas.end() ? nullptr : &feita->second.Copia))
+                                   achada == copiasFeitas.end() ? nullptr : &feita))
         return true;
     }
     aCopiar[&pLinha] = {std::move(produto), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
@@ -876,10 +896,11 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     const auto copia = aCopiar.find(&pLinha);
     if (copia != aCopiar.end()) {
       if (pGravada) {
-        const auto [feita, nova] = copiasFeitas.try_emplace(copia->second.Chave, TCopiaFeita{copia->second, loteAtual});
-        if (!nova) {
+        const TCopiaFeita nova{copia->second.MoedaId, copia->second.Preco, loteAtual};
+        const auto [feita, primeira] = copiasFeitas.try_emplace(copia->second.ProdutoId, nova);
+        if (!primeira) {
           loteAposAnteriores = loteAposAnteriores || feita->second.Lote != loteAtual;
-          feita->second = TCopiaFeita{copia->second, loteAtual};
+          feita->second = nova;
         }
         pendentes.push_back(std::move(copia->second));
       }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/db/db_dataset.h"
 #include "core/db_fixture.h"
@@ -83,6 +86,31 @@ TEST_F(DbTest, AStatementSentWithoutWaitingRunsWhileTheCallerWorksAndReportsItsF
   // Nothing is due any more: the connection serves the next statement.
   AguardaComando(*conn);
   EXPECT_EQ("5", PrimeiroValorCopia(conn, "SELECT string_agg(v::text, ',') FROM registro"));
+}
+
+// Texts that a text form would have to quote or split on, and none at all.
+TEST_F(DbTest, TextsSentAsABinaryArrayArriveAsTheyWere) {
+  auto db = NewDatabase();
+  db->Exec("CREATE TABLE textos (n integer, t text)");
+  auto dao = Connect(db->Name());
+  auto conn = dao->Conn();
+  PreparaComando(*conn, "vx_textos",
+                 "INSERT INTO textos SELECT $1::integer, t FROM unnest($2::text[]) t "
+                 "UNION ALL SELECT $1::integer, cardinality($2::text[])::text");
+  const std::vector<std::string> textos = {
+      "", "Preço \"à vista\", {1,2}", "a\x1f" "b\tc\nd\\e NULL", std::string(70000, 'x'), "NULL"};
+  const std::vector<std::vector<std::string_view>> casos = {{}, {textos[0]}, {textos.begin(), textos.end()}};
+  for (size_t c = 0; c < casos.size(); ++c) {
+    EnviaComando(*conn, "vx_textos", {std::to_string(c), ArrayTextoBinario(casos[c])}, {false, true});
+    AguardaComando(*conn);
+    TDBQuery q(conn);
+    q.SQL().SetText("SELECT t FROM textos WHERE n = " + std::to_string(c) + " ORDER BY ctid");
+    std::vector<std::string> chegados;
+    for (q.Open(); !q.Eof(); q.Next()) chegados.push_back(q.Fields(0).AsString());
+    std::vector<std::string> esperados(casos[c].begin(), casos[c].end());
+    esperados.push_back(std::to_string(casos[c].size()));
+    EXPECT_EQ(chegados, esperados) << c;
+  }
 }
 
 TEST_F(DbTest, AQuerySentWithoutWaitingGivesItsFirstValueAndStatementsSentWithTheirCommitEndTheTransaction) {

@@ -262,14 +262,45 @@ void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::s
   if (!liberado || !prepara()) throw EDatabaseError(MensagemPG(pg));
 }
 
-void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vector<std::string>& pValores) {
+void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vector<std::string>& pValores,
+                  const std::vector<bool>& pBinarios) {
   PGconn* pg = ConexaoPGAberta(pConn, "Comando preparado");
   std::vector<const char*> valores;
+  std::vector<int> tamanhos, formatos;
   valores.reserve(pValores.size());
-  for (const auto& v : pValores) valores.push_back(v.c_str());
-  if (PQsendQueryPrepared(pg, pNome.c_str(), static_cast<int>(valores.size()), valores.data(), nullptr, nullptr,
-                          0) != 1)
+  for (size_t i = 0; i < pValores.size(); ++i) {
+    valores.push_back(pValores[i].c_str());
+    tamanhos.push_back(static_cast<int>(pValores[i].size()));
+    formatos.push_back(i < pBinarios.size() && pBinarios[i] ? 1 : 0);
+  }
+  if (PQsendQueryPrepared(pg, pNome.c_str(), static_cast<int>(valores.size()), valores.data(), tamanhos.data(),
+                          formatos.data(), 0) != 1)
     throw EDatabaseError(MensagemPG(pg));
+}
+
+std::string ArrayTextoBinario(const std::vector<std::string_view>& pTextos) {
+  std::string array;
+  size_t bytes = 20;
+  for (const auto t : pTextos) bytes += 4 + t.size();
+  array.reserve(bytes);
+  const auto int32 = [&array](uint32_t pValor) {
+    for (int deslocamento = 24; deslocamento >= 0; deslocamento -= 8)
+      array.push_back(static_cast<char>((pValor >> deslocamento) & 0xFF));
+  };
+  constexpr uint32_t kOidText = 25;
+  // Dimensions, no NULLs, the elements' type; then the one dimension's size and lower bound.
+  int32(pTextos.empty() ? 0 : 1);
+  int32(0);
+  int32(kOidText);
+  if (!pTextos.empty()) {
+    int32(static_cast<uint32_t>(pTextos.size()));
+    int32(1);
+  }
+  for (const auto t : pTextos) {
+    int32(static_cast<uint32_t>(t.size()));
+    array.append(t);
+  }
+  return array;
 }
 
 void EnviaComandos(TDBConnection& pConn, const std::string& pSQL) {

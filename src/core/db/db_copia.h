@@ -4,6 +4,7 @@
 // server types them by the table's columns, as it does with bound parameters.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx::core {
@@ -47,7 +48,13 @@ void EnviaCopiaTexto(TDBConnection& pConn, const std::string& pSQLAntes, const s
 void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::string& pSQL);
 // Starts the prepared statement and returns without waiting: the server runs it while the
 // caller works. Nothing else may use the connection until AguardaComando has taken the answer.
-void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vector<std::string>& pValores);
+// pBinarios tells the values in their type's binary form (ArrayTextoBinario); the rest, and all
+// of them when it is empty, go as text.
+void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vector<std::string>& pValores,
+                  const std::vector<bool>& pBinarios = {});
+// The texts as a text[] parameter in binary form: the server takes each text as it is, where
+// splitting one long text (string_to_array) costs it about ten nanoseconds a byte.
+std::string ArrayTextoBinario(const std::vector<std::string_view>& pTextos);
 // Starts the statements of pSQL (one text, ';'-separated, no parameters) and returns without
 // waiting, as EnviaComando does; the first that fails skips the rest.
 void EnviaComandos(TDBConnection& pConn, const std::string& pSQL);
