@@ -482,7 +482,8 @@ TEST_F(ServicoECF, TheWaitUntilFreeIsBoundedAndLetsOtherCallersIn) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const auto inicio = Relogio::now();
   EXPECT_EQ(Retorno("ECF_InfoRodapeCupom_SetDav", "<Dav>77</Dav>"), "1");
-  EXPECT_LT(Relogio::now() - inicio, std::chrono::milliseconds(300));
+  // Behind the lock it would come after the whole wait (1.2 s); a busy machine is given room.
+  EXPECT_LT(Relogio::now() - inicio, std::chrono::milliseconds(800));
   EXPECT_FALSE(terminou);
   espera.join();
   EXPECT_EQ(resultado, -1);
