@@ -53,7 +53,7 @@ void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::s
 void EnviaComando(TDBConnection& pConn, const std::string& pNome, const std::vector<std::string>& pValores,
                   const std::vector<bool>& pBinarios = {});
 // The texts as a text[] parameter in binary form: the server takes each text as it is, where
-// splitting one long text (string_to_array) costs it about ten nanoseconds a byte.
+// splitting one long text (string_to_array) costs it a few nanoseconds a byte.
 std::string ArrayTextoBinario(const std::vector<std::string_view>& pTextos);
 // Starts the statements of pSQL (one text, ';'-separated, no parameters) and returns without
 // waiting, as EnviaComando does; the first that fails skips the rest.
