@@ -130,7 +130,7 @@ TEST(PortaEmUsoTest, TellsWhoListensOnAPort) {
 
   const int porta = test::FreePort();
   test::Child socat({"socat", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork", "OPEN:/dev/null"});
-  ASSERT_TRUE(test::WaitForPort(porta, std::chrono::seconds(5)));
+  ASSERT_TRUE(test::WaitForPort(porta, test::kEsperaProcesso));
   const std::string p = " " + std::to_string(porta) + " ";
   EXPECT_TRUE(TFuncoesWindows::PortaEmUsoNoWindows(p, exe, servico, "vexoll-wslocal", "vexoll-wslocal"));
   EXPECT_EQ("socat", exe);

@@ -41,7 +41,7 @@ test::RunResult ChamaCargaWs(const RunningService& pServico, const std::vector<s
 
 TEST(CargaWsClientes, ZeepSeesNoLoadBeforeAnyAndGsoapAcceptsTheWsdl) {
   RunningService svc;
-  ASSERT_TRUE(test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   const auto r = ChamaCargaWs(svc, {"vazio"});
   EXPECT_EQ(0, r.ExitCode) << r.Err;
   EXPECT_EQ("['', '', '', '', '', False, False, False, 0, 0, 0]\nnil\n", r.Out) << r.Err;
@@ -97,7 +97,7 @@ class CargaWsProcessoTest : public test::DbTest {
         "[BancoDados]\nhost=" + test::ScratchDatabase::Host() + "\nportabanco=" + test::ScratchDatabase::Port() +
         "\ndatabase=" + db->Name() + "\nusuario=" + test::ScratchDatabase::User() +
         "\nsenha=" + core::CriptografaTextoSegur("irrelevante") + "\n");
-    ASSERT_TRUE(test::WaitForPort(svc->port, 10s));
+    ASSERT_TRUE(test::WaitForPort(svc->port, vx::test::kEsperaProcesso));
   }
   size_t Sessoes() const { return mw.Pedidos("TConexaoAPI/ConectaMiddleware").size(); }
   // The data queries' "Tipo", in the order asked, from the pDesde-th on.

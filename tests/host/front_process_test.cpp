@@ -54,18 +54,18 @@ TEST(FrontProcess, ListensOnLoopbackUnlessTheIniNamesAnotherAddress) {
     const int port = vx::test::FreePort();
     ProgramFolder f("[WebService]\r\nporta=" + std::to_string(port) + "\r\n" + endereco + "[Geral]\r\nversao_beta=0\r\n");
     auto svc = f.Start();
-    ASSERT_TRUE(vx::test::WaitForPort(port, 10s)) << f.TodaysLog();
+    ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso)) << f.TodaysLog();
     EXPECT_TRUE(Answers(port, "127.0.0.1")) << endereco;
     const bool everywhere = endereco.find('*') != std::string::npos;
     for (const std::string& at : others) EXPECT_EQ(Answers(port, at), everywhere) << "\"" << endereco << "\" at " << at;
     svc->Signal(SIGTERM);
-    EXPECT_EQ(svc->Wait(10s), 0);
+    EXPECT_EQ(svc->Wait(vx::test::kEsperaProcesso), 0);
   }
   // An address that is none stops the start with its reason.
   const int port = vx::test::FreePort();
   ProgramFolder f("[WebService]\r\nporta=" + std::to_string(port) + "\r\nendereco=loja\r\n[Geral]\r\nversao_beta=0\r\n");
   auto svc = f.Start();
-  EXPECT_NE(svc->Wait(10s), 0);
+  EXPECT_NE(svc->Wait(vx::test::kEsperaProcesso), 0);
   const std::string said = svc->Err() + f.TodaysLog();
   EXPECT_NE(said.find("Endereço de escuta inválido: loja"), std::string::npos) << said;
 }
@@ -75,7 +75,7 @@ TEST(FrontProcess, StopAnswersEveryCallSentBeforeIt) {
   const int port = vx::test::FreePort();
   ProgramFolder f("[WebService]\r\nporta=" + std::to_string(port) + "\r\n[Geral]\r\nversao_beta=0\r\n");
   auto svc = f.Start();
-  ASSERT_TRUE(vx::test::WaitForPort(port, 10s)) << f.TodaysLog();
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso)) << f.TodaysLog();
   ASSERT_TRUE(Answers(port, "127.0.0.1"));
   const std::string request = SobreRequest();
   std::vector<std::unique_ptr<RawConnection>> calls;
@@ -88,7 +88,7 @@ TEST(FrontProcess, StopAnswersEveryCallSentBeforeIt) {
   for (auto& c : calls)
     if (c->Receive().find("SistemaVersao") != std::string::npos) ++answered;
   EXPECT_EQ(answered, 500);
-  EXPECT_EQ(svc->Wait(20s), 0);
+  EXPECT_EQ(svc->Wait(vx::test::kEsperaProcesso), 0);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ std::string HexImpressora(const std::string& bytes) {
 std::string FixtureNota(const std::string& nome) { return test::ReadFile(VX_SOURCE_DIR + "/tests/fixtures/nfe/" + nome); }
 
 struct ServicoImpressora : testing::RunningService {
-  ServicoImpressora() { EXPECT_TRUE(test::WaitForPort(port, 10s)); }
+  ServicoImpressora() { EXPECT_TRUE(test::WaitForPort(port, vx::test::kEsperaProcesso)); }
 
   std::string Post(const std::string& interface, const std::string& corpo) const {
     const std::string envelope =

@@ -14,7 +14,7 @@ using vx::test::WriteFile;
 
 TEST(IndependentClients, ZeepBuildsAClientFromTheWsdlAndCallsSobreOverSoap11AndSoap12) {
   RunningService svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   TempDir d;
   WriteFile(d / "client.py",
             "import sys, zeep\n"
@@ -29,7 +29,7 @@ TEST(IndependentClients, ZeepBuildsAClientFromTheWsdlAndCallsSobreOverSoap11AndS
 
 TEST(IndependentClients, GsoapAcceptsTheWsdl) {
   RunningService svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   TempDir d;
   auto get = vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-o", d / "conexao.wsdl",
                   svc.Url("/wsdl/IConexaoLocalAPI")});

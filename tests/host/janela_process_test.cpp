@@ -69,7 +69,7 @@ TEST(WindowProcess, GuiStartsAndStopsWithItsButtonsAndIsSingleInstance) {
   EXPECT_FALSE(Accepts(port));  // the window alone does not listen
 
   x.Click(janela, 115, 20);  // Iniciar
-  ASSERT_TRUE(vx::test::WaitForPort(port, 10s)) << f.TodaysLog();
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso)) << f.TodaysLog();
   EXPECT_NE(Sobre(port).find(">6.7</SistemaVersao>"), std::string::npos);
 
   // A second copy on the same runtime folder says so in a box and does not listen.
@@ -95,14 +95,14 @@ TEST(WindowProcess, GuiStartsAndStopsWithItsButtonsAndIsSingleInstance) {
   const std::string g = x.Xdotool({"getwindowgeometry", "--shell", caixa}).Out;
   const int largura = std::stoi(g.substr(g.find("WIDTH=") + 6)), altura = std::stoi(g.substr(g.find("HEIGHT=") + 7));
   x.Click(caixa, largura - 50, altura - 22);
-  EXPECT_EQ(segunda.Wait(10s), 0) << segunda.Err();
+  EXPECT_EQ(segunda.Wait(vx::test::kEsperaProcesso), 0) << segunda.Err();
 
   x.Click(janela, 199, 20);  // Parar
-  EXPECT_TRUE(WaitForClosed(port, 10s));
+  EXPECT_TRUE(WaitForClosed(port, vx::test::kEsperaProcesso));
   EXPECT_TRUE(gui.Running());
 
   gui.Signal(SIGTERM);
-  EXPECT_EQ(gui.Wait(10s), 0);
+  EXPECT_EQ(gui.Wait(vx::test::kEsperaProcesso), 0);
 }
 
 TEST(WindowProcess, TrayIconListensAtOnce) {
@@ -113,9 +113,9 @@ TEST(WindowProcess, TrayIconListensAtOnce) {
   auto env = f.Env();
   env["DISPLAY"] = x.Display();
   Child tray({f.exe, "TRAYICON"}, env, "/");
-  ASSERT_TRUE(vx::test::WaitForPort(port, 10s)) << tray.Err() << f.TodaysLog();
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso)) << tray.Err() << f.TodaysLog();
   EXPECT_NE(Sobre(port).find(">6.7</SistemaVersao>"), std::string::npos);
   tray.Signal(SIGTERM);
-  EXPECT_EQ(tray.Wait(10s), 0);
+  EXPECT_EQ(tray.Wait(vx::test::kEsperaProcesso), 0);
   EXPECT_TRUE(WaitForClosed(port, 5s));
 }

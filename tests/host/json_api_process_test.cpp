@@ -76,7 +76,7 @@ struct Service : vx::host::testing::RunningService {
 
 // jq's verdict on the answer: `filter` must give true.
 ::testing::AssertionResult Jq(const std::string& json, const std::string& filter) {
-  auto r = vx::test::Run({"jq", "-e", filter}, 10s, {}, "", json);
+  auto r = vx::test::Run({"jq", "-e", filter}, vx::test::kEsperaProcesso, {}, "", json);
   if (r.ExitCode == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "jq " << filter << " on " << json << " -> " << r.Out << r.Err;
 }
@@ -94,7 +94,7 @@ std::string Record(const std::string& integer = "-999999999") {
 
 TEST(JsonApiProcess, TestaComunicacaoEchoesEveryJsonTypeUnchanged) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
 
   std::string ok = svc.Executa("TConexaoLocalAPI", "TestaComunicacao", Record());
   EXPECT_TRUE(Jq(ok, ".result == ({\"RETORNO\":\"Resultado válido.\"} + " + Record() + ")"));
@@ -116,7 +116,7 @@ TEST(JsonApiProcess, TestaComunicacaoEchoesEveryJsonTypeUnchanged) {
 
 TEST(JsonApiProcess, SobreAnswersTheSoapVersionNumbers) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   std::string json = svc.Executa("TConexaoLocalAPI", "Sobre", "{}");
   EXPECT_TRUE(Jq(json,
                  ".result == {\"SistemaVersao\":\"6.7\",\"SistemaRelease\":8,\"SistemaBuild\":1617,"
@@ -139,7 +139,7 @@ TEST(JsonApiProcess, SobreAnswersTheSoapVersionNumbers) {
 
 TEST(JsonApiProcess, RefusalsAndBadBodiesAreJsonErrorsNeverFaults) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   struct Case {
     std::string api, comando, metodo, corpo, error;
   };
@@ -168,7 +168,7 @@ TEST(JsonApiProcess, RefusalsAndBadBodiesAreJsonErrorsNeverFaults) {
 
 TEST(JsonApiProcess, TraceSwitchTakesEffectAtTheNextRequest) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   svc.Executa("TConexaoLocalAPI", "Sobre", R"({"antes":1})");
   svc.Ini("[Middleware]\ngerar_trace=1\n");
   svc.Executa("TConexaoLocalAPI", "Sobre", R"({"depois":1,"Senha":"xyz"})");
@@ -202,7 +202,7 @@ std::string Pedido(const std::string& dados) { return R"({"Parametros":{"Id":1,"
 
 TEST(JsonApiProcess, DiscountCampaignAppliedToTheOpenSale) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   const std::string json =
       svc.Executa("TVendaroLocalAPI", "calculadescontodacampanha",
                   Pedido(R"({"Documento":)" + DocumentoDeVenda(ItemDeReferencia()) + R"(,"Campanhas":[)" +
@@ -217,7 +217,7 @@ TEST(JsonApiProcess, DiscountCampaignAppliedToTheOpenSale) {
 
 TEST(JsonApiProcess, DiscountCampaignRequestsThatFail) {
   Service svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 30s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   struct Case {
     std::string dados, filter;
   };

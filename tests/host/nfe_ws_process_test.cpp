@@ -77,7 +77,7 @@ vx::test::RunResult ClienteZeep(RunningService& svc, const TempDir& d, const cha
   std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
   std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
                                             svc.folder.dir / "Schemas/NFCe/ve400");
-  if (!vx::test::WaitForPort(svc.port, 10s)) return {-1, "", "the service did not listen"};
+  if (!vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso)) return {-1, "", "the service did not listen"};
   const auto& cert = vx::test::CertificadoSAN();
   WriteFile(d / "cliente.py", pScript);
   std::vector<std::string> args{"/usr/bin/python3", d / "cliente.py", svc.Url("/wsdl/INFeWS"),
@@ -126,7 +126,7 @@ TEST(NFeWSProcess, ZeepTurnsTheTransactionIntoASignedNoteAndQueriesTheRules) {
 
 TEST(NFeWSProcess, GsoapAcceptsTheWsdl) {
   RunningService svc;
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
   TempDir d;
   auto get = vx::test::Run({"curl", "-s", "-S", "--max-time", "10", "-o", d / "nfe.wsdl", svc.Url("/wsdl/INFeWS")});
   ASSERT_EQ(get.ExitCode, 0) << get.Err;

@@ -35,7 +35,7 @@ std::string IniWithPort(int port, const std::string& extra = "") {
 vx::test::RunResult Curl(const std::vector<std::string>& args) {
   std::vector<std::string> argv{"curl", "-s", "-S", "--max-time", "10", "-w", "\n%{http_code}"};
   argv.insert(argv.end(), args.begin(), args.end());
-  return vx::test::Run(argv, 20s);
+  return vx::test::Run(argv, vx::test::kEsperaProcesso);
 }
 
 std::string SobreEnvelope(bool soap12) {
@@ -61,11 +61,11 @@ TEST(ServiceProcess, FirstStartCreatesIniAndListensOnDefaultPortThenFallsBackOnB
   for (const std::string& ini : {std::string(), std::string("[WebService]\nporta=abc\n")}) {
     ProgramFolder f(ini);
     auto svc = f.Start();
-    ASSERT_TRUE(vx::test::WaitForPort(8081, 10s)) << f.TodaysLog();
+    ASSERT_TRUE(vx::test::WaitForPort(8081, vx::test::kEsperaProcesso)) << f.TodaysLog();
     auto r = PostSobre(8081, false);
     EXPECT_EQ(Element(r.Out, "SistemaVersao"), "6.7");
     svc->Signal(SIGTERM);
-    EXPECT_EQ(svc->Wait(10s), 0);
+    EXPECT_EQ(svc->Wait(vx::test::kEsperaProcesso), 0);
     std::string written = ReadFile(f.dir / "VexollWSLocal.ini");
     if (ini.empty()) {
       EXPECT_NE(written.find("[WebService]"), std::string::npos) << written;
@@ -84,7 +84,7 @@ TEST(ServiceProcess, ServesSobreWsdlAndServiceListOnConfiguredPort) {
   int port = vx::test::FreePort();
   ProgramFolder f(IniWithPort(port));
   auto svc = f.Start("qualquer-coisa");  // an unknown argument is service mode
-  ASSERT_TRUE(vx::test::WaitForPort(port, 10s)) << f.TodaysLog();
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso)) << f.TodaysLog();
   std::string base = "http://127.0.0.1:" + std::to_string(port);
 
   for (bool soap12 : {false, true}) {
@@ -107,7 +107,7 @@ TEST(ServiceProcess, ServesSobreWsdlAndServiceListOnConfiguredPort) {
   EXPECT_NE(wsdl.Out.find(std::string("targetNamespace=\"") + kNs + "\""), std::string::npos) << wsdl.Out;
 
   svc->Signal(SIGINT);
-  EXPECT_EQ(svc->Wait(10s), 0);
+  EXPECT_EQ(svc->Wait(vx::test::kEsperaProcesso), 0);
   EXPECT_NE(f.TodaysLog().find("Servidor Desativado!"), std::string::npos);
 }
 
@@ -118,7 +118,7 @@ TEST(ServiceProcess, StopsPromptlyWithASlowClientConnected) {
     int port = vx::test::FreePort();
     ProgramFolder f(IniWithPort(port));
     auto svc = f.Start();
-    ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+    ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso));
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -129,7 +129,7 @@ TEST(ServiceProcess, StopsPromptlyWithASlowClientConnected) {
     std::this_thread::sleep_for(200ms);
     auto start = std::chrono::steady_clock::now();
     svc->Signal(sig);
-    EXPECT_EQ(svc->Wait(10s), 0) << sig;
+    EXPECT_EQ(svc->Wait(vx::test::kEsperaProcesso), 0) << sig;
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << sig;
     EXPECT_NE(f.TodaysLog().find("Servidor Desativado!"), std::string::npos) << sig;
     close(fd);
@@ -140,7 +140,7 @@ TEST(ServiceProcess, BadRequestsGetFaultsAndTheNextCallIsServed) {
   int port = vx::test::FreePort();
   ProgramFolder f(IniWithPort(port));
   auto svc = f.Start();
-  ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso));
   std::string url = "http://127.0.0.1:" + std::to_string(port) + "/soap/IConexaoLocalAPI";
   for (const std::string& body : {std::string("<not xml"), std::string("<a/>"),
                                   SobreEnvelope(false).replace(SobreEnvelope(false).find("Sobre"), 5, "Nada")}) {
@@ -155,7 +155,7 @@ TEST(ServiceProcess, FiftyConcurrentCallsAllSucceed) {
   int port = vx::test::FreePort();
   ProgramFolder f(IniWithPort(port));
   auto svc = f.Start();
-  ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso));
   std::atomic<int> ok{0};
   std::vector<std::thread> threads;
   for (int i = 0; i < 50; ++i)
@@ -170,10 +170,10 @@ TEST(ServiceProcess, PortInUseFailsTheStartWithTheListenersError) {
   int port = vx::test::FreePort();
   ProgramFolder first(IniWithPort(port));
   auto running = first.Start();
-  ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso));
 
   ProgramFolder second(IniWithPort(port));
-  auto r = vx::test::Run({second.exe}, 20s, second.Env(), "/");
+  auto r = vx::test::Run({second.exe}, vx::test::kEsperaProcesso, second.Env(), "/");
   EXPECT_NE(r.ExitCode, 0);
   std::string log = second.TodaysLog();
   EXPECT_NE(log.find("TsrVexollWSlocal.ServiceStart"), std::string::npos) << log;
@@ -184,7 +184,7 @@ TEST(ServiceProcess, PortInUseFailsTheStartWithTheListenersError) {
 TEST(ServiceProcess, APortOutOfRangeFailsTheStartNamingTheValue) {
   for (const std::string porta : {"80810", "0", "-5", "65536", "0000099999"}) {
     ProgramFolder f("[WebService]\nporta=" + porta + "\n[Geral]\nversao_beta=0\n");
-    auto r = vx::test::Run({f.exe}, 20s, f.Env(), "/");
+    auto r = vx::test::Run({f.exe}, vx::test::kEsperaProcesso, f.Env(), "/");
     EXPECT_EQ(r.ExitCode, 1) << porta;
     const std::string texto = "Porta inválida em [WebService] porta: " + porta + " (deve estar entre 1 e 65535).";
     EXPECT_NE(r.Err.find(texto), std::string::npos) << porta << ": " << r.Err;
@@ -204,7 +204,7 @@ TEST(ServiceProcess, AnUnwritableProgramFolderFailsTheStartSayingWhy) {
     argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", f.exe};
   }
   ::chmod(f.dir.Path().c_str(), 0555);
-  auto r = vx::test::Run(argv, 20s, env, "/");
+  auto r = vx::test::Run(argv, vx::test::kEsperaProcesso, env, "/");
   ::chmod(f.dir.Path().c_str(), 0755);
   EXPECT_EQ(r.ExitCode, 1) << r.Out << r.Err;
   EXPECT_NE(r.Err.find("Unable to write to " + f.dir.Path() + "/VexollWSLocal.ini"), std::string::npos) << r.Err;
@@ -223,9 +223,9 @@ TEST(ServiceProcess, AReadOnlyProgramFolderWithAWritableIniStarts) {
   ::chmod((f.dir / "VexollWSLocal.ini").c_str(), 0666);
   ::chmod(f.dir.Path().c_str(), 0555);
   Child svc(argv, f.Env(), "/");
-  const bool ouviu = vx::test::WaitForPort(port, 10s);
+  const bool ouviu = vx::test::WaitForPort(port, vx::test::kEsperaProcesso);
   svc.Signal(SIGTERM);
-  const int rc = svc.Wait(10s);
+  const int rc = svc.Wait(vx::test::kEsperaProcesso);
   ::chmod(f.dir.Path().c_str(), 0755);
   ASSERT_TRUE(ouviu) << svc.Err();
   EXPECT_EQ(rc, 0);
@@ -235,7 +235,7 @@ TEST(ServiceProcess, AReadOnlyProgramFolderWithAWritableIniStarts) {
 TEST(ServiceProcess, VersionShowsTheVersionText) {
   ProgramFolder f;
   for (const char* arg : {"VERSION", "version"}) {
-    auto r = vx::test::Run({f.exe, arg}, 20s, f.Env(), "/");
+    auto r = vx::test::Run({f.exe, arg}, vx::test::kEsperaProcesso, f.Env(), "/");
     EXPECT_EQ(r.ExitCode, 0);
     EXPECT_NE(r.Out.find("Versão: 6.7r08 (254)"), std::string::npos) << r.Out << r.Err;
     EXPECT_EQ(r.Out.find("Informação"), std::string::npos) << r.Out;  // the box title is for the window
@@ -246,22 +246,22 @@ TEST(ServiceProcess, SecondWindowInstanceIsRefusedUnlessMultipleInstancesAreAllo
   int port = vx::test::FreePort();
   ProgramFolder first(IniWithPort(port));
   auto running = first.Start("GUI");  // headless: serves at once
-  ASSERT_TRUE(vx::test::WaitForPort(port, 10s));
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso));
 
   ProgramFolder second(IniWithPort(vx::test::FreePort()));
   auto env = first.Env();  // the same runtime folder, so the same lock
-  auto r = vx::test::Run({second.exe, "gui"}, 20s, env, "/");
+  auto r = vx::test::Run({second.exe, "gui"}, vx::test::kEsperaProcesso, env, "/");
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_NE(r.Err.find("Este programa já está em execução!"), std::string::npos) << r.Err << r.Out;
 
   // Service mode and VERSION never look at the lock.
-  auto v = vx::test::Run({second.exe, "VERSION"}, 20s, env, "/");
+  auto v = vx::test::Run({second.exe, "VERSION"}, vx::test::kEsperaProcesso, env, "/");
   EXPECT_NE(v.Out.find("Versão:"), std::string::npos);
 
   int port3 = vx::test::FreePort();
   ProgramFolder third(IniWithPort(port3, "permitir_instancias=1\r\n"));
   Child both({third.exe, "TrayIcon"}, env, "/");
-  EXPECT_TRUE(vx::test::WaitForPort(port3, 10s)) << both.Err();
+  EXPECT_TRUE(vx::test::WaitForPort(port3, vx::test::kEsperaProcesso)) << both.Err();
   both.Signal(SIGTERM);
-  EXPECT_EQ(both.Wait(10s), 0);
+  EXPECT_EQ(both.Wait(vx::test::kEsperaProcesso), 0);
 }

@@ -55,7 +55,7 @@ class TEFServicoProcesso : public ::testing::Test {
   void TearDown() override {
     if (servico) {
       servico->Signal(SIGTERM);
-      servico->Wait(10s);
+      servico->Wait(vx::test::kEsperaProcesso);
     }
   }
   void Inicia() {
@@ -64,11 +64,11 @@ class TEFServicoProcesso : public ::testing::Test {
     auto env = pasta.Env();
     env["VEXOLL_UNIDADE_C"] = drive.Path();
     servico = std::make_unique<test::Child>(std::vector<std::string>{pasta.exe}, env, "/");
-    ASSERT_TRUE(test::WaitForPort(porta, 20s));
+    ASSERT_TRUE(test::WaitForPort(porta, test::kEsperaProcesso));
   }
   void Derruba() {
     servico->Signal(SIGKILL);
-    servico->Wait(10s);
+    servico->Wait(vx::test::kEsperaProcesso);
     servico.reset();
   }
 

@@ -95,6 +95,9 @@ std::string ErrorOf(F&& f) {
 int FreePort();
 // Waits until something accepts connections on 127.0.0.1:port.
 bool WaitForPort(int port, std::chrono::milliseconds timeout);
+// How long a service process may take to start listening, to stop or to run a short command
+// on a busy machine under the sanitizers; the waits end as soon as it does.
+inline constexpr std::chrono::seconds kEsperaProcesso{60};
 
 struct RunResult {
   int ExitCode = -1;  // -1: killed by a signal or timed out
