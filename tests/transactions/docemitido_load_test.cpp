@@ -234,8 +234,8 @@ TEST(DocEmitidoLoad, AFiscalCouponTakesThePrintersCountersFromTheTransaction) {
 }
 
 // Items and payment entries are read in one pass over their lists, and a kit line finds its
-// header by key: four times the lines take about four times as long (a walk from the first
-// child or line for each line made it sixteen).
+// header by key: eight times the lines take about eight times as long (a walk from the first
+// child or line for each line made it sixty-four).
 TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
   struct Caso {
     const char* Nome;
@@ -276,13 +276,14 @@ TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
     }
     return melhor;
   };
-  constexpr int kLinhas = 1250;
+  // The bound leaves room for a busy machine, whose caches slow the larger reading more.
+  constexpr int kLinhas = 1000;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
     const double pequeno = leitura(c, kLinhas);
-    const double grande = leitura(c, 4 * kLinhas);
-    EXPECT_LT(grande, 8 * pequeno) << pequeno << " s for " << kLinhas << " lines, " << grande << " s for "
-                                   << 4 * kLinhas;
+    const double grande = leitura(c, 8 * kLinhas);
+    EXPECT_LT(grande, 32 * pequeno) << pequeno << " s for " << kLinhas << " lines, " << grande << " s for "
+                                    << 8 * kLinhas;
   }
 }
 

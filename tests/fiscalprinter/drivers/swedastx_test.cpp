@@ -171,6 +171,11 @@ TEST_F(SwedaSTXSerial, AnswerBlocks) {
     std::string r;
     EXPECT_EQ(ErroECF([&] { r = driver->EnviaComando("11"); }), c.erro) << c.nome;
     if (r.empty()) r = driver->RespostaComando();
+    // The host's last reply may reach the device after the call returns: on a busy machine
+    // later than a settling pause. Then a pause more, for any reply too many.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Respostas(pedaco).size() < c.respostas.size() / 2 && std::chrono::steady_clock::now() < limite)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Assenta();
     EXPECT_EQ(platform::BytesToHex(Respostas(pedaco)), c.respostas) << c.nome;
     if (!c.contem.empty()) {
