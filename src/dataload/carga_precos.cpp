@@ -618,8 +618,8 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   // comparisons until its batch is over: a read may run before the server has it. By the
   // product's id, which stands for its key for the whole import.
   struct TCopiaFeita {
-    int64_t MoedaId = 0;
-    platform::Currency Preco;
+    // Without its key, which the id stands for.
+    TCopiaPreco Copia;
     int64_t Lote = 0;
   };
   std::unordered_map<int64_t, TCopiaFeita> copiasFeitas;
@@ -879,14 +879,9 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     std::string produto = membrosLinha.Texto(mProduto);
     // With no current price read for the file, as in a first load, every row is a change.
     if (!atuais.empty()) {
-      TCopiaPreco feita;
-      const auto achada = copiasFeitas.find(pIds[1]);
-      if (achada != copiasFeitas.end()) {
-        feita.MoedaId = achada->second.MoedaId;
-        feita.Preco = achada->second.Preco;
-      }
+      const auto feita = copiasFeitas.find(pIds[1]);
       if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, membrosLinha.Texto(mTabela)), linha,
-                                   achada == copiasFeitas.end() ? nullptr : &feita))
+                                   feita == copiasFeitas.end() ? nullptr : &feita->second.Copia))
         return true;
     }
     aCopiar[&pLinha] = {std::move(produto), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
@@ -896,8 +891,9 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     const auto copia = aCopiar.find(&pLinha);
     if (copia != aCopiar.end()) {
       if (pGravada) {
-        const TCopiaFeita nova{copia->second.MoedaId, copia->second.Preco, loteAtual};
-        const auto [feita, primeira] = copiasFeitas.try_emplace(copia->second.ProdutoId, nova);
+        const TCopiaPreco& c = copia->second;
+        const TCopiaFeita nova{{std::string(), c.ProdutoId, c.MoedaId, c.Preco, c.DescontoMaximo}, loteAtual};
+        const auto [feita, primeira] = copiasFeitas.try_emplace(c.ProdutoId, nova);
         if (!primeira) {
           loteAposAnteriores = loteAposAnteriores || feita->second.Lote != loteAtual;
           feita->second = nova;

@@ -263,13 +263,12 @@ TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
     }
     const std::string filhos = "<Operacao>" + DocEmitido(c.Cabecalho, itens) +
                                "</Operacao><LancamentosFinanceiros>" + pagamentos + "</LancamentosFinanceiros>";
-    // The reading's own CPU time: the ratio must not follow what else the machine runs.
-    const auto cpu = vx::test::ThreadCpuSeconds;
     double melhor = 1e9;
     for (int vez = 0; vez < 3; ++vez) {
-      const double inicio = cpu();
+      // The reading's own CPU time: the ratio must not follow what else the machine runs.
+      const double inicio = vx::test::ThreadCpuSeconds();
       auto T = teste::TransacaoCom(c.Tipo, filhos);
-      melhor = std::min(melhor, cpu() - inicio);
+      melhor = std::min(melhor, vx::test::ThreadCpuSeconds() - inicio);
       const auto& D = T->DocEmitido() ? T->DocEmitido() : T->Orcamento()->DocEmitido();
       EXPECT_EQ(D->Itens()->Count(), c.Kits ? 2 * pLinhas : pLinhas);
       EXPECT_EQ(T->LancamentosFinanceiros()->Count(), pLinhas);
