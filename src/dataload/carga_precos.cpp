@@ -366,6 +366,17 @@ bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>
 
 namespace {
 
+// The price step's own side connections run statements whose keys or ids come as one list
+// parameter. Planned for each call with the list's values, the planner weighs every element
+// against the column's statistics, which took longer than the look-ups themselves (a few
+// milliseconds a thousand keys); planned without them it takes the same index for any list.
+void PlanosGenericosCarga(core::TConexaoVexollPOSBancoDAO& pDB) {
+  if (pDB.Conn()->BackendName() != "postgresql") return;
+  auto q = pDB.NewQuery();
+  q->SQL().SetText("SET plan_cache_mode = force_generic_plan");
+  q->ExecSQL();
+}
+
 // The copy statement as a prepared one, its lists bound in ListasCopiasPreco's order.
 constexpr const char* kComandoCopiasPrecoNovoPOS = "vx_copias_preco";
 
@@ -437,7 +448,10 @@ class TProdutosAntecipadosPreco {
         }
         if (!produtos.empty()) {
           produtos.pop_back();
-          if (!FConexao) FConexao = NovaConexaoCarga(FCfg);
+          if (!FConexao) {
+            FConexao = NovaConexaoCarga(FCfg);
+            PlanosGenericosCarga(*FConexao);
+          }
           auto q = FConexao->NewQuery();
           q->SQL().SetText(FSemPrecos ? kProdutosNovoPOS : kProdutosPrecosNovoPOS);
           q->Params().ParamByName("produtos").SetAsString(produtos);
@@ -702,6 +716,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
         auto& conexao = conexoesCopias[conexaoSeguinte];
         if (!conexao) {
           conexao = NovaConexaoCarga(*FBancodeDados);
+          PlanosGenericosCarga(*conexao);
           core::PreparaComando(*conexao->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
         }
         // A copy of the batch: a thread that cannot be started leaves it here.
