@@ -391,7 +391,7 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
   EXPECT_EQ(ReadFile(programa), ReadFile(VX_EXECUTABLE));
 
   vx::test::Child svc(como({programa}), {{"DISPLAY", ""}}, "/");
-  ASSERT_TRUE(vx::test::WaitForPort(porta, 15s)) << svc.Err() << vx::test::ReadLogs(pasta);
+  ASSERT_TRUE(vx::test::WaitForPort(porta, vx::test::kEsperaProcesso)) << svc.Err() << vx::test::ReadLogs(pasta);
   const std::string envelope =
       "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
       "<ns:Sobre xmlns:ns=\"urn:VXUConexaoLocalAPIIntf-IConexaoLocalAPI\"/></e:Body></e:Envelope>";
@@ -450,7 +450,7 @@ TEST(InstalacaoServico, TheLaidOutProgramMakesNotesPastTheSchemaStep) {
     ::chmod(pfx.c_str(), 0644);
 
     vx::test::Child svc(programa, {{"DISPLAY", ""}}, "/");
-    ASSERT_TRUE(vx::test::WaitForPort(porta, 15s)) << svc.Err() << vx::test::ReadLogs(pasta);
+    ASSERT_TRUE(vx::test::WaitForPort(porta, vx::test::kEsperaProcesso)) << svc.Err() << vx::test::ReadLogs(pasta);
     const std::string nota = GeraNFCe(porta, pfx, cert.Senha);
     // The recipient's line, and the reason on the next one.
     const std::string aborte =
