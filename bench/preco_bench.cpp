@@ -38,14 +38,7 @@ struct BasePrecos : vx::bench::BasePOS {
   BasePrecos() : BasePOS("vxbench_preco_" + std::to_string(::getpid())) {
     vx::bench::Executa(Conn,
                        "INSERT INTO Moeda (MoedaId, MoedaChave) VALUES (2, 'M');"
-                       "INSERT INTO TabelaPreco (TabelaPrecoId, TabelaPrecoChave, TabelaPrecoNome) VALUES (2, 'TA', 'VAREJO');"
-                       "INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoUnidade) "
-                       "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
-                           std::to_string(kPrecosBench - 1) + ") g;"
-                       // As the product import leaves them: it gathers the table's statistics as
-                       // the table grows. Without it the plans depended on whether autovacuum had
-                       // come by yet, and runs landed at either of two speeds four times apart.
-                       "ANALYZE Produto");
+                       "INSERT INTO TabelaPreco (TabelaPrecoId, TabelaPrecoChave, TabelaPrecoNome) VALUES (2, 'TA', 'VAREJO')");
     Cfg = vx::bench::ConfiguraCarga(Nome);
     Arquivo.Nome = "preco.zip";
     Arquivo.Base64 = vx::bench::ArquivoBench("preco", kPrecosBench, [](int i) {
@@ -59,11 +52,23 @@ struct BasePrecos : vx::bench::BasePOS {
     static BasePrecos b;
     return b;
   }
-  // No price row and the products as first loaded: every row is a change to copy.
+  // No price row and the products as first loaded: every row is a change to copy. The
+  // products are made again each time rather than put back: the dead rows the copies and
+  // their undoing leave made each run slower than the one before.
   void Esvazia() {
     vx::bench::Executa(Conn,
-                       "TRUNCATE Preco, CargaStatus, CargaInconsistencia RESTART IDENTITY;"
-                       "UPDATE Produto SET ProdutoPreco = 0, ProdutoMoedaId = 1, ProdutoBusca = NULL WHERE ProdutoMoedaId <> 1");
+                       "TRUNCATE Preco, CargaStatus, CargaInconsistencia, Produto RESTART IDENTITY;"
+                       "INSERT INTO Produto (ProdutoId) VALUES (1);"
+                       "INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoUnidade) "
+                       "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
+                           std::to_string(kPrecosBench - 1) + ") g");
+    // As the product import leaves them: it gathers the table's statistics as the table
+    // grows. Without them the plans depended on whether autovacuum had come by yet, and runs
+    // landed at either of two speeds four times apart. Vacuumed too, so that autovacuum does
+    // not come by during a timed part. And each timed part starts with no dirty page left by
+    // the one before or by the set-up.
+    vx::bench::Executa(Conn, "VACUUM ANALYZE Produto");
+    vx::bench::Executa(Conn, "CHECKPOINT");
   }
   void Copia() {
     const std::string agora = "2026-12-15 10:00:00";
@@ -109,7 +114,9 @@ void BM_ImportadorPreco(benchmark::State& state) {
                              kPrecosBench);
       });
 }
-BENCHMARK(BM_ImportadorPreco)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// COPY's own time varies by a fifth from one run to the next on a shared disk: the ratio is
+// read from the mean of several runs, each with both parts.
+BENCHMARK(BM_ImportadorPreco)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 const int kPrecosLegadoBench =
     std::getenv("VX_BENCH_PRECOS_LEGADO") ? std::atoi(std::getenv("VX_BENCH_PRECOS_LEGADO")) : 100000;
