@@ -169,8 +169,21 @@ void CopiaArquivo(int pOrigem, int pPasta, const std::string& pNomePasta, const 
   TDescritor destino(::mkostemp(temp.data(), O_CLOEXEC));
   if (destino.Get() < 0) throw Exception(Erro("Não foi possível criar " + temp));
   bool ok = true;
+  // The kernel copies without passing the bytes through the program (the executable is large);
+  // where it cannot (another file system on older kernels, a source it refuses), the bytes go
+  // through a buffer from where the kernel stopped.
+  // Nothing copied at all goes through the buffer too: an empty file costs nothing there, and a
+  // file that only says it is empty (as those of /proc) is read as it is.
+  bool copiado = false;
+  for (off_t total = 0;;) {
+    const ssize_t n = ::copy_file_range(pOrigem, nullptr, destino.Get(), nullptr, 1 << 30, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) copiado = total > 0;
+    if (n <= 0) break;
+    total += n;
+  }
   char buf[1 << 16];
-  for (;;) {
+  while (!copiado) {
     const ssize_t n = ::read(pOrigem, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {

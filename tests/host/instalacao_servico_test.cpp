@@ -249,7 +249,7 @@ TEST(InstalacaoServico, InstallsAndUninstallsInARootLeavingTheIniAndLogs) {
     EXPECT_TRUE(S_ISREG(programa.st_mode));
     EXPECT_EQ(programa.st_mode & 07777, 0755u);
     EXPECT_EQ(programa.st_uid, 0u);
-    EXPECT_EQ(ReadFile(pasta + "/vexoll-wslocal"), ReadFile(VX_EXECUTABLE));
+    EXPECT_TRUE(vx::test::SameFileContent(pasta + "/vexoll-wslocal", VX_EXECUTABLE));
     // The schemas the program ships, exactly, root's and readable by all.
     EXPECT_EQ(Arquivos(schemas), Arquivos(VX_SOURCE_DIR + "/schemas/nfe"));
     EXPECT_EQ(ReadFile(schemas + "/nfe_v4.00.xsd"), ReadFile(VX_SOURCE_DIR + "/schemas/nfe/nfe_v4.00.xsd"));
@@ -333,7 +333,7 @@ TEST(InstalacaoServico, RefusesWhatItMustNotTouch) {
 
   // A program without its schemas beside it installs nothing.
   vx::test::TempDir sem;
-  fs::copy_file(VX_EXECUTABLE, sem / "vexoll-wslocal");
+  vx::test::LinkOrCopy(VX_EXECUTABLE, sem / "vexoll-wslocal");
   WriteFile(r / "etc/group", "root:x:0:\nlp:x:7:\ndialout:x:20:\n");
   res = vx::test::Run({sem / "vexoll-wslocal", "/install", "--root", r.dir.Path()}, 60s, {{"DISPLAY", ""}}, "/");
   EXPECT_EQ(res.ExitCode, 1);
@@ -388,7 +388,7 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
   EXPECT_NE(vx::test::Run(como({"/usr/bin/truncate", "-s", "0", programa})).ExitCode, 0);
   EXPECT_NE(vx::test::Run(como({"/usr/bin/mv", programa, pasta + "/outro"})).ExitCode, 0);
   EXPECT_NE(vx::test::Run(como({"/usr/bin/touch", r / "etc/passwd"})).ExitCode, 0);
-  EXPECT_EQ(ReadFile(programa), ReadFile(VX_EXECUTABLE));
+  EXPECT_TRUE(vx::test::SameFileContent(programa, VX_EXECUTABLE));
 
   vx::test::Child svc(como({programa}), {{"DISPLAY", ""}}, "/");
   ASSERT_TRUE(vx::test::WaitForPort(porta, vx::test::kEsperaProcesso)) << svc.Err() << vx::test::ReadLogs(pasta);
@@ -410,7 +410,7 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
   const auto ini = Stat(pasta + "/VexollWSLocal.ini");
   EXPECT_EQ(ini.st_uid, static_cast<uid_t>(std::stoul(conta[2])));
   EXPECT_NE(ReadFile(pasta + "/VexollWSLocal.ini").find("porta=" + std::to_string(porta)), std::string::npos);
-  EXPECT_EQ(ReadFile(programa), ReadFile(VX_EXECUTABLE));
+  EXPECT_TRUE(vx::test::SameFileContent(programa, VX_EXECUTABLE));
 }
 
 // The program folder the install lays out, and the one the layout switch lays out for
@@ -429,7 +429,7 @@ TEST(InstalacaoServico, TheLaidOutProgramMakesNotesPastTheSchemaStep) {
                                                 "\r\n[Geral]\r\nversao_beta=0\r\n[Sefaz]\r\ntpAmb=2\r\n");
     std::vector<std::string> programa{pasta + "/vexoll-wslocal"};
     if (como == Como::SoExecutavel) {
-      fs::copy_file(VX_EXECUTABLE, programa[0]);
+      vx::test::LinkOrCopy(VX_EXECUTABLE, programa[0]);
     } else {
       const std::vector<std::string> instalar{"/install", "/silent"};
       const std::vector<std::string> dispor{"/layout", "--dir", "/opt/vexoll-wslocal"};

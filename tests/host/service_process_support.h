@@ -22,9 +22,7 @@ struct ProgramFolder {
 
   explicit ProgramFolder(const std::string& ini = "") {
     exe = dir / "vexoll-wslocal";
-    std::error_code ec;
-    std::filesystem::create_hard_link(VX_EXECUTABLE, exe, ec);
-    if (ec) std::filesystem::copy_file(VX_EXECUTABLE, exe);
+    test::LinkOrCopy(VX_EXECUTABLE, exe);
     if (!ini.empty()) test::WriteFile(dir / "VexollWSLocal.ini", ini);
   }
   std::map<std::string, std::string> Env() const { return {{"XDG_RUNTIME_DIR", runtime.Path()}, {"DISPLAY", ""}}; }

@@ -3,12 +3,15 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -182,18 +185,55 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
   ::_exit(127);
 }
 
+// Waits on the child's exit itself (a pidfd becomes readable when it ends), so a busy machine
+// costs the test no polling turns; kernels without pidfds fall back to a short poll.
 int WaitPid(pid_t pid, int& status, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
   while (true) {
     pid_t r = ::waitpid(pid, &status, WNOHANG);
-    if (r == pid) return 1;
-    if (r < 0) return -1;
-    if (std::chrono::steady_clock::now() >= end) return 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (r == pid || r < 0) {
+      if (pidfd >= 0) ::close(pidfd);
+      return r == pid ? 1 : -1;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      if (pidfd >= 0) ::close(pidfd);
+      return 0;
+    }
+    if (pidfd >= 0) {
+      pollfd p{pidfd, POLLIN, 0};
+      ::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
 }
 
 }  // namespace
+
+::testing::AssertionResult SameFileContent(const std::string& a, const std::string& b) {
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  if (!fa || !fb) return ::testing::AssertionFailure() << "cannot read " << (fa ? b : a);
+  std::error_code ec1, ec2;
+  const auto sa = std::filesystem::file_size(a, ec1), sb = std::filesystem::file_size(b, ec2);
+  if (ec1 || ec2 || sa != sb) return ::testing::AssertionFailure() << a << " and " << b << " differ in size";
+  std::vector<char> ba(1 << 20), bb(1 << 20);
+  for (std::uintmax_t pos = 0; fa && fb;) {
+    fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+    fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+    if (fa.gcount() != fb.gcount() || std::memcmp(ba.data(), bb.data(), static_cast<size_t>(fa.gcount())) != 0)
+      return ::testing::AssertionFailure() << a << " and " << b << " differ after byte " << pos;
+    pos += static_cast<std::uintmax_t>(fa.gcount());
+  }
+  return ::testing::AssertionSuccess();
+}
+
+void LinkOrCopy(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  std::filesystem::create_hard_link(from, to, ec);
+  if (ec) std::filesystem::copy_file(from, to);
+}
 
 ::testing::AssertionResult JqTrue(const std::string& json, const std::string& filter) {
   const RunResult r = Run({"jq", "-e", filter}, std::chrono::seconds(10), {}, "", json);

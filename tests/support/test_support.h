@@ -109,6 +109,14 @@ RunResult Run(const std::vector<std::string>& argv, std::chrono::milliseconds ti
               const std::map<std::string, std::string>& env = {}, const std::string& cwd = "",
               const std::string& stdinText = "");
 
+// Whether two files hold the same bytes, read a piece at a time: the programs compared are
+// large in the sanitizer build, and reading them whole cost the tests most of their time.
+::testing::AssertionResult SameFileContent(const std::string& a, const std::string& b);
+
+// Puts a copy of the file at `to`: a hard link where both are on one file system (the programs
+// are large in the sanitizer build), a copy otherwise.
+void LinkOrCopy(const std::string& from, const std::string& to);
+
 // jq's verdict on a JSON text: success when `jq -e filter` gives true.
 ::testing::AssertionResult JqTrue(const std::string& json, const std::string& filter);
 

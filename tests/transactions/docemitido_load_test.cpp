@@ -246,7 +246,7 @@ TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
   } casos[] = {{"NFC-e", 104, "<Modelo>65</Modelo>", false},
                {"pre-sale", 50, "<Numero>12</Numero>", false},
                {"NFC-e of kits", 104, "<Modelo>65</Modelo>", true}};
-  auto leitura = [](const Caso& c, int pLinhas) {
+  auto leitura = [](const Caso& c, int pLinhas, int pVezes) {
     std::string itens, pagamentos;
     for (int i = 1; i <= pLinhas; ++i) {
       const std::string n = std::to_string(i);
@@ -264,7 +264,7 @@ TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
     const std::string filhos = "<Operacao>" + DocEmitido(c.Cabecalho, itens) +
                                "</Operacao><LancamentosFinanceiros>" + pagamentos + "</LancamentosFinanceiros>";
     double melhor = 1e9;
-    for (int vez = 0; vez < 3; ++vez) {
+    for (int vez = 0; vez < pVezes; ++vez) {
       // The reading's own CPU time: the ratio must not follow what else the machine runs.
       const double inicio = vx::test::ThreadCpuSeconds();
       auto T = teste::TransacaoCom(c.Tipo, filhos);
@@ -275,12 +275,14 @@ TEST(DocEmitidoLoad, ReadingGrowsLinearlyWithItemsAndPaymentEntries) {
     }
     return melhor;
   };
-  // The bound leaves room for a busy machine, whose caches slow the larger reading more.
+  // The bound leaves room for a busy machine, whose caches slow the larger reading more. The
+  // best of several readings is taken; the larger one, eight times the work, needs fewer of
+  // them to shed the noise (the sanitizer build makes each reading tens of times slower).
   constexpr int kLinhas = 1000;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.Nome);
-    const double pequeno = leitura(c, kLinhas);
-    const double grande = leitura(c, 8 * kLinhas);
+    const double pequeno = leitura(c, kLinhas, 3);
+    const double grande = leitura(c, 8 * kLinhas, 2);
     EXPECT_LT(grande, 32 * pequeno) << pequeno << " s for " << kLinhas << " lines, " << grande << " s for "
                                     << 8 * kLinhas;
   }

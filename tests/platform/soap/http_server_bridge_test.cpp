@@ -10,8 +10,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <fstream>
 #include <thread>
@@ -34,11 +36,24 @@ class TConcorrente {
     ++Feitos;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  // Waits pEsperaMs and tells which object answered.
+  // Tells which object answered. A negative wait holds the call until the test opens the gate,
+  // so that "still running" is shown by an event rather than by how fast the machine is.
   int64_t Quem(int32_t pEsperaMs) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(pEsperaMs));
+    if (pEsperaMs < 0) {
+      std::unique_lock<std::mutex> lock(PortaoMutex);
+      DentroDoPortao = true;
+      PortaoCv.notify_all();
+      // Hang guard only: the test opens the gate long before.
+      PortaoCv.wait_for(lock, std::chrono::seconds(120), [] { return PortaoAberto; });
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(pEsperaMs));
+    }
     return reinterpret_cast<int64_t>(this);
   }
+  static inline std::mutex PortaoMutex;
+  static inline std::condition_variable PortaoCv;
+  static inline bool DentroDoPortao = false;
+  static inline bool PortaoAberto = false;
 };
 
 std::shared_ptr<TConcorrente> ConcorrenteFactory() { return ProcessWide<TConcorrente>(); }
@@ -128,19 +143,44 @@ TEST_F(HttpServerBridgeTest, RoutesSoapWsdlAndTheServiceList) {
 }
 
 TEST_F(HttpServerBridgeTest, ConcurrentCallsShareOneObjectAndALongCallBlocksNoOne) {
-  auto slow = std::async(std::launch::async, [] { return Client().Post("/soap", QuemEnvelope(1500), "text/xml"); });
+  // The held call and the quick ones race to make the one object; the quick ones are sent only
+  // once the held call is inside the operation, and the gate opens only after they are answered.
+  auto held = std::async(std::launch::async, [] { return Client().Post("/soap", QuemEnvelope(-1), "text/xml"); });
   std::vector<std::future<httplib::Result>> quick;
   for (int i = 0; i < 50; ++i)
     quick.push_back(std::async(std::launch::async, [] { return Client().Post("/soap", QuemEnvelope(0), "text/xml"); }));
+  // Declared after the futures, so that a failed assertion opens the gate before they are waited for.
+  struct AbrePortao {
+    ~AbrePortao() {
+      {
+        std::lock_guard<std::mutex> lock(TConcorrente::PortaoMutex);
+        TConcorrente::PortaoAberto = true;
+      }
+      TConcorrente::PortaoCv.notify_all();
+    }
+  };
+  std::optional<AbrePortao> abre(std::in_place);
+  {
+    std::unique_lock<std::mutex> lock(TConcorrente::PortaoMutex);
+    // Hang guard: the held call never reached the operation.
+    ASSERT_TRUE(TConcorrente::PortaoCv.wait_for(lock, std::chrono::seconds(60), [] { return TConcorrente::DentroDoPortao; }));
+  }
   std::set<std::string> objects;
+  bool allAnswered = true;
   for (auto& f : quick) {
+    // Hang guard: a quick call queued behind the held one would never be answered while it is held.
+    if (f.wait_for(std::chrono::seconds(60)) != std::future_status::ready) { allAnswered = false; break; }
     auto res = f.get();
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200) << res->body;
     objects.insert(XmlProbe(res->body).Text("//return"));
   }
-  EXPECT_EQ(slow.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "quick calls waited for the slow one";
-  auto res = slow.get();
+  EXPECT_TRUE(allAnswered) << "quick calls waited for the held one";
+  EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the held call ended before its gate opened";
+  abre.reset();
+  for (auto& f : quick)
+    if (f.valid()) f.wait();
+  auto res = held.get();
   ASSERT_TRUE(res);
   objects.insert(XmlProbe(res->body).Text("//return"));
   EXPECT_EQ(objects.size(), 1u);
