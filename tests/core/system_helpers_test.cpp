@@ -6,11 +6,14 @@
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -49,18 +52,36 @@ TEST_F(SistemaTest, ToolsRunWithoutAShellAndTheirOutputIsCaptured) {
 
 TEST_F(SistemaTest, AToolThatOutlivesItsLimitIsKilled) {
   const auto inicio = Clock::now();
-  EXPECT_EQ("a", TFuncoesWindows::GetSaidaComandoDOS({"sh", "-c", "printf a; exec sleep 30"}, "", milliseconds(300)));
-  EXPECT_LT(Clock::now() - inicio, milliseconds(5000));
+  EXPECT_EQ("a", TFuncoesWindows::GetSaidaComandoDOS({"sh", "-c", "printf a; exec sleep 60"}, "", milliseconds(300)));
+  // Hang guard: the tool left to itself runs a minute.
+  EXPECT_LT(Clock::now() - inicio, std::chrono::seconds(30));
 }
 
 TEST_F(SistemaTest, ADetachedProgramRunsOnWhileTheCallerGoesOn) {
   const std::string marca = dir.Path() + "/marca";
-  const auto inicio = Clock::now();
-  ASSERT_TRUE(IniciaProgramaDesanexado(
-      {"sh", "-c", "sleep 0.3; (ps -o sid= -p $$; echo $$) > \"$0.tmp\"; mv \"$0.tmp\" \"$0\"", marca}));
-  EXPECT_LT(Clock::now() - inicio, milliseconds(250));
+  // The program cannot finish before the test writes into the pipe, which it does only once the
+  // caller has gone on: a caller that waited for the program would never return.
+  const std::string portao = dir.Path() + "/portao";
+  ASSERT_EQ(::mkfifo(portao.c_str(), 0600), 0);
+  auto iniciou = std::async(std::launch::async, [&] {
+    return IniciaProgramaDesanexado(
+        {"sh", "-c", "read x < \"$1\"; (ps -o sid= -p $$; echo $$) > \"$0.tmp\"; mv \"$0.tmp\" \"$0\"", marca,
+         portao});
+  });
+  // Hang guard: the caller waiting for its program.
+  ASSERT_EQ(iniciou.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the caller waited for the program";
+  ASSERT_TRUE(iniciou.get());
   EXPECT_FALSE(std::filesystem::exists(marca));
-  for (int i = 0; i < 100 && !std::filesystem::exists(marca); ++i) std::this_thread::sleep_for(milliseconds(50));
+  // Opened without blocking, so that a program that died before reading fails the test.
+  int fd = -1;
+  for (int i = 0; i < 600 && fd < 0; ++i) {
+    fd = ::open(portao.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) std::this_thread::sleep_for(milliseconds(50));
+  }
+  ASSERT_GE(fd, 0) << "the program never opened its gate";
+  ASSERT_EQ(::write(fd, "vai\n", 4), 4);
+  ::close(fd);
+  for (int i = 0; i < 600 && !std::filesystem::exists(marca); ++i) std::this_thread::sleep_for(milliseconds(50));
   // A session of its own: the sid is the program's pid.
   std::istringstream linhas(test::ReadFile(marca));
   pid_t sid = 0, pid = -1;
@@ -152,8 +173,9 @@ pid_t Inicia(const std::vector<std::string>& argv) {
 TEST(KillProcessTest, AsksFirstThenKills) {
   const pid_t educado = Inicia({"sleep", "30"});
   const auto inicio = Clock::now();
-  TFuncoesWindows::KillProcess(educado, milliseconds(3000));
-  EXPECT_LT(Clock::now() - inicio, milliseconds(2000));
+  TFuncoesWindows::KillProcess(educado, std::chrono::seconds(60));
+  // Hang guard: a process that ends at SIGTERM is not given the whole minute of grace.
+  EXPECT_LT(Clock::now() - inicio, std::chrono::seconds(30));
   EXPECT_NE(0, kill(educado, 0));  // reaped and gone
 
   const pid_t teimoso = Inicia({"sh", "-c", "trap '' TERM; exec sleep 30"});

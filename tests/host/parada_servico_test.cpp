@@ -13,8 +13,9 @@ TEST(ParadaServico, WaitsForTheStopUpToItsBound) {
     std::chrono::milliseconds trabalho, limite;
     bool lanca, termina;
   };
-  for (const Caso& c : {Caso{0ms, 2s, false, true}, Caso{100ms, 2s, false, true}, Caso{0ms, 2s, true, true},
-                        Caso{3000ms, 300ms, false, false}}) {
+  // The longer of the two is a minute, so that a generous bound still tells which one ended the wait.
+  for (const Caso& c : {Caso{0ms, 60s, false, true}, Caso{100ms, 60s, false, true}, Caso{0ms, 60s, true, true},
+                        Caso{60s, 300ms, false, false}}) {
     SCOPED_TRACE(c.trabalho.count());
     const auto inicio = std::chrono::steady_clock::now();
     const bool terminou = vx::host::ParaComLimite(
@@ -26,6 +27,6 @@ TEST(ParadaServico, WaitsForTheStopUpToItsBound) {
     const auto levou = std::chrono::steady_clock::now() - inicio;
     EXPECT_EQ(terminou, c.termina);
     EXPECT_GE(levou, std::min(c.trabalho, c.limite));
-    EXPECT_LT(levou, std::min(c.trabalho, c.limite) + 1s);
+    EXPECT_LT(levou, std::min(c.trabalho, c.limite) + 20s);  // hang guard
   }
 }

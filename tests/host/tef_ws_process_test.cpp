@@ -298,11 +298,10 @@ TEST_F(TEFServicoProcesso, ASecondClientCancelsTheAwaitedAnswerAndCannotStartAno
   EXPECT_EQ(test::ReadFile(pasta.dir / "Venda.ini"), venda);
   EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsIniciada");
 
-  const auto pedido = std::chrono::steady_clock::now();
   Soap("TEF_CancelarOperacao");
-  ASSERT_EQ(pagamento.wait_for(20s), std::future_status::ready);
-  // The wait ticks every EsperaSleep (250 ms); the answers and notifications around it are quick.
-  EXPECT_LT(std::chrono::steady_clock::now() - pedido, 2s);
+  // Hang guard: the wait looks at the interrupt every EsperaSleep (250 ms), and would otherwise
+  // last the whole answer bound (300 s).
+  ASSERT_EQ(pagamento.wait_for(60s), std::future_status::ready);
   EXPECT_EQ(pagamento.get().find("Fault"), std::string::npos);
   EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
   EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsCancelada");

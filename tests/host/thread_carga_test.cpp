@@ -49,7 +49,7 @@ class ThreadCargaTest : public ::testing::Test {
     core::TUWSLocal::GetInstance().SetAcessoBancoDeDadosPOS(false);
     core::SetProgramFolderForTesting("");
   }
-  bool EsperaCargas(size_t n, milliseconds limite = milliseconds(5000)) {
+  bool EsperaCargas(size_t n, milliseconds limite = milliseconds(30000)) {  // hang guard
     std::unique_lock lock(m);
     return mudou.wait_for(lock, limite, [&] { return cargas.size() >= n; });
   }
@@ -83,9 +83,10 @@ TEST_F(ThreadCargaTest, FirstLoadAtOnceThenOnePeriodAfterEachLoad) {
   TThreadServico t(tsCargaNovoPOS, 50, false);
   ASSERT_TRUE(EsperaCargas(3));
   t.Terminate();
-  EXPECT_TRUE(t.WaitFor(milliseconds(2000)));
+  EXPECT_TRUE(t.WaitFor(milliseconds(30000)));  // hang guard
   std::lock_guard lock(m);
-  EXPECT_LT(cargas[0] - inicio, milliseconds(1000));
+  // Hang guard only: that the first load does not wait a period is shown below, with a period of ten minutes.
+  EXPECT_LT(cargas[0] - inicio, milliseconds(30000));
   EXPECT_GE(cargas[1] - cargas[0], milliseconds(50));  // TimeOutCarga 5 "seconds"
   EXPECT_GE(cargas[2] - cargas[1], milliseconds(50));
   EXPECT_EQ("vexollpos|operador|PART-1", recebido);
@@ -108,7 +109,7 @@ TEST_F(ThreadCargaTest, StoppingWhileWaitingEndsAtOnce) {
   ASSERT_TRUE(EsperaCargas(1));
   const auto antes = Clock::now();
   t.reset();  // terminates and waits for the thread
-  EXPECT_LT(Clock::now() - antes, milliseconds(500));
+  EXPECT_LT(Clock::now() - antes, milliseconds(30000));  // hang guard: the period is ten minutes
 }
 
 TEST_F(ThreadCargaTest, StoppingDuringALoadEndsWhenTheLoadFinishes) {

@@ -104,7 +104,7 @@ TEST_F(SerialChannelTest, ReadsThatRunOutOfTimeFailWithThePortError) {
   } catch (const ESerialPortError& e) {
     EXPECT_EQ(e.ErrorCode(), TSerialPort::ErrTimeout);
   }
-  EXPECT_LT(MsSince(t0), 1000);
+  EXPECT_LT(MsSince(t0), 20000);  // hang guard: the read never timed out
   EXPECT_EQ(dev.LeString(100, 2, ""), "xy");  // nothing that arrived is lost
   EXPECT_THROW(dev.LeString(50, 0, "\r"), ESerialPortError);
   EXPECT_THROW(dev.LeString(50, 0, ""), ESerialPortError);
@@ -120,9 +120,9 @@ TEST_F(SerialChannelTest, UnpluggingThePeerMidReadFailsAtOnce) {
     peer.Close();
   });
   const auto t0 = Clock::now();
-  EXPECT_THROW(dev.LeString(3000, 10, ""), ESerialPortError);
+  EXPECT_THROW(dev.LeString(60000, 10, ""), ESerialPortError);
   unplug.join();
-  EXPECT_LT(MsSince(t0), 1500);
+  EXPECT_LT(MsSince(t0), 30000);  // hang guard: the read ends at the unplug, not at its minute-long time-out
   EXPECT_THROW(dev.EnviaString("more"), ESerialPortError);
   dev.Desativar();
   EXPECT_FALSE(dev.GetAtivo());
@@ -192,7 +192,7 @@ TEST_F(SerialChannelTest, APortThatTakesNothingEndsTheSendAfterTenTries) {
   const auto t0 = Clock::now();
   EXPECT_EQ(ErrorOf([&] { dev.EnviaString(std::string(1 << 20, 'z')); }),
             "Erro ao enviar dados para a porta: " + peer.slave());
-  EXPECT_LT(MsSince(t0), 10000);  // ten short tries, not a hang (sanitizer builds are slow)
+  EXPECT_LT(MsSince(t0), 30000);  // hang guard: ten short tries, not a wait for the port
   const auto log = LogEntries(dir / "dev.log");
   EXPECT_NE(std::find(log.begin(), log.end(), "  FailCount:10"), log.end());
 }

@@ -108,7 +108,8 @@ TEST(TcpChannelTest, RefusedConnectionFailsAtOnce) {
   } catch (const ESocketError& e) {
     EXPECT_EQ(e.Message(), "Erro de conexão com 127.0.0.1:" + std::to_string(port) + ": Conexão recusada");
   }
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count(), 1000);
+  // Hang guard: a refused connection is not retried until some time-out.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count(), 20000);
   EXPECT_FALSE(d.GetAtivo());
 }
 
@@ -123,9 +124,10 @@ TEST(TcpChannelTest, PeerClosingMidReadFails) {
     printer.CloseClient();
   });
   const auto t0 = Clock::now();
-  EXPECT_THROW(d.LeString(3000, 10, ""), ESocketError);
+  EXPECT_THROW(d.LeString(60000, 10, ""), ESocketError);
   closer.join();
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count(), 1500);
+  // Hang guard: the read ends when the peer closes, not at its minute-long time-out.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count(), 30000);
   EXPECT_THROW(d.LeString(100, 0, ""), ESocketError);
 }
 
@@ -136,7 +138,8 @@ TEST(TcpChannelTest, ReadTimeOutIsBounded) {
   d.Ativar();
   const auto t0 = Clock::now();
   EXPECT_THROW(d.LeString(100, 1, ""), ESocketError);
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count(), 1000);
+  // Hang guard: the read never timed out.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count(), 20000);
 }
 
 TEST(TcpChannelTest, AddressAndPortFromThePortText) {

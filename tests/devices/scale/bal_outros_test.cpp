@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "core/settings/paths.h"
@@ -290,14 +292,25 @@ TEST(ZUZiBALOutrosLeitura, UranoPOPPausesBeforeItReads) {
 TEST(ZUZiBALOutrosLeitura, WeighTRUTestReadsOnlyWhatComesWithin200ms) {
   test::PtyPeer peer;
   auto bal = testing::Balanca(balWeighTRUTest, peer.slave());
+  // The weight comes only after the reading has given up: a reading that waited for it (up to
+  // its minute-long time-out) would never see -9.
+  std::mutex m;
+  std::condition_variable cv;
+  bool leu = false;
   std::thread balanca([&] {
-    if (peer.Read(4, 3000) != "{RW}") return;
-    std::this_thread::sleep_for(1200ms);
+    if (peer.Read(4, 30000) != "{RW}") return;
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait_for(lock, 60s, [&] { return leu; });
     peer.Write("[1.250]");
   });
   const auto inicio = std::chrono::steady_clock::now();
-  EXPECT_EQ(bal->LePeso(5000), -9);
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 1200ms);
+  EXPECT_EQ(bal->LePeso(60000), -9);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 30s);  // hang guard
+  {
+    std::lock_guard<std::mutex> lock(m);
+    leu = true;
+  }
+  cv.notify_all();
   balanca.join();
 }
 

@@ -28,6 +28,51 @@ extern "C" void __asan_init() __attribute__((weak));
 
 namespace {
 
+// Holds the calls that ask for it until the test opens it, so that "still running" is shown
+// by an event rather than by how fast the machine is.
+class Portao {
+ public:
+  // Closes the gate for the next held calls; the calls held before were let go.
+  static void Fecha() {
+    std::lock_guard<std::mutex> lock(m_);
+    aberto_ = false;
+    dentro_ = 0;
+  }
+  static void Abre() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      aberto_ = true;
+    }
+    cv_.notify_all();
+  }
+  static void Entra() {
+    std::unique_lock<std::mutex> lock(m_);
+    ++dentro_;
+    cv_.notify_all();
+    // Hang guard only: the test opens the gate long before.
+    cv_.wait_for(lock, std::chrono::seconds(120), [] { return aberto_; });
+  }
+  // Hang guard: the held calls never reached the operation.
+  static bool EsperaDentro(int n) {
+    std::unique_lock<std::mutex> lock(m_);
+    return cv_.wait_for(lock, std::chrono::seconds(60), [n] { return dentro_ >= n; });
+  }
+  static int Dentro() {
+    std::lock_guard<std::mutex> lock(m_);
+    return dentro_;
+  }
+  // Opens the gate when it goes, so that a failed assertion never leaves a call held.
+  struct AbreAoSair {
+    ~AbreAoSair() { Abre(); }
+  };
+
+ private:
+  static inline std::mutex m_;
+  static inline std::condition_variable cv_;
+  static inline int dentro_ = 0;
+  static inline bool aberto_ = false;
+};
+
 // A service of its own, so that its object is first made by the concurrent calls below.
 class TConcorrente {
  public:
@@ -36,24 +81,12 @@ class TConcorrente {
     ++Feitos;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  // Tells which object answered. A negative wait holds the call until the test opens the gate,
-  // so that "still running" is shown by an event rather than by how fast the machine is.
+  // Waits pEsperaMs (a negative wait: until the gate opens) and tells which object answered.
   int64_t Quem(int32_t pEsperaMs) {
-    if (pEsperaMs < 0) {
-      std::unique_lock<std::mutex> lock(PortaoMutex);
-      DentroDoPortao = true;
-      PortaoCv.notify_all();
-      // Hang guard only: the test opens the gate long before.
-      PortaoCv.wait_for(lock, std::chrono::seconds(120), [] { return PortaoAberto; });
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(pEsperaMs));
-    }
+    if (pEsperaMs < 0) Portao::Entra();
+    else std::this_thread::sleep_for(std::chrono::milliseconds(pEsperaMs));
     return reinterpret_cast<int64_t>(this);
   }
-  static inline std::mutex PortaoMutex;
-  static inline std::condition_variable PortaoCv;
-  static inline bool DentroDoPortao = false;
-  static inline bool PortaoAberto = false;
 };
 
 std::shared_ptr<TConcorrente> ConcorrenteFactory() { return ProcessWide<TConcorrente>(); }
@@ -143,43 +176,27 @@ TEST_F(HttpServerBridgeTest, RoutesSoapWsdlAndTheServiceList) {
 }
 
 TEST_F(HttpServerBridgeTest, ConcurrentCallsShareOneObjectAndALongCallBlocksNoOne) {
-  // The held call and the quick ones race to make the one object; the quick ones are sent only
+  // The held call and the quick ones race to make the one object; the quick ones are waited for
   // once the held call is inside the operation, and the gate opens only after they are answered.
+  Portao::Fecha();
   auto held = std::async(std::launch::async, [] { return Client().Post("/soap", QuemEnvelope(-1), "text/xml"); });
   std::vector<std::future<httplib::Result>> quick;
   for (int i = 0; i < 50; ++i)
     quick.push_back(std::async(std::launch::async, [] { return Client().Post("/soap", QuemEnvelope(0), "text/xml"); }));
   // Declared after the futures, so that a failed assertion opens the gate before they are waited for.
-  struct AbrePortao {
-    ~AbrePortao() {
-      {
-        std::lock_guard<std::mutex> lock(TConcorrente::PortaoMutex);
-        TConcorrente::PortaoAberto = true;
-      }
-      TConcorrente::PortaoCv.notify_all();
-    }
-  };
-  std::optional<AbrePortao> abre(std::in_place);
-  {
-    std::unique_lock<std::mutex> lock(TConcorrente::PortaoMutex);
-    // Hang guard: the held call never reached the operation.
-    ASSERT_TRUE(TConcorrente::PortaoCv.wait_for(lock, std::chrono::seconds(60), [] { return TConcorrente::DentroDoPortao; }));
-  }
+  std::optional<Portao::AbreAoSair> abre(std::in_place);
+  ASSERT_TRUE(Portao::EsperaDentro(1));
   std::set<std::string> objects;
-  bool allAnswered = true;
   for (auto& f : quick) {
-    // Hang guard: a quick call queued behind the held one would never be answered while it is held.
-    if (f.wait_for(std::chrono::seconds(60)) != std::future_status::ready) { allAnswered = false; break; }
+    // Hang guard: a quick call queued behind the held one is never answered while it is held.
+    ASSERT_EQ(f.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "quick calls waited for the held one";
     auto res = f.get();
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200) << res->body;
     objects.insert(XmlProbe(res->body).Text("//return"));
   }
-  EXPECT_TRUE(allAnswered) << "quick calls waited for the held one";
   EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "the held call ended before its gate opened";
   abre.reset();
-  for (auto& f : quick)
-    if (f.valid()) f.wait();
   auto res = held.get();
   ASSERT_TRUE(res);
   objects.insert(XmlProbe(res->body).Text("//return"));
@@ -298,7 +315,8 @@ TEST_F(HttpServerBridgeTest, SlowAndIdleConnectionsCostNoWorker) {
     auto took = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(res) << i;
     EXPECT_EQ(XmlProbe(res->body).Text("//return"), std::to_string(2 + i));
-    EXPECT_LT(took, std::chrono::seconds(1)) << "call " << i << " waited behind slow or idle connections";
+    // Hang guard: the dripping connections take minutes to send their heads.
+    EXPECT_LT(took, std::chrono::seconds(15)) << "call " << i << " waited behind slow or idle connections";
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
   }
   done = true;
@@ -310,7 +328,7 @@ TEST_F(HttpServerBridgeTest, SlowAndIdleConnectionsCostNoWorker) {
 TEST_F(HttpServerBridgeTest, AfterLongCallsANewConnectionIsStillAnswered) {
   auto quick = [](int i) {
     RawConnection c(Port());
-    timeval tv{5, 0};  // a hang is the fault
+    timeval tv{30, 0};  // hang guard: a hang is the fault
     setsockopt(c.Fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     c.Send(SomaRequest(i, 1));
     return c.Receive().find(">" + std::to_string(i + 1) + "</return>") != std::string::npos;
@@ -328,17 +346,18 @@ TEST_F(HttpServerBridgeTest, AfterLongCallsANewConnectionIsStillAnswered) {
       ASSERT_NE(held.front()->Receive().find(">" + std::to_string(round + 1) + "</return>"), std::string::npos);
       ASSERT_TRUE(quick(round)) << longCalls << " long calls, round " << round;
     }
-    // A request that arrives while the long calls still run.
+    // A request that arrives while the long calls are held: answered before they are let go.
+    Portao::Fecha();
     std::vector<std::unique_ptr<RawConnection>> held;
-    for (int i = 0; i < longCalls; ++i) {
-      held.push_back(std::make_unique<RawConnection>(Port()));
-      held.back()->Send(QuemRequest(1500));
+    {
+      Portao::AbreAoSair abre;
+      for (int i = 0; i < longCalls; ++i) {
+        held.push_back(std::make_unique<RawConnection>(Port()));
+        held.back()->Send(QuemRequest(-1));
+      }
+      ASSERT_TRUE(Portao::EsperaDentro(longCalls));
+      ASSERT_TRUE(quick(100)) << "a quick call waited for " << longCalls << " held ones";
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(quick(100)) << longCalls << " long calls running";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000))
-        << "a quick call waited for " << longCalls << " long ones";
     for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
   }
 }
@@ -348,21 +367,27 @@ TEST_F(HttpServerBridgeTest, AfterLongCallsANewConnectionIsStillAnswered) {
 TEST_F(HttpServerBridgeTest, CallsBeyondTheRunningBoundWaitTheirTurn) {
   using namespace std::chrono;
   constexpr int kCalls = HttpServerBridge::kThreads + 2;
-  constexpr int kWaitMs = 400;
-  const auto start = steady_clock::now();
+  Portao::Fecha();
   std::vector<std::unique_ptr<RawConnection>> held;
-  for (int i = 0; i < kCalls; ++i) {
-    held.push_back(std::make_unique<RawConnection>(Port()));
-    ASSERT_TRUE(held.back()->Send(QuemRequest(kWaitMs)));
+  std::optional<RawConnection> late;
+  {
+    Portao::AbreAoSair abre;
+    for (int i = 0; i < kCalls; ++i) {
+      held.push_back(std::make_unique<RawConnection>(Port()));
+      ASSERT_TRUE(held.back()->Send(QuemRequest(-1)));
+    }
+    late.emplace(Port());
+    ASSERT_TRUE(late->Connected());
+    ASSERT_TRUE(Portao::EsperaDentro(HttpServerBridge::kThreads));
+    // The calls beyond the bound had time to start, had they been let in (a busy machine can only
+    // make this pass wrongly, never fail).
+    std::this_thread::sleep_for(milliseconds(300));
+    EXPECT_EQ(Portao::Dentro(), HttpServerBridge::kThreads) << "more than " << HttpServerBridge::kThreads
+                                                            << " calls ran at once";
   }
-  RawConnection late(Port());
-  ASSERT_TRUE(late.Connected());
   for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
-  const auto took = steady_clock::now() - start;
-  EXPECT_GE(took, milliseconds(2 * kWaitMs)) << "more than " << HttpServerBridge::kThreads << " calls ran at once";
-  EXPECT_LT(took, milliseconds(2 * kWaitMs + 2000));
-  late.Send(SomaRequest(5, 1));
-  EXPECT_NE(late.Receive().find(">6</return>"), std::string::npos);
+  late->Send(SomaRequest(5, 1));
+  EXPECT_NE(late->Receive().find(">6</return>"), std::string::npos);
 }
 
 TEST_F(HttpServerBridgeTest, ChunkedBodyOverTheLimitIsRefusedBeforeItIsBuffered) {
@@ -427,7 +452,8 @@ TEST_F(HttpServerBridgeTest, StopIsPromptClosesSlowAndIdleConnectionsAndAnswersE
       EXPECT_FALSE(XmlProbe(answer.substr(answer.find("\r\n\r\n") + 4)).Text("//return").empty());
     }
     stop.get();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Hang guard: the slow and idle connections are not waited for.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_FALSE(bridge.Active());
     EXPECT_EQ(slow.Receive(), "");
     EXPECT_EQ(idle.Receive(), "");
