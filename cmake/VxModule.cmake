@@ -34,6 +34,11 @@ function(vx_tests name)
     return()
   endif()
   add_executable(test_${name} ${srcs})
+  # Every module from core up writes logs: its test program logs into a folder of its own.
+  if(NOT name MATCHES "^(platform|enums|validation)$")
+    target_sources(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/core/pasta_do_teste.cpp)
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/support/core/pasta_do_teste.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   # Test code compiles without optimisation whatever the build type: it is most of the
   # sources and about half the build time at -O2, and the time it runs is spent in the

@@ -35,6 +35,13 @@ std::string ReplaceAll(std::string s, const std::string& from, const std::string
   return out;
 }
 
+std::string& PastaPadrao() {
+  static std::string pasta;
+  return pasta;
+}
+
+std::string PastaInicial() { return PastaPadrao().empty() ? ExecutableFolder() : PastaPadrao(); }
+
 // Asked on most calls (every log entry, every settings read): read without a lock.
 TInstantaneo<std::string>& Pasta() {
   static TInstantaneo<std::string> pasta(ExecutableFolder());
@@ -60,8 +67,13 @@ std::string AppendTrailingBackslash(const std::string& pPath) {
   return pPath + "/";
 }
 
+void SetDefaultProgramFolderForTesting(const std::string& pPath) {
+  PastaPadrao() = pPath;
+  SetProgramFolderForTesting(pPath);
+}
+
 void SetProgramFolderForTesting(const std::string& pPath) {
-  std::string pasta = pPath.empty() ? ExecutableFolder() : pPath;
+  std::string pasta = pPath.empty() ? PastaInicial() : pPath;
   while (pasta.size() > 1 && pasta.back() == '/') pasta.pop_back();
   Pasta().Publica(std::move(pasta));
 }

@@ -17,7 +17,10 @@ std::string GetPathCompleto(const std::string& pPath);
 // Appends '/' unless the text already ends with a path delimiter.
 std::string AppendTrailingBackslash(const std::string& pPath);
 
-// Makes GetPathAtual answer pPath; an empty text restores the executable's folder.
+// Makes GetPathAtual answer pPath; an empty text restores the default folder.
 void SetProgramFolderForTesting(const std::string& pPath);
+// Makes pPath the default folder (the executable's until then) and the current one: a test
+// program logs into a folder of its own rather than beside itself in the build.
+void SetDefaultProgramFolderForTesting(const std::string& pPath);
 
 }  // namespace vx::core

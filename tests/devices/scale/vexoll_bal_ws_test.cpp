@@ -78,7 +78,9 @@ class VexollBALWSTest : public ::testing::Test {
   void Envia(const std::vector<std::string>& quadros, bool lidos = true) {
     for (const std::string& q : quadros) {
       peer_.Write(q);
-      if (lidos) EXPECT_TRUE(peer_.WaitTaken(5000)) << "the scale's frame was not read";
+      if (lidos) {
+        EXPECT_TRUE(peer_.WaitTaken(5000)) << "the scale's frame was not read";
+      }
       std::this_thread::sleep_for(260ms);
     }
   }
