@@ -1,7 +1,7 @@
 #pragma once
 // A single-byte text of the device services. It holds UTF-8 like every other text, but
 // only characters that Windows-1252 can hold: on the wire any other character arrives
-// as '?', exactly as the single-byte SOAP texts of the original behave.
+// as '?', which is what the POS clients of the single-byte SOAP texts expect.
 #include <string>
 
 #include "platform/text_encoding.h"

@@ -71,7 +71,8 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
 TDateTime EncodeDateTime(const DateParts& p) {
   double date = EncodeDate(p.Year, p.Month, p.Day);
   double time = EncodeTime(p.Hour, p.Minute, p.Second, p.Millisecond);
-  // Before 1899-12-30 the fraction counts the other way, as the original's dates do.
+  // Before 1899-12-30 the fraction counts the other way: the day count is negative and the time
+  // of day still moves away from zero, as the dates stored by the back office and the POS do.
   return date < 0 ? date - time : date + time;
 }
 

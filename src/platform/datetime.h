@@ -11,7 +11,7 @@ namespace vx::platform {
 struct TDateTime {
   double Value = 0;
   constexpr TDateTime() = default;
-  constexpr TDateTime(double v) : Value(v) {}  // NOLINT: the original converts freely
+  constexpr TDateTime(double v) : Value(v) {}  // NOLINT: callers pass day counts as plain doubles
   constexpr operator double() const { return Value; }
 };
 

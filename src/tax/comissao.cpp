@@ -25,8 +25,8 @@ double TComissao::CalculaComissao(double pValorPropParcelas, double pValorPropEn
   const double entrada = core::RoundWithDec(4, PerComissaoEntrada);
   double plano = PerComissaoEntrada;
   if (parcelas != 0 && entrada != parcelas) {
-    // A float division by zero raises on the original platform; here it would quietly give
-    // an infinite commission.
+    // The POS expects this division by zero as an error; a float division would quietly
+    // give an infinite commission.
     if (pValorLiqItem == 0) throw EZeroDivide("Floating point division by zero");
     plano = (pValorPropParcelas * PerComissaoParcelas / 100 + pValorPropEntrada * PerComissaoEntrada / 100) * 100 /
             pValorLiqItem;

@@ -76,7 +76,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
-// Whole doubles print as integers ("8", not "8.0"), as the original's number texts do.
+// Whole doubles print as integers ("8", not "8.0"): the POS and the back office compare the
+// texts.
 template <class TargetEncoding, class Output = rapidjson::StringBuffer>
 class Writer : public rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding> {
   using Base = rapidjson::Writer<Output, rapidjson::UTF8<char>, TargetEncoding>;

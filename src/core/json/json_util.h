@@ -33,7 +33,7 @@ struct TJSONValueDeleter {
 using TJSONValuePtr = std::unique_ptr<TJSONValue, TJSONValueDeleter>;
 
 // An object that writes itself as a JSON object: its fields as members, dates in
-// ISO 8601 UTC, the way the object marshaller of the original wrote them.
+// ISO 8601 UTC, the form the POS and the middleware read.
 class IJSONMarshal {
  public:
   virtual ~IJSONMarshal() = default;
