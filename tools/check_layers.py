@@ -94,7 +94,11 @@ def main():
                 rel = os.path.relpath(path, root)
                 module = rel.split(os.sep)[1]
                 if base == "tests" and module == "support":
-                    module = "platform"  # the shared test helpers sit on the platform only
+                    # The shared test helpers sit on the platform only; those in a module's
+                    # folder below support/ (linked only into the tests of that module and above)
+                    # sit on that module.
+                    parts = rel.split(os.sep)
+                    module = parts[2] if len(parts) > 3 and parts[2] in LOWER else "platform"
                 reach = closure(deps, module) | {module}
                 text = open(path, encoding="utf-8", errors="replace").read()
                 for header in INCLUDE.findall(text):

@@ -42,6 +42,28 @@ const CertificadoTeste& CertificadoSAN() {
   return c;
 }
 
+const ServidorTLSTeste& ServidorTLS() {
+  static const ServidorTLSTeste s = [] {
+    ServidorTLSTeste t;
+    const TempDir& dir = Pasta();
+    t.CaPem = dir / "ca-teste.pem";
+    const std::string caChave = dir / "ca-teste.key";
+    Openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", caChave, "-out", t.CaPem, "-days", "400",
+             "-subj", "/CN=Autoridade de Teste", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
+             "keyUsage=critical,keyCertSign,cRLSign"});
+    t.ChavePem = dir / "servidor-tls.key";
+    const std::string pedido = dir / "servidor-tls.csr";
+    Openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", t.ChavePem, "-out", pedido, "-subj", "/CN=localhost"});
+    const std::string extensoes = dir / "servidor-tls.ext";
+    WriteFile(extensoes, "subjectAltName=IP:127.0.0.1,DNS:localhost\nextendedKeyUsage=serverAuth\n");
+    t.CertPem = dir / "servidor-tls.pem";
+    Openssl({"x509", "-req", "-in", pedido, "-CA", t.CaPem, "-CAkey", caChave, "-CAcreateserial", "-out", t.CertPem,
+             "-days", "400", "-extfile", extensoes});
+    return t;
+  }();
+  return s;
+}
+
 const CertificadoTeste& CertificadoCN() {
   static const CertificadoTeste c = Fazer(Pasta(), "cn", "/C=BR/O=ICP-Brasil/CN=OUTRA EMPRESA:11222333000181", "");
   return c;

@@ -13,6 +13,15 @@ struct CertificadoTeste {
   std::string Senha;
 };
 
+// A server identity for loopback TLS: a certificate for 127.0.0.1 and "localhost" signed by a
+// test authority that no machine trusts.
+struct ServidorTLSTeste {
+  std::string CaPem;
+  std::string CertPem;
+  std::string ChavePem;
+};
+const ServidorTLSTeste& ServidorTLS();
+
 // CN "EMPRESA TESTE LTDA" with the CNPJ only in the ICP-Brasil alternative name
 // (otherName 2.16.76.1.3.3 as an OCTET STRING).
 const CertificadoTeste& CertificadoSAN();

@@ -1,0 +1,125 @@
+// The one client of the service's outgoing requests, against loopback servers: TLS verified
+// against the trusted authorities, authentication, streaming and the total deadline.
+#include "core/http/cliente_http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/exception.h"
+#include "support/servidor_http.h"
+#include "support/test_certificates.h"
+#include "support/test_support.h"
+
+namespace vx::core {
+namespace {
+
+using namespace std::chrono_literals;
+
+template <class S>
+using EmEscuta = test::ServidorEmEscuta<S>;
+
+TEST(ClienteHttp, TlsPeersAreVerifiedAgainstTheTrustedAuthorities) {
+  const auto& tls = test::ServidorTLS();
+  EmEscuta<httplib::SSLServer> servidor(tls.CertPem.c_str(), tls.ChavePem.c_str());
+  std::atomic<int> pedidos{0};
+  std::string autorizacao;
+  servidor->Post("/dados", [&](const httplib::Request& req, httplib::Response& res) {
+    ++pedidos;
+    autorizacao = req.get_header_value("Authorization");
+    res.set_content("recebido:" + req.body, "text/plain");
+  });
+  const int porta = servidor.Inicia();
+  ASSERT_GT(porta, 0);
+
+  TPedidoHttp pedido;
+  pedido.Metodo = "POST";
+  pedido.Corpo = "abc";
+  pedido.ContentType = "text/plain";
+  pedido.Usuario = "pdv";
+  pedido.Senha = "s3nha";
+  // The authority is trusted where OpenSSL looks for the machine's (SSL_CERT_FILE), by address
+  // and by name.
+  {
+    test::ScopedEnv confia("SSL_CERT_FILE", tls.CaPem);
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+      pedido.Url = "https://" + host + ":" + std::to_string(porta) + "/dados";
+      const TRespostaHttp r = ExecutaHttp(pedido);
+      EXPECT_EQ(r.Status, 200) << host;
+      EXPECT_EQ(r.Corpo, "recebido:abc") << host;
+    }
+    EXPECT_EQ(autorizacao, "Basic cGR2OnMzbmhh");
+  }
+  // Not trusted: the system's authorities do not know the test one, and neither does another file.
+  const int antes = pedidos.load();
+  pedido.Url = "https://127.0.0.1:" + std::to_string(porta) + "/dados";
+  for (const char* arquivo : {static_cast<const char*>(nullptr), "/dev/null"}) {
+    test::ScopedEnv outra("SSL_CERT_FILE", arquivo);
+    const std::string erro = test::ErrorOf<platform::Exception>([&] { ExecutaHttp(pedido); });
+    EXPECT_NE(erro, "(no error)");
+    EXPECT_NE(erro.find("SSL"), std::string::npos) << erro;
+  }
+  EXPECT_EQ(pedidos.load(), antes) << "the request reached an unverified peer";
+}
+
+TEST(ClienteHttp, BodiesStreamBearerTokensGoAndBadAddressesAreRefused) {
+  EmEscuta<httplib::Server> servidor;
+  std::string autorizacao;
+  servidor->Get("/grande", [&](const httplib::Request& req, httplib::Response& res) {
+    autorizacao = req.get_header_value("Authorization");
+    res.set_content(std::string(300000, 'x'), "application/octet-stream");
+  });
+  const int porta = servidor.Inicia();
+  TPedidoHttp pedido;
+  pedido.Url = "http://127.0.0.1:" + std::to_string(porta) + "/grande";
+  pedido.TokenBearer = "tok.en";
+  size_t recebidos = 0;
+  pedido.Receptor = [&](const char*, size_t n) {
+    recebidos += n;
+    return true;
+  };
+  const TRespostaHttp r = ExecutaHttp(pedido);
+  EXPECT_EQ(r.Status, 200);
+  EXPECT_EQ(r.Corpo, "");
+  EXPECT_EQ(recebidos, 300000u);
+  EXPECT_EQ(autorizacao, "Bearer tok.en");
+
+  pedido.Receptor = [](const char*, size_t) { return false; };
+  EXPECT_NE(test::ErrorOf<platform::Exception>([&] { ExecutaHttp(pedido); }), "(no error)");
+
+  for (const std::string url : {"ftp://127.0.0.1/x", "127.0.0.1/x", "http://", ""}) {
+    pedido.Url = url;
+    EXPECT_EQ(test::ErrorOf<platform::Exception>([&] { ExecutaHttp(pedido); }), "Endereço inválido: " + url);
+  }
+}
+
+TEST(ClienteHttp, APeerThatAnswersDropByDropIsEndedByTheTotalDeadline) {
+  EmEscuta<httplib::Server> servidor;
+  std::atomic<bool> fim{false};
+  servidor->Get("/gotas", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/plain", [&](size_t, httplib::DataSink& sink) {
+      // A byte every 200 ms for a minute: each read is quick, the whole is not.
+      for (int i = 0; i < 300 && !fim; ++i) {
+        if (!sink.write("x", 1)) return false;
+        std::this_thread::sleep_for(200ms);
+      }
+      sink.done();
+      return true;
+    });
+  });
+  const int porta = servidor.Inicia();
+  TPedidoHttp pedido;
+  pedido.Url = "http://127.0.0.1:" + std::to_string(porta) + "/gotas";
+  pedido.Leitura = 5s;
+  pedido.Total = 1s;
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_NE(test::ErrorOf<platform::Exception>([&] { ExecutaHttp(pedido); }), "(no error)");
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 30s);  // hang guard: the peer drips for a minute
+  fim = true;
+}
+
+}  // namespace
+}  // namespace vx::core
