@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/functions.h"
+#include "payment/gateways/tef_log.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -82,6 +83,20 @@ void TZUZiTEFDRespCliSiTef::ConteudoToProperty() {
   Confirmar = QtdLinhasComprovante > 0;
   Sucesso = !NSU_TEF.empty() || Confirmar;
   MontaParcelas();
+}
+
+TZUZiTEFArquivo TZUZiTEFDRespCliSiTef::ConteudoArquivo() const {
+  TZUZiTEFArquivo conteudo = Conteudo;
+  for (const auto& texto : Conteudo.Linhas()) {
+    TZUZiTEFLinha linha;
+    linha.SetLinha(texto);
+    if (linha.Identificacao() != 121 && linha.Identificacao() != 122) continue;
+    TZUZiInformacao mascarada;
+    mascarada.SetAsBinary(FiltraCartaoLogTEF(linha.Informacao().AsBinary()));
+    conteudo.GravaInformacao(linha.Identificacao(), linha.Sequencia(), mascarada);
+  }
+  conteudo.GravaInformacao(500, 0, std::string());
+  return conteudo;
 }
 
 void TZUZiTEFDRespCliSiTef::MontaParcelas() { MontaParcelasIguaisTEF(*this, false); }
