@@ -685,7 +685,8 @@ TEST_F(CliSiTefServico, AHungLibraryCallIsBoundedAndItsFunctionSettledByTheLibra
   test::WriteFile(pasta / "VexollWSLocal.ini", "[TEF]\nTempoLimiteCliSiTef=1\n");
   test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
   ASSERT_EQ(Ativa(), 1) << UltimoErro();
-  dll.Script(RoteiroCliSiTef({"0 133 0 0 666666", "!60000 23 0 0 0 Aguarde o pinpad"}, 0));
+  // The value that does not convert stays out of the backup, which must stay readable.
+  dll.Script(RoteiroCliSiTef({"0 161 0 0 abc", "0 133 0 0 666666", "!60000 23 0 0 0 Aguarde o pinpad"}, 0));
   auto pagamento = std::async(std::launch::async, [&] {
     return ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", ""); });
   });

@@ -87,9 +87,18 @@ void TZUZiTEFDRespCliSiTef::ConteudoToProperty() {
 
 TZUZiTEFArquivo TZUZiTEFDRespCliSiTef::ConteudoArquivo() const {
   TZUZiTEFArquivo conteudo = Conteudo;
+  TZUZiTEFDRespCliSiTef leitura;
   for (const auto& texto : Conteudo.Linhas()) {
     TZUZiTEFLinha linha;
     linha.SetLinha(texto);
+    try {
+      leitura.ConverteCampo(linha);
+    } catch (const std::exception&) {
+      // A value that does not convert would make the file unreadable, and its transaction
+      // impossible to settle: it is not kept.
+      conteudo.GravaInformacao(linha.Identificacao(), linha.Sequencia(), std::string());
+      continue;
+    }
     if (linha.Identificacao() != 121 && linha.Identificacao() != 122) continue;
     TZUZiInformacao mascarada;
     mascarada.SetAsBinary(FiltraCartaoLogTEF(linha.Informacao().AsBinary()));

@@ -102,6 +102,11 @@ constexpr int kMaxInterrupcoesCliSiTef = 10;
 // The final status of a capture the library did not end.
 constexpr int32_t kSemStatusCliSiTef = std::numeric_limits<int32_t>::min();
 
+// What became of a function whose operation failed, as the POS is told it.
+std::string DesfechoCliSiTef(bool pDesfeita) {
+  return pDesfeita ? "\r\nTransação TEF desfeita." : "\r\nTransação TEF pendente até o fim da venda.";
+}
+
 }  // namespace
 
 TZUZiTEFDCliSiTef::TZUZiTEFDCliSiTef(TZUZiTEFD& pTEFD)
@@ -213,18 +218,19 @@ int32_t TZUZiTEFDCliSiTef::ExecutaFuncao(int32_t pFuncao, const std::string& pHe
   return sts;
 }
 
+bool TZUZiTEFDCliSiTef::ProcessaRespostaAprovada() {
+  return ProcessaAprovada([this] {
+    ProcessarResposta();
+    return true;
+  });
+}
+
 void TZUZiTEFDCliSiTef::ATV() {
-  if (ExecutaFuncao(OperacaoATV, "ATV", 0, "", "") == 0) ProcessaAprovada([this] {
-      ProcessarResposta();
-      return true;
-    });
+  if (ExecutaFuncao(OperacaoATV, "ATV", 0, "", "") == 0) ProcessaRespostaAprovada();
 }
 
 bool TZUZiTEFDCliSiTef::ADM() {
-  return ExecutaFuncao(OperacaoADM, "ADM", 0, "", Restricoes) == 0 && ProcessaAprovada([this] {
-           ProcessarResposta();
-           return true;
-         });
+  return ExecutaFuncao(OperacaoADM, "ADM", 0, "", Restricoes) == 0 && ProcessaRespostaAprovada();
 }
 
 bool TZUZiTEFDCliSiTef::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
@@ -271,10 +277,7 @@ bool TZUZiTEFDCliSiTef::CNC(const std::string&, const std::string& pNSU, platfor
 }
 
 bool TZUZiTEFDCliSiTef::PRE(double pValor, const std::string&, int32_t, const std::string&) {
-  return ExecutaFuncao(OperacaoPRE, "PRE", pValor, "", Restricoes) == 0 && ProcessaAprovada([this] {
-           ProcessarResposta();
-           return true;
-         });
+  return ExecutaFuncao(OperacaoPRE, "PRE", pValor, "", Restricoes) == 0 && ProcessaRespostaAprovada();
 }
 
 void TZUZiTEFDCliSiTef::CNF(const std::string&, const std::string&, const std::string& pFinalizacao,
@@ -421,7 +424,7 @@ bool TZUZiTEFDCliSiTef::ProcessaAprovada(const std::function<bool()>& pProcessa)
     // The lines only: they are what the undoing and the backup read.
     Resp().Conteudo = conteudo;
     const bool desfeita = DesfazFuncao();
-    throw EZUZiTEFDErro(erro + (desfeita ? "\r\nTransação TEF desfeita." : "\r\nTransação TEF pendente até o fim da venda."));
+    throw EZUZiTEFDErro(erro + DesfechoCliSiTef(desfeita));
   }
 }
 
@@ -607,7 +610,7 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
     // document when the sale ends (confirmed only if the library then holds it pending).
     EncerraCaptura();
     MantemPendente();
-    throw EZUZiTEFDErro(std::string(e.what()) + "\r\nTransação TEF pendente até o fim da venda.");
+    throw EZUZiTEFDErro(e.what() + DesfechoCliSiTef(false));
   } catch (const std::exception& e) {
     const int32_t final = terminou ? sts : AbandonaCaptura(area.data());
     EncerraCaptura();
@@ -623,8 +626,7 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
     FArqBackUp.clear();
     // An event's failure inside the dialogue reaches the caller as it was.
     if (!terminou) throw;
-    throw EZUZiTEFDErro("Resposta da CliSiTef inválida: " + std::string(e.what()) +
-                        (desfeita ? "\r\nTransação TEF desfeita." : "\r\nTransação TEF pendente até o fim da venda."));
+    throw EZUZiTEFDErro("Resposta da CliSiTef inválida: " + std::string(e.what()) + DesfechoCliSiTef(desfeita));
   } catch (...) {
     if (!terminou) AbandonaCaptura(area.data());
     EncerraCaptura();
@@ -656,8 +658,9 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, std::string pDocument
     return;
   FDocumentosProcessados += pDocumentoVinculado + "|";
   platform::TDateTime quando;
-  const platform::TDateTime inicio =
-      Resp().LeInformacao(899, 102).AsString() == pDocumentoVinculado ? DataHoraFiscalResposta() : platform::TDateTime(0);
+  const platform::TDateTime inicio = Resp().LeInformacao(899, 102).AsString() == pDocumentoVinculado
+                                         ? DataHoraFiscalResposta()
+                                         : platform::TDateTime(0);
   if (FDataHoraFiscal != 0) {
     quando = FDataHoraFiscal;
     FDataHoraFiscal = 0;
@@ -714,11 +717,13 @@ bool TZUZiTEFDCliSiTef::ConfirmaPendente(const std::string& pArquivo) {
     return false;
   }
   platform::TDateTime data = DataHoraFiscalResposta();
-  if (data == 0) data = Resp().DataHoraTransacaoComprovante != 0 ? Resp().DataHoraTransacaoComprovante : platform::Now();
+  if (data == 0) data = Resp().DataHoraTransacaoComprovante;
+  if (data == 0) data = platform::Now();
   const int32_t pendentes = ObtemQuantidadeTransacoesPendentes(data, documento);
   if (pendentes > 0) return true;
   if (pendentes < 0) {
-    GravaLog(Name + " Pendências da CliSiTef não consultadas (" + std::to_string(pendentes) + "), mantido: " + pArquivo);
+    GravaLog(Name + " Pendências da CliSiTef não consultadas (" + std::to_string(pendentes) +
+             "), mantido: " + pArquivo);
     return false;
   }
   // The library finished nothing under that document (the function never ended, or was

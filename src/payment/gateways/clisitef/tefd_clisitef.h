@@ -142,6 +142,8 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   // Runs what follows an approved function; when it raises before the answer was handed to
   // the pending answers or settled, the function is undone (or kept pending) first.
   bool ProcessaAprovada(const std::function<bool()>& pProcessa);
+  // ProcessarResposta of an approved function, so.
+  bool ProcessaRespostaAprovada();
   // The fiscal date and time the function in Resp was started with, else 0.
   platform::TDateTime DataHoraFiscalResposta();
   void DefineResposta(int32_t pCampo, const std::string& pValor);
