@@ -50,6 +50,16 @@ class CliSiTefServico : public ServicoTEFTeste {
     return servico->TEF_Ativar("11222333000181", "44555666000199", "127.0.0.1", "T0001", "00000000", "Loja",
                                "REG1", "PDV", "1.0", "SH", 3, pTipo, pos.Url("/tef"), "");
   }
+  // The service started afresh in a program folder of its own, beside its own library, and
+  // activated (the library's calls so far forgotten).
+  std::unique_ptr<test::FakeVendorLibrary> Instalacao(const test::TempDir& pPasta) {
+    core::SetProgramFolderForTesting(pPasta.Path());
+    servico = std::make_unique<TVexollTEFWS>();
+    auto dll = std::make_unique<test::FakeVendorLibrary>("CliSiTef32I.dll", "clisitef.c", pPasta.Path());
+    EXPECT_EQ(Ativa(), 1) << UltimoErro();
+    dll->TakeCalls();
+    return dll;
+  }
 };
 
 TEST_F(CliSiTefServico, ActivationBindsTheLibraryAndConfiguresIt) {
@@ -567,14 +577,11 @@ TEST_F(CliSiTefServico, AnAnswerThatDoesNotConvertUndoesTheApprovedFunctionAndFr
   const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
   for (const auto& caso : casos) {
     test::TempDir outra;
-    core::SetProgramFolderForTesting(outra.Path());
-    servico = std::make_unique<TVexollTEFWS>();
-    test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", outra.Path());
-    ASSERT_EQ(Ativa(), 1) << UltimoErro();
+    const auto instalada = Instalacao(outra);
+    const test::FakeVendorLibrary& dll = *instalada;
     std::vector<std::string> primeira = {caso.passo};
     for (const auto& p : PassosAprovados("111111")) primeira.push_back(p);
     dll.Script(RoteiroCliSiTef(primeira, 0) + RoteiroCliSiTef(PassosAprovados("222222"), 0));
-    dll.TakeCalls();
     const std::string erro = ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "80", ""); });
     if (caso.erro.empty()) {
       EXPECT_EQ(erro, "") << caso.passo;
@@ -649,10 +656,8 @@ TEST_F(CliSiTefServico, APendingFunctionIsSettledOnlyByItsOwnSale) {
   };
   for (const auto& caso : casos) {
     test::TempDir outra;
-    core::SetProgramFolderForTesting(outra.Path());
-    servico = std::make_unique<TVexollTEFWS>();
-    test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", outra.Path());
-    ASSERT_EQ(Ativa(), 1) << UltimoErro();
+    const auto instalada = Instalacao(outra);
+    const test::FakeVendorLibrary& dll = *instalada;
     dll.Script(RoteiroCliSiTef(PassosAprovados("555555"), 0));
     servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "500", "");
     ASSERT_EQ(BackupsCliSiTef(outra.Path()).size(), 1u);
