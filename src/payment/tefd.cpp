@@ -308,7 +308,7 @@ void TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
                    e.what());
         try {
           if (resp->CNFEnviado() && ExisteArquivoTEF(resp->ArqBackup()))
-            GravaArquivoSeguroTEF(resp->Conteudo, resp->ArqBackup());
+            GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
         } catch (...) {
         }
         break;

@@ -94,6 +94,7 @@ void TVendaTEF::Clear() {
   Rede.clear();
   NomeAdministradora.clear();
   Autorizacao.clear();
+  Documento.clear();
   Confirmada = false;
   Desconto = 0;
   Acrescimo = 0;
@@ -108,6 +109,7 @@ void TVendaTEF::Gravar() const {
   ini.WriteInteger("Venda", "NumOperacao", NumOperacao);
   arquivo.GravaDataHora("Venda", "DHInicio", DHInicio);
   ini.WriteInteger("Venda", "Status", static_cast<int>(Status));
+  ini.WriteString("Venda", "Documento", Documento);
   arquivo.GravaDinheiro("Valores", "ValorInicial", ValorInicial);
   arquivo.GravaNumero("Valores", "QtdeParcelas", QtdParcelas);
   arquivo.GravaDinheiro("Valores", "TotalAcrescimo", TotalAcrescimo);
@@ -134,6 +136,7 @@ void TVendaTEF::Ler() {
   NumOperacao = arquivo.Inteiro("Venda", "NumOperacao", 0);
   DHInicio = arquivo.DataHora("Venda", "DHInicio", platform::Now());
   Status = static_cast<TStatusVenda>(arquivo.Inteiro("Venda", "Status", 0));
+  Documento = ini.ReadString("Venda", "Documento", "");
   ValorInicial = arquivo.Dinheiro("Valores", "ValorInicial");
   QtdParcelas = arquivo.Inteiro("Valores", "QtdeParcelas", 0);
   TotalAcrescimo = arquivo.Dinheiro("Valores", "TotalAcrescimo");

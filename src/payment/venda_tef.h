@@ -38,6 +38,9 @@ class TVendaTEF {
   std::string TipoPagamento;
   platform::Currency ValorPago;
   std::string Autorizacao;
+  // The fiscal document the POS gave the operation ([Venda] Documento): the sale a card
+  // transaction left pending belongs to, also after a restart.
+  std::string Documento;
   // Not kept in the file; Clear and Ler leave it as it is.
   std::string CodigoBandeira;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <future>
+#include <thread>
 
 #include "core/settings/format_settings.h"
 #include "host/service_process_support.h"
@@ -58,9 +59,10 @@ class TEFServicoProcesso : public ::testing::Test {
       servico->Wait(vx::test::kEsperaProcesso);
     }
   }
-  void Inicia() {
+  // pIni: more sections of the service's ini.
+  void Inicia(const std::string& pIni = "") {
     test::WriteFile(pasta.dir / "VexollWSLocal.ini",
-                    "[WebService]\nporta=" + std::to_string(porta) + "\n[Geral]\nversao_beta=0\n");
+                    "[WebService]\nporta=" + std::to_string(porta) + "\n[Geral]\nversao_beta=0\n" + pIni);
     auto env = pasta.Env();
     env["VEXOLL_UNIDADE_C"] = drive.Path();
     servico = std::make_unique<test::Child>(std::vector<std::string>{pasta.exe}, env, "/");
@@ -332,6 +334,156 @@ TEST_F(TEFServicoProcesso, WithoutACallbackAddressNothingIsPosted) {
 // The AuttarWeb gateway in the running service: its library (the fake CTFClient) is found
 // in the program folder; nobody is at the service's desktop, so the dialogue here only shows
 // a message and reports its data.
+// The CliSiTef gateway in the running service, with the fake CliSiTef library beside the
+// program (its pending functions kept beside it, across the service's restarts).
+class TEFCliSiTefProcesso : public TEFServicoProcesso {
+ protected:
+  std::string AtivaCliSiTef() { return Retorno("TEF_Ativar", Ativacao(4, pos.Url("/tef"))); }
+  static std::string PagamentoCliSiTef(const std::string& documento, const std::string& indice = "03") {
+    return "<pIndice>" + indice +
+           "</pIndice><pFuncao>3</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>10</pValor>"
+           "<pValorPago>10</pValorPago><pTotalVenda>20</pTotalVenda><pDocumento>" +
+           documento + "</pDocumento><pRestricoes></pRestricoes>";
+  }
+  static std::string Pendentes(const std::string& documento) {
+    return "<Data>" + core::FormatDateTime("yyyy-mm-dd", platform::Now()) + "T00:00:00</Data><CupomFiscal>" +
+           documento + "</CupomFiscal>";
+  }
+  // One dialogue: the library's steps and the final status.
+  static std::string Roteiro(const std::vector<std::string>& passos, int final = 0) {
+    std::string r = "IniciaFuncaoSiTefInterativo 10000\n";
+    for (const auto& p : passos) r += "ContinuaFuncaoSiTefInterativo 10000 " + p + "\n";
+    return r + "ContinuaFuncaoSiTefInterativo " + std::to_string(final) + " 0 0 0 0\n";
+  }
+  static std::vector<std::string> Aprovada(const std::string& nsu) {
+    return {"0 133 0 0 " + nsu, "0 134 0 0 " + nsu, "0 121 0 0 VIA CLIENTE", "0 122 0 0 VIA LOJA"};
+  }
+  // The arguments of the library's calls of one export since the last look.
+  std::vector<std::string> Chamadas(const std::string& funcao) {
+    std::vector<std::string> r;
+    for (const auto& c : lib.TakeCalls())
+      if (c.starts_with(funcao + "(")) r.push_back(c.substr(funcao.size() + 1, c.size() - funcao.size() - 2));
+    return r;
+  }
+  static bool Falha(const std::string& corpo, const std::string& texto) {
+    return corpo.find("Fault") != std::string::npos && corpo.find(texto) != std::string::npos;
+  }
+  const std::string hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  test::FakeVendorLibrary lib{"CliSiTef32I.dll", "clisitef.c", pasta.dir.Path()};
+};
+
+TEST_F(TEFCliSiTefProcesso, AnAnswerValueThatDoesNotConvertFailsThePaymentUndoneAndFreesTheGateway) {
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  std::vector<std::string> primeira = {"0 161 0 0 abc"};
+  for (const auto& p : Aprovada("111111")) primeira.push_back(p);
+  lib.Script(Roteiro(primeira) + Roteiro(Aprovada("222222")));
+  lib.TakeCalls();
+  const std::string falha = Soap("TEF_FazerPagamento", PagamentoCliSiTef("80"));
+  EXPECT_TRUE(Falha(falha, "is not a valid integer value")) << falha;
+  EXPECT_TRUE(Falha(falha, "Transação TEF desfeita")) << falha;
+  EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
+              ::testing::ElementsAre(::testing::MatchesRegex("0,80," + hoje + ",[0-9]{6},")));
+  EXPECT_EQ(Retorno("TEF_GetObtemQuantidadeTransacoesPendentes", Pendentes("80")), "0");
+  EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
+
+  Soap("TEF_FazerPagamento", PagamentoCliSiTef("81"));
+  EXPECT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
+              ::testing::ElementsAre(::testing::MatchesRegex("1,81," + hoje + ",[0-9]{6},")));
+}
+
+TEST_F(TEFCliSiTefProcesso, AfterDeactivationTheLibraryIsNotReachedUntilTheNextActivation) {
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  lib.Script(Roteiro(Aprovada("333333")));
+  Soap("TEF_Desativar");
+  lib.TakeCalls();
+  EXPECT_EQ(Retorno("TEF_GetObtemQuantidadeTransacoesPendentes", Pendentes("77")), "-1");
+  const std::string falha = Soap("TEF_FazerPagamento", PagamentoCliSiTef("82"));
+  EXPECT_TRUE(Falha(falha, "CliSiTEF não inicializado")) << falha;
+  EXPECT_TRUE(lib.TakeCalls().empty());
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  EXPECT_FALSE(Chamadas("ConfiguraIntSiTefInterativoEx").empty());
+}
+
+TEST_F(TEFCliSiTefProcesso, ACrashedSaleIsSettledByItsOwnDocumentOnly) {
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  lib.Script(Roteiro(Aprovada("555555")));
+  Soap("TEF_FazerPagamento", PagamentoCliSiTef("500"));
+  ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  Derruba();
+  Inicia();
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  lib.TakeCalls();
+  // The next sale, paid in cash, ends without touching it.
+  Soap("TEF_FazerPagamento", PagamentoCliSiTef("501", "01"));
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "-1");
+  EXPECT_TRUE(Chamadas("FinalizaFuncaoSiTefInterativo").empty());
+  EXPECT_EQ(Retorno("TEF_GetObtemQuantidadeTransacoesPendentes", Pendentes("500")), "1");
+  // Cancelling undoes it, by its document.
+  EXPECT_EQ(Retorno("TEF_CancelarVenda"), "1") << UltimoErro();
+  EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
+              ::testing::ElementsAre(::testing::MatchesRegex("0,500," + hoje + ",[0-9]{6},")));
+  EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
+
+  // A sale whose own end comes after the restart is confirmed by it.
+  lib.Script(Roteiro(Aprovada("666666")));
+  Soap("TEF_FazerPagamento", PagamentoCliSiTef("502"));
+  Derruba();
+  Inicia();
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  lib.TakeCalls();
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
+              ::testing::ElementsAre(::testing::MatchesRegex("1,502," + hoje + ",[0-9]{6},")));
+  EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
+}
+
+TEST_F(TEFCliSiTefProcesso, AHungLibraryCallIsAnsweredAtItsBoundAndItsFunctionLeftToTheSale) {
+  Derruba();
+  Inicia("[TEF]\nTempoLimiteCliSiTef=1\n");
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  lib.Script(Roteiro({"0 133 0 0 666666", "!60000 23 0 0 0 Aguarde o pinpad"}));
+  lib.TakeCalls();
+  const std::string falha = Soap("TEF_FazerPagamento", PagamentoCliSiTef("600"));
+  EXPECT_TRUE(Falha(falha, "A CliSiTef não respondeu em 1 segundos (ContinuaFuncaoSiTefInterativo)")) << falha;
+  EXPECT_EQ(Backups().size(), 1u) << ::testing::PrintToString(Backups());
+  const std::string ocupada = Soap("TEF_FazerPagamento", PagamentoCliSiTef("600"));
+  EXPECT_TRUE(Falha(ocupada, "A CliSiTef ainda não respondeu à chamada anterior")) << ocupada;
+
+  test::WriteFile(lib.Path() + ".solta", "");
+  std::string pendentes;
+  for (int i = 0; i < 300 && pendentes != "0"; ++i) {
+    pendentes = Retorno("TEF_GetObtemQuantidadeTransacoesPendentes", Pendentes("600"));
+    if (pendentes != "0") std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_EQ(pendentes, "0") << "hang guard: the released call never returned";
+  lib.TakeCalls();
+  EXPECT_EQ(Retorno("TEF_CancelarVenda"), "1") << UltimoErro();
+  EXPECT_THAT(Chamadas("FinalizaFuncaoSiTefInterativo"),
+              ::testing::ElementsAre(::testing::MatchesRegex("0,600," + hoje + ",[0-9]{6},")));
+  EXPECT_TRUE(Backups().empty()) << ::testing::PrintToString(Backups());
+}
+
+TEST_F(TEFCliSiTefProcesso, BackupFilesArePrivateAndMaskTheCardNumbersOfTheReceipts) {
+  ASSERT_EQ(AtivaCliSiTef(), "1") << UltimoErro();
+  lib.Script(Roteiro({"1 0 0 0 Transa\\xE7\\xE3o aprovada", "0 133 0 0 777777",
+                      "0 121 0 0 VIA CLIENTE\\x0ACART\\xC3O 4111111111111111", "0 122 0 0 VIA LOJA"}));
+  Soap("TEF_FazerPagamento", PagamentoCliSiTef("700"));
+  ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  const auto backups = Backups();
+  ASSERT_EQ(backups.size(), 1u);
+  const fs::path backup = fs::path(pasta.dir / "TEF") / backups[0];
+  const std::string conteudo = test::ReadFile(backup);
+  EXPECT_NE(conteudo.find("411111******1111"), std::string::npos) << conteudo;
+  EXPECT_EQ(conteudo.find("4111111111111111"), std::string::npos) << conteudo;
+  EXPECT_EQ(fs::status(backup).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string log = test::ReadLogs(pasta.dir.Path());
+  EXPECT_NE(log.find("Transação aprovada"), std::string::npos);
+  EXPECT_NE(log.find("VIA CLIENTE[LF]CARTÃO 411111******1111"), std::string::npos);
+  EXPECT_EQ(log.find("4111111111111111"), std::string::npos);
+}
+
 TEST_F(TEFServicoProcesso, AnAuttarWebSaleRunsTheLibraryDialogueInTheService) {
   test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
   ctf.Script(

@@ -3,7 +3,11 @@
 // taking the notifications.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <future>
+#include <thread>
 
 #include "core/operador.h"
 #include "core/settings/format_settings.h"
@@ -45,6 +49,16 @@ class CliSiTefServico : public ServicoTEFTeste {
   int32_t Ativa(int32_t pTipo = 4) {
     return servico->TEF_Ativar("11222333000181", "44555666000199", "127.0.0.1", "T0001", "00000000", "Loja",
                                "REG1", "PDV", "1.0", "SH", 3, pTipo, pos.Url("/tef"), "");
+  }
+  // The service started afresh in a program folder of its own, beside its own library, and
+  // activated (the library's calls so far forgotten).
+  std::unique_ptr<test::FakeVendorLibrary> Instalacao(const test::TempDir& pPasta) {
+    core::SetProgramFolderForTesting(pPasta.Path());
+    servico = std::make_unique<TVexollTEFWS>();
+    auto dll = std::make_unique<test::FakeVendorLibrary>("CliSiTef32I.dll", "clisitef.c", pPasta.Path());
+    EXPECT_EQ(Ativa(), 1) << UltimoErro();
+    dll->TakeCalls();
+    return dll;
   }
 };
 
@@ -525,5 +539,221 @@ TEST(CliSiTefGateway, ADocumentIsConfirmedOrUndoneOncePerRequest) {
   }
 }
 
+// The backup files of the CliSiTef gateway in the program's backup folder.
+std::vector<std::string> BackupsCliSiTef(const std::string& pPasta) {
+  std::vector<std::string> r;
+  std::error_code erro;
+  for (const auto& f : std::filesystem::directory_iterator(pPasta + "/TEF", erro))
+    if (f.path().filename().string().starts_with("ZUZi_CliSiTef_")) r.push_back(f.path().string());
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The message of what the call raises ("" when it raises nothing).
+std::string ErroDe(const std::function<void()>& pChamada) {
+  try {
+    pChamada();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// An approved card dialogue with a receipt, as the library reports one.
+std::vector<std::string> PassosAprovados(const std::string& pNSU) {
+  return {"0 133 0 0 " + pNSU, "0 134 0 0 " + pNSU, "0 121 0 0 VIA CLIENTE", "0 122 0 0 VIA LOJA"};
+}
+
+TEST_F(CliSiTefServico, AnAnswerThatDoesNotConvertUndoesTheApprovedFunctionAndFreesTheGateway) {
+  const struct {
+    std::string passo;
+    std::string erro;
+  } casos[] = {
+      {"0 161 0 0 abc", "'abc' is not a valid integer value"},
+      {"0 161 0 0 99999999999", "'99999999999' is not a valid integer value"},
+      {"0 161 0 0 42", ""},
+      {"0 123 0 0 x", ""},
+  };
+  const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  for (const auto& caso : casos) {
+    test::TempDir outra;
+    const auto instalada = Instalacao(outra);
+    const test::FakeVendorLibrary& dll = *instalada;
+    std::vector<std::string> primeira = {caso.passo};
+    for (const auto& p : PassosAprovados("111111")) primeira.push_back(p);
+    dll.Script(RoteiroCliSiTef(primeira, 0) + RoteiroCliSiTef(PassosAprovados("222222"), 0));
+    const std::string erro = ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "80", ""); });
+    if (caso.erro.empty()) {
+      EXPECT_EQ(erro, "") << caso.passo;
+      EXPECT_EQ(servico->TEF_CancelarVenda(), 1);
+      continue;
+    }
+    EXPECT_THAT(erro, HasSubstr(caso.erro)) << caso.passo;
+    EXPECT_THAT(erro, HasSubstr("Transação TEF desfeita")) << caso.passo;
+    // Undone at the library at once: nothing of it is left pending, nor backed up.
+    EXPECT_THAT(ChamadasCliSiTef(dll, "FinalizaFuncaoSiTefInterativo"),
+                ElementsAre(MatchesRegex("0,80," + hoje + ",[0-9]{6},")));
+    EXPECT_EQ(servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "80"), 0);
+    EXPECT_TRUE(BackupsCliSiTef(outra.Path()).empty());
+
+    // The gateway takes the next sale.
+    servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "81", "");
+    EXPECT_EQ(servico->TEF_GetDadosVenda().NSU, "222222");
+    EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+    EXPECT_THAT(ChamadasCliSiTef(dll, "FinalizaFuncaoSiTefInterativo"),
+                ElementsAre(MatchesRegex("1,81," + hoje + ",[0-9]{6},")));
+  }
+}
+
+TEST_F(CliSiTefServico, AReleasedLibraryIsNotReachedUntilTheNextActivation) {
+  test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  dll.Script(RoteiroCliSiTef(PassosAprovados("333333"), 0));
+  servico->TEF_Desativar();
+  dll.TakeCalls();
+  EXPECT_EQ(servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "77"), -1);
+  EXPECT_EQ(ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "82", ""); }),
+            "CliSiTEF não inicializado");
+  EXPECT_EQ(ErroDe([&] { servico->TEF_FazerCancelamento(0, "REDE", "1", "82", platform::Now(), 10); }),
+            "CliSiTEF não inicializado");
+  EXPECT_EQ(ErroDe([&] { servico->TEF_Administrativo(); }), "CliSiTEF não inicializado");
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_TRUE(dll.TakeCalls().empty());
+
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  EXPECT_THAT(dll.TakeCalls(), Contains(::testing::StartsWith("ConfiguraIntSiTefInterativoEx(")));
+}
+
+TEST_F(CliSiTefServico, EachCallGoesToTheLibraryWithTheDocumentItIsGiven) {
+  test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  dll.Script(RoteiroCliSiTef(PassosAprovados("444444"), 0) + "IniciaFuncaoSiTefInterativo -2\n");
+  servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "95", "");
+  ASSERT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  dll.TakeCalls();
+  servico->TEF_FazerPagamento("02", 0, 1, 10, 10, 20, "96", "");
+  servico->TEF_FazerCancelamento(0, "REDE", "444444", "97", platform::Now(), 10);
+  servico->TEF_Administrativo();
+  const auto inicios = ChamadasCliSiTef(dll, "IniciaFuncaoSiTefInterativo");
+  ASSERT_EQ(inicios.size(), 3u);
+  EXPECT_THAT(inicios[0], ::testing::StartsWith("1,10,00,96,"));
+  EXPECT_THAT(inicios[1], ::testing::StartsWith("200,10,00,97,"));
+  // A function without a document of its own has the time as its document.
+  EXPECT_THAT(inicios[2], MatchesRegex("110,0,00,[0-9]{6},.*"));
+}
+
+TEST_F(CliSiTefServico, APendingFunctionIsSettledOnlyByItsOwnSale) {
+  const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  const struct {
+    std::string documentoSeguinte;  // the sale paid in cash after the restart ("" for none)
+    int32_t finalizar;
+    std::vector<std::string> finaliza;
+  } casos[] = {
+      // Its own sale's end confirms it.
+      {"", 1, {"1,500," + hoje + ",[0-9]{6},"}},
+      // Another sale's end leaves it alone.
+      {"501", -1, {}},
+  };
+  for (const auto& caso : casos) {
+    test::TempDir outra;
+    const auto instalada = Instalacao(outra);
+    const test::FakeVendorLibrary& dll = *instalada;
+    dll.Script(RoteiroCliSiTef(PassosAprovados("555555"), 0));
+    servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "500", "");
+    ASSERT_EQ(BackupsCliSiTef(outra.Path()).size(), 1u);
+    // The service starts again before the POS ended the sale.
+    servico = std::make_unique<TVexollTEFWS>();
+    ASSERT_EQ(Ativa(), 1) << UltimoErro();
+    dll.TakeCalls();
+    if (!caso.documentoSeguinte.empty())
+      servico->TEF_FazerPagamento("01", 0, 1, 10, 10, 10, caso.documentoSeguinte, "");
+    EXPECT_EQ(servico->TEF_FinalizarVenda(), caso.finalizar) << UltimoErro();
+    std::vector<::testing::Matcher<std::string>> esperadas;
+    for (const auto& f : caso.finaliza) esperadas.push_back(MatchesRegex(f));
+    EXPECT_THAT(ChamadasCliSiTef(dll, "FinalizaFuncaoSiTefInterativo"), ::testing::ElementsAreArray(esperadas));
+    if (caso.finalizar == 1) {
+      EXPECT_TRUE(BackupsCliSiTef(outra.Path()).empty());
+      continue;
+    }
+    // Still pending for its own sale, which the POS may cancel: undone by its document.
+    EXPECT_EQ(servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "500"), 1);
+    EXPECT_EQ(BackupsCliSiTef(outra.Path()).size(), 1u);
+    EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+    EXPECT_THAT(ChamadasCliSiTef(dll, "FinalizaFuncaoSiTefInterativo"),
+                ElementsAre(MatchesRegex("0,500," + hoje + ",[0-9]{6},")));
+    EXPECT_EQ(servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "500"), 0);
+    EXPECT_TRUE(BackupsCliSiTef(outra.Path()).empty());
+  }
+}
+
+TEST_F(CliSiTefServico, AHungLibraryCallIsBoundedAndItsFunctionSettledByTheLibrarysWord) {
+  test::WriteFile(pasta / "VexollWSLocal.ini", "[TEF]\nTempoLimiteCliSiTef=1\n");
+  test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  // The value that does not convert stays out of the backup, which must stay readable.
+  dll.Script(RoteiroCliSiTef({"0 161 0 0 abc", "0 133 0 0 666666", "!60000 23 0 0 0 Aguarde o pinpad"}, 0));
+  auto pagamento = std::async(std::launch::async, [&] {
+    return ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", ""); });
+  });
+  ASSERT_EQ(pagamento.wait_for(30s), std::future_status::ready) << "hang guard: the payment never returned";
+  EXPECT_EQ(pagamento.get(),
+            "A CliSiTef não respondeu em 1 segundos (ContinuaFuncaoSiTefInterativo)\r\n"
+            "Transação TEF pendente até o fim da venda.");
+  EXPECT_EQ(BackupsCliSiTef(pasta.Path()).size(), 1u);
+  // While the call is still inside the library, the POS trying the sale again is told so at
+  // once.
+  EXPECT_EQ(ErroDe([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", ""); }),
+            "A CliSiTef ainda não respondeu à chamada anterior (ContinuaFuncaoSiTefInterativo)");
+
+  // The call returns; the library then holds nothing of the unfinished function, so the
+  // sale's end confirms nothing and drops the backup.
+  test::WriteFile(dll.Path() + ".solta", "");
+  int32_t pendentes = -1;
+  for (int i = 0; i < 3000 && pendentes < 0; ++i) {
+    try {
+      pendentes = servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "600");
+    } catch (const std::exception&) {
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  ASSERT_EQ(pendentes, 0) << "hang guard: the released call never returned";
+  dll.TakeCalls();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_TRUE(ChamadasCliSiTef(dll, "FinalizaFuncaoSiTefInterativo").empty());
+  EXPECT_TRUE(BackupsCliSiTef(pasta.Path()).empty());
+}
+
+TEST_F(CliSiTefServico, BackupFilesArePrivateAndHoldNoCardNumberNorTypedSecret) {
+  test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  operador.Campo = [](TFrmObtemCampoTEF& campo) {
+    campo.SetResposta("9876");
+    return int(mrOk);
+  };
+  dll.Script(RoteiroCliSiTef({"30 500 4 8 Senha do supervisor", "1 0 0 0 Transa\\xE7\\xE3o aprovada",
+                              "0 133 0 0 777777",
+                              "0 121 0 0 VIA CLIENTE\\x0ACART\\xC3O 4111111111111111\\x0AFIM",
+                              "0 122 0 0 VIA LOJA 5500000000000004"},
+                             0));
+  servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "700", "");
+  const auto backups = BackupsCliSiTef(pasta.Path());
+  ASSERT_EQ(backups.size(), 1u);
+  const std::string conteudo = test::ReadFile(backups[0]);
+  EXPECT_THAT(conteudo, HasSubstr("411111******1111"));
+  EXPECT_THAT(conteudo, HasSubstr("550000******0004"));
+  for (const char* segredo : {"4111111111111111", "5500000000000004", "9876"})
+    EXPECT_EQ(conteudo.find(segredo), std::string::npos) << segredo;
+  EXPECT_EQ(std::filesystem::status(backups[0]).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  // The POS still gets the receipt as the library gave it.
+  EXPECT_THAT(servico->TEF_GetDadosVenda().ViaCliente, Contains("CARTÃO 4111111111111111"));
+
+  // The log is written in its own code page, one entry a line: the library's line breaks
+  // are shown, not written.
+  const std::string log = test::ReadLogs(pasta.Path());
+  EXPECT_THAT(log, HasSubstr("Transação aprovada"));
+  EXPECT_THAT(log, HasSubstr("VIA CLIENTE[LF]CARTÃO 411111******1111[LF]FIM"));
+  EXPECT_EQ(log.find("4111111111111111"), std::string::npos);
+}
 }  // namespace
 }  // namespace vx::payment

@@ -40,9 +40,12 @@ std::string FormataValorTEFD(double pValor) { return core::FormatFloat("0.00", p
 
 }  // namespace
 
-void GravaArquivoSeguroTEF(const TZUZiTEFArquivo& pConteudo, const std::string& pNomeArquivo) {
+void GravaArquivoSeguroTEF(const TZUZiTEFDResp& pResp, const std::string& pNomeArquivo) {
   const std::string temporario = pNomeArquivo + ".tmp";
-  pConteudo.GravarArquivo(temporario, true);
+  // Created private before any line is written: the file keeps its mode when rewritten.
+  std::remove(temporario.c_str());
+  if (const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+  pResp.ConteudoArquivo().GravarArquivo(temporario, true);
   if (std::rename(temporario.c_str(), pNomeArquivo.c_str()) != 0) {
     std::remove(temporario.c_str());
     throw EZUZiTEFArquivo("Arquivo: " + pNomeArquivo + " não pode ser gravado");
@@ -184,7 +187,7 @@ std::string TZUZiTEFDClass::CopiarResposta() {
   }
   TZUZiTEFDResp& resp = FTEFD.Resp();
   GravaLog(Name + " CopiarResposta: " + resp.Header + " - " + std::to_string(resp.ID) + " Arq: " + arquivo);
-  GravaArquivoSeguroTEF(resp.Conteudo, arquivo);
+  GravaArquivoSeguroTEF(resp, arquivo);
   resp.SetArqBackup(arquivo);
   return arquivo;
 }
@@ -450,13 +453,16 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
   pendentes.Clear();
   const std::vector<std::string> arquivos = ArquivosBackup();
   std::string nsus;
+  bool confirmou = false;
   for (const auto& arquivo : arquivos) {
     for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
+        if (!ConfirmaPendente(arquivo)) break;
         auto copia = CopiaResp();
         CNF();
+        confirmou = true;
         pendentes.Add(copia);
         if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsus += "NSU: " + nsu + "\r\n";
         ApagaEVerifica(arquivo);
@@ -474,7 +480,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
     throw;
   }
   pendentes.Clear();
-  if (!arquivos.empty())
+  if (confirmou)
     FTEFD.DoExibeMsg(opmOK,
                      "Transação T.E.F. realizada com sucesso.\r\nPara reimpressão, favor solicitar o último cupom.\r\n" +
                          nsus + "\r\nNo caso da Cielo, utilize apenas os 6 últimos dígitos");
@@ -568,7 +574,7 @@ void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
       continue;
     CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
     resp->SetCNFEnviado(true);
-    if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(resp->Conteudo, resp->ArqBackup());
+    if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
     ApagaEVerifica(resp->ArqRespPendente);
   }
 }

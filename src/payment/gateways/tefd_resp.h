@@ -43,6 +43,9 @@ class TZUZiTEFDResp : public TZUZiTEFResp {
 
   void Assign(const TZUZiTEFResp& pOrigem) override;
   void ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) override;
+  // The lines as a backup file keeps them: an answer whose free texts may carry card data
+  // masks it there.
+  virtual TZUZiTEFArquivo ConteudoArquivo() const { return Conteudo; }
   void Clear() override;
 
  private:

@@ -6,9 +6,12 @@
 #include "core/events/callback_poster.h"
 #include "core/json/json_util.h"
 #include "core/settings/format_settings.h"
+#include "core/settings/ini_compartilhado.h"
+#include "core/settings/ini_ws_local.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
+#include "payment/gateways/clisitef/clisitef_api.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
 #include "payment/gateways/paygo/tefd_paygo.h"
 #include "payment/gateways/paygoweb/pgweb_api.h"
@@ -111,7 +114,7 @@ TStatusVenda TVexollTEFWS::GetStatusVenda() {
   return FVenda.Status;
 }
 
-void TVexollTEFWS::IniciarOperacao() {
+void TVexollTEFWS::IniciarOperacao(const std::string& pDocumento) {
   {
     std::lock_guard lock(FEstado);
     FVenda = TVendaTEF(FVenda.ArqVenda());
@@ -120,11 +123,16 @@ void TVexollTEFWS::IniciarOperacao() {
     FVenda.Clear();
     FVenda.NumOperacao = numero + 1;
     FVenda.DHInicio = platform::Now();
+    FVenda.Documento = pDocumento;
   }
   FCanceladoPeloOperador = false;
   FTempoDeEspera = 0;
   binformadaparcelas = false;
   SetStatusVenda(stsIniciada);
+}
+
+void TVexollTEFWS::DocumentoCliSiTef(const std::string& pDocumento) {
+  if (oZUZiTEF) CliSiTefTEF(*oZUZiTEF).SetDocumentoFiscal(platform::AnsiRoundTrip(pDocumento));
 }
 
 void TVexollTEFWS::FinalizaOperacao() {
@@ -275,6 +283,9 @@ void TVexollTEFWS::Configurar() {
   clisitef.NumeroTerminal = platform::AnsiRoundTrip(FConfiguracao.NumeroTerminal);
   clisitef.CodigoLoja = platform::AnsiRoundTrip(FConfiguracao.CodigoLoja);
   clisitef.PortaPinPad = FConfiguracao.PortaPinPad;
+  clisitef.API().TempoLimiteChamada =
+      core::IniCompartilhado(core::GetPathAtual() + "/" + core::kArquivoIniWSLocal)
+          ->ReadInteger("TEF", "TempoLimiteCliSiTef", gateways::TZUZiTEFCliSiTefAPI::kTempoLimiteChamadaPadrao);
   auto& auttar = AuttarWebTEF(tef);
   auto& api = auttar.API();
   api.CNPJEstabelecimento = platform::AnsiRoundTrip(FConfiguracao.CNPJEstabelecimento);
@@ -371,6 +382,22 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
   try {
     AdicionarLinhaLog("- TEF_FinalizarVenda");
     ExigeComponente("TEF_FinalizarVenda");
+    // The sale's own document settles its pending card transactions, also when the service
+    // started again since its payment (the record is then the file's).
+    std::string documento;
+    {
+      std::lock_guard lock(FEstado);
+      documento = FVenda.Documento;
+    }
+    if (documento.empty()) {
+      TVendaTEF gravada(FVenda.ArqVenda());
+      try {
+        gravada.Ler();
+        documento = gravada.Documento;
+      } catch (const std::exception&) {
+      }
+    }
+    DocumentoCliSiTef(documento);
     SetStatusVenda(stsFinalizada);
     if (oZUZiTEF->RespostasPendentes().Count() > 0) {
       oZUZiTEF->ImprimirTransacoesPendentes();
@@ -438,7 +465,8 @@ void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t pFunca
     Notificar("Finalizado", "NaoIniciado");
     return;
   }
-  IniciarOperacao();
+  IniciarOperacao(pDocumento);
+  DocumentoCliSiTef(pDocumento);
   {
     std::lock_guard lock(FEstado);
     FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
@@ -456,7 +484,6 @@ void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t pFunca
       if (const auto p = restricoes.find(item); p != std::string::npos) restricoes.erase(p, item.size());
       auto& clisitef = CliSiTefTEF(*oZUZiTEF);
       clisitef.OperacaoCRT = pFuncao;
-      clisitef.SetDocumentoFiscal(platform::AnsiRoundTrip(pDocumento));
       clisitef.Restricoes = platform::AnsiRoundTrip(restricoes);
     } else if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb) {
       auto& auttar = AuttarWebTEF(*oZUZiTEF);
@@ -496,12 +523,13 @@ void TVexollTEFWS::TEF_CancelarOperacao() {
 }
 
 void TVexollTEFWS::TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
-                                         const std::string& /*pDocumento*/, platform::TDateTime pDataHoraTransacao,
+                                         const std::string& pDocumento, platform::TDateTime pDataHoraTransacao,
                                          double pValor) {
   TOperacao operacao(*this);
   operacao.Exige();
   core::RegistraLog("- TEF_FazerCancelamento");
-  IniciarOperacao();
+  IniciarOperacao(pDocumento);
+  DocumentoCliSiTef(pDocumento);
   if (!oZUZiTEF) {
     SetStatusVenda(stsNaoInicializado);
     core::RegistraLog("- TEF_FazerCancelamento - TEF Não Inicializado");
@@ -546,6 +574,7 @@ void TVexollTEFWS::TEF_Administrativo() {
     return;
   }
   IniciarOperacao();
+  DocumentoCliSiTef("");
   SetStatusVenda(stsOperacaoTEF);
   try {
     oZUZiTEF->ADM();
@@ -579,6 +608,7 @@ void TVexollTEFWS::TEF_CargaPinPad(int32_t pFuncao) {
   }
   try {
     IniciarOperacao();
+    DocumentoCliSiTef("");
     SetStatusVenda(stsOperacaoTEF);
     try {
       if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef && pFuncao > 0) {

@@ -89,7 +89,11 @@ class TVexollTEFWS {
   class TOperacao;
   int32_t DoTratarCodigoDeErro(const std::exception& e);
   int32_t Ocupado();
-  void IniciarOperacao();
+  // pDocumento: the fiscal document the POS gave the operation, kept in the record.
+  void IniciarOperacao(const std::string& pDocumento = "");
+  // The document the CliSiTef gateway's next function goes to the library with (empty: the
+  // function's time, as for a call that names none).
+  void DocumentoCliSiTef(const std::string& pDocumento);
   void Configurar();
   void LigaEventos();
   void LigaEventosPayGoWeb();

@@ -5,28 +5,131 @@
  *     ContinuaFuncaoSiTefInterativo 10000 21 0 0 30 1:Debito;2:Credito
  *     ContinuaFuncaoSiTefInterativo 0 0 0 0 0
  *
+ * A step may start with "!MS " (e.g. "!60000 23 0 0 0 Aguarde"): the call then takes MS
+ * milliseconds, as a library stuck on its server or pin pad does, or less when the file
+ * P + ".solta" appears beside the library (the test lets the call go).
+ *
  * A call whose navigation is -1 (interrupt) ends the function with -2, as the library does
- * when the automation gives up. Waiting commands (23, 52) take 5 ms, as a pin pad would. */
+ * when the automation gives up. Waiting commands (23, 52) take 5 ms, as a pin pad would.
+ *
+ * What the library keeps between calls, as its description gives it:
+ * - a function runs only on a configured library (ConfiguraIntSiTefInterativoEx answered 0
+ *   since it was loaded); otherwise IniciaFuncaoSiTefInterativo answers -1 ("Módulo não
+ *   inicializado") and ContinuaFuncaoSiTefInterativo without a function in course -9;
+ * - a function that ends with 0 after reporting a receipt (field 121 or 122) awaits its
+ *   confirmation or undoing: it stays pending under its document and fiscal date until
+ *   FinalizaFuncaoSiTefInterativo names them. The pending list lives in the file
+ *   P + ".pendentes" ("document date" lines), so it outlives the program, as the real
+ *   library's own files do. Reading chosen where the description is silent: the fiscal time
+ *   is not compared (the automation finalises with the host's time, not the start's), and a
+ *   function without a receipt needs no confirmation;
+ * - ObtemQuantidadeTransacoesPendentes counts the pending functions of that date and
+ *   document (of every document when it is empty), unless the script gives the answer. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "fake_vendor.h"
+
+static int fcs_configurada = 0;
+static int fcs_em_funcao = 0;
+static int fcs_comprovante = 0;
+static char fcs_documento[256] = "";
+static char fcs_data[32] = "";
+
+static const char* fcs_arquivo(char* out, size_t size, const char* sufixo) {
+  Dl_info info;
+  const char* self = dladdr((void*)&fcs_arquivo, &info) && info.dli_fname ? info.dli_fname : "clisitef";
+  snprintf(out, size, "%s%s", self, sufixo);
+  return out;
+}
+
+/* Calls f(document, date, ctx) for each pending function; a non-zero answer drops it. */
+static int fcs_pendentes(int (*f)(const char*, const char*, void*), void* ctx) {
+  char caminho[4096], novo[4200], linha[600];
+  fcs_arquivo(caminho, sizeof caminho, ".pendentes");
+  snprintf(novo, sizeof novo, "%s.novo", caminho);
+  FILE* in = fopen(caminho, "r");
+  if (!in) return 0;
+  FILE* out = fopen(novo, "w");
+  int mudou = 0;
+  while (fgets(linha, sizeof linha, in)) {
+    linha[strcspn(linha, "\r\n")] = 0;
+    char* espaco = strrchr(linha, ' ');
+    if (!espaco) continue;
+    *espaco = 0;
+    if (f(linha, espaco + 1, ctx))
+      mudou = 1;
+    else if (out)
+      fprintf(out, "%s %s\n", linha, espaco + 1);
+  }
+  fclose(in);
+  if (out) {
+    fclose(out);
+    if (mudou)
+      rename(novo, caminho);
+    else
+      unlink(novo);
+  }
+  return 0;
+}
+
+static void fcs_pendura(const char* documento, const char* data) {
+  char caminho[4096];
+  FILE* f = fopen(fcs_arquivo(caminho, sizeof caminho, ".pendentes"), "a");
+  if (!f) return;
+  fprintf(f, "%s %s\n", documento, data);
+  fclose(f);
+}
+
+struct fcs_chave {
+  const char* documento;
+  const char* data;
+  int conta;
+  int remove;
+};
+
+static int fcs_confere(const char* documento, const char* data, void* ctx) {
+  struct fcs_chave* c = (struct fcs_chave*)ctx;
+  if (strcmp(data, c->data) != 0 || (c->documento[0] && strcmp(documento, c->documento) != 0)) return 0;
+  ++c->conta;
+  return c->remove;
+}
+
+static void fcs_pausa(long ms) {
+  char solta[4096];
+  fcs_arquivo(solta, sizeof solta, ".solta");
+  for (long passado = 0; passado < ms && access(solta, F_OK) != 0; passado += 10) {
+    struct timespec t = {0, 10000000};
+    nanosleep(&t, NULL);
+  }
+}
 
 #ifndef FV_OMIT_ConfiguraIntSiTefInterativoEx
 FV_EXPORT int ConfiguraIntSiTefInterativoEx(const char* ip, const char* loja, const char* terminal, short resultado,
                                             const char* parametros) {
-  return fv_call("ConfiguraIntSiTefInterativoEx", 0, NULL, 0, NULL, "%s,%s,%s,%d,%s", ip, loja, terminal, resultado,
-                 parametros);
+  const int r = fv_call("ConfiguraIntSiTefInterativoEx", 0, NULL, 0, NULL, "%s,%s,%s,%d,%s", ip, loja, terminal,
+                        resultado, parametros);
+  fcs_configurada = r == 0;
+  return r;
 }
 #endif
 
 #ifndef FV_OMIT_IniciaFuncaoSiTefInterativo
 FV_EXPORT int IniciaFuncaoSiTefInterativo(int modalidade, const char* valor, const char* cupom, const char* data,
                                           const char* hora, const char* operador, const char* restricoes) {
-  return fv_call("IniciaFuncaoSiTefInterativo", 10000, NULL, 0, NULL, "%d,%s,%s,%s,%s,%s,%s", modalidade, valor,
-                 cupom, data, hora, operador, restricoes);
+  int r = fv_call("IniciaFuncaoSiTefInterativo", 10000, NULL, 0, NULL, "%d,%s,%s,%s,%s,%s,%s", modalidade, valor,
+                  cupom, data, hora, operador, restricoes);
+  if (!fcs_configurada) return -1;
+  snprintf(fcs_documento, sizeof fcs_documento, "%s", cupom);
+  snprintf(fcs_data, sizeof fcs_data, "%s", data);
+  fcs_comprovante = 0;
+  fcs_em_funcao = r == 10000;
+  return r;
 }
 #endif
 
@@ -37,19 +140,35 @@ FV_EXPORT int ContinuaFuncaoSiTefInterativo(short* comando, int* campo, short* m
   size_t len = 0;
   int r = fv_call("ContinuaFuncaoSiTefInterativo", 0, text, sizeof text - 1, &len, "%d,%s", navegacao, buffer);
   text[len] = 0;
-  if (navegacao == -1) return -2;
+  if (!fcs_em_funcao) return -9;
+  if (navegacao == -1) {
+    fcs_em_funcao = 0;
+    return -2;
+  }
+  const char* passo = text;
+  if (*passo == '!') {
+    char* fim;
+    const long ms = strtol(passo + 1, &fim, 10);
+    passo = *fim == ' ' ? fim + 1 : fim;
+    fcs_pausa(ms);
+  }
   int c = 0, f = 0, mi = 0, ma = 0, used = 0;
-  if (sscanf(text, "%d %d %d %d%n", &c, &f, &mi, &ma, &used) < 4) used = 0;
-  const char* rest = text + used;
+  if (sscanf(passo, "%d %d %d %d%n", &c, &f, &mi, &ma, &used) < 4) used = 0;
+  const char* rest = passo + used;
   if (*rest == ' ') ++rest;
   *comando = (short)c;
   *campo = f;
   *minimo = (short)mi;
   *maximo = (short)ma;
   snprintf(buffer, (size_t)tamanho, "%s", rest);
+  if (r == 10000 && c == 0 && (f == 121 || f == 122)) fcs_comprovante = 1;
   if (r == 10000 && (c == 23 || c == 52)) {
     struct timespec t = {0, 5000000};
     nanosleep(&t, NULL);
+  }
+  if (r != 10000) {
+    fcs_em_funcao = 0;
+    if (r == 0 && fcs_comprovante) fcs_pendura(fcs_documento, fcs_data);
   }
   return r;
 }
@@ -58,8 +177,13 @@ FV_EXPORT int ContinuaFuncaoSiTefInterativo(short* comando, int* campo, short* m
 #ifndef FV_OMIT_FinalizaFuncaoSiTefInterativo
 FV_EXPORT int FinalizaFuncaoSiTefInterativo(short confirma, const char* cupom, const char* data, const char* hora,
                                             const char* parametros) {
-  return fv_call("FinalizaFuncaoSiTefInterativo", 0, NULL, 0, NULL, "%d,%s,%s,%s,%s", confirma, cupom, data, hora,
-                 parametros);
+  const int r = fv_call("FinalizaFuncaoSiTefInterativo", 0, NULL, 0, NULL, "%d,%s,%s,%s,%s", confirma, cupom, data,
+                        hora, parametros);
+  if (cupom[0]) {
+    struct fcs_chave chave = {cupom, data, 0, 1};
+    fcs_pendentes(fcs_confere, &chave);
+  }
+  return r;
 }
 #endif
 
@@ -71,10 +195,11 @@ FV_EXPORT int EscreveMensagemPermanentePinPad(const char* mensagem) {
 
 #ifndef FV_OMIT_ObtemQuantidadeTransacoesPendentes
 FV_EXPORT int ObtemQuantidadeTransacoesPendentes(const char* data, const char* cupom) {
-  return fv_call("ObtemQuantidadeTransacoesPendentes", 0, NULL, 0, NULL, "%s,%s", data, cupom);
+  struct fcs_chave chave = {cupom, data, 0, 0};
+  fcs_pendentes(fcs_confere, &chave);
+  return fv_call("ObtemQuantidadeTransacoesPendentes", chave.conta, NULL, 0, NULL, "%s,%s", data, cupom);
 }
 #endif
-
 #ifndef FV_OMIT_EnviaRecebeSiTefDireto
 FV_EXPORT int EnviaRecebeSiTefDireto(short rede, short funcao, short offset, const char* tx, short tamTx, char* rx,
                                      short tamRx, short* codigo, short espera, const char* cupom, const char* data,

@@ -1,7 +1,12 @@
 #include "payment/gateways/clisitef/clisitef_api.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "core/settings/format_settings.h"
@@ -60,6 +65,51 @@ struct TZUZiTEFCliSiTefAPI::TFuncoes {
   LeDigito fLeDigito = nullptr;
 };
 
+struct TZUZiTEFCliSiTefAPI::TChamada {
+  std::mutex Trava;
+  std::condition_variable Fim;
+  bool Terminou = false;
+  std::string Export;
+};
+
+void TZUZiTEFCliSiTefAPI::Executa(const char* pExport, std::function<void()> pChamada) {
+  if (FAtrasada) {
+    std::lock_guard trava(FAtrasada->Trava);
+    if (!FAtrasada->Terminou)
+      throw EZUZiTEFCliSiTefSemResposta("A CliSiTef ainda não respondeu à chamada anterior (" + FAtrasada->Export +
+                                        ")");
+  }
+  FAtrasada.reset();
+  auto chamada = std::make_shared<TChamada>();
+  chamada->Export = pExport;
+  // The thread keeps the library files loaded for as long as the call runs in them.
+  std::thread executor([chamada, bibliotecas = FBibliotecas, f = std::move(pChamada)] {
+    f();
+    std::lock_guard trava(chamada->Trava);
+    chamada->Terminou = true;
+    chamada->Fim.notify_all();
+  });
+  const auto limite = std::chrono::seconds(std::max(1, TempoLimiteChamada));
+  std::unique_lock trava(chamada->Trava);
+  if (chamada->Fim.wait_for(trava, limite, [&] { return chamada->Terminou; })) {
+    trava.unlock();
+    executor.join();
+    return;
+  }
+  trava.unlock();
+  executor.detach();
+  FAtrasada = chamada;
+  throw EZUZiTEFCliSiTefSemResposta("A CliSiTef não respondeu em " + std::to_string(limite.count()) +
+                                    " segundos (" + pExport + ")");
+}
+
+template <class F>
+int32_t TZUZiTEFCliSiTefAPI::ExecutaInteiro(const char* pExport, F pChamada) {
+  auto resultado = std::make_shared<int32_t>(-1);
+  Executa(pExport, [resultado, pChamada]() mutable { *resultado = pChamada(); });
+  return *resultado;
+}
+
 TZUZiTEFCliSiTefAPI::TZUZiTEFCliSiTefAPI() : FFuncoes(std::make_unique<TFuncoes>()) {}
 
 TZUZiTEFCliSiTefAPI::~TZUZiTEFCliSiTefAPI() { UnLoadDLLFunctions(); }
@@ -76,7 +126,7 @@ void TZUZiTEFCliSiTefAPI::LoadDLLFunctions() {
   if (FInicializada) return;
   // The file is loaded afresh for each attempt: the one an earlier attempt loaded lacks the
   // export it stopped on. A file that binds nothing is released with the attempt.
-  auto biblioteca = std::make_unique<platform::TVendorLibrary>();
+  auto biblioteca = std::make_shared<platform::TVendorLibrary>();
   bool usada = false;
   auto liga = [&](auto& pFuncao, const char* pNome) {
     if (pFuncao) return;
@@ -127,9 +177,12 @@ int32_t TZUZiTEFCliSiTefAPI::ConfiguraIntSiTefInterativo(const std::string& pEnd
                                                          const std::string& pParametrosAdicionais) {
   VX_CLISITEF_LIGA_()
   if (!FFuncoes->fConfigura) return -1;
-  return FFuncoes->fConfigura(AnsiCliSiTef(pEnderecoIP).c_str(), AnsiCliSiTef(pCodigoLoja).c_str(),
-                              AnsiCliSiTef(pNumeroTerminal).c_str(), ConfiguraResultado,
-                              AnsiCliSiTef(pParametrosAdicionais).c_str());
+  return ExecutaInteiro("ConfiguraIntSiTefInterativoEx",
+                        [f = FFuncoes->fConfigura, ip = AnsiCliSiTef(pEnderecoIP), loja = AnsiCliSiTef(pCodigoLoja),
+                         terminal = AnsiCliSiTef(pNumeroTerminal), ConfiguraResultado,
+                         parametros = AnsiCliSiTef(pParametrosAdicionais)] {
+                          return f(ip.c_str(), loja.c_str(), terminal.c_str(), ConfiguraResultado, parametros.c_str());
+                        });
 }
 
 int32_t TZUZiTEFCliSiTefAPI::IniciaFuncaoSiTefInterativo(int32_t Modalidade, const std::string& pValor,
@@ -139,9 +192,14 @@ int32_t TZUZiTEFCliSiTefAPI::IniciaFuncaoSiTefInterativo(int32_t Modalidade, con
                                                          const std::string& pParamAdic) {
   VX_CLISITEF_LIGA_()
   if (!FFuncoes->fInicia) return -1;
-  return FFuncoes->fInicia(Modalidade, AnsiCliSiTef(pValor).c_str(), AnsiCliSiTef(pNumeroCuponFiscal).c_str(),
-                           AnsiCliSiTef(pDataFiscal).c_str(), AnsiCliSiTef(pHorario).c_str(),
-                           AnsiCliSiTef(pOperador).c_str(), AnsiCliSiTef(pParamAdic).c_str());
+  return ExecutaInteiro("IniciaFuncaoSiTefInterativo",
+                        [f = FFuncoes->fInicia, Modalidade, valor = AnsiCliSiTef(pValor),
+                         cupom = AnsiCliSiTef(pNumeroCuponFiscal), data = AnsiCliSiTef(pDataFiscal),
+                         hora = AnsiCliSiTef(pHorario), operador = AnsiCliSiTef(pOperador),
+                         adicionais = AnsiCliSiTef(pParamAdic)] {
+                          return f(Modalidade, valor.c_str(), cupom.c_str(), data.c_str(), hora.c_str(),
+                                   operador.c_str(), adicionais.c_str());
+                        });
 }
 
 int32_t TZUZiTEFCliSiTefAPI::ContinuaFuncaoSiTefInterativo(int16_t& ProximoComando, int32_t& TipoCampo,
@@ -150,13 +208,24 @@ int32_t TZUZiTEFCliSiTefAPI::ContinuaFuncaoSiTefInterativo(int16_t& ProximoComan
                                                            int32_t ContinuaNavegacao) {
   VX_CLISITEF_LIGA_()
   if (!FFuncoes->fContinua) return -1;
-  short comando = ProximoComando, minimo = TamanhoMinimo, maximo = TamanhoMaximo;
-  int campo = TipoCampo;
-  const int r = FFuncoes->fContinua(&comando, &campo, &minimo, &maximo, pBuffer, TamMaxBuffer, ContinuaNavegacao);
-  ProximoComando = comando;
-  TipoCampo = campo;
-  TamanhoMinimo = minimo;
-  TamanhoMaximo = maximo;
+  // What the library writes lives with the call: a call past its bound may still write it.
+  struct TTroca {
+    short Comando, Minimo, Maximo;
+    int Campo;
+    std::vector<char> Area;
+  };
+  auto troca = std::make_shared<TTroca>(TTroca{ProximoComando, TamanhoMinimo, TamanhoMaximo, TipoCampo,
+                                               std::vector<char>(pBuffer, pBuffer + std::max(TamMaxBuffer, 0))});
+  const int32_t r = ExecutaInteiro("ContinuaFuncaoSiTefInterativo", [f = FFuncoes->fContinua, troca, TamMaxBuffer,
+                                                                     ContinuaNavegacao] {
+    return f(&troca->Comando, &troca->Campo, &troca->Minimo, &troca->Maximo, troca->Area.data(), TamMaxBuffer,
+             ContinuaNavegacao);
+  });
+  ProximoComando = troca->Comando;
+  TipoCampo = troca->Campo;
+  TamanhoMinimo = troca->Minimo;
+  TamanhoMaximo = troca->Maximo;
+  std::copy(troca->Area.begin(), troca->Area.end(), pBuffer);
   return r;
 }
 
@@ -166,21 +235,28 @@ void TZUZiTEFCliSiTefAPI::FinalizaFuncaoSiTefInterativo(int16_t pConfirma, const
                                                         const std::string& pParamAdic) {
   VX_CLISITEF_LIGA_()
   if (!FFuncoes->fFinaliza) return;
-  FFuncoes->fFinaliza(pConfirma, AnsiCliSiTef(pCupomFiscal).c_str(), AnsiCliSiTef(pDataFiscal).c_str(),
-                      AnsiCliSiTef(pHoraFiscal).c_str(), AnsiCliSiTef(pParamAdic).c_str());
+  ExecutaInteiro("FinalizaFuncaoSiTefInterativo",
+                 [f = FFuncoes->fFinaliza, pConfirma, cupom = AnsiCliSiTef(pCupomFiscal),
+                  data = AnsiCliSiTef(pDataFiscal), hora = AnsiCliSiTef(pHoraFiscal),
+                  adicionais = AnsiCliSiTef(pParamAdic)] {
+                   return f(pConfirma, cupom.c_str(), data.c_str(), hora.c_str(), adicionais.c_str());
+                 });
 }
 
 int32_t TZUZiTEFCliSiTefAPI::DefineMensagemPermanentePinPad(const std::string& Mensagem) {
   VX_CLISITEF_LIGA_()
   if (!FFuncoes->fEscreve) return -1;
-  return FFuncoes->fEscreve(AnsiCliSiTef(Mensagem).c_str());
+  return ExecutaInteiro("EscreveMensagemPermanentePinPad",
+                        [f = FFuncoes->fEscreve, mensagem = AnsiCliSiTef(Mensagem)] { return f(mensagem.c_str()); });
 }
 
 int32_t TZUZiTEFCliSiTefAPI::ObtemQuantidadeTransacoesPendentes(platform::TDateTime Data,
                                                                 const std::string& CupomFiscal) {
   VX_CLISITEF_LIGA_()
   if (!FFuncoes->fQuantidade) return -1;
-  return FFuncoes->fQuantidade(core::FormatDateTime("yyyymmdd", Data).c_str(), AnsiCliSiTef(CupomFiscal).c_str());
+  return ExecutaInteiro("ObtemQuantidadeTransacoesPendentes",
+                        [f = FFuncoes->fQuantidade, data = core::FormatDateTime("yyyymmdd", Data),
+                         cupom = AnsiCliSiTef(CupomFiscal)] { return f(data.c_str(), cupom.c_str()); });
 }
 
 int32_t TZUZiTEFCliSiTefAPI::EnviaRecebeSiTefDireto(int16_t RedeDestino, int16_t FuncaoSiTef, int16_t OffsetCartao,
@@ -191,35 +267,43 @@ int32_t TZUZiTEFCliSiTefAPI::EnviaRecebeSiTefDireto(int16_t RedeDestino, int16_t
   VX_CLISITEF_LIGA_()
   const platform::TDateTime agora = platform::Now();
   const std::string data = core::FormatDateTime("yyyymmdd", agora), hora = core::FormatDateTime("hhnnss", agora);
-  std::vector<char> recebido(kTamanhoBuffer, 0);
+  struct TTroca {
+    std::vector<char> Recebido = std::vector<char>(kTamanhoBuffer, 0);
+    short Codigo = 0;
+  };
+  auto troca = std::make_shared<TTroca>();
+  troca->Codigo = CodigoResposta;
   int32_t resultado = -1;
   if (FFuncoes->fEnviaRecebe) {
-    const std::string tx = AnsiCliSiTef(DadosTx);
-    short codigo = CodigoResposta;
-    resultado = FFuncoes->fEnviaRecebe(RedeDestino, FuncaoSiTef, OffsetCartao, tx.c_str(),
-                                       static_cast<short>(tx.size() + 1), recebido.data(),
-                                       static_cast<short>(kTamanhoBuffer), &codigo, TempoEsperaRx,
-                                       AnsiCliSiTef(CupomFiscal).c_str(), data.c_str(), hora.c_str(),
-                                       AnsiCliSiTef(Operador).c_str(), Confirmar ? 1 : 0);
-    CodigoResposta = codigo;
+    resultado = ExecutaInteiro(
+        "EnviaRecebeSiTefDireto",
+        [f = FFuncoes->fEnviaRecebe, troca, RedeDestino, FuncaoSiTef, OffsetCartao, tx = AnsiCliSiTef(DadosTx),
+         TempoEsperaRx, cupom = AnsiCliSiTef(CupomFiscal), data, hora, operador = AnsiCliSiTef(Operador), Confirmar] {
+          return f(RedeDestino, FuncaoSiTef, OffsetCartao, tx.c_str(), static_cast<short>(tx.size() + 1),
+                   troca->Recebido.data(), static_cast<short>(kTamanhoBuffer), &troca->Codigo, TempoEsperaRx,
+                   cupom.c_str(), data.c_str(), hora.c_str(), operador.c_str(), Confirmar ? 1 : 0);
+        });
+    CodigoResposta = troca->Codigo;
   }
-  const std::size_t n = std::min<std::size_t>(std::max(resultado, 0), recebido.size());
-  DadosRx = platform::AnsiToUtf8(platform::TrimRight(std::string_view(recebido.data(), n)));
+  const std::size_t n = std::min<std::size_t>(std::max(resultado, 0), troca->Recebido.size());
+  DadosRx = platform::AnsiToUtf8(platform::TrimRight(std::string_view(troca->Recebido.data(), n)));
   return resultado;
 }
 
 int32_t TZUZiTEFCliSiTefAPI::ValidaCampoCodigoEmBarras(const std::string& Dados, int16_t& Tipo) {
   VX_CLISITEF_LIGA_()
   if (!FFuncoes->fValida) return -1;
-  short tipo = Tipo;
-  const int r = FFuncoes->fValida(AnsiCliSiTef(Dados).c_str(), &tipo);
-  Tipo = tipo;
+  auto tipo = std::make_shared<short>(Tipo);
+  const int32_t r = ExecutaInteiro("ValidaCampoCodigoEmBarras", [f = FFuncoes->fValida, dados = AnsiCliSiTef(Dados),
+                                                                 tipo] { return f(dados.c_str(), tipo.get()); });
+  Tipo = *tipo;
   return r;
 }
 
 bool TZUZiTEFCliSiTefAPI::VerificaPresencaPinPad() {
   VX_CLISITEF_LIGA_()
-  return FFuncoes->fVerifica && FFuncoes->fVerifica() == 1;
+  return FFuncoes->fVerifica &&
+         ExecutaInteiro("VerificaPresencaPinPad", [f = FFuncoes->fVerifica] { return f(); }) == 1;
 }
 
 std::string TZUZiTEFCliSiTefAPI::ObtemDadoPinPadDiretoEx(int32_t TipoDocumento, const std::string& ChaveAcesso,
@@ -237,10 +321,14 @@ std::string TZUZiTEFCliSiTefAPI::ObtemDadoPinPadDiretoEx(int32_t TipoDocumento, 
     case 3: entrada = "011111NUMERO CELULAR                  CONFIRME NUMERO |(xx) xxxxx-xxxx  "; break;
     default: return "";
   }
-  char saida[23] = {};
-  if (FFuncoes->fObtemDado(AnsiCliSiTef(ChaveAcesso).c_str(), AnsiCliSiTef(Identificador).c_str(), entrada, saida) != 0)
+  auto saida = std::make_shared<std::array<char, 23>>();
+  saida->fill(0);
+  if (ExecutaInteiro("ObtemDadoPinPadDiretoEx", [f = FFuncoes->fObtemDado, chave = AnsiCliSiTef(ChaveAcesso),
+                                                 identificador = AnsiCliSiTef(Identificador), entrada, saida] {
+        return f(chave.c_str(), identificador.c_str(), entrada, saida->data());
+      }) != 0)
     return "";
-  const std::string lido = platform::TrimRight(std::string_view(saida, strnlen(saida, sizeof saida)));
+  const std::string lido = platform::TrimRight(std::string_view(saida->data(), strnlen(saida->data(), saida->size())));
   std::string resultado = lido.size() > 4 ? lido.substr(4, TipoDocumento == 2 ? 19 : 14) : "";
   // The CNPJ comes in its two captured groups with a separator pair between them.
   if (TipoDocumento == 2 && resultado.size() > 8) resultado.erase(8, 2);
@@ -250,9 +338,13 @@ std::string TZUZiTEFCliSiTefAPI::ObtemDadoPinPadDiretoEx(int32_t TipoDocumento, 
 std::string TZUZiTEFCliSiTefAPI::LeDigitoPinPad(const std::string& MensagemDisplay) {
   VX_CLISITEF_LIGA_()
   if (!FFuncoes->fLeDigito) return "";
-  char saida[6] = {};
-  if (FFuncoes->fLeDigito(AnsiCliSiTef(MensagemDisplay).c_str(), saida) != 0) return "";
-  return SaidaCliSiTef(saida, sizeof saida);
+  auto saida = std::make_shared<std::array<char, 6>>();
+  saida->fill(0);
+  if (ExecutaInteiro("LeDigitoPinPad", [f = FFuncoes->fLeDigito, mensagem = AnsiCliSiTef(MensagemDisplay), saida] {
+        return f(mensagem.c_str(), saida->data());
+      }) != 0)
+    return "";
+  return SaidaCliSiTef(saida->data(), saida->size());
 }
 
 #undef VX_CLISITEF_LIGA_

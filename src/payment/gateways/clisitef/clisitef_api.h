@@ -4,10 +4,12 @@
 // the program's texts passed as single-byte zero-terminated strings, and the texts of its
 // return codes. It keeps no transaction state.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "payment/gateways/tef_erro.h"
 #include "platform/datetime.h"
 
 namespace vx::platform {
@@ -15,6 +17,14 @@ class TVendorLibrary;
 }
 
 namespace vx::payment::gateways {
+
+// A library call that ran past its bound, or a call refused because such a call is still
+// running inside the library.
+class EZUZiTEFCliSiTefSemResposta : public EZUZiTEFErro {
+ public:
+  using EZUZiTEFErro::EZUZiTEFErro;
+  std::string ClassName() const override { return "EZUZiTEFCliSiTefSemResposta"; }
+};
 
 class TZUZiTEFCliSiTefAPI {
  public:
@@ -31,6 +41,12 @@ class TZUZiTEFCliSiTefAPI {
   void SetInicializada(bool pValor);
   // The library's folder; empty looks in the program folder and the system's library path.
   std::string PathDLL;
+  // Seconds one library call may take. A call that runs past it is left to finish inside
+  // the library on a thread of its own (the library stays loaded until it returns) and
+  // raises EZUZiTEFCliSiTefSemResposta; so does every later call while that one still runs,
+  // since the library serves one call at a time.
+  int32_t TempoLimiteChamada = kTempoLimiteChamadaPadrao;
+  static constexpr int32_t kTempoLimiteChamadaPadrao = 300;
 
   // Binds every export still unbound; EZUZiTEFErro naming the first one missing. The
   // exports bound by a failed attempt stay bound (their library stays loaded), and the next
@@ -70,10 +86,18 @@ class TZUZiTEFCliSiTefAPI {
 
  private:
   struct TFuncoes;
+  struct TChamada;
+  // Runs pChamada (which holds copies of everything it reads and writes) within the bound.
+  void Executa(const char* pExport, std::function<void()> pChamada);
+  template <class F>
+  int32_t ExecutaInteiro(const char* pExport, F pChamada);
+
   // The loaded library files that bound exports live in: more than one only when a later
-  // attempt found the missing exports in another file.
-  std::vector<std::unique_ptr<platform::TVendorLibrary>> FBibliotecas;
+  // attempt found the missing exports in another file. Shared with a call still running.
+  std::vector<std::shared_ptr<platform::TVendorLibrary>> FBibliotecas;
   std::unique_ptr<TFuncoes> FFuncoes;
+  // The call that ran past its bound, until it is seen to have returned.
+  std::shared_ptr<TChamada> FAtrasada;
   bool FInicializada = false;
 };
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/functions.h"
+#include "payment/gateways/tef_log.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -82,6 +83,29 @@ void TZUZiTEFDRespCliSiTef::ConteudoToProperty() {
   Confirmar = QtdLinhasComprovante > 0;
   Sucesso = !NSU_TEF.empty() || Confirmar;
   MontaParcelas();
+}
+
+TZUZiTEFArquivo TZUZiTEFDRespCliSiTef::ConteudoArquivo() const {
+  TZUZiTEFArquivo conteudo = Conteudo;
+  TZUZiTEFDRespCliSiTef leitura;
+  for (const auto& texto : Conteudo.Linhas()) {
+    TZUZiTEFLinha linha;
+    linha.SetLinha(texto);
+    try {
+      leitura.ConverteCampo(linha);
+    } catch (const std::exception&) {
+      // A value that does not convert would make the file unreadable, and its transaction
+      // impossible to settle: it is not kept.
+      conteudo.GravaInformacao(linha.Identificacao(), linha.Sequencia(), std::string());
+      continue;
+    }
+    if (linha.Identificacao() != 121 && linha.Identificacao() != 122) continue;
+    TZUZiInformacao mascarada;
+    mascarada.SetAsBinary(FiltraCartaoLogTEF(linha.Informacao().AsBinary()));
+    conteudo.GravaInformacao(linha.Identificacao(), linha.Sequencia(), mascarada);
+  }
+  conteudo.GravaInformacao(500, 0, std::string());
+  return conteudo;
 }
 
 void TZUZiTEFDRespCliSiTef::MontaParcelas() { MontaParcelasIguaisTEF(*this, false); }

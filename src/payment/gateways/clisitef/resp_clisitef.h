@@ -14,6 +14,10 @@ class TZUZiTEFDRespCliSiTef : public TZUZiTEFDResp {
  public:
   TZUZiTEFDRespCliSiTef() { TipoGP = gpCliSiTef; }
   void ConteudoToProperty() override;
+  // The receipts (fields 121 and 122) with their card numbers masked, and neither the typed
+  // hidden answer (field 500) nor a value that does not convert: the backup file keeps what
+  // settling and reprinting need, readable.
+  TZUZiTEFArquivo ConteudoArquivo() const override;
   // Records one field of the library; an empty value removes a non-repeating field.
   void GravaInformacao(int32_t pCampo, const std::string& pValor);
   // Fields the library may report more than once in one transaction.

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 
 #include "core/functions.h"
@@ -97,6 +99,13 @@ std::string CampoChequeCliSiTef(const std::string& pTexto, std::size_t pTamanho)
 // Bounds the interruption of an abandoned capture: a library that never ends its function
 // does not hold the request forever.
 constexpr int kMaxInterrupcoesCliSiTef = 10;
+// The final status of a capture the library did not end.
+constexpr int32_t kSemStatusCliSiTef = std::numeric_limits<int32_t>::min();
+
+// What became of a function whose operation failed, as the POS is told it.
+std::string DesfechoCliSiTef(bool pDesfeita) {
+  return pDesfeita ? "\r\nTransação TEF desfeita." : "\r\nTransação TEF pendente até o fim da venda.";
+}
 
 }  // namespace
 
@@ -209,23 +218,28 @@ int32_t TZUZiTEFDCliSiTef::ExecutaFuncao(int32_t pFuncao, const std::string& pHe
   return sts;
 }
 
+bool TZUZiTEFDCliSiTef::ProcessaRespostaAprovada() {
+  return ProcessaAprovada([this] {
+    ProcessarResposta();
+    return true;
+  });
+}
+
 void TZUZiTEFDCliSiTef::ATV() {
-  if (ExecutaFuncao(OperacaoATV, "ATV", 0, "", "") == 0) ProcessarResposta();
+  if (ExecutaFuncao(OperacaoATV, "ATV", 0, "", "") == 0) ProcessaRespostaAprovada();
 }
 
 bool TZUZiTEFDCliSiTef::ADM() {
-  const bool ok = ExecutaFuncao(OperacaoADM, "ADM", 0, "", Restricoes) == 0;
-  if (ok) ProcessarResposta();
-  return ok;
+  return ExecutaFuncao(OperacaoADM, "ADM", 0, "", Restricoes) == 0 && ProcessaRespostaAprovada();
 }
 
 bool TZUZiTEFDCliSiTef::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
                             int32_t, const std::string&) {
+  ExigeInicializado();
   if (pValor != 0) VerificarTransacaoPagamento(pValor);
   const std::string documento = pDocumentoVinculado.empty() ? FDocumentoFiscal : pDocumentoVinculado;
-  const bool ok =
-      ExecutaFuncao(OperacaoCRT, "CRT", pValor, documento, Restricoes.empty() ? "[10]" : Restricoes) == 0;
-  return ok && ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
+  return ExecutaFuncao(OperacaoCRT, "CRT", pValor, documento, Restricoes.empty() ? "[10]" : Restricoes) == 0 &&
+         ProcessaAprovada([&] { return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor); });
 }
 
 bool TZUZiTEFDCliSiTef::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
@@ -234,6 +248,7 @@ bool TZUZiTEFDCliSiTef::CHQ(double pValor, const std::string& pIndiceFPG_ECF, co
                             const std::string& pAgenciaDC, const std::string& pConta, const std::string& pContaDC,
                             const std::string& pCheque, const std::string& pChequeDC,
                             const std::string& pCompensacao, const std::string&) {
+  ExigeInicializado();
   if (!pDocumentoVinculado.empty() && pValor != 0) VerificarTransacaoPagamento(pValor);
   DefineResposta(501, pTipoPessoa == 'J' ? "1" : "0");
   if (!pDocumentoPessoa.empty()) DefineResposta(502, SoDigitosCliSiTef(pDocumentoPessoa));
@@ -246,9 +261,8 @@ bool TZUZiTEFDCliSiTef::CHQ(double pValor, const std::string& pIndiceFPG_ECF, co
                             CampoChequeCliSiTef(pConta, 10) + CampoChequeCliSiTef(pContaDC, 1) +
                             CampoChequeCliSiTef(pCheque, 6) + CampoChequeCliSiTef(pChequeDC, 1));
   const std::string documento = pDocumentoVinculado.empty() ? FDocumentoFiscal : pDocumentoVinculado;
-  const bool ok =
-      ExecutaFuncao(OperacaoCHQ, "CHQ", pValor, documento, Restricoes.empty() ? "[15;25]" : Restricoes) == 0;
-  return ok && ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
+  return ExecutaFuncao(OperacaoCHQ, "CHQ", pValor, documento, Restricoes.empty() ? "[15;25]" : Restricoes) == 0 &&
+         ProcessaAprovada([&] { return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor); });
 }
 
 bool TZUZiTEFDCliSiTef::CNC(const std::string&, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
@@ -258,14 +272,12 @@ bool TZUZiTEFDCliSiTef::CNC(const std::string&, const std::string& pNSU, platfor
   DefineResposta(147, valor);
   DefineResposta(515, core::FormatDateTime("ddmmyyyy", pDataHoraTransacao));
   DefineResposta(516, pNSU);
-  const bool ok = ExecutaFuncao(OperacaoCNC, "CNC", pValor, "", Restricoes.empty() ? "[10]" : Restricoes) == 0;
-  return ok && ProcessarRespostaPagamento("01", pValor);
+  return ExecutaFuncao(OperacaoCNC, "CNC", pValor, "", Restricoes.empty() ? "[10]" : Restricoes) == 0 &&
+         ProcessaAprovada([&] { return ProcessarRespostaPagamento("01", pValor); });
 }
 
 bool TZUZiTEFDCliSiTef::PRE(double pValor, const std::string&, int32_t, const std::string&) {
-  const bool ok = ExecutaFuncao(OperacaoPRE, "PRE", pValor, "", Restricoes) == 0;
-  if (ok) ProcessarResposta();
-  return ok;
+  return ExecutaFuncao(OperacaoPRE, "PRE", pValor, "", Restricoes) == 0 && ProcessaRespostaAprovada();
 }
 
 void TZUZiTEFDCliSiTef::CNF(const std::string&, const std::string&, const std::string& pFinalizacao,
@@ -279,16 +291,23 @@ void TZUZiTEFDCliSiTef::NCN(const std::string&, const std::string&, const std::s
 }
 
 bool TZUZiTEFDCliSiTef::CDP(const std::string& pEntidade, std::string& pResposta) {
+  pResposta.clear();
+  if (!fpInicializado) return false;
   const int32_t tipo = pEntidade == "F" ? 1 : pEntidade == "J" ? 2 : 3;
   pResposta = FAPI->ObtemDadoPinPadDiretoEx(tipo, PinPadChaveAcesso, PinPadIdentificador);
   return !pResposta.empty();
 }
 
 void TZUZiTEFDCliSiTef::ExibirMensagemPinPad(const std::string& pMensagem) {
+  ExigeInicializado();
   const int32_t sts = FAPI->DefineMensagemPermanentePinPad(pMensagem);
   if (sts == 0) return;
   const std::string erro = TZUZiTEFCliSiTefAPI::TraduzirErroTransacao(sts);
   if (!erro.empty()) throw EZUZiTEFDErro(erro);
+}
+
+void TZUZiTEFDCliSiTef::ExigeInicializado() const {
+  if (!fpInicializado) throw EZUZiTEFDErro("CliSiTEF não inicializado");
 }
 
 void TZUZiTEFDCliSiTef::AvaliaErro(int32_t pSts) {
@@ -301,7 +320,7 @@ void TZUZiTEFDCliSiTef::AvaliaErro(int32_t pSts) {
 
 int32_t TZUZiTEFDCliSiTef::FazerRequisicao(int32_t pFuncao, const std::string& pHeader, double pValor,
                                            const std::string& pDocumento, const std::string& pRestricoes) {
-  if (!FAPI->Inicializada()) throw EZUZiTEFDErro("CliSiTEF não inicializado");
+  ExigeInicializado();
   const std::string documento = pDocumento.empty() ? DocumentoFiscal() : pDocumento;
   Req().SetDocumentoVinculado(documento);
   Req().SetValorTotal(pValor);
@@ -327,30 +346,86 @@ int32_t TZUZiTEFDCliSiTef::FazerRequisicao(int32_t pFuncao, const std::string& p
   Resp().Conteudo.GravaInformacao(899, 101, std::to_string(fpIDSeq));
   Resp().Conteudo.GravaInformacao(899, 102, documento);
   Resp().Conteudo.GravaInformacao(899, 103, std::to_string(std::llround(pValor * 100)));
+  // The key the library holds the function by: a function left pending is asked for and
+  // settled under it, also after a restart and on another day.
+  Resp().Conteudo.GravaInformacao(899, 106, data + hora);
   Resp().TipoGP = gpCliSiTef;
   return sts;
 }
 
-void TZUZiTEFDCliSiTef::AbandonaCaptura(char* pBuffer) {
+int32_t TZUZiTEFDCliSiTef::AbandonaCaptura(char* pBuffer) {
   int16_t comando = 0, minimo = 0, maximo = 0;
   int32_t campo = 0;
+  int32_t sts = 10000;
   try {
-    for (int i = 0; i < kMaxInterrupcoesCliSiTef; ++i) {
+    for (int i = 0; i < kMaxInterrupcoesCliSiTef && sts == 10000; ++i) {
       pBuffer[0] = 0;
       GravaLog("ContinuaFuncaoSiTefInterativo, Chamando: Continua = -1 Buffer = ");
-      const int32_t sts = FAPI->ContinuaFuncaoSiTefInterativo(comando, campo, minimo, maximo, pBuffer,
-                                                              TZUZiTEFCliSiTefAPI::kTamanhoBuffer, -1);
-      if (sts != 10000) {
-        GravaLog("*** ContinuaFuncaoSiTefInterativo, Finalizando: STS = " + std::to_string(sts));
-        break;
-      }
+      sts = FAPI->ContinuaFuncaoSiTefInterativo(comando, campo, minimo, maximo, pBuffer,
+                                                TZUZiTEFCliSiTefAPI::kTamanhoBuffer, -1);
+      if (sts != 10000) GravaLog("*** ContinuaFuncaoSiTefInterativo, Finalizando: STS = " + std::to_string(sts));
     }
   } catch (...) {
     // The exception that brought us here is the one the caller must see.
+    return kSemStatusCliSiTef;
   }
-  TEFD().BloquearMouseTeclado(false);
+  return sts == 10000 ? kSemStatusCliSiTef : sts;
+}
+
+void TZUZiTEFDCliSiTef::EncerraCaptura() {
+  try {
+    TEFD().BloquearMouseTeclado(false);
+  } catch (...) {
+  }
   fpAguardandoResposta = false;
   FCancelamento = false;
+}
+
+void TZUZiTEFDCliSiTef::MantemPendente() {
+  try {
+    if (FArqBackUp.empty() || !ExisteArquivoTEF(FArqBackUp)) FArqBackUp = CopiarResposta();
+    GravaLog(Name + " Transação mantida pendente para o fim da venda: " + FArqBackUp);
+  } catch (const std::exception& e) {
+    GravaLog(Name + " Transação pendente sem arquivo de backup: " + e.what());
+  }
+  FArqBackUp.clear();
+}
+
+bool TZUZiTEFDCliSiTef::DesfazFuncao() {
+  const std::string documento = Resp().LeInformacao(899, 102).AsString();
+  try {
+    FinalizarTransacao(false, documento, "");
+  } catch (const std::exception& e) {
+    GravaLog(Name + " Transação não desfeita: " + e.what());
+    MantemPendente();
+    return false;
+  }
+  if (!FArqBackUp.empty()) std::remove(FArqBackUp.c_str());
+  FArqBackUp.clear();
+  return true;
+}
+
+bool TZUZiTEFDCliSiTef::ProcessaAprovada(const std::function<bool()>& pProcessa) {
+  const std::string documento = Resp().LeInformacao(899, 102).AsString();
+  const int32_t id = Resp().LeInformacao(899, 101).AsInteger();
+  const TZUZiTEFArquivo conteudo = Resp().Conteudo;
+  try {
+    return pProcessa();
+  } catch (const std::exception& e) {
+    // Handed over: the pending answers settle it with the sale. Settled: nothing is left.
+    auto& pendentes = TEFD().RespostasPendentes();
+    for (int i = 0; i < pendentes.Count(); ++i)
+      if (const auto* r = dynamic_cast<const TZUZiTEFDResp*>(pendentes.Objects(i).get());
+          r && r->TipoGP == gpCliSiTef && r->ID == id)
+        throw;
+    if (("|" + FDocumentosProcessados).find("|" + documento + "|") != std::string::npos) throw;
+    const std::string erro = e.what();
+    FArqBackUp = Resp().ArqBackup();
+    // The lines only: they are what the undoing and the backup read.
+    Resp().Conteudo = conteudo;
+    const bool desfeita = DesfazFuncao();
+    throw EZUZiTEFDErro(erro + DesfechoCliSiTef(desfeita));
+  }
 }
 
 int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
@@ -368,13 +443,19 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
   int32_t campo = 0;
   // The answer of a hidden field never reaches the log.
   bool respostaOculta = false;
+  // The library ended the function (its final status is sts).
+  bool terminou = false;
   TEFD().BloquearMouseTeclado(true);
   try {
     do {
+      // The buffers are shown with their control characters named: a receipt's line breaks
+      // do not make lines of their own in the log.
       GravaLog("ContinuaFuncaoSiTefInterativo, Chamando: Continua = " + std::to_string(navegacao) +
-               " Buffer = " + (respostaOculta && !resposta.empty() ? std::string("********") : resposta));
+                   " Buffer = " + (respostaOculta && !resposta.empty() ? std::string("********") : resposta),
+               true);
       sts = FAPI->ContinuaFuncaoSiTefInterativo(comando, campo, minimo, maximo, area.data(),
                                                 TZUZiTEFCliSiTefAPI::kTamanhoBuffer, navegacao);
+      terminou = sts != 10000;
       navegacao = 0;
       std::string texto = platform::AnsiToUtf8(
           platform::TrimRight(std::string_view(area.data(), strnlen(area.data(), area.size()))));
@@ -385,7 +466,8 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
       GravaLog("ContinuaFuncaoSiTefInterativo, Retornos: STS = " + std::to_string(sts) +
                " ProximoComando = " + std::to_string(comando) + " TipoCampo = " + std::to_string(campo) +
                " Buffer = " + texto + " Tam.Min = " + std::to_string(minimo) + " Tam.Max = " +
-               std::to_string(maximo));
+               std::to_string(maximo),
+           true);
       if (sts == 10000) {
         if (campo > 0) resposta = ValorResposta(campo);
         // An interrupted wallet payment is undone as soon as the loop ends.
@@ -512,18 +594,44 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
       std::memcpy(area.data(), enviar.data(), n);
       area[n] = 0;
     } while (sts == 10000);
+
+    // What follows the loop runs under the same recovery: the function may be approved.
+    if (!FArqBackUp.empty() && ExisteArquivoTEF(FArqBackUp)) ::unlink(FArqBackUp.c_str());
+    FArqBackUp.clear();
+    // The answer's properties are derived only below: the document of this transaction is
+    // the one its start recorded.
+    if (finalizaInterrompida) FinalizarTransacao(false, Resp().LeInformacao(899, 102).AsString(), "");
+    TEFD().BloquearMouseTeclado(false);
+    if (LogDebug)
+      for (const auto& linha : Resp().Conteudo.Linhas()) GravaLog(linha);
+    Resp().ConteudoToProperty();
+  } catch (const EZUZiTEFCliSiTefSemResposta& e) {
+    // The library holds the call: the function's outcome is its own, to be settled by its
+    // document when the sale ends (confirmed only if the library then holds it pending).
+    EncerraCaptura();
+    MantemPendente();
+    throw EZUZiTEFDErro(e.what() + DesfechoCliSiTef(false));
+  } catch (const std::exception& e) {
+    const int32_t final = terminou ? sts : AbandonaCaptura(area.data());
+    EncerraCaptura();
+    bool desfeita = true;
+    if (final == 0) {
+      desfeita = DesfazFuncao();
+    } else if (final == kSemStatusCliSiTef) {
+      MantemPendente();
+      desfeita = false;
+    } else if (!FArqBackUp.empty()) {
+      std::remove(FArqBackUp.c_str());
+    }
+    FArqBackUp.clear();
+    // An event's failure inside the dialogue reaches the caller as it was.
+    if (!terminou) throw;
+    throw EZUZiTEFDErro("Resposta da CliSiTef inválida: " + std::string(e.what()) + DesfechoCliSiTef(desfeita));
   } catch (...) {
-    AbandonaCaptura(area.data());
+    if (!terminou) AbandonaCaptura(area.data());
+    EncerraCaptura();
     throw;
   }
-  if (!FArqBackUp.empty() && ExisteArquivoTEF(FArqBackUp)) ::unlink(FArqBackUp.c_str());
-  // The answer's properties are derived only below: the document of this transaction is
-  // the one its start recorded.
-  if (finalizaInterrompida) FinalizarTransacao(false, Resp().LeInformacao(899, 102).AsString(), "");
-  TEFD().BloquearMouseTeclado(false);
-  if (LogDebug)
-    for (const auto& linha : Resp().Conteudo.Linhas()) GravaLog(linha);
-  Resp().ConteudoToProperty();
   FUltimoSTS = sts;
   fpAguardandoResposta = false;
   FCancelamento = false;
@@ -532,8 +640,15 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
 
 // --- confirmation ---
 
-void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, const std::string& pDocumentoVinculado,
+platform::TDateTime TZUZiTEFDCliSiTef::DataHoraFiscalResposta() {
+  TZUZiInformacao info;
+  info.SetAsString(Resp().LeInformacao(899, 106).AsString());
+  return info.AsTimeStampSQL();
+}
+
+void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, std::string pDocumentoVinculado,
                                            const std::string& pParametrosAdicionais) {
+  ExigeInicializado();
   FRespostas.clear();
   FIniciouRequisicao = false;
   if (FReimpressao) return;
@@ -543,9 +658,16 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, const std::string& pD
     return;
   FDocumentosProcessados += pDocumentoVinculado + "|";
   platform::TDateTime quando;
+  const platform::TDateTime inicio = Resp().LeInformacao(899, 102).AsString() == pDocumentoVinculado
+                                         ? DataHoraFiscalResposta()
+                                         : platform::TDateTime(0);
   if (FDataHoraFiscal != 0) {
     quando = FDataHoraFiscal;
     FDataHoraFiscal = 0;
+  } else if (inicio != 0) {
+    // The function's own start: the library holds it under that date, whatever day it is
+    // settled on.
+    quando = inicio;
   } else {
     const double inicioPermitido = std::floor(double(platform::Now())) - 3;
     quando = Resp().DataHoraTransacaoComprovante > inicioPermitido ? Resp().DataHoraTransacaoComprovante
@@ -588,14 +710,41 @@ std::string TZUZiTEFDCliSiTef::CopiarResposta() {
   return TZUZiTEFDClass::CopiarResposta();
 }
 
+bool TZUZiTEFDCliSiTef::ConfirmaPendente(const std::string& pArquivo) {
+  const std::string documento = Resp().LeInformacao(899, 102).AsString();
+  if (documento != FDocumentoFiscal) {
+    GravaLog(Name + " Pendente do documento " + documento + " mantido para a sua venda: " + pArquivo);
+    return false;
+  }
+  platform::TDateTime data = DataHoraFiscalResposta();
+  if (data == 0) data = Resp().DataHoraTransacaoComprovante;
+  if (data == 0) data = platform::Now();
+  const int32_t pendentes = ObtemQuantidadeTransacoesPendentes(data, documento);
+  if (pendentes > 0) return true;
+  if (pendentes < 0) {
+    GravaLog(Name + " Pendências da CliSiTef não consultadas (" + std::to_string(pendentes) +
+             "), mantido: " + pArquivo);
+    return false;
+  }
+  // The library finished nothing under that document (the function never ended, or was
+  // settled already): there is nothing to confirm.
+  GravaLog(Name + " A CliSiTef não tem transação pendente do documento " + documento + ": backup descartado " +
+           pArquivo);
+  ApagaEVerifica(pArquivo);
+  return false;
+}
+
 // --- the library's own operations ---
 
 int32_t TZUZiTEFDCliSiTef::DefineMensagemPermanentePinPad(const std::string& pMensagem) {
+  if (!fpInicializado) return -1;
   return FAPI->DefineMensagemPermanentePinPad(pMensagem);
 }
 
 int32_t TZUZiTEFDCliSiTef::ObtemQuantidadeTransacoesPendentes(platform::TDateTime pData,
                                                               const std::string& pCupomFiscal) {
+  // A released library is not loaded again to answer: the gateway is inactive.
+  if (!fpInicializado) return -1;
   return FAPI->ObtemQuantidadeTransacoesPendentes(pData, pCupomFiscal);
 }
 
@@ -609,22 +758,25 @@ int32_t TZUZiTEFDCliSiTef::EnviaRecebeSiTefDireto(int16_t RedeDestino, int16_t F
                DadosTx + ", TimeOut" + std::to_string(TempoEsperaRx) + " Cupom:" + CupomFiscal + ", " +
                (Confirmar ? "Confirmar" : "NAO Confirmar"),
            true);
+  if (!fpInicializado) return -1;
   return FAPI->EnviaRecebeSiTefDireto(RedeDestino, FuncaoSiTef, OffsetCartao, DadosTx, DadosRx, CodigoResposta,
                                       TempoEsperaRx, CupomFiscal, Confirmar, pOperador);
 }
 
 int32_t TZUZiTEFDCliSiTef::ValidaCampoCodigoEmBarras(const std::string& Dados, int16_t& Tipo) {
   GravaLog("ValidaCampoCodigoEmBarras -> Dados:" + Dados, true);
+  if (!fpInicializado) return -1;
   return FAPI->ValidaCampoCodigoEmBarras(Dados, Tipo);
 }
 
 bool TZUZiTEFDCliSiTef::VerificaPresencaPinPad() {
   GravaLog("VerificaPresencaPinpad", true);
-  return FAPI->VerificaPresencaPinPad();
+  return fpInicializado && FAPI->VerificaPresencaPinPad();
 }
 
 std::string TZUZiTEFDCliSiTef::ObtemDadoPinPadDiretoEx(int32_t TipoDocumento, const std::string& ChaveAcesso,
                                                         const std::string& Identificador) {
+  if (!fpInicializado) return "";
   return FAPI->ObtemDadoPinPadDiretoEx(TipoDocumento, ChaveAcesso, Identificador);
 }
 

@@ -64,6 +64,9 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   void FinalizarRequisicao() override {}
   void LerRespostaRequisicao() override {}
   std::string CopiarResposta() override;
+  // A backed-up function is confirmed only for the sale it belongs to (DocumentoFiscal) and
+  // only while the library still holds it pending; one the library does not hold is dropped.
+  bool ConfirmaPendente(const std::string& pArquivo) override;
   void ProcessarResposta() override;
   bool ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) override;
   void VerificarIniciouRequisicao() override;
@@ -97,7 +100,9 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   void ExibirMensagemPinPad(const std::string& pMensagem) override;
 
   // --- the library's own operations ---
-  void FinalizarTransacao(bool pConfirma, const std::string& pDocumentoVinculado,
+  // The document is taken by value: callers hand over an answer's reading, which the next
+  // reading of the answer replaces.
+  void FinalizarTransacao(bool pConfirma, std::string pDocumentoVinculado,
                           const std::string& pParametrosAdicionais = "");
   int32_t DefineMensagemPermanentePinPad(const std::string& pMensagem);
   int32_t ObtemQuantidadeTransacoesPendentes(platform::TDateTime pData, const std::string& pCupomFiscal);
@@ -121,9 +126,26 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   int32_t ExecutaFuncao(int32_t pFuncao, const std::string& pHeader, double pValor, const std::string& pDocumento,
                         const std::string& pRestricoes);
   void AvaliaErro(int32_t pSts);
-  // After an exception inside the capture loop: the library's function is interrupted and
-  // the gateway is left free for the next request.
-  void AbandonaCaptura(char* pBuffer);
+  // "CliSiTEF não inicializado" unless the gateway is initialised: a released or never
+  // configured library is not reached.
+  void ExigeInicializado() const;
+  // After an exception inside the capture loop: the library's function is interrupted.
+  // The final status, or kSemStatus when the library did not answer.
+  int32_t AbandonaCaptura(char* pBuffer);
+  // The capture's state back to rest, so the gateway takes the next request.
+  void EncerraCaptura();
+  // Undoes at the library the function whose answer is in Resp; false when the library
+  // could not be reached (the function stays pending, with its backup, for the sale's end).
+  bool DesfazFuncao();
+  // Keeps the function whose answer is in Resp pending for the sale's end: its backup file.
+  void MantemPendente();
+  // Runs what follows an approved function; when it raises before the answer was handed to
+  // the pending answers or settled, the function is undone (or kept pending) first.
+  bool ProcessaAprovada(const std::function<bool()>& pProcessa);
+  // ProcessarResposta of an approved function, so.
+  bool ProcessaRespostaAprovada();
+  // The fiscal date and time the function in Resp was started with, else 0.
+  platform::TDateTime DataHoraFiscalResposta();
   void DefineResposta(int32_t pCampo, const std::string& pValor);
   std::string ValorResposta(int32_t pCampo) const;
 
