@@ -199,13 +199,18 @@ TEST(CorpoParaLogTest, BodiesPastTheCapKeepTheirStartAndSayTheirSize) {
 }
 
 TEST(PathsTest, ProgramFolderAndPathsBelowIt) {
+  // The test program logs into a folder of its own; the program's own default is its folder.
+  const std::string doTeste = GetPathAtual();
+  SetDefaultProgramFolderForTesting("");
   EXPECT_EQ(GetPathAtual(), fs::read_symlink("/proc/self/exe").parent_path().string());
+  SetDefaultProgramFolderForTesting(doTeste);
   SetProgramFolderForTesting("/opt/vx/");
   EXPECT_EQ(GetPathAtual(), "/opt/vx");
   const std::pair<const char*, const char*> cases[] = {
       {"Logs", "/opt/vx/Logs/"}, {"/Logs/", "/opt/vx/Logs/"}, {"", "/opt/vx/"}, {"a\\\\b", "/opt/vx/a\\b/"}};
   for (const auto& [in, out] : cases) EXPECT_EQ(GetPathCompleto(in), out) << in;
   SetProgramFolderForTesting("");
+  EXPECT_EQ(GetPathAtual(), doTeste);
   EXPECT_EQ(AppendTrailingBackslash("a"), "a/");
   EXPECT_EQ(AppendTrailingBackslash("a/"), "a/");
   EXPECT_EQ(AppendTrailingBackslash(""), "/");
