@@ -1,0 +1,65 @@
+// Answers a printer never gives on success, one table per driver family, driven as the POS
+// drives the service (IVexollECFWS over loopback HTTP) against each family's fake printer:
+// every such answer fails the operation with a message that says what was wrong, and none is
+// taken for a command the printer ran.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fiscalprinter/service/venda_soap.h"
+#include "support/fake_ncr.h"
+
+namespace vx::fiscalprinter::testing {
+namespace respostas_invalidas {
+
+using test::RespostaFake;
+
+// One garbled answer: the command it answers, the answer, the operation that meets it and
+// the text its last error must hold.
+struct Caso {
+  std::string nome;
+  std::string codigo;
+  RespostaFake resposta;
+  std::string operacao;
+  std::string params;
+  std::string erro;
+};
+
+class RespostasInvalidas : public ServicoImpressorasFake {
+ protected:
+  // Each case on a fresh printer of the family, activated as `modelo`; `antes` runs the
+  // operations that lead to the one under test (opening a coupon, selling an item).
+  void Roda(const std::string& modelo, const std::function<std::unique_ptr<test::ImpressoraFake>()>& liga,
+            const std::vector<Caso>& casos, const std::function<void()>& antes = {}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      impressora = liga();
+      ASSERT_EQ(VendaSoap::Ativa(modelo, impressora->Porta()), "1") << VendaSoap::UltimoErro();
+      Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
+      if (antes) antes();
+      impressora->RespondeUmaVez(c.codigo, c.resposta);
+      EXPECT_EQ(Retorno(c.operacao, c.params), "-1");
+      const std::string erro = VendaSoap::UltimoErro();
+      EXPECT_NE(erro.find(c.erro), std::string::npos) << erro;
+      EXPECT_EQ(Retorno("ECF_Desativar"), "1");
+      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
+      impressora.reset();
+    }
+  }
+  static std::string AbreCupom() { return "<CPF_CNPJ/><Nome/><Endereco/><ModoPreVenda>false</ModoPreVenda>"; }
+};
+
+// NCR: a checksum error carries the answer's bytes (its length field has a zero byte); the
+// operator reads the whole text, the control bytes written readably.
+TEST_F(RespostasInvalidas, Ncr) {
+  RespostaFake corrompida = test::CamposNCR({"1"});
+  corrompida.Corrompida = true;
+  Roda("ecfNCR", [] { return std::make_unique<test::ImpressoraFake>(test::CodecNCR(), test::PerfilNCR()); },
+       {{"checksum", "21", corrompida, "ECF_AbreCupom", AbreCupom(),
+         "<15><01><00>1 | <01><05><15><01><00>1M"},
+        {"checksum text", "21", corrompida, "ECF_AbreCupom", AbreCupom(),
+         "Resposta inválida. CheckSum da Resposta não está correto."}});
+}
+
+}  // namespace respostas_invalidas
+}  // namespace vx::fiscalprinter::testing
