@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "fiscalprinter/service/venda_soap.h"
+#include "support/fake_mecaf.h"
 #include "support/fake_ncr.h"
 
 namespace vx::fiscalprinter::testing {
@@ -59,6 +60,37 @@ TEST_F(RespostasInvalidas, Ncr) {
          "<15><01><00>1 | <01><05><15><01><00>1M"},
         {"checksum text", "21", corrompida, "ECF_AbreCupom", AbreCupom(),
          "Resposta inválida. CheckSum da Resposta não está correto."}});
+}
+
+// Mecaf: an answer whose first character is neither "+" nor "-"; a register total that is not
+// digits.
+TEST_F(RespostasInvalidas, Mecaf) {
+  auto sinal = [](const std::string& retorno) {
+    RespostaFake r;
+    r.Retorno = retorno;
+    return r;
+  };
+  const std::string grandeTotal = "<GrandeTotal>0</GrandeTotal>";
+  Roda("ecfMecaf", [] { return std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00")); },
+       {{"sign ?", "10", sinal("?00"), "ECF_AbreCupom", AbreCupom(), "Mecaf\n\nResposta do ECF inválida"},
+        {"sign X", "10", sinal("X22"), "ECF_AbreCupom", AbreCupom(), "Mecaf\n\nResposta do ECF inválida"},
+        {"grand total with a letter", "34M39", test::DadosMecaf("00000000000012345X7"), "ECF_GetGrandeTotal",
+         grandeTotal, "Resposta do ECF inválida (registrador 39: '00000000000012345X7')"},
+        {"gross sales in blanks", "34M40", test::DadosMecaf(std::string(19, ' ')), "ECF_GetVendaBruta",
+         "<VendaBruta>0</VendaBruta>", "Resposta do ECF inválida (registrador 40"}});
+}
+
+// Mecaf: the grand total and the gross sales fill their 19 characters.
+TEST_F(RespostasInvalidas, MecafReadsAllNineteenDigitsOfItsTotals) {
+  impressora = std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00"));
+  ASSERT_EQ(VendaSoap::Ativa("ecfMecaf", impressora->Porta()), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(Saida(Chama("ECF_GetGrandeTotal", "<GrandeTotal>0</GrandeTotal>"), "ECF_GetGrandeTotal", "GrandeTotal"),
+            "12345.67")
+      << VendaSoap::UltimoErro();
+  impressora->Responde("34M40", test::DadosMecaf("0000012345678901234"));
+  EXPECT_EQ(Saida(Chama("ECF_GetVendaBruta", "<VendaBruta>0</VendaBruta>"), "ECF_GetVendaBruta", "VendaBruta"),
+            "123456789012.34")
+      << VendaSoap::UltimoErro();
 }
 
 }  // namespace respostas_invalidas
