@@ -142,7 +142,7 @@ void ImpressoraFake::Roda() {
       const RespostaFake r = RespostaPara(cmd.Codigo);
       if (r.Silencio) continue;
       if (r.Recusa) {
-        Envia(codec_->Nak());
+        Envia(r.Campos.empty() ? codec_->Nak() : r.Campos[0]);
         continue;
       }
       Envia(codec_->Ack());
@@ -243,7 +243,7 @@ void ImpressoraFake::AtendeSobPedido(std::string& entrada) {
     const RespostaFake r = RespostaPara(cmd.Codigo);
     if (r.Silencio) continue;
     if (r.Recusa) {
-      Envia(codec_->Nak());
+      Envia(r.Campos.empty() ? codec_->Nak() : r.Campos[0]);
       continue;
     }
     if (r.OcupadoNoPacote) {

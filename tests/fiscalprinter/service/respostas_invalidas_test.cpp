@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "fiscalprinter/service/venda_soap.h"
+#include "support/fake_ecf.h"
 #include "support/fake_mecaf.h"
 #include "support/fake_ncr.h"
 
@@ -29,9 +30,11 @@ struct Caso {
 class RespostasInvalidas : public ServicoImpressorasFake {
  protected:
   // Each case on a fresh printer of the family, activated as `modelo`; `antes` runs the
-  // operations that lead to the one under test (opening a coupon, selling an item).
+  // operations that lead to the one under test (opening a coupon, selling an item), `depois`
+  // what must still work after it.
   void Roda(const std::string& modelo, const std::function<std::unique_ptr<test::ImpressoraFake>()>& liga,
-            const std::vector<Caso>& casos, const std::function<void()>& antes = {}) {
+            const std::vector<Caso>& casos, const std::function<void()>& antes = {},
+            const std::function<void()>& depois = {}) {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nome);
       impressora = liga();
@@ -42,7 +45,9 @@ class RespostasInvalidas : public ServicoImpressorasFake {
       EXPECT_EQ(Retorno(c.operacao, c.params), "-1");
       const std::string erro = VendaSoap::UltimoErro();
       EXPECT_NE(erro.find(c.erro), std::string::npos) << erro;
+      if (depois) depois();
       EXPECT_EQ(Retorno("ECF_Desativar"), "1");
+      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
       if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
       impressora.reset();
     }
@@ -91,6 +96,29 @@ TEST_F(RespostasInvalidas, MecafReadsAllNineteenDigitsOfItsTotals) {
   EXPECT_EQ(Saida(Chama("ECF_GetVendaBruta", "<VendaBruta>0</VendaBruta>"), "ECF_GetVendaBruta", "VendaBruta"),
             "123456789012.34")
       << VendaSoap::UltimoErro();
+}
+
+// ESC/ECF: a NAK refuses the frame whatever its category; the next command goes out with the
+// sequence the printer asks for.
+TEST_F(RespostasInvalidas, EscEcf) {
+  auto nak = [](const std::string& bytes) {
+    RespostaFake r;
+    r.Recusa = true;
+    r.Campos = {bytes};
+    return r;
+  };
+  const std::string item = "<Codigo>7891</Codigo><Descricao>ARROZ</Descricao><AliquotaICMS>T01</AliquotaICMS>"
+                           "<Qtd>1</Qtd><ValorUnitario>2</ValorUnitario><DescontoPorc>0</DescontoPorc><Unidade>UN"
+                           "</Unidade><TipoDescontoAcrescimo>%</TipoDescontoAcrescimo><DescontoAcrescimo>D"
+                           "</DescontoAcrescimo><CodDepartamento>0</CodDepartamento>";
+  Roda(
+      "ecfEscECF", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEscECF(), test::PerfilEscECF("EPSON")); },
+      {{"NAK of category 0", "2", nak(std::string("\x15\x00\x00\x00\x00\x00", 6)), "ECF_VendeItem", item,
+        "Comando recusado pelo ECF (NAK)\r\nCategoria: 0"},
+       {"NAK of category 2", "2", nak(std::string("\x15\x02\x01\x00\x00\x00", 6)), "ECF_VendeItem", item,
+        "Categoria: 2-Erro em parâmetro do comando"}},
+      [&] { EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro(); },
+      [&] { EXPECT_EQ(Retorno("ECF_VendeItem", item), "1") << VendaSoap::UltimoErro(); });
 }
 
 }  // namespace respostas_invalidas
