@@ -121,5 +121,35 @@ TEST_F(RespostasInvalidas, EscEcf) {
       [&] { EXPECT_EQ(Retorno("ECF_VendeItem", item), "1") << VendaSoap::UltimoErro(); });
 }
 
+// Daruma: an answer whose error and warning fields are not numbers, a busy item answer with
+// no item number, and an older printer's answer that is neither a colon with digits nor an
+// error.
+TEST_F(RespostasInvalidas, Daruma) {
+  auto campos = [](const std::string& retorno, const std::string& dados) {
+    RespostaFake r;
+    r.Retorno = retorno;
+    r.Campos = {dados};
+    return r;
+  };
+  const std::string fecha = "<Observacao/>";
+  const std::string item = "<Codigo>7891</Codigo><Descricao>ARROZ</Descricao><AliquotaICMS>F1</AliquotaICMS>"
+                           "<Qtd>1</Qtd><ValorUnitario>2</ValorUnitario><DescontoPorc>0</DescontoPorc><Unidade>UN"
+                           "</Unidade><TipoDescontoAcrescimo>%</TipoDescontoAcrescimo><DescontoAcrescimo>D"
+                           "</DescontoAcrescimo><CodDepartamento>0</CodDepartamento>";
+  Roda("ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(true), test::PerfilDarumaMACH1()); },
+       {{"MFD close, fields of letters", "1C46D2", campos("ZZZZZZZ", ""), "ECF_FechaCupom", fecha,
+         "Daruma\r\n\r\nResposta do ECF inválida: :ZZZZZZZ\r"},
+        {"MFD close, a warning of blanks", "1C46D2", campos("00000  ", ""), "ECF_FechaCupom", fecha,
+         "Resposta do ECF inválida"},
+        {"MFD item, busy and no item number", "1C46CF", campos("0000040", ""), "ECF_VendeItem", item,
+         "Resposta do ECF inválida: item sem número"}});
+  Roda("ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(false), test::PerfilDarumaFS345()); },
+       {{"FS-345 close, letters", "1BF3", campos("0000", "ZZ"), "ECF_FechaCupom", fecha,
+         "Daruma\r\n\r\nResposta do ECF inválida: :ZZ\r"},
+        {"FS-345 close, an error code of letters", "1BF3", campos("0000", "EZZ"), "ECF_FechaCupom", fecha,
+         "Resposta do ECF inválida: :EZZ\r"},
+        {"FS-345 item", "1BE1", campos("0000", "OK"), "ECF_VendeItem", item, "Resposta do ECF inválida"}});
+}
+
 }  // namespace respostas_invalidas
 }  // namespace vx::fiscalprinter::testing
