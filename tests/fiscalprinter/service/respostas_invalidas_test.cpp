@@ -10,6 +10,8 @@
 #include "support/fake_ecf.h"
 #include "support/fake_mecaf.h"
 #include "support/fake_ncr.h"
+#include "support/fake_quattro.h"
+#include "support/fake_sweda.h"
 
 namespace vx::fiscalprinter::testing {
 namespace respostas_invalidas {
@@ -53,6 +55,13 @@ class RespostasInvalidas : public ServicoImpressorasFake {
     }
   }
   static std::string AbreCupom() { return "<CPF_CNPJ/><Nome/><Endereco/><ModoPreVenda>false</ModoPreVenda>"; }
+  // ECF_VendeItem's parameters: one unit of ARROZ at 2.00 on `aliquota`.
+  static std::string Item(const std::string& aliquota) {
+    return "<Codigo>7891</Codigo><Descricao>ARROZ</Descricao><AliquotaICMS>" + aliquota +
+           "</AliquotaICMS><Qtd>1</Qtd><ValorUnitario>2</ValorUnitario><DescontoPorc>0</DescontoPorc><Unidade>UN"
+           "</Unidade><TipoDescontoAcrescimo>%</TipoDescontoAcrescimo><DescontoAcrescimo>D</DescontoAcrescimo>"
+           "<CodDepartamento>0</CodDepartamento>";
+  }
 };
 
 // NCR: a checksum error carries the answer's bytes (its length field has a zero byte); the
@@ -149,6 +158,21 @@ TEST_F(RespostasInvalidas, Daruma) {
         {"FS-345 close, an error code of letters", "1BF3", campos("0000", "EZZ"), "ECF_FechaCupom", fecha,
          "Resposta do ECF inválida: :EZZ\r"},
         {"FS-345 item", "1BE1", campos("0000", "OK"), "ECF_VendeItem", item, "Resposta do ECF inválida"}});
+}
+
+// Quattro: an answer that begins with neither ".+" nor ".-".
+TEST_F(RespostasInvalidas, Quattro) {
+  Roda("ecfQuattro", [] { return std::make_unique<test::ImpressoraFake>(test::CodecQuattro(), test::PerfilQuattro()); },
+       {{"xx}", "01", test::BrutaQuattro("xx}"), "ECF_VendeItem", Item("T01"), "Quattro\r\n\r\nResposta do ECF inválida"},
+        {"+.}", "01", test::BrutaQuattro("+.0000}"), "ECF_VendeItem", Item("T01"), "Resposta do ECF inválida"},
+        {"OK}", "21", test::BrutaQuattro("OK}"), "ECF_AbreGaveta", "", "Resposta do ECF inválida"}});
+}
+
+// Sweda: the same answer check, the end of a reading's blocks aside.
+TEST_F(RespostasInvalidas, Sweda) {
+  Roda("ecfSweda", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSweda(), test::PerfilSweda('C', "1.2")); },
+       {{"xx}", "01", test::DadosSweda("xx"), "ECF_VendeItem", Item("T01"), "(C)\r\n\r\nResposta do ECF inválida"},
+        {".*", "01", test::DadosSweda(".*0000"), "ECF_VendeItem", Item("T01"), "Resposta do ECF inválida"}});
 }
 
 }  // namespace respostas_invalidas
