@@ -7,11 +7,17 @@
 #include <functional>
 
 #include "fiscalprinter/service/venda_soap.h"
+#include "support/fake_dataregis.h"
 #include "support/fake_ecf.h"
+#include "support/fake_fiscnet.h"
+#include "support/fake_icash.h"
 #include "support/fake_mecaf.h"
 #include "support/fake_ncr.h"
 #include "support/fake_quattro.h"
+#include "support/fake_schalter.h"
 #include "support/fake_sweda.h"
+#include "support/fake_swedastx.h"
+#include "support/fake_yanco.h"
 
 namespace vx::fiscalprinter::testing {
 namespace respostas_invalidas {
@@ -173,6 +179,41 @@ TEST_F(RespostasInvalidas, Sweda) {
   Roda("ecfSweda", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSweda(), test::PerfilSweda('C', "1.2")); },
        {{"xx}", "01", test::DadosSweda("xx"), "ECF_VendeItem", Item("T01"), "(C)\r\n\r\nResposta do ECF inválida"},
         {".*", "01", test::DadosSweda(".*0000"), "ECF_VendeItem", Item("T01"), "Resposta do ECF inválida"}});
+}
+
+// The families whose answer checks already refused these shapes, kept so: an answer of
+// another command or with an unknown code (Yanco), an unknown error byte (ICash, Schalter), a
+// first byte that starts no answer (NCR), a code that is not digits (SwedaSTX), an answer
+// without its brace or with a negative code (FiscNET), an echo of another command or an
+// unknown one-byte answer (DataRegis).
+TEST_F(RespostasInvalidas, TheOtherFamilies) {
+  auto retorno = [](const std::string& r, std::vector<std::string> campos = {}) {
+    RespostaFake f;
+    f.Retorno = r;
+    f.Campos = std::move(campos);
+    return f;
+  };
+  Roda("ecfYanco", [] { return std::make_unique<test::ImpressoraFake>(test::CodecYanco(), test::PerfilYanco()); },
+       {{"another command's answer", "26", retorno("EE"), "ECF_AbreGaveta", "", "Retorno da Impressora inválido."},
+        {"a code of letters", "26", test::PayloadYanco("zz"), "ECF_AbreGaveta", "", "Erro Código (zz)"}});
+  Roda("ecfICash", [] { return std::make_unique<test::ImpressoraFake>(test::CodecICash(), test::PerfilICash()); },
+       {{"an unknown error byte", "45", test::RespostaICash("", '0', 'x'), "ECF_AbreGaveta", "",
+         "Erro retornado pelo ECF ICash: 120"}});
+  Roda("ecfSchalter", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSchalter(), test::PerfilSchalter("3.10")); },
+       {{"an unknown error byte", "FA", retorno("122"), "ECF_AbreGaveta", "", "122"}});
+  Roda("ecfNCR", [] { return std::make_unique<test::ImpressoraFake>(test::CodecNCR(), test::PerfilNCR()); },
+       {{"a first byte 02h", "206", test::BrutaNCR(std::string("\x02\x00\x00\x00\x00", 5)), "ECF_AbreGaveta", "",
+         "inválida\r\n (SOH = 2)"}});
+  Roda("ecfSwedaSTX", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSwedaSTX(), test::PerfilSwedaSTX()); },
+       {{"a code of letters", "11", test::BlocosSwedaSTX({{"+", "ZZZZ", ""}}), "ECF_AbreGaveta", "", "Erro (ZZZZ)"}});
+  Roda("ecfFiscNET", [] { return std::make_unique<test::ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET()); },
+       {{"no brace", "AbreGaveta", retorno("bruta", {"x1;0;;5}"}), "ECF_AbreGaveta", "",
+         "Resposta do ECF inválida\r\nNão inicia com {"},
+        {"a negative code", "AbreGaveta", retorno("-3"), "ECF_AbreGaveta", "",
+         "Resposta do ECF inválida\r\nCod.Retorno inválido"}});
+  Roda("ecfDataRegis", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDataRegis(), test::PerfilDataRegis05()); },
+       {{"another command's echo", "N", retorno("ECO", {"X"}), "ECF_AbreGaveta", "", "Resposta do ECF inválida"},
+        {"an unknown byte", "N", retorno("Z"), "ECF_AbreGaveta", "", "Resposta do ECF inválida"}});
 }
 
 }  // namespace respostas_invalidas
