@@ -164,8 +164,10 @@ const char* const kDarumaRespostaInvalida = "Resposta do ECF inválida";
 }  // namespace
 
 void DUVIvUZEDaruma::RespostaInvalida(const std::string& detalhe) const {
+  std::string d = detalhe;
+  if (!d.empty() && d.back() == '\r') d.pop_back();  // the answer's end, not part of it
   throw EZUZiECFSemResposta("Erro retornado pela Impressora: " + fpModeloStr + "\r\n\r\n" + kDarumaRespostaInvalida +
-                            (detalhe.empty() ? "" : ": " + detalhe));
+                            (d.empty() ? "" : ": " + d));
 }
 
 void DUVIvUZEDaruma::Decodifica(const std::string& frame) {

@@ -153,16 +153,16 @@ TEST_F(RespostasInvalidas, Daruma) {
                            "</DescontoAcrescimo><CodDepartamento>0</CodDepartamento>";
   Roda("ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(true), test::PerfilDarumaMACH1()); },
        {{"MFD close, fields of letters", "1C46D2", campos("ZZZZZZZ", ""), "ECF_FechaCupom", fecha,
-         "Daruma\r\n\r\nResposta do ECF inválida: :ZZZZZZZ\r"},
+         "Daruma\r\n\r\nResposta do ECF inválida: :ZZZZZZZ"},
         {"MFD close, a warning of blanks", "1C46D2", campos("00000  ", ""), "ECF_FechaCupom", fecha,
          "Resposta do ECF inválida"},
         {"MFD item, busy and no item number", "1C46CF", campos("0000040", ""), "ECF_VendeItem", item,
          "Resposta do ECF inválida: item sem número"}});
   Roda("ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(false), test::PerfilDarumaFS345()); },
        {{"FS-345 close, letters", "1BF3", campos("0000", "ZZ"), "ECF_FechaCupom", fecha,
-         "Daruma\r\n\r\nResposta do ECF inválida: :ZZ\r"},
+         "Daruma\r\n\r\nResposta do ECF inválida: :ZZ"},
         {"FS-345 close, an error code of letters", "1BF3", campos("0000", "EZZ"), "ECF_FechaCupom", fecha,
-         "Resposta do ECF inválida: :EZZ\r"},
+         "Resposta do ECF inválida: :EZZ"},
         {"FS-345 item", "1BE1", campos("0000", "OK"), "ECF_VendeItem", item, "Resposta do ECF inválida"}});
 }
 
