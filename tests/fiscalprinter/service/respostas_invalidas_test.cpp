@@ -182,7 +182,7 @@ TEST_F(RespostasInvalidas, Sweda) {
 }
 
 // The families whose answer checks already refused these shapes, kept so: an answer of
-// another command or with an unknown code (Yanco), an unknown error byte (ICash, Schalter), a
+// another command or with an unknown code (Yanco, Epson), status bytes of letters (Bematech), an unknown error byte (ICash, Schalter), a
 // first byte that starts no answer (NCR), a code that is not digits (SwedaSTX), an answer
 // without its brace or with a negative code (FiscNET), an echo of another command or an
 // unknown one-byte answer (DataRegis).
@@ -211,6 +211,15 @@ TEST_F(RespostasInvalidas, TheOtherFamilies) {
          "Resposta do ECF inválida\r\nNão inicia com {"},
         {"a negative code", "AbreGaveta", retorno("-3"), "ECF_AbreGaveta", "",
          "Resposta do ECF inválida\r\nCod.Retorno inválido"}});
+  RespostaFake desconhecido;
+  desconhecido.Retorno = "7777";
+  Roda("ecfEpson", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEpson(), test::PerfilEpsonSaudavel()); },
+       {{"an unknown return code", "0707", desconhecido, "ECF_AbreGaveta", "", "Erro: 7777 - Erro desconhecido."}});
+  RespostaFake status;
+  status.StatusImpressora = 'x';
+  status.StatusFiscal = 'x';
+  Roda("ecfBematech", [] { return std::make_unique<test::ImpressoraFake>(test::CodecBematech(false), test::PerfilBematechClassico()); },
+       {{"status bytes of letters", "16", status, "ECF_AbreGaveta", "", "Erro retornado pela Impressora: Bematech"}});
   Roda("ecfDataRegis", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDataRegis(), test::PerfilDataRegis05()); },
        {{"another command's echo", "N", retorno("ECO", {"X"}), "ECF_AbreGaveta", "", "Resposta do ECF inválida"},
         {"an unknown byte", "N", retorno("Z"), "ECF_AbreGaveta", "", "Resposta do ECF inválida"}});
