@@ -56,7 +56,7 @@ class RespostasInvalidas : public ServicoImpressorasFake {
       if (depois) depois();
       EXPECT_EQ(Retorno("ECF_Desativar"), "1");
       EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
-      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
+      if (::testing::Test::HasFailure()) std::cerr << "wire (" << c.nome << "):\n" << impressora->FioHex();
       impressora.reset();
     }
   }
@@ -122,10 +122,7 @@ TEST_F(RespostasInvalidas, EscEcf) {
     r.Campos = {bytes};
     return r;
   };
-  const std::string item = "<Codigo>7891</Codigo><Descricao>ARROZ</Descricao><AliquotaICMS>T01</AliquotaICMS>"
-                           "<Qtd>1</Qtd><ValorUnitario>2</ValorUnitario><DescontoPorc>0</DescontoPorc><Unidade>UN"
-                           "</Unidade><TipoDescontoAcrescimo>%</TipoDescontoAcrescimo><DescontoAcrescimo>D"
-                           "</DescontoAcrescimo><CodDepartamento>0</CodDepartamento>";
+  const std::string item = Item("T01");
   Roda(
       "ecfEscECF", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEscECF(), test::PerfilEscECF("EPSON")); },
       {{"NAK of category 0", "2", nak(std::string("\x15\x00\x00\x00\x00\x00", 6)), "ECF_VendeItem", item,
@@ -147,10 +144,7 @@ TEST_F(RespostasInvalidas, Daruma) {
     return r;
   };
   const std::string fecha = "<Observacao/>";
-  const std::string item = "<Codigo>7891</Codigo><Descricao>ARROZ</Descricao><AliquotaICMS>F1</AliquotaICMS>"
-                           "<Qtd>1</Qtd><ValorUnitario>2</ValorUnitario><DescontoPorc>0</DescontoPorc><Unidade>UN"
-                           "</Unidade><TipoDescontoAcrescimo>%</TipoDescontoAcrescimo><DescontoAcrescimo>D"
-                           "</DescontoAcrescimo><CodDepartamento>0</CodDepartamento>";
+  const std::string item = Item("F1");
   Roda("ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(true), test::PerfilDarumaMACH1()); },
        {{"MFD close, fields of letters", "1C46D2", campos("ZZZZZZZ", ""), "ECF_FechaCupom", fecha,
          "Daruma\r\n\r\nResposta do ECF inválida: :ZZZZZZZ"},
