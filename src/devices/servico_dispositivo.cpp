@@ -4,6 +4,7 @@
 
 #include "core/settings/log_writer.h"
 #include "core/settings/uws_local.h"
+#include "platform/exception.h"
 
 namespace vx::devices {
 
@@ -35,7 +36,7 @@ std::string TServicoDispositivo::UltimoErro() const {
 void TServicoDispositivo::RegistraErro(const char* pOperacao, const std::string& pMensagem) {
   core::RegistraLog(std::string(pOperacao) + ": " + pMensagem, true);
   std::lock_guard lock(fErroLock);
-  FUltimoErro = pMensagem;
+  FUltimoErro = platform::ShowControlBytes(pMensagem);
 }
 
 void TServicoDispositivo::LimpaUltimoErro() {
@@ -47,7 +48,7 @@ int32_t TServicoDispositivo::Executa(const char* pOperacao, const std::function<
   try {
     return body();
   } catch (const std::exception& e) {
-    RegistraErro(pOperacao, e.what());
+    RegistraErro(pOperacao, platform::ReadableMessage(e));
   } catch (...) {
     RegistraErro(pOperacao, "Erro desconhecido.");
   }

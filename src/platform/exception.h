@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/text.h"
+
 namespace vx::platform {
 
 class Exception : public std::exception {
@@ -31,6 +33,13 @@ class EConvertError : public Exception {
 inline std::string ClassNameOf(const std::exception& e) {
   if (auto* x = dynamic_cast<const Exception*>(&e)) return x->ClassName();
   return "Exception";
+}
+
+// The whole message of an error as a caller is shown it: the program's own errors give their
+// text past any NUL (what() ends there), with control bytes written readably.
+inline std::string ReadableMessage(const std::exception& e) {
+  if (auto* x = dynamic_cast<const Exception*>(&e)) return ShowControlBytes(x->Message());
+  return ShowControlBytes(e.what());
 }
 
 }  // namespace vx::platform

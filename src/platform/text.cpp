@@ -85,4 +85,20 @@ bool HexToBytes(std::string_view hex, std::string& out) {
   return true;
 }
 
+std::string ShowControlBytes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 0x20 && u != 0x7F) || c == '\t' || c == '\n' || c == '\r') {
+      out += c;
+      continue;
+    }
+    out += '<';
+    out += BytesToHex(&c, 1);
+    out += '>';
+  }
+  return out;
+}
+
 }  // namespace vx::platform

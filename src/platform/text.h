@@ -35,4 +35,10 @@ int HexDigitValue(char c);
 // or a character that is not a hex digit.
 bool HexToBytes(std::string_view hex, std::string& out);
 
+// The text with each control byte but tab, line feed and carriage return written as its two
+// hex digits between angle brackets ("<00>", "<16>"), so that a message carrying a device's
+// raw answer is read whole: a NUL no longer ends it and no byte vanishes. Applying it again
+// changes nothing.
+std::string ShowControlBytes(std::string_view text);
+
 }  // namespace vx::platform

@@ -38,5 +38,12 @@ TEST(Text, HexBothWays) {
   }
 }
 
+TEST(Text, ControlBytesAreShownAsTheirHexBetweenAngleBrackets) {
+  const std::string texto("a\x00" "b\x16\x7F\t\r\n\xC3\xA9", 10);
+  EXPECT_EQ(ShowControlBytes(texto), "a<00>b<16><7F>\t\r\n\xC3\xA9");
+  EXPECT_EQ(ShowControlBytes(ShowControlBytes(texto)), ShowControlBytes(texto));
+  EXPECT_EQ(ShowControlBytes(""), "");
+}
+
 }  // namespace
 }  // namespace vx::platform

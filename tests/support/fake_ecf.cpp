@@ -142,7 +142,7 @@ void ImpressoraFake::Roda() {
       const RespostaFake r = RespostaPara(cmd.Codigo);
       if (r.Silencio) continue;
       if (r.Recusa) {
-        Envia(codec_->Nak());
+        Envia(r.Campos.empty() ? codec_->Nak() : r.Campos[0]);
         continue;
       }
       Envia(codec_->Ack());
@@ -243,7 +243,7 @@ void ImpressoraFake::AtendeSobPedido(std::string& entrada) {
     const RespostaFake r = RespostaPara(cmd.Codigo);
     if (r.Silencio) continue;
     if (r.Recusa) {
-      Envia(codec_->Nak());
+      Envia(r.Campos.empty() ? codec_->Nak() : r.Campos[0]);
       continue;
     }
     if (r.OcupadoNoPacote) {
@@ -801,6 +801,10 @@ std::map<std::string, RespostaFake> PerfilDarumaMACH1() {
   p["REG057"] = DarumaDados("0");
   p["1D06"] = DarumaDados("000000");
   p["1D08"] = DarumaDados("");
+  // An item is answered with its number at positions 10-12 and its net value at 14-24 (after
+  // the colon and the seven error and warning digits); what positions 9 and 13 hold is not
+  // said, read here as separators "0". The profile answers every item as item 1.
+  for (const char* item : {"1C46C9", "1C46CF"}) p[item] = DarumaDados("0" "001" "0" "00000000000");
   p["REG154"] = DarumaDados("14122026231500");
   p["REG140"] = DarumaDados(RegistroDarumaRZ({{"DataDoMovimento", "14122026"},
                                               {"ValorGrandeTotal", "150000"},

@@ -38,7 +38,8 @@ struct RespostaFake {
   int Ocupado = 0;                  // busy blocks before the answer
   bool SequenciaEstranha = false;   // a block of another sequence before the answer
   bool Corrompida = false;          // the first copy with a wrong checksum; the good one after NAK
-  bool Recusa = false;              // NAK in place of the acknowledgement, and no answer
+  bool Recusa = false;              // NAK in place of the acknowledgement, and no answer; with
+                                    // Campos, Campos[0] is sent as the refusal's bytes
   bool OcupadoNoPacote = false;     // a busy reply in place of the acknowledgement, and no answer
   // ESC/ECF: the blocks of the answer after the first (Campos), each asked for on its own.
   std::vector<std::vector<std::string>> Blocos = {};

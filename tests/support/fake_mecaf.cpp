@@ -80,7 +80,11 @@ std::map<std::string, RespostaFake> PerfilMecaf(const std::string& versao) {
   formas[16] = "SANGRIA";
   for (int n = 0; n < 32; ++n)
     p[MecafRegistroFake(50 + n)] = DadosMecaf(MecafTextoFake(formas[n] != nullptr ? formas[n] : "", 16) + zeros15);
-  p["34M39"] = DadosMecaf("0000000001234567");
+  // The grand total and the gross sales are 19-character cents fields (characters 6 to 24).
+  p["34M39"] = DadosMecaf("0000000000001234567");
+  p["34M40"] = DadosMecaf(std::string(19, '0'));
+  // The service discounts, surcharges and cancellations: three 15-character cents fields.
+  p["34M87"] = DadosMecaf(std::string(45, '0'));
   p["34M41"] = DadosMecaf("000123");
   p["34M42"] = DadosMecaf("0007");
   p["34M43"] = DadosMecaf("0002");

@@ -1,5 +1,7 @@
 #include "fiscalprinter/drivers/daruma.h"
 
+#include <algorithm>
+
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
 #include "fiscalprinter/drivers/daruma_comum.h"
@@ -148,12 +150,40 @@ void DUVIvUZEDaruma::TrocaUmaVez(const std::string& frame) {
   Decodifica(frame);
 }
 
+namespace {
+
+// Whether the `n` characters from position `p` (from 1) are all there and all digits.
+bool DarumaDigitosEm(const std::string& r, size_t p, size_t n) {
+  if (p == 0 || r.size() < p - 1 + n) return false;
+  return std::all_of(r.begin() + static_cast<std::ptrdiff_t>(p - 1), r.begin() + static_cast<std::ptrdiff_t>(p - 1 + n),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+const char* const kDarumaRespostaInvalida = "Resposta do ECF inválida";
+
+}  // namespace
+
+void DUVIvUZEDaruma::RespostaInvalida(const std::string& detalhe) const {
+  std::string d = detalhe;
+  if (!d.empty() && d.back() == '\r') d.pop_back();  // the answer's end, not part of it
+  throw EZUZiECFSemResposta("Erro retornado pela Impressora: " + fpModeloStr + "\r\n\r\n" + kDarumaRespostaInvalida +
+                            (d.empty() ? "" : ": " + d));
+}
+
 void DUVIvUZEDaruma::Decodifica(const std::string& frame) {
   const std::string& r = fpRespostaComando;
   const bool fs2000 = fsNumVersao == "2000";
+  // Error and warning fields that are not numbers tell nothing of what the printer did: such
+  // an answer is no success.
+  const bool camposFS = frame.size() > 2 && frame[0] == '\x1C' && frame[1] != 'R';
+  // (The FS-2000's data answers may hold anything at positions 3-4, so only ":E" marks an
+  // error field there.)
+  const bool erroE = !camposFS && r.compare(0, 2, ":E") == 0;
+  if ((camposFS && !DarumaDigitosEm(r, 2, 7)) || (erroE && !DarumaDigitosEm(r, 3, 2)))
+    RespostaInvalida(platform::ShowControlBytes(r));
   if (r.compare(0, 2, ":E") == 0) fsErro = DarumaNumero(r, 3, 2);
   if (fs2000 && r.size() >= 3 && r.substr(2, 2) != "00") fsErro = DarumaNumero(r, 3, 2);
-  if (frame.size() > 2 && frame[0] == '\x1C' && frame[1] != 'R') {
+  if (camposFS) {
     fsErro = DarumaNumero(r, 2, 2);
     fsErroSTD = DarumaNumero(r, 4, 3);
     fsCodAviso = DarumaNumero(r, 7, 2);
@@ -185,6 +215,14 @@ void DUVIvUZEDaruma::Decodifica(const std::string& frame) {
   // Error 0 with extended 72 (paper out) stays silent: the command ran, and raising would make
   // the POS send it again; the next command reports the paper.
   if (fsIntervaloAposComando > 0) DarumaPausa(fsIntervaloAposComando);
+}
+
+void DUVIvUZEDaruma::EnviaAcaoAntiga(const std::string& cmd, int32_t TimeOut) {
+  const std::string r = TimeOut > 0 ? EnviaComando(cmd, TimeOut) : EnviaComando(cmd);
+  std::string corpo = r.substr(r.empty() ? 0 : 1);
+  if (!corpo.empty() && corpo.back() == '\r') corpo.pop_back();
+  if (r.empty() || r[0] != ':' || !std::all_of(corpo.begin(), corpo.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    RespostaInvalida(platform::ShowControlBytes(r));
 }
 
 bool DUVIvUZEDaruma::VerificaFimImpressao(platform::TDateTime& TempoLimite) {

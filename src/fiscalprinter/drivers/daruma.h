@@ -286,6 +286,11 @@ class DUVIvUZEDaruma : public DUVIvUZEClass {
   void GeraRelatorioDLL(const std::string& NomeArquivo, const std::string& arquivo, const std::string& relatorio,
                         const std::string& tipo, const std::string& inicio, const std::string& fim, bool procura);
   void Decodifica(const std::string& frame);
+  // The answer that makes a command's result unknown: raised as the printer's invalid answer.
+  [[noreturn]] void RespostaInvalida(const std::string& detalhe) const;
+  // A coupon command of the older printers, whose answer holds no data: it must be the colon
+  // alone or followed by digits (an error after "E" is decoded by the command cycle).
+  void EnviaAcaoAntiga(const std::string& cmd, int32_t TimeOut = 0);
 
   std::string fsNumVersao, fsNumECF, fsNumLoja, fsUsuarioAtual, fsNumCupom, fsNumCCF, fsNumCRO;
   int32_t fsNumUltimoItem = 0;

@@ -104,7 +104,7 @@ void DUVIvUZEDaruma::AbreCupom() {
     fsNumCCF = fpRespostasComando->FieldByName("CCF");
     if (ModoPreVendaAtivado()) EnviaComando("\x1C" "C\xE2" "1");
   } else {
-    EnviaComando("\x1B\xC8", 8);
+    EnviaAcaoAntiga("\x1B\xC8", 8);
   }
   ZeraTotalApagar();
 }
@@ -140,6 +140,9 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
       cmd = kDarumaCupomFS + "\xC9" + campos + descricao;
     }
     const std::string r = EnviaComando(cmd);
+    // An item the printer gives no number to was not sold (a busy warning with error 0 is
+    // answered so).
+    if (DarumaNumero(r, 10, 3) <= 0) RespostaInvalida("item sem número: " + platform::ShowControlBytes(r));
     fpRespostasComando->Clear();
     fpRespostasComando->AddField("NumeroItem", DarumaTrecho(r, 10, 3));
     fpRespostasComando->AddField("ValorLiquido", DarumaTrecho(r, 14, 11));
@@ -152,7 +155,7 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
     if (ValorDescontoAcrescimo > 0)
       campoDesconto = percentual ? std::string(desconto ? "0" : "2") + "00000" + DarumaValor(ValorDescontoAcrescimo, 2, 4)
                                  : std::string(desconto ? "1" : "3") + DarumaValor(ValorDescontoAcrescimo, 2, 9);
-    EnviaComando("\x1B\xCA" + AliquotaECF + DarumaCampo(Codigo, 18) + campoDesconto +
+    EnviaAcaoAntiga("\x1B\xCA" + AliquotaECF + DarumaCampo(Codigo, 18) + campoDesconto +
                  DarumaValor(ValorUnitario, 3, 10) + DarumaValor(Qtd, 3, 8) + DarumaCampo(Unidade, 2) +
                  DarumaSemBrancosDireita(Descricao.substr(0, 200)) + kDarumaFF);
   } else {
@@ -189,7 +192,7 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
         largura = 6;
       }
     }
-    EnviaComando(std::string("\x1B") + comando + AliquotaECF + codigo + campoDesconto + preco +
+    EnviaAcaoAntiga(std::string("\x1B") + comando + AliquotaECF + codigo + campoDesconto + preco +
                  DarumaQuantidadeAntiga(qtd, largura, separador) + DarumaCampo(Unidade, 2) + descricao);
   }
   ZeraTotalApagar();
@@ -213,7 +216,7 @@ void DUVIvUZEDaruma::CancelaItemVendido(int32_t NumItem) {
     fpRespostasComando->Clear();
     fpRespostasComando->AddField("ValorCancelado", DarumaTrecho(r, 13, 11));
   } else {
-    EnviaComando((Fs2000() ? "\x1B\xCC" : "\x1B\xCD") + item);
+    EnviaAcaoAntiga((Fs2000() ? "\x1B\xCC" : "\x1B\xCD") + item);
   }
 }
 
@@ -243,7 +246,7 @@ void DUVIvUZEDaruma::SubtotalizaCupom(double DescontoAcrescimo, const std::strin
     fpRespostasComando->AddField("SubTotal", DarumaTrecho(r, 10, 12));
     fsSubTotal = fpRespostasComando->AsFloat("SubTotal");
   } else {
-    EnviaComando((Fs2000() ? "\x1B\xCE" : "\x1B\xF1") + campo, 5);
+    EnviaAcaoAntiga((Fs2000() ? "\x1B\xCE" : "\x1B\xF1") + campo, 5);
   }
   fsEmPagamento = true;
   fsTotalAPagar = GetSubTotal();
@@ -270,7 +273,7 @@ void DUVIvUZEDaruma::EfetuaPagamento(const std::string& CodFormaPagto, double Va
     fpRespostasComando->Clear();
     fpRespostasComando->AddField("Saldo", positivo ? saldo : std::to_string(numero ? -centavos : 0));
   } else {
-    EnviaComando((Fs2000() ? "\x1B\xCF" : "\x1B\xF2") + CodFormaPagto + valor + Observacao.substr(0, 48) + kDarumaFF,
+    EnviaAcaoAntiga((Fs2000() ? "\x1B\xCF" : "\x1B\xF2") + CodFormaPagto + valor + Observacao.substr(0, 48) + kDarumaFF,
                  2);
     fsTotalAPagar = core::RoundWithDec(2, fsTotalAPagar - Valor);
   }
@@ -326,7 +329,7 @@ void DUVIvUZEDaruma::FechaCupom(const std::string& Observacao, int32_t IndiceBMP
     fsSubTotal = fpRespostasComando->AsFloat("TotalLiquido");
   } else {
     fsAguardaImpressao = true;
-    EnviaComando((Fs2000() ? "\x1B\xD1" : "\x1B\xF3") + texto, 10);
+    EnviaAcaoAntiga((Fs2000() ? "\x1B\xD1" : "\x1B\xF3") + texto, 10);
   }
   ZeraTotalApagar();
 }
@@ -362,7 +365,7 @@ void DUVIvUZEDaruma::CancelaCupom(int32_t /*NumCOOCancelar*/) {
     fsNumCCF.clear();
   } else {
     fsAguardaImpressao = true;
-    EnviaComando(Fs2000() ? "\x1B\xD3" : "\x1B\xCE", 15);
+    EnviaAcaoAntiga(Fs2000() ? "\x1B\xD3" : "\x1B\xCE", 15);
   }
   ZeraTotalApagar();
   FechaRelatorio();

@@ -341,12 +341,17 @@ bool DUVIvUZEEscECFProtocolo::TrataErro(bool podeReenviar) {
   DUVIvUZEEscECF& d = *fpECFEscECF;
   const DUVIvUZEEscECFResposta& r = d.Resposta();
   std::string erro;
-  if (r.CAT() != 0) {
+  // A NAK is the printer refusing the frame, whatever category it carries: the command did
+  // not run, and the printer's sequence is asked again before the next one.
+  const bool recusado = !r.Resposta().empty() && r.Resposta()[0] == kEscECFNAK;
+  if (recusado) fsSincronizou = false;
+  if (r.CAT() != 0 || recusado) {
     try {
       erro = d.TraduzErroMsg(r);
     } catch (const std::exception& e) {
       erro = std::string("Resposta do ECF inválida\r\n") + e.what();
     }
+    if (recusado && r.CAT() == 0) erro = "Comando recusado pelo ECF (NAK)\r\n" + erro;
   }
   if (erro.empty()) {
     if (d.fsIntervaloAposComando > 0) EscECFEspera(d.fsIntervaloAposComando);

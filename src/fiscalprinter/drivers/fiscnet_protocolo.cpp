@@ -240,7 +240,13 @@ std::string DUVIvUZEFiscNET::EnviaComando_ECF(const std::string& cmd) {
   std::string erro;
   try {
     fsFiscNETResposta.SetResposta(fpRespostaComando);
-    if (fsFiscNETResposta.CodRetorno() > 0)
+    // Neither a braced answer nor a negative return code is one the printer gives: neither is
+    // taken for a success.
+    if (fpRespostaComando.empty() || fpRespostaComando[0] != '{')
+      erro = "Resposta do ECF inválida\r\nNão inicia com {";
+    else if (fsFiscNETResposta.CodRetorno() < 0)
+      erro = "Resposta do ECF inválida\r\nCod.Retorno inválido";
+    else if (fsFiscNETResposta.CodRetorno() > 0)
       erro = "Erro: " + std::to_string(fsFiscNETResposta.CodRetorno()) + " - " +
              fsFiscNETResposta.Valor("NomeErro") + "\n" + fsFiscNETResposta.Valor("Circunstancia");
   } catch (const platform::Exception& e) {

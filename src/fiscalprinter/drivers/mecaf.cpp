@@ -33,6 +33,7 @@ struct TMecafRegistro {
 #include "fiscalprinter/drivers/mecaf_tabelas.inc"
 
 constexpr char kMecETX = '\x03';
+const char* const kMecRespostaInvalida = "Resposta do ECF inválida";
 
 std::string MecTextoErro(int32_t codigo) {
   const auto* fim = std::end(kMecafErros);
@@ -53,11 +54,19 @@ int32_t MecInteiroCampo(const std::string& campo) {
   return static_cast<int32_t>(std::stoll(t) % 2147483648LL);
 }
 
-double MecCentavosCampo(const std::string& campo) {
+bool MecCentavosLidos(const std::string& campo, double& valor) {
   const std::string t = platform::Trim(campo);
-  if (t.empty() || t.size() > 18 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
-  return static_cast<double>(std::stoll(t)) / 100.0;
+  // Up to 19 digits: the grand total and gross sales fill a 19-character field, which an
+  // unsigned 64-bit count of cents holds whole.
+  if (t.empty() || t.size() > 19 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  valor = static_cast<double>(std::stoull(t)) / 100.0;
+  return true;
+}
+
+double MecCentavosCampo(const std::string& campo) {
+  double v = 0;
+  return MecCentavosLidos(campo, v) ? v : 0;
 }
 
 uint8_t MecByteHex(const std::string& r, size_t pos) {
@@ -117,7 +126,7 @@ std::string DUVIvUZEMecaf::EnviaComando_ECF(const std::string& cmd) {
     fsCodigoErro = codigo;
   } else {
     // A cut or garbled answer tells nothing of what the printer did: it is no success.
-    erro = "Erro retornado pelo ECF: " + std::to_string(codigo);
+    erro = kMecRespostaInvalida;
   }
   if (erro.empty()) {
     if (fsIntervaloAposComando > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fsIntervaloAposComando));
@@ -251,14 +260,18 @@ struct MecCampo {
   bool Lido = false;
 };
 
-MecCampo MecLe(const std::string& r, const TMecafRegistro& reg) {
+MecCampo MecLe(const std::string& r, const TMecafRegistro& reg, const std::string& modelo) {
   MecCampo c;
   if (r.empty()) return c;
   c.Lido = true;
   const std::string campo = SchTrecho(r, reg.Inicio, reg.Tamanho);
-  if (reg.Leitura == 'C')
-    c.Valor = MecCentavosCampo(campo);
-  else if (reg.Leitura == 'I')
+  if (reg.Leitura == 'C') {
+    // A total the register holds in other than digits is not a total of 0: the grand total
+    // and the day's totals feed the Z data and the fiscal files.
+    if (!MecCentavosLidos(campo, c.Valor))
+      throw EZUZiECFSemResposta("Erro retornado pela Impressora: " + modelo + "\n\n" + kMecRespostaInvalida +
+                                " (registrador " + std::to_string(reg.Registro) + ": '" + campo + "')");
+  } else if (reg.Leitura == 'I')
     c.Texto = SchZeros(MecInteiroCampo(campo), reg.Zeros);
   else
     c.Texto = campo;
@@ -268,9 +281,9 @@ MecCampo MecLe(const std::string& r, const TMecafRegistro& reg) {
 }  // namespace
 
 #define VX_MECAF_TEXTO(GETTER) \
-  std::string DUVIvUZEMecaf::GETTER() { return MecLe(LeRegistro(kMecaf##GETTER.Registro), kMecaf##GETTER).Texto; }
+  std::string DUVIvUZEMecaf::GETTER() { return MecLe(LeRegistro(kMecaf##GETTER.Registro), kMecaf##GETTER, fpModeloStr).Texto; }
 #define VX_MECAF_VALOR(GETTER) \
-  double DUVIvUZEMecaf::GETTER() { return MecLe(LeRegistro(kMecaf##GETTER.Registro), kMecaf##GETTER).Valor; }
+  double DUVIvUZEMecaf::GETTER() { return MecLe(LeRegistro(kMecaf##GETTER.Registro), kMecaf##GETTER, fpModeloStr).Valor; }
 VX_MECAF_TEXTO(GetNumCupom)
 VX_MECAF_TEXTO(GetNumCRZ)
 VX_MECAF_TEXTO(GetNumSerie)
@@ -292,12 +305,12 @@ VX_MECAF_VALOR(GetTotalCancelamentosISSQN)
 #undef VX_MECAF_VALOR
 
 std::string DUVIvUZEMecaf::GetNumCRO() {
-  if (fsNumCRO.empty()) fsNumCRO = MecLe(LeRegistro(kMecafGetNumCRO.Registro), kMecafGetNumCRO).Texto;
+  if (fsNumCRO.empty()) fsNumCRO = MecLe(LeRegistro(kMecafGetNumCRO.Registro), kMecafGetNumCRO, fpModeloStr).Texto;
   return fsNumCRO;
 }
 
 std::string DUVIvUZEMecaf::GetNumECF() {
-  if (fsNumECF.empty()) fsNumECF = MecLe(LeRegistro(kMecafGetNumECF.Registro), kMecafGetNumECF).Texto;
+  if (fsNumECF.empty()) fsNumECF = MecLe(LeRegistro(kMecafGetNumECF.Registro), kMecafGetNumECF, fpModeloStr).Texto;
   return fsNumECF;
 }
 

@@ -8,8 +8,11 @@ namespace vx::fiscalprinter {
 
 // Decimal digits as an integer; 0 when the field is not one.
 int32_t MecInteiroCampo(const std::string& campo);
-// Decimal digits holding cents, as an amount; 0 when unreadable.
+// Decimal digits (up to 19, blanks around them allowed) holding cents, as an amount; 0 when
+// unreadable.
 double MecCentavosCampo(const std::string& campo);
+// The same, false when the field is not such digits.
+bool MecCentavosLidos(const std::string& campo, double& valor);
 // Two characters at `pos` read as a hexadecimal byte; EConvertError when they are not one.
 uint8_t MecByteHex(const std::string& r, size_t pos);
 

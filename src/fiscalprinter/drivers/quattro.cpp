@@ -129,6 +129,9 @@ std::string DUVIvUZEQuattro::EnviaComando_ECF(const std::string& cmd) {
     semPapel = codigo == 68;
   } else if (r.rfind(".+", 0) == 0) {
     fsOldSeq = SchTrecho(r, 3, 4);
+  } else {
+    // Not an answer this printer gives: never taken for a success.
+    erro = "Resposta do ECF inválida";
   }
 
   if (!erro.empty()) {

@@ -117,6 +117,10 @@ std::string DUVIvUZESweda::EnviaComando_ECF(const std::string& cmd) {
     if (texto.empty()) texto = r;
   } else if (SwedaComeca(r, ".+")) {
     fsOldSeq = SwedaTrecho(r, 3, 4);
+  } else if (!(proximoBloco && SwedaComeca(r, ".]"))) {
+    // Not an answer this printer gives (the end of a reading's blocks aside): never taken for
+    // a success.
+    texto = "Resposta do ECF inválida";
   }
   if (verifique)
     texto += "\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n- Os cabos estão conectados ?";

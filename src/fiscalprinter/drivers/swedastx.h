@@ -248,6 +248,9 @@ class DUVIvUZESwedaSTX : public DUVIvUZEClass {
   std::string fsRespostasComando;
   uint8_t fsFalhasRX = 0;
   bool fsPoucoPapel = false;
+  // The document letter of the last status answer that said printing went on (empty when
+  // none since the command was sent): a print wait that runs out then names it.
+  std::string fsDocImprimindo;
   std::string fsSubModelo;
   std::string fsApplicationPath;
   void* xECF_AbreConnectC = nullptr;

@@ -101,6 +101,7 @@ std::string DUVIvUZESwedaSTX::EnviaComando_ECF(const std::string& cmd) {
   fsRespostasComando.clear();
   fsFalhasRX = 0;
   fsPoucoPapel = false;
+  fsDocImprimindo.clear();
   const bool pediuStatus = cmd == "34";
   // Anything but a status or register query makes the cached registers stale.
   if (cmd.compare(0, 2, "34") != 0) fsCache34.Clear();
@@ -143,7 +144,16 @@ std::string DUVIvUZESwedaSTX::EnviaComando_ECF(const std::string& cmd) {
     }
   }
   fpComandoEnviado = frame;
-  LeResposta();
+  try {
+    LeResposta();
+  } catch (const EZUZiECFTimeOut&) {
+    // The printer answered and goes on answering its status, but the document never ends:
+    // the operator must know it is the printing that did not finish, not the line.
+    if (!fsDocImprimindo.empty())
+      throw EZUZiECFTimeOut("Impressora " + fpModeloStr + " não terminou a impressão (documento \"" + fsDocImprimindo +
+                            "\" ainda em impressão)");
+    throw;
+  }
 
   const std::string codigo = StxTrecho(fpRespostaComando, 6, 4);
   fpRespostaComando = AjustaRetorno(fsRespostasComando);
@@ -288,7 +298,9 @@ bool DUVIvUZESwedaSTX::VerificaFimImpressao(platform::TDateTime& TempoLimite) {
       return true;
     }
     const std::string doc = StxTrecho(buffer, 11, 1);
-    return doc.size() == 1 && std::string("ACDGI").find(doc[0]) != std::string::npos;
+    const bool terminou = doc.size() == 1 && std::string("ACDGI").find(doc[0]) != std::string::npos;
+    if (!terminou) fsDocImprimindo = doc;
+    return terminou;
   } catch (const EZUZiECFErro& e) {
     GravaLog("         VerificaFimImpressao: Exception:" + e.Message());
     return false;

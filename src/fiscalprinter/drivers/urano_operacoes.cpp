@@ -292,8 +292,9 @@ void DUVIvUZEUrano::CarregaComprovantesNaoFiscais() {
 // --- counters, totals and the clock ------------------------------------------------------------
 
 platform::TDateTime DUVIvUZEUrano::GetDataHora() {
-  const std::string data = RegistroBruto(SchZeros(kUrRegData, 2));
-  const std::string hora = RegistroBruto(SchZeros(kUrRegHora, 2));
+  // Trimmed as every register read: the printer may put a blank before the date.
+  const std::string data = Registro(kUrRegData);
+  const std::string hora = Registro(kUrRegHora);
   // The printer's own layout, whatever the process date format (and without touching it).
   core::FormatSettings fs = core::GetProcessFormatSettings();
   fs.ShortDateFormat = "dd/mm/yyyy";

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/exception.h"
+
 namespace vx::platform::soap {
 
 std::string GuardedService::LastError() const {
@@ -13,7 +15,7 @@ void GuardedService::KeepCurrentError() {
   try {
     throw;
   } catch (const std::exception& e) {
-    lastError_ = e.what();
+    lastError_ = ReadableMessage(e);
   } catch (...) {
     lastError_ = "Erro desconhecido.";
   }

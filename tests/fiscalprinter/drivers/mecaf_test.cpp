@@ -126,8 +126,8 @@ TEST_F(MecafSerial, AnswersDecodedBySignAndCode) {
       {SinalMec("+01"), "", 1},
       {SinalMec("+33"), "", 0},
       // A cut or garbled answer is no success.
-      {SinalMec("?00"), prefixo + "Erro retornado pelo ECF: 0", 0},
-      {SinalMec("X22"), prefixo + "Erro retornado pelo ECF: 22", 0},
+      {SinalMec("?00"), prefixo + "Resposta do ECF inválida", 0},
+      {SinalMec("X22"), prefixo + "Resposta do ECF inválida", 0},
       {semETX, "EZUZiECFTimeOut: Impressora Mecaf não está respondendo", 0},
   };
   for (const auto& c : casos) {

@@ -313,7 +313,8 @@ TEST_F(SwedaSTXSerial, PrintEndWaitIsBounded) {
   // A printer that keeps printing for ever.
   impressora->Responde("34", DadosSwedaSTX(test::StatusSwedaSTX('A', 'B')));
   const auto inicio = std::chrono::steady_clock::now();
-  EXPECT_EQ(ErroECF([&] { driver->LeituraX(); }), "EZUZiECFTimeOut: Impressora SWEDA não está respondendo");
+  EXPECT_EQ(ErroECF([&] { driver->LeituraX(); }),
+            "EZUZiECFTimeOut: Impressora SWEDA não terminou a impressão (documento \"B\" ainda em impressão)");
   EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4));
 }
 

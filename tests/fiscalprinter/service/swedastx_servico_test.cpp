@@ -169,5 +169,14 @@ TEST_F(ServicoSwedaSTX, LastReductionAndSerialReading) {
   EXPECT_EQ(Comandos(antes), std::vector<std::string>{"18|01/01/2026|31/01/2026|C|TXT||CPWIN"});
 }
 
+// A printer that answers but never finishes printing (its document letter stays "B"): the X
+// reading fails saying so, not that the printer is silent.
+TEST_F(ServicoSwedaSTX, APrintThatNeverEndsIsNamedAsSuch) {
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
+  impressora.Responde("34", test::DadosSwedaSTX(test::StatusSwedaSTX('A', 'B')));
+  EXPECT_EQ(Retorno("ECF_LeituraX"), "-1");
+  EXPECT_EQ(VendaSoap::UltimoErro(), "Impressora SWEDA não terminou a impressão (documento \"B\" ainda em impressão)");
+}
+
 }  // namespace swedastx_servico
 }  // namespace vx::fiscalprinter::testing

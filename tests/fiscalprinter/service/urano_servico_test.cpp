@@ -76,5 +76,24 @@ TEST_F(ServicoUrano, ReportsTablesReadingsAndCounters) {
   EXPECT_EQ(aliquotas, "  00 T18,00|  01 S5,00|");
 }
 
+// The clock registers are read trimmed, as every other register: a blank before the date or
+// the time is no part of it.
+TEST_F(ServicoUrano, TheClockIsReadFromTrimmedRegisters) {
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
+  const struct {
+    std::string data, hora, esperado;
+  } casos[] = {
+      {"15/03/24", "10:30:05", "15/03/2024 10:30:05"},
+      {" 15/03/24", "  10:30:05", "15/03/2024 10:30:05"},
+      {"   01/12/26    ", " 23:59:58 ", "01/12/2026 23:59:58"},
+  };
+  for (const auto& c : casos) {
+    impressora.Responde("2427", test::RegistroUrano(c.data));
+    impressora.Responde("2428", test::RegistroUrano(c.hora));
+    EXPECT_EQ(Saida(Chama("ECF_GetDataHoraStr", "<Buffer/>"), "ECF_GetDataHoraStr", "Buffer"), c.esperado)
+        << "'" << c.data << "' " << VendaSoap::UltimoErro();
+  }
+}
+
 }  // namespace urano_servico
 }  // namespace vx::fiscalprinter::testing

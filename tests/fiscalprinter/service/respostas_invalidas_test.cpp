@@ -1,0 +1,223 @@
+// Answers a printer never gives on success, one table per driver family, driven as the POS
+// drives the service (IVexollECFWS over loopback HTTP) against each family's fake printer:
+// every such answer fails the operation with a message that says what was wrong, and none is
+// taken for a command the printer ran.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fiscalprinter/service/venda_soap.h"
+#include "support/fake_dataregis.h"
+#include "support/fake_ecf.h"
+#include "support/fake_fiscnet.h"
+#include "support/fake_icash.h"
+#include "support/fake_mecaf.h"
+#include "support/fake_ncr.h"
+#include "support/fake_quattro.h"
+#include "support/fake_schalter.h"
+#include "support/fake_sweda.h"
+#include "support/fake_swedastx.h"
+#include "support/fake_yanco.h"
+
+namespace vx::fiscalprinter::testing {
+namespace respostas_invalidas {
+
+using test::RespostaFake;
+
+// One garbled answer: the command it answers, the answer, the operation that meets it and
+// the text its last error must hold.
+struct Caso {
+  std::string nome;
+  std::string codigo;
+  RespostaFake resposta;
+  std::string operacao;
+  std::string params;
+  std::string erro;
+};
+
+class RespostasInvalidas : public ServicoImpressorasFake {
+ protected:
+  // Each case on a fresh printer of the family, activated as `modelo`; `antes` runs the
+  // operations that lead to the one under test (opening a coupon, selling an item), `depois`
+  // what must still work after it.
+  void Roda(const std::string& modelo, const std::function<std::unique_ptr<test::ImpressoraFake>()>& liga,
+            const std::vector<Caso>& casos, const std::function<void()>& antes = {},
+            const std::function<void()>& depois = {}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      impressora = liga();
+      ASSERT_EQ(VendaSoap::Ativa(modelo, impressora->Porta()), "1") << VendaSoap::UltimoErro();
+      Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
+      if (antes) antes();
+      impressora->RespondeUmaVez(c.codigo, c.resposta);
+      EXPECT_EQ(Retorno(c.operacao, c.params), "-1");
+      const std::string erro = VendaSoap::UltimoErro();
+      EXPECT_NE(erro.find(c.erro), std::string::npos) << erro;
+      if (depois) depois();
+      EXPECT_EQ(Retorno("ECF_Desativar"), "1");
+      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
+      if (::testing::Test::HasFailure()) std::cerr << "wire (" << c.nome << "):\n" << impressora->FioHex();
+      impressora.reset();
+    }
+  }
+  static std::string AbreCupom() { return "<CPF_CNPJ/><Nome/><Endereco/><ModoPreVenda>false</ModoPreVenda>"; }
+  // ECF_VendeItem's parameters: one unit of ARROZ at 2.00 on `aliquota`.
+  static std::string Item(const std::string& aliquota) {
+    return "<Codigo>7891</Codigo><Descricao>ARROZ</Descricao><AliquotaICMS>" + aliquota +
+           "</AliquotaICMS><Qtd>1</Qtd><ValorUnitario>2</ValorUnitario><DescontoPorc>0</DescontoPorc><Unidade>UN"
+           "</Unidade><TipoDescontoAcrescimo>%</TipoDescontoAcrescimo><DescontoAcrescimo>D</DescontoAcrescimo>"
+           "<CodDepartamento>0</CodDepartamento>";
+  }
+};
+
+// NCR: a checksum error carries the answer's bytes (its length field has a zero byte); the
+// operator reads the whole text, the control bytes written readably.
+TEST_F(RespostasInvalidas, Ncr) {
+  RespostaFake corrompida = test::CamposNCR({"1"});
+  corrompida.Corrompida = true;
+  Roda("ecfNCR", [] { return std::make_unique<test::ImpressoraFake>(test::CodecNCR(), test::PerfilNCR()); },
+       {{"checksum", "21", corrompida, "ECF_AbreCupom", AbreCupom(),
+         "<15><01><00>1 | <01><05><15><01><00>1M"},
+        {"checksum text", "21", corrompida, "ECF_AbreCupom", AbreCupom(),
+         "Resposta inválida. CheckSum da Resposta não está correto."}});
+}
+
+// Mecaf: an answer whose first character is neither "+" nor "-"; a register total that is not
+// digits.
+TEST_F(RespostasInvalidas, Mecaf) {
+  auto sinal = [](const std::string& retorno) {
+    RespostaFake r;
+    r.Retorno = retorno;
+    return r;
+  };
+  const std::string grandeTotal = "<GrandeTotal>0</GrandeTotal>";
+  Roda("ecfMecaf", [] { return std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00")); },
+       {{"sign ?", "10", sinal("?00"), "ECF_AbreCupom", AbreCupom(), "Mecaf\n\nResposta do ECF inválida"},
+        {"sign X", "10", sinal("X22"), "ECF_AbreCupom", AbreCupom(), "Mecaf\n\nResposta do ECF inválida"},
+        {"grand total with a letter", "34M39", test::DadosMecaf("00000000000012345X7"), "ECF_GetGrandeTotal",
+         grandeTotal, "Resposta do ECF inválida (registrador 39: '00000000000012345X7')"},
+        {"gross sales in blanks", "34M40", test::DadosMecaf(std::string(19, ' ')), "ECF_GetVendaBruta",
+         "<VendaBruta>0</VendaBruta>", "Resposta do ECF inválida (registrador 40"}});
+}
+
+// Mecaf: the grand total and the gross sales fill their 19 characters.
+TEST_F(RespostasInvalidas, MecafReadsAllNineteenDigitsOfItsTotals) {
+  impressora = std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00"));
+  ASSERT_EQ(VendaSoap::Ativa("ecfMecaf", impressora->Porta()), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(Saida(Chama("ECF_GetGrandeTotal", "<GrandeTotal>0</GrandeTotal>"), "ECF_GetGrandeTotal", "GrandeTotal"),
+            "12345.67")
+      << VendaSoap::UltimoErro();
+  impressora->Responde("34M40", test::DadosMecaf("0000012345678901234"));
+  EXPECT_EQ(Saida(Chama("ECF_GetVendaBruta", "<VendaBruta>0</VendaBruta>"), "ECF_GetVendaBruta", "VendaBruta"),
+            "123456789012.34")
+      << VendaSoap::UltimoErro();
+}
+
+// ESC/ECF: a NAK refuses the frame whatever its category; the next command goes out with the
+// sequence the printer asks for.
+TEST_F(RespostasInvalidas, EscEcf) {
+  auto nak = [](const std::string& bytes) {
+    RespostaFake r;
+    r.Recusa = true;
+    r.Campos = {bytes};
+    return r;
+  };
+  const std::string item = Item("T01");
+  Roda(
+      "ecfEscECF", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEscECF(), test::PerfilEscECF("EPSON")); },
+      {{"NAK of category 0", "2", nak(std::string("\x15\x00\x00\x00\x00\x00", 6)), "ECF_VendeItem", item,
+        "Comando recusado pelo ECF (NAK)\r\nCategoria: 0"},
+       {"NAK of category 2", "2", nak(std::string("\x15\x02\x01\x00\x00\x00", 6)), "ECF_VendeItem", item,
+        "Categoria: 2-Erro em parâmetro do comando"}},
+      [&] { EXPECT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro(); },
+      [&] { EXPECT_EQ(Retorno("ECF_VendeItem", item), "1") << VendaSoap::UltimoErro(); });
+}
+
+// Daruma: an answer whose error and warning fields are not numbers, a busy item answer with
+// no item number, and an older printer's answer that is neither a colon with digits nor an
+// error.
+TEST_F(RespostasInvalidas, Daruma) {
+  auto campos = [](const std::string& retorno, const std::string& dados) {
+    RespostaFake r;
+    r.Retorno = retorno;
+    r.Campos = {dados};
+    return r;
+  };
+  const std::string fecha = "<Observacao/>";
+  const std::string item = Item("F1");
+  Roda("ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(true), test::PerfilDarumaMACH1()); },
+       {{"MFD close, fields of letters", "1C46D2", campos("ZZZZZZZ", ""), "ECF_FechaCupom", fecha,
+         "Daruma\r\n\r\nResposta do ECF inválida: :ZZZZZZZ"},
+        {"MFD close, a warning of blanks", "1C46D2", campos("00000  ", ""), "ECF_FechaCupom", fecha,
+         "Resposta do ECF inválida"},
+        {"MFD item, busy and no item number", "1C46CF", campos("0000040", ""), "ECF_VendeItem", item,
+         "Resposta do ECF inválida: item sem número"}});
+  Roda("ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(false), test::PerfilDarumaFS345()); },
+       {{"FS-345 close, letters", "1BF3", campos("0000", "ZZ"), "ECF_FechaCupom", fecha,
+         "Daruma\r\n\r\nResposta do ECF inválida: :ZZ"},
+        {"FS-345 close, an error code of letters", "1BF3", campos("0000", "EZZ"), "ECF_FechaCupom", fecha,
+         "Resposta do ECF inválida: :EZZ"},
+        {"FS-345 item", "1BE1", campos("0000", "OK"), "ECF_VendeItem", item, "Resposta do ECF inválida"}});
+}
+
+// Quattro: an answer that begins with neither ".+" nor ".-".
+TEST_F(RespostasInvalidas, Quattro) {
+  Roda("ecfQuattro", [] { return std::make_unique<test::ImpressoraFake>(test::CodecQuattro(), test::PerfilQuattro()); },
+       {{"xx}", "01", test::BrutaQuattro("xx}"), "ECF_VendeItem", Item("T01"), "Quattro\r\n\r\nResposta do ECF inválida"},
+        {"+.}", "01", test::BrutaQuattro("+.0000}"), "ECF_VendeItem", Item("T01"), "Resposta do ECF inválida"},
+        {"OK}", "21", test::BrutaQuattro("OK}"), "ECF_AbreGaveta", "", "Resposta do ECF inválida"}});
+}
+
+// Sweda: the same answer check, the end of a reading's blocks aside.
+TEST_F(RespostasInvalidas, Sweda) {
+  Roda("ecfSweda", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSweda(), test::PerfilSweda('C', "1.2")); },
+       {{"xx}", "01", test::DadosSweda("xx"), "ECF_VendeItem", Item("T01"), "(C)\r\n\r\nResposta do ECF inválida"},
+        {".*", "01", test::DadosSweda(".*0000"), "ECF_VendeItem", Item("T01"), "Resposta do ECF inválida"}});
+}
+
+// The families whose answer checks already refused these shapes, kept so: an answer of
+// another command or with an unknown code (Yanco, Epson), status bytes of letters (Bematech), an unknown error byte (ICash, Schalter), a
+// first byte that starts no answer (NCR), a code that is not digits (SwedaSTX), an answer
+// without its brace or with a negative code (FiscNET), an echo of another command or an
+// unknown one-byte answer (DataRegis).
+TEST_F(RespostasInvalidas, TheOtherFamilies) {
+  auto retorno = [](const std::string& r, std::vector<std::string> campos = {}) {
+    RespostaFake f;
+    f.Retorno = r;
+    f.Campos = std::move(campos);
+    return f;
+  };
+  Roda("ecfYanco", [] { return std::make_unique<test::ImpressoraFake>(test::CodecYanco(), test::PerfilYanco()); },
+       {{"another command's answer", "26", retorno("EE"), "ECF_AbreGaveta", "", "Retorno da Impressora inválido."},
+        {"a code of letters", "26", test::PayloadYanco("zz"), "ECF_AbreGaveta", "", "Erro Código (zz)"}});
+  Roda("ecfICash", [] { return std::make_unique<test::ImpressoraFake>(test::CodecICash(), test::PerfilICash()); },
+       {{"an unknown error byte", "45", test::RespostaICash("", '0', 'x'), "ECF_AbreGaveta", "",
+         "Erro retornado pelo ECF ICash: 120"}});
+  Roda("ecfSchalter", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSchalter(), test::PerfilSchalter("3.10")); },
+       {{"an unknown error byte", "FA", retorno("122"), "ECF_AbreGaveta", "", "122"}});
+  Roda("ecfNCR", [] { return std::make_unique<test::ImpressoraFake>(test::CodecNCR(), test::PerfilNCR()); },
+       {{"a first byte 02h", "206", test::BrutaNCR(std::string("\x02\x00\x00\x00\x00", 5)), "ECF_AbreGaveta", "",
+         "inválida\r\n (SOH = 2)"}});
+  Roda("ecfSwedaSTX", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSwedaSTX(), test::PerfilSwedaSTX()); },
+       {{"a code of letters", "11", test::BlocosSwedaSTX({{"+", "ZZZZ", ""}}), "ECF_AbreGaveta", "", "Erro (ZZZZ)"}});
+  Roda("ecfFiscNET", [] { return std::make_unique<test::ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET()); },
+       {{"no brace", "AbreGaveta", retorno("bruta", {"x1;0;;5}"}), "ECF_AbreGaveta", "",
+         "Resposta do ECF inválida\r\nNão inicia com {"},
+        {"a negative code", "AbreGaveta", retorno("-3"), "ECF_AbreGaveta", "",
+         "Resposta do ECF inválida\r\nCod.Retorno inválido"}});
+  RespostaFake desconhecido;
+  desconhecido.Retorno = "7777";
+  Roda("ecfEpson", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEpson(), test::PerfilEpsonSaudavel()); },
+       {{"an unknown return code", "0707", desconhecido, "ECF_AbreGaveta", "", "Erro: 7777 - Erro desconhecido."}});
+  RespostaFake status;
+  status.StatusImpressora = 'x';
+  status.StatusFiscal = 'x';
+  Roda("ecfBematech", [] { return std::make_unique<test::ImpressoraFake>(test::CodecBematech(false), test::PerfilBematechClassico()); },
+       {{"status bytes of letters", "16", status, "ECF_AbreGaveta", "", "Erro retornado pela Impressora: Bematech"}});
+  Roda("ecfDataRegis", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDataRegis(), test::PerfilDataRegis05()); },
+       {{"another command's echo", "N", retorno("ECO", {"X"}), "ECF_AbreGaveta", "", "Resposta do ECF inválida"},
+        {"an unknown byte", "N", retorno("Z"), "ECF_AbreGaveta", "", "Resposta do ECF inválida"}});
+}
+
+}  // namespace respostas_invalidas
+}  // namespace vx::fiscalprinter::testing
