@@ -4,7 +4,9 @@
 // by python3-zeep and gSOAP.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 #include "core/functions.h"
@@ -285,6 +287,62 @@ TEST(ImpressoraNaoFiscal, TheJsonApiInitialisationKeepsItsSettingsWhileThePrinte
   EXPECT_EQ(s.Ret("getLinhasEntreCupons"), "1");
   EXPECT_EQ(s.Ret("getAlturaCodigoBarras"), "100");
   EXPECT_EQ(s.Ret("getSistema"), "");
+}
+
+// A list of n discount coupons, numbered from 1.
+std::string Cupons(int n) {
+  std::string json = "[";
+  for (int i = 1; i <= n; ++i)
+    json += (i > 1 ? "," : "") + std::string(R"({"Numero":"CUPOM)") + std::to_string(i) + R"(","TipoDeCodigoImpresso":"B"})";
+  return json + "]";
+}
+
+size_t CuponsImpressos(const std::string& bytes) {
+  size_t n = 0;
+  for (size_t p = bytes.find("Cupom de Desconto"); p != std::string::npos; p = bytes.find("Cupom de Desconto", p + 1)) ++n;
+  return n;
+}
+
+// A discount-coupon job (half a second a coupon) leaves the service answering its state and
+// settings, refuses a list no sale gives before printing anything, and a stop of the service
+// ends it between two coupons, answered and logged, with the service ending normally.
+TEST(ImpressoraNaoFiscal, ACouponJobHoldsNeitherTheServiceNorItsStop) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+
+  EXPECT_EQ(s.Ret("ImprimirCupomDeDesconto", {{"pJSONCupons", Cupons(101)}}),
+            "ERRO [Imprime cupom de desconto:\r\nUma impressão leva no máximo 100 cupons de desconto; foram enviados "
+            "101.");
+  EXPECT_EQ(sink.WaitQuiet(150ms, 500ms), "");
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+
+  std::atomic<bool> terminou{false};
+  std::string resposta;
+  std::thread trabalho([&] {
+    resposta = s.Ret("ImprimirCupomDeDesconto", {{"pJSONCupons", Cupons(100)}});
+    terminou = true;
+  });
+  // Hang guard: the first coupon reaches the printer.
+  for (int i = 0; i < 300 && CuponsImpressos(sink.Bytes()) == 0; ++i) std::this_thread::sleep_for(100ms);
+  ASSERT_GT(CuponsImpressos(sink.Bytes()), 0u);
+  // During the job: the state, a setting that opens and closes the printer, and the state
+  // again, which the setting left open for the job.
+  EXPECT_EQ(s.Ret("getAtivo"), "true");
+  EXPECT_EQ(s.Ret("getNumCopias"), "1");
+  EXPECT_EQ(s.Ret("getAtivo"), "true");
+  EXPECT_FALSE(terminou);
+
+  s.child->Signal(SIGTERM);
+  EXPECT_EQ(s.child->Wait(60s), 0);  // hang guard; a stop held past its bound ends with 1
+  trabalho.join();
+  const size_t impressos = CuponsImpressos(sink.Bytes());
+  EXPECT_LT(impressos, 100u);
+  EXPECT_EQ(resposta, "ERRO [Imprime cupom de desconto:\r\nImpressão interrompida: o serviço está parando; " +
+                          std::to_string(impressos) + " de 100 cupons impressos.");
+  EXPECT_NE(s.Logs().find("impressão abandonada após o cupom " + std::to_string(impressos) +
+                                   " de 100"),
+            std::string::npos);
 }
 
 TEST(ImpressoraNaoFiscal, ZeepAndGsoapBuildClientsFromTheWsdl) {

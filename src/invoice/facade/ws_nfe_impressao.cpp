@@ -217,11 +217,14 @@ std::string TWSNFe::imprimeTextoNaoFiscal(const std::string& pTexto) {
   }
 }
 
-std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons) {
-  Guarda g(FLock);
-  core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto");
+std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons,
+                                            const std::function<bool()>& pEntreCupons) {
+  const char* const kErro = "ERRO [Imprime cupom de desconto:\r\n";
+  std::vector<std::vector<std::string>> textos;
   try {
-    auto danfe = DANFeBobina();
+    Guarda g(FLock);
+    core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto");
+    DANFeBobina();
     // Coupons carry client documents: the log holds the size and count, the text only
     // with the trace on, masked.
     auto cupons = tax::TCupomDeDescontoHelper::fromJSON(pJSONCupons);
@@ -231,6 +234,11 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons) {
     if (core::TServerUtils::GetGerarTrace()) core::RegistraLog(core::CorpoSeguroParaLog(pJSONCupons));
     core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto - TCupomDeDescontoHelper.fromJSON");
     if (quantos == 0) return "Nenhum Cupom informado para impressão.";
+    if (quantos > kMaxCuponsPorImpressao)
+      throw platform::Exception("Uma impressão leva no máximo " + std::to_string(kMaxCuponsPorImpressao) +
+                                " cupons de desconto; foram enviados " + std::to_string(quantos) + ".");
+    const auto& naoSuportadas = PosPrinter().TagsNaoSuportadas();
+    const bool c128c = std::find(naoSuportadas.begin(), naoSuportadas.end(), "<code128c>") == naoSuportadas.end();
     for (int i = 0; i < quantos; ++i) {
       const auto& cupom = cupons->Items(i);
       std::vector<std::string> linhas{"</ce>Cupom de Desconto", ""};
@@ -242,21 +250,37 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons) {
         linhas.push_back("<qrcode_tipo>2</qrcode_tipo><qrcode_error>0</qrcode_error><qrcode>" + cupom->Numero() +
                          "</qrcode>");
       } else {
-        const auto& naoSuportadas = PosPrinter().TagsNaoSuportadas();
-        const bool c128c = std::find(naoSuportadas.begin(), naoSuportadas.end(), "<code128c>") == naoSuportadas.end();
         const std::string tag = c128c ? "code128c" : "code128";
         linhas.push_back("<" + tag + ">" + cupom->Numero() + "</" + tag + ">");
       }
       linhas.push_back("</ce>" + cupom->Numero());
       linhas.push_back("");
       linhas.push_back("\r\n");
-      danfe->ImprimirRelatorio(linhas, danfe->NumCopias(), PosPrinter().GetCortaPapel(), !danfe->Logo().empty());
-      CortarPapel();
+      textos.push_back(std::move(linhas));
     }
-    return "OK";
   } catch (const std::exception& e) {
-    return "ERRO [Imprime cupom de desconto:\r\n" + ImpMensagem(e);
+    return kErro + ImpMensagem(e);
   }
+  const size_t quantos = textos.size();
+  for (size_t i = 0; i < quantos; ++i) {
+    try {
+      Guarda g(FLock);
+      auto danfe = DANFeBobina();
+      danfe->ImprimirRelatorio(textos[i], danfe->NumCopias(), PosPrinter().GetCortaPapel(), !danfe->Logo().empty());
+      core::RegistraLog("TWSNFe.CortarPapel");
+      PosPrinter().CortarPapel(false, !pEntreCupons);
+    } catch (const std::exception& e) {
+      return kErro + ImpMensagem(e);
+    }
+    // The pause runs with the facade free, so that the service answers meanwhile.
+    if (pEntreCupons && !pEntreCupons() && i + 1 < quantos) {
+      const std::string feitos = std::to_string(i + 1) + " de " + std::to_string(quantos);
+      core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto - impressão abandonada após o cupom " + feitos +
+                        ": o serviço está parando.");
+      return std::string(kErro) + "Impressão interrompida: o serviço está parando; " + feitos + " cupons impressos.";
+    }
+  }
+  return "OK";
 }
 
 // --- events and SAT extracts -------------------------------------------------------------------
