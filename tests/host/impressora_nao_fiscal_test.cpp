@@ -477,7 +477,10 @@ TEST(ImpressoraNaoFiscal, TheManualNoteGoesThroughTheReportEngine) {
   test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
   test::ScopedEnv home("HOME", casa.Path());
   ServicoImpressora s;
-  std::filesystem::copy(VX_SOURCE_DIR + "/Report", s.folder.dir / "Report");  // the shipped templates
+  // The templates come with the program's layout, as scripts/run lays it out.
+  const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
+                                  {{"DISPLAY", ""}}, "/");
+  ASSERT_EQ(disposto.ExitCode, 0) << disposto.Err;
   std::string manual = FixtureNota("nfeproc_4.00.xml");
   manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
   auto nm = [&](const std::string& xml, const std::string& rodape, const std::string& troco,
