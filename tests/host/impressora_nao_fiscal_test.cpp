@@ -237,6 +237,55 @@ TEST(ImpressoraNaoFiscal, TheNfceDanfePlainOrBase64AndItsFailures) {
             "Erro: Impressora não responde.");
 }
 
+// A number or date of the note that does not read, or that no field of a DANFE shows, fails
+// the print naming its element, on the receipt printer and through the report engine, and
+// nothing is printed.
+TEST(ImpressoraNaoFiscal, AValueThatDoesNotReadFailsThePrintNamingItsElement) {
+  test::CupsFalso cups;
+  test::TempDir casa;
+  test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
+  test::ScopedEnv home("HOME", casa.Path());
+  ServicoImpressora s;
+  const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
+                                  {{"DISPLAY", ""}}, "/");
+  ASSERT_EQ(disposto.ExitCode, 0) << disposto.Err;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  // With its QR code, as the authority's answer carries it.
+  std::string nota = FixtureNota("nfce_assinada.xml");
+  nota.insert(nota.find("</infNFe>") + 9,
+              "<infNFeSupl><qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=3524011234567800019565001"
+              "0000001231000001234|2|2|1|ABCDEF</qrCode><urlChave>https://www.nfce.fazenda.sp.gov.br/consulta"
+              "</urlChave></infNFeSupl>");
+  auto imprime = [&](const std::string& xml, const std::string& impressora) {
+    return s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", xml}, {"pTroco", "-1"}, {"pImpressora", impressora}});
+  };
+  ASSERT_EQ(imprime(nota, ""), "OK");
+  ASSERT_NE(sink.WaitQuiet().find("LOJA TESTE"), std::string::npos);
+  ASSERT_EQ(imprime(nota, "TM-T20"), "OK");
+  ASSERT_EQ(cups.Trabalhos().size(), 1u);
+  struct Caso {
+    std::string de, para, mensagem;
+  };
+  const Caso casos[] = {
+      {"<qCom>1.0000</qCom>", "<qCom>100000000000000000000</qCom>",
+       "Valor grande demais para a impressão no elemento <qCom>: 100000000000000000000"},
+      {"<vProd>10.00</vProd>", "<vProd>1e300</vProd>", "Valor inválido no elemento <vProd>: 1e300"},
+      {"<vNF>10.00</vNF>", "<vNF>abc</vNF>", "Valor inválido no elemento <vNF>: abc"},
+      {"<dhEmi>2024-01-15T10:29:00-03:00</dhEmi>", "<dhEmi>ontem</dhEmi>", "Data inválida no elemento <dhEmi>: ontem"},
+  };
+  for (const Caso& c : casos) {
+    std::string xml = nota;
+    ASSERT_NE(xml.find(c.de), std::string::npos) << c.de;
+    xml.replace(xml.find(c.de), c.de.size(), c.para);
+    sink.Clear();
+    EXPECT_EQ(imprime(xml, ""), "Erro ao processar impressão do DANFE da NFCe no Formato Bobina:" + c.mensagem);
+    EXPECT_EQ(sink.WaitQuiet(150ms, 500ms).find("LOJA TESTE"), std::string::npos) << c.para;
+    EXPECT_EQ(imprime(xml, "TM-T20"), "Erro ao processar impressão do DANFE da NFCe no Formato A4:" + c.mensagem);
+  }
+  EXPECT_EQ(cups.Trabalhos().size(), 1u);
+}
+
 TEST(ImpressoraNaoFiscal, TheJsonApiThroughExecuta) {
   ServicoImpressora s;
   test::TcpSink sink;

@@ -14,6 +14,7 @@
 #include "invoice/component/notas_fiscais.h"
 #include "invoice/facade/ws_nfe.h"
 #include "invoice/xml/constantes_xml.h"
+#include "invoice/xml/leitor.h"
 #include "platform/exception.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -124,6 +125,7 @@ std::string TWSNFe::imprimeDANFE(const std::string& pXMLSefaz, const std::string
   core::RegistraLog("TWSNFe.imprimeDANFE - Bobina");
   std::string resposta;
   try {
+    const TLeituraEstrita estrita;  // a value the note holds is printed, or nothing is
     const std::string xml = ImpXml(pXMLSefaz);
     auto danfe = DANFeBobina();
     TNotasFiscais& notas = Componente().NotasFiscais();
@@ -162,6 +164,7 @@ std::string TWSNFe::ImprimirDANFERelatorio(const std::string& pXMLSefaz, const s
   core::RegistraLog(op + " - A4");
   std::string resposta;
   try {
+    const TLeituraEstrita estrita;  // a value the note holds is printed, or nothing is
     const std::string xml = ImpXml(pXMLSefaz);
     auto impressao = ImpressaoFiscal().Call();
     if (!impressao) throw platform::Exception(kImpressaoFiscalIndisponivel);
@@ -289,6 +292,7 @@ std::string TWSNFe::ImprimirEVENTO(const std::string& pXMLEvento, const std::str
   Guarda g(FLock);
   core::RegistraLog("TWSNFe.ImprimirEVENTO");
   try {
+    const TLeituraEstrita estrita;
     const std::string nota = ImpXml(pXMLNota);
     const std::string evento = ImpXml(pXMLEvento);
     auto danfe = DANFeBobina();
