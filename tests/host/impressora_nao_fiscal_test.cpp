@@ -520,6 +520,66 @@ TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
 
 // The manual note prints through the report engine to a spooler printer, without a receipt
 // printer and before any initialisation; any other model is ignored.
+// What the A4 pages say, printed as the POS prints them: a homologation NFC-e carries the
+// homologation mark; a manual note issued normally says nothing of contingency nor of a
+// query address it has not; an NFC-e issued off line shows its authority message without
+// tags and leaves out the protocol line it has no value for.
+TEST(ImpressoraNaoFiscal, TheA4PagesSayWhatTheNoteIs) {
+  test::CupsFalso cups;
+  test::TempDir casa;
+  test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
+  test::ScopedEnv home("HOME", casa.Path());
+  ServicoImpressora s;
+  const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
+                                  {{"DISPLAY", ""}}, "/");
+  ASSERT_EQ(disposto.ExitCode, 0) << disposto.Err;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  std::string nfce = FixtureNota("nfce_assinada.xml");
+  nfce.insert(nfce.find("</infNFe>") + 9,
+              "<infNFeSupl><qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=3524011234567800019565001"
+              "0000001231000001234|2|2|1|ABCDEF</qrCode><urlChave>https://www.nfce.fazenda.sp.gov.br/consulta"
+              "</urlChave></infNFeSupl>");
+  std::string offline = nfce;
+  offline.replace(offline.find("<tpEmis>1</tpEmis>"), 18, "<tpEmis>9</tpEmis>");
+  std::string manual = FixtureNota("nfeproc_4.00.xml");
+  manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
+
+  struct Caso {
+    std::string operacao, xml;
+    std::vector<std::string> presentes, ausentes;
+  };
+  const Caso casos[] = {
+      {"imprimeDANFENFCe", nfce, {"EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL"}, {"CONTINGÊNCIA"}},
+      {"imprimeDANFENM", manual, {"SEM VALOR FISCAL", "Protocolo de autorização: 135240000012345"},
+       {"CONTINGÊNCIA", "Consulte pela Chave de Acesso em"}},
+      {"imprimeDANFENFCe", offline,
+       {"EMITIDA EM CONTINGÊNCIA Pendente de autorização", "EMITIDA EM CONTINGÊNCIA Pendente de Autorização"},
+       {"<b>", "Protocolo de autorização"}},
+  };
+  test::TempDir pdfs;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.operacao + " " + std::to_string(&c - casos));
+    Parametros ps{{"pXMLSefaz", c.xml}, {"pTextoRodape", ""}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}};
+    if (c.operacao == "imprimeDANFENM") ps.push_back({"pVemDeImpressaoDaGuarda", "false"});
+    ASSERT_EQ(s.Ret(c.operacao, ps), "OK");
+    const auto trabalhos = cups.Trabalhos();
+    ASSERT_EQ(trabalhos.size(), static_cast<size_t>(&c - casos + 1));
+    const std::string pdf = pdfs / "pagina.pdf";
+    test::WriteFile(pdf, trabalhos.back().Documento);
+    const auto lido = test::Run({"pdftotext", pdf, "-"});
+    ASSERT_EQ(lido.ExitCode, 0) << lido.Err;
+    std::string texto;  // words joined by single blanks
+    for (const char ch : lido.Out) {
+      const bool branco = static_cast<unsigned char>(ch) <= ' ';
+      if (!branco) texto += ch;
+      else if (!texto.empty() && texto.back() != ' ') texto += ' ';
+    }
+    for (const auto& p : c.presentes) EXPECT_NE(texto.find(p), std::string::npos) << p << "\n" << texto;
+    for (const auto& a : c.ausentes) EXPECT_EQ(texto.find(a), std::string::npos) << a << "\n" << texto;
+  }
+}
+
 TEST(ImpressoraNaoFiscal, TheManualNoteGoesThroughTheReportEngine) {
   test::CupsFalso cups;
   test::TempDir casa;

@@ -184,7 +184,8 @@ std::string TWSNFe::ImprimirDANFERelatorio(const std::string& pXMLSefaz, const s
     core::RegistraLog(op + " - TZUZiNFeDANFCEFR Inicializado");
     core::RegistraLog(op + " - Adicionando informações de Protocolo");
     const TProcNFe& prot = notas.Items(0).NFe().procNFe;
-    danfe->SetProtocoloNFe(prot.nProt + " " + platform::FormatDateTimeBR(prot.dhRecbto));
+    // A note without a protocol has none to print, not a blank one dated 30/12/1899.
+    danfe->SetProtocoloNFe(prot.nProt.empty() ? "" : prot.nProt + " " + platform::FormatDateTimeBR(prot.dhRecbto));
     core::RegistraLog(op + " - Adicionando texto de rodapé");
     danfe->SetTextoResumoRodape("");
     core::RegistraLog(op + " - Inicializa Impressão da Nota");
