@@ -580,6 +580,58 @@ TEST(ImpressoraNaoFiscal, TheA4PagesSayWhatTheNoteIs) {
   }
 }
 
+// As printed for the POS: the receipt DANFE of a note not yet authorised keeps the copy's
+// name on one line, and an A4 NFC-e whose items run over pages heads them on each page.
+TEST(ImpressoraNaoFiscal, TheCopysNameAndTheItemsHeadingAsPrinted) {
+  test::CupsFalso cups;
+  test::TempDir casa;
+  test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
+  test::ScopedEnv home("HOME", casa.Path());
+  ServicoImpressora s;
+  const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
+                                  {{"DISPLAY", ""}}, "/");
+  ASSERT_EQ(disposto.ExitCode, 0) << disposto.Err;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  std::string nfce = FixtureNota("nfce_assinada.xml");
+  nfce.insert(nfce.find("</infNFe>") + 9,
+              "<infNFeSupl><qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=3524011234567800019565001"
+              "0000001231000001234|2|2|1|ABCDEF</qrCode><urlChave>https://www.nfce.fazenda.sp.gov.br/consulta"
+              "</urlChave></infNFeSupl>");
+  std::string offline = nfce;
+  offline.replace(offline.find("<tpEmis>1</tpEmis>"), 18, "<tpEmis>9</tpEmis>");
+  ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", offline}, {"pTroco", "-1"}}), "OK");
+  const std::string recibo = sink.WaitQuiet();
+  EXPECT_NE(recibo.find("Via Consumidor"), std::string::npos) << HexImpressora(recibo);
+
+  const size_t ini = nfce.find("<det nItem=\"1\">"), fim = nfce.find("</det>", ini) + 6;
+  const std::string item = nfce.substr(ini, fim - ini);
+  std::string itens;
+  for (int i = 1; i <= 120; ++i) {
+    std::string det = item;
+    det.replace(0, 15, "<det nItem=\"" + std::to_string(i) + "\">");
+    itens += det;
+  }
+  std::string longa = nfce;
+  longa.replace(ini, fim - ini, itens);
+  ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", longa}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}}), "OK");
+  const auto trabalhos = cups.Trabalhos();
+  ASSERT_EQ(trabalhos.size(), 1u);
+  test::TempDir pdfs;
+  const std::string pdf = pdfs / "longa.pdf";
+  test::WriteFile(pdf, trabalhos.back().Documento);
+  int paginasComItens = 0;
+  for (int p = 1;; ++p) {
+    const auto lido = test::Run({"pdftotext", "-layout", "-f", std::to_string(p), "-l", std::to_string(p), pdf, "-"});
+    if (lido.ExitCode != 0) break;
+    if (lido.Out.find("PRODUTO") == std::string::npos) continue;
+    ++paginasComItens;
+    EXPECT_TRUE(test::RegexBusca(lido.Out, "Código +Descrição +Qtde +UN +Vl. Unit. +Vl. Total").size() > 0)
+        << p << "\n" << lido.Out;
+  }
+  EXPECT_GE(paginasComItens, 2);
+}
+
 TEST(ImpressoraNaoFiscal, TheManualNoteGoesThroughTheReportEngine) {
   test::CupsFalso cups;
   test::TempDir casa;
