@@ -286,6 +286,23 @@ TEST(ImpressoraNaoFiscal, AValueThatDoesNotReadFailsThePrintNamingItsElement) {
   EXPECT_EQ(cups.Trabalhos().size(), 1u);
 }
 
+// A note printed for the POS that holds groups the reader does not read prints, and the log
+// names each of them: they are on no DANFE and in no note written from it.
+TEST(ImpressoraNaoFiscal, APrintedNoteLogsWhatItsLoadDidNotRead) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  std::string nota = FixtureNota("nfce_assinada.xml");
+  nota.insert(nota.find("</imposto>"), "<IBSCBS><CST>000</CST></IBSCBS>");
+  nota.insert(nota.find("</ide>"), "<gCompraGov><tpEnteGov>1</tpEnteGov></gCompraGov>");
+  EXPECT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", nota}, {"pTroco", "-1"}}), "OK");
+  EXPECT_NE(sink.WaitQuiet().find("LOJA TESTE"), std::string::npos);
+  const std::string log = s.Logs();
+  for (const std::string elemento : {"NFe/infNFe/ide/gCompraGov", "NFe/infNFe/det/imposto/IBSCBS"})
+    EXPECT_NE(log.find("TWSNFe.imprimeDANFE - Elemento não lido: " + elemento), std::string::npos)
+        << elemento << "\n" << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+}
+
 TEST(ImpressoraNaoFiscal, TheJsonApiThroughExecuta) {
   ServicoImpressora s;
   test::TcpSink sink;

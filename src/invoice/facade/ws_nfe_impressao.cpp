@@ -45,6 +45,16 @@ std::string ImpTags(std::string pTexto) {
 
 std::string ImpMensagem(const std::exception& e) { return e.what(); }
 
+// What the load of a printed note did not read is not on its DANFE either: the log says so.
+void RegistraAlertasDaNota(const std::string& pOperacao, const NotaFiscal& pNota) {
+  const std::string& alertas = pNota.Alertas();
+  for (size_t ini = 0, fim; ini < alertas.size(); ini = fim + 2) {
+    fim = alertas.find("\r\n", ini);
+    if (fim == std::string::npos) fim = alertas.size();
+    if (fim > ini) core::RegistraLog(pOperacao + " - " + alertas.substr(ini, fim - ini));
+  }
+}
+
 }  // namespace
 
 TWSNFe::TWSNFe(enums::TEnumModeloImpressora pModelo) : TWSNFe() { FModelo = pModelo; }
@@ -132,6 +142,7 @@ std::string TWSNFe::imprimeDANFE(const std::string& pXMLSefaz, const std::string
     notas.Clear();
     notas.LoadFromString(xml, false);
     if (notas.Count() == 0) throw platform::Exception("Nota Fiscal não encontrada, verifique o XML enviado!");
+    RegistraAlertasDaNota("TWSNFe.imprimeDANFE", notas.Items(0));
     if (notas.Items(0).NFe().Ide.modelo != 65) throw platform::Exception("Nota Fiscal não é do tipo NFC-e!");
     danfe->SetTextoResumoRodape(ImpEmBranco(pTextoRodape) ? pTextoRodape : ImpTags(pTextoRodape));
     // The program's formats are fixed: printing leaves nothing of the process to restore.
@@ -174,6 +185,7 @@ std::string TWSNFe::ImprimirDANFERelatorio(const std::string& pXMLSefaz, const s
     TNotasFiscais& notas = nfe->NotasFiscais();
     notas.LoadFromString(xml, false);
     if (notas.Count() == 0) throw platform::Exception("Nota Fiscal não encontrada, verifique o XML enviado!");
+    RegistraAlertasDaNota(op, notas.Items(0));
     if (!pNotaManual && notas.Items(0).NFe().Ide.modelo != 65)
       throw platform::Exception("Nota Fiscal não é do tipo NFC-e!");
     core::RegistraLog(op + " - Inicializa o TZUZiNFeDANFCEFR");
