@@ -115,6 +115,40 @@ struct ServicoImpressora : testing::RunningService {
 // A port nobody listens on: the printer switched off.
 std::string PortaDesligada() { return "TCP:127.0.0.1:" + std::to_string(test::FreePort()); }
 
+// The service laid out as scripts/run lays it out (the shipped report templates in place),
+// its spooler a CUPS stand-in; with a receipt printer, initialised, when asked.
+struct ServicoComRelatorios {
+  test::CupsFalso cups;
+  test::TempDir casa;
+  test::ScopedEnv servidor{"CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta())};
+  test::ScopedEnv home{"HOME", casa.Path()};
+  ServicoImpressora s;
+  test::TcpSink sink;
+  explicit ServicoComRelatorios(bool pComBobina = true) {
+    const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
+                                    {{"DISPLAY", ""}}, "/");
+    EXPECT_EQ(disposto.ExitCode, 0) << disposto.Err;
+    if (pComBobina) s.Inicializa("miEpson", sink.Porta());
+  }
+};
+
+// An NFC-e as the POS holds it once authorised: with its QR code group.
+std::string NFCeComQRCode() {
+  std::string nota = FixtureNota("nfce_assinada.xml");
+  nota.insert(nota.find("</infNFe>") + 9,
+              "<infNFeSupl><qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=3524011234567800019565001"
+              "0000001231000001234|2|2|1|ABCDEF</qrCode><urlChave>https://www.nfce.fazenda.sp.gov.br/consulta"
+              "</urlChave></infNFeSupl>");
+  return nota;
+}
+
+// The same NFC-e issued off line, not yet authorised.
+std::string NFCeOffLine() {
+  std::string nota = NFCeComQRCode();
+  nota.replace(nota.find("<tpEmis>1</tpEmis>"), 18, "<tpEmis>9</tpEmis>");
+  return nota;
+}
+
 TEST(ImpressoraNaoFiscal, BeforeAnyInitialisationEveryOperationAnswersItsFailureNeverAFault) {
   ServicoImpressora s;
   struct Caso {
@@ -241,22 +275,11 @@ TEST(ImpressoraNaoFiscal, TheNfceDanfePlainOrBase64AndItsFailures) {
 // the print naming its element, on the receipt printer and through the report engine, and
 // nothing is printed.
 TEST(ImpressoraNaoFiscal, AValueThatDoesNotReadFailsThePrintNamingItsElement) {
-  test::CupsFalso cups;
-  test::TempDir casa;
-  test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
-  test::ScopedEnv home("HOME", casa.Path());
-  ServicoImpressora s;
-  const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
-                                  {{"DISPLAY", ""}}, "/");
-  ASSERT_EQ(disposto.ExitCode, 0) << disposto.Err;
-  test::TcpSink sink;
-  s.Inicializa("miEpson", sink.Porta());
-  // With its QR code, as the authority's answer carries it.
-  std::string nota = FixtureNota("nfce_assinada.xml");
-  nota.insert(nota.find("</infNFe>") + 9,
-              "<infNFeSupl><qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=3524011234567800019565001"
-              "0000001231000001234|2|2|1|ABCDEF</qrCode><urlChave>https://www.nfce.fazenda.sp.gov.br/consulta"
-              "</urlChave></infNFeSupl>");
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  test::CupsFalso& cups = r.cups;
+  test::TcpSink& sink = r.sink;
+  const std::string nota = NFCeComQRCode();
   auto imprime = [&](const std::string& xml, const std::string& impressora) {
     return s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", xml}, {"pTroco", "-1"}, {"pImpressora", impressora}});
   };
@@ -542,23 +565,10 @@ TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
 // query address it has not; an NFC-e issued off line shows its authority message without
 // tags and leaves out the protocol line it has no value for.
 TEST(ImpressoraNaoFiscal, TheA4PagesSayWhatTheNoteIs) {
-  test::CupsFalso cups;
-  test::TempDir casa;
-  test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
-  test::ScopedEnv home("HOME", casa.Path());
-  ServicoImpressora s;
-  const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
-                                  {{"DISPLAY", ""}}, "/");
-  ASSERT_EQ(disposto.ExitCode, 0) << disposto.Err;
-  test::TcpSink sink;
-  s.Inicializa("miEpson", sink.Porta());
-  std::string nfce = FixtureNota("nfce_assinada.xml");
-  nfce.insert(nfce.find("</infNFe>") + 9,
-              "<infNFeSupl><qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=3524011234567800019565001"
-              "0000001231000001234|2|2|1|ABCDEF</qrCode><urlChave>https://www.nfce.fazenda.sp.gov.br/consulta"
-              "</urlChave></infNFeSupl>");
-  std::string offline = nfce;
-  offline.replace(offline.find("<tpEmis>1</tpEmis>"), 18, "<tpEmis>9</tpEmis>");
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  test::CupsFalso& cups = r.cups;
+  const std::string nfce = NFCeComQRCode(), offline = NFCeOffLine();
   std::string manual = FixtureNota("nfeproc_4.00.xml");
   manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
 
@@ -600,23 +610,11 @@ TEST(ImpressoraNaoFiscal, TheA4PagesSayWhatTheNoteIs) {
 // As printed for the POS: the receipt DANFE of a note not yet authorised keeps the copy's
 // name on one line, and an A4 NFC-e whose items run over pages heads them on each page.
 TEST(ImpressoraNaoFiscal, TheCopysNameAndTheItemsHeadingAsPrinted) {
-  test::CupsFalso cups;
-  test::TempDir casa;
-  test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
-  test::ScopedEnv home("HOME", casa.Path());
-  ServicoImpressora s;
-  const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
-                                  {{"DISPLAY", ""}}, "/");
-  ASSERT_EQ(disposto.ExitCode, 0) << disposto.Err;
-  test::TcpSink sink;
-  s.Inicializa("miEpson", sink.Porta());
-  std::string nfce = FixtureNota("nfce_assinada.xml");
-  nfce.insert(nfce.find("</infNFe>") + 9,
-              "<infNFeSupl><qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=3524011234567800019565001"
-              "0000001231000001234|2|2|1|ABCDEF</qrCode><urlChave>https://www.nfce.fazenda.sp.gov.br/consulta"
-              "</urlChave></infNFeSupl>");
-  std::string offline = nfce;
-  offline.replace(offline.find("<tpEmis>1</tpEmis>"), 18, "<tpEmis>9</tpEmis>");
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  test::CupsFalso& cups = r.cups;
+  test::TcpSink& sink = r.sink;
+  const std::string nfce = NFCeComQRCode(), offline = NFCeOffLine();
   ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", offline}, {"pTroco", "-1"}}), "OK");
   const std::string recibo = sink.WaitQuiet();
   EXPECT_NE(recibo.find("Via Consumidor"), std::string::npos) << HexImpressora(recibo);
@@ -650,15 +648,9 @@ TEST(ImpressoraNaoFiscal, TheCopysNameAndTheItemsHeadingAsPrinted) {
 }
 
 TEST(ImpressoraNaoFiscal, TheManualNoteGoesThroughTheReportEngine) {
-  test::CupsFalso cups;
-  test::TempDir casa;
-  test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
-  test::ScopedEnv home("HOME", casa.Path());
-  ServicoImpressora s;
-  // The templates come with the program's layout, as scripts/run lays it out.
-  const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
-                                  {{"DISPLAY", ""}}, "/");
-  ASSERT_EQ(disposto.ExitCode, 0) << disposto.Err;
+  ServicoComRelatorios r(false);
+  ServicoImpressora& s = r.s;
+  test::CupsFalso& cups = r.cups;
   std::string manual = FixtureNota("nfeproc_4.00.xml");
   manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
   auto nm = [&](const std::string& xml, const std::string& rodape, const std::string& troco,
