@@ -380,8 +380,9 @@ TEST_F(DanfeFRTest, EveryShippedTemplateMarksHomologationAndContingencyOnlyWhenS
        {"SEM VALOR FISCAL", protocolo}, {"CONTINGÊNCIA", "Consulte"}},
       {"DANFeNM_A4.fr3", 0, TdfeTipoAmbiente::taProducao, TdfeTipoEmissao::teNormal, {protocolo},
        {"SEM VALOR FISCAL", "CONTINGÊNCIA", "Consulte"}},
+      // In contingency the value is the contingency key, no protocol: the line is left out.
       {"DANFeNM_A4.fr3", 0, TdfeTipoAmbiente::taProducao, TdfeTipoEmissao::teContingencia,
-       {"EMITIDA EM CONTINGÊNCIA"}, {"SEM VALOR FISCAL", "Consulte"}},
+       {"EMITIDA EM CONTINGÊNCIA"}, {"SEM VALOR FISCAL", "Consulte", "Protocolo de autorização"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.modelo) + " mod " + std::to_string(c.mod));
