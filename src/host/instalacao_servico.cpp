@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -248,34 +249,75 @@ int AbreSubpasta(int pPasta, const std::string& pNomePasta, const std::string& p
   return fd;
 }
 
-std::string OrigemSchemas() { return core::GetPathAtual() + "/" + kPastaSchemasServico; }
+std::string OrigemDoPrograma(const char* pSub) { return core::GetPathAtual() + "/" + pSub; }
 
-// The schema files the running program ships, in its own folder. Without them no note can
-// be validated: better no install than one that fails at the first note.
-std::vector<std::string> SchemasDoPrograma() {
-  const std::string origem = OrigemSchemas();
+// The files the running program ships in its own subfolder pSub. Without them notes cannot
+// be validated or printed: better no install than one that fails at the first note.
+std::vector<std::string> ArquivosDoPrograma(const char* pSub, const std::string& pFalta) {
+  const std::string origem = OrigemDoPrograma(pSub);
   std::vector<std::string> arquivos;
   TDescritor fdOrigem(::open(origem.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fdOrigem.Get() >= 0)
     for (const auto& [nome, pasta] : Entradas(fdOrigem.Get(), origem))
       if (!pasta) arquivos.push_back(nome);
-  if (arquivos.empty()) throw Exception("Os esquemas do programa não foram encontrados em " + origem);
+  if (arquivos.empty()) throw Exception(pFalta + origem);
+  std::sort(arquivos.begin(), arquivos.end());
   return arquivos;
+}
+
+std::vector<std::string> SchemasDoPrograma() {
+  return ArquivosDoPrograma(kPastaSchemasServico, "Os esquemas do programa não foram encontrados em ");
+}
+
+std::vector<std::string> ModelosDoPrograma() {
+  return ArquivosDoPrograma(kPastaModelosServico, "Os modelos de relatório do programa não foram encontrados em ");
+}
+
+// Opens (making them when missing) the folders of pSub below the program folder pPasta; the
+// descriptors stay in pPastas, the last one is answered and pNome becomes its path.
+int AbreSubpastas(int pPasta, std::string& pNome, const char* pSub, bool pDeRoot,
+                  std::vector<std::unique_ptr<TDescritor>>& pPastas) {
+  int atual = pPasta;
+  for (const auto& parte : fs::path(pSub)) {
+    pPastas.push_back(std::make_unique<TDescritor>(AbreSubpasta(atual, pNome, parte.string(), pDeRoot)));
+    atual = pPastas.back()->Get();
+    pNome += "/" + parte.string();
+  }
+  return atual;
+}
+
+// The whole content of a file of an open folder, or none when it cannot be read as a plain
+// file (missing, or a link, which is not followed).
+std::optional<std::string> ConteudoDe(int pPasta, const std::string& pNome) {
+  TDescritor fd(::openat(pPasta, pNome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.Get() < 0) return std::nullopt;
+  std::string conteudo;
+  char buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd.Get(), buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return conteudo;
+    conteudo.append(buf, static_cast<size_t>(n));
+  }
+}
+
+std::string ConteudoDoPrograma(const char* pSub, const std::string& pNome) {
+  const std::string caminho = OrigemDoPrograma(pSub);
+  TDescritor origem(::open(caminho.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  auto conteudo = origem.Get() >= 0 ? ConteudoDe(origem.Get(), pNome) : std::nullopt;
+  if (!conteudo) throw Exception(Erro("Não foi possível ler " + caminho + "/" + pNome));
+  return *conteudo;
 }
 
 // Lays the program's schema folder into the program folder pPasta, leaving in it exactly
 // the files the program ships.
 void CopiaSchemas(int pPasta, const std::string& pNomePasta, const std::vector<std::string>& pArquivos,
                   bool pDeRoot) {
-  const std::string origem = OrigemSchemas();
+  const std::string origem = OrigemDoPrograma(kPastaSchemasServico);
   std::string nomeDestino = pNomePasta;
   std::vector<std::unique_ptr<TDescritor>> pastas;
-  int atual = pPasta;
-  for (const auto& parte : fs::path(kPastaSchemasServico)) {
-    pastas.push_back(std::make_unique<TDescritor>(AbreSubpasta(atual, nomeDestino, parte.string(), pDeRoot)));
-    atual = pastas.back()->Get();
-    nomeDestino += "/" + parte.string();
-  }
+  const int atual = AbreSubpastas(pPasta, nomeDestino, kPastaSchemasServico, pDeRoot, pastas);
   for (const auto& nome : pArquivos) {
     TDescritor arquivo(::open((origem + "/" + nome).c_str(), O_RDONLY | O_CLOEXEC));
     if (arquivo.Get() < 0) throw Exception(Erro("Não foi possível ler " + origem + "/" + nome));
@@ -286,6 +328,48 @@ void CopiaSchemas(int pPasta, const std::string& pNomePasta, const std::vector<s
     if (::unlinkat(atual, nome.c_str(), 0) != 0 && errno != ENOENT)
       throw Exception(Erro("Não foi possível remover " + nomeDestino + "/" + nome));
   }
+}
+
+// Lays the shipped templates the program folder lacks. One already there stays whatever it
+// holds: it may be the customer's own layout. Answers those that differ from the shipped ones.
+std::vector<std::string> CopiaModelos(int pPasta, const std::string& pNomePasta, const std::vector<std::string>& pArquivos,
+                                      bool pDeRoot) {
+  const std::string origem = OrigemDoPrograma(kPastaModelosServico);
+  std::string nomeDestino = pNomePasta;
+  std::vector<std::unique_ptr<TDescritor>> pastas;
+  const int atual = AbreSubpastas(pPasta, nomeDestino, kPastaModelosServico, pDeRoot, pastas);
+  std::vector<std::string> mantidos;
+  for (const auto& nome : pArquivos) {
+    struct stat st {};
+    if (::fstatat(atual, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (ConteudoDe(atual, nome) != ConteudoDoPrograma(kPastaModelosServico, nome))
+        mantidos.push_back(std::string(kPastaModelosServico) + "/" + nome);
+      continue;
+    }
+    if (errno != ENOENT) throw Exception(Erro("Não foi possível ler " + nomeDestino + "/" + nome));
+    TDescritor arquivo(::open((origem + "/" + nome).c_str(), O_RDONLY | O_CLOEXEC));
+    if (arquivo.Get() < 0) throw Exception(Erro("Não foi possível ler " + origem + "/" + nome));
+    CopiaArquivo(arquivo.Get(), atual, nomeDestino, nome, 0644, pDeRoot);
+  }
+  return mantidos;
+}
+
+// Takes out of the program folder the shipped templates still as shipped, and the folder
+// when that leaves it empty; the customer's stay. Without templates beside the program
+// (another build uninstalling) nothing is known to be the program's, and all stay.
+void RemoveModelos(int pPasta) {
+  std::vector<std::string> arquivos;
+  try {
+    arquivos = ModelosDoPrograma();
+  } catch (const Exception&) {
+    return;
+  }
+  const int fd = ::openat(pPasta, kPastaModelosServico, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  const TDescritor pasta(fd);
+  for (const auto& nome : arquivos)
+    if (ConteudoDe(fd, nome) == ConteudoDoPrograma(kPastaModelosServico, nome)) ::unlinkat(fd, nome.c_str(), 0);
+  ::unlinkat(pPasta, kPastaModelosServico, AT_REMOVEDIR);  // only when nothing was left in it
 }
 
 // Takes the program's schema folder out of the program folder, and the folders above it
@@ -373,6 +457,10 @@ std::string LinhaDaUnidade(const std::string& pArquivo, const std::string& pChav
 
 void ExigeRoot(const char* pAcao) {
   if (::geteuid() != 0) throw Exception(std::string("É preciso ser root para ") + pAcao + " o serviço");
+}
+
+std::string MensagemModeloMantido(const std::string& pModelo) {
+  return pModelo + " ficou como estava: difere do modelo que o programa traz.\n";
 }
 
 }  // namespace
@@ -506,6 +594,7 @@ void InstalaServico(const TOpcoesInstalacao& o) {
   const std::string pasta = Caminho(o, o.Pasta);
   ConferePasta(pasta);
   const auto schemas = SchemasDoPrograma();
+  const auto modelos = ModelosDoPrograma();
 
   if (!LeUsuario(o)) {
     Executa(ComRaiz(o, {"useradd", "--system", "--user-group", "--groups", kGruposServico, "--home-dir", o.Pasta,
@@ -527,6 +616,8 @@ void InstalaServico(const TOpcoesInstalacao& o) {
     throw Exception(Erro("Não foi possível preparar a pasta " + pasta));
   CopiaPrograma(fdPasta.Get(), pasta, true);
   CopiaSchemas(fdPasta.Get(), pasta, schemas, true);
+  for (const auto& mantido : CopiaModelos(fdPasta.Get(), pasta, modelos, true))
+    if (!o.Silencioso) std::cout << MensagemModeloMantido(mantido);
   if (::mkdirat(fdPasta.Get(), "Logs", 0750) != 0 && errno != EEXIST)
     throw Exception(Erro("Não foi possível criar " + pasta + "/Logs"));
   EntregaDados(fdPasta.Get(), pasta, usuario->Uid, usuario->Gid);
@@ -592,6 +683,7 @@ void DesinstalaServico(const TOpcoesInstalacao& o) {
     if (::unlinkat(fdPasta.Get(), kExecutavelServico, 0) == 0) havia = true;
     else if (errno != ENOENT) throw Exception(Erro("Não foi possível remover " + pasta + "/" + kExecutavelServico));
     RemoveSchemas(fdPasta.Get(), pasta);
+    RemoveModelos(fdPasta.Get());
     EntregaDados(fdPasta.Get(), pasta, 0, 0);
     if (::fchown(fdPasta.Get(), 0, 0) != 0 || ::fchmod(fdPasta.Get(), 0755) != 0)
       throw Exception(Erro("Não foi possível devolver a pasta " + pasta));
@@ -612,12 +704,15 @@ void DispoePrograma(const TOpcoesInstalacao& o) {
   const std::string pasta = Caminho(o, o.Pasta);
   ConferePasta(pasta);
   const auto schemas = SchemasDoPrograma();
+  const auto modelos = ModelosDoPrograma();
   std::error_code ec;
   fs::create_directories(pasta, ec);
   if (ec) throw Exception("Não foi possível criar a pasta " + pasta + ": " + ec.message());
   const TDescritor fdPasta(AbrePasta(pasta));
   CopiaPrograma(fdPasta.Get(), pasta, false);
   CopiaSchemas(fdPasta.Get(), pasta, schemas, false);
+  for (const auto& mantido : CopiaModelos(fdPasta.Get(), pasta, modelos, false))
+    if (!o.Silencioso) std::cout << MensagemModeloMantido(mantido);
 }
 
 std::optional<int> TrataInstalacaoServico(int argc, char** argv) {
@@ -649,7 +744,8 @@ std::optional<int> TrataInstalacaoServico(int argc, char** argv) {
       std::cout << "Serviço \"" << kDisplayNameServico
                 << "\" desinstalado; o ini, Logs/ e o banco de dados ficaram.\n";
     } else {
-      std::cout << "Programa copiado para " << Caminho(o, o.Pasta) << " com " << kPastaSchemasServico << ".\n";
+      std::cout << "Programa copiado para " << Caminho(o, o.Pasta) << " com " << kPastaSchemasServico << " e "
+                << kPastaModelosServico << ".\n";
     }
   }
   return 0;

@@ -23,6 +23,12 @@ inline constexpr const char* kGruposServico = "dialout,lp";
 // program's: laying the program out replaces it whole, uninstalling removes it.
 inline constexpr const char* kPastaSchemasServico = "Schemas/NFe/ve400";
 
+// The report templates the program ships, beside the executable (src/app). Laying the
+// program out puts in the program folder those it lacks; a template there already, the
+// customer's or one the customer changed, stays as it is. Uninstalling removes those still
+// as shipped.
+inline constexpr const char* kPastaModelosServico = "Report";
+
 struct TOpcoesInstalacao {
   // Dispor lays out only the program folder (the executable and the files it ships with),
   // as the install does, without account, unit or root rights: a folder to run it from.

@@ -15,6 +15,7 @@
 #include "platform/exception.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/text.h"
+#include "printing/service/impressora_nao_fiscal.h"
 
 namespace vx::host {
 
@@ -65,6 +66,7 @@ bool TdmVexollWSLocal::iniciaServidor() {
   if (LServer) {  // a second start while running keeps the running server
     return LServer->Active();
   }
+  printing::InterrompeImpressoes(false);  // a restart after a stop prints again
   // The POS runs on this machine: the service answers on its loopback addresses unless
   // [WebService] endereco names another ("*" for all), for a POS on another machine.
   auto servidor = std::make_unique<platform::soap::HttpServerBridge>(
@@ -85,6 +87,9 @@ bool TdmVexollWSLocal::iniciaServidor() {
 bool TdmVexollWSLocal::pararServidor() {
   std::lock_guard lock(lock_);
   if (!LServer && !ThreadCarga) return true;  // nothing was started
+  // First, as the load thread's waits are ended below: a print job under way would otherwise
+  // hold the listener's stop, which answers the calls in flight, for as long as it prints.
+  printing::InterrompeImpressoes(true);
   bool inativo = true;
   if (LServer) {
     LServer->Deactivate();

@@ -4,7 +4,9 @@
 // by python3-zeep and gSOAP.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
 #include "core/functions.h"
@@ -112,6 +114,40 @@ struct ServicoImpressora : testing::RunningService {
 
 // A port nobody listens on: the printer switched off.
 std::string PortaDesligada() { return "TCP:127.0.0.1:" + std::to_string(test::FreePort()); }
+
+// The service laid out as scripts/run lays it out (the shipped report templates in place),
+// its spooler a CUPS stand-in; with a receipt printer, initialised, when asked.
+struct ServicoComRelatorios {
+  test::CupsFalso cups;
+  test::TempDir casa;
+  test::ScopedEnv servidor{"CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta())};
+  test::ScopedEnv home{"HOME", casa.Path()};
+  ServicoImpressora s;
+  test::TcpSink sink;
+  explicit ServicoComRelatorios(bool pComBobina = true) {
+    const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
+                                    {{"DISPLAY", ""}}, "/");
+    EXPECT_EQ(disposto.ExitCode, 0) << disposto.Err;
+    if (pComBobina) s.Inicializa("miEpson", sink.Porta());
+  }
+};
+
+// An NFC-e as the POS holds it once authorised: with its QR code group.
+std::string NFCeComQRCode() {
+  std::string nota = FixtureNota("nfce_assinada.xml");
+  nota.insert(nota.find("</infNFe>") + 9,
+              "<infNFeSupl><qrCode>https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=3524011234567800019565001"
+              "0000001231000001234|2|2|1|ABCDEF</qrCode><urlChave>https://www.nfce.fazenda.sp.gov.br/consulta"
+              "</urlChave></infNFeSupl>");
+  return nota;
+}
+
+// The same NFC-e issued off line, not yet authorised.
+std::string NFCeOffLine() {
+  std::string nota = NFCeComQRCode();
+  nota.replace(nota.find("<tpEmis>1</tpEmis>"), 18, "<tpEmis>9</tpEmis>");
+  return nota;
+}
 
 TEST(ImpressoraNaoFiscal, BeforeAnyInitialisationEveryOperationAnswersItsFailureNeverAFault) {
   ServicoImpressora s;
@@ -235,6 +271,61 @@ TEST(ImpressoraNaoFiscal, TheNfceDanfePlainOrBase64AndItsFailures) {
             "Erro: Impressora não responde.");
 }
 
+// A number or date of the note that does not read, or that no field of a DANFE shows, fails
+// the print naming its element, on the receipt printer and through the report engine, and
+// nothing is printed.
+TEST(ImpressoraNaoFiscal, AValueThatDoesNotReadFailsThePrintNamingItsElement) {
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  test::CupsFalso& cups = r.cups;
+  test::TcpSink& sink = r.sink;
+  const std::string nota = NFCeComQRCode();
+  auto imprime = [&](const std::string& xml, const std::string& impressora) {
+    return s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", xml}, {"pTroco", "-1"}, {"pImpressora", impressora}});
+  };
+  ASSERT_EQ(imprime(nota, ""), "OK");
+  ASSERT_NE(sink.WaitQuiet().find("LOJA TESTE"), std::string::npos);
+  ASSERT_EQ(imprime(nota, "TM-T20"), "OK");
+  ASSERT_EQ(cups.Trabalhos().size(), 1u);
+  struct Caso {
+    std::string de, para, mensagem;
+  };
+  const Caso casos[] = {
+      {"<qCom>1.0000</qCom>", "<qCom>100000000000000000000</qCom>",
+       "Valor grande demais para a impressão no elemento <qCom>: 100000000000000000000"},
+      {"<vProd>10.00</vProd>", "<vProd>1e300</vProd>", "Valor inválido no elemento <vProd>: 1e300"},
+      {"<vNF>10.00</vNF>", "<vNF>abc</vNF>", "Valor inválido no elemento <vNF>: abc"},
+      {"<dhEmi>2024-01-15T10:29:00-03:00</dhEmi>", "<dhEmi>ontem</dhEmi>", "Data inválida no elemento <dhEmi>: ontem"},
+  };
+  for (const Caso& c : casos) {
+    std::string xml = nota;
+    ASSERT_NE(xml.find(c.de), std::string::npos) << c.de;
+    xml.replace(xml.find(c.de), c.de.size(), c.para);
+    sink.Clear();
+    EXPECT_EQ(imprime(xml, ""), "Erro ao processar impressão do DANFE da NFCe no Formato Bobina:" + c.mensagem);
+    EXPECT_EQ(sink.WaitQuiet(150ms, 500ms).find("LOJA TESTE"), std::string::npos) << c.para;
+    EXPECT_EQ(imprime(xml, "TM-T20"), "Erro ao processar impressão do DANFE da NFCe no Formato A4:" + c.mensagem);
+  }
+  EXPECT_EQ(cups.Trabalhos().size(), 1u);
+}
+
+// A note printed for the POS that holds groups the reader does not read prints, and the log
+// names each of them: they are on no DANFE and in no note written from it.
+TEST(ImpressoraNaoFiscal, APrintedNoteLogsWhatItsLoadDidNotRead) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  std::string nota = FixtureNota("nfce_assinada.xml");
+  nota.insert(nota.find("</imposto>"), "<IBSCBS><CST>000</CST></IBSCBS>");
+  nota.insert(nota.find("</ide>"), "<gCompraGov><tpEnteGov>1</tpEnteGov></gCompraGov>");
+  EXPECT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", nota}, {"pTroco", "-1"}}), "OK");
+  EXPECT_NE(sink.WaitQuiet().find("LOJA TESTE"), std::string::npos);
+  const std::string log = s.Logs();
+  for (const std::string elemento : {"NFe/infNFe/ide/gCompraGov", "NFe/infNFe/det/imposto/IBSCBS"})
+    EXPECT_NE(log.find("TWSNFe.imprimeDANFE - Elemento não lido: " + elemento), std::string::npos)
+        << elemento << "\n" << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+}
+
 TEST(ImpressoraNaoFiscal, TheJsonApiThroughExecuta) {
   ServicoImpressora s;
   test::TcpSink sink;
@@ -285,6 +376,62 @@ TEST(ImpressoraNaoFiscal, TheJsonApiInitialisationKeepsItsSettingsWhileThePrinte
   EXPECT_EQ(s.Ret("getLinhasEntreCupons"), "1");
   EXPECT_EQ(s.Ret("getAlturaCodigoBarras"), "100");
   EXPECT_EQ(s.Ret("getSistema"), "");
+}
+
+// A list of n discount coupons, numbered from 1.
+std::string Cupons(int n) {
+  std::string json = "[";
+  for (int i = 1; i <= n; ++i)
+    json += (i > 1 ? "," : "") + std::string(R"({"Numero":"CUPOM)") + std::to_string(i) + R"(","TipoDeCodigoImpresso":"B"})";
+  return json + "]";
+}
+
+size_t CuponsImpressos(const std::string& bytes) {
+  size_t n = 0;
+  for (size_t p = bytes.find("Cupom de Desconto"); p != std::string::npos; p = bytes.find("Cupom de Desconto", p + 1)) ++n;
+  return n;
+}
+
+// A discount-coupon job (half a second a coupon) leaves the service answering its state and
+// settings, refuses a list no sale gives before printing anything, and a stop of the service
+// ends it between two coupons, answered and logged, with the service ending normally.
+TEST(ImpressoraNaoFiscal, ACouponJobHoldsNeitherTheServiceNorItsStop) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+
+  EXPECT_EQ(s.Ret("ImprimirCupomDeDesconto", {{"pJSONCupons", Cupons(101)}}),
+            "ERRO [Imprime cupom de desconto:\r\nUma impressão leva no máximo 100 cupons de desconto; foram enviados "
+            "101.");
+  EXPECT_EQ(sink.WaitQuiet(150ms, 500ms), "");
+  EXPECT_EQ(s.Ret("getAtivo"), "false");
+
+  std::atomic<bool> terminou{false};
+  std::string resposta;
+  std::thread trabalho([&] {
+    resposta = s.Ret("ImprimirCupomDeDesconto", {{"pJSONCupons", Cupons(100)}});
+    terminou = true;
+  });
+  // Hang guard: the first coupon reaches the printer.
+  for (int i = 0; i < 300 && CuponsImpressos(sink.Bytes()) == 0; ++i) std::this_thread::sleep_for(100ms);
+  ASSERT_GT(CuponsImpressos(sink.Bytes()), 0u);
+  // During the job: the state, a setting that opens and closes the printer, and the state
+  // again, which the setting left open for the job.
+  EXPECT_EQ(s.Ret("getAtivo"), "true");
+  EXPECT_EQ(s.Ret("getNumCopias"), "1");
+  EXPECT_EQ(s.Ret("getAtivo"), "true");
+  EXPECT_FALSE(terminou);
+
+  s.child->Signal(SIGTERM);
+  EXPECT_EQ(s.child->Wait(60s), 0);  // hang guard; a stop held past its bound ends with 1
+  trabalho.join();
+  const size_t impressos = CuponsImpressos(sink.Bytes());
+  EXPECT_LT(impressos, 100u);
+  EXPECT_EQ(resposta, "ERRO [Imprime cupom de desconto:\r\nImpressão interrompida: o serviço está parando; " +
+                          std::to_string(impressos) + " de 100 cupons impressos.");
+  EXPECT_NE(s.Logs().find("impressão abandonada após o cupom " + std::to_string(impressos) +
+                                   " de 100"),
+            std::string::npos);
 }
 
 TEST(ImpressoraNaoFiscal, ZeepAndGsoapBuildClientsFromTheWsdl) {
@@ -413,13 +560,97 @@ TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
 
 // The manual note prints through the report engine to a spooler printer, without a receipt
 // printer and before any initialisation; any other model is ignored.
+// What the A4 pages say, printed as the POS prints them: a homologation NFC-e carries the
+// homologation mark; a manual note issued normally says nothing of contingency nor of a
+// query address it has not; an NFC-e issued off line shows its authority message without
+// tags and leaves out the protocol line it has no value for.
+TEST(ImpressoraNaoFiscal, TheA4PagesSayWhatTheNoteIs) {
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  test::CupsFalso& cups = r.cups;
+  const std::string nfce = NFCeComQRCode(), offline = NFCeOffLine();
+  std::string manual = FixtureNota("nfeproc_4.00.xml");
+  manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
+
+  struct Caso {
+    std::string operacao, xml;
+    std::vector<std::string> presentes, ausentes;
+  };
+  const Caso casos[] = {
+      {"imprimeDANFENFCe", nfce, {"EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL"}, {"CONTINGÊNCIA"}},
+      {"imprimeDANFENM", manual, {"SEM VALOR FISCAL", "Protocolo de autorização: 135240000012345"},
+       {"CONTINGÊNCIA", "Consulte pela Chave de Acesso em"}},
+      {"imprimeDANFENFCe", offline,
+       {"EMITIDA EM CONTINGÊNCIA Pendente de autorização", "EMITIDA EM CONTINGÊNCIA Pendente de Autorização"},
+       {"<b>", "Protocolo de autorização"}},
+  };
+  test::TempDir pdfs;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.operacao + " " + std::to_string(&c - casos));
+    Parametros ps{{"pXMLSefaz", c.xml}, {"pTextoRodape", ""}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}};
+    if (c.operacao == "imprimeDANFENM") ps.push_back({"pVemDeImpressaoDaGuarda", "false"});
+    ASSERT_EQ(s.Ret(c.operacao, ps), "OK");
+    const auto trabalhos = cups.Trabalhos();
+    ASSERT_EQ(trabalhos.size(), static_cast<size_t>(&c - casos + 1));
+    const std::string pdf = pdfs / "pagina.pdf";
+    test::WriteFile(pdf, trabalhos.back().Documento);
+    const auto lido = test::Run({"pdftotext", pdf, "-"});
+    ASSERT_EQ(lido.ExitCode, 0) << lido.Err;
+    std::string texto;  // words joined by single blanks
+    for (const char ch : lido.Out) {
+      const bool branco = static_cast<unsigned char>(ch) <= ' ';
+      if (!branco) texto += ch;
+      else if (!texto.empty() && texto.back() != ' ') texto += ' ';
+    }
+    for (const auto& p : c.presentes) EXPECT_NE(texto.find(p), std::string::npos) << p << "\n" << texto;
+    for (const auto& a : c.ausentes) EXPECT_EQ(texto.find(a), std::string::npos) << a << "\n" << texto;
+  }
+}
+
+// As printed for the POS: the receipt DANFE of a note not yet authorised keeps the copy's
+// name on one line, and an A4 NFC-e whose items run over pages heads them on each page.
+TEST(ImpressoraNaoFiscal, TheCopysNameAndTheItemsHeadingAsPrinted) {
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  test::CupsFalso& cups = r.cups;
+  test::TcpSink& sink = r.sink;
+  const std::string nfce = NFCeComQRCode(), offline = NFCeOffLine();
+  ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", offline}, {"pTroco", "-1"}}), "OK");
+  const std::string recibo = sink.WaitQuiet();
+  EXPECT_NE(recibo.find("Via Consumidor"), std::string::npos) << HexImpressora(recibo);
+
+  const size_t ini = nfce.find("<det nItem=\"1\">"), fim = nfce.find("</det>", ini) + 6;
+  const std::string item = nfce.substr(ini, fim - ini);
+  std::string itens;
+  for (int i = 1; i <= 120; ++i) {
+    std::string det = item;
+    det.replace(0, 15, "<det nItem=\"" + std::to_string(i) + "\">");
+    itens += det;
+  }
+  std::string longa = nfce;
+  longa.replace(ini, fim - ini, itens);
+  ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", longa}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}}), "OK");
+  const auto trabalhos = cups.Trabalhos();
+  ASSERT_EQ(trabalhos.size(), 1u);
+  test::TempDir pdfs;
+  const std::string pdf = pdfs / "longa.pdf";
+  test::WriteFile(pdf, trabalhos.back().Documento);
+  int paginasComItens = 0;
+  for (int p = 1;; ++p) {
+    const auto lido = test::Run({"pdftotext", "-layout", "-f", std::to_string(p), "-l", std::to_string(p), pdf, "-"});
+    if (lido.ExitCode != 0) break;
+    if (lido.Out.find("PRODUTO") == std::string::npos) continue;
+    ++paginasComItens;
+    EXPECT_TRUE(test::RegexBusca(lido.Out, "Código +Descrição +Qtde +UN +Vl. Unit. +Vl. Total").size() > 0)
+        << p << "\n" << lido.Out;
+  }
+  EXPECT_GE(paginasComItens, 2);
+}
+
 TEST(ImpressoraNaoFiscal, TheManualNoteGoesThroughTheReportEngine) {
-  test::CupsFalso cups;
-  test::TempDir casa;
-  test::ScopedEnv servidor("CUPS_SERVER", "127.0.0.1:" + std::to_string(cups.Porta()));
-  test::ScopedEnv home("HOME", casa.Path());
-  ServicoImpressora s;
-  std::filesystem::copy(VX_SOURCE_DIR + "/Report", s.folder.dir / "Report");  // the shipped templates
+  ServicoComRelatorios r(false);
+  ServicoImpressora& s = r.s;
+  test::CupsFalso& cups = r.cups;
   std::string manual = FixtureNota("nfeproc_4.00.xml");
   manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
   auto nm = [&](const std::string& xml, const std::string& rodape, const std::string& troco,

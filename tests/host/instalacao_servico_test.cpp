@@ -413,6 +413,51 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
   EXPECT_TRUE(vx::test::SameFileContent(programa, VX_EXECUTABLE));
 }
 
+// The report templates the program ships are laid out with it: those the folder lacks are put
+// there, one the customer changed stays as it is and is named, a second layout changes
+// nothing, and uninstalling takes out only those still as shipped.
+TEST(InstalacaoServico, LaysOutTheShippedTemplatesKeepingTheCustomersOwn) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  Raiz r;
+  const std::string pasta = r / "opt/vexoll-wslocal";
+  const std::string report = pasta + "/Report";
+  fs::create_directories(report);
+  WriteFile(pasta + "/VexollWSLocal.ini", "[Geral]\r\nversao_beta=0\r\n");  // a program folder already
+  const std::string daLoja = ReadFile(VX_SOURCE_DIR + "/Report/DANFeNM_A4.fr3") + "<!-- da loja -->\n";
+  WriteFile(report + "/DANFeNM_A4.fr3", daLoja);
+  WriteFile(report + "/Etiqueta.fr3", "<relatorio/>");
+  const std::vector<std::string> enviados = Arquivos(VX_SOURCE_DIR + "/Report");
+  ASSERT_EQ(enviados.size(), 4u);
+  auto confere = [&] {
+    for (const auto& nome : enviados) {
+      if (nome == "DANFeNM_A4.fr3") continue;
+      EXPECT_EQ(ReadFile(report + "/" + nome), ReadFile(VX_SOURCE_DIR + "/Report/" + nome)) << nome;
+    }
+    EXPECT_EQ(ReadFile(report + "/DANFeNM_A4.fr3"), daLoja);
+    EXPECT_EQ(ReadFile(report + "/Etiqueta.fr3"), "<relatorio/>");
+  };
+  const std::string mantido = "Report/DANFeNM_A4.fr3 ficou como estava: difere do modelo que o programa traz.\n";
+  for (int vez = 0; vez < 2; ++vez) {
+    const auto res = r.Exe({"/layout", "--dir", "/opt/vexoll-wslocal"});
+    ASSERT_EQ(res.ExitCode, 0) << res.Out << res.Err;
+    EXPECT_EQ(res.Out, mantido + "Programa copiado para " + pasta + " com Schemas/NFe/ve400 e Report.\n");
+    confere();
+  }
+  fs::remove(report + "/DANFeNFCe_A4.fr3");
+  auto res = r.Exe({"/install"});
+  ASSERT_EQ(res.ExitCode, 0) << res.Out << res.Err;
+  EXPECT_EQ(res.Out.rfind(mantido, 0), 0u) << res.Out;
+  confere();
+  const auto st = Stat(report + "/DANFeNFCe_A4.fr3");
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_EQ(st.st_uid, 0u);
+
+  res = r.Exe({"/uninstall"});
+  ASSERT_EQ(res.ExitCode, 0) << res.Out << res.Err;
+  EXPECT_EQ(Arquivos(report), (std::vector<std::string>{"DANFeNM_A4.fr3", "Etiqueta.fr3"}));
+  EXPECT_EQ(ReadFile(report + "/DANFeNM_A4.fr3"), daLoja);
+}
+
 // The program folder the install lays out, and the one the layout switch lays out for
 // scripts/run, hold what the program reads from its folder: a note passes the schema step
 // there, where the executable alone cannot validate it.
@@ -435,7 +480,7 @@ TEST(InstalacaoServico, TheLaidOutProgramMakesNotesPastTheSchemaStep) {
       const std::vector<std::string> dispor{"/layout", "--dir", "/opt/vexoll-wslocal"};
       const auto res = r.Exe(como == Como::Instalado ? instalar : dispor);
       ASSERT_EQ(res.ExitCode, 0) << res.Out << res.Err;
-      EXPECT_EQ(res.Out, como == Como::Instalado ? "" : "Programa copiado para " + pasta + " com Schemas/NFe/ve400.\n");
+      EXPECT_EQ(res.Out, como == Como::Instalado ? "" : "Programa copiado para " + pasta + " com Schemas/NFe/ve400 e Report.\n");
     }
     if (como == Como::Instalado) {
       // As the service's own user, which reads what root laid out.

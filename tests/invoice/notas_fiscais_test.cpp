@@ -291,6 +291,88 @@ TEST_F(NotaNFCe, LoadFromStringSplitsInvoicesAndKeepsTheProtocol) {
   EXPECT_TRUE(lista.Items(0).XMLOriginal().starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFe"));
 }
 
+// A signed note read back holds groups the reader does not read: the load names each in its
+// alerts; written again, the note keeps no signature that does not verify: a component
+// without a certificate writes it unsigned, one with a certificate signs it again. A note
+// read whole keeps only a signature that still verifies.
+TEST_F(NotaNFCe, ANoteReadBackNeverCarriesAStaleSignature) {
+  auto& nota = NovaNota(65, 2);
+  std::string xml = nota.GerarXML();
+  auto insere = [&](const std::string& antes, const std::string& grupo) {
+    for (size_t p = xml.find(antes); p != std::string::npos; p = xml.find(antes, p + grupo.size() + antes.size()))
+      xml.insert(p, grupo);
+  };
+  insere("<tpNF>", "<cMunFGIBS>3550308</cMunFGIBS>");
+  insere("</ide>", "<gCompraGov><tpEnteGov>1</tpEnteGov><pRedutor>0.0000</pRedutor></gCompraGov>");
+  insere("</imposto>", "<IBSCBS><CST>000</CST><cClassTrib>000001</cClassTrib></IBSCBS>");
+  insere("</det>", "<DFeReferenciado><chaveAcesso>" + std::string(44, '1') + "</chaveAcesso></DFeReferenciado>");
+  insere("</total>", "<IBSCBSTot><vBCIBSCBS>6.00</vBCIBSCBS></IBSCBSTot>");
+  const std::string assinado = nfe.SSL().Assinar(xml, "NFe", "infNFe");
+  ASSERT_EQ(Xmlsec1(assinado).ExitCode, 0) << assinado;
+
+  const std::vector<std::string> naoLidos = {
+      "Elemento não lido: NFe/infNFe/ide/cMunFGIBS\r\n", "Elemento não lido: NFe/infNFe/ide/gCompraGov\r\n",
+      "Elemento não lido: NFe/infNFe/det/imposto/IBSCBS (2 ocorrências)\r\n",
+      "Elemento não lido: NFe/infNFe/det/DFeReferenciado (2 ocorrências)\r\n",
+      "Elemento não lido: NFe/infNFe/total/IBSCBSTot\r\n"};
+  std::string lidos;
+  for (const auto& l : naoLidos) lidos += l;
+
+  // Set as the signing component, but for the certificate: the same time zone writes the
+  // same emission time.
+  TZUZiNFe semCertificado;
+  semCertificado.Configuracoes().Arquivos().SetPathSchemas(VX_SOURCE_DIR + "/schemas/nfe");
+  semCertificado.Configuracoes().WebServices().SetUF("SP");
+  semCertificado.Configuracoes().WebServices().TimeZoneConf.SetModoDeteccao(tzPorUF);
+  ASSERT_TRUE(semCertificado.NotasFiscais().LoadFromString(assinado, false));
+  NotaFiscal& lida = semCertificado.NotasFiscais().Items(0);
+  EXPECT_EQ(lida.Alertas(), lidos);
+  const std::string semAssinatura = lida.GerarXML();
+  EXPECT_EQ(semAssinatura.find("Signature"), std::string::npos) << semAssinatura;
+  EXPECT_EQ(lida.Alertas().rfind(lidos, 0), 0u) << lida.Alertas();
+  EXPECT_NE(lida.Alertas().find("A assinatura da nota não confere com o XML gerado (DigestValue não confere."),
+            std::string::npos)
+      << lida.Alertas();
+  EXPECT_EQ(semAssinatura.find("IBSCBS"), std::string::npos);
+
+  nfe.NotasFiscais().Clear();
+  ASSERT_TRUE(nfe.NotasFiscais().LoadFromString(assinado, false));
+  NotaFiscal& reassinada = nfe.NotasFiscais().Items(0);
+  const std::string novo = reassinada.GerarXML();
+  auto r = Xmlsec1(novo);
+  EXPECT_EQ(r.ExitCode, 0) << r.Err << "\n" << novo;
+  r = Xmllint(novo);
+  EXPECT_EQ(r.ExitCode, 0) << r.Err << "\n" << novo;
+  EXPECT_NE(reassinada.Alertas().find("foi retirada; a nota foi assinada novamente."), std::string::npos)
+      << reassinada.Alertas();
+  EXPECT_NE(Entre(novo, "<SignatureValue>", "</SignatureValue>"), Entre(assinado, "<SignatureValue>", "</SignatureValue>"));
+
+  // Read whole, the note is written as it was signed: its signature stays, and verifies.
+  nfe.NotasFiscais().Clear();
+  auto& inteira = NovaNota(65, 2);
+  nfe.NotasFiscais().Assinar();
+  const std::string original = inteira.XMLAssinado();
+  semCertificado.NotasFiscais().Clear();
+  ASSERT_TRUE(semCertificado.NotasFiscais().LoadFromString(original, false));
+  NotaFiscal& relida = semCertificado.NotasFiscais().Items(0);
+  EXPECT_EQ(relida.Alertas(), "");
+  const std::string mesma = relida.GerarXML();
+  ASSERT_NE(mesma.find("<SignatureValue>"), std::string::npos) << relida.Alertas();
+  r = Xmlsec1(mesma);
+  EXPECT_EQ(r.ExitCode, 0) << r.Err << "\n" << mesma;
+}
+
+// A layout 3.10 note's card, which that layout gives no integration type, is written back.
+TEST_F(NotaNFCe, ALayout310CardSurvivesTheRoundTrip) {
+  TZUZiNFe componente;
+  ASSERT_TRUE(componente.NotasFiscais().LoadFromString(test::ReadFile(VX_SOURCE_DIR + "/tests/fixtures/nfe/nfe_3.10.xml"),
+                                                       false));
+  const std::string xml = componente.NotasFiscais().Items(0).GerarXML();
+  EXPECT_NE(xml.find("<card><CNPJ>11222333000181</CNPJ><tBand>01</tBand><cAut>778899</cAut></card>"),
+            std::string::npos)
+      << xml;
+}
+
 TEST_F(NotaNFCe, ANoteInLatin1IsReadAsText) {
   auto& lista = nfe.NotasFiscais();
   lista.Clear();

@@ -154,7 +154,8 @@ TEST_F(DanfeEscposTest, ContingencyWithoutProtocol) {
   EXPECT_TRUE(Contem("</ce><c><n>Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica</n>\n"
                      "</ce></fn><e><n>EMITIDA EM CONTINGÊNCIA</n></e>¶\n"
                      "<c><n>=================== Pendente de autorização ====================</n>"));
-  EXPECT_TRUE(Contem("NFC-e nº 000000123 Série 001 10/05/2024 14:30:00</n> Via ¶\nConsumidor"));
+  // The bold's closing tag prints nothing: the copy's name stays on the line it fits.
+  EXPECT_TRUE(Contem("NFC-e nº 000000123 Série 001 10/05/2024 14:30:00</n> Via Consumidor¶\n"));
   EXPECT_FALSE(Contem("Protocolo de Autorização"));
 }
 
@@ -166,9 +167,9 @@ TEST_F(DanfeEscposTest, LateralQrCodeInPageMode) {
   // taller of the code and the side text.
   const std::string regiao = EntradaComecando(entradas, "<mp>");
   EXPECT_TRUE(regiao.starts_with("<mp><mp_direcao>0</mp_direcao><mp_esquerda>73</mp_esquerda><mp_topo>0</mp_topo>"
-                                 "<mp_altura>1054</mp_altura><mp_largura>197</mp_largura>"))
+                                 "<mp_altura>744</mp_altura><mp_largura>197</mp_largura>"))
       << regiao;
-  EXPECT_TRUE(Contem("<mp_esquerda>270</mp_esquerda><mp_topo>0</mp_topo><mp_altura>1054</mp_altura>"
+  EXPECT_TRUE(Contem("<mp_esquerda>270</mp_esquerda><mp_topo>0</mp_topo><mp_altura>744</mp_altura>"
                      "<mp_largura>325</mp_largura><mp_espaco>0</mp_espaco></mp_configurar>¶\n<c>CONSUMIDOR"));
 
   // A QR text too big for page mode fails, and nothing of the receipt stays behind.

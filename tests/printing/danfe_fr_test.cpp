@@ -38,6 +38,31 @@ std::string InfoPdfFr(const std::string& pdf) {
   return r.Out;
 }
 
+// The text of a PDF as words separated by single blanks: wrapped lines join again.
+std::string PalavrasFr(const std::string& pdf, int pagina = 0) {
+  std::vector<std::string> extra;
+  if (pagina > 0) extra = {"-f", std::to_string(pagina), "-l", std::to_string(pagina)};
+  std::string texto, palavra;
+  for (char c : TextoPdfFr(pdf, extra) + " ") {
+    if (static_cast<unsigned char>(c) > ' ') {
+      palavra += c;
+    } else if (!palavra.empty()) {
+      texto += (texto.empty() ? "" : " ") + palavra;
+      palavra.clear();
+    }
+  }
+  return texto;
+}
+
+// The top and bottom (points from the page's top) of the first word of page 1 that is `palavra`.
+std::pair<double, double> AlturaDaPalavraFr(const std::string& pdf, const std::string& palavra) {
+  const std::string html = TextoPdfFr(pdf, {"-bbox", "-f", "1", "-l", "1"});
+  for (const auto& m : test::RegexTodos(html, "<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"))
+    if (m[3] == palavra) return {std::stod(m[1]), std::stod(m[2])};
+  ADD_FAILURE() << palavra << " not on the page:\n" << html;
+  return {0, 0};
+}
+
 // A template of a few lines, for the event and voiding reports and the object rules.
 std::string ModeloTextoFr(const std::string& bandas) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<relatorio nome=\"T\" largura=\"210\" altura=\"297\">" + bandas +
@@ -325,6 +350,99 @@ TEST_F(DanfeFRTest, ObjectsMarginsAndErrors) {
   };
   for (const auto& [chamada, erro] : erros) EXPECT_EQ(test::ErrorOf<platform::Exception>(chamada), erro);
   sem->SetZUZiNFE(nullptr);
+}
+
+// Each shipped template marks a homologation note and one issued in contingency, for every
+// model, and only those; the query line stands only with an address to query.
+TEST_F(DanfeFRTest, EveryShippedTemplateMarksHomologationAndContingencyOnlyWhenSo) {
+  using invoice::TdfeTipoAmbiente;
+  using invoice::TdfeTipoEmissao;
+  struct Caso {
+    const char* modelo;
+    int mod;
+    TdfeTipoAmbiente amb;
+    TdfeTipoEmissao emis;
+    std::vector<std::string> presentes, ausentes;
+  };
+  const std::string homologacao = "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL";
+  const std::string consulta = "Consulte pela Chave de Acesso em";
+  const std::string protocolo = "Protocolo de autorização: 135240000012345";
+  const std::vector<Caso> casos = {
+      {"DANFeNFCe_A4.fr3", 65, TdfeTipoAmbiente::taHomologacao, TdfeTipoEmissao::teNormal,
+       {homologacao, consulta, protocolo}, {"CONTINGÊNCIA"}},
+      {"DANFeNFCe_Vexoli.fr3", 65, TdfeTipoAmbiente::taHomologacao, TdfeTipoEmissao::teNormal,
+       {homologacao, consulta, protocolo}, {"CONTINGÊNCIA"}},
+      {"DANFeNFCe_A4.fr3", 65, TdfeTipoAmbiente::taProducao, TdfeTipoEmissao::teNormal, {consulta, protocolo},
+       {"HOMOLOGAÇÃO", "SEM VALOR FISCAL", "CONTINGÊNCIA"}},
+      {"DANFeNM_A4.fr3", 0, TdfeTipoAmbiente::taHomologacao, TdfeTipoEmissao::teNormal,
+       {"SEM VALOR FISCAL", protocolo}, {"CONTINGÊNCIA", "Consulte"}},
+      {"DANFeNM_Vexoli.fr3", 0, TdfeTipoAmbiente::taHomologacao, TdfeTipoEmissao::teNormal,
+       {"SEM VALOR FISCAL", protocolo}, {"CONTINGÊNCIA", "Consulte"}},
+      {"DANFeNM_A4.fr3", 0, TdfeTipoAmbiente::taProducao, TdfeTipoEmissao::teNormal, {protocolo},
+       {"SEM VALOR FISCAL", "CONTINGÊNCIA", "Consulte"}},
+      // In contingency the value is the contingency key, no protocol: the line is left out.
+      {"DANFeNM_A4.fr3", 0, TdfeTipoAmbiente::taProducao, TdfeTipoEmissao::teContingencia,
+       {"EMITIDA EM CONTINGÊNCIA"}, {"SEM VALOR FISCAL", "Consulte", "Protocolo de autorização"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.modelo) + " mod " + std::to_string(c.mod));
+    componente_.NotasFiscais().Clear();
+    invoice::TNFe& n = Nota();
+    n.Ide.modelo = c.mod;
+    n.Ide.tpAmb = c.amb;
+    n.Ide.tpEmis = c.emis;
+    danfe_->ProtocoloNFe = "135240000012345 - 15/05/2024 10:14:35";
+    danfe_->SetFastFile(VX_SOURCE_DIR + "/Report/" + c.modelo);
+    danfe_->ImprimirDANFEPDF(&n);
+    const std::string texto = PalavrasFr(danfe_->ArquivoPDF());
+    for (const auto& p : c.presentes) EXPECT_NE(texto.find(p), std::string::npos) << p << "\n" << texto;
+    for (const auto& a : c.ausentes) EXPECT_EQ(texto.find(a), std::string::npos) << a << "\n" << texto;
+  }
+}
+
+// An NFC-e issued off line and not yet authorised, in homologation, on A4: the three lines of
+// its fiscal message stay above the items, the authority's bold markup is bold text, not
+// tags, and the protocol line, which has no value, is left out.
+TEST_F(DanfeFRTest, TheContingencyPageIsReadable) {
+  invoice::TNFe& n = Nota();
+  n.Ide.tpEmis = invoice::TdfeTipoEmissao::teOffLine;
+  n.procNFe.nProt.clear();
+  n.procNFe.dhRecbto = platform::TDateTime(0);
+  danfe_->ImprimirDANFEPDF(&n);
+  const std::string pdf = danfe_->ArquivoPDF();
+  const std::string texto = PalavrasFr(pdf);
+  for (const std::string p : {"EMITIDA EM CONTINGÊNCIA Pendente de autorização EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - "
+                              "SEM VALOR FISCAL",
+                              "EMITIDA EM CONTINGÊNCIA Pendente de Autorização"})
+    EXPECT_NE(texto.find(p), std::string::npos) << p << "\n" << texto;
+  EXPECT_EQ(texto.find("<b>"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("Protocolo de autorização"), std::string::npos) << texto;
+  const auto mensagem = AlturaDaPalavraFr(pdf, "HOMOLOGAÇÃO");
+  const auto cabecalho = AlturaDaPalavraFr(pdf, "Código");
+  EXPECT_LE(mensagem.second, cabecalho.first);
+  const auto item = AlturaDaPalavraFr(pdf, "ARROZ");
+  EXPECT_LE(cabecalho.second, item.first);
+  // The markup's text is bold: its font is the bold face.
+  const auto fontes = test::Run({"pdffonts", pdf});
+  EXPECT_NE(fontes.Out.find("Bold"), std::string::npos) << fontes.Out;
+}
+
+// A note whose items run over several A4 pages heads the items on each page.
+TEST_F(DanfeFRTest, ContinuationPagesRepeatTheItemsHeading) {
+  invoice::TNFe& n = Nota();
+  for (int i = 0; i < 120; ++i)
+    test_escpos::NovoItem(n, std::to_string(1000 + i), "PRODUTO " + std::to_string(i), 1, "UN", 1, 1);
+  danfe_->ImprimirDANFEPDF(&n);
+  const std::string pdf = danfe_->ArquivoPDF();
+  const std::string info = InfoPdfFr(pdf);
+  const auto paginas = test::RegexBusca(info, "Pages: +([0-9]+)");
+  ASSERT_FALSE(paginas.empty()) << info;
+  ASSERT_GE(std::stoi(paginas[1]), 2);
+  for (int p = 1; p <= std::stoi(paginas[1]); ++p) {
+    const std::string texto = PalavrasFr(pdf, p);
+    if (texto.find("PRODUTO") == std::string::npos) continue;
+    EXPECT_NE(texto.find("Código Descrição Qtde UN Vl. Unit. Vl. Total"), std::string::npos) << p << "\n" << texto;
+  }
 }
 
 }  // namespace

@@ -255,10 +255,11 @@ TEST_F(SatExtratoTest, PageModeMovesTheConsumerBesideTheQrCode) {
   std::string lado;
   for (const auto& e : entradas)
     if (e.find("Consumidor:") != std::string::npos) lado = e;
-  // Wrapped at 30 columns (a line that reaches a line break ends at its last blank), then
-  // the labels made bold.
-  EXPECT_NE(lado.find("<n>Consumidor:</n> NÃO \r\nIDENTIFICADO\r\n"), std::string::npos) << lado;
-  EXPECT_NE(lado.find("No.Série do \r\nSAT:900.001.234\r\n"), std::string::npos) << lado;
+  // Wrapped at 30 columns (a line that fits ends at its line break, with no empty line
+  // after it), then the labels made bold.
+  EXPECT_NE(lado.find("<n>Consumidor:</n> NÃO IDENTIFICADO\r\n<n>No.Série do SAT:</n>900.001.234\r\n"),
+            std::string::npos)
+      << lado;
   EXPECT_TRUE(lado.ends_with("</mp>"));
   EXPECT_TRUE(Entrada("</zera><mp>").ends_with("</logo>"));
 }

@@ -536,10 +536,10 @@ void TZUZiPosPrinter::PularLinhas(int32_t numLinhas) {
   ImprimirCmd(FPosPrinterClass->ComandoPuloLinhas(numLinhas));
 }
 
-void TZUZiPosPrinter::CortarPapel(bool parcial) {
+void TZUZiPosPrinter::CortarPapel(bool parcial, bool aguarda) {
   GravarLog(std::string("CortarPapel(") + (parcial ? "Parcial" : "Total") + ")");
   ImprimirCmd(parcial ? FPosPrinterClass->Cmd().CorteParcial : FPosPrinterClass->Cmd().CorteTotal);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  if (aguarda) std::this_thread::sleep_for(kPausaCorte);
 }
 
 void TZUZiPosPrinter::AbrirGaveta(int32_t numGaveta) {

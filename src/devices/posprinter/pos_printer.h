@@ -6,6 +6,7 @@
 // prints images and stored logos and lays out page-mode regions.
 //
 // Texts handed in are UTF-8; the device bytes are the printer's code page.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,9 @@
 #include "devices/posprinter/pos_types.h"
 
 namespace vx::devices {
+
+// What a cut or a drawer kick is given to finish before the next command.
+inline constexpr std::chrono::milliseconds kPausaCorte{500};
 
 using TZUZiPosGravarLogEvent = std::function<void(const std::string& linha, bool& tratado)>;
 using TZUZiPosEnviarStringEvent = std::function<void(const std::string& bytes, bool& tratado)>;
@@ -118,7 +122,9 @@ class TZUZiPosPrinter {
   void Inicializar();
   void Reset();
   void PularLinhas(int32_t numLinhas = 0);
-  void CortarPapel(bool parcial = false);
+  // aguarda: the half second the cutter takes, on this thread; a caller that waits on its
+  // own terms (a print job that may be stopped) passes false.
+  void CortarPapel(bool parcial = false, bool aguarda = true);
   void AbrirGaveta(int32_t numGaveta = 1);
   TZUZiPosPrinterStatus LerStatusImpressora(int32_t tentativas = 1);
   std::string LerInfoImpressora();

@@ -1,7 +1,12 @@
 #include "invoice/component/notas_fiscais.h"
 
+#include <libxml/tree.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "core/functions.h"
@@ -10,7 +15,10 @@
 #include "invoice/vocab/nfe_funcoes.h"
 #include "invoice/xml/constantes_xml.h"
 #include "invoice/xml/leitor.h"
+#include "invoice/xml/nfe_elementos_layout.h"
 #include "invoice/xml/nfe_reader.h"
+#include "invoice/xml/signing/dfe_ssl.h"
+#include "invoice/xml/signing/dfe_xmlsign_libxml2.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "platform/xml_guard.h"
@@ -49,6 +57,59 @@ size_t InicioDaAssinatura(const std::string& xml) {
     if (p == 0) break;
   }
   return 0;
+}
+
+
+// The elements of the note (NFe and what it holds) that the reader does not read, by their
+// paths, in document order, each once with how often it occurs. Below an element that is
+// not read nothing is looked at: the whole element is what is lost.
+std::vector<std::pair<std::string, int>> ElementosNaoLidos(const std::string& xml) {
+  std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(LibXmlParseSeguro(xml), xmlFreeDoc);
+  if (!doc) return {};
+  auto daNFe = [](xmlNode* n) {
+    return n->type == XML_ELEMENT_NODE &&
+           (!n->ns || xmlStrcmp(n->ns->href, reinterpret_cast<const xmlChar*>(kNameSpaceNFe)) == 0);
+  };
+  xmlNode* nfe = LibXmlLookUpNode(xmlDocGetRootElement(doc.get()), "NFe");
+  if (!nfe) return {};
+  std::vector<std::pair<std::string, int>> naoLidos;
+  std::map<std::string, size_t> onde;
+  auto visita = [&](auto&& self, xmlNode* pai, const std::string& caminho) -> void {
+    const std::string nomePai = reinterpret_cast<const char*>(pai->name);
+    for (xmlNode* c = pai->children; c; c = c->next) {
+      if (!daNFe(c)) continue;
+      const std::string nome = reinterpret_cast<const char*>(c->name);
+      const std::string cp = caminho + "/" + nome;
+      if (std::binary_search(kElementosLayoutNFe.begin(), kElementosLayoutNFe.end(), nomePai + "/" + nome)) {
+        self(self, c, cp);
+        continue;
+      }
+      const auto [it, novo] = onde.emplace(cp, naoLidos.size());
+      if (novo) naoLidos.emplace_back(cp, 0);
+      ++naoLidos[it->second].second;
+    }
+  };
+  visita(visita, nfe, "NFe");
+  return naoLidos;
+}
+
+// Whether the signature the written note carries verifies, checked on its own signer with
+// the note's own certificate: the component's loaded certificate is not touched.
+bool AssinaturaConfere(const std::string& xml, std::string& motivo) {
+  TDFeSSL verificador;
+  verificador.SetSSLCryptLib(cryOpenSSL);
+  verificador.SetSSLXmlSignLib(xsLibXml2);
+  try {
+    return verificador.VerificarAssinatura(xml, motivo, "infNFe");
+  } catch (const std::exception& e) {
+    motivo = e.what();
+    return false;
+  }
+}
+
+// Whether the component can sign: a certificate is given in one of its forms.
+bool TemCertificado(const TDFeSSL& ssl) {
+  return !ssl.ArquivoPFX().empty() || !ssl.DadosPFX().empty() || !ssl.URLPFX().empty() || !ssl.NumeroSerie().empty();
 }
 
 }  // namespace
@@ -106,6 +167,21 @@ std::string NotaFiscal::GerarXML() {
   FNFeW->TimeZoneConf() = cfg.WebServices().TimeZoneConf;
 
   FNFeW->GerarXml();
+  std::string alertaAssinatura;
+  const auto& sig = FNFe->signature;
+  if (!sig.DigestValue.empty() || !sig.SignatureValue.empty() || !sig.X509Certificate.empty()) {
+    // A signature read with the note covers the note as it was read: written again without
+    // what the reader leaves out, or written otherwise, it no longer verifies, and a note
+    // never claims a signature it does not have. It is taken out, and the note signed
+    // again when the component has a certificate.
+    std::string motivo;
+    if (!AssinaturaConfere(FormaUTF8(FNFeW->Gerador().ArquivoFormatoXML()), motivo)) {
+      FNFe->signature = decltype(FNFe->signature){};
+      FNFeW->GerarXml();
+      alertaAssinatura = "A assinatura da nota não confere com o XML gerado (" + motivo + ") e foi retirada" +
+                         (TemCertificado(Componente().SSL()) ? "; a nota foi assinada novamente." : ".");
+    }
+  }
   SetXMLOriginal(FNFeW->Gerador().ArquivoFormatoXML());
 
   if (!FNomeArq.empty() && FNFe->infNFe.ID() != idAnterior) {
@@ -113,8 +189,10 @@ std::string NotaFiscal::GerarXML() {
     FNomeArq = CalcularNomeArquivoCompleto("", pasta);
   }
 
-  FAlertas.clear();
+  if (!alertaAssinatura.empty() && TemCertificado(Componente().SSL())) Assinar();
+  FAlertas = FAlertasLeitura;
   for (const auto& alerta : FNFeW->Gerador().ListaDeAlertas()) FAlertas += alerta + "\r\n";
+  if (!alertaAssinatura.empty()) FAlertas += alertaAssinatura + "\r\n";
   return FXMLOriginal;
 }
 
@@ -123,6 +201,8 @@ void NotaFiscal::Assinar() {
   auto& ssl = comp.SSL();
   if (!ssl.AntesDeAssinar) ssl.ValidarCNPJCertificado(FNFe->Emit.CNPJCPF);
 
+  // The note is signed anew: a signature it was read with is not written first.
+  FNFe->signature = decltype(FNFe->signature){};
   const std::string xml = FormaUTF8(GerarXML());
   const std::string assinado = ssl.Assinar(xml, "NFe", "infNFe");
   FXMLAssinado = assinado;
@@ -194,7 +274,14 @@ bool NotaFiscal::LerXML(const std::string& AXML) {
   // Entities are left to the field reader, which decodes each value once: decoding the
   // whole text first would turn an escaped "&lt;" in a value into markup.
   FNFeR->Leitor().Arquivo() = SubstituirTexto(utf8, std::string(" xmlns=\"") + kNameSpaceNFe + "\"", "");
-  return FNFeR->LerXml();
+  const bool lido = FNFeR->LerXml();
+  // What the reader leaves out is lost to every later writing: the load says so.
+  FAlertasLeitura.clear();
+  for (const auto& [caminho, vezes] : ElementosNaoLidos(utf8))
+    FAlertasLeitura += "Elemento não lido: " + caminho +
+                       (vezes > 1 ? " (" + std::to_string(vezes) + " ocorrências)" : std::string()) + "\r\n";
+  FAlertas = FAlertasLeitura;
+  return lido;
 }
 
 const std::string& NotaFiscal::XMLAssinado() {

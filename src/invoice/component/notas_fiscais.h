@@ -44,6 +44,7 @@ class NotaFiscal {
   const std::string& XMLOriginal() const { return FXMLOriginal; }
   // Keeps AValue in its UTF-8 form; XMLAssinado follows when it holds a signature.
   void SetXMLOriginal(const std::string& AValue);
+  // The load's (the elements it did not read) and the last writing's alerts, one a line.
   const std::string& Alertas() const { return FAlertas; }
   const std::string& ErroValidacao() const { return FErroValidacao; }
   const std::string& ErroValidacaoCompleto() const { return FErroValidacaoCompleto; }
@@ -79,6 +80,8 @@ class NotaFiscal {
   std::string FXMLAssinado;
   std::string FXMLOriginal;
   std::string FAlertas;
+  // The elements the last load did not read; they head the alerts of every writing.
+  std::string FAlertasLeitura;
   std::string FErroValidacao;
   std::string FErroValidacaoCompleto;
   std::string FErroRegrasdeNegocios;

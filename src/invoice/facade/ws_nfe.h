@@ -5,6 +5,7 @@
 // The printing service keeps one facade for the process: its receipt printer, DANFE and SAT
 // extract printer are made on first use, and one print runs at a time.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,6 +23,10 @@ namespace vx::invoice {
 
 class IDANFeBobina;
 class ISATExtrato;
+
+// More discount coupons than a sale can give (one per campaign it triggers, a handful): a
+// longer list is a caller's mistake that would hold the printer for minutes.
+inline constexpr int kMaxCuponsPorImpressao = 100;
 
 class TWSNFe {
  public:
@@ -61,7 +66,12 @@ class TWSNFe {
   std::string imprimeDANFENM(const std::string& pXMLSefaz, const std::string& pTextoRodape,
                              const std::string& pImpressora);
   std::string imprimeTextoNaoFiscal(const std::string& pTexto);
-  std::string ImprimirCupomDeDesconto(const std::string& pJSONCupons);
+  // Each coupon prints alone, cut, under the facade's lock; pEntreCupons is called after each
+  // cut with no lock held and is the cutter's pause (the facade sleeps it when none is
+  // given); it answers false to abandon the job there. A list longer than kMaxCuponsPorImpressao
+  // fails before anything is printed.
+  std::string ImprimirCupomDeDesconto(const std::string& pJSONCupons,
+                                      const std::function<bool()>& pEntreCupons = {});
   std::string ImprimirEVENTO(const std::string& pXMLEvento, const std::string& pXMLNota);
   std::string ImprimirExtratoCFeSAT(const std::string& pXMLVen, const std::string& pImpressora = "");
   std::string ImprimirExtratoResumidoCFeSAT(const std::string& pXMLVen, const std::string& pImpressora = "");

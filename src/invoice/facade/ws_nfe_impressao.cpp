@@ -14,6 +14,7 @@
 #include "invoice/component/notas_fiscais.h"
 #include "invoice/facade/ws_nfe.h"
 #include "invoice/xml/constantes_xml.h"
+#include "invoice/xml/leitor.h"
 #include "platform/exception.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -43,6 +44,16 @@ std::string ImpTags(std::string pTexto) {
 }
 
 std::string ImpMensagem(const std::exception& e) { return e.what(); }
+
+// What the load of a printed note did not read is not on its DANFE either: the log says so.
+void RegistraAlertasDaNota(const std::string& pOperacao, const NotaFiscal& pNota) {
+  const std::string& alertas = pNota.Alertas();
+  for (size_t ini = 0, fim; ini < alertas.size(); ini = fim + 2) {
+    fim = alertas.find("\r\n", ini);
+    if (fim == std::string::npos) fim = alertas.size();
+    if (fim > ini) core::RegistraLog(pOperacao + " - " + alertas.substr(ini, fim - ini));
+  }
+}
 
 }  // namespace
 
@@ -124,12 +135,14 @@ std::string TWSNFe::imprimeDANFE(const std::string& pXMLSefaz, const std::string
   core::RegistraLog("TWSNFe.imprimeDANFE - Bobina");
   std::string resposta;
   try {
+    const TLeituraEstrita estrita;  // a value the note holds is printed, or nothing is
     const std::string xml = ImpXml(pXMLSefaz);
     auto danfe = DANFeBobina();
     TNotasFiscais& notas = Componente().NotasFiscais();
     notas.Clear();
     notas.LoadFromString(xml, false);
     if (notas.Count() == 0) throw platform::Exception("Nota Fiscal não encontrada, verifique o XML enviado!");
+    RegistraAlertasDaNota("TWSNFe.imprimeDANFE", notas.Items(0));
     if (notas.Items(0).NFe().Ide.modelo != 65) throw platform::Exception("Nota Fiscal não é do tipo NFC-e!");
     danfe->SetTextoResumoRodape(ImpEmBranco(pTextoRodape) ? pTextoRodape : ImpTags(pTextoRodape));
     // The program's formats are fixed: printing leaves nothing of the process to restore.
@@ -162,6 +175,7 @@ std::string TWSNFe::ImprimirDANFERelatorio(const std::string& pXMLSefaz, const s
   core::RegistraLog(op + " - A4");
   std::string resposta;
   try {
+    const TLeituraEstrita estrita;  // a value the note holds is printed, or nothing is
     const std::string xml = ImpXml(pXMLSefaz);
     auto impressao = ImpressaoFiscal().Call();
     if (!impressao) throw platform::Exception(kImpressaoFiscalIndisponivel);
@@ -171,6 +185,7 @@ std::string TWSNFe::ImprimirDANFERelatorio(const std::string& pXMLSefaz, const s
     TNotasFiscais& notas = nfe->NotasFiscais();
     notas.LoadFromString(xml, false);
     if (notas.Count() == 0) throw platform::Exception("Nota Fiscal não encontrada, verifique o XML enviado!");
+    RegistraAlertasDaNota(op, notas.Items(0));
     if (!pNotaManual && notas.Items(0).NFe().Ide.modelo != 65)
       throw platform::Exception("Nota Fiscal não é do tipo NFC-e!");
     core::RegistraLog(op + " - Inicializa o TZUZiNFeDANFCEFR");
@@ -181,7 +196,8 @@ std::string TWSNFe::ImprimirDANFERelatorio(const std::string& pXMLSefaz, const s
     core::RegistraLog(op + " - TZUZiNFeDANFCEFR Inicializado");
     core::RegistraLog(op + " - Adicionando informações de Protocolo");
     const TProcNFe& prot = notas.Items(0).NFe().procNFe;
-    danfe->SetProtocoloNFe(prot.nProt + " " + platform::FormatDateTimeBR(prot.dhRecbto));
+    // A note without a protocol has none to print, not a blank one dated 30/12/1899.
+    danfe->SetProtocoloNFe(prot.nProt.empty() ? "" : prot.nProt + " " + platform::FormatDateTimeBR(prot.dhRecbto));
     core::RegistraLog(op + " - Adicionando texto de rodapé");
     danfe->SetTextoResumoRodape("");
     core::RegistraLog(op + " - Inicializa Impressão da Nota");
@@ -217,11 +233,14 @@ std::string TWSNFe::imprimeTextoNaoFiscal(const std::string& pTexto) {
   }
 }
 
-std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons) {
-  Guarda g(FLock);
-  core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto");
+std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons,
+                                            const std::function<bool()>& pEntreCupons) {
+  const char* const kErro = "ERRO [Imprime cupom de desconto:\r\n";
+  std::vector<std::vector<std::string>> textos;
   try {
-    auto danfe = DANFeBobina();
+    Guarda g(FLock);
+    core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto");
+    DANFeBobina();
     // Coupons carry client documents: the log holds the size and count, the text only
     // with the trace on, masked.
     auto cupons = tax::TCupomDeDescontoHelper::fromJSON(pJSONCupons);
@@ -231,6 +250,11 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons) {
     if (core::TServerUtils::GetGerarTrace()) core::RegistraLog(core::CorpoSeguroParaLog(pJSONCupons));
     core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto - TCupomDeDescontoHelper.fromJSON");
     if (quantos == 0) return "Nenhum Cupom informado para impressão.";
+    if (quantos > kMaxCuponsPorImpressao)
+      throw platform::Exception("Uma impressão leva no máximo " + std::to_string(kMaxCuponsPorImpressao) +
+                                " cupons de desconto; foram enviados " + std::to_string(quantos) + ".");
+    const auto& naoSuportadas = PosPrinter().TagsNaoSuportadas();
+    const bool c128c = std::find(naoSuportadas.begin(), naoSuportadas.end(), "<code128c>") == naoSuportadas.end();
     for (int i = 0; i < quantos; ++i) {
       const auto& cupom = cupons->Items(i);
       std::vector<std::string> linhas{"</ce>Cupom de Desconto", ""};
@@ -242,21 +266,37 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons) {
         linhas.push_back("<qrcode_tipo>2</qrcode_tipo><qrcode_error>0</qrcode_error><qrcode>" + cupom->Numero() +
                          "</qrcode>");
       } else {
-        const auto& naoSuportadas = PosPrinter().TagsNaoSuportadas();
-        const bool c128c = std::find(naoSuportadas.begin(), naoSuportadas.end(), "<code128c>") == naoSuportadas.end();
         const std::string tag = c128c ? "code128c" : "code128";
         linhas.push_back("<" + tag + ">" + cupom->Numero() + "</" + tag + ">");
       }
       linhas.push_back("</ce>" + cupom->Numero());
       linhas.push_back("");
       linhas.push_back("\r\n");
-      danfe->ImprimirRelatorio(linhas, danfe->NumCopias(), PosPrinter().GetCortaPapel(), !danfe->Logo().empty());
-      CortarPapel();
+      textos.push_back(std::move(linhas));
     }
-    return "OK";
   } catch (const std::exception& e) {
-    return "ERRO [Imprime cupom de desconto:\r\n" + ImpMensagem(e);
+    return kErro + ImpMensagem(e);
   }
+  const size_t quantos = textos.size();
+  for (size_t i = 0; i < quantos; ++i) {
+    try {
+      Guarda g(FLock);
+      auto danfe = DANFeBobina();
+      danfe->ImprimirRelatorio(textos[i], danfe->NumCopias(), PosPrinter().GetCortaPapel(), !danfe->Logo().empty());
+      core::RegistraLog("TWSNFe.CortarPapel");
+      PosPrinter().CortarPapel(false, !pEntreCupons);
+    } catch (const std::exception& e) {
+      return kErro + ImpMensagem(e);
+    }
+    // The pause runs with the facade free, so that the service answers meanwhile.
+    if (pEntreCupons && !pEntreCupons() && i + 1 < quantos) {
+      const std::string feitos = std::to_string(i + 1) + " de " + std::to_string(quantos);
+      core::RegistraLog("TWSNFe.ImprimirCupomDeDesconto - impressão abandonada após o cupom " + feitos +
+                        ": o serviço está parando.");
+      return std::string(kErro) + "Impressão interrompida: o serviço está parando; " + feitos + " cupons impressos.";
+    }
+  }
+  return "OK";
 }
 
 // --- events and SAT extracts -------------------------------------------------------------------
@@ -265,6 +305,7 @@ std::string TWSNFe::ImprimirEVENTO(const std::string& pXMLEvento, const std::str
   Guarda g(FLock);
   core::RegistraLog("TWSNFe.ImprimirEVENTO");
   try {
+    const TLeituraEstrita estrita;
     const std::string nota = ImpXml(pXMLNota);
     const std::string evento = ImpXml(pXMLEvento);
     auto danfe = DANFeBobina();

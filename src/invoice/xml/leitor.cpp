@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -593,7 +594,34 @@ bool TLeitor::LerCampo(TdfeTipoCampo Tipo, const TNomeCampo& TAG, TValorCampo& V
   return true;
 }
 
+namespace {
+thread_local int gLeiturasEstritas = 0;
+}  // namespace
+
+TLeituraEstrita::TLeituraEstrita() { ++gLeiturasEstritas; }
+TLeituraEstrita::~TLeituraEstrita() { --gLeiturasEstritas; }
+bool TLeituraEstrita::Ativa() { return gLeiturasEstritas > 0; }
+
+std::string TLeitor::NomeEscrito(std::string_view tag) const {
+  for (size_t p = FGrupo.find('<'); p != std::string::npos; p = FGrupo.find('<', p + 1)) {
+    const std::string_view nome = std::string_view(FGrupo).substr(p + 1, tag.size());
+    const char depois = p + 1 + tag.size() < FGrupo.size() ? FGrupo[p + 1 + tag.size()] : '>';
+    if (nome.size() == tag.size() && platform::SameText(std::string(nome), std::string(tag)) &&
+        (depois == '>' || depois == '/' || platform::IsBlank(depois)))
+      return std::string(nome);
+  }
+  return std::string(tag);
+}
+
 TValorCampo TLeitor::Converter(TdfeTipoCampo Tipo, std::string_view tag, const std::string& conteudo) const {
+  const bool estrita = TLeituraEstrita::Ativa();
+  auto recusa = [&](const char* motivo) -> TValorCampo {
+    throw EConvertError(std::string(motivo) + " no elemento <" + NomeEscrito(tag) + ">: " + conteudo);
+  };
+  auto confere = [&](double d) -> TValorCampo {
+    if (estrita && !(std::fabs(d) < kMaiorValorEstrito)) return recusa("Valor grande demais para a impressão");
+    return d;
+  };
   switch (Tipo) {
     case tcStr: return DecodificarEntidades(conteudo);
     case tcEsp: return conteudo;
@@ -606,7 +634,8 @@ TValorCampo TLeitor::Converter(TdfeTipoCampo Tipo, std::string_view tag, const s
         return v;
       }
       double d = 0;
-      if (LerDecimalTexto(conteudo, d)) return d;
+      if (LerDecimalTexto(conteudo, d)) return confere(d);
+      if (estrita) return recusa("Valor inválido");
       return Tipo == tcInt ? TValorCampo(int32_t{0}) : TValorCampo(int64_t{0});
     }
     case tcDe2:
@@ -618,7 +647,11 @@ TValorCampo TLeitor::Converter(TdfeTipoCampo Tipo, std::string_view tag, const s
     case tcDe8:
     case tcDe10: {
       double d = 0;
-      if (!FFloatIsIntString) return !conteudo.empty() && LerDecimalTexto(conteudo, d) ? d : 0.0;
+      if (!FFloatIsIntString) {
+        if (conteudo.empty()) return 0.0;
+        if (LerDecimalTexto(conteudo, d)) return confere(d);
+        return estrita ? recusa("Valor inválido") : TValorCampo(0.0);
+      }
       const size_t n = static_cast<size_t>(CasasDecimais(Tipo));
       std::string digitos = conteudo;
       if (digitos.size() < n) digitos.insert(0, n - digitos.size(), '0');
@@ -626,7 +659,7 @@ TValorCampo TLeitor::Converter(TdfeTipoCampo Tipo, std::string_view tag, const s
         if (c < '0' || c > '9') throw EConvertError("'" + conteudo + "' não é um valor numérico válido");
       digitos.insert(digitos.size() - n, ".");
       if (!TryTextToFloat(digitos, d)) throw EConvertError("'" + conteudo + "' não é um valor numérico válido");
-      return d;
+      return confere(d);
     }
     default: break;
   }
@@ -641,6 +674,15 @@ TValorCampo TLeitor::Converter(TdfeTipoCampo Tipo, std::string_view tag, const s
     default: break;
   }
   if (c.empty()) return TDateTime(0);
+  // A date that does not read names its element, wherever it is read.
+  try {
+    return ConverterData(Tipo, c);
+  } catch (const std::exception&) {
+    return recusa("Data inválida");
+  }
+}
+
+TValorCampo TLeitor::ConverterData(TdfeTipoCampo Tipo, const std::string& c) const {
   switch (Tipo) {
     case tcDat: return Data(Copy(c, 1, 4), Copy(c, 6, 2), Copy(c, 9, 2));
     case tcDatHor: return DataHora(c);

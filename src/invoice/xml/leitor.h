@@ -119,6 +119,20 @@ class TNomeCampo {
   uint64_t FChaveAberta = 0, FChaveFechada = 0;
 };
 
+// While one lives, the readers of its thread refuse, naming the element, a number they
+// cannot read or one of kMaiorValorEstrito or more, instead of reading 0: a printed
+// document shows what the note holds or nothing. The money fields of the printed documents
+// hold "999.999.999.999,99" at most.
+class TLeituraEstrita {
+ public:
+  TLeituraEstrita();
+  ~TLeituraEstrita();
+  TLeituraEstrita(const TLeituraEstrita&) = delete;
+  TLeituraEstrita& operator=(const TLeituraEstrita&) = delete;
+  static bool Ativa();
+};
+inline constexpr double kMaiorValorEstrito = 1e12;
+
 class TLeitor {
  public:
   TLeitor() = default;
@@ -226,6 +240,9 @@ class TLeitor {
   std::string ConteudoEntre(size_t i, size_t tamTag, size_t fim, size_t p) const;
   // rCampo's conversion of a content by the field's kind; tag names it in errors.
   TValorCampo Converter(TdfeTipoCampo Tipo, std::string_view tag, const std::string& conteudo) const;
+  TValorCampo ConverterData(TdfeTipoCampo Tipo, const std::string& conteudo) const;
+  // The element's name as the group writes it (its letter case), for messages.
+  std::string NomeEscrito(std::string_view tag) const;
   // The group's index: its level's when the group is the level's text.
   const TIndice& IndiceGrupo();
   // The upper-cased group, made only for the reads that search its text.

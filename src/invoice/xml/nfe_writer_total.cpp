@@ -261,9 +261,15 @@ void TNFeW::Gerarpag() {
       g.wCampo(tcStr, "YA03b", "CNPJPag", 14, 14, 1, p.CNPJPag, "CNPJ transacional do pagamento");
       g.wCampo(tcStr, "YA03c", "UFPag", 2, 2, 1, p.UFPag, "UF do CNPJ do estabelecimento onde o pagamento foi processado");
     }
-    if (p.tpIntegra != TtpIntegra::tiNaoInformado) {
+    // Before 4.00 the card group's integration type is optional: a card read without one
+    // is a card all the same.
+    const bool card = p.tpIntegra != TtpIntegra::tiNaoInformado ||
+                      (!v4 && (!p.CNPJ.empty() || p.tBand != static_cast<TdfeBandeiraCartao>(255) ||
+                               !p.cAut.empty() || !p.CNPJReceb.empty() || !p.idTermPag.empty()));
+    if (card) {
       g.wGrupo("card", "YA04");
-      g.wCampo(tcStr, "YA04a", "tpIntegra", 1, 1, 1, tpIntegraToStr(p.tpIntegra), "Tipo de Integração para pagamento");
+      g.wCampo(tcStr, "YA04a", "tpIntegra", 1, 1, v4 ? 1 : 0, tpIntegraToStr(p.tpIntegra),
+               "Tipo de Integração para pagamento");
       g.wCampo(tcStr, "YA05", "CNPJ", 14, 14, 0, p.CNPJ, "CNPJ da instituição de pagamento");
       g.wCampo(tcStr, "YA06", "tBand", 2, 2, 0, BandeiraCartaoToStr(p.tBand), "Bandeira da operadora de cartão");
       g.wCampo(tcStr, "YA07", "cAut", 1, 128, 0, p.cAut, "Número de autorização da operação");

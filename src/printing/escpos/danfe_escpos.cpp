@@ -57,6 +57,20 @@ std::string LinhasBobina(const std::string& ATexto) {
   return r;
 }
 
+// The place in a text that QuebraLinhas broke right after the last non-blank character of
+// its first part APrefixo: breaking turns blanks into line ends and drops blanks, never the
+// other characters.
+std::size_t FimDosCaracteres(const std::string& AQuebrado, const std::string& APrefixo) {
+  std::size_t restantes = 0;
+  for (char c : APrefixo) restantes += static_cast<unsigned char>(c) > ' ' && c != '|' ? 1 : 0;
+  std::size_t i = 0;
+  while (i < AQuebrado.size() && restantes > 0) {
+    if (static_cast<unsigned char>(AQuebrado[i]) > ' ') --restantes;
+    ++i;
+  }
+  return i;
+}
+
 }  // namespace
 
 // One receipt being composed: the printer, the note and the widths every block uses.
@@ -271,10 +285,15 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
     };
     const auto& prot = N().procNFe;
     const std::string nProt = platform::Trim(prot.nProt);
-    std::string texto = "NFC-e nº " + NumeroNota() + " Série " + IntToStrZero(N().Ide.serie, 3) + "|" +
-                        DataHoraBobina(N().Ide.dEmi) + "</n>";
+    // The bold ends after the date; the tag prints nothing, so it goes in after the lines are
+    // broken, where it cannot push the copy's name onto a line of its own.
+    const std::string negrito = "NFC-e nº " + NumeroNota() + " Série " + IntToStrZero(N().Ide.serie, 3) + "|" +
+                                DataHoraBobina(N().Ide.dEmi);
+    std::string texto = negrito;
     if (nProt.empty()) texto += D.ViaConsumidor ? "|Via Consumidor" : "|Via Empresa";
-    std::string r = "</ce>" + C + "<n>" + linha(texto);
+    std::string quebrado = linha(texto);
+    quebrado.insert(FimDosCaracteres(quebrado, negrito), "</n>");
+    std::string r = "</ce>" + C + "<n>" + quebrado;
     if (!(N().Ide.tpEmis == invoice::TdfeTipoEmissao::teOffLine && nProt.empty())) {
       r += linha(C + "<n>" + "Protocolo de Autorização:" + "</n>|" + nProt);
       if (prot.dhRecbto.Value != 0)

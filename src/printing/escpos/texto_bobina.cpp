@@ -24,32 +24,33 @@ std::string QuebraLinhas(const std::string& ATexto, int32_t AColunas) {
   const std::size_t n = static_cast<std::size_t>(AColunas);
   std::u32string r;
   r.reserve(t.size() + t.size() / n * 2);
+  auto quebra = [&](std::size_t i) { return i < t.size() && (t[i] == U'\n' || t[i] == U'\r'); };
   std::size_t ini = 0;
+  bool primeira = true;
   while (ini < t.size()) {
-    if (ini > 0) r += U"\r\n";
+    if (!primeira) r += U"\r\n";
+    primeira = false;
     std::size_t fim = std::min(ini + n, t.size());  // one past the line
-    // A line that would end inside a word ends at its last blank; the blank right after a
-    // full line is skipped with the blanks below, so no line runs past the columns.
-    if (fim < t.size() && t[fim] != U' ') {
+    const auto lf = t.find(U'\n', ini);
+    if (lf != std::u32string::npos && lf <= fim) {
+      // A line feed within the columns, or right after them, ends the line there. The CR of a
+      // CR LF belongs to it: left in the line it would feed one more.
+      fim = lf;
+      if (fim > ini && t[fim - 1] == U'\r') --fim;
+    } else if (fim < t.size() && t[fim] != U' ' && !quebra(fim)) {
+      // A line that would end inside a word ends at its last blank, kept at its end.
       std::size_t b = fim - 1;
       while (b > ini && t[b] != U' ') --b;
       if (b > ini) fim = b + 1;
     }
-    if (const auto lf = t.find(U'\n', ini); lf != std::u32string::npos && lf < fim) {
-      fim = lf;
-      // The CR of a CR LF belongs to the line feed: left in the line it would feed one more.
-      if (fim > ini && t[fim - 1] == U'\r') --fim;
-    }
     r.append(t, ini, fim - ini);
     ini = fim;
-    while (ini < t.size()) {
-      if (t[ini] == U'\r' && ini + 1 < t.size() && t[ini + 1] == U'\n') ++ini;
-      if (t[ini] == U'\n')
-        r += U"\r\n";
-      else if (t[ini] != U' ')
-        break;
-      ++ini;
-    }
+    // What ends the line goes with it: the blanks after a full line, then one line break.
+    // Each further line break is an empty line; blanks opening the next line are dropped.
+    while (ini < t.size() && t[ini] == U' ') ++ini;
+    if (ini + 1 < t.size() && t[ini] == U'\r' && t[ini + 1] == U'\n') ini += 2;
+    else if (ini < t.size() && (t[ini] == U'\n' || t[ini] == U'\r')) ++ini;
+    while (ini < t.size() && t[ini] == U' ') ++ini;
   }
   return TextoBobina(r);
 }

@@ -16,8 +16,9 @@ namespace vx::printing {
 
 // Breaks the text into lines of at most AColunas characters, at the last blank that fits
 // (kept at the end of the line) or, without one, after AColunas characters; a line feed
-// ends a line. Blanks and line feeds after a break are skipped, each line feed giving an
-// empty line. Lines are joined by CR LF; AColunas <= 0 leaves the text unchanged.
+// (LF or CR LF) ends a line, also one right after a full line. Blanks after a break are
+// skipped; a line feed that follows another gives an empty line, and a final one none.
+// Lines are joined by CR LF; AColunas <= 0 leaves the text unchanged.
 std::string QuebraLinhas(const std::string& ATexto, int32_t AColunas);
 // The text cut to ATamanho and justified to exactly ATamanho by turning each separator into
 // a run of blanks (the blanks left over go to the rightmost runs); without a separator it

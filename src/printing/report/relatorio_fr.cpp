@@ -41,6 +41,7 @@ struct TObjetoRel {
   std::string Formato;
   double Espessura = 0.2;
   std::string Campo;  // a picture's "Conjunto.Campo"
+  std::string Exige;  // an expression: blank leaves the object out, and what is below moves up
 };
 
 struct TBandaRel {
@@ -49,6 +50,7 @@ struct TBandaRel {
   double Altura = 0;
   std::string Conjunto;
   std::string Se;
+  bool Repete = false;  // printed again at the top of each page the next data band's records reach
   std::vector<TObjetoRel> Objetos;
 };
 
@@ -127,6 +129,7 @@ TObjetoRel LerObjetoRel(xmlNode* n, const TfrxReport::TModelo& m, const std::str
   o.Largura = NumeroRel(n, "largura", 0, origem);
   o.Altura = NumeroRel(n, "altura", 0, origem);
   o.Espessura = NumeroRel(n, "espessura", 0.2, origem);
+  o.Exige = AtributoRel(n, "exige");
   if (NomeRel(n, "texto")) {
     o.Tipo = TTipoObjetoRel::Texto;
     o.Texto = ConteudoRel(n);
@@ -266,6 +269,58 @@ struct TContextoRel {
 
 // --- drawing --------------------------------------------------------------------------------
 
+// The text as pango markup: the bold, italic and underline tags the data sets carry (<b>,
+// <i>, <u> and their closings, in any letter case) and line breaks (<br>, <br/>) are
+// rendered; every other character stands for itself. A tag left open is closed at the end
+// and a closing without its opening is dropped, so any text renders.
+std::string MarcacaoRel(const std::string& texto) {
+  std::string out;
+  std::string abertas;  // the open tags' letters, innermost last
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    const char c = texto[i];
+    if (c == '<') {
+      const std::size_t f = texto.find('>', i);
+      std::string tag = f == std::string::npos ? "" : platform::LowerAscii(texto.substr(i + 1, f - i - 1));
+      tag.erase(std::remove(tag.begin(), tag.end(), ' '), tag.end());
+      if (tag == "br" || tag == "br/") {
+        out += '\n';
+        i = f + 1;
+        continue;
+      }
+      if (tag == "b" || tag == "i" || tag == "u") {
+        out += "<" + tag + ">";
+        abertas += tag;
+        i = f + 1;
+        continue;
+      }
+      if (tag.size() == 2 && tag[0] == '/' && (tag[1] == 'b' || tag[1] == 'i' || tag[1] == 'u')) {
+        const std::size_t p = abertas.rfind(tag[1]);
+        if (p != std::string::npos) {
+          // Closing an outer tag closes the inner ones and opens them again after it.
+          const std::string internas = abertas.substr(p + 1);
+          for (auto r = internas.rbegin(); r != internas.rend(); ++r) out += std::string("</") + *r + ">";
+          out += "</" + tag.substr(1) + ">";
+          abertas.erase(p, 1);
+          for (char t : internas) out += std::string("<") + t + ">";
+        }
+        i = f + 1;
+        continue;
+      }
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (c == '&') {
+      out += "&amp;";
+    } else {
+      out += c;
+    }
+    ++i;
+  }
+  for (auto r = abertas.rbegin(); r != abertas.rend(); ++r) out += std::string("</") + *r + ">";
+  return out;
+}
+
 // Pango contexts whose units are points, as the PDF surface's, with unhinted metrics so
 // that measuring and drawing agree.
 void PreparaContextoPangoRel(PangoContext* ctx) {
@@ -307,7 +362,8 @@ class TLayoutRel {
       pango_layout_set_alignment(FLayout, (FAlinhamento = alinhamento) == 1   ? PANGO_ALIGN_CENTER
                                           : alinhamento == 2                  ? PANGO_ALIGN_RIGHT
                                                                               : PANGO_ALIGN_LEFT);
-    pango_layout_set_text(FLayout, texto.data(), static_cast<int>(texto.size()));
+    const std::string marcado = MarcacaoRel(texto);
+    pango_layout_set_markup(FLayout, marcado.data(), static_cast<int>(marcado.size()));
     return FLayout;
   }
 
@@ -510,6 +566,7 @@ void TfrxReport::Carregar(const std::string& AXml, const std::string& AOrigem) {
     banda.Altura = NumeroRel(b, "altura", 0, AOrigem);
     banda.Conjunto = AtributoRel(b, "conjunto");
     banda.Se = AtributoRel(b, "se");
+    banda.Repete = SimRel(AtributoRel(b, "repete"));
     for (xmlNode* o = b->children; o; o = o->next)
       if (o->type == XML_ELEMENT_NODE) banda.Objetos.push_back(LerObjetoRel(o, *m, AOrigem));
     m->Bandas.push_back(std::move(banda));
@@ -552,34 +609,94 @@ bool TfrxReport::PrepareReport(bool AClear) {
   auto chamar = [this](TfrxComponent& c) {
     if (OnBeforePrint) OnBeforePrint(c);
   };
-  // The band's objects as page items at the given top; the band's height (stretched).
+  // The band's objects as page items at the given top; the band's height. A stretching text
+  // that grows, and an object left out by its "exige", move what lies below it (the objects
+  // it overlaps across, nearest first) down or up by as much, and the band with them.
   auto montar = [&](TBandaRel& b, std::vector<TItemRel>& itens) {
-    double altura = b.Altura;
-    for (TObjetoRel& o : b.Objetos) {
+    struct TColocado {
+      double Topo, Fundo, Esq, Dir;  // in the template
+      double Deslocamento = 0, Variacao = 0;
+    };
+    std::vector<TColocado> colocados;
+    double fundoModelo = 0, fundoFinal = 0;
+    bool algum = false;
+    std::vector<std::size_t> ordem(b.Objetos.size());
+    for (std::size_t k = 0; k < ordem.size(); ++k) ordem[k] = k;
+    auto topoDe = [](const TObjetoRel& o) { return o.Tipo == TTipoObjetoRel::Linha ? std::min(o.Y, o.Y2) : o.Y; };
+    auto fundoDe = [](const TObjetoRel& o) {
+      return o.Tipo == TTipoObjetoRel::Linha ? std::max(o.Y, o.Y2) : o.Y + o.Altura;
+    };
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](std::size_t a, std::size_t c) { return topoDe(b.Objetos[a]) < topoDe(b.Objetos[c]); });
+    for (std::size_t k : ordem) {
+      TObjetoRel& o = b.Objetos[k];
+      TColocado col{topoDe(o), fundoDe(o), o.Tipo == TTipoObjetoRel::Linha ? std::min(o.X, o.X2) : o.X,
+                    o.Tipo == TTipoObjetoRel::Linha ? std::max(o.X, o.X2) : o.X + o.Largura};
+      fundoModelo = std::max(fundoModelo, col.Fundo);
+      // The nearest objects above it that it overlaps across give its shift.
+      double maisBaixo = -1;
+      for (const TColocado& a : colocados)
+        if (a.Fundo <= col.Topo + 1e-6 && a.Esq < col.Dir && col.Esq < a.Dir) maisBaixo = std::max(maisBaixo, a.Fundo);
+      bool primeiro = true;
+      for (const TColocado& a : colocados)
+        if (a.Fundo == maisBaixo && a.Esq < col.Dir && col.Esq < a.Dir) {
+          col.Deslocamento = primeiro ? a.Deslocamento + a.Variacao
+                                      : std::max(col.Deslocamento, a.Deslocamento + a.Variacao);
+          primeiro = false;
+        }
+      // An object that is not left out keeps its room, also when it shows nothing.
+      auto guarda = [&] {
+        fundoFinal = std::max(fundoFinal, col.Fundo + col.Deslocamento + col.Variacao);
+        algum = true;
+        colocados.push_back(col);
+      };
       chamar(o.C);
-      if (!o.C.Visible) continue;
+      if (!o.C.Visible) {
+        guarda();
+        continue;
+      }
+      if (!o.Exige.empty() && platform::Trim(ctx.Expandir(o.Exige, "")).empty()) {
+        col.Variacao = -(col.Fundo - col.Topo);
+        colocados.push_back(col);
+        continue;
+      }
       TItemRel it;
       it.Tipo = o.Tipo;
       it.X = o.X, it.Y = o.Y, it.Largura = o.Largura, it.Altura = o.Altura, it.X2 = o.X2, it.Y2 = o.Y2;
       it.Espessura = o.Espessura;
       if (o.Tipo == TTipoObjetoRel::Texto) {
         it.Texto = ctx.Expandir(o.Texto, o.Formato);
+        // Line ends after the last line would only add empty lines.
+        while (!it.Texto.empty() && (it.Texto.back() == '\r' || it.Texto.back() == '\n')) it.Texto.pop_back();
         it.Fonte = o.Fonte, it.Tamanho = o.Tamanho, it.Negrito = o.Negrito, it.Alinhamento = o.Alinhamento;
-        if (o.Estica) altura = std::max(altura, o.Y + std::max(o.Altura, medidor.AlturaMm(it)));
+        if (o.Estica) col.Variacao = std::max(0.0, medidor.AlturaMm(it) - o.Altura);
       } else if (o.Tipo == TTipoObjetoRel::Imagem) {
         if (o.C.Picture.Largura > 0 &&
             o.C.Picture.Celulas.size() == static_cast<std::size_t>(o.C.Picture.Largura) * o.C.Picture.Altura)
           it.Bitmap = o.C.Picture;
         else if (!o.Campo.empty())
           it.Png = ctx.Bytes(o.Campo);
-        if (it.Bitmap.Largura == 0 && it.Png.empty()) continue;
+        if (it.Bitmap.Largura == 0 && it.Png.empty()) {
+          guarda();
+          continue;
+        }
       } else if (o.Tipo == TTipoObjetoRel::Barras) {
         it.Texto = ctx.Expandir(o.Texto, "");
-        if (it.Texto.empty()) continue;
+        if (it.Texto.empty()) {
+          guarda();
+          continue;
+        }
       }
+      it.Y += col.Deslocamento;
+      it.Y2 += col.Deslocamento;
+      it.Altura += col.Variacao;
+      guarda();
       itens.push_back(std::move(it));
     }
-    return altura;
+    if (b.Objetos.empty()) return b.Altura;
+    // A band all of whose objects were left out is left out too.
+    if (!algum) return 0.0;
+    return std::max(0.0, b.Altura + fundoFinal - fundoModelo);
   };
   auto visivel = [&](TBandaRel& b) {
     chamar(b.C);
@@ -628,6 +745,8 @@ bool TfrxReport::PrepareReport(bool AClear) {
       y += h;
     }
   };
+  // The heading ("repete") of the data band being printed, repeated on each page it reaches.
+  TBandaRel* cabecalhoDados = nullptr;
   auto imprimir = [&](TBandaRel& b) {
     if (!visivel(b)) return;
     std::vector<TItemRel> itens;
@@ -635,6 +754,12 @@ bool TfrxReport::PrepareReport(bool AClear) {
     if (y + h > util - rodape && y > 0) {
       fecharPagina();
       novaPagina();
+      if (cabecalhoDados && cabecalhoDados != &b) {
+        std::vector<TItemRel> cabecalho;
+        const double hc = montar(*cabecalhoDados, cabecalho);
+        colocar(cabecalho, y);
+        y += hc;
+      }
     }
     colocar(itens, y);
     y += h;
@@ -645,7 +770,9 @@ bool TfrxReport::PrepareReport(bool AClear) {
     if (b.Tipo == TTipoBandaRel::Cabecalho || b.Tipo == TTipoBandaRel::Rodape) continue;
     TTabelaMemoria* t = b.Tipo == TTipoBandaRel::Dados && !b.Conjunto.empty() ? ctx.Conjunto(b.Conjunto) : nullptr;
     if (!t) {
+      cabecalhoDados = nullptr;
       if (b.Conjunto.empty()) imprimir(b);
+      if (b.Repete && b.Conjunto.empty() && visivel(b)) cabecalhoDados = &b;
       continue;
     }
     for (int32_t r = 0; r < t->RecordCount(); ++r) {
@@ -653,6 +780,7 @@ bool TfrxReport::PrepareReport(bool AClear) {
       imprimir(b);
     }
     ctx.Atual.erase(t->NomeUsuario());
+    cabecalhoDados = nullptr;
   }
   fecharPagina();
   return true;

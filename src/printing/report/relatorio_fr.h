@@ -7,9 +7,10 @@
 //   <relatorio nome="..." largura="210" altura="297" margem-esquerda="7" margem-superior="7"
 //              margem-direita="7" margem-inferior="7" fonte="DejaVu Sans" tamanho="8">
 //     <banda tipo="titulo|cabecalho|dados|filho|sumario|rodape" nome="..." altura="20"
-//            conjunto="DadosProdutos" visivel="S" se="Variavel">
+//            conjunto="DadosProdutos" visivel="S" se="Variavel" repete="S">
 //       <texto nome="..." x="0" y="0" largura="50" altura="4" tamanho="8" negrito="S"
-//              alinhamento="esquerda|centro|direita" estica="S" formato=",0.00">
+//              alinhamento="esquerda|centro|direita" estica="S" formato=",0.00"
+//              exige='[Conjunto."Campo"]'>
 //         Fixed text with [Conjunto."Campo"] and [Variavel] expressions</texto>
 //       <linha x1 y1 x2 y2 espessura/>  <caixa x y largura altura espessura/>
 //       <imagem nome x y largura altura campo="Conjunto.Campo"/>
@@ -19,7 +20,12 @@
 // Bands print in the order they stand: the title once at the start, page headers and
 // footers on every page, data bands once per record of their data set (once when they
 // name none), child and summary bands where they stand. A band with "se" prints only
-// when that variable's value is "S".
+// when that variable's value is "S"; a band with "repete" (no data set of its own) heads the
+// data band after it and prints again at the top of every page that band's records reach.
+// A stretching text ("estica") grows with its text and moves down what lies below it; an
+// object whose "exige" expression is blank is left out and what lies below moves up (a band
+// left with nothing is left out). Texts render the markup the data sets carry: <b>, <i>,
+// <u> and <br>.
 #include <cstdint>
 #include <functional>
 #include <memory>

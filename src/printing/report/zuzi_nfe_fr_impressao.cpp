@@ -319,6 +319,11 @@ void TZUZiNFeFRClass::AntesDeImprimir(TfrxComponent& AObjeto) {
     if (TfrxComponent* logo = nome == "PageHeader1" ? FfrxReport->FindObject("ImgLogo") : nullptr) logo->Visible = temLogo;
     return;
   }
+  // The contingency bands tell how the note was issued, whatever its model.
+  if (nome == "ChildContingenciaCabecalho" || nome == "ChildContingenciaIdentificacao") {
+    AObjeto.Visible = FNFe->Ide.tpEmis != invoice::TdfeTipoEmissao::teNormal;
+    return;
+  }
   if (FNFe->Ide.modelo != 65) return;
   if (nome == "ReportTitle1" || nome == "ImgLogo") {
     AObjeto.Visible = temLogo;
@@ -333,8 +338,6 @@ void TZUZiNFeFRClass::AntesDeImprimir(TfrxComponent& AObjeto) {
     AObjeto.Visible = !TextoParametro(TConjuntoDANFE::Parametros, "Contingencia_Valor").empty();
   } else if (nome == "ValorTributos") {
     AObjeto.Visible = !TextoParametro(TConjuntoDANFE::CalculoImposto, "VTotTrib").empty();
-  } else if (nome == "ChildContingenciaCabecalho" || nome == "ChildContingenciaIdentificacao") {
-    AObjeto.Visible = FNFe->Ide.tpEmis != invoice::TdfeTipoEmissao::teNormal;
   }
 }
 

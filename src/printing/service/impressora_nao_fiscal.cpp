@@ -1,5 +1,8 @@
 #include "printing/service/impressora_nao_fiscal.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
 #include "devices/factory/zuzi_modelos_impressora.h"
@@ -93,6 +96,7 @@ void TImpressoraNaoFiscal::InicializaImpressoNaoFiscal(enums::TEnumModeloImpress
                                                        const platform::AnsiString& pToken,
                                                        const platform::AnsiString& pIdToken) {
   auto& facade = FacadeImpressao();
+  std::lock_guard trabalho(facade.Trabalho);
   std::lock_guard guarda(facade.Lock);
   try {
     // The old printer lets its port go before the new one may open it.
@@ -112,6 +116,7 @@ void TImpressoraNaoFiscal::InicializaImpressoNaoFiscal(enums::TEnumModeloImpress
 }
 
 platform::AnsiString TImpressoraNaoFiscal::Ativar() {
+  std::lock_guard trabalho(FacadeImpressao().Trabalho);
   std::lock_guard guarda(FacadeImpressao().Lock);
   try {
     invoice::TWSNFe& nfe = VerificaImpressora();
@@ -126,6 +131,7 @@ platform::AnsiString TImpressoraNaoFiscal::Ativar() {
 }
 
 platform::AnsiString TImpressoraNaoFiscal::Desativar() {
+  std::lock_guard trabalho(FacadeImpressao().Trabalho);
   std::lock_guard guarda(FacadeImpressao().Lock);
   try {
     auto& facade = FacadeImpressao().Facade;
@@ -138,6 +144,7 @@ platform::AnsiString TImpressoraNaoFiscal::Desativar() {
 
 platform::AnsiString TImpressoraNaoFiscal::imprimeEvento(const platform::AnsiString& pXMLEvento,
                                                          const platform::AnsiString& pXMLNota) {
+  std::lock_guard trabalho(FacadeImpressao().Trabalho);
   std::lock_guard guarda(FacadeImpressao().Lock);
   try {
     invoice::TWSNFe& nfe = VerificaImpressora();
@@ -159,6 +166,7 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENFCe(const platform::Ansi
                                                             const platform::AnsiString& pImpressora) {
   const bool naBobina = ImpressoraEmBranco(pImpressora);
   const bool abreFecha = naBobina || !ImpressoraEmBranco(pTextoRodape);
+  std::lock_guard trabalho(FacadeImpressao().Trabalho);
   std::lock_guard guarda(FacadeImpressao().Lock);
   try {
     invoice::TWSNFe& nfe = VerificaImpressora();
@@ -194,6 +202,7 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENM(const platform::AnsiSt
   const bool comRodape = !ImpressoraEmBranco(pTextoRodape);
   const bool usaFacade = ImpressoraEmBranco(pImpressora) || comRodape || comTroco;
   const bool fecha = ImpressoraEmBranco(pImpressora) || comRodape;
+  std::lock_guard trabalho(FacadeImpressao().Trabalho);
   std::lock_guard guarda(FacadeImpressao().Lock);
   try {
     std::shared_ptr<invoice::TWSNFe> nfe = FacadeImpressao().Facade;
@@ -220,8 +229,56 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENM(const platform::AnsiSt
   }
 }
 
+namespace {
+std::mutex gTravaPausas;
+std::condition_variable gSinalPausas;
+bool gPausasInterrompidas = false;
+}  // namespace
+
+void InterrompeImpressoes(bool pInterrompe) {
+  {
+    std::lock_guard trava(gTravaPausas);
+    gPausasInterrompidas = pInterrompe;
+  }
+  gSinalPausas.notify_all();
+}
+
+bool PausaEntreCupons() {
+  std::unique_lock trava(gTravaPausas);
+  gSinalPausas.wait_for(trava, devices::kPausaCorte, [] { return gPausasInterrompidas; });
+  return !gPausasInterrompidas;
+}
+
+platform::AnsiString TImpressoraNaoFiscal::ImprimirCupomDeDesconto(const platform::AnsiString& pJSONCupons) {
+  auto& facade = FacadeImpressao();
+  std::lock_guard trabalho(facade.Trabalho);
+  std::unique_lock guarda(facade.Lock);
+  try {
+    // The job's own reference: the facade cannot be replaced while Trabalho is held, but
+    // the pauses run without Lock.
+    const std::shared_ptr<invoice::TWSNFe> nfe = facade.Facade;
+    VerificaImpressora();
+    nfe->Ativar();
+    facade.EmImpressao = true;
+    std::string resposta = nfe->ImprimirCupomDeDesconto(pJSONCupons, [&] {
+      guarda.unlock();
+      const bool segue = PausaEntreCupons();
+      guarda.lock();
+      return segue;
+    });
+    facade.EmImpressao = false;
+    nfe->Desativar();
+    return resposta;
+  } catch (const std::exception& e) {
+    if (!guarda.owns_lock()) guarda.lock();
+    facade.EmImpressao = false;
+    FechaAposErro();
+    return TrataErro("ImprimirCupomDeDesconto", e.what());
+  }
+}
+
 void TImpressoraNaoFiscal::ConfiguraPadraoAPI(bool pUmaLinhaEntreCupons, bool pImprimeEmUmaLinha) {
-  EnvelopeSemResposta("InicializaImpressoraNaoFiscal", false, [&](invoice::TWSNFe& nfe) {
+  EnvelopeSemResposta("InicializaImpressoraNaoFiscal", false, false, [&](invoice::TWSNFe& nfe) {
     devices::TZUZiPosPrinter& impressora = nfe.PosPrinter();
     TZUZiNFeDANFeESCPOS& danfe = DANFe(nfe);
     impressora.ConfigBarras().MostrarCodigo = false;

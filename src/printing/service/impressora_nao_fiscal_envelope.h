@@ -24,12 +24,18 @@ namespace vx::printing {
 
 inline constexpr const char* kImpressoraNaoInicializada = "Impressora não inicializada";
 
-// The facade shared by the SOAP service and the JSON API. Its holders take the lock for a
-// whole operation: a new initialisation waits for the print in progress, and the print keeps
-// its facade alive through its own reference.
+// The facade shared by the SOAP service and the JSON API. Operations that write on the
+// printer, open or close it, or replace the facade take Trabalho for their whole run, so
+// one print runs at a time and a new initialisation waits for it. Every operation takes
+// Lock while it works on the facade; a long print job (the discount coupons) lets it go
+// between its pieces, so the state and the settings answer during the job. While such a
+// job holds the printer open (EmImpressao), the other operations leave the port as it is.
+// Trabalho is always taken before Lock.
 struct TFacadeImpressao {
   std::shared_ptr<invoice::TWSNFe> Facade;
+  std::mutex Trabalho;
   std::recursive_mutex Lock;
+  bool EmImpressao = false;  // under Lock
 };
 TFacadeImpressao& FacadeImpressao();
 
@@ -62,9 +68,17 @@ R FalhaDaOperacao(const std::string& pTexto) {
     return -1;
 }
 
+// The cutter's pause between two coupons; false when the service is stopping.
+bool PausaEntreCupons();
+
 template <class R, class F>
-R Envelope(const char* pOperacao, bool pAbreFecha, F&& pTrabalho) {
-  std::lock_guard guarda(FacadeImpressao().Lock);
+R Envelope(const char* pOperacao, bool pAbreFecha, bool pImprime, F&& pTrabalho) {
+  auto& facade = FacadeImpressao();
+  std::unique_lock<std::mutex> trabalho;
+  if (pImprime) trabalho = std::unique_lock(facade.Trabalho);
+  std::lock_guard guarda(facade.Lock);
+  // The print job in progress holds the port open: a setting read meanwhile leaves it so.
+  pAbreFecha = pAbreFecha && !facade.EmImpressao;
   try {
     invoice::TWSNFe& nfe = VerificaImpressora();
     if (pAbreFecha) nfe.Ativar();
@@ -78,8 +92,8 @@ R Envelope(const char* pOperacao, bool pAbreFecha, F&& pTrabalho) {
 }
 
 template <class F>
-void EnvelopeSemResposta(const char* pOperacao, bool pAbreFecha, F&& pTrabalho) {
-  Envelope<bool>(pOperacao, pAbreFecha, [&](invoice::TWSNFe& nfe) {
+void EnvelopeSemResposta(const char* pOperacao, bool pAbreFecha, bool pImprime, F&& pTrabalho) {
+  Envelope<bool>(pOperacao, pAbreFecha, pImprime, [&](invoice::TWSNFe& nfe) {
     pTrabalho(nfe);
     return true;
   });

@@ -5,295 +5,291 @@
 namespace vx::printing {
 
 platform::AnsiString TImpressoraNaoFiscal::getPathSalvar() {
-  return Envelope<platform::AnsiString>("getPathSalvar", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.Componente().Configuracoes().Arquivos().PathSalvar(); });
+  return Envelope<platform::AnsiString>("getPathSalvar", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.Componente().Configuracoes().Arquivos().PathSalvar(); });
 }
 
 int32_t TImpressoraNaoFiscal::getAlturaCodigoBarras() {
-  return Envelope<int32_t>("getAlturaCodigoBarras", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().ConfigBarras().Altura; });
+  return Envelope<int32_t>("getAlturaCodigoBarras", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().ConfigBarras().Altura; });
 }
 
 bool TImpressoraNaoFiscal::getExibirResumoCanhoto() {
-  return Envelope<bool>("getExibirResumoCanhoto", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return true; });
+  return Envelope<bool>("getExibirResumoCanhoto", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return true; });
 }
 
 bool TImpressoraNaoFiscal::getImprimeDescAcrescItem() {
-  return Envelope<bool>("getImprimeDescAcrescItem", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ImprimeDescAcrescItem; });
+  return Envelope<bool>("getImprimeDescAcrescItem", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ImprimeDescAcrescItem; });
 }
 
 bool TImpressoraNaoFiscal::getImprimeEmUmaLinha() {
-  return Envelope<bool>("getImprimeEmUmaLinha", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ImprimeEmUmaLinha(); });
+  return Envelope<bool>("getImprimeEmUmaLinha", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ImprimeEmUmaLinha(); });
 }
 
 bool TImpressoraNaoFiscal::getImprimeItens() {
-  return Envelope<bool>("getImprimeItens", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return true; });
+  return Envelope<bool>("getImprimeItens", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return true; });
 }
 
 bool TImpressoraNaoFiscal::getImprimirDescPorc() {
-  return Envelope<bool>("getImprimirDescPorc", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return true; });
+  return Envelope<bool>("getImprimirDescPorc", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return true; });
 }
 
 bool TImpressoraNaoFiscal::getImprimirTotalLiquido() {
-  return Envelope<bool>("getImprimirTotalLiquido", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ImprimeTotalLiquido; });
+  return Envelope<bool>("getImprimirTotalLiquido", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ImprimeTotalLiquido; });
 }
 
 int32_t TImpressoraNaoFiscal::getLarguraLinhaCodigoBarras() {
-  return Envelope<int32_t>("getLarguraLinhaCodigoBarras", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().ConfigBarras().LarguraLinha; });
+  return Envelope<int32_t>("getLarguraLinhaCodigoBarras", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().ConfigBarras().LarguraLinha; });
 }
 
 int32_t TImpressoraNaoFiscal::getLinhasEntreCupons() {
-  return Envelope<int32_t>("getLinhasEntreCupons", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().GetLinhasEntreCupons(); });
+  return Envelope<int32_t>("getLinhasEntreCupons", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().GetLinhasEntreCupons(); });
 }
 
 bool TImpressoraNaoFiscal::getMostrarCodigoBarras() {
-  return Envelope<bool>("getMostrarCodigoBarras", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().ConfigBarras().MostrarCodigo; });
+  return Envelope<bool>("getMostrarCodigoBarras", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().ConfigBarras().MostrarCodigo; });
 }
 
 bool TImpressoraNaoFiscal::getNFeCancelada() {
-  return Envelope<bool>("getNFeCancelada", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).NFeCancelada; });
+  return Envelope<bool>("getNFeCancelada", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).NFeCancelada; });
 }
 
 int32_t TImpressoraNaoFiscal::getNumCopias() {
-  return Envelope<int32_t>("getNumCopias", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).NumCopias(); });
+  return Envelope<int32_t>("getNumCopias", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).NumCopias(); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::getPathPDF() {
-  return Envelope<platform::AnsiString>("getPathPDF", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).PathPDF(); });
+  return Envelope<platform::AnsiString>("getPathPDF", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).PathPDF(); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::getSistema() {
-  return Envelope<platform::AnsiString>("getSistema", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).Sistema; });
+  return Envelope<platform::AnsiString>("getSistema", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).Sistema; });
 }
 
 int32_t TImpressoraNaoFiscal::getTamanhoFonte_DemaisCampos() {
-  return Envelope<int32_t>("getTamanhoFonte_DemaisCampos", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return 10; });
+  return Envelope<int32_t>("getTamanhoFonte_DemaisCampos", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return 10; });
 }
 
 bool TImpressoraNaoFiscal::getTributosSeparadamente() {
-  return Envelope<bool>("getTributosSeparadamente", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ImprimeTributos == TdfeTributos::trbSeparadamente; });
+  return Envelope<bool>("getTributosSeparadamente", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ImprimeTributos == TdfeTributos::trbSeparadamente; });
 }
 
 int32_t TImpressoraNaoFiscal::getVelocidade() {
-  return Envelope<int32_t>("getVelocidade", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().Device().GetBaud(); });
+  return Envelope<int32_t>("getVelocidade", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.PosPrinter().Device().GetBaud(); });
 }
 
 bool TImpressoraNaoFiscal::getViaConsumidor() {
-  return Envelope<bool>("getViaConsumidor", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ViaConsumidor; });
+  return Envelope<bool>("getViaConsumidor", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ViaConsumidor; });
 }
 
 void TImpressoraNaoFiscal::setAlturaCodigoBarras(int32_t Value) {
-  EnvelopeSemResposta("setAlturaCodigoBarras", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().ConfigBarras().Altura = Value; });
+  EnvelopeSemResposta("setAlturaCodigoBarras", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().ConfigBarras().Altura = Value; });
 }
 
 void TImpressoraNaoFiscal::setExibirResumoCanhoto(bool Value) {
-  EnvelopeSemResposta("setExibirResumoCanhoto", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { (void)Value; });
+  EnvelopeSemResposta("setExibirResumoCanhoto", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { (void)Value; });
 }
 
 void TImpressoraNaoFiscal::setImprimeDescAcrescItem(bool Value) {
-  EnvelopeSemResposta("setImprimeDescAcrescItem", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ImprimeDescAcrescItem = Value; });
+  EnvelopeSemResposta("setImprimeDescAcrescItem", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ImprimeDescAcrescItem = Value; });
 }
 
 void TImpressoraNaoFiscal::setImprimeEmUmaLinha(bool Value) {
-  EnvelopeSemResposta("setImprimeEmUmaLinha", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).SetImprimeEmUmaLinha(Value); nfe.SAT().SetImprimeEmUmaLinha(Value); });
+  EnvelopeSemResposta("setImprimeEmUmaLinha", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).SetImprimeEmUmaLinha(Value); nfe.SAT().SetImprimeEmUmaLinha(Value); });
 }
 
 void TImpressoraNaoFiscal::setImprimeItens(bool Value) {
-  EnvelopeSemResposta("setImprimeItens", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { (void)Value; });
+  EnvelopeSemResposta("setImprimeItens", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { (void)Value; });
 }
 
 void TImpressoraNaoFiscal::setImprimirDescPorc(bool Value) {
-  EnvelopeSemResposta("setImprimirDescPorc", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { (void)Value; });
+  EnvelopeSemResposta("setImprimirDescPorc", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { (void)Value; });
 }
 
 void TImpressoraNaoFiscal::setImprimirTotalLiquido(bool Value) {
-  EnvelopeSemResposta("setImprimirTotalLiquido", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ImprimeTotalLiquido = Value; });
+  EnvelopeSemResposta("setImprimirTotalLiquido", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ImprimeTotalLiquido = Value; });
 }
 
 void TImpressoraNaoFiscal::setLarguraLinhaCodigoBarras(int32_t Value) {
-  EnvelopeSemResposta("setLarguraLinhaCodigoBarras", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().ConfigBarras().LarguraLinha = Value; });
+  EnvelopeSemResposta("setLarguraLinhaCodigoBarras", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().ConfigBarras().LarguraLinha = Value; });
 }
 
 void TImpressoraNaoFiscal::setLinhasEntreCupons(int32_t Value) {
-  EnvelopeSemResposta("setLinhasEntreCupons", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().SetLinhasEntreCupons(Value); });
+  EnvelopeSemResposta("setLinhasEntreCupons", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().SetLinhasEntreCupons(Value); });
 }
 
 void TImpressoraNaoFiscal::setMostrarCodigoBarras(bool Value) {
-  EnvelopeSemResposta("setMostrarCodigoBarras", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().ConfigBarras().MostrarCodigo = Value; });
+  EnvelopeSemResposta("setMostrarCodigoBarras", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().ConfigBarras().MostrarCodigo = Value; });
 }
 
 void TImpressoraNaoFiscal::setNFeCancelada(bool Value) {
-  EnvelopeSemResposta("setNFeCancelada", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).NFeCancelada = Value; });
+  EnvelopeSemResposta("setNFeCancelada", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).NFeCancelada = Value; });
 }
 
 void TImpressoraNaoFiscal::setNumCopias(int32_t Value) {
-  EnvelopeSemResposta("setNumCopias", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).SetNumCopias(Value); });
+  EnvelopeSemResposta("setNumCopias", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).SetNumCopias(Value); });
 }
 
 void TImpressoraNaoFiscal::setPathPDF(const platform::AnsiString& Value) {
-  EnvelopeSemResposta("setPathPDF", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).SetPathPDF(Value); });
+  EnvelopeSemResposta("setPathPDF", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).SetPathPDF(Value); });
 }
 
 void TImpressoraNaoFiscal::setSistema(const platform::AnsiString& Value) {
-  EnvelopeSemResposta("setSistema", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).Sistema = Value; });
+  EnvelopeSemResposta("setSistema", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).Sistema = Value; });
 }
 
 void TImpressoraNaoFiscal::setSite(const platform::AnsiString& Value) {
-  EnvelopeSemResposta("setSite", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).Site = Value; });
+  EnvelopeSemResposta("setSite", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).Site = Value; });
 }
 
 void TImpressoraNaoFiscal::setTamanhoFonte_DemaisCampos(int32_t Value) {
-  EnvelopeSemResposta("setTamanhoFonte_DemaisCampos", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { (void)Value; });
+  EnvelopeSemResposta("setTamanhoFonte_DemaisCampos", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { (void)Value; });
 }
 
 void TImpressoraNaoFiscal::setTributosSeparadamente(bool Value) {
-  EnvelopeSemResposta("setTributosSeparadamente", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ImprimeTributos = Value ? TdfeTributos::trbSeparadamente : TdfeTributos::trbNormal; });
+  EnvelopeSemResposta("setTributosSeparadamente", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ImprimeTributos = Value ? TdfeTributos::trbSeparadamente : TdfeTributos::trbNormal; });
 }
 
 void TImpressoraNaoFiscal::setVelocidade(int32_t Value) {
-  EnvelopeSemResposta("setVelocidade", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().Device().SetBaud(Value); });
+  EnvelopeSemResposta("setVelocidade", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.PosPrinter().Device().SetBaud(Value); });
 }
 
 void TImpressoraNaoFiscal::setViaConsumidor(bool Value) {
-  EnvelopeSemResposta("setViaConsumidor", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ViaConsumidor = Value; });
+  EnvelopeSemResposta("setViaConsumidor", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ViaConsumidor = Value; });
 }
 
 void TImpressoraNaoFiscal::SetPathSalvar(const platform::AnsiString& Value) {
-  EnvelopeSemResposta("SetPathSalvar", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.Componente().Configuracoes().Arquivos().SetPathSalvar(Value); });
+  EnvelopeSemResposta("SetPathSalvar", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.Componente().Configuracoes().Arquivos().SetPathSalvar(Value); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::getSite() {
-  return Envelope<platform::AnsiString>("getSite", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).Site; });
+  return Envelope<platform::AnsiString>("getSite", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).Site; });
 }
 
 enums::TEnumModeloImpressora TImpressoraNaoFiscal::getMarcaImpressora() {
-  return Envelope<enums::TEnumModeloImpressora>("getMarcaImpressora", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return ModeloDaImpressora(nfe.PosPrinter()); });
+  return Envelope<enums::TEnumModeloImpressora>("getMarcaImpressora", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return ModeloDaImpressora(nfe.PosPrinter()); });
 }
 
 void TImpressoraNaoFiscal::SetMarcaImpressora(enums::TEnumModeloImpressora Value) {
-  EnvelopeSemResposta("SetMarcaImpressora", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { devices::TVexollZUZiHelper::SetModeloZUZiPosPrinter(nfe.PosPrinter(), Value); });
+  EnvelopeSemResposta("SetMarcaImpressora", true, true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { devices::TVexollZUZiHelper::SetModeloZUZiPosPrinter(nfe.PosPrinter(), Value); });
 }
 
 platform::Currency TImpressoraNaoFiscal::getVTribEst() {
-  return Envelope<platform::Currency>("getVTribEst", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).vTribEst; });
+  return Envelope<platform::Currency>("getVTribEst", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).vTribEst; });
 }
 
 platform::Currency TImpressoraNaoFiscal::getvTribFed() {
-  return Envelope<platform::Currency>("getvTribFed", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).vTribFed; });
+  return Envelope<platform::Currency>("getvTribFed", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).vTribFed; });
 }
 
 platform::Currency TImpressoraNaoFiscal::getvTribMun() {
-  return Envelope<platform::Currency>("getvTribMun", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).vTribMun; });
+  return Envelope<platform::Currency>("getvTribMun", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).vTribMun; });
 }
 
 platform::Currency TImpressoraNaoFiscal::getvTroco() {
-  return Envelope<platform::Currency>("getvTroco", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).vTroco; });
+  return Envelope<platform::Currency>("getvTroco", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).vTroco; });
 }
 
 void TImpressoraNaoFiscal::setVTribEst(platform::Currency Value) {
-  EnvelopeSemResposta("setVTribEst", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).vTribEst = Value; });
+  EnvelopeSemResposta("setVTribEst", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).vTribEst = Value; });
 }
 
 void TImpressoraNaoFiscal::setvTribFed(platform::Currency Value) {
-  EnvelopeSemResposta("setvTribFed", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).vTribFed = Value; });
+  EnvelopeSemResposta("setvTribFed", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).vTribFed = Value; });
 }
 
 void TImpressoraNaoFiscal::setvTribMun(platform::Currency Value) {
-  EnvelopeSemResposta("setvTribMun", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).vTribMun = Value; });
+  EnvelopeSemResposta("setvTribMun", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).vTribMun = Value; });
 }
 
 void TImpressoraNaoFiscal::setvTroco(platform::Currency Value) {
-  EnvelopeSemResposta("setvTroco", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).vTroco = Value; });
+  EnvelopeSemResposta("setvTroco", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).vTroco = Value; });
 }
 
 bool TImpressoraNaoFiscal::getCortaPapel() {
-  return Envelope<bool>("getCortaPapel", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.getCortaPapel(); });
+  return Envelope<bool>("getCortaPapel", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.getCortaPapel(); });
 }
 
 void TImpressoraNaoFiscal::setCortaPapel(bool Value) {
-  EnvelopeSemResposta("setCortaPapel", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.setCortaPapel(Value); });
+  EnvelopeSemResposta("setCortaPapel", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.setCortaPapel(Value); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::getPorta() {
-  return Envelope<platform::AnsiString>("getPorta", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.getPorta(); });
+  return Envelope<platform::AnsiString>("getPorta", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.getPorta(); });
 }
 
 void TImpressoraNaoFiscal::setPorta(const platform::AnsiString& Value) {
-  EnvelopeSemResposta("setPorta", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.setPorta(Value); });
+  EnvelopeSemResposta("setPorta", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.setPorta(Value); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::getIdToken() {
-  return Envelope<platform::AnsiString>("getIdToken", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.Componente().Configuracoes().Geral().IdCSC(); });
+  return Envelope<platform::AnsiString>("getIdToken", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.Componente().Configuracoes().Geral().IdCSC(); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::getToken() {
-  return Envelope<platform::AnsiString>("getToken", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.Componente().Configuracoes().Geral().CSC(); });
+  return Envelope<platform::AnsiString>("getToken", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.Componente().Configuracoes().Geral().CSC(); });
 }
 
 void TImpressoraNaoFiscal::setIdToken(const platform::AnsiString& Value) {
-  EnvelopeSemResposta("setIdToken", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.Componente().Configuracoes().Geral().SetIdCSC(Value); });
+  EnvelopeSemResposta("setIdToken", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.Componente().Configuracoes().Geral().SetIdCSC(Value); });
 }
 
 void TImpressoraNaoFiscal::setToken(const platform::AnsiString& Value) {
-  EnvelopeSemResposta("setToken", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.Componente().Configuracoes().Geral().SetCSC(Value); });
+  EnvelopeSemResposta("setToken", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.Componente().Configuracoes().Geral().SetCSC(Value); });
 }
 
 bool TImpressoraNaoFiscal::getUsaCodigoEanImpressao() {
-  return Envelope<bool>("getUsaCodigoEanImpressao", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.getUsaCodigoEanImpressao(); });
+  return Envelope<bool>("getUsaCodigoEanImpressao", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.getUsaCodigoEanImpressao(); });
 }
 
 void TImpressoraNaoFiscal::setUsaCodigoEanImpressao(bool Value) {
-  EnvelopeSemResposta("setUsaCodigoEanImpressao", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.setUsaCodigoEanImpressao(Value); DANFe(nfe).ImprimeCodigoEan = Value; nfe.SAT().SetImprimeCodigoEan(Value); });
+  EnvelopeSemResposta("setUsaCodigoEanImpressao", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.setUsaCodigoEanImpressao(Value); DANFe(nfe).ImprimeCodigoEan = Value; nfe.SAT().SetImprimeCodigoEan(Value); });
 }
 
 bool TImpressoraNaoFiscal::getExibirResumoRodape() {
-  return Envelope<bool>("getExibirResumoRodape", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ExibeResumoRodape; });
+  return Envelope<bool>("getExibirResumoRodape", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ExibeResumoRodape; });
 }
 
 void TImpressoraNaoFiscal::setExibirResumoRodape(bool Value) {
-  EnvelopeSemResposta("setExibirResumoRodape", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ExibeResumoRodape = Value; });
+  EnvelopeSemResposta("setExibirResumoRodape", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ExibeResumoRodape = Value; });
 }
 
 bool TImpressoraNaoFiscal::getExibeInforAdicProduto() {
-  return Envelope<bool>("getExibeInforAdicProduto", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ExibeInforAdicProduto == TinfAdcProd::infDescricao; });
+  return Envelope<bool>("getExibeInforAdicProduto", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return DANFe(nfe).ExibeInforAdicProduto == TinfAdcProd::infDescricao; });
 }
 
 void TImpressoraNaoFiscal::setExibeInforAdicProduto(bool Value) {
-  EnvelopeSemResposta("setExibeInforAdicProduto", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ExibeInforAdicProduto = Value ? TinfAdcProd::infDescricao : TinfAdcProd::infNenhum; });
+  EnvelopeSemResposta("setExibeInforAdicProduto", true, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { DANFe(nfe).ExibeInforAdicProduto = Value ? TinfAdcProd::infDescricao : TinfAdcProd::infNenhum; });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::imprimeTextoNaoFiscal(const platform::AnsiString& pTexto) {
-  return Envelope<platform::AnsiString>("imprimeTextoNaoFiscal", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.imprimeTextoNaoFiscal(pTexto); });
+  return Envelope<platform::AnsiString>("imprimeTextoNaoFiscal", true, true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.imprimeTextoNaoFiscal(pTexto); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::ImprimirEVENTO(const platform::AnsiString& pXMLEvento, const platform::AnsiString& pXMLNota) {
-  return Envelope<platform::AnsiString>("ImprimirEVENTO", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirEVENTO(pXMLEvento, pXMLNota)); });
+  return Envelope<platform::AnsiString>("ImprimirEVENTO", false, true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirEVENTO(pXMLEvento, pXMLNota)); });
 }
 
 void TImpressoraNaoFiscal::CortarPapel() {
-  EnvelopeSemResposta("CortarPapel", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.CortarPapel(); });
+  EnvelopeSemResposta("CortarPapel", true, true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.CortarPapel(); });
 }
 
 void TImpressoraNaoFiscal::AbrirGaveta() {
-  EnvelopeSemResposta("AbrirGaveta", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.AbrirGaveta(); });
-}
-
-platform::AnsiString TImpressoraNaoFiscal::ImprimirCupomDeDesconto(const platform::AnsiString& pJSONCupons) {
-  return Envelope<platform::AnsiString>("ImprimirCupomDeDesconto", true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.ImprimirCupomDeDesconto(pJSONCupons); });
+  EnvelopeSemResposta("AbrirGaveta", true, true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { nfe.AbrirGaveta(); });
 }
 
 bool TImpressoraNaoFiscal::getAtivo() {
-  return Envelope<bool>("getAtivo", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.getAtivo(); });
+  return Envelope<bool>("getAtivo", false, false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return nfe.getAtivo(); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::ImprimirExtratoCFeSAT(const platform::AnsiString& pXMLVen, const platform::AnsiString& pImpressora) {
-  return Envelope<platform::AnsiString>("ImprimirExtratoCFeSAT", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirExtratoCFeSAT(XMLDoArgumento(pXMLVen), pImpressora)); });
+  return Envelope<platform::AnsiString>("ImprimirExtratoCFeSAT", false, true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirExtratoCFeSAT(XMLDoArgumento(pXMLVen), pImpressora)); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::ImprimirExtratoResumidoCFeSAT(const platform::AnsiString& pXMLVen, const platform::AnsiString& pImpressora) {
-  return Envelope<platform::AnsiString>("ImprimirExtratoResumidoCFeSAT", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirExtratoResumidoCFeSAT(XMLDoArgumento(pXMLVen), pImpressora)); });
+  return Envelope<platform::AnsiString>("ImprimirExtratoResumidoCFeSAT", false, true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirExtratoResumidoCFeSAT(XMLDoArgumento(pXMLVen), pImpressora)); });
 }
 
 platform::AnsiString TImpressoraNaoFiscal::ImprimirExtratoCancelamento(const platform::AnsiString& pXMLCanc, const platform::AnsiString& pXMLVen) {
-  return Envelope<platform::AnsiString>("ImprimirExtratoCancelamento", false, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirExtratoCancelamento(pXMLCanc, pXMLVen)); });
+  return Envelope<platform::AnsiString>("ImprimirExtratoCancelamento", false, true, [&]([[maybe_unused]] invoice::TWSNFe& nfe) { return FechaAposFalha(nfe, nfe.ImprimirExtratoCancelamento(pXMLCanc, pXMLVen)); });
 }
 
 VX_SOAP_OPERATIONS(TImpressoraNaoFiscal, OperacoesImpressoraNaoFiscal) {

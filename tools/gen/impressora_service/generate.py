@@ -6,7 +6,7 @@ SOAP dispatch and the WSDL their operations, in interface order.
 
 Usage: generate.py OUT   (each file is written under OUT at its repository path)
 
-operacoes.tsv  posicao  operacao  retorno  parametros  oc  corpo
+operacoes.tsv  posicao  operacao  retorno  parametros  oc  corpo  imprime
     One row per operation, in interface order (posicao 1, 2, ...). "retorno" and the
     parameter types are the wire types: text, Integer, Boolean, Currency,
     TEnumModeloImpressora, or "-" for an operation without an answer. "oc" is O/C when the
@@ -16,6 +16,8 @@ operacoes.tsv  posicao  operacao  retorno  parametros  oc  corpo
       Mao              written by hand in impressora_nao_fiscal.cpp
       Retorna:expr     answers the expression
       Chama:statements runs the statements
+    "imprime" is S when the operation writes on the printer: it waits for the print job in
+    progress, while the other operations answer during one.
 """
 import os
 import re
@@ -28,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MARKER = ("// generated from tools/gen/impressora_service data (operacoes.tsv); edit the data and run "
           "tools/gen/impressora_service/generate.py, not this file")
 SERVICE_DIR = "src/printing/service"
-COLUMNS = ["posicao", "operacao", "retorno", "parametros", "oc", "corpo"]
+COLUMNS = ["posicao", "operacao", "retorno", "parametros", "oc", "corpo", "imprime"]
 TYPES = {
     "text": ("platform::AnsiString", "const platform::AnsiString&"),
     "Integer": ("int32_t", "int32_t"),
@@ -53,6 +55,8 @@ def load():
             raise DataError(f"{w}: unknown answer type {r['retorno']!r}")
         if r["oc"] not in ("O/C", "-"):
             raise DataError(f"{w}: oc is O/C or -")
+        if r["imprime"] not in ("S", "-"):
+            raise DataError(f"{w}: imprime is S or -")
         params = []
         for p in filter(None, (x.strip() for x in r["parametros"].split(","))):
             parts = p.split()
@@ -95,6 +99,7 @@ def operations_file(rows):
         if r["kind"] == "Mao":
             continue
         oc = "true" if r["oc"] == "O/C" else "false"
+        oc += ", true" if r["imprime"] == "S" else ", false"
         out.append(f"{signature(r, True)} {{")
         if r["kind"] == "Retorna":
             out.append(f'  return Envelope<{TYPES[r["retorno"]][0]}>("{r["operacao"]}", {oc}, '
