@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/soap/caller_message.h"
+
 namespace vx::platform::soap {
 
 std::string GuardedService::LastError() const {
@@ -9,14 +11,6 @@ std::string GuardedService::LastError() const {
   return lastError_;
 }
 
-void GuardedService::KeepCurrentError() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    lastError_ = e.what();
-  } catch (...) {
-    lastError_ = "Erro desconhecido.";
-  }
-}
+void GuardedService::KeepCurrentError() { lastError_ = CurrentCallerMessage(); }
 
 }  // namespace vx::platform::soap
