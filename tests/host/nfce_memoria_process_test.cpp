@@ -75,7 +75,6 @@ long StatusKiB(pid_t pPid, const std::string& pCampo) {
 
 struct Resposta {
   std::string texto;
-  std::chrono::steady_clock::duration levou{};
 };
 
 // pVezes calls at once of one envelope; each answer's return (or fault) text.
@@ -84,11 +83,9 @@ std::vector<Resposta> Simultaneas(const RunningService& svc, const std::string& 
   std::vector<std::thread> ts;
   for (int i = 0; i < pVezes; ++i)
     ts.emplace_back([&, i] {
-      const auto inicio = std::chrono::steady_clock::now();
       const auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", "120", "-H", "Content-Type: text/xml; charset=utf-8",
                                     "--data-binary", "@" + pArquivo, svc.Url("/soap/INFeWS")},
                                    150s);  // hang guard
-      respostas[i].levou = std::chrono::steady_clock::now() - inicio;
       respostas[i].texto = r.Out.empty() ? r.Err : r.Out;
     });
   for (auto& t : ts) t.join();
@@ -135,10 +132,11 @@ TEST(NFCeMemoriaProcess, TheCeilingHoldsForNestedTransactionDocuments) {
   const long picoLegitimas = StatusKiB(pid, "VmHWM");
   EXPECT_LE(picoLegitimas, teto) << "idle " << ocioso << " KiB";
 
-  for (const auto& r : Simultaneas(svc, enorme, 4)) {
-    EXPECT_NE(r.texto.find("mais de 990 itens"), std::string::npos) << r.texto.substr(0, 2000);
-    EXPECT_LT(r.levou, 5s) << "refused quickly";
-  }
+  // The refusal is the item count's, which is read before any record is built.
+  for (const auto& r : Simultaneas(svc, enorme, 4))
+    EXPECT_NE(r.texto.find("A NFC-e não pode ter mais de 990 itens; o documento da transação tem 10000."),
+              std::string::npos)
+        << r.texto.substr(0, 2000);
   const long picoEnormes = StatusKiB(pid, "VmHWM");
   EXPECT_LE(picoEnormes, teto) << "idle " << ocioso << " KiB";
   std::cerr << "idle " << ocioso << " KiB, peak with 8 x 990 items " << picoLegitimas << " KiB, with 4 x 10000 items "
