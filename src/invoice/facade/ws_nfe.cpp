@@ -18,6 +18,7 @@
 #include "invoice/factory/zuzi_nfe_helper.h"
 #include "invoice/xml/constantes_xml.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "transactions/transacao_load_dao.h"
@@ -219,7 +220,7 @@ std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::stri
     if (!transacoes) RegistraPayload(pXMLTransacao, nullptr);
     return resposta;
   } catch (const std::exception& e) {
-    const std::string resposta = std::string("**ABORTE** Erro ao gerar XML para Sefaz: ") + e.what();
+    const std::string resposta = "**ABORTE** Erro ao gerar XML para Sefaz: " + platform::soap::CallerMessage(e);
     core::RegistraLog(resposta);
     return resposta;
   }

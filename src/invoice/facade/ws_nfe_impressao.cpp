@@ -15,6 +15,7 @@
 #include "invoice/facade/ws_nfe.h"
 #include "invoice/xml/constantes_xml.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "tax/campanhas.h"
@@ -42,7 +43,8 @@ std::string ImpTags(std::string pTexto) {
   return pTexto;
 }
 
-std::string ImpMensagem(const std::exception& e) { return e.what(); }
+// A library's error text is not the caller's: it gets the operation's message, the log the detail.
+std::string ImpMensagem(const std::exception& e) { return platform::soap::CallerMessage(e); }
 
 }  // namespace
 
