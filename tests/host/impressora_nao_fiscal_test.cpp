@@ -352,6 +352,13 @@ TEST(ImpressoraNaoFiscal, TheDrawerOpensOnEveryModel) {
     EXPECT_NE(s.Soap("AbrirGaveta").find("AbrirGavetaResponse"), std::string::npos) << modelo;
     const std::string enviado = HexImpressora(sink.WaitQuiet());
     EXPECT_NE(enviado.find(gaveta), std::string::npos) << modelo << ": " << enviado;
+    // The drawer's tags in a printed text.
+    for (const char* tag : {"[/abre_gaveta]", "[abre_gaveta]1[/abre_gaveta]"}) {
+      sink.Clear();
+      EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", std::string("x") + tag}}), "OK") << modelo << tag;
+      const std::string texto = HexImpressora(sink.WaitQuiet());
+      EXPECT_NE(texto.find(gaveta), std::string::npos) << modelo << tag << ": " << texto;
+    }
     // The same on a serial port.
     test::ScriptedPtyDevice serial(std::map<std::string, std::string>{});
     s.Inicializa(modelo, serial.slave());
