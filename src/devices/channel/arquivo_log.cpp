@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <utility>
 #include <string_view>
@@ -69,11 +70,11 @@ std::string ProgramaResolvido() {
   return real ? std::string(real.get()) : core::GetPathAtual();
 }
 
-// The part of pCaminho below pPasta ("" for pPasta itself); nullopt-like "\n" when outside.
-std::string Abaixo(const std::string& pCaminho, const std::string& pPasta) {
-  if (pCaminho == pPasta) return "";
+// The part of pCaminho below pPasta ("" for pPasta itself); none when it is outside.
+std::optional<std::string> Abaixo(const std::string& pCaminho, const std::string& pPasta) {
+  if (pCaminho == pPasta) return std::string();
   const std::string prefixo = pPasta == "/" ? "/" : pPasta + "/";
-  if (pCaminho.rfind(prefixo, 0) != 0) return "\n";
+  if (pCaminho.rfind(prefixo, 0) != 0) return std::nullopt;
   return pCaminho.substr(prefixo.size());
 }
 
@@ -121,9 +122,9 @@ std::string RecusaExistente(const struct stat& pSt, bool pMarcado, bool pFora) {
 // The names' rule for a path whose folder resolved to pPasta; sets pFora.
 std::string RecusaPeloNome(const std::string& pPasta, const std::string& pNome, bool& pFora) {
   const std::string programa = ProgramaResolvido();
-  const std::string rel = Abaixo(pPasta + (pPasta == "/" ? "" : "/") + pNome, programa);
-  pFora = rel == "\n";
-  if (!pFora && (rel.empty() || ArquivoDoPrograma(rel))) return "é um arquivo do programa";
+  const auto rel = Abaixo(pPasta + (pPasta == "/" ? "" : "/") + pNome, programa);
+  pFora = !rel;
+  if (rel && (rel->empty() || ArquivoDoPrograma(*rel))) return "é um arquivo do programa";
   return "";
 }
 
