@@ -4,7 +4,7 @@
 
 #include "core/settings/log_writer.h"
 #include "core/settings/uws_local.h"
-#include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 
 namespace vx::devices {
 
@@ -47,10 +47,8 @@ void TServicoDispositivo::LimpaUltimoErro() {
 int32_t TServicoDispositivo::Executa(const char* pOperacao, const std::function<int32_t()>& body) {
   try {
     return body();
-  } catch (const std::exception& e) {
-    RegistraErro(pOperacao, platform::ReadableMessage(e));
   } catch (...) {
-    RegistraErro(pOperacao, "Erro desconhecido.");
+    RegistraErro(pOperacao, platform::soap::CurrentCallerMessage());
   }
   return -1;
 }

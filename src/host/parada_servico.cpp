@@ -13,34 +13,56 @@
 
 namespace vx::host {
 
-bool ParaComLimite(std::function<void()> pParada, std::chrono::milliseconds pLimite) {
+namespace {
+
+void RodaParada(const std::function<void()>& pParada) noexcept {
+  try {
+    pParada();
+  } catch (...) {
+    // The caller's routine reports its own errors; the stop is over either way.
+  }
+}
+
+}  // namespace
+
+bool ParaComLimite(std::function<void()> pParada, std::chrono::milliseconds pLimite) noexcept {
   struct Estado {
     std::mutex m;
     std::condition_variable cv;
     bool terminou = false;
   };
-  auto estado = std::make_shared<Estado>();
-  std::thread t([estado, parada = std::move(pParada)] {
-    try {
-      parada();
-    } catch (...) {
-      // The caller's routine reports its own errors; the stop is over either way.
-    }
-    std::lock_guard lock(estado->m);
-    estado->terminou = true;
-    estado->cv.notify_all();
-  });
+  std::shared_ptr<Estado> estado;
+  std::thread t;
+  try {
+    estado = std::make_shared<Estado>();
+    // A copy goes to the thread: should the thread not be made, the routine is still here.
+    t = std::thread([estado, parada = pParada] {
+      RodaParada(parada);
+      std::lock_guard lock(estado->m);
+      estado->terminou = true;
+      estado->cv.notify_all();
+    });
+  } catch (...) {
+    // No thread can be made (the address space or the threads are used up): the stop runs on
+    // this thread, the one that has the signal, without its bound. A stop that ends answers
+    // the calls it was waiting for; an exception here would abort the process instead.
+    RodaParada(pParada);
+    return true;
+  }
   bool terminou;
   {
     std::unique_lock lock(estado->m);
     terminou = estado->cv.wait_for(lock, pLimite, [&] { return estado->terminou; });
   }
-  if (terminou) t.join();
-  else t.detach();
+  try {
+    if (terminou) t.join();
+    else t.detach();
+  } catch (...) {
+  }
   return terminou;
 }
 
-int ParaServidorComLimite(TdmVexollWSLocal& pDm) {
+int ParaServidorComLimite(TdmVexollWSLocal& pDm) noexcept {
   const bool parou = ParaComLimite(
       [&pDm] {
         try {
@@ -51,8 +73,11 @@ int ParaServidorComLimite(TdmVexollWSLocal& pDm) {
       },
       kLimiteParadaServico);
   if (parou) return 0;
-  core::RegistraLog("TsrVexollWSlocal.ServiceStop\r\nO servidor não parou em " +
-                    std::to_string(kLimiteParadaServico.count()) + " segundos; o processo foi encerrado.");
+  try {
+    core::RegistraLog("TsrVexollWSlocal.ServiceStop\r\nO servidor não parou em " +
+                      std::to_string(kLimiteParadaServico.count()) + " segundos; o processo foi encerrado.");
+  } catch (...) {
+  }
   std::_Exit(1);
 }
 

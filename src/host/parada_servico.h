@@ -16,10 +16,12 @@ inline constexpr std::chrono::seconds kMargemParadaServico{10};
 // Runs pParada on a thread of its own and waits up to pLimite. True when it finished (an
 // error it raised counts as finished); false when it is still running, and then the caller
 // must end the process at once (std::_Exit), since the stop still uses what the caller owns.
-bool ParaComLimite(std::function<void()> pParada, std::chrono::milliseconds pLimite);
+// When no thread can be made, pParada runs on the calling thread, unbounded, and the answer
+// is true. Nothing is thrown.
+bool ParaComLimite(std::function<void()> pParada, std::chrono::milliseconds pLimite) noexcept;
 
 // The service-mode stop: pararServidor within kLimiteParadaServico. Returns the exit code
 // (0); a stop that overruns is logged and ends the process with code 1 from here.
-int ParaServidorComLimite(TdmVexollWSLocal& pDm);
+int ParaServidorComLimite(TdmVexollWSLocal& pDm) noexcept;
 
 }  // namespace vx::host

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "core/settings/log_writer.h"
 #include "core/db/inicializador_ws_local.h"
@@ -48,6 +49,38 @@ int FalhaNoInicio(const std::string& motivo) {
   return 1;
 }
 
+// What the program takes on its command line. Anything else that looks like a switch ('-' or
+// '/' in front) is refused before the settings are read: a mistyped switch, or a request for
+// help, must not start the service and write an ini and Logs/ where it was run.
+constexpr const char* kUsoPrograma =
+    "Uso: vexoll-wslocal [GUI | TRAYICON | VERSION]\n"
+    "     vexoll-wslocal /install [--dir PASTA] [--root PASTA] [/silent]\n"
+    "     vexoll-wslocal /uninstall [--dir PASTA] [--root PASTA] [/silent]\n"
+    "     vexoll-wslocal /layout --dir PASTA [/silent]\n"
+    "Sem argumentos, o programa roda como serviço. As opções aceitam \"/\", \"-\" ou \"--\" na frente "
+    "(--dir e --root só com \"--\", seguidas da pasta ou com \"=PASTA\").\n";
+
+// The first argument that is a switch the program does not know; empty when there is none.
+std::string OpcaoDesconhecida(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a(argv[i]);
+    if (a == "--dir" || a == "--root") {
+      ++i;  // its folder follows, whatever it looks like
+      continue;
+    }
+    if (a.rfind("--dir=", 0) == 0 || a.rfind("--root=", 0) == 0) continue;
+    std::string_view chave = a;
+    if (chave.rfind("--", 0) == 0) chave.remove_prefix(2);
+    else if (!chave.empty() && (chave.front() == '-' || chave.front() == '/')) chave.remove_prefix(1);
+    else continue;  // a word: the first one chooses the run mode, and any other is not a switch
+    bool conhecida = false;
+    for (const char* nome : {"install", "uninstall", "layout", "silent"})
+      conhecida = conhecida || platform::SameText(chave, nome);
+    if (!conhecida) return std::string(a);
+  }
+  return {};
+}
+
 int ExecutaServico(TdmVexollWSLocal& dm) {
   try {
     if (!dm.iniciaServidor()) return FalhaNoInicio("Servidor não foi ativado.");
@@ -68,6 +101,11 @@ int ExecutaServico(TdmVexollWSLocal& dm) {
 }  // namespace
 
 int ExecutaProcesso(int argc, char** argv) {
+  if (const std::string opcao = OpcaoDesconhecida(argc, argv); !opcao.empty()) {
+    const std::string texto = "vexoll-wslocal: opção desconhecida: " + opcao + "\n" + kUsoPrograma;
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, texto.data(), texto.size());
+    return 2;
+  }
   const std::string modo = argc > 1 ? platform::UpperAscii(argv[1]) : "";
   const bool janela = modo == "GUI" || modo == "TRAYICON";
   // Service mode also takes the install and uninstall switches, as the service framework does.

@@ -1,5 +1,7 @@
 #include "transactions/transacao_load_dao.h"
 
+#include <algorithm>
+
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/mascara_log.h"
@@ -7,6 +9,7 @@
 #include "domain/parceiros.h"
 #include "domain/usuarios.h"
 #include "enums/t_enum.h"
+#include "platform/soap/call_memory.h"
 
 namespace vx::transactions {
 
@@ -219,9 +222,26 @@ std::shared_ptr<TTransacao> TTransacaoLoadXMLDAO::newTransacao(const TXMLTransac
   return t;
 }
 
+int TTransacaoLoadXMLDAO::MaiorNumeroDeItens() const {
+  if (!FXmlDoc) return 0;
+  int maior = 0;
+  const TXMLView raiz = FXmlDoc->Raiz();
+  for (xmlNode* t = TXMLView::ProximoItem(raiz.No(), nullptr, "Transacao"); t;
+       t = TXMLView::ProximoItem(raiz.No(), t, "Transacao")) {
+    const TXMLView itens = TXMLView(t).Elemento("Operacao").Elemento("DocEmitido").Elemento("DocEmitidoItens");
+    int n = 0;
+    for (xmlNode* i = TXMLView::ProximoItem(itens.No(), nullptr, "DocEmitidoItem"); i;
+         i = TXMLView::ProximoItem(itens.No(), i, "DocEmitidoItem"))
+      if (TXMLView(i).Texto("Situacao") != "C") ++n;
+    maior = std::max(maior, n);
+  }
+  return maior;
+}
+
 std::shared_ptr<TListaTransacoes> TTransacaoLoadXMLDAO::newTransacoes() {
   auto lista = std::make_shared<TListaTransacoes>(true);
   if (!FXmlDoc) return lista;
+  platform::soap::TakeCallMemory(FXmlDoc->Nos() * platform::soap::kNestedModelNodeWeight);
   TXMLTransacoesType raiz;
   try {
     raiz = GetTransacoes(*FXmlDoc);

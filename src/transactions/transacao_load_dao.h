@@ -40,7 +40,11 @@ class TTransacaoLoadXMLDAO : public TTransacaoLoadDAO {
   // Parses the text; false (and a log entry) when it is empty, not well-formed, or carries
   // a DOCTYPE. A further call replaces the document.
   bool addXML(const std::string& pXml);
+  // Inside a SOAP call the records take their share of the server's memory budget first.
   std::shared_ptr<TListaTransacoes> newTransacoes() override;
+  // The most items (cancelled lines left out) one issued document of the document holds;
+  // read from the parsed text, before any record is built. 0 without a document.
+  int MaiorNumeroDeItens() const;
   // A new transaction with the header of pXMLTransacao; the root gives the values it keeps
   // for every transaction (Filial, ECF, Laboratorio).
   std::shared_ptr<domain::TTransacao> newTransacao(const TXMLTransacoesType& pXMLTransacoes,

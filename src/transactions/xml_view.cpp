@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 
+#include "platform/soap/call_memory.h"
 #include "platform/text.h"
 #include "platform/xml_guard.h"
 
@@ -283,7 +284,12 @@ void TXMLView::DefineAtributo(std::string_view pNome, const std::string& pValor)
 
 TXMLDocumento::TXMLDocumento(const std::string& pTexto) {
   if (pTexto.size() > static_cast<size_t>(INT_MAX)) throw EXMLTransacao("Documento XML grande demais");
-  if (std::string recusa = platform::XmlGuard(pTexto); !recusa.empty()) throw EXMLTransacao(recusa);
+  const platform::XmlShape forma = platform::InspectXml(pTexto);
+  if (!forma.Fault.empty()) throw EXMLTransacao(forma.Fault);
+  // Inside a SOAP call the document came in a parameter: its parse takes its share of the
+  // server's memory budget (the text is also held decoded and copied once).
+  platform::soap::TakeCallMemory(forma.Nodes * platform::soap::kNestedParseNodeWeight + 2 * pTexto.size());
+  FNos = forma.Nodes;
   InicializaLibxml();
   std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
   if (!ctxt) throw EXMLTransacao("Memória insuficiente para ler o XML");

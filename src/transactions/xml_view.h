@@ -133,9 +133,13 @@ class TXMLDocumento {
   TXMLView Raiz() const;
   // The whole document as text.
   std::string XML() const;
+  // Its elements, comments, processing instructions and CDATA sections, counted before the
+  // parse: what the records built from it weigh.
+  size_t Nos() const { return FNos; }
 
  private:
   xmlDoc* FDoc = nullptr;
+  size_t FNos = 0;
   // The children indexes of the elements looked up so far; the views reach them through the
   // document.
   std::unique_ptr<TIndicesDoDocumento> FIndices;

@@ -16,6 +16,7 @@
 #include "printing/cfe_fixture.h"
 #include "support/cups_falso.h"
 #include "support/gsoap_check.h"
+#include "support/pty_peer.h"
 #include "support/tcp_sink.h"
 #include "support/test_support.h"
 #include "support/texto_regex.h"
@@ -480,6 +481,56 @@ print(s.getMarcaImpressora())
 }
 
 // The three SAT extracts and the event, read by the running service and printed on the sink.
+// AbrirGaveta sends each model's drawer command (the drawer times at their defaults: 50 on,
+// 200 off).
+TEST(ImpressoraNaoFiscal, TheDrawerOpensOnEveryModel) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  const std::string epson = "1B 70 00 32 C8 ";
+  const std::pair<const char*, std::string> modelos[] = {
+      {"miEpson", epson},           {"miSweda", epson},         {"miDiebold", epson},
+      {"miCustomPos", epson},       {"miZJiang", epson},        {"miGPrinter", epson},
+      {"miDatecs", epson},          {"miEscSunmi", epson},      {"miBematech", "1B 76 C8 "},
+      {"miEscVox", "1B 76 6E C8 "}, {"miPosStar", "10 14 01 00 06 "},
+  };
+  for (const auto& [modelo, gaveta] : modelos) {
+    s.Inicializa(modelo, sink.Porta());
+    sink.Clear();
+    EXPECT_NE(s.Soap("AbrirGaveta").find("AbrirGavetaResponse"), std::string::npos) << modelo;
+    const std::string enviado = HexImpressora(sink.WaitQuiet());
+    EXPECT_NE(enviado.find(gaveta), std::string::npos) << modelo << ": " << enviado;
+    // The drawer's tags in a printed text.
+    for (const char* tag : {"[/abre_gaveta]", "[abre_gaveta]1[/abre_gaveta]"}) {
+      sink.Clear();
+      EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", std::string("x") + tag}}), "OK") << modelo << tag;
+      const std::string texto = HexImpressora(sink.WaitQuiet());
+      EXPECT_NE(texto.find(gaveta), std::string::npos) << modelo << tag << ": " << texto;
+    }
+    // The same on a serial port.
+    test::ScriptedPtyDevice serial(std::map<std::string, std::string>{});
+    s.Inicializa(modelo, serial.slave());
+    EXPECT_NE(s.Soap("AbrirGaveta").find("AbrirGavetaResponse"), std::string::npos) << modelo;
+    const std::string serialHex = HexImpressora(serial.Received());
+    EXPECT_NE(serialHex.find(gaveta), std::string::npos) << modelo << " serial: " << serialHex;
+    // Chosen after the initialisation.
+    s.Inicializa("miEpson", sink.Porta());
+    s.Soap("SetMarcaImpressora", {{"Value", modelo}});
+    sink.Clear();
+    s.Soap("AbrirGaveta");
+    const std::string depois = HexImpressora(sink.WaitQuiet());
+    EXPECT_NE(depois.find(gaveta), std::string::npos) << modelo << " set: " << depois;
+    // Through the JSON API, which names the model without its prefix.
+    const std::string nome = std::string(modelo) == "miEscSunmi" ? "Sunmi" : std::string(modelo).substr(2);
+    EXPECT_EQ(s.Api("InicializaImpressoraNaoFiscal", R"({"MODELO":")" + nome + R"(","PORTA":")" + sink.Porta() +
+                                                         R"(","VELOCIDADE":9600})"),
+              R"({"result":"OK"})") << nome;
+    sink.Clear();
+    EXPECT_EQ(s.Api("AbrirGaveta", "{}"), R"({"result":"OK"})");
+    const std::string api = HexImpressora(sink.WaitQuiet());
+    EXPECT_NE(api.find(gaveta), std::string::npos) << modelo << " api: " << api;
+  }
+}
+
 TEST(ImpressoraNaoFiscal, SatExtractsAndEventsReachThePrinter) {
   ServicoImpressora s;
   test::TcpSink sink;

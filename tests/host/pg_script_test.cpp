@@ -1,5 +1,11 @@
 // The local PostgreSQL of scripts/pg: durable unless asked to be thrown away.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <thread>
+
 
 #include "support/test_support.h"
 
@@ -33,4 +39,43 @@ TEST(PgScript, TheDatabaseIsDurableUnlessThrownAway) {
     EXPECT_EQ(fsync(), c.fsync) << (c.opcao.empty() ? "durable" : c.opcao[0]);
   }
   EXPECT_EQ(vx::test::Run({script, "start", pasta.Path(), porta, "--fast"}).ExitCode, 2);
+}
+
+// scripts/run gives the service the database it starts: the port (and address) reach the
+// ini's [BancoDados], whatever the ini said before, and the data load reaches that database.
+TEST(PgScript, RunGivesTheServiceTheDatabaseItStarts) {
+  vx::test::TempDir pasta, runtime;
+  const std::string porta = std::to_string(vx::test::FreePort());
+  const int portaWs = vx::test::FreePort();
+  const std::string run = pasta / "run", pg = pasta / "pg";
+  std::filesystem::create_directories(run);
+  // The unprivileged database user must reach its folder.
+  ::chmod(pasta.Path().c_str(), 0755);
+  vx::test::WriteFile(run + "/VexollWSLocal.ini", "[WebService]\r\nporta=" + std::to_string(portaWs) +
+                                                      "\r\n[BancoDados]\r\nhost=localhost\r\nportabanco=5432\r\n"
+                                                      "[Geral]\r\nversao_beta=0\r\n");
+  const std::string build = std::filesystem::path(VX_EXECUTABLE).parent_path().parent_path().parent_path();
+  vx::test::Child script({VX_SOURCE_DIR + "/scripts/run"},
+                         {{"NO_BUILD", "1"}, {"BUILD_DIR", build}, {"RUN_DIR", run}, {"PG_DIR", pg}, {"PG_PORT", porta},
+                          {"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.Path()}});
+  struct Para {
+    std::vector<std::string> comando;
+    ~Para() { vx::test::Run(comando, 60s); }
+  } para{{VX_SOURCE_DIR + "/scripts/pg", "stop", pg}};
+  ASSERT_TRUE(vx::test::WaitForPort(portaWs, 180s)) << script.Err();  // hang guard: the cluster is made first
+  const std::string ini = vx::test::ReadFile(run + "/VexollWSLocal.ini");
+  EXPECT_NE(ini.find("[BancoDados]\r\nhost=127.0.0.1\r\nportabanco=" + porta + "\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("porta=" + std::to_string(portaWs) + "\r\n"), std::string::npos) << ini;
+  // The load has run once (it checks the terminal's settings), and the settings of the POS
+  // database were read without an error.
+  const std::string achou = "ECF não localizado para o Terminal.";
+  std::string logs;
+  for (int i = 0; i < 600 && logs.find(achou) == std::string::npos; ++i) {  // hang guard: a minute
+    std::this_thread::sleep_for(100ms);
+    logs = vx::test::ReadLogs(run);
+  }
+  EXPECT_NE(logs.find(achou), std::string::npos) << logs;
+  EXPECT_EQ(logs.find("Erro na inicialização das configurações da base do POS"), std::string::npos) << logs;
+  script.Signal(SIGTERM);
+  EXPECT_EQ(script.Wait(60s), 0) << script.Err();
 }

@@ -243,6 +243,31 @@ TEST(ServiceProcess, VersionShowsTheVersionText) {
   }
 }
 
+// A switch the program does not know lists the ones it knows and ends with an error; nothing
+// is started and nothing is written into the program folder.
+TEST(ServiceProcess, AnUnknownSwitchListsTheSwitchesAndStartsNothing) {
+  const std::vector<std::string> casos[] = {{"--help"}, {"-h"}, {"/foo"}, {"GUI", "--verbose"}, {"--dir", "/x", "-v"}};
+  for (const auto& args : casos) {
+    SCOPED_TRACE(args.back());
+    ProgramFolder f;
+    std::vector<std::string> argv{f.exe};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const auto r = vx::test::Run(argv, vx::test::kEsperaProcesso, f.Env(), f.dir.Path());  // hang guard
+    EXPECT_EQ(r.ExitCode, 2) << r.Out << r.Err;
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err.rfind("vexoll-wslocal: opção desconhecida: " + args.back() + "\n", 0), 0u) << r.Err;
+    for (const char* conhecida : {"GUI", "TRAYICON", "VERSION", "/install", "/uninstall", "/layout", "--dir", "--root",
+                                  "/silent"})
+      EXPECT_NE(r.Err.find(conhecida), std::string::npos) << conhecida;
+    EXPECT_FALSE(std::filesystem::exists(f.dir / "VexollWSLocal.ini"));
+    EXPECT_FALSE(std::filesystem::exists(f.dir / "Logs"));
+  }
+  // The words and switches it knows keep their meaning: "version" still answers its text.
+  ProgramFolder f;
+  const auto r = vx::test::Run({f.exe, "version"}, vx::test::kEsperaProcesso, f.Env(), "/");
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+}
+
 TEST(ServiceProcess, SecondWindowInstanceIsRefusedUnlessMultipleInstancesAreAllowed) {
   int port = vx::test::FreePort();
   ProgramFolder first(IniWithPort(port));

@@ -38,8 +38,14 @@ class CodecPertoFake : public CodecFake {
   std::string Ack() const override { return "\x06"; }
   std::string Nak() const override { return "\x15"; }
   std::string BlocoOcupado() const override { return {}; }
-  std::string Resposta(const ComandoFake&, const RespostaFake& r, int) const override {
-    std::string q = "\x02" + (r.Retorno.size() == 3 ? r.Retorno : std::string("000"));
+  // The printer's answer frame: after its ACK, STX, one character, the status, the fields,
+  // ETX and the check byte. The reader collects from STX until the next-to-last byte is ETX
+  // and drops two bytes at each end, so the status is the fourth byte of that collection.
+  // What the one character holds is not said; this printer echoes the command's code there
+  // (the reading chosen: an echo, whatever it is, is never part of the status).
+  std::string Resposta(const ComandoFake& cmd, const RespostaFake& r, int) const override {
+    std::string q = "\x02" + (cmd.Codigo.empty() ? std::string(1, '?') : cmd.Codigo.substr(0, 1)) +
+                    (r.Retorno.size() == 3 ? r.Retorno : std::string("000"));
     for (const auto& c : r.Campos) q += c;
     q += "\x03";
     return q + PertoXor(q);

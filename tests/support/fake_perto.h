@@ -9,8 +9,8 @@ namespace vx::test {
 
 // STX command ETX and the exclusive-or of those bytes; a wrong check byte is refused (NAK).
 // Codigo is the command's first character, Campos its rest. The answer is ACK, then STX,
-// the status (Retorno when it has three digits, else "000"), the fields, ETX and the
-// exclusive-or.
+// the command's code echoed, the status (Retorno when it has three digits, else "000"), the
+// fields, ETX and the exclusive-or of STX to ETX.
 std::unique_ptr<CodecFake> CodecPerto();
 
 }  // namespace vx::test

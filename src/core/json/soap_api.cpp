@@ -1,6 +1,7 @@
 #include "core/json/soap_api.h"
 
 #include "core/functions.h"
+#include "platform/soap/caller_message.h"
 #include "platform/soap/operations.h"
 
 namespace vx::core {
@@ -21,7 +22,7 @@ platform::AnsiString TSoapAPIImpl::Executa(const platform::AnsiString& pAPI, con
                                        : RoteadorPOSTViaSoap().Call(pAPI, pComando, pParamIn);
     return platform::AnsiString::FromWire(std::move(resposta.Text));
   } catch (const std::exception& e) {
-    return platform::AnsiString::FromWire(ErroExecucao(e.what()));
+    return platform::AnsiString::FromWire(ErroExecucao(platform::soap::CallerMessage(e)));
   } catch (...) {
     return platform::AnsiString::FromWire(ErroExecucao("Erro desconhecido."));
   }

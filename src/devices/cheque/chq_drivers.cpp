@@ -436,7 +436,8 @@ std::string TZUZiCHQPerto::EnviaComando(const std::string& pCmd, int32_t pTimeOu
     if (b == kAckPerto) break;
     if (Relogio::now() >= limite) throw platform::Exception("PertoCheck não responde");
   }
-  std::string lido(1, static_cast<char>(kAckPerto));
+  // The frame after the ACK: STX, one character, the status and fields, ETX, check byte.
+  std::string lido;
   const auto limiteResposta = Relogio::now() + std::chrono::seconds(pTimeOut);
   while (lido.size() < 2 || lido[lido.size() - 2] != kEtxPerto) {
     try {
@@ -451,12 +452,11 @@ std::string TZUZiCHQPerto::EnviaComando(const std::string& pCmd, int32_t pTimeOu
 }
 
 void TZUZiCHQPerto::VerificaErro(const std::string& pResposta) const {
+  // Only a status of three digits is an answer: anything else would pass for "000".
+  if (pResposta.size() < 3) throw platform::Exception("Resposta da PertoCheck inválida");
   int32_t codigo = 0;
   for (char c : pResposta.substr(0, 3)) {
-    if (c < '0' || c > '9') {
-      codigo = 0;
-      break;
-    }
+    if (c < '0' || c > '9') throw platform::Exception("Resposta da PertoCheck inválida");
     codigo = codigo * 10 + (c - '0');
   }
   const std::string status = DigitosCHQ(codigo, 3);

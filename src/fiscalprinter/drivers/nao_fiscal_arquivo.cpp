@@ -1,6 +1,8 @@
 // The emulated printer's state file: its name, the byte notation of printer commands, the
 // load (or the creation of a new file after the legal warning) and the save.
+#include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "core/functions.h"
@@ -273,6 +275,18 @@ void DUVIvUZENaoFiscal::LeArqINI() {
     fsAliquotas.push_back({ini.ReadFloat(s, "Aliquota", 0), ini.ReadBool(s, "ISS", false),
                            ini.ReadFloat(s, "TotalDia", 0), ini.ReadString(s, "Descricao", "")});
   }
+  // The operations take positions 0 to 2 as the fixed totals: a file that lacks them (one
+  // written by hand) gets them in front, as a new file has them. A rate entry moved back
+  // keeps the items of an open coupon that were sold under it.
+  const char* const fixas[] = {"FF", "NN", "II"};
+  for (size_t i = 0; i < std::size(fixas); ++i) {
+    if (i < fsAliquotas.size() && fsAliquotas[i].fsDescricao == fixas[i]) continue;
+    fsAliquotas.insert(fsAliquotas.begin() + static_cast<std::ptrdiff_t>(i), {0, false, 0, fixas[i]});
+    for (auto& item : fsItensCupom)
+      if (item.fsPosAliq >= static_cast<int32_t>(i)) ++item.fsPosAliq;
+  }
+  if (fsAliquotas.size() > maximo) throw EZUZiECFErro("Estado do emulador excede o que o arquivo " + fsArqINI + " comporta.");
+  fpAliquotas.reset();
   NFLeTabelaIndexada(ini, "Forma_Pagamento", fsFormasPagamento);
   NFLeTabelaIndexada(ini, "Comprovante_nao_Fiscal", fsComprovantesNaoFiscais);
 }

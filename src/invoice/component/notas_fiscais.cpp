@@ -19,6 +19,7 @@
 #include "invoice/xml/nfe_reader.h"
 #include "invoice/xml/signing/dfe_ssl.h"
 #include "invoice/xml/signing/dfe_xmlsign_libxml2.h"
+#include "platform/soap/call_memory.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "platform/xml_guard.h"
@@ -386,7 +387,13 @@ void TNotasFiscais::Validar() {
 
 bool TNotasFiscais::LoadFromString(const std::string& AXMLString, bool AGerarNFe) {
   static constexpr std::string_view kBOM = "\xEF\xBB\xBF";
-  if (std::string recusa = platform::XmlGuard(AXMLString); !recusa.empty()) throw EZUZiNFeException(recusa);
+  const platform::XmlShape forma = platform::InspectXml(AXMLString);
+  if (!forma.Fault.empty()) throw EZUZiNFeException(forma.Fault);
+  // Inside a SOAP call the note came in a parameter: it and the notes read from it take
+  // their share of the server's memory budget.
+  platform::soap::TakeCallMemory(
+      forma.Nodes * (platform::soap::kNestedParseNodeWeight + platform::soap::kNestedModelNodeWeight) +
+      2 * AXMLString.size());
   // The notes are cut from views of the text: each is copied once, into its own piece.
   std::string_view resto = AXMLString;
   std::string semDeclaracao;

@@ -9,6 +9,7 @@
 #include "invoice/facade/params_fiscais_tabela.h"
 #include "invoice/facade/ws_nfe.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/soap/operations.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -69,7 +70,7 @@ platform::AnsiString TNFeWS::geraXMLNFCe(const platform::AnsiString& pXMLTransac
   } catch (const platform::Exception& e) {
     return Erro("geraXMLNFCe", e.Message());
   } catch (const std::exception& e) {
-    return Erro("geraXMLNFCe", e.what());
+    return Erro("geraXMLNFCe", platform::soap::CallerMessage(e));
   }
 }
 

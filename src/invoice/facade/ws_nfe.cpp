@@ -18,6 +18,7 @@
 #include "invoice/factory/zuzi_nfe_helper.h"
 #include "invoice/xml/constantes_xml.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "transactions/transacao_load_dao.h"
@@ -25,6 +26,9 @@
 namespace vx::invoice {
 
 namespace {
+
+// The most items a note may have (nItem runs from 1 to 990).
+constexpr int kMaxItensNFCe = 990;
 
 // The first use of the environment writes it; two first calls at once write the same value.
 std::mutex g_iniLock;
@@ -166,6 +170,12 @@ std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::stri
     core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Fábrica Criada");
     auto dao = fabrica.GetTransacaoDAO();
     core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - GetTransacaoDAO");
+    // A document that cannot be an NFC-e is refused before its records are built: they
+    // would take many times its text.
+    if (const auto xml = std::dynamic_pointer_cast<transactions::TTransacaoLoadXMLDAO>(dao))
+      if (const int itens = xml->MaiorNumeroDeItens(); itens > kMaxItensNFCe)
+        throw platform::Exception("A NFC-e não pode ter mais de " + std::to_string(kMaxItensNFCe) +
+                                  " itens; o documento da transação tem " + std::to_string(itens) + ".");
     transacoes = dao->newTransacoes();
     core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - newTransacoes");
     RegistraPayload(pXMLTransacao, transacoes.get());
@@ -210,7 +220,7 @@ std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::stri
     if (!transacoes) RegistraPayload(pXMLTransacao, nullptr);
     return resposta;
   } catch (const std::exception& e) {
-    const std::string resposta = std::string("**ABORTE** Erro ao gerar XML para Sefaz: ") + e.what();
+    const std::string resposta = "**ABORTE** Erro ao gerar XML para Sefaz: " + platform::soap::CallerMessage(e);
     core::RegistraLog(resposta);
     return resposta;
   }

@@ -16,6 +16,7 @@
 #include "invoice/xml/constantes_xml.h"
 #include "invoice/xml/leitor.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 #include "tax/campanhas.h"
@@ -43,7 +44,8 @@ std::string ImpTags(std::string pTexto) {
   return pTexto;
 }
 
-std::string ImpMensagem(const std::exception& e) { return e.what(); }
+// A library's error text is not the caller's: it gets the operation's message, the log the detail.
+std::string ImpMensagem(const std::exception& e) { return platform::soap::CallerMessage(e); }
 
 // What the load of a printed note did not read is not on its DANFE either: the log says so.
 void RegistraAlertasDaNota(const std::string& pOperacao, const NotaFiscal& pNota) {

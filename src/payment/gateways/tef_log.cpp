@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/settings/format_settings.h"
+#include "devices/channel/arquivo_log.h"
 #include "payment/gateways/tef_resp.h"
 #include "platform/datetime.h"
 #include "platform/text_encoding.h"
@@ -51,10 +52,8 @@ void GravaLinhaLogTEF(const std::string& pArquivo, const std::string& pTexto) {
   if (pArquivo.empty()) return;
   const std::string linha = platform::Utf8ToAnsi("-- " + core::FormatDateTime("dd/mm hh:nn:ss:zzz", platform::Now()) +
                                                  " - " + FiltraCartaoLogTEF(pTexto) + "\r\n");
-  if (std::FILE* f = std::fopen(pArquivo.c_str(), "ab")) {
-    std::fwrite(linha.data(), 1, linha.size(), f);
-    std::fclose(f);
-  }
+  // Only ever a log file: never a link, a device or one of the program's files.
+  devices::AcrescentaArquivoLog(pArquivo, linha);
 }
 
 std::string TraduzControlesLogTEF(std::string_view pTexto) {

@@ -10,6 +10,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/paths.h"
+#include "devices/channel/arquivo_log.h"
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clisitef/clisitef_api.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
@@ -639,13 +640,22 @@ void TVexollTEFWS::TEF_CargaPinPad(int32_t pFuncao) {
     FConfiguracao.Campo = pValor;                  \
   }
 VX_TEF_SETTER_(TEF_SetViaClienteReduzida, bool, ViaClienteReduzida)
-VX_TEF_SETTER_(TEF_SetArqLOG, const std::string&, ArqLOG)
 VX_TEF_SETTER_(TEF_SetTrocoMaximo, int32_t, TrocoMaximo)
 VX_TEF_SETTER_(TEF_SetMultiplosCartoes, bool, MultiplosCartoes)
 VX_TEF_SETTER_(TEF_SetNumeroMaximoCartoes, int32_t, NumeroMaximoCartoes)
 VX_TEF_SETTER_(TEF_SetSuportaDesconto, bool, SuportaDesconto)
 VX_TEF_SETTER_(TEF_SetSuportaSaque, bool, SuportaSaque)
 #undef VX_TEF_SETTER_
+
+// A path that may not be a log leaves the payments without one; the refusal is logged.
+void TVexollTEFWS::TEF_SetArqLOG(const std::string& pValor) {
+  TOperacao operacao(*this);
+  operacao.Exige();
+  const std::string recusa = devices::RecusaArquivoLog(pValor);
+  if (!recusa.empty()) core::RegistraLog("TEF_SetArqLOG - Arquivo de log do TEF recusado: \"" + pValor + "\" " + recusa);
+  std::lock_guard lock(FEstado);
+  FConfiguracao.ArqLOG = recusa.empty() ? pValor : std::string();
+}
 
 void TVexollTEFWS::TEF_SetDefineMensagemPermanentePinPad(const std::string& pMensagemPermanentePinPad) {
   TOperacao operacao(*this);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/soap/caller_message.h"
 #include "platform/soap/registry.h"
 #include "platform/soap/soap_namespaces.h"
 #include "platform/text.h"
@@ -655,6 +656,7 @@ HttpAnswer Run(const Registry& registry, const std::string& path, const std::str
   doc.reset();  // the names and texts now live in the request
 
   std::vector<Value> answer;
+  const CurrentOperation current(intf->Name, op->Name);
   try {
     std::shared_ptr<void> object = intf->Factory();
     if (!object) throw Exception("Objeto da interface " + intf->Name + " indisponível");
@@ -662,7 +664,7 @@ HttpAnswer Run(const Registry& registry, const std::string& path, const std::str
   } catch (const EInvalidRequest& e) {
     throw Fault{FaultCode::Client, e.Message()};
   } catch (const std::exception& e) {
-    throw Fault{FaultCode::Server, e.what()};
+    throw Fault{FaultCode::Server, CallerMessage(e)};
   }
 
   std::string out;
@@ -706,7 +708,7 @@ HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std
     return FaultAnswer(version, f);
   } catch (const std::exception& e) {
     // Writing the answer failed (an enumeration value out of range, say): the service's fault.
-    return FaultAnswer(version, Fault{FaultCode::Server, e.what()});
+    return FaultAnswer(version, Fault{FaultCode::Server, CallerMessage(e)});
   } catch (...) {
     return FaultAnswer(version, Fault{FaultCode::Server, "Erro desconhecido ao atender a requisição SOAP"});
   }

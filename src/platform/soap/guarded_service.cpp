@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 
 namespace vx::platform::soap {
 
@@ -11,14 +11,6 @@ std::string GuardedService::LastError() const {
   return lastError_;
 }
 
-void GuardedService::KeepCurrentError() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    lastError_ = ReadableMessage(e);
-  } catch (...) {
-    lastError_ = "Erro desconhecido.";
-  }
-}
+void GuardedService::KeepCurrentError() { lastError_ = CurrentCallerMessage(); }
 
 }  // namespace vx::platform::soap

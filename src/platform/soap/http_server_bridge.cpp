@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/exception.h"
+#include "platform/soap/call_memory.h"
 #include "platform/soap/dispatcher.h"
 #include "platform/soap/registry.h"
 #include "platform/soap/wsdl_publisher.h"
@@ -224,6 +225,17 @@ struct HttpServerBridge::Impl {
     return true;
   }
   void GiveBudget(size_t weight);
+  // For a call that needs more while it runs (a document inside its parameters): waits up to
+  // `wait` for room, woken whenever some of the budget is given back.
+  std::mutex budgetFreedMutex;
+  std::condition_variable budgetFreed;
+  bool TakeBudgetWaiting(size_t weight, std::chrono::milliseconds wait) {
+    const size_t room = kMemoryBudget - (weight < kSmallBody ? 0 : kSmallReserve);
+    if (weight > room) return false;  // it could never fit
+    std::unique_lock lock(budgetFreedMutex);
+    return budgetFreed.wait_for(lock, wait, [&] { return stopping.load() || TryTakeBudget(weight, room); }) &&
+           !stopping.load();
+  }
   // A waiting connection that is answered or closed leaves the queue.
   void ForgetWaiter(Session* s) {
     std::shared_ptr<Session> gone;  // let go outside the lock
@@ -553,6 +565,13 @@ class Session : public std::enable_shared_from_this<Session> {
       Response res{http::status::ok, req.version()};
       const bool largeRequest = req.body().size() >= kTrimAfter;  // the body is handed on by Route
       if (WeighNodes(req)) {
+        // A document the call parses again takes its share of the budget too, held with
+        // the request's until the answer is sent.
+        const CallMemoryScope memoria([this](size_t weight, std::chrono::milliseconds wait) {
+          if (!server_.TakeBudgetWaiting(weight, wait)) return false;
+          held_ += weight;
+          return true;
+        });
         Route(req, res, localAddr_, server_.port);
       } else {
         Reply(res, http::status::service_unavailable, InternalFault("Memória insuficiente"), "text/xml; charset=utf-8");
@@ -685,6 +704,10 @@ void HttpServerBridge::Impl::GiveBudget(size_t weight) {
     size_t used = budgetUsed.load();
     while (!budgetUsed.compare_exchange_weak(used, used - std::min(weight, used))) {
     }
+    {
+      std::lock_guard freed(budgetFreedMutex);
+    }
+    budgetFreed.notify_all();
     if (budgetWaiters.load() == 0) return;
     std::lock_guard lock(budgetMutex);
     waiting.swap(budgetWaiting);
@@ -1023,6 +1046,10 @@ void HttpServerBridge::Deactivate() {
   Impl& s = *impl_;
   // The order, and why it ends without a race, is told at kStopLastResort.
   s.stopping = true;
+  {
+    std::lock_guard freed(s.budgetFreedMutex);  // a call waiting for more of the budget stops waiting
+  }
+  s.budgetFreed.notify_all();
   s.CloseListeners();
   {
     std::unique_lock l(s.m);

@@ -41,7 +41,8 @@ class HttpServerBridge {
   static constexpr size_t kMaxHeader = 8u << 10;
   // What the requests in flight may take together, from the head read to the answer sent:
   // each weighs kBodyWeight times its body (the body, the parse's text, the decoded value
-  // and the answer) and kNodeWeight for each node of its envelope. Beyond it a request waits
+  // and the answer) and kNodeWeight for each node of its envelope, and a document the call
+  // parses again from its parameters adds its own weight (call_memory.h). Beyond it a request waits
   // for its turn without being read (up to its body time), then is answered 503; a call
   // whose nodes do not fit is answered 503 at once. Measured (bench_large_body), a call
   // takes less than its weight, so eight of the largest at once stay under the budget

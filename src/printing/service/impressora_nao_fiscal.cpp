@@ -9,6 +9,7 @@
 #include "invoice/component/impressao_fiscal.h"
 #include "invoice/xml/constantes_xml.h"
 #include "platform/text.h"
+#include "platform/soap/caller_message.h"
 #include "printing/factory/impressao_fiscal_zuzi.h"
 #include "printing/service/impressora_nao_fiscal_envelope.h"
 
@@ -111,7 +112,7 @@ void TImpressoraNaoFiscal::InicializaImpressoNaoFiscal(enums::TEnumModeloImpress
     geral.SetCSC(pToken);
     geral.SetIdCSC(pIdToken);
   } catch (const std::exception& e) {
-    TrataErro("InicializaImpressoNaoFiscal", e.what());
+    TrataErro("InicializaImpressoNaoFiscal", platform::soap::CallerMessage(e));
   }
 }
 
@@ -126,7 +127,7 @@ platform::AnsiString TImpressoraNaoFiscal::Ativar() {
     return "OK";
   } catch (const std::exception& e) {
     FechaAposErro();
-    return TrataErro("Ativar", e.what());
+    return TrataErro("Ativar", platform::soap::CallerMessage(e));
   }
 }
 
@@ -138,7 +139,7 @@ platform::AnsiString TImpressoraNaoFiscal::Desativar() {
     if (facade && facade->getAtivo()) facade->Desativar();
     return "OK";
   } catch (const std::exception& e) {
-    return TrataErro("Desativar", e.what());
+    return TrataErro("Desativar", platform::soap::CallerMessage(e));
   }
 }
 
@@ -154,7 +155,7 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeEvento(const platform::AnsiStr
     return resposta;
   } catch (const std::exception& e) {
     FechaAposErro();
-    return TrataErro("imprimeEvento", e.what());
+    return TrataErro("imprimeEvento", platform::soap::CallerMessage(e));
   }
 }
 
@@ -185,7 +186,7 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENFCe(const platform::Ansi
     return resposta;
   } catch (const std::exception& e) {
     if (abreFecha) FechaAposErro();
-    return TrataErro("imprimeDANFENFCe", e.what());
+    return TrataErro("imprimeDANFENFCe", platform::soap::CallerMessage(e));
   }
 }
 
@@ -225,7 +226,7 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENM(const platform::AnsiSt
     return resposta;
   } catch (const std::exception& e) {
     if (fecha) FechaAposErro();
-    return TrataErro("imprimeDANFENM", e.what());
+    return TrataErro("imprimeDANFENM", platform::soap::CallerMessage(e));
   }
 }
 

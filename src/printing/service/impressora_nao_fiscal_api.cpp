@@ -7,6 +7,7 @@
 #include "core/settings/log_writer.h"
 #include "devices/factory/zuzi_helper.h"
 #include "enums/t_enum.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
 #include "printing/impressora_nao_fiscal_api.h"
 #include "printing/service/impressora_nao_fiscal.h"
@@ -39,7 +40,7 @@ std::string ComandoImpressoraAPI(const char* pPrefixo, F&& pComando) {
   try {
     return pComando(*ServicoImpressoraAPI());
   } catch (const std::exception& e) {
-    return std::string(pPrefixo) + e.what();
+    return std::string(pPrefixo) + platform::soap::CallerMessage(e);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "devices/posprinter/pos_printer.h"
 #include "invoice/facade/ws_nfe.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/soap/operations.h"
 #include "printing/escpos/danfe_escpos.h"
 #include "printing/service/impressora_nao_fiscal.h"
@@ -87,7 +88,7 @@ R Envelope(const char* pOperacao, bool pAbreFecha, bool pImprime, F&& pTrabalho)
     return resposta;
   } catch (const std::exception& e) {
     if (pAbreFecha) FechaAposErro();
-    return FalhaDaOperacao<R>(TrataErro(pOperacao, e.what()));
+    return FalhaDaOperacao<R>(TrataErro(pOperacao, platform::soap::CallerMessage(e)));
   }
 }
 

@@ -57,9 +57,17 @@ r = s.CHQ_LeituraCMC7("chqPerto", cfg_device(perto), "", "", "", "", "", "", "")
 print(r["return"], r["CMC7"], r["Banco"], r["Agencia"], r["Conta"], r["Cheque"], r["Comp"])
 print(s.CHQ_LeituraCMC7("chqBematech", cfg, "", "", "", "", "", "", "")["return"], erro())
 print(s.CHQ_ImprimirLinha("chqBematech", cfg, "", "linha"), erro(), impresso())
+# The device's log: never an existing file the service did not make, always a new one.
+for log in sys.argv[4:6]:
+    c = cfg_device(perto)
+    c.ArqLOG = log
+    print(s.CHQ_LeituraCMC7("chqPerto", c, "", "", "", "", "", "", "")["return"])
 )PY";
   const std::string wsdl = "http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/IVexollCHQWS";
-  auto r = testing::RodaClienteZeep(dir, corpo, {wsdl, dir / "cheque.prn", perto.Porta()});
+  test::TempDir fora;
+  test::WriteFile(fora / "segredo.txt", "segredo\n");
+  auto r = testing::RodaClienteZeep(dir, corpo, {wsdl, dir / "cheque.prn", perto.Porta(), fora / "segredo.txt",
+                                                 fora / "cheque.log"});
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   EXPECT_EQ(r.Out,
             "-1 Para Impressão de Cheque em Impressora Fiscal utilize o método \"TVexollECFWS.ECF_ImprimeCheque\".\n"
@@ -70,8 +78,11 @@ print(s.CHQ_ImprimirLinha("chqBematech", cfg, "", "linha"), erro(), impresso())
             "1 000<23712345<0180001234>7890123456: <23 7123 45<0180001 234>78 901\n"
             "-1 Apenas impressora PertoCheck lê CMC7\n"
             "-1 Apenas impressora Urano e Schalter realiza impressão por Linha, para impressão de texto no verso "
-            "utilize o método CHQ_ImprimirVerso. b''\n")
+            "utilize o método CHQ_ImprimirVerso. b''\n"
+            "1\n1\n")
       << perto.FioHex();
+  EXPECT_EQ(test::ReadFile(fora / "segredo.txt"), "segredo\n");
+  EXPECT_FALSE(test::ReadFile(fora / "cheque.log").empty());
   EXPECT_EQ(DescritoresCHQ(dir / "cheque.prn"), 0);
   // The fake printer's own end of the terminal only.
   EXPECT_EQ(DescritoresCHQ(perto.Porta()), 1);

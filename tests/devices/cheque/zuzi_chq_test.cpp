@@ -280,6 +280,61 @@ TEST(CHQPertoTest, ReadsTheMagneticLineAndFillsInTheCheque) {
   EXPECT_EQ(platform::BytesToHex(perto.Fio()[0].Bytes), "023E033F");
 }
 
+// The answer frame as the printer sends it: STX, one character, the status, the fields, ETX
+// and the check byte. The status comes after that first character, and the magnetic line's
+// fields after the status.
+TEST(CHQPertoTest, TheStatusAndTheFieldsFollowTheFramesFirstCharacter) {
+  struct Caso {
+    const char* nome;
+    std::string retorno, campos;
+    std::string erro;  // empty: success, and the fields below
+    std::vector<std::string> lidos;
+  } casos[] = {
+      {"bank refused", "009", "", "PertoCheck retorno erro: 009\n Banco diferente do solicitado.", {}},
+      {"no cheque", "042", "", "PertoCheck retorno erro: 042\n Cheque ausente.", {}},
+      {"magnetic line", "000", "2371123012345678965432101800", "",
+       {"237", "1123", "0123456789", "654321", "018"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    test::ImpressoraFake perto(test::CodecPerto());
+    test::RespostaFake r;
+    r.Retorno = c.retorno;
+    if (!c.campos.empty()) r.Campos = {c.campos};
+    perto.Responde("=", r);
+    TZUZiCHQ chq;
+    chq.SetModelo(chqPerto);
+    chq.SetPorta(perto.Porta());
+    EXPECT_EQ(MensagemCHQ([&] { chq.TravarCheque(); }), c.erro.empty() ? "(no error)" : c.erro) << perto.FioHex();
+    if (!c.erro.empty()) continue;
+    auto& driver = dynamic_cast<TZUZiCHQPerto&>(chq.CHQ());
+    EXPECT_EQ((std::vector<std::string>{driver.BancoLido(), driver.AgenciaLida(), driver.ContaLida(),
+                                        driver.ChequeLido(), driver.CompLida()}),
+              c.lidos);
+    EXPECT_EQ(chq.CMC7(), c.retorno + c.campos);
+  }
+}
+
+// An answer without a status of three digits is no success: the printer said something the
+// driver does not know.
+TEST(CHQPertoTest, AnAnswerWithoutAStatusIsAnError) {
+  const std::string fechar = std::string("\x02>\x03?", 4);
+  auto quadro = [](const std::string& corpo) {
+    std::string q = "\x02" + corpo + "\x03";
+    unsigned char x = 0;
+    for (unsigned char b : q) x ^= b;
+    return "\x06" + q + static_cast<char>(x);
+  };
+  for (const std::string corpo : {std::string(">"), std::string(">x9"), std::string(">0 1"), std::string(">AB0")}) {
+    SCOPED_TRACE(corpo);
+    test::ScriptedPtyDevice impressora(std::map<std::string, std::string>{{fechar, quadro(corpo)}});
+    TZUZiCHQ chq;
+    chq.SetModelo(chqPerto);
+    chq.SetPorta(impressora.slave());
+    EXPECT_EQ(MensagemCHQ([&] { chq.DestravarCheque(); }), "Resposta da PertoCheck inválida") << impressora.WireHex();
+  }
+}
+
 TEST(CHQPertoTest, RefusalsStatusesAndSilence) {
   const std::string fechar = std::string("\x02>\x03?", 4);
   {

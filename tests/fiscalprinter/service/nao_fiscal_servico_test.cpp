@@ -117,5 +117,38 @@ TEST_F(ServicoNaoFiscal, AWholeSaleReadingsReportsAndReceiptsOverSoap) {
   EXPECT_EQ(ini.Valor("Variaveis", "ReducoesZ"), "1");
 }
 
+// A state file written by hand (to give the emulator's consent headless, say) may lack the
+// three fixed rate entries: loading it puts them back in front, as a new file has them, and
+// the readings print.
+TEST_F(ServicoNaoFiscal, AHandWrittenStateFileGetsTheFixedRatesBack) {
+  struct Caso {
+    const char* nome;
+    std::string aliquotas;  // the rate sections written by hand
+    std::string tabela;     // ECF_GetAliquotasStr afterwards
+  } casos[] = {
+      {"none", "", "  01 T0,00|  02 T0,00|  03 T0,00|"},
+      {"FF only", "[Aliquota00]\r\nDescricao=FF\r\nAliquota=0\r\n", "  01 T0,00|  02 T0,00|  03 T0,00|"},
+      {"a rate of its own", "[Aliquota00]\r\nDescricao=T18\r\nAliquota=18\r\nISS=0\r\nTotalDia=0\r\n",
+       "  01 T0,00|  02 T0,00|  03 T0,00|  04 T18,00|"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    test::WriteFile(pasta / "ZUZiECF001.INI",
+                    "[Variaveis]\r\nAviso_Legal=SIM\r\nEstado=2\r\n[Forma_Pagamento00]\r\nDescricao=DINHEIRO\r\nIndice=01\r\n" +
+                        c.aliquotas);
+    Retorno("ECF_Desativar");
+    OperadorNaoFiscal ninguem(std::nullopt);  // nobody is asked anything
+    ASSERT_EQ(Ativa(), "1") << UltimoErro();
+    EXPECT_EQ(Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>"), "1") << UltimoErro();
+    EXPECT_EQ(Buffer("ECF_GetAliquotasStr"), c.tabela);
+    EXPECT_EQ(Retorno("ECF_LeituraX"), "1") << UltimoErro();
+    EXPECT_NE(test::ReadFile(pasta / "impressora.txt").find("LEITURA X"), std::string::npos);
+    const IniNaoFiscal ini = IniNaoFiscal::Le(pasta / "ZUZiECF001.INI");
+    EXPECT_EQ(ini.Valor("Aliquota00", "Descricao"), "FF");
+    EXPECT_EQ(ini.Valor("Aliquota01", "Descricao"), "NN");
+    EXPECT_EQ(ini.Valor("Aliquota02", "Descricao"), "II");
+  }
+}
+
 }  // namespace nao_fiscal_servico
 }  // namespace vx::fiscalprinter::testing

@@ -294,13 +294,14 @@ TEST_F(ServicoECF, TheLogFileIsOnlyARegularFile) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_NE(test::ReadFile(dir / "novo.log").find("ATIVAR - "), std::string::npos);
 
-  const std::string existente = dir / "existente.log";
-  test::WriteFile(existente, "antes\r\n");
+  // The log the service made grows.
+  const std::string existente = dir / "novo.log";
+  const std::string antes = test::ReadFile(existente);
   ASSERT_EQ(Retorno("ECF_SetArqLOG", "<ArqLog>" + existente + "</ArqLog>"), "1");
   ASSERT_EQ(Retorno("ECF_Ativar"), "1") << UltimoErro();
   const std::string escrito = test::ReadFile(existente);
-  EXPECT_EQ(escrito.rfind("antes\r\n", 0), 0u);
-  EXPECT_NE(escrito.find("ATIVAR - "), std::string::npos);
+  EXPECT_EQ(escrito.rfind(antes, 0), 0u);
+  EXPECT_NE(escrito.find("ATIVAR - ", antes.size()), std::string::npos);
 
   ASSERT_EQ(::unlink(existente.c_str()), 0);
   ASSERT_EQ(::symlink(alvo.c_str(), existente.c_str()), 0);
@@ -311,6 +312,61 @@ TEST_F(ServicoECF, TheLogFileIsOnlyARegularFile) {
   const std::string recusa = "Arquivo de log do ECF recusado: \"" + existente + "\" é um link simbólico";
   EXPECT_NE(log.find(recusa), std::string::npos) << log;
   EXPECT_EQ(log.find(recusa), log.rfind(recusa)) << "logged once";
+}
+
+// A log never names a file the program reads or keeps, in its folder or reached through a
+// link to it, nor an existing file elsewhere that the service did not make as a log: the
+// ini (which holds the database password), keys, state files, templates, the executable.
+TEST_F(ServicoECF, ALogNeverNamesAFileTheProgramReads) {
+  test::TempDir fora;
+  const std::string programa = pasta_->Path();
+  const std::string ini = programa + "/VexollWSLocal.ini";
+  test::WriteFile(ini, "[BancoDados]\r\nsenha=segredo\r\n");
+  test::WriteFile(programa + "/chvasn1.prv", "chave");
+  const std::string segredo = fora / "segredo.txt";
+  test::WriteFile(segredo, "segredo\n");
+  ASSERT_EQ(::chmod(segredo.c_str(), 0600), 0);
+  ASSERT_EQ(::symlink(programa.c_str(), (fora / "atalho").c_str()), 0);
+  std::filesystem::create_directories(programa + "/Logs");
+  ASSERT_EQ(::link(ini.c_str(), (programa + "/Logs/ini.log").c_str()), 0);
+  const std::string doPrograma = "é um arquivo do programa";
+  const std::pair<std::string, std::string> recusas[] = {
+      {ini, doPrograma},
+      {fora / "atalho/VexollWSLocal.ini", doPrograma},
+      {programa + "/chvasn1.prv", doPrograma},
+      {programa + "/ZUZiECF001.INI", doPrograma},
+      {programa + "/Venda.ini", doPrograma},
+      {programa + "/certificado.pfx", doPrograma},
+      {programa + "/Report/DANFe.fr3", doPrograma},
+      {programa + "/Schemas/NFe/ve400/nfe_v4.00.xsd", doPrograma},
+      {programa + "/vexoll-wslocal", doPrograma},
+      {std::filesystem::read_symlink("/proc/self/exe").string(), "é o próprio programa"},
+      {segredo, "já existe fora da pasta do programa e não foi criado como log pelo serviço"},
+      {programa + "/Logs/ini.log", "tem outros nomes e não foi criado como log pelo serviço"},
+  };
+  for (const auto& [caminho, motivo] : recusas) {
+    SCOPED_TRACE(caminho);
+    EXPECT_EQ(Retorno("ECF_SetArqLOG", "<ArqLog>" + caminho + "</ArqLog>"), "-1");
+    EXPECT_EQ(UltimoErro(), "Arquivo de log do ECF recusado: \"" + caminho + "\" " + motivo);
+  }
+  EXPECT_EQ(test::ReadFile(ini), "[BancoDados]\r\nsenha=segredo\r\n");
+  EXPECT_EQ(test::ReadFile(segredo), "segredo\n");
+  EXPECT_FALSE(test::FileExists(programa + "/ZUZiECF001.INI"));
+  // The program's log folder, a log of its own name in the program folder, and a new file
+  // elsewhere (which the service then keeps writing to).
+  ImpressoraPty impressora;
+  Ativa(impressora);
+  ASSERT_EQ(Retorno("ECF_Desativar"), "1");
+  for (const std::string& caminho : {programa + "/Logs/ecf.log", programa + "/ecf.log", fora / "ecf.log"}) {
+    SCOPED_TRACE(caminho);
+    for (int vez = 0; vez < 2; ++vez) {
+      ASSERT_EQ(Retorno("ECF_SetArqLOG", "<ArqLog>" + caminho + "</ArqLog>"), "1") << UltimoErro();
+      ASSERT_EQ(Retorno("ECF_Ativar"), "1") << UltimoErro();
+      ASSERT_EQ(Retorno("ECF_Desativar"), "1");
+    }
+    const std::string escrito = test::ReadFile(caminho);
+    EXPECT_NE(escrito.find("ATIVAR - "), escrito.rfind("ATIVAR - ")) << escrito;
+  }
 }
 
 // Each footer field written through its setter and read back through its getter, in the

@@ -299,6 +299,9 @@ const FaultCase kFaults[] = {
     {"ReferenceCycle", Call("EcoCliente", "<p href=\"#a\"/>", "<x id=\"a\" href=\"#a\"/>"), true, "aninhada demais"},
     {"MissingReference", Call("EcoCliente", "<p href=\"#nada\"/>"), true, "referência \"nada\" não encontrada"},
     {"ServiceError", Call("Falha", "<pMsg>Impressora desligada</pMsg>"), false, "Impressora desligada"},
+    // A library's error text never reaches the caller: the operation's message does.
+    {"LibraryError", Call("FalhaDeBiblioteca", "<pMsg>vector::_M_range_check: __n (which is 2)</pMsg>"), false,
+     "Erro interno ao executar FalhaDeBiblioteca; os detalhes foram registrados no log."},
 };
 
 TEST_P(DispatcherTest, FaultsCarryTheMessageAndTheNextCallIsServed) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 
 namespace vx::platform::soap {
 namespace {
@@ -36,9 +37,13 @@ const GuardedCase kCases[] = {
     {"IndexOutOfRange", [] { return -3; }, -3, "anterior"},
     {"OwnError", []() -> int32_t { throw Exception("Componente ZUZiECF não está Ativo"); }, -1,
      "Componente ZUZiECF não está Ativo"},
+    // A library's text is not the caller's: the detail goes to the log.
     {"LibraryError", []() -> int32_t { throw std::out_of_range("List index out of bounds (5)"); }, -1,
-     "List index out of bounds (5)"},
-    {"AnythingElse", []() -> int32_t { throw 42; }, -1, "Erro desconhecido."},
+     "Erro interno ao executar a operação; os detalhes foram registrados no log."},
+    {"NoMemory", []() -> int32_t { throw std::bad_alloc(); }, -1,
+     "Memória insuficiente para executar a operação."},
+    {"AnythingElse", []() -> int32_t { throw 42; }, -1,
+     "Erro interno ao executar a operação; os detalhes foram registrados no log."},
 };
 
 TEST(GuardedService, AnErrorAnswersTheFailureValueAndKeepsItsMessage) {
@@ -50,6 +55,21 @@ TEST(GuardedService, AnErrorAnswersTheFailureValueAndKeepsItsMessage) {
     EXPECT_EQ(s.Guarded(c.body), c.answer);
     EXPECT_EQ(s.LastError(), c.lastError);
   }
+}
+
+TEST(GuardedService, TheDetailOfALibraryErrorIsLoggedWithTheOperation) {
+  std::vector<std::string> log;
+  SetInternalErrorLog([&](const std::string& pTexto) { log.push_back(pTexto); });
+  TServicoGuardado s;
+  const std::string interface = "IVexollECFWS", operation = "ECF_LeituraX";
+  {
+    const CurrentOperation current(interface, operation);
+    s.Guarded([]() -> int32_t { throw std::out_of_range("vector::_M_range_check: __n (which is 2)"); });
+    s.Guarded([]() -> int32_t { throw Exception("Impressora desligada"); });  // the program's own: not logged
+  }
+  SetInternalErrorLog(nullptr);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0], "IVexollECFWS.ECF_LeituraX - erro interno:\r\nstd::out_of_range: vector::_M_range_check: __n (which is 2)");
 }
 
 TEST(GuardedService, AnOperationMayNameItsOwnFailureValue) {

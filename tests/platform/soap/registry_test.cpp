@@ -94,7 +94,8 @@ TEST(SoapRegistry, BlocksFromSeveralFilesMakeOneInterfaceInTheirOrder) {
   for (const Operation& op : Registry::Instance().Find("ISoapTeste")->Operations) names.push_back(op.Name);
   EXPECT_EQ(names, (std::vector<std::string>{"EcoTexto", "EcoAnsi", "EcoInt", "EcoInt64", "EcoDouble", "EcoMoeda",
                                              "EcoLogico", "EcoData", "EcoCor", "EcoCliente", "EcoInts", "EcoEnderecos",
-                                             "Soma", "Dobra", "UltimoErro", "Registra", "Falha", "Identidade"}));
+                                             "Soma", "Dobra", "UltimoErro", "Registra", "Falha", "FalhaDeBiblioteca",
+                                             "Identidade"}));
 }
 
 // A registry of its own is served apart from the process-wide one, even where they hold
@@ -115,8 +116,8 @@ TEST(SoapRegistry, ARegistryOfItsOwnIsServedApart) {
   EXPECT_EQ(Dispatch("/soap", "text/xml", "", eco).Status, 500);
 
   for (int round = 0; round < 2; ++round) {  // the second round reads the cached documents
-    EXPECT_EQ(XmlProbe(Wsdl(own, "ISoapTeste", "http://h")).Number("count(//wsdl:portType/wsdl:operation)"), 6);
-    EXPECT_EQ(XmlProbe(Wsdl("ISoapTeste", "http://h")).Number("count(//wsdl:portType/wsdl:operation)"), 18);
+    EXPECT_EQ(XmlProbe(Wsdl(own, "ISoapTeste", "http://h")).Number("count(//wsdl:portType/wsdl:operation)"), 7);
+    EXPECT_EQ(XmlProbe(Wsdl("ISoapTeste", "http://h")).Number("count(//wsdl:portType/wsdl:operation)"), 19);
   }
   std::string list = ServiceListHtml(own, "http://h");
   EXPECT_NE(list.find("/wsdl/ISoapSo\""), std::string::npos);

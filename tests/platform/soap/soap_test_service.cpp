@@ -1,5 +1,6 @@
 #include "platform/soap/soap_test_service.h"
 
+#include <stdexcept>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -33,6 +34,8 @@ void TSoapTeste::Registra(const std::string& pTexto) {
 }
 
 int32_t TSoapTeste::Falha(const std::string& pMsg) { throw Exception(pMsg); }
+
+int32_t TSoapTeste::FalhaDeBiblioteca(const std::string& pMsg) { throw std::out_of_range(pMsg); }
 
 std::shared_ptr<TSoapTeste> SoapTesteFactory() { return ProcessWide<TSoapTeste>(); }
 

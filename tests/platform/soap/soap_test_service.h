@@ -72,6 +72,8 @@ class TSoapTeste {
   bool UltimoErro(std::string& pMsg);
   void Registra(const std::string& pTexto);
   int32_t Falha(const std::string& pMsg);
+  // Fails as a library does (std::out_of_range), not with an error of the program's own.
+  int32_t FalhaDeBiblioteca(const std::string& pMsg);
   // Which object served the call, and how many were ever made.
   int64_t Identidade() { return reinterpret_cast<int64_t>(this); }
 

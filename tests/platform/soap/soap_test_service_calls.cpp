@@ -10,6 +10,7 @@ VX_SOAP_OPERATIONS(TSoapTeste, OperacoesChamadas) {
   VX_SOAP_OP(UltimoErro, "out pMsg");
   VX_SOAP_OP(Registra, "pTexto");
   VX_SOAP_OP(Falha, "pMsg");
+  VX_SOAP_OP(FalhaDeBiblioteca, "pMsg");
   VX_SOAP_OP(Identidade);
 }
 

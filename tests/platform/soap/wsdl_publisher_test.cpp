@@ -28,7 +28,7 @@ TEST_F(WsdlTest, DescribesTheInterfaceAsRpcEncoded) {
   EXPECT_EQ(w.Text("//wsdl:service/@name"), "ISoapTesteservice");
   EXPECT_EQ(w.Text("//wsdl:service/wsdl:port/@name"), "ISoapTestePort");
   EXPECT_EQ(w.Text("//wsdl:service/wsdl:port/soap:address/@location"), "http://10.0.0.5:8081/soap/ISoapTeste");
-  EXPECT_EQ(w.Number("count(//wsdl:portType/wsdl:operation)"), 18);
+  EXPECT_EQ(w.Number("count(//wsdl:portType/wsdl:operation)"), 19);
 }
 
 TEST_F(WsdlTest, ASoap12BindingAndPortBesideTheSoap11Ones) {
@@ -37,7 +37,7 @@ TEST_F(WsdlTest, ASoap12BindingAndPortBesideTheSoap11Ones) {
   EXPECT_EQ(w.Text(binding + "/@type"), "tns:ISoapTeste");
   EXPECT_EQ(w.Text(binding + "/soap12:binding/@style"), "rpc");
   EXPECT_EQ(w.Text(binding + "/soap12:binding/@transport"), "http://schemas.xmlsoap.org/soap/http");
-  EXPECT_EQ(w.Number("count(" + binding + "/wsdl:operation)"), 18);
+  EXPECT_EQ(w.Number("count(" + binding + "/wsdl:operation)"), 19);
   const std::string op = binding + "/wsdl:operation[@name='Dobra']";
   EXPECT_EQ(w.Text(op + "/soap12:operation/@soapAction"), "urn:VXUSoapTesteIntf-ISoapTeste#Dobra");
   EXPECT_EQ(w.Text(op + "/wsdl:input/soap12:body/@use"), "encoded");

@@ -1,0 +1,24 @@
+#include "platform/soap/call_memory.h"
+
+#include <utility>
+
+#include "platform/exception.h"
+
+namespace vx::platform::soap {
+
+namespace {
+thread_local const CallMemoryScope::Taker* tTaker = nullptr;
+}  // namespace
+
+void TakeCallMemory(size_t pBytes, std::chrono::milliseconds pWait) {
+  if (tTaker == nullptr || pBytes == 0) return;
+  if (!(*tTaker)(pBytes, pWait))
+    throw Exception("Memória insuficiente no serviço para ler o documento recebido (" +
+                    std::to_string(pBytes / (1024 * 1024)) + " MiB); tente novamente.");
+}
+
+CallMemoryScope::CallMemoryScope(Taker pTaker) : FTaker(std::move(pTaker)), FBefore(tTaker) { tTaker = &FTaker; }
+
+CallMemoryScope::~CallMemoryScope() { tTaker = FBefore; }
+
+}  // namespace vx::platform::soap

@@ -1,0 +1,89 @@
+#include "platform/soap/caller_message.h"
+
+#include <cxxabi.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <typeinfo>
+
+#include "platform/exception.h"
+#include "platform/seam.h"
+
+namespace vx::platform::soap {
+
+namespace {
+
+thread_local const std::string* tInterface = nullptr;
+thread_local const std::string* tOperation = nullptr;
+
+Seam<void(const std::string&)>& InternalErrorLog() {
+  static Seam<void(const std::string&)> seam("");
+  return seam;
+}
+
+std::string TypeName(const std::type_info& pType) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(pType.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(pType.name());
+}
+
+// The detail goes to the log; a log that fails never turns the answer into another error.
+void LogDetail(const std::string& pDetail) {
+  try {
+    const std::string where =
+        tOperation ? (tInterface && !tInterface->empty() ? *tInterface + "." : std::string()) + *tOperation
+                   : std::string("Chamada SOAP");
+    const std::string line = where + " - erro interno:\r\n" + pDetail;
+    if (InternalErrorLog().IsSet()) {
+      InternalErrorLog().Call(line);
+    } else {
+      const std::string out = line + "\n";
+      [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, out.data(), out.size());
+    }
+  } catch (...) {
+  }
+}
+
+std::string InternalMessage(bool pMemory) {
+  const std::string operation = tOperation && !tOperation->empty() ? *tOperation : std::string("a operação");
+  if (pMemory) return "Memória insuficiente para executar " + operation + ".";
+  return "Erro interno ao executar " + operation + "; os detalhes foram registrados no log.";
+}
+
+}  // namespace
+
+std::string CallerMessage(const std::exception& e) {
+  // The program's own errors whole (what() ends at a NUL), with control bytes written readably.
+  if (dynamic_cast<const Exception*>(&e) != nullptr) return ReadableMessage(e);
+  const bool memory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+  if (!memory) LogDetail(TypeName(typeid(e)) + ": " + e.what());
+  return InternalMessage(memory);
+}
+
+std::string CurrentCallerMessage() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return CallerMessage(e);
+  } catch (...) {
+    LogDetail("erro que não é uma exceção padrão");
+    return InternalMessage(false);
+  }
+}
+
+CurrentOperation::CurrentOperation(const std::string& pInterface, const std::string& pOperation)
+    : FInterfaceBefore(tInterface), FOperationBefore(tOperation) {
+  tInterface = &pInterface;
+  tOperation = &pOperation;
+}
+
+CurrentOperation::~CurrentOperation() {
+  tInterface = FInterfaceBefore;
+  tOperation = FOperationBefore;
+}
+
+void SetInternalErrorLog(std::function<void(const std::string&)> pLog) { InternalErrorLog().Set(std::move(pLog)); }
+
+}  // namespace vx::platform::soap

@@ -1,0 +1,144 @@
+// The memory ceiling of the running service holds for geraXMLNFCe, whose transaction document
+// travels inside a text parameter and is parsed again: concurrent calls of the largest legal
+// NFC-e (990 items) are all answered within the ceiling, and documents that cannot be an
+// NFC-e (10,000 items) are refused quickly with a clear message, before their model is built.
+// The service's memory is read from /proc.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "host/service_process_support.h"
+#include "platform/soap/http_server_bridge.h"
+#include "platform/xml_text.h"
+#include "support/test_certificates.h"
+#include "support/test_support.h"
+
+using namespace std::chrono_literals;
+using vx::host::testing::RunningService;
+
+namespace {
+
+// The sale fixture with pItens items of one unit at 1.00 each.
+std::string TransacaoComItens(int pItens) {
+  std::string xml = vx::test::ReadFile(std::string(VX_SOURCE_DIR) + "/tests/fixtures/transactions/nfce_venda.xml");
+  const size_t inicio = xml.find("<DocEmitidoItens");
+  const size_t fim = xml.find("</DocEmitidoItens>") + std::string("</DocEmitidoItens>").size();
+  std::string itens = "<DocEmitidoItens Qtd=\"" + std::to_string(pItens) + "\">\n";
+  for (int i = 1; i <= pItens; ++i) {
+    const std::string n = std::to_string(i);
+    itens += "<DocEmitidoItem Item=\"" + n + "\">\n<ItemFiscal>" + n +
+             "</ItemFiscal>\n<ProdutoChave>0010001" + std::string(4 - std::min<size_t>(4, n.size() % 5), '0') + n +
+             "</ProdutoChave>\n<ProdutoNome>Produto de teste numero " + n +
+             "</ProdutoNome>\n<NCM>09012100</NCM>\n<EAN></EAN>\n<TipoProduto>0</TipoProduto>\n<CodigoFiscal>" + n +
+             "</CodigoFiscal>\n<Unidade>UN</Unidade>\n<Quantidade>1</Quantidade>\n<UnidadeTributada>UN</UnidadeTributada>"
+             "\n<QuantidadeTributada>1</QuantidadeTributada>\n<ValorTotal>1.00</ValorTotal>\n<CST_ICMS>102</CST_ICMS>\n"
+             "<OrigemProduto>0</OrigemProduto>\n<CST_PIS>49</CST_PIS>\n<CST_COFINS>49</CST_COFINS>\n</DocEmitidoItem>\n";
+  }
+  xml.replace(inicio, fim - inicio, itens + "</DocEmitidoItens>");
+  const std::string total = std::to_string(pItens) + ".00";
+  auto troca = [&](const std::string& de, const std::string& para) {
+    const size_t p = xml.find(de);
+    if (p != std::string::npos) xml.replace(p, de.size(), para);
+  };
+  troca("Valor=\"23.50\"", "Valor=\"" + total + "\"");
+  troca("<Total>23.50</Total>", "<Total>" + total + "</Total>");
+  troca("<Descontos>2.00</Descontos>", "<Descontos>0.00</Descontos>");
+  return xml;
+}
+
+std::string Envelope(const std::string& pTransacao) {
+  const auto& cert = vx::test::CertificadoSAN();
+  std::string e =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+      "<e:Body><ns:geraXMLNFCe xmlns:ns=\"urn:VXUNFeWSIntf-INFeWS\"><pXMLTransacao>";
+  vx::platform::AppendEscaped(e, pTransacao);
+  e += "</pXMLTransacao><pDataContingencia>2024-05-10T10:20:30</pDataContingencia><pDataAtual>2024-05-10T10:20:30"
+       "</pDataAtual><pMotivoContingencia></pMotivoContingencia><pPathCertificado>" +
+       vx::platform::Escaped(cert.Pfx) + "</pPathCertificado><pSenhaCertificado>" + vx::platform::Escaped(cert.Senha) +
+       "</pSenhaCertificado><pCSC>CSC-DE-TESTE-0123456789</pCSC><pIdCSC>000001</pIdCSC><pIdCSRT>0</pIdCSRT><pCSRT>"
+       "</pCSRT><pGeraInfRespTec>false</pGeraInfRespTec><pGeravIcmsSubstituto>false</pGeravIcmsSubstituto>"
+       "</ns:geraXMLNFCe></e:Body></e:Envelope>";
+  return e;
+}
+
+// A field of /proc/<pid>/status, in KiB.
+long StatusKiB(pid_t pPid, const std::string& pCampo) {
+  std::ifstream status("/proc/" + std::to_string(pPid) + "/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(pCampo + ":", 0) == 0) return std::stol(linha.substr(pCampo.size() + 1));
+  return -1;
+}
+
+struct Resposta {
+  std::string texto;
+};
+
+// pVezes calls at once of one envelope; each answer's return (or fault) text.
+std::vector<Resposta> Simultaneas(const RunningService& svc, const std::string& pArquivo, int pVezes) {
+  std::vector<Resposta> respostas(pVezes);
+  std::vector<std::thread> ts;
+  for (int i = 0; i < pVezes; ++i)
+    ts.emplace_back([&, i] {
+      const auto r = vx::test::Run({"curl", "-s", "-S", "--max-time", "120", "-H", "Content-Type: text/xml; charset=utf-8",
+                                    "--data-binary", "@" + pArquivo, svc.Url("/soap/INFeWS")},
+                                   150s);  // hang guard
+      respostas[i].texto = r.Out.empty() ? r.Err : r.Out;
+    });
+  for (auto& t : ts) t.join();
+  return respostas;
+}
+
+}  // namespace
+
+// Whether the process runs under AddressSanitizer (the sanitizer build's service).
+bool Sanitizado(pid_t pPid) {
+  return vx::test::ReadFile("/proc/" + std::to_string(pPid) + "/maps").find("libasan") != std::string::npos;
+}
+
+TEST(NFCeMemoriaProcess, TheCeilingHoldsForNestedTransactionDocuments) {
+  // Under the sanitizer, freed memory is not kept aside for checks: what is measured is then
+  // what the service holds, with the sanitizer's own share (ignored by a plain build).
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  vx::test::ScopedEnv semQuarentena(
+      "ASAN_OPTIONS", std::string(asan ? asan : "") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+  RunningService svc("[Sefaz]\ntpAmb=2\n");
+  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
+  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
+                                            svc.folder.dir / "Schemas/NFCe/ve400");
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
+  vx::test::TempDir d;
+  const std::string pequena = d / "pequena.xml", legitima = d / "legitima.xml", enorme = d / "enorme.xml";
+  vx::test::WriteFile(pequena, Envelope(TransacaoComItens(2)));
+  vx::test::WriteFile(legitima, Envelope(TransacaoComItens(990)));
+  vx::test::WriteFile(enorme, Envelope(TransacaoComItens(10000)));
+  // The idle service, once it has made a note (its schemas and certificate read).
+  const auto aquece = Simultaneas(svc, pequena, 1);
+  ASSERT_NE(aquece[0].texto.find("&lt;infNFe "), std::string::npos) << aquece[0].texto.substr(0, 2000);
+  const pid_t pid = svc.child->Pid();
+  const long ocioso = StatusKiB(pid, "VmRSS");
+  ASSERT_GT(ocioso, 0);
+  // The sanitizer's shadow memory and red zones about double what each allocation takes: its
+  // build is held to twice the budget, which still tells a bounded service from one that is
+  // not (over a gigabyte here before the budget counted the document).
+  const long teto = ocioso + (Sanitizado(pid) ? 2 : 1) *
+                                 static_cast<long>(vx::platform::soap::HttpServerBridge::kMemoryBudget / 1024);
+
+  for (const auto& r : Simultaneas(svc, legitima, 8))
+    EXPECT_NE(r.texto.find("&lt;infNFe "), std::string::npos) << r.texto.substr(0, 2000);
+  const long picoLegitimas = StatusKiB(pid, "VmHWM");
+  EXPECT_LE(picoLegitimas, teto) << "idle " << ocioso << " KiB";
+
+  // The refusal is the item count's, which is read before any record is built.
+  for (const auto& r : Simultaneas(svc, enorme, 4))
+    EXPECT_NE(r.texto.find("A NFC-e não pode ter mais de 990 itens; o documento da transação tem 10000."),
+              std::string::npos)
+        << r.texto.substr(0, 2000);
+  const long picoEnormes = StatusKiB(pid, "VmHWM");
+  EXPECT_LE(picoEnormes, teto) << "idle " << ocioso << " KiB";
+  std::cerr << "idle " << ocioso << " KiB, peak with 8 x 990 items " << picoLegitimas << " KiB, with 4 x 10000 items "
+            << picoEnormes << " KiB\n";
+}
