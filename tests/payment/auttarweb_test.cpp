@@ -226,6 +226,7 @@ TEST_F(AuttarWebServico, AnApprovedPaymentIsConfirmedOnceOrUndoneByItsNumber) {
     std::vector<std::function<int32_t(TVexollTEFWS&)>> Pedidos;
     std::vector<std::string> Finaliza;
     bool BackupMantido;
+    int32_t Retorno = 1;
   } casos[] = {
       {"confirmed twice",
        "",
@@ -233,11 +234,13 @@ TEST_F(AuttarWebServico, AnApprovedPaymentIsConfirmedOnceOrUndoneByItsNumber) {
        {"1,01," + hoje},
        false},
       {"undone", "", {[](TVexollTEFWS& s) { return s.TEF_CancelarVenda(); }}, {"0,01," + hoje}, false},
-      // A refused confirmation is tried again and its backup kept for the next settling.
+      // A refused confirmation is tried again, reported to the POS as a failure, and its backup
+      // kept for the next settling.
       {"refused", "finalizaTransacaoCTF 17\n",
        {[](TVexollTEFWS& s) { return s.TEF_FinalizarVenda(); }},
        {"1,01," + hoje, "1,01," + hoje, "1,01," + hoje},
-       true},
+       true,
+       -1},
   };
   for (const auto& c : casos) {
     test::TempDir outra;
@@ -253,7 +256,12 @@ TEST_F(AuttarWebServico, AnApprovedPaymentIsConfirmedOnceOrUndoneByItsNumber) {
     EXPECT_EQ(dados.Rede, "REDE X");
     EXPECT_EQ(std::vector<std::string>(dados.ViaCliente), (std::vector<std::string>{"VIA CLIENTE", "L2"}));
     lib.TakeCalls();
-    for (const auto& pedido : c.Pedidos) EXPECT_EQ(pedido(*servico), 1) << c.Nome << UltimoErro();
+    const size_t antes = pos.Posts().size();
+    for (const auto& pedido : c.Pedidos) EXPECT_EQ(pedido(*servico), c.Retorno) << c.Nome << UltimoErro();
+    if (c.Retorno != 1) {
+      EXPECT_THAT(UltimoErro(), HasSubstr("não confirmada")) << c.Nome;
+      EXPECT_EQ(pos.Posts().size(), antes) << c.Nome;  // no "Confirmado"
+    }
     EXPECT_EQ(ChamadasAuttarWeb(lib.TakeCalls(), "finalizaTransacaoCTF"), c.Finaliza) << c.Nome;
     EXPECT_EQ(std::filesystem::exists(outra.Path() + "/TEF/ZUZi_AuttarWeb_001.tef"), c.BackupMantido) << c.Nome;
   }

@@ -26,7 +26,7 @@ std::string TextoTabelaAuttarWeb(const std::array<TTextoAuttarWeb, N>& pTabela, 
 // A buffer read as a whole number after trimming; -1 when it is not one.
 int32_t NumeroBufferAuttarWeb(const std::string& pTexto) {
   int32_t n = 0;
-  return core::TryStrToInt(platform::Trim(pTexto), n) ? n : -1;
+  return core::TryDecimalToInt(platform::Trim(pTexto), n) ? n : -1;
 }
 
 // Length in the library's single-byte characters.

@@ -28,7 +28,12 @@ std::string NumeroFixoAuttarWeb(int64_t pNumero, int pDigitos) {
 }
 
 // A library text as a whole number; a conversion error when it is not one.
-int32_t InteiroAuttarWeb(const std::string& pTexto) { return core::StrToInt(platform::Trim(pTexto)); }
+int32_t InteiroAuttarWeb(const std::string& pTexto) {
+  int32_t n = 0;
+  if (!core::TryDecimalToInt(platform::Trim(pTexto), n))
+    throw platform::EConvertError("'" + platform::Trim(pTexto) + "' não é um valor inteiro válido");
+  return n;
+}
 
 // The library's line breaks ("@", ";" and "/n") as CR LF.
 std::string MensagemAuttarWeb(const std::string& pTexto) {
@@ -69,8 +74,8 @@ std::vector<std::string> OpcoesMenuAuttarWeb(const std::string& pTexto) {
 platform::TDateTime DataAuttarWeb(const std::string& pTexto) {
   int32_t a = 0, m = 0, d = 0;
   const std::string t = platform::Trim(pTexto);
-  if (t.size() != 8 || !core::TryStrToInt(t.substr(0, 4), a) || !core::TryStrToInt(t.substr(4, 2), m) ||
-      !core::TryStrToInt(t.substr(6, 2), d) || !platform::IsValidDate(a, m, d))
+  if (t.size() != 8 || !core::TryDecimalToInt(t.substr(0, 4), a) || !core::TryDecimalToInt(t.substr(4, 2), m) ||
+      !core::TryDecimalToInt(t.substr(6, 2), d) || !platform::IsValidDate(a, m, d))
     return 0;
   return platform::EncodeDate(a, m, d);
 }
@@ -105,7 +110,7 @@ void TZUZiTEFDRespAuttarWeb::ConteudoToProperty() {
       case 29: Digitado = valor == "True"; break;
       case 7001: {
         ModalidadePagto = valor;
-        const int32_t tipo = core::StrToIntDef(valor.substr(0, 2), 0);
+        const int32_t tipo = DecimalTEF(valor.substr(0, 2), 0);
         if (tipo == 10) Debito = true;
         if (tipo == 12 || tipo == 21) Credito = true;
         break;
@@ -118,7 +123,7 @@ void TZUZiTEFDRespAuttarWeb::ConteudoToProperty() {
         break;
       }
       case 7006: BIN = guardado.substr(0, 6); break;
-      case 7008: QtdParcelas = core::StrToIntDef(platform::Trim(guardado), 0); break;
+      case 7008: QtdParcelas = DecimalTEF(guardado, 0); break;
       case 7011: CodigoBandeiraPadrao = guardado; break;
       case 7031: NSU = valor; break;
       case 7081: NSU_TEF = valor; break;
@@ -345,7 +350,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
     estado = -1;
   };
   auto exibe = [&](const std::string& pAuxiliar, const std::string& pTexto) {
-    const int32_t destino = core::StrToIntDef(platform::Trim(pAuxiliar), 0);
+    const int32_t destino = DecimalTEF(pAuxiliar, 0);
     if (destino == 1 || destino == 3) tef.DoExibeMsg(opmExibirMsgOperador, pTexto);
     if (destino == 2 || destino == 3) tef.DoExibeMsg(opmExibirMsgCliente, pTexto);
   };
@@ -359,7 +364,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
       const int32_t comando = InteiroAuttarWeb(pComando.Texto());
       std::string mensagem = platform::TrimRight(pPSc.Texto());
       if (api.UsaUTF8) mensagem = platform::AnsiRoundTrip(mensagem);
-      const int32_t subCampo = core::StrToIntDef(platform::Trim(pNumSc.Texto()), 0);
+      const int32_t subCampo = DecimalTEF(pNumSc.Texto(), 0);
       resposta.clear();
       respostaLog.clear();
       estado = 0;
@@ -377,7 +382,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
             if (subCampo == 7029 && api.QrCodeNaTela) tef.DoExibeQRCode(MensagemAuttarWeb(mensagem));
             pPSc.Define(brancos);
             int32_t codigo = 0;
-            if ((subCampo == 7000 || subCampo == 7300) && core::TryStrToInt(platform::Trim(mensagem), codigo) &&
+            if ((subCampo == 7000 || subCampo == 7300) && core::TryDecimalToInt(platform::Trim(mensagem), codigo) &&
                 codigo != 0)
               abandona();
             break;
@@ -403,7 +408,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
           }
           case 5: {
             const std::size_t tamanho = static_cast<std::size_t>(
-                std::max(0, core::StrToIntDef(platform::Trim(pTamSc.Texto()), 0)));
+                std::max(0, DecimalTEF(pTamSc.Texto(), 0)));
             const std::vector<std::string> opcoes =
                 OpcoesMenuAuttarWeb(platform::AnsiToUtf8(platform::Utf8ToAnsi(mensagem).substr(0, tamanho)));
             int32_t item = -1;
@@ -436,7 +441,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
             if (!pergunta) break;
             std::string digitado;
             bool foiDigitado = true;
-            const int32_t maximo = core::StrToIntDef(platform::Trim(mensagem), 0);
+            const int32_t maximo = DecimalTEF(mensagem, 0);
             tef.BloquearMouseTeclado(false);
             api.OnObtemCampo(titulo, 1, maximo, 0, tcString, digitado, foiDigitado, voltar);
             tef.BloquearMouseTeclado(true);

@@ -389,7 +389,7 @@ void TZUZiTEFDCliDTEF::MontaArquivoResposta(const std::string& pNumeroControle, 
   r.GravaInformacao(133, tipo == "05" ? TrechoDTEF(log, 147, 152) : TrechoDTEF(log, 167, 172));
   const std::string desconto = TrechoDTEF(ext, 51, 62);
   int64_t descontoCentavos = 0;
-  if (core::TryStrToInt64(desconto, descontoCentavos) && descontoCentavos > 0)
+  if (core::TryDecimalToInt64(desconto, descontoCentavos) && descontoCentavos > 0)
     r.GravaInformacao(135, std::to_string(descontoCentavos));
   r.GravaInformacao(140, TrechoDTEF(ext, 120, 133));
   pLinhas = r.Conteudo.Linhas();

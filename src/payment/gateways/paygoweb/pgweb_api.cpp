@@ -574,6 +574,7 @@ void TZUZiTEFPGWebAPI::FinalizarTransacao(uint32_t pStatus, const std::string& p
               : PWRET_DLLNOTINIT;
   }
   GravarLog("  " + PWRETToString(ret));
+  FUltimoRetornoConfirmacao = ret;
   if (ret == PWRET_OK) return;
   if (ret == PWRET_NOTINST) Erro("É necessário efetuar uma transação de Instalação");
   if (ret == PWRET_DLLNOTINIT) Erro("Biblioteca PGWebLib não foi inicializada");

@@ -62,7 +62,7 @@ void EsperaVS(int pMilissegundos) { std::this_thread::sleep_for(std::chrono::mil
 std::pair<std::string, int32_t> DivideFinalizacaoVS(const std::string& pFinalizacao) {
   const auto barra = pFinalizacao.find('|');
   if (barra == std::string::npos) return {pFinalizacao, 0};
-  return {pFinalizacao.substr(0, barra), core::StrToIntDef(platform::Trim(pFinalizacao.substr(barra + 1)), 0)};
+  return {pFinalizacao.substr(0, barra), DecimalTEF(pFinalizacao.substr(barra + 1), 0)};
 }
 
 }  // namespace
@@ -378,7 +378,7 @@ int32_t TZUZiTEFDVeSPague::FazerRequisicao(const std::string& pTransacao, const 
   resp.TipoGP = gpVeSPague;
   Req().Clear();
   Req().SetHeader(pHeader);
-  Req().SetID(core::StrToIntDef(sequencial, 0));
+  Req().SetID(DecimalTEF(sequencial, 0));
   Req().SetDocumentoVinculado(pDocumento);
   Req().SetValorTotal(pValor);
   return retorno;
