@@ -512,7 +512,9 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
-        const bool porTransacao = dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get()) || fpTipo == gpVeSPague;
+        // AuttarWeb answers of one sale share its document: each is its own transaction.
+        const bool porTransacao = dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get()) || fpTipo == gpVeSPague ||
+                                  fpTipo == gpAuttarWeb;
         bool jaTratada = false;
         for (int c = 0; c < canceladas.Count() && !jaTratada; ++c) {
           const auto& feita = *canceladas.Objects(c);
