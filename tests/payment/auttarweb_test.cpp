@@ -318,6 +318,17 @@ TEST_F(AuttarWebServico, AnApprovalIsUndoneWhateverEndsTheDialogue) {
   }
 }
 
+// A library that writes one byte into the terminator's slot of a buffer: the slot is not text.
+TEST_F(AuttarWebServico, ABufferIsReadUpToItsCapacity) {
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  dll.TakeCalls();
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+             "continuaTransacaoCTF 0 raw 00X 000 0 0\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  EXPECT_EQ(Corpos().back(), R"({"Mensagem":"Finalizado","Retorno":"OK"})");
+  EXPECT_EQ(servico->TEF_GetDadosVenda().NSU, "123456");
+}
+
 // A backup kept by a refused confirmation is settled by its own transaction: the next sale
 // takes the number after it, and each is undone by the number it started with, whatever amount
 // the library reported for it.

@@ -9,8 +9,10 @@
  *
  * pComando, pNumSc and pAux get the numbers, pPSc the text filled with blanks and pTamSc
  * the text's length. The library's buffers are texts of their own size, so a library may
- * hand back anything in them; a text "raw RR CC subfield aux text" writes the two characters
- * RR into pResultado and CC into pComando as they stand (the line's result is then unused):
+ * hand back anything in them; a text "raw RR CC subfield aux text" writes the characters RR
+ * into pResultado and CC into pComando as they stand (the line's result is then unused); a
+ * third character lands in the slot of the buffer's terminating zero, as a library that
+ * writes one byte too many would leave it:
  *
  *     continuaTransacaoCTF 0 raw $0 00 0 0
  *     continuaTransacaoCTF 0 raw 99 ab 0 0 */
@@ -62,10 +64,10 @@ FV_EXPORT int continuaTransacaoCTF(char* pResultado, char* pComando, char* pNumS
                         pNumSc, (int)usado, pPSc, pTamSc, pAux, psc);
   text[len] = 0;
   int comando = 0, subcampo = 0, aux = 0, lido = 0;
-  char rawResultado[3] = "", rawComando[3] = "";
+  char rawResultado[4] = "", rawComando[4] = "";
   const int raw = strncmp(text, "raw ", 4) == 0;
   if (raw) {
-    if (sscanf(text + 4, "%2s %2s %d %d%n", rawResultado, rawComando, &subcampo, &aux, &lido) < 4) lido = 0;
+    if (sscanf(text + 4, "%3s %3s %d %d%n", rawResultado, rawComando, &subcampo, &aux, &lido) < 4) lido = 0;
     lido += 4;
   } else if (sscanf(text, "%d %d %d%n", &comando, &subcampo, &aux, &lido) < 3) {
     lido = 0;
@@ -74,10 +76,8 @@ FV_EXPORT int continuaTransacaoCTF(char* pResultado, char* pComando, char* pNumS
   if (*resto == ' ') ++resto;
   const size_t n = strlen(resto);
   if (raw) {
-    memcpy(pResultado, rawResultado, 2);
-    pResultado[2] = 0;
-    memcpy(pComando, rawComando, 2);
-    pComando[2] = 0;
+    memcpy(pResultado, rawResultado, strlen(rawResultado) < 3 ? strlen(rawResultado) + 1 : 3);
+    memcpy(pComando, rawComando, strlen(rawComando) < 3 ? strlen(rawComando) + 1 : 3);
   } else {
     ctf_resultado(pResultado, r);
     snprintf(pComando, 3, "%02d", (comando % 100 + 100) % 100);

@@ -54,7 +54,8 @@ void TBufferCTF::Define(const std::string& pTexto) {
 }
 
 std::string TBufferCTF::Texto() const {
-  return platform::AnsiToUtf8(std::string_view(FDados.data(), strnlen(FDados.data(), FDados.size())));
+  // The terminator's slot is not text, whatever the library left in it.
+  return platform::AnsiToUtf8(std::string_view(FDados.data(), strnlen(FDados.data(), Capacidade())));
 }
 
 std::string CompletaCTF(const std::string& pTexto, std::size_t pTamanho, char pPreenche, bool pEsquerda) {
