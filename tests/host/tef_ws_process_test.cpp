@@ -412,6 +412,54 @@ TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivat
   EXPECT_TRUE(BackupsTEF().empty());
 }
 
+// A confirmation the library refuses is reported to the POS, and after a crash the service,
+// which had the confirmation on its way, confirms it again instead of undoing it.
+TEST_F(TEFPayGoWebProcesso, ARefusedConfirmationIsReportedAndConfirmedAgainAfterACrash) {
+  const std::string confirmado = R"({"Mensagem":"Confirmado","Retorno":"Aberto"})";
+  lib.Script(kVersao);
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  lib.Script(kAprovada + "PW_iConfirmation -2470\n");
+  Soap("TEF_FazerPagamento", Pagamento());
+  ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "-1");
+  EXPECT_NE(UltimoErro(), "");
+  EXPECT_FALSE(Recebeu(confirmado));
+  EXPECT_THAT(Confirmacoes(), ::testing::Each("289,4242,LOCX,NSUX,VMX,REDE"));
+  ASSERT_EQ(BackupsTEF().size(), 1u);
+
+  Derruba();
+  Inicia();
+  lib.Script(kVersao);
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("289,4242,LOCX,NSUX,VMX,REDE"));
+  EXPECT_TRUE(Recebeu(confirmado)) << ::testing::PrintToString(Corpos());
+  EXPECT_TRUE(BackupsTEF().empty());
+}
+
+// An AuttarWeb approval whose dialogue ends with a result that is not a decimal number is
+// undone, and the POS hears that the payment failed (no SOAP fault, no sale left waiting).
+TEST_F(TEFServicoProcesso, AnAuttarWebApprovalEndingInAnUnreadableResultIsUndone) {
+  test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
+  ctf.Script(
+      "continuaTransacaoCTF 99 0 7031 0 654321\n"
+      "continuaTransacaoCTF 99 0 7302 0 VIA CLIENTE\n"
+      "continuaTransacaoCTF 0 raw $0 00 0 0\n");
+  std::string ativacao = Ativacao(23, pos.Url("/tef"));
+  for (const auto& [de, para] : {std::pair<std::string, std::string>{"<pNumeroTerminal>T001", "<pNumeroTerminal>001"},
+                                 {"<pCodigoLoja>L1", "<pCodigoLoja>0001"},
+                                 {"<pCodigoEstabelecimento>E1", "<pCodigoEstabelecimento>12345"}})
+    ativacao.replace(ativacao.find(de), de.size(), para);
+  ASSERT_EQ(Retorno("TEF_Ativar", ativacao), "1") << UltimoErro();
+  std::string pagamento = Pagamento();
+  pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
+  const std::string resposta = Soap("TEF_FazerPagamento", pagamento);
+  EXPECT_EQ(resposta.find("Fault"), std::string::npos) << resposta;
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
+  const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  EXPECT_THAT(ctf.TakeCalls(), ::testing::Contains("finalizaTransacaoCTF(0,01," + hoje + ")"));
+  EXPECT_TRUE(Backups().empty());
+}
+
 // A payment of 1.50 as the POS asks it.
 std::string PagamentoProprio(const std::string& documento) {
   return "<pIndice>03</pIndice><pFuncao>0</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>1.5</pValor>"

@@ -381,6 +381,18 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
 
   TZUZiTEFDRespostasPendentes confirmadas, desfeitas;
   std::string nsusConfirmadas, nsusDesfeitas;
+  // The status sent for a backed-up answer; false when the library answers that it has that
+  // transaction settled already.
+  auto envia = [this](uint32_t pStatus, const TZUZiTEFResp& pResp) {
+    try {
+      FAPI->FinalizarTransacao(pStatus, std::to_string(pResp.NumeroLoteTransacao), pResp.Finalizacao, pResp.NSU,
+                               pResp.Estabelecimento, pResp.Rede);
+      return true;
+    } catch (const EZUZiTEFPayGoWeb&) {
+      if (FAPI->UltimoRetornoConfirmacao() != PWRET_INVALIDTRN) throw;
+      return false;
+    }
+  };
   for (const auto& arquivo : frente) {
     // The backup goes only once the library took its confirmation or undoing; otherwise it
     // stays for the next start.
@@ -393,13 +405,7 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + resp.NSU);
           auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
           copia->Assign(resp);
-          try {
-            FAPI->FinalizarTransacao(PWCNF_CNF_AUTO, std::to_string(copia->NumeroLoteTransacao), copia->Finalizacao,
-                                     copia->NSU, copia->Estabelecimento, copia->Rede);
-          } catch (const EZUZiTEFPayGoWeb&) {
-            if (FAPI->UltimoRetornoConfirmacao() != PWRET_INVALIDTRN) throw;
-            GravaLog(Name + " Pendente já confirmado na PGWebLib: NSU " + copia->NSU);
-          }
+          if (!envia(PWCNF_CNF_AUTO, *copia)) GravaLog(Name + " Pendente já confirmado na PGWebLib: NSU " + copia->NSU);
           if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsusConfirmadas += nsu + "\r\n";
           confirmadas.Add(copia);
         } else if (resp.Confirmar) {
@@ -417,11 +423,7 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           copia->Assign(resp);
           GravaLog(Name + " Pendente " + (confirma ? "confirmado" : "desfeito") + ": NSU " + copia->NSU);
           if (!copia->CNFEnviado()) {
-            try {
-              FAPI->FinalizarTransacao(status, std::to_string(copia->NumeroLoteTransacao), copia->Finalizacao,
-                                       copia->NSU, copia->Estabelecimento, copia->Rede);
-            } catch (const EZUZiTEFPayGoWeb&) {
-              if (FAPI->UltimoRetornoConfirmacao() != PWRET_INVALIDTRN) throw;
+            if (!envia(status, *copia)) {
               // The library has it settled already (or never had it): nothing is left to do,
               // and nothing is reported as done.
               GravaLog(Name + " Pendente já resolvido na PGWebLib, backup encerrado: NSU " + copia->NSU);
