@@ -275,12 +275,13 @@ void TZUZiTEFDPayGoWeb::FinalizarPGWeb(uint32_t pStatus, const std::string& pRed
   // The request number and the virtual merchant are the confirmed transaction's own: with
   // several cards in a sale the current answer is the latest card's.
   TZUZiTEFResp* origem = &Resp();
-  TZUZiTEFResp* pendente = nullptr;
+  TZUZiTEFDResp* pendente = nullptr;
   auto& pendentes = TEFD().RespostasPendentes();
   for (int i = 0; i < pendentes.Count(); ++i) {
     const auto& resp = pendentes.Objects(i);
     if (resp && resp->Rede == pRede && resp->NSU == pNSU && resp->Finalizacao == pFinalizacao) {
-      origem = pendente = resp.get();
+      origem = resp.get();
+      pendente = dynamic_cast<TZUZiTEFDResp*>(resp.get());
       break;
     }
   }
