@@ -227,6 +227,25 @@ int32_t StrToIntDef(const std::string& text, int32_t def) {
   return TryStrToInt(text, v) ? v : def;
 }
 
+bool TryDecimalToInt64(std::string_view text, int64_t& value) {
+  std::size_t i = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+  if (i >= text.size()) return false;
+  for (std::size_t j = i; j < text.size(); ++j)
+    if (!IsDigit(text[j])) return false;
+  // The digits alone go to the general reader, which keeps the range checks.
+  return ParseInteger(std::string(text), std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                      value);
+}
+
+bool TryDecimalToInt(std::string_view text, int32_t& value) {
+  int64_t v = 0;
+  if (!TryDecimalToInt64(text, v) || v < std::numeric_limits<int32_t>::min() ||
+      v > std::numeric_limits<int32_t>::max())
+    return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
 bool TryStrToBool(const std::string& text, bool& value) {
   double d = 0;
   if (TryStrToFloat(text, d)) {

@@ -72,6 +72,10 @@ bool TryStrToInt64(const std::string& text, int64_t& value);
 int32_t StrToInt(const std::string& text);
 int64_t StrToInt64(const std::string& text);
 int32_t StrToIntDef(const std::string& text, int32_t def);
+// Decimal only, for numbers that come from outside (libraries, devices, files): an optional
+// sign and one or more digits, nothing else (no blanks, no hexadecimal prefix).
+bool TryDecimalToInt(std::string_view text, int32_t& value);
+bool TryDecimalToInt64(std::string_view text, int64_t& value);
 // "true"/"false" in any case, or a number (zero is false).
 bool TryStrToBool(const std::string& text, bool& value);
 

@@ -291,8 +291,9 @@ bool TZUZiTEFD::CDP(const std::string& pEntidade, std::string& pResposta) {
 
 void TZUZiTEFD::ExibirMensagemPinPad(const std::string& pMensagem) { FTEF->ExibirMensagemPinPad(pMensagem); }
 
-void TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
-                                 const std::function<void(TZUZiTEFDResp&)>& pAcao) {
+std::string TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
+                                        const std::function<void(TZUZiTEFDResp&)>& pAcao) {
+  std::string falha;
   for (int i = 0; i < FRespostasPendentes.Count(); ++i) {
     const auto resp = PendenteTEFD(FRespostasPendentes, i);
     for (int tentativa = 1;; ++tentativa) {
@@ -306,6 +307,7 @@ void TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
         // goes into the backup so that it is not undone there.
         GravaLogGP(pOperacao + ": pendente mantido para a próxima verificação: " + resp->ArqBackup() + "\r\n" +
                    e.what());
+        falha = e.what();
         try {
           if (resp->CNFEnviado() && ExisteArquivoTEF(resp->ArqBackup()))
             GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
@@ -315,11 +317,12 @@ void TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
       }
     }
   }
+  return falha;
 }
 
 void TZUZiTEFD::ConfirmarTransacoesPendentes(bool pApagar) {
   GravaLogGP("ConfirmarTransacoesPendentes");
-  ParaCadaPendente("ConfirmarTransacoesPendentes", [&](TZUZiTEFDResp& resp) {
+  const std::string falha = ParaCadaPendente("ConfirmarTransacoesPendentes", [&](TZUZiTEFDResp& resp) {
     if (!resp.CNFEnviado()) {
       FTEF->CNF(resp.Rede, resp.NSU, resp.Finalizacao, resp.DocumentoVinculado, "");
       resp.SetCNFEnviado(true);
@@ -329,6 +332,9 @@ void TZUZiTEFD::ConfirmarTransacoesPendentes(bool pApagar) {
       ApagaEVerifica(resp.ArqBackup());
     }
   });
+  // A confirmation the library did not take is no confirmation: the caller is told, and the
+  // answers stay pending (with their backups) to be settled again.
+  if (!falha.empty()) throw EZUZiTEFDErro(falha);
   try {
     if (FRespostasPendentes.Count() > 0 && OnDepoisConfirmarTransacoes) OnDepoisConfirmarTransacoes(FRespostasPendentes);
   } catch (...) {
@@ -339,14 +345,20 @@ void TZUZiTEFD::ConfirmarTransacoesPendentes(bool pApagar) {
 }
 
 void TZUZiTEFD::CancelarTransacoesPendentes() {
+  std::string falha;
   try {
-    for (const auto& gp : FGateways)
-      if (gp->Habilitado) gp->CancelarTransacoesPendentesClass();
+    for (const auto& gp : FGateways) {
+      if (!gp->Habilitado) continue;
+      gp->CancelarTransacoesPendentesClass();
+      if (!gp->FalhaCancelamento().empty()) falha = gp->FalhaCancelamento();
+    }
   } catch (...) {
     FRespostasPendentes.Clear();
     throw;
   }
   FRespostasPendentes.Clear();
+  // What the library did not undo stays in its backup, to be settled again.
+  if (!falha.empty()) throw EZUZiTEFDErro(falha);
 }
 
 void TZUZiTEFD::ApagarRespostasPendentes(bool pManterNaoConfirmadas) {

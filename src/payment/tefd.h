@@ -221,7 +221,9 @@ class TZUZiTEFD {
  private:
   void VerificaSemPendentes(bool pAtual, bool pNovo, const char* pPropriedade) const;
   // Runs pAcao on every pending answer with its gateway current, each tried a few times.
-  void ParaCadaPendente(const std::string& pOperacao, const std::function<void(TZUZiTEFDResp&)>& pAcao);
+  // The message of the last answer the action failed on after its retries (that answer is
+  // left pending); empty when every answer went through.
+  std::string ParaCadaPendente(const std::string& pOperacao, const std::function<void(TZUZiTEFDResp&)>& pAcao);
   // Registers the groups' payments in the fiscal printer and numbers the answers.
   void RegistraPagamentosPendentes();
   // Closes a linked receipt or management report left open; pFinalizaCupom also closes a

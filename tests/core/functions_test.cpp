@@ -132,6 +132,33 @@ TEST(FunctionsTest, IntegerConversionsUseTheDefaultOnlyForTheEmptyText) {
   EXPECT_EQ(StrToIntDef("x", 3), 3);
 }
 
+TEST(FunctionsTest, DecimalReaderTakesDigitsWithAnOptionalSignOnly) {
+  struct Caso {
+    const char* texto;
+    bool numero;
+    int64_t valor;
+  } casos[] = {{"0", true, 0},          {"-5", true, -5},        {"+12", true, 12},  {"007", true, 7},
+               {"$0", false, 0},        {"x0", false, 0},        {"0x1A", false, 0}, {"1O00", false, 0},
+               {"12A4", false, 0},      {" 1", false, 0},        {"1 ", false, 0},   {"", false, 0},
+               {"-", false, 0},         {"+-1", false, 0},       {"1e3", false, 0},  {"1.0", false, 0},
+               {"2147483648", true, 2147483648LL}, {"99999999999999999999", false, 0}};
+  for (const auto& c : casos) {
+    int64_t v64 = -99;
+    EXPECT_EQ(TryDecimalToInt64(c.texto, v64), c.numero) << c.texto;
+    if (c.numero) {
+      EXPECT_EQ(v64, c.valor) << c.texto;
+    }
+    int32_t v32 = -99;
+    const bool cabe = c.numero && c.valor <= INT32_MAX && c.valor >= INT32_MIN;
+    EXPECT_EQ(TryDecimalToInt(c.texto, v32), cabe) << c.texto;
+    if (cabe) {
+      EXPECT_EQ(v32, c.valor) << c.texto;
+    }
+  }
+  // The general reader keeps its forms for its other callers.
+  EXPECT_EQ(StrToInt("$1A"), 26);
+}
+
 TEST(FunctionsTest, Str2Bool) {
   const std::pair<const char*, bool> good[] = {{"", false},     {"true", true}, {"TRUE", true}, {"False", false},
                                                {"0", false},    {"2", true},    {"-1", true},   {"0,0", false}};

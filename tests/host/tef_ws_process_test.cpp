@@ -32,6 +32,15 @@ namespace fs = std::filesystem;
 constexpr const char* kNsTEF = "urn:VXUVexollTEFWSIntf-IVexollTEFWS";
 const std::string kFinalizadoOK = R"({"Mensagem":"Finalizado","Retorno":"OK"})";
 
+// An activation with the terminal, store and establishment codes the AuttarWeb checks accept.
+std::string AtivacaoAuttarWeb(std::string ativacao) {
+  for (const auto& [de, para] : {std::pair<std::string, std::string>{"<pNumeroTerminal>T001", "<pNumeroTerminal>001"},
+                                 {"<pCodigoLoja>L1", "<pCodigoLoja>0001"},
+                                 {"<pCodigoEstabelecimento>E1", "<pCodigoEstabelecimento>12345"}})
+    ativacao.replace(ativacao.find(de), de.size(), para);
+  return ativacao;
+}
+
 // An approved card answer of the scripted client: network, NSU, authorisation, end code and
 // two receipt lines.
 std::string RoteiroAprovado(const std::string& valorAprovado = "") {
@@ -125,6 +134,13 @@ class TEFServicoProcesso : public ::testing::Test {
     std::vector<std::string> corpos;
     for (const auto& p : pos.Posts()) corpos.push_back(p.Body);
     return corpos;
+  }
+  // An AuttarWeb activation, then a payment with the sale function (2); the SOAP answer.
+  void PagaAuttarWeb(std::string& resposta) {
+    ASSERT_EQ(Retorno("TEF_Ativar", AtivacaoAuttarWeb(Ativacao(23, pos.Url("/tef")))), "1") << UltimoErro();
+    std::string pagamento = Pagamento();
+    pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
+    resposta = Soap("TEF_FazerPagamento", pagamento);
   }
   bool Recebeu(const std::string& corpo) {
     const auto c = Corpos();
@@ -492,15 +508,8 @@ TEST_F(TEFServicoProcesso, AnAuttarWebSaleRunsTheLibraryDialogueInTheService) {
       "continuaTransacaoCTF 99 0 7302 0 VIA CLIENTE\n"
       "continuaTransacaoCTF 99 0 7942 0 REDE A\n"
       "continuaTransacaoCTF 0 0 0 0\n");
-  std::string ativacao = Ativacao(23, pos.Url("/tef"));
-  for (const auto& [de, para] : {std::pair<std::string, std::string>{"<pNumeroTerminal>T001", "<pNumeroTerminal>001"},
-                                 {"<pCodigoLoja>L1", "<pCodigoLoja>0001"},
-                                 {"<pCodigoEstabelecimento>E1", "<pCodigoEstabelecimento>12345"}})
-    ativacao.replace(ativacao.find(de), de.size(), para);
-  ASSERT_EQ(Retorno("TEF_Ativar", ativacao), "1") << UltimoErro();
-  std::string pagamento = Pagamento();
-  pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
-  Soap("TEF_FazerPagamento", pagamento);
+  std::string resposta;
+  ASSERT_NO_FATAL_FAILURE(PagaAuttarWeb(resposta));
   EXPECT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
   EXPECT_TRUE(Recebeu(R"({"Mensagem":"INSIRA O CARTAO\r\n","Retorno":"Aberto"})")) << ::testing::PrintToString(Corpos());
   EXPECT_EQ(Elemento(Soap("TEF_GetDadosVenda"), "NSU"), "654321");
@@ -534,6 +543,11 @@ class TEFPayGoWebProcesso : public TEFServicoProcesso {
     return r;
   }
   static inline const std::string kVersao = "PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n";
+  // The library's version transaction, then the activation of kind 18.
+  void AtivaPGWeb() {
+    lib.Script(kVersao);
+    ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  }
   static inline const std::string kAprovada =
       "PW_iExecTransac 0\nPW_iGetResult.37 0 5000\nPW_iGetResult.50 0 4242\nPW_iGetResult.53 0 REDE\n"
       "PW_iGetResult.54 0 VMX\nPW_iGetResult.67 0 1\nPW_iGetResult.68 0 LOCX\nPW_iGetResult.69 0 NSUX\n"
@@ -542,8 +556,7 @@ class TEFPayGoWebProcesso : public TEFServicoProcesso {
 };
 
 TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivation) {
-  lib.Script(kVersao);
-  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
   lib.Script(kAprovada);
   Soap("TEF_FazerPagamento", Pagamento());
   ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
@@ -556,11 +569,49 @@ TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivat
   ASSERT_EQ(BackupsTEF().size(), 1u);
   Derruba();
   Inicia();
-  lib.Script(kVersao);
-  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "1") << UltimoErro();
+  ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
   EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("536881,4242,LOCX,NSUX,VMX,REDE"));
   EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
   EXPECT_TRUE(BackupsTEF().empty());
+}
+
+// A confirmation the library refuses is reported to the POS, and after a crash the service,
+// which had the confirmation on its way, confirms it again instead of undoing it.
+TEST_F(TEFPayGoWebProcesso, ARefusedConfirmationIsReportedAndConfirmedAgainAfterACrash) {
+  const std::string confirmado = R"({"Mensagem":"Confirmado","Retorno":"Aberto"})";
+  ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
+  lib.Script(kAprovada + "PW_iConfirmation -2470\n");
+  Soap("TEF_FazerPagamento", Pagamento());
+  ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "-1");
+  EXPECT_NE(UltimoErro(), "");
+  EXPECT_FALSE(Recebeu(confirmado));
+  EXPECT_THAT(Confirmacoes(), ::testing::Each("289,4242,LOCX,NSUX,VMX,REDE"));
+  ASSERT_EQ(BackupsTEF().size(), 1u);
+
+  Derruba();
+  Inicia();
+  ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
+  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("289,4242,LOCX,NSUX,VMX,REDE"));
+  EXPECT_TRUE(Recebeu(confirmado)) << ::testing::PrintToString(Corpos());
+  EXPECT_TRUE(BackupsTEF().empty());
+}
+
+// An AuttarWeb approval whose dialogue ends with a result that is not a decimal number is
+// undone, and the POS hears that the payment failed (no SOAP fault, no sale left waiting).
+TEST_F(TEFServicoProcesso, AnAuttarWebApprovalEndingInAnUnreadableResultIsUndone) {
+  test::FakeVendorLibrary ctf("ctfClient.dll", "ctfclient.c", pasta.dir.Path());
+  ctf.Script(
+      "continuaTransacaoCTF 99 0 7031 0 654321\n"
+      "continuaTransacaoCTF 99 0 7302 0 VIA CLIENTE\n"
+      "continuaTransacaoCTF 0 raw $0 00 0 0\n");
+  std::string resposta;
+  ASSERT_NO_FATAL_FAILURE(PagaAuttarWeb(resposta));
+  EXPECT_EQ(resposta.find("Fault"), std::string::npos) << resposta;
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
+  const auto hoje = core::FormatDateTime("yyyymmdd", platform::Now());
+  EXPECT_THAT(ctf.TakeCalls(), ::testing::Contains("finalizaTransacaoCTF(0,01," + hoje + ")"));
+  EXPECT_TRUE(Backups().empty());
 }
 
 // A payment of 1.50 as the POS asks it.

@@ -3,6 +3,7 @@
 // taking the notifications; the binding's texts and checks on their own.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -226,6 +227,7 @@ TEST_F(AuttarWebServico, AnApprovedPaymentIsConfirmedOnceOrUndoneByItsNumber) {
     std::vector<std::function<int32_t(TVexollTEFWS&)>> Pedidos;
     std::vector<std::string> Finaliza;
     bool BackupMantido;
+    int32_t Retorno = 1;
   } casos[] = {
       {"confirmed twice",
        "",
@@ -233,11 +235,13 @@ TEST_F(AuttarWebServico, AnApprovedPaymentIsConfirmedOnceOrUndoneByItsNumber) {
        {"1,01," + hoje},
        false},
       {"undone", "", {[](TVexollTEFWS& s) { return s.TEF_CancelarVenda(); }}, {"0,01," + hoje}, false},
-      // A refused confirmation is tried again and its backup kept for the next settling.
+      // A refused confirmation is tried again, reported to the POS as a failure, and its backup
+      // kept for the next settling.
       {"refused", "finalizaTransacaoCTF 17\n",
        {[](TVexollTEFWS& s) { return s.TEF_FinalizarVenda(); }},
        {"1,01," + hoje, "1,01," + hoje, "1,01," + hoje},
-       true},
+       true,
+       -1},
   };
   for (const auto& c : casos) {
     test::TempDir outra;
@@ -253,7 +257,12 @@ TEST_F(AuttarWebServico, AnApprovedPaymentIsConfirmedOnceOrUndoneByItsNumber) {
     EXPECT_EQ(dados.Rede, "REDE X");
     EXPECT_EQ(std::vector<std::string>(dados.ViaCliente), (std::vector<std::string>{"VIA CLIENTE", "L2"}));
     lib.TakeCalls();
-    for (const auto& pedido : c.Pedidos) EXPECT_EQ(pedido(*servico), 1) << c.Nome << UltimoErro();
+    const size_t antes = pos.Posts().size();
+    for (const auto& pedido : c.Pedidos) EXPECT_EQ(pedido(*servico), c.Retorno) << c.Nome << UltimoErro();
+    if (c.Retorno != 1) {
+      EXPECT_THAT(UltimoErro(), HasSubstr("não confirmada")) << c.Nome;
+      EXPECT_EQ(pos.Posts().size(), antes) << c.Nome;  // no "Confirmado"
+    }
     EXPECT_EQ(ChamadasAuttarWeb(lib.TakeCalls(), "finalizaTransacaoCTF"), c.Finaliza) << c.Nome;
     EXPECT_EQ(std::filesystem::exists(outra.Path() + "/TEF/ZUZi_AuttarWeb_001.tef"), c.BackupMantido) << c.Nome;
   }
@@ -277,6 +286,94 @@ TEST_F(AuttarWebServico, ACancellationNamesTheTransactionByNSUAndDate) {
     servico->TEF_FazerCancelamento(0, "REDE X", c.NSU, "", c.Data, 10);
     const auto chamadas = dll.TakeCalls();
     EXPECT_THAT(ChamadasAuttarWeb(chamadas, c.Funcao), ElementsAre(MatchesRegex(c.Chamada)));
+    EXPECT_EQ(Corpos().back(), R"({"Mensagem":"FazerCancelamento","Retorno":"OK"})");
+  }
+}
+
+// An approval is settled whatever ends its dialogue: an unlisted result, a result or a command
+// that is not a decimal number ("$0" and "x0" are not 0) undo it at the library and the POS
+// hears that the payment failed.
+TEST_F(AuttarWebServico, AnApprovalIsUndoneWhateverEndsTheDialogue) {
+  const std::string hoje = HojeAuttarWeb("yyyymmdd");
+  const std::string aprovacao = "continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7095 0 AUT01\n"
+                                "continuaTransacaoCTF 99 0 7302 0 VIA\\sCLIENTE\n";
+  const std::string fins[] = {"continuaTransacaoCTF 3 0 0 0",        "continuaTransacaoCTF 40 0 0 0",
+                              "continuaTransacaoCTF 0 raw -5 00 0 0", "continuaTransacaoCTF 0 raw $0 00 0 0",
+                              "continuaTransacaoCTF 0 raw x0 00 0 0", "continuaTransacaoCTF 0 raw 0x 00 0 0",
+                              "continuaTransacaoCTF 0 raw 99 ab 0 0"};
+  for (const auto& fim : fins) {
+    SCOPED_TRACE(fim);
+    test::TempDir outra;
+    core::SetProgramFolderForTesting(outra.Path());
+    test::FakeVendorLibrary lib("ctfClient.dll", "ctfclient.c", outra.Path());
+    ASSERT_EQ(Ativa(), 1) << UltimoErro();
+    lib.TakeCalls();
+    lib.Script(aprovacao + fim + "\n");
+    servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+    EXPECT_EQ(Corpos().back(), kFinalizadoCanceladoAW);
+    EXPECT_NE(servico->TEF_GetStatusVenda(), stsAguardandoTEF);
+    EXPECT_THAT(ChamadasAuttarWeb(lib.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + hoje));
+    EXPECT_FALSE(std::filesystem::exists(outra.Path() + "/TEF/ZUZi_AuttarWeb_001.tef"));
+    EXPECT_NE(test::ReadLogs(outra.Path()).find("desfeita"), std::string::npos);
+  }
+}
+
+// A library that writes one byte into the terminator's slot of a buffer: the slot is not text.
+TEST_F(AuttarWebServico, ABufferIsReadUpToItsCapacity) {
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  dll.TakeCalls();
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+             "continuaTransacaoCTF 0 raw 00X 000 0 0\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  EXPECT_EQ(Corpos().back(), R"({"Mensagem":"Finalizado","Retorno":"OK"})");
+  EXPECT_EQ(servico->TEF_GetDadosVenda().NSU, "123456");
+}
+
+// A backup kept by a refused confirmation is settled by its own transaction: the next sale
+// takes the number after it, and each is undone by the number it started with, whatever amount
+// the library reported for it.
+TEST_F(AuttarWebServico, AKeptBackupIsSettledByItsOwnTransaction) {
+  const std::string hoje = HojeAuttarWeb("yyyymmdd");
+  auto aprovada = [&](const std::string& pNSU) {
+    return RoteiroAuttarWeb({"0 7031 0 " + pNSU, "0 7005 0 1250", "0 7302 0 VIA", "0 7942 0 REDE",
+                             "0 7311 0 " + HojeAuttarWeb("ddmmyyyy")});
+  };
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  dll.Script(aprovada("111") + "finalizaTransacaoCTF 17\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  // The service starts again: the refused one is only in its backup now.
+  servico = std::make_unique<TVexollTEFWS>();
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  dll.TakeCalls();
+  dll.Script(aprovada("222"));
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  EXPECT_THAT(ChamadasAuttarWeb(dll.TakeCalls(), "iniciaTransacaoCTF"), ElementsAre(::testing::EndsWith(",02")));
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  auto desfeitas = ChamadasAuttarWeb(dll.TakeCalls(), "finalizaTransacaoCTF");
+  std::sort(desfeitas.begin(), desfeitas.end());
+  EXPECT_THAT(desfeitas, ElementsAre("0,01," + hoje, "0,02," + hoje));
+  EXPECT_TRUE(std::filesystem::is_empty(pasta.Path() + "/TEF"));
+}
+
+// A cancellation the host approved is confirmed before its receipt prints, also while the
+// fiscal printer is in a sale, and stays done; each cancellation names its own operation.
+TEST_F(AuttarWebServico, AnApprovedCancellationStaysDone) {
+  const std::string hoje = HojeAuttarWeb("yyyymmdd");
+  const std::string aprovada = RoteiroAuttarWeb({"0 7031 0 998877", "0 7302 0 CANCELAMENTO", "0 7942 0 REDE",
+                                                 "0 7311 0 " + HojeAuttarWeb("ddmmyyyy")});
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  // One dialogue after the other (the fake answers its n-th call with its n-th line).
+  dll.Script(aprovada + aprovada);
+  // The same activation: the operation code must not stick from the earlier call.
+  const std::pair<int32_t, std::string> pedidos[] = {{2, "101,"}, {0, "128,"}};
+  for (const auto& [funcao, operacao] : pedidos) {
+    SCOPED_TRACE(funcao);
+    dll.TakeCalls();
+    servico->TEF_FazerCancelamento(funcao, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
+    const auto chamadas = dll.TakeCalls();
+    EXPECT_THAT(ChamadasAuttarWeb(chamadas, "iniciaTransacaoCTFext"), ElementsAre(::testing::StartsWith(operacao)));
+    EXPECT_THAT(ChamadasAuttarWeb(chamadas, "finalizaTransacaoCTF"), ElementsAre("1,01," + hoje));
     EXPECT_EQ(Corpos().back(), R"({"Mensagem":"FazerCancelamento","Retorno":"OK"})");
   }
 }
@@ -361,8 +458,11 @@ TEST(AuttarWebBinding, AnswerInstalmentsAnUnmatchedUndoAndARestart) {
   pendente.GravaInformacao(7031, "2");
   pendente.GravaInformacao(7005, "1000");
   pendente.Conteudo.GravarArquivo(tef.PathBackup() + "/ZUZi_AuttarWeb_001.tef");
-  // Network, NSU and amount must all match; 0 matches any amount.
-  const std::pair<std::string, double> pedidos[] = {{"1", 10}, {"2", 11}, {"2", 0}};
+  // The transaction is its network and NSU, whatever amount the library reported; one it
+  // cannot find is not undone and says so.
+  EXPECT_EQ(test::ErrorOf<gateways::EZUZiTEFDErro>([&] { gp.NCN("REDE X", "1", "", "", 10); }),
+            "AuttarWeb: transação não localizada para desfazer (Rede: REDE X, NSU: 1)");
+  const std::pair<std::string, double> pedidos[] = {{"2", 11}, {"2", 0}};
   for (const auto& [nsu, valor] : pedidos) gp.NCN("REDE X", nsu, "", "", valor);
   EXPECT_THAT(ChamadasAuttarWeb(lib.TakeCalls(), "finalizaTransacaoCTF"),
               ElementsAre("0,01," + HojeAuttarWeb("yyyymmdd")));

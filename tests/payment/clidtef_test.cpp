@@ -201,6 +201,16 @@ TEST_F(CliDTEF, AnswerComesFromTheLogsAndTheReceipt) {
     anteriores += "ObtemLogUltimaTransacao 0\nObtemLogUltimaTransacao 0\n";
   }
 
+  // A withdrawal that is not a number: the payment is finalised unconfirmed (undone) and fails.
+  Recibo("654321.T01", 10, 4);
+  dll.Script("TransacaoCartaoCredito 0 654321\n" + anteriores + "ObtemLogUltimaTransacao 0 " +
+             LogDTEF({{11, "CDB"}, {215, "00000000O500"}}) + "\nObtemLogUltimaTransacao 0 " + LogDTEF({}) + "\n");
+  Eventos.clear();
+  EXPECT_FALSE(gp->CRT(10, "01", "42"));
+  EXPECT_EQ(ChamadasDTEF(dll.TakeCalls(), "FinalizaTransacao").size(), 1u);
+  EXPECT_THAT(Eventos, Contains(MatchesRegex("Msg [0-9]+ Transação desfeita: resposta inválida.*saque: 00000000O500.*")));
+  EXPECT_EQ(tef.RespostasPendentes().Count(), 0);
+
   // An administrative function whose receipt is missing fails and still confirms.
   Menu = 0;
   dll.Script("TransacaoCancelamentoPagamento 0 777777\n");
@@ -225,10 +235,26 @@ TEST_F(CliDTEF, ConfirmationByCardTypeAndPendingCount) {
   gp->CNF("1", "123456", "");
   EXPECT_THAT(dll.TakeCalls(), ElementsAre("ConfirmaCartaoCredito(123456)", "FinalizaTransacao()"));
 
-  dll.Script("ConfirmaCartaoCredito 11\n");
-  gp->CNF("1", "123456", "");
-  EXPECT_THAT(Eventos, Contains(MatchesRegex("Msg [0-9]+ Transação não efetuada\\.")));
-  EXPECT_THAT(dll.TakeCalls(), ElementsAre("ConfirmaCartaoCredito(123456)", "FinalizaTransacao()"));
+  // A confirmation the library does not take fails the call (and 11 finalises it undone).
+  const struct {
+    int Status;
+    std::string Erro;
+    std::vector<std::string> Chamadas;
+  } recusas[] = {
+      {11, "Transação não efetuada.", {"ConfirmaCartaoCredito(123456)", "FinalizaTransacao()"}},
+      {5, "CliDTEF: confirmação recusada pela biblioteca (5)", {"ConfirmaCartaoCredito(123456)"}},
+      {-1, "CliDTEF: confirmação recusada pela biblioteca (-1)", {"ConfirmaCartaoCredito(123456)"}},
+  };
+  for (const auto& r : recusas) {
+    dll.Script("ConfirmaCartaoCredito " + std::to_string(r.Status) + "\n");
+    Eventos.clear();
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { gp->CNF("1", "123456", ""); }), r.Erro);
+    EXPECT_EQ(dll.TakeCalls(), r.Chamadas) << r.Status;
+    if (r.Status == 11) {
+      EXPECT_THAT(Eventos, Contains(MatchesRegex("Msg [0-9]+ Transação não efetuada\\.")));
+    }
+  }
+  dll.Script("");
 
   // A cancellation is never confirmed in its place.
   EXPECT_FALSE(gp->CNC("1", "123456", 0, 10));

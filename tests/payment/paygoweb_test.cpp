@@ -130,7 +130,8 @@ TEST_F(PayGoWebGateway, RequestParametersFollowTheMandatoryData) {
 
 TEST_F(PayGoWebGateway, AnswersAreDerivedFromTheResults) {
   using Resultados = std::vector<std::pair<int, std::string>>;
-  const Resultados base = {{37, "10000"}, {49, "20240305102030"}, {53, "OUTRA"}, {69, "NSU9"}, {67, "1"}};
+  const Resultados base = {{37, "10000"}, {49, "20240305102030"}, {50, "9"},  {53, "OUTRA"},
+                           {68, "LOC9"},  {69, "NSU9"},          {67, "1"}};
   auto com = [&](Resultados extra) {
     Resultados r = base;
     r.insert(r.end(), extra.begin(), extra.end());
@@ -190,7 +191,7 @@ TEST_F(PayGoWebGateway, AnswersAreDerivedFromTheResults) {
          EXPECT_EQ(r.NFCeSAT.Bandeira, "REDE");  // the network came first
          EXPECT_EQ(r.CodigoBandeiraPadrao, "MASTER");
        }},
-      {"qr code is confirmed", {{37, "500"}, {8055, "QRDATA"}}, false,
+      {"qr code is confirmed", {{37, "500"}, {50, "5"}, {53, "PIX"}, {68, "L5"}, {69, "N5"}, {8055, "QRDATA"}}, false,
        [](TZUZiTEFDResp& r) {
          EXPECT_TRUE(r.Confirmar);
          EXPECT_EQ(r.QRCode, "QRDATA");
@@ -221,7 +222,8 @@ TEST_F(PayGoWebGateway, AnswersAreDerivedFromTheResults) {
 
 TEST_F(PayGoWebGateway, FullCardNumbersAreMaskedInTheAnswerTheBackupAndTheLog) {
   const std::string cartao = "4111111111111111", parcial = "5500005555555559";
-  lib->Script(AprovadaPGW({{37, "10000"}, {67, "1"}, {69, "N1"}, {193, cartao}, {8002, parcial}}));
+  lib->Script(AprovadaPGW(
+      {{37, "10000"}, {50, "1"}, {53, "REDE"}, {67, "1"}, {68, "L1"}, {69, "N1"}, {193, cartao}, {8002, parcial}}));
   ASSERT_TRUE(tef.CRT(100, "01"));
   const TZUZiTEFDResp& r = Gateway().Resp();
   EXPECT_EQ(r.BIN, "550000******5559");  // 8002 comes after 193
@@ -404,20 +406,112 @@ TEST_F(PayGoWebServico, EachCardOfASaleIsConfirmedWithItsOwnValues) {
   }
 }
 
+// A library that does not take a confirmation or an undo: the POS is told, nothing is
+// reported as done, and the transaction stays pending (its backup marked while the
+// confirmation was on its way) until a later call settles it.
+TEST_F(PayGoWebServico, ARefusedConfirmationOrUndoIsReportedAndStaysPending) {
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  const std::string backup = pasta.Path() + "/TEF/ZUZi_PayGoWeb_001.tef";
+  // An unlisted code and no result message: the refusal still fails under the code's name.
+  lib->Script(AprovadaPGW(kVendaPGW) + "PW_iConfirmation -2470\nPW_iConfirmation -2470\nPW_iConfirmation -2470\n"
+                                       "PW_iConfirmation 0\n");
+  Pagamento(10.10);
+  lib->TakeCalls();
+  const size_t antes = pos.Posts().size();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), Not(IsEmpty()));
+  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"),
+              ElementsAreArray(std::vector<std::string>(3, "289,777,LOC1,NSU1,VM01,CIELO")));
+  EXPECT_EQ(pos.Posts().size(), antes);  // no "Confirmado"
+  ASSERT_TRUE(test::FileExists(backup));
+  EXPECT_THAT(test::ReadFile(backup), HasSubstr("899-001 = E\r\n"));
+  // Settled by the POS's next call.
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("289,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(Corpos(), ::testing::Contains(Notificacao("Confirmado", "Aberto")));
+  EXPECT_THAT(Backups(), IsEmpty());
+
+  // The same for an undo.
+  lib->Script(AprovadaPGW(kVendaPGW) + "PW_iConfirmation -2470\n");
+  Pagamento(10.10);
+  lib->TakeCalls();
+  const size_t antesUndo = pos.Posts().size();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), Not(IsEmpty()));
+  EXPECT_EQ(servico->TEF_GetCancelarVenda(), -1);
+  EXPECT_NE(servico->TEF_GetStatusVenda(), stsCancelada);
+  EXPECT_EQ(pos.Posts().size(), antesUndo);  // no "Cancelado"
+  EXPECT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
+  lib->Script("PW_iConfirmation 0\n");
+  lib->TakeCalls();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_EQ(Corpos().back(), Notificacao("FazerCancelamento", "Cancelado"));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// An approval whose numbers are not numbers, or without an identifier its confirmation needs,
+// is undone at once and the payment fails with a message of its own.
+TEST_F(PayGoWebServico, AnAnswerThatCannotBeTrustedIsUndoneAndThePaymentFails) {
+  struct Caso {
+    std::string nome;
+    int codigo;
+    std::string valor, motivo;
+  } casos[] = {
+      {"request number", 50, "12A4", "PWINFO_REQNUM"},
+      {"total amount", 37, "1O00", "PWINFO_TOTAMNT"},
+      {"external reference missing", 69, "", "PWINFO_AUTEXTREF"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    lib->Script(kVersaoPGW);
+    ASSERT_EQ(Ativa(), 1) << UltimoErro();
+    std::vector<std::pair<int, std::string>> resultados;
+    for (const auto& r : kVendaPGW)
+      if (r.first != c.codigo) resultados.push_back(r);
+    std::string roteiro = AprovadaPGW(resultados) + "PW_iGetResult.66 0 TRANSACAO APROVADA\n";
+    // Read with a code the library does not list: the result is simply not there.
+    roteiro += c.valor.empty() ? "PW_iGetResult." + std::to_string(c.codigo) + " -2470\n"
+                               : "PW_iGetResult." + std::to_string(c.codigo) + " 0 " + c.valor + "\n";
+    lib->Script(roteiro);
+    lib->TakeCalls();
+    mensagens.clear();
+    Pagamento(10.10);
+    EXPECT_EQ(Corpos().back(), Notificacao("Finalizado", "Cancelado"));
+    const auto confirmacoes = ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation");
+    ASSERT_EQ(confirmacoes.size(), 1u);
+    EXPECT_THAT(confirmacoes[0], ::testing::StartsWith("274737,"));  // undone as aborted
+    EXPECT_THAT(mensagens, ::testing::Contains(::testing::AllOf(HasSubstr("resposta inválida da PGWebLib"),
+                                                                HasSubstr(c.motivo))));
+    for (const auto& m : mensagens) EXPECT_THAT(m, Not(HasSubstr("TRANSACAO APROVADA")));
+    EXPECT_THAT(Backups(), IsEmpty());
+    EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);  // nothing left to confirm
+    EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), IsEmpty());
+  }
+}
+
 TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {
   const std::string linhas =
       "000-000 = 0\r\n049-000 = 20240305102030\r\n050-000 = 555\r\n053-000 = REDE\r\n054-000 = VM55\r\n"
       "067-000 = 1\r\n068-000 = LOC5\r\n069-000 = NSU5\r\n";
+  const std::string desfaz = "536881,555,LOC5,NSU5,VM55,REDE", confirma = "289,555,LOC5,NSU5,VM55,REDE";
   struct Caso {
     std::string nome, enviado, confirmacao;
     std::vector<std::string> confirmacoes, transacoes;
-    bool mantido;
+    bool mantido, perguntou;
+    std::string notificacao;
   } casos[] = {
-      {"never confirmed is undone", "N", "", {"536881,555,LOC5,NSU5,VM55,REDE"}, {"252"}, false},
-      {"confirmed is cancelled", "S", "", {}, {"252", "34"}, false},
+      {"never confirmed is undone", "N", "", {desfaz}, {"252"}, false, true, Notificacao("FazerCancelamento", "Cancelado")},
+      {"confirmed is cancelled", "S", "", {}, {"252", "34"}, false, true, Notificacao("FazerCancelamento", "Cancelado")},
       // The library refuses: the backup stays for the next start, tried three times now.
-      {"refused stays", "N", "PW_iConfirmation -2482\n",
-       std::vector<std::string>(3, "536881,555,LOC5,NSU5,VM55,REDE"), {"252"}, true},
+      {"refused stays", "N", "PW_iConfirmation -2490\n", std::vector<std::string>(3, desfaz), {"252"}, true, true, ""},
+      // The library has it settled already: the backup ends there, nothing reported as undone.
+      {"already settled ends", "N", "PW_iConfirmation -2482\n", {desfaz}, {"252"}, false, true, ""},
+      // Its confirmation was on its way when the service stopped: confirmed again, not undone,
+      // whatever the library says about a second confirmation.
+      {"confirmation in doubt", "E", "", {confirma}, {"252"}, false, false, Notificacao("Confirmado", "Aberto")},
+      {"confirmation in doubt, already confirmed", "E", "PW_iConfirmation -2482\n", {confirma}, {"252"}, false, false,
+       Notificacao("Confirmado", "Aberto")},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -435,14 +529,17 @@ TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {
     const auto chamadas = dll.TakeCalls();
     EXPECT_THAT(ArgumentosPGW(chamadas, "PW_iConfirmation"), ElementsAreArray(c.confirmacoes));
     EXPECT_THAT(ArgumentosPGW(chamadas, "PW_iNewTransac"), ElementsAreArray(c.transacoes));
-    ASSERT_FALSE(perguntas.empty());
-    EXPECT_EQ(perguntas[0],
-              "Transação Pendente.\r\n05/03/2024 10:20:30\r\nR$ 0,00\r\nREDE\r\nNSU: NSU5 - Autorização: \r\n\r\n"
-              "Confirmar ?");
+    if (c.perguntou) {
+      ASSERT_FALSE(perguntas.empty());
+      EXPECT_EQ(perguntas[0],
+                "Transação Pendente.\r\n05/03/2024 10:20:30\r\nR$ 0,00\r\nREDE\r\nNSU: NSU5 - Autorização: \r\n\r\n"
+                "Confirmar ?");
+    } else {
+      EXPECT_THAT(perguntas, IsEmpty());
+    }
     EXPECT_EQ(test::FileExists(arquivo), c.mantido);
     const auto posts = pos.Posts();
-    const bool notificou = posts.size() > antes && posts.back().Body == Notificacao("FazerCancelamento", "Cancelado");
-    EXPECT_EQ(notificou, !c.mantido);
+    EXPECT_EQ(posts.size() > antes ? posts.back().Body : "", c.notificacao);
   }
 }
 

@@ -301,6 +301,20 @@ TEST_F(PGWebTest, PinPadWaits) {
   }
 }
 
+// The pin-pad display text fills the whole 512 bytes the library was told: the last byte is
+// the terminator's slot, not text.
+TEST(PGWebBuffers, ADisplayIsReadUpToItsCapacity) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary lib("PGWebLib.dll", "pgweblib.c", pasta.Path());
+  lib.Script(kVersaoPGWebOk + "PW_iExecTransac -2497 id=0;tipo=5\nPW_iExecTransac 0\nPW_iPPEventLoop -2495 " +
+             std::string(511, 'A') + "Z\nPW_iPPEventLoop 0\n");
+  TOperadorPGWeb op(lib.Path(), pasta.Path());
+  op.api.SetInicializada(true);
+  op.api.IniciarTransacao(PWOPER_SALE);
+  EXPECT_TRUE(op.api.ExecutarTransacao());
+  EXPECT_THAT(op.mensagens, Contains("0:-1:" + std::string(511, 'A')));
+}
+
 TEST_F(PGWebTest, IdleProcedureSchedule) {
   {
     Roteiro("");

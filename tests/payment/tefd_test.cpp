@@ -393,7 +393,7 @@ TEST_F(TEFD, FinalizarCupomWalksThePrinterToAClosedReceipt) {
   }
 }
 
-TEST_F(TEFD, AConfirmationThatKeepsFailingLeavesItsBackupAndTheListIsEmptied) {
+TEST_F(TEFD, AConfirmationThatKeepsFailingIsReportedAndKeepsItsBackup) {
   tef.Inicializar(gpTefDial);
   ASSERT_TRUE(tef.CRT(10, "01"));
   std::string log;
@@ -403,10 +403,11 @@ TEST_F(TEFD, AConfirmationThatKeepsFailingLeavesItsBackupAndTheListIsEmptied) {
   };
   gp->Falhas.insert("CNF");
   Eventos.clear();
-  tef.ConfirmarTransacoesPendentes(true);
+  // Not confirmed is not reported as confirmed: the caller hears of it, the answer stays.
+  EXPECT_THROW(tef.ConfirmarTransacoesPendentes(true), EZUZiTEFDErro);
   EXPECT_EQ(Enviados(), (std::vector<std::string>{"CNF 555", "CNF 555", "CNF 555"}));
   EXPECT_EQ(Backups(), std::vector<std::string>{"ZUZi_Teste_001.tef"});
-  EXPECT_EQ(tef.RespostasPendentes().Count(), 0);
+  EXPECT_EQ(tef.RespostasPendentes().Count(), 1);
   EXPECT_NE(log.find("ConfirmarTransacoesPendentes: pendente mantido para a próxima verificação: " + pasta.Path() +
                      "/ZUZi_Teste_001.tef"),
             std::string::npos)

@@ -97,6 +97,9 @@ class AgenteVeSPagueFalso {
     reiniciarAgora_ = true;
     while (reiniciarAgora_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  // On: every frame it does not answer by itself is answered "out of step" (retorno 2) with a
+  // number of the agent's own, however the client corrects its number.
+  void SempreForaDeSequencia(bool pSempre) { foraDeSequencia_ = pSempre; }
   // Off: an interrupt frame takes the next scripted action like any other frame.
   void IgnoraInterrupcao(bool pIgnora) { ignoraInterrupcao_ = pIgnora; }
   // A frame sent without being asked (the late answer to a frame left unanswered).
@@ -145,6 +148,10 @@ class AgenteVeSPagueFalso {
       return;
     }
     if (ignoraInterrupcao_ && Valor(pQuadro, "automacao_coleta_retorno") == "9") return;
+    if (foraDeSequencia_) {
+      Envia(QuadroVS({{"sequencial", std::to_string(++sequencialProprio_)}, {"retorno", "2"}}));
+      return;
+    }
     AcaoAgenteVS acao;
     acao.Silencio = true;
     {
@@ -202,7 +209,8 @@ class AgenteVeSPagueFalso {
   int fd_ = -1, porta_ = 0;
   std::atomic<int> cliente_{-1};
   std::atomic<bool> parar_{false}, escutando_{false}, reiniciarAgora_{false}, ignoraInterrupcao_{true};
-  std::atomic<int> conexoes_{0}, retornoFinalizar_{1};
+  std::atomic<int> conexoes_{0}, retornoFinalizar_{1}, sequencialProprio_{100};
+  std::atomic<bool> foraDeSequencia_{false};
   mutable std::mutex m_;
   std::deque<AcaoAgenteVS> roteiro_;
   std::vector<std::string> quadros_;
@@ -460,6 +468,33 @@ TEST_F(VeSPague, ExchangesFollowTheAgentsResult) {
   EXPECT_EQ(agente.Conexoes(), 2);
   EXPECT_TRUE(NoLog("** Tentando Re-conexao"));
   EXPECT_THAT(agente.Corpos().back(), HasSubstr("servico=\"finalizar\""));
+}
+
+TEST_F(VeSPague, AnAgentAlwaysOutOfStepIsNotFollowedForEver) {
+  Inicia();
+  gp->SetTimeOut(100);
+  gp->EsperaResp = 3;
+  agente.SempreForaDeSequencia(true);
+  std::atomic<bool> terminou{false};
+  std::string erro;
+  std::thread operacao([&] {
+    try {
+      gp->CRT(10, "01");
+    } catch (const EZUZiTEFDSTSInvalido& e) {
+      erro = e.what();
+    }
+    terminou = true;
+  });
+  // Hang guard only: the exchange must end by itself.
+  for (int i = 0; i < 3000 && !terminou; ++i) std::this_thread::sleep_for(10ms);
+  agente.SempreForaDeSequencia(false);
+  operacao.join();
+  EXPECT_EQ(erro, "Sequencial Inválido");
+  const auto corpos = agente.Corpos();
+  EXPECT_LT(std::count_if(corpos.begin(), corpos.end(),
+                          [](const std::string& c) { return c.find("servico=\"executar\"") != std::string::npos; }),
+            10);
+  EXPECT_TRUE(NoLog("** Sequencial fora de ordem"));
 }
 
 TEST_F(VeSPague, CollectionPromptsAreAnsweredByTheOperator) {

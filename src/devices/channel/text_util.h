@@ -5,7 +5,7 @@
 
 namespace vx::devices::text {
 
-// Optional sign and decimal digits, inside the 32-bit range.
+// Optional sign and decimal digits, inside the 32-bit range (core's decimal-only reader).
 bool TryStrToInt(const std::string& s, int32_t& out);
 
 // The plain letter of an accented Latin-1 letter (U+00C0..U+00FF); any other character

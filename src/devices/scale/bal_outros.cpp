@@ -44,7 +44,11 @@ std::string CampoUranoBAL(const std::string& pTexto, size_t pDoisPontos) {
 // A decimal number when the field has the process separator, else an integer in grams.
 double DecimalOuGramasBAL(const std::string& pCampo) {
   if (TemSeparadorBAL(pCampo)) return core::StrToFloat(pCampo);
-  return static_cast<double>(core::StrToInt64(pCampo)) / 1000;
+  // The scale's digits are decimal: "$" or "x" make no number.
+  int64_t gramas = 0;
+  if (!core::TryDecimalToInt64(platform::Trim(pCampo), gramas))
+    throw platform::EConvertError("'" + pCampo + "' não é um valor inteiro válido");
+  return static_cast<double>(gramas) / 1000;
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ double TZUZiBALToledo9091_8530_8540::InterpretarRepostaPeso(const std::string& p
   const std::string campo = CarBAL(pResposta, 4) == ' ' ? CopiaBAL(pResposta, 5, 6)
                                                                   : CopiaBAL(pResposta, 4, 6);
   int64_t valor = 0;
-  return core::TryStrToInt64(campo, valor) ? static_cast<double>(valor) : 0;
+  return core::TryDecimalToInt64(platform::Trim(campo), valor) ? static_cast<double>(valor) : 0;
 }
 
 // --- 2090N -----------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ std::string SoDigitosInformacao(std::string_view s) {
 // The digits from 1-based position pInicio, pTamanho long, as a number; -1 when they are not there.
 int TrechoInformacao(const std::string& pDigitos, std::size_t pInicio, std::size_t pTamanho) {
   if (pDigitos.size() < pInicio - 1 + pTamanho) return -1;
-  return core::StrToIntDef(pDigitos.substr(pInicio - 1, pTamanho), -1);
+  return DecimalTEF(pDigitos.substr(pInicio - 1, pTamanho), -1);
 }
 
 platform::TDateTime MontaDataHoraInformacao(int ano, int mes, int dia, int hora, int minuto, int segundo) {
@@ -47,6 +47,16 @@ std::string FormataInformacao(const char* formato, int a, int b, int c, int d = 
 
 }  // namespace
 
+int32_t DecimalTEF(const std::string& pTexto, int32_t pPadrao) {
+  int32_t valor = 0;
+  return core::TryDecimalToInt(platform::Trim(pTexto), valor) ? valor : pPadrao;
+}
+
+int64_t Decimal64TEF(const std::string& pTexto, int64_t pPadrao) {
+  int64_t valor = 0;
+  return core::TryDecimalToInt64(platform::Trim(pTexto), valor) ? valor : pPadrao;
+}
+
 void TZUZiInformacao::Define(std::string pInfo, TZUZiInformacaoTipo pTipo) {
   FInfo = std::move(pInfo);
   FTipo = pTipo;
@@ -57,14 +67,13 @@ void TZUZiInformacao::SetFloatDecimalDigits(int32_t pValor) { FFloatDecimalDigit
 void TZUZiInformacao::SetAsString(const std::string& pValor) { Define(pValor, tiString); }
 
 int32_t TZUZiInformacao::AsInteger() const {
-  return core::StrToIntDef(platform::Trim(FInfo), 0);
+  return DecimalTEF(FInfo, 0);
 }
 
 void TZUZiInformacao::SetAsInteger(int32_t pValor) { Define(pValor == 0 ? "" : std::to_string(pValor), tiInteger); }
 
 int64_t TZUZiInformacao::AsInt64() const {
-  int64_t valor = 0;
-  return core::TryStrToInt64(platform::Trim(FInfo), valor) ? valor : 0;
+  return Decimal64TEF(FInfo, 0);
 }
 
 void TZUZiInformacao::SetAsInt64(int64_t pValor) { Define(pValor == 0 ? "" : std::to_string(pValor), tiInt64); }

@@ -22,6 +22,11 @@ enum TZUZiInformacaoTipo : int32_t {
   tiDateTime = 8,
 };
 
+// A number from a library, device or file answer: decimal only (an optional sign and digits,
+// blanks around it ignored); pPadrao when the text is anything else.
+int32_t DecimalTEF(const std::string& pTexto, int32_t pPadrao);
+int64_t Decimal64TEF(const std::string& pTexto, int64_t pPadrao);
+
 class TZUZiInformacao {
  public:
   const std::string& Info() const { return FInfo; }

@@ -57,8 +57,8 @@ void TZUZiTEFLinha::SetLinha(const std::string& pLinha) {
   FInformacao.SetAsString(p + 3 < pLinha.size() ? pLinha.substr(p + 3) : "");
   const auto hifen = chave.find('-');
   const std::size_t d = std::max<std::size_t>(hifen == std::string::npos ? 0 : hifen + 1, 4);  // 1-based
-  FIdentificacao = core::StrToIntDef(chave.substr(0, std::min(d - 1, chave.size())), 0);
-  FSequencia = static_cast<int16_t>(core::StrToIntDef(d < chave.size() ? chave.substr(d, 3) : "", 0));
+  FIdentificacao = DecimalTEF(chave.substr(0, std::min(d - 1, chave.size())), 0);
+  FSequencia = static_cast<int16_t>(DecimalTEF(d < chave.size() ? chave.substr(d, 3) : "", 0));
 }
 
 std::string TZUZiTEFLinha::Chave() const {

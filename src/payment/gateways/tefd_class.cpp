@@ -511,12 +511,16 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
   if (ExisteArquivoTEF(FArqResp)) arquivos.push_back(FArqResp);
 
   TZUZiTEFDRespostasPendentes canceladas;
+  std::string falha;
+  fpFalhaCancelamento.clear();
   for (const auto& arquivo : arquivos) {
     for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
-        const bool porTransacao = dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get()) || fpTipo == gpVeSPague;
+        // AuttarWeb answers of one sale share its document: each is its own transaction.
+        const bool porTransacao = dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get()) || fpTipo == gpVeSPague ||
+                                  fpTipo == gpAuttarWeb;
         bool jaTratada = false;
         for (int c = 0; c < canceladas.Count() && !jaTratada; ++c) {
           const auto& feita = *canceladas.Objects(c);
@@ -556,11 +560,16 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
       } catch (const std::exception& e) {
         if (tentativa < kTentativasBackupTEF) continue;
         GravaLog(Name + " Pendente não cancelado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
+        falha = e.what();
         break;
       }
     }
   }
-  if (FTEFD.OnDepoisCancelarTransacoes) FTEFD.OnDepoisCancelarTransacoes(canceladas);
+  // An undo the library refused is no undo: only what was undone is reported, and the refused
+  // answer keeps its backup; the component tells its caller.
+  fpFalhaCancelamento = falha;
+  if (FTEFD.OnDepoisCancelarTransacoes && (falha.empty() || canceladas.Count() > 0))
+    FTEFD.OnDepoisCancelarTransacoes(canceladas);
   if (fpTipo == gpTefAuttar && canceladas.Count() > 0)
     FTEFD.DoExibeMsg(opmOK, "Transação TEF não Efetuada Reter o Cupom Fiscal!");
 }

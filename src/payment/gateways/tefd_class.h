@@ -93,6 +93,9 @@ class TZUZiTEFDClass {
   virtual void VerificaAtivo();
   virtual void VerificarTransacoesPendentesClass(bool pVerificarCupom);
   virtual void CancelarTransacoesPendentesClass();
+  // The message of the last answer CancelarTransacoesPendentesClass could not undo (its backup
+  // kept); empty when every one was settled.
+  const std::string& FalhaCancelamento() const { return fpFalhaCancelamento; }
   virtual void ConfirmarTransacoesAnteriores();
 
   // The flows.
@@ -159,6 +162,7 @@ class TZUZiTEFDClass {
   bool fpInicializado = false;
   bool fpAguardandoResposta = false;
   bool fpSalvarArquivoBackup = true;
+  std::string fpFalhaCancelamento;
 
  protected:
   // Backup files are tried this many times before settling moves on to the next one.

@@ -108,7 +108,7 @@ void TZUZiTEFDResp::Clear() {
 char TZUZiTEFDRespTXT::PrimeiroCaractere(const std::string& pValor) { return pValor.empty() ? ' ' : pValor[0]; }
 
 std::string TZUZiTEFDRespTXT::DocumentoPrefixado(const std::string& pValor) {
-  const int tamanho = core::StrToIntDef(pValor.size() >= 4 ? pValor.substr(2, 2) : "", 2);
+  const int tamanho = DecimalTEF(pValor.size() >= 4 ? pValor.substr(2, 2) : "", 2);
   return pValor.size() > 4 ? pValor.substr(4, std::size_t(std::max(tamanho, 0))) : "";
 }
 
@@ -194,7 +194,7 @@ void TZUZiTEFDRespTXT::DefineTipoCartao() {
 bool TZUZiTEFDRespTXT::GetTransacaoAprovada() const {
   const std::string status = platform::Trim(StatusTransacao);
   int64_t numero = 0;
-  if (core::TryStrToInt64(status, numero)) return numero == 0;
+  if (core::TryDecimalToInt64(status, numero)) return numero == 0;
   return platform::SameText(status, "P1");
 }
 

@@ -538,8 +538,11 @@ void TVexollTEFWS::TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRe
     return;
   }
   if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpCliSiTef) CliSiTefTEF(*oZUZiTEF).OperacaoCNC = pFuncao;
-  if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpAuttarWeb)
-    AuttarWebTEF(*oZUZiTEF).OperacaoCNC = ConverteOperacaoClisitefToAuttar(pFuncao, 0);
+  // Each call names its own operation: one without a function takes the cancellation's own
+  // code, never what an earlier call left.
+  if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb)
+    AuttarWebTEF(*oZUZiTEF).OperacaoCNC = pFuncao > 0 ? ConverteOperacaoClisitefToAuttar(pFuncao, 0)
+                                                      : gateways::auttarweb::TZUZiTEFDAuttarWeb::kOperacaoCNCPadrao;
   core::RegistraLog("- Cancelar Transação NSU: " + pNSU);
   if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
     CopiaUltimaResposta(false);

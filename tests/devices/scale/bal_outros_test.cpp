@@ -113,6 +113,9 @@ TEST(ZUZiBALOutros, EachModelTurnsItsAnswerIntoAWeightOrACode) {
       {balPrecision, STX + "A001250" + CR, -1},
       {balPrecision, STX + "h001250" + CR, -2},
       {balPrecision, STX + "G001250" + CR, 0},
+      // The scale's digits are decimal: a "$" or "x" before them makes no weight.
+      {balPrecision, STX + "S$01250" + CR, 0},
+      {balPrecision, STX + "Sx01250" + CR, 0},
       {balLibratekWT3000IR, wt3000, 1.25},
       {balLibratekWT3000IR, "US,GS,+0001.250  kg", -1},
       {balLibratekWT3000IR, "XX,GS,+0001.250  kg", -9},

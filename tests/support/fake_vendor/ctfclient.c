@@ -8,7 +8,14 @@
  *     continuaTransacaoCTF 0 0 0 0
  *
  * pComando, pNumSc and pAux get the numbers, pPSc the text filled with blanks and pTamSc
- * the text's length. */
+ * the text's length. The library's buffers are texts of their own size, so a library may
+ * hand back anything in them; a text "raw RR CC subfield aux text" writes the characters RR
+ * into pResultado and CC into pComando as they stand (the line's result is then unused); a
+ * third character lands in the slot of the buffer's terminating zero, as a library that
+ * writes one byte too many would leave it:
+ *
+ *     continuaTransacaoCTF 0 raw $0 00 0 0
+ *     continuaTransacaoCTF 0 raw 99 ab 0 0 */
 #include <stdio.h>
 #include <string.h>
 
@@ -57,12 +64,24 @@ FV_EXPORT int continuaTransacaoCTF(char* pResultado, char* pComando, char* pNumS
                         pNumSc, (int)usado, pPSc, pTamSc, pAux, psc);
   text[len] = 0;
   int comando = 0, subcampo = 0, aux = 0, lido = 0;
-  if (sscanf(text, "%d %d %d%n", &comando, &subcampo, &aux, &lido) < 3) lido = 0;
+  char rawResultado[4] = "", rawComando[4] = "";
+  const int raw = strncmp(text, "raw ", 4) == 0;
+  if (raw) {
+    if (sscanf(text + 4, "%3s %3s %d %d%n", rawResultado, rawComando, &subcampo, &aux, &lido) < 4) lido = 0;
+    lido += 4;
+  } else if (sscanf(text, "%d %d %d%n", &comando, &subcampo, &aux, &lido) < 3) {
+    lido = 0;
+  }
   const char* resto = text + lido;
   if (*resto == ' ') ++resto;
   const size_t n = strlen(resto);
-  ctf_resultado(pResultado, r);
-  snprintf(pComando, 3, "%02d", (comando % 100 + 100) % 100);
+  if (raw) {
+    memcpy(pResultado, rawResultado, strlen(rawResultado) < 3 ? strlen(rawResultado) + 1 : 3);
+    memcpy(pComando, rawComando, strlen(rawComando) < 3 ? strlen(rawComando) + 1 : 3);
+  } else {
+    ctf_resultado(pResultado, r);
+    snprintf(pComando, 3, "%02d", (comando % 100 + 100) % 100);
+  }
   snprintf(pNumSc, 5, "%04d", (subcampo % 10000 + 10000) % 10000);
   snprintf(pAux, 3, "%d", (aux % 10 + 10) % 10);
   snprintf(pTamSc, 6, "%05d", (int)(n % 100000));

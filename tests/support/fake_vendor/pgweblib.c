@@ -12,7 +12,10 @@
  * Fields: id tipo prompt mask typ min max vmin vmax oculto val nulo inicial atalho
  * msgval msgconf maior menor venc cartao item capturas previa barras omite, and
  * menu=texto/valor,texto/valor. Every call that waits (PW_iExecTransac, PW_iPPEventLoop,
- * PW_iIdleProc) takes 20 ms, so an overlapping call would be seen. */
+ * PW_iIdleProc) takes 20 ms, so an overlapping call would be seen.
+ *
+ * The library is only told a buffer's size (result, pin-pad display): a text as long as the
+ * size fills the buffer to its end, its terminating zero's slot included, with no zero. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -180,8 +183,8 @@ FV_EXPORT short PW_iPPEventLoop(char* display, uint32_t size) {
   const char* l = pg_enter("PW_iPPEventLoop", n, sizeof n);
   pg_wait();
   size_t len = 0;
-  const int r = fv_call_as(l, "PW_iPPEventLoop", 0, display, size - 1, &len, "%u", size);
-  display[len] = 0;
+  const int r = fv_call_as(l, "PW_iPPEventLoop", 0, display, size, &len, "%u", size);
+  if (len < size) display[len] = 0;
   return (short)pg_leave(r);
 }
 
@@ -190,8 +193,8 @@ FV_EXPORT short PW_iGetResult(short info, char* out, uint32_t size) {
   const char* l = pg_enter("PW_iGetResult", n, sizeof n);
   snprintf(key, sizeof key, "PW_iGetResult.%d", info);
   size_t len = 0;
-  const int r = fv_call_as(l, key, -2496, out, size - 1, &len, "%d", info);
-  out[len] = 0;
+  const int r = fv_call_as(l, key, -2496, out, size, &len, "%d", info);
+  if (len < size) out[len] = 0;
   return (short)pg_leave(r);
 }
 

@@ -26,7 +26,7 @@ std::string TextoTabelaAuttarWeb(const std::array<TTextoAuttarWeb, N>& pTabela, 
 // A buffer read as a whole number after trimming; -1 when it is not one.
 int32_t NumeroBufferAuttarWeb(const std::string& pTexto) {
   int32_t n = 0;
-  return core::TryStrToInt(platform::Trim(pTexto), n) ? n : -1;
+  return core::TryDecimalToInt(platform::Trim(pTexto), n) ? n : -1;
 }
 
 // Length in the library's single-byte characters.
@@ -54,7 +54,8 @@ void TBufferCTF::Define(const std::string& pTexto) {
 }
 
 std::string TBufferCTF::Texto() const {
-  return platform::AnsiToUtf8(std::string_view(FDados.data(), strnlen(FDados.data(), FDados.size())));
+  // The terminator's slot is not text, whatever the library left in it.
+  return platform::AnsiToUtf8(std::string_view(FDados.data(), strnlen(FDados.data(), Capacidade())));
 }
 
 std::string CompletaCTF(const std::string& pTexto, std::size_t pTamanho, char pPreenche, bool pEsquerda) {

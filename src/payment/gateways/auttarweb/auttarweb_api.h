@@ -47,7 +47,7 @@ class TBufferCTF {
  public:
   explicit TBufferCTF(std::size_t pCapacidade, const std::string& pTexto = "");
   void Define(const std::string& pTexto);
-  // Up to the first zero.
+  // Up to the first zero, at most `Capacidade` characters.
   std::string Texto() const;
   char* Dados() { return FDados.data(); }
   std::size_t Capacidade() const { return FDados.size() - 1; }

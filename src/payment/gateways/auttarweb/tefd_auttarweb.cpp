@@ -28,7 +28,12 @@ std::string NumeroFixoAuttarWeb(int64_t pNumero, int pDigitos) {
 }
 
 // A library text as a whole number; a conversion error when it is not one.
-int32_t InteiroAuttarWeb(const std::string& pTexto) { return core::StrToInt(platform::Trim(pTexto)); }
+int32_t InteiroAuttarWeb(const std::string& pTexto) {
+  int32_t n = 0;
+  if (!core::TryDecimalToInt(platform::Trim(pTexto), n))
+    throw platform::EConvertError("'" + platform::Trim(pTexto) + "' não é um valor inteiro válido");
+  return n;
+}
 
 // The library's line breaks ("@", ";" and "/n") as CR LF.
 std::string MensagemAuttarWeb(const std::string& pTexto) {
@@ -69,10 +74,20 @@ std::vector<std::string> OpcoesMenuAuttarWeb(const std::string& pTexto) {
 platform::TDateTime DataAuttarWeb(const std::string& pTexto) {
   int32_t a = 0, m = 0, d = 0;
   const std::string t = platform::Trim(pTexto);
-  if (t.size() != 8 || !core::TryStrToInt(t.substr(0, 4), a) || !core::TryStrToInt(t.substr(4, 2), m) ||
-      !core::TryStrToInt(t.substr(6, 2), d) || !platform::IsValidDate(a, m, d))
+  if (t.size() != 8 || !core::TryDecimalToInt(t.substr(0, 4), a) || !core::TryDecimalToInt(t.substr(4, 2), m) ||
+      !core::TryDecimalToInt(t.substr(6, 2), d) || !platform::IsValidDate(a, m, d))
     return 0;
   return platform::EncodeDate(a, m, d);
+}
+
+// Where an answer keeps the number its transaction was started with: a kept backup is settled
+// by it, never by its position among the files of later sales.
+constexpr int32_t kLinhaNumeroAuttarWeb = 110;
+
+// The subfields that come only with an approval: once one has arrived, the transaction must be
+// confirmed or undone, whatever ends the dialogue.
+bool SubCampoAprovacaoAuttarWeb(int32_t pSubCampo) {
+  return pSubCampo == 7031 || pSubCampo == 7095 || (pSubCampo >= 7302 && pSubCampo <= 7305);
 }
 
 // The subfields whose typed value is card data: never logged.
@@ -105,7 +120,7 @@ void TZUZiTEFDRespAuttarWeb::ConteudoToProperty() {
       case 29: Digitado = valor == "True"; break;
       case 7001: {
         ModalidadePagto = valor;
-        const int32_t tipo = core::StrToIntDef(valor.substr(0, 2), 0);
+        const int32_t tipo = DecimalTEF(valor.substr(0, 2), 0);
         if (tipo == 10) Debito = true;
         if (tipo == 12 || tipo == 21) Credito = true;
         break;
@@ -118,7 +133,7 @@ void TZUZiTEFDRespAuttarWeb::ConteudoToProperty() {
         break;
       }
       case 7006: BIN = guardado.substr(0, 6); break;
-      case 7008: QtdParcelas = core::StrToIntDef(platform::Trim(guardado), 0); break;
+      case 7008: QtdParcelas = DecimalTEF(guardado, 0); break;
       case 7011: CodigoBandeiraPadrao = guardado; break;
       case 7031: NSU = valor; break;
       case 7081: NSU_TEF = valor; break;
@@ -179,7 +194,22 @@ platform::TDateTime TZUZiTEFDAuttarWeb::DataHoraFiscal() const {
 }
 
 std::string TZUZiTEFDAuttarWeb::NumeroProximaTransacao() {
-  return DoisDigitosAuttarWeb(TEFD().RespostasPendentes().Count() + 1);
+  // After the pending answers and after any number a kept backup still holds, so a new sale
+  // never takes the number of a transaction not yet settled.
+  int32_t maior = TEFD().RespostasPendentes().Count();
+  for (const auto& arquivo : ArquivosBackup()) {
+    try {
+      TZUZiTEFDRespAuttarWeb kept;
+      kept.LeArquivo(arquivo);
+      maior = std::max(maior, DecimalTEF(NumeroDaTransacao(kept), 0));
+    } catch (const std::exception&) {
+    }
+  }
+  return DoisDigitosAuttarWeb(maior + 1);
+}
+
+std::string TZUZiTEFDAuttarWeb::NumeroDaTransacao(TZUZiTEFResp& pResp) {
+  return platform::Trim(pResp.LeInformacao(899, kLinhaNumeroAuttarWeb).AsString());
 }
 
 // --- start and stop ---
@@ -308,6 +338,7 @@ int32_t TZUZiTEFDAuttarWeb::FazerRequisicao(int32_t Operacao, const std::string&
   Resp().Conteudo.GravaInformacao(899, 101, std::to_string(fpIDSeq));
   Resp().Conteudo.GravaInformacao(899, 102, Documento);
   Resp().Conteudo.GravaInformacao(899, 103, valor);
+  Resp().Conteudo.GravaInformacao(899, kLinhaNumeroAuttarWeb, platform::Trim(NumeroTransacao));
   Resp().TipoGP = gpAuttarWeb;
   return resultado;
 }
@@ -325,7 +356,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
       pPSc(TZUZiTEFAuttarWebAPI::kTamanhoPSc, brancos), pTamSc(5, "00000"), pAux(2, "0");
   std::string resposta, respostaLog, titulo, tituloMenu;
   int32_t estado = 0, resultado = 99;
-  bool abandonada = false;
+  bool abandonada = false, aprovada = false;
   auto reinicia = [&](const std::string& pNovoComando) {
     pComando.Define(pNovoComando);
     pNumSc.Define("0000");
@@ -344,8 +375,12 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
     abandonada = true;
     estado = -1;
   };
+  auto numeroTransacao = [&] {
+    const std::string numero = NumeroDaTransacao(Resp());
+    return numero.empty() ? NumeroProximaTransacao() : numero;
+  };
   auto exibe = [&](const std::string& pAuxiliar, const std::string& pTexto) {
-    const int32_t destino = core::StrToIntDef(platform::Trim(pAuxiliar), 0);
+    const int32_t destino = DecimalTEF(pAuxiliar, 0);
     if (destino == 1 || destino == 3) tef.DoExibeMsg(opmExibirMsgOperador, pTexto);
     if (destino == 2 || destino == 3) tef.DoExibeMsg(opmExibirMsgCliente, pTexto);
   };
@@ -359,7 +394,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
       const int32_t comando = InteiroAuttarWeb(pComando.Texto());
       std::string mensagem = platform::TrimRight(pPSc.Texto());
       if (api.UsaUTF8) mensagem = platform::AnsiRoundTrip(mensagem);
-      const int32_t subCampo = core::StrToIntDef(platform::Trim(pNumSc.Texto()), 0);
+      const int32_t subCampo = DecimalTEF(pNumSc.Texto(), 0);
       resposta.clear();
       respostaLog.clear();
       estado = 0;
@@ -374,10 +409,11 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
         switch (comando) {
           case 0: {
             RespAuttarWeb().GravaInformacao(subCampo, mensagem);
+            if (SubCampoAprovacaoAuttarWeb(subCampo) && !platform::Trim(mensagem).empty()) aprovada = true;
             if (subCampo == 7029 && api.QrCodeNaTela) tef.DoExibeQRCode(MensagemAuttarWeb(mensagem));
             pPSc.Define(brancos);
             int32_t codigo = 0;
-            if ((subCampo == 7000 || subCampo == 7300) && core::TryStrToInt(platform::Trim(mensagem), codigo) &&
+            if ((subCampo == 7000 || subCampo == 7300) && core::TryDecimalToInt(platform::Trim(mensagem), codigo) &&
                 codigo != 0)
               abandona();
             break;
@@ -403,7 +439,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
           }
           case 5: {
             const std::size_t tamanho = static_cast<std::size_t>(
-                std::max(0, core::StrToIntDef(platform::Trim(pTamSc.Texto()), 0)));
+                std::max(0, DecimalTEF(pTamSc.Texto(), 0)));
             const std::vector<std::string> opcoes =
                 OpcoesMenuAuttarWeb(platform::AnsiToUtf8(platform::Utf8ToAnsi(mensagem).substr(0, tamanho)));
             int32_t item = -1;
@@ -436,7 +472,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
             if (!pergunta) break;
             std::string digitado;
             bool foiDigitado = true;
-            const int32_t maximo = core::StrToIntDef(platform::Trim(mensagem), 0);
+            const int32_t maximo = DecimalTEF(mensagem, 0);
             tef.BloquearMouseTeclado(false);
             api.OnObtemCampo(titulo, 1, maximo, 0, tcString, digitado, foiDigitado, voltar);
             tef.BloquearMouseTeclado(true);
@@ -467,20 +503,32 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
         tef.DoExibeMsg(opmRemoverMsgCliente, "");
       }
     } while (resultado == 99);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    // An approval is never left unsettled: whatever ended the dialogue undoes it.
+    const bool desfaz = abandonada || aprovada;
+    if (aprovada) GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com erro: " + std::string(e.what()));
     try {
-      if (abandonada) FinalizarTransacao(false, NumeroProximaTransacao(), fDataAbertura, "");
+      if (desfaz) FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
     } catch (...) {
-      // The error that ended the dialogue is the one the caller must see.
+      // The error that ended the dialogue is the one that counts.
     }
     tef.BloquearMouseTeclado(false);
     Resp().ConteudoToProperty();
     fpAguardandoResposta = false;
-    throw;
+    // A library buffer that is not a number ends the dialogue as a failed one: the operation
+    // answers false, so the POS hears of it.
+    if (!dynamic_cast<const platform::EConvertError*>(&e)) throw;
+    GravaLog("*** AuttarWeb - Resposta inválida da biblioteca: " + std::string(e.what()));
+    if (!desfaz) tef.DoExibeMsg(opmOK, "Transação não efetuada.\r\nResposta inválida da biblioteca AuttarWeb");
+    return -1;
   }
   if (abandonada) {
-    FinalizarTransacao(false, NumeroProximaTransacao(), fDataAbertura, "");
+    FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
     resultado = -1;
+  } else if (aprovada && resultado != 0) {
+    GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com o resultado " +
+             std::to_string(resultado));
+    FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
   }
   tef.BloquearMouseTeclado(false);
   if (LogDebug)
@@ -547,7 +595,7 @@ bool TZUZiTEFDAuttarWeb::ADM() {
   const bool ok = ExecutaTransacao(OperacaoADM, "ADM", 0, "0", core::FormatDateTime("yyyymmdd", platform::Now()),
                                    "01", "");
   if (ok) ProcessarResposta();
-  return ok;
+  return ok && !fConfirmacaoRecusada;
 }
 
 bool TZUZiTEFDAuttarWeb::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
@@ -577,28 +625,32 @@ bool TZUZiTEFDAuttarWeb::CNC(const std::string&, const std::string& pNSU, platfo
   const bool ok = ExecutaTransacao(OperacaoCNC, "CNC", pValor, pNSU.empty() ? DocumentoFiscal() : pNSU,
                                    core::FormatDateTime("yyyymmdd", platform::Now()), "01", dados);
   if (ok) ProcessarResposta();
-  return ok;
+  return ok && !fConfirmacaoRecusada;
 }
 
 void TZUZiTEFDAuttarWeb::CNF(const std::string& pRede, const std::string& pNSU, const std::string&,
                              const std::string&, const std::string& pDadosAdicionais) {
   auto& pendentes = TEFD().RespostasPendentes();
-  int32_t posicao = pendentes.Count() + 1;
+  std::string numero = DoisDigitosAuttarWeb(pendentes.Count() + 1);
   for (int i = 0; i < pendentes.Count(); ++i) {
-    const auto& resp = *pendentes.Objects(i);
-    if (platform::Trim(resp.Rede) == platform::Trim(pRede) && platform::Trim(resp.NSU) == platform::Trim(pNSU)) {
-      posicao = i + 1;
+    const auto& resp = pendentes.Objects(i);
+    if (resp && platform::Trim(resp->Rede) == platform::Trim(pRede) &&
+        platform::Trim(resp->NSU) == platform::Trim(pNSU)) {
+      const std::string proprio = NumeroDaTransacao(*resp);
+      numero = proprio.empty() ? DoisDigitosAuttarWeb(i + 1) : proprio;
       break;
     }
   }
-  FinalizarTransacao(true, DoisDigitosAuttarWeb(posicao), platform::Now(), pDadosAdicionais);
+  FinalizarTransacao(true, numero, platform::Now(), pDadosAdicionais);
 }
 
 void TZUZiTEFDAuttarWeb::NCN(const std::string& pRede, const std::string& pNSU, const std::string&,
                              const std::string&, double pValor, const std::string& pDadosAdicionais) {
-  const int32_t posicao = LocalizaNumeroTransacao(pRede, pNSU, pValor);
-  if (posicao == 0) return;
-  FinalizarTransacao(false, DoisDigitosAuttarWeb(posicao), platform::Now(), pDadosAdicionais);
+  const int32_t numero = LocalizaNumeroTransacao(pRede, pNSU, pValor);
+  // Nothing undone is no undo: the caller keeps the answer's backup.
+  if (numero == 0)
+    throw EZUZiTEFDErro("AuttarWeb: transação não localizada para desfazer (Rede: " + pRede + ", NSU: " + pNSU + ")");
+  FinalizarTransacao(false, DoisDigitosAuttarWeb(numero), platform::Now(), pDadosAdicionais);
 }
 
 bool TZUZiTEFDAuttarWeb::IniciarTransacao(int32_t, double Valor, const std::string& Documento,
@@ -623,20 +675,57 @@ void TZUZiTEFDAuttarWeb::PreencheRespostasPendentes() {
 int32_t TZUZiTEFDAuttarWeb::LocalizaNumeroTransacao(const std::string& pRede, const std::string& pNSU,
                                                     double pValor) {
   PreencheRespostasPendentes();
+  // The library's amount may differ from the payment's (a discount, a fee): the transaction is
+  // its network and NSU, the amount only choosing among several.
+  int achada = -1;
   for (int i = 0; i < fRespPendente->Count(); ++i) {
     const auto& resp = *fRespPendente->Objects(i);
     if (platform::Trim(resp.Rede) != platform::Trim(pRede) || platform::Trim(resp.NSU) != platform::Trim(pNSU))
       continue;
-    // An answer whose amount the library did not report is told apart by network and NSU.
-    if (pValor == 0 || resp.ValorOriginal == 0 || ArredondaTEF(resp.ValorOriginal) == ArredondaTEF(pValor))
-      return i + 1;
+    if (achada < 0) achada = i;
+    if (pValor != 0 && ArredondaTEF(resp.ValorOriginal) == ArredondaTEF(pValor)) {
+      achada = i;
+      break;
+    }
   }
-  return 0;
+  if (achada < 0) return 0;
+  const std::string numero = NumeroDaTransacao(*fRespPendente->Objects(achada));
+  return numero.empty() ? achada + 1 : DecimalTEF(numero, achada + 1);
 }
 
 // --- handing the answer over ---
 
-void TZUZiTEFDAuttarWeb::ProcessarResposta() { ProcessaRespostaBiblioteca(); }
+void TZUZiTEFDAuttarWeb::ProcessarResposta() {
+  fConfirmacaoRecusada = false;
+  TZUZiTEFDResp& resp = Resp();
+  if (resp.QtdLinhasComprovante <= 0 || !resp.Confirmar) return ProcessaRespostaBiblioteca();
+  // What the host approved (a cancellation, an administrative function) is confirmed at once;
+  // printing its receipt, or failing to, never undoes it, so it leaves no backup to undo.
+  const std::string numero = NumeroDaTransacao(resp);
+  try {
+    FinalizarTransacao(true, numero.empty() ? "01" : numero, platform::Now(), "");
+  } catch (const EZUZiTEFDErro& e) {
+    // Not confirmed: the operation fails, and nothing is printed as done.
+    fConfirmacaoRecusada = true;
+    TEFD().DoExibeMsg(opmOK, e.what());
+    return;
+  }
+  GravaLog(Name + " Transação administrativa confirmada antes da impressão: " + resp.Header);
+  resp.Confirmar = false;
+  // Its receipt still belongs to the transaction just finalised.
+  const bool salvar = fpSalvarArquivoBackup;
+  fpSalvarArquivoBackup = false;
+  fIniciouRequisicao = true;
+  try {
+    ProcessaRespostaBiblioteca();
+  } catch (...) {
+    fpSalvarArquivoBackup = salvar;
+    fIniciouRequisicao = false;
+    throw;
+  }
+  fpSalvarArquivoBackup = salvar;
+  fIniciouRequisicao = false;
+}
 
 bool TZUZiTEFDAuttarWeb::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
   return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Erro na impressão.\r\nDeseja tentar novamente ?", true);

@@ -34,7 +34,8 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
 
   TZUZiTEFAuttarWebAPI& API() { return *fsAuttarWebAPI; }
   // The binding's settings and events are set through API(); these are the gateway's own.
-  int32_t OperacaoATV = 0, OperacaoADM = 800, OperacaoCRT = 0, OperacaoCHQ = 129, OperacaoCNC = 128,
+  static constexpr int32_t kOperacaoCNCPadrao = 128;
+  int32_t OperacaoATV = 0, OperacaoADM = 800, OperacaoCRT = 0, OperacaoCHQ = 129, OperacaoCNC = kOperacaoCNCPadrao,
           OperacaoPRE = 119, OperacaoReImpressao = 12;
   // Empty reads as the current time "hhnnss".
   std::string DocumentoFiscal() const;
@@ -84,10 +85,12 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
   // finalised again, so the answer's backup stays for the next settling.
   void FinalizarTransacao(bool Confirma, const std::string& NroTransacao, platform::TDateTime DataAb,
                           const std::string& DadosAdicionais);
-  // The position (from 1) of the pending answer read back from the backups with this network,
-  // NSU and amount (any amount when pValor is 0, or when the library reported none); 0 when
-  // none matches.
+  // The library's number of the pending answer read back from the backups with this network and
+  // NSU (the amount only tells apart several with both), the number it was started with, or its
+  // position (from 1) for an answer that does not keep it; 0 when none matches.
   int32_t LocalizaNumeroTransacao(const std::string& pRede, const std::string& pNSU, double pValor);
+  // The number the answer's transaction was started with; empty when it does not keep it.
+  static std::string NumeroDaTransacao(TZUZiTEFResp& pResp);
   TZUZiTEFDRespostasPendentes& RespPendente() { return *fRespPendente; }
 
  private:
@@ -110,6 +113,8 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
   bool fIniciouRequisicao = false;
   bool fCancelamento = false;
   bool fReimpressao = false;
+  // The library refused to confirm the administrative answer just processed.
+  bool fConfirmacaoRecusada = false;
   std::vector<std::string> fRespostas;
   std::string fArqBackUp;
   std::string fDocumentosProcessados;

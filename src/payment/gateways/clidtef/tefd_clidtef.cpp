@@ -89,6 +89,13 @@ std::u16string Utf16DTEF(const std::string& pTexto) {
   return r;
 }
 
+// The library's log of an approved payment holds what cannot be read: the payment is undone
+// and fails.
+class EZUZiTEFDRespostaInvalidaDTEF : public EZUZiTEFDErro {
+ public:
+  using EZUZiTEFDErro::EZUZiTEFDErro;
+};
+
 }  // namespace
 
 struct TZUZiTEFDCliDTEF::Funcoes {
@@ -149,7 +156,13 @@ bool TZUZiTEFDCliDTEF::ADM() {
 bool TZUZiTEFDCliDTEF::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
                            int32_t, const std::string&) {
   VerificarTransacaoPagamento(pValor);
-  const int32_t sts = FazerRequisicao(0, "CRT", pValor, pDocumentoVinculado);
+  int32_t sts = -1;
+  try {
+    sts = FazerRequisicao(0, "CRT", pValor, pDocumentoVinculado);
+  } catch (const EZUZiTEFDRespostaInvalidaDTEF& e) {
+    TEFD().DoExibeMsg(opmOK, e.what());
+    return false;
+  }
   ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
   return sts == 0;
 }
@@ -327,6 +340,11 @@ int32_t TZUZiTEFDCliDTEF::FazerRequisicao(int32_t pFuncao, const std::string& pH
         Resp().ConteudoToProperty();
       }
     }
+  } catch (const EZUZiTEFDRespostaInvalidaDTEF& e) {
+    // Finalised without its confirmation: the library undoes it.
+    GravaLog(Name + " " + e.what());
+    reinterpret_cast<FnVazioDTEF>(FF->Por("FinalizaTransacao"))();
+    throw;
   } catch (...) {
     finalPasso();
     throw;
@@ -380,7 +398,14 @@ void TZUZiTEFDCliDTEF::MontaArquivoResposta(const std::string& pNumeroControle, 
     int campo = 123;
     for (const auto& [de, ate] : kRecarga) r.GravaInformacao(campo++, platform::Trim(TrechoDTEF(log, de, ate)));
   }
-  if (tipo == "01") r.GravaInformacao(130, std::to_string(core::StrToInt64(TrechoDTEF(log, 215, 226))));
+  if (tipo == "01") {
+    int64_t numero = 0;
+    const std::string trecho = platform::Trim(TrechoDTEF(log, 215, 226));
+    if (!trecho.empty() && !core::TryDecimalToInt64(trecho, numero))
+      throw EZUZiTEFDRespostaInvalidaDTEF("Transação desfeita: resposta inválida da biblioteca D-TEF (saque: " +
+                                          trecho + ")");
+    r.GravaInformacao(130, std::to_string(numero));
+  }
   if (tipo == "06")
     r.GravaInformacao(131, TrechoDTEF(log, 50, 51));
   else if (tipo == "01" || tipo == "02" || tipo == "03")
@@ -389,7 +414,7 @@ void TZUZiTEFDCliDTEF::MontaArquivoResposta(const std::string& pNumeroControle, 
   r.GravaInformacao(133, tipo == "05" ? TrechoDTEF(log, 147, 152) : TrechoDTEF(log, 167, 172));
   const std::string desconto = TrechoDTEF(ext, 51, 62);
   int64_t descontoCentavos = 0;
-  if (core::TryStrToInt64(desconto, descontoCentavos) && descontoCentavos > 0)
+  if (core::TryDecimalToInt64(desconto, descontoCentavos) && descontoCentavos > 0)
     r.GravaInformacao(135, std::to_string(descontoCentavos));
   r.GravaInformacao(140, TrechoDTEF(ext, 120, 133));
   pLinhas = r.Conteudo.Linhas();
@@ -424,6 +449,11 @@ void TZUZiTEFDCliDTEF::FinalizarTransacao(const std::string& pOperacao, bool pCo
     TEFD().DoExibeMsg(opmOK, "Transação não efetuada.");
     NCN(pOperacao, pNumeroControle, "", "", 0, "");
   }
+  // A confirmation the library did not take is no confirmation: the caller hears of it and
+  // the answer stays pending.
+  if (confirma && sts != 0)
+    throw EZUZiTEFDErro(sts == 11 ? "Transação não efetuada."
+                                  : "CliDTEF: confirmação recusada pela biblioteca (" + std::to_string(sts) + ")");
 }
 
 bool TZUZiTEFDCliDTEF::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {

@@ -77,7 +77,7 @@ void TZUZiTEFDRespPayGo::ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) {
       CodigoRedeAutorizada = I.AsString();
       NFCeSAT.CodCredenciadora = I.AsString();
       int32_t codigo = 0;
-      if (core::TryStrToInt(platform::Trim(I.AsString()), codigo) && codigo > 0) {
+      if ((codigo = DecimalTEF(I.AsString(), 0)) > 0) {
         if (const auto rede = TabelaRedes().Find(codigo)) {
           NFCeSAT.Bandeira = rede->NomeTrad;
           NFCeSAT.CNPJCredenciadora = rede->CNPJ;

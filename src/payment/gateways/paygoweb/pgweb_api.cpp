@@ -574,6 +574,7 @@ void TZUZiTEFPGWebAPI::FinalizarTransacao(uint32_t pStatus, const std::string& p
               : PWRET_DLLNOTINIT;
   }
   GravarLog("  " + PWRETToString(ret));
+  FUltimoRetornoConfirmacao = ret;
   if (ret == PWRET_OK) return;
   if (ret == PWRET_NOTINST) Erro("É necessário efetuar uma transação de Instalação");
   if (ret == PWRET_DLLNOTINIT) Erro("Biblioteca PGWebLib não foi inicializada");
@@ -729,7 +730,7 @@ uint8_t TZUZiTEFPGWebAPI::VerificarPresencaPinPad() {
       std::lock_guard<std::mutex> l(FOcioso->Chamada);
       ret = FFuncoes->Get<int16_t (*)(char*, uint32_t, uint8_t*)>(fnPPCommTest)(buf.data(), 512, &porta);
     }
-    const std::string m = platform::AnsiToUtf8(buf.data());
+    const std::string m = CampoPGWeb(buf.data(), 511);
     GravarLog("PW_iPPCommTest");
     GravarLog("  " + PWRETToString(ret) + ", " + m + ", " + std::to_string(porta));
     if (ret == PWRET_NOTHING) {

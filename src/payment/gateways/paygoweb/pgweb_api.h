@@ -177,6 +177,8 @@ class TZUZiTEFPGWebAPI {
   void ObterDadosDaTransacao();
   void FinalizarTransacao(uint32_t pStatus, const std::string& pReqNum, const std::string& pLocRef,
                           const std::string& pExtRef, const std::string& pVirtMerch, const std::string& pAuthSyst);
+  // The return code of the last PW_iConfirmation (PWRET_OK before any).
+  int16_t UltimoRetornoConfirmacao() const { return FUltimoRetornoConfirmacao; }
   void EstornarTransacaoEmAndamento();
   void TratarTransacaoPendente();
   int16_t ObterDados(TPW_GetData* pDados, int pQuantidade);
@@ -228,6 +230,7 @@ class TZUZiTEFPGWebAPI {
       FNomeEstabelecimento, FCNPJEstabelecimento, FPontoCaptura;
   std::string FLibFullName, FUltimoQRCode;
   bool FInicializada = false, FEmTransacao = false, FUsouPinPad = false;
+  int16_t FUltimoRetornoConfirmacao = 0;
   TZUZiTEFParametros FDadosDaTransacao;
   TZUZiTEFPGWebRelogio FRelogio;
   std::unique_ptr<platform::TVendorLibrary> FLib;

@@ -314,7 +314,8 @@ int16_t TZUZiTEFPGWebAPI::AguardarPinPad(TZUZiTEFPGWebAPIOperacaoPinPad pOperaca
     GravarLog("  " + PWRETToString(ret));
     switch (ret) {
       case PWRET_OK: case PWRET_CANCEL: case PWRET_TIMEOUT: case PWRET_FALLBACK: return ret;
-      case PWRET_DISPLAY: ExibirMensagem(platform::AnsiToUtf8(buf.data()), tmTodas, -1); break;
+      // The library was told 512 bytes: the last one is the terminator's slot, never text.
+      case PWRET_DISPLAY: ExibirMensagem(CampoPGWeb(buf.data(), 511), tmTodas, -1); break;
       case PWRET_NOTHING: std::this_thread::sleep_for(std::chrono::milliseconds(300)); break;
       case PWRET_INVCALL: Erro("Não há captura de dados no PIN-pad em curso.");
       case PWRET_DLLNOTINIT: Erro("Biblioteca PGWebLib não foi inicializada");

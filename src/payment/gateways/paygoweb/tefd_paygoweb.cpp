@@ -27,6 +27,22 @@ std::string CentavosPGWeb(double pValor) {
 
 std::string ParametroPGWeb(uint16_t pInfo, const std::string& pValor) { return std::to_string(pInfo) + "=" + pValor; }
 
+// The mark of the backup's line 899-001 while a confirmation is on its way to the library:
+// after a crash the transaction is confirmed again (the library takes a repeated confirmation),
+// never undone.
+constexpr const char* kConfirmacaoEmEnvioPGWeb = "E";
+
+// Results read as numbers: a text that is not one makes the answer untrustworthy.
+constexpr uint16_t kResultadosNumericosPGWeb[] = {
+    PWINFO_TOTAMNT,      PWINFO_CURRENCY,     PWINFO_CARDTYPE,     PWINFO_REQNUM,       PWINFO_FINTYPE,
+    PWINFO_INSTALLMENTS, PWINFO_DISCOUNTAMT,  PWINFO_CASHBACKAMT,  PWINFO_BOARDINGTAX,  PWINFO_TIPAMOUNT,
+    PWINFO_INSTALLM1AMT, PWINFO_INSTALLMAMNT, PWINFO_TRNORIGAMNT,  PWINFO_CARDENTMODE,
+};
+
+// What the confirmation names the transaction by; the virtual merchant may be empty at a host
+// with a single merchant.
+constexpr uint16_t kIdentificadoresPGWeb[] = {PWINFO_REQNUM, PWINFO_AUTLOCREF, PWINFO_AUTEXTREF, PWINFO_AUTHSYST};
+
 }  // namespace
 
 TZUZiTEFDPayGoWeb::TZUZiTEFDPayGoWeb(TZUZiTEFD& pTEFD)
@@ -133,7 +149,52 @@ bool TZUZiTEFDPayGoWeb::ExecutarRequisicao() {
     throw;
   }
   PreencheResposta();
-  return ok;
+  if (!ok) return false;
+  const std::string motivo = MotivoRespostaInvalida();
+  return motivo.empty() || RecusaRespostaInvalida(motivo);
+}
+
+std::string TZUZiTEFDPayGoWeb::MotivoRespostaInvalida() {
+  TZUZiTEFDResp& resp = Resp();
+  for (const uint16_t info : kResultadosNumericosPGWeb) {
+    const std::string valor = platform::Trim(resp.LeInformacao(info).AsString());
+    int64_t numero = 0;
+    if (!valor.empty() && !core::TryDecimalToInt64(valor, numero))
+      return PWINFOToString(info) + " não numérico: " + valor;
+  }
+  if (resp.Confirmar)
+    for (const uint16_t info : kIdentificadoresPGWeb)
+      if (platform::Trim(resp.LeInformacao(info).AsString()).empty()) return PWINFOToString(info) + " não informado";
+  return "";
+}
+
+bool TZUZiTEFDPayGoWeb::RecusaRespostaInvalida(const std::string& pMotivo) {
+  TZUZiTEFDResp& resp = Resp();
+  GravaLog(Name + " Resposta inválida da PGWebLib, transação desfeita: " + pMotivo);
+  if (resp.Confirmar) {
+    // Undone with the identifiers as the library gave them: it knows its own texts.
+    auto texto = [&](uint16_t info) { return platform::Trim(resp.LeInformacao(info).AsString()); };
+    try {
+      FAPI->FinalizarTransacao(PWCNF_REV_ABORT, texto(PWINFO_REQNUM), texto(PWINFO_AUTLOCREF), texto(PWINFO_AUTEXTREF),
+                               texto(PWINFO_VIRTMERCH), texto(PWINFO_AUTHSYST));
+    } catch (const std::exception& e) {
+      GravaLog(Name + " Desfazimento da resposta inválida falhou: " + e.what());
+    }
+  }
+  // The library's own text now, never the approval's text that came with the answer.
+  std::string atual;
+  try {
+    atual = platform::Trim(FAPI->ObterUltimoRetorno());
+  } catch (const std::exception&) {
+  }
+  const std::string aprovada = platform::Trim(resp.LeInformacao(PWINFO_RESULTMSG).AsString());
+  std::string mensagem = "Transação desfeita: resposta inválida da PGWebLib (" + pMotivo + ")";
+  if (!atual.empty() && atual != aprovada) mensagem += "\r\n" + atual;
+  resp.Confirmar = false;
+  resp.Sucesso = false;
+  resp.TextoEspecialOperador = mensagem;
+  TEFD().DoExibeMsg(opmOK, mensagem);
+  return false;
 }
 
 void TZUZiTEFDPayGoWeb::ATV() {
@@ -213,17 +274,31 @@ void TZUZiTEFDPayGoWeb::FinalizarPGWeb(uint32_t pStatus, const std::string& pRed
                                        const std::string& pFinalizacao) {
   // The request number and the virtual merchant are the confirmed transaction's own: with
   // several cards in a sale the current answer is the latest card's.
-  const TZUZiTEFResp* origem = &Resp();
+  TZUZiTEFResp* origem = &Resp();
+  TZUZiTEFDResp* pendente = nullptr;
   auto& pendentes = TEFD().RespostasPendentes();
   for (int i = 0; i < pendentes.Count(); ++i) {
     const auto& resp = pendentes.Objects(i);
     if (resp && resp->Rede == pRede && resp->NSU == pNSU && resp->Finalizacao == pFinalizacao) {
       origem = resp.get();
+      pendente = dynamic_cast<TZUZiTEFDResp*>(resp.get());
       break;
     }
   }
   const std::string reqNum = std::to_string(origem->NumeroLoteTransacao), estabelecimento = origem->Estabelecimento;
+  // A crash while the library takes the confirmation must not turn it into an undo at the
+  // next start: the backup says so before the call, and that it went through after it.
+  const bool confirma = pStatus == PWCNF_CNF_AUTO || pStatus == PWCNF_CNF_MANU_AUT;
+  const bool marca = confirma && pendente && !pendente->CNFEnviado() && ExisteArquivoTEF(pendente->ArqBackup());
+  if (marca) {
+    pendente->Conteudo.GravaInformacao(899, 1, kConfirmacaoEmEnvioPGWeb);
+    GravaArquivoSeguroTEF(pendente->Conteudo, pendente->ArqBackup());
+  }
   FAPI->FinalizarTransacao(pStatus, reqNum, pFinalizacao, pNSU, estabelecimento, pRede);
+  if (marca) {
+    pendente->SetCNFEnviado(true);
+    GravaArquivoSeguroTEF(pendente->Conteudo, pendente->ArqBackup());
+  }
 }
 
 void TZUZiTEFDPayGoWeb::CNF(const std::string& pRede, const std::string& pNSU, const std::string& pFinalizacao,
@@ -307,6 +382,18 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
 
   TZUZiTEFDRespostasPendentes confirmadas, desfeitas;
   std::string nsusConfirmadas, nsusDesfeitas;
+  // The status sent for a backed-up answer; false when the library answers that it has that
+  // transaction settled already.
+  auto envia = [this](uint32_t pStatus, const TZUZiTEFResp& pResp) {
+    try {
+      FAPI->FinalizarTransacao(pStatus, std::to_string(pResp.NumeroLoteTransacao), pResp.Finalizacao, pResp.NSU,
+                               pResp.Estabelecimento, pResp.Rede);
+      return true;
+    } catch (const EZUZiTEFPayGoWeb&) {
+      if (FAPI->UltimoRetornoConfirmacao() != PWRET_INVALIDTRN) throw;
+      return false;
+    }
+  };
   for (const auto& arquivo : frente) {
     // The backup goes only once the library took its confirmation or undoing; otherwise it
     // stays for the next start.
@@ -314,7 +401,15 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
       try {
         Resp().LeArquivo(arquivo);
         TZUZiTEFDResp& resp = Resp();
-        if (resp.Confirmar) {
+        if (resp.Confirmar && resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
+          // Its confirmation was on its way when the service stopped: it is sent again.
+          GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + resp.NSU);
+          auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
+          copia->Assign(resp);
+          if (!envia(PWCNF_CNF_AUTO, *copia)) GravaLog(Name + " Pendente já confirmado na PGWebLib: NSU " + copia->NSU);
+          if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsusConfirmadas += nsu + "\r\n";
+          confirmadas.Add(copia);
+        } else if (resp.Confirmar) {
           uint32_t status = FAPI->ConfirmarTransacoesPendentesNoHost ? PWCNF_CNF_MANU_AUT : PWCNF_REV_PWR_AUT;
           if (OnAvaliarTransacaoPendente)
             OnAvaliarTransacaoPendente(status,
@@ -327,11 +422,18 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           bool confirma = status == PWCNF_CNF_AUTO || status == PWCNF_CNF_MANU_AUT;
           auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
           copia->Assign(resp);
-          if (!copia->CNFEnviado())
-            FAPI->FinalizarTransacao(status, std::to_string(copia->NumeroLoteTransacao), copia->Finalizacao,
-                                     copia->NSU, copia->Estabelecimento, copia->Rede);
-          else if (!confirma && !CNC())
+          GravaLog(Name + " Pendente " + (confirma ? "confirmado" : "desfeito") + ": NSU " + copia->NSU);
+          if (!copia->CNFEnviado()) {
+            if (!envia(status, *copia)) {
+              // The library has it settled already (or never had it): nothing is left to do,
+              // and nothing is reported as done.
+              GravaLog(Name + " Pendente já resolvido na PGWebLib, backup encerrado: NSU " + copia->NSU);
+              ApagaEVerifica(arquivo);
+              continue;
+            }
+          } else if (!confirma && !CNC()) {
             confirma = true;  // the host kept it: it stands confirmed
+          }
           const std::string nsu = platform::Trim(copia->NSU);
           (confirma ? nsusConfirmadas : nsusDesfeitas) += nsu.empty() ? "" : nsu + "\r\n";
           (confirma ? confirmadas : desfeitas).Add(copia);

@@ -79,6 +79,11 @@ class TZUZiTEFDPayGoWeb : public TZUZiTEFDClass {
   // transaction (network, NSU and finalisation), else of the current answer.
   void FinalizarPGWeb(uint32_t pStatus, const std::string& pRede, const std::string& pNSU,
                       const std::string& pFinalizacao);
+  // Empty when the approved answer can be trusted; otherwise why not (a numeric result that is
+  // not a number, an identifier the confirmation needs that the library did not give).
+  std::string MotivoRespostaInvalida();
+  // Undoes the transaction of an answer that cannot be trusted and fails the operation.
+  bool RecusaRespostaInvalida(const std::string& pMotivo);
   // A transaction the host reports pending during a run.
   void AvaliarPendenteHost(uint32_t& pStatus, const std::string& pAutorizador, const std::string& pNSU);
 

@@ -51,8 +51,7 @@ void TZUZiTEFDRespVeSPague::ConteudoToProperty() {
     } else if (chave == "transacao_autorizacao") {
       NFCeSAT.Autorizacao = CodigoAutorizacaoTransacao = armazenado;
     } else if (chave == "transacao_codigo_vespague" || chave == "transacao_codigo_vspague") {
-      int64_t lote = 0;
-      NumeroLoteTransacao = core::TryStrToInt64(armazenado, lote) ? lote : 0;
+      NumeroLoteTransacao = Decimal64TEF(armazenado, 0);
     } else if (chave == "transacao_comprovante_1via") {
       ImagemComprovante1aVia = LinhasComprovanteVS(V);
     } else if (chave == "transacao_comprovante_2via") {
@@ -67,7 +66,7 @@ void TZUZiTEFDRespVeSPague::ConteudoToProperty() {
     } else if (chave == "transacao_pagamento") {
       ModalidadePagto = V;
     } else if (chave == "transacao_parcela") {
-      QtdParcelas = core::StrToIntDef(armazenado, 0);
+      QtdParcelas = DecimalTEF(armazenado, 0);
     } else if (chave == "transacao_parcela_valor") {
       valoresParcelas = V;
       temValores = true;

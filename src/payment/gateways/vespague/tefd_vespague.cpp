@@ -26,6 +26,9 @@ constexpr int kWSATempoEsgotado = 10060;
 // Tries of the agent's start of a conversation and of its end before the gateway gives up.
 constexpr int kTentativasServicoVS = 3;
 constexpr int kTentativasConexaoVS = 10;
+// An agent that keeps answering "out of step" is not followed for ever: after this many
+// corrected resends the exchange fails as out of step.
+constexpr int kReenviosSequencialVS = 3;
 
 // The agent's messages and logs name socket errors by their WinSock numbers.
 int CodigoWinSockVS(int pErrno) {
@@ -62,7 +65,7 @@ void EsperaVS(int pMilissegundos) { std::this_thread::sleep_for(std::chrono::mil
 std::pair<std::string, int32_t> DivideFinalizacaoVS(const std::string& pFinalizacao) {
   const auto barra = pFinalizacao.find('|');
   if (barra == std::string::npos) return {pFinalizacao, 0};
-  return {pFinalizacao.substr(0, barra), core::StrToIntDef(platform::Trim(pFinalizacao.substr(barra + 1)), 0)};
+  return {pFinalizacao.substr(0, barra), DecimalTEF(pFinalizacao.substr(barra + 1), 0)};
 }
 
 }  // namespace
@@ -204,6 +207,7 @@ void TZUZiTEFDVeSPague::TransmiteCmd() {
   // Every slice of TimeOut gives the application its chance to interrupt; the whole wait is
   // bounded all the same, so an agent that went silent cannot hold the sale.
   auto limite = Relogio::now() + std::chrono::seconds(std::max(1, EsperaResp));
+  int reenvios = 0;
   for (;;) {
     GravaLog("Aguardando Resposta do V&SPague");
     const std::string frame = fSocket->RecvTerminated(FTimeOut, Terminador());
@@ -234,12 +238,14 @@ void TZUZiTEFDVeSPague::TransmiteCmd() {
     GravaLog("<- RECEBIDO\r\n" + platform::AnsiToUtf8(frame));
     fRespVS.SetFrameEnvio(frame);
     const int32_t retorno = fRespVS.Retorno();
-    if (retorno == 2) {
+    if (retorno == 2 && reenvios < kReenviosSequencialVS) {
+      ++reenvios;
       fReqVS.SetSequencial(fRespVS.Sequencial());
       EnviaFrame();
       limite = Relogio::now() + std::chrono::seconds(std::max(1, EsperaResp));
       continue;
     }
+    if (retorno == 2) GravaLog("** Sequencial fora de ordem após " + std::to_string(reenvios) + " reenvios **");
     if (retorno == 9) {
       GravaLog("** Erro de dados inválidos **");
       EnviaInterrupcao();
@@ -378,7 +384,7 @@ int32_t TZUZiTEFDVeSPague::FazerRequisicao(const std::string& pTransacao, const 
   resp.TipoGP = gpVeSPague;
   Req().Clear();
   Req().SetHeader(pHeader);
-  Req().SetID(core::StrToIntDef(sequencial, 0));
+  Req().SetID(DecimalTEF(sequencial, 0));
   Req().SetDocumentoVinculado(pDocumento);
   Req().SetValorTotal(pValor);
   return retorno;

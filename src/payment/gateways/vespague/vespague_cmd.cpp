@@ -45,7 +45,7 @@ int NumeroVeSPague(const std::string& pTexto, std::size_t pInicio, std::size_t p
   if (pInicio > pTexto.size()) return -1;
   const std::string parte = pTexto.substr(pInicio, pTamanho);
   if (parte.size() != pTamanho || !core::ApenasNumeros(parte)) return -1;
-  return core::StrToIntDef(parte, -1);
+  return DecimalTEF(parte, -1);
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ std::string TZUZiTEFDVeSPagueCmd::GetParamString(const std::string& pNome) const
 }
 
 int32_t TZUZiTEFDVeSPagueCmd::GetParamInteger(const std::string& pNome) const {
-  return core::StrToIntDef(platform::Trim(GetParamString(pNome)), 0);
+  return DecimalTEF(GetParamString(pNome), 0);
 }
 
 double TZUZiTEFDVeSPagueCmd::GetParamDouble(const std::string& pNome) const {
