@@ -292,12 +292,12 @@ void TZUZiTEFDPayGoWeb::FinalizarPGWeb(uint32_t pStatus, const std::string& pRed
   const bool marca = confirma && pendente && !pendente->CNFEnviado() && ExisteArquivoTEF(pendente->ArqBackup());
   if (marca) {
     pendente->Conteudo.GravaInformacao(899, 1, kConfirmacaoEmEnvioPGWeb);
-    GravaArquivoSeguroTEF(pendente->Conteudo, pendente->ArqBackup());
+    GravaArquivoSeguroTEF(*pendente, pendente->ArqBackup());
   }
   FAPI->FinalizarTransacao(pStatus, reqNum, pFinalizacao, pNSU, estabelecimento, pRede);
   if (marca) {
     pendente->SetCNFEnviado(true);
-    GravaArquivoSeguroTEF(pendente->Conteudo, pendente->ArqBackup());
+    GravaArquivoSeguroTEF(*pendente, pendente->ArqBackup());
   }
 }
 
