@@ -23,8 +23,9 @@ TEST(ServicoDispositivo, AnErrorCarryingADevicesBytesIsKeptWholeWithItsControlBy
   const std::string resposta("\x02" "E\x00\x16" "9\x03", 6);
   EXPECT_EQ(s.Lanca(platform::Exception("Resposta inválida: " + resposta + " fim\r\nlinha")), -1);
   EXPECT_EQ(s.UltimoErro(), "Resposta inválida: <02>E<00><16>9<03> fim\r\nlinha");
+  // A library's error is not shown to the caller at all: its detail goes to the log.
   EXPECT_EQ(s.Lanca(std::runtime_error("de\x1B" "fora")), -1);
-  EXPECT_EQ(s.UltimoErro(), "de<1B>fora");
+  EXPECT_EQ(s.UltimoErro(), "Erro interno ao executar a operação; os detalhes foram registrados no log.");
 }
 
 }  // namespace

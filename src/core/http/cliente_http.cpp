@@ -1,7 +1,6 @@
 #include "core/http/cliente_http.h"
 
 #include <httplib.h>
-#include <openssl/x509_vfy.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -47,13 +46,9 @@ TRespostaHttp ExecutaHttp(const TPedidoHttp& pPedido) {
     cliente.set_proxy(pPedido.ProxyHost, pPedido.ProxyPorta);
     if (!pPedido.ProxyUsuario.empty()) cliente.set_proxy_basic_auth(pPedido.ProxyUsuario, pPedido.ProxySenha);
   }
-  // The peer is verified against the machine's trusted authorities (the library's context
-  // takes the store over).
+  // The peer is verified against the machine's trusted authorities: the library's TLS context
+  // takes OpenSSL's default paths when it is given no store of its own.
   cliente.enable_server_certificate_verification(true);
-  if (X509_STORE* confiaveis = X509_STORE_new()) {
-    if (X509_STORE_set_default_paths(confiaveis) == 1) cliente.set_ca_cert_store(confiaveis);
-    else X509_STORE_free(confiaveis);
-  }
 
   httplib::Request pedido;
   pedido.method = pPedido.Metodo;

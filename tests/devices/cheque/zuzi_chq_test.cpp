@@ -325,7 +325,7 @@ TEST(CHQPertoTest, AnAnswerWithoutAStatusIsAnError) {
     for (unsigned char b : q) x ^= b;
     return "\x06" + q + static_cast<char>(x);
   };
-  for (const std::string corpo : {std::string(">"), std::string(">x9"), std::string(">0 1"), std::string(">AB0")}) {
+  for (const std::string& corpo : {std::string(">"), std::string(">x9"), std::string(">0 1"), std::string(">AB0")}) {
     SCOPED_TRACE(corpo);
     test::ScriptedPtyDevice impressora(std::map<std::string, std::string>{{fechar, quadro(corpo)}});
     TZUZiCHQ chq;
