@@ -1,5 +1,6 @@
 #include "dataload/servico_carga.h"
 
+#include <malloc.h>
 #include <rapidjson/document.h>
 #include <stdlib.h>
 
@@ -111,6 +112,8 @@ bool EsperaNovaTentativaCarga(int64_t pSegundos) {
   return pSegundos <= 0 || EsperaRealCarga(pSegundos);
 }
 }  // namespace
+
+void DevolveMemoriaCarga() { ::malloc_trim(0); }
 
 // ---- construction -----------------------------------------------------------------------
 

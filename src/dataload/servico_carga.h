@@ -88,6 +88,10 @@ void DefineEsperaCarga(TEsperaCarga pEspera);
 // Ends every retry wait under way and the ones to come, until the next call with false.
 void InterrompeEsperasCarga(bool pInterrompe = true);
 
+// Hands the memory a load run freed back to the system: the reading threads and the large
+// answers leave free room in the allocator's pools that it would otherwise keep for good.
+void DevolveMemoriaCarga();
+
 // A row value as the statements bind it (canonical text, none for NULL), converted by the
 // column's type: numbers read with '.' (a ',' is taken as the decimal too), money and
 // floats rounded to four decimals, dates "dd/mm/yyyy" or ISO. A nullable column takes NULL

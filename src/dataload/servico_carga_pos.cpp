@@ -431,6 +431,7 @@ void TServicoCargaPOS::IniciaCarga() {
   if (sucesso) {
     if (auto e = EtapaRegistradaCarga("ImportaInconsistencias")) e(*this);
   }
+  DevolveMemoriaCarga();
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
 }
 

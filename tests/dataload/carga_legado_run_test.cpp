@@ -2,6 +2,10 @@
 // middleware: what it asks for, the marks it leaves, its participants and search texts.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "core/config/cfg_banco_de_dados.h"
@@ -444,6 +448,35 @@ TEST_F(CargaLegadoRunTest, PlansComeWithTheChoicePlanFormulasInstalmentsAndBranc
   EXPECT_EQ("1:1", db->Scalar("SELECT string_agg(parpla_id || ':' || parpla_parcelas, ',') FROM parcelaplano WHERE "
                               "pla_id = 1"));
   EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM cargastatus WHERE carsta_tabela = 999"));
+}
+
+// The process's resident memory ("VmRSS") or its high-water mark ("VmHWM"), in MB.
+double MemoriaRunLegado(const char* pCampo) {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(pCampo, 0) == 0) return std::atof(linha.c_str() + std::char_traits<char>::length(pCampo) + 1) / 1024.0;
+  ADD_FAILURE() << pCampo << " not in /proc/self/status";
+  return 0;
+}
+
+// Twenty thousand changed participants (a text of some 200 bytes each) cost the rebuild of
+// their search texts no more than a few pages of them: the peak of the process's memory,
+// read from the kernel's high-water mark reset before, stays far below what holding them all
+// at once took.
+TEST_F(CargaLegadoRunTest, SearchTextsOfAnyNumberOfParticipantsAreRebuiltAPageAtATime) {
+  constexpr int kParticipantes = 20000;
+  db->Exec("INSERT INTO participante (par_chave, par_razaosocial, par_nomefantasia, par_documento, par_email, "
+           "par_observacao, par_tipopessoa, par_alteradoem) SELECT 'P' || g, 'CLIENTE NUMERO ' || g || ' DA SILVA "
+           "SAURO', 'FANTASIA ' || g, lpad(g::text, 11, '0'), 'cliente' || g || '@exemplo.com.br', "
+           "repeat('observacao ', 8), 0, now() FROM generate_series(1, " + std::to_string(kParticipantes) + ") g");
+  ::malloc_trim(0);
+  const double antes = MemoriaRunLegado("VmRSS");
+  std::ofstream("/proc/self/clear_refs") << "5";
+  servico->UpdateParticipante();
+  const double pico = MemoriaRunLegado("VmHWM") - antes;
+  EXPECT_EQ(std::to_string(kParticipantes),
+            db->Scalar("SELECT count(*) FROM participante WHERE par_busca LIKE '%FtsTodosFts%'"));
+  EXPECT_LT(pico, 8.0) << "MB above the memory before the rebuild";
 }
 
 }  // namespace

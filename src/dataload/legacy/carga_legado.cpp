@@ -347,6 +347,7 @@ void TServicoCarga::IniciaCarga() {
   if (sucesso) {
     if (auto e = Importador("ImportaInconsistencias")) e(*this, "", nullptr, "");
   }
+  DevolveMemoriaCarga();
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
 }
 
