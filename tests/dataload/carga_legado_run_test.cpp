@@ -24,14 +24,8 @@ namespace {
 constexpr const char* kConfigRunLegado =
     R"({"Config":{"BancodeDados":{"Host":"retaguarda","Database":"matriz","Usuario":"vx"}}})";
 
-// Tables of other owners the run reads: minimal forms.
+// Reference rows the run reads.
 constexpr const char* kTabelasRunLegado = R"(
-  CREATE TABLE IF NOT EXISTS cupom (cup_id bigint PRIMARY KEY, cup_numero integer);
-  CREATE TABLE IF NOT EXISTS transacao (trn_id bigint PRIMARY KEY, trn_parid bigint, trn_tipo integer,
-                                        trn_valor numeric(15,2), trn_cupid bigint, trn_busca text);
-  CREATE TABLE IF NOT EXISTS documento (doc_id bigint PRIMARY KEY, doc_trnid bigint,
-                                        doc_documentoparticipante varchar(20), doc_osmarca varchar(20),
-                                        doc_osmodelo varchar(20), doc_osnumerodeserie varchar(20));
   INSERT INTO pais VALUES (1, '1058') ON CONFLICT (pai_id) DO UPDATE SET pai_chave = EXCLUDED.pai_chave;
   INSERT INTO tipodeendereco VALUES (1, '1') ON CONFLICT (tipend_id) DO UPDATE SET tipend_chave = EXCLUDED.tipend_chave;
   INSERT INTO tabelapreco VALUES (1, 'T3', 'Atacado', true), (2, 'T1', 'Varejo', true), (3, 'T2', 'Prazo', true),
