@@ -334,8 +334,10 @@ class TServicoCargaClass : public core::TVexollObject {
                             const std::function<bool(core::TJSONValue& pLinhas, const TContaLinhaCarga& pConta)>& pLinhas,
                             const std::function<void()>& pPosEtapa = nullptr);
   // Ends a table's import in the status: the end time, the item's counts and last error, and
-  // the table's import status row.
-  void EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela);
+  // the table's import status row, unless a failure that stops the run cut the import short
+  // (pConcluida false): the table then does not count as imported, and a resumed load asks
+  // for it again.
+  void EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela, bool pConcluida = true);
 
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DB() const { return FDB; }
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DBErro() const { return FDBErro; }
