@@ -834,14 +834,14 @@ void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBa
   }
 }
 
-void TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChave) {
+bool TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChave) {
   static const std::string kTransacoes =
       " FROM Participante par "
       "JOIN Transacao trn ON TransacaoParticipanteId = ParticipanteId AND TransacaoTipo IN (50, 60) "
       "JOIN Documento doc ON DocumentoTransacaoId = TransacaoId JOIN Cupom cup ON CupomId = TransacaoCupomId ";
-  try {
+  return ExecutaContido("GravaBuscaDePreVenda", "Participante", [&] {
     // Most participants have no pre-sale: that is asked in one exchange with the server,
-    // without the transaction and the prepared statement the texts' reading takes.
+    // without the prepared statement the texts' reading takes.
     FDB->ConcluiPendencia();
     core::EnviaConsulta(*FDB->Conn(), "SELECT 1" + kTransacoes + "WHERE ParticipanteChave = $1 LIMIT 1", {pParChave});
     if (!core::AguardaValor(*FDB->Conn())) return;
@@ -854,9 +854,7 @@ void TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChav
         "DocumentoOsMarca AS Doc_OsMarca, DocumentoOsModelo AS Doc_OsModelo, "
         "DocumentoOsNumeroSerie AS Doc_OsNumeroDeSerie" + kTransacoes + "WHERE ParticipanteChave = :Par_Chave",
         "update transacao set TransacaoBusca = :Trn_Busca where TransacaoId = :Trn_Id", pParChave);
-  } catch (const std::exception& e) {
-    FalhaOperacao("GravaBuscaDePreVenda", e);
-  }
+  });
 }
 
 }  // namespace vx::dataload

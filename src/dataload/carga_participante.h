@@ -60,7 +60,9 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   // The documents of the participant's addresses, each after a blank.
   std::string CNPJsDoParticipante(const std::string& pParid);
   // The search texts of the participant's pre-sale orders, rebuilt from its stored fields.
-  void GravaBuscaDePreVenda(const std::string& pParChave);
+  // The texts of the participant's pre-sale orders; a failure undoes them alone, is recorded
+  // and counted as a failed row of the participants (false).
+  bool GravaBuscaDePreVenda(const std::string& pParChave);
 
   // The participant's side tables: addresses, credit answers and roles follow the
   // participant's filter; the reference tables are asked for whole.

@@ -368,6 +368,12 @@ class TServicoCargaClass : public core::TVexollObject {
   // (the failure goes on to the caller).
   void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                           const std::function<void()>& pAcao);
+  // A helper's statements in the load connection's transaction (opened when none is), behind
+  // a savepoint: a failure undoes them alone and leaves the transaction usable for what
+  // follows, where PostgreSQL would refuse every later statement and the commit. The failure
+  // is recorded under pContexto and counted as a failed row of table pTabela's status item
+  // (raised again when structural). False when it failed.
+  bool ExecutaContido(const std::string& pContexto, const std::string& pTabela, const std::function<void()>& pAcao);
   // pAcao in a transaction of the load's connection; a failure is rolled back and recorded
   // under pContexto (raised again when structural). False when it failed.
   bool ExecutaRotina(const char* pContexto, const char* pTabela, const std::function<void()>& pAcao);

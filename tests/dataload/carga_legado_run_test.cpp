@@ -382,6 +382,48 @@ TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {
   EXPECT_NE("antes", db->Scalar("SELECT trn_busca FROM transacao"));
 }
 
+// A helper of the participant import that fails (here the pre-sale search texts of a
+// participant whose name changed, their coupon table gone) undoes only its own statements:
+// the participants are written, the failure shows in the participants' status and the run
+// goes on with the next tables to its end.
+TEST_F(CargaLegadoRunTest, AFailingHelperOfATableIsCountedAndTheRunGoesOn) {
+  db->Exec("UPDATE ambiente SET amb_primeiracarga = '2026-12-01', amb_ultimacarga = '2026-12-14 10:00:00';"
+           "INSERT INTO participante (par_id, par_chave, par_razaosocial, par_documento) VALUES (5, 'P1', 'ANA', '1');"
+           "INSERT INTO cupom VALUES (1, 55); INSERT INTO transacao VALUES (10, 5, 50, 9.5, 1, 'antes');"
+           "INSERT INTO documento VALUES (1, 10, '1', '', '', '');"
+           "DROP TABLE cupom");
+  arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":"ANA MARIA","Par_Documento":"1"},)"
+                                 R"({"Par_Chave":"P2","Par_RazaoSocial":"BIA","Par_Documento":"2"}])"}});
+  Registra("ImportaProduto");
+  EXPECT_TRUE(Roda());
+  EXPECT_EQ("ANA MARIA|BIA", db->Scalar("SELECT string_agg(par_nomecompleto, '|' ORDER BY par_chave) FROM participante"));
+  EXPECT_EQ("antes", db->Scalar("SELECT trn_busca FROM transacao"));
+  const auto participantes = Item("participante");
+  ASSERT_TRUE(participantes);
+  EXPECT_EQ(1, participantes->NumeroInconsistencias());
+  EXPECT_NE(std::string::npos, participantes->MensagemErro().find("GravaBuscaDePreVenda")) << participantes->MensagemErro();
+  EXPECT_EQ("1", db->Scalar("SELECT carsta_qtdeinconsistencias FROM cargastatus WHERE carsta_tabela = 34"));
+  EXPECT_EQ(1u, Consultas(41).size()) << "the products were asked after the participants";
+  EXPECT_EQ("", TSituacaoImportacao::ObterInstancia()->ErroCritico());
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("amb_ultimacarga"));
+}
+
+// An error that leaves the sequence, whatever its kind, stops the run with its status saying
+// why; the last load's time stays.
+TEST_F(CargaLegadoRunTest, AnErrorThatEndsTheSequenceIsACriticalError) {
+  db->Exec("UPDATE ambiente SET amb_primeiracarga = '2026-12-01', amb_ultimacarga = '2026-12-14 10:00:00'");
+  registrados.push_back("ImportaProduto");
+  TServicoCarga::RegistraImportador("ImportaProduto", [](TServicoCarga&, const std::string&, const TArquivo*,
+                                                         const std::string&) -> bool {
+    throw core::TVexollException("valor fora do intervalo");
+  });
+  arquivos[41] = Zip({{"p.json", "[]"}});
+  EXPECT_FALSE(Roda());
+  EXPECT_NE(std::string::npos, TSituacaoImportacao::ObterInstancia()->ErroCritico().find("valor fora do intervalo"));
+  EXPECT_TRUE(TSituacaoImportacao::ObterInstancia()->FinalizouImportacao());
+  EXPECT_EQ("2026-12-14 10:00:00", Ambiente("amb_ultimacarga"));
+}
+
 TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
   const std::string longo(90, 'A');
   db->Exec("INSERT INTO participante (par_id, par_chave, par_razaosocial) VALUES (50, 'CF', 'X');"

@@ -288,7 +288,7 @@ void TServicoCarga::IniciaCarga() {
   FDataHoraAtual = 0;
   situacao->IniciaNovaCarga(HoraMaquinaLegado());
   bool sucesso = true;
-  std::string estrutural;
+  std::string interrompida;
   try {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     const std::string chave = core::Trim(ambiente->ChaveParticipante());
@@ -333,12 +333,12 @@ void TServicoCarga::IniciaCarga() {
     if (FDB && FDB->InTransaction()) FDB->Rollback();
     LogCargaLegado(std::string("TServicoCarga.IniciaCarga: Erro: ") + e.what());
     situacao->SetUltimoErro(TrataErro("IniciaCarga", e.what(), ""));
-    if (ErroImportacaoEstrutural(e)) {
-      situacao->SetErroCritico(e.what());
-      sucesso = false;
-      if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
-      estrutural = e.what();
-    }
+    // Whatever stopped the sequence, the run did not load its window: the status says why,
+    // the last load's time stays, and the next run asks for the same window again.
+    situacao->SetErroCritico(e.what());
+    sucesso = false;
+    if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
+    interrompida = e.what();
   }
   situacao->SetInicializouImportacao(false);
   situacao->SetImportandoInconsistencia(false);
@@ -348,7 +348,7 @@ void TServicoCarga::IniciaCarga() {
     if (auto e = Importador("ImportaInconsistencias")) e(*this, "", nullptr, "");
   }
   DevolveMemoriaCarga();
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  if (!interrompida.empty()) throw core::TVexollException(interrompida);
 }
 
 }  // namespace vx::dataload

@@ -343,26 +343,29 @@ bool TServicoCarga::ImportaParticipante(const std::string& pTabela, const TArqui
         }
         SubstituiMembroCarga(pLinha, "par_indicadorid", TJSONUtil::SetInt64(0));
         return true;
+      },
+      // After the last file, inside the table's import: what fails here is the table's.
+      [&] {
+        // A link to a participant written in the same answer is resolved once the answer is in.
+        if (!pendentes.empty()) {
+          pendentes.pop_back();
+          try {
+            ExecutaNaTransacao(FDB, [&] {
+              auto q = FDB->NewQuery();
+              q->SQL().SetText(
+                  "UPDATE participante p SET par_paridvinculado = v.par_id, par_parchavevinculado = NULL "
+                  "FROM participante v WHERE p.par_chave = ANY(string_to_array(:chaves, chr(31))) "
+                  "AND v.par_chave = p.par_parchavevinculado");
+              q->Params().ParamByName("chaves").SetAsString(pendentes);
+              q->ExecSQL();
+            });
+          } catch (const std::exception& e) {
+            FalhaOperacao("ImportaParticipante", e, pTabela);
+          }
+        }
+        for (const auto& chave : alterados) GravaBuscaDePreVenda(chave);
+        if (FDB->InTransaction()) FDB->Commit();
       });
-  // A link to a participant written in the same answer is resolved once the answer is in.
-  if (!pendentes.empty()) {
-    pendentes.pop_back();
-    try {
-      ExecutaNaTransacao(FDB, [&] {
-        auto q = FDB->NewQuery();
-        q->SQL().SetText(
-            "UPDATE participante p SET par_paridvinculado = v.par_id, par_parchavevinculado = NULL "
-            "FROM participante v WHERE p.par_chave = ANY(string_to_array(:chaves, chr(31))) "
-            "AND v.par_chave = p.par_parchavevinculado");
-        q->Params().ParamByName("chaves").SetAsString(pendentes);
-        q->ExecSQL();
-      });
-    } catch (const std::exception& e) {
-      FalhaOperacao("ImportaParticipante", e, pTabela);
-    }
-  }
-  for (const auto& chave : alterados) GravaBuscaDePreVenda(chave);
-  if (FDB->InTransaction()) FDB->Commit();
   return resultado;
 }
 

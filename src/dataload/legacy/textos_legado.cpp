@@ -96,8 +96,8 @@ std::string TServicoCarga::CNPJsDoParticipante(const std::string& pParid) {
   return texto;
 }
 
-void TServicoCarga::GravaBuscaDePreVenda(const std::string& pParChave) {
-  try {
+bool TServicoCarga::GravaBuscaDePreVenda(const std::string& pParChave) {
+  return ExecutaContido("GravaBuscaDePreVenda", "participante", [&] {
     GravaBuscasPreVenda(*this, *FDB,
                         "select Par_Chave, Par_RazaoSocial, Par_NomeFantasia, Par_Documento, Par_TipoPessoa, \n"
                         "       Trn_Id, Trn_Valor, Cup_Numero, \n"
@@ -108,9 +108,7 @@ void TServicoCarga::GravaBuscaDePreVenda(const std::string& pParChave) {
                         "  join cupom cup on cup_id = trn_cupid \n"
                         " where Par_Chave = :Par_Chave ",
                         "update transacao set Trn_Busca = :Trn_Busca where Trn_Id = :Trn_Id", pParChave);
-  } catch (const std::exception& e) {
-    FalhaOperacao("GravaBuscaDePreVenda", e);
-  }
+  });
 }
 
 }  // namespace vx::dataload
