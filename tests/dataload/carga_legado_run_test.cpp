@@ -382,6 +382,28 @@ TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {
   EXPECT_NE("antes", db->Scalar("SELECT trn_busca FROM transacao"));
 }
 
+// With [Carga] DataHoraInicialRefazBusca set, a run first rebuilds the search texts of the
+// products changed since then (over more than one page of them), as the class-based run does.
+TEST_F(CargaLegadoRunTest, ProductTextsAreRebuiltBeforeTheSequenceFromAConfiguredDate) {
+  db->Exec("INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_preco, pro_alteradoem) "
+           "SELECT 1000 + i, 'R' || i, 'ARROZ TIPO ' || i, 2, now() FROM generate_series(1, 501) i;"
+           "INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_alteradoem) VALUES (3000, 'V1', 'VELHO', '1999-01-01')");
+  const std::string arquivoIni = dir.Path() + "/VexollWSLocal.ini";
+  const std::string ini = test::ReadFile(arquivoIni);
+  for (const std::string refaz : {"", "01/01/2000 00:00:00"}) {
+    SCOPED_TRACE(refaz);
+    test::WriteFile(arquivoIni, ini + (refaz.empty() ? "" : "\r\n[Carga]\r\nDataHoraInicialRefazBusca=" + refaz + "\r\n"));
+    core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->DataHoraInicialRefazBusca =
+        refaz.empty() ? platform::TDateTime(0) : platform::EncodeDate(2000, 1, 1);
+    EXPECT_TRUE(Roda());
+    EXPECT_EQ(refaz.empty() ? "0" : "501",
+              db->Scalar("SELECT count(*) FROM produto WHERE pro_busca LIKE '%FTSSTARTFTSARRO%' AND "
+                         "pro_busca LIKE '%FtsComPrecoFts%'"));
+    EXPECT_EQ("", db->Scalar("SELECT pro_busca FROM produto WHERE pro_chave = 'V1'"));
+  }
+  core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->DataHoraInicialRefazBusca = 0;
+}
+
 // A helper of the participant import that fails (here the pre-sale search texts of a
 // participant whose name changed, their coupon table gone) undoes only its own statements:
 // the participants are written, the failure shows in the participants' status and the run

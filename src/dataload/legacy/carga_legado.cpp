@@ -129,7 +129,7 @@ bool TServicoCarga::IniciaImportacaoCarga(const std::string& pUsuario, const std
     const auto ini = core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal();
     if (ini->DataHoraInicialRefazBusca > 0) {
       situacao->SetDescricaoTabela("Atualizando referência de busca dos produtos!");
-      if (auto e = Importador("AtualizaBuscaProdutos")) e(*this, "", nullptr, "");
+      AtualizaBuscaProdutos(ini->DataHoraInicialRefazBusca);
     }
     if (!ambiente->CNPJInstalacao().empty() && !ambiente->URL().empty() && !ambiente->CodECF().empty() &&
         !ambiente->CodFilial().empty()) {

@@ -186,6 +186,9 @@ class TServicoCarga : public TServicoCargaClass {
   // The texts of the participant's pre-sale orders; a failure undoes them alone, is recorded
   // and counted as a failed row of the participants (false).
   bool GravaBuscaDePreVenda(const std::string& pParChave);
+  // The search texts of the products changed since pDataInicio, rebuilt a page of ids at a
+  // time (each committed), before a run's table sequence.
+  void AtualizaBuscaProdutos(platform::TDateTime pDataInicio);
 
   // Run counters and filters.
   int32_t FQtdParticipantes = 0;

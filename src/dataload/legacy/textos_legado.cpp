@@ -3,6 +3,7 @@
 #include "core/db/conexao_banco_dao.h"
 #include "core/functions.h"
 #include "dataload/carga_participante.h"
+#include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_comum.h"
 
@@ -109,6 +110,32 @@ bool TServicoCarga::GravaBuscaDePreVenda(const std::string& pParChave) {
                         " where Par_Chave = :Par_Chave ",
                         "update transacao set Trn_Busca = :Trn_Busca where Trn_Id = :Trn_Id", pParChave);
   });
+}
+
+void TServicoCarga::AtualizaBuscaProdutos(platform::TDateTime pDataInicio) {
+  try {
+    TProdutosLegado produtos(*this);
+    AtualizaBuscasProdutosCarga(
+        *FDB, kComandosProdutoLegado,
+        "select count(*) as TotalRegistros from produto WHERE pro_alteradoem >= :pro_alteradoem",
+        "select pro_id, pro_chave from produto WHERE pro_alteradoem >= :pro_alteradoem AND pro_id > :pro_ultimo "
+        "order by pro_id",
+        pDataInicio, [&](const std::vector<std::string>& pChaves) { return produtos.RetornaDadosProdutos(pChaves); },
+        [this](const TDadosProduto& d) {
+          try {
+            return TServicoCargaProduto::TextoBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado,
+                                                           d.ReferenciaBasica, d.Referencia, d.Observacao, d.Preco,
+                                                           d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada,
+                                                           d.Descricao, d.Especificacao);
+          } catch (const std::exception& e) {
+            FalhaOperacao("MontaBuscaProduto", e);
+            return std::string();
+          }
+        });
+  } catch (const std::exception& e) {
+    if (FDB->InTransaction()) FDB->Rollback();
+    FalhaOperacao("AtualizaBuscaProdutos", e);
+  }
 }
 
 }  // namespace vx::dataload
