@@ -836,6 +836,7 @@ void RegistraEtapasCargaProduto() {
       importador.SetGravarLogJSON(pCarga.GravarLogJSON());
       importador.FStatusAtivoProduto = pCarga.FStatusAtivoProduto;
       importador.FQuantidadeProdutos = static_cast<int32_t>(pCarga.FQuantidadeProdutos);
+      const TSessaoImportadorCarga sessao(importador, pCarga.FSessaoProduto);
       const bool resultado = (importador.*etapa)();
       pCarga.FQuantidadeProdutos = importador.FQuantidadeProdutos;
       return resultado;

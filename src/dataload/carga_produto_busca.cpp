@@ -608,6 +608,7 @@ void RegistraEtapasCargaParticipante() {
     importador.SetEPrimeiraCarga(pCarga.EPrimeiraCarga());
     importador.SetCargaCompleta(pCarga.CargaCompleta());
     importador.SetGravarLogJSON(pCarga.GravarLogJSON());
+    const TSessaoImportadorCarga sessao(importador, pCarga.FSessaoParticipante);
     importador.FQuantidadeParticipantes = static_cast<int32_t>(pCarga.FQuantidadeParticipantes);
     const auto argumentos = pCarga.ArgumentosParticipante();
     importador.ImportaParticipanteETabelasFilhas(argumentos.StatusAtivo, argumentos.Chave, argumentos.Inicio,
@@ -622,6 +623,7 @@ void RegistraEtapasCargaParticipante() {
     importador.SetEPrimeiraCarga(pCarga.EPrimeiraCarga());
     importador.SetCargaCompleta(pCarga.CargaCompleta());
     importador.SetGravarLogJSON(pCarga.GravarLogJSON());
+    const TSessaoImportadorCarga sessao(importador, pCarga.FSessaoParticipante);
     return pEtapa(importador);
   };
   for (const auto& [nome, etapa] :

@@ -348,6 +348,8 @@ class TServicoCargaClass : public core::TVexollObject {
   bool CargaCompleta() const { return FCargaCompleta; }
   void SetCargaCompleta(bool v) { FCargaCompleta = v; }
   int64_t IdConexao() const { return FIdConexao; }
+  // The middleware session this object's requests go with (0: one is opened by the first).
+  void SetIdConexao(int64_t v) { FIdConexao = v; }
   const std::string& FormulaAtualizacaoPlano() const { return FFormulaAtualizacaoPlano; }
   void SetFormulaAtualizacaoPlano(const std::string& v) { FFormulaAtualizacaoPlano = v; }
 
