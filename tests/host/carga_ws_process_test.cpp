@@ -166,7 +166,7 @@ struct FimDaCarga {
 };
 FimDaCarga EsperaFimDaCarga(const RunningService& pServico, const std::string& pAntes) {
   // A hang guard only: a load of this test takes a few seconds.
-  const auto r = ChamaCargaWs(pServico, {"apos", pAntes, "90", "participante"}, 120s);
+  const auto r = ChamaCargaWs(pServico, {"apos", pAntes, "30", "participante"}, 60s);
   EXPECT_EQ(0, r.ExitCode) << r.Err << pServico.TodaysLog("TServicoCarga.log");
   std::vector<std::string> linhas;
   std::istringstream texto(r.Out);
@@ -238,6 +238,65 @@ TEST_F(CargaWsProcessoTest, LaterLoadsRebuildTextsStopOnALostConnectionAndCountA
   ASSERT_EQ(3u, j.size());
   EXPECT_EQ(j[1], j[2]);
   EXPECT_EQ("2026-12-15 10:00:00", db->Scalar("SELECT to_char(amb_ultimacarga, 'YYYY-MM-DD HH24:MI:SS') FROM ambiente"));
+}
+
+// The newer schema's load run by the service's data-load thread: its first load goes through
+// the orchestrator and its configuration, participant and product importers, each asking
+// many tables, and opens one middleware session for each of them.
+TEST(CargaWsNovoPOS, AFirstLoadOpensOneMiddlewareSessionPerImporter) {
+  if (!test::ScratchDatabase::Available()) GTEST_FAIL() << test::ScratchDatabase::kNoClusterMessage;
+  test::ScratchDatabase db("pos");
+  test::MiddlewareFalso mw;
+  const std::string porta = test::RegexTroca(mw.Endereco(), R"(.*:(\d+)/vx)", "$1");
+  db.Exec("INSERT INTO Ambiente (AmbienteId, AmbienteCNPJInstalacao, AmbienteServidorNome, AmbienteServidorPorta, "
+          "AmbienteServidorTimeOutCarga, AmbienteNumeroSerie, AmbienteVersaoBase, AmbienteChaveBanco) VALUES (1, "
+          "'11222333000181', '127.0.0.1', '" + porta + "', 3600, 'SERIE1', 513, '" +
+          core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx") + "');"
+          "INSERT INTO Filial (FilialId, FilialChave) VALUES (2, 'F1');"
+          "INSERT INTO Estoque (EstoqueId, EstoqueChave) VALUES (2, 'E1');"
+          "INSERT INTO ECF (ECFId, FilialId, ECFEstoqueId, ECFChave, ECFNumeroSerie, ECFNomeComputador) VALUES "
+          "(2, 2, 2, 'ECF1', 'SERIE1', 'SERIE1')");
+  std::atomic<long long> sessao{10};
+  mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [&](const std::string& corpo) {
+    if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos)
+      return test::RespostaFalsa{R"({"result":{"SessaoID":)" + std::to_string(sessao++) + "}}"};
+    return test::RespostaFalsa{
+        R"({"result":{"conteudo":{"livre":"{\"Config\":{\"BancodeDados\":{\"Host\":\"retaguarda\",\"Database\":\"matriz\",\"Usuario\":\"vx\"}}}"}}})"};
+  });
+  mw.Responde("TVendaroAPI/ConsultaRetaguarda",
+              {{R"({"result":[{"Fil_ReplicaEstoque":false,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}]})"}});
+  const auto zip = [](const std::string& pJSON) {
+    test::TempDir pasta;
+    test::WriteFile(pasta / "t.json", pJSON);
+    EXPECT_EQ(0, test::Run({"zip", "-q", "-j", pasta / "t.zip", pasta / "t.json"}).ExitCode);
+    return core::EncodeBase64(test::ReadFile(pasta / "t.zip"));
+  };
+  const auto comArquivo = [](const std::string& pBase64) {
+    return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":1,)"
+           R"("Arquivo":{"Nome":"t.zip","Base64":")" + pBase64 + R"("}}}}})";
+  };
+  const std::string hora = comArquivo(zip(R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"));
+  const std::string participantes = comArquivo(zip(R"([{"ParticipanteChave":"P1","ParticipanteRazaoSocial":"ANA"}])"));
+  mw.RespondeCom(test::kConsulta, [&](const std::string& corpo) {
+    if (corpo.find("\"Tipo\":1,") != std::string::npos) return test::RespostaFalsa{hora};
+    if (corpo.find("\"Tipo\":34,") != std::string::npos) return test::RespostaFalsa{participantes};
+    return test::RespostaFalsa{R"({"result":{"controle":{"err":true,"cod":"","msg":"Consulta sem dados"}}})"};
+  });
+  // Lines before a section go on the [Geral] section the helper writes last.
+  RunningService svc("NovoPOS=1\n[BancoDados]\nhost=" + test::ScratchDatabase::Host() +
+                     "\nportabanco=" + test::ScratchDatabase::Port() + "\ndatabase=" + db.Name() +
+                     "\nusuario=" + test::ScratchDatabase::User() + "\nsenha=" +
+                     core::CriptografaTextoSegur("irrelevante") + "\n");
+  ASSERT_TRUE(test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
+  const FimDaCarga fim = EsperaFimDaCarga(svc, "");
+  EXPECT_EQ("", fim.Erro);
+  EXPECT_EQ("2026-12-15 10:00:00", db.Scalar("SELECT to_char(AmbienteUltimaCarga, 'YYYY-MM-DD HH24:MI:SS') FROM Ambiente"));
+  EXPECT_EQ("1", db.Scalar("SELECT count(*) FROM Participante WHERE ParticipanteChave = 'P1'"));
+  EXPECT_GT(mw.Pedidos(test::kConsulta).size(), 40u);
+  size_t sessoes = 0;
+  for (const auto& p : mw.Pedidos("TConexaoAPI/ConectaMiddleware"))
+    sessoes += p.Corpo.find(R"("TipoRetorno":"S")") != std::string::npos;
+  EXPECT_EQ(4u, sessoes) << "the orchestrator's and the configuration, participant and product importers'";
 }
 
 }  // namespace
