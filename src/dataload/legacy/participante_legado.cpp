@@ -261,6 +261,29 @@ bool TServicoCarga::ImportaParticipante(const std::string& pTabela, const TArqui
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
   std::set<std::string> alterados;
   std::string pendentes;
+  bool concluido = false;
+  const auto concluiArquivo = [&] {
+    concluido = true;
+    // A link to a participant written in the same answer is resolved once the answer is in.
+    if (!pendentes.empty()) {
+      pendentes.pop_back();
+      try {
+        ExecutaNaTransacao(FDB, [&] {
+          auto q = FDB->NewQuery();
+          q->SQL().SetText(
+              "UPDATE participante p SET par_paridvinculado = v.par_id, par_parchavevinculado = NULL "
+              "FROM participante v WHERE p.par_chave = ANY(string_to_array(:chaves, chr(31))) "
+              "AND v.par_chave = p.par_parchavevinculado");
+          q->Params().ParamByName("chaves").SetAsString(pendentes);
+          q->ExecSQL();
+        });
+      } catch (const std::exception& e) {
+        FalhaOperacao("ImportaParticipante", e, pTabela);
+      }
+    }
+    for (const auto& chave : alterados) GravaBuscaDePreVenda(chave);
+    if (FDB->InTransaction()) FDB->Commit();
+  };
   const bool resultado = ImportaArquivoJSON(
       "ImportaParticipante", pTabela, pArquivo, std::string(mapa.Alias), std::string(mapa.ChaveFalha),
       std::string(mapa.Condicao), std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
@@ -345,27 +368,9 @@ bool TServicoCarga::ImportaParticipante(const std::string& pTabela, const TArqui
         return true;
       },
       // After the last file, inside the table's import: what fails here is the table's.
-      [&] {
-        // A link to a participant written in the same answer is resolved once the answer is in.
-        if (!pendentes.empty()) {
-          pendentes.pop_back();
-          try {
-            ExecutaNaTransacao(FDB, [&] {
-              auto q = FDB->NewQuery();
-              q->SQL().SetText(
-                  "UPDATE participante p SET par_paridvinculado = v.par_id, par_parchavevinculado = NULL "
-                  "FROM participante v WHERE p.par_chave = ANY(string_to_array(:chaves, chr(31))) "
-                  "AND v.par_chave = p.par_parchavevinculado");
-              q->Params().ParamByName("chaves").SetAsString(pendentes);
-              q->ExecSQL();
-            });
-          } catch (const std::exception& e) {
-            FalhaOperacao("ImportaParticipante", e, pTabela);
-          }
-        }
-        for (const auto& chave : alterados) GravaBuscaDePreVenda(chave);
-        if (FDB->InTransaction()) FDB->Commit();
-      });
+      concluiArquivo);
+  // An error ended the table before: the rows written so far still get their links and texts.
+  if (!concluido) concluiArquivo();
   return resultado;
 }
 
