@@ -7,6 +7,12 @@
 // with "Connection: close"), so that a reply can also fail the way a network or a middleware
 // fails: the connection reset, closed inside the headers or the body, a body shorter than its
 // stated length, no answer at all, or no middleware listening.
+//
+// Readings chosen where the client's description leaves the middleware open: only the request
+// and reply forms bind, so the fake neither checks the basic authentication nor the signature
+// (the tests read both from the recorded request); a session id is whatever a test hands out,
+// and an expired one is a reply holding "ID de acesso expirado [Vexoli Middleware]." that the
+// test scripts; any path not scripted answers 404 with an empty body.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
