@@ -2,8 +2,10 @@
 // middleware: what it asks for, the marks it leaves, its participants and search texts.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -518,20 +520,40 @@ double MemoriaRunLegado(const char* pCampo) {
 }
 
 // Twenty thousand changed participants (a text of some 200 bytes each) cost the rebuild of
-// their search texts no more than a few pages of them: the peak of the process's memory,
-// read from the kernel's high-water mark reset before, stays far below what holding them all
-// at once took.
+// their search texts no more than a few pages of them: the peak of the process's memory, read
+// from the kernel's high-water mark reset before, stays far below what holding them all at
+// once took. Under AddressSanitizer freed memory is held back from reuse, so there the peak
+// of the memory in use, as the sanitizer counts it, is followed instead.
 TEST_F(CargaLegadoRunTest, SearchTextsOfAnyNumberOfParticipantsAreRebuiltAPageAtATime) {
   constexpr int kParticipantes = 20000;
   db->Exec("INSERT INTO participante (par_chave, par_razaosocial, par_nomefantasia, par_documento, par_email, "
            "par_observacao, par_tipopessoa, par_alteradoem) SELECT 'P' || g, 'CLIENTE NUMERO ' || g || ' DA SILVA "
            "SAURO', 'FANTASIA ' || g, lpad(g::text, 11, '0'), 'cliente' || g || '@exemplo.com.br', "
            "repeat('observacao ', 8), 0, now() FROM generate_series(1, " + std::to_string(kParticipantes) + ") g");
-  ::malloc_trim(0);
-  const double antes = MemoriaRunLegado("VmRSS");
-  std::ofstream("/proc/self/clear_refs") << "5";
-  servico->UpdateParticipante();
-  const double pico = MemoriaRunLegado("VmHWM") - antes;
+  using TEmUso = size_t (*)();
+  const auto emUso = reinterpret_cast<TEmUso>(::dlsym(RTLD_DEFAULT, "__sanitizer_get_current_allocated_bytes"));
+  double pico = 0;
+  if (emUso) {
+    const size_t antes = emUso();
+    std::atomic<size_t> maior{antes};
+    std::atomic<bool> fim{false};
+    std::thread amostras([&] {
+      while (!fim) {
+        maior = std::max(maior.load(), emUso());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    });
+    servico->UpdateParticipante();
+    fim = true;
+    amostras.join();
+    pico = static_cast<double>(maior - antes) / (1024.0 * 1024.0);
+  } else {
+    ::malloc_trim(0);
+    const double antes = MemoriaRunLegado("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    servico->UpdateParticipante();
+    pico = MemoriaRunLegado("VmHWM") - antes;
+  }
   EXPECT_EQ(std::to_string(kParticipantes),
             db->Scalar("SELECT count(*) FROM participante WHERE par_busca LIKE '%FtsTodosFts%'"));
   EXPECT_LT(pico, 8.0) << "MB above the memory before the rebuild";
