@@ -599,7 +599,7 @@ bool TServicoCargaProduto::ImportaArquivoSemGravacao(const std::string& pTabela,
     situacao->SetUltimoErro(TrataErro(pMetodoErro, e.what(), pTabela));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
-  if (conta) EncerraItemImportacao(*item, pTabela);
+  if (conta) EncerraItemImportacao(*item, pTabela, estrutural.empty());
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
   return resultado;
 }
@@ -836,6 +836,7 @@ void RegistraEtapasCargaProduto() {
       importador.SetGravarLogJSON(pCarga.GravarLogJSON());
       importador.FStatusAtivoProduto = pCarga.FStatusAtivoProduto;
       importador.FQuantidadeProdutos = static_cast<int32_t>(pCarga.FQuantidadeProdutos);
+      const TSessaoImportadorCarga sessao(importador, pCarga.FSessaoProduto);
       const bool resultado = (importador.*etapa)();
       pCarga.FQuantidadeProdutos = importador.FQuantidadeProdutos;
       return resultado;

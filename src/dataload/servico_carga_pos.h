@@ -76,6 +76,11 @@ class TServicoCargaPOS : public TServicoCargaClass {
   std::string FStatusAtivoParticipante;
   std::string FStatusAtivoProduto;
   int32_t FQuantidadeConfiguracoes = 0;
+  // The middleware sessions of the run's participant and product importers: a step makes its
+  // importer anew, which goes on with the session its kind already holds, so that a run
+  // opens one session per importer, not one per table.
+  int64_t FSessaoParticipante = 0;
+  int64_t FSessaoProduto = 0;
 
  private:
   // The importers' flags follow the orchestrator's.
@@ -86,6 +91,23 @@ class TServicoCargaPOS : public TServicoCargaClass {
   std::unique_ptr<TServicoCargaConfiguracao> FServicoCargaConfiguracao;
   // The run under way loads the environment's one participant.
   bool FApenasParticipante = false;
+};
+
+// While it lives, pImportador goes on with the middleware session pSessao holds (a run's
+// session of that importer kind), and pSessao follows the session the importer ends with,
+// also when a step fails.
+class TSessaoImportadorCarga {
+ public:
+  TSessaoImportadorCarga(TServicoCargaClass& pImportador, int64_t& pSessao) : FImportador(pImportador), FSessao(pSessao) {
+    FImportador.SetIdConexao(FSessao);
+  }
+  ~TSessaoImportadorCarga() { FSessao = FImportador.IdConexao(); }
+  TSessaoImportadorCarga(const TSessaoImportadorCarga&) = delete;
+  TSessaoImportadorCarga& operator=(const TSessaoImportadorCarga&) = delete;
+
+ private:
+  TServicoCargaClass& FImportador;
+  int64_t& FSessao;
 };
 
 // The terminal and branch data of this machine and the user pUsuario, asked with the origin

@@ -12,6 +12,7 @@
 #include "core/settings/uws_local.h"
 #include "core/vexoll_exception.h"
 #include "dataload/carga_fixture.h"
+#include "dataload/client_ws.h"
 #include "dataload/sequencia_carga_dados.h"
 #include "dataload/carga_participante.h"
 #include "dataload/servico_carga_configuracao.h"
@@ -138,6 +139,68 @@ TEST_F(CargaPOSTest, FirstLoadAsksTerminalPairingTimeAndTablesInOrder) {
     EXPECT_EQ("null", Ambiente("AmbienteUltimaCargaIncremental"));
     EXPECT_TRUE(TSituacaoImportacao::ObterInstancia()->FinalizouImportacao());
   }
+}
+
+// A first load through every importer (the participants bring their child tables) opens
+// one middleware session for the orchestrator and one for each importer, however many tables
+// each asks for. A session the middleware expires is opened again once by each holder; one it
+// keeps refusing stops the run.
+TEST_F(CargaPOSTest, ARunOpensOneMiddlewareSessionPerImporterAndRenewsAnExpiredOnce) {
+  RegistraEtapasCargaParticipante();
+  std::atomic<long long> proximaSessao{10};
+  std::atomic<long long> expiradasAte{0};  // sessions below this id are expired
+  std::atomic<bool> sempreExpira{false};
+  mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [&](const std::string& corpo) {
+    if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos)
+      return RespostaFalsa{R"({"result":{"SessaoID":)" + std::to_string(proximaSessao++) + "}}"};
+    return RespostaFalsa{R"({"result":{"conteudo":{"livre":")" + test::RegexTroca(kConfigCargaPOS, "\"", "\\\"") +
+                         R"("}}})"};
+  });
+  const std::string hora = Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"}});
+  const std::string participantes = Zip({{"p.json", R"([{"ParticipanteChave":"P1","ParticipanteRazaoSocial":"ANA"}])"}});
+  mw.RespondeCom(kConsulta, [&](const std::string& corpo) {
+    const auto id = test::RegexBusca(corpo, R"re("Id":(\d+))re");
+    if (!id.empty() && (sempreExpira || std::stoll(id[1]) < expiradasAte))
+      return RespostaFalsa{std::string(R"({"error":")") + kSessaoExpirada + R"("})"};
+    const auto tipo = test::RegexBusca(corpo, R"re("Tipo":(\d+))re");
+    if (!tipo.empty() && tipo[1] == "1") return RespostaFalsa{RespostaComArquivo(1, "i.zip", hora)};
+    if (!tipo.empty() && tipo[1] == "34") {
+      // Every session opened so far expires once the participants are answered.
+      expiradasAte = proximaSessao.load();
+      return RespostaFalsa{RespostaComArquivo(1, "p.zip", participantes)};
+    }
+    return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
+  });
+  const auto sessoes = [&] {
+    size_t n = 0;
+    for (const auto& p : mw.Pedidos("TConexaoAPI/ConectaMiddleware")) n += p.Corpo.find(R"("TipoRetorno":"S")") != std::string::npos;
+    return n;
+  };
+  db->Exec("UPDATE Ambiente SET AmbientePrimeiraCarga = NULL, AmbienteUltimaCarga = NULL, AmbienteUltimaCargaIncremental = NULL");
+  {
+    TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    EXPECT_TRUE(carga.IniciaImportacaoCarga("operador", ""));
+  }
+  EXPECT_GT(mw.Pedidos(kConsulta).size(), 40u);
+  EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM Participante WHERE ParticipanteChave = 'P1'"));
+  // Before the participants each of the four holders (the orchestrator and the configuration,
+  // participant and product importers, whose stock step comes first) opened its session;
+  // after them each opens at most one more, once its session expired.
+  EXPECT_EQ(10 + 4, expiradasAte.load());
+  EXPECT_LE(sessoes(), 4u + 4u);
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("AmbienteUltimaCarga"));
+
+  sempreExpira = true;
+  db->Exec("UPDATE Ambiente SET AmbienteUltimaCarga = '2026-12-14 10:00:00'");
+  const size_t antes = sessoes();
+  {
+    TServicoCargaPOS carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    EXPECT_THROW(carga.IniciaImportacaoCarga("operador", ""), std::exception);
+  }
+  EXPECT_EQ(antes + 2, sessoes()) << "the session opened, and once again when it expired";
+  EXPECT_NE(std::string::npos, TSituacaoImportacao::ObterInstancia()->ErroCritico().find(kSessaoExpirada))
+      << TSituacaoImportacao::ObterInstancia()->ErroCritico();
+  EXPECT_EQ("2026-12-14 10:00:00", Ambiente("AmbienteUltimaCarga"));
 }
 
 TEST_F(CargaPOSTest, EntryRefusesWithoutPrerequisitesOrPairing) {
@@ -385,7 +448,8 @@ TEST_F(CargaPOSTest, TableFrameReadsEveryFileCountsAndStopsOnAStructuralError) {
       // The back office's single-byte page.
       {"Windows-1252", {{"a.json", "[{\"MoedaChave\":\"M1\",\"MoedaNome\":\"A\xC7\xC3O\"}]"}}, false, true,
        "1|0|true", "M1:AÇÃO", ""},
-      {"structural", {{"a.json", dez}}, true, false, "2|0|true", "M1,M2", "CONNECTION lost"},
+      // Cut short: the table is not marked imported, so a resumed load asks for it again.
+      {"structural", {{"a.json", dez}}, true, false, "0|0|false", "M1,M2", "CONNECTION lost"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <sstream>
+#include <thread>
+
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/db_fixture.h"
 #include "core/functions.h"
@@ -92,11 +96,11 @@ class CargaWsProcessoTest : public test::DbTest {
     return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":)" +
            std::to_string(pQuantidade) + R"(,"Arquivo":{"Nome":"t.zip","Base64":")" + pBase64 + R"("}}}}})";
   }
-  void Inicia() {
+  void Inicia(const std::string& pIniMais = "") {
     svc = std::make_unique<RunningService>(
         "[BancoDados]\nhost=" + test::ScratchDatabase::Host() + "\nportabanco=" + test::ScratchDatabase::Port() +
         "\ndatabase=" + db->Name() + "\nusuario=" + test::ScratchDatabase::User() +
-        "\nsenha=" + core::CriptografaTextoSegur("irrelevante") + "\n");
+        "\nsenha=" + core::CriptografaTextoSegur("irrelevante") + "\n" + pIniMais);
     ASSERT_TRUE(test::WaitForPort(svc->port, vx::test::kEsperaProcesso));
   }
   size_t Sessoes() const { return mw.Pedidos("TConexaoAPI/ConectaMiddleware").size(); }
@@ -153,6 +157,146 @@ TEST_F(CargaWsProcessoTest, ALoadIsFollowedWhileItRunsAndALoadAskedForRunsForThe
   EXPECT_EQ("34", Tipos(antes));  // only the participant, asked for by its key
   const auto consulta = mw.Pedidos(test::kConsulta).back().Corpo;
   EXPECT_NE(std::string::npos, consulta.find(R"("Nome":"set_Clientes","Valor":"K1")")) << consulta;
+}
+
+// The load's status as the POS reads it once a load started at another time than pAntes
+// ended: its start time, critical error, and the participants' failed rows and message.
+struct FimDaCarga {
+  std::string Hora, Erro, Falhas, Mensagem;
+};
+FimDaCarga EsperaFimDaCarga(const RunningService& pServico, const std::string& pAntes) {
+  // A hang guard only: a load of this test takes a few seconds.
+  const auto r = ChamaCargaWs(pServico, {"apos", pAntes, "30", "participante"}, 60s);
+  EXPECT_EQ(0, r.ExitCode) << r.Err << pServico.TodaysLog("TServicoCarga.log");
+  std::vector<std::string> linhas;
+  std::istringstream texto(r.Out);
+  for (std::string l; std::getline(texto, l);) linhas.push_back(l);
+  linhas.resize(4);
+  return {linhas[0], linhas[1], linhas[2], linhas[3]};
+}
+
+// Later loads of the older schema on a database made by its scripts, run by the data-load
+// thread and asked for over SOAP, followed as the POS follows them: the first rebuilds the
+// product search texts of [Carga] DataHoraInicialRefazBusca and the pre-sale texts of a
+// renamed participant; one whose participants' answer is cut by a reset connection stops with
+// its critical error and keeps the last load's time; the next asks the same window again and,
+// with the pre-sale texts failing, loads on with the failure counted in the participants.
+TEST_F(CargaWsProcessoTest, LaterLoadsRebuildTextsStopOnALostConnectionAndCountAFailingHelper) {
+  db->Exec("UPDATE ambiente SET amb_primeiracarga = '2026-12-01', amb_ultimacarga = '2026-12-14 10:00:00';"
+           "INSERT INTO participante (par_id, par_chave, par_razaosocial, par_documento) VALUES (5, 'P1', 'ANA', '1');"
+           "INSERT INTO cupom VALUES (1, 55); INSERT INTO transacao VALUES (10, 5, 50, 9.5, 1, 'antes');"
+           "INSERT INTO documento VALUES (1, 10, '1', '', '', '');"
+           "INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_alteradoem) VALUES (7, 'R1', 'ARROZ', now())");
+  const std::string hora =
+      ComArquivo(1, Zip(R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"01-12-2026 09.00.00"}])"));
+  const std::string participantes = ComArquivo(1, Zip(R"([{"Par_Chave":"P1","Par_RazaoSocial":"ANA MARIA",)"
+                                                      R"("Par_Documento":"1"}])"));
+  std::atomic<bool> reinicia{false};
+  mw.RespondeCom(test::kConsulta, [&](const std::string& corpo) {
+    if (corpo.find("\"Tipo\":1,") != std::string::npos) return test::RespostaFalsa{hora};
+    if (corpo.find("\"Tipo\":34,") != std::string::npos) {
+      test::RespostaFalsa r{participantes};
+      if (reinicia) r.Falha = test::FalhaTransporte::Reinicia;
+      return r;
+    }
+    return test::RespostaFalsa{R"({"result":{"controle":{"err":true,"cod":"","msg":"Consulta sem dados"}}})"};
+  });
+  const auto janelas = [&] {
+    std::vector<std::string> j;
+    for (const auto& p : mw.Pedidos(test::kConsulta))
+      if (p.Corpo.find("\"Tipo\":34,") != std::string::npos)
+        j.push_back(test::RegexBusca(p.Corpo, R"re("dateHour_Inicio","Valor":"([^"]*)")re").at(1));
+    return j;
+  };
+  Inicia("[Carga]\nDataHoraInicialRefazBusca=01/01/2000 00:00:00\n");
+
+  const FimDaCarga primeira = EsperaFimDaCarga(*svc, "");
+  EXPECT_EQ("", primeira.Erro);
+  EXPECT_EQ("2026-12-15 10:00:00", db->Scalar("SELECT to_char(amb_ultimacarga, 'YYYY-MM-DD HH24:MI:SS') FROM ambiente"));
+  EXPECT_EQ(0u, db->Scalar("SELECT pro_busca FROM produto WHERE pro_chave = 'R1'").find("ARROZ FtsTodosFts"));
+  EXPECT_EQ(0u, db->Scalar("SELECT trn_busca FROM transacao").find("ANA MARIA"));
+
+  // The participants' answer cut: the load stops, its window kept.
+  db->Exec("UPDATE ambiente SET amb_ultimacarga = '2026-12-14 10:00:00'");
+  reinicia = true;
+  std::this_thread::sleep_for(1100ms);  // the next load's start time differs from this one's
+  EXPECT_EQ("True\n", ChamaCargaWs(*svc, {"inicia", "u", "", ""}).Out);
+  const FimDaCarga cortada = EsperaFimDaCarga(*svc, primeira.Hora);
+  EXPECT_NE(std::string::npos, cortada.Erro.find("Connection lost")) << cortada.Erro;
+  EXPECT_EQ("2026-12-14 10:00:00", db->Scalar("SELECT to_char(amb_ultimacarga, 'YYYY-MM-DD HH24:MI:SS') FROM ambiente"));
+
+  // The next load asks the same window; the pre-sale texts fail and are counted, the load ends.
+  reinicia = false;
+  db->Exec("DROP TABLE cupom");
+  std::this_thread::sleep_for(1100ms);
+  EXPECT_EQ("True\n", ChamaCargaWs(*svc, {"inicia", "u", "", ""}).Out);
+  const FimDaCarga seguinte = EsperaFimDaCarga(*svc, cortada.Hora);
+  EXPECT_EQ("", seguinte.Erro);
+  EXPECT_EQ("1", seguinte.Falhas);
+  EXPECT_NE(std::string::npos, seguinte.Mensagem.find("GravaBuscaDePreVenda")) << seguinte.Mensagem;
+  const auto j = janelas();
+  ASSERT_EQ(3u, j.size());
+  EXPECT_EQ(j[1], j[2]);
+  EXPECT_EQ("2026-12-15 10:00:00", db->Scalar("SELECT to_char(amb_ultimacarga, 'YYYY-MM-DD HH24:MI:SS') FROM ambiente"));
+}
+
+// The newer schema's load run by the service's data-load thread: its first load goes through
+// the orchestrator and its configuration, participant and product importers, each asking
+// many tables, and opens one middleware session for each of them.
+TEST(CargaWsNovoPOS, AFirstLoadOpensOneMiddlewareSessionPerImporter) {
+  if (!test::ScratchDatabase::Available()) GTEST_FAIL() << test::ScratchDatabase::kNoClusterMessage;
+  test::ScratchDatabase db("pos");
+  test::MiddlewareFalso mw;
+  const std::string porta = test::RegexTroca(mw.Endereco(), R"(.*:(\d+)/vx)", "$1");
+  db.Exec("INSERT INTO Ambiente (AmbienteId, AmbienteCNPJInstalacao, AmbienteServidorNome, AmbienteServidorPorta, "
+          "AmbienteServidorTimeOutCarga, AmbienteNumeroSerie, AmbienteVersaoBase, AmbienteChaveBanco) VALUES (1, "
+          "'11222333000181', '127.0.0.1', '" + porta + "', 3600, 'SERIE1', 513, '" +
+          core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx") + "');"
+          "INSERT INTO Filial (FilialId, FilialChave) VALUES (2, 'F1');"
+          "INSERT INTO Estoque (EstoqueId, EstoqueChave) VALUES (2, 'E1');"
+          "INSERT INTO ECF (ECFId, FilialId, ECFEstoqueId, ECFChave, ECFNumeroSerie, ECFNomeComputador) VALUES "
+          "(2, 2, 2, 'ECF1', 'SERIE1', 'SERIE1')");
+  std::atomic<long long> sessao{10};
+  mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [&](const std::string& corpo) {
+    if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos)
+      return test::RespostaFalsa{R"({"result":{"SessaoID":)" + std::to_string(sessao++) + "}}"};
+    return test::RespostaFalsa{
+        R"({"result":{"conteudo":{"livre":"{\"Config\":{\"BancodeDados\":{\"Host\":\"retaguarda\",\"Database\":\"matriz\",\"Usuario\":\"vx\"}}}"}}})"};
+  });
+  mw.Responde("TVendaroAPI/ConsultaRetaguarda",
+              {{R"({"result":[{"Fil_ReplicaEstoque":false,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}]})"}});
+  const auto zip = [](const std::string& pJSON) {
+    test::TempDir pasta;
+    test::WriteFile(pasta / "t.json", pJSON);
+    EXPECT_EQ(0, test::Run({"zip", "-q", "-j", pasta / "t.zip", pasta / "t.json"}).ExitCode);
+    return core::EncodeBase64(test::ReadFile(pasta / "t.zip"));
+  };
+  const auto comArquivo = [](const std::string& pBase64) {
+    return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":1,)"
+           R"("Arquivo":{"Nome":"t.zip","Base64":")" + pBase64 + R"("}}}}})";
+  };
+  const std::string hora = comArquivo(zip(R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"));
+  const std::string participantes = comArquivo(zip(R"([{"ParticipanteChave":"P1","ParticipanteRazaoSocial":"ANA"}])"));
+  mw.RespondeCom(test::kConsulta, [&](const std::string& corpo) {
+    if (corpo.find("\"Tipo\":1,") != std::string::npos) return test::RespostaFalsa{hora};
+    if (corpo.find("\"Tipo\":34,") != std::string::npos) return test::RespostaFalsa{participantes};
+    return test::RespostaFalsa{R"({"result":{"controle":{"err":true,"cod":"","msg":"Consulta sem dados"}}})"};
+  });
+  // Lines before a section go on the [Geral] section the helper writes last.
+  RunningService svc("NovoPOS=1\n[BancoDados]\nhost=" + test::ScratchDatabase::Host() +
+                     "\nportabanco=" + test::ScratchDatabase::Port() + "\ndatabase=" + db.Name() +
+                     "\nusuario=" + test::ScratchDatabase::User() + "\nsenha=" +
+                     core::CriptografaTextoSegur("irrelevante") + "\n");
+  ASSERT_TRUE(test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
+  const FimDaCarga fim = EsperaFimDaCarga(svc, "");
+  EXPECT_EQ("", fim.Erro);
+  EXPECT_EQ("2026-12-15 10:00:00", db.Scalar("SELECT to_char(AmbienteUltimaCarga, 'YYYY-MM-DD HH24:MI:SS') FROM Ambiente"));
+  EXPECT_EQ("1", db.Scalar("SELECT count(*) FROM Participante WHERE ParticipanteChave = 'P1'"));
+  EXPECT_GT(mw.Pedidos(test::kConsulta).size(), 40u);
+  size_t sessoes = 0;
+  for (const auto& p : mw.Pedidos("TConexaoAPI/ConectaMiddleware"))
+    sessoes += p.Corpo.find(R"("TipoRetorno":"S")") != std::string::npos;
+  EXPECT_EQ(4u, sessoes) << "the orchestrator's and the configuration, participant and product importers'";
 }
 
 }  // namespace
