@@ -1,7 +1,6 @@
 #include "dataload/client_ws.h"
 
-#include <httplib.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -10,6 +9,7 @@
 
 #include "core/config/cfg_equipamentos.h"
 #include "core/functions.h"
+#include "core/http/cliente_http.h"
 #include "core/security/security.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/version_info.h"
@@ -91,42 +91,40 @@ bool ArquivoContemClientWS(const std::string& pArquivo, std::string_view pTexto)
   return false;
 }
 
-// The client for the URL's "scheme://host[:port]" with the settings; pCaminho gets the path.
-std::unique_ptr<httplib::Client> ClienteHTTPClientWS(const THTTPClienteWS& pWS, const std::string& pURL,
-                                                     std::string& pCaminho) {
-  const size_t esquema = pURL.find("://");
-  const size_t barra = pURL.find('/', esquema == std::string::npos ? 0 : esquema + 3);
-  const std::string base = barra == std::string::npos ? pURL : pURL.substr(0, barra);
-  pCaminho = barra == std::string::npos ? "/" : pURL.substr(barra);
-
-  auto cliente = std::make_unique<httplib::Client>(base);
-  const auto prazo = [](int64_t ms) { return std::pair<time_t, time_t>(ms / 1000, (ms % 1000) * 1000); };
-  cliente->set_connection_timeout(prazo(pWS.ConnectTimeOutMs).first, prazo(pWS.ConnectTimeOutMs).second);
-  cliente->set_read_timeout(prazo(pWS.ReadTimeOutMs).first, prazo(pWS.ReadTimeOutMs).second);
-  cliente->set_write_timeout(prazo(pWS.ReadTimeOutMs).first, prazo(pWS.ReadTimeOutMs).second);
-  if (pWS.BasicAuthentication)
-    cliente->set_basic_auth(pWS.Usuario, pWS.Senha);
-  else if (!pWS.TokenJwt.empty())
-    cliente->set_bearer_token_auth(pWS.TokenJwt);
-  if (!pWS.ProxyHost.empty()) {
-    cliente->set_proxy(pWS.ProxyHost, pWS.ProxyPort);
-    if (!pWS.ProxyUsuario.empty()) cliente->set_proxy_basic_auth(pWS.ProxyUsuario, pWS.ProxySenha);
+// The request with the link's settings.
+core::TPedidoHttp PedidoClientWS(const THTTPClienteWS& pWS, const std::string& pURL, const std::string& pCorpo) {
+  core::TPedidoHttp pedido;
+  pedido.Metodo = "POST";
+  pedido.Url = pURL;
+  pedido.Corpo = pCorpo;
+  pedido.ContentType = pWS.ContentType;
+  pedido.Conexao = std::chrono::milliseconds(pWS.ConnectTimeOutMs);
+  pedido.Leitura = std::chrono::milliseconds(pWS.ReadTimeOutMs);
+  if (pWS.BasicAuthentication) {
+    pedido.Usuario = pWS.Usuario;
+    pedido.Senha = pWS.Senha;
+  } else {
+    pedido.TokenBearer = pWS.TokenJwt;
   }
-  return cliente;
+  pedido.ProxyHost = pWS.ProxyHost;
+  pedido.ProxyPorta = pWS.ProxyPort;
+  pedido.ProxyUsuario = pWS.ProxyUsuario;
+  pedido.ProxySenha = pWS.ProxySenha;
+  return pedido;
 }
 
 // The text of a request that got no whole reply. Each says "connection", which makes the load
 // take it as the middleware being unreachable (the run stops and asks the same window next
 // time) rather than as a table without data; a refused connection says so in the words the
 // load looks for to ask whether the middleware is running.
-std::string FalhaTransporteClientWS(httplib::Error pErro) {
-  switch (pErro) {
-    case httplib::Error::Connection: return "Connection refused or unreachable (no connection to the middleware)";
-    case httplib::Error::ConnectionTimeout: return "Connection timed out (no connection to the middleware)";
-    case httplib::Error::Read:
+std::string FalhaTransporteClientWS(const core::EHttpTransporte& pErro) {
+  switch (pErro.Falha()) {
+    case core::THttpFalha::hfConexao: return "Connection refused or unreachable (no connection to the middleware)";
+    case core::THttpFalha::hfTempoConexao: return "Connection timed out (no connection to the middleware)";
+    case core::THttpFalha::hfLeitura:
       return "Connection lost: the reply was cut, reset, incomplete or did not come in time (Read)";
-    case httplib::Error::Write: return "Connection lost while sending the request (Write)";
-    default: return "Connection failed: " + httplib::to_string(pErro);
+    case core::THttpFalha::hfEscrita: return "Connection lost while sending the request (Write)";
+    default: return "Connection failed: " + pErro.Message();
   }
 }
 
@@ -134,12 +132,13 @@ std::string FalhaTransporteClientWS(httplib::Error pErro) {
 
 std::string THTTPClienteWS::Post(const std::string& pURL, const std::string& pCorpo, int& pStatus) const {
   pStatus = 0;
-  std::string caminho;
-  const auto cliente = ClienteHTTPClientWS(*this, pURL, caminho);
-  const httplib::Result resposta = cliente->Post(caminho, pCorpo, ContentType);
-  if (!resposta) throw platform::Exception(FalhaTransporteClientWS(resposta.error()));
-  pStatus = resposta->status;
-  return resposta->body;
+  try {
+    core::TRespostaHttp resposta = core::ExecutaHttp(PedidoClientWS(*this, pURL, pCorpo));
+    pStatus = resposta.Status;
+    return std::move(resposta.Corpo);
+  } catch (const core::EHttpTransporte& e) {
+    throw platform::Exception(FalhaTransporteClientWS(e));
+  }
 }
 
 void THTTPClienteWS::Post(const std::string& pURL, const std::string& pCorpo, const std::string& pArquivo,
@@ -147,23 +146,19 @@ void THTTPClienteWS::Post(const std::string& pURL, const std::string& pCorpo, co
   pStatus = 0;
   std::ofstream saida(pArquivo, std::ios::binary | std::ios::trunc);
   if (!saida) throw platform::Exception("Não foi possível gravar o arquivo " + pArquivo);
-  std::string caminho;
-  const auto cliente = ClienteHTTPClientWS(*this, pURL, caminho);
-  httplib::Request pedido;
-  pedido.method = "POST";
-  pedido.path = caminho;
-  pedido.body = pCorpo;
-  pedido.set_header("Content-Type", ContentType);
-  pedido.content_receiver = [&](const char* pDados, size_t pTamanho, uint64_t, uint64_t) {
+  core::TPedidoHttp pedido = PedidoClientWS(*this, pURL, pCorpo);
+  pedido.Receptor = [&](const char* pDados, size_t pTamanho) {
     return static_cast<bool>(saida.write(pDados, static_cast<std::streamsize>(pTamanho)));
   };
-  httplib::Response resposta;
-  httplib::Error erro = httplib::Error::Success;
-  const bool enviado = cliente->send(pedido, resposta, erro);
+  try {
+    pStatus = core::ExecutaHttp(pedido).Status;
+  } catch (const core::EHttpTransporte& e) {
+    saida.close();
+    if (!saida) throw platform::Exception("Não foi possível gravar o arquivo " + pArquivo);
+    throw platform::Exception(FalhaTransporteClientWS(e));
+  }
   saida.close();
   if (!saida) throw platform::Exception("Não foi possível gravar o arquivo " + pArquivo);
-  if (!enviado) throw platform::Exception(FalhaTransporteClientWS(erro));
-  pStatus = resposta.status;
 }
 
 std::unique_ptr<THTTPClienteWS> TClientWS::GetWS(bool pBasicAuthentication, const std::string& pTokenJwt,

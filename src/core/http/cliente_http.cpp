@@ -17,6 +17,20 @@ std::pair<time_t, time_t> Prazo(std::chrono::milliseconds pPrazo) {
   return {static_cast<time_t>(s.count()), static_cast<time_t>(us.count())};
 }
 
+THttpFalha FalhaDe(httplib::Error pErro) {
+  switch (pErro) {
+    case httplib::Error::Connection: return THttpFalha::hfConexao;
+    case httplib::Error::ConnectionTimeout: return THttpFalha::hfTempoConexao;
+    case httplib::Error::Read: return THttpFalha::hfLeitura;
+    case httplib::Error::Write: return THttpFalha::hfEscrita;
+    case httplib::Error::Canceled: return THttpFalha::hfCancelada;
+    case httplib::Error::SSLConnection:
+    case httplib::Error::SSLLoadingCerts:
+    case httplib::Error::SSLServerVerification: return THttpFalha::hfTls;
+    default: return THttpFalha::hfOutra;
+  }
+}
+
 }  // namespace
 
 bool DivideUrlHttp(const std::string& pUrl, TUrlHttp& pPartes) {
@@ -84,7 +98,7 @@ TRespostaHttp ExecutaHttp(const TPedidoHttp& pPedido) {
     cv.notify_all();
     vigia.join();
   }
-  if (!enviado) throw platform::Exception(httplib::to_string(erro));
+  if (!enviado) throw EHttpTransporte(FalhaDe(erro), httplib::to_string(erro));
   return TRespostaHttp{resposta.status, std::move(resposta.body)};
 }
 

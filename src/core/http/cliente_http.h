@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/exception.h"
+
 namespace vx::core {
 
 // "scheme://host[:port]" and the path after it ("/" when there is none).
@@ -43,14 +45,29 @@ struct TPedidoHttp {
   std::function<bool(const char* pDados, std::size_t pTamanho)> Receptor;
 };
 
+// Why no answer came, for callers that tell the cases apart.
+enum class THttpFalha { hfConexao, hfTempoConexao, hfLeitura, hfEscrita, hfCancelada, hfTls, hfOutra };
+
+// A request that got no whole answer; the message is the transport error's name.
+class EHttpTransporte : public platform::Exception {
+ public:
+  EHttpTransporte(THttpFalha pFalha, std::string pMensagem) : Exception(std::move(pMensagem)), FFalha(pFalha) {}
+  std::string ClassName() const override { return "EHttpTransporte"; }
+  THttpFalha Falha() const { return FFalha; }
+
+ private:
+  THttpFalha FFalha;
+};
+
 struct TRespostaHttp {
   int Status = 0;
   std::string Corpo;
 };
 
-// Sends the request and gives the answer, whatever its status. Throws platform::Exception when
-// no answer comes: an address that is not http(s) ("Endereço inválido: <url>"), or the
-// transport's error name ("Connection", "Read", "SSLServerVerification"…).
+// Sends the request and gives the answer, whatever its status. Throws platform::Exception for
+// an address that is not http(s) ("Endereço inválido: <url>"), and EHttpTransporte when no
+// answer comes (its message the transport's error name: "Connection", "Read",
+// "SSLServerVerification"…).
 TRespostaHttp ExecutaHttp(const TPedidoHttp& pPedido);
 
 }  // namespace vx::core
