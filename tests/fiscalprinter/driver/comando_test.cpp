@@ -7,6 +7,7 @@
 
 #include "fiscalprinter/driver/driver_teste.h"
 #include "platform/text_encoding.h"
+#include "support/core/operador_roteiro.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
 
@@ -15,11 +16,9 @@ namespace {
 
 using testing::ComponenteTeste;
 using testing::DriverTeste;
+using testing::kGuardaDeTravaMs;
+using testing::MsDesde;
 using Relogio = std::chrono::steady_clock;
-
-int64_t MsDesde(Relogio::time_point t) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - t).count();
-}
 
 class ComandoTest : public ::testing::Test {
  protected:
@@ -207,32 +206,19 @@ TEST_F(ComandoTest, TextIsPrintedOneLinePerCommand) {
   EXPECT_EQ(driver.GetTimeOut(), 1);  // raised to 6 s for each line only
 }
 
-// A window put in place by the host shows the wait texts: "working" while bytes arrive, the
+// A window put in place by the host (through the operator seam) shows the wait texts: "working" while bytes arrive, the
 // seconds left during a silence, and an empty text when the read ends.
 TEST_F(ComandoTest, TheHostsWindowShowsTheWaitTexts) {
-  struct Janela : IZUZiFormMsg {
-    std::vector<std::string>* pintados;
-    void Exibir(bool, const std::function<void()>& trabalho) override { trabalho(); }
-    bool Visivel() const override { return true; }
-    void Pintar(const std::string& t) override { pintados->push_back(t); }
-    void Encolher() override {}
-    void Fechar() override {}
-  };
-  std::vector<std::string> pintados, avisos;
-  AplicacaoExibeFormPrincipal().Set([] { return true; });
-  FabricaFormMsg().Set([&](const TZUZiFormMsgEventos&) {
-    auto j = std::make_unique<Janela>();
-    j->pintados = &pintados;
-    return j;
-  });
+  std::vector<std::string> avisos;
+  auto operador = std::make_unique<test::OperadorRoteiro>();
   driver.SetTimeOut(3);
   driver.SetTempoInicioMsg(0);
   driver.SetOnMsgAguarde([&](const std::string& t) { avisos.push_back(t); });
   std::thread impressora = Impressora({{200, "\x02"}, {200, "A"}, {1600, "B\x03"}});
   EXPECT_EQ(driver.EnviaComando("X"), "AB");
   impressora.join();
-  AplicacaoExibeFormPrincipal().Reset();
-  FabricaFormMsg().Reset();
+  const auto pintados = operador->Visto().Pintados();
+  operador.reset();
   EXPECT_EQ(pintados.front(), "Impressora está trabalhando");
   EXPECT_NE(std::find(pintados.begin(), pintados.end(), "Aguardando a resposta da Impressora: 1 segundos"),
             pintados.end());

@@ -11,7 +11,7 @@
 
 #include "core/operador.h"
 #include "core/settings/format_settings.h"
-#include "fiscalprinter/driver/form_msg.h"
+#include "support/core/operador_roteiro.h"
 #include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "platform/text.h"
@@ -739,21 +739,7 @@ TEST_F(SwedaCancelamento, ReadingsAndReductions) {
   }
 
   // The fiscal memory by reductions waits the range plus 400 s on swdB: the window shows it.
-  struct Janela : IZUZiFormMsg {
-    std::vector<std::string>* pintados = nullptr;
-    void Exibir(bool, const std::function<void()>& trabalho) override { trabalho(); }
-    bool Visivel() const override { return true; }
-    void Pintar(const std::string& t) override { pintados->push_back(t); }
-    void Encolher() override {}
-    void Fechar() override {}
-  };
-  std::vector<std::string> pintados;
-  AplicacaoExibeFormPrincipal().Set([] { return true; });
-  FabricaFormMsg().Set([&](const TZUZiFormMsgEventos&) {
-    auto j = std::make_unique<Janela>();
-    j->pintados = &pintados;
-    return j;
-  });
+  auto operador = std::make_unique<test::OperadorRoteiro>();
   Ativa('A', "1.A");
   driver->SetTempoInicioMsg(0);
   // The answer is a refusal, so that the reading does not wait for the printing itself.
@@ -761,8 +747,8 @@ TEST_F(SwedaCancelamento, ReadingsAndReductions) {
   lenta.PausaMs = 1500;
   impressora->RespondeUmaVez("15", lenta);
   EXPECT_NE(Erro([&] { driver->LeituraMemoriaFiscal(10, 25, false); }), "");
-  AplicacaoExibeFormPrincipal().Reset();
-  FabricaFormMsg().Reset();
+  const auto pintados = operador->Visto().Pintados();
+  operador.reset();
   int maior = 0;
   const std::string aguardando = "Aguardando a resposta da Impressora: ";
   for (const auto& p : pintados)
