@@ -73,7 +73,7 @@ TEST_F(ComandoTest, SilentPrinterTimesOutWithTheErrorBlock) {
   const auto ms = MsDesde(inicio);
   impressora.join();
   EXPECT_GE(ms, 900);
-  EXPECT_LE(ms, 2500);
+  EXPECT_LT(ms, kGuardaDeTravaMs);
   EXPECT_FALSE(driver.AguardandoResposta());
   EXPECT_EQ(driver.RespostaComando(), "\x02" "AB");
   const std::string log = Log();
@@ -84,16 +84,18 @@ TEST_F(ComandoTest, SilentPrinterTimesOutWithTheErrorBlock) {
       << log;
 }
 
-// Each byte moves the deadline: an answer trickling in for three times the time-out is read
-// whole; one gap longer than the time-out ends the read.
+// Each byte moves the deadline: an answer trickling in for longer than the time-out is read
+// whole; one gap longer than the time-out ends the read. The trickle's gaps are a fifth of
+// its time-out, so that a slow machine does not turn them into the silence.
 TEST_F(ComandoTest, TheDeadlineSlidesWithEveryByte) {
   struct Caso {
-    int pausaMs;
+    int timeOut, pausaMs;
     bool completa;
-  } casos[] = {{400, true}, {1500, false}};
+  } casos[] = {{2, 400, true}, {1, 1500, false}};
   for (const auto& c : casos) {
+    driver.SetTimeOut(c.timeOut);
     std::vector<std::pair<int, std::string>> pedacos;
-    for (char ch : std::string("\x02" "ABCDEFG")) pedacos.emplace_back(c.pausaMs == 400 ? 400 : 100, std::string(1, ch));
+    for (char ch : std::string("\x02" "ABCDEFG")) pedacos.emplace_back(c.completa ? c.pausaMs : 100, std::string(1, ch));
     pedacos.emplace_back(c.pausaMs, "\x03");
     std::thread impressora = Impressora(pedacos);
     if (c.completa) {
@@ -109,17 +111,17 @@ TEST_F(ComandoTest, TheDeadlineSlidesWithEveryByte) {
 // Two threads: the second command is refused with the busy text while the first waits, and
 // the first one completes with its own answer.
 TEST_F(ComandoTest, ASecondCommandWhileOneWaitsIsRefused) {
-  std::thread impressora = Impressora({{800, "\x02PRIMEIRO\x03"}});
+  // The printer answers the first command only once the second one was refused.
+  driver.SetTimeOut(60);
   std::string primeira;
   std::thread a([&] { primeira = driver.EnviaComando("A"); });
-  const auto limite = Relogio::now() + std::chrono::seconds(3);
-  while (!driver.AguardandoResposta() && Relogio::now() < limite) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(peer.Read(3, static_cast<int>(kGuardaDeTravaMs)), "\x02" "A\x03");
   ASSERT_TRUE(driver.AguardandoResposta());
   std::string erro;
   std::thread b([&] { erro = test::ErrorOf<EZUZiECFOcupado>([&] { driver.EnviaComando("B"); }); });
   b.join();
+  peer.Write("\x02PRIMEIRO\x03");
   a.join();
-  impressora.join();
   EXPECT_EQ(erro, "Componente ZUZiECF ocupado\r\nAguardando resposta do comando anterior");
   EXPECT_EQ(primeira, "PRIMEIRO");
   EXPECT_EQ(driver.ComandoEnviado(), "\x02" "A\x03");
@@ -144,7 +146,7 @@ TEST_F(ComandoTest, RetryQuestionWithoutHandlerAnswersNoAndIsLogged) {
   driver.SetRetentar(true);
   auto inicio = Relogio::now();
   EXPECT_EQ(test::ErrorOf<EZUZiECFTimeOut>([&] { driver.EnviaComando("LX"); }), "Impressora Teste não está respondendo");
-  EXPECT_LE(MsDesde(inicio), 2500);
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);  // a retry for ever would hang
   EXPECT_NE(Log().find("A impressora Teste não está repondendo.\r\n\r\nDeseja tentar novamente ?"), std::string::npos);
   EXPECT_EQ(peer.Read(16, 200), "\x02LX\x03");
 

@@ -132,9 +132,12 @@ TEST_F(SchalterSerial, AnswerCodesFramedAnswersAndPaper) {
   impressora->RespondeUmaVez("E0", CodigoSch("81"));
   const size_t antes = Quantos();
   driver->SetAguardaImpressao(true);
+  // Waiting for the 73 bytes or for the printing would last the minute's time-out.
+  driver->SetTimeOut(60);
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_EQ(Erro([&] { driver->GetSubTotal(); }), "EZUZiECFSemPapel: FIM DE PAPEL");
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(900));
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);
+  driver->SetTimeOut(1);
   EXPECT_EQ(impressora->Codigos().size(), antes + 1);
   bool avisado = false;
   driver->SetOnErrorSemPapel([&](DUVIvUZEClass&) { avisado = true; });
@@ -338,7 +341,7 @@ TEST_F(SchalterSerial, RefusedConsumerIdentificationOnOpening) {
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_EQ(Erro([&] { driver->AbreCupom(); }),
             "EZUZiECFSemResposta: Erro retornado pela Impressora: Schalter\n\nParâmetros de Venda de Produtos errados (136)");
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);
 }
 
 TEST_F(SchalterSerial, FiscalMemoryReturnedAsTextEndsAtEOT) {

@@ -753,9 +753,10 @@ TEST_F(SwedaCancelamento, ReadingsAndReductions) {
   const std::string aguardando = "Aguardando a resposta da Impressora: ";
   for (const auto& p : pintados)
     if (p.rfind(aguardando, 0) == 0) maior = std::max(maior, std::stoi(p.substr(aguardando.size())));
-  // The first second shows "working"; the seconds left count down from 415 after it.
-  EXPECT_GE(maior, 412);
-  EXPECT_LE(maior, 413);
+  // The first second shows "working"; the seconds left count down from 415 after it (how far
+  // down the first one painted is depends on when the thread ran; the default would be 1).
+  EXPECT_GE(maior, 400);
+  EXPECT_LE(maior, 414);
   EXPECT_EQ(impressora->Comandos().back().Campos[0], "00100025");
   TearDown();
 

@@ -315,7 +315,7 @@ TEST_F(SwedaSTXSerial, PrintEndWaitIsBounded) {
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_EQ(ErroECF([&] { driver->LeituraX(); }),
             "EZUZiECFTimeOut: Impressora SWEDA não terminou a impressão (documento \"B\" ainda em impressão)");
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4));
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);
 }
 
 TEST_F(SwedaSTXSerial, ReductionClockAndRefusals) {
