@@ -27,6 +27,7 @@ class TfrmMsg : public Fl_Window {
  public:
   explicit TfrmMsg(core::TEventosJanelaAguarde eventos) : Fl_Window(1, 1), FEventos(std::move(eventos)) {
     end();
+    label("Aguarde");  // its name among the display's windows; no border shows it
     border(0);
     color(fl_rgb_color(255, 255, 225));
     // Closed by the window manager or Escape: only when its owner lets it.
