@@ -368,7 +368,7 @@ void DUVIvUZEClass::TrocaQuadro(const std::string& frame, int32_t pausaMs) {
     if (TransmiteComando(frame)) break;
   }
   fpComandoEnviado = frame;
-  std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
+  if (pausaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
   LeResposta();
 }
 
