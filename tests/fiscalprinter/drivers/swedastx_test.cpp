@@ -69,10 +69,7 @@ class SwedaSTXSerial : public ::testing::Test {
     Liga(versao);
     driver->Ativar();
   }
-  void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
-  }
+  void TearDown() override { EncerraNaFake(driver, impressora); }
   std::vector<std::string> Enviados(size_t desde) const { return test::EnviadosSwedaSTX(impressora->Comandos(), desde); }
   size_t Quantos() const { return impressora->Comandos().size(); }
   size_t Consultas(const std::string& codigo, size_t desde = 0) const {
