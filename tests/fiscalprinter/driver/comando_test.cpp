@@ -34,7 +34,8 @@ class ComandoTest : public ::testing::Test {
   // Answers the next command's frame with `resposta`, each piece after its pause.
   std::thread Impressora(std::vector<std::pair<int, std::string>> pedacos) {
     return std::thread([this, pedacos] {
-      for (std::string b = peer.Read(1, 3000); !b.empty() && b != "\x03"; b = peer.Read(1, 1000)) {
+      for (std::string b = peer.Read(1, static_cast<int>(kGuardaDeTravaMs)); !b.empty() && b != "\x03";
+           b = peer.Read(1, static_cast<int>(kGuardaDeTravaMs))) {
       }
       for (const auto& [pausaMs, bytes] : pedacos) {
         std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
@@ -195,7 +196,7 @@ TEST_F(ComandoTest, TextIsPrintedOneLinePerCommand) {
     std::vector<std::string> recebidas;
     std::thread impressora([&] {
       for (size_t i = 0; i < c.linhas.size(); ++i) {
-        std::string quadro = peer.Read(1 + 2 + 48, 3000);
+        std::string quadro = peer.Read(1 + 2 + 48, static_cast<int>(kGuardaDeTravaMs));
         recebidas.push_back(quadro.size() > 3 ? quadro.substr(2, quadro.size() - 3) : quadro);  // STX P ... ETX
         peer.Write("\x02\x03");
       }
