@@ -4,9 +4,6 @@
 // poll: the polling interval is the floor the latency is set against (its mean should sit
 // near half of it, its worst near all of it). Prints each statistic and its ratio to it.
 // Usage: bench_barcode [readings, default 20]
-#include <pty.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,19 +17,18 @@
 #include "devices/barcode/leitor_serial.h"
 #include "latencias_bench.h"
 #include "support/callback_listener.h"
+#include "support/pty_peer.h"
 
 int main(int argc, char** argv) {
   using namespace std::chrono;
   const int leituras = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   constexpr double kIntervalo = 300.0;
 
-  int master = -1, slave = -1;
-  char nome[128] = {};
-  if (::openpty(&master, &slave, nome, nullptr, nullptr) < 0) return 1;
+  vx::test::PtyPeer leitor;
   vx::test::CallbackListener pos;
   vx::devices::TLeitorSerial servico;
   auto cfg = std::make_shared<vx::core::TCfgDeviceRemoto>();
-  cfg->Porta = nome;
+  cfg->Porta = leitor.slave();
   if (servico.LSR_Ativar(cfg, "#13", pos.Url(), false) != 1) {
     std::fprintf(stderr, "LSR_Ativar: %s\n", servico.LSR_GetUltimoErro().c_str());
     return 1;
@@ -46,7 +42,7 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(milliseconds(pausa(sorteio)));
     const std::string codigo = "789" + std::to_string(1000000000 + i) + "\r";
     const auto cr = steady_clock::now();
-    if (::write(master, codigo.data(), codigo.size()) != static_cast<ssize_t>(codigo.size())) return 1;
+    leitor.Write(codigo);
     const auto posts = pos.WaitFor(static_cast<size_t>(i + 1), seconds(5));
     if (posts.size() < static_cast<size_t>(i + 1)) {
       std::fprintf(stderr, "POST %d never came\n", i + 1);
@@ -55,8 +51,6 @@ int main(int argc, char** argv) {
     ms.push_back(duration<double, std::milli>(posts.back().At - cr).count());
   }
   servico.LSR_Desativar();
-  ::close(slave);
-  ::close(master);
 
   std::printf("readings: %d\n", leituras);
   ImprimeLatencias(ms, kIntervalo, "polling interval", "CR to POST");

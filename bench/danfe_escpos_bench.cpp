@@ -3,10 +3,6 @@
 // side by side with the bare line: the same bytes, already composed, sent through the same
 // channel. Composing must stay small next to the wire. Also prints the composing time alone.
 // Usage: bench_danfe_escpos [receipts through the line, default 2]
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +15,7 @@
 #include "invoice/component/zuzi_nfe.h"
 #include "platform/datetime.h"
 #include "printing/escpos/danfe_escpos.h"
+#include "support/pty_peer.h"
 
 namespace {
 
@@ -100,22 +97,16 @@ std::string Composto(vx::invoice::TNFe& nfe, int vezes, double& segundos) {
 // Seconds per receipt through a pseudo-terminal held to the line rate: composed by the DANFE
 // printer, or (with `bytes`) the bytes sent as they are.
 double PelaLinha(vx::invoice::TNFe& nfe, int vezes, const std::string* bytes) {
-  int master = -1, slave = -1;
-  char nome[128] = {};
-  if (::openpty(&master, &slave, nome, nullptr, nullptr) < 0) std::exit(1);
+  vx::test::PtyPeer impressora;
   std::atomic<bool> parar{false};
   std::thread dreno([&] {
-    char buf[65536];
-    while (!parar) {
-      pollfd p{master, POLLIN, 0};
-      if (::poll(&p, 1, 20) > 0 && ::read(master, buf, sizeof buf) < 0) break;
-    }
+    while (!parar) impressora.ReadSome(20);
   });
   double segundos = 0;
   {
     auto pp = std::make_shared<vx::devices::TZUZiPosPrinter>();
     pp->SetModelo(vx::devices::ppEscPosEpson);
-    pp->SetPorta(nome);
+    pp->SetPorta(impressora.slave());
     pp->Device().SetParamsString("BAUD=115200");
     pp->Ativar();
     pp->Device().SetMaxBandwidth(static_cast<int32_t>(kLinha115200));
@@ -127,8 +118,6 @@ double PelaLinha(vx::invoice::TNFe& nfe, int vezes, const std::string* bytes) {
   }
   parar = true;
   dreno.join();
-  ::close(slave);
-  ::close(master);
   return segundos;
 }
 

@@ -5,34 +5,33 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "payment/gateways/paygo/paygo_codigos.h"
 #include "payment/gateways/paygoweb/pgweb_api.h"
+#include "support/fake_vendor_library.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace vx::payment::gateways;
 
-// Builds the fake library once, with a script giving 20 results.
+// The test kit's fake library, built once, with a script giving 20 results.
 std::string BibliotecaPGWebBench() {
-  static std::string caminho;
-  if (!caminho.empty()) return caminho;
-  const std::string pasta = fs::temp_directory_path() / ("vx-pgweb-bench-" + std::to_string(::getpid()));
-  fs::create_directories(pasta);
-  caminho = pasta + "/libPGWebLib.so";
-  const std::string fontes = std::string(VX_SOURCE_DIR) + "/tests/support/fake_vendor/";
-  const std::string cmd = "cc -shared -fPIC -O2 -pthread -o " + caminho + " " + fontes + "fake_vendor.c " + fontes +
-                          "pgweblib.c";
-  if (std::system(cmd.c_str()) != 0) std::abort();
-  std::ofstream script(caminho + ".script");
-  script << "PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n";
-  for (int i = 0; i < 20; ++i) script << "PW_iGetResult." << paygo::kPWINFONomeados[i + 5] << " 0 valor\\x0D\\x0A" << i << "\n";
+  static const std::string caminho = [] {
+    const std::string pasta = fs::temp_directory_path() / ("vx-pgweb-bench-" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    const vx::test::FakeVendorLibrary biblioteca("PGWebLib.dll", "pgweblib.c", pasta);
+    std::ostringstream script;
+    script << "PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n";
+    for (int i = 0; i < 20; ++i)
+      script << "PW_iGetResult." << paygo::kPWINFONomeados[i + 5] << " 0 valor\\x0D\\x0A" << i << "\n";
+    biblioteca.Script(script.str());
+    return biblioteca.Path();
+  }();
   return caminho;
 }
 

@@ -7,8 +7,6 @@
 // node is a pseudo-terminal, side by side with a FILE: port as the floor.
 // Usage: bench_posprinter [receipts per measure, default 20]
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "devices/channel/usb_device_api.h"
 #include "devices/posprinter/pos_printer.h"
 #include "support/fake_usb_tree.h"
+#include "support/pty_peer.h"
 
 namespace {
 
@@ -53,20 +52,12 @@ struct Medida {
 // receipts through the pty; bandwidth 0 means as fast as the channel goes. With `usb` the
 // pty is the node of a USB printer port and the receipts go through the USB channel.
 Medida PeloPty(int cupons, int32_t bandwidth, bool usb = false) {
-  int master = -1, slave = -1;
-  char nome[128] = {};
-  if (::openpty(&master, &slave, nome, nullptr, nullptr) < 0) std::exit(1);
+  vx::test::PtyPeer impressora;
+  const std::string nome = impressora.slave();
   std::atomic<bool> parar{false};
   std::atomic<long> recebidos{0};
   std::thread dreno([&] {
-    char buf[65536];
-    while (!parar) {
-      pollfd p{master, POLLIN, 0};
-      if (::poll(&p, 1, 20) > 0) {
-        const ssize_t n = ::read(master, buf, sizeof buf);
-        if (n > 0) recebidos += n;
-      }
-    }
+    while (!parar) recebidos += static_cast<long>(impressora.ReadSome(20).size());
   });
   Medida m;
   {
@@ -95,8 +86,6 @@ Medida PeloPty(int cupons, int32_t bandwidth, bool usb = false) {
   parar = true;
   dreno.join();
   m.bytes = static_cast<double>(recebidos);
-  ::close(slave);
-  ::close(master);
   return m;
 }
 

@@ -4,9 +4,6 @@
 // monitor interval is the floor the latency is set against (its mean should sit near half
 // of it, its worst near all of it). Prints each statistic and its ratio to it.
 // Usage: bench_scale [weighings, default 10]
-#include <pty.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +19,7 @@
 #include "devices/scale/vexoll_bal_ws.h"
 #include "latencias_bench.h"
 #include "support/callback_listener.h"
+#include "support/pty_peer.h"
 
 int main(int argc, char** argv) {
   using namespace std::chrono;
@@ -35,15 +33,14 @@ int main(int argc, char** argv) {
   ini->IniGuardaLocal()->TimeOutLeitura = 60;
   vx::core::TUWSLocal::GetInstance().SetIni(ini);
 
-  int master = -1, slave = -1;
-  char nome[128] = {};
-  if (::openpty(&master, &slave, nome, nullptr, nullptr) < 0) return 1;
+  vx::test::PtyPeer balanca;
   vx::test::CallbackListener pos;
   vx::devices::TVexollBALWS servico;
   auto cfg = std::make_shared<vx::core::TCfgDeviceRemoto>();
-  cfg->Porta = nome;
+  cfg->Porta = balanca.slave();
   const auto escreve = [&](const std::string& bytes) {
-    return ::write(master, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    balanca.Write(bytes);
+    return true;
   };
 
   // The last reading comes at a random moment of the poll, as a customer's goods settle.
@@ -70,13 +67,10 @@ int main(int argc, char** argv) {
     }
     ms.push_back(duration<double, std::milli>(posts.back().At - quinta).count());
     servico.BAL_Desativar();
-    char lixo[64];
-    while (::read(master, lixo, sizeof lixo) == static_cast<ssize_t>(sizeof lixo)) {
+    while (!balanca.ReadSome(0).empty()) {
     }
   }
   servico.BAL_Create();
-  ::close(slave);
-  ::close(master);
   vx::core::TUWSLocal::GetInstance().SetIni(nullptr);
 
   std::printf("weighings: %d\n", pesagens);

@@ -36,6 +36,12 @@ LOWER["host"] = SUBSYSTEM_BASE + ["fiscalprinter", "printing", "payment", "tax",
                                   "invoice", "dataload"]
 LOWER["app"] = ["host"]
 
+# Folders inside a module that may not reach up into another of its folders: a model driver
+# stands on the driver base alone, never on the component that owns it.
+FOLDER_FORBIDDEN = {
+    "src/fiscalprinter/drivers/": ["fiscalprinter/component/", "fiscalprinter/service/"],
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 MODULE_CALL = re.compile(r"vx_module\(\s*(\w+)((?:[^()]|\([^()]*\))*)\)", re.S)
 
@@ -113,6 +119,9 @@ def main():
                             problems.append(f"{rel}: includes the tests of {target}")
                         continue
                     if target == module:
+                        for folder, forbidden in FOLDER_FORBIDDEN.items():
+                            if rel.replace(os.sep, "/").startswith(folder) and header.startswith(tuple(forbidden)):
+                                problems.append(f"{rel}: a file of {folder} may not include \"{header}\"")
                         continue
                     if target not in LOWER.get(module, []) and target not in closure(deps, module):
                         problems.append(f"{rel}: {module} may not include {target} (\"{header}\")")

@@ -24,12 +24,24 @@ platform::Seam<TOperadorJanela>& OperadorJanela() {
   return seam;
 }
 
+platform::Seam<TOperadorJanelaAguarde>& OperadorJanelaAguarde() {
+  static platform::Seam<TOperadorJanelaAguarde> seam("");
+  return seam;
+}
+
+platform::Seam<TOperadorFormPrincipal>& OperadorFormPrincipal() {
+  static platform::Seam<TOperadorFormPrincipal> seam("");
+  return seam;
+}
+
 // Nobody present gives no consent: the answer that does nothing, written down with the question.
 TOperadorResposta PerguntaSemOperador(const std::string& texto, const std::string& titulo, TOperadorBotoes botoes) {
   TOperadorResposta resposta = TOperadorResposta::orOK;
   const char* nome = nullptr;
   switch (botoes) {
-    case TOperadorBotoes::obOK: break;
+    case TOperadorBotoes::obOK:
+      RegistraLog("Mensagem sem operador (" + titulo + "): " + texto);
+      break;
     case TOperadorBotoes::obSimNao:
     case TOperadorBotoes::obSimNaoCancela: resposta = TOperadorResposta::orNao; nome = "Não"; break;
     case TOperadorBotoes::obOKCancela: resposta = TOperadorResposta::orCancela; nome = "Cancelar"; break;
@@ -69,6 +81,40 @@ int Janela(IJanelaOperador& janela) {
         return j.ResultadoSemOperador();
       },
       janela);
+}
+
+void Informacao(const std::string& texto) { Pergunta(texto, "Informação", TOperadorBotoes::obOK); }
+
+namespace {
+
+// Nobody sees it: the work runs at once and each new text goes to the log.
+class TJanelaAguardeSemOperador : public IJanelaAguarde {
+ public:
+  void Exibir(bool, const std::function<void()>& trabalho) override { trabalho(); }
+  bool Visivel() const override { return true; }
+  void Pintar(const std::string& texto) override {
+    if (texto.empty() || texto == FUltimo) return;
+    FUltimo = texto;
+    RegistraLog("Aguarde sem operador: " + texto);
+  }
+  void Encolher() override {}
+  void Fechar() override {}
+
+ private:
+  std::string FUltimo;
+};
+
+}  // namespace
+
+std::unique_ptr<IJanelaAguarde> JanelaAguarde(const TEventosJanelaAguarde& eventos) {
+  std::unique_ptr<IJanelaAguarde> janela;
+  if (const auto fabrica = OperadorJanelaAguarde().Get()) janela = fabrica(eventos);
+  if (!janela) janela = std::make_unique<TJanelaAguardeSemOperador>();
+  return janela;
+}
+
+bool ExibeFormPrincipal() {
+  return OperadorFormPrincipal().CallOr([] { return false; });
 }
 
 bool PerguntaSimNao(const std::string& texto, const std::string& titulo) {

@@ -10,7 +10,9 @@
 #include <exception>
 #include <memory>
 
+#include "core/operador.h"
 #include "core/settings/log_writer.h"
+#include "host/janela_aguarde.h"
 #include "host/servidor.h"
 
 namespace vx::host {
@@ -79,6 +81,13 @@ int ExecutaJanela(TdmVexollWSLocal& dm, bool bandeja) {
   form.btIniciar->activate();
   form.btParar->deactivate();
 
+  // The device's wait windows are drawn from the threads that drive the devices: FLTK's lock
+  // is taken here, before the loop, so that they can take it in turn. The operator seam then
+  // has a main window and those wait windows.
+  Fl::lock();
+  core::OperadorFormPrincipal().Set([] { return true; });
+  core::OperadorJanelaAguarde().Set(&NovaJanelaAguarde);
+
   form.janela->show();
   if (bandeja) {
     form.btIniciarClick();
@@ -88,6 +97,11 @@ int ExecutaJanela(TdmVexollWSLocal& dm, bool bandeja) {
   Fl::add_timeout(0.2, VerificaSinal, &form);
   Fl::run();
 
+  // No loop draws windows any more; the lock the loop held is let go, so that a device still
+  // working can close its window while the server stops.
+  core::OperadorJanelaAguarde().Reset();
+  core::OperadorFormPrincipal().Reset();
+  Fl::unlock();
   dm.pararServidor();
   // The window owns and frees its widgets.
   return 0;

@@ -1,10 +1,6 @@
 #include "core/db/conexao_banco_dao.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "core/db_fixture.h"
 #include "core/vexoll_exception.h"
@@ -14,19 +10,6 @@ namespace {
 
 using test::DbTest;
 using test::ScratchDatabase;
-
-// A loopback port nobody listens on: bound and released at once.
-std::string ClosedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  socklen_t n = sizeof a;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  ::close(fd);
-  return std::to_string(ntohs(a.sin_port));
-}
 
 std::string FailureOf(enums::TEnumBancoDados tipo, const std::string& host, const std::string& database,
                       const std::string& user, const std::string& port) {
@@ -56,7 +39,7 @@ TEST_F(DbTest, ConnectsAndReadsTheSchemaVersionOfEitherSchema) {
 TEST_F(DbTest, ConnectionFailuresAreWordedByCause) {
   auto db = NewDatabase();
   const std::string host = ScratchDatabase::Host(), port = ScratchDatabase::Port();
-  const std::string refused = FailureOf(enums::bdPostgreSQL, host, db->Name(), "vexollpos", ClosedPort());
+  const std::string refused = FailureOf(enums::bdPostgreSQL, host, db->Name(), "vexollpos", std::to_string(test::FreePort()));
   EXPECT_EQ(0u, refused.rfind("Não foi possível conectar-se ao servidor!\r\nTipo: EDatabaseError\r\nMensagem: ", 0))
       << refused;
   EXPECT_NE(std::string::npos, refused.find("Connection refused")) << refused;

@@ -41,6 +41,36 @@ TEST(Operador, NobodyPresentClosesMessagesSaysNoAndCancelsAndLogsTheQuestion) {
   EXPECT_NE(log.find("Parcelas"), std::string::npos) << log;
 }
 
+// An information box and a wait window that nobody sees leave what they showed in the log
+// (each new text of the window once); no main window is taken to be shown.
+TEST(Operador, NobodyPresentLogsInformationAndWaitTexts) {
+  test::TempDir pasta;
+  SetProgramFolderForTesting(pasta.Path());
+  EXPECT_FALSE(ExibeFormPrincipal());
+  Informacao("Impressora: Teste");
+  bool rodou = false;
+  auto janela = JanelaAguarde({});
+  janela->Exibir(true, [&] {
+    rodou = true;
+    for (const char* t : {"Aguarde 2", "Aguarde 2", "Aguarde 1", ""}) janela->Pintar(t);
+  });
+  janela->Fechar();
+  const std::string log = test::ReadLogs(pasta.Path());
+  SetProgramFolderForTesting("");
+  EXPECT_TRUE(rodou);
+  EXPECT_NE(log.find("Mensagem sem operador (Informação): Impressora: Teste"), std::string::npos) << log;
+  const auto vezes = [&](const std::string& t) {
+    size_t n = 0;
+    for (size_t p = log.find(t); p != std::string::npos; p = log.find(t, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(vezes("Aguarde sem operador: Aguarde 2"), 1u) << log;
+  EXPECT_EQ(vezes("Aguarde sem operador: Aguarde 1"), 1u) << log;
+  OperadorFormPrincipal().Set([] { return true; });
+  EXPECT_TRUE(ExibeFormPrincipal());
+  OperadorFormPrincipal().Reset();
+}
+
 TEST(Operador, AFilledSeamAnswersInsteadOfNobody) {
   OperadorPergunta().Set([](const std::string& texto, const std::string&, TOperadorBotoes) {
     return texto == "Sim?" ? TOperadorResposta::orSim : TOperadorResposta::orCancela;

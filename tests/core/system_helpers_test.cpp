@@ -1,13 +1,10 @@
 #include "core/system_helpers.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +17,7 @@
 #include "core/settings/paths.h"
 #include "core/vexoll_exception.h"
 #include "support/cups_falso.h"
+#include "support/tcp_sink.h"
 #include "support/test_support.h"
 
 extern char** environ;
@@ -137,17 +135,11 @@ TEST(PortaEmUsoTest, TellsWhoListensOnAPort) {
   const int livre = test::FreePort();
   EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(std::to_string(livre), exe, servico, "", ""));
 
-  // This process's own listener is the service itself.
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(0, bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a));
-  listen(fd, 1);
-  socklen_t n = sizeof a;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(std::to_string(ntohs(a.sin_port)), exe, servico, "", ""));
-  close(fd);
+  {
+    // This process's own listener is the service itself.
+    test::TcpSink proprio;
+    EXPECT_FALSE(TFuncoesWindows::PortaEmUsoNoWindows(std::to_string(proprio.Port()), exe, servico, "", ""));
+  }
 
   const int porta = test::FreePort();
   test::Child socat({"socat", "TCP-LISTEN:" + std::to_string(porta) + ",bind=127.0.0.1,reuseaddr,fork", "OPEN:/dev/null"});

@@ -9,88 +9,13 @@
 #include <thread>
 #include <vector>
 
+#include "core/operador.h"
 #include "core/settings/format_settings.h"
 #include "fiscalprinter/files/ead.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {
-
-// --- numbers -----------------------------------------------------------------------------------
-
-double ArredondaPar(double valor, int32_t casas) {
-  const long double pot = std::pow(10.0L, casas);
-  // The default rounding mode of nearbyint sends ties to the even neighbour.
-  return static_cast<double>(std::nearbyint(static_cast<long double>(valor) * pot) / pot);
-}
-
-double ArredondaLongeDoZero(double valor, int32_t casas) {
-  const long double pot = std::pow(10.0L, casas);
-  return static_cast<double>(std::round(static_cast<long double>(valor) * pot) / pot);
-}
-
-int64_t TruncFix(double valor) {
-  const long double limpo = std::round(static_cast<long double>(valor) * 1e9L) / 1e9L;
-  return static_cast<int64_t>(std::trunc(limpo));
-}
-
-void ExigeValorFinito(double valor, const char* nome) {
-  if (std::isfinite(valor)) return;
-  const char* texto = std::isnan(valor) ? "NaN" : (valor > 0 ? "INF" : "-INF");
-  throw EZUZiECFCMDInvalido(std::string("Valor inválido para ") + nome + ": " + texto);
-}
-
-std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas) {
-  // A width below one column would never consume the text.
-  const size_t colunas = static_cast<size_t>(std::max(1, Colunas));
-  std::string texto;
-  texto.reserve(Texto.size());
-  for (size_t i = 0; i < Texto.size(); ++i)
-    if (!(Texto[i] == '\r' && i + 1 < Texto.size() && Texto[i + 1] == '\n')) texto += Texto[i];
-  std::string saida;
-  int32_t linhas = 0;
-  size_t inicio = 0;
-  while ((NumMaxLinhas <= 0 || linhas < NumMaxLinhas) && inicio < texto.size()) {
-    const size_t resta = texto.size() - inicio;
-    // P counted from 1 within what remains, as the cut rule is written.
-    const size_t lf = texto.find('\n', inicio);
-    size_t p = lf == std::string::npos ? 0 : lf - inicio + 1;
-    if (p > colunas + 1) p = colunas + 1;
-    if (p == 0) p = std::min(resta, colunas) + 1;
-    auto em = [&](size_t pos) { return pos >= 1 && pos <= resta ? texto[inicio + pos - 1] : '\0'; };
-    if (em(p - 1) == '<' || (em(p - 2) == '<' && em(p - 1) == '/')) p += 2;
-    saida.append(texto, inicio, std::min(p - 1, resta));
-    saida += '\n';
-    ++linhas;
-    inicio += em(p) == '\n' ? p : p - 1;
-  }
-  if (saida.empty()) saida = "\n";
-  return saida;
-}
-
-std::string RemoveStrings(const std::string& Texto, const std::vector<std::string>& Sequencias) {
-  std::vector<const std::string*> ordem;
-  for (const auto& s : Sequencias) ordem.push_back(&s);
-  std::stable_sort(ordem.begin(), ordem.end(), [](const std::string* a, const std::string* b) {
-    return a->size() > b->size();
-  });
-  std::string r = Texto;
-  for (const std::string* s : ordem) r = SubstituiTexto(r, *s, "");
-  return r;
-}
-
-std::string SubstituiTexto(const std::string& texto, const std::string& de, const std::string& para) {
-  if (de.empty()) return texto;
-  std::string saida;
-  size_t inicio = 0;
-  for (size_t achado = texto.find(de); achado != std::string::npos; achado = texto.find(de, inicio)) {
-    saida.append(texto, inicio, achado - inicio);
-    saida += para;
-    inicio = achado + de.size();
-  }
-  saida.append(texto, inicio);
-  return saida;
-}
 
 // --- the model drivers -------------------------------------------------------------------------
 
@@ -128,11 +53,6 @@ bool DriverECFDisponivel(DUVIvUZEModelo modelo) { return modelo == ecfNenhum || 
 
 platform::Seam<std::vector<std::string>()>& PortasSeriaisECF() {
   static platform::Seam<std::vector<std::string>()> seam("");
-  return seam;
-}
-
-platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF() {
-  static platform::Seam<void(const std::string&)> seam("");
   return seam;
 }
 
@@ -303,12 +223,7 @@ bool DUVIvUZE::TestarDialog() {
                               "\r\nColunas: " + std::to_string(fsECF->Colunas()) + "\r\n\r\nNumero de Serie: " + serie +
                               "\r\nNumero do ECF: " + numero +
                               "\r\nData / Hora: " + core::FormatDateTime("dd/mm/yyyy hh:nn:ss ", dataHora);
-    ExibeInformacaoECF().CallOr(
-        [](const std::string& t) {
-          std::fputs((t + "\n").c_str(), stdout);
-          std::fflush(stdout);
-        },
-        texto);
+    core::Informacao(texto);
   } catch (...) {
     volta();
     throw;

@@ -20,35 +20,10 @@
 #include "devices/cheque/zuzi_chq.h"
 #include "fiscalprinter/component/modelos.h"
 #include "fiscalprinter/driver/driver_class.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "platform/seam.h"
 
 namespace vx::fiscalprinter {
-
-// Rounding to `casas` decimals in extended precision, ties to the even neighbour.
-double ArredondaPar(double valor, int32_t casas);
-// Rounding to `casas` decimals, ties away from zero.
-double ArredondaLongeDoZero(double valor, int32_t casas);
-// The value rounded to 9 decimals (away from zero, to absorb binary error), then cut toward zero.
-int64_t TruncFix(double valor);
-// A NaN or an infinity is no amount: the printer would get "nan" or "inf" as digits.
-// Raises EZUZiECFCMDInvalido "Valor inválido para <nome>: NaN" (or "INF", "-INF").
-void ExigeValorFinito(double valor, const char* nome);
-// Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
-// `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then
-// runs up to two characters longer. An empty text gives one LF.
-std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas);
-// Every occurrence of each sequence deleted, the longest sequences first (equal lengths in the
-// order given), so that a longer sequence goes whole before a shorter one it begins with.
-std::string RemoveStrings(const std::string& Texto, const std::vector<std::string>& Sequencias);
-// Every `de` of the text replaced by `para`, left to right.
-std::string SubstituiTexto(const std::string& texto, const std::string& de, const std::string& para);
-// A note that must print as one line: right-trimmed, without CR or LF.
-std::string UmaLinha(const std::string& texto);
-
-// Writes the bytes as the file the caller names: into a new file beside it, which then
-// replaces the old one whole. A folder or a device under that name is refused; every error
-// names the file.
-void GravaArquivoAoLado(const std::string& Arquivo, const std::string& Conteudo);
 
 // The driver of a model, provided by the module that builds that model's protocol.
 using TFabricaDriverECF = std::function<std::unique_ptr<DUVIvUZEClass>(IZUZiECFComponente* owner)>;
@@ -60,10 +35,6 @@ bool DriverECFDisponivel(DUVIvUZEModelo modelo);
 // The serial ports a search tries, in order. Unset, the device channel lists those that can
 // be opened among COM1 to COM64, then the USB serial adapters.
 platform::Seam<std::vector<std::string>()>& PortasSeriaisECF();
-
-// Shows an information text to whoever sits at the machine; filled by the host. Unset, the
-// text goes to standard output, as the host does without a display.
-platform::Seam<void(const std::string& texto)>& ExibeInformacaoECF();
 
 class DUVIvUZE;
 class TZUZiEAD;
@@ -350,9 +321,9 @@ class DUVIvUZE : public IZUZiECFComponente, public devices::IZUZiCHQECF {
   void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, std::vector<std::string>& Linhas,
                         const DUVIvUZETipoDocumentoSet& Documentos);
   void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
-                        const DUVIvUZETipoDocumentoSet& Documentos);
+                        const DUVIvUZETipoDocumentoSet& Documentos) override;
   void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
-                        const DUVIvUZETipoDocumentoSet& Documentos);
+                        const DUVIvUZETipoDocumentoSet& Documentos) override;
   void EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal, const std::string& NomeArquivo,
                       const DUVIvUZETipoDocumentoSet& Documentos);
   void EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,

@@ -35,13 +35,6 @@ void ChecaDescontoAcrescimo(const std::string& DescontoAcrescimo, const std::str
 
 }  // namespace
 
-std::string UmaLinha(const std::string& texto) {
-  std::string linha = platform::TrimRight(texto);
-  std::erase(linha, '\r');
-  std::erase(linha, '\n');
-  return linha;
-}
-
 std::string DUVIvUZE::PaginaDoECF(const std::string& texto) {
   return platform::AnsiToUtf8(CodificarPaginaDeCodigoECF(texto));
 }

@@ -39,20 +39,6 @@ void LMLeituraEmArquivo(const std::string& NomeArquivo, F&& leitura) {
 
 }  // namespace
 
-void GravaArquivoAoLado(const std::string& Arquivo, const std::string& Conteudo) {
-  struct stat info {};
-  if (::stat(Arquivo.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-    throw platform::Exception("Não foi possível gravar o arquivo \"" + Arquivo + "\": não é um arquivo comum");
-  core::TArquivoTemporario novo(core::CriaArquivoTemporarioAoLado(Arquivo));
-  std::FILE* f = std::fopen(novo.Nome().c_str(), "wb");
-  const bool gravou = f != nullptr && std::fwrite(Conteudo.data(), 1, Conteudo.size(), f) == Conteudo.size();
-  const bool fechou = f != nullptr && std::fclose(f) == 0;
-  if (!gravou || !fechou)
-    throw platform::Exception("Não foi possível gravar o arquivo \"" + Arquivo + "\": " + std::strerror(errno));
-  core::SubstituiArquivo(novo.Nome(), Arquivo);
-  novo.Liberar();
-}
-
 void DUVIvUZE::TestaSeE_MFD() {
   if (!fsECF->MFD()) throw EZUZiECFErro("ECF " + fsECF->GetModeloStr() + " não é MFD");
 }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "devices/channel/device_types.h"
+#include "fiscalprinter/driver/ecf_tipos.h"
+#include "platform/datetime.h"
 
 namespace vx::devices {
 class TZUZiDevice;
@@ -46,6 +48,15 @@ class IZUZiECFComponente {
   virtual void CarregaRelatoriosGerenciais() = 0;
   virtual void CarregaComprovantesNaoFiscais() = 0;
   virtual void CarregaUnidadesMedida() = 0;
+  // Reads of the Z reduction data, each named in the printer log.
+  virtual std::string GetNumCRZClass() = 0;
+  virtual std::string GetNumCROClass() = 0;
+  virtual platform::TDateTime GetDataHoraUltimaReducaoZClass() = 0;
+  // The journal mirror read line by line and saved as the file, named in the printer log.
+  virtual void LeituraMFDSerial(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
+                                const std::string& NomeArquivo, const DUVIvUZETipoDocumentoSet& Documentos) = 0;
+  virtual void LeituraMFDSerial(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
+                                const DUVIvUZETipoDocumentoSet& Documentos) = 0;
 };
 
 }  // namespace vx::fiscalprinter

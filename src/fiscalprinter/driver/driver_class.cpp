@@ -13,6 +13,7 @@
 #include "core/settings/log_writer.h"
 #include "devices/channel/arquivo_log.h"
 #include "devices/channel/device.h"
+#include "devices/channel/serial_port.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -71,15 +72,6 @@ int64_t SegundosEntre(platform::TDateTime a, platform::TDateTime b) {
 }
 
 // The window the driver keeps when the host gives it none: no screen, the work runs at once.
-class TZUZiFormMsgHeadless : public IZUZiFormMsg {
- public:
-  void Exibir(bool, const std::function<void()>& trabalho) override { trabalho(); }
-  bool Visivel() const override { return false; }
-  void Pintar(const std::string&) override {}
-  void Encolher() override {}
-  void Fechar() override {}
-};
-
 std::string NomeIconv(uint16_t pagina) {
   if (pagina == 65001) return "UTF-8";
   if (pagina >= 28591 && pagina <= 28606) return "ISO-8859-" + std::to_string(pagina - 28590);
@@ -365,6 +357,33 @@ bool DUVIvUZEClass::TransmiteComando(const std::string& cmd) {
       return false;
     throw EZUZiECFSemResposta(FormataModelo("Erro ao enviar comandos para a Impressora %s "));
   }
+}
+
+void DUVIvUZEClass::TrocaQuadro(const std::string& frame, int32_t pausaMs) {
+  fpComandoEnviado.clear();
+  fpRespostaComando.clear();
+  if (fpDevice != nullptr && fpDevice->IsSerialPort()) fpDevice->GetDeviceSerial().SetDeadlockTimeout(2000);
+  for (;;) {
+    if (fpDevice != nullptr) fpDevice->Limpar();
+    if (TransmiteComando(frame)) break;
+  }
+  fpComandoEnviado = frame;
+  if (pausaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
+  LeResposta();
+}
+
+std::string DUVIvUZEClass::ConcluiResposta(const std::string& resposta, const std::string& erro, bool semPapel) {
+  if (erro.empty()) {
+    if (fsIntervaloAposComando > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fsIntervaloAposComando));
+    return resposta;
+  }
+  const std::string mensagem = "Erro retornado pela Impressora: " + fpModeloStr + "\n\n" + erro;
+  if (semPapel) {
+    GravaLog(mensagem);
+    DoOnErrorSemPapel();
+    return resposta;
+  }
+  throw EZUZiECFSemResposta(mensagem);
 }
 
 void DUVIvUZEClass::VerificaEmLinha(int32_t TimeOut) {
@@ -835,15 +854,14 @@ void DUVIvUZEClass::ImprimirLinhaALinha(const std::string& Texto, const std::str
 bool DUVIvUZEClass::FormMsgExibe() {
   if (!fsExibeMensagem && !fsBloqueiaMouseTeclado) return false;
   if (!fsAguardaImpressao && GetTimeOut() - fsTempoInicioMsg < 2) return false;
-  return fsFormMsgControla && AplicacaoExibeFormPrincipal().CallOr([] { return false; });
+  return fsFormMsgControla && core::ExibeFormPrincipal();
 }
 
 bool DUVIvUZEClass::FormMsgDoProcedure(const std::function<void()>& AProcedure, char TeclaParaFechar) {
   if (fsFormMsg) throw EZUZiECFErro("Erro. Chamada recurssiva de FormMsgDoProcedure");
-  const TZUZiFormMsgEventos eventos{[this](char& tecla) { return FormMsgKeyPress(tecla); },
-                                    [this] { return FormMsgCloseQuery(); }};
-  const auto fabrica = FabricaFormMsg().Get();
-  fsFormMsg = fabrica ? fabrica(eventos) : std::make_unique<TZUZiFormMsgHeadless>();
+  const core::TEventosJanelaAguarde eventos{[this](char& tecla) { return FormMsgKeyPress(tecla); },
+                                           [this] { return FormMsgCloseQuery(); }};
+  fsFormMsg = core::JanelaAguarde(eventos);
   fsFormMsgProcedureAExecutar = AProcedure;
   fsFormMsgTeclaParaFechar = TeclaParaFechar;
   SetFormMsgEstado(fmsProcessando);

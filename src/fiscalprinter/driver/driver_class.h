@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "core/operador.h"
 #include "fiscalprinter/driver/componente.h"
 #include "fiscalprinter/driver/dados_rz.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
-#include "fiscalprinter/driver/form_msg.h"
 #include "fiscalprinter/driver/rodape.h"
 #include "fiscalprinter/driver/tabelas.h"
 #include "platform/datetime.h"
@@ -211,6 +211,15 @@ class DUVIvUZEClass {
   // The command lock for a driver that runs its own cycle past EnviaComando; refused with
   // EZUZiECFOcupado, as a command is, while another thread's command holds the printer.
   std::unique_lock<std::recursive_mutex> TravaComando();
+  // The exchange of a model that frames each command and reads one answer: the last command
+  // and answer forgotten, the frame sent
+  // (again while the operator asks for a retry), a pause of `pausaMs` for the printer to take
+  // it, the answer read into fpRespostaComando.
+  void TrocaQuadro(const std::string& frame, int32_t pausaMs);
+  // The end of an exchange the model has decoded: with no `erro`, the pause between commands
+  // and the answer; a paper-out (`semPapel`) is logged, goes to OnErrorSemPapel and gives the
+  // answer too; any other error is raised as the printer's.
+  std::string ConcluiResposta(const std::string& resposta, const std::string& erro, bool semPapel);
 
   bool fsRetentar = true;
   bool fsControlePorta = false;
@@ -238,7 +247,7 @@ class DUVIvUZEClass {
   std::string fsOperador;
   int32_t fsBytesRec = 0;
   bool fsAguardaImpressao = false;
-  std::unique_ptr<IZUZiFormMsg> fsFormMsg;
+  std::unique_ptr<core::IJanelaAguarde> fsFormMsg;
   std::function<void()> fsFormMsgProcedureAExecutar;
   char fsFormMsgTeclaParaFechar = 0;
   TZUZiFormMsgEstado fsFormMsgEstado = fmsNenhum;  // under fFormMsgLock

@@ -15,7 +15,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
 #include "platform/text.h"

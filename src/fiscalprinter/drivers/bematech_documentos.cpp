@@ -6,7 +6,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "devices/cheque/chq_modelos_banco.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
 #include "platform/text.h"

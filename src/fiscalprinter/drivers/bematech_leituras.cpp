@@ -2,7 +2,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
 #include "platform/exception.h"

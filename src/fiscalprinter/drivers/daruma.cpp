@@ -133,15 +133,7 @@ std::string DUVIvUZEDaruma::EnviaComando_ECF(const std::string& cmd) {
 
 void DUVIvUZEDaruma::TrocaUmaVez(const std::string& frame) {
   fsErro = fsErroSTD = fsCodAviso = 0;
-  fpComandoEnviado.clear();
-  fpRespostaComando.clear();
-  if (fpDevice != nullptr && fpDevice->IsSerialPort()) fpDevice->GetDeviceSerial().SetDeadlockTimeout(2000);
-  for (;;) {
-    if (fpDevice != nullptr) fpDevice->Limpar();
-    if (TransmiteComando(frame)) break;
-  }
-  fpComandoEnviado = frame;
-  LeResposta();
+  TrocaQuadro(frame, 0);
   try {
     if (fpDevice != nullptr) fpDevice->Limpar();
   } catch (const std::exception&) {

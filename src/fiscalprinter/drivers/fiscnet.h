@@ -16,7 +16,6 @@ class TVendorLibrary;
 
 namespace vx::fiscalprinter {
 
-class DUVIvUZE;
 
 // The command being built: its name, counter, parameters in wire form and least time-out.
 class DUVIvUZEFiscNETComando {
@@ -284,9 +283,9 @@ class DUVIvUZEFiscNET : public DUVIvUZEClass {
   void AbrePortaSerialDLL(const std::string& Porta, const std::string& Pasta);
   // Runs `passos` with the port released to the library; the active flag comes back after.
   void ExecutaNaBiblioteca(const std::function<void()>& passos);
-  // The journal mirror of a brand without its own library: the serial reading into the file.
-  bool EspelhoPelaLeitura(const std::string& NomeArquivo, const std::function<void(DUVIvUZE&)>& viaComponente,
-                          const std::function<void(std::vector<std::string>&)>& leitura);
+  // The journal mirror of a brand without its own library: the component's serial reading
+  // into the file.
+  bool EspelhoPelaLeitura(const std::function<void(IZUZiECFComponente&)>& viaComponente);
   // `usuario` null for a range of dates.
   void EspelhoElgin(const char* tipo, const std::string& inicial, const std::string& final,
                     const std::string* usuario, const std::string& NomeArquivo);

@@ -9,7 +9,7 @@
 #include "core/settings/ini_file.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/fiscnet.h"
 #include "platform/text.h"
 #include "platform/vendor_library.h"
@@ -170,19 +170,9 @@ void FnArqComPortaElgin(void* fecha, const std::function<void()>& passos) {
 
 // --- the journal mirror --------------------------------------------------------------------------
 
-bool DUVIvUZEFiscNET::EspelhoPelaLeitura(const std::string& NomeArquivo,
-                                         const std::function<void(DUVIvUZE&)>& viaComponente,
-                                         const std::function<void(std::vector<std::string>&)>& leitura) {
+bool DUVIvUZEFiscNET::EspelhoPelaLeitura(const std::function<void(IZUZiECFComponente&)>& viaComponente) {
   if (FamiliaDLL() == fdElgin) return false;
-  if (DUVIvUZE* c = GetECFComponente(this)) {
-    viaComponente(*c);
-    return true;
-  }
-  std::vector<std::string> linhas;
-  leitura(linhas);
-  std::string texto;
-  for (const auto& l : linhas) texto += l + "\r\n";
-  GravaArquivoAoLado(NomeArquivo, texto);
+  viaComponente(Owner());
   return true;
 }
 
@@ -214,8 +204,7 @@ void DUVIvUZEFiscNET::EspelhoElgin(const char* tipo, const std::string& inicial,
 void DUVIvUZEFiscNET::EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::TDateTime DataFinal,
                                      const std::string& NomeArquivo, const DUVIvUZETipoDocumentoSet& Documentos) {
   if (EspelhoPelaLeitura(
-          NomeArquivo, [&](DUVIvUZE& c) { c.LeituraMFDSerial(DataInicial, DataFinal, NomeArquivo, Documentos); },
-          [&](std::vector<std::string>& linhas) { LeituraMFDSerial(DataInicial, DataFinal, linhas, Documentos); }))
+          [&](IZUZiECFComponente& c) { c.LeituraMFDSerial(DataInicial, DataFinal, NomeArquivo, Documentos); }))
     return;
   EspelhoElgin("1", core::FormatDateTime("ddmmyy", DataInicial), core::FormatDateTime("ddmmyy", DataFinal), nullptr,
                NomeArquivo);
@@ -224,8 +213,7 @@ void DUVIvUZEFiscNET::EspelhoMFD_DLL(platform::TDateTime DataInicial, platform::
 void DUVIvUZEFiscNET::EspelhoMFD_DLL(int32_t COOInicial, int32_t COOFinal, const std::string& NomeArquivo,
                                      const DUVIvUZETipoDocumentoSet& Documentos) {
   if (EspelhoPelaLeitura(
-          NomeArquivo, [&](DUVIvUZE& c) { c.LeituraMFDSerial(COOInicial, COOFinal, NomeArquivo, Documentos); },
-          [&](std::vector<std::string>& linhas) { LeituraMFDSerial(COOInicial, COOFinal, linhas, Documentos); }))
+          [&](IZUZiECFComponente& c) { c.LeituraMFDSerial(COOInicial, COOFinal, NomeArquivo, Documentos); }))
     return;
   const std::string usuario = UsuarioDLL();
   EspelhoElgin("2", FnArqSeis(COOInicial), FnArqSeis(COOFinal), &usuario, NomeArquivo);

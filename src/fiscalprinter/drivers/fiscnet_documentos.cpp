@@ -5,7 +5,7 @@
 
 #include "core/functions.h"
 #include "devices/channel/device_types.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/fiscnet.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"

@@ -10,7 +10,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/fiscnet.h"
 #include "platform/text.h"
 
@@ -301,20 +301,20 @@ std::string DUVIvUZEFiscNET::GetDadosUltimaReducaoZ() {
   DUVIvUZEDadosRZ& rz = DadosReducaoZClass();
   const auto aliquotas = GetAliquotas();
   const auto cnfs = GetComprovantesNaoFiscais();
-  DUVIvUZE* c = GetECFComponente(this);
-  // Each read through the component, when there is one, so that it names itself in the log.
-  auto contador = [&](std::string (DUVIvUZE::*viaComponente)(), std::string (DUVIvUZEFiscNET::*direto)()) {
+  IZUZiECFComponente& c = Owner();
+  // Each read through the component, so that it names itself in the log.
+  auto contador = [&](std::string (IZUZiECFComponente::*viaComponente)()) {
     try {
-      return FnLeiInteiro(c ? (c->*viaComponente)() : (this->*direto)(), 0);
+      return FnLeiInteiro((c.*viaComponente)(), 0);
     } catch (const std::exception&) {
       return -1;
     }
   };
-  const int32_t crz = contador(&DUVIvUZE::GetNumCRZClass, &DUVIvUZEFiscNET::GetNumCRZ);
-  const int32_t cro = contador(&DUVIvUZE::GetNumCROClass, &DUVIvUZEFiscNET::GetNumCRO);
+  const int32_t crz = contador(&IZUZiECFComponente::GetNumCRZClass);
+  const int32_t cro = contador(&IZUZiECFComponente::GetNumCROClass);
   platform::TDateTime dataHora = 0;
   try {
-    dataHora = c ? c->GetDataHoraUltimaReducaoZClass() : GetDataHoraUltimaReducaoZ();
+    dataHora = c.GetDataHoraUltimaReducaoZClass();
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): no date then
   }
   double vendaBruta = -1;

@@ -98,17 +98,7 @@ std::string DUVIvUZEMecaf::SemAcentos(const std::string& Texto) { return platfor
 // --- the exchange ------------------------------------------------------------------------------
 
 std::string DUVIvUZEMecaf::EnviaComando_ECF(const std::string& cmd) {
-  fpComandoEnviado.clear();
-  fpRespostaComando.clear();
-  const std::string frame = PreparaCmd(cmd);
-  if (fpDevice != nullptr && fpDevice->IsSerialPort()) fpDevice->GetDeviceSerial().SetDeadlockTimeout(2000);
-  for (;;) {
-    if (fpDevice != nullptr) fpDevice->Limpar();
-    if (TransmiteComando(frame)) break;
-  }
-  fpComandoEnviado = frame;
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  LeResposta();
+  TrocaQuadro(PreparaCmd(cmd), 20);
 
   const std::string& bruto = fpRespostaComando;
   const std::string r = bruto.size() >= 2 ? bruto.substr(1, bruto.size() - 2) : "";
@@ -128,17 +118,7 @@ std::string DUVIvUZEMecaf::EnviaComando_ECF(const std::string& cmd) {
     // A cut or garbled answer tells nothing of what the printer did: it is no success.
     erro = kMecRespostaInvalida;
   }
-  if (erro.empty()) {
-    if (fsIntervaloAposComando > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fsIntervaloAposComando));
-    return r;
-  }
-  const std::string mensagem = "Erro retornado pela Impressora: " + fpModeloStr + "\n\n" + erro;
-  if (codigo == 33 && !r.empty() && r[0] == '-') {
-    GravaLog(mensagem);
-    DoOnErrorSemPapel();
-    return r;
-  }
-  throw EZUZiECFSemResposta(mensagem);
+  return ConcluiResposta(r, erro, codigo == 33 && !r.empty() && r[0] == '-');
 }
 
 bool DUVIvUZEMecaf::VerificaFimLeitura(std::string& Retorno, platform::TDateTime& /*TempoLimite*/) {

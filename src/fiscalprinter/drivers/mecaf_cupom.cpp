@@ -2,7 +2,7 @@
 #include <cmath>
 #include <thread>
 
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/mecaf.h"
 #include "fiscalprinter/drivers/mecaf_comum.h"
 #include "fiscalprinter/drivers/schalter_comum.h"

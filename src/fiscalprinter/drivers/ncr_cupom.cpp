@@ -2,7 +2,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/ncr.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "platform/text.h"

@@ -8,7 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/quattro_comum.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "platform/exception.h"

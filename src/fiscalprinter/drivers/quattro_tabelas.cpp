@@ -7,7 +7,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/quattro.h"
 #include "fiscalprinter/drivers/quattro_comum.h"
 #include "fiscalprinter/drivers/schalter_comum.h"

@@ -128,17 +128,7 @@ std::string DUVIvUZESchalter::EnviaComando_ECF(const std::string& cmd) {
     int32_t& n;
     ~Volta() { n = 1; }
   } volta{fsBytesResp};
-  fpComandoEnviado.clear();
-  fpRespostaComando.clear();
-  const std::string frame = PreparaCmd(cmd);
-  if (fpDevice != nullptr && fpDevice->IsSerialPort()) fpDevice->GetDeviceSerial().SetDeadlockTimeout(2000);
-  for (;;) {
-    if (fpDevice != nullptr) fpDevice->Limpar();
-    if (TransmiteComando(frame)) break;
-  }
-  fpComandoEnviado = frame;
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  LeResposta();
+  TrocaQuadro(PreparaCmd(cmd), 20);
 
   std::string r = fpRespostaComando;
   if (r.empty()) r.assign(1, '\0');
@@ -151,17 +141,7 @@ std::string DUVIvUZESchalter::EnviaComando_ECF(const std::string& cmd) {
   } else {
     erro = SchTextoErro(codigo, fpModeloStr);
   }
-  if (erro.empty()) {
-    if (fsIntervaloAposComando > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fsIntervaloAposComando));
-    return r;
-  }
-  const std::string mensagem = "Erro retornado pela Impressora: " + fpModeloStr + "\n\n" + erro;
-  if (codigo == 81) {
-    GravaLog(mensagem);
-    DoOnErrorSemPapel();
-    return r;
-  }
-  throw EZUZiECFSemResposta(mensagem);
+  return ConcluiResposta(r, erro, codigo == 81);
 }
 
 bool DUVIvUZESchalter::VerificaFimLeitura(std::string& Retorno, platform::TDateTime& /*TempoLimite*/) {

@@ -11,7 +11,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 

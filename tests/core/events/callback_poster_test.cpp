@@ -2,11 +2,9 @@
 // silent address may hold the caller.
 #include "core/events/callback_poster.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "support/callback_listener.h"
+#include "support/tcp_sink.h"
 #include "support/test_support.h"
 
 namespace vx::core {
@@ -32,16 +30,9 @@ TEST(CallbackPoster, AnAddressWithoutListenerFailsNamingIt) {
 }
 
 TEST(CallbackPoster, APeerThatNeverAnswersHoldsTheCallerOnlyForTheTotalLimit) {
-  // Accepts the connection (the kernel does, from the backlog) and never answers.
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-  ASSERT_EQ(::listen(s, 4), 0);
-  socklen_t n = sizeof a;
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
-  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/";
+  // Accepts the connection, takes the request and never answers.
+  test::TcpSink mudo;
+  const std::string url = "http://127.0.0.1:" + std::to_string(mudo.Port()) + "/";
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_NE(test::ErrorOf([&] { TCallbackPoster::Post(url, "{}", "application/json", 200ms, 500ms); }),
             "(no error)");
@@ -49,7 +40,6 @@ TEST(CallbackPoster, APeerThatNeverAnswersHoldsTheCallerOnlyForTheTotalLimit) {
   EXPECT_GE(tempo, 450ms);
   // Hang guard: the peer never answers, so only the total deadline ends the call.
   EXPECT_LT(tempo, 30s);
-  ::close(s);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/text_encoding.h"
 #include "support/crypto_tools.h"
 #include "support/pty_peer.h"
+#include "support/core/operador_roteiro.h"
+#include "core/settings/paths.h"
 
 namespace vx::fiscalprinter {
 namespace {
@@ -203,16 +205,33 @@ TEST_F(Componente, EstadoSemPapelNaoFalha) {
   EXPECT_THROW(espiao->GetEstado(), EZUZiECFSemPapel);  // outside the state read the error stands
 }
 
-TEST_F(Componente, TestarDialogVoltaAoEstadoAnterior) {
-  std::string mostrado;
-  ExibeInformacaoECF().Set([&](const std::string& t) { mostrado = t; });
-  EXPECT_TRUE(ecf->TestarDialog());
-  ExibeInformacaoECF().Reset();
+// The printer's identity goes to the operator as an information box, through the one operator
+// seam; with nobody there it goes to the service log, never to standard output.
+TEST_F(Componente, TestarDialogMostraAoOperadorEVoltaAoEstadoAnterior) {
+  const std::string identidade =
+      "Impressora: Espiao\r\nVersão: \r\nColunas: 48\r\n\r\nNumero de Serie: ABC0001234\r\nNumero do ECF: 002"
+      "\r\nData / Hora: 02/01/2025 00:00:00 ";
+  {
+    test::OperadorRoteiro operador;
+    EXPECT_TRUE(ecf->TestarDialog());
+    const auto visto = operador.Visto();
+    ASSERT_EQ(visto.perguntas.size(), 1u);
+    EXPECT_EQ(visto.perguntas[0].texto, identidade);
+    EXPECT_EQ(visto.perguntas[0].titulo, "Informação");
+    EXPECT_EQ(visto.perguntas[0].botoes, core::TOperadorBotoes::obOK);
+  }
   EXPECT_FALSE(ecf->Ativo());
-  EXPECT_EQ(mostrado,
-            "Impressora: Espiao\r\nVersão: \r\nColunas: 48\r\n\r\nNumero de Serie: ABC0001234\r\nNumero do ECF: 002"
-            "\r\nData / Hora: 02/01/2025 00:00:00 ");
   EXPECT_EQ(GetECFComponente(espiao), ecf.get());
+
+  test::TempDir pasta;
+  core::SetProgramFolderForTesting(pasta.Path());
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(ecf->TestarDialog());
+  const std::string saida = ::testing::internal::GetCapturedStdout();
+  const std::string log = test::ReadLogs(pasta.Path());
+  core::SetProgramFolderForTesting("");
+  EXPECT_EQ(saida, "");
+  EXPECT_NE(log.find("Mensagem sem operador (Informação): Impressora: Espiao"), std::string::npos) << log;
 }
 
 TEST_F(Componente, AtivarSemPortaProcuraAImpressora) {

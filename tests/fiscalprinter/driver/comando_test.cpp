@@ -7,6 +7,7 @@
 
 #include "fiscalprinter/driver/driver_teste.h"
 #include "platform/text_encoding.h"
+#include "support/core/operador_roteiro.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
 
@@ -15,11 +16,9 @@ namespace {
 
 using testing::ComponenteTeste;
 using testing::DriverTeste;
+using testing::kGuardaDeTravaMs;
+using testing::MsDesde;
 using Relogio = std::chrono::steady_clock;
-
-int64_t MsDesde(Relogio::time_point t) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - t).count();
-}
 
 class ComandoTest : public ::testing::Test {
  protected:
@@ -35,7 +34,8 @@ class ComandoTest : public ::testing::Test {
   // Answers the next command's frame with `resposta`, each piece after its pause.
   std::thread Impressora(std::vector<std::pair<int, std::string>> pedacos) {
     return std::thread([this, pedacos] {
-      for (std::string b = peer.Read(1, 3000); !b.empty() && b != "\x03"; b = peer.Read(1, 1000)) {
+      for (std::string b = peer.Read(1, static_cast<int>(kGuardaDeTravaMs)); !b.empty() && b != "\x03";
+           b = peer.Read(1, static_cast<int>(kGuardaDeTravaMs))) {
       }
       for (const auto& [pausaMs, bytes] : pedacos) {
         std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
@@ -74,7 +74,7 @@ TEST_F(ComandoTest, SilentPrinterTimesOutWithTheErrorBlock) {
   const auto ms = MsDesde(inicio);
   impressora.join();
   EXPECT_GE(ms, 900);
-  EXPECT_LE(ms, 2500);
+  EXPECT_LT(ms, kGuardaDeTravaMs);
   EXPECT_FALSE(driver.AguardandoResposta());
   EXPECT_EQ(driver.RespostaComando(), "\x02" "AB");
   const std::string log = Log();
@@ -85,16 +85,18 @@ TEST_F(ComandoTest, SilentPrinterTimesOutWithTheErrorBlock) {
       << log;
 }
 
-// Each byte moves the deadline: an answer trickling in for three times the time-out is read
-// whole; one gap longer than the time-out ends the read.
+// Each byte moves the deadline: an answer trickling in for longer than the time-out is read
+// whole; one gap longer than the time-out ends the read. The trickle's gaps are a fifth of
+// its time-out, so that a slow machine does not turn them into the silence.
 TEST_F(ComandoTest, TheDeadlineSlidesWithEveryByte) {
   struct Caso {
-    int pausaMs;
+    int timeOut, pausaMs;
     bool completa;
-  } casos[] = {{400, true}, {1500, false}};
+  } casos[] = {{2, 400, true}, {1, 1500, false}};
   for (const auto& c : casos) {
+    driver.SetTimeOut(c.timeOut);
     std::vector<std::pair<int, std::string>> pedacos;
-    for (char ch : std::string("\x02" "ABCDEFG")) pedacos.emplace_back(c.pausaMs == 400 ? 400 : 100, std::string(1, ch));
+    for (char ch : std::string("\x02" "ABCDEFG")) pedacos.emplace_back(c.completa ? c.pausaMs : 100, std::string(1, ch));
     pedacos.emplace_back(c.pausaMs, "\x03");
     std::thread impressora = Impressora(pedacos);
     if (c.completa) {
@@ -110,17 +112,17 @@ TEST_F(ComandoTest, TheDeadlineSlidesWithEveryByte) {
 // Two threads: the second command is refused with the busy text while the first waits, and
 // the first one completes with its own answer.
 TEST_F(ComandoTest, ASecondCommandWhileOneWaitsIsRefused) {
-  std::thread impressora = Impressora({{800, "\x02PRIMEIRO\x03"}});
+  // The printer answers the first command only once the second one was refused.
+  driver.SetTimeOut(60);
   std::string primeira;
   std::thread a([&] { primeira = driver.EnviaComando("A"); });
-  const auto limite = Relogio::now() + std::chrono::seconds(3);
-  while (!driver.AguardandoResposta() && Relogio::now() < limite) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(peer.Read(3, static_cast<int>(kGuardaDeTravaMs)), "\x02" "A\x03");
   ASSERT_TRUE(driver.AguardandoResposta());
   std::string erro;
   std::thread b([&] { erro = test::ErrorOf<EZUZiECFOcupado>([&] { driver.EnviaComando("B"); }); });
   b.join();
+  peer.Write("\x02PRIMEIRO\x03");
   a.join();
-  impressora.join();
   EXPECT_EQ(erro, "Componente ZUZiECF ocupado\r\nAguardando resposta do comando anterior");
   EXPECT_EQ(primeira, "PRIMEIRO");
   EXPECT_EQ(driver.ComandoEnviado(), "\x02" "A\x03");
@@ -145,7 +147,7 @@ TEST_F(ComandoTest, RetryQuestionWithoutHandlerAnswersNoAndIsLogged) {
   driver.SetRetentar(true);
   auto inicio = Relogio::now();
   EXPECT_EQ(test::ErrorOf<EZUZiECFTimeOut>([&] { driver.EnviaComando("LX"); }), "Impressora Teste não está respondendo");
-  EXPECT_LE(MsDesde(inicio), 2500);
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);  // a retry for ever would hang
   EXPECT_NE(Log().find("A impressora Teste não está repondendo.\r\n\r\nDeseja tentar novamente ?"), std::string::npos);
   EXPECT_EQ(peer.Read(16, 200), "\x02LX\x03");
 
@@ -194,7 +196,7 @@ TEST_F(ComandoTest, TextIsPrintedOneLinePerCommand) {
     std::vector<std::string> recebidas;
     std::thread impressora([&] {
       for (size_t i = 0; i < c.linhas.size(); ++i) {
-        std::string quadro = peer.Read(1 + 2 + 48, 3000);
+        std::string quadro = peer.Read(1 + 2 + 48, static_cast<int>(kGuardaDeTravaMs));
         recebidas.push_back(quadro.size() > 3 ? quadro.substr(2, quadro.size() - 3) : quadro);  // STX P ... ETX
         peer.Write("\x02\x03");
       }
@@ -207,32 +209,19 @@ TEST_F(ComandoTest, TextIsPrintedOneLinePerCommand) {
   EXPECT_EQ(driver.GetTimeOut(), 1);  // raised to 6 s for each line only
 }
 
-// A window put in place by the host shows the wait texts: "working" while bytes arrive, the
+// A window put in place by the host (through the operator seam) shows the wait texts: "working" while bytes arrive, the
 // seconds left during a silence, and an empty text when the read ends.
 TEST_F(ComandoTest, TheHostsWindowShowsTheWaitTexts) {
-  struct Janela : IZUZiFormMsg {
-    std::vector<std::string>* pintados;
-    void Exibir(bool, const std::function<void()>& trabalho) override { trabalho(); }
-    bool Visivel() const override { return true; }
-    void Pintar(const std::string& t) override { pintados->push_back(t); }
-    void Encolher() override {}
-    void Fechar() override {}
-  };
-  std::vector<std::string> pintados, avisos;
-  AplicacaoExibeFormPrincipal().Set([] { return true; });
-  FabricaFormMsg().Set([&](const TZUZiFormMsgEventos&) {
-    auto j = std::make_unique<Janela>();
-    j->pintados = &pintados;
-    return j;
-  });
+  std::vector<std::string> avisos;
+  auto operador = std::make_unique<test::OperadorRoteiro>();
   driver.SetTimeOut(3);
   driver.SetTempoInicioMsg(0);
   driver.SetOnMsgAguarde([&](const std::string& t) { avisos.push_back(t); });
   std::thread impressora = Impressora({{200, "\x02"}, {200, "A"}, {1600, "B\x03"}});
   EXPECT_EQ(driver.EnviaComando("X"), "AB");
   impressora.join();
-  AplicacaoExibeFormPrincipal().Reset();
-  FabricaFormMsg().Reset();
+  const auto pintados = operador->Visto().Pintados();
+  operador.reset();
   EXPECT_EQ(pintados.front(), "Impressora está trabalhando");
   EXPECT_NE(std::find(pintados.begin(), pintados.end(), "Aguardando a resposta da Impressora: 1 segundos"),
             pintados.end());

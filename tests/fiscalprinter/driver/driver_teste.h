@@ -2,6 +2,8 @@
 // A small fiscal printer model of the tests and the component it lives in. The model frames
 // a command as STX + command + ETX and takes an answer as complete at its ETX; a test plays
 // the printer on a pseudo-terminal, or calls the base's operations without a printer.
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,8 +11,17 @@
 
 #include "devices/channel/device.h"
 #include "fiscalprinter/driver/driver_class.h"
+#include "fiscalprinter/driver/valores_textos.h"
 
 namespace vx::fiscalprinter::testing {
+
+// Hang guard of the driver tests: far above any pause or time-out they wait for; what must not
+// be waited for is made to last longer than it.
+inline constexpr int64_t kGuardaDeTravaMs = 30000;
+
+inline int64_t MsDesde(std::chrono::steady_clock::time_point inicio) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
+}
 
 // Records what the driver base asks of its component; table loads reach the driver.
 class ComponenteTeste : public IZUZiECFComponente {
@@ -55,8 +66,31 @@ class ComponenteTeste : public IZUZiECFComponente {
   void CarregaRelatoriosGerenciais() override { driver->CarregaRelatoriosGerenciais(); }
   void CarregaComprovantesNaoFiscais() override { driver->CarregaComprovantesNaoFiscais(); }
   void CarregaUnidadesMedida() override { driver->CarregaUnidadesMedida(); }
+  std::string GetNumCRZClass() override { return driver->GetNumCRZ(); }
+  std::string GetNumCROClass() override { return driver->GetNumCRO(); }
+  platform::TDateTime GetDataHoraUltimaReducaoZClass() override { return driver->GetDataHoraUltimaReducaoZ(); }
+  // The component's file reading: the driver's lines, each ended by CR LF.
+  void LeituraMFDSerial(platform::TDateTime inicial, platform::TDateTime final, const std::string& arquivo,
+                        const DUVIvUZETipoDocumentoSet& documentos) override {
+    Registra("LeituraMFDSerial " + arquivo);
+    std::vector<std::string> linhas;
+    driver->LeituraMFDSerial(inicial, final, linhas, documentos);
+    GravaLinhas(arquivo, linhas);
+  }
+  void LeituraMFDSerial(int32_t inicial, int32_t final, const std::string& arquivo,
+                        const DUVIvUZETipoDocumentoSet& documentos) override {
+    Registra("LeituraMFDSerial " + arquivo);
+    std::vector<std::string> linhas;
+    driver->LeituraMFDSerial(inicial, final, linhas, documentos);
+    GravaLinhas(arquivo, linhas);
+  }
 
  private:
+  static void GravaLinhas(const std::string& arquivo, const std::vector<std::string>& linhas) {
+    std::string texto;
+    for (const auto& l : linhas) texto += l + "\r\n";
+    GravaArquivoAoLado(arquivo, texto);
+  }
   void Registra(const std::string& chamada) {
     chamadas.push_back(chamada);
     const std::string nome = chamada.substr(0, chamada.find(' '));

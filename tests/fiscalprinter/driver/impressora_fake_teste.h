@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/operador.h"
 #include "fiscalprinter/driver/driver_teste.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
 #include "support/fake_ecf.h"
@@ -31,6 +32,15 @@ std::string ErroECF(F&& f) {
 inline void ConfereFioECF(const test::ImpressoraFake& impressora) {
   EXPECT_EQ(impressora.Erros(), std::vector<std::string>{});
   if (::testing::Test::HasFailure()) std::cerr << "wire:\n" << impressora.FioHex();
+}
+
+// The end of a driver test on a fake printer: no operator script left for the next test, the
+// driver gone (its port closed), and the wire checked.
+template <class Driver>
+void EncerraNaFake(std::unique_ptr<Driver>& driver, const std::unique_ptr<test::ImpressoraFake>& impressora) {
+  core::OperadorPergunta().Reset();
+  driver.reset();
+  if (impressora) ConfereFioECF(*impressora);
 }
 
 // A driver of type `Driver` in the test component, talking to a fake printer made by LigaNaFake;
@@ -55,10 +65,7 @@ class DriverNaFake : public ::testing::Test {
     driver->SetIntervaloAposComando(0);
     driver->SetRetentar(false);
   }
-  void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
-  }
+  void TearDown() override { EncerraNaFake(driver, impressora); }
   size_t Quantos() const { return impressora->Comandos().size(); }
 
   ComponenteTeste componente;

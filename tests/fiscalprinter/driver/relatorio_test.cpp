@@ -4,7 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include "core/settings/paths.h"
 #include "fiscalprinter/driver/driver_teste.h"
+#include "support/core/operador_roteiro.h"
 #include "support/test_support.h"
 
 namespace vx::fiscalprinter {
@@ -12,7 +14,16 @@ namespace {
 
 using testing::ComponenteTeste;
 using testing::DriverTeste;
+using testing::kGuardaDeTravaMs;
+using testing::MsDesde;
 using Relogio = std::chrono::steady_clock;
+
+// The texts painted in the pause after a copy ("Destaque a 1ª via…" follows the first).
+int PausasAposAVia(const std::vector<std::string>& textos, int via) {
+  const std::string marca = "Destaque a " + std::to_string(via) + "ª via";
+  return static_cast<int>(std::count_if(textos.begin(), textos.end(),
+                                        [&](const std::string& t) { return t.rfind(marca, 0) == 0; }));
+}
 
 class RelatorioTest : public ::testing::Test {
  protected:
@@ -30,10 +41,14 @@ TEST_F(RelatorioTest, ManagerialReportInThreeCopies) {
   const auto inicio = Relogio::now();
   const double cpu = vx::test::ThreadCpuSeconds();
   driver.RelatorioGerencial({"linha 1", "linha 2"}, 3, 2);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count();
-  EXPECT_GE(ms, 1900);
-  EXPECT_LE(ms, 3000);
+  const auto ms = MsDesde(inicio);
+  EXPECT_GE(ms, 1900);  // two pauses of a second were made
+  EXPECT_LT(ms, kGuardaDeTravaMs);
   EXPECT_LT(vx::test::ThreadCpuSeconds() - cpu, 0.2);
+  // A pause after each copy but the last.
+  EXPECT_GT(PausasAposAVia(textos, 1), 0);
+  EXPECT_GT(PausasAposAVia(textos, 2), 0);
+  EXPECT_EQ(PausasAposAVia(textos, 3), 0);
   const std::string copia = "LinhaRelatorioGerencial linha 1\r\nlinha 2";
   EXPECT_EQ(componente.chamadas,
             (std::vector<std::string>{"FechaRelatorio", "AbreRelatorioGerencial 2", copia, "PulaLinhas 0", "CortaPapel",
@@ -46,25 +61,46 @@ TEST_F(RelatorioTest, ManagerialReportInThreeCopies) {
   EXPECT_EQ(driver.MsgAguarde(), "Aguardando a resposta da Impressora: %d segundos");
 }
 
+// Enter pressed in the operator's window while it counts a pause down starts the next copy at
+// once: the pause is made longer than the hang guard, so only the key can end it in time.
 TEST_F(RelatorioTest, EnterEndsAPauseEarly) {
-  driver.SetPausaRelatorio(5);
-  std::thread enter;
-  componente.acoes["CortaPapel"] = [&] {
-    enter = std::thread([this] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      char tecla = 13;
-      driver.FormMsgKeyPress(tecla);
-    });
-  };
+  driver.SetPausaRelatorio(90);
+  test::OperadorRoteiro operador;
+  operador.AoPintar([](const std::string& texto, const core::TEventosJanelaAguarde& eventos) {
+    if (texto.rfind("Destaque a ", 0) != 0) return;
+    char tecla = 13;
+    eventos.OnKeyPress(tecla);
+  });
   const auto inicio = Relogio::now();
   driver.CupomVinculado("123", "01", "", 10, {"via"}, 2);
-  enter.join();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count();
-  EXPECT_LT(ms, 2000);
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);
   EXPECT_EQ(componente.chamadas, (std::vector<std::string>{"AbreCupomVinculado 123", "LinhaCupomVinculado via",
                                                            "PulaLinhas 0", "CortaPapel", "LinhaCupomVinculado via",
                                                            "FechaRelatorio"}));
   EXPECT_EQ(textos.front(), "Imprimindo Cupom Vinculado  1ª Via ");
+  const auto janelas = operador.Visto().janelas;
+  ASSERT_FALSE(janelas.empty());
+  EXPECT_EQ(janelas.front().rfind("exibir", 0), 0u);
+  EXPECT_EQ(janelas.back(), "fechar");
+}
+
+// The window comes through the operator seam: the host's, or, with nobody there, one that
+// shows nothing and writes each new text to the service log.
+TEST_F(RelatorioTest, TheReportWindowIsTheOperatorsOrNobodysWhichLogs) {
+  {
+    test::OperadorRoteiro operador;
+    driver.RelatorioGerencial({"x"}, 1, 1);
+    const auto pintados = operador.Visto().Pintados();
+    EXPECT_EQ(pintados, (std::vector<std::string>{"Imprimindo Relatório Gerencial  1ª Via ",
+                                                  "Fechando Relatório Gerencial"}));
+  }
+  test::TempDir pasta;
+  core::SetProgramFolderForTesting(pasta.Path());
+  driver.RelatorioGerencial({"x"}, 1, 1);
+  const std::string log = test::ReadLogs(pasta.Path());
+  core::SetProgramFolderForTesting("");
+  EXPECT_NE(log.find("Aguarde sem operador: Imprimindo Relatório Gerencial  1ª Via "), std::string::npos) << log;
+  EXPECT_NE(log.find("Aguarde sem operador: Fechando Relatório Gerencial"), std::string::npos) << log;
 }
 
 // Without a window a new driver skips its first pause; every later one lasts the full time.
@@ -74,9 +110,10 @@ TEST_F(RelatorioTest, WithoutAWindowTheFirstPauseIsSkipped) {
   driver.SetMsgRelatorio("sem marcadores");
   const auto inicio = Relogio::now();
   driver.RelatorioGerencial({"x"}, 3, 1);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count();
-  EXPECT_GE(ms, 900);
-  EXPECT_LT(ms, 1800);
+  EXPECT_GE(MsDesde(inicio), 900);  // the second pause was made
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);
+  EXPECT_EQ(PausasAposAVia(textos, 1), 0);  // the first one was not
+  EXPECT_GT(PausasAposAVia(textos, 2), 0);
   EXPECT_EQ(std::count(textos.begin(), textos.end(), "sem marcadores"), 3);
   driver.SetMsgRelatorio("Via %d de %s");  // placeholders of the wrong kinds: shown as they are
   textos.clear();

@@ -13,6 +13,7 @@
 #include "core/settings/paths.h"
 #include "devices/cheque/chq_modelos_banco.h"
 #include "fiscalprinter/driver/driver_teste.h"
+#include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "platform/text.h"
 #include "fiscalprinter/component/ecf.h"
 #include "support/fake_ecf.h"
@@ -104,14 +105,7 @@ class BematechSerial : public ::testing::Test {
     driver->Ativar();
     ASSERT_EQ(driver->Is25MFD(), mfd);
   }
-  void TearDown() override {
-    core::OperadorPergunta().Reset();
-    driver.reset();
-    if (impressora) {
-      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
-      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
-    }
-  }
+  void TearDown() override { EncerraNaFake(driver, impressora); }
   // The error of `f`, "" when it succeeds.
   template <class F>
   static std::string Erro(F&& f) {

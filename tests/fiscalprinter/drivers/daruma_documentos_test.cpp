@@ -110,7 +110,7 @@ TEST_F(DarumaDocumentos, ItemCommandsByModelAndFirmware) {
   }
   Ativa(DarumaFamilia::MACH1);
   const size_t antes = impressora->Comandos().size();
-  EXPECT_EQ(Erro([&] { driver->VendeItem("1", "X", "01", 100000, 1, 0, "UN", "%", "D", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "01", 100000, 1, 0, "UN", "%", "D", 0); }),
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 99999.");
   EXPECT_EQ(impressora->Comandos().size(), antes);
 }
@@ -128,7 +128,7 @@ TEST_F(DarumaDocumentos, PaymentTrackingCancellationAndConsumer) {
   // MFD: nothing to cancel is said before any cancel command.
   Ativa(DarumaFamilia::MACH1);
   impressora->RespondeUmaVez("REG046", Dados("0"));
-  EXPECT_EQ(Erro([&] { driver->CancelaCupom(0); }), "EZUZiECFCMDInvalido: Não existe documento para cancelar.");
+  EXPECT_EQ(ErroECF([&] { driver->CancelaCupom(0); }), "EZUZiECFCMDInvalido: Não existe documento para cancelar.");
   EXPECT_EQ(Quantos("1C46D3"), 0u);
   // The linked documents after the coupon go first, newest first.
   impressora->Responde("REG046", Dados("1"));
@@ -147,7 +147,7 @@ TEST_F(DarumaDocumentos, PaymentTrackingCancellationAndConsumer) {
   impressora->RespondeUmaVez("1C46F0", Retorno("1600000"));
   antes = impressora->Comandos().size();
   log.clear();
-  EXPECT_EQ(Erro([&] { driver->FechaCupom("OBRIGADO\nVOLTE", 0); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->FechaCupom("OBRIGADO\nVOLTE", 0); }), "");
   EXPECT_EQ(Documentos(antes), (std::vector<std::string>{
                                    "1C46F0 " + HexDoc("12345678909" + kFFDoc + "JOSE" + kFFDoc + "RUA A" + kFFDoc),
                                    "1C46D2 " + HexDoc("0OBRIGADO\r\nVOLTE" + kFFDoc)}));
@@ -194,7 +194,7 @@ TEST_F(DarumaDocumentos, ReceiptsLinkedCouponsAndReportsPerFamily) {
 
   // An older printer looks the payment form and its linked-coupon kind up first.
   Ativa(DarumaFamilia::FS345);
-  EXPECT_EQ(Erro([&] { driver->AbreCupomVinculado("12", "Z", "", 10); }),
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupomVinculado("12", "Z", "", 10); }),
             "EZUZiECFErro: Forma de Pagamento: Z não foi cadastrada.");
 }
 
@@ -220,7 +220,7 @@ TEST_F(DarumaDocumentos, ReportBlocksTimesAndPrintEnd) {
     lento.PausaMs = c.pausaMs;
     impressora->RespondeUmaVez("1C46E7", lento);
     antes = impressora->Comandos().size();
-    EXPECT_EQ(Erro([&] { driver->LinhaRelatorioGerencial(std::string(c.lfs, '\n'), 0); }), "") << c.lfs;
+    EXPECT_EQ(ErroECF([&] { driver->LinhaRelatorioGerencial(std::string(c.lfs, '\n'), 0); }), "") << c.lfs;
     bool aguardou = false;
     for (const auto& e : Enviados(antes)) aguardou |= e == "1D06";
     EXPECT_EQ(aguardou, c.aguarda) << c.lfs;
@@ -237,7 +237,7 @@ TEST_F(DarumaDocumentos, ReportBlocksTimesAndPrintEnd) {
   driver->VerificarBmpTexto(indice, "a <ean13>789</ean13>");
   EXPECT_EQ(indice, 0);
   indice = 6;
-  EXPECT_EQ(Erro([&] { driver->VerificarBmpTexto(indice, ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->VerificarBmpTexto(indice, ""); }),
             "EZUZiECFErro: Indice do bitmap deve ser um valor entre 1 e 5, ou 0 para nenhum.");
 }
 
@@ -284,7 +284,7 @@ TEST_F(DarumaDocumentos, ChequeDrawerAndCut) {
   // The drawer tries both commands, whatever the first answers.
   impressora->RespondeUmaVez("1B70", Dados("E16"));
   antes = impressora->Comandos().size();
-  EXPECT_EQ(Erro([&] { driver->AbreGaveta(); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->AbreGaveta(); }), "");
   EXPECT_EQ(Documentos(antes), (std::vector<std::string>{"1B70 " + HexDoc("000"), "1BE6"}));
   antes = impressora->Comandos().size();
   driver->ImpactoAgulhas(3);
@@ -386,7 +386,7 @@ TEST_F(DarumaDocumentos, ReductionZRecoversOnlyFromAnOpenCoupon) {
     impressora->Responde("REG046", Dados("1"));
     for (const auto& r : c.retornos) impressora->RespondeUmaVez("1C46EA", Retorno(r));
     const size_t antes = impressora->Comandos().size();
-    EXPECT_EQ(Erro([&] { driver->ReducaoZ(quando); }), c.erro) << c.nome;
+    EXPECT_EQ(ErroECF([&] { driver->ReducaoZ(quando); }), c.erro) << c.nome;
     EXPECT_EQ(Documentos(antes), c.esperados) << c.nome;
     TearDown();
   }
@@ -416,7 +416,7 @@ TEST_F(DarumaDocumentos, ReadingsAndTheLastReductionData) {
   driver->LeituraMemoriaFiscal(10, 20, true);
   EXPECT_EQ(Documentos(antes), std::vector<std::string>{"1C46E9 " + HexDoc("2" "000010" "000020")});
   std::string resposta;
-  EXPECT_EQ(Erro([&] { driver->DecodificaTexto('V', "x", resposta); }),
+  EXPECT_EQ(ErroECF([&] { driver->DecodificaTexto('V', "x", resposta); }),
             "EZUZiECFErro: Versão do Firmeware da Impressora não suporta este comando ! ");
   TearDown();
 
@@ -428,7 +428,7 @@ TEST_F(DarumaDocumentos, ReadingsAndTheLastReductionData) {
                         Caso{"010001", ""}}) {
     Ativa(DarumaFamilia::MACH1, {{"REG082", "010060"}, {"REG083", c.versao}});
     antes = impressora->Comandos().size();
-    EXPECT_EQ(Erro([&] { driver->DecodificaTexto('C', "abc", resposta); }), c.erro) << c.versao;
+    EXPECT_EQ(ErroECF([&] { driver->DecodificaTexto('C', "abc", resposta); }), c.erro) << c.versao;
     EXPECT_EQ(Documentos(antes).size(), c.erro.empty() ? 1u : 0u) << c.versao;
     TearDown();
   }
@@ -470,7 +470,7 @@ TEST_F(DarumaDocumentos, FileExportsThroughTheLibrary) {
     biblioteca.Script(c.script);
     biblioteca.TakeCalls();
     const std::string pedido = dir + "pedido.txt";
-    EXPECT_EQ(Erro([&] { c.exporta(pedido); }), "") << c.nome;
+    EXPECT_EQ(ErroECF([&] { c.exporta(pedido); }), "") << c.nome;
     EXPECT_TRUE(std::filesystem::exists(pedido)) << c.nome;
     EXPECT_FALSE(std::filesystem::exists(dir + c.fixo)) << c.nome;
     const auto chamadas = biblioteca.TakeCalls();
@@ -489,27 +489,27 @@ TEST_F(DarumaDocumentos, FileExportsThroughTheLibrary) {
       {3, ""},
   };
   for (const auto& [indice, erro] : bitmaps)
-    EXPECT_EQ(Erro([&] { driver->ProgramarBitmapPromocional(indice, bmp, alCentro); }), erro) << indice;
+    EXPECT_EQ(ErroECF([&] { driver->ProgramarBitmapPromocional(indice, bmp, alCentro); }), erro) << indice;
   const auto carga = biblioteca.TakeCalls();
   EXPECT_NE(std::find(carga.begin(), carga.end(), "eCarregarBitmapPromocional_ECF_Daruma(" + bmp + ",03,000)"),
             carga.end());
 
   // Argument errors come before the library is loaded.
   biblioteca.TakeCalls();
-  EXPECT_EQ(Erro([&] { driver->ArquivoMFD_DLL(1, 2, dir + "x.txt", {}, finSPED, tpcCOO); }),
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_DLL(1, 2, dir + "x.txt", {}, finSPED, tpcCOO); }),
             "EZUZiECFErro: Finalidades SINTEGRA e SPED somente podem ser utilizadas por DATA DE MOVIMENTO");
   EXPECT_EQ(biblioteca.TakeCalls(), std::vector<std::string>{});
 
   // A file the library did not write is named, with the mode.
   biblioteca.Script("");
-  EXPECT_EQ(Erro([&] { driver->ArquivoMFD_DLL(dia, dia, dir + "sped.txt", {}, finSPED); }),
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_DLL(dia, dia, dir + "sped.txt", {}, finSPED); }),
             "EZUZiECFErro: Erro na execução de xrGerarRelatorio_ECF_Daruma.\r\nCod: 1 Operação realizada com "
             "sucesso.\r\nModo: On-Line\r\nArquivo: \"SPED_DRM.TXT\" não gerado");
   // Off line the library reads the memory files of the folder.
   driver->Desativar();
   biblioteca.Script("rGerarRelatorioOffline_ECF_Daruma 1 SINTEGRA.TXT\n");
   biblioteca.TakeCalls();
-  EXPECT_EQ(Erro([&] { driver->ArquivoMFD_DLL(dia, dia, dir + "SINTEGRA.TXT", {}, finSintegra); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->ArquivoMFD_DLL(dia, dia, dir + "SINTEGRA.TXT", {}, finSintegra); }), "");
   EXPECT_TRUE(std::filesystem::exists(dir + "SINTEGRA.TXT"));
   const auto chamadas = biblioteca.TakeCalls();
   const std::string offline = "rGerarRelatorioOffline_ECF_Daruma(SINTEGRA,DATAM,14122026,14122026," + dir +

@@ -11,6 +11,7 @@
 
 #include "core/operador.h"
 #include "fiscalprinter/driver/driver_teste.h"
+#include "fiscalprinter/driver/impressora_fake_teste.h"
 #include "fiscalprinter/drivers/daruma.h"
 #include "platform/text.h"
 #include "support/fake_ecf.h"
@@ -49,23 +50,7 @@ class DarumaSerial : public ::testing::Test {
     Liga(f, mudancas);
     driver->Ativar();
   }
-  void TearDown() override {
-    core::OperadorPergunta().Reset();
-    driver.reset();
-    if (impressora) {
-      EXPECT_EQ(impressora->Erros(), std::vector<std::string>{});
-      if (HasFailure()) std::cerr << "wire:\n" << impressora->FioHex();
-    }
-  }
-  template <class F>
-  static std::string Erro(F&& f) {
-    try {
-      f();
-      return "";
-    } catch (const platform::Exception& e) {
-      return e.ClassName() + ": " + e.Message();
-    }
-  }
+  void TearDown() override { EncerraNaFake(driver, impressora); }
   static test::RespostaFake Retorno(const std::string& digitos) {
     test::RespostaFake r;
     r.Retorno = digitos;

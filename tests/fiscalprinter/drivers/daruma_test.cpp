@@ -73,7 +73,7 @@ TEST_F(DarumaSerial, ActivationNamesEachFamily) {
   }
   Liga(DarumaFamilia::FS345);
   impressora->Responde("1BC3", test::RespostaFake{});
-  EXPECT_EQ(Erro([&] { driver->Ativar(); }), "EZUZiECFNaoInicializado: Erro inicializando a impressora Daruma");
+  EXPECT_EQ(ErroECF([&] { driver->Ativar(); }), "EZUZiECFNaoInicializado: Erro inicializando a impressora Daruma");
   EXPECT_FALSE(driver->Ativo());
 }
 
@@ -98,7 +98,7 @@ TEST_F(DarumaSerial, AnswerCodesBecomeErrorsNoticesOrNothing) {
     Ativa(DarumaFamilia::MACH1);
     poucoPapel = 0;
     impressora->RespondeUmaVez("1C46C8", Retorno(c.retorno));
-    EXPECT_EQ(Erro([&] { driver->EnviaComando(cmd); }), c.erro) << c.retorno;
+    EXPECT_EQ(ErroECF([&] { driver->EnviaComando(cmd); }), c.erro) << c.retorno;
     EXPECT_EQ(poucoPapel, c.avisos) << c.retorno;
     TearDown();
   }
@@ -109,7 +109,7 @@ TEST_F(DarumaSerial, BusyTenTimesFailsAfterTenPauses) {
   impressora->Responde("1C46C8", Retorno("3500040"));
   log.clear();
   const auto t0 = std::chrono::steady_clock::now();
-  EXPECT_EQ(Erro([&] { driver->EnviaComando("\x1C" "F\xC8"); }),
+  EXPECT_EQ(ErroECF([&] { driver->EnviaComando("\x1C" "F\xC8"); }),
             "EZUZiECFTimeOut: Impressora Daruma não está respondendo");
   EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
   std::vector<std::string> falhas;
@@ -127,7 +127,7 @@ TEST_F(DarumaSerial, RegistersAndState) {
   Ativa(DarumaFamilia::MACH1);
   const size_t antes = impressora->Comandos().size();
   for (const char* r : {"0", "579"})
-    EXPECT_EQ(Erro([&] { driver->RetornaInfoECF(r); }),
+    EXPECT_EQ(ErroECF([&] { driver->RetornaInfoECF(r); }),
               std::string("EZUZiECFErro: Não existe nenhum Informação com o Registrador: ") + r + "(" + r + ")");
   EXPECT_EQ(impressora->Comandos().size(), antes);
   impressora->Responde("REG007", [] {
@@ -188,7 +188,7 @@ TEST_F(DarumaSerial, RateTablesLookupsAndProgramming) {
   }
 
   const size_t antes = impressora->Comandos().size();
-  EXPECT_EQ(Erro([&] { driver->ProgramaAliquota(5, 's', ""); }), "EZUZiECFErro: Aliquota (5,00) já existe.");
+  EXPECT_EQ(ErroECF([&] { driver->ProgramaAliquota(5, 's', ""); }), "EZUZiECFErro: Aliquota (5,00) já existe.");
   EXPECT_EQ(Enviados(antes), std::vector<std::string>{"REG125"});
   driver->ProgramaAliquota(7.5, 'S', "");
   EXPECT_EQ(Enviados(antes + 1), (std::vector<std::string>{"REG125", "1BDC " + platform::BytesToHex("S0750"), "REG125"}));
@@ -230,9 +230,9 @@ TEST_F(DarumaSerial, PaymentFormsReceiptsAndReports) {
     lidas.push_back(f->Indice + " " + f->Descricao + (f->PermiteVinculado ? " V " : " X ") + std::to_string(f->Total));
   EXPECT_EQ(lidas, (std::vector<std::string>{"01 DINHEIRO V 12.340000", "51 CHEQUE X 5.000000"}));
   std::string descricao = "PIX";
-  EXPECT_EQ(Erro([&] { driver->ProgramaFormaPagamento(descricao, false, ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ProgramaFormaPagamento(descricao, false, ""); }),
             "EZUZiECFErro: ProgramaFormaPagamento ainda não implemenado na FS2000");
-  EXPECT_EQ(Erro([&] { driver->CarregaRelatoriosGerenciais(); }),
+  EXPECT_EQ(ErroECF([&] { driver->CarregaRelatoriosGerenciais(); }),
             "EZUZiECFErro: ProgramaRelatorioGerencial ainda não implemenado na FS2000");
   TearDown();
 
@@ -251,11 +251,11 @@ TEST_F(DarumaSerial, PaymentFormsReceiptsAndReports) {
   for (const auto& c : *driver->GetComprovantesNaoFiscais()) lidas.push_back(c->Indice + " " + c->Descricao);
   for (const auto& c : *driver->GetComprovantesNaoFiscaisVinculado()) lidas.push_back(c->Indice + " " + c->Descricao);
   EXPECT_EQ(lidas, (std::vector<std::string>{"A DINHEIRO", "A SUPRIMENTO", "A CARTAO"}));
-  EXPECT_EQ(Erro([&] { driver->ProgramaComprovanteNaoFiscal(descricao, "X", ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ProgramaComprovanteNaoFiscal(descricao, "X", ""); }),
             "EZUZiECFErro: Os Tipos válidos para Daruma são:\r\nV  Comprovante Vinculado\r\n+  Entrada de Recursos\r\n"
             "-  Saida de Recursos");
   descricao = "cartao";
-  EXPECT_EQ(Erro([&] { driver->ProgramaComprovanteNaoFiscal(descricao, "", ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ProgramaComprovanteNaoFiscal(descricao, "", ""); }),
             "EZUZiECFErro: Comprovante não fiscal (cartao) já existe.");
   const size_t antes = impressora->Comandos().size();
   descricao = "PIX";
@@ -264,7 +264,7 @@ TEST_F(DarumaSerial, PaymentFormsReceiptsAndReports) {
   EXPECT_EQ(Enviados(antes),
             (std::vector<std::string>{"1BEE", "1BDA " + platform::BytesToHex("PGVBPIX" + std::string(14, ' ')), "1BEE",
                                       "1BE2 " + platform::BytesToHex("VPIX" + std::string(18, ' ')), "1BEE"}));
-  EXPECT_EQ(Erro([&] { driver->CarregaRelatoriosGerenciais(); }),
+  EXPECT_EQ(ErroECF([&] { driver->CarregaRelatoriosGerenciais(); }),
             "EZUZiECFErro: ECF FS345 não suporta RelatorioGerencial");
   TearDown();
 
@@ -281,7 +281,7 @@ TEST_F(DarumaSerial, PaymentFormsReceiptsAndReports) {
     lidas.push_back(r->Indice + " " + r->Descricao + " " + std::to_string(r->Contador));
   EXPECT_EQ(lidas, (std::vector<std::string>{"01 DINHEIRO X", "02 CARTAO V", "01 GERAL 5", "03 CAIXA 9"}));
   descricao = "  caixa ";
-  EXPECT_EQ(Erro([&] { driver->ProgramaRelatorioGerencial(descricao, ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ProgramaRelatorioGerencial(descricao, ""); }),
             "EZUZiECFErro: Relatório Gerencial (caixa) já existe.");
   const size_t antesMFD = impressora->Comandos().size();
   descricao = "PIX";
@@ -328,7 +328,7 @@ TEST_F(DarumaSerial, FlagsClockAndOperatorPerFamily) {
   EXPECT_EQ(driver->GetDataMovimento(), 0);
   EXPECT_EQ(platform::FormatDateTimeBR(driver->GetDataHora()), "31/12/2024 23:59:58");
   impressora->Responde("REG066", Dados("3112"));
-  EXPECT_EQ(Erro([&] { driver->GetDataHora(); }), "EConvertError: '3112' is not a valid date");
+  EXPECT_EQ(ErroECF([&] { driver->GetDataHora(); }), "EConvertError: '3112' is not a valid date");
   impressora->Responde("1DFF", Dados("89"));
   EXPECT_TRUE(driver->GetGavetaAberta());
   EXPECT_TRUE(driver->GetPoucoPapel());
@@ -378,18 +378,18 @@ TEST_F(DarumaSerial, ApplicationIdentificationSetsTheLibraryKeys) {
   // A refused key names the call; the identification still stands.
   biblioteca.Script("regAlterarValor_Daruma 1\nregAlterarValor_Daruma -4\n");
   driver->LoadDLLFunctions();
-  EXPECT_EQ(Erro([&] { driver->ConfigurarDLL("/pasta"); }),
+  EXPECT_EQ(ErroECF([&] { driver->ConfigurarDLL("/pasta"); }),
             "EZUZiECFErro: Erro: -4 Chave do Registry não encontrada.\r\nao chamar: \r\n"
             "xregAlterarValor_Daruma( \"ECF\\ControleAutomatico\", \"1\" ) ");
   driver->UnloadDLLFunctions();
   biblioteca.Script("regAlterarValor_Daruma -4\n");
-  EXPECT_EQ(Erro([&] { driver->IdentificaPAF("PDV 1.0", md5); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->IdentificaPAF("PDV 1.0", md5); }), "");
   EXPECT_FALSE(driver->DLLCarregada());
   biblioteca.TakeCalls();
 
   // The library frame: the port goes to the library and comes back.
   biblioteca.Script("rEfetuarDownloadMF_ECF_Daruma -52\n");
-  EXPECT_EQ(Erro([&] {
+  EXPECT_EQ(ErroECF([&] {
               driver->ExecutaDLL(pasta.Path(), "rEfetuarDownloadMF_ECF_Daruma", [&] {
                 EXPECT_FALSE(driver->Ativo());
                 return reinterpret_cast<DUVIvUZEDaruma::TFuncaoDaruma1>(driver->xrEfetuarDownloadMF_ECF_Daruma)("MF.bin");
@@ -407,7 +407,7 @@ TEST_F(DarumaSerial, AMissingLibraryFunctionIsNamed) {
   test::FakeVendorLibrary biblioteca("DarumaFrameWork.dll", "daruma_framework.c", pasta.Path(), {"eDefinirProduto"});
   Liga(DarumaFamilia::MACH1);
   driver->SetPathDLL(pasta.Path());
-  EXPECT_EQ(Erro([&] { driver->LoadDLLFunctions(); }),
+  EXPECT_EQ(ErroECF([&] { driver->LoadDLLFunctions(); }),
             "EZUZiECFErro: Erro ao carregar a função: eDefinirProduto de: DarumaFrameWork.dll");
   driver->UnloadDLLFunctions();
 }

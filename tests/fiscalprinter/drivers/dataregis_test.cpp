@@ -76,8 +76,7 @@ class DataRegisSerial : public ::testing::Test {
     driver->Ativar();
   }
   void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
+    EncerraNaFake(driver, impressora);
     core::SetProgramFolderForTesting("");
   }
   // The commands since `desde`, status and identification requests left out.

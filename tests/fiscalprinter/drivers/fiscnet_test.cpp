@@ -141,10 +141,7 @@ class FiscNETSerial : public ::testing::Test {
     Liga(modelo);
     driver->Ativar();
   }
-  void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
-  }
+  void TearDown() override { EncerraNaFake(driver, impressora); }
   // The frames since `desde` of commands named `nome`.
   std::vector<test::ComandoFake> Enviados(size_t desde, const std::string& nome = "") const {
     std::vector<test::ComandoFake> r;

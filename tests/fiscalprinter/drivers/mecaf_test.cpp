@@ -62,14 +62,7 @@ class MecafSerial : public ::testing::Test {
     Liga(versao);
     driver->Ativar();
   }
-  void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
-  }
-  template <class F>
-  static std::string Erro(F&& f) {
-    return ErroECF(std::forward<F>(f));
-  }
+  void TearDown() override { EncerraNaFake(driver, impressora); }
   // The texts of the commands since `desde`, status and register queries left out.
   std::vector<std::string> Enviados(size_t desde) const {
     std::vector<std::string> r;
@@ -101,7 +94,7 @@ TEST_F(MecafSerial, FirmwareGenerationsSetTheColumns) {
   }
   Liga(kMecNova);
   impressora->Responde("34M47", DadosMecaf(""));
-  EXPECT_EQ(Erro([&] { driver->Ativar(); }), "EZUZiECFNaoInicializado: Erro inicializando a impressora Mecaf");
+  EXPECT_EQ(ErroECF([&] { driver->Ativar(); }), "EZUZiECFNaoInicializado: Erro inicializando a impressora Mecaf");
   EXPECT_FALSE(driver->Ativo());
 }
 
@@ -133,7 +126,7 @@ TEST_F(MecafSerial, AnswersDecodedBySignAndCode) {
   for (const auto& c : casos) {
     avisos = 0;
     impressora->RespondeUmaVez("27", c.r);
-    EXPECT_EQ(Erro([&] { driver->MudaHorarioVerao(true); }), c.erro) << c.r.Retorno;
+    EXPECT_EQ(ErroECF([&] { driver->MudaHorarioVerao(true); }), c.erro) << c.r.Retorno;
     EXPECT_EQ(avisos, c.avisos) << c.r.Retorno;
   }
 }
@@ -175,7 +168,7 @@ TEST_F(MecafSerial, StateFromStatusBytesAndTheFiscalDay) {
   EXPECT_TRUE(driver->GetPoucoPapel());
   EXPECT_TRUE(driver->GetChequePronto());
   impressora->Responde("32", DadosMecaf("00ZZ000000"));
-  EXPECT_EQ(Erro([&] { driver->GetGavetaAberta(); }).rfind("EConvertError", 0), 0u);
+  EXPECT_EQ(ErroECF([&] { driver->GetGavetaAberta(); }).rfind("EConvertError", 0), 0u);
   impressora->Responde("34M84", DadosMecaf("40"));
   EXPECT_TRUE(driver->GetArredonda());
 }
@@ -215,9 +208,9 @@ TEST_F(MecafSerial, ItemsByFirmwareAndOptions) {
   }
   Ativa(kMecNova);
   const size_t antes = Quantos();
-  EXPECT_EQ(Erro([&] { driver->VendeItem("1", "X", "T00", 9999.5, 1, 0, "UN", "%", "D", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 9999.5, 1, 0, "UN", "%", "D", 0); }),
             "EZUZiECFCMDInvalido: Quantidade deve ser inferior a 9999.");
-  EXPECT_EQ(Erro([&] { driver->VendeItem("1", "X", "T00", 1, 1, 1, "UN", "%", "A", 0); }),
+  EXPECT_EQ(ErroECF([&] { driver->VendeItem("1", "X", "T00", 1, 1, 1, "UN", "%", "A", 0); }),
             "EZUZiECFCMDInvalido: ECF Mecaf não permite Acréscimo por Item");
   EXPECT_EQ(Quantos(), antes);
 }
@@ -230,7 +223,7 @@ TEST_F(MecafSerial, PaymentsLinkedReceiptsAndChange) {
   driver->EfetuaPagamento("01", 5, "NSU 123", true, 0);
   EXPECT_EQ(Enviados(antes), std::vector<std::string>{"0701000000000000500" "2NSU 123" + std::string(33, ' ')});
   antes = Quantos();
-  const std::string erro = Erro([&] { driver->EfetuaPagamento("01", 1, "", true, 0); });
+  const std::string erro = ErroECF([&] { driver->EfetuaPagamento("01", 1, "", true, 0); });
   EXPECT_EQ(erro.rfind("EZUZiECFErro: Já existe Forma de Pagamento com \ncomprovante NAO fiscal vinculado pendente. "
                        "\nImpressora: Mecaf aceita apenas um \nComprovante não Fiscal Viculado por Cupom.",
                        0),
@@ -242,9 +235,9 @@ TEST_F(MecafSerial, PaymentsLinkedReceiptsAndChange) {
 
   // A payment the printer refused asked for no receipt: its retry goes through.
   impressora->RespondeUmaVez("07", SinalMec("-58"));
-  EXPECT_NE(Erro([&] { driver->EfetuaPagamento("01", 5, "", true, 0); }), "");
+  EXPECT_NE(ErroECF([&] { driver->EfetuaPagamento("01", 5, "", true, 0); }), "");
   EXPECT_FALSE(driver->Vinculado());
-  EXPECT_EQ(Erro([&] { driver->EfetuaPagamento("01", 5, "", true, 0); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->EfetuaPagamento("01", 5, "", true, 0); }), "");
 
   // Paid beyond the subtotal: the change goes out in the cash form.
   impressora->Responde("34M96", DadosMecaf("000000000001000"));
@@ -332,7 +325,7 @@ TEST_F(MecafSerial, DocumentCommands) {
   EXPECT_EQ(cancelado[2], "14");
   impressora->RespondeUmaVez("14", SinalMec("?51"));
   antes = Quantos();
-  EXPECT_NE(Erro([&] { driver->CancelaCupom(0); }), "");
+  EXPECT_NE(ErroECF([&] { driver->CancelaCupom(0); }), "");
   EXPECT_EQ(Enviados(antes), std::vector<std::string>{"14"});
 }
 
@@ -381,9 +374,9 @@ TEST_F(MecafSerial, TablesCountersAndReadings) {
   EXPECT_DOUBLE_EQ(driver->GetGrandeTotal(), 12345.67);
   EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn:ss", driver->GetDataHora()), "15/03/2024 10:30:00");
   impressora->Responde("34M41", SinalMec("-22"));
-  EXPECT_NE(Erro([&] { driver->GetNumCupom(); }), "");
+  EXPECT_NE(ErroECF([&] { driver->GetNumCupom(); }), "");
   impressora->Responde("34M41", SinalMec("?00"));
-  EXPECT_NE(Erro([&] { driver->GetNumCupom(); }), "");
+  EXPECT_NE(ErroECF([&] { driver->GetNumCupom(); }), "");
 
   driver->tempos.clear();
   driver->LeituraMemoriaFiscal(10, 20, false);

@@ -212,7 +212,7 @@ TEST_F(NaoFiscal, APrinterOffLineFailsAtActivationAndAfterASend) {
   EXPECT_EQ(test::ErrorOf([&] { driver->ImprimePorta(std::string("x\n")); }),
             "Impressora: NaoFiscal não está pronta.");
   EXPECT_FALSE(driver->AguardandoResposta());
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
+  EXPECT_LT(MsDesde(t0), kGuardaDeTravaMs);
 }
 
 TEST_F(NaoFiscal, TheDayChangeAsksForReadingsAndSavesOnlyWhenTheStateChanges) {

@@ -205,7 +205,7 @@ TEST_F(NCRSerial, ExchangeFaults) {
     else
       EXPECT_EQ(erro, c.erro) << c.nome;
     EXPECT_GE(ms, c.minimoMs) << c.nome;
-    EXPECT_LT(ms, 4000) << c.nome;
+    EXPECT_LT(ms, kGuardaDeTravaMs) << c.nome;
     if (c.sempre) impressora->Responde("12", CamposNCR({"150324", "103000", "0"}));
     // The device stays usable.
     EXPECT_EQ(core::FormatDateTime("dd/mm/yyyy hh:nn:ss", driver->GetDataHora()), "15/03/2024 10:30:00") << c.nome;

@@ -70,15 +70,7 @@ class SchalterSerial : public ::testing::Test {
     Liga(versao);
     driver->Ativar();
   }
-  void TearDown() override {
-    core::OperadorPergunta().Reset();
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
-  }
-  template <class F>
-  static std::string Erro(F&& f) {
-    return ErroECF(std::forward<F>(f));
-  }
+  void TearDown() override { EncerraNaFake(driver, impressora); }
   // "code:hex of the data" of the commands since `desde`, leaving out status and summary
   // queries, which the waits and the state reads add.
   std::vector<std::string> Enviados(size_t desde) const {
@@ -122,7 +114,7 @@ TEST_F(SchalterSerial, AnswerCodesFramedAnswersAndPaper) {
   for (const auto& c : casos) {
     impressora->RespondeUmaVez(c.codigo, c.r);
     // A lone ESC is an answer where a status byte is awaited, and the start of one elsewhere.
-    EXPECT_EQ(Erro([&] { c.codigo == "EC" ? driver->PulaLinhas(1) : (void)driver->GetSubTotal(); }), c.erro);
+    EXPECT_EQ(ErroECF([&] { c.codigo == "EC" ? driver->PulaLinhas(1) : (void)driver->GetSubTotal(); }), c.erro);
   }
   EXPECT_EQ(driver->GetSubTotal(), 0);
   EXPECT_EQ(driver->GetGrandeTotal(), 12345.67);
@@ -132,14 +124,17 @@ TEST_F(SchalterSerial, AnswerCodesFramedAnswersAndPaper) {
   impressora->RespondeUmaVez("E0", CodigoSch("81"));
   const size_t antes = Quantos();
   driver->SetAguardaImpressao(true);
+  // Waiting for the 73 bytes or for the printing would last the minute's time-out.
+  driver->SetTimeOut(60);
   const auto inicio = std::chrono::steady_clock::now();
-  EXPECT_EQ(Erro([&] { driver->GetSubTotal(); }), "EZUZiECFSemPapel: FIM DE PAPEL");
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(900));
+  EXPECT_EQ(ErroECF([&] { driver->GetSubTotal(); }), "EZUZiECFSemPapel: FIM DE PAPEL");
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);
+  driver->SetTimeOut(1);
   EXPECT_EQ(impressora->Codigos().size(), antes + 1);
   bool avisado = false;
   driver->SetOnErrorSemPapel([&](DUVIvUZEClass&) { avisado = true; });
   impressora->RespondeUmaVez("E0", CodigoSch("81"));
-  EXPECT_EQ(Erro([&] { driver->GetSubTotal(); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->GetSubTotal(); }), "");
   EXPECT_TRUE(avisado);
   EXPECT_EQ(driver->BytesResp(), 1);
 }
@@ -147,11 +142,11 @@ TEST_F(SchalterSerial, AnswerCodesFramedAnswersAndPaper) {
 TEST_F(SchalterSerial, ActivationNeedsASerialPortAndASerialNumber) {
   Liga("3.10");
   componente.device.SetPorta("LPT1");
-  EXPECT_EQ(Erro([&] { driver->Ativar(); }),
+  EXPECT_EQ(ErroECF([&] { driver->Ativar(); }),
             "EZUZiECFErro: A impressora: Schalter requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
   componente.device.SetPorta(impressora->Porta());
   impressora->RespondeUmaVez("E4", DadosSch(DadosSchalter(53, {{31, "3.10"}})));
-  EXPECT_EQ(Erro([&] { driver->Ativar(); }), "EZUZiECFNaoInicializado: Erro inicializando a impressora Schalter");
+  EXPECT_EQ(ErroECF([&] { driver->Ativar(); }), "EZUZiECFNaoInicializado: Erro inicializando a impressora Schalter");
   EXPECT_FALSE(driver->Ativo());
   driver->Ativar();
   EXPECT_TRUE(driver->Ativo());
@@ -194,7 +189,7 @@ TEST_F(SchalterSerial, ItemsByFirmware) {
   for (const auto& c : casos) {
     Ativa(c.versao);
     const size_t antes = Quantos();
-    const std::string erro = Erro([&] {
+    const std::string erro = ErroECF([&] {
       driver->VendeItem("7891", "ARROZ", "T00", c.qtd, c.preco, c.desconto, "UN", c.tipo, c.flag, 0);
     });
     if (!erro.empty()) {
@@ -251,7 +246,7 @@ TEST_F(SchalterSerial, CountersTaxCodesAndRateTable) {
   EXPECT_EQ(driver->GetNumCRZ(), "0000");
   driver->ReducaoZ(0);
   impressora->RespondeUmaVez("12", DadosSch(DadosSchalter(748, {{4, "ABCD"}})));
-  EXPECT_NE(Erro([&] { driver->GetNumCRZ(); }), "");
+  EXPECT_NE(ErroECF([&] { driver->GetNumCRZ(); }), "");
 
   for (const auto& [versao, codigo] : {std::pair<std::string, std::string>{"2.04", "12"}, {"3.10", "16"}}) {
     driver.reset();
@@ -268,7 +263,7 @@ TEST_F(SchalterSerial, CountersTaxCodesAndRateTable) {
     std::snprintf(codigo, sizeof codigo, "E1%02d", n);
     impressora->Responde(codigo, DadosSch(DadosSchalter(42, {{4, "T"}, {5, "07,00"}})));
   }
-  EXPECT_EQ(Erro([&] { driver->ProgramaAliquota(12, 'T', ""); }),
+  EXPECT_EQ(ErroECF([&] { driver->ProgramaAliquota(12, 'T', ""); }),
             "EZUZiECFErro: Não há espaço para programar novas Aliquotas");
 }
 
@@ -306,7 +301,7 @@ TEST_F(SchalterSerial, ProgrammingRatesAndReceiptKinds) {
     resposta = c.resposta;
     const size_t inicio = Quantos();
     std::string descricao = "TROCO";
-    EXPECT_EQ(Erro([&] { driver->ProgramaComprovanteNaoFiscal(descricao, c.tipo, ""); }), c.erro) << c.tipo;
+    EXPECT_EQ(ErroECF([&] { driver->ProgramaComprovanteNaoFiscal(descricao, c.tipo, ""); }), c.erro) << c.tipo;
     EXPECT_EQ(perguntas.size(), c.perguntas) << c.tipo;
     const auto enviados = Enviados(inicio);
     if (c.enviado.empty()) {
@@ -324,7 +319,7 @@ TEST_F(SchalterSerial, RefusedConsumerIdentificationOnOpening) {
   driver->Consumidor().AtribuiConsumidor("12345678901", "", "");
   // The printer refuses the identification but its coupon can be read: the coupon is open.
   impressora->RespondeUmaVez("05", CodigoSch("136"));
-  EXPECT_EQ(Erro([&] { driver->AbreCupom(); }), "");
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupom(); }), "");
   EXPECT_EQ(componente.device.GetTimeOut(), 1);
   const auto cmds = impressora->Comandos();
   bool cpf = false;
@@ -336,9 +331,9 @@ TEST_F(SchalterSerial, RefusedConsumerIdentificationOnOpening) {
   impressora->RespondeUmaVez("05", CodigoSch("136"));
   impressora->Responde("E0", CodigoSch("2"));
   const auto inicio = std::chrono::steady_clock::now();
-  EXPECT_EQ(Erro([&] { driver->AbreCupom(); }),
+  EXPECT_EQ(ErroECF([&] { driver->AbreCupom(); }),
             "EZUZiECFSemResposta: Erro retornado pela Impressora: Schalter\n\nParâmetros de Venda de Produtos errados (136)");
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);
 }
 
 TEST_F(SchalterSerial, FiscalMemoryReturnedAsTextEndsAtEOT) {

@@ -69,10 +69,7 @@ class SwedaSTXSerial : public ::testing::Test {
     Liga(versao);
     driver->Ativar();
   }
-  void TearDown() override {
-    driver.reset();
-    if (impressora) ConfereFioECF(*impressora);
-  }
+  void TearDown() override { EncerraNaFake(driver, impressora); }
   std::vector<std::string> Enviados(size_t desde) const { return test::EnviadosSwedaSTX(impressora->Comandos(), desde); }
   size_t Quantos() const { return impressora->Comandos().size(); }
   size_t Consultas(const std::string& codigo, size_t desde = 0) const {
@@ -173,7 +170,7 @@ TEST_F(SwedaSTXSerial, AnswerBlocks) {
     if (r.empty()) r = driver->RespostaComando();
     // The host's last reply may reach the device after the call returns: on a busy machine
     // later than a settling pause. Then a pause more, for any reply too many.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kGuardaDeTravaMs);
     while (Respostas(pedaco).size() < c.respostas.size() / 2 && std::chrono::steady_clock::now() < limite)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Assenta();
@@ -315,7 +312,7 @@ TEST_F(SwedaSTXSerial, PrintEndWaitIsBounded) {
   const auto inicio = std::chrono::steady_clock::now();
   EXPECT_EQ(ErroECF([&] { driver->LeituraX(); }),
             "EZUZiECFTimeOut: Impressora SWEDA não terminou a impressão (documento \"B\" ainda em impressão)");
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(4));
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);
 }
 
 TEST_F(SwedaSTXSerial, ReductionClockAndRefusals) {

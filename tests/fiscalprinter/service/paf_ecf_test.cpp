@@ -9,6 +9,7 @@
 #include "core/security/ead.h"
 #include "fiscalprinter/registro.h"
 #include "servico_ecf.h"
+#include "support/core/operador_roteiro.h"
 #include "support/crypto_tools.h"
 
 namespace vx::fiscalprinter::testing {
@@ -164,6 +165,26 @@ TEST_F(PafServicoECF, ArquivoMFAssinadoComAChaveDoModuloDeSeguranca) {
   EXPECT_EQ(0u, UltimoErro().rfind("Não foi possivel Assinar arquivo.\r\n", 0)) << UltimoErro();
   EXPECT_FALSE(std::filesystem::exists(txt));
   EXPECT_EQ(0u, test::ReadFile(pasta.Path() + "/MF.old").rfind("E01MFD 1-3", 0));
+}
+
+// In the desktop modes (a main window shown) the printer's answers are awaited in the
+// operator's wait window, which the host puts in the operator seam; each window closes when
+// its answer came.
+TEST_F(PafServicoECF, RespostasEsperadasNaJanelaDoOperador) {
+  ImpressoraPty impressora;
+  impressora.Responde("CR", "3");
+  AtivaCom(impressora, 30);
+  test::OperadorRoteiro operador;
+  test::TempDir pasta;
+  ASSERT_EQ(Retorno("ECF_PafMF_ArquivoMF", "<Arquivo>" + pasta.Path() + "/MF.txt</Arquivo><DataInicial/><DataFinal/>"),
+            "1")
+      << UltimoErro();
+  const auto janelas = operador.Visto().janelas;
+  const auto exibidas = std::count_if(janelas.begin(), janelas.end(),
+                                      [](const std::string& j) { return j.rfind("exibir", 0) == 0; });
+  EXPECT_GT(exibidas, 0) << ::testing::PrintToString(janelas);
+  EXPECT_EQ(std::count(janelas.begin(), janelas.end(), "fechar"), exibidas);
+  EXPECT_EQ(janelas.back(), "fechar");
 }
 
 TEST_F(PafServicoECF, TempoLongoFicaEArquivoMFDPorCOO) {

@@ -451,7 +451,7 @@ TEST_F(ServicoECF, ASilentPrinterFailsWithoutRetrying) {
   ASSERT_EQ(Retorno("ECF_SetTimeOut", "<TimeOut>1</TimeOut>"), "1");
   const auto inicio = Relogio::now();
   EXPECT_EQ(Retorno("ECF_Ativar"), "-1");
-  EXPECT_LT(Relogio::now() - inicio, std::chrono::seconds(5));
+  EXPECT_LT(MsDesde(inicio), kGuardaDeTravaMs);  // a retry for ever would hang
   EXPECT_EQ(UltimoErro(), "Impressora Pty não está respondendo");
 }
 
@@ -526,7 +526,8 @@ TEST_F(ServicoECF, TheWaitUntilFreeIsBoundedAndLetsOtherCallersIn) {
   ImpressoraPty impressora;
   Ativa(impressora);
   impressora.SetEstado('V');
-  servico()->SetEsperaEstadoLivre(std::chrono::milliseconds(400), 3);
+  // Polls far apart: a call let in must come in long before the wait is over.
+  servico()->SetEsperaEstadoLivre(std::chrono::milliseconds(1500), 3);
   std::atomic<bool> executou{false}, terminou{false};
   int32_t resultado = 0;
   std::thread espera([&] {
@@ -536,12 +537,14 @@ TEST_F(ServicoECF, TheWaitUntilFreeIsBoundedAndLetsOtherCallersIn) {
     });
     terminou = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The wait has begun once its first state query reached the printer.
   const auto inicio = Relogio::now();
+  while (impressora.Comandos().size() < 2 && MsDesde(inicio) < kGuardaDeTravaMs)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(Retorno("ECF_InfoRodapeCupom_SetDav", "<Dav>77</Dav>"), "1");
-  // Behind the lock it would come after the whole wait (1.2 s); a busy machine is given room.
-  EXPECT_LT(Relogio::now() - inicio, std::chrono::milliseconds(800));
+  // Behind the lock it would come only after the wait's last query (the fifth state query).
   EXPECT_FALSE(terminou);
+  EXPECT_LT(impressora.Comandos().size(), 5u);
   espera.join();
   EXPECT_EQ(resultado, -1);
   EXPECT_FALSE(executou);

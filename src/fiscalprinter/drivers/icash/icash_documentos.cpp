@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "core/settings/format_settings.h"
-#include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/icash/icash.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "platform/text.h"

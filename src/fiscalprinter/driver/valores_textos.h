@@ -1,0 +1,38 @@
+#pragma once
+// Numbers, texts and files as the driver base and the model drivers prepare them for a
+// printer: rounding, the printer's line cuts and the replacement of a file by its new bytes.
+// The component uses them too; they sit here so that a model driver needs nothing above
+// the driver base.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vx::fiscalprinter {
+
+// Rounding to `casas` decimals in extended precision, ties to the even neighbour.
+double ArredondaPar(double valor, int32_t casas);
+// Rounding to `casas` decimals, ties away from zero.
+double ArredondaLongeDoZero(double valor, int32_t casas);
+// The value rounded to 9 decimals (away from zero, to absorb binary error), then cut toward zero.
+int64_t TruncFix(double valor);
+// A NaN or an infinity is no amount: the printer would get "nan" or "inf" as digits.
+// Raises EZUZiECFCMDInvalido "Valor inválido para <nome>: NaN" (or "INF", "-INF").
+void ExigeValorFinito(double valor, const char* nome);
+// Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
+// `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then
+// runs up to two characters longer. An empty text gives one LF.
+std::string AjustaLinhas(const std::string& Texto, int32_t Colunas, int32_t NumMaxLinhas);
+// Every occurrence of each sequence deleted, the longest sequences first (equal lengths in the
+// order given), so that a longer sequence goes whole before a shorter one it begins with.
+std::string RemoveStrings(const std::string& Texto, const std::vector<std::string>& Sequencias);
+// Every `de` of the text replaced by `para`, left to right.
+std::string SubstituiTexto(const std::string& texto, const std::string& de, const std::string& para);
+// A note that must print as one line: right-trimmed, without CR or LF.
+std::string UmaLinha(const std::string& texto);
+
+// Writes the bytes as the file the caller names: into a new file beside it, which then
+// replaces the old one whole. A folder or a device under that name is refused; every error
+// names the file.
+void GravaArquivoAoLado(const std::string& Arquivo, const std::string& Conteudo);
+
+}  // namespace vx::fiscalprinter
