@@ -13,6 +13,7 @@
 #include "core/settings/log_writer.h"
 #include "devices/channel/arquivo_log.h"
 #include "devices/channel/device.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -600,7 +601,7 @@ std::string DUVIvUZEClass::GetNumReducoesZRestantes() {
 
 platform::TDateTime DUVIvUZEClass::GetDataHoraSB() {
   int32_t crz = 1;
-  if (!core::TryStrToInt(GetNumCRZ(), crz)) crz = 1;
+  if (!TryInteiroECF(GetNumCRZ(), crz)) crz = 1;
   std::vector<std::string> linhas;
   LeituraMemoriaFiscalSerial(crz, crz, linhas, false);
   size_t i = 0;
