@@ -291,6 +291,24 @@ TEST(CliSiTefResposta, FieldsBecomeTheAnswersProperties) {
   EXPECT_EQ(debito.TipoOperacao, gateways::opAvista);
 }
 
+// The modality's card kind and financing are decimal numbers: in hexadecimal they are no
+// number (no card kind, financing 0), never a credit card paid in instalments.
+TEST(CliSiTefResposta, AModalityInHexadecimalIsNoNumber) {
+  const struct {
+    std::string valor;
+    bool credito;
+    gateways::TZUZiTEFRespTipoOperacao operacao;
+  } casos[] = {{"0203", true, gateways::opParcelado}, {"$2x3", false, gateways::opAvista},
+               {"x202", false, gateways::opParcelado}, {"02$3", true, gateways::opAvista}};
+  for (const auto& c : casos) {
+    TZUZiTEFDRespCliSiTef r;
+    r.GravaInformacao(100, c.valor);
+    r.ConteudoToProperty();
+    EXPECT_EQ(r.Credito, c.credito) << c.valor;
+    EXPECT_EQ(r.TipoOperacao, c.operacao) << c.valor;
+  }
+}
+
 TEST(CliSiTefResposta, ThreeEvenInstalmentsOfAHundred) {
   TZUZiTEFDRespCliSiTef r;
   r.Conteudo.GravaInformacao(899, 103, "10000");
@@ -571,6 +589,9 @@ TEST_F(CliSiTefServico, AnAnswerThatDoesNotConvertUndoesTheApprovedFunctionAndFr
   } casos[] = {
       {"0 161 0 0 abc", "'abc' is not a valid integer value"},
       {"0 161 0 0 99999999999", "'99999999999' is not a valid integer value"},
+      {"0 161 0 0 $1F", "'$1F' is not a valid integer value"},
+      {"0 161 0 0 x10", "'x10' is not a valid integer value"},
+      {"0 161 0 0 0x10", "'0x10' is not a valid integer value"},
       {"0 161 0 0 42", ""},
       {"0 123 0 0 x", ""},
   };

@@ -6,6 +6,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "fiscalprinter/component/ecf.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -296,8 +297,8 @@ std::string DUVIvUZE::GetRodapeUF() {
   if (r.CupomMania) {
     const std::string ie = core::TrazSomenteNumeros(GetIEClass()).substr(0, 8);
     const std::string data = core::FormatDateTime("ddmmyy", GetDataHoraClass());
-    const int64_t coo = core::StrToInt(GetNumCupomClass());
-    const int64_t ecf = core::StrToInt(GetNumECFClass());
+    const int64_t coo = InteiroECF(GetNumCupomClass());
+    const int64_t ecf = InteiroECF(GetNumECFClass());
     return "\nCUPOM MANIA, CONCORRA A PRÊMIOS\nENVIE SMS P/ 6789: " + ie + data + ComZeros(coo, 6) + ComZeros(ecf, 3) +
            "\nPROCON: Av. Rio Branco, 25 - Centro–RJ. Tel: 151\nALERJ - Rua da Alfandega, 8 - Tel. 0800 2827060";
   }

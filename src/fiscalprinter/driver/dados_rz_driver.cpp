@@ -6,6 +6,7 @@
 #include "core/functions.h"
 #include "fiscalprinter/component/ecf.h"
 #include "fiscalprinter/driver/driver_class.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {
@@ -61,7 +62,7 @@ std::string DUVIvUZEClass::GetDadosReducaoZ() {
   const auto contador = [&](int32_t& campo, LeTexto viaComponente, LeTextoDriver direto) {
     RZTenta([&] {
       int32_t valor = 0;
-      if (core::TryStrToInt(platform::Trim(RZLe(c, viaComponente, this, direto)), valor)) campo = valor;
+      if (TryInteiroECF(platform::Trim(RZLe(c, viaComponente, this, direto)), valor)) campo = valor;
     });
   };
   const auto valor = [&](double& campo, LeValor viaComponente, LeValorDriver direto) {

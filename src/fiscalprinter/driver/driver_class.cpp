@@ -14,6 +14,7 @@
 #include "devices/channel/arquivo_log.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -619,7 +620,7 @@ std::string DUVIvUZEClass::GetNumReducoesZRestantes() {
 
 platform::TDateTime DUVIvUZEClass::GetDataHoraSB() {
   int32_t crz = 1;
-  if (!core::TryStrToInt(GetNumCRZ(), crz)) crz = 1;
+  if (!TryInteiroECF(GetNumCRZ(), crz)) crz = 1;
   std::vector<std::string> linhas;
   LeituraMemoriaFiscalSerial(crz, crz, linhas, false);
   size_t i = 0;

@@ -7,6 +7,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/text.h"
 
@@ -182,7 +183,7 @@ const std::string& TZUZiInformacoes::FieldByName(const std::string& nome) const 
 }
 
 int32_t TZUZiInformacoes::AsInteger(const std::string& nome) const {
-  return core::StrToIntDef(platform::Trim(FieldByName(nome)), 0);
+  return InteiroECFDef(platform::Trim(FieldByName(nome)), 0);
 }
 
 double TZUZiInformacoes::AsFloat(const std::string& nome) const {
@@ -190,7 +191,7 @@ double TZUZiInformacoes::AsFloat(const std::string& nome) const {
   for (char ch : FieldByName(nome))
     if (ch != ',' && ch != '.') digitos += ch;
   int64_t valor = 0;
-  if (!core::TryStrToInt64(platform::Trim(digitos), valor)) return 0;
+  if (!TryInteiro64ECF(platform::Trim(digitos), valor)) return 0;
   return static_cast<double>(valor) / 100.0;
 }
 

@@ -8,6 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
 #include "platform/text.h"
 
@@ -95,7 +96,7 @@ std::string BemaNumero(double valor, int32_t decimais, size_t largura) {
 double BemaDigitosValor(const std::string& digitos, int32_t decimais) {
   int64_t n = 0;
   const std::string t = platform::Trim(digitos);
-  if (t.empty() || !core::TryStrToInt64(t, n)) return 0;
+  if (t.empty() || !TryInteiro64ECF(t, n)) return 0;
   double v = static_cast<double>(n);
   for (int32_t i = 0; i < decimais; ++i) v /= 10;
   return v;
@@ -120,7 +121,7 @@ std::string BematechTraduzirTag(const std::string& ATag) {
 std::string BematechTraduzirTagBloco(const std::string& ATag, const std::string& Conteudo,
                                      const devices::DUVIvUZEConfigBarras& Barras, bool IsEscECF,
                                      const std::string& NumVersao) {
-  const bool is010000 = !IsEscECF && core::StrToIntDef(platform::Trim(NumVersao), 0) < 10001;
+  const bool is010000 = !IsEscECF && InteiroECFDef(platform::Trim(NumVersao), 0) < 10001;
   const std::string tag = platform::LowerAscii(ATag);
   char tipo = 0;
   size_t fixo = 0;

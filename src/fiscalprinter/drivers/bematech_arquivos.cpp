@@ -15,6 +15,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
@@ -52,7 +53,7 @@ bool BemaVersaoMenor(const std::string& a, const std::string& b) {
     while (i <= v.size()) {
       size_t p = v.find('.', i);
       if (p == std::string::npos) p = v.size();
-      r.push_back(core::StrToIntDef(platform::Trim(v.substr(i, p - i)), 0));
+      r.push_back(InteiroECFDef(platform::Trim(v.substr(i, p - i)), 0));
       i = p + 1;
     }
     return r;

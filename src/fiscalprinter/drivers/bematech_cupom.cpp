@@ -5,6 +5,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
 #include "platform/text.h"
@@ -116,7 +117,7 @@ void DEZOrUZODivurora::VendeItem(const std::string& Codigo, const std::string& D
     const std::string quantidade = Qtd == std::trunc(Qtd) ? BemaNumero(Qtd, 0, 4) : BemaNumero(Qtd, 3, 7);
     const bool duasCasas = core::RoundWithDec(2, ValorUnitario) == ValorUnitario;
     const std::string preco = BemaNumero(ValorUnitario, duasCasas ? 2 : 3, 8);
-    const int32_t versao = core::StrToIntDef(GetNumVersao(), 0);
+    const int32_t versao = InteiroECFDef(GetNumVersao(), 0);
     if (versao >= 300 && !platform::Trim(Unidade).empty()) EnviaComando(">3" + unidade);
     if (DescricaoGrande() && descricao.size() >= 30 && versao >= 300) EnviaComando(">4" + descricao.substr(0, 200));
     EnviaComando(std::string(1, duasCasas ? '\x09' : '8') + codigo + BemaTexto(descricao, 29) + AliquotaECF +
@@ -281,7 +282,7 @@ double DEZOrUZODivurora::GetSubTotal() {
 double DEZOrUZODivurora::GetTotalPago() {
   const std::string r = platform::Trim(RetornaInfoECF("22"));
   int64_t n = 0;
-  if (r.empty() || !core::TryStrToInt64(r, n)) return fsTotalPago;
+  if (r.empty() || !TryInteiro64ECF(r, n)) return fsTotalPago;
   return core::RoundWithDec(2, static_cast<double>(n) / 100.0);
 }
 

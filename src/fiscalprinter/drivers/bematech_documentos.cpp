@@ -6,6 +6,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "devices/cheque/chq_modelos_banco.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
@@ -112,7 +113,7 @@ void DEZOrUZODivurora::AbreCupomVinculado(const std::string& COO, const std::str
   if (!fpg) throw EZUZiECFErro("Forma de Pagamento: " + CodFormaPagto + " não foi cadastrada.");
   const std::string coo = BemaZeros(platform::Trim(COO), 6);
   const std::string descricao = BemaTexto(CodificarPaginaDeCodigoECF(fpg->Descricao), 16);
-  if (Valor > 0 && (fs25MFD || core::StrToIntDef(GetNumVersao(), 0) > 309)) {
+  if (Valor > 0 && (fs25MFD || InteiroECFDef(GetNumVersao(), 0) > 309)) {
     try {
       fsAguardaImpressao = true;
       EnviaComando("B" + descricao + BemaNumero(Valor, 2, 14) + coo, 10);
@@ -232,7 +233,7 @@ void DEZOrUZODivurora::IdentificaPAF(const std::string& NomeVersao, const std::s
 std::string DEZOrUZODivurora::GetPAF() { return fsPAF; }
 
 void DEZOrUZODivurora::ImpactoAgulhas(int32_t NivelForca) {
-  if (fs25MFD || core::StrToIntDef(GetNumVersao(), 0) < 310)
+  if (fs25MFD || InteiroECFDef(GetNumVersao(), 0) < 310)
     throw EZUZiECFErro("Comando para aumentar o impacto das agulhas não disponível neste modelo de ECF.");
   EnviaComando("|" + std::to_string(std::clamp(NivelForca, 1, 3)));
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/functions.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
 #include "platform/text.h"
@@ -12,7 +13,7 @@ namespace {
 // "ddmmyy" followed, when `comHora`, by "hhnnss"; 0 when the date is zero or impossible.
 platform::TDateTime BemaData(const std::string& d, bool comHora) {
   if (d.size() < (comHora ? 12u : 6u) || d.compare(0, 6, "000000") == 0) return 0;
-  auto n = [&](size_t pos) { return core::StrToIntDef(d.substr(pos, 2), -1); };
+  auto n = [&](size_t pos) { return InteiroECFDef(d.substr(pos, 2), -1); };
   platform::DateParts p;
   p.Day = n(0);
   p.Month = n(2);
@@ -133,7 +134,7 @@ std::string DEZOrUZODivurora::GetProp() {
     fsProp = "1";
     return fsProp;
   }
-  if (fsProp.empty()) fsProp = std::to_string(core::StrToIntDef(platform::Trim(GetUsuarioAtual()), 1));
+  if (fsProp.empty()) fsProp = std::to_string(InteiroECFDef(platform::Trim(GetUsuarioAtual()), 1));
   return fsProp;
 }
 
@@ -168,15 +169,15 @@ std::string DEZOrUZODivurora::GetNumGNF() { return RetornaInfoECF("7"); }
 std::string DEZOrUZODivurora::GetNumGNFC() { return RetornaInfoECF("53"); }
 std::string DEZOrUZODivurora::GetNumCFD() { return RetornaInfoECF("56"); }
 std::string DEZOrUZODivurora::GetNumReducoesZRestantes() { return fpMFD ? RetornaInfoECF("59") : ""; }
-int32_t DEZOrUZODivurora::GetNumUltimoItem() { return core::StrToIntDef(RetornaInfoECF("12"), 0); }
+int32_t DEZOrUZODivurora::GetNumUltimoItem() { return InteiroECFDef(RetornaInfoECF("12"), 0); }
 
 std::string DEZOrUZODivurora::GetNumCOOInicial() {
   bool falhou = false;
   if (fpMFD) {
     try {
       const std::string r72 = RetornaInfoECF("72");
-      int32_t n = core::StrToIntDef(r72.size() >= 12 ? r72.substr(6, 6) : "", 0);
-      if (n > 0) n = std::min(n + 2, core::StrToIntDef(GetNumCupom(), 0));
+      int32_t n = InteiroECFDef(r72.size() >= 12 ? r72.substr(6, 6) : "", 0);
+      if (n > 0) n = std::min(n + 2, InteiroECFDef(GetNumCupom(), 0));
       if (n > 0) fsNumCOOInicial = BemaZeros(std::to_string(n), 6);
     } catch (const EZUZiECFErro&) {
       falhou = true;
@@ -216,7 +217,7 @@ double DEZOrUZODivurora::GetVendaBruta() {
   const std::string digitos = BematechBCDParaDigitos(EnviaComando(">7", 5));
   const double gtUltimaZ = BemaDigitosValor(digitos.size() >= 20 ? digitos.substr(2, 18) : "", 2);
   if (digitos.size() >= 574) {
-    const int32_t coo = core::StrToIntDef(digitos.substr(568, 6), -1);
+    const int32_t coo = InteiroECFDef(digitos.substr(568, 6), -1);
     if (coo >= 0) fsNumCOOInicial = std::to_string(coo + 1);
   }
   return core::RoundWithDec(2, GetGrandeTotal() - gtUltimaZ);

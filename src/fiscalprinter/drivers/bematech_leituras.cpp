@@ -2,6 +2,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
@@ -51,8 +52,8 @@ double BemaValorRZ(const std::string& d, int32_t p, int32_t n) {
 // The movement date "ddmmyy"; `estrito` raises on a bad one, otherwise it gives 0.
 platform::TDateTime BemaDataRZ(const std::string& ddmmyy, bool estrito) {
   int32_t dia = 0, mes = 0, ano = 0;
-  const bool numeros = ddmmyy.size() == 6 && core::TryStrToInt(ddmmyy.substr(0, 2), dia) &&
-                       core::TryStrToInt(ddmmyy.substr(2, 2), mes) && core::TryStrToInt(ddmmyy.substr(4, 2), ano);
+  const bool numeros = ddmmyy.size() == 6 && TryInteiroECF(ddmmyy.substr(0, 2), dia) &&
+                       TryInteiroECF(ddmmyy.substr(2, 2), mes) && TryInteiroECF(ddmmyy.substr(4, 2), ano);
   if (numeros && platform::IsValidDate(2000 + ano, mes, dia)) return platform::EncodeDate(2000 + ano, mes, dia);
   if (estrito) throw platform::EConvertError("'" + ddmmyy + "' is not a valid date");
   return 0;
@@ -168,13 +169,13 @@ std::string DEZOrUZODivurora::GetDadosUltimaReducaoZ() {
     fsBytesResp = 621;
     d = BematechBCDParaDigitos(EnviaComando("X", 5));
   } else {
-    rz.CRZ = core::StrToIntDef(GetNumCRZ(), -1);
-    rz.CRO = core::StrToIntDef(GetNumCRO(), -1);
+    rz.CRZ = InteiroECFDef(GetNumCRZ(), -1);
+    rz.CRO = InteiroECFDef(GetNumCRO(), -1);
     fsBytesResp = 308;
     d = BematechBCDParaDigitos(EnviaComando(">7", 5));
   }
   for (const auto& c : kBemaRZContadores)
-    if (c.Mapa == mapa) rz.*c.Campo = core::StrToIntDef(BemaDigitos(d, c.Inicio, c.Digitos), 0);
+    if (c.Mapa == mapa) rz.*c.Campo = InteiroECFDef(BemaDigitos(d, c.Inicio, c.Digitos), 0);
   for (const auto& v : kBemaRZValores)
     if (v.Mapa == mapa) rz.*v.Campo = BemaValorRZ(d, v.Inicio, v.Digitos);
   const TBemaBlocoRZ blocoAliquotas = fpMFD ? kBemaRZXAliquotas : kBemaRZ7Aliquotas;
@@ -194,16 +195,16 @@ std::string DEZOrUZODivurora::GetDadosUltimaReducaoZ() {
       auto c = std::make_shared<DUVIvUZEComprovanteNaoFiscal>();
       c->Assign(*(*cnfs)[k]);
       int32_t indice = 0;
-      const int32_t p = core::TryStrToInt(c->Indice, indice) ? indice + 1 : k;
+      const int32_t p = TryInteiroECF(c->Indice, indice) ? indice + 1 : k;
       c->Total = BemaValorRZ(T, 14 * p + 1, 14);
-      c->Contador = core::StrToIntDef(BemaDigitos(C, 4 * p + 1, 4), 0);
+      c->Contador = InteiroECFDef(BemaDigitos(C, 4 * p + 1, 4), 0);
       rz.TotalizadoresNaoFiscais->Add(c);
     }
     auto relatorios = GetRelatoriosGerenciais();
     for (int32_t k = 0; k < relatorios->Count(); ++k) {
       auto r = std::make_shared<DUVIvUZERelatorioGerencial>();
       r->Assign(*(*relatorios)[k]);
-      r->Contador = core::StrToIntDef(BemaDigitos(d, kBemaRZXRelatoriosContadores.Inicio + 4 * k, 4), 0);
+      r->Contador = InteiroECFDef(BemaDigitos(d, kBemaRZXRelatoriosContadores.Inicio + 4 * k, 4), 0);
       rz.RelatorioGerencial->Add(r);
     }
     rz.SetDataDoMovimento(BemaDataRZ(BemaDigitos(d, kBemaRZXDataDoMovimento.Inicio, 6), false));

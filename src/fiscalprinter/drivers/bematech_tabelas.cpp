@@ -1,4 +1,5 @@
 #include "core/functions.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
 #include "platform/text.h"
@@ -102,7 +103,7 @@ void DEZOrUZODivurora::ProgramaFormaPagamento(std::string& Descricao, bool Permi
   fsBytesResp = 2;
   const std::string digitos = BematechBCDParaDigitos(EnviaComando(cmd));
   const std::string indice = digitos.size() >= 4 ? std::string{digitos[1], digitos[3]} : "";
-  if (core::StrToIntDef(indice, 0) <= 0 || !fpFormasPagamentos) return;
+  if (InteiroECFDef(indice, 0) <= 0 || !fpFormasPagamentos) return;
   auto f = AchaFPGIndice(indice);
   if (!f) {
     f = std::make_shared<DUVIvUZEFormaPagamento>();
@@ -137,7 +138,7 @@ void DEZOrUZODivurora::CarregaRelatoriosGerenciais() {
       auto rg = std::make_shared<DUVIvUZERelatorioGerencial>();
       rg->Indice = BemaIndice(i);
       rg->Descricao = descricao;
-      rg->Contador = core::StrToIntDef(BematechBCDParaDigitos(reg.substr(0, 2)), 0);
+      rg->Contador = InteiroECFDef(BematechBCDParaDigitos(reg.substr(0, 2)), 0);
       fpRelatoriosGerenciais->Add(rg);
     }
   } catch (...) {
@@ -185,7 +186,7 @@ void DEZOrUZODivurora::CarregaComprovantesNaoFiscais() {
       c->Indice = BemaIndice(numero);
       c->Descricao = descricao;
       c->Total = core::RoundWithDec(4, BemaBCDValor(reg, 3, 10, 4));
-      c->Contador = core::StrToIntDef(BematechBCDParaDigitos(reg.substr(0, 2)), 0);
+      c->Contador = InteiroECFDef(BematechBCDParaDigitos(reg.substr(0, 2)), 0);
       fpComprovantesNaoFiscais->Add(c);
     }
     const std::string r47 = fs25MFD ? RetornaInfoECF("47") : "";
@@ -194,7 +195,7 @@ void DEZOrUZODivurora::CarregaComprovantesNaoFiscais() {
       c->Indice = indice;
       c->Descricao = descricao;
       c->Total = ValorTotalizadorTabela(total);
-      c->Contador = r47.size() >= digito + 3 ? core::StrToIntDef(r47.substr(digito - 1, 4), 0) : 0;
+      c->Contador = r47.size() >= digito + 3 ? InteiroECFDef(r47.substr(digito - 1, 4), 0) : 0;
       fpComprovantesNaoFiscais->Insert(posicao, c);
     };
     especial(0, "SA", "Sangria", btpSangria, 113);

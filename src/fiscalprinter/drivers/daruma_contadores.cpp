@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/functions.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/daruma_comum.h"
 #include "platform/text.h"
@@ -116,7 +117,7 @@ std::string DUVIvUZEDaruma::GetNumSerie() {
 }
 
 std::string DUVIvUZEDaruma::GetNumCOOInicial() {
-  if (fpMFD) return std::to_string(core::StrToInt(RetornaInfoECF("27")) + 1);
+  if (fpMFD) return std::to_string(InteiroECF(RetornaInfoECF("27")) + 1);
   return ConsultaTexto(dcNumCOOInicial);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/daruma_comum.h"
 #include "platform/text.h"
@@ -75,7 +76,7 @@ std::string DarumaBitmap(int32_t indice) {
 
 int32_t DUVIvUZEDaruma::VersaoNumero(int32_t padrao) const {
   int32_t v = 0;
-  return fsNumVersao.size() < 10 && core::TryStrToInt(fsNumVersao, v) ? v : padrao;
+  return fsNumVersao.size() < 10 && TryInteiroECF(fsNumVersao, v) ? v : padrao;
 }
 
 std::string DUVIvUZEDaruma::TextoConsumidor() {
@@ -165,7 +166,7 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
     const double porcento =
         percentual ? ValorDescontoAcrescimo : (bruto != 0 ? ValorDescontoAcrescimo / bruto * 100 : 0);
     const std::string campoDesconto = std::string(desconto ? "0" : "1") + DarumaValor(porcento, 2, 4);
-    const int32_t versao = core::StrToInt(GetNumVersao());
+    const int32_t versao = InteiroECF(GetNumVersao());
     std::string descricao, preco, separador;
     char comando = 0;
     size_t largura = 0;
@@ -268,7 +269,7 @@ void DUVIvUZEDaruma::EfetuaPagamento(const std::string& CodFormaPagto, double Va
     const std::string saldo = DarumaTrecho(r, 11, 12);
     const bool positivo = DarumaTrecho(r, 10, 1) == "+";
     int64_t centavos = 0;
-    const bool numero = core::TryStrToInt64(platform::Trim(saldo), centavos);
+    const bool numero = TryInteiro64ECF(platform::Trim(saldo), centavos);
     fsTotalAPagar = numero ? core::RoundWithDec(2, (positivo ? 1 : -1) * static_cast<double>(centavos) / 100.0) : 0;
     fpRespostasComando->Clear();
     fpRespostasComando->AddField("Saldo", positivo ? saldo : std::to_string(numero ? -centavos : 0));
@@ -344,7 +345,7 @@ void DUVIvUZEDaruma::CancelaCupom(int32_t /*NumCOOCancelar*/) {
       const std::string r50 = DarumaTrecho(EnviaComando("\x1CR\xC8" "050"), 6, 6);
       int32_t cancelavel = 0, atual = 0;
       // A register that is not a number gives no bound: nothing is walked rather than every COO.
-      if (core::TryStrToInt(r50, cancelavel) && core::TryStrToInt(GetNumCupom(), atual)) {
+      if (TryInteiroECF(r50, cancelavel) && TryInteiroECF(GetNumCupom(), atual)) {
         while (cancelavel < atual) {
           EnviaComando(kDarumaCupomFS + "\xD6", 15);
           EnviaComando(kDarumaCupomFS + "\xDA" + DarumaDigitos(atual, 6) + "\xFF\xFF\xFF", 15);

@@ -4,6 +4,7 @@
 #include "core/functions.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "platform/text.h"
 
@@ -63,13 +64,13 @@ void DUVIvUZEEpson::Ativar_Epson() {
     if (fpColunas < 0) {
       fsEpsonComando.SetComando("0905");
       EnviaComando("");
-      fpColunas = std::max(48, core::StrToIntDef(fsEpsonResposta.Param(0), 0));
+      fpColunas = std::max(48, InteiroECFDef(fsEpsonResposta.Param(0), 0));
       fsTentaDetectarVelocidade = false;
 
       fsEpsonComando.SetComando("0585");
       EnviaComando("");
-      fpDecimaisQtd = core::StrToIntDef(fsEpsonResposta.Param(0), fpDecimaisQtd);
-      fpDecimaisPreco = core::StrToIntDef(fsEpsonResposta.Param(1), fpDecimaisPreco);
+      fpDecimaisQtd = InteiroECFDef(fsEpsonResposta.Param(0), fpDecimaisQtd);
+      fpDecimaisPreco = InteiroECFDef(fsEpsonResposta.Param(1), fpDecimaisPreco);
 
       fsEpsonComando.SetComando("090A");
       EnviaComando("");

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/functions.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "platform/text.h"
 
@@ -293,8 +294,8 @@ void DUVIvUZEEpson::FechaRelatorio() {
 int32_t DUVIvUZEEpson::EstornaCCD(bool Todos) {
   if (GetTipoUltimoDocumento() != docCCD) return 0;
   Envia("0907");
-  const int32_t cooCDC = core::StrToInt(platform::Trim(fsEpsonResposta.Param(0)));
-  const int32_t cooCupom = core::StrToInt(platform::Trim(fsEpsonResposta.Param(12)));
+  const int32_t cooCDC = InteiroECF(platform::Trim(fsEpsonResposta.Param(0)));
+  const int32_t cooCupom = InteiroECF(platform::Trim(fsEpsonResposta.Param(12)));
   int32_t n = 0;
   while (cooCDC - n > cooCupom) {
     Envia("0E30", "0001", {"", "", "", std::to_string(cooCDC - n)});

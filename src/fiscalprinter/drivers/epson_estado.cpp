@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/functions.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "platform/text.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // "ddmmyyyy" and "hhnnss" as one value; a text that is not a number raises.
 platform::TDateTime EpsonDataHora(const std::string& data, const std::string& hora) {
-  auto n = [](const std::string& t, size_t pos, size_t len) { return core::StrToInt(t.substr(pos, len)); };
+  auto n = [](const std::string& t, size_t pos, size_t len) { return InteiroECF(t.substr(pos, len)); };
   if (data.size() < 8) throw platform::EConvertError("'" + data + "' is not a valid date");
   double r = platform::EncodeDate(n(data, 4, 4), n(data, 2, 2), n(data, 0, 2));
   if (!hora.empty()) {
@@ -26,7 +27,7 @@ platform::TDateTime EpsonDataHora(const std::string& data, const std::string& ho
 // An amount in hundredths; 0 when the field is not a number.
 double EpsonCentesimos(const std::string& campo) {
   int64_t v = 0;
-  if (!core::TryStrToInt64(platform::Trim(campo), v)) return 0;
+  if (!TryInteiro64ECF(platform::Trim(campo), v)) return 0;
   return core::RoundWithDec(2, static_cast<double>(v) / 100.0);
 }
 
@@ -219,7 +220,7 @@ int32_t DUVIvUZEEpson::GetNumUltimoItem() {
     throw;
   }
   fpRespostasComando->AddField("NumUltItem", fsEpsonResposta.Param(0));
-  return core::StrToIntDef(fsEpsonResposta.Param(0), 0);
+  return InteiroECFDef(fsEpsonResposta.Param(0), 0);
 }
 
 double DUVIvUZEEpson::GetSubTotal() {
@@ -278,7 +279,7 @@ DUVIvUZETipoDocumento DUVIvUZEEpson::GetTipoUltimoDocumento() {
   };
 #undef EPSON_PESO
 #undef EPSON_TIPO
-  const int32_t tipo = core::StrToIntDef(fsEpsonResposta.Param(0), 0);
+  const int32_t tipo = InteiroECFDef(fsEpsonResposta.Param(0), 0);
   for (const auto& [t, doc] : kTipos)
     if (t == tipo) return doc;
   return docNenhum;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/functions.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "platform/text.h"
 
@@ -143,9 +144,9 @@ std::string DUVIvUZEEpson::GetDadosUltimaReducaoZ() {
   }
   rz.SetDataDoMovimento(dataMov);
   rz.DataHoraEmissao = fechaZ;
-  rz.CRZ = core::StrToIntDef(campo(0), 0);
-  rz.COO = core::StrToIntDef(campo(1), 0);
-  rz.CRO = core::StrToIntDef(campo(2), 0);
+  rz.CRZ = InteiroECFDef(campo(0), 0);
+  rz.COO = InteiroECFDef(campo(1), 0);
+  rz.CRO = InteiroECFDef(campo(2), 0);
   double* valores[] = {&rz.ValorVendaBruta,   &rz.SubstituicaoTributariaICMS,  &rz.IsentoICMS,
                        &rz.NaoTributadoICMS,  &rz.SubstituicaoTributariaISSQN, &rz.IsentoISSQN,
                        &rz.NaoTributadoISSQN, &rz.CancelamentoICMS,            &rz.CancelamentoISSQN,

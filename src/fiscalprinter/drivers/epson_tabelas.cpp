@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/functions.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "platform/text.h"
 
@@ -77,7 +78,7 @@ void DUVIvUZEEpson::CarregaFormasPagamento() {
     int32_t n = kEpsonMaxFormas;
     try {
       Envia("0901", "0000");
-      n = core::StrToIntDef(fsEpsonResposta.Param(0), kEpsonMaxFormas);
+      n = InteiroECFDef(fsEpsonResposta.Param(0), kEpsonMaxFormas);
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the printer's maximum is tried
     }
     // Undefined numbers are skipped; the printer has no more than kEpsonMaxFormas.
@@ -143,7 +144,7 @@ void DUVIvUZEEpson::CarregaComprovantesNaoFiscais() {
       c->Indice = std::to_string(numero);
       c->Descricao = fsEpsonResposta.Param(0);
       c->Total = EpsonLeCentesimos(fsEpsonResposta.Param(1));
-      c->Contador = core::StrToIntDef(fsEpsonResposta.Param(2), 0);
+      c->Contador = InteiroECFDef(fsEpsonResposta.Param(2), 0);
       fpComprovantesNaoFiscais->Add(c);
     }
   });
@@ -164,13 +165,13 @@ void DUVIvUZEEpson::CarregaRelatoriosGerenciais() {
   DUVIvUZEClass::CarregaRelatoriosGerenciais();
   EpsonCarrega(fpRelatoriosGerenciais, [this] {
     Envia("0901", "0002");
-    const int32_t total = core::StrToIntDef(fsEpsonResposta.Param(0), 0);
+    const int32_t total = InteiroECFDef(fsEpsonResposta.Param(0), 0);
     for (int32_t numero = 1; numero <= total; ++numero) {
       Envia("0902", "0002", {std::to_string(numero)});
       auto r = std::make_shared<DUVIvUZERelatorioGerencial>();
       r->Indice = std::to_string(numero);
       r->Descricao = fsEpsonResposta.Param(0);
-      r->Contador = core::StrToIntDef(fsEpsonResposta.Param(1), 0);
+      r->Contador = InteiroECFDef(fsEpsonResposta.Param(1), 0);
       fpRelatoriosGerenciais->Add(r);
     }
   });

@@ -15,6 +15,7 @@
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "platform/text.h"
@@ -551,7 +552,13 @@ std::string DUVIvUZEEscECFProtocoloEpsonDLL::EnviaComando_ECF(const std::string&
     campos.push_back(resposta.substr(inicio, barra - inicio));
   campos.push_back(resposta.substr(inicio));
   if (campos.size() < 5) throw EZUZiECFCMDInvalido("Resposta Inválida de EPSON_Send_From_FileEX");
-  auto numero = [&](size_t i) { return static_cast<uint8_t>(core::StrToIntDef(platform::Trim(campos[i]), 0)); };
+  // A status field that is no decimal number is a garbled answer, never a status 0 (success).
+  auto numero = [&](size_t i) {
+    int32_t n = 0;
+    if (!TryInteiroECF(platform::Trim(campos[i]), n))
+      throw EZUZiECFCMDInvalido("Resposta Inválida de EPSON_Send_From_FileEX");
+    return static_cast<uint8_t>(n);
+  };
   DUVIvUZEEscECFRET ret;
   ret.Define(numero(1), numero(2), numero(3), numero(4));
   size_t quinta = 0;

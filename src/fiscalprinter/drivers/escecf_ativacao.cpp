@@ -6,6 +6,7 @@
 #include "core/functions.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "fiscalprinter/drivers/escecf.h"
 #include "platform/text.h"
@@ -22,7 +23,7 @@ bool EscECFVersaoAoMenos(const std::string& versao, const std::string& minima) {
     for (;;) {
       const size_t ponto = v.find('.', inicio);
       int64_t n = 0;
-      core::TryStrToInt64(platform::Trim(v.substr(inicio, ponto - inicio)), n);
+      TryInteiro64ECF(platform::Trim(v.substr(inicio, ponto - inicio)), n);
       r.push_back(n);
       if (ponto == std::string::npos) break;
       inicio = ponto + 1;
@@ -116,8 +117,8 @@ void DUVIvUZEEscECF::Ativar() {
     fsMarcaECF = campo(0);
     fsModeloECF = campo(1);
     fsNumECF = campo(4);
-    fpDecimaisPreco = std::min(core::StrToIntDef(platform::Trim(campo(11)), 2), 3);
-    fpDecimaisQtd = std::min(core::StrToIntDef(platform::Trim(campo(12)), 3), 3);
+    fpDecimaisPreco = std::min(InteiroECFDef(platform::Trim(campo(11)), 2), 3);
+    fpDecimaisQtd = std::min(InteiroECFDef(platform::Trim(campo(12)), 3), 3);
     fsNumVersao = campo(13);
     fsVersaoEscECF = campo(19);
     fsArqMemoria = core::GetPathAtual() + "/ZUZiECFEscECF" + core::LPad(platform::Trim(fsNumECF), '0', 3) + ".txt";

@@ -11,6 +11,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/daruma.h"
@@ -398,7 +399,7 @@ void DUVIvUZEEscECF::CortaPapel(bool /*CorteParcial*/) {
 int32_t DUVIvUZEEscECF::EstornaCCD(int32_t COO, bool Adiante) {
   // Onwards nothing lies beyond the current coupon: a printer that keeps accepting numbers
   // would otherwise be walked for ever.
-  const int32_t limite = Adiante ? core::StrToIntDef(platform::Trim(GetNumCupom()), COO) : 1;
+  const int32_t limite = Adiante ? InteiroECFDef(platform::Trim(GetNumCupom()), COO) : 1;
   int32_t conta = 0;
   int32_t coo = COO;
   while (Adiante ? coo <= limite : coo >= limite) {
@@ -423,7 +424,7 @@ int32_t DUVIvUZEEscECF::EstornaCCD(int32_t COO, bool Adiante) {
 }
 
 int32_t DUVIvUZEEscECF::EstornaCCD(bool /*Todos*/) {
-  return EstornaCCD(core::StrToIntDef(platform::Trim(GetNumCupom()), 0), false);
+  return EstornaCCD(InteiroECFDef(platform::Trim(GetNumCupom()), 0), false);
 }
 
 void DUVIvUZEEscECF::CancelaCupom(int32_t NumCOOCancelar) { CancelaCupomDoc(NumCOOCancelar, false); }
@@ -444,7 +445,7 @@ void DUVIvUZEEscECF::CancelaCupomDoc(int32_t NumCOOCancelar, bool Repetindo) {
   } else if (estado == estRelatorio) {
     FechaRelatorio();
   } else {
-    const int32_t atual = core::StrToIntDef(platform::Trim(GetNumCupom()), 0);
+    const int32_t atual = InteiroECFDef(platform::Trim(GetNumCupom()), 0);
     const bool ultimo = NumCOOCancelar == 0 || NumCOOCancelar == atual;
     int32_t alvo = ultimo ? atual : NumCOOCancelar;
     if (ultimo && GetTipoUltimoDocumento() == docCCD) alvo = atual - EstornaCCD(atual, false);

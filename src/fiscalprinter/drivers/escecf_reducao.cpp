@@ -10,6 +10,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/bematech.h"
 #include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/epson.h"
@@ -184,7 +185,7 @@ std::string DUVIvUZEEscECF::GetDadosUltimaReducaoZ() {
   DUVIvUZEDadosRZ& rz = *fpDadosReducaoZ;
 
   int32_t z = 0;
-  if (!core::TryStrToInt(platform::Trim(GetNumCRZ()), z)) throw EZUZiECFErro("Erro ao obter CRZ atual");
+  if (!TryInteiroECF(platform::Trim(GetNumCRZ()), z)) throw EZUZiECFErro("Erro ao obter CRZ atual");
   const std::string registro = "17|" + std::to_string(z);
   std::string bloco;
   for (int tentativa = 0; tentativa < 3 && bloco.empty(); ++tentativa) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/functions.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/escecf.h"
 #include "fiscalprinter/files/txt_class.h"
 #include "platform/text.h"
@@ -35,13 +36,13 @@ void EscECFMonta(std::shared_ptr<L>& lista, F&& monta) {
 
 double EscECFValor(const std::string& texto, double padrao) {
   int64_t n = 0;
-  if (!core::TryStrToInt64(platform::Trim(texto), n)) return padrao;
+  if (!TryInteiro64ECF(platform::Trim(texto), n)) return padrao;
   return static_cast<double>(n) / 100.0;
 }
 
 int64_t EscECFInteiro(const std::string& texto, int64_t padrao) {
   int64_t n = 0;
-  return core::TryStrToInt64(platform::Trim(texto), n) ? n : padrao;
+  return TryInteiro64ECF(platform::Trim(texto), n) ? n : padrao;
 }
 
 platform::TDateTime EscECFData(const std::string& t, bool comHora) {

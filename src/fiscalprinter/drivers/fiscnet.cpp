@@ -7,6 +7,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "platform/text.h"
 
@@ -64,7 +65,7 @@ int32_t DUVIvUZEFiscNET::LeInteiro(const std::string& Nome) {
   Comando("LeInteiro").AddParamString("NomeInteiro", Nome);
   Envia();
   int32_t v = 0;
-  return core::TryStrToInt(platform::Trim(fsFiscNETResposta.Valor("ValorInteiro")), v) ? v : 0;
+  return TryInteiroECF(platform::Trim(fsFiscNETResposta.Valor("ValorInteiro")), v) ? v : 0;
 }
 
 double DUVIvUZEFiscNET::LeMoeda(const std::string& Nome) {
@@ -296,8 +297,8 @@ platform::TDateTime DUVIvUZEFiscNET::LeData(const std::string& Nome, int32_t Tim
   int32_t dia = 0, mes = 0, ano = 0;
   const size_t a = v.find('/');
   const size_t b = a == std::string::npos ? a : v.find('/', a + 1);
-  if (b == std::string::npos || !core::TryStrToInt(v.substr(0, a), dia) ||
-      !core::TryStrToInt(v.substr(a + 1, b - a - 1), mes) || !core::TryStrToInt(v.substr(b + 1), ano))
+  if (b == std::string::npos || !TryInteiroECF(v.substr(0, a), dia) ||
+      !TryInteiroECF(v.substr(a + 1, b - a - 1), mes) || !TryInteiroECF(v.substr(b + 1), ano))
     throw EZUZiECFErro("Data inválida: " + v);
   return platform::EncodeDate(ano, mes, dia);
 }
@@ -307,8 +308,8 @@ platform::TDateTime DUVIvUZEFiscNET::LeHora(const std::string& Nome) {
   Envia();
   const std::string v = fsFiscNETResposta.Valor("ValorHora");
   int32_t h = 0, m = 0, s = 0;
-  if (v.size() < 8 || !core::TryStrToInt(v.substr(0, 2), h) || !core::TryStrToInt(v.substr(3, 2), m) ||
-      !core::TryStrToInt(v.substr(6, 2), s))
+  if (v.size() < 8 || !TryInteiroECF(v.substr(0, 2), h) || !TryInteiroECF(v.substr(3, 2), m) ||
+      !TryInteiroECF(v.substr(6, 2), s))
     throw EZUZiECFErro("Hora inválida: " + v);
   return platform::EncodeTime(h, m, s);
 }
@@ -340,7 +341,7 @@ platform::TDateTime DUVIvUZEFiscNET::GetDataMovimento() {
 
 platform::TDateTime DUVIvUZEFiscNET::GetDataHoraUltimaReducaoZ() {
   int32_t n = 0;
-  if (!core::TryStrToInt(GetNumCRZ(), n)) n = 0;
+  if (!TryInteiroECF(GetNumCRZ(), n)) n = 0;
   const platform::TDateTime data = LeData("DataReducao[" + std::to_string(n) + "]");
   try {
     return platform::TDateTime(data.Value + LeHora("HoraReducao[" + std::to_string(n) + "]").Value);

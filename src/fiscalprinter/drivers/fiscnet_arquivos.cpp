@@ -9,6 +9,7 @@
 #include "core/settings/ini_file.h"
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/fiscnet.h"
 #include "platform/text.h"
@@ -110,7 +111,7 @@ std::string DUVIvUZEFiscNET::PortaDLL() const { return fpDevice != nullptr ? fpD
 
 std::string DUVIvUZEFiscNET::UsuarioDLL() {
   int32_t n = 0;
-  return core::TryStrToInt(platform::Trim(GetUsuarioAtual()), n) ? std::to_string(n) : "1";
+  return TryInteiroECF(platform::Trim(GetUsuarioAtual()), n) ? std::to_string(n) : "1";
 }
 
 void DUVIvUZEFiscNET::AbrePortaSerialDLL(const std::string& Porta, const std::string& Pasta) {

@@ -5,6 +5,7 @@
 
 #include "core/functions.h"
 #include "devices/channel/device_types.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/fiscnet.h"
 #include "platform/text.h"
@@ -179,7 +180,7 @@ void DUVIvUZEFiscNET::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   }
   if (!erro.empty()) {
     int32_t coo = 0;
-    if (!core::TryStrToInt(GetNumCupom(), coo)) coo = 0;
+    if (!TryInteiroECF(GetNumCupom(), coo)) coo = 0;
     // An open credit/debit voucher blocks the cancel: each one is reversed, newest first.
     for (int32_t estornos = 0; erro.find("8000") != std::string::npos || erro.find("8086") != std::string::npos;
          ++estornos) {
@@ -265,7 +266,7 @@ void DUVIvUZEFiscNET::LinhaCupomVinculado(const std::string& Linha) { LinhaRelat
 int32_t DUVIvUZEFiscNET::EstornaCCD(bool Todos) {
   if (GetTipoUltimoDocumento() != docCCD) return 0;
   int32_t coo = 0;
-  if (!core::TryStrToInt(GetNumCupom(), coo)) coo = 0;
+  if (!TryInteiroECF(GetNumCupom(), coo)) coo = 0;
   int32_t estornados = 0;
   // Receipt numbers run out at 1: below it there is nothing left to reverse.
   while (coo > 0) {

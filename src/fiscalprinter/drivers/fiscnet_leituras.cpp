@@ -10,6 +10,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/fiscnet.h"
 #include "platform/text.h"
@@ -51,13 +52,13 @@ std::string FnLeiTrecho(const std::string& texto, int32_t inicio, int32_t largur
 // An amount in cents; `padrao` when the field is no number.
 double FnLeiCentavos(const std::string& campo, double padrao) {
   int64_t v = 0;
-  if (!core::TryStrToInt64(platform::Trim(campo), v)) return padrao;
+  if (!TryInteiro64ECF(platform::Trim(campo), v)) return padrao;
   return core::RoundWithDec(2, static_cast<double>(v) / 100.0);
 }
 
 int32_t FnLeiInteiro(const std::string& campo, int32_t padrao) {
   int32_t v = 0;
-  return core::TryStrToInt(platform::Trim(campo), v) ? v : padrao;
+  return TryInteiroECF(platform::Trim(campo), v) ? v : padrao;
 }
 
 // "ddmmyy" as a date, the year through the century window; 0 when it does not read.

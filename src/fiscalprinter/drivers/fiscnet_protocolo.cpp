@@ -6,6 +6,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/fiscnet.h"
 #include "platform/text.h"
@@ -27,7 +28,7 @@ const core::FormatSettings& FiscNETFormato() {
   return fs;
 }
 
-bool FiscNETInteiro(const std::string& texto, int32_t& valor) { return core::TryStrToInt(platform::Trim(texto), valor); }
+bool FiscNETInteiro(const std::string& texto, int32_t& valor) { return TryInteiroECF(platform::Trim(texto), valor); }
 
 // Turns every backslash, "x", two hexadecimal digits into the byte.
 std::string FiscNETDesfazEscapes(const std::string& v) {

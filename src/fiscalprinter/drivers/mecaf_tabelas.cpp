@@ -3,6 +3,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/mecaf.h"
 #include "fiscalprinter/drivers/mecaf_comum.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
@@ -32,7 +33,7 @@ int32_t MecPosicao(const std::string& Posicao, const Lista* lista, int32_t prime
 // A field of digits that must be a number; EConvertError when it is not.
 int32_t MecInteiroEstrito(const std::string& campo) {
   int32_t v = 0;
-  if (!core::TryStrToInt(campo, v)) throw platform::EConvertError("'" + campo + "' is not a valid integer value");
+  if (!TryInteiroECF(campo, v)) throw platform::EConvertError("'" + campo + "' is not a valid integer value");
   return v;
 }
 
@@ -95,7 +96,7 @@ void DUVIvUZEMecaf::LerTotaisAliquota() {
   if (!fpAliquotas) CarregaAliquotas();
   for (const auto& a : *fpAliquotas) {
     int32_t registro = 0;
-    if (!core::TryStrToInt(a->Indice.substr(std::min<size_t>(1, a->Indice.size()), 2), registro)) continue;
+    if (!TryInteiroECF(a->Indice.substr(std::min<size_t>(1, a->Indice.size()), 2), registro)) continue;
     const std::string r = LeRegistro(registro);
     if (!r.empty()) a->Total = MecCentavosCampo(SchTrecho(r, 6, 15));
   }

@@ -7,6 +7,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "platform/exception.h"
 #include "platform/text.h"
@@ -25,13 +26,13 @@ const char* const kNCRConselho =
 // "ddmmyy" and "hhmmss" as a moment; the zero date when the date does not read.
 platform::TDateTime NCRDataHora(const std::string& ddmmyy, const std::string& hhmmss = "000000") {
   int32_t d = 0, m = 0, a = 0, h = 0, n = 0, s = 0;
-  if (ddmmyy.size() != 6 || !core::TryStrToInt(ddmmyy.substr(0, 2), d) || !core::TryStrToInt(ddmmyy.substr(2, 2), m) ||
-      !core::TryStrToInt(ddmmyy.substr(4, 2), a))
+  if (ddmmyy.size() != 6 || !TryInteiroECF(ddmmyy.substr(0, 2), d) || !TryInteiroECF(ddmmyy.substr(2, 2), m) ||
+      !TryInteiroECF(ddmmyy.substr(4, 2), a))
     return 0;
   if (hhmmss.size() == 6) {
-    core::TryStrToInt(hhmmss.substr(0, 2), h);
-    core::TryStrToInt(hhmmss.substr(2, 2), n);
-    core::TryStrToInt(hhmmss.substr(4, 2), s);
+    TryInteiroECF(hhmmss.substr(0, 2), h);
+    TryInteiroECF(hhmmss.substr(2, 2), n);
+    TryInteiroECF(hhmmss.substr(4, 2), s);
   }
   platform::TDateTime r = 0;
   platform::DateParts p;
@@ -244,7 +245,7 @@ void DUVIvUZENCR::Ativar() {
       if (fsNCRResposta->Campo(0) != "0") throw EZUZiECFErro("Impressora em intervenção técnica");
       Comando("187");
       int32_t colunas = 0;
-      fpColunas = core::TryStrToInt(platform::Trim(fsNCRResposta->Campo(11)), colunas) && colunas > 0 ? colunas : 48;
+      fpColunas = TryInteiroECF(platform::Trim(fsNCRResposta->Campo(11)), colunas) && colunas > 0 ? colunas : 48;
       fsImprimeCheque = fsNCRResposta->Campo(2) == "1";
       fsLeituraCMC7 = fsNCRResposta->Campo(5) == "1";
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/ncr.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
@@ -34,7 +35,7 @@ std::vector<std::string> NCRLinhas(const std::string& texto, int32_t colunas, in
 
 int32_t NCRInteiro(const std::string& campo) {
   int32_t n = 0;
-  return core::TryStrToInt(platform::Trim(campo), n) ? n : 0;
+  return TryInteiroECF(platform::Trim(campo), n) ? n : 0;
 }
 
 }  // namespace

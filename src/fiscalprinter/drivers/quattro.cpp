@@ -8,6 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/quattro_comum.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
@@ -35,7 +36,7 @@ int32_t QtCodigoErro(const std::string& r) {
   const std::string t = r.size() >= 4 ? r.substr(r.size() - 4, 3) : r;
   const std::string n = platform::Trim(t);
   int32_t v = 0;
-  if (n.empty() || n.find(' ') != std::string::npos || !core::TryStrToInt(n, v))
+  if (n.empty() || n.find(' ') != std::string::npos || !TryInteiroECF(n, v))
     throw platform::EConvertError("'" + t + "' is not a valid integer value");
   return v;
 }

@@ -7,6 +7,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/quattro.h"
 #include "fiscalprinter/drivers/quattro_comum.h"
@@ -120,7 +121,7 @@ bool DUVIvUZEQuattro::GetHorarioVerao() {
 
 int32_t DUVIvUZEQuattro::GetNumUltimoItem() {
   const std::string r = Consulta("28", ".+0");
-  return r.empty() ? 0 : core::StrToInt(SchTrecho(r, 3, 4));
+  return r.empty() ? 0 : InteiroECF(SchTrecho(r, 3, 4));
 }
 
 double DUVIvUZEQuattro::GetTotalPago() {

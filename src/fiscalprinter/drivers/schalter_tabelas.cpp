@@ -4,6 +4,7 @@
 #include "core/functions.h"
 #include "core/operador.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "platform/text.h"
@@ -143,7 +144,7 @@ void DUVIvUZESchalter::CarregaComprovantesNaoFiscais() {
       c->Descricao = platform::AnsiToUtf8(descricao);
       c->PermiteVinculado = SchTrecho(r, 30, 1) == "S";
       c->FormaPagamento = SchTrecho(r, 31, 2);
-      c->Contador = core::StrToIntDef(platform::Trim(SchTrecho(r, 34, 6)), 0);
+      c->Contador = InteiroECFDef(platform::Trim(SchTrecho(r, 34, 6)), 0);
       c->Total = SchNumero(SchTrecho(r, 48, 18), true);
       fpComprovantesNaoFiscais->Add(c);
     }
@@ -239,7 +240,7 @@ std::string DUVIvUZESchalter::GetNumCupom() {
       if (tentativa >= 3) throw;
     }
   }
-  int32_t n = core::StrToIntDef(platform::Trim(SchTrecho(r, 9, 6)), 0);
+  int32_t n = InteiroECFDef(platform::Trim(SchTrecho(r, 9, 6)), 0);
   if (SchTrecho(r, 8, 1) == "2" && GetEstado() != estVenda) --n;
   return SchZeros(n, 6);
 }
@@ -264,7 +265,7 @@ std::string DUVIvUZESchalter::GetNumCOOInicial() { return SchTrecho(GetDadosLeit
 
 std::string DUVIvUZESchalter::GetNumCRZ() {
   // A counter that cannot be read raises: a made-up "0000" would reach the fiscal files.
-  return SchZeros(core::StrToInt(platform::Trim(SchTrecho(GetDadosLeituraX(), 4, 4))) - 1, 4);
+  return SchZeros(InteiroECF(platform::Trim(SchTrecho(GetDadosLeituraX(), 4, 4))) - 1, 4);
 }
 
 platform::TDateTime DUVIvUZESchalter::GetDataMovimento() {
@@ -290,7 +291,7 @@ double DUVIvUZESchalter::GetTotalNaoTributado() { return SchNumero(SchTrecho(Get
 
 int32_t DUVIvUZESchalter::GetNumUltimoItem() {
   if (GetEstado() != estVenda) return 0;
-  return core::StrToIntDef(platform::Trim(SchTrecho(Consulta("\xE8  "), 6, 3)), 0);
+  return InteiroECFDef(platform::Trim(SchTrecho(Consulta("\xE8  "), 6, 3)), 0);
 }
 
 bool DUVIvUZESchalter::GetHorarioVerao() { return false; }

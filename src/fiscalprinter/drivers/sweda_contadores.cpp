@@ -6,6 +6,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/sweda_comum.h"
 #include "platform/text.h"
@@ -116,7 +117,7 @@ std::string DUVIvUZESweda::GetNumCRZ() {
 int32_t DUVIvUZESweda::GetNumUltimoItem() {
   const std::string r = EnviaComando("28");
   if (r.rfind(".+0", 0) != 0) return 0;
-  return core::StrToInt(SwedaTrecho(r, 7, 3));
+  return InteiroECF(SwedaTrecho(r, 7, 3));
 }
 
 std::string DUVIvUZESweda::GetNumReducoesZRestantes() {

@@ -7,6 +7,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/swedastx.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -39,13 +40,13 @@ std::string SxrTrecho(const std::string& r, size_t p, size_t n) {
 // A digit string in hundredths; 0 when it is not a number.
 double SxrCentesimos(const std::string& texto) {
   int64_t v = 0;
-  if (!core::TryStrToInt64(platform::Trim(texto), v)) return 0;
+  if (!TryInteiro64ECF(platform::Trim(texto), v)) return 0;
   return static_cast<double>(v) / 100.0;
 }
 
 int32_t SxrInteiroOuZero(const std::string& texto) {
   int32_t v = 0;
-  return core::TryStrToInt(platform::Trim(texto), v) ? v : 0;
+  return TryInteiroECF(platform::Trim(texto), v) ? v : 0;
 }
 
 std::string SxrDados(DUVIvUZESwedaSTX& d, const TSwedaSTXRegistro& r) {
@@ -70,7 +71,7 @@ double SxrMoeda(DUVIvUZESwedaSTX& d, const TSwedaSTXRegistro& r) { return SxrCen
 // when asked; a piece that is not a number raises the conversion error.
 platform::TDateTime SxrData(DUVIvUZESwedaSTX& d, const TSwedaSTXRegistro& r) {
   const std::string t = SxrDados(d, r);
-  auto n = [&](size_t p, size_t tam) { return core::StrToInt(SxrTrecho(t, r.Inicio + p, tam)); };
+  auto n = [&](size_t p, size_t tam) { return InteiroECF(SxrTrecho(t, r.Inicio + p, tam)); };
   const platform::TDateTime dia = platform::EncodeDate(n(6, 4), n(3, 2), n(0, 2));
   if (r.Leitura != 'H') return dia;
   return platform::TDateTime{dia + platform::EncodeTime(n(11, 2), n(14, 2), n(17, 2))};

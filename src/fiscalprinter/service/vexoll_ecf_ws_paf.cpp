@@ -11,6 +11,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
 #include "core/temp_file.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/files/paf_relatorios.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 
@@ -135,12 +136,12 @@ int32_t TVexollECFWS::ArquivosDaMemoria(bool mfd, const std::string& Arquivo, co
       const bool faixa = !Inicial.empty() || !Final.empty();
       if (mfd) {
         const int32_t ini = faixa ? core::StrToInt(Inicial) : 1;
-        const int32_t fim = faixa ? core::StrToInt(Final) : core::StrToInt(ecf.ECF().GetNumCupom());
+        const int32_t fim = faixa ? core::StrToInt(Final) : InteiroECF(ecf.ECF().GetNumCupom());
         ecf.PafMF_MFD_Cotepe1704(ini, fim, txt);
       } else if (faixa) {
         ecf.PafMF_LMFC_Cotepe1704(txt, std::floor(core::StrToDate(Inicial)), std::floor(core::StrToDate(Final)));
       } else {
-        ecf.PafMF_LMFC_Cotepe1704(1, core::StrToInt(ecf.ECF().GetNumCRZ()), txt);
+        ecf.PafMF_LMFC_Cotepe1704(1, InteiroECF(ecf.ECF().GetNumCRZ()), txt);
       }
       AssinaArquivoEAD(txt);
     }

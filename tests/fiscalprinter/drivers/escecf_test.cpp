@@ -689,6 +689,19 @@ TEST_F(EscECFSerial, ExportsThroughTheMakersDriver) {
 
 // --- through Epson's library -------------------------------------------------------------------
 
+// A driver on Epson's library in `pasta`, activated.
+struct EscECFNaBiblioteca {
+  ComponenteTeste componente;
+  DUVIvUZEEscECF driver{&componente};
+  explicit EscECFNaBiblioteca(const std::string& pasta) {
+    componente.driver = &driver;
+    componente.device.SetPorta("DLL");
+    driver.SetPathDLL(pasta);
+    driver.SetIntervaloAposComando(0);
+    driver.Ativar();
+  }
+};
+
 TEST(EscECFBiblioteca, ActivationRegisterReadAndClose) {
   test::TempDir pasta;
   core::SetProgramFolderForTesting(pasta.Path());
@@ -697,14 +710,9 @@ TEST(EscECFBiblioteca, ActivationRegisterReadAndClose) {
       "EPSON_Send_From_FileEX 0 0|1|0|0|0|EPSON|TM-T900F|||001|||||||2|3|01.00.00||||||01.00|\n"
       "EPSON_Send_From_FileEX 0 0|1|0|0|0|1|000321|\n"
       "EPSON_Send_From_FileEX 0 0|1|0\n");
-  ComponenteTeste componente;
   {
-    DUVIvUZEEscECF driver(&componente);
-    componente.driver = &driver;
-    componente.device.SetPorta("DLL");
-    driver.SetPathDLL(pasta.Path());
-    driver.SetIntervaloAposComando(0);
-    driver.Ativar();
+    EscECFNaBiblioteca epson(pasta.Path());
+    DUVIvUZEEscECF& driver = epson.driver;
     EXPECT_EQ(driver.GetModeloStr(), "EPSON");
     EXPECT_EQ(driver.GetNumECF(), "001");
     EXPECT_EQ(driver.PaginaDeCodigo(), 850);
@@ -721,6 +729,37 @@ TEST(EscECFBiblioteca, ActivationRegisterReadAndClose) {
                                         "EPSON_Send_From_FileEX(1A|1|4|)",
                                         "EPSON_Serial_Fechar_Porta()",
                                     }));
+  core::SetProgramFolderForTesting("");
+}
+
+// The library's status fields are decimal numbers: one in hexadecimal ("0x0", "$0", "x0") or
+// of letters is a garbled answer, never the category 0 of a command that ran.
+TEST(EscECFBiblioteca, StatusFieldsThatAreNoDecimalNumbersAreAGarbledAnswer) {
+  test::TempDir pasta;
+  core::SetProgramFolderForTesting(pasta.Path());
+  test::FakeVendorLibrary biblioteca("InterfaceEpson.dll", "interface_epson.c", pasta.Path());
+  const struct {
+    std::string status;
+    std::string erro;  // empty: the COO is read
+  } casos[] = {
+      {"0|1|0|0|0", ""},
+      {"0x0|1|0|0|0", "EZUZiECFCMDInvalido: Resposta Inválida de EPSON_Send_From_FileEX"},
+      {"$0|1|0|0|0", "EZUZiECFCMDInvalido: Resposta Inválida de EPSON_Send_From_FileEX"},
+      {"0|x1|0|0|0", "EZUZiECFCMDInvalido: Resposta Inválida de EPSON_Send_From_FileEX"},
+      {"0|1|0|0|$0", "EZUZiECFCMDInvalido: Resposta Inválida de EPSON_Send_From_FileEX"},
+      {"Q|1|0|0|0", "EZUZiECFCMDInvalido: Resposta Inválida de EPSON_Send_From_FileEX"},
+  };
+  std::string roteiro = "EPSON_Send_From_FileEX 0 0|1|0|0|0|EPSON|TM-T900F|||001|||||||2|3|01.00.00||||||01.00|\n";
+  for (const auto& c : casos) roteiro += "EPSON_Send_From_FileEX 0 " + c.status + "|1|000321|\n";
+  biblioteca.Script(roteiro);
+  EscECFNaBiblioteca epson(pasta.Path());
+  DUVIvUZEEscECF& driver = epson.driver;
+  for (const auto& c : casos) {
+    std::string coo;
+    EXPECT_EQ(ErroEscECF([&] { coo = driver.GetNumCupom(); }), c.erro) << c.status;
+    if (c.erro.empty()) EXPECT_EQ(coo, "000321");
+  }
+  driver.Desativar();
   core::SetProgramFolderForTesting("");
 }
 

@@ -219,5 +219,56 @@ TEST_F(RespostasInvalidas, TheOtherFamilies) {
         {"an unknown byte", "N", retorno("Z"), "ECF_AbreGaveta", "", "Resposta do ECF inválida"}});
 }
 
+// A counter the printer gives in hexadecimal ("$1F", "x10", "0x10") is no number, whichever
+// reader the family's answer goes through: the last item's number is 0 where the family takes
+// a counter that is not a number for none, and a failure where it takes it for a garbled answer.
+// The decimal form of the same field is read, so the field is the one the operation reads. The
+// families' item counters, and Daruma's first COO of the day (a register it reads as a number).
+TEST_F(RespostasInvalidas, HexadecimalCountersAreNoNumbers) {
+  struct Familia {
+    std::string modelo;
+    std::function<std::unique_ptr<test::ImpressoraFake>()> liga;
+    std::string codigo;
+    std::function<RespostaFake(const std::string&)> resposta;
+    std::vector<std::pair<std::string, std::string>> casos;  // the field's text and what the POS reads
+    std::function<std::string()> le = [] { return Retorno("ECF_GetNumUltItem"); };
+  };
+  // Daruma's first COO of the day, one after the register's: its Buffer, or -1 on failure.
+  const auto cooInicial = [] {
+    const std::string r = Chama("ECF_GetNumCOOInicial", "<Buffer/>");
+    return Saida(r, "ECF_GetNumCOOInicial") == "1" ? Saida(r, "ECF_GetNumCOOInicial", "Buffer") : "-1";
+  };
+  const std::vector<std::pair<std::string, std::string>> semNumero = {{"16", "16"}, {"$1F", "0"}, {"x10", "0"},
+                                                                      {"0x10", "0"}, {"$10", "0"}};
+  const std::vector<Familia> familias = {
+      {"ecfFiscNET", [] { return std::make_unique<test::ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET()); },
+       "LeInteiro|ContadorDocUltimoItemVendido",
+       [](const std::string& t) { return test::ValoresFiscNET({"ValorInteiro=" + t}); }, semNumero},
+      {"ecfEpson", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEpson(), test::PerfilEpsonSaudavel()); },
+       "0903", [](const std::string& t) { return test::RespostaCampoFake(t); }, semNumero},
+      {"ecfSwedaSTX", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSwedaSTX(), test::PerfilSwedaSTX()); },
+       "34|L2", [](const std::string& t) { return test::DadosSwedaSTX(t); },
+       {{"0016", "16"}, {"$01F", "0"}, {"x010", "0"}, {"0x10", "0"}}},
+      {"ecfQuattro", [] { return std::make_unique<test::ImpressoraFake>(test::CodecQuattro(), test::PerfilQuattro()); },
+       "28", [](const std::string& t) { return test::BrutaQuattro(".+" + t + "}"); },
+       {{"0016", "16"}, {"0x10", "-1"}, {"0X1F", "-1"}}},  // the counter's field begins with "0"
+      {"ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(true), test::PerfilDarumaMACH1()); },
+       "REG027", [](const std::string& t) { return test::RespostaCampoFake(t); },
+       {{"000016", "17"}, {"$0001F", "-1"}, {"x00010", "-1"}, {"0x0010", "-1"}}, cooInicial},
+  };
+  for (const Familia& f : familias)
+    for (const auto& [texto, esperado] : f.casos) {
+      SCOPED_TRACE(f.modelo + " " + texto);
+      impressora = f.liga();
+      ASSERT_EQ(VendaSoap::Ativa(f.modelo, impressora->Porta()), "1") << VendaSoap::UltimoErro();
+      impressora->RespondeUmaVez(f.codigo, f.resposta(texto));
+      EXPECT_EQ(f.le(), esperado) << VendaSoap::UltimoErro();
+      if (esperado == "-1") EXPECT_NE(VendaSoap::UltimoErro().find("não é um valor inteiro válido"), std::string::npos);
+      EXPECT_EQ(Retorno("ECF_Desativar"), "1");
+      if (::testing::Test::HasFailure()) std::cerr << "wire (" << f.modelo << " " << texto << "):\n" << impressora->FioHex();
+      impressora.reset();
+    }
+}
+
 }  // namespace respostas_invalidas
 }  // namespace vx::fiscalprinter::testing

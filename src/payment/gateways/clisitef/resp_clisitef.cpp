@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/functions.h"
+#include "payment/gateways/informacao.h"
 #include "payment/gateways/tef_log.h"
 #include "platform/text.h"
 
@@ -14,7 +15,7 @@ namespace vx::payment::gateways {
 // of a payment identifier must never be taken as 0.
 int32_t TZUZiTEFDRespCliSiTef::InteiroCampoCliSiTef(const std::string& pValor) {
   int32_t valor = 0;
-  if (!core::TryStrToInt(pValor, valor))
+  if (!core::TryDecimalToInt(pValor, valor))
     throw std::invalid_argument("'" + pValor + "' is not a valid integer value");
   return valor;
 }
@@ -26,11 +27,11 @@ void TZUZiTEFDRespCliSiTef::GravaInformacao(int32_t pCampo, const std::string& p
 }
 
 void TZUZiTEFDRespCliSiTef::LeModalidade(const std::string& pValor) {
-  const int32_t cartao = core::StrToIntDef(pValor.substr(0, 2), 0);
+  const int32_t cartao = DecimalTEF(pValor.substr(0, 2), 0);
   Debito = cartao == 1;
   Credito = cartao == 2;
   Voucher = cartao == 3;
-  const int32_t financiamento = core::StrToIntDef(pValor.size() > 2 ? pValor.substr(2, 2) : "", 0);
+  const int32_t financiamento = DecimalTEF(pValor.size() > 2 ? pValor.substr(2, 2) : "", 0);
   if (financiamento == 2)
     ParceladoPor = parcLoja;
   else if (financiamento == 3)
