@@ -8,11 +8,12 @@ Usage: generate.py OUT   (each file is written under OUT at its repository path)
 modelos.tsv   ordinal  modelo  driver
     One row per model, in enumeration order; "driver" is the class the model builds
     (empty: the model builds none).
-leituras.tsv  operacao  tipo  driver  log  regra  tratamento
+leituras.tsv  operacao  tipo  driver  log  regra  tratamento  interface
     One row per reader: the component operation, its C++ result type, the driver
     operation it asks, the log name, the naming rule ("sempre": always; "se_vazio": only
     when no name is pending) and the treatment of the answer ("apara": trimmed,
-    "duas_casas": rounded to 2 decimals with ties to even, empty: as it comes).
+    "duas_casas": rounded to 2 decimals with ties to even, empty: as it comes); "interface"
+    is "componente" for the readers the drivers reach through IZUZiECFComponente.
 """
 import os
 import re
@@ -46,7 +47,7 @@ def load_modelos():
 
 
 def load_leituras():
-    rows = read_tsv("leituras.tsv", ["operacao", "tipo", "driver", "log", "regra", "tratamento"])
+    rows = read_tsv("leituras.tsv", ["operacao", "tipo", "driver", "log", "regra", "tratamento", "interface"])
     seen = set()
     for row in rows:
         if not NAME.match(row["operacao"]) or row["operacao"] in seen:
@@ -58,6 +59,8 @@ def load_leituras():
             raise DataError(f"{row['where']}: rule must be sempre or se_vazio")
         if row["tratamento"] not in ("", "apara", "duas_casas"):
             raise DataError(f"{row['where']}: treatment must be empty, apara or duas_casas")
+        if row["interface"] not in ("", "componente"):
+            raise DataError(f"{row['where']}: interface must be empty or componente")
         if row["tratamento"] == "duas_casas" and row["tipo"] != "double":
             raise DataError(f"{row['where']}: duas_casas needs a double")
     return rows
@@ -119,7 +122,8 @@ def gen_leituras(out, leituras):
     m = MARKER.format("leituras.tsv")
     decl = [m, "// The readers that name themselves in the printer log, included inside DUVIvUZE."]
     for r in leituras:
-        decl.append(f"  {r['tipo']} {r['operacao']}();")
+        # The readers the drivers reach through IZUZiECFComponente override it.
+        decl.append(f"  {r['tipo']} {r['operacao']}(){' override' if r['interface'] else ''};")
     write_file(out, "src/fiscalprinter/component/leituras.inc", "\n".join(decl) + "\n")
     body = [m, '#include "fiscalprinter/component/ecf.h"', "", '#include "platform/text.h"', "",
             "namespace vx::fiscalprinter {", ""]
