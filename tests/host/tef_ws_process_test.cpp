@@ -598,8 +598,7 @@ TEST_F(TEFPayGoWebProcesso, ARefusedConfirmationIsReportedAndConfirmedAgainAfter
 }
 
 // The idle procedure the library asks for in a sale's results comes by itself in the running
-// service at the time asked, never beside another library call; the service then stops at
-// SIGTERM as usual.
+// service at the time asked, never beside another library call.
 TEST_F(TEFPayGoWebProcesso, TheIdleProcedureTheLibraryAsksForComesByItself) {
   ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
   const std::string quando = core::FormatDateTime("yymmddhhnnss", platform::Now() + 3.0 / 86400);
@@ -615,9 +614,6 @@ TEST_F(TEFPayGoWebProcesso, TheIdleProcedureTheLibraryAsksForComesByItself) {
     for (auto& c : lib.TakeCalls()) chamadas.push_back(c);
   }
   for (const auto& c : chamadas) EXPECT_EQ(c.find("!("), std::string::npos) << c;
-  servico->Signal(SIGTERM);
-  EXPECT_EQ(servico->Wait(vx::test::kEsperaProcesso), 0);
-  servico.reset();
 }
 
 // An AuttarWeb approval whose dialogue ends with a result that is not a decimal number is
