@@ -597,6 +597,25 @@ TEST_F(TEFPayGoWebProcesso, ARefusedConfirmationIsReportedAndConfirmedAgainAfter
   EXPECT_TRUE(BackupsTEF().empty());
 }
 
+// The idle procedure the library asks for in a sale's results comes by itself in the running
+// service at the time asked, never beside another library call.
+TEST_F(TEFPayGoWebProcesso, TheIdleProcedureTheLibraryAsksForComesByItself) {
+  ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
+  const std::string quando = core::FormatDateTime("yymmddhhnnss", platform::Now() + 3.0 / 86400);
+  lib.Script(kAprovada + "PW_iGetResult.32516 0 " + quando + "\n");
+  lib.TakeCalls();
+  Soap("TEF_FazerPagamento", Pagamento());
+  ASSERT_TRUE(Recebeu(kFinalizadoOK)) << ::testing::PrintToString(Corpos());
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  std::vector<std::string> chamadas;
+  const auto ocioso = [&] { return std::find(chamadas.begin(), chamadas.end(), "PW_iIdleProc()") != chamadas.end(); };
+  for (const auto fim = std::chrono::steady_clock::now() + 30s; !ocioso(); std::this_thread::sleep_for(20ms)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), fim) << "hang guard: " << ::testing::PrintToString(chamadas);
+    for (auto& c : lib.TakeCalls()) chamadas.push_back(c);
+  }
+  for (const auto& c : chamadas) EXPECT_EQ(c.find("!("), std::string::npos) << c;
+}
+
 // An AuttarWeb approval whose dialogue ends with a result that is not a decimal number is
 // undone, and the POS hears that the payment failed (no SOAP fault, no sale left waiting).
 TEST_F(TEFServicoProcesso, AnAuttarWebApprovalEndingInAnUnreadableResultIsUndone) {

@@ -3,12 +3,18 @@
 // the operator.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <filesystem>
+#include <future>
 #include <thread>
 
+#include "core/events/device_thread.h"
 #include "payment/gateways/paygo/paygo_codigos.h"
 #include "payment/gateways/paygoweb/pgweb_api.h"
 #include "support/fake_vendor_library.h"
@@ -22,6 +28,8 @@ using gateways::paygoweb::TZUZiTEFPGWebAPI;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
+using namespace std::chrono_literals;
 
 // The version transaction every initialisation runs, ahead of the test's own lines.
 const std::string kVersaoPGWebOk = "PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n";
@@ -345,6 +353,153 @@ TEST_F(PGWebTest, IdleProcedureSchedule) {
   const auto idle = std::find(chamadas.begin(), chamadas.end(), "PW_iIdleProc()");
   ASSERT_NE(idle, chamadas.end());
   EXPECT_TRUE(std::find(idle, chamadas.end(), "PW_iExecTransac(10)") == chamadas.end());
+}
+
+// The idle procedure is device timer work: it runs on the process's one device-event
+// thread, and the binding keeps no thread of its own. The fixture's clock says noon, so
+// "260615120001" asks for the idle call one second from now.
+const std::string kOciosoEmUmSegundo = "260615120001";
+// Hang guard for every wait on the device-event thread below.
+constexpr auto kGuardaOcioso = 30s;
+
+std::size_t ThreadsDoProcesso() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& t : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+// Returns once a timer enabled now with `pMs` has ticked: the device-event thread runs the
+// timers in the order they fall due, so every one due before it has run by then.
+void PassamOsTimersDevidosAte(int32_t pMs) {
+  std::promise<void> tick;
+  std::atomic<bool> uma{false};
+  core::TThreadTimer sentinela([&] {
+    if (!uma.exchange(true)) tick.set_value();
+  });
+  sentinela.SetInterval(pMs);
+  sentinela.SetEnabled(true);
+  ASSERT_EQ(tick.get_future().wait_for(kGuardaOcioso), std::future_status::ready) << "hang guard";
+}
+
+// Where the idle call ran: set from the log line the binding writes just before it.
+struct TOciosoVisto {
+  std::promise<bool> NoThreadDeDispositivos;
+  std::atomic<bool> Visto{false};
+  void Linha(const std::string& l) {
+    if (l == "PW_iIdleProc" && !Visto.exchange(true)) NoThreadDeDispositivos.set_value(core::NoThreadDeDispositivos());
+  }
+};
+
+TEST(PGWebOcioso, RunsOnTheDeviceThreadAndTheBindingHasNoThreadOfItsOwn) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary lib("PGWebLib.dll", "pgweblib.c", pasta.Path());
+  lib.Script(kVersaoPGWebOk);
+  (void)core::NoThreadDeDispositivos();  // the device-event thread is up before counting
+  const auto antes = ThreadsDoProcesso();
+  auto op = std::make_unique<TOperadorPGWeb>(lib.Path(), pasta.Path());
+  TOciosoVisto ocioso;
+  op->api.OnGravarLog = [&](const std::string& l, bool&) { ocioso.Linha(l); };
+  op->api.SetInicializada(true);
+  EXPECT_EQ(ThreadsDoProcesso(), antes);
+  lib.TakeCalls();
+
+  op->api.AjustarTempoOcioso(kOciosoEmUmSegundo);
+  EXPECT_GT(op->api.MilissegundosAteOcioso(), 0);
+  auto noDispositivo = ocioso.NoThreadDeDispositivos.get_future();
+  ASSERT_EQ(noDispositivo.wait_for(kGuardaOcioso), std::future_status::ready) << "hang guard";
+  EXPECT_TRUE(noDispositivo.get());
+  core::SincronizaNoThreadDeDispositivos([] {});  // the idle call has returned
+  EXPECT_THAT(lib.TakeCalls(), ::testing::ElementsAre("PW_iIdleProc()"));
+  EXPECT_EQ(op->api.MilissegundosAteOcioso(), -1);
+
+  op.reset();
+  EXPECT_EQ(ThreadsDoProcesso(), antes);
+}
+
+// A binding released with its idle call scheduled, or while the call runs, is never called
+// back: the release waits for the call in progress, and nothing runs after it. (Under the
+// sanitizer a call reaching the released binding is a use-after-free.)
+TEST(PGWebOcioso, NoIdleCallReachesAReleasedBinding) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary lib("PGWebLib.dll", "pgweblib.c", pasta.Path());
+  for (const bool duranteAChamada : {false, true}) {
+    SCOPED_TRACE(duranteAChamada ? "released during the call" : "released while scheduled");
+    lib.Script(kVersaoPGWebOk);
+    auto op = std::make_unique<TOperadorPGWeb>(lib.Path(), pasta.Path());
+    op->api.SetInicializada(true);
+    std::promise<void> naChamada, liberando;
+    auto liberandoF = liberando.get_future().share();
+    std::atomic<bool> chamou{false}, terminou{false};
+    op->api.OnGravarLog = [&, liberandoF](const std::string& l, bool&) {
+      if (l == "PW_iIdleProc") {
+        chamou = true;
+        naChamada.set_value();
+        liberandoF.wait();
+      } else if (chamou) {
+        terminou = true;
+      }
+    };
+    lib.TakeCalls();
+    op->api.AjustarTempoOcioso(kOciosoEmUmSegundo);
+    if (duranteAChamada) {
+      ASSERT_EQ(naChamada.get_future().wait_for(kGuardaOcioso), std::future_status::ready) << "hang guard";
+    }
+    liberando.set_value();
+    op.reset();
+    EXPECT_EQ(terminou.load(), duranteAChamada);
+    ASSERT_NO_FATAL_FAILURE(PassamOsTimersDevidosAte(1500));
+    const auto chamadas = lib.TakeCalls();
+    EXPECT_EQ(ChamadasPGWeb(chamadas, "PW_iIdleProc").size(), duranteAChamada ? 1u : 0u);
+    EXPECT_EQ(chamadas.back(), "PW_End()");
+  }
+}
+
+// A library call that waits for the customer on another thread (a pin-pad entry) keeps the
+// idle call waiting, but never the device-event thread, which serves every other device:
+// the idle call is tried again until the library is free.
+TEST(PGWebOcioso, ALibraryCallInProgressElsewhereNeverHoldsTheDeviceThread) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary lib("PGWebLib.dll", "pgweblib.c", pasta.Path());
+  lib.Script(kVersaoPGWebOk + "PW_iPPGetUserData 0 12345678901\n");
+  TOperadorPGWeb op(lib.Path(), pasta.Path());
+  TOciosoVisto ocioso;
+  op.api.OnGravarLog = [&](const std::string& l, bool&) { ocioso.Linha(l); };
+  op.api.SetInicializada(true);
+  lib.TakeCalls();
+
+  const std::string digitando = lib.Path() + ".digitando";
+  test::WriteFile(digitando, "");
+  std::string digitado;
+  std::thread cliente([&] { digitado = op.api.ObterDadoPinPad(PWDPIN_DIGITE_O_DDD, 11, 11, 300); });
+  struct TSolta {
+    std::string arquivo;
+    std::thread& t;
+    ~TSolta() {
+      ::unlink(arquivo.c_str());
+      if (t.joinable()) t.join();
+    }
+  } solta{digitando, cliente};
+  std::vector<std::string> chamadas;
+  for (auto fim = std::chrono::steady_clock::now() + kGuardaOcioso;
+       ChamadasPGWeb(chamadas, "PW_iPPGetUserData").empty(); std::this_thread::sleep_for(5ms)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), fim) << "hang guard";
+    for (auto& c : lib.TakeCalls()) chamadas.push_back(c);
+  }
+
+  op.api.AjustarTempoOcioso(kOciosoEmUmSegundo);
+  ASSERT_NO_FATAL_FAILURE(PassamOsTimersDevidosAte(1500));
+  EXPECT_TRUE(ChamadasPGWeb(lib.TakeCalls(), "PW_iIdleProc").empty());
+  EXPECT_GE(op.api.MilissegundosAteOcioso(), 0);
+
+  ::unlink(digitando.c_str());
+  cliente.join();
+  EXPECT_EQ(digitado, "12345678901");
+  auto noDispositivo = ocioso.NoThreadDeDispositivos.get_future();
+  ASSERT_EQ(noDispositivo.wait_for(kGuardaOcioso), std::future_status::ready) << "hang guard";
+  EXPECT_TRUE(noDispositivo.get());
+  core::SincronizaNoThreadDeDispositivos([] {});
+  chamadas = lib.TakeCalls();
+  EXPECT_EQ(ChamadasPGWeb(chamadas, "PW_iIdleProc"), std::vector<std::string>{"PW_iIdleProc()"});
 }
 
 }  // namespace

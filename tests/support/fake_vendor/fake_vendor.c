@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 static pthread_mutex_t fv_lock = PTHREAD_MUTEX_INITIALIZER;
 static struct {
@@ -104,6 +105,12 @@ int fv_call_as(const char* function, const char* key, int default_result, char* 
   const int r = fv_vcall(function, key, default_result, out, out_size, out_len, args_format, ap);
   va_end(ap);
   return r;
+}
+
+int fv_exists(const char* suffix) {
+  char path[4096];
+  snprintf(path, sizeof path, "%s%s", fv_self(), suffix);
+  return access(path, F_OK) == 0;
 }
 
 const char* fv_hex(const void* data, size_t size, char* out, size_t out_size) {

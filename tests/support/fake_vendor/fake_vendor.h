@@ -25,6 +25,10 @@ int fv_call(const char* function, int default_result, char* out, size_t out_size
 int fv_call_as(const char* function, const char* key, int default_result, char* out, size_t out_size,
                size_t* out_len, const char* args_format, ...) __attribute__((format(printf, 7, 8)));
 
+/* True while the file P + suffix exists: a test holds a call with it and lets it go by
+ * removing the file. */
+int fv_exists(const char* suffix);
+
 /* Bytes as upper-case hexadecimal into out (always terminated). */
 const char* fv_hex(const void* data, size_t size, char* out, size_t out_size);
 

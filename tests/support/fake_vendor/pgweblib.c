@@ -12,7 +12,9 @@
  * Fields: id tipo prompt mask typ min max vmin vmax oculto val nulo inicial atalho
  * msgval msgconf maior menor venc cartao item capturas previa barras omite, and
  * menu=texto/valor,texto/valor. Every call that waits (PW_iExecTransac, PW_iPPEventLoop,
- * PW_iIdleProc) takes 20 ms, so an overlapping call would be seen.
+ * PW_iIdleProc) takes 20 ms, so an overlapping call would be seen. PW_iPPGetUserData waits
+ * for the customer's keys: while the file P + ".digitando" exists it holds, up to its
+ * time-out in seconds, before it answers.
  *
  * The library is only told a buffer's size (result, pin-pad display): a text as long as the
  * size fills the buffer to its end, its terminating zero's slot included, with no zero. */
@@ -134,6 +136,10 @@ FV_EXPORT short PW_iPPGetUserData(uint16_t m, uint8_t mi, uint8_t ma, short t, c
   const char* l = pg_enter("PW_iPPGetUserData", n, sizeof n);
   size_t len = 0;
   const int r = fv_call_as(l, "PW_iPPGetUserData", 0, out, ma > 50 ? ma : 50, &len, "%u,%u,%u,%d", m, mi, ma, t);
+  for (int espera = 0; espera < t * 100 && fv_exists(".digitando"); ++espera) {
+    struct timespec d = {0, 10000000};
+    nanosleep(&d, NULL);
+  }
   out[len] = 0;
   return (short)pg_leave(r);
 }

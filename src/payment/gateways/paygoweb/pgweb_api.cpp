@@ -3,8 +3,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -96,31 +96,15 @@ TZUZiTEFPGWebAPI::TZUZiTEFPGWebAPI()
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   PastaPrograma = ec ? "." : exe.parent_path().string();
-  FOcioso->T = std::thread([this] {
-    std::unique_lock<std::mutex> l(FOcioso->M);
-    while (!FOcioso->Parar) {
-      if (!FOcioso->Ativo) {
-        FOcioso->CV.wait(l);
-        continue;
-      }
-      if (FOcioso->CV.wait_until(l, FOcioso->Vence) == std::cv_status::timeout && FOcioso->Ativo &&
-          !FOcioso->Parar && std::chrono::steady_clock::now() >= FOcioso->Vence) {
-        l.unlock();
-        ExecutarOcioso();
-        l.lock();
-      }
-    }
-  });
+  FOcioso->Timer = std::make_unique<core::TThreadTimer>([this] { OciosoDoTimer(); });
+  FOcioso->Timer->SetInterval(static_cast<int32_t>(kOciosoMaximoMs));
 }
 
 TZUZiTEFPGWebAPI::~TZUZiTEFPGWebAPI() {
+  // The timer goes first: its release waits for a tick in progress and no tick starts after
+  // it, so nothing reaches the binding (its log handler included) once destruction begins.
+  FOcioso->Timer.reset();
   OnGravarLog = nullptr;
-  {
-    std::lock_guard<std::mutex> l(FOcioso->M);
-    FOcioso->Parar = true;
-  }
-  FOcioso->CV.notify_all();
-  FOcioso->T.join();
   try {
     DesInicializar();
   } catch (...) {
@@ -607,9 +591,17 @@ void TZUZiTEFPGWebAPI::TratarTransacaoPendente() {
 
 int64_t TZUZiTEFPGWebAPI::MilissegundosAteOcioso() const {
   std::lock_guard<std::mutex> l(FOcioso->M);
-  if (!FOcioso->Ativo) return -1;
+  if (!FOcioso->Timer->Enabled()) return -1;
   return std::chrono::duration_cast<std::chrono::milliseconds>(FOcioso->Vence - std::chrono::steady_clock::now())
       .count();
+}
+
+void TZUZiTEFPGWebAPI::ArmarOcioso(int64_t pMs) {
+  std::lock_guard<std::mutex> l(FOcioso->M);
+  FOcioso->Vence = std::chrono::steady_clock::now() + std::chrono::milliseconds(pMs);
+  // Setting the interval starts the wait again; below 1 ms it would disable the timer.
+  FOcioso->Timer->SetInterval(static_cast<int32_t>(std::clamp<int64_t>(pMs, 1, kOciosoMaximoMs)));
+  FOcioso->Timer->SetEnabled(true);
 }
 
 void TZUZiTEFPGWebAPI::AjustarTempoOcioso(const std::string& pValor) {
@@ -646,25 +638,28 @@ void TZUZiTEFPGWebAPI::AjustarTempoOcioso(const std::string& pValor) {
     ExecutarOcioso();
     return;
   }
-  if (quando != FOcioso->Agendado) {
-    const auto ms = std::min<int64_t>(
-        kOciosoMaximoMs, std::chrono::duration_cast<std::chrono::milliseconds>(quando - agora).count());
-    {
-      std::lock_guard<std::mutex> l(FOcioso->M);
-      FOcioso->Vence = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-      FOcioso->Ativo = true;
-    }
-    FOcioso->CV.notify_all();
-  }
+  if (quando != FOcioso->Agendado)
+    ArmarOcioso(std::min<int64_t>(kOciosoMaximoMs,
+                                  std::chrono::duration_cast<std::chrono::milliseconds>(quando - agora).count()));
   FOcioso->Agendado = quando;
 }
 
 void TZUZiTEFPGWebAPI::ExecutarOcioso() {
-  {
-    std::lock_guard<std::mutex> l(FOcioso->M);
-    FOcioso->Ativo = false;
-  }
   std::lock_guard<std::mutex> l(FOcioso->Chamada);
+  ChamarOcioso();
+}
+
+// On the device-event thread, which serves every device of the process: it never waits for
+// a library call running elsewhere (a pin-pad entry waits for the customer), but tries
+// again one poll later.
+void TZUZiTEFPGWebAPI::OciosoDoTimer() {
+  std::unique_lock<std::mutex> l(FOcioso->Chamada, std::try_to_lock);
+  if (!l.owns_lock()) return ArmarOcioso(kEsperaPGWebMs);
+  ChamarOcioso();
+}
+
+void TZUZiTEFPGWebAPI::ChamarOcioso() {
+  FOcioso->Timer->SetEnabled(false);
   if (!FOcioso->Inicializada) return;
   // Never inside a transaction: it runs when the transaction ends.
   if (FOcioso->EmTransacao) {

@@ -189,7 +189,7 @@ class TZUZiTEFPGWebAPI {
   void ObterOperacoes(uint8_t pTipo);
   std::string VersaoLib();
 
-  // The idle procedure, as the timer runs it.
+  // The idle procedure, run at once on the caller's thread.
   void ExecutarOcioso();
   void AjustarTempoOcioso(const std::string& pValor = "");
 
@@ -209,6 +209,10 @@ class TZUZiTEFPGWebAPI {
   std::string ValorLog(uint16_t pInfo, const std::string& pValor) const;
   std::chrono::system_clock::time_point Agora() const;
   int16_t LerResultado(uint16_t pInfo, std::string& pValor);
+  // The idle timer: armed to fall due in `pMs`; its tick; the idle call itself, under `Chamada`.
+  void ArmarOcioso(int64_t pMs);
+  void OciosoDoTimer();
+  void ChamarOcioso();
 
   // Data capture.
   bool ParametroPreDefinido(const TPW_GetData& pDado);

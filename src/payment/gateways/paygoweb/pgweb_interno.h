@@ -2,12 +2,12 @@
 // What the binding's two source files share: the library's entry points by position and
 // the idle timer's state.
 #include <atomic>
-#include <string>
 #include <chrono>
-#include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <thread>
+#include <string>
 
+#include "core/events/device_thread.h"
 #include "payment/gateways/paygoweb/pgweb_api.h"
 #include "platform/text_encoding.h"
 
@@ -56,16 +56,15 @@ struct TZUZiTEFPGWebAPI::TFuncoes {
 };
 
 // Every library call of one binding goes through `Chamada`, so the idle procedure never
-// runs beside another call; the timer thread waits for its due time.
+// runs beside another call. The timer's ticks run on the device-event thread; `Vence` (under
+// `M`) is when the armed timer falls due.
 struct TZUZiTEFPGWebAPI::TOcioso {
   std::mutex Chamada;
-  std::mutex M;
-  std::condition_variable CV;
+  mutable std::mutex M;
   std::chrono::steady_clock::time_point Vence{};
-  bool Ativo = false, Parar = false;
   std::atomic<bool> Inicializada{false}, EmTransacao{false}, Adiado{false};
   std::chrono::system_clock::time_point Agendado{};
-  std::thread T;
+  std::unique_ptr<core::TThreadTimer> Timer;
 };
 
 }  // namespace vx::payment::gateways::paygoweb
