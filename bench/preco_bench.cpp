@@ -134,10 +134,7 @@ struct BasePrecosLegado : vx::bench::BasePOS {
                        "CREATE TABLE IF NOT EXISTS moeda (moe_id bigint PRIMARY KEY, moe_chave varchar(20));"
                        "INSERT INTO moeda (moe_id, moe_chave) VALUES (1, '0'), (2, 'M') ON CONFLICT (moe_id) DO "
                        "UPDATE SET moe_chave = EXCLUDED.moe_chave;"
-                       "INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome) VALUES (2, 'TA', 'VAREJO');"
-                       "INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_unidade) "
-                       "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
-                           std::to_string(kPrecosLegadoBench - 1) + ") g");
+                       "INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome) VALUES (2, 'TA', 'VAREJO')");
     Cfg = vx::bench::ConfiguraCarga(Nome, false);
     Arquivo.Nome = "preco.zip";
     Arquivo.Base64 = vx::bench::ArquivoBench("preco_legado", kPrecosLegadoBench, [](int i) {
@@ -149,10 +146,16 @@ struct BasePrecosLegado : vx::bench::BasePOS {
     static BasePrecosLegado b;
     return b;
   }
+  // As BasePrecos::Esvazia: the products made again, as the product import leaves them (its
+  // statistics gathered), vacuumed, and no dirty page left for a timed part.
   void Esvazia() {
     vx::bench::Executa(Conn,
-                       "TRUNCATE preco, cargastatus, cargainconsistencia RESTART IDENTITY;"
-                       "UPDATE produto SET pro_preco = 0, pro_moeid = 1, pro_busca = NULL WHERE pro_moeid <> 1");
+                       "TRUNCATE preco, cargastatus, cargainconsistencia, produto RESTART IDENTITY;"
+                       "INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_unidade) "
+                       "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
+                           std::to_string(kPrecosLegadoBench - 1) + ") g");
+    vx::bench::Executa(Conn, "VACUUM ANALYZE produto");
+    vx::bench::Executa(Conn, "CHECKPOINT");
   }
   void Copia() {
     const std::string agora = "2026-12-15 10:00:00";
@@ -189,6 +192,7 @@ void BM_ImportadorPrecoLegado(benchmark::State& state) {
                              kPrecosLegadoBench);
       });
 }
-BENCHMARK(BM_ImportadorPrecoLegado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// The ratio is the median of five runs, each with both parts; the spread is their deviation.
+BENCHMARK(BM_ImportadorPrecoLegado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 }  // namespace

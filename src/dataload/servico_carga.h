@@ -180,6 +180,16 @@ class TServicoCargaClass : public core::TVexollObject {
                                  const std::string& pCamposWhere, const std::string& pCampoChave,
                                  const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar,
                                  size_t pTamanhoBloco = kTamanhoBlocoGravacao);
+  // An answer file's rows, once prepared, handed to the writer by a table frame of either
+  // schema (pTamanhoBloco kTamanhoBlocoArquivo, the disk waited for once per table). With
+  // pAdia the file's last block may be left with the server (ImportaJSONListaAdiando), so the
+  // next file is read and prepared while it is written; pAoGravar, kept with pLinhas for as
+  // long as that block, hears each row and its place in pLinhas. Gives whether a block was
+  // left behind (its rows not reported yet).
+  using TAoGravarArquivo = std::function<void(core::TJSONValue& pLinha, size_t pIndice, bool pGravado)>;
+  bool GravaLinhasArquivo(const std::string& pTabela, const std::string& pAlias, const std::string& pCamposSetarNulo,
+                          std::vector<core::TJSONValue*> pLinhas, const std::string& pCamposWhere,
+                          const std::string& pCampoChave, TAoGravarArquivo pAoGravar, bool pAdia);
   // Takes the answer of a block still with the server and reports its rows.
   void ConcluiBlocoAdiado();
   bool BlocoAdiado() const { return FBlocoAdiado != nullptr; }
@@ -335,6 +345,8 @@ class TServicoCargaClass : public core::TVexollObject {
 
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DB() const { return FDB; }
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DBErro() const { return FDBErro; }
+  // The settings a side connection of the load is made with.
+  const core::TCfgBancodeDados& BancodeDados() const { return *FBancodeDados; }
   bool GravarLogJSON() const { return FGravarLogJSON; }
   void SetGravarLogJSON(bool v) { FGravarLogJSON = v; }
   bool EPrimeiraCarga() const { return FEPrimeiraCarga; }

@@ -14,6 +14,7 @@
 #include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
 #include "dataload/legacy/mapas_legado_dados.h"
+#include "dataload/legacy/referencias_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga_comum.h"
@@ -156,43 +157,52 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
   const TMapaLegado& mapa = MapaLegado(pMetodo);
   const std::string alias(mapa.Alias);
   const TImportadorCarga* gemeo = pRegras.Gemeo.empty() ? nullptr : &TServicoCargaConfiguracao::Importador(pRegras.Gemeo);
-  // The reference tables do not change during an answer: ids found are kept for it. A table
-  // that refers to itself may gain the row referred to meanwhile, so it is asked each time.
+  // The reference tables do not change during an answer: ids found are kept for it (up to
+  // kIdsGuardadosLegado, past which a file's keys are read again: an answer of a key per row,
+  // the prices' products, would keep them all). A table that refers to itself may gain the
+  // row referred to meanwhile, so it is asked each time.
+  constexpr size_t kIdsGuardadosLegado = 65536;
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
+  // Beside a caller's transaction the rows it wrote are seen only on its connection.
+  std::unique_ptr<TReferenciasAntecipadasLegado> antecipadas;
+  if (!FAoLerArquivo && TReferenciasAntecipadasLegado::TemReferencias(mapa) && !FDB->InTransaction() &&
+      FDB->Conn()->BackendName() == "postgresql") {
+    antecipadas = std::make_unique<TReferenciasAntecipadasLegado>(mapa, *FBancodeDados);
+    FAoLerArquivo = [leitura = antecipadas.get()](core::TJSONValue& pLinhas) { leitura->Le(pLinhas); };
+  }
+  struct TLeituraAntecipada {
+    TServicoCarga& Servico;
+    bool Ativa;
+    ~TLeituraAntecipada() {
+      if (Ativa) Servico.FAoLerArquivo = nullptr;
+    }
+  } leituraAntecipada{*this, antecipadas != nullptr};
   // A JSON file's keys are read at once, a lookup at a time, but in the importer's own
   // table. A key not found takes the default, or, when that is 0, its row is looked up
   // alone (and refused).
   const auto inicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    if (ids.size() > kIdsGuardadosLegado) ids.clear();
+    auto lidas = antecipadas ? antecipadas->Toma(pLinhas) : std::nullopt;
     for (uint16_t r = 0; r < mapa.Consultas; ++r) {
       const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
       if (c.Tabela == mapa.Tabela) continue;
-      std::set<std::string> novas;
-      std::string chaves;
-      for (const auto* linha : pLinhas) {
-        const std::string chave = MembroTextoCarga(linha, std::string(c.Membro));
-        if (chave.empty() || chave.find(kSeparadorChavesLegado) != std::string::npos || ids.count({r, chave}) ||
-            !novas.insert(chave).second)
+      TIdsLidosLegado achadas;
+      if (lidas) {
+        achadas = std::move((*lidas)[r]);
+      } else {
+        try {
+          // Not the table being written: the block the file before may have left with the
+          // server is not waited for.
+          achadas = LeIdsConsultaLegado(*(BlocoAdiado() ? FDBErro : FDB), c, pLinhas,
+                                        [&](const std::string& pChave) { return ids.count({r, pChave}) > 0; });
+        } catch (const std::exception&) {
+          // Looked up row by row instead, which records what is wrong.
           continue;
-        (chaves += chave) += kSeparadorChavesLegado;
-      }
-      if (novas.empty()) continue;
-      chaves.pop_back();
-      try {
-        auto q = FDB->NewQuery();
-        q->SQL().SetText("SELECT " + std::string(c.ColunaChave) + ", " + std::string(c.ColunaId) + " FROM " +
-                         std::string(c.Tabela) + " WHERE " + std::string(c.ColunaChave) +
-                         " = ANY(string_to_array(:chaves, chr(31)))");
-        q->Params().ParamByName("chaves").SetAsString(chaves);
-        std::map<std::string, int64_t> achadas;
-        for (q->Open(); !q->Eof(); q->Next())
-          if (!q->Fields(1).IsNull()) achadas.emplace(q->Fields(0).AsString(), q->Fields(1).AsLargeInt());
-        for (const auto& chave : novas) {
-          const auto achada = achadas.find(chave);
-          const int64_t id = achada == achadas.end() ? c.Padrao : achada->second;
-          if (id != 0) ids.emplace(std::make_pair(r, chave), id);
         }
-      } catch (const std::exception&) {
-        // Looked up row by row instead, which records what is wrong.
+      }
+      for (auto& [chave, achada] : achadas) {
+        const int64_t id = achada ? *achada : c.Padrao;
+        if (id != 0) ids.emplace(std::make_pair(r, std::move(chave)), id);
       }
     }
     if (pRegras.InicioArquivo) pRegras.InicioArquivo(pLinhas);
