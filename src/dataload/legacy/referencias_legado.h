@@ -1,23 +1,8 @@
 #pragma once
 // The ids of the references of an older-schema column map's rows to other tables: looked up
 // a JSON file at a time, and read ahead of each file on the reading thread of its answer.
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "core/json/json_util.h"
 #include "dataload/legacy/mapas_legado_dados.h"
-#include "dataload/servico_carga_comum.h"
-
-namespace vx::core {
-class TCfgBancodeDados;
-class TConexaoVexollPOSBancoDAO;
-}  // namespace vx::core
+#include "dataload/servico_carga_comum.h"  // the JSON rows, the connections and the hand-over
 
 namespace vx::dataload {
 
