@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,14 +39,14 @@ const int kParticipantes = std::getenv("VX_BENCH_PARTICIPANTES") ? std::atoi(std
 // the newer schema's member names or the older one's, and the same rows resolved for COPY
 // (pVinculo: the id of the first of the hundred linked participants).
 void MontaParticipantes(bool pLegado, int64_t pVinculo, vx::dataload::TArquivo& pArquivo,
-                        std::vector<vx::core::TLinhaCopia>& pCopia) {
+                        std::vector<vx::core::TLinhaCopia>& pCopia, int pParticipantes = kParticipantes) {
   const auto nome = [pLegado](const char* pNovo, const char* pAntigo) { return pLegado ? pAntigo : pNovo; };
   const std::string pasta = std::filesystem::temp_directory_path() /
                             ("vxbench_participante_" + std::string(pLegado ? "legado_" : "") + std::to_string(::getpid()));
   std::filesystem::create_directories(pasta);
   std::string json;
   const std::string agora = "2026-12-15 10:00:00";
-  for (int i = 0; i < kParticipantes; ++i) {
+  for (int i = 0; i < pParticipantes; ++i) {
     const std::string n = std::to_string(i);
     const std::string k = std::to_string(i % 19 + 2);
     const bool pessoa = i % 2 == 0;
@@ -75,8 +76,14 @@ void MontaParticipantes(bool pLegado, int64_t pVinculo, vx::dataload::TArquivo& 
     membro("ParticipanteVinculadoParticipanteChave", "Par_ParChave", "P" + std::to_string(i % 100));
     membro("ParticipanteEmail", "Par_Email", "cliente" + n + "@exemplo.com.br");
     membro("ParticipanteBusca", "Par_TemSPC", pLegado ? "N" : "");
+    // Every older-schema row says where it was first made, as the back office sends a
+    // participant a terminal created: each is looked for among the terminal's own.
+    if (pLegado) {
+      membro("", "Par_LocalInclusao", "CAIXA01");
+      membro("", "Par_IdInclusao", std::to_string(i + 1), false);
+    }
     json += std::string(i % 1000 ? "," : "[") + linha + "}";
-    if (i % 1000 == 999 || i + 1 == kParticipantes) {
+    if (i % 1000 == 999 || i + 1 == pParticipantes) {
       const std::string arquivo = pasta + "/participante" + std::to_string(i / 1000) + ".json";
       std::ofstream(arquivo) << json << "]";
       vx::core::CompactFile(pasta + "/participante.zip", arquivo);
@@ -186,7 +193,11 @@ BENCHMARK(BM_ImportadorParticipanteAposPrimeiraCarga100000)
     ->UseManualTime()
     ->Iterations(3);
 
-// The same rows under the older schema's names, into its participant table.
+// The same rows under the older schema's names, into its participant table, for 100,000 and
+// 200,000 rows: the participant rows and the rebuild of their search texts that follows the
+// addresses, beside COPY of the rows. The time of 200,000 is also given as a multiple of that
+// of 100,000 (linear: 2), and the process's resident memory before, at its peak during and
+// after the import (the peak read from the kernel's high-water mark, reset before).
 struct BaseParticipantesLegado : vx::bench::BasePOS {
   std::shared_ptr<vx::core::TCfgBancodeDados> Cfg;
   vx::dataload::TArquivo Arquivo;
@@ -196,39 +207,48 @@ struct BaseParticipantesLegado : vx::bench::BasePOS {
                                       "par_fidelizacaoid", "par_paiid", "par_plaid", "par_paridvinculado",
                                       "par_busca", "par_alteradoem"};
   std::vector<vx::core::TLinhaCopia> Copia;
+  int Participantes;
 
-  BaseParticipantesLegado() : BasePOS("vxbench_participante_legado_" + std::to_string(::getpid()), "vexollpos") {
+  explicit BaseParticipantesLegado(int pParticipantes)
+      : BasePOS("vxbench_participante_legado_" + std::to_string(::getpid()) + "_" + std::to_string(pParticipantes),
+                "vexollpos"),
+        Participantes(pParticipantes) {
+    // The schema's scripts make the reference tables (and their rows of id 1).
     Executa(Conn, "INSERT INTO ambiente (amb_id) VALUES (1);"
-                   "CREATE TABLE fidelizacao (fid_id bigint PRIMARY KEY, fid_chave varchar(20));"
-                   "CREATE TABLE pais (pai_id bigint PRIMARY KEY, pai_chave varchar(20));"
-                   "CREATE TABLE plano (pla_id bigint PRIMARY KEY, pla_chave varchar(20));"
-                   "CREATE TABLE configuracao (cfg_id bigint PRIMARY KEY, cfg_consumidorfinalid bigint);"
                    "INSERT INTO categoria1 (ct1_id, ct1_chave) SELECT g, 'A' || g FROM generate_series(2, 20) g;"
                    "INSERT INTO categoria2 (ct2_id, ct2_chave) SELECT g, 'B' || g FROM generate_series(2, 20) g;"
                    "INSERT INTO categoria3 (ct3_id, ct3_chave) SELECT g, 'C' || g FROM generate_series(2, 20) g;"
                    "INSERT INTO contacorrente (ccc_id, ccc_chave) SELECT g, 'D' || g FROM generate_series(2, 20) g;"
-                   "INSERT INTO fidelizacao SELECT g, 'E' || g FROM generate_series(2, 20) g;"
-                   "INSERT INTO pais VALUES (2, '1058'), (3, '249');"
-                   "INSERT INTO plano SELECT g, 'F' || g FROM generate_series(2, 20) g");
+                   "INSERT INTO fidelizacao (fid_id, fid_chave) SELECT g, 'E' || g FROM generate_series(2, 20) g;"
+                   "INSERT INTO pais (pai_id, pai_chave) VALUES (2, '1058'), (3, '249');"
+                   "INSERT INTO plano (pla_id, pla_chave) SELECT g, 'F' || g FROM generate_series(2, 20) g");
     Cfg = vx::bench::ConfiguraCarga(Nome, false);
-    MontaParticipantes(true, 1, Arquivo, Copia);
-  }
-  static BaseParticipantesLegado& Instancia() {
-    static BaseParticipantesLegado b;
-    return b;
+    MontaParticipantes(true, 1, Arquivo, Copia, pParticipantes);
   }
   void Esvazia() {
     Executa(Conn, "TRUNCATE participante, cargastatus, cargainconsistencia RESTART IDENTITY;"
-                   "INSERT INTO participante (par_chave) SELECT 'P' || g FROM generate_series(0, 99) g");
+                   "INSERT INTO participante (par_chave) SELECT 'P' || g FROM generate_series(0, 99) g;"
+                   "VACUUM ANALYZE participante; CHECKPOINT");
   }
 };
 
-void BM_ImportadorParticipanteLegado100000(benchmark::State& state) {
-  auto& b = BaseParticipantesLegado::Instancia();
+// The process's resident memory (pCampo "VmRSS") or its high-water mark ("VmHWM"), in MB.
+double MemoriaMB(const char* pCampo) {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(pCampo, 0) == 0) return std::atof(linha.c_str() + std::strlen(pCampo) + 1) / 1024.0;
+  return 0;
+}
+
+double gTempoLegado100000 = 0;
+
+void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes) {
+  BaseParticipantesLegado b(pParticipantes);
   vx::core::TInicializadorWSLocal::GetDadosAmbiente()->SetPrimeiraCarga(0);
+  vx::core::TInicializadorWSLocal::GetDadosAmbiente()->SetUltimaCarga(0);
   vx::dataload::TServicoCarga importador(nullptr, b.Cfg);
   importador.SetGravarLogJSON(false);
-  double copia = 0, total = 0;
+  double copia = 0, total = 0, repouso = 0, pico = 0, depois = 0;
   for (auto _ : state) {
     b.Esvazia();
     auto inicio = std::chrono::steady_clock::now();
@@ -237,24 +257,43 @@ void BM_ImportadorParticipanteLegado100000(benchmark::State& state) {
     b.Conn->Commit();
     copia += Segundos(inicio);
     b.Esvazia();
+    vx::dataload::DevolveMemoriaCarga();
+    repouso = MemoriaMB("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";
     inicio = std::chrono::steady_clock::now();
     importador.ImportaParticipante("participante", &b.Arquivo);
+    importador.UpdateParticipante();
     const double t = Segundos(inicio);
+    pico = std::max(pico, MemoriaMB("VmHWM") - repouso);
+    vx::dataload::DevolveMemoriaCarga();
+    depois = std::max(depois, MemoriaMB("VmRSS") - repouso);
     total += t;
     state.SetIterationTime(t);
     vx::core::TDBQuery q(b.Conn);
-    q.SQL().SetText("SELECT count(DISTINCT par_chave) FROM participante WHERE par_lista <> ''");
+    q.SQL().SetText("SELECT count(DISTINCT par_chave) FROM participante WHERE par_lista <> '' AND par_busca <> ''");
     q.Open();
-    if (q.Fields(0).AsLargeInt() != kParticipantes) state.SkipWithError("rows not written");
+    if (q.Fields(0).AsLargeInt() != pParticipantes) state.SkipWithError("rows not written");
   }
-  const double n = static_cast<double>(state.iterations()) * kParticipantes;
+  const double n = static_cast<double>(state.iterations()) * pParticipantes;
   state.SetItemsProcessed(static_cast<int64_t>(n));
   state.counters["copy_rows_s"] = n / copia;
   state.counters["importer_rows_s"] = n / total;
   state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
+  state.counters["rss_idle_mb"] = repouso;
+  state.counters["rss_peak_above_idle_mb"] = pico;
+  state.counters["rss_after_above_idle_mb"] = depois;
+  const double porIteracao = total / static_cast<double>(state.iterations());
+  if (pParticipantes == 100000) gTempoLegado100000 = porIteracao;
+  if (pParticipantes == 200000 && gTempoLegado100000 > 0)
+    state.counters["time_ratio_to_100000"] = porIteracao / gTempoLegado100000;
   state.counters["fsync"] = b.Fsync ? 1 : 0;
 }
+
+void BM_ImportadorParticipanteLegado100000(benchmark::State& state) { ImportadorLegadoAoLadoDoCopy(state, 100000); }
 BENCHMARK(BM_ImportadorParticipanteLegado100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_ImportadorParticipanteLegado200000(benchmark::State& state) { ImportadorLegadoAoLadoDoCopy(state, 200000); }
+BENCHMARK(BM_ImportadorParticipanteLegado200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 

@@ -234,7 +234,7 @@ void TServicoCargaClass::ImportaNossoNumero() {
     situacao->SetUltimoErro(TrataErro("ImportaNossoNumero", e.what(), kTabelaNossoNumero));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
-  EncerraItemImportacao(*item, kTabelaNossoNumero);
+  EncerraItemImportacao(*item, kTabelaNossoNumero, estrutural.empty());
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
 }
 

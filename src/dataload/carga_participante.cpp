@@ -1,5 +1,7 @@
 #include "dataload/carga_participante.h"
 
+#include <limits>
+
 #include <rapidjson/document.h>
 
 #include <array>
@@ -672,37 +674,54 @@ std::string TServicoCargaParticipante::RetornaChaveConsumidorFinal() {
   }
 }
 
+void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pLeitura,
+                                 const std::string& pGravacao, platform::TDateTime pInicio,
+                                 const std::function<std::string(core::TDBDataSet& pLinha)>& pTexto) {
+  pDB.StartTransaction();
+  auto u = pDB.NewQuery();
+  u->SQL().SetText(pGravacao);
+  std::vector<std::pair<int64_t, std::string>> textos;
+  textos.reserve(kPaginaBuscaParticipantes);
+  for (int64_t ultimo = std::numeric_limits<int64_t>::min();;) {
+    textos.clear();
+    {
+      auto q = pDB.NewQuery();
+      q->SQL().SetText(pLeitura);
+      q->Params().ParamByName("inicio").SetAsDateTime(pInicio);
+      q->Params().ParamByName("ultimo").SetAsLargeInt(ultimo);
+      for (q->Open(); !q->Eof(); q->Next()) textos.emplace_back(q->Fields(0).AsLargeInt(), pTexto(*q));
+    }
+    for (const auto& [id, texto] : textos) {
+      u->Params().ParamByName("busca").SetAsString(texto);
+      u->Params().ParamByName("par_id").SetAsLargeInt(id);
+      u->ExecSQL();
+    }
+    if (textos.size() < static_cast<size_t>(kPaginaBuscaParticipantes)) break;
+    ultimo = textos.back().first;
+  }
+}
+
 void TServicoCargaParticipante::UpdateParticipante() {
   try {
-    FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
+    AtualizaBuscasParticipantes(
+        *FDB,
         "SELECT par.ParticipanteId, par.ParticipanteRazaoSocial, par.ParticipanteNomeFantasia, "
         "par.ParticipanteDocumento, par.ParticipanteDocumento2, par.ParticipanteMatricula, par.ParticipanteObservacao, "
         "par.ParticipanteEmail, par.ParticipanteConjugeNome, par.ParticipanteAtivo, par.ParticipantePlacas, "
         "par.ParticipanteTipoPessoa, vin.ParticipanteDocumento, vin.ParticipanteDocumento2 "
         "FROM Participante par LEFT JOIN Participante vin ON vin.ParticipanteId = par.ParticipanteVinculadoParticipanteId "
-        "WHERE par.ParticipanteAlteracaoDataHora > :inicio");
-    q->Params().ParamByName("inicio").SetAsDateTime(GetDataParaInicioDaCarga());
-    std::vector<std::pair<std::string, std::string>> textos;
-    for (q->Open(); !q->Eof(); q->Next()) {
-      const std::string id = q->Fields(0).AsString();
-      const std::string cnpjs = q->Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
-      textos.emplace_back(id, MontaBuscaParticipante(q->Fields(1).AsString(), q->Fields(2).AsString(),
-                                                     q->Fields(3).AsString(), q->Fields(4).AsString(),
-                                                     q->Fields(5).AsString(), q->Fields(6).AsString(),
-                                                     MaiusculaParticipante(q->Fields(8).AsString()),
-                                                     q->Fields(7).AsString(), q->Fields(12).AsString(),
-                                                     q->Fields(13).AsString(), q->Fields(9).AsBoolean(), id,
-                                                     q->Fields(10).AsString(), cnpjs));
-    }
-    auto u = FDB->NewQuery();
-    u->SQL().SetText("UPDATE Participante SET ParticipanteBusca = :busca WHERE ParticipanteId = :par_id");
-    for (const auto& [id, texto] : textos) {
-      u->Params().ParamByName("busca").SetAsString(texto);
-      u->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(id));
-      u->ExecSQL();
-    }
+        "WHERE par.ParticipanteAlteracaoDataHora > :inicio AND par.ParticipanteId > :ultimo "
+        "ORDER BY par.ParticipanteId LIMIT " + std::to_string(kPaginaBuscaParticipantes),
+        "UPDATE Participante SET ParticipanteBusca = :busca WHERE ParticipanteId = :par_id", GetDataParaInicioDaCarga(),
+        [this](core::TDBDataSet& q) {
+          const std::string id = q.Fields(0).AsString();
+          const std::string cnpjs = q.Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
+          return MontaBuscaParticipante(q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+                                        q.Fields(4).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
+                                        MaiusculaParticipante(q.Fields(8).AsString()), q.Fields(7).AsString(),
+                                        q.Fields(12).AsString(), q.Fields(13).AsString(), q.Fields(9).AsBoolean(), id,
+                                        q.Fields(10).AsString(), cnpjs);
+        });
     // Committed here: the child steps that would commit next may not run.
     FDB->Commit();
   } catch (const std::exception& e) {
@@ -815,14 +834,14 @@ void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBa
   }
 }
 
-void TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChave) {
+bool TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChave) {
   static const std::string kTransacoes =
       " FROM Participante par "
       "JOIN Transacao trn ON TransacaoParticipanteId = ParticipanteId AND TransacaoTipo IN (50, 60) "
       "JOIN Documento doc ON DocumentoTransacaoId = TransacaoId JOIN Cupom cup ON CupomId = TransacaoCupomId ";
-  try {
+  return ExecutaContido("GravaBuscaDePreVenda", "Participante", [&] {
     // Most participants have no pre-sale: that is asked in one exchange with the server,
-    // without the transaction and the prepared statement the texts' reading takes.
+    // without the prepared statement the texts' reading takes.
     FDB->ConcluiPendencia();
     core::EnviaConsulta(*FDB->Conn(), "SELECT 1" + kTransacoes + "WHERE ParticipanteChave = $1 LIMIT 1", {pParChave});
     if (!core::AguardaValor(*FDB->Conn())) return;
@@ -835,9 +854,7 @@ void TServicoCargaParticipante::GravaBuscaDePreVenda(const std::string& pParChav
         "DocumentoOsMarca AS Doc_OsMarca, DocumentoOsModelo AS Doc_OsModelo, "
         "DocumentoOsNumeroSerie AS Doc_OsNumeroDeSerie" + kTransacoes + "WHERE ParticipanteChave = :Par_Chave",
         "update transacao set TransacaoBusca = :Trn_Busca where TransacaoId = :Trn_Id", pParChave);
-  } catch (const std::exception& e) {
-    FalhaOperacao("GravaBuscaDePreVenda", e);
-  }
+  });
 }
 
 }  // namespace vx::dataload

@@ -60,7 +60,9 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
   // The documents of the participant's addresses, each after a blank.
   std::string CNPJsDoParticipante(const std::string& pParid);
   // The search texts of the participant's pre-sale orders, rebuilt from its stored fields.
-  void GravaBuscaDePreVenda(const std::string& pParChave);
+  // The texts of the participant's pre-sale orders; a failure undoes them alone, is recorded
+  // and counted as a failed row of the participants (false).
+  bool GravaBuscaDePreVenda(const std::string& pParChave);
 
   // The participant's side tables: addresses, credit answers and roles follow the
   // participant's filter; the reference tables are asked for whole.
@@ -177,6 +179,16 @@ std::string TextoBuscaParticipante(const std::string& pParRazaoSocial, const std
 // each; left to the connection's next commit.
 void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBancoDAO& pDB,
                          const std::string& pLeitura, const std::string& pGravacao, const std::string& pParChave);
+
+// Rebuilds the participants' search texts of both schemas, a page of ids at a time, so that
+// a load of any size holds one page: pLeitura (bound :inicio, the changed-since time, and
+// :ultimo, the last id of the page before) gives the changed participants in id order, the id
+// first, with the fields pTexto makes the text of, at most kPaginaBuscaParticipantes rows;
+// pGravacao (:busca, :par_id) writes each text. Left to the connection's next commit.
+inline constexpr int kPaginaBuscaParticipantes = 1000;
+void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pLeitura,
+                                 const std::string& pGravacao, platform::TDateTime pInicio,
+                                 const std::function<std::string(core::TDBDataSet& pLinha)>& pTexto);
 
 // Registers the participant and product steps with the class-based load run.
 void RegistraEtapasCargaParticipante();

@@ -433,7 +433,7 @@ bool TServicoCargaParticipante::ImportaArquivoCredito(const TArquivo* pArquivo) 
     situacao->SetUltimoErro(TrataErro("ImportaCredito", e.what(), tabela));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
-  if (conta) EncerraItemImportacao(*item, tabela);
+  if (conta) EncerraItemImportacao(*item, tabela, estrutural.empty());
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
   return resultado;
 }

@@ -586,7 +586,7 @@ bool TServicoCargaProduto::ImportaArquivoSemGravacao(const std::string& pTabela,
     situacao->SetUltimoErro(TrataErro(pMetodoErro, e.what(), pTabela));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
-  if (conta) EncerraItemImportacao(*item, pTabela);
+  if (conta) EncerraItemImportacao(*item, pTabela, estrutural.empty());
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
   return resultado;
 }

@@ -292,6 +292,16 @@ void AtualizaImpostoUFCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComando
                             bool pProAtivo, int32_t pProTipoProduto);
 void AtualizaBuscaProdutoCarga(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos,
                                int64_t pProID, const std::string& pProBusca);
+// Rebuilds the search texts of the products changed since pDataInicio, of either schema, a
+// page of kPaginaBuscaProdutos ids at a time, each committed: pContagem (:pro_alteradoem)
+// counts them, pPagina (:pro_alteradoem, :pro_ultimo, the last id of the page before) gives
+// their ids and keys in id order, pDados reads the stored products of a page's keys, and
+// pComandos' BuscaProduto writes the text pTexto makes of each. Raises on failure.
+void AtualizaBuscasProdutosCarga(
+    core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, std::string_view pContagem,
+    std::string_view pPagina, platform::TDateTime pDataInicio,
+    const std::function<std::unordered_map<std::string, TDadosProduto>(const std::vector<std::string>&)>& pDados,
+    const std::function<std::string(const TDadosProduto&)>& pTexto);
 
 // The price import's statements of one schema: the current prices of pairs of product and
 // price-table keys (:produtos, :tabelas, joined by chr(31); product key, table key, then the

@@ -538,55 +538,63 @@ bool TServicoCargaProduto::AtualizaBuscaProduto(int64_t pProID, const std::strin
   }
 }
 
+void AtualizaBuscasProdutosCarga(
+    core::TConexaoVexollPOSBancoDAO& pDB, const TComandosProduto& pComandos, std::string_view pContagem,
+    std::string_view pPagina, platform::TDateTime pDataInicio,
+    const std::function<std::unordered_map<std::string, TDadosProduto>(const std::vector<std::string>&)>& pDados,
+    const std::function<std::string(const TDadosProduto&)>& pTexto) {
+  pDB.StartTransaction();
+  auto contagem = pDB.NewQuery();
+  contagem->SQL().SetText(std::string(pContagem));
+  contagem->Params().ParamByName("pro_alteradoem").SetAsDateTime(pDataInicio);
+  contagem->Open();
+  int64_t restantes = contagem->Fields(0).AsLargeInt();
+  contagem.reset();
+  if (restantes <= 0) {
+    pDB.Commit();
+    return;
+  }
+  // Pages follow the ids, so a product changed meanwhile neither shifts a page nor is read
+  // twice, and each page is committed: a failure loses only the page under way.
+  int64_t paginas = restantes / TServicoCargaProduto::kPaginaBuscaProdutos + 1;
+  int64_t ultimo = 0;
+  while (restantes > 0 && paginas-- > 0) {
+    pDB.StartTransaction();
+    auto pagina = pDB.NewQuery();
+    pagina->SQL().SetText(std::string(pPagina) + " limit " + std::to_string(TServicoCargaProduto::kPaginaBuscaProdutos));
+    pagina->Params().ParamByName("pro_alteradoem").SetAsDateTime(pDataInicio);
+    pagina->Params().ParamByName("pro_ultimo").SetAsLargeInt(ultimo);
+    std::vector<std::string> chaves;
+    for (pagina->Open(); !pagina->Eof(); pagina->Next()) {
+      ultimo = pagina->Fields(0).AsLargeInt();
+      chaves.push_back(pagina->Fields(1).AsString());
+    }
+    pagina.reset();
+    const auto dados = pDados(chaves);
+    for (const auto& chave : chaves) {
+      --restantes;
+      const auto d = dados.find(chave);
+      if (d == dados.end() || d->second.ID <= 0) continue;
+      AtualizaBuscaProdutoCarga(pDB, pComandos, d->second.ID, pTexto(d->second));
+    }
+    pDB.Commit();
+    if (chaves.size() < static_cast<size_t>(TServicoCargaProduto::kPaginaBuscaProdutos)) break;
+  }
+}
+
 void TServicoCargaProduto::AtualizaBuscaProdutos(platform::TDateTime pDataInicio) {
   try {
-    FDB->StartTransaction();
-    auto contagem = FDB->NewQuery();
-    contagem->SQL().SetText(
-        "select count(*) as TotalRegistros from Produto WHERE ProdutoAlteracaoDataHora >= :pro_alteradoem");
-    contagem->Params().ParamByName("pro_alteradoem").SetAsDateTime(pDataInicio);
-    contagem->Open();
-    int64_t restantes = contagem->Fields(0).AsLargeInt();
-    contagem.reset();
-    if (restantes <= 0) {
-      FDB->Commit();
-      return;
-    }
-    // Pages follow the ids, so a product changed meanwhile neither shifts a page nor is
-    // read twice, and each page is committed: a failure loses only the page under way.
-    int64_t paginas = restantes / kPaginaBuscaProdutos + 1;
-    int64_t ultimo = 0;
-    auto atualiza = FDB->NewQuery();
-    atualiza->SQL().SetText("UPDATE Produto SET ProdutoBusca = :pro_busca WHERE ProdutoId = :pro_id");
-    while (restantes > 0 && paginas-- > 0) {
-      FDB->StartTransaction();
-      auto pagina = FDB->NewQuery();
-      pagina->SQL().SetText(
-          "select ProdutoId AS pro_id, ProdutoChave AS pro_chave from Produto "
-          "WHERE ProdutoAlteracaoDataHora >= :pro_alteradoem AND ProdutoId > :pro_ultimo order by ProdutoId limit " +
-          std::to_string(kPaginaBuscaProdutos));
-      pagina->Params().ParamByName("pro_alteradoem").SetAsDateTime(pDataInicio);
-      pagina->Params().ParamByName("pro_ultimo").SetAsLargeInt(ultimo);
-      std::vector<std::string> chaves;
-      for (pagina->Open(); !pagina->Eof(); pagina->Next()) {
-        ultimo = pagina->Fields(0).AsLargeInt();
-        chaves.push_back(pagina->Fields(1).AsString());
-      }
-      pagina.reset();
-      for (const auto& chave : chaves) {
-        --restantes;
-        const TDadosProduto d = RetornaDadosProduto(chave);
-        if (d.ID <= 0) continue;
-        atualiza->Params().ParamByName("pro_busca").SetAsString(
-            MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica, d.Referencia,
-                              d.Observacao, d.Preco, d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada,
-                              d.Descricao, d.Especificacao));
-        atualiza->Params().ParamByName("pro_id").SetAsLargeInt(d.ID);
-        atualiza->ExecSQL();
-      }
-      FDB->Commit();
-      if (chaves.size() < static_cast<size_t>(kPaginaBuscaProdutos)) break;
-    }
+    AtualizaBuscasProdutosCarga(
+        *FDB, kComandosProdutoNovoPOS,
+        "select count(*) as TotalRegistros from Produto WHERE ProdutoAlteracaoDataHora >= :pro_alteradoem",
+        "select ProdutoId AS pro_id, ProdutoChave AS pro_chave from Produto "
+        "WHERE ProdutoAlteracaoDataHora >= :pro_alteradoem AND ProdutoId > :pro_ultimo order by ProdutoId",
+        pDataInicio, [this](const std::vector<std::string>& pChaves) { return RetornaDadosProdutos(pChaves); },
+        [this](const TDadosProduto& d) {
+          return MontaBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado, d.ReferenciaBasica,
+                                   d.Referencia, d.Observacao, d.Preco, d.UsaBalanca, d.UsoControlado, d.Ativo,
+                                   d.DescricaoDetalhada, d.Descricao, d.Especificacao);
+        });
   } catch (const std::exception& e) {
     FDB->Rollback();
     FalhaOperacao("AtualizaBuscaProdutos", e);

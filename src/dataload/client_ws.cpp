@@ -115,6 +115,21 @@ std::unique_ptr<httplib::Client> ClienteHTTPClientWS(const THTTPClienteWS& pWS, 
   return cliente;
 }
 
+// The text of a request that got no whole reply. Each says "connection", which makes the load
+// take it as the middleware being unreachable (the run stops and asks the same window next
+// time) rather than as a table without data; a refused connection says so in the words the
+// load looks for to ask whether the middleware is running.
+std::string FalhaTransporteClientWS(httplib::Error pErro) {
+  switch (pErro) {
+    case httplib::Error::Connection: return "Connection refused or unreachable (no connection to the middleware)";
+    case httplib::Error::ConnectionTimeout: return "Connection timed out (no connection to the middleware)";
+    case httplib::Error::Read:
+      return "Connection lost: the reply was cut, reset, incomplete or did not come in time (Read)";
+    case httplib::Error::Write: return "Connection lost while sending the request (Write)";
+    default: return "Connection failed: " + httplib::to_string(pErro);
+  }
+}
+
 }  // namespace
 
 std::string THTTPClienteWS::Post(const std::string& pURL, const std::string& pCorpo, int& pStatus) const {
@@ -122,7 +137,7 @@ std::string THTTPClienteWS::Post(const std::string& pURL, const std::string& pCo
   std::string caminho;
   const auto cliente = ClienteHTTPClientWS(*this, pURL, caminho);
   const httplib::Result resposta = cliente->Post(caminho, pCorpo, ContentType);
-  if (!resposta) throw platform::Exception(httplib::to_string(resposta.error()));
+  if (!resposta) throw platform::Exception(FalhaTransporteClientWS(resposta.error()));
   pStatus = resposta->status;
   return resposta->body;
 }
@@ -147,7 +162,7 @@ void THTTPClienteWS::Post(const std::string& pURL, const std::string& pCorpo, co
   const bool enviado = cliente->send(pedido, resposta, erro);
   saida.close();
   if (!saida) throw platform::Exception("Não foi possível gravar o arquivo " + pArquivo);
-  if (!enviado) throw platform::Exception(httplib::to_string(erro));
+  if (!enviado) throw platform::Exception(FalhaTransporteClientWS(erro));
   pStatus = resposta.status;
 }
 

@@ -365,7 +365,7 @@ bool TServicoCargaClass::ExcluiArquivoRegistros(const TArquivo* pArquivo) {
   item->AtualizaHoraTerminoImportacao();
   situacao->AtualizaSitucacaoTabela("exclusao", item->NumeroRegistrosImportados(), "", situacao->UltimoErro(),
                                     item->NumeroInconsistencias());
-  GravaCargaStatus(*item, "I");
+  if (estrutural.empty()) GravaCargaStatus(*item, "I");
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
   return resultado;
 }

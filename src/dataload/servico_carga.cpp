@@ -1,5 +1,6 @@
 #include "dataload/servico_carga.h"
 
+#include <malloc.h>
 #include <rapidjson/document.h>
 #include <stdlib.h>
 
@@ -111,6 +112,8 @@ bool EsperaNovaTentativaCarga(int64_t pSegundos) {
   return pSegundos <= 0 || EsperaRealCarga(pSegundos);
 }
 }  // namespace
+
+void DevolveMemoriaCarga() { ::malloc_trim(0); }
 
 // ---- construction -----------------------------------------------------------------------
 
@@ -236,11 +239,13 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
 
   std::shared_ptr<TArquivo> resultado;
   int32_t quantidade = 0;
-  const auto fechaConsulta = [&] {
+  // A query that failed for good writes no status row: a row of no rows to import would
+  // count the table as imported, and the run that resumes the load would pass it over.
+  const auto fechaConsulta = [&](bool pGrava) {
     if (!rastreia) return;
     item->AtualizaHoraTerminoConsulta();
     item->SetTotalRegistrosImportar(quantidade);
-    GravaCargaStatus(*item, "C");
+    if (pGrava) GravaCargaStatus(*item, "C");
   };
   try {
     for (;;) {
@@ -303,7 +308,7 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
     situacao->SetUltimoErro(TrataErro("ConsultaDadosRetaguarda", contexto + e.what(), tabela));
     resultado = nullptr;
     quantidade = 0;
-    fechaConsulta();
+    fechaConsulta(!ErroImportacaoEstrutural(e));
     if (!ErroImportacaoEstrutural(e)) return nullptr;
     const std::string mensagem = e.what();
     if (core::LowerCase(mensagem).find("connection refused") != std::string::npos)
@@ -313,7 +318,7 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
                                    RodapeConsultaCarga(pTipo, pOrigem, pVersao) + "\r\nErro: " + mensagem);
     throw;
   }
-  fechaConsulta();
+  fechaConsulta(true);
   return resultado;
 }
 
@@ -517,12 +522,27 @@ void ReservaMembrosCarga(core::TJSONValue& pLinhas) {
 void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::string& pContexto,
                                         const std::function<void(core::TJSONValue& pLinhas)>& pAcao) {
   std::string zip;
+  // An answer that came but cannot be read (its archive not written, broken or holding
+  // something else than row lists) is a failed query, as one that did not come: reading it
+  // as a table without rows would let the run move its window past rows never loaded.
+  const auto ilegivel = [](const std::string& pDetalhe) {
+    return core::TVexollException(std::string(kFalhaConsultaCarga) + "\r\nResposta do middleware ilegível: " +
+                                  pDetalhe);
+  };
   try {
     ResultDecodeBase64(pArquivo, zip);
+    if (zip.empty() && pArquivo && pArquivo->TemBase64() && !core::Trim(pArquivo->Nome).empty())
+      throw ilegivel("o arquivo " + core::Trim(pArquivo->Nome) + " da resposta não pôde ser gravado.");
     if (!zip.empty()) {
       // The archive's files are read straight from it, one at a time; the next one is read
       // and parsed while the rows of this one are written (so at most three are in memory).
-      core::TLeitorZip leitor(zip);
+      std::unique_ptr<core::TLeitorZip> leitorZip;
+      try {
+        leitorZip = std::make_unique<core::TLeitorZip>(zip);
+      } catch (const std::exception& e) {
+        throw ilegivel(e.what());
+      }
+      core::TLeitorZip& leitor = *leitorZip;
       struct TLido {
         bool Fim = false;
         std::string Nome, Texto, Erro;
@@ -553,13 +573,17 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
       core::TJSONValuePtr anteriores, atuais;
       try {
         for (auto proximo = std::async(std::launch::async, le, nullptr);;) {
-          TLido lido = proximo.get();
+          TLido lido;
+          try {
+            lido = proximo.get();
+          } catch (const std::exception& e) {
+            throw ilegivel(e.what());
+          }
           if (lido.Fim) break;
           proximo = std::async(std::launch::async, le, std::move(anteriores));
           if (!lido.Linhas || !TJSONUtil::IsArray(lido.Linhas.get()))
-            throw core::TVexollException("Arquivo " + fs::path(lido.Nome).filename().string() +
-                                         " não contém uma lista JSON de registros." +
-                                         (lido.Erro.empty() ? "" : " " + lido.Erro));
+            throw ilegivel("Arquivo " + fs::path(lido.Nome).filename().string() +
+                           " não contém uma lista JSON de registros." + (lido.Erro.empty() ? "" : " " + lido.Erro));
           if (FGravarLogJSON)
             core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(lido.Texto));
           anteriores = std::move(atuais);
@@ -620,17 +644,18 @@ bool TServicoCargaClass::ImportaArquivoLinhas(
   } catch (const std::exception& e) {  // recorded; only a structural failure comes here
     if (estrutural.empty()) estrutural = e.what();
   }
-  if (conta) EncerraItemImportacao(*item, pTabela);
+  if (conta) EncerraItemImportacao(*item, pTabela, estrutural.empty());
   if (!estrutural.empty()) throw core::TVexollException(estrutural);
   return resultado;
 }
 
-void TServicoCargaClass::EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela) {
+void TServicoCargaClass::EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela,
+                                               bool pConcluida) {
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   pItem.AtualizaHoraTerminoImportacao();
   situacao->AtualizaSitucacaoTabela(pTabela, pItem.NumeroRegistrosImportados(), pItem.DescricaoComplementarTabela(),
                                     situacao->UltimoErro(), pItem.NumeroInconsistencias());
-  GravaCargaStatus(pItem, "I");
+  if (pConcluida) GravaCargaStatus(pItem, "I");
 }
 
 // ---- server time and configuration change -----------------------------------------------

@@ -88,6 +88,10 @@ void DefineEsperaCarga(TEsperaCarga pEspera);
 // Ends every retry wait under way and the ones to come, until the next call with false.
 void InterrompeEsperasCarga(bool pInterrompe = true);
 
+// Hands the memory a load run freed back to the system: the reading threads and the large
+// answers leave free room in the allocator's pools that it would otherwise keep for good.
+void DevolveMemoriaCarga();
+
 // A row value as the statements bind it (canonical text, none for NULL), converted by the
 // column's type: numbers read with '.' (a ',' is taken as the decimal too), money and
 // floats rounded to four decimals, dates "dd/mm/yyyy" or ISO. A nullable column takes NULL
@@ -340,8 +344,10 @@ class TServicoCargaClass : public core::TVexollObject {
                             const std::function<bool(core::TJSONValue& pLinhas, const TContaLinhaCarga& pConta)>& pLinhas,
                             const std::function<void()>& pPosEtapa = nullptr);
   // Ends a table's import in the status: the end time, the item's counts and last error, and
-  // the table's import status row.
-  void EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela);
+  // the table's import status row, unless a failure that stops the run cut the import short
+  // (pConcluida false): the table then does not count as imported, and a resumed load asks
+  // for it again.
+  void EncerraItemImportacao(TSituacaoImportacaoItem& pItem, const std::string& pTabela, bool pConcluida = true);
 
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DB() const { return FDB; }
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DBErro() const { return FDBErro; }
@@ -374,6 +380,12 @@ class TServicoCargaClass : public core::TVexollObject {
   // (the failure goes on to the caller).
   void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,
                           const std::function<void()>& pAcao);
+  // A helper's statements in the load connection's transaction (opened when none is), behind
+  // a savepoint: a failure undoes them alone and leaves the transaction usable for what
+  // follows, where PostgreSQL would refuse every later statement and the commit. The failure
+  // is recorded under pContexto and counted as a failed row of table pTabela's status item
+  // (raised again when structural). False when it failed.
+  bool ExecutaContido(const std::string& pContexto, const std::string& pTabela, const std::function<void()>& pAcao);
   // pAcao in a transaction of the load's connection; a failure is rolled back and recorded
   // under pContexto (raised again when structural). False when it failed.
   bool ExecutaRotina(const char* pContexto, const char* pTabela, const std::function<void()>& pAcao);

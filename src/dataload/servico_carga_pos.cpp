@@ -381,7 +381,7 @@ void TServicoCargaPOS::IniciaCarga() {
   FQuantidadeProdutos = emAndamento ? GetQuantidadeProdutosImportados() : 0;
   situacao->IniciaNovaCarga(HoraMaquinaCarga());
   bool sucesso = true;
-  std::string estrutural;
+  std::string interrompida;
   try {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     if (!core::Trim(ambiente->ChaveParticipante()).empty()) {
@@ -417,12 +417,12 @@ void TServicoCargaPOS::IniciaCarga() {
   } catch (const std::exception& e) {
     LogCargaPOS(std::string("TServicoCargaPOS.IniciaCarga: Erro: ") + e.what());
     situacao->SetUltimoErro(TrataErro("IniciaCarga", e.what(), ""));
-    if (ErroImportacaoEstrutural(e)) {
-      situacao->SetErroCritico(e.what());
-      sucesso = false;
-      if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
-      estrutural = e.what();
-    }
+    // Whatever stopped the sequence, the run did not load its window: the status says why,
+    // the last load's time stays, and the next run asks for the same window again.
+    situacao->SetErroCritico(e.what());
+    sucesso = false;
+    if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
+    interrompida = e.what();
   }
   situacao->SetInicializouImportacao(false);
   situacao->SetImportandoInconsistencia(false);
@@ -431,7 +431,8 @@ void TServicoCargaPOS::IniciaCarga() {
   if (sucesso) {
     if (auto e = EtapaRegistradaCarga("ImportaInconsistencias")) e(*this);
   }
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  DevolveMemoriaCarga();
+  if (!interrompida.empty()) throw core::TVexollException(interrompida);
 }
 
 }  // namespace vx::dataload

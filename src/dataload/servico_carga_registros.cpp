@@ -197,6 +197,42 @@ void TServicoCargaClass::ExecutaNaTransacao(const std::shared_ptr<core::TConexao
   }
 }
 
+bool TServicoCargaClass::ExecutaContido(const std::string& pContexto, const std::string& pTabela,
+                                        const std::function<void()>& pAcao) {
+  const auto savepoint = [this](const char* pComando) {
+    auto s = FDB->NewQuery();
+    s->SQL().SetText(std::string(pComando) + " vx_auxiliar_carga");
+    s->ExecSQL();
+  };
+  bool aberto = false;
+  try {
+    FDB->StartTransaction();
+    savepoint("SAVEPOINT");
+    aberto = true;
+    pAcao();
+    savepoint("RELEASE SAVEPOINT");
+    return true;
+  } catch (const std::exception& e) {
+    try {
+      if (aberto && FDB->InTransaction()) savepoint("ROLLBACK TO SAVEPOINT");
+    } catch (...) {  // the helper's own failure is the one recorded; the rest is undone
+      try {
+        FDB->Rollback();
+      } catch (...) {
+      }
+    }
+    const auto situacao = TSituacaoImportacao::ObterInstancia();
+    if (!situacao->ImportandoInconsistencia())
+      for (const auto& item : situacao->SituacaoImportacaoItens())
+        if (core::UpperCase(item->Tabela()) == core::UpperCase(pTabela) && item->DescricaoComplementarTabela().empty()) {
+          item->AtualizaNumeroInconsistencias();
+          break;
+        }
+    FalhaOperacao(pContexto, e, pTabela);
+    return false;
+  }
+}
+
 // ---- errors and failed rows -------------------------------------------------------------
 
 std::string TServicoCargaClass::TrataErro(const std::string& pMetodo, const std::string& pErro,

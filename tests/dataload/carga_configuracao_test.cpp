@@ -253,8 +253,10 @@ TEST_F(ImportadorTest, AStructuralErrorMidTableKeepsTheCountsCleansUpAndReachesT
   });
   EXPECT_EQ("server closed the connection unexpectedly", erro);
   EXPECT_EQ("A1,A2", db->Scalar("SELECT string_agg(MoedaChave, ',' ORDER BY MoedaChave) FROM Moeda WHERE MoedaId > 3"));
-  EXPECT_EQ("2|0|true", StatusImportacao(29));
+  // The table is not marked imported: a resumed load asks for it again.
+  EXPECT_EQ("0|0|false", StatusImportacao(29));
   ASSERT_TRUE(Item("Moeda"));
+  EXPECT_EQ(2, Item("Moeda")->NumeroRegistrosImportados());
   EXPECT_NE(std::string::npos, Item("Moeda")->MensagemErro().find("server closed the connection"));
   EXPECT_FALSE(Item("Moeda")->StatusConclusao());
   EXPECT_TRUE(PastaTemporariaVazia());

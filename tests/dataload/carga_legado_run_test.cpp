@@ -2,6 +2,10 @@
 // middleware: what it asks for, the marks it leaves, its participants and search texts.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "core/config/cfg_banco_de_dados.h"
@@ -20,14 +24,8 @@ namespace {
 constexpr const char* kConfigRunLegado =
     R"({"Config":{"BancodeDados":{"Host":"retaguarda","Database":"matriz","Usuario":"vx"}}})";
 
-// Tables of other owners the run reads: minimal forms.
+// Reference rows the run reads.
 constexpr const char* kTabelasRunLegado = R"(
-  CREATE TABLE IF NOT EXISTS cupom (cup_id bigint PRIMARY KEY, cup_numero integer);
-  CREATE TABLE IF NOT EXISTS transacao (trn_id bigint PRIMARY KEY, trn_parid bigint, trn_tipo integer,
-                                        trn_valor numeric(15,2), trn_cupid bigint, trn_busca text);
-  CREATE TABLE IF NOT EXISTS documento (doc_id bigint PRIMARY KEY, doc_trnid bigint,
-                                        doc_documentoparticipante varchar(20), doc_osmarca varchar(20),
-                                        doc_osmodelo varchar(20), doc_osnumerodeserie varchar(20));
   INSERT INTO pais VALUES (1, '1058') ON CONFLICT (pai_id) DO UPDATE SET pai_chave = EXCLUDED.pai_chave;
   INSERT INTO tipodeendereco VALUES (1, '1') ON CONFLICT (tipend_id) DO UPDATE SET tipend_chave = EXCLUDED.tipend_chave;
   INSERT INTO tabelapreco VALUES (1, 'T3', 'Atacado', true), (2, 'T1', 'Varejo', true), (3, 'T2', 'Prazo', true),
@@ -384,6 +382,70 @@ TEST_F(CargaLegadoRunTest, SearchTextsOfUsersNamesAndPreSales) {
   EXPECT_NE("antes", db->Scalar("SELECT trn_busca FROM transacao"));
 }
 
+// With [Carga] DataHoraInicialRefazBusca set, a run first rebuilds the search texts of the
+// products changed since then (over more than one page of them), as the class-based run does.
+TEST_F(CargaLegadoRunTest, ProductTextsAreRebuiltBeforeTheSequenceFromAConfiguredDate) {
+  db->Exec("INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_preco, pro_alteradoem) "
+           "SELECT 1000 + i, 'R' || i, 'ARROZ TIPO ' || i, 2, now() FROM generate_series(1, 501) i;"
+           "INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_alteradoem) VALUES (3000, 'V1', 'VELHO', '1999-01-01')");
+  const std::string arquivoIni = dir.Path() + "/VexollWSLocal.ini";
+  const std::string ini = test::ReadFile(arquivoIni);
+  for (const std::string refaz : {"", "01/01/2000 00:00:00"}) {
+    SCOPED_TRACE(refaz);
+    test::WriteFile(arquivoIni, ini + (refaz.empty() ? "" : "\r\n[Carga]\r\nDataHoraInicialRefazBusca=" + refaz + "\r\n"));
+    core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->DataHoraInicialRefazBusca =
+        refaz.empty() ? platform::TDateTime(0) : platform::EncodeDate(2000, 1, 1);
+    EXPECT_TRUE(Roda());
+    EXPECT_EQ(refaz.empty() ? "0" : "501",
+              db->Scalar("SELECT count(*) FROM produto WHERE pro_busca LIKE '%FTSSTARTFTSARRO%' AND "
+                         "pro_busca LIKE '%FtsComPrecoFts%'"));
+    EXPECT_EQ("", db->Scalar("SELECT pro_busca FROM produto WHERE pro_chave = 'V1'"));
+  }
+  core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->DataHoraInicialRefazBusca = 0;
+}
+
+// A helper of the participant import that fails (here the pre-sale search texts of a
+// participant whose name changed, their coupon table gone) undoes only its own statements:
+// the participants are written, the failure shows in the participants' status and the run
+// goes on with the next tables to its end.
+TEST_F(CargaLegadoRunTest, AFailingHelperOfATableIsCountedAndTheRunGoesOn) {
+  db->Exec("UPDATE ambiente SET amb_primeiracarga = '2026-12-01', amb_ultimacarga = '2026-12-14 10:00:00';"
+           "INSERT INTO participante (par_id, par_chave, par_razaosocial, par_documento) VALUES (5, 'P1', 'ANA', '1');"
+           "INSERT INTO cupom VALUES (1, 55); INSERT INTO transacao VALUES (10, 5, 50, 9.5, 1, 'antes');"
+           "INSERT INTO documento VALUES (1, 10, '1', '', '', '');"
+           "DROP TABLE cupom");
+  arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"P1","Par_RazaoSocial":"ANA MARIA","Par_Documento":"1"},)"
+                                 R"({"Par_Chave":"P2","Par_RazaoSocial":"BIA","Par_Documento":"2"}])"}});
+  Registra("ImportaProduto");
+  EXPECT_TRUE(Roda());
+  EXPECT_EQ("ANA MARIA|BIA", db->Scalar("SELECT string_agg(par_nomecompleto, '|' ORDER BY par_chave) FROM participante"));
+  EXPECT_EQ("antes", db->Scalar("SELECT trn_busca FROM transacao"));
+  const auto participantes = Item("participante");
+  ASSERT_TRUE(participantes);
+  EXPECT_EQ(1, participantes->NumeroInconsistencias());
+  EXPECT_NE(std::string::npos, participantes->MensagemErro().find("GravaBuscaDePreVenda")) << participantes->MensagemErro();
+  EXPECT_EQ("1", db->Scalar("SELECT carsta_qtdeinconsistencias FROM cargastatus WHERE carsta_tabela = 34"));
+  EXPECT_EQ(1u, Consultas(41).size()) << "the products were asked after the participants";
+  EXPECT_EQ("", TSituacaoImportacao::ObterInstancia()->ErroCritico());
+  EXPECT_EQ("2026-12-15 10:00:00", Ambiente("amb_ultimacarga"));
+}
+
+// An error that leaves the sequence, whatever its kind, stops the run with its status saying
+// why; the last load's time stays.
+TEST_F(CargaLegadoRunTest, AnErrorThatEndsTheSequenceIsACriticalError) {
+  db->Exec("UPDATE ambiente SET amb_primeiracarga = '2026-12-01', amb_ultimacarga = '2026-12-14 10:00:00'");
+  registrados.push_back("ImportaProduto");
+  TServicoCarga::RegistraImportador("ImportaProduto", [](TServicoCarga&, const std::string&, const TArquivo*,
+                                                         const std::string&) -> bool {
+    throw core::TVexollException("valor fora do intervalo");
+  });
+  arquivos[41] = Zip({{"p.json", "[]"}});
+  EXPECT_FALSE(Roda());
+  EXPECT_NE(std::string::npos, TSituacaoImportacao::ObterInstancia()->ErroCritico().find("valor fora do intervalo"));
+  EXPECT_TRUE(TSituacaoImportacao::ObterInstancia()->FinalizouImportacao());
+  EXPECT_EQ("2026-12-14 10:00:00", Ambiente("amb_ultimacarga"));
+}
+
 TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {
   const std::string longo(90, 'A');
   db->Exec("INSERT INTO participante (par_id, par_chave, par_razaosocial) VALUES (50, 'CF', 'X');"
@@ -444,6 +506,35 @@ TEST_F(CargaLegadoRunTest, PlansComeWithTheChoicePlanFormulasInstalmentsAndBranc
   EXPECT_EQ("1:1", db->Scalar("SELECT string_agg(parpla_id || ':' || parpla_parcelas, ',') FROM parcelaplano WHERE "
                               "pla_id = 1"));
   EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM cargastatus WHERE carsta_tabela = 999"));
+}
+
+// The process's resident memory ("VmRSS") or its high-water mark ("VmHWM"), in MB.
+double MemoriaRunLegado(const char* pCampo) {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(pCampo, 0) == 0) return std::atof(linha.c_str() + std::char_traits<char>::length(pCampo) + 1) / 1024.0;
+  ADD_FAILURE() << pCampo << " not in /proc/self/status";
+  return 0;
+}
+
+// Twenty thousand changed participants (a text of some 200 bytes each) cost the rebuild of
+// their search texts no more than a few pages of them: the peak of the process's memory,
+// read from the kernel's high-water mark reset before, stays far below what holding them all
+// at once took.
+TEST_F(CargaLegadoRunTest, SearchTextsOfAnyNumberOfParticipantsAreRebuiltAPageAtATime) {
+  constexpr int kParticipantes = 20000;
+  db->Exec("INSERT INTO participante (par_chave, par_razaosocial, par_nomefantasia, par_documento, par_email, "
+           "par_observacao, par_tipopessoa, par_alteradoem) SELECT 'P' || g, 'CLIENTE NUMERO ' || g || ' DA SILVA "
+           "SAURO', 'FANTASIA ' || g, lpad(g::text, 11, '0'), 'cliente' || g || '@exemplo.com.br', "
+           "repeat('observacao ', 8), 0, now() FROM generate_series(1, " + std::to_string(kParticipantes) + ") g");
+  ::malloc_trim(0);
+  const double antes = MemoriaRunLegado("VmRSS");
+  std::ofstream("/proc/self/clear_refs") << "5";
+  servico->UpdateParticipante();
+  const double pico = MemoriaRunLegado("VmHWM") - antes;
+  EXPECT_EQ(std::to_string(kParticipantes),
+            db->Scalar("SELECT count(*) FROM participante WHERE par_busca LIKE '%FtsTodosFts%'"));
+  EXPECT_LT(pico, 8.0) << "MB above the memory before the rebuild";
 }
 
 }  // namespace

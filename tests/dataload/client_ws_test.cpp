@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/config/cfg_equipamentos.h"
+#include "core/functions.h"
 #include "core/json/json_util.h"
 #include "core/settings/paths.h"
 #include "dataload/middleware_falso.h"
@@ -268,6 +269,51 @@ TEST_F(ClientWSTest, AReplySlowerThanTheReadTimeOutFailsAtTheTimeOut) {
   EXPECT_EQ(0u, erro.find("Erro ao executar serviço [TVendaroAPI/ConsultaDadosRetaguarda] : ")) << erro;
   EXPECT_GE(decorrido, std::chrono::milliseconds(900));
   EXPECT_LT(decorrido, std::chrono::milliseconds(2500));
+}
+
+// Every way a request can get no whole reply fails the request with a text the load takes as
+// the middleware being unreachable, for the reply read into memory and the one written to a
+// file alike; a refused connection says so in the load's words for it.
+TEST_F(ClientWSTest, EveryTransportFailureIsAConnectionFailure) {
+  using test::FalhaTransporte;
+  const std::string corpo = R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{}}}})";
+  struct Caso {
+    const char* nome;
+    FalhaTransporte falha;
+    bool recusa;
+  } casos[] = {
+      {"reset", FalhaTransporte::Reinicia, false},
+      {"closed inside the headers", FalhaTransporte::FechaNoCabecalho, false},
+      {"closed inside a chunk", FalhaTransporte::FechaNoCorpo, false},
+      {"shorter than its length", FalhaTransporte::CorpoCurto, false},
+      {"no answer within the read time-out of 1 s", FalhaTransporte::Silencio, false},
+      {"refused", FalhaTransporte::Nenhuma, true},
+  };
+  for (const auto& c : casos) {
+    for (bool arquivo : {false, true}) {
+      SCOPED_TRACE(std::string(c.nome) + (arquivo ? " (to a file)" : ""));
+      mw.Reabre();
+      mw.Sessoes({77});
+      RespostaFalsa r{corpo};
+      r.Falha = c.falha;
+      mw.Responde(kConsulta, {r});
+      int64_t sessao = 0;
+      if (c.recusa) {
+        TClientWS::Conecta(mw.Endereco(), true, nullptr, 1, 0);
+        sessao = 77;
+        mw.Recusa();
+      }
+      const std::string erro = test::ErrorOf([&] {
+        if (arquivo)
+          TClientWS::_ExecutaServicoArquivo(mw.Endereco(), kConsulta, nullptr, 1, false, nullptr, sessao,
+                                            dir.Path() + "/resposta");
+        else
+          TClientWS::_ExecutaServico(mw.Endereco(), kConsulta, nullptr, 1, false, nullptr, sessao);
+      });
+      EXPECT_EQ(0u, erro.find("Erro ao executar serviço [TVendaroAPI/ConsultaDadosRetaguarda] : Connection ")) << erro;
+      EXPECT_EQ(c.recusa, core::LowerCase(erro).find("connection refused") != std::string::npos) << erro;
+    }
+  }
 }
 
 }  // namespace

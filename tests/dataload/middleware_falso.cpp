@@ -1,51 +1,243 @@
 #include "dataload/middleware_falso.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
 namespace vx::test {
 
 namespace {
+
 constexpr const char* kRaizesFalsas[] = {"/vx/", "/datasnap/rest/"};
+// A request's headers and body are read within this; a client that sends less is dropped.
+constexpr int kLimiteLeituraMs = 30000;
+
+std::string Minusculas(std::string t) {
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return t;
 }
 
+// Reads what arrived into pDados; false when the peer closed, failed or went quiet.
+bool LeMais(int pConexao, std::string& pDados) {
+  pollfd p{pConexao, POLLIN, 0};
+  if (::poll(&p, 1, kLimiteLeituraMs) <= 0) return false;
+  char bloco[16384];
+  const ssize_t n = ::recv(pConexao, bloco, sizeof bloco, 0);
+  if (n <= 0) return false;
+  pDados.append(bloco, static_cast<size_t>(n));
+  return true;
+}
+
+void Envia(int pConexao, const std::string& pDados) {
+  for (size_t enviado = 0; enviado < pDados.size();) {
+    const ssize_t n = ::send(pConexao, pDados.data() + enviado, pDados.size() - enviado, MSG_NOSIGNAL);
+    if (n <= 0) return;
+    enviado += static_cast<size_t>(n);
+  }
+}
+
+// One request of the connection: false when none could be read whole.
+bool LePedido(int pConexao, PedidoRecebido& pPedido) {
+  std::string dados;
+  size_t fim;
+  while ((fim = dados.find("\r\n\r\n")) == std::string::npos)
+    if (!LeMais(pConexao, dados)) return false;
+  const std::string cabecalho = dados.substr(0, fim);
+  std::string corpo = dados.substr(fim + 4);
+  const size_t linha = cabecalho.find("\r\n");
+  const std::string inicio = cabecalho.substr(0, linha);
+  const size_t a = inicio.find(' '), b = inicio.rfind(' ');
+  if (a == std::string::npos || b <= a) return false;
+  pPedido.Caminho = inicio.substr(a + 1, b - a - 1);
+  size_t tamanho = 0;
+  for (size_t p = linha; p != std::string::npos && p < cabecalho.size();) {
+    const size_t q = cabecalho.find("\r\n", p + 2);
+    const std::string campo = cabecalho.substr(p + 2, q == std::string::npos ? std::string::npos : q - p - 2);
+    p = q;
+    const size_t dois = campo.find(':');
+    if (dois == std::string::npos) continue;
+    std::string valor = campo.substr(dois + 1);
+    valor.erase(0, valor.find_first_not_of(' '));
+    pPedido.Cabecalhos.emplace(campo.substr(0, dois), valor);
+    if (Minusculas(campo.substr(0, dois)) == "content-length") tamanho = std::stoul(valor);
+  }
+  while (corpo.size() < tamanho)
+    if (!LeMais(pConexao, corpo)) return false;
+  pPedido.Corpo = corpo.substr(0, tamanho);
+  return true;
+}
+
+std::string Razao(int pStatus) {
+  switch (pStatus) {
+    case 200: return "OK";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+  }
+}
+
+int NovaEscuta(int pPorta) {
+  const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int sim = 1;
+  ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
+  sockaddr_in endereco{};
+  endereco.sin_family = AF_INET;
+  endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  endereco.sin_port = htons(static_cast<uint16_t>(pPorta));
+  if (::bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 || ::listen(s, 64) != 0) {
+    ::close(s);
+    throw std::runtime_error(std::string("middleware falso: ") + std::strerror(errno));
+  }
+  return s;
+}
+
+}  // namespace
+
 std::string PedidoRecebido::Cabecalho(const std::string& nome) const {
-  const auto it = Cabecalhos.find(nome);
-  return it == Cabecalhos.end() ? "(none)" : it->second;
+  for (const auto& [n, v] : Cabecalhos)
+    if (Minusculas(n) == Minusculas(nome)) return v;
+  return "(none)";
 }
 
 MiddlewareFalso::MiddlewareFalso() {
-  servidor_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
-    RespostaFalsa resposta{"", 404};
-    {
-      std::unique_lock lock(trava_);
-      std::string metodo = req.path;
-      for (const std::string raiz : kRaizesFalsas)
-        if (req.path.rfind(raiz, 0) == 0) metodo = req.path.substr(raiz.size());
-      pedidos_.push_back({metodo, {req.headers.begin(), req.headers.end()}, req.body});
-      if (auto g = geradores_.find(metodo); g != geradores_.end()) {
-        resposta = g->second(req.body);
-      } else if (auto it = respostas_.find(metodo); it != respostas_.end() && !it->second.empty()) {
-        size_t& i = proxima_[metodo];
-        resposta = it->second[std::min(i, it->second.size() - 1)];
-        ++i;
-      }
-      // A delayed reply ends early when the server stops, so a test never waits it out.
-      parada_.wait_for(lock, resposta.Atraso, [this] { return parando_; });
-    }
-    res.status = resposta.Status;
-    res.set_content(resposta.Corpo, "application/json");
-  });
-  porta_ = servidor_.bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { servidor_.listen_after_bind(); });
-  while (!servidor_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (::pipe2(despertador_, O_CLOEXEC) != 0) throw std::runtime_error("middleware falso: pipe");
+  escuta_ = NovaEscuta(0);
+  sockaddr_in endereco{};
+  socklen_t tamanho = sizeof endereco;
+  ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+  porta_ = ntohs(endereco.sin_port);
+  aceitacao_ = std::thread([this] { Aceita(); });
 }
 
 MiddlewareFalso::~MiddlewareFalso() {
+  std::vector<std::thread> conexoes;
   {
     std::lock_guard lock(trava_);
     parando_ = true;
+    // A connection waiting on its client or holding back its reply ends now.
+    for (int c : abertas_) ::shutdown(c, SHUT_RDWR);
   }
   parada_.notify_all();
-  servidor_.stop();
-  thread_.join();
+  mudou_.notify_all();
+  const char um = 1;
+  (void)!::write(despertador_[1], &um, 1);
+  aceitacao_.join();
+  {
+    std::lock_guard lock(trava_);
+    conexoes.swap(conexoes_);
+  }
+  for (auto& t : conexoes) t.join();
+  if (escuta_ >= 0) ::close(escuta_);
+  ::close(despertador_[0]);
+  ::close(despertador_[1]);
+}
+
+void MiddlewareFalso::Aceita() {
+  for (;;) {
+    pollfd p[2] = {{escuta_, POLLIN, 0}, {despertador_[0], POLLIN, 0}};
+    ::poll(p, 2, -1);
+    if (p[1].revents & POLLIN) {
+      char lixo[16];
+      (void)!::read(despertador_[0], lixo, sizeof lixo);
+      std::lock_guard lock(trava_);
+      if (parando_) return;
+      // The listening socket is closed or made here, outside any wait on it: a socket closed
+      // while a wait still holds it would go on queueing connections.
+      if (fechar_ && escuta_ >= 0) {
+        ::close(escuta_);
+        escuta_ = -1;
+      } else if (!fechar_ && escuta_ < 0) {
+        escuta_ = NovaEscuta(porta_);
+      }
+      mudou_.notify_all();
+      continue;
+    }
+    if (!(p[0].revents & POLLIN)) continue;
+    const int c = ::accept4(escuta_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (c < 0) continue;
+    std::lock_guard lock(trava_);
+    abertas_.push_back(c);
+    conexoes_.emplace_back([this, c] { Atende(c); });
+  }
+}
+
+RespostaFalsa MiddlewareFalso::Resposta(const PedidoRecebido& pPedido) {
+  RespostaFalsa resposta{"", 404};
+  std::unique_lock lock(trava_);
+  std::string metodo = pPedido.Caminho;
+  for (const std::string raiz : kRaizesFalsas)
+    if (metodo.rfind(raiz, 0) == 0) metodo = metodo.substr(raiz.size());
+  pedidos_.push_back(pPedido);
+  pedidos_.back().Caminho = metodo;
+  if (auto g = geradores_.find(metodo); g != geradores_.end()) {
+    const auto gerador = g->second;
+    lock.unlock();
+    resposta = gerador(pPedido.Corpo);
+    lock.lock();
+  } else if (auto it = respostas_.find(metodo); it != respostas_.end() && !it->second.empty()) {
+    size_t& i = proxima_[metodo];
+    resposta = it->second[std::min(i, it->second.size() - 1)];
+    ++i;
+  }
+  // A delayed or withheld reply ends early when the server stops, so a test never waits it out.
+  const auto espera = resposta.Falha == FalhaTransporte::Silencio ? std::chrono::hours(1) : resposta.Atraso;
+  parada_.wait_for(lock, espera, [this] { return parando_; });
+  return resposta;
+}
+
+void MiddlewareFalso::Atende(int pConexao) {
+  PedidoRecebido pedido;
+  if (LePedido(pConexao, pedido)) {
+    const RespostaFalsa r = Resposta(pedido);
+    const std::string inicio = "HTTP/1.1 " + std::to_string(r.Status) + " " + Razao(r.Status) +
+                               "\r\nContent-Type: application/json\r\nConnection: close\r\n";
+    switch (r.Falha) {
+      case FalhaTransporte::Nenhuma:
+        Envia(pConexao, inicio + "Content-Length: " + std::to_string(r.Corpo.size()) + "\r\n\r\n" + r.Corpo);
+        break;
+      case FalhaTransporte::Reinicia: {
+        const linger agora{1, 0};
+        ::setsockopt(pConexao, SOL_SOCKET, SO_LINGER, &agora, sizeof agora);
+        break;
+      }
+      case FalhaTransporte::FechaNoCabecalho: Envia(pConexao, inicio + "Content-Le"); break;
+      case FalhaTransporte::FechaNoCorpo: {
+        char tamanho[32];
+        std::snprintf(tamanho, sizeof tamanho, "%zx\r\n", r.Corpo.size());
+        Envia(pConexao, inicio + "Transfer-Encoding: chunked\r\n\r\n" + tamanho + r.Corpo.substr(0, r.Corpo.size() / 2));
+        break;
+      }
+      case FalhaTransporte::CorpoCurto:
+        Envia(pConexao, inicio + "Content-Length: " + std::to_string(r.Corpo.size()) + "\r\n\r\n" +
+                            r.Corpo.substr(0, r.Corpo.size() / 2));
+        break;
+      case FalhaTransporte::Silencio: break;
+    }
+    if (r.DepoisRecusa) Recusa();
+  }
+  std::lock_guard lock(trava_);
+  abertas_.erase(std::remove(abertas_.begin(), abertas_.end(), pConexao), abertas_.end());
+  ::close(pConexao);
+}
+
+void MiddlewareFalso::Recusa() { Escuta(false); }
+
+void MiddlewareFalso::Reabre() { Escuta(true); }
+
+void MiddlewareFalso::Escuta(bool pEscuta) {
+  std::unique_lock lock(trava_);
+  fechar_ = !pEscuta;
+  const char um = 1;
+  (void)!::write(despertador_[1], &um, 1);
+  mudou_.wait(lock, [&] { return parando_ || (escuta_ >= 0) == pEscuta; });
 }
 
 std::string MiddlewareFalso::Endereco() const { return "http://127.0.0.1:" + std::to_string(porta_) + "/vx"; }

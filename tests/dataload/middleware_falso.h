@@ -1,9 +1,12 @@
 #pragma once
 // A scripted back-office middleware on loopback: each path answers its replies in turn (the
-// last one again once they run out) or from the request's body, and every request is recorded with its path, headers
-// and body.
-#include <httplib.h>
-
+// last one again once they run out) or from the request's body, and every request is recorded
+// with its path, headers and body.
+//
+// It is an HTTP/1.1 server of its own on a plain socket (one request per connection, answered
+// with "Connection: close"), so that a reply can also fail the way a network or a middleware
+// fails: the connection reset, closed inside the headers or the body, a body shorter than its
+// stated length, no answer at all, or no middleware listening.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -15,10 +18,24 @@
 
 namespace vx::test {
 
+// How a reply reaches the client.
+enum class FalhaTransporte {
+  Nenhuma,           // the whole reply, with its Content-Length
+  Reinicia,          // the connection reset (RST) once the request is read, nothing sent
+  FechaNoCabecalho,  // the status line and part of a header sent, then the connection closed
+  FechaNoCorpo,      // a chunked body cut inside its first chunk, then the connection closed
+  CorpoCurto,        // a Content-Length of the whole body, half of it sent, then closed
+  Silencio,          // nothing sent until the client gives up (or the server stops)
+};
+
 struct RespostaFalsa {
   std::string Corpo;
   int Status = 200;
   std::chrono::milliseconds Atraso{0};
+  FalhaTransporte Falha = FalhaTransporte::Nenhuma;
+  // Once this reply is sent the middleware stops listening (connections refused) until
+  // Reabre.
+  bool DepoisRecusa = false;
 };
 
 struct PedidoRecebido {
@@ -46,14 +63,28 @@ class MiddlewareFalso {
   void Sessoes(const std::vector<long long>& pIds);
   // The requests so far, of one path or of all.
   std::vector<PedidoRecebido> Pedidos(const std::string& pMetodo = "") const;
+  // Stops listening on the address (a connection is then refused) / listens there again.
+  void Recusa();
+  void Reabre();
 
  private:
-  httplib::Server servidor_;
+  // Asks the accepting thread to stop or start listening, and waits until it did.
+  void Escuta(bool pEscuta);
+  void Aceita();
+  void Atende(int pConexao);
+  RespostaFalsa Resposta(const PedidoRecebido& pPedido);
+
   int porta_ = 0;
-  std::thread thread_;
+  int escuta_ = -1;  // changed by the accepting thread only, under trava_
+  bool fechar_ = false;
+  std::condition_variable mudou_;
+  int despertador_[2] = {-1, -1};  // a pipe that wakes the accepting thread
+  std::thread aceitacao_;
   mutable std::mutex trava_;
   std::condition_variable parada_;
   bool parando_ = false;
+  std::vector<std::thread> conexoes_;
+  std::vector<int> abertas_;
   std::map<std::string, std::vector<RespostaFalsa>> respostas_;
   std::map<std::string, size_t> proxima_;
   std::map<std::string, std::function<RespostaFalsa(const std::string&)>> geradores_;

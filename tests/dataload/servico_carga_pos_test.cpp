@@ -385,7 +385,8 @@ TEST_F(CargaPOSTest, TableFrameReadsEveryFileCountsAndStopsOnAStructuralError) {
       // The back office's single-byte page.
       {"Windows-1252", {{"a.json", "[{\"MoedaChave\":\"M1\",\"MoedaNome\":\"A\xC7\xC3O\"}]"}}, false, true,
        "1|0|true", "M1:AÇÃO", ""},
-      {"structural", {{"a.json", dez}}, true, false, "2|0|true", "M1,M2", "CONNECTION lost"},
+      // Cut short: the table is not marked imported, so a resumed load asks for it again.
+      {"structural", {{"a.json", dez}}, true, false, "0|0|false", "M1,M2", "CONNECTION lost"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);

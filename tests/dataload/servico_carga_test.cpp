@@ -441,15 +441,19 @@ TEST_F(CargaTest, RowsOfOneShapeAfterRowsOfAnotherLandWithOnlyTheirOwnValues) {
 
 TEST_F(CargaTest, TableQueriesWithoutDataTimingOutOrRefused) {
   const std::string semDados = enums::EnumsDatabaseLoad::APIResultCodToStr(enums::TEnumAPIResultCodConsultaSemDados);
+  // A query that fails for good leaves no status row: one of no rows to import would count
+  // the table as imported when the load resumes.
   struct Caso {
     std::string resposta;
     size_t tentativas;
     std::string erro;  // "" for a query that answers none without raising
+    std::string status;
   } casos[] = {
-      {RespostaDeErro(semDados, "Nada a enviar"), 1, ""},
-      {RespostaDeErro("", "Consulta SEM DADOS para o tipo 29"), 1, ""},
-      {RespostaDeErro("", "Read timed out"), 12, "Verifique a configuração de TimeOut para Consulta a Retaguarda do POS."},
-      {RespostaDeErro("", "connect: Connection refused"), 1, "Verifique se o Middleware Matriz está ativo."},
+      {RespostaDeErro(semDados, "Nada a enviar"), 1, "", "29|0"},
+      {RespostaDeErro("", "Consulta SEM DADOS para o tipo 29"), 1, "", "29|0"},
+      {RespostaDeErro("", "Read timed out"), 12, "Verifique a configuração de TimeOut para Consulta a Retaguarda do POS.",
+       ""},
+      {RespostaDeErro("", "connect: Connection refused"), 1, "Verifique se o Middleware Matriz está ativo.", ""},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.resposta);
@@ -463,8 +467,8 @@ TEST_F(CargaTest, TableQueriesWithoutDataTimingOutOrRefused) {
     EXPECT_FALSE(arquivo);
     if (caso.erro.empty()) EXPECT_EQ("(no error)", erro);
     else EXPECT_NE(std::string::npos, erro.find(caso.erro)) << erro;
-    EXPECT_EQ("29|0", db->Scalar("SELECT CargaStatusTabela || '|' || CargaStatusQuantidadeRegistrosImportar FROM "
-                                 "CargaStatus"));
+    EXPECT_EQ(caso.status, db->Scalar("SELECT CargaStatusTabela || '|' || CargaStatusQuantidadeRegistrosImportar "
+                                      "FROM CargaStatus"));
   }
 }
 

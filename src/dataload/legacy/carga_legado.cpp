@@ -129,7 +129,7 @@ bool TServicoCarga::IniciaImportacaoCarga(const std::string& pUsuario, const std
     const auto ini = core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal();
     if (ini->DataHoraInicialRefazBusca > 0) {
       situacao->SetDescricaoTabela("Atualizando referência de busca dos produtos!");
-      if (auto e = Importador("AtualizaBuscaProdutos")) e(*this, "", nullptr, "");
+      AtualizaBuscaProdutos(ini->DataHoraInicialRefazBusca);
     }
     if (!ambiente->CNPJInstalacao().empty() && !ambiente->URL().empty() && !ambiente->CodECF().empty() &&
         !ambiente->CodFilial().empty()) {
@@ -288,7 +288,7 @@ void TServicoCarga::IniciaCarga() {
   FDataHoraAtual = 0;
   situacao->IniciaNovaCarga(HoraMaquinaLegado());
   bool sucesso = true;
-  std::string estrutural;
+  std::string interrompida;
   try {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     const std::string chave = core::Trim(ambiente->ChaveParticipante());
@@ -333,12 +333,12 @@ void TServicoCarga::IniciaCarga() {
     if (FDB && FDB->InTransaction()) FDB->Rollback();
     LogCargaLegado(std::string("TServicoCarga.IniciaCarga: Erro: ") + e.what());
     situacao->SetUltimoErro(TrataErro("IniciaCarga", e.what(), ""));
-    if (ErroImportacaoEstrutural(e)) {
-      situacao->SetErroCritico(e.what());
-      sucesso = false;
-      if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
-      estrutural = e.what();
-    }
+    // Whatever stopped the sequence, the run did not load its window: the status says why,
+    // the last load's time stays, and the next run asks for the same window again.
+    situacao->SetErroCritico(e.what());
+    sucesso = false;
+    if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
+    interrompida = e.what();
   }
   situacao->SetInicializouImportacao(false);
   situacao->SetImportandoInconsistencia(false);
@@ -347,7 +347,8 @@ void TServicoCarga::IniciaCarga() {
   if (sucesso) {
     if (auto e = Importador("ImportaInconsistencias")) e(*this, "", nullptr, "");
   }
-  if (!estrutural.empty()) throw core::TVexollException(estrutural);
+  DevolveMemoriaCarga();
+  if (!interrompida.empty()) throw core::TVexollException(interrompida);
 }
 
 }  // namespace vx::dataload

@@ -13,6 +13,7 @@
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
 #include "core/vexoll_exception.h"
+#include "dataload/carga_participante.h"
 #include "dataload/legacy/mapas_legado_dados.h"
 #include "dataload/legacy/referencias_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
@@ -352,26 +353,29 @@ bool TServicoCarga::ImportaParticipante(const std::string& pTabela, const TArqui
         }
         SubstituiMembroCarga(pLinha, "par_indicadorid", TJSONUtil::SetInt64(0));
         return true;
+      },
+      // After the last file, inside the table's import: what fails here is the table's.
+      [&] {
+        // A link to a participant written in the same answer is resolved once the answer is in.
+        if (!pendentes.empty()) {
+          pendentes.pop_back();
+          try {
+            ExecutaNaTransacao(FDB, [&] {
+              auto q = FDB->NewQuery();
+              q->SQL().SetText(
+                  "UPDATE participante p SET par_paridvinculado = v.par_id, par_parchavevinculado = NULL "
+                  "FROM participante v WHERE p.par_chave = ANY(string_to_array(:chaves, chr(31))) "
+                  "AND v.par_chave = p.par_parchavevinculado");
+              q->Params().ParamByName("chaves").SetAsString(pendentes);
+              q->ExecSQL();
+            });
+          } catch (const std::exception& e) {
+            FalhaOperacao("ImportaParticipante", e, pTabela);
+          }
+        }
+        for (const auto& chave : alterados) GravaBuscaDePreVenda(chave);
+        if (FDB->InTransaction()) FDB->Commit();
       });
-  // A link to a participant written in the same answer is resolved once the answer is in.
-  if (!pendentes.empty()) {
-    pendentes.pop_back();
-    try {
-      ExecutaNaTransacao(FDB, [&] {
-        auto q = FDB->NewQuery();
-        q->SQL().SetText(
-            "UPDATE participante p SET par_paridvinculado = v.par_id, par_parchavevinculado = NULL "
-            "FROM participante v WHERE p.par_chave = ANY(string_to_array(:chaves, chr(31))) "
-            "AND v.par_chave = p.par_parchavevinculado");
-        q->Params().ParamByName("chaves").SetAsString(pendentes);
-        q->ExecSQL();
-      });
-    } catch (const std::exception& e) {
-      FalhaOperacao("ImportaParticipante", e, pTabela);
-    }
-  }
-  for (const auto& chave : alterados) GravaBuscaDePreVenda(chave);
-  if (FDB->InTransaction()) FDB->Commit();
   return resultado;
 }
 
@@ -524,34 +528,24 @@ bool TServicoCarga::IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSO
 
 void TServicoCarga::UpdateParticipante() {
   try {
-    FDB->StartTransaction();
-    auto q = FDB->NewQuery();
-    q->SQL().SetText(
+    AtualizaBuscasParticipantes(
+        *FDB,
         "SELECT par.par_id, par.par_razaosocial, par.par_nomefantasia, par.par_documento, par.par_documento2, "
         "par.par_matricula, par.par_observacao, par.par_email, par.par_conjuge, par.par_ativo, par.par_placas, "
         "par.par_tipopessoa, vin.par_documento, vin.par_documento2 FROM participante par "
-        "LEFT JOIN participante vin ON vin.par_id = par.par_paridvinculado WHERE par.par_alteradoem > :inicio");
-    q->Params().ParamByName("inicio").SetAsDateTime(GetDataParaInicioDaCarga());
-    std::vector<std::pair<int64_t, std::string>> textos;
-    for (q->Open(); !q->Eof(); q->Next()) {
-      const std::string id = q->Fields(0).AsString();
-      const std::string cnpjs = q->Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
-      textos.emplace_back(InteiroTextoLegado(id),
-                          MontaBuscaParticipante(q->Fields(1).AsString(), q->Fields(2).AsString(),
-                                                 q->Fields(3).AsString(), q->Fields(4).AsString(),
-                                                 q->Fields(5).AsString(), q->Fields(6).AsString(),
-                                                 CaixaLatinaCarga(q->Fields(8).AsString(), true),
-                                                 q->Fields(7).AsString(), q->Fields(12).AsString(),
-                                                 q->Fields(13).AsString(), q->Fields(9).AsBoolean(), id,
-                                                 q->Fields(10).AsString(), cnpjs));
-    }
-    auto u = FDB->NewQuery();
-    u->SQL().SetText("UPDATE participante SET \n    par_busca = :par_busca \n WHERE par_id = :par_id");
-    for (const auto& [id, texto] : textos) {
-      u->Params().ParamByName("par_busca").SetAsString(texto);
-      u->Params().ParamByName("par_id").SetAsLargeInt(id);
-      u->ExecSQL();
-    }
+        "LEFT JOIN participante vin ON vin.par_id = par.par_paridvinculado "
+        "WHERE par.par_alteradoem > :inicio AND par.par_id > :ultimo ORDER BY par.par_id LIMIT " +
+            std::to_string(kPaginaBuscaParticipantes),
+        "UPDATE participante SET \n    par_busca = :busca \n WHERE par_id = :par_id", GetDataParaInicioDaCarga(),
+        [this](core::TDBDataSet& q) {
+          const std::string id = q.Fields(0).AsString();
+          const std::string cnpjs = q.Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
+          return MontaBuscaParticipante(q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
+                                        q.Fields(4).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
+                                        CaixaLatinaCarga(q.Fields(8).AsString(), true), q.Fields(7).AsString(),
+                                        q.Fields(12).AsString(), q.Fields(13).AsString(), q.Fields(9).AsBoolean(), id,
+                                        q.Fields(10).AsString(), cnpjs);
+        });
     FDB->Commit();
   } catch (const std::exception& e) {
     if (FDB->InTransaction()) FDB->Rollback();

@@ -183,7 +183,12 @@ class TServicoCarga : public TServicoCargaClass {
                                      const std::string& pCnpjs);
   std::string DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento);
   std::string CNPJsDoParticipante(const std::string& pParid);
-  void GravaBuscaDePreVenda(const std::string& pParChave);
+  // The texts of the participant's pre-sale orders; a failure undoes them alone, is recorded
+  // and counted as a failed row of the participants (false).
+  bool GravaBuscaDePreVenda(const std::string& pParChave);
+  // The search texts of the products changed since pDataInicio, rebuilt a page of ids at a
+  // time (each committed), before a run's table sequence.
+  void AtualizaBuscaProdutos(platform::TDateTime pDataInicio);
 
   // Run counters and filters.
   int32_t FQtdParticipantes = 0;

@@ -3,6 +3,7 @@
 #include "core/db/conexao_banco_dao.h"
 #include "core/functions.h"
 #include "dataload/carga_participante.h"
+#include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_comum.h"
 
@@ -96,8 +97,8 @@ std::string TServicoCarga::CNPJsDoParticipante(const std::string& pParid) {
   return texto;
 }
 
-void TServicoCarga::GravaBuscaDePreVenda(const std::string& pParChave) {
-  try {
+bool TServicoCarga::GravaBuscaDePreVenda(const std::string& pParChave) {
+  return ExecutaContido("GravaBuscaDePreVenda", "participante", [&] {
     GravaBuscasPreVenda(*this, *FDB,
                         "select Par_Chave, Par_RazaoSocial, Par_NomeFantasia, Par_Documento, Par_TipoPessoa, \n"
                         "       Trn_Id, Trn_Valor, Cup_Numero, \n"
@@ -108,8 +109,32 @@ void TServicoCarga::GravaBuscaDePreVenda(const std::string& pParChave) {
                         "  join cupom cup on cup_id = trn_cupid \n"
                         " where Par_Chave = :Par_Chave ",
                         "update transacao set Trn_Busca = :Trn_Busca where Trn_Id = :Trn_Id", pParChave);
+  });
+}
+
+void TServicoCarga::AtualizaBuscaProdutos(platform::TDateTime pDataInicio) {
+  try {
+    TProdutosLegado produtos(*this);
+    AtualizaBuscasProdutosCarga(
+        *FDB, kComandosProdutoLegado,
+        "select count(*) as TotalRegistros from produto WHERE pro_alteradoem >= :pro_alteradoem",
+        "select pro_id, pro_chave from produto WHERE pro_alteradoem >= :pro_alteradoem AND pro_id > :pro_ultimo "
+        "order by pro_id",
+        pDataInicio, [&](const std::vector<std::string>& pChaves) { return produtos.RetornaDadosProdutos(pChaves); },
+        [this](const TDadosProduto& d) {
+          try {
+            return TServicoCargaProduto::TextoBuscaProduto(d.Nome, d.Complemento, d.Unidade, d.TermoAssociado,
+                                                           d.ReferenciaBasica, d.Referencia, d.Observacao, d.Preco,
+                                                           d.UsaBalanca, d.UsoControlado, d.Ativo, d.DescricaoDetalhada,
+                                                           d.Descricao, d.Especificacao);
+          } catch (const std::exception& e) {
+            FalhaOperacao("MontaBuscaProduto", e);
+            return std::string();
+          }
+        });
   } catch (const std::exception& e) {
-    FalhaOperacao("GravaBuscaDePreVenda", e);
+    if (FDB->InTransaction()) FDB->Rollback();
+    FalhaOperacao("AtualizaBuscaProdutos", e);
   }
 }
 
