@@ -674,30 +674,97 @@ std::string TServicoCargaParticipante::RetornaChaveConsumidorFinal() {
   }
 }
 
-void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pLeitura,
-                                 const std::string& pGravacao, platform::TDateTime pInicio,
-                                 const std::function<std::string(core::TDBDataSet& pLinha)>& pTexto) {
+std::string DocumentosEnderecosParticipante(const TEnderecosParticipante& pEnderecos, const std::string& pDocumento) {
+  std::string texto;
+  for (const auto& [d1, d2] : pEnderecos)
+    if (d1 != pDocumento) texto += d1 + " " + d2 + " " + MascaraPorTamanho(d1) + MascaraPorTamanho(d2);
+  return core::Trim(texto);
+}
+
+std::string CNPJsEnderecosParticipante(const TEnderecosParticipante& pEnderecos) {
+  std::string texto;
+  for (const auto& endereco : pEnderecos) texto += " " + endereco.first;
+  return texto;
+}
+
+void AtualizaBuscasParticipantes(
+    core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pLeitura, const std::string& pEnderecos,
+    const std::string& pGravacao, platform::TDateTime pInicio,
+    const std::function<std::string(core::TDBDataSet& pLinha, const TEnderecosParticipante& pEnderecos)>& pTexto) {
+  // A statement and a round trip a participant (its texts' addresses read, then its text
+  // written, each alone) made a participant cost as much as its whole row's load.
+  constexpr const char* kGravacao = "vx_buscas_participante";
   pDB.StartTransaction();
-  auto u = pDB.NewQuery();
-  u->SQL().SetText(pGravacao);
-  std::vector<std::pair<int64_t, std::string>> textos;
-  textos.reserve(kPaginaBuscaParticipantes);
-  for (int64_t ultimo = std::numeric_limits<int64_t>::min();;) {
-    textos.clear();
-    {
+  core::PreparaComando(*pDB.Conn(), kGravacao, pGravacao);
+  // The page written last, while the next is read and its texts made.
+  struct TPagina {
+    std::string Ids;
+    std::vector<std::string> Textos;
+  } anterior;
+  bool enviada = false;
+  const auto aguarda = [&] {
+    if (!std::exchange(enviada, false)) return;
+    pDB.DefinePendencia(nullptr);
+    core::AguardaComando(*pDB.Conn());
+  };
+  try {
+    for (int64_t ultimo = std::numeric_limits<int64_t>::min();;) {
       auto q = pDB.NewQuery();
       q->SQL().SetText(pLeitura);
       q->Params().ParamByName("inicio").SetAsDateTime(pInicio);
       q->Params().ParamByName("ultimo").SetAsLargeInt(ultimo);
-      for (q->Open(); !q->Eof(); q->Next()) textos.emplace_back(q->Fields(0).AsLargeInt(), pTexto(*q));
+      q->Open();
+      TPagina pagina;
+      std::string ids;
+      size_t linhas = 0;
+      for (; !q->Eof(); q->Next(), ++linhas) {
+        ultimo = q->Fields(0).AsLargeInt();
+        const std::string id = std::to_string(ultimo);
+        pagina.Ids += (pagina.Ids.empty() ? "" : ",") + id;
+        (ids += id) += kSeparadorChavesParticipante;
+      }
+      std::unordered_map<int64_t, TEnderecosParticipante> enderecos;
+      if (linhas > 0) {
+        ids.pop_back();
+        auto e = pDB.NewQuery();
+        e->SQL().SetText(pEnderecos);
+        e->Params().ParamByName("ids").SetAsString(ids);
+        for (e->Open(); !e->Eof(); e->Next())
+          enderecos[e->Fields(0).AsLargeInt()].emplace_back(e->Fields(1).AsString(), e->Fields(2).AsString());
+      }
+      // The connection is free: the page before goes to the server while this one's texts are
+      // made (they read nothing from it; whatever uses it first takes that page's answer).
+      if (!anterior.Textos.empty()) {
+        std::vector<std::string_view> textos(anterior.Textos.begin(), anterior.Textos.end());
+        core::EnviaComando(*pDB.Conn(), kGravacao, {"{" + anterior.Ids + "}", core::ArrayTextoBinario(textos)},
+                           {false, true});
+        enviada = true;
+        pDB.DefinePendencia(aguarda);
+      }
+      static const TEnderecosParticipante kSemEnderecos;
+      pagina.Textos.reserve(linhas);
+      for (q->First(); !q->Eof(); q->Next()) {
+        const auto achados = enderecos.find(q->Fields(0).AsLargeInt());
+        pagina.Textos.push_back(pTexto(*q, achados == enderecos.end() ? kSemEnderecos : achados->second));
+      }
+      aguarda();
+      anterior = std::move(pagina);
+      if (linhas < static_cast<size_t>(kPaginaBuscaParticipantes)) break;
     }
-    for (const auto& [id, texto] : textos) {
-      u->Params().ParamByName("busca").SetAsString(texto);
-      u->Params().ParamByName("par_id").SetAsLargeInt(id);
-      u->ExecSQL();
+    if (!anterior.Textos.empty()) {
+      std::vector<std::string_view> textos(anterior.Textos.begin(), anterior.Textos.end());
+      core::EnviaComando(*pDB.Conn(), kGravacao, {"{" + anterior.Ids + "}", core::ArrayTextoBinario(textos)},
+                         {false, true});
+      enviada = true;
+      aguarda();
     }
-    if (textos.size() < static_cast<size_t>(kPaginaBuscaParticipantes)) break;
-    ultimo = textos.back().first;
+  } catch (...) {
+    // The answer still due is taken, so the connection can roll back.
+    try {
+      aguarda();
+    } catch (...) {
+    }
+    throw;
   }
 }
 
@@ -712,15 +779,19 @@ void TServicoCargaParticipante::UpdateParticipante() {
         "FROM Participante par LEFT JOIN Participante vin ON vin.ParticipanteId = par.ParticipanteVinculadoParticipanteId "
         "WHERE par.ParticipanteAlteracaoDataHora > :inicio AND par.ParticipanteId > :ultimo "
         "ORDER BY par.ParticipanteId LIMIT " + std::to_string(kPaginaBuscaParticipantes),
-        "UPDATE Participante SET ParticipanteBusca = :busca WHERE ParticipanteId = :par_id", GetDataParaInicioDaCarga(),
-        [this](core::TDBDataSet& q) {
-          const std::string id = q.Fields(0).AsString();
-          const std::string cnpjs = q.Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
+        "SELECT ParticipanteId, EnderecoDocumento, EnderecoDocumento2 FROM Endereco "
+        "WHERE ParticipanteId = ANY(string_to_array(:ids, chr(31))::bigint[]) AND EnderecoDocumento <> '' "
+        "ORDER BY ParticipanteId, ctid",
+        "UPDATE Participante SET ParticipanteBusca = c.busca FROM unnest($1::bigint[], $2::text[]) AS c(id, busca) "
+        "WHERE ParticipanteId = c.id",
+        GetDataParaInicioDaCarga(),
+        [this](core::TDBDataSet& q, const TEnderecosParticipante& pEnderecos) {
+          const std::string cnpjs = q.Fields(11).AsString() == "1" ? CNPJsEnderecosParticipante(pEnderecos) : "";
           return MontaBuscaParticipante(q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
                                         q.Fields(4).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
                                         MaiusculaParticipante(q.Fields(8).AsString()), q.Fields(7).AsString(),
-                                        q.Fields(12).AsString(), q.Fields(13).AsString(), q.Fields(9).AsBoolean(), id,
-                                        q.Fields(10).AsString(), cnpjs);
+                                        q.Fields(12).AsString(), q.Fields(13).AsString(), q.Fields(9).AsBoolean(),
+                                        q.Fields(0).AsString(), q.Fields(10).AsString(), cnpjs, &pEnderecos);
         });
     // Committed here: the child steps that would commit next may not run.
     FDB->Commit();
@@ -763,12 +834,14 @@ std::string TServicoCargaParticipante::MontaBuscaParticipante(
     const std::string& pParDocumento2, const std::string& pParMatricula, const std::string& pParObservacao,
     const std::string& pParConjuge, const std::string& pParEmail, const std::string& pVinculoDocumento,
     const std::string& pVinculoInscricaoEstadual, bool pParAtivo, const std::string& pParID,
-    const std::string& pParPlacas, const std::string& pCnpjs) {
+    const std::string& pParPlacas, const std::string& pCnpjs, const TEnderecosParticipante* pEnderecos) {
   try {
     return TextoBuscaParticipante(pParRazaoSocial, pParNomeFantasia, pParDocumento, pParDocumento2, pParMatricula,
                                   pParObservacao, pParConjuge, pParEmail, pVinculoDocumento, pVinculoInscricaoEstadual,
-                                  pParAtivo, pParPlacas, pCnpjs,
-                                  [&](const std::string& pDocumento) { return DocumentosDoParticipante(pParID, pDocumento); });
+                                  pParAtivo, pParPlacas, pCnpjs, [&](const std::string& pDocumento) {
+                                    return pEnderecos ? DocumentosEnderecosParticipante(*pEnderecos, pDocumento)
+                                                      : DocumentosDoParticipante(pParID, pDocumento);
+                                  });
   } catch (const std::exception& e) {
     FalhaOperacao("MontaBuscaParticipante", e);
     return "";
@@ -785,12 +858,9 @@ std::string TServicoCargaParticipante::DocumentosDoParticipante(const std::strin
         "WHERE ParticipanteId = :par_id AND EnderecoDocumento <> :documento AND EnderecoDocumento <> ''");
     q->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(pParID));
     q->Params().ParamByName("documento").SetAsString(pDocumento);
-    std::string texto;
-    for (q->Open(); !q->Eof(); q->Next()) {
-      const std::string d1 = q->Fields(0).AsString(), d2 = q->Fields(1).AsString();
-      texto += d1 + " " + d2 + " " + MascaraPorTamanho(d1) + MascaraPorTamanho(d2);
-    }
-    return core::Trim(texto);
+    TEnderecosParticipante enderecos;
+    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), q->Fields(1).AsString());
+    return DocumentosEnderecosParticipante(enderecos, pDocumento);
   } catch (const std::exception& e) {
     FalhaOperacao("DocumentosDoParticipante", e);
     return "";
@@ -806,7 +876,9 @@ std::string TServicoCargaParticipante::CNPJsDoParticipante(const std::string& pP
         "SELECT EnderecoDocumento AS end_documento FROM Endereco WHERE EnderecoDocumento <> '' "
         "AND ParticipanteId = :par_id");
     q->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(pParid));
-    for (q->Open(); !q->Eof(); q->Next()) texto += " " + q->Fields(0).AsString();
+    TEnderecosParticipante enderecos;
+    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), std::string());
+    texto = CNPJsEnderecosParticipante(enderecos);
   } catch (const std::exception& e) {
     FalhaOperacao("CNPJsDoParticipante", e);
   }

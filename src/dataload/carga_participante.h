@@ -54,7 +54,7 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
                                      const std::string& pParConjuge, const std::string& pParEmail,
                                      const std::string& pVinculoDocumento, const std::string& pVinculoInscricaoEstadual,
                                      bool pParAtivo, const std::string& pParID, const std::string& pParPlacas,
-                                     const std::string& pCnpjs);
+                                     const std::string& pCnpjs, const TEnderecosParticipante* pEnderecos = nullptr);
   // The documents of the participant's addresses other than pDocumento, with their masks.
   std::string DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento);
   // The documents of the participant's addresses, each after a blank.
@@ -184,11 +184,16 @@ void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBa
 // a load of any size holds one page: pLeitura (bound :inicio, the changed-since time, and
 // :ultimo, the last id of the page before) gives the changed participants in id order, the id
 // first, with the fields pTexto makes the text of, at most kPaginaBuscaParticipantes rows;
-// pGravacao (:busca, :par_id) writes each text. Left to the connection's next commit.
+// pEnderecos (bound :ids, the page's ids joined by chr(31)) gives the documents of their
+// addresses (the id, the document, the second document; each participant's in the table's
+// order), which pTexto is handed; pGravacao writes a page's texts in one statement ($1 the
+// ids as a bigint[] in text form, $2 the texts as a text[] in binary form). A page is written
+// while the next one is read and its texts made. Left to the connection's next commit.
 inline constexpr int kPaginaBuscaParticipantes = 1000;
-void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pLeitura,
-                                 const std::string& pGravacao, platform::TDateTime pInicio,
-                                 const std::function<std::string(core::TDBDataSet& pLinha)>& pTexto);
+void AtualizaBuscasParticipantes(
+    core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pLeitura, const std::string& pEnderecos,
+    const std::string& pGravacao, platform::TDateTime pInicio,
+    const std::function<std::string(core::TDBDataSet& pLinha, const TEnderecosParticipante& pEnderecos)>& pTexto);
 
 // Registers the participant and product steps with the class-based load run.
 void RegistraEtapasCargaParticipante();

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/db/db_dataset.h"
@@ -60,6 +61,15 @@ struct TDadosParticipante {
   std::string RazaoSocial;
   std::string NomeFantasia;
 };
+
+// The documents of a participant's addresses that have one (the document and the second
+// document), in the order the table keeps them: what its search text takes from them.
+using TEnderecosParticipante = std::vector<std::pair<std::string, std::string>>;
+// The search text's part of them: each address's documents and their masks, but for the
+// addresses of the participant's own document pDocumento.
+std::string DocumentosEnderecosParticipante(const TEnderecosParticipante& pEnderecos, const std::string& pDocumento);
+// The part a company takes: each address's document after a blank.
+std::string CNPJsEnderecosParticipante(const TEnderecosParticipante& pEnderecos);
 
 // One column of a POS table as the database catalogue describes it.
 struct TColunaCarga {

@@ -271,15 +271,14 @@ bool TServicoCarga::ImportaParticipante(const std::string& pTabela, const TArqui
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
   std::set<std::string> alterados;
   std::string pendentes;
+  std::set<std::pair<int64_t, std::string>> lugares;
   const bool resultado = ImportaArquivoJSON(
       "ImportaParticipante", pTabela, pArquivo, std::string(mapa.Alias), std::string(mapa.ChaveFalha),
       std::string(mapa.Condicao), std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
         ++FQtdParticipantes;
         const std::string chave = MembroTextoCarga(&pLinha, "Par_Chave");
-        const std::string local = MembroTextoCarga(&pLinha, "Par_LocalInclusao");
-        const int64_t inclusao = InteiroMembroCarga(pLinha, "Par_IdInclusao");
-        if (!local.empty() && inclusao != 0) AtualizaParticipanteLocal(chave, inclusao, local);
-        // Compared before the row is written over the stored one.
+        // Compared before the row is written over the stored one (and after the file's
+        // participants of the terminal took their keys).
         if (verificaIdentificacao && IdentificacaoDoParceiroAlterada(&pLinha)) alterados.insert(chave);
 
         std::string razao = MembroTextoCarga(&pLinha, "Par_RazaoSocial");
@@ -375,7 +374,8 @@ bool TServicoCarga::ImportaParticipante(const std::string& pTabela, const TArqui
         }
         for (const auto& chave : alterados) GravaBuscaDePreVenda(chave);
         if (FDB->InTransaction()) FDB->Commit();
-      });
+      },
+      [&](const std::vector<core::TJSONValue*>& pLinhas) { AtualizaParticipantesLocais(pLinhas, lugares); });
   return resultado;
 }
 
@@ -488,6 +488,66 @@ std::string TServicoCarga::RetornaChaveConsumidorFinal() {
   }
 }
 
+void TServicoCarga::AtualizaParticipantesLocais(const std::vector<core::TJSONValue*>& pLinhas,
+                                                std::set<std::pair<int64_t, std::string>>& pLugaresAnteriores) {
+  struct TLocal {
+    std::string Chave, Local;
+    int64_t Inclusao;
+  };
+  std::vector<TLocal> locais;
+  bool emLista = true;
+  for (const auto* linha : pLinhas) {
+    TLocal l{MembroTextoCarga(linha, "Par_Chave"), MembroTextoCarga(linha, "Par_LocalInclusao"),
+             InteiroMembroCarga(*linha, "Par_IdInclusao")};
+    if (l.Local.empty() || l.Inclusao == 0) continue;
+    emLista = emLista && !l.Chave.empty() && (l.Chave + l.Local).find(kSeparadorChavesLegado) == std::string::npos;
+    locais.push_back(std::move(l));
+  }
+  std::set<std::pair<int64_t, std::string>> lugares;
+  for (const auto& l : locais) lugares.emplace(l.Inclusao, l.Local);
+  bool comum = false;
+  for (const auto& lugar : lugares) comum = comum || pLugaresAnteriores.count(lugar) > 0;
+  pLugaresAnteriores = std::move(lugares);
+  if (locais.empty()) return;
+  if (emLista) {
+    // Of two rows of one place the last, as row after row.
+    std::map<std::pair<int64_t, std::string>, const std::string*> porLocal;
+    for (const auto& l : locais) porLocal[{l.Inclusao, l.Local}] = &l.Chave;
+    // Beside the block the file before may have left with the server, unless a place of its
+    // rows is one of these: a participant the block writes, or whose place it changes, is
+    // found as after the block (the statement waits for the rows the block holds and reads
+    // them again once it is committed).
+    const auto conexao = BlocoAdiado() && !comum ? FDBErro : FDB;
+    std::string chaves, inclusoes, nomesLocais;
+    for (const auto& [local, chave] : porLocal) {
+      (chaves += *chave) += kSeparadorChavesLegado;
+      (inclusoes += std::to_string(local.first)) += kSeparadorChavesLegado;
+      (nomesLocais += local.second) += kSeparadorChavesLegado;
+    }
+    chaves.pop_back();
+    inclusoes.pop_back();
+    nomesLocais.pop_back();
+    try {
+      ExecutaNaTransacao(conexao, [&] {
+        auto q = conexao->NewQuery();
+        q->SQL().SetText(
+            "UPDATE participante p SET par_chave = c.chave FROM unnest(string_to_array(:chaves, chr(31)), "
+            "string_to_array(:inclusoes, chr(31))::bigint[], string_to_array(:locais, chr(31))) AS c(chave, id, local) "
+            "WHERE p.par_idinclusao = c.id AND p.par_localinclusao = c.local");
+        q->Params().ParamByName("chaves").SetAsString(chaves);
+        q->Params().ParamByName("inclusoes").SetAsString(inclusoes);
+        q->Params().ParamByName("locais").SetAsString(nomesLocais);
+        q->ExecSQL();
+      });
+      return;
+    } catch (const std::exception& e) {
+      if (ErroImportacaoEstrutural(e)) FalhaOperacao("AtualizaParticipanteLocal", e);
+      // Else row by row, which records the row at fault as before.
+    }
+  }
+  for (const auto& l : locais) AtualizaParticipanteLocal(l.Chave, l.Inclusao, l.Local);
+}
+
 bool TServicoCarga::AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao,
                                               const std::string& pLocalInclusao) {
   try {
@@ -536,15 +596,17 @@ void TServicoCarga::UpdateParticipante() {
         "LEFT JOIN participante vin ON vin.par_id = par.par_paridvinculado "
         "WHERE par.par_alteradoem > :inicio AND par.par_id > :ultimo ORDER BY par.par_id LIMIT " +
             std::to_string(kPaginaBuscaParticipantes),
-        "UPDATE participante SET \n    par_busca = :busca \n WHERE par_id = :par_id", GetDataParaInicioDaCarga(),
-        [this](core::TDBDataSet& q) {
-          const std::string id = q.Fields(0).AsString();
-          const std::string cnpjs = q.Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
+        "SELECT par_id, end_documento, end_documento2 FROM endereco "
+        "WHERE par_id = ANY(string_to_array(:ids, chr(31))::bigint[]) AND end_documento <> '' ORDER BY par_id, ctid",
+        "UPDATE participante SET par_busca = c.busca FROM unnest($1::bigint[], $2::text[]) AS c(id, busca) "
+        "WHERE par_id = c.id",
+        GetDataParaInicioDaCarga(), [this](core::TDBDataSet& q, const TEnderecosParticipante& pEnderecos) {
+          const std::string cnpjs = q.Fields(11).AsString() == "1" ? CNPJsEnderecosParticipante(pEnderecos) : "";
           return MontaBuscaParticipante(q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
                                         q.Fields(4).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
                                         CaixaLatinaCarga(q.Fields(8).AsString(), true), q.Fields(7).AsString(),
-                                        q.Fields(12).AsString(), q.Fields(13).AsString(), q.Fields(9).AsBoolean(), id,
-                                        q.Fields(10).AsString(), cnpjs);
+                                        q.Fields(12).AsString(), q.Fields(13).AsString(), q.Fields(9).AsBoolean(),
+                                        q.Fields(0).AsString(), q.Fields(10).AsString(), cnpjs, &pEnderecos);
         });
     FDB->Commit();
   } catch (const std::exception& e) {
