@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/vexoll_list.h"
 #include "dataload/carga_produto.h"
@@ -54,7 +55,7 @@ class TServicoCargaParticipante : public TServicoCargaConfiguracao {
                                      const std::string& pParConjuge, const std::string& pParEmail,
                                      const std::string& pVinculoDocumento, const std::string& pVinculoInscricaoEstadual,
                                      bool pParAtivo, const std::string& pParID, const std::string& pParPlacas,
-                                     const std::string& pCnpjs, const TEnderecosParticipante* pEnderecos = nullptr);
+                                     const std::string& pCnpjs);
   // The documents of the participant's addresses other than pDocumento, with their masks.
   std::string DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento);
   // The documents of the participant's addresses, each after a blank.
@@ -186,14 +187,27 @@ void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBa
 // first, with the fields pTexto makes the text of, at most kPaginaBuscaParticipantes rows;
 // pEnderecos (bound :ids, the page's ids joined by chr(31)) gives the documents of their
 // addresses (the id, the document, the second document; each participant's in the table's
-// order), which pTexto is handed; pGravacao writes a page's texts in one statement ($1 the
-// ids as a bigint[] in text form, $2 the texts as a text[] in binary form). A page is written
-// while the next one is read and its texts made. Left to the connection's next commit.
+// order); pGravacao writes a page's texts in one statement ($1 the ids as a bigint[] in text
+// form, $2 the texts as a text[] in binary form). pTexto gets a row's fields as their texts
+// (AsString) and its addresses; it runs on several threads at once, and a failure it raises
+// is handed to pFalha on the calling thread, in row order, the row's text left empty. A
+// page is written while the next one is read and its texts made. Left to the connection's
+// next commit.
 inline constexpr int kPaginaBuscaParticipantes = 1000;
-void AtualizaBuscasParticipantes(
-    core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pLeitura, const std::string& pEnderecos,
-    const std::string& pGravacao, platform::TDateTime pInicio,
-    const std::function<std::string(core::TDBDataSet& pLinha, const TEnderecosParticipante& pEnderecos)>& pTexto);
+using TTextoBuscaPagina =
+    std::function<std::string(const std::vector<std::string>& pCampos, const TEnderecosParticipante& pEnderecos)>;
+// The search text of a participant of a page read in both schemas' column order: id, razão
+// social, nome fantasia, document, second document, registration, note, e-mail, spouse (taken
+// in upper case), active, plates, kind of person, the linked participant's two documents.
+TTextoBuscaPagina TextoBuscaPaginaParticipante();
+// The pages are read through pConexaoLeitura (pDB when none), which needs no transaction:
+// while pDB writes a page, the next is read beside it (the texts read nothing the writing
+// changes).
+void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, core::TConexaoVexollPOSBancoDAO* pConexaoLeitura,
+                                 const std::string& pLeitura, const std::string& pEnderecos,
+                                 const std::string& pGravacao, platform::TDateTime pInicio,
+                                 const TTextoBuscaPagina& pTexto,
+                                 const std::function<void(const std::exception& pErro)>& pFalha);
 
 // Registers the participant and product steps with the class-based load run.
 void RegistraEtapasCargaParticipante();

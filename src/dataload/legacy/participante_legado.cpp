@@ -529,6 +529,11 @@ void TServicoCarga::AtualizaParticipantesLocais(const std::vector<core::TJSONVal
     nomesLocais.pop_back();
     try {
       ExecutaNaTransacao(conexao, [&] {
+        // Not waited for on the disk, as the blocks of the rows: the table's last commit waits
+        // for all of it, and a run cut before that asks for the same rows again.
+        auto s = conexao->NewQuery();
+        s->SQL().SetText("SET LOCAL synchronous_commit = off");
+        s->ExecSQL();
         auto q = conexao->NewQuery();
         q->SQL().SetText(
             "UPDATE participante p SET par_chave = c.chave FROM unnest(string_to_array(:chaves, chr(31)), "
@@ -589,7 +594,7 @@ bool TServicoCarga::IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSO
 void TServicoCarga::UpdateParticipante() {
   try {
     AtualizaBuscasParticipantes(
-        *FDB,
+        *FDB, FDBErro.get(),
         "SELECT par.par_id, par.par_razaosocial, par.par_nomefantasia, par.par_documento, par.par_documento2, "
         "par.par_matricula, par.par_observacao, par.par_email, par.par_conjuge, par.par_ativo, par.par_placas, "
         "par.par_tipopessoa, vin.par_documento, vin.par_documento2 FROM participante par "
@@ -600,14 +605,8 @@ void TServicoCarga::UpdateParticipante() {
         "WHERE par_id = ANY(string_to_array(:ids, chr(31))::bigint[]) AND end_documento <> '' ORDER BY par_id, ctid",
         "UPDATE participante SET par_busca = c.busca FROM unnest($1::bigint[], $2::text[]) AS c(id, busca) "
         "WHERE par_id = c.id",
-        GetDataParaInicioDaCarga(), [this](core::TDBDataSet& q, const TEnderecosParticipante& pEnderecos) {
-          const std::string cnpjs = q.Fields(11).AsString() == "1" ? CNPJsEnderecosParticipante(pEnderecos) : "";
-          return MontaBuscaParticipante(q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
-                                        q.Fields(4).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
-                                        CaixaLatinaCarga(q.Fields(8).AsString(), true), q.Fields(7).AsString(),
-                                        q.Fields(12).AsString(), q.Fields(13).AsString(), q.Fields(9).AsBoolean(),
-                                        q.Fields(0).AsString(), q.Fields(10).AsString(), cnpjs, &pEnderecos);
-        });
+        GetDataParaInicioDaCarga(), TextoBuscaPaginaParticipante(),
+        [this](const std::exception& e) { FalhaOperacao("MontaBuscaParticipante", e); });
     FDB->Commit();
   } catch (const std::exception& e) {
     if (FDB->InTransaction()) FDB->Rollback();

@@ -189,7 +189,7 @@ class TServicoCarga : public TServicoCargaClass {
                                      const std::string& pParConjuge, const std::string& pParEmail,
                                      const std::string& pVinculoDocumento, const std::string& pVinculoInscricaoEstadual,
                                      bool pParAtivo, const std::string& pParID, const std::string& pParPlacas,
-                                     const std::string& pCnpjs, const TEnderecosParticipante* pEnderecos = nullptr);
+                                     const std::string& pCnpjs);
   std::string DocumentosDoParticipante(const std::string& pParID, const std::string& pDocumento);
   std::string CNPJsDoParticipante(const std::string& pParid);
   // The texts of the participant's pre-sale orders; a failure undoes them alone, is recorded

@@ -43,14 +43,12 @@ std::string TServicoCarga::MontaBuscaParticipante(
     const std::string& pParDocumento2, const std::string& pParMatricula, const std::string& pParObservacao,
     const std::string& pParConjuge, const std::string& pParEmail, const std::string& pVinculoDocumento,
     const std::string& pVinculoInscricaoEstadual, bool pParAtivo, const std::string& pParID,
-    const std::string& pParPlacas, const std::string& pCnpjs, const TEnderecosParticipante* pEnderecos) {
+    const std::string& pParPlacas, const std::string& pCnpjs) {
   try {
     return TextoBuscaParticipante(pParRazaoSocial, pParNomeFantasia, pParDocumento, pParDocumento2, pParMatricula,
                                   pParObservacao, pParConjuge, pParEmail, pVinculoDocumento, pVinculoInscricaoEstadual,
-                                  pParAtivo, pParPlacas, pCnpjs, [&](const std::string& pDocumento) {
-                                    return pEnderecos ? DocumentosEnderecosParticipante(*pEnderecos, pDocumento)
-                                                      : DocumentosDoParticipante(pParID, pDocumento);
-                                  });
+                                  pParAtivo, pParPlacas, pCnpjs,
+                                  [&](const std::string& pDocumento) { return DocumentosDoParticipante(pParID, pDocumento); });
   } catch (const std::exception& e) {
     FalhaOperacao("MontaBuscaParticipante", e);
     return "";
