@@ -530,10 +530,14 @@ void TServicoCarga::AtualizaParticipantesLocais(const std::vector<core::TJSONVal
     try {
       ExecutaNaTransacao(conexao, [&] {
         // Not waited for on the disk, as the blocks of the rows: the table's last commit waits
-        // for all of it, and a run cut before that asks for the same rows again.
-        auto s = conexao->NewQuery();
-        s->SQL().SetText("SET LOCAL synchronous_commit = off");
-        s->ExecSQL();
+        // for all of it, and a run cut before that asks for the same rows again. Planned
+        // without the lists' values: with them, and the statistics of a table the load is
+        // filling, the whole table was read for every file instead of a look-up a place.
+        for (const char* ajuste : {"SET LOCAL synchronous_commit = off", "SET LOCAL plan_cache_mode = force_generic_plan"}) {
+          auto s = conexao->NewQuery();
+          s->SQL().SetText(ajuste);
+          s->ExecSQL();
+        }
         auto q = conexao->NewQuery();
         q->SQL().SetText(
             "UPDATE participante p SET par_chave = c.chave FROM unnest(string_to_array(:chaves, chr(31)), "
