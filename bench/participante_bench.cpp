@@ -248,7 +248,8 @@ void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes) {
   vx::core::TInicializadorWSLocal::GetDadosAmbiente()->SetUltimaCarga(0);
   vx::dataload::TServicoCarga importador(nullptr, b.Cfg);
   importador.SetGravarLogJSON(false);
-  double copia = 0, total = 0, repouso = 0, pico = 0, depois = 0;
+  // The file import's share of the step's time (the rest is the rebuild of the search texts).
+  double copia = 0, total = 0, repouso = 0, pico = 0, depois = 0, arquivo = 0;
   for (auto _ : state) {
     b.Esvazia();
     auto inicio = std::chrono::steady_clock::now();
@@ -262,6 +263,7 @@ void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes) {
     std::ofstream("/proc/self/clear_refs") << "5";
     inicio = std::chrono::steady_clock::now();
     importador.ImportaParticipante("participante", &b.Arquivo);
+    arquivo += Segundos(inicio);
     importador.UpdateParticipante();
     const double t = Segundos(inicio);
     pico = std::max(pico, MemoriaMB("VmHWM") - repouso);
@@ -279,6 +281,7 @@ void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes) {
   state.counters["copy_rows_s"] = n / copia;
   state.counters["importer_rows_s"] = n / total;
   state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
+  state.counters["file_import_pct_of_step"] = 100.0 * arquivo / total;
   state.counters["rss_idle_mb"] = repouso;
   state.counters["rss_peak_above_idle_mb"] = pico;
   state.counters["rss_after_above_idle_mb"] = depois;

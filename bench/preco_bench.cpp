@@ -29,6 +29,20 @@ namespace {
 
 const int kPrecosBench = std::getenv("VX_BENCH_PRECOS") ? std::atoi(std::getenv("VX_BENCH_PRECOS")) : 1000000;
 
+// pSQL, whose last statement is the head of an insert of the product's id, key, name and
+// unit, then the pLinhas products P0, P1... The products are left as the product import leaves
+// them: it gathers the table's statistics as the table grows. Without them the plans depended
+// on whether autovacuum had come by yet, and runs landed at either of two speeds four times
+// apart. Vacuumed too, so that autovacuum does not come by during a timed part. And each
+// timed part starts with no dirty page left by the one before or by the set-up.
+void RefazProdutos(const std::shared_ptr<vx::core::TDBConnection>& pConn, const std::string& pSQL,
+                   const std::string& pTabela, int pLinhas) {
+  vx::bench::Executa(pConn, pSQL + "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
+                                std::to_string(pLinhas - 1) + ") g");
+  vx::bench::Executa(pConn, "VACUUM ANALYZE " + pTabela);
+  vx::bench::Executa(pConn, "CHECKPOINT");
+}
+
 struct BasePrecos : vx::bench::BasePOS {
   std::shared_ptr<vx::core::TCfgBancodeDados> Cfg;
   vx::dataload::TArquivo Arquivo;
@@ -56,19 +70,10 @@ struct BasePrecos : vx::bench::BasePOS {
   // products are made again each time rather than put back: the dead rows the copies and
   // their undoing leave made each run slower than the one before.
   void Esvazia() {
-    vx::bench::Executa(Conn,
-                       "TRUNCATE Preco, CargaStatus, CargaInconsistencia, Produto RESTART IDENTITY;"
-                       "INSERT INTO Produto (ProdutoId) VALUES (1);"
-                       "INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoUnidade) "
-                       "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
-                           std::to_string(kPrecosBench - 1) + ") g");
-    // As the product import leaves them: it gathers the table's statistics as the table
-    // grows. Without them the plans depended on whether autovacuum had come by yet, and runs
-    // landed at either of two speeds four times apart. Vacuumed too, so that autovacuum does
-    // not come by during a timed part. And each timed part starts with no dirty page left by
-    // the one before or by the set-up.
-    vx::bench::Executa(Conn, "VACUUM ANALYZE Produto");
-    vx::bench::Executa(Conn, "CHECKPOINT");
+    RefazProdutos(Conn, "TRUNCATE Preco, CargaStatus, CargaInconsistencia, Produto RESTART IDENTITY;"
+                        "INSERT INTO Produto (ProdutoId) VALUES (1);"
+                        "INSERT INTO Produto (ProdutoId, ProdutoChave, ProdutoNome, ProdutoUnidade) ",
+                  "Produto", kPrecosBench);
   }
   void Copia() {
     const std::string agora = "2026-12-15 10:00:00";
@@ -134,10 +139,7 @@ struct BasePrecosLegado : vx::bench::BasePOS {
                        "CREATE TABLE IF NOT EXISTS moeda (moe_id bigint PRIMARY KEY, moe_chave varchar(20));"
                        "INSERT INTO moeda (moe_id, moe_chave) VALUES (1, '0'), (2, 'M') ON CONFLICT (moe_id) DO "
                        "UPDATE SET moe_chave = EXCLUDED.moe_chave;"
-                       "INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome) VALUES (2, 'TA', 'VAREJO');"
-                       "INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_unidade) "
-                       "SELECT g + 2, 'P' || g, 'PRODUTO ' || g, 'UN' FROM generate_series(0, " +
-                           std::to_string(kPrecosLegadoBench - 1) + ") g");
+                       "INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome) VALUES (2, 'TA', 'VAREJO')");
     Cfg = vx::bench::ConfiguraCarga(Nome, false);
     Arquivo.Nome = "preco.zip";
     Arquivo.Base64 = vx::bench::ArquivoBench("preco_legado", kPrecosLegadoBench, [](int i) {
@@ -149,10 +151,11 @@ struct BasePrecosLegado : vx::bench::BasePOS {
     static BasePrecosLegado b;
     return b;
   }
+  // As BasePrecos::Esvazia.
   void Esvazia() {
-    vx::bench::Executa(Conn,
-                       "TRUNCATE preco, cargastatus, cargainconsistencia RESTART IDENTITY;"
-                       "UPDATE produto SET pro_preco = 0, pro_moeid = 1, pro_busca = NULL WHERE pro_moeid <> 1");
+    RefazProdutos(Conn, "TRUNCATE preco, cargastatus, cargainconsistencia, produto RESTART IDENTITY;"
+                        "INSERT INTO produto (pro_id, pro_chave, pro_nome, pro_unidade) ",
+                  "produto", kPrecosLegadoBench);
   }
   void Copia() {
     const std::string agora = "2026-12-15 10:00:00";
@@ -189,6 +192,7 @@ void BM_ImportadorPrecoLegado(benchmark::State& state) {
                              kPrecosLegadoBench);
       });
 }
-BENCHMARK(BM_ImportadorPrecoLegado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// The ratio is the median of five runs, each with both parts; the spread is their deviation.
+BENCHMARK(BM_ImportadorPrecoLegado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 }  // namespace

@@ -145,7 +145,11 @@ struct BaseProdutosLegado : vx::bench::BasePOS {
     static BaseProdutosLegado b;
     return b;
   }
-  void Esvazia() { vx::bench::Executa(Conn, "TRUNCATE produto, cargastatus, cargainconsistencia RESTART IDENTITY"); }
+  // No dirty page left for a timed part.
+  void Esvazia() {
+    vx::bench::Executa(Conn, "TRUNCATE produto, cargastatus, cargainconsistencia RESTART IDENTITY");
+    vx::bench::Executa(Conn, "CHECKPOINT");
+  }
   void Copia() {
     const std::string agora = "2026-12-15 10:00:00";
     std::vector<vx::core::TLinhaCopia> linhas;
@@ -179,6 +183,7 @@ void BM_ImportadorProdutoLegado(benchmark::State& state) {
         return q.Fields(0).AsLargeInt() == kProdutosLegadoBench ? "" : "rows not written";
       });
 }
-BENCHMARK(BM_ImportadorProdutoLegado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+// The ratio is the median of five runs, each with both parts; the spread is their deviation.
+BENCHMARK(BM_ImportadorProdutoLegado)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
 
 }  // namespace

@@ -4,12 +4,17 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <exception>
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -674,37 +679,148 @@ std::string TServicoCargaParticipante::RetornaChaveConsumidorFinal() {
   }
 }
 
-void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pLeitura,
+std::string DocumentosEnderecosParticipante(const TEnderecosParticipante& pEnderecos, const std::string& pDocumento) {
+  std::string texto;
+  for (const auto& [d1, d2] : pEnderecos)
+    if (d1 != pDocumento) texto += d1 + " " + d2 + " " + MascaraPorTamanho(d1) + MascaraPorTamanho(d2);
+  return core::Trim(texto);
+}
+
+std::string CNPJsEnderecosParticipante(const TEnderecosParticipante& pEnderecos) {
+  std::string texto;
+  for (const auto& endereco : pEnderecos) texto += " " + endereco.first;
+  return texto;
+}
+
+TTextoBuscaPagina TextoBuscaPaginaParticipante() {
+  return [](const std::vector<std::string>& c, const TEnderecosParticipante& pEnderecos) {
+    const std::string cnpjs = c[11] == "1" ? CNPJsEnderecosParticipante(pEnderecos) : "";
+    return TextoBuscaParticipante(c[1], c[2], c[3], c[4], c[5], c[6], CaixaLatinaCarga(c[8], true), c[7], c[12], c[13], c[9] == "True",
+                                  c[10], cnpjs, [&](const std::string& pDocumento) {
+                                    return DocumentosEnderecosParticipante(pEnderecos, pDocumento);
+                                  });
+  };
+}
+
+void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, core::TConexaoVexollPOSBancoDAO* pConexaoLeitura,
+                                 const std::string& pLeitura, const std::string& pEnderecos,
                                  const std::string& pGravacao, platform::TDateTime pInicio,
-                                 const std::function<std::string(core::TDBDataSet& pLinha)>& pTexto) {
+                                 const TTextoBuscaPagina& pTexto,
+                                 const std::function<void(const std::exception& pErro)>& pFalha) {
+  core::TConexaoVexollPOSBancoDAO& leitura = pConexaoLeitura ? *pConexaoLeitura : pDB;
+  // A statement and a round trip a participant (its texts' addresses read, then its text
+  // written, each alone) made a participant cost as much as its whole row's load; the texts
+  // made one after another then took longer than the server's writing of them.
+  constexpr const char* kGravacao = "vx_buscas_participante";
+  const size_t kTarefas = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
   pDB.StartTransaction();
-  auto u = pDB.NewQuery();
-  u->SQL().SetText(pGravacao);
-  std::vector<std::pair<int64_t, std::string>> textos;
-  textos.reserve(kPaginaBuscaParticipantes);
-  for (int64_t ultimo = std::numeric_limits<int64_t>::min();;) {
-    textos.clear();
-    {
-      auto q = pDB.NewQuery();
-      q->SQL().SetText(pLeitura);
-      q->Params().ParamByName("inicio").SetAsDateTime(pInicio);
-      q->Params().ParamByName("ultimo").SetAsLargeInt(ultimo);
-      for (q->Open(); !q->Eof(); q->Next()) textos.emplace_back(q->Fields(0).AsLargeInt(), pTexto(*q));
+  core::PreparaComando(*pDB.Conn(), kGravacao, pGravacao);
+  // The page written last, while the next is read and its texts made.
+  struct TPagina {
+    std::string Ids;
+    std::vector<std::string> Textos;
+  } anterior;
+  bool enviada = false;
+  const auto aguarda = [&] {
+    if (!std::exchange(enviada, false)) return;
+    pDB.DefinePendencia(nullptr);
+    core::AguardaComando(*pDB.Conn());
+  };
+  const auto envia = [&] {
+    std::vector<std::string_view> textos(anterior.Textos.begin(), anterior.Textos.end());
+    core::EnviaComando(*pDB.Conn(), kGravacao, {"{" + anterior.Ids + "}", core::ArrayTextoBinario(textos)},
+                       {false, true});
+    enviada = true;
+    // Whatever uses the connection first takes that page's answer.
+    pDB.DefinePendencia(aguarda);
+  };
+  try {
+    for (int64_t ultimo = std::numeric_limits<int64_t>::min();;) {
+      std::vector<std::vector<std::string>> linhas;
+      std::string ids;
+      TPagina pagina;
+      {
+        auto q = leitura.NewQuery();
+        q->SQL().SetText(pLeitura);
+        q->Params().ParamByName("inicio").SetAsDateTime(pInicio);
+        q->Params().ParamByName("ultimo").SetAsLargeInt(ultimo);
+        for (q->Open(); !q->Eof(); q->Next()) {
+          ultimo = q->Fields(0).AsLargeInt();
+          const std::string id = std::to_string(ultimo);
+          pagina.Ids += (pagina.Ids.empty() ? "" : ",") + id;
+          (ids += id) += kSeparadorChavesParticipante;
+          auto& campos = linhas.emplace_back();
+          for (int c = 0; c < q->FieldCount(); ++c) campos.push_back(q->Fields(c).AsString());
+        }
+      }
+      std::unordered_map<std::string, TEnderecosParticipante> enderecos;
+      if (!linhas.empty()) {
+        ids.pop_back();
+        auto e = leitura.NewQuery();
+        e->SQL().SetText(pEnderecos);
+        e->Params().ParamByName("ids").SetAsString(ids);
+        for (e->Open(); !e->Eof(); e->Next())
+          enderecos[e->Fields(0).AsString()].emplace_back(e->Fields(1).AsString(), e->Fields(2).AsString());
+      }
+      // The page before goes to the server while this one's texts are made, on several threads
+      // (they read nothing from the connection): read through pDB, once this page is read;
+      // else it went before (below).
+      if (!anterior.Textos.empty() && !enviada) envia();
+      static const TEnderecosParticipante kSemEnderecos;
+      pagina.Textos.resize(linhas.size());
+      std::vector<std::exception_ptr> falhas(linhas.size());
+      const auto faz = [&](size_t pInicio, size_t pFim) {
+        for (size_t i = pInicio; i < pFim; ++i) {
+          try {
+            const auto achados = enderecos.find(linhas[i][0]);
+            pagina.Textos[i] = pTexto(linhas[i], achados == enderecos.end() ? kSemEnderecos : achados->second);
+          } catch (...) {
+            falhas[i] = std::current_exception();
+          }
+        }
+      };
+      const size_t porTarefa = (linhas.size() + kTarefas - 1) / kTarefas;
+      std::vector<std::future<void>> tarefas;
+      for (size_t t = 1; t < kTarefas && t * porTarefa < linhas.size(); ++t) {
+        const size_t inicio = t * porTarefa, fim = std::min(linhas.size(), inicio + porTarefa);
+        try {
+          tarefas.push_back(std::async(std::launch::async, faz, inicio, fim));
+        } catch (const std::system_error&) {
+          faz(inicio, fim);  // no thread to be had: made here
+        }
+      }
+      faz(0, std::min(linhas.size(), porTarefa));
+      for (auto& t : tarefas) t.get();
+      for (const auto& falha : falhas) {
+        if (!falha) continue;
+        try {
+          std::rethrow_exception(falha);
+        } catch (const std::exception& e) {
+          pFalha(e);
+        }
+      }
+      aguarda();
+      anterior = std::move(pagina);
+      if (linhas.size() < static_cast<size_t>(kPaginaBuscaParticipantes)) break;
+      // Read through another connection, the next page is read while this one is written.
+      if (&leitura != &pDB) envia();
     }
-    for (const auto& [id, texto] : textos) {
-      u->Params().ParamByName("busca").SetAsString(texto);
-      u->Params().ParamByName("par_id").SetAsLargeInt(id);
-      u->ExecSQL();
+    if (!anterior.Textos.empty() && !enviada) envia();
+    aguarda();
+  } catch (...) {
+    // The answer still due is taken, so the connection can roll back.
+    try {
+      aguarda();
+    } catch (...) {
     }
-    if (textos.size() < static_cast<size_t>(kPaginaBuscaParticipantes)) break;
-    ultimo = textos.back().first;
+    throw;
   }
 }
 
 void TServicoCargaParticipante::UpdateParticipante() {
   try {
     AtualizaBuscasParticipantes(
-        *FDB,
+        *FDB, FDBErro.get(),
         "SELECT par.ParticipanteId, par.ParticipanteRazaoSocial, par.ParticipanteNomeFantasia, "
         "par.ParticipanteDocumento, par.ParticipanteDocumento2, par.ParticipanteMatricula, par.ParticipanteObservacao, "
         "par.ParticipanteEmail, par.ParticipanteConjugeNome, par.ParticipanteAtivo, par.ParticipantePlacas, "
@@ -712,16 +828,14 @@ void TServicoCargaParticipante::UpdateParticipante() {
         "FROM Participante par LEFT JOIN Participante vin ON vin.ParticipanteId = par.ParticipanteVinculadoParticipanteId "
         "WHERE par.ParticipanteAlteracaoDataHora > :inicio AND par.ParticipanteId > :ultimo "
         "ORDER BY par.ParticipanteId LIMIT " + std::to_string(kPaginaBuscaParticipantes),
-        "UPDATE Participante SET ParticipanteBusca = :busca WHERE ParticipanteId = :par_id", GetDataParaInicioDaCarga(),
-        [this](core::TDBDataSet& q) {
-          const std::string id = q.Fields(0).AsString();
-          const std::string cnpjs = q.Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
-          return MontaBuscaParticipante(q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
-                                        q.Fields(4).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
-                                        MaiusculaParticipante(q.Fields(8).AsString()), q.Fields(7).AsString(),
-                                        q.Fields(12).AsString(), q.Fields(13).AsString(), q.Fields(9).AsBoolean(), id,
-                                        q.Fields(10).AsString(), cnpjs);
-        });
+        "SELECT ParticipanteId, EnderecoDocumento, EnderecoDocumento2 FROM Endereco "
+        "WHERE ParticipanteId = ANY(string_to_array(:ids, chr(31))::bigint[]) AND EnderecoDocumento <> '' "
+        "ORDER BY ParticipanteId, ctid",
+        "UPDATE Participante SET ParticipanteBusca = c.busca FROM unnest($1::bigint[], $2::text[]) AS c(id, busca) "
+        "WHERE ParticipanteId = c.id",
+        GetDataParaInicioDaCarga(),
+        TextoBuscaPaginaParticipante(),
+        [this](const std::exception& e) { FalhaOperacao("MontaBuscaParticipante", e); });
     // Committed here: the child steps that would commit next may not run.
     FDB->Commit();
   } catch (const std::exception& e) {
@@ -785,12 +899,9 @@ std::string TServicoCargaParticipante::DocumentosDoParticipante(const std::strin
         "WHERE ParticipanteId = :par_id AND EnderecoDocumento <> :documento AND EnderecoDocumento <> ''");
     q->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(pParID));
     q->Params().ParamByName("documento").SetAsString(pDocumento);
-    std::string texto;
-    for (q->Open(); !q->Eof(); q->Next()) {
-      const std::string d1 = q->Fields(0).AsString(), d2 = q->Fields(1).AsString();
-      texto += d1 + " " + d2 + " " + MascaraPorTamanho(d1) + MascaraPorTamanho(d2);
-    }
-    return core::Trim(texto);
+    TEnderecosParticipante enderecos;
+    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), q->Fields(1).AsString());
+    return DocumentosEnderecosParticipante(enderecos, pDocumento);
   } catch (const std::exception& e) {
     FalhaOperacao("DocumentosDoParticipante", e);
     return "";
@@ -806,7 +917,9 @@ std::string TServicoCargaParticipante::CNPJsDoParticipante(const std::string& pP
         "SELECT EnderecoDocumento AS end_documento FROM Endereco WHERE EnderecoDocumento <> '' "
         "AND ParticipanteId = :par_id");
     q->Params().ParamByName("par_id").SetAsLargeInt(InteiroTextoParticipante(pParid));
-    for (q->Open(); !q->Eof(); q->Next()) texto += " " + q->Fields(0).AsString();
+    TEnderecosParticipante enderecos;
+    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), std::string());
+    texto = CNPJsEnderecosParticipante(enderecos);
   } catch (const std::exception& e) {
     FalhaOperacao("CNPJsDoParticipante", e);
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/vexoll_list.h"
 #include "dataload/carga_produto.h"
@@ -184,11 +185,29 @@ void GravaBuscasPreVenda(TServicoCargaClass& pServico, core::TConexaoVexollPOSBa
 // a load of any size holds one page: pLeitura (bound :inicio, the changed-since time, and
 // :ultimo, the last id of the page before) gives the changed participants in id order, the id
 // first, with the fields pTexto makes the text of, at most kPaginaBuscaParticipantes rows;
-// pGravacao (:busca, :par_id) writes each text. Left to the connection's next commit.
+// pEnderecos (bound :ids, the page's ids joined by chr(31)) gives the documents of their
+// addresses (the id, the document, the second document; each participant's in the table's
+// order); pGravacao writes a page's texts in one statement ($1 the ids as a bigint[] in text
+// form, $2 the texts as a text[] in binary form). pTexto gets a row's fields as their texts
+// (AsString) and its addresses; it runs on several threads at once, and a failure it raises
+// is handed to pFalha on the calling thread, in row order, the row's text left empty. A
+// page is written while the next one is read and its texts made. Left to the connection's
+// next commit.
 inline constexpr int kPaginaBuscaParticipantes = 1000;
-void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, const std::string& pLeitura,
+using TTextoBuscaPagina =
+    std::function<std::string(const std::vector<std::string>& pCampos, const TEnderecosParticipante& pEnderecos)>;
+// The search text of a participant of a page read in both schemas' column order: id, razão
+// social, nome fantasia, document, second document, registration, note, e-mail, spouse (taken
+// in upper case), active, plates, kind of person, the linked participant's two documents.
+TTextoBuscaPagina TextoBuscaPaginaParticipante();
+// The pages are read through pConexaoLeitura (pDB when none), which needs no transaction:
+// while pDB writes a page, the next is read beside it (the texts read nothing the writing
+// changes).
+void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, core::TConexaoVexollPOSBancoDAO* pConexaoLeitura,
+                                 const std::string& pLeitura, const std::string& pEnderecos,
                                  const std::string& pGravacao, platform::TDateTime pInicio,
-                                 const std::function<std::string(core::TDBDataSet& pLinha)>& pTexto);
+                                 const TTextoBuscaPagina& pTexto,
+                                 const std::function<void(const std::exception& pErro)>& pFalha);
 
 // Registers the participant and product steps with the class-based load run.
 void RegistraEtapasCargaParticipante();

@@ -209,6 +209,10 @@ const TComandosPreco kComandosPrecoNovoPOS{
     "PrecoFatorMultiplicacao AS pre_fatormultiplicacao "
     " FROM Preco inner join Produto on produto.ProdutoId = preco.PrecoProdutoId "
     " WHERE PrecoTabelaPrecoId = :tabela AND PrecoProdutoId = :produto",
+    "SELECT ProdutoId, ProdutoAtivo, ProdutoTipoProduto, ProdutoNome, ProdutoComplemento, ProdutoUnidade, "
+    "ProdutoTermos, ProdutoReferenciaBasica, ProdutoReferencia, ProdutoObservacao, ProdutoUsaBalanca, "
+    "ProdutoUsoControlado, ProdutoDescricaoDetalhada, ProdutoDescricao, ProdutoEspecificacao, ProdutoPreco, "
+    "ProdutoId::text FROM Produto WHERE ProdutoId = ANY(string_to_array(:chaves, chr(31))::bigint[])",
 };
 
 int32_t LeTabelaPrecoID(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
@@ -366,19 +370,8 @@ bool TServicoCargaProduto::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>
 
 namespace {
 
-// The price step's own side connections run statements whose keys or ids come as one list
-// parameter. Planned for each call with the list's values, the planner weighs every element
-// against the column's statistics, which took longer than the look-ups themselves (a few
-// milliseconds a thousand keys); planned without them it takes the same index for any list.
-void PlanosGenericosCarga(core::TConexaoVexollPOSBancoDAO& pDB) {
-  if (pDB.Conn()->BackendName() != "postgresql") return;
-  auto q = pDB.NewQuery();
-  q->SQL().SetText("SET plan_cache_mode = force_generic_plan");
-  q->ExecSQL();
-}
-
 // The copy statement as a prepared one, its lists bound in ListasCopiasPreco's order.
-constexpr const char* kComandoCopiasPrecoNovoPOS = "vx_copias_preco";
+constexpr const char* kComandoCopiasPreco = "vx_copias_preco";
 
 // The file's products by key with, for those priced in the terminal's table (:tabela), their
 // current price: the product ids the rows refer to and the prices they are compared with, in
@@ -420,8 +413,6 @@ class TProdutosAntecipadosPreco {
     TDadosPreco Preco;
   };
   struct TLidos {
-    // The file's first row, which tells it.
-    const core::TJSONValue* Primeira = nullptr;
     bool Lidos = false;
     std::unordered_map<std::string, TProduto> Produtos;
   };
@@ -437,7 +428,6 @@ class TProdutosAntecipadosPreco {
     std::vector<core::TJSONValue*> linhas;
     for (auto& l : pLinhas.GetArray())
       if (l.IsObject()) linhas.push_back(&l);
-    if (!linhas.empty()) lidos.Primeira = linhas.front();
     if (!FFalhou) {
       try {
         std::unordered_map<std::string, int64_t> chaves;
@@ -474,23 +464,13 @@ class TProdutosAntecipadosPreco {
         lidos.Produtos.clear();
       }
     }
-    const std::lock_guard<std::mutex> trava(FTrava);
-    if (!FDesligado) FLidos.push_back(std::move(lidos));
+    FLidos.Poe(linhas.empty() ? nullptr : linhas.front(), std::move(lidos));
   }
 
   // The writing thread, once per file in the same order; Lidos false for a file not read
   // ahead.
   TLidos Toma(const std::vector<core::TJSONValue*>& pLinhas) {
-    const std::lock_guard<std::mutex> trava(FTrava);
-    TLidos lidos;
-    if (FDesligado || FLidos.empty()) return lidos;
-    lidos = std::move(FLidos.front());
-    FLidos.pop_front();
-    if (lidos.Primeira == (pLinhas.empty() ? nullptr : pLinhas.front())) return lidos;
-    // Out of step with the files: none is taken from here on.
-    FDesligado = true;
-    FLidos.clear();
-    return {};
+    return FLidos.Toma(pLinhas.empty() ? nullptr : pLinhas.front()).value_or(TLidos());
   }
 
  private:
@@ -501,9 +481,7 @@ class TProdutosAntecipadosPreco {
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> FConexao;
   TMembrosLinhaCarga FMembros{{"PrecoProdutoChave"}};
   bool FFalhou = false;
-  std::mutex FTrava;
-  std::deque<TLidos> FLidos;
-  bool FDesligado = false;
+  TAntecipacaoArquivosCarga<TLidos> FLidos;
 };
 
 // The product keys of the terminal's table met in the files before: a price read ahead of a
@@ -535,16 +513,8 @@ class TChavesVistasPreco {
   std::vector<uint64_t> FBits;
 };
 
-// The products of the copies by id (as text, the read's key), in the columns LeDadosProdutos
-// reads: each copy's search text is built from the product it is written to.
-constexpr const char* kProdutosCopiasPrecoNovoPOS =
-    "SELECT ProdutoId, ProdutoAtivo, ProdutoTipoProduto, ProdutoNome, ProdutoComplemento, ProdutoUnidade, "
-    "ProdutoTermos, ProdutoReferenciaBasica, ProdutoReferencia, ProdutoObservacao, ProdutoUsaBalanca, "
-    "ProdutoUsoControlado, ProdutoDescricaoDetalhada, ProdutoDescricao, ProdutoEspecificacao, ProdutoPreco, "
-    "ProdutoId::text FROM Produto WHERE ProdutoId = ANY(string_to_array(:chaves, chr(31))::bigint[])";
-
-std::string CopiasPrecoPreparadasNovoPOS() {
-  std::string sql(kComandosPrecoNovoPOS.CopiaPrecos);
+std::string CopiasPrecoPreparadas(const TComandosPreco& pComandos) {
+  std::string sql(pComandos.CopiaPrecos);
   // The search texts come as a text[] in binary form (ListasCopiasPreco).
   sql = TrocaTextoCarga(sql, "string_to_array(:buscas, chr(31))", "$5::text[]");
   int n = 0;
@@ -560,16 +530,16 @@ std::string CopiasPrecoPreparadasNovoPOS() {
 // their copies may land in any order). The products are read and their search texts built
 // meanwhile (the copies do not write what the texts are made of); the copy statement waits
 // for the batches before.
-TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao,
-                                       std::vector<TCopiaPreco> pCopias,
-                                       std::vector<std::shared_future<TCopiasEmCursoPreco>> pAnteriores) {
+TCopiasEmCursoPreco CopiaPrecos(const TComandosPreco* pComandos, std::shared_ptr<core::TConexaoVexollPOSBancoDAO> pConexao,
+                                std::vector<TCopiaPreco> pCopias,
+                                std::vector<std::shared_future<TCopiasEmCursoPreco>> pAnteriores) {
   TCopiasEmCursoPreco feito;
   std::vector<std::string> listas;
   try {
     std::vector<std::string> ids;
     ids.reserve(pCopias.size());
     for (const auto& c : pCopias) ids.push_back(std::to_string(c.ProdutoId));
-    const auto produtos = LeDadosProdutos(*pConexao, kProdutosCopiasPrecoNovoPOS, ids);
+    const auto produtos = LeDadosProdutos(*pConexao, pComandos->ProdutosCopias, ids);
     std::vector<std::string> buscas;
     buscas.reserve(pCopias.size());
     for (size_t i = 0; i < pCopias.size(); ++i) {
@@ -595,7 +565,7 @@ TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBa
   }
   if (!feito.Preparo) {
     try {
-      core::EnviaComando(*pConexao->Conn(), kComandoCopiasPrecoNovoPOS, listas, {false, false, false, false, true});
+      core::EnviaComando(*pConexao->Conn(), kComandoCopiasPreco, listas, {false, false, false, false, true});
     } catch (...) {
       feito.Preparo = std::current_exception();
     }
@@ -613,6 +583,160 @@ TCopiasEmCursoPreco CopiaPrecosNovoPOS(std::shared_ptr<core::TConexaoVexollPOSBa
   return feito;
 }
 
+struct TCopiasPrecoCarga::TEstado {
+  TEstado(TServicoCargaClass& pCarga, const TComandosPreco& pComandos, TNaCarga pNaCarga,
+          std::function<void(const std::exception&)> pFalha)
+      : Carga(pCarga), Comandos(pComandos), NaCarga(std::move(pNaCarga)), Falha(std::move(pFalha)) {}
+  TServicoCargaClass& Carga;
+  const TComandosPreco& Comandos;
+  TNaCarga NaCarga;
+  std::function<void(const std::exception&)> Falha;
+  struct TCopiaFeita {
+    // Without its key, which the id stands for.
+    TCopiaPreco Copia;
+    int64_t Lote = 0;
+  };
+  std::unordered_map<int64_t, TCopiaFeita> CopiasFeitas;
+  // The batches whose copies are still in CopiasFeitas, with their products' ids; a batch is
+  // over once its number is at most LoteConcluido.
+  std::deque<std::pair<int64_t, std::vector<int64_t>>> LotesAbertos;
+  int64_t LoteAtual = 1, LoteConcluido = 0;
+  // Whether the batch being made copies a product a batch before it copied too: only then
+  // must its copies wait for that batch's, which may still be on its way.
+  bool LoteAposAnteriores = false;
+  // The batches on their way, each made on a thread of its own: its products read and their
+  // search texts built on its copying connection, then its copy statement run there (once
+  // the batches before are over, when it shares a product with them). The rows go on
+  // meanwhile; only a batch beyond kLotesEmCurso waits for the first.
+  struct TLoteEmCurso {
+    int64_t Lote = 0;
+    std::shared_future<TCopiasEmCursoPreco> Feito;
+  };
+  std::deque<TLoteEmCurso> EmCurso;
+  static constexpr size_t kLotesEmCurso = 3;
+  // Taken in turn: the one a batch is handed to was last used by a batch that is over.
+  std::array<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>, kLotesEmCurso> Conexoes;
+  size_t ConexaoSeguinte = 0;
+  // Copied only once written, a block at a time.
+  std::vector<TCopiaPreco> Pendentes;
+
+  // Takes the batches that are over, in order; pTodas: waits for every one, pMaximo: for
+  // those beyond that many.
+  void Recolhe(bool pTodas, size_t pMaximo) {
+    while (!EmCurso.empty()) {
+      if (!pTodas && EmCurso.size() <= pMaximo &&
+          EmCurso.front().Feito.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        break;
+      // Out of the list first: copying here may hand rows over, and so send more copies.
+      const TLoteEmCurso lote = std::move(EmCurso.front());
+      EmCurso.pop_front();
+      const TCopiasEmCursoPreco& feito = lote.Feito.get();
+      if (feito.Devolvida) {
+        // Copied here instead, which reports what is wrong; the next batch connects again.
+        Conexoes = {};
+        NaCarga(feito.Copias, nullptr);
+      } else if (feito.Copia) {
+        try {
+          std::rethrow_exception(feito.Copia);
+        } catch (const std::exception& e) {
+          Falha(e);
+        }
+      }
+      LoteConcluido = std::max(LoteConcluido, lote.Lote);
+    }
+  }
+  void Aguarda() { Recolhe(true, 0); }
+  // pUltimas: the call waits for them at once, so they go on the load's own connection.
+  void Envia(bool pUltimas) {
+    if (Pendentes.empty()) return;
+    const auto db = Carga.DB();
+    // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
+    // of a block still with the server is the writer's own (asking would end the block).
+    const bool comBloco = Carga.BlocoAdiado();
+    const bool aParte = !pUltimas && (comBloco || !db->InTransaction()) && db->Conn()->BackendName() == "postgresql";
+    Recolhe(!aParte, kLotesEmCurso - 1);
+    std::vector<int64_t> ids;
+    ids.reserve(Pendentes.size());
+    for (const auto& c : Pendentes) ids.push_back(c.ProdutoId);
+    LotesAbertos.emplace_back(LoteAtual++, std::move(ids));
+    auto copias = std::move(Pendentes);
+    Pendentes.clear();
+    const bool aposAnteriores = std::exchange(LoteAposAnteriores, false);
+    if (aParte) {
+      try {
+        // Fewer than kLotesEmCurso batches are still on their way here, the ones handed over
+        // last, on the other connections.
+        auto& conexao = Conexoes[ConexaoSeguinte];
+        if (!conexao) {
+          conexao = NovaConexaoCarga(Carga.BancodeDados());
+          PlanosGenericosCarga(*conexao);
+          core::PreparaComando(*conexao->Conn(), kComandoCopiasPreco, CopiasPrecoPreparadas(Comandos));
+        }
+        // A copy of the batch: a thread that cannot be started leaves it here.
+        std::vector<std::shared_future<TCopiasEmCursoPreco>> anteriores;
+        if (aposAnteriores)
+          for (const auto& lote : EmCurso) anteriores.push_back(lote.Feito);
+        EmCurso.push_back({LoteAtual - 1, std::async(std::launch::async, CopiaPrecos, &Comandos, conexao, copias,
+                                                     std::move(anteriores))
+                                              .share()});
+        ConexaoSeguinte = (ConexaoSeguinte + 1) % kLotesEmCurso;
+        return;
+      } catch (const std::exception&) {
+        Conexoes = {};
+      }
+      // Not after a batch still on its way.
+      Aguarda();
+    }
+    // The products are not written in this step: with a block still with the server, they
+    // are read through the other connection meanwhile.
+    NaCarga(copias, comBloco ? Carga.DBErro() : db);
+    LoteConcluido = LoteAtual - 1;
+  }
+};
+
+TCopiasPrecoCarga::TCopiasPrecoCarga(TServicoCargaClass& pCarga, const TComandosPreco& pComandos, TNaCarga pNaCarga,
+                                     std::function<void(const std::exception&)> pFalha)
+    : F(std::make_unique<TEstado>(pCarga, pComandos, std::move(pNaCarga), std::move(pFalha))) {}
+
+// A batch still on its way is waited for by its future, which the state holds.
+TCopiasPrecoCarga::~TCopiasPrecoCarga() = default;
+
+void TCopiasPrecoCarga::AntesDoArquivo() {
+  // Sent while the file before is written, as the file's reads.
+  if (F->Pendentes.size() >= TServicoCargaClass::kTamanhoBlocoArquivo) F->Envia(false);
+  F->Recolhe(false, TEstado::kLotesEmCurso);
+  while (!F->LotesAbertos.empty() && F->LotesAbertos.front().first <= F->LoteConcluido) {
+    const int64_t lote = F->LotesAbertos.front().first;
+    for (const int64_t id : F->LotesAbertos.front().second)
+      if (const auto c = F->CopiasFeitas.find(id); c != F->CopiasFeitas.end() && c->second.Lote == lote)
+        F->CopiasFeitas.erase(c);
+    F->LotesAbertos.pop_front();
+  }
+}
+
+const TCopiaPreco* TCopiasPrecoCarga::Feita(int64_t pProdutoId) const {
+  const auto feita = F->CopiasFeitas.find(pProdutoId);
+  return feita == F->CopiasFeitas.end() ? nullptr : &feita->second.Copia;
+}
+
+void TCopiasPrecoCarga::Gravada(TCopiaPreco pCopia) {
+  const TEstado::TCopiaFeita nova{{std::string(), pCopia.ProdutoId, pCopia.MoedaId, pCopia.Preco, pCopia.DescontoMaximo},
+                                  F->LoteAtual};
+  const auto [feita, primeira] = F->CopiasFeitas.try_emplace(pCopia.ProdutoId, nova);
+  if (!primeira) {
+    F->LoteAposAnteriores = F->LoteAposAnteriores || feita->second.Lote != F->LoteAtual;
+    feita->second = nova;
+  }
+  F->Pendentes.push_back(std::move(pCopia));
+  // A file of many blocks does not keep them all.
+  if (F->Pendentes.size() >= 4 * TServicoCargaClass::kTamanhoBlocoArquivo) F->Envia(false);
+}
+
+void TCopiasPrecoCarga::Conclui() {
+  F->Envia(true);
+  F->Aguarda();
+}
+
 bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
                                                const std::string& pDescricaoComplementarTabela) {
   const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
@@ -627,118 +751,18 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   if (tabelaECF == 0)
     TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]", "Preco");
 
-  // The product copies go to the server on a connection of their own while the rows go on,
-  // one batch at a time. A copy made counts as the product's price and currency for the
-  // comparisons until its batch is over: a read may run before the server has it. By the
-  // product's id, which stands for its key for the whole import.
-  struct TCopiaFeita {
-    // Without its key, which the id stands for.
-    TCopiaPreco Copia;
-    int64_t Lote = 0;
-  };
-  std::unordered_map<int64_t, TCopiaFeita> copiasFeitas;
-  // The batches whose copies are still in copiasFeitas, with their products' ids; a batch is
-  // over once its number is at most loteConcluido.
-  std::deque<std::pair<int64_t, std::vector<int64_t>>> lotesAbertos;
-  int64_t loteAtual = 1, loteConcluido = 0;
-  // Whether the batch being made copies a product a batch before it copied too: only then
-  // must its copies wait for that batch's, which may still be on its way.
-  bool loteAposAnteriores = false;
-  // The batches on their way, each made on a thread of its own: its products read and their
-  // search texts built on its copying connection, then its copy statement run there (once
-  // the batches before are over, when it shares a product with them). The rows go on
-  // meanwhile; only a batch beyond kLotesEmCurso waits for the first.
-  struct TLoteEmCurso {
-    int64_t Lote = 0;
-    std::shared_future<TCopiasEmCursoPreco> Feito;
-  };
-  std::deque<TLoteEmCurso> emCurso;
-  constexpr size_t kLotesEmCurso = 3;
-  // Taken in turn: the one a batch is handed to was last used by a batch that is over.
-  std::array<std::shared_ptr<core::TConexaoVexollPOSBancoDAO>, kLotesEmCurso> conexoesCopias;
-  size_t conexaoSeguinte = 0;
-  const auto copiaNaCarga = [&](const std::vector<TCopiaPreco>& pCopias, std::vector<std::string> pBuscas) {
-    if (pBuscas.size() != pCopias.size()) pBuscas = BuscasCopiasPrecoNovoPOS(*this, pCopias);
-    try {
-      ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, pCopias, pBuscas); });
-    } catch (const std::exception& e) {
-      FalhaOperacao("AtualizaPrecoProduto", e);
-    }
-  };
-  // Takes the batches that are over, in order; pTodas: waits for every one, pMaximo: for
-  // those beyond that many.
-  const auto recolheCopias = [&](bool pTodas, size_t pMaximo) {
-    while (!emCurso.empty()) {
-      if (!pTodas && emCurso.size() <= pMaximo &&
-          emCurso.front().Feito.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        break;
-      // Out of the list first: copying here may hand rows over, and so send more copies.
-      const TLoteEmCurso lote = std::move(emCurso.front());
-      emCurso.pop_front();
-      const TCopiasEmCursoPreco& feito = lote.Feito.get();
-      if (feito.Devolvida) {
-        // Copied here instead, which reports what is wrong; the next batch connects again.
-        conexoesCopias = {};
-        copiaNaCarga(feito.Copias, {});
-      } else if (feito.Copia) {
+  // The product copies go to the server on connections of their own while the rows go on.
+  TCopiasPrecoCarga copias(
+      *this, kComandosPrecoNovoPOS,
+      [this](const std::vector<TCopiaPreco>& pCopias, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pLeitura) {
+        const auto buscas = BuscasCopiasPrecoNovoPOS(*this, pCopias, pLeitura);
         try {
-          std::rethrow_exception(feito.Copia);
+          ExecutaNaTransacao(FDB, [&] { GravaCopiasPreco(*FDB, kComandosPrecoNovoPOS, pCopias, buscas); });
         } catch (const std::exception& e) {
           FalhaOperacao("AtualizaPrecoProduto", e);
         }
-      }
-      loteConcluido = std::max(loteConcluido, lote.Lote);
-    }
-  };
-  const auto aguardaCopias = [&] { recolheCopias(true, 0); };
-  // Copied only once written, a block at a time.
-  std::vector<TCopiaPreco> pendentes;
-  // pUltimas: the call waits for them at once, so they go on the load's own connection.
-  const auto enviaCopias = [&](bool pUltimas) {
-    if (pendentes.empty()) return;
-    // Beside a caller's transaction the copies stay in it, as the rows do; the transaction
-    // of a block still with the server is the writer's own (asking would end the block).
-    const bool comBloco = BlocoAdiado();
-    const bool aParte =
-        !pUltimas && (comBloco || !FDB->InTransaction()) && FDB->Conn()->BackendName() == "postgresql";
-    recolheCopias(!aParte, kLotesEmCurso - 1);
-    std::vector<int64_t> ids;
-    ids.reserve(pendentes.size());
-    for (const auto& c : pendentes) ids.push_back(c.ProdutoId);
-    lotesAbertos.emplace_back(loteAtual++, std::move(ids));
-    auto copias = std::move(pendentes);
-    pendentes.clear();
-    const bool aposAnteriores = std::exchange(loteAposAnteriores, false);
-    if (aParte) {
-      try {
-        // Fewer than kLotesEmCurso batches are still on their way here, the ones handed over
-        // last, on the other connections.
-        auto& conexao = conexoesCopias[conexaoSeguinte];
-        if (!conexao) {
-          conexao = NovaConexaoCarga(*FBancodeDados);
-          PlanosGenericosCarga(*conexao);
-          core::PreparaComando(*conexao->Conn(), kComandoCopiasPrecoNovoPOS, CopiasPrecoPreparadasNovoPOS());
-        }
-        // A copy of the batch: a thread that cannot be started leaves it here.
-        std::vector<std::shared_future<TCopiasEmCursoPreco>> anteriores;
-        if (aposAnteriores)
-          for (const auto& lote : emCurso) anteriores.push_back(lote.Feito);
-        emCurso.push_back({loteAtual - 1, std::async(std::launch::async, CopiaPrecosNovoPOS, conexao, copias,
-                                                     std::move(anteriores))
-                                              .share()});
-        conexaoSeguinte = (conexaoSeguinte + 1) % kLotesEmCurso;
-        return;
-      } catch (const std::exception&) {
-        conexoesCopias = {};
-      }
-      // Not after a batch still on its way.
-      aguardaCopias();
-    }
-    // The products are not written in this step: with a block still with the server, they
-    // are read through the other connection meanwhile.
-    copiaNaCarga(copias, BuscasCopiasPrecoNovoPOS(*this, copias, comBloco ? FDBErro : FDB));
-    loteConcluido = loteAtual - 1;
-  };
+      },
+      [this](const std::exception& e) { FalhaOperacao("AtualizaPrecoProduto", e); });
 
   // Nothing writes the currencies, the price tables or the products' keys during the file:
   // the references' ids are kept from one JSON file to the next, and the products' are read
@@ -796,16 +820,7 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     // Taken for every file, to keep in step with the reading.
     const auto adiantados = antecipados ? antecipados->Toma(pLinhas) : TProdutosAntecipadosPreco::TLidos();
     atuais.clear();
-    // Sent while the file before is written, as the read below.
-    if (pendentes.size() >= kTamanhoBlocoArquivo) enviaCopias(false);
-    recolheCopias(false, kLotesEmCurso);
-    while (!lotesAbertos.empty() && lotesAbertos.front().first <= loteConcluido) {
-      const int64_t lote = lotesAbertos.front().first;
-      for (const int64_t id : lotesAbertos.front().second)
-        if (const auto c = copiasFeitas.find(id); c != copiasFeitas.end() && c->second.Lote == lote)
-          copiasFeitas.erase(c);
-      lotesAbertos.pop_front();
-    }
+    copias.AntesDoArquivo();
     // Only the file's keys: the map would otherwise grow with every file.
     auto& idsProdutos = (*FIdsReferenciasGuardados)[referenciaProduto];
     idsProdutos.clear();
@@ -894,9 +909,8 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     std::string produto = membrosLinha.Texto(mProduto);
     // With no current price read for the file, as in a first load, every row is a change.
     if (!atuais.empty()) {
-      const auto feita = copiasFeitas.find(pIds[1]);
       if (PrecoInalteradoAposCopia(atuais, ChavePrecoCarga(produto, membrosLinha.Texto(mTabela)), linha,
-                                   feita == copiasFeitas.end() ? nullptr : &feita->second.Copia))
+                                   copias.Feita(pIds[1])))
         return true;
     }
     aCopiar[&pLinha] = {std::move(produto), pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
@@ -905,20 +919,9 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
   const auto aposGravar = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
     if (copia != aCopiar.end()) {
-      if (pGravada) {
-        const TCopiaPreco& c = copia->second;
-        const TCopiaFeita nova{{std::string(), c.ProdutoId, c.MoedaId, c.Preco, c.DescontoMaximo}, loteAtual};
-        const auto [feita, primeira] = copiasFeitas.try_emplace(c.ProdutoId, nova);
-        if (!primeira) {
-          loteAposAnteriores = loteAposAnteriores || feita->second.Lote != loteAtual;
-          feita->second = nova;
-        }
-        pendentes.push_back(std::move(copia->second));
-      }
+      if (pGravada) copias.Gravada(std::move(copia->second));
       aCopiar.erase(copia);
     }
-    // A file of many blocks does not keep them all.
-    if (pendentes.size() >= 4 * kTamanhoBlocoArquivo) enviaCopias(false);
     return pGravada;
   };
   FDescricaoComplementarArquivo = pDescricaoComplementarTabela;
@@ -927,13 +930,11 @@ bool TServicoCargaProduto::ImportaArquivoPreco(const TArquivo* pArquivo,
     resultado = ImportaArquivoGravadas("Preco", pArquivo, adapta, aposGravar, antes);
   } catch (...) {
     FDescricaoComplementarArquivo.clear();
-    enviaCopias(true);
-    aguardaCopias();
+    copias.Conclui();
     throw;
   }
   FDescricaoComplementarArquivo.clear();
-  enviaCopias(true);
-  aguardaCopias();
+  copias.Conclui();
   return resultado;
 }
 

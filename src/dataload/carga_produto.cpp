@@ -48,58 +48,6 @@ void AcrescentaComplementoProduto(std::string& pComplemento, bool pVale, std::st
   pComplemento += pNome;
 }
 
-// The keys of the earlier files of a call, by their hashes (open addressing, 0 for a free
-// place): a hash met again stands for a key perhaps met again, which is then looked up.
-class TChavesVistasProduto {
- public:
-  bool Contem(std::string_view pChave) const {
-    if (FTabela.empty()) return false;
-    const uint64_t h = Hash(pChave);
-    for (size_t i = h & (FTabela.size() - 1);; i = (i + 1) & (FTabela.size() - 1)) {
-      if (FTabela[i] == h) return true;
-      if (FTabela[i] == 0) return false;
-    }
-  }
-  void Insere(std::string_view pChave) { Coloca(Hash(pChave)); }
-
- private:
-  static uint64_t Hash(std::string_view pChave) {
-    const uint64_t h = std::hash<std::string_view>{}(pChave);
-    return h ? h : 1;
-  }
-  void Coloca(uint64_t h) {
-    if ((FUsadas + 1) * 2 > FTabela.size()) {
-      std::vector<uint64_t> anterior(FTabela.empty() ? 2048 : FTabela.size() * 2, 0);
-      anterior.swap(FTabela);
-      FUsadas = 0;
-      for (uint64_t v : anterior)
-        if (v) Coloca(v);
-    }
-    for (size_t i = h & (FTabela.size() - 1);; i = (i + 1) & (FTabela.size() - 1)) {
-      if (FTabela[i] == h) return;
-      if (FTabela[i] == 0) {
-        FTabela[i] = h;
-        ++FUsadas;
-        return;
-      }
-    }
-  }
-  std::vector<uint64_t> FTabela;
-  size_t FUsadas = 0;
-};
-
-// Whether no stored product has a key; false when that cannot be read.
-bool SemProdutosComChave(core::TConexaoVexollPOSBancoDAO& pDB) {
-  try {
-    auto q = pDB.NewQuery();
-    q->SQL().SetText("SELECT NOT EXISTS (SELECT 1 FROM Produto WHERE ProdutoChave IS NOT NULL)");
-    q->Open();
-    return !q->Eof() && q->Fields(0).AsBoolean();
-  } catch (const std::exception&) {
-    return false;  // the products are then looked up, which reports what is wrong
-  }
-}
-
 // The product type text as a number; 0 when it is not one.
 int32_t TipoProdutoNumero(const std::string& pTipo) {
   int32_t tipo = 0;
@@ -394,39 +342,78 @@ bool TServicoCargaProduto::ImportaProduto() {
   return ImportaPassoProduto("Produto", [this](const TArquivo* a) { return ImportaArquivoProduto(a); });
 }
 
+TLeituraArquivoProdutos::TLeitura TLeituraArquivoProdutos::Arquivo(const std::vector<std::string>& pChaves,
+                                                                     const TServicoCargaClass& pCarga) {
+  std::unordered_set<std::string> conjunto;
+  conjunto.reserve(pChaves.size());
+  bool comum = false;
+  for (const auto& c : pChaves) comum = (conjunto.insert(c).second && FChavesAnteriores.count(c)) || comum;
+  TLeitura leitura;
+  leitura.Conexao = pCarga.BlocoAdiado() && !comum ? pCarga.DBErro() : pCarga.DB();
+  FChavesAnteriores = std::move(conjunto);
+  if (!FSemProdutos) {
+    try {
+      auto q = leitura.Conexao->NewQuery();
+      q->SQL().SetText(FSemProdutosSQL);
+      q->Open();
+      FSemProdutos = !q->Eof() && q->Fields(0).AsBoolean();
+    } catch (const std::exception&) {
+      FSemProdutos = false;  // the products are then looked up, which reports what is wrong
+    }
+  }
+  leitura.Consulta = !*FSemProdutos;
+  std::vector<uint64_t> hashes;
+  hashes.reserve(pChaves.size());
+  for (const auto& c : pChaves) {
+    const uint64_t h = std::hash<std::string_view>{}(c);
+    hashes.push_back(h ? h : 1);
+    leitura.Consulta = leitura.Consulta || Vista(hashes.back());
+  }
+  for (const uint64_t h : hashes) Insere(h);
+  return leitura;
+}
+
+bool TLeituraArquivoProdutos::Vista(uint64_t pHash) const {
+  if (FVistas.empty()) return false;
+  for (size_t i = pHash & (FVistas.size() - 1);; i = (i + 1) & (FVistas.size() - 1)) {
+    if (FVistas[i] == pHash) return true;
+    if (FVistas[i] == 0) return false;
+  }
+}
+
+void TLeituraArquivoProdutos::Insere(uint64_t pHash) {
+  if ((FUsadas + 1) * 2 > FVistas.size()) {
+    std::vector<uint64_t> anterior(FVistas.empty() ? 2048 : FVistas.size() * 2, 0);
+    anterior.swap(FVistas);
+    FUsadas = 0;
+    for (uint64_t v : anterior)
+      if (v) Insere(v);
+  }
+  for (size_t i = pHash & (FVistas.size() - 1);; i = (i + 1) & (FVistas.size() - 1)) {
+    if (FVistas[i] == pHash) return;
+    if (FVistas[i] == 0) {
+      FVistas[i] = pHash;
+      ++FUsadas;
+      return;
+    }
+  }
+}
+
 bool TServicoCargaProduto::ImportaArquivoProduto(const TArquivo* pArquivo) {
   const TImportadorCarga& importador = Importador("Produto");
   std::unordered_map<std::string, TDadosProduto> gravados;
   std::vector<std::unordered_map<std::string, std::string>> nomes;
-  // The keys of the file before, whose last block may still be with the server: a file that
-  // shares none of them reads what is stored through the other connection meanwhile (the
-  // reference tables are not written in this step).
-  std::unordered_set<std::string> chavesAnteriores;
-  std::optional<bool> semProdutos;
-  TChavesVistasProduto vistas;
+  TLeituraArquivoProdutos leituras("SELECT NOT EXISTS (SELECT 1 FROM Produto WHERE ProdutoChave IS NOT NULL)");
   // Stored products once per file; the names of the classes, department and brand once per
   // key in the step.
   const auto antes = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     std::vector<std::string> chaves;
     chaves.reserve(pLinhas.size());
-    std::unordered_set<std::string> conjunto;
-    conjunto.reserve(pLinhas.size());
-    bool comum = false;
-    for (const auto* l : pLinhas) {
-      chaves.push_back(MembroTextoCarga(l, "ProdutoChave"));
-      comum = (conjunto.insert(chaves.back()).second && chavesAnteriores.count(chaves.back())) || comum;
-    }
-    const auto leitura = BlocoAdiado() && !comum ? FDBErro : FDB;
-    chavesAnteriores = std::move(conjunto);
-    // Only this call writes products during the step: into a table that held no product with
-    // a key when the call began, a key none of the earlier files had is not stored.
-    if (!semProdutos) semProdutos = SemProdutosComChave(*leitura);
-    bool consulta = !*semProdutos;
-    for (const auto& c : chaves) consulta = consulta || vistas.Contem(c);
-    for (const auto& c : chaves) vistas.Insere(c);
-    if (consulta) gravados = RetornaDadosProdutos(chaves, leitura);
+    for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "ProdutoChave"));
+    const auto leitura = leituras.Arquivo(chaves, *this);
+    if (leitura.Consulta) gravados = RetornaDadosProdutos(chaves, leitura.Conexao);
     else gravados.clear();
-    NomesReferencias(importador, pLinhas, leitura, nomes);
+    NomesReferencias(importador, pLinhas, leitura.Conexao, nomes);
     FQuantidadeProdutos += static_cast<int32_t>(pLinhas.size());
     // A stored product whose active flag or type changes takes its state tax rows along,
     // whether or not its row is written.

@@ -4,9 +4,12 @@
 // the tax-rate tables, each a table pair on the common table flow.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "dataload/servico_carga_configuracao.h"
@@ -28,6 +31,35 @@ struct TCopiaPreco {
   std::string Chave;
   int64_t ProdutoId = 0, MoedaId = 0;
   platform::Currency Preco, DescontoMaximo;
+};
+
+// Where a product import reads what is stored for each answer file's keys, for the imports
+// of either schema. The file before may have left its last block with the server: a file
+// that shares none of its keys reads through the other connection meanwhile (the reference
+// tables are not written in the step). Only the import writes products during the step:
+// into a table that held no product with a key when the import began, a key none of the
+// earlier files had is not stored, and is not read.
+class TLeituraArquivoProdutos {
+ public:
+  // pSemProdutosSQL answers whether no stored product has a key.
+  explicit TLeituraArquivoProdutos(std::string pSemProdutosSQL) : FSemProdutosSQL(std::move(pSemProdutosSQL)) {}
+  struct TLeitura {
+    std::shared_ptr<core::TConexaoVexollPOSBancoDAO> Conexao;
+    bool Consulta = true;  // some key may be stored
+  };
+  // Once per file, in the files' order.
+  TLeitura Arquivo(const std::vector<std::string>& pChaves, const TServicoCargaClass& pCarga);
+
+ private:
+  // The keys of the earlier files, by their hashes (open addressing, 0 for a free place): a
+  // hash met again stands for a key perhaps met again, which is then looked up.
+  bool Vista(uint64_t pHash) const;
+  void Insere(uint64_t pHash);
+  std::string FSemProdutosSQL;
+  std::optional<bool> FSemProdutos;
+  std::unordered_set<std::string> FChavesAnteriores;
+  std::vector<uint64_t> FVistas;
+  size_t FUsadas = 0;
 };
 
 class TServicoCargaProduto : public TServicoCargaConfiguracao {
@@ -279,6 +311,10 @@ void AtualizaBuscasProdutosCarga(
 // price table (:produto, :tabela; the columns LeDadosPreco reads).
 struct TComandosPreco {
   std::string_view DadosPrecos, CopiaPrecos, TabelaPrecoID, DadosPreco;
+  // The products of copies by id (as text, bound as :chaves), in the columns LeDadosProdutos
+  // reads, the id as text for the key: each copy's search text is built from the product it
+  // is written to.
+  std::string_view ProdutosCopias;
 };
 // The price table's id; 0 when there is none. Raises on failure.
 int32_t LeTabelaPrecoID(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
@@ -300,6 +336,36 @@ std::string ChavePrecoCarga(const std::string& pProduto, const std::string& pTab
 // statement. Raises on failure.
 void GravaCopiasPreco(core::TConexaoVexollPOSBancoDAO& pDB, const TComandosPreco& pComandos,
                       const std::vector<TCopiaPreco>& pCopias, const std::vector<std::string>& pBuscas);
+
+// The copies of a price import's rows onto their products, for the imports of either schema
+// (pComandos): a row's copy is handed over once the row is written (Gravada), and the copies
+// go to the server in batches on connections of their own, each on a thread of its own,
+// while the rows go on; a batch that cannot go there is copied on the load's connection by
+// pNaCarga (its products read through pLeitura, none for the load's connection). A copy made
+// counts as the product's price and currency for the comparisons (Feita) until its batch is
+// over: a read may run before the server has it. By the product's id, which stands for its
+// key for the whole import. pFalha records a failed batch.
+class TCopiasPrecoCarga {
+ public:
+  using TNaCarga = std::function<void(const std::vector<TCopiaPreco>& pCopias,
+                                      const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pLeitura)>;
+  TCopiasPrecoCarga(TServicoCargaClass& pCarga, const TComandosPreco& pComandos, TNaCarga pNaCarga,
+                    std::function<void(const std::exception&)> pFalha);
+  ~TCopiasPrecoCarga();
+  TCopiasPrecoCarga(const TCopiasPrecoCarga&) = delete;
+  TCopiasPrecoCarga& operator=(const TCopiasPrecoCarga&) = delete;
+  // Before each answer file's rows are adapted.
+  void AntesDoArquivo();
+  // The copy made of the product in a batch not over yet; none when there is none.
+  const TCopiaPreco* Feita(int64_t pProdutoId) const;
+  void Gravada(TCopiaPreco pCopia);
+  // The copies left, on the load's connection, and every batch waited for.
+  void Conclui();
+
+ private:
+  struct TEstado;
+  std::unique_ptr<TEstado> F;
+};
 
 // The stored products of the keys through pDB, read by pSQL: the columns of TDadosProduto in
 // its order, then the key, for the keys bound as :chaves (joined by chr(31)); of two rows of

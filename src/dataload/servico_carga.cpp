@@ -122,6 +122,13 @@ std::shared_ptr<core::TConexaoVexollPOSBancoDAO> NovaConexaoCarga(const core::TC
                                                  pCfg.Porta);
 }
 
+void PlanosGenericosCarga(core::TConexaoVexollPOSBancoDAO& pDB) {
+  if (pDB.Conn()->BackendName() != "postgresql") return;
+  auto q = pDB.NewQuery();
+  q->SQL().SetText("SET plan_cache_mode = force_generic_plan");
+  q->ExecSQL();
+}
+
 TServicoCargaClass::TServicoCargaClass(std::shared_ptr<core::TConexaoVexollPOSBancoDAO> In_DB,
                                        std::shared_ptr<core::TCfgBancodeDados> In_BancodeDados,
                                        const TConvencoesCarga& pConvencoes)

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/db/db_dataset.h"
@@ -60,6 +61,15 @@ struct TDadosParticipante {
   std::string RazaoSocial;
   std::string NomeFantasia;
 };
+
+// The documents of a participant's addresses that have one (the document and the second
+// document), in the order the table keeps them: what its search text takes from them.
+using TEnderecosParticipante = std::vector<std::pair<std::string, std::string>>;
+// The search text's part of them: each address's documents and their masks, but for the
+// addresses of the participant's own document pDocumento.
+std::string DocumentosEnderecosParticipante(const TEnderecosParticipante& pEnderecos, const std::string& pDocumento);
+// The part a company takes: each address's document after a blank.
+std::string CNPJsEnderecosParticipante(const TEnderecosParticipante& pEnderecos);
 
 // One column of a POS table as the database catalogue describes it.
 struct TColunaCarga {
@@ -184,6 +194,16 @@ class TServicoCargaClass : public core::TVexollObject {
                                  const std::string& pCamposWhere, const std::string& pCampoChave,
                                  const std::function<void(size_t pIndice, bool pGravado)>& pAoGravar,
                                  size_t pTamanhoBloco = kTamanhoBlocoGravacao);
+  // An answer file's rows, once prepared, handed to the writer by a table frame of either
+  // schema (pTamanhoBloco kTamanhoBlocoArquivo, the disk waited for once per table). With
+  // pAdia the file's last block may be left with the server (ImportaJSONListaAdiando), so the
+  // next file is read and prepared while it is written; pAoGravar, kept with pLinhas for as
+  // long as that block, hears each row and its place in pLinhas. Gives whether a block was
+  // left behind (its rows not reported yet).
+  using TAoGravarArquivo = std::function<void(core::TJSONValue& pLinha, size_t pIndice, bool pGravado)>;
+  bool GravaLinhasArquivo(const std::string& pTabela, const std::string& pAlias, const std::string& pCamposSetarNulo,
+                          std::vector<core::TJSONValue*> pLinhas, const std::string& pCamposWhere,
+                          const std::string& pCampoChave, TAoGravarArquivo pAoGravar, bool pAdia);
   // Takes the answer of a block still with the server and reports its rows.
   void ConcluiBlocoAdiado();
   bool BlocoAdiado() const { return FBlocoAdiado != nullptr; }
@@ -341,6 +361,8 @@ class TServicoCargaClass : public core::TVexollObject {
 
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DB() const { return FDB; }
   std::shared_ptr<core::TConexaoVexollPOSBancoDAO> DBErro() const { return FDBErro; }
+  // The settings a side connection of the load is made with.
+  const core::TCfgBancodeDados& BancodeDados() const { return *FBancodeDados; }
   bool GravarLogJSON() const { return FGravarLogJSON; }
   void SetGravarLogJSON(bool v) { FGravarLogJSON = v; }
   bool EPrimeiraCarga() const { return FEPrimeiraCarga; }

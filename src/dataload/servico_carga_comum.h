@@ -2,10 +2,14 @@
 // What the sources of the load engine share and nobody else needs.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/json/json_util.h"
@@ -21,8 +25,42 @@ inline constexpr const char* kLogCarga = "TServicoCarga.log";
 inline constexpr const char* kFalhaConsultaCarga =
     "Erro ao realizar consulta de dados no Middleware Matriz \"CONNECTION FAILED\".";
 
+// What the reading thread of an answer (TServicoCargaClass::FAoLerArquivo) makes of each file
+// ahead of the writing thread, handed over in the files' order. A file is told by its first
+// row: out of step, nothing more is handed over, and the writing thread reads for itself.
+template <class T>
+class TAntecipacaoArquivosCarga {
+ public:
+  // The reading thread, once per file in the files' order.
+  void Poe(const core::TJSONValue* pPrimeira, T pFeito) {
+    const std::lock_guard<std::mutex> trava(FTrava);
+    if (!FDesligado) FFeitos.emplace_back(pPrimeira, std::move(pFeito));
+  }
+  // The writing thread, once per file in the same order; none when nothing was made ahead.
+  std::optional<T> Toma(const core::TJSONValue* pPrimeira) {
+    const std::lock_guard<std::mutex> trava(FTrava);
+    if (FDesligado || FFeitos.empty()) return std::nullopt;
+    auto feito = std::move(FFeitos.front());
+    FFeitos.pop_front();
+    if (feito.first == pPrimeira) return std::move(feito.second);
+    FDesligado = true;
+    FFeitos.clear();
+    return std::nullopt;
+  }
+
+ private:
+  std::mutex FTrava;
+  std::deque<std::pair<const core::TJSONValue*, T>> FFeitos;
+  bool FDesligado = false;
+};
+
 // A new POS connection from the settings.
 std::shared_ptr<core::TConexaoVexollPOSBancoDAO> NovaConexaoCarga(const core::TCfgBancodeDados& pCfg);
+// For a side connection of the load, whose statements take their keys or ids as one list
+// parameter: planned for each call with the list's values, the planner weighs every element
+// against the column's statistics, which took longer than the look-ups themselves (a few
+// milliseconds a thousand keys); planned without them it takes the same index for any list.
+void PlanosGenericosCarga(core::TConexaoVexollPOSBancoDAO& pDB);
 // The text of a row member (name, lower-case or upper-case form); empty when absent or null.
 std::string MembroTextoCarga(const core::TJSONValue* pJSON, const std::string& pMembro);
 // The settings are loaded and [Geral] versao_beta is off: details and information texts go

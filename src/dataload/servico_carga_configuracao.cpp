@@ -215,34 +215,22 @@ bool TServicoCargaConfiguracao::ImportaArquivoTabela(const TImportadorCarga& pIm
     // The file's last block may still be with the server when the writer returns: the next
     // file is prepared meanwhile, and its rows are reported (in order, before the next
     // file's) from what outlives this file.
-    struct TGravacaoArquivo {
-      std::vector<core::TJSONValue*> Gravar;
-      std::vector<size_t> Posicao;
-      std::vector<char> Gravada;
-    };
-    const auto arquivo = std::make_shared<TGravacaoArquivo>();
-    arquivo->Gravar = std::move(gravar);
-    arquivo->Posicao = std::move(posicao);
-    arquivo->Gravada.assign(linhas.size(), 0);
-    const auto aoGravar = [arquivo, &pAposGravacao, contaLinha](size_t pIndice, bool pGravado) {
+    const auto gravada = std::make_shared<std::vector<char>>(linhas.size(), 0);
+    auto aoGravar = [gravada, posicao = std::move(posicao), &pAposGravacao, contaLinha](
+                              core::TJSONValue& pLinha, size_t pIndice, bool pGravado) {
       // The writer hands rows over with the connection free and no block open.
-      if (pAposGravacao) pGravado = pAposGravacao(*arquivo->Gravar[pIndice], pGravado);
-      arquivo->Gravada[arquivo->Posicao[pIndice]] = pGravado;
+      if (pAposGravacao) pGravado = pAposGravacao(pLinha, pGravado);
+      (*gravada)[posicao[pIndice]] = pGravado;
       contaLinha(pGravado);
     };
     // Only a file whose last row is written leaves its block behind: the outcome of that row,
     // reported last, is then the file's.
-    if (aceita.back()) {
-      ImportaJSONListaAdiando(tabela, tabela, std::string(pImportador.Nulos), arquivo->Gravar,
-                              std::string(pImportador.Chave), std::string(pImportador.ChaveFalha), aoGravar,
-                              kTamanhoBlocoArquivo);
-      if (BlocoAdiado()) return true;
-    } else {
-      ImportaJSONLista(tabela, tabela, std::string(pImportador.Nulos), arquivo->Gravar, std::string(pImportador.Chave),
-                       std::string(pImportador.ChaveFalha), aoGravar, kTamanhoBlocoArquivo, false);
-    }
+    if (GravaLinhasArquivo(tabela, tabela, std::string(pImportador.Nulos), std::move(gravar),
+                           std::string(pImportador.Chave), std::string(pImportador.ChaveFalha), std::move(aoGravar),
+                           aceita.back() != 0))
+      return true;
     // The file's result follows its last row, written or refused.
-    return aceita.back() && arquivo->Gravada.back();
+    return aceita.back() && gravada->back();
   };
   return ImportaArquivoLinhas("Importa" + std::string(pImportador.Metodo), tabela, pArquivo, linhasArquivo,
                               pPosEtapa);

@@ -796,6 +796,24 @@ size_t TServicoCargaClass::ImportaJSONListaAdiando(const std::string& pTabela, c
                          pTamanhoBloco, false, true);
 }
 
+bool TServicoCargaClass::GravaLinhasArquivo(const std::string& pTabela, const std::string& pAlias,
+                                            const std::string& pCamposSetarNulo, std::vector<core::TJSONValue*> pLinhas,
+                                            const std::string& pCamposWhere, const std::string& pCampoChave,
+                                            TAoGravarArquivo pAoGravar, bool pAdia) {
+  const auto linhas = std::make_shared<const std::vector<core::TJSONValue*>>(std::move(pLinhas));
+  const auto aoGravar = [linhas, pAoGravar = std::move(pAoGravar)](size_t pIndice, bool pGravado) {
+    pAoGravar(*(*linhas)[pIndice], pIndice, pGravado);
+  };
+  if (!pAdia) {
+    ImportaJSONLista(pTabela, pAlias, pCamposSetarNulo, *linhas, pCamposWhere, pCampoChave, aoGravar,
+                     kTamanhoBlocoArquivo, false);
+    return false;
+  }
+  ImportaJSONListaAdiando(pTabela, pAlias, pCamposSetarNulo, *linhas, pCamposWhere, pCampoChave, aoGravar,
+                          kTamanhoBlocoArquivo);
+  return BlocoAdiado();
+}
+
 size_t TServicoCargaClass::GravaListaCarga(const std::string& pTabela, const std::string& pAlias,
                                            const std::string& pCamposSetarNulo,
                                            const std::vector<core::TJSONValue*>& pLinhas,

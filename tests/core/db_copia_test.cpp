@@ -88,6 +88,27 @@ TEST_F(DbTest, AStatementSentWithoutWaitingRunsWhileTheCallerWorksAndReportsItsF
   EXPECT_EQ("5", PrimeiroValorCopia(conn, "SELECT string_agg(v::text, ',') FROM registro"));
 }
 
+// Inside a transaction too: a refused PREPARE would abort the transaction and its work.
+TEST_F(DbTest, ANameMetAgainInsideATransactionIsPreparedAgainAndTheTransactionGoesOn) {
+  auto db = NewDatabase();
+  db->Exec("CREATE TABLE registro (v integer)");
+  auto dao = Connect(db->Name());
+  auto conn = dao->Conn();
+  PreparaComando(*conn, "vx_registra", "INSERT INTO registro VALUES (1)");
+  conn->StartTransaction();
+  TDBQuery antes(conn);
+  antes.SQL().SetText("INSERT INTO registro VALUES (2)");
+  antes.ExecSQL();
+  PreparaComando(*conn, "vx_registra", "INSERT INTO registro VALUES (3)");
+  PreparaComando(*conn, "vx_novo", "INSERT INTO registro VALUES (4)");
+  EnviaComando(*conn, "vx_registra", {});
+  AguardaComando(*conn);
+  EnviaComando(*conn, "vx_novo", {});
+  AguardaComando(*conn);
+  conn->Commit();
+  EXPECT_EQ("2,3,4", PrimeiroValorCopia(conn, "SELECT string_agg(v::text, ',' ORDER BY v) FROM registro"));
+}
+
 // Texts that a text form would have to quote or split on, and none at all.
 TEST_F(DbTest, TextsSentAsABinaryArrayArriveAsTheyWere) {
   auto db = NewDatabase();

@@ -510,6 +510,39 @@ TEST_F(CargaLegadoRunTest, PlansComeWithTheChoicePlanFormulasInstalmentsAndBranc
   EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM cargastatus WHERE carsta_tabela = 999"));
 }
 
+// The participants the terminal made take the keys the back office sends for them, a file at
+// a time as row after row did (of two rows of one place the last; a key the column cannot
+// hold leaves its participant as it was and the others renamed), and the search texts rebuilt
+// afterwards hold each company's address documents.
+TEST_F(CargaLegadoRunTest, TerminalParticipantsTakeTheirKeysAndTheTextsTheirAddressesDocuments) {
+  db->Exec("INSERT INTO participante (par_id, par_chave, par_idinclusao, par_localinclusao) VALUES "
+           "(60, 'LOCAL1', 7, 'CAIXA01'), (61, 'LOCAL2', 8, 'CAIXA01'), (62, 'LOCAL3', 9, 'CAIXA01'), "
+           "(63, 'LOCAL4', 7, 'CAIXA02');"
+           "INSERT INTO endereco (end_id, end_chave, par_id, end_documento, end_documento2) VALUES "
+           "(90, 'E9', 60, '11111111000191', 'IE9'), (91, 'E8', 60, '22222222000191', ''), (92, 'E7', 60, '', 'X')");
+  const auto linha = [](const std::string& chave, int inclusao, const std::string& local) {
+    return R"({"Par_Chave":")" + chave + R"(","Par_RazaoSocial":"EMPRESA )" + chave +
+           R"(","Par_TipoPessoa":1,"Par_Ativo":true,"Par_Documento":"22222222000191","Par_IdInclusao":)" +
+           std::to_string(inclusao) + R"(,"Par_LocalInclusao":")" + local + R"("})";
+  };
+  arquivos[34] = Zip({{"1.json", "[" + linha("B1", 7, "CAIXA01") + "," + linha("B2", 8, "CAIXA01") + "," +
+                                     linha("B3", 8, "CAIXA01") + "]"},
+                      {"2.json", "[" + linha(std::string(25, 'K'), 9, "CAIXA01") + "," + linha("B4", 7, "CAIXA02") +
+                                     "]"}});
+  ImportaComServico();
+  EXPECT_EQ("60:B1,61:B3,62:LOCAL3,63:B4",
+            db->Scalar("SELECT string_agg(par_id || ':' || par_chave, ',' ORDER BY par_id) FROM participante "
+                       "WHERE par_id BETWEEN 60 AND 63"))
+      << Logs();
+  EXPECT_EQ("1", db->Scalar("SELECT count(*) FROM participante WHERE par_chave = 'B2' AND par_id NOT BETWEEN 60 AND 63"));
+  EXPECT_EQ("EMPRESA B1", db->Scalar("SELECT par_razaosocial FROM participante WHERE par_id = 60"));
+  const std::string busca = db->Scalar("SELECT par_busca FROM participante WHERE par_id = 60");
+  for (const char* palavra : {" 11111111000191 ", " IE9 ", "11.111.111/0001-91", " FtsAtivoFts"})
+    EXPECT_NE(std::string::npos, busca.find(palavra)) << palavra << " in " << busca;
+  EXPECT_EQ(std::string::npos, busca.find(" X ")) << busca;
+  EXPECT_EQ(busca, db->Scalar("SELECT par_busca FROM participante WHERE par_id = 60"));
+}
+
 // The process's resident memory ("VmRSS") or its high-water mark ("VmHWM"), in MB.
 double MemoriaRunLegado(const char* pCampo) {
   std::ifstream status("/proc/self/status");

@@ -100,6 +100,70 @@ TEST_F(CargaProdutoLegadoTest, ProductRowsTakeTheirDefaultsAKnownOneKeepsItsPric
   EXPECT_EQ(3, servico->FQtdProdutos);
 }
 
+// An answer of several JSON files: from the second file on, the references are read ahead
+// and a file's rows are prepared while the block of the file before is with the server, and
+// what is stored is read beside that block unless the file shares a key with it. Every row
+// lands as it would alone.
+TEST_F(CargaProdutoLegadoTest, ProductFilesOfOneAnswerLandAsEachWouldAloneWhateverTheirKeysShare) {
+  servico->FQtdProdutos = 0;
+  const auto linha = [](const std::string& chave, const std::string& nome, const std::string& classe,
+                        const std::string& marca) {
+    return R"({"Pro_Chave":")" + chave + R"(","Pro_Nome":")" + nome + R"(","Pro_Cl1Chave":")" + classe +
+           R"(","Pro_Cl2Chave":"0","Pro_Cl3Chave":"0","Pro_Cl4Chave":"0","Pro_DepChave":"D1","Pro_MarChave":")" +
+           marca + R"("})";
+  };
+  EXPECT_TRUE(TServicoCarga::Importador("ImportaProduto")(
+      *servico, "produto",
+      Arquivo({{"1.json", "[" + linha("N1", "um", "C1", "M1") + "," + linha("X1", "recusado", "C9", "M1") + "]"},
+               // Read ahead: a class not found is refused as in the first file.
+               {"2.json", "[" + linha("N2", "dois", "0", "M1") + "," + linha("X2", "recusado", "C9", "0") + "]"},
+               // Shares N2 with the file before: read after its block; P1 is stored with its price.
+               {"3.json", "[" + linha("N2", "dois de novo", "C1", "0") + "," + linha("P1", "cafe", "0", "M1") + "]"},
+               // Shares nothing with the file before, N1 with an earlier one.
+               {"4.json", "[" + linha("N1", "um de novo", "0", "0") + "]"}})
+          .get(),
+      ""));
+  EXPECT_EQ("N1:UM DE NOVO:0.0000:1:1:MERCEARIA|N2:DOIS DE NOVO:0.0000:2:1:MERCEARIA . BEBIDAS|"
+            "P1:CAFE:5.5000:1:2:MERCEARIA . ACME",
+            Consulta("SELECT string_agg(concat_ws(':', pro_chave, pro_nome, pro_preco, pro_cl1id, pro_marid, "
+                     "pro_complemento), '|' ORDER BY pro_chave) FROM produto WHERE pro_chave IN ('N1', 'N2', 'P1')"))
+      << Logs();
+  EXPECT_EQ("1", Consulta("SELECT count(*) FROM produto WHERE pro_chave = 'N2'"));
+  EXPECT_EQ("0", Consulta("SELECT count(*) FROM produto WHERE pro_chave LIKE 'X%'"));
+  EXPECT_EQ("R|Pro_Chave|X1|Classe 1 não encontrada.\nR|Pro_Chave|X2|Classe 1 não encontrada.", Falhas(41));
+  EXPECT_EQ(7, servico->FQtdProdutos);
+  ASSERT_TRUE(Item("produto"));
+  EXPECT_EQ(7, Item("produto")->NumeroRegistrosImportados());
+  EXPECT_EQ(2, Item("produto")->NumeroInconsistencias());
+}
+
+// The same for prices, whose copies onto the products go on their own connections: a
+// product priced in several files ends at its last price, whichever files lie between.
+TEST_F(CargaProdutoLegadoTest, PriceFilesOfOneAnswerCopyEachProductsLastPrice) {
+  db->Exec("INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome) VALUES (5, 'T1', 'VAREJO'), (6, 'T2', 'X')");
+  core::TInicializadorWSLocal::GetDadosAmbiente()->SetECFTabPreChave("T1");
+  const auto linha = [](const std::string& produto, const std::string& tabela, const std::string& preco) {
+    return R"({"Pre_ProChave":")" + produto + R"(","Pre_TabPreChave":")" + tabela + R"(","Pre_Preco":)" + preco +
+           R"(,"Pre_DescontoMaximo":1})";
+  };
+  EXPECT_TRUE(TServicoCarga::Importador("ImportaPreco")(
+      *servico, "preco",
+      Arquivo({{"1.json", "[" + linha("P1", "T1", "7") + "," + linha("I1", "T1", "2") + "]"},
+               {"2.json", "[" + linha("I2", "T2", "9") + "," + linha("NADA", "T1", "1") + "]"},
+               {"3.json", "[" + linha("P1", "T1", "7.25") + "," + linha("I1", "T1", "2") + "]"},
+               {"4.json", "[" + linha("I1", "T1", "3") + "]"}})
+          .get(),
+      ""));
+  EXPECT_EQ("12:5:3.0000,13:6:9.0000,16:5:7.2500",
+            Consulta("SELECT string_agg(concat_ws(':', pre_proid, pre_tabpreid, pre_preco), ',' ORDER BY pre_proid) "
+                     "FROM preco"))
+      << Logs();
+  EXPECT_EQ("12:3.0000|13:0.0000|16:7.2500",
+            Consulta("SELECT string_agg(pro_id || ':' || pro_preco, '|' ORDER BY pro_id) FROM produto "
+                     "WHERE pro_id IN (12, 13, 16)"));
+  EXPECT_EQ("R|Pre_ProChave|NADA|Produto não encontrado [NADA]", Falhas(40));
+}
+
 TEST_F(CargaProdutoLegadoTest, EachKitOfAFileLosesItsStoredItemsOnceBeforeItsRowsWriteThemBack) {
   const auto kit = [](const char* pKit, const char* pItem) {
     return std::string(R"({"Kit_ProChave":")") + pKit + R"(","Kit_ItemChave":")" + pItem + R"(","Kit_Ativo":true})";

@@ -255,6 +255,22 @@ void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::s
     if (!ok && !existe) throw EDatabaseError(MensagemPG(pg));
     return ok;
   };
+  // Inside a transaction a refused PREPARE would abort it: one of that name is let go first.
+  if (PQtransactionStatus(pg) == PQTRANS_INTRANS) {
+    const char* nome = pNome.c_str();
+    PGresult* e =
+        PQexecParams(pg, "SELECT 1 FROM pg_prepared_statements WHERE name = $1", 1, nullptr, &nome, nullptr, nullptr, 0);
+    const bool lido = PQresultStatus(e) == PGRES_TUPLES_OK;
+    const bool existe = lido && PQntuples(e) > 0;
+    PQclear(e);
+    if (!lido) throw EDatabaseError(MensagemPG(pg));
+    if (existe) {
+      PGresult* r = PQexec(pg, ("DEALLOCATE " + IdentificadorSQL(pNome)).c_str());
+      const bool liberado = PQresultStatus(r) == PGRES_COMMAND_OK;
+      PQclear(r);
+      if (!liberado) throw EDatabaseError(MensagemPG(pg));
+    }
+  }
   if (prepara()) return;
   PGresult* r = PQexec(pg, ("DEALLOCATE " + IdentificadorSQL(pNome)).c_str());
   const bool liberado = PQresultStatus(r) == PGRES_COMMAND_OK;

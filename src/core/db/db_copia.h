@@ -44,7 +44,8 @@ void EnviaCopiaTexto(TDBConnection& pConn, const std::string& pSQLAntes, const s
                      const std::string& pSQLDepois);
 
 // A statement kept prepared under pNome for the rest of the session (one of that name that is
-// already there is replaced), its parameters written $1, $2... Raises EDatabaseError.
+// already there is replaced, also inside a transaction, which goes on), its parameters written
+// $1, $2... Raises EDatabaseError.
 void PreparaComando(TDBConnection& pConn, const std::string& pNome, const std::string& pSQL);
 // Starts the prepared statement and returns without waiting: the server runs it while the
 // caller works. Nothing else may use the connection until AguardaComando has taken the answer.

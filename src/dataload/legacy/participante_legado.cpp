@@ -15,6 +15,7 @@
 #include "core/vexoll_exception.h"
 #include "dataload/carga_participante.h"
 #include "dataload/legacy/mapas_legado_dados.h"
+#include "dataload/legacy/referencias_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/servico_carga_comum.h"
@@ -157,43 +158,52 @@ bool TServicoCarga::ImportaTabelaMapeada(const std::string& pMetodo, const std::
   const TMapaLegado& mapa = MapaLegado(pMetodo);
   const std::string alias(mapa.Alias);
   const TImportadorCarga* gemeo = pRegras.Gemeo.empty() ? nullptr : &TServicoCargaConfiguracao::Importador(pRegras.Gemeo);
-  // The reference tables do not change during an answer: ids found are kept for it. A table
-  // that refers to itself may gain the row referred to meanwhile, so it is asked each time.
+  // The reference tables do not change during an answer: ids found are kept for it (up to
+  // kIdsGuardadosLegado, past which a file's keys are read again: an answer of a key per row,
+  // the prices' products, would keep them all). A table that refers to itself may gain the
+  // row referred to meanwhile, so it is asked each time.
+  constexpr size_t kIdsGuardadosLegado = 65536;
   std::map<std::pair<uint16_t, std::string>, int64_t> ids;
+  // Beside a caller's transaction the rows it wrote are seen only on its connection.
+  std::unique_ptr<TReferenciasAntecipadasLegado> antecipadas;
+  if (!FAoLerArquivo && TReferenciasAntecipadasLegado::TemReferencias(mapa) && !FDB->InTransaction() &&
+      FDB->Conn()->BackendName() == "postgresql") {
+    antecipadas = std::make_unique<TReferenciasAntecipadasLegado>(mapa, *FBancodeDados);
+    FAoLerArquivo = [leitura = antecipadas.get()](core::TJSONValue& pLinhas) { leitura->Le(pLinhas); };
+  }
+  struct TLeituraAntecipada {
+    TServicoCarga& Servico;
+    bool Ativa;
+    ~TLeituraAntecipada() {
+      if (Ativa) Servico.FAoLerArquivo = nullptr;
+    }
+  } leituraAntecipada{*this, antecipadas != nullptr};
   // A JSON file's keys are read at once, a lookup at a time, but in the importer's own
   // table. A key not found takes the default, or, when that is 0, its row is looked up
   // alone (and refused).
   const auto inicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    if (ids.size() > kIdsGuardadosLegado) ids.clear();
+    auto lidas = antecipadas ? antecipadas->Toma(pLinhas) : std::nullopt;
     for (uint16_t r = 0; r < mapa.Consultas; ++r) {
       const TConsultaLegado& c = kConsultasLegado[mapa.PrimeiraConsulta + r];
       if (c.Tabela == mapa.Tabela) continue;
-      std::set<std::string> novas;
-      std::string chaves;
-      for (const auto* linha : pLinhas) {
-        const std::string chave = MembroTextoCarga(linha, std::string(c.Membro));
-        if (chave.empty() || chave.find(kSeparadorChavesLegado) != std::string::npos || ids.count({r, chave}) ||
-            !novas.insert(chave).second)
+      TIdsLidosLegado achadas;
+      if (lidas) {
+        achadas = std::move((*lidas)[r]);
+      } else {
+        try {
+          // Not the table being written: the block the file before may have left with the
+          // server is not waited for.
+          achadas = LeIdsConsultaLegado(*(BlocoAdiado() ? FDBErro : FDB), c, pLinhas,
+                                        [&](const std::string& pChave) { return ids.count({r, pChave}) > 0; });
+        } catch (const std::exception&) {
+          // Looked up row by row instead, which records what is wrong.
           continue;
-        (chaves += chave) += kSeparadorChavesLegado;
-      }
-      if (novas.empty()) continue;
-      chaves.pop_back();
-      try {
-        auto q = FDB->NewQuery();
-        q->SQL().SetText("SELECT " + std::string(c.ColunaChave) + ", " + std::string(c.ColunaId) + " FROM " +
-                         std::string(c.Tabela) + " WHERE " + std::string(c.ColunaChave) +
-                         " = ANY(string_to_array(:chaves, chr(31)))");
-        q->Params().ParamByName("chaves").SetAsString(chaves);
-        std::map<std::string, int64_t> achadas;
-        for (q->Open(); !q->Eof(); q->Next())
-          if (!q->Fields(1).IsNull()) achadas.emplace(q->Fields(0).AsString(), q->Fields(1).AsLargeInt());
-        for (const auto& chave : novas) {
-          const auto achada = achadas.find(chave);
-          const int64_t id = achada == achadas.end() ? c.Padrao : achada->second;
-          if (id != 0) ids.emplace(std::make_pair(r, chave), id);
         }
-      } catch (const std::exception&) {
-        // Looked up row by row instead, which records what is wrong.
+      }
+      for (auto& [chave, achada] : achadas) {
+        const int64_t id = achada ? *achada : c.Padrao;
+        if (id != 0) ids.emplace(std::make_pair(r, std::move(chave)), id);
       }
     }
     if (pRegras.InicioArquivo) pRegras.InicioArquivo(pLinhas);
@@ -284,15 +294,14 @@ bool TServicoCarga::ImportaParticipante(const std::string& pTabela, const TArqui
     for (const auto& chave : alterados) GravaBuscaDePreVenda(chave);
     if (FDB->InTransaction()) FDB->Commit();
   };
+  std::set<std::pair<int64_t, std::string>> lugares;
   const bool resultado = ImportaArquivoJSON(
       "ImportaParticipante", pTabela, pArquivo, std::string(mapa.Alias), std::string(mapa.ChaveFalha),
       std::string(mapa.Condicao), std::string(mapa.Nulos), [&](core::TJSONValue& pLinha) {
         ++FQtdParticipantes;
         const std::string chave = MembroTextoCarga(&pLinha, "Par_Chave");
-        const std::string local = MembroTextoCarga(&pLinha, "Par_LocalInclusao");
-        const int64_t inclusao = InteiroMembroCarga(pLinha, "Par_IdInclusao");
-        if (!local.empty() && inclusao != 0) AtualizaParticipanteLocal(chave, inclusao, local);
-        // Compared before the row is written over the stored one.
+        // Compared before the row is written over the stored one (and after the file's
+        // participants of the terminal took their keys).
         if (verificaIdentificacao && IdentificacaoDoParceiroAlterada(&pLinha)) alterados.insert(chave);
 
         std::string razao = MembroTextoCarga(&pLinha, "Par_RazaoSocial");
@@ -368,7 +377,8 @@ bool TServicoCarga::ImportaParticipante(const std::string& pTabela, const TArqui
         return true;
       },
       // After the last file, inside the table's import: what fails here is the table's.
-      concluiArquivo);
+      concluiArquivo,
+      [&](const std::vector<core::TJSONValue*>& pLinhas) { AtualizaParticipantesLocais(pLinhas, lugares); });
   // An error ended the table before: the rows written so far still get their links and texts.
   if (!concluido) concluiArquivo();
   return resultado;
@@ -483,6 +493,75 @@ std::string TServicoCarga::RetornaChaveConsumidorFinal() {
   }
 }
 
+void TServicoCarga::AtualizaParticipantesLocais(const std::vector<core::TJSONValue*>& pLinhas,
+                                                std::set<std::pair<int64_t, std::string>>& pLugaresAnteriores) {
+  struct TLocal {
+    std::string Chave, Local;
+    int64_t Inclusao;
+  };
+  std::vector<TLocal> locais;
+  bool emLista = true;
+  for (const auto* linha : pLinhas) {
+    TLocal l{MembroTextoCarga(linha, "Par_Chave"), MembroTextoCarga(linha, "Par_LocalInclusao"),
+             InteiroMembroCarga(*linha, "Par_IdInclusao")};
+    if (l.Local.empty() || l.Inclusao == 0) continue;
+    emLista = emLista && !l.Chave.empty() && (l.Chave + l.Local).find(kSeparadorChavesLegado) == std::string::npos;
+    locais.push_back(std::move(l));
+  }
+  std::set<std::pair<int64_t, std::string>> lugares;
+  for (const auto& l : locais) lugares.emplace(l.Inclusao, l.Local);
+  bool comum = false;
+  for (const auto& lugar : lugares) comum = comum || pLugaresAnteriores.count(lugar) > 0;
+  pLugaresAnteriores = std::move(lugares);
+  if (locais.empty()) return;
+  if (emLista) {
+    // Of two rows of one place the last, as row after row.
+    std::map<std::pair<int64_t, std::string>, const std::string*> porLocal;
+    for (const auto& l : locais) porLocal[{l.Inclusao, l.Local}] = &l.Chave;
+    // Beside the block the file before may have left with the server, unless a place of its
+    // rows is one of these: a participant the block writes, or whose place it changes, is
+    // found as after the block (the statement waits for the rows the block holds and reads
+    // them again once it is committed).
+    const auto conexao = BlocoAdiado() && !comum ? FDBErro : FDB;
+    std::string chaves, inclusoes, nomesLocais;
+    for (const auto& [local, chave] : porLocal) {
+      (chaves += *chave) += kSeparadorChavesLegado;
+      (inclusoes += std::to_string(local.first)) += kSeparadorChavesLegado;
+      (nomesLocais += local.second) += kSeparadorChavesLegado;
+    }
+    chaves.pop_back();
+    inclusoes.pop_back();
+    nomesLocais.pop_back();
+    try {
+      ExecutaNaTransacao(conexao, [&] {
+        // Not waited for on the disk, as the blocks of the rows: the table's last commit waits
+        // for all of it, and a run cut before that asks for the same rows again. Planned
+        // without the lists' values: with them, and the statistics of a table the load is
+        // filling, the whole table was read for every file instead of a look-up a place.
+        for (const char* ajuste : {"SET LOCAL synchronous_commit = off", "SET LOCAL plan_cache_mode = force_generic_plan"}) {
+          auto s = conexao->NewQuery();
+          s->SQL().SetText(ajuste);
+          s->ExecSQL();
+        }
+        auto q = conexao->NewQuery();
+        q->SQL().SetText(
+            "UPDATE participante p SET par_chave = c.chave FROM unnest(string_to_array(:chaves, chr(31)), "
+            "string_to_array(:inclusoes, chr(31))::bigint[], string_to_array(:locais, chr(31))) AS c(chave, id, local) "
+            "WHERE p.par_idinclusao = c.id AND p.par_localinclusao = c.local");
+        q->Params().ParamByName("chaves").SetAsString(chaves);
+        q->Params().ParamByName("inclusoes").SetAsString(inclusoes);
+        q->Params().ParamByName("locais").SetAsString(nomesLocais);
+        q->ExecSQL();
+      });
+      return;
+    } catch (const std::exception& e) {
+      if (ErroImportacaoEstrutural(e)) FalhaOperacao("AtualizaParticipanteLocal", e);
+      // Else row by row, which records the row at fault as before.
+    }
+  }
+  for (const auto& l : locais) AtualizaParticipanteLocal(l.Chave, l.Inclusao, l.Local);
+}
+
 bool TServicoCarga::AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao,
                                               const std::string& pLocalInclusao) {
   try {
@@ -524,23 +603,19 @@ bool TServicoCarga::IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSO
 void TServicoCarga::UpdateParticipante() {
   try {
     AtualizaBuscasParticipantes(
-        *FDB,
+        *FDB, FDBErro.get(),
         "SELECT par.par_id, par.par_razaosocial, par.par_nomefantasia, par.par_documento, par.par_documento2, "
         "par.par_matricula, par.par_observacao, par.par_email, par.par_conjuge, par.par_ativo, par.par_placas, "
         "par.par_tipopessoa, vin.par_documento, vin.par_documento2 FROM participante par "
         "LEFT JOIN participante vin ON vin.par_id = par.par_paridvinculado "
         "WHERE par.par_alteradoem > :inicio AND par.par_id > :ultimo ORDER BY par.par_id LIMIT " +
             std::to_string(kPaginaBuscaParticipantes),
-        "UPDATE participante SET \n    par_busca = :busca \n WHERE par_id = :par_id", GetDataParaInicioDaCarga(),
-        [this](core::TDBDataSet& q) {
-          const std::string id = q.Fields(0).AsString();
-          const std::string cnpjs = q.Fields(11).AsString() == "1" ? CNPJsDoParticipante(id) : "";
-          return MontaBuscaParticipante(q.Fields(1).AsString(), q.Fields(2).AsString(), q.Fields(3).AsString(),
-                                        q.Fields(4).AsString(), q.Fields(5).AsString(), q.Fields(6).AsString(),
-                                        CaixaLatinaCarga(q.Fields(8).AsString(), true), q.Fields(7).AsString(),
-                                        q.Fields(12).AsString(), q.Fields(13).AsString(), q.Fields(9).AsBoolean(), id,
-                                        q.Fields(10).AsString(), cnpjs);
-        });
+        "SELECT par_id, end_documento, end_documento2 FROM endereco "
+        "WHERE par_id = ANY(string_to_array(:ids, chr(31))::bigint[]) AND end_documento <> '' ORDER BY par_id, ctid",
+        "UPDATE participante SET par_busca = c.busca FROM unnest($1::bigint[], $2::text[]) AS c(id, busca) "
+        "WHERE par_id = c.id",
+        GetDataParaInicioDaCarga(), TextoBuscaPaginaParticipante(),
+        [this](const std::exception& e) { FalhaOperacao("MontaBuscaParticipante", e); });
     FDB->Commit();
   } catch (const std::exception& e) {
     if (FDB->InTransaction()) FDB->Rollback();

@@ -46,13 +46,19 @@ constexpr std::pair<const char*, const char*> kRegrasGatilhoLegado[] = {
 }  // namespace
 
 const TComandosPreco kComandosPrecoLegado{
-    "SELECT p.pro_chave, t.tabpre_chave, coalesce(pro_preco, pre_preco) as preco, pro_moeid, pre_ativo, "
-    "pre_ultimoreajuste, pre_descontomaximo, pre_fatormultiplicacao "
+    // Each key pair looked up by the indexes on its own, as the newer schema's statement does:
+    // planned as a join of whole tables whose statistics lag behind the load, it read every
+    // product for every file.
+    "SELECT x.pro_chave, x.tabpre_chave, x.preco, x.pro_moeid, x.pre_ativo, x.pre_ultimoreajuste, "
+    "x.pre_descontomaximo, x.pre_fatormultiplicacao "
     " FROM unnest(string_to_array(:produtos, chr(31)), string_to_array(:tabelas, chr(31))) AS k(produto, tabela) "
-    " JOIN produto p ON p.pro_chave = k.produto "
-    " JOIN tabelapreco t ON t.tabpre_chave = k.tabela "
-    " JOIN preco ON pre_proid = p.pro_id AND pre_tabpreid = t.tabpre_id "
-    " ORDER BY p.pro_id, t.tabpre_id",
+    " CROSS JOIN LATERAL (SELECT p.pro_id, t.tabpre_id, p.pro_chave, t.tabpre_chave, "
+    "   coalesce(pro_preco, pre_preco) as preco, pro_moeid, pre_ativo, pre_ultimoreajuste, pre_descontomaximo, "
+    "   pre_fatormultiplicacao "
+    "   FROM produto p JOIN tabelapreco t ON t.tabpre_chave = k.tabela "
+    "   JOIN preco ON pre_proid = p.pro_id AND pre_tabpreid = t.tabpre_id "
+    "   WHERE p.pro_chave = k.produto) x "
+    " ORDER BY x.pro_id, x.tabpre_id",
     "UPDATE produto SET pro_moeid = c.moeda, pro_preco = c.preco, pro_descontomaximo = c.desconto, "
     "  pro_busca = c.busca "
     "FROM unnest(string_to_array(:ids, chr(31))::bigint[], string_to_array(:moedas, chr(31))::bigint[], "
@@ -65,6 +71,10 @@ const TComandosPreco kComandosPrecoLegado{
     "pre_fatormultiplicacao "
     "  FROM preco inner join produto on produto.pro_id = preco.pre_proid  "
     " WHERE pre_tabpreid = :tabela AND pre_proid = :produto",
+    "SELECT pro_id, pro_ativo, pro_tipoproduto, pro_nome, pro_complemento, pro_unidade, pro_termoassociado, "
+    "pro_referenciabasica, pro_referencia, pro_observacao, pro_usabalanca, pro_usocontrolado, pro_descricaodetalhada, "
+    "pro_descricao, pro_especificacao, pro_preco, pro_id::text "
+    "  FROM produto WHERE pro_id = ANY(string_to_array(:chaves, chr(31))::bigint[])",
 };
 
 namespace {
@@ -111,12 +121,13 @@ bool TProdutosLegado::AtualizaPrecoProduto(const std::string& pProChave, int32_t
   return AtualizaPrecosProdutos({{pProChave, pProdID, pMoeID, pPreco, pDescontoMaximo}});
 }
 
-bool TProdutosLegado::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias) {
+bool TProdutosLegado::AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias,
+                                             const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pLeitura) {
   if (pCopias.empty()) return true;
   try {
     std::vector<std::string> chaves;
     for (const auto& c : pCopias) chaves.push_back(c.Chave);
-    const auto produtos = RetornaDadosProdutos(chaves);
+    const auto produtos = RetornaDadosProdutos(chaves, pLeitura);
     std::vector<std::string> buscas;
     for (const auto& c : pCopias) {
       const auto achado = produtos.find(c.Chave);
@@ -142,18 +153,38 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     FCarga.TrataErro("ImportaPreco", "Tabela de preço da ECF não encontrada [" + ambiente->ECFTabPreChave() + "]",
                      pTabela);
   std::unordered_map<std::string, TDadosPreco> atuais;
-  // The copies made in this call by product: a file's current prices are read before the
-  // copies of the blocks before it reach the server, so a row is compared with these first
-  // (a price set in one file and set back in the next left the product at the first).
-  std::unordered_map<std::string, TCopiaPreco> copiasFeitas;
+  // The product copies go to the server on connections of their own while the rows go on. A
+  // file's current prices may be read before the copies of the blocks before it reach the
+  // server, so a row is compared with these first (a price set in one file and set back in
+  // the next left the product at the first).
+  TCopiasPrecoCarga copias(
+      FCarga, kComandosPrecoLegado,
+      [this](const std::vector<TCopiaPreco>& pCopias, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pLeitura) {
+        AtualizaPrecosProdutos(pCopias, pLeitura);
+      },
+      [this](const std::exception& e) { Falha("AtualizaPrecoProduto", e); });
   // The rows to copy by row; a row leaves it once reported. The lookups in the order of the
   // column map: currency, product, price table.
   std::map<const core::TJSONValue*, TCopiaPreco> aCopiar;
+  // Only the rows of the terminal's table are compared with what is stored: read as the
+  // products of a product import are (by the products' keys), so that a file reads nothing
+  // while the table had no price of the terminal's when the import began and no file before
+  // had its keys, and reads beside the block the file before left with the server.
+  TLeituraArquivoProdutos leituras("SELECT NOT EXISTS (SELECT 1 FROM preco WHERE pre_tabpreid = " +
+                                   std::to_string(tabelaECF) + ")");
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Preco";
   regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
+    copias.AntesDoArquivo();
+    atuais.clear();
+    if (tabelaECF == 0) return;
     try {
-      atuais = LeDadosPrecos(*FCarga.DB(), kComandosPrecoLegado, pLinhas, "Pre_ProChave", "Pre_TabPreChave");
+      std::vector<std::string> chaves;
+      chaves.reserve(pLinhas.size());
+      for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "Pre_ProChave"));
+      const auto leitura = leituras.Arquivo(chaves, FCarga);
+      if (leitura.Consulta)
+        atuais = LeDadosPrecos(*leitura.Conexao, kComandosPrecoLegado, pLinhas, "Pre_ProChave", "Pre_TabPreChave");
     } catch (const std::exception& e) {
       // Every row then counts as changed, as a failed single read would make it.
       atuais.clear();
@@ -168,28 +199,17 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     if (tabela == 0 || tabela != tabelaECF) return true;
     const TDadosPreco linha = TServicoCargaProduto::DadosPrecoDaLinha(pLinha, pIds[0], "Pre_");
     const std::string produto = MembroTextoCarga(&pLinha, "Pre_ProChave");
-    const auto feita = copiasFeitas.find(produto);
     if (TServicoCargaProduto::PrecoInalteradoAposCopia(
-            atuais, ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "Pre_TabPreChave")), linha,
-            feita == copiasFeitas.end() ? nullptr : &feita->second))
+            atuais, ChavePrecoCarga(produto, MembroTextoCarga(&pLinha, "Pre_TabPreChave")), linha, copias.Feita(pIds[1])))
       return true;
     aCopiar[&pLinha] = {produto, pIds[1], pIds[0], linha.Preco, linha.DescontoMaximo};
     return true;
   };
-  // Copied only once written, a block at a time.
-  std::vector<TCopiaPreco> pendentes;
   regras.AposGravacao = [&](core::TJSONValue& pLinha, bool pGravada) {
     const auto copia = aCopiar.find(&pLinha);
     if (copia == aCopiar.end()) return;
-    if (pGravada) {
-      pendentes.push_back(copia->second);
-      copiasFeitas[copia->second.Chave] = copia->second;
-    }
+    if (pGravada) copias.Gravada(std::move(copia->second));
     aCopiar.erase(copia);
-    if (pendentes.size() >= TServicoCargaClass::kTamanhoBlocoArquivo) {
-      AtualizaPrecosProdutos(pendentes);
-      pendentes.clear();
-    }
   };
   FCarga.DefineDescricaoArquivo(pDescricaoComplementarTabela);
   bool resultado = false;
@@ -197,11 +217,11 @@ bool TProdutosLegado::ImportaPreco(const std::string& pTabela, const TArquivo* p
     resultado = FCarga.ImportaTabelaMapeada("ImportaPreco", pTabela, pArquivo, regras);
   } catch (...) {
     FCarga.DefineDescricaoArquivo("");
-    AtualizaPrecosProdutos(pendentes);
+    copias.Conclui();
     throw;
   }
   FCarga.DefineDescricaoArquivo("");
-  AtualizaPrecosProdutos(pendentes);
+  copias.Conclui();
   return resultado;
 }
 

@@ -125,9 +125,9 @@ TDadosProduto TProdutosLegado::RetornaDadosProduto(const std::string& pChavePro)
 }
 
 std::unordered_map<std::string, TDadosProduto> TProdutosLegado::RetornaDadosProdutos(
-    const std::vector<std::string>& pChaves) {
+    const std::vector<std::string>& pChaves, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB) {
   try {
-    return LeDadosProdutos(*FCarga.DB(), kDadosProdutoLegado, pChaves);
+    return LeDadosProdutos(pDB ? *pDB : *FCarga.DB(), kDadosProdutoLegado, pChaves);
   } catch (const std::exception& e) {
     Falha("RetornaDadosProduto", e);
     return {};
@@ -197,12 +197,16 @@ bool TProdutosLegado::AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t 
 bool TProdutosLegado::ImportaProduto(const std::string& pTabela, const TArquivo* pArquivo) {
   std::unordered_map<std::string, TDadosProduto> gravados;
   const auto nomeDe = [&](const TNomeComplementoLegado& n, int64_t pId) { return NomeDoId(n.Tabela, n.Id, n.Nome, pId); };
+  TLeituraArquivoProdutos leituras("SELECT NOT EXISTS (SELECT 1 FROM produto WHERE pro_chave IS NOT NULL)");
   TServicoCarga::TRegrasMapeadas regras;
   regras.Gemeo = "Produto";
   regras.InicioArquivo = [&](const std::vector<core::TJSONValue*>& pLinhas) {
     std::vector<std::string> chaves;
+    chaves.reserve(pLinhas.size());
     for (const auto* l : pLinhas) chaves.push_back(MembroTextoCarga(l, "Pro_Chave"));
-    gravados = RetornaDadosProdutos(chaves);
+    const auto leitura = leituras.Arquivo(chaves, FCarga);
+    if (leitura.Consulta) gravados = RetornaDadosProdutos(chaves, leitura.Conexao);
+    else gravados.clear();
     FCarga.FQtdProdutos += static_cast<int32_t>(pLinhas.size());
     // A stored product whose active flag or type changes takes its state tax rows along,
     // whether or not its row is written.

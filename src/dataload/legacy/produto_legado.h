@@ -26,7 +26,9 @@ class TProdutosLegado {
 
   // ---- products
   TDadosProduto RetornaDadosProduto(const std::string& pChavePro);
-  std::unordered_map<std::string, TDadosProduto> RetornaDadosProdutos(const std::vector<std::string>& pChaves);
+  // Through pDB when given, else the load's connection.
+  std::unordered_map<std::string, TDadosProduto> RetornaDadosProdutos(
+      const std::vector<std::string>& pChaves, const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB = nullptr);
   bool AtualizaBuscaProduto(int64_t pProID, const std::string& pProBusca);
   bool AtualizaProdutoKit(int64_t pProdID);
   bool AtualizaProdutoFilial(int64_t pProID, platform::Currency pCustoAquisicao, const std::string& pLocalizacao,
@@ -48,8 +50,10 @@ class TProdutosLegado {
   TDadosPreco RetornaDadosPreco(int32_t pProdID, int32_t pTabPreID);
   bool AtualizaPrecoProduto(const std::string& pProChave, int32_t pProdID, int32_t pMoeID, platform::Currency pPreco,
                             platform::Currency pDescontoMaximo);
-  // The copies in one statement, with their products' new search texts.
-  bool AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias);
+  // The copies in one statement, with their products' new search texts (the products read
+  // through pLeitura when given).
+  bool AtualizaPrecosProdutos(const std::vector<TCopiaPreco>& pCopias,
+                              const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pLeitura = nullptr);
   int64_t RetornaAliquotaValidadeIBPT(int64_t pUfID, platform::TDateTime pDataInicio, platform::TDateTime pDataFim);
   // Every state tax row of the product; pProTipoProduto -1 keeps the stored type.
   bool AtualizaImpostoUF(int64_t pProID, bool pProAtivo, int32_t pProTipoProduto);

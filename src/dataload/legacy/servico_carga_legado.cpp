@@ -193,15 +193,20 @@ bool TServicoCarga::ImportaArquivoJSON(const std::string& pMetodo, const std::st
       conta(false);
     }
     FRecusaSoInconsistencia = FFalhaMesmoGravada = false;
-    bool ultimaGravada = false;
-    ImportaJSONLista(pTabela, pAlias, pCamposSetarNulo, gravar, pCamposWhere, pCampoChave,
-                     [&](size_t pIndice, bool pGravada) {
-                       if (pAposGravacao) pAposGravacao(*gravar[pIndice], pGravada);
-                       ultimaGravada = pGravada && !falhaMesmoGravada[pIndice];
-                       conta(ultimaGravada);
-                     },
-                     kTamanhoBlocoArquivo, false);
-    return ultimaAceita && ultimaGravada;
+    // As in the newer schema's frame: a file whose last row is accepted may leave its last
+    // block with the server while the next file is read and prepared; its rows are reported
+    // (before the next file's are written) from what outlives this file.
+    const auto ultimaGravada = std::make_shared<bool>(false);
+    auto aoGravar = [ultimaGravada, falhaMesmoGravada = std::move(falhaMesmoGravada), &pAposGravacao, conta](
+                        core::TJSONValue& pLinha, size_t pIndice, bool pGravada) {
+      if (pAposGravacao) pAposGravacao(pLinha, pGravada);
+      *ultimaGravada = pGravada && !falhaMesmoGravada[pIndice];
+      conta(*ultimaGravada);
+    };
+    if (GravaLinhasArquivo(pTabela, pAlias, pCamposSetarNulo, std::move(gravar), pCamposWhere, pCampoChave,
+                           std::move(aoGravar), ultimaAceita))
+      return true;
+    return ultimaAceita && *ultimaGravada;
   }, pPosEtapa);
 }
 

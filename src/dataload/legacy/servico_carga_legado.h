@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dataload/servico_carga.h"
@@ -100,6 +102,13 @@ class TServicoCarga : public TServicoCargaClass {
 
   std::string RetornaChaveConsumidorFinal();
   bool AtualizaParticipanteLocal(const std::string& pParChave, int64_t pIdInclusao, const std::string& pLocalInclusao);
+  // The participants the terminal made, given the back office's keys: each of pLinhas that
+  // says where its participant was first made (Par_LocalInclusao, Par_IdInclusao), in one
+  // statement before the rows are prepared; row by row (AtualizaParticipanteLocal, each
+  // failure recorded) when the statement fails or a key cannot go in its list.
+  // pLugaresAnteriores: the places of the file before, which this call replaces by its own.
+  void AtualizaParticipantesLocais(const std::vector<core::TJSONValue*>& pLinhas,
+                                   std::set<std::pair<int64_t, std::string>>& pLugaresAnteriores);
   bool IdentificacaoDoParceiroAlterada(const core::TJSONValue* pJSON);
   void UpdateParticipante();
   void UpdateTransportadora();

@@ -16,14 +16,6 @@ int64_t IdTextoLegado(const std::string& pTexto) {
   return core::TryStrToInt64(core::Trim(pTexto), valor) ? valor : 0;
 }
 
-// A document's digits under the mask of its length (11 a CPF, 14 a CNPJ); empty otherwise.
-std::string MascaraDocumentoLegado(const std::string& pDocumento) {
-  const std::string digitos = core::TrazSomenteNumeros(pDocumento);
-  if (digitos.size() == 11) return TServicoCargaClass::DocumentoMascara("0", digitos, false);
-  if (digitos.size() == 14) return TServicoCargaClass::DocumentoMascara("1", digitos, false);
-  return "";
-}
-
 }  // namespace
 
 std::string TServicoCarga::MontaBuscaUsuario(const std::string& pUsuApelido, const std::string& pUsuParNome,
@@ -73,14 +65,13 @@ std::string TServicoCarga::DocumentosDoParticipante(const std::string& pParID, c
         "AND end_documento <> ''");
     q->Params().ParamByName("par_id").SetAsLargeInt(IdTextoLegado(pParID));
     q->Params().ParamByName("documento").SetAsString(pDocumento);
-    for (q->Open(); !q->Eof(); q->Next()) {
-      const std::string d1 = q->Fields(0).AsString(), d2 = q->Fields(1).AsString();
-      texto += d1 + " " + d2 + " " + MascaraDocumentoLegado(d1) + MascaraDocumentoLegado(d2);
-    }
+    TEnderecosParticipante enderecos;
+    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), q->Fields(1).AsString());
+    texto = DocumentosEnderecosParticipante(enderecos, pDocumento);
   } catch (const std::exception& e) {
     FalhaOperacao("DocumentosDoParticipante", e);
   }
-  return core::Trim(texto);
+  return texto;
 }
 
 std::string TServicoCarga::CNPJsDoParticipante(const std::string& pParid) {
@@ -90,7 +81,9 @@ std::string TServicoCarga::CNPJsDoParticipante(const std::string& pParid) {
     auto q = FDB->NewQuery();
     q->SQL().SetText("SELECT end_documento FROM endereco WHERE end_documento <> '' AND par_id = :par_id");
     q->Params().ParamByName("par_id").SetAsLargeInt(IdTextoLegado(pParid));
-    for (q->Open(); !q->Eof(); q->Next()) texto += " " + q->Fields(0).AsString();
+    TEnderecosParticipante enderecos;
+    for (q->Open(); !q->Eof(); q->Next()) enderecos.emplace_back(q->Fields(0).AsString(), std::string());
+    texto = CNPJsEnderecosParticipante(enderecos);
   } catch (const std::exception& e) {
     FalhaOperacao("CNPJsDoParticipante", e);
   }
