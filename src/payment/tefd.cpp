@@ -291,8 +291,9 @@ bool TZUZiTEFD::CDP(const std::string& pEntidade, std::string& pResposta) {
 
 void TZUZiTEFD::ExibirMensagemPinPad(const std::string& pMensagem) { FTEF->ExibirMensagemPinPad(pMensagem); }
 
-void TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
-                                 const std::function<void(TZUZiTEFDResp&)>& pAcao) {
+std::vector<std::string> TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
+                                                     const std::function<void(TZUZiTEFDResp&)>& pAcao) {
+  std::vector<std::string> falhas;
   for (int i = 0; i < FRespostasPendentes.Count(); ++i) {
     const auto resp = PendenteTEFD(FRespostasPendentes, i);
     for (int tentativa = 1;; ++tentativa) {
@@ -306,6 +307,7 @@ void TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
         // goes into the backup so that it is not undone there.
         GravaLogGP(pOperacao + ": pendente mantido para a próxima verificação: " + resp->ArqBackup() + "\r\n" +
                    e.what());
+        falhas.push_back("NSU " + platform::Trim(resp->NSU) + ": " + e.what());
         try {
           if (resp->CNFEnviado() && ExisteArquivoTEF(resp->ArqBackup()))
             GravaArquivoSeguroTEF(resp->Conteudo, resp->ArqBackup());
@@ -315,11 +317,12 @@ void TZUZiTEFD::ParaCadaPendente(const std::string& pOperacao,
       }
     }
   }
+  return falhas;
 }
 
 void TZUZiTEFD::ConfirmarTransacoesPendentes(bool pApagar) {
   GravaLogGP("ConfirmarTransacoesPendentes");
-  ParaCadaPendente("ConfirmarTransacoesPendentes", [&](TZUZiTEFDResp& resp) {
+  const auto falhas = ParaCadaPendente("ConfirmarTransacoesPendentes", [&](TZUZiTEFDResp& resp) {
     if (!resp.CNFEnviado()) {
       FTEF->CNF(resp.Rede, resp.NSU, resp.Finalizacao, resp.DocumentoVinculado, "");
       resp.SetCNFEnviado(true);
@@ -329,13 +332,28 @@ void TZUZiTEFD::ConfirmarTransacoesPendentes(bool pApagar) {
       ApagaEVerifica(resp.ArqBackup());
     }
   });
+  // Only what was confirmed is reported so; a confirmation that did not go through fails
+  // the call, its answer kept (in the list, or in its backup when the list is emptied).
+  TZUZiTEFDRespostasPendentes confirmadas;
+  TZUZiTEFDRespostasPendentes* avisadas = &FRespostasPendentes;
+  if (!falhas.empty()) {
+    avisadas = pApagar ? &confirmadas : nullptr;
+    if (pApagar)
+      for (int i = 0; i < FRespostasPendentes.Count(); ++i)
+        if (const auto resp = PendenteTEFD(FRespostasPendentes, i); resp->CNFEnviado()) confirmadas.Add(resp);
+  }
   try {
-    if (FRespostasPendentes.Count() > 0 && OnDepoisConfirmarTransacoes) OnDepoisConfirmarTransacoes(FRespostasPendentes);
+    if (avisadas && avisadas->Count() > 0 && OnDepoisConfirmarTransacoes) OnDepoisConfirmarTransacoes(*avisadas);
   } catch (...) {
     if (pApagar) FRespostasPendentes.Clear();
     throw;
   }
   if (pApagar) FRespostasPendentes.Clear();
+  if (!falhas.empty()) {
+    std::string texto = "Transação TEF não confirmada:";
+    for (const auto& falha : falhas) texto += "\r\n" + falha;
+    throw EZUZiTEFDErro(texto);
+  }
 }
 
 void TZUZiTEFD::CancelarTransacoesPendentes() {
@@ -351,7 +369,8 @@ void TZUZiTEFD::CancelarTransacoesPendentes() {
 
 void TZUZiTEFD::ApagarRespostasPendentes(bool pManterNaoConfirmadas) {
   GravaLogGP("ApagarRespostasPendentes");
-  ParaCadaPendente("ApagarRespostasPendentes", [&](TZUZiTEFDResp& resp) {
+  // A file that stays is settled by the next check; the answers are done here either way.
+  (void)ParaCadaPendente("ApagarRespostasPendentes", [&](TZUZiTEFDResp& resp) {
     if (pManterNaoConfirmadas && !resp.CNFEnviado()) return;
     ApagaEVerifica(resp.ArqRespPendente);
     ApagaEVerifica(resp.ArqBackup());
@@ -540,17 +559,22 @@ void TZUZiTEFD::ImprimirTransacoesPendentes() {
   };
 
   auto Encerra = [&] {
-    if (ConfirmarAntesDosComprovantes) {
-      // Confirmed before printing: an answer whose confirmation failed keeps its backup.
-      ApagarRespostasPendentes(true);
-    } else if (impresso) {
-      ConfirmarTransacoesPendentes(true);
-    } else {
-      try {
-        ComandarECF(opeCancelaCupom);
-      } catch (...) {
+    try {
+      if (ConfirmarAntesDosComprovantes) {
+        // Confirmed before printing: an answer whose confirmation failed keeps its backup.
+        ApagarRespostasPendentes(true);
+      } else if (impresso) {
+        ConfirmarTransacoesPendentes(true);
+      } else {
+        try {
+          ComandarECF(opeCancelaCupom);
+        } catch (...) {
+        }
+        CancelarTransacoesPendentes();
       }
-      CancelarTransacoesPendentes();
+    } catch (...) {
+      BloquearMouseTeclado(false);
+      throw;
     }
     BloquearMouseTeclado(false);
     if (!msgAutenticacao.empty()) DoExibeMsg(opmOK, msgAutenticacao);

@@ -182,7 +182,7 @@ class TZUZiTEFD {
   // --- the pending answers of the sale (each answer's gateway is made current first) ---
   // Confirms the answers not yet confirmed; pApagar also deletes their files and empties the
   // list. An answer that keeps failing is left after a few tries with its backup, which the
-  // next settling resolves.
+  // next settling resolves, and the call then fails naming it (EZUZiTEFDErro).
   void ConfirmarTransacoesPendentes(bool pApagar = true);
   // Every enabled gateway cancels what it left pending; the list is emptied in any case.
   void CancelarTransacoesPendentes();
@@ -220,8 +220,9 @@ class TZUZiTEFD {
 
  private:
   void VerificaSemPendentes(bool pAtual, bool pNovo, const char* pPropriedade) const;
-  // Runs pAcao on every pending answer with its gateway current, each tried a few times.
-  void ParaCadaPendente(const std::string& pOperacao, const std::function<void(TZUZiTEFDResp&)>& pAcao);
+  // Runs pAcao on every pending answer with its gateway current, each tried a few times;
+  // what failed every time, one text an answer.
+  std::vector<std::string> ParaCadaPendente(const std::string& pOperacao, const std::function<void(TZUZiTEFDResp&)>& pAcao);
   // Registers the groups' payments in the fiscal printer and numbers the answers.
   void RegistraPagamentosPendentes();
   // Closes a linked receipt or management report left open; pFinalizaCupom also closes a

@@ -233,9 +233,10 @@ TEST_F(AuttarWebServico, AnApprovedPaymentIsConfirmedOnceOrUndoneByItsNumber) {
        {"1,01," + hoje},
        false},
       {"undone", "", {[](TVexollTEFWS& s) { return s.TEF_CancelarVenda(); }}, {"0,01," + hoje}, false},
-      // A refused confirmation is tried again and its backup kept for the next settling.
+      // A refused confirmation is tried again and its backup kept for the next settling; the
+      // POS is told it failed.
       {"refused", "finalizaTransacaoCTF 17\n",
-       {[](TVexollTEFWS& s) { return s.TEF_FinalizarVenda(); }},
+       {[](TVexollTEFWS& s) { return s.TEF_FinalizarVenda() == 1 ? -1 : 1; }},
        {"1,01," + hoje, "1,01," + hoje, "1,01," + hoje},
        true},
   };

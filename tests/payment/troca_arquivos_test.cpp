@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
@@ -32,6 +33,8 @@ const TZUZiTEFDGatewayInfo& InfoGP(TZUZiTEFDTipo pTipo) {
 class TrocaArquivos : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The request numbers are kept in the program folder.
+    core::SetProgramFolderForTesting(raiz.Path());
     tef = std::make_unique<TZUZiTEFD>();
     tef->SetPathBackup(raiz / "backup");
     tef->SetEsperaSleep(10);
@@ -63,6 +66,11 @@ class TrocaArquivos : public ::testing::Test {
       Log += texto + "\n";
       tratado = true;
     };
+  }
+
+  void TearDown() override {
+    tef.reset();
+    core::SetProgramFolderForTesting("");
   }
 
   TZUZiTEFDClassTXT& GP(TZUZiTEFDTipo pTipo) { return dynamic_cast<TZUZiTEFDClassTXT&>(*tef->Gateway(pTipo)); }

@@ -19,7 +19,8 @@ constexpr std::string_view kPartes[] = {
     "senha",        "password",  "passwd", "token",  "segredo",         "secret",       "privatekey",
     "apikey",       "api_key",   "api-key", "authorization", "cookie",   "pfx",          "cvv",
     "cvc",          "codigoseguranca", "codseguranca", "trilha", "numcartao", "cartaonumero", "numerocartao",
-    "nrcartao",     "cardnumber"};
+    "nrcartao",     "cardnumber", "portador", "titular", "donocartao", "cardholder", "holdername", "track1",
+    "track2"};
 static_assert(std::ranges::all_of(kPartes, [](std::string_view p) { return p.size() > 2; }));
 // Names that are secrets only whole ("Pin" is one, "PinPad" is not; "CartaoChave" and
 // "BandeiraCartao" are not): card and cheque data, bank accounts, short keys, and the current
@@ -246,11 +247,14 @@ class TMascarador {
         break;
     }
     const std::string_view tudo = t_.substr(inicio, fim - inicio);
+    // Whether the number that ends the run is a card's: its track may follow.
+    bool cartaoNoFim = false;
     if (fim - inicio >= 13) {
       if (n > 1 && NumeroDeCartao(tudo)) {
         Copia(inicio);
         AnexaCartaoMascarado(out_, tudo);
         copiado_ = fim;
+        cartaoNoFim = true;
       } else {
         for (size_t k = 0; k < n; ++k) {
           const auto [a, b] = grupos[k];
@@ -259,15 +263,66 @@ class TMascarador {
             Copia(a);
             AnexaCartaoMascarado(out_, grupo);
             copiado_ = b;
+            cartaoNoFim = k + 1 == n;
           }
         }
       }
     }
     i_ = fim;
+    if (cartaoNoFim) {
+      Trilha();
+    } else if (n == 1 && fim - inicio >= 16 && inicio > 0 && t_[inicio - 1] == '=' &&
+               (inicio == 1 || !CharDeNome(t_[inicio - 2]))) {
+      // A track's tail (expiry, service code, the issuer's data) written alone after '='.
+      MascaraTudo(inicio, fim);
+    }
+  }
+
+  // The characters [a, b) all become '*'.
+  void MascaraTudo(size_t a, size_t b) {
+    Copia(a);
+    out_.append(b - a, '*');
+    copiado_ = b;
+  }
+
+  // The digits that start at p, masked whole; their end.
+  size_t MascaraDigitos(size_t p) {
+    size_t k = p;
+    while (k < t_.size() && Digito(t_[k])) ++k;
+    MascaraTudo(p, k);
+    return k;
+  }
+
+  // What follows a card number at i_ when it is the card's track: track 2 goes on after '='
+  // (or 'D') with expiry, service code and the issuer's data; track 1 after '^' with the
+  // holder's name, another '^' and the same data. All of it is masked.
+  void Trilha() {
+    const size_t p = i_;
+    if (p + 1 >= t_.size()) return;
+    const char c = t_[p];
+    if ((c == '=' || c == 'D' || c == 'd') && Digito(t_[p + 1])) {
+      i_ = MascaraDigitos(p + 1);
+      return;
+    }
+    if (c != '^') return;
+    // The holder's name: at most 26 characters by the track's format, on the same line.
+    size_t k = p + 1;
+    while (k < t_.size() && k - p <= 27 && t_[k] != '^' && t_[k] != '\r' && t_[k] != '\n') ++k;
+    if (k >= t_.size() || t_[k] != '^') return;
+    MascaraTudo(p + 1, k);
+    i_ = k + 1;
+    if (i_ < t_.size() && Digito(t_[i_])) i_ = MascaraDigitos(i_);
   }
 
   void Nome() {
     const size_t a = i_;
+    // Track 1 starts with its format code 'B' right before the card number ("%B4111...^").
+    if ((t_[a] == 'B' || t_[a] == 'b') && a + 1 < t_.size() && Digito(t_[a + 1]) &&
+        (a == 0 || !CharDeNome(t_[a - 1]))) {
+      ++i_;
+      Digitos();
+      return;
+    }
     size_t b = a;
     while (b < t_.size() && CharDeNome(t_[b])) ++b;
     size_t abre = 0;

@@ -14,6 +14,7 @@
 #include "payment/gateways/paygoweb/pgweb_api.h"
 #include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/tef_log.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
 #include "platform/text.h"
@@ -32,6 +33,21 @@ const std::string& MensagemTEFEmAndamento() {
 }
 
 double ArredondaTEF2(double pValor) { return std::round(pValor * 100) / 100; }
+
+// Every line of the card payment service goes through the card payment masker: messages,
+// notifications and errors carry what gateways and clients wrote.
+void RegistraLogTEF(const std::string& pTexto) { core::RegistraLog(gateways::FiltraCartaoLogTEF(pTexto)); }
+
+// Runs an operation whose failure reaches the POS as a fault, logging the failure first.
+template <class F>
+void RegistraFalhaTEF(const char* pOperacao, F&& pExecuta) {
+  try {
+    pExecuta();
+  } catch (const std::exception& e) {
+    RegistraLogTEF(std::string(pOperacao) + " - Erro: " + e.what());
+    throw;
+  }
+}
 
 gateways::TZUZiTEFDCliSiTef& CliSiTefTEF(TZUZiTEFD& pTEF) {
   return dynamic_cast<gateways::TZUZiTEFDCliSiTef&>(*pTEF.Gateway(gateways::gpCliSiTef));
@@ -81,7 +97,7 @@ void TVexollTEFWS::AdicionarLinhaLog(const std::string& pTexto) {
   // Text that came in as UTF-8 bytes taken one byte a character is repaired by the trip
   // through the single-byte page; text that was right already stays as it was.
   const std::string bytes = platform::Utf8ToAnsi(pTexto);
-  core::RegistraLog(bytes != pTexto && platform::IsValidUtf8(bytes) ? bytes : pTexto);
+  RegistraLogTEF(bytes != pTexto && platform::IsValidUtf8(bytes) ? bytes : pTexto);
 }
 
 void TVexollTEFWS::AdicionarLinhaImpressao(const std::string& /*pTexto*/) {
@@ -128,7 +144,7 @@ void TVexollTEFWS::IniciarOperacao() {
 }
 
 void TVexollTEFWS::FinalizaOperacao() {
-  core::RegistraLog("- FinalizaOperacao");
+  RegistraLogTEF("- FinalizaOperacao");
   try {
     SetStatusVenda(stsFinalizada);
   } catch (const std::exception&) {
@@ -220,13 +236,13 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
     }
 
     if (oZUZiTEF) {
-      core::RegistraLog("- TEF_Desativar");
+      RegistraLogTEF("- TEF_Desativar");
       oZUZiTEF->DesInicializar(static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF));
       oZUZiTEF.reset();
     }
     oZUZiTEF = std::make_unique<TZUZiTEFD>();
     Configurar();
-    core::RegistraLog("- TEF_Ativar");
+    RegistraLogTEF("- TEF_Ativar");
     LigaEventos();
 
     const auto tipo = static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF);
@@ -242,13 +258,13 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
     }
     return kRetornoOKTEF;
   } catch (const std::exception& e) {
-    core::RegistraLog("TEF_Ativar - Erro: " + std::string(e.what()));
+    RegistraLogTEF("TEF_Ativar - Erro: " + std::string(e.what()));
     return DoTratarCodigoDeErro(e);
   }
 }
 
 void TVexollTEFWS::Configurar() {
-  core::RegistraLog("- TEF_Configurar");
+  RegistraLogTEF("- TEF_Configurar");
   TZUZiTEFD& tef = *oZUZiTEF;
   tef.SetArqLOG(FConfiguracao.ArqLOG);
   tef.TrocoMaximo = FConfiguracao.TrocoMaximo;
@@ -357,7 +373,7 @@ int32_t TVexollTEFWS::TEF_CancelarVenda() {
     CancelarPendente();
     return kRetornoOKTEF;
   } catch (const std::exception& e) {
-    core::RegistraLog("TEF_CancelarVenda - Erro: " + std::string(e.what()));
+    RegistraLogTEF("TEF_CancelarVenda - Erro: " + std::string(e.what()));
     DoTratarCodigoDeErro(e);
     std::lock_guard lock(FEstado);
     FCancelarVendaOK = kRetornoErroTEF;
@@ -383,7 +399,7 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
     std::lock_guard lock(FEstado);
     return FVenda.Confirmada ? kRetornoOKTEF : kRetornoErroTEF;
   } catch (const std::exception& e) {
-    core::RegistraLog("TEF_FinalizarVenda - Erro: " + std::string(e.what()));
+    RegistraLogTEF("TEF_FinalizarVenda - Erro: " + std::string(e.what()));
     return DoTratarCodigoDeErro(e);
   }
 }
@@ -428,61 +444,63 @@ void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {
 void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas,
                                       double pValor, double pValorPago, double pTotalVenda,
                                       const std::string& pDocumento, const std::string& pRestricoes) {
-  TOperacao operacao(*this);
-  operacao.Exige();
-  cUltimaImagemComprovante.clear();
-  core::RegistraLog("- TEF_FazerPagamento");
-  if (!oZUZiTEF) {
-    SetStatusVenda(stsNaoInicializado);
-    core::RegistraLog("- TEF_FazerPagamento - TEF Não Inicializado");
-    Notificar("Finalizado", "NaoIniciado");
-    return;
-  }
-  IniciarOperacao();
-  {
-    std::lock_guard lock(FEstado);
-    FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
-    FVenda.QtdParcelas = pQtdParcelas;
-    FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
-  }
-  bool transacao = true;
-  bool ok = true;
-  if (pIndice == "02") {
-    ok = oZUZiTEF->CHQ(pValor, "01", "", "", 'F');
-  } else if (pIndice == "03" || pIndice == "04") {
-    if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) {
-      std::string restricoes = pRestricoes;
-      const std::string item = "ItemMenuIdentificado=1;";
-      if (const auto p = restricoes.find(item); p != std::string::npos) restricoes.erase(p, item.size());
-      auto& clisitef = CliSiTefTEF(*oZUZiTEF);
-      clisitef.OperacaoCRT = pFuncao;
-      clisitef.SetDocumentoFiscal(platform::AnsiRoundTrip(pDocumento));
-      clisitef.Restricoes = platform::AnsiRoundTrip(restricoes);
-    } else if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb) {
-      auto& auttar = AuttarWebTEF(*oZUZiTEF);
-      auttar.OperacaoCRT = ConverteOperacaoClisitefToAuttar(pFuncao, pQtdParcelas);
-      auttar.API().DocumentoFiscal = platform::AnsiRoundTrip(pDocumento);
+  RegistraFalhaTEF("TEF_FazerPagamento", [&] {
+    TOperacao operacao(*this);
+    operacao.Exige();
+    cUltimaImagemComprovante.clear();
+    RegistraLogTEF("- TEF_FazerPagamento");
+    if (!oZUZiTEF) {
+      SetStatusVenda(stsNaoInicializado);
+      RegistraLogTEF("- TEF_FazerPagamento - TEF Não Inicializado");
+      Notificar("Finalizado", "NaoIniciado");
+      return;
     }
-    ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
-  } else if (pIndice == "05") {
-    FTestePayGo = 27;
-    ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
-  } else {
-    transacao = false;
-  }
-  if (!ok) {
-    SetStatusVenda(stsCancelada);
-    core::RegistraLog("- TEF_FazerPagamento - Operação Abortada");
-    Notificar("Finalizado", "Cancelado");
-    return;
-  }
-  {
-    std::lock_guard lock(FEstado);
-    FVenda.TipoPagamento = pIndice;
-  }
-  if (transacao) CopiaUltimaResposta(true);
-  FinalizaOperacao();
-  Notificar("Finalizado", "OK");
+    IniciarOperacao();
+    {
+      std::lock_guard lock(FEstado);
+      FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
+      FVenda.QtdParcelas = pQtdParcelas;
+      FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
+    }
+    bool transacao = true;
+    bool ok = true;
+    if (pIndice == "02") {
+      ok = oZUZiTEF->CHQ(pValor, "01", "", "", 'F');
+    } else if (pIndice == "03" || pIndice == "04") {
+      if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) {
+        std::string restricoes = pRestricoes;
+        const std::string item = "ItemMenuIdentificado=1;";
+        if (const auto p = restricoes.find(item); p != std::string::npos) restricoes.erase(p, item.size());
+        auto& clisitef = CliSiTefTEF(*oZUZiTEF);
+        clisitef.OperacaoCRT = pFuncao;
+        clisitef.SetDocumentoFiscal(platform::AnsiRoundTrip(pDocumento));
+        clisitef.Restricoes = platform::AnsiRoundTrip(restricoes);
+      } else if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb) {
+        auto& auttar = AuttarWebTEF(*oZUZiTEF);
+        auttar.OperacaoCRT = ConverteOperacaoClisitefToAuttar(pFuncao, pQtdParcelas);
+        auttar.API().DocumentoFiscal = platform::AnsiRoundTrip(pDocumento);
+      }
+      ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
+    } else if (pIndice == "05") {
+      FTestePayGo = 27;
+      ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
+    } else {
+      transacao = false;
+    }
+    if (!ok) {
+      SetStatusVenda(stsCancelada);
+      RegistraLogTEF("- TEF_FazerPagamento - Operação Abortada");
+      Notificar("Finalizado", "Cancelado");
+      return;
+    }
+    {
+      std::lock_guard lock(FEstado);
+      FVenda.TipoPagamento = pIndice;
+    }
+    if (transacao) CopiaUltimaResposta(true);
+    FinalizaOperacao();
+    Notificar("Finalizado", "OK");
+  });
 }
 
 void TVexollTEFWS::TEF_CancelarOperacao() {
@@ -498,64 +516,70 @@ void TVexollTEFWS::TEF_CancelarOperacao() {
 void TVexollTEFWS::TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
                                          const std::string& /*pDocumento*/, platform::TDateTime pDataHoraTransacao,
                                          double pValor) {
-  TOperacao operacao(*this);
-  operacao.Exige();
-  core::RegistraLog("- TEF_FazerCancelamento");
-  IniciarOperacao();
-  if (!oZUZiTEF) {
-    SetStatusVenda(stsNaoInicializado);
-    core::RegistraLog("- TEF_FazerCancelamento - TEF Não Inicializado");
-    Notificar("FazerCancelamento", "NaoIniciado");
-    return;
-  }
-  if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpCliSiTef) CliSiTefTEF(*oZUZiTEF).OperacaoCNC = pFuncao;
-  if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpAuttarWeb)
-    AuttarWebTEF(*oZUZiTEF).OperacaoCNC = ConverteOperacaoClisitefToAuttar(pFuncao, 0);
-  core::RegistraLog("- Cancelar Transação NSU: " + pNSU);
-  if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
-    CopiaUltimaResposta(false);
-    FinalizaOperacao();
-    Notificar("FazerCancelamento", "OK");
-  } else {
-    SetStatusVenda(stsCancelada);
-    core::RegistraLog("- TEF_FazerCancelamento - Operação Abortada");
-    Notificar("FazerCancelamento", "Cancelado");
-  }
+  RegistraFalhaTEF("TEF_FazerCancelamento", [&] {
+    TOperacao operacao(*this);
+    operacao.Exige();
+    RegistraLogTEF("- TEF_FazerCancelamento");
+    IniciarOperacao();
+    if (!oZUZiTEF) {
+      SetStatusVenda(stsNaoInicializado);
+      RegistraLogTEF("- TEF_FazerCancelamento - TEF Não Inicializado");
+      Notificar("FazerCancelamento", "NaoIniciado");
+      return;
+    }
+    if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpCliSiTef) CliSiTefTEF(*oZUZiTEF).OperacaoCNC = pFuncao;
+    if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpAuttarWeb)
+      AuttarWebTEF(*oZUZiTEF).OperacaoCNC = ConverteOperacaoClisitefToAuttar(pFuncao, 0);
+    RegistraLogTEF("- Cancelar Transação NSU: " + pNSU);
+    if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
+      CopiaUltimaResposta(false);
+      FinalizaOperacao();
+      Notificar("FazerCancelamento", "OK");
+    } else {
+      SetStatusVenda(stsCancelada);
+      RegistraLogTEF("- TEF_FazerCancelamento - Operação Abortada");
+      Notificar("FazerCancelamento", "Cancelado");
+    }
+  });
 }
 
 void TVexollTEFWS::TEF_Desativar() {
-  TOperacao operacao(*this);
-  operacao.Exige();
-  core::RegistraLog("- TEF_Desativar");
-  if (oZUZiTEF) {
-    oZUZiTEF->DesInicializar(static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF));
-  } else {
-    SetStatusVenda(stsCancelada);
-    core::RegistraLog("- TEF_Desativar - TEF Não Inicializado");
-  }
+  RegistraFalhaTEF("TEF_Desativar", [&] {
+    TOperacao operacao(*this);
+    operacao.Exige();
+    RegistraLogTEF("- TEF_Desativar");
+    if (oZUZiTEF) {
+      oZUZiTEF->DesInicializar(static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF));
+    } else {
+      SetStatusVenda(stsCancelada);
+      RegistraLogTEF("- TEF_Desativar - TEF Não Inicializado");
+    }
+  });
 }
 
 void TVexollTEFWS::TEF_Administrativo() {
-  TOperacao operacao(*this);
-  operacao.Exige();
-  AdicionarLinhaLog("- TEF_Administrativo");
-  if (!oZUZiTEF) {
-    SetStatusVenda(stsNaoInicializado);
-    AdicionarLinhaLog("- TEF_Administrativo - TEF Não Inicializado");
-    Notificar("TEF_Administrativo", "NaoIniciado");
-    return;
-  }
-  IniciarOperacao();
-  SetStatusVenda(stsOperacaoTEF);
-  try {
-    oZUZiTEF->ADM();
-  } catch (...) {
+  RegistraFalhaTEF("TEF_Administrativo", [&] {
+    TOperacao operacao(*this);
+    operacao.Exige();
+    AdicionarLinhaLog("- TEF_Administrativo");
+    if (!oZUZiTEF) {
+      SetStatusVenda(stsNaoInicializado);
+      AdicionarLinhaLog("- TEF_Administrativo - TEF Não Inicializado");
+      Notificar("TEF_Administrativo", "NaoIniciado");
+      return;
+    }
+    IniciarOperacao();
+    SetStatusVenda(stsOperacaoTEF);
+    try {
+      oZUZiTEF->ADM();
+    } catch (...) {
+      SetStatusVenda(stsFinalizada);
+      Notificar("TEF_Administrativo", "Aberto");
+      throw;
+    }
     SetStatusVenda(stsFinalizada);
     Notificar("TEF_Administrativo", "Aberto");
-    throw;
-  }
-  SetStatusVenda(stsFinalizada);
-  Notificar("TEF_Administrativo", "Aberto");
+  });
 }
 
 bool TVexollTEFWS::VerificaPresencaPinPad() {
@@ -603,10 +627,12 @@ void TVexollTEFWS::TEF_CargaPinPad(int32_t pFuncao) {
 // The setters keep their value for the next activation.
 #define VX_TEF_SETTER_(Metodo, Tipo, Campo)        \
   void TVexollTEFWS::Metodo(Tipo pValor) {         \
-    TOperacao operacao(*this);                     \
-    operacao.Exige();                              \
-    std::lock_guard lock(FEstado);                 \
-    FConfiguracao.Campo = pValor;                  \
+    RegistraFalhaTEF(#Metodo, [&] {                \
+      TOperacao operacao(*this);                   \
+      operacao.Exige();                            \
+      std::lock_guard lock(FEstado);               \
+      FConfiguracao.Campo = pValor;                \
+    });                                            \
   }
 VX_TEF_SETTER_(TEF_SetViaClienteReduzida, bool, ViaClienteReduzida)
 VX_TEF_SETTER_(TEF_SetArqLOG, const std::string&, ArqLOG)
@@ -618,11 +644,13 @@ VX_TEF_SETTER_(TEF_SetSuportaSaque, bool, SuportaSaque)
 #undef VX_TEF_SETTER_
 
 void TVexollTEFWS::TEF_SetDefineMensagemPermanentePinPad(const std::string& pMensagemPermanentePinPad) {
-  TOperacao operacao(*this);
-  operacao.Exige();
-  core::RegistraLog("- Define Mensagem Permanente PinPad");
-  std::lock_guard lock(FEstado);
-  FConfiguracao.MensagemPermanentePinPad = pMensagemPermanentePinPad;
+  RegistraFalhaTEF("TEF_SetDefineMensagemPermanentePinPad", [&] {
+    TOperacao operacao(*this);
+    operacao.Exige();
+    RegistraLogTEF("- Define Mensagem Permanente PinPad");
+    std::lock_guard lock(FEstado);
+    FConfiguracao.MensagemPermanentePinPad = pMensagemPermanentePinPad;
+  });
 }
 
 }  // namespace vx::payment
