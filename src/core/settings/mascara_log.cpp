@@ -231,8 +231,9 @@ class TMascarador {
 
   // A run of digits, with the groups that follow it after a single blank or hyphen.
   void Digitos() {
-    // A card number is at most 19 digits in at most 5 groups; past that each group stands alone.
-    constexpr size_t kGrupos = 8;
+    // The groups looked at together: a card number is at most 19 digits in at most 5 groups,
+    // and a few card numbers may stand side by side.
+    constexpr size_t kGrupos = 16;
     std::array<std::pair<size_t, size_t>, kGrupos> grupos;
     size_t n = 0;
     const size_t inicio = i_;
@@ -246,26 +247,37 @@ class TMascarador {
       else
         break;
     }
-    const std::string_view tudo = t_.substr(inicio, fim - inicio);
     // Whether the number that ends the run is a card's: its track may follow.
     bool cartaoNoFim = false;
     if (fim - inicio >= 13) {
-      if (n > 1 && NumeroDeCartao(tudo)) {
-        Copia(inicio);
-        AnexaCartaoMascarado(out_, tudo);
-        copiado_ = fim;
-        cartaoNoFim = true;
-      } else {
-        for (size_t k = 0; k < n; ++k) {
-          const auto [a, b] = grupos[k];
-          const std::string_view grupo = t_.substr(a, b - a);
-          if (NumeroDeCartao(grupo)) {
-            Copia(a);
-            AnexaCartaoMascarado(out_, grupo);
-            copiado_ = b;
-            cartaoNoFim = k + 1 == n;
+      // From each group on, the longest card number of whole groups: one group alone, or
+      // groups of 3 to 8 digits as cards are printed (so two grouped numbers side by side
+      // are two cards, and a date before a number is no part of it).
+      for (size_t k = 0; k < n;) {
+        auto Tamanho = [&](size_t g) { return grupos[g].second - grupos[g].first; };
+        auto Cartao = [&](size_t de, size_t ate) {
+          return NumeroDeCartao(t_.substr(grupos[de].first, grupos[ate].second - grupos[de].first));
+        };
+        size_t achado = n;
+        if (Tamanho(k) >= 13 && Tamanho(k) <= 19 && Cartao(k, k)) achado = k;
+        if (Tamanho(k) >= 3 && Tamanho(k) <= 8) {
+          size_t digitos = Tamanho(k);
+          for (size_t m = k + 1; m < n && Tamanho(m) >= 3 && Tamanho(m) <= 8; ++m) {
+            digitos += Tamanho(m);
+            if (digitos > 19) break;
+            if (digitos >= 13 && Cartao(k, m)) achado = m;
           }
         }
+        if (achado == n) {
+          ++k;
+          continue;
+        }
+        const size_t a = grupos[k].first, b = grupos[achado].second;
+        Copia(a);
+        AnexaCartaoMascarado(out_, t_.substr(a, b - a));
+        copiado_ = b;
+        cartaoNoFim = achado + 1 == n;
+        k = achado + 1;
       }
     }
     i_ = fim;
