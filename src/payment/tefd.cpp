@@ -349,11 +349,7 @@ void TZUZiTEFD::ConfirmarTransacoesPendentes(bool pApagar) {
     throw;
   }
   if (pApagar) FRespostasPendentes.Clear();
-  if (!falhas.empty()) {
-    std::string texto = "Transação TEF não confirmada:";
-    for (const auto& falha : falhas) texto += "\r\n" + falha;
-    throw EZUZiTEFDErro(texto);
-  }
+  if (!falhas.empty()) throw ErroNaoConfirmadasTEF(falhas);
 }
 
 void TZUZiTEFD::CancelarTransacoesPendentes() {

@@ -279,17 +279,6 @@ TEST_F(TEFServicoProcesso, AfterACrashTheBackedUpSaleIsConfirmedOrUndone) {
   }
 }
 
-// Waits for a condition; the bound only guards against a hang.
-template <class F>
-bool AguardaTEFProcesso(F pCondicao) {
-  const auto limite = std::chrono::steady_clock::now() + 60s;
-  while (!pCondicao()) {
-    if (std::chrono::steady_clock::now() > limite) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
-
 // The requests since the first pDesde, activity checks left out, with their field 012-000.
 std::vector<std::string> PedidosDesde(const test::TClienteIntpos& pCliente, size_t pDesde) {
   std::vector<std::string> r;
@@ -312,10 +301,10 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
     cliente->Roteiro(R"({"CRT": {"atraso_resposta": 3, "campos": {)" + kAprovada444 + "}}}");
     const size_t respostas = cliente->Tempos().size();
     auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
-    ASSERT_TRUE(AguardaTEFProcesso([&] {
+    ASSERT_TRUE(test::WaitUntil([&] {
       const auto c = cliente->Cabecalhos();
       return std::count(c.begin(), c.end(), "CRT") == (derruba ? 2 : 1);
-    }));
+    }, 60s));
     std::this_thread::sleep_for(300ms);
     if (derruba) {
       Derruba();
@@ -326,7 +315,7 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
     if (!derruba) {
       EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})"));
     }
-    ASSERT_TRUE(AguardaTEFProcesso([&] { return cliente->Tempos().size() > respostas; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas; }, 60s));
     cliente->Roteiro(RoteiroAprovado());
     const size_t antes = cliente->Cabecalhos().size();
     if (derruba) {
@@ -638,10 +627,10 @@ TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettled
                                       "<pValor>5.55</pValor><pValorPago>0</pValorPago><pTotalVenda>5.55</pTotalVenda>"
                                       "<pDocumento>91</pDocumento><pRestricoes></pRestricoes>");
   });
-  ASSERT_TRUE(AguardaTEFProcesso([&] { return !banese.Pedidos().empty(); }));
+  ASSERT_TRUE(test::WaitUntil([&] { return !banese.Pedidos().empty(); }, 60s));
   Derruba();
   pagamento.wait();
-  ASSERT_TRUE(AguardaTEFProcesso([&] { return !banese.Tempos().empty(); }));
+  ASSERT_TRUE(test::WaitUntil([&] { return !banese.Tempos().empty(); }, 60s));
   Inicia();
   ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(7, pos.Url("/tef"))), "1") << UltimoErro();
   EXPECT_EQ(banese.Pedidos(), (std::vector<std::vector<std::string>>{{"SP0001TTTTC000000000555"}, {"CF0000TTTT00"}}));

@@ -185,17 +185,6 @@ TEST_F(ArqProprio, ASilentClientIsAwaitedWithinTheOperationBoundOrUntilInterrupt
   }
 }
 
-// Waits for a condition; the bound only guards against a hang.
-template <class F>
-bool AguardaAP(F pCondicao) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!pCondicao()) {
-    if (std::chrono::steady_clock::now() > limite) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
 // A payment the client approved after the gateway gave up waiting, or while no component
 // ran, is settled before the next question or at activation: confirmed to the client as
 // every payment of these clients is, reported and offered for reprinting; never just deleted.
@@ -225,7 +214,7 @@ TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
     gp.EsperaResp = 1;
     EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(5.55, "01", "91"); }),
               "Arquivo: " + gp.ArqSTS() + " não encontrado");
-    ASSERT_TRUE(AguardaAP([&] { return cliente->Tempos().size() == 1; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() == 1; }, std::chrono::seconds(30)));
     cliente->Roteiro(c.banese ? R"({"C": {"codigo": "05", "texto": "NEGADA"}})"
                               : R"({"CRT": {"sts": {"517-000": "1", "517-001": "NEGADA"}}})");
     if (c.reinicia) {

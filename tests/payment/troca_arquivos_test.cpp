@@ -249,17 +249,6 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
   EXPECT_NE(Log.find("LerRespostaRequisicao: CRT, Resposta não recebida: transação não aprovada"), std::string::npos);
 }
 
-// Waits for a condition; the bound only guards against a hang.
-template <class F>
-bool AguardaTEF(F pCondicao) {
-  const auto limite = Relogio::now() + std::chrono::seconds(30);
-  while (!pCondicao()) {
-    if (Relogio::now() > limite) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
 // An approval that lands after its payment gave up waiting (here after EsperaResp), or while
 // no component ran, is undone before the next request and reported; it is never deleted
 // unsettled.
@@ -295,7 +284,8 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
       gp.EsperaResp = 1;
       EXPECT_FALSE(tef->CRT(10, "01")) << c.nome;
     }
-    ASSERT_TRUE(AguardaTEF([&] { return cliente->Tempos().size() > respostas && fs::exists(gp.ArqResp()); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas && fs::exists(gp.ArqResp()); },
+                                std::chrono::seconds(30)));
     cliente->Roteiro(R"({"ADM": {"campos": {"009-000": "0"}}})");
     if (c.reinicia) tef->Inicializar(gpTefDial);
     EXPECT_TRUE(tef->ADM()) << c.nome;

@@ -245,11 +245,7 @@ void TZUZiTEFDClassArqProprio::ConfirmarEReimprimirTransacoesPendentes() {
     }
   }
   // Success is told only of what was confirmed.
-  if (!falhas.empty()) {
-    std::string texto = "Transação TEF não confirmada:";
-    for (const auto& falha : falhas) texto += "\r\n" + falha;
-    throw EZUZiTEFDErro(texto);
-  }
+  if (!falhas.empty()) throw ErroNaoConfirmadasTEF(falhas);
   TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom " + nsus);
 }
 

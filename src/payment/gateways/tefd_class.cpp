@@ -565,11 +565,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
   pendentes.Clear();
   // The operator is told of a success only when every transaction was confirmed; one that
   // was not stays in its backup and fails the call.
-  if (!falhas.empty()) {
-    std::string texto = "Transação TEF não confirmada:";
-    for (const auto& falha : falhas) texto += "\r\n" + falha;
-    throw EZUZiTEFDErro(texto);
-  }
+  if (!falhas.empty()) throw ErroNaoConfirmadasTEF(falhas);
   if (!arquivos.empty())
     FTEFD.DoExibeMsg(opmOK,
                      "Transação T.E.F. realizada com sucesso.\r\nPara reimpressão, favor solicitar o último cupom.\r\n" +
