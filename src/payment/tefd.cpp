@@ -310,7 +310,7 @@ std::vector<std::string> TZUZiTEFD::ParaCadaPendente(const std::string& pOperaca
         falhas.push_back("NSU " + platform::Trim(resp->NSU) + ": " + e.what());
         try {
           if (resp->CNFEnviado() && ExisteArquivoTEF(resp->ArqBackup()))
-            GravaArquivoSeguroTEF(resp->Conteudo, resp->ArqBackup());
+            GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
         } catch (...) {
         }
         break;

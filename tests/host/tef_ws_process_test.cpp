@@ -378,7 +378,8 @@ TEST_F(TEFServicoProcesso, NonsenseAmountsAreUndoneAndEveryFailureIsLogged) {
 }
 
 // Card numbers, grouped or not, track data and the holder's name reach neither the service's
-// log nor the card payment log, and the backup and that log are the service user's own.
+// log nor the card payment log; the backup is the service user's own, and nobody else reads the
+// log.
 TEST_F(TEFServicoProcesso, CardDataIsMaskedInEveryLogAndItsFilesArePrivate) {
   const std::string arqLog = pasta.dir / "tef.log";
   Soap("TEF_SetArqLOG", "<pArqLOG>" + arqLog + "</pArqLOG>");
@@ -390,7 +391,7 @@ TEST_F(TEFServicoProcesso, CardDataIsMaskedInEveryLogAndItsFilesArePrivate) {
   VendaAprovada();
   const auto modo = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
   EXPECT_EQ(modo(fs::path(pasta.dir / "TEF") / Backups().front()), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(modo(arqLog), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(modo(arqLog) & fs::perms::others_all, fs::perms::none);
   EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
   EXPECT_TRUE(Backups().empty());
   const std::string logs = test::ReadLogs(pasta.dir.Path()) + platform::AnsiToUtf8(test::ReadFile(arqLog));

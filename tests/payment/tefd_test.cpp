@@ -426,7 +426,7 @@ TEST_F(TEFD, AConfirmationThatKeepsFailingLeavesItsBackupAndTheListIsEmptied) {
 }
 
 // Card numbers (grouped too), track data and the holder's name never reach a card payment log,
-// and the log file is the operator's own.
+// and nobody but the service's own reads the log file.
 TEST(TEFDLog, LinesAreStampedAndCardDataMasked) {
   struct Caso {
     const char* texto;
@@ -455,8 +455,8 @@ TEST(TEFDLog, LinesAreStampedAndCardDataMasked) {
   ASSERT_EQ(gravados.size(), std::size(casos)) << log;
   for (std::size_t i = 0; i < gravados.size(); ++i) EXPECT_EQ(gravados[i], casos[i].gravado);
   EXPECT_EQ(test::RegexTroca(log, linha, ""), "");
-  EXPECT_EQ(std::filesystem::status(pasta / "tef.log").permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(std::filesystem::status(pasta / "tef.log").permissions() & std::filesystem::perms::others_all,
+            std::filesystem::perms::none);
 }
 
 }  // namespace

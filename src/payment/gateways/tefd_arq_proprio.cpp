@@ -255,11 +255,12 @@ std::string TZUZiTEFDClassArqProprio::ArquivoPergunta() const {
 
 void TZUZiTEFDClassArqProprio::RegistraPergunta(const std::string& pHeader, const std::string& pDocumento,
                                                 double pValor, const std::string& pOperacao) {
-  TZUZiTEFArquivo pergunta;
-  pergunta.GravaInformacao(899, 100, pHeader);
-  pergunta.GravaInformacao(899, 102, pDocumento);
-  pergunta.GravaInformacao(899, 103, std::to_string(std::llround(std::nearbyint(pValor * 100))));
-  pergunta.GravaInformacao(899, 104, pOperacao);
+  // Kept as an answer's internal lines: header, document, value in cents, the operation.
+  TZUZiTEFDResp pergunta;
+  pergunta.Conteudo.GravaInformacao(899, 100, pHeader);
+  pergunta.Conteudo.GravaInformacao(899, 102, pDocumento);
+  pergunta.Conteudo.GravaInformacao(899, 103, std::to_string(std::llround(std::nearbyint(pValor * 100))));
+  pergunta.Conteudo.GravaInformacao(899, 104, pOperacao);
   GravaArquivoSeguroTEF(pergunta, ArquivoPergunta());
 }
 

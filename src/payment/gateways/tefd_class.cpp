@@ -41,10 +41,10 @@ std::string FormataValorTEFD(double pValor) { return core::FormatFloat("0.00", p
 
 }  // namespace
 
-void GravaArquivoSeguroTEF(const TZUZiTEFArquivo& pConteudo, const std::string& pNomeArquivo) {
+void GravaArquivoSeguroTEF(const TZUZiTEFDResp& pResp, const std::string& pNomeArquivo) {
   const std::string temporario = pNomeArquivo + ".tmp";
   // Backups hold the whole card number and track: for the service's user only.
-  pConteudo.GravarArquivo(temporario, true, true);
+  pResp.Conteudo.GravarArquivo(temporario, true, true);
   if (std::rename(temporario.c_str(), pNomeArquivo.c_str()) != 0) {
     std::remove(temporario.c_str());
     throw EZUZiTEFArquivo("Arquivo: " + pNomeArquivo + " não pode ser gravado");
@@ -223,7 +223,7 @@ std::string TZUZiTEFDClass::CopiarResposta() {
   }
   TZUZiTEFDResp& resp = FTEFD.Resp();
   GravaLog(Name + " CopiarResposta: " + resp.Header + " - " + std::to_string(resp.ID) + " Arq: " + arquivo);
-  GravaArquivoSeguroTEF(resp.Conteudo, arquivo);
+  GravaArquivoSeguroTEF(resp, arquivo);
   resp.SetArqBackup(arquivo);
   return arquivo;
 }
@@ -671,7 +671,7 @@ void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
       continue;
     CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
     resp->SetCNFEnviado(true);
-    if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(resp->Conteudo, resp->ArqBackup());
+    if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
     ApagaEVerifica(resp->ArqRespPendente);
   }
 }

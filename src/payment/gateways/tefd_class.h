@@ -216,9 +216,10 @@ class TZUZiTEFDNaoDisponivel : public TZUZiTEFDClass {
   [[noreturn]] void Recusa() const;
 };
 
-// Writes the lines under a temporary name, forces them to disk and renames the file into
-// place, so a crash leaves the old file or the new one, never half of it.
-void GravaArquivoSeguroTEF(const TZUZiTEFArquivo& pConteudo, const std::string& pNomeArquivo);
+// Writes the answer's lines under a temporary name readable by the owner only, forces them
+// to disk and renames the file into place, so a crash leaves the old file or the new one,
+// never half of it.
+void GravaArquivoSeguroTEF(const TZUZiTEFDResp& pResp, const std::string& pNomeArquivo);
 // Whether the named file exists (false for an empty name).
 bool ExisteArquivoTEF(const std::string& pNome);
 // Deletes the file when the name is not empty; EZUZiTEFArquivo "Erro ao apagar o

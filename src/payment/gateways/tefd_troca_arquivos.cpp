@@ -167,7 +167,7 @@ void TZUZiTEFDClassTXT::LiquidaRespostaTardia() {
     GravaLog(Name + " Resposta aprovada fora de hora: " + descricao + ", Valor: " +
              core::FormatFloat("0.00", resp->ValorTotal) + ", Linhas de comprovante: " +
              std::to_string(resp->QtdLinhasComprovante) + "; será desfeita (NCN)");
-    GravaArquivoSeguroTEF(resp->Conteudo, guardada);
+    GravaArquivoSeguroTEF(*resp, guardada);
     ApagaEVerifica(ArqResp());
   }
   FLiquidandoTardia = true;

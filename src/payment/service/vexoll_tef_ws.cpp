@@ -357,7 +357,11 @@ int32_t TVexollTEFWS::TEF_GetObtemQuantidadeTransacoesPendentes(platform::TDateT
     return kRetornoErroTEF;
   }
   // Only the CliSiTef library counts its pending transactions, whatever the current gateway.
-  return CliSiTefTEF(*oZUZiTEF).ObtemQuantidadeTransacoesPendentes(Data, platform::AnsiRoundTrip(CupomFiscal));
+  int32_t quantidade = 0;
+  RegistraFalhaTEF("TEF_GetObtemQuantidadeTransacoesPendentes", [&] {
+    quantidade = CliSiTefTEF(*oZUZiTEF).ObtemQuantidadeTransacoesPendentes(Data, platform::AnsiRoundTrip(CupomFiscal));
+  });
+  return quantidade;
 }
 
 int32_t TVexollTEFWS::TEF_CancelarVenda() {
