@@ -204,16 +204,19 @@ TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
     Confirmadas.clear();
     Log.clear();
     const TZUZiTEFDTipo tipo = c.banese ? gpBanese : gpTicketCar;
-    auto& gp = dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(tipo));
+    // The gateway of the component of the moment (a restart makes another).
+    const auto GP = [&]() -> TZUZiTEFDClassArqProprio& {
+      return dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(tipo));
+    };
     ticketcar().OnObtemDadosVenda = [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
                                        std::string&, std::string&, double&, double&, double&) {};
     auto cliente = c.banese ? ClienteBanese(R"({"C": {"codigo": "00", "atraso": 1.5, "texto": ")" + recibo + R"("}})")
                             : ClienteTicketCar(R"({"CRT": {"atraso": 1.5, "resposta": {"514-000": "1",
                                   "515-001": "|RR|"}, "sts": {"517-000": "0"}}})");
     tef->Inicializar(tipo);
-    gp.EsperaResp = 1;
+    GP().EsperaResp = 1;
     EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(5.55, "01", "91"); }),
-              "Arquivo: " + gp.ArqSTS() + " não encontrado");
+              "Arquivo: " + GP().ArqSTS() + " não encontrado");
     ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() == 1; }, std::chrono::seconds(30)));
     cliente->Roteiro(c.banese ? R"({"C": {"codigo": "05", "texto": "NEGADA"}})"
                               : R"({"CRT": {"sts": {"517-000": "1", "517-001": "NEGADA"}}})");
@@ -235,8 +238,8 @@ TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
       EXPECT_EQ(cliente->Pedidos().at(1), LinhasAP{"CF0000TTTT00"});
       EXPECT_EQ(test::ReadFile(banese().ArqRespBkp()), std::string(18, '0') + "000000" + recibo + "\r\n");
     }
-    EXPECT_EQ(gp.ArquivosBackup(), LinhasAP{});
-    EXPECT_FALSE(fs::exists(gp.ArqResp()));
+    EXPECT_EQ(GP().ArquivosBackup(), LinhasAP{});
+    EXPECT_FALSE(fs::exists(GP().ArqResp()));
     cliente->Para();
   }
 }

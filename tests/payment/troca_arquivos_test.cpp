@@ -283,6 +283,7 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
     } else {
       gp.EsperaResp = 1;
       EXPECT_FALSE(tef->CRT(10, "01")) << c.nome;
+      gp.EsperaResp = 300;
     }
     ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas && fs::exists(gp.ArqResp()); },
                                 std::chrono::seconds(30)));
