@@ -144,7 +144,7 @@ void TVexollTEFWS::IniciarOperacao() {
 }
 
 void TVexollTEFWS::FinalizaOperacao() {
-  RegistraLogTEF("- FinalizaOperacao");
+  core::RegistraLog("- FinalizaOperacao");
   try {
     SetStatusVenda(stsFinalizada);
   } catch (const std::exception&) {
@@ -236,13 +236,13 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
     }
 
     if (oZUZiTEF) {
-      RegistraLogTEF("- TEF_Desativar");
+      core::RegistraLog("- TEF_Desativar");
       oZUZiTEF->DesInicializar(static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF));
       oZUZiTEF.reset();
     }
     oZUZiTEF = std::make_unique<TZUZiTEFD>();
     Configurar();
-    RegistraLogTEF("- TEF_Ativar");
+    core::RegistraLog("- TEF_Ativar");
     LigaEventos();
 
     const auto tipo = static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF);
@@ -264,7 +264,7 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
 }
 
 void TVexollTEFWS::Configurar() {
-  RegistraLogTEF("- TEF_Configurar");
+  core::RegistraLog("- TEF_Configurar");
   TZUZiTEFD& tef = *oZUZiTEF;
   tef.SetArqLOG(FConfiguracao.ArqLOG);
   tef.TrocoMaximo = FConfiguracao.TrocoMaximo;
@@ -449,62 +449,68 @@ void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t pFunca
                                       double pValor, double pValorPago, double pTotalVenda,
                                       const std::string& pDocumento, const std::string& pRestricoes) {
   RegistraFalhaTEF("TEF_FazerPagamento", [&] {
-    TOperacao operacao(*this);
-    operacao.Exige();
-    cUltimaImagemComprovante.clear();
-    RegistraLogTEF("- TEF_FazerPagamento");
-    if (!oZUZiTEF) {
-      SetStatusVenda(stsNaoInicializado);
-      RegistraLogTEF("- TEF_FazerPagamento - TEF Não Inicializado");
-      Notificar("Finalizado", "NaoIniciado");
-      return;
-    }
-    IniciarOperacao();
-    {
-      std::lock_guard lock(FEstado);
-      FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
-      FVenda.QtdParcelas = pQtdParcelas;
-      FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
-    }
-    bool transacao = true;
-    bool ok = true;
-    if (pIndice == "02") {
-      ok = oZUZiTEF->CHQ(pValor, "01", "", "", 'F');
-    } else if (pIndice == "03" || pIndice == "04") {
-      if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) {
-        std::string restricoes = pRestricoes;
-        const std::string item = "ItemMenuIdentificado=1;";
-        if (const auto p = restricoes.find(item); p != std::string::npos) restricoes.erase(p, item.size());
-        auto& clisitef = CliSiTefTEF(*oZUZiTEF);
-        clisitef.OperacaoCRT = pFuncao;
-        clisitef.SetDocumentoFiscal(platform::AnsiRoundTrip(pDocumento));
-        clisitef.Restricoes = platform::AnsiRoundTrip(restricoes);
-      } else if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb) {
-        auto& auttar = AuttarWebTEF(*oZUZiTEF);
-        auttar.OperacaoCRT = ConverteOperacaoClisitefToAuttar(pFuncao, pQtdParcelas);
-        auttar.API().DocumentoFiscal = platform::AnsiRoundTrip(pDocumento);
-      }
-      ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
-    } else if (pIndice == "05") {
-      FTestePayGo = 27;
-      ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
-    } else {
-      transacao = false;
-    }
-    if (!ok) {
-      SetStatusVenda(stsCancelada);
-      RegistraLogTEF("- TEF_FazerPagamento - Operação Abortada");
-      Notificar("Finalizado", "Cancelado");
-      return;
-    }
-    {
-      std::lock_guard lock(FEstado);
-      FVenda.TipoPagamento = pIndice;
-    }
-    if (transacao) CopiaUltimaResposta(true);
-    FinalizaOperacao();
-    Notificar("Finalizado", "OK");
+    FazerPagamento(pIndice, pFuncao, pQtdParcelas, pValor, pValorPago, pTotalVenda, pDocumento, pRestricoes);
   });
+}
+
+void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas,
+                                      double pValor, double pValorPago, double pTotalVenda,
+                                      const std::string& pDocumento, const std::string& pRestricoes) {
+  TOperacao operacao(*this);
+  operacao.Exige();
+  cUltimaImagemComprovante.clear();
+  core::RegistraLog("- TEF_FazerPagamento");
+  if (!oZUZiTEF) {
+    SetStatusVenda(stsNaoInicializado);
+    core::RegistraLog("- TEF_FazerPagamento - TEF Não Inicializado");
+    Notificar("Finalizado", "NaoIniciado");
+    return;
+  }
+  IniciarOperacao();
+  {
+    std::lock_guard lock(FEstado);
+    FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
+    FVenda.QtdParcelas = pQtdParcelas;
+    FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
+  }
+  bool transacao = true;
+  bool ok = true;
+  if (pIndice == "02") {
+    ok = oZUZiTEF->CHQ(pValor, "01", "", "", 'F');
+  } else if (pIndice == "03" || pIndice == "04") {
+    if (oZUZiTEF->GPAtual() == gateways::gpCliSiTef) {
+      std::string restricoes = pRestricoes;
+      const std::string item = "ItemMenuIdentificado=1;";
+      if (const auto p = restricoes.find(item); p != std::string::npos) restricoes.erase(p, item.size());
+      auto& clisitef = CliSiTefTEF(*oZUZiTEF);
+      clisitef.OperacaoCRT = pFuncao;
+      clisitef.SetDocumentoFiscal(platform::AnsiRoundTrip(pDocumento));
+      clisitef.Restricoes = platform::AnsiRoundTrip(restricoes);
+    } else if (oZUZiTEF->GPAtual() == gateways::gpAuttarWeb) {
+      auto& auttar = AuttarWebTEF(*oZUZiTEF);
+      auttar.OperacaoCRT = ConverteOperacaoClisitefToAuttar(pFuncao, pQtdParcelas);
+      auttar.API().DocumentoFiscal = platform::AnsiRoundTrip(pDocumento);
+    }
+    ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
+  } else if (pIndice == "05") {
+    FTestePayGo = 27;
+    ok = oZUZiTEF->CRT(pValor, "01", "", 0, "");
+  } else {
+    transacao = false;
+  }
+  if (!ok) {
+    SetStatusVenda(stsCancelada);
+    core::RegistraLog("- TEF_FazerPagamento - Operação Abortada");
+    Notificar("Finalizado", "Cancelado");
+    return;
+  }
+  {
+    std::lock_guard lock(FEstado);
+    FVenda.TipoPagamento = pIndice;
+  }
+  if (transacao) CopiaUltimaResposta(true);
+  FinalizaOperacao();
+  Notificar("Finalizado", "OK");
 }
 
 void TVexollTEFWS::TEF_CancelarOperacao() {
@@ -518,45 +524,50 @@ void TVexollTEFWS::TEF_CancelarOperacao() {
 }
 
 void TVexollTEFWS::TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
+                                         const std::string& pDocumento, platform::TDateTime pDataHoraTransacao,
+                                         double pValor) {
+  RegistraFalhaTEF("TEF_FazerCancelamento",
+                   [&] { FazerCancelamento(pFuncao, pRede, pNSU, pDocumento, pDataHoraTransacao, pValor); });
+}
+
+void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
                                          const std::string& /*pDocumento*/, platform::TDateTime pDataHoraTransacao,
                                          double pValor) {
-  RegistraFalhaTEF("TEF_FazerCancelamento", [&] {
-    TOperacao operacao(*this);
-    operacao.Exige();
-    RegistraLogTEF("- TEF_FazerCancelamento");
-    IniciarOperacao();
-    if (!oZUZiTEF) {
-      SetStatusVenda(stsNaoInicializado);
-      RegistraLogTEF("- TEF_FazerCancelamento - TEF Não Inicializado");
-      Notificar("FazerCancelamento", "NaoIniciado");
-      return;
-    }
-    if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpCliSiTef) CliSiTefTEF(*oZUZiTEF).OperacaoCNC = pFuncao;
-    if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpAuttarWeb)
-      AuttarWebTEF(*oZUZiTEF).OperacaoCNC = ConverteOperacaoClisitefToAuttar(pFuncao, 0);
-    RegistraLogTEF("- Cancelar Transação NSU: " + pNSU);
-    if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
-      CopiaUltimaResposta(false);
-      FinalizaOperacao();
-      Notificar("FazerCancelamento", "OK");
-    } else {
-      SetStatusVenda(stsCancelada);
-      RegistraLogTEF("- TEF_FazerCancelamento - Operação Abortada");
-      Notificar("FazerCancelamento", "Cancelado");
-    }
-  });
+  TOperacao operacao(*this);
+  operacao.Exige();
+  core::RegistraLog("- TEF_FazerCancelamento");
+  IniciarOperacao();
+  if (!oZUZiTEF) {
+    SetStatusVenda(stsNaoInicializado);
+    core::RegistraLog("- TEF_FazerCancelamento - TEF Não Inicializado");
+    Notificar("FazerCancelamento", "NaoIniciado");
+    return;
+  }
+  if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpCliSiTef) CliSiTefTEF(*oZUZiTEF).OperacaoCNC = pFuncao;
+  if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpAuttarWeb)
+    AuttarWebTEF(*oZUZiTEF).OperacaoCNC = ConverteOperacaoClisitefToAuttar(pFuncao, 0);
+  RegistraLogTEF("- Cancelar Transação NSU: " + pNSU);
+  if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
+    CopiaUltimaResposta(false);
+    FinalizaOperacao();
+    Notificar("FazerCancelamento", "OK");
+  } else {
+    SetStatusVenda(stsCancelada);
+    core::RegistraLog("- TEF_FazerCancelamento - Operação Abortada");
+    Notificar("FazerCancelamento", "Cancelado");
+  }
 }
 
 void TVexollTEFWS::TEF_Desativar() {
   RegistraFalhaTEF("TEF_Desativar", [&] {
     TOperacao operacao(*this);
     operacao.Exige();
-    RegistraLogTEF("- TEF_Desativar");
+    core::RegistraLog("- TEF_Desativar");
     if (oZUZiTEF) {
       oZUZiTEF->DesInicializar(static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF));
     } else {
       SetStatusVenda(stsCancelada);
-      RegistraLogTEF("- TEF_Desativar - TEF Não Inicializado");
+      core::RegistraLog("- TEF_Desativar - TEF Não Inicializado");
     }
   });
 }
@@ -651,7 +662,7 @@ void TVexollTEFWS::TEF_SetDefineMensagemPermanentePinPad(const std::string& pMen
   RegistraFalhaTEF("TEF_SetDefineMensagemPermanentePinPad", [&] {
     TOperacao operacao(*this);
     operacao.Exige();
-    RegistraLogTEF("- Define Mensagem Permanente PinPad");
+    core::RegistraLog("- Define Mensagem Permanente PinPad");
     std::lock_guard lock(FEstado);
     FConfiguracao.MensagemPermanentePinPad = pMensagemPermanentePinPad;
   });
