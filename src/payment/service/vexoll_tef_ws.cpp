@@ -546,7 +546,7 @@ void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, 
   if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpCliSiTef) CliSiTefTEF(*oZUZiTEF).OperacaoCNC = pFuncao;
   if (pFuncao > 0 && oZUZiTEF->GPAtual() == gateways::gpAuttarWeb)
     AuttarWebTEF(*oZUZiTEF).OperacaoCNC = ConverteOperacaoClisitefToAuttar(pFuncao, 0);
-  RegistraLogTEF("- Cancelar Transação NSU: " + pNSU);
+  core::RegistraLog("- Cancelar Transação NSU: " + pNSU);
   if (oZUZiTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, "", "")) {
     CopiaUltimaResposta(false);
     FinalizaOperacao();
@@ -573,28 +573,30 @@ void TVexollTEFWS::TEF_Desativar() {
 }
 
 void TVexollTEFWS::TEF_Administrativo() {
-  RegistraFalhaTEF("TEF_Administrativo", [&] {
-    TOperacao operacao(*this);
-    operacao.Exige();
-    AdicionarLinhaLog("- TEF_Administrativo");
-    if (!oZUZiTEF) {
-      SetStatusVenda(stsNaoInicializado);
-      AdicionarLinhaLog("- TEF_Administrativo - TEF Não Inicializado");
-      Notificar("TEF_Administrativo", "NaoIniciado");
-      return;
-    }
-    IniciarOperacao();
-    SetStatusVenda(stsOperacaoTEF);
-    try {
-      oZUZiTEF->ADM();
-    } catch (...) {
-      SetStatusVenda(stsFinalizada);
-      Notificar("TEF_Administrativo", "Aberto");
-      throw;
-    }
+  RegistraFalhaTEF("TEF_Administrativo", [&] { Administrativo(); });
+}
+
+void TVexollTEFWS::Administrativo() {
+  TOperacao operacao(*this);
+  operacao.Exige();
+  AdicionarLinhaLog("- TEF_Administrativo");
+  if (!oZUZiTEF) {
+    SetStatusVenda(stsNaoInicializado);
+    AdicionarLinhaLog("- TEF_Administrativo - TEF Não Inicializado");
+    Notificar("TEF_Administrativo", "NaoIniciado");
+    return;
+  }
+  IniciarOperacao();
+  SetStatusVenda(stsOperacaoTEF);
+  try {
+    oZUZiTEF->ADM();
+  } catch (...) {
     SetStatusVenda(stsFinalizada);
     Notificar("TEF_Administrativo", "Aberto");
-  });
+    throw;
+  }
+  SetStatusVenda(stsFinalizada);
+  Notificar("TEF_Administrativo", "Aberto");
 }
 
 bool TVexollTEFWS::VerificaPresencaPinPad() {
