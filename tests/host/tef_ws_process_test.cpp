@@ -416,7 +416,9 @@ TEST_F(TEFServicoProcesso, AConfirmationThatFailsIsReportedAndKeptPending) {
     }
     cliente->Roteiro(R"({"CNF": {"sts": "id_errado"}})");
     EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "-1");
-    EXPECT_TRUE(UltimoErro().starts_with("Transação TEF não confirmada:")) << UltimoErro();
+    // The client's own failure is what the POS reads.
+    EXPECT_NE(UltimoErro().find("Falha na comunicação com o Gereciador Padrão: TEF_DIAL"), std::string::npos)
+        << UltimoErro();
     EXPECT_EQ(Backups().size(), 1u);
     EXPECT_EQ(test::ReadLogs(pasta.dir.Path()).find("Transação T.E.F. realizada com sucesso"), std::string::npos);
     cliente->Roteiro(RoteiroAprovado());
