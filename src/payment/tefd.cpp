@@ -552,17 +552,22 @@ void TZUZiTEFD::ImprimirTransacoesPendentes() {
   };
 
   auto Encerra = [&] {
-    if (ConfirmarAntesDosComprovantes) {
-      // Confirmed before printing: an answer whose confirmation failed keeps its backup.
-      ApagarRespostasPendentes(true);
-    } else if (impresso) {
-      ConfirmarTransacoesPendentes(true);
-    } else {
-      try {
-        ComandarECF(opeCancelaCupom);
-      } catch (...) {
+    try {
+      if (ConfirmarAntesDosComprovantes) {
+        // Confirmed before printing: an answer whose confirmation failed keeps its backup.
+        ApagarRespostasPendentes(true);
+      } else if (impresso) {
+        ConfirmarTransacoesPendentes(true);
+      } else {
+        try {
+          ComandarECF(opeCancelaCupom);
+        } catch (...) {
+        }
+        CancelarTransacoesPendentes();
       }
-      CancelarTransacoesPendentes();
+    } catch (...) {
+      BloquearMouseTeclado(false);
+      throw;
     }
     BloquearMouseTeclado(false);
     if (!msgAutenticacao.empty()) DoExibeMsg(opmOK, msgAutenticacao);

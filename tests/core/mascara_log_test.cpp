@@ -71,6 +71,33 @@ TEST(MascaraLog, CardNumbersAndNamedSecretsWhereverTheTextCarriesThem) {
   for (const auto& c : casos) EXPECT_EQ(MascaraDadosSensiveis(c.Entrada), c.Saida) << c.Entrada;
 }
 
+// Track data goes whole, wherever a card's track is written: after the card number
+// (track 2 after '=' or 'D', track 1 between and after '^', the holder's name with it), or a
+// track's tail alone after '='. The holder's name is a secret by its field's name.
+TEST(MascaraLog, CardTracksAndTheHoldersName) {
+  const struct {
+    std::string Entrada, Saida;
+  } casos[] = {
+      {"4111111111111111=25121010000012345678", "411111******1111=********************"},
+      // Grouped numbers side by side are each a card.
+      {"4111 1111 1111 1111 5500-0000-0000-0004", "4111 11** **** 1111 5500-00**-****-0004"},
+      {"3782 822463 10005 e 4111 11111111 1111", "3782 82**** *0005 e 4111 11****** 1111"},
+      {";4111111111111111=25121010000012345678?", ";411111******1111=********************?"},
+      {"trilha 5500000000000004D2512101", "trilha 550000******0004D*******"},
+      {"%B4111111111111111^SILVA/JOAO M^25121010000000000000?",
+       "%B411111******1111^************^********************?"},
+      {"010-004 = 411111\r\n=25121010000012345678", "010-004 = 411111\r\n=********************"},
+      {"[CR][LF]=2512101000001234", "[CR][LF]=****************"},
+      {R"({"NomePortador":"JOAO DA SILVA","DonoCartao":"X","Titular":"Y","CardHolder":"Z"})",
+       R"({"NomePortador":"***","DonoCartao":"***","Titular":"***","CardHolder":"***"})"},
+      {"<NomeTitular>JOAO</NomeTitular>", "<NomeTitular>***</NomeTitular>"},
+      // Not tracks: a short number after '=', a card number's own '=' forms.
+      {"Valor=1234567 total=0000000000012345", "Valor=1234567 total=0000000000012345"},
+      {"x=4111111111111111 B12 AB4111111111111111^", "x=411111******1111 B12 AB4111111111111111^"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(MascaraDadosSensiveis(c.Entrada), c.Saida) << c.Entrada;
+}
+
 TEST(MascaraLog, SecretNames) {
   const struct {
     const char* Nome;

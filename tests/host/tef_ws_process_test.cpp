@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <future>
 #include <thread>
+#include <set>
 
 #include "core/settings/format_settings.h"
 #include "host/service_process_support.h"
@@ -16,6 +17,7 @@
 #include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/tefd.h"
 #include "platform/datetime.h"
+#include "platform/text_encoding.h"
 #include "support/callback_listener.h"
 #include "support/fake_vendor_library.h"
 #include "support/gsoap_check.h"
@@ -292,6 +294,155 @@ TEST_F(TEFServicoProcesso, AfterACrashTheBackedUpSaleIsConfirmedOrUndone) {
     EXPECT_THAT(depois, ::testing::Not(::testing::Contains(confirma ? "NCN" : "CNF")));
     EXPECT_TRUE(Backups().empty());
   }
+}
+
+// The requests since the first pDesde, activity checks left out, with their field 012-000.
+std::vector<std::string> PedidosDesde(const test::TClienteIntpos& pCliente, size_t pDesde) {
+  std::vector<std::string> r;
+  const auto cabecalhos = pCliente.Cabecalhos("012-000");
+  for (size_t i = pDesde; i < cabecalhos.size(); ++i)
+    if (cabecalhos[i] != "ATV") r.push_back(cabecalhos[i]);
+  return r;
+}
+
+const std::string kAprovada444 = R"("009-000": "0", "010-000": "REDECARD", "012-000": "444444", "027-000": "F44",
+    "028-000": "1", "029-001": "\"VIA\"")";
+
+// An approval that comes after the POS was told the payment failed (the operator stopped the
+// wait), or while the service was down, is undone before the next request and logged; the
+// request numbers of the runs never repeat.
+TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepeat) {
+  ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+  for (const bool derruba : {false, true}) {
+    SCOPED_TRACE(derruba ? "serviço derrubado" : "espera interrompida");
+    cliente->Roteiro(R"({"CRT": {"atraso_resposta": 3, "campos": {)" + kAprovada444 + "}}}");
+    const size_t respostas = cliente->Tempos().size();
+    auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
+    ASSERT_TRUE(test::WaitUntil([&] {
+      const auto c = cliente->Cabecalhos();
+      return std::count(c.begin(), c.end(), "CRT") == (derruba ? 2 : 1);
+    }, 60s));
+    std::this_thread::sleep_for(300ms);
+    if (derruba) {
+      Derruba();
+    } else {
+      Soap("TEF_CancelarOperacao");
+    }
+    ASSERT_EQ(pagamento.wait_for(60s), std::future_status::ready);
+    if (!derruba) {
+      EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})"));
+    }
+    ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas; }, 60s));
+    cliente->Roteiro(RoteiroAprovado());
+    const size_t antes = cliente->Cabecalhos().size();
+    if (derruba) {
+      Inicia();
+      ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+    } else {
+      Soap("TEF_FazerPagamento", Pagamento());
+    }
+    const auto depois = PedidosDesde(*cliente, antes);
+    ASSERT_FALSE(depois.empty());
+    EXPECT_EQ(depois.front(), "NCN 444444") << ::testing::PrintToString(depois);
+    const std::string logs = test::ReadLogs(pasta.dir.Path());
+    EXPECT_NE(logs.find("TEF_DIAL Resposta aprovada fora de hora: CRT ID: "), std::string::npos) << logs;
+    EXPECT_NE(logs.find("TEF_DIAL Resposta fora de hora desfeita: CRT NSU: 444444"), std::string::npos);
+  }
+  const auto ids = cliente->Cabecalhos("001-000");
+  std::set<std::string> unicos;
+  for (const auto& id : ids) unicos.insert(id.substr(id.find(' ') + 1));
+  EXPECT_EQ(unicos.size(), ids.size()) << ::testing::PrintToString(ids);
+}
+
+// A cancellation whose receipt is printed while a sale is open stays done: freeing the printer
+// cancels the sale, not the cancellation the POS is told went through.
+TEST_F(TEFServicoProcesso, ACancellationWithAReceiptIsConfirmedNotUndone) {
+  ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+  cliente->Roteiro(R"({"CNC": {"campos": {"009-000": "0", "010-000": "REDECARD", "012-000": "777777",
+      "027-000": "FC", "028-000": "1", "029-001": "\"CANCELAMENTO\""}}})");
+  const size_t antes = cliente->Cabecalhos().size();
+  const std::string resposta =
+      Soap("TEF_FazerCancelamento", "<pFuncao>0</pFuncao><pRede>REDECARD</pRede><pNSU>555</pNSU><pDocumento/>"
+                                    "<pDataHoraTransacao>2026-01-02T10:00:00</pDataHoraTransacao><pValor>50</pValor>");
+  EXPECT_EQ(resposta.find("Fault"), std::string::npos) << resposta;
+  EXPECT_EQ(PedidosDesde(*cliente, antes), (std::vector<std::string>{"CNC 555", "CNF 777777"}));
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"OK"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_TRUE(Backups().empty());
+}
+
+// An approval with an amount that is not whole cents is undone and the payment fails with the
+// reason; every failure of a payment is in the log.
+TEST_F(TEFServicoProcesso, NonsenseAmountsAreUndoneAndEveryFailureIsLogged) {
+  ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+  for (const std::string valor : {"ABC", "-5000", "99999999999999999999"}) {
+    cliente->Roteiro(R"({"CRT": {"campos": {"009-000": "0", "010-000": "REDECARD", "012-000": "998877",
+        "027-000": "F1", "003-000": ")" + valor + "\"}}}");
+    const size_t antes = cliente->Cabecalhos().size();
+    const std::string resposta = Soap("TEF_FazerPagamento", Pagamento());
+    EXPECT_NE(resposta.find("Fault"), std::string::npos) << resposta;
+    EXPECT_NE(resposta.find("não é um valor em centavos. Transação desfeita."), std::string::npos) << resposta;
+    EXPECT_EQ(PedidosDesde(*cliente, antes), (std::vector<std::string>{"CRT", "NCN 998877"})) << valor;
+    EXPECT_TRUE(Backups().empty()) << valor;
+  }
+  cliente->Roteiro(R"({"CRT": {"sts": "id_errado"}})");
+  const std::string falha = Soap("TEF_FazerPagamento", Pagamento());
+  EXPECT_NE(falha.find("Falha na comunicação com o Gereciador Padrão: TEF_DIAL"), std::string::npos) << falha;
+  const std::string logs = test::ReadLogs(pasta.dir.Path());
+  for (const char* linha : {"TEF_FazerPagamento - Erro: Resposta inválida do Gerenciador Padrão TEF_DIAL: valor \"ABC\"",
+                            "TEF_FazerPagamento - Erro: Resposta inválida do Gerenciador Padrão TEF_DIAL: valor \"-5000\"",
+                            "TEF_FazerPagamento - Erro: Falha na comunicação com o Gereciador Padrão: TEF_DIAL"})
+    EXPECT_NE(logs.find(linha), std::string::npos) << linha;
+}
+
+// Card numbers, grouped or not, track data and the holder's name reach neither the service's
+// log nor the card payment log; the backup is the service user's own, and nobody else reads the
+// log.
+TEST_F(TEFServicoProcesso, CardDataIsMaskedInEveryLogAndItsFilesArePrivate) {
+  const std::string arqLog = pasta.dir / "tef.log";
+  Soap("TEF_SetArqLOG", "<pArqLOG>" + arqLog + "</pArqLOG>");
+  // An answer of the request before comes first, so the whole file is logged as discarded.
+  cliente->Roteiro(R"({"CRT": {"anterior": true, "campos": {"009-000": "0", "010-000": "REDECARD",
+      "012-000": "998877", "027-000": "F1", "300-002": "JOAO DA SILVA", "715-017": "MARIA SOUZA",
+      "041-000": "4111 1111 1111 1111 5500-0000-0000-0004", "042-000": "4111111111111111=25121010000012345678",
+      "043-000": "%B4111111111111111^SILVA/JOAO^2512101000?"}}})");
+  VendaAprovada();
+  const auto modo = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+  EXPECT_EQ(modo(fs::path(pasta.dir / "TEF") / Backups().front()), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(modo(arqLog) & fs::perms::others_all, fs::perms::none);
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  EXPECT_TRUE(Backups().empty());
+  const std::string logs = test::ReadLogs(pasta.dir.Path()) + platform::AnsiToUtf8(test::ReadFile(arqLog));
+  EXPECT_NE(logs.find("Arquivo inválido desprezado"), std::string::npos);
+  EXPECT_NE(logs.find("4111 11** **** 1111 5500-00**-****-0004"), std::string::npos) << logs;
+  for (const char* dado : {"JOAO", "MARIA", "1111 1111", "0000-0000", "25121010000012345678", "4111111111111111",
+                           "2512101000"})
+    EXPECT_EQ(logs.find(dado), std::string::npos) << dado;
+}
+
+// A confirmation that the client does not take fails the sale's end and keeps the sale
+// pending; the operator is told of a success only when there was one.
+TEST_F(TEFServicoProcesso, AConfirmationThatFailsIsReportedAndKeptPending) {
+  for (const bool derruba : {false, true}) {
+    SCOPED_TRACE(derruba ? "depois de reiniciar" : "na mesma venda");
+    cliente->Roteiro(RoteiroAprovado());
+    VendaAprovada();
+    if (derruba) {
+      Derruba();
+      Inicia();
+      ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+    }
+    cliente->Roteiro(R"({"CNF": {"sts": "id_errado"}})");
+    EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "-1");
+    // The client's own failure is what the POS reads.
+    EXPECT_NE(UltimoErro().find("Falha na comunicação com o Gereciador Padrão: TEF_DIAL"), std::string::npos)
+        << UltimoErro();
+    EXPECT_EQ(Backups().size(), 1u);
+    EXPECT_EQ(test::ReadLogs(pasta.dir.Path()).find("Transação T.E.F. realizada com sucesso"), std::string::npos);
+    cliente->Roteiro(RoteiroAprovado());
+    EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+    EXPECT_TRUE(Backups().empty());
+  }
+  EXPECT_NE(test::ReadLogs(pasta.dir.Path()).find("Transação T.E.F. realizada com sucesso"), std::string::npos);
 }
 
 TEST_F(TEFServicoProcesso, ASecondClientCancelsTheAwaitedAnswerAndCannotStartAnotherOperation) {
@@ -680,6 +831,37 @@ TEST_F(TEFServicoProcesso, BanesePaymentsAskItsClientAndItsAdministrationAndCanc
   EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
   EXPECT_NE(test::ReadLogs(pasta.dir.Path()).find("função administrativa do próprio cliente"), std::string::npos);
   EXPECT_EQ(banese.Pedidos().size(), 3u);
+}
+
+// A Banese payment approved while the service was down (killed after the question was
+// written) is settled at the next activation: confirmed to the client, reported to the POS, and
+// the sale's end then answers that it was confirmed.
+TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettledAtActivation) {
+  payment::TZUZiTEFD tef;
+  auto& gp = dynamic_cast<payment::gateways::TZUZiTEFDBanese&>(*tef.Gateway(payment::gateways::gpBanese));
+  test::TClienteIntpos banese(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+                              test::TArquivosCliente{drive / "bcard/cliente.py", gp.ArqReq(), gp.ArqResp(),
+                                                     gp.ArqSTS(), gp.ArqTemp(), "banese"},
+                              R"({"C": {"codigo": "00", "atraso": 3, "texto": "COMPROVANTE BANESE"}})");
+  ASSERT_TRUE(banese.Inicia());
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(7, pos.Url("/tef"))), "1") << UltimoErro();
+  auto pagamento = std::async(std::launch::async, [&] {
+    return Soap("TEF_FazerPagamento", "<pIndice>03</pIndice><pFuncao>0</pFuncao><pQtdParcelas>1</pQtdParcelas>"
+                                      "<pValor>5.55</pValor><pValorPago>0</pValorPago><pTotalVenda>5.55</pTotalVenda>"
+                                      "<pDocumento>91</pDocumento><pRestricoes></pRestricoes>");
+  });
+  ASSERT_TRUE(test::WaitUntil([&] { return !banese.Pedidos().empty(); }, 60s));
+  Derruba();
+  pagamento.wait();
+  ASSERT_TRUE(test::WaitUntil([&] { return !banese.Tempos().empty(); }, 60s));
+  Inicia();
+  ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(7, pos.Url("/tef"))), "1") << UltimoErro();
+  EXPECT_EQ(banese.Pedidos(), (std::vector<std::vector<std::string>>{{"SP0001TTTTC000000000555"}, {"CF0000TTTT00"}}));
+  EXPECT_TRUE(Recebeu(R"({"Mensagem":"Confirmado","Retorno":"Aberto"})")) << ::testing::PrintToString(Corpos());
+  EXPECT_NE(test::ReadLogs(pasta.dir.Path()).find("Banese Resposta aprovada fora de hora: CRT NSU: "),
+            std::string::npos);
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  EXPECT_TRUE(Backups().empty());
 }
 
 TEST_F(TEFServicoProcesso, ATicketCarPaymentNeedsTheApplicationsSaleDataAndWritesNothing) {

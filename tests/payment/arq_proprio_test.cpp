@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "core/settings/format_settings.h"
 #include "payment/cliente_intpos.h"
@@ -22,7 +23,9 @@ using LinhasAP = std::vector<std::string>;
 
 class ArqProprio : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { CriaTEF(); }
+  // A new component on the same folders, as after a restart of the service.
+  void CriaTEF() {
     tef = std::make_unique<TZUZiTEFD>();
     tef->SetPathBackup(raiz / "backup");
     tef->SetEsperaSleep(10);
@@ -44,7 +47,17 @@ class ArqProprio : public ::testing::Test {
     tef->OnInfoECF = [this](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
       resposta = pergunta == ineEstadoECF ? Estado : pergunta == ineSubTotal ? "100,00" : "0";
     };
-    tef->OnGravarLog = [](TZUZiTEFDTipo, const std::string&, bool& tratado) { tratado = true; };
+    tef->OnGravarLog = [this](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
+      Log += texto + "\n";
+      tratado = true;
+    };
+    tef->OnDepoisConfirmarTransacoes = [this](TZUZiTEFDRespostasPendentes& lista) {
+      for (int i = 0; i < lista.Count(); ++i)
+        Confirmadas.push_back(lista.Objects(i)->NSU + " " + core::FormatFloat("0.00", lista.Objects(i)->ValorTotal) +
+                              " " + (lista.Objects(i)->ImagemComprovante1aVia.empty()
+                                         ? ""
+                                         : lista.Objects(i)->ImagemComprovante1aVia.front()));
+    };
     banese().EsperaConfirmacao[0] = 20;
     banese().EsperaConfirmacao[1] = 200;
     banese().EsperaConfirmacao[2] = 20;
@@ -76,8 +89,9 @@ class ArqProprio : public ::testing::Test {
   test::TempDir raiz;
   test::ScopedEnv unidade{"VEXOLL_UNIDADE_C", raiz / "c"};
   std::unique_ptr<TZUZiTEFD> tef;
-  LinhasAP Eventos;
+  LinhasAP Eventos, Confirmadas;
   std::string Estado = "V";
+  std::string Log;
 };
 
 bool ContemAP(const LinhasAP& pLista, const std::string& pItem) {
@@ -168,6 +182,65 @@ TEST_F(ArqProprio, ASilentClientIsAwaitedWithinTheOperationBoundOrUntilInterrupt
     EXPECT_EQ(segundos.back(), -1);
     EXPECT_FALSE(banese().AguardandoResposta());
     EXPECT_FALSE(fs::exists(banese().ArqReq()));
+  }
+}
+
+// A payment the client approved after the gateway gave up waiting, or while no component
+// ran, is settled before the next question or at activation: confirmed to the client as
+// every payment of these clients is, reported and offered for reprinting; never just deleted.
+TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
+  const std::string recibo = std::string(40, 'R');
+  struct Caso {
+    const char* nome;
+    bool banese, reinicia;
+  } casos[] = {{"Banese, próxima pergunta", true, false},
+               {"Banese, ativação", true, true},
+               {"TicketCar, próximo pedido", false, false},
+               {"TicketCar, ativação", false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CriaTEF();
+    Eventos.clear();
+    Confirmadas.clear();
+    Log.clear();
+    const TZUZiTEFDTipo tipo = c.banese ? gpBanese : gpTicketCar;
+    // The gateway of the component of the moment (a restart makes another).
+    const auto GP = [&]() -> TZUZiTEFDClassArqProprio& {
+      return dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(tipo));
+    };
+    ticketcar().OnObtemDadosVenda = [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
+                                       std::string&, std::string&, double&, double&, double&) {};
+    auto cliente = c.banese ? ClienteBanese(R"({"C": {"codigo": "00", "atraso": 1.5, "texto": ")" + recibo + R"("}})")
+                            : ClienteTicketCar(R"({"CRT": {"atraso": 1.5, "resposta": {"514-000": "1",
+                                  "515-001": "|RR|"}, "sts": {"517-000": "0"}}})");
+    tef->Inicializar(tipo);
+    GP().EsperaResp = 1;
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(5.55, "01", "91"); }),
+              "Arquivo: " + GP().ArqSTS() + " não encontrado");
+    ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() == 1; }, std::chrono::seconds(30)));
+    cliente->Roteiro(c.banese ? R"({"C": {"codigo": "05", "texto": "NEGADA"}})"
+                              : R"({"CRT": {"sts": {"517-000": "1", "517-001": "NEGADA"}}})");
+    if (c.reinicia) {
+      CriaTEF();
+      tef->Inicializar(tipo);
+    } else {
+      // The next payment, refused by the client, comes after the late one's settling.
+      test::ErrorOf([&] { tef->CRT(1, "01"); });
+    }
+    ASSERT_EQ(Confirmadas.size(), 1u) << Log;
+    EXPECT_TRUE(Confirmadas[0].ends_with(" 5,55 " + (c.banese ? recibo : std::string("RR")))) << Confirmadas[0];
+    const std::string nsu = Confirmadas[0].substr(0, 6);
+    EXPECT_TRUE(ContemAP(Eventos, "Msg opmOK Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom \r\nNSU: " + nsu))
+        << ::testing::PrintToString(Eventos);
+    EXPECT_NE(Log.find("Resposta aprovada fora de hora: CRT NSU: " + nsu + " Valor: 5,55"), std::string::npos) << Log;
+    if (c.banese) {
+      // Confirmed to the client, its receipt kept for the reprint.
+      EXPECT_EQ(cliente->Pedidos().at(1), LinhasAP{"CF0000TTTT00"});
+      EXPECT_EQ(test::ReadFile(banese().ArqRespBkp()), std::string(18, '0') + "000000" + recibo + "\r\n");
+    }
+    EXPECT_EQ(GP().ArquivosBackup(), LinhasAP{});
+    EXPECT_FALSE(fs::exists(GP().ArqResp()));
+    cliente->Para();
   }
 }
 

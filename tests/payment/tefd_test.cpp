@@ -424,13 +424,20 @@ TEST_F(TEFD, AConfirmationThatKeepsFailingIsReportedAndKeepsItsBackup) {
   EXPECT_EQ(Backups(), std::vector<std::string>{});
 }
 
-TEST(TEFDLog, LinesAreStampedAndCardNumbersMasked) {
+// Card numbers (grouped too), track data and the holder's name never reach a card payment log,
+// and nobody but the service's own reads the log file.
+TEST(TEFDLog, LinesAreStampedAndCardDataMasked) {
   struct Caso {
     const char* texto;
     const char* gravado;
   } casos[] = {
       {"Cartao 4111111111111111 ok", "Cartao 411111******1111 ok"},
-      {"trilha 5555555555554444=2512", "trilha 555555******4444=2512"},
+      {"trilha 5555555555554444=2512", "trilha 555555******4444=****"},
+      {"4111 1111 1111 1111 e 5500-0000-0000-0004", "4111 11** **** 1111 e 5500-00**-****-0004"},
+      {";4111111111111111=25121010000012345678?", ";411111******1111=********************?"},
+      {"%B4111111111111111^SILVA/JOAO^2512101?", "%B411111******1111^**********^*******?"},
+      {"300-002 = JOAO DA SILVA[CR][LF]715-017 = MARIA[CR][LF]012-000 = 998877",
+       "300-002 = ***[CR][LF]715-017 = ***[CR][LF]012-000 = 998877"},
       {"sem Luhn 4111111111111112", "sem Luhn 4111111111111112"},
       {"curto 411111111111", "curto 411111111111"},
       {"longo 41111111111111111111", "longo 41111111111111111111"},
@@ -447,6 +454,8 @@ TEST(TEFDLog, LinesAreStampedAndCardNumbersMasked) {
   ASSERT_EQ(gravados.size(), std::size(casos)) << log;
   for (std::size_t i = 0; i < gravados.size(); ++i) EXPECT_EQ(gravados[i], casos[i].gravado);
   EXPECT_EQ(test::RegexTroca(log, linha, ""), "");
+  EXPECT_EQ(std::filesystem::status(pasta / "tef.log").permissions() & std::filesystem::perms::others_all,
+            std::filesystem::perms::none);
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
+#include <thread>
 
 #include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/gateways/tefd_gateways.h"
 #include "payment/gateways/tefd_troca_arquivos.h"
 #include "payment/tefd.h"
 #include "platform/datetime.h"
+#include "platform/text.h"
 #include "payment/cliente_intpos.h"
 #include "support/test_support.h"
 
@@ -32,6 +36,8 @@ const TZUZiTEFDGatewayInfo& InfoGP(TZUZiTEFDTipo pTipo) {
 class TrocaArquivos : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The request numbers are kept in the program folder.
+    core::SetProgramFolderForTesting(raiz.Path());
     tef = std::make_unique<TZUZiTEFD>();
     tef->SetPathBackup(raiz / "backup");
     tef->SetEsperaSleep(10);
@@ -63,6 +69,11 @@ class TrocaArquivos : public ::testing::Test {
       Log += texto + "\n";
       tratado = true;
     };
+  }
+
+  void TearDown() override {
+    tef.reset();
+    core::SetProgramFolderForTesting("");
   }
 
   TZUZiTEFDClassTXT& GP(TZUZiTEFDTipo pTipo) { return dynamic_cast<TZUZiTEFDClassTXT&>(*tef->Gateway(pTipo)); }
@@ -236,6 +247,131 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
     EXPECT_EQ(Backups(), Linhas{});
   }
   EXPECT_NE(Log.find("LerRespostaRequisicao: CRT, Resposta não recebida: transação não aprovada"), std::string::npos);
+}
+
+// An approval that lands after its payment gave up waiting (here after EsperaResp), or while
+// no component ran, is undone before the next request and reported; it is never deleted
+// unsettled.
+TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
+  auto& gp = GP(gpTefDial);
+  const std::string aprovada = R"("009-000": "0", "010-000": "REDE", "012-000": "444444", "027-000": "F9",
+      "028-000": "1", "029-001": "\"VIA\"")";
+  auto cliente = Cliente(gp, R"({"CRT": {"atraso_resposta": 2.5, "campos": {)" + aprovada +
+                                 R"(}}, "ADM": {"campos": {"009-000": "0"}}})");
+  ASSERT_TRUE(cliente->Inicia());
+  Estado = "V";
+  Linhas desfeitas;
+  tef->OnDepoisCancelarTransacoes = [&](TZUZiTEFDRespostasPendentes& lista) {
+    for (int i = 0; i < lista.Count(); ++i) desfeitas.push_back(lista.Objects(i)->NSU);
+  };
+  struct Caso {
+    const char* nome;
+    bool reinicia;
+  } casos[] = {{"depois da espera", false}, {"com o serviço parado", true}};
+  for (const auto& c : casos) {
+    desfeitas.clear();
+    Log.clear();
+    tef->ControleDePendenciaExternoNaInicializacao = true;
+    tef->Inicializar(gpTefDial);
+    const size_t antes = cliente->Cabecalhos().size();
+    const size_t respostas = cliente->Tempos().size();
+    if (c.reinicia) {
+      // The request was sent and the component went away before the answer came.
+      tef->DesInicializar(gpTefDial);
+      cliente->Roteiro(R"({"CRT": {"atraso_resposta": 0.5, "campos": {)" + aprovada + "}}}");
+      test::WriteFile(gp.ArqReq(), "000-000 = CRT\r\n001-000 = 99\r\n003-000 = 1000\r\n999-999 = 0\r\n");
+    } else {
+      gp.EsperaResp = 1;
+      EXPECT_FALSE(tef->CRT(10, "01")) << c.nome;
+      gp.EsperaResp = 300;
+    }
+    ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas && fs::exists(gp.ArqResp()); },
+                                std::chrono::seconds(30)));
+    cliente->Roteiro(R"({"ADM": {"campos": {"009-000": "0"}}})");
+    if (c.reinicia) tef->Inicializar(gpTefDial);
+    EXPECT_TRUE(tef->ADM()) << c.nome;
+    Linhas depois;
+    const auto cabecalhos = cliente->Cabecalhos("012-000");
+    for (size_t i = antes; i < cabecalhos.size(); ++i)
+      if (cabecalhos[i] != "ATV" && cabecalhos[i] != "CRT") depois.push_back(cabecalhos[i]);
+    EXPECT_EQ(depois, (Linhas{"NCN 444444", "ADM"})) << c.nome;
+    EXPECT_EQ(desfeitas, Linhas{"444444"}) << c.nome;
+    EXPECT_NE(Log.find("Resposta aprovada fora de hora: CRT ID: "), std::string::npos) << c.nome << Log;
+    EXPECT_NE(Log.find("NSU: 444444, Valor: 10,00, Linhas de comprovante: 1; será desfeita (NCN)"), std::string::npos)
+        << c.nome << Log;
+    EXPECT_FALSE(fs::exists(gp.ArqResp()));
+    EXPECT_EQ(Backups(), Linhas{}) << c.nome;
+    tef->DesInicializar(gpTefDial);
+  }
+}
+
+// The request number goes on across restarts of the gateway, however quick: an old answer
+// with a number of the earlier run is never taken for a new request's.
+TEST_F(TrocaArquivos, RequestNumbersDoNotRepeatAfterARestart) {
+  auto cliente = Cliente(GP(gpTefDial));
+  ASSERT_TRUE(cliente->Inicia());
+  for (int reinicio = 0; reinicio < 3; ++reinicio) {
+    // A new gateway object: its count starts again from the seconds since midnight.
+    tef->DefinirGateway(std::make_shared<TZUZiTEFDClassTXT>(*tef, InfoGP(gpTefDial)));
+    tef->Inicializar(gpTefDial);
+    tef->ATV(gpTefDial);
+  }
+  const auto ids = cliente->Cabecalhos("001-000");
+  ASSERT_EQ(ids.size(), 6u) << ::testing::PrintToString(ids);
+  std::set<std::string> unicos(ids.begin(), ids.end());
+  EXPECT_EQ(unicos.size(), ids.size()) << ::testing::PrintToString(ids);
+}
+
+// A cancellation's receipt printed while a sale is open: freeing the printer cancels the
+// sale's pending transactions, but the cancellation itself is confirmed once printed, never
+// undone.
+TEST_F(TrocaArquivos, APrintedCancellationIsConfirmedNotUndone) {
+  auto& gp = GP(gpTefDial);
+  auto cliente = Cliente(gp, R"({"CNC": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "777777",
+      "027-000": "FC", "028-000": "1", "029-001": "\"CANCELAMENTO\""}}})");
+  ASSERT_TRUE(cliente->Inicia());
+  tef->Inicializar(gpTefDial);
+  // As the service does: cancelling the receipt cancels the sale's pending transactions.
+  tef->OnComandaECF = [this](TZUZiTEFDOperacaoECF op, TZUZiTEFDResp&, int& resultado) {
+    Eventos.push_back("ECF " + std::string(NomeEnumTEF(op)));
+    if (op == opeCancelaCupom) {
+      tef->CancelarTransacoesPendentes();
+      Estado = "L";
+    }
+    resultado = 1;
+  };
+  Estado = "V";
+  const size_t antes = cliente->Cabecalhos().size();
+  EXPECT_TRUE(tef->CNC("REDE", "555", platform::Now(), 10));
+  EXPECT_EQ(SemATV(cliente->Cabecalhos("012-000"), antes), (Linhas{"CNC 555", "CNF 777777"}));
+  EXPECT_EQ(Backups(), Linhas{});
+  EXPECT_NE(std::find(Eventos.begin(), Eventos.end(), "Via trGerencial 1 CANCELAMENTO (backup)"), Eventos.end())
+      << ::testing::PrintToString(Eventos);
+}
+
+// An approval whose amount is not whole cents is undone and the payment fails with the reason.
+TEST_F(TrocaArquivos, AnApprovalWithANonsenseAmountIsUndone) {
+  auto& gp = GP(gpTefDial);
+  auto cliente = Cliente(gp);
+  ASSERT_TRUE(cliente->Inicia());
+  Estado = "V";
+  tef->Inicializar(gpTefDial);
+  for (const std::string valor : {"ABC", "-5000", "12,50", "99999999999999999999", "0x10", " "}) {
+    cliente->Roteiro(R"({"CRT": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "555", "027-000": "F",
+        "003-000": ")" + valor + "\"}}}");
+    const size_t antes = cliente->Cabecalhos().size();
+    const std::string mostrado = platform::Trim(valor).size() > 20 ? platform::Trim(valor).substr(0, 20) + "..."
+                                                                   : platform::Trim(valor);
+    EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(10, "01"); }),
+              "Resposta inválida do Gerenciador Padrão TEF_DIAL: valor \"" + mostrado +
+                  "\" não é um valor em centavos. Transação desfeita.")
+        << valor;
+    EXPECT_EQ(SemATV(cliente->Cabecalhos("012-000"), antes), (Linhas{"CRT", "NCN 555"})) << valor;
+    EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
+    EXPECT_EQ(Backups(), Linhas{});
+    EXPECT_FALSE(fs::exists(gp.ArqResp()));
+  }
+  EXPECT_NE(Log.find("valor inválido na resposta (003-000): \"ABC\"; transação desfeita (NCN)"), std::string::npos);
 }
 
 // A pending card answer of NSU 10 × n and 10,00 × n with its backup file.

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,18 @@ std::string ErrorOf(F&& f) {
     return e.what();
   }
   return "(no error)";
+}
+
+// Polls a condition every 20 ms until it holds; false when the bound passes first. The bound
+// is a hang guard: the wait ends as soon as the condition holds.
+template <class F>
+bool WaitUntil(F&& condition, std::chrono::milliseconds hangGuard) {
+  const auto limit = std::chrono::steady_clock::now() + hangGuard;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }
 
 // A TCP port on 127.0.0.1 that nobody listens on right now.

@@ -19,7 +19,8 @@ constexpr std::string_view kPartes[] = {
     "senha",        "password",  "passwd", "token",  "segredo",         "secret",       "privatekey",
     "apikey",       "api_key",   "api-key", "authorization", "cookie",   "pfx",          "cvv",
     "cvc",          "codigoseguranca", "codseguranca", "trilha", "numcartao", "cartaonumero", "numerocartao",
-    "nrcartao",     "cardnumber"};
+    "nrcartao",     "cardnumber", "portador", "titular", "donocartao", "cardholder", "holdername", "track1",
+    "track2"};
 static_assert(std::ranges::all_of(kPartes, [](std::string_view p) { return p.size() > 2; }));
 // Names that are secrets only whole ("Pin" is one, "PinPad" is not; "CartaoChave" and
 // "BandeiraCartao" are not): card and cheque data, bank accounts, short keys, and the current
@@ -230,8 +231,9 @@ class TMascarador {
 
   // A run of digits, with the groups that follow it after a single blank or hyphen.
   void Digitos() {
-    // A card number is at most 19 digits in at most 5 groups; past that each group stands alone.
-    constexpr size_t kGrupos = 8;
+    // The groups looked at together: a card number is at most 19 digits in at most 5 groups,
+    // and a few card numbers may stand side by side.
+    constexpr size_t kGrupos = 16;
     std::array<std::pair<size_t, size_t>, kGrupos> grupos;
     size_t n = 0;
     const size_t inicio = i_;
@@ -245,29 +247,94 @@ class TMascarador {
       else
         break;
     }
-    const std::string_view tudo = t_.substr(inicio, fim - inicio);
+    // Whether the number that ends the run is a card's: its track may follow.
+    bool cartaoNoFim = false;
     if (fim - inicio >= 13) {
-      if (n > 1 && NumeroDeCartao(tudo)) {
-        Copia(inicio);
-        AnexaCartaoMascarado(out_, tudo);
-        copiado_ = fim;
-      } else {
-        for (size_t k = 0; k < n; ++k) {
-          const auto [a, b] = grupos[k];
-          const std::string_view grupo = t_.substr(a, b - a);
-          if (NumeroDeCartao(grupo)) {
-            Copia(a);
-            AnexaCartaoMascarado(out_, grupo);
-            copiado_ = b;
+      // From each group on, the longest card number of whole groups: one group alone, or
+      // groups of 3 to 8 digits as cards are printed (so two grouped numbers side by side
+      // are two cards, and a date before a number is no part of it).
+      for (size_t k = 0; k < n;) {
+        auto Tamanho = [&](size_t g) { return grupos[g].second - grupos[g].first; };
+        auto Cartao = [&](size_t de, size_t ate) {
+          return NumeroDeCartao(t_.substr(grupos[de].first, grupos[ate].second - grupos[de].first));
+        };
+        size_t achado = n;
+        if (Tamanho(k) >= 13 && Tamanho(k) <= 19 && Cartao(k, k)) achado = k;
+        if (Tamanho(k) >= 3 && Tamanho(k) <= 8) {
+          size_t digitos = Tamanho(k);
+          for (size_t m = k + 1; m < n && Tamanho(m) >= 3 && Tamanho(m) <= 8; ++m) {
+            digitos += Tamanho(m);
+            if (digitos > 19) break;
+            if (digitos >= 13 && Cartao(k, m)) achado = m;
           }
         }
+        if (achado == n) {
+          ++k;
+          continue;
+        }
+        const size_t a = grupos[k].first, b = grupos[achado].second;
+        Copia(a);
+        AnexaCartaoMascarado(out_, t_.substr(a, b - a));
+        copiado_ = b;
+        cartaoNoFim = achado + 1 == n;
+        k = achado + 1;
       }
     }
     i_ = fim;
+    if (cartaoNoFim) {
+      Trilha();
+    } else if (n == 1 && fim - inicio >= 16 && inicio > 0 && t_[inicio - 1] == '=' &&
+               (inicio == 1 || !CharDeNome(t_[inicio - 2]))) {
+      // A track's tail (expiry, service code, the issuer's data) written alone after '='.
+      MascaraTudo(inicio, fim);
+    }
+  }
+
+  // The characters [a, b) all become '*'.
+  void MascaraTudo(size_t a, size_t b) {
+    Copia(a);
+    out_.append(b - a, '*');
+    copiado_ = b;
+  }
+
+  // The digits that start at p, masked whole; their end.
+  size_t MascaraDigitos(size_t p) {
+    size_t k = p;
+    while (k < t_.size() && Digito(t_[k])) ++k;
+    MascaraTudo(p, k);
+    return k;
+  }
+
+  // What follows a card number at i_ when it is the card's track: track 2 goes on after '='
+  // (or 'D') with expiry, service code and the issuer's data; track 1 after '^' with the
+  // holder's name, another '^' and the same data. All of it is masked.
+  void Trilha() {
+    const size_t p = i_;
+    if (p + 1 >= t_.size()) return;
+    const char c = t_[p];
+    if ((c == '=' || c == 'D' || c == 'd') && Digito(t_[p + 1])) {
+      i_ = MascaraDigitos(p + 1);
+      return;
+    }
+    if (c != '^') return;
+    // The holder's name: at most 26 characters by the track's format, on the same line.
+    size_t k = p + 1;
+    while (k < t_.size() && k - p <= 27 && t_[k] != '^' && t_[k] != '\r' && t_[k] != '\n') ++k;
+    if (k >= t_.size() || t_[k] != '^') return;
+    MascaraTudo(p + 1, k);
+    i_ = k + 1;
+    if (i_ < t_.size() && Digito(t_[i_])) i_ = MascaraDigitos(i_);
   }
 
   void Nome() {
     const size_t a = i_;
+    // Track 1 starts with its format code 'B' right before the card number ("%B4111...^").
+    if ((t_[a] == 'B' || t_[a] == 'b') && a + 1 < t_.size() && Digito(t_[a + 1]) &&
+        (a == 0 || !CharDeNome(t_[a - 1]))) {
+      ++i_;
+      Digitos();
+      return;
+    }
     size_t b = a;
     while (b < t_.size() && CharDeNome(t_[b])) ++b;
     size_t abre = 0;

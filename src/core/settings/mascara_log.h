@@ -2,8 +2,10 @@
 // What of a received text may go to a log, by one rule for every log:
 // - card numbers: a run of 13 to 19 digits (alone or in groups joined by single blanks or
 //   hyphens) that passes the Luhn check keeps its first 6 and last 4 digits, the others
-//   become '*';
-// - named secrets (passwords, tokens, keys, card data, cheque and bank data; see
+//   become '*'; the card's track that follows it (track 2 after '=' or 'D', track 1's holder
+//   name and data between and after '^', its "B" format code before the number) is masked
+//   whole, and so is a track's tail of 16 or more digits written alone after '=';
+// - named secrets (passwords, tokens, keys, card data and the holder's name, cheque and bank data; see
 //   NomeDeSegredo), in any letter case, wherever the text carries them: an XML element's
 //   text (after blanks and comments, inside a character-data section), an XML attribute, a
 //   JSON member (whatever its value: a string, a number, an object or an array), JSON or XML

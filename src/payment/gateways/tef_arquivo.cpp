@@ -1,6 +1,7 @@
 #include "payment/gateways/tef_arquivo.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -130,12 +131,14 @@ const TZUZiTEFLinha& TZUZiTEFArquivo::Linha(int pIndice) {
 }
 
 void GravaLinhasAnsiTEF(const std::string& pArquivo, const std::vector<std::string>& pLinhas, bool pConverte,
-                        bool pFlush) {
+                        bool pFlush, bool pPrivado) {
   std::string conteudo;
   for (const auto& linha : pLinhas) conteudo += linha + "\r\n";
   if (pConverte) conteudo = platform::Utf8ToAnsi(conteudo);
-  const int fd = ::open(pArquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = ::open(pArquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, pPrivado ? 0600 : 0666);
   bool ok = fd >= 0;
+  // A file that already existed keeps its mode through O_CREAT: a private one is made so.
+  if (ok && pPrivado) ok = ::fchmod(fd, 0600) == 0;
   for (std::size_t feito = 0; ok && feito < conteudo.size();) {
     const ssize_t n = ::write(fd, conteudo.data() + feito, conteudo.size() - feito);
     if (n < 0 && errno == EINTR) continue;
@@ -147,8 +150,8 @@ void GravaLinhasAnsiTEF(const std::string& pArquivo, const std::vector<std::stri
   if (!ok) throw EZUZiTEFArquivo("Arquivo: " + pArquivo + " não pode ser gravado");
 }
 
-void TZUZiTEFArquivo::GravarArquivo(const std::string& pNomeArquivo, bool pFlush) const {
-  GravaLinhasAnsiTEF(pNomeArquivo, FLinhas, true, pFlush);
+void TZUZiTEFArquivo::GravarArquivo(const std::string& pNomeArquivo, bool pFlush, bool pPrivado) const {
+  GravaLinhasAnsiTEF(pNomeArquivo, FLinhas, true, pFlush, pPrivado);
 }
 
 std::vector<std::string> LeLinhasAnsiTEF(const std::string& pArquivo) {

@@ -55,8 +55,9 @@ class TZUZiTEFArquivo {
   virtual const TZUZiTEFLinha& LeLinha(const std::string& pChave);
 
   void Clear() { FLinhas.clear(); }
-  // Writes every line followed by CR LF, replacing the file; pFlush also forces it to disk.
-  void GravarArquivo(const std::string& pNomeArquivo, bool pFlush = false) const;
+  // Writes every line followed by CR LF, replacing the file; pFlush also forces it to disk;
+  // pPrivado makes it readable by its owner only (it holds card data).
+  void GravarArquivo(const std::string& pNomeArquivo, bool pFlush = false, bool pPrivado = false) const;
   // Empties the list, then loads the file (EZUZiTEFArquivo when it does not exist).
   void LeArquivo(const std::string& pNomeArquivo);
   int AchaLinha(int32_t pIdentificacao, int32_t pSequencia) const;
@@ -78,8 +79,9 @@ class TZUZiTEFArquivo {
 // does not exist).
 std::vector<std::string> LeLinhasAnsiTEF(const std::string& pArquivo);
 // Lines as single-byte text (converted from the program's text when pConverte), each
-// followed by CR LF, replacing the file; pFlush also forces it to disk.
+// followed by CR LF, replacing the file; pFlush also forces it to disk; pPrivado makes it
+// readable by its owner only. The client programs' files stay readable by the client.
 void GravaLinhasAnsiTEF(const std::string& pArquivo, const std::vector<std::string>& pLinhas, bool pConverte,
-                        bool pFlush = true);
+                        bool pFlush = true, bool pPrivado = false);
 
 }  // namespace vx::payment::gateways

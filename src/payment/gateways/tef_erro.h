@@ -1,6 +1,7 @@
 #pragma once
 // The errors of the card payment layer; the gateways derive theirs from EZUZiTEFErro.
 #include <string>
+#include <vector>
 
 #include "platform/exception.h"
 
@@ -52,5 +53,12 @@ class EZUZiTEFDECF : public EZUZiTEFDErro {
   using EZUZiTEFDErro::EZUZiTEFDErro;
   std::string ClassName() const override { return "EZUZiTEFDECF"; }
 };
+
+// The error of a settling whose confirmations did not all go through, one line a failure.
+inline EZUZiTEFDErro ErroNaoConfirmadasTEF(const std::vector<std::string>& pFalhas) {
+  std::string texto = "Transação TEF não confirmada:";
+  for (const auto& falha : pFalhas) texto += "\r\n" + falha;
+  return EZUZiTEFDErro(texto);
+}
 
 }  // namespace vx::payment::gateways

@@ -1,10 +1,11 @@
 #include "payment/gateways/tef_log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/settings/format_settings.h"
+#include "core/settings/mascara_log.h"
 #include "devices/channel/arquivo_log.h"
-#include "payment/gateways/tef_resp.h"
 #include "platform/datetime.h"
 #include "platform/text_encoding.h"
 
@@ -12,40 +13,30 @@ namespace vx::payment::gateways {
 
 namespace {
 
-bool DigitoLogTEF(char c) { return c >= '0' && c <= '9'; }
+// The intpos fields that hold the card holder's name.
+constexpr std::string_view kCamposPortadorTEF[] = {"300-002 = ", "715-017 = "};
 
-bool LuhnLogTEF(std::string_view pDigitos) {
-  int soma = 0;
-  bool dobra = false;
-  for (auto i = pDigitos.rbegin(); i != pDigitos.rend(); ++i) {
-    int d = *i - '0';
-    if (dobra && (d *= 2) > 9) d -= 9;
-    soma += d;
-    dobra = !dobra;
-  }
-  return soma % 10 == 0;
+// Where a line's value ends: a line break, as written or as the log's tokens show it.
+std::size_t FimDoValorTEF(std::string_view pTexto, std::size_t pInicio) {
+  std::size_t fim = pTexto.size();
+  for (std::string_view quebra : {std::string_view("\r"), std::string_view("\n"), std::string_view("[CR]"),
+                                  std::string_view("[LF]")})
+    fim = std::min(fim, pTexto.find(quebra, pInicio));
+  return fim;
 }
 
 }  // namespace
 
 std::string FiltraCartaoLogTEF(std::string_view pTexto) {
-  std::string saida;
-  saida.reserve(pTexto.size());
-  for (std::size_t i = 0; i < pTexto.size();) {
-    if (!DigitoLogTEF(pTexto[i])) {
-      saida += pTexto[i++];
-      continue;
+  std::string texto(pTexto);
+  for (std::string_view campo : kCamposPortadorTEF) {
+    for (std::size_t p = texto.find(campo); p != std::string::npos; p = texto.find(campo, p + campo.size())) {
+      const std::size_t inicio = p + campo.size();
+      const std::size_t fim = FimDoValorTEF(texto, inicio);
+      if (fim > inicio) texto.replace(inicio, fim - inicio, "***");
     }
-    std::size_t fim = i;
-    while (fim < pTexto.size() && DigitoLogTEF(pTexto[fim])) ++fim;
-    const std::string_view sequencia = pTexto.substr(i, fim - i);
-    if (sequencia.size() >= 13 && sequencia.size() <= 19 && LuhnLogTEF(sequencia))
-      saida += MascaraNumeroCartao(std::string(sequencia));
-    else
-      saida += sequencia;
-    i = fim;
   }
-  return saida;
+  return core::MascaraDadosSensiveis(texto);
 }
 
 void GravaLinhaLogTEF(const std::string& pArquivo, const std::string& pTexto) {

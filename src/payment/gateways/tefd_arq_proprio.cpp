@@ -64,6 +64,7 @@ std::string TZUZiTEFDClassArqProprio::NSUHorario() { return core::FormatDateTime
 
 void TZUZiTEFDClassArqProprio::PreparaRequisicao() {
   if (fpAguardandoResposta) throw EZUZiTEFDErro("Requisição anterior não concluida");
+  LiquidaRespostaTardia();
   ApagaEVerifica(FArqTemp);
   ApagaEVerifica(FArqReq);
   ApagaEVerifica(FArqSTS);
@@ -228,9 +229,10 @@ void TZUZiTEFDClassArqProprio::ConfirmarEReimprimirTransacoesPendentes() {
   auto arquivos = ArquivosBackup();
   if (arquivos.empty()) return;
   std::string nsus;
+  std::vector<std::string> falhas;
   // Each file is tried a few times; one that keeps failing stays for the next settling.
   for (const auto& arquivo : arquivos) {
-    for (int tentativa = 1; tentativa <= 3 && ExisteArquivoTEF(arquivo); ++tentativa) {
+    for (int tentativa = 1; tentativa <= kTentativasBackupTEF && ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
         Resp().LeArquivo(arquivo);
         CNF();
@@ -238,10 +240,81 @@ void TZUZiTEFDClassArqProprio::ConfirmarEReimprimirTransacoesPendentes() {
         ApagaEVerifica(arquivo);
       } catch (const std::exception& e) {
         GravaLog(Name + " Pendente não confirmado: " + arquivo + "\r\n" + e.what());
+        if (tentativa == kTentativasBackupTEF) falhas.push_back(arquivo + ": " + e.what());
       }
     }
   }
+  // Success is told only of what was confirmed.
+  if (!falhas.empty()) throw ErroNaoConfirmadasTEF(falhas);
   TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom " + nsus);
+}
+
+std::string TZUZiTEFDClassArqProprio::ArquivoPergunta() const {
+  return TEFD().PathBackup() + "/ZUZi_" + Name + ".pergunta";
+}
+
+void TZUZiTEFDClassArqProprio::RegistraPergunta(const std::string& pHeader, const std::string& pDocumento,
+                                                double pValor, const std::string& pOperacao) {
+  // Kept as an answer's internal lines: header, document, value in cents, the operation.
+  TZUZiTEFDResp pergunta;
+  pergunta.Conteudo.GravaInformacao(899, 100, pHeader);
+  pergunta.Conteudo.GravaInformacao(899, 102, pDocumento);
+  pergunta.Conteudo.GravaInformacao(899, 103, std::to_string(std::llround(std::nearbyint(pValor * 100))));
+  pergunta.Conteudo.GravaInformacao(899, 104, pOperacao);
+  GravaArquivoSeguroTEF(pergunta, ArquivoPergunta());
+}
+
+void TZUZiTEFDClassArqProprio::EsquecePergunta() { std::remove(ArquivoPergunta().c_str()); }
+
+void TZUZiTEFDClassArqProprio::Inicializar() {
+  if (fpInicializado) return;
+  TZUZiTEFDClass::Inicializar();
+  // An answer that came while the service was down: settled now, or before the next
+  // question when the client's files cannot be handled yet.
+  try {
+    LiquidaRespostaTardia();
+  } catch (const std::exception& e) {
+    GravaLog(Name + " Resposta fora de hora não liquidada na inicialização: " + e.what());
+  }
+}
+
+void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia() {
+  const std::string arquivo = ArquivoPergunta();
+  if (!ExisteArquivoTEF(arquivo)) return;
+  TZUZiTEFArquivo pergunta;
+  pergunta.LeArquivo(arquivo);
+  const std::string header = pergunta.LeInformacao(899, 100).AsString();
+  const std::string valor = core::FormatFloat("0.00", pergunta.LeInformacao(899, 103).AsFloat());
+  Resp().Clear();
+  const TRespostaTardia resposta = LeRespostaTardia(pergunta);
+  switch (resposta) {
+    case TRespostaTardia::Nenhuma:
+      // The client never answered it: the new question takes its place.
+      GravaLog(Name + " Pergunta sem resposta abandonada: " + header + " Valor: " + valor);
+      EsquecePergunta();
+      return;
+    case TRespostaTardia::Recusada:
+      GravaLog(Name + " Resposta fora de hora recusada pelo cliente: " + header + " Valor: " + valor);
+      EsquecePergunta();
+      return;
+    case TRespostaTardia::Tratada:
+      GravaLog(Name + " Resposta fora de hora tratada: " + header);
+      EsquecePergunta();
+      return;
+    case TRespostaTardia::Pagamento: break;
+  }
+  GravaLog(Name + " Resposta aprovada fora de hora: " + header + " NSU: " + Resp().NSU + " Valor: " + valor +
+           "; confirmada e guardada para reimpressão");
+  // Kept like any payment until it is reported: a failure on the way leaves its backup.
+  CopiarResposta();
+  auto copia = CopiaResp();
+  EsquecePergunta();
+  TZUZiTEFDRespostasPendentes confirmadas;
+  confirmadas.Add(copia);
+  if (TEFD().OnDepoisConfirmarTransacoes) TEFD().OnDepoisConfirmarTransacoes(confirmadas);
+  ApagaEVerifica(copia->ArqBackup());
+  Resp().Clear();
+  TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom \r\nNSU: " + copia->NSU);
 }
 
 }  // namespace vx::payment::gateways

@@ -76,10 +76,30 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   // Prints the lines in a management report, asking the operator again while printing fails.
   void ImprimirComprovantes(const std::vector<std::string>& pLinhas);
   // Confirms the backed-up answers of an interrupted sale, deletes them and asks for the last
-  // receipt to be printed again.
+  // receipt to be printed again; a confirmation that fails is kept and fails the call.
   void ConfirmarEReimprimirTransacoesPendentes();
 
+  // The question in flight is noted before it is sent. Its answer found before a new
+  // question, or at activation (it came after its wait ended, or while the service was
+  // down), is never just deleted: an approved payment is confirmed to the client as the
+  // gateway confirms every payment, logged, handed to OnDepoisConfirmarTransacoes and the
+  // operator asked to reprint it; a refusal is logged.
+  void LiquidaRespostaTardia();
+  void Inicializar() override;
+
  protected:
+  // What a late answer was.
+  enum class TRespostaTardia { Nenhuma, Recusada, Tratada, Pagamento };
+  // Reads the client's files for the noted question (header, document, value and the
+  // gateway's operation in pPergunta); for an approved payment, Resp becomes its answer as a
+  // payment would have made it.
+  virtual TRespostaTardia LeRespostaTardia(TZUZiTEFArquivo& pPergunta) = 0;
+  // Notes the question about to be sent; forgets it once its answer (or refusal) was read.
+  void RegistraPergunta(const std::string& pHeader, const std::string& pDocumento, double pValor,
+                        const std::string& pOperacao);
+  void EsquecePergunta();
+  std::string ArquivoPergunta() const;
+
   // The busy check and the removal of the four files before a question.
   void PreparaRequisicao();
   // Writes the lines (each then CR LF, single-byte) to ArqTemp, forced to disk, and moves

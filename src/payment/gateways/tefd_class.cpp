@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
 #include "core/system_helpers.h"
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/banese/tefd_banese.h"
@@ -139,7 +140,8 @@ std::vector<std::string> TZUZiTEFDClass::ArquivosBackup() const {
   for (std::filesystem::directory_iterator i(FTEFD.PathBackup(), erro), fim; !erro && i != fim; i.increment(erro)) {
     const std::string nome = i->path().filename().string();
     if (nome.size() > prefixo.size() + 4 && platform::StartsWithText(nome, prefixo) &&
-        platform::SameText(nome.substr(nome.size() - 4), ".tef") && i->is_regular_file(erro))
+        platform::SameText(nome.substr(nome.size() - 4), ".tef") && i->is_regular_file(erro) &&
+        i->path().string() != FArqBackupEmImpressao)
       arquivos.push_back(i->path().string());
   }
   std::sort(arquivos.begin(), arquivos.end());
@@ -157,9 +159,45 @@ void TZUZiTEFDClass::IniciarRequisicao(const std::string& pHeader, int32_t pID) 
   FTEFD.SetEstadoReq(reqIniciando);
   FReq.Clear();
   FResp->Clear();
-  fpIDSeq = pID > 0 ? pID : fpIDSeq + 1;
+  fpIDSeq = pID > 0 ? pID : ProximoIDSeq();
+  GravaIDSeq();
   FReq.SetHeader(pHeader);
   FReq.SetID(fpIDSeq);
+}
+
+std::string TZUZiTEFDClass::ArquivoIDSeq() const { return core::GetPathAtual() + "/ZUZi_" + Name + ".seq"; }
+
+int32_t TZUZiTEFDClass::ProximoIDSeq() {
+  // The number starts at the seconds since midnight, so a restart within the same seconds
+  // would ask again under numbers the client has answered already: a gateway whose client
+  // answers by number keeps the last one used beside the sale's file and goes on from it.
+  if (!fpIDSeqPersistente || FArqReq.empty()) return fpIDSeq + 1;
+  if (!FIDSeqLido) {
+    FIDSeqLido = true;
+    try {
+      const auto linhas = LeLinhasAnsiTEF(ArquivoIDSeq());
+      const std::string texto = linhas.empty() ? "" : platform::Trim(linhas.front());
+      // Our own file: digits only, as written below.
+      if (!texto.empty() && texto.size() <= 9 &&
+          std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        fpIDSeq = std::max(fpIDSeq, static_cast<int32_t>(std::stol(texto)));
+    } catch (...) {
+      // No number kept yet.
+    }
+  }
+  // Far from the integer's end, so the client's field never overflows.
+  return fpIDSeq >= 999999999 ? 1 : fpIDSeq + 1;
+}
+
+void TZUZiTEFDClass::GravaIDSeq() {
+  if (!fpIDSeqPersistente || FArqReq.empty()) return;
+  try {
+    const std::string arquivo = ArquivoIDSeq();
+    GravaLinhasAnsiTEF(arquivo + ".tmp", {std::to_string(fpIDSeq)}, false, false);
+    std::rename((arquivo + ".tmp").c_str(), arquivo.c_str());
+  } catch (...) {
+    // Without the folder the count still goes on in this run.
+  }
 }
 
 bool TZUZiTEFDClass::VerificarRespostaRequisicao() {
@@ -211,6 +249,7 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
            " Indice: " + pIndiceFPG_ECF + " Valor:" + FormataValorTEFD(pValor));
   auto& pendentes = FTEFD.RespostasPendentes();
   bool resultado = FResp->TransacaoAprovada();
+  if (resultado) VerificaValorResposta();
   const bool ultima = pValor >= pendentes.SaldoRestante();
   if (!resultado) {
     try {
@@ -280,6 +319,25 @@ bool TZUZiTEFDClass::ProcessarRespostaPagamento(const std::string& pIndiceFPG_EC
   return resultado;
 }
 
+void TZUZiTEFDClass::VerificaValorResposta() {
+  if (!dynamic_cast<const TZUZiTEFDRespTXT*>(FResp.get())) return;
+  const std::string valor = platform::Trim(FResp->LeInformacao(3, 0).AsString());
+  // Whole cents, no sign, within what the sale's money holds (15 digits keep it far below).
+  const bool valido = !valor.empty() && valor.size() <= 15 &&
+                      std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (valido) return;
+  const std::string mostrado = valor.size() > 20 ? valor.substr(0, 20) + "..." : valor;
+  GravaLog(Name + " ProcessarRespostaPagamento: valor inválido na resposta (003-000): \"" + mostrado +
+               "\"; transação desfeita (NCN)",
+           true);
+  // The approval is undone before the payment fails: nothing of it may stay charged.
+  const auto copia = CopiaResp();
+  FinalizarResposta(true);
+  NCN(copia->Rede, copia->NSU, copia->Finalizacao, copia->DocumentoVinculado, 0, copia->DadosAdicionais);
+  throw EZUZiTEFDErro("Resposta inválida do Gerenciador Padrão " + Name + ": valor \"" + mostrado +
+                      "\" não é um valor em centavos. Transação desfeita.");
+}
+
 void TZUZiTEFDClass::ImprimirRelatorio() {
   if (FResp->QtdLinhasComprovante <= 0) return;
   VerificarIniciouRequisicao();
@@ -289,6 +347,21 @@ void TZUZiTEFDClass::ImprimirRelatorio() {
   const std::string backup = FResp->ArqBackup();
   const bool confirmar = FResp->Confirmar;
   const auto resposta = CopiaResp();
+  // While its receipt prints, the report's answer is this step's own: freeing the fiscal
+  // printer may cancel the sale, and the pending settling that follows must not undo an
+  // administrative answer (a cancellation the POS is about to be told went through). It is
+  // confirmed here once printed.
+  struct TEmImpressao {
+    TZUZiTEFDClass& GP;
+    ~TEmImpressao() {
+      GP.FArqBackupEmImpressao.clear();
+      GP.FHeaderEmImpressao.clear();
+      GP.FIDEmImpressao = 0;
+    }
+  } emImpressao{*this};
+  FArqBackupEmImpressao = backup;
+  FHeaderEmImpressao = resposta->Header;
+  FIDEmImpressao = resposta->ID;
 
   // The report's transaction is confirmed once printed and undone otherwise; its backup
   // goes either way.
@@ -448,12 +521,26 @@ void TZUZiTEFDClass::VerificarTransacoesPendentesClass(bool pVerificarCupom) {
   CancelarTransacoesPendentesClass();
 }
 
+namespace {
+
+// Marks a settling of the backups for the scope.
+struct TLiquidandoTEF {
+  bool& Marca;
+  bool Antes;
+  explicit TLiquidandoTEF(bool& pMarca) : Marca(pMarca), Antes(pMarca) { Marca = true; }
+  ~TLiquidandoTEF() { Marca = Antes; }
+};
+
+}  // namespace
+
 void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
+  const TLiquidandoTEF liquidando(fpLiquidandoPendentes);
   auto& pendentes = FTEFD.RespostasPendentes();
   pendentes.Clear();
   const std::vector<std::string> arquivos = ArquivosBackup();
   std::string nsus;
   bool confirmou = false;
+  std::vector<std::string> falhas;
   for (const auto& arquivo : arquivos) {
     for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
@@ -469,6 +556,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
       } catch (const std::exception& e) {
         if (tentativa < kTentativasBackupTEF) continue;
         GravaLog(Name + " Pendente não confirmado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
+        falhas.push_back(arquivo + ": " + e.what());
         break;
       }
     }
@@ -480,6 +568,9 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
     throw;
   }
   pendentes.Clear();
+  // The operator is told of a success only when every transaction was confirmed; one that
+  // was not stays in its backup and fails the call.
+  if (!falhas.empty()) throw ErroNaoConfirmadasTEF(falhas);
   if (confirmou)
     FTEFD.DoExibeMsg(opmOK,
                      "Transação T.E.F. realizada com sucesso.\r\nPara reimpressão, favor solicitar o último cupom.\r\n" +
@@ -487,6 +578,7 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
 }
 
 void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
+  const TLiquidandoTEF liquidando(fpLiquidandoPendentes);
   GravaLog(Name + " CancelarTransacoesPendentesClass ");
   std::vector<std::string> arquivos = ArquivosBackup();
   // Administrative answers, cancellations and unconfirmed payments go first; the confirmed
@@ -508,7 +600,17 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
   }
   arquivos = std::move(frente);
   arquivos.insert(arquivos.end(), atras.begin(), atras.end());
-  if (ExisteArquivoTEF(FArqResp)) arquivos.push_back(FArqResp);
+  if (ExisteArquivoTEF(FArqResp)) {
+    // The answer of a report whose receipt is printing is settled by the report itself.
+    auto resp = CriarResposta(fpTipo);
+    bool emImpressao = false;
+    try {
+      resp->LeArquivo(FArqResp);
+      emImpressao = EmImpressao(*resp);
+    } catch (...) {
+    }
+    if (!emImpressao) arquivos.push_back(FArqResp);
+  }
 
   TZUZiTEFDRespostasPendentes canceladas;
   std::string falha;
@@ -808,9 +910,15 @@ void TZUZiTEFDClass::ProcessaRespostaBiblioteca(bool pExibeTextoOperador) {
     return;
   }
   auto& pendentes = FTEFD.RespostasPendentes();
-  pendentes.Add(CopiaResp());
+  const auto copia = CopiaResp();
+  pendentes.Add(copia);
   try {
     ImprimirRelatorio();
+    // A sale cancelled to free the printer empties the list; the report's answer, confirmed
+    // by now, is still reported.
+    bool presente = false;
+    for (int i = 0; i < pendentes.Count() && !presente; ++i) presente = pendentes.Objects(i) == copia;
+    if (!presente) pendentes.Add(copia);
     if (FTEFD.OnDepoisConfirmarTransacoes) FTEFD.OnDepoisConfirmarTransacoes(pendentes);
   } catch (...) {
     pendentes.Clear();

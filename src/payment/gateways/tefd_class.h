@@ -132,7 +132,8 @@ class TZUZiTEFDClass {
   // A new, empty answer of the class that the gateway kind uses.
   static std::shared_ptr<TZUZiTEFDResp> CriarResposta(TZUZiTEFDTipo pTipo);
 
-  // The backup files of this gateway ("ZUZi_" + Name + "_*.tef"), sorted by name.
+  // The backup files of this gateway ("ZUZi_" + Name + "_*.tef"), sorted by name; the one of a
+  // report whose receipt is printing is not among them.
   std::vector<std::string> ArquivosBackup() const;
 
  protected:
@@ -157,8 +158,32 @@ class TZUZiTEFDClass {
   // sale cancelled; EZUZiTEFDECF "ECF não está LIVRE" when the printer is still not free.
   void LiberaECFParaRelatorio();
 
+  // An approved intpos answer whose amount (003-000) is not whole cents is undone (NCN) and
+  // the payment fails (EZUZiTEFDErro) rather than recording a wrong amount.
+  void VerificaValorResposta();
+  // The next request number; with fpIDSeqPersistente, after the last one kept in the program
+  // folder (read once).
+  int32_t ProximoIDSeq();
+  // With fpIDSeqPersistente, keeps fpIDSeq in the program folder, beside the sale's file, so
+  // that a restart never asks under a number used before.
+  void GravaIDSeq();
+  bool fpIDSeqPersistente = false;
+  std::string ArquivoIDSeq() const;
+
   TZUZiTEFDTipo fpTipo = gpNenhum;
   int32_t fpIDSeq = 0;
+  bool FIDSeqLido = false;
+  // The backup of the report whose receipt is printing, left out of the backup listing, and
+  // its answer's header and identifier (its answer file is not a pending one either).
+  std::string FArqBackupEmImpressao;
+  std::string FHeaderEmImpressao;
+  int32_t FIDEmImpressao = 0;
+  // Whether the answer is the report's whose receipt is printing.
+  bool EmImpressao(const TZUZiTEFDResp& pResp) const {
+    return !FHeaderEmImpressao.empty() && pResp.Header == FHeaderEmImpressao && pResp.ID == FIDEmImpressao;
+  }
+  // True while the backups left pending are being confirmed or cancelled.
+  bool fpLiquidandoPendentes = false;
   bool fpInicializado = false;
   bool fpAguardandoResposta = false;
   bool fpSalvarArquivoBackup = true;

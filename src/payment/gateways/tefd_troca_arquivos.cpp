@@ -90,6 +90,8 @@ TZUZiTEFDClassTXT::TZUZiTEFDClassTXT(TZUZiTEFD& pTEFD, const TZUZiTEFDGatewayInf
   SetArqSTS(std::string(pInfo.ArqSTS));
   SetArqTemp(std::string(pInfo.ArqTemp));
   SetGPExeName(std::string(pInfo.GPExeName));
+  // The client's answers carry the request's number: it must not repeat after a restart.
+  fpIDSeqPersistente = true;
 }
 
 TZUZiTEFDClassTXT::~TZUZiTEFDClassTXT() = default;
@@ -120,7 +122,75 @@ void TZUZiTEFDClassTXT::AtivarGP() {
   TEFD().RestaurarFocoAplicacao();
 }
 
+std::string TZUZiTEFDClassTXT::ArquivoRespostaTardia() const {
+  return TEFD().PathBackup() + "/ZUZi_" + Name + ".tardia";
+}
+
+bool TZUZiTEFDClassTXT::RespostaConhecida(const TZUZiTEFDResp& pResp) const {
+  if (EmImpressao(pResp)) return true;
+  auto& pendentes = TEFD().RespostasPendentes();
+  for (int i = 0; i < pendentes.Count(); ++i) {
+    const auto* p = dynamic_cast<const TZUZiTEFDResp*>(pendentes.Objects(i).get());
+    if (p && p->TipoGP == Tipo() && p->Header == pResp.Header && p->ID == pResp.ID) return true;
+  }
+  for (const auto& arquivo : ArquivosBackup()) {
+    auto backup = CriarResposta(Tipo());
+    try {
+      backup->LeArquivo(arquivo);
+    } catch (...) {
+      continue;
+    }
+    if (backup->Header == pResp.Header && backup->ID == pResp.ID && backup->NSU == pResp.NSU) return true;
+  }
+  return false;
+}
+
+void TZUZiTEFDClassTXT::LiquidaRespostaTardia() {
+  // The undo is a request itself; the pending settling reads the answer file on its own.
+  if (FLiquidandoTardia || fpLiquidandoPendentes) return;
+  const std::string guardada = ArquivoRespostaTardia();
+  auto resp = CriarResposta(Tipo());
+  if (!ExisteArquivoTEF(guardada)) {
+    if (!ExisteArquivoTEF(ArqResp())) return;
+    try {
+      resp->LeArquivo(ArqResp());
+    } catch (...) {
+      return;
+    }
+    if (RespostaConhecida(*resp)) return;
+    const std::string descricao = resp->Header + " ID: " + std::to_string(resp->ID) + ", Rede: " + resp->Rede +
+                                  ", NSU: " + resp->NSU;
+    if (!resp->TransacaoAprovada() || ContidoEm("ATV|CNF|NCN", resp->Header)) {
+      GravaLog(Name + " Resposta fora de hora desprezada: " + descricao);
+      return;
+    }
+    GravaLog(Name + " Resposta aprovada fora de hora: " + descricao + ", Valor: " +
+             core::FormatFloat("0.00", resp->ValorTotal) + ", Linhas de comprovante: " +
+             std::to_string(resp->QtdLinhasComprovante) + "; será desfeita (NCN)");
+    GravaArquivoSeguroTEF(*resp, guardada);
+    ApagaEVerifica(ArqResp());
+  }
+  FLiquidandoTardia = true;
+  try {
+    resp->LeArquivo(guardada);
+    resp->TipoGP = Tipo();
+    NCN(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->ValorTotal, resp->DadosAdicionais);
+    ApagaEVerifica(guardada);
+  } catch (const std::exception& e) {
+    FLiquidandoTardia = false;
+    GravaLog(Name + " Resposta fora de hora não desfeita, mantida para a próxima requisição: " + guardada + "\r\n" +
+             e.what());
+    throw;
+  }
+  FLiquidandoTardia = false;
+  GravaLog(Name + " Resposta fora de hora desfeita: " + resp->Header + " NSU: " + resp->NSU);
+  TZUZiTEFDRespostasPendentes desfeitas;
+  desfeitas.Add(resp);
+  if (TEFD().OnDepoisCancelarTransacoes) TEFD().OnDepoisCancelarTransacoes(desfeitas);
+}
+
 void TZUZiTEFDClassTXT::IniciarRequisicao(const std::string& pHeader, int32_t pID) {
+  LiquidaRespostaTardia();
   TZUZiTEFDClass::IniciarRequisicao(pHeader, pID);
   ApagaEVerifica(ArqTemp());
   ApagaEVerifica(ArqReq());

@@ -30,7 +30,19 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   void FinalizarRequisicao() override;
   void LerRespostaRequisicao() override;
 
+  // An approved answer that no request of this run awaits (it came after its wait ended, or
+  // while the service was down) is never just deleted: before a new request it is undone
+  // (NCN), logged and reported as a cancelled transaction. It is kept in a file of its own
+  // until the undo went through.
+  void LiquidaRespostaTardia();
+
  private:
+  std::string ArquivoRespostaTardia() const;
+  // An answer that this run knows: a pending answer of the sale, a backup or the report
+  // being printed; the settling of those is theirs.
+  bool RespostaConhecida(const TZUZiTEFDResp& pResp) const;
+  bool FLiquidandoTardia = false;
+
   // Waits on pArquivo until it exists, the interrupt flag is raised or pLimite seconds
   // pass; OnAguardaResp gets pArquivoEvento and the seconds left (pRegressivo) or past.
   bool AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento, int32_t pLimite,

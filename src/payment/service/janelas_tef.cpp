@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "payment/gateways/tef_log.h"
 #include "validation/formatacao.h"
 
 namespace vx::payment {
@@ -83,10 +84,18 @@ void TfrmMenuTEF::Clique(int pIndice) {
   if (UsaTeclasDeAtalho && FNumeroPressionado) Fecha(mrOk);
 }
 
+// What a window shows is logged when nobody is there to see it: card data is masked as in
+// every card payment log line.
 std::string TfrmMenuTEF::Descricao() const {
   std::string texto = "Menu: " + FTitulo;
   for (const auto& opcao : Opcoes) texto += "\r\n" + opcao;
-  return texto;
+  return gateways::FiltraCartaoLogTEF(texto);
+}
+
+std::string TFrmObtemCampoTEF::Descricao() const { return gateways::FiltraCartaoLogTEF("Campo: " + FTitulo); }
+
+std::string TfrmExibeMensagemTEF::Descricao() const {
+  return gateways::FiltraCartaoLogTEF("Mensagem TEF (" + FTitulo + "): " + FMensagem);
 }
 
 // --- field prompt ---

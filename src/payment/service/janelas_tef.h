@@ -86,7 +86,7 @@ class TFrmObtemCampoTEF : public TJanelaTEF {
   // One typed character, through the key filter; '\b' erases the last one.
   void Caractere(char pTecla);
 
-  std::string Descricao() const override { return "Campo: " + FTitulo; }
+  std::string Descricao() const override;
   int ResultadoSemOperador() const override { return mrCancel; }
 
  protected:
@@ -122,7 +122,7 @@ class TfrmExibeMensagemTEF : public TJanelaTEF {
   void AbortarTempoEspera();
   void Tecla(TTeclaTEF pTecla) override;
 
-  std::string Descricao() const override { return "Mensagem TEF (" + FTitulo + "): " + FMensagem; }
+  std::string Descricao() const override;
   int ResultadoSemOperador() const override { return FPergunta ? mrNo : mrOk; }
 
  private:

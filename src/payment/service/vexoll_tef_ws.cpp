@@ -18,6 +18,7 @@
 #include "payment/gateways/paygoweb/pgweb_api.h"
 #include "payment/gateways/paygoweb/tefd_paygoweb.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/tef_log.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
 #include "platform/text.h"
@@ -36,6 +37,21 @@ const std::string& MensagemTEFEmAndamento() {
 }
 
 double ArredondaTEF2(double pValor) { return std::round(pValor * 100) / 100; }
+
+// Every line of the card payment service goes through the card payment masker: messages,
+// notifications and errors carry what gateways and clients wrote.
+void RegistraLogTEF(const std::string& pTexto) { core::RegistraLog(gateways::FiltraCartaoLogTEF(pTexto)); }
+
+// Runs an operation whose failure reaches the POS as a fault, logging the failure first.
+template <class F>
+void RegistraFalhaTEF(const char* pOperacao, F&& pExecuta) {
+  try {
+    pExecuta();
+  } catch (const std::exception& e) {
+    RegistraLogTEF(std::string(pOperacao) + " - Erro: " + e.what());
+    throw;
+  }
+}
 
 gateways::TZUZiTEFDCliSiTef& CliSiTefTEF(TZUZiTEFD& pTEF) {
   return dynamic_cast<gateways::TZUZiTEFDCliSiTef&>(*pTEF.Gateway(gateways::gpCliSiTef));
@@ -85,7 +101,7 @@ void TVexollTEFWS::AdicionarLinhaLog(const std::string& pTexto) {
   // Text that came in as UTF-8 bytes taken one byte a character is repaired by the trip
   // through the single-byte page; text that was right already stays as it was.
   const std::string bytes = platform::Utf8ToAnsi(pTexto);
-  core::RegistraLog(bytes != pTexto && platform::IsValidUtf8(bytes) ? bytes : pTexto);
+  RegistraLogTEF(bytes != pTexto && platform::IsValidUtf8(bytes) ? bytes : pTexto);
 }
 
 void TVexollTEFWS::AdicionarLinhaImpressao(const std::string& /*pTexto*/) {
@@ -251,7 +267,7 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
     }
     return kRetornoOKTEF;
   } catch (const std::exception& e) {
-    core::RegistraLog("TEF_Ativar - Erro: " + std::string(e.what()));
+    RegistraLogTEF("TEF_Ativar - Erro: " + std::string(e.what()));
     return DoTratarCodigoDeErro(e);
   }
 }
@@ -353,7 +369,11 @@ int32_t TVexollTEFWS::TEF_GetObtemQuantidadeTransacoesPendentes(platform::TDateT
     return kRetornoErroTEF;
   }
   // Only the CliSiTef library counts its pending transactions, whatever the current gateway.
-  return CliSiTefTEF(*oZUZiTEF).ObtemQuantidadeTransacoesPendentes(Data, platform::AnsiRoundTrip(CupomFiscal));
+  int32_t quantidade = 0;
+  RegistraFalhaTEF("TEF_GetObtemQuantidadeTransacoesPendentes", [&] {
+    quantidade = CliSiTefTEF(*oZUZiTEF).ObtemQuantidadeTransacoesPendentes(Data, platform::AnsiRoundTrip(CupomFiscal));
+  });
+  return quantidade;
 }
 
 int32_t TVexollTEFWS::TEF_CancelarVenda() {
@@ -369,7 +389,7 @@ int32_t TVexollTEFWS::TEF_CancelarVenda() {
     CancelarPendente();
     return kRetornoOKTEF;
   } catch (const std::exception& e) {
-    core::RegistraLog("TEF_CancelarVenda - Erro: " + std::string(e.what()));
+    RegistraLogTEF("TEF_CancelarVenda - Erro: " + std::string(e.what()));
     DoTratarCodigoDeErro(e);
     std::lock_guard lock(FEstado);
     FCancelarVendaOK = kRetornoErroTEF;
@@ -411,7 +431,7 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
     std::lock_guard lock(FEstado);
     return FVenda.Confirmada ? kRetornoOKTEF : kRetornoErroTEF;
   } catch (const std::exception& e) {
-    core::RegistraLog("TEF_FinalizarVenda - Erro: " + std::string(e.what()));
+    RegistraLogTEF("TEF_FinalizarVenda - Erro: " + std::string(e.what()));
     return DoTratarCodigoDeErro(e);
   }
 }
@@ -454,6 +474,14 @@ void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {
 }
 
 void TVexollTEFWS::TEF_FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas,
+                                      double pValor, double pValorPago, double pTotalVenda,
+                                      const std::string& pDocumento, const std::string& pRestricoes) {
+  RegistraFalhaTEF("TEF_FazerPagamento", [&] {
+    FazerPagamento(pIndice, pFuncao, pQtdParcelas, pValor, pValorPago, pTotalVenda, pDocumento, pRestricoes);
+  });
+}
+
+void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas,
                                       double pValor, double pValorPago, double pTotalVenda,
                                       const std::string& pDocumento, const std::string& pRestricoes) {
   TOperacao operacao(*this);
@@ -526,6 +554,13 @@ void TVexollTEFWS::TEF_CancelarOperacao() {
 void TVexollTEFWS::TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
                                          const std::string& pDocumento, platform::TDateTime pDataHoraTransacao,
                                          double pValor) {
+  RegistraFalhaTEF("TEF_FazerCancelamento",
+                   [&] { FazerCancelamento(pFuncao, pRede, pNSU, pDocumento, pDataHoraTransacao, pValor); });
+}
+
+void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
+                                         const std::string& pDocumento, platform::TDateTime pDataHoraTransacao,
+                                         double pValor) {
   TOperacao operacao(*this);
   operacao.Exige();
   core::RegistraLog("- TEF_FazerCancelamento");
@@ -556,18 +591,24 @@ void TVexollTEFWS::TEF_FazerCancelamento(int32_t pFuncao, const std::string& pRe
 }
 
 void TVexollTEFWS::TEF_Desativar() {
-  TOperacao operacao(*this);
-  operacao.Exige();
-  core::RegistraLog("- TEF_Desativar");
-  if (oZUZiTEF) {
-    oZUZiTEF->DesInicializar(static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF));
-  } else {
-    SetStatusVenda(stsCancelada);
-    core::RegistraLog("- TEF_Desativar - TEF Não Inicializado");
-  }
+  RegistraFalhaTEF("TEF_Desativar", [&] {
+    TOperacao operacao(*this);
+    operacao.Exige();
+    core::RegistraLog("- TEF_Desativar");
+    if (oZUZiTEF) {
+      oZUZiTEF->DesInicializar(static_cast<gateways::TZUZiTEFDTipo>(FConfiguracao.TipoTEF));
+    } else {
+      SetStatusVenda(stsCancelada);
+      core::RegistraLog("- TEF_Desativar - TEF Não Inicializado");
+    }
+  });
 }
 
 void TVexollTEFWS::TEF_Administrativo() {
+  RegistraFalhaTEF("TEF_Administrativo", [&] { Administrativo(); });
+}
+
+void TVexollTEFWS::Administrativo() {
   TOperacao operacao(*this);
   operacao.Exige();
   AdicionarLinhaLog("- TEF_Administrativo");
@@ -637,10 +678,12 @@ void TVexollTEFWS::TEF_CargaPinPad(int32_t pFuncao) {
 // The setters keep their value for the next activation.
 #define VX_TEF_SETTER_(Metodo, Tipo, Campo)        \
   void TVexollTEFWS::Metodo(Tipo pValor) {         \
-    TOperacao operacao(*this);                     \
-    operacao.Exige();                              \
-    std::lock_guard lock(FEstado);                 \
-    FConfiguracao.Campo = pValor;                  \
+    RegistraFalhaTEF(#Metodo, [&] {                \
+      TOperacao operacao(*this);                   \
+      operacao.Exige();                            \
+      std::lock_guard lock(FEstado);               \
+      FConfiguracao.Campo = pValor;                \
+    });                                            \
   }
 VX_TEF_SETTER_(TEF_SetViaClienteReduzida, bool, ViaClienteReduzida)
 VX_TEF_SETTER_(TEF_SetTrocoMaximo, int32_t, TrocoMaximo)
@@ -661,11 +704,13 @@ void TVexollTEFWS::TEF_SetArqLOG(const std::string& pValor) {
 }
 
 void TVexollTEFWS::TEF_SetDefineMensagemPermanentePinPad(const std::string& pMensagemPermanentePinPad) {
-  TOperacao operacao(*this);
-  operacao.Exige();
-  core::RegistraLog("- Define Mensagem Permanente PinPad");
-  std::lock_guard lock(FEstado);
-  FConfiguracao.MensagemPermanentePinPad = pMensagemPermanentePinPad;
+  RegistraFalhaTEF("TEF_SetDefineMensagemPermanentePinPad", [&] {
+    TOperacao operacao(*this);
+    operacao.Exige();
+    core::RegistraLog("- Define Mensagem Permanente PinPad");
+    std::lock_guard lock(FEstado);
+    FConfiguracao.MensagemPermanentePinPad = pMensagemPermanentePinPad;
+  });
 }
 
 }  // namespace vx::payment

@@ -105,6 +105,14 @@ class TVexollTEFWS {
   void ExigeComponente(const std::string& pOperacao);
   // Copies the last pending answer's identification and receipts into the record.
   void CopiaUltimaResposta(bool pValores);
+  // The bodies of TEF_FazerPagamento, TEF_FazerCancelamento and TEF_Administrativo, whose
+  // failures those log.
+  void FazerPagamento(const std::string& pIndice, int32_t pFuncao, int32_t pQtdParcelas, double pValor,
+                      double pValorPago, double pTotalVenda, const std::string& pDocumento,
+                      const std::string& pRestricoes);
+  void FazerCancelamento(int32_t pFuncao, const std::string& pRede, const std::string& pNSU,
+                         const std::string& pDocumento, platform::TDateTime pDataHoraTransacao, double pValor);
+  void Administrativo();
 
   std::mutex FOperacaoEmCurso;    // held by the running operation
   mutable std::mutex FEstado;     // the record, the messages and the last error

@@ -104,8 +104,14 @@ bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::str
         }
         resultado = true;
         break;
-      case 2: resultado = RealizaTransacao(operCancelamento, 0); break;
-      case 3: resultado = RealizaTransacao(operFechamento, 0); break;
+      case 2:
+        RegistraPergunta(pHeader, pDocumento, 0, std::to_string(operCancelamento));
+        resultado = RealizaTransacao(operCancelamento, 0);
+        break;
+      case 3:
+        RegistraPergunta(pHeader, pDocumento, 0, std::to_string(operFechamento));
+        resultado = RealizaTransacao(operFechamento, 0);
+        break;
       default:
         // No function chosen: nothing was asked of the client, so there is no answer to
         // take (the last payment's copy is not a new answer).
@@ -113,6 +119,7 @@ bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::str
         return false;
     }
   } else {
+    RegistraPergunta(pHeader, pDocumento, pValor, std::to_string(operCRT));
     resultado = RealizaTransacao(operCRT, pValor);
   }
   if (!resultado) return false;
@@ -124,11 +131,40 @@ bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::str
     ImprimirComprovantes(linhas);
     return true;
   }
-  std::vector<std::string> linhas = LeLinhasAnsiTEF(FArqRespBkp);
-  MontaArquivoResposta(nsu, linhas, operCRT);
-  Resp().Conteudo.GravaInformacao(899, 130, "IMPRIMINDO...");
-  MontaRespostaPagamento(linhas, pHeader, pDocumento, pValor);
+  MontaRespostaCRT(LeLinhasAnsiTEF(FArqRespBkp), nsu, pDocumento, pValor);
   return true;
+}
+
+void TZUZiTEFDBanese::MontaRespostaCRT(std::vector<std::string> pLinhas, const std::string& pNSU,
+                                       const std::string& pDocumento, double pValor) {
+  MontaArquivoResposta(pNSU, pLinhas, operCRT);
+  Resp().Conteudo.GravaInformacao(899, 130, "IMPRIMINDO...");
+  MontaRespostaPagamento(pLinhas, "CRT", pDocumento, pValor);
+}
+
+void TZUZiTEFDBanese::AceitaResposta(const std::vector<std::string>& pLinhas, TOperacaoTEFBanese pOperacao) {
+  GravaLinhasAnsiTEF(pOperacao == operFechamento ? FArqRespMovBkp : FArqRespBkp, pLinhas, false);
+  ApagaEVerifica(ArqSTS());
+  ApagaEVerifica(ArqResp());
+  if (pOperacao == operCRT || pOperacao == operCancelamento) CNF("", "", "");
+}
+
+TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDBanese::LeRespostaTardia(TZUZiTEFArquivo& pPergunta) {
+  if (!ExisteArquivoTEF(ArqResp())) return TRespostaTardia::Nenhuma;
+  const auto operacao = static_cast<TOperacaoTEFBanese>(pPergunta.LeInformacao(899, 104).AsInteger());
+  const std::string documento = platform::Trim(pPergunta.LeInformacao(899, 102).AsString());
+  const double valor = pPergunta.LeInformacao(899, 103).AsFloat();
+  const std::vector<std::string> linhas = LeLinhasAnsiTEF(ArqResp());
+  const std::string primeira = linhas.empty() ? "" : linhas.front();
+  if ((primeira.size() >= 20 ? primeira.substr(18, 2) : "") != "00") {
+    std::remove(ArqSTS().c_str());
+    ApagaEVerifica(ArqResp());
+    return TRespostaTardia::Recusada;
+  }
+  AceitaResposta(linhas, operacao);
+  if (operacao != operCRT) return TRespostaTardia::Tratada;
+  MontaRespostaCRT(linhas, NSUHorario(), documento, valor);
+  return TRespostaTardia::Pagamento;
 }
 
 bool TZUZiTEFDBanese::RealizaTransacao(TOperacaoTEFBanese pOperacao, double pValor) {
@@ -148,6 +184,7 @@ bool TZUZiTEFDBanese::ProcessaRespostaRequisicao(TOperacaoTEFBanese pOperacao) {
     const std::string primeira = linhas.empty() ? "" : linhas.front();
     const std::string codigo = primeira.size() >= 20 ? primeira.substr(18, 2) : "";
     GravaLog(Name + " Resposta: " + codigo);
+    EsquecePergunta();
     if (codigo != "00") {
       ApagaEVerifica(ArqResp());
       TEFD().DoExibeMsg(opmOK, platform::AnsiToUtf8(primeira.size() > kInicioTextoBanese
@@ -155,10 +192,7 @@ bool TZUZiTEFDBanese::ProcessaRespostaRequisicao(TOperacaoTEFBanese pOperacao) {
                                                           : ""));
       return false;
     }
-    GravaLinhasAnsiTEF(pOperacao == operFechamento ? FArqRespMovBkp : FArqRespBkp, linhas, false);
-    ApagaEVerifica(ArqSTS());
-    ApagaEVerifica(ArqResp());
-    if (pOperacao == operCRT || pOperacao == operCancelamento) CNF("", "", "");
+    AceitaResposta(linhas, pOperacao);
     return true;
   });
 }

@@ -55,7 +55,16 @@ class TZUZiTEFDBanese : public TZUZiTEFDClassArqProprio {
   // The question line of an operation.
   static std::string Pergunta(TOperacaoTEFBanese pOperacao, double pValor);
 
+ protected:
+  TRespostaTardia LeRespostaTardia(TZUZiTEFArquivo& pPergunta) override;
+
  private:
+  // An approved answer's lines: kept for reprints (or as the closing report), the client's
+  // files removed, and a payment or a cancellation confirmed to the client.
+  void AceitaResposta(const std::vector<std::string>& pLinhas, TOperacaoTEFBanese pOperacao);
+  // Resp as a payment's answer from the client's answer lines.
+  void MontaRespostaCRT(std::vector<std::string> pLinhas, const std::string& pNSU, const std::string& pDocumento,
+                        double pValor);
   std::string FArqRespBkp, FArqRespMovBkp;
 };
 

@@ -6,6 +6,7 @@
 #include "core/system_helpers.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/tefd.h"
+#include "platform/text.h"
 
 namespace vx::payment::gateways {
 
@@ -80,26 +81,53 @@ bool TZUZiTEFDTicketCar::FazerRequisicao(const std::string& pHeader, const std::
   PreparaRequisicao();
   const std::string nsu = NSUHorario();
   GravaLog(Name + " FazerRequisicao: " + pHeader + " NSU: " + nsu);
+  RegistraPergunta(crt ? "CRT" : "ADM", pDocumento, crt ? pValor : 0, crt ? "CRT" : "ADM");
   if (!RealizaTransacao(crt ? "CRT" : "ADM", crt ? pValor : 0)) throw EZUZiTEFDErro(FMensagemErro);
 
   Resp().Clear();
+  const std::vector<std::string> comprovante = Comprovante();
+  if (!crt) {
+    ImprimirComprovantes(comprovante);
+    return true;
+  }
+  MontaRespostaCRT(comprovante, nsu, pDocumento, pValor);
+  return true;
+}
+
+std::vector<std::string> TZUZiTEFDTicketCar::Comprovante() {
   std::vector<std::string> comprovante;
   const int32_t quantidade = FResposta.LeInformacao(514, 0).AsInteger();
   for (int32_t n = 1; n <= quantidade && n <= 999; ++n) {
     const std::string linha = FResposta.LeInformacao(515, n).AsString();
     comprovante.push_back(linha.size() >= 2 ? linha.substr(1, linha.size() - 2) : "");
   }
-  if (!crt) {
-    ImprimirComprovantes(comprovante);
-    return true;
-  }
+  return comprovante;
+}
+
+void TZUZiTEFDTicketCar::MontaRespostaCRT(const std::vector<std::string>& pComprovante, const std::string& pNSU,
+                                          const std::string& pDocumento, double pValor) {
   std::string texto;
-  for (std::size_t i = 0; i < comprovante.size(); ++i) texto += (i ? "\r\n" : "") + comprovante[i];
-  FResposta.GravaInformacao(134, 0, nsu);
+  for (std::size_t i = 0; i < pComprovante.size(); ++i) texto += (i ? "\r\n" : "") + pComprovante[i];
+  FResposta.GravaInformacao(134, 0, pNSU);
   FResposta.GravaInformacao(102, 0, "T.E.F.");
   GravaCampoBibliotecaTEF(FResposta, 121, texto);
-  MontaRespostaPagamento(FResposta.Linhas(), pHeader, pDocumento, pValor);
-  return true;
+  MontaRespostaPagamento(FResposta.Linhas(), "CRT", pDocumento, pValor);
+}
+
+TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDTicketCar::LeRespostaTardia(TZUZiTEFArquivo& pPergunta) {
+  // The client writes its answer, then its status: without a status it has not answered.
+  if (!ExisteArquivoTEF(ArqSTS())) return TRespostaTardia::Nenhuma;
+  FStatus.LeArquivo(ArqSTS());
+  const bool aprovada = FStatus.LeInformacao(517, 0).AsInteger() == 0 && ExisteArquivoTEF(ArqResp());
+  FStatus.Clear();
+  if (aprovada) FResposta.LeArquivo(ArqResp());
+  ApagaEVerifica(ArqSTS());
+  std::remove(ArqResp().c_str());
+  if (!aprovada) return TRespostaTardia::Recusada;
+  if (platform::Trim(pPergunta.LeInformacao(899, 100).AsString()) != "CRT") return TRespostaTardia::Tratada;
+  MontaRespostaCRT(Comprovante(), NSUHorario(), platform::Trim(pPergunta.LeInformacao(899, 102).AsString()),
+                   pPergunta.LeInformacao(899, 103).AsFloat());
+  return TRespostaTardia::Pagamento;
 }
 
 bool TZUZiTEFDTicketCar::RealizaTransacao(const std::string& pOperacao, double pValor) {
@@ -119,6 +147,7 @@ bool TZUZiTEFDTicketCar::ProcessaRespostaRequisicao(const std::string& pOperacao
   return LeRespostaEApagaPergunta([&] {
     if (!AguardaArquivo(ArqSTS())) throw EZUZiTEFArquivo("Arquivo: " + ArqSTS() + " não encontrado");
     FStatus.LeArquivo(ArqSTS());
+    EsquecePergunta();
     GravaLog(Name + " Status de " + pOperacao + ": " + FStatus.LeInformacao(517, 0).AsString());
     if (FStatus.LeInformacao(517, 0).AsInteger() != 0) {
       FMensagemErro = FStatus.LeInformacao(517, 1).AsString();

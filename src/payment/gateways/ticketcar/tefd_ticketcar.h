@@ -50,7 +50,15 @@ class TZUZiTEFDTicketCar : public TZUZiTEFDClassArqProprio {
   // The request lines of an operation, in the order they are written.
   std::vector<std::string> LinhasRequisicao(const std::string& pOperacao, double pValor);
 
+ protected:
+  TRespostaTardia LeRespostaTardia(TZUZiTEFArquivo& pPergunta) override;
+
  private:
+  // The receipt lines of the answer read (514-000 and 515-NNN, delimiters removed).
+  std::vector<std::string> Comprovante();
+  // Resp as a payment's answer from the answer read.
+  void MontaRespostaCRT(const std::vector<std::string>& pComprovante, const std::string& pNSU,
+                        const std::string& pDocumento, double pValor);
   TZUZiTEFArquivo FResposta;
   TZUZiTEFArquivo FStatus;
   // Why the last exchange failed: the client's message or what was missing.
