@@ -721,7 +721,7 @@ bool TServicoCargaClass::RetornaMudancaCFG() {
     const platform::TDateTime dataServidor = core::StrToDateTime(servidor);
     return dataConfiguracao > GetDataParaInicioDaCarga() && dataConfiguracao < dataServidor;
   } catch (const std::exception& e) {
-    TrataErro("RetornaMudancaCFG", e.what(), "");
+    TrataErro("RetornaMudancaCFG", e, "");
     return false;
   }
 }
