@@ -298,7 +298,8 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
       contexto += "Descricao Complementar: " + pDescricaoComplementarTabela;
     contexto += "\r\n";
     if (!parametrosTexto.empty()) contexto += "Parametros: " + parametrosTexto + "\r\n";
-    situacao->SetUltimoErro(TrataErro("ConsultaDadosRetaguarda", contexto + MensagemErro("ConsultaDadosRetaguarda", e), tabela));
+    situacao->SetUltimoErro(
+        TrataErro("ConsultaDadosRetaguarda", contexto + MensagemErro("ConsultaDadosRetaguarda", e), tabela));
     resultado = nullptr;
     quantidade = 0;
     fechaConsulta(!ErroImportacaoEstrutural(e));
