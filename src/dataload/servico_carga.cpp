@@ -154,7 +154,7 @@ TServicoCargaClass::~TServicoCargaClass() {
 
 void TServicoCargaClass::FalhaOperacao(const std::string& pContexto, const std::exception& pErro,
                                        const std::string& pTabela) {
-  const std::string texto = TrataErro(pContexto, pErro.what(), pTabela);
+  const std::string texto = TrataErro(pContexto, pErro, pTabela);
   TSituacaoImportacao::ObterInstancia()->SetUltimoErro(texto);
   if (ErroImportacaoEstrutural(pErro)) throw;
 }
@@ -206,7 +206,7 @@ std::shared_ptr<core::TAPIResult> TServicoCargaClass::ConsultaMiddlewareResposta
     resultado->Conteudo()->Livre = livre ? std::make_shared<core::TJSONLivre>(std::move(livre)) : nullptr;
     return resultado;
   } catch (const std::exception& e) {
-    const std::string texto = TrataErro("ConsultaMiddleware", e.what(), "");
+    const std::string texto = TrataErro("ConsultaMiddleware", e, "");
     TSituacaoImportacao::ObterInstancia()->SetUltimoErro(texto);
     throw;
   }
@@ -305,7 +305,8 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
       contexto += "Descricao Complementar: " + pDescricaoComplementarTabela;
     contexto += "\r\n";
     if (!parametrosTexto.empty()) contexto += "Parametros: " + parametrosTexto + "\r\n";
-    situacao->SetUltimoErro(TrataErro("ConsultaDadosRetaguarda", contexto + e.what(), tabela));
+    situacao->SetUltimoErro(
+        TrataErro("ConsultaDadosRetaguarda", contexto + MensagemErro("ConsultaDadosRetaguarda", e), tabela));
     resultado = nullptr;
     quantidade = 0;
     fechaConsulta(!ErroImportacaoEstrutural(e));
@@ -635,7 +636,7 @@ bool TServicoCargaClass::ImportaArquivoLinhas(
     });
     if (pPosEtapa) pPosEtapa();
   } catch (const std::exception& e) {
-    situacao->SetUltimoErro(TrataErro(pMetodo, e.what(), pTabela));
+    situacao->SetUltimoErro(TrataErro(pMetodo, e, pTabela));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
   // The table's rows are on disk before its import is reported.
@@ -728,7 +729,7 @@ bool TServicoCargaClass::RetornaMudancaCFG() {
     const platform::TDateTime dataServidor = core::StrToDateTime(servidor);
     return dataConfiguracao > GetDataParaInicioDaCarga() && dataConfiguracao < dataServidor;
   } catch (const std::exception& e) {
-    TrataErro("RetornaMudancaCFG", e.what(), "");
+    TrataErro("RetornaMudancaCFG", e, "");
     return false;
   }
 }

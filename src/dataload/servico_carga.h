@@ -313,6 +313,11 @@ class TServicoCargaClass : public core::TVexollObject {
   // Logs and records one error; gives the formatted text (empty for an information text
   // that is not logged).
   std::string TrataErro(const std::string& pMetodo, const std::string& pErro, const std::string& pTabela);
+  // The same for an error caught: its text is MensagemErro's.
+  std::string TrataErro(const std::string& pMetodo, const std::exception& pErro, const std::string& pTabela);
+  // The text of an error caught in pOperacao as the POS reads it in the load's status: the
+  // program's own message, or for a library's error the operation's message, its detail logged.
+  static std::string MensagemErro(const std::string& pOperacao, const std::exception& pErro);
   static bool ErroImportacaoEstrutural(const std::exception& pException);
   static bool ErroImportacaoEstrutural(const std::string& pMensagem);
   // Records one row that could not be loaded, or refreshes the record of the same key.

@@ -557,13 +557,14 @@ bool TServicoCargaClass::GravaLinha(const std::string& pTabela, const TLinhaPrep
       } catch (...) {
       }
     }
+    const std::string erro = MensagemErro("GravaLinha", e);
     const std::string texto = TrataErro("Erro ao realizar persistência de dados na TABELA[" + pTabela + "]",
-                                        "ERRO[" + std::string(e.what()) + "]\rSQL[" + comando + "]\rJSON[" +
+                                        "ERRO[" + erro + "]\rSQL[" + comando + "]\rJSON[" +
                                             TJSONUtil::ToString(&pJSON) + "]",
                                         pTabela);
     TSituacaoImportacao::ObterInstancia()->SetUltimoErro(texto);
     if (ErroImportacaoEstrutural(e)) throw;
-    TrataInconsistencia(&pJSON, pTabela, texto.empty() ? e.what() : texto, 'S', pCampoChave);
+    TrataInconsistencia(&pJSON, pTabela, texto.empty() ? erro : texto, 'S', pCampoChave);
     return false;
   }
 }

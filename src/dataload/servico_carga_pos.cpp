@@ -262,12 +262,13 @@ void ConsultaTerminalCarga(TServicoCargaClass& pServico, int64_t& pIdConexao, co
       }
     }
   } catch (const std::exception& e) {
-    TSituacaoImportacao::ObterInstancia()->SetUltimoErro(pServico.TrataErro("ConsultaDadosECFFilial", e.what(), ""));
+    const std::string mensagem = TServicoCargaClass::MensagemErro("ConsultaDadosECFFilial", e);
+    TSituacaoImportacao::ObterInstancia()->SetUltimoErro(pServico.TrataErro("ConsultaDadosECFFilial", mensagem, ""));
     throw core::TVexollException(
         std::string(kFalhaConsultaCarga) +
         "\r\nVerifique a configuração do Middleware Matriz no POS.\r\nVerifique se o Middleware Matriz está ativo."
         "\r\nTabela: Inicialização - Origem: " + pOrigem + " - Tipo: 528 - Versão: 1 - Usuário: " +
-        pUsuario + " - Máquina: " + maquina + "\r\nErro: " + e.what());
+        pUsuario + " - Máquina: " + maquina + "\r\nErro: " + mensagem);
   }
 }
 
@@ -416,13 +417,14 @@ void TServicoCargaPOS::IniciaCarga() {
     }
   } catch (const std::exception& e) {
     LogCargaPOS(std::string("TServicoCargaPOS.IniciaCarga: Erro: ") + e.what());
-    situacao->SetUltimoErro(TrataErro("IniciaCarga", e.what(), ""));
+    const std::string mensagem = MensagemErro("IniciaCarga", e);
+    situacao->SetUltimoErro(TrataErro("IniciaCarga", mensagem, ""));
     // Whatever stopped the sequence, the run did not load its window: the status says why,
     // the last load's time stays, and the next run asks for the same window again.
-    situacao->SetErroCritico(e.what());
+    situacao->SetErroCritico(mensagem);
     sucesso = false;
     if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
-    interrompida = e.what();
+    interrompida = mensagem;
   }
   situacao->SetInicializouImportacao(false);
   situacao->SetImportandoInconsistencia(false);

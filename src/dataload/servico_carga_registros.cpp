@@ -13,6 +13,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/uws_local.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
 #include "dataload/servico_carga.h"
 #include "dataload/servico_carga_comum.h"
@@ -234,6 +235,17 @@ bool TServicoCargaClass::ExecutaContido(const std::string& pContexto, const std:
 }
 
 // ---- errors and failed rows -------------------------------------------------------------
+
+std::string TServicoCargaClass::MensagemErro(const std::string& pOperacao, const std::exception& pErro) {
+  static const std::string kServico = "TServicoCarga";
+  const platform::soap::CurrentOperation operacao(kServico, pOperacao);
+  return platform::soap::CallerMessage(pErro);
+}
+
+std::string TServicoCargaClass::TrataErro(const std::string& pMetodo, const std::exception& pErro,
+                                          const std::string& pTabela) {
+  return TrataErro(pMetodo, MensagemErro(pMetodo, pErro), pTabela);
+}
 
 std::string TServicoCargaClass::TrataErro(const std::string& pMetodo, const std::string& pErro,
                                           const std::string& pTabela) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 
 #include "core/config/cfg_banco_de_dados.h"
@@ -18,6 +19,7 @@
 #include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
+#include "platform/soap/caller_message.h"
 #include "support/texto_regex.h"
 
 namespace vx::dataload {
@@ -446,6 +448,22 @@ TEST_F(CargaLegadoRunTest, AnErrorThatEndsTheSequenceIsACriticalError) {
   EXPECT_NE(std::string::npos, TSituacaoImportacao::ObterInstancia()->ErroCritico().find("valor fora do intervalo"));
   EXPECT_TRUE(TSituacaoImportacao::ObterInstancia()->FinalizouImportacao());
   EXPECT_EQ("2026-12-14 10:00:00", Ambiente("amb_ultimacarga"));
+
+  // A C++ library's error: the POS reads the operation's message, the general log the detail.
+  TServicoCarga::RegistraImportador("ImportaProduto", [](TServicoCarga&, const std::string&, const TArquivo*,
+                                                         const std::string&) -> bool {
+    throw std::out_of_range("basic_string::substr: __pos (which is 9) > this->size() (which is 3)");
+  });
+  std::vector<std::string> log;
+  platform::soap::SetInternalErrorLog([&](const std::string& pTexto) { log.push_back(pTexto); });
+  EXPECT_FALSE(Roda());
+  platform::soap::SetInternalErrorLog(nullptr);
+  const std::string critico = TSituacaoImportacao::ObterInstancia()->ErroCritico();
+  EXPECT_NE(critico.find("os detalhes foram registrados no log."), std::string::npos) << critico;
+  EXPECT_EQ(critico.find("basic_string"), std::string::npos) << critico;
+  EXPECT_EQ(TSituacaoImportacao::ObterInstancia()->UltimoErro().find("basic_string"), std::string::npos);
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log[0].find("std::out_of_range: basic_string::substr: __pos (which is 9)"), std::string::npos) << log[0];
 }
 
 TEST_F(CargaLegadoRunTest, ParticipantsWithTheirChildTablesUnderTheOlderNames) {

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <stdexcept>
 
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/settings/ini_ws_local.h"
@@ -17,6 +19,9 @@
 #include "dataload/carga_participante.h"
 #include "dataload/servico_carga_configuracao.h"
 #include "dataload/servico_carga_pos.h"
+#include "dataload/servico_carga_soap.h"
+#include "dataload/situacao_importacao_remoto.h"
+#include "platform/soap/caller_message.h"
 #include "support/texto_regex.h"
 
 namespace vx::dataload {
@@ -425,6 +430,58 @@ TEST_F(CargaPOSTest, StructuralErrorKeepsTheMarkAndTheNextCycleResumes) {
   EXPECT_EQ(fins[0], fins[1]);
   EXPECT_EQ("null", Ambiente("AmbienteUltimaCargaIncremental"));
   EXPECT_EQ("2026-12-15 10:00:00", Ambiente("AmbienteUltimaCarga"));
+}
+
+// The POS reads why a run stopped through the data-load service (its status and last error):
+// the program's own message as it is, never a C++ library's text, which goes to the log.
+TEST_F(CargaPOSTest, ARunStoppedByALibrarysErrorTellsThePosTheOperationsMessage) {
+  struct Caso {
+    std::string nome;
+    std::function<void()> falha;
+    std::string erro;
+    std::string detalhe;  // in the general log; empty: nothing logged
+  } casos[] = {
+      {"the program's own error", [] { throw core::TVexollException("CONNECTION lost"); }, "CONNECTION lost", ""},
+      {"a library's error", [] { throw std::out_of_range("vector::_M_range_check: __n (which is 2) >= this->size()"); },
+       "Erro interno ao executar IniciaCarga; os detalhes foram registrados no log.",
+       "TServicoCarga.IniciaCarga - erro interno:\r\nstd::out_of_range: vector::_M_range_check: __n (which is 2)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    db->Exec("UPDATE Ambiente SET AmbientePrimeiraCarga = NULL, AmbienteUltimaCarga = NULL, "
+             "AmbienteUltimaCargaIncremental = NULL");
+    TServicoCargaPOS::RegistraEtapa("ImportaProduto", [&](TServicoCargaPOS&) -> bool {
+      c.falha();
+      return true;
+    });
+    std::mutex lock;
+    std::vector<std::string> log;
+    platform::soap::SetInternalErrorLog([&](const std::string& pTexto) {
+      std::lock_guard guarda(lock);
+      log.push_back(pTexto);
+    });
+    // A structural error (the connection lost) is raised again; the run ends either way.
+    try {
+      TServicoCargaPOS(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS())
+          .IniciaImportacaoCarga("operador", "");
+    } catch (const std::exception&) {
+    }
+    platform::soap::SetInternalErrorLog(nullptr);
+    TServicoCargaPOS::RegistraEtapa("ImportaProduto", nullptr);
+    TCargaVexollPOSWS servico;
+    const auto situacao = servico.SituacaoDaImportacao();
+    ASSERT_TRUE(situacao);
+    EXPECT_EQ(situacao->ErroCritico, c.erro);
+    const std::string ultimo = servico.getUltimoErro();
+    EXPECT_EQ(ultimo.substr(ultimo.find("]:\r\n") + 4), c.erro) << ultimo;
+    std::lock_guard guarda(lock);
+    if (c.detalhe.empty()) {
+      EXPECT_TRUE(log.empty()) << log.front();
+    } else {
+      ASSERT_EQ(log.size(), 1u);
+      EXPECT_EQ(log[0].rfind(c.detalhe, 0), 0u) << log[0];
+    }
+  }
 }
 
 TEST_F(CargaPOSTest, TableFrameReadsEveryFileCountsAndStopsOnAStructuralError) {

@@ -16,6 +16,7 @@
 #include "payment/service/vexoll_tef_ws.h"
 #include "payment/tefd.h"
 #include "platform/datetime.h"
+#include "platform/soap/caller_message.h"
 #include "support/callback_listener.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
@@ -540,6 +541,50 @@ TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {
     EXPECT_EQ(test::FileExists(arquivo), c.mantido);
     const auto posts = pos.Posts();
     EXPECT_EQ(posts.size() > antes ? posts.back().Body : "", c.notificacao);
+  }
+}
+
+// The POS reads the service's last error: the program's own messages reach it whole, a
+// library's text never does (the operation's message does, and the log gets the detail).
+TEST_F(PayGoWebServico, ALibrarysErrorReachesThePosAsTheOperationsMessageWithItsDetailLogged) {
+  struct Caso {
+    std::string nome;
+    int32_t tipo;
+    std::function<void()> prepara;
+    std::string erro;
+    std::string detalhe;  // in the log; empty: nothing logged
+  };
+  std::unique_ptr<test::ScopedEnv> caminho;
+  const Caso casos[] = {
+      {"the program's own error", 99, [] {}, "Tipo do TEF inválido: 99", ""},
+      // The library's folder named by the environment is past what the file system takes:
+      // the check of it fails with the C++ library's filesystem_error.
+      {"a library's error", 18,
+       [&] { caminho = std::make_unique<test::ScopedEnv>("PathPGWebLib", "/tmp/" + std::string(300, 'x')); },
+       "Erro interno ao executar TEF_Ativar; os detalhes foram registrados no log.", "File name too long"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    std::vector<std::string> log;
+    platform::soap::SetInternalErrorLog([&](const std::string& pTexto) { log.push_back(pTexto); });
+    c.prepara();
+    servico = std::make_unique<TVexollTEFWS>();
+    const std::string interface = "IVexollTEFWS", operacao = "TEF_Ativar";
+    {
+      const platform::soap::CurrentOperation corrente(interface, operacao);  // as the dispatcher names it
+      EXPECT_EQ(servico->TEF_Ativar("11222333000181", "44555666000199", "127.0.0.1", "T0001", "00000000", "Loja",
+                                    "REG1", "PDV", "1.0", "SH", 3, c.tipo, pos.Url("/tef"), ""),
+                -1);
+    }
+    platform::soap::SetInternalErrorLog(nullptr);
+    EXPECT_EQ(UltimoErro(), c.erro);
+    if (c.detalhe.empty()) {
+      EXPECT_THAT(log, IsEmpty());
+    } else {
+      ASSERT_EQ(log.size(), 1u);
+      EXPECT_THAT(log[0], HasSubstr("IVexollTEFWS.TEF_Ativar - erro interno:\r\n"));
+      EXPECT_THAT(log[0], HasSubstr(c.detalhe));
+    }
   }
 }
 

@@ -332,13 +332,14 @@ void TServicoCarga::IniciaCarga() {
     // A step stopped inside its transaction (the price tables' loop) leaves nothing half done.
     if (FDB && FDB->InTransaction()) FDB->Rollback();
     LogCargaLegado(std::string("TServicoCarga.IniciaCarga: Erro: ") + e.what());
-    situacao->SetUltimoErro(TrataErro("IniciaCarga", e.what(), ""));
+    const std::string mensagem = MensagemErro("IniciaCarga", e);
+    situacao->SetUltimoErro(TrataErro("IniciaCarga", mensagem, ""));
     // Whatever stopped the sequence, the run did not load its window: the status says why,
     // the last load's time stays, and the next run asks for the same window again.
-    situacao->SetErroCritico(e.what());
+    situacao->SetErroCritico(mensagem);
     sucesso = false;
     if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
-    interrompida = e.what();
+    interrompida = mensagem;
   }
   situacao->SetInicializouImportacao(false);
   situacao->SetImportandoInconsistencia(false);

@@ -10,7 +10,9 @@
 #include "devices/channel/serial_port.h"
 #include "devices/scale/bal_texto.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
+#include "platform/text_encoding.h"
 
 namespace vx::devices {
 
@@ -113,7 +115,9 @@ void TZUZiBALLucasTec::LeSerial(int32_t pTimeOut) {
     fpUltimoPesoLido = LeRespostasConcordantes(4, pTimeOut);
   } catch (const std::exception& e) {
     fpUltimoPesoLido = -9;
-    fpUltimaResposta = e.what();
+    // The error stands in for the scale's answer, which is kept in the scale's single-byte
+    // page; a library's text is not the POS's.
+    fpUltimaResposta = platform::Utf8ToAnsi(platform::soap::CallerMessage(e));
   }
   GravarLog("              UltimoPesoLido: " + core::FloatToStr(fpUltimoPesoLido) + " , Resposta: " +
             fpUltimaResposta);

@@ -22,6 +22,7 @@
 #include "devices/scale/bal_modelos_soap.h"
 #include "devices/scale/zuzi_bal.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/soap/operations.h"
 #include "platform/text_encoding.h"
 
@@ -261,7 +262,7 @@ void TVexollBALWS::BAL_Tara() {
     device.Desativar();
   } catch (const std::exception& e) {
     // The activation in progress goes on without the tare.
-    RegistraErro("BAL_Tara", e.what());
+    RegistraErro("BAL_Tara", platform::soap::CallerMessage(e));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "core/settings/log_writer.h"
 #include "core/settings/mascara_log.h"
 #include "devices/channel/arquivo_log.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text_encoding.h"
 
 namespace vx::fiscalprinter {
@@ -214,7 +215,7 @@ platform::AnsiString TVexollECFWS::GetMsgErro() {
   try {
     return LastError();
   } catch (const std::exception& e) {
-    return "erro ao executar ECF_GetUltimoErro:" + std::string(e.what());
+    return "erro ao executar ECF_GetUltimoErro:" + platform::soap::CallerMessage(e);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/files/paf_relatorios.h"
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
+#include "platform/soap/caller_message.h"
 
 namespace vx::fiscalprinter {
 
@@ -72,7 +73,8 @@ void TVexollECFWS::AssinaArquivoEAD(const std::string& Arquivo) {
     std::filesystem::rename(Arquivo, antigo);
     erro = core::AdicionaRegistroEAD(std::to_string(conexao), hash, antigo, core::ArquivoChavePrivada(), Arquivo);
   } catch (const std::exception& e) {
-    erro = e.what();
+    // Raised again as the program's own: a library's text (a refused rename) is not the POS's.
+    erro = platform::soap::CallerMessage(e);
     if (erro.empty()) erro = "erro desconhecido";
   }
   // On a failure the generated content is kept as the ".old" copy, and the requested name

@@ -21,6 +21,7 @@
 #include "payment/gateways/tef_log.h"
 #include "payment/tefd.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -109,8 +110,10 @@ void TVexollTEFWS::AdicionarLinhaImpressao(const std::string& /*pTexto*/) {
 }
 
 int32_t TVexollTEFWS::DoTratarCodigoDeErro(const std::exception& e) {
+  // A library's text is not the POS's: it gets the operation's message, the log the detail.
+  const std::string mensagem = platform::soap::CallerMessage(e);
   std::lock_guard lock(FEstado);
-  cUltimoErro = platform::AnsiRoundTrip(e.what());
+  cUltimoErro = platform::AnsiRoundTrip(mensagem);
   return kRetornoErroTEF;
 }
 

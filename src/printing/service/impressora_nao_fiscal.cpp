@@ -274,7 +274,7 @@ platform::AnsiString TImpressoraNaoFiscal::ImprimirCupomDeDesconto(const platfor
     if (!guarda.owns_lock()) guarda.lock();
     facade.EmImpressao = false;
     FechaAposErro();
-    return TrataErro("ImprimirCupomDeDesconto", e.what());
+    return TrataErro("ImprimirCupomDeDesconto", platform::soap::CallerMessage(e));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "core/settings/paths.h"
@@ -17,8 +18,10 @@
 #include "devices/scale/bytes_balanca.h"
 #include "devices/scale/vexoll_bal_ws.h"
 #include "platform/soap/http_server_bridge.h"
+#include "platform/soap/caller_message.h"
 #include "platform/soap/registry.h"
 #include "platform/text.h"
+#include "platform/text_encoding.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
 
@@ -205,6 +208,50 @@ TEST(ZUZiBALOutrosLeitura, EachModelAsksWithItsOwnRequest) {
     bal->SetPosFim(5);
     EXPECT_DOUBLE_EQ(bal->LePeso(1000), c.Peso) << ModeloBALToStr(c.Modelo) << "\n" << balanca.WireHex();
     EXPECT_EQ(balanca.Received(), c.Pedido) << ModeloBALToStr(c.Modelo);
+  }
+}
+
+// A LucasTec reading that fails keeps the error as the scale's last answer, which the POS
+// reads with BAL_GetUltimaResposta in the scale's single-byte page: the program's own error
+// as it is, a library's error as the operation's message (its detail logged). The channel is
+// a library port whose reading raises what the case says.
+TEST(ZUZiBALOutrosLeitura, ALucasTecReadingErrorIsTheLastAnswerAndNeverALibrarysText) {
+  struct Caso {
+    std::string nome;
+    std::function<void()> falha;
+    std::string resposta;  // UTF-8
+    std::string detalhe;   // in the log; empty: nothing logged
+  } casos[] = {
+      {"the program's own error", [] { throw platform::Exception("Balança sem resposta"); }, "Balança sem resposta",
+       ""},
+      {"a library's error", [] { throw std::out_of_range("basic_string::substr: __pos (which is 9) > this->size()"); },
+       "Erro interno ao executar BAL_LePeso; os detalhes foram registrados no log.",
+       "std::out_of_range: basic_string::substr: __pos (which is 9)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto bal = testing::Balanca(balLucasTec, "DLL1");
+    // Emptying the channel reads it too: the reading fails once the request is sent.
+    bool pedido = false;
+    bal->Device().SetHookEnviaString([&](const std::string&) { pedido = true; });
+    bal->Device().SetHookLeString([&](int32_t, int32_t, std::string&) {
+      if (pedido) c.falha();
+    });
+    std::vector<std::string> log;
+    platform::soap::SetInternalErrorLog([&](const std::string& pTexto) { log.push_back(pTexto); });
+    const std::string interface = "IVexollBALWS", operacao = "BAL_LePeso";
+    {
+      const platform::soap::CurrentOperation corrente(interface, operacao);  // as the dispatcher names it
+      EXPECT_EQ(bal->LePeso(300), -9);
+    }
+    platform::soap::SetInternalErrorLog(nullptr);
+    EXPECT_EQ(bal->UltimaResposta(), platform::Utf8ToAnsi(c.resposta));
+    if (c.detalhe.empty()) {
+      EXPECT_TRUE(log.empty()) << log.front();
+    } else {
+      ASSERT_EQ(log.size(), 1u);
+      EXPECT_NE(log[0].find("IVexollBALWS.BAL_LePeso - erro interno:\r\n" + c.detalhe), std::string::npos) << log[0];
+    }
   }
 }
 

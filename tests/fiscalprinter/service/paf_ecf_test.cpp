@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 
 #include "core/security/config_cipher.h"
 #include "core/security/ead.h"
 #include "fiscalprinter/registro.h"
+#include "platform/soap/caller_message.h"
 #include "servico_ecf.h"
 #include "support/core/operador_roteiro.h"
 #include "support/crypto_tools.h"
@@ -165,6 +167,34 @@ TEST_F(PafServicoECF, ArquivoMFAssinadoComAChaveDoModuloDeSeguranca) {
   EXPECT_EQ(0u, UltimoErro().rfind("Não foi possivel Assinar arquivo.\r\n", 0)) << UltimoErro();
   EXPECT_FALSE(std::filesystem::exists(txt));
   EXPECT_EQ(0u, test::ReadFile(pasta.Path() + "/MF.old").rfind("E01MFD 1-3", 0));
+}
+
+// Signing needs the generated file renamed to ".old": a rename the file system refuses fails
+// with the C++ library's filesystem_error, whose text never reaches the POS; the operation's
+// message does, and the log gets the detail.
+TEST_F(PafServicoECF, ARefusedRenameWhileSigningReachesThePosAsTheOperationsMessage) {
+  ImpressoraPty impressora;
+  impressora.Responde("CR", "3");
+  AtivaCom(impressora, 30);
+  test::TempDir pasta;
+  std::filesystem::create_directories(pasta.Path() + "/MF.old/ocupada");  // a folder in the way
+  std::mutex lock;
+  std::vector<std::string> log;
+  platform::soap::SetInternalErrorLog([&](const std::string& pTexto) {
+    std::lock_guard guarda(lock);
+    log.push_back(pTexto);
+  });
+  const std::string retorno =
+      Retorno("ECF_PafMF_ArquivoMF", "<Arquivo>" + pasta.Path() + "/MF.txt</Arquivo><DataInicial/><DataFinal/>");
+  platform::soap::SetInternalErrorLog(nullptr);
+  EXPECT_EQ(retorno, "-1");
+  EXPECT_EQ(UltimoErro(),
+            "Não foi possivel Assinar arquivo.\r\n"
+            "Erro interno ao executar ECF_PafMF_ArquivoMF; os detalhes foram registrados no log.");
+  std::lock_guard guarda(lock);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("IVexollECFWS.ECF_PafMF_ArquivoMF - erro interno:\r\n"), std::string::npos) << log[0];
+  EXPECT_NE(log[0].find("filesystem error: cannot rename"), std::string::npos) << log[0];
 }
 
 // In the desktop modes (a main window shown) the printer's answers are awaited in the
