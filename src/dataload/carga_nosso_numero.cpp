@@ -231,7 +231,7 @@ void TServicoCargaClass::ImportaNossoNumero() {
       if (FDB->InTransaction()) FDB->Rollback();
     } catch (...) {  // the failure itself is the one recorded
     }
-    situacao->SetUltimoErro(TrataErro("ImportaNossoNumero", e.what(), kTabelaNossoNumero));
+    situacao->SetUltimoErro(TrataErro("ImportaNossoNumero", e, kTabelaNossoNumero));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
   EncerraItemImportacao(*item, kTabelaNossoNumero, estrutural.empty());

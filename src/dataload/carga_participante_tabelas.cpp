@@ -430,7 +430,7 @@ bool TServicoCargaParticipante::ImportaArquivoCredito(const TArquivo* pArquivo) 
       if (FDB->InTransaction()) FDB->Rollback();
     } catch (...) {  // the failure itself is the one recorded
     }
-    situacao->SetUltimoErro(TrataErro("ImportaCredito", e.what(), tabela));
+    situacao->SetUltimoErro(TrataErro("ImportaCredito", e, tabela));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
   if (conta) EncerraItemImportacao(*item, tabela, estrutural.empty());

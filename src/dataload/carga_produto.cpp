@@ -583,7 +583,7 @@ bool TServicoCargaProduto::ImportaArquivoSemGravacao(const std::string& pTabela,
   } catch (const std::exception& e) {
     if (pTransacao) FDB->Rollback();
     resultado = false;
-    situacao->SetUltimoErro(TrataErro(pMetodoErro, e.what(), pTabela));
+    situacao->SetUltimoErro(TrataErro(pMetodoErro, e, pTabela));
     if (ErroImportacaoEstrutural(e)) estrutural = e.what();
   }
   if (conta) EncerraItemImportacao(*item, pTabela, estrutural.empty());
