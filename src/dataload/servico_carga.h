@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -393,6 +394,42 @@ class TServicoCargaClass : public core::TVexollObject {
   // Records a caught failure with its context, keeps it as the status's last error, and
   // raises it again when structural. Called only from inside the handler of that failure.
   void FalhaOperacao(const std::string& pContexto, const std::exception& pErro, const std::string& pTabela = "");
+
+  // ---- the frame of a run, the same in both schemas' runs; what a schema does its own way
+  // comes in as a hook. pServico names the run in its log lines.
+
+  // The run's parameters: the environment reset and read again and the middleware session
+  // forgotten; pZera then resets the run's counters and filters with the active-only filter
+  // text ("true" for a terminal with no last load recorded, else empty). A failure is
+  // recorded under "InicializaParametros" before the counters are touched.
+  void InicializaParametrosCarga(const std::function<void(const std::string& pStatusAtivo)>& pZera);
+  // The pairing check: the POS database's key against the key derived from the back office's
+  // settings (pChave, given before the comparison). pRegistra hears each value read: the
+  // stored key, the reply and the derived key. bConsultaRealizada: the settings were read.
+  bool ChaveBancoRetaguardaValidaCarga(bool& bConsultaRealizada, std::string& pChave,
+                                       const std::function<void(const char* pNome, const std::string& pValor)>& pRegistra);
+  struct TEntradaCarga {
+    const char* Servico;
+    std::function<void()> InicializaParametros;
+    // The terminal and branch data, when the schema's run asks for them.
+    std::function<void()> ConsultaTerminal;
+    // The product search texts rebuilt from [Carga] DataHoraInicialRefazBusca.
+    std::function<void(platform::TDateTime pDesde)> AtualizaBusca;
+    // True when the POS database is paired with the back office; else the status text and
+    // the log entry that say why not.
+    std::function<bool(std::string& pStatus, std::string& pLog)> Pareamento;
+    std::function<void()> IniciaCarga;
+  };
+  // The entry of one run (IniciaImportacaoCarga): true at once when a run holds pTrava or is
+  // under way; else the parameters, terminal data, search texts, prerequisites and pairing,
+  // and the run when all hold (true). False when one fails or an error was handled.
+  bool EntradaCarga(std::mutex& pTrava, const std::string& pChaveParticipante, const TEntradaCarga& pEntrada);
+  // The run itself (IniciaCarga) between its guard and its end: pPrepara resets the run's
+  // state before the status is replaced, pCarga loads; an error it raises ends the run as
+  // failed (kept as the critical error, a first load's mark undone) and is raised again after
+  // the end. pReimporta, the re-import of failed rows, follows a run that did not fail.
+  void ExecutaCarga(const char* pServico, const std::function<void()>& pPrepara, const std::function<void()>& pCarga,
+                    const std::function<void()>& pReimporta);
   // Runs pAcao in a transaction of pDB: committed when it returns, rolled back when it raises
   // (the failure goes on to the caller).
   void ExecutaNaTransacao(const std::shared_ptr<core::TConexaoVexollPOSBancoDAO>& pDB,

@@ -52,8 +52,6 @@ TServicoCargaPOS::TEtapaRegistrada EtapaRegistradaCarga(std::string_view pOperac
 
 void LogCargaPOS(const std::string& pTexto) { core::RegistraLogFile(kLogCarga, pTexto); }
 
-std::string HoraMaquinaCarga() { return platform::FormatDateTimeBR(platform::Now()); }
-
 void AdicionaParCarga(core::TJSONValue* pParametros, const std::string& pNome, core::TJSONValuePtr pValor) {
   auto par = TJSONUtil::NewJSONObjet();
   TJSONUtil::Add(par.get(), "Nome", TJSONUtil::SetStr(pNome));
@@ -148,14 +146,16 @@ core::TJSONValuePtr TServicoCargaPOS::ParametrosEtapa(TServicoCargaClass& pImpor
   auto parametros = pImportador.MontaParametros(
       filtro(fcaFilial, ambiente->CodFilial()), filtro(fcaECF, ambiente->CodECF()), "", "",
       filtro(fcaAtivo, pStatusAtivoProduto), filtro(fcaEstoque, ambiente->CodEstoque()), fim, inicio);
-  const bool completa = pImportador.EPrimeiraCarga() || pImportador.CargaCompleta();
-  if (pEtapa.Filtros & (fcaSaldo | fcaLote | fcaPreco)) {
-    if (!parametros) parametros = TJSONUtil::NewJSONObjetList();
-    if (pEtapa.Filtros & fcaSaldo) AdicionaParametrosFiltroSaldos(parametros.get(), completa, completa);
-    if (pEtapa.Filtros & fcaLote) AdicionaParametrosFiltroLote(parametros.get(), completa, completa);
-    if (pEtapa.Filtros & fcaPreco) AdicionaParametrosFiltroPreco(parametros.get(), "", completa, completa);
-  }
+  AdicionaFiltrosProdutoCarga(parametros, pEtapa.Filtros, pImportador.EPrimeiraCarga() || pImportador.CargaCompleta());
   return parametros;
+}
+
+void AdicionaFiltrosProdutoCarga(core::TJSONValuePtr& pParametros, uint16_t pFiltros, bool pCompleta) {
+  if (!(pFiltros & (fcaSaldo | fcaLote | fcaPreco))) return;
+  if (!pParametros) pParametros = TJSONUtil::NewJSONObjetList();
+  if (pFiltros & fcaSaldo) TServicoCargaPOS::AdicionaParametrosFiltroSaldos(pParametros.get(), pCompleta, pCompleta);
+  if (pFiltros & fcaLote) TServicoCargaPOS::AdicionaParametrosFiltroLote(pParametros.get(), pCompleta, pCompleta);
+  if (pFiltros & fcaPreco) TServicoCargaPOS::AdicionaParametrosFiltroPreco(pParametros.get(), "", pCompleta, pCompleta);
 }
 
 TServicoCargaPOS::TArgumentosParticipante TServicoCargaPOS::ArgumentosParticipante() {
@@ -214,17 +214,11 @@ bool EtapaLiberadaCarga(const TEtapaCarga& pEtapa, int64_t pConfiguracoes, int64
 }
 
 void TServicoCargaPOS::InicializaParametros() {
-  try {
-    const bool carregou = InicializaAmbienteCarga(FDB);
+  InicializaParametrosCarga([this](const std::string& pStatusAtivo) {
     FQuantidadeConfiguracoes = 0;
-    FQuantidadeParticipantes = 0;
-    FQuantidadeProdutos = 0;
-    FStatusAtivoParticipante = FStatusAtivoProduto = "true";
-    FIdConexao = 0;
-    if (carregou) FStatusAtivoParticipante = FStatusAtivoProduto = "";
-  } catch (const std::exception& e) {
-    FalhaOperacao("InicializaParametros", e);
-  }
+    FQuantidadeParticipantes = FQuantidadeProdutos = 0;
+    FStatusAtivoParticipante = FStatusAtivoProduto = pStatusAtivo;
+  });
 }
 
 void ConsultaTerminalCarga(TServicoCargaClass& pServico, int64_t& pIdConexao, const std::string& pUsuario,
@@ -301,59 +295,30 @@ void TServicoCargaPOS::ConsultaDadosECFFilial(const std::string& pUsuario) {
 }
 
 bool TServicoCargaPOS::ChaveBancoRetaguardaValida(bool& bConsultaRealizada) {
-  bConsultaRealizada = false;
-  try {
-    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-    if (ambiente->ChaveBanco().empty()) return false;
-    std::string retorno, chave;
-    if (!ChaveBancoRetaguardaCarga(retorno, chave)) return false;
-    bConsultaRealizada = true;
-    return ambiente->ChaveBanco() == chave;
-  } catch (const std::exception& e) {
-    FalhaOperacao("ChaveBancoRetaguardaValida", e);
-    return false;
-  }
+  std::string chave;
+  return ChaveBancoRetaguardaValidaCarga(bConsultaRealizada, chave, nullptr);
 }
 
 bool TServicoCargaPOS::IniciaImportacaoCarga(const std::string& pUsuario, const std::string& pChaveParticipante) {
-  const auto situacao = TSituacaoImportacao::ObterInstancia();
-  // The test and the taking of the run are one step: a second cycle started meanwhile
-  // neither queries the terminal nor checks the pairing.
-  std::unique_lock vez(TravaCargaPOS(), std::try_to_lock);
-  if (!vez.owns_lock() || situacao->InicializouImportacao()) return true;
-  try {
-    LogCargaPOS("TServicoCargaPOS.IniciaImportacaoCarga - pChaveParticipante: \r\n" + pChaveParticipante);
-    situacao->SetDescricaoTabela("Carregando parâmetros e dados iniciais da carga!");
-    InicializaParametros();
-    ConsultaDadosECFFilial(pUsuario);
-    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-    const auto ini = core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal();
-    if (ini->DataHoraInicialRefazBusca > 0) {
-      situacao->SetDescricaoTabela("Atualizando referência de busca dos produtos!");
-      if (auto e = EtapaRegistradaCarga("AtualizaBuscaProdutos")) e(*this);
-    }
-    if (!ambiente->CNPJInstalacao().empty() && !ambiente->URL().empty() && !ambiente->CodECF().empty() &&
-        !ambiente->CodFilial().empty()) {
-      situacao->SetDescricaoTabela("Validando dados de acesso a retaguarda!");
-      bool consultou = false;
-      if (ChaveBancoRetaguardaValida(consultou)) {
-        IniciaCarga();
-        return true;
-      }
-      const std::string texto =
-          consultou ? "Chave do banco de dados não é a mesma configurada no POS\r\nChavePOS=" + ambiente->ChaveBanco()
-                    : "Não foi possível realizar a validação da chave do middleware da retaguarda!\r\n"
-                      "Nova tentativa de conexão será realizada na próxima conexão!";
-      situacao->SetDescricaoTabela(texto);
-      LogCargaPOS(texto);
-      return false;
-    }
-    RegistraFaltasCarga(LogCargaPOS);
+  TEntradaCarga entrada;
+  entrada.Servico = "TServicoCargaPOS";
+  entrada.InicializaParametros = [this] { InicializaParametros(); };
+  entrada.ConsultaTerminal = [&] { ConsultaDadosECFFilial(pUsuario); };
+  entrada.AtualizaBusca = [this](platform::TDateTime) {
+    if (auto e = EtapaRegistradaCarga("AtualizaBuscaProdutos")) e(*this);
+  };
+  entrada.Pareamento = [this](std::string& pStatus, std::string& pLog) {
+    bool consultou = false;
+    if (ChaveBancoRetaguardaValida(consultou)) return true;
+    pStatus = pLog =
+        consultou ? "Chave do banco de dados não é a mesma configurada no POS\r\nChavePOS=" +
+                        core::TInicializadorWSLocal::GetDadosAmbiente()->ChaveBanco()
+                  : "Não foi possível realizar a validação da chave do middleware da retaguarda!\r\n"
+                    "Nova tentativa de conexão será realizada na próxima conexão!";
     return false;
-  } catch (const std::exception& e) {
-    FalhaOperacao("IniciaImportacaoCarga", e);
-    return false;
-  }
+  };
+  entrada.IniciaCarga = [this] { IniciaCarga(); };
+  return EntradaCarga(TravaCargaPOS(), pChaveParticipante, entrada);
 }
 
 bool TServicoCargaPOS::EtapaLiberada(const TEtapaCarga& pEtapa) const {
@@ -371,70 +336,51 @@ void TServicoCargaPOS::ExecutaEtapa(const TEtapaCarga& pEtapa) {
 
 void TServicoCargaPOS::IniciaCarga() {
   LogCargaPOS("TServicoCargaPOS -> Carga Inicada.");
-  auto situacao = TSituacaoImportacao::ObterInstancia();
-  if (situacao->InicializouImportacao() || situacao->ImportandoInconsistencia()) return;
-  DefineTipoDeCarga(false, false);
-  FApenasParticipante = false;
-  FTabelaAnterior.clear();
-  FQuantidadeConfiguracoes = 0;
-  const bool emAndamento = GetCargaEmAndamento();
-  FQuantidadeParticipantes = emAndamento ? GetQuantidadeParticipantesImportados() : 0;
-  FQuantidadeProdutos = emAndamento ? GetQuantidadeProdutosImportados() : 0;
-  situacao->IniciaNovaCarga(HoraMaquinaCarga());
-  bool sucesso = true;
-  std::string interrompida;
-  try {
+  bool emAndamento = false;
+  const auto prepara = [&] {
+    DefineTipoDeCarga(false, false);
+    FApenasParticipante = false;
+    FTabelaAnterior.clear();
+    FQuantidadeConfiguracoes = 0;
+    emAndamento = GetCargaEmAndamento();
+    FQuantidadeParticipantes = emAndamento ? GetQuantidadeParticipantesImportados() : 0;
+    FQuantidadeProdutos = emAndamento ? GetQuantidadeProdutosImportados() : 0;
+  };
+  const auto carga = [&] {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     if (!core::Trim(ambiente->ChaveParticipante()).empty()) {
       FApenasParticipante = true;
       if (auto e = EtapaRegistradaCarga("ImportaParticipanteETabelasFilhas")) e(*this);
-    } else {
-      if (!emAndamento) ZeraTabelasCarga();
-      const platform::TDateTime agora = GetDataHoraAtual();
-      const std::string textoAgora = platform::FormatDateTimeBR(agora);
-      LogCargaPOS("TServicoCargaPOS -> Data Atual (Será gravada em AmbienteUltimaCarga): " + textoAgora);
-      if (agora != 0) {
-        if (!emAndamento) SetUltimaCargaIncremental(agora);
-        if (ambiente->PrimeiraCarga() <= 0) {
-          GravaPrimeiraCarga(agora);
-          FQuantidadeConfiguracoes = 1;
-          DefineTipoDeCarga(true, false);
-          if (FDB->VersaoAtualBancoDados() >= 513) FServicoCargaConfiguracao->ImportaNumeracaoNota();
-        } else {
-          FQuantidadeConfiguracoes = RetornaMudancaCFG() ? 1 : 0;
-          DefineTipoDeCarga(false, GetDataDaUltimaCarga() == 0);
-          ExcluiRegistros();
-        }
-        for (const TEtapaCarga& etapa : kSequenciaCarga) {
-          if (!EtapaLiberada(etapa)) continue;
-          if (etapa.Porta != ptCargaPosterior)
-            LogCargaPOS("TServicoCargaPOS -> Iniciou Carga " + std::string(etapa.Operacao) + ": " + textoAgora);
-          ExecutaEtapa(etapa);
-        }
-        LogCargaPOS("TServicoCargaPOS -> Gravando Final da Carga -> Data: " + textoAgora);
-        GravaFimDaCarga();
-      }
+      return;
     }
-  } catch (const std::exception& e) {
-    LogCargaPOS(std::string("TServicoCargaPOS.IniciaCarga: Erro: ") + e.what());
-    const std::string mensagem = MensagemErro("IniciaCarga", e);
-    situacao->SetUltimoErro(TrataErro("IniciaCarga", mensagem, ""));
-    // Whatever stopped the sequence, the run did not load its window: the status says why,
-    // the last load's time stays, and the next run asks for the same window again.
-    situacao->SetErroCritico(mensagem);
-    sucesso = false;
-    if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
-    interrompida = mensagem;
-  }
-  situacao->SetInicializouImportacao(false);
-  situacao->SetImportandoInconsistencia(false);
-  situacao->SetFinalizouImportacao(true);
-  situacao->SetHoraFimCarga(HoraMaquinaCarga());
-  if (sucesso) {
+    if (!emAndamento) ZeraTabelasCarga();
+    const platform::TDateTime agora = GetDataHoraAtual();
+    const std::string textoAgora = platform::FormatDateTimeBR(agora);
+    LogCargaPOS("TServicoCargaPOS -> Data Atual (Será gravada em AmbienteUltimaCarga): " + textoAgora);
+    if (agora == 0) return;
+    if (!emAndamento) SetUltimaCargaIncremental(agora);
+    if (ambiente->PrimeiraCarga() <= 0) {
+      GravaPrimeiraCarga(agora);
+      FQuantidadeConfiguracoes = 1;
+      DefineTipoDeCarga(true, false);
+      if (FDB->VersaoAtualBancoDados() >= 513) FServicoCargaConfiguracao->ImportaNumeracaoNota();
+    } else {
+      FQuantidadeConfiguracoes = RetornaMudancaCFG() ? 1 : 0;
+      DefineTipoDeCarga(false, GetDataDaUltimaCarga() == 0);
+      ExcluiRegistros();
+    }
+    for (const TEtapaCarga& etapa : kSequenciaCarga) {
+      if (!EtapaLiberada(etapa)) continue;
+      if (etapa.Porta != ptCargaPosterior)
+        LogCargaPOS("TServicoCargaPOS -> Iniciou Carga " + std::string(etapa.Operacao) + ": " + textoAgora);
+      ExecutaEtapa(etapa);
+    }
+    LogCargaPOS("TServicoCargaPOS -> Gravando Final da Carga -> Data: " + textoAgora);
+    GravaFimDaCarga();
+  };
+  ExecutaCarga("TServicoCargaPOS", prepara, carga, [this] {
     if (auto e = EtapaRegistradaCarga("ImportaInconsistencias")) e(*this);
-  }
-  DevolveMemoriaCarga();
-  if (!interrompida.empty()) throw core::TVexollException(interrompida);
+  });
 }
 
 }  // namespace vx::dataload

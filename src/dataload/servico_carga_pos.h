@@ -123,6 +123,10 @@ void RegistraFaltasCarga(const std::function<void(const std::string&)>& pLog);
 // Whether a step of the sequence runs, by its gate: the configuration steps and products of
 // the run so far, and whether it is a first load.
 bool EtapaLiberadaCarga(const TEtapaCarga& pEtapa, int64_t pConfiguracoes, int64_t pProdutos, bool pPrimeiraCarga);
+// The balance, lot and price filter pairs that a step's filters (TFiltroCarga) name, appended
+// to pParametros (made when none): with pCompleta (a first or complete load) only active rows,
+// lots and balances with stock and prices above zero; else every changed row.
+void AdicionaFiltrosProdutoCarga(core::TJSONValuePtr& pParametros, uint16_t pFiltros, bool pCompleta);
 // Asks the middleware for its settings (pRetorno: the reply) and derives from them the key of
 // the back office's database (pChave); false when the reply carries no settings.
 bool ChaveBancoRetaguardaCarga(std::string& pRetorno, std::string& pChave);

@@ -9,10 +9,7 @@
 #include "core/db/inicializador_ws_local.h"
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
-#include "core/settings/ini_ws_local.h"
 #include "core/settings/log_writer.h"
-#include "core/settings/uws_local.h"
-#include "core/vexoll_exception.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/registros_retorno.h"
 #include "dataload/sequencia_carga_dados.h"
@@ -42,8 +39,6 @@ std::mutex& TravaCargaLegado() {
 }
 
 void LogCargaLegado(const std::string& pTexto) { core::RegistraLogFile(kLogCarga, pTexto); }
-
-std::string HoraMaquinaLegado() { return platform::FormatDateTimeBR(platform::Now()); }
 
 // A first load while no first load is recorded (none, or not later than 30/12/1899).
 bool PrimeiraCargaLegado() { return core::TInicializadorWSLocal::GetDadosAmbiente()->PrimeiraCarga() <= 0; }
@@ -76,17 +71,10 @@ TServicoCarga::TImportadorLegado TServicoCarga::Importador(const std::string& pO
 }
 
 void TServicoCarga::InicializaParametros() {
-  try {
-    const bool carregou = InicializaAmbienteCarga(FDB);
-    FQtdConfiguracao = 0;
-    FQtdProdutos = 0;
-    FQtdParticipantes = 0;
-    FStatusAtivoParticipante = FStatusAtivoProduto = "true";
-    FIdConexao = 0;
-    if (carregou) FStatusAtivoParticipante = FStatusAtivoProduto = "";
-  } catch (const std::exception& e) {
-    FalhaOperacao("InicializaParametros", e);
-  }
+  InicializaParametrosCarga([this](const std::string& pStatusAtivo) {
+    FQtdConfiguracao = FQtdProdutos = FQtdParticipantes = 0;
+    FStatusAtivoParticipante = FStatusAtivoProduto = pStatusAtivo;
+  });
 }
 
 void TServicoCarga::ConsultaDadosECFFilial(const std::string& pUsuario) {
@@ -94,76 +82,45 @@ void TServicoCarga::ConsultaDadosECFFilial(const std::string& pUsuario) {
 }
 
 bool TServicoCarga::ChaveBancoRetaguardaValida(bool& bConsultaRealizada, std::string& cChaveRetorno) {
-  bConsultaRealizada = false;
-  const auto registra = [](const std::string& pPrefixo, const std::string& pValor) {
-    LogCargaLegado("TServicoCarga.ChaveBancoRetaguardaValida - " + pPrefixo + "\"" + pValor + "\".\r\n");
-  };
-  try {
-    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-    registra("TInicializadorWSLocal.DadosAmbiente.ChaveBanco -> ", ambiente->ChaveBanco());
-    if (ambiente->ChaveBanco().empty()) return false;
-    std::string retorno;
-    const bool lida = ChaveBancoRetaguardaCarga(retorno, cChaveRetorno);
-    registra("sRetorno -> ", retorno);
-    if (!lida) return false;
-    registra("cChaveRetorno -> ", cChaveRetorno);
-    bConsultaRealizada = true;
-    return ambiente->ChaveBanco() == cChaveRetorno;
-  } catch (const std::exception& e) {
-    FalhaOperacao("ChaveBancoRetaguardaValida", e);
-    return false;
-  }
+  return ChaveBancoRetaguardaValidaCarga(bConsultaRealizada, cChaveRetorno,
+                                         [](const char* pNome, const std::string& pValor) {
+                                           LogCargaLegado("TServicoCarga.ChaveBancoRetaguardaValida - " +
+                                                          std::string(pNome) + " -> \"" + pValor + "\".\r\n");
+                                         });
 }
 
 bool TServicoCarga::IniciaImportacaoCarga(const std::string& pUsuario, const std::string& pChaveParticipante) {
-  const auto situacao = TSituacaoImportacao::ObterInstancia();
-  std::unique_lock vez(TravaCargaLegado(), std::try_to_lock);
-  if (!vez.owns_lock() || situacao->InicializouImportacao()) return true;
-  try {
-    LogCargaLegado("TServicoCarga.IniciaImportacaoCarga - pChaveParticipante: \r\n" + pChaveParticipante);
-    situacao->SetDescricaoTabela("Carregando parâmetros e dados iniciais da carga!");
-    InicializaParametros();
+  TEntradaCarga entrada;
+  entrada.Servico = "TServicoCarga";
+  entrada.InicializaParametros = [this] { InicializaParametros(); };
+  // The terminal data are asked for only when a user is given and a code is missing.
+  entrada.ConsultaTerminal = [&] {
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     if (!pUsuario.empty() && (ambiente->CodECF().empty() || ambiente->CodFilial().empty()))
       ConsultaDadosECFFilial(pUsuario);
-    const auto ini = core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal();
-    if (ini->DataHoraInicialRefazBusca > 0) {
-      situacao->SetDescricaoTabela("Atualizando referência de busca dos produtos!");
-      AtualizaBuscaProdutos(ini->DataHoraInicialRefazBusca);
+  };
+  entrada.AtualizaBusca = [this](platform::TDateTime pDesde) { AtualizaBuscaProdutos(pDesde); };
+  entrada.Pareamento = [this](std::string& pStatus, std::string& pLog) {
+    bool consultou = false;
+    std::string chave;
+    if (ChaveBancoRetaguardaValida(consultou, chave)) return true;
+    if (consultou && !core::Trim(chave).empty()) {
+      pStatus = "- Possível alteração nas configurações de conexão causou um erro na chave do banco de dados. Entre "
+                "em contato com o suporte técnico.";
+      pLog = "Possível alteração nas configurações causou um erro na chave do banco de dados. Entre em contato com "
+             "o suporte técnico.\r\n(Chave atual no WsMiddleware: " +
+             chave + ". Chave configurada no POS: " + core::TInicializadorWSLocal::GetDadosAmbiente()->ChaveBanco();
+    } else {
+      pStatus = consultou ? "- Não foi possível consultar a chave do banco. Entre em contato com nosso suporte técnico "
+                            "e solicite a atualização das bibliotecas de segurança."
+                          : "- Não foi possível realizar a validação da chave do middleware da retaguarda!\r\nNova "
+                            "tentativa de conexão será realizada na próxima conexão!";
+      pLog = pStatus.substr(2);
     }
-    if (!ambiente->CNPJInstalacao().empty() && !ambiente->URL().empty() && !ambiente->CodECF().empty() &&
-        !ambiente->CodFilial().empty()) {
-      situacao->SetDescricaoTabela("Validando dados de acesso a retaguarda!");
-      bool consultou = false;
-      std::string chave;
-      if (ChaveBancoRetaguardaValida(consultou, chave)) {
-        IniciaCarga();
-        return true;
-      }
-      std::string status, log;
-      if (consultou && !core::Trim(chave).empty()) {
-        status = "- Possível alteração nas configurações de conexão causou um erro na chave do banco de dados. Entre "
-                 "em contato com o suporte técnico.";
-        log = "Possível alteração nas configurações causou um erro na chave do banco de dados. Entre em contato com "
-              "o suporte técnico.\r\n(Chave atual no WsMiddleware: " +
-              chave + ". Chave configurada no POS: " + ambiente->ChaveBanco();
-      } else {
-        status = consultou ? "- Não foi possível consultar a chave do banco. Entre em contato com nosso suporte técnico "
-                             "e solicite a atualização das bibliotecas de segurança."
-                           : "- Não foi possível realizar a validação da chave do middleware da retaguarda!\r\nNova "
-                             "tentativa de conexão será realizada na próxima conexão!";
-        log = status.substr(2);
-      }
-      situacao->SetDescricaoTabela(status);
-      LogCargaLegado(log);
-      return false;
-    }
-    RegistraFaltasCarga(LogCargaLegado);
     return false;
-  } catch (const std::exception& e) {
-    FalhaOperacao("IniciaImportacaoCarga", e);
-    return false;
-  }
+  };
+  entrada.IniciaCarga = [this] { IniciaCarga(); };
+  return EntradaCarga(TravaCargaLegado(), pChaveParticipante, entrada);
 }
 
 bool TServicoCarga::EtapaLegado(const std::string& pOperacao, int32_t pCodigo, const std::string& pTabela,
@@ -235,12 +192,8 @@ void TServicoCarga::ExecutaEtapa(const TEtapaCarga& pEtapa, platform::TDateTime 
       filtro(fcaFilial, ambiente->CodFilial()), filtro(fcaECF, ambiente->CodECF()), inicio, fim,
       filtro(fcaEstoque, ambiente->CodEstoque()), pEtapa.Legado == dlSoInicio ? "" : filtro(fcaAtivo, FStatusAtivoProduto),
       apelido ? "str_Apeusu" : "", apelido && PrimeiraCargaLegado() ? "VEXOLL" : "");
-  const bool completa = FEPrimeiraCarga || FCargaCompleta;
-  if (pEtapa.Filtros & (fcaSaldo | fcaLote)) {
-    if (!parametros) parametros = core::TJSONUtil::NewJSONObjetList();
-    if (pEtapa.Filtros & fcaSaldo) TServicoCargaPOS::AdicionaParametrosFiltroSaldos(parametros.get(), completa, completa);
-    if (pEtapa.Filtros & fcaLote) TServicoCargaPOS::AdicionaParametrosFiltroLote(parametros.get(), completa, completa);
-  }
+  // The price filters' step is the loop of EtapaPreco, which never comes here.
+  AdicionaFiltrosProdutoCarga(parametros, pEtapa.Filtros, FEPrimeiraCarga || FCargaCompleta);
   const std::string tabela = pEtapa.Legado == dlPlanoFator ? "planofator" : core::LowerCase(GetNomeTabela(pEtapa.Codigo));
   std::function<void()> antes, depois;
   switch (pEtapa.Legado) {
@@ -278,78 +231,65 @@ void TServicoCarga::ExecutaEtapa(const TEtapaCarga& pEtapa, platform::TDateTime 
 }
 
 void TServicoCarga::IniciaCarga() {
-  auto situacao = TSituacaoImportacao::ObterInstancia();
-  if (situacao->InicializouImportacao() || situacao->ImportandoInconsistencia()) return;
-  FGravarLogJSON = false;
-  FEPrimeiraCarga = false;
-  FCargaCompleta = false;
-  FQtdConfiguracao = FQtdParticipantes = FQtdProdutos = 0;
-  FTabelaAnterior.clear();
-  FDataHoraAtual = 0;
-  situacao->IniciaNovaCarga(HoraMaquinaLegado());
-  bool sucesso = true;
-  std::string interrompida;
-  try {
-    const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-    const std::string chave = core::Trim(ambiente->ChaveParticipante());
-    const std::string documento = core::Trim(ambiente->Documento());
-    if (!chave.empty() || !documento.empty()) {
-      const platform::TDateTime inicio =
-          !chave.empty() ? platform::TDateTime(platform::EncodeDate(1900, 1, 1)) : platform::TDateTime(GetDataParaInicioDaCarga() - 30.0);
-      ImportaParticipanteETabelasFilhas(FStatusAtivoParticipante, chave, inicio, 0, documento);
-    } else {
-      ZeraTabelasCarga();
-      platform::TDateTime agora = 0;
-      if (!core::TryStrToDateTime(RetornaDataHoraServidor(), agora)) agora = 0;
-      const std::string textoAgora = platform::FormatDateTimeBR(agora);
-      LogCargaLegado("TServicoCarga -> Data Atual (Será gravada em amb_ultimacarga): " + textoAgora);
-      if (agora != 0) {
-        FDataHoraAtual = agora;
-        if (PrimeiraCargaLegado()) {
-          GravaPrimeiraCarga(agora);
-          FQtdConfiguracao = 1;
-          FEPrimeiraCarga = true;
-          if (FDB->VersaoAtualBancoDados() >= 513)
-            EtapaLegado("ImportaNumeracaoNota", 530, "numeracaonota",
-                        MontaParametros(ambiente->CodFilial(), "", GetDataParaInicioDaCarga(), 0, "", "", "", ""));
-        } else {
-          FQtdConfiguracao = RetornaMudancaCFG() ? 1 : 0;
-          FCargaCompleta = GetDataDaUltimaCarga() == 0;
-          const auto janela = [&] { return MontaParametros("", "", GetDataParaInicioDaCarga(), agora, "", "", "", ""); };
-          if (auto exclusao = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguarda(), 802, "", janela(), 1))
-            ExcluiRegistros("exclusao", exclusao.get());
-          if (auto e = Importador("ImportaUniaoDeGrades"))
-            if (auto uniao = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguarda(), 803, "", janela(), 1))
-              e(*this, "uniaodegrades", uniao.get(), "");
-        }
-        for (const TEtapaCarga& etapa : kSequenciaCarga)
-          if (etapa.Legado != dlInicio && EtapaLiberada(etapa)) ExecutaEtapa(etapa, agora);
-        LogCargaLegado("TServicoCarga -> Gravando Final da Carga -> Data: " + textoAgora);
-        GravaFimDaCarga(agora);
-      }
+  const auto prepara = [this] {
+    FGravarLogJSON = false;
+    FEPrimeiraCarga = false;
+    FCargaCompleta = false;
+    FQtdConfiguracao = FQtdParticipantes = FQtdProdutos = 0;
+    FTabelaAnterior.clear();
+    FDataHoraAtual = 0;
+  };
+  ExecutaCarga("TServicoCarga", prepara, [this] {
+    try {
+      CargaLegado();
+    } catch (const std::exception&) {
+      // A step stopped inside its transaction (the price tables' loop) leaves nothing half done.
+      if (FDB && FDB->InTransaction()) FDB->Rollback();
+      throw;
     }
-  } catch (const std::exception& e) {
-    // A step stopped inside its transaction (the price tables' loop) leaves nothing half done.
-    if (FDB && FDB->InTransaction()) FDB->Rollback();
-    LogCargaLegado(std::string("TServicoCarga.IniciaCarga: Erro: ") + e.what());
-    const std::string mensagem = MensagemErro("IniciaCarga", e);
-    situacao->SetUltimoErro(TrataErro("IniciaCarga", mensagem, ""));
-    // Whatever stopped the sequence, the run did not load its window: the status says why,
-    // the last load's time stays, and the next run asks for the same window again.
-    situacao->SetErroCritico(mensagem);
-    sucesso = false;
-    if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
-    interrompida = mensagem;
-  }
-  situacao->SetInicializouImportacao(false);
-  situacao->SetImportandoInconsistencia(false);
-  situacao->SetFinalizouImportacao(true);
-  situacao->SetHoraFimCarga(HoraMaquinaLegado());
-  if (sucesso) {
+  }, [this] {
     if (auto e = Importador("ImportaInconsistencias")) e(*this, "", nullptr, "");
+  });
+}
+
+void TServicoCarga::CargaLegado() {
+  const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
+  const std::string chave = core::Trim(ambiente->ChaveParticipante());
+  const std::string documento = core::Trim(ambiente->Documento());
+  if (!chave.empty() || !documento.empty()) {
+    const platform::TDateTime inicio = !chave.empty() ? platform::TDateTime(platform::EncodeDate(1900, 1, 1))
+                                                      : platform::TDateTime(GetDataParaInicioDaCarga() - 30.0);
+    ImportaParticipanteETabelasFilhas(FStatusAtivoParticipante, chave, inicio, 0, documento);
+    return;
   }
-  DevolveMemoriaCarga();
-  if (!interrompida.empty()) throw core::TVexollException(interrompida);
+  ZeraTabelasCarga();
+  platform::TDateTime agora = 0;
+  if (!core::TryStrToDateTime(RetornaDataHoraServidor(), agora)) agora = 0;
+  const std::string textoAgora = platform::FormatDateTimeBR(agora);
+  LogCargaLegado("TServicoCarga -> Data Atual (Será gravada em amb_ultimacarga): " + textoAgora);
+  if (agora == 0) return;
+  FDataHoraAtual = agora;
+  if (PrimeiraCargaLegado()) {
+    GravaPrimeiraCarga(agora);
+    FQtdConfiguracao = 1;
+    FEPrimeiraCarga = true;
+    if (FDB->VersaoAtualBancoDados() >= 513)
+      EtapaLegado("ImportaNumeracaoNota", 530, "numeracaonota",
+                  MontaParametros(ambiente->CodFilial(), "", GetDataParaInicioDaCarga(), 0, "", "", "", ""));
+  } else {
+    FQtdConfiguracao = RetornaMudancaCFG() ? 1 : 0;
+    FCargaCompleta = GetDataDaUltimaCarga() == 0;
+    const auto janela = [&] { return MontaParametros("", "", GetDataParaInicioDaCarga(), agora, "", "", "", ""); };
+    if (auto exclusao = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguarda(), 802, "", janela(), 1))
+      ExcluiRegistros("exclusao", exclusao.get());
+    if (auto e = Importador("ImportaUniaoDeGrades"))
+      if (auto uniao = ConsultaDadosRetaguarda(GetCodigoConsultaRetaguarda(), 803, "", janela(), 1))
+        e(*this, "uniaodegrades", uniao.get(), "");
+  }
+  for (const TEtapaCarga& etapa : kSequenciaCarga)
+    if (etapa.Legado != dlInicio && EtapaLiberada(etapa)) ExecutaEtapa(etapa, agora);
+  LogCargaLegado("TServicoCarga -> Gravando Final da Carga -> Data: " + textoAgora);
+  GravaFimDaCarga(agora);
 }
 
 }  // namespace vx::dataload

@@ -87,7 +87,7 @@ constexpr TNomeComplementoLegado kNomesComplementoLegado[] = {
 // ---- shared --------------------------------------------------------------------------------
 
 void TProdutosLegado::Falha(const std::string& pContexto, const std::exception& pErro, const std::string& pTabela) {
-  TSituacaoImportacao::ObterInstancia()->SetUltimoErro(FCarga.TrataErro(pContexto, pErro.what(), pTabela));
+  TSituacaoImportacao::ObterInstancia()->SetUltimoErro(FCarga.TrataErro(pContexto, pErro, pTabela));
   if (TServicoCargaClass::ErroImportacaoEstrutural(pErro)) throw core::TVexollException(pErro.what());
 }
 

@@ -272,6 +272,8 @@ class TServicoCarga : public TServicoCargaClass {
                    core::TJSONValuePtr pParametros, const std::string& pDescricao = "", bool pConclui = true,
                    const std::function<void()>& pAntes = nullptr, const std::function<void()>& pDepois = nullptr);
   void EtapaPreco();
+  // The run's work inside its frame: one participant, or the full run's marks and sequence.
+  void CargaLegado();
 
   // The status item the frame counts the rows of pTabela in; none while failed rows are
   // imported again.
