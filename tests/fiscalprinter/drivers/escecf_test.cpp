@@ -757,7 +757,9 @@ TEST(EscECFBiblioteca, StatusFieldsThatAreNoDecimalNumbersAreAGarbledAnswer) {
   for (const auto& c : casos) {
     std::string coo;
     EXPECT_EQ(ErroEscECF([&] { coo = driver.GetNumCupom(); }), c.erro) << c.status;
-    if (c.erro.empty()) EXPECT_EQ(coo, "000321");
+    if (c.erro.empty()) {
+      EXPECT_EQ(coo, "000321");
+    }
   }
   driver.Desativar();
   core::SetProgramFolderForTesting("");

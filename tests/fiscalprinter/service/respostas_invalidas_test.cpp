@@ -46,7 +46,9 @@ class RespostasInvalidas : public ServicoImpressorasFake {
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nome);
       impressora = liga();
-      ASSERT_EQ(VendaSoap::Ativa(modelo, impressora->Porta()), "1") << VendaSoap::UltimoErro();
+      // Every case is answered, garbled or not: the time-out is only a hang guard, generous
+      // because a busy machine may be slow to run the fake printer's thread.
+      ASSERT_EQ(VendaSoap::Ativa(modelo, impressora->Porta(), 0, "", 5), "1") << VendaSoap::UltimoErro();
       Retorno("ECF_SetIntervaloAposComando", "<Intervalo>0</Intervalo>");
       if (antes) antes();
       impressora->RespondeUmaVez(c.codigo, c.resposta);
@@ -103,7 +105,7 @@ TEST_F(RespostasInvalidas, Mecaf) {
 // Mecaf: the grand total and the gross sales fill their 19 characters.
 TEST_F(RespostasInvalidas, MecafReadsAllNineteenDigitsOfItsTotals) {
   impressora = std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00"));
-  ASSERT_EQ(VendaSoap::Ativa("ecfMecaf", impressora->Porta()), "1") << VendaSoap::UltimoErro();
+  ASSERT_EQ(VendaSoap::Ativa("ecfMecaf", impressora->Porta(), 0, "", 5), "1") << VendaSoap::UltimoErro();
   EXPECT_EQ(Saida(Chama("ECF_GetGrandeTotal", "<GrandeTotal>0</GrandeTotal>"), "ECF_GetGrandeTotal", "GrandeTotal"),
             "12345.67")
       << VendaSoap::UltimoErro();
@@ -260,10 +262,12 @@ TEST_F(RespostasInvalidas, HexadecimalCountersAreNoNumbers) {
     for (const auto& [texto, esperado] : f.casos) {
       SCOPED_TRACE(f.modelo + " " + texto);
       impressora = f.liga();
-      ASSERT_EQ(VendaSoap::Ativa(f.modelo, impressora->Porta()), "1") << VendaSoap::UltimoErro();
+      ASSERT_EQ(VendaSoap::Ativa(f.modelo, impressora->Porta(), 0, "", 5), "1") << VendaSoap::UltimoErro();
       impressora->RespondeUmaVez(f.codigo, f.resposta(texto));
       EXPECT_EQ(f.le(), esperado) << VendaSoap::UltimoErro();
-      if (esperado == "-1") EXPECT_NE(VendaSoap::UltimoErro().find("não é um valor inteiro válido"), std::string::npos);
+      if (esperado == "-1") {
+        EXPECT_NE(VendaSoap::UltimoErro().find("não é um valor inteiro válido"), std::string::npos);
+      }
       EXPECT_EQ(Retorno("ECF_Desativar"), "1");
       if (::testing::Test::HasFailure()) std::cerr << "wire (" << f.modelo << " " << texto << "):\n" << impressora->FioHex();
       impressora.reset();
