@@ -292,11 +292,20 @@ void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes) {
   state.counters["fsync"] = b.Fsync ? 1 : 0;
 }
 
+// The ratio is the median of five runs, each with both parts; the spread is their deviation.
 void BM_ImportadorParticipanteLegado100000(benchmark::State& state) { ImportadorLegadoAoLadoDoCopy(state, 100000); }
-BENCHMARK(BM_ImportadorParticipanteLegado100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ImportadorParticipanteLegado100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5);
 
 void BM_ImportadorParticipanteLegado200000(benchmark::State& state) { ImportadorLegadoAoLadoDoCopy(state, 200000); }
-BENCHMARK(BM_ImportadorParticipanteLegado200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ImportadorParticipanteLegado200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5);
 
 }  // namespace
 
