@@ -860,7 +860,7 @@ TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettled
   test::TClienteIntpos banese(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
                               test::TArquivosCliente{drive / "bcard/cliente.py", gp.ArqReq(), gp.ArqResp(),
                                                      gp.ArqSTS(), gp.ArqTemp(), "banese"},
-                              R"({"C": {"codigo": "00", "atraso": 3, "texto": "COMPROVANTE BANESE"}})");
+                              R"({"C": {"codigo": "00", "portao": true, "texto": "COMPROVANTE BANESE"}})");
   ASSERT_TRUE(banese.Inicia());
   ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(7, pos.Url("/tef"))), "1") << UltimoErro();
   auto pagamento = std::async(std::launch::async, [&] {
@@ -871,6 +871,7 @@ TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettled
   ASSERT_TRUE(test::WaitUntil([&] { return !banese.Pedidos().empty(); }, 60s));
   Derruba();
   pagamento.wait();
+  banese.AbrePortao();  // the approval comes once the service is down
   ASSERT_TRUE(test::WaitUntil([&] { return !banese.Tempos().empty(); }, 60s));
   Inicia();
   ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(7, pos.Url("/tef"))), "1") << UltimoErro();
