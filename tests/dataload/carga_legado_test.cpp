@@ -137,8 +137,9 @@ TEST_F(CargaLegadoTest, ATimedOutQueryWaitsOnceAndWritesOneStatusRowWithTheFinal
   mw.Responde(kConsulta, {{RespostaDeErro("", "Read timed out")}});
   const auto antes = mw.Pedidos(kConsulta).size();
   const auto inicio = std::chrono::steady_clock::now();
-  std::thread parada([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The server stops once the query has been sent, while its failure is handled or waited on.
+  std::thread parada([&] {
+    test::WaitUntil([&] { return mw.Pedidos(kConsulta).size() > antes; }, std::chrono::seconds(30));
     InterrompeEsperasCarga();
   });
   const std::string erro =
@@ -146,7 +147,7 @@ TEST_F(CargaLegadoTest, ATimedOutQueryWaitsOnceAndWritesOneStatusRowWithTheFinal
   parada.join();
   InterrompeEsperasCarga(false);
   EXPECT_NE(std::string::npos, erro.find("CONNECTION FAILED")) << erro;
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(30));
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(30));  // hang guard
   EXPECT_EQ(antes + 1, mw.Pedidos(kConsulta).size());
 }
 

@@ -260,7 +260,7 @@ TEST(ClientWSTimeOutTest, ClientSettings) {
 
 TEST_F(ClientWSTest, AReplySlowerThanTheReadTimeOutFailsAtTheTimeOut) {
   mw.Sessoes({77});
-  mw.Responde(kConsulta, {{"{}", 200, std::chrono::seconds(3)}});
+  mw.Responde(kConsulta, {{"{}", 200, std::chrono::seconds(60)}});
   int64_t sessao = 0;
   const auto inicio = std::chrono::steady_clock::now();
   const std::string erro =
@@ -268,7 +268,7 @@ TEST_F(ClientWSTest, AReplySlowerThanTheReadTimeOutFailsAtTheTimeOut) {
   const auto decorrido = std::chrono::steady_clock::now() - inicio;
   EXPECT_EQ(0u, erro.find("Erro ao executar serviço [TVendaroAPI/ConsultaDadosRetaguarda] : ")) << erro;
   EXPECT_GE(decorrido, std::chrono::milliseconds(900));
-  EXPECT_LT(decorrido, std::chrono::milliseconds(2500));
+  EXPECT_LT(decorrido, std::chrono::seconds(30));  // hang guard: the reply takes a minute
 }
 
 // Every way a request can get no whole reply fails the request with a text the load takes as

@@ -163,7 +163,7 @@ TEST(PosPrinterModels, DarumaConfiguresItselfFromWhatThePrinterReports) {
   pp.Imprimir("x");
   const std::string config30 = H("1B C6") + std::string(30, 'X') + "0" + std::string(9, 'X');
   const std::string esperado = H("1B C7 1B C3 1B E5") + config30 + H("1B 32 'x'");
-  EXPECT_EQ(Hex(impressora.WaitFor(esperado.size(), 2000)), Hex(esperado)) << impressora.WireHex();
+  EXPECT_EQ(Hex(impressora.WaitFor(esperado.size(), 30000)), Hex(esperado)) << impressora.WireHex();
   pp.Desativar();
 }
 

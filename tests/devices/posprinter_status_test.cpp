@@ -56,7 +56,7 @@ TEST(PosPrinterStatus, ShortReceiptReachesThePrinterByteForByte) {
       "\x1D(k\x04" + std::string(1, '\0') + "1A2" + std::string(1, '\0') + "\x1D(k\x03" + std::string(1, '\0') +
       "1C\x04\x1D(k\x03" + std::string(1, '\0') + "1E0\x1D(k\x06" + std::string(1, '\0') + "1P0abc\x1D(k\x03" +
       std::string(1, '\0') + "1Q0" + " \n\x1DV\x01";  // the text follows the last line directly
-  EXPECT_EQ(platform::BytesToHex(impressora.WaitFor(esperado.size(), 2000)), platform::BytesToHex(esperado));
+  EXPECT_EQ(platform::BytesToHex(impressora.WaitFor(esperado.size(), 30000)), platform::BytesToHex(esperado));
   pp.Desativar();
 }
 
@@ -96,7 +96,7 @@ TEST(PosPrinterStatus, SilentPrinterIsAReadErrorAfterOneTimeOut) {
   EXPECT_LT(ms, 20000);  // hang guard
   EXPECT_FALSE(pp.GetAtivo());  // put back as it was
   // One time-out, not one per request: the requests after the first unanswered one are never sent.
-  EXPECT_EQ(impressora.WaitFor(3, 500), kDLE_EOT1);
+  EXPECT_EQ(impressora.WaitFor(3, 30000), kDLE_EOT1);  // hang guard
 }
 
 // A status read right after a receipt drops the stale input only: the receipt's bytes still

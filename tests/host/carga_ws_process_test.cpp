@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -128,21 +129,38 @@ TEST_F(CargaWsProcessoTest, ALoadIsFollowedWhileItRunsAndALoadAskedForRunsForThe
               std::to_string(i) + R"(","Ct1_Ativa":true})";
   const std::string categorias = ComArquivo(kLinhas, Zip(linhas + "]"));
   const std::string hora = ComArquivo(1, Zip(R"([{"HoraDoServidor":"15-12-2026 10.00.00"}])"));
-  mw.RespondeCom(test::kConsulta, [&](const std::string& corpo) {
+  // The categories are held until the request made during the load was answered, so that it
+  // finds the load under way.
+  std::promise<void> liberaCategorias;
+  std::shared_future<void> categoriasLiberadas = liberaCategorias.get_future().share();
+  struct Libera {
+    std::promise<void>& p;
+    ~Libera() {
+      try {
+        p.set_value();
+      } catch (const std::future_error&) {
+      }
+    }
+  } libera{liberaCategorias};
+  mw.RespondeCom(test::kConsulta, [&, categoriasLiberadas](const std::string& corpo) {
     if (corpo.find("\"Tipo\":1,") != std::string::npos) return test::RespostaFalsa{hora};
-    // The categories come after a pause, so that a request finds the load under way.
-    if (corpo.find("\"Tipo\":4,") != std::string::npos) return test::RespostaFalsa{categorias, 200, 1500ms};
+    if (corpo.find("\"Tipo\":4,") != std::string::npos) {
+      categoriasLiberadas.wait_for(120s);  // hang guard only: the test lets them go long before
+      return test::RespostaFalsa{categorias};
+    }
     return test::RespostaFalsa{R"({"result":{"controle":{"err":true,"cod":"","msg":"Consulta sem dados"}}})"};
   });
   Inicia();
   test::Child acompanha({"/usr/bin/python3", ClienteCargaWs(), svc->Url("/wsdl/ITCargaVexollPOSWS"), "acompanha",
                          "categoria1", "240"},
                         AmbienteClienteCargaWs());
-  for (int i = 0; i < 500 && Tipos().find("4") == std::string::npos; ++i) std::this_thread::sleep_for(20ms);
+  // Hang guard: the load never asked for the categories.
+  for (int i = 0; i < 3000 && Tipos().find("4") == std::string::npos; ++i) std::this_thread::sleep_for(20ms);
   ASSERT_NE(std::string::npos, Tipos().find("4"))
       << Tipos() << svc->TodaysLog("vexoll-wslocal.log") << svc->TodaysLog("TServicoCarga.log");
   const size_t sessoes = Sessoes();
   const auto durante = ChamaCargaWs(*svc, {"inicia", "u", "", ""});
+  liberaCategorias.set_value();
   EXPECT_EQ("True\n", durante.Out) << durante.Err;
   ASSERT_EQ(0, acompanha.Wait(300s)) << acompanha.Err();
   EXPECT_EQ("True True 0 100000\n", acompanha.Out());
@@ -152,8 +170,9 @@ TEST_F(CargaWsProcessoTest, ALoadIsFollowedWhileItRunsAndALoadAskedForRunsForThe
   const size_t antes = mw.Pedidos(test::kConsulta).size();
   const auto pedido = ChamaCargaWs(*svc, {"inicia", " u ", " K1 ", " 123 "});
   EXPECT_EQ("True\n", pedido.Out) << pedido.Err;
-  for (int i = 0; i < 500 && mw.Pedidos(test::kConsulta).size() == antes; ++i) std::this_thread::sleep_for(20ms);
-  std::this_thread::sleep_for(300ms);
+  // Hang guard: the load asked for never queried.
+  for (int i = 0; i < 3000 && mw.Pedidos(test::kConsulta).size() == antes; ++i) std::this_thread::sleep_for(20ms);
+  std::this_thread::sleep_for(300ms);  // room for queries that must not come
   EXPECT_EQ("34", Tipos(antes));  // only the participant, asked for by its key
   const auto consulta = mw.Pedidos(test::kConsulta).back().Corpo;
   EXPECT_NE(std::string::npos, consulta.find(R"("Nome":"set_Clientes","Valor":"K1")")) << consulta;

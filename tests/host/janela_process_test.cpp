@@ -77,7 +77,7 @@ TEST(WindowProcess, GuiStartsAndStopsWithItsButtonsAndIsSingleInstance) {
   ProgramFolder outra("[WebService]\nporta=" + std::to_string(outraPorta) + "\n");
   Child segunda({outra.exe, "GUI"}, env, "/");
   std::string caixa;
-  for (int i = 0; i < 50 && caixa.empty(); ++i) {
+  for (int i = 0; i < 300 && caixa.empty(); ++i) {  // hang guard: half a minute and more
     // The search by process also names the root window first; the box is the last one.
     auto r = x.Xdotool({"search", "--onlyvisible", "--pid", std::to_string(segunda.Pid()), "--name", ""});
     std::string ultima = r.Out.substr(0, r.Out.find_last_not_of('\n') + 1);
@@ -117,5 +117,5 @@ TEST(WindowProcess, TrayIconListensAtOnce) {
   EXPECT_NE(Sobre(port).find(">6.7</SistemaVersao>"), std::string::npos);
   tray.Signal(SIGTERM);
   EXPECT_EQ(tray.Wait(vx::test::kEsperaProcesso), 0);
-  EXPECT_TRUE(WaitForClosed(port, 5s));
+  EXPECT_TRUE(WaitForClosed(port, vx::test::kEsperaProcesso));
 }

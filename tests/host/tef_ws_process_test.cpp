@@ -145,6 +145,18 @@ class TEFServicoProcesso : public ::testing::Test {
     pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
     resposta = Soap("TEF_FazerPagamento", pagamento);
   }
+  // Whether the service told the POS, after its pDesde-th post, that it waits for the client's
+  // answer (intpos.001, which comes after the status intpos.sts). The bound is a hang guard.
+  bool AguardaResposta(size_t pDesde) {
+    return test::WaitUntil([&] {
+      const auto c = Corpos();
+      return std::any_of(c.begin() + static_cast<std::ptrdiff_t>(std::min(pDesde, c.size())), c.end(),
+                         [](const std::string& corpo) {
+                           return corpo.find("Aguardando: ") != std::string::npos &&
+                                  corpo.find("intpos.001") != std::string::npos;
+                         });
+    }, std::chrono::seconds(60));
+  }
   bool Recebeu(const std::string& corpo) {
     const auto c = Corpos();
     return std::find(c.begin(), c.end(), corpo) != c.end();
@@ -317,14 +329,17 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
   ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
   for (const bool derruba : {false, true}) {
     SCOPED_TRACE(derruba ? "serviço derrubado" : "espera interrompida");
-    cliente->Roteiro(R"({"CRT": {"atraso_resposta": 3, "campos": {)" + kAprovada444 + "}}}");
+    // The approval is written once the test opens the gate, after the wait was stopped.
+    cliente->FechaPortao();
+    cliente->Roteiro(R"({"CRT": {"portao": true, "campos": {)" + kAprovada444 + "}}}");
     const size_t respostas = cliente->Tempos().size();
+    const size_t avisos = pos.Posts().size();
+    const auto anteriores = cliente->Cabecalhos();
     auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
-    ASSERT_TRUE(test::WaitUntil([&] {
-      const auto c = cliente->Cabecalhos();
-      return std::count(c.begin(), c.end(), "CRT") == (derruba ? 2 : 1);
-    }, 60s));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(AguardaResposta(avisos)) << ::testing::PrintToString(Corpos());
+    const auto cabecalhos = cliente->Cabecalhos();
+    ASSERT_EQ(std::count(cabecalhos.begin(), cabecalhos.end(), "CRT"),
+              std::count(anteriores.begin(), anteriores.end(), "CRT") + 1);
     if (derruba) {
       Derruba();
     } else {
@@ -334,6 +349,7 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
     if (!derruba) {
       EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})"));
     }
+    cliente->AbrePortao();
     ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas; }, 60s));
     cliente->Roteiro(RoteiroAprovado());
     const size_t antes = cliente->Cabecalhos().size();
@@ -450,16 +466,14 @@ TEST_F(TEFServicoProcesso, AConfirmationThatFailsIsReportedAndKeptPending) {
 TEST_F(TEFServicoProcesso, ASecondClientCancelsTheAwaitedAnswerAndCannotStartAnotherOperation) {
   ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
   cliente->Roteiro(R"({"CRT": {"resposta": "nunca"}})");
+  const size_t avisos = pos.Posts().size();
   auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
-  // Waiting for the answer: the client got the card request (a cancel sent before it, while an
-  // earlier exchange such as the activation check is still going, belongs to no request yet).
-  const auto pediuCartao = [&] {
-    const auto cabecalhos = cliente->Cabecalhos();
-    return std::find(cabecalhos.begin(), cabecalhos.end(), "CRT") != cabecalhos.end();
-  };
-  for (int i = 0; i < 1000 && !pediuCartao(); ++i) std::this_thread::sleep_for(10ms);
-  ASSERT_TRUE(pediuCartao()) << ::testing::PrintToString(cliente->Cabecalhos());
-  std::this_thread::sleep_for(300ms);
+  // Waiting for the card request's answer (a cancel sent before it, while an earlier exchange
+  // such as the activation check is still going, belongs to no request yet).
+  ASSERT_TRUE(AguardaResposta(avisos)) << ::testing::PrintToString(Corpos());
+  const auto cabecalhos = cliente->Cabecalhos();
+  ASSERT_NE(std::find(cabecalhos.begin(), cabecalhos.end(), "CRT"), cabecalhos.end())
+      << ::testing::PrintToString(cabecalhos);
   const std::string venda = test::ReadFile(pasta.dir / "Venda.ini");
 
   const std::string segundo = Soap("TEF_FazerPagamento", Pagamento("04"));
@@ -480,12 +494,16 @@ TEST_F(TEFServicoProcesso, ASecondClientCancelsTheAwaitedAnswerAndCannotStartAno
 
 TEST_F(TEFServicoProcesso, ASilentPosDelaysAnOperationByTheCallbackBoundOnly) {
   ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
-  pos.SetDelay(12s);
+  // The POS would answer after ten minutes: the callback's bound (10 s) ends the wait long before.
+  pos.SetDelay(600s);
+  const size_t antes = pos.Posts().size();
   const auto inicio = std::chrono::steady_clock::now();
   Soap("TEF_FazerPagamento", Pagamento("01"));
   const auto tempo = std::chrono::steady_clock::now() - inicio;
-  EXPECT_LT(tempo, 13s);
+  EXPECT_LT(tempo, 50s);  // hang guard
   EXPECT_GE(tempo, 9s);
+  // One callback, so the operation waited one bound.
+  EXPECT_EQ(pos.Posts().size(), antes + 1) << ::testing::PrintToString(Corpos());
   EXPECT_EQ(Retorno("TEF_GetStatusVenda"), "stsFinalizada");
   pos.SetDelay(0ms);
 }
@@ -863,7 +881,7 @@ TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettled
   test::TClienteIntpos banese(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
                               test::TArquivosCliente{drive / "bcard/cliente.py", gp.ArqReq(), gp.ArqResp(),
                                                      gp.ArqSTS(), gp.ArqTemp(), "banese"},
-                              R"({"C": {"codigo": "00", "atraso": 3, "texto": "COMPROVANTE BANESE"}})");
+                              R"({"C": {"codigo": "00", "portao": true, "texto": "COMPROVANTE BANESE"}})");
   ASSERT_TRUE(banese.Inicia());
   ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(7, pos.Url("/tef"))), "1") << UltimoErro();
   auto pagamento = std::async(std::launch::async, [&] {
@@ -874,6 +892,7 @@ TEST_F(TEFServicoProcesso, ABanesePaymentApprovedWhileTheServiceWasDownIsSettled
   ASSERT_TRUE(test::WaitUntil([&] { return !banese.Pedidos().empty(); }, 60s));
   Derruba();
   pagamento.wait();
+  banese.AbrePortao();  // the approval comes once the service is down
   ASSERT_TRUE(test::WaitUntil([&] { return !banese.Tempos().empty(); }, 60s));
   Inicia();
   ASSERT_EQ(Retorno("TEF_Ativar", Ativacao(7, pos.Url("/tef"))), "1") << UltimoErro();

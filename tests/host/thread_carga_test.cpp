@@ -39,6 +39,8 @@ class ThreadCargaTest : public ::testing::Test {
       recebido = cfg->Database + "|" + usuario + "|" + chave;
       mudou.notify_all();
       mudou.wait(lock, [this] { return !segura; });
+      ++soltas;
+      mudou.notify_all();
       if (falha) throw std::runtime_error("carga falhou");
     });
   }
@@ -52,6 +54,14 @@ class ThreadCargaTest : public ::testing::Test {
   bool EsperaCargas(size_t n, milliseconds limite = milliseconds(30000)) {  // hang guard
     std::unique_lock lock(m);
     return mudou.wait_for(lock, limite, [&] { return cargas.size() >= n; });
+  }
+  bool EsperaSoltas(size_t n) {
+    std::unique_lock lock(m);
+    return mudou.wait_for(lock, milliseconds(30000), [&] { return soltas >= n; });  // hang guard
+  }
+  void Segura() {
+    std::lock_guard lock(m);
+    segura = true;
   }
   void Libera() {
     std::lock_guard lock(m);
@@ -67,6 +77,7 @@ class ThreadCargaTest : public ::testing::Test {
   std::vector<Clock::time_point> cargas;
   std::string recebido;
   bool segura = false;
+  size_t soltas = 0;  // loads that were let go past the hold
   bool falha = false;
 };
 
@@ -119,7 +130,7 @@ TEST_F(ThreadCargaTest, StoppingDuringALoadEndsWhenTheLoadFinishes) {
   t.Terminate();
   EXPECT_FALSE(t.WaitFor(milliseconds(100)));
   Libera();
-  EXPECT_TRUE(t.WaitFor(milliseconds(2000)));
+  EXPECT_TRUE(t.WaitFor(milliseconds(30000)));  // hang guard
   std::lock_guard lock(m);
   EXPECT_EQ(1u, cargas.size());
 }
@@ -143,7 +154,7 @@ TEST_F(ThreadCargaTest, WithoutARegisteredLoadTheThreadSaysSo) {
     }
   } restaura{registrada};
   TThreadServico t(tsCargaPOS, 50, false);
-  for (int i = 0; i < 200 && Logs().find("Nenhuma carga") == std::string::npos; ++i)
+  for (int i = 0; i < 3000 && Logs().find("Nenhuma carga") == std::string::npos; ++i)  // hang guard
     std::this_thread::sleep_for(milliseconds(10));
   EXPECT_NE(std::string::npos, Logs().find("TThreadProcedures.IniciaCargaPOS - Nenhuma carga disponível para o POS."));
   std::lock_guard lock(m);
@@ -168,9 +179,10 @@ TEST_F(ThreadCargaTest, ALoadOnDemandRunsOneAtATimeAndTheStopWaitsForIt) {
   EXPECT_TRUE(IniciaCargaSobDemanda());  // the load under way is the one asked for
   EXPECT_FALSE(EsperaCargas(2, milliseconds(100)));
   Libera();
-  std::this_thread::sleep_for(milliseconds(100));
-  segura = true;
-  EXPECT_TRUE(IniciaCargaSobDemanda());
+  ASSERT_TRUE(EsperaSoltas(1));
+  Segura();
+  // The worker is free once the first load has ended: asked again until the second one starts.
+  for (int i = 0; i < 3000 && !EsperaCargas(2, milliseconds(10)); ++i) EXPECT_TRUE(IniciaCargaSobDemanda());
   ASSERT_TRUE(EsperaCargas(2));
   std::atomic<bool> parou{false};
   std::thread parada([&] {

@@ -392,7 +392,7 @@ TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
   });
   const int porta = servidor.bind_to_any_port("127.0.0.1");
   std::thread t([&] { servidor.listen_after_bind(); });
-  ASSERT_TRUE(test::WaitForPort(porta, std::chrono::seconds(5)));
+  ASSERT_TRUE(test::WaitForPort(porta, std::chrono::seconds(30)));  // hang guard
   const std::string base = "http://127.0.0.1:" + std::to_string(porta);
   test::TempDir dir;
   {

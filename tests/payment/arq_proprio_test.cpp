@@ -160,13 +160,17 @@ TEST_F(ArqProprio, BaneseAdministrativeFunctionsFollowTheApplicationsChoice) {
 TEST_F(ArqProprio, ASilentClientIsAwaitedWithinTheOperationBoundOrUntilInterrupted) {
   auto cliente = ClienteBanese(R"({"*": {"sts": "nunca"}})");
   tef->Inicializar(gpBanese);
-  banese().EsperaResp = 1;
+  // The interrupted wait has a bound of five minutes: a wait that ignored the interrupt would
+  // blow the hang guard.
   struct Caso {
     bool interrompe;
-    double minimo, maximo;
-  } casos[] = {{false, 0.9, 2.5}, {true, 0, 0.5}};
+    int esperaResp;
+    double minimo;
+  } casos[] = {{false, 1, 0.9}, {true, 300, 0}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.interrompe);
+    banese().EsperaResp = c.esperaResp;
+    Log.clear();
     std::vector<int> segundos;
     tef->OnAguardaResp = [&](const std::string&, int s, bool& interromper) {
       segundos.push_back(s);
@@ -177,7 +181,12 @@ TEST_F(ArqProprio, ASilentClientIsAwaitedWithinTheOperationBoundOrUntilInterrupt
               "Arquivo: " + banese().ArqSTS() + " não encontrado");
     const double tempo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     EXPECT_GE(tempo, c.minimo);
-    EXPECT_LE(tempo, c.maximo);
+    EXPECT_LT(tempo, 30) << "hang guard";
+    // One wait: given up once at its bound, or ended at the first tick that asked to interrupt.
+    const auto excedido = Log.find("Tempo limite de espera excedido");
+    EXPECT_EQ(excedido == std::string::npos, c.interrompe) << Log;
+    if (excedido != std::string::npos) EXPECT_EQ(Log.find("Tempo limite", excedido + 1), std::string::npos) << Log;
+    if (c.interrompe) EXPECT_EQ(segundos.size(), 2u) << ::testing::PrintToString(segundos);
     ASSERT_FALSE(segundos.empty());
     EXPECT_EQ(segundos.back(), -1);
     EXPECT_FALSE(banese().AguardandoResposta());
@@ -210,13 +219,15 @@ TEST_F(ArqProprio, ALateApprovalOfTheOwnFileClientsIsSettledFirst) {
     };
     ticketcar().OnObtemDadosVenda = [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
                                        std::string&, std::string&, double&, double&, double&) {};
-    auto cliente = c.banese ? ClienteBanese(R"({"C": {"codigo": "00", "atraso": 1.5, "texto": ")" + recibo + R"("}})")
-                            : ClienteTicketCar(R"({"CRT": {"atraso": 1.5, "resposta": {"514-000": "1",
+    // The approval is written once the test opens the gate, after the payment gave up.
+    auto cliente = c.banese ? ClienteBanese(R"({"C": {"codigo": "00", "portao": true, "texto": ")" + recibo + R"("}})")
+                            : ClienteTicketCar(R"({"CRT": {"portao": true, "resposta": {"514-000": "1",
                                   "515-001": "|RR|"}, "sts": {"517-000": "0"}}})");
     tef->Inicializar(tipo);
     GP().EsperaResp = 1;
     EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(5.55, "01", "91"); }),
               "Arquivo: " + GP().ArqSTS() + " não encontrado");
+    cliente->AbrePortao();
     ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() == 1; }, std::chrono::seconds(30)));
     cliente->Roteiro(c.banese ? R"({"C": {"codigo": "05", "texto": "NEGADA"}})"
                               : R"({"CRT": {"sts": {"517-000": "1", "517-001": "NEGADA"}}})");

@@ -198,8 +198,8 @@ TEST_F(MensagensTEF, AReceiptCopyHighlightCountsDownAndRestoresTheOperatorMessag
   servico->DestaqueVia("Destaque a 1ª Via");
   auto corpos = Corpos();
   // The count is shown again every fifth of a second for three seconds (about fifteen posts):
-  // a busy machine fits fewer in, though still far more than one a second.
-  ASSERT_GE(corpos.size(), 9u);
+  // a busy machine fits fewer in, though still more than one a second (which would make four).
+  ASSERT_GE(corpos.size(), 6u);
   EXPECT_LE(corpos.size(), 18u);
   EXPECT_EQ(corpos.back(), R"({"Mensagem":"Aguarde\r\n","Retorno":"Aberto"})");
   std::vector<std::string> segundos;

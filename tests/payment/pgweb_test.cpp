@@ -347,8 +347,12 @@ TEST_F(PGWebTest, IdleProcedureSchedule) {
   op2.api.AjustarTempoOcioso(QuandoPGWeb(std::chrono::system_clock::now() + std::chrono::seconds(1)));
   lib_->TakeCalls();
   EXPECT_TRUE(op2.api.ExecutarTransacao());
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  const auto chamadas = lib_->TakeCalls();
+  std::vector<std::string> chamadas;
+  // Hang guard: the idle call never came.
+  ASSERT_TRUE(test::WaitUntil([&] {
+    for (auto& c : lib_->TakeCalls()) chamadas.push_back(c);
+    return std::find(chamadas.begin(), chamadas.end(), "PW_iIdleProc()") != chamadas.end();
+  }, std::chrono::seconds(30)));
   for (const auto& c : chamadas) EXPECT_EQ(c.find("!("), std::string::npos) << c;
   const auto idle = std::find(chamadas.begin(), chamadas.end(), "PW_iIdleProc()");
   ASSERT_NE(idle, chamadas.end());

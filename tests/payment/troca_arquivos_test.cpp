@@ -146,23 +146,30 @@ TEST_F(TrocaArquivos, AClientThatNeverAcknowledgesFailsAfterEsperaSTSAndIsStarte
   struct Caso {
     bool autoAtivar;
     int inicios;
-    double minimo, maximo;
+    double minimo;
+    int esperas;
     Linhas mensagens;
   } casos[] = {
-      {false, 0, 1.0, 2.5, {}},
-      {true, 1, 4.0, 6.5, {"Msg opmOK O Gerenciador Padrão não está ativo e será ativado automaticamente!"}},
+      {false, 0, 1.0, 1, {}},
+      {true, 1, 4.0, 2, {"Msg opmOK O Gerenciador Padrão não está ativo e será ativado automaticamente!"}},
   };
   tef->SetEsperaSTS(1);
   for (const auto& c : casos) {
     auto cliente = Cliente(GP(gpTefDial), R"({"*": {"sts": "nunca"}})");
     tef->SetAutoAtivarGP(c.autoAtivar);
     Eventos.clear();
+    Log.clear();
     const auto inicio = Relogio::now();
     EXPECT_EQ(test::ErrorOf<EZUZiTEFDGPNaoResponde>([&] { tef->Inicializar(gpTefDial); }),
               "O gerenciador padrão TEF_DIAL não está ativo !");
     const double segundos = std::chrono::duration<double>(Relogio::now() - inicio).count();
     EXPECT_GE(segundos, c.minimo);
-    EXPECT_LT(segundos, c.maximo);
+    EXPECT_LT(segundos, 30) << "hang guard";
+    // Each status is awaited once, for EsperaSTS: before and after the activation's pause.
+    size_t esperas = 0;
+    for (auto p = Log.find("Fim da Espera de: "); p != std::string::npos; p = Log.find("Fim da Espera de: ", p + 1))
+      ++esperas;
+    EXPECT_EQ(esperas, static_cast<size_t>(c.esperas)) << Log;
     EXPECT_EQ(Eventos, c.mensagens);
     EXPECT_EQ(cliente->Inicios(), c.inicios);
     EXPECT_FALSE(tef->Inicializado(gpTefDial));
@@ -242,7 +249,8 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
     };
     const auto inicio = Relogio::now();
     EXPECT_EQ(test::ErrorOf([&] { EXPECT_FALSE(tef->CRT(10, "01")); }), "(no error)");
-    EXPECT_LT(Relogio::now() - inicio, std::chrono::seconds(3));
+    // Hang guard: the wait given up at its second, or interrupted within its five minutes.
+    EXPECT_LT(Relogio::now() - inicio, std::chrono::seconds(30));
     EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
     EXPECT_EQ(Backups(), Linhas{});
   }
@@ -256,7 +264,8 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
   auto& gp = GP(gpTefDial);
   const std::string aprovada = R"("009-000": "0", "010-000": "REDE", "012-000": "444444", "027-000": "F9",
       "028-000": "1", "029-001": "\"VIA\"")";
-  auto cliente = Cliente(gp, R"({"CRT": {"atraso_resposta": 2.5, "campos": {)" + aprovada +
+  // The approval is written once the test opens the gate, after the payment gave up.
+  auto cliente = Cliente(gp, R"({"CRT": {"portao": true, "campos": {)" + aprovada +
                                  R"(}}, "ADM": {"campos": {"009-000": "0"}}})");
   ASSERT_TRUE(cliente->Inicia());
   Estado = "V";
@@ -284,6 +293,7 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
       gp.EsperaResp = 1;
       EXPECT_FALSE(tef->CRT(10, "01")) << c.nome;
       gp.EsperaResp = 300;
+      cliente->AbrePortao();
     }
     ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas && fs::exists(gp.ArqResp()); },
                                 std::chrono::seconds(30)));

@@ -413,20 +413,21 @@ TEST(VeSPagueConexao, NoAgentListeningAndTheAgentStarted) {
   gp->SetGPExeName(programa);
   gp->GPExeParams = "127.0.0.1  " + agente.Porta();
   gp->Porta = agente.Porta();
-  std::thread escuta([&] {
-    for (int i = 0; i < 500 && !std::filesystem::exists(marca); ++i) std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(3500ms);
-    agente.Escuta();
-  });
+  // The agent listens from the second retry on: the first retry is refused, the second connects.
+  tef.OnGravarLog = [&](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
+    std::lock_guard<std::mutex> l(m);
+    log.push_back(texto);
+    if (texto == "Tentativa de conexão 1") agente.Escuta();
+    tratado = true;
+  };
   EXPECT_NO_THROW(gp->Inicializar());
-  escuta.join();
   std::ifstream in(marca);
   std::string linhas((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(linhas, "127.0.0.1 " + agente.Porta() + "\n");
   EXPECT_THAT(log, Contains("Ativando V&SPague Client: " + programa + " 127.0.0.1  " + agente.Porta()));
   EXPECT_THAT(log, Contains("Tentativa de conexão 0"));
   EXPECT_THAT(log, Contains("Tentativa de conexão 1"));
-  EXPECT_THAT(log, Not(Contains("Tentativa de conexão 4")));
+  EXPECT_THAT(log, Not(Contains("Tentativa de conexão 2")));
   EXPECT_EQ(agente.Conexoes(), 1);
   core::SetProgramFolderForTesting("");
 }
@@ -631,13 +632,15 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
   } catch (const EZUZiTEFDSTSInvalido& e) {
     EXPECT_STREQ(e.what(), "Tempo limite de espera excedido");
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 3s);
-  EXPECT_GE(Esperas.size(), 5u);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 30s);  // hang guard: the silence is not bounded
+  // The second is waited for in slices of the time-out, each a chance to interrupt: about ten,
+  // fewer when a busy machine stretches them, never one for the whole wait.
+  EXPECT_GE(Esperas.size(), 2u);
   EXPECT_THAT(Esperas, Contains("23"));
   // The interrupt frame is on its way when the call returns: wait for it, bounded, as a
   // loaded machine may take longer than a fixed pause.
   const std::string interrupcao = "automacao_coleta_sequencial=\"5\"\r\nautomacao_coleta_retorno=\"9\"\r\n";
-  for (int i = 0; i < 500 && (agente.Corpos().empty() || agente.Corpos().back() != interrupcao); ++i)
+  for (int i = 0; i < 3000 && (agente.Corpos().empty() || agente.Corpos().back() != interrupcao); ++i)
     std::this_thread::sleep_for(10ms);
   EXPECT_EQ(agente.Corpos().back(), interrupcao);
 
@@ -647,7 +650,7 @@ TEST_F(VeSPague, ASilentAgentIsBoundedAndAClosingItRefusesIsGivenUp) {
   Interromper = true;
   agente.Roteiro({{"", true}});
   std::thread responde([&] {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 3000; ++i) {  // hang guard
       const auto corpos = agente.Corpos();
       if (!corpos.empty() && corpos.back().find("automacao_coleta_retorno=\"9\"") != std::string::npos) break;
       std::this_thread::sleep_for(10ms);

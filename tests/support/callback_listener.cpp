@@ -6,14 +6,13 @@ namespace vx::test {
 
 CallbackListener::CallbackListener() : server_(std::make_unique<httplib::Server>()) {
   server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
-    std::chrono::milliseconds delay;
-    {
-      std::lock_guard lock(mutex_);
-      posts_.push_back({req.path, req.body, req.get_header_value("Content-Type"), std::chrono::steady_clock::now()});
-      delay = delay_;
-    }
+    std::unique_lock lock(mutex_);
+    const auto arrived = std::chrono::steady_clock::now();
+    posts_.push_back({req.path, req.body, req.get_header_value("Content-Type"), arrived});
     cv_.notify_all();
-    std::this_thread::sleep_for(delay);
+    // A delay shortened meanwhile, or the listener's end, lets the answer go sooner.
+    while (!stopping_ && std::chrono::steady_clock::now() < arrived + delay_) cv_.wait_until(lock, arrived + delay_);
+    lock.unlock();
     res.set_content("ok", "text/plain");
   });
   port_ = server_->bind_to_any_port("127.0.0.1");
@@ -22,6 +21,11 @@ CallbackListener::CallbackListener() : server_(std::make_unique<httplib::Server>
 }
 
 CallbackListener::~CallbackListener() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  cv_.notify_all();
   server_->stop();
   thread_.join();
 }
@@ -42,8 +46,11 @@ std::vector<CallbackListener::Post> CallbackListener::Posts() {
 }
 
 void CallbackListener::SetDelay(std::chrono::milliseconds delay) {
-  std::lock_guard lock(mutex_);
-  delay_ = delay;
+  {
+    std::lock_guard lock(mutex_);
+    delay_ = delay;
+  }
+  cv_.notify_all();
 }
 
 }  // namespace vx::test

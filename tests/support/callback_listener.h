@@ -31,7 +31,7 @@ class CallbackListener {
   // Waits until `n` POSTs came (at most timeout); answers those that came.
   std::vector<Post> WaitFor(size_t n, std::chrono::milliseconds timeout);
   std::vector<Post> Posts();
-  // Each later answer waits this long first.
+  // Each answer waits this long after its POST came first (those held now included).
   void SetDelay(std::chrono::milliseconds delay);
 
  private:
@@ -42,6 +42,7 @@ class CallbackListener {
   std::condition_variable cv_;
   std::vector<Post> posts_;
   std::chrono::milliseconds delay_{0};
+  bool stopping_ = false;
 };
 
 }  // namespace vx::test

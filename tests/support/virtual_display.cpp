@@ -59,7 +59,8 @@ VirtualDisplay::~VirtualDisplay() {
 
 RunResult VirtualDisplay::Xdotool(std::vector<std::string> args) const {
   args.insert(args.begin(), "xdotool");
-  return Run(args, 15s, {{"DISPLAY", display_}});
+  // Hang guard: "search --sync" waits here for a window a busy machine may be slow to show.
+  return Run(args, 60s, {{"DISPLAY", display_}});
 }
 
 std::string VirtualDisplay::Window(const std::string& title) const {

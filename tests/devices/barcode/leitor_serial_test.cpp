@@ -3,7 +3,9 @@
 // The wire is checked with python3-zeep against the registered interface.
 #include "devices/barcode/leitor_serial.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "core/config/middleware_device_remoto.h"
 #include "core/settings/paths.h"
@@ -47,13 +49,13 @@ class LeitorSerialTest : public ::testing::Test {
 
 TEST_F(LeitorSerialTest, QueueModePostsOneQueuedCodePer300msWithTheCountStillWaiting) {
   ASSERT_EQ(servico_.LSR_Ativar(Cfg(), "#13", pos_.Url(), true), 1);
-  // The POS answers the first code slowly, so the next three are queued together meanwhile.
-  pos_.SetDelay(800ms);
+  // The POS holds its answer to the first code until the next three are queued together.
+  pos_.SetDelay(60s);
   ASSERT_EQ(servico_.LSR_AdicionaCodigoNaFila("A"), 1);
-  ASSERT_EQ(pos_.WaitFor(1, 3s).size(), 1u);
-  pos_.SetDelay(0ms);
+  ASSERT_EQ(pos_.WaitFor(1, 30s).size(), 1u);  // hang guard
   for (const char* codigo : {"111", "222", "333"}) ASSERT_EQ(servico_.LSR_AdicionaCodigoNaFila(codigo), 1);
-  const auto posts = pos_.WaitFor(4, 5s);
+  pos_.SetDelay(0ms);
+  const auto posts = pos_.WaitFor(4, 30s);
   ASSERT_EQ(posts.size(), 4u);
   EXPECT_EQ(posts[0].Body, Json("A", 0));
   EXPECT_EQ(posts[1].Body, Json("111", 2));
@@ -64,9 +66,9 @@ TEST_F(LeitorSerialTest, QueueModePostsOneQueuedCodePer300msWithTheCountStillWai
   // A prefix goes on the next code read, and only on it.
   ASSERT_EQ(servico_.LSR_AdicionaPrefixo("P-"), 1);
   peer_.Write("444\r");
-  ASSERT_EQ(pos_.WaitFor(5, 3s).size(), 5u);
+  ASSERT_EQ(pos_.WaitFor(5, 30s).size(), 5u);
   peer_.Write("555\r");
-  const auto depois = pos_.WaitFor(6, 3s);
+  const auto depois = pos_.WaitFor(6, 30s);
   ASSERT_EQ(depois.size(), 6u);
   EXPECT_EQ(depois[4].Body, Json("P-444", 0));
   EXPECT_EQ(depois[5].Body, Json("555", 0));
@@ -76,7 +78,7 @@ TEST_F(LeitorSerialTest, ADeadCallbackAddressLosesTheReadingAndLeavesTheHttpErro
   const std::string morto = "http://127.0.0.1:" + std::to_string(test::FreePort()) + "/leitura";
   ASSERT_EQ(servico_.LSR_Ativar(Cfg(), "#13", morto, false), 1);
   peer_.Write("7891234567895\r");
-  for (int i = 0; i < 300 && servico_.LSR_GetUltimoErro().empty(); ++i) std::this_thread::sleep_for(10ms);
+  for (int i = 0; i < 3000 && servico_.LSR_GetUltimoErro().empty(); ++i) std::this_thread::sleep_for(10ms);
   const std::string erro = servico_.LSR_GetUltimoErro();
   EXPECT_NE(erro.find(morto), std::string::npos) << erro;
   EXPECT_EQ(servico_.LSR_LeituraDeCodigoPelaSerial(), -1);
@@ -85,12 +87,21 @@ TEST_F(LeitorSerialTest, ADeadCallbackAddressLosesTheReadingAndLeavesTheHttpErro
 
 TEST_F(LeitorSerialTest, DeactivatingWhileAHandlerPostsWaitsForItAndLeavesNothingRunning) {
   ASSERT_EQ(servico_.LSR_Ativar(Cfg(), "#13", pos_.Url(), false), 1);
-  pos_.SetDelay(500ms);
+  // The POS holds its answer until the test lets it go, a while after the deactivation began:
+  // a deactivation that did not wait returns before (a busy machine can only make this pass
+  // wrongly, never fail).
+  pos_.SetDelay(60s);
   peer_.Write("1\r");
-  ASSERT_EQ(pos_.WaitFor(1, 3s).size(), 1u);
-  const auto inicio = std::chrono::steady_clock::now();
+  ASSERT_EQ(pos_.WaitFor(1, 30s).size(), 1u);  // hang guard
+  std::atomic<bool> solto{false};
+  std::thread solta([&] {
+    std::this_thread::sleep_for(300ms);
+    solto = true;
+    pos_.SetDelay(0ms);
+  });
   EXPECT_EQ(servico_.LSR_Desativar(), 1);
-  EXPECT_GE(std::chrono::steady_clock::now() - inicio, 300ms);
+  EXPECT_TRUE(solto) << "the deactivation did not wait for the handler";
+  solta.join();
   peer_.Write("2\r");
   std::this_thread::sleep_for(700ms);
   EXPECT_EQ(pos_.Posts().size(), 1u);
@@ -129,7 +140,7 @@ print(s.LSR_ConfirmacaoDaLeitura())
                        "para ativação do leitor.\n"
                        "-1 Não enviado código para inclusão do valor na Fila.\n1\n");
   peer.Write("7891234567895\r");
-  const auto posts = pos.WaitFor(1, 3s);
+  const auto posts = pos.WaitFor(1, 30s);  // hang guard
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].Body, Json("7891234567895", 1));
   EXPECT_EQ(posts[0].ContentType, "application/json;charset=UTF-8");

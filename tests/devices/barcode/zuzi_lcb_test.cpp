@@ -35,7 +35,7 @@ class LeitorPty {
   }
   std::vector<Evento> Espera(size_t n) {
     std::unique_lock lock(m_);
-    cv_.wait_for(lock, 3s, [&] { return eventos_.size() >= n; });
+    cv_.wait_for(lock, 30s, [&] { return eventos_.size() >= n; });  // hang guard
     return eventos_;
   }
 
@@ -151,7 +151,7 @@ TEST(ZUZiLCB, OnlySerialPortsActivateAndSendingNeedsAnActiveReader) {
   leitor.Ativar();
   EXPECT_TRUE(leitor.GetAtivo());
   leitor.EnviarString("PING");
-  EXPECT_EQ(peer.Read(4, 2000), "PING");
+  EXPECT_EQ(peer.Read(4, 30000), "PING");  // hang guard
   peer.Write("PONG");
   EXPECT_EQ(leitor.LerString(), "PONG");
 }

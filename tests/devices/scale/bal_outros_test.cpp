@@ -282,13 +282,13 @@ TEST(ZUZiBALOutrosLeitura, TheWaitingModelsAskAgainWhileTheWeightIsUnstable) {
     std::string pedidos;
     std::thread balanca([&] {
       for (const std::string& r : {c.Instavel, c.Instavel, c.Estavel}) {
-        const std::string pedido = peer.Read(1, 3000);
+        const std::string pedido = peer.Read(1, 30000);  // hang guard
         if (pedido.empty()) return;
         pedidos += pedido;
         peer.Write(r);
       }
     });
-    EXPECT_DOUBLE_EQ(bal->LePeso(5000), 1.25) << ModeloBALToStr(c.Modelo);
+    EXPECT_DOUBLE_EQ(bal->LePeso(30000), 1.25) << ModeloBALToStr(c.Modelo);  // the bound: a hang guard
     balanca.join();
     EXPECT_EQ(pedidos, ENQ + ENQ + ENQ) << ModeloBALToStr(c.Modelo);
   }
@@ -307,7 +307,7 @@ TEST(ZUZiBALOutrosLeitura, LibratekListensWithoutAskingUntilAWeightOrTheDeadline
       std::this_thread::sleep_for(300ms);
       peer.Write("ST,GS,  001.250\r\n");
     });
-    EXPECT_DOUBLE_EQ(bal->LePeso(3000), 1.25);
+    EXPECT_DOUBLE_EQ(bal->LePeso(30000), 1.25);  // the deadline: a hang guard, the weight ends the listening
     balanca.join();
     EXPECT_EQ(peer.ReadSome(100), "");
   }
@@ -335,7 +335,7 @@ TEST(ZUZiBALOutrosLeitura, UranoPOPPausesBeforeItReads) {
   test::ScriptedPtyDevice balanca(std::map<std::string, std::string>{{ENQ, "PESO L: 1,250kg"}});
   auto bal = testing::Balanca(balUranoPOP, balanca.slave());
   const auto inicio = std::chrono::steady_clock::now();
-  EXPECT_DOUBLE_EQ(bal->LePeso(1000), 1.25);
+  EXPECT_DOUBLE_EQ(bal->LePeso(5000), 1.25);  // room for a busy machine after the pause
   EXPECT_GE(std::chrono::steady_clock::now() - inicio, 600ms);
 }
 

@@ -127,7 +127,7 @@ TEST(ZUZiBALLeitura, TheGenericWaitGivesTheFirstAnswerASecondEvenWithAShortTimeO
   bal->SetPosIni(3);
   bal->SetPosFim(6);
   std::thread balanca([&] {
-    if (peer.Read(1, 2000) != ENQ) return;
+    if (peer.Read(1, 30000) != ENQ) return;  // hang guard
     std::this_thread::sleep_for(700ms);
     peer.Write("AB001234XY");
   });
@@ -142,7 +142,7 @@ TEST(ZUZiBALLeitura, AReadTheChannelEndsWithAnErrorIsMinus9WithNoAnswer) {
   test::PtyPeer peer;
   auto bal = Balanca(balToledo, peer.slave());
   std::thread balanca([&] {
-    if (peer.Read(1, 2000) == ENQ) peer.Close();
+    if (peer.Read(1, 30000) == ENQ) peer.Close();  // hang guard
   });
   EXPECT_EQ(bal->LePeso(500), -9);
   balanca.join();
@@ -208,7 +208,7 @@ TEST(ZUZiBALComponente, TheMonitorReadsWhatTheScaleSendsByItselfWithoutAsking) {
   bal->SetMonitorarBalanca(true);
   bal->Ativar();
   peer.Write(STX + "02,250" + CR);
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 3000; ++i) {  // hang guard
     {
       std::lock_guard l(m);
       if (!lidos.empty()) break;
@@ -237,11 +237,11 @@ TEST(ZUZiBALComponente, LePesoWaitsForAMonitorReadInProgressBeforeItAsks) {
   // The monitor's read starts with the first of five answers and waits for the rest.
   peer.Write("`1.000\r");
   std::this_thread::sleep_for(250ms);
-  auto leitura = std::async(std::launch::async, [&] { return bal->LePeso(1000); });
+  auto leitura = std::async(std::launch::async, [&] { return bal->LePeso(30000); });
   // Nothing is asked while the monitor still reads.
   EXPECT_EQ(peer.ReadSome(100), "");
   peer.Write("`1.000\r`1.000\r`1.000\r`1.000\r");
-  ASSERT_EQ(peer.Read(1, 3000), ENQ);
+  ASSERT_EQ(peer.Read(1, 30000), ENQ);  // hang guard
   peer.Write("`2.000\r`2.000\r`2.000\r`2.000\r`2.000\r");
   EXPECT_DOUBLE_EQ(leitura.get(), 2.0);
   bal->Desativar();
@@ -274,8 +274,9 @@ TEST(ZUZiBALPreco, ToledoSendsThePriceInCentsAndWantsAnAck) {
   for (const Resposta& r : respostas) {
     test::ScriptedPtyDevice balanca(r.Roteiro);
     auto bal = Balanca(balToledo, balanca.slave());
-    EXPECT_EQ(bal->EnviarPrecoKg(12.5, 300), r.Aceito) << balanca.WireHex();
-    EXPECT_EQ(balanca.WaitFor(comando.size(), 500), comando);
+    // Two seconds for the scripted answer, which comes at once: room for a busy machine.
+    EXPECT_EQ(bal->EnviarPrecoKg(12.5, 2000), r.Aceito) << balanca.WireHex();
+    EXPECT_EQ(balanca.WaitFor(comando.size(), 30000), comando);  // hang guard
     EXPECT_FALSE(bal->Ativo());
   }
 }

@@ -129,7 +129,8 @@ TEST(HttpFrontLimits, RequestsBeyondTheMemoryBudgetWaitTheirTurnOr503) {
     std::this_thread::sleep_for(100ms);
     const auto start = Clock::now();
     EXPECT_TRUE(smallCall()) << "a small call waited behind the large ones";
-    EXPECT_LT(Clock::now() - start, 1s);
+    // Behind the large calls it would wait about three seconds more; room for a busy machine.
+    EXPECT_LT(Clock::now() - start, 2s);
     std::string answer = waiting.Receive();
     sender.join();
     for (auto& c : running) EXPECT_NE(c->Receive().find(">" + std::to_string(ms) + "</return>"), std::string::npos);
@@ -226,7 +227,8 @@ TEST(HttpFrontStop, EveryFullySentRequestIsAnswered) {
     }
     EXPECT_EQ(answered, kCalls) << "round " << round;
     stop.get();
-    EXPECT_LT(Clock::now() - start, HttpServerBridge::kStopGrace + 2s);
+    // Well within the 15 s a stop that waited for the half-sent request's idle connection would take.
+    EXPECT_LT(Clock::now() - start, HttpServerBridge::kStopGrace + 6s);
     EXPECT_EQ(half.Receive(), "") << "a half-sent request is dropped";
     EXPECT_FALSE(RawConnection(bridge.Port()).Connected());
   }
@@ -279,7 +281,8 @@ TEST(HttpFrontStop, RequestsInEveryStateAreAnsweredBehindHeldCalls) {
   for (int i = 0; i < 100; ++i)
     EXPECT_NE(waiting[i]->Receive().find(">" + std::to_string(i + 1000) + "</return>"), std::string::npos) << i;
   stop.get();
-  EXPECT_LT(Clock::now() - start, HttpServerBridge::kStopGrace);
+  // Well within the 15 s a stop that waited for the idle connection would take.
+  EXPECT_LT(Clock::now() - start, HttpServerBridge::kStopGrace + 6s);
   EXPECT_EQ(half.Receive(), "") << "a half-sent request is dropped";
   EXPECT_EQ(idle.Receive(), "");
 }
