@@ -310,19 +310,26 @@ const std::string kAprovada444 = R"("009-000": "0", "010-000": "REDECARD", "012-
 
 // An approval that comes after the POS was told the payment failed (the operator stopped the
 // wait), or while the service was down, is undone before the next request and logged; the
-// request numbers of the runs never repeat.
+// request numbers of the runs never repeat. Events order the steps: the operator stops, or the
+// service dies, once the POS is told the service waits for the client's answer, and the client
+// answers when the test signals it, once the service has given up or is gone.
 TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepeat) {
   ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+  payment::TZUZiTEFD tef;
+  const std::string aguardando =
+      R"({"Mensagem":"Aguardando: )" + tef.Gateway(payment::gateways::gpTefDial)->ArqResp() + " 0\"";
   for (const bool derruba : {false, true}) {
     SCOPED_TRACE(derruba ? "serviço derrubado" : "espera interrompida");
-    cliente->Roteiro(R"({"CRT": {"atraso_resposta": 3, "campos": {)" + kAprovada444 + "}}}");
+    cliente->Roteiro(R"({"CRT": {"aguarda_sinal": true, "campos": {)" + kAprovada444 + "}}}");
     const size_t respostas = cliente->Tempos().size();
+    const size_t avisos = pos.Posts().size();
     auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
+    // Hang guards: each step is an event, generous for a busy machine under the sanitizers.
     ASSERT_TRUE(test::WaitUntil([&] {
-      const auto c = cliente->Cabecalhos();
-      return std::count(c.begin(), c.end(), "CRT") == (derruba ? 2 : 1);
-    }, 60s));
-    std::this_thread::sleep_for(300ms);
+      const auto c = Corpos();
+      return std::any_of(c.begin() + static_cast<std::ptrdiff_t>(std::min(avisos, c.size())), c.end(),
+                         [&](const std::string& corpo) { return corpo.starts_with(aguardando); });
+    }, 60s)) << aguardando << "\n" << ::testing::PrintToString(Corpos());
     if (derruba) {
       Derruba();
     } else {
@@ -332,6 +339,7 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
     if (!derruba) {
       EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})"));
     }
+    cliente->Sinaliza();
     ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas; }, 60s));
     cliente->Roteiro(RoteiroAprovado());
     const size_t antes = cliente->Cabecalhos().size();
