@@ -76,6 +76,7 @@ class TEFServicoProcesso : public ::testing::Test {
                     "[WebService]\nporta=" + std::to_string(porta) + "\n[Geral]\nversao_beta=0\n" + pIni);
     auto env = pasta.Env();
     env["VEXOLL_UNIDADE_C"] = drive.Path();
+    env.insert(ambiente.begin(), ambiente.end());
     servico = std::make_unique<test::Child>(std::vector<std::string>{pasta.exe}, env, "/");
     ASSERT_TRUE(test::WaitForPort(porta, test::kEsperaProcesso));
   }
@@ -144,6 +145,18 @@ class TEFServicoProcesso : public ::testing::Test {
     pagamento.replace(pagamento.find("<pFuncao>0"), 10, "<pFuncao>2");
     resposta = Soap("TEF_FazerPagamento", pagamento);
   }
+  // Whether the service told the POS, after its pDesde-th post, that it waits for the client's
+  // answer (intpos.001, which comes after the status intpos.sts). The bound is a hang guard.
+  bool AguardaResposta(size_t pDesde) {
+    return test::WaitUntil([&] {
+      const auto c = Corpos();
+      return std::any_of(c.begin() + static_cast<std::ptrdiff_t>(std::min(pDesde, c.size())), c.end(),
+                         [](const std::string& corpo) {
+                           return corpo.find("Aguardando: ") != std::string::npos &&
+                                  corpo.find("intpos.001") != std::string::npos;
+                         });
+    }, std::chrono::seconds(60));
+  }
   bool Recebeu(const std::string& corpo) {
     const auto c = Corpos();
     return std::find(c.begin(), c.end(), corpo) != c.end();
@@ -158,6 +171,7 @@ class TEFServicoProcesso : public ::testing::Test {
   }
 
   test::TempDir drive;
+  std::map<std::string, std::string> ambiente;  // more of the service's environment
   std::unique_ptr<test::ScopedEnv> unidade_;
   testing::ProgramFolder pasta;
   int porta = test::FreePort();
@@ -310,26 +324,22 @@ const std::string kAprovada444 = R"("009-000": "0", "010-000": "REDECARD", "012-
 
 // An approval that comes after the POS was told the payment failed (the operator stopped the
 // wait), or while the service was down, is undone before the next request and logged; the
-// request numbers of the runs never repeat. Events order the steps: the operator stops, or the
-// service dies, once the POS is told the service waits for the client's answer, and the client
-// answers when the test signals it, once the service has given up or is gone.
+// request numbers of the runs never repeat.
 TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepeat) {
   ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
-  payment::TZUZiTEFD tef;
-  const std::string aguardando =
-      R"({"Mensagem":"Aguardando: )" + tef.Gateway(payment::gateways::gpTefDial)->ArqResp() + " 0\"";
   for (const bool derruba : {false, true}) {
     SCOPED_TRACE(derruba ? "serviço derrubado" : "espera interrompida");
-    cliente->Roteiro(R"({"CRT": {"aguarda_sinal": true, "campos": {)" + kAprovada444 + "}}}");
+    // The approval is written once the test opens the gate, after the wait was stopped.
+    cliente->FechaPortao();
+    cliente->Roteiro(R"({"CRT": {"portao": true, "campos": {)" + kAprovada444 + "}}}");
     const size_t respostas = cliente->Tempos().size();
     const size_t avisos = pos.Posts().size();
+    const auto anteriores = cliente->Cabecalhos();
     auto pagamento = std::async(std::launch::async, [&] { return Soap("TEF_FazerPagamento", Pagamento()); });
-    // Hang guards: each step is an event, generous for a busy machine under the sanitizers.
-    ASSERT_TRUE(test::WaitUntil([&] {
-      const auto c = Corpos();
-      return std::any_of(c.begin() + static_cast<std::ptrdiff_t>(std::min(avisos, c.size())), c.end(),
-                         [&](const std::string& corpo) { return corpo.starts_with(aguardando); });
-    }, 60s)) << aguardando << "\n" << ::testing::PrintToString(Corpos());
+    ASSERT_TRUE(AguardaResposta(avisos)) << ::testing::PrintToString(Corpos());
+    const auto cabecalhos = cliente->Cabecalhos();
+    ASSERT_EQ(std::count(cabecalhos.begin(), cabecalhos.end(), "CRT"),
+              std::count(anteriores.begin(), anteriores.end(), "CRT") + 1);
     if (derruba) {
       Derruba();
     } else {
@@ -339,7 +349,7 @@ TEST_F(TEFServicoProcesso, ALateApprovalIsUndoneNeverDeletedAndNumbersDoNotRepea
     if (!derruba) {
       EXPECT_TRUE(Recebeu(R"({"Mensagem":"Finalizado","Retorno":"Cancelado"})"));
     }
-    cliente->Sinaliza();
+    cliente->AbrePortao();
     ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas; }, 60s));
     cliente->Roteiro(RoteiroAprovado());
     const size_t antes = cliente->Cabecalhos().size();
@@ -736,6 +746,25 @@ TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivat
 
 // A confirmation the library refuses is reported to the POS, and after a crash the service,
 // which had the confirmation on its way, confirms it again instead of undoing it.
+// The POS reads a failed activation's error over SOAP: a C++ library's text never reaches it.
+// The PayGo Web library's folder named by the environment is past what the file system takes,
+// and checking it fails with the library's filesystem_error: the POS gets the operation's
+// message, the general log the detail.
+TEST_F(TEFPayGoWebProcesso, ALibrarysErrorReachesThePosAsTheOperationsMessageWithItsDetailLogged) {
+  Derruba();
+  ambiente["PathPGWebLib"] = "/tmp/" + std::string(300, 'x');
+  ASSERT_NO_FATAL_FAILURE(Inicia());
+  lib.Script(kVersao);
+  EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "-1");
+  EXPECT_EQ(UltimoErro(), "Erro interno ao executar TEF_Ativar; os detalhes foram registrados no log.");
+  const std::string log = test::ReadLogs(pasta.dir.Path());
+  EXPECT_NE(log.find("IVexollTEFWS.TEF_Ativar - erro interno:\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("File name too long"), std::string::npos) << log;
+  // The program's own refusal still reaches the POS as it is written.
+  EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(99, pos.Url("/tef"))), "-1");
+  EXPECT_EQ(UltimoErro(), "Tipo do TEF inválido: 99");
+}
+
 TEST_F(TEFPayGoWebProcesso, ARefusedConfirmationIsReportedAndConfirmedAgainAfterACrash) {
   const std::string confirmado = R"({"Mensagem":"Confirmado","Retorno":"Aberto"})";
   ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());

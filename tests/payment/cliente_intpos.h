@@ -35,7 +35,7 @@ class TClienteIntpos {
     namespace fs = std::filesystem;
     for (const auto& f : {FPrograma, FReq, FResp, FSTS, pArquivos.Temp})
       fs::create_directories(fs::path(f).parent_path());
-    for (const char* sufixo : {".parar", ".sinal", ".fins", ".inicios", ".pedidos", ".tempos", ".argumentos"})
+    for (const char* sufixo : {".parar", ".fins", ".inicios", ".pedidos", ".tempos", ".argumentos", ".portao"})
       fs::remove(FPrograma + sufixo);
     fs::copy_file(pFonte, FPrograma, fs::copy_options::overwrite_existing);
     fs::permissions(FPrograma, fs::perms::owner_all);
@@ -66,8 +66,9 @@ class TClienteIntpos {
     Aguarda([&] { return Linhas(".fins").size() >= Linhas(".inicios").size(); });
     std::filesystem::remove(FPrograma + ".parar");
   }
-  // Lets a script step with "aguarda_sinal" write its answer (one answer a signal).
-  void Sinaliza() { std::ofstream(FPrograma + ".sinal").put('\n'); }
+  // Lets the steps scripted with "portao" write their files, or holds the next ones again.
+  void AbrePortao() { std::ofstream(FPrograma + ".portao").put('\n'); }
+  void FechaPortao() { std::filesystem::remove(FPrograma + ".portao"); }
   int Inicios() const { return static_cast<int>(Linhas(".inicios").size()); }
   // The requests it read, each as its lines.
   std::vector<std::vector<std::string>> Pedidos() const {
@@ -104,7 +105,7 @@ class TClienteIntpos {
  private:
   template <class F>
   static bool Aguarda(F pCondicao) {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 3000; ++i) {  // hang guard: thirty seconds, for a busy machine to start a program
       if (pCondicao()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -252,13 +252,13 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
 // An approval that lands after its payment gave up waiting (here after EsperaResp, also in the
 // moment between the end of the wait and the end of the payment), or while no component ran,
 // is undone before the next request and reported; it is never deleted unsettled. The client
-// answers when the test signals it, once the component is out of the way: no pause decides
+// answers once the test opens its gate, when the component is out of the way: no pause decides
 // which comes first.
 TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
   auto& gp = GP(gpTefDial);
   const std::string aprovada = R"("009-000": "0", "010-000": "REDE", "012-000": "444444", "027-000": "F9",
       "028-000": "1", "029-001": "\"VIA\"")";
-  auto cliente = Cliente(gp, R"({"CRT": {"aguarda_sinal": true, "campos": {)" + aprovada +
+  auto cliente = Cliente(gp, R"({"CRT": {"portao": true, "campos": {)" + aprovada +
                                  R"(}}, "ADM": {"campos": {"009-000": "0"}}})");
   ASSERT_TRUE(cliente->Inicia());
   Estado = "V";
@@ -266,7 +266,7 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
   tef->OnDepoisCancelarTransacoes = [&](TZUZiTEFDRespostasPendentes& lista) {
     for (int i = 0; i < lista.Count(); ++i) desfeitas.push_back(lista.Objects(i)->NSU);
   };
-  // Hang guard: the client answers at once when signalled, even on a busy machine.
+  // Hang guard: the client answers as soon as its gate opens, even on a busy machine.
   constexpr auto kGuarda = std::chrono::seconds(60);
   enum Quando { DepoisDoPagamento, NoFimDaEspera, ComOServicoParado };
   struct Caso {
@@ -279,6 +279,7 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
     SCOPED_TRACE(c.nome);
     desfeitas.clear();
     Log.clear();
+    cliente->FechaPortao();
     tef->ControleDePendenciaExternoNaInicializacao = true;
     tef->Inicializar(gpTefDial);
     const size_t antes = cliente->Cabecalhos().size();
@@ -290,23 +291,23 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
       tef->DesInicializar(gpTefDial);
       test::WriteFile(gp.ArqTemp(), "000-000 = CRT\r\n001-000 = 99\r\n003-000 = 1000\r\n999-999 = 0\r\n");
       fs::rename(gp.ArqTemp(), gp.ArqReq());
-      cliente->Sinaliza();
+      cliente->AbrePortao();
     } else {
       // The answer wait ends at once; the approval lands after it, when the payment is over
       // or before the payment has finished with the failed answer.
       gp.EsperaResp = 0;
-      bool sinalizado = false;
+      bool aberto = false;
       if (c.quando == NoFimDaEspera)
         tef->OnAguardaResp = [&](const std::string& arquivo, int segundos, bool&) {
-          if (segundos >= 0 || arquivo != gp.ArqResp() || sinalizado) return;
-          sinalizado = true;
-          cliente->Sinaliza();
+          if (segundos >= 0 || arquivo != gp.ArqResp() || aberto) return;
+          aberto = true;
+          cliente->AbrePortao();
           EXPECT_TRUE(test::WaitUntil(respondeu, kGuarda));
         };
       EXPECT_FALSE(tef->CRT(10, "01"));
       tef->OnAguardaResp = nullptr;
       gp.EsperaResp = 300;
-      if (!sinalizado) cliente->Sinaliza();
+      if (!aberto) cliente->AbrePortao();
     }
     ASSERT_TRUE(test::WaitUntil(respondeu, kGuarda));
     EXPECT_TRUE(fs::exists(gp.ArqResp()));
