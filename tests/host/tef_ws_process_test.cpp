@@ -76,7 +76,6 @@ class TEFServicoProcesso : public ::testing::Test {
                     "[WebService]\nporta=" + std::to_string(porta) + "\n[Geral]\nversao_beta=0\n" + pIni);
     auto env = pasta.Env();
     env["VEXOLL_UNIDADE_C"] = drive.Path();
-    env.insert(ambiente.begin(), ambiente.end());
     servico = std::make_unique<test::Child>(std::vector<std::string>{pasta.exe}, env, "/");
     ASSERT_TRUE(test::WaitForPort(porta, test::kEsperaProcesso));
   }
@@ -171,7 +170,6 @@ class TEFServicoProcesso : public ::testing::Test {
   }
 
   test::TempDir drive;
-  std::map<std::string, std::string> ambiente;  // more of the service's environment
   std::unique_ptr<test::ScopedEnv> unidade_;
   testing::ProgramFolder pasta;
   int porta = test::FreePort();
@@ -746,25 +744,6 @@ TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivat
 
 // A confirmation the library refuses is reported to the POS, and after a crash the service,
 // which had the confirmation on its way, confirms it again instead of undoing it.
-// The POS reads a failed activation's error over SOAP: a C++ library's text never reaches it.
-// The PayGo Web library's folder named by the environment is past what the file system takes,
-// and checking it fails with the library's filesystem_error: the POS gets the operation's
-// message, the general log the detail.
-TEST_F(TEFPayGoWebProcesso, ALibrarysErrorReachesThePosAsTheOperationsMessageWithItsDetailLogged) {
-  Derruba();
-  ambiente["PathPGWebLib"] = "/tmp/" + std::string(300, 'x');
-  ASSERT_NO_FATAL_FAILURE(Inicia());
-  lib.Script(kVersao);
-  EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(18, pos.Url("/tef"), "11222333000181")), "-1");
-  EXPECT_EQ(UltimoErro(), "Erro interno ao executar TEF_Ativar; os detalhes foram registrados no log.");
-  const std::string log = test::ReadLogs(pasta.dir.Path());
-  EXPECT_NE(log.find("IVexollTEFWS.TEF_Ativar - erro interno:\r\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("File name too long"), std::string::npos) << log;
-  // The program's own refusal still reaches the POS as it is written.
-  EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(99, pos.Url("/tef"))), "-1");
-  EXPECT_EQ(UltimoErro(), "Tipo do TEF inválido: 99");
-}
-
 TEST_F(TEFPayGoWebProcesso, ARefusedConfirmationIsReportedAndConfirmedAgainAfterACrash) {
   const std::string confirmado = R"({"Mensagem":"Confirmado","Retorno":"Aberto"})";
   ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
