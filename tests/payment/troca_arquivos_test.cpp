@@ -257,14 +257,15 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
   EXPECT_NE(Log.find("LerRespostaRequisicao: CRT, Resposta não recebida: transação não aprovada"), std::string::npos);
 }
 
-// An approval that lands after its payment gave up waiting (here after EsperaResp), or while
-// no component ran, is undone before the next request and reported; it is never deleted
-// unsettled.
+// An approval that lands after its payment gave up waiting (here after EsperaResp, also in the
+// moment between the end of the wait and the end of the payment), or while no component ran,
+// is undone before the next request and reported; it is never deleted unsettled. The client
+// answers once the test opens its gate, when the component is out of the way: no pause decides
+// which comes first.
 TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
   auto& gp = GP(gpTefDial);
   const std::string aprovada = R"("009-000": "0", "010-000": "REDE", "012-000": "444444", "027-000": "F9",
       "028-000": "1", "029-001": "\"VIA\"")";
-  // The approval is written once the test opens the gate, after the payment gave up.
   auto cliente = Cliente(gp, R"({"CRT": {"portao": true, "campos": {)" + aprovada +
                                  R"(}}, "ADM": {"campos": {"009-000": "0"}}})");
   ASSERT_TRUE(cliente->Inicia());
@@ -273,44 +274,64 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
   tef->OnDepoisCancelarTransacoes = [&](TZUZiTEFDRespostasPendentes& lista) {
     for (int i = 0; i < lista.Count(); ++i) desfeitas.push_back(lista.Objects(i)->NSU);
   };
+  // Hang guard: the client answers as soon as its gate opens, even on a busy machine.
+  constexpr auto kGuarda = std::chrono::seconds(60);
+  enum Quando { DepoisDoPagamento, NoFimDaEspera, ComOServicoParado };
   struct Caso {
     const char* nome;
-    bool reinicia;
-  } casos[] = {{"depois da espera", false}, {"com o serviço parado", true}};
+    Quando quando;
+  } casos[] = {{"depois da espera", DepoisDoPagamento},
+               {"no fim da espera", NoFimDaEspera},
+               {"com o serviço parado", ComOServicoParado}};
   for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
     desfeitas.clear();
     Log.clear();
+    cliente->FechaPortao();
     tef->ControleDePendenciaExternoNaInicializacao = true;
     tef->Inicializar(gpTefDial);
     const size_t antes = cliente->Cabecalhos().size();
     const size_t respostas = cliente->Tempos().size();
-    if (c.reinicia) {
-      // The request was sent and the component went away before the answer came.
+    const auto respondeu = [&] { return cliente->Tempos().size() > respostas; };
+    if (c.quando == ComOServicoParado) {
+      // The request was sent and the component went away before the answer came. The
+      // request appears whole, by rename, as the component writes it.
       tef->DesInicializar(gpTefDial);
-      cliente->Roteiro(R"({"CRT": {"atraso_resposta": 0.5, "campos": {)" + aprovada + "}}}");
-      test::WriteFile(gp.ArqReq(), "000-000 = CRT\r\n001-000 = 99\r\n003-000 = 1000\r\n999-999 = 0\r\n");
-    } else {
-      gp.EsperaResp = 1;
-      EXPECT_FALSE(tef->CRT(10, "01")) << c.nome;
-      gp.EsperaResp = 300;
+      test::WriteFile(gp.ArqTemp(), "000-000 = CRT\r\n001-000 = 99\r\n003-000 = 1000\r\n999-999 = 0\r\n");
+      fs::rename(gp.ArqTemp(), gp.ArqReq());
       cliente->AbrePortao();
+    } else {
+      // The answer wait ends at once; the approval lands after it, when the payment is over
+      // or before the payment has finished with the failed answer.
+      gp.EsperaResp = 0;
+      bool aberto = false;
+      if (c.quando == NoFimDaEspera)
+        tef->OnAguardaResp = [&](const std::string& arquivo, int segundos, bool&) {
+          if (segundos >= 0 || arquivo != gp.ArqResp() || aberto) return;
+          aberto = true;
+          cliente->AbrePortao();
+          EXPECT_TRUE(test::WaitUntil(respondeu, kGuarda));
+        };
+      EXPECT_FALSE(tef->CRT(10, "01"));
+      tef->OnAguardaResp = nullptr;
+      gp.EsperaResp = 300;
+      if (!aberto) cliente->AbrePortao();
     }
-    ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() > respostas && fs::exists(gp.ArqResp()); },
-                                std::chrono::seconds(30)));
-    cliente->Roteiro(R"({"ADM": {"campos": {"009-000": "0"}}})");
-    if (c.reinicia) tef->Inicializar(gpTefDial);
-    EXPECT_TRUE(tef->ADM()) << c.nome;
+    ASSERT_TRUE(test::WaitUntil(respondeu, kGuarda));
+    EXPECT_TRUE(fs::exists(gp.ArqResp()));
+    if (c.quando == ComOServicoParado) tef->Inicializar(gpTefDial);
+    EXPECT_TRUE(tef->ADM());
     Linhas depois;
     const auto cabecalhos = cliente->Cabecalhos("012-000");
     for (size_t i = antes; i < cabecalhos.size(); ++i)
       if (cabecalhos[i] != "ATV" && cabecalhos[i] != "CRT") depois.push_back(cabecalhos[i]);
-    EXPECT_EQ(depois, (Linhas{"NCN 444444", "ADM"})) << c.nome;
-    EXPECT_EQ(desfeitas, Linhas{"444444"}) << c.nome;
-    EXPECT_NE(Log.find("Resposta aprovada fora de hora: CRT ID: "), std::string::npos) << c.nome << Log;
+    EXPECT_EQ(depois, (Linhas{"NCN 444444", "ADM"}));
+    EXPECT_EQ(desfeitas, Linhas{"444444"});
+    EXPECT_NE(Log.find("Resposta aprovada fora de hora: CRT ID: "), std::string::npos) << Log;
     EXPECT_NE(Log.find("NSU: 444444, Valor: 10,00, Linhas de comprovante: 1; será desfeita (NCN)"), std::string::npos)
-        << c.nome << Log;
+        << Log;
     EXPECT_FALSE(fs::exists(gp.ArqResp()));
-    EXPECT_EQ(Backups(), Linhas{}) << c.nome;
+    EXPECT_EQ(Backups(), Linhas{});
     tef->DesInicializar(gpTefDial);
   }
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
@@ -276,6 +277,7 @@ void TZUZiTEFDClassTXT::LerRespostaRequisicao() {
   VerificarIniciouRequisicao();
   TZUZiTEFD& tefd = TEFD();
   Resp().Clear();
+  FRespostaLida = false;
   const std::string cabecalho = Name + " LerRespostaRequisicao: " + Req().Header();
   // The operator may need the client program's own windows.
   if (!ContidoEm("CNF|ATV", Req().Header()) && tefd.TecladoBloqueado()) tefd.BloquearMouseTeclado(false);
@@ -304,6 +306,7 @@ void TZUZiTEFDClassTXT::LerRespostaRequisicao() {
       Resp().LeArquivo(ArqResp());
       if (VerificarRespostaRequisicao()) {
         if (LogDebug) GravaLog(LinhasTXT(Resp().Conteudo));
+        FRespostaLida = true;
         break;
       }
       GravaLog(cabecalho + ", Arquivo inválido desprezado: \"" + ArqResp() + "\"\r\n" + LinhasTXT(Resp().Conteudo));
@@ -315,6 +318,13 @@ void TZUZiTEFDClassTXT::LerRespostaRequisicao() {
     throw;
   }
   Termina();
+}
+
+void TZUZiTEFDClassTXT::FinalizarResposta(bool pApagarArquivo) {
+  // Given up, the client may still approve at any moment, also between the end of the wait
+  // and here: an answer not read is not deleted unsettled.
+  const bool lida = std::exchange(FRespostaLida, false);
+  TZUZiTEFDClass::FinalizarResposta(pApagarArquivo && lida);
 }
 
 // --- Auttar --------------------------------------------------------------------------------

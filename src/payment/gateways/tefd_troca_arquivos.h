@@ -29,6 +29,9 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   void IniciarRequisicao(const std::string& pHeader, int32_t pID = 0) override;
   void FinalizarRequisicao() override;
   void LerRespostaRequisicao() override;
+  // Deletes only the answer this request read: a file that landed after the wait ended is a
+  // late answer, left for LiquidaRespostaTardia.
+  void FinalizarResposta(bool pApagarArquivo) override;
 
   // An approved answer that no request of this run awaits (it came after its wait ended, or
   // while the service was down) is never just deleted: before a new request it is undone
@@ -42,6 +45,8 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   // being printed; the settling of those is theirs.
   bool RespostaConhecida(const TZUZiTEFDResp& pResp) const;
   bool FLiquidandoTardia = false;
+  // LerRespostaRequisicao accepted an answer file that FinalizarResposta has not handled yet.
+  bool FRespostaLida = false;
 
   // Waits on pArquivo until it exists, the interrupt flag is raised or pLimite seconds
   // pass; OnAguardaResp gets pArquivoEvento and the seconds left (pRegressivo) or past.
