@@ -185,8 +185,12 @@ TEST_F(ArqProprio, ASilentClientIsAwaitedWithinTheOperationBoundOrUntilInterrupt
     // One wait: given up once at its bound, or ended at the first tick that asked to interrupt.
     const auto excedido = Log.find("Tempo limite de espera excedido");
     EXPECT_EQ(excedido == std::string::npos, c.interrompe) << Log;
-    if (excedido != std::string::npos) EXPECT_EQ(Log.find("Tempo limite", excedido + 1), std::string::npos) << Log;
-    if (c.interrompe) EXPECT_EQ(segundos.size(), 2u) << ::testing::PrintToString(segundos);
+    if (excedido != std::string::npos) {
+      EXPECT_EQ(Log.find("Tempo limite", excedido + 1), std::string::npos) << Log;
+    }
+    if (c.interrompe) {
+      EXPECT_EQ(segundos.size(), 2u) << ::testing::PrintToString(segundos);
+    }
     ASSERT_FALSE(segundos.empty());
     EXPECT_EQ(segundos.back(), -1);
     EXPECT_FALSE(banese().AguardandoResposta());
