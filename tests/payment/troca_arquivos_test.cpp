@@ -189,7 +189,7 @@ TEST_F(TrocaArquivos, WrongOrLeftoverAnswersAreRefusedDiscardedOrSettled) {
   } casos[] = {
       {"status de outra requisição", R"({"ADM": {"sts": "id_errado", "resposta_antes": true, "campos": {"009-000": "0"}}})",
        "", "Falha na comunicação com o Gereciador Padrão: TEF_DIAL", "", {"ATV", "ATV", "ADM"}},
-      {"resposta de uma requisição anterior", R"({"ADM": {"anterior": true, "campos": {"009-000": "0"}}})", "",
+      {"resposta de uma requisição anterior", R"({"ADM": {"anterior": {"009-000": "FF"}, "campos": {"009-000": "0"}}})", "",
        "(no error)", "LerRespostaRequisicao: ADM, Arquivo inválido desprezado: \"", {"ATV", "ATV", "ADM"}},
       {"resposta recusada deixada", "{}", deixada + "009-000 = ff\r\n999-999 = 0\r\n", "", "", {"ATV"}},
       {"resposta aprovada deixada", "{}", deixada + "009-000 = 0\r\n999-999 = 0\r\n", "", "",
@@ -244,8 +244,10 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
   } casos[] = {{1, false}, {300, true}};
   for (const auto& c : casos) {
     gp.EsperaResp = c.esperaResp;
-    tef->OnAguardaResp = [&](const std::string& arquivo, int, bool& interrompe) {
+    int esperados = -1;
+    tef->OnAguardaResp = [&](const std::string& arquivo, int segundos, bool& interrompe) {
       interrompe = c.interrompe && arquivo == gp.ArqResp();
+      if (arquivo == gp.ArqResp()) esperados = std::max(esperados, segundos);
     };
     const auto inicio = Relogio::now();
     EXPECT_EQ(test::ErrorOf([&] { EXPECT_FALSE(tef->CRT(10, "01")); }), "(no error)");
@@ -253,6 +255,8 @@ TEST_F(TrocaArquivos, AnAnswerThatNeverComesIsNotApproved) {
     EXPECT_LT(Relogio::now() - inicio, std::chrono::seconds(30));
     EXPECT_EQ(tef->RespostasPendentes().Count(), 0);
     EXPECT_EQ(Backups(), Linhas{});
+    // The wait runs its whole bound, its last tick past it; an interrupted one ends at once.
+    EXPECT_EQ(esperados, c.interrompe ? 0 : c.esperaResp);
   }
   EXPECT_NE(Log.find("LerRespostaRequisicao: CRT, Resposta não recebida: transação não aprovada"), std::string::npos);
 }
@@ -276,13 +280,14 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
   };
   // Hang guard: the client answers as soon as its gate opens, even on a busy machine.
   constexpr auto kGuarda = std::chrono::seconds(60);
-  enum Quando { DepoisDoPagamento, NoFimDaEspera, ComOServicoParado };
+  enum Quando { DepoisDoPagamento, NoFimDaEspera, ComOServicoParado, NaVerificacaoDeAtividade };
   struct Caso {
     const char* nome;
     Quando quando;
   } casos[] = {{"depois da espera", DepoisDoPagamento},
                {"no fim da espera", NoFimDaEspera},
-               {"com o serviço parado", ComOServicoParado}};
+               {"com o serviço parado", ComOServicoParado},
+               {"na verificação de atividade da requisição seguinte", NaVerificacaoDeAtividade}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
     desfeitas.clear();
@@ -315,12 +320,26 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
       EXPECT_FALSE(tef->CRT(10, "01"));
       tef->OnAguardaResp = nullptr;
       gp.EsperaResp = 300;
-      if (!aberto) cliente->AbrePortao();
+      if (c.quando == NaVerificacaoDeAtividade) {
+        // The approval lands while the next request's activity check awaits its status: the
+        // client writes it before it reads that check.
+        tef->OnAguardaResp = [&](const std::string& arquivo, int segundos, bool&) {
+          if (segundos < 0 || arquivo != gp.ArqSTS() || aberto) return;
+          aberto = true;
+          cliente->AbrePortao();
+          EXPECT_TRUE(test::WaitUntil(respondeu, kGuarda));
+        };
+      } else if (!aberto) {
+        cliente->AbrePortao();
+      }
     }
-    ASSERT_TRUE(test::WaitUntil(respondeu, kGuarda));
-    EXPECT_TRUE(fs::exists(gp.ArqResp()));
+    if (c.quando != NaVerificacaoDeAtividade) {
+      ASSERT_TRUE(test::WaitUntil(respondeu, kGuarda));
+      EXPECT_TRUE(fs::exists(gp.ArqResp()));
+    }
     if (c.quando == ComOServicoParado) tef->Inicializar(gpTefDial);
     EXPECT_TRUE(tef->ADM());
+    tef->OnAguardaResp = nullptr;
     Linhas depois;
     const auto cabecalhos = cliente->Cabecalhos("012-000");
     for (size_t i = antes; i < cabecalhos.size(); ++i)
@@ -334,6 +353,32 @@ TEST_F(TrocaArquivos, ALateApprovalIsUndoneBeforeTheNextRequest) {
     EXPECT_EQ(Backups(), Linhas{});
     tef->DesInicializar(gpTefDial);
   }
+}
+
+// The previous payment's approval lands while another request awaits its own answer: it is
+// not that request's answer, and not garbage either. It is set aside, the request takes its
+// own answer, and the approval is undone before the next request.
+TEST_F(TrocaArquivos, AnotherRequestsApprovalDuringTheWaitIsUndoneNotDiscarded) {
+  auto& gp = GP(gpTefDial);
+  auto cliente = Cliente(gp, R"({"ADM": {"anterior": {"000-000": "CRT", "003-000": "1000", "010-000": "REDE",
+      "012-000": "444444", "027-000": "F9"}, "campos": {"009-000": "0"}}})");
+  ASSERT_TRUE(cliente->Inicia());
+  Linhas desfeitas;
+  tef->OnDepoisCancelarTransacoes = [&](TZUZiTEFDRespostasPendentes& lista) {
+    for (int i = 0; i < lista.Count(); ++i) desfeitas.push_back(lista.Objects(i)->NSU);
+  };
+  tef->Inicializar(gpTefDial);
+  EXPECT_TRUE(tef->ADM());
+  EXPECT_EQ(desfeitas, Linhas{});
+  EXPECT_EQ(Backups(), Linhas{"ZUZi_TEF_DIAL.tardia"});
+  EXPECT_EQ(Log.find("Arquivo inválido desprezado"), std::string::npos) << Log;
+  EXPECT_NE(Log.find("Resposta aprovada fora de hora: CRT ID: "), std::string::npos) << Log;
+  cliente->Roteiro(R"({"ADM": {"campos": {"009-000": "0"}}})");
+  EXPECT_TRUE(tef->ADM());
+  EXPECT_EQ(SemATV(cliente->Cabecalhos("012-000")), (Linhas{"ADM", "NCN 444444", "ADM"}));
+  EXPECT_EQ(desfeitas, Linhas{"444444"});
+  EXPECT_FALSE(fs::exists(gp.ArqResp()));
+  EXPECT_EQ(Backups(), Linhas{});
 }
 
 // The request number goes on across restarts of the gateway, however quick: an old answer

@@ -146,30 +146,56 @@ bool TZUZiTEFDClassTXT::RespostaConhecida(const TZUZiTEFDResp& pResp) const {
   return false;
 }
 
+std::string TZUZiTEFDClassTXT::ReservaArquivoResposta() {
+  const std::string reservado = ArqResp() + ".reservado";
+  if (std::rename(ArqResp().c_str(), reservado.c_str()) != 0) return "";
+  return reservado;
+}
+
+bool TZUZiTEFDClassTXT::SeparaRespostaAlheia(const std::string& pReservado, const std::string& pCabecalho) {
+  auto resp = CriarResposta(Tipo());
+  bool lida = true;
+  try {
+    resp->LeArquivo(pReservado);
+  } catch (...) {
+    lida = false;
+  }
+  // A pending answer of this sale, a backup or the report being printed: settled by their
+  // own steps, the copy in the answer file is not needed.
+  if (lida && RespostaConhecida(*resp)) {
+    ApagaEVerifica(pReservado);
+    return false;
+  }
+  if (!lida || !resp->TransacaoAprovada() || ContidoEm("ATV|CNF|NCN", resp->Header)) {
+    GravaLog(pCabecalho + ", Arquivo inválido desprezado: \"" + ArqResp() + "\"\r\n" + LinhasTXT(resp->Conteudo));
+    ApagaEVerifica(pReservado);
+    return false;
+  }
+  GravaLog(Name + " Resposta aprovada fora de hora: " + resp->Header + " ID: " + std::to_string(resp->ID) +
+           ", Rede: " + resp->Rede + ", NSU: " + resp->NSU + ", Valor: " + core::FormatFloat("0.00", resp->ValorTotal) +
+           ", Linhas de comprovante: " + std::to_string(resp->QtdLinhasComprovante) + "; será desfeita (NCN)");
+  const std::string guardada = ArquivoRespostaTardia();
+  if (ExisteArquivoTEF(guardada)) {
+    // Another one is being undone: this one is kept, never overwritten nor deleted.
+    const std::string outra = guardada + "." + std::to_string(resp->ID);
+    GravaArquivoSeguroTEF(*resp, outra);
+    ApagaEVerifica(pReservado);
+    GravaLog(Name + " Resposta fora de hora mantida para o operador: " + outra, true);
+    return false;
+  }
+  GravaArquivoSeguroTEF(*resp, guardada);
+  ApagaEVerifica(pReservado);
+  return true;
+}
+
 void TZUZiTEFDClassTXT::LiquidaRespostaTardia() {
   // The undo is a request itself; the pending settling reads the answer file on its own.
   if (FLiquidandoTardia || fpLiquidandoPendentes) return;
   const std::string guardada = ArquivoRespostaTardia();
   auto resp = CriarResposta(Tipo());
   if (!ExisteArquivoTEF(guardada)) {
-    if (!ExisteArquivoTEF(ArqResp())) return;
-    try {
-      resp->LeArquivo(ArqResp());
-    } catch (...) {
-      return;
-    }
-    if (RespostaConhecida(*resp)) return;
-    const std::string descricao = resp->Header + " ID: " + std::to_string(resp->ID) + ", Rede: " + resp->Rede +
-                                  ", NSU: " + resp->NSU;
-    if (!resp->TransacaoAprovada() || ContidoEm("ATV|CNF|NCN", resp->Header)) {
-      GravaLog(Name + " Resposta fora de hora desprezada: " + descricao);
-      return;
-    }
-    GravaLog(Name + " Resposta aprovada fora de hora: " + descricao + ", Valor: " +
-             core::FormatFloat("0.00", resp->ValorTotal) + ", Linhas de comprovante: " +
-             std::to_string(resp->QtdLinhasComprovante) + "; será desfeita (NCN)");
-    GravaArquivoSeguroTEF(*resp, guardada);
-    ApagaEVerifica(ArqResp());
+    const std::string reservado = ReservaArquivoResposta();
+    if (reservado.empty() || !SeparaRespostaAlheia(reservado, Name + " IniciarRequisicao")) return;
   }
   FLiquidandoTardia = true;
   try {
@@ -191,17 +217,33 @@ void TZUZiTEFDClassTXT::LiquidaRespostaTardia() {
 }
 
 void TZUZiTEFDClassTXT::IniciarRequisicao(const std::string& pHeader, int32_t pID) {
-  LiquidaRespostaTardia();
-  TZUZiTEFDClass::IniciarRequisicao(pHeader, pID);
+  for (;;) {
+    LiquidaRespostaTardia();
+    // The activity check in here is a request too: an approval may land meanwhile.
+    TZUZiTEFDClass::IniciarRequisicao(pHeader, pID);
+    if (fpLiquidandoPendentes) {
+      // The pending settling has read the answer file already.
+      ApagaEVerifica(ArqResp());
+      break;
+    }
+    const std::string reservado = ReservaArquivoResposta();
+    if (reservado.empty() || !SeparaRespostaAlheia(reservado, Name + " IniciarRequisicao: " + pHeader)) break;
+    // A late approval goes first: it is undone, and this request starts anew.
+    if (FLiquidandoTardia) break;
+  }
   ApagaEVerifica(ArqTemp());
   ApagaEVerifica(ArqReq());
-  ApagaEVerifica(ArqResp());
   ApagaEVerifica(ArqSTS());
   Req().Conteudo.GravarArquivo(ArqTemp());
 }
 
 bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento,
                                        int32_t pLimite, bool pRegressivo) {
+  return AguardaArquivo(pArquivo, pArquivoEvento, RelogioTEF::now() + std::chrono::seconds(pLimite), pRegressivo);
+}
+
+bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento,
+                                       std::chrono::steady_clock::time_point pLimite, bool pRegressivo) {
   TZUZiTEFD& tefd = TEFD();
   std::string pasta = std::filesystem::path(pArquivo).parent_path().string();
   if (pasta.empty()) pasta = ".";
@@ -210,7 +252,7 @@ bool TZUZiTEFDClassTXT::AguardaArquivo(const std::string& pArquivo, const std::s
   TVigiaPastaTEF& vigia = *FVigia;
   vigia.Descarta();
   const auto inicio = RelogioTEF::now();
-  const auto limite = inicio + std::chrono::seconds(pLimite);
+  const auto limite = pLimite;
   bool interrompe = false;
   bool recebido = false;
   fpAguardandoResposta = true;
@@ -292,8 +334,7 @@ void TZUZiTEFDClassTXT::LerRespostaRequisicao() {
     const auto limite = RelogioTEF::now() + std::chrono::seconds(EsperaResp);
     for (;;) {
       GravaLog(cabecalho + ", Aguardando: " + ArqResp());
-      const auto resta = std::chrono::duration_cast<std::chrono::seconds>(limite - RelogioTEF::now()).count();
-      const bool recebido = AguardaArquivo(ArqResp(), tefd.ArqResp(), static_cast<int32_t>(std::max<long long>(resta, 0)), false);
+      const bool recebido = AguardaArquivo(ArqResp(), tefd.ArqResp(), limite, false);
       GravaLog(cabecalho + ", Fim da Espera de: " + ArqResp() + " " + (recebido ? "Recebido" : "Não recebido"));
       if (!recebido) {
         // Given up or interrupted: not approved. An answer arriving later stays unconfirmed
@@ -303,15 +344,20 @@ void TZUZiTEFDClassTXT::LerRespostaRequisicao() {
         break;
       }
       GravaLog(cabecalho + ", Verificando conteudo de: " + ArqResp());
-      Resp().LeArquivo(ArqResp());
+      // Claimed before it is judged: what is kept or set aside is what was read.
+      const std::string reservado = ReservaArquivoResposta();
+      if (reservado.empty()) continue;
+      Resp().LeArquivo(reservado);
       if (VerificarRespostaRequisicao()) {
+        if (std::rename(reservado.c_str(), ArqResp().c_str()) != 0)
+          throw EZUZiTEFArquivo("Erro ao Renomear:\r\n" + reservado + "para:" + "\r\n" + ArqResp());
         if (LogDebug) GravaLog(LinhasTXT(Resp().Conteudo));
         FRespostaLida = true;
         break;
       }
-      GravaLog(cabecalho + ", Arquivo inválido desprezado: \"" + ArqResp() + "\"\r\n" + LinhasTXT(Resp().Conteudo));
       Resp().Clear();
-      std::remove(ArqResp().c_str());
+      // Another request's answer: a late approval is kept to be undone before the next request.
+      SeparaRespostaAlheia(reservado, cabecalho);
     }
   } catch (...) {
     Termina();

@@ -3,6 +3,7 @@
 // requests and answers are intpos files in a pair of folders. A request is written under a
 // temporary name and renamed into place, so the client program never reads half of it; the
 // client acknowledges it with a status file and, for most requests, writes an answer file.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,8 +34,8 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   // late answer, left for LiquidaRespostaTardia.
   void FinalizarResposta(bool pApagarArquivo) override;
 
-  // An approved answer that no request of this run awaits (it came after its wait ended, or
-  // while the service was down) is never just deleted: before a new request it is undone
+  // An approved answer that no request of this run awaits (it came after its wait ended, during
+  // another request, or while the service was down) is never just deleted: before a new request it is undone
   // (NCN), logged and reported as a cancelled transaction. It is kept in a file of its own
   // until the undo went through.
   void LiquidaRespostaTardia();
@@ -52,6 +53,15 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   // pass; OnAguardaResp gets pArquivoEvento and the seconds left (pRegressivo) or past.
   bool AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento, int32_t pLimite,
                       bool pRegressivo);
+  // The same up to a moment: a wait bound across several files keeps its fractions of a second.
+  bool AguardaArquivo(const std::string& pArquivo, const std::string& pArquivoEvento,
+                      std::chrono::steady_clock::time_point pLimite, bool pRegressivo);
+  // Moves the answer file aside before it is judged, so that the client writing a new one
+  // meanwhile loses nothing; empty when there is none.
+  std::string ReservaArquivoResposta();
+  // Judges a claimed answer that is not the awaited one: an approval no request of this run
+  // knows is logged and kept in the late answer file to be undone (true); anything else goes.
+  bool SeparaRespostaAlheia(const std::string& pReservado, const std::string& pCabecalho);
 
   // The watch of the folder last waited on, kept: setting one up and closing it costs more
   // than a whole exchange.
