@@ -418,8 +418,8 @@ TEST_F(TEFServicoProcesso, NonsenseAmountsAreUndoneAndEveryFailureIsLogged) {
 TEST_F(TEFServicoProcesso, CardDataIsMaskedInEveryLogAndItsFilesArePrivate) {
   const std::string arqLog = pasta.dir / "tef.log";
   Soap("TEF_SetArqLOG", "<pArqLOG>" + arqLog + "</pArqLOG>");
-  // An answer of the request before comes first, so the whole file is logged as discarded.
-  cliente->Roteiro(R"({"CRT": {"anterior": true, "campos": {"009-000": "0", "010-000": "REDECARD",
+  // A refused answer of the request before comes first, so the whole file is logged as discarded.
+  cliente->Roteiro(R"({"CRT": {"anterior": {"009-000": "FF"}, "campos": {"009-000": "0", "010-000": "REDECARD",
       "012-000": "998877", "027-000": "F1", "300-002": "JOAO DA SILVA", "715-017": "MARIA SOUZA",
       "041-000": "4111 1111 1111 1111 5500-0000-0000-0004", "042-000": "4111111111111111=25121010000012345678",
       "043-000": "%B4111111111111111^SILVA/JOAO^2512101000?"}}})");

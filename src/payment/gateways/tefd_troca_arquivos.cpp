@@ -347,8 +347,14 @@ void TZUZiTEFDClassTXT::LerRespostaRequisicao() {
       // Claimed before it is judged: what is kept or set aside is what was read.
       const std::string reservado = ReservaArquivoResposta();
       if (reservado.empty()) continue;
-      Resp().LeArquivo(reservado);
-      if (VerificarRespostaRequisicao()) {
+      bool lida = true;
+      try {
+        Resp().LeArquivo(reservado);
+      } catch (...) {
+        // Judged below like any other file that is not this request's answer.
+        lida = false;
+      }
+      if (lida && VerificarRespostaRequisicao()) {
         if (std::rename(reservado.c_str(), ArqResp().c_str()) != 0)
           throw EZUZiTEFArquivo("Erro ao Renomear:\r\n" + reservado + "para:" + "\r\n" + ArqResp());
         if (LogDebug) GravaLog(LinhasTXT(Resp().Conteudo));
