@@ -116,6 +116,6 @@ TEST(WindowProcess, TrayIconListensAtOnce) {
   ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso)) << tray.Err() << f.TodaysLog();
   EXPECT_NE(Sobre(port).find(">6.7</SistemaVersao>"), std::string::npos);
   tray.Signal(SIGTERM);
-  EXPECT_EQ(tray.Wait(vx::test::kEsperaProcesso), 0);
+  EXPECT_EQ(tray.Wait(vx::test::kEsperaProcesso), 0) << tray.Err() << f.TodaysLog();
   EXPECT_TRUE(WaitForClosed(port, vx::test::kEsperaProcesso));
 }
