@@ -19,6 +19,7 @@
 #include "platform/datetime.h"
 #include "platform/text.h"
 #include "support/crypto_tools.h"
+#include "support/servidor_http.h"
 #include "support/test_support.h"
 
 namespace vx::invoice {
@@ -386,14 +387,11 @@ TEST(FacadeSSL, ChoicesSettingsAndSharedHelpers) {
 TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
   const auto& c = CertificadoSAN();
   const std::string pfx = test::ReadFile(c.Pfx);
-  httplib::Server servidor;
-  servidor.Get("/cert.pfx", [&](const httplib::Request&, httplib::Response& res) {
+  test::ServidorEmEscuta<httplib::Server> servidor;
+  servidor->Get("/cert.pfx", [&](const httplib::Request&, httplib::Response& res) {
     res.set_content(pfx, "application/x-pkcs12");
   });
-  const int porta = servidor.bind_to_any_port("127.0.0.1");
-  std::thread t([&] { servidor.listen_after_bind(); });
-  ASSERT_TRUE(test::WaitForPort(porta, std::chrono::seconds(30)));  // hang guard
-  const std::string base = "http://127.0.0.1:" + std::to_string(porta);
+  const std::string base = "http://127.0.0.1:" + std::to_string(servidor.Inicia());
   test::TempDir dir;
   {
     TDFeSSL ssl;
@@ -410,8 +408,6 @@ TEST(CertificadoOpenSSL, DownloadsThePfxFromAnUrlAndKeepsALocalCopy) {
     EXPECT_EQ("Http erro 404, baixando Certificado de " + base + "/nada.pfx",
               test::ErrorOf<EZUZiDFeException>([&] { ssl.CarregarCertificado(); }));
   }
-  servidor.stop();
-  t.join();
 }
 
 // The NF-e status request, small enough to write here, validated by the signer and by xmllint.
