@@ -195,9 +195,13 @@ BENCHMARK(BM_ImportadorParticipanteAposPrimeiraCarga100000)
 
 // The same rows under the older schema's names, into its participant table, for 100,000 and
 // 200,000 rows: the participant rows and the rebuild of their search texts that follows the
-// addresses, beside COPY of the rows. The time of 200,000 is also given as a multiple of that
-// of 100,000 (linear: 2), and the process's resident memory before, at its peak during and
-// after the import (the peak read from the kernel's high-water mark, reset before).
+// addresses, beside COPY of the rows as the step leaves them: every column the step wrote,
+// read back after a first import, so the floor writes the search texts (about 1 KB a row) the
+// step writes. The share of COPY of the rows with their full name in place of the search text
+// (the floor these figures were first given against) is reported beside it. The time of
+// 200,000 is also given as a multiple of that of 100,000 (linear: 2), and the process's
+// resident memory before, at its peak during and after the import (the peak read from the
+// kernel's high-water mark, reset before).
 struct BaseParticipantesLegado : vx::bench::BasePOS {
   std::shared_ptr<vx::core::TCfgBancodeDados> Cfg;
   vx::dataload::TArquivo Arquivo;
@@ -207,6 +211,9 @@ struct BaseParticipantesLegado : vx::bench::BasePOS {
                                       "par_fidelizacaoid", "par_paiid", "par_plaid", "par_paridvinculado",
                                       "par_busca", "par_alteradoem"};
   std::vector<vx::core::TLinhaCopia> Copia;
+  // The rows as the step leaves them, each column as the server writes it as text.
+  std::vector<std::string> ColunasGravadas;
+  std::vector<vx::core::TLinhaCopia> Gravadas;
   int Participantes;
 
   explicit BaseParticipantesLegado(int pParticipantes)
@@ -230,6 +237,26 @@ struct BaseParticipantesLegado : vx::bench::BasePOS {
                    "INSERT INTO participante (par_chave) SELECT 'P' || g FROM generate_series(0, 99) g;"
                    "VACUUM ANALYZE participante; CHECKPOINT");
   }
+  // Reads back the rows a first import wrote (the hundred made before it among them, which it
+  // updated), every column but the id, which the table gives.
+  void LeGravadas() {
+    vx::core::TDBQuery colunas(Conn);
+    colunas.SQL().SetText(
+        "SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+        "AND table_name = 'participante' AND column_name <> 'par_id' ORDER BY ordinal_position");
+    std::string lista;
+    for (colunas.Open(); !colunas.Eof(); colunas.Next()) {
+      ColunasGravadas.push_back(colunas.Fields(0).AsString());
+      lista += (lista.empty() ? "" : ", ") + ColunasGravadas.back() + "::text";
+    }
+    vx::core::TDBQuery linhas(Conn);
+    linhas.SQL().SetText("SELECT " + lista + " FROM participante WHERE par_alteradoem IS NOT NULL ORDER BY par_id");
+    for (linhas.Open(); !linhas.Eof(); linhas.Next()) {
+      auto& linha = Gravadas.emplace_back();
+      for (int c = 0; c < linhas.FieldCount(); ++c)
+        linha.push_back(linhas.Fields(c).IsNull() ? std::nullopt : std::optional(linhas.Fields(c).AsString()));
+    }
+  }
 };
 
 // The process's resident memory (pCampo "VmRSS") or its high-water mark ("VmHWM"), in MB.
@@ -249,15 +276,29 @@ void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes) {
   vx::dataload::TServicoCarga importador(nullptr, b.Cfg);
   importador.SetGravarLogJSON(false);
   // The file import's share of the step's time (the rest is the rebuild of the search texts).
-  double copia = 0, total = 0, repouso = 0, pico = 0, depois = 0, arquivo = 0;
+  double copia = 0, copiaNome = 0, total = 0, repouso = 0, pico = 0, depois = 0, arquivo = 0;
+  b.Esvazia();
+  importador.ImportaParticipante("participante", &b.Arquivo);
+  importador.UpdateParticipante();
+  b.LeGravadas();
+  if (b.Gravadas.size() != static_cast<size_t>(pParticipantes)) state.SkipWithError("rows not read back");
+  size_t bytesBusca = 0;
+  const size_t colunaBusca = std::find(b.ColunasGravadas.begin(), b.ColunasGravadas.end(), "par_busca") -
+                             b.ColunasGravadas.begin();
+  for (const auto& linha : b.Gravadas) bytesBusca += linha.at(colunaBusca).value_or("").size();
   for (auto _ : state) {
+    const auto copiaDe = [&](const std::vector<std::string>& pColunas, const std::vector<vx::core::TLinhaCopia>& pLinhas) {
+      b.Esvazia();
+      const auto inicio = std::chrono::steady_clock::now();
+      b.Conn->StartTransaction();
+      vx::core::CopiaLinhas(*b.Conn, "participante", pColunas, pLinhas);
+      b.Conn->Commit();
+      return Segundos(inicio);
+    };
+    copia += copiaDe(b.ColunasGravadas, b.Gravadas);
+    copiaNome += copiaDe(b.Colunas, b.Copia);
     b.Esvazia();
     auto inicio = std::chrono::steady_clock::now();
-    b.Conn->StartTransaction();
-    vx::core::CopiaLinhas(*b.Conn, "participante", b.Colunas, b.Copia);
-    b.Conn->Commit();
-    copia += Segundos(inicio);
-    b.Esvazia();
     vx::dataload::DevolveMemoriaCarga();
     repouso = MemoriaMB("VmRSS");
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -281,6 +322,8 @@ void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes) {
   state.counters["copy_rows_s"] = n / copia;
   state.counters["importer_rows_s"] = n / total;
   state.counters["importer_pct_of_copy"] = 100.0 * copia / total;
+  state.counters["importer_pct_of_copy_name_as_text"] = 100.0 * copiaNome / total;
+  state.counters["search_text_bytes_per_row"] = static_cast<double>(bytesBusca) / pParticipantes;
   state.counters["file_import_pct_of_step"] = 100.0 * arquivo / total;
   state.counters["rss_idle_mb"] = repouso;
   state.counters["rss_peak_above_idle_mb"] = pico;

@@ -825,14 +825,15 @@ void TServicoCargaParticipante::UpdateParticipante() {
         "par.ParticipanteDocumento, par.ParticipanteDocumento2, par.ParticipanteMatricula, par.ParticipanteObservacao, "
         "par.ParticipanteEmail, par.ParticipanteConjugeNome, par.ParticipanteAtivo, par.ParticipantePlacas, "
         "par.ParticipanteTipoPessoa, vin.ParticipanteDocumento, vin.ParticipanteDocumento2 "
-        "FROM Participante par LEFT JOIN Participante vin ON vin.ParticipanteId = par.ParticipanteVinculadoParticipanteId "
-        "WHERE par.ParticipanteAlteracaoDataHora > :inicio AND par.ParticipanteId > :ultimo "
-        "ORDER BY par.ParticipanteId LIMIT " + std::to_string(kPaginaBuscaParticipantes),
+        "FROM (SELECT * FROM Participante WHERE ParticipanteAlteracaoDataHora > :inicio AND ParticipanteId > :ultimo "
+        "ORDER BY ParticipanteId LIMIT " + std::to_string(kPaginaBuscaParticipantes) + ") par "
+        "LEFT JOIN Participante vin ON vin.ParticipanteId = par.ParticipanteVinculadoParticipanteId "
+        "ORDER BY par.ParticipanteId",
         "SELECT ParticipanteId, EnderecoDocumento, EnderecoDocumento2 FROM Endereco "
         "WHERE ParticipanteId = ANY(string_to_array(:ids, chr(31))::bigint[]) AND EnderecoDocumento <> '' "
         "ORDER BY ParticipanteId, ctid",
         "UPDATE Participante SET ParticipanteBusca = c.busca FROM unnest($1::bigint[], $2::text[]) AS c(id, busca) "
-        "WHERE ParticipanteId = c.id",
+        "WHERE ParticipanteId = c.id AND ParticipanteBusca IS DISTINCT FROM c.busca",
         GetDataParaInicioDaCarga(),
         TextoBuscaPaginaParticipante(),
         [this](const std::exception& e) { FalhaOperacao("MontaBuscaParticipante", e); });

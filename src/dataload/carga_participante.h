@@ -202,7 +202,11 @@ using TTextoBuscaPagina =
 TTextoBuscaPagina TextoBuscaPaginaParticipante();
 // The pages are read through pConexaoLeitura (pDB when none), which needs no transaction:
 // while pDB writes a page, the next is read beside it (the texts read nothing the writing
-// changes).
+// changes). pLeitura takes its page of participants before joining their linked ones: right
+// after a big load the statistics still tell of a few rows, and a join planned on them read
+// every participant past the page, for every page. pGravacao leaves alone a text already as
+// made: a participant-only run rebuilds every participant of its last 30 days, most of them
+// unchanged, and writing those again made a new version of each row.
 void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, core::TConexaoVexollPOSBancoDAO* pConexaoLeitura,
                                  const std::string& pLeitura, const std::string& pEnderecos,
                                  const std::string& pGravacao, platform::TDateTime pInicio,

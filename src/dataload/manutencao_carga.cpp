@@ -504,7 +504,7 @@ bool TServicoCargaClass::RetornaParametroCfgBooleano(const std::string& pNomePar
 }
 
 void SubstituiMembroCarga(core::TJSONValue& pLinha, const std::string& pMembro, core::TJSONValuePtr pValor) {
-  TJSONUtil::RemovePair(&pLinha, pMembro);
+  RetiraMembroCarga(pLinha, pMembro);
   TJSONUtil::Add(&pLinha, pMembro, std::move(pValor));
 }
 

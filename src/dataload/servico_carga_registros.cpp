@@ -41,8 +41,10 @@ void DataHoraRegistroCarga(core::TDBQuery& pQuery, const std::string& pParametro
   else p.SetAsDateTime(valor);
 }
 
-// Whether pNome begins with pProcurado in the spelling pCaixa gives.
-bool GrafiaMembroCarga(const char* pNome, std::string_view pProcurado, char (*pCaixa)(char)) {
+// Whether pNome begins with pProcurado in the spelling pCaixa gives (a template argument, so
+// the case function is inlined rather than called for each character).
+template <char (*pCaixa)(char)>
+bool GrafiaMembroCarga(const char* pNome, std::string_view pProcurado) {
   for (size_t c = 0; c < pProcurado.size(); ++c)
     if (pNome[c] != pCaixa(pProcurado[c])) return false;
   return true;
@@ -117,8 +119,8 @@ void TMembrosLinhaCarga::Localiza(const core::TJSONValue& pLinha) {
         const std::string& procurado = FNomes[i];
         if (procurado.size() != n) continue;
         const unsigned char grafias = (std::memcmp(nome, procurado.data(), n) == 0 ? 1 : 0) |
-                                      (GrafiaMembroCarga(nome, procurado, &platform::LowerAscii) ? 2 : 0) |
-                                      (GrafiaMembroCarga(nome, procurado, &platform::UpperAscii) ? 4 : 0);
+                                      (GrafiaMembroCarga<&platform::LowerAscii>(nome, procurado) ? 2 : 0) |
+                                      (GrafiaMembroCarga<&platform::UpperAscii>(nome, procurado) ? 4 : 0);
         if (grafias) casamentos.emplace_back(i, grafias);
       }
     }
@@ -173,8 +175,8 @@ void RetiraMembroCarga(core::TJSONValue& pLinha, std::string_view pNome) {
       exato = lugar;
       continue;
     }
-    if (minusculo == kNenhum && GrafiaMembroCarga(nome, pNome, &platform::LowerAscii)) minusculo = lugar;
-    else if (maiusculo == kNenhum && GrafiaMembroCarga(nome, pNome, &platform::UpperAscii)) maiusculo = lugar;
+    if (minusculo == kNenhum && GrafiaMembroCarga<&platform::LowerAscii>(nome, pNome)) minusculo = lugar;
+    else if (maiusculo == kNenhum && GrafiaMembroCarga<&platform::UpperAscii>(nome, pNome)) maiusculo = lugar;
     if (exato != kNenhum && minusculo != kNenhum && maiusculo != kNenhum) break;
   }
   std::array<size_t, 3> lugares = {exato, minusculo, maiusculo};

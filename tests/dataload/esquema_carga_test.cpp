@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // Words that follow FROM, JOIN, UPDATE, INTO or TRUNCATE in the statements without naming a
 // table of the schema: SQL's own words and the derived tables the statements name themselves.
 const std::set<std::string> kNaoTabelas = {"lateral", "set", "unnest", "where", "with", "table", "only",
-                                           "select", "values", "n", "s", "t", "atualizadas"};
+                                           "select", "values", "c", "n", "s", "t", "atualizadas"};
 
 // The C++ string literals of a source text (raw ones too), joined by blanks, so a statement
 // split over several literals reads as one text.

@@ -252,15 +252,24 @@ const TJSONValue* FindFirst(const TJSONValue& object, const std::string& name) {
   return nullptr;
 }
 
-// The first pair named as the key with each character through pCaixa, compared in place:
-// the load looks members up by the hundred thousand, and copying the key twice per lookup
-// was most of the lookup's cost.
-const TJSONValue* FindFirstCaixa(const TJSONValue& object, const std::string& key, char (*pCaixa)(char)) {
+// Case functions for FindFirstCaixa, inlined into its comparison: the load looks members up
+// by the hundred thousand, and copying the key twice per lookup was most of the lookup's
+// cost; calling the case function through a pointer for each character, most of the rest.
+struct Minuscula {
+  char operator()(char c) const { return platform::LowerAscii(c); }
+};
+struct Maiuscula {
+  char operator()(char c) const { return platform::UpperAscii(c); }
+};
+
+// The first pair named as the key with each character through Caixa.
+template <class Caixa>
+const TJSONValue* FindFirstCaixa(const TJSONValue& object, const std::string& key, Caixa caixa) {
   for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
     if (m->name.GetStringLength() != key.size()) continue;
     const char* nome = m->name.GetString();
     size_t i = 0;
-    while (i < key.size() && nome[i] == pCaixa(key[i])) ++i;
+    while (i < key.size() && nome[i] == caixa(key[i])) ++i;
     if (i == key.size()) return &m->value;
   }
   return nullptr;
@@ -270,9 +279,8 @@ const TJSONValue* FindFirstCaixa(const TJSONValue& object, const std::string& ke
 template <class Fits>
 const TJSONValue* Lookup(const TJSONValue& object, const std::string& key, Fits fits) {
   if (const TJSONValue* v = FindFirst(object, key); v && fits(*v)) return v;
-  char (*const caixas[])(char) = {&platform::LowerAscii, &platform::UpperAscii};
-  for (char (*caixa)(char) : caixas)
-    if (const TJSONValue* v = FindFirstCaixa(object, key, caixa); v && fits(*v)) return v;
+  if (const TJSONValue* v = FindFirstCaixa(object, key, Minuscula{}); v && fits(*v)) return v;
+  if (const TJSONValue* v = FindFirstCaixa(object, key, Maiuscula{}); v && fits(*v)) return v;
   return nullptr;
 }
 
@@ -553,17 +561,17 @@ TJSONValuePtr TJSONUtil::ParseJSONText(const std::string& pStrJson, std::string&
 
 void TJSONUtil::RemovePair(TJSONValue* pJSONObject, const std::string& pName) {
   if (!pJSONObject || !pJSONObject->IsObject()) return;
-  const auto igual = [](char c) { return c; };
-  char (*const caixas[])(char) = {+igual, &platform::LowerAscii, &platform::UpperAscii};
-  for (char (*caixa)(char) : caixas) {
-    const TJSONValue* valor = FindFirstCaixa(*pJSONObject, pName, caixa);
-    if (!valor) continue;
+  const auto retira = [&](const TJSONValue* valor) {
+    if (!valor) return;
     for (auto m = pJSONObject->MemberBegin(); m != pJSONObject->MemberEnd(); ++m)
       if (&m->value == valor) {
         pJSONObject->EraseMember(m);
         break;
       }
-  }
+  };
+  retira(FindFirst(*pJSONObject, pName));
+  retira(FindFirstCaixa(*pJSONObject, pName, Minuscula{}));
+  retira(FindFirstCaixa(*pJSONObject, pName, Maiuscula{}));
 }
 
 TJSONValuePtr TJSONUtil::NewJSONObjet() { return Own(TJSONValue(rapidjson::kObjectType)); }

@@ -606,14 +606,14 @@ void TServicoCarga::UpdateParticipante() {
         *FDB, FDBErro.get(),
         "SELECT par.par_id, par.par_razaosocial, par.par_nomefantasia, par.par_documento, par.par_documento2, "
         "par.par_matricula, par.par_observacao, par.par_email, par.par_conjuge, par.par_ativo, par.par_placas, "
-        "par.par_tipopessoa, vin.par_documento, vin.par_documento2 FROM participante par "
-        "LEFT JOIN participante vin ON vin.par_id = par.par_paridvinculado "
-        "WHERE par.par_alteradoem > :inicio AND par.par_id > :ultimo ORDER BY par.par_id LIMIT " +
-            std::to_string(kPaginaBuscaParticipantes),
+        "par.par_tipopessoa, vin.par_documento, vin.par_documento2 FROM (SELECT * FROM participante "
+        "WHERE par_alteradoem > :inicio AND par_id > :ultimo ORDER BY par_id LIMIT " +
+            std::to_string(kPaginaBuscaParticipantes) +
+            ") par LEFT JOIN participante vin ON vin.par_id = par.par_paridvinculado ORDER BY par.par_id",
         "SELECT par_id, end_documento, end_documento2 FROM endereco "
         "WHERE par_id = ANY(string_to_array(:ids, chr(31))::bigint[]) AND end_documento <> '' ORDER BY par_id, ctid",
         "UPDATE participante SET par_busca = c.busca FROM unnest($1::bigint[], $2::text[]) AS c(id, busca) "
-        "WHERE par_id = c.id",
+        "WHERE par_id = c.id AND par_busca IS DISTINCT FROM c.busca",
         GetDataParaInicioDaCarga(), TextoBuscaPaginaParticipante(),
         [this](const std::exception& e) { FalhaOperacao("MontaBuscaParticipante", e); });
     FDB->Commit();
