@@ -252,24 +252,17 @@ const TJSONValue* FindFirst(const TJSONValue& object, const std::string& name) {
   return nullptr;
 }
 
-// Case functions for FindFirstCaixa, inlined into its comparison: the load looks members up
-// by the hundred thousand, and copying the key twice per lookup was most of the lookup's
-// cost; calling the case function through a pointer for each character, most of the rest.
-struct Minuscula {
-  char operator()(char c) const { return platform::LowerAscii(c); }
-};
-struct Maiuscula {
-  char operator()(char c) const { return platform::UpperAscii(c); }
-};
-
-// The first pair named as the key with each character through Caixa.
-template <class Caixa>
-const TJSONValue* FindFirstCaixa(const TJSONValue& object, const std::string& key, Caixa caixa) {
+// The first pair named as the key with each character through pCaixa, compared in place:
+// the load looks members up by the hundred thousand, and copying the key twice per lookup
+// was most of the lookup's cost, and calling the case function through a pointer for each
+// character most of the rest: it is a template argument, so it is inlined.
+template <char (*pCaixa)(char)>
+const TJSONValue* FindFirstCaixa(const TJSONValue& object, const std::string& key) {
   for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m) {
     if (m->name.GetStringLength() != key.size()) continue;
     const char* nome = m->name.GetString();
     size_t i = 0;
-    while (i < key.size() && nome[i] == caixa(key[i])) ++i;
+    while (i < key.size() && nome[i] == pCaixa(key[i])) ++i;
     if (i == key.size()) return &m->value;
   }
   return nullptr;
@@ -279,8 +272,8 @@ const TJSONValue* FindFirstCaixa(const TJSONValue& object, const std::string& ke
 template <class Fits>
 const TJSONValue* Lookup(const TJSONValue& object, const std::string& key, Fits fits) {
   if (const TJSONValue* v = FindFirst(object, key); v && fits(*v)) return v;
-  if (const TJSONValue* v = FindFirstCaixa(object, key, Minuscula{}); v && fits(*v)) return v;
-  if (const TJSONValue* v = FindFirstCaixa(object, key, Maiuscula{}); v && fits(*v)) return v;
+  if (const TJSONValue* v = FindFirstCaixa<&platform::LowerAscii>(object, key); v && fits(*v)) return v;
+  if (const TJSONValue* v = FindFirstCaixa<&platform::UpperAscii>(object, key); v && fits(*v)) return v;
   return nullptr;
 }
 
@@ -570,8 +563,8 @@ void TJSONUtil::RemovePair(TJSONValue* pJSONObject, const std::string& pName) {
       }
   };
   retira(FindFirst(*pJSONObject, pName));
-  retira(FindFirstCaixa(*pJSONObject, pName, Minuscula{}));
-  retira(FindFirstCaixa(*pJSONObject, pName, Maiuscula{}));
+  retira(FindFirstCaixa<&platform::LowerAscii>(*pJSONObject, pName));
+  retira(FindFirstCaixa<&platform::UpperAscii>(*pJSONObject, pName));
 }
 
 TJSONValuePtr TJSONUtil::NewJSONObjet() { return Own(TJSONValue(rapidjson::kObjectType)); }
