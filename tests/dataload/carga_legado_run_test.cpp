@@ -561,6 +561,35 @@ TEST_F(CargaLegadoRunTest, TerminalParticipantsTakeTheirKeysAndTheTextsTheirAddr
   EXPECT_EQ(busca, db->Scalar("SELECT par_busca FROM participante WHERE par_id = 60"));
 }
 
+// A participant's text holds the documents of the participant it is linked to, and a rebuild
+// writes only the texts that change: a row whose text is already as made keeps its version.
+TEST_F(CargaLegadoRunTest, TextsHoldTheLinkedParticipantsDocumentsAndOnlyChangedTextsAreWrittenAgain) {
+  arquivos[34] = Zip({{"p.json", R"([{"Par_Chave":"V1","Par_RazaoSocial":"MATRIZ","Par_TipoPessoa":1,)"
+                                 R"("Par_Ativo":true,"Par_Documento":"11222333000181","Par_Documento2":"IE77"},)"
+                                 R"({"Par_Chave":"V2","Par_RazaoSocial":"FILIAL","Par_TipoPessoa":1,"Par_Ativo":true,)"
+                                 R"("Par_ParChave":"V1"}])"}});
+  ImportaComServico();
+  const auto busca = [&](const char* pChave) {
+    return db->Scalar(std::string("SELECT par_busca FROM participante WHERE par_chave = '") + pChave + "'");
+  };
+  for (const char* palavra : {" 11222333000181 ", " IE77 ", "11.222.333/0001-81"})
+    EXPECT_NE(std::string::npos, busca("V2").find(palavra)) << palavra << " in " << busca("V2") << Logs();
+
+  // Both changed since the run's start; only V2's text changes with its note.
+  db->Exec("UPDATE participante SET par_alteradoem = now(), "
+           "par_observacao = CASE par_chave WHEN 'V2' THEN 'NOTA NOVA' ELSE par_observacao END "
+           "WHERE par_chave IN ('V1', 'V2')");
+  const auto versao = [&](const char* pChave) {
+    return db->Scalar(std::string("SELECT xmin::text FROM participante WHERE par_chave = '") + pChave + "'");
+  };
+  const std::string v1 = versao("V1"), v2 = versao("V2"), texto1 = busca("V1");
+  servico->UpdateParticipante();
+  EXPECT_EQ(v1, versao("V1"));
+  EXPECT_EQ(texto1, busca("V1"));
+  EXPECT_NE(v2, versao("V2"));
+  EXPECT_NE(std::string::npos, busca("V2").find("NOTA NOVA")) << busca("V2");
+}
+
 // The process's resident memory ("VmRSS") or its high-water mark ("VmHWM"), in MB.
 double MemoriaRunLegado(const char* pCampo) {
   std::ifstream status("/proc/self/status");
