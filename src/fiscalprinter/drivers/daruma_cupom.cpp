@@ -142,12 +142,14 @@ void DUVIvUZEDaruma::VendeItem(const std::string& Codigo, const std::string& Des
     }
     const std::string r = EnviaComando(cmd);
     // An item the printer gives no number to was not sold (a busy warning with error 0 is
-    // answered so).
-    if (DarumaNumero(r, 10, 3) <= 0) RespostaInvalida("item sem número: " + platform::ShowControlBytes(r));
+    // answered so). Some firmware pads the number with blanks: still the item's number.
+    int32_t numeroItem = 0;
+    if (!TryInteiroECF(DarumaTrecho(r, 10, 3), numeroItem) || numeroItem <= 0)
+      RespostaInvalida("item sem número: " + platform::ShowControlBytes(r));
     fpRespostasComando->Clear();
     fpRespostasComando->AddField("NumeroItem", DarumaTrecho(r, 10, 3));
     fpRespostasComando->AddField("ValorLiquido", DarumaTrecho(r, 14, 11));
-    fsNumUltimoItem = DarumaNumero(r, 10, 3);
+    fsNumUltimoItem = numeroItem;
     if (ValorDescontoAcrescimo > 0)
       DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, fsNumUltimoItem);
   } else if (Fs2000()) {

@@ -245,9 +245,11 @@ MecCampo MecLe(const std::string& r, const TMecafRegistro& reg, const std::strin
   if (r.empty()) return c;
   c.Lido = true;
   const std::string campo = SchTrecho(r, reg.Inicio, reg.Tamanho);
-  if (reg.Leitura == 'C') {
+  if (reg.Leitura == 'C' || reg.Leitura == 'B') {
     // A total the register holds in other than digits is not a total of 0: the grand total
-    // and the day's totals feed the Z data and the fiscal files.
+    // and the day's totals feed the Z data and the fiscal files. A day's totaliser the printer
+    // has not used yet is all blanks, and that is its 0.
+    if (reg.Leitura == 'B' && campo.find_first_not_of(' ') == std::string::npos) return c;
     if (!MecCentavosLidos(campo, c.Valor))
       throw EZUZiECFSemResposta("Erro retornado pela Impressora: " + modelo + "\n\n" + kMecRespostaInvalida +
                                 " (registrador " + std::to_string(reg.Registro) + ": '" + campo + "')");

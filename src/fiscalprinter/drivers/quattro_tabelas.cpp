@@ -374,22 +374,32 @@ void DUVIvUZEQuattro::LeBufferSerial(const std::string& cmd, std::vector<std::st
       inicio = fim + 1;
     }
   };
-  try {
-    texto = EnviaComando(cmd, 10);
-    for (std::string parte = texto; parte.find(".]}") == std::string::npos;) {
-      parte = EnviaComando("++", 10);
-      texto += parte;
-    }
-  } catch (...) {
-    // The printer stays in its reading until told to abort; the caller keeps what came.
+  // The printer stays in its reading until told to abort.
+  auto aborta = [&] {
     try {
       EnviaComando("41");
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the reading's own error is the one to report
+    } catch (const std::exception& e) {
+      GravaLog(std::string("Quattro: abortar a leitura falhou: ") + e.what());
     }
-    separa();
+  };
+  try {
+    texto = EnviaComando(cmd, 10);
+  } catch (...) {
+    aborta();
     fsRetentar = retentar;
     fsTempoInicioMsg = tempoInicioMsg;
     throw;
+  }
+  for (std::string parte = texto; parte.find(".]}") == std::string::npos;) {
+    try {
+      parte = EnviaComando("++", 10);
+    } catch (const std::exception& e) {
+      // A part the printer refuses or leaves unanswered ends the reading with what came.
+      GravaLog(std::string("Quattro: leitura serial encerrada: ") + e.what());
+      aborta();
+      break;
+    }
+    texto += parte;
   }
   separa();
   fsRetentar = retentar;

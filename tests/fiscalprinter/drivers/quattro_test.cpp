@@ -198,15 +198,35 @@ TEST_F(QuattroSerial, SerialReadingsKeepTheirSettingsAndReportAbortedReadings) {
   EXPECT_TRUE(driver->Retentar());
   EXPECT_EQ(driver->TempoInicioMsg(), 4);
 
-  // A failed part aborts the reading on the printer and fails, the lines read so far kept.
+  // A refused part aborts the reading on the printer and ends it, the lines read so far kept.
   impressora->RespondeUmaVez("15", RespostaCampoFake("0001L1"));
   impressora->RespondeUmaVez("++", RespostaCampoFake("0002L2"));
   impressora->RespondeUmaVez("++", QtErroTeste("0001ERRO:", "012"));
   antes = Quantos();
-  EXPECT_EQ(ErroECF([&] { driver->LeituraMemoriaFiscalSerial(1, 2, linhas, false); }),
-            kQtPrefixo + "O comando não foi terminado corretamente");
+  driver->LeituraMemoriaFiscalSerial(1, 2, linhas, false);
   EXPECT_EQ(linhas, (std::vector<std::string>{"L1", "L2"}));
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"15:00010002|", "++:", "++:", "41:"}));
+  EXPECT_TRUE(driver->Retentar());
+  EXPECT_EQ(driver->TempoInicioMsg(), 4);
+
+  // The end marker as an answer of its own, and after a line's text with no ".+" before it.
+  impressora->RespondeUmaVez("13|", RespostaCampoFake("0001ABC"));
+  impressora->RespondeUmaVez("++", BrutaQuattro("DE}FG}"));
+  impressora->RespondeUmaVez("++", BrutaQuattro(".]}"));
+  antes = Quantos();
+  driver->LeituraXSerial(linhas);
+  EXPECT_EQ(linhas, (std::vector<std::string>{"ABC", "DE", "FG"}));
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"13|:", "++:", "++:"}));
+
+  // The reading's own command refused: aborted on the printer, and the failure propagates.
+  impressora->RespondeUmaVez("16", QtErroTeste("0001ERRO:", "012"));
+  antes = Quantos();
+  EXPECT_EQ(ErroECF([&] {
+              driver->LeituraMemoriaFiscalSerial(platform::EncodeDate(2024, 3, 1), platform::EncodeDate(2024, 3, 2),
+                                                 linhas, false);
+            }),
+            kQtPrefixo + "O comando não foi terminado corretamente");
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"16:010324020324|", "41:"}));
   EXPECT_TRUE(driver->Retentar());
   EXPECT_EQ(driver->TempoInicioMsg(), 4);
 }

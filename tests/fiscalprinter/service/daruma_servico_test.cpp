@@ -29,6 +29,30 @@ class ServicoDaruma : public ServicoImpressoraFake {
   }
 };
 
+// The MFD item answer's number field is padded with blanks by some firmware ("  2"): read as
+// the number it is, the item sold once and its discount given to that item.
+TEST_F(ServicoDaruma, AnItemNumberPaddedWithBlanksIsTheItemsNumber) {
+  ASSERT_EQ(VendaSoap::Ativa("ecfDaruma", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  ASSERT_EQ(VendaSoap::AbreCupom(), "1") << VendaSoap::UltimoErro();
+  test::RespostaFake item;
+  item.Campos = {"0" "  2" "0" "00000001000"};
+  impressora.RespondeUmaVez("1C46CF", item);
+  const size_t antes = impressora.Comandos().size();
+  EXPECT_EQ(Retorno("ECF_VendeItem", "<Codigo>7891</Codigo><Descricao>ARROZ</Descricao><AliquotaICMS>F1"
+                                     "</AliquotaICMS><Qtd>1</Qtd><ValorUnitario>10</ValorUnitario><DescontoPorc>10"
+                                     "</DescontoPorc><Unidade>UN</Unidade><TipoDescontoAcrescimo>%"
+                                     "</TipoDescontoAcrescimo><DescontoAcrescimo>D</DescontoAcrescimo>"
+                                     "<CodDepartamento>0</CodDepartamento>"),
+            "1")
+      << VendaSoap::UltimoErro();
+  std::vector<std::string> enviados;
+  const auto cmds = impressora.Comandos();
+  for (size_t i = antes; i < cmds.size(); ++i)
+    if (cmds[i].Codigo.rfind("REG", 0) != 0) enviados.push_back(cmds[i].Codigo);
+  EXPECT_EQ(enviados, (std::vector<std::string>{"1C46CF", "1C46CA"}));
+  EXPECT_TRUE(Recebeu("1C46CA", "002" "0" "1000" "0000000"));
+}
+
 TEST_F(ServicoDaruma, ActivationStateRatesAndApplicationOverSoap) {
   test::TempDir pasta;
   test::FakeVendorLibrary biblioteca("DarumaFrameWork.dll", "daruma_framework.c", pasta.Path());

@@ -69,5 +69,38 @@ TEST_F(ServicoMecaf, ReportsChequesTablesAndCountersOverSoap) {
   EXPECT_EQ(Saida(Chama("ECF_GetNumCupom", "<Buffer/>"), "ECF_GetNumCupom", "Buffer"), "000123");
 }
 
+// A totaliser of the day the printer has not used yet answers blanks: it reads 0. The grand
+// total and the gross sales stay strict (the Z data and the fiscal files are built on them), and
+// letters in a totaliser are no total.
+TEST_F(ServicoMecaf, UnusedTotalisersReadZeroTheGrandTotalsStayStrict) {
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
+  const std::pair<std::string, std::string> totalizadores[] = {
+      {"32", "ECF_GetTotalIsencao"},   {"33", "ECF_GetTotalNaoTributado"},
+      {"34", "ECF_GetTotalSubstituicaoTributaria"}, {"36", "ECF_GetTotalDescontos"},
+      {"37", "ECF_GetTotalAcrescimos"}, {"38", "ECF_GetTotalCancelamentos"},
+      {"87", "ECF_GetTotalDescontosISSQN"}};
+  for (const auto& [registro, op] : totalizadores) {
+    SCOPED_TRACE(op);
+    const std::string campo = op.substr(7);
+    const std::string params = "<" + campo + ">5</" + campo + ">";
+    impressora.RespondeUmaVez("34M" + registro, test::DadosMecaf(std::string(45, ' ')));
+    const std::string r = Chama(op, params);
+    EXPECT_EQ(Saida(r, op), "1") << VendaSoap::UltimoErro();
+    EXPECT_EQ(Saida(r, op, campo), "0");
+    impressora.RespondeUmaVez("34M" + registro, test::DadosMecaf("0000000001234X5" + std::string(30, '0')));
+    EXPECT_EQ(Retorno(op, params), "-1");
+    EXPECT_NE(VendaSoap::UltimoErro().find("Resposta do ECF inválida (registrador " + registro), std::string::npos)
+        << VendaSoap::UltimoErro();
+  }
+  for (const auto& [registro, op] : {std::pair<std::string, std::string>{"39", "ECF_GetGrandeTotal"},
+                                     {"40", "ECF_GetVendaBruta"}}) {
+    const std::string campo = op.substr(7);
+    impressora.RespondeUmaVez("34M" + registro, test::DadosMecaf(std::string(19, ' ')));
+    EXPECT_EQ(Retorno(op, "<" + campo + ">0</" + campo + ">"), "-1") << op;
+    EXPECT_NE(VendaSoap::UltimoErro().find("Resposta do ECF inválida (registrador " + registro), std::string::npos)
+        << VendaSoap::UltimoErro();
+  }
+}
+
 }  // namespace mecaf_servico
 }  // namespace vx::fiscalprinter::testing

@@ -171,5 +171,43 @@ TEST_F(ServicoQuattro, ChequeFormatsBesideTheProgram) {
   EXPECT_EQ(cmds.back(), "5909:001S12345678901234");
 }
 
+// A serial reading ends at the printer's end marker, an answer of its own shape (".]}" alone
+// or after the last line's text); a "++" the printer no longer answers ends the reading with
+// the lines that came, after the printer's abort.
+TEST_F(ServicoQuattro, SerialReadingsEndAtTheMarkerOrWhereThePrinterStops) {
+  ASSERT_EQ(Ativa(), "1") << VendaSoap::UltimoErro();
+  const std::string reducoes =
+      "<ReducaoInicial>1</ReducaoInicial><ReducaoFinal>2</ReducaoFinal><Simplificada>false</Simplificada><Buffer/>";
+  const std::string datas = "<DataInicial>01/03/2024</DataInicial><DataFinal>15/03/2024</DataFinal>"
+                            "<Simplificada>false</Simplificada><Buffer/>";
+  test::RespostaFake silencio;
+  silencio.Silencio = true;
+  struct Caso {
+    std::string operacao, parametros, codigo;
+    std::vector<test::RespostaFake> partes;
+    std::string buffer;
+    std::vector<std::string> enviados;
+  };
+  const Caso casos[] = {
+      {"ECF_LeituraMemoriaFiscalSerialReducao", reducoes, "15",
+       {test::RespostaCampoFake("0002L2"), test::BrutaQuattro(".]}")}, "L1\nL2",
+       {"15:00010002|", "++:", "++:"}},
+      {"ECF_LeituraMemoriaFiscalSerialData", datas, "16",
+       {test::BrutaQuattro("L2}.]}")}, "L1\nL2", {"16:010324150324|", "++:"}},
+      {"ECF_LeituraMemoriaFiscalSerialData", datas, "16",
+       {test::RespostaCampoFake("0002L2"), silencio}, "L1\nL2", {"16:010324150324|", "++:", "++:", "41:"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.operacao + " " + c.enviados.back());
+    impressora.RespondeUmaVez(c.codigo, test::RespostaCampoFake("0001L1"));
+    for (const auto& parte : c.partes) impressora.RespondeUmaVez("++", parte);
+    const size_t antes = impressora.Comandos().size();
+    const std::string r = Chama(c.operacao, c.parametros);
+    EXPECT_EQ(Saida(r, c.operacao), "1") << UltimoErro();
+    EXPECT_EQ(Saida(r, c.operacao, "Buffer"), c.buffer);
+    EXPECT_EQ(Comandos(antes), c.enviados);
+  }
+}
+
 }  // namespace quattro_servico
 }  // namespace vx::fiscalprinter::testing

@@ -11,7 +11,8 @@ registradores.tsv  getter  registro  inicio  fim  leitura
     The getters that read one field of a printer register ("34M" + the two-digit register):
     the field's first and last characters, counted from 1 in the answer without STX and ETX,
     and how it is read: "texto" (unchanged), "inteiro N" (an integer, 0 when not one,
-    zero-filled to N) or "centavos" (an amount in cents).
+    zero-filled to N), "centavos" (an amount in cents, refused when not digits) or "centavos ou
+    brancos" (the same, an all-blank field being 0: a totaliser the printer has not used yet).
 
 Written to src/fiscalprinter/drivers/mecaf_tabelas.inc.
 """
@@ -51,14 +52,14 @@ def registradores():
     rows = []
     nomes = set()
     for r in tsv_records(HERE, "registradores.tsv", ["getter", "registro", "inicio", "fim", "leitura"]):
-        m = re.fullmatch(r"(texto|centavos|inteiro (\d+))", r["leitura"])
+        m = re.fullmatch(r"(texto|centavos ou brancos|centavos|inteiro (\d+))", r["leitura"])
         if (not re.fullmatch(r"Get\w+", r["getter"]) or r["getter"] in nomes or not m
                 or not r["registro"].isdigit() or not 0 <= int(r["registro"]) <= 99
                 or not r["inicio"].isdigit() or not r["fim"].isdigit()
                 or not 6 <= int(r["inicio"]) <= int(r["fim"])):
             raise DataError(f"{r['where']}: bad or repeated row")
         nomes.add(r["getter"])
-        tipo = {"texto": "'T'", "centavos": "'C'"}.get(m.group(1), "'I'")
+        tipo = {"texto": "'T'", "centavos": "'C'", "centavos ou brancos": "'B'"}.get(m.group(1), "'I'")
         zeros = int(m.group(2)) if m.group(2) else 0
         inicio, fim = int(r["inicio"]), int(r["fim"])
         rows.append(f"constexpr TMecafRegistro kMecaf{r['getter']}{{{int(r['registro'])}, {inicio}, "
@@ -75,7 +76,8 @@ def produto():
     lines += ["};", "// The text of a code not listed above; \"{n}\" is the code in decimal.",
               f"constexpr const char* kMecafErroOutro = {cpp_string(outro)};",
               "// The register field each getter reads: {register, first character, length, 'T' text,",
-              "// 'I' integer zero-filled to the last value, 'C' amount in cents}."]
+              "// 'I' integer zero-filled to the last value, 'C' amount in cents, 'B' amount in cents or",
+              "// all blanks for 0}."]
     lines += registradores()
     return "\n".join(lines) + "\n"
 
