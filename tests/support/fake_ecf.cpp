@@ -645,9 +645,11 @@ std::map<std::string, RespostaFake> PerfilBematechComum() {
 std::string BCDBematech(const std::string& digitos, size_t bytes) {
   std::string d = digitos;
   if (d.size() < bytes * 2) d.insert(0, bytes * 2 - d.size(), '0');
+  // "A" to "F" pack that nibble: a register no printer should answer, for the fault cases.
+  auto nibble = [](char c) { return c >= 'A' && c <= 'F' ? c - 'A' + 10 : c - '0'; };
   std::string r;
   for (size_t i = 0; i + 1 < d.size() && r.size() < bytes; i += 2)
-    r += static_cast<char>((d[i] - '0') << 4 | (d[i + 1] - '0'));
+    r += static_cast<char>(nibble(d[i]) << 4 | nibble(d[i + 1]));
   return r;
 }
 

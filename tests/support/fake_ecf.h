@@ -132,7 +132,7 @@ std::unique_ptr<CodecFake> CodecBematech(bool aceitaMFD);
 // A healthy classic printer (firmware 0310, no extended status) and an MFD thermal one.
 std::map<std::string, RespostaFake> PerfilBematechClassico();
 std::map<std::string, RespostaFake> PerfilBematechMFD();
-// Decimal digits packed two a byte, zeros on the left to `bytes`.
+// Decimal digits packed two a byte, zeros on the left to `bytes`; "A" to "F" pack that nibble.
 std::string BCDBematech(const std::string& digitos, size_t bytes);
 // The code of register `n` ("#" + the byte) as the codec names it.
 std::string RegistroBematech(int n);

@@ -1,8 +1,10 @@
 #include "fiscalprinter/driver/numero_ecf.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/functions.h"
+#include "fiscalprinter/driver/ecf_tipos.h"
 #include "platform/exception.h"
 
 namespace vx::fiscalprinter {
@@ -33,6 +35,31 @@ int32_t InteiroECF(std::string_view texto) {
 int32_t InteiroECFDef(std::string_view texto, int32_t padrao) {
   int32_t valor = 0;
   return TryInteiroECF(texto, valor) ? valor : padrao;
+}
+
+bool ValorECFNoLimite(double valor) {
+  // The money type's bound, 922337203685477.5807; a double holds it to within its last cent.
+  constexpr double kLimite = 922337203685477.5807;
+  return std::isfinite(valor) && std::fabs(valor) <= kLimite;
+}
+
+void RecusaValorECF(std::string_view lido) {
+  throw EZUZiECFSemResposta("Resposta do ECF inválida: valor fora do limite (" + std::string(lido) + ")");
+}
+
+double ValorECFLimitado(double valor, std::string_view lido) {
+  if (!ValorECFNoLimite(valor)) RecusaValorECF(lido);
+  return valor;
+}
+
+bool InteiroECFForaDoLimite(std::string_view texto) {
+  const std::string_view t = SemBrancosAntes(texto);
+  size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i >= t.size()) return false;
+  for (size_t k = i; k < t.size(); ++k)
+    if (t[k] < '0' || t[k] > '9') return false;
+  int64_t v = 0;
+  return !core::TryDecimalToInt64(t, v);
 }
 
 }  // namespace vx::fiscalprinter

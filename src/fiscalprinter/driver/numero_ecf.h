@@ -14,4 +14,15 @@ bool TryInteiro64ECF(std::string_view texto, int64_t& valor);
 int32_t InteiroECF(std::string_view texto);
 int32_t InteiroECFDef(std::string_view texto, int32_t padrao);
 
+// An amount read from a printer, a library or a file is held and summed by the program as
+// money, a 64-bit count of ten-thousandths: past what that holds (922337203685477.5807 either
+// way) it would wrap or come out as another value. Such an amount is refused, naming what was
+// read (EZUZiECFSemResposta "Resposta do ECF inválida: valor fora do limite (...)").
+bool ValorECFNoLimite(double valor);
+double ValorECFLimitado(double valor, std::string_view lido);
+[[noreturn]] void RecusaValorECF(std::string_view lido);
+// The digit text of an integer too long for 64 bits (blanks before it and a sign allowed):
+// a number, though none the program can hold.
+bool InteiroECFForaDoLimite(std::string_view texto);
+
 }  // namespace vx::fiscalprinter

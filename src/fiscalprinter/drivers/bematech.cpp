@@ -358,7 +358,14 @@ std::string DEZOrUZODivurora::RetornaInfoECF(const std::string& Registrador) {
   BematechFormaRegistro(n, bytes, bcd);
   fsBytesResp = bytes;
   const std::string r = EnviaComando(std::string("#") + static_cast<char>(n));
-  return bcd ? platform::Trim(BematechBCDParaDigitos(r)) : r;
+  if (!bcd) return r;
+  // A nibble above 9 is no decimal digit: the register's number cannot be read, and taking
+  // it for 0 would report a wrong grand total or counter as read.
+  const std::string digitos = BematechBCDParaDigitos(r);
+  if (digitos.find_first_not_of("0123456789") != std::string::npos)
+    throw EZUZiECFSemResposta("Resposta do ECF inválida (registrador " + std::to_string(n) + ": " +
+                              platform::BytesToHex(r) + ")");
+  return platform::Trim(digitos);
 }
 
 uint8_t DEZOrUZODivurora::RegistroByte(int32_t registrador, uint8_t falha) {

@@ -8,6 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "fiscalprinter/drivers/urano_comum.h"
 #include "platform/text.h"
@@ -137,8 +138,9 @@ double DUVIvUZEUrano::RetornaInfoECFValor(const std::string& ARegistrador) {
   fs.DecimalSeparator = '.';
   fs.ThousandSeparator = ',';
   double v = 0;
-  if (!core::TryStrToFloat(RetornaInfoECF(ARegistrador), v, fs)) return 0;
-  return static_cast<double>(SchInteiro(v, 2)) / 100;
+  const std::string lido = RetornaInfoECF(ARegistrador);
+  if (!core::TryStrToFloat(lido, v, fs)) return 0;
+  return static_cast<double>(SchInteiro(ValorECFLimitado(v, lido), 2)) / 100;
 }
 
 std::string DUVIvUZEUrano::Registro(int32_t n) { return RetornaInfoECF(SchZeros(n, 2)); }

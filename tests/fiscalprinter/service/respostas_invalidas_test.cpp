@@ -17,6 +17,7 @@
 #include "support/fake_schalter.h"
 #include "support/fake_sweda.h"
 #include "support/fake_swedastx.h"
+#include "support/fake_urano.h"
 #include "support/fake_yanco.h"
 
 namespace vx::fiscalprinter::testing {
@@ -219,6 +220,42 @@ TEST_F(RespostasInvalidas, TheOtherFamilies) {
   Roda("ecfDataRegis", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDataRegis(), test::PerfilDataRegis05()); },
        {{"another command's echo", "N", retorno("ECO", {"X"}), "ECF_AbreGaveta", "", "Resposta do ECF inválida"},
         {"an unknown byte", "N", retorno("Z"), "ECF_AbreGaveta", "", "Resposta do ECF inválida"}});
+}
+
+// A grand total past what the program's money holds (a 64-bit count of ten-thousandths) is a
+// failure naming what was read, never a wrapped or zero total answered as read; so is a BCD
+// register holding a nibble that is no decimal digit. The next reading of a sound total works.
+TEST_F(RespostasInvalidas, TotalsPastTheMoneyLimitAreRefused) {
+  const std::string params = "<GrandeTotal>0</GrandeTotal>";
+  const std::string foraDoLimite = "Resposta do ECF inválida: valor fora do limite (";
+  auto campos = [](std::vector<std::string> c) {
+    RespostaFake r;
+    r.Campos = std::move(c);
+    return r;
+  };
+  auto le = [&] { EXPECT_EQ(Retorno("ECF_GetGrandeTotal", params), "1") << VendaSoap::UltimoErro(); };
+  Roda("ecfUrano", [] { return std::make_unique<test::ImpressoraFake>(test::CodecUrano(), test::PerfilUrano()); },
+       {{"register 01 at 2^63 cents", "2401", test::RegistroUrano("92233720368547758.08"), "ECF_GetGrandeTotal", params,
+         foraDoLimite + "92233720368547758.08)"},
+        {"register 01 just past the limit", "2401", test::RegistroUrano("922337203685478.00"), "ECF_GetGrandeTotal",
+         params, foraDoLimite}},
+       {}, le);
+  Roda("ecfYanco", [] { return std::make_unique<test::ImpressoraFake>(test::CodecYanco(), test::PerfilYanco()); },
+       {{"19 nines", "34001", test::PayloadYanco(std::string(19, '9')), "ECF_GetGrandeTotal", params, foraDoLimite}},
+       {}, le);
+  Roda("ecfEscECF", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEscECF(), test::PerfilEscECF("EPSON")); },
+       {{"2^63 cents", "26|4|1", campos({"1", "9223372036854775808"}), "ECF_GetGrandeTotal", params,
+         foraDoLimite + "9223372036854775808)"},
+        {"2^63 - 1 cents", "26|4|1", campos({"1", "9223372036854775807"}), "ECF_GetGrandeTotal", params,
+         foraDoLimite + "9223372036854775807)"}},
+       {}, [&] {
+         impressora->RespondeUmaVez("26|4|1", campos({"1", "12345"}));
+         EXPECT_EQ(Saida(Chama("ECF_GetGrandeTotal", params), "ECF_GetGrandeTotal", "GrandeTotal"), "123.45");
+       });
+  Roda("ecfBematech", [] { return std::make_unique<test::ImpressoraFake>(test::CodecBematech(false), test::PerfilBematechClassico()); },
+       {{"a nibble A", test::RegistroBematech(3), campos({"1234A"}), "ECF_GetGrandeTotal", params,
+         "Resposta do ECF inválida (registrador 3: 00000000000001234A)"}},
+       {}, le);
 }
 
 // A counter the printer gives in hexadecimal ("$1F", "x10", "0x10") is no number, whichever

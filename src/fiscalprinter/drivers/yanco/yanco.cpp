@@ -10,6 +10,7 @@
 #include "core/settings/paths.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/quadro_stx_soma.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "platform/text.h"
@@ -172,7 +173,8 @@ void DUVIvUZEYanco::Ativar() {
 // --- state, clock and counters -----------------------------------------------------------------
 
 double DUVIvUZEYanco::Valor(const std::string& cmd) {
-  return static_cast<double>(SchInteiro(SchNumero(Comando(cmd)) / 100, 2)) / 100;
+  const std::string lido = Comando(cmd);
+  return static_cast<double>(SchInteiro(ValorECFLimitado(SchNumero(lido) / 100, lido), 2)) / 100;
 }
 
 DUVIvUZEEstado DUVIvUZEYanco::GetEstado() {
