@@ -107,8 +107,11 @@ class TVexollECFWS : public platform::soap::GuardedService {
   static AnsiString ArquivoLogAceito(const AnsiString& ArqLog);
   // The movement date as text; a printer that gives none answers its current date.
   static std::string TextoDataMovimento(DUVIvUZE& ecf);
-  // A binary dump written beside the file and put in its place only once complete.
-  static void DespejoAoLado(const std::string& Arquivo, const std::function<void(const std::string&)>& despejo);
+  // A file an export writes under the POS's name. A name that is a folder is refused before
+  // the printer or its library is asked, and nothing of it is moved. A file under the name is
+  // deleted first, so a failed export leaves none, and only a file this call wrote is handed
+  // back (signed with `assina`): a leftover of an earlier export is never taken for it.
+  void Exporta(const std::string& Arquivo, bool assina, const std::function<void()>& gera);
   // The fiscal (MF) or detail (MFD) memory's text file, signed, and its binary dump.
   int32_t ArquivosDaMemoria(bool mfd, const std::string& Arquivo, const std::string& Inicial,
                             const std::string& Final);

@@ -88,7 +88,7 @@ int32_t TVexollECFWS::ECF_DoVerificaValorGT() {
 int32_t TVexollECFWS::ECF_ArquivoMF_Binario_DLL(AnsiString NomeArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    DespejoAoLado(NomeArquivo, [&](const std::string& f) { ecf.ArquivoMF_Binario_DLL(f); });
+    Exporta(NomeArquivo, false, [&] { ecf.ArquivoMF_Binario_DLL(NomeArquivo); });
     return 1;
   });
 }
@@ -96,7 +96,7 @@ int32_t TVexollECFWS::ECF_ArquivoMF_Binario_DLL(AnsiString NomeArquivo) {
 int32_t TVexollECFWS::ECF_PafMF_LMFC_Cotepe1704(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_LMFC_Cotepe1704(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    const auto ini = DataSoap(DataInicial), fim = DataSoap(DataFinal); Exporta(CaminhoArquivo, true, [&] { ecf.PafMF_LMFC_Cotepe1704(CaminhoArquivo, ini, fim); });
     return 1;
   });
 }
@@ -104,7 +104,7 @@ int32_t TVexollECFWS::ECF_PafMF_LMFC_Cotepe1704(AnsiString DataInicial, AnsiStri
 int32_t TVexollECFWS::ECF_PafMF_LMFC_Cotepe1704_CRZ(int32_t CRZInicial, int32_t CRZFinal, AnsiString PathArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_LMFC_Cotepe1704(CRZInicial, CRZFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    Exporta(PathArquivo, true, [&] { ecf.PafMF_LMFC_Cotepe1704(CRZInicial, CRZFinal, PathArquivo); });
     return 1;
   });
 }
@@ -112,7 +112,7 @@ int32_t TVexollECFWS::ECF_PafMF_LMFC_Cotepe1704_CRZ(int32_t CRZInicial, int32_t 
 int32_t TVexollECFWS::ECF_PafMF_LMFC_Espelho(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_LMFC_Espelho(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    const auto ini = DataSoap(DataInicial), fim = DataSoap(DataFinal); Exporta(CaminhoArquivo, true, [&] { ecf.PafMF_LMFC_Espelho(CaminhoArquivo, ini, fim); });
     return 1;
   });
 }
@@ -120,7 +120,7 @@ int32_t TVexollECFWS::ECF_PafMF_LMFC_Espelho(AnsiString DataInicial, AnsiString 
 int32_t TVexollECFWS::ECF_PafMF_LMFC_Espelho_CRZ(int32_t CRZInicial, int32_t CRZFinal, AnsiString PathArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_LMFC_Espelho(CRZInicial, CRZFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    Exporta(PathArquivo, true, [&] { ecf.PafMF_LMFC_Espelho(CRZInicial, CRZFinal, PathArquivo); });
     return 1;
   });
 }
@@ -144,7 +144,7 @@ int32_t TVexollECFWS::ECF_PafMF_LMFC_Impressao_CRZ(int32_t CRZInicial, int32_t C
 int32_t TVexollECFWS::ECF_PafMF_LMFS_Espelho(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_LMFS_Espelho(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    const auto ini = DataSoap(DataInicial), fim = DataSoap(DataFinal); Exporta(CaminhoArquivo, true, [&] { ecf.PafMF_LMFS_Espelho(CaminhoArquivo, ini, fim); });
     return 1;
   });
 }
@@ -152,7 +152,7 @@ int32_t TVexollECFWS::ECF_PafMF_LMFS_Espelho(AnsiString DataInicial, AnsiString 
 int32_t TVexollECFWS::ECF_PafMF_LMFS_Espelho_CRZ(int32_t CRZInicial, int32_t CRZFinal, AnsiString PathArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_LMFS_Espelho(CRZInicial, CRZFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    Exporta(PathArquivo, true, [&] { ecf.PafMF_LMFS_Espelho(CRZInicial, CRZFinal, PathArquivo); });
     return 1;
   });
 }
@@ -176,7 +176,7 @@ int32_t TVexollECFWS::ECF_PafMF_LMFS_Impressao_CRZ(int32_t CRZInicial, int32_t C
 int32_t TVexollECFWS::ECF_PafMF_MFD_Cotepe1704(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_MFD_Cotepe1704(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    const auto ini = DataSoap(DataInicial), fim = DataSoap(DataFinal); Exporta(CaminhoArquivo, true, [&] { ecf.PafMF_MFD_Cotepe1704(CaminhoArquivo, ini, fim); });
     return 1;
   });
 }
@@ -184,7 +184,7 @@ int32_t TVexollECFWS::ECF_PafMF_MFD_Cotepe1704(AnsiString DataInicial, AnsiStrin
 int32_t TVexollECFWS::ECF_PafMF_MFD_Cotepe1704_COO(int32_t COOInicial, int32_t COOFinal, AnsiString PathArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_MFD_Cotepe1704(COOInicial, COOFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    Exporta(PathArquivo, true, [&] { ecf.PafMF_MFD_Cotepe1704(COOInicial, COOFinal, PathArquivo); });
     return 1;
   });
 }
@@ -192,7 +192,7 @@ int32_t TVexollECFWS::ECF_PafMF_MFD_Cotepe1704_COO(int32_t COOInicial, int32_t C
 int32_t TVexollECFWS::ECF_ArquivoMFD_Binario_DLL(AnsiString NomeArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    DespejoAoLado(NomeArquivo, [&](const std::string& f) { ecf.ArquivoMFD_Binario_DLL(f); });
+    Exporta(NomeArquivo, false, [&] { ecf.ArquivoMFD_Binario_DLL(NomeArquivo); });
     return 1;
   });
 }
@@ -200,7 +200,7 @@ int32_t TVexollECFWS::ECF_ArquivoMFD_Binario_DLL(AnsiString NomeArquivo) {
 int32_t TVexollECFWS::ECF_ArquivoMFD_DLL(AnsiString DataInicial, AnsiString DataFinal, AnsiString Arquivo, TArrayZUZiECFTipoDocumento Documentos, int32_t Finalidade) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.ArquivoMFD_DLL(DataSoap(DataInicial), DataSoap(DataFinal), Arquivo, {docTodos}, FinalidadeMFD(Documentos, Finalidade)); AssinaArquivoEAD(std::string(Arquivo));
+    const auto ini = DataSoap(DataInicial), fim = DataSoap(DataFinal); Exporta(Arquivo, true, [&] { ecf.ArquivoMFD_DLL(ini, fim, Arquivo, {docTodos}, FinalidadeMFD(Documentos, Finalidade)); });
     return 1;
   });
 }
@@ -208,7 +208,7 @@ int32_t TVexollECFWS::ECF_ArquivoMFD_DLL(AnsiString DataInicial, AnsiString Data
 int32_t TVexollECFWS::ECF_ArquivoMFD_DLL_COO(int32_t COOInicial, int32_t COOFinal, AnsiString Arquivo, TArrayZUZiECFTipoDocumento Documentos, int32_t Finalidade, int32_t TipoContador) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    static_cast<void>(TipoContador); ecf.ArquivoMFD_DLL(COOInicial, COOFinal, Arquivo, {docTodos}, FinalidadeMFD(Documentos, Finalidade), tpcCOO); AssinaArquivoEAD(std::string(Arquivo));
+    static_cast<void>(TipoContador); Exporta(Arquivo, true, [&] { ecf.ArquivoMFD_DLL(COOInicial, COOFinal, Arquivo, {docTodos}, FinalidadeMFD(Documentos, Finalidade), tpcCOO); });
     return 1;
   });
 }
@@ -216,7 +216,7 @@ int32_t TVexollECFWS::ECF_ArquivoMFD_DLL_COO(int32_t COOInicial, int32_t COOFina
 int32_t TVexollECFWS::ECF_EspelhoMFD_DLL(AnsiString DataInicial, AnsiString DataFinal, AnsiString Arquivo, TArrayZUZiECFTipoDocumento Documentos) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.ECF().EspelhoMFD_DLL(DataSoap(DataInicial), DataSoap(DataFinal), Arquivo, DocumentosOuTodos(Documentos)); AssinaArquivoEAD(std::string(Arquivo));
+    const auto ini = DataSoap(DataInicial), fim = DataSoap(DataFinal); Exporta(Arquivo, true, [&] { ecf.ECF().EspelhoMFD_DLL(ini, fim, Arquivo, DocumentosOuTodos(Documentos)); });
     return 1;
   });
 }
@@ -224,7 +224,7 @@ int32_t TVexollECFWS::ECF_EspelhoMFD_DLL(AnsiString DataInicial, AnsiString Data
 int32_t TVexollECFWS::ECF_EspelhoMFD_DLL_COO(int32_t COOInicial, int32_t COOFinal, AnsiString Arquivo, TArrayZUZiECFTipoDocumento Documentos) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.ECF().EspelhoMFD_DLL(COOInicial, COOFinal, Arquivo, DocumentosOuTodos(Documentos)); AssinaArquivoEAD(std::string(Arquivo));
+    Exporta(Arquivo, true, [&] { ecf.ECF().EspelhoMFD_DLL(COOInicial, COOFinal, Arquivo, DocumentosOuTodos(Documentos)); });
     return 1;
   });
 }
@@ -232,7 +232,7 @@ int32_t TVexollECFWS::ECF_EspelhoMFD_DLL_COO(int32_t COOInicial, int32_t COOFina
 int32_t TVexollECFWS::ECF_PafMF_MFD_Espelho(AnsiString DataInicial, AnsiString DataFinal, AnsiString CaminhoArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_MFD_Espelho(CaminhoArquivo, DataSoap(DataInicial), DataSoap(DataFinal)); AssinaArquivoEAD(std::string(CaminhoArquivo));
+    const auto ini = DataSoap(DataInicial), fim = DataSoap(DataFinal); Exporta(CaminhoArquivo, true, [&] { ecf.PafMF_MFD_Espelho(CaminhoArquivo, ini, fim); });
     return 1;
   });
 }
@@ -240,7 +240,7 @@ int32_t TVexollECFWS::ECF_PafMF_MFD_Espelho(AnsiString DataInicial, AnsiString D
 int32_t TVexollECFWS::ECF_PafMF_MFD_Espelho_COO(int32_t COOInicial, int32_t COOFinal, AnsiString PathArquivo) {
   return Guarded([&]() -> int32_t {
     DUVIvUZE& ecf = Componente();
-    ecf.PafMF_MFD_Espelho(COOInicial, COOFinal, PathArquivo); AssinaArquivoEAD(std::string(PathArquivo));
+    Exporta(PathArquivo, true, [&] { ecf.PafMF_MFD_Espelho(COOInicial, COOFinal, PathArquivo); });
     return 1;
   });
 }

@@ -67,40 +67,50 @@ void TVexollECFWS::AssinaArquivoEAD(const std::string& Arquivo) {
   core::RegistraLog("AssinaArquivoEAD - Início");
   const std::string antigo = core::ChangeFileExt(Arquivo, ".old");
   std::string erro;
-  try {
-    const int32_t conexao = core::Conecta();
-    const std::string hash = core::GeraHashConexao(conexao, 0);
-    std::filesystem::rename(Arquivo, antigo);
-    erro = core::AdicionaRegistroEAD(std::to_string(conexao), hash, antigo, core::ArquivoChavePrivada(), Arquivo);
-  } catch (const std::exception& e) {
-    // Raised again as the program's own: a library's text (a refused rename) is not the POS's.
-    erro = platform::soap::CallerMessage(e);
-    if (erro.empty()) erro = "erro desconhecido";
+  bool renomeado = false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(Arquivo, ec)) {
+    // A folder or a name nothing was written under: there is nothing of this call to sign.
+    erro = "Arquivo \"" + Arquivo + "\" não encontrado";
+  } else {
+    try {
+      const int32_t conexao = core::Conecta();
+      const std::string hash = core::GeraHashConexao(conexao, 0);
+      std::filesystem::rename(Arquivo, antigo, ec);
+      if (ec) {
+        erro = "Não foi possível renomear o arquivo \"" + Arquivo + "\" para \"" + antigo + "\": " + ec.message();
+      } else {
+        renomeado = true;
+        erro = core::AdicionaRegistroEAD(std::to_string(conexao), hash, antigo, core::ArquivoChavePrivada(), Arquivo);
+      }
+    } catch (const std::exception& e) {
+      // The security module's own errors are the program's and reach the POS whole.
+      erro = platform::soap::CallerMessage(e);
+      if (erro.empty()) erro = "erro desconhecido";
+    }
   }
   // On a failure the generated content is kept as the ".old" copy, and the requested name
-  // holds no unsigned file.
-  if (erro.empty()) {
-    ApagaSeExistePaf(antigo);
-  } else if (std::filesystem::exists(antigo)) {
-    ApagaSeExistePaf(Arquivo);
+  // holds no unsigned file. Only a ".old" this call made is removed: a folder of the
+  // customer's under that name is none of ours.
+  if (renomeado) {
+    if (erro.empty())
+      ApagaSeExistePaf(antigo);
+    else
+      ApagaSeExistePaf(Arquivo);
   }
   core::RegistraLog("AssinaArquivoEAD - Fim");
   if (!erro.empty()) throw EZUZiECFErro("Não foi possivel Assinar arquivo.\r\n" + erro);
 }
 
-void TVexollECFWS::DespejoAoLado(const std::string& Arquivo,
-                                 const std::function<void(const std::string&)>& despejo) {
-  const std::filesystem::path destino(Arquivo);
-  const std::string novo = (destino.parent_path() / ("." + destino.filename().string() + ".novo")).string();
-  ApagaSeExistePaf(novo);
-  try {
-    despejo(novo);
-    if (!std::filesystem::exists(novo)) throw EZUZiECFErro("Arquivo não gerado: " + Arquivo);
-    std::filesystem::rename(novo, destino);
-  } catch (...) {
-    ApagaSeExistePaf(novo);
-    throw;
-  }
+void TVexollECFWS::Exporta(const std::string& Arquivo, bool assina, const std::function<void()>& gera) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(Arquivo, ec))
+    throw EZUZiECFErro("O destino \"" + Arquivo + "\" é uma pasta, não um arquivo");
+  std::filesystem::remove(Arquivo, ec);
+  if (ec) throw EZUZiECFErro("Não foi possível apagar o arquivo \"" + Arquivo + "\": " + ec.message());
+  gera();
+  if (!std::filesystem::is_regular_file(Arquivo, ec)) throw EZUZiECFErro("Arquivo não gerado: " + Arquivo);
+  if (assina) AssinaArquivoEAD(Arquivo);
 }
 
 int32_t TVexollECFWS::ArquivosDaMemoria(bool mfd, const std::string& Arquivo, const std::string& Inicial,
@@ -130,8 +140,8 @@ int32_t TVexollECFWS::ArquivosDaMemoria(bool mfd, const std::string& Arquivo, co
     {
       std::lock_guard lock(Lock());
       DUVIvUZE& ecf = Componente();
-      // The old dump stays until a new one is complete.
-      ApagaSeExistePaf(txt);
+      // Both files are deleted first: a failure leaves none of an earlier call behind.
+      if (!std::filesystem::is_directory(bin)) ApagaSeExistePaf(bin);
       core::RegistraLog(mfd ? "Gerando Bloco E01, E02, E14 à E21 - ECF_PafMF_ArquivoMFD"
                             : "Gerando Bloco E01 à E13 - ECF_PafMF_ArquivoMF");
       ecf.SetExibeMensagem(true);
@@ -139,24 +149,24 @@ int32_t TVexollECFWS::ArquivosDaMemoria(bool mfd, const std::string& Arquivo, co
       if (mfd) {
         const int32_t ini = faixa ? core::StrToInt(Inicial) : 1;
         const int32_t fim = faixa ? core::StrToInt(Final) : InteiroECF(ecf.ECF().GetNumCupom());
-        ecf.PafMF_MFD_Cotepe1704(ini, fim, txt);
+        Exporta(txt, true, [&] { ecf.PafMF_MFD_Cotepe1704(ini, fim, txt); });
       } else if (faixa) {
-        ecf.PafMF_LMFC_Cotepe1704(txt, std::floor(core::StrToDate(Inicial)), std::floor(core::StrToDate(Final)));
+        const double ini = std::floor(core::StrToDate(Inicial)), fim = std::floor(core::StrToDate(Final));
+        Exporta(txt, true, [&] { ecf.PafMF_LMFC_Cotepe1704(txt, ini, fim); });
       } else {
-        ecf.PafMF_LMFC_Cotepe1704(1, InteiroECF(ecf.ECF().GetNumCRZ()), txt);
+        Exporta(txt, true, [&] { ecf.PafMF_LMFC_Cotepe1704(1, InteiroECF(ecf.ECF().GetNumCRZ()), txt); });
       }
-      AssinaArquivoEAD(txt);
     }
     Aguarda_Estado_Livre_ECF(nome);
     {
       std::lock_guard lock(Lock());
       DUVIvUZE& ecf = Componente();
       core::RegistraLog(mfd ? "Gerando Binário - ArquivoMFD_Binario_DLL" : "Gerando Binário - ArquivoMF_Binario_DLL");
-      DespejoAoLado(bin, [&](const std::string& f) {
+      Exporta(bin, false, [&] {
         if (mfd)
-          ecf.ArquivoMFD_Binario_DLL(f);
+          ecf.ArquivoMFD_Binario_DLL(bin);
         else
-          ecf.ArquivoMF_Binario_DLL(f);
+          ecf.ArquivoMF_Binario_DLL(bin);
       });
     }
   } catch (const std::exception& e) {

@@ -53,6 +53,45 @@ TEST_F(ServicoDaruma, AnItemNumberPaddedWithBlanksIsTheItemsNumber) {
   EXPECT_TRUE(Recebeu("1C46CA", "002" "0" "1000" "0000000"));
 }
 
+// The NFP file by dates is one the library writes under its own name and the driver never looks
+// for: an "nfp.txt" of an earlier month under the POS's name is not signed again and handed
+// back as this month's. A folder as the target is refused before the library is loaded.
+TEST_F(ServicoDaruma, AnExportHandsBackOnlyTheFileThisCallWrote) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary biblioteca("DarumaFrameWork.dll", "daruma_framework.c", pasta.Path());
+  const std::string chave = pasta_->Path() + "/chvasn1.prv";
+  test::WriteFile(chave, core::EncryptStream(test::SharedRsaKeys().PrivatePem) + std::string(32, 'Z'));
+  ASSERT_EQ(VendaSoap::Ativa("ecfDaruma", impressora.Porta(), 0, pasta.Path()), "1") << VendaSoap::UltimoErro();
+  const std::string nfp = pasta.Path() + "/nfp.txt";
+  test::WriteFile(nfp, "NFP DO MES PASSADO\r\n");
+  biblioteca.Script("rGerarRelatorio_ECF_Daruma 1\n");
+  biblioteca.TakeCalls();
+  const std::string datas = "<DataInicial>01/12/2026</DataInicial><DataFinal>14/12/2026</DataFinal>";
+  auto exporta = [&](const std::string& alvo, int finalidade) {
+    return Retorno("ECF_ArquivoMFD_DLL", datas + "<Arquivo>" + alvo + "</Arquivo><Documentos><item>docCF</item>"
+                                         "</Documentos><Finalidade>" + std::to_string(finalidade) + "</Finalidade>");
+  };
+  EXPECT_EQ(exporta(nfp, 5), "-1");
+  EXPECT_EQ(VendaSoap::UltimoErro(), "Arquivo não gerado: " + nfp);
+  EXPECT_FALSE(std::filesystem::exists(nfp));
+  const auto chamadas = biblioteca.TakeCalls();
+  EXPECT_TRUE(std::any_of(chamadas.begin(), chamadas.end(), [](const std::string& c) {
+    return c.rfind("rGerarRelatorio_ECF_Daruma(NFP,DATAM,", 0) == 0;
+  })) << ::testing::PrintToString(chamadas);
+
+  const std::string cliente = pasta.Path() + "/cliente";
+  std::filesystem::create_directories(cliente);
+  test::WriteFile(cliente + "/dados.txt", "do cliente");
+  EXPECT_EQ(exporta(cliente, 0), "-1");
+  EXPECT_EQ(VendaSoap::UltimoErro(), "O destino \"" + cliente + "\" é uma pasta, não um arquivo");
+  EXPECT_EQ(test::ReadFile(cliente + "/dados.txt"), "do cliente");
+  EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "/cliente.old"));
+  EXPECT_TRUE(biblioteca.TakeCalls().empty());
+  EXPECT_EQ(Retorno("ECF_GetAtivo"), "1");
+  std::filesystem::remove(chave);
+  core::FabricaZUZiEAD().Reset();
+}
+
 TEST_F(ServicoDaruma, ActivationStateRatesAndApplicationOverSoap) {
   test::TempDir pasta;
   test::FakeVendorLibrary biblioteca("DarumaFrameWork.dll", "daruma_framework.c", pasta.Path());

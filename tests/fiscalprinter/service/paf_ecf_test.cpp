@@ -24,6 +24,7 @@ class DriverPtyPaf : public DriverPty {
 
   std::vector<std::string> arquivos;
   bool falhaBinario = false;
+  bool naoEscreve = false;  // a library that answers success and writes nothing
 
   static std::string PafDocs(const DUVIvUZETipoDocumentoSet& d) {
     std::string t;
@@ -39,7 +40,7 @@ class DriverPtyPaf : public DriverPty {
   void Escreve(const std::string& arquivo, const std::string& nota) {
     arquivos.push_back(nota + " t" + std::to_string(GetTimeOut()));
     EnviaComando("MF");
-    test::WriteFile(arquivo, "E01" + nota + "\r\nE02ESPIAO\r\n");
+    if (!naoEscreve) test::WriteFile(arquivo, "E01" + nota + "\r\nE02ESPIAO\r\n");
   }
   void ArquivoMFD_DLL(int32_t Ini, int32_t Fim, const std::string& Arquivo, const DUVIvUZETipoDocumentoSet& D,
                       DUVIvUZEFinalizaArqMFD Fin, DUVIvUZETipoContador Tipo) override {
@@ -134,7 +135,8 @@ TEST_F(PafServicoECF, ArquivoMFAssinadoComAChaveDoModuloDeSeguranca) {
   EXPECT_EQ(std::string("\x00\x01\xff", 3), test::ReadFile(pasta.Path() + "/MF.BIN"));
   EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "/MF.old"));
 
-  // A dot in a folder does not cut the name; a failed dump keeps the old file and the time-out.
+  // A dot in a folder does not cut the name; a failed dump leaves no file of an earlier call
+  // (it was deleted before the dump) and keeps the time-out.
   std::filesystem::create_directories(pasta.Path() + "/a.b");
   test::WriteFile(pasta.Path() + "/a.b/MF.BIN", "antigo");
   driver_->falhaBinario = true;
@@ -142,13 +144,14 @@ TEST_F(PafServicoECF, ArquivoMFAssinadoComAChaveDoModuloDeSeguranca) {
             "-1");
   EXPECT_EQ("dump recusado", UltimoErro());
   EXPECT_TRUE(test::OpensslAcceptsEad(pasta.Path() + "/a.b/MF.TXT"));
-  EXPECT_EQ("antigo", test::ReadFile(pasta.Path() + "/a.b/MF.BIN"));
+  EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "/a.b/MF.BIN"));
   EXPECT_EQ(30, driver_->GetTimeOut());
 
-  // The dump alone: a failed one keeps the caller's file, a good one replaces it.
+  // The dump alone: the caller's file is deleted first, so a failed one leaves none.
   const std::string dump = "<NomeArquivo>" + pasta.Path() + "/a.b/MF.BIN</NomeArquivo>";
+  test::WriteFile(pasta.Path() + "/a.b/MF.BIN", "antigo");
   EXPECT_EQ(Retorno("ECF_ArquivoMF_Binario_DLL", dump), "-1");
-  EXPECT_EQ("antigo", test::ReadFile(pasta.Path() + "/a.b/MF.BIN"));
+  EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "/a.b/MF.BIN"));
   driver_->falhaBinario = false;
   EXPECT_EQ(Retorno("ECF_ArquivoMF_Binario_DLL", dump), "1") << UltimoErro();
   EXPECT_EQ(std::string("\x00\x01\xff", 3), test::ReadFile(pasta.Path() + "/a.b/MF.BIN"));
@@ -169,10 +172,10 @@ TEST_F(PafServicoECF, ArquivoMFAssinadoComAChaveDoModuloDeSeguranca) {
   EXPECT_EQ(0u, test::ReadFile(pasta.Path() + "/MF.old").rfind("E01MFD 1-3", 0));
 }
 
-// Signing needs the generated file renamed to ".old": a rename the file system refuses fails
-// with the C++ library's filesystem_error, whose text never reaches the POS; the operation's
-// message does, and the log gets the detail.
-TEST_F(PafServicoECF, ARefusedRenameWhileSigningReachesThePosAsTheOperationsMessage) {
+// Signing needs the generated file renamed to ".old": a rename the file system refuses is a
+// signing failure that says so, in the program's own words, and the customer's folder in the
+// way is left as it was.
+TEST_F(PafServicoECF, ARefusedRenameWhileSigningSaysSo) {
   ImpressoraPty impressora;
   impressora.Responde("CR", "3");
   AtivaCom(impressora, 30);
@@ -188,13 +191,68 @@ TEST_F(PafServicoECF, ARefusedRenameWhileSigningReachesThePosAsTheOperationsMess
       Retorno("ECF_PafMF_ArquivoMF", "<Arquivo>" + pasta.Path() + "/MF.txt</Arquivo><DataInicial/><DataFinal/>");
   platform::soap::SetInternalErrorLog(nullptr);
   EXPECT_EQ(retorno, "-1");
-  EXPECT_EQ(UltimoErro(),
-            "Não foi possivel Assinar arquivo.\r\n"
-            "Erro interno ao executar ECF_PafMF_ArquivoMF; os detalhes foram registrados no log.");
+  EXPECT_EQ(0u, UltimoErro().rfind("Não foi possivel Assinar arquivo.\r\nNão foi possível renomear o arquivo \"" +
+                                       pasta.Path() + "/MF.TXT\" para \"" + pasta.Path() + "/MF.old\": ",
+                                   0))
+      << UltimoErro();
+  EXPECT_TRUE(std::filesystem::is_directory(pasta.Path() + "/MF.old/ocupada"));
   std::lock_guard guarda(lock);
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_NE(log[0].find("IVexollECFWS.ECF_PafMF_ArquivoMF - erro interno:\r\n"), std::string::npos) << log[0];
-  EXPECT_NE(log[0].find("filesystem error: cannot rename"), std::string::npos) << log[0];
+  EXPECT_TRUE(log.empty()) << log[0];
+}
+
+// An export hands back only a file this call wrote. A target that is a folder is refused
+// before the printer is asked, and nothing of it is moved; a file under the target's name is
+// deleted first, so a leftover of an earlier export is neither signed nor handed back; and a
+// signing failure carries the security module's own text.
+TEST_F(PafServicoECF, ExportsHandBackOnlyWhatThisCallWrote) {
+  ImpressoraPty impressora;
+  AtivaCom(impressora, 2);
+  test::TempDir pasta;
+  const std::string alvo = pasta.Path() + "/mfd.txt";
+  const std::string datas = "<DataInicial>01/01/2025</DataInicial><DataFinal>02/01/2025</DataFinal>";
+  const std::string mfd = datas + "<Arquivo>" + alvo + "</Arquivo><Documentos><item>docCF</item></Documentos>"
+                          "<Finalidade>5</Finalidade>";
+  const std::string binario = "<NomeArquivo>" + alvo + "</NomeArquivo>";
+
+  // A folder of the customer's as the target.
+  std::filesystem::create_directories(alvo);
+  test::WriteFile(alvo + "/cliente.txt", "do cliente");
+  for (const auto& [op, params] : {std::pair<std::string, std::string>{"ECF_ArquivoMFD_DLL", mfd},
+                                   {"ECF_ArquivoMF_Binario_DLL", binario}}) {
+    driver_->arquivos.clear();
+    EXPECT_EQ(Retorno(op, params), "-1") << op;
+    EXPECT_EQ(UltimoErro(), "O destino \"" + alvo + "\" é uma pasta, não um arquivo") << op;
+    EXPECT_TRUE(driver_->arquivos.empty()) << op;
+    EXPECT_EQ(test::ReadFile(alvo + "/cliente.txt"), "do cliente") << op;
+    EXPECT_FALSE(std::filesystem::exists(pasta.Path() + "/mfd.old")) << op;
+  }
+  std::filesystem::remove_all(alvo);
+
+  // A library that answers success and writes nothing: last month's file is not signed again.
+  test::WriteFile(alvo, "E01MES PASSADO\r\n");
+  driver_->naoEscreve = true;
+  EXPECT_EQ(Retorno("ECF_ArquivoMFD_DLL", mfd), "-1");
+  EXPECT_EQ(UltimoErro(), "Arquivo não gerado: " + alvo);
+  EXPECT_FALSE(std::filesystem::exists(alvo));
+  driver_->naoEscreve = false;
+
+  // Signing failures, in the security module's words.
+  const std::string chave = test::ReadFile(ChavePrivada());
+  const std::pair<std::string, std::string> chaves[] = {
+      {"", "Arquivo de chave privada não encontrado."},
+      {"sem chave nenhuma", "Não foi possível ler a chave privada."},
+  };
+  for (const auto& [conteudo, texto] : chaves) {
+    if (conteudo.empty())
+      std::filesystem::remove(ChavePrivada());
+    else
+      test::WriteFile(ChavePrivada(), conteudo);
+    EXPECT_EQ(Retorno("ECF_ArquivoMFD_DLL", mfd), "-1");
+    EXPECT_EQ(0u, UltimoErro().rfind("Não foi possivel Assinar arquivo.\r\n" + texto, 0)) << UltimoErro();
+  }
+  test::WriteFile(ChavePrivada(), chave);
+  EXPECT_EQ(Retorno("ECF_ArquivoMFD_DLL", mfd), "1") << UltimoErro();
+  EXPECT_TRUE(test::OpensslAcceptsEad(alvo));
 }
 
 // In the desktop modes (a main window shown) the printer's answers are awaited in the
