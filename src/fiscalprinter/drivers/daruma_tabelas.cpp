@@ -186,18 +186,20 @@ void DUVIvUZEDaruma::CarregaFormasPagamento() {
   DUVIvUZEClass::CarregaFormasPagamento();
   DUVIvUZEClass::CarregaComprovantesNaoFiscais();
   fsCNFVinc = std::make_shared<DUVIvUZEComprovantesNaoFiscais>();
+  // Descriptions stay in the printer's code page: the component decodes each list it loads,
+  // and a second decoding here would hand the POS the UTF-8 of UTF-8.
   auto forma = [this](const std::string& indice, const std::string& descricao, bool vinculado) {
     auto f = std::make_shared<DUVIvUZEFormaPagamento>();
     f->Indice = indice;
-    f->Descricao = DecodificarPaginaDeCodigoECF(descricao);
+    f->Descricao = descricao;
     f->PermiteVinculado = vinculado;
     fpFormasPagamentos->Add(f);
   };
-  auto comprovante = [this](DUVIvUZEComprovantesNaoFiscais& lista, const std::string& indice,
+  auto comprovante = [](DUVIvUZEComprovantesNaoFiscais& lista, const std::string& indice,
                         const std::string& descricao, bool vinculado) {
     auto c = std::make_shared<DUVIvUZEComprovanteNaoFiscal>();
     c->Indice = indice;
-    c->Descricao = DecodificarPaginaDeCodigoECF(descricao);
+    c->Descricao = descricao;
     c->PermiteVinculado = vinculado;
     lista.Add(c);
   };
@@ -393,7 +395,7 @@ void DUVIvUZEDaruma::CarregaRelatoriosGerenciais() {
           if (d.empty()) continue;
           auto rg = std::make_shared<DUVIvUZERelatorioGerencial>();
           rg->Indice = DarumaDigitos(n, 2);
-          rg->Descricao = DecodificarPaginaDeCodigoECF(d);
+          rg->Descricao = d;
           rg->Contador = DarumaNumero(DarumaEntrada(contadores, n, 4), 1, 4);
           fpRelatoriosGerenciais->Add(rg);
         }

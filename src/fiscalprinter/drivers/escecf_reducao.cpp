@@ -360,10 +360,16 @@ void DUVIvUZEEscECF::ExportaPelaMarca(const std::function<void(DUVIvUZEClass&)>&
 
   std::unique_ptr<DUVIvUZEClass> marca;
   try {
+    // The maker's driver belongs to an ESC/ECF component: its library is told so (Bematech's
+    // single protocol, Daruma's SCU), and Daruma's exports run on line while this one is active.
     if (IsBematech()) {
-      marca = std::make_unique<DEZOrUZODivurora>(fpOwner);
+      auto bematech = std::make_unique<DEZOrUZODivurora>(fpOwner);
+      bematech->SetProtocoloUnico(true);
+      marca = std::move(bematech);
     } else if (IsDaruma()) {
-      marca = std::make_unique<DUVIvUZEDaruma>(fpOwner);
+      auto daruma = std::make_unique<DUVIvUZEDaruma>(fpOwner);
+      daruma->SetPelaEscECF(true);
+      marca = std::move(daruma);
       marca->SetVelocidade(115200);
     } else {
       marca = std::make_unique<DUVIvUZEEpson>(fpOwner);

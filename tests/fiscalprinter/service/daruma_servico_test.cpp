@@ -53,6 +53,26 @@ TEST_F(ServicoDaruma, AnItemNumberPaddedWithBlanksIsTheItemsNumber) {
   EXPECT_TRUE(Recebeu("1C46CA", "002" "0" "1000" "0000000"));
 }
 
+// Table names the MFD printer keeps in its code page (registers 126 and 128) come to the POS
+// decoded once: "Relatório", "Cartão", never the UTF-8 of their UTF-8.
+TEST_F(ServicoDaruma, AccentedTableNamesAreDecodedOnce) {
+  auto entradas = [](std::vector<std::string> nomes) {
+    std::string r;
+    for (auto& n : nomes) r += n + std::string(15 - n.size(), ' ');
+    r.resize(300, ' ');
+    test::RespostaFake f;
+    f.Campos = {r};
+    return f;
+  };
+  impressora.Responde("REG128", entradas({"Relat\xF3rio", "VENDAS"}));
+  impressora.Responde("REG126", entradas({"DINHEIRO", "Cart\xE3o"}));
+  ASSERT_EQ(VendaSoap::Ativa("ecfDaruma", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  const std::string rg = Chama("ECF_GetRelatoriosGerenciais", "<retRelatorios/><index>0</index>");
+  EXPECT_EQ(Saida(rg, "ECF_GetRelatoriosGerenciais"), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(XPath(rg, "//" + E("retRelatorios") + "/" + E("Descricao")), "Relatório");
+  EXPECT_EQ(Buffer("ECF_GetFormasPagamentoStr"), "  01  DINHEIRO|  02 VCartão|");
+}
+
 // The NFP file by dates is one the library writes under its own name and the driver never looks
 // for: an "nfp.txt" of an earlier month under the POS's name is not signed again and handed
 // back as this month's. A folder as the target is refused before the library is loaded.

@@ -2,10 +2,12 @@
 // played by the fake ESC/ECF printer on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/settings/paths.h"
 #include "fiscalprinter/service/venda_soap.h"
+#include "support/fake_vendor_library.h"
 
 namespace vx::fiscalprinter::testing {
 namespace escecf_servico {
@@ -110,6 +112,50 @@ TEST_F(ServicoEscECFEpson, WholeSaleReceiptsAndReadingsOverSoap) {
     EXPECT_TRUE(enviado) << c.op;
   }
   EXPECT_EQ(Campos("21"), (std::vector<std::string>{"", "", "0"}));
+}
+
+
+class ServicoEscECFDaruma : public ServicoEscECFMarca {
+ protected:
+  ServicoEscECFDaruma() : ServicoEscECFMarca("DARUMA", "01.00.00") {}
+};
+
+// The CAT 52 files of an ESC/ECF printer come from its maker's library, which is told it serves
+// an ESC/ECF component: Bematech's settings file says single protocol, and Daruma's registry
+// enables the SCU and its report runs on line (the printer is there, not a memory image).
+TEST_F(ServicoEscECF, TheMakersLibraryKnowsItServesAnEscEcfComponent) {
+  test::TempDir dll;
+  test::FakeVendorLibrary biblioteca("Bemafi32.dll", "bemafi32.c", dll.Path());
+  std::ofstream(dll.Path() + "/BemaFI32.INI", std::ios::binary) << "[Sistema]\r\nProtocoloUnico=0\r\n";
+  ASSERT_EQ(VendaSoap::Ativa("ecfEscECF", impressora.Porta(), 0, dll.Path()), "1") << VendaSoap::UltimoErro();
+  EXPECT_EQ(Retorno("ECF_PafMF_GerarCAT52", "<DataInicial>01/12/2026</DataInicial><DataFinal>01/12/2026</DataFinal>"
+                                          "<CaminhoArquivo>" + pasta.Path() + "/</CaminhoArquivo>"),
+            "1")
+      << VendaSoap::UltimoErro();
+  std::ifstream ini(dll.Path() + "/BemaFI32.INI", std::ios::binary);
+  const std::string texto((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+  EXPECT_NE(texto.find("ProtocoloUnico=1"), std::string::npos) << texto;
+  EXPECT_EQ(Retorno("ECF_GetAtivo"), "1");
+}
+
+TEST_F(ServicoEscECFDaruma, TheMakersLibraryKnowsItServesAnEscEcfComponent) {
+  test::TempDir dll;
+  test::FakeVendorLibrary biblioteca("DarumaFrameWork.dll", "daruma_framework.c", dll.Path());
+  ASSERT_EQ(VendaSoap::Ativa("ecfEscECF", impressora.Porta(), 0, dll.Path()), "1") << VendaSoap::UltimoErro();
+  biblioteca.TakeCalls();
+  EXPECT_EQ(Retorno("ECF_PafMF_GerarCAT52", "<DataInicial>01/12/2026</DataInicial><DataFinal>14/12/2026</DataFinal>"
+                                          "<CaminhoArquivo>" + pasta.Path() + "/</CaminhoArquivo>"),
+            "1")
+      << VendaSoap::UltimoErro();
+  const auto chamadas = biblioteca.TakeCalls();
+  auto chamou = [&](const std::string& inicio) {
+    return std::any_of(chamadas.begin(), chamadas.end(), [&](const std::string& c) { return c.rfind(inicio, 0) == 0; });
+  };
+  EXPECT_TRUE(chamou("regAlterarValor_Daruma(ECF\\SCU\\Habilitar,1)")) << ::testing::PrintToString(chamadas);
+  EXPECT_TRUE(chamou("rGerarRelatorio_ECF_Daruma(NFPTDM,DATAM,01122026,14122026)"))
+      << ::testing::PrintToString(chamadas);
+  EXPECT_FALSE(chamou("rGerarRelatorioOffline_ECF_Daruma")) << ::testing::PrintToString(chamadas);
+  EXPECT_EQ(Retorno("ECF_GetAtivo"), "1");
 }
 
 }  // namespace escecf_servico
