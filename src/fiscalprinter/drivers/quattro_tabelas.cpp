@@ -390,7 +390,17 @@ void DUVIvUZEQuattro::LeBufferSerial(const std::string& cmd, std::vector<std::st
     fsTempoInicioMsg = tempoInicioMsg;
     throw;
   }
+  // A printer that kept answering "++" with parts of no text would hold the caller for ever:
+  // the reading fails when no part has brought text for the device's time-out.
+  constexpr double kSegundo = 1.0 / 86400.0;
+  platform::TDateTime limite = platform::Now() + std::max(1, GetTimeOut()) * kSegundo;
   for (std::string parte = texto; parte.find(".]}") == std::string::npos;) {
+    if (platform::Now() > limite) {
+      aborta();
+      fsRetentar = retentar;
+      fsTempoInicioMsg = tempoInicioMsg;
+      throw EZUZiECFTimeOut("Impressora " + fpModeloStr + " não está respondendo");
+    }
     try {
       parte = EnviaComando("++", 10);
     } catch (const std::exception& e) {
@@ -399,6 +409,7 @@ void DUVIvUZEQuattro::LeBufferSerial(const std::string& cmd, std::vector<std::st
       aborta();
       break;
     }
+    if (parte.size() > 7) limite = platform::Now() + std::max(1, GetTimeOut()) * kSegundo;
     texto += parte;
   }
   separa();

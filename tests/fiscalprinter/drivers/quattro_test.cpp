@@ -218,6 +218,17 @@ TEST_F(QuattroSerial, SerialReadingsKeepTheirSettingsAndReportAbortedReadings) {
   EXPECT_EQ(linhas, (std::vector<std::string>{"ABC", "DE", "FG"}));
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"13|:", "++:", "++:"}));
 
+  // A printer that answers "++" for ever with parts of no text: stopped at the time-out.
+  driver->SetTimeOut(1);
+  impressora->RespondeUmaVez("13|", RespostaCampoFake("0001ABC"));
+  impressora->Responde("++", RespostaCampoFake("0002"));
+  antes = Quantos();
+  EXPECT_EQ(ErroECF([&] { driver->LeituraXSerial(linhas); }),
+            "EZUZiECFTimeOut: Impressora Quattro não está respondendo");
+  ASSERT_GE(Enviados(antes).size(), 3u);
+  EXPECT_EQ(Enviados(antes).back(), "41:");
+  EXPECT_TRUE(driver->Retentar());
+
   // The reading's own command refused: aborted on the printer, and the failure propagates.
   impressora->RespondeUmaVez("16", QtErroTeste("0001ERRO:", "012"));
   antes = Quantos();
