@@ -8,6 +8,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/mecaf_comum.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
 #include "fiscalprinter/files/txt_class.h"
@@ -253,6 +254,7 @@ MecCampo MecLe(const std::string& r, const TMecafRegistro& reg, const std::strin
     if (!MecCentavosLidos(campo, c.Valor))
       throw EZUZiECFSemResposta("Erro retornado pela Impressora: " + modelo + "\n\n" + kMecRespostaInvalida +
                                 " (registrador " + std::to_string(reg.Registro) + ": '" + campo + "')");
+    ValorECFLimitado(c.Valor, campo);
   } else if (reg.Leitura == 'I')
     c.Texto = SchZeros(MecInteiroCampo(campo), reg.Zeros);
   else

@@ -240,6 +240,10 @@ TEST_F(RespostasInvalidas, TotalsPastTheMoneyLimitAreRefused) {
         {"register 01 just past the limit", "2401", test::RegistroUrano("922337203685478.00"), "ECF_GetGrandeTotal",
          params, foraDoLimite}},
        {}, le);
+  Roda("ecfMecaf", [] { return std::make_unique<test::ImpressoraFake>(test::CodecMecaf(), test::PerfilMecaf("V510.00")); },
+       {{"19 nines", "34M39", test::DadosMecaf(std::string(19, '9')), "ECF_GetGrandeTotal", params,
+         foraDoLimite + std::string(19, '9') + ")"}},
+       {}, le);
   Roda("ecfYanco", [] { return std::make_unique<test::ImpressoraFake>(test::CodecYanco(), test::PerfilYanco()); },
        {{"19 nines", "34001", test::PayloadYanco(std::string(19, '9')), "ECF_GetGrandeTotal", params, foraDoLimite}},
        {}, le);
