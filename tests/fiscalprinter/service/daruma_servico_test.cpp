@@ -67,10 +67,14 @@ TEST_F(ServicoDaruma, AccentedTableNamesAreDecodedOnce) {
   impressora.Responde("REG128", entradas({"Relat\xF3rio", "VENDAS"}));
   impressora.Responde("REG126", entradas({"DINHEIRO", "Cart\xE3o"}));
   ASSERT_EQ(VendaSoap::Ativa("ecfDaruma", impressora.Porta()), "1") << VendaSoap::UltimoErro();
+  // The last reduction's data before any list was asked for, and after.
+  const std::string z = Buffer("ECF_GetDadosUltimaReducaoZ");
+  EXPECT_NE(z.find("Relatório"), std::string::npos) << z;
   const std::string rg = Chama("ECF_GetRelatoriosGerenciais", "<retRelatorios/><index>0</index>");
   EXPECT_EQ(Saida(rg, "ECF_GetRelatoriosGerenciais"), "1") << VendaSoap::UltimoErro();
   EXPECT_EQ(XPath(rg, "//" + E("retRelatorios") + "/" + E("Descricao")), "Relatório");
   EXPECT_EQ(Buffer("ECF_GetFormasPagamentoStr"), "  01  DINHEIRO|  02 VCartão|");
+  EXPECT_EQ(Buffer("ECF_GetDadosUltimaReducaoZ"), z);
 }
 
 // The NFP file by dates is one the library writes under its own name and the driver never looks
