@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/exception.h"
+
 namespace vx::fiscalprinter {
 
 // Blanks on the right to n, or the first n characters.
@@ -22,13 +24,17 @@ inline std::string SchZeros(const std::string& digitos, size_t n) {
 }
 inline std::string SchZeros(int64_t valor, size_t n) { return SchZeros(std::to_string(valor), n); }
 
-// The value times 10 to `decimais`, rounded to the nearest integer with halves to even.
+// The value times 10 to `decimais`, rounded to the nearest integer with halves to even. A value
+// whose count does not fit 64 bits (a number read past what a printer field holds, or none) is
+// refused: converted it would come out as another number.
 inline int64_t SchInteiro(double valor, int32_t decimais) {
   long double v = static_cast<long double>(valor);
   for (int32_t i = 0; i < decimais; ++i) v *= 10;
   // Cents from binary fractions land a hair off the half; the twelfth digit decides nothing.
   const long double arredondado = std::round(v * 1e6L) / 1e6L;
-  return static_cast<int64_t>(std::nearbyintl(arredondado));
+  const long double inteiro = std::nearbyintl(arredondado);
+  if (!(std::fabs(inteiro) < 9.2e18L)) throw platform::EConvertError("Valor fora do limite: " + std::to_string(valor));
+  return static_cast<int64_t>(inteiro);
 }
 
 // `n` bytes from position `pos` (counted from 1); fewer when the answer is shorter.

@@ -1,8 +1,10 @@
 #include "fiscalprinter/drivers/schalter.h"
+#include "fiscalprinter/drivers/schalter_comum.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include "core/operador.h"
@@ -30,6 +32,16 @@ RespostaFake DadosSch(const std::string& dados) {
   RespostaFake r;
   r.Campos = {dados};
   return r;
+}
+
+// The count of hundredths the families write and read: halves to even, and a value whose count
+// does not fit 64 bits refused rather than converted into another number.
+TEST(SchalterQuadro, CountsOfHundredthsFitSixtyFourBits) {
+  EXPECT_EQ(SchInteiro(12.345, 2), 1234);
+  EXPECT_EQ(SchInteiro(-0.5, 0), 0);
+  EXPECT_EQ(SchInteiro(92233720368547.75, 2), 9223372036854775);
+  for (double fora : {92233720368547758.08, -1e300, std::nan("")})
+    EXPECT_THROW(SchInteiro(fora, 2), platform::EConvertError) << fora;
 }
 
 TEST(SchalterQuadro, FramesAndChecksums) {
