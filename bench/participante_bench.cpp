@@ -35,11 +35,12 @@ using vx::bench::Segundos;
 
 const int kParticipantes = std::getenv("VX_BENCH_PARTICIPANTES") ? std::atoi(std::getenv("VX_BENCH_PARTICIPANTES")) : 100000;
 
-// The answer of kParticipantes rows in files of 1,000 (as the middleware sends them), under
+// The answer of kParticipantes rows in files of pPorArquivo (1,000 as the middleware sends them), under
 // the newer schema's member names or the older one's, and the same rows resolved for COPY
 // (pVinculo: the id of the first of the hundred linked participants).
 void MontaParticipantes(bool pLegado, int64_t pVinculo, vx::dataload::TArquivo& pArquivo,
-                        std::vector<vx::core::TLinhaCopia>& pCopia, int pParticipantes = kParticipantes) {
+                        std::vector<vx::core::TLinhaCopia>& pCopia, int pParticipantes = kParticipantes,
+                        int pPorArquivo = 1000) {
   const auto nome = [pLegado](const char* pNovo, const char* pAntigo) { return pLegado ? pAntigo : pNovo; };
   const std::string pasta = std::filesystem::temp_directory_path() /
                             ("vxbench_participante_" + std::string(pLegado ? "legado_" : "") + std::to_string(::getpid()));
@@ -82,9 +83,9 @@ void MontaParticipantes(bool pLegado, int64_t pVinculo, vx::dataload::TArquivo& 
       membro("", "Par_LocalInclusao", "CAIXA01");
       membro("", "Par_IdInclusao", std::to_string(i + 1), false);
     }
-    json += std::string(i % 1000 ? "," : "[") + linha + "}";
-    if (i % 1000 == 999 || i + 1 == pParticipantes) {
-      const std::string arquivo = pasta + "/participante" + std::to_string(i / 1000) + ".json";
+    json += std::string(i % pPorArquivo ? "," : "[") + linha + "}";
+    if (i % pPorArquivo == pPorArquivo - 1 || i + 1 == pParticipantes) {
+      const std::string arquivo = pasta + "/participante" + std::to_string(i / pPorArquivo) + ".json";
       std::ofstream(arquivo) << json << "]";
       vx::core::CompactFile(pasta + "/participante.zip", arquivo);
       json.clear();
@@ -216,8 +217,9 @@ struct BaseParticipantesLegado : vx::bench::BasePOS {
   std::vector<vx::core::TLinhaCopia> Gravadas;
   int Participantes;
 
-  explicit BaseParticipantesLegado(int pParticipantes)
-      : BasePOS("vxbench_participante_legado_" + std::to_string(::getpid()) + "_" + std::to_string(pParticipantes),
+  explicit BaseParticipantesLegado(int pParticipantes, int pPorArquivo = 1000)
+      : BasePOS("vxbench_participante_legado_" + std::to_string(::getpid()) + "_" + std::to_string(pParticipantes) +
+                    "_" + std::to_string(pPorArquivo),
                 "vexollpos"),
         Participantes(pParticipantes) {
     // The schema's scripts make the reference tables (and their rows of id 1).
@@ -230,7 +232,7 @@ struct BaseParticipantesLegado : vx::bench::BasePOS {
                    "INSERT INTO pais (pai_id, pai_chave) VALUES (2, '1058'), (3, '249');"
                    "INSERT INTO plano (pla_id, pla_chave) SELECT g, 'F' || g FROM generate_series(2, 20) g");
     Cfg = vx::bench::ConfiguraCarga(Nome, false);
-    MontaParticipantes(true, 1, Arquivo, Copia, pParticipantes);
+    MontaParticipantes(true, 1, Arquivo, Copia, pParticipantes, pPorArquivo);
   }
   void Esvazia() {
     Executa(Conn, "TRUNCATE participante, cargastatus, cargainconsistencia RESTART IDENTITY;"
@@ -269,8 +271,8 @@ double MemoriaMB(const char* pCampo) {
 
 double gTempoLegado100000 = 0;
 
-void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes) {
-  BaseParticipantesLegado b(pParticipantes);
+void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes, int pPorArquivo = 1000) {
+  BaseParticipantesLegado b(pParticipantes, pPorArquivo);
   vx::core::TInicializadorWSLocal::GetDadosAmbiente()->SetPrimeiraCarga(0);
   vx::core::TInicializadorWSLocal::GetDadosAmbiente()->SetUltimaCarga(0);
   vx::dataload::TServicoCarga importador(nullptr, b.Cfg);
@@ -329,8 +331,8 @@ void ImportadorLegadoAoLadoDoCopy(benchmark::State& state, int pParticipantes) {
   state.counters["rss_peak_above_idle_mb"] = pico;
   state.counters["rss_after_above_idle_mb"] = depois;
   const double porIteracao = total / static_cast<double>(state.iterations());
-  if (pParticipantes == 100000) gTempoLegado100000 = porIteracao;
-  if (pParticipantes == 200000 && gTempoLegado100000 > 0)
+  if (pParticipantes == 100000 && pPorArquivo == 1000) gTempoLegado100000 = porIteracao;
+  if (pParticipantes == 200000 && pPorArquivo == 1000 && gTempoLegado100000 > 0)
     state.counters["time_ratio_to_100000"] = porIteracao / gTempoLegado100000;
   state.counters["fsync"] = b.Fsync ? 1 : 0;
 }
@@ -349,6 +351,17 @@ BENCHMARK(BM_ImportadorParticipanteLegado200000)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5);
+
+// The 200,000 rows in one file, as a middleware that ignores the page size sends them: the
+// peak above idle is to stay within the load's budget (64 MB), as with pages of 1,000.
+void BM_ImportadorParticipanteLegado200000UmArquivo(benchmark::State& state) {
+  ImportadorLegadoAoLadoDoCopy(state, 200000, 200000);
+}
+BENCHMARK(BM_ImportadorParticipanteLegado200000UmArquivo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 
 }  // namespace
 

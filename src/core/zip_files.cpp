@@ -149,6 +149,9 @@ struct TLeitorZip::TEstado {
   std::unique_ptr<zip_t, void (*)(zip_t*)> Zip{nullptr, zip_discard};
   std::vector<std::string> Nomes;
   size_t Proxima = 0;
+  // The entry opened last, while it is read a piece at a time.
+  std::unique_ptr<zip_file_t, ZipFileClose> Aberta;
+  zip_uint64_t Indice = 0;
 };
 
 TLeitorZip::TLeitorZip(const std::string& FZipFile) : FEstado(std::make_unique<TEstado>()) {
@@ -157,24 +160,43 @@ TLeitorZip::TLeitorZip(const std::string& FZipFile) : FEstado(std::make_unique<T
 
 TLeitorZip::~TLeitorZip() = default;
 
-bool TLeitorZip::Proxima(std::string& pNome, std::string& pBytes) {
+bool TLeitorZip::AbreProxima(std::string& pNome, int64_t& pTamanho) {
   auto& e = *FEstado;
+  e.Aberta.reset();
   while (e.Proxima < e.Nomes.size() && e.Nomes[e.Proxima].back() == '/') ++e.Proxima;
   if (e.Proxima >= e.Nomes.size()) return false;
-  const zip_uint64_t i = e.Proxima++;
-  pNome = e.Nomes[i];
-  std::unique_ptr<zip_file_t, ZipFileClose> in(zip_fopen_index(e.Zip.get(), i, 0));
-  if (!in) throw Exception("Erro ao descompactar " + pNome + ": " + zip_strerror(e.Zip.get()));
+  e.Indice = e.Proxima++;
+  pNome = e.Nomes[e.Indice];
+  Reabre();
   zip_stat_t stat;
+  pTamanho = zip_stat_index(e.Zip.get(), e.Indice, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+                 ? static_cast<int64_t>(stat.size)
+                 : -1;
+  return true;
+}
+
+void TLeitorZip::Reabre() {
+  auto& e = *FEstado;
+  e.Aberta.reset(zip_fopen_index(e.Zip.get(), e.Indice, 0));
+  if (!e.Aberta) throw Exception("Erro ao descompactar " + e.Nomes[e.Indice] + ": " + zip_strerror(e.Zip.get()));
+}
+
+size_t TLeitorZip::Le(char* pDestino, size_t pTamanho) {
+  auto& e = *FEstado;
+  if (!e.Aberta) return 0;
+  const zip_int64_t n = zip_fread(e.Aberta.get(), pDestino, pTamanho);
+  if (n < 0) throw Exception("Erro ao descompactar " + e.Nomes[e.Indice] + ": " + zip_file_strerror(e.Aberta.get()));
+  return static_cast<size_t>(n);
+}
+
+bool TLeitorZip::Proxima(std::string& pNome, std::string& pBytes) {
+  int64_t tamanho = -1;
+  if (!AbreProxima(pNome, tamanho)) return false;
   pBytes.clear();
-  if (zip_stat_index(e.Zip.get(), i, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) pBytes.reserve(stat.size);
+  if (tamanho > 0) pBytes.reserve(static_cast<size_t>(tamanho));
   char buf[65536];
-  for (;;) {
-    const zip_int64_t n = zip_fread(in.get(), buf, sizeof buf);
-    if (n < 0) throw Exception("Erro ao descompactar " + pNome + ": " + zip_file_strerror(in.get()));
-    if (n == 0) break;
-    pBytes.append(buf, static_cast<size_t>(n));
-  }
+  for (size_t n; (n = Le(buf, sizeof buf)) > 0;) pBytes.append(buf, n);
+  FEstado->Aberta.reset();
   return true;
 }
 

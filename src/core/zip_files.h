@@ -1,5 +1,7 @@
 #pragma once
 // Zip archives (deflate) and Base64 of files, as the fiscal returns carry them.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,14 @@ class TLeitorZip {
   TLeitorZip& operator=(const TLeitorZip&) = delete;
   // The next entry's name in the archive and its bytes; false after the last one.
   bool Proxima(std::string& pNome, std::string& pBytes);
+  // The next entry opened to be read a piece at a time (Le), for an entry too big to hold:
+  // its name and its size as the archive states it (-1 when it does not); false after the
+  // last one.
+  bool AbreProxima(std::string& pNome, int64_t& pTamanho);
+  // Up to pTamanho more bytes of the entry opened last into pDestino; 0 at its end.
+  size_t Le(char* pDestino, size_t pTamanho);
+  // The entry opened last read again from its start.
+  void Reabre();
 
  private:
   struct TEstado;

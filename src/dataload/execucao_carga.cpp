@@ -1,6 +1,8 @@
 // The frame of a load run that the older and the newer schema's runs share: their entry, the
 // parameters, the pairing check and the run's guard, failure and end are one piece of code;
 // each schema's run fills in, through hooks, what it does its own way.
+#include <functional>
+
 #include "core/db/inicializador_ws_local.h"
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/log_writer.h"
@@ -107,13 +109,23 @@ void TServicoCargaClass::ExecutaCarga(const char* pServico, const std::function<
   } catch (const std::exception& e) {
     LogExecucaoCarga(std::string(pServico) + ".IniciaCarga: Erro: " + e.what());
     const std::string mensagem = MensagemErro("IniciaCarga", e);
-    situacao->SetUltimoErro(TrataErro("IniciaCarga", mensagem, ""));
     // Whatever stopped the sequence, the run did not load its window: the status says why,
     // the last load's time stays, and the next run asks for the same window again.
-    situacao->SetErroCritico(mensagem);
-    sucesso = false;
-    if (FEPrimeiraCarga) ZeraDataDaPrimeiraCarga();
     interrompida = mensagem;
+    sucesso = false;
+    // What the failure leaves to tidy needs the database, which may be what failed: a
+    // clean-up that fails too is logged, and the run still ends below, or no run would start
+    // again until the service does.
+    const auto arruma = [&](const char* pEtapa, const std::function<void()>& pArruma) {
+      try {
+        pArruma();
+      } catch (const std::exception& f) {
+        LogExecucaoCarga(std::string(pServico) + ".IniciaCarga: " + pEtapa + " não realizado: " + f.what());
+      }
+    };
+    arruma("registro do erro", [&] { situacao->SetUltimoErro(TrataErro("IniciaCarga", mensagem, "")); });
+    situacao->SetErroCritico(mensagem);
+    if (FEPrimeiraCarga) arruma("ZeraDataDaPrimeiraCarga", [this] { ZeraDataDaPrimeiraCarga(); });
   }
   situacao->SetInicializouImportacao(false);
   situacao->SetImportandoInconsistencia(false);

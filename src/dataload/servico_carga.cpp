@@ -520,6 +520,183 @@ void ReservaMembrosCarga(core::TJSONValue& pLinhas) {
 
 }  // namespace
 
+namespace {
+
+// The rows of an answer's archive as lists of a bounded size. An entry small enough is read
+// whole, as one list, as before. A bigger one (a middleware that sends a whole table in one
+// page, whatever page size was asked for) is cut while it is unpacked into lists of at most
+// the page size asked for and about kBytesPedaco bytes, each handed on as a file of its own:
+// a reply's size never decides the load's memory. The entry is read twice: first to tell its
+// page (UTF-8 or the back office's single-byte page, for the whole entry as before), then to
+// cut it.
+class TPedacosArquivoCarga {
+ public:
+  static constexpr int64_t kArquivoInteiro = 1 << 20;
+  static constexpr size_t kLinhasPedaco = TServicoCargaClass::kTamanhoBlocoConsulta;
+  static constexpr size_t kBytesPedaco = 1 << 20;
+
+  explicit TPedacosArquivoCarga(core::TLeitorZip& pLeitor) : FLeitor(pLeitor) {}
+
+  // The next list's text and its entry's name; false after the last entry. An entry cut in
+  // pieces that is not one JSON list raises as it is found out, after the lists before it.
+  bool Proxima(std::string& pNome, std::string& pTexto) {
+    for (;;) {
+      if (!FCortando) {
+        int64_t tamanho = -1;
+        if (!FLeitor.AbreProxima(FNome, tamanho)) return false;
+        pNome = FNome;
+        if (tamanho >= 0 && tamanho <= kArquivoInteiro) {
+          std::string bytes;
+          bytes.reserve(static_cast<size_t>(tamanho));
+          char buffer[65536];
+          for (size_t n; (n = FLeitor.Le(buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+          pTexto = TextoArquivoCarga(bytes);
+          return true;
+        }
+        FAnsi = !Utf8();
+        FLeitor.Reabre();
+        Inicia();
+      }
+      pNome = FNome;
+      if (Pedaco(pTexto)) return true;
+      FCortando = false;
+    }
+  }
+
+ private:
+  enum TFase { fAntes, fDentro, fFim };
+
+  [[noreturn]] void NaoLista() const {
+    throw platform::Exception("Arquivo " + fs::path(FNome).filename().string() +
+                              " não contém uma lista JSON de registros.");
+  }
+  static bool Branco(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+  // Where the whole UTF-8 sequences of pTexto end: a sequence its last bytes begin is left
+  // for the next piece.
+  static size_t FimSequencias(const std::string& pTexto) {
+    const size_t n = pTexto.size();
+    for (size_t k = 1; k <= std::min<size_t>(3, n); ++k) {
+      const auto b = static_cast<unsigned char>(pTexto[n - k]);
+      if ((b & 0xC0) == 0x80) continue;
+      const size_t tamanho = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+      return tamanho > k ? n - k : n;
+    }
+    return n;
+  }
+  bool Utf8() {
+    std::string resto;
+    char buffer[65536];
+    for (size_t n; (n = FLeitor.Le(buffer, sizeof buffer)) > 0;) {
+      resto.append(buffer, n);
+      const size_t fim = FimSequencias(resto);
+      if (!platform::IsValidUtf8(std::string_view(resto).substr(0, fim))) return false;
+      resto.erase(0, fim);
+    }
+    return platform::IsValidUtf8(resto);
+  }
+
+  void Inicia() {
+    FCortando = true;
+    FFase = fAntes;
+    FProfundidade = 0;
+    FTexto = FEscape = FEmitiu = false;
+    FDados.clear();
+    FPosicao = 0;
+    FElemento.clear();
+    FPedaco.clear();
+    FLinhas = FLinhasEntrada = 0;
+  }
+  void Emite(std::string& pTexto) {
+    pTexto = "[" + FPedaco + "]";
+    FPedaco.clear();
+    FLinhas = 0;
+    FEmitiu = true;
+  }
+  // Ends the row being read; true when the list is then full.
+  bool FechaElemento(bool pUltimo) {
+    const std::string elemento = core::Trim(FElemento);
+    FElemento.clear();
+    if (elemento.empty()) {
+      if (pUltimo && FLinhasEntrada == 0) return false;  // "[]"
+      NaoLista();
+    }
+    if (FLinhas) FPedaco += ',';
+    FPedaco += elemento;
+    ++FLinhas;
+    ++FLinhasEntrada;
+    return FLinhas >= kLinhasPedaco || FPedaco.size() >= kBytesPedaco;
+  }
+  // The next list of the entry being cut; false once it gave all.
+  bool Pedaco(std::string& pTexto) {
+    for (;;) {
+      if (FPosicao >= FDados.size()) {
+        char buffer[65536];
+        const size_t n = FLeitor.Le(buffer, sizeof buffer);
+        if (n == 0) {
+          if (FFase != fFim) NaoLista();
+          if (FLinhas > 0 || !FEmitiu) {
+            Emite(pTexto);
+            return true;
+          }
+          return false;
+        }
+        FDados = FAnsi ? platform::AnsiToUtf8(std::string_view(buffer, n)) : std::string(buffer, n);
+        FPosicao = 0;
+      }
+      size_t inicio = FPosicao;
+      bool cheio = false;
+      for (; FPosicao < FDados.size() && !cheio; ++FPosicao) {
+        const char c = FDados[FPosicao];
+        if (FFase == fAntes) {
+          if (Branco(c)) continue;
+          if (c != '[') NaoLista();
+          FFase = fDentro;
+          inicio = FPosicao + 1;
+        } else if (FFase == fFim) {
+          if (!Branco(c)) NaoLista();
+        } else if (FTexto) {
+          if (FEscape) FEscape = false;
+          else if (c == '\\') FEscape = true;
+          else if (c == '"') FTexto = false;
+        } else if (c == '"') {
+          FTexto = true;
+        } else if (c == '{' || c == '[') {
+          ++FProfundidade;
+        } else if ((c == '}' || c == ']') && FProfundidade > 0) {
+          --FProfundidade;
+        } else if (c == ']' || (c == ',' && FProfundidade == 0)) {
+          FElemento.append(FDados, inicio, FPosicao - inicio);
+          inicio = FPosicao + 1;
+          cheio = FechaElemento(c == ']');
+          if (c == ']') FFase = fFim;
+        } else if (c == '}') {
+          NaoLista();
+        }
+      }
+      if (FFase == fDentro) FElemento.append(FDados, inicio, FPosicao - inicio);
+      if (cheio) {
+        Emite(pTexto);
+        return true;
+      }
+    }
+  }
+
+  core::TLeitorZip& FLeitor;
+  std::string FNome;
+  bool FCortando = false;
+  bool FAnsi = false;
+  TFase FFase = fAntes;
+  int FProfundidade = 0;
+  bool FTexto = false, FEscape = false, FEmitiu = false;
+  std::string FDados;
+  size_t FPosicao = 0;
+  std::string FElemento, FPedaco;
+  size_t FLinhas = 0, FLinhasEntrada = 0;
+};
+
+}  // namespace
+
 void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::string& pContexto,
                                         const std::function<void(core::TJSONValue& pLinhas)>& pAcao) {
   std::string zip;
@@ -535,15 +712,16 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
     if (zip.empty() && pArquivo && pArquivo->TemBase64() && !core::Trim(pArquivo->Nome).empty())
       throw ilegivel("o arquivo " + core::Trim(pArquivo->Nome) + " da resposta não pôde ser gravado.");
     if (!zip.empty()) {
-      // The archive's files are read straight from it, one at a time; the next one is read
-      // and parsed while the rows of this one are written (so at most three are in memory).
+      // The archive's files are read straight from it, one at a time (a big one in lists of a
+      // page each); the next one is read and parsed while the rows of this one are written
+      // (so at most three are in memory).
       std::unique_ptr<core::TLeitorZip> leitorZip;
       try {
         leitorZip = std::make_unique<core::TLeitorZip>(zip);
       } catch (const std::exception& e) {
         throw ilegivel(e.what());
       }
-      core::TLeitorZip& leitor = *leitorZip;
+      TPedacosArquivoCarga pedacos(*leitorZip);
       struct TLido {
         bool Fim = false;
         std::string Nome, Texto, Erro;
@@ -553,14 +731,11 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
       // room in each row for the members the importers append: either done on the writing
       // thread would take the reading thread's allocator, and wait for it.
       const auto aoLer = FAoLerArquivo;
-      const auto le = [&leitor, &aoLer, this](core::TJSONValuePtr pDescarta) {
+      const auto le = [&pedacos, &aoLer, this](core::TJSONValuePtr pDescarta) {
         pDescarta.reset();
         TLido lido;
-        std::string bytes;
-        lido.Fim = !leitor.Proxima(lido.Nome, bytes);
+        lido.Fim = !pedacos.Proxima(lido.Nome, lido.Texto);
         if (lido.Fim) return lido;
-        lido.Texto = TextoArquivoCarga(bytes);
-        bytes = std::string();
         lido.Linhas = TJSONUtil::ParseJSONText(lido.Texto, lido.Erro);
         if (!FGravarLogJSON) lido.Texto = std::string();
         if (lido.Linhas && lido.Linhas->IsArray()) {

@@ -243,8 +243,13 @@ void TServicoCarga::IniciaCarga() {
     try {
       CargaLegado();
     } catch (const std::exception&) {
-      // A step stopped inside its transaction (the price tables' loop) leaves nothing half done.
-      if (FDB && FDB->InTransaction()) FDB->Rollback();
+      // A step stopped inside its transaction (the price tables' loop) leaves nothing half
+      // done. With the database gone the rollback fails too: the step's failure is the one
+      // raised.
+      try {
+        if (FDB && FDB->InTransaction()) FDB->Rollback();
+      } catch (const std::exception&) {
+      }
       throw;
     }
   }, [this] {
@@ -270,7 +275,9 @@ void TServicoCarga::CargaLegado() {
   if (agora == 0) return;
   FDataHoraAtual = agora;
   if (PrimeiraCargaLegado()) {
-    GravaPrimeiraCarga(agora);
+    // The first load is recorded when it ends (GravaFimDaCarga), not here: a first load that
+    // stops, however it stops (the database gone, the process killed), leaves none recorded,
+    // so the next run is a first load again without an undo that needs the database.
     FQtdConfiguracao = 1;
     FEPrimeiraCarga = true;
     if (FDB->VersaoAtualBancoDados() >= 513)

@@ -132,6 +132,9 @@ void TServicoCarga::GravaFimDaCarga(platform::TDateTime pDataHora) {
   valor.SetAsDateTime(pDataHora);
   AtualizaAmbiente("GravaFimDaCarga", "amb_ultimacarga = :valor, amb_ultimacargafim = localtimestamp", valor.Texto(),
                    true);
+  // The first load's own mark comes last: lost between the two, the next run is a first load
+  // again rather than a later load of a terminal never loaded whole.
+  if (FEPrimeiraCarga) GravaPrimeiraCarga(pDataHora);
 }
 
 bool TServicoCarga::ImportaJSON(const std::string& pTabela, const std::string& pAlias, const std::string& pCampoChave,

@@ -218,7 +218,7 @@ class TServicoCarga : public TServicoCargaClass {
                                       const std::string& pNome, const std::string& pValor);
 
   // amb_ultimacarga becomes the run's start time (the back office's), amb_ultimacargafim the
-  // database's current time.
+  // database's current time; on a first load, then amb_primeiracarga the start time too.
   void GravaFimDaCarga(platform::TDateTime pDataHora);
 
   // One row by update-then-insert on the key columns pCamposWhere (";"-separated); false when
