@@ -465,19 +465,15 @@ TEST(InstalacaoServico, TheInstalledServiceWritesTheCardGatewaysFilesBelowItsCDr
 
   vx::test::TempDir runtime;
   ::chmod(runtime.Path().c_str(), 0777);
-  struct Caso {
-    std::string unidadeC;  // the service's VEXOLL_UNIDADE_C; empty: not set
-    std::string retorno, erro;
-  };
-  for (const Caso& caso : {Caso{"", "-1", "não pode ser gravado"}, Caso{c, "1", ""}}) {
-    SCOPED_TRACE(caso.unidadeC);
+  for (const std::string& caso : {std::string(), c}) {  // empty: the unit before it named "C:\\"
+    SCOPED_TRACE(caso);
     std::vector<std::string> argv{"/usr/bin/unshare", "-m", "--propagation", "private", "--", "/bin/sh", "-c",
                                   "mount --bind \"$1\" \"$1\" && mount --bind \"$2\" \"$2\" && "
                                   "mount --bind \"$3\" \"$3\" && mount -o remount,bind,ro / && shift 3 && exec \"$@\"",
                                   "sh", pasta, c, runtime.Path(), "/usr/bin/setpriv", "--reuid=" + conta[2],
                                   "--regid=" + conta[3], "--clear-groups", "--", pasta + "/vexoll-wslocal"};
     std::map<std::string, std::string> env{{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.Path()}};
-    if (!caso.unidadeC.empty()) env["VEXOLL_UNIDADE_C"] = caso.unidadeC;
+    env["VEXOLL_UNIDADE_C"] = caso.empty() ? "/" : caso;  // "/": the default, as a unit without it leaves
     vx::test::Child svc(argv, env, "/");
     ASSERT_TRUE(vx::test::WaitForPort(porta, vx::test::kEsperaProcesso)) << svc.Err() << vx::test::ReadLogs(pasta);
     auto soap = [&](const std::string& operacao, const std::string& corpo) {
@@ -498,11 +494,20 @@ TEST(InstalacaoServico, TheInstalledServiceWritesTheCardGatewaysFilesBelowItsCDr
              {"pVersaoAplicacao", "1.0"}, {"pSoftwareHouse", "Vexoll"}, {"pPortaPinPad", "1"}, {"pTipoTEF", "1"},
              {"pEnderecoRetorno", ""}, {"pCodigoEstabelecimento", "E1"}})
       ativacao += "<" + nome + ">" + valor + "</" + nome + ">";
+    const auto pedidos = cliente.Pedidos().size();
     const std::string ativou = vx::test::XPath(soap("TEF_Ativar", ativacao), "//*[local-name()='return']");
     const std::string erro =
         vx::test::XPath(soap("TEF_GetUltimoErro", "<Buffer></Buffer>"), "//*[local-name()='Buffer']");
-    EXPECT_EQ(ativou, caso.retorno) << erro;
-    if (!caso.erro.empty()) EXPECT_NE(erro.find(caso.erro), std::string::npos) << erro;
+    if (caso.empty()) {
+      // Unconfined, "C:\\" is "/", which the unit leaves read-only.
+      EXPECT_EQ(ativou, "-1");
+      EXPECT_NE(erro.find("TEF_DIAL/req/intpos.tmp não pode ser gravado"), std::string::npos) << erro;
+      EXPECT_EQ(cliente.Pedidos().size(), pedidos);
+    } else {
+      ASSERT_EQ(ativou, "1") << erro << vx::test::ReadLogs(pasta);
+      soap("TEF_Administrativo", "");
+      EXPECT_EQ(cliente.Cabecalhos().back(), "ADM") << vx::test::ReadLogs(pasta);
+    }
     svc.Signal(SIGTERM);
     EXPECT_EQ(svc.Wait(vx::host::kLimiteParadaServico + 5s), 0) << svc.Err();
   }

@@ -117,6 +117,7 @@ TEST(PgScript, RunStopsOnlyTheDatabaseItStarted) {
 
   // Another checkout (a copy of the scripts and schema), with the folder left to its default.
   const std::string copia = pasta / "outra copia";
+  std::filesystem::create_directories(copia);
   for (const char* d : {"scripts", "db"})
     std::filesystem::copy(VX_SOURCE_DIR + "/" + d, copia + "/" + d, std::filesystem::copy_options::recursive);
   auto semPasta = env;
