@@ -18,8 +18,8 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   throw platform::EConvertError("'" + text + "' não é um valor inteiro válido");
 }
 
-// Integer reading as the original's Val does it: leading blanks, a sign, decimal digits or
-// hexadecimal after '$'/"0x"/'x', and nothing after the digits.
+// Reads an integer: leading blanks, a sign, decimal digits or hexadecimal after '$'/"0x"/'x',
+// and nothing after the digits; false when the text is not such a number or leaves the range.
 bool ParseInteger(const std::string& text, int64_t min, int64_t max, int64_t& value) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

@@ -58,7 +58,7 @@ std::string Caminho(const TOpcoesInstalacao& o, const std::string& pCaminho) {
 
 // The program folder goes verbatim into the unit and onto useradd's command line, so only
 // plain absolute paths are taken: no blanks, quotes, '%' (systemd's specifiers) or ".." parts.
-std::string ValidaPasta(std::string pPasta) {
+std::string ValidaPasta(std::string pPasta, const char* pQual = "Pasta do programa") {
   while (pPasta.size() > 1 && pPasta.back() == '/') pPasta.pop_back();
   bool ok = pPasta.size() > 1 && pPasta.front() == '/';
   for (char c : pPasta) {
@@ -73,7 +73,7 @@ std::string ValidaPasta(std::string pPasta) {
     i = fim + 1;
   }
   if (!ok)
-    throw Exception("Pasta do programa inválida: \"" + pPasta +
+    throw Exception(std::string(pQual) + " inválida: \"" + pPasta +
                     "\" (um caminho absoluto só com letras, dígitos e os caracteres / . _ + -)");
   return pPasta;
 }
@@ -468,8 +468,8 @@ std::string MensagemModeloMantido(const std::string& pModelo) {
 TOpcoesInstalacao LeOpcoesInstalacao(const std::vector<std::string>& pArgs) {
   TOpcoesInstalacao o;
   bool instalar = false, desinstalar = false, dispor = false;
-  std::string erro, raiz, pasta;
-  bool temRaiz = false, temPasta = false;
+  std::string erro, raiz, pasta, unidadeC;
+  bool temRaiz = false, temPasta = false, temUnidadeC = false;
   for (size_t i = 0; i < pArgs.size(); ++i) {
     const std::string& a = pArgs[i];
     // The valued options: "--name VALUE" or "--name=VALUE".
@@ -487,7 +487,9 @@ TOpcoesInstalacao LeOpcoesInstalacao(const std::vector<std::string>& pArgs) {
       }
       return false;
     };
-    if (valor("--root", raiz, temRaiz) || valor("--dir", pasta, temPasta)) continue;
+    if (valor("--root", raiz, temRaiz) || valor("--dir", pasta, temPasta) ||
+        valor("--unidade-c", unidadeC, temUnidadeC))
+      continue;
     std::string_view chave(a);
     if (chave.rfind("--", 0) == 0) chave.remove_prefix(2);
     else if (!chave.empty() && (chave.front() == '-' || chave.front() == '/')) chave.remove_prefix(1);
@@ -523,11 +525,18 @@ TOpcoesInstalacao LeOpcoesInstalacao(const std::vector<std::string>& pArgs) {
       erro = e.what();
     }
   }
+  if (temUnidadeC && erro.empty()) {
+    try {
+      o.UnidadeC = ValidaPasta(unidadeC, "Pasta da unidade C:");
+    } catch (const Exception& e) {
+      erro = e.what();
+    }
+  }
   o.Erro = erro;
   return o;
 }
 
-std::string TextoUnidadeServico(const std::string& pPasta) {
+std::string TextoUnidadeServico(const std::string& pPasta, const std::string& pUnidadeC) {
   const std::string limite = std::to_string(kLimiteParadaServico.count());
   const std::string tempoParada = std::to_string((kLimiteParadaServico + kMargemParadaServico).count());
   return std::string() +
@@ -553,16 +562,21 @@ std::string TextoUnidadeServico(const std::string& pPasta) {
          "TimeoutStopSec=" + tempoParada + "\n"
          "Restart=on-failure\n"
          "RestartSec=5\n"
-         "UMask=0027\n"
+         "# The group may write what the service makes: the card gateways' client programs, run by\n"
+         "# members of the service's group, exchange files with it below \"C:\\\", the folder that\n"
+         "# stands for C: in the gateways' Windows paths (" + pUnidadeC + "/TEF_DIAL/req, …).\n"
+         "UMask=0007\n"
+         "Environment=VEXOLL_UNIDADE_C=" + pUnidadeC + "\n"
          "\n"
-         "# The system is read-only to the service except its program folder. There the folder's\n"
-         "# owners decide: root owns the folder (sticky, group-writable) and the program, the\n"
-         "# service owns the ini, which it replaces through a temporary file beside it, and Logs/.\n"
+         "# The system is read-only to the service except its program folder and \"C:\\\". In the\n"
+         "# program folder its owners decide: root owns the folder (sticky, group-writable) and the\n"
+         "# program, the service owns the ini, which it replaces through a temporary file beside it,\n"
+         "# and Logs/.\n"
          "# /dev stays as it is for the serial and printer ports (groups dialout and lp), and the\n"
          "# CUPS socket is reached through AF_UNIX. ProtectClock= and PrivateDevices= are left\n"
          "# out: both close the device list.\n"
          "ProtectSystem=strict\n"
-         "ReadWritePaths=" + pPasta + "\n"
+         "ReadWritePaths=" + pPasta + " " + pUnidadeC + "\n"
          "PrivateTmp=yes\n"
          "ProtectHome=yes\n"
          "NoNewPrivileges=yes\n"
@@ -587,6 +601,20 @@ std::string TextoUnidadeServico(const std::string& pPasta) {
          "\n"
          "[Install]\n"
          "WantedBy=" + kAlvoUnidade + "\n";
+}
+
+// The folder that stands for "C:\\" is shared by the service and the card gateways' client
+// programs: root's, writable by the service's group, whose files it passes on (setgid), so a
+// client program run by a member of the group reads and writes the same files. What is in
+// it stays at uninstall: it may hold answers not yet settled.
+void PreparaUnidadeC(const TOpcoesInstalacao& o, gid_t pGrupo) {
+  const std::string unidade = Caminho(o, o.UnidadeC);
+  std::error_code ec;
+  fs::create_directories(unidade, ec);
+  if (ec) throw Exception("Não foi possível criar a pasta " + unidade + ": " + ec.message());
+  const TDescritor fd(AbrePasta(unidade));
+  if (::fchown(fd.Get(), 0, pGrupo) != 0 || ::fchmod(fd.Get(), 02775) != 0)
+    throw Exception(Erro("Não foi possível preparar a pasta " + unidade));
 }
 
 void InstalaServico(const TOpcoesInstalacao& o) {
@@ -625,7 +653,8 @@ void InstalaServico(const TOpcoesInstalacao& o) {
   const std::string unidades = Caminho(o, kPastaUnidades);
   fs::create_directories(unidades, ec);
   if (ec) throw Exception("Não foi possível criar a pasta " + unidades + ": " + ec.message());
-  EscreveArquivo(unidades + "/" + kNomeUnidadeServico, TextoUnidadeServico(o.Pasta), 0644);
+  PreparaUnidadeC(o, usuario->Gid);
+  EscreveArquivo(unidades + "/" + kNomeUnidadeServico, TextoUnidadeServico(o.Pasta, o.UnidadeC), 0644);
 
   if (o.Raiz.empty()) {
     if (SystemdEmExecucao()) Executa({"systemctl", "daemon-reload"});

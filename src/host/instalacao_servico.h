@@ -13,6 +13,11 @@ inline constexpr const char* kNomeUnidadeServico = "vexoll-wslocal.service";
 inline constexpr const char* kUsuarioServico = "vexoll-wslocal";
 inline constexpr const char* kExecutavelServico = "vexoll-wslocal";
 inline constexpr const char* kPastaPadraoServico = "/opt/vexoll-wslocal";
+// The folder that stands for "C:\\" for the installed service (VEXOLL_UNIDADE_C): the card
+// gateways that exchange files with a client program (TEF_DIAL and the other intpos clients,
+// Banese, TicketCar) keep their folders below it. It is outside the program folder because
+// the client programs, run by other users of the service's group, write there too.
+inline constexpr const char* kUnidadeCPadraoServico = "/var/lib/vexoll-wslocal/C";
 inline constexpr const char* kDisplayNameServico = "Vexoll POS - WS Local";
 inline constexpr const char* kDescriptionServico = "Permite  acesso do Vexoli PoS aos Periféricos.";
 // The groups that own the serial ports and the printer ports.
@@ -41,6 +46,8 @@ struct TOpcoesInstalacao {
   // The program folder as seen from the root. For Dispor any folder, made absolute.
   std::string Pasta = kPastaPadraoServico;
   bool PastaInformada = false;
+  // The folder that stands for "C:\\" ("--unidade-c DIR"), as seen from the root.
+  std::string UnidadeC = kUnidadeCPadraoServico;
   // Set when a switch was given wrongly; the other fields are then not to be used.
   std::string Erro;
 };
@@ -48,11 +55,12 @@ struct TOpcoesInstalacao {
 // Reads the switches among the arguments: "install", "uninstall", "layout" and "silent"
 // after "/", "-" or "--", in any letter case (install wins over uninstall, as with the
 // Windows service framework, and both over layout, which needs --dir); "--root DIR" or
-// "--root=DIR"; "--dir DIR" or "--dir=DIR" for the program folder.
+// "--root=DIR"; "--dir DIR" or "--dir=DIR" for the program folder; "--unidade-c DIR" or
+// "--unidade-c=DIR" for the folder that stands for "C:\\".
 TOpcoesInstalacao LeOpcoesInstalacao(const std::vector<std::string>& pArgs);
 
-// The unit that runs the program from pPasta.
-std::string TextoUnidadeServico(const std::string& pPasta);
+// The unit that runs the program from pPasta, with pUnidadeC standing for "C:\\".
+std::string TextoUnidadeServico(const std::string& pPasta, const std::string& pUnidadeC = kUnidadeCPadraoServico);
 
 // Each raises platform::Exception with the reason when a step fails; the steps done before
 // stay done, and running the same switch again finishes the work.

@@ -54,21 +54,22 @@ int FalhaNoInicio(const std::string& motivo) {
 // help, must not start the service and write an ini and Logs/ where it was run.
 constexpr const char* kUsoPrograma =
     "Uso: vexoll-wslocal [GUI | TRAYICON | VERSION]\n"
-    "     vexoll-wslocal /install [--dir PASTA] [--root PASTA] [/silent]\n"
+    "     vexoll-wslocal /install [--dir PASTA] [--unidade-c PASTA] [--root PASTA] [/silent]\n"
     "     vexoll-wslocal /uninstall [--dir PASTA] [--root PASTA] [/silent]\n"
     "     vexoll-wslocal /layout --dir PASTA [/silent]\n"
     "Sem argumentos, o programa roda como serviço. As opções aceitam \"/\", \"-\" ou \"--\" na frente "
-    "(--dir e --root só com \"--\", seguidas da pasta ou com \"=PASTA\").\n";
+    "(--dir, --unidade-c e --root só com \"--\", seguidas da pasta ou com \"=PASTA\"). --unidade-c "
+    "nomeia a pasta que faz as vezes de \"C:\\\" para o serviço instalado (padrão /var/lib/vexoll-wslocal/C).\n";
 
 // The first argument that is a switch the program does not know; empty when there is none.
 std::string OpcaoDesconhecida(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view a(argv[i]);
-    if (a == "--dir" || a == "--root") {
+    if (a == "--dir" || a == "--root" || a == "--unidade-c") {
       ++i;  // its folder follows, whatever it looks like
       continue;
     }
-    if (a.rfind("--dir=", 0) == 0 || a.rfind("--root=", 0) == 0) continue;
+    if (a.rfind("--dir=", 0) == 0 || a.rfind("--root=", 0) == 0 || a.rfind("--unidade-c=", 0) == 0) continue;
     std::string_view chave = a;
     if (chave.rfind("--", 0) == 0) chave.remove_prefix(2);
     else if (!chave.empty() && (chave.front() == '-' || chave.front() == '/')) chave.remove_prefix(1);

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "host/instalacao_servico.h"
+#include "payment/cliente_intpos.h"
+#include "payment/tefd.h"
 #include "host/parada_servico.h"
 #include "support/test_certificates.h"
 #include "support/test_support.h"
@@ -145,6 +147,8 @@ TEST(InstalacaoServico, ReadsTheSwitchesInTheirForms) {
       {{"/layout", "--dir="}, TAcao::Dispor, false, "", pad, "A opção /layout precisa de --dir"},
       {{"/layout", "/install"}, TAcao::Instalar, false, "", pad, ""},
       {{"/uninstall", "--layout"}, TAcao::Desinstalar, false, "", pad, ""},
+      {{"/install", "--unidade-c", "../c"}, TAcao::Instalar, false, "", pad, "Pasta da unidade C: inválida"},
+      {{"/install", "--unidade-c"}, TAcao::Instalar, false, "", pad, "A opção --unidade-c precisa de uma pasta"},
   };
   for (const auto& c : casos) {
     std::string linha;
@@ -169,7 +173,8 @@ TEST(InstalacaoServico, TheCommittedUnitIsTheOneInstallWrites) {
            "Description=Vexoll POS - WS Local", "X-Description=Permite  acesso do Vexoli PoS aos Periféricos.",
         "User=vexoll-wslocal", "ExecStart=/opt/vexoll-wslocal/vexoll-wslocal", "KillSignal=SIGTERM",
         "TimeoutStopSec=" + std::to_string(parada.count()), "Restart=on-failure", "StartLimitBurst=5",
-        "ProtectSystem=strict", "ReadWritePaths=/opt/vexoll-wslocal", "NoNewPrivileges=yes", "PrivateTmp=yes",
+        "ProtectSystem=strict", "ReadWritePaths=/opt/vexoll-wslocal /var/lib/vexoll-wslocal/C",
+        "Environment=VEXOLL_UNIDADE_C=/var/lib/vexoll-wslocal/C", "NoNewPrivileges=yes", "PrivateTmp=yes",
         "ProtectHome=yes"}) {
     EXPECT_NE(unidade.find("\n" + linha + "\n"), std::string::npos) << linha;
   }
@@ -411,6 +416,101 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
   EXPECT_EQ(ini.st_uid, static_cast<uid_t>(std::stoul(conta[2])));
   EXPECT_NE(ReadFile(pasta + "/VexollWSLocal.ini").find("porta=" + std::to_string(porta)), std::string::npos);
   EXPECT_TRUE(vx::test::SameFileContent(programa, VX_EXECUTABLE));
+}
+
+// The value of a "Key=" line of a unit's text.
+std::string LinhaUnidade(const std::string& unidade, const std::string& chave) {
+  const size_t i = unidade.find("\n" + chave + "=");
+  if (i == std::string::npos) return "(none)";
+  const size_t inicio = i + chave.size() + 2;
+  return unidade.substr(inicio, unidade.find('\n', inicio) - inicio);
+}
+
+// The installed service as its unit confines it: the whole system read-only but the folders
+// its ReadWritePaths= names, with the environment its Environment= gives. The file-exchange
+// card gateways (here TEF_DIAL, with its scripted client program) then work in the folder
+// that stands for "C:\"; without that folder they could write nowhere.
+TEST(InstalacaoServico, TheInstalledServiceWritesTheCardGatewaysFilesBelowItsCDrive) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  Raiz r;
+  const int porta = vx::test::FreePort();
+  const std::string pasta = r / "opt/vexoll-wslocal";
+  fs::create_directories(pasta);
+  WriteFile(pasta + "/VexollWSLocal.ini",
+            "[WebService]\r\nporta=" + std::to_string(porta) + "\r\n[Geral]\r\nversao_beta=0\r\n");
+  const auto inst = r.Exe({"/install", "/silent"});
+  ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+  const std::string unidade = ReadFile(Unidade(r));
+  const std::string unidadeC = LinhaUnidade(unidade, "Environment").substr(std::string("VEXOLL_UNIDADE_C=").size());
+  ASSERT_EQ(unidadeC, vx::host::kUnidadeCPadraoServico) << unidade;
+  ASSERT_EQ(LinhaUnidade(unidade, "ReadWritePaths"), "/opt/vexoll-wslocal " + unidadeC);
+  const auto conta = r.Entrada("passwd", "vexoll-wslocal");
+  ASSERT_EQ(conta.size(), 7u);
+  const std::string c = r / unidadeC.substr(1);
+  EXPECT_EQ(Stat(c).st_mode & 07777, 02775u);
+  EXPECT_EQ(Stat(c).st_gid, static_cast<gid_t>(std::stoul(conta[3])));
+
+  // The client program's folders, as its install leaves them for the service's group.
+  vx::test::ScopedEnv drive("VEXOLL_UNIDADE_C", c);
+  vx::payment::TZUZiTEFD tef;
+  vx::test::TClienteIntpos cliente(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+                                   *tef.Gateway(vx::payment::gateways::gpTefDial),
+                                   R"({"ADM": {"campos": {"009-000": "0"}}})");
+  for (const auto& e : fs::recursive_directory_iterator(c))
+    if (e.is_directory()) {
+      ASSERT_EQ(::chown(e.path().c_str(), 0, static_cast<gid_t>(std::stoul(conta[3]))), 0);
+      ASSERT_EQ(::chmod(e.path().c_str(), 02775), 0);
+    }
+  ASSERT_TRUE(cliente.Inicia());
+
+  vx::test::TempDir runtime;
+  ::chmod(runtime.Path().c_str(), 0777);
+  for (const std::string& caso : {std::string(), c}) {  // empty: the unit before it named "C:\\"
+    SCOPED_TRACE(caso);
+    std::vector<std::string> argv{"/usr/bin/unshare", "-m", "--propagation", "private", "--", "/bin/sh", "-c",
+                                  "mount --bind \"$1\" \"$1\" && mount --bind \"$2\" \"$2\" && "
+                                  "mount --bind \"$3\" \"$3\" && mount -o remount,bind,ro / && shift 3 && exec \"$@\"",
+                                  "sh", pasta, c, runtime.Path(), "/usr/bin/setpriv", "--reuid=" + conta[2],
+                                  "--regid=" + conta[3], "--clear-groups", "--", pasta + "/vexoll-wslocal"};
+    std::map<std::string, std::string> env{{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.Path()}};
+    env["VEXOLL_UNIDADE_C"] = caso.empty() ? "/" : caso;  // "/": the default, as a unit without it leaves
+    vx::test::Child svc(argv, env, "/");
+    ASSERT_TRUE(vx::test::WaitForPort(porta, vx::test::kEsperaProcesso)) << svc.Err() << vx::test::ReadLogs(pasta);
+    auto soap = [&](const std::string& operacao, const std::string& corpo) {
+      vx::test::TempDir d;
+      WriteFile(d / "e.xml", "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                             "<e:Body><ns:" + operacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" + corpo +
+                             "</ns:" + operacao + "></e:Body></e:Envelope>");
+      return vx::test::Run({"curl", "-s", "-S", "--max-time", "60", "-H", "Content-Type: text/xml; charset=utf-8",
+                            "--data-binary", "@" + (d / "e.xml"),
+                            "http://127.0.0.1:" + std::to_string(porta) + "/soap/IVexollTEFWS"},
+                           90s).Out;
+    };
+    std::string ativacao;
+    for (const auto& [nome, valor] : std::vector<std::pair<std::string, std::string>>{
+             {"pCNPJEstabelecimento", "12345678000199"}, {"pCNPJSoftwareHouse", "11222333000181"},
+             {"pEnderecoIP", "127.0.0.1"}, {"pNumeroTerminal", "T001"}, {"pCodigoLoja", "L1"},
+             {"pRazaoSocial", "Vexoll"}, {"pRegistroCertificacao", "RC"}, {"pNomeAplicacao", "PDV"},
+             {"pVersaoAplicacao", "1.0"}, {"pSoftwareHouse", "Vexoll"}, {"pPortaPinPad", "1"}, {"pTipoTEF", "1"},
+             {"pEnderecoRetorno", ""}, {"pCodigoEstabelecimento", "E1"}})
+      ativacao += "<" + nome + ">" + valor + "</" + nome + ">";
+    const auto pedidos = cliente.Pedidos().size();
+    const std::string ativou = vx::test::XPath(soap("TEF_Ativar", ativacao), "//*[local-name()='return']");
+    const std::string erro =
+        vx::test::XPath(soap("TEF_GetUltimoErro", "<Buffer></Buffer>"), "//*[local-name()='Buffer']");
+    if (caso.empty()) {
+      // Unconfined, "C:\\" is "/", which the unit leaves read-only.
+      EXPECT_EQ(ativou, "-1");
+      EXPECT_NE(erro.find("TEF_DIAL/req/intpos.tmp não pode ser gravado"), std::string::npos) << erro;
+      EXPECT_EQ(cliente.Pedidos().size(), pedidos);
+    } else {
+      ASSERT_EQ(ativou, "1") << erro << vx::test::ReadLogs(pasta);
+      soap("TEF_Administrativo", "");
+      EXPECT_EQ(cliente.Cabecalhos().back(), "ADM") << vx::test::ReadLogs(pasta);
+    }
+    svc.Signal(SIGTERM);
+    EXPECT_EQ(svc.Wait(vx::host::kLimiteParadaServico + 5s), 0) << svc.Err();
+  }
 }
 
 // The report templates the program ships are laid out with it: those the folder lacks are put

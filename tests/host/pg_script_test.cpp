@@ -79,3 +79,59 @@ TEST(PgScript, RunGivesTheServiceTheDatabaseItStarts) {
   script.Signal(SIGTERM);
   EXPECT_EQ(script.Wait(60s), 0) << script.Err();
 }
+
+// A run stops only the database it started: a cluster that was running before (another run's)
+// is still running when this run ends, for --help (which starts nothing) as for a program that
+// ends at once. A checkout's own default folder is named after the checkout, and the cluster a
+// run started there is stopped when it ends.
+TEST(PgScript, RunStopsOnlyTheDatabaseItStarted) {
+  vx::test::TempDir pasta, runtime;
+  ::chmod(pasta.Path().c_str(), 0755);
+  const std::string porta = std::to_string(vx::test::FreePort());
+  const std::string pg = pasta / "pg", run = pasta / "run";
+  const std::string script = VX_SOURCE_DIR + "/scripts/pg";
+  struct Para {
+    std::vector<std::string> comando;
+    ~Para() { vx::test::Run(comando, 60s); }
+  } para{{script, "stop", pg}};
+  ASSERT_EQ(vx::test::Run({script, "start", pg, porta, "--throwaway"}, 120s).ExitCode, 0);
+  auto rodando = [&](const std::string& pasta) { return vx::test::Run({script, "status", pasta}, 60s).ExitCode == 0; };
+  ASSERT_TRUE(rodando(pg));
+
+  const std::string build = std::filesystem::path(VX_EXECUTABLE).parent_path().parent_path().parent_path();
+  const std::map<std::string, std::string> env{{"NO_BUILD", "1"}, {"BUILD_DIR", build}, {"RUN_DIR", run},
+                                               {"PG_DIR", pg}, {"PG_PORT", porta}, {"DISPLAY", ""},
+                                               {"XDG_RUNTIME_DIR", runtime.Path()}};
+  auto roda = [&](const std::string& raiz, std::map<std::string, std::string> e, const std::string& arg) {
+    return vx::test::Run({raiz + "/scripts/run", arg}, 180s, e);
+  };
+  const auto ajuda = roda(VX_SOURCE_DIR, env, "--help");
+  EXPECT_EQ(ajuda.ExitCode, 0) << ajuda.Err;
+  EXPECT_NE(ajuda.Out.find("PG_PORT"), std::string::npos) << ajuda.Out;
+  EXPECT_TRUE(rodando(pg)) << "--help stopped a running database";
+  EXPECT_FALSE(std::filesystem::exists(run)) << "--help laid out the program";
+
+  const auto errada = roda(VX_SOURCE_DIR, env, "/nao-existe");
+  EXPECT_EQ(errada.ExitCode, 2) << errada.Out << errada.Err;
+  EXPECT_TRUE(rodando(pg)) << "a run stopped the database another one started";
+
+  // Another checkout (a copy of the scripts and schema), with the folder left to its default.
+  const std::string copia = pasta / "outra copia";
+  std::filesystem::create_directories(copia);
+  for (const char* d : {"scripts", "db"})
+    std::filesystem::copy(VX_SOURCE_DIR + "/" + d, copia + "/" + d, std::filesystem::copy_options::recursive);
+  auto semPasta = env;
+  semPasta.erase("PG_DIR");
+  semPasta["PG_PORT"] = std::to_string(vx::test::FreePort());
+  const auto hash = vx::test::Run({"/bin/sh", "-c", "printf '%s' \"$1\" | sha256sum | cut -c1-12", "sh", copia});
+  const std::string propria = "/var/tmp/vexoll-wslocal-pg-" + hash.Out.substr(0, 12);
+  struct Remove {
+    std::string pasta;
+    ~Remove() { std::filesystem::remove_all(pasta); }
+  } remove{propria};
+  const auto outra = roda(copia, semPasta, "/nao-existe");
+  EXPECT_EQ(outra.ExitCode, 2) << outra.Out << outra.Err;
+  EXPECT_TRUE(std::filesystem::exists(propria + "/data/PG_VERSION")) << propria;
+  EXPECT_FALSE(rodando(propria));
+  EXPECT_TRUE(rodando(pg));
+}

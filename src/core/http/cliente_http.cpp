@@ -1,8 +1,12 @@
 #include "core/http/cliente_http.h"
 
 #include <httplib.h>
+#include <openssl/x509.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdint>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -30,6 +34,78 @@ THttpFalha FalhaDe(httplib::Error pErro) {
     default: return THttpFalha::hfOutra;
   }
 }
+
+// What the TLS layer says of a failed exchange, after the library's kind of error: the
+// reason OpenSSL gave for refusing the peer's certificate, a name that the certificate does
+// not carry, or a handshake that did not end in time.
+std::string MotivoTls(httplib::Error pErro, const httplib::Client& pCliente, std::chrono::steady_clock::duration pGasto,
+                      std::chrono::milliseconds pLimite) {
+  if (pErro == httplib::Error::SSLServerVerification) {
+    const long v = pCliente.get_openssl_verify_result();
+    if (v != X509_V_OK) return X509_verify_cert_error_string(v);
+    return "o certificado do servidor não é do nome ou endereço pedido";
+  }
+  if (pErro == httplib::Error::SSLConnection && pLimite.count() > 0 && pGasto >= pLimite)
+    return "o servidor não concluiu o handshake TLS em " +
+           std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(pLimite).count()) + " ms";
+  if (pErro == httplib::Error::SSLConnection) return "o handshake TLS falhou";
+  return {};
+}
+
+// One thread for the total deadline of every request in flight: past its deadline a request's
+// connection is shut from here, which ends it. Per-read limits alone would let a peer that
+// answers drop by drop hold the caller for ever.
+class TPrazosHttp {
+ public:
+  static TPrazosHttp& Instancia() {
+    // Never destroyed: a request may still be in flight on another thread at exit.
+    static TPrazosHttp* p = new TPrazosHttp;
+    return *p;
+  }
+  uint64_t Inclui(std::chrono::steady_clock::time_point pPrazo, httplib::Client* pCliente) {
+    std::lock_guard lock(m_);
+    if (!fio_.joinable()) fio_ = std::thread([this] { Vigia(); });
+    const uint64_t id = ++ultimo_;
+    prazos_.emplace(id, TPrazo{pPrazo, pCliente});
+    cv_.notify_all();
+    return id;
+  }
+  // Once it returns, the client is not touched from here any more.
+  void Retira(uint64_t pId) {
+    std::lock_guard lock(m_);
+    prazos_.erase(pId);
+  }
+
+ private:
+  struct TPrazo {
+    std::chrono::steady_clock::time_point Quando;
+    httplib::Client* Cliente;
+  };
+  void Vigia() {
+    std::unique_lock lock(m_);
+    for (;;) {
+      auto proximo = std::chrono::steady_clock::time_point::max();
+      const auto agora = std::chrono::steady_clock::now();
+      // Under the lock: Retira cannot return, nor the client go, while it is being stopped.
+      for (auto i = prazos_.begin(); i != prazos_.end();) {
+        if (i->second.Quando <= agora) {
+          i->second.Cliente->stop();
+          i = prazos_.erase(i);
+        } else {
+          proximo = std::min(proximo, i->second.Quando);
+          ++i;
+        }
+      }
+      if (proximo == std::chrono::steady_clock::time_point::max()) cv_.wait(lock);
+      else cv_.wait_until(lock, proximo);
+    }
+  }
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::map<uint64_t, TPrazo> prazos_;
+  uint64_t ultimo_ = 0;
+  std::thread fio_;
+};
 
 }  // namespace
 
@@ -76,29 +152,30 @@ TRespostaHttp ExecutaHttp(const TPedidoHttp& pPedido) {
       return pPedido.Receptor(pDados, pTamanho);
     };
 
-  // The per-read limits alone would let a peer that answers drop by drop hold the caller for
-  // ever: past the total the connection is shut from here, which ends the request.
-  std::mutex m;
-  std::condition_variable cv;
-  bool terminado = false;
-  std::thread vigia;
-  if (pPedido.Total.count() > 0)
-    vigia = std::thread([&] {
-      std::unique_lock lock(m);
-      if (!cv.wait_for(lock, pPedido.Total, [&] { return terminado; })) cliente.stop();
-    });
   httplib::Response resposta;
   httplib::Error erro = httplib::Error::Success;
-  const bool enviado = cliente.send(pedido, resposta, erro);
-  if (vigia.joinable()) {
-    {
-      std::lock_guard lock(m);
-      terminado = true;
+  const auto inicio = std::chrono::steady_clock::now();
+  bool enviado = false;
+  if (pPedido.Total.count() > 0) {
+    auto& prazos = TPrazosHttp::Instancia();
+    const auto chave = prazos.Inclui(inicio + pPedido.Total, &cliente);
+    try {
+      enviado = cliente.send(pedido, resposta, erro);
+    } catch (...) {
+      prazos.Retira(chave);
+      throw;
     }
-    cv.notify_all();
-    vigia.join();
+    prazos.Retira(chave);
+  } else {
+    enviado = cliente.send(pedido, resposta, erro);
   }
-  if (!enviado) throw EHttpTransporte(FalhaDe(erro), httplib::to_string(erro));
+  if (!enviado) {
+    std::string mensagem = httplib::to_string(erro);
+    const std::string motivo = MotivoTls(erro, cliente, std::chrono::steady_clock::now() - inicio,
+                                         pPedido.Leitura);
+    if (!motivo.empty()) mensagem += ": " + motivo;
+    throw EHttpTransporte(FalhaDe(erro), mensagem);
+  }
   return TRespostaHttp{resposta.status, std::move(resposta.body)};
 }
 

@@ -10,6 +10,11 @@
 #include <thread>
 
 #include "platform/exception.h"
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "support/crypto_tools.h"
 #include "support/servidor_http.h"
 #include "support/test_certificates.h"
 #include "support/test_support.h"
@@ -94,6 +99,52 @@ TEST(ClienteHttp, BodiesStreamBearerTokensGoAndBadAddressesAreRefused) {
     pedido.Url = url;
     EXPECT_EQ(test::ErrorOf<platform::Exception>([&] { ExecutaHttp(pedido); }), "Endereço inválido: " + url);
   }
+}
+
+// A refused TLS peer is told with OpenSSL's reason, not only the library's kind of error: an
+// authority nobody trusts, a certificate of another name, and a peer that never ends its
+// handshake.
+TEST(ClienteHttp, ATlsFailureSaysWhy) {
+  test::TempDir d;
+  // A self-signed certificate of another name, trusted: only the name is wrong.
+  ASSERT_EQ(test::Openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", d / "outro.key", "-out",
+                           d / "outro.pem", "-days", "30", "-subj", "/CN=outro.exemplo", "-addext",
+                           "subjectAltName=DNS:outro.exemplo"})
+                .ExitCode,
+            0);
+  const auto& tls = test::ServidorTLS();
+  EmEscuta<httplib::SSLServer> certo(tls.CertPem.c_str(), tls.ChavePem.c_str());
+  EmEscuta<httplib::SSLServer> outroNome((d / "outro.pem").c_str(), (d / "outro.key").c_str());
+  for (auto* s : {&certo, &outroNome}) (*s)->Get("/", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
+  const int portaCerto = certo.Inicia(), portaOutro = outroNome.Inicia();
+
+  // A peer that takes the connection and never answers.
+  const int mudo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(mudo, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(::listen(mudo, 4), 0);
+  socklen_t n = sizeof a;
+  ::getsockname(mudo, reinterpret_cast<sockaddr*>(&a), &n);
+  const int portaMudo = ntohs(a.sin_port);
+
+  struct Caso {
+    int porta;
+    std::string confia, motivo;
+  };
+  for (const Caso& c : {Caso{portaCerto, "/dev/null", "SSLServerVerification: unable to get local issuer certificate"},
+                        Caso{portaOutro, d / "outro.pem",
+                             "SSLServerVerification: o certificado do servidor não é do nome ou endereço pedido"},
+                        Caso{portaMudo, tls.CaPem, "SSLConnection: o servidor não concluiu o handshake TLS em 1000 ms"}}) {
+    SCOPED_TRACE(c.motivo);
+    test::ScopedEnv confia("SSL_CERT_FILE", c.confia);
+    TPedidoHttp pedido;
+    pedido.Url = "https://127.0.0.1:" + std::to_string(c.porta) + "/";
+    pedido.Leitura = 1s;
+    EXPECT_EQ(test::ErrorOf<platform::Exception>([&] { ExecutaHttp(pedido); }), c.motivo);
+  }
+  ::close(mudo);
 }
 
 TEST(ClienteHttp, APeerThatAnswersDropByDropIsEndedByTheTotalDeadline) {
