@@ -518,6 +518,26 @@ TEST_F(PayGoWebServico, AnAmountWithSeparatorsIsReadAsTheAnswerReadsIt) {
   }
 }
 
+// The receipts the POS gets keep what the library printed; the sale's backup on disk has the
+// card number masked and no track.
+TEST_F(PayGoWebServico, ReceiptCardDataIsMaskedInTheBackupNotInWhatThePosGets) {
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  std::vector<std::pair<int, std::string>> resultados = kVendaPGW;
+  resultados.back() = {84, "VIA CLIENTE\\x0DCARTAO 4111111111111111\\x0DTRILHA 4111111111111111=2512101"};
+  lib->Script(AprovadaPGW(resultados));
+  Pagamento(10.10);
+  EXPECT_EQ(Corpos().back(), Notificacao("Finalizado", "OK"));
+  EXPECT_THAT(servico->TEF_GetDadosVenda().ViaCliente,
+              ElementsAre("VIA CLIENTE", "CARTAO 4111111111111111", "TRILHA 4111111111111111=2512101"));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
+  const std::string backup = test::ReadFile(pasta.Path() + "/TEF/ZUZi_PayGoWeb_001.tef");
+  EXPECT_THAT(backup, HasSubstr("CARTAO 411111******1111"));
+  EXPECT_THAT(backup, Not(HasSubstr("4111111111111111")));
+  EXPECT_THAT(backup, Not(HasSubstr("2512101")));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ::testing::Contains("289,777,LOC1,NSU1,VM01,CIELO"));
+}
+
 TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {
   const std::string linhas =
       "000-000 = 0\r\n049-000 = 20240305102030\r\n050-000 = 555\r\n053-000 = REDE\r\n054-000 = VM55\r\n"
