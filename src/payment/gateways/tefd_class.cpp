@@ -31,8 +31,10 @@
 namespace vx::payment::gateways {
 
 bool ExisteArquivoTEF(const std::string& pNome) {
+  // A folder is no file: a gateway whose answer name is a folder prefix (CliDTEF) has no
+  // leftover answer in it.
   std::error_code erro;
-  return !pNome.empty() && std::filesystem::exists(pNome, erro);
+  return !pNome.empty() && std::filesystem::exists(pNome, erro) && !std::filesystem::is_directory(pNome, erro);
 }
 
 namespace {
@@ -61,7 +63,8 @@ void GravaArquivoSeguroTEF(const TZUZiTEFDResp& pResp, const std::string& pNomeA
 
 void ApagaEVerifica(const std::string& pNomeArquivo) {
   if (pNomeArquivo.empty()) return;
-  std::remove(pNomeArquivo.c_str());
+  // Files only: an empty folder is never taken for an answer file and removed.
+  ::unlink(pNomeArquivo.c_str());
   if (ExisteArquivoTEF(pNomeArquivo)) throw EZUZiTEFArquivo("Erro ao apagar o arquivo:\r\n" + pNomeArquivo);
 }
 

@@ -227,7 +227,7 @@ class TZUZiTEFDNaoDisponivel : public TZUZiTEFDClass {
 // owner only, forces them to disk and renames the file into place, so a crash leaves the
 // old file or the new one, never half of it.
 void GravaArquivoSeguroTEF(const TZUZiTEFDResp& pResp, const std::string& pNomeArquivo);
-// Whether the named file exists (false for an empty name).
+// Whether the named file exists (false for an empty name and for a folder).
 bool ExisteArquivoTEF(const std::string& pNome);
 // Deletes the file when the name is not empty; EZUZiTEFArquivo "Erro ao apagar o
 // arquivo:\r\n" + name when it still exists afterwards.

@@ -62,6 +62,14 @@ gateways::auttarweb::TZUZiTEFDAuttarWeb& AuttarWebTEF(TZUZiTEFD& pTEF) {
   return dynamic_cast<gateways::auttarweb::TZUZiTEFDAuttarWeb&>(*pTEF.Gateway(gateways::gpAuttarWeb));
 }
 
+// The POS's amounts are money before anything starts: a value that is not (NaN, infinite, a
+// third decimal) is refused, the sale's record untouched and no gateway reached.
+void VerificaValoresPagamento(double pValor, double pValorPago, double pTotalVenda) {
+  gateways::VerificaValorTEF(pValor, "pValor");
+  gateways::VerificaValorTEF(pValorPago, "pValorPago");
+  gateways::VerificaValorTEF(pTotalVenda, "pTotalVenda");
+}
+
 }  // namespace
 
 // Holds the service's one running operation for the scope; `Obtida` is false when another
@@ -489,6 +497,7 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
                                       const std::string& pDocumento, const std::string& pRestricoes) {
   TOperacao operacao(*this);
   operacao.Exige();
+  VerificaValoresPagamento(pValor, pValorPago, pTotalVenda);
   cUltimaImagemComprovante.clear();
   core::RegistraLog("- TEF_FazerPagamento");
   if (!oZUZiTEF) {
@@ -566,6 +575,7 @@ void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, 
                                          double pValor) {
   TOperacao operacao(*this);
   operacao.Exige();
+  gateways::VerificaValorTEF(pValor, "pValor");
   core::RegistraLog("- TEF_FazerCancelamento");
   IniciarOperacao(pDocumento);
   DocumentoCliSiTef(pDocumento);

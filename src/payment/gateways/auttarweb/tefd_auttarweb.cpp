@@ -529,6 +529,14 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
     GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com o resultado " +
              std::to_string(resultado));
     FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+  } else if (const std::string parcelas = platform::Trim(Resp().LeInformacao(7008, 0).AsString());
+             aprovada && !parcelas.empty() &&
+             (DecimalTEF(parcelas, -1) < 0 || DecimalTEF(parcelas, -1) > kMaxParcelasTEF)) {
+    // An instalment count no payment can have: the answer is invalid, and the approval undone.
+    GravaLog("*** AuttarWeb - Transação aprovada desfeita, quantidade de parcelas inválida: " + parcelas);
+    FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+    tef.DoExibeMsg(opmOK, "Transação não efetuada.\r\nResposta inválida da biblioteca AuttarWeb");
+    resultado = -1;
   }
   tef.BloquearMouseTeclado(false);
   if (LogDebug)
