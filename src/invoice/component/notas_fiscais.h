@@ -70,6 +70,9 @@ class NotaFiscal {
   bool GravarStream(std::string& AStream);
 
  private:
+  // The writing of GerarXML; AAssinadoAgora is the text the note was signed into just before,
+  // when it was.
+  std::string Escrever(const std::string* AAssinadoAgora);
   TZUZiNFe& Componente() const;
   TConfiguracoesNFe& Configuracoes() const;
 
