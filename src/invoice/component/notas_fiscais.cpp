@@ -177,9 +177,9 @@ TZUZiNFe& NotaFiscal::Componente() const { return FColecao.ZUZiNFe(); }
 
 TConfiguracoesNFe& NotaFiscal::Configuracoes() const { return Componente().Configuracoes(); }
 
-std::string NotaFiscal::GerarXML() { return Escrever(nullptr); }
+std::string NotaFiscal::GerarXML() { return Escrever(nullptr, {}); }
 
-std::string NotaFiscal::Escrever(const std::string* AAssinadoAgora) {
+std::string NotaFiscal::Escrever(const std::string* AAssinadoAgora, std::string_view AInfNFe) {
   const std::string idAnterior = FNFe->infNFe.ID();
   auto& cfg = Configuracoes();
   auto& opcoes = FNFeW->Gerador().Opcoes();
@@ -201,7 +201,10 @@ std::string NotaFiscal::Escrever(const std::string* AAssinadoAgora) {
   // components with different settings never meet.
   FNFeW->TimeZoneConf() = cfg.WebServices().TimeZoneConf;
 
-  FNFeW->GerarXml();
+  if (AInfNFe.empty())
+    FNFeW->GerarXml();
+  else
+    FNFeW->GerarXmlComInfNFe(AInfNFe);
   std::string alertaAssinatura;
   const auto& sig = FNFe->signature;
   if (!sig.DigestValue.empty() || !sig.SignatureValue.empty() || !sig.X509Certificate.empty()) {
@@ -264,7 +267,12 @@ void NotaFiscal::Assinar() {
     FNFe->infNFeSupl.qrCode = comp.GetURLQRCode(*FNFe);
     if (FNFe->infNFe.Versao >= 4.0)
       FNFe->infNFeSupl.urlChave = comp.GetURLConsultaNFCe(FNFe->Ide.cUF, FNFe->Ide.tpAmb, FNFe->infNFe.Versao);
-    Escrever(&assinado);
+    // The signed group is taken as first written rather than written again.
+    const size_t fimInfNFe = xml.find("</infNFe>");
+    const size_t inicioInfNFe = xml.find("<infNFe");
+    Escrever(&assinado, fimInfNFe == std::string::npos || inicioInfNFe > fimInfNFe
+                            ? std::string_view()
+                            : std::string_view(xml).substr(inicioInfNFe, fimInfNFe + 9 - inicioInfNFe));
     // The signature covers infNFe as first written; a second writing that differs in one
     // byte would be refused by the authority as "Assinatura difere do calculado".
     if (GrupoInfNFe(FXMLOriginal) != GrupoInfNFe(xml))
