@@ -18,13 +18,13 @@
 //                 previous build    this build
 //     10 items        31.7 M          24.0 M      (-24 %; -27 % without the first call's
 //                                                  certificate decryption and schema compile)
-//     990 items     1381 M           ~955 M       (-31 %)
+//     990 items     1381 M            981 M       (-29 %)
 //   ms per call, p50 / p90, five alternating rounds on the shared build machine at load 20-27
 //   (each figure inflated about three times by the other builds; the ratio is what holds):
 //     10 items   previous 8.0-13.9 / 10.2-14.6   this 6.3-9.7 / 9.4-10.6   ratio 0.70-0.80 (median 0.76)
 //     990 items  previous 561-708 / 581-747      this 294-402 / 388-427
 //   On a quiet machine the previous build gave 3.27-3.57 ms p50 for 10 items and 327 ms for
-//   990 (load 4-6); the ratios above put this build near 2.5 ms and 225 ms.
+//   990 (load 4-6); the ratios above put this build near 2.5 ms and 230 ms.
 // Where the previous build's time went, per 10-item call: RSA signature 6.6 M instructions
 // (the floor), the NFC-e written again with its QR code and then its signature verified
 // against itself 5.5 M (a parse of the note, two canonical forms, the certificate decoded
