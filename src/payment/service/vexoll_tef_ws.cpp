@@ -253,6 +253,15 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
       oZUZiTEF.reset();
     }
     oZUZiTEF = std::make_unique<TZUZiTEFD>();
+    {
+      // The recorded sale is the one whose approvals the activation may leave for its end.
+      TVendaTEF gravada(FVenda.ArqVenda());
+      try {
+        gravada.Ler();
+        oZUZiTEF->DocumentoVenda = gravada.Documento;
+      } catch (const std::exception&) {
+      }
+    }
     Configurar();
     core::RegistraLog("- TEF_Ativar");
     LigaEventos();
@@ -422,6 +431,9 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
       }
     }
     DocumentoCliSiTef(documento);
+    // Only this sale's approvals are confirmed: one left by another sale waits for its own.
+    if (oZUZiTEF->DocumentoVenda.empty()) oZUZiTEF->DocumentoVenda = documento;
+    oZUZiTEF->SeparaRespostasOutraVenda();
     SetStatusVenda(stsFinalizada);
     if (oZUZiTEF->RespostasPendentes().Count() > 0) {
       oZUZiTEF->ImprimirTransacoesPendentes();
@@ -450,6 +462,8 @@ void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {
   auto& pendentes = oZUZiTEF->RespostasPendentes();
   if (pendentes.Count() == 0) return;
   const auto& resp = *pendentes.Objects(pendentes.Count() - 1);
+  // A cancellation's record is its own answer's, never the sale's card left in the list.
+  if (!pValores && resp.Header != "CNC") return;
   std::lock_guard lock(FEstado);
   FVenda.NSU = resp.NSU;
   FVenda.Rede = resp.Rede;
@@ -499,6 +513,7 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   }
   IniciarOperacao(pDocumento);
   DocumentoCliSiTef(pDocumento);
+  oZUZiTEF->DocumentoVenda = pDocumento;
   {
     std::lock_guard lock(FEstado);
     FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);

@@ -543,6 +543,7 @@ void TZUZiTEFDAuttarWeb::FinalizarTransacao(bool Confirma, const std::string& Nr
   fRespostas.clear();
   fIniciouRequisicao = false;
   const std::string marca = NroTransacao + "|";
+  fUltimaFinalizacaoAceita = true;
   if (("|" + fDocumentosProcessados).find("|" + marca) != std::string::npos) return;
   fDocumentosProcessados += marca;
   const double limite = std::floor(double(platform::Now())) - 3;
@@ -568,6 +569,15 @@ void TZUZiTEFDAuttarWeb::FinalizarTransacao(bool Confirma, const std::string& Nr
     fDocumentosProcessados.erase(fDocumentosProcessados.size() - marca.size());
     throw EZUZiTEFDErro("AuttarWeb: transação " + NroTransacao + " não confirmada (" + platform::Trim(r) + "): " +
                         texto);
+  }
+  if (!aceita) {
+    // Not undone: the number may be finalised again, and the caller decides what the refusal
+    // means (a backed-up answer keeps its backup).
+    fDocumentosProcessados.erase(fDocumentosProcessados.size() - marca.size());
+    fUltimaFinalizacaoAceita = false;
+    fUltimaFinalizacaoErro = "AuttarWeb: transação " + NroTransacao + " não desfeita (" + platform::Trim(r) + "): " + texto;
+    GravaLog("*** AuttarWeb - " + fUltimaFinalizacaoErro);
+    return;
   }
   char estado = 'O';
   try {
@@ -651,6 +661,8 @@ void TZUZiTEFDAuttarWeb::NCN(const std::string& pRede, const std::string& pNSU, 
   if (numero == 0)
     throw EZUZiTEFDErro("AuttarWeb: transação não localizada para desfazer (Rede: " + pRede + ", NSU: " + pNSU + ")");
   FinalizarTransacao(false, DoisDigitosAuttarWeb(numero), platform::Now(), pDadosAdicionais);
+  // A refused undo is no undo: the caller keeps the answer's backup and tells the POS.
+  if (!fUltimaFinalizacaoAceita) throw EZUZiTEFDErro(fUltimaFinalizacaoErro);
 }
 
 bool TZUZiTEFDAuttarWeb::IniciarTransacao(int32_t, double Valor, const std::string& Documento,

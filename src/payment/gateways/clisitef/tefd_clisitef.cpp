@@ -273,7 +273,27 @@ bool TZUZiTEFDCliSiTef::CNC(const std::string&, const std::string& pNSU, platfor
   DefineResposta(515, core::FormatDateTime("ddmmyyyy", pDataHoraTransacao));
   DefineResposta(516, pNSU);
   return ExecutaFuncao(OperacaoCNC, "CNC", pValor, "", Restricoes.empty() ? "[10]" : Restricoes) == 0 &&
-         ProcessaAprovada([&] { return ProcessarRespostaPagamento("01", pValor); });
+         ProcessaAprovada([&] {
+           const bool registrado = ProcessarRespostaPagamento("01", pValor);
+           ConfirmaCancelamento();
+           return registrado;
+         });
+}
+
+// An approved cancellation is confirmed before the POS hears "OK": what it was told is done
+// stays done, so nothing settled later (the sale's cancellation, a restart) may undo it. It
+// stays in the sale's list, confirmed, for its receipt; its backup goes once the library took
+// the confirmation.
+void TZUZiTEFDCliSiTef::ConfirmaCancelamento() {
+  auto& pendentes = TEFD().RespostasPendentes();
+  if (pendentes.Count() == 0) return;
+  auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(pendentes.Count() - 1));
+  if (!resp || resp->Header != "CNC" || resp->CNFEnviado()) return;
+  GravaIntencaoTEF(*resp, kIntencaoConfirmarTEF);
+  FinalizarTransacao(true, resp->DocumentoVinculado, resp->Finalizacao);
+  resp->SetCNFEnviado(true);
+  ApagaEVerifica(resp->ArqBackup());
+  resp->SetArqBackup("");
 }
 
 bool TZUZiTEFDCliSiTef::PRE(double pValor, const std::string&, int32_t, const std::string&) {

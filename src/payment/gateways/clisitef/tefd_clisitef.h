@@ -137,6 +137,7 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   // Undoes at the library the function whose answer is in Resp; false when the library
   // could not be reached (the function stays pending, with its backup, for the sale's end).
   bool DesfazFuncao();
+  void ConfirmaCancelamento();
   // Keeps the function whose answer is in Resp pending for the sale's end: its backup file.
   void MantemPendente();
   // Runs what follows an approved function; when it raises before the answer was handed to

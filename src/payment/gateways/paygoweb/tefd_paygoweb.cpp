@@ -401,7 +401,11 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
       try {
         Resp().LeArquivo(arquivo);
         TZUZiTEFDResp& resp = Resp();
-        if (resp.Confirmar && resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
+        // The POS's last word kept with the backup decides: a sale it cancelled is undone even
+        // when a confirmation was on its way before.
+        const char intencao = IntencaoTEF(resp);
+        if (resp.Confirmar && intencao != kIntencaoDesfazerTEF &&
+            resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
           // Its confirmation was on its way when the service stopped: it is sent again.
           GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + resp.NSU);
           auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
@@ -411,7 +415,11 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           confirmadas.Add(copia);
         } else if (resp.Confirmar) {
           uint32_t status = FAPI->ConfirmarTransacoesPendentesNoHost ? PWCNF_CNF_MANU_AUT : PWCNF_REV_PWR_AUT;
-          if (OnAvaliarTransacaoPendente)
+          if (intencao == kIntencaoDesfazerTEF)
+            status = PWCNF_REV_FISC_AUT;
+          else if (intencao == kIntencaoConfirmarTEF)
+            status = PWCNF_CNF_AUTO;
+          else if (OnAvaliarTransacaoPendente)
             OnAvaliarTransacaoPendente(status,
                                        "Transação Pendente.\r\n" +
                                            core::FormatDateTime("dd/mm/yyyy hh:nn:ss", resp.DataHoraTransacaoLocal) +

@@ -87,10 +87,19 @@ bool TZUZiTEFDTicketCar::FazerRequisicao(const std::string& pHeader, const std::
   Resp().Clear();
   const std::vector<std::string> comprovante = Comprovante();
   if (!crt) {
+    ApagaEVerifica(ArqSTS());
+    ApagaEVerifica(ArqResp());
+    EsquecePergunta();
     ImprimirComprovantes(comprovante);
     return true;
   }
   MontaRespostaCRT(comprovante, nsu, pDocumento, pValor);
+  // The approval is in its backup before the noted question goes: a stop in between leaves
+  // one or the other.
+  AnotaBackupPergunta(CopiarResposta());
+  ApagaEVerifica(ArqSTS());
+  ApagaEVerifica(ArqResp());
+  EsquecePergunta();
   return true;
 }
 
@@ -147,9 +156,9 @@ bool TZUZiTEFDTicketCar::ProcessaRespostaRequisicao(const std::string& pOperacao
   return LeRespostaEApagaPergunta([&] {
     if (!AguardaArquivo(ArqSTS())) throw EZUZiTEFArquivo("Arquivo: " + ArqSTS() + " não encontrado");
     FStatus.LeArquivo(ArqSTS());
-    EsquecePergunta();
     GravaLog(Name + " Status de " + pOperacao + ": " + FStatus.LeInformacao(517, 0).AsString());
     if (FStatus.LeInformacao(517, 0).AsInteger() != 0) {
+      EsquecePergunta();
       FMensagemErro = FStatus.LeInformacao(517, 1).AsString();
       if (FMensagemErro.empty()) FMensagemErro = "TicketCar: erro informado pelo cliente sem mensagem";
       ApagaEVerifica(ArqSTS());
@@ -158,13 +167,13 @@ bool TZUZiTEFDTicketCar::ProcessaRespostaRequisicao(const std::string& pOperacao
       return false;
     }
     if (!ExisteArquivoTEF(ArqResp())) {
+      EsquecePergunta();
       FMensagemErro = "TicketCar: arquivo de resposta não recebido";
       FStatus.Clear();
       return false;
     }
     FResposta.LeArquivo(ArqResp());
-    ApagaEVerifica(ArqSTS());
-    ApagaEVerifica(ArqResp());
+    // The client's files go once the answer is kept (by the caller).
     return true;
   });
 }
