@@ -52,6 +52,7 @@ enum class Evento {
   QuedaAposResposta,             // the service dies (SIGKILL) at each step after an approval is read
   CancelamentoSemDesfazimento,   // the POS cancels a sale on a gateway that cannot undo
   RespostaComOutroNumero,        // the approval comes first under another request number, then under its own
+  RespostaAposLimite,            // an approval comes after the bound, while the next payment is asked
 };
 const char* NomeEvento(Evento e) {
   switch (e) {
@@ -63,13 +64,15 @@ const char* NomeEvento(Evento e) {
     case Evento::QuedaAposResposta: return "QuedaAposResposta";
     case Evento::CancelamentoSemDesfazimento: return "CancelamentoSemDesfazimento";
     case Evento::RespostaComOutroNumero: return "RespostaComOutroNumero";
+    case Evento::RespostaAposLimite: return "RespostaAposLimite";
   }
   return "";
 }
 const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRecusadaCancelada,
                            Evento::CancelamentoInformado,  Evento::CancelamentoDuranteVenda,
                            Evento::OutraVendaFinaliza,     Evento::QuedaAposResposta,
-                           Evento::CancelamentoSemDesfazimento, Evento::RespostaComOutroNumero};
+                           Evento::CancelamentoSemDesfazimento, Evento::RespostaComOutroNumero,
+                           Evento::RespostaAposLimite};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -127,6 +130,12 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::RespostaComOutroNumero, "PayGoWeb"}, "a library call answers its own call only"},
     {{Evento::RespostaComOutroNumero, "AuttarWeb"}, "a library call answers its own call only"},
     {{Evento::RespostaComOutroNumero, "VeSPague"}, "the agent's sequence check (its suite)"},
+    {{Evento::RespostaAposLimite, "TEFDial"}, "intpos answers carry the request number: undone before the next (its suite)"},
+    {{Evento::RespostaAposLimite, "CliDTEF"}, "a library call answers its own call only"},
+    {{Evento::RespostaAposLimite, "CliSiTef"}, "the hung call is kept pending for its sale's end (its suite)"},
+    {{Evento::RespostaAposLimite, "PayGoWeb"}, "a library call answers its own call only"},
+    {{Evento::RespostaAposLimite, "AuttarWeb"}, "a library call answers its own call only"},
+    {{Evento::RespostaAposLimite, "VeSPague"}, "the agent's bounded resends (its suite)"},
 };
 
 std::string Notificacao(const std::string& m, const std::string& r) {
@@ -166,6 +175,8 @@ class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterfa
   void CancelamentoSemDesfazimentoBanese();
   void CancelamentoSemDesfazimentoTicketCar();
   void RespostaComOutroNumeroTEFDial();
+  void RespostaAposLimiteBanese() { RespostaAposLimite(gpBanese); }
+  void RespostaAposLimiteTicketCar() { RespostaAposLimite(gpTicketCar); }
 
  protected:
   int32_t Ativa(TZUZiTEFDTipo pTipo, const std::string& pEstabelecimento = "12345") {
@@ -245,19 +256,22 @@ class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterfa
            double&, double&) {};
     return tef;
   }
-  std::unique_ptr<test::TClienteIntpos> ClienteArqProprio(TZUZiTEFD& pTEF, TZUZiTEFDTipo pTipo) {
+  std::unique_ptr<test::TClienteIntpos> ClienteArqProprio(TZUZiTEFD& pTEF, TZUZiTEFDTipo pTipo,
+                                                          bool pPortao = false) {
     auto& gp = dynamic_cast<TZUZiTEFDClassArqProprio&>(*pTEF.Gateway(pTipo));
     const bool banese = pTipo == gpBanese;
     auto cliente = std::make_unique<test::TClienteIntpos>(
         VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
         test::TArquivosCliente{banese ? drive / "bcard/cliente.py" : gp.GPExeName(), gp.ArqReq(), gp.ArqResp(),
                                gp.ArqSTS(), gp.ArqTemp(), banese ? "banese" : "ticketcar"},
-        banese ? R"({"C": {"codigo": "00", "texto": "RECIBO BANESE"}})"
-               : R"({"CRT": {"resposta": {"514-000": "1", "515-001": "|RECIBO|"}, "sts": {"517-000": "0"}}})");
+        std::string(banese ? R"({"C": {"codigo": "00", "texto": "RECIBO BANESE")"
+                           : R"({"CRT": {"resposta": {"514-000": "1", "515-001": "|RECIBO|"}, "sts": {"517-000": "0"})") +
+            (pPortao ? ", \"portao\": true}}" : "}}"));
     if (banese) EXPECT_TRUE(cliente->Inicia());
     return cliente;
   }
   void QuedaAposResposta(TZUZiTEFDTipo pTipo, const Linhas& pPassos);
+  void RespostaAposLimite(TZUZiTEFDTipo pTipo);
 
   void TearDown() override {
     // A failed cell keeps the service's log beside the run's, for the one reading it.
@@ -580,6 +594,45 @@ void LiquidacaoTEF::RespostaComOutroNumeroTEFDial() {
     EXPECT_NE(f.path().extension(), ".tardia") << f.path();
 }
 
+// --- an answer after the bound ------------------------------------------------------------
+
+// These clients' answers carry no transaction number: while the abandoned question can still
+// be answered, no new one is sent (the POS told which transaction is awaited); the late
+// approval, when it comes, is settled as the transaction it answers, and only then is the new
+// payment asked.
+void LiquidacaoTEF::RespostaAposLimite(TZUZiTEFDTipo pTipo) {
+  Linhas eventos, confirmadas, canceladas;
+  auto tef = Componente(eventos, confirmadas, canceladas);
+  auto cliente = ClienteArqProprio(*tef, pTipo, true);
+  auto& gp = dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(pTipo));
+  tef->Inicializar(pTipo);
+  gp.EsperaResp = 1;
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(10, "01", "91"); }),
+            "Arquivo: " + gp.ArqSTS() + " não encontrado");
+  // The next payment, the client still silent: nothing is asked, the operator kept waiting.
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(20, "01", "92"); }),
+            "Aguardando a resposta do cliente " + gp.Name +
+                " à transação anterior: CRT de R$ 10,00 (documento 91). Finalize-a ou cancele-a no cliente " +
+                gp.Name + " antes de uma nova transação.");
+  EXPECT_THAT(eventos, Contains(HasSubstr("ainda não respondeu à transação anterior: CRT de R$ 10,00")));
+  EXPECT_EQ(cliente->Pedidos().size(), 1u);
+  // The client answers the first question at last; the next payment settles it as the 10.00
+  // one, then asks its own 20.00.
+  cliente->AbrePortao();
+  ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() == 1; }, std::chrono::seconds(30)));
+  gp.EsperaResp = 30;
+  EXPECT_TRUE(tef->CRT(20, "01", "92"));
+  EXPECT_THAT(confirmadas, ElementsAre("CRT 10,00"));
+  ASSERT_EQ(tef->RespostasPendentes().Count(), 1);
+  EXPECT_DOUBLE_EQ(tef->RespostasPendentes().Objects(0)->ValorTotal, 20);
+  if (pTipo == gpBanese) {
+    EXPECT_EQ(cliente->Pedidos(), (std::vector<Linhas>{{"SP0001TTTTC000000001000"}, {"CF0000TTTT00"},
+                                                       {"SP0001TTTTC000000002000"}, {"CF0000TTTT00"}}));
+  } else {
+    EXPECT_EQ(cliente->Pedidos().size(), 2u);
+  }
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 void PrintTo(const TCelula& pCelula, std::ostream* pSaida) {
@@ -601,6 +654,8 @@ const TCelula kCelulas[] = {
     {Evento::CancelamentoSemDesfazimento, "Banese", &LiquidacaoTEF::CancelamentoSemDesfazimentoBanese},
     {Evento::CancelamentoSemDesfazimento, "TicketCar", &LiquidacaoTEF::CancelamentoSemDesfazimentoTicketCar},
     {Evento::RespostaComOutroNumero, "TEFDial", &LiquidacaoTEF::RespostaComOutroNumeroTEFDial},
+    {Evento::RespostaAposLimite, "Banese", &LiquidacaoTEF::RespostaAposLimiteBanese},
+    {Evento::RespostaAposLimite, "TicketCar", &LiquidacaoTEF::RespostaAposLimiteTicketCar},
 };
 
 TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }

@@ -306,7 +306,7 @@ void TZUZiTEFDClassArqProprio::LiquidaNaAtivacao() {
   // An answer that came while the service was down: settled now, or before the next
   // question when the client's files cannot be handled yet.
   try {
-    LiquidaRespostaTardia();
+    LiquidaRespostaTardia(false);
   } catch (const std::exception& e) {
     GravaLog(Name + " Resposta fora de hora não liquidada na inicialização: " + e.what());
   }
@@ -317,7 +317,7 @@ void TZUZiTEFDClassArqProprio::VerificarTransacoesPendentesClass(bool pVerificar
   // An answer that came while the service was down: settled now, or before the next
   // question when the client's files cannot be handled yet.
   try {
-    LiquidaRespostaTardia();
+    LiquidaRespostaTardia(false);
   } catch (const std::exception& e) {
     GravaLog(Name + " Resposta fora de hora não liquidada na inicialização: " + e.what());
   }
@@ -360,7 +360,7 @@ void TZUZiTEFDClassArqProprio::VerificarTransacoesPendentesClass(bool pVerificar
                                  canceladasNoCliente);
 }
 
-void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia() {
+void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia(bool pAntesDePergunta) {
   const std::string arquivo = ArquivoPergunta();
   if (!ExisteArquivoTEF(arquivo)) return;
   TZUZiTEFArquivo pergunta;
@@ -370,11 +370,30 @@ void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia() {
   Resp().Clear();
   const TRespostaTardia resposta = LeRespostaTardia(pergunta);
   switch (resposta) {
-    case TRespostaTardia::Nenhuma:
-      // The client never answered it: the new question takes its place.
-      GravaLog(Name + " Pergunta sem resposta abandonada: " + header + " Valor: " + valor);
-      EsquecePergunta();
-      return;
+    case TRespostaTardia::Nenhuma: {
+      if (!BackupDaPergunta().empty()) {
+        // Its answer was read and kept before the stop: the backup settles it.
+        GravaLog(Name + " Pergunta respondida, resposta no backup " + BackupDaPergunta() + ": " + header);
+        EsquecePergunta();
+        return;
+      }
+      if (!pAntesDePergunta) {
+        GravaLog(Name + " Pergunta ainda sem resposta, mantida: " + header + " Valor: " + valor);
+        return;
+      }
+      const std::string documento = platform::Trim(pergunta.LeInformacao(899, 102).AsString());
+      const std::string transacao =
+          header + " de R$ " + valor + (documento.empty() || documento == "0" ? "" : " (documento " + documento + ")");
+      if (TEFD().DoExibeMsg(opmYesNo, "O cliente " + Name + " ainda não respondeu à transação anterior: " + transacao +
+                                          ".\r\nDesistir dela?") == mrYes) {
+        GravaLog(Name + " Pergunta sem resposta abandonada pelo operador: " + header + " Valor: " + valor);
+        EsquecePergunta();
+        return;
+      }
+      GravaLog(Name + " Pergunta sem resposta mantida; nova pergunta não enviada: " + header + " Valor: " + valor);
+      throw EZUZiTEFDErro("Aguardando a resposta do cliente " + Name + " à transação anterior: " + transacao +
+                          ". Finalize-a ou cancele-a no cliente " + Name + " antes de uma nova transação.");
+    }
     case TRespostaTardia::Recusada:
       GravaLog(Name + " Resposta fora de hora recusada pelo cliente: " + header + " Valor: " + valor);
       EsquecePergunta();
