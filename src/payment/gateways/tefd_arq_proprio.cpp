@@ -64,6 +64,7 @@ std::string TZUZiTEFDClassArqProprio::NSUHorario() { return core::FormatDateTime
 
 void TZUZiTEFDClassArqProprio::PreparaRequisicao() {
   if (fpAguardandoResposta) throw EZUZiTEFDErro("Requisição anterior não concluida");
+  fpReusaBackup = false;
   LiquidaRespostaTardia();
   ApagaEVerifica(FArqTemp);
   ApagaEVerifica(FArqReq);
@@ -408,8 +409,10 @@ void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia(bool pAntesDePergunta) {
            "; confirmada e guardada para reimpressão");
   // Kept like any payment until it is reported: a failure on the way leaves its backup (the
   // one made when its answer was read, when there is one).
-  if (const std::string anterior = BackupDaPergunta(); !anterior.empty() && Resp().ArqBackup().empty())
+  if (const std::string anterior = BackupDaPergunta(); !anterior.empty() && Resp().ArqBackup().empty()) {
     Resp().SetArqBackup(anterior);
+    fpReusaBackup = true;
+  }
   CopiarResposta();
   auto copia = CopiaResp();
   EsquecePergunta();

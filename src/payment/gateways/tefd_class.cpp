@@ -244,8 +244,10 @@ void TZUZiTEFDClass::FinalizarResposta(bool pApagarArquivo) {
 std::string TZUZiTEFDClass::CopiarResposta() {
   const std::string pasta = FTEFD.PathBackup();
   TZUZiTEFDResp& resp = FTEFD.Resp();
-  // An answer backed up already (as soon as it was read) is rewritten in its own file.
-  std::string arquivo = ExisteArquivoTEF(resp.ArqBackup()) ? resp.ArqBackup() : "";
+  // An answer its gateway backed up already (as soon as it was read) is rewritten in its own
+  // file; any other goes to a new one.
+  const bool reusa = std::exchange(fpReusaBackup, false);
+  std::string arquivo = reusa && ExisteArquivoTEF(resp.ArqBackup()) ? resp.ArqBackup() : "";
   for (int n = 1; arquivo.empty() && n <= 999; ++n) {
     char nome[16];
     std::snprintf(nome, sizeof nome, "%03d", n);

@@ -239,6 +239,8 @@ class TZUZiTEFDClass {
   bool fpLiquidandoPendentes = false;
   // While set, settling leaves alone the backups the POS has said nothing of.
   bool fpSoComPalavraDoPDV = false;
+  // The next CopiarResposta rewrites the answer's own backup (ArqBackup) instead of a new one.
+  bool fpReusaBackup = false;
   bool fpInicializado = false;
   bool fpAguardandoResposta = false;
   bool fpSalvarArquivoBackup = true;

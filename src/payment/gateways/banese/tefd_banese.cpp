@@ -147,8 +147,13 @@ void TZUZiTEFDBanese::GuardaAprovada(const std::vector<std::string>& pLinhas, co
   const std::string anterior = BackupDaPergunta();
   Resp().Clear();
   MontaRespostaCRT(pLinhas, pNSU, pDocumento, pValor);
-  if (!anterior.empty()) Resp().SetArqBackup(anterior);
+  if (!anterior.empty()) {
+    Resp().SetArqBackup(anterior);
+    fpReusaBackup = true;
+  }
   AnotaBackupPergunta(CopiarResposta());
+  // The payment's registration keeps it in the same file.
+  fpReusaBackup = true;
 }
 
 void TZUZiTEFDBanese::MontaRespostaCRT(std::vector<std::string> pLinhas, const std::string& pNSU,

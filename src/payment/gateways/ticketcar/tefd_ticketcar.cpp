@@ -97,6 +97,8 @@ bool TZUZiTEFDTicketCar::FazerRequisicao(const std::string& pHeader, const std::
   // The approval is in its backup before the noted question goes: a stop in between leaves
   // one or the other.
   AnotaBackupPergunta(CopiarResposta());
+  // The payment's registration keeps it in the same file.
+  fpReusaBackup = true;
   ApagaEVerifica(ArqSTS());
   ApagaEVerifica(ArqResp());
   EsquecePergunta();
@@ -130,12 +132,22 @@ TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDTicketCar::LeRespostaTardia(T
   const bool aprovada = FStatus.LeInformacao(517, 0).AsInteger() == 0 && ExisteArquivoTEF(ArqResp());
   FStatus.Clear();
   if (aprovada) FResposta.LeArquivo(ArqResp());
+  const bool pagamento = aprovada && platform::Trim(pPergunta.LeInformacao(899, 100).AsString()) == "CRT";
+  if (pagamento) {
+    // Kept before the client's files go: a stop in between leaves the one or the other.
+    MontaRespostaCRT(Comprovante(), NSUHorario(), platform::Trim(pPergunta.LeInformacao(899, 102).AsString()),
+                     pPergunta.LeInformacao(899, 103).AsFloat());
+    if (const std::string anterior = BackupDaPergunta(); !anterior.empty()) {
+      Resp().SetArqBackup(anterior);
+      fpReusaBackup = true;
+    }
+    AnotaBackupPergunta(CopiarResposta());
+    fpReusaBackup = true;
+  }
   ApagaEVerifica(ArqSTS());
   std::remove(ArqResp().c_str());
   if (!aprovada) return TRespostaTardia::Recusada;
-  if (platform::Trim(pPergunta.LeInformacao(899, 100).AsString()) != "CRT") return TRespostaTardia::Tratada;
-  MontaRespostaCRT(Comprovante(), NSUHorario(), platform::Trim(pPergunta.LeInformacao(899, 102).AsString()),
-                   pPergunta.LeInformacao(899, 103).AsFloat());
+  if (!pagamento) return TRespostaTardia::Tratada;
   return TRespostaTardia::Pagamento;
 }
 
