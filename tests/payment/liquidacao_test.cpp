@@ -53,6 +53,7 @@ enum class Evento {
   CancelamentoSemDesfazimento,   // the POS cancels a sale on a gateway that cannot undo
   RespostaComOutroNumero,        // the approval comes first under another request number, then under its own
   RespostaAposLimite,            // an approval comes after the bound, while the next payment is asked
+  ConfirmacaoRecusadaReinicio,   // a refused confirmation, then a restart
 };
 const char* NomeEvento(Evento e) {
   switch (e) {
@@ -65,6 +66,7 @@ const char* NomeEvento(Evento e) {
     case Evento::CancelamentoSemDesfazimento: return "CancelamentoSemDesfazimento";
     case Evento::RespostaComOutroNumero: return "RespostaComOutroNumero";
     case Evento::RespostaAposLimite: return "RespostaAposLimite";
+    case Evento::ConfirmacaoRecusadaReinicio: return "ConfirmacaoRecusadaReinicio";
   }
   return "";
 }
@@ -72,7 +74,7 @@ const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRe
                            Evento::CancelamentoInformado,  Evento::CancelamentoDuranteVenda,
                            Evento::OutraVendaFinaliza,     Evento::QuedaAposResposta,
                            Evento::CancelamentoSemDesfazimento, Evento::RespostaComOutroNumero,
-                           Evento::RespostaAposLimite};
+                           Evento::RespostaAposLimite, Evento::ConfirmacaoRecusadaReinicio};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -111,7 +113,6 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::OutraVendaFinaliza, "CliSiTef"}, "the library settles by the sale's document (its suite)"},
     {{Evento::OutraVendaFinaliza, "PayGoWeb"}, "the same core step as TEFDial and AuttarWeb"},
     {{Evento::OutraVendaFinaliza, "VeSPague"}, "the same core step as TEFDial and AuttarWeb"},
-    {{Evento::QuedaAposResposta, "TEFDial"}, "the answer file stays until the backup is written (its suite)"},
     {{Evento::QuedaAposResposta, "CliDTEF"}, "a library in the process dies with it: nothing is left to settle"},
     {{Evento::QuedaAposResposta, "CliSiTef"}, "a library in the process dies with it: its pending count settles"},
     {{Evento::QuedaAposResposta, "PayGoWeb"}, "a library in the process dies with it: its pending list settles"},
@@ -136,6 +137,13 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::RespostaAposLimite, "PayGoWeb"}, "a library call answers its own call only"},
     {{Evento::RespostaAposLimite, "AuttarWeb"}, "a library call answers its own call only"},
     {{Evento::RespostaAposLimite, "VeSPague"}, "the agent's bounded resends (its suite)"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "TEFDial"}, "an intpos CNF has no answer: the client cannot refuse it"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "Banese"}, "confirmed by a file the client never answers"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "TicketCar"}, "the client confirms nothing: its approval stands"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "CliDTEF"}, "FinalizaTransacao returns nothing: the library cannot refuse"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "PayGoWeb"}, "its own start confirms a confirmation in doubt (its suite)"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "VeSPague"}, "left to the agent's own resend bound (its suite)"},
 };
 
 std::string Notificacao(const std::string& m, const std::string& r) {
@@ -176,6 +184,8 @@ class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterfa
   void CancelamentoSemDesfazimentoTicketCar();
   void RespostaComOutroNumeroTEFDial();
   void RespostaAposLimiteBanese() { RespostaAposLimite(gpBanese); }
+  void QuedaAposRespostaTEFDial();
+  void ConfirmacaoRecusadaReinicioAuttarWeb();
   void RespostaAposLimiteTicketCar() { RespostaAposLimite(gpTicketCar); }
 
  protected:
@@ -539,6 +549,73 @@ void LiquidacaoTEF::QuedaAposRespostaTicketCar() {
   QuedaAposResposta(gpTicketCar, {"TicketCar Status de CRT", "CopiarResposta", ""});
 }
 
+// The intpos client: the service dies after the answer is read, while it is backed up, and
+// after the payment returned; the component started afresh undoes the approval once (the sale
+// never ended), from its backup or from the answer file the client left.
+void LiquidacaoTEF::QuedaAposRespostaTEFDial() {
+  auto cliente = ClienteDial();
+  const Linhas passos = {"LerRespostaRequisicao: CRT, Verificando conteudo", "CopiarResposta", ""};
+  for (const auto& passo : passos) {
+    SCOPED_TRACE(passo);
+    const std::size_t antes = cliente->Pedidos().size();
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      Linhas e, c, k;
+      auto morre = Componente(e, c, k, passo);
+      try {
+        morre->Inicializar(gpTefDial);
+        morre->CRT(5.55, "01", "91");
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(passo.empty() ? 0 : 4);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    if (passo.empty()) {
+      EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "status " << estado;
+    }
+    Linhas eventos, confirmadas, canceladas;
+    auto reiniciado = Componente(eventos, confirmadas, canceladas);
+    reiniciado->Inicializar(gpTefDial);
+    Linhas liquidacoes;
+    const auto cabecalhos = cliente->Cabecalhos("012-000");
+    for (std::size_t i = antes; i < cabecalhos.size(); ++i)
+      if (cabecalhos[i].starts_with("CNF") || cabecalhos[i].starts_with("NCN")) liquidacoes.push_back(cabecalhos[i]);
+    EXPECT_THAT(liquidacoes, ElementsAre("NCN 998877"));
+    EXPECT_THAT(confirmadas, IsEmpty());
+    EXPECT_THAT(Backups(), IsEmpty());
+    TZUZiTEFD t;
+    EXPECT_FALSE(fs::exists(t.Gateway(gpTefDial)->ArqResp()));
+    EXPECT_FALSE(fs::exists(t.Gateway(gpTefDial)->ArqResp() + ".reservado"));
+  }
+}
+
+// A confirmation refused at the sale's end is sent again after a restart, under the
+// transaction's own number, and the POS told once it went through.
+void LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb() {
+  test::FakeVendorLibrary dll("ctfClient.dll", "ctfclient.c", pasta.Path());
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+             "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+             "finalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_THAT(NovasNotificacoes(), IsEmpty());
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-151 = C\r\n"));
+  dll.TakeCalls();
+  dll.Script("");
+  Reinicia(gpAuttarWeb);
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
 // --- a gateway that cannot undo says so ----------------------------------------------------
 
 void LiquidacaoTEF::CancelamentoSemDesfazimentoBanese() {
@@ -656,6 +733,8 @@ const TCelula kCelulas[] = {
     {Evento::RespostaComOutroNumero, "TEFDial", &LiquidacaoTEF::RespostaComOutroNumeroTEFDial},
     {Evento::RespostaAposLimite, "Banese", &LiquidacaoTEF::RespostaAposLimiteBanese},
     {Evento::RespostaAposLimite, "TicketCar", &LiquidacaoTEF::RespostaAposLimiteTicketCar},
+    {Evento::QuedaAposResposta, "TEFDial", &LiquidacaoTEF::QuedaAposRespostaTEFDial},
+    {Evento::ConfirmacaoRecusadaReinicio, "AuttarWeb", &LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb},
 };
 
 TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }

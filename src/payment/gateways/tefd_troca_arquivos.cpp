@@ -102,6 +102,13 @@ void TZUZiTEFDClassTXT::Inicializar() {
   ApagaEVerifica(ArqTemp());
   ApagaEVerifica(ArqReq());
   ApagaEVerifica(ArqSTS());
+  // An answer claimed by a run that stopped before judging it is the client's answer still.
+  if (const std::string reservado = ArqResp() + ".reservado"; ExisteArquivoTEF(reservado)) {
+    if (ExisteArquivoTEF(ArqResp()))
+      SeparaRespostaAlheia(reservado, Name + " Inicializar");
+    else
+      std::rename(reservado.c_str(), ArqResp().c_str());
+  }
   // An answer left by an interrupted run: refused or failed ones go, any other is settled
   // by the pending check.
   if (ExisteArquivoTEF(ArqResp())) {

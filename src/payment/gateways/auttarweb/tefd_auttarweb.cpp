@@ -642,15 +642,21 @@ void TZUZiTEFDAuttarWeb::CNF(const std::string& pRede, const std::string& pNSU, 
                              const std::string&, const std::string& pDadosAdicionais) {
   auto& pendentes = TEFD().RespostasPendentes();
   std::string numero = DoisDigitosAuttarWeb(pendentes.Count() + 1);
+  bool achada = false;
   for (int i = 0; i < pendentes.Count(); ++i) {
     const auto& resp = pendentes.Objects(i);
     if (resp && platform::Trim(resp->Rede) == platform::Trim(pRede) &&
         platform::Trim(resp->NSU) == platform::Trim(pNSU)) {
       const std::string proprio = NumeroDaTransacao(*resp);
       numero = proprio.empty() ? DoisDigitosAuttarWeb(i + 1) : proprio;
+      achada = true;
       break;
     }
   }
+  // A backup settled after a restart is in Resp, not in the sale's list: its own number.
+  if (!achada && platform::Trim(Resp().Rede) == platform::Trim(pRede) &&
+      platform::Trim(Resp().NSU) == platform::Trim(pNSU) && !NumeroDaTransacao(Resp()).empty())
+    numero = NumeroDaTransacao(Resp());
   FinalizarTransacao(true, numero, platform::Now(), pDadosAdicionais);
 }
 
