@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "core/operador.h"
 #include "core/settings/format_settings.h"
@@ -54,6 +55,7 @@ enum class Evento {
   RespostaComOutroNumero,        // the approval comes first under another request number, then under its own
   RespostaAposLimite,            // an approval comes after the bound, while the next payment is asked
   ConfirmacaoRecusadaReinicio,   // a refused confirmation, then a restart
+  ChamadaAposLimite,             // a library call passes the bound, the POS pays the same document again, the call approves
 };
 const char* NomeEvento(Evento e) {
   switch (e) {
@@ -67,6 +69,7 @@ const char* NomeEvento(Evento e) {
     case Evento::RespostaComOutroNumero: return "RespostaComOutroNumero";
     case Evento::RespostaAposLimite: return "RespostaAposLimite";
     case Evento::ConfirmacaoRecusadaReinicio: return "ConfirmacaoRecusadaReinicio";
+    case Evento::ChamadaAposLimite: return "ChamadaAposLimite";
   }
   return "";
 }
@@ -74,7 +77,8 @@ const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRe
                            Evento::CancelamentoInformado,  Evento::CancelamentoDuranteVenda,
                            Evento::OutraVendaFinaliza,     Evento::QuedaAposResposta,
                            Evento::CancelamentoSemDesfazimento, Evento::RespostaComOutroNumero,
-                           Evento::RespostaAposLimite, Evento::ConfirmacaoRecusadaReinicio};
+                           Evento::RespostaAposLimite, Evento::ConfirmacaoRecusadaReinicio,
+                           Evento::ChamadaAposLimite};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -144,6 +148,13 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::ConfirmacaoRecusadaReinicio, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
     {{Evento::ConfirmacaoRecusadaReinicio, "PayGoWeb"}, "its own start confirms a confirmation in doubt (its suite)"},
     {{Evento::ConfirmacaoRecusadaReinicio, "VeSPague"}, "left to the agent's own resend bound (its suite)"},
+    {{Evento::ChamadaAposLimite, "TEFDial"}, "no library call: row RespostaComOutroNumero"},
+    {{Evento::ChamadaAposLimite, "Banese"}, "no library call: row RespostaAposLimite"},
+    {{Evento::ChamadaAposLimite, "TicketCar"}, "no library call: row RespostaAposLimite"},
+    {{Evento::ChamadaAposLimite, "CliDTEF"}, "its calls have no bound of their own"},
+    {{Evento::ChamadaAposLimite, "PayGoWeb"}, "its calls have no bound of their own"},
+    {{Evento::ChamadaAposLimite, "AuttarWeb"}, "its calls have no bound of their own"},
+    {{Evento::ChamadaAposLimite, "VeSPague"}, "the agent is a socket peer: its bound is the resend count (its suite)"},
 };
 
 std::string Notificacao(const std::string& m, const std::string& r) {
@@ -186,6 +197,7 @@ class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterfa
   void RespostaAposLimiteBanese() { RespostaAposLimite(gpBanese); }
   void QuedaAposRespostaTEFDial();
   void ConfirmacaoRecusadaReinicioAuttarWeb();
+  void ChamadaAposLimiteCliSiTef();
   void RespostaAposLimiteTicketCar() { RespostaAposLimite(gpTicketCar); }
 
  protected:
@@ -616,6 +628,48 @@ void LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb() {
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
+// The library holds a call past the bound; the POS pays the same document again once the call
+// returned with an approval: that approval is undone (the POS was told the payment failed)
+// before the new function starts, and only the new one is confirmed by the sale's end.
+void LiquidacaoTEF::ChamadaAposLimiteCliSiTef() {
+  test::WriteFile(pasta / "VexollWSLocal.ini", "[TEF]\nTempoLimiteCliSiTef=1\n");
+  test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
+  ASSERT_EQ(Ativa(gpCliSiTef), 1) << UltimoErro();
+  dll.Script("IniciaFuncaoSiTefInterativo 10000\nIniciaFuncaoSiTefInterativo 10000\n"
+             "ContinuaFuncaoSiTefInterativo 10000 0 134 0 0 111111\n"
+             "ContinuaFuncaoSiTefInterativo 10000 0 121 0 0 VIA 1\n"
+             "ContinuaFuncaoSiTefInterativo 0 !60000 0 0 0 0\n"
+             "ContinuaFuncaoSiTefInterativo 10000 0 134 0 0 222222\n"
+             "ContinuaFuncaoSiTefInterativo 10000 0 121 0 0 VIA 2\n"
+             "ContinuaFuncaoSiTefInterativo 0 0 0 0 0\n");
+  dll.TakeCalls();
+  EXPECT_THAT(test::ErrorOf([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", ""); }),
+              HasSubstr("A CliSiTef não respondeu em 1 segundos"));
+  // The held call returns: the library approved that function after all.
+  test::WriteFile(dll.Path() + ".solta", "");
+  int32_t pendentes = -1;
+  for (int i = 0; i < 3000 && pendentes < 1; ++i) {  // hang guard: thirty seconds
+    try {
+      pendentes = servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "600");
+    } catch (const std::exception&) {
+    }
+    if (pendentes < 1) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(pendentes, 1) << "hang guard: the released call never approved";
+  NovasNotificacoes();
+  dll.TakeCalls();
+  servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", "");
+  const Linhas notificacoes = NovasNotificacoes();
+  EXPECT_THAT(notificacoes, Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(notificacoes, Contains(Notificacao("Finalizado", "OK")));
+  EXPECT_EQ(servico->TEF_GetDadosVenda().NSU, "222222");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  Linhas finaliza;
+  for (const auto& f : Argumentos(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo")) finaliza.push_back(f.substr(0, 5));
+  EXPECT_THAT(finaliza, ElementsAre("0,600", "1,600"));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
 // --- a gateway that cannot undo says so ----------------------------------------------------
 
 void LiquidacaoTEF::CancelamentoSemDesfazimentoBanese() {
@@ -735,6 +789,7 @@ const TCelula kCelulas[] = {
     {Evento::RespostaAposLimite, "TicketCar", &LiquidacaoTEF::RespostaAposLimiteTicketCar},
     {Evento::QuedaAposResposta, "TEFDial", &LiquidacaoTEF::QuedaAposRespostaTEFDial},
     {Evento::ConfirmacaoRecusadaReinicio, "AuttarWeb", &LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb},
+    {Evento::ChamadaAposLimite, "CliSiTef", &LiquidacaoTEF::ChamadaAposLimiteCliSiTef},
 };
 
 TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }
