@@ -115,7 +115,6 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::OutraVendaFinaliza, "TicketCar"}, "approvals stand confirmed at the client when read"},
     {{Evento::OutraVendaFinaliza, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
     {{Evento::OutraVendaFinaliza, "CliSiTef"}, "the library settles by the sale's document (its suite)"},
-    {{Evento::OutraVendaFinaliza, "PayGoWeb"}, "the same core step as TEFDial and AuttarWeb"},
     {{Evento::OutraVendaFinaliza, "VeSPague"}, "the same core step as TEFDial and AuttarWeb"},
     {{Evento::QuedaAposResposta, "CliDTEF"}, "a library in the process dies with it: nothing is left to settle"},
     {{Evento::QuedaAposResposta, "CliSiTef"}, "a library in the process dies with it: its pending count settles"},
@@ -198,6 +197,7 @@ class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterfa
   void QuedaAposRespostaTEFDial();
   void ConfirmacaoRecusadaReinicioAuttarWeb();
   void ChamadaAposLimiteCliSiTef();
+  void OutraVendaFinalizaPayGoWeb();
   void RespostaAposLimiteTicketCar() { RespostaAposLimite(gpTicketCar); }
 
  protected:
@@ -505,6 +505,27 @@ void LiquidacaoTEF::OutraVendaFinalizaAuttarWeb() {
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
+void LiquidacaoTEF::OutraVendaFinalizaPayGoWeb() {
+  test::FakeVendorLibrary dll("PGWebLib.dll", "pgweblib.c", pasta.Path());
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb, ""), 1) << UltimoErro();
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.37 0 1010\nPW_iGetResult.49 0 20240305102030\n"
+             "PW_iGetResult.50 0 777\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
+             "PW_iGetResult.68 0 LOC1\nPW_iGetResult.69 0 NSU1\nPW_iGetResult.70 0 AUT1\nPW_iGetResult.244 0 1\n"
+             "PW_iGetResult.84 0 VIA\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "55", "");
+  servico->TEF_FazerPagamento("01", 0, 1, 20, 20, 20, "66", "");
+  dll.TakeCalls();
+  servico->TEF_FinalizarVenda();
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), IsEmpty());
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Confirmado", "Aberto"))));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb, ""), 1) << UltimoErro();
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
 // --- the service killed at each step after an approval is read -----------------------------
 
 // A child process runs the payment and is killed (SIGKILL) when the named step is logged; the
@@ -790,6 +811,7 @@ const TCelula kCelulas[] = {
     {Evento::QuedaAposResposta, "TEFDial", &LiquidacaoTEF::QuedaAposRespostaTEFDial},
     {Evento::ConfirmacaoRecusadaReinicio, "AuttarWeb", &LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb},
     {Evento::ChamadaAposLimite, "CliSiTef", &LiquidacaoTEF::ChamadaAposLimiteCliSiTef},
+    {Evento::OutraVendaFinaliza, "PayGoWeb", &LiquidacaoTEF::OutraVendaFinalizaPayGoWeb},
 };
 
 TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }

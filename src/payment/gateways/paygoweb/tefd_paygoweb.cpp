@@ -403,7 +403,18 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
         TZUZiTEFDResp& resp = Resp();
         // The POS's last word kept with the backup decides: a sale it cancelled is undone even
         // when a confirmation was on its way before.
-        const char intencao = IntencaoTEF(resp);
+        char intencao = IntencaoTEF(resp);
+        // Another sale's approval is never confirmed by this one: it waits for its own sale, and
+        // the activation undoes it.
+        if (const std::string documento = DocumentoVendaTEF(resp);
+            intencao != kIntencaoConfirmarTEF && !documento.empty() && !tef.DocumentoVenda.empty() &&
+            documento != tef.DocumentoVenda) {
+          if (!tef.Ativando()) {
+            GravaLog(Name + " Pendente da venda " + documento + " mantido para a sua venda: " + arquivo);
+            break;
+          }
+          intencao = kIntencaoDesfazerTEF;
+        }
         if (resp.Confirmar && intencao != kIntencaoDesfazerTEF &&
             resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
           // Its confirmation was on its way when the service stopped: it is sent again.
