@@ -340,6 +340,20 @@ void LiquidacaoTEF::DesfazimentoRecusadoAuttarWeb() {
   EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
   EXPECT_THAT(Backups(), IsEmpty());
+
+  // An approval the dialogue's own end undoes, the library refusing: kept to be undone again.
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 654321\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+             "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 3 0 0 0\n"
+             "finalizaTransacaoCTF 0\nfinalizaTransacaoCTF 17\nfinalizaTransacaoCTF 0\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "78", "");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "Cancelado")));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-151 = D\r\n"));
+  dll.TakeCalls();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(Backups(), IsEmpty());
 }
 
 void LiquidacaoTEF::DesfazimentoRecusadoPayGoWeb() {

@@ -509,6 +509,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
     if (aprovada) GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com erro: " + std::string(e.what()));
     try {
       if (desfaz) FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+      if (desfaz && aprovada) GuardaDesfazimentoRecusado();
     } catch (...) {
       // The error that ended the dialogue is the one that counts.
     }
@@ -524,11 +525,13 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
   }
   if (abandonada) {
     FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+    if (aprovada) GuardaDesfazimentoRecusado();
     resultado = -1;
   } else if (aprovada && resultado != 0) {
     GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com o resultado " +
              std::to_string(resultado));
     FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+    GuardaDesfazimentoRecusado();
   }
   tef.BloquearMouseTeclado(false);
   if (LogDebug)
@@ -586,6 +589,16 @@ void TZUZiTEFDAuttarWeb::FinalizarTransacao(bool Confirma, const std::string& Nr
     estado = 'O';
   }
   TEFD().DoExibeMsg(opmOK, estado == 'O' ? "Transação não efetuada." : "Transação não efetuada.\r\nFavor reter o Cupom");
+}
+
+// An approval whose undo the library refused inside the dialogue is not let go: it is kept as a
+// backup whose intent is undo, sent again when the sale ends or the service starts.
+void TZUZiTEFDAuttarWeb::GuardaDesfazimentoRecusado() {
+  if (fUltimaFinalizacaoAceita) return;
+  Resp().ConteudoToProperty();
+  Resp().Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, kIntencaoDesfazerTEF));
+  const std::string arquivo = CopiarResposta();
+  GravaLog("*** AuttarWeb - Desfazimento recusado, mantido para nova tentativa: " + arquivo);
 }
 
 bool TZUZiTEFDAuttarWeb::ExecutaTransacao(int32_t Operacao, const std::string& AHeader, double Valor,

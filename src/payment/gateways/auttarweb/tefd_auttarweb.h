@@ -120,6 +120,7 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
   std::string fDocumentosProcessados;
   // Whether the library took the last finalisation, and its text when it refused an undo.
   bool fUltimaFinalizacaoAceita = true;
+  void GuardaDesfazimentoRecusado();
   std::string fUltimaFinalizacaoErro;
   // The opening date of the started transaction: an abandoned one is undone with it.
   platform::TDateTime fDataAbertura = 0;
