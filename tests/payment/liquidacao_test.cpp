@@ -373,11 +373,17 @@ void LiquidacaoTEF::DesfazimentoRecusadoPayGoWeb() {
   ASSERT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
   EXPECT_THAT(Backup("ZUZi_PayGoWeb_001.tef"), HasSubstr("899-151 = D\r\n"));
   dll.TakeCalls();
-  dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
-  Reinicia(gpPayGoWeb);
+  // The next payment sends the undo again first, and the POS hears it done.
+  dll.Script("PW_iConfirmation 0\nPW_iExecTransac 0\nPW_iGetResult.37 0 1010\nPW_iGetResult.49 0 20240305102030\n"
+             "PW_iGetResult.50 0 778\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
+             "PW_iGetResult.68 0 LOC2\nPW_iGetResult.69 0 NSU2\nPW_iGetResult.70 0 AUT2\nPW_iGetResult.244 0 1\n"
+             "PW_iGetResult.84 0 VIA\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "56", "");
   EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
-  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
-  EXPECT_THAT(Backups(), IsEmpty());
+  const Linhas notificacoes = NovasNotificacoes();
+  EXPECT_THAT(notificacoes, ElementsAre(Notificacao("FazerCancelamento", "Cancelado"), Notificacao("Finalizado", "OK")));
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("NSU2"));
 }
 
 // --- a refused confirmation, then the POS's cancel: its last word is undo -----------------

@@ -650,6 +650,24 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
   fpSoComPalavraDoPDV = antes;
 }
 
+void TZUZiTEFDClass::RefazDesfazimentosRecusados() {
+  std::vector<std::string> desfazer;
+  for (const auto& arquivo : ArquivosBackup()) {
+    auto resp = CriarResposta(fpTipo);
+    try {
+      resp->LeArquivo(arquivo);
+    } catch (...) {
+      continue;
+    }
+    if (IntencaoTEF(*resp) == kIntencaoDesfazerTEF) desfazer.push_back(arquivo);
+  }
+  if (desfazer.empty()) return;
+  GravaLog(Name + " Desfazimentos recusados enviados de novo: " + std::to_string(desfazer.size()));
+  DesfazArquivosBackup(desfazer);
+  if (!fpFalhaCancelamento.empty())
+    GravaLog(Name + " Desfazimento ainda recusado, mantido: " + fpFalhaCancelamento);
+}
+
 void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
   const TLiquidandoTEF liquidando(fpLiquidandoPendentes);
   GravaLog(Name + " CancelarTransacoesPendentesClass ");

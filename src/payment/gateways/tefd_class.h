@@ -148,6 +148,9 @@ class TZUZiTEFDClass {
   // is done now (an undo, a confirmation), and another sale's approvals are undone; the
   // recorded sale's approvals without a word stay for its end. Failures are logged and kept.
   virtual void LiquidaNaAtivacao();
+  // Sends again the undos the POS asked for and the gateway refused (backups whose intent is
+  // undo), before the next operation; what is still refused stays, logged.
+  void RefazDesfazimentosRecusados();
 
   // The flows.
   virtual void ATV();

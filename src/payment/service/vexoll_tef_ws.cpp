@@ -520,6 +520,14 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
     FVenda.QtdParcelas = pQtdParcelas;
     FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
   }
+  // An undo the POS asked for and the gateway refused is sent again before a new payment.
+  if (pIndice == "02" || pIndice == "03" || pIndice == "04" || pIndice == "05") {
+    try {
+      oZUZiTEF->GPAtualClass().RefazDesfazimentosRecusados();
+    } catch (const std::exception& e) {
+      AdicionarLinhaLog("- TEF_FazerPagamento - Desfazimento pendente não refeito: " + std::string(e.what()));
+    }
+  }
   bool transacao = true;
   bool ok = true;
   if (pIndice == "02") {
