@@ -77,15 +77,6 @@ void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao) {
   if (ExisteArquivoTEF(pResp.ArqBackup())) GravaArquivoSeguroTEF(pResp, pResp.ArqBackup());
 }
 
-void GravaIntencaoArquivoTEF(const std::string& pArquivo, char pIntencao, TZUZiTEFDTipo pTipo) {
-  if (!ExisteArquivoTEF(pArquivo)) return;
-  auto resp = TZUZiTEFDClass::CriarResposta(pTipo);
-  resp->LeArquivo(pArquivo);
-  if (IntencaoTEF(*resp) == pIntencao) return;
-  resp->Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, pIntencao));
-  GravaArquivoSeguroTEF(*resp, pArquivo);
-}
-
 void ApagaEVerifica(const std::string& pNomeArquivo) {
   if (pNomeArquivo.empty()) return;
   std::remove(pNomeArquivo.c_str());

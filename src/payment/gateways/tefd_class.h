@@ -62,8 +62,6 @@ std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp);
 char IntencaoTEF(const TZUZiTEFResp& pResp);
 // Records the intent in the answer and, when it has one, rewrites its backup first.
 void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao);
-// Rewrites the intent in the named backup file (kept as it was when it cannot be read).
-void GravaIntencaoArquivoTEF(const std::string& pArquivo, char pIntencao, TZUZiTEFDTipo pTipo);
 
 class TZUZiTEFDClass {
  public:
