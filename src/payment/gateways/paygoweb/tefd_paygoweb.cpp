@@ -414,7 +414,22 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
       try {
         Resp().LeArquivo(arquivo);
         TZUZiTEFDResp& resp = Resp();
-        if (resp.Confirmar && resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
+        // The POS's last word kept with the backup decides: a sale it cancelled is undone even
+        // when a confirmation was on its way before.
+        char intencao = IntencaoTEF(resp);
+        // Another sale's approval is never confirmed by this one: it waits for its own sale, and
+        // the activation undoes it.
+        if (const std::string documento = DocumentoVendaTEF(resp);
+            intencao != kIntencaoConfirmarTEF && !documento.empty() && !tef.DocumentoVenda.empty() &&
+            documento != tef.DocumentoVenda) {
+          if (!tef.Ativando()) {
+            GravaLog(Name + " Pendente da venda " + documento + " mantido para a sua venda: " + arquivo);
+            break;
+          }
+          intencao = kIntencaoDesfazerTEF;
+        }
+        if (resp.Confirmar && intencao != kIntencaoDesfazerTEF &&
+            resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
           // Its confirmation was on its way when the service stopped: it is sent again.
           GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + resp.NSU);
           auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
@@ -424,7 +439,11 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           confirmadas.Add(copia);
         } else if (resp.Confirmar) {
           uint32_t status = FAPI->ConfirmarTransacoesPendentesNoHost ? PWCNF_CNF_MANU_AUT : PWCNF_REV_PWR_AUT;
-          if (OnAvaliarTransacaoPendente)
+          if (intencao == kIntencaoDesfazerTEF)
+            status = PWCNF_REV_FISC_AUT;
+          else if (intencao == kIntencaoConfirmarTEF)
+            status = PWCNF_CNF_AUTO;
+          else if (OnAvaliarTransacaoPendente)
             OnAvaliarTransacaoPendente(status,
                                        "Transação Pendente.\r\n" +
                                            core::FormatDateTime("dd/mm/yyyy hh:nn:ss", resp.DataHoraTransacaoLocal) +
