@@ -172,7 +172,8 @@ std::string TWSNFe::imprimeDANFENM(const std::string& pXMLSefaz, const std::stri
 
 std::string TWSNFe::ImprimirDANFERelatorio(const std::string& pXMLSefaz, const std::string& pTextoRodape,
                                            const std::string& pImpressora, bool pNotaManual) {
-  Guarda g(FLock);
+  // The report prints on a component and a DANFE of its own: the facade's lock is taken only
+  // for the footer on the receipt printer, so that a slow spooler holds nothing else.
   const std::string op = pNotaManual ? "TWSNFe.imprimeDANFENM" : "TWSNFe.imprimeDANFE";
   core::RegistraLog(op + " - A4");
   std::string resposta;
