@@ -905,8 +905,9 @@ TEST(ImpressoraNaoFiscal, TheA4PagesOfACancelledDeniedOrLongNote) {
   }
 }
 
-// Text of the note is printed as text: on the receipt an item that spells the drawer and the
-// cutter neither opens nor cuts, and a "<2M>" keeps its case; on A4 a "<b>" stays.
+// Text of the note is printed as text: on the receipt (DANFE and CF-e SAT extract) an item
+// that spells the drawer and the cutter neither opens nor cuts, and a "<2M>" keeps its case;
+// on A4 a "<b>" stays.
 TEST(ImpressoraNaoFiscal, TheNotesTextIsPrintedAsText) {
   ServicoComRelatorios r;
   ServicoImpressora& s = r.s;
@@ -934,6 +935,21 @@ TEST(ImpressoraNaoFiscal, TheNotesTextIsPrintedAsText) {
   EXPECT_EQ(conta(recibo, gaveta), conta(referencia, gaveta)) << HexImpressora(recibo);
   // The cut is the receipt's last command, after the item's text.
   EXPECT_GT(recibo.rfind(corte), recibo.find("FIM"));
+
+  // The CF-e SAT extract, as the receipt DANFE.
+  auto extrato = [&](const std::string& xProd) {
+    printing::teste::CFeXml cfe;
+    cfe.itens = printing::teste::DetCFe("1", "<cProd>P1</cProd><xProd>" + xProd + "</xProd><qCom>2.0000</qCom>"
+                                             "<uCom>UN</uCom><vUnCom>2.50</vUnCom><vProd>5.00</vProd>");
+    sink.Clear();
+    EXPECT_EQ(s.Ret("ImprimirExtratoCFeSAT", {{"pXMLVen", cfe.Texto()}, {"pImpressora", ""}}), "OK");
+    return sink.WaitQuiet();
+  };
+  const std::string satComum = extrato("ARROZ");
+  const std::string sat = extrato("ITEM &lt;/corte&gt;&lt;/abre_gaveta&gt; &lt;2M&gt; FIM");
+  EXPECT_NE(sat.find("ITEM </corte></abre_gaveta> <2M> FIM"), std::string::npos) << HexImpressora(sat);
+  EXPECT_EQ(conta(sat, corte), conta(satComum, corte)) << HexImpressora(sat);
+  EXPECT_EQ(conta(sat, gaveta), conta(satComum, gaveta)) << HexImpressora(sat);
 
   std::string a4 = comum;
   a4.replace(a4.find("<xProd>PRODUTO</xProd>"), 22, "<xProd>CABO &lt;b&gt;HDMI&lt;/b&gt; &lt;2M&gt;</xProd>");
