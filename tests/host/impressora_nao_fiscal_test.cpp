@@ -936,6 +936,20 @@ TEST(ImpressoraNaoFiscal, TheNotesTextIsPrintedAsText) {
   // The cut is the receipt's last command, after the item's text.
   EXPECT_GT(recibo.rfind(corte), recibo.find("FIM"));
 
+  // A discount coupon's description, as the receipt DANFE.
+  auto cupom = [&](const std::string& descricao) {
+    sink.Clear();
+    EXPECT_EQ(s.Ret("ImprimirCupomDeDesconto", {{"pJSONCupons", R"([{"Numero":"C1","Descricao":")" + descricao +
+                                                                     R"(","TipoDeCodigoImpresso":"B"}])"}}),
+              "OK");
+    return sink.WaitQuiet();
+  };
+  const std::string cupomComum = cupom("LEVE 3");
+  const std::string cupomTags = cupom("LEVE </corte></abre_gaveta> <2M>");
+  EXPECT_NE(cupomTags.find("LEVE </corte></abre_gaveta> <2M>"), std::string::npos) << HexImpressora(cupomTags);
+  EXPECT_EQ(conta(cupomTags, corte), conta(cupomComum, corte)) << HexImpressora(cupomTags);
+  EXPECT_EQ(conta(cupomTags, gaveta), conta(cupomComum, gaveta)) << HexImpressora(cupomTags);
+
   // The CF-e SAT extract, as the receipt DANFE.
   auto extrato = [&](const std::string& xProd) {
     printing::teste::CFeXml cfe;

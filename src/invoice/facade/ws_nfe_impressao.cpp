@@ -44,6 +44,17 @@ std::string ImpTags(std::string pTexto) {
   return pTexto;
 }
 
+// A text of the POS printed as text: each "<" in the receipt printer's block that leaves its
+// content as it is, so that only the program's own tags are commands.
+std::string ImpTexto(const std::string& pTexto) {
+  std::string r;
+  for (char c : pTexto) {
+    if (c == '<') r += "<ignorar_tags><</ignorar_tags>";
+    else r += c;
+  }
+  return r;
+}
+
 // A library's error text is not the caller's: it gets the operation's message, the log the detail.
 std::string ImpMensagem(const std::exception& e) { return platform::soap::CallerMessage(e); }
 
@@ -262,7 +273,7 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons,
       const auto& cupom = cupons->Items(i);
       std::vector<std::string> linhas{"</ce>Cupom de Desconto", ""};
       if (!ImpEmBranco(cupom->Descricao())) {
-        linhas.push_back("Descrição: " + cupom->Descricao());
+        linhas.push_back("Descrição: " + ImpTexto(cupom->Descricao()));
         linhas.push_back("");
       }
       if (cupom->TipoDeCodigoImpresso() == enums::TEnumTipoCodigoImpressoCupomDeDesconto_QRCode) {
@@ -272,7 +283,7 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons,
         const std::string tag = c128c ? "code128c" : "code128";
         linhas.push_back("<" + tag + ">" + cupom->Numero() + "</" + tag + ">");
       }
-      linhas.push_back("</ce>" + cupom->Numero());
+      linhas.push_back("</ce>" + ImpTexto(cupom->Numero()));
       linhas.push_back("");
       linhas.push_back("\r\n");
       textos.push_back(std::move(linhas));
