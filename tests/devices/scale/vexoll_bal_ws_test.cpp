@@ -251,6 +251,9 @@ TEST(VexollBALWSZeep, TheRegisteredInterfaceWorksFromAZeepClient) {
   test::TempDir dir;
   core::SetProgramFolderForTesting(dir.Path());
   test::ScriptedPtyDevice balanca(std::map<std::string, std::string>{{ENQ, Quadro("+SSS,SSS")}});
+  // A Toledo 2090 frame whose weight field is blank: a failed reading, not 0 kg.
+  test::ScriptedPtyDevice toledo2090(
+      std::map<std::string, std::string>{{ENQ, "L1" + CR + STX + "0x0" + std::string(7, ' ') + "00000" + CR}});
   platform::soap::HttpServerBridge servidor(0);
   servidor.Activate();
   const std::string corpo = R"PY(s = client.bind("IVexollBALWSservice", "IVexollBALWSPort")
@@ -259,11 +262,15 @@ cfg = cfg_device(sys.argv[2])
 cfg.TimeOut = 3000
 r = s.BAL_LePeso_Completo("balToledo", cfg, 0)
 print(r["return"], r["PesoLido"], s.BAL_GetModelo(), s.BAL_LePeso(100))
+cfg.Porta = sys.argv[3]
+r = s.BAL_LePeso_Completo("balToledo2090", cfg, 0)
+print(r["return"], r["PesoLido"])
 )PY";
   const std::string wsdl = "http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/IVexollBALWS";
-  auto r = testing::RodaClienteZeep(dir, corpo, {wsdl, balanca.slave()});
+  auto r = testing::RodaClienteZeep(dir, corpo, {wsdl, balanca.slave(), toledo2090.slave()});
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
-  EXPECT_EQ(r.Out, "1 -1 Modelo não informado! balNenhum\n1 -10.0 balToledo -1.0\n") << balanca.WireHex();
+  EXPECT_EQ(r.Out, "1 -1 Modelo não informado! balNenhum\n1 -10.0 balToledo -1.0\n1 -9.0\n")
+      << balanca.WireHex() << toledo2090.WireHex();
   platform::soap::ProcessWide<TVexollBALWS>()->BAL_Create();
   core::SetProgramFolderForTesting("");
 }
