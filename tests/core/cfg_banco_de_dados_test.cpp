@@ -18,7 +18,7 @@ using test::Texto;
 
 // The key as md5sum computes it over the Windows-1252 bytes of the text and the pass phrase.
 std::string ChavePorMd5sum(const std::string& pTexto) {
-  const auto r = test::Run({"md5sum"}, std::chrono::seconds(10), {}, "",
+  const auto r = test::Run({"md5sum"}, test::kLimiteFerramenta, {}, "",
                            platform::Utf8ToAnsi(pTexto + RetSenInt(0)));
   EXPECT_EQ(r.ExitCode, 0) << r.Err;
   std::string digitos;

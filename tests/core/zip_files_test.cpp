@@ -81,7 +81,7 @@ TEST(ZipFilesTest, DescompactKeepsFoldersOfTheArchive) {
   fs::create_directories(dir / "d/sub");
   WriteFile(dir / "d/sub/c.txt", "um");
   WriteFile(dir / "d/e.txt", "dois");
-  ASSERT_EQ(test::Run({"zip", "-qr", "x.zip", "d/sub", "d/e.txt"}, std::chrono::seconds(10), {}, dir.Path()).ExitCode, 0);
+  ASSERT_EQ(test::Run({"zip", "-qr", "x.zip", "d/sub", "d/e.txt"}, test::kLimiteFerramenta, {}, dir.Path()).ExitCode, 0);
   std::vector<std::string> files;
   EXPECT_EQ(DescompactFile(dir / "x.zip", dir / "out/", files), 1);
   EXPECT_EQ(files, (std::vector<std::string>{dir / "out/d/sub/c.txt", dir / "out/d/e.txt"}));

@@ -115,7 +115,7 @@ class CargaBaseTest : public test::DbTest {
                                  test::ScratchDatabase::User(), "-d", db->Name(), "-tAc",
                                  "SELECT row_to_json(t) FROM " + tabela + " t WHERE " + condicao});
     EXPECT_EQ(0, psql.ExitCode) << psql.Err;
-    const auto jq = test::Run({"jq", "-cS", "."}, std::chrono::seconds(20), {}, "", psql.Out);
+    const auto jq = test::Run({"jq", "-cS", "."}, test::kLimiteFerramenta, {}, "", psql.Out);
     EXPECT_EQ(0, jq.ExitCode) << jq.Err;
     return core::Trim(jq.Out);
   }

@@ -199,7 +199,7 @@ TEST(PosPrinterCommands, CodePagesMatchIconv) {
                  {pc860, "CP860", H("1B 74 03"), "Feijão ação É"},
                  {pc1252, "CP1252", H("1B 74 10"), "Feijão ação É €"}};
   for (const auto& p : paginas) {
-    const auto r = test::Run({"iconv", "-f", "UTF-8", "-t", p.iconv}, std::chrono::seconds(10), {}, "", p.texto);
+    const auto r = test::Run({"iconv", "-f", "UTF-8", "-t", p.iconv}, test::kLimiteFerramenta, {}, "", p.texto);
     ASSERT_EQ(r.ExitCode, 0) << p.iconv << r.Err;
     Capturado c;
     c.pp.SetPaginaDeCodigo(p.pagina);

@@ -188,7 +188,7 @@ class QRCode : public ::testing::Test {
     n.signature.DigestValue = "sH1ZbRe+g0sCpc6hC/Ahqm0YQ0g=";
   }
   static std::string Sha1sum(const std::string& texto) {
-    const auto r = test::Run({"sha1sum"}, std::chrono::seconds(10), {}, "", texto);
+    const auto r = test::Run({"sha1sum"}, test::kLimiteFerramenta, {}, "", texto);
     return platform::UpperAscii(r.Out.substr(0, 40));
   }
   TZUZiNFe nfe;

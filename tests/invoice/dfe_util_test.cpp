@@ -241,9 +241,9 @@ TEST(HashCSRT, EqualsTheOpensslCommandLine) {
   const std::string csrt = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
   const std::string chave = "41180678393592000146558900000006041028190697";
   const test::RunResult dgst =
-      test::Run({"openssl", "dgst", "-sha1", "-binary"}, std::chrono::seconds(20), {}, "", csrt + chave);
+      test::Run({"openssl", "dgst", "-sha1", "-binary"}, test::kLimiteFerramenta, {}, "", csrt + chave);
   ASSERT_EQ(0, dgst.ExitCode);
-  const test::RunResult b64 = test::Run({"openssl", "base64", "-A"}, std::chrono::seconds(20), {}, "", dgst.Out);
+  const test::RunResult b64 = test::Run({"openssl", "base64", "-A"}, test::kLimiteFerramenta, {}, "", dgst.Out);
   ASSERT_EQ(0, b64.ExitCode);
   EXPECT_EQ(b64.Out, CalcularHashCSRT(csrt, chave));
   EXPECT_EQ(28u, b64.Out.size());

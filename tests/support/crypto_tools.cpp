@@ -2,16 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <stdexcept>
+
 #include "platform/text.h"
 
 namespace vx::test {
 
-RunResult Openssl(const std::vector<std::string>& args) {
+namespace {
+
+RunResult RunOpenssl(const std::vector<std::string>& args) {
   std::vector<std::string> argv{"openssl"};
   argv.insert(argv.end(), args.begin(), args.end());
-  RunResult r = Run(argv, std::chrono::seconds(30));
-  EXPECT_EQ(0, r.ExitCode) << r.Err;
+  return Run(argv, kLimiteFerramenta);
+}
+
+std::string Describe(const std::vector<std::string>& args, const RunResult& r) {
+  std::string cmd = "openssl";
+  for (const auto& a : args) cmd += " " + a;
+  const std::string how =
+      r.ExitCode == -1 ? "was killed or ran past its time limit" : "exited with " + std::to_string(r.ExitCode);
+  return cmd + ": " + how + "; " + r.Err;
+}
+
+}  // namespace
+
+RunResult Openssl(const std::vector<std::string>& args) {
+  RunResult r = RunOpenssl(args);
+  EXPECT_EQ(0, r.ExitCode) << Describe(args, r);
   return r;
+}
+
+void OpensslMakes(const std::vector<std::string>& args, const std::string& madeFile) {
+  const RunResult r = RunOpenssl(args);
+  std::error_code ec;
+  if (r.ExitCode != 0) throw std::runtime_error("test set-up failed: " + Describe(args, r));
+  if (std::filesystem::file_size(madeFile, ec) == 0 || ec)
+    throw std::runtime_error("test set-up failed: openssl made no " + madeFile);
 }
 
 const RsaKeys& SharedRsaKeys() {
@@ -21,8 +48,8 @@ const RsaKeys& SharedRsaKeys() {
     k.Folder = folder.Path();
     k.PrivateFile = folder / "priv.pem";
     k.PublicFile = folder / "pub.pem";
-    Openssl({"genrsa", "-out", k.PrivateFile, "1024"});
-    Openssl({"rsa", "-in", k.PrivateFile, "-pubout", "-out", k.PublicFile});
+    OpensslMakes({"genrsa", "-out", k.PrivateFile, "1024"}, k.PrivateFile);
+    OpensslMakes({"rsa", "-in", k.PrivateFile, "-pubout", "-out", k.PublicFile}, k.PublicFile);
     k.PrivatePem = ReadFile(k.PrivateFile);
     k.PublicPem = ReadFile(k.PublicFile);
     return k;
@@ -35,7 +62,8 @@ bool OpensslVerifies(const std::string& publicFile, const std::string& dataFile,
   TempDir dir;
   WriteFile(dir / "sig", signature);
   const RunResult r =
-      Run({"openssl", "dgst", "-" + digest, "-verify", publicFile, "-signature", dir / "sig", dataFile});
+      Run({"openssl", "dgst", "-" + digest, "-verify", publicFile, "-signature", dir / "sig", dataFile},
+          kLimiteFerramenta);
   return r.ExitCode == 0 && r.Out.find("Verified OK") != std::string::npos;
 }
 
@@ -48,7 +76,7 @@ bool OpensslAcceptsEad(const std::string& signedFile, const std::string& publicF
 }
 
 std::string Md5sum(const std::string& file) {
-  const RunResult r = Run({"md5sum", file});
+  const RunResult r = Run({"md5sum", file}, kLimiteFerramenta);
   EXPECT_EQ(0, r.ExitCode) << r.Err;
   return platform::UpperAscii(r.Out.substr(0, 32));
 }

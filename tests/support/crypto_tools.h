@@ -21,6 +21,10 @@ const RsaKeys& SharedRsaKeys();
 
 // Runs openssl without a shell; fails the test on a non-zero exit.
 RunResult Openssl(const std::vector<std::string>& args);
+// Runs openssl to make a key or certificate the tests build on; throws, failing the test at
+// once with openssl's complaint, when it fails or `madeFile` is not there, so that no later
+// step works on a missing file (and a later test tries the making again).
+void OpensslMakes(const std::vector<std::string>& args, const std::string& madeFile);
 // "openssl dgst -<digest> -verify publicFile -signature <signature> dataFile" said "Verified OK".
 bool OpensslVerifies(const std::string& publicFile, const std::string& dataFile, const std::string& signature,
                      const std::string& digest = "md5");

@@ -20,13 +20,14 @@ CertificadoTeste Fazer(const TempDir& dir, const std::string& nome, const std::s
     req.push_back("-addext");
     req.push_back(san);
   }
-  Openssl(req);
+  OpensslMakes(req, c.CertPem);
   c.Pfx = dir / (nome + ".pfx");
   c.PfxLegacy = dir / (nome + "-legacy.pfx");
-  Openssl({"pkcs12", "-export", "-inkey", chave, "-in", c.CertPem, "-out", c.Pfx, "-passout",
-                     "pass:" + c.Senha});
-  Openssl({"pkcs12", "-export", "-legacy", "-inkey", chave, "-in", c.CertPem, "-out", c.PfxLegacy,
-                     "-passout", "pass:" + c.Senha});
+  OpensslMakes({"pkcs12", "-export", "-inkey", chave, "-in", c.CertPem, "-out", c.Pfx, "-passout", "pass:" + c.Senha},
+               c.Pfx);
+  OpensslMakes({"pkcs12", "-export", "-legacy", "-inkey", chave, "-in", c.CertPem, "-out", c.PfxLegacy, "-passout",
+                "pass:" + c.Senha},
+               c.PfxLegacy);
   return c;
 }
 
@@ -50,17 +51,21 @@ const ServidorTLSTeste& ServidorTLS() {
     const TempDir& dir = Pasta();
     t.CaPem = dir / "ca-teste.pem";
     const std::string caChave = dir / "ca-teste.key";
-    Openssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", caChave, "-out", t.CaPem, "-days", "400",
-             "-subj", "/CN=Autoridade de Teste", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-             "keyUsage=critical,keyCertSign,cRLSign"});
+    OpensslMakes({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", caChave, "-out", t.CaPem, "-days",
+                  "400", "-subj", "/CN=Autoridade de Teste", "-addext", "basicConstraints=critical,CA:TRUE",
+                  "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
+                 t.CaPem);
     t.ChavePem = dir / "servidor-tls.key";
     const std::string pedido = dir / "servidor-tls.csr";
-    Openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", t.ChavePem, "-out", pedido, "-subj", "/CN=localhost"});
+    OpensslMakes(
+        {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", t.ChavePem, "-out", pedido, "-subj", "/CN=localhost"},
+        pedido);
     const std::string extensoes = dir / "servidor-tls.ext";
     WriteFile(extensoes, "subjectAltName=IP:127.0.0.1,DNS:localhost\nextendedKeyUsage=serverAuth\n");
     t.CertPem = dir / "servidor-tls.pem";
-    Openssl({"x509", "-req", "-in", pedido, "-CA", t.CaPem, "-CAkey", caChave, "-CAcreateserial", "-out", t.CertPem,
-             "-days", "400", "-extfile", extensoes});
+    OpensslMakes({"x509", "-req", "-in", pedido, "-CA", t.CaPem, "-CAkey", caChave, "-CAcreateserial", "-out",
+                  t.CertPem, "-days", "400", "-extfile", extensoes},
+                 t.CertPem);
     return t;
   }();
   return s;

@@ -236,7 +236,7 @@ void LinkOrCopy(const std::string& from, const std::string& to) {
 }
 
 ::testing::AssertionResult JqTrue(const std::string& json, const std::string& filter) {
-  const RunResult r = Run({"jq", "-e", filter}, std::chrono::seconds(10), {}, "", json);
+  const RunResult r = Run({"jq", "-e", filter}, kLimiteFerramenta, {}, "", json);
   if (r.ExitCode == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "jq " << filter << " on " << json << " -> " << r.Out << r.Err;
 }

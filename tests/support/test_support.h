@@ -111,6 +111,10 @@ bool WaitForPort(int port, std::chrono::milliseconds timeout);
 // How long a service process may take to start listening, to stop or to run a short command
 // on a busy machine under the sanitizers; the waits end as soon as it does.
 inline constexpr std::chrono::seconds kEsperaProcesso{60};
+// The bound of a tool a test runs to prepare or to check its data independently (openssl
+// making keys, jq, md5sum, a Python reference model): no timing is under test there, only a
+// hang is guarded against, so it allows for a machine so busy the tool gets a sliver of a core.
+inline constexpr std::chrono::minutes kLimiteFerramenta{5};
 
 struct RunResult {
   int ExitCode = -1;  // -1: killed by a signal or timed out

@@ -139,14 +139,21 @@ TEST(UsbChannel, ShortWritesAreFinishedOrFail) {
   arvore.Add("1-1", "0b1b", "0003", "", "lp0", impressora.slave());
   TZUZiDevice d;
   d.SetPorta("USB");
-  d.SetTimeOutMilissegundos(300);
   d.Ativar();
   const std::string grande(256 * 1024, 'x');
+  // The time-out bounds the whole send, and taking 256 KiB through a terminal is many turns
+  // of the reader: on a busy machine that can be many seconds. The bound is only a hang guard
+  // here; a send cut short still shows in what arrived.
+  d.SetTimeOutMilissegundos(60000);
   std::string chegou;
-  std::thread leitor([&] { chegou = impressora.Read(grande.size(), 5000); });
-  d.EnviaString(grande);
-  leitor.join();
+  {
+    // Joined on every path: a send that fails must not leave the reader running.
+    std::jthread leitor([&] { chegou = impressora.Read(grande.size(), 60000); });
+    EXPECT_EQ(ErrorOf([&] { d.EnviaString(grande); }), "(no error)");
+  }
   EXPECT_EQ(chegou.size(), grande.size());
+  // Nobody reads now: the terminal's buffer is far smaller than the send, so it stops taking.
+  d.SetTimeOutMilissegundos(300);
   EXPECT_EQ(ErrorOf([&] { d.EnviaString(grande); }), "Erro TimeOut, ao enviar 262144 bytes para USB");
   d.Desativar();
 }

@@ -148,7 +148,7 @@ TEST_F(ServicoSwedaSTX, LastReductionAndSerialReading) {
       "print(t['GrandeTotal'],t['VendaBruta'],t['TotalDescontos'],t['TotalAcrescimos'],t['TotalCancelamentos'])\n"
       "print(a['01T1800'],a['02T1200'],a['03S0500'])\n"
       "print(o['TotalSubstituicaoTributaria'],o['TotalNaoTributado'],o['TotalIsencao'])\n";
-  const auto lido = test::Run({"/usr/bin/python3", "-c", py}, std::chrono::seconds(30), {}, "", dados);
+  const auto lido = test::Run({"/usr/bin/python3", "-c", py}, test::kLimiteFerramenta, {}, "", dados);
   EXPECT_EQ(lido.Out,
             "000123 000321 000300 15/12/26 15/12/26 23:59:00\n"
             "10000,00 500,00 1,00 2,00 3,00\n"
