@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
@@ -94,8 +95,19 @@ int ExecutaServico(TdmVexollWSLocal& dm) {
   sigaddset(&sinais, SIGTERM);
   sigaddset(&sinais, SIGINT);
   sigaddset(&sinais, SIGHUP);  // a closed terminal or session stops the service the same way
-  int sinal = 0;
-  sigwait(&sinais, &sinal);
+  // While it waits, this thread makes what could not be made at the start.
+  bool pendente = !dm.RetomaThreadCarga();
+  for (;;) {
+    const timespec espera{pendente ? 2 : 3600, 0};
+    const int sinal = sigtimedwait(&sinais, nullptr, &espera);
+    if (sinal > 0) break;
+    if (sinal < 0 && errno != EAGAIN && errno != EINTR) {  // no timed wait: the plain one, as before
+      int recebido = 0;
+      sigwait(&sinais, &recebido);
+      break;
+    }
+    if (pendente) pendente = !dm.RetomaThreadCarga();
+  }
   return ParaServidorComLimite(dm);
 }
 

@@ -78,10 +78,37 @@ bool TdmVexollWSLocal::iniciaServidor() {
 
   if (!core::TUWSLocal::GetInstance().Ini()) core::TInicializadorWSLocal::CarregarIni();
 
-  if (auto fabrica = FabricaThreadCarga().Get()) {
-    ThreadCarga = fabrica(core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->NovoPOS);
-  }
+  CargaPendente = FabricaThreadCarga().IsSet();
+  IniciaThreadCarga();
   return ativo;
+}
+
+void TdmVexollWSLocal::IniciaThreadCarga() {
+  if (!CargaPendente || !LServer) return;
+  try {
+    if (auto fabrica = FabricaThreadCarga().Get())
+      ThreadCarga = fabrica(core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->NovoPOS);
+    CargaPendente = false;
+    if (CargaAdiada) core::RegistraLog("A carga de dados foi iniciada.");
+    CargaAdiada = false;
+  } catch (const std::exception& e) {
+    // The listener is up and answers the POS: a data-load thread that cannot be made now (the
+    // memory or the threads are used up) is tried again later instead of ending the service.
+    // Told once, not at every try.
+    try {
+      if (!CargaAdiada)
+        core::RegistraLog(std::string("A carga de dados não pôde ser iniciada; nova tentativa em instantes.\r\n") +
+                          e.what());
+      CargaAdiada = true;
+    } catch (...) {
+    }
+  }
+}
+
+bool TdmVexollWSLocal::RetomaThreadCarga() {
+  std::lock_guard lock(lock_);
+  IniciaThreadCarga();
+  return !CargaPendente;
 }
 
 bool TdmVexollWSLocal::pararServidor() {
@@ -100,6 +127,7 @@ bool TdmVexollWSLocal::pararServidor() {
     ThreadCarga->Terminate();
     ThreadCarga.reset();
   }
+  CargaPendente = false;
   core::RegistraLog("Servidor Desativado!");
   return inativo;
 }

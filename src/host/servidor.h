@@ -32,11 +32,15 @@ class TdmVexollWSLocal {
   ~TdmVexollWSLocal();
 
   // Starts listening on [WebService] porta (on the address of [WebService] endereco, the
-  // loopback addresses when it is empty) and the data-load thread. Throws the listener's
+  // loopback addresses when it is empty) and the data-load thread
+  // (tried again by RetomaThreadCarga when it cannot be made now). Throws the listener's
   // error when the port cannot be taken or the address is none; nothing is left running then.
   bool iniciaServidor();
   // Stops the listener and the data-load thread; safe without a running server.
   bool pararServidor();
+  // A data-load thread that could not be made at the start (no memory or no thread to be had)
+  // is tried again; true when there is nothing left to start.
+  bool RetomaThreadCarga();
 
   bool Ativo() const;
   int Porta() const;
@@ -46,6 +50,9 @@ class TdmVexollWSLocal {
   mutable std::mutex lock_;
   std::unique_ptr<platform::soap::HttpServerBridge> LServer;
   std::shared_ptr<IThreadCarga> ThreadCarga;
+  bool CargaPendente = false;  // the data-load thread is still to be made
+  bool CargaAdiada = false;    // and that was told in the log
+  void IniciaThreadCarga();    // under lock_
 };
 
 // Reads [WebService] porta: text that is not an integer gives 8081; an integer outside 1..65535

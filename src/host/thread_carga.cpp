@@ -36,10 +36,14 @@ void IniciaCarga(TEnumThreadServico pServico) {
     }
     rotina(cfg, ambiente->Usuario(), chave);
   } catch (const std::exception& e) {
-    core::RegistraLog(procedimento +
-                      (pServico == tsCargaNovoPOS ? " - Erro na inicialização da Carga do novo POS\r\n"
-                                                  : " - Erro na inicialização da Carga do POS\r\n") +
-                      e.what());
+    try {
+      core::RegistraLog(procedimento +
+                        (pServico == tsCargaNovoPOS ? " - Erro na inicialização da Carga do novo POS\r\n"
+                                                    : " - Erro na inicialização da Carga do POS\r\n") +
+                        e.what());
+    } catch (...) {
+      // no memory even for the log: the thread goes on to its next wait
+    }
   }
 }
 
@@ -104,7 +108,15 @@ TThreadServico::TThreadServico(TEnumThreadServico pServico, int64_t pIntervalo, 
     std::lock_guard lock(sobDemanda.Trava);
     sobDemanda.Ativa = this;
   }
-  if (!pCreateSuspended) Start();
+  if (!pCreateSuspended) {
+    try {
+      Start();
+    } catch (...) {
+      // No thread to be had: the object is not made, and the on-demand loads must not follow it.
+      CargaSobDemandaHost().Desativa(this);
+      throw;
+    }
+  }
 }
 
 TThreadServico::~TThreadServico() {
@@ -169,7 +181,10 @@ void TThreadServico::Execute() {
       }
       if (Espera()) break;
     } catch (const std::exception& e) {
-      core::RegistraLog(std::string("Erro ao executar Threads:\r\n") + e.what());
+      try {
+        core::RegistraLog(std::string("Erro ao executar Threads:\r\n") + e.what());
+      } catch (...) {
+      }
       // Sleeps for the interval like a wait, so that a stop still ends it at once.
       if (Espera()) break;
     }
@@ -231,12 +246,19 @@ bool IniciaCargaSobDemanda() {
   const TEnumThreadServico servico = sobDemanda.Ativa->Servico();
   std::thread anterior = std::move(sobDemanda.Trabalhador);
   sobDemanda.Rodando = true;
-  sobDemanda.Trabalhador = std::thread([servico] {
-    IniciaCarga(servico);
-    auto& carga = CargaSobDemandaHost();
-    std::lock_guard fim(carga.Trava);
-    carga.Rodando = false;
-  });
+  try {
+    sobDemanda.Trabalhador = std::thread([servico] {
+      IniciaCarga(servico);
+      auto& carga = CargaSobDemandaHost();
+      std::lock_guard fim(carga.Trava);
+      carga.Rodando = false;
+    });
+  } catch (...) {
+    // No thread to be had: the load is refused, and the next request may start it.
+    sobDemanda.Rodando = false;
+    sobDemanda.Trabalhador = std::move(anterior);
+    throw;
+  }
   lock.unlock();
   // The worker before this one had ended its load.
   if (anterior.joinable()) anterior.join();

@@ -1,6 +1,7 @@
 #include "transactions/transacao_load_dao.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/functions.h"
 #include "core/settings/log_writer.h"
@@ -177,6 +178,10 @@ bool TTransacaoLoadXMLDAO::addXML(const std::string& pXml) {
     if (pXml.empty()) throw core::TVexollException("Conteúdo vazio");
     FXmlDoc = std::make_unique<TXMLDocumento>(pXml);
     return true;
+  } catch (const platform::soap::ECallMemory&) {
+    throw;  // no room to read it now: the document may well be valid
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& e) {
     RegistraFalha("ERRO Ao ler XML: ", e.what(), pXml);
     return false;

@@ -106,8 +106,8 @@ TEST_F(IniFileTest, NewFileAndSingleByteFiles) {
 }
 
 // The service's ini holds the database password: a new one is for its owner alone; an existing
-// file keeps the mode it was given.
-TEST_F(IniFileTest, ANewFileIsWrittenForItsOwnerAloneAndAnExistingOneKeepsItsMode) {
+// file keeps the mode it was given until a secret is written into it, which closes it to others.
+TEST_F(IniFileTest, AFileWithASecretIsForItsOwnerAloneOtherwiseAnExistingOneKeepsItsMode) {
   auto modo = [](const std::string& arquivo) {
     struct stat st {};
     EXPECT_EQ(::stat(arquivo.c_str(), &st), 0) << arquivo;
@@ -119,14 +119,24 @@ TEST_F(IniFileTest, ANewFileIsWrittenForItsOwnerAloneAndAnExistingOneKeepsItsMod
   novo.UpdateFile();
   EXPECT_EQ(modo(dir / "novo.ini"), 0600u);
 
-  for (const mode_t existente : {0644u, 0640u}) {
+  const struct {
+    mode_t Antes;
+    std::string Chave, Valor;
+    mode_t Depois;
+  } casos[] = {
+      {0644, "b", "1", 0644},         {0640, "b", "1", 0640},     {0644, "senha", "cifrada", 0600},
+      {0640, "Senha", "cifrada", 0600}, {0664, "token", "t", 0600}, {0644, "senha", "", 0644},
+      {0600, "senha", "cifrada", 0600},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Chave + " " + std::to_string(c.Antes));
     test::WriteFile(path, "[A]\n");
-    ASSERT_EQ(::chmod(path.c_str(), existente), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.Antes), 0);
     TIniFile ini(path);
-    ini.WriteString("A", "b", "1");
+    ini.WriteString("A", c.Chave, c.Valor);
     ini.UpdateFile();
-    EXPECT_EQ(modo(path), existente);
-    EXPECT_EQ(test::ReadFile(path), "[A]\nb=1\n");
+    EXPECT_EQ(modo(path), c.Depois);
+    EXPECT_EQ(test::ReadFile(path), "[A]\n" + c.Chave + "=" + c.Valor + "\n");
   }
   ::umask(mascara);
 }
@@ -195,6 +205,19 @@ TEST_F(IniFileTest, AReadOnlyFolderHasItsIniRewrittenInPlace) {
     EXPECT_EQ(c.depois, test::ReadFile(path)) << c.antes;
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir.Path()), {}));  // no temporary left
   }
+  // Rewritten in place, a file that takes a secret is closed to others first.
+  test::WriteFile(path, "[A]\n");
+  ::chmod(path.c_str(), 0666);
+  if (::geteuid() == 0) ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);  // the writer owns the file
+  EXPECT_EQ(0, SemCriarArquivos(dir.Path(), [&] {
+              TIniFile ini(path);
+              ini.WriteString("BancoDados", "senha", "cifrada");
+              ini.UpdateFile();
+              return 0;
+            }));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
   // Without the file there is nothing to rewrite: the write fails as before.
   std::filesystem::remove(path);
   EXPECT_EQ(93, SemCriarArquivos(dir.Path(), [&] {

@@ -134,6 +134,43 @@ TEST(MascaraLog, SecretPartsAtEveryPlaceOfAName) {
   }
 }
 
+// A card number is found whatever stands between its groups: one separator or a run of them
+// (blanks, dots, hyphens, line breaks, these also as a JSON string or an XML text writes them).
+// What stands between the groups stays as written.
+TEST(MascaraLog, CardNumbersInAnyGrouping) {
+  const struct {
+    std::string Entrada, Saida;
+  } casos[] = {
+      {"4037.0003.1415.9475", "4037.00**.****.9475"},
+      {"4067  0003  1415  9684", "4067  00**  ****  9684"},
+      {"4037 - 0003 - 1415 - 9475", "4037 - 00** - **** - 9475"},
+      {"4037--0003--1415--9475", "4037--00**--****--9475"},
+      {"4037. 0003. 1415. 9475", "4037. 00**. ****. 9475"},
+      {"4037\n0003\n1415\n9475", "4037\n00**\n****\n9475"},
+      {"4037\r\n0003\r\n1415\r\n9475", "4037\r\n00**\r\n****\r\n9475"},
+      {"4037\t0003\t1415\t9475", "4037\t00**\t****\t9475"},
+      {"4037\r\n    0003\r\n    1415\r\n    9475", "4037\r\n    00**\r\n    ****\r\n    9475"},
+      {R"({"Obs":"4037\n0003\r\n1415\t9475"})", R"({"Obs":"4037\n00**\r\n****\t9475"})"},
+      {"<Obs>4037&#10;0003&#13;&#10;1415&#xA;9475</Obs>", "<Obs>4037&#10;00**&#13;&#10;****&#xA;9475</Obs>"},
+      {"3782.822463.10005", "3782.82****.*0005"},
+      {"6011 . 0009 . 9013 . 9424", "6011 . 00** . **** . 9424"},
+      {"4999.8888.7777.6666.551", "4999.88**.****.***6.551"},
+      {"cartão: 4000-0566\n5566-5556 ok", "cartão: 4000-05**\n****-5556 ok"},
+      {"<Cartao>4037.0003.1415.9475</Cartao>", "<Cartao>4037.00**.****.9475</Cartao>"},
+      // Not card numbers: a run of separators too long to join groups, numbers that fail the
+      // check, amounts, dates and other identifiers.
+      {"4037" + std::string(20, ' ') + "0003 1415 9475", "4037" + std::string(20, ' ') + "0003 1415 9475"},
+      {"4037.0003.1415.9476", "4037.0003.1415.9476"},
+      {"1.234.567.890,12 em 2024-01-15", "1.234.567.890,12 em 2024-01-15"},
+      {"IP 192.168.100.200, CPF 123.456.789-01, CNPJ 12.345.678/0001-90",
+       "IP 192.168.100.200, CPF 123.456.789-01, CNPJ 12.345.678/0001-90"},
+      {"&#10;&#13;&#10;", "&#10;&#13;&#10;"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(MascaraDadosSensiveis(c.Entrada), c.Saida) << c.Entrada;
+  // A short client text (a port name) is masked too, then escaped.
+  EXPECT_EQ(TextoParaLog("COM1 4037.0003.1415.9475\r\n"), "COM1 4037.00**.****.9475\\r\\n");
+}
+
 TEST(MascaraLog, ClientTextCannotAddLinesToTheLog) {
   const std::pair<std::string, std::string> casos[] = {
       {"COM1", "COM1"},

@@ -3,6 +3,7 @@
 // no body is logged past the cap.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -14,7 +15,9 @@
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 #include "host/api_router.h"
 #include "host/conexao_local_api_json.h"
+#include "host/service_process_support.h"
 #include "invoice/facade/ws_nfe.h"
+#include "platform/xml_text.h"
 #include "support/test_support.h"
 #include "transactions/transacao_load_dao.h"
 
@@ -120,6 +123,120 @@ TEST_F(LogSecretsTest, EveryLogPathMasksSecretsEscapesClientTextAndCapsBodies) {
     EXPECT_EQ(logs.find("\r\n01/01/2030 00:00:00\r\n"), std::string::npos) << logs;
     EXPECT_LT(logs.size(), 4 * core::kLimiteCorpoLog);
   }
+}
+
+}  // namespace
+}  // namespace vx::host
+
+namespace vx::host {
+namespace {
+
+// The number with its Luhn check digit appended.
+std::string ComDigitoLuhn(const std::string& pBase) {
+  int soma = 0;
+  for (size_t i = 0; i < pBase.size(); ++i) {
+    int d = pBase[pBase.size() - 1 - i] - '0';
+    if (i % 2 == 0 && (d *= 2) > 9) d -= 9;
+    soma += d;
+  }
+  return pBase + static_cast<char>('0' + (10 - soma % 10) % 10);
+}
+
+// pTexto without anything that may stand between a card's groups (blanks, dots, hyphens, line
+// breaks, as written or as the logs and JSON escape them): a card number left in clear in
+// any grouping is then its digits in a row.
+std::string SemSeparadores(const std::string& pTexto) {
+  std::string s;
+  for (size_t i = 0; i < pTexto.size(); ++i) {
+    const char c = pTexto[i];
+    if (c == '\\' && i + 1 < pTexto.size() && std::strchr("nrt\\", pTexto[i + 1])) {
+      ++i;
+      continue;
+    }
+    if (!std::strchr(" .-\t\r\n", c)) s += c;
+  }
+  return s;
+}
+
+std::string EnvelopeDe(const std::string& pOperacao, const std::string& pNs, const std::string& pParametros) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+         "<e:Body><ns:" + pOperacao + " xmlns:ns=\"" + pNs + "\">" + pParametros + "</ns:" + pOperacao +
+         "></e:Body></e:Envelope>";
+}
+
+// A POS calls Executa (the router and its trace) and sets the fiscal printer's port, with card
+// numbers grouped every way people and programs write them: none reaches a log in clear.
+TEST(LogCartoesProcess, CardNumbersInAnyGroupingStayOutOfTheLogs) {
+  const struct {
+    const char* Base;  // the number without its check digit
+    std::vector<int> Grupos;
+    std::string Separador;
+  } formas[] = {
+      {"403700031415947", {4, 4, 4, 4}, "."},       {"406700031415968", {4, 4, 4, 4}, "  "},
+      {"411111111111111", {4, 4, 4, 4}, "-"},       {"601100099013942", {4, 4, 4, 4}, " . "},
+      {"400005665566555", {4, 4, 4, 4}, "\n"},      {"520000000000000", {4, 4, 4, 4}, "\r\n"},
+      {"37828224631000", {4, 6, 5}, " - "},         {"499988887777666655", {4, 4, 4, 4, 3}, "."},
+      {"650000000000000", {4, 4, 4, 4}, "\t"},      {"353000000000000", {4, 4, 4, 4}, "--"},
+      {"510510510510510", {4, 4, 4, 4}, ".\r\n  "}, {"401288888888188", {4, 4, 4, 4}, ""},
+  };
+  std::vector<std::string> cartoes, textos;
+  for (const auto& f : formas) {
+    cartoes.push_back(ComDigitoLuhn(f.Base));
+    std::string texto;
+    size_t p = 0;
+    for (int g : f.Grupos) {
+      texto += (p ? f.Separador : "") + cartoes.back().substr(p, static_cast<size_t>(g));
+      p += static_cast<size_t>(g);
+    }
+    ASSERT_EQ(p, cartoes.back().size()) << f.Base;
+    textos.push_back(texto);
+  }
+  testing::RunningService svc("[Middleware]\ngerar_trace=1\n");
+  ASSERT_TRUE(test::WaitForPort(svc.port, test::kEsperaProcesso));
+  auto Chama = [&](const std::string& pCaminho, const std::string& pCorpo) {
+    const std::string arquivo = svc.folder.dir / "corpo.xml";
+    test::WriteFile(arquivo, pCorpo);
+    return test::Run({"curl", "-s", "-S", "--max-time", "20", "-H", "Content-Type: text/xml; charset=utf-8",
+                      "--data-binary", "@" + arquivo, svc.Url(pCaminho)});
+  };
+  // Executa with a JSON text whose members hold the numbers (line breaks escaped as JSON writes
+  // them), then one that is no JSON (raw line breaks).
+  std::string json = "{", livre;
+  for (size_t i = 0; i < textos.size(); ++i) {
+    std::string escapado;
+    for (char c : textos[i]) escapado += c == '\n' ? std::string("\\n") : c == '\r' ? "\\r" : c == '\t' ? "\\t" : std::string(1, c);
+    json += (i ? ",\"Obs" : "\"Obs") + std::to_string(i) + "\":\"pago com " + escapado + "\"";
+    livre += "cartao " + textos[i] + " ; ";
+  }
+  json += "}";
+  for (const std::string& parametro : {json, livre}) {
+    const auto r = Chama("/soap/ISoapAPIIIntf",
+                         EnvelopeDe("Executa", "urn:VXUSoapAPIIIntf-ISoapAPIIIntf",
+                                  "<pAPI>TConexaoLocalAPI</pAPI><pComando>TestaComunicacao</pComando><pMetodo>POST"
+                                  "</pMetodo><pParamIn>" + platform::Escaped(parametro) + "</pParamIn>"));
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  }
+  // The fiscal printer's port, in the line that tells its start.
+  for (const std::string& texto : {textos[0], textos[5]}) {
+    const auto r = Chama("/soap/IVexollECFWS", EnvelopeDe("ECF_SetPorta", "urn:VXUVexollECFWSIntf-IVexollECFWS",
+                                                        "<Porta>COM1 " + platform::Escaped(texto) + "</Porta>"));
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    Chama("/soap/IVexollECFWS", EnvelopeDe("ECF_Ativar", "urn:VXUVexollECFWSIntf-IVexollECFWS", ""));
+  }
+  for (const char* nome : {"vexoll-wslocal.log", "TCallWebService.log"}) {
+    SCOPED_TRACE(nome);
+    const std::string log = svc.TodaysLog(nome);
+    const std::string semSeparadores = SemSeparadores(log);
+    for (size_t i = 0; i < cartoes.size(); ++i) {
+      EXPECT_EQ(semSeparadores.find(cartoes[i]), std::string::npos) << textos[i] << "\n" << log;
+      // Logged masked: its first six and last four digits are still there.
+      EXPECT_NE(semSeparadores.find(cartoes[i].substr(0, 6) + std::string(cartoes[i].size() - 10, '*') +
+                                    cartoes[i].substr(cartoes[i].size() - 4)),
+                std::string::npos)
+          << textos[i] << "\n" << log;
+    }
+  }
+  EXPECT_NE(svc.TodaysLog("vexoll-wslocal.log").find("Ativar ECF. Modelo:"), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The memory ceiling of the running service holds for geraXMLNFCe, whose transaction document
 // travels inside a text parameter and is parsed again: concurrent calls of the largest legal
 // NFC-e (990 items) are all answered within the ceiling, and documents that cannot be an
-// NFC-e (10,000 items) are refused quickly with a clear message, before their model is built.
-// The service's memory is read from /proc.
+// NFC-e (10,000 items) are refused quickly with a clear message, before their model is built;
+// a stop among many calls makes the notes it had received. The service's memory is read from
+// /proc.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "host/service_process_support.h"
+#include "platform/soap/raw_connection.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/xml_text.h"
 #include "support/test_certificates.h"
@@ -19,6 +23,7 @@
 
 using namespace std::chrono_literals;
 using vx::host::testing::RunningService;
+using vx::platform::soap::soaptest::RawConnection;
 
 namespace {
 
@@ -141,4 +146,37 @@ TEST(NFCeMemoriaProcess, TheCeilingHoldsForNestedTransactionDocuments) {
   EXPECT_LE(picoEnormes, teto) << "idle " << ocioso << " KiB";
   std::cerr << "idle " << ocioso << " KiB, peak with 8 x 990 items " << picoLegitimas << " KiB, with 4 x 10000 items "
             << picoEnormes << " KiB\n";
+}
+
+// A stop that comes while many notes are being made: every call received before it gets its
+// note, or, when it cannot be made, a refusal that says the service is stopping and the call
+// can be repeated; never a valid document called malformed or a budget of nothing.
+TEST(NFCeMemoriaProcess, AStopMakesTheNotesItHadReceived) {
+  RunningService svc("[Sefaz]\ntpAmb=2\n");
+  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
+  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
+                                            svc.folder.dir / "Schemas/NFCe/ve400");
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
+  const std::string corpo = Envelope(TransacaoComItens(2));
+  const std::string pedido = "POST /soap/INFeWS HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml; charset=utf-8\r\n"
+                             "Content-Length: " + std::to_string(corpo.size()) + "\r\n\r\n" + corpo;
+  std::vector<std::unique_ptr<RawConnection>> chamadas;
+  const auto inicio = std::chrono::steady_clock::now();
+  for (int i = 0; i < 80; ++i) {
+    chamadas.push_back(std::make_unique<RawConnection>(svc.port));
+    ASSERT_TRUE(chamadas.back()->Connected() && chamadas.back()->Send(pedido)) << i;
+  }
+  std::this_thread::sleep_until(inicio + 300ms);
+  svc.child->Signal(SIGTERM);
+  int notas = 0, recusadas = 0;
+  for (auto& c : chamadas) {
+    const std::string r = c->Receive();
+    if (r.find("&lt;infNFe ") != std::string::npos) ++notas;
+    else if (r.find("O serviço está sendo encerrado") != std::string::npos &&
+             r.find("pode ser repetida") != std::string::npos)
+      ++recusadas;
+    else ADD_FAILURE() << (r.empty() ? "<closed>" : r.substr(0, 2000));
+  }
+  EXPECT_EQ(svc.child->Wait(vx::test::kEsperaProcesso), 0) << svc.child->Err();
+  std::cerr << notas << " notes, " << recusadas << " refused as the service stopped\n";
 }

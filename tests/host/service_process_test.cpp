@@ -291,3 +291,41 @@ TEST(ServiceProcess, SecondWindowInstanceIsRefusedUnlessMultipleInstancesAreAllo
   both.Signal(SIGTERM);
   EXPECT_EQ(both.Wait(vx::test::kEsperaProcesso), 0);
 }
+
+// The ini the service writes the database password into is closed to others, whatever mode it
+// had: at the start (the data-load thread writes its settings back) and when the POS sets the
+// connection over SOAP.
+TEST(ServiceProcess, TheIniTakesTheDatabasePasswordForItsOwnerAlone) {
+  auto modo = [](const std::string& arquivo) {
+    struct stat st {};
+    EXPECT_EQ(::stat(arquivo.c_str(), &st), 0) << arquivo;
+    return st.st_mode & 07777;
+  };
+  int port = vx::test::FreePort();
+  ProgramFolder f(IniWithPort(port));
+  const std::string ini = f.dir / "VexollWSLocal.ini";
+  ASSERT_EQ(::chmod(ini.c_str(), 0644), 0);
+  auto svc = f.Start();
+  ASSERT_TRUE(vx::test::WaitForPort(port, vx::test::kEsperaProcesso));
+  // The data-load thread writes them once the listener is up.
+  for (auto fim = std::chrono::steady_clock::now() + 20s;
+       ReadFile(ini).find("senha=") == std::string::npos && std::chrono::steady_clock::now() < fim;)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_NE(ReadFile(ini).find("senha="), std::string::npos);
+  EXPECT_EQ(modo(ini), 0600u);
+
+  ASSERT_EQ(::chmod(ini.c_str(), 0644), 0);
+  const std::string corpo =
+      "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body>"
+      "<ns:ConfiguraConexaoVexollPOS xmlns:ns=\"urn:VXUCargaVexollPOSWSIntf-ITCargaVexollPOSWS\"><pServidor>db</pServidor>"
+      "<pDatabase>pos</pDatabase><pUsuario>u</pUsuario><pSenha>s3gr3d0</pSenha><pPorta>5432</pPorta>"
+      "</ns:ConfiguraConexaoVexollPOS></e:Body></e:Envelope>";
+  const auto r = Curl({"-H", "Content-Type: text/xml; charset=utf-8", "--data-binary", corpo,
+                       "http://127.0.0.1:" + std::to_string(port) + "/soap/ITCargaVexollPOSWS"});
+  EXPECT_NE(r.Out.find(">true<"), std::string::npos) << r.Out;
+  EXPECT_NE(ReadFile(ini).find("host=db"), std::string::npos);
+  EXPECT_EQ(ReadFile(ini).find("s3gr3d0"), std::string::npos);
+  EXPECT_EQ(modo(ini), 0600u);
+  svc->Signal(SIGTERM);
+  EXPECT_EQ(svc->Wait(vx::test::kEsperaProcesso), 0);
+}

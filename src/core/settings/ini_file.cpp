@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "core/settings/format_settings.h"
+#include "core/settings/mascara_log.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -148,6 +149,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
       s.find(']') != std::string::npos || k.find('=') != std::string::npos)
     throw EIniFileException("Unable to write to " + fileName_ + ": invalid section, key or value for [" + s +
                             "] " + k);
+  if (!value.empty() && NomeDeSegredo(k)) secretWritten_ = true;
   const int sectionLine = FindSection(s);
   if (sectionLine < 0) {
     if (!lines_.empty() && !TrimSpaceTab(lines_.back().text).empty()) lines_.push_back(Parse(""));
@@ -214,9 +216,12 @@ bool EscreveTudo(int fd, const std::string& content) {
 // A program folder may be read-only while the ini inside it stays writable: then the file is
 // rewritten where it is. Writing over the old bytes before cutting the tail keeps the file whole
 // up to the point where a failure would stop the write.
-bool ReescreveNoLugar(const std::string& fileName, const std::string& content) {
+bool ReescreveNoLugar(const std::string& fileName, const std::string& content, bool secret) {
   const int fd = ::open(fileName.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat st {};
+  // Closed to others before the secret is in it.
+  if (secret && ::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) (void)::fchmod(fd, st.st_mode & 07700);
   bool ok = EscreveTudo(fd, content);
   ok = ok && ::ftruncate(fd, off_t(content.size())) == 0;
   ok = ok && ::fsync(fd) == 0;
@@ -237,15 +242,17 @@ void TIniFile::UpdateFile() const {
   if (fd < 0) {
     struct stat existente {};
     if (::stat(fileName_.c_str(), &existente) == 0 && S_ISREG(existente.st_mode) &&
-        ReescreveNoLugar(fileName_, content)) {
+        ReescreveNoLugar(fileName_, content, secretWritten_)) {
       g_escritas.fetch_add(1, std::memory_order_release);
       return;
     }
     throw EIniFileException(fail);
   }
   struct stat st {};
-  // A new file holds the database password: only its owner reads it. An existing file keeps its mode.
-  const mode_t mode = ::stat(fileName_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
+  // A new file holds the database password: only its owner reads it. An existing file keeps its
+  // mode, unless a secret was written into it: then it is closed to the group and to others too.
+  mode_t mode = ::stat(fileName_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600;
+  if (secretWritten_) mode &= 07700;
   bool ok = ::fchmod(fd, mode) == 0;
   ok = ok && EscreveTudo(fd, content);
   ok = ok && ::fsync(fd) == 0;

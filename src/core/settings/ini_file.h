@@ -53,7 +53,8 @@ class TIniFile {
   void EraseSection(const std::string& section);
 
   // Writes the text to a temporary file beside the target and renames it over the target.
-  // Raises EIniFileException "Unable to write to <file>" when that fails.
+  // When a secret (a key NomeDeSegredo names, with a value) was written, the file is left
+  // readable by its owner alone, whatever its mode was. Raises EIniFileException "Unable to write to <file>" when that fails.
   void UpdateFile() const;
   // Counts the files this process has written through UpdateFile: kept copies of settings
   // files look at their file again when it moves.
@@ -78,6 +79,7 @@ class TIniFile {
   std::vector<Line> lines_;
   std::string eol_ = "\n";
   bool ansi_ = false;  // the file was Windows-1252 and is written back that way
+  bool secretWritten_ = false;
 };
 
 }  // namespace vx::core

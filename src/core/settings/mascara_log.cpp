@@ -123,22 +123,36 @@ std::string_view NomeMinusculo(std::string_view nome, std::array<char, kNomeMaxi
   return {buf.data(), nome.size()};
 }
 
-// A card number: its digits (blanks and hyphens between groups left out) are 13 to 19 and pass
-// the Luhn check.
-bool NumeroDeCartao(std::string_view texto) {
+// The characters that may stand between the groups of a card number as people and programs
+// write it: blanks, tabs, dots, hyphens and line breaks.
+bool SeparadorDeGrupo(char c) { return c == ' ' || c == '\t' || c == '.' || c == '-' || c == '\r' || c == '\n'; }
+
+// The Luhn check of a number of `total` digits, given from the last one back.
+template <class Digitos>
+bool LuhnValido(size_t total, Digitos&& digitoDoFim) {
   int soma = 0;
-  size_t digitos = 0;
-  for (size_t i = texto.size(); i-- > 0;) {
-    const char c = texto[i];
-    if (!Digito(c)) {
-      if (c != ' ' && c != '-') return false;
-      continue;
-    }
-    int d = c - '0';
-    if (digitos++ % 2 == 1 && (d *= 2) > 9) d -= 9;
+  for (size_t i = 0; i < total; ++i) {
+    int d = digitoDoFim(i);
+    if (i % 2 == 1 && (d *= 2) > 9) d -= 9;
     soma += d;
   }
-  return digitos >= 13 && digitos <= 19 && soma % 10 == 0;
+  return total >= 13 && total <= 19 && soma % 10 == 0;
+}
+
+// A card number written as one field's value: its digits (separators between groups left out)
+// are 13 to 19 and pass the Luhn check.
+bool NumeroDeCartao(std::string_view texto) {
+  std::array<char, 20> digitos;
+  size_t n = 0;
+  for (char c : texto) {
+    if (Digito(c)) {
+      if (n == digitos.size()) return false;
+      digitos[n++] = c;
+    } else if (!SeparadorDeGrupo(c)) {
+      return false;
+    }
+  }
+  return LuhnValido(n, [&](size_t i) { return digitos[n - 1 - i] - '0'; });
 }
 
 // The card number with all but its first 6 and last 4 digits made '*'; separators stay.
@@ -229,7 +243,33 @@ class TMascarador {
     return false;
   }
 
-  // A run of digits, with the groups that follow it after a single blank or hyphen.
+  // The end of the separators between two groups that starts at p, or p when none does: a run
+  // of blanks, dots, hyphens and line breaks, the line breaks also as a JSON string or an XML
+  // text writes them ("\n", "&#10;"). The run is short, as between the groups of one number.
+  size_t FimDeSeparacao(size_t p) const {
+    constexpr size_t kSeparacaoMaxima = 16;
+    size_t k = p;
+    while (k < t_.size() && k - p <= kSeparacaoMaxima) {
+      if (SeparadorDeGrupo(t_[k])) {
+        ++k;
+      } else if (t_[k] == '\\' && k + 1 < t_.size() && (t_[k + 1] == 'n' || t_[k + 1] == 'r' || t_[k + 1] == 't')) {
+        k += 2;
+      } else if (t_[k] == '&' && t_.compare(k, 2, "&#") == 0) {
+        const size_t fim = t_.find(';', k);
+        if (fim == std::string_view::npos || fim - k > 6) break;
+        const std::string_view ref = t_.substr(k + 2, fim - k - 2);
+        if (ref != "10" && ref != "13" && ref != "9" && ref != "xA" && ref != "xa" && ref != "xD" && ref != "xd" &&
+            ref != "x9" && ref != "32" && ref != "x20")
+          break;
+        k = fim + 1;
+      } else {
+        break;
+      }
+    }
+    return k - p <= kSeparacaoMaxima ? k : p;
+  }
+
+  // A run of digits, with the groups that follow it after separators (FimDeSeparacao).
   void Digitos() {
     // The groups looked at together: a card number is at most 19 digits in at most 5 groups,
     // and a few card numbers may stand side by side.
@@ -238,44 +278,57 @@ class TMascarador {
     size_t n = 0;
     const size_t inicio = i_;
     size_t fim = i_;
+    size_t digitos = 0;
     for (;;) {
       const size_t g = fim;
       while (fim < t_.size() && Digito(t_[fim])) ++fim;
       grupos[n++] = {g, fim};
-      if (n < kGrupos && fim + 1 < t_.size() && (t_[fim] == ' ' || t_[fim] == '-') && Digito(t_[fim + 1]))
-        ++fim;
-      else
-        break;
+      digitos += fim - g;
+      const size_t proximo = n < kGrupos ? FimDeSeparacao(fim) : fim;
+      if (proximo == fim || proximo >= t_.size() || !Digito(t_[proximo])) break;
+      fim = proximo;
     }
+    auto Tamanho = [&](size_t g) { return grupos[g].second - grupos[g].first; };
+    // Whether the `total` digits of the groups that end with `ate` are a card number's.
+    auto Cartao = [&](size_t ate, size_t total) {
+      return LuhnValido(total, [&](size_t i) {
+        for (size_t g = ate;; --g) {
+          if (i < Tamanho(g)) return t_[grupos[g].second - 1 - i] - '0';
+          i -= Tamanho(g);
+        }
+      });
+    };
     // Whether the number that ends the run is a card's: its track may follow.
     bool cartaoNoFim = false;
-    if (fim - inicio >= 13) {
+    if (digitos >= 13) {
       // From each group on, the longest card number of whole groups: one group alone, or
       // groups of 3 to 8 digits as cards are printed (so two grouped numbers side by side
       // are two cards, and a date before a number is no part of it).
       for (size_t k = 0; k < n;) {
-        auto Tamanho = [&](size_t g) { return grupos[g].second - grupos[g].first; };
-        auto Cartao = [&](size_t de, size_t ate) {
-          return NumeroDeCartao(t_.substr(grupos[de].first, grupos[ate].second - grupos[de].first));
-        };
         size_t achado = n;
-        if (Tamanho(k) >= 13 && Tamanho(k) <= 19 && Cartao(k, k)) achado = k;
+        if (Tamanho(k) >= 13 && Tamanho(k) <= 19 && Cartao(k, Tamanho(k))) achado = k;
         if (Tamanho(k) >= 3 && Tamanho(k) <= 8) {
-          size_t digitos = Tamanho(k);
+          size_t total = Tamanho(k);
           for (size_t m = k + 1; m < n && Tamanho(m) >= 3 && Tamanho(m) <= 8; ++m) {
-            digitos += Tamanho(m);
-            if (digitos > 19) break;
-            if (digitos >= 13 && Cartao(k, m)) achado = m;
+            total += Tamanho(m);
+            if (total > 19) break;
+            if (total >= 13 && Cartao(m, total)) achado = m;
           }
         }
         if (achado == n) {
           ++k;
           continue;
         }
-        const size_t a = grupos[k].first, b = grupos[achado].second;
-        Copia(a);
-        AnexaCartaoMascarado(out_, t_.substr(a, b - a));
-        copiado_ = b;
+        // The digits masked group by group; what stands between the groups stays as written.
+        size_t total = 0;
+        for (size_t g = k; g <= achado; ++g) total += Tamanho(g);
+        size_t visto = 0;
+        for (size_t g = k; g <= achado; ++g) {
+          Copia(grupos[g].first);
+          for (size_t p = grupos[g].first; p < grupos[g].second; ++p, ++visto)
+            out_ += visto < 6 || visto >= total - 4 ? t_[p] : '*';
+          copiado_ = grupos[g].second;
+        }
         cartaoNoFim = achado + 1 == n;
         k = achado + 1;
       }
@@ -594,7 +647,11 @@ bool NomeDeSegredo(std::string_view pNome) {
 
 std::string MascaraDadosSensiveis(std::string_view pTexto) { return TMascarador(pTexto).Executa(); }
 
-std::string TextoParaLog(std::string_view pTexto) { return Escapado(pTexto, pTexto.size()); }
+std::string TextoParaLog(std::string_view pTexto) {
+  // A short text from a client (a port, a name) may carry a card number as well.
+  const std::string mascarado = MascaraDadosSensiveis(pTexto);
+  return Escapado(mascarado, mascarado.size());
+}
 
 std::size_t InicioCorpoSeguro() { return kLimiteCorpoLog + kMargem; }
 

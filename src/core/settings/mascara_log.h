@@ -1,10 +1,11 @@
 #pragma once
 // What of a received text may go to a log, by one rule for every log:
-// - card numbers: a run of 13 to 19 digits (alone or in groups joined by single blanks or
-//   hyphens) that passes the Luhn check keeps its first 6 and last 4 digits, the others
-//   become '*'; the card's track that follows it (track 2 after '=' or 'D', track 1's holder
-//   name and data between and after '^', its "B" format code before the number) is masked
-//   whole, and so is a track's tail of 16 or more digits written alone after '=';
+// - card numbers: a run of 13 to 19 digits (alone or in groups of 3 to 8 joined by a short
+//   run of blanks, dots, hyphens or line breaks, these also as "\n" or "&#10;") that passes
+//   the Luhn check keeps its first 6 and last 4 digits, the others become '*'; the card's
+//   track that follows it (track 2 after '=' or 'D', track 1's holder name and data between
+//   and after '^', its "B" format code before the number) is masked whole,
+//   and so is a track's tail of 16 or more digits written alone after '=';
 // - named secrets (passwords, tokens, keys, card data and the holder's name, cheque and bank data; see
 //   NomeDeSegredo), in any letter case, wherever the text carries them: an XML element's
 //   text (after blanks and comments, inside a character-data section), an XML attribute, a
@@ -26,7 +27,7 @@ namespace vx::core {
 bool NomeDeSegredo(std::string_view pNome);
 // pTexto with its card numbers and named secrets masked (nothing escaped, nothing cut).
 std::string MascaraDadosSensiveis(std::string_view pTexto);
-// A short client text (a name, a port, a path) as a log shows it: control characters escaped.
+// A short client text (a name, a port, a path) as a log shows it: masked, control characters escaped.
 std::string TextoParaLog(std::string_view pTexto);
 // A received body as a log shows it: masked, escaped and capped.
 std::string CorpoSeguroParaLog(std::string_view pCorpo);

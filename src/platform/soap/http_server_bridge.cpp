@@ -2,7 +2,9 @@
 
 // The one place that includes the HTTP library: it is large.
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/dispatch.hpp>
@@ -16,6 +18,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <condition_variable>
 #include <csignal>
@@ -45,6 +48,14 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
+// Every I/O object runs on a strand of the loop, named by its own type rather than through the
+// type-erased executor: that one copies itself to the heap where the library lets no error
+// through, so a failed allocation there would end the process instead of refusing a call.
+using Executor = asio::strand<asio::io_context::executor_type>;
+using Socket = asio::basic_stream_socket<tcp, Executor>;
+using Acceptor = asio::basic_socket_acceptor<tcp, Executor>;
+using Timer = asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
+using Stream = beast::basic_stream<tcp, Executor, beast::unlimited_rate_policy>;
 using Request = http::request<http::string_body>;
 using Response = http::response<http::string_body>;
 
@@ -79,6 +90,48 @@ constexpr size_t kEverydayRequest = 4096;
 //   is stopped; both are logged.
 constexpr std::chrono::seconds kStopLastResort{2};
 
+// Room kept aside in the address space for when it runs out. Some allocations cannot fail
+// without ending the process (the I/O library makes a few where it does not let an error
+// through), so the first failed allocation of the C++ runtime gives this room back and is
+// tried again; from then on the server refuses new calls (503) until the room can be taken
+// again, which the watcher tries. Address space only: nothing of it is ever touched.
+class MemoryReserve {
+ public:
+  static void Install() {
+    std::lock_guard lock(Mutex());
+    if (installed_) return;
+    installed_ = true;
+    Take();
+    std::set_new_handler(&OnFailure);
+  }
+  // Whether the room was given back and not taken again yet.
+  static bool Short() { return block_.load(std::memory_order_relaxed) == nullptr && installed_; }
+  // Takes the room again when it was given back and the address space has it.
+  static void Take() {
+    if (block_.load()) return;
+    void* p = ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return;
+    void* none = nullptr;
+    if (!block_.compare_exchange_strong(none, p)) ::munmap(p, kSize);
+  }
+
+ private:
+  static constexpr size_t kSize = 4u << 20;  // many times what the runtime's small allocations take
+  static void OnFailure() {
+    if (void* p = block_.exchange(nullptr)) {
+      ::munmap(p, kSize);
+      return;  // the allocation is tried again
+    }
+    throw std::bad_alloc();
+  }
+  static std::mutex& Mutex() {
+    static std::mutex m;
+    return m;
+  }
+  static inline std::atomic<void*> block_{nullptr};
+  static inline std::atomic<bool> installed_{false};
+};
+
 // The answer to a call that found no memory. Made once when the server starts and written
 // from there, since allocating may be what failed.
 const std::string& OutOfMemoryAnswer() {
@@ -87,6 +140,21 @@ const std::string& OutOfMemoryAnswer() {
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/"
         "soap/envelope/\"><SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>"
         "Memória insuficiente</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/xml; charset=utf-8\r\nConnection: close\r\n"
+           "Content-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+  }();
+  return answer;
+}
+
+// The answer to a call refused because the service is stopping: it was not run, and the POS
+// may send it again. Made once, as the one above.
+const std::string& StoppingAnswer() {
+  static const std::string answer = [] {
+    const std::string body =
+        std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/"
+        "soap/envelope/\"><SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>") +
+        kServiceStopping + "</faultstring></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>";
     return "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/xml; charset=utf-8\r\nConnection: close\r\n"
            "Content-Length: " +
            std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -229,12 +297,22 @@ struct HttpServerBridge::Impl {
   // `wait` for room, woken whenever some of the budget is given back.
   std::mutex budgetFreedMutex;
   std::condition_variable budgetFreed;
-  bool TakeBudgetWaiting(size_t weight, std::chrono::milliseconds wait) {
+  // A stop does not end the wait: the calls it waits for give their share back as they end,
+  // and a call received before the stop is made like any other. It only bounds it, so that the
+  // call is still answered (refused as the service stops) before the stop gives up on it.
+  std::atomic<int64_t> stopAnswerBy{kNever};
+  CallMemoryTake TakeBudgetWaiting(size_t weight, std::chrono::milliseconds wait) {
     const size_t room = kMemoryBudget - (weight < kSmallBody ? 0 : kSmallReserve);
-    if (weight > room) return false;  // it could never fit
+    if (weight > room) return CallMemoryTake::NoRoom;  // it could never fit
+    const int64_t until = (Clock::now() + wait).time_since_epoch().count();
     std::unique_lock lock(budgetFreedMutex);
-    return budgetFreed.wait_for(lock, wait, [&] { return stopping.load() || TryTakeBudget(weight, room); }) &&
-           !stopping.load();
+    for (;;) {
+      if (TryTakeBudget(weight, room)) return CallMemoryTake::Taken;
+      const int64_t by = std::min(until, stopAnswerBy.load());
+      if (Clock::now().time_since_epoch().count() >= by)
+        return stopping.load() ? CallMemoryTake::Stopping : CallMemoryTake::NoRoom;
+      budgetFreed.wait_until(lock, Clock::time_point(Clock::duration(by)));
+    }
   }
   // A waiting connection that is answered or closed leaves the queue.
   void ForgetWaiter(Session* s) {
@@ -255,17 +333,22 @@ struct HttpServerBridge::Impl {
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
   struct Listener {
     explicit Listener(asio::io_context& io) : acceptor(asio::make_strand(io)), retry(acceptor.get_executor()) {}
-    tcp::acceptor acceptor;
-    asio::steady_timer retry;
+    Acceptor acceptor;
+    Timer retry;
+    std::atomic<bool> lost{false};  // no memory was left to wait for the next connection
   };
   std::vector<std::unique_ptr<Listener>> listeners;
   // Connections past their step's time are closed by one sweep a few times a second, not by
   // a timer per read and write: arming and cancelling one for each step cost more than
   // answering a short call.
-  asio::steady_timer sweep{asio::make_strand(io)};
+  Timer sweep{asio::make_strand(io)};
   std::chrono::milliseconds sweepEvery{1000};
   bool sweepOff = false;  // on the sweep's strand
+  std::atomic<bool> sweepLost{false};  // no memory was left to arm the sweep's timer
   void Sweep();
+  // What a failed allocation left undone in the loop, tried again from the watcher.
+  void Recover();
+  std::vector<std::shared_ptr<Session>> stopList;  // the stop's, with room for every connection
   // A call runs on the loop's thread that read its request: handing it to another thread
   // costs a wake-up on the way in and one on the way out, several times the cost of a short
   // call. A call that holds its thread is seen by a watcher, which then lends the loop a
@@ -296,12 +379,14 @@ struct HttpServerBridge::Impl {
   std::atomic<size_t> queuedCount{0};
   void RunCall(const std::shared_ptr<Session>& session);
   void StartQueued();
+  // Refuses the calls waiting for their turn (during a stop); whether there were none.
+  bool RefuseQueued();
 
   // On the session's strand, once its request is read in full.
   void Call(const std::shared_ptr<Session>& session);
   void Accept(Listener& listener);
   // Takes an accepted connection in, or closes it when over a cap.
-  void Admit(tcp::socket socket);
+  void Admit(Socket socket);
   // Takes in the connections the system has already accepted for us, then stops listening:
   // their clients may have sent a whole request.
   void CloseListeners();
@@ -320,7 +405,7 @@ struct HttpServerBridge::Impl {
 // answered 503, anything else closes the connection, and the loop's thread goes on.
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(HttpServerBridge::Impl& server, tcp::socket socket, asio::ip::address peer)
+  Session(HttpServerBridge::Impl& server, Socket socket, asio::ip::address peer)
       : server_(server), stream_(std::move(socket)), peer_(std::move(peer)) {
     beast::error_code ec;
     auto local = stream_.socket().local_endpoint(ec);
@@ -363,11 +448,26 @@ class Session : public std::enable_shared_from_this<Session> {
       self->Guarded([&] {
         if (force) return self->Close();
         if (self->busy_) return;
-        if (self->waiting_) return self->OutOfMemory();
+        if (self->waiting_) return self->Unavailable(StoppingAnswer());
         beast::error_code ec;
         self->stream_.socket().cancel(ec);
       });
     });
+  }
+
+  // A call that waited for its turn and will not have it (the stop's grace is nearly over):
+  // refused as the service stops, on the connection's strand.
+  void RefuseTurn() {
+    try {
+      asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+        self->Guarded([&] {
+          self->busy_ = false;
+          self->Unavailable(StoppingAnswer());
+        });
+      });
+    } catch (...) {
+      if (SendNow(StoppingAnswer())) Close();
+    }
   }
 
   // The memory budget has room again: tries to take the body's share once more.
@@ -449,7 +549,7 @@ class Session : public std::enable_shared_from_this<Session> {
     // During a stop nothing waits for its turn.
     const bool stopping = server_.stopping;
     waiting_ = !server_.TakeBudget(weight, body_ < HttpServerBridge::kSmallBody, stopping ? nullptr : shared_from_this());
-    if (waiting_ && stopping) return OutOfMemory();
+    if (waiting_ && stopping) return Unavailable(StoppingAnswer());
     if (waiting_) return;  // not read, so the client is held back by its own socket
     held_ += weight;
     Deadline(server_.limits.Body);
@@ -519,7 +619,9 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // No memory for the request: what it holds is let go and the static 503 is written.
-  void OutOfMemory() {
+  void OutOfMemory() { Unavailable(OutOfMemoryAnswer()); }
+  // The request is refused with one of the static 503 answers.
+  void Unavailable(const std::string& answer) {
     StopWaiting();
     if (serializer_) return Close();  // an answer is half written
     parser_.reset();
@@ -529,9 +631,29 @@ class Session : public std::enable_shared_from_this<Session> {
     buffer_.shrink_to_fit();
     busy_ = true;
     Deadline(server_.limits.Write);
-    asio::async_write(stream_, asio::buffer(OutOfMemoryAnswer()), [self = shared_from_this()](beast::error_code, size_t) {
-      self->Guarded([&] { self->Drain(); });
-    });
+    try {
+      asio::async_write(stream_, asio::buffer(answer), [self = shared_from_this()](beast::error_code, size_t) {
+        self->Guarded([&] { self->Drain(); });
+      });
+    } catch (...) {
+      // Not even the memory to wait for the socket: the answer goes as far as it takes now.
+      SendNow(answer);
+      Close();
+    }
+  }
+
+  // Writes a static answer at once, without waiting and without allocating; whether all of it
+  // went. For when nothing else can be done for the connection.
+  bool SendNow(const std::string& answer) {
+    std::lock_guard lock(socketMutex_);
+    if (closed_) return false;
+    for (size_t sent = 0; sent < answer.size();) {
+      const ssize_t n = ::send(stream_.socket().native_handle(), answer.data() + sent, answer.size() - sent,
+                               MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n <= 0) return false;
+      sent += static_cast<size_t>(n);
+    }
+    return true;
   }
 
   // Reads and drops what the client still sends, for a bounded time, then closes.
@@ -551,6 +673,8 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void Serve() {
+    // Short of memory, a call is not started: what it would allocate may be what ends the process.
+    if (MemoryReserve::Short()) return server_.stopping ? Unavailable(StoppingAnswer()) : OutOfMemory();
     busy_ = true;
     deadline_ = kNever;
     server_.Call(shared_from_this());
@@ -568,13 +692,14 @@ class Session : public std::enable_shared_from_this<Session> {
         // A document the call parses again takes its share of the budget too, held with
         // the request's until the answer is sent.
         const CallMemoryScope memoria([this](size_t weight, std::chrono::milliseconds wait) {
-          if (!server_.TakeBudgetWaiting(weight, wait)) return false;
-          held_ += weight;
-          return true;
+          const CallMemoryTake taken = server_.TakeBudgetWaiting(weight, wait);
+          if (taken == CallMemoryTake::Taken) held_ += weight;
+          return taken;
         });
         Route(req, res, localAddr_, server_.port);
       } else {
-        Reply(res, http::status::service_unavailable, InternalFault("Memória insuficiente"), "text/xml; charset=utf-8");
+        Reply(res, http::status::service_unavailable,
+              InternalFault(server_.stopping ? kServiceStopping : "Memória insuficiente"), "text/xml; charset=utf-8");
         req.keep_alive(false);
       }
       const bool large = largeRequest || res.body().size() >= kTrimAfter || held_ >= 4 * kTrimAfter;
@@ -600,6 +725,9 @@ class Session : public std::enable_shared_from_this<Session> {
           });
         });
       } catch (...) {
+        // No memory to go back to the strand: the answer is written from here, unless part
+        // of another already went, and the sweep then closes the connection.
+        if (!serializer_) SendNow(OutOfMemoryAnswer());
       }
     }
   }
@@ -680,7 +808,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   HttpServerBridge::Impl& server_;
   std::atomic<int64_t> deadline_{kNever};
-  beast::tcp_stream stream_;
+  Stream stream_;
   asio::ip::address peer_;
   std::string localAddr_;
   // Bounded a little above the head's limit so that a long head meets that limit (431)
@@ -750,10 +878,26 @@ void HttpServerBridge::Impl::StartQueued() {
       return;
     }
     // Posted, so that it runs off this connection's strand, on whichever thread is free.
-    asio::post(io, [this, next = std::move(queued.front())] { RunCall(next); });
+    try {
+      asio::post(io, [this, next = queued.front()] { RunCall(next); });
+    } catch (...) {
+      running.fetch_sub(1);  // no memory to hand it over: it keeps its place, handed again later
+      return;
+    }
     queued.pop_front();
     queuedCount = queued.size();
   }
+}
+
+bool HttpServerBridge::Impl::RefuseQueued() {
+  std::deque<std::shared_ptr<Session>> refused;
+  {
+    std::lock_guard lock(queueMutex);
+    refused.swap(queued);
+    queuedCount = 0;
+  }
+  for (auto& session : refused) session->RefuseTurn();
+  return refused.empty();
 }
 
 void HttpServerBridge::Impl::RunLoop(Runner& runner) {
@@ -813,28 +957,35 @@ void HttpServerBridge::Impl::Watch() {
       return inCall;
     };
     for (auto& r : loop) look(*r);
-    std::vector<Runner*> parked;
+    // Room for every spare was made at the start: nothing here allocates but a new thread,
+    // whose failure (the address space or the threads used up) is waited out.
+    std::array<Runner*, kThreads> parkedRoom;
+    size_t parked = 0;
     Runner* idleSpare = nullptr;
     for (auto& r : spares) {
-      if (!r->lent) parked.push_back(r.get());
+      if (!r->lent) parkedRoom[parked++] = r.get();
       else if (!look(*r) && !(r->calls.load(std::memory_order_relaxed) & 1)) idleSpare = r.get();
     }
     if (free == 0) {
       // Many held at once (a burst of long calls) are made up for a few at a time.
       for (int lend = std::max(1, held / 4); lend > 0; --lend) {
-        if (parked.empty() && spares.size() < static_cast<size_t>(kThreads)) {
+        if (parked == 0 && spares.size() < static_cast<size_t>(kThreads) && !MemoryReserve::Short()) {
           try {
-            auto r = std::make_unique<Runner>();
-            r->thread = std::thread([this, p = r.get()] { RunSpare(*p); });
-            parked.push_back(r.get());
-            spares.push_back(std::move(r));
+            // Into the room made for it first: a thread is never left without its owner.
+            spares.push_back(std::make_unique<Runner>());
+            Runner* r = spares.back().get();
+            try {
+              r->thread = std::thread([this, r] { RunSpare(*r); });
+              parkedRoom[parked++] = r;
+            } catch (...) {
+              spares.pop_back();
+            }
           } catch (...) {
-            // no thread to be had now: tried again at the next look
+            // no memory or no thread to be had now: tried again at the next look
           }
         }
-        if (parked.empty()) break;
-        Runner* r = parked.back();
-        parked.pop_back();
+        if (parked == 0) break;
+        Runner* r = parkedRoom[--parked];
         r->lent = true;
         r->seen = r->calls.load(std::memory_order_relaxed);
       }
@@ -842,6 +993,8 @@ void HttpServerBridge::Impl::Watch() {
     } else if (free > 1 && idleSpare) {
       idleSpare->lent = false;
     }
+    MemoryReserve::Take();
+    Recover();
     const uint64_t started = callsStarted.load(std::memory_order_relaxed);
     next = started != startedSeen || free < static_cast<int>(loop.size()) ? kBusyLook : kIdleLook;
     startedSeen = started;
@@ -850,25 +1003,34 @@ void HttpServerBridge::Impl::Watch() {
 
 void HttpServerBridge::Impl::Sweep() {
   if (sweepOff) return;
-  sweep.expires_after(sweepEvery);
-  sweep.async_wait([this](beast::error_code ec) {
-    if (ec || sweepOff) return;
-    const int64_t now = Clock::now().time_since_epoch().count();
-    std::vector<std::shared_ptr<Session>> late;
-    try {
-      std::lock_guard lock(m);
-      for (Session* p : sessions)
-        if (p->DeadlineNow() <= now)
-          if (auto sp = p->weak_from_this().lock()) late.push_back(std::move(sp));
-    } catch (const std::bad_alloc&) {
-      // what was gathered is expired now, the rest on the next round
-    }
-    for (auto& sp : late) sp->Expire();
-    Sweep();
-  });
+  try {
+    sweep.expires_after(sweepEvery);
+    sweep.async_wait([this](beast::error_code ec) {
+      if (ec || sweepOff) return;
+      const int64_t now = Clock::now().time_since_epoch().count();
+      std::vector<std::shared_ptr<Session>> late;
+      try {
+        std::lock_guard lock(m);
+        for (Session* p : sessions)
+          if (p->DeadlineNow() <= now)
+            if (auto sp = p->weak_from_this().lock()) late.push_back(std::move(sp));
+      } catch (const std::bad_alloc&) {
+        // what was gathered is expired now, the rest on the next round
+      }
+      for (auto& sp : late) {
+        try {
+          sp->Expire();
+        } catch (...) {
+        }
+      }
+      Sweep();
+    });
+  } catch (...) {
+    sweepLost = true;  // armed again from the watcher
+  }
 }
 
-void HttpServerBridge::Impl::Admit(tcp::socket socket) {
+void HttpServerBridge::Impl::Admit(Socket socket) {
   beast::error_code pec;
   auto peer = socket.remote_endpoint(pec).address();
   std::shared_ptr<Session> session;
@@ -889,29 +1051,66 @@ void HttpServerBridge::Impl::Admit(tcp::socket socket) {
 }
 
 void HttpServerBridge::Impl::Accept(Listener& l) {
-  l.acceptor.async_accept(asio::make_strand(io), [this, &l](beast::error_code ec, tcp::socket socket) {
+  l.acceptor.async_accept(asio::make_strand(io), [this, &l](beast::error_code ec, Socket socket) {
     try {
       if (!ec) Admit(std::move(socket));
     } catch (...) {
       // out of memory: the connection is dropped, the listener goes on
     }
     if (ec == asio::error::operation_aborted || !l.acceptor.is_open()) return;
-    if (ec) {
-      // Out of descriptors and the like: wait a moment instead of spinning on the error.
-      l.retry.expires_after(std::chrono::milliseconds(50));
-      l.retry.async_wait([this, &l](beast::error_code wec) {
-        if (!wec) Accept(l);
-      });
-      return;
+    try {
+      if (ec) {
+        // Out of descriptors and the like: wait a moment instead of spinning on the error.
+        l.retry.expires_after(std::chrono::milliseconds(50));
+        l.retry.async_wait([this, &l](beast::error_code wec) {
+          if (!wec) Accept(l);
+        });
+        return;
+      }
+      Accept(l);
+    } catch (...) {
+      // No memory to wait for the next connection: the watcher has it tried again.
+      l.lost = true;
     }
-    Accept(l);
   });
+}
+
+void HttpServerBridge::Impl::Recover() {
+  for (auto& lp : listeners) {
+    Listener& l = *lp;
+    if (stopping || !l.lost.exchange(false)) continue;
+    try {
+      asio::post(l.acceptor.get_executor(), [this, &l] {
+        try {
+          if (l.acceptor.is_open()) Accept(l);
+        } catch (...) {
+          l.lost = true;
+        }
+      });
+    } catch (...) {
+      l.lost = true;
+    }
+  }
+  if (sweepLost.exchange(false)) {
+    try {
+      asio::post(sweep.get_executor(), [this] { Sweep(); });
+    } catch (...) {
+      sweepLost = true;
+    }
+  }
+  // A call that could not be handed to a thread waits in the queue: it is handed again.
+  if (queuedCount.load() && running.load() < kThreads) {
+    try {
+      StartQueued();
+    } catch (...) {
+    }
+  }
 }
 
 void HttpServerBridge::Impl::CloseListeners() {
   for (auto& lp : listeners) {
     Listener& l = *lp;
-    asio::post(l.acceptor.get_executor(), [this, &l] {
+    auto close = [this, &l] {
       struct Closed {  // counted however the drain ends
         Impl& impl;
         ~Closed() {
@@ -923,7 +1122,7 @@ void HttpServerBridge::Impl::CloseListeners() {
       beast::error_code ec;
       l.acceptor.non_blocking(true, ec);
       while (!ec) {
-        tcp::socket socket(asio::make_strand(io));
+        Socket socket(asio::make_strand(io));
         l.acceptor.accept(socket, ec);
         if (!ec) {
           try {
@@ -934,7 +1133,23 @@ void HttpServerBridge::Impl::CloseListeners() {
       }
       l.acceptor.close(ec);
       l.retry.cancel();
-    });
+    };
+    // Without memory to hand the close to the listener's strand, tried again a few times;
+    // then the stop goes on without it, and the listener closes with the server.
+    for (int attempt = 0;; ++attempt) {
+      try {
+        asio::post(l.acceptor.get_executor(), close);
+        break;
+      } catch (...) {
+        if (attempt == 20) {
+          std::lock_guard lock(m);
+          ++listenersClosed;
+          cv.notify_all();
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
   }
 }
 
@@ -945,8 +1160,9 @@ HttpServerBridge::~HttpServerBridge() { Deactivate(); }
 
 namespace {
 
-// Opens, binds and starts a listener; a v6 one takes v4 clients too when `both`.
-beast::error_code Listen(tcp::acceptor& acceptor, const tcp::endpoint& endpoint, bool both) {
+// Opens and binds a listener (it listens once the threads that serve it run); a v6 one takes
+// v4 clients too when `both`.
+beast::error_code Bind(Acceptor& acceptor, const tcp::endpoint& endpoint, bool both) {
   beast::error_code ec;
   acceptor.open(endpoint.protocol(), ec);
   if (!ec && endpoint.address().is_v6()) acceptor.set_option(asio::ip::v6_only(!both), ec);
@@ -954,7 +1170,6 @@ beast::error_code Listen(tcp::acceptor& acceptor, const tcp::endpoint& endpoint,
   // port instead of failing.
   if (!ec) acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
   if (!ec) acceptor.bind(endpoint, ec);
-  if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
   if (ec) {
     beast::error_code ignored;
     acceptor.close(ignored);
@@ -977,6 +1192,8 @@ void HttpServerBridge::Activate() {
   std::signal(SIGPIPE, SIG_IGN);
   RaiseDescriptorLimit();
   (void)OutOfMemoryAnswer();  // made now, while memory is there
+  (void)StoppingAnswer();
+  MemoryReserve::Install();
 
   // Where to listen: (address, optional, both families).
   struct Place {
@@ -1008,7 +1225,7 @@ void HttpServerBridge::Activate() {
     bool retry = false;
     for (const Place& p : places) {
       auto listener = std::make_unique<Impl::Listener>(impl->io);
-      ec = Listen(listener->acceptor, tcp::endpoint(p.address, static_cast<unsigned short>(port)), p.both);
+      ec = Bind(listener->acceptor, tcp::endpoint(p.address, static_cast<unsigned short>(port)), p.both);
       if (ec && p.optional && Unavailable(ec)) {
         ec.clear();
         continue;
@@ -1028,14 +1245,40 @@ void HttpServerBridge::Activate() {
   }
   impl->port = impl->listeners.front()->acceptor.local_endpoint().port();
   impl->limits = limits_;
+  // Every thread and the room the server keeps are made before it listens: a client that
+  // finds the port open finds a server that needs no more threads to answer it.
   const auto shortest = std::min({limits_.Header, limits_.Body, limits_.Idle, limits_.Write});
   impl->sweepEvery = std::clamp(shortest / 8, std::chrono::milliseconds(20), std::chrono::milliseconds(1000));
-  for (auto& l : impl->listeners) impl->Accept(*l);
   asio::post(impl->sweep.get_executor(), [impl = impl.get()] { impl->Sweep(); });
   const int loop = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u));
   for (int i = 0; i < loop; ++i) impl->loop.push_back(std::make_unique<Impl::Runner>());
-  for (auto& r : impl->loop) r->thread = std::thread([impl = impl.get(), r = r.get()] { impl->RunLoop(*r); });
-  impl->watcher = std::thread([impl = impl.get()] { impl->Watch(); });
+  impl->spares.reserve(kThreads);
+  impl->stopList.reserve(kMaxConnections);
+  try {
+    for (auto& r : impl->loop) r->thread = std::thread([impl = impl.get(), r = r.get()] { impl->RunLoop(*r); });
+    impl->watcher = std::thread([impl = impl.get()] { impl->Watch(); });
+    for (auto& l : impl->listeners) {
+      beast::error_code lec;
+      l->acceptor.listen(asio::socket_base::max_listen_connections, lec);
+      if (lec) throw Exception("Could not bind socket. " + lec.message());
+      asio::post(l->acceptor.get_executor(), [impl = impl.get(), l = l.get()] { impl->Accept(*l); });
+    }
+  } catch (...) {
+    // No thread to be had, or no listening: nothing is left running, and the start fails with
+    // the reason.
+    impl->io.stop();
+    for (auto& r : impl->loop)
+      if (r->thread.joinable()) r->thread.join();
+    if (impl->watcher.joinable()) {
+      {
+        std::lock_guard l(impl->runnersMutex);
+        impl->quit = true;
+      }
+      impl->runnersCv.notify_all();
+      impl->watcher.join();
+    }
+    throw;
+  }
   port_ = impl->port;
   impl_ = std::move(impl);
 }
@@ -1046,8 +1289,11 @@ void HttpServerBridge::Deactivate() {
   Impl& s = *impl_;
   // The order, and why it ends without a race, is told at kStopLastResort.
   s.stopping = true;
+  // A call waiting for more of the budget waits no longer than leaves time to answer it
+  // before the calls still running are closed.
+  s.stopAnswerBy = (Clock::now() + kStopGrace - std::chrono::seconds(1)).time_since_epoch().count();
   {
-    std::lock_guard freed(s.budgetFreedMutex);  // a call waiting for more of the budget stops waiting
+    std::lock_guard freed(s.budgetFreedMutex);
   }
   s.budgetFreed.notify_all();
   s.CloseListeners();
@@ -1056,31 +1302,46 @@ void HttpServerBridge::Deactivate() {
     if (!s.cv.wait_for(l, kStopGrace, [&s] { return s.listenersClosed == s.listeners.size(); }))
       std::fprintf(stderr, "HTTP: os ouvintes não fecharam em %llds\n", static_cast<long long>(kStopGrace.count()));
   }
+  // Nothing here may fail for want of memory: the list has room for every connection, and a
+  // connection that cannot be told now is told again, or closed, after the grace.
   auto stopAll = [&s](bool force) {
-    std::vector<std::shared_ptr<Session>> live;
     {
       std::lock_guard l(s.m);
       for (Session* p : s.sessions)
-        if (auto sp = p->weak_from_this().lock()) live.push_back(std::move(sp));
+        if (s.stopList.size() < s.stopList.capacity())
+          if (auto sp = p->weak_from_this().lock()) s.stopList.push_back(std::move(sp));
     }
-    for (auto& sp : live) sp->Stop(force);
+    for (auto& sp : s.stopList) {
+      try {
+        sp->Stop(force);
+      } catch (...) {
+      }
+    }
+    s.stopList.clear();  // let go outside the lock: a session's last owner unregisters it
   };
   auto allClosed = [&s](auto bound) {
     std::unique_lock l(s.m);
     return s.cv.wait_for(l, bound, [&s] { return s.sessions.empty(); });
   };
   stopAll(false);
-  if (!allClosed(kStopGrace)) {
+  // Calls still waiting for their turn when little of the grace is left will not be made in
+  // time: they are refused as the service stops, so that the POS knows to send them again.
+  if (!allClosed(kStopGrace - std::chrono::seconds(1)) && !s.RefuseQueued()) allClosed(std::chrono::seconds(1));
+  if (!allClosed(std::chrono::milliseconds(0))) {
     std::fprintf(stderr, "HTTP: chamadas ainda em curso após %llds de parada; conexões fechadas\n",
                  static_cast<long long>(kStopGrace.count()));
     stopAll(true);
     allClosed(kStopLastResort);
   }
   // Nothing is left but the sweep's timer and the guard: without them run() returns.
-  asio::post(s.sweep.get_executor(), [&s] {
-    s.sweepOff = true;
-    s.sweep.cancel();
-  });
+  try {
+    asio::post(s.sweep.get_executor(), [&s] {
+      s.sweepOff = true;
+      s.sweep.cancel();
+    });
+  } catch (...) {
+    // the loop is stopped below, once its wait is over
+  }
   s.keepRunning.reset();
   {
     std::unique_lock l(s.m);

@@ -75,7 +75,9 @@ class HttpServerBridge {
   void Activate();
   // Stops accepting and closes idle connections at once; requests already received, also
   // those not read yet and those of connections still waiting to be accepted, are answered
-  // (within kStopGrace), half-sent ones are dropped; then every thread is joined.
+  // (within kStopGrace), half-sent ones are dropped; then every thread is joined. A call that
+  // cannot be made in that time (it waits for its turn or for memory) is answered 503 with
+  // kServiceStopping, which tells the POS to send it again.
   void Deactivate();
   bool Active() const;
   int Port() const;
