@@ -208,7 +208,9 @@ TEST_F(IniFileTest, AReadOnlyFolderHasItsIniRewrittenInPlace) {
   // Rewritten in place, a file that takes a secret is closed to others first.
   test::WriteFile(path, "[A]\n");
   ::chmod(path.c_str(), 0666);
-  if (::geteuid() == 0) ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);  // the writer owns the file
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);  // the writer owns the file
+  }
   EXPECT_EQ(0, SemCriarArquivos(dir.Path(), [&] {
               TIniFile ini(path);
               ini.WriteString("BancoDados", "senha", "cifrada");

@@ -78,7 +78,9 @@ TEST_F(RespostaGrandeCargaTest, AWholeTableInOneFileComesInPagesWithinTheMemoryB
   // The load's budget above idle; the reading alone takes a fraction of it. Under
   // AddressSanitizer its quarantine keeps every freed block resident, so the figure measures
   // the sanitizer: there the pieces' size above is what holds memory down.
-  if (&__asan_init == nullptr) EXPECT_LT(pico, 64.0) << "peak above idle, MB";
+  if (&__asan_init == nullptr) {
+    EXPECT_LT(pico, 64.0) << "peak above idle, MB";
+  }
   std::printf("[ leitura de %d linhas num arquivo: pico de %.1f MB acima do repouso ]\n", kLinhas, pico);
   EXPECT_TRUE(PastaTemporariaVazia());
 }

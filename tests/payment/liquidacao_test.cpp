@@ -293,7 +293,9 @@ class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterfa
         std::string(banese ? R"({"C": {"codigo": "00", "texto": "RECIBO BANESE")"
                            : R"({"CRT": {"resposta": {"514-000": "1", "515-001": "|RECIBO|"}, "sts": {"517-000": "0"})") +
             (pPortao ? ", \"portao\": true}}" : "}}"));
-    if (banese) EXPECT_TRUE(cliente->Inicia());
+    if (banese) {
+      EXPECT_TRUE(cliente->Inicia());
+    }
     return cliente;
   }
   void QuedaAposResposta(TZUZiTEFDTipo pTipo, const Linhas& pPassos);
