@@ -106,6 +106,15 @@ class MemoryReserve {
   }
   // Whether the room was given back and not taken again yet.
   static bool Short() { return block_.load(std::memory_order_relaxed) == nullptr && installed_; }
+  // Whether the address space has room for `bytes` more and the reserve besides (a new
+  // thread's stack must not take the room the reserve needs to be taken again).
+  static bool RoomFor(size_t bytes) {
+    const size_t probe = bytes + 2 * kSize;
+    void* p = ::mmap(nullptr, probe, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return false;
+    ::munmap(p, probe);
+    return true;
+  }
   // Takes the room again when it was given back and the address space has it.
   static void Take() {
     if (block_.load()) return;
@@ -131,6 +140,16 @@ class MemoryReserve {
   static inline std::atomic<void*> block_{nullptr};
   static inline std::atomic<bool> installed_{false};
 };
+
+// What a new thread's stack takes of the address space.
+size_t ThreadStackSize() {
+  static const size_t size = [] {
+    rlimit lim{};
+    if (getrlimit(RLIMIT_STACK, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY) return size_t{8} << 20;
+    return static_cast<size_t>(lim.rlim_cur);
+  }();
+  return size;
+}
 
 // The answer to a call that found no memory. Made once when the server starts and written
 // from there, since allocating may be what failed.
@@ -969,7 +988,8 @@ void HttpServerBridge::Impl::Watch() {
     if (free == 0) {
       // Many held at once (a burst of long calls) are made up for a few at a time.
       for (int lend = std::max(1, held / 4); lend > 0; --lend) {
-        if (parked == 0 && spares.size() < static_cast<size_t>(kThreads) && !MemoryReserve::Short()) {
+        if (parked == 0 && spares.size() < static_cast<size_t>(kThreads) && !MemoryReserve::Short() &&
+            MemoryReserve::RoomFor(ThreadStackSize())) {
           try {
             // Into the room made for it first: a thread is never left without its owner.
             spares.push_back(std::make_unique<Runner>());
