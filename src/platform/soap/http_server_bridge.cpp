@@ -411,7 +411,7 @@ struct HttpServerBridge::Impl {
   void CloseListeners();
   void Unregister(Session* s, const asio::ip::address& peer) {
     std::lock_guard lock(m);
-    sessions.erase(s);
+    if (sessions.erase(s) == 0) return;  // it was never taken in
     if (auto it = perPeer.find(peer); it != perPeer.end() && --it->second <= 0) perPeer.erase(it);
     cv.notify_all();
   }
@@ -1050,24 +1050,67 @@ void HttpServerBridge::Impl::Sweep() {
   }
 }
 
+namespace {
+
+// A connection for which not even its session could be made: what its client sent is read
+// and dropped (so that closing does not reset the connection), the static 503 is written, and
+// the connection is closed. Nothing is allocated.
+void RefuseNow(int fd) {
+  char scratch[4096];
+  auto drain = [&] {
+    for (int i = 0; i < 64 && ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT) > 0; ++i) {
+    }
+  };
+  drain();
+  const std::string& answer = OutOfMemoryAnswer();
+  for (size_t sent = 0; sent < answer.size();) {
+    const ssize_t n = ::send(fd, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n <= 0) break;
+    sent += static_cast<size_t>(n);
+  }
+  ::shutdown(fd, SHUT_WR);
+  drain();
+}
+
+}  // namespace
+
 void HttpServerBridge::Impl::Admit(Socket socket) {
   beast::error_code pec;
   auto peer = socket.remote_endpoint(pec).address();
-  std::shared_ptr<Session> session;
-  if (!pec) {
-    std::lock_guard lock(m);
-    int& fromPeer = perPeer[peer];
-    if (static_cast<int>(sessions.size()) < kMaxConnections && fromPeer < kMaxPerPeer) {
-      socket.set_option(tcp::no_delay(true), pec);
-      ++fromPeer;
-      session = std::make_shared<Session>(*this, std::move(socket), peer);
-      sessions.insert(session.get());
-    } else if (fromPeer == 0) {
-      perPeer.erase(peer);
-    }
+  if (pec) {
+    socket.close(pec);
+    return;
   }
-  if (session) session->Start();
-  else socket.close(pec);  // over a cap: the peer sees the connection closed
+  socket.set_option(tcp::no_delay(true), pec);
+  const int fd = socket.native_handle();
+  std::shared_ptr<Session> session;
+  bool taken = false;
+  try {
+    // Made before it is counted: a session that is not taken in leaves no count behind.
+    session = std::make_shared<Session>(*this, std::move(socket), peer);
+    std::lock_guard lock(m);
+    auto it = perPeer.find(peer);
+    const int fromPeer = it == perPeer.end() ? 0 : it->second;
+    if (static_cast<int>(sessions.size()) < kMaxConnections && fromPeer < kMaxPerPeer) {
+      sessions.insert(session.get());
+      try {
+        ++perPeer[peer];
+      } catch (...) {
+        sessions.erase(session.get());
+        throw;
+      }
+      taken = true;
+    }
+  } catch (const std::bad_alloc&) {
+    RefuseNow(fd);  // the socket, or the session holding it, closes it when it goes
+    return;
+  }
+  if (!taken) return;  // over a cap: the session, never taken in, closes the connection as it goes
+  try {
+    session->Start();
+  } catch (const std::bad_alloc&) {
+    RefuseNow(fd);
+  }
 }
 
 void HttpServerBridge::Impl::Accept(Listener& l) {
