@@ -106,6 +106,15 @@ class MemoryReserve {
   }
   // Whether the room was given back and not taken again yet.
   static bool Short() { return block_.load(std::memory_order_relaxed) == nullptr && installed_; }
+  // Whether the address space has room for `bytes` more and the reserve besides (a new
+  // thread's stack must not take the room the reserve needs to be taken again).
+  static bool RoomFor(size_t bytes) {
+    const size_t probe = bytes + 2 * kSize;
+    void* p = ::mmap(nullptr, probe, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) return false;
+    ::munmap(p, probe);
+    return true;
+  }
   // Takes the room again when it was given back and the address space has it.
   static void Take() {
     if (block_.load()) return;
@@ -131,6 +140,16 @@ class MemoryReserve {
   static inline std::atomic<void*> block_{nullptr};
   static inline std::atomic<bool> installed_{false};
 };
+
+// What a new thread's stack takes of the address space.
+size_t ThreadStackSize() {
+  static const size_t size = [] {
+    rlimit lim{};
+    if (getrlimit(RLIMIT_STACK, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY) return size_t{8} << 20;
+    return static_cast<size_t>(lim.rlim_cur);
+  }();
+  return size;
+}
 
 // The answer to a call that found no memory. Made once when the server starts and written
 // from there, since allocating may be what failed.
@@ -392,7 +411,7 @@ struct HttpServerBridge::Impl {
   void CloseListeners();
   void Unregister(Session* s, const asio::ip::address& peer) {
     std::lock_guard lock(m);
-    sessions.erase(s);
+    if (sessions.erase(s) == 0) return;  // it was never taken in
     if (auto it = perPeer.find(peer); it != perPeer.end() && --it->second <= 0) perPeer.erase(it);
     cv.notify_all();
   }
@@ -969,7 +988,8 @@ void HttpServerBridge::Impl::Watch() {
     if (free == 0) {
       // Many held at once (a burst of long calls) are made up for a few at a time.
       for (int lend = std::max(1, held / 4); lend > 0; --lend) {
-        if (parked == 0 && spares.size() < static_cast<size_t>(kThreads) && !MemoryReserve::Short()) {
+        if (parked == 0 && spares.size() < static_cast<size_t>(kThreads) && !MemoryReserve::Short() &&
+            MemoryReserve::RoomFor(ThreadStackSize())) {
           try {
             // Into the room made for it first: a thread is never left without its owner.
             spares.push_back(std::make_unique<Runner>());
@@ -1030,24 +1050,67 @@ void HttpServerBridge::Impl::Sweep() {
   }
 }
 
+namespace {
+
+// A connection for which not even its session could be made: what its client sent is read
+// and dropped (so that closing does not reset the connection), the static 503 is written, and
+// the connection is closed. Nothing is allocated.
+void RefuseNow(int fd) {
+  char scratch[4096];
+  auto drain = [&] {
+    for (int i = 0; i < 64 && ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT) > 0; ++i) {
+    }
+  };
+  drain();
+  const std::string& answer = OutOfMemoryAnswer();
+  for (size_t sent = 0; sent < answer.size();) {
+    const ssize_t n = ::send(fd, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n <= 0) break;
+    sent += static_cast<size_t>(n);
+  }
+  ::shutdown(fd, SHUT_WR);
+  drain();
+}
+
+}  // namespace
+
 void HttpServerBridge::Impl::Admit(Socket socket) {
   beast::error_code pec;
   auto peer = socket.remote_endpoint(pec).address();
-  std::shared_ptr<Session> session;
-  if (!pec) {
-    std::lock_guard lock(m);
-    int& fromPeer = perPeer[peer];
-    if (static_cast<int>(sessions.size()) < kMaxConnections && fromPeer < kMaxPerPeer) {
-      socket.set_option(tcp::no_delay(true), pec);
-      ++fromPeer;
-      session = std::make_shared<Session>(*this, std::move(socket), peer);
-      sessions.insert(session.get());
-    } else if (fromPeer == 0) {
-      perPeer.erase(peer);
-    }
+  if (pec) {
+    socket.close(pec);
+    return;
   }
-  if (session) session->Start();
-  else socket.close(pec);  // over a cap: the peer sees the connection closed
+  socket.set_option(tcp::no_delay(true), pec);
+  const int fd = socket.native_handle();
+  std::shared_ptr<Session> session;
+  bool taken = false;
+  try {
+    // Made before it is counted: a session that is not taken in leaves no count behind.
+    session = std::make_shared<Session>(*this, std::move(socket), peer);
+    std::lock_guard lock(m);
+    auto it = perPeer.find(peer);
+    const int fromPeer = it == perPeer.end() ? 0 : it->second;
+    if (static_cast<int>(sessions.size()) < kMaxConnections && fromPeer < kMaxPerPeer) {
+      sessions.insert(session.get());
+      try {
+        ++perPeer[peer];
+      } catch (...) {
+        sessions.erase(session.get());
+        throw;
+      }
+      taken = true;
+    }
+  } catch (const std::bad_alloc&) {
+    RefuseNow(fd);  // the socket, or the session holding it, closes it when it goes
+    return;
+  }
+  if (!taken) return;  // over a cap: the session, never taken in, closes the connection as it goes
+  try {
+    session->Start();
+  } catch (const std::bad_alloc&) {
+    RefuseNow(fd);
+  }
 }
 
 void HttpServerBridge::Impl::Accept(Listener& l) {
