@@ -2,14 +2,42 @@
 // built, signed, QR code, schema validation), side by side with what the independent tools
 // take for the same 100-item note: `xmlsec1 --sign` plus `xmllint --schema`, and the RSA-2048
 // sign time of `openssl speed rsa2048`; the ratios are printed after the run, with the
-// latency percentiles of the 10-item note at one client.
+// latency percentiles of the 10- and the 990-item note at one client on one keep-alive
+// connection (call after call, as the POS waits at a sale's end).
 // Needs the openssl, xmlsec1 and xmllint commands; `--sem_comparacao` leaves the tools out
-// (for a profiler's run).
+// (for a profiler's run), `--benchmark_filter=^$` the benchmarks (percentiles alone), and
+// `--itens=10` (or 990, or any count) gives the percentiles of that note alone, `--vezes=N`
+// over N calls; `--pfx=ARQUIVO --grava=PASTA` sign with a given certificate and keep the
+// answers, so that two builds' bytes can be compared.
+//
+// The figures of record, RelWithDebInfo, the whole process pinned to one core
+// (`taskset -c 7 bench_nfe_ws --benchmark_filter=^$ --sem_comparacao --itens=10`), the
+// previous build being main at bf8eee2 (this file's options added to its bench):
+//   instructions per call in the service (valgrind --tool=callgrind, same options with
+//   --vezes=40 for 10 items and --vezes=3 for 990; repeatable where the clock is not):
+//                 previous build    this build
+//     10 items        31.7 M          24.0 M      (-24 %; -27 % without the first call's
+//                                                  certificate decryption and schema compile)
+//     990 items     1381 M            981 M       (-29 %)
+//   ms per call, p50 / p90, five alternating rounds on the shared build machine at load 20-27
+//   (each figure inflated about three times by the other builds; the ratio is what holds):
+//     10 items   previous 8.0-13.9 / 10.2-14.6   this 6.3-9.7 / 9.4-10.6   ratio 0.70-0.80 (median 0.76)
+//     990 items  previous 561-708 / 581-747      this 294-402 / 388-427
+//   On a quiet machine the previous build gave 3.27-3.57 ms p50 for 10 items and 327 ms for
+//   990 (load 4-6); the ratios above put this build near 2.5 ms and 230 ms.
+// Where the previous build's time went, per 10-item call: RSA signature 6.6 M instructions
+// (the floor), the NFC-e written again with its QR code and then its signature verified
+// against itself 5.5 M (a parse of the note, two canonical forms, the certificate decoded
+// from the signature and a public-key verification; the libcrypto hot spot), the note written
+// twice 3.6 M, the schema validation 3.5 M (parse and validate), the signing's canonical form
+// of SignedInfo walking the whole note 0.9 M, the certificate file read and digested 0.2 M,
+// the transaction read 2.1 M. The outside-XML look (a byte scan, not a parse) is 0.1 %.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -100,25 +128,32 @@ void BM_GeraXMLNFCe(benchmark::State& state) {
 }
 BENCHMARK(BM_GeraXMLNFCe)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Latency of one client, call after call, for the 10-item note: the mean of a benchmark hides
-// the spread that the POS sees.
-void Percentis() {
+// Latency of one client, call after call, on one keep-alive connection: the mean of a
+// benchmark hides the spread that the POS sees.
+// Where --grava=PASTA asks the answers to be kept (to compare two builds' bytes, with the same
+// --pfx=ARQUIVO, password "bench").
+std::string g_grava;
+
+void Percentis(int itens, int vezes) {
   httplib::Client cliente("127.0.0.1", Amb().servidor->Port());
   cliente.set_keep_alive(true);
   cliente.set_tcp_nodelay(true);
-  cliente.set_read_timeout(60);
-  const std::string envelope = Amb().Envelope(Transacao(10));
-  for (int i = 0; i < 20; ++i) Chamar(cliente, envelope);
+  cliente.set_read_timeout(120);
+  const std::string envelope = Amb().Envelope(Transacao(itens));
+  for (int i = 0; i < std::max(3, vezes / 20); ++i) {
+    const std::string r = Chamar(cliente, envelope);
+    if (i == 0 && !g_grava.empty()) std::ofstream(g_grava + "/nfce-" + std::to_string(itens) + ".xml") << r;
+  }
   std::vector<double> ms;
   // Process CPU (server and client threads): less disturbed by a busy machine than the clock.
   timespec cpu0{}, cpu1{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < vezes; ++i) {
     const auto ini = std::chrono::steady_clock::now();
     const std::string r = Chamar(cliente, envelope);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ini).count());
     if (r.find("&lt;NFe") == std::string::npos) {
-      std::printf("geraXMLNFCe did not answer a note: no percentiles\n");
+      std::printf("geraXMLNFCe did not answer a %d-item note: no percentiles\n%s\n", itens, r.substr(0, 2000).c_str());
       return;
     }
   }
@@ -126,8 +161,8 @@ void Percentis() {
   const double cpu = ((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6) / ms.size();
   std::sort(ms.begin(), ms.end());
   auto p = [&](double q) { return ms[static_cast<size_t>(q * (ms.size() - 1))]; };
-  std::printf("\n10-item NFC-e at 1 client, ms per call over %zu calls: p50 %.3f  p90 %.3f  p99 %.3f  CPU %.3f\n",
-              ms.size(), p(0.5), p(0.9), p(0.99), cpu);
+  std::printf("%3d-item NFC-e at 1 client, ms per call over %zu calls: p50 %.3f  p90 %.3f  p99 %.3f  CPU %.3f\n",
+              itens, ms.size(), p(0.5), p(0.9), p(0.99), cpu);
 }
 
 void Comparar() {
@@ -174,9 +209,21 @@ void Comparar() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   bool comparar = true;
-  for (int i = 1; i < argc; ++i) comparar = comparar && std::string(argv[i]) != "--sem_comparacao";
+  int so = 0;     // --itens=N: the percentiles of that note alone
+  int vezes = 0;  // --vezes=N: that many calls (under a profiler)
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    comparar = comparar && a != "--sem_comparacao";
+    if (a.rfind("--itens=", 0) == 0) so = std::atoi(a.c_str() + 8);
+    if (a.rfind("--vezes=", 0) == 0) vezes = std::atoi(a.c_str() + 8);
+    if (a.rfind("--grava=", 0) == 0) g_grava = a.substr(8);
+    if (a.rfind("--pfx=", 0) == 0) Amb().pfx = a.substr(6);
+  }
   benchmark::RunSpecifiedBenchmarks();
-  Percentis();
+  std::printf("\n");
+  if (so == 0 || so == 10) Percentis(10, vezes > 0 ? vezes : 1000);
+  if (so == 0 || so == 990) Percentis(990, vezes > 0 ? vezes : 40);
+  if (so != 0 && so != 10 && so != 990) Percentis(so, vezes > 0 ? vezes : 100);
   if (comparar) Comparar();
   benchmark::Shutdown();
   return 0;

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "core/functions.h"
+#include "core/servidor_impressao.h"
 #include "core/settings/log_writer.h"
 #include "core/settings/mascara_log.h"
 #include "core/vexoll_exception.h"
@@ -188,30 +189,26 @@ std::string ServicoDe(pid_t pid) {
 
 bool IguaisSemCaixa(const std::string& a, const std::string& b) { return platform::SameText(Trim(a), Trim(b)); }
 
-// A connection to the CUPS server with bounded connect and request times.
+// The printer list of the print server, asked on one bounded connection.
 class TConexaoCUPS {
  public:
-  TConexaoCUPS() {
-    cupsSetServer(nullptr);  // read CUPS_SERVER and client.conf again
-    FHttp = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
-    if (FHttp) httpSetTimeout(FHttp, 10.0, [](http_t*, void*) { return 0; }, nullptr);
-  }
+  TConexaoCUPS() = default;
   ~TConexaoCUPS() {
     if (FDests) cupsFreeDests(FNum, FDests);
-    if (FHttp) httpClose(FHttp);
   }
   TConexaoCUPS(const TConexaoCUPS&) = delete;
   TConexaoCUPS& operator=(const TConexaoCUPS&) = delete;
 
-  // The destinations; none when the server cannot be reached.
+  // The destinations; none when the server cannot be reached (Falha says why).
   int Destinos(cups_dest_t** pDests) {
-    if (FHttp && !FDests) FNum = cupsGetDests2(FHttp, &FDests);
+    if (FConexao.Http() && !FDests) FNum = cupsGetDests2(FConexao.Http(), &FDests);
     *pDests = FDests;
     return FNum;
   }
+  std::string Falha() const { return FConexao.Falha(); }
 
  private:
-  http_t* FHttp = nullptr;
+  TConexaoImpressao FConexao;
   cups_dest_t* FDests = nullptr;
   int FNum = 0;
 };
@@ -371,14 +368,25 @@ std::vector<std::pair<std::string, std::string>> PortasVirtuaisImpressora() {
           {"file:///dev/null", "Descarte de impressão"}};
 }
 
-std::vector<std::string> TServicoSO::ConsultaImpressora() {
+namespace {
+
+// The installed printers' names; pFalha gets why the server gave none, when it failed.
+std::vector<std::string> NomesDasImpressoras(std::string& pFalha) {
   TConexaoCUPS cups;
   cups_dest_t* dests = nullptr;
   const int n = cups.Destinos(&dests);
   std::vector<std::string> nomes;
   for (int i = 0; i < n; ++i)
     if (!dests[i].instance) nomes.emplace_back(dests[i].name);
+  if (n == 0) pFalha = cups.Falha();
   return nomes;
+}
+
+}  // namespace
+
+std::vector<std::string> TServicoSO::ConsultaImpressora() {
+  std::string falha;
+  return NomesDasImpressoras(falha);
 }
 
 bool TServicoSO::ImpressoraValida(const std::string& pNomeImpressora) {
@@ -442,6 +450,13 @@ std::string TServicoSO::GetNomeImpressoraValida(const std::string& pNomeImpresso
     if (InstalarImpressora(nome)) return ImpressoraDeRede(nome).second;
     return "";
   };
+  // A print server that does not answer or refuses is that failure, not a printer missing:
+  // the print fails with its cause, once, instead of asking again for each name.
+  if (!pNomeImpressora.empty() || !pNomeImpressoraDefault.empty()) {
+    std::string falha;
+    NomesDasImpressoras(falha);
+    if (!falha.empty()) throw TVexollException(falha);
+  }
   std::string candidata = utilizavel(pNomeImpressora);
   if (candidata.empty()) candidata = utilizavel(pNomeImpressoraDefault);
   if (!candidata.empty() && ImpressoraComPortaVirtual(candidata)) return "";

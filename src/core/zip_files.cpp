@@ -150,7 +150,9 @@ struct TLeitorZip::TEstado {
   std::vector<std::string> Nomes;
   size_t Proxima = 0;
   // The entry opened last, while it is read a piece at a time.
-  std::unique_ptr<zip_file_t, ZipFileClose> Aberta;
+  // A plain deleter: the named one lives in this file's anonymous namespace, which a member of
+  // a class with external linkage must not use.
+  std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> Aberta{nullptr, zip_fclose};
   zip_uint64_t Indice = 0;
 };
 

@@ -182,6 +182,11 @@ void TZUZiTEFD::Inicializar(TZUZiTEFDTipo pGP) {
   VerificaEventoTEFD(bool(OnComandaECFImprimeVia), "OnComandaECFImprimeVia");
   VerificaEventoTEFD(bool(OnInfoECF), "OnInfoECF");
 
+  struct TAtivando {
+    bool& Marca;
+    ~TAtivando() { Marca = false; }
+  } ativando{FAtivando};
+  FAtivando = true;
   const std::string pasta = PathBackup();
   std::error_code erro;
   std::filesystem::create_directories(pasta, erro);
@@ -197,6 +202,9 @@ void TZUZiTEFD::Inicializar(TZUZiTEFDTipo pGP) {
       FTEF->SetInicializado(false);
       throw;
     }
+    // The gateways that settle every backup at their own start need no second look.
+    if (ControleDePendenciaExternoNaInicializacao && pGP != gpPayGoWeb && pGP != gpVeSPague && pGP != gpCliDTEF)
+      FTEF->LiquidaNaAtivacao();
     return;
   }
   std::string erros;
@@ -249,6 +257,7 @@ bool TZUZiTEFD::ADM(TZUZiTEFDTipo pGP) {
 
 bool TZUZiTEFD::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
                     int32_t pMoeda, const std::string& pDadosAdicionais) {
+  VerificaValorTEF(pValor);
   return FTEF->CRT(pValor, pIndiceFPG_ECF, pDocumentoVinculado, pMoeda, pDadosAdicionais);
 }
 
@@ -258,6 +267,7 @@ bool TZUZiTEFD::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std:
                     const std::string& pAgenciaDC, const std::string& pConta, const std::string& pContaDC,
                     const std::string& pCheque, const std::string& pChequeDC, const std::string& pCompensacao,
                     const std::string& pDadosAdicionais) {
+  VerificaValorTEF(pValor);
   return FTEF->CHQ(pValor, pIndiceFPG_ECF, pDocumentoVinculado, pCMC7, pTipoPessoa, pDocumentoPessoa, pDataCheque,
                    pBanco, pAgencia, pAgenciaDC, pConta, pContaDC, pCheque, pChequeDC, pCompensacao,
                    pDadosAdicionais);
@@ -266,6 +276,7 @@ bool TZUZiTEFD::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std:
 bool TZUZiTEFD::CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
                     double pValor, const std::string& pCodigoAutorizacaoTransacao,
                     const std::string& pDadosAdicionais) {
+  VerificaValorTEF(pValor);
   return FTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, pCodigoAutorizacaoTransacao, pDadosAdicionais);
 }
 
@@ -281,6 +292,7 @@ void TZUZiTEFD::NCN(const std::string& pRede, const std::string& pNSU, const std
 
 bool TZUZiTEFD::PRE(double pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
                     const std::string& pDadosAdicionais) {
+  VerificaValorTEF(pValor);
   return FTEF->PRE(pValor, pDocumentoVinculado, pMoeda, pDadosAdicionais);
 }
 
@@ -324,6 +336,8 @@ void TZUZiTEFD::ConfirmarTransacoesPendentes(bool pApagar) {
   GravaLogGP("ConfirmarTransacoesPendentes");
   const std::string falha = ParaCadaPendente("ConfirmarTransacoesPendentes", [&](TZUZiTEFDResp& resp) {
     if (!resp.CNFEnviado()) {
+      // The POS's word is on disk before it is sent.
+      if (IntencaoTEF(resp) != kIntencaoConfirmarTEF) GravaIntencaoTEF(resp, kIntencaoConfirmarTEF);
       FTEF->CNF(resp.Rede, resp.NSU, resp.Finalizacao, resp.DocumentoVinculado, "");
       resp.SetCNFEnviado(true);
     }
@@ -359,6 +373,18 @@ void TZUZiTEFD::CancelarTransacoesPendentes() {
   FRespostasPendentes.Clear();
   // What the library did not undo stays in its backup, to be settled again.
   if (!falha.empty()) throw EZUZiTEFDErro(falha);
+}
+
+void TZUZiTEFD::SeparaRespostasOutraVenda() {
+  if (DocumentoVenda.empty()) return;
+  for (int i = FRespostasPendentes.Count() - 1; i >= 0; --i) {
+    const auto resp = PendenteTEFD(FRespostasPendentes, i);
+    const std::string documento = DocumentoVendaTEF(*resp);
+    if (documento.empty() || documento == DocumentoVenda) continue;
+    GravaLogGP("Resposta pendente da venda " + documento + " mantida para a sua venda (venda atual " +
+               DocumentoVenda + "): " + resp->ArqBackup());
+    FRespostasPendentes.Delete(i);
+  }
 }
 
 void TZUZiTEFD::ApagarRespostasPendentes(bool pManterNaoConfirmadas) {

@@ -103,6 +103,13 @@ class TZUZiTEFD {
   const std::string& ArqLOG() const { return FArqLOG; }
   void SetArqLOG(const std::string& pValor);
 
+  // The POS's document of the sale in progress: every approval's backup is kept under it, and
+  // only that sale's finishing confirms it.
+  std::string DocumentoVenda;
+  // True while the gateways are being initialised (the activation settles what a stopped
+  // run left).
+  bool Ativando() const { return FAtivando; }
+
   // --- run-time state ---
   TZUZiTEFDTipo GPAtual() const { return FGPAtual; }
   void SetGPAtual(TZUZiTEFDTipo pValor);
@@ -186,6 +193,9 @@ class TZUZiTEFD {
   void ConfirmarTransacoesPendentes(bool pApagar = true);
   // Every enabled gateway cancels what it left pending; the list is emptied in any case.
   void CancelarTransacoesPendentes();
+  // Takes out of the list the answers backed up under another sale's document: they are
+  // never confirmed by this sale; their backups stay for their own sale or the activation.
+  void SeparaRespostasOutraVenda();
   // Deletes the answers' files and empties the list; pManterNaoConfirmadas keeps the files
   // of the answers whose confirmation did not go through, for the next settling.
   void ApagarRespostasPendentes(bool pManterNaoConfirmadas = false);
@@ -232,6 +242,7 @@ class TZUZiTEFD {
   void GravaLogGP(const std::string& pTexto) { FTEF->GravaLog(pTexto); }
   int ResultadoEventoECF(const std::string& pEvento, bool pFeminino, int pResultado);
 
+  bool FAtivando = false;
   bool FMultiplosCartoes = false;
   int32_t FNumeroMaximoCartoes = 0;
   bool FAutoAtivarGP = true;

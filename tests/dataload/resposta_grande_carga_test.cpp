@@ -9,6 +9,9 @@
 #include "dataload/carga_fixture.h"
 #include "dataload/servico_carga_pos.h"
 
+// Present only when the program is linked with AddressSanitizer's run-time.
+extern "C" void __asan_init() __attribute__((weak));
+
 namespace vx::dataload {
 namespace {
 
@@ -72,8 +75,10 @@ TEST_F(RespostaGrandeCargaTest, AWholeTableInOneFileComesInPagesWithinTheMemoryB
   EXPECT_EQ(std::to_string(kLinhas - 1), ultima);
   EXPECT_LE(maior, static_cast<size_t>(TServicoCargaClass::kTamanhoBlocoConsulta));
   EXPECT_GE(listas, static_cast<size_t>(kLinhas / TServicoCargaClass::kTamanhoBlocoConsulta));
-  // The load's budget above idle; the reading alone takes a fraction of it.
-  EXPECT_LT(pico, 64.0) << "peak above idle, MB";
+  // The load's budget above idle; the reading alone takes a fraction of it. Under
+  // AddressSanitizer its quarantine keeps every freed block resident, so the figure measures
+  // the sanitizer: there the pieces' size above is what holds memory down.
+  if (&__asan_init == nullptr) EXPECT_LT(pico, 64.0) << "peak above idle, MB";
   std::printf("[ leitura de %d linhas num arquivo: pico de %.1f MB acima do repouso ]\n", kLinhas, pico);
   EXPECT_TRUE(PastaTemporariaVazia());
 }

@@ -66,7 +66,9 @@ std::string HexImpressora(const std::string& bytes) {
 std::string FixtureNota(const std::string& nome) { return test::ReadFile(VX_SOURCE_DIR + "/tests/fixtures/nfe/" + nome); }
 
 struct ServicoImpressora : testing::RunningService {
-  ServicoImpressora() { EXPECT_TRUE(test::WaitForPort(port, vx::test::kEsperaProcesso)); }
+  explicit ServicoImpressora(const std::string& pIni = "") : RunningService(pIni) {
+    EXPECT_TRUE(test::WaitForPort(port, vx::test::kEsperaProcesso));
+  }
 
   std::string Post(const std::string& interface, const std::string& corpo) const {
     const std::string envelope =
@@ -125,7 +127,7 @@ struct ServicoComRelatorios {
   test::ScopedEnv home{"HOME", casa.Path()};
   ServicoImpressora s;
   test::TcpSink sink;
-  explicit ServicoComRelatorios(bool pComBobina = true) {
+  explicit ServicoComRelatorios(bool pComBobina = true, const std::string& pIni = "") : s(pIni) {
     const auto disposto = test::Run({VX_EXECUTABLE, "/layout", "--dir", s.folder.dir.Path(), "/silent"}, 60s,
                                     {{"DISPLAY", ""}}, "/");
     EXPECT_EQ(disposto.ExitCode, 0) << disposto.Err;
@@ -296,6 +298,8 @@ TEST(ImpressoraNaoFiscal, AValueThatDoesNotReadFailsThePrintNamingItsElement) {
        "Valor grande demais para a impressão no elemento <qCom>: 100000000000000000000"},
       {"<vProd>10.00</vProd>", "<vProd>1e300</vProd>", "Valor inválido no elemento <vProd>: 1e300"},
       {"<vNF>10.00</vNF>", "<vNF>abc</vNF>", "Valor inválido no elemento <vNF>: abc"},
+      {"<vNF>10.00</vNF>", "<vNF></vNF>", "Valor inválido no elemento <vNF>: "},
+      {"<vPag>10.00</vPag>", "<vPag>-50.00</vPag>", "Valor inválido no elemento <vPag>: -50.00"},
       {"<dhEmi>2024-01-15T10:29:00-03:00</dhEmi>", "<dhEmi>ontem</dhEmi>", "Data inválida no elemento <dhEmi>: ontem"},
   };
   for (const Caso& c : casos) {
@@ -629,11 +633,11 @@ TEST(ImpressoraNaoFiscal, TheA4PagesSayWhatTheNoteIs) {
   };
   const Caso casos[] = {
       {"imprimeDANFENFCe", nfce, {"EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL"}, {"CONTINGÊNCIA"}},
-      {"imprimeDANFENM", manual, {"SEM VALOR FISCAL", "Protocolo de autorização: 135240000012345"},
+      {"imprimeDANFENM", manual, {"SEM VALOR FISCAL", "PROTOCOLO DE AUTORIZAÇÃO DE USO: 135240000012345"},
        {"CONTINGÊNCIA", "Consulte pela Chave de Acesso em"}},
       {"imprimeDANFENFCe", offline,
        {"EMITIDA EM CONTINGÊNCIA Pendente de autorização", "EMITIDA EM CONTINGÊNCIA Pendente de Autorização"},
-       {"<b>", "Protocolo de autorização"}},
+       {"<b>", "PROTOCOLO DE AUTORIZAÇÃO"}},
   };
   test::TempDir pdfs;
   for (const Caso& c : casos) {
@@ -740,6 +744,234 @@ TEST(ImpressoraNaoFiscal, TheManualNoteGoesThroughTheReportEngine) {
     EXPECT_EQ(t.Documento.rfind("%PDF-", 0), 0u) << t.Documento.substr(0, 16);
     EXPECT_NE(t.Documento.find("%%EOF"), std::string::npos);
   }
+}
+
+// The words of a job's PDF joined by single blanks, for one page or all; -1 past the last page.
+std::string PalavrasDoPdf(const std::string& pdf, int pagina = 0) {
+  std::vector<std::string> argv{"pdftotext"};
+  if (pagina > 0) argv.insert(argv.end(), {"-f", std::to_string(pagina), "-l", std::to_string(pagina)});
+  argv.insert(argv.end(), {pdf, "-"});
+  const auto lido = test::Run(argv);
+  if (lido.ExitCode != 0) return "-1";
+  std::string texto;
+  for (const char ch : lido.Out) {
+    const bool branco = static_cast<unsigned char>(ch) <= ' ';
+    if (!branco) texto += ch;
+    else if (!texto.empty() && texto.back() != ' ') texto += ' ';
+  }
+  return texto;
+}
+
+// An NFC-e as the authority answered it: in its nfeProc with the protocol's status.
+std::string NFCeProcessada(const std::string& cStat) {
+  const std::string nota = NFCeComQRCode();
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">" +
+         nota.substr(nota.find("<NFe")) +
+         "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chNFe>"
+         "35240112345678000195650010000001231000001234</chNFe><dhRecbto>2024-01-15T10:30:00-03:00</dhRecbto>"
+         "<nProt>135240000054321</nProt><digVal>MTIz</digVal><cStat>" + cStat +
+         "</cStat><xMotivo>Situacao</xMotivo></infProt></protNFe></nfeProc>";
+}
+
+// The note with its one item repeated n times.
+std::string ComItens(const std::string& nota, int n) {
+  const size_t ini = nota.find("<det nItem=\"1\">"), fim = nota.find("</det>", ini) + 6;
+  const std::string item = nota.substr(ini, fim - ini);
+  std::string itens;
+  for (int i = 1; i <= n; ++i) {
+    std::string det = item;
+    det.replace(0, 15, "<det nItem=\"" + std::to_string(i) + "\">");
+    itens += det;
+  }
+  std::string longa = nota;
+  return longa.replace(ini, fim - ini, itens);
+}
+
+// A print server that accepts and never answers, or one that refuses: an A4 print fails
+// within the bound naming that cause, and meanwhile the settings and the receipt printer
+// answer at once.
+TEST(ImpressoraNaoFiscal, ASilentOrRefusingPrintServerHoldsNothingAndIsNamed) {
+  using Relogio = std::chrono::steady_clock;
+  for (const bool silencioso : {true, false}) {
+    SCOPED_TRACE(silencioso ? "silent" : "refusing");
+    test::TcpSink mudo;  // accepts, reads, never answers
+    const int porta = silencioso ? mudo.Port() : test::FreePort();
+    test::TempDir casa;
+    test::ScopedEnv servidor{"CUPS_SERVER", "127.0.0.1:" + std::to_string(porta)};
+    test::ScopedEnv home{"HOME", casa.Path()};
+    ServicoImpressora s;
+    test::TcpSink bobina;
+    s.Inicializa("miEpson", bobina.Porta());
+    ASSERT_EQ(s.Ret("setSistema", {{"Value", "CAIXA 7"}}).find("ERRO"), std::string::npos);
+    const auto inicio = Relogio::now();
+    std::atomic<bool> terminou{false};
+    std::string resposta;
+    std::thread a4([&] {
+      resposta = s.Ret("imprimeDANFENFCe",
+                       {{"pXMLSefaz", NFCeComQRCode()}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}});
+      terminou = true;
+    });
+    if (silencioso) {
+      std::this_thread::sleep_for(700ms);
+      EXPECT_FALSE(terminou);
+      auto t = Relogio::now();
+      EXPECT_EQ(s.Ret("getSistema"), "CAIXA 7");
+      EXPECT_LT(Relogio::now() - t, 1s);
+      t = Relogio::now();
+      EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", "Volte sempre"}}), "OK");
+      EXPECT_LT(Relogio::now() - t, 1s);
+      EXPECT_NE(bobina.WaitQuiet().find("Volte sempre"), std::string::npos);
+      EXPECT_FALSE(terminou);
+    }
+    a4.join();
+    const auto levou = Relogio::now() - inicio;
+    const std::string causa = silencioso ? "servidor de impressão não respondeu em 5 s"
+                                         : "conexão recusada por 127.0.0.1:" + std::to_string(porta);
+    EXPECT_EQ(resposta, "Erro ao processar impressão do DANFE da NFCe no Formato A4:" + causa);
+    EXPECT_LT(levou, silencioso ? 9s : 3s);
+  }
+}
+
+// The 80 mm templates, chosen in the ini, keep every word of the page inside its right margin.
+TEST(ImpressoraNaoFiscal, The80mmTemplatesKeepEveryWordInsideTheMargin) {
+  ServicoComRelatorios r(true, "[Sefaz]\nFileNameReportNFCe=DANFeNFCe_Vexoli.fr3\nFileNameReportNM=DANFeNM_Vexoli.fr3\n");
+  ServicoImpressora& s = r.s;
+  std::string nfce = NFCeComQRCode();
+  nfce.replace(nfce.find("<vProd>10.00</vProd>"), 20, "<vProd>123456.78</vProd>");
+  std::string manual = FixtureNota("nfeproc_4.00.xml");
+  manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
+  ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", nfce}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}}), "OK");
+  ASSERT_EQ(s.Ret("imprimeDANFENM", {{"pXMLSefaz", manual}, {"pTextoRodape", ""}, {"pTroco", "-1"},
+                                     {"pImpressora", "TM-T20"}, {"pVemDeImpressaoDaGuarda", "false"}}),
+            "OK");
+  const auto trabalhos = r.cups.Trabalhos();
+  ASSERT_EQ(trabalhos.size(), 2u);
+  test::TempDir pdfs;
+  for (const auto& t : trabalhos) {
+    const std::string pdf = pdfs / "recibo.pdf";
+    test::WriteFile(pdf, t.Documento);
+    const auto caixas = test::Run({"pdftotext", "-bbox", pdf, "-"});
+    ASSERT_EQ(caixas.ExitCode, 0) << caixas.Err;
+    const auto pagina = test::RegexBusca(caixas.Out, "<page width=\"([0-9.]+)\"");
+    ASSERT_FALSE(pagina.empty());
+    const double largura = std::stod(pagina[1]);
+    EXPECT_NEAR(largura, 80 / 25.4 * 72, 0.5);
+    const double margem = largura - 5.1 / 25.4 * 72;  // the DANFE's right margin
+    for (const auto& m : test::RegexTodos(caixas.Out, "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"))
+      EXPECT_LE(std::stod(m[1]), margem) << m[2];
+    const std::string texto = PalavrasDoPdf(pdf);
+    EXPECT_NE(texto.find("Valor pago R$"), std::string::npos) << texto;
+  }
+  EXPECT_NE(PalavrasDoPdf(pdfs / "recibo.pdf").find("Vl. Total"), std::string::npos);
+}
+
+// A4 pages of an NFC-e say it was cancelled or denied, as the manual note's do, and every page
+// of a long DANFE carries the homologation mark.
+TEST(ImpressoraNaoFiscal, TheA4PagesOfACancelledDeniedOrLongNote) {
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  std::string manual = ComItens(FixtureNota("nfeproc_4.00.xml"), 300);
+  manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
+  struct Caso {
+    std::string operacao, xml;
+    std::vector<std::string> primeira, todas;
+  };
+  const std::string homologacao = "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL";
+  const Caso casos[] = {
+      {"imprimeDANFENFCe", NFCeProcessada("101"),
+       {"NFE CANCELADA", "PROTOCOLO DE HOMOLOGAÇÃO DO CANCELAMENTO: 135240000054321"}, {homologacao}},
+      {"imprimeDANFENFCe", NFCeProcessada("302"),
+       {"NFe DENEGADA pelo Fisco", "PROTOCOLO DE DENEGAÇÃO DE USO: 135240000054321"}, {homologacao}},
+      {"imprimeDANFENFCe", ComItens(NFCeComQRCode(), 990), {}, {homologacao}},
+      {"imprimeDANFENM", manual, {}, {"SEM VALOR FISCAL"}},
+  };
+  test::TempDir pdfs;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.operacao + " " + std::to_string(&c - casos));
+    Parametros ps{{"pXMLSefaz", c.xml}, {"pTextoRodape", ""}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}};
+    if (c.operacao == "imprimeDANFENM") ps.push_back({"pVemDeImpressaoDaGuarda", "false"});
+    ASSERT_EQ(s.Ret(c.operacao, ps), "OK");
+    const std::string pdf = pdfs / "a4.pdf";
+    test::WriteFile(pdf, r.cups.Trabalhos().back().Documento);
+    const std::string primeira = PalavrasDoPdf(pdf, 1);
+    for (const auto& p : c.primeira) EXPECT_NE(primeira.find(p), std::string::npos) << p << "\n" << primeira;
+    int paginas = 0;
+    for (std::string t; (t = PalavrasDoPdf(pdf, paginas + 1)) != "-1"; ++paginas)
+      for (const auto& p : c.todas) EXPECT_NE(t.find(p), std::string::npos) << "page " << paginas + 1 << ": " << p;
+    EXPECT_GE(paginas, 1);
+    if (&c - casos >= 2) {
+      EXPECT_GE(paginas, 5);
+    }
+  }
+}
+
+// Text of the note is printed as text: on the receipt (DANFE and CF-e SAT extract) an item
+// that spells the drawer and the cutter neither opens nor cuts, and a "<2M>" keeps its case;
+// on A4 a "<b>" stays.
+TEST(ImpressoraNaoFiscal, TheNotesTextIsPrintedAsText) {
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  test::TcpSink& sink = r.sink;
+  const std::string comum = NFCeComQRCode();
+  ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", comum}, {"pTroco", "-1"}}), "OK");
+  const std::string referencia = sink.WaitQuiet();
+  auto conta = [](const std::string& bytes, const std::string& comando) {
+    size_t n = 0;
+    for (size_t p = bytes.find(comando); p != std::string::npos; p = bytes.find(comando, p + 1)) ++n;
+    return n;
+  };
+  const std::string corte = "\x1d\x56", gaveta = "\x1bp";
+  ASSERT_GE(conta(referencia, corte), 1u) << HexImpressora(referencia);
+
+  std::string nota = ComItens(comum, 2);
+  nota.replace(nota.find("<xProd>PRODUTO</xProd>"), 22, "<xProd>ITEM &lt;/abre_gaveta&gt;&lt;/corte&gt; FIM</xProd>");
+  nota.replace(nota.find("<xProd>PRODUTO</xProd>"), 22, "<xProd>CABO HDMI &lt;2M&gt;</xProd>");
+  sink.Clear();
+  ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", nota}, {"pTroco", "-1"}}), "OK");
+  const std::string recibo = sink.WaitQuiet();
+  EXPECT_NE(recibo.find("ITEM </abre_gaveta></corte> FIM"), std::string::npos) << HexImpressora(recibo);
+  EXPECT_NE(recibo.find("CABO HDMI <2M>"), std::string::npos) << HexImpressora(recibo);
+  EXPECT_EQ(conta(recibo, corte), conta(referencia, corte)) << HexImpressora(recibo);
+  EXPECT_EQ(conta(recibo, gaveta), conta(referencia, gaveta)) << HexImpressora(recibo);
+  // The cut is the receipt's last command, after the item's text.
+  EXPECT_GT(recibo.rfind(corte), recibo.find("FIM"));
+
+  // A discount coupon's description, as the receipt DANFE.
+  auto cupom = [&](const std::string& descricao) {
+    sink.Clear();
+    EXPECT_EQ(s.Ret("ImprimirCupomDeDesconto", {{"pJSONCupons", R"([{"Numero":"C1","Descricao":")" + descricao +
+                                                                     R"(","TipoDeCodigoImpresso":"B"}])"}}),
+              "OK");
+    return sink.WaitQuiet();
+  };
+  const std::string cupomComum = cupom("LEVE 3");
+  const std::string cupomTags = cupom("LEVE </corte></abre_gaveta> <2M>");
+  EXPECT_NE(cupomTags.find("LEVE </corte></abre_gaveta> <2M>"), std::string::npos) << HexImpressora(cupomTags);
+  EXPECT_EQ(conta(cupomTags, corte), conta(cupomComum, corte)) << HexImpressora(cupomTags);
+  EXPECT_EQ(conta(cupomTags, gaveta), conta(cupomComum, gaveta)) << HexImpressora(cupomTags);
+
+  // The CF-e SAT extract, as the receipt DANFE.
+  auto extrato = [&](const std::string& xProd) {
+    printing::teste::CFeXml cfe;
+    cfe.itens = printing::teste::DetCFe("1", "<cProd>P1</cProd><xProd>" + xProd + "</xProd><qCom>2.0000</qCom>"
+                                             "<uCom>UN</uCom><vUnCom>2.50</vUnCom><vProd>5.00</vProd>");
+    sink.Clear();
+    EXPECT_EQ(s.Ret("ImprimirExtratoCFeSAT", {{"pXMLVen", cfe.Texto()}, {"pImpressora", ""}}), "OK");
+    return sink.WaitQuiet();
+  };
+  const std::string satComum = extrato("ARROZ");
+  const std::string sat = extrato("ITEM &lt;/corte&gt;&lt;/abre_gaveta&gt; &lt;2M&gt; FIM");
+  EXPECT_NE(sat.find("ITEM </corte></abre_gaveta> <2M> FIM"), std::string::npos) << HexImpressora(sat);
+  EXPECT_EQ(conta(sat, corte), conta(satComum, corte)) << HexImpressora(sat);
+  EXPECT_EQ(conta(sat, gaveta), conta(satComum, gaveta)) << HexImpressora(sat);
+
+  std::string a4 = comum;
+  a4.replace(a4.find("<xProd>PRODUTO</xProd>"), 22, "<xProd>CABO &lt;b&gt;HDMI&lt;/b&gt; &lt;2M&gt;</xProd>");
+  ASSERT_EQ(s.Ret("imprimeDANFENFCe", {{"pXMLSefaz", a4}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}}), "OK");
+  test::TempDir pdfs;
+  test::WriteFile(pdfs / "a4.pdf", r.cups.Trabalhos().back().Documento);
+  const std::string texto = PalavrasDoPdf(pdfs / "a4.pdf");
+  EXPECT_NE(texto.find("CABO <b>HDMI</b> <2M>"), std::string::npos) << texto;
 }
 
 }  // namespace

@@ -70,6 +70,31 @@ const char* kClienteFusosBase64 =
     "nota = gera('geraXMLNFCe', base64.b64encode(doc).decode('ascii'), local)\n"
     "print(nota.startswith('<?xml'), nota == gera('geraXMLNFCe', nomeado, local))\n";
 
+// A cancelled line, series 0 and a certificate past its validity, as the POS sends them.
+const char* kClienteRecusas =
+    "import sys, re, datetime, zeep\n"
+    "sys.stdout.reconfigure(encoding='utf-8')\n"
+    "wsdl, transacao, pfx, senha, csrt, vencido = sys.argv[1:7]\n"
+    "s = zeep.Client(wsdl).service\n"
+    "xml = open(transacao, encoding='utf-8').read()\n"
+    "quando = datetime.datetime(2024, 5, 10, 10, 20, 30)\n"
+    "def gera(doc, cert=pfx):\n"
+    "  return s.geraXMLNFCe(doc, quando, quando, '', cert, senha, 'CSC-DE-TESTE-0123456789', '000001', 7, csrt,\n"
+    "                       True, False)\n"
+    "def cancela(doc, item):\n"
+    "  m = '<DocEmitidoItem Item=\"%s\">' % item\n"
+    "  return doc.replace(m, m + '<Situacao>C</Situacao>', 1)\n"
+    "def vprod(t):\n"
+    "  return round(float(re.search(r'<vProd>([^<]*)</vProd>', t).group(1)) * 100)\n"
+    "nota = gera(cancela(xml, '2'))\n"
+    "itens = re.findall(r'<det nItem=.*?</det>', nota, re.S)\n"
+    "total = re.search(r'<ICMSTot>.*?</ICMSTot>', nota, re.S).group(0)\n"
+    "print(len(itens), sum(vprod(d) for d in itens) == vprod(total), re.search(r'<vNF>([^<]*)<', total).group(1))\n"
+    "print(gera(cancela(cancela(xml, '1'), '2')))\n"
+    "print(gera(xml.replace('ECF=\"001\"', 'ECF=\"0\"', 1)))\n"
+    "r = gera(xml, vencido)\n"
+    "print(r.startswith('**ABORTE** Erro ao Validar/Assinar XML'), 'Certificado digital vencido em 01/01/2021' in r)\n";
+
 // Runs a zeep client script against the service (with the NFC-e schemas laid out beside it)
 // on the sale fixture, signed with the test certificate; pMais are further arguments.
 vx::test::RunResult ClienteZeep(RunningService& svc, const TempDir& d, const char* pScript,
@@ -122,6 +147,21 @@ TEST(NFeWSProcess, ZeepTurnsTheTransactionIntoASignedNoteAndQueriesTheRules) {
   const std::string logs = vx::test::ReadLogs(svc.folder.dir.Path());
   EXPECT_EQ(logs.find(cert.Senha), std::string::npos);
   EXPECT_EQ(logs.find("<ParticipanteDocumento>12345678909"), std::string::npos);
+}
+
+TEST(NFeWSProcess, CancelledLinesSeriesZeroAndAnExpiredCertificateAsThePOSSendsThem) {
+  RunningService svc("[Sefaz]\ntpAmb=2\n");
+  TempDir d;
+  const auto vencido = vx::test::CertificadoComValidade("vencido-ws", "20200101120000Z", "20210101120000Z");
+  auto r = ClienteZeep(svc, d, kClienteRecusas, {vencido.Pfx});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(r.Out,
+            "1 True 18.00\n"
+            "**ABORTE** Erro ao gerar XML para Sefaz: Venda sem item válido para a nota (itens cancelados não entram "
+            "na nota).\n"
+            "**ABORTE** Erro ao gerar XML para Sefaz: Série fiscal (0) inválida, Verifique TD_SER.SEREXT, deve conter "
+            "apenas números.\n"
+            "True True\n");
 }
 
 TEST(NFeWSProcess, GsoapAcceptsTheWsdl) {

@@ -412,6 +412,39 @@ TEST_F(TEFServicoProcesso, NonsenseAmountsAreUndoneAndEveryFailureIsLogged) {
     EXPECT_NE(logs.find(linha), std::string::npos) << linha;
 }
 
+// Amounts that are no money (NaN, infinite, a third decimal) are refused by the service with
+// its own message before the card client is asked anything: no request, no backup.
+TEST_F(TEFServicoProcesso, AnAmountThatIsNoMoneyNeverReachesTheClient) {
+  ASSERT_EQ(Ativa(pos.Url("/tef")), "1") << UltimoErro();
+  for (const std::string valor : {"NaN", "-INF", "10.005"}) {
+    std::string pagamento = Pagamento();
+    pagamento.replace(pagamento.find("<pValor>50</pValor>"), 19, "<pValor>" + valor + "</pValor>");
+    const size_t antes = cliente->Cabecalhos().size();
+    const std::string resposta = Soap("TEF_FazerPagamento", pagamento);
+    EXPECT_NE(resposta.find("Fault"), std::string::npos) << resposta;
+    EXPECT_NE(resposta.find("pValor inválido: "), std::string::npos) << resposta;
+    EXPECT_EQ(PedidosDesde(*cliente, antes), std::vector<std::string>{}) << valor;
+    EXPECT_TRUE(Backups().empty()) << valor;
+  }
+}
+
+// The card number and track found in the client's receipt lines are masked in the sale's
+// backup on disk; the POS is handed the receipt as the client wrote it.
+TEST_F(TEFServicoProcesso, ReceiptCardDataIsMaskedInTheBackupNotInWhatThePosGets) {
+  cliente->Roteiro(R"({"CRT": {"campos": {"009-000": "0", "010-000": "REDECARD", "012-000": "998877",
+      "027-000": "F1", "028-000": "2", "029-001": "\"CARTAO 4111111111111111\"",
+      "029-002": "\"4111111111111111=25121010000012345678\""}}})");
+  VendaAprovada();
+  const std::string backup = test::ReadFile(fs::path(pasta.dir / "TEF") / Backups().front());
+  EXPECT_NE(backup.find("CARTAO 411111******1111"), std::string::npos) << backup;
+  EXPECT_EQ(backup.find("4111111111111111"), std::string::npos) << backup;
+  EXPECT_EQ(backup.find("25121010000012345678"), std::string::npos) << backup;
+  const std::string dados = Soap("TEF_GetDadosVenda");
+  EXPECT_NE(dados.find("CARTAO 4111111111111111"), std::string::npos) << dados;
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << UltimoErro();
+  EXPECT_TRUE(Backups().empty());
+}
+
 // Card numbers, grouped or not, track data and the holder's name reach neither the service's
 // log nor the card payment log; the backup is the service user's own, and nobody else reads the
 // log.

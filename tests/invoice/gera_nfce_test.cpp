@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/functions.h"
 #include "core/security/config_cipher.h"
@@ -158,6 +160,110 @@ TEST_F(GeraNFCeTest, FailuresAnswerTheirAbortTextsAndSaveNoNote) {
   EXPECT_EQ(invalida.rfind(prefixo, 0), 0u) << invalida;
   EXPECT_TRUE(invalida.ends_with(" [ValidaXML]")) << invalida;
   EXPECT_EQ(NotasGravadas(dir_.Path()), 0);
+}
+
+// Money in the note ("20.00") in cents.
+long long Centavos(const std::string& valor) {
+  if (valor.empty()) return 0;
+  const auto ponto = valor.find('.');
+  return std::stoll(valor.substr(0, ponto)) * 100 + (ponto == std::string::npos ? 0 : std::stoll(valor.substr(ponto + 1)));
+}
+
+// A value of each item, in order (empty where the item has none).
+std::vector<std::string> DosItens(const std::string& xml, const std::string& campo = "vProd") {
+  std::vector<std::string> v;
+  for (auto i = xml.find("<det nItem="); i != std::string::npos; i = xml.find("<det nItem=", i + 1))
+    v.push_back(Entre(xml.substr(i, xml.find("</det>", i) - i), "<" + campo + ">", "</" + campo + ">"));
+  return v;
+}
+
+long long Soma(const std::vector<std::string>& valores) {
+  long long soma = 0;
+  for (const auto& v : valores) soma += Centavos(v);
+  return soma;
+}
+
+// A cancelled line is out of the totals (vProd, vNF), so it is out of the items too: the
+// items add up to the totals, as the authority checks; a sale of nothing but cancelled lines
+// is no note.
+TEST_F(GeraNFCeTest, CancelledLinesAreNotItemsAndASaleOfNothingElseIsRefused) {
+  const auto& cert = test::CertificadoSAN();
+  // A third line of 6.50 beside the fixture's 20.00 (less 2.00 of discount) and 5.50.
+  const std::string item2 = Entre(Fixture(), "<DocEmitidoItem Item=\"2\">", "</DocEmitidoItem>");
+  const std::string item3 = Trocar(Trocar(item2, "<ValorTotal>5.50</ValorTotal>", "<ValorTotal>6.50</ValorTotal>"),
+                                   "<ItemFiscal>2</ItemFiscal>", "<ItemFiscal>3</ItemFiscal>");
+  const std::string tres = Trocar(Fixture(), "</DocEmitidoItens>",
+                                  "<DocEmitidoItem Item=\"3\">" + item3 + "</DocEmitidoItem></DocEmitidoItens>");
+  const auto cancela = [](std::string xml, const std::string& item) {
+    return Trocar(xml, "<DocEmitidoItem Item=\"" + item + "\">", "<DocEmitidoItem Item=\"" + item + "\"><Situacao>C</Situacao>");
+  };
+  struct Caso {
+    std::string transacao;
+    std::vector<std::string> itens;  // vProd of each item of the note
+    std::string vNF;
+  } casos[] = {
+      {tres, {"20.00", "5.50", "6.50"}, "30.00"},
+      {cancela(tres, "2"), {"20.00", "6.50"}, "24.50"},
+      {cancela(cancela(tres, "1"), "3"), {"5.50"}, "5.50"},
+  };
+  for (const Caso& c : casos) {
+    const std::string xml = Gera(c.transacao, cert, cert.Senha);
+    ASSERT_EQ(xml.rfind("<?xml", 0), 0u) << xml;
+    EXPECT_EQ(DosItens(xml), c.itens);
+    const std::string total = Entre(xml, "<ICMSTot>", "</ICMSTot>");
+    const auto totalDe = [&](const std::string& campo) { return Centavos(Entre(total, "<" + campo + ">", "</" + campo + ">")); };
+    EXPECT_EQ(Soma(DosItens(xml)), totalDe("vProd")) << total;
+    EXPECT_EQ(Soma(DosItens(xml, "vDesc")), totalDe("vDesc")) << total;
+    EXPECT_EQ(Soma(DosItens(xml, "vOutro")), totalDe("vOutro")) << total;
+    EXPECT_EQ(Entre(total, "<vNF>", "</vNF>"), c.vNF) << total;
+    EXPECT_EQ(totalDe("vProd") - totalDe("vDesc") + totalDe("vOutro"), totalDe("vNF")) << total;
+    for (size_t i = 1; i <= c.itens.size(); ++i)
+      EXPECT_NE(xml.find("<det nItem=\"" + std::to_string(i) + "\">"), std::string::npos) << i;
+    EXPECT_EQ(Xmlsec1(xml, cert), 0);
+    test::WriteFile(dir_ / "nota.xml", xml);
+    EXPECT_EQ(test::Run({"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd",
+                         dir_ / "nota.xml"}).ExitCode, 0);
+  }
+  const std::string recusa =
+      "**ABORTE** Erro ao gerar XML para Sefaz: Venda sem item válido para a nota (itens cancelados não entram na nota).";
+  EXPECT_EQ(Gera(cancela(cancela(cancela(tres, "1"), "2"), "3"), cert, cert.Senha), recusa);
+}
+
+// A terminal whose series was never set would issue its notes on series 0.
+TEST_F(GeraNFCeTest, SeriesZeroIsRefused) {
+  const auto& cert = test::CertificadoSAN();
+  for (const std::string serie : {"0", "000"})
+    EXPECT_EQ(Gera(Trocar(Fixture(), "ECF=\"001\"", "ECF=\"" + serie + "\""), cert, cert.Senha),
+              "**ABORTE** Erro ao gerar XML para Sefaz: Série fiscal (" + serie +
+                  ") inválida, Verifique TD_SER.SEREXT, deve conter apenas números.");
+}
+
+// A certificate outside its validity signs nothing: the authority would refuse the note, and
+// an off-line one reaches the customer first.
+TEST_F(GeraNFCeTest, ACertificateOutsideItsValiditySignsNothing) {
+  struct Caso {
+    const char* nome;
+    const char* inicio;
+    const char* fim;
+    const char* texto;
+  } casos[] = {
+      {"vencido", "20200101120000Z", "20210101120000Z", "Certificado digital vencido em 01/01/2021 "},
+      {"futuro", "20900101120000Z", "20910101120000Z", "Certificado digital ainda não válido: válido a partir de 01/01/2090 "},
+  };
+  for (const Caso& c : casos) {
+    const test::CertificadoTeste cert = test::CertificadoComValidade(c.nome, c.inicio, c.fim);
+    for (const std::string& pfx : {cert.Pfx, cert.PfxLegacy}) {
+      const std::string resposta = GeraCom(Fixture(), pfx, cert.Senha);
+      EXPECT_EQ(resposta.rfind("**ABORTE** Erro ao Validar/Assinar XML: ", 0), 0u) << resposta;
+      EXPECT_NE(resposta.find(c.texto), std::string::npos) << resposta;
+      EXPECT_NE(resposta.find("validade de 01/01/" + std::string(c.inicio, 4)), std::string::npos) << resposta;
+      EXPECT_EQ(resposta.find("<Signature"), std::string::npos) << resposta;
+    }
+  }
+  EXPECT_EQ(NotasGravadas(dir_.Path()), 0);
+  // The same company's certificate within its validity signs.
+  const auto& cert = test::CertificadoSAN();
+  EXPECT_EQ(Xmlsec1(Gera(Fixture(), cert, cert.Senha), cert), 0);
 }
 
 // What one call leaves for the next (the decrypted certificate, the parsed settings) is

@@ -63,13 +63,22 @@ class GeradorNfeTest : public test_nfe::PastaProgramaTest {
   std::unique_ptr<TGeradorNfe> gerador_;
 };
 
-TEST_F(GeradorNfeTest, SeriesZeroIsAcceptedOthersThatAreNotNumbersAreNot) {
+TEST_F(GeradorNfeTest, SeriesThatAreNotNumbersOrZeroAreRefused) {
   Doc().SetSerieFiscal("0");
-  EXPECT_EQ(Gerar().Ide.serie, 0);
+  EXPECT_EQ(Falha(), "Série fiscal (0) inválida, Verifique TD_SER.SEREXT, deve conter apenas números.");
+  Doc().SetSerieFiscal("7");
+  EXPECT_EQ(Gerar().Ide.serie, 7);
   Doc().SetSerieFiscal("");
   EXPECT_EQ(Falha(), "Série fiscal não definida para o Documento! Contate o suporte.");
   Doc().SetSerieFiscal("A1");
   EXPECT_EQ(Falha(), "Série fiscal (A1) inválida, Verifique TD_SER.SEREXT, deve conter apenas números.");
+  // A manual note has no series of the authority's.
+  Doc().SetModelo(enums::mdNotaManual);
+  for (const char* serie : {"", "0"}) {
+    Doc().SetSerieFiscal(serie);
+    EXPECT_EQ(Falha(), "") << serie;
+    EXPECT_EQ(gerador_->ZuziNFe().NotasFiscais().Items(0).NFe().Ide.serie, 0) << serie;
+  }
 }
 
 TEST_F(GeradorNfeTest, AnEmissionAtMidnightIsMovedToThreeOClock) {

@@ -195,6 +195,8 @@ TEST_F(ArqProprio, ASilentClientIsAwaitedWithinTheOperationBoundOrUntilInterrupt
     EXPECT_EQ(segundos.back(), -1);
     EXPECT_FALSE(banese().AguardandoResposta());
     EXPECT_FALSE(fs::exists(banese().ArqReq()));
+    // The unanswered question blocks the next one until given up, as the operator would.
+    fs::remove(raiz / "backup/ZUZi_Banese.pergunta");
   }
 }
 

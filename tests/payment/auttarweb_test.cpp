@@ -300,7 +300,9 @@ TEST_F(AuttarWebServico, AnApprovalIsUndoneWhateverEndsTheDialogue) {
   const std::string fins[] = {"continuaTransacaoCTF 3 0 0 0",        "continuaTransacaoCTF 40 0 0 0",
                               "continuaTransacaoCTF 0 raw -5 00 0 0", "continuaTransacaoCTF 0 raw $0 00 0 0",
                               "continuaTransacaoCTF 0 raw x0 00 0 0", "continuaTransacaoCTF 0 raw 0x 00 0 0",
-                              "continuaTransacaoCTF 0 raw 99 ab 0 0"};
+                              "continuaTransacaoCTF 0 raw 99 ab 0 0",
+                              // an instalment count no payment can have
+                              "continuaTransacaoCTF 99 0 7008 0 2000000000\ncontinuaTransacaoCTF 0 0 0 0"};
   for (const auto& fim : fins) {
     SCOPED_TRACE(fim);
     test::TempDir outra;

@@ -450,6 +450,88 @@ TEST_F(CliDTEF, PendingBackupsAreConfirmedUnlessFinalisedAndReported) {
   EXPECT_THAT(Eventos, Not(Contains(MatchesRegex("Msg .*"))));
 }
 
+// Lines for the log calls the library has answered already, so the next one takes the line after.
+std::string LogsAnterioresDTEF(int pQuantos) {
+  std::string s;
+  for (int i = 0; i < pQuantos; ++i) s += "ObtemLogUltimaTransacao 0\n";
+  return s;
+}
+
+// After the library approved, an answer that cannot be built is undone at the library (its
+// finalisation without a confirmation) and fails the payment with the reason; nothing of it
+// is kept pending or backed up.
+TEST_F(CliDTEF, AnApprovalWhoseAnswerCannotBeBuiltIsUndoneAndFailsThePayment) {
+  Inicia();
+  const struct {
+    std::string Caso, Funcao, Recibo, Log, Extendido, Motivo;
+  } casos[] = {
+      {"sem recibo", "TransacaoCartaoCredito", "", LogDTEF({{11, "CCR"}}), LogDTEF({}), "654321.T01"},
+      {"recibo de outro controle", "TransacaoCartaoCredito", "111111.T01", LogDTEF({{11, "CCR"}}), LogDTEF({}),
+       "654321.T01"},
+      {"cheque sem recibo", "TransacaoCheque", "", LogDTEF({{11, "CHQ"}}), LogDTEF({}), "654321.T01"},
+      {"recarga", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CEL"}, {62, "12,5O"}}), LogDTEF({}),
+       "recarga: 12,5O"},
+      {"desconto", "TransacaoCartaoCredito", "654321.T01", LogDTEF({{11, "CCR"}}),
+       LogDTEF({{51, "00000000O150"}}), "desconto: 00000000O150"},
+  };
+  int logs = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Caso);
+    for (const char* nome : {"654321.T01", "111111.T01"}) std::filesystem::remove(pasta.Path() + "/" + nome);
+    if (!c.Recibo.empty()) Recibo(c.Recibo, 10, 4);
+    dll.Script(c.Funcao + " 0 654321\n" + LogsAnterioresDTEF(logs) + "ObtemLogUltimaTransacao 0 " + c.Log +
+               "\nObtemLogUltimaTransacao 0 " + c.Extendido + "\n");
+    Eventos.clear();
+    const bool ok = c.Funcao == "TransacaoCheque" ? gp->CHQ(10, "01", "42") : gp->CRT(10, "01", "42");
+    EXPECT_FALSE(ok);
+    const auto nomes = NomesDTEF(dll.TakeCalls());
+    logs += static_cast<int>(std::count(nomes.begin(), nomes.end(), "ObtemLogUltimaTransacao"));
+    ASSERT_FALSE(nomes.empty());
+    EXPECT_EQ(nomes.front(), c.Funcao);
+    EXPECT_EQ(nomes.back(), "FinalizaTransacao");
+    EXPECT_EQ(std::count(nomes.begin(), nomes.end(), "FinalizaTransacao"), 1);
+    EXPECT_THAT(nomes, Not(Contains(MatchesRegex("Confirma.*"))));
+    EXPECT_THAT(Eventos, Contains(MatchesRegex("Msg " + std::to_string(int(opmOK)) +
+                                               " Transação desfeita: resposta inválida da biblioteca D-TEF \\(.*" +
+                                               c.Motivo + ".*\\)")));
+    EXPECT_EQ(tef.RespostasPendentes().Count(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(backup));
+  }
+}
+
+// The library's folder is where it leaves its files, never an answer of its own: settling the
+// sale undoes only its payment, reports it undone, and keeps the folder (empty or not) for
+// the next receipt.
+TEST_F(CliDTEF, TheLibrarysFolderIsNeverTakenForAnAnswerNorDeleted) {
+  const std::string pastaDTEF = pasta.Path() + "/dtef";
+  std::filesystem::create_directories(pastaDTEF);
+  gp->SetArqResp(pastaDTEF + "/");
+  gp->Habilitado = true;
+  Inicia();
+  int canceladas = -1;
+  tef.OnDepoisCancelarTransacoes = [&](TZUZiTEFDRespostasPendentes& p) { canceladas = p.Count(); };
+  int logs = 0;
+  for (const bool esvazia : {true, false}) {
+    SCOPED_TRACE(esvazia ? "pasta vazia" : "pasta com o recibo");
+    {
+      std::ofstream f(pastaDTEF + "/654321.T01");
+      f << "linha 1\r\nNSU D-TEF: 99\r\nlinha 3\r\n";
+    }
+    dll.Script("TransacaoCartaoCredito 0 654321\n" + LogsAnterioresDTEF(logs) + "ObtemLogUltimaTransacao 0 " +
+               LogDTEF({{11, "CCR"}}) + "\nObtemLogUltimaTransacao 0 " + LogDTEF({}) + "\n");
+    ASSERT_TRUE(gp->CRT(10, "01", "42"));
+    logs += 2;
+    dll.TakeCalls();
+    if (esvazia) std::filesystem::remove(pastaDTEF + "/654321.T01");
+    canceladas = -1;
+    EXPECT_EQ(test::ErrorOf([&] { tef.CancelarTransacoesPendentes(); }), "(no error)");
+    EXPECT_THAT(dll.TakeCalls(), ElementsAre("FinalizaTransacao()"));
+    EXPECT_EQ(canceladas, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(pastaDTEF));
+    EXPECT_TRUE(std::filesystem::is_empty(backup));
+  }
+}
+
 TEST(Cappta, BindsInOrderAndReleases) {
   test::TempDir pasta;
   core::SetProgramFolderForTesting(pasta.Path());

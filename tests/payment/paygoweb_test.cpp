@@ -223,15 +223,21 @@ TEST_F(PayGoWebGateway, AnswersAreDerivedFromTheResults) {
 
 TEST_F(PayGoWebGateway, FullCardNumbersAreMaskedInTheAnswerTheBackupAndTheLog) {
   const std::string cartao = "4111111111111111", parcial = "5500005555555559";
-  lib->Script(AprovadaPGW(
-      {{37, "10000"}, {50, "1"}, {53, "REDE"}, {67, "1"}, {68, "L1"}, {69, "N1"}, {193, cartao}, {8002, parcial}}));
+  lib->Script(AprovadaPGW({{37, "10000"}, {50, "1"}, {53, "REDE"}, {67, "1"}, {68, "L1"}, {69, "N1"}, {193, cartao},
+                           {8002, parcial}, {244, "3"}, {82, "LOJA " + cartao + "\\x0DTRILHA " + cartao + "=2512101"},
+                           {84, "CLIENTE " + cartao}}));
   ASSERT_TRUE(tef.CRT(100, "01"));
   const TZUZiTEFDResp& r = Gateway().Resp();
+  // The receipts handed on keep what the library printed; only the disk copy is masked.
+  EXPECT_THAT(r.ImagemComprovante1aVia, ElementsAre("CLIENTE " + cartao));
+  EXPECT_THAT(r.ImagemComprovante2aVia, ElementsAre("LOJA " + cartao, "TRILHA " + cartao + "=2512101"));
   EXPECT_EQ(r.BIN, "550000******5559");  // 8002 comes after 193
   EXPECT_EQ(r.NFCeSAT.UltimosQuatroDigitos, "5559");
   ASSERT_EQ(tef.RespostasPendentes().Count(), 1);
   const std::string backup = test::ReadFile(tef.RespostasPendentes().Objects(0)->ArqBackup());
   EXPECT_THAT(backup, HasSubstr("193-000 = 411111******1111"));
+  EXPECT_THAT(backup, HasSubstr("084-000 = CLIENTE 411111******1111"));
+  EXPECT_THAT(backup, Not(HasSubstr("2512101")));
   for (const std::string& texto : {backup, log}) {
     EXPECT_THAT(texto, Not(HasSubstr(cartao)));
     EXPECT_THAT(texto, Not(HasSubstr(parcial)));
@@ -461,6 +467,9 @@ TEST_F(PayGoWebServico, AnAnswerThatCannotBeTrustedIsUndoneAndThePaymentFails) {
   } casos[] = {
       {"request number", 50, "12A4", "PWINFO_REQNUM"},
       {"total amount", 37, "1O00", "PWINFO_TOTAMNT"},
+      {"negative total amount", 37, "-1010", "PWINFO_TOTAMNT"},
+      {"negative discount", 73, "-100", "PWINFO_DISCOUNTAMT"},
+      {"total amount with an exponent", 37, "1e3", "PWINFO_TOTAMNT"},
       {"external reference missing", 69, "", "PWINFO_AUTEXTREF"},
   };
   for (const auto& c : casos) {
@@ -489,6 +498,44 @@ TEST_F(PayGoWebServico, AnAnswerThatCannotBeTrustedIsUndoneAndThePaymentFails) {
     EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);  // nothing left to confirm
     EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), IsEmpty());
   }
+}
+
+// An amount is read as the answer's fields read it: its separators dropped, two implied
+// decimals ("1.010" is 10.10), not refused for them.
+TEST_F(PayGoWebServico, AnAmountWithSeparatorsIsReadAsTheAnswerReadsIt) {
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  for (const std::string valor : {"1.010", "10,10", "1010"}) {
+    SCOPED_TRACE(valor);
+    std::vector<std::pair<int, std::string>> resultados = kVendaPGW;
+    resultados.front() = {37, valor};
+    lib->Script(AprovadaPGW(resultados));
+    Pagamento(10.10);
+    EXPECT_EQ(Corpos().back(), Notificacao("Finalizado", "OK"));
+    EXPECT_EQ(servico->TEF_GetDadosVenda().ValorPago.Raw(), 101000);
+    EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), IsEmpty());
+    EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+    EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("289,777,LOC1,NSU1,VM01,CIELO"));
+  }
+}
+
+// The receipts the POS gets keep what the library printed; the sale's backup on disk has the
+// card number masked and no track.
+TEST_F(PayGoWebServico, ReceiptCardDataIsMaskedInTheBackupNotInWhatThePosGets) {
+  ASSERT_EQ(Ativa(), 1) << UltimoErro();
+  std::vector<std::pair<int, std::string>> resultados = kVendaPGW;
+  resultados.back() = {84, "VIA CLIENTE\\x0DCARTAO 4111111111111111\\x0DTRILHA 4111111111111111=2512101"};
+  lib->Script(AprovadaPGW(resultados));
+  Pagamento(10.10);
+  EXPECT_EQ(Corpos().back(), Notificacao("Finalizado", "OK"));
+  EXPECT_THAT(servico->TEF_GetDadosVenda().ViaCliente,
+              ElementsAre("VIA CLIENTE", "CARTAO 4111111111111111", "TRILHA 4111111111111111=2512101"));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
+  const std::string backup = test::ReadFile(pasta.Path() + "/TEF/ZUZi_PayGoWeb_001.tef");
+  EXPECT_THAT(backup, HasSubstr("CARTAO 411111******1111"));
+  EXPECT_THAT(backup, Not(HasSubstr("4111111111111111")));
+  EXPECT_THAT(backup, Not(HasSubstr("2512101")));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ::testing::Contains("289,777,LOC1,NSU1,VM01,CIELO"));
 }
 
 TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {

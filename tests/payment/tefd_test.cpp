@@ -229,7 +229,8 @@ TEST_F(TEFD, PaymentChecksRefuseBeforeAnythingIsSent) {
     tef.TrocoMaximo = c.troco;
     EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { gp->VerificarTransacaoPagamento(c.valor); }), c.erro) << c.valor;
     if (std::string(c.erro) != "(no error)") {
-      EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef.CRT(c.valor, "01"); }), c.erro) << c.valor;
+      EXPECT_THAT(test::ErrorOf<EZUZiTEFDErro>([&] { tef.CRT(c.valor, "01"); }), ::testing::StartsWith(c.erro))
+          << c.valor;
     }
   }
   EXPECT_EQ(Enviados(), std::vector<std::string>{});

@@ -366,7 +366,7 @@ TEST_F(DanfeFRTest, EveryShippedTemplateMarksHomologationAndContingencyOnlyWhenS
   };
   const std::string homologacao = "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL";
   const std::string consulta = "Consulte pela Chave de Acesso em";
-  const std::string protocolo = "Protocolo de autorização: 135240000012345";
+  const std::string protocolo = "PROTOCOLO DE AUTORIZAÇÃO DE USO: 135240000012345";
   const std::vector<Caso> casos = {
       {"DANFeNFCe_A4.fr3", 65, TdfeTipoAmbiente::taHomologacao, TdfeTipoEmissao::teNormal,
        {homologacao, consulta, protocolo}, {"CONTINGÊNCIA"}},
@@ -382,7 +382,7 @@ TEST_F(DanfeFRTest, EveryShippedTemplateMarksHomologationAndContingencyOnlyWhenS
        {"SEM VALOR FISCAL", "CONTINGÊNCIA", "Consulte"}},
       // In contingency the value is the contingency key, no protocol: the line is left out.
       {"DANFeNM_A4.fr3", 0, TdfeTipoAmbiente::taProducao, TdfeTipoEmissao::teContingencia,
-       {"EMITIDA EM CONTINGÊNCIA"}, {"SEM VALOR FISCAL", "Consulte", "Protocolo de autorização"}},
+       {"EMITIDA EM CONTINGÊNCIA"}, {"SEM VALOR FISCAL", "Consulte", "PROTOCOLO DE AUTORIZAÇÃO"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.modelo) + " mod " + std::to_string(c.mod));
@@ -416,7 +416,7 @@ TEST_F(DanfeFRTest, TheContingencyPageIsReadable) {
                               "EMITIDA EM CONTINGÊNCIA Pendente de Autorização"})
     EXPECT_NE(texto.find(p), std::string::npos) << p << "\n" << texto;
   EXPECT_EQ(texto.find("<b>"), std::string::npos) << texto;
-  EXPECT_EQ(texto.find("Protocolo de autorização"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("PROTOCOLO DE AUTORIZAÇÃO"), std::string::npos) << texto;
   const auto mensagem = AlturaDaPalavraFr(pdf, "HOMOLOGAÇÃO");
   const auto cabecalho = AlturaDaPalavraFr(pdf, "Código");
   EXPECT_LE(mensagem.second, cabecalho.first);
@@ -443,6 +443,98 @@ TEST_F(DanfeFRTest, ContinuationPagesRepeatTheItemsHeading) {
     if (texto.find("PRODUTO") == std::string::npos) continue;
     EXPECT_NE(texto.find("Código Descrição Qtde UN Vl. Unit. Vl. Total"), std::string::npos) << p << "\n" << texto;
   }
+}
+
+// The words of a PDF page with their boxes, in points: pdftotext's -bbox.
+struct PalavraFr {
+  double xMin, xMax;
+  std::string texto;
+};
+std::vector<PalavraFr> PalavrasComCaixaFr(const std::string& pdf, double& largura) {
+  const std::string html = TextoPdfFr(pdf, {"-bbox"});
+  const auto pagina = test::RegexBusca(html, "<page width=\"([0-9.]+)\"");
+  largura = pagina.empty() ? 0 : std::stod(pagina[1]);
+  std::vector<PalavraFr> r;
+  for (const auto& m : test::RegexTodos(html, "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"))
+    r.push_back({std::stod(m[1]), std::stod(m[2]), m[3]});
+  return r;
+}
+
+// The 80 mm templates keep every word inside the right margin the DANFE prints with, the money
+// column and its headings whole.
+TEST_F(DanfeFRTest, The80mmTemplatesKeepEveryWordInsideTheMargin) {
+  invoice::TNFe& n = Nota();
+  n.Det.Items(0).Prod.vProd = test_escpos::Reais(123456.78);
+  n.Total.ICMSTot.vProd = test_escpos::Reais(999999.99);
+  n.Total.ICMSTot.vNF = test_escpos::Reais(999999.99);
+  for (const char* nome : {"DANFeNFCe_Vexoli.fr3", "DANFeNM_Vexoli.fr3"}) {
+    SCOPED_TRACE(nome);
+    danfe_->SetFastFile(VX_SOURCE_DIR + "/Report/" + nome);
+    danfe_->ImprimirDANFEPDF(&n);
+    double largura = 0;
+    const auto palavras = PalavrasComCaixaFr(danfe_->ArquivoPDF(), largura);
+    ASSERT_NEAR(largura, 80 / 25.4 * 72, 0.5);
+    ASSERT_FALSE(palavras.empty());
+    const double margem = largura - danfe_->MargemDireita / 25.4 * 72;
+    for (const auto& p : palavras) EXPECT_LE(p.xMax, margem) << p.texto;
+    const std::string texto = PalavrasFr(danfe_->ArquivoPDF());
+    for (const std::string inteiro : {"Vl. Total", "Valor pago R$", "123.456,78", "999.999,99"})
+      EXPECT_NE(texto.find(inteiro), std::string::npos) << inteiro << "\n" << texto;
+  }
+}
+
+// Every page of a DANFE that runs over pages says what the note is: homologation, cancelled.
+TEST_F(DanfeFRTest, EveryPageCarriesTheNotesMarks) {
+  invoice::TNFe& n = Nota();
+  for (int i = 0; i < 300; ++i)
+    test_escpos::NovoItem(n, std::to_string(1000 + i), "PRODUTO " + std::to_string(i), 1, "UN", 1, 1);
+  n.procNFe.cStat = 101;
+  danfe_->ProtocoloNFe = "135240000012345 - 15/05/2024 10:14:35";
+  struct Caso {
+    const char* modelo;
+    int mod;
+    std::vector<std::string> marcas;
+  };
+  const Caso casos[] = {
+      {"DANFeNFCe_A4.fr3", 65, {"EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL", "NFE CANCELADA"}},
+      {"DANFeNM_A4.fr3", 0, {"SEM VALOR FISCAL", "NFE CANCELADA"}},
+      {"DANFeNFCe_Vexoli.fr3", 65, {"EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL", "NFE CANCELADA"}},
+      {"DANFeNM_Vexoli.fr3", 0, {"SEM VALOR FISCAL", "NFE CANCELADA"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.modelo);
+    n.Ide.modelo = c.mod;
+    danfe_->SetFastFile(VX_SOURCE_DIR + "/Report/" + c.modelo);
+    danfe_->ImprimirDANFEPDF(&n);
+    const std::string pdf = danfe_->ArquivoPDF();
+    const auto paginas = test::RegexBusca(InfoPdfFr(pdf), "Pages: +([0-9]+)");
+    ASSERT_FALSE(paginas.empty());
+    ASSERT_GE(std::stoi(paginas[1]), 2);
+    for (int p = 1; p <= std::stoi(paginas[1]); ++p) {
+      const std::string texto = PalavrasFr(pdf, p);
+      for (const auto& m : c.marcas) EXPECT_NE(texto.find(m), std::string::npos) << "page " << p << ": " << m;
+    }
+    // The protocol stands after the items, on the last page.
+    const std::string ultima = PalavrasFr(pdf, std::stoi(paginas[1]));
+    EXPECT_NE(ultima.find("PROTOCOLO DE HOMOLOGAÇÃO DO CANCELAMENTO: 135240000012345"), std::string::npos) << ultima;
+  }
+}
+
+// Text of the note prints as text, also where it looks like the report's own markup; the
+// authority's message keeps the program's bold.
+TEST_F(DanfeFRTest, TheNotesTextIsNeverMarkup) {
+  invoice::TNFe& n = Nota();
+  n.Det.Items(0).Prod.xProd = "CABO <b>HDMI</b> <2M> & <br>";
+  n.Emit.xNome = "LOJA <i>A</i>";
+  n.InfAdic.infCpl = "OBS <u>X</u>";
+  n.Ide.tpEmis = invoice::TdfeTipoEmissao::teOffLine;
+  n.procNFe.nProt.clear();
+  danfe_->ImprimirDANFEPDF(&n);
+  const std::string texto = PalavrasFr(danfe_->ArquivoPDF());
+  for (const std::string literal : {"CABO <b>HDMI</b> <2M> & <br>", "LOJA <i>A</i>", "OBS <u>X</u>"})
+    EXPECT_NE(texto.find(literal), std::string::npos) << literal << "\n" << texto;
+  EXPECT_EQ(texto.find("<b>EMITIDA"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("EMITIDA EM CONTINGÊNCIA Pendente de Autorização"), std::string::npos) << texto;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "support/escala_tempo.h"
+
 namespace vx::test {
 
 CallbackListener::CallbackListener() : server_(std::make_unique<httplib::Server>()) {
@@ -36,7 +38,7 @@ std::string CallbackListener::Url(const std::string& path) const {
 
 std::vector<CallbackListener::Post> CallbackListener::WaitFor(size_t n, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
-  cv_.wait_for(lock, timeout, [&] { return posts_.size() >= n; });
+  cv_.wait_for(lock, Escalado(timeout), [&] { return posts_.size() >= n; });
   return posts_;
 }
 

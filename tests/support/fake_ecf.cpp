@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/text.h"
+#include "support/escala_tempo.h"
 
 namespace vx::test {
 
@@ -146,7 +147,7 @@ void ImpressoraFake::Roda() {
         continue;
       }
       Envia(codec_->Ack());
-      if (r.PausaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r.PausaMs));
+      if (r.PausaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(Escalado(r.PausaMs)));
       if (codec_->BlocoABloco()) {
         EnviaBlocoABloco(codec_->Blocos(cmd, r, cmd.Seq), entrada);
         continue;
@@ -255,7 +256,7 @@ void ImpressoraFake::AtendeSobPedido(std::string& entrada) {
     estranho_ = r.SequenciaEstranha ? codec_->Resposta(cmd, r, (cmd.Seq + 1) % 256) : "";
     corrompe_ = r.Corrompida;
     Envia(codec_->Ack());
-    if (r.PausaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(r.PausaMs));
+    if (r.PausaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(Escalado(r.PausaMs)));
   }
 }
 

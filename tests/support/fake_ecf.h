@@ -33,7 +33,7 @@ struct RespostaFake {
   std::string Retorno = "0000";
   uint16_t StatusImpressora = 0;
   uint16_t StatusFiscal = 0;
-  int PausaMs = 0;                  // between the acknowledgement and the answer
+  int PausaMs = 0;                  // between the acknowledgement and the answer (scaled)
   bool Silencio = false;            // neither acknowledgement nor answer
   int Ocupado = 0;                  // busy blocks before the answer
   bool SequenciaEstranha = false;   // a block of another sequence before the answer

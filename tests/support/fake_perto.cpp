@@ -14,6 +14,7 @@ char PertoXor(const std::string& bytes) {
 
 class CodecPertoFake : public CodecFake {
  public:
+  explicit CodecPertoFake(bool semEco) : semEco_(semEco) {}
   bool Extrai(std::string& entrada, ComandoFake& cmd, std::string& erro) override {
     erro.clear();
     const size_t stx = entrada.find('\x02');
@@ -44,8 +45,9 @@ class CodecPertoFake : public CodecFake {
   // What the one character holds is not said; this printer echoes the command's code there
   // (the reading chosen: an echo, whatever it is, is never part of the status).
   std::string Resposta(const ComandoFake& cmd, const RespostaFake& r, int) const override {
-    std::string q = "\x02" + (cmd.Codigo.empty() ? std::string(1, '?') : cmd.Codigo.substr(0, 1)) +
-                    (r.Retorno.size() == 3 ? r.Retorno : std::string("000"));
+    std::string q = "\x02";
+    if (!semEco_) q += cmd.Codigo.empty() ? std::string(1, '?') : cmd.Codigo.substr(0, 1);
+    q += r.Retorno.size() == 3 ? r.Retorno : std::string("000");
     for (const auto& c : r.Campos) q += c;
     q += "\x03";
     return q + PertoXor(q);
@@ -56,10 +58,13 @@ class CodecPertoFake : public CodecFake {
     q.back() = static_cast<char>(q.back() ^ 0x55);
     return q;
   }
+
+ private:
+  bool semEco_;
 };
 
 }  // namespace
 
-std::unique_ptr<CodecFake> CodecPerto() { return std::make_unique<CodecPertoFake>(); }
+std::unique_ptr<CodecFake> CodecPerto(bool semEco) { return std::make_unique<CodecPertoFake>(semEco); }
 
 }  // namespace vx::test

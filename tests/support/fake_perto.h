@@ -10,7 +10,8 @@ namespace vx::test {
 // STX command ETX and the exclusive-or of those bytes; a wrong check byte is refused (NAK).
 // Codigo is the command's first character, Campos its rest. The answer is ACK, then STX,
 // the command's code echoed, the status (Retorno when it has three digits, else "000"), the
-// fields, ETX and the exclusive-or of STX to ETX.
-std::unique_ptr<CodecFake> CodecPerto();
+// fields, ETX and the exclusive-or of STX to ETX. A printer `semEco` leaves the echoed code
+// out: its frame is STX, the status, the fields, ETX and the check byte.
+std::unique_ptr<CodecFake> CodecPerto(bool semEco = false);
 
 }  // namespace vx::test

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/text.h"
+#include "support/escala_tempo.h"
 
 namespace vx::test {
 
@@ -40,13 +41,13 @@ void PtyPeer::Write(const std::string& bytes) {
     if (n > 0) done += static_cast<size_t>(n);
     else {
       pollfd p{master_, POLLOUT, 0};
-      if (::poll(&p, 1, 1000) <= 0) throw std::runtime_error("pty write");
+      if (::poll(&p, 1, Escalado(1000)) <= 0) throw std::runtime_error("pty write");
     }
   }
 }
 
 bool PtyPeer::WaitTaken(int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Escalado(timeoutMs));
   for (;;) {
     int waiting = 0;
     // The terminal's input queue is one for every open of it, ours included.
@@ -58,7 +59,7 @@ bool PtyPeer::WaitTaken(int timeoutMs) {
 
 std::string PtyPeer::Read(size_t count, int timeoutMs) {
   std::string out;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Escalado(timeoutMs));
   while (out.size() < count) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
@@ -75,7 +76,7 @@ std::string PtyPeer::Read(size_t count, int timeoutMs) {
 
 std::string PtyPeer::ReadSome(int timeoutMs) {
   pollfd p{master_, POLLIN, 0};
-  if (::poll(&p, 1, timeoutMs) <= 0) return "";
+  if (::poll(&p, 1, Escalado(timeoutMs)) <= 0) return "";
   char buf[4096];
   const ssize_t n = ::read(master_, buf, sizeof buf);
   return n > 0 ? std::string(buf, static_cast<size_t>(n)) : "";
@@ -109,7 +110,7 @@ std::string ScriptedPtyDevice::Received() {
 }
 
 std::string ScriptedPtyDevice::WaitFor(size_t n, int timeoutMs) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Escalado(timeoutMs));
   while (Received().size() < n && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   return Received();
@@ -123,7 +124,7 @@ std::string ScriptedPtyDevice::WireHex() {
 void ScriptedPtyDevice::Serve() {
   std::string pending;
   while (!stop_) {
-    const std::string came = peer_.Read(256, 10);
+    const std::string came = peer_.ReadSome(10);
     if (came.empty()) continue;
     {
       std::lock_guard l(mutex_);

@@ -1,6 +1,7 @@
 #pragma once
 // A pseudo-terminal standing in for a serial device: the code under test opens `slave`, the
-// test plays the device on the master side.
+// test plays the device on the master side. Every wait given in milliseconds here is stretched
+// by the kit's time scale (support/escala_tempo.h).
 #include <atomic>
 #include <map>
 #include <mutex>

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "support/escala_tempo.h"
+
 namespace vx::test {
 
 TcpSink::TcpSink(int port) {
@@ -67,7 +69,9 @@ void TcpSink::Clear() {
 }
 
 std::string TcpSink::WaitQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds limit) const {
-  const auto fim = std::chrono::steady_clock::now() + limit;
+  // A busy machine may pause the sender longer than `quiet`: both stretch with the kit's scale.
+  quiet = Escalado(quiet);
+  const auto fim = std::chrono::steady_clock::now() + Escalado(limit);
   std::string ultimo = Bytes();
   auto desde = std::chrono::steady_clock::now();
   while (std::chrono::steady_clock::now() < fim) {

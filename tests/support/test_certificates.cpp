@@ -2,6 +2,8 @@
 
 #include "support/crypto_tools.h"
 
+#include <filesystem>
+
 namespace vx::test {
 
 namespace {
@@ -67,6 +69,34 @@ const ServidorTLSTeste& ServidorTLS() {
     return t;
   }();
   return s;
+}
+
+CertificadoTeste CertificadoComValidade(const std::string& pNome, const std::string& pInicio,
+                                        const std::string& pFim) {
+  const TempDir& dir = Pasta();
+  const std::string ca = dir / (pNome + "-ca");
+  std::filesystem::create_directories(ca);
+  WriteFile(ca + "/ca.cnf",
+            "[ca]\ndefault_ca = local\n[local]\ndatabase = " + ca + "/index.txt\nnew_certs_dir = " + ca +
+                "\nserial = " + ca + "/serial\ndefault_md = sha256\npolicy = livre\nunique_subject = no\n"
+                "copy_extensions = copy\n[livre]\ncommonName = supplied\n");
+  WriteFile(ca + "/index.txt", "");
+  WriteFile(ca + "/serial", "01\n");
+  CertificadoTeste c;
+  c.Senha = "s3nh@ forte";
+  const std::string chave = dir / (pNome + ".key"), pedido = dir / (pNome + ".csr");
+  c.CertPem = dir / (pNome + ".pem");
+  Openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", pedido, "-subj",
+           "/C=BR/O=ICP-Brasil/OU=Teste/CN=EMPRESA TESTE LTDA", "-addext",
+           "subjectAltName=otherName:2.16.76.1.3.3;OCTETSTRING:11222333000181"});
+  Openssl({"ca", "-config", ca + "/ca.cnf", "-batch", "-selfsign", "-keyfile", chave, "-in", pedido, "-out",
+           c.CertPem, "-startdate", pInicio, "-enddate", pFim});
+  c.Pfx = dir / (pNome + ".pfx");
+  c.PfxLegacy = dir / (pNome + "-legacy.pfx");
+  Openssl({"pkcs12", "-export", "-inkey", chave, "-in", c.CertPem, "-out", c.Pfx, "-passout", "pass:" + c.Senha});
+  Openssl({"pkcs12", "-export", "-legacy", "-inkey", chave, "-in", c.CertPem, "-out", c.PfxLegacy, "-passout",
+           "pass:" + c.Senha});
+  return c;
 }
 
 const CertificadoTeste& CertificadoCN() {

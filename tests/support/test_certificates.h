@@ -27,5 +27,10 @@ const ServidorTLSTeste& ServidorTLS();
 const CertificadoTeste& CertificadoSAN();
 // CN "OUTRA EMPRESA:11222333000181" and no alternative names.
 const CertificadoTeste& CertificadoCN();
+// A certificate of the same company as CertificadoSAN valid only from pInicio to pFim (UTC,
+// "YYYYMMDDHHMMSSZ"), as a past or future validity: openssl ca signs it with its own key.
+// Made at every call, under a name of its own.
+CertificadoTeste CertificadoComValidade(const std::string& pNome, const std::string& pInicio,
+                                        const std::string& pFim);
 
 }  // namespace vx::test

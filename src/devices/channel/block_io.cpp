@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/escala_tempo.h"
+
 namespace vx::devices {
 
 std::string DescreverErro(int err) {
@@ -145,7 +147,7 @@ void TBlockIO::Drain() {
 
 std::string TBlockIO::RecvBufferStr(int count, int timeOutMs) {
   ClearError();
-  const int64_t deadline = NowMs() + std::max(0, timeOutMs);
+  const int64_t deadline = NowMs() + platform::MsEscalados(std::max(0, timeOutMs));
   const size_t want = static_cast<size_t>(std::max(0, count));
   while (fBuffer.size() < want) {
     if (!Fill(deadline)) {
@@ -162,7 +164,7 @@ std::string TBlockIO::RecvBufferStr(int count, int timeOutMs) {
 std::string TBlockIO::RecvTerminated(int timeOutMs, const std::string& terminator) {
   ClearError();
   if (terminator.empty()) return RecvPacket(timeOutMs);
-  const int64_t deadline = NowMs() + std::max(0, timeOutMs);
+  const int64_t deadline = NowMs() + platform::MsEscalados(std::max(0, timeOutMs));
   for (;;) {
     const size_t at = fBuffer.find(terminator);
     if (at != std::string::npos) {
@@ -180,7 +182,7 @@ std::string TBlockIO::RecvTerminated(int timeOutMs, const std::string& terminato
 std::string TBlockIO::RecvPacket(int timeOutMs) {
   ClearError();
   if (fBuffer.empty()) {
-    if (!Fill(NowMs() + std::max(0, timeOutMs))) {
+    if (!Fill(NowMs() + platform::MsEscalados(std::max(0, timeOutMs)))) {
       if (fLastError == 0) SetTimeoutError();
       return {};
     }

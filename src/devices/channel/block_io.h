@@ -1,7 +1,8 @@
 #pragma once
 // Buffered, time-bounded byte I/O over a POSIX descriptor: the common ground of the
 // serial port object and the TCP client socket. Every wait is bounded; a peer that goes
-// away (hang-up, reset) is an error, never a wait.
+// away (hang-up, reset) is an error, never a wait. A read's time-out is stretched by the test
+// time scale (platform/escala_tempo.h), which is 1 outside tests.
 #include <sys/types.h>
 
 #include <cerrno>

@@ -25,6 +25,9 @@ class TPrinterSpooler {
   };
   // Opens a printer by name; nullptr when there is no such printer.
   virtual std::unique_ptr<TJob> OpenPrinter(const std::string& name) = 0;
+  // Why this thread's last Printers or OpenPrinter could not ask the spooler (a server that
+  // refused or did not answer); empty when it answered.
+  virtual std::string LastError() const { return {}; }
 };
 
 std::shared_ptr<TPrinterSpooler> GetPrinterSpooler();

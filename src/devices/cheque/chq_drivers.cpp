@@ -11,6 +11,7 @@
 #include "devices/channel/serial_port.h"
 #include "devices/cheque/chq_modelos_banco.h"
 #include "devices/cheque/zuzi_extenso.h"
+#include "platform/escala_tempo.h"
 #include "platform/exception.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -403,9 +404,12 @@ std::string TZUZiCHQPerto::PreparaCmd(const std::string& pCmd) {
 
 std::string TZUZiCHQPerto::EnviaComando(const std::string& pCmd, int32_t pTimeOut) {
   using Relogio = std::chrono::steady_clock;
-  const auto restante = [](Relogio::time_point pLimite) {
-    return static_cast<int32_t>(
-        std::max<int64_t>(1, std::chrono::duration_cast<std::chrono::milliseconds>(pLimite - Relogio::now()).count()));
+  // The limits below are stretched by the test time scale (1 outside tests); the channel
+  // stretches each read by it as well, so a read is given the time left as specified.
+  const double escala = platform::EscalaTempoTeste();
+  const auto restante = [escala](Relogio::time_point pLimite) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(pLimite - Relogio::now()).count();
+    return static_cast<int32_t>(std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(ms) / escala)));
   };
   struct Aguardando {
     bool& flag;
@@ -417,7 +421,8 @@ std::string TZUZiCHQPerto::EnviaComando(const std::string& pCmd, int32_t pTimeOu
   fpComandoEnviado = PreparaCmd(pCmd);
   // The printer asks again with anything but ACK; it gets the command again until the
   // time-out, never without end.
-  const auto limite = Relogio::now() + std::chrono::seconds(pTimeOut);
+  const auto prazo = std::chrono::milliseconds(platform::MsEscalados(int64_t{pTimeOut} * 1000));
+  const auto limite = Relogio::now() + prazo;
   for (;;) {
     fpDevice->Limpar();
     try {
@@ -438,7 +443,7 @@ std::string TZUZiCHQPerto::EnviaComando(const std::string& pCmd, int32_t pTimeOu
   }
   // The frame after the ACK: STX, one character, the status and fields, ETX, check byte.
   std::string lido;
-  const auto limiteResposta = Relogio::now() + std::chrono::seconds(pTimeOut);
+  const auto limiteResposta = Relogio::now() + prazo;
   while (lido.size() < 2 || lido[lido.size() - 2] != kEtxPerto) {
     try {
       if (Relogio::now() >= limiteResposta) throw platform::Exception("tempo esgotado");

@@ -136,19 +136,32 @@ int32_t TVexollCHQWS::CHQ_LeituraCMC7(TZUZiCHQModelo Modelo, const TCfgRemoto& C
                                       platform::AnsiString& Banco, platform::AnsiString& Agencia,
                                       platform::AnsiString& Conta, platform::AnsiString& Cheque,
                                       platform::AnsiString& Comp) {
-  return Executa("CHQ_LeituraCMC7", Modelo, CfgDeviceRemoto, ArquivoBemaFiINI, [&](TZUZiCHQ& chq, bool pronto) {
-    ExigeChequePosicionado(pronto);
-    chq.TravarCheque();
-    auto* perto = dynamic_cast<TZUZiCHQPerto*>(&chq.CHQ());
-    if (!perto) throw platform::Exception("Apenas impressora PertoCheck lê CMC7");
-    CMC7 = platform::AnsiToUtf8(chq.CMC7());
-    Banco = platform::AnsiToUtf8(perto->BancoLido());
-    Agencia = platform::AnsiToUtf8(perto->AgenciaLida());
-    Conta = platform::AnsiToUtf8(perto->ContaLida());
-    Cheque = platform::AnsiToUtf8(perto->ChequeLido());
-    Comp = platform::AnsiToUtf8(perto->CompLida());
-    chq.DestravarCheque();
-  });
+  // The fields reach the POS only from a read the whole call confirmed: a refused one (a
+  // printer whose answers the driver cannot place, a failed unlock) leaves no account behind.
+  platform::AnsiString lidos[6];
+  const int32_t r =
+      Executa("CHQ_LeituraCMC7", Modelo, CfgDeviceRemoto, ArquivoBemaFiINI, [&](TZUZiCHQ& chq, bool pronto) {
+        ExigeChequePosicionado(pronto);
+        chq.TravarCheque();
+        auto* perto = dynamic_cast<TZUZiCHQPerto*>(&chq.CHQ());
+        if (!perto) throw platform::Exception("Apenas impressora PertoCheck lê CMC7");
+        lidos[0] = platform::AnsiToUtf8(chq.CMC7());
+        lidos[1] = platform::AnsiToUtf8(perto->BancoLido());
+        lidos[2] = platform::AnsiToUtf8(perto->AgenciaLida());
+        lidos[3] = platform::AnsiToUtf8(perto->ContaLida());
+        lidos[4] = platform::AnsiToUtf8(perto->ChequeLido());
+        lidos[5] = platform::AnsiToUtf8(perto->CompLida());
+        chq.DestravarCheque();
+      });
+  if (r != 1)
+    for (auto& l : lidos) l.clear();
+  CMC7 = lidos[0];
+  Banco = lidos[1];
+  Agencia = lidos[2];
+  Conta = lidos[3];
+  Cheque = lidos[4];
+  Comp = lidos[5];
+  return r;
 }
 
 int32_t TVexollCHQWS::CHQ_ChequePronto(TZUZiCHQModelo Modelo, const TCfgRemoto& CfgDeviceRemoto,

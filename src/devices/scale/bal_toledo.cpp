@@ -139,12 +139,15 @@ double TZUZiBALToledo2090::InterpretarRepostaPeso(const std::string& pResposta) 
   if ((CarBAL(quadro, 1) != kSTXBAL && CarBAL(quadro, 2) != kSTXBAL) ||
       (quadro.size() != 16 && quadro.size() != 17))
     return -9;
+  // A field of blanks or of letters other than the status ones carries no weight: the
+  // reading failed, it is no 0 kg.
   const std::string campo = CopiaBAL(quadro, 5, 7);
-  if (campo.empty()) return -9;
-  const double peso = ConverteNumeroPeso(campo, quadro.size() == 16 ? 1000 : 100);
+  if (platform::Trim(campo).empty()) return -9;
+  const double peso = ConverteNumeroPeso(campo, quadro.size() == 16 ? 1000 : 100, -9, -9);
+  if (peso == -9) return -9;
   switch (MinusculaToledo(CarBAL(quadro, 3))) {
-    // A negative weight could read as one of the codes (-1 kg as "unstable"): it is the
-    // negative-weight code instead.
+    // A negative weight could read as one of the codes (-1 kg as "unstable", -9 kg as a
+    // failed reading): it is the negative-weight code instead, as the 2090N and BCS21 say it.
     case 'r':
       return -2;
     case 's':

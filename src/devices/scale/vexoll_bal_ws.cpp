@@ -239,8 +239,10 @@ int32_t TVexollBALWS::BAL_LePeso_Completo(TZUZiBALModelo Modelo,
     }
     const int32_t ativado = BAL_Ativar();
     if (ativado != 1) return ativado;
-    // The configured time-out is in seconds, as the channel takes it.
-    PesoLido = BAL_LePeso(timeOut * 1000);
+    // The configured value is the reading's milliseconds (the channel takes the same value as
+    // seconds): POS set-ups are made for that reading, and seconds would keep an unstable
+    // scale's sale waiting minutes.
+    PesoLido = BAL_LePeso(timeOut);
     BAL_Desativar();
     return 1;
   });

@@ -16,6 +16,7 @@
 #include "devices/channel/serial_port.h"
 #include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/files/txt_class.h"
+#include "platform/escala_tempo.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -426,19 +427,24 @@ void DUVIvUZEClass::DoLeResposta() {
   };
   try {
     const int32_t timeOut = GetTimeOut();
-    platform::TDateTime tempoLimite = platform::Now() + timeOut * kSegundo;
+    // The wait each byte renews. A test machine may stretch it (1 outside tests); the seconds
+    // shown still count the wait as set, each one lasting that much longer.
+    const double escala = platform::EscalaTempoTeste();
+    const platform::TDateTime prazo = timeOut * kSegundo * escala;
+    platform::TDateTime tempoLimite = platform::Now() + prazo;
     const platform::TDateTime tempoInicio = platform::Now() + fsTempoInicioMsg * kSegundo;
     bool fimLeitura = false;
     for (;;) {
       if (controla && platform::Now() >= tempoInicio) {
-        const int64_t restante = SegundosEntre(platform::Now(), tempoLimite);
+        const auto restante =
+            static_cast<int64_t>(static_cast<double>(SegundosEntre(platform::Now(), tempoLimite)) / escala);
         FormMsgPinta(timeOut - restante <= 1 ? fsMsgTrabalhando : FormataOuCru(fsMsgAguarde, {restante}));
       }
       if (platform::Now() > tempoLimite) {
         if (fsRetentar) {
           if (controla) fsFormMsg->Encolher();
           if (DoOnMsgRetentar(FormataModelo("A impressora %s não está repondendo."), "LerResposta"))
-            tempoLimite = platform::Now() + timeOut * kSegundo;
+            tempoLimite = platform::Now() + prazo;
         }
         if (platform::Now() > tempoLimite) {
           fpRespostaComando = "ZUZiErro: " + fpRespostaComando;
@@ -456,7 +462,7 @@ void DUVIvUZEClass::DoLeResposta() {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
       if (static_cast<int32_t>(fpRespostaComando.size()) != fsBytesRec) {
-        tempoLimite = platform::Now() + timeOut * kSegundo;
+        tempoLimite = platform::Now() + prazo;
         fsBytesRec = static_cast<int32_t>(fpRespostaComando.size());
       }
       fimLeitura = VerificaFimLeitura(fpRespostaComando, tempoLimite);

@@ -272,11 +272,12 @@ void TGeradorNfe::GerarIdentificacao(TContexto& c) {
     }
   }
 
-  // The layout accepts series 0; only a series that is not a number, or none, is refused.
+  // Series 0 is refused as a series that is not a number is: a terminal whose series was
+  // never configured would otherwise issue its notes on it.
   const std::string serie = platform::Trim(d.SerieFiscal());
   const bool serieNumerica = !serie.empty() && serie.find_first_not_of("0123456789") == std::string::npos;
   ide.serie = serieNumerica ? core::StrToIntDef(serie, 0) : 0;
-  if (!serieNumerica && d.Modelo() != enums::mdNotaManual) {
+  if (ide.serie == 0 && d.Modelo() != enums::mdNotaManual) {
     if (!serie.empty())
       throw platform::Exception("Série fiscal (" + d.SerieFiscal() +
                                 ") inválida, Verifique TD_SER.SEREXT, deve conter apenas números.");

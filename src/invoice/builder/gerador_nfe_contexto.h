@@ -76,6 +76,11 @@ const TEmitenteTeste& EmitenteTeste();
 const TLocalTeste& LocalTesteEmitente();
 const TLocalTeste& LocalTesteDestinatario();
 
+// Whether a line of the document becomes an item of the note: a line in its normal situation
+// that is not a kit's header, of a document that is not cancelled (the lines the document's
+// totals count).
+bool EntraNaNota(const domain::TDocEmitido& d, const domain::TDocEmitidoItem& it);
+
 // The integer value of a text, 0 when it is not a number.
 int32_t NumeroDe(const std::string& pTexto);
 // The first n characters.

@@ -1,5 +1,6 @@
-// The item step of the build: one model item per document item (kit headers left out), with
-// its product group, fuel data and taxes, and the item's ICMS shares added to the totals.
+// The item step of the build: one model item per document item that the totals count (kit
+// headers and cancelled lines left out), with its product group, fuel data and taxes, and
+// the item's ICMS shares added to the totals.
 #include <cmath>
 
 #include "core/functions.h"
@@ -78,6 +79,13 @@ void PreencheVeiculo(TveicProd& v, const TDocEmitidoItem& it, const domain::TPro
 
 }  // namespace
 
+// The note's totals come from the document's, which count only these lines: an item of any
+// other would make the sum of the items differ from them, which the authority refuses and a
+// DANFE printed off-line would show the customer.
+bool EntraNaNota(const domain::TDocEmitido& d, const TDocEmitidoItem& it) {
+  return d.Situacao() != enums::tfCancelada && it.Situacao() == enums::tfNormal && it.SitKit() != enums::skHeader;
+}
+
 void TGeradorNfe::GerarItens(TContexto& c) {
   TNFe& n = *c.Nota;
   const auto& d = c.Doc;
@@ -88,7 +96,7 @@ void TGeradorNfe::GerarItens(TContexto& c) {
   int nItem = 0;
   for (int i = 0; i < itens->Count(); ++i) {
     const TDocEmitidoItem& it = *itens->Items(i);
-    if (it.SitKit() == enums::skHeader) continue;
+    if (!EntraNaNota(d, it)) continue;
     auto& det = n.Det.New();
     auto& p = det.Prod;
     const auto produto = it.Produto() ? it.Produto() : std::make_shared<domain::TProdutoServico>();
@@ -307,6 +315,10 @@ void TGeradorNfe::GerarItens(TContexto& c) {
       imp.II.vIOF = it.ValorIOF();
     }
   }
+  // A note has at least one item; one made of nothing but cancelled lines would be refused
+  // by the authority after the customer had its DANFE.
+  if (nItem == 0 && d.Modelo() != enums::mdNotaManual)
+    throw platform::Exception("Venda sem item válido para a nota (itens cancelados não entram na nota).");
 }
 
 }  // namespace vx::invoice

@@ -22,6 +22,33 @@ namespace {
 constexpr TRespTecFixo kRespTecVexoll{"11222333000181", "Suporte Vexoll", "fiscal@vexoll.com.br", "1133334444"};
 constexpr TRespTecFixo kRespTecZevu{"11444777000161", "Suporte Zevu", "fiscal@zevu.com.br", "1144445555"};
 
+// While it lives, the document's item list holds only the lines that become items of the
+// note. Some of the document's sums (discounts, surcharges, PIS, COFINS, import tax, relieved
+// ICMS) take every line whatever its situation; the note's totals must be the sums of its
+// items, or the authority refuses it. With every line an item the list is left as it is.
+class SoItensDaNota {
+ public:
+  explicit SoItensDaNota(domain::TDocEmitido& d) : FDoc(d) {
+    const auto todos = d.Itens();
+    if (!todos) return;
+    auto daNota = std::make_shared<domain::TDocEmitido::ListaItens>(false);
+    for (const auto& it : *todos)
+      if (it && EntraNaNota(d, *it)) daNota->Add(it);
+    if (daNota->Count() == todos->Count()) return;
+    FTodos = todos;
+    d.SetItens(daNota);
+  }
+  ~SoItensDaNota() {
+    if (FTodos) FDoc.SetItens(FTodos);
+  }
+  SoItensDaNota(const SoItensDaNota&) = delete;
+  SoItensDaNota& operator=(const SoItensDaNota&) = delete;
+
+ private:
+  domain::TDocEmitido& FDoc;
+  std::shared_ptr<domain::TDocEmitido::ListaItens> FTodos;
+};
+
 }  // namespace
 
 const TRespTecFixo& RespTecFixo(enums::TEnumEmpresaResponsavel pEmpresa) {
@@ -30,6 +57,7 @@ const TRespTecFixo& RespTecFixo(enums::TEnumEmpresaResponsavel pEmpresa) {
 
 void TGeradorNfe::GerarTotais(TContexto& c) {
   TNFe& n = *c.Nota;
+  const SoItensDaNota itens(c.Doc);
   const auto& d = c.Doc;
   auto& t = n.Total.ICMSTot;
   t.vBC = Abs(d.BaseICMS());

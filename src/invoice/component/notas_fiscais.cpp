@@ -108,6 +108,38 @@ bool AssinaturaConfere(const std::string& xml, std::string& motivo) {
   }
 }
 
+// The text with each empty-element tag ("<a x=\"1\"/>") written as a start and an end tag,
+// the one form canonical XML knows.
+std::string SemTagsVazias(std::string_view x) {
+  std::string out;
+  out.reserve(x.size() + x.size() / 4);
+  size_t de = 0;
+  for (size_t fim = x.find("/>"); fim != std::string_view::npos; fim = x.find("/>", fim + 2)) {
+    const size_t abre = x.rfind('<', fim);
+    if (abre == std::string_view::npos || abre < de) continue;
+    const size_t nome = x.find_first_of(" \t\r\n/", abre + 1);
+    out.append(x.substr(de, fim - de)).append("></").append(x.substr(abre + 1, nome - abre - 1)).append(">");
+    de = fim + 2;
+  }
+  return out.append(x.substr(de));
+}
+
+// Whether two texts of a note carry the same note element's start tag and signed group
+// (infNFe) byte for byte, and the same signature but for the form of its empty elements:
+// what the signature covers is then the same canonical text in both, so it verifies in one
+// as it does in the other.
+bool MesmaAssinatura(std::string_view a, std::string_view b) {
+  const auto grupo = [](std::string_view x, std::string_view abre, std::string_view fecha) -> std::string_view {
+    const size_t ini = x.find(abre);
+    const size_t fim = ini == std::string_view::npos ? ini : x.find(fecha, ini);
+    return fim == std::string_view::npos ? std::string_view() : x.substr(ini, fim + fecha.size() - ini);
+  };
+  const std::string_view infA = grupo(a, "<infNFe", "</infNFe>"), infB = grupo(b, "<infNFe", "</infNFe>");
+  const std::string_view sigA = grupo(a, "<Signature", "</Signature>"), sigB = grupo(b, "<Signature", "</Signature>");
+  return !infA.empty() && !sigA.empty() && grupo(a, "<NFe", ">") == grupo(b, "<NFe", ">") && infA == infB &&
+         SemTagsVazias(sigA) == SemTagsVazias(sigB);
+}
+
 // Whether the component can sign: a certificate is given in one of its forms.
 bool TemCertificado(const TDFeSSL& ssl) {
   return !ssl.ArquivoPFX().empty() || !ssl.DadosPFX().empty() || !ssl.URLPFX().empty() || !ssl.NumeroSerie().empty();
@@ -145,7 +177,9 @@ TZUZiNFe& NotaFiscal::Componente() const { return FColecao.ZUZiNFe(); }
 
 TConfiguracoesNFe& NotaFiscal::Configuracoes() const { return Componente().Configuracoes(); }
 
-std::string NotaFiscal::GerarXML() {
+std::string NotaFiscal::GerarXML() { return Escrever(nullptr, {}); }
+
+std::string NotaFiscal::Escrever(const std::string* AAssinadoAgora, std::string_view AInfNFe) {
   const std::string idAnterior = FNFe->infNFe.ID();
   auto& cfg = Configuracoes();
   auto& opcoes = FNFeW->Gerador().Opcoes();
@@ -167,7 +201,10 @@ std::string NotaFiscal::GerarXML() {
   // components with different settings never meet.
   FNFeW->TimeZoneConf() = cfg.WebServices().TimeZoneConf;
 
-  FNFeW->GerarXml();
+  if (AInfNFe.empty())
+    FNFeW->GerarXml();
+  else
+    FNFeW->GerarXmlComInfNFe(AInfNFe);
   std::string alertaAssinatura;
   const auto& sig = FNFe->signature;
   if (!sig.DigestValue.empty() || !sig.SignatureValue.empty() || !sig.X509Certificate.empty()) {
@@ -175,8 +212,13 @@ std::string NotaFiscal::GerarXML() {
     // what the reader leaves out, or written otherwise, it no longer verifies, and a note
     // never claims a signature it does not have. It is taken out, and the note signed
     // again when the component has a certificate.
+    // Written again right after signing, the note whose signed group and signature come out
+    // byte for byte as the signer left them verifies as that text did: it is not checked
+    // again (a parse, a canonical form and a certificate read per note).
     std::string motivo;
-    if (!AssinaturaConfere(FormaUTF8(FNFeW->Gerador().ArquivoFormatoXML()), motivo)) {
+    const std::string& escrito = FNFeW->Gerador().ArquivoFormatoXML();
+    const bool comoAssinada = AAssinadoAgora && MesmaAssinatura(escrito, *AAssinadoAgora);
+    if (!comoAssinada && !AssinaturaConfere(FormaUTF8(escrito), motivo)) {
       FNFe->signature = decltype(FNFe->signature){};
       FNFeW->GerarXml();
       alertaAssinatura = "A assinatura da nota não confere com o XML gerado (" + motivo + ") e foi retirada" +
@@ -225,7 +267,12 @@ void NotaFiscal::Assinar() {
     FNFe->infNFeSupl.qrCode = comp.GetURLQRCode(*FNFe);
     if (FNFe->infNFe.Versao >= 4.0)
       FNFe->infNFeSupl.urlChave = comp.GetURLConsultaNFCe(FNFe->Ide.cUF, FNFe->Ide.tpAmb, FNFe->infNFe.Versao);
-    GerarXML();
+    // The signed group is taken as first written rather than written again.
+    const size_t fimInfNFe = xml.find("</infNFe>");
+    const size_t inicioInfNFe = xml.find("<infNFe");
+    Escrever(&assinado, fimInfNFe == std::string::npos || inicioInfNFe > fimInfNFe
+                            ? std::string_view()
+                            : std::string_view(xml).substr(inicioInfNFe, fimInfNFe + 9 - inicioInfNFe));
     // The signature covers infNFe as first written; a second writing that differs in one
     // byte would be refused by the authority as "Assinatura difere do calculado".
     if (GrupoInfNFe(FXMLOriginal) != GrupoInfNFe(xml))

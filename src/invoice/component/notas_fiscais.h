@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "invoice/model/nfe_modelo.h"
@@ -70,6 +71,9 @@ class NotaFiscal {
   bool GravarStream(std::string& AStream);
 
  private:
+  // The writing of GerarXML; AAssinadoAgora is the text the note was signed into just before,
+  // when it was, and AInfNFe then the signed group as written for that signature.
+  std::string Escrever(const std::string* AAssinadoAgora, std::string_view AInfNFe);
   TZUZiNFe& Componente() const;
   TConfiguracoesNFe& Configuracoes() const;
 

@@ -3,7 +3,8 @@
 // Base64) is read, its first electronic document built into a signed NFC-e/NF-e, and the XML
 // (or a "**ABORTE** " text) answered; a facade made for one call is used once and dropped.
 // The printing service keeps one facade for the process: its receipt printer, DANFE and SAT
-// extract printer are made on first use, and one print runs at a time.
+// extract printer are made on first use, and one receipt print runs at a time (a report print
+// runs beside them: it has a component and a DANFE of its own).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,8 +107,9 @@ class TWSNFe {
   std::shared_ptr<IDANFeBobina> DANFeBobinaSeExiste();
 
   std::unique_ptr<TZUZiNFe> ZUZiNFe;
-  // Taken around every print: the SOAP threads and the JSON API share the facade and its
-  // components, and a second print waits for the first.
+  // Taken around every print on the receipt printer and every setting: the SOAP threads and
+  // the JSON API share the facade and its components, and a second print waits for the first.
+  // A report print holds it only for its footer.
   std::recursive_mutex FLock;
   enums::TEnumModeloImpressora FModelo = enums::miNenhuma;
   std::shared_ptr<devices::TZUZiPosPrinter> FPosPrinter;

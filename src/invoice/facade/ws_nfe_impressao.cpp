@@ -44,6 +44,17 @@ std::string ImpTags(std::string pTexto) {
   return pTexto;
 }
 
+// A text of the POS printed as text: each "<" in the receipt printer's block that leaves its
+// content as it is, so that only the program's own tags are commands.
+std::string ImpTexto(const std::string& pTexto) {
+  std::string r;
+  for (char c : pTexto) {
+    if (c == '<') r += "<ignorar_tags><</ignorar_tags>";
+    else r += c;
+  }
+  return r;
+}
+
 // A library's error text is not the caller's: it gets the operation's message, the log the detail.
 std::string ImpMensagem(const std::exception& e) { return platform::soap::CallerMessage(e); }
 
@@ -172,7 +183,8 @@ std::string TWSNFe::imprimeDANFENM(const std::string& pXMLSefaz, const std::stri
 
 std::string TWSNFe::ImprimirDANFERelatorio(const std::string& pXMLSefaz, const std::string& pTextoRodape,
                                            const std::string& pImpressora, bool pNotaManual) {
-  Guarda g(FLock);
+  // The report prints on a component and a DANFE of its own: the facade's lock is taken only
+  // for the footer on the receipt printer, so that a slow spooler holds nothing else.
   const std::string op = pNotaManual ? "TWSNFe.imprimeDANFENM" : "TWSNFe.imprimeDANFE";
   core::RegistraLog(op + " - A4");
   std::string resposta;
@@ -261,7 +273,7 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons,
       const auto& cupom = cupons->Items(i);
       std::vector<std::string> linhas{"</ce>Cupom de Desconto", ""};
       if (!ImpEmBranco(cupom->Descricao())) {
-        linhas.push_back("Descrição: " + cupom->Descricao());
+        linhas.push_back("Descrição: " + ImpTexto(cupom->Descricao()));
         linhas.push_back("");
       }
       if (cupom->TipoDeCodigoImpresso() == enums::TEnumTipoCodigoImpressoCupomDeDesconto_QRCode) {
@@ -271,7 +283,7 @@ std::string TWSNFe::ImprimirCupomDeDesconto(const std::string& pJSONCupons,
         const std::string tag = c128c ? "code128c" : "code128";
         linhas.push_back("<" + tag + ">" + cupom->Numero() + "</" + tag + ">");
       }
-      linhas.push_back("</ce>" + cupom->Numero());
+      linhas.push_back("</ce>" + ImpTexto(cupom->Numero()));
       linhas.push_back("");
       linhas.push_back("\r\n");
       textos.push_back(std::move(linhas));

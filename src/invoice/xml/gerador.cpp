@@ -397,7 +397,7 @@ void TGerador::wAlerta(const std::string& ID, const std::string& TAG, const std:
   FListaDeAlertas.push_back(s);
 }
 
-void TGerador::wTexto(const std::string& Texto) { FArquivoFormatoXML += Texto; }
+void TGerador::wTexto(std::string_view Texto) { FArquivoFormatoXML += Texto; }
 
 bool TGerador::SalvarArquivo(const std::string& CaminhoArquivo, TdfeFormatoGravacao FormatoGravacao) {
   std::string bytes = FormatoGravacao == fgXML ? FArquivoFormatoXML : platform::Utf8ToAnsi(FArquivoFormatoTXT);

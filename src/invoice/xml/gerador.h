@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "invoice/xml/tipos_campo.h"
@@ -91,7 +92,7 @@ class TGerador {
   void wCampoCPF(const std::string& ID, const std::string& CPF, int32_t cPais, bool obrigatorio);
   void wAlerta(const std::string& ID, const std::string& TAG, const std::string& Descricao,
                const std::string& Alerta);
-  void wTexto(const std::string& Texto);
+  void wTexto(std::string_view Texto);
   // fgXML writes the XML as held (UTF-8, as its declaration says); fgTXT writes the TXT
   // text in Windows-1252, the page of the programs that read that layout. Both end with
   // CR LF. Raises on a file error.

@@ -648,8 +648,10 @@ TValorCampo TLeitor::Converter(TdfeTipoCampo Tipo, std::string_view tag, const s
     case tcDe10: {
       double d = 0;
       if (!FFloatIsIntString) {
-        if (conteudo.empty()) return 0.0;
-        if (LerDecimalTexto(conteudo, d)) return confere(d);
+        // A printed value is one the note holds: an element left empty, or a negative amount
+        // (no value of the note's layout is), is no value to print.
+        if (conteudo.empty()) return estrita ? recusa("Valor inválido") : TValorCampo(0.0);
+        if (LerDecimalTexto(conteudo, d)) return estrita && d < 0 ? recusa("Valor inválido") : confere(d);
         return estrita ? recusa("Valor inválido") : TValorCampo(0.0);
       }
       const size_t n = static_cast<size_t>(CasasDecimais(Tipo));

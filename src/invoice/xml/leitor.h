@@ -120,7 +120,8 @@ class TNomeCampo {
 };
 
 // While one lives, the readers of its thread refuse, naming the element, a number they
-// cannot read or one of kMaiorValorEstrito or more, instead of reading 0: a printed
+// cannot read, an empty or negative decimal, or one of kMaiorValorEstrito or more, instead
+// of reading 0: a printed
 // document shows what the note holds or nothing. The money fields of the printed documents
 // hold "999.999.999.999,99" at most.
 class TLeituraEstrita {

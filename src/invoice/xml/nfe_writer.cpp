@@ -39,8 +39,23 @@ void TNFeW::AlertaOcorrencias(const std::string& ID, const std::string& TAG, con
   FGerador.wAlerta(ID, TAG, Descricao, kMsgOcorrencias + std::to_string(max));
 }
 
+bool TNFeW::GerarXmlComInfNFe(std::string_view AInfNFe) {
+  const bool reaproveita = !AInfNFe.empty() && AInfNFe.starts_with("<infNFe") && AInfNFe.ends_with("</infNFe>") &&
+                           !FGerador.Opcoes().IdentarXML() && FGerador.LayoutArquivoTXT().empty();
+  if (!reaproveita) return GerarXml();
+  FInfNFePronto = AInfNFe;
+  try {
+    const bool ok = GerarXml();
+    FInfNFePronto = {};
+    return ok;
+  } catch (...) {
+    FInfNFePronto = {};
+    throw;
+  }
+}
+
 bool TNFeW::GerarXml() {
-  FGerador.ListaDeAlertas().clear();
+  if (FInfNFePronto.empty()) FGerador.ListaDeAlertas().clear();
   FVersaoDF = FNFe.infNFe.Versao > 0 ? FNFe.infNFe.Versao : 4.0;
   FVersao = FormatarDecimal(FVersaoDF, 2);
   const std::string atribVersao = "versao=\"" + FVersao + "\"";
@@ -65,9 +80,13 @@ bool TNFeW::GerarXml() {
   const bool autorizada = !FNFe.procNFe.nProt.empty();
   if (autorizada) FGerador.wGrupo("nfeProc " + atribVersao + " xmlns=\"" + kNamespaceNFe + "\"", "");
   FGerador.wGrupo(std::string("NFe xmlns=\"") + kNamespaceNFe + "\"");
-  FGerador.wGrupo("infNFe " + atribVersao + " Id=\"NFe" + FChaveNFe + "\"");
-  GerarInfNFe();
-  FGerador.wGrupo("/infNFe");
+  if (!FInfNFePronto.empty()) {
+    FGerador.wTexto(FInfNFePronto);
+  } else {
+    FGerador.wGrupo("infNFe " + atribVersao + " Id=\"NFe" + FChaveNFe + "\"");
+    GerarInfNFe();
+    FGerador.wGrupo("/infNFe");
+  }
   GerarInfNFeSupl();
   GerarSignature();
   FGerador.wGrupo("/NFe");

@@ -6,6 +6,7 @@
 // alert line and GerarXml answers false.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "invoice/component/dfe_util.h"
 #include "invoice/model/nfe_modelo.h"
@@ -33,6 +34,12 @@ class TNFeW {
   explicit TNFeW(TNFe& AOwner);
 
   bool GerarXml();
+  // GerarXml with the infNFe group (from "<infNFe" to "</infNFe>") taken as the writing before
+  // left it, its alerts kept: what follows it (the QR-code group, the signature) is written
+  // anew. For the note written again after signing: the signed group is not written twice
+  // and stays what the signature covers. Without indentation and the companion TXT only;
+  // otherwise the whole note is written.
+  bool GerarXmlComInfNFe(std::string_view AInfNFe);
   std::string ObterNomeArquivo() const;
 
   TGerador& Gerador() { return FGerador; }
@@ -161,6 +168,7 @@ class TNFeW {
   TNFe& FNFe;
   TGeradorOpcoes FOpcoes;
   TTimeZoneConf FTimeZoneConf;
+  std::string_view FInfNFePronto;
   bool FUsar_tcDe4 = true;
   TdfeTipoCampo FFormatoValor4ou2 = TdfeTipoCampo::tcDe4;
   TdfeTipoCampo FFormatoValor10ou4 = TdfeTipoCampo::tcDe10;

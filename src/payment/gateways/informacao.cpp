@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "core/functions.h"
 #include "platform/text.h"
@@ -78,16 +79,30 @@ int64_t TZUZiInformacao::AsInt64() const {
 
 void TZUZiInformacao::SetAsInt64(int64_t pValor) { Define(pValor == 0 ? "" : std::to_string(pValor), tiInt64); }
 
-double TZUZiInformacao::AsFloat() const {
+bool LeValorTEF(const std::string& pTexto, int32_t pCasas, double& pValor) {
   std::string texto;
-  for (char c : platform::Trim(FInfo))
+  for (char c : platform::Trim(pTexto))
     if (c != ',' && c != '.') texto += c;
-  std::string_view s = texto;
-  if (s.starts_with('+')) s.remove_prefix(1);
+  int64_t inteiro = 0;
+  if (!core::TryDecimalToInt64(texto, inteiro)) return false;
+  pValor = static_cast<double>(inteiro) / std::pow(10.0, pCasas);
+  return true;
+}
+
+int32_t QuantidadeParcelasTEF(const std::string& pTexto) {
+  const std::string texto = platform::Trim(pTexto);
+  if (texto.empty()) return 0;
+  int64_t quantidade = -1;
+  if (!core::TryDecimalToInt64(texto, quantidade) || quantidade < 0 || quantidade > kMaxParcelasTEF)
+    throw std::invalid_argument("'" + (texto.size() > 20 ? texto.substr(0, 20) + "..." : texto) +
+                                "' não é uma quantidade de parcelas válida (0 a " + std::to_string(kMaxParcelasTEF) +
+                                ")");
+  return static_cast<int32_t>(quantidade);
+}
+
+double TZUZiInformacao::AsFloat() const {
   double valor = 0;
-  const auto [fim, ec] = std::from_chars(s.data(), s.data() + s.size(), valor);
-  if (s.empty() || ec != std::errc() || fim != s.data() + s.size()) return 0;
-  return valor / std::pow(10.0, FFloatDecimalDigits);
+  return LeValorTEF(FInfo, FFloatDecimalDigits, valor) ? valor : 0;
 }
 
 void TZUZiInformacao::SetAsFloat(double pValor) {

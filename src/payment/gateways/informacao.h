@@ -26,6 +26,17 @@ enum TZUZiInformacaoTipo : int32_t {
 // blanks around it ignored); pPadrao when the text is anything else.
 int32_t DecimalTEF(const std::string& pTexto, int32_t pPadrao);
 int64_t Decimal64TEF(const std::string& pTexto, int64_t pPadrao);
+// A money field as AsFloat reads it: blanks around it ignored, every ',' and '.' dropped, then
+// the decimal reader above (an optional sign and digits) in units of 10^-pCasas: "1.000" and
+// "1000" are 10.00 with two. False for any other text (an exponent, "nan" and "inf" included).
+bool LeValorTEF(const std::string& pTexto, int32_t pCasas, double& pValor);
+// The most instalments a card payment can have: the libraries' instalment fields hold two
+// digits.
+inline constexpr int32_t kMaxParcelasTEF = 99;
+// An instalment count from a library, client or backup answer, read with the decimal reader
+// (blank: 0). A text that is not a count from 0 to kMaxParcelasTEF is a conversion error
+// (std::invalid_argument): the answer is invalid, and no loop or list is sized by it.
+int32_t QuantidadeParcelasTEF(const std::string& pTexto);
 
 class TZUZiInformacao {
  public:

@@ -55,6 +55,14 @@ class EZUZiTEFDECF : public EZUZiTEFDErro {
 };
 
 // The error of a settling whose confirmations did not all go through, one line a failure.
+// An undo the gateway cannot make: its client cancels only through its own administrative
+// function. The approval stands confirmed at the client; the caller is told so, never that it
+// was undone.
+class EZUZiTEFDCancelamentoNoCliente : public EZUZiTEFDErro {
+ public:
+  using EZUZiTEFDErro::EZUZiTEFDErro;
+};
+
 inline EZUZiTEFDErro ErroNaoConfirmadasTEF(const std::vector<std::string>& pFalhas) {
   std::string texto = "Transação TEF não confirmada:";
   for (const auto& falha : pFalhas) texto += "\r\n" + falha;

@@ -1,7 +1,11 @@
 #include "payment/gateways/tef_resp.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
+#include "payment/gateways/tef_erro.h"
+#include "platform/currency.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -20,6 +24,21 @@ std::string MascaraNumeroCartao(const std::string& pNumero) {
 }
 
 double ArredondaTEF(double pValor) { return std::nearbyint(pValor * 100) / 100; }
+
+void VerificaValorTEF(double pValor, const std::string& pNome) {
+  // Far below the end of the money's count, so no sum of a sale overflows either.
+  constexpr double kLimite = 1e12;
+  bool valido = std::isfinite(pValor) && std::fabs(pValor) < kLimite;
+  if (valido) {
+    const int64_t dezMilesimos = platform::Currency::FromDouble(pValor).Raw();
+    valido = dezMilesimos % 100 == 0;
+  }
+  if (valido) return;
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%.6g", pValor);
+  throw EZUZiTEFDErro(pNome + " inválido: " + texto +
+                      ". Informe um valor em reais com no máximo duas casas decimais.");
+}
 
 void TZUZiTEFResp::Clear() {
   static_cast<TZUZiTEFRespCampos&>(*this) = TZUZiTEFRespCampos{};

@@ -240,6 +240,11 @@ class TZUZiTEFRespostasPendentes : public TZUZiTEFRespostas {
 
 // Rounded to 2 decimals, halves to even, as the card payment totals are.
 double ArredondaTEF(double pValor);
+// An amount given for a transaction must be money in whole cents: finite, within what the
+// sale's money holds, and with no third decimal once read to the money's ten-thousandths
+// (10.10 given as 10.0999999... is 10.10). EZUZiTEFDErro "Valor inválido ..." otherwise, before
+// any gateway is reached. pNome names the value in the message.
+void VerificaValorTEF(double pValor, const std::string& pNome = "Valor");
 
 // Name=value pairs whose names are numbers.
 class TZUZiTEFParametros {

@@ -64,6 +64,7 @@ std::string TZUZiTEFDClassArqProprio::NSUHorario() { return core::FormatDateTime
 
 void TZUZiTEFDClassArqProprio::PreparaRequisicao() {
   if (fpAguardandoResposta) throw EZUZiTEFDErro("Requisição anterior não concluida");
+  fpReusaBackup = false;
   LiquidaRespostaTardia();
   ApagaEVerifica(FArqTemp);
   ApagaEVerifica(FArqReq);
@@ -169,8 +170,19 @@ bool TZUZiTEFDClassArqProprio::CNC(const std::string&, const std::string& pNSU, 
   return false;
 }
 
-void TZUZiTEFDClassArqProprio::NCN(const std::string&, const std::string&, const std::string&, const std::string&,
-                                   double, const std::string&) {}
+// The client confirms an approval as it answers and undoes nothing asked by a file: an undo
+// reported as done would leave a charged payment the POS believes cancelled.
+void TZUZiTEFDClassArqProprio::NCN(const std::string&, const std::string& pNSU, const std::string&,
+                                   const std::string&, double, const std::string&) {
+  RecusaDesfazimento(pNSU);
+}
+
+void TZUZiTEFDClassArqProprio::RecusaDesfazimento(const std::string& pNSU) const {
+  throw EZUZiTEFDCancelamentoNoCliente(
+      "Transação " + Name + (pNSU.empty() ? std::string() : " NSU " + pNSU) +
+      " não pode ser desfeita pela automação: o cancelamento é feito na função administrativa do cliente " + Name +
+      ". A transação continua aprovada.");
+}
 
 bool TZUZiTEFDClassArqProprio::ProcessarRespostaPagamento(const std::string& pIndiceFPG_ECF, double pValor) {
   return RegistraPagamentoPendente(pIndiceFPG_ECF, pValor, "Impressora não responde\r\nDeseja imprimir novamente ?",
@@ -266,19 +278,90 @@ void TZUZiTEFDClassArqProprio::RegistraPergunta(const std::string& pHeader, cons
 
 void TZUZiTEFDClassArqProprio::EsquecePergunta() { std::remove(ArquivoPergunta().c_str()); }
 
+std::string TZUZiTEFDClassArqProprio::BackupDaPergunta() const {
+  if (!ExisteArquivoTEF(ArquivoPergunta())) return "";
+  TZUZiTEFDResp pergunta;
+  try {
+    pergunta.Conteudo.LeArquivo(ArquivoPergunta());
+  } catch (const std::exception&) {
+    return "";
+  }
+  const std::string arquivo = platform::Trim(pergunta.LeInformacao(899, 105).AsString());
+  return ExisteArquivoTEF(arquivo) ? arquivo : "";
+}
+
+void TZUZiTEFDClassArqProprio::AnotaBackupPergunta(const std::string& pArquivo) {
+  if (!ExisteArquivoTEF(ArquivoPergunta())) return;
+  TZUZiTEFDResp pergunta;
+  pergunta.Conteudo.LeArquivo(ArquivoPergunta());
+  pergunta.Conteudo.GravaInformacao(899, 105, pArquivo);
+  GravaArquivoSeguroTEF(pergunta, ArquivoPergunta());
+}
+
 void TZUZiTEFDClassArqProprio::Inicializar() {
   if (fpInicializado) return;
   TZUZiTEFDClass::Inicializar();
+}
+
+void TZUZiTEFDClassArqProprio::LiquidaNaAtivacao() {
   // An answer that came while the service was down: settled now, or before the next
   // question when the client's files cannot be handled yet.
   try {
-    LiquidaRespostaTardia();
+    LiquidaRespostaTardia(false);
   } catch (const std::exception& e) {
     GravaLog(Name + " Resposta fora de hora não liquidada na inicialização: " + e.what());
   }
 }
 
-void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia() {
+void TZUZiTEFDClassArqProprio::VerificarTransacoesPendentesClass(bool pVerificarCupom) {
+  if (!TEFD().Ativando()) return TZUZiTEFDClass::VerificarTransacoesPendentesClass(pVerificarCupom);
+  // An answer that came while the service was down: settled now, or before the next
+  // question when the client's files cannot be handled yet.
+  try {
+    LiquidaRespostaTardia(false);
+  } catch (const std::exception& e) {
+    GravaLog(Name + " Resposta fora de hora não liquidada na inicialização: " + e.what());
+  }
+  TZUZiTEFDRespostasPendentes confirmadas;
+  std::string nsus, canceladasNoCliente;
+  for (const auto& arquivo : ArquivosBackup()) {
+    // The question still noted owns its backup: its settling above kept it for a reason.
+    if (arquivo == BackupDaPergunta()) continue;
+    try {
+      Resp().LeArquivo(arquivo);
+      Resp().TipoGP = Tipo();
+      if (Resp().Header != "CRT") {
+        ApagaEVerifica(arquivo);
+        continue;
+      }
+      auto copia = CopiaResp();
+      if (IntencaoTEF(*copia) == kIntencaoDesfazerTEF) {
+        GravaLog(Name + " Pendente que o PDV cancelou, aprovado no cliente: " + arquivo);
+        canceladasNoCliente += "\r\nNSU: " + copia->NSU;
+      } else {
+        // Its confirmation may not have reached the client before the stop: it is sent again.
+        CNF();
+        GravaLog(Name + " Pendente aprovado no cliente, informado ao PDV: " + arquivo);
+        confirmadas.Add(copia);
+        nsus += "\r\nNSU: " + copia->NSU;
+      }
+      ApagaEVerifica(arquivo);
+    } catch (const std::exception& e) {
+      GravaLog(Name + " Pendente não liquidado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
+    }
+  }
+  Resp().Clear();
+  if (confirmadas.Count() > 0) {
+    if (TEFD().OnDepoisConfirmarTransacoes) TEFD().OnDepoisConfirmarTransacoes(confirmadas);
+    TEFD().DoExibeMsg(opmOK, "Transação TEF efetuada.\r\nFavor Re-Imprimir Ultimo Cupom " + nsus);
+  }
+  if (!canceladasNoCliente.empty())
+    TEFD().DoExibeMsg(opmOK, "Transação TEF aprovada no cliente " + Name +
+                                 ": o cancelamento é feito na função administrativa do cliente." +
+                                 canceladasNoCliente);
+}
+
+void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia(bool pAntesDePergunta) {
   const std::string arquivo = ArquivoPergunta();
   if (!ExisteArquivoTEF(arquivo)) return;
   TZUZiTEFArquivo pergunta;
@@ -288,11 +371,30 @@ void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia() {
   Resp().Clear();
   const TRespostaTardia resposta = LeRespostaTardia(pergunta);
   switch (resposta) {
-    case TRespostaTardia::Nenhuma:
-      // The client never answered it: the new question takes its place.
-      GravaLog(Name + " Pergunta sem resposta abandonada: " + header + " Valor: " + valor);
-      EsquecePergunta();
-      return;
+    case TRespostaTardia::Nenhuma: {
+      if (!BackupDaPergunta().empty()) {
+        // Its answer was read and kept before the stop: the backup settles it.
+        GravaLog(Name + " Pergunta respondida, resposta no backup " + BackupDaPergunta() + ": " + header);
+        EsquecePergunta();
+        return;
+      }
+      if (!pAntesDePergunta) {
+        GravaLog(Name + " Pergunta ainda sem resposta, mantida: " + header + " Valor: " + valor);
+        return;
+      }
+      const std::string documento = platform::Trim(pergunta.LeInformacao(899, 102).AsString());
+      const std::string transacao =
+          header + " de R$ " + valor + (documento.empty() || documento == "0" ? "" : " (documento " + documento + ")");
+      if (TEFD().DoExibeMsg(opmYesNo, "O cliente " + Name + " ainda não respondeu à transação anterior: " + transacao +
+                                          ".\r\nDesistir dela?") == mrYes) {
+        GravaLog(Name + " Pergunta sem resposta abandonada pelo operador: " + header + " Valor: " + valor);
+        EsquecePergunta();
+        return;
+      }
+      GravaLog(Name + " Pergunta sem resposta mantida; nova pergunta não enviada: " + header + " Valor: " + valor);
+      throw EZUZiTEFDErro("Aguardando a resposta do cliente " + Name + " à transação anterior: " + transacao +
+                          ". Finalize-a ou cancele-a no cliente " + Name + " antes de uma nova transação.");
+    }
     case TRespostaTardia::Recusada:
       GravaLog(Name + " Resposta fora de hora recusada pelo cliente: " + header + " Valor: " + valor);
       EsquecePergunta();
@@ -305,7 +407,12 @@ void TZUZiTEFDClassArqProprio::LiquidaRespostaTardia() {
   }
   GravaLog(Name + " Resposta aprovada fora de hora: " + header + " NSU: " + Resp().NSU + " Valor: " + valor +
            "; confirmada e guardada para reimpressão");
-  // Kept like any payment until it is reported: a failure on the way leaves its backup.
+  // Kept like any payment until it is reported: a failure on the way leaves its backup (the
+  // one made when its answer was read, when there is one).
+  if (const std::string anterior = BackupDaPergunta(); !anterior.empty() && Resp().ArqBackup().empty()) {
+    Resp().SetArqBackup(anterior);
+    fpReusaBackup = true;
+  }
   CopiarResposta();
   auto copia = CopiaResp();
   EsquecePergunta();

@@ -84,8 +84,23 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   // down), is never just deleted: an approved payment is confirmed to the client as the
   // gateway confirms every payment, logged, handed to OnDepoisConfirmarTransacoes and the
   // operator asked to reprint it; a refusal is logged.
-  void LiquidaRespostaTardia();
+  // The client's answers carry no transaction number, so a question it has not answered yet
+  // blocks the next one (pAntesDePergunta): an answer coming later would be taken for the new
+  // question's. The POS is told which transaction is awaited; the operator ends the wait at
+  // the client (finishing or cancelling it there, whose answer is then settled as that
+  // transaction) or by answering Yes to the question shown. At activation it is kept quietly.
+  void LiquidaRespostaTardia(bool pAntesDePergunta = true);
   void Inicializar() override;
+  // At activation: the late answer first (its backup is its own), then every backup, which
+  // these clients confirmed when its answer was read: reported and dropped; one the POS had
+  // asked to undo is reported as a cancellation to be made in the client's administrative
+  // function. Otherwise as the base does.
+  void VerificarTransacoesPendentesClass(bool pVerificarCupom) override;
+  // The late answer only: the backups, confirmed at the client already, wait for the sale's end.
+  void LiquidaNaAtivacao() override;
+  // The client has no undo: the approval stands confirmed there
+  // (EZUZiTEFDCancelamentoNoCliente).
+  [[noreturn]] void RecusaDesfazimento(const std::string& pNSU) const;
 
  protected:
   // What a late answer was.
@@ -99,6 +114,10 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
                         const std::string& pOperacao);
   void EsquecePergunta();
   std::string ArquivoPergunta() const;
+  // The backup an approval of the noted question was kept in (empty when none), and its
+  // noting.
+  std::string BackupDaPergunta() const;
+  void AnotaBackupPergunta(const std::string& pArquivo);
 
   // The busy check and the removal of the four files before a question.
   void PreparaRequisicao();

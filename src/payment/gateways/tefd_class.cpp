@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
@@ -31,8 +32,10 @@
 namespace vx::payment::gateways {
 
 bool ExisteArquivoTEF(const std::string& pNome) {
+  // A folder is no file: a gateway whose answer name is a folder prefix (CliDTEF) has no
+  // leftover answer in it.
   std::error_code erro;
-  return !pNome.empty() && std::filesystem::exists(pNome, erro);
+  return !pNome.empty() && std::filesystem::exists(pNome, erro) && !std::filesystem::is_directory(pNome, erro);
 }
 
 namespace {
@@ -59,9 +62,27 @@ void GravaArquivoSeguroTEF(const TZUZiTEFDResp& pResp, const std::string& pNomeA
   }
 }
 
+std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp) {
+  // A line that is not there reads as a blank.
+  return platform::Trim(
+      const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaDocumentoVendaTEF).AsString());
+}
+
+char IntencaoTEF(const TZUZiTEFResp& pResp) {
+  const std::string valor =
+      platform::Trim(const_cast<TZUZiTEFResp&>(pResp).Conteudo.LeInformacao(899, kLinhaIntencaoTEF).AsString());
+  return valor.empty() ? '\0' : valor.front();
+}
+
+void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao) {
+  pResp.Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, pIntencao));
+  if (ExisteArquivoTEF(pResp.ArqBackup())) GravaArquivoSeguroTEF(pResp, pResp.ArqBackup());
+}
+
 void ApagaEVerifica(const std::string& pNomeArquivo) {
   if (pNomeArquivo.empty()) return;
-  std::remove(pNomeArquivo.c_str());
+  // Files only: an empty folder is never taken for an answer file and removed.
+  ::unlink(pNomeArquivo.c_str());
   if (ExisteArquivoTEF(pNomeArquivo)) throw EZUZiTEFArquivo("Erro ao apagar o arquivo:\r\n" + pNomeArquivo);
 }
 
@@ -216,14 +237,19 @@ void TZUZiTEFDClass::FinalizarResposta(bool pApagarArquivo) {
 
 std::string TZUZiTEFDClass::CopiarResposta() {
   const std::string pasta = FTEFD.PathBackup();
-  std::string arquivo;
-  for (int n = 1; n <= 999; ++n) {
+  TZUZiTEFDResp& resp = FTEFD.Resp();
+  // An answer its gateway backed up already (as soon as it was read) is rewritten in its own
+  // file; any other goes to a new one.
+  const bool reusa = std::exchange(fpReusaBackup, false);
+  std::string arquivo = reusa && ExisteArquivoTEF(resp.ArqBackup()) ? resp.ArqBackup() : "";
+  for (int n = 1; arquivo.empty() && n <= 999; ++n) {
     char nome[16];
     std::snprintf(nome, sizeof nome, "%03d", n);
-    arquivo = pasta + "/ZUZi_" + Name + "_" + nome + ".tef";
-    if (!ExisteArquivoTEF(arquivo)) break;
+    const std::string candidato = pasta + "/ZUZi_" + Name + "_" + nome + ".tef";
+    if (!ExisteArquivoTEF(candidato) || n == 999) arquivo = candidato;
   }
-  TZUZiTEFDResp& resp = FTEFD.Resp();
+  if (DocumentoVendaTEF(resp).empty() && !FTEFD.DocumentoVenda.empty())
+    resp.Conteudo.GravaInformacao(899, kLinhaDocumentoVendaTEF, FTEFD.DocumentoVenda);
   GravaLog(Name + " CopiarResposta: " + resp.Header + " - " + std::to_string(resp.ID) + " Arq: " + arquivo);
   GravaArquivoSeguroTEF(resp, arquivo);
   resp.SetArqBackup(arquivo);
@@ -393,15 +419,7 @@ void TZUZiTEFDClass::ImprimirRelatorio() {
         FTEFD.DoExibeMsg(opmRemoverMsgCliente, "");
       };
       try {
-        if (char estado = FTEFD.EstadoECF(); estado != 'L') {
-          if (estado == 'C')
-            FTEFD.ComandarECF(opeFechaVinculado);
-          else if (estado == 'G' || estado == 'R')
-            FTEFD.ComandarECF(opeFechaGerencial);
-          else if (std::string_view("NPV").find(estado) != std::string_view::npos)
-            FTEFD.ComandarECF(opeCancelaCupom);
-          if (FTEFD.EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
-        }
+        LiberaECFParaRelatorio();
         const platform::TDateTime inicio = platform::Now();
         if (!resposta->TextoEspecialOperador.empty()) {
           FTEFD.DoExibeMsg(opmExibirMsgOperador, resposta->TextoEspecialOperador);
@@ -540,13 +558,35 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
   const std::vector<std::string> arquivos = ArquivosBackup();
   std::string nsus;
   bool confirmou = false;
-  std::vector<std::string> falhas;
+  std::vector<std::string> falhas, desfazer;
   for (const auto& arquivo : arquivos) {
     for (int tentativa = 1; ExisteArquivoTEF(arquivo); ++tentativa) {
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
+        // The POS's last word stands: an approval it cancelled is undone, never confirmed.
+        if (IntencaoTEF(*FResp) == kIntencaoDesfazerTEF) {
+          desfazer.push_back(arquivo);
+          break;
+        }
+        // Another sale's approval is never confirmed by this one: it waits for its own sale,
+        // and the activation undoes it.
+        if (const std::string documento = DocumentoVendaTEF(*FResp);
+            IntencaoTEF(*FResp) != kIntencaoConfirmarTEF && !documento.empty() &&
+            !FTEFD.DocumentoVenda.empty() && documento != FTEFD.DocumentoVenda) {
+          if (FTEFD.Ativando()) {
+            desfazer.push_back(arquivo);
+          } else {
+            GravaLog(Name + " Pendente da venda " + documento + " mantido para a sua venda: " + arquivo);
+          }
+          break;
+        }
+        if (fpSoComPalavraDoPDV && IntencaoTEF(*FResp) != kIntencaoConfirmarTEF) break;
         if (!ConfirmaPendente(arquivo)) break;
+        if (IntencaoTEF(*FResp) != kIntencaoConfirmarTEF) {
+          FResp->Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, kIntencaoConfirmarTEF));
+          GravaArquivoSeguroTEF(*FResp, arquivo);
+        }
         auto copia = CopiaResp();
         CNF();
         confirmou = true;
@@ -568,6 +608,10 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
     throw;
   }
   pendentes.Clear();
+  if (!desfazer.empty()) {
+    DesfazArquivosBackup(desfazer);
+    if (!fpFalhaCancelamento.empty()) falhas.push_back(fpFalhaCancelamento);
+  }
   // The operator is told of a success only when every transaction was confirmed; one that
   // was not stays in its backup and fails the call.
   if (!falhas.empty()) throw ErroNaoConfirmadasTEF(falhas);
@@ -575,6 +619,47 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
     FTEFD.DoExibeMsg(opmOK,
                      "Transação T.E.F. realizada com sucesso.\r\nPara reimpressão, favor solicitar o último cupom.\r\n" +
                          nsus + "\r\nNo caso da Cielo, utilize apenas os 6 últimos dígitos");
+}
+
+void TZUZiTEFDClass::LiquidaNaAtivacao() {
+  bool algum = false;
+  for (const auto& arquivo : ArquivosBackup()) {
+    auto resp = CriarResposta(fpTipo);
+    try {
+      resp->LeArquivo(arquivo);
+    } catch (...) {
+      continue;
+    }
+    const std::string documento = DocumentoVendaTEF(*resp);
+    algum = algum || IntencaoTEF(*resp) != '\0' ||
+            (!documento.empty() && !FTEFD.DocumentoVenda.empty() && documento != FTEFD.DocumentoVenda);
+  }
+  if (!algum) return;
+  const bool antes = std::exchange(fpSoComPalavraDoPDV, true);
+  try {
+    ConfirmarESolicitarImpressaoTransacoesPendentes();
+  } catch (const std::exception& e) {
+    GravaLog(Name + " Pendentes não liquidados na ativação, mantidos: " + e.what());
+  }
+  fpSoComPalavraDoPDV = antes;
+}
+
+void TZUZiTEFDClass::RefazDesfazimentosRecusados() {
+  std::vector<std::string> desfazer;
+  for (const auto& arquivo : ArquivosBackup()) {
+    auto resp = CriarResposta(fpTipo);
+    try {
+      resp->LeArquivo(arquivo);
+    } catch (...) {
+      continue;
+    }
+    if (IntencaoTEF(*resp) == kIntencaoDesfazerTEF) desfazer.push_back(arquivo);
+  }
+  if (desfazer.empty()) return;
+  GravaLog(Name + " Desfazimentos recusados enviados de novo: " + std::to_string(desfazer.size()));
+  DesfazArquivosBackup(desfazer);
+  if (!fpFalhaCancelamento.empty())
+    GravaLog(Name + " Desfazimento ainda recusado, mantido: " + fpFalhaCancelamento);
 }
 
 void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
@@ -611,7 +696,11 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
     }
     if (!emImpressao) arquivos.push_back(FArqResp);
   }
+  DesfazArquivosBackup(arquivos);
+}
 
+void TZUZiTEFDClass::DesfazArquivosBackup(const std::vector<std::string>& arquivos) {
+  const TLiquidandoTEF liquidando(fpLiquidandoPendentes);
   TZUZiTEFDRespostasPendentes canceladas;
   std::string falha;
   fpFalhaCancelamento.clear();
@@ -634,6 +723,11 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
         if (jaTratada) {
           ApagaEVerifica(arquivo);
           break;
+        }
+        // The POS's word is on disk before the undo is sent: refused, it is tried again as undo.
+        if (arquivo != FArqResp && IntencaoTEF(*FResp) != kIntencaoDesfazerTEF) {
+          FResp->Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, kIntencaoDesfazerTEF));
+          GravaArquivoSeguroTEF(*FResp, arquivo);
         }
         auto copia = CopiaResp();
         if (FTEFD.OnAntesCancelarTransacao) {
@@ -659,6 +753,17 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
         }
         ApagaEVerifica(arquivo);
         if (feito) canceladas.Add(copia);
+      } catch (const EZUZiTEFDCancelamentoNoCliente& e) {
+        // Nothing here can undo it: it stands confirmed at the client, whose administrative
+        // function cancels it. The backup has nothing left to settle; nobody is told "undone".
+        GravaLog(Name + " Pendente não desfeito, cancelamento pelo cliente: " + arquivo + "\r\n" + e.what());
+        falha = e.what();
+        try {
+          ApagaEVerifica(arquivo);
+        } catch (...) {
+        }
+        if (FTEFD.Ativando()) FTEFD.DoExibeMsg(opmOK, e.what());
+        break;
       } catch (const std::exception& e) {
         if (tentativa < kTentativasBackupTEF) continue;
         GravaLog(Name + " Pendente não cancelado, mantido para a próxima verificação: " + arquivo + "\r\n" + e.what());
@@ -683,6 +788,10 @@ void TZUZiTEFDClass::ConfirmarTransacoesAnteriores() {
     auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(i));
     if (!resp || resp->CNFEnviado() || resp->TipoGP != FTEFD.GPAtual() || !TransacaoEPagamento(resp->Header))
       continue;
+    if (const std::string documento = DocumentoVendaTEF(*resp);
+        !documento.empty() && !FTEFD.DocumentoVenda.empty() && documento != FTEFD.DocumentoVenda)
+      continue;
+    GravaIntencaoTEF(*resp, kIntencaoConfirmarTEF);
     CNF(resp->Rede, resp->NSU, resp->Finalizacao, resp->DocumentoVinculado, resp->DadosAdicionais);
     resp->SetCNFEnviado(true);
     if (!resp->ArqBackup().empty()) GravaArquivoSeguroTEF(*resp, resp->ArqBackup());
@@ -892,12 +1001,20 @@ void TZUZiTEFDNaoDisponivel::LerRespostaRequisicao() { Recusa(); }
 
 void TZUZiTEFDClass::LiberaECFParaRelatorio() {
   const char estado = FTEFD.EstadoECF();
-  if (estado == 'C')
+  if (estado == 'L') return;
+  if (estado == 'C') {
     FTEFD.ComandarECF(opeFechaVinculado);
-  else if (estado == 'G' || estado == 'R')
+  } else if (estado == 'G' || estado == 'R') {
     FTEFD.ComandarECF(opeFechaGerencial);
-  else if (estado == 'P' || estado == 'V')
+  } else if (std::string_view("NPV").find(estado) != std::string_view::npos) {
+    // A sale holding approved cards is never cancelled to print a report: that would undo
+    // the cards its customer paid with. The report prints beside the sale.
+    if (VendaComAprovacoes()) {
+      GravaLog(Name + " Relatório impresso com a venda em andamento: as aprovações da venda são mantidas");
+      return;
+    }
     FTEFD.ComandarECF(opeCancelaCupom);
+  }
   if (FTEFD.EstadoECF() != 'L') throw EZUZiTEFDECF("ECF não está LIVRE");
 }
 
@@ -909,22 +1026,20 @@ void TZUZiTEFDClass::ProcessaRespostaBiblioteca(bool pExibeTextoOperador) {
       FTEFD.DoExibeMsg(opmOK, FResp->TextoEspecialOperador);
     return;
   }
-  auto& pendentes = FTEFD.RespostasPendentes();
+  // The report is settled on its own: the sale's approvals in progress are neither reported
+  // with it nor dropped from the sale's list.
   const auto copia = CopiaResp();
-  pendentes.Add(copia);
-  try {
-    ImprimirRelatorio();
-    // A sale cancelled to free the printer empties the list; the report's answer, confirmed
-    // by now, is still reported.
-    bool presente = false;
-    for (int i = 0; i < pendentes.Count() && !presente; ++i) presente = pendentes.Objects(i) == copia;
-    if (!presente) pendentes.Add(copia);
-    if (FTEFD.OnDepoisConfirmarTransacoes) FTEFD.OnDepoisConfirmarTransacoes(pendentes);
-  } catch (...) {
-    pendentes.Clear();
-    throw;
-  }
-  pendentes.Clear();
+  ImprimirRelatorio();
+  TZUZiTEFDRespostasPendentes relatorio;
+  relatorio.Add(copia);
+  if (FTEFD.OnDepoisConfirmarTransacoes) FTEFD.OnDepoisConfirmarTransacoes(relatorio);
+}
+
+bool TZUZiTEFDClass::VendaComAprovacoes() {
+  auto& pendentes = FTEFD.RespostasPendentes();
+  for (int i = 0; i < pendentes.Count(); ++i)
+    if (TransacaoEPagamento(pendentes.Objects(i)->Header)) return true;
+  return false;
 }
 
 bool TZUZiTEFDClass::RegistraPagamentoPendente(const std::string& pIndiceFPG_ECF, double pValor,

@@ -21,6 +21,48 @@ class TZUZiTEFD;
 
 namespace vx::payment::gateways {
 
+// How every approval is settled, whatever its gateway; the gateways supply the wire calls
+// (confirm, undo, cancel), never rules of their own. An approval's backup keeps, beside its
+// answer, the document of the sale it belongs to (899-150) and the POS's latest intent for
+// it (899-151: "C" confirm, "D" undo, none while the POS has not said).
+struct TRegraLiquidacaoTEF {
+  const char* Evento;
+  const char* GravadoAntes;  // what is on disk before anything is sent
+  const char* Enviado;       // what goes to the gateway, and what the POS hears
+};
+inline constexpr TRegraLiquidacaoTEF kRegraLiquidacaoTEF[] = {
+    {"aprovação lida", "backup com o documento da venda, sem intenção",
+     "nada ainda; impressão, CNF e avisos ao PDV só depois do backup"},
+    {"PDV finaliza a venda", "intenção C nos backups da própria venda",
+     "CNF só das aprovações da venda; as de outra venda ficam para a sua venda ou a ativação; backup apagado após o "
+     "aceite; recusa: -1 com o texto do gateway, backup mantido"},
+    {"PDV cancela a venda", "intenção D em cada backup",
+     "desfazimento (NCN; CNC se já confirmada); recusa: -1 com o texto do gateway, backup mantido com D, nunca "
+     "Cancelado; gateway que não desfaz: -1, o cancelamento é feito pela função administrativa do cliente"},
+    {"PDV cancela uma transação", "backup do cancelamento aprovado",
+     "CNF do cancelamento antes do OK ao PDV; depois disso nenhuma chamada ou reinício o desfaz; as aprovações da "
+     "venda em curso ficam intactas"},
+    {"confirmação ou desfazimento recusado", "a intenção fica no backup",
+     "refeito na próxima chamada e na ativação, como a intenção manda (a última palavra do PDV vale)"},
+    {"reinício com backup", "nada novo",
+     "intenção C: CNF; D: desfazimento; sem intenção: a venda registrada decide, as de outra venda são desfeitas"},
+    {"resposta após o limite de espera", "a pergunta anotada fica",
+     "nenhuma pergunta nova enquanto a abandonada pode ser respondida (gateways sem número de transação); a resposta "
+     "tardia é liquidada como a transação que responde"},
+};
+
+// The backup lines of the rule.
+inline constexpr int32_t kLinhaDocumentoVendaTEF = 150;
+inline constexpr int32_t kLinhaIntencaoTEF = 151;
+inline constexpr char kIntencaoConfirmarTEF = 'C';
+inline constexpr char kIntencaoDesfazerTEF = 'D';
+// The sale's document an answer was backed up under; empty for backups older than the rule.
+std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp);
+// The POS's latest intent kept with the answer: 'C', 'D' or '\0'.
+char IntencaoTEF(const TZUZiTEFResp& pResp);
+// Records the intent in the answer and, when it has one, rewrites its backup first.
+void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao);
+
 class TZUZiTEFDClass {
  public:
   // pClasse: the class name that error texts show.
@@ -96,7 +138,17 @@ class TZUZiTEFDClass {
   // The message of the last answer CancelarTransacoesPendentesClass could not undo (its backup
   // kept); empty when every one was settled.
   const std::string& FalhaCancelamento() const { return fpFalhaCancelamento; }
+  // Undoes the named backups (a confirmed one by a cancellation), each after its intent is
+  // recorded as undo; a refused one keeps its backup and its message in FalhaCancelamento.
+  void DesfazArquivosBackup(const std::vector<std::string>& pArquivos);
   virtual void ConfirmarTransacoesAnteriores();
+  // At activation, when the sale's end settles what a stopped run left: what the POS has said
+  // is done now (an undo, a confirmation), and another sale's approvals are undone; the
+  // recorded sale's approvals without a word stay for its end. Failures are logged and kept.
+  virtual void LiquidaNaAtivacao();
+  // Sends again the undos the POS asked for and the gateway refused (backups whose intent is
+  // undo), before the next operation; what is still refused stays, logged.
+  void RefazDesfazimentosRecusados();
 
   // The flows.
   virtual void ATV();
@@ -157,6 +209,8 @@ class TZUZiTEFDClass {
   // Before a report is tried again: a linked receipt or a report left open is closed and a
   // sale cancelled; EZUZiTEFDECF "ECF não está LIVRE" when the printer is still not free.
   void LiberaECFParaRelatorio();
+  // Whether the sale's list holds approved payments.
+  bool VendaComAprovacoes();
 
   // An approved intpos answer whose amount (003-000) is not whole cents is undone (NCN) and
   // the payment fails (EZUZiTEFDErro) rather than recording a wrong amount.
@@ -184,6 +238,10 @@ class TZUZiTEFDClass {
   }
   // True while the backups left pending are being confirmed or cancelled.
   bool fpLiquidandoPendentes = false;
+  // While set, settling leaves alone the backups the POS has said nothing of.
+  bool fpSoComPalavraDoPDV = false;
+  // The next CopiarResposta rewrites the answer's own backup (ArqBackup) instead of a new one.
+  bool fpReusaBackup = false;
   bool fpInicializado = false;
   bool fpAguardandoResposta = false;
   bool fpSalvarArquivoBackup = true;
@@ -227,7 +285,7 @@ class TZUZiTEFDNaoDisponivel : public TZUZiTEFDClass {
 // owner only, forces them to disk and renames the file into place, so a crash leaves the
 // old file or the new one, never half of it.
 void GravaArquivoSeguroTEF(const TZUZiTEFDResp& pResp, const std::string& pNomeArquivo);
-// Whether the named file exists (false for an empty name).
+// Whether the named file exists (false for an empty name and for a folder).
 bool ExisteArquivoTEF(const std::string& pNome);
 // Deletes the file when the name is not empty; EZUZiTEFArquivo "Erro ao apagar o
 // arquivo:\r\n" + name when it still exists afterwards.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/functions.h"
+#include "payment/gateways/tef_log.h"
 #include "platform/text.h"
 
 namespace vx::payment::gateways {
@@ -10,7 +11,8 @@ namespace vx::payment::gateways {
 void MontaParcelasIguaisTEF(TZUZiTEFResp& pResp, bool pPrimeiraNaDataHost) {
   pResp.Parcelas.Clear();
   const int32_t quantidade = pResp.QtdParcelas;
-  if (quantidade <= 0) return;
+  // A count no payment can have sizes nothing: the gateway's check refuses that answer.
+  if (quantidade <= 0 || quantidade > kMaxParcelasTEF) return;
   const double parcela = core::RoundABNT(pResp.ValorTotal / quantidade, 2);
   double acumulado = 0;
   for (int32_t i = 1; i <= quantidade; ++i) {
@@ -97,6 +99,50 @@ void TZUZiTEFDResp::ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) {
     FOrdemPagamento = pLinha.Informacao().AsInteger();
   else
     TZUZiTEFResp::ProcessarTipoInterno(pLinha);
+}
+
+TZUZiTEFDResp::TComprovanteTEF TZUZiTEFDResp::LinhaComprovante(const TZUZiTEFLinha& pLinha) const {
+  const int32_t campo = pLinha.Identificacao();
+  switch (TipoGP) {
+    case gpCliSiTef:
+    case gpCliDTEF:
+    case gpBanese:
+    case gpTicketCar:
+      return campo == 121 || campo == 122 ? TComprovanteTEF::Escapado : TComprovanteTEF::Nenhum;
+    case gpPayGoWeb:  // full, store, holder's and reduced receipts
+      return campo >= 82 && campo <= 85 ? TComprovanteTEF::Escapado : TComprovanteTEF::Nenhum;
+    case gpAuttarWeb:
+      return (campo >= 7302 && campo <= 7305) || campo == 7384 ? TComprovanteTEF::Escapado
+                                                                : TComprovanteTEF::Nenhum;
+    case gpVeSPague:
+      return platform::StartsWithText(pLinha.Chave(), "transacao_comprovante") ? TComprovanteTEF::Escapado
+                                                                               : TComprovanteTEF::Nenhum;
+    default: {
+      // The intpos receipt (029) and the copies of the clients that send them apart (711,
+      // 713, 715 but its holder's name and card digits at 017 and 018).
+      const int32_t sequencia = pLinha.Sequencia();
+      const bool comprovante = campo == 29 || campo == 711 || campo == 713 ||
+                               (campo == 715 && sequencia != 17 && sequencia != 18);
+      return comprovante ? TComprovanteTEF::Texto : TComprovanteTEF::Nenhum;
+    }
+  }
+}
+
+TZUZiTEFArquivo TZUZiTEFDResp::ConteudoArquivo() const {
+  TZUZiTEFArquivo conteudo = Conteudo;
+  for (const std::string& texto : Conteudo.Linhas()) {
+    TZUZiTEFLinha linha;
+    linha.SetLinha(texto);
+    const TComprovanteTEF tipo = LinhaComprovante(linha);
+    if (tipo == TComprovanteTEF::Nenhum) continue;
+    TZUZiInformacao mascarada;
+    if (tipo == TComprovanteTEF::Escapado)
+      mascarada.SetAsBinary(FiltraCartaoLogTEF(linha.Informacao().AsBinary()));
+    else
+      mascarada.SetAsString(FiltraCartaoLogTEF(linha.Informacao().AsString()));
+    if (mascarada.AsString() != linha.Informacao().AsString()) conteudo.GravaInformacao(linha.Chave(), mascarada);
+  }
+  return conteudo;
 }
 
 void TZUZiTEFDResp::Clear() {

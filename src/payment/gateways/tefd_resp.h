@@ -43,9 +43,14 @@ class TZUZiTEFDResp : public TZUZiTEFResp {
 
   void Assign(const TZUZiTEFResp& pOrigem) override;
   void ProcessarTipoInterno(const TZUZiTEFLinha& pLinha) override;
-  // The lines as a backup file keeps them: an answer whose free texts may carry card data
-  // masks it there.
-  virtual TZUZiTEFArquivo ConteudoArquivo() const { return Conteudo; }
+  // The lines as a backup file keeps them: the card numbers and track data of the receipt
+  // lines are masked there by the service's one masker (the answer itself, and what the POS
+  // is handed, keep them as they came).
+  virtual TZUZiTEFArquivo ConteudoArquivo() const;
+  // How a line of this gateway's answers holds receipt text: not at all, as it stands (the
+  // intpos lines) or byte-escaped (the libraries' results).
+  enum class TComprovanteTEF { Nenhum, Texto, Escapado };
+  TComprovanteTEF LinhaComprovante(const TZUZiTEFLinha& pLinha) const;
   void Clear() override;
 
  private:

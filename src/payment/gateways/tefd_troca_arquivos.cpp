@@ -102,6 +102,13 @@ void TZUZiTEFDClassTXT::Inicializar() {
   ApagaEVerifica(ArqTemp());
   ApagaEVerifica(ArqReq());
   ApagaEVerifica(ArqSTS());
+  // An answer claimed by a run that stopped before judging it is the client's answer still.
+  if (const std::string reservado = ArqResp() + ".reservado"; ExisteArquivoTEF(reservado)) {
+    if (ExisteArquivoTEF(ArqResp()))
+      SeparaRespostaAlheia(reservado, Name + " Inicializar");
+    else
+      std::rename(reservado.c_str(), ArqResp().c_str());
+  }
   // An answer left by an interrupted run: refused or failed ones go, any other is settled
   // by the pending check.
   if (ExisteArquivoTEF(ArqResp())) {
@@ -127,12 +134,38 @@ std::string TZUZiTEFDClassTXT::ArquivoRespostaTardia() const {
   return TEFD().PathBackup() + "/ZUZi_" + Name + ".tardia";
 }
 
+namespace {
+
+// One transaction's answers, whatever request number they came under.
+bool MesmaTransacaoTXT(const TZUZiTEFResp& a, const TZUZiTEFResp& b) {
+  return !platform::Trim(a.NSU).empty() && a.Header == b.Header && a.Rede == b.Rede && a.NSU == b.NSU &&
+         a.Finalizacao == b.Finalizacao && ArredondaTEF(a.ValorTotal) == ArredondaTEF(b.ValorTotal);
+}
+
+}  // namespace
+
+void TZUZiTEFDClassTXT::DescartaTardiaDaMesmaTransacao() {
+  const std::string guardada = ArquivoRespostaTardia();
+  if (!ExisteArquivoTEF(guardada)) return;
+  auto tardia = CriarResposta(Tipo());
+  try {
+    tardia->LeArquivo(guardada);
+  } catch (...) {
+    return;
+  }
+  if (!MesmaTransacaoTXT(*tardia, Resp())) return;
+  GravaLog(Name + " Resposta de outro número de requisição é esta transação (NSU " + tardia->NSU +
+           "): não será desfeita");
+  ApagaEVerifica(guardada);
+}
+
 bool TZUZiTEFDClassTXT::RespostaConhecida(const TZUZiTEFDResp& pResp) const {
   if (EmImpressao(pResp)) return true;
   auto& pendentes = TEFD().RespostasPendentes();
   for (int i = 0; i < pendentes.Count(); ++i) {
     const auto* p = dynamic_cast<const TZUZiTEFDResp*>(pendentes.Objects(i).get());
     if (p && p->TipoGP == Tipo() && p->Header == pResp.Header && p->ID == pResp.ID) return true;
+    if (p && p->TipoGP == Tipo() && MesmaTransacaoTXT(*p, pResp)) return true;
   }
   for (const auto& arquivo : ArquivosBackup()) {
     auto backup = CriarResposta(Tipo());
@@ -142,6 +175,7 @@ bool TZUZiTEFDClassTXT::RespostaConhecida(const TZUZiTEFDResp& pResp) const {
       continue;
     }
     if (backup->Header == pResp.Header && backup->ID == pResp.ID && backup->NSU == pResp.NSU) return true;
+    if (MesmaTransacaoTXT(*backup, pResp)) return true;
   }
   return false;
 }
@@ -359,6 +393,7 @@ void TZUZiTEFDClassTXT::LerRespostaRequisicao() {
           throw EZUZiTEFArquivo("Erro ao Renomear:\r\n" + reservado + "para:" + "\r\n" + ArqResp());
         if (LogDebug) GravaLog(LinhasTXT(Resp().Conteudo));
         FRespostaLida = true;
+        if (Resp().TransacaoAprovada()) DescartaTardiaDaMesmaTransacao();
         break;
       }
       Resp().Clear();

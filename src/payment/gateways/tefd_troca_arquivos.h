@@ -45,6 +45,10 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   // An answer that this run knows: a pending answer of the sale, a backup or the report
   // being printed; the settling of those is theirs.
   bool RespostaConhecida(const TZUZiTEFDResp& pResp) const;
+  // Drops the answer set aside to be undone when it is the transaction just read under
+  // another request number (the same header, network, NSU, finalisation and amount): undoing
+  // it would undo the payment itself.
+  void DescartaTardiaDaMesmaTransacao();
   bool FLiquidandoTardia = false;
   // LerRespostaRequisicao accepted an answer file that FinalizarResposta has not handled yet.
   bool FRespostaLida = false;

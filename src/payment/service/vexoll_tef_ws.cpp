@@ -62,6 +62,14 @@ gateways::auttarweb::TZUZiTEFDAuttarWeb& AuttarWebTEF(TZUZiTEFD& pTEF) {
   return dynamic_cast<gateways::auttarweb::TZUZiTEFDAuttarWeb&>(*pTEF.Gateway(gateways::gpAuttarWeb));
 }
 
+// The POS's amounts are money before anything starts: a value that is not (NaN, infinite, a
+// third decimal) is refused, the sale's record untouched and no gateway reached.
+void VerificaValoresPagamento(double pValor, double pValorPago, double pTotalVenda) {
+  gateways::VerificaValorTEF(pValor, "pValor");
+  gateways::VerificaValorTEF(pValorPago, "pValorPago");
+  gateways::VerificaValorTEF(pTotalVenda, "pTotalVenda");
+}
+
 }  // namespace
 
 // Holds the service's one running operation for the scope; `Obtida` is false when another
@@ -253,6 +261,15 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
       oZUZiTEF.reset();
     }
     oZUZiTEF = std::make_unique<TZUZiTEFD>();
+    {
+      // The recorded sale is the one whose approvals the activation may leave for its end.
+      TVendaTEF gravada(FVenda.ArqVenda());
+      try {
+        gravada.Ler();
+        oZUZiTEF->DocumentoVenda = gravada.Documento;
+      } catch (const std::exception&) {
+      }
+    }
     Configurar();
     core::RegistraLog("- TEF_Ativar");
     LigaEventos();
@@ -422,6 +439,9 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
       }
     }
     DocumentoCliSiTef(documento);
+    // Only this sale's approvals are confirmed: one left by another sale waits for its own.
+    if (oZUZiTEF->DocumentoVenda.empty()) oZUZiTEF->DocumentoVenda = documento;
+    oZUZiTEF->SeparaRespostasOutraVenda();
     SetStatusVenda(stsFinalizada);
     if (oZUZiTEF->RespostasPendentes().Count() > 0) {
       oZUZiTEF->ImprimirTransacoesPendentes();
@@ -450,6 +470,8 @@ void TVexollTEFWS::CopiaUltimaResposta(bool pValores) {
   auto& pendentes = oZUZiTEF->RespostasPendentes();
   if (pendentes.Count() == 0) return;
   const auto& resp = *pendentes.Objects(pendentes.Count() - 1);
+  // A cancellation's record is its own answer's, never the sale's card left in the list.
+  if (!pValores && resp.Header != "CNC") return;
   std::lock_guard lock(FEstado);
   FVenda.NSU = resp.NSU;
   FVenda.Rede = resp.Rede;
@@ -489,6 +511,7 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
                                       const std::string& pDocumento, const std::string& pRestricoes) {
   TOperacao operacao(*this);
   operacao.Exige();
+  VerificaValoresPagamento(pValor, pValorPago, pTotalVenda);
   cUltimaImagemComprovante.clear();
   core::RegistraLog("- TEF_FazerPagamento");
   if (!oZUZiTEF) {
@@ -499,11 +522,20 @@ void TVexollTEFWS::FazerPagamento(const std::string& pIndice, int32_t pFuncao, i
   }
   IniciarOperacao(pDocumento);
   DocumentoCliSiTef(pDocumento);
+  oZUZiTEF->DocumentoVenda = pDocumento;
   {
     std::lock_guard lock(FEstado);
     FVenda.ValorInicial = platform::Currency::FromDouble(pTotalVenda);
     FVenda.QtdParcelas = pQtdParcelas;
     FVenda.ValorPago = platform::Currency::FromDouble(pValorPago);
+  }
+  // An undo the POS asked for and the gateway refused is sent again before a new payment.
+  if (pIndice == "02" || pIndice == "03" || pIndice == "04" || pIndice == "05") {
+    try {
+      oZUZiTEF->GPAtualClass().RefazDesfazimentosRecusados();
+    } catch (const std::exception& e) {
+      AdicionarLinhaLog("- TEF_FazerPagamento - Desfazimento pendente não refeito: " + std::string(e.what()));
+    }
   }
   bool transacao = true;
   bool ok = true;
@@ -566,6 +598,7 @@ void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, 
                                          double pValor) {
   TOperacao operacao(*this);
   operacao.Exige();
+  gateways::VerificaValorTEF(pValor, "pValor");
   core::RegistraLog("- TEF_FazerCancelamento");
   IniciarOperacao(pDocumento);
   DocumentoCliSiTef(pDocumento);

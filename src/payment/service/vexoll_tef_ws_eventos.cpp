@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/settings/format_settings.h"
+#include "platform/escala_tempo.h"
 #include "platform/text.h"
 #include "payment/gateways/auttarweb/tefd_auttarweb.h"
 #include "payment/gateways/clisitef/tefd_clisitef.h"
@@ -71,15 +72,19 @@ void TVexollTEFWS::MensagemTEF(const std::string* pOperador, const std::string* 
 void TVexollTEFWS::DestaqueVia(const std::string& pMensagem) {
   const std::string anterior = TEF_GetUltimaMsgOperador();
   const auto inicio = std::chrono::steady_clock::now();
-  constexpr auto kDestaque = std::chrono::milliseconds(3000);
+  // A test machine may stretch the count's second (it still counts 3 to 0): each notification
+  // is a callback, and a busy machine could post fewer than one a second.
+  const int64_t segundo = platform::MsEscalados(1000);
+  const auto destaque = std::chrono::milliseconds(3 * segundo);
   for (;;) {
-    const auto passado = std::chrono::steady_clock::now() - inicio;
-    if (passado >= kDestaque) break;
+    const auto passado =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
+    if (passado >= destaque) break;
     // Rounded, so that the count shows every second from 3 down to 0.
-    const auto restam = std::chrono::round<std::chrono::seconds>(kDestaque - passado);
-    const std::string texto = pMensagem + " " + std::to_string(restam.count());
+    const int64_t restam = ((destaque - passado).count() + segundo / 2) / segundo;
+    const std::string texto = pMensagem + " " + std::to_string(restam);
     MensagemTEF(&texto, nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(platform::MsEscalados(200)));
   }
   MensagemTEF(&anterior, nullptr);
 }

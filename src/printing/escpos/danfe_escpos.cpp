@@ -94,7 +94,10 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
   int32_t W2 = 0;
   bool L = false;
 
-  void Add(const std::string& ALinha) { Buffer.Add(ALinha); }
+  // Every line reaches the printer here, its literal "<" (the note's and the POS's) as text.
+  void Add(const std::string& ALinha) { Buffer.Add(LiteraisParaTags(ALinha)); }
+  // A text of the note or the POS: printed as it is, never as tags.
+  static std::string T(const std::string& ATexto) { return TextoLiteral(ATexto); }
   invoice::TNFe& N() const { return *FpNFe; }
   std::string Quebra() { return D.CaractereQuebraDeLinha(); }
   std::string ComQuebras(const std::string& s) { return invoice::SubstituirTexto(s, Quebra(), kCRLF); }
@@ -108,14 +111,22 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
   }
 
   void GerarCabecalho() {
-    const auto& e = N().Emit;
-    const auto& end = e.EnderEmit;
-    const bool fantasia = !EmBrancoBobina(e.xFant) && D.ImprimeNomeFantasia;
-    const std::string ie = validation::FormatarIE(e.IE, end.UF);
+    const auto& emit = N().Emit;
+    const auto& endEmit = emit.EnderEmit;
+    const bool fantasia = !EmBrancoBobina(emit.xFant) && D.ImprimeNomeFantasia;
+    const std::string ie = T(validation::FormatarIE(emit.IE, endEmit.UF));
+    struct {
+      std::string xFant, xNome, CNPJCPF;
+    } const e{T(emit.xFant), T(emit.xNome), emit.CNPJCPF};
+    struct {
+      std::string xLgr, nro, xCpl, xBairro, xMun, UF, fone;
+      int32_t CEP;
+    } const end{T(endEmit.xLgr), T(endEmit.nro), T(endEmit.xCpl), T(endEmit.xBairro),
+                T(endEmit.xMun), T(endEmit.UF), endEmit.fone, endEmit.CEP};
     if (L && D.ImprimeLogoLateral) {
       std::string t = C;
       if (fantasia) t += QuebraLinhas("<n>" + e.xFant + " </n>", W2);
-      t += QuebraLinhas("<n>" + e.xNome + "</n>" + " CNPJ:" + validation::FormatarCNPJ(e.CNPJCPF) + " IE:" + ie, W2);
+      t += QuebraLinhas("<n>" + e.xNome + "</n>" + " CNPJ:" + T(validation::FormatarCNPJ(e.CNPJCPF)) + " IE:" + ie, W2);
       t += kCRLF;
       using platform::Trim;
       std::string endereco = Trim(end.xLgr);
@@ -124,7 +135,7 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
       if (!EmBrancoBobina(end.xCpl)) endereco += Trim(end.xCpl) + " ";
       if (!EmBrancoBobina(end.xBairro)) endereco += Trim(end.xBairro) + " ";
       endereco += Trim(end.xMun) + "-" + Trim(end.UF) + " ";
-      if (!EmBrancoBobina(end.fone)) endereco += "<n>" + validation::FormatarFone(end.fone) + "</n>";
+      if (!EmBrancoBobina(end.fone)) endereco += "<n>" + T(validation::FormatarFone(end.fone)) + "</n>";
       t += QuebraLinhas(Trim(endereco), W2);
       const int32_t h = std::max(250, P.CalcularAlturaTexto(ContarLinhas(t)));
       Add("</zera><mp>" + P.ConfigurarRegiaoModoPagina(0, 0, h, 270, devices::dirEsquerdaParaDireita));
@@ -135,14 +146,14 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
     using platform::Trim;
     Add("</zera></ce>" + TextoLogo());
     if (fantasia) Add("</ce>" + C + "<n>" + e.xFant + "</n>");
-    Add("</ce>" + C + QuebraLinhas("CNPJ: " + validation::FormatarCNPJ(e.CNPJCPF) + " <n>" + e.xNome + "</n>", W));
+    Add("</ce>" + C + QuebraLinhas("CNPJ: " + T(validation::FormatarCNPJ(e.CNPJCPF)) + " <n>" + e.xNome + "</n>", W));
     Add(C + QuebraLinhas(Trim(end.xLgr) + ", " + Trim(end.nro) + " " + Trim(end.xCpl) + " " + Trim(end.xBairro) +
-                             " " + Trim(end.xMun) + "-" + Trim(end.UF) + " " + validation::FormatarCEP(end.CEP),
+                             " " + Trim(end.xMun) + "-" + Trim(end.UF) + " " + T(validation::FormatarCEP(end.CEP)),
                          W));
     if (end.fone.empty())
       Add("</ce></fn>" + C + "I.E.: " + ie);
     else
-      Add("</ce></fn>" + C + QuebraLinhas("Fone:<n>" + validation::FormatarFone(end.fone) + "</n> I.E.:" + ie, W));
+      Add("</ce></fn>" + C + QuebraLinhas("Fone:<n>" + T(validation::FormatarFone(end.fone)) + "</n> I.E.:" + ie, W));
   }
 
   void GerarIdentificacaodoDANFE() {
@@ -158,10 +169,10 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
       const auto& item = det.Items(i);
       const auto& prod = item.Prod;
       const std::string nItem = IntToStrZero(prod.nItem, 3);
-      const std::string codigo = D.ManterCodigo(prod.cEAN, prod.cProd);
-      std::string descricao = D.ManterXProd(N(), i);
+      const std::string codigo = T(D.ManterCodigo(prod.cEAN, prod.cProd));
+      std::string descricao = T(D.ManterXProd(N(), i));
       const std::string qtde = D.FormatarQuantidade(prod.qCom.ToDouble(), false);
-      const std::string unidade = platform::Trim(prod.uCom);
+      const std::string unidade = T(platform::Trim(prod.uCom));
       const std::string vUnit = D.FormatarValorUnitario(prod.vUnCom);
       const std::string total = MoedaBobina(prod.vProd);
       if (D.ImprimeEmUmaLinha()) {
@@ -204,7 +215,7 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
           Add("</ae>" + C + PadSpace("Acréscimo " + PadLeft(MoedaBobina(acrescimo, "+,0.00"), 15) + liquido, W));
       }
       if (D.ExibeInforAdicProduto == TinfAdcProd::infSeparadamente && !EmBrancoBobina(item.infAdProd))
-        Add(C + platform::Trim(item.infAdProd));
+        Add(C + T(platform::Trim(item.infAdProd)));
     }
   }
 
@@ -236,7 +247,7 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
     Add(C + PadSpace("FORMA DE PAGAMENTO | VALOR PAGO R$", W));
     const auto& pag = N().pag;
     for (int32_t i = 0; i < pag.Count(); ++i)
-      Add(C + PadSpace(D.ManterDescricaoPagamentos(pag.Items(i)) + "|" + MoedaBobina(pag.Items(i).vPag), W));
+      Add(C + PadSpace(T(D.ManterDescricaoPagamentos(pag.Items(i))) + "|" + MoedaBobina(pag.Items(i).vPag), W));
     const platform::Currency troco = pag.vTroco.ToDouble() > 0 ? pag.vTroco : D.vTroco;
     if (troco.ToDouble() > 0) Add(C + PadSpace("Troco R$|" + MoedaBobina(troco), W));
   }
@@ -248,7 +259,7 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
         url = nfe->GetURLConsultaNFCe(N().Ide.cUF, N().Ide.tpAmb, N().infNFe.Versao);
     }
     Add("</ce>" + C + "<n>Consulte pela Chave de Acesso em</n>");
-    Add("</ce>" + C + QuebraLinhas(url, W));
+    Add("</ce>" + C + QuebraLinhas(T(url), W));
     Add("</ce>" + C + QuebraLinhas(ChaveFormatada(), W));
   }
 
@@ -264,16 +275,16 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
     if (dest.idEstrangeiro.empty() && dest.CNPJCPF.empty()) return C + "CONSUMIDOR NÃO IDENTIFICADO" + kCRLF;
     std::string linha;
     if (!dest.idEstrangeiro.empty())
-      linha = "CONSUMIDOR - Id. Estrangeiro " + dest.idEstrangeiro;
+      linha = "CONSUMIDOR - Id. Estrangeiro " + T(dest.idEstrangeiro);
     else if (validation::texto::Comprimento(platform::Trim(dest.CNPJCPF)) < 12)
-      linha = "CONSUMIDOR - CPF " + validation::FormatarCPF(dest.CNPJCPF);
+      linha = "CONSUMIDOR - CPF " + T(validation::FormatarCPF(dest.CNPJCPF));
     else
-      linha = "CONSUMIDOR - CNPJ " + validation::FormatarCNPJ(dest.CNPJCPF);
+      linha = "CONSUMIDOR - CNPJ " + T(validation::FormatarCNPJ(dest.CNPJCPF));
     std::string r = "</ce>" + C + "<n>" + QuebraLinhas(linha, largura) + "</n> " + kCRLF;
-    r += QuebraLinhas(platform::Trim(dest.xNome), largura) + kCRLF;
+    r += QuebraLinhas(T(platform::Trim(dest.xNome)), largura) + kCRLF;
     const auto& e = dest.EnderDest;
-    const std::string endereco =
-        JuntarBobina({e.xLgr, EmBrancoBobina(e.xLgr) ? std::string() : e.nro, e.xCpl, e.xBairro, e.xMun, e.UF});
+    const std::string endereco = T(
+        JuntarBobina({e.xLgr, EmBrancoBobina(e.xLgr) ? std::string() : e.nro, e.xCpl, e.xBairro, e.xMun, e.UF}));
     if (!endereco.empty()) r += C + QuebraLinhas(endereco, largura) + kCRLF;
     return r;
   }
@@ -327,8 +338,8 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
   std::string GerarMensagemFiscal() {
     std::string r;
     if (const std::string fisco = platform::Trim(N().InfAdic.infAdFisco); !fisco.empty())
-      r += C + ComQuebras(fisco) + kCRLF;
-    if (const std::string msg = platform::Trim(N().procNFe.xMsg); !msg.empty()) r += C + msg + kCRLF;
+      r += C + ComQuebras(T(fisco)) + kCRLF;
+    if (const std::string msg = platform::Trim(N().procNFe.xMsg); !msg.empty()) r += C + T(msg) + kCRLF;
     return r;
   }
 
@@ -378,17 +389,17 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
     if (D.ImprimeInfContr) {
       for (int32_t i = 0; i < adic.obsCont.Count(); ++i) {
         const auto& o = adic.obsCont.Items(i);
-        Add(C + ComQuebras(platform::Trim(o.xCampo) + ": " + platform::Trim(o.xTexto)));
+        Add(C + ComQuebras(T(platform::Trim(o.xCampo) + ": " + platform::Trim(o.xTexto))));
       }
     }
-    if (const std::string cpl = platform::Trim(adic.infCpl); !cpl.empty()) Add(C + ComQuebras(cpl));
+    if (const std::string cpl = platform::Trim(adic.infCpl); !cpl.empty()) Add(C + ComQuebras(T(cpl)));
     const auto& ent = N().Entrega;
     if (!ent.xLgr.empty()) {
       std::string r = C + "INFORMAÇÕES SOBRE A ENTREGA" + kCRLF;
-      if (!EmBrancoBobina(ent.xNome)) r += QuebraLinhas(platform::Trim(ent.xNome), W) + kCRLF;
+      if (!EmBrancoBobina(ent.xNome)) r += QuebraLinhas(T(platform::Trim(ent.xNome)), W) + kCRLF;
       const std::string endereco =
-          JuntarBobina({ent.xLgr, EmBrancoBobina(ent.xLgr) ? std::string() : ent.nro, ent.xCpl, ent.xBairro, ent.xMun,
-                        ent.UF});
+          T(JuntarBobina({ent.xLgr, EmBrancoBobina(ent.xLgr) ? std::string() : ent.nro, ent.xCpl, ent.xBairro,
+                          ent.xMun, ent.UF}));
       if (!endereco.empty()) r += C + QuebraLinhas(endereco, W) + kCRLF;
       Add(r);
     }
@@ -408,8 +419,8 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
   }
 
   void GerarRodape() {
-    if (!D.Sistema.empty()) Add("</ce>" + C + QuebraLinhas(D.Sistema, W));
-    if (!D.Site.empty()) Add("</ce>" + C + QuebraLinhas(D.Site, W));
+    if (!D.Sistema.empty()) Add("</ce>" + C + QuebraLinhas(T(D.Sistema), W));
+    if (!D.Site.empty()) Add("</ce>" + C + QuebraLinhas(T(D.Site), W));
     if (D.ExibeResumoRodape && !D.TextoResumoRodape.empty())
       Add("</ce>" + C + QuebraLinhas(D.TextoResumoRodape, W) + "</c>");
     Add(P.GetCortaPapel() ? "</corte>" : "</pular_linhas>");
@@ -439,8 +450,8 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
     Add(PadRight("Emissão:", 11) + DataHoraBobina(inf.dhEvento));
     Add(PadRight("Sequencia:", 11) + std::to_string(inf.nSeqEvento));
     Add(PadRight("Versão:", 11) + inf.versaoEvento);
-    Add(PadRight("Status:", 11) + ret.xMotivo);
-    Add(PadRight("Protocolo:", 11) + ret.nProt);
+    Add(PadRight("Status:", 11) + T(ret.xMotivo));
+    Add(PadRight("Protocolo:", 11) + T(ret.nProt));
     Add(PadRight("Registro:", 11) + DataHoraBobina(ret.dhRegEvento));
     Add("</linha_simples>");
   }
@@ -450,11 +461,11 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
     if (!det.xJust.empty()) {
       Add("</linha_simples>");
       Add("</fn></ce><n>JUSTIFICATIVA</n>");
-      Add("</fn></ae>" + det.xJust);
+      Add("</fn></ae>" + T(det.xJust));
     } else if (!det.xCorrecao.empty()) {
       Add("</linha_simples>");
       Add("</fn></ce><n>CORREÇÃO</n>");
-      Add("</fn></ae>" + det.xCorrecao);
+      Add("</fn></ae>" + T(det.xCorrecao));
     }
   }
 
@@ -476,7 +487,7 @@ class TZUZiNFeDANFeESCPOS::TComposicao {
     Add(PadRight("MODELO:", 18) + std::to_string(R.Modelo));
     Add(PadRight("SERIE:", 18) + std::to_string(R.Serie));
     Add(PadRight("NUM. INUTILIZADA:", 18) + std::to_string(R.nNFIni) + " a " + std::to_string(R.nNFFin));
-    Add(PadRight("STATUS:", 18) + std::to_string(R.cStat) + " - " + R.xMotivo);
+    Add(PadRight("STATUS:", 18) + std::to_string(R.cStat) + " - " + T(R.xMotivo));
     Add(PadRight("NÚM. PROTOCOLO:", 18) + R.nProt + " " +
         core::FormatDateTime("dd/mm/yyyy hh:nn:ss", R.dhRecbto, kBarrasDoisPontos));
     Add("</linha_simples>");
@@ -618,7 +629,7 @@ void TZUZiNFeDANFeESCPOS::ImprimirINUTILIZACAO(invoice::TNFe* ANFe) {
     c.GerarDadosInutilizacao(ret);
     if (!ret.xJust.empty()) {
       c.Add("</fn></ce><n>JUSTIFICATIVA</n>");
-      c.Add("</fn></ae>" + ret.xJust);
+      c.Add("</fn></ae>" + TComposicao::T(ret.xJust));
       c.Add("</linha_simples>");
     }
     c.GerarRodape();

@@ -18,6 +18,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/printer_spooler.h"
 #include "platform/text.h"
+#include "printing/report/report_textos.h"
 #include "printing/report/tabela_memoria.h"
 #include "printing/report/zuzi_dfe_report.h"
 
@@ -271,14 +272,20 @@ struct TContextoRel {
 
 // The text as pango markup: the bold, italic and underline tags the data sets carry (<b>,
 // <i>, <u> and their closings, in any letter case) and line breaks (<br>, <br/>) are
-// rendered; every other character stands for itself. A tag left open is closed at the end
-// and a closing without its opening is dropped, so any text renders.
+// rendered; every other character stands for itself, a literal "<" of the note's texts
+// (kMenorLiteral) as "<". A tag left open is closed at the end and a closing without its
+// opening is dropped, so any text renders.
 std::string MarcacaoRel(const std::string& texto) {
   std::string out;
   std::string abertas;  // the open tags' letters, innermost last
   std::size_t i = 0;
   while (i < texto.size()) {
     const char c = texto[i];
+    if (c == kMenorLiteral[0] && texto.compare(i, kMenorLiteral.size(), kMenorLiteral) == 0) {
+      out += "&lt;";
+      i += kMenorLiteral.size();
+      continue;
+    }
     if (c == '<') {
       const std::size_t f = texto.find('>', i);
       std::string tag = f == std::string::npos ? "" : platform::LowerAscii(texto.substr(i + 1, f - i - 1));
@@ -837,13 +844,15 @@ void TfrxReport::Print(const TfrxOpcoesImpressao& AOpcoes, const std::string& AN
   if (impressora.empty()) {
     std::vector<std::string> nomes;
     int padrao = -1;
-    if (spooler->Printers(nomes, padrao) && padrao >= 0 && padrao < static_cast<int>(nomes.size()))
-      impressora = nomes[static_cast<std::size_t>(padrao)];
+    if (!spooler->Printers(nomes, padrao) && !spooler->LastError().empty())
+      throw EfrxRelatorio(spooler->LastError());
+    if (padrao >= 0 && padrao < static_cast<int>(nomes.size())) impressora = nomes[static_cast<std::size_t>(padrao)];
     if (impressora.empty()) throw EfrxRelatorio("Nenhuma impressora padrão instalada.");
   }
   // The copies travel inside the one job, so a queue without a copies option prints them.
   const std::string pdf = ExportPDF({}, AOpcoes.Copies);
   auto job = spooler->OpenPrinter(impressora);
+  if (!job && !spooler->LastError().empty()) throw EfrxRelatorio(spooler->LastError());
   if (!job) throw EfrxRelatorio("Impressora \"" + impressora + "\" não encontrada.");
   std::string erro;
   if (!job->StartDoc(ANomeDocumento, "application/pdf", erro) || !job->Write(pdf, erro) || !job->EndDoc(erro))

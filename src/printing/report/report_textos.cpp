@@ -17,4 +17,22 @@ std::string SubstituirTextoSemCaixa(const std::string& S, const std::string& De,
   return r.append(S, i);
 }
 
+std::string TextoLiteral(std::string_view ATexto) {
+  std::string r;
+  r.reserve(ATexto.size());
+  for (char c : ATexto) {
+    if (c == '<') r += kMenorLiteral;
+    else r += c;
+  }
+  return r;
+}
+
+std::string LiteraisParaTags(std::string ALinha) {
+  static const std::string kBloco = "<ignorar_tags><</ignorar_tags>";
+  for (std::size_t p = ALinha.find(kMenorLiteral); p != std::string::npos;
+       p = ALinha.find(kMenorLiteral, p + kBloco.size()))
+    ALinha.replace(p, kMenorLiteral.size(), kBloco);
+  return ALinha;
+}
+
 }  // namespace vx::printing

@@ -8,6 +8,7 @@
 #include "platform/exception.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
+#include "printing/report/report_textos.h"
 
 namespace vx::printing {
 
@@ -103,6 +104,14 @@ TTabelaMemoria::TCampoEmEdicao TTabelaMemoria::Editar(std::string_view ACampo) {
 
 // Each setter converts to the field's own type, as a typed field does.
 void TTabelaMemoria::SetTexto(std::string_view ACampo, std::string_view AValor) {
+  if (AValor.find('<') != std::string_view::npos) {
+    SetTextoMarcado(ACampo, TextoLiteral(AValor));
+    return;
+  }
+  SetTextoMarcado(ACampo, AValor);
+}
+
+void TTabelaMemoria::SetTextoMarcado(std::string_view ACampo, std::string_view AValor) {
   auto [v, tipo, tamanho] = Editar(ACampo);
   switch (tipo) {
     case TTipoCampo::ftTexto:

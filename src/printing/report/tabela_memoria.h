@@ -54,8 +54,11 @@ class TTabelaMemoria {
   void Cancel();
   bool EmEdicao() const { return FEditando; }
 
-  // A text longer than its field is cut to the field's length (in characters).
+  // A text longer than its field is cut to the field's length (in characters). SetTexto takes
+  // a text of the note or the POS, every "<" of it literal (TextoLiteral); SetTextoMarcado a
+  // text whose tags are the program's own.
   void SetTexto(std::string_view ACampo, std::string_view AValor);
+  void SetTextoMarcado(std::string_view ACampo, std::string_view AValor);
   void SetFloat(std::string_view ACampo, double AValor);
   void SetInteiro(std::string_view ACampo, int32_t AValor);
   void SetDataHora(std::string_view ACampo, platform::TDateTime AValor);

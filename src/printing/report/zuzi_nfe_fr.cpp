@@ -755,30 +755,30 @@ void TZUZiNFeFRClass::CarregaInformacoesAdicionais() {
     const TdfeTipoEmissao tpEmis = n.Ide.tpEmis;
     if (tpEmis == TdfeTipoEmissao::teSVCAN || tpEmis == TdfeTipoEmissao::teSVCRS)
       texto = "<b>CONTINGÊNCIA " + std::string(tpEmis == TdfeTipoEmissao::teSVCAN ? "SVC-AN" : "SVC-RS") +
-              " Entrada em contingência em: " + DataHoraFr(n.Ide.dhCont) + " com justificativa: " + n.Ide.xJust +
-              ".</b>" + std::string(kCRLFFr);
-    texto += nfe->ManterDocreferenciados(n) + nfe->ManterPagamentos(n) + nfe->ManterSuframa(n) +
-             nfe->ManterInfAdFisco(n) + nfe->ManterObsFisco(n) + nfe->ManterProcreferenciado(n) +
-             nfe->ManterInfContr(n) + nfe->ManterInfCompl(n) + nfe->ManterContingencia(n);
+              " Entrada em contingência em: " + DataHoraFr(n.Ide.dhCont) + " com justificativa: " +
+              TextoLiteral(n.Ide.xJust) + ".</b>" + std::string(kCRLFFr);
+    texto += TextoLiteral(nfe->ManterDocreferenciados(n) + nfe->ManterPagamentos(n) + nfe->ManterSuframa(n) +
+                          nfe->ManterInfAdFisco(n) + nfe->ManterObsFisco(n) + nfe->ManterProcreferenciado(n) +
+                          nfe->ManterInfContr(n) + nfe->ManterInfCompl(n) + nfe->ManterContingencia(n));
   } else {
-    texto = dono.ManterInfAdFisco(n) + dono.ManterObsFisco(n) + dono.ManterProcreferenciado(n) +
-            dono.ManterInfContr(n) + dono.ManterInfCompl(n);
+    texto = TextoLiteral(dono.ManterInfAdFisco(n) + dono.ManterObsFisco(n) + dono.ManterProcreferenciado(n) +
+                         dono.ManterInfContr(n) + dono.ManterInfCompl(n));
   }
   t.Append();
   if (!platform::Trim(texto).empty()) {
     const std::string ql = dono.CaractereQuebraDeLinha();
     if (!ql.empty()) texto = invoice::SubstituirTexto(texto, ql, std::string(kCRLFFr));
-    t.SetTexto("OBS", LinhasCRLFFr(texto));
+    t.SetTextoMarcado("OBS", LinhasCRLFFr(texto));
     t.SetInteiro("LinhasOBS", 1);
   } else {
     t.SetTexto("OBS", "");
     t.SetInteiro("LinhasOBS", 0);
   }
-  std::string sefaz = n.procNFe.xMsg;
+  std::string sefaz = TextoLiteral(n.procNFe.xMsg);
   if (dynamic_cast<TZUZiNFeDANFCEFR*>(FDANFEClassOwner) && n.Ide.tpEmis == TdfeTipoEmissao::teOffLine &&
       n.procNFe.nProt.empty())
     sefaz += std::string(kCRLFFr) + "<b>EMITIDA EM CONTINGÊNCIA</b>" + std::string(kCRLFFr) + "Pendente de Autorização";
-  t.SetTexto("MensagemSEFAZ", sefaz);
+  t.SetTextoMarcado("MensagemSEFAZ", sefaz);
   t.Post();
 }
 
@@ -828,8 +828,8 @@ void TZUZiNFeFRClass::CarregaDadosEventos() {
       condUso = invoice::SubstituirTexto(condUso, ql, ql + "\r");
       correcao = invoice::SubstituirTexto(correcao, ql, "\r");
     }
-    t.SetBinario("xCondUso", condUso);
-    t.SetBinario("xCorrecao", correcao);
+    t.SetBinario("xCondUso", TextoLiteral(condUso));
+    t.SetBinario("xCorrecao", TextoLiteral(correcao));
     if (inf.tpEvento == TdfeTpEvento::teAtorInteressadoNFe) {
       const std::string doc = det.autXML.Count() > 0 ? det.autXML.Items(0).CNPJCPF : std::string();
       std::string just = (!doc.empty() && doc.size() < 14 ? "CPF: " : "CNPJ: ") + doc;
@@ -838,7 +838,7 @@ void TZUZiNFeFRClass::CarregaDadosEventos() {
       t.SetBinario("xJust", just);
     }
   } else {
-    t.SetBinario("xJust", inf.tpEvento == TdfeTpEvento::teInsucessoEntregaNFe ? det.xJustMotivo : det.xJust);
+    t.SetBinario("xJust", TextoLiteral(inf.tpEvento == TdfeTpEvento::teInsucessoEntregaNFe ? det.xJustMotivo : det.xJust));
   }
   t.Post();
 }

@@ -11,6 +11,7 @@
 #include "invoice/vocab/dfe_funcoes.h"
 #include "platform/text.h"
 #include "printing/escpos/texto_bobina.h"
+#include "printing/report/report_textos.h"
 #include "validation/formatacao.h"
 #include "validation/texto_documento.h"
 
@@ -152,7 +153,10 @@ class TZUZiSATExtratoESCPOS::TComposicao {
   int32_t Cond, Norm, Exp;
   bool QRLateral;
 
-  void Add(const std::string& ALinha) { P.Buffer().Add(ALinha); }
+  // Every line reaches the printer here, its literal "<" (the sale's and the POS's) as text.
+  void Add(const std::string& ALinha) { P.Buffer().Add(LiteraisParaTags(ALinha)); }
+  // A text of the sale or the POS: printed as it is, never as tags.
+  static std::string T(const std::string& ATexto) { return TextoLiteral(ATexto); }
   bool Homologacao() const { return S.ide.tpAmb == invoice::TdfeTipoAmbiente::taHomologacao; }
   bool Suporta(const char* ATag) const {
     const auto& nao = P.TagsNaoSuportadas();
@@ -163,8 +167,15 @@ class TZUZiSATExtratoESCPOS::TComposicao {
   }
 
   void Cabecalho(bool ACancelamento) {
-    const auto& e = S.Emit;
-    const auto& end = e.EnderEmit;
+    const auto& emit = S.Emit;
+    const auto& endEmit = emit.EnderEmit;
+    struct {
+      std::string xFant, xNome, CNPJ, IE, IM;
+    } const e{T(emit.xFant), T(emit.xNome), emit.CNPJ, T(emit.IE), T(emit.IM)};
+    struct {
+      std::string xLgr, nro, xCpl, xBairro, xMun;
+      decltype(endEmit.CEP) CEP;
+    } const end{T(endEmit.xLgr), T(endEmit.nro), T(endEmit.xCpl), T(endEmit.xBairro), T(endEmit.xMun), endEmit.CEP};
     using platform::Trim;
     std::string endereco = Trim(end.xLgr);
     if (!EmBrancoSAT(end.nro)) endereco += ", " + Trim(end.nro);
@@ -217,11 +228,11 @@ class TZUZiSATExtratoESCPOS::TComposicao {
       Add("</ae><c></linha_simples>");
       Add("CPF/CNPJ do Consumidor: " + (EmBrancoSAT(S.Dest.CNPJCPF)
                                             ? std::string("CONSUMIDOR NÃO IDENTIFICADO")
-                                            : validation::FormatarCNPJouCPF(Trim(S.Dest.CNPJCPF))));
+                                            : T(validation::FormatarCNPJouCPF(Trim(S.Dest.CNPJCPF)))));
       consumidor = true;
     }
     if (!EmBrancoSAT(S.Dest.xNome)) {
-      Add("Razão Social/Nome: " + S.Dest.xNome);
+      Add("Razão Social/Nome: " + T(S.Dest.xNome));
       consumidor = true;
     }
     if (consumidor && !ACancelamento) Add("</linha_simples>");
@@ -236,12 +247,12 @@ class TZUZiSATExtratoESCPOS::TComposicao {
       const auto& prod = item.Prod;
       using platform::Trim;
       const std::string numero = IntToStrZero(item.nItem, 3);
-      const std::string codigo = X.ImprimeCodigoEan && !EmBrancoSAT(prod.cEAN) ? Trim(prod.cEAN) : Trim(prod.cProd);
-      const std::string descricao = Trim(prod.xProd);
+      const std::string codigo = T(X.ImprimeCodigoEan && !EmBrancoSAT(prod.cEAN) ? Trim(prod.cEAN) : Trim(prod.cProd));
+      const std::string descricao = T(Trim(prod.xProd));
       const std::string quantidade = prod.qCom == std::trunc(prod.qCom)
                                          ? std::to_string(static_cast<int64_t>(std::trunc(prod.qCom)))
                                          : FormatFloatBr(prod.qCom, X.CasasDecimais().MaskqCom);
-      const std::string unidade = Trim(prod.uCom);
+      const std::string unidade = T(Trim(prod.uCom));
       const std::string unitario =
           FormatFloatBr(prod.vUnCom, prod.EhCombustivel ? std::string(",0.000") : X.CasasDecimais().MaskvUnCom);
       const std::string tributos =
@@ -321,7 +332,7 @@ class TZUZiSATExtratoESCPOS::TComposicao {
     Add("</ae><c> ");
     if (simples) Add("ICMS a ser recolhido conforme LC 123/2006 - Simples Nacional");
     for (int32_t i = 0; i < S.obsFisco.Count(); ++i)
-      Add(S.obsFisco.Items(i).xCampo + "-" + S.obsFisco.Items(i).xTexto);
+      Add(T(S.obsFisco.Items(i).xCampo + "-" + S.obsFisco.Items(i).xTexto));
   }
 
   void Entrega() {
@@ -331,17 +342,17 @@ class TZUZiSATExtratoESCPOS::TComposicao {
         EmBrancoSAT(ent.xMun))
       return;
     static const std::string kTituloSAT = "ENDEREÇO DE ENTREGA:";
-    const std::string texto = kTituloSAT + " " + Trim(ent.xLgr) + " " +
-                              (EmBrancoSAT(ent.nro) ? std::string() : ", " + Trim(ent.nro)) + " " +
-                              (EmBrancoSAT(ent.xCpl) ? std::string() : Trim(ent.xCpl) + " ") +
-                              (EmBrancoSAT(ent.xBairro) ? std::string() : Trim(ent.xBairro) + " ") + Trim(ent.xMun) +
-                              "-" + ent.UF;
+    const std::string texto = kTituloSAT + " " +
+                              T(Trim(ent.xLgr) + " " + (EmBrancoSAT(ent.nro) ? std::string() : ", " + Trim(ent.nro)) +
+                                " " + (EmBrancoSAT(ent.xCpl) ? std::string() : Trim(ent.xCpl) + " ") +
+                                (EmBrancoSAT(ent.xBairro) ? std::string() : Trim(ent.xBairro) + " ") + Trim(ent.xMun) +
+                                "-" + ent.UF);
     Add("</ae><c> ");
     Add(TZUZiDFeReport::AplicarAtributoTexto(QuebraLinhas(texto, Cond), kTituloSAT, "<n>"));
   }
 
   void ObservacoesContribuinte(bool AResumido) {
-    const std::string cpl = platform::Trim(S.InfAdic.infCpl);
+    const std::string cpl = T(platform::Trim(S.InfAdic.infCpl));
     const bool lei = X.ImprimeMsgOlhoNoImposto && S.Total.vCFeLei12741.ToDouble() > 0;
     if (cpl.empty() && !lei) return;
     Add("</ae></fn> ");
@@ -409,11 +420,11 @@ class TZUZiSATExtratoESCPOS::TComposicao {
     const std::string conteudo = TZUZiSATExtratoClass::CalcularConteudoQRCode(
         S.infCFe.ID, documento, S.ide.assinaturaQRCODE, S.Total.vCFe.ToDouble(), S.ide.dhEmi);
     if (QRLateral) {
-      std::string nome = platform::Trim(S.Dest.xNome);
+      std::string nome = T(platform::Trim(S.Dest.xNome));
       if (nome.empty() && X.ImprimeCPFNaoInformado && documento.empty()) nome = "NÃO IDENTIFICADO";
       std::string lado;
       if (!documento.empty() || !nome.empty())
-        lado += std::string("Consumidor:") + " " + (documento.empty() ? "" : validation::FormatarCNPJouCPF(documento)) +
+        lado += std::string("Consumidor:") + " " + (documento.empty() ? "" : T(validation::FormatarCNPJouCPF(documento))) +
                 (!documento.empty() && !nome.empty() ? " - " : "") + nome + kQuebraSAT;
       lado += "No.Série do SAT:" + serie + kQuebraSAT + data + kQuebraSAT;
       if (!X.MsgAppQRCode.empty()) lado += kQuebraSAT + X.MsgAppQRCode + kQuebraSAT;
@@ -451,8 +462,8 @@ class TZUZiSATExtratoESCPOS::TComposicao {
   void Fechamento() {
     if (!X.Sistema.empty() || !X.Site.empty()) {
       Add("</linha_simples>");
-      std::string texto = platform::Trim(X.Sistema);
-      if (!X.Site.empty()) texto += (texto.empty() ? "" : " - ") + X.Site;
+      std::string texto = T(platform::Trim(X.Sistema));
+      if (!X.Site.empty()) texto += (texto.empty() ? "" : " - ") + T(X.Site);
       Add("</ce><c>" + QuebraLinhas(texto, Cond));
     }
     Add(P.GetCortaPapel() ? "</corte>" : "</pular_linhas>");

@@ -159,6 +159,45 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeEvento(const platform::AnsiStr
   }
 }
 
+namespace {
+
+// A report print: the setting-up runs under the service's locks, the report itself with Lock
+// let go (and Trabalho too when nothing follows on the receipt printer), and what follows it on
+// the receipt printer under them again. pPreparo answers the facade to print on, or nullptr
+// when it answered already (pResposta).
+template <class P, class R, class F>
+std::string ImpressaoRelatorio(const char* pOperacao, bool pComBobina, P&& pPreparo, R&& pRelatorio, F&& pFim) {
+  auto& facade = FacadeImpressao();
+  std::lock_guard relatorio(facade.Relatorio);
+  std::unique_lock<std::mutex> trabalho(facade.Trabalho);
+  std::unique_lock guarda(facade.Lock);
+  bool marcou = false;
+  try {
+    std::string resposta;
+    // The job's own reference: a new initialisation may replace the facade meanwhile.
+    const std::shared_ptr<invoice::TWSNFe> nfe = pPreparo(resposta);
+    if (!nfe) return resposta;
+    if (pComBobina) {
+      facade.EmImpressao = marcou = true;
+    } else {
+      trabalho.unlock();
+    }
+    guarda.unlock();
+    resposta = pRelatorio(*nfe);
+    guarda.lock();
+    if (marcou) facade.EmImpressao = marcou = false;
+    pFim(*nfe);
+    return resposta;
+  } catch (const std::exception& e) {
+    if (!guarda.owns_lock()) guarda.lock();
+    if (marcou) facade.EmImpressao = false;
+    if (pComBobina) FechaAposErro();
+    return TrataErro(pOperacao, platform::soap::CallerMessage(e));
+  }
+}
+
+}  // namespace
+
 platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENFCe(const platform::AnsiString& pXMLSefaz,
                                                             platform::Currency pTribMun, platform::Currency pTribEst,
                                                             platform::Currency pTribFed,
@@ -167,11 +206,7 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENFCe(const platform::Ansi
                                                             const platform::AnsiString& pImpressora) {
   const bool naBobina = ImpressoraEmBranco(pImpressora);
   const bool abreFecha = naBobina || !ImpressoraEmBranco(pTextoRodape);
-  std::lock_guard trabalho(FacadeImpressao().Trabalho);
-  std::lock_guard guarda(FacadeImpressao().Lock);
-  try {
-    invoice::TWSNFe& nfe = VerificaImpressora();
-    if (abreFecha && !ReabreImpressora(nfe)) return kImpressoraNaoResponde;
+  auto ajusta = [&](invoice::TWSNFe& nfe) {
     TZUZiNFeDANFeESCPOS& danfe = DANFe(nfe);
     danfe.ImprimeTributos = TdfeTributos::trbSeparadamente;
     danfe.vTribEst = pTribEst;
@@ -179,13 +214,39 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENFCe(const platform::Ansi
     danfe.vTribMun = pTribMun;
     // A negative change means none was given: the held one stays.
     if (pTroco >= platform::Currency()) danfe.vTroco = pTroco;
+  };
+  if (!naBobina) {
+    // The report prints on a named spooler printer; the footer, when given, on the receipt
+    // printer after it.
     const std::string xml = XMLDoArgumento(pXMLSefaz);
-    std::string resposta = naBobina ? nfe.imprimeDANFE(xml, pTextoRodape)
-                                    : nfe.imprimeDANFE(xml, pTextoRodape, pImpressora);
-    if (abreFecha) nfe.Desativar();
+    return ImpressaoRelatorio(
+        "imprimeDANFENFCe", abreFecha,
+        [&](std::string& resposta) -> std::shared_ptr<invoice::TWSNFe> {
+          invoice::TWSNFe& nfe = VerificaImpressora();
+          if (abreFecha && !ReabreImpressora(nfe)) {
+            resposta = kImpressoraNaoResponde;
+            return nullptr;
+          }
+          ajusta(nfe);
+          return FacadeImpressao().Facade;
+        },
+        [&](invoice::TWSNFe& nfe) { return nfe.imprimeDANFE(xml, pTextoRodape, pImpressora); },
+        [&](invoice::TWSNFe& nfe) {
+          if (abreFecha) nfe.Desativar();
+        });
+  }
+  std::lock_guard trabalho(FacadeImpressao().Trabalho);
+  std::lock_guard guarda(FacadeImpressao().Lock);
+  try {
+    invoice::TWSNFe& nfe = VerificaImpressora();
+    if (!ReabreImpressora(nfe)) return kImpressoraNaoResponde;
+    ajusta(nfe);
+    const std::string xml = XMLDoArgumento(pXMLSefaz);
+    std::string resposta = nfe.imprimeDANFE(xml, pTextoRodape);
+    nfe.Desativar();
     return resposta;
   } catch (const std::exception& e) {
-    if (abreFecha) FechaAposErro();
+    FechaAposErro();
     return TrataErro("imprimeDANFENFCe", platform::soap::CallerMessage(e));
   }
 }
@@ -203,31 +264,30 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENM(const platform::AnsiSt
   const bool comRodape = !ImpressoraEmBranco(pTextoRodape);
   const bool usaFacade = ImpressoraEmBranco(pImpressora) || comRodape || comTroco;
   const bool fecha = ImpressoraEmBranco(pImpressora) || comRodape;
-  std::lock_guard trabalho(FacadeImpressao().Trabalho);
-  std::lock_guard guarda(FacadeImpressao().Lock);
-  try {
-    std::shared_ptr<invoice::TWSNFe> nfe = FacadeImpressao().Facade;
-    if (usaFacade) {
-      invoice::TWSNFe& facade = VerificaImpressora();
-      facade.Desativar();
-      TZUZiNFeDANFeESCPOS& danfe = DANFe(facade);
-      danfe.ImprimeTributos = TdfeTributos::trbNormal;
-      if (comTroco) danfe.vTroco = pTroco;
-      // The footer goes to the receipt printer after the report, which a closed printer
-      // refuses. A printer that does not open still lets the report print; the footer then
-      // answers the printer's own error.
-      if (comRodape) ReabreImpressora(facade);
-    }
-    // The manual note prints on a component of its own: without a facade a passing one
-    // serves.
-    if (!nfe) nfe = std::make_shared<invoice::TWSNFe>();
-    std::string resposta = nfe->imprimeDANFENM(xml, pTextoRodape, pImpressora);
-    if (fecha && nfe->getAtivo()) nfe->Desativar();
-    return resposta;
-  } catch (const std::exception& e) {
-    if (fecha) FechaAposErro();
-    return TrataErro("imprimeDANFENM", platform::soap::CallerMessage(e));
-  }
+  return ImpressaoRelatorio(
+      "imprimeDANFENM", comRodape,
+      [&](std::string&) {
+        std::shared_ptr<invoice::TWSNFe> nfe = FacadeImpressao().Facade;
+        if (usaFacade) {
+          invoice::TWSNFe& facade = VerificaImpressora();
+          facade.Desativar();
+          TZUZiNFeDANFeESCPOS& danfe = DANFe(facade);
+          danfe.ImprimeTributos = TdfeTributos::trbNormal;
+          if (comTroco) danfe.vTroco = pTroco;
+          // The footer goes to the receipt printer after the report, which a closed printer
+          // refuses. A printer that does not open still lets the report print; the footer then
+          // answers the printer's own error.
+          if (comRodape) ReabreImpressora(facade);
+        }
+        // The manual note prints on a component of its own: without a facade a passing one
+        // serves.
+        if (!nfe) nfe = std::make_shared<invoice::TWSNFe>();
+        return nfe;
+      },
+      [&](invoice::TWSNFe& nfe) { return nfe.imprimeDANFENM(xml, pTextoRodape, pImpressora); },
+      [&](invoice::TWSNFe& nfe) {
+        if (fecha && nfe.getAtivo()) nfe.Desativar();
+      });
 }
 
 namespace {

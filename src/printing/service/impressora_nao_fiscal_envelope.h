@@ -31,9 +31,13 @@ inline constexpr const char* kImpressoraNaoInicializada = "Impressora não inici
 // Lock while it works on the facade; a long print job (the discount coupons) lets it go
 // between its pieces, so the state and the settings answer during the job. While such a
 // job holds the printer open (EmImpressao), the other operations leave the port as it is.
-// Trabalho is always taken before Lock.
+// Trabalho is always taken before Lock. A report print (a template to a spooler printer)
+// runs with neither: a silent print server then holds no setting and no receipt; Relatorio
+// lets one report print at a time. A report print with a footer for the receipt printer
+// keeps Trabalho and marks EmImpressao, as the coupons do. Relatorio is taken before the others.
 struct TFacadeImpressao {
   std::shared_ptr<invoice::TWSNFe> Facade;
+  std::mutex Relatorio;
   std::mutex Trabalho;
   std::recursive_mutex Lock;
   bool EmImpressao = false;  // under Lock

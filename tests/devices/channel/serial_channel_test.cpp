@@ -7,6 +7,7 @@
 #include "devices/channel/channel_test_support.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "support/escala_tempo.h"
 
 namespace vx::devices {
 namespace {
@@ -99,12 +100,14 @@ TEST_F(SerialChannelTest, ReadsThatRunOutOfTimeFailWithThePortError) {
   peer.Write("xy");
   const auto t0 = Clock::now();
   try {
-    dev.LeString(100, 5, "");
+    dev.LeString(300, 5, "");
     FAIL() << "no time-out";
   } catch (const ESerialPortError& e) {
     EXPECT_EQ(e.ErrorCode(), TSerialPort::ErrTimeout);
   }
-  EXPECT_LT(MsSince(t0), 20000);  // hang guard: the read never timed out
+  // The time-out is the one asked, stretched by the runner's time scale as the kit's waits are.
+  EXPECT_GE(MsSince(t0), test::Escalado(300) - 10);
+  EXPECT_LT(MsSince(t0), test::Escalado(20000));  // hang guard: the read never timed out
   EXPECT_EQ(dev.LeString(100, 2, ""), "xy");  // nothing that arrived is lost
   EXPECT_THROW(dev.LeString(50, 0, "\r"), ESerialPortError);
   EXPECT_THROW(dev.LeString(50, 0, ""), ESerialPortError);

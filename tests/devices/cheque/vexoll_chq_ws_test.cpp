@@ -89,5 +89,31 @@ for log in sys.argv[4:6]:
   core::SetProgramFolderForTesting("");
 }
 
+// A PertoCheck that leaves the echoed code out of its answers: its status and fields reach the
+// driver one character off, the unlock's answer is no answer, and the call is refused. The POS
+// gets none of the shifted fields, whatever it sent in them.
+TEST(VexollCHQWSZeep, ARefusedMagneticReadLeavesEveryOutputFieldEmpty) {
+  ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
+  if (!platform::soap::Registry::Instance().Find("IVexollCHQWS")) RegistraVexollCHQWS();
+  test::TempDir dir;
+  core::SetProgramFolderForTesting(dir.Path());
+  test::ImpressoraFake perto(test::CodecPerto(true));
+  test::RespostaFake cmc7;
+  cmc7.Campos = {"0012340001234560654321018"};
+  perto.Responde("=", cmc7);
+  platform::soap::HttpServerBridge servidor(0);
+  servidor.Activate();
+  const std::string corpo = R"PY(s = client.bind("IVexollCHQWSservice", "IVexollCHQWSPort")
+r = s.CHQ_LeituraCMC7("chqPerto", cfg_device(sys.argv[2]), "", "x", "x", "x", "x", "x", "x")
+print(r["return"], [r[k] or "" for k in ("CMC7", "Banco", "Agencia", "Conta", "Cheque", "Comp")])
+print(s.CHQ_GetUltimoErro("")["Buffer"])
+)PY";
+  const std::string wsdl = "http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/IVexollCHQWS";
+  auto r = testing::RodaClienteZeep(dir, corpo, {wsdl, perto.Porta()});
+  EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_EQ(r.Out, "-1 ['', '', '', '', '', '']\nResposta da PertoCheck inválida\n") << perto.FioHex();
+  core::SetProgramFolderForTesting("");
+}
+
 }  // namespace
 }  // namespace vx::devices

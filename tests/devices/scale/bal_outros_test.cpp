@@ -450,7 +450,9 @@ TEST(ZUZiBALOutrosZeep, EveryModelReadsThroughTheCompleteReading) {
   const std::string corpo = R"PY(s = client.bind("IVexollBALWSservice", "IVexollBALWSPort")
 for par in sys.argv[2:]:
     modelo, porta = par.split("=", 1)
-    r = s.BAL_LePeso_Completo(modelo, cfg_device(porta), 0)
+    cfg = cfg_device(porta)
+    cfg.TimeOut = 3000  # the reading's milliseconds
+    r = s.BAL_LePeso_Completo(modelo, cfg, 0)
     print(modelo, r["return"], r["PesoLido"] if r["return"] == 1 else s.BAL_GetUltimoErro("")["Buffer"])
 )PY";
   auto r = testing::RodaClienteZeep(dir, corpo, argumentos);

@@ -116,22 +116,51 @@ TEST_F(VexollBALWSTest, AnOverloadIsPassedOnAsTheWeightOfBothReadings) {
   ASSERT_EQ(servico_->BAL_Desativar(), 1);
 
   double peso = 0;
-  EXPECT_EQ(servico_->BAL_LePeso_Completo(balToledo, Cfg(balanca.slave()), peso), 1) << UltimoErro();
+  EXPECT_EQ(servico_->BAL_LePeso_Completo(balToledo, Cfg(balanca.slave(), 3000), peso), 1) << UltimoErro();
   EXPECT_EQ(peso, -10);
   EXPECT_EQ(servico_->BAL_GetAtivo(), -1);
 }
 
-TEST_F(VexollBALWSTest, TheCompleteReadingWaitsTheConfiguredSecondsForTheAnswer) {
+// The configured TimeOut is the reading's milliseconds: 20 is no 20 s of waiting on a silent
+// scale, and 3000 waits for an answer 600 ms late.
+TEST_F(VexollBALWSTest, TheCompleteReadingTakesTheConfiguredTimeOutAsMilliseconds) {
+  double peso = 0;
+  const auto inicio = std::chrono::steady_clock::now();
+  EXPECT_EQ(servico_->BAL_LePeso_Completo(balToledo, Cfg(peer_.slave(), 20), peso), 1) << UltimoErro();
+  EXPECT_EQ(peso, -9);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 10s);  // seconds would be 20 s
+  EXPECT_EQ(peer_.Read(1, 1000), ENQ);
+
   std::thread balanca([&] {
     if (peer_.Read(1, 30000) != ENQ) return;  // hang guard
     std::this_thread::sleep_for(600ms);
     peer_.Write(Quadro("01,500"));
   });
-  double peso = 0;
-  // Thirty seconds configured: the answer, 600 ms late, is waited for however busy the machine.
-  EXPECT_EQ(servico_->BAL_LePeso_Completo(balToledo, Cfg(peer_.slave(), 30), peso), 1) << UltimoErro();
+  EXPECT_EQ(servico_->BAL_LePeso_Completo(balToledo, Cfg(peer_.slave(), 3000), peso), 1) << UltimoErro();
   EXPECT_DOUBLE_EQ(peso, 1.5);
   balanca.join();
+}
+
+// A Toledo 2090 answers ENQ with a line and a frame of 16 characters: STX, two characters,
+// the status third ("x" a weight, "r" negative, "s" overload), a fourth one, the weight in
+// characters 5 to 11 (thousandths) and five more. A frame whose weight field holds no number
+// is a failed reading, never 0 kg; a negative weight is the negative-weight code.
+TEST_F(VexollBALWSTest, AToledo2090FrameWithoutAWeightIsAFailedReadingAndANegativeOneIsItsCode) {
+  struct Caso {
+    std::string Status, Campo;
+    double Peso;
+  };
+  const Caso casos[] = {{"x", "0012345", 12.345}, {"x", "       ", -9}, {"x", "ABCDEFG", -9},
+                        {"X", "0 1 2  ", -9},     {"r", "0012345", -2}, {"r", "       ", -9},
+                        {"s", "0012345", -10},    {"s", "ABCDEFG", -9}};
+  for (const Caso& c : casos) {
+    const std::string quadro = STX + "0" + c.Status + "0" + c.Campo + "00000";
+    ASSERT_EQ(quadro.size(), 16u);
+    test::ScriptedPtyDevice balanca(std::map<std::string, std::string>{{ENQ, "L1" + CR + quadro + CR}});
+    double peso = 0;
+    EXPECT_EQ(servico_->BAL_LePeso_Completo(balToledo2090, Cfg(balanca.slave(), 3000), peso), 1) << UltimoErro();
+    EXPECT_EQ(peso, c.Peso) << c.Status << " [" << c.Campo << "] " << balanca.WireHex();
+  }
 }
 
 TEST_F(VexollBALWSTest, TheTareGoesOnlyToToledoModelsAndOnlyFromZero) {
@@ -222,17 +251,26 @@ TEST(VexollBALWSZeep, TheRegisteredInterfaceWorksFromAZeepClient) {
   test::TempDir dir;
   core::SetProgramFolderForTesting(dir.Path());
   test::ScriptedPtyDevice balanca(std::map<std::string, std::string>{{ENQ, Quadro("+SSS,SSS")}});
+  // A Toledo 2090 frame whose weight field is blank: a failed reading, not 0 kg.
+  test::ScriptedPtyDevice toledo2090(
+      std::map<std::string, std::string>{{ENQ, "L1" + CR + STX + "0x0" + std::string(7, ' ') + "00000" + CR}});
   platform::soap::HttpServerBridge servidor(0);
   servidor.Activate();
   const std::string corpo = R"PY(s = client.bind("IVexollBALWSservice", "IVexollBALWSPort")
 print(s.BAL_Create(), s.BAL_Ativar(), s.BAL_GetUltimoErro("")["Buffer"], s.BAL_GetModelo())
-r = s.BAL_LePeso_Completo("balToledo", cfg_device(sys.argv[2]), 0)
+cfg = cfg_device(sys.argv[2])
+cfg.TimeOut = 3000
+r = s.BAL_LePeso_Completo("balToledo", cfg, 0)
 print(r["return"], r["PesoLido"], s.BAL_GetModelo(), s.BAL_LePeso(100))
+cfg.Porta = sys.argv[3]
+r = s.BAL_LePeso_Completo("balToledo2090", cfg, 0)
+print(r["return"], r["PesoLido"])
 )PY";
   const std::string wsdl = "http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/IVexollBALWS";
-  auto r = testing::RodaClienteZeep(dir, corpo, {wsdl, balanca.slave()});
+  auto r = testing::RodaClienteZeep(dir, corpo, {wsdl, balanca.slave(), toledo2090.slave()});
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
-  EXPECT_EQ(r.Out, "1 -1 Modelo não informado! balNenhum\n1 -10.0 balToledo -1.0\n") << balanca.WireHex();
+  EXPECT_EQ(r.Out, "1 -1 Modelo não informado! balNenhum\n1 -10.0 balToledo -1.0\n1 -9.0\n")
+      << balanca.WireHex() << toledo2090.WireHex();
   platform::soap::ProcessWide<TVexollBALWS>()->BAL_Create();
   core::SetProgramFolderForTesting("");
 }

@@ -8,6 +8,7 @@
 #include "fiscalprinter/driver/driver_teste.h"
 #include "platform/text_encoding.h"
 #include "support/core/operador_roteiro.h"
+#include "support/escala_tempo.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
 
@@ -38,7 +39,7 @@ class ComandoTest : public ::testing::Test {
            b = peer.Read(1, static_cast<int>(kGuardaDeTravaMs))) {
       }
       for (const auto& [pausaMs, bytes] : pedacos) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(test::Escalado(pausaMs)));
         peer.Write(bytes);
       }
     });

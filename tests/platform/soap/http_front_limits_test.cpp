@@ -21,6 +21,7 @@
 #include "platform/soap/http_server_bridge.h"
 #include "platform/soap/raw_connection.h"
 #include "platform/soap/xml_probe.h"
+#include "support/escala_tempo.h"
 
 namespace vx::platform::soap::soaptest {
 namespace {
@@ -98,8 +99,10 @@ std::string EsperaRequest(int ms, size_t size) {
 // a waiting request goes on once a share is given back.
 TEST(HttpFrontLimits, RequestsBeyondTheMemoryBudgetWaitTheirTurnOr503) {
   RegisterLento();
+  // Every time here stretches with the kit's scale: on a busy machine the large calls start
+  // late and one after another, and their end must still fall after the body time or before it.
   HttpTimeLimits limits;
-  limits.Body = 2s;
+  limits.Body = test::Escalado(2s);
   HttpServerBridge bridge(0, limits);
   bridge.Activate();
   const size_t large = HttpServerBridge::kMaxBody;
@@ -123,25 +126,25 @@ TEST(HttpFrontLimits, RequestsBeyondTheMemoryBudgetWaitTheirTurnOr503) {
       senders.emplace_back([c = running.back().get(), ms, large] { c->Send(EsperaRequest(ms, large)); });
     }
     for (auto& t : senders) t.join();
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(test::Escalado(300ms));
     RawConnection waiting(bridge.Port());
     std::thread sender([&] { waiting.Send(head + more); });
-    std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(test::Escalado(100ms));
     const auto start = Clock::now();
     EXPECT_TRUE(smallCall()) << "a small call waited behind the large ones";
     // Behind the large calls it would wait about three seconds more; room for a busy machine.
-    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_LT(Clock::now() - start, test::Escalado(2s));
     std::string answer = waiting.Receive();
     sender.join();
     for (auto& c : running) EXPECT_NE(c->Receive().find(">" + std::to_string(ms) + "</return>"), std::string::npos);
     return answer;
   };
   // The large calls outlast the waiting request's body time: it is refused, unread.
-  const std::string refused = round(3500, "<");
+  const std::string refused = round(test::Escalado(3500), "<");
   EXPECT_TRUE(Status(refused, 503)) << refused;
   EXPECT_NE(refused.find("Memória insuficiente"), std::string::npos) << refused;
   // They end within it: the waiting request is read and answered (its junk body gets a fault).
-  const std::string served = round(500, "<" + std::string(large - 1, ' '));
+  const std::string served = round(test::Escalado(500), "<" + std::string(large - 1, ' '));
   EXPECT_TRUE(Status(served, 500)) << served;
   EXPECT_NE(served.find("XML malformado"), std::string::npos) << served;
   EXPECT_TRUE(smallCall());

@@ -37,7 +37,8 @@ clisitef_campos.tsv, clidtef_campos.tsv, banese_campos.tsv, ticketcar_campos.tsv
     or TicketCar client, a row; the properties are
     separated by ",". Conversions (each table takes those its answer class offers):
       texto (the unescaped value), texto_guardado (the text as stored, escapes kept),
-      inteiro, inteiro_estrito (a conversion error when not a number), valor (cents),
+      inteiro, inteiro_estrito (a conversion error when not a number), quantidade_parcelas
+      (an instalment count: a conversion error when not a number from 0 to 99), valor (cents),
       valor_soma / valor_subtrai (also added to or taken from ValorTotal), decimal (a
       number with the process's decimal separator, not cents), data (DDMMYYYY),
       data_hora_sql (YYYYMMDDHHNNSS), verdadeiro (exactly "True"), modalidade (card kind
@@ -253,6 +254,7 @@ LIB_CONVERSIONS = {
     "texto_guardado": ["{p} = I.AsString();"],
     "inteiro": ["{p} = I.AsInteger();"],
     "inteiro_estrito": ["{p} = InteiroCampoCliSiTef(V);"],
+    "quantidade_parcelas": ["{p} = QuantidadeParcelasTEF(V);"],
     "valor": ["{p} = I.AsFloat();"],
     "valor_soma": ["{p} = I.AsFloat();", "ValorTotal += {p};"],
     "valor_subtrai": ["{p} = I.AsFloat();", "ValorTotal -= {p};"],
@@ -274,17 +276,18 @@ LIB_NO_PROPERTY = {"titulo", "ignorado"}
 LIB_CAMPOS = {
     "clisitef_campos.tsv": ("src/payment/gateways/clisitef/resp_clisitef_campos.cpp", "TZUZiTEFDRespCliSiTef",
                             ["payment/gateways/clisitef/resp_clisitef.h"],
-                            {"texto", "inteiro", "inteiro_estrito", "valor", "valor_soma", "valor_subtrai", "data",
-                             "data_hora_sql", "verdadeiro", "modalidade", "comprovante", "tipo_pessoa", "cmc7",
-                             "titulo"}),
+                            {"texto", "inteiro", "inteiro_estrito", "quantidade_parcelas", "valor", "valor_soma",
+                             "valor_subtrai", "data", "data_hora_sql", "verdadeiro", "modalidade", "comprovante",
+                             "tipo_pessoa", "cmc7", "titulo"}),
     "clidtef_campos.tsv": ("src/payment/gateways/clidtef/resp_clidtef_campos.cpp", "TZUZiTEFDRespCliDTEF",
                            ["payment/gateways/clidtef/tefd_clidtef.h", "core/settings/format_settings.h"],
-                           {"texto", "texto_guardado", "inteiro", "valor_soma", "valor_subtrai", "decimal", "data",
-                            "data_hora_sql", "comprovante", "tipo_pessoa", "cmc7", "ignorado"}),
+                           {"texto", "texto_guardado", "inteiro", "quantidade_parcelas", "valor_soma",
+                            "valor_subtrai", "decimal", "data", "data_hora_sql", "comprovante", "tipo_pessoa", "cmc7",
+                            "ignorado"}),
     "banese_campos.tsv": ("src/payment/gateways/banese/resp_banese_campos.cpp", "TZUZiTEFDRespBanese",
                           ["payment/gateways/banese/tefd_banese.h"],
-                          {"texto", "texto_guardado", "inteiro", "valor_soma", "data", "data_hora_sql", "comprovante",
-                           "tipo_pessoa", "cmc7"}),
+                          {"texto", "texto_guardado", "inteiro", "quantidade_parcelas", "valor_soma", "data",
+                           "data_hora_sql", "comprovante", "tipo_pessoa", "cmc7"}),
     "ticketcar_campos.tsv": ("src/payment/gateways/ticketcar/resp_ticketcar_campos.cpp", "TZUZiTEFDRespTicketCar",
                              ["payment/gateways/ticketcar/tefd_ticketcar.h"],
                              {"texto", "texto_guardado", "valor_soma", "data", "data_hora_sql", "comprovante",

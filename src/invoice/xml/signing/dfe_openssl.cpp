@@ -21,6 +21,7 @@
 
 #include "core/functions.h"
 #include "invoice/model/dfe_exception.h"
+#include "platform/file_stamp.h"
 #include "platform/text.h"
 
 namespace vx::invoice {
@@ -161,14 +162,49 @@ class TCachePFX {
   }
 
   std::string Chave(const std::string& APFX, const std::string& ASenha) const {
-    unsigned char pfx[EVP_MAX_MD_SIZE], senha[EVP_MAX_MD_SIZE];
-    unsigned int nPfx = 0, nSenha = 0;
-    if (EVP_Digest(APFX.data(), APFX.size(), pfx, &nPfx, EVP_sha256(), nullptr) != 1 ||
-        !HMAC(EVP_sha256(), FSegredo, sizeof FSegredo, reinterpret_cast<const unsigned char*>(ASenha.data()),
+    const std::string pfx = DigestoPFX(APFX), senha = DigestoSenha(ASenha);
+    return pfx.empty() || senha.empty() ? std::string() : pfx + senha;
+  }
+  static std::string DigestoPFX(const std::string& APFX) {
+    unsigned char pfx[EVP_MAX_MD_SIZE];
+    unsigned int nPfx = 0;
+    if (EVP_Digest(APFX.data(), APFX.size(), pfx, &nPfx, EVP_sha256(), nullptr) != 1) return "";
+    return std::string(reinterpret_cast<const char*>(pfx), nPfx);
+  }
+  std::string DigestoSenha(const std::string& ASenha) const {
+    unsigned char senha[EVP_MAX_MD_SIZE];
+    unsigned int nSenha = 0;
+    if (!HMAC(EVP_sha256(), FSegredo, sizeof FSegredo, reinterpret_cast<const unsigned char*>(ASenha.data()),
               ASenha.size(), senha, &nSenha))
       return "";
-    return std::string(reinterpret_cast<const char*>(pfx), nPfx) +
-           std::string(reinterpret_cast<const char*>(senha), nSenha);
+    return std::string(reinterpret_cast<const char*>(senha), nSenha);
+  }
+
+  // A certificate file read before: while its stamp holds (the file not replaced nor
+  // rewritten), its bytes are those whose digest was kept, and the key read from them with
+  // the same password is served without the file being read again.
+  bool ObterPorArquivo(const std::string& AArquivo, const std::string& ADigestoSenha, EVP_PKEY*& AKey,
+                       X509*& ACert, TDadosCertificado& ADados) {
+    std::string chave;
+    {
+      std::lock_guard lock(FTrava);
+      auto it = FArquivos.find(AArquivo);
+      if (it == FArquivos.end()) return false;
+      if (!it->second.Selo.Unchanged(AArquivo)) {
+        FArquivos.erase(it);
+        return false;
+      }
+      chave = it->second.DigestoPFX + ADigestoSenha;
+    }
+    return !ADigestoSenha.empty() && Obter(chave, AKey, ACert, ADados);
+  }
+  // APFX read from AArquivo after its stamp ASelo was taken.
+  void LembrarArquivo(const std::string& AArquivo, const platform::FileStamp& ASelo, const std::string& APFX) {
+    const std::string digesto = DigestoPFX(APFX);
+    if (digesto.empty()) return;
+    std::lock_guard lock(FTrava);
+    if (FArquivos.size() >= kMaxEntradas && !FArquivos.count(AArquivo)) FArquivos.erase(FArquivos.begin());
+    FArquivos[AArquivo] = {ASelo, digesto};
   }
 
   // On a hit, the caller's own references to the key and certificate and the certificate's data.
@@ -216,9 +252,15 @@ class TCachePFX {
       throw EZUZiDFeException("Erro ao gerar chave aleatória: " + GetLastOpenSSLError());
   }
 
+  struct TArquivo {
+    platform::FileStamp Selo;
+    std::string DigestoPFX;
+  };
+
   unsigned char FSegredo[32] = {};
   std::mutex FTrava;
   std::map<std::string, TEntrada> FEntradas;
+  std::map<std::string, TArquivo> FArquivos;
   uint64_t FRelogio = 0;
 };
 
@@ -261,6 +303,23 @@ bool TDFeOpenSSL::OpenSSLOldVersion() {
     FOldVersion = OpenSSL_version_num() < 0x10100000L;
   }
   return FOldVersion;
+}
+
+void TDFeOpenSSL::CarregarCertificadoDeArquivoPFX() {
+  const std::string arquivo = FpDFeSSL.ArquivoPFX();
+  TCachePFX& cache = TCachePFX::Instancia();
+  std::string senha = FpDFeSSL.GetSenha();
+  const std::string digestoSenha = cache.DigestoSenha(senha);
+  OPENSSL_cleanse(senha.data(), senha.size());
+  EVP_PKEY_free(FPrivKey);
+  FPrivKey = nullptr;
+  X509_free(FCert);
+  FCert = nullptr;
+  if (cache.ObterPorArquivo(arquivo, digestoSenha, FPrivKey, FCert, FpDadosCertificado)) return;
+  // Stamped before it is read: a change made meanwhile is seen by the next call.
+  const platform::FileStamp selo = platform::FileStamp::Of(arquivo);
+  TDFeSSLCryptClass::CarregarCertificadoDeArquivoPFX();
+  cache.LembrarArquivo(arquivo, selo, FpDFeSSL.DadosPFX());
 }
 
 void TDFeOpenSSL::CarregarCertificadoDeDadosPFX() {

@@ -17,6 +17,8 @@ class TDFeOpenSSL : public TDFeSSLCryptClass {
   ~TDFeOpenSSL() override;
 
   std::string ClassName() const override { return "TDFeOpenSSL"; }
+  // A file read before and unchanged since, with the same password, is not read again.
+  void CarregarCertificadoDeArquivoPFX() override;
   void CarregarCertificadoDeDadosPFX() override;
   void Clear() override;
   std::string Versao() override;

@@ -13,6 +13,7 @@
 #include "invoice/xml/signing/dfe_http.h"
 #include "invoice/xml/signing/dfe_openssl.h"
 #include "invoice/xml/signing/dfe_xmlsign_libxml2.h"
+#include "platform/datetime.h"
 #include "platform/text.h"
 #include "validation/validador.h"
 
@@ -43,6 +44,22 @@ std::string JuntarLinhas(const std::vector<std::string>& linhas) {
   std::string out;
   for (const auto& l : linhas) out += l + "\r\n";
   return out;
+}
+
+// A signature by a certificate outside its validity is refused by the authority, and an
+// off-line note reaches the customer before the authority sees it: such a certificate signs
+// nothing. A date the certificate does not give is not checked.
+void ExigeCertificadoNaValidade(const TDadosCertificado& d) {
+  const platform::TDateTime agora = platform::Now();
+  const std::string periodo = " (validade de " + platform::FormatDateTimeBR(d.DataInicioValidade) + " a " +
+                              platform::FormatDateTimeBR(d.DataVenc) + ")";
+  if (d.DataVenc > 0 && agora > d.DataVenc)
+    throw EZUZiDFeException("Certificado digital vencido em " + platform::FormatDateTimeBR(d.DataVenc) + periodo +
+                            "; o documento não foi assinado.");
+  if (d.DataInicioValidade > 0 && agora < d.DataInicioValidade)
+    throw EZUZiDFeException("Certificado digital ainda não válido: válido a partir de " +
+                            platform::FormatDateTimeBR(d.DataInicioValidade) + periodo +
+                            "; o documento não foi assinado.");
 }
 
 }  // namespace
@@ -449,6 +466,7 @@ std::string TDFeSSL::Assinar(const std::string& ConteudoXML, const std::string& 
     if (copia != ConteudoXML) return copia;
   }
   CarregarCertificadoSeNecessario();
+  ExigeCertificadoNaValidade(DadosCertificado());
   std::string assinado = Assinador().Assinar(ConteudoXML, docElement, infElement, SignatureNode, SelectionNamespaces,
                                              IdSignature, IdAttr, IdSignatureValue);
   if (!declaracao.empty()) {

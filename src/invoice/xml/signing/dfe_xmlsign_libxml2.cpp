@@ -235,6 +235,27 @@ xmlNode* ElementoPorId(xmlNode* n, const std::string& attr, const std::string& v
   return nullptr;
 }
 
+// The canonical form of the signature's SignedInfo. In the document, canonicalizing it walks
+// every node of the note (each one hidden but processed); when its ancestors declare no
+// namespace but default ones and carry no xml: attribute, its canonical form in the note is
+// that of a copy standing alone (the copy declares the one default namespace in scope where
+// the original inherits it), which costs a walk of SignedInfo alone.
+std::string CanonC14nSignedInfo(xmlDoc* doc, xmlNode* signedInfo) {
+  for (xmlNode* a = signedInfo->parent; a && a->type == XML_ELEMENT_NODE; a = a->parent) {
+    for (xmlNs* ns = a->nsDef; ns; ns = ns->next)
+      if (ns->prefix) return CanonC14n(doc, signedInfo);
+    for (xmlAttr* at = a->properties; at; at = at->next)
+      if (at->ns && at->ns->prefix && xmlStrEqual(at->ns->prefix, reinterpret_cast<const xmlChar*>("xml")))
+        return CanonC14n(doc, signedInfo);
+  }
+  if (!signedInfo->ns || signedInfo->ns->prefix) return CanonC14n(doc, signedInfo);
+  DocPtr sozinho(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+  xmlNode* copia = sozinho ? xmlDocCopyNode(signedInfo, sozinho.get(), 1) : nullptr;
+  if (!copia) return CanonC14n(doc, signedInfo);
+  xmlDocSetRootElement(sozinho.get(), copia);
+  return CanonC14n(sozinho.get(), copia);
+}
+
 }  // namespace
 
 uint64_t SchemasCompilados() { return g_compilacoes.load(); }
@@ -314,7 +335,7 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   xmlNode* signedInfo = LibXmlLookUpNode(assinatura, "SignedInfo", kDSigNs);
   if (!signedInfo) throw EZUZiDFeException("Node SignedInfo não encontrado");
   DefinirConteudo(assinatura, "SignatureValue",
-                  FpDFeSSL.CalcHash(CanonC14n(doc.get(), signedInfo), FpDFeSSL.SSLDgst, outBase64, true));
+                  FpDFeSSL.CalcHash(CanonC14nSignedInfo(doc.get(), signedInfo), FpDFeSSL.SSLDgst, outBase64, true));
   DefinirConteudo(assinatura, "X509Certificate", FpDFeSSL.DadosCertificado().DERBase64);
 
   std::string out = platform::Trim(Serializar(doc.get()));

@@ -509,6 +509,7 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
     if (aprovada) GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com erro: " + std::string(e.what()));
     try {
       if (desfaz) FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+      if (desfaz && aprovada) GuardaDesfazimentoRecusado();
     } catch (...) {
       // The error that ended the dialogue is the one that counts.
     }
@@ -524,11 +525,22 @@ int32_t TZUZiTEFDAuttarWeb::ContinuarTransacao(bool /*pImprimirComprovantes*/) {
   }
   if (abandonada) {
     FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+    if (aprovada) GuardaDesfazimentoRecusado();
     resultado = -1;
   } else if (aprovada && resultado != 0) {
     GravaLog("*** AuttarWeb - Transação aprovada desfeita, o diálogo terminou com o resultado " +
              std::to_string(resultado));
     FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+    GuardaDesfazimentoRecusado();
+  } else if (const std::string parcelas = platform::Trim(Resp().LeInformacao(7008, 0).AsString());
+             aprovada && !parcelas.empty() &&
+             (DecimalTEF(parcelas, -1) < 0 || DecimalTEF(parcelas, -1) > kMaxParcelasTEF)) {
+    // An instalment count no payment can have: the answer is invalid, and the approval undone.
+    GravaLog("*** AuttarWeb - Transação aprovada desfeita, quantidade de parcelas inválida: " + parcelas);
+    FinalizarTransacao(false, numeroTransacao(), fDataAbertura, "");
+    GuardaDesfazimentoRecusado();
+    tef.DoExibeMsg(opmOK, "Transação não efetuada.\r\nResposta inválida da biblioteca AuttarWeb");
+    resultado = -1;
   }
   tef.BloquearMouseTeclado(false);
   if (LogDebug)
@@ -543,6 +555,7 @@ void TZUZiTEFDAuttarWeb::FinalizarTransacao(bool Confirma, const std::string& Nr
   fRespostas.clear();
   fIniciouRequisicao = false;
   const std::string marca = NroTransacao + "|";
+  fUltimaFinalizacaoAceita = true;
   if (("|" + fDocumentosProcessados).find("|" + marca) != std::string::npos) return;
   fDocumentosProcessados += marca;
   const double limite = std::floor(double(platform::Now())) - 3;
@@ -569,6 +582,15 @@ void TZUZiTEFDAuttarWeb::FinalizarTransacao(bool Confirma, const std::string& Nr
     throw EZUZiTEFDErro("AuttarWeb: transação " + NroTransacao + " não confirmada (" + platform::Trim(r) + "): " +
                         texto);
   }
+  if (!aceita) {
+    // Not undone: the number may be finalised again, and the caller decides what the refusal
+    // means (a backed-up answer keeps its backup).
+    fDocumentosProcessados.erase(fDocumentosProcessados.size() - marca.size());
+    fUltimaFinalizacaoAceita = false;
+    fUltimaFinalizacaoErro = "AuttarWeb: transação " + NroTransacao + " não desfeita (" + platform::Trim(r) + "): " + texto;
+    GravaLog("*** AuttarWeb - " + fUltimaFinalizacaoErro);
+    return;
+  }
   char estado = 'O';
   try {
     estado = TEFD().EstadoECF();
@@ -576,6 +598,16 @@ void TZUZiTEFDAuttarWeb::FinalizarTransacao(bool Confirma, const std::string& Nr
     estado = 'O';
   }
   TEFD().DoExibeMsg(opmOK, estado == 'O' ? "Transação não efetuada." : "Transação não efetuada.\r\nFavor reter o Cupom");
+}
+
+// An approval whose undo the library refused inside the dialogue is not let go: it is kept as a
+// backup whose intent is undo, sent again when the sale ends or the service starts.
+void TZUZiTEFDAuttarWeb::GuardaDesfazimentoRecusado() {
+  if (fUltimaFinalizacaoAceita) return;
+  Resp().ConteudoToProperty();
+  Resp().Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, kIntencaoDesfazerTEF));
+  const std::string arquivo = CopiarResposta();
+  GravaLog("*** AuttarWeb - Desfazimento recusado, mantido para nova tentativa: " + arquivo);
 }
 
 bool TZUZiTEFDAuttarWeb::ExecutaTransacao(int32_t Operacao, const std::string& AHeader, double Valor,
@@ -632,15 +664,21 @@ void TZUZiTEFDAuttarWeb::CNF(const std::string& pRede, const std::string& pNSU, 
                              const std::string&, const std::string& pDadosAdicionais) {
   auto& pendentes = TEFD().RespostasPendentes();
   std::string numero = DoisDigitosAuttarWeb(pendentes.Count() + 1);
+  bool achada = false;
   for (int i = 0; i < pendentes.Count(); ++i) {
     const auto& resp = pendentes.Objects(i);
     if (resp && platform::Trim(resp->Rede) == platform::Trim(pRede) &&
         platform::Trim(resp->NSU) == platform::Trim(pNSU)) {
       const std::string proprio = NumeroDaTransacao(*resp);
       numero = proprio.empty() ? DoisDigitosAuttarWeb(i + 1) : proprio;
+      achada = true;
       break;
     }
   }
+  // A backup settled after a restart is in Resp, not in the sale's list: its own number.
+  if (!achada && platform::Trim(Resp().Rede) == platform::Trim(pRede) &&
+      platform::Trim(Resp().NSU) == platform::Trim(pNSU) && !NumeroDaTransacao(Resp()).empty())
+    numero = NumeroDaTransacao(Resp());
   FinalizarTransacao(true, numero, platform::Now(), pDadosAdicionais);
 }
 
@@ -651,6 +689,8 @@ void TZUZiTEFDAuttarWeb::NCN(const std::string& pRede, const std::string& pNSU, 
   if (numero == 0)
     throw EZUZiTEFDErro("AuttarWeb: transação não localizada para desfazer (Rede: " + pRede + ", NSU: " + pNSU + ")");
   FinalizarTransacao(false, DoisDigitosAuttarWeb(numero), platform::Now(), pDadosAdicionais);
+  // A refused undo is no undo: the caller keeps the answer's backup and tells the POS.
+  if (!fUltimaFinalizacaoAceita) throw EZUZiTEFDErro(fUltimaFinalizacaoErro);
 }
 
 bool TZUZiTEFDAuttarWeb::IniciarTransacao(int32_t, double Valor, const std::string& Documento,

@@ -118,6 +118,10 @@ class TZUZiTEFDAuttarWeb : public TZUZiTEFDClass {
   std::vector<std::string> fRespostas;
   std::string fArqBackUp;
   std::string fDocumentosProcessados;
+  // Whether the library took the last finalisation, and its text when it refused an undo.
+  bool fUltimaFinalizacaoAceita = true;
+  void GuardaDesfazimentoRecusado();
+  std::string fUltimaFinalizacaoErro;
   // The opening date of the started transaction: an abandoned one is undone with it.
   platform::TDateTime fDataAbertura = 0;
   std::unique_ptr<TZUZiTEFDRespostasPendentes> fRespPendente;

@@ -120,7 +120,15 @@ bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::str
     }
   } else {
     RegistraPergunta(pHeader, pDocumento, pValor, std::to_string(operCRT));
-    resultado = RealizaTransacao(operCRT, pValor);
+    if (!RealizaTransacao(operCRT, pValor)) return false;
+    // The approval is in its backup before the client hears the confirmation, and the noted
+    // question goes only after it: a stop anywhere in between leaves one or the other.
+    const std::vector<std::string> linhas = std::move(FLinhasAprovadas);
+    FLinhasAprovadas.clear();
+    GuardaAprovada(linhas, nsu, pDocumento, pValor);
+    AceitaResposta(linhas, operCRT);
+    EsquecePergunta();
+    return true;
   }
   if (!resultado) return false;
 
@@ -131,8 +139,21 @@ bool TZUZiTEFDBanese::FazerRequisicao(const std::string& pHeader, const std::str
     ImprimirComprovantes(linhas);
     return true;
   }
-  MontaRespostaCRT(LeLinhasAnsiTEF(FArqRespBkp), nsu, pDocumento, pValor);
   return true;
+}
+
+void TZUZiTEFDBanese::GuardaAprovada(const std::vector<std::string>& pLinhas, const std::string& pNSU,
+                                     const std::string& pDocumento, double pValor) {
+  const std::string anterior = BackupDaPergunta();
+  Resp().Clear();
+  MontaRespostaCRT(pLinhas, pNSU, pDocumento, pValor);
+  if (!anterior.empty()) {
+    Resp().SetArqBackup(anterior);
+    fpReusaBackup = true;
+  }
+  AnotaBackupPergunta(CopiarResposta());
+  // The payment's registration keeps it in the same file.
+  fpReusaBackup = true;
 }
 
 void TZUZiTEFDBanese::MontaRespostaCRT(std::vector<std::string> pLinhas, const std::string& pNSU,
@@ -161,9 +182,12 @@ TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDBanese::LeRespostaTardia(TZUZ
     ApagaEVerifica(ArqResp());
     return TRespostaTardia::Recusada;
   }
+  if (operacao != operCRT) {
+    AceitaResposta(linhas, operacao);
+    return TRespostaTardia::Tratada;
+  }
+  GuardaAprovada(linhas, NSUHorario(), documento, valor);
   AceitaResposta(linhas, operacao);
-  if (operacao != operCRT) return TRespostaTardia::Tratada;
-  MontaRespostaCRT(linhas, NSUHorario(), documento, valor);
   return TRespostaTardia::Pagamento;
 }
 
@@ -184,6 +208,11 @@ bool TZUZiTEFDBanese::ProcessaRespostaRequisicao(TOperacaoTEFBanese pOperacao) {
     const std::string primeira = linhas.empty() ? "" : linhas.front();
     const std::string codigo = primeira.size() >= 20 ? primeira.substr(18, 2) : "";
     GravaLog(Name + " Resposta: " + codigo);
+    if (codigo == "00" && pOperacao == operCRT) {
+      // Backed up and accepted by the caller, which then forgets the question.
+      FLinhasAprovadas = linhas;
+      return true;
+    }
     EsquecePergunta();
     if (codigo != "00") {
       ApagaEVerifica(ArqResp());

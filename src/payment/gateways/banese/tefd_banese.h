@@ -65,7 +65,13 @@ class TZUZiTEFDBanese : public TZUZiTEFDClassArqProprio {
   // Resp as a payment's answer from the client's answer lines.
   void MontaRespostaCRT(std::vector<std::string> pLinhas, const std::string& pNSU, const std::string& pDocumento,
                         double pValor);
+  // An approved payment's answer backed up before anything is sent for it (the backup named
+  // in the noted question, so a late settling takes it as its own).
+  void GuardaAprovada(const std::vector<std::string>& pLinhas, const std::string& pNSU,
+                      const std::string& pDocumento, double pValor);
   std::string FArqRespBkp, FArqRespMovBkp;
+  // The approved payment's answer lines, read and not yet accepted.
+  std::vector<std::string> FLinhasAprovadas;
 };
 
 }  // namespace vx::payment::gateways

@@ -115,7 +115,8 @@ bool TZUZiTEFDRespCliDTEF::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 505: {
-      QtdParcelas = I.AsInteger();
+      const std::string V = I.AsBinary();
+      QtdParcelas = QuantidadeParcelasTEF(V);
       return true;
     }
     case 506: {

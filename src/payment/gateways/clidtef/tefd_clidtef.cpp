@@ -172,7 +172,13 @@ bool TZUZiTEFDCliDTEF::CHQ(double pValor, const std::string& pIndiceFPG_ECF, con
                            const std::string&, const std::string&, const std::string&, const std::string&,
                            const std::string&, const std::string&, const std::string&, const std::string&) {
   VerificarTransacaoPagamento(pValor);
-  const int32_t sts = FazerRequisicao(5, "CHQ", pValor, pDocumentoVinculado);
+  int32_t sts = -1;
+  try {
+    sts = FazerRequisicao(5, "CHQ", pValor, pDocumentoVinculado);
+  } catch (const EZUZiTEFDRespostaInvalidaDTEF& e) {
+    TEFD().DoExibeMsg(opmOK, e.what());
+    return false;
+  }
   ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor);
   return sts == 0;
 }
@@ -340,14 +346,21 @@ int32_t TZUZiTEFDCliDTEF::FazerRequisicao(int32_t pFuncao, const std::string& pH
         Resp().ConteudoToProperty();
       }
     }
-  } catch (const EZUZiTEFDRespostaInvalidaDTEF& e) {
-    // Finalised without its confirmation: the library undoes it.
-    GravaLog(Name + " " + e.what());
+  } catch (const std::exception& e) {
+    if (administrativa) {
+      finalPasso();
+      throw;
+    }
+    // An approved payment whose answer cannot be built (no receipt under its control number,
+    // an amount that is not a number) is finalised without its confirmation: the library
+    // undoes it, and the payment fails rather than leave an approval nobody settles.
+    const bool invalida = dynamic_cast<const EZUZiTEFDRespostaInvalidaDTEF*>(&e) != nullptr;
+    const std::string mensagem =
+        invalida ? std::string(e.what())
+                 : "Transação desfeita: resposta inválida da biblioteca D-TEF (" + std::string(e.what()) + ")";
+    GravaLog(Name + " " + mensagem);
     reinterpret_cast<FnVazioDTEF>(FF->Por("FinalizaTransacao"))();
-    throw;
-  } catch (...) {
-    finalPasso();
-    throw;
+    throw EZUZiTEFDRespostaInvalidaDTEF(mensagem);
   }
   finalPasso();
   return 0;
@@ -397,6 +410,12 @@ void TZUZiTEFDCliDTEF::MontaArquivoResposta(const std::string& pNumeroControle, 
     const std::pair<int, int> kRecarga[] = {{14, 21}, {22, 27}, {47, 58}, {62, 73}, {74, 78}, {81, 120}};
     int campo = 123;
     for (const auto& [de, ate] : kRecarga) r.GravaInformacao(campo++, platform::Trim(TrechoDTEF(log, de, ate)));
+    // The top-up amount is read back as a number: one that is not cannot be booked.
+    const std::string recarga = platform::Trim(TrechoDTEF(log, 62, 73));
+    double valorRecarga = 0;
+    if (!recarga.empty() && (!core::TryStrToFloat(recarga, valorRecarga) || !std::isfinite(valorRecarga)))
+      throw EZUZiTEFDRespostaInvalidaDTEF("Transação desfeita: resposta inválida da biblioteca D-TEF (recarga: " +
+                                          recarga + ")");
   }
   if (tipo == "01") {
     int64_t numero = 0;
@@ -412,10 +431,13 @@ void TZUZiTEFDCliDTEF::MontaArquivoResposta(const std::string& pNumeroControle, 
     r.GravaInformacao(131, TrechoDTEF(log, 60, 61));
   r.GravaInformacao(132, TrechoDTEF(ext, 75, 78));
   r.GravaInformacao(133, tipo == "05" ? TrechoDTEF(log, 147, 152) : TrechoDTEF(log, 167, 172));
-  const std::string desconto = TrechoDTEF(ext, 51, 62);
+  // A discount that is not a number is no discount of 0: the amount would be wrong.
+  const std::string desconto = platform::Trim(TrechoDTEF(ext, 51, 62));
   int64_t descontoCentavos = 0;
-  if (core::TryDecimalToInt64(desconto, descontoCentavos) && descontoCentavos > 0)
-    r.GravaInformacao(135, std::to_string(descontoCentavos));
+  if (!desconto.empty() && !core::TryDecimalToInt64(desconto, descontoCentavos))
+    throw EZUZiTEFDRespostaInvalidaDTEF("Transação desfeita: resposta inválida da biblioteca D-TEF (desconto: " +
+                                        desconto + ")");
+  if (descontoCentavos > 0) r.GravaInformacao(135, std::to_string(descontoCentavos));
   r.GravaInformacao(140, TrechoDTEF(ext, 120, 133));
   pLinhas = r.Conteudo.Linhas();
 }

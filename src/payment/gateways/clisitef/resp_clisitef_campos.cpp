@@ -139,7 +139,8 @@ bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 505: {
-      QtdParcelas = I.AsInteger();
+      const std::string V = I.AsBinary();
+      QtdParcelas = QuantidadeParcelasTEF(V);
       return true;
     }
     case 506: {
@@ -147,7 +148,8 @@ bool TZUZiTEFDRespCliSiTef::ConverteCampo(const TZUZiTEFLinha& pLinha) {
       return true;
     }
     case 511: {
-      QtdParcelas = I.AsInteger();
+      const std::string V = I.AsBinary();
+      QtdParcelas = QuantidadeParcelasTEF(V);
       return true;
     }
     case 515: {

@@ -233,11 +233,52 @@ bool TZUZiTEFDCliSiTef::ADM() {
   return ExecutaFuncao(OperacaoADM, "ADM", 0, "", Restricoes) == 0 && ProcessaRespostaAprovada();
 }
 
+// A function whose call the library held past the bound, under the document about to be
+// paid again: the POS trying again means that one failed for it. Whatever the library made of
+// it meanwhile is undone first (the library settles a document's functions together, so the
+// new payment would otherwise confirm it with itself), and the POS told.
+void TZUZiTEFDCliSiTef::DesfazAbandonadas(const std::string& pDocumento) {
+  if (pDocumento.empty()) return;
+  for (const auto& arquivo : ArquivosBackup()) {
+    Resp().LeArquivo(arquivo);
+    Resp().TipoGP = gpCliSiTef;
+    if (platform::Trim(Resp().LeInformacao(899, kLinhaSemRespostaCliSiTef).AsString()) != "S" ||
+        platform::Trim(Resp().LeInformacao(899, 102).AsString()) != pDocumento)
+      continue;
+    platform::TDateTime data = DataHoraFiscalResposta();
+    if (data == 0) data = platform::Now();
+    const int32_t pendentes = ObtemQuantidadeTransacoesPendentes(data, pDocumento);
+    if (pendentes < 0)
+      throw EZUZiTEFDErro("Pendências da CliSiTef não consultadas (" + std::to_string(pendentes) +
+                          "): a transação anterior do documento " + pDocumento + " não foi desfeita");
+    auto copia = CopiaResp();
+    if (pendentes > 0) {
+      GravaIntencaoTEF(*copia, kIntencaoDesfazerTEF);
+      GravaLog(Name + " Transação sem resposta do documento " + pDocumento + " desfeita antes de nova tentativa: " +
+               arquivo);
+      FinalizarTransacao(false, pDocumento, "");
+      // The next function of this document is settled on its own.
+      FDocumentosProcessados.clear();
+    } else {
+      GravaLog(Name + " A CliSiTef não tem a transação sem resposta do documento " + pDocumento + ": backup descartado " +
+               arquivo);
+    }
+    ApagaEVerifica(arquivo);
+    if (pendentes > 0 && TEFD().OnDepoisCancelarTransacoes) {
+      TZUZiTEFDRespostasPendentes desfeitas;
+      desfeitas.Add(copia);
+      TEFD().OnDepoisCancelarTransacoes(desfeitas);
+    }
+  }
+  Resp().Clear();
+}
+
 bool TZUZiTEFDCliSiTef::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
                             int32_t, const std::string&) {
   ExigeInicializado();
   if (pValor != 0) VerificarTransacaoPagamento(pValor);
   const std::string documento = pDocumentoVinculado.empty() ? FDocumentoFiscal : pDocumentoVinculado;
+  DesfazAbandonadas(documento);
   return ExecutaFuncao(OperacaoCRT, "CRT", pValor, documento, Restricoes.empty() ? "[10]" : Restricoes) == 0 &&
          ProcessaAprovada([&] { return ProcessarRespostaPagamento(pIndiceFPG_ECF, pValor); });
 }
@@ -273,7 +314,27 @@ bool TZUZiTEFDCliSiTef::CNC(const std::string&, const std::string& pNSU, platfor
   DefineResposta(515, core::FormatDateTime("ddmmyyyy", pDataHoraTransacao));
   DefineResposta(516, pNSU);
   return ExecutaFuncao(OperacaoCNC, "CNC", pValor, "", Restricoes.empty() ? "[10]" : Restricoes) == 0 &&
-         ProcessaAprovada([&] { return ProcessarRespostaPagamento("01", pValor); });
+         ProcessaAprovada([&] {
+           const bool registrado = ProcessarRespostaPagamento("01", pValor);
+           ConfirmaCancelamento();
+           return registrado;
+         });
+}
+
+// An approved cancellation is confirmed before the POS hears "OK": what it was told is done
+// stays done, so nothing settled later (the sale's cancellation, a restart) may undo it. It
+// stays in the sale's list, confirmed, for its receipt; its backup goes once the library took
+// the confirmation.
+void TZUZiTEFDCliSiTef::ConfirmaCancelamento() {
+  auto& pendentes = TEFD().RespostasPendentes();
+  if (pendentes.Count() == 0) return;
+  auto resp = std::dynamic_pointer_cast<TZUZiTEFDResp>(pendentes.Objects(pendentes.Count() - 1));
+  if (!resp || resp->Header != "CNC" || resp->CNFEnviado()) return;
+  GravaIntencaoTEF(*resp, kIntencaoConfirmarTEF);
+  FinalizarTransacao(true, resp->DocumentoVinculado, resp->Finalizacao);
+  resp->SetCNFEnviado(true);
+  ApagaEVerifica(resp->ArqBackup());
+  resp->SetArqBackup("");
 }
 
 bool TZUZiTEFDCliSiTef::PRE(double pValor, const std::string&, int32_t, const std::string&) {
@@ -607,8 +668,11 @@ int32_t TZUZiTEFDCliSiTef::ContinuarRequisicao() {
     Resp().ConteudoToProperty();
   } catch (const EZUZiTEFCliSiTefSemResposta& e) {
     // The library holds the call: the function's outcome is its own, to be settled by its
-    // document when the sale ends (confirmed only if the library then holds it pending).
+    // document when the sale ends (confirmed only if the library then holds it pending), or
+    // undone before the POS tries the same document again. The backup says which it is.
     EncerraCaptura();
+    Resp().Conteudo.GravaInformacao(899, kLinhaSemRespostaCliSiTef, "S");
+    if (!FArqBackUp.empty() && ExisteArquivoTEF(FArqBackUp)) GravaArquivoSeguroTEF(Resp(), FArqBackUp);
     MantemPendente();
     throw EZUZiTEFDErro(e.what() + DesfechoCliSiTef(false));
   } catch (const std::exception& e) {

@@ -137,6 +137,10 @@ class TZUZiTEFDCliSiTef : public TZUZiTEFDClass {
   // Undoes at the library the function whose answer is in Resp; false when the library
   // could not be reached (the function stays pending, with its backup, for the sale's end).
   bool DesfazFuncao();
+  void ConfirmaCancelamento();
+  void DesfazAbandonadas(const std::string& pDocumento);
+  // The backup line marking a function whose call the library held past the bound.
+  static constexpr int32_t kLinhaSemRespostaCliSiTef = 152;
   // Keeps the function whose answer is in Resp pending for the sale's end: its backup file.
   void MantemPendente();
   // Runs what follows an approved function; when it raises before the answer was handed to

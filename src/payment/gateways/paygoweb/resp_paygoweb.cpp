@@ -118,7 +118,9 @@ void TZUZiTEFDRespPayGoWeb::MontaComprovantesPGWeb() {
 void TZUZiTEFDRespPayGoWeb::MontaParcelasPGWeb() {
   Parcelas.Clear();
   QtdParcelas = LeInformacao(PWINFO_INSTALLMENTS).AsInteger();
-  if (QtdParcelas <= 0) return;
+  // A count no payment can have sizes nothing (a backup read at start-up included); the
+  // gateway's check undoes such an answer.
+  if (QtdParcelas <= 0 || QtdParcelas > kMaxParcelasTEF) return;
   double vencimento = double(LeInformacao(PWINFO_INSTALLMDATE).AsDate());
   if (vencimento == 0) vencimento = std::floor(double(DataHoraTransacaoLocal)) + 30;
   int64_t parcela = DezMilesimosPGWeb(LeInformacao(PWINFO_INSTALLMAMNT).AsFloat());

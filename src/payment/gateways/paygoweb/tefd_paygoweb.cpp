@@ -34,9 +34,13 @@ constexpr const char* kConfirmacaoEmEnvioPGWeb = "E";
 
 // Results read as numbers: a text that is not one makes the answer untrustworthy.
 constexpr uint16_t kResultadosNumericosPGWeb[] = {
-    PWINFO_TOTAMNT,      PWINFO_CURRENCY,     PWINFO_CARDTYPE,     PWINFO_REQNUM,       PWINFO_FINTYPE,
-    PWINFO_INSTALLMENTS, PWINFO_DISCOUNTAMT,  PWINFO_CASHBACKAMT,  PWINFO_BOARDINGTAX,  PWINFO_TIPAMOUNT,
-    PWINFO_INSTALLM1AMT, PWINFO_INSTALLMAMNT, PWINFO_TRNORIGAMNT,  PWINFO_CARDENTMODE,
+    PWINFO_CURRENCY, PWINFO_CARDTYPE, PWINFO_REQNUM, PWINFO_FINTYPE, PWINFO_INSTALLMENTS, PWINFO_CARDENTMODE,
+};
+// Amounts (two implied decimals), read as the answer reads them (separators dropped: "1.000"
+// is 10.00); an amount below zero is no payment either.
+constexpr uint16_t kResultadosValoresPGWeb[] = {
+    PWINFO_TOTAMNT,   PWINFO_DISCOUNTAMT,  PWINFO_CASHBACKAMT,  PWINFO_BOARDINGTAX,
+    PWINFO_TIPAMOUNT, PWINFO_INSTALLM1AMT, PWINFO_INSTALLMAMNT, PWINFO_TRNORIGAMNT,
 };
 
 // What the confirmation names the transaction by; the virtual merchant may be empty at a host
@@ -161,6 +165,15 @@ std::string TZUZiTEFDPayGoWeb::MotivoRespostaInvalida() {
     int64_t numero = 0;
     if (!valor.empty() && !core::TryDecimalToInt64(valor, numero))
       return PWINFOToString(info) + " não numérico: " + valor;
+  }
+  if (const std::string parcelas = platform::Trim(resp.LeInformacao(PWINFO_INSTALLMENTS).AsString());
+      DecimalTEF(parcelas, 0) < 0 || DecimalTEF(parcelas, 0) > kMaxParcelasTEF)
+    return PWINFOToString(PWINFO_INSTALLMENTS) + " inválido: " + parcelas;
+  for (const uint16_t info : kResultadosValoresPGWeb) {
+    const std::string valor = platform::Trim(resp.LeInformacao(info).AsString());
+    double numero = 0;
+    if (!valor.empty() && !LeValorTEF(valor, 2, numero)) return PWINFOToString(info) + " não numérico: " + valor;
+    if (numero < 0) return PWINFOToString(info) + " negativo: " + valor;
   }
   if (resp.Confirmar)
     for (const uint16_t info : kIdentificadoresPGWeb)
@@ -401,7 +414,22 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
       try {
         Resp().LeArquivo(arquivo);
         TZUZiTEFDResp& resp = Resp();
-        if (resp.Confirmar && resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
+        // The POS's last word kept with the backup decides: a sale it cancelled is undone even
+        // when a confirmation was on its way before.
+        char intencao = IntencaoTEF(resp);
+        // Another sale's approval is never confirmed by this one: it waits for its own sale, and
+        // the activation undoes it.
+        if (const std::string documento = DocumentoVendaTEF(resp);
+            intencao != kIntencaoConfirmarTEF && !documento.empty() && !tef.DocumentoVenda.empty() &&
+            documento != tef.DocumentoVenda) {
+          if (!tef.Ativando()) {
+            GravaLog(Name + " Pendente da venda " + documento + " mantido para a sua venda: " + arquivo);
+            break;
+          }
+          intencao = kIntencaoDesfazerTEF;
+        }
+        if (resp.Confirmar && intencao != kIntencaoDesfazerTEF &&
+            resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
           // Its confirmation was on its way when the service stopped: it is sent again.
           GravaLog(Name + " Pendente com confirmação interrompida, confirmada novamente: NSU " + resp.NSU);
           auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
@@ -411,7 +439,11 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           confirmadas.Add(copia);
         } else if (resp.Confirmar) {
           uint32_t status = FAPI->ConfirmarTransacoesPendentesNoHost ? PWCNF_CNF_MANU_AUT : PWCNF_REV_PWR_AUT;
-          if (OnAvaliarTransacaoPendente)
+          if (intencao == kIntencaoDesfazerTEF)
+            status = PWCNF_REV_FISC_AUT;
+          else if (intencao == kIntencaoConfirmarTEF)
+            status = PWCNF_CNF_AUTO;
+          else if (OnAvaliarTransacaoPendente)
             OnAvaliarTransacaoPendente(status,
                                        "Transação Pendente.\r\n" +
                                            core::FormatDateTime("dd/mm/yyyy hh:nn:ss", resp.DataHoraTransacaoLocal) +

@@ -87,10 +87,21 @@ bool TZUZiTEFDTicketCar::FazerRequisicao(const std::string& pHeader, const std::
   Resp().Clear();
   const std::vector<std::string> comprovante = Comprovante();
   if (!crt) {
+    ApagaEVerifica(ArqSTS());
+    ApagaEVerifica(ArqResp());
+    EsquecePergunta();
     ImprimirComprovantes(comprovante);
     return true;
   }
   MontaRespostaCRT(comprovante, nsu, pDocumento, pValor);
+  // The approval is in its backup before the noted question goes: a stop in between leaves
+  // one or the other.
+  AnotaBackupPergunta(CopiarResposta());
+  // The payment's registration keeps it in the same file.
+  fpReusaBackup = true;
+  ApagaEVerifica(ArqSTS());
+  ApagaEVerifica(ArqResp());
+  EsquecePergunta();
   return true;
 }
 
@@ -121,12 +132,22 @@ TZUZiTEFDClassArqProprio::TRespostaTardia TZUZiTEFDTicketCar::LeRespostaTardia(T
   const bool aprovada = FStatus.LeInformacao(517, 0).AsInteger() == 0 && ExisteArquivoTEF(ArqResp());
   FStatus.Clear();
   if (aprovada) FResposta.LeArquivo(ArqResp());
+  const bool pagamento = aprovada && platform::Trim(pPergunta.LeInformacao(899, 100).AsString()) == "CRT";
+  if (pagamento) {
+    // Kept before the client's files go: a stop in between leaves the one or the other.
+    MontaRespostaCRT(Comprovante(), NSUHorario(), platform::Trim(pPergunta.LeInformacao(899, 102).AsString()),
+                     pPergunta.LeInformacao(899, 103).AsFloat());
+    if (const std::string anterior = BackupDaPergunta(); !anterior.empty()) {
+      Resp().SetArqBackup(anterior);
+      fpReusaBackup = true;
+    }
+    AnotaBackupPergunta(CopiarResposta());
+    fpReusaBackup = true;
+  }
   ApagaEVerifica(ArqSTS());
   std::remove(ArqResp().c_str());
   if (!aprovada) return TRespostaTardia::Recusada;
-  if (platform::Trim(pPergunta.LeInformacao(899, 100).AsString()) != "CRT") return TRespostaTardia::Tratada;
-  MontaRespostaCRT(Comprovante(), NSUHorario(), platform::Trim(pPergunta.LeInformacao(899, 102).AsString()),
-                   pPergunta.LeInformacao(899, 103).AsFloat());
+  if (!pagamento) return TRespostaTardia::Tratada;
   return TRespostaTardia::Pagamento;
 }
 
@@ -147,9 +168,9 @@ bool TZUZiTEFDTicketCar::ProcessaRespostaRequisicao(const std::string& pOperacao
   return LeRespostaEApagaPergunta([&] {
     if (!AguardaArquivo(ArqSTS())) throw EZUZiTEFArquivo("Arquivo: " + ArqSTS() + " não encontrado");
     FStatus.LeArquivo(ArqSTS());
-    EsquecePergunta();
     GravaLog(Name + " Status de " + pOperacao + ": " + FStatus.LeInformacao(517, 0).AsString());
     if (FStatus.LeInformacao(517, 0).AsInteger() != 0) {
+      EsquecePergunta();
       FMensagemErro = FStatus.LeInformacao(517, 1).AsString();
       if (FMensagemErro.empty()) FMensagemErro = "TicketCar: erro informado pelo cliente sem mensagem";
       ApagaEVerifica(ArqSTS());
@@ -158,13 +179,13 @@ bool TZUZiTEFDTicketCar::ProcessaRespostaRequisicao(const std::string& pOperacao
       return false;
     }
     if (!ExisteArquivoTEF(ArqResp())) {
+      EsquecePergunta();
       FMensagemErro = "TicketCar: arquivo de resposta não recebido";
       FStatus.Clear();
       return false;
     }
     FResposta.LeArquivo(ArqResp());
-    ApagaEVerifica(ArqSTS());
-    ApagaEVerifica(ArqResp());
+    // The client's files go once the answer is kept (by the caller).
     return true;
   });
 }

@@ -1,0 +1,860 @@
+// The settlement rule as one scenario table: each row an event of a sale, each column a card
+// gateway, each cell that gateway's fake (vendor library built by the test, or the scripted
+// client program) driven as the POS drives the service where the service takes the gateway,
+// and asserting what reached the wire, the POS (notifications, answers) and the backup folder.
+// A cell that cannot happen for a gateway says why in one line (kImpossiveis); a test checks
+// that every row has, for every gateway, a cell or a reason.
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "core/operador.h"
+#include "core/settings/format_settings.h"
+#include "core/settings/paths.h"
+#include "payment/cliente_intpos.h"
+#include "payment/gateways/banese/tefd_banese.h"
+#include "payment/gateways/tef_erro.h"
+#include "payment/gateways/ticketcar/tefd_ticketcar.h"
+#include "payment/service/janelas_tef.h"
+#include "payment/service/vexoll_tef_ws.h"
+#include "payment/servico_tef_teste.h"
+#include "payment/tefd.h"
+#include "platform/datetime.h"
+#include "support/fake_vendor_library.h"
+#include "support/test_support.h"
+
+namespace vx::payment {
+namespace {
+
+using namespace gateways;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+namespace fs = std::filesystem;
+using Linhas = std::vector<std::string>;
+
+// The rows: the events of the rule.
+enum class Evento {
+  DesfazimentoRecusado,          // the POS cancels the sale, the gateway refuses the undo
+  ConfirmacaoRecusadaCancelada,  // a refused confirmation, then the POS cancels, then a restart
+  CancelamentoInformado,         // an approved cancellation, then the sale's cancellation
+  CancelamentoDuranteVenda,      // the POS cancels another transaction during a sale with a card
+  OutraVendaFinaliza,            // a later sale (cash only) is finished while a card of an earlier one waits
+  QuedaAposResposta,             // the service dies (SIGKILL) at each step after an approval is read
+  CancelamentoSemDesfazimento,   // the POS cancels a sale on a gateway that cannot undo
+  RespostaComOutroNumero,        // the approval comes first under another request number, then under its own
+  RespostaAposLimite,            // an approval comes after the bound, while the next payment is asked
+  ConfirmacaoRecusadaReinicio,   // a refused confirmation, then a restart
+  ChamadaAposLimite,             // a library call passes the bound, the POS pays the same document again, the call approves
+};
+const char* NomeEvento(Evento e) {
+  switch (e) {
+    case Evento::DesfazimentoRecusado: return "DesfazimentoRecusado";
+    case Evento::ConfirmacaoRecusadaCancelada: return "ConfirmacaoRecusadaCancelada";
+    case Evento::CancelamentoInformado: return "CancelamentoInformado";
+    case Evento::CancelamentoDuranteVenda: return "CancelamentoDuranteVenda";
+    case Evento::OutraVendaFinaliza: return "OutraVendaFinaliza";
+    case Evento::QuedaAposResposta: return "QuedaAposResposta";
+    case Evento::CancelamentoSemDesfazimento: return "CancelamentoSemDesfazimento";
+    case Evento::RespostaComOutroNumero: return "RespostaComOutroNumero";
+    case Evento::RespostaAposLimite: return "RespostaAposLimite";
+    case Evento::ConfirmacaoRecusadaReinicio: return "ConfirmacaoRecusadaReinicio";
+    case Evento::ChamadaAposLimite: return "ChamadaAposLimite";
+  }
+  return "";
+}
+const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRecusadaCancelada,
+                           Evento::CancelamentoInformado,  Evento::CancelamentoDuranteVenda,
+                           Evento::OutraVendaFinaliza,     Evento::QuedaAposResposta,
+                           Evento::CancelamentoSemDesfazimento, Evento::RespostaComOutroNumero,
+                           Evento::RespostaAposLimite, Evento::ConfirmacaoRecusadaReinicio,
+                           Evento::ChamadaAposLimite};
+
+// The columns.
+const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
+                                 "VeSPague"};
+
+// The service cannot activate V&SPague (it gives the gateway no menu events): its settling
+// runs through the same core steps as TEFDial's, and its component suite drives its agent.
+const char* const kVeSPagueSemServico = "not through the service, which cannot activate it; the core steps are TEFDial's";
+
+// The cells that cannot happen, and why.
+const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
+    {{Evento::DesfazimentoRecusado, "TEFDial"}, "an intpos NCN has no answer: the client cannot refuse it"},
+    {{Evento::DesfazimentoRecusado, "Banese"}, "the client has no undo: row CancelamentoSemDesfazimento"},
+    {{Evento::DesfazimentoRecusado, "TicketCar"}, "the client has no undo: row CancelamentoSemDesfazimento"},
+    {{Evento::DesfazimentoRecusado, "CliDTEF"}, "FinalizaTransacao returns nothing: the library cannot refuse"},
+    {{Evento::DesfazimentoRecusado, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
+    {{Evento::DesfazimentoRecusado, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::ConfirmacaoRecusadaCancelada, "TEFDial"}, "an intpos CNF has no answer: the client cannot refuse it"},
+    {{Evento::ConfirmacaoRecusadaCancelada, "Banese"}, "confirmed by a file the client never answers"},
+    {{Evento::ConfirmacaoRecusadaCancelada, "TicketCar"}, "the client confirms nothing: its approval stands"},
+    {{Evento::ConfirmacaoRecusadaCancelada, "CliDTEF"}, "FinalizaTransacao returns nothing: the library cannot refuse"},
+    {{Evento::ConfirmacaoRecusadaCancelada, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
+    {{Evento::ConfirmacaoRecusadaCancelada, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::CancelamentoInformado, "Banese"}, "cancellations run only in the client's administrative function"},
+    {{Evento::CancelamentoInformado, "TicketCar"}, "cancellations run only in the client's administrative function"},
+    {{Evento::CancelamentoInformado, "CliDTEF"}, "cancellations run only in the library's administrative menu"},
+    {{Evento::CancelamentoInformado, "TEFDial"}, "its cancellation is confirmed once printed: row CancelamentoDuranteVenda"},
+    {{Evento::CancelamentoInformado, "PayGoWeb"}, "its cancellation is confirmed once printed, as TEFDial's"},
+    {{Evento::CancelamentoInformado, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::CancelamentoDuranteVenda, "Banese"}, "cancellations run only in the client's administrative function"},
+    {{Evento::CancelamentoDuranteVenda, "TicketCar"}, "cancellations run only in the client's administrative function"},
+    {{Evento::CancelamentoDuranteVenda, "CliDTEF"}, "cancellations run only in the library's administrative menu"},
+    {{Evento::CancelamentoDuranteVenda, "CliSiTef"}, "its cancellation never prints a report: row CancelamentoInformado"},
+    {{Evento::CancelamentoDuranteVenda, "AuttarWeb"}, "confirmed before its report: row CancelamentoInformado"},
+    {{Evento::CancelamentoDuranteVenda, "PayGoWeb"}, "the report path is TEFDial's (the same core step)"},
+    {{Evento::CancelamentoDuranteVenda, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::OutraVendaFinaliza, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::OutraVendaFinaliza, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::OutraVendaFinaliza, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
+    {{Evento::OutraVendaFinaliza, "CliSiTef"}, "the library settles by the sale's document (its suite)"},
+    {{Evento::OutraVendaFinaliza, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::QuedaAposResposta, "CliDTEF"}, "a library in the process dies with it: nothing is left to settle"},
+    {{Evento::QuedaAposResposta, "CliSiTef"}, "a library in the process dies with it: its pending count settles"},
+    {{Evento::QuedaAposResposta, "PayGoWeb"}, "a library in the process dies with it: its pending list settles"},
+    {{Evento::QuedaAposResposta, "AuttarWeb"}, "a library in the process dies with it: nothing is left to settle"},
+    {{Evento::QuedaAposResposta, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::CancelamentoSemDesfazimento, "TEFDial"}, "every gateway but Banese and TicketCar can undo"},
+    {{Evento::CancelamentoSemDesfazimento, "CliDTEF"}, "every gateway but Banese and TicketCar can undo"},
+    {{Evento::CancelamentoSemDesfazimento, "CliSiTef"}, "every gateway but Banese and TicketCar can undo"},
+    {{Evento::CancelamentoSemDesfazimento, "PayGoWeb"}, "every gateway but Banese and TicketCar can undo"},
+    {{Evento::CancelamentoSemDesfazimento, "AuttarWeb"}, "every gateway but Banese and TicketCar can undo"},
+    {{Evento::CancelamentoSemDesfazimento, "VeSPague"}, "every gateway but Banese and TicketCar can undo"},
+    {{Evento::RespostaComOutroNumero, "Banese"}, "its answers carry no request number"},
+    {{Evento::RespostaComOutroNumero, "TicketCar"}, "its answers carry no request number"},
+    {{Evento::RespostaComOutroNumero, "CliDTEF"}, "a library call answers its own call only"},
+    {{Evento::RespostaComOutroNumero, "CliSiTef"}, "a library call answers its own call only"},
+    {{Evento::RespostaComOutroNumero, "PayGoWeb"}, "a library call answers its own call only"},
+    {{Evento::RespostaComOutroNumero, "AuttarWeb"}, "a library call answers its own call only"},
+    {{Evento::RespostaComOutroNumero, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::RespostaAposLimite, "TEFDial"}, "intpos answers carry the request number: undone before the next (its suite)"},
+    {{Evento::RespostaAposLimite, "CliDTEF"}, "a library call answers its own call only"},
+    {{Evento::RespostaAposLimite, "CliSiTef"}, "the hung call is kept pending for its sale's end (its suite)"},
+    {{Evento::RespostaAposLimite, "PayGoWeb"}, "a library call answers its own call only"},
+    {{Evento::RespostaAposLimite, "AuttarWeb"}, "a library call answers its own call only"},
+    {{Evento::RespostaAposLimite, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::ConfirmacaoRecusadaReinicio, "TEFDial"}, "an intpos CNF has no answer: the client cannot refuse it"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "Banese"}, "confirmed by a file the client never answers"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "TicketCar"}, "the client confirms nothing: its approval stands"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "CliDTEF"}, "FinalizaTransacao returns nothing: the library cannot refuse"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "CliSiTef"}, "FinalizaFuncaoSiTefInterativo returns nothing to refuse with"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "PayGoWeb"}, "its own start confirms a confirmation in doubt (its suite)"},
+    {{Evento::ConfirmacaoRecusadaReinicio, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::ChamadaAposLimite, "TEFDial"}, "no library call: row RespostaComOutroNumero"},
+    {{Evento::ChamadaAposLimite, "Banese"}, "no library call: row RespostaAposLimite"},
+    {{Evento::ChamadaAposLimite, "TicketCar"}, "no library call: row RespostaAposLimite"},
+    {{Evento::ChamadaAposLimite, "CliDTEF"}, "its calls have no bound of their own"},
+    {{Evento::ChamadaAposLimite, "PayGoWeb"}, "its calls have no bound of their own"},
+    {{Evento::ChamadaAposLimite, "AuttarWeb"}, "its calls have no bound of their own"},
+    {{Evento::ChamadaAposLimite, "VeSPague"}, kVeSPagueSemServico},
+};
+
+std::string Notificacao(const std::string& m, const std::string& r) {
+  return R"({"Mensagem":")" + m + R"(","Retorno":")" + r + R"("})";
+}
+
+// The arguments of one library function's calls, oldest first.
+Linhas Argumentos(const Linhas& pChamadas, const std::string& pFuncao) {
+  Linhas r;
+  for (const auto& c : pChamadas)
+    if (c.starts_with(pFuncao + "(")) r.push_back(c.substr(pFuncao.size() + 1, c.size() - pFuncao.size() - 2));
+  return r;
+}
+
+std::string Hoje(const char* pFormato) { return core::FormatDateTime(pFormato, platform::Now()); }
+
+class LiquidacaoTEF;
+struct TCelula {
+  Evento Linha;
+  std::string Gateway;
+  void (LiquidacaoTEF::*Roda)();
+};
+
+class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterface<TCelula> {
+ public:
+  void DesfazimentoRecusadoAuttarWeb();
+  void DesfazimentoRecusadoPayGoWeb();
+  void ConfirmacaoRecusadaCanceladaPayGoWeb();
+  void ConfirmacaoRecusadaCanceladaAuttarWeb();
+  void CancelamentoInformadoCliSiTef();
+  void CancelamentoInformadoAuttarWeb();
+  void CancelamentoDuranteVendaTEFDial();
+  void OutraVendaFinalizaTEFDial();
+  void OutraVendaFinalizaAuttarWeb();
+  void QuedaAposRespostaBanese();
+  void QuedaAposRespostaTicketCar();
+  void CancelamentoSemDesfazimentoBanese();
+  void CancelamentoSemDesfazimentoTicketCar();
+  void RespostaComOutroNumeroTEFDial();
+  void RespostaAposLimiteBanese() { RespostaAposLimite(gpBanese); }
+  void QuedaAposRespostaTEFDial();
+  void ConfirmacaoRecusadaReinicioAuttarWeb();
+  void ChamadaAposLimiteCliSiTef();
+  void OutraVendaFinalizaPayGoWeb();
+  void RespostaAposLimiteTicketCar() { RespostaAposLimite(gpTicketCar); }
+
+ protected:
+  int32_t Ativa(TZUZiTEFDTipo pTipo, const std::string& pEstabelecimento = "12345") {
+    const bool auttar = pTipo == gpAuttarWeb;
+    return servico->TEF_Ativar("11222333000181", "44555666000199", "127.0.0.1", auttar ? "001" : "T0001",
+                               auttar ? "0001" : "00000000", "Loja", "REG1", "PDV", "1.0", "SH", 3, pTipo,
+                               pos.Url("/tef"), pEstabelecimento);
+  }
+  // A restart of the service on the same folders, activated again.
+  void Reinicia(TZUZiTEFDTipo pTipo) {
+    servico = std::make_unique<TVexollTEFWS>();
+    ASSERT_EQ(Ativa(pTipo), 1) << UltimoErro();
+  }
+  Linhas Backups() const {
+    Linhas nomes;
+    std::error_code ec;
+    for (const auto& f : fs::directory_iterator(pasta / "TEF", ec))
+      if (f.path().extension() == ".tef") nomes.push_back(f.path().filename());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+  }
+  std::string Backup(const std::string& pNome) const { return test::ReadFile(pasta / ("TEF/" + pNome)); }
+  // The notifications since the mark, and a new mark.
+  Linhas NovasNotificacoes() {
+    const Linhas todas = Corpos();
+    Linhas novas(todas.begin() + std::min(FMarca, todas.size()), todas.end());
+    FMarca = todas.size();
+    return novas;
+  }
+  // An approved intpos card payment and cancellation, as the client program answers them.
+  std::unique_ptr<test::TClienteIntpos> ClienteDial() {
+    TZUZiTEFD t;
+    auto cliente = std::make_unique<test::TClienteIntpos>(
+        VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py", *t.Gateway(gpTefDial),
+        R"({"CRT": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "998877", "022-000": "26012026",
+            "023-000": "101112", "027-000": "FIM", "028-000": "1", "029-001": "\"VIA\""}},
+            "CNC": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "555", "027-000": "FIMC",
+            "028-000": "1", "029-001": "\"CANCELAMENTO\""}}})");
+    EXPECT_TRUE(cliente->Inicia());
+    return cliente;
+  }
+  // The component a test drives on its own (gateways the service gives no events to, and the
+  // child processes killed at a step), on the fixture's folders.
+  std::unique_ptr<TZUZiTEFD> Componente(Linhas& pEventos, Linhas& pConfirmadas, Linhas& pCanceladas,
+                                        const std::string& pMorreEm = "") {
+    auto tef = std::make_unique<TZUZiTEFD>();
+    tef->SetPathBackup(pasta / "TEF");
+    tef->SetEsperaSleep(10);
+    tef->EsperaMinimaMensagemFinal = 0;
+    tef->OnExibeMsg = [&pEventos](TZUZiTEFDOperacaoMensagem op, const std::string& msg, int& resultado) {
+      if (op == opmOK || op == opmYesNo) pEventos.push_back(msg);
+      if (op == opmYesNo) resultado = mrNo;
+    };
+    tef->OnComandaECF = [](TZUZiTEFDOperacaoECF, TZUZiTEFDResp&, int& r) { r = 1; };
+    tef->OnComandaECFAbreVinculado = [](const std::string&, const std::string&, double, int& r) { r = 1; };
+    tef->OnComandaECFImprimeVia = [](TZUZiTEFDTipoRelatorio, int, const Linhas&, int& r) { r = 1; };
+    tef->OnComandaECFPagamento = [](const std::string&, double, int& r) { r = 1; };
+    tef->OnInfoECF = [](TZUZiTEFDInfoECF pergunta, std::string& resposta) {
+      resposta = pergunta == ineEstadoECF ? "V" : pergunta == ineSubTotal ? "100,00" : "0";
+    };
+    tef->OnGravarLog = [pMorreEm](TZUZiTEFDTipo, const std::string& texto, bool& tratado) {
+      // The step the child process dies at: killed as a power cut would, with no clean-up.
+      if (!pMorreEm.empty() && texto.find(pMorreEm) != std::string::npos) ::kill(::getpid(), SIGKILL);
+      tratado = true;
+    };
+    tef->OnDepoisConfirmarTransacoes = [&pConfirmadas](TZUZiTEFDRespostasPendentes& lista) {
+      for (int i = 0; i < lista.Count(); ++i)
+        pConfirmadas.push_back(lista.Objects(i)->Header + " " + core::FormatFloat("0.00", lista.Objects(i)->ValorTotal));
+    };
+    tef->OnDepoisCancelarTransacoes = [&pCanceladas](TZUZiTEFDRespostasPendentes& lista) {
+      pCanceladas.push_back(std::to_string(lista.Count()));
+    };
+    auto& banese = dynamic_cast<TZUZiTEFDBanese&>(*tef->Gateway(gpBanese));
+    banese.EsperaConfirmacao[0] = banese.EsperaConfirmacao[1] = banese.EsperaConfirmacao[2] = 20;
+    dynamic_cast<TZUZiTEFDTicketCar&>(*tef->Gateway(gpTicketCar)).OnObtemDadosVenda =
+        [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::string&, std::string&, double&,
+           double&, double&) {};
+    return tef;
+  }
+  std::unique_ptr<test::TClienteIntpos> ClienteArqProprio(TZUZiTEFD& pTEF, TZUZiTEFDTipo pTipo,
+                                                          bool pPortao = false) {
+    auto& gp = dynamic_cast<TZUZiTEFDClassArqProprio&>(*pTEF.Gateway(pTipo));
+    const bool banese = pTipo == gpBanese;
+    auto cliente = std::make_unique<test::TClienteIntpos>(
+        VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+        test::TArquivosCliente{banese ? drive / "bcard/cliente.py" : gp.GPExeName(), gp.ArqReq(), gp.ArqResp(),
+                               gp.ArqSTS(), gp.ArqTemp(), banese ? "banese" : "ticketcar"},
+        std::string(banese ? R"({"C": {"codigo": "00", "texto": "RECIBO BANESE")"
+                           : R"({"CRT": {"resposta": {"514-000": "1", "515-001": "|RECIBO|"}, "sts": {"517-000": "0"})") +
+            (pPortao ? ", \"portao\": true}}" : "}}"));
+    if (banese) EXPECT_TRUE(cliente->Inicia());
+    return cliente;
+  }
+  void QuedaAposResposta(TZUZiTEFDTipo pTipo, const Linhas& pPassos);
+  void RespostaAposLimite(TZUZiTEFDTipo pTipo);
+
+  void TearDown() override {
+    // A failed cell keeps the service's log beside the run's, for the one reading it.
+    if (HasFailure())
+      test::WriteFile(::testing::TempDir() + "/liquidacao-" + NomeEvento(GetParam().Linha) + "-" + GetParam().Gateway +
+                          ".log",
+                      test::ReadLogs(pasta.Path()));
+    ServicoTEFTeste::TearDown();
+  }
+
+  std::size_t FMarca = 0;
+};
+
+// --- refused undo --------------------------------------------------------------------------
+
+// The library refuses to undo: the POS hears -1 with the library's text, never "Cancelado";
+// the backup stays with the POS's intent (undo), and the undo is sent again at the next
+// activation, even after a restart.
+void LiquidacaoTEF::DesfazimentoRecusadoAuttarWeb() {
+  test::FakeVendorLibrary dll("ctfClient.dll", "ctfclient.c", pasta.Path());
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+             "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+             "finalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
+  dll.TakeCalls();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), HasSubstr("não desfeita (17)"));
+  EXPECT_EQ(servico->TEF_GetCancelarVenda(), -1);
+  EXPECT_NE(servico->TEF_GetStatusVenda(), stsCancelada);
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), Contains("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-151 = D\r\n"));
+  // A restart (the library loaded anew, now taking the undo): the activation sends the undo
+  // again, and the POS hears it done.
+  dll.Script("");
+  Reinicia(gpAuttarWeb);
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(Backups(), IsEmpty());
+
+  // An approval the dialogue's own end undoes, the library refusing: kept to be undone again.
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 654321\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+             "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 3 0 0 0\n"
+             "finalizaTransacaoCTF 0\nfinalizaTransacaoCTF 17\nfinalizaTransacaoCTF 0\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "78", "");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "Cancelado")));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-151 = D\r\n"));
+  dll.TakeCalls();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+void LiquidacaoTEF::DesfazimentoRecusadoPayGoWeb() {
+  test::FakeVendorLibrary dll("PGWebLib.dll", "pgweblib.c", pasta.Path());
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb, ""), 1) << UltimoErro();
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.37 0 1010\nPW_iGetResult.49 0 20240305102030\n"
+             "PW_iGetResult.50 0 777\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
+             "PW_iGetResult.68 0 LOC1\nPW_iGetResult.69 0 NSU1\nPW_iGetResult.70 0 AUT1\nPW_iGetResult.244 0 1\n"
+             "PW_iGetResult.84 0 VIA\nPW_iConfirmation -2470\nPW_iConfirmation -2470\nPW_iConfirmation -2470\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "55", "");
+  NovasNotificacoes();
+  dll.TakeCalls();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), Not(IsEmpty()));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_PayGoWeb_001.tef"), HasSubstr("899-151 = D\r\n"));
+  dll.TakeCalls();
+  // The next payment sends the undo again first, and the POS hears it done.
+  dll.Script("PW_iConfirmation 0\nPW_iExecTransac 0\nPW_iGetResult.37 0 1010\nPW_iGetResult.49 0 20240305102030\n"
+             "PW_iGetResult.50 0 778\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
+             "PW_iGetResult.68 0 LOC2\nPW_iGetResult.69 0 NSU2\nPW_iGetResult.70 0 AUT2\nPW_iGetResult.244 0 1\n"
+             "PW_iGetResult.84 0 VIA\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "56", "");
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  const Linhas notificacoes = NovasNotificacoes();
+  EXPECT_THAT(notificacoes, ElementsAre(Notificacao("FazerCancelamento", "Cancelado"), Notificacao("Finalizado", "OK")));
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("NSU2"));
+}
+
+// --- a refused confirmation, then the POS's cancel: its last word is undo -----------------
+
+void LiquidacaoTEF::ConfirmacaoRecusadaCanceladaPayGoWeb() {
+  test::FakeVendorLibrary dll("PGWebLib.dll", "pgweblib.c", pasta.Path());
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb, ""), 1) << UltimoErro();
+  std::string recusas;
+  for (int i = 0; i < 6; ++i) recusas += "PW_iConfirmation -2470\n";
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.37 0 1010\nPW_iGetResult.49 0 20240305102030\n"
+             "PW_iGetResult.50 0 777\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
+             "PW_iGetResult.68 0 LOC1\nPW_iGetResult.69 0 NSU1\nPW_iGetResult.70 0 AUT1\nPW_iGetResult.244 0 1\n"
+             "PW_iGetResult.84 0 VIA\n" + recusas);
+  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "55", "");
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(NovasNotificacoes(), IsEmpty());  // neither "Confirmado" nor "Cancelado"
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_PayGoWeb_001.tef"), HasSubstr("899-151 = D\r\n"));
+  dll.TakeCalls();
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
+  Reinicia(gpPayGoWeb);
+  // Undone, not confirmed: the POS cancelled the sale.
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  const Linhas notificacoes = NovasNotificacoes();
+  EXPECT_THAT(notificacoes, Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(notificacoes, Not(Contains(Notificacao("Confirmado", "Aberto"))));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+void LiquidacaoTEF::ConfirmacaoRecusadaCanceladaAuttarWeb() {
+  test::FakeVendorLibrary dll("ctfClient.dll", "ctfclient.c", pasta.Path());
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  std::string recusas;
+  for (int i = 0; i < 6; ++i) recusas += "finalizaTransacaoCTF 17\n";
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+             "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n" + recusas);
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(NovasNotificacoes(), IsEmpty());
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  dll.TakeCalls();
+  dll.Script("");
+  Reinicia(gpAuttarWeb);
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
+  const Linhas notificacoes = NovasNotificacoes();
+  EXPECT_THAT(notificacoes, Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(notificacoes, Not(Contains(Notificacao("Confirmado", "Aberto"))));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// --- a cancellation the POS was told went through stays done ------------------------------
+
+void LiquidacaoTEF::CancelamentoInformadoCliSiTef() {
+  test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
+  ASSERT_EQ(Ativa(gpCliSiTef), 1) << UltimoErro();
+  dll.TakeCalls();
+  dll.Script("IniciaFuncaoSiTefInterativo 10000\nContinuaFuncaoSiTefInterativo 10000 0 134 0 0 444444\n"
+             "ContinuaFuncaoSiTefInterativo 10000 0 121 0 0 CANCELAMENTO\nContinuaFuncaoSiTefInterativo 0 0 0 0 0\n");
+  servico->TEF_FazerCancelamento(0, "REDE", "444444", "97", platform::Now(), 10);
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "OK")));
+  // Confirmed before the POS heard "OK"; nothing pending is left to undo it.
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo"),
+              ElementsAre(::testing::StartsWith("1,97,")));
+  EXPECT_THAT(Backups(), IsEmpty());
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  Reinicia(gpCliSiTef);
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo"), IsEmpty());
+}
+
+void LiquidacaoTEF::CancelamentoInformadoAuttarWeb() {
+  test::FakeVendorLibrary dll("ctfClient.dll", "ctfclient.c", pasta.Path());
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  dll.TakeCalls();
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 998877\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\n"
+             "continuaTransacaoCTF 0 0 0 0\n");
+  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "OK")));
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
+  EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
+  Reinicia(gpAuttarWeb);
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), IsEmpty());
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// --- another transaction cancelled during a sale leaves the sale's card alone --------------
+
+void LiquidacaoTEF::CancelamentoDuranteVendaTEFDial() {
+  auto cliente = ClienteDial();
+  ASSERT_EQ(Ativa(gpTefDial), 1) << UltimoErro();
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
+  servico->TEF_FazerCancelamento(0, "REDE", "555", "77", platform::Now(), 5);
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "OK")));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  // The cancellation confirmed once printed; the sale's card confirmed by its end, never undone.
+  Linhas liquidacoes;
+  for (const auto& c : cliente->Cabecalhos("012-000"))
+    if (c.starts_with("CNF") || c.starts_with("NCN")) liquidacoes.push_back(c);
+  EXPECT_THAT(liquidacoes, ElementsAre("CNF 555", "CNF 998877"));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// --- a later sale never confirms an earlier sale's card -----------------------------------
+
+void LiquidacaoTEF::OutraVendaFinalizaTEFDial() {
+  auto cliente = ClienteDial();
+  ASSERT_EQ(Ativa(gpTefDial), 1) << UltimoErro();
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  // The POS gave that sale up without a word; the next one is paid in cash.
+  servico->TEF_FazerPagamento("01", 0, 1, 20, 20, 20, "88", "");
+  servico->TEF_FinalizarVenda();
+  EXPECT_THAT(cliente->Cabecalhos(), Not(Contains("CNF")));
+  ASSERT_EQ(Backups().size(), 1u);
+  EXPECT_THAT(Backup(Backups()[0]), HasSubstr("899-150 = 77\r\n"));
+  // The next activation undoes it.
+  ASSERT_EQ(Ativa(gpTefDial), 1) << UltimoErro();
+  Linhas liquidacoes;
+  for (const auto& c : cliente->Cabecalhos("012-000"))
+    if (c.starts_with("CNF") || c.starts_with("NCN")) liquidacoes.push_back(c);
+  EXPECT_THAT(liquidacoes, ElementsAre("NCN 998877"));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+void LiquidacaoTEF::OutraVendaFinalizaAuttarWeb() {
+  test::FakeVendorLibrary dll("ctfClient.dll", "ctfclient.c", pasta.Path());
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+             "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  dll.TakeCalls();
+  servico->TEF_FazerPagamento("01", 0, 1, 20, 20, 20, "88", "");
+  servico->TEF_FinalizarVenda();
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), IsEmpty());
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Confirmado", "Aberto"))));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+void LiquidacaoTEF::OutraVendaFinalizaPayGoWeb() {
+  test::FakeVendorLibrary dll("PGWebLib.dll", "pgweblib.c", pasta.Path());
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb, ""), 1) << UltimoErro();
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.37 0 1010\nPW_iGetResult.49 0 20240305102030\n"
+             "PW_iGetResult.50 0 777\nPW_iGetResult.53 0 CIELO\nPW_iGetResult.54 0 VM01\nPW_iGetResult.67 0 1\n"
+             "PW_iGetResult.68 0 LOC1\nPW_iGetResult.69 0 NSU1\nPW_iGetResult.70 0 AUT1\nPW_iGetResult.244 0 1\n"
+             "PW_iGetResult.84 0 VIA\n");
+  servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "55", "");
+  servico->TEF_FazerPagamento("01", 0, 1, 20, 20, 20, "66", "");
+  dll.TakeCalls();
+  servico->TEF_FinalizarVenda();
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), IsEmpty());
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Confirmado", "Aberto"))));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
+  dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
+  ASSERT_EQ(Ativa(gpPayGoWeb, ""), 1) << UltimoErro();
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// --- the service killed at each step after an approval is read -----------------------------
+
+// A child process runs the payment and is killed (SIGKILL) when the named step is logged; the
+// component started afresh settles what it left: the approval, which these clients confirm as
+// they answer, is reported to the POS exactly once, and no backup is left behind.
+void LiquidacaoTEF::QuedaAposResposta(TZUZiTEFDTipo pTipo, const Linhas& pPassos) {
+  for (const auto& passo : pPassos) {
+    SCOPED_TRACE(passo);
+    std::error_code ec;
+    fs::remove_all(pasta / "TEF", ec);
+    fs::create_directories(pasta / "TEF");
+    Linhas eventos, confirmadas, canceladas;
+    auto tef = Componente(eventos, confirmadas, canceladas);
+    auto cliente = ClienteArqProprio(*tef, pTipo);
+    tef.reset();
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      Linhas e, c, k;
+      auto morre = Componente(e, c, k, passo);
+      try {
+        morre->Inicializar(pTipo);
+        morre->CRT(5.55, "01", "91");
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(passo.empty() ? 0 : 4);  // the step was never reached
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    if (passo.empty()) {
+      EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "status " << estado;
+    }
+    auto reiniciado = Componente(eventos, confirmadas, canceladas);
+    reiniciado->Inicializar(pTipo);
+    EXPECT_THAT(confirmadas, ElementsAre("CRT 5,55"));
+    EXPECT_THAT(canceladas, IsEmpty());
+    EXPECT_THAT(Backups(), IsEmpty());
+    if (pTipo == gpBanese) {
+      EXPECT_THAT(cliente->Pedidos(), Contains(Linhas{"CF0000TTTT00"}));
+    }
+  }
+}
+
+void LiquidacaoTEF::QuedaAposRespostaBanese() {
+  // After the answer is read; while it is backed up; while the client hears the confirmation;
+  // after the payment returned, before the sale ended.
+  QuedaAposResposta(gpBanese, {"Banese Resposta: 00", "CopiarResposta", "Banese CNF", ""});
+}
+
+void LiquidacaoTEF::QuedaAposRespostaTicketCar() {
+  QuedaAposResposta(gpTicketCar, {"TicketCar Status de CRT", "CopiarResposta", ""});
+}
+
+// The intpos client: the service dies after the answer is read, while it is backed up, and
+// after the payment returned; the component started afresh undoes the approval once (the sale
+// never ended), from its backup or from the answer file the client left.
+void LiquidacaoTEF::QuedaAposRespostaTEFDial() {
+  auto cliente = ClienteDial();
+  const Linhas passos = {"LerRespostaRequisicao: CRT, Verificando conteudo", "CopiarResposta", ""};
+  for (const auto& passo : passos) {
+    SCOPED_TRACE(passo);
+    const std::size_t antes = cliente->Pedidos().size();
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      Linhas e, c, k;
+      auto morre = Componente(e, c, k, passo);
+      try {
+        morre->Inicializar(gpTefDial);
+        morre->CRT(5.55, "01", "91");
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(passo.empty() ? 0 : 4);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    if (passo.empty()) {
+      EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "status " << estado;
+    }
+    Linhas eventos, confirmadas, canceladas;
+    auto reiniciado = Componente(eventos, confirmadas, canceladas);
+    reiniciado->Inicializar(gpTefDial);
+    Linhas liquidacoes;
+    const auto cabecalhos = cliente->Cabecalhos("012-000");
+    for (std::size_t i = antes; i < cabecalhos.size(); ++i)
+      if (cabecalhos[i].starts_with("CNF") || cabecalhos[i].starts_with("NCN")) liquidacoes.push_back(cabecalhos[i]);
+    EXPECT_THAT(liquidacoes, ElementsAre("NCN 998877"));
+    EXPECT_THAT(confirmadas, IsEmpty());
+    EXPECT_THAT(Backups(), IsEmpty());
+    TZUZiTEFD t;
+    EXPECT_FALSE(fs::exists(t.Gateway(gpTefDial)->ArqResp()));
+    EXPECT_FALSE(fs::exists(t.Gateway(gpTefDial)->ArqResp() + ".reservado"));
+  }
+}
+
+// A confirmation refused at the sale's end is sent again after a restart, under the
+// transaction's own number, and the POS told once it went through.
+void LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb() {
+  test::FakeVendorLibrary dll("ctfClient.dll", "ctfclient.c", pasta.Path());
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  dll.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+             "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+             "finalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\nfinalizaTransacaoCTF 17\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_THAT(NovasNotificacoes(), IsEmpty());
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-151 = C\r\n"));
+  dll.TakeCalls();
+  dll.Script("");
+  Reinicia(gpAuttarWeb);
+  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// The library holds a call past the bound; the POS pays the same document again once the call
+// returned with an approval: that approval is undone (the POS was told the payment failed)
+// before the new function starts, and only the new one is confirmed by the sale's end.
+void LiquidacaoTEF::ChamadaAposLimiteCliSiTef() {
+  test::WriteFile(pasta / "VexollWSLocal.ini", "[TEF]\nTempoLimiteCliSiTef=1\n");
+  test::FakeVendorLibrary dll("CliSiTef32I.dll", "clisitef.c", pasta.Path());
+  ASSERT_EQ(Ativa(gpCliSiTef), 1) << UltimoErro();
+  dll.Script("IniciaFuncaoSiTefInterativo 10000\nIniciaFuncaoSiTefInterativo 10000\n"
+             "ContinuaFuncaoSiTefInterativo 10000 0 134 0 0 111111\n"
+             "ContinuaFuncaoSiTefInterativo 10000 0 121 0 0 VIA 1\n"
+             "ContinuaFuncaoSiTefInterativo 0 !60000 0 0 0 0\n"
+             "ContinuaFuncaoSiTefInterativo 10000 0 134 0 0 222222\n"
+             "ContinuaFuncaoSiTefInterativo 10000 0 121 0 0 VIA 2\n"
+             "ContinuaFuncaoSiTefInterativo 0 0 0 0 0\n");
+  dll.TakeCalls();
+  EXPECT_THAT(test::ErrorOf([&] { servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", ""); }),
+              HasSubstr("A CliSiTef não respondeu em 1 segundos"));
+  // The held call returns: the library approved that function after all.
+  test::WriteFile(dll.Path() + ".solta", "");
+  int32_t pendentes = -1;
+  for (int i = 0; i < 3000 && pendentes < 1; ++i) {  // hang guard: thirty seconds
+    try {
+      pendentes = servico->TEF_GetObtemQuantidadeTransacoesPendentes(platform::Now(), "600");
+    } catch (const std::exception&) {
+    }
+    if (pendentes < 1) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(pendentes, 1) << "hang guard: the released call never approved";
+  NovasNotificacoes();
+  dll.TakeCalls();
+  servico->TEF_FazerPagamento("03", 3, 1, 10, 10, 20, "600", "");
+  const Linhas notificacoes = NovasNotificacoes();
+  EXPECT_THAT(notificacoes, Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(notificacoes, Contains(Notificacao("Finalizado", "OK")));
+  EXPECT_EQ(servico->TEF_GetDadosVenda().NSU, "222222");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  Linhas finaliza;
+  for (const auto& f : Argumentos(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo")) finaliza.push_back(f.substr(0, 5));
+  EXPECT_THAT(finaliza, ElementsAre("0,600", "1,600"));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// --- a gateway that cannot undo says so ----------------------------------------------------
+
+void LiquidacaoTEF::CancelamentoSemDesfazimentoBanese() {
+  TZUZiTEFD t;
+  auto& gp = dynamic_cast<TZUZiTEFDBanese&>(*t.Gateway(gpBanese));
+  test::TClienteIntpos cliente(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+                               test::TArquivosCliente{drive / "bcard/cliente.py", gp.ArqReq(), gp.ArqResp(),
+                                                      gp.ArqSTS(), gp.ArqTemp(), "banese"},
+                               R"({"C": {"codigo": "00", "texto": "RECIBO BANESE"}})");
+  ASSERT_TRUE(cliente.Inicia());
+  ASSERT_EQ(Ativa(gpBanese), 1) << UltimoErro();
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_THAT(UltimoErro(), HasSubstr("o cancelamento é feito na função administrativa do cliente Banese"));
+  EXPECT_EQ(servico->TEF_GetCancelarVenda(), -1);
+  EXPECT_NE(servico->TEF_GetStatusVenda(), stsCancelada);
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  // Nothing but the payment and its confirmation reached the client.
+  EXPECT_EQ(cliente.Pedidos(), (std::vector<Linhas>{{"SP0001TTTTC000000001000"}, {"CF0000TTTT00"}}));
+}
+
+void LiquidacaoTEF::CancelamentoSemDesfazimentoTicketCar() {
+  Linhas eventos, confirmadas, canceladas;
+  auto tef = Componente(eventos, confirmadas, canceladas);
+  auto cliente = ClienteArqProprio(*tef, gpTicketCar);
+  tef->Inicializar(gpTicketCar);
+  ASSERT_TRUE(tef->CRT(5.55, "01", "91"));
+  EXPECT_THAT(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CancelarTransacoesPendentes(); }),
+              HasSubstr("o cancelamento é feito na função administrativa do cliente TicketCar"));
+  EXPECT_THAT(canceladas, IsEmpty());
+  EXPECT_EQ(cliente->Pedidos().size(), 1u);
+}
+
+// --- one transaction under two request numbers ---------------------------------------------
+
+// The client writes the approval under the previous request's number, then under this one's:
+// it is one transaction, confirmed by the sale's end and never undone.
+void LiquidacaoTEF::RespostaComOutroNumeroTEFDial() {
+  auto cliente = ClienteDial();
+  cliente->Roteiro(R"({"CRT": {"anterior": true, "campos": {"009-000": "0", "010-000": "REDE", "012-000": "998877",
+      "022-000": "26012026", "023-000": "101112", "027-000": "FIM", "028-000": "1", "029-001": "\"VIA\""}}})");
+  ASSERT_EQ(Ativa(gpTefDial), 1) << UltimoErro();
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  Linhas liquidacoes;
+  for (const auto& c : cliente->Cabecalhos("012-000"))
+    if (c.starts_with("CNF") || c.starts_with("NCN")) liquidacoes.push_back(c);
+  EXPECT_THAT(liquidacoes, ElementsAre("CNF 998877"));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  for (const auto& f : fs::directory_iterator(pasta / "TEF"))
+    EXPECT_NE(f.path().extension(), ".tardia") << f.path();
+}
+
+// --- an answer after the bound ------------------------------------------------------------
+
+// These clients' answers carry no transaction number: while the abandoned question can still
+// be answered, no new one is sent (the POS told which transaction is awaited); the late
+// approval, when it comes, is settled as the transaction it answers, and only then is the new
+// payment asked.
+void LiquidacaoTEF::RespostaAposLimite(TZUZiTEFDTipo pTipo) {
+  Linhas eventos, confirmadas, canceladas;
+  auto tef = Componente(eventos, confirmadas, canceladas);
+  auto cliente = ClienteArqProprio(*tef, pTipo, true);
+  auto& gp = dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(pTipo));
+  tef->Inicializar(pTipo);
+  gp.EsperaResp = 1;
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFArquivo>([&] { tef->CRT(10, "01", "91"); }),
+            "Arquivo: " + gp.ArqSTS() + " não encontrado");
+  // The next payment, the client still silent: nothing is asked, the operator kept waiting.
+  EXPECT_EQ(test::ErrorOf<EZUZiTEFDErro>([&] { tef->CRT(20, "01", "92"); }),
+            "Aguardando a resposta do cliente " + gp.Name +
+                " à transação anterior: CRT de R$ 10,00 (documento 91). Finalize-a ou cancele-a no cliente " +
+                gp.Name + " antes de uma nova transação.");
+  EXPECT_THAT(eventos, Contains(HasSubstr("ainda não respondeu à transação anterior: CRT de R$ 10,00")));
+  EXPECT_EQ(cliente->Pedidos().size(), 1u);
+  // The client answers the first question at last; the next payment settles it as the 10.00
+  // one, then asks its own 20.00.
+  cliente->AbrePortao();
+  ASSERT_TRUE(test::WaitUntil([&] { return cliente->Tempos().size() == 1; }, std::chrono::seconds(30)));
+  gp.EsperaResp = 30;
+  EXPECT_TRUE(tef->CRT(20, "01", "92"));
+  EXPECT_THAT(confirmadas, ElementsAre("CRT 10,00"));
+  ASSERT_EQ(tef->RespostasPendentes().Count(), 1);
+  EXPECT_DOUBLE_EQ(tef->RespostasPendentes().Objects(0)->ValorTotal, 20);
+  if (pTipo == gpBanese) {
+    EXPECT_EQ(cliente->Pedidos(), (std::vector<Linhas>{{"SP0001TTTTC000000001000"}, {"CF0000TTTT00"},
+                                                       {"SP0001TTTTC000000002000"}, {"CF0000TTTT00"}}));
+  } else {
+    EXPECT_EQ(cliente->Pedidos().size(), 2u);
+  }
+}
+
+// --- the table -------------------------------------------------------------------------------
+
+void PrintTo(const TCelula& pCelula, std::ostream* pSaida) {
+  *pSaida << NomeEvento(pCelula.Linha) << " × " << pCelula.Gateway;
+}
+
+const TCelula kCelulas[] = {
+    {Evento::DesfazimentoRecusado, "AuttarWeb", &LiquidacaoTEF::DesfazimentoRecusadoAuttarWeb},
+    {Evento::DesfazimentoRecusado, "PayGoWeb", &LiquidacaoTEF::DesfazimentoRecusadoPayGoWeb},
+    {Evento::ConfirmacaoRecusadaCancelada, "PayGoWeb", &LiquidacaoTEF::ConfirmacaoRecusadaCanceladaPayGoWeb},
+    {Evento::ConfirmacaoRecusadaCancelada, "AuttarWeb", &LiquidacaoTEF::ConfirmacaoRecusadaCanceladaAuttarWeb},
+    {Evento::CancelamentoInformado, "CliSiTef", &LiquidacaoTEF::CancelamentoInformadoCliSiTef},
+    {Evento::CancelamentoInformado, "AuttarWeb", &LiquidacaoTEF::CancelamentoInformadoAuttarWeb},
+    {Evento::CancelamentoDuranteVenda, "TEFDial", &LiquidacaoTEF::CancelamentoDuranteVendaTEFDial},
+    {Evento::OutraVendaFinaliza, "TEFDial", &LiquidacaoTEF::OutraVendaFinalizaTEFDial},
+    {Evento::OutraVendaFinaliza, "AuttarWeb", &LiquidacaoTEF::OutraVendaFinalizaAuttarWeb},
+    {Evento::QuedaAposResposta, "Banese", &LiquidacaoTEF::QuedaAposRespostaBanese},
+    {Evento::QuedaAposResposta, "TicketCar", &LiquidacaoTEF::QuedaAposRespostaTicketCar},
+    {Evento::CancelamentoSemDesfazimento, "Banese", &LiquidacaoTEF::CancelamentoSemDesfazimentoBanese},
+    {Evento::CancelamentoSemDesfazimento, "TicketCar", &LiquidacaoTEF::CancelamentoSemDesfazimentoTicketCar},
+    {Evento::RespostaComOutroNumero, "TEFDial", &LiquidacaoTEF::RespostaComOutroNumeroTEFDial},
+    {Evento::RespostaAposLimite, "Banese", &LiquidacaoTEF::RespostaAposLimiteBanese},
+    {Evento::RespostaAposLimite, "TicketCar", &LiquidacaoTEF::RespostaAposLimiteTicketCar},
+    {Evento::QuedaAposResposta, "TEFDial", &LiquidacaoTEF::QuedaAposRespostaTEFDial},
+    {Evento::ConfirmacaoRecusadaReinicio, "AuttarWeb", &LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb},
+    {Evento::ChamadaAposLimite, "CliSiTef", &LiquidacaoTEF::ChamadaAposLimiteCliSiTef},
+    {Evento::OutraVendaFinaliza, "PayGoWeb", &LiquidacaoTEF::OutraVendaFinalizaPayGoWeb},
+};
+
+TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }
+
+INSTANTIATE_TEST_SUITE_P(Tabela, LiquidacaoTEF, ::testing::ValuesIn(kCelulas),
+                         [](const ::testing::TestParamInfo<TCelula>& info) {
+                           return std::string(NomeEvento(info.param.Linha)) + "_" + info.param.Gateway;
+                         });
+
+// Every row meets every gateway: a cell that runs, or a line saying why it cannot happen.
+TEST(LiquidacaoTabela, EveryRowHasACellOrAReasonForEveryGateway) {
+  std::set<std::pair<Evento, std::string>> celulas;
+  for (const auto& c : kCelulas) EXPECT_TRUE(celulas.insert({c.Linha, c.Gateway}).second) << c.Gateway;
+  for (const Evento e : kEventos)
+    for (const char* g : kGateways) {
+      const bool celula = celulas.count({e, g}) > 0, motivo = kImpossiveis.count({e, g}) > 0;
+      EXPECT_TRUE(celula != motivo) << NomeEvento(e) << " × " << g;
+    }
+}
+
+}  // namespace
+}  // namespace vx::payment
