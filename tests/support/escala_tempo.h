@@ -7,26 +7,15 @@
 // or sends the wrong bytes; a wrong wait length still shows, only scaled. In the kit: every
 // wait of PtyPeer and ScriptedPtyDevice, ImpressoraFake's pauses, CallbackListener::WaitFor
 // and TcpSink::WaitQuiet; a test scales the times it gives the code with Escalado.
-#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <string_view>
-#include <system_error>
+
+#include "platform/escala_tempo.h"
 
 namespace vx::test {
 
-inline double EscalaTempo() {
-  static const double escala = [] {
-    const char* texto = std::getenv("VX_TEST_ESCALA_TEMPO");
-    if (texto == nullptr || *texto == '\0') return 1.0;
-    const std::string_view t(texto);
-    double valor = 0;
-    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
-    return erro == std::errc() && fim == t.data() + t.size() && valor >= 1.0 && valor <= 100.0 ? valor : 1.0;
-  }();
-  return escala;
-}
+// The product's reading of the variable: the kit and the code under test stretch alike.
+inline double EscalaTempo() { return platform::EscalaTempoTeste(); }
 
 // A time in milliseconds as the scale stretches it.
 inline int Escalado(int ms) {

@@ -621,8 +621,8 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
                          nsus + "\r\nNo caso da Cielo, utilize apenas os 6 últimos dígitos");
 }
 
-void TZUZiTEFDClass::LiquidaNaAtivacao() {
-  bool algum = false;
+std::vector<std::pair<std::string, std::shared_ptr<TZUZiTEFDResp>>> TZUZiTEFDClass::BackupsLidos() const {
+  std::vector<std::pair<std::string, std::shared_ptr<TZUZiTEFDResp>>> lidos;
   for (const auto& arquivo : ArquivosBackup()) {
     auto resp = CriarResposta(fpTipo);
     try {
@@ -630,6 +630,14 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
     } catch (...) {
       continue;
     }
+    lidos.emplace_back(arquivo, std::move(resp));
+  }
+  return lidos;
+}
+
+void TZUZiTEFDClass::LiquidaNaAtivacao() {
+  bool algum = false;
+  for (const auto& [arquivo, resp] : BackupsLidos()) {
     const std::string documento = DocumentoVendaTEF(*resp);
     algum = algum || IntencaoTEF(*resp) != '\0' ||
             (!documento.empty() && !FTEFD.DocumentoVenda.empty() && documento != FTEFD.DocumentoVenda);
@@ -646,15 +654,8 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
 
 void TZUZiTEFDClass::RefazDesfazimentosRecusados() {
   std::vector<std::string> desfazer;
-  for (const auto& arquivo : ArquivosBackup()) {
-    auto resp = CriarResposta(fpTipo);
-    try {
-      resp->LeArquivo(arquivo);
-    } catch (...) {
-      continue;
-    }
+  for (const auto& [arquivo, resp] : BackupsLidos())
     if (IntencaoTEF(*resp) == kIntencaoDesfazerTEF) desfazer.push_back(arquivo);
-  }
   if (desfazer.empty()) return;
   GravaLog(Name + " Desfazimentos recusados enviados de novo: " + std::to_string(desfazer.size()));
   DesfazArquivosBackup(desfazer);

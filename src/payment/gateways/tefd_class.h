@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payment/gateways/tefd_req.h"
@@ -187,6 +188,8 @@ class TZUZiTEFDClass {
   // The backup files of this gateway ("ZUZi_" + Name + "_*.tef"), sorted by name; the one of a
   // report whose receipt is printing is not among them.
   std::vector<std::string> ArquivosBackup() const;
+  // Those backups read back, each with its file; one that does not read is left out.
+  std::vector<std::pair<std::string, std::shared_ptr<TZUZiTEFDResp>>> BackupsLidos() const;
 
  protected:
   // Replaces the answer object (at creation, by a gateway whose answers have their own class).
