@@ -86,16 +86,20 @@ CertificadoTeste CertificadoComValidade(const std::string& pNome, const std::str
   c.Senha = "s3nh@ forte";
   const std::string chave = dir / (pNome + ".key"), pedido = dir / (pNome + ".csr");
   c.CertPem = dir / (pNome + ".pem");
-  Openssl({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", pedido, "-subj",
-           "/C=BR/O=ICP-Brasil/OU=Teste/CN=EMPRESA TESTE LTDA", "-addext",
-           "subjectAltName=otherName:2.16.76.1.3.3;OCTETSTRING:11222333000181"});
-  Openssl({"ca", "-config", ca + "/ca.cnf", "-batch", "-selfsign", "-keyfile", chave, "-in", pedido, "-out",
-           c.CertPem, "-startdate", pInicio, "-enddate", pFim});
+  OpensslMakes({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", chave, "-out", pedido, "-subj",
+                "/C=BR/O=ICP-Brasil/OU=Teste/CN=EMPRESA TESTE LTDA", "-addext",
+                "subjectAltName=otherName:2.16.76.1.3.3;OCTETSTRING:11222333000181"},
+               pedido);
+  OpensslMakes({"ca", "-config", ca + "/ca.cnf", "-batch", "-selfsign", "-keyfile", chave, "-in", pedido, "-out",
+                c.CertPem, "-startdate", pInicio, "-enddate", pFim},
+               c.CertPem);
   c.Pfx = dir / (pNome + ".pfx");
   c.PfxLegacy = dir / (pNome + "-legacy.pfx");
-  Openssl({"pkcs12", "-export", "-inkey", chave, "-in", c.CertPem, "-out", c.Pfx, "-passout", "pass:" + c.Senha});
-  Openssl({"pkcs12", "-export", "-legacy", "-inkey", chave, "-in", c.CertPem, "-out", c.PfxLegacy, "-passout",
-           "pass:" + c.Senha});
+  OpensslMakes({"pkcs12", "-export", "-inkey", chave, "-in", c.CertPem, "-out", c.Pfx, "-passout", "pass:" + c.Senha},
+               c.Pfx);
+  OpensslMakes({"pkcs12", "-export", "-legacy", "-inkey", chave, "-in", c.CertPem, "-out", c.PfxLegacy, "-passout",
+                "pass:" + c.Senha},
+               c.PfxLegacy);
   return c;
 }
 
