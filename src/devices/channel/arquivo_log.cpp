@@ -172,10 +172,13 @@ bool AcrescentaArquivoLog(const std::string& caminho, std::string_view bytes, st
     if (errno == ENXIO) return recusado(Tipo(S_IFIFO));
     return false;
   }
-  if (criado) ::fsetxattr(fd, kMarcaLog, "1", 1, 0);  // where the file system keeps no marks, none
+  // Where the file system keeps no marks, the file is remembered by its number until the
+  // service restarts. Only there: a number is given again to a new file once the old one is
+  // deleted, and a remembered one would then pass another file (a link to the ini) as a log.
+  const bool semMarca = criado && ::fsetxattr(fd, kMarcaLog, "1", 1, 0) != 0;
   struct stat st {};
   std::string motivo = ::fstat(fd, &st) != 0 ? "não é um arquivo comum" : "";
-  if (motivo.empty() && criado) RegistraCriado(st);
+  if (motivo.empty() && semMarca) RegistraCriado(st);
   if (motivo.empty() && !criado) {
     bool fora = true;
     if (const std::string pasta = PastaResolvida(caminho); !pasta.empty()) RecusaPeloNome(pasta, NomeFinal(caminho), fora);
