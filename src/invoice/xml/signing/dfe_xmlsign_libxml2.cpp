@@ -239,7 +239,8 @@ xmlNode* ElementoPorId(xmlNode* n, const std::string& attr, const std::string& v
 // every node of the note (each one hidden but processed); when its ancestors declare no
 // namespace but default ones and carry no xml: attribute, its canonical form in the note is
 // that of a copy standing alone (the copy declares the one default namespace in scope where
-// the original inherits it), which costs a walk of SignedInfo alone.
+// SignedInfo in the note inherits it), so the bytes a verifier recomputes are the same, and
+// the copy costs a walk of SignedInfo alone.
 std::string CanonC14nSignedInfo(xmlDoc* doc, xmlNode* signedInfo) {
   for (xmlNode* a = signedInfo->parent; a && a->type == XML_ELEMENT_NODE; a = a->parent) {
     for (xmlNs* ns = a->nsDef; ns; ns = ns->next)
