@@ -193,6 +193,12 @@ void DUVIvUZEClass::DesativarPorta() {
 // --- properties --------------------------------------------------------------------------------
 
 int32_t DUVIvUZEClass::GetTimeOut() const { return fpDevice != nullptr ? fpDevice->GetTimeOut() : 0; }
+
+platform::TDateTime DUVIvUZEClass::PrazoResposta() const { return PrazoResposta(GetTimeOut()); }
+
+platform::TDateTime DUVIvUZEClass::PrazoResposta(double pSegundos) {
+  return pSegundos * kSegundo * platform::EscalaTempoTeste();
+}
 void DUVIvUZEClass::SetTimeOut(int32_t segundos) {
   if (fpDevice != nullptr) fpDevice->SetTimeOut(segundos);
 }
@@ -430,7 +436,7 @@ void DUVIvUZEClass::DoLeResposta() {
     // The wait each byte renews. A test machine may stretch it (1 outside tests); the seconds
     // shown still count the wait as set, each one lasting that much longer.
     const double escala = platform::EscalaTempoTeste();
-    const platform::TDateTime prazo = timeOut * kSegundo * escala;
+    const platform::TDateTime prazo = PrazoResposta();
     platform::TDateTime tempoLimite = platform::Now() + prazo;
     const platform::TDateTime tempoInicio = platform::Now() + fsTempoInicioMsg * kSegundo;
     bool fimLeitura = false;

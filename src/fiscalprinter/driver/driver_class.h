@@ -118,6 +118,11 @@ class DUVIvUZEClass {
   IZUZiECFComponente& Owner() const { return *fpOwner; }
   devices::DUVIvUZEConfigBarras& ConfigBarras() { return fpOwner->ConfigBarras(); }
   int32_t GetTimeOut() const;
+  // The span of the clock an answer may take: pSegundos (the device time-out when omitted)
+  // stretched by the test time scale, which is 1 outside tests. Every deadline a driver renews
+  // while it reads goes through here, so a busy test machine stretches them all alike.
+  platform::TDateTime PrazoResposta() const;
+  static platform::TDateTime PrazoResposta(double pSegundos);
   void SetTimeOut(int32_t segundos);
   int32_t GetVelocidade() const;
   void SetVelocidade(int32_t baud);

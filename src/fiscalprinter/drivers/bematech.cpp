@@ -28,7 +28,6 @@ constexpr TBematechRegistro kBematechRegistros[] = {
 constexpr char kBemaSTX = '\x02';
 constexpr char kBemaESC = '\x1B';
 constexpr char kBemaFS = '\x1C';
-constexpr double kBemaSegundo = 1.0 / 86400.0;
 
 std::string BemaHora() { return core::FormatDateTime("hh:nn:ss:zzz", platform::Now()); }
 
@@ -307,7 +306,7 @@ bool DEZOrUZODivurora::VerificaFimLeitura(std::string& Retorno, platform::TDateT
   }
   if (mais.empty()) return true;
   Retorno += mais;
-  TempoLimite = platform::Now() + GetTimeOut() * kBemaSegundo;
+  TempoLimite = platform::Now() + PrazoResposta();
   return false;
 }
 
@@ -329,7 +328,7 @@ bool DEZOrUZODivurora::VerificaFimImpressao(platform::TDateTime& TempoLimite) {
       }
       if (!ACKValido(ack)) throw EZUZiECFErro("ACK não válido");
       GravaLog("   " + BemaHora() + " VerificaFimImpressao: ACK = " + std::to_string(ack) + ", OK... Aguardando ST1 e ST2");
-      TempoLimite = platform::Now() + GetTimeOut() * kBemaSegundo;
+      TempoLimite = platform::Now() + PrazoResposta();
       fsFalhasFimImpressao = 0;
       fim = fpDevice->LeString(2000, 2).size() == 2;
     } catch (const platform::Exception& e) {

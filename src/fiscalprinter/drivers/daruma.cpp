@@ -253,7 +253,7 @@ bool DUVIvUZEDaruma::VerificaFimImpressao(platform::TDateTime& TempoLimite) {
   } catch (const std::exception&) {
   }
   if (r.empty()) return false;
-  TempoLimite = platform::Now() + GetTimeOut() / 86400.0;
+  TempoLimite = platform::Now() + PrazoResposta();
   if (fsNumVersao == "2000") {
     const int32_t f = DarumaFlagHex(r, 6);
     return f != 255 && (f & 1) != 0;

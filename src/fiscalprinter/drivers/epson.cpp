@@ -28,7 +28,6 @@ constexpr char kEpsonSTX = '\x02';
 constexpr char kEpsonETX = '\x03';
 constexpr char kEpsonESC = '\x1B';
 constexpr char kEpsonFS = '\x1C';
-constexpr double kEpsonSegundo = 1.0 / 86400.0;
 // What the printer sends while it is still working on a command.
 const std::string kEpsonBlocoOcupado = std::string("\x02\x80\x03", 3) + "0085";
 
@@ -383,7 +382,7 @@ bool DUVIvUZEEpson::VerificaFimLeitura(std::string& Retorno, platform::TDateTime
     fsByteACK = 0;
   }
   bool completo = EpsonBlocoCompleto(Retorno);
-  if (fsBytesIn < Retorno.size()) TempoLimite = platform::Now() + GetTimeOut() * kEpsonSegundo;
+  if (fsBytesIn < Retorno.size()) TempoLimite = platform::Now() + PrazoResposta();
   fsBytesIn = Retorno.size();
   // Several busy blocks may come before the answer; each goes.
   while (completo && Retorno.compare(0, kEpsonBlocoOcupado.size(), kEpsonBlocoOcupado) == 0) {

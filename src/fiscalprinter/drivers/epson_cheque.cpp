@@ -6,6 +6,7 @@
 
 #include "core/functions.h"
 #include "fiscalprinter/drivers/epson.h"
+#include "platform/escala_tempo.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {
@@ -70,7 +71,7 @@ void DUVIvUZEEpson::ImprimeCheque(const std::string& Banco, double Valor, const 
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   Envia("0001");
   // The printer reports the cheque's end; the device time-out bounds the wait.
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(1, GetTimeOut()));
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::MsEscalados(int64_t{std::max(1, GetTimeOut())} * 1000));
   while ((fsEpsonResposta.StatusPrinter() & 0x200) != 0 && (fsEpsonResposta.StatusPrinter() & 0x400) == 0) {
     if (std::chrono::steady_clock::now() > limite) throw EZUZiECFTimeOut(FormataModelo("Impressora %s não está respondendo"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -94,7 +95,7 @@ std::string DUVIvUZEEpson::LeituraCMC7() {
   if (!fsLeituraCMC7) return DUVIvUZEClass::LeituraCMC7();
   Envia("0721", nullptr, {"1", "N", "N"});
   Envia("0001");
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(1, GetTimeOut()));
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::MsEscalados(int64_t{std::max(1, GetTimeOut())} * 1000));
   while ((fsEpsonResposta.StatusPrinter() & 0x600) == 0x600) {
     if (std::chrono::steady_clock::now() > limite) throw EZUZiECFTimeOut(FormataModelo("Impressora %s não está respondendo"));
     Envia("0001");
@@ -136,7 +137,7 @@ void DUVIvUZEEpson::IdentificaOperador(const std::string& Nome) {
   try {
     Envia("0550", "0001", {Nome.substr(0, 20)});
     // The printer answers again once the name is stored; the device time-out bounds the wait.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(1, GetTimeOut()));
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::MsEscalados(int64_t{std::max(1, GetTimeOut())} * 1000));
     while (std::chrono::steady_clock::now() <= limite) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       try {

@@ -31,7 +31,6 @@ constexpr char kEscECFDC1 = '\x11';
 constexpr char kEscECFNAK = '\x15';
 constexpr char kEscECFSYN = '\x16';
 constexpr size_t kEscECFMaxBloco = 512;
-constexpr double kEscECFMs = 1.0 / 86400000.0;
 const char* const kEscECFBiblioteca = "InterfaceEpson.dll";
 
 struct TEscECFCategoria {
@@ -387,8 +386,8 @@ void DUVIvUZEEscECFProtocolo::PedeStatus(std::string& Retorno, platform::TDateTi
   d.GravaLog("         Status TX -> " + pedido, true);
   d.fpDevice->EnviaString(pedido);
   Retorno.clear();
-  fsTimeOutStatus = platform::Now() + 1000 * kEscECFMs;
-  TempoLimite = platform::Now() + d.GetTimeOut() * 1000 * kEscECFMs;
+  fsTimeOutStatus = platform::Now() + DUVIvUZEClass::PrazoResposta(1);
+  TempoLimite = platform::Now() + d.PrazoResposta();
 }
 
 void DUVIvUZEEscECFProtocolo::Reenvia(std::string& Retorno, platform::TDateTime& TempoLimite) {
@@ -396,7 +395,7 @@ void DUVIvUZEEscECFProtocolo::Reenvia(std::string& Retorno, platform::TDateTime&
   d.GravaLog("        Reenvio TX -> " + d.fpComandoEnviado, true);
   d.fpDevice->EnviaString(d.fpComandoEnviado);
   Retorno.clear();
-  TempoLimite = platform::Now() + d.GetTimeOut() * 1000 * kEscECFMs;
+  TempoLimite = platform::Now() + d.PrazoResposta();
 }
 
 bool DUVIvUZEEscECFProtocolo::VerificaFimLeitura(std::string& Retorno, platform::TDateTime& TempoLimite) {
@@ -480,7 +479,7 @@ bool DUVIvUZEEscECFProtocolo::VerificaFimLeitura(std::string& Retorno, platform:
       PedeStatus(Retorno, TempoLimite);
     } else {
       Reenvia(Retorno, TempoLimite);
-      fsTimeOutStatus = platform::Now() + 1000 * kEscECFMs;
+      fsTimeOutStatus = platform::Now() + DUVIvUZEClass::PrazoResposta(1);
     }
   }
   return completa;

@@ -13,6 +13,7 @@
 #include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/fiscnet.h"
+#include "platform/escala_tempo.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {
@@ -407,7 +408,7 @@ void DUVIvUZEFiscNET::LeituraSerial(int32_t pausaMs, std::vector<std::string>& L
   // A printer that never ends its text is given the reading's own time-out, no more.
   const int32_t segundos = std::max(fsFiscNETComando.TimeOut(), GetTimeOut());
   Envia();
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::MsEscalados(int64_t{segundos} * 1000));
   FnLeiPausa(pausaMs);
   std::string leitura;
   for (;;) {

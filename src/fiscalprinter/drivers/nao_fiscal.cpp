@@ -12,6 +12,7 @@
 #include "core/functions.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "platform/escala_tempo.h"
 #include "platform/list_error.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -199,7 +200,7 @@ void DUVIvUZENaoFiscal::ImprimePorta(const std::string& bytes) {
     if (fpDevice != nullptr) fpDevice->EnviaString(bytes);
     // A printer that stays off line ends the wait at the device's time-out instead of
     // holding the caller for ever.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(GetTimeOut(), 1));
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::MsEscalados(int64_t{std::max(GetTimeOut(), 1)} * 1000));
     for (;;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(std::max(fsIntervaloAposComando, 0)));
       if (EmLinha(1)) break;

@@ -392,8 +392,7 @@ void DUVIvUZEQuattro::LeBufferSerial(const std::string& cmd, std::vector<std::st
   }
   // A printer that kept answering "++" with parts of no text would hold the caller for ever:
   // the reading fails when no part has brought text for the device's time-out.
-  constexpr double kSegundo = 1.0 / 86400.0;
-  platform::TDateTime limite = platform::Now() + std::max(1, GetTimeOut()) * kSegundo;
+  platform::TDateTime limite = platform::Now() + PrazoResposta(std::max(1, GetTimeOut()));
   for (std::string parte = texto; parte.find(".]}") == std::string::npos;) {
     if (platform::Now() > limite) {
       aborta();
@@ -409,7 +408,7 @@ void DUVIvUZEQuattro::LeBufferSerial(const std::string& cmd, std::vector<std::st
       aborta();
       break;
     }
-    if (parte.size() > 7) limite = platform::Now() + std::max(1, GetTimeOut()) * kSegundo;
+    if (parte.size() > 7) limite = platform::Now() + PrazoResposta(std::max(1, GetTimeOut()));
     texto += parte;
   }
   separa();

@@ -5,6 +5,7 @@
 #include "devices/channel/device.h"
 #include "fiscalprinter/drivers/schalter.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
+#include "platform/escala_tempo.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -63,7 +64,7 @@ void DUVIvUZESchalter::AbreCupom() {
           // The printer may have taken the identification and lost only its answer: a coupon
           // that can be read in a known state means it did. Bounded by the device time-out,
           // after which the identification's own error stands.
-          const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeOutMs, 1000));
+          const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::MsEscalados(std::max(timeOutMs, 1000)));
           for (;;) {
             bool pronto = false;
             try {

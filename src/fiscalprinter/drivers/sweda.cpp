@@ -170,7 +170,7 @@ bool DUVIvUZESweda::VerificaFimImpressao(platform::TDateTime& TempoLimite) {
         ++faltas;
       } else {
         lido += d;
-        TempoLimite = platform::Now() + GetTimeOut() * kSwedaSegundo;
+        TempoLimite = platform::Now() + PrazoResposta();
         faltas = 0;
       }
       completo = VerificaFimLeitura(lido, TempoLimite);
@@ -377,7 +377,7 @@ void DUVIvUZESweda::LeBufferSerial(const std::string& Comando, std::vector<std::
     texto = EnviaComando(Comando, timeOut);
     // A printer that keeps answering "++" with empty blocks would hold the caller forever:
     // the reading ends when no block has brought text for the device's time-out.
-    platform::TDateTime limite = platform::Now() + GetTimeOut() * kSwedaSegundo;
+    platform::TDateTime limite = platform::Now() + PrazoResposta();
     while (texto.find(".]}") == std::string::npos) {
       if (platform::Now() > limite)
         throw EZUZiECFTimeOut(FormataModelo("Impressora %s não está respondendo"));
@@ -391,7 +391,7 @@ void DUVIvUZESweda::LeBufferSerial(const std::string& Comando, std::vector<std::
         }
         break;
       }
-      if (bloco.size() > 7) limite = platform::Now() + GetTimeOut() * kSwedaSegundo;
+      if (bloco.size() > 7) limite = platform::Now() + PrazoResposta();
       texto += bloco;
     }
   } catch (const platform::Exception&) {

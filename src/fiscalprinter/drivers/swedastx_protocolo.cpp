@@ -27,7 +27,6 @@ constexpr char kStxETX = '\x03';
 constexpr uint8_t kStxACK = 0x06;
 constexpr uint8_t kStxNAK = 0x15;
 constexpr char kStxESC = '\x1B';
-constexpr double kStxSegundo = 1.0 / 86400.0;
 
 std::string StxHora() { return core::FormatDateTime("hh:nn:ss:zzz", platform::Now()); }
 
@@ -191,7 +190,7 @@ bool DUVIvUZESwedaSTX::VerificaFimLeitura(std::string& Retorno, platform::TDateT
   const char tipo = bloco.size() > 4 ? bloco[4] : ' ';
   const int32_t codigo = StxCodigo(StxTrecho(bloco, 6, 4), 0);
 
-  TempoLimite = platform::Now() + GetTimeOut() * kStxSegundo;
+  TempoLimite = platform::Now() + PrazoResposta();
   GravaLog("                TimeOut estendido");
   std::string nota;
   bool aceito = true;

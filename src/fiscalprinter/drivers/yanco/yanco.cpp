@@ -13,6 +13,7 @@
 #include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/quadro_stx_soma.h"
 #include "fiscalprinter/drivers/schalter_comum.h"
+#include "platform/escala_tempo.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
 
@@ -98,7 +99,7 @@ std::string DUVIvUZEYanco::EnviaComando_ECF(const std::string& cmd) {
     if (!TransmiteComando(frame)) continue;
     // Each attempt gets its own deadline: one the user accepts to retry after the first had
     // passed would otherwise fail at once, without waiting for the printer.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(std::min(GetTimeOut(), 5));
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(platform::MsEscalados(int64_t{std::min(GetTimeOut(), 5)} * 1000));
     bool veio = false;
     while (!veio && std::chrono::steady_clock::now() < limite) {
       try {
