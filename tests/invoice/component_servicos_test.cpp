@@ -80,6 +80,21 @@ TEST(TabelaServicos, BuiltInTableAndFileInItsPlace) {
   test::WriteFile(dir / "servicos.ini", "[NFCe_SP_P]\r\nURL-QRCode=http://do-arquivo\r\n");
   outro.Configuracoes().Arquivos().SetIniServicos(dir / "servicos.ini");
   EXPECT_EQ(outro.LerURLDeParams("NFCe", "SP", 2, "URL-QRCode", taProducao), "http://do-arquivo");
+
+  // The table read is kept for the next components while the file is unchanged: the file
+  // rewritten in place (same size) is read again by the next one, and a file that goes away
+  // gives the built-in table back.
+  test::WriteFile(dir / "servicos.ini", "[NFCe_SP_P]\r\nURL-QRCode=http://do-arquivX\r\n");
+  for (const char* esperado : {"http://do-arquivX", "http://do-arquivX"}) {
+    TZUZiNFe seguinte;
+    seguinte.Configuracoes().Arquivos().SetIniServicos(dir / "servicos.ini");
+    EXPECT_EQ(seguinte.LerURLDeParams("NFCe", "SP", 2, "URL-QRCode", taProducao), esperado);
+  }
+  std::filesystem::remove(dir / "servicos.ini");
+  TZUZiNFe semArquivo;
+  semArquivo.Configuracoes().Arquivos().SetIniServicos(dir / "servicos.ini");
+  EXPECT_EQ(semArquivo.LerURLDeParams("NFCe", "SP", 2, "URL-QRCode", taProducao),
+            "https://www.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/ConsultaQRCode.aspx");
 }
 
 TEST(ArquivosSchema, WantedNameAnyCaseOlderVersionSameCase) {

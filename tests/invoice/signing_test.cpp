@@ -425,8 +425,19 @@ TEST(ValidacaoSchema, AgreesWithXmllintCompilesOnceAndSeesAReplacedPart) {
       "<consStatServ " + ns + " versao=\"4.00\"><tpAmb>3</tpAmb><cUF>35</cUF><xServ>STATUS</xServ></consStatServ>";
   TDFeSSL ssl;
   ssl.SetSSLXmlSignLib(xsLibXml2);
+  // The validator reads while it validates, without a tree: what a tree would hold besides
+  // the elements (comments, instructions, character sections, a declared entity) is judged
+  // as xmllint judges it from the tree; an entity is refused with a reason of its own.
+  const std::string comOutros = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- nota --><consStatServ " + ns +
+                                " versao=\"4.00\"><?pi x?><tpAmb>2</tpAmb><!-- c --><cUF>35</cUF><xServ><![CDATA[STA]]>"
+                                "TUS</xServ></consStatServ>";
+  const std::string comEntidade = "<!DOCTYPE consStatServ [<!ENTITY s \"STATUS\">]><consStatServ " + ns +
+                                  " versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><xServ>&s;</xServ></consStatServ>";
+  const std::string elementoAMais = "<consStatServ " + ns +
+                                    " versao=\"4.00\"><tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ><x/></consStatServ>";
   const uint64_t antes = SchemasCompilados();
-  for (const auto& [xml, esperado] : {std::pair{valido, true}, std::pair{invalido, false}}) {
+  for (const auto& [xml, esperado] : {std::pair{valido, true}, std::pair{invalido, false}, std::pair{comOutros, true},
+                                      std::pair{comEntidade, false}, std::pair{elementoAMais, false}}) {
     test::WriteFile(dir / "doc.xml", xml);
     const test::RunResult lint = test::Run({"xmllint", "--noout", "--schema", schema, dir / "doc.xml"});
     EXPECT_EQ(esperado, lint.ExitCode == 0) << lint.Err;
@@ -454,6 +465,9 @@ TEST(ValidacaoSchema, AgreesWithXmllintCompilesOnceAndSeesAReplacedPart) {
   test::WriteFile(dir / "tiposBasico_v4.00.xsd", tipos);
   EXPECT_TRUE(ssl.Validar(valido, schema, msg)) << msg;
 
+  EXPECT_FALSE(ssl.Validar(comEntidade, schema, msg));
+  EXPECT_EQ("Erro: o XML usa a entidade \"s\", que a validação não aceita: o texto deve vir no lugar da referência",
+            msg);
   EXPECT_FALSE(ssl.Validar("<a", schema, msg));
   EXPECT_EQ(0u, msg.rfind("Erro: Falha ao interpretar o XML \"xmlParseDoc\" --> ", 0)) << msg;
   EXPECT_EQ("Arquivo de Schema não especificado",

@@ -176,25 +176,66 @@ double TZUZiDFe::VersaoSchemaStringToDouble(const std::string& AVersao) {
   return fim == t.c_str() + t.size() ? v : 0;
 }
 
+namespace {
+
+// The service table read from a file (or the built-in one) is the same for every component
+// while the file is unchanged; a component is made per note, and reading and parsing the
+// table was a sizeable part of each note. Keyed by the file's name and the resource name.
+struct TTabelaLida {
+  platform::FileStamp Carimbo;
+  std::shared_ptr<const TTabelaServicos> Tabela;
+};
+std::mutex g_tabelasLock;
+std::map<std::string, TTabelaLida> g_tabelas;
+
+}  // namespace
+
 void TZUZiDFe::LerParamsIni(bool ApenasSeNaoLido) {
   if (ApenasSeNaoLido && FPIniParamsCarregado) return;
   auto& ws = FPConfiguracoes->WebServices();
-  if (ws.Params.empty()) ws.LerParams();
-  FPIniParams.Carregar(ws.Params);
+  if (!ws.Params.empty()) {
+    // Lines the caller gave are this component's own.
+    auto tabela = std::make_shared<TTabelaServicos>();
+    tabela->Carregar(ws.Params);
+    FPIniParams = std::move(tabela);
+    FPIniParamsCarregado = true;
+    return;
+  }
+  const std::string arquivo = platform::Trim(FPConfiguracoes->Arquivos().IniServicos());
+  const std::string chave = arquivo + '\n' + ws.ResourceName;
+  {
+    std::lock_guard lock(g_tabelasLock);
+    auto it = g_tabelas.find(chave);
+    if (it != g_tabelas.end() && (arquivo.empty() || it->second.Carimbo.Unchanged(arquivo))) {
+      FPIniParams = it->second.Tabela;
+      FPIniParamsCarregado = true;
+      return;
+    }
+  }
+  // Stamped before it is read: a change made meanwhile is seen by the next note.
+  platform::FileStamp carimbo = platform::FileStamp::Of(arquivo);
+  ws.LerParams();
+  auto tabela = std::make_shared<TTabelaServicos>();
+  tabela->Carregar(ws.Params);
+  // The lines stay with the table; kept in Params they would read as lines given by a caller.
+  ws.Params.clear();
+  FPIniParams = tabela;
   FPIniParamsCarregado = true;
+  std::lock_guard lock(g_tabelasLock);
+  g_tabelas[chave] = TTabelaLida{std::move(carimbo), std::move(tabela)};
 }
 
 TZUZiDFe::TAchado TZUZiDFe::LerChave(const std::string& ASecao, double AVersao, const std::string& ANome) {
   TAchado achado;
-  if (!FPIniParams.SecaoExiste(ASecao)) return achado;
+  if (!FPIniParams->SecaoExiste(ASecao)) return achado;
   const std::string chaveVersao = UpperAscii(ANome + "_" + VersaoSchemaDoubleToString(AVersao));
   std::string chave = ANome;
-  if (!FPIniParams.Ler(ASecao, chaveVersao).empty()) {
+  if (!FPIniParams->Ler(ASecao, chaveVersao).empty()) {
     achado.Versao = AVersao;
     chave = chaveVersao;
   } else {
     const std::string prefixo = UpperAscii(ANome + "_");
-    for (const auto& k : FPIniParams.Chaves(ASecao)) {
+    for (const auto& k : FPIniParams->Chaves(ASecao)) {
       if (!UpperAscii(k).starts_with(prefixo)) continue;
       const double v = VersaoSchemaStringToDouble(k.substr(prefixo.size()));
       if (v > 0 && v <= AVersao && v > achado.Versao) {
@@ -203,7 +244,7 @@ TZUZiDFe::TAchado TZUZiDFe::LerChave(const std::string& ASecao, double AVersao, 
       }
     }
   }
-  achado.Valor = FPIniParams.Ler(ASecao, chave);
+  achado.Valor = FPIniParams->Ler(ASecao, chave);
   return achado;
 }
 
@@ -223,9 +264,9 @@ std::string TZUZiDFe::LerURLDeParams(const std::string& ModeloDFe, const std::st
         throw EZUZiDFeException("Redirecionamento circular detectado: Sessão " + Aspas(secao) + " no arquivo " +
                                 Aspas(recurso));
     visitadas.push_back(secao);
-    if (!FPIniParams.SecaoExiste(secao))
+    if (!FPIniParams->SecaoExiste(secao))
       throw EZUZiDFeException("Sessão " + Aspas(secao) + ", não encontrada no arquivo " + Aspas(recurso));
-    const std::string usar = FPIniParams.Ler(secao, "Usar");
+    const std::string usar = FPIniParams->Ler(secao, "Usar");
     if (usar.empty())
       throw EZUZiDFeException("URL para o serviço " + Aspas(NomeServico) + " não encontrada na sessão " +
                               Aspas(secao) + " no arquivo " + Aspas(recurso));

@@ -99,7 +99,8 @@ class TZUZiDFe {
 
   std::unique_ptr<TDFeSSL> FSSL;
   std::unique_ptr<TConfiguracoes> FPConfiguracoes;
-  TTabelaServicos FPIniParams;
+  // Shared with every component that reads the same table file unchanged (see LerParamsIni).
+  std::shared_ptr<const TTabelaServicos> FPIniParams = std::make_shared<TTabelaServicos>();
   bool FPIniParamsCarregado = false;
   double FVersaoAchada = 0;
   std::string FPSeparadorVersaoSchema = "_v";

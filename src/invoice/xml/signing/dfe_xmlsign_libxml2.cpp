@@ -1,7 +1,9 @@
 #include "invoice/xml/signing/dfe_xmlsign_libxml2.h"
 
 #include <libxml/c14n.h>
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlIO.h>
 #include <libxml/xmlerror.h>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -348,13 +351,19 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
 bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::string& ArqSchema,
                                     std::string& MsgErro) {
   MsgErro.clear();
-  DocPtr doc(LibXmlParseSeguro(ConteudoXML));
-  if (!doc || !xmlDocGetRootElement(doc.get())) {
+  const auto erroDeLeitura = [&] {
     MsgErro = TentaPegarMensagemErroDetalhada("Erro: Falha ao interpretar o XML \"xmlParseDoc\"");
     return false;
-  }
+  };
   const std::shared_ptr<xmlSchema> schema = SchemaCompilado(ArqSchema, MsgErro);
-  if (!schema) return false;
+  if (!schema) {
+    // A text that cannot be read says so before the schema does.
+    const std::string erroSchema = MsgErro;
+    DocPtr doc(LibXmlParseSeguro(ConteudoXML));
+    if (!doc || !xmlDocGetRootElement(doc.get())) return erroDeLeitura();
+    MsgErro = erroSchema;
+    return false;
+  }
   std::unique_ptr<xmlSchemaValidCtxt, void (*)(xmlSchemaValidCtxt*)> ctx(xmlSchemaNewValidCtxt(schema.get()),
                                                                          xmlSchemaFreeValidCtxt);
   if (!ctx) {
@@ -363,7 +372,63 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   }
   std::string detalhes;
   xmlSchemaSetValidStructuredErrors(ctx.get(), ColetarErro, &detalhes);
-  if (xmlSchemaValidateDoc(ctx.get(), doc.get()) == 0) return true;
+
+  // The text is validated while it is read, with the reader's options of LibXmlParseSeguro
+  // and no tree: building and freeing the note's tree was a third of the validation.
+  InitLibXML2();
+  xmlResetLastError();
+  if (ConteudoXML.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return erroDeLeitura();
+  std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> leitor(
+      xmlCreateMemoryParserCtxt(ConteudoXML.data(), static_cast<int>(ConteudoXML.size())), [](xmlParserCtxt* p) {
+        if (p->myDoc) xmlFreeDoc(p->myDoc);
+        p->myDoc = nullptr;
+        xmlFreeParserCtxt(p);
+      });
+  if (!leitor || !leitor->sax) {
+    // An empty text makes no reader: the tree reader names the fault.
+    DocPtr doc(LibXmlParseSeguro(ConteudoXML));
+    return erroDeLeitura();
+  }
+  xmlCtxtUseOptions(leitor.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (xmlCharEncodingHandler* utf8 = xmlFindCharEncodingHandler("UTF-8")) xmlSwitchToEncoding(leitor.get(), utf8);
+  // The handlers that build the tree are left out; those of the document type stay, so a
+  // declared entity reads as it did.
+  xmlSAXHandler* sax = leitor->sax;
+  sax->startElementNs = nullptr;
+  sax->endElementNs = nullptr;
+  sax->startElement = nullptr;
+  sax->endElement = nullptr;
+  sax->characters = nullptr;
+  sax->ignorableWhitespace = nullptr;
+  sax->cdataBlock = nullptr;
+  sax->comment = nullptr;
+  sax->processingInstruction = nullptr;
+  sax->reference = nullptr;
+  // A reference to a declared entity ends the reading, refused: a tree holding one could
+  // not be validated either, and the entity's text is never expanded here.
+  std::string entidade;
+  leitor->_private = &entidade;
+  sax->getEntity = [](void* dados, const xmlChar* nome) -> xmlEntity* {
+    auto* p = static_cast<xmlParserCtxt*>(dados);
+    if (auto* e = static_cast<std::string*>(p->_private); e && e->empty())
+      *e = nome ? reinterpret_cast<const char*>(nome) : "?";
+    xmlStopParser(p);
+    return nullptr;
+  };
+  xmlSchemaSAXPlugPtr encaixe = xmlSchemaSAXPlug(ctx.get(), &leitor->sax, &leitor->userData);
+  if (!encaixe) {
+    MsgErro = TentaPegarMensagemErroDetalhada("Erro: Não foi possivel criar um contexto para o Schema");
+    return false;
+  }
+  xmlParseDocument(leitor.get());
+  xmlSchemaSAXUnplug(encaixe);
+  if (!entidade.empty()) {
+    MsgErro = "Erro: o XML usa a entidade \"" + entidade +
+              "\", que a validação não aceita: o texto deve vir no lugar da referência";
+    return false;
+  }
+  if (!leitor->wellFormed) return erroDeLeitura();
+  if (xmlSchemaIsValid(ctx.get()) == 1) return true;
   MsgErro = detalhes.empty() ? "Erro indefinido, ao validar o Documento com o Schema" : detalhes;
   return false;
 }
