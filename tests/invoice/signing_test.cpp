@@ -7,6 +7,8 @@
 #include <openssl/pkcs12.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+#include <libxml/tree.h>
+#include <libxml/xmlsave.h>
 
 #include <filesystem>
 #include <thread>
@@ -306,6 +308,69 @@ TEST(Assinatura, SameBytesTwiceOldSignatureReplacedAndTamperingCaught) {
   trocado.replace(ini, trocado.find("</X509Certificate>") - ini, certOutro);
   EXPECT_FALSE(ssl->VerificarAssinatura(trocado, msg, "infNFe"));
   EXPECT_EQ(0u, msg.rfind("SignatureValue não confere", 0)) << msg;
+}
+
+// The signer inserts the signature into a text that libxml2 would write back unchanged
+// instead of writing the document again; libxml2's own writing is the judge here.
+TEST(Assinatura, TextTakenAsWrittenOnlyWhereLibxml2WritesItTheSame) {
+  const auto escritaLibXml = [](const std::string& xml) {
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(LibXmlParseSeguro(xml), xmlFreeDoc);
+    if (!doc) return std::string("(não lido)");
+    std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buf(xmlBufferCreate(), xmlBufferFree);
+    xmlSaveCtxt* ctx = xmlSaveToBuffer(buf.get(), "UTF-8", XML_SAVE_NO_EMPTY);
+    xmlSaveDoc(ctx, doc.get());
+    xmlSaveClose(ctx);
+    std::string out(reinterpret_cast<const char*>(xmlBufferContent(buf.get())), xmlBufferLength(buf.get()));
+    for (size_t p; (p = out.find(">\n<")) != std::string::npos;) out.erase(p + 1, 1);
+    return platform::Trim(out);
+  };
+  const std::string d = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  const std::string ns = "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">";
+  struct {
+    std::string xml;
+    bool comoEscrito;
+  } casos[] = {
+      {d + ns + "<infNFe versao=\"4.00\" Id=\"NFe1\"><a>x</a><b></b></infNFe></NFe>", true},
+      {d + ns + "<a>Açúcar &amp; Café &lt;b&gt; 'x' \"y\"</a></NFe>", true},
+      {d + ns + "<a v=\"&amp;&lt;&gt;&quot;'\">x</a></NFe>", true},
+      {d + ns + "<a>&quot;x&quot;</a></NFe>", false},       // written back as "x"
+      {d + ns + "<a>D&#39;AGUA</a></NFe>", false},           // written back as '
+      {d + ns + "<a>x > y</a></NFe>", false},                // written back as &gt;
+      {d + ns + "<a v='1'>x</a></NFe>", false},             // double quotes
+      {d + ns + "<a v=\"Ação\">x</a></NFe>", false},       // letters of a value left to libxml2
+      {d + ns + "<a/></NFe>", false},                        // an end tag
+      {d + ns + "<a>1\n2</a></NFe>", false},
+      {d + ns + "<a>1\r2</a></NFe>", false},
+      {d + ns + "<a>1\t2</a></NFe>", false},
+      {d + ns + "\n<a>1</a></NFe>", false},
+      {d + ns + "<!-- c --><a>1</a></NFe>", false},
+      {d + ns + "<a><![CDATA[x]]></a></NFe>", false},
+      {d + ns + "<a >1</a></NFe>", false},
+      {d + ns + "<a  v=\"1\">1</a></NFe>", false},
+      {d + "<NFe a=\"1\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><a>1</a></NFe>", false},  // reordered
+      {d + ns + "<a>1</a></NFe>\n", false},
+      {d + ns + "<a>1</b></NFe>", false},
+      {d + ns + "<a>1</a></NFe><b></b>", false},
+      {"<?xml version='1.0' encoding='UTF-8'?>" + ns + "<a>1</a></NFe>", false},
+      {ns + "<a>1</a></NFe>", false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(c.comoEscrito, TextoComoSerializado(c.xml)) << c.xml;
+    if (c.comoEscrito) {
+      EXPECT_EQ(c.xml, escritaLibXml(c.xml));
+    }
+  }
+  // The signer gives the same bytes both ways: a note in a text libxml2 writes differently
+  // (an apostrophe as a reference) is written again, and its signature verifies.
+  const auto& cert = CertificadoSAN();
+  auto ssl = NovoSSL(cert.Pfx, cert.Senha);
+  for (const std::string& nome : {std::string("LOJA"), std::string("D&#39;AGUA &quot;X&quot;")}) {
+    const std::string nota = d + NFe(nome, "obs");
+    const std::string assinado = ssl->Assinar(nota, "NFe", "infNFe");
+    EXPECT_EQ(TextoComoSerializado(nota), nome == "LOJA");
+    EXPECT_EQ(escritaLibXml(assinado), assinado);
+    EXPECT_EQ(0, Xmlsec1(assinado, cert.CertPem).ExitCode) << assinado;
+  }
 }
 
 TEST(Assinatura, EntitiesAndExternalDtdsAreNeverLoaded) {

@@ -11,12 +11,14 @@
 #include <libxml/xmlschemas.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <limits>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "core/functions.h"
@@ -212,6 +214,18 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
   return schema;
 }
 
+// A node written as xmlSaveDoc writes it inside its document: start and end tags for empty
+// elements, no formatting.
+std::string SerializarNo(xmlNode* node) {
+  std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buf(xmlBufferCreate(), xmlBufferFree);
+  xmlSaveCtxt* ctx = xmlSaveToBuffer(buf.get(), "UTF-8", XML_SAVE_NO_EMPTY);
+  if (!ctx) throw EZUZiDFeException("Erro ao serializar o XML");
+  xmlSaveTree(ctx, node);
+  xmlSaveClose(ctx);
+  return std::string(reinterpret_cast<const char*>(xmlBufferContent(buf.get())),
+                     static_cast<size_t>(xmlBufferLength(buf.get())));
+}
+
 std::string Serializar(xmlDoc* doc) {
   std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buf(xmlBufferCreate(), xmlBufferFree);
   // Empty elements as a start and an end tag, set per call rather than process-wide.
@@ -263,6 +277,94 @@ std::string CanonC14nSignedInfo(xmlDoc* doc, xmlNode* signedInfo) {
 }  // namespace
 
 uint64_t SchemasCompilados() { return g_compilacoes.load(); }
+
+bool TextoComoSerializado(std::string_view t) {
+  constexpr std::string_view kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  if (!t.starts_with(kDeclaracao)) return false;
+  size_t i = kDeclaracao.size();
+  const auto nome = [&] {
+    const size_t inicio = i;
+    while (i < t.size() && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '_' || t[i] == ':' ||
+                            t[i] == '-' || t[i] == '.'))
+      ++i;
+    return i > inicio && !std::isdigit(static_cast<unsigned char>(t[inicio])) && t[inicio] != '-' &&
+           t[inicio] != '.';
+  };
+  // A reference as libxml2 writes it back: in text &amp; &lt; &gt;, in a value also &quot;.
+  const auto referencia = [&](bool valor) {
+    for (std::string_view r : {"&amp;", "&lt;", "&gt;", "&quot;"}) {
+      if (r == "&quot;" && !valor) break;
+      if (t.substr(i, r.size()) == r) {
+        i += r.size();
+        return true;
+      }
+    }
+    return false;
+  };
+  int profundidade = 0;
+  bool raizFechada = false;
+  std::vector<std::string_view> abertos;
+  while (i < t.size()) {
+    if (raizFechada) return false;
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c == '<') {
+      ++i;
+      if (i < t.size() && t[i] == '/') {
+        ++i;
+        const size_t inicio = i;
+        if (!nome() || i >= t.size() || t[i] != '>' || abertos.empty() ||
+            abertos.back() != t.substr(inicio, i - inicio))
+          return false;
+        abertos.pop_back();
+        ++i;
+        if (--profundidade == 0) raizFechada = true;
+        continue;
+      }
+      const size_t inicio = i;
+      if (!nome()) return false;
+      abertos.push_back(t.substr(inicio, i - inicio));
+      // Namespace declarations first: libxml2 writes them before the attributes.
+      bool atributoVisto = false;
+      while (i < t.size() && t[i] == ' ') {
+        ++i;
+        const size_t n = i;
+        if (!nome() || t.substr(i, 2) != "=\"") return false;
+        const std::string_view atributo = t.substr(n, i - n);
+        const bool declaracao = atributo == "xmlns" || atributo.starts_with("xmlns:");
+        if (declaracao && atributoVisto) return false;
+        atributoVisto = atributoVisto || !declaracao;
+        i += 2;
+        while (i < t.size() && t[i] != '"') {
+          const unsigned char v = static_cast<unsigned char>(t[i]);
+          if (v == '&') {
+            if (!referencia(true)) return false;
+          } else if (v < 0x20 || v >= 0x80 || v == '<' || v == '>') {
+            // libxml2 writes the letters of a value as references when the document names
+            // no encoding: left to it.
+            return false;
+          } else {
+            ++i;
+          }
+        }
+        if (i >= t.size()) return false;
+        ++i;
+      }
+      if (i >= t.size() || t[i] != '>') return false;
+      ++i;
+      ++profundidade;
+      continue;
+    }
+    if (profundidade == 0) return false;
+    if (c == '&') {
+      if (!referencia(false)) return false;
+    } else if (c < 0x20 || c == '>') {
+      return false;
+    } else {
+      ++i;
+    }
+  }
+  return raizFechada;
+}
 
 xmlDoc* LibXmlParseSeguro(const std::string& AXml) {
   InitLibXML2();
@@ -321,9 +423,11 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
 
   DocPtr doc(LibXmlParseSeguro(xml));
   if (!doc) throw EZUZiDFeException(TentaPegarMensagemErroDetalhada("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
+  bool tinhaAssinatura = false;
   if (xmlNode* antiga = LibXmlFindSignatureNode(doc.get(), infElement)) {
     xmlUnlinkNode(antiga);
     xmlFreeNode(antiga);
+    tinhaAssinatura = true;
   }
 
   xmlNode* assinado = nullptr;
@@ -342,8 +446,19 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
                   FpDFeSSL.CalcHash(CanonC14nSignedInfo(doc.get(), signedInfo), FpDFeSSL.SSLDgst, outBase64, true));
   DefinirConteudo(assinatura, "X509Certificate", FpDFeSSL.DadosCertificado().DERBase64);
 
-  std::string out = platform::Trim(Serializar(doc.get()));
-  out = SubstituirTexto(out, ">\n<", "><");
+  // A text already as the document would be written takes the signature where the
+  // document's writing would put it, the rest unchanged; writing the whole note again was a
+  // good part of the signing.
+  xmlNode* raiz = xmlDocGetRootElement(doc.get());
+  std::string out;
+  const std::string fim = std::string("</") + reinterpret_cast<const char*>(raiz->name) + ">";
+  if (!tinhaAssinatura && assinatura->parent == raiz && assinatura == raiz->last && (!raiz->ns || !raiz->ns->prefix) &&
+      xml.ends_with(fim) && TextoComoSerializado(xml)) {
+    out.reserve(xml.size() + 2048);
+    out.append(xml, 0, xml.size() - fim.size()).append(SerializarNo(assinatura)).append(fim);
+  } else {
+    out = SubstituirTexto(platform::Trim(Serializar(doc.get())), ">\n<", "><");
+  }
   if (!tinhaUTF8) out = RemoverDeclaracaoXML(out);
   return TrocarQuebras(out, FpDFeSSL.QuebradeLinha);
 }

@@ -7,6 +7,7 @@
 // substituting entities.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "invoice/xml/signing/dfe_ssl.h"
 
@@ -38,6 +39,12 @@ xmlDoc* LibXmlParseSeguro(const std::string& AXml);
 std::string CanonC14n(xmlDoc* ADoc, xmlNode* ANode, xmlNode* AExcluir = nullptr);
 // The start node when it matches, else the first match below it in document order.
 xmlNode* LibXmlLookUpNode(xmlNode* AStart, const std::string& AName, const std::string& ANamespace = "");
+// Whether the text (an XML declaration naming UTF-8 and one element) is already as libxml2
+// writes the document it parses to (start and end tags for empty elements, no line breaks
+// added): a conservative reading that answers false for anything it does not know. The
+// signer then inserts the signature into the text rather than writing the whole document
+// again.
+bool TextoComoSerializado(std::string_view ATexto);
 // How many schema compilations the process has made: what tells a schema served from
 // memory from one read again.
 uint64_t SchemasCompilados();
