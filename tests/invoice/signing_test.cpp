@@ -373,6 +373,42 @@ TEST(Assinatura, TextTakenAsWrittenOnlyWhereLibxml2WritesItTheSame) {
   }
 }
 
+// A note the program wrote is signed without a tree: its canonical form is read from the
+// text. libxml2's canonical form of the parsed text is the judge, and anything the reading
+// does not know goes to the tree.
+TEST(Assinatura, CanonicalFormReadFromTheTextIsLibxml2s) {
+  const std::string d = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  const std::string ns = "http://www.portalfiscal.inf.br/nfe";
+  struct {
+    std::string xml;
+    bool lido;
+  } casos[] = {
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe versao=\"4.00\" Id=\"NFe1\"><a>x</a><b></b></infNFe></NFe>", true},
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe Id=\"NFe1\" b=\"2\" a=\"1\"><det nItem=\"1\" c=\"z\" b=\"y\">"
+               "<x>Açúcar &amp; Café &lt;b&gt; 'x' \"y\"</x></det> <y> </y></infNFe><infNFeSupl><q>1</q></infNFeSupl></NFe>",
+       true},
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe Id=\"NFe1\" v=\"&amp;&lt;&gt;&quot;'\"><a>1</a></infNFe></NFe>", true},
+      {d + "<NFe><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>", true},
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe xmlns=\"urn:outro\" Id=\"NFe1\"><a>1</a></infNFe></NFe>", true},
+      {d + "<NFe xmlns=\"" + ns + "\"><x><infNFe Id=\"NFe1\"><a>1</a></infNFe></x></NFe>", true},
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe Id=\"NFe1\"><a xmlns=\"" + ns + "\">1</a></infNFe></NFe>", false},
+      {d + "<NFe xmlns=\"" + ns + "\" xmlns:p=\"urn:p\"><infNFe Id=\"NFe1\"><a>1</a></infNFe></NFe>", false},
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe Id=\"NFe1\"><p:a xmlns:p=\"urn:p\">1</p:a></infNFe></NFe>", false},
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe Id=\"NFe1\"><a>D&#39;AGUA</a></infNFe></NFe>", false},
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe Id=\"NFe1\"><a/></infNFe></NFe>", false},
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe Id=\"NFe2\"><a>1</a></infNFe></NFe>", false},
+      {d + "<NFe xmlns=\"" + ns + "\"><infNFe Id=\"NFe1\"></infNFe><x Id=\"NFe1\"></x></NFe>", false},
+  };
+  for (const auto& c : casos) {
+    std::string lido;
+    EXPECT_EQ(c.lido, CanonC14nTextual(c.xml, "Id", "NFe1", lido)) << c.xml;
+    if (!c.lido) continue;
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(LibXmlParseSeguro(c.xml), xmlFreeDoc);
+    ASSERT_TRUE(doc) << c.xml;
+    EXPECT_EQ(CanonC14n(doc.get(), LibXmlLookUpNode(xmlDocGetRootElement(doc.get()), "infNFe")), lido) << c.xml;
+  }
+}
+
 TEST(Assinatura, EntitiesAndExternalDtdsAreNeverLoaded) {
   const auto& c = CertificadoSAN();
   test::TempDir dir;

@@ -278,6 +278,173 @@ std::string CanonC14nSignedInfo(xmlDoc* doc, xmlNode* signedInfo) {
 
 uint64_t SchemasCompilados() { return g_compilacoes.load(); }
 
+namespace {
+
+// A tag of a text TextoComoSerializado accepted, or of the signature's template (whose empty
+// elements end in " />"): its name, its attributes as written, and whether it closes an
+// element, or opens and closes one.
+struct TTagTexto {
+  std::string_view Nome;
+  std::vector<std::pair<std::string_view, std::string_view>> Atributos;
+  bool Fecho = false;
+  bool Vazio = false;
+};
+
+// Reads the tag starting at t[i] == '<'; i ends after its '>'. False for what it does not know.
+bool LerTag(std::string_view t, size_t& i, TTagTexto& tag) {
+  const size_t fim = t.find('>', i);
+  if (fim == std::string_view::npos) return false;
+  std::string_view d = t.substr(i + 1, fim - i - 1);
+  i = fim + 1;
+  tag.Atributos.clear();
+  tag.Fecho = !d.empty() && d.front() == '/';
+  if (tag.Fecho) d.remove_prefix(1);
+  tag.Vazio = !tag.Fecho && !d.empty() && d.back() == '/';
+  if (tag.Vazio) d.remove_suffix(d.size() > 1 && d[d.size() - 2] == ' ' ? 2 : 1);
+  const size_t espaco = d.find(' ');
+  tag.Nome = d.substr(0, espaco);
+  if (tag.Nome.empty() || tag.Nome.find(':') != std::string_view::npos) return false;
+  if (tag.Fecho) return espaco == std::string_view::npos;
+  size_t j = espaco == std::string_view::npos ? d.size() : espaco;
+  while (j < d.size()) {
+    if (d[j] != ' ') return false;
+    ++j;
+    const size_t igual = d.find("=\"", j);
+    if (igual == std::string_view::npos) return false;
+    const size_t fecha = d.find('"', igual + 2);
+    if (fecha == std::string_view::npos) return false;
+    const std::string_view nome = d.substr(j, igual - j);
+    if (nome.empty() || nome.find_first_of(": \"") != std::string_view::npos) return false;
+    tag.Atributos.emplace_back(nome, d.substr(igual + 2, fecha - igual - 2));
+    j = fecha + 1;
+  }
+  return true;
+}
+
+// Appends the canonical form of the element whose start tag begins at t[i], in scope of the
+// default namespace `herdado`; false where the text holds what this reading leaves to libxml2.
+bool CanonicoDoElemento(std::string_view t, size_t i, std::string_view herdado, std::string& out) {
+  TTagTexto tag;
+  std::vector<std::pair<std::string_view, std::string_view>> ordem;
+  int profundidade = 0;
+  while (i < t.size()) {
+    if (t[i] != '<') {
+      const size_t proximo = t.find('<', i);
+      if (proximo == std::string_view::npos) return false;
+      // Text is written as the canonical form writes it: &amp; &lt; &gt;, the rest as is.
+      out.append(t, i, proximo - i);
+      i = proximo;
+      continue;
+    }
+    if (!LerTag(t, i, tag)) return false;
+    if (tag.Fecho) {
+      out.append("</").append(tag.Nome).append(">");
+      if (--profundidade == 0) return true;
+      continue;
+    }
+    ordem.clear();
+    std::string_view padrao = herdado;
+    for (const auto& [nome, valor] : tag.Atributos) {
+      if (nome == "xmlns") {
+        // A declaration below the signed element would be judged against the ones above it.
+        if (profundidade > 0 || valor.empty()) return false;
+        padrao = valor;
+      } else if (nome.starts_with("xmlns")) {
+        return false;
+      } else {
+        ordem.emplace_back(nome, valor);
+      }
+    }
+    std::sort(ordem.begin(), ordem.end());
+    out.append("<").append(tag.Nome);
+    if (profundidade == 0 && !padrao.empty()) out.append(" xmlns=\"").append(padrao).append("\"");
+    for (const auto& [nome, valor] : ordem) {
+      out.append(" ").append(nome).append("=\"");
+      // The canonical form writes '>' as it is in a value; the rest as libxml2 writes it.
+      for (size_t k = 0; k < valor.size();) {
+        if (valor.compare(k, 4, "&gt;") == 0) {
+          out += '>';
+          k += 4;
+        } else {
+          out += valor[k++];
+        }
+      }
+      out.append("\"");
+    }
+    out.append(">");
+    if (tag.Vazio) {
+      out.append("</").append(tag.Nome).append(">");
+      if (profundidade == 0) return true;
+    } else {
+      ++profundidade;
+    }
+  }
+  return false;
+}
+
+// The template written as libxml2 writes an element: empty ones with an end tag.
+bool ComoSerializado(std::string_view t, std::string& out) {
+  TTagTexto tag;
+  for (size_t i = 0; i < t.size();) {
+    if (t[i] != '<') {
+      const size_t proximo = t.find('<', i);
+      out.append(t, i, proximo == std::string_view::npos ? std::string_view::npos : proximo - i);
+      if (proximo == std::string_view::npos) return true;
+      i = proximo;
+      continue;
+    }
+    const size_t inicio = i;
+    if (!LerTag(t, i, tag)) return false;
+    if (!tag.Vazio) {
+      out.append(t, inicio, i - inicio);
+      continue;
+    }
+    out.append("<").append(tag.Nome);
+    for (const auto& [nome, valor] : tag.Atributos) out.append(" ").append(nome).append("=\"").append(valor).append("\"");
+    out.append("></").append(tag.Nome).append(">");
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CanonC14nTextual(std::string_view t, std::string_view idAttr, std::string_view id, std::string& canonico) {
+  if (!TextoComoSerializado(t)) return false;
+  // Every tag is read: a prefixed name or a prefixed declaration anywhere leaves the text to
+  // libxml2 (an inclusive canonical form would carry the declarations in scope).
+  std::vector<std::string_view> padroes{""};
+  TTagTexto tag;
+  size_t achado = std::string_view::npos;
+  std::string_view herdado;
+  for (size_t i = t.find('<', 1); i != std::string_view::npos && i < t.size(); i = t.find('<', i)) {
+    const size_t inicio = i;
+    if (!LerTag(t, i, tag)) return false;
+    if (tag.Fecho) {
+      padroes.pop_back();
+      continue;
+    }
+    std::string_view padrao = padroes.back();
+    for (const auto& [nome, valor] : tag.Atributos) {
+      if (nome.starts_with("xmlns")) {
+        if (nome != "xmlns") return false;
+        padrao = valor;
+      }
+      if (nome == idAttr && valor == id) {
+        if (achado != std::string_view::npos) return false;
+        achado = inicio;
+        herdado = padroes.back();
+      }
+    }
+    padroes.push_back(padrao);
+  }
+  if (achado == std::string_view::npos) return false;
+  std::string out;
+  out.reserve(t.size() + 64);
+  if (!CanonicoDoElemento(t, achado, herdado, out)) return false;
+  canonico = std::move(out);
+  return true;
+}
+
 bool TextoComoSerializado(std::string_view t) {
   constexpr std::string_view kDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
   if (!t.starts_with(kDeclaracao)) return false;
@@ -410,6 +577,58 @@ std::string CanonC14n(xmlDoc* ADoc, xmlNode* ANode, xmlNode* AExcluir) {
 
 TDFeSSLXmlSignLibXml2::TDFeSSLXmlSignLibXml2(TDFeSSL& ADFeSSL) : TDFeSSLXmlSignClass(ADFeSSL) { InitLibXML2(); }
 
+// A note the program wrote is already in the form libxml2 would write it back, with names
+// without prefixes: its canonical form is read from the text and the signature goes before
+// the end of the document's root, giving the bytes the tree would give. Parsing the note,
+// canonicalizing it through the tree and writing it again were a third of a note's making.
+// Anything else (an old signature, another element to sign into, prefixes, references the
+// writing would change) is left to the tree.
+bool TDFeSSLXmlSignLibXml2::AssinarSemArvore(const std::string& xml, const std::string& docElement,
+                                             const std::string& uri, const std::string& IdSignature,
+                                             const std::string& IdAttr, const std::string& IdSignatureValue,
+                                             std::string& assinado) {
+  if (uri.empty() || !IdSignature.empty() || !IdSignatureValue.empty()) return false;
+  if (xml.find("<Signature") != std::string::npos) return false;
+  const size_t raiz = std::char_traits<char>::length(kDeclaracaoUTF8);
+  if (xml.compare(0, raiz, kDeclaracaoUTF8) != 0 || raiz >= xml.size() || xml[raiz] != '<') return false;
+  const size_t fimNome = xml.find_first_of(" >", raiz + 1);
+  if (fimNome == std::string::npos) return false;
+  const std::string nomeRaiz = xml.substr(raiz + 1, fimNome - raiz - 1);
+  if (!platform::Trim(docElement).empty() && NomeLocal(docElement) != nomeRaiz) return false;
+  const std::string fim = "</" + nomeRaiz + ">";
+  if (!xml.ends_with(fim)) return false;
+  std::string canonico;
+  if (!CanonC14nTextual(xml, IdAttr.empty() ? "Id" : IdAttr, uri, canonico)) return false;
+
+  std::string modelo = SignatureElement(uri, true, IdSignature, FpDFeSSL.SSLDgst, IdSignatureValue);
+  const auto preencher = [&modelo](const std::string& elemento, const std::string& valor) {
+    const std::string vazio = "<" + elemento + "></" + elemento + ">";
+    const size_t p = modelo.find(vazio);
+    if (p == std::string::npos) return false;
+    modelo.insert(p + elemento.size() + 2, valor);
+    return true;
+  };
+  const std::string digest = FpDFeSSL.CalcHash(canonico, FpDFeSSL.SSLDgst, outBase64, false);
+  if (digest.find_first_of("<>&") != std::string::npos || !preencher("DigestValue", digest)) return false;
+  std::string canonicoSignedInfo;
+  const size_t signedInfo = modelo.find("<SignedInfo>");
+  if (signedInfo == std::string::npos ||
+      !CanonicoDoElemento(modelo, signedInfo, "http://www.w3.org/2000/09/xmldsig#", canonicoSignedInfo))
+    return false;
+  const std::string valor = FpDFeSSL.CalcHash(canonicoSignedInfo, FpDFeSSL.SSLDgst, outBase64, true);
+  const std::string certificado = FpDFeSSL.DadosCertificado().DERBase64;
+  if (valor.find_first_of("<>&") != std::string::npos || certificado.find_first_of("<>&") != std::string::npos ||
+      !preencher("SignatureValue", valor) || !preencher("X509Certificate", certificado))
+    return false;
+  std::string assinatura;
+  if (!ComoSerializado(modelo, assinatura)) return false;
+  std::string out;
+  out.reserve(xml.size() + assinatura.size());
+  out.append(xml, 0, xml.size() - fim.size()).append(assinatura).append(fim);
+  assinado = std::move(out);
+  return true;
+}
+
 std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const std::string& docElement,
                                            const std::string& infElement, const std::string&, const std::string&,
                                            const std::string& IdSignature, const std::string& IdAttr,
@@ -420,6 +639,11 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
   // exactly the text handed back.
   xml = TrocarQuebras(xml, FpDFeSSL.QuebradeLinha);
   const std::string uri = EncontrarURI(xml, docElement, IdAttr);
+
+  if (std::string assinado; AssinarSemArvore(xml, docElement, uri, IdSignature, IdAttr, IdSignatureValue, assinado)) {
+    if (!tinhaUTF8) assinado = RemoverDeclaracaoXML(assinado);
+    return TrocarQuebras(assinado, FpDFeSSL.QuebradeLinha);
+  }
 
   DocPtr doc(LibXmlParseSeguro(xml));
   if (!doc) throw EZUZiDFeException(TentaPegarMensagemErroDetalhada("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));

@@ -29,6 +29,11 @@ class TDFeSSLXmlSignLibXml2 : public TDFeSSLXmlSignClass {
   bool VerificarAssinatura(const std::string& ConteudoXML, std::string& MsgErro, const std::string& infElement,
                            const std::string& SignatureNode, const std::string& SelectionNamespaces,
                            const std::string& IdSignature, const std::string& IdAttr) override;
+
+ private:
+  bool AssinarSemArvore(const std::string& xml, const std::string& docElement, const std::string& uri,
+                        const std::string& IdSignature, const std::string& IdAttr,
+                        const std::string& IdSignatureValue, std::string& assinado);
 };
 
 // Parses UTF-8 text safely (no network, no entity substitution, no external DTD); none on
@@ -45,6 +50,12 @@ xmlNode* LibXmlLookUpNode(xmlNode* AStart, const std::string& AName, const std::
 // signer then inserts the signature into the text rather than writing the whole document
 // again.
 bool TextoComoSerializado(std::string_view ATexto);
+// The canonical form (inclusive Canonical XML 1.0, as CanonC14n gives it) of the element
+// whose attribute AIdAttr is AId, read from a text TextoComoSerializado accepts, whose names
+// carry no prefix and whose only namespace declarations are default ones, none below the
+// element; false (and nothing written) for any other text. It lets a note be signed
+// without a tree.
+bool CanonC14nTextual(std::string_view ATexto, std::string_view AIdAttr, std::string_view AId, std::string& ACanonico);
 // How many schema compilations the process has made: what tells a schema served from
 // memory from one read again.
 uint64_t SchemasCompilados();
