@@ -92,6 +92,11 @@ TEST(MemoriaEsgotadaProcess, CallsAreAnsweredOrRefusedAndTheStopEndsWithZero) {
     EXPECT_EQ(outras, 0) << estranhas[0] << estranhas[1] << estranhas[2] << estranhas[3] << estranhas[4]
                          << estranhas[5] << estranhas[6] << estranhas[7];
     EXPECT_GT(servidas + recusadas, 0);
+    if (outras > 0) {
+      // What the service said of it, for the failure's reader.
+      const std::string log = svc.TodaysLog("vexoll-wslocal.log");
+      std::cerr << log.substr(log.size() > 4000 ? log.size() - 4000 : 0) << "\n" << svc.child->Err() << "\n";
+    }
 
     // One more call from each station, sent in full, then the stop: each is answered.
     for (auto& c : conexoes) {

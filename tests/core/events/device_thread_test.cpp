@@ -16,23 +16,30 @@ using namespace std::chrono_literals;
 using Relogio = std::chrono::steady_clock;
 
 TEST(ThreadTimer, FirstTickComesOneIntervalAfterEnablingAndAChangeRestartsTheWait) {
-  std::promise<Relogio::time_point> tick;
-  std::atomic<int> ticks{0};
-  TThreadTimer timer([&] {
-    if (ticks++ == 0) tick.set_value(Relogio::now());
-  });
-  EXPECT_EQ(timer.Interval(), 100);
-  EXPECT_FALSE(timer.Enabled());
-  timer.SetInterval(150);
-  timer.SetEnabled(true);
-  std::this_thread::sleep_for(100ms);
-  timer.SetEnabled(true);  // the wait starts again from here
-  const auto reinicio = Relogio::now();
-  auto f = tick.get_future();
-  // Hang guard: the timer never fired.
-  ASSERT_EQ(f.wait_for(30s), std::future_status::ready);
-  const auto em = f.get();
-  EXPECT_GE(em - reinicio, 140ms);
+  // The restart must come before the first tick for the test to judge it: a machine that
+  // held this thread past the interval (a tick before the restart) runs the case again.
+  for (int tentativa = 0;; ++tentativa) {
+    ASSERT_LT(tentativa, 20) << "the machine never let the restart come within the interval";
+    std::promise<Relogio::time_point> tick;
+    std::atomic<int> ticks{0};
+    TThreadTimer timer([&] {
+      if (ticks++ == 0) tick.set_value(Relogio::now());
+    });
+    EXPECT_EQ(timer.Interval(), 100);
+    EXPECT_FALSE(timer.Enabled());
+    timer.SetInterval(150);
+    timer.SetEnabled(true);
+    std::this_thread::sleep_for(100ms);
+    timer.SetEnabled(true);  // the wait starts again from here
+    const auto reinicio = Relogio::now();
+    auto f = tick.get_future();
+    // Hang guard: the timer never fired.
+    ASSERT_EQ(f.wait_for(30s), std::future_status::ready);
+    const auto em = f.get();
+    if (em < reinicio) continue;
+    EXPECT_GE(em - reinicio, 140ms);
+    break;
+  }
 }
 
 TEST(ThreadTimer, HandlersOfAllTimersRunOnTheOneThreadOneAtATime) {

@@ -26,6 +26,7 @@
 #include "fiscalprinter/service/vexoll_ecf_ws.h"
 #include "platform/soap/http_server_bridge.h"
 #include "platform/text_encoding.h"
+#include "support/escala_tempo.h"
 #include "support/pty_peer.h"
 #include "support/test_support.h"
 #include "support/xpath.h"
@@ -388,7 +389,8 @@ class ServicoECF : public ::testing::Test {
                               "\"><e:Body><ns:" + op + " xmlns:ns=\"urn:VXUVexollECFWSIntf-IVexollECFWS\">" + params +
                               "</ns:" + op + "></e:Body></e:Envelope>";
     httplib::Client cliente("127.0.0.1", servidor_->Port());
-    cliente.set_read_timeout(std::chrono::seconds(30));
+    // The printer's own time-outs stretch with the test time scale; so does this wait for them.
+    cliente.set_read_timeout(test::Escalado(std::chrono::seconds(30)));
     auto r = cliente.Post("/soap/IVexollECFWS", corpo,
                           soap12 ? "application/soap+xml; charset=utf-8" : "text/xml; charset=utf-8");
     if (!r) {
