@@ -11,22 +11,23 @@
 // answers, so that two builds' bytes can be compared.
 //
 // The figures of record, RelWithDebInfo, the whole process pinned to one core
-// (`taskset -c 7 bench_nfe_ws --benchmark_filter=^$ --sem_comparacao --itens=10`), the
-// previous build being main at bf8eee2 (this file's options added to its bench):
-//   instructions per call in the service (valgrind --tool=callgrind, same options with
-//   --vezes=40 for 10 items and --vezes=3 for 990; repeatable where the clock is not):
-//                 previous build    this build
-//     10 items        31.7 M          24.0 M      (-24 %; -27 % without the first call's
-//                                                  certificate decryption and schema compile)
-//     990 items     1381 M            981 M       (-29 %)
-//   ms per call, p50 / p90, five alternating rounds on the shared build machine at load 20-27
-//   (each figure inflated about three times by the other builds; the ratio is what holds):
-//     10 items   previous 8.0-13.9 / 10.2-14.6   this 6.3-9.7 / 9.4-10.6   ratio 0.70-0.80 (median 0.76)
-//     990 items  previous 561-708 / 581-747      this 294-402 / 388-427
-//   On a quiet machine the previous build gave 3.27-3.57 ms p50 for 10 items and 327 ms for
-//   990 (load 4-6); the ratios above put this build near 2.5 ms and 230 ms.
-// Where the previous build's time went, per 10-item call: RSA signature 6.6 M instructions
-// (the floor), the NFC-e written again with its QR code and then its signature verified
+// (`taskset -c 7 bench_nfe_ws --benchmark_filter=^$ --sem_comparacao --itens=10 --vezes=300`),
+// the previous build being main at bf8eee2 (this file's options added to its bench), three
+// alternating rounds with the other cores idle:
+//   instructions per call in steady state (valgrind --tool=callgrind, 40 calls less 10
+//   calls, over 30; repeatable where the clock is not):
+//     10 items   previous 28.5 M   this 17.3 M   (-39 %; the RSA signature is 6.5 M of each)
+//   ms per call, p50 / p90 (this machine runs these calls about 2.2 times slower than the one
+//   that gave 3.27-3.57 ms for the previous build; the ratio is what carries over):
+//     10 items   previous 7.47-7.74 / 8.35-11.72   this 4.86-5.04 / 5.06-5.54   ratio 0.63-0.67
+//     990 items  previous 300-309 / 309-335        this 204-227 / 256-283       ratio 0.68-0.74
+//   Carried over: about 2.2 ms for 10 items (3.27-3.57 before) and 225-240 ms for 990 (327).
+// Where this build's time goes, per 10-item call (M instructions): RSA signature 6.5, schema
+// validation while reading the note 2.7, the note written 1.9 (and again with its QR code
+// 0.5), the transaction read 2.1, the note's canonical form read from its text 0.8, the
+// SOAP envelope read and the answer written 1.0.
+// Where the build before it (bf8eee2) spent its time, per 10-item call: RSA signature 6.6 M
+// instructions (the floor), the NFC-e written again with its QR code and then its signature verified
 // against itself 5.5 M (a parse of the note, two canonical forms, the certificate decoded
 // from the signature and a public-key verification; the libcrypto hot spot), the note written
 // twice 3.6 M, the schema validation 3.5 M (parse and validate), the signing's canonical form
