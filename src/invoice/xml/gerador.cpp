@@ -188,9 +188,9 @@ void TGerador::wGrupo(const std::string& TAG, const std::string& ID, bool Identa
   if (Identar && !fechamento) ++FOpcoes.FNivelIdentacao;
 }
 
-void TGerador::wCampo(TdfeTipoCampo Tipo, const std::string& ID, const std::string& TAG, int16_t min, int16_t max,
-                      int16_t ocorrencias, const TValorCampo& valor, const std::string& Descricao, bool ParseTextoXML,
-                      const std::string& Atributo) {
+void TGerador::wCampo(TdfeTipoCampo Tipo, std::string_view ID, std::string_view TAG, int16_t min, int16_t max,
+                      int16_t ocorrencias, const TValorCampo& valor, std::string_view Descricao, bool ParseTextoXML,
+                      std::string_view Atributo) {
   if (ocorrencias < 0) return;
   std::string id = Trim(ID);
   std::string atributo = Trim(Atributo);
@@ -201,7 +201,7 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, const std::string& ID, const std::stri
   std::string texto;
 
   auto invalido = [&]() {
-    wAlerta(id, nome, Descricao, std::string(kConteudoInvalido) + " [" + valor.AsString() + "]");
+    wAlerta(id, nome, std::string(Descricao), std::string(kConteudoInvalido) + " [" + valor.AsString() + "]");
     texto.clear();
     vazio = true;
   };
@@ -222,7 +222,7 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, const std::string& ID, const std::stri
       break;
     case tcEsp:
       texto = Trim(valor.AsString());
-      if (!SoDigitos(texto)) wAlerta(id, nome, Descricao, kConteudoInvalido);
+      if (!SoDigitos(texto)) wAlerta(id, nome, std::string(Descricao), kConteudoInvalido);
       vazio = texto.empty();
       break;
     case tcInt:
@@ -314,7 +314,7 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, const std::string& ID, const std::stri
     tamanho = true;
   }
   if (tamanho && !vazio) alerta += " [" + valor.AsString() + "]";
-  wAlerta(id, nome, Descricao, alerta);
+  if (!alerta.empty()) wAlerta(id, nome, std::string(Descricao), alerta);
 
   if (FOpcoes.FSomenteValidar) return;
   if (!FLayoutArquivoTXT.empty()) gtCampo(nome, vazio ? std::string() : texto);

@@ -83,9 +83,10 @@ class TGerador {
   // ocorrencias: 0 optional, 1 mandatory, below 0 skips the field altogether.
   // A value that does not convert to a number in a numeric kind is not replaced by a
   // zero: the field counts as empty and "Conteúdo inválido [value]" is recorded.
-  void wCampo(TdfeTipoCampo Tipo, const std::string& ID, const std::string& TAG, int16_t min, int16_t max,
-              int16_t ocorrencias, const TValorCampo& valor, const std::string& Descricao = "",
-              bool ParseTextoXML = true, const std::string& Atributo = "");
+  // The names are views: most are literals, and a note has hundreds of fields.
+  void wCampo(TdfeTipoCampo Tipo, std::string_view ID, std::string_view TAG, int16_t min, int16_t max,
+              int16_t ocorrencias, const TValorCampo& valor, std::string_view Descricao = "",
+              bool ParseTextoXML = true, std::string_view Atributo = "");
   void wCampoCNPJCPF(const std::string& ID1, const std::string& ID2, const std::string& CNPJCPF,
                      bool obrigatorio = true, bool PreencheZeros = true);
   void wCampoCNPJ(const std::string& ID, const std::string& CNPJ, int32_t cPais, bool obrigatorio);
