@@ -16,12 +16,12 @@
 // alternating rounds with the other cores idle:
 //   instructions per call in steady state (valgrind --tool=callgrind, 40 calls less 10
 //   calls, over 30; repeatable where the clock is not):
-//     10 items   previous 28.5 M   this 17.3 M   (-39 %; the RSA signature is 6.5 M of each)
+//     10 items   previous 28.5 M   this 17.1 M   (-40 %; the RSA signature is 6.5 M of each)
 //   ms per call, p50 / p90 (this machine runs these calls about 2.2 times slower than the one
 //   that gave 3.27-3.57 ms for the previous build; the ratio is what carries over):
-//     10 items   previous 7.47-7.74 / 8.35-11.72   this 4.86-5.04 / 5.06-5.54   ratio 0.63-0.67
-//     990 items  previous 300-309 / 309-335        this 204-227 / 256-283       ratio 0.68-0.74
-//   Carried over: about 2.2 ms for 10 items (3.27-3.57 before) and 225-240 ms for 990 (327).
+//     10 items   previous 7.59-7.72 / 8.12-12.66   this 4.88-4.98 / 5.56-8.31   ratio 0.63-0.66
+//     990 items  previous 306-313 / 313-335        this 174-177 / 195-216       ratio 0.56-0.58
+//   Carried over: about 2.1-2.3 ms for 10 items (3.27-3.57 before) and 185-190 ms for 990 (327).
 // Where this build's time goes, per 10-item call (M instructions): RSA signature 6.5, schema
 // validation while reading the note 2.7, the note written 1.9 (and again with its QR code
 // 0.5), the transaction read 2.1, the note's canonical form read from its text 0.8, the
