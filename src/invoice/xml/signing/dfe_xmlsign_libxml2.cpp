@@ -214,18 +214,6 @@ std::shared_ptr<xmlSchema> SchemaCompilado(const std::string& arquivo, std::stri
   return schema;
 }
 
-// A node written as xmlSaveDoc writes it inside its document: start and end tags for empty
-// elements, no formatting.
-std::string SerializarNo(xmlNode* node) {
-  std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buf(xmlBufferCreate(), xmlBufferFree);
-  xmlSaveCtxt* ctx = xmlSaveToBuffer(buf.get(), "UTF-8", XML_SAVE_NO_EMPTY);
-  if (!ctx) throw EZUZiDFeException("Erro ao serializar o XML");
-  xmlSaveTree(ctx, node);
-  xmlSaveClose(ctx);
-  return std::string(reinterpret_cast<const char*>(xmlBufferContent(buf.get())),
-                     static_cast<size_t>(xmlBufferLength(buf.get())));
-}
-
 std::string Serializar(xmlDoc* doc) {
   std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buf(xmlBufferCreate(), xmlBufferFree);
   // Empty elements as a start and an end tag, set per call rather than process-wide.
@@ -647,11 +635,9 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
 
   DocPtr doc(LibXmlParseSeguro(xml));
   if (!doc) throw EZUZiDFeException(TentaPegarMensagemErroDetalhada("Erro: Falha ao interpretar o XML \"xmlParseDoc\""));
-  bool tinhaAssinatura = false;
   if (xmlNode* antiga = LibXmlFindSignatureNode(doc.get(), infElement)) {
     xmlUnlinkNode(antiga);
     xmlFreeNode(antiga);
-    tinhaAssinatura = true;
   }
 
   xmlNode* assinado = nullptr;
@@ -670,19 +656,8 @@ std::string TDFeSSLXmlSignLibXml2::Assinar(const std::string& ConteudoXML, const
                   FpDFeSSL.CalcHash(CanonC14nSignedInfo(doc.get(), signedInfo), FpDFeSSL.SSLDgst, outBase64, true));
   DefinirConteudo(assinatura, "X509Certificate", FpDFeSSL.DadosCertificado().DERBase64);
 
-  // A text already as the document would be written takes the signature where the
-  // document's writing would put it, the rest unchanged; writing the whole note again was a
-  // good part of the signing.
-  xmlNode* raiz = xmlDocGetRootElement(doc.get());
-  std::string out;
-  const std::string fim = std::string("</") + reinterpret_cast<const char*>(raiz->name) + ">";
-  if (!tinhaAssinatura && assinatura->parent == raiz && assinatura == raiz->last && (!raiz->ns || !raiz->ns->prefix) &&
-      xml.ends_with(fim) && TextoComoSerializado(xml)) {
-    out.reserve(xml.size() + 2048);
-    out.append(xml, 0, xml.size() - fim.size()).append(SerializarNo(assinatura)).append(fim);
-  } else {
-    out = SubstituirTexto(platform::Trim(Serializar(doc.get())), ">\n<", "><");
-  }
+  std::string out = platform::Trim(Serializar(doc.get()));
+  out = SubstituirTexto(out, ">\n<", "><");
   if (!tinhaUTF8) out = RemoverDeclaracaoXML(out);
   return TrocarQuebras(out, FpDFeSSL.QuebradeLinha);
 }
