@@ -267,6 +267,120 @@ void RaiseDescriptorLimit() {
 
 }  // namespace
 
+// Room for the asynchronous steps of one connection (or listener, or the sweep). The library
+// makes an operation for each step, and another to hand its finished handler to the strand;
+// made on the heap, a failure of the second could reach no one: it would leave the library's
+// loop with the handler, and the connection would close without an answer (or the listener
+// would stop taking connections). Taken from here, the hand-over takes the block the step's
+// operation has just given back. Steps larger than a block, or more than the blocks at once,
+// fall back to the heap (a failure when a step starts reaches its caller, which refuses).
+class HandlerMemory {
+ public:
+  void* Allocate(size_t size) {
+    if (size <= kBlock)
+      for (Block& b : blocks_) {
+        bool free = false;
+        if (b.used.compare_exchange_strong(free, true, std::memory_order_acquire)) return b.data;
+      }
+    return ::operator new(size);
+  }
+  void Deallocate(void* p) {
+    for (Block& b : blocks_)
+      if (p == b.data) return b.used.store(false, std::memory_order_release);
+    ::operator delete(p);
+  }
+
+ private:
+  static constexpr size_t kBlock = 1024;  // a step's operation with its handlers, several times over
+  struct Block {
+    alignas(std::max_align_t) unsigned char data[kBlock];
+    std::atomic<bool> used{false};
+  };
+  std::array<Block, 4> blocks_;  // a step, its hand-over, a refusal's write and a hand-over from a call
+};
+
+template <class T>
+struct HandlerAllocator {
+  using value_type = T;
+  HandlerMemory* memory;
+  explicit HandlerAllocator(HandlerMemory& m) noexcept : memory(&m) {}
+  template <class U>
+  HandlerAllocator(const HandlerAllocator<U>& other) noexcept : memory(other.memory) {}
+  T* allocate(size_t n) { return static_cast<T*>(memory->Allocate(n * sizeof(T))); }
+  void deallocate(T* p, size_t) noexcept { memory->Deallocate(p); }
+  template <class U>
+  bool operator==(const HandlerAllocator<U>& other) const noexcept {
+    return memory == other.memory;
+  }
+};
+
+// A handler whose steps take their memory from a HandlerMemory.
+template <class F>
+class WithMemory {
+ public:
+  using allocator_type = HandlerAllocator<char>;
+  WithMemory(HandlerMemory& memory, F f) : memory_(&memory), f_(std::move(f)) {}
+  allocator_type get_allocator() const noexcept { return allocator_type(*memory_); }
+  template <class... Args>
+  void operator()(Args&&... args) {
+    f_(std::forward<Args>(args)...);
+  }
+
+ private:
+  HandlerMemory* memory_;
+  F f_;
+};
+
+template <class F>
+WithMemory<std::decay_t<F>> InMemory(HandlerMemory& memory, F&& f) {
+  return WithMemory<std::decay_t<F>>(memory, std::forward<F>(f));
+}
+
+// A strand schedules itself on the loop again after running its handlers, from a destructor,
+// and when it takes a handler in while idle: the operation for that comes from the block each
+// loop thread keeps for reuse, or from the heap when the thread has none, where a failure ends
+// the process (in the destructor) or leaves the strand locked with its handlers (a connection
+// that never hears from the server again). So a block is left there after each of our steps:
+// one made now, or, when memory has run out, the spare the thread made while it was there.
+class ThreadBlock {
+ public:
+  static void Keep() {
+    namespace detail = asio::detail;
+    using Info = detail::thread_info_base;
+    Info* thread = detail::thread_context::thread_call_stack::top();
+    if (!thread) return;
+    Spare& spare = tSpare;
+    try {
+      // Takes the thread's block when it is as large, or makes one; and puts it back.
+      void* block = Info::allocate(Info::default_tag(), thread, kSize);
+      Info::deallocate(Info::default_tag(), thread, block, kSize);
+    } catch (...) {
+      // The thread has no block now.
+      if (void* block = std::exchange(spare.block, nullptr)) Info::deallocate(Info::default_tag(), thread, block, kSize);
+    }
+    MakeSpare();
+  }
+  static void MakeSpare() {
+    Spare& spare = tSpare;
+    if (spare.block) return;
+    try {
+      spare.block = asio::detail::thread_info_base::allocate(asio::detail::thread_info_base::default_tag(), nullptr, kSize);
+    } catch (...) {
+    }
+  }
+
+ private:
+  static constexpr size_t kSize = 1020;  // the largest block a thread keeps; many times what is asked
+  struct Spare {
+    void* block = nullptr;
+    ~Spare() { ::operator delete(block); }
+  };
+  static thread_local Spare tSpare;
+};
+thread_local ThreadBlock::Spare ThreadBlock::tSpare;
+
+void KeepThreadBlock() { ThreadBlock::Keep(); }
+
 class Session;
 
 struct HttpServerBridge::Impl {
@@ -352,14 +466,23 @@ struct HttpServerBridge::Impl {
   asio::executor_work_guard<asio::io_context::executor_type> keepRunning = asio::make_work_guard(io);
   struct Listener {
     explicit Listener(asio::io_context& io) : acceptor(asio::make_strand(io)), retry(acceptor.get_executor()) {}
+    HandlerMemory memory;  // outlives the acceptor and the timer, which give back what their steps hold
     Acceptor acceptor;
     Timer retry;
     std::atomic<bool> lost{false};  // no memory was left to wait for the next connection
+    // On the listener's strand: the number of the accept that waits now. One the watcher
+    // replaced still takes its connection in, but leaves the waiting to the newer one.
+    uint64_t turn = 0;
   };
+  // An exception left one of the library's own steps, where no guard of ours sees it: the step's
+  // handler is gone with it, and if that was a listener's accept, nothing waits for connections
+  // any more. The watcher then has every listener wait again.
+  std::atomic<bool> escaped{false};
   std::vector<std::unique_ptr<Listener>> listeners;
   // Connections past their step's time are closed by one sweep a few times a second, not by
   // a timer per read and write: arming and cancelling one for each step cost more than
   // answering a short call.
+  HandlerMemory sweepMemory;
   Timer sweep{asio::make_strand(io)};
   std::chrono::milliseconds sweepEvery{1000};
   bool sweepOff = false;  // on the sweep's strand
@@ -404,6 +527,7 @@ struct HttpServerBridge::Impl {
   // On the session's strand, once its request is read in full.
   void Call(const std::shared_ptr<Session>& session);
   void Accept(Listener& listener);
+  void RefusePending(Listener& listener);
   // Takes an accepted connection in, or closes it when over a cap.
   void Admit(Socket socket);
   // Takes in the connections the system has already accepted for us, then stops listening:
@@ -441,20 +565,20 @@ class Session : public std::enable_shared_from_this<Session> {
   // Posted, never run in place: during a stop the first step may run the call itself, and the
   // listener taking in what the system accepted must not wait for each call in turn.
   void Start() {
-    asio::post(stream_.get_executor(), [self = shared_from_this()] { self->Guarded([&] { self->ReadHead(true); }); });
+    asio::post(stream_.get_executor(), InMemory(memory_, [self = shared_from_this()] { self->Guarded([&] { self->ReadHead(true); }); }));
   }
 
   // Closes the connection when its step has run out of time (checked again on the strand:
   // the step may have moved on since the sweep looked). One waiting for its turn in the
   // memory budget is answered 503 instead.
   void Expire() {
-    asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+    asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this()] {
       self->Guarded([&] {
         if (self->deadline_.load(std::memory_order_relaxed) > Clock::now().time_since_epoch().count()) return;
         if (self->waiting_) return self->OutOfMemory();
         self->Close();
       });
-    });
+    }));
   }
   int64_t DeadlineNow() const { return deadline_.load(std::memory_order_relaxed); }
 
@@ -463,7 +587,7 @@ class Session : public std::enable_shared_from_this<Session> {
   // runs, or whose refusal is written, is left to finish; it then does the same. One waiting
   // for its turn in the memory budget is answered 503. `force` closes whatever it is doing.
   void Stop(bool force) {
-    asio::dispatch(stream_.get_executor(), [self = shared_from_this(), force] {
+    asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this(), force] {
       self->Guarded([&] {
         if (force) return self->Close();
         if (self->busy_) return;
@@ -471,19 +595,19 @@ class Session : public std::enable_shared_from_this<Session> {
         beast::error_code ec;
         self->stream_.socket().cancel(ec);
       });
-    });
+    }));
   }
 
   // A call that waited for its turn and will not have it (the stop's grace is nearly over):
   // refused as the service stops, on the connection's strand.
   void RefuseTurn() {
     try {
-      asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+      asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this()] {
         self->Guarded([&] {
           self->busy_ = false;
           self->Unavailable(StoppingAnswer());
         });
-      });
+      }));
     } catch (...) {
       if (SendNow(StoppingAnswer())) Close();
     }
@@ -491,11 +615,11 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // The memory budget has room again: tries to take the body's share once more.
   void RetryBudget() {
-    asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+    asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this()] {
       self->Guarded([&] {
         if (self->waiting_) self->AdmitBody();
       });
-    });
+    }));
   }
 
  private:
@@ -512,6 +636,7 @@ class Session : public std::enable_shared_from_this<Session> {
     } catch (...) {
       Close();
     }
+    KeepThreadBlock();
   }
 
   void ReadHead(bool first) {
@@ -528,9 +653,9 @@ class Session : public std::enable_shared_from_this<Session> {
     // shares its idle time, which bounds a slow sender just the same.
     if (server_.stopping) return ReadHeadNow(0);
     Deadline(first ? server_.limits.Header : server_.limits.Idle);
-    http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t n) {
+    http::async_read_header(stream_, buffer_, *parser_, InMemory(memory_, [self = shared_from_this()](beast::error_code ec, size_t n) {
       self->Guarded([&] { self->OnHead(ec, n); });
-    });
+    }));
   }
 
   // During a stop: the head from what has been received, or the connection closes.
@@ -593,9 +718,9 @@ class Session : public std::enable_shared_from_this<Session> {
       if (ec || parser_->is_done()) return OnBody(ec);
     }
     if (stopping) return ReadBodyNow();
-    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) {
+    http::async_read(stream_, buffer_, *parser_, InMemory(memory_, [self = shared_from_this()](beast::error_code ec, size_t) {
       self->Guarded([&] { self->OnBody(ec); });
-    });
+    }));
   }
 
   // During a stop: the body from what has been received, or the connection closes.
@@ -632,9 +757,9 @@ class Session : public std::enable_shared_from_this<Session> {
     res_->prepare_payload();
     busy_ = true;  // the refusal is written even during a stop
     Deadline(server_.limits.Write);
-    http::async_write(stream_, *res_, [self = shared_from_this()](beast::error_code, size_t) {
+    http::async_write(stream_, *res_, InMemory(memory_, [self = shared_from_this()](beast::error_code, size_t) {
       self->Guarded([&] { self->Drain(); });
-    });
+    }));
   }
 
   // No memory for the request: what it holds is let go and the static 503 is written.
@@ -651,9 +776,9 @@ class Session : public std::enable_shared_from_this<Session> {
     busy_ = true;
     Deadline(server_.limits.Write);
     try {
-      asio::async_write(stream_, asio::buffer(answer), [self = shared_from_this()](beast::error_code, size_t) {
+      asio::async_write(stream_, asio::buffer(answer), InMemory(memory_, [self = shared_from_this()](beast::error_code, size_t) {
         self->Guarded([&] { self->Drain(); });
-      });
+      }));
     } catch (...) {
       // Not even the memory to wait for the socket: the answer goes as far as it takes now.
       SendNow(answer);
@@ -685,10 +810,10 @@ class Session : public std::enable_shared_from_this<Session> {
     DrainMore();
   }
   void DrainMore() {
-    stream_.async_read_some(asio::buffer(scratch_), [self = shared_from_this()](beast::error_code ec, size_t) {
+    stream_.async_read_some(asio::buffer(scratch_), InMemory(memory_, [self = shared_from_this()](beast::error_code ec, size_t) {
       if (ec) return self->Close();
       self->Guarded([&] { self->DrainMore(); });
-    });
+    }));
   }
 
   void Serve() {
@@ -737,12 +862,12 @@ class Session : public std::enable_shared_from_this<Session> {
       // connection's state lives. Should even that fail, the sweep closes the connection.
       Deadline(std::chrono::milliseconds(0));
       try {
-        asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
+        asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this()] {
           self->Guarded([&] {
             self->busy_ = false;
             self->OutOfMemory();
           });
-        });
+        }));
       } catch (...) {
         // No memory to go back to the strand: the answer is written from here, unless part
         // of another already went, and the sweep then closes the connection.
@@ -781,15 +906,15 @@ class Session : public std::enable_shared_from_this<Session> {
         else if (!ec || ec == asio::error::would_block || ec == asio::error::try_again) sent = Sent::Part;
       }
     }
-    asio::dispatch(stream_.get_executor(), [self = shared_from_this(), sent] {
+    asio::dispatch(stream_.get_executor(), InMemory(memory_, [self = shared_from_this(), sent] {
       self->Guarded([&] {
         if (sent == Sent::All) return self->Answered(beast::error_code{});
         if (sent == Sent::Failed) return self->Answered(asio::error::broken_pipe);
         self->Deadline(self->server_.limits.Write);
         http::async_write(self->stream_, *self->serializer_,
-                          [self](beast::error_code ec, size_t) { self->Guarded([&] { self->Answered(ec); }); });
+                          InMemory(self->memory_, [self](beast::error_code ec, size_t) { self->Guarded([&] { self->Answered(ec); }); }));
       });
-    });
+    }));
   }
 
   void Answered(beast::error_code ec) {
@@ -827,6 +952,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   HttpServerBridge::Impl& server_;
   std::atomic<int64_t> deadline_{kNever};
+  HandlerMemory memory_;  // outlives the stream, which gives back what its steps hold as it closes
   Stream stream_;
   asio::ip::address peer_;
   std::string localAddr_;
@@ -921,12 +1047,14 @@ bool HttpServerBridge::Impl::RefuseQueued() {
 
 void HttpServerBridge::Impl::RunLoop(Runner& runner) {
   tCallsOnThisThread = &runner.calls;
+  ThreadBlock::MakeSpare();  // while memory is there
   // A handler that throws past its own guard ends run(); the loop goes on.
   for (;;) {
     try {
       io.run();
       break;
     } catch (...) {
+      escaped = true;
     }
   }
   std::lock_guard lock(m);
@@ -936,6 +1064,7 @@ void HttpServerBridge::Impl::RunLoop(Runner& runner) {
 
 void HttpServerBridge::Impl::RunSpare(Runner& runner) {
   tCallsOnThisThread = &runner.calls;
+  ThreadBlock::MakeSpare();
   std::unique_lock lock(runnersMutex);
   for (;;) {
     runnersCv.wait(lock, [&] { return quit || (runner.lent && !io.stopped()); });
@@ -951,6 +1080,7 @@ void HttpServerBridge::Impl::RunSpare(Runner& runner) {
         io.run_one_for(std::chrono::milliseconds(20));
       }
     } catch (...) {
+      escaped = true;
     }
     lock.lock();
   }
@@ -1025,7 +1155,7 @@ void HttpServerBridge::Impl::Sweep() {
   if (sweepOff) return;
   try {
     sweep.expires_after(sweepEvery);
-    sweep.async_wait([this](beast::error_code ec) {
+    sweep.async_wait(InMemory(sweepMemory, [this](beast::error_code ec) {
       if (ec || sweepOff) return;
       const int64_t now = Clock::now().time_since_epoch().count();
       std::vector<std::shared_ptr<Session>> late;
@@ -1044,7 +1174,8 @@ void HttpServerBridge::Impl::Sweep() {
         }
       }
       Sweep();
-    });
+      KeepThreadBlock();
+    }));
   } catch (...) {
     sweepLost = true;  // armed again from the watcher
   }
@@ -1114,20 +1245,27 @@ void HttpServerBridge::Impl::Admit(Socket socket) {
 }
 
 void HttpServerBridge::Impl::Accept(Listener& l) {
-  l.acceptor.async_accept(asio::make_strand(io), [this, &l](beast::error_code ec, Socket socket) {
+  const uint64_t turn = ++l.turn;
+  l.acceptor.async_accept(asio::make_strand(io), InMemory(l.memory, [this, &l, turn](beast::error_code ec, Socket socket) {
     try {
       if (!ec) Admit(std::move(socket));
     } catch (...) {
       // out of memory: the connection is dropped, the listener goes on
     }
-    if (ec == asio::error::operation_aborted || !l.acceptor.is_open()) return;
+    if (turn != l.turn || ec == asio::error::operation_aborted || !l.acceptor.is_open()) return;
     try {
       if (ec) {
         // Out of descriptors and the like: wait a moment instead of spinning on the error.
         l.retry.expires_after(std::chrono::milliseconds(50));
-        l.retry.async_wait([this, &l](beast::error_code wec) {
-          if (!wec) Accept(l);
-        });
+        l.retry.async_wait(InMemory(l.memory, [this, &l, turn](beast::error_code wec) {
+          if (wec || turn != l.turn) return;
+          try {
+            Accept(l);
+          } catch (...) {
+            l.lost = true;
+          }
+          KeepThreadBlock();
+        }));
         return;
       }
       Accept(l);
@@ -1135,28 +1273,56 @@ void HttpServerBridge::Impl::Accept(Listener& l) {
       // No memory to wait for the next connection: the watcher has it tried again.
       l.lost = true;
     }
-  });
+    KeepThreadBlock();
+  }));
+}
+
+// A listener that could not wait for connections for want of memory: what the system has
+// accepted for it meanwhile is answered with the static 503 from here, without allocating, so
+// that those clients do not wait on a connection no one reads.
+void HttpServerBridge::Impl::RefusePending(Listener& l) {
+  for (int i = 0; i < 64; ++i) {
+    const int fd = ::accept4(l.acceptor.native_handle(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // none left (or none to be had)
+    }
+    RefuseNow(fd);
+    ::close(fd);
+  }
 }
 
 void HttpServerBridge::Impl::Recover() {
+  // Whether an accept still waits is not known after an escape: it is cancelled, and a new one
+  // takes over (the old one's handler sees it was replaced).
+  const bool replace = escaped.exchange(false);
   for (auto& lp : listeners) {
     Listener& l = *lp;
-    if (stopping || !l.lost.exchange(false)) continue;
+    if (stopping) continue;
+    const bool lost = l.lost.exchange(false);
+    if (!lost && !replace) continue;
+    if (lost) RefusePending(l);
     try {
-      asio::post(l.acceptor.get_executor(), [this, &l] {
+      asio::post(l.acceptor.get_executor(), InMemory(l.memory, [this, &l, replace] {
         try {
-          if (l.acceptor.is_open()) Accept(l);
+          if (!l.acceptor.is_open()) return;
+          if (replace) {
+            beast::error_code ec;
+            l.acceptor.cancel(ec);
+          }
+          Accept(l);
         } catch (...) {
           l.lost = true;
         }
-      });
+        KeepThreadBlock();
+      }));
     } catch (...) {
       l.lost = true;
     }
   }
   if (sweepLost.exchange(false)) {
     try {
-      asio::post(sweep.get_executor(), [this] { Sweep(); });
+      asio::post(sweep.get_executor(), InMemory(sweepMemory, [this] { Sweep(); }));
     } catch (...) {
       sweepLost = true;
     }
@@ -1222,6 +1388,24 @@ HttpServerBridge::HttpServerBridge(int port, TimeLimits limits, std::string addr
 HttpServerBridge::~HttpServerBridge() { Deactivate(); }
 
 namespace {
+
+// The reactor keeps the state it made to watch a socket for the next socket once that one
+// closes. An accepted connection's socket is registered inside the library's accept, where a
+// failed allocation is no error handed to us but an exception that loses the listener's
+// waiting (the watcher sets it going again, but connections wait meanwhile): states made now,
+// while memory is there, let that many connections at once be taken in without allocating.
+void WarmReactor(asio::io_context& io) {
+  constexpr size_t kStates = 512;  // far more than a store's stations keep open
+  std::vector<tcp::socket> sockets;
+  sockets.reserve(kStates);
+  for (size_t i = 0; i < kStates; ++i) {
+    tcp::socket s(io);
+    beast::error_code ec;
+    s.open(tcp::v4(), ec);
+    if (ec) break;  // out of descriptors: as many as there were
+    sockets.push_back(std::move(s));
+  }
+}  // closed here, together: their states stay with the reactor
 
 // Opens and binds a listener (it listens once the threads that serve it run); a v6 one takes
 // v4 clients too when `both`.
@@ -1308,6 +1492,7 @@ void HttpServerBridge::Activate() {
   }
   impl->port = impl->listeners.front()->acceptor.local_endpoint().port();
   impl->limits = limits_;
+  WarmReactor(impl->io);
   // Every thread and the room the server keeps are made before it listens: a client that
   // finds the port open finds a server that needs no more threads to answer it.
   const auto shortest = std::min({limits_.Header, limits_.Body, limits_.Idle, limits_.Write});
