@@ -33,10 +33,11 @@ std::string PastaComBarra(const std::string& pasta) {
 }
 
 // The infNFe element as written, for the check that the second writing kept it.
-std::string GrupoInfNFe(const std::string& xml) {
+// A view into the note: the check compares, it keeps nothing.
+std::string_view GrupoInfNFe(std::string_view xml) {
   const auto ini = xml.find("<infNFe");
   const auto fim = xml.find("</infNFe>");
-  if (ini == std::string::npos || fim == std::string::npos || fim < ini) return "";
+  if (ini == std::string_view::npos || fim == std::string_view::npos || fim < ini) return {};
   return xml.substr(ini, fim - ini);
 }
 
@@ -45,8 +46,10 @@ std::string GrupoInfNFe(const std::string& xml) {
 bool TemAssinatura(std::string_view xml) {
   // The usual spellings are found by a plain search; only a note without them is walked.
   if (BuscaTexto(xml, "<Signature") != std::string_view::npos || BuscaTexto(xml, "<signature") != std::string_view::npos) return true;
+  // Most tags are passed on their first letter, without the case-blind comparison.
   for (size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1))
-    if (platform::StartsWithText(xml.substr(p), "<signature")) return true;
+    if (p + 1 < xml.size() && (xml[p + 1] | 0x20) == 's' && platform::StartsWithText(xml.substr(p), "<signature"))
+      return true;
   return false;
 }
 
@@ -286,7 +289,7 @@ void NotaFiscal::Assinar() {
 
 void NotaFiscal::Validar() {
   auto& comp = Componente();
-  const std::string texto = FXMLAssinado.empty() ? FXMLOriginal : FXMLAssinado;
+  const std::string& texto = FXMLAssinado.empty() ? FXMLOriginal : FXMLAssinado;
   bool ok = false;
   const TdfeVersaoDF versao = DblToVersaoDF(ok, FNFe->infNFe.Versao);
   const TdfeModeloDF modelo = FNFe->Ide.modelo == 65 ? TdfeModeloDF::moNFCe : TdfeModeloDF::moNFe;
