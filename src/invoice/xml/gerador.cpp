@@ -34,8 +34,24 @@ bool ReplaceFirst(std::string& s, const std::string& from, const std::string& to
 // Lengths are those the layout's sizes count: UTF-16 code units.
 size_t Utf16Length(std::string_view s) {
   size_t n = 0;
-  for (size_t i = 0; i < s.size();) n += platform::NextUtf8(s, i) > 0xFFFF ? 2 : 1;
+  // An ASCII byte is one unit: only the other bytes are decoded (every field is measured).
+  for (size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++n;
+      ++i;
+      continue;
+    }
+    n += platform::NextUtf8(s, i) > 0xFFFF ? 2 : 1;
+  }
   return n;
+}
+
+// The view without its blanks at either end, as platform::Trim cuts them, without a copy.
+std::string_view SemBrancos(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && platform::IsBlank(s[b])) ++b;
+  while (e > b && platform::IsBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
 }
 
 bool SoDigitos(std::string_view s) {
@@ -163,7 +179,7 @@ void TGerador::wGrupo(const std::string& TAG, const std::string& ID, bool Identa
 
   if (!CombinaLista(FIgnorarTagNivel, tag)) {
     if (!fechamento) {
-      FTagNivel += "<" + tag + ">";
+      FTagNivel.append("<").append(tag).append(">");
     } else if (tag.compare(1, 3, "det") == 0) {
       size_t p = FTagNivel.find("<det");
       if (p != std::string::npos) FTagNivel.erase(p);
@@ -182,7 +198,7 @@ void TGerador::wGrupo(const std::string& TAG, const std::string& ID, bool Identa
       Indentar(FArquivoFormatoXML);
       FArquivoFormatoXML += "<" + tag + ">" + kCRLF;
     } else {
-      FArquivoFormatoXML += "<" + tag + ">";
+      FArquivoFormatoXML.append("<").append(tag).append(">");
     }
   }
   if (Identar && !fechamento) ++FOpcoes.FNivelIdentacao;
@@ -192,16 +208,21 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, std::string_view ID, std::string_view 
                       int16_t ocorrencias, const TValorCampo& valor, std::string_view Descricao, bool ParseTextoXML,
                       std::string_view Atributo) {
   if (ocorrencias < 0) return;
-  std::string id = Trim(ID);
-  std::string atributo = Trim(Atributo);
-  std::string nome = FPrefixo + Trim(TAG);
+  // The id is needed by an alert alone, the attribute is copied into the document.
+  const std::string_view idSemBrancos = SemBrancos(ID);
+  const std::string_view atributo = SemBrancos(Atributo);
+  const std::string_view tag = SemBrancos(TAG);
+  std::string nome;
+  nome.reserve(FPrefixo.size() + tag.size());
+  nome.append(FPrefixo).append(tag);
   int tamMin = min;
   int tamMax = max;
   bool vazio = false;
   std::string texto;
 
   auto invalido = [&]() {
-    wAlerta(id, nome, std::string(Descricao), std::string(kConteudoInvalido) + " [" + valor.AsString() + "]");
+    wAlerta(std::string(idSemBrancos), nome, std::string(Descricao),
+            std::string(kConteudoInvalido) + " [" + valor.AsString() + "]");
     texto.clear();
     vazio = true;
   };
@@ -222,7 +243,7 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, std::string_view ID, std::string_view 
       break;
     case tcEsp:
       texto = Trim(valor.AsString());
-      if (!SoDigitos(texto)) wAlerta(id, nome, std::string(Descricao), kConteudoInvalido);
+      if (!SoDigitos(texto)) wAlerta(std::string(idSemBrancos), nome, std::string(Descricao), kConteudoInvalido);
       vazio = texto.empty();
       break;
     case tcInt:
@@ -314,7 +335,7 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, std::string_view ID, std::string_view 
     tamanho = true;
   }
   if (tamanho && !vazio) alerta += " [" + valor.AsString() + "]";
-  if (!alerta.empty()) wAlerta(id, nome, std::string(Descricao), alerta);
+  if (!alerta.empty()) wAlerta(std::string(idSemBrancos), nome, std::string(Descricao), alerta);
 
   if (FOpcoes.FSomenteValidar) return;
   if (!FLayoutArquivoTXT.empty()) gtCampo(nome, vazio ? std::string() : texto);
