@@ -11,7 +11,6 @@
 #include <libxml/xmlschemas.h>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
 #include <limits>
 #include <filesystem>
@@ -350,12 +349,11 @@ bool CanonicoDoElemento(std::string_view t, size_t i, std::string_view herdado, 
       out.append(" ").append(nome).append("=\"");
       // The canonical form writes '>' as it is in a value; the rest as libxml2 writes it.
       for (size_t k = 0; k < valor.size();) {
-        if (valor.compare(k, 4, "&gt;") == 0) {
-          out += '>';
-          k += 4;
-        } else {
-          out += valor[k++];
-        }
+        const size_t gt = valor.find("&gt;", k);
+        out.append(valor.substr(k, gt == std::string_view::npos ? std::string_view::npos : gt - k));
+        if (gt == std::string_view::npos) break;
+        out += '>';
+        k = gt + 4;
       }
       out.append("\"");
     }
@@ -439,10 +437,15 @@ bool TextoComoSerializado(std::string_view t) {
   size_t i = kDeclaracao.size();
   const auto nome = [&] {
     const size_t inicio = i;
-    while (i < t.size() && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '_' || t[i] == ':' ||
+    // The program never sets a locale: the C one's letters and digits are ASCII, tested here
+    // without a library call per character of every name in the note.
+    const auto letraOuDigito = [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    while (i < t.size() && (letraOuDigito(t[i]) || t[i] == '_' || t[i] == ':' ||
                             t[i] == '-' || t[i] == '.'))
       ++i;
-    return i > inicio && !std::isdigit(static_cast<unsigned char>(t[inicio])) && t[inicio] != '-' &&
+    return i > inicio && !(t[inicio] >= '0' && t[inicio] <= '9') && t[inicio] != '-' &&
            t[inicio] != '.';
   };
   // A reference as libxml2 writes it back: in text &amp; &lt; &gt;, in a value also &quot;.
