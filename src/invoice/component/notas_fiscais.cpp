@@ -35,8 +35,8 @@ std::string PastaComBarra(const std::string& pasta) {
 // The infNFe element as written, for the check that the second writing kept it.
 // A view into the note: the check compares, it keeps nothing.
 std::string_view GrupoInfNFe(std::string_view xml) {
-  const auto ini = xml.find("<infNFe");
-  const auto fim = xml.find("</infNFe>");
+  const auto ini = BuscaTexto(xml, "<infNFe");
+  const auto fim = BuscaTexto(xml, "</infNFe>");
   if (ini == std::string_view::npos || fim == std::string_view::npos || fim < ini) return {};
   return xml.substr(ini, fim - ini);
 }
@@ -132,9 +132,11 @@ std::string SemTagsVazias(std::string_view x) {
 // what the signature covers is then the same canonical text in both, so it verifies in one
 // as it does in the other.
 bool MesmaAssinatura(std::string_view a, std::string_view b) {
+  // The library search: a note's text is dense with '<', which a search by first letter
+  // stops at hundreds of times.
   const auto grupo = [](std::string_view x, std::string_view abre, std::string_view fecha) -> std::string_view {
-    const size_t ini = x.find(abre);
-    const size_t fim = ini == std::string_view::npos ? ini : x.find(fecha, ini);
+    const size_t ini = BuscaTexto(x, abre);
+    const size_t fim = ini == std::string_view::npos ? ini : BuscaTexto(x, fecha, ini);
     return fim == std::string_view::npos ? std::string_view() : x.substr(ini, fim + fecha.size() - ini);
   };
   const std::string_view infA = grupo(a, "<infNFe", "</infNFe>"), infB = grupo(b, "<infNFe", "</infNFe>");
@@ -271,8 +273,8 @@ void NotaFiscal::Assinar() {
     if (FNFe->infNFe.Versao >= 4.0)
       FNFe->infNFeSupl.urlChave = comp.GetURLConsultaNFCe(FNFe->Ide.cUF, FNFe->Ide.tpAmb, FNFe->infNFe.Versao);
     // The signed group is taken as first written rather than written again.
-    const size_t fimInfNFe = xml.find("</infNFe>");
-    const size_t inicioInfNFe = xml.find("<infNFe");
+    const size_t fimInfNFe = BuscaTexto(xml, "</infNFe>");
+    const size_t inicioInfNFe = BuscaTexto(xml, "<infNFe");
     Escrever(&assinado, fimInfNFe == std::string::npos || inicioInfNFe > fimInfNFe
                             ? std::string_view()
                             : std::string_view(xml).substr(inicioInfNFe, fimInfNFe + 9 - inicioInfNFe));

@@ -24,6 +24,7 @@
 #include "invoice/component/dfe_util.h"
 #include "invoice/model/dfe_exception.h"
 #include "invoice/xml/constantes_xml.h"
+#include "invoice/xml/leitor.h"
 #include "platform/file_stamp.h"
 #include "platform/text.h"
 
@@ -579,7 +580,8 @@ bool TDFeSSLXmlSignLibXml2::AssinarSemArvore(const std::string& xml, const std::
                                              const std::string& IdAttr, const std::string& IdSignatureValue,
                                              std::string& assinado) {
   if (uri.empty() || !IdSignature.empty() || !IdSignatureValue.empty()) return false;
-  if (xml.find("<Signature") != std::string::npos) return false;
+  // Searched by the library (the note is dense with '<'): every call looks through all of it.
+  if (BuscaTexto(xml, "<Signature") != std::string_view::npos) return false;
   const size_t raiz = std::char_traits<char>::length(kDeclaracaoUTF8);
   if (xml.compare(0, raiz, kDeclaracaoUTF8) != 0 || raiz >= xml.size() || xml[raiz] != '<') return false;
   const size_t fimNome = xml.find_first_of(" >", raiz + 1);
