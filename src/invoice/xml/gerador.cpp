@@ -1,5 +1,6 @@
 #include "invoice/xml/gerador.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -134,9 +135,29 @@ std::string FormatarDecimal(double value, int decimais, const std::string& separ
   bool negativo = !s.empty() && s[0] == '-';
   if (negativo) s.erase(0, 1);
   size_t ponto = s.find('.');
+  if (decimais < 0) decimais = 0;
+  // Without a digit carried (almost every value) the text is cut from views, in one buffer:
+  // a note writes a few hundred values.
+  {
+    const std::string_view todo(s);
+    const std::string_view inteiro = ponto == std::string::npos ? todo : todo.substr(0, ponto);
+    std::string_view fracao = ponto == std::string::npos ? std::string_view() : todo.substr(ponto + 1);
+    const size_t casas = static_cast<size_t>(decimais);
+    if (fracao.size() <= casas || fracao[casas] < '5') {
+      fracao = fracao.substr(0, std::min(fracao.size(), casas));
+      const bool zero = inteiro.find_first_not_of('0') == std::string_view::npos &&
+                        fracao.find_first_not_of('0') == std::string_view::npos;
+      std::string out;
+      out.reserve(1 + std::max<size_t>(inteiro.size(), 1) + separador.size() + casas);
+      if (negativo && !zero) out += '-';
+      if (inteiro.empty()) out += '0';
+      else out.append(inteiro);
+      if (decimais > 0) out.append(separador).append(fracao).append(casas - fracao.size(), '0');
+      return out;
+    }
+  }
   std::string inteiro = ponto == std::string::npos ? s : s.substr(0, ponto);
   std::string fracao = ponto == std::string::npos ? "" : s.substr(ponto + 1);
-  if (decimais < 0) decimais = 0;
   bool sobe = fracao.size() > static_cast<size_t>(decimais) && fracao[decimais] >= '5';
   fracao.resize(decimais, '0');
   if (sobe) {
