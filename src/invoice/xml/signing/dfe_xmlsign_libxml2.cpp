@@ -227,6 +227,9 @@ std::string Serializar(xmlDoc* doc) {
 
 // Every CR LF, CR or LF becomes ALinha (removed when empty, kept when it is LF).
 std::string TrocarQuebras(const std::string& s, const std::string& ALinha) {
+  // A text with no carriage return, and with no line break to change, stays as it is: the
+  // note the program writes has neither, and three copies of it were made for nothing.
+  if (s.find('\r') == std::string::npos && (ALinha == "\n" || s.find('\n') == std::string::npos)) return s;
   const std::string lf = SubstituirTexto(SubstituirTexto(s, "\r\n", "\n"), "\r", "\n");
   return ALinha == "\n" ? lf : SubstituirTexto(lf, "\n", ALinha);
 }
