@@ -19,10 +19,11 @@
 //     10 items   previous 17.2 M   this 15.1 M   (-12 %; the RSA signature is 6.4 M of each)
 //   allocations per 10-item call (malloc, same runs): previous 4206, this 3277 (-22 %)
 //   ms per call, p50 / p90:
-//     10 items   previous 5.41-8.04 / 9.58-12.93   this 6.97-7.69 / 7.48-11.74
-//     990 items  previous 192-263 / 248-294        this 149-193 / 237-256
-//   (taken while another load held every core, a stress-ng run at about half of each: the
-//   clock's spread there is wider than this change; the instruction counts are what carry
+//     10 items   previous 7.02-7.84 / 7.98-8.16   this 4.35-7.08 / 6.77-7.34
+//     990 items  previous 226-279 / 285-290       this 226-228 / 230-236
+//   (taken while another load held every core, a stress-ng run at about half of each; an
+//   earlier set of three rounds under it spread wider still, 5.4-8.0 ms at p50 for either
+//   build: the clock there tells less than this change, the instruction counts are what carry
 //   over, and their ratio, 0.88 for 10 items, is the one to expect of an idle machine, not
 //   measured here)
 // Where this build's time goes, per 10-item call (M instructions): RSA signature 6.4, schema
