@@ -11,22 +11,34 @@
 // answers, so that two builds' bytes can be compared.
 //
 // The figures of record, RelWithDebInfo, the whole process pinned to one core
-// (`taskset -c 7 bench_nfe_ws --benchmark_filter=^$ --sem_comparacao --itens=10 --vezes=300`),
-// the previous build being main at bf8eee2 (this file's options added to its bench), three
-// alternating rounds with the other cores idle:
-//   instructions per call in steady state (valgrind --tool=callgrind, 40 calls less 10
-//   calls, over 30; repeatable where the clock is not):
-//     10 items   previous 28.5 M   this 17.1 M   (-40 %; the RSA signature is 6.5 M of each)
-//   ms per call, p50 / p90 (this machine runs these calls about 2.2 times slower than the one
-//   that gave 3.27-3.57 ms for the previous build; the ratio is what carries over):
-//     10 items   previous 7.59-7.72 / 8.12-12.66   this 4.88-4.98 / 5.56-8.31   ratio 0.63-0.66
-//     990 items  previous 306-313 / 313-335        this 174-177 / 195-216       ratio 0.56-0.58
-//   Carried over: about 2.1-2.3 ms for 10 items (3.27-3.57 before) and 185-190 ms for 990 (327).
-// Where this build's time goes, per 10-item call (M instructions): RSA signature 6.5, schema
-// validation while reading the note 2.7, the note written 1.9 (and again with its QR code
-// 0.5), the transaction read 2.1, the note's canonical form read from its text 0.8, the
-// SOAP envelope read and the answer written 1.0.
-// Where the build before it (bf8eee2) spent its time, per 10-item call: RSA signature 6.6 M
+// (`taskset -c 6 bench_nfe_ws --benchmark_filter=^$ --sem_comparacao --itens=10 --vezes=300`),
+// the previous build being main at 2d1e891, three alternating rounds:
+//   instructions per call in steady state (valgrind --tool=callgrind, 42 calls less 10 calls,
+//   over 32: the RSA key renews its blinding every 32 signatures, so each difference holds
+//   exactly one renewal, worth 0.15 M a call, which a span of 30 held or not by chance):
+//     10 items   previous 17.2 M   this 15.1 M   (-12 %; the RSA signature is 6.4 M of each)
+//   allocations per 10-item call (malloc, same runs): previous 4206, this 3277 (-22 %)
+//   ms per call, p50 / p90:
+//     10 items   previous 7.02-7.84 / 7.98-8.16   this 4.35-7.08 / 6.77-7.34
+//     990 items  previous 226-279 / 285-290       this 226-228 / 230-236
+//   (taken while another load held every core, a stress-ng run at about half of each; an
+//   earlier set of three rounds under it spread wider still, 5.4-8.0 ms at p50 for either
+//   build: the clock there tells less than this change, the instruction counts are what carry
+//   over, and their ratio, 0.88 for 10 items, is the one to expect of an idle machine, not
+//   measured here)
+// Where this build's time goes, per 10-item call (M instructions): RSA signature 6.4, schema
+// validation while reading the note 2.6, the note written 1.25 (and again with its QR code
+// 0.1), the transaction read 1.5 (its parse 0.8, the records 0.7; the transaction's text is
+// written only when read, which this call never does), the note's canonical form read from
+// its text 0.75, the SOAP envelope read 0.65 and the answer written 0.25.
+// Where the build before it (2d1e891) spent its time, per 10-item call: RSA signature 6.5,
+// schema validation 2.7, the transaction read 2.1 (the transaction's text written for every
+// transaction 0.45, each short value of its parse an allocation 0.4), the note written 1.7,
+// the canonical form 0.8, the SOAP envelope and answer 1.0; searches through the whole note
+// by first letter (the note is dense with '<') 0.3, each product's GTIN checked twice, codes
+// decoded to code points to be cleaned, and a settings file name built through std::filesystem
+// paths for each of a score of setting reads.
+// Where an earlier build (bf8eee2) spent its time, per 10-item call: RSA signature 6.6 M
 // instructions (the floor), the NFC-e written again with its QR code and then its signature verified
 // against itself 5.5 M (a parse of the note, two canonical forms, the certificate decoded
 // from the signature and a public-key verification; the libcrypto hot spot), the note written

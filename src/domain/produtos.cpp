@@ -57,7 +57,9 @@ std::string TIdentificacoes::GetIdentificacao(const TMedida& pMedida) {
 
 std::string TProdutoServico::EanValido(const std::string& pCodigo) {
   if (EmBranco(pCodigo) || !core::ApenasNumeros(pCodigo)) return {};
-  if (!validation::ValidarPrefixoGTIN(pCodigo).empty() || !validation::ValidarGTIN(pCodigo).empty()) return {};
+  // The prefix check runs the GTIN check first and refuses what it refuses: a code with a
+  // valid prefix has already passed it (two per item on every note).
+  if (!validation::ValidarPrefixoGTIN(pCodigo).empty()) return {};
   return pCodigo;
 }
 

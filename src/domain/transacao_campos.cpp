@@ -17,6 +17,14 @@ namespace vx::domain {
 
 TTransacaoCampos::TTransacaoCampos() : FListaPagamentos(std::make_shared<core::TVexollList<TPagamento>>()), FLancamentosFinanceiros(std::make_shared<core::TVexollList<TLancamentoFinanceiro>>()), FListaRecebimentos(std::make_shared<core::TVexollList<TRecebimentoDeCliente>>()), FListaBloqueios(std::make_shared<core::TVexollList<TBloqueio>>()), FListaDevolucao(std::make_shared<core::TVexollList<TDevolucao>>()), FListaCuponsDeDesconto(std::make_shared<core::TVexollList<ICupomDeDesconto>>()) {}
 
+const std::string& TTransacaoCampos::XML() const {
+  if (FXMLSobDemanda) {
+    FXML = FXMLSobDemanda();
+    FXMLSobDemanda = nullptr;
+  }
+  return FXML;
+}
+
 TCancelamentoCampos::TCancelamentoCampos() : FParticipante(std::make_shared<TParceiro>()), FUsuario(std::make_shared<TUsuario>()), FBonus(std::make_shared<TBonus>()) {}
 
 TDevolucaoCampos::TDevolucaoCampos() : FItens(std::make_shared<core::TVexollList<TDevolucaoItem>>()) {}

@@ -3,6 +3,7 @@
 // The records' fields in declaration order with the values of a new record, their getters
 // and setters, and the declarations of the records' JSON tables (see domain/convencoes.h).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -121,8 +122,16 @@ class TTransacaoCampos {
   void SetSangriaOuReforco(std::shared_ptr<TSangriaOuReforco> Value) { FSangriaOuReforco = std::move(Value); }
   const std::shared_ptr<core::TVexollList<TPagamento>>& ListaPagamentos() const { return FListaPagamentos; }
   void SetListaPagamentos(std::shared_ptr<core::TVexollList<TPagamento>> Value) { FListaPagamentos = std::move(Value); }
-  const std::string& XML() const { return FXML; }
-  void SetXML(std::string Value) { FXML = std::move(Value); }
+  // Made by its maker, when one was given, at the first read and kept.
+  const std::string& XML() const;
+  void SetXML(std::string Value) {
+    FXML = std::move(Value);
+    FXMLSobDemanda = nullptr;
+  }
+  void SetXMLSobDemanda(std::function<std::string()> Value) {
+    FXMLSobDemanda = std::move(Value);
+    FXML = {};
+  }
   const std::shared_ptr<core::TVexollList<TLancamentoFinanceiro>>& LancamentosFinanceiros() const { return FLancamentosFinanceiros; }
   void SetLancamentosFinanceiros(std::shared_ptr<core::TVexollList<TLancamentoFinanceiro>> Value) { FLancamentosFinanceiros = std::move(Value); }
   const std::string& PortadorChave() const { return FPortadorChave; }
@@ -211,7 +220,8 @@ class TTransacaoCampos {
   std::shared_ptr<TReducaoZ> FReducaoZ;
   std::shared_ptr<TSangriaOuReforco> FSangriaOuReforco;
   std::shared_ptr<core::TVexollList<TPagamento>> FListaPagamentos;
-  std::string FXML;
+  mutable std::string FXML;
+  mutable std::function<std::string()> FXMLSobDemanda;
   std::shared_ptr<core::TVexollList<TLancamentoFinanceiro>> FLancamentosFinanceiros;
   std::string FPortadorChave;
   std::shared_ptr<core::TVexollList<TRecebimentoDeCliente>> FListaRecebimentos;

@@ -176,7 +176,7 @@ bool TTransacaoLoadXMLDAO::addXML(const std::string& pXml) {
   FXmlDoc.reset();
   try {
     if (pXml.empty()) throw core::TVexollException("Conteúdo vazio");
-    FXmlDoc = std::make_unique<TXMLDocumento>(pXml);
+    FXmlDoc = std::make_shared<TXMLDocumento>(pXml);
     return true;
   } catch (const platform::soap::ECallMemory&) {
     throw;  // no room to read it now: the document may well be valid
@@ -273,7 +273,9 @@ std::shared_ptr<TListaTransacoes> TTransacaoLoadXMLDAO::newTransacoes() {
     LeParticipante(*area.T, x);
     LeEnderecos(*area.T, x);
     if (DetalhesAbertos(*area.T)) DespachaAreas(area);
-    area.T->SetXML(x.XML());
+    // The transaction's text is written only when asked for (few readers do): the
+    // document stays with it until then.
+    area.T->SetXMLSobDemanda([doc = FXmlDoc, item] { return item.XML(); });
     lista->Add(area.T);
   }
   return lista;

@@ -51,7 +51,7 @@ class TTransacaoLoadXMLDAO : public TTransacaoLoadDAO {
                                                    const TXMLTransacaoType& pXMLTransacao);
 
  private:
-  std::unique_ptr<TXMLDocumento> FXmlDoc;
+  std::shared_ptr<TXMLDocumento> FXmlDoc;
 };
 
 class TFabricaCheckoutDAO : public TFabricaDAO {

@@ -297,7 +297,9 @@ TXMLDocumento::TXMLDocumento(const std::string& pTexto) {
   ctxt->_private = &estado;
   ctxt->sax->internalSubset = &RecusaDoctype;
   ctxt->sax->serror = &GuardaErro;
-  const int opcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  // COMPACT keeps a short text (most of a transaction's values) inside its node, without
+  // an allocation of its own.
+  const int opcoes = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
   FDoc = xmlCtxtReadMemory(ctxt.get(), pTexto.data(), static_cast<int>(pTexto.size()), nullptr, "UTF-8", opcoes);
   if (estado.Doctype) {
     if (FDoc) xmlFreeDoc(FDoc);

@@ -1,5 +1,6 @@
 #include "validation/validador.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "validation/formatacao.h"
@@ -83,6 +84,21 @@ void TZUZiValidador::SetDocumento(const std::string& v) {
 
 std::string TZUZiValidador::LimparDocumento(const std::string& documento) const {
   if (FTipoDocto == TZUZiValTipoDocto::docEmail) return platform::Trim(documento);
+  // Codes and numbers are ASCII almost always: one byte is then one character, and the
+  // text is cleaned in place of a decoding to code points and back (a note checks several
+  // codes per item).
+  const auto ascii = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (ascii(documento) && ascii(FIgnorarChar)) {
+    std::string limpo;
+    limpo.reserve(documento.size());
+    for (char c : documento) {
+      if (FIgnorarChar.find(c) != std::string::npos) continue;
+      limpo += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return platform::Trim(limpo);
+  }
   const std::u32string ignorar = texto::Caracteres(FIgnorarChar);
   std::u32string limpo;
   for (char32_t c : texto::Caracteres(documento)) {

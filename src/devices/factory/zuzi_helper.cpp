@@ -1,5 +1,8 @@
 #include "devices/factory/zuzi_helper.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -35,11 +38,17 @@ void ForcaDiretorio(const std::string& pDiretorio) {
 }  // namespace
 
 std::string TVexollZUZiHelper::ArquivoConfiguracao() {
-  std::error_code erro;
-  const auto atual = std::filesystem::current_path(erro);
-  // Without a current folder (it was removed) there is no settings file: the defaults hold.
-  if (erro) return {};
-  return (atual / "VexollWSLocal.ini").string();
+  // Asked for by every setting read (a score per note): the folder's name is taken straight
+  // into the answer, without the path objects of std::filesystem.
+  std::string nome(256, '\0');
+  while (::getcwd(nome.data(), nome.size()) == nullptr) {
+    // Without a current folder (it was removed) there is no settings file: the defaults hold.
+    if (errno != ERANGE) return {};
+    nome.resize(nome.size() * 2);
+  }
+  nome.resize(std::char_traits<char>::length(nome.c_str()));
+  if (nome.empty() || nome.back() != '/') nome += '/';
+  return nome += "VexollWSLocal.ini";
 }
 
 std::string TVexollZUZiHelper::LeTexto(const std::string& pSecao, const std::string& pChave,

@@ -340,11 +340,16 @@ std::string ObterDFeXML(const std::string& AXML, const std::string& Grupo, const
   std::string result;
   const std::string abre = "<" + Grupo + " xmlns";
   const std::string fecha = "</" + Grupo + ">";
-  size_t i = AXML.find(abre);
+  // The library search: the end tag is past the whole note, dense with '<'.
+  size_t i = BuscaTexto(AXML, abre);
   if (i != std::string::npos) {
     const size_t ini = i + abre.size();
-    const size_t fim = AXML.find(fecha, ini);
-    if (fim != std::string::npos) result = abre + AXML.substr(ini, fim - ini) + fecha;
+    const size_t fim = BuscaTexto(AXML, fecha, ini);
+    if (fim != std::string::npos) {
+      // One copy of the note's text: it is the whole note, read on every call.
+      result.reserve(abre.size() + (fim - ini) + fecha.size());
+      result.append(abre).append(AXML, ini, fim - ini).append(fecha);
+    }
   }
   if (result.empty()) {
     const std::string baixo = platform::LowerAscii(AXML);

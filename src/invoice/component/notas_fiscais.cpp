@@ -33,10 +33,11 @@ std::string PastaComBarra(const std::string& pasta) {
 }
 
 // The infNFe element as written, for the check that the second writing kept it.
-std::string GrupoInfNFe(const std::string& xml) {
-  const auto ini = xml.find("<infNFe");
-  const auto fim = xml.find("</infNFe>");
-  if (ini == std::string::npos || fim == std::string::npos || fim < ini) return "";
+// A view into the note: the check compares, it keeps nothing.
+std::string_view GrupoInfNFe(std::string_view xml) {
+  const auto ini = BuscaTexto(xml, "<infNFe");
+  const auto fim = BuscaTexto(xml, "</infNFe>");
+  if (ini == std::string_view::npos || fim == std::string_view::npos || fim < ini) return {};
   return xml.substr(ini, fim - ini);
 }
 
@@ -45,8 +46,10 @@ std::string GrupoInfNFe(const std::string& xml) {
 bool TemAssinatura(std::string_view xml) {
   // The usual spellings are found by a plain search; only a note without them is walked.
   if (BuscaTexto(xml, "<Signature") != std::string_view::npos || BuscaTexto(xml, "<signature") != std::string_view::npos) return true;
+  // Most tags are passed on their first letter, without the case-blind comparison.
   for (size_t p = xml.find('<'); p != std::string_view::npos; p = xml.find('<', p + 1))
-    if (platform::StartsWithText(xml.substr(p), "<signature")) return true;
+    if (p + 1 < xml.size() && (xml[p + 1] | 0x20) == 's' && platform::StartsWithText(xml.substr(p), "<signature"))
+      return true;
   return false;
 }
 
@@ -129,9 +132,11 @@ std::string SemTagsVazias(std::string_view x) {
 // what the signature covers is then the same canonical text in both, so it verifies in one
 // as it does in the other.
 bool MesmaAssinatura(std::string_view a, std::string_view b) {
+  // The library search: a note's text is dense with '<', which a search by first letter
+  // stops at hundreds of times.
   const auto grupo = [](std::string_view x, std::string_view abre, std::string_view fecha) -> std::string_view {
-    const size_t ini = x.find(abre);
-    const size_t fim = ini == std::string_view::npos ? ini : x.find(fecha, ini);
+    const size_t ini = BuscaTexto(x, abre);
+    const size_t fim = ini == std::string_view::npos ? ini : BuscaTexto(x, fecha, ini);
     return fim == std::string_view::npos ? std::string_view() : x.substr(ini, fim + fecha.size() - ini);
   };
   const std::string_view infA = grupo(a, "<infNFe", "</infNFe>"), infB = grupo(b, "<infNFe", "</infNFe>");
@@ -268,8 +273,8 @@ void NotaFiscal::Assinar() {
     if (FNFe->infNFe.Versao >= 4.0)
       FNFe->infNFeSupl.urlChave = comp.GetURLConsultaNFCe(FNFe->Ide.cUF, FNFe->Ide.tpAmb, FNFe->infNFe.Versao);
     // The signed group is taken as first written rather than written again.
-    const size_t fimInfNFe = xml.find("</infNFe>");
-    const size_t inicioInfNFe = xml.find("<infNFe");
+    const size_t fimInfNFe = BuscaTexto(xml, "</infNFe>");
+    const size_t inicioInfNFe = BuscaTexto(xml, "<infNFe");
     Escrever(&assinado, fimInfNFe == std::string::npos || inicioInfNFe > fimInfNFe
                             ? std::string_view()
                             : std::string_view(xml).substr(inicioInfNFe, fimInfNFe + 9 - inicioInfNFe));
@@ -286,7 +291,7 @@ void NotaFiscal::Assinar() {
 
 void NotaFiscal::Validar() {
   auto& comp = Componente();
-  const std::string texto = FXMLAssinado.empty() ? FXMLOriginal : FXMLAssinado;
+  const std::string& texto = FXMLAssinado.empty() ? FXMLOriginal : FXMLAssinado;
   bool ok = false;
   const TdfeVersaoDF versao = DblToVersaoDF(ok, FNFe->infNFe.Versao);
   const TdfeModeloDF modelo = FNFe->Ide.modelo == 65 ? TdfeModeloDF::moNFCe : TdfeModeloDF::moNFe;

@@ -166,7 +166,8 @@ std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::stri
     if (payload.find(kDeclaracaoUTF8) == std::string::npos && payload.find("<Transacoes xmlns=") == std::string::npos)
       payload = DocumentoEmUTF8(core::DecodeBase64(payload));
 
-    transactions::TFabricaCheckoutDAO fabrica(enums::tcXML, payload);
+    // The factory keeps the text: it is handed over rather than copied once more.
+    transactions::TFabricaCheckoutDAO fabrica(enums::tcXML, std::move(payload));
     core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Fábrica Criada");
     auto dao = fabrica.GetTransacaoDAO();
     core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - GetTransacaoDAO");
@@ -205,11 +206,11 @@ std::string TWSNFe::GetXMLNFCe(const std::string& pXMLTransacao, const std::stri
         throw platform::Exception("Emitente do documento sem endereço.");
       const auto& endereco = emitente->EnderecoList()->First();
       core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - Pega Endereço Emissor");
-      const auto retorno = gerador.GeraXMLDocEmitidoEletronico(
+      auto retorno = gerador.GeraXMLDocEmitidoEletronico(
           *emitente, *endereco, pDataEmissao, pDataEmissao, pDataContingencia, pMotivoContingencia, homologacao, true,
           pGeraInfRespTec, pGeravIcmsSubstituto, pEmpresaResponsavel, transacao);
       core::RegistraLog("TMiddlewareDLL.GetXMLNFCe - oGeradorNfe.GeraXMLNFCe");
-      return retorno.Mensagem;
+      return std::move(retorno.Mensagem);
     }
     const std::string resposta = "**ABORTE** Nenhuma Transacao";
     core::RegistraLog(resposta);

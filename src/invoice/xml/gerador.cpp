@@ -1,5 +1,6 @@
 #include "invoice/xml/gerador.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -34,8 +35,24 @@ bool ReplaceFirst(std::string& s, const std::string& from, const std::string& to
 // Lengths are those the layout's sizes count: UTF-16 code units.
 size_t Utf16Length(std::string_view s) {
   size_t n = 0;
-  for (size_t i = 0; i < s.size();) n += platform::NextUtf8(s, i) > 0xFFFF ? 2 : 1;
+  // An ASCII byte is one unit: only the other bytes are decoded (every field is measured).
+  for (size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++n;
+      ++i;
+      continue;
+    }
+    n += platform::NextUtf8(s, i) > 0xFFFF ? 2 : 1;
+  }
   return n;
+}
+
+// The view without its blanks at either end, as platform::Trim cuts them, without a copy.
+std::string_view SemBrancos(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && platform::IsBlank(s[b])) ++b;
+  while (e > b && platform::IsBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
 }
 
 bool SoDigitos(std::string_view s) {
@@ -118,9 +135,29 @@ std::string FormatarDecimal(double value, int decimais, const std::string& separ
   bool negativo = !s.empty() && s[0] == '-';
   if (negativo) s.erase(0, 1);
   size_t ponto = s.find('.');
+  if (decimais < 0) decimais = 0;
+  // Without a digit carried (almost every value) the text is cut from views, in one buffer:
+  // a note writes a few hundred values.
+  {
+    const std::string_view todo(s);
+    const std::string_view inteiro = ponto == std::string::npos ? todo : todo.substr(0, ponto);
+    std::string_view fracao = ponto == std::string::npos ? std::string_view() : todo.substr(ponto + 1);
+    const size_t casas = static_cast<size_t>(decimais);
+    if (fracao.size() <= casas || fracao[casas] < '5') {
+      fracao = fracao.substr(0, std::min(fracao.size(), casas));
+      const bool zero = inteiro.find_first_not_of('0') == std::string_view::npos &&
+                        fracao.find_first_not_of('0') == std::string_view::npos;
+      std::string out;
+      out.reserve(1 + std::max<size_t>(inteiro.size(), 1) + separador.size() + casas);
+      if (negativo && !zero) out += '-';
+      if (inteiro.empty()) out += '0';
+      else out.append(inteiro);
+      if (decimais > 0) out.append(separador).append(fracao).append(casas - fracao.size(), '0');
+      return out;
+    }
+  }
   std::string inteiro = ponto == std::string::npos ? s : s.substr(0, ponto);
   std::string fracao = ponto == std::string::npos ? "" : s.substr(ponto + 1);
-  if (decimais < 0) decimais = 0;
   bool sobe = fracao.size() > static_cast<size_t>(decimais) && fracao[decimais] >= '5';
   fracao.resize(decimais, '0');
   if (sobe) {
@@ -163,7 +200,7 @@ void TGerador::wGrupo(const std::string& TAG, const std::string& ID, bool Identa
 
   if (!CombinaLista(FIgnorarTagNivel, tag)) {
     if (!fechamento) {
-      FTagNivel += "<" + tag + ">";
+      FTagNivel.append("<").append(tag).append(">");
     } else if (tag.compare(1, 3, "det") == 0) {
       size_t p = FTagNivel.find("<det");
       if (p != std::string::npos) FTagNivel.erase(p);
@@ -182,7 +219,7 @@ void TGerador::wGrupo(const std::string& TAG, const std::string& ID, bool Identa
       Indentar(FArquivoFormatoXML);
       FArquivoFormatoXML += "<" + tag + ">" + kCRLF;
     } else {
-      FArquivoFormatoXML += "<" + tag + ">";
+      FArquivoFormatoXML.append("<").append(tag).append(">");
     }
   }
   if (Identar && !fechamento) ++FOpcoes.FNivelIdentacao;
@@ -192,16 +229,21 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, std::string_view ID, std::string_view 
                       int16_t ocorrencias, const TValorCampo& valor, std::string_view Descricao, bool ParseTextoXML,
                       std::string_view Atributo) {
   if (ocorrencias < 0) return;
-  std::string id = Trim(ID);
-  std::string atributo = Trim(Atributo);
-  std::string nome = FPrefixo + Trim(TAG);
+  // The id is needed by an alert alone, the attribute is copied into the document.
+  const std::string_view idSemBrancos = SemBrancos(ID);
+  const std::string_view atributo = SemBrancos(Atributo);
+  const std::string_view tag = SemBrancos(TAG);
+  std::string nome;
+  nome.reserve(FPrefixo.size() + tag.size());
+  nome.append(FPrefixo).append(tag);
   int tamMin = min;
   int tamMax = max;
   bool vazio = false;
   std::string texto;
 
   auto invalido = [&]() {
-    wAlerta(id, nome, std::string(Descricao), std::string(kConteudoInvalido) + " [" + valor.AsString() + "]");
+    wAlerta(std::string(idSemBrancos), nome, std::string(Descricao),
+            std::string(kConteudoInvalido) + " [" + valor.AsString() + "]");
     texto.clear();
     vazio = true;
   };
@@ -222,7 +264,7 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, std::string_view ID, std::string_view 
       break;
     case tcEsp:
       texto = Trim(valor.AsString());
-      if (!SoDigitos(texto)) wAlerta(id, nome, std::string(Descricao), kConteudoInvalido);
+      if (!SoDigitos(texto)) wAlerta(std::string(idSemBrancos), nome, std::string(Descricao), kConteudoInvalido);
       vazio = texto.empty();
       break;
     case tcInt:
@@ -314,7 +356,7 @@ void TGerador::wCampo(TdfeTipoCampo Tipo, std::string_view ID, std::string_view 
     tamanho = true;
   }
   if (tamanho && !vazio) alerta += " [" + valor.AsString() + "]";
-  if (!alerta.empty()) wAlerta(id, nome, std::string(Descricao), alerta);
+  if (!alerta.empty()) wAlerta(std::string(idSemBrancos), nome, std::string(Descricao), alerta);
 
   if (FOpcoes.FSomenteValidar) return;
   if (!FLayoutArquivoTXT.empty()) gtCampo(nome, vazio ? std::string() : texto);

@@ -33,6 +33,9 @@ Lines are tab separated; blank lines and lines starting with '#' are skipped.
        ddd           a text setter with the area-code rule
        store=F       a text setter storing F(Value) (a function the @header files declare)
        lazy          a held record made empty by the first read of its getter
+       ondemand      a text that may instead be given a maker (Set<property>SobDemanda),
+                     called at the first read: a text most readers never ask for costs
+                     nothing to those that do not
        borrowed      a held record the record only refers to (documentation)
 
   J  record  member  kind  property  read  get  set  default  options
@@ -213,7 +216,10 @@ def header(fam):
     out = [NOTE.format(family=fam.name), "#pragma once",
            "// The records' fields in declaration order with the values of a new record, their getters",
            "// and setters, and the declarations of the records' JSON tables (see domain/convencoes.h).",
-           "#include <cstdint>", "#include <memory>", "#include <string>", "#include <utility>", ""]
+           "#include <cstdint>"]
+    if any("ondemand" in f.opts for f in fam.fields):
+        out.append("#include <functional>")
+    out += ["#include <memory>", "#include <string>", "#include <utility>", ""]
     project = {"domain/convencoes.h", "platform/currency.h", "platform/datetime.h", "core/functions.h"}
     project.update(fam.headers)
     out += [f'#include "{p}"' for p in sorted(project)]
@@ -253,18 +259,32 @@ def header(fam):
                 if "lazy" in f.opts:
                     out.append(f"  // Made empty by the first read and kept.")
                     out.append(f"  {t} {f.prop}() const;")
+                elif "ondemand" in f.opts:
+                    out.append(f"  // Made by its maker, when one was given, at the first read and kept.")
+                    out.append(f"  const {t}& {f.prop}() const;")
                 elif f.by_value:
                     out.append(f"  {t} {f.prop}() const {{ return {f.name}; }}")
                 else:
                     out.append(f"  const {t}& {f.prop}() const {{ return {f.name}; }}")
-            if f.opts.get("set") != "hand":
+            if "ondemand" in f.opts:
+                out.append(f"  void Set{f.prop}({t} Value) {{")
+                out.append(f"    {f.name} = {f.stored()};")
+                out.append(f"    {f.name}SobDemanda = nullptr;")
+                out.append("  }")
+                out.append(f"  void Set{f.prop}SobDemanda(std::function<{t}()> Value) {{")
+                out.append(f"    {f.name}SobDemanda = std::move(Value);")
+                out.append(f"    {f.name} = {{}};")
+                out.append("  }")
+            elif f.opts.get("set") != "hand":
                 out.append(f"  void Set{f.prop}({t} Value) {{ {f.name} = {f.stored()}; }}")
         out.append("")
         out.append(" protected:")
         for f in fields:
-            mutable = "mutable " if "lazy" in f.opts else ""
+            mutable = "mutable " if "lazy" in f.opts or "ondemand" in f.opts else ""
             note = "  // borrowed" if "borrowed" in f.opts else ""
             out.append(f"  {mutable}{f.cpp(enums)} {f.name}{f.init()};{note}")
+            if "ondemand" in f.opts:
+                out.append(f"  mutable std::function<{f.cpp(enums)}()> {f.name}SobDemanda;")
         out.append("};")
         out.append("")
     hooks = []
@@ -372,6 +392,14 @@ def source(fam):
                 body += [f"{t} {rec}Campos::{f.prop}() const {{",
                         f"  if (!{f.name}) {f.name} = {vinculo}<{f.held_type}>();",
                         f"  return {f.name};", "}", ""]
+            elif "ondemand" in f.opts:
+                t = f.cpp(enums)
+                body += [f"const {t}& {rec}Campos::{f.prop}() const {{",
+                         f"  if ({f.name}SobDemanda) {{",
+                         f"    {f.name} = {f.name}SobDemanda();",
+                         f"    {f.name}SobDemanda = nullptr;",
+                         "  }",
+                         f"  return {f.name};", "}", ""]
     if body:
         out += ["", f"namespace vx::{fam.module} {{", ""] + body + [f"}}  // namespace vx::{fam.module}"]
     tabled = [r for r in fam.records if any(m.record == r for m in fam.members)]

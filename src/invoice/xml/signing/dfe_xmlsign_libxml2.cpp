@@ -11,7 +11,6 @@
 #include <libxml/xmlschemas.h>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
 #include <limits>
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "invoice/component/dfe_util.h"
 #include "invoice/model/dfe_exception.h"
 #include "invoice/xml/constantes_xml.h"
+#include "invoice/xml/leitor.h"
 #include "platform/file_stamp.h"
 #include "platform/text.h"
 
@@ -227,6 +227,9 @@ std::string Serializar(xmlDoc* doc) {
 
 // Every CR LF, CR or LF becomes ALinha (removed when empty, kept when it is LF).
 std::string TrocarQuebras(const std::string& s, const std::string& ALinha) {
+  // A text with no carriage return, and with no line break to change, stays as it is: the
+  // note the program writes has neither, and three copies of it were made for nothing.
+  if (s.find('\r') == std::string::npos && (ALinha == "\n" || s.find('\n') == std::string::npos)) return s;
   const std::string lf = SubstituirTexto(SubstituirTexto(s, "\r\n", "\n"), "\r", "\n");
   return ALinha == "\n" ? lf : SubstituirTexto(lf, "\n", ALinha);
 }
@@ -350,12 +353,11 @@ bool CanonicoDoElemento(std::string_view t, size_t i, std::string_view herdado, 
       out.append(" ").append(nome).append("=\"");
       // The canonical form writes '>' as it is in a value; the rest as libxml2 writes it.
       for (size_t k = 0; k < valor.size();) {
-        if (valor.compare(k, 4, "&gt;") == 0) {
-          out += '>';
-          k += 4;
-        } else {
-          out += valor[k++];
-        }
+        const size_t gt = valor.find("&gt;", k);
+        out.append(valor.substr(k, gt == std::string_view::npos ? std::string_view::npos : gt - k));
+        if (gt == std::string_view::npos) break;
+        out += '>';
+        k = gt + 4;
       }
       out.append("\"");
     }
@@ -439,10 +441,15 @@ bool TextoComoSerializado(std::string_view t) {
   size_t i = kDeclaracao.size();
   const auto nome = [&] {
     const size_t inicio = i;
-    while (i < t.size() && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '_' || t[i] == ':' ||
+    // The program never sets a locale: the C one's letters and digits are ASCII, tested here
+    // without a library call per character of every name in the note.
+    const auto letraOuDigito = [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    while (i < t.size() && (letraOuDigito(t[i]) || t[i] == '_' || t[i] == ':' ||
                             t[i] == '-' || t[i] == '.'))
       ++i;
-    return i > inicio && !std::isdigit(static_cast<unsigned char>(t[inicio])) && t[inicio] != '-' &&
+    return i > inicio && !(t[inicio] >= '0' && t[inicio] <= '9') && t[inicio] != '-' &&
            t[inicio] != '.';
   };
   // A reference as libxml2 writes it back: in text &amp; &lt; &gt;, in a value also &quot;.
@@ -576,7 +583,8 @@ bool TDFeSSLXmlSignLibXml2::AssinarSemArvore(const std::string& xml, const std::
                                              const std::string& IdAttr, const std::string& IdSignatureValue,
                                              std::string& assinado) {
   if (uri.empty() || !IdSignature.empty() || !IdSignatureValue.empty()) return false;
-  if (xml.find("<Signature") != std::string::npos) return false;
+  // Searched by the library (the note is dense with '<'): every call looks through all of it.
+  if (BuscaTexto(xml, "<Signature") != std::string_view::npos) return false;
   const size_t raiz = std::char_traits<char>::length(kDeclaracaoUTF8);
   if (xml.compare(0, raiz, kDeclaracaoUTF8) != 0 || raiz >= xml.size() || xml[raiz] != '<') return false;
   const size_t fimNome = xml.find_first_of(" >", raiz + 1);
