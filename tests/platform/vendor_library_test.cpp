@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
 
@@ -39,6 +42,28 @@ TEST(VendorLibrary, ConfiguredFolderFirstThenProgramFolder) {
   EXPECT_FALSE(lib.Loaded());
   EXPECT_FALSE(lib.Load("HprtPrinter.dll", "", configurada.Path(), programa.Path()));  // nor on the library path
   EXPECT_NE(lib.LastError(), "");
+}
+
+// The kit's call log is taken while another thread calls the library (a pin-pad entry on its
+// own thread): a call logged while the log is taken is in this take or in the next, never lost.
+TEST(VendorLibrary, TheFakesCallLogLosesNoCallMadeWhileItIsTaken) {
+  test::TempDir pasta;
+  test::FakeVendorLibrary fake("PGWebLib.dll", "pgweblib.c", pasta.Path());
+  TVendorLibrary lib;
+  ASSERT_TRUE(lib.Load("PGWebLib.dll", "", pasta.Path(), pasta.Path()));
+  auto abortar = reinterpret_cast<short (*)()>(lib.Function("PW_iPPAbort"));
+  ASSERT_NE(abortar, nullptr);
+  constexpr int kChamadas = 3000;
+  std::atomic<bool> fim{false};
+  std::thread chamador([&] {
+    for (int i = 0; i < kChamadas; ++i) abortar();
+    fim = true;
+  });
+  size_t vistas = 0;
+  while (!fim) vistas += fake.TakeCalls().size();
+  chamador.join();
+  vistas += fake.TakeCalls().size();
+  EXPECT_EQ(vistas, static_cast<size_t>(kChamadas));
 }
 
 }  // namespace

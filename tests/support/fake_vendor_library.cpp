@@ -1,5 +1,7 @@
 #include "support/fake_vendor_library.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <sstream>
@@ -26,11 +28,19 @@ void FakeVendorLibrary::Script(const std::string& text) const { WriteFile(path_ 
 
 std::vector<std::string> FakeVendorLibrary::TakeCalls() const {
   std::vector<std::string> calls;
-  const std::string log = path_ + ".calls";
-  if (!FileExists(log)) return calls;
-  std::istringstream in(ReadFile(log));
+  // Read and emptied under the lock the library takes to log a call: a call made meanwhile is
+  // logged after it, for the next take.
+  const int fd = ::open((path_ + ".calls").c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return calls;
+  ::flock(fd, LOCK_EX);
+  std::string text;
+  char buf[8192];
+  for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+  if (::ftruncate(fd, 0) != 0) text.clear();
+  ::flock(fd, LOCK_UN);
+  ::close(fd);
+  std::istringstream in(text);
   for (std::string line; std::getline(in, line);) calls.push_back(line);
-  ::unlink(log.c_str());
   return calls;
 }
 

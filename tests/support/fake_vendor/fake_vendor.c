@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 static pthread_mutex_t fv_lock = PTHREAD_MUTEX_INITIALIZER;
@@ -60,7 +61,12 @@ static int fv_vcall(const char* function, const char* key, int default_result, c
   snprintf(path, sizeof path, "%s.calls", self);
   FILE* log = fopen(path, "a");
   if (log) {
+    /* The test takes the log under the same lock (and empties it rather than removing it), so
+       a line is in the log it takes or in the next one, never written to a log it let go. */
+    flock(fileno(log), LOCK_EX);
     fprintf(log, "%s(%s)\n", function, args);
+    fflush(log);
+    flock(fileno(log), LOCK_UN);
     fclose(log);
   }
   const int nth = fv_count(key);
