@@ -66,6 +66,10 @@ struct CtxtFree {
 };
 using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
 
+// One parser context per thread, reused (see Dispatch), and the first message of its parse.
+thread_local std::unique_ptr<xmlParserCtxt, CtxtFree> tCtxt;
+thread_local std::string tFirstError;
+
 // A SOAP message must not carry a DTD; refusing it as soon as it starts means no entity
 // declaration is ever read, so neither external entities nor entity expansion can be abused.
 void RejectDtd(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
@@ -188,7 +192,7 @@ DocPtr Parse(std::string& body, const std::string& encoding) {
   // process-wide dictionary lock several times, which serialised concurrent calls. With
   // NODICT the document does not share the context's dictionary, so no lock is taken per
   // request; the context is renewed once its dictionary has grown (names are outside text).
-  thread_local std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt;
+  auto& ctxt = tCtxt;
   thread_local int uses = 0;
   if (ctxt && (++uses > 10000 || xmlDictSize(ctxt->dict) > 20000)) ctxt.reset();
   if (!ctxt) {
@@ -199,11 +203,10 @@ DocPtr Parse(std::string& body, const std::string& encoding) {
   ctxt->sax->internalSubset = &RejectDtd;
   // libxml2's messages stay off the standard error; the first one says what went wrong (the
   // last may only tell what followed from it).
-  static thread_local std::string firstError;
-  firstError.clear();
+  tFirstError.clear();
   ctxt->sax->serror = [](void*, auto* error) {
-    if (firstError.empty() && error && error->message)
-      firstError = "(linha " + std::to_string(error->line) + "): " + TrimRight(error->message);
+    if (tFirstError.empty() && error && error->message)
+      tFirstError = "(linha " + std::to_string(error->line) + "): " + TrimRight(error->message);
   };
   ctxt->_private = nullptr;
   const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
@@ -232,7 +235,7 @@ DocPtr Parse(std::string& body, const std::string& encoding) {
   // still well-formed so far: what was read is not the request, so it is refused.
   if (!doc || !ctxt->wellFormed || ctxt->errNo != XML_ERR_OK) {
     std::string message = "Requisição SOAP inválida: XML malformado";
-    if (!firstError.empty()) message += " " + firstError;
+    if (!tFirstError.empty()) message += " " + tFirstError;
     throw Fault{FaultCode::Client, message};
   }
   if (doc->intSubset) throw Fault{FaultCode::Client, "Requisição SOAP inválida: DTD não é permitido"};
@@ -696,6 +699,14 @@ HttpAnswer Run(const Registry& registry, const std::string& path, const std::str
 }
 
 }  // namespace
+
+void PrepareCallThread() {
+  // Used here, each registers its destructor with the C library, which allocates for it; a
+  // failure there ends the process, so it is done while the thread has memory, not at its
+  // first call.
+  (void)tCtxt.get();
+  (void)tFirstError.size();
+}
 
 HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std::string& contentType,
                     const std::string& soapAction, std::string body) {

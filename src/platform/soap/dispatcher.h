@@ -27,4 +27,8 @@ HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std
 HttpAnswer Dispatch(const std::string& path, const std::string& contentType, const std::string& soapAction,
                     std::string body);
 
+// For a thread that will serve calls, as it starts: what the dispatcher keeps per thread is
+// set up now, while memory is there.
+void PrepareCallThread();
+
 }  // namespace vx::platform::soap

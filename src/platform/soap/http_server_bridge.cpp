@@ -349,35 +349,34 @@ class ThreadBlock {
     using Info = detail::thread_info_base;
     Info* thread = detail::thread_context::thread_call_stack::top();
     if (!thread) return;
-    Spare& spare = tSpare;
     try {
       // Takes the thread's block when it is as large, or makes one; and puts it back.
       void* block = Info::allocate(Info::default_tag(), thread, kSize);
       Info::deallocate(Info::default_tag(), thread, block, kSize);
     } catch (...) {
       // The thread has no block now.
-      if (void* block = std::exchange(spare.block, nullptr)) Info::deallocate(Info::default_tag(), thread, block, kSize);
+      if (void* block = std::exchange(tSpare, nullptr)) Info::deallocate(Info::default_tag(), thread, block, kSize);
     }
     MakeSpare();
   }
+  // Made as a loop thread starts, let go as it ends.
   static void MakeSpare() {
-    Spare& spare = tSpare;
-    if (spare.block) return;
+    if (tSpare) return;
     try {
-      spare.block = asio::detail::thread_info_base::allocate(asio::detail::thread_info_base::default_tag(), nullptr, kSize);
+      tSpare = asio::detail::thread_info_base::allocate(asio::detail::thread_info_base::default_tag(), nullptr, kSize);
     } catch (...) {
     }
   }
+  static void FreeSpare() { ::operator delete(std::exchange(tSpare, nullptr)); }
 
  private:
   static constexpr size_t kSize = 1020;  // the largest block a thread keeps; many times what is asked
-  struct Spare {
-    void* block = nullptr;
-    ~Spare() { ::operator delete(block); }
-  };
-  static thread_local Spare tSpare;
+  // A plain pointer, not an object with a destructor: the first use of such a thread-local on a
+  // thread registers its destructor with the C library, which allocates, and a failure there
+  // ends the process (a spare loop thread is made when memory may have run out).
+  static thread_local void* tSpare;
 };
-thread_local ThreadBlock::Spare ThreadBlock::tSpare;
+thread_local void* ThreadBlock::tSpare = nullptr;
 
 void KeepThreadBlock() { ThreadBlock::Keep(); }
 
@@ -1048,6 +1047,7 @@ bool HttpServerBridge::Impl::RefuseQueued() {
 void HttpServerBridge::Impl::RunLoop(Runner& runner) {
   tCallsOnThisThread = &runner.calls;
   ThreadBlock::MakeSpare();  // while memory is there
+  PrepareCallThread();
   // A handler that throws past its own guard ends run(); the loop goes on.
   for (;;) {
     try {
@@ -1057,6 +1057,7 @@ void HttpServerBridge::Impl::RunLoop(Runner& runner) {
       escaped = true;
     }
   }
+  ThreadBlock::FreeSpare();
   std::lock_guard lock(m);
   ++loopsDone;
   cv.notify_all();
@@ -1064,11 +1065,14 @@ void HttpServerBridge::Impl::RunLoop(Runner& runner) {
 
 void HttpServerBridge::Impl::RunSpare(Runner& runner) {
   tCallsOnThisThread = &runner.calls;
+  // Made when the loop's threads are held, which may be when memory runs short: what the
+  // thread needs for itself is made at once, while the room the watcher saw is there.
   ThreadBlock::MakeSpare();
+  PrepareCallThread();
   std::unique_lock lock(runnersMutex);
   for (;;) {
     runnersCv.wait(lock, [&] { return quit || (runner.lent && !io.stopped()); });
-    if (quit) return;
+    if (quit) return ThreadBlock::FreeSpare();
     lock.unlock();
     try {
       // Back to waiting when no longer lent, after the handler or the short wait at hand.
