@@ -26,6 +26,9 @@
 //   build: the clock there tells less than this change, the instruction counts are what carry
 //   over, and their ratio, 0.88 for 10 items, is the one to expect of an idle machine, not
 //   measured here)
+// Against bf8eee2 directly (the build the goal was set from), the same command, 26 alternating
+// rounds on an idle machine: p50 ratio per pair of rounds, median 0.575 (0.53-0.59 in its
+// steadier stretches); p50 3.9-4.3 ms against 6.8-7.4 ms when the clock was steady.
 // Where this build's time goes, per 10-item call (M instructions): RSA signature 6.4, schema
 // validation while reading the note 2.6, the note written 1.25 (and again with its QR code
 // 0.1), the transaction read 1.5 (its parse 0.8, the records 0.7; the transaction's text is

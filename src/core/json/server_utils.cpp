@@ -55,7 +55,16 @@ std::string Primeiros(const std::string& text, size_t n) {
   return text.substr(0, i);
 }
 
+// The settings file's name as this thread last made it (see GetGerarTrace).
+struct CaminhoDoTrace {
+  std::uint64_t Pasta = ~std::uint64_t{0};
+  std::string Arquivo;
+};
+thread_local CaminhoDoTrace tCaminhoDoTrace;
+
 }  // namespace
+
+void TServerUtils::PreparaDaThread() { (void)tCaminhoDoTrace.Pasta; }
 
 TResponseInfo TServerUtils::Error2JSON(const std::string& wsError, bool pServeFile) {
   return Resposta(Objeto("error", TJSONUtil::SetStr(wsError)), pServeFile);
@@ -100,11 +109,7 @@ bool TServerUtils::GetGerarTrace() {
   // Asked on every call: the settings file's shared copy, looked at again at most once a
   // second; the file's name is made again only when the program folder changes.
   try {
-    struct Caminho {
-      std::uint64_t Pasta = ~std::uint64_t{0};
-      std::string Arquivo;
-    };
-    thread_local Caminho caminho;
+    CaminhoDoTrace& caminho = tCaminhoDoTrace;
     if (const std::uint64_t pasta = GeracaoPastaDoPrograma(); caminho.Pasta != pasta) {
       caminho.Arquivo = PastaDoPrograma() + "/" + kArquivoIniWSLocal;
       caminho.Pasta = pasta;

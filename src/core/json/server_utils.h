@@ -62,6 +62,9 @@ class TServerUtils {
   // [Middleware] gerar_trace of the program folder's "VexollWSLocal.ini", read on every
   // call; a missing or unreadable file reads as off.
   static bool GetGerarTrace();
+  // Sets up what GetGerarTrace keeps per thread, for a thread that will serve calls, at its
+  // start (see PreparaLogDaThread).
+  static void PreparaDaThread();
 
   // "/datasnap/rest/TConexaoLocalAPI/Sobre" -> datasnap, rest, TConexaoLocalAPI, Sobre
   // (one element per '/', each URL-decoded as UTF-8).

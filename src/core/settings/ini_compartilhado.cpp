@@ -54,14 +54,17 @@ struct TLocal {
   std::int64_t MudouEm = 0;
 };
 
+// Each thread's copies, at namespace scope so that PreparaIniDaThread can set them up first.
+thread_local std::vector<TLocal> tLocaisDoIni;
+thread_local std::shared_ptr<const TIniFile> tAvulsoDoIni;
+
 TLocal* LocalIniDe(const std::string& nome) {
-  thread_local std::vector<TLocal> locais;
-  for (TLocal& l : locais)
+  for (TLocal& l : tLocaisDoIni)
     if (l.Slot->Nome == nome) return &l;
   TSlot* slot = SlotIniDe(nome);
   if (!slot) return nullptr;
-  locais.push_back(TLocal{slot});
-  return &locais.back();
+  tLocaisDoIni.push_back(TLocal{slot});
+  return &tLocaisDoIni.back();
 }
 
 void Verifica(TSlot& s, std::int64_t agora, std::uint64_t escritas) {
@@ -91,7 +94,7 @@ void Verifica(TSlot& s, std::int64_t agora, std::uint64_t escritas) {
 const std::shared_ptr<const TIniFile>& IniDaThread(const std::string& fileName) {
   TLocal* local = LocalIniDe(fileName);
   if (!local) {
-    thread_local std::shared_ptr<const TIniFile> avulso;
+    std::shared_ptr<const TIniFile>& avulso = tAvulsoDoIni;
     try {
       avulso = std::make_shared<const TIniFile>(fileName);
     } catch (const std::exception&) {
@@ -121,6 +124,11 @@ const std::shared_ptr<const TIniFile>& IniDaThread(const std::string& fileName) 
 }
 
 }  // namespace
+
+void PreparaIniDaThread() {
+  (void)tLocaisDoIni.size();
+  (void)tAvulsoDoIni.get();
+}
 
 std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName) { return IniDaThread(fileName); }
 

@@ -16,5 +16,8 @@ std::shared_ptr<const TIniFile> IniCompartilhado(const std::string& fileName);
 // every call).
 bool IniCompartilhadoLeBool(const std::string& fileName, const std::string& section, const std::string& key,
                             bool pDefault);
+// Sets up the thread's copies, for a thread that will read these files, at its start (see
+// PreparaLogDaThread).
+void PreparaIniDaThread();
 
 }  // namespace vx::core

@@ -112,18 +112,22 @@ struct Local {
   std::shared_ptr<const Estado> estado;
 };
 
+// What a thread keeps for its log entries, at namespace scope so that PreparaLogDaThread can
+// set it up before the thread's first entry.
+thread_local std::vector<Local> tLocaisDoLog;
+thread_local Local tSemSlotDoLog;
+thread_local std::string tEntradaDoLog;
+
 Local& LocalDe(const std::string& nome) {
-  thread_local std::vector<Local> locais;
-  for (Local& l : locais)
+  for (Local& l : tLocaisDoLog)
     if (l.slot->Nome == nome) return l;
   Slot* slot = SlotDe(nome);
   if (!slot) {
-    thread_local Local semSlot;
-    semSlot = {};
-    return semSlot;
+    tSemSlotDoLog = {};
+    return tSemSlotDoLog;
   }
-  locais.push_back(Local{slot, ~std::uint64_t{0}, nullptr});
-  return locais.back();
+  tLocaisDoLog.push_back(Local{slot, ~std::uint64_t{0}, nullptr});
+  return tLocaisDoLog.back();
 }
 
 // The file for an entry of day `dia` (parts p) now: the same one unless the day or the
@@ -168,14 +172,16 @@ void Verifica(Slot& s, const platform::DateParts& p, int dia, std::uint64_t past
 }
 
 // The entry's first two lines ("\r\n<date and time>\r\n"), made once a second per thread.
+struct CacheCabecalho {
+  std::int64_t chave = -1;
+  std::uint64_t formato = ~std::uint64_t{0};
+  bool porSegundo = false;
+  std::string texto;
+};
+thread_local CacheCabecalho tCabecalhoDoLog;
+
 const std::string& Cabecalho(platform::TDateTime now, const platform::DateParts& p) {
-  struct Cache {
-    std::int64_t chave = -1;
-    std::uint64_t formato = ~std::uint64_t{0};
-    bool porSegundo = false;
-    std::string texto;
-  };
-  thread_local Cache cache;
+  CacheCabecalho& cache = tCabecalhoDoLog;
   const std::int64_t chave =
       ((((std::int64_t{Dia(p)} * 24 + p.Hour) * 60 + p.Minute) * 60 + p.Second) * 1000) + p.Millisecond;
   const std::uint64_t formato = GeracaoProcessFormatSettings();
@@ -244,7 +250,7 @@ void RegistraEntradasNoLog(const std::string& pFileLogName, std::initializer_lis
       file = semSlot.get();
     }
     if (!file) return;
-    thread_local std::string entrada;
+    std::string& entrada = tEntradaDoLog;
     entrada.clear();
     for (std::string_view log : pLogs) {
       entrada += Cabecalho(now, p);
@@ -263,6 +269,13 @@ void RegistraEntradasNoLog(const std::string& pFileLogName, std::initializer_lis
 }
 
 }  // namespace
+
+void PreparaLogDaThread() {
+  (void)tLocaisDoLog.size();
+  (void)tSemSlotDoLog.slot;
+  (void)tEntradaDoLog.size();
+  (void)tCabecalhoDoLog.chave;
+}
 
 std::string GetDiretorioLogs(const std::string& pLiteral, bool pIncludePathDate) {
   return LogFolder(pLiteral, pIncludePathDate, platform::Now());

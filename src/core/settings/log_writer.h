@@ -30,5 +30,9 @@ std::string CorpoParaLog(std::string_view pCorpo);
 std::string CorpoParaLog(std::string_view pInicio, std::size_t pTamanho);
 // The general log's file name: the executable's name with ".log".
 std::string GetFileLogName();
+// Sets up what a thread keeps for its entries, for a thread that will log: the C library
+// allocates when a thread first uses it, and a failure there ends the process, so a thread
+// made while memory runs short calls this at its start, while the room it was made with is there.
+void PreparaLogDaThread();
 
 }  // namespace vx::core

@@ -657,28 +657,37 @@ std::size_t InicioCorpoSeguro() { return kLimiteCorpoLog + kMargem; }
 
 std::string CorpoSeguroParaLog(std::string_view pCorpo) { return CorpoSeguroParaLog(pCorpo, pCorpo.size()); }
 
+namespace {
+
+// A POS sends its short bodies (the communication check above all) the same again and
+// again: the log text of the last few is kept per thread and given again for the same
+// body. Only a body with nothing to mask is kept, so no secret outlives its call.
+struct TCorpoLembrado {
+  std::string Corpo, Log;
+  bool Usado = false;
+};
+thread_local std::array<TCorpoLembrado, 4> tCorposLembrados;
+thread_local std::size_t tProximoCorpo = 0;
+
+}  // namespace
+
+void PreparaMascaraDaThread() { (void)tCorposLembrados.size(); }
+
 std::string CorpoSeguroParaLog(std::string_view pInicio, std::size_t pTamanho) {
   // Masked before it is cut, with room past the cap, so that the cut falls in text already masked.
   const std::string_view visto = pInicio.substr(0, std::min({pInicio.size(), pTamanho, InicioCorpoSeguro()}));
-  // A POS sends its short bodies (the communication check above all) the same again and
-  // again: the log text of the last few is kept per thread and given again for the same
-  // body. Only a body with nothing to mask is kept, so no secret outlives its call.
   constexpr std::size_t kCurtoMaximo = 4096;
-  struct TLembrado {
-    std::string Corpo, Log;
-    bool Usado = false;
-  };
-  thread_local std::array<TLembrado, 4> lembrados;
-  thread_local std::size_t proximo = 0;
+  auto& lembrados = tCorposLembrados;
+  auto& proximo = tProximoCorpo;
   const bool curto = visto.size() == pTamanho && pTamanho <= kCurtoMaximo;
   if (curto)
-    for (const TLembrado& l : lembrados)
+    for (const TCorpoLembrado& l : lembrados)
       if (l.Usado && l.Corpo == visto) return l.Log;
   std::string mascarado = MascaraDadosSensiveis(visto);
   const bool nadaMascarado = mascarado == visto;
   std::string log = Escapado(mascarado, pTamanho);
   if (curto && nadaMascarado) {
-    TLembrado& l = lembrados[proximo];
+    TCorpoLembrado& l = lembrados[proximo];
     proximo = (proximo + 1) % lembrados.size();
     l.Corpo.assign(visto);
     l.Log = log;

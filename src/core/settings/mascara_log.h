@@ -37,5 +37,8 @@ std::string CorpoSeguroParaLog(std::string_view pInicio, std::size_t pTamanho);
 // How much of a body CorpoSeguroParaLog needs to see: the cap and room for a value that
 // straddles it, so that a cut never leaves part of a secret in clear.
 std::size_t InicioCorpoSeguro();
+// Sets up what the thread keeps of the last bodies, for a thread that will log them, at its
+// start (see PreparaLogDaThread).
+void PreparaMascaraDaThread();
 
 }  // namespace vx::core

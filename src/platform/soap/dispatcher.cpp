@@ -1,15 +1,20 @@
 #include "platform/soap/dispatcher.h"
 
 #include <libxml/parser.h>
+#include <libxml/threads.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -698,7 +703,22 @@ HttpAnswer Run(const Registry& registry, const std::string& path, const std::str
   return HttpAnswer{200, ContentTypeFor(version), std::move(out)};
 }
 
+// A fixed table: a thread starting while memory runs short reads it without allocating.
+constexpr size_t kMaxPreparers = 8;
+std::array<std::atomic<void (*)()>, kMaxPreparers> gPreparers{};
+std::mutex gPreparersMutex;
+
 }  // namespace
+
+void AlsoPrepareCallThread(void (*prepare)()) {
+  std::lock_guard lock(gPreparersMutex);
+  for (auto& slot : gPreparers) {
+    void (*given)() = slot.load(std::memory_order_relaxed);
+    if (given == prepare) return;
+    if (!given) return slot.store(prepare, std::memory_order_release);
+  }
+  throw std::length_error("Too many call-thread preparers");
+}
 
 void PrepareCallThread() {
   // Used here, each registers its destructor with the C library, which allocates for it; a
@@ -706,6 +726,11 @@ void PrepareCallThread() {
   // first call.
   (void)tCtxt.get();
   (void)tFirstError.size();
+  // libxml2 allocates its state for a thread at the thread's first use of it, and a thread
+  // that could not get it would read through a null pointer.
+  (void)xmlGetGlobalState();
+  for (auto& slot : gPreparers)
+    if (void (*prepare)() = slot.load(std::memory_order_acquire)) prepare();
 }
 
 HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std::string& contentType,

@@ -30,5 +30,9 @@ HttpAnswer Dispatch(const std::string& path, const std::string& contentType, con
 // For a thread that will serve calls, as it starts: what the dispatcher keeps per thread is
 // set up now, while memory is there.
 void PrepareCallThread();
+// What another module keeps per thread for a call (a cache, a buffer) is set up by a function
+// given here, which PrepareCallThread runs as well. Given at start, before the server's
+// threads run; the same function given again is kept once. Throws when more than a few are given.
+void AlsoPrepareCallThread(void (*prepare)());
 
 }  // namespace vx::platform::soap

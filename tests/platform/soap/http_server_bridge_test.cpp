@@ -18,6 +18,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/soap/dispatcher.h"
 #include "platform/soap/envelope.h"
 #include "platform/soap/raw_connection.h"
 #include "platform/soap/xml_probe.h"
@@ -73,6 +74,17 @@ class Portao {
   static inline bool aberto_ = false;
 };
 
+// The threads that ran what the server was given to prepare its threads with, and those that
+// served Quem.
+struct TThreads {
+  static inline std::mutex m;
+  static inline std::set<std::thread::id> preparadas, atenderam;
+  static void Preparada() {
+    std::lock_guard lock(m);
+    preparadas.insert(std::this_thread::get_id());
+  }
+};
+
 // A service of its own, so that its object is first made by the concurrent calls below.
 class TConcorrente {
  public:
@@ -83,6 +95,10 @@ class TConcorrente {
   }
   // Waits pEsperaMs (a negative wait: until the gate opens) and tells which object answered.
   int64_t Quem(int32_t pEsperaMs) {
+    {
+      std::lock_guard lock(TThreads::m);
+      TThreads::atenderam.insert(std::this_thread::get_id());
+    }
     if (pEsperaMs < 0) Portao::Entra();
     else std::this_thread::sleep_for(std::chrono::milliseconds(pEsperaMs));
     return reinterpret_cast<int64_t>(this);
@@ -103,6 +119,7 @@ void RegisterServicos() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterInterface<TConcorrente>("IConcorrente", "VXUConcorrenteIntf", &ConcorrenteFactory, {&OperacoesConcorrente});
+    AlsoPrepareCallThread(&TThreads::Preparada);
   });
 }
 
@@ -360,6 +377,37 @@ TEST_F(HttpServerBridgeTest, AfterLongCallsANewConnectionIsStillAnswered) {
     }
     for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
   }
+}
+
+// Every thread that serves a call has first run what the server was given to prepare its
+// threads with, the spare threads made while the others are held by long calls too: what
+// other modules keep per thread is made as the thread starts, while memory is there.
+TEST_F(HttpServerBridgeTest, EveryThreadThatServesACallWasPreparedFirst) {
+  {
+    std::lock_guard lock(TThreads::m);
+    TThreads::atenderam.clear();
+  }
+  constexpr int kHeld = 8;  // more than the loop's threads
+  Portao::Fecha();
+  std::vector<std::unique_ptr<RawConnection>> held;
+  {
+    Portao::AbreAoSair abre;
+    for (int i = 0; i < kHeld; ++i) {
+      held.push_back(std::make_unique<RawConnection>(Port()));
+      ASSERT_TRUE(held.back()->Send(QuemRequest(-1)));
+    }
+    ASSERT_TRUE(Portao::EsperaDentro(kHeld));
+    RawConnection quick(Port());
+    timeval tv{30, 0};  // hang guard: a hang is the fault
+    setsockopt(quick.Fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ASSERT_TRUE(quick.Send(QuemRequest(0)));
+    ASSERT_EQ(quick.Receive().rfind("HTTP/1.1 200", 0), 0u);
+  }
+  for (auto& c : held) ASSERT_EQ(c->Receive().rfind("HTTP/1.1 200", 0), 0u);
+  std::lock_guard lock(TThreads::m);
+  EXPECT_GT(TThreads::atenderam.size(), static_cast<size_t>(kHeld)) << "the calls were not on threads of their own";
+  for (const std::thread::id& id : TThreads::atenderam)
+    EXPECT_EQ(TThreads::preparadas.count(id), 1u) << "a thread served a call before it was prepared";
 }
 
 // Calls beyond those that may run at once wait for their turn, in order, and are all answered;
