@@ -727,7 +727,9 @@ void PrepareCallThread() {
   (void)tCtxt.get();
   (void)tFirstError.size();
   // libxml2 allocates its state for a thread at the thread's first use of it, and a thread
-  // that could not get it would read through a null pointer.
+  // that could not get it would read through a null pointer. The library is set up first:
+  // threads starting together would otherwise each make its process-wide lock, one of them lost.
+  InitLibxml();
   (void)xmlGetGlobalState();
   for (auto& slot : gPreparers)
     if (void (*prepare)() = slot.load(std::memory_order_acquire)) prepare();
