@@ -378,8 +378,6 @@ class ThreadBlock {
 };
 thread_local void* ThreadBlock::tSpare = nullptr;
 
-void KeepThreadBlock() { ThreadBlock::Keep(); }
-
 class Session;
 
 struct HttpServerBridge::Impl {
@@ -635,7 +633,7 @@ class Session : public std::enable_shared_from_this<Session> {
     } catch (...) {
       Close();
     }
-    KeepThreadBlock();
+    ThreadBlock::Keep();
   }
 
   void ReadHead(bool first) {
@@ -1178,7 +1176,7 @@ void HttpServerBridge::Impl::Sweep() {
         }
       }
       Sweep();
-      KeepThreadBlock();
+      ThreadBlock::Keep();
     }));
   } catch (...) {
     sweepLost = true;  // armed again from the watcher
@@ -1268,7 +1266,7 @@ void HttpServerBridge::Impl::Accept(Listener& l) {
           } catch (...) {
             l.lost = true;
           }
-          KeepThreadBlock();
+          ThreadBlock::Keep();
         }));
         return;
       }
@@ -1277,7 +1275,7 @@ void HttpServerBridge::Impl::Accept(Listener& l) {
       // No memory to wait for the next connection: the watcher has it tried again.
       l.lost = true;
     }
-    KeepThreadBlock();
+    ThreadBlock::Keep();
   }));
 }
 
@@ -1318,7 +1316,7 @@ void HttpServerBridge::Impl::Recover() {
         } catch (...) {
           l.lost = true;
         }
-        KeepThreadBlock();
+        ThreadBlock::Keep();
       }));
     } catch (...) {
       l.lost = true;
