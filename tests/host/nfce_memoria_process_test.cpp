@@ -3,10 +3,12 @@
 // NFC-e (990 items) are all answered within the ceiling, and documents that cannot be an
 // NFC-e (10,000 items) are refused quickly with a clear message, before their model is built;
 // a stop among many calls makes the notes it had received. The service's memory is read from
-// /proc.
+// /proc. A settings file just written is opened a few times per note, not once per setting.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -179,4 +181,45 @@ TEST(NFCeMemoriaProcess, AStopMakesTheNotesItHadReceived) {
   }
   EXPECT_EQ(svc.child->Wait(vx::test::kEsperaProcesso), 0) << svc.child->Err();
   std::cerr << notas << " notes, " << recusadas << " refused as the service stopped\n";
+}
+
+// While the settings file is new (just written by an installer or by the service's first use),
+// each note's score of settings reads looked at it, and digested it, one by one: some 25 opens
+// of the file per note. Each call now looks once.
+TEST(NFCeLeiturasProcess, ASettingsFileJustWrittenIsOpenedAFewTimesPerNote) {
+  RunningService svc("[Sefaz]\ntpAmb=2\n");
+  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
+  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
+                                            svc.folder.dir / "Schemas/NFCe/ve400");
+  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
+  vx::test::TempDir d;
+  const std::string nota = d / "nota.xml";
+  vx::test::WriteFile(nota, Envelope(TransacaoComItens(10)));
+  const auto aquece = Simultaneas(svc, nota, 1);
+  ASSERT_NE(aquece[0].texto.find("&lt;infNFe "), std::string::npos) << aquece[0].texto.substr(0, 2000);
+
+  const std::string ini = svc.folder.dir / "VexollWSLocal.ini";
+  vx::test::WriteFile(ini, "[Sefaz]\ntpAmb=2\n");
+  const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  // Closes too: inotify merges an event into the unread one before it when the two are alike.
+  ASSERT_GE(inotify_add_watch(fd, ini.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+  constexpr int kNotas = 3;
+  for (int i = 0; i < kNotas; ++i) {
+    const auto r = Simultaneas(svc, nota, 1);
+    ASSERT_NE(r[0].texto.find("&lt;infNFe "), std::string::npos) << r[0].texto.substr(0, 2000);
+  }
+  int aberturas = 0;
+  alignas(inotify_event) char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+    for (ssize_t i = 0; i < n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(buf + i);
+      if (e->mask & IN_OPEN) ++aberturas;
+      i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+    }
+  close(fd);
+  // The changed file is read again by the first call.
+  EXPECT_GE(aberturas, 1);
+  EXPECT_LE(aberturas, 4 * kNotas);
+  std::cerr << aberturas << " opens of the settings file over " << kNotas << " notes\n";
 }

@@ -1,6 +1,7 @@
 // What the invoice road keeps between calls (decrypted certificates, compiled schemas, the
 // parsed settings file) shared by calls running at once while those files are replaced:
-// every call sees a whole file, old or new, and a key always with its own certificate.
+// every call sees a whole file, old or new, and a key always with its own certificate; a SOAP
+// call reads one version of the settings file throughout.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include "core/settings/ini_compartilhado.h"
 #include "invoice/xml/signing/dfe_openssl.h"
 #include "invoice/xml/signing/dfe_ssl.h"
+#include "platform/soap/caller_message.h"
 #include "support/test_certificates.h"
 #include "support/test_support.h"
 
@@ -38,6 +40,31 @@ TEST(Caches, SettingsFileReadAgainOnlyWhenItChanges) {
   EXPECT_EQ(core::IniCompartilhado(ini)->ReadString("GuardaLocal", "Sistema", ""), "vexoli");
   fs::remove(ini);
   EXPECT_EQ(core::IniCompartilhado(ini)->ReadString("GuardaLocal", "Sistema", "padrao"), "padrao");
+}
+
+// A file just written is looked at by every read outside a call, and once by each call: the
+// reads of one call agree, and the next call sees the change.
+TEST(Caches, ASettingsFileChangedDuringACallCountsFromTheNextCall) {
+  test::TempDir dir;
+  const std::string ini = dir / "VexollWSLocal.ini";
+  const std::string interface = "INFeWS";
+  const std::string operacao = "geraXMLNFCe";
+  auto sistema = [&] { return core::IniCompartilhado(ini)->ReadString("GuardaLocal", "Sistema", ""); };
+  test::WriteFile(ini, "[GuardaLocal]\nSistema=vexoll\n");
+  {
+    const platform::soap::CurrentOperation chamada(interface, operacao);
+    EXPECT_EQ(sistema(), "vexoll");
+    test::WriteFile(ini, "[GuardaLocal]\nSistema=vexoli\n");  // same size, in place
+    EXPECT_EQ(sistema(), "vexoll");
+  }
+  {
+    const platform::soap::CurrentOperation seguinte(interface, operacao);
+    EXPECT_EQ(sistema(), "vexoli");
+  }
+  test::WriteFile(ini, "[GuardaLocal]\nSistema=vexolu\n");
+  EXPECT_EQ(sistema(), "vexolu");
+  test::WriteFile(ini, "[GuardaLocal]\nSistema=vexola\n");
+  EXPECT_EQ(sistema(), "vexola");
 }
 
 TEST(Caches, CallsAtOnceWhileTheFilesAreReplaced) {

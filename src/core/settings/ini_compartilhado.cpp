@@ -10,15 +10,19 @@
 
 #include "core/settings/instantaneo.h"
 #include "platform/file_stamp.h"
+#include "platform/soap/caller_message.h"
 
 namespace vx::core {
 
 namespace {
 
 // Read on every call (the trace switch), so the file is not looked at on every read: once a
-// second, and on every read for two seconds after it was read or found changed, since a
-// file being edited tends to change again at once. A change is thus seen within a second, and
-// a write by this process itself (TIniFile::UpdateFile) at the next read.
+// second, and for two seconds after it was read or found changed (a file being edited tends to
+// change again at once) at each SOAP call's first read of it, or at every read outside a call.
+// A call reads a score of settings: each look of a file that new digests its content, and a
+// call whose reads saw two versions of the file would mix them. A change is thus seen within a
+// second, by the next call while the file is new, and a write by this process itself
+// (TIniFile::UpdateFile) at the next read.
 //
 // One file. Readers keep a reference to its parsed copy per thread and compare two counters
 // per read; the file is read again under the slot's lock. The looks at every read while the
@@ -52,6 +56,9 @@ struct TLocal {
   platform::FileStamp Carimbo{};
   bool Falhou = false;
   std::int64_t MudouEm = 0;
+  // The call that last looked at the file from this thread, and when.
+  std::uint64_t ChamadaQueOlhou = 0;
+  std::int64_t OlhouEm = 0;
 };
 
 // Each thread's copies, at namespace scope so that PreparaIniDaThread can set them up first.
@@ -110,7 +117,15 @@ const std::shared_ptr<const TIniFile>& IniDaThread(const std::string& fileName) 
     const bool aindaNova = local->Ini && !local->Falhou && escritas == s.Escritas.load() &&
                            local->Geracao == s.Geracao.load(std::memory_order_acquire) &&
                            agora - local->MudouEm < kJanelaVerificacaoNs;
-    if (!aindaNova || !local->Carimbo.Unchanged(s.Nome)) Verifica(s, agora, escritas);
+    // A long call (a card payment's wait) still looks once a second.
+    const std::uint64_t chamada = platform::soap::CurrentCallNumber();
+    const bool olhadaNestaChamada =
+        aindaNova && chamada != 0 && local->ChamadaQueOlhou == chamada && agora - local->OlhouEm < kIntervaloVerificacaoNs;
+    if (!olhadaNestaChamada) {
+      if (!aindaNova || !local->Carimbo.Unchanged(s.Nome)) Verifica(s, agora, escritas);
+      local->ChamadaQueOlhou = chamada;
+      local->OlhouEm = agora;
+    }
   }
   if (local->Geracao != s.Geracao.load(std::memory_order_acquire)) {
     std::lock_guard lock(s.Trava);

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -17,6 +18,8 @@ namespace {
 
 thread_local const std::string* tInterface = nullptr;
 thread_local const std::string* tOperation = nullptr;
+thread_local std::uint64_t tCall = 0;
+std::atomic<std::uint64_t> gCalls{0};
 
 Seam<void(const std::string&)>& InternalErrorLog() {
   static Seam<void(const std::string&)> seam("");
@@ -74,15 +77,19 @@ std::string CurrentCallerMessage() {
 }
 
 CurrentOperation::CurrentOperation(const std::string& pInterface, const std::string& pOperation)
-    : FInterfaceBefore(tInterface), FOperationBefore(tOperation) {
+    : FInterfaceBefore(tInterface), FOperationBefore(tOperation), FCallBefore(tCall) {
   tInterface = &pInterface;
   tOperation = &pOperation;
+  tCall = gCalls.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 CurrentOperation::~CurrentOperation() {
   tInterface = FInterfaceBefore;
   tOperation = FOperationBefore;
+  tCall = FCallBefore;
 }
+
+std::uint64_t CurrentCallNumber() { return tCall; }
 
 void SetInternalErrorLog(std::function<void(const std::string&)> pLog) { InternalErrorLog().Set(std::move(pLog)); }
 
