@@ -29,6 +29,10 @@
 // Against bf8eee2 directly (the build the goal was set from), the same command, 26 alternating
 // rounds on an idle machine: p50 ratio per pair of rounds, median 0.575 (0.53-0.59 in its
 // steadier stretches); p50 3.9-4.3 ms against 6.8-7.4 ms when the clock was steady.
+// Once a call looked at a settings file just written once rather than at each of its score of
+// reads (the benchmark's files are seconds old, so each look digested the file), 12 alternating
+// rounds: ratio median 0.533 (0.516-0.556, one disturbed round at 0.73); p50 3.6-4.2 ms against
+// 6.7-7.6 ms. 990 items, 3 rounds of 20 calls: p50 150-242 ms against 408-502 ms.
 // Where this build's time goes, per 10-item call (M instructions): RSA signature 6.4, schema
 // validation while reading the note 2.6, the note written 1.25 (and again with its QR code
 // 0.1), the transaction read 1.5 (its parse 0.8, the records 0.7; the transaction's text is
