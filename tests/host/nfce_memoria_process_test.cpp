@@ -99,6 +99,14 @@ std::vector<Resposta> Simultaneas(const RunningService& svc, const std::string& 
   return respostas;
 }
 
+// Lays the NFC-e schemas out beside the service and waits for it to listen.
+bool ComEsquemas(const RunningService& svc) {
+  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
+  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
+                                            svc.folder.dir / "Schemas/NFCe/ve400");
+  return vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso);
+}
+
 }  // namespace
 
 // Whether the process runs under AddressSanitizer (the sanitizer build's service).
@@ -113,10 +121,7 @@ TEST(NFCeMemoriaProcess, TheCeilingHoldsForNestedTransactionDocuments) {
   vx::test::ScopedEnv semQuarentena(
       "ASAN_OPTIONS", std::string(asan ? asan : "") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
   RunningService svc("[Sefaz]\ntpAmb=2\n");
-  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
-  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
-                                            svc.folder.dir / "Schemas/NFCe/ve400");
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
+  ASSERT_TRUE(ComEsquemas(svc));
   vx::test::TempDir d;
   const std::string pequena = d / "pequena.xml", legitima = d / "legitima.xml", enorme = d / "enorme.xml";
   vx::test::WriteFile(pequena, Envelope(TransacaoComItens(2)));
@@ -155,10 +160,7 @@ TEST(NFCeMemoriaProcess, TheCeilingHoldsForNestedTransactionDocuments) {
 // can be repeated; never a valid document called malformed or a budget of nothing.
 TEST(NFCeMemoriaProcess, AStopMakesTheNotesItHadReceived) {
   RunningService svc("[Sefaz]\ntpAmb=2\n");
-  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
-  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
-                                            svc.folder.dir / "Schemas/NFCe/ve400");
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
+  ASSERT_TRUE(ComEsquemas(svc));
   const std::string corpo = Envelope(TransacaoComItens(2));
   const std::string pedido = "POST /soap/INFeWS HTTP/1.1\r\nHost: x\r\nContent-Type: text/xml; charset=utf-8\r\n"
                              "Content-Length: " + std::to_string(corpo.size()) + "\r\n\r\n" + corpo;
@@ -188,10 +190,7 @@ TEST(NFCeMemoriaProcess, AStopMakesTheNotesItHadReceived) {
 // of the file per note. Each call now looks once.
 TEST(NFCeLeiturasProcess, ASettingsFileJustWrittenIsOpenedAFewTimesPerNote) {
   RunningService svc("[Sefaz]\ntpAmb=2\n");
-  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
-  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
-                                            svc.folder.dir / "Schemas/NFCe/ve400");
-  ASSERT_TRUE(vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso));
+  ASSERT_TRUE(ComEsquemas(svc));
   vx::test::TempDir d;
   const std::string nota = d / "nota.xml";
   vx::test::WriteFile(nota, Envelope(TransacaoComItens(10)));
