@@ -32,7 +32,10 @@
 // Once a call looked at a settings file just written once rather than at each of its score of
 // reads (the benchmark's files are seconds old, so each look digested the file), 12 alternating
 // rounds: ratio median 0.533 (0.516-0.556, one disturbed round at 0.73); p50 3.6-4.2 ms against
-// 6.7-7.6 ms. 990 items, 3 rounds of 20 calls: p50 150-242 ms against 408-502 ms.
+// 6.7-7.6 ms. 990 items, 3 rounds of 20 calls: p50 150-242 ms against 408-502 ms. The machine
+// also runs for minutes at a time in a slower state (bf8eee2 at 7.7-8.0 ms, no steal time), in
+// which both builds pay about 0.9 ms more a call: 18 rounds there, ratio median 0.565
+// (0.555-0.574 in the steady rounds), p50 4.3-4.6 ms.
 // Where this build's time goes, per 10-item call (M instructions): RSA signature 6.4, schema
 // validation while reading the note 2.6, the note written 1.25 (and again with its QR code
 // 0.1), the transaction read 1.5 (its parse 0.8, the records 0.7; the transaction's text is
