@@ -257,7 +257,7 @@ bool TZUZiTEFD::ADM(TZUZiTEFDTipo pGP) {
 
 bool TZUZiTEFD::CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado,
                     int32_t pMoeda, const std::string& pDadosAdicionais) {
-  VerificaValorTEF(pValor);
+  VerificaValorTransacaoTEF(pValor);
   return FTEF->CRT(pValor, pIndiceFPG_ECF, pDocumentoVinculado, pMoeda, pDadosAdicionais);
 }
 
@@ -267,7 +267,7 @@ bool TZUZiTEFD::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std:
                     const std::string& pAgenciaDC, const std::string& pConta, const std::string& pContaDC,
                     const std::string& pCheque, const std::string& pChequeDC, const std::string& pCompensacao,
                     const std::string& pDadosAdicionais) {
-  VerificaValorTEF(pValor);
+  VerificaValorTransacaoTEF(pValor);
   return FTEF->CHQ(pValor, pIndiceFPG_ECF, pDocumentoVinculado, pCMC7, pTipoPessoa, pDocumentoPessoa, pDataCheque,
                    pBanco, pAgencia, pAgenciaDC, pConta, pContaDC, pCheque, pChequeDC, pCompensacao,
                    pDadosAdicionais);
@@ -276,7 +276,7 @@ bool TZUZiTEFD::CHQ(double pValor, const std::string& pIndiceFPG_ECF, const std:
 bool TZUZiTEFD::CNC(const std::string& pRede, const std::string& pNSU, platform::TDateTime pDataHoraTransacao,
                     double pValor, const std::string& pCodigoAutorizacaoTransacao,
                     const std::string& pDadosAdicionais) {
-  VerificaValorTEF(pValor);
+  VerificaValorTransacaoTEF(pValor);
   return FTEF->CNC(pRede, pNSU, pDataHoraTransacao, pValor, pCodigoAutorizacaoTransacao, pDadosAdicionais);
 }
 
@@ -292,7 +292,7 @@ void TZUZiTEFD::NCN(const std::string& pRede, const std::string& pNSU, const std
 
 bool TZUZiTEFD::PRE(double pValor, const std::string& pDocumentoVinculado, int32_t pMoeda,
                     const std::string& pDadosAdicionais) {
-  VerificaValorTEF(pValor);
+  VerificaValorTransacaoTEF(pValor);
   return FTEF->PRE(pValor, pDocumentoVinculado, pMoeda, pDadosAdicionais);
 }
 

@@ -2,6 +2,8 @@
 // with every fiscal printer and operator event noted.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -132,6 +134,44 @@ TEST_F(ArqProprio, BanesePaymentsAskOneLineAndARefusalShowsTheClientsText) {
   EXPECT_FALSE(tef->CNC("", resp->NSU, 0, 12.34));
   EXPECT_FALSE(tef->CHQ(1, "01"));
   EXPECT_EQ(cliente->Pedidos().size(), 3u);
+}
+
+// The copy of the last answer kept for reprints stays on disk after the sale: it holds no
+// card number in full, and only the service's user reads it.
+TEST_F(ArqProprio, BaneseReprintCopyKeepsNoFullCardNumber) {
+  auto cliente = ClienteBanese(R"({"C": {"codigo": "00", "texto": "CARTAO 5078601234567890"}})");
+  tef->Inicializar(gpBanese);
+  EXPECT_TRUE(tef->CRT(12.34, "01", "123"));
+  const std::string copia = test::ReadFile(raiz / "c/bcard/resposta.txt");
+  EXPECT_EQ(copia.find("5078601234567890"), std::string::npos) << copia;
+  EXPECT_NE(copia.find("CARTAO 507860"), std::string::npos) << copia;
+  struct stat st {};
+  ASSERT_EQ(::stat((raiz / "c/bcard/resposta.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A question whose file could not be put in the client's folder never reached the client:
+// it is not awaited, and once the folder is back the next payment goes through.
+TEST_F(ArqProprio, AQuestionThatWasNeverWrittenIsNotAwaited) {
+  for (const auto tipo : {gpBanese, gpTicketCar}) {
+    SCOPED_TRACE(tipo == gpBanese ? "Banese" : "TicketCar");
+    CriaTEF();
+    auto cliente = tipo == gpBanese
+                       ? ClienteBanese(R"({"C": {"codigo": "00", "texto": "RECIBO"}})")
+                       : ClienteTicketCar(R"({"CRT": {"resposta": {"514-000": "1", "515-001": "|RECIBO|"}, "sts": {"517-000": "0"}}})");
+    ticketcar().OnObtemDadosVenda = [](int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
+                                       std::string&, std::string&, double&, double&, double&) {};
+    tef->Inicializar(tipo);
+    const fs::path pasta =
+        fs::path(dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(tipo)).ArqReq()).parent_path();
+    ASSERT_FALSE(pasta.empty());
+    fs::rename(pasta, pasta.string() + ".fora");
+    EXPECT_ANY_THROW(tef->CRT(12.34, "01", "123"));
+    fs::rename(pasta.string() + ".fora", pasta);
+    EXPECT_TRUE(tef->CRT(12.34, "01", "123")) << Log;
+    EXPECT_EQ(Log.find("Aguardando a resposta do cliente"), std::string::npos) << Log;
+    tef->ApagarRespostasPendentes();
+  }
 }
 
 TEST_F(ArqProprio, BaneseAdministrativeFunctionsFollowTheApplicationsChoice) {

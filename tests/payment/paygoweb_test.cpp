@@ -542,23 +542,23 @@ TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {
   const std::string linhas =
       "000-000 = 0\r\n049-000 = 20240305102030\r\n050-000 = 555\r\n053-000 = REDE\r\n054-000 = VM55\r\n"
       "067-000 = 1\r\n068-000 = LOC5\r\n069-000 = NSU5\r\n";
-  const std::string desfaz = "536881,555,LOC5,NSU5,VM55,REDE", confirma = "289,555,LOC5,NSU5,VM55,REDE";
+  const std::string desfaz = "602417,555,LOC5,NSU5,VM55,REDE", confirma = "289,555,LOC5,NSU5,VM55,REDE";
   struct Caso {
     std::string nome, enviado, confirmacao;
     std::vector<std::string> confirmacoes, transacoes;
-    bool mantido, perguntou;
+    bool mantido;
     std::string notificacao;
   } casos[] = {
-      {"never confirmed is undone", "N", "", {desfaz}, {"252"}, false, true, Notificacao("FazerCancelamento", "Cancelado")},
-      {"confirmed is cancelled", "S", "", {}, {"252", "34"}, false, true, Notificacao("FazerCancelamento", "Cancelado")},
+      {"never confirmed is undone", "N", "", {desfaz}, {"252"}, false, Notificacao("FazerCancelamento", "Cancelado")},
+      {"confirmed is cancelled", "S", "", {}, {"252", "34"}, false, Notificacao("FazerCancelamento", "Cancelado")},
       // The library refuses: the backup stays for the next start, tried three times now.
-      {"refused stays", "N", "PW_iConfirmation -2490\n", std::vector<std::string>(3, desfaz), {"252"}, true, true, ""},
+      {"refused stays", "N", "PW_iConfirmation -2490\n", std::vector<std::string>(3, desfaz), {"252"}, true, ""},
       // The library has it settled already: the backup ends there, nothing reported as undone.
-      {"already settled ends", "N", "PW_iConfirmation -2482\n", {desfaz}, {"252"}, false, true, ""},
+      {"already settled ends", "N", "PW_iConfirmation -2482\n", {desfaz}, {"252"}, false, ""},
       // Its confirmation was on its way when the service stopped: confirmed again, not undone,
       // whatever the library says about a second confirmation.
-      {"confirmation in doubt", "E", "", {confirma}, {"252"}, false, false, Notificacao("Confirmado", "Aberto")},
-      {"confirmation in doubt, already confirmed", "E", "PW_iConfirmation -2482\n", {confirma}, {"252"}, false, false,
+      {"confirmation in doubt", "E", "", {confirma}, {"252"}, false, Notificacao("Confirmado", "Aberto")},
+      {"confirmation in doubt, already confirmed", "E", "PW_iConfirmation -2482\n", {confirma}, {"252"}, false,
        Notificacao("Confirmado", "Aberto")},
   };
   for (const auto& c : casos) {
@@ -577,14 +577,9 @@ TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {
     const auto chamadas = dll.TakeCalls();
     EXPECT_THAT(ArgumentosPGW(chamadas, "PW_iConfirmation"), ElementsAreArray(c.confirmacoes));
     EXPECT_THAT(ArgumentosPGW(chamadas, "PW_iNewTransac"), ElementsAreArray(c.transacoes));
-    if (c.perguntou) {
-      ASSERT_FALSE(perguntas.empty());
-      EXPECT_EQ(perguntas[0],
-                "Transação Pendente.\r\n05/03/2024 10:20:30\r\nR$ 0,00\r\nREDE\r\nNSU: NSU5 - Autorização: \r\n\r\n"
-                "Confirmar ?");
-    } else {
-      EXPECT_THAT(perguntas, IsEmpty());
-    }
+    // Nobody is asked: with no sale recorded none will end the approval, so the ledger's rule
+    // undoes it (or confirms one whose confirmation was on its way).
+    EXPECT_THAT(perguntas, IsEmpty());
     EXPECT_EQ(test::FileExists(arquivo), c.mantido);
     const auto posts = pos.Posts();
     EXPECT_EQ(posts.size() > antes ? posts.back().Body : "", c.notificacao);

@@ -40,6 +40,16 @@ void VerificaValorTEF(double pValor, const std::string& pNome) {
                       ". Informe um valor em reais com no máximo duas casas decimais.");
 }
 
+void VerificaValorTransacaoTEF(double pValor, const std::string& pNome) {
+  VerificaValorTEF(pValor, pNome);
+  // A payment or a cancellation of a negative amount would reach the client as a sign it
+  // does not expect (a refund of a refund): never sent.
+  if (pValor >= 0) return;
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%.2f", pValor);
+  throw EZUZiTEFDErro(pNome + " inválido: " + texto + ". Informe um valor em reais maior ou igual a zero.");
+}
+
 void TZUZiTEFResp::Clear() {
   static_cast<TZUZiTEFRespCampos&>(*this) = TZUZiTEFRespCampos{};
   FCNFEnviado = false;

@@ -245,6 +245,8 @@ double ArredondaTEF(double pValor);
 // (10.10 given as 10.0999999... is 10.10). EZUZiTEFDErro "Valor inválido ..." otherwise, before
 // any gateway is reached. pNome names the value in the message.
 void VerificaValorTEF(double pValor, const std::string& pNome = "Valor");
+// The same, for the amount of a transaction sent to a gateway: never negative.
+void VerificaValorTransacaoTEF(double pValor, const std::string& pNome = "Valor");
 
 // Name=value pairs whose names are numbers.
 class TZUZiTEFParametros {

@@ -73,10 +73,20 @@ void TZUZiTEFDClassArqProprio::PreparaRequisicao() {
 }
 
 void TZUZiTEFDClassArqProprio::EnviaLinhas(const std::vector<std::string>& pLinhas) {
-  GravaLinhasAnsiTEF(FArqTemp, pLinhas, true);
+  // A question that never reached the client's folder is not awaited: the note taken before
+  // sending it goes, or every later payment would wait for an answer that cannot come.
+  try {
+    GravaLinhasAnsiTEF(FArqTemp, pLinhas, true);
+  } catch (...) {
+    EsquecePergunta();
+    throw;
+  }
   GravaLog(Name + " Enviando: " + FArqReq + (LogDebug && !pLinhas.empty() ? "\r\n" + pLinhas.front() : ""));
-  if (std::rename(FArqTemp.c_str(), FArqReq.c_str()) != 0)
+  if (std::rename(FArqTemp.c_str(), FArqReq.c_str()) != 0) {
+    std::remove(FArqTemp.c_str());
+    EsquecePergunta();
     throw EZUZiTEFArquivo("Erro ao Renomear:\r\n" + FArqTemp + "para:" + "\r\n" + FArqReq);
+  }
 }
 
 bool TZUZiTEFDClassArqProprio::AguardaArquivo(const std::string& pArquivo) {

@@ -45,21 +45,7 @@ std::string FormataValorTEFD(double pValor) { return core::FormatFloat("0.00", p
 }  // namespace
 
 void GravaArquivoSeguroTEF(const TZUZiTEFDResp& pResp, const std::string& pNomeArquivo) {
-  const std::string temporario = pNomeArquivo + ".tmp";
-  // Created private before any line is written: the file keeps its mode when rewritten.
-  std::remove(temporario.c_str());
-  if (const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
-  pResp.ConteudoArquivo().GravarArquivo(temporario, true);
-  if (std::rename(temporario.c_str(), pNomeArquivo.c_str()) != 0) {
-    std::remove(temporario.c_str());
-    throw EZUZiTEFArquivo("Arquivo: " + pNomeArquivo + " não pode ser gravado");
-  }
-  // The rename itself must survive a crash too.
-  const std::string pasta = std::filesystem::path(pNomeArquivo).parent_path().string();
-  if (const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  GravaArquivoSeguroTEF(pResp.ConteudoArquivo(), pNomeArquivo);
 }
 
 std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp) {
@@ -564,27 +550,24 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
       try {
         FResp->LeArquivo(arquivo);
         FResp->TipoGP = fpTipo;
-        // The POS's last word stands: an approval it cancelled is undone, never confirmed.
-        if (IntencaoTEF(*FResp) == kIntencaoDesfazerTEF) {
+        // The ledger's rule decides; at a gateway's start only what the POS said (and the
+        // undoing of other sales' approvals) is carried out.
+        const auto& regra = TransicaoLiquidacaoTEF(
+            fpSoComPalavraDoPDV ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada,
+            IntencaoTEF(*FResp),
+            fpSoComPalavraDoPDV ? RelacaoAtivacaoTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda)
+                                : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda));
+        if (regra.Acao == TAcaoLiquidacaoTEF::Desfazer) {
           desfazer.push_back(arquivo);
           break;
         }
-        // Another sale's approval is never confirmed by this one: it waits for its own sale,
-        // and the activation undoes it.
-        if (const std::string documento = DocumentoVendaTEF(*FResp);
-            IntencaoTEF(*FResp) != kIntencaoConfirmarTEF && !documento.empty() &&
-            !FTEFD.DocumentoVenda.empty() && documento != FTEFD.DocumentoVenda) {
-          if (FTEFD.Ativando()) {
-            desfazer.push_back(arquivo);
-          } else {
-            GravaLog(Name + " Pendente da venda " + documento + " mantido para a sua venda: " + arquivo);
-          }
+        if (regra.Acao == TAcaoLiquidacaoTEF::Manter) {
+          GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(*FResp) + " mantido para a sua venda: " + arquivo);
           break;
         }
-        if (fpSoComPalavraDoPDV && IntencaoTEF(*FResp) != kIntencaoConfirmarTEF) break;
         if (!ConfirmaPendente(arquivo)) break;
-        if (IntencaoTEF(*FResp) != kIntencaoConfirmarTEF) {
-          FResp->Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, kIntencaoConfirmarTEF));
+        if (IntencaoTEF(*FResp) != regra.NovaIntencao) {
+          FResp->Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, regra.NovaIntencao));
           GravaArquivoSeguroTEF(*FResp, arquivo);
         }
         auto copia = CopiaResp();
@@ -637,11 +620,10 @@ std::vector<std::pair<std::string, std::shared_ptr<TZUZiTEFDResp>>> TZUZiTEFDCla
 
 void TZUZiTEFDClass::LiquidaNaAtivacao() {
   bool algum = false;
-  for (const auto& [arquivo, resp] : BackupsLidos()) {
-    const std::string documento = DocumentoVendaTEF(*resp);
-    algum = algum || IntencaoTEF(*resp) != '\0' ||
-            (!documento.empty() && !FTEFD.DocumentoVenda.empty() && documento != FTEFD.DocumentoVenda);
-  }
+  for (const auto& [arquivo, resp] : BackupsLidos())
+    algum = algum || TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*resp),
+                                            RelacaoAtivacaoTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
+                             .Acao != TAcaoLiquidacaoTEF::Manter;
   if (!algum) return;
   const bool antes = std::exchange(fpSoComPalavraDoPDV, true);
   try {
@@ -655,7 +637,10 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
 void TZUZiTEFDClass::RefazDesfazimentosRecusados() {
   std::vector<std::string> desfazer;
   for (const auto& [arquivo, resp] : BackupsLidos())
-    if (IntencaoTEF(*resp) == kIntencaoDesfazerTEF) desfazer.push_back(arquivo);
+    if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Retomada, IntencaoTEF(*resp),
+                               RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
+            .Acao == TAcaoLiquidacaoTEF::Desfazer)
+      desfazer.push_back(arquivo);
   if (desfazer.empty()) return;
   GravaLog(Name + " Desfazimentos recusados enviados de novo: " + std::to_string(desfazer.size()));
   DesfazArquivosBackup(desfazer);
@@ -675,6 +660,11 @@ void TZUZiTEFDClass::CancelarTransacoesPendentesClass() {
     bool primeiro = false;
     try {
       resp->LeArquivo(*i);
+      // Another sale the POS ended keeps its word: its confirmation is sent again later.
+      if (TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::VendaCancelada, IntencaoTEF(*resp),
+                                 RelacaoVendaTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
+              .Acao != TAcaoLiquidacaoTEF::Desfazer)
+        continue;
       primeiro = std::string_view("CNC,ADM").find(resp->Header) != std::string_view::npos || !resp->CNFEnviado();
     } catch (...) {
       primeiro = true;
@@ -1023,6 +1013,16 @@ void TZUZiTEFDClass::ProcessaRespostaBiblioteca(bool pExibeTextoOperador) {
   GravaLog(Name + " ProcessarResposta: " + FReq.Header());
   FTEFD.SetEstadoResp(respProcessando);
   if (FResp->QtdLinhasComprovante <= 0) {
+    // An approval the gateway holds until confirmed is confirmed before the POS hears of it,
+    // whether or not it has a receipt to print: its entry goes to the ledger first, with the
+    // POS's word, so that a refusal or a stop leaves it to be confirmed again, never lost.
+    if (FResp->Confirmar && FResp->TransacaoAprovada() && !FResp->CNFEnviado()) {
+      CopiarResposta();
+      const std::string backup = FResp->ArqBackup();
+      GravaIntencaoTEF(*FResp, kIntencaoConfirmarTEF);
+      CNF();
+      ApagaEVerifica(backup);
+    }
     if (pExibeTextoOperador && !FResp->TextoEspecialOperador.empty())
       FTEFD.DoExibeMsg(opmOK, FResp->TextoEspecialOperador);
     return;

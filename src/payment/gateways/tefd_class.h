@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "payment/gateways/livro_tef.h"
 #include "payment/gateways/tefd_req.h"
 #include "payment/gateways/tefd_resp.h"
 #include "payment/gateways/tefd_tipo.h"
@@ -22,41 +23,6 @@ class TZUZiTEFD;
 
 namespace vx::payment::gateways {
 
-// How every approval is settled, whatever its gateway; the gateways supply the wire calls
-// (confirm, undo, cancel), never rules of their own. An approval's backup keeps, beside its
-// answer, the document of the sale it belongs to (899-150) and the POS's latest intent for
-// it (899-151: "C" confirm, "D" undo, none while the POS has not said).
-struct TRegraLiquidacaoTEF {
-  const char* Evento;
-  const char* GravadoAntes;  // what is on disk before anything is sent
-  const char* Enviado;       // what goes to the gateway, and what the POS hears
-};
-inline constexpr TRegraLiquidacaoTEF kRegraLiquidacaoTEF[] = {
-    {"aprovação lida", "backup com o documento da venda, sem intenção",
-     "nada ainda; impressão, CNF e avisos ao PDV só depois do backup"},
-    {"PDV finaliza a venda", "intenção C nos backups da própria venda",
-     "CNF só das aprovações da venda; as de outra venda ficam para a sua venda ou a ativação; backup apagado após o "
-     "aceite; recusa: -1 com o texto do gateway, backup mantido"},
-    {"PDV cancela a venda", "intenção D em cada backup",
-     "desfazimento (NCN; CNC se já confirmada); recusa: -1 com o texto do gateway, backup mantido com D, nunca "
-     "Cancelado; gateway que não desfaz: -1, o cancelamento é feito pela função administrativa do cliente"},
-    {"PDV cancela uma transação", "backup do cancelamento aprovado",
-     "CNF do cancelamento antes do OK ao PDV; depois disso nenhuma chamada ou reinício o desfaz; as aprovações da "
-     "venda em curso ficam intactas"},
-    {"confirmação ou desfazimento recusado", "a intenção fica no backup",
-     "refeito na próxima chamada e na ativação, como a intenção manda (a última palavra do PDV vale)"},
-    {"reinício com backup", "nada novo",
-     "intenção C: CNF; D: desfazimento; sem intenção: a venda registrada decide, as de outra venda são desfeitas"},
-    {"resposta após o limite de espera", "a pergunta anotada fica",
-     "nenhuma pergunta nova enquanto a abandonada pode ser respondida (gateways sem número de transação); a resposta "
-     "tardia é liquidada como a transação que responde"},
-};
-
-// The backup lines of the rule.
-inline constexpr int32_t kLinhaDocumentoVendaTEF = 150;
-inline constexpr int32_t kLinhaIntencaoTEF = 151;
-inline constexpr char kIntencaoConfirmarTEF = 'C';
-inline constexpr char kIntencaoDesfazerTEF = 'D';
 // The sale's document an answer was backed up under; empty for backups older than the rule.
 std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp);
 // The POS's latest intent kept with the answer: 'C', 'D' or '\0'.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
 
 #include "core/events/callback_poster.h"
 #include "core/json/json_util.h"
@@ -65,7 +66,7 @@ gateways::auttarweb::TZUZiTEFDAuttarWeb& AuttarWebTEF(TZUZiTEFD& pTEF) {
 // The POS's amounts are money before anything starts: a value that is not (NaN, infinite, a
 // third decimal) is refused, the sale's record untouched and no gateway reached.
 void VerificaValoresPagamento(double pValor, double pValorPago, double pTotalVenda) {
-  gateways::VerificaValorTEF(pValor, "pValor");
+  gateways::VerificaValorTransacaoTEF(pValor, "pValor");
   gateways::VerificaValorTEF(pValorPago, "pValorPago");
   gateways::VerificaValorTEF(pTotalVenda, "pTotalVenda");
 }
@@ -231,6 +232,7 @@ int32_t TVexollTEFWS::TEF_Ativar(const std::string& pCNPJEstabelecimento, const 
       if (falta) throw platform::Exception(mensagem);
     if (pTipoTEF < 0 || pTipoTEF >= gateways::kNumTiposGP)
       throw platform::Exception("Tipo do TEF inválido: " + std::to_string(pTipoTEF));
+    VerificaOutroGatewayTEF(static_cast<gateways::TZUZiTEFDTipo>(pTipoTEF));
     // The notifications are POSTs to the POS: only a web address can take them.
     if (!pEnderecoRetorno.empty() && !pEnderecoRetorno.starts_with("http://") &&
         !pEnderecoRetorno.starts_with("https://"))
@@ -402,11 +404,25 @@ int32_t TVexollTEFWS::TEF_CancelarVenda() {
   try {
     AdicionarLinhaLog("- TEF_CancelarVenda");
     ExigeComponente("TEF_CancelarVenda");
+    const std::string documento = DocumentoVendaAtual();
+    AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::VendaCancelada, documento);
+    if (oZUZiTEF->DocumentoVenda.empty()) oZUZiTEF->DocumentoVenda = documento;
+    // A gateway that did not start cannot undo: the word stays in the ledger, carried out
+    // when it starts, and the POS is not told the sale was cancelled.
+    if (!oZUZiTEF->GPAtualClass().Inicializado()) {
+      if (const std::string falta = PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF::VendaCancelada, documento);
+          !falta.empty())
+        throw gateways::EZUZiTEFDErro("TEF não inicializado: cancelamento anotado, será feito na ativação do TEF. " +
+                                      falta);
+    }
     {
       std::lock_guard lock(FEstado);
       FCancelarVendaOK = 1;
     }
     CancelarPendente();
+    if (const std::string falta = PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF::VendaCancelada, documento);
+        !falta.empty())
+      throw gateways::EZUZiTEFDErro("Transação TEF não desfeita: " + falta);
     return kRetornoOKTEF;
   } catch (const std::exception& e) {
     RegistraLogTEF("TEF_CancelarVenda - Erro: " + std::string(e.what()));
@@ -425,37 +441,86 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
     ExigeComponente("TEF_FinalizarVenda");
     // The sale's own document settles its pending card transactions, also when the service
     // started again since its payment (the record is then the file's).
-    std::string documento;
-    {
-      std::lock_guard lock(FEstado);
-      documento = FVenda.Documento;
-    }
-    if (documento.empty()) {
-      TVendaTEF gravada(FVenda.ArqVenda());
-      try {
-        gravada.Ler();
-        documento = gravada.Documento;
-      } catch (const std::exception&) {
-      }
-    }
+    const std::string documento = DocumentoVendaAtual();
     DocumentoCliSiTef(documento);
+    AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento);
     // Only this sale's approvals are confirmed: one left by another sale waits for its own.
     if (oZUZiTEF->DocumentoVenda.empty()) oZUZiTEF->DocumentoVenda = documento;
     oZUZiTEF->SeparaRespostasOutraVenda();
     SetStatusVenda(stsFinalizada);
-    if (oZUZiTEF->RespostasPendentes().Count() > 0) {
-      oZUZiTEF->ImprimirTransacoesPendentes();
-      return kRetornoOKTEF;
+    const bool emMemoria = oZUZiTEF->RespostasPendentes().Count() > 0;
+    if (emMemoria) oZUZiTEF->ImprimirTransacoesPendentes();
+    // Approvals of the sale that only the ledger holds (an activation or a restart came
+    // between its cards) are confirmed from their backups.
+    if (!emMemoria || !PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento).empty()) {
+      AdicionarLinhaLog(
+          "- TEF_FinalizarVenda - TEF sem Respostas pendentes, será verificado arquivo de backup das transações para "
+          "confirmação.");
+      oZUZiTEF->GPAtualClass().VerificarTransacoesPendentesClass(true);
     }
-    AdicionarLinhaLog(
-        "- TEF_FinalizarVenda - TEF sem Respostas pendentes, será verificado arquivo de backup das transações para "
-        "confirmação.");
-    oZUZiTEF->GPAtualClass().VerificarTransacoesPendentesClass(true);
+    if (const std::string falta = PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento);
+        !falta.empty())
+      throw gateways::EZUZiTEFDErro("Transação TEF não confirmada: " + falta);
+    if (emMemoria) return kRetornoOKTEF;
     std::lock_guard lock(FEstado);
     return FVenda.Confirmada ? kRetornoOKTEF : kRetornoErroTEF;
   } catch (const std::exception& e) {
     RegistraLogTEF("TEF_FinalizarVenda - Erro: " + std::string(e.what()));
     return DoTratarCodigoDeErro(e);
+  }
+}
+
+std::string TVexollTEFWS::DocumentoVendaAtual() {
+  {
+    std::lock_guard lock(FEstado);
+    if (!FVenda.Documento.empty()) return FVenda.Documento;
+  }
+  TVendaTEF gravada(FVenda.ArqVenda());
+  try {
+    gravada.Ler();
+    return gravada.Documento;
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+std::string TVexollTEFWS::PastaLivroTEF() const {
+  return oZUZiTEF ? oZUZiTEF->PathBackup() : core::GetPathAtual() + "/TEF";
+}
+
+void TVexollTEFWS::AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento) {
+  const auto falhas = gateways::AnotaEventoLivroTEF(PastaLivroTEF(), pEvento, pDocumento);
+  if (falhas.empty()) return;
+  std::string texto;
+  for (const auto& f : falhas) texto += "\r\n" + f;
+  throw gateways::EZUZiTEFDErro("Não foi possível registrar a decisão da venda nas transações TEF:" + texto);
+}
+
+std::string TVexollTEFWS::PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento) {
+  std::string texto;
+  for (const auto& e : gateways::PendentesLivroTEF(PastaLivroTEF(), pEvento, pDocumento)) {
+    if (gateways::RelacaoVendaTEF(e.Documento, pDocumento) != gateways::TRelacaoVendaTEF::DaVenda) continue;
+    texto += (texto.empty() ? "" : "; ") + e.Gateway + " (" +
+             std::filesystem::path(e.Arquivo).filename().string() + ")";
+  }
+  return texto.empty() ? "" : "pendente em " + texto;
+}
+
+void TVexollTEFWS::VerificaOutroGatewayTEF(gateways::TZUZiTEFDTipo pTipo) {
+  const std::string documento = DocumentoVendaAtual();
+  if (documento.empty()) return;
+  std::string nome;
+  if (oZUZiTEF) {
+    if (auto* gp = oZUZiTEF->Gateway(pTipo)) nome = gp->Name;
+  } else {
+    TZUZiTEFD nomes;
+    if (auto* gp = nomes.Gateway(pTipo)) nome = gp->Name;
+  }
+  for (const auto& e : gateways::EntradasLivroTEF(PastaLivroTEF())) {
+    if (e.Gateway == nome || e.Documento != documento || e.Intencao != gateways::kSemIntencaoTEF) continue;
+    throw gateways::EZUZiTEFDErro("A venda " + documento + " tem transação TEF aprovada em " + e.Gateway +
+                                  " ainda não finalizada. Finalize ou cancele a venda com " + e.Gateway +
+                                  " ativo antes de ativar outro TEF.");
   }
 }
 
@@ -598,7 +663,7 @@ void TVexollTEFWS::FazerCancelamento(int32_t pFuncao, const std::string& pRede, 
                                          double pValor) {
   TOperacao operacao(*this);
   operacao.Exige();
-  gateways::VerificaValorTEF(pValor, "pValor");
+  gateways::VerificaValorTransacaoTEF(pValor, "pValor");
   core::RegistraLog("- TEF_FazerCancelamento");
   IniciarOperacao(pDocumento);
   DocumentoCliSiTef(pDocumento);

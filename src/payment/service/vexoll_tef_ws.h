@@ -15,6 +15,8 @@
 #include <mutex>
 #include <string>
 
+#include "payment/gateways/livro_tef.h"
+#include "payment/gateways/tefd_tipo.h"
 #include "payment/venda_tef.h"
 #include "payment/venda_tef_remoto.h"
 #include "platform/ansi_string.h"
@@ -95,6 +97,19 @@ class TVexollTEFWS {
   // function's time, as for a call that names none).
   void DocumentoCliSiTef(const std::string& pDocumento);
   void Configurar();
+  // The sale the POS is in: the record's document, else the one the sale's file kept (the
+  // service started again since its payment).
+  std::string DocumentoVendaAtual();
+  // The ledger's folder, whether or not a component exists.
+  std::string PastaLivroTEF() const;
+  // The POS's word on the sale written into every approval of the ledger before anything is
+  // sent; an approval whose word could not be written fails the call.
+  void AnotaLivroTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento);
+  // The sale's approvals the event still leaves unsettled, named for the POS; empty when none.
+  std::string PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF pEvento, const std::string& pDocumento);
+  // EZUZiTEFDErro when another gateway holds approvals of the recorded sale that the POS has
+  // not ended: a sale is settled on the gateway that approved it.
+  void VerificaOutroGatewayTEF(gateways::TZUZiTEFDTipo pTipo);
   void LigaEventos();
   void LigaEventosPayGoWeb();
   // The PayGo Web library's message: an empty or timeless one replaces the operator or

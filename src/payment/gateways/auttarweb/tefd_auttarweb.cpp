@@ -624,8 +624,9 @@ bool TZUZiTEFDAuttarWeb::ExecutaTransacao(int32_t Operacao, const std::string& A
 // --- the operations ---
 
 bool TZUZiTEFDAuttarWeb::ADM() {
+  // Its own number, after the sale's cards: finalising it must never stand for a card's.
   const bool ok = ExecutaTransacao(OperacaoADM, "ADM", 0, "0", core::FormatDateTime("yyyymmdd", platform::Now()),
-                                   "01", "");
+                                   NumeroProximaTransacao(), "");
   if (ok) ProcessarResposta();
   return ok && !fConfirmacaoRecusada;
 }
@@ -655,7 +656,7 @@ bool TZUZiTEFDAuttarWeb::CNC(const std::string&, const std::string& pNSU, platfo
   // Without an NSU the transaction is chosen in the library's dialogue: the document is then
   // the fiscal one, as for a payment (an empty one would stop the start at its check).
   const bool ok = ExecutaTransacao(OperacaoCNC, "CNC", pValor, pNSU.empty() ? DocumentoFiscal() : pNSU,
-                                   core::FormatDateTime("yyyymmdd", platform::Now()), "01", dados);
+                                   core::FormatDateTime("yyyymmdd", platform::Now()), NumeroProximaTransacao(), dados);
   if (ok) ProcessarResposta();
   return ok && !fConfirmacaoRecusada;
 }

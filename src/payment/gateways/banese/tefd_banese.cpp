@@ -7,6 +7,7 @@
 #include "core/settings/format_settings.h"
 #include "core/system_helpers.h"
 #include "payment/gateways/tef_erro.h"
+#include "payment/gateways/tef_log.h"
 #include "payment/resultado_modal.h"
 #include "payment/tefd.h"
 #include "platform/text.h"
@@ -164,7 +165,12 @@ void TZUZiTEFDBanese::MontaRespostaCRT(std::vector<std::string> pLinhas, const s
 }
 
 void TZUZiTEFDBanese::AceitaResposta(const std::vector<std::string>& pLinhas, TOperacaoTEFBanese pOperacao) {
-  GravaLinhasAnsiTEF(pOperacao == operFechamento ? FArqRespMovBkp : FArqRespBkp, pLinhas, false);
+  // The reprint copy stays on disk after the sale: it keeps no card number in full, and only
+  // the service's user reads it.
+  std::vector<std::string> copia;
+  copia.reserve(pLinhas.size());
+  for (const auto& linha : pLinhas) copia.push_back(FiltraCartaoLogTEF(linha));
+  GravaLinhasAnsiTEF(pOperacao == operFechamento ? FArqRespMovBkp : FArqRespBkp, copia, false, true, true);
   ApagaEVerifica(ArqSTS());
   ApagaEVerifica(ArqResp());
   if (pOperacao == operCRT || pOperacao == operCancelamento) CNF("", "", "");

@@ -414,19 +414,25 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
       try {
         Resp().LeArquivo(arquivo);
         TZUZiTEFDResp& resp = Resp();
-        // The POS's last word kept with the backup decides: a sale it cancelled is undone even
-        // when a confirmation was on its way before.
-        char intencao = IntencaoTEF(resp);
-        // Another sale's approval is never confirmed by this one: it waits for its own sale, and
-        // the activation undoes it.
-        if (const std::string documento = DocumentoVendaTEF(resp);
-            intencao != kIntencaoConfirmarTEF && !documento.empty() && !tef.DocumentoVenda.empty() &&
-            documento != tef.DocumentoVenda) {
-          if (!tef.Ativando()) {
-            GravaLog(Name + " Pendente da venda " + documento + " mantido para a sua venda: " + arquivo);
-            break;
-          }
-          intencao = kIntencaoDesfazerTEF;
+        // The ledger's rule decides: at the library's start only what the POS said, and the
+        // undoing of other sales' approvals; at the sale's end its approvals are confirmed.
+        // A confirmation on its way when the service stopped was the POS's word, also in a
+        // backup written before the word was kept beside it.
+        char palavra = IntencaoTEF(resp);
+        if (palavra == kSemIntencaoTEF && resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb)
+          palavra = kIntencaoConfirmarTEF;
+        const auto& regra = TransicaoLiquidacaoTEF(
+            tef.Ativando() ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada, palavra,
+            tef.Ativando() ? RelacaoAtivacaoTEF(DocumentoVendaTEF(resp), tef.DocumentoVenda)
+                           : RelacaoVendaTEF(DocumentoVendaTEF(resp), tef.DocumentoVenda));
+        if (regra.Acao == TAcaoLiquidacaoTEF::Manter) {
+          GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(resp) + " mantido para a sua venda: " + arquivo);
+          break;
+        }
+        const char intencao = regra.Acao == TAcaoLiquidacaoTEF::Desfazer ? kIntencaoDesfazerTEF : kIntencaoConfirmarTEF;
+        if (IntencaoTEF(resp) != intencao) {
+          resp.Conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, intencao));
+          GravaArquivoSeguroTEF(resp, arquivo);
         }
         if (resp.Confirmar && intencao != kIntencaoDesfazerTEF &&
             resp.LeInformacao(899, 1).AsString() == kConfirmacaoEmEnvioPGWeb) {
@@ -438,19 +444,7 @@ void TZUZiTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
           if (const std::string nsu = platform::Trim(copia->NSU); !nsu.empty()) nsusConfirmadas += nsu + "\r\n";
           confirmadas.Add(copia);
         } else if (resp.Confirmar) {
-          uint32_t status = FAPI->ConfirmarTransacoesPendentesNoHost ? PWCNF_CNF_MANU_AUT : PWCNF_REV_PWR_AUT;
-          if (intencao == kIntencaoDesfazerTEF)
-            status = PWCNF_REV_FISC_AUT;
-          else if (intencao == kIntencaoConfirmarTEF)
-            status = PWCNF_CNF_AUTO;
-          else if (OnAvaliarTransacaoPendente)
-            OnAvaliarTransacaoPendente(status,
-                                       "Transação Pendente.\r\n" +
-                                           core::FormatDateTime("dd/mm/yyyy hh:nn:ss", resp.DataHoraTransacaoLocal) +
-                                           "\r\nR$ " + core::FormatFloat("#,##0.00", resp.ValorTotal) + "\r\n" +
-                                           resp.Rede + "\r\nNSU: " + resp.NSU +
-                                           " - Autorização: " + resp.CodigoAutorizacaoTransacao,
-                                       resp);
+          const uint32_t status = intencao == kIntencaoConfirmarTEF ? PWCNF_CNF_AUTO : PWCNF_REV_FISC_AUT;
           bool confirma = status == PWCNF_CNF_AUTO || status == PWCNF_CNF_MANU_AUT;
           auto copia = std::make_shared<TZUZiTEFDRespPayGoWeb>();
           copia->Assign(resp);

@@ -1,0 +1,121 @@
+#include "payment/gateways/livro_tef.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "payment/gateways/tef_arquivo.h"
+#include "payment/gateways/tef_erro.h"
+#include "platform/text.h"
+
+namespace vx::payment::gateways {
+
+TRelacaoVendaTEF RelacaoVendaTEF(const std::string& pDocumentoEntrada, const std::string& pDocumentoVenda,
+                                 bool pHaVenda) {
+  if (!pHaVenda) return TRelacaoVendaTEF::OutraVenda;
+  // An entry written before sales had documents, or a sale without one, goes with the sale at
+  // hand, as it always did.
+  const std::string entrada = platform::Trim(pDocumentoEntrada), venda = platform::Trim(pDocumentoVenda);
+  return !entrada.empty() && !venda.empty() && entrada != venda ? TRelacaoVendaTEF::OutraVenda
+                                                                 : TRelacaoVendaTEF::DaVenda;
+}
+
+const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
+                                                      TRelacaoVendaTEF pRelacao) {
+  if (pIntencao != kIntencaoConfirmarTEF && pIntencao != kIntencaoDesfazerTEF) pIntencao = kSemIntencaoTEF;
+  for (const auto& t : kTransicoesLiquidacaoTEF)
+    if (t.Evento == pEvento && t.Intencao == pIntencao && t.Relacao == pRelacao) return t;
+  // The table is whole (its test checks it): reaching here is a fault of the table.
+  throw EZUZiTEFDErro("Regra de liquidação TEF sem transição para o evento");
+}
+
+void GravaArquivoSeguroTEF(const TZUZiTEFArquivo& pConteudo, const std::string& pNomeArquivo) {
+  const std::string temporario = pNomeArquivo + ".tmp";
+  // Created private before any line is written: the file keeps its mode when rewritten.
+  std::remove(temporario.c_str());
+  if (const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
+  pConteudo.GravarArquivo(temporario, true, true);
+  if (std::rename(temporario.c_str(), pNomeArquivo.c_str()) != 0) {
+    std::remove(temporario.c_str());
+    throw EZUZiTEFArquivo("Arquivo: " + pNomeArquivo + " não pode ser gravado");
+  }
+  // The rename itself must survive a crash too.
+  const std::string pasta = std::filesystem::path(pNomeArquivo).parent_path().string();
+  if (const int fd = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+namespace {
+
+// "ZUZi_<gateway>_<n>.tef": the gateway's name, or empty when the name is not an entry's.
+std::string GatewayDoArquivo(const std::string& pNome) {
+  if (pNome.size() < 10 || !platform::StartsWithText(pNome, "ZUZi_") ||
+      !platform::SameText(pNome.substr(pNome.size() - 4), ".tef"))
+    return "";
+  const std::string meio = pNome.substr(5, pNome.size() - 9);
+  const auto corte = meio.rfind('_');
+  return corte == std::string::npos || corte == 0 ? "" : meio.substr(0, corte);
+}
+
+}  // namespace
+
+std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta) {
+  std::vector<TEntradaLivroTEF> entradas;
+  std::error_code erro;
+  for (std::filesystem::directory_iterator i(pPasta, erro), fim; !erro && i != fim; i.increment(erro)) {
+    const std::string nome = i->path().filename().string();
+    TEntradaLivroTEF entrada;
+    entrada.Gateway = GatewayDoArquivo(nome);
+    if (entrada.Gateway.empty() || !i->is_regular_file(erro)) continue;
+    entrada.Arquivo = i->path().string();
+    try {
+      TZUZiTEFArquivo conteudo;
+      conteudo.LeArquivo(entrada.Arquivo);
+      entrada.Documento = platform::Trim(conteudo.LeInformacao(899, kLinhaDocumentoVendaTEF).AsString());
+      const std::string intencao = platform::Trim(conteudo.LeInformacao(899, kLinhaIntencaoTEF).AsString());
+      entrada.Intencao = intencao.empty() ? kSemIntencaoTEF : intencao.front();
+    } catch (...) {
+      continue;
+    }
+    entradas.push_back(std::move(entrada));
+  }
+  std::sort(entradas.begin(), entradas.end(),
+            [](const TEntradaLivroTEF& a, const TEntradaLivroTEF& b) { return a.Arquivo < b.Arquivo; });
+  return entradas;
+}
+
+std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
+                                             const std::string& pDocumentoVenda) {
+  std::vector<std::string> falhas;
+  for (const auto& entrada : EntradasLivroTEF(pPasta)) {
+    const auto& t = TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda));
+    if (t.NovaIntencao == kSemIntencaoTEF || t.NovaIntencao == entrada.Intencao) continue;
+    try {
+      TZUZiTEFArquivo conteudo;
+      conteudo.LeArquivo(entrada.Arquivo);
+      conteudo.GravaInformacao(899, kLinhaIntencaoTEF, std::string(1, t.NovaIntencao));
+      GravaArquivoSeguroTEF(conteudo, entrada.Arquivo);
+    } catch (const std::exception& e) {
+      falhas.push_back(entrada.Arquivo + ": " + e.what());
+    }
+  }
+  return falhas;
+}
+
+std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
+                                                const std::string& pDocumentoVenda) {
+  std::vector<TEntradaLivroTEF> pendentes;
+  for (auto& entrada : EntradasLivroTEF(pPasta))
+    if (TransicaoLiquidacaoTEF(pEvento, entrada.Intencao, RelacaoVendaTEF(entrada.Documento, pDocumentoVenda)).Acao !=
+        TAcaoLiquidacaoTEF::Manter)
+      pendentes.push_back(std::move(entrada));
+  return pendentes;
+}
+
+}  // namespace vx::payment::gateways

@@ -1,0 +1,124 @@
+#pragma once
+// The ledger of card settlement. Every approved card transaction and every approved
+// cancellation is an entry: its backup file in the component's backup folder
+// ("ZUZi_<gateway>_<n>.tef"), written privately and synced before anything else happens to
+// it, holding the gateway's answer (what the gateway needs to confirm or undo it), the sale's
+// document (899-150) and the POS's latest intent (899-151). The files belong to the folder,
+// not to a gateway object: they outlive activations of any gateway and restarts.
+//
+// One table decides what happens to an entry: for each event of the sale, the entry's intent
+// and whether it belongs to the sale, the intent written before anything is sent and the
+// action a gateway then carries out. Gateways only carry out (confirm, undo, read answers).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vx::payment::gateways {
+
+class TZUZiTEFArquivo;
+
+inline constexpr int32_t kLinhaDocumentoVendaTEF = 150;
+inline constexpr int32_t kLinhaIntencaoTEF = 151;
+inline constexpr char kIntencaoConfirmarTEF = 'C';
+inline constexpr char kIntencaoDesfazerTEF = 'D';
+inline constexpr char kSemIntencaoTEF = '\0';
+
+enum class TEventoLiquidacaoTEF {
+  Ativacao,         // a gateway starts (TEF_Ativar, a restart)
+  VendaFinalizada,  // the POS ends the sale: TEF_FinalizarVenda
+  VendaCancelada,   // the POS cancels the sale: TEF_CancelarVenda
+  Retomada,         // before the next operation: what the POS said and was refused is sent again
+};
+
+// An entry with the sale's document belongs to it, and so does one without a document (written
+// before sales carried theirs); another document's does not.
+enum class TRelacaoVendaTEF { DaVenda, OutraVenda };
+
+enum class TAcaoLiquidacaoTEF { Manter, Confirmar, Desfazer };
+
+struct TTransicaoLiquidacaoTEF {
+  TEventoLiquidacaoTEF Evento;
+  char Intencao;  // the entry's intent before the event
+  TRelacaoVendaTEF Relacao;
+  char NovaIntencao;  // written (and synced) before the action is carried out
+  TAcaoLiquidacaoTEF Acao;
+};
+
+// The rule. Every (event, intent, relation) has exactly one row; the POS's last word wins,
+// only its own sale confirms an approval that has no word, and another sale's approval is
+// undone when a gateway starts.
+inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
+    // A gateway starts: what the POS said is carried out; the recorded sale's approvals wait
+    // for its end; another sale's approvals without a word are undone.
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    // The POS ends the sale: every approval of the sale is confirmed, whatever was said
+    // before; another sale's wait for theirs unless the POS has spoken of them.
+    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    // The POS cancels the sale: every approval of the sale is undone; another sale's keep
+    // their word, and one without a word is undone (no sale will claim it).
+    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    // Before the next operation: only what the POS said is sent again.
+    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+};
+
+// pHaVenda: whether a sale is at hand. A gateway's start knows one only when a sale was
+// recorded with its document; with none, no sale will end an approval, and each is another's.
+TRelacaoVendaTEF RelacaoVendaTEF(const std::string& pDocumentoEntrada, const std::string& pDocumentoVenda,
+                                 bool pHaVenda = true);
+// The relation at a gateway's start, with the recorded sale's document (empty: none recorded).
+inline TRelacaoVendaTEF RelacaoAtivacaoTEF(const std::string& pDocumentoEntrada, const std::string& pDocumentoVenda) {
+  return RelacaoVendaTEF(pDocumentoEntrada, pDocumentoVenda, !pDocumentoVenda.empty());
+}
+// The row of the table for the entry; an intent the table does not know reads as none.
+const TTransicaoLiquidacaoTEF& TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF pEvento, char pIntencao,
+                                                      TRelacaoVendaTEF pRelacao);
+
+// One entry of the ledger as read from its file.
+struct TEntradaLivroTEF {
+  std::string Arquivo;
+  std::string Gateway;  // the gateway's name, as in the file name
+  std::string Documento;
+  char Intencao = kSemIntencaoTEF;
+};
+
+// Every entry in the folder, of every gateway, sorted by file name; one that does not read
+// is left out.
+std::vector<TEntradaLivroTEF> EntradasLivroTEF(const std::string& pPasta);
+
+// The event's intents written into every entry of the folder that the table gives a new one,
+// whatever its gateway, each file replaced atomically and synced. Entries it could not
+// write are returned (with the reason) and keep their old intent.
+std::vector<std::string> AnotaEventoLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
+                                             const std::string& pDocumentoVenda);
+
+// The entries the event leaves to be carried out now (confirmed or undone); empty once every
+// one was settled.
+std::vector<TEntradaLivroTEF> PendentesLivroTEF(const std::string& pPasta, TEventoLiquidacaoTEF pEvento,
+                                                const std::string& pDocumentoVenda);
+
+// Writes the lines under a temporary name readable by the owner only, forces them to disk and
+// renames the file into place (syncing the folder), so a crash leaves the old file or the new
+// one, never half of it.
+void GravaArquivoSeguroTEF(const TZUZiTEFArquivo& pConteudo, const std::string& pNomeArquivo);
+
+}  // namespace vx::payment::gateways
