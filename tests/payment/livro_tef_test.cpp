@@ -9,9 +9,11 @@
 #include <tuple>
 
 #include "core/settings/format_settings.h"
+#include "payment/cliente_intpos.h"
 #include "payment/gateways/livro_tef.h"
 #include "payment/gateways/tef_erro.h"
 #include "payment/servico_tef_teste.h"
+#include "payment/tefd.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
 
@@ -133,10 +135,11 @@ class LivroTEFServico : public ServicoTEFTeste {
     for (const auto* raiz : {&pasta, &drive}) {
       std::error_code ec;
       for (fs::recursive_directory_iterator i(raiz->Path(), ec), fim; !ec && i != fim; i.increment(ec)) {
-        // The fake library's own script and call record are the test's, not the service's.
+        // The fakes' own scripts and records (a library's, a client program's beside it) are
+        // the test's, not the service's.
         const std::string extensao = i->path().extension().string();
         if (!i->is_regular_file(ec) || extensao == ".so" || extensao == ".c" || extensao == ".script" ||
-            extensao == ".calls")
+            extensao == ".calls" || i->path().filename().string().find(".exe") != std::string::npos)
           continue;
         std::string digitos;
         for (const char c : test::ReadFile(i->path().string()))
@@ -323,6 +326,115 @@ TEST_F(LivroTEFServico, ANegativeCancellationIsRefusedBeforeAnyGateway) {
   EXPECT_THAT(erro, HasSubstr("pValor inválido: -10.00"));
   EXPECT_THAT(dll->TakeCalls(), IsEmpty());
 }
+
+// --- the same sale on every gateway whose fake the service drives -------------------------
+
+// One gateway's fake as the cells need it: its start, a card of the sale "55" approved, and
+// the confirmations and undos it received since it was last asked.
+class LivroTEFGateway : public LivroTEFServico, public ::testing::WithParamInterface<TZUZiTEFDTipo> {
+ protected:
+  void SetUp() override {
+    LivroTEFServico::SetUp();
+    if (GetParam() == gpAuttarWeb) {
+      ctf = std::make_unique<test::FakeVendorLibrary>("ctfClient.dll", "ctfclient.c", pasta.Path());
+      // Its fake answers its n-th call with its n-th line: two approved dialogues.
+      std::string roteiro;
+      for (const char* nsu : {"111111", "222222"})
+        roteiro += std::string("continuaTransacaoCTF 99 0 7031 0 ") + nsu +
+                   "\ncontinuaTransacaoCTF 99 0 7302 0 VIA\\sCARTAO\\s" + kCartaoLivro +
+                   "\ncontinuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n";
+      ctf->Script(roteiro);
+    }
+    if (GetParam() == gpTefDial) {
+      TZUZiTEFD t;
+      dial = std::make_unique<test::TClienteIntpos>(
+          VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py", *t.Gateway(gpTefDial),
+          R"({"CRT": {"campos": {"009-000": "0", "010-000": "REDE", "012-000": "998877", "022-000": "26012026",
+              "023-000": "101112", "027-000": "FIM", "028-000": "2", "029-001": "\"VIA\"",
+              "029-002": "\"CARTAO 4111 1111 1111 1111\""}}})");
+      ASSERT_TRUE(dial->Inicia());
+    }
+  }
+  void Liga() {
+    if (GetParam() == gpPayGoWeb) return AtivaPGW();
+    ASSERT_EQ(Ativa(GetParam()), 1) << UltimoErro();
+  }
+  void CartaoDaVenda(int pN, double pPago) {
+    if (GetParam() == gpPayGoWeb) return Cartao(std::to_string(pN) + std::to_string(pN) + std::to_string(pN), pPago);
+    servico->TEF_FazerPagamento("03", 2, 1, 10, pPago, 20, "55", "");
+  }
+  // "C" for each confirmation, "D" for each undo, in the order sent.
+  std::string Liquidacoes() {
+    std::string r;
+    if (GetParam() == gpPayGoWeb) {
+      for (const auto& a : ArgumentosLivro(dll->TakeCalls(), "PW_iConfirmation")) r += a.starts_with("289,") ? "C" : "D";
+    } else if (GetParam() == gpAuttarWeb) {
+      for (const auto& a : ArgumentosLivro(ctf->TakeCalls(), "finalizaTransacaoCTF")) r += a.starts_with("1,") ? "C" : "D";
+    } else {
+      const auto todos = dial->Cabecalhos();
+      for (size_t i = FDial; i < todos.size(); ++i)
+        if (todos[i] == "CNF" || todos[i] == "NCN") r += todos[i] == "CNF" ? "C" : "D";
+      FDial = todos.size();
+    }
+    return r;
+  }
+
+  std::unique_ptr<test::FakeVendorLibrary> ctf;
+  std::unique_ptr<test::TClienteIntpos> dial;
+  size_t FDial = 0;
+};
+
+// Two cards of one sale with an activation of the same gateway, or a restart, between them:
+// the sale's end confirms both; nothing between them settles either.
+TEST_P(LivroTEFGateway, BothCardsOfASaleAreConfirmedAcrossAnActivationOrARestart) {
+  for (const bool reinicio : {false, true}) {
+    SCOPED_TRACE(reinicio ? "restart" : "activation");
+    if (reinicio) SetUp();
+    Reinicia();
+    Liga();
+    CartaoDaVenda(1, 10);
+    ASSERT_EQ(Backups().size(), 1u);
+    if (reinicio) Reinicia();
+    Liquidacoes();
+    Liga();
+    EXPECT_EQ(Liquidacoes(), "") << "the activation settled a card";
+    CartaoDaVenda(2, 20);
+    EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+    EXPECT_EQ(Liquidacoes(), "CC");
+    EXPECT_THAT(Backups(), IsEmpty());
+    if (!reinicio) {
+      ctf.reset();
+      dial.reset();
+      dll.reset();
+      dll = std::make_unique<test::FakeVendorLibrary>("PGWebLib.dll", "pgweblib.c", pasta.Path());
+    }
+  }
+}
+
+// A card of the sale approved, the POS cancels the sale with the gateway not started: -1, the
+// word kept; the next start undoes the card, never confirms it.
+TEST_P(LivroTEFGateway, ASaleCancelledWithItsGatewayNotStartedIsUndoneAtItsStart) {
+  Reinicia();
+  Liga();
+  CartaoDaVenda(1, 20);
+  ASSERT_EQ(Backups().size(), 1u);
+  Liquidacoes();
+  // The service starts again and the gateway is not activated before the POS cancels.
+  Reinicia();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_EQ(Liquidacoes(), "");
+  for (const auto& b : Backups()) EXPECT_THAT(test::ReadFile(pasta / ("TEF/" + b)), HasSubstr("899-151 = D\r\n"));
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "D");
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gateways, LivroTEFGateway, ::testing::Values(gpPayGoWeb, gpAuttarWeb, gpTefDial),
+                         [](const auto& i) {
+                           return std::string(i.param == gpPayGoWeb    ? "PayGoWeb"
+                                              : i.param == gpAuttarWeb ? "AuttarWeb"
+                                                                       : "TEFDial");
+                         });
 
 }  // namespace
 }  // namespace vx::payment

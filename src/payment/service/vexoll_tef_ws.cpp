@@ -403,9 +403,11 @@ int32_t TVexollTEFWS::TEF_CancelarVenda() {
   if (!operacao.Obtida()) return Ocupado();
   try {
     AdicionarLinhaLog("- TEF_CancelarVenda");
-    ExigeComponente("TEF_CancelarVenda");
+    // The POS's word goes into the ledger first, also when no gateway is started: the next
+    // start carries it out.
     const std::string documento = DocumentoVendaAtual();
     AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::VendaCancelada, documento);
+    ExigeComponente("TEF_CancelarVenda");
     if (oZUZiTEF->DocumentoVenda.empty()) oZUZiTEF->DocumentoVenda = documento;
     // A gateway that did not start cannot undo: the word stays in the ledger, carried out
     // when it starts, and the POS is not told the sale was cancelled.
@@ -438,12 +440,13 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
   if (!operacao.Obtida()) return Ocupado();
   try {
     AdicionarLinhaLog("- TEF_FinalizarVenda");
-    ExigeComponente("TEF_FinalizarVenda");
     // The sale's own document settles its pending card transactions, also when the service
-    // started again since its payment (the record is then the file's).
+    // started again since its payment (the record is then the file's). The POS's word goes
+    // into the ledger first, also when no gateway is started: the next start carries it out.
     const std::string documento = DocumentoVendaAtual();
-    DocumentoCliSiTef(documento);
     AnotaLivroTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento);
+    ExigeComponente("TEF_FinalizarVenda");
+    DocumentoCliSiTef(documento);
     // Only this sale's approvals are confirmed: one left by another sale waits for its own.
     if (oZUZiTEF->DocumentoVenda.empty()) oZUZiTEF->DocumentoVenda = documento;
     oZUZiTEF->SeparaRespostasOutraVenda();
