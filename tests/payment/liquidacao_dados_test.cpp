@@ -235,6 +235,19 @@ TEST_F(LiquidacaoSoap, APaymentOrCancellationOfNoDefinedAmountNeverReachesTheLib
     EXPECT_THAT(Chamadas(), IsEmpty());
     EXPECT_EQ(pos.Posts().size(), antes);
   }
+  // A negative amount is no cancellation: refused before the library, as the POS sends it.
+  for (const std::string operacao : {"TEF_FazerCancelamento", "TEF_FazerPagamento"}) {
+    const auto antes = pos.Posts().size();
+    const std::string resposta =
+        Soap(operacao, operacao == "TEF_FazerPagamento"
+                           ? Pagamento("-10")
+                           : "<pFuncao>0</pFuncao><pRede>REDE</pRede><pNSU>123</pNSU><pDocumento>77</pDocumento>"
+                             "<pDataHoraTransacao>2026-03-04T10:00:00</pDataHoraTransacao><pValor>-10</pValor>");
+    EXPECT_THAT(resposta, HasSubstr("pValor inválido: -10.00. Informe um valor em reais maior ou igual a zero."))
+        << operacao;
+    EXPECT_THAT(Chamadas(), IsEmpty());
+    EXPECT_EQ(pos.Posts().size(), antes);
+  }
   // A value of whole cents goes to the library as it is.
   Roteiro("IniciaFuncaoSiTefInterativo 10000\nContinuaFuncaoSiTefInterativo -2 0 0 0 0\n");
   const std::string valida = Soap("TEF_FazerPagamento", Pagamento("10.10", "10.10", "20.20"));
@@ -291,6 +304,24 @@ TEST_F(LiquidacaoSoap, ABackupWithAnInstalmentCountPastTheBoundIsNeverConfirmed)
   EXPECT_THAT(Argumentos("FinalizaFuncaoSiTefInterativo"),
               ::testing::Each(::testing::Not(::testing::StartsWith("1,"))));
   EXPECT_TRUE(test::FileExists(backup));
+}
+
+// A card of the sale on CliSiTef: the POS cannot start another gateway while the sale holds
+// it (the text says which and what to do), CliSiTef stays the current one, and the sale's end
+// confirms the card there, after which the other gateway may start.
+TEST_F(LiquidacaoSoap, AnotherGatewayWaitsUntilTheSalesCardIsSettled) {
+  Roteiro(RoteiroLiquidacao(""));
+  ASSERT_THAT(Soap("TEF_FazerPagamento", Pagamento("10")), ::testing::Not(HasSubstr("Fault")));
+  const std::string backup = pasta.Path() + "/TEF/ZUZi_CliSiTef_001.tef";
+  ASSERT_TRUE(test::FileExists(backup));
+  Chamadas();
+  EXPECT_EQ(Retorno("TEF_Ativar", Ativacao(18)), "-1");
+  EXPECT_THAT(Soap("TEF_GetUltimoErro", "<Buffer></Buffer>"),
+              HasSubstr("A venda 77 tem transação TEF aprovada em CliSiTef ainda não finalizada"));
+  EXPECT_THAT(Chamadas(), IsEmpty());
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1");
+  EXPECT_THAT(Argumentos("FinalizaFuncaoSiTefInterativo"), ::testing::Contains(::testing::StartsWith("1,")));
+  EXPECT_FALSE(test::FileExists(backup));
 }
 
 }  // namespace
