@@ -5,12 +5,16 @@
 // by the test.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
@@ -304,6 +308,40 @@ TEST_F(LiquidacaoSoap, ABackupWithAnInstalmentCountPastTheBoundIsNeverConfirmed)
   EXPECT_THAT(Argumentos("FinalizaFuncaoSiTefInterativo"),
               ::testing::Each(::testing::Not(::testing::StartsWith("1,"))));
   EXPECT_TRUE(test::FileExists(backup));
+}
+
+// Two cards of one sale with a restart between them, each started by the library under its
+// own time: the sale's end finalises both functions, each under the time it was started with,
+// and only then tells the POS. (The fake settles a document's functions by date alone unless
+// its script gives the pending count; here the script has the library hold the first card's
+// function after the second was finalised, as a library that tells them by time would.)
+TEST_F(LiquidacaoSoap, BothCardsOfASaleAcrossARestartAreFinalisedEachUnderItsOwnTime) {
+  Soap("TEF_SetMultiplosCartoes", "<pMultiplosCartoes>true</pMultiplosCartoes>");
+  Roteiro(RoteiroLiquidacao(""));
+  ASSERT_THAT(Soap("TEF_FazerPagamento", Pagamento("10", "10", "20")), ::testing::Not(HasSubstr("Fault")));
+  const auto primeira = Argumentos("IniciaFuncaoSiTefInterativo");
+  Soap("TEF_Desativar");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  ASSERT_EQ(Ativa(), "1");
+  Soap("TEF_SetMultiplosCartoes", "<pMultiplosCartoes>true</pMultiplosCartoes>");
+  // The library still holds the first card's function, started before the restart.
+  Roteiro(RoteiroLiquidacao("") + "ObtemQuantidadeTransacoesPendentes 1\n");
+  ASSERT_THAT(Soap("TEF_FazerPagamento", Pagamento("10", "10", "20")), ::testing::Not(HasSubstr("Fault")));
+  const auto segunda = Argumentos("IniciaFuncaoSiTefInterativo");
+  ASSERT_EQ(primeira.size(), 1u);
+  ASSERT_EQ(segunda.size(), 1u);
+  EXPECT_EQ(Retorno("TEF_FinalizarVenda"), "1") << Soap("TEF_GetUltimoErro", "<Buffer></Buffer>");
+  // "1,77,date,time,…": each function under the date and time it was started with.
+  const auto quando = [](const std::string& pInicio) {
+    const auto partes = test::RegexBusca(pInicio, "^[^,]*,[^,]*,[^,]*,([^,]*,[^,]*,[^,]*)");
+    return partes.empty() ? std::string("?") : partes[1];
+  };
+  std::vector<std::string> finalizadas;
+  for (const auto& f : Argumentos("FinalizaFuncaoSiTefInterativo"))
+    if (f.starts_with("1,")) finalizadas.push_back(f.substr(2, quando(primeira[0]).size()));
+  EXPECT_THAT(finalizadas, ::testing::UnorderedElementsAre(quando(primeira[0]), quando(segunda[0])));
+  EXPECT_FALSE(test::FileExists(pasta.Path() + "/TEF/ZUZi_CliSiTef_001.tef"));
+  EXPECT_FALSE(test::FileExists(pasta.Path() + "/TEF/ZUZi_CliSiTef_002.tef"));
 }
 
 // A card of the sale on CliSiTef: the POS cannot start another gateway while the sale holds

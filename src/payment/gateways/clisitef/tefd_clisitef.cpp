@@ -479,7 +479,7 @@ bool TZUZiTEFDCliSiTef::ProcessaAprovada(const std::function<bool()>& pProcessa)
       if (const auto* r = dynamic_cast<const TZUZiTEFDResp*>(pendentes.Objects(i).get());
           r && r->TipoGP == gpCliSiTef && r->ID == id)
         throw;
-    if (("|" + FDocumentosProcessados).find("|" + documento + "|") != std::string::npos) throw;
+    if (("|" + FDocumentosProcessados).find("|" + documento + "@") != std::string::npos) throw;
     const std::string erro = e.what();
     FArqBackUp = Resp().ArqBackup();
     // The lines only: they are what the undoing and the backup read.
@@ -716,18 +716,12 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, std::string pDocument
   FRespostas.clear();
   FIniciouRequisicao = false;
   if (FReimpressao) return;
-  // Whole entries only: document "7" is not done because "77" was.
-  if (!pDocumentoVinculado.empty() &&
-      ("|" + FDocumentosProcessados).find("|" + pDocumentoVinculado + "|") != std::string::npos)
-    return;
-  FDocumentosProcessados += pDocumentoVinculado + "|";
   platform::TDateTime quando;
   const platform::TDateTime inicio = Resp().LeInformacao(899, 102).AsString() == pDocumentoVinculado
                                          ? DataHoraFiscalResposta()
                                          : platform::TDateTime(0);
   if (FDataHoraFiscal != 0) {
     quando = FDataHoraFiscal;
-    FDataHoraFiscal = 0;
   } else if (inicio != 0) {
     // The function's own start: the library holds it under that date, whatever day it is
     // settled on.
@@ -738,6 +732,14 @@ void TZUZiTEFDCliSiTef::FinalizarTransacao(bool pConfirma, std::string pDocument
                                                                     : platform::Now();
   }
   const std::string data = core::FormatDateTime("yyyymmdd", quando), hora = core::FormatDateTime("hhnnss", quando);
+  // The library holds a sale's functions by document and start time: functions of one
+  // document started at other times (a restart between two cards) are finalised each. Whole
+  // entries only: document "7" is not done because "77" was.
+  const std::string chave = pDocumentoVinculado + "@" + data + hora;
+  if (!pDocumentoVinculado.empty() && ("|" + FDocumentosProcessados).find("|" + chave + "|") != std::string::npos)
+    return;
+  FDocumentosProcessados += chave + "|";
+  FDataHoraFiscal = 0;
   const int16_t confirma = (pConfirma || FCancelamento) ? 1 : 0;
   GravaLog(std::string("*** FinalizaTransacaoSiTefInterativo. Confirma: ") + (confirma ? "SIM" : "NAO") +
            " Documento: " + pDocumentoVinculado + " Data: " + data + " Hora: " + hora);
@@ -775,11 +777,9 @@ std::string TZUZiTEFDCliSiTef::CopiarResposta() {
 }
 
 bool TZUZiTEFDCliSiTef::ConfirmaPendente(const std::string& pArquivo) {
+  // Whether to confirm is the ledger's decision; this only asks the library whether it still
+  // holds the function under the document it was started with.
   const std::string documento = Resp().LeInformacao(899, 102).AsString();
-  if (documento != FDocumentoFiscal) {
-    GravaLog(Name + " Pendente do documento " + documento + " mantido para a sua venda: " + pArquivo);
-    return false;
-  }
   platform::TDateTime data = DataHoraFiscalResposta();
   if (data == 0) data = Resp().DataHoraTransacaoComprovante;
   if (data == 0) data = platform::Now();
