@@ -84,6 +84,8 @@ TEST(ZUZiBALQuadro, BytesBeforeTheFrameNeverMakeAnotherWeightOfIt) {
       {balMagna, "P", "\t 1,250 kg\r", 1.25, Achado::Marca},
       {balDigitron, ENQ, STX + "00125" + ETX, 1.25, Achado::Marca},
       {balMagellan, "W", STX + "01,250" + ETX, 1.25, Achado::Marca},
+      // A long answer: the weight in characters 3 to 8, two decimals flagged in the ninth byte.
+      {balMagellan, "W", "AB012345\x08" + std::string(12, ' '), 123.45, Achado::Lugar},
       {balUranoPOP, ENQ, "PESO L: 1,250kg", 1.25, Achado::Marca},
       {balLider, "", SOH + " 1.250E" + STX, 1.25, Achado::Marca},
       {balRinnert, ENQ, "+1,250" + ETX, 1.25, Achado::Marca},
@@ -135,10 +137,30 @@ TEST(ZUZiBALQuadro, BytesBeforeTheFrameNeverMakeAnotherWeightOfIt) {
   }
 }
 
+// The registered service on loopback, for a zeep client run in a folder of its own; the
+// process-wide service goes back to how the other tests find it.
+class ZUZiBALQuadroZeep : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
+    if (!platform::soap::Registry::Instance().Find("IVexollBALWS")) RegistraVexollBALWS();
+    core::SetProgramFolderForTesting(dir_.Path());
+    servidor_.Activate();
+  }
+  void TearDown() override {
+    platform::soap::ProcessWide<TVexollBALWS>()->BAL_Create();
+    core::SetProgramFolderForTesting("");
+  }
+  std::string Wsdl() const {
+    return "http://127.0.0.1:" + std::to_string(servidor_.Port()) + "/wsdl/IVexollBALWS";
+  }
+
+  test::TempDir dir_;
+  platform::soap::HttpServerBridge servidor_{0};
+};
+
 // The frames of the issue, as the POS reads them through the service's complete reading.
-TEST(ZUZiBALQuadroZeep, TheCompleteReadingOfAFrameAfterOtherBytesIsItsWeight) {
-  ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
-  if (!platform::soap::Registry::Instance().Find("IVexollBALWS")) RegistraVexollBALWS();
+TEST_F(ZUZiBALQuadroZeep, TheCompleteReadingOfAFrameAfterOtherBytesIsItsWeight) {
   const std::string toledo2090N = STX + "0a0001234000000" + ETX;
   const std::string marel = STX + std::string(13, 'A') + "1234.5678";
   struct Leitura {
@@ -154,11 +176,7 @@ TEST(ZUZiBALQuadroZeep, TheCompleteReadingOfAFrameAfterOtherBytesIsItsWeight) {
       {balMarelCG62XL, std::string(4, '\0') + marel, "1234.5678"},
   };
   std::vector<std::unique_ptr<test::ScriptedPtyDevice>> balancas;
-  test::TempDir dir;
-  core::SetProgramFolderForTesting(dir.Path());
-  platform::soap::HttpServerBridge servidor(0);
-  servidor.Activate();
-  std::vector<std::string> argumentos{"http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/IVexollBALWS"};
+  std::vector<std::string> argumentos{Wsdl()};
   std::string esperado;
   for (const Leitura& l : leituras) {
     balancas.push_back(
@@ -174,33 +192,23 @@ for par in sys.argv[2:]:
     r = s.BAL_LePeso_Completo(modelo, cfg, 0)
     print(modelo, r["return"], r["PesoLido"] if r["return"] == 1 else s.BAL_GetUltimoErro("")["Buffer"])
 )PY";
-  auto r = testing::RodaClienteZeep(dir, corpo, argumentos);
+  auto r = testing::RodaClienteZeep(dir_, corpo, argumentos);
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   std::string fios;
   for (const auto& b : balancas) fios += b->WireHex() + "\n";
   EXPECT_EQ(r.Out, esperado) << fios;
-  platform::soap::ProcessWide<TVexollBALWS>()->BAL_Create();
-  core::SetProgramFolderForTesting("");
 }
 
 // The callback mode as the POS starts it: the scale sends its 2090N frame by itself, each
 // time after a line end, and the POS is posted the frame's weight.
-TEST(ZUZiBALQuadroZeep, TheCallbackModePostsTheWeightOfFramesThatComeAfterALineEnd) {
-  ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
-  if (!platform::soap::Registry::Instance().Find("IVexollBALWS")) RegistraVexollBALWS();
-  test::TempDir dir;
-  core::SetProgramFolderForTesting(dir.Path());
+TEST_F(ZUZiBALQuadroZeep, TheCallbackModePostsTheWeightOfFramesThatComeAfterALineEnd) {
   test::PtyPeer balanca;
   test::CallbackListener pos;
-  platform::soap::HttpServerBridge servidor(0);
-  servidor.Activate();
   // A reference weight above 0: no tare goes out, and only frames reach the terminal.
   const std::string corpo = R"PY(s = client.bind("IVexollBALWSservice", "IVexollBALWSPort")
 print(s.BAL_AtivarComCallBack("balToledo2090N", cfg_device(sys.argv[2]), sys.argv[3], "0,500"))
 )PY";
-  auto r = testing::RodaClienteZeep(
-      dir, corpo,
-      {"http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/IVexollBALWS", balanca.slave(), pos.Url()});
+  auto r = testing::RodaClienteZeep(dir_, corpo, {Wsdl(), balanca.slave(), pos.Url()});
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   EXPECT_EQ(r.Out, "1\n");
   // The monitor reads every 200 ms; a frame every 150 ms until the POS is posted (a hang guard).
@@ -211,17 +219,11 @@ print(s.BAL_AtivarComCallBack("balToledo2090N", cfg_device(sys.argv[2]), sys.arg
   const auto posts = pos.WaitFor(1, 5s);
   ASSERT_EQ(posts.size(), 1u);
   EXPECT_EQ(posts[0].Body, "{\"Leitura\":\"1,234\"}");
-  platform::soap::ProcessWide<TVexollBALWS>()->BAL_Create();
-  core::SetProgramFolderForTesting("");
 }
 
 // A Toledo scale that once flagged two decimals keeps them for the POS's later readings on the
 // same activation: its frames in format C are then read with two decimals.
-TEST(ZUZiBALQuadroZeep, AToledoFlaggedForTwoDecimalsKeepsThemForTheNextReadings) {
-  ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3")) << "python3-zeep is needed (scripts/install-deps)";
-  if (!platform::soap::Registry::Instance().Find("IVexollBALWS")) RegistraVexollBALWS();
-  test::TempDir dir;
-  core::SetProgramFolderForTesting(dir.Path());
+TEST_F(ZUZiBALQuadroZeep, AToledoFlaggedForTwoDecimalsKeepsThemForTheNextReadings) {
   test::PtyPeer peer;
   const std::string respostas[] = {STX + "12345" + CR, STX + "X012345(" + std::string(12, ' ') + CR,
                                    STX + "12345" + CR};
@@ -231,20 +233,15 @@ TEST(ZUZiBALQuadroZeep, AToledoFlaggedForTwoDecimalsKeepsThemForTheNextReadings)
       peer.Write(r);
     }
   });
-  platform::soap::HttpServerBridge servidor(0);
-  servidor.Activate();
   const std::string corpo = R"PY(s = client.bind("IVexollBALWSservice", "IVexollBALWSPort")
 s.BAL_SetModelo("balToledo")
 s.BAL_SetPorta(sys.argv[2])
 print(s.BAL_Ativar(), s.BAL_LePeso(3000), s.BAL_LePeso(3000), s.BAL_LePeso(3000), s.BAL_Desativar())
 )PY";
-  auto r = testing::RodaClienteZeep(
-      dir, corpo, {"http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/IVexollBALWS", peer.slave()});
+  auto r = testing::RodaClienteZeep(dir_, corpo, {Wsdl(), peer.slave()});
   balanca.join();
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   EXPECT_EQ(r.Out, "1 12.345 123.45 123.45 1\n");
-  platform::soap::ProcessWide<TVexollBALWS>()->BAL_Create();
-  core::SetProgramFolderForTesting("");
 }
 
 }  // namespace
