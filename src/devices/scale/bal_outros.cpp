@@ -426,9 +426,13 @@ double TZUZiBALAlfa::InterpretarRepostaPeso(const std::string& pResposta) {
 
 namespace {
 
-// `tamanho` characters after the first LF: unstable when the first is "1", else the field.
+// `tamanho` characters after an LF: unstable when the first is "1", else the field. The LF
+// is the last one with a whole record after it (the first when none has): a line end the
+// line brought before the record's own is no start of it, and would shift every field.
 double RegistroWeightechBAL(const std::string& pResposta, long pTamanho, long pCampo, long pFimCampo) {
-  const size_t lf = PosBAL(pResposta, kLFBAL);
+  size_t lf = PosBAL(pResposta, kLFBAL);
+  for (size_t seguinte = lf; (seguinte = PosBAL(pResposta, kLFBAL, seguinte)) != 0;)
+    if (static_cast<long>(pResposta.size() - seguinte) >= pTamanho) lf = seguinte;
   const std::string registro = lf ? CopiaBAL(pResposta, static_cast<long>(lf) + 1, pTamanho) : pResposta;
   if (static_cast<long>(registro.size()) != pTamanho) return 0;
   if (registro[0] == '1') return -1;

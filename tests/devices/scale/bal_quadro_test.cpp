@@ -67,57 +67,58 @@ std::pair<double, std::string> LeComBytesAntes(const QuadroModelo& m, const std:
 }
 
 TEST(ZUZiBALQuadro, BytesBeforeTheFrameNeverMakeAnotherWeightOfIt) {
-  const std::string lucas = "X 1,250 kg L 0,000 kg T 1,250 kg B \r";
-  const std::string wt3000 = "ST,GS,+0001.250  kg";
-  const std::string toledo2180 = "`1.000\r`1.000\r`1.000\r`1.000\r`1.000\r";
+  // Weights whose every digit counts: a field that lost or gained a place reads another weight.
+  const std::string lucas = "X 1,234 kg L 0,000 kg T 1,234 kg B \r";
+  const std::string wt3000 = "ST,GS,+0001.234  kg";
+  const std::string toledo2180 = "`1.234\r`1.234\r`1.234\r`1.234\r`1.234\r";
   // Format A: CR 21 places after the STX; bit 3 of the frame's ninth byte flags two decimals.
   const std::string toledoA = STX + "X012345(" + std::string(12, ' ') + CR;
   const QuadroModelo modelos[] = {
       {balGenerica, ENQ, "AB001234XY", 1.234, Achado::Lugar},
-      {balFilizola, ENQ, STX + "01,250" + ETX, 1.25, Achado::Marca},
-      {balToledo, ENQ, STX + "01,500" + CR, 1.5, Achado::Marca},
+      {balFilizola, ENQ, STX + "01,234" + ETX, 1.234, Achado::Marca},
+      {balToledo, ENQ, STX + "01,234" + CR, 1.234, Achado::Marca},
       {balToledo, ENQ, toledoA, 123.45, Achado::Marca},
       {balToledo2090, ENQ, "L1" + CR + STX + "0x00012345" + "00000" + CR, 12.345, Achado::Lugar},
-      {balToledo2180, ENQ, toledo2180, 1.0, Achado::Marca},
-      {balUrano, ENQ, "PESO L: 1,250kg", 1.25, Achado::Marca},
-      {balLucasTec, ENQ, lucas + lucas + lucas + lucas, 1.25, Achado::Marca},
-      {balMagna, "P", "\t 1,250 kg\r", 1.25, Achado::Marca},
-      {balDigitron, ENQ, STX + "00125" + ETX, 1.25, Achado::Marca},
-      {balMagellan, "W", STX + "01,250" + ETX, 1.25, Achado::Marca},
+      {balToledo2180, ENQ, toledo2180, 1.234, Achado::Marca},
+      {balUrano, ENQ, "PESO L: 1,234kg", 1.234, Achado::Marca},
+      {balLucasTec, ENQ, lucas + lucas + lucas + lucas, 1.234, Achado::Marca},
+      {balMagna, "P", "\t 1,234 kg\r", 1.234, Achado::Marca},
+      {balDigitron, ENQ, STX + "01234" + ETX, 12.34, Achado::Marca},
+      {balMagellan, "W", STX + "01,234" + ETX, 1.234, Achado::Marca},
       // A long answer: the weight in characters 3 to 8, two decimals flagged in the ninth byte.
       {balMagellan, "W", "AB012345\x08" + std::string(12, ' '), 123.45, Achado::Lugar},
-      {balUranoPOP, ENQ, "PESO L: 1,250kg", 1.25, Achado::Marca},
-      {balLider, "", SOH + " 1.250E" + STX, 1.25, Achado::Marca},
-      {balRinnert, ENQ, "+1,250" + ETX, 1.25, Achado::Marca},
-      {balMuller, ENQ, "+1,250" + ETX, 1.25, Achado::Marca},
-      {balSaturno, ENQ, "\xB1,\xB2\xB5\xB0", 1.25, Achado::Lugar},
-      {balAFTS, ENQ, STX + "052,100", 1.25, Achado::Marca},
-      {balLibratek, "", "ST,GS,  001.250\r\n", 1.25, Achado::Lugar},
-      {balMicheletti, ENQ, STX + "AB001,250", 1.25, Achado::Lugar},
-      {balAlfa, ENQ, "ABCD000125", 1.25, Achado::Lugar},
+      {balUranoPOP, ENQ, "PESO L: 1,234kg", 1.234, Achado::Marca},
+      {balLider, "", SOH + " 1.234E" + STX, 1.234, Achado::Marca},
+      {balRinnert, ENQ, "+1,234" + ETX, 1.234, Achado::Marca},
+      {balMuller, ENQ, "+1,234" + ETX, 1.234, Achado::Marca},
+      {balSaturno, ENQ, "\xB1,\xB2\xB3\xB4", 1.234, Achado::Lugar},
+      {balAFTS, ENQ, STX + "432,100", 1.234, Achado::Marca},
+      {balLibratek, "", "ST,GS,  001.234\r\n", 1.234, Achado::Lugar},
+      {balMicheletti, ENQ, STX + "AB001,234", 1.234, Achado::Lugar},
+      {balAlfa, ENQ, "ABCD001234", 12.34, Achado::Lugar},
       {balToledo9091_8530_8540, ENQ, STX + "AB 001234", 1234, Achado::Marca},
-      {balWeightechWT1000, ENQ, LF + "0" + std::string(17, ' ') + "001,250", 1.25, Achado::Marca},
+      {balWeightechWT1000, ENQ, LF + "0" + std::string(17, ' ') + "001,234", 1.234, Achado::Marca},
       // The frame: nine characters from the STX + 14.
       {balMarelCG62XL, ENQ, STX + std::string(13, 'A') + "1234.5678", 1234.5678, Achado::Marca},
-      {balWeightechWT3000_ABS, ENQ, LF + "0      001,250  ", 1.25, Achado::Marca},
+      {balWeightechWT3000_ABS, ENQ, LF + "0      001,234  ", 1.234, Achado::Marca},
       // Weight 001234, tare 000000, status "a" (none of the codes) as the frame's third character.
       {balToledo2090N, ENQ, STX + "0a0001234000000" + ETX, 1.234, Achado::Marca},
       // Status "x" with no tare: unstable, whatever the weight.
       {balToledo2090N, ENQ, STX + "0x0001234000000" + ETX, -1, Achado::Marca},
-      {balToledoBCS21, ENQ, STX + "S+01.500" + CR, 1.5, Achado::Marca},
-      {balPrecision, "", STX + "S001250" + CR, 1.25, Achado::Marca},
-      {balDigitron_UL, ENQ, "D00125", 1.25, Achado::Lugar},
-      {balLibratekWT3000IR, ENQ, wt3000, 1.25, Achado::Lugar},
-      {balToledoTi420, ENQ, toledo2180, 1.0, Achado::Marca},
-      {balWeightechWT27R_ETH, ENQ, "ST,kg,NT 01.250", 1.25, Achado::Lugar},
-      {balCapital, ENQ, "E 1,250X\r", 1.25, Achado::Marca},
+      {balToledoBCS21, ENQ, STX + "S+01.234" + CR, 1.234, Achado::Marca},
+      {balPrecision, "", STX + "S001234" + CR, 1.234, Achado::Marca},
+      {balDigitron_UL, ENQ, "D01234", 12.34, Achado::Lugar},
+      {balLibratekWT3000IR, ENQ, wt3000, 1.234, Achado::Lugar},
+      {balToledoTi420, ENQ, toledo2180, 1.234, Achado::Marca},
+      {balWeightechWT27R_ETH, ENQ, "ST,kg,NT 01.234", 1.234, Achado::Lugar},
+      {balCapital, ENQ, "E 1,234X\r", 1.234, Achado::Marca},
       {balMarte, ENQ + "D05", "AB001234XY", 1.234, Achado::Lugar},
-      {balLenkeLK2500, "", STX + "0001250GS" + CR, 1.25, Achado::Marca},
-      {balWeighTRUTest, "{RW}", "[1.250]", 1.25, Achado::Lugar},
-      {balUranoUDC, EOT, "PESO L: 1,250kg", 1.25, Achado::Marca},
-      {balSiciliano, ENQ, STX + "ABCD01,250XYZ" + ETX, 1.25, Achado::Marca},
-      {balTrentin, ENQ, STX + "A0001250" + CR, 1.25, Achado::Marca},
-      {balWeightechWT3000IR_ABS, ENQ, wt3000, 1.25, Achado::Lugar},
+      {balLenkeLK2500, "", STX + "0001234GS" + CR, 1.234, Achado::Marca},
+      {balWeighTRUTest, "{RW}", "[1.234]", 1.234, Achado::Lugar},
+      {balUranoUDC, EOT, "PESO L: 1,234kg", 1.234, Achado::Marca},
+      {balSiciliano, ENQ, STX + "ABCD01,234XYZ" + ETX, 1.234, Achado::Marca},
+      {balTrentin, ENQ, STX + "A0001234" + CR, 1.234, Achado::Marca},
+      {balWeightechWT3000IR_ABS, ENQ, wt3000, 1.234, Achado::Lugar},
   };
   for (const QuadroModelo& m : modelos) {
     // A model's five readings at once, each on its own terminal.
