@@ -453,15 +453,7 @@ TEST(ZUZiBALOutrosZeep, EveryModelReadsThroughTheCompleteReading) {
   platform::soap::HttpServerBridge servidor(0);
   servidor.Activate();
   argumentos.insert(argumentos.begin(), "http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/IVexollBALWS");
-  const std::string corpo = R"PY(s = client.bind("IVexollBALWSservice", "IVexollBALWSPort")
-for par in sys.argv[2:]:
-    modelo, porta = par.split("=", 1)
-    cfg = cfg_device(porta)
-    cfg.TimeOut = 3000  # the reading's milliseconds
-    r = s.BAL_LePeso_Completo(modelo, cfg, 0)
-    print(modelo, r["return"], r["PesoLido"] if r["return"] == 1 else s.BAL_GetUltimoErro("")["Buffer"])
-)PY";
-  auto r = testing::RodaClienteZeep(dir, corpo, argumentos);
+  auto r = testing::RodaClienteZeep(dir, testing::kLeiturasCompletasZeep, argumentos);
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   EXPECT_EQ(r.Out, esperado);
   for (size_t i = 0; i < std::size(pedidas); ++i)

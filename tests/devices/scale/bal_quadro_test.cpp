@@ -185,15 +185,7 @@ TEST_F(ZUZiBALQuadroZeep, TheCompleteReadingOfAFrameAfterOtherBytesIsItsWeight) 
     argumentos.push_back(ModeloBALToStr(l.Modelo) + "=" + balancas.back()->slave());
     esperado += ModeloBALToStr(l.Modelo) + " 1 " + l.Peso + "\n";
   }
-  const std::string corpo = R"PY(s = client.bind("IVexollBALWSservice", "IVexollBALWSPort")
-for par in sys.argv[2:]:
-    modelo, porta = par.split("=", 1)
-    cfg = cfg_device(porta)
-    cfg.TimeOut = 3000  # the reading's milliseconds
-    r = s.BAL_LePeso_Completo(modelo, cfg, 0)
-    print(modelo, r["return"], r["PesoLido"] if r["return"] == 1 else s.BAL_GetUltimoErro("")["Buffer"])
-)PY";
-  auto r = testing::RodaClienteZeep(dir_, corpo, argumentos);
+  auto r = testing::RodaClienteZeep(dir_, testing::kLeiturasCompletasZeep, argumentos);
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   std::string fios;
   for (const auto& b : balancas) fios += b->WireHex() + "\n";
