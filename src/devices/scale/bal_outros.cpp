@@ -63,6 +63,7 @@ double TZUZiBALAguarda::LePeso(int32_t pTimeOut) { return AguardarRespostaPeso(p
 
 TZUZiBALFilizola::TZUZiBALFilizola(TZUZiBAL* AOwner) : TZUZiBALAguarda(AOwner) {
   fpModeloStr = NomeModeloBAL(balFilizola);
+  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALFilizola::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -169,6 +170,7 @@ double TZUZiBALMagna::InterpretarRepostaPeso(const std::string& pResposta) {
 
 TZUZiBALDigitron::TZUZiBALDigitron(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = NomeModeloBAL(balDigitron);
+  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALDigitron::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -202,8 +204,6 @@ void TZUZiBALMagellan::SolicitarPeso() {
 }
 
 double TZUZiBALMagellan::InterpretarRepostaPeso(const std::string& pResposta) {
-  // Each answer says its own scale: one flagged for two decimals does not rescale the next.
-  fpDecimais = 1000;
   std::string campo;
   if (pResposta.size() > 20) {
     if (static_cast<unsigned char>(CarBAL(pResposta, 9)) & 0x08) fpDecimais = 100;
@@ -337,7 +337,10 @@ double TZUZiBALSaturno::InterpretarRepostaPeso(const std::string& pResposta) {
 
 // --- AFTS ------------------------------------------------------------------------------------
 
-TZUZiBALAFTS::TZUZiBALAFTS(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) { fpModeloStr = NomeModeloBAL(balAFTS); }
+TZUZiBALAFTS::TZUZiBALAFTS(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
+  fpModeloStr = NomeModeloBAL(balAFTS);
+  fpInicioQuadro = kSTXBAL;
+}
 
 double TZUZiBALAFTS::InterpretarRepostaPeso(const std::string& pResposta) {
   if (pResposta.empty()) return 0;
@@ -408,9 +411,11 @@ double TZUZiBALAlfa::InterpretarRepostaPeso(const std::string& pResposta) {
   double valor = 0;
   if (TemSeparadorBAL(campo)) {
     if (core::TryStrToFloat(campo, valor)) return valor;
-  } else {
-    // Two decimals, whatever else the scale puts between its digits.
-    std::erase_if(campo, [](char c) { return c < '0' || c > '9'; });
+  } else if (campo.find_first_not_of("0123456789 ") == std::string::npos) {
+    // Two decimals, blanks between the digits dropped. Any other character is no digit of
+    // this weight: with the digits picked out of it, a byte before the answer (which moves
+    // the field) or a sign would make another weight.
+    std::erase(campo, ' ');
     int64_t inteiro = 0;
     if (core::TryStrToInt64(campo, inteiro)) return static_cast<double>(inteiro) / 100;
   }
@@ -421,9 +426,13 @@ double TZUZiBALAlfa::InterpretarRepostaPeso(const std::string& pResposta) {
 
 namespace {
 
-// `tamanho` characters after the first LF: unstable when the first is "1", else the field.
+// `tamanho` characters after an LF: unstable when the first is "1", else the field. The LF
+// is the last one with a whole record after it (the first when none has): a line end the
+// line brought before the record's own is no start of it, and would shift every field.
 double RegistroWeightechBAL(const std::string& pResposta, long pTamanho, long pCampo, long pFimCampo) {
-  const size_t lf = PosBAL(pResposta, kLFBAL);
+  size_t lf = PosBAL(pResposta, kLFBAL);
+  for (size_t seguinte = lf; (seguinte = PosBAL(pResposta, kLFBAL, seguinte)) != 0;)
+    if (static_cast<long>(pResposta.size() - seguinte) >= pTamanho) lf = seguinte;
   const std::string registro = lf ? CopiaBAL(pResposta, static_cast<long>(lf) + 1, pTamanho) : pResposta;
   if (static_cast<long>(registro.size()) != pTamanho) return 0;
   if (registro[0] == '1') return -1;
@@ -473,6 +482,7 @@ double TZUZibalWeightechWT27R_ETH::InterpretarRepostaPeso(const std::string& pRe
 
 TZUZiBALMarelCG62XL::TZUZiBALMarelCG62XL(TZUZiBAL* AOwner) : TZUZiBALAguarda(AOwner) {
   fpModeloStr = NomeModeloBAL(balMarelCG62XL);
+  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALMarelCG62XL::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -499,6 +509,7 @@ std::string QuadroSTXCRBAL(const std::string& pResposta) {
 
 TZUZiBALPrecision::TZUZiBALPrecision(TZUZiBAL* AOwner) : TZUZiBALSemPedido(AOwner) {
   fpModeloStr = NomeModeloBAL(balPrecision);
+  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALPrecision::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -534,6 +545,7 @@ double TZUZiBALPrecision::InterpretarRepostaPeso(const std::string& pResposta) {
 
 TZUZiBALLenkeLK2500::TZUZiBALLenkeLK2500(TZUZiBAL* AOwner) : TZUZiBALSemPedido(AOwner) {
   fpModeloStr = NomeModeloBAL(balLenkeLK2500);
+  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALLenkeLK2500::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -628,7 +640,7 @@ void TZUZiBALWeighTRUTest::LeSerial(int32_t) {
     else if (resultado[0] == 'U')
       fpUltimoPesoLido = -1;
     else
-      fpUltimoPesoLido = InterpretarRepostaPeso(resultado);
+      fpUltimoPesoLido = InterpretaResposta(resultado);
   } catch (const std::exception&) {
     GravarLog("              UltimoPesoLido: " + core::FloatToStr(fpUltimoPesoLido) + " , Resposta: " + resultado);
     fpUltimoPesoLido = -9;
@@ -649,6 +661,7 @@ double TZUZiBALWeighTRUTest::InterpretarRepostaPeso(const std::string& pResposta
 
 TZUZiBALSiciliano::TZUZiBALSiciliano(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = NomeModeloBAL(balSiciliano);
+  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALSiciliano::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -681,6 +694,7 @@ double TZUZiBALSiciliano::InterpretarRepostaPeso(const std::string& pResposta) {
 
 TZUZiBALTrentin::TZUZiBALTrentin(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = NomeModeloBAL(balTrentin);
+  fpInicioQuadro = kSTXBAL;
 }
 
 namespace {
@@ -708,7 +722,7 @@ void TZUZiBALTrentin::LeSerial(int32_t pTimeOut) {
   fpUltimaResposta.clear();
   try {
     fpUltimaResposta = PortaSerialTrentinBAL(*fpDevice).RecvPacket(pTimeOut);
-    fpUltimoPesoLido = InterpretarRepostaPeso(fpUltimaResposta);
+    fpUltimoPesoLido = InterpretaResposta(fpUltimaResposta);
   } catch (const std::exception&) {
     fpUltimoPesoLido = -9;
   }

@@ -70,6 +70,7 @@ class TZUZiBALMagellan : public TZUZiBALClass {
   double InterpretarRepostaPeso(const std::string& pResposta) override;
 
  private:
+  // A scale that once flags two decimals keeps them: never set back to 1000.
   int32_t fpDecimais = 1000;
 };
 

@@ -46,12 +46,13 @@ std::string CorrigirRespostaPeso(const std::string& pTexto) {
 
 // --- general Toledo driver -------------------------------------------------------------------
 
-TZUZiBALToledo::TZUZiBALToledo(TZUZiBAL* AOwner) : TZUZiBALSelfCheckout(AOwner) { fpModeloStr = "Toledo"; }
+TZUZiBALToledo::TZUZiBALToledo(TZUZiBAL* AOwner) : TZUZiBALSelfCheckout(AOwner) {
+  fpModeloStr = "Toledo";
+  fpInicioQuadro = kSTXBAL;
+}
 
 double TZUZiBALToledo::InterpretarRepostaPeso(const std::string& pResposta) {
   if (pResposta.empty()) return 0;
-  // Each answer says its own scale: one flagged for two decimals does not rescale the next.
-  fpDecimais = 1000;
   const std::string& r = pResposta;
   const size_t p = UltimoSTXToledo(r);
   const size_t etx = PosBAL(r, kETXBAL, p);
@@ -66,6 +67,7 @@ double TZUZiBALToledo::InterpretarRepostaPeso(const std::string& pResposta) {
   } else if (CarBAL(r, p + 21) == kCRBAL) {
     fpProtocolo = "Protocolo A";
     campo = platform::Trim(CopiaBAL(r, p + 2, 6));
+    // The answer begins with its frame (InterpretaResposta): this is the frame's ninth byte.
     if (static_cast<unsigned char>(CarBAL(r, 9)) & 0x08) fpDecimais = 100;
   } else if (etx) {
     fpProtocolo = "Protocolo B";
@@ -187,6 +189,7 @@ TZUZiBALToledoTi420::TZUZiBALToledoTi420(TZUZiBAL* AOwner) : TZUZiBALToledo2180(
 
 TZUZiBALToledo9091_8530_8540::TZUZiBALToledo9091_8530_8540(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = "Toledo 9091 8530 8540";
+  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALToledo9091_8530_8540::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -201,6 +204,7 @@ double TZUZiBALToledo9091_8530_8540::InterpretarRepostaPeso(const std::string& p
 
 TZUZiBALToledo2090N::TZUZiBALToledo2090N(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = "Toledo 2090N";
+  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALToledo2090N::InterpretarRepostaPeso(const std::string& pResposta) {
@@ -214,6 +218,7 @@ double TZUZiBALToledo2090N::InterpretarRepostaPeso(const std::string& pResposta)
   const double valor = ConverteNumeroPeso(peso, 1000);
   double valorTara = 0;
   if (!core::TryStrToFloat(tara, valorTara)) return 0;
+  // The frame's third character: the answer begins with its frame (InterpretaResposta).
   const char status = MinusculaToledo(CarBAL(pResposta, 3));
   if (valorTara <= 0) {
     if (status == 'x') return -1;
@@ -230,6 +235,7 @@ double TZUZiBALToledo2090N::InterpretarRepostaPeso(const std::string& pResposta)
 
 TZUZiBALToledoBCS21::TZUZiBALToledoBCS21(TZUZiBAL* AOwner) : TZUZiBALClass(AOwner) {
   fpModeloStr = "Toledo BCS21";
+  fpInicioQuadro = kSTXBAL;
 }
 
 double TZUZiBALToledoBCS21::InterpretarRepostaPeso(const std::string& pResposta) {

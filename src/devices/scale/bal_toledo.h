@@ -41,6 +41,8 @@ class TZUZiBALToledo : public TZUZiBALSelfCheckout {
 
  private:
   std::string fpProtocolo = "Não Definido";
+  // A scale that once flags two decimals (format A or P03) keeps them for its later integer
+  // readings, whatever their format: never set back to 1000.
   int32_t fpDecimais = 1000;
 };
 

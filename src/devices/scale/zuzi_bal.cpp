@@ -89,7 +89,7 @@ void TZUZiBALClass::LeSerial(int32_t pTimeOut) {
   try {
     fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "");
     GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
-    fpUltimoPesoLido = InterpretarRepostaPeso(fpUltimaResposta);
+    fpUltimoPesoLido = InterpretaResposta(fpUltimaResposta);
   } catch (const std::exception&) {
     fpUltimoPesoLido = -9;
   }
@@ -101,7 +101,7 @@ double TZUZiBALClass::LeRespostasConcordantes(int pQuantas, int32_t pTimeOut) {
   for (int i = 0; i < pQuantas; ++i) {
     fpUltimaResposta = fpDevice->LeString(pTimeOut, 0, "\r");
     GravarLog(" - " + HoraLogBAL() + " RX <- " + fpUltimaResposta);
-    valores.push_back(InterpretarRepostaPeso(fpUltimaResposta));
+    valores.push_back(InterpretaResposta(fpUltimaResposta));
   }
   const size_t n = valores.size();
   if (n < 3) return -1;
@@ -176,6 +176,14 @@ double TZUZiBALClass::InterpretarRepostaPeso(const std::string& pResposta) {
                                                    static_cast<size_t>(std::max(fPosFim, 0)))
                                 : std::string();
   return ConverteNumeroPeso(platform::Trim(campo), 1000);
+}
+
+double TZUZiBALClass::InterpretaResposta(std::string pResposta) {
+  if (fpInicioQuadro) {
+    const size_t inicio = pResposta.find(fpInicioQuadro);
+    if (inicio != std::string::npos) pResposta.erase(0, inicio);
+  }
+  return InterpretarRepostaPeso(pResposta);
 }
 
 bool TZUZiBALClass::EnviarPrecoKg(double, int32_t) {
@@ -390,7 +398,7 @@ void TZUZiBAL::SolicitarPeso() {
 
 double TZUZiBAL::InterpretarRepostaPeso(const std::string& pResposta) {
   std::lock_guard lock(fsCanal);
-  return fsBAL->InterpretarRepostaPeso(pResposta);
+  return fsBAL->InterpretaResposta(pResposta);
 }
 
 void TZUZiBAL::LeSerial() {

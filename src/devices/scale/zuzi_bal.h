@@ -51,6 +51,12 @@ class TZUZiBALClass {
   virtual double InterpretarRepostaPeso(const std::string& pResposta);
   virtual bool EnviarPrecoKg(double pPreco, int32_t pTimeOut);
 
+  // Every answer reaches InterpretarRepostaPeso through here. The driver gets its own copy,
+  // since some keep their frame as the last answer while they still read the answer's
+  // fields; and it gets it from the frame's first byte, when the model's frames have one:
+  // bytes the line brought before a frame would move every field a driver finds by its place.
+  double InterpretaResposta(std::string pResposta);
+
   void GravarLog(const std::string& pLinha, bool pTraduz = false, bool pAdicionaHora = true);
   bool Ativo() const { return fAtivo; }
   void SetAtivo(bool pValue);
@@ -104,6 +110,8 @@ class TZUZiBALClass {
   std::string fpModeloStr = "Generica";
   double fpUltimoPesoLido = 0;
   std::string fpUltimaResposta;
+  // The byte this model's frames begin with; 0 when they begin with none.
+  char fpInicioQuadro = 0;
 };
 
 class TZUZiBAL {

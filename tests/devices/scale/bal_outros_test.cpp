@@ -104,6 +104,9 @@ TEST(ZUZiBALOutros, EachModelTurnsItsAnswerIntoAWeightOrACode) {
       {balAlfa, "ABCD000125", 1.25},
       {balAlfa, "ABCD01,250", 1.25},
       {balAlfa, "  I   ABCD", -1},
+      // Only digits and blanks make its integer: a sign or a letter among them is no weight.
+      {balAlfa, "ABCD-00125", 0},
+      {balAlfa, "ABCD 0 125", 1.25},
       {balWeightechWT1000, LF + "0" + std::string(17, ' ') + "001,250", 1.25},
       {balWeightechWT1000, LF + "1" + std::string(17, ' ') + "001,250", -1},
       {balWeightechWT1000, LF + "0" + std::string(17, ' ') + "01,250", 0},
@@ -160,15 +163,18 @@ TEST(ZUZiBALOutros, EachModelTurnsItsAnswerIntoAWeightOrACode) {
   }
 }
 
-TEST(ZUZiBALOutros, MagellanTakesItsDivisorFromEachLongAnswer) {
+// As the Toledo driver, Magellan keeps the divisor of a long answer flagged for two decimals.
+TEST(ZUZiBALOutros, MagellanKeepsTheDivisorOfALongAnswerFlaggedForTwoDecimals) {
   TZUZiBAL bal;
   bal.SetModelo(balMagellan);
   // Characters 3 to 8 hold the weight; bit 3 of the ninth byte flags two decimals.
   const std::string duasCasas = "AB012345" + std::string(1, '\x08') + std::string(12, ' ');
   const std::string tresCasas = "AB012345" + std::string(1, '\x00') + std::string(12, ' ');
-  EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(duasCasas), 123.45);
   EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(tresCasas), 12.345);
   EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(STX + "12345" + ETX), 12.345);
+  EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(duasCasas), 123.45);
+  EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(tresCasas), 123.45);
+  EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(STX + "12345" + ETX), 123.45);
 }
 
 TEST(ZUZiBALOutros, TheWeightechRecordReaderKnowsItsFields) {
@@ -447,15 +453,7 @@ TEST(ZUZiBALOutrosZeep, EveryModelReadsThroughTheCompleteReading) {
   platform::soap::HttpServerBridge servidor(0);
   servidor.Activate();
   argumentos.insert(argumentos.begin(), "http://127.0.0.1:" + std::to_string(servidor.Port()) + "/wsdl/IVexollBALWS");
-  const std::string corpo = R"PY(s = client.bind("IVexollBALWSservice", "IVexollBALWSPort")
-for par in sys.argv[2:]:
-    modelo, porta = par.split("=", 1)
-    cfg = cfg_device(porta)
-    cfg.TimeOut = 3000  # the reading's milliseconds
-    r = s.BAL_LePeso_Completo(modelo, cfg, 0)
-    print(modelo, r["return"], r["PesoLido"] if r["return"] == 1 else s.BAL_GetUltimoErro("")["Buffer"])
-)PY";
-  auto r = testing::RodaClienteZeep(dir, corpo, argumentos);
+  auto r = testing::RodaClienteZeep(dir, testing::kLeiturasCompletasZeep, argumentos);
   EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   EXPECT_EQ(r.Out, esperado);
   for (size_t i = 0; i < std::size(pedidas); ++i)

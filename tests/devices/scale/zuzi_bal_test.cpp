@@ -81,16 +81,26 @@ TEST(ZUZiBALDrivers, EachModelTurnsItsAnswerIntoAWeightOrACode) {
   EXPECT_EQ(nova.InterpretarRepostaPeso("AB001234XY"), 0);
 }
 
-TEST(ZUZiBALDrivers, ToledoTakesTheDivisorFromEachAnswer) {
+// A scale flagged for two decimals stays so: the driver keeps the divisor for its later
+// integer readings, whatever their format.
+TEST(ZUZiBALDrivers, ToledoKeepsTheDivisorOfAnAnswerFlaggedForTwoDecimals) {
   TZUZiBAL bal;
   bal.SetModelo(balToledo);
+  EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(STX + "12345" + CR), 12.345);
   // Format A (CR 21 places after the STX) with bit 3 of the ninth byte: two decimals.
   std::string formatoA = STX + "X012345" + "(" + std::string(12, ' ') + CR;
   ASSERT_EQ(formatoA[21], '\r');
   EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(formatoA), 123.45);
   EXPECT_EQ(static_cast<TZUZiBALToledo&>(bal.BAL()).Protocolo(), "Protocolo A");
-  EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(STX + "12345" + CR), 12.345);
+  EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(STX + "12345" + CR), 123.45);
   EXPECT_EQ(static_cast<TZUZiBALToledo&>(bal.BAL()).Protocolo(), "Protocolo C");
+  EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(STX + "12345" + ETX), 123.45);
+  // Format A without the flag does not set it back.
+  EXPECT_DOUBLE_EQ(bal.InterpretarRepostaPeso(STX + "X012345" + " " + std::string(12, ' ') + CR), 123.45);
+  // A new driver starts with three decimals.
+  TZUZiBAL outra;
+  outra.SetModelo(balToledo);
+  EXPECT_DOUBLE_EQ(outra.InterpretarRepostaPeso(STX + "12345" + CR), 12.345);
 }
 
 TEST(ZUZiBALDrivers, CorrigirRespostaPesoTurnsTheStatusFieldsIntoLetters) {
