@@ -62,6 +62,13 @@ VX_SOMA(ImpostosEstaduaisIBPTProduto, Todos, ImpostosEstaduaisIBPT, false)
 VX_SOMA(ImpostosMunicipaisIBPTProduto, Todos, ImpostosMunicipaisIBPT, false)
 VX_SOMA(ValorIPI, ProdutoValido, ValorIPI, true)
 VX_SOMA(GetTotalFreteItens, Valido, ValorFrete, true)
+VX_SOMA(ValorSeguroItens, Valido, ValorSeguro, true)
+VX_SOMA(BaseICMSItens, Valido, BaseICMS, true)
+VX_SOMA(ValorICMSItens, Valido, ValorICMS, true)
+VX_SOMA(BaseSTItens, Valido, BaseST, true)
+VX_SOMA(ValorSTItens, Valido, ValorST, true)
+VX_SOMA(BaseISSItens, Valido, BaseISS, true)
+VX_SOMA(ValorISSItens, Valido, ValorISS, true)
 
 #undef VX_SOMA
 

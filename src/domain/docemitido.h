@@ -100,6 +100,16 @@ class TDocEmitido : public TVexollObject, public TDocEmitidoCampos {
   std::string GetSituacaoDocStr() const;
   int32_t GetComissaoSobreInt() const;
   Currency GetTotalFreteItens() const;
+  // The valid items' sums (none when cancelled). The stored BaseICMS, ValorICMS, BaseST,
+  // ValorST, BaseISS and ValorISS are the loader's running totals of every line, cancelled
+  // ones included; a total that must equal the sum of the items takes these.
+  Currency ValorSeguroItens() const;
+  Currency BaseICMSItens() const;
+  Currency ValorICMSItens() const;
+  Currency BaseSTItens() const;
+  Currency ValorSTItens() const;
+  Currency BaseISSItens() const;
+  Currency ValorISSItens() const;
   // Each valid item's CFOP once, in the order of first appearance; none when cancelled.
   std::vector<std::string> GetListaCFOPs() const;
 

@@ -188,11 +188,30 @@ TEST(DocEmitidoTest, CancelledDocumentsAndLeftOutItems) {
   EXPECT_EQ(d.Doc->ValorDescontoProduto(), C("7.00"));
   EXPECT_EQ(d.Doc->DescontoAcrescimoTotal(), C("-1.00"));
   EXPECT_EQ(d.Doc->GetTotalFreteItens(), C("4.00"));
+  // Each sum of the valid items: the value of the one valid item, 1.00, beside 9.00 on the
+  // others.
+  using Soma = Currency (TDocEmitido::*)() const;
+  const struct {
+    void (TDocEmitidoItem::*Poe)(Currency);
+    Soma Total;
+  } somas[] = {{&TDocEmitidoItem::SetBaseICMS, &TDocEmitido::BaseICMSItens},
+               {&TDocEmitidoItem::SetValorICMS, &TDocEmitido::ValorICMSItens},
+               {&TDocEmitidoItem::SetBaseST, &TDocEmitido::BaseSTItens},
+               {&TDocEmitidoItem::SetValorST, &TDocEmitido::ValorSTItens},
+               {&TDocEmitidoItem::SetBaseISS, &TDocEmitido::BaseISSItens},
+               {&TDocEmitidoItem::SetValorISS, &TDocEmitido::ValorISSItens},
+               {&TDocEmitidoItem::SetValorSeguro, &TDocEmitido::ValorSeguroItens}};
+  for (const auto& s : somas) {
+    ((*d.Item).*s.Poe)(C("1.00"));
+    for (const auto& i : {cancelado, cabecalho}) ((*i).*s.Poe)(C("9.00"));
+    EXPECT_EQ(((*d.Doc).*s.Total)(), C("1.00"));
+  }
 
   d.Doc->SetSituacao(enums::tfCancelada);
   for (Currency zero : {d.Doc->TotalDocumento(), d.Doc->ValorIPI(), d.Doc->TotalProdutoSemIPI(),
                         d.Doc->TotalItensSemIPI(), d.Doc->DescontoAcrescimoTotal(), d.Doc->GetTotalFreteItens()})
     EXPECT_EQ(zero, Currency());
+  for (const auto& s : somas) EXPECT_EQ(((*d.Doc).*s.Total)(), Currency());
   EXPECT_EQ(d.Doc->ValorPisProduto(), C("2.80"));
   EXPECT_TRUE(d.Doc->GetListaCFOPs().empty());
   EXPECT_EQ(d.Doc->GetSituacaoDocStr(), "C");

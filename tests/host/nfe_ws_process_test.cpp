@@ -1,8 +1,9 @@
 // INFeWS over the running service with clients nobody here wrote: python3-zeep builds its
 // client from GET /wsdl/INFeWS and turns the NFC-e transaction into a signed note (plain and
 // Base64 answers agree, also for an error text and a Windows-1252 document; dates with a
-// zone keep their instant), asks the state rules and names the responsible company; gSOAP's
-// wsdl2h and soapcpp2 accept the document.
+// zone keep their instant), asks the state rules and names the responsible company; the
+// notes of sales with a cancelled line (NF-e and NFC-e, in contingency too) add up to their
+// totals; gSOAP's wsdl2h and soapcpp2 accept the document.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "core/functions.h"
 #include "core/security/config_cipher.h"
 #include "host/service_process_support.h"
+#include "invoice/vendas_com_linha_cancelada.h"
 #include "support/test_certificates.h"
 #include "support/test_support.h"
 
@@ -95,13 +97,29 @@ const char* kClienteRecusas =
     "r = gera(xml, vencido)\n"
     "print(r.startswith('**ABORTE** Erro ao Validar/Assinar XML'), 'Certificado digital vencido em 01/01/2021' in r)\n";
 
-// Runs a zeep client script against the service (with the NFC-e schemas laid out beside it)
+// Each sale with a cancelled line, in contingency when its third argument names a reason.
+const char* kClienteTotais =
+    "import sys, datetime, zeep\n"
+    "wsdl, fixture, pfx, senha, csrt = sys.argv[1:6]\n"
+    "s = zeep.Client(wsdl).service\n"
+    "quando = datetime.datetime(2024, 5, 10, 10, 20, 30)\n"
+    "antes = datetime.datetime(2024, 5, 10, 9, 20, 30)\n"
+    "for i in range(6, len(sys.argv), 3):\n"
+    "  transacao, motivo, saida = sys.argv[i:i + 3]\n"
+    "  xml = open(transacao, encoding='utf-8').read()\n"
+    "  nota = s.geraXMLNFCe(xml, antes, quando, motivo, pfx, senha, 'CSC-DE-TESTE-0123456789', '000001', 7, csrt,\n"
+    "                       True, False)\n"
+    "  open(saida, 'w', encoding='utf-8').write(nota)\n";
+
+// Runs a zeep client script against the service (with the NF-e and NFC-e schemas laid out beside it)
 // on the sale fixture, signed with the test certificate; pMais are further arguments.
 vx::test::RunResult ClienteZeep(RunningService& svc, const TempDir& d, const char* pScript,
                                 std::vector<std::string> pMais = {}) {
-  std::filesystem::create_directories(svc.folder.dir / "Schemas/NFCe");
-  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
-                                            svc.folder.dir / "Schemas/NFCe/ve400");
+  for (const std::string modelo : {"NFCe", "NFe"}) {
+    std::filesystem::create_directories(svc.folder.dir / ("Schemas/" + modelo));
+    std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/schemas/nfe",
+                                              svc.folder.dir / ("Schemas/" + modelo + "/ve400"));
+  }
   if (!vx::test::WaitForPort(svc.port, vx::test::kEsperaProcesso)) return {-1, "", "the service did not listen"};
   const auto& cert = vx::test::CertificadoSAN();
   WriteFile(d / "cliente.py", pScript);
@@ -162,6 +180,39 @@ TEST(NFeWSProcess, CancelledLinesSeriesZeroAndAnExpiredCertificateAsThePOSSendsT
             "**ABORTE** Erro ao gerar XML para Sefaz: Série fiscal (0) inválida, Verifique TD_SER.SEREXT, deve conter "
             "apenas números.\n"
             "True True\n");
+}
+
+// The four kinds of sale with a cancelled line, as the POS sends them: every total of each
+// note is the sum of its items, in contingency too, and the note is valid and verifiable.
+TEST(NFeWSProcess, EveryTotalOfANoteWithACancelledLineIsTheSumOfItsItems) {
+  RunningService svc("[Sefaz]\ntpAmb=2\n");
+  TempDir d;
+  const auto vendas = vx::invoice::test_nfe::VendasComLinhaCancelada();
+  std::vector<std::string> args;
+  for (size_t i = 0; i < vendas.size(); ++i) {
+    WriteFile(d / ("venda" + std::to_string(i) + ".xml"), vendas[i].Transacao);
+    args.insert(args.end(), {d / ("venda" + std::to_string(i) + ".xml"),
+                             vendas[i].Contingencia ? "Sem comunicacao com a SEFAZ" : "",
+                             d / ("nota" + std::to_string(i) + ".xml")});
+  }
+  auto r = ClienteZeep(svc, d, kClienteTotais, args);
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  const auto& cert = vx::test::CertificadoSAN();
+  for (size_t i = 0; i < vendas.size(); ++i) {
+    SCOPED_TRACE(vendas[i].Nome);
+    const std::string nota = d / ("nota" + std::to_string(i) + ".xml");
+    const std::string xml = vx::test::ReadFile(nota);
+    ASSERT_EQ(xml.rfind("<?xml", 0), 0u) << xml;
+    EXPECT_EQ(vx::invoice::test_nfe::TotaisForaDaSomaDosItens(xml), std::vector<std::string>()) << xml;
+    EXPECT_EQ(vx::test::Entre(xml, "<vNF>", "</vNF>"), vendas[i].vNF);
+    EXPECT_EQ(vx::test::Entre(xml, "<tpEmis>", "</tpEmis>"), vendas[i].Contingencia ? "6" : "1");
+    auto sig = vx::test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", cert.CertPem, "--id-attr:Id",
+                              "http://www.portalfiscal.inf.br/nfe:infNFe", nota});
+    EXPECT_EQ(sig.ExitCode, 0) << sig.Err;
+    auto xsd = vx::test::Run(
+        {"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd", nota});
+    EXPECT_EQ(xsd.ExitCode, 0) << xsd.Err;
+  }
 }
 
 TEST(NFeWSProcess, GsoapAcceptsTheWsdl) {

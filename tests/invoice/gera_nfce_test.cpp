@@ -1,6 +1,7 @@
 // The invoice road in-process: the NFC-e transaction the POS sends becomes a signed note that
 // xmlsec1 verifies with the test certificate and xmllint accepts against nfe_v4.00.xsd; the
-// failures answer their "**ABORTE** " texts and leave no note file behind.
+// failures answer their "**ABORTE** " texts and leave no note file behind; sales of every kind
+// with a cancelled line become notes whose totals are the sums of their items.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "invoice/facade/ws_nfe.h"
 #include "invoice/xml/signing/dfe_openssl.h"
 #include "invoice/pasta_programa_fixture.h"
+#include "invoice/vendas_com_linha_cancelada.h"
 #include "platform/datetime.h"
 #include "platform/text_encoding.h"
 #include "support/crypto_tools.h"
@@ -36,13 +38,8 @@ const std::string kCSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
 
 std::string Fixture() { return test_nfe::FixtureNFCe(); }
 
-std::string Trocar(std::string s, const std::string& de, const std::string& para) {
-  const auto i = s.find(de);
-  if (i != std::string::npos) s.replace(i, de.size(), para);
-  return s;
-}
-
 using test_nfe::Entre;
+using test_nfe::Trocar;
 
 // Base64 of the SHA-1 of a text, computed by the openssl command line.
 std::string Sha1Base64(const test::TempDir& d, const std::string& texto) {
@@ -162,13 +159,6 @@ TEST_F(GeraNFCeTest, FailuresAnswerTheirAbortTextsAndSaveNoNote) {
   EXPECT_EQ(NotasGravadas(dir_.Path()), 0);
 }
 
-// Money in the note ("20.00") in cents.
-long long Centavos(const std::string& valor) {
-  if (valor.empty()) return 0;
-  const auto ponto = valor.find('.');
-  return std::stoll(valor.substr(0, ponto)) * 100 + (ponto == std::string::npos ? 0 : std::stoll(valor.substr(ponto + 1)));
-}
-
 // A value of each item, in order (empty where the item has none).
 std::vector<std::string> DosItens(const std::string& xml, const std::string& campo = "vProd") {
   std::vector<std::string> v;
@@ -177,16 +167,11 @@ std::vector<std::string> DosItens(const std::string& xml, const std::string& cam
   return v;
 }
 
-long long Soma(const std::vector<std::string>& valores) {
-  long long soma = 0;
-  for (const auto& v : valores) soma += Centavos(v);
-  return soma;
-}
-
-// A cancelled line is out of the totals (vProd, vNF), so it is out of the items too: the
-// items add up to the totals, as the authority checks; a sale of nothing but cancelled lines
-// is no note.
+// A cancelled line is out of the note: out of its items and out of every one of its totals,
+// which are the sums of its items, as the authority checks; so in every kind of sale, in
+// contingency too. A sale of nothing but cancelled lines is no note.
 TEST_F(GeraNFCeTest, CancelledLinesAreNotItemsAndASaleOfNothingElseIsRefused) {
+  Esquemas("Schemas/NFe/ve400");
   const auto& cert = test::CertificadoSAN();
   // A third line of 6.50 beside the fixture's 20.00 (less 2.00 of discount) and 5.50.
   const std::string item2 = Entre(Fixture(), "<DocEmitidoItem Item=\"2\">", "</DocEmitidoItem>");
@@ -198,31 +183,40 @@ TEST_F(GeraNFCeTest, CancelledLinesAreNotItemsAndASaleOfNothingElseIsRefused) {
     return Trocar(xml, "<DocEmitidoItem Item=\"" + item + "\">", "<DocEmitidoItem Item=\"" + item + "\"><Situacao>C</Situacao>");
   };
   struct Caso {
-    std::string transacao;
+    std::string nome, transacao;
     std::vector<std::string> itens;  // vProd of each item of the note
     std::string vNF;
-  } casos[] = {
-      {tres, {"20.00", "5.50", "6.50"}, "30.00"},
-      {cancela(tres, "2"), {"20.00", "6.50"}, "24.50"},
-      {cancela(cancela(tres, "1"), "3"), {"5.50"}, "5.50"},
+    bool contingencia = false;
   };
+  std::vector<Caso> casos{
+      {"três linhas", tres, {"20.00", "5.50", "6.50"}, "30.00"},
+      {"a do meio cancelada", cancela(tres, "2"), {"20.00", "6.50"}, "24.50"},
+      {"só a do meio", cancela(cancela(tres, "1"), "3"), {"5.50"}, "5.50"},
+  };
+  for (const auto& v : test_nfe::VendasComLinhaCancelada())
+    casos.push_back({v.Nome, v.Transacao, {}, v.vNF, v.Contingencia});
   for (const Caso& c : casos) {
-    const std::string xml = Gera(c.transacao, cert, cert.Senha);
+    SCOPED_TRACE(c.nome);
+    TWSNFe facade;
+    const std::string xml =
+        facade.GetXMLNFCe(c.transacao, c.contingencia ? "Sem comunicacao com a SEFAZ" : "",
+                          enums::TEnumER_VexollSistemas, false, true, core::CriptografaTextoSegur(kCSRT), 7, "000001",
+                          kCSC, cert.Senha, cert.Pfx, kEmissao, platform::TDateTime(c.contingencia ? kEmissao.Value - 1.0 / 24 : 0));
     ASSERT_EQ(xml.rfind("<?xml", 0), 0u) << xml;
-    EXPECT_EQ(DosItens(xml), c.itens);
-    const std::string total = Entre(xml, "<ICMSTot>", "</ICMSTot>");
-    const auto totalDe = [&](const std::string& campo) { return Centavos(Entre(total, "<" + campo + ">", "</" + campo + ">")); };
-    EXPECT_EQ(Soma(DosItens(xml)), totalDe("vProd")) << total;
-    EXPECT_EQ(Soma(DosItens(xml, "vDesc")), totalDe("vDesc")) << total;
-    EXPECT_EQ(Soma(DosItens(xml, "vOutro")), totalDe("vOutro")) << total;
-    EXPECT_EQ(Entre(total, "<vNF>", "</vNF>"), c.vNF) << total;
-    EXPECT_EQ(totalDe("vProd") - totalDe("vDesc") + totalDe("vOutro"), totalDe("vNF")) << total;
-    for (size_t i = 1; i <= c.itens.size(); ++i)
+    if (!c.itens.empty()) {
+      EXPECT_EQ(DosItens(xml), c.itens);
+    }
+    const std::vector<std::string> vProd = DosItens(xml);
+    for (size_t i = 1; i <= vProd.size(); ++i)
       EXPECT_NE(xml.find("<det nItem=\"" + std::to_string(i) + "\">"), std::string::npos) << i;
+    EXPECT_EQ(test_nfe::TotaisForaDaSomaDosItens(xml), std::vector<std::string>()) << Entre(xml, "<total>", "</total>");
+    EXPECT_EQ(Entre(xml, "<vNF>", "</vNF>"), c.vNF);
+    EXPECT_EQ(Entre(xml, "<tpEmis>", "</tpEmis>"), c.contingencia ? "6" : "1");
     EXPECT_EQ(Xmlsec1(xml, cert), 0);
     test::WriteFile(dir_ / "nota.xml", xml);
-    EXPECT_EQ(test::Run({"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd",
-                         dir_ / "nota.xml"}).ExitCode, 0);
+    const auto xsd = test::Run({"xmllint", "--noout", "--schema", std::string(VX_SOURCE_DIR) + "/schemas/nfe/nfe_v4.00.xsd",
+                                dir_ / "nota.xml"});
+    EXPECT_EQ(xsd.ExitCode, 0) << xsd.Err;
   }
   const std::string recusa =
       "**ABORTE** Erro ao gerar XML para Sefaz: Venda sem item válido para a nota (itens cancelados não entram na nota).";

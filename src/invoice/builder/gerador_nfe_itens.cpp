@@ -79,9 +79,9 @@ void PreencheVeiculo(TveicProd& v, const TDocEmitidoItem& it, const domain::TPro
 
 }  // namespace
 
-// The note's totals come from the document's, which count only these lines: an item of any
-// other would make the sum of the items differ from them, which the authority refuses and a
-// DANFE printed off-line would show the customer.
+// The lines that are items of the note; its totals are sums over these lines alone. An item
+// of any other line, or a total that counts one, would make the sum of the items differ from
+// the totals, which the authority refuses and a DANFE printed off-line would show the customer.
 bool EntraNaNota(const domain::TDocEmitido& d, const TDocEmitidoItem& it) {
   return d.Situacao() != enums::tfCancelada && it.Situacao() == enums::tfNormal && it.SitKit() != enums::skHeader;
 }

@@ -24,8 +24,9 @@ constexpr TRespTecFixo kRespTecZevu{"11444777000161", "Suporte Zevu", "fiscal@ze
 
 // While it lives, the document's item list holds only the lines that become items of the
 // note. Some of the document's sums (discounts, surcharges, PIS, COFINS, import tax, relieved
-// ICMS) take every line whatever its situation; the note's totals must be the sums of its
-// items, or the authority refuses it. With every line an item the list is left as it is.
+// ICMS, approximate taxes) take every line whatever its situation; the note's totals must be
+// the sums of its items, or the authority refuses it. With every line an item the list is
+// left as it is.
 class SoItensDaNota {
  public:
   explicit SoItensDaNota(domain::TDocEmitido& d) : FDoc(d) {
@@ -60,11 +61,15 @@ void TGeradorNfe::GerarTotais(TContexto& c) {
   const SoItensDaNota itens(c.Doc);
   const auto& d = c.Doc;
   auto& t = n.Total.ICMSTot;
-  t.vBC = Abs(d.BaseICMS());
-  t.vICMS = Abs(d.ValorICMS());
-  t.vTotTrib = Abs(d.ImpostosTotais());
-  t.vBCST = Abs(d.BaseST());
-  t.vST = Abs(d.ValorST());
+  // Every total is a sum over the note's items, never a figure of the whole sale: the
+  // document's stored bases and values (and its approximate taxes, and its freight record)
+  // count the cancelled lines too, and a note whose totals differ from its items is refused,
+  // in contingency after its DANFE has gone to the customer.
+  t.vBC = Abs(d.BaseICMSItens());
+  t.vICMS = Abs(d.ValorICMSItens());
+  t.vTotTrib = Abs(d.ImpostosTotaisIBPTProduto());
+  t.vBCST = Abs(d.BaseSTItens());
+  t.vST = Abs(d.ValorSTItens());
   if (d.Modelo() == enums::mdNFCe) {
     t.vProd = Abs(d.TotalProduto());
     t.vIPI = Currency();
@@ -76,10 +81,8 @@ void TGeradorNfe::GerarTotais(TContexto& c) {
                               (d.FinalidadeNfe() == enums::fnComplementar || d.FinalidadeNfe() == enums::fnAjuste);
     t.vProd = complementar ? Abs(d.TotalItens()) : Abs(d.TotalProdutoSemIPI());
   }
-  if (const auto& frete = d.Frete()) {
-    t.vFrete = Abs(frete->ValorFrete());
-    t.vSeg = Abs(frete->ValorSeguro());
-  }
+  t.vFrete = Abs(d.GetTotalFreteItens());
+  t.vSeg = Abs(d.ValorSeguroItens());
   t.vDesc = Abs(d.ValorDescontoTotal());
   t.vOutro = Abs(d.ValorOutrasTaxasProduto());
   t.vII = Abs(d.ValorIIProduto());
@@ -91,8 +94,8 @@ void TGeradorNfe::GerarTotais(TContexto& c) {
   s.vServ = Abs(d.ValorServico());
   s.vDescIncond = Abs(d.ValorDescontoServico());
   s.vOutro = Abs(d.ValorOutrasTaxasServico());
-  s.vBC = Abs(d.BaseISS());
-  s.vISS = Abs(d.ValorISS());
+  s.vBC = Abs(d.BaseISSItens());
+  s.vISS = Abs(d.ValorISSItens());
   s.vPIS = Abs(d.ValorPisServico());
   s.vCOFINS = Abs(d.ValorCofinsServico());
   s.dCompet = c.Nota->Ide.dEmi;
