@@ -414,6 +414,10 @@ bool TConexaoImpressao::Impressoras(std::vector<TImpressoraServidor>& pLista) {
     }
   }
   guarda();
+  // In the order every CUPS client lists them: by name, letter case aside.
+  std::stable_sort(pLista.begin(), pLista.end(), [](const TImpressoraServidor& a, const TImpressoraServidor& b) {
+    return CampoMinusculo(a.Nome) < CampoMinusculo(b.Nome);
+  });
 
   // The default printer: the user's choice in the environment, as every CUPS client takes it,
   // else the server's.
