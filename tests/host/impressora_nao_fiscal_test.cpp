@@ -15,6 +15,7 @@
 #include "platform/xml_text.h"
 #include "printing/cfe_fixture.h"
 #include "support/cups_falso.h"
+#include "support/escala_tempo.h"
 #include "support/gsoap_check.h"
 #include "support/pty_peer.h"
 #include "support/tcp_sink.h"
@@ -938,7 +939,7 @@ TEST(ImpressoraNaoFiscal, ASlowPrintServerIsBoundedAsAWholeAndTheStopStaysPrompt
     EXPECT_EQ(resposta, PrefixoA4(operacao) + "servidor de impressão 127.0.0.1:" + std::to_string(r.cups.Porta()) +
                             " não concluiu a troca em 15 s");
     EXPECT_GT(levou, 14s);
-    EXPECT_LT(levou, 19s);
+    EXPECT_LT(levou, 15s + test::Escalado(4s));
   }
   EXPECT_TRUE(r.cups.Trabalhos().empty());
 
@@ -947,11 +948,11 @@ TEST(ImpressoraNaoFiscal, ASlowPrintServerIsBoundedAsAWholeAndTheStopStaysPrompt
   std::this_thread::sleep_for(1500ms);
   auto t = Relogio::now();
   EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", "Volte sempre"}}), "OK");
-  EXPECT_LT(Relogio::now() - t, 1s);
+  EXPECT_LT(Relogio::now() - t, test::Escalado(1s));
   t = Relogio::now();
   s.child->Signal(SIGTERM);
-  EXPECT_EQ(s.child->Wait(6s), 0);
-  EXPECT_LT(Relogio::now() - t, 6s);
+  EXPECT_EQ(s.child->Wait(test::Escalado(6s)), 0);
+  EXPECT_LT(Relogio::now() - t, test::Escalado(6s));
   a4.join();
   EXPECT_EQ(resposta, PrefixoA4("imprimeDANFENFCe") + "impressão interrompida: o serviço está parando");
 }

@@ -16,6 +16,10 @@
 // - Lento: answers normally, one byte a second (the job is printed only once the answer is out).
 // - Aleatorio: an HTTP 200 "application/ipp" answer whose body is n random bytes.
 // A request under a failure mode never prints.
+// Reading chosen: the spooler's "open the printer, start a document, write, end it" is CUPS's
+// Get-Printer-Attributes, Create-Job and Send-Document (or Print-Job at once); the printer list
+// is CUPS-Get-Printers and the default printer CUPS-Get-Default. Bytes are counted from the
+// first byte of the HTTP body, and "one byte a second" covers the whole HTTP answer.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
