@@ -1,6 +1,5 @@
 #include "core/system_helpers.h"
 
-#include <cups/cups.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
@@ -189,30 +188,6 @@ std::string ServicoDe(pid_t pid) {
 
 bool IguaisSemCaixa(const std::string& a, const std::string& b) { return platform::SameText(Trim(a), Trim(b)); }
 
-// The printer list of the print server, asked on one bounded connection.
-class TConexaoCUPS {
- public:
-  TConexaoCUPS() = default;
-  ~TConexaoCUPS() {
-    if (FDests) cupsFreeDests(FNum, FDests);
-  }
-  TConexaoCUPS(const TConexaoCUPS&) = delete;
-  TConexaoCUPS& operator=(const TConexaoCUPS&) = delete;
-
-  // The destinations; none when the server cannot be reached (Falha says why).
-  int Destinos(cups_dest_t** pDests) {
-    if (FConexao.Http() && !FDests) FNum = cupsGetDests2(FConexao.Http(), &FDests);
-    *pDests = FDests;
-    return FNum;
-  }
-  std::string Falha() const { return FConexao.Falha(); }
-
- private:
-  TConexaoImpressao FConexao;
-  cups_dest_t* FDests = nullptr;
-  int FNum = 0;
-};
-
 // "//server/queue" or "\\server\queue": the server and the queue; empty when not that form.
 std::pair<std::string, std::string> ImpressoraDeRede(const std::string& pNome) {
   std::string n = pNome;
@@ -332,13 +307,13 @@ std::string TFuncoesWindows::PortaEmUsoNoWindows(const std::string& pPorta, cons
 
 std::string TFuncoesWindows::PortaUtilizadaImpressora(const std::string& pNomeImpressora) {
   if (pNomeImpressora.empty()) throw TVexollException("Nome da Impressora não informado!");
-  TConexaoCUPS cups;
-  cups_dest_t* dests = nullptr;
-  const int n = cups.Destinos(&dests);
-  const cups_dest_t* dest = cupsGetDest(pNomeImpressora.c_str(), nullptr, n, dests);
-  if (!dest) throw TVexollException("Impressora \"" + pNomeImpressora + "\" não localizada!");
-  const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options);
-  const std::string porta = Trim(uri ? uri : "");
+  TConexaoImpressao conexao;
+  std::vector<TImpressoraServidor> impressoras;
+  conexao.Impressoras(impressoras);
+  const auto dest = std::find_if(impressoras.begin(), impressoras.end(),
+                                 [&](const TImpressoraServidor& i) { return platform::SameText(i.Nome, pNomeImpressora); });
+  if (dest == impressoras.end()) throw TVexollException("Impressora \"" + pNomeImpressora + "\" não localizada!");
+  const std::string porta = Trim(dest->Dispositivo);
   if (porta.empty()) throw TVexollException("Porta da Impressora \"" + pNomeImpressora + "\" não localizada!");
   return porta;
 }
@@ -372,13 +347,11 @@ namespace {
 
 // The installed printers' names; pFalha gets why the server gave none, when it failed.
 std::vector<std::string> NomesDasImpressoras(std::string& pFalha) {
-  TConexaoCUPS cups;
-  cups_dest_t* dests = nullptr;
-  const int n = cups.Destinos(&dests);
+  TConexaoImpressao conexao;
+  std::vector<TImpressoraServidor> impressoras;
+  if (!conexao.Impressoras(impressoras)) pFalha = conexao.Falha();
   std::vector<std::string> nomes;
-  for (int i = 0; i < n; ++i)
-    if (!dests[i].instance) nomes.emplace_back(dests[i].name);
-  if (n == 0) pFalha = cups.Falha();
+  for (const auto& i : impressoras) nomes.push_back(i.Nome);
   return nomes;
 }
 

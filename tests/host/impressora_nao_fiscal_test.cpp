@@ -15,6 +15,7 @@
 #include "platform/xml_text.h"
 #include "printing/cfe_fixture.h"
 #include "support/cups_falso.h"
+#include "support/escala_tempo.h"
 #include "support/gsoap_check.h"
 #include "support/pty_peer.h"
 #include "support/tcp_sink.h"
@@ -150,6 +151,13 @@ std::string NFCeOffLine() {
   std::string nota = NFCeComQRCode();
   nota.replace(nota.find("<tpEmis>1</tpEmis>"), 18, "<tpEmis>9</tpEmis>");
   return nota;
+}
+
+// The A4 print of each operation, as the POS asks for it, on the print server's "TM-T20".
+Parametros ParametrosA4(const std::string& operacao, const std::string& xml) {
+  Parametros ps{{"pXMLSefaz", xml}, {"pTextoRodape", ""}, {"pTroco", "-1"}, {"pImpressora", "TM-T20"}};
+  if (operacao == "imprimeDANFENM") ps.push_back({"pVemDeImpressaoDaGuarda", "false"});
+  return ps;
 }
 
 TEST(ImpressoraNaoFiscal, BeforeAnyInitialisationEveryOperationAnswersItsFailureNeverAFault) {
@@ -301,6 +309,14 @@ TEST(ImpressoraNaoFiscal, AValueThatDoesNotReadFailsThePrintNamingItsElement) {
       {"<vNF>10.00</vNF>", "<vNF></vNF>", "Valor inválido no elemento <vNF>: "},
       {"<vPag>10.00</vPag>", "<vPag>-50.00</vPag>", "Valor inválido no elemento <vPag>: -50.00"},
       {"<dhEmi>2024-01-15T10:29:00-03:00</dhEmi>", "<dhEmi>ontem</dhEmi>", "Data inválida no elemento <dhEmi>: ontem"},
+      // An empty element as libxml2 and xmlsec1 write it, and one left out, read as the empty one.
+      {"<vNF>10.00</vNF>", "<vNF/>", "Valor inválido no elemento <vNF>: "},
+      {"<vPag>10.00</vPag>", "<vPag />", "Valor inválido no elemento <vPag>: "},
+      {"<qCom>1.0000</qCom>", "<qCom/>", "Valor inválido no elemento <qCom>: "},
+      {"<vProd>10.00</vProd>", "<vProd/>", "Valor inválido no elemento <vProd>: "},
+      {"<vNF>10.00</vNF>", "", "Valor inválido no elemento <vNF>: "},
+      {"<vPag>10.00</vPag>", "", "Valor inválido no elemento <vPag>: "},
+      {"<qCom>1.0000</qCom>", "", "Valor inválido no elemento <qCom>: "},
   };
   for (const Caso& c : casos) {
     std::string xml = nota;
@@ -312,6 +328,23 @@ TEST(ImpressoraNaoFiscal, AValueThatDoesNotReadFailsThePrintNamingItsElement) {
     EXPECT_EQ(imprime(xml, "TM-T20"), "Erro ao processar impressão do DANFE da NFCe no Formato A4:" + c.mensagem);
   }
   EXPECT_EQ(cups.Trabalhos().size(), 1u);
+}
+
+// A note that is neither plain XML nor Base64 is the operation's answer, on the receipt printer
+// and on A4, never a SOAP fault.
+TEST(ImpressoraNaoFiscal, ANoteThatIsNoBase64IsAnAnswerNeverAFault) {
+  ServicoImpressora s;
+  test::TcpSink sink;
+  s.Inicializa("miEpson", sink.Porta());
+  for (const std::string operacao : {"imprimeDANFENFCe", "imprimeDANFENM"})
+    for (const std::string impressora : {"", "TM-T20"}) {
+      SCOPED_TRACE(operacao + " \"" + impressora + "\"");
+      Parametros ps = ParametrosA4(operacao, "<NFe><mod>00</mod></NFe>");
+      ps[3].second = impressora;
+      const std::string raw = s.Soap(operacao, ps);
+      EXPECT_EQ(raw.find("Fault"), std::string::npos) << raw;
+      EXPECT_EQ(s.Ret(operacao, ps), ErroImpressora(operacao, "Texto Base64 inválido"));
+    }
 }
 
 // A note printed for the POS that holds groups the reader does not read prints, and the log
@@ -830,6 +863,98 @@ TEST(ImpressoraNaoFiscal, ASilentOrRefusingPrintServerHoldsNothingAndIsNamed) {
     EXPECT_EQ(resposta, "Erro ao processar impressão do DANFE da NFCe no Formato A4:" + causa);
     EXPECT_LT(levou, silencioso ? 9s : 3s);
   }
+}
+
+std::string NotaManual(int itens = 1) {
+  std::string manual = ComItens(FixtureNota("nfeproc_4.00.xml"), itens);
+  return manual.replace(manual.find("<mod>55</mod>"), 13, "<mod>00</mod>");
+}
+
+std::string PrefixoA4(const std::string& operacao) {
+  return operacao == "imprimeDANFENM" ? "Erro ao processar impressão do DANFE da NM no Formato A4:"
+                                      : "Erro ao processar impressão do DANFE da NFCe no Formato A4:";
+}
+
+// A print server that closes while it takes the document, or before reading it, or that answers
+// bytes that are no IPP: the A4 print answers that failure, naming it, and logs it; nothing
+// printed is ever "OK".
+TEST(ImpressoraNaoFiscal, APrintServerThatDropsTheDocumentIsNamedNeverOk) {
+  using Cups = test::CupsFalso;
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  const std::pair<std::string, std::string> notas[] = {{"imprimeDANFENFCe", ComItens(NFCeComQRCode(), 600)},
+                                                       {"imprimeDANFENM", NotaManual(1000)}};
+  for (const auto& [operacao, xml] : notas) {
+    ASSERT_EQ(s.Ret(operacao, ParametrosA4(operacao, xml)), "OK") << operacao;
+    ASSERT_GT(r.cups.Trabalhos().back().Documento.size(), 52u * 1024) << "the document must outgrow 48 kB";
+  }
+  struct Caso {
+    Cups::Modo modo;
+    int operacao;
+    size_t bytes;
+    std::string causa;  // a pattern
+  };
+  const std::string fechou = "servidor de impressão 127\\.0\\.0\\.1:[0-9]+ fechou a conexão (durante o envio|sem responder)";
+  const Caso casos[] = {
+      {Cups::Modo::FechaAposBytes, Cups::kComDocumento, 48 * 1024, fechou},
+      {Cups::Modo::FechaAntesDoDocumento, Cups::kComDocumento, 0, fechou},
+      {Cups::Modo::Aleatorio, Cups::kComDocumento, 64, "resposta ilegível do servidor de impressão 127\\.0\\.0\\.1:[0-9]+: .+"},
+      {Cups::Modo::Aleatorio, 0, 64, "resposta ilegível do servidor de impressão 127\\.0\\.0\\.1:[0-9]+: .+"},
+  };
+  const size_t impressos = r.cups.Trabalhos().size();
+  for (const Caso& c : casos) {
+    r.cups.Falha(c.modo, c.operacao, c.bytes);
+    for (const auto& [operacao, xml] : notas) {
+      SCOPED_TRACE(operacao + " " + std::to_string(&c - casos));
+      const std::string resposta = s.Ret(operacao, ParametrosA4(operacao, xml));
+      if (resposta.rfind(PrefixoA4(operacao), 0) != 0) {
+        ADD_FAILURE() << resposta;
+        continue;
+      }
+      const std::string causa = resposta.substr(PrefixoA4(operacao).size());
+      EXPECT_FALSE(test::RegexBusca(causa, "^(Erro ao imprimir em \"TM-T20\": )?" + c.causa + "$").empty()) << causa;
+      EXPECT_EQ(causa.find("No such file"), std::string::npos) << causa;
+      EXPECT_NE(s.Logs().find(causa), std::string::npos) << causa;
+    }
+  }
+  EXPECT_EQ(r.cups.Trabalhos().size(), impressos);
+  r.cups.Falha(Cups::Modo::Normal);
+  EXPECT_EQ(s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())), "OK");
+  EXPECT_EQ(r.cups.Trabalhos().size(), impressos + 1);
+}
+
+// A print server that answers one byte a second: the whole A4 print is bounded, not each read
+// of it; it answers its cause, the receipt printer answers meanwhile, and the service's stop
+// does not wait for the print.
+TEST(ImpressoraNaoFiscal, ASlowPrintServerIsBoundedAsAWholeAndTheStopStaysPrompt) {
+  using Relogio = std::chrono::steady_clock;
+  ServicoComRelatorios r;
+  ServicoImpressora& s = r.s;
+  r.cups.Falha(test::CupsFalso::Modo::Lento);
+  for (const std::string operacao : {"imprimeDANFENFCe", "imprimeDANFENM"}) {
+    const auto inicio = Relogio::now();
+    const std::string resposta =
+        s.Ret(operacao, ParametrosA4(operacao, operacao == "imprimeDANFENM" ? NotaManual() : NFCeComQRCode()));
+    const auto levou = Relogio::now() - inicio;
+    EXPECT_EQ(resposta, PrefixoA4(operacao) + "servidor de impressão 127.0.0.1:" + std::to_string(r.cups.Porta()) +
+                            " não concluiu a troca em 15 s");
+    EXPECT_GT(levou, 14s);
+    EXPECT_LT(levou, 15s + test::Escalado(4s));
+  }
+  EXPECT_TRUE(r.cups.Trabalhos().empty());
+
+  std::string resposta;
+  std::thread a4([&] { resposta = s.Ret("imprimeDANFENFCe", ParametrosA4("imprimeDANFENFCe", NFCeComQRCode())); });
+  std::this_thread::sleep_for(1500ms);
+  auto t = Relogio::now();
+  EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", "Volte sempre"}}), "OK");
+  EXPECT_LT(Relogio::now() - t, test::Escalado(1s));
+  t = Relogio::now();
+  s.child->Signal(SIGTERM);
+  EXPECT_EQ(s.child->Wait(test::Escalado(6s)), 0);
+  EXPECT_LT(Relogio::now() - t, test::Escalado(6s));
+  a4.join();
+  EXPECT_EQ(resposta, PrefixoA4("imprimeDANFENFCe") + "impressão interrompida: o serviço está parando");
 }
 
 // The 80 mm templates, chosen in the ini, keep every word of the page inside its right margin.

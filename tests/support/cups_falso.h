@@ -1,17 +1,33 @@
 #pragma once
-// A CUPS server on loopback that knows three printers, speaking IPP to the real client
-// library: "TM-T20" on a USB device, "PDF" on the virtual cups-pdf port and "SemPorta"
-// without a device. Point CUPS_SERVER at 127.0.0.1:Porta() to use it. Jobs sent to a
-// known printer are accepted and kept with their document.
-#include <memory>
+// A CUPS server on loopback, speaking HTTP/1.1 and IPP/2.0 from their own descriptions, that
+// knows three printers: "TM-T20" on a USB device, "PDF" on the virtual cups-pdf port and
+// "SemPorta" without a device. Point CUPS_SERVER at 127.0.0.1:Porta() to use it.
+//
+// Operations: CUPS-Get-Printers and Get-Printer-Attributes answer the printers; CUPS-Get-Default
+// answers not-found (no default printer); Create-Job opens a job, Send-Document adds its
+// document, Print-Job does both at once; Cancel-Job withdraws an open job. A job counts as
+// printed once its document arrived whole and the answer was written.
+//
+// Failure modes, for the requests of one operation (or of all, with operation 0):
+// - FechaAposBytes: reads n bytes of the request's body (the IPP message with its document)
+//   and closes the connection without answering.
+// - FechaAntesDoDocumento: reads the IPP message up to its end-of-attributes tag and closes
+//   before reading any byte of the document that follows.
+// - Lento: answers normally, one byte a second (the job is printed only once the answer is out).
+// - Aleatorio: an HTTP 200 "application/ipp" answer whose body is n random bytes.
+// A request under a failure mode never prints.
+// Reading chosen: the spooler's "open the printer, start a document, write, end it" is CUPS's
+// Get-Printer-Attributes, Create-Job and Send-Document (or Print-Job at once); the printer list
+// is CUPS-Get-Printers and the default printer CUPS-Get-Default. Bytes are counted from the
+// first byte of the HTTP body, and "one byte a second" covers the whole HTTP answer.
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-namespace httplib {
-class Server;
-}
 
 namespace vx::test {
 
@@ -20,6 +36,12 @@ class CupsFalso {
   struct Trabalho {
     std::string Impressora, Nome, Documento;
   };
+  enum class Modo { Normal, FechaAposBytes, FechaAntesDoDocumento, Lento, Aleatorio };
+  // IPP operation codes the fake knows.
+  static constexpr int kPrintJob = 0x0002, kCreateJob = 0x0005, kSendDocument = 0x0006, kCancelJob = 0x0008,
+                       kGetPrinterAttributes = 0x000B, kCupsGetDefault = 0x4001, kCupsGetPrinters = 0x4002;
+  // For Falha: the requests that carry a document (Print-Job, Send-Document).
+  static constexpr int kComDocumento = -1;
 
   CupsFalso();
   ~CupsFalso();
@@ -28,15 +50,32 @@ class CupsFalso {
   int Porta() const { return porta_; }
   // The jobs whose document arrived whole, in arrival order.
   std::vector<Trabalho> Trabalhos() const;
+  // The operation codes of the requests received (whole or not), in arrival order.
+  std::vector<int> Operacoes() const;
+  // From now on the requests of pOperacao (0: all) fail as pModo says.
+  void Falha(Modo pModo, int pOperacao = 0, std::size_t pBytes = 0);
 
  private:
-  std::string Responde(const std::string& pedido);
+  void Aceita();
+  void Atende(int fd);
+  // The IPP answer; pImpresso the open job whose document the request completes.
+  std::string Responde(const std::string& pedido, std::optional<std::size_t>& pImpresso);
+  // Sleeps, or answers false at once when the fake is going.
+  bool Pausa(std::chrono::milliseconds d);
 
-  std::unique_ptr<httplib::Server> servidor_;
+  int escuta_ = -1;
   int porta_ = 0;
-  std::thread thread_;
+  std::atomic<bool> parando_{false};
+  std::thread aceita_;
   mutable std::mutex lock_;
+  std::condition_variable sinal_;
+  std::vector<std::thread> conexoes_;
+  std::vector<int> abertas_;  // connections' sockets, shut down when the fake goes
   std::vector<Trabalho> abertos_, trabalhos_;
+  std::vector<int> operacoes_;
+  Modo modo_ = Modo::Normal;
+  int operacaoFalha_ = 0;
+  std::size_t bytesFalha_ = 0;
 };
 
 }  // namespace vx::test

@@ -12,52 +12,78 @@ namespace {
 // Why the last spooler call of this thread failed; the spooler is shared by the threads.
 thread_local std::string gUltimaFalha;
 
-// Each job has a connection of its own, so that a server that stops answering ends the job
-// within the bound, with the cause, and never holds another.
+core::TIpp PedidoDaImpressora(ipp_op_t pOperacao, const std::string& pImpressora) {
+  core::TIpp pedido(ippNewRequest(pOperacao));
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   pImpressora.c_str());
+  ippAddString(pedido.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(pedido.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  return pedido;
+}
+
+// A job on the connection that found its printer, so that the printer's look-up and the job
+// share one deadline and a server that fails ends the job with its cause. The document goes
+// whole, with its length, in the one request that ends the job.
 class TCupsJob : public TPrinterSpooler::TJob {
  public:
-  explicit TCupsJob(std::string printer) : fPrinter(std::move(printer)) {}
+  TCupsJob(std::unique_ptr<core::TConexaoImpressao> conexao, std::string printer)
+      : fConexao(std::move(conexao)), fPrinter(std::move(printer)) {}
   ~TCupsJob() override {
-    // A job left open (an error between start and end) is withdrawn, not half printed.
-    if (fJobId > 0 && !fFinished && fConexao.Http())
-      cupsCancelJob2(fConexao.Http(), fPrinter.c_str(), fJobId, 0);
+    // A job left open by a refusal is withdrawn, not half printed; a server that failed is
+    // not asked again.
+    if (fJobId > 0 && !fFinished && !fConexao->ServidorFalhou()) {
+      core::TIpp pedido = Pedido(IPP_OP_CANCEL_JOB);
+      fConexao->Troca(pedido.get(), Recurso());
+    }
   }
 
   bool StartDoc(const std::string& docName, const std::string& dataType, std::string& error) override {
-    if (!fConexao.Http()) return Fail(error);
-    cups_option_t* options = nullptr;
-    int count = cupsAddOption("raw", "true", 0, &options);
-    fJobId = cupsCreateJob(fConexao.Http(), fPrinter.c_str(), docName.c_str(), count, options);
-    cupsFreeOptions(count, options);
-    if (fJobId <= 0) return Fail(error);
-    const char* format = dataType == "RAW" ? CUPS_FORMAT_RAW : dataType.c_str();
-    if (cupsStartDocument(fConexao.Http(), fPrinter.c_str(), fJobId, docName.c_str(), format, 1) !=
-        HTTP_STATUS_CONTINUE)
-      return Fail(error);
+    fFormat = dataType == "RAW" ? CUPS_FORMAT_RAW : dataType;
+    core::TIpp pedido = PedidoDaImpressora(IPP_OP_CREATE_JOB, fPrinter);
+    ippAddString(pedido.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, docName.c_str());
+    core::TIpp resposta = fConexao->Troca(pedido.get(), Recurso());
+    if (!resposta || !fConexao->Falha().empty()) return Fail(error);
+    ipp_attribute_t* id = ippFindAttribute(resposta.get(), "job-id", IPP_TAG_INTEGER);
+    fJobId = id ? ippGetInteger(id, 0) : 0;
+    if (fJobId <= 0) {
+      error = "o servidor de impressão não informou o número do trabalho";
+      return false;
+    }
     return true;
   }
 
-  bool Write(const std::string& bytes, std::string& error) override {
-    if (cupsWriteRequestData(fConexao.Http(), bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE)
-      return Fail(error);
+  bool Write(const std::string& bytes, std::string&) override {
+    fDocument += bytes;
     return true;
   }
 
   bool EndDoc(std::string& error) override {
+    core::TIpp pedido = Pedido(IPP_OP_SEND_DOCUMENT);
+    ippAddString(pedido.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, fFormat.c_str());
+    ippAddBoolean(pedido.get(), IPP_TAG_OPERATION, "last-document", 1);
+    core::TIpp resposta = fConexao->Troca(pedido.get(), Recurso(), fDocument);
+    // Printed only when the server said it took the whole document.
+    if (!resposta || !fConexao->Falha().empty()) return Fail(error);
     fFinished = true;
-    if (cupsFinishDocument(fConexao.Http(), fPrinter.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE) return Fail(error);
     return true;
   }
 
  private:
+  std::string Recurso() const { return "/printers/" + fPrinter; }
+  core::TIpp Pedido(ipp_op_t pOperacao) const {
+    core::TIpp pedido = PedidoDaImpressora(pOperacao, fPrinter);
+    ippAddInteger(pedido.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", fJobId);
+    return pedido;
+  }
   bool Fail(std::string& error) const {
-    error = fConexao.Falha();
+    error = fConexao->Falha();
     if (error.empty()) error = "erro do spooler";
     return false;
   }
 
-  std::string fPrinter;
-  core::TConexaoImpressao fConexao;
+  std::unique_ptr<core::TConexaoImpressao> fConexao;
+  std::string fPrinter, fFormat, fDocument;
   int fJobId = 0;
   bool fFinished = false;
 };
@@ -67,36 +93,35 @@ class TCupsSpooler : public TPrinterSpooler {
   bool Printers(std::vector<std::string>& names, int& defaultIndex) override {
     names.clear();
     defaultIndex = -1;
-    core::TConexaoImpressao conexao;
     gUltimaFalha.clear();
-    if (!conexao.Http()) {
+    core::TConexaoImpressao conexao;
+    std::vector<core::TImpressoraServidor> lista;
+    if (!conexao.Impressoras(lista)) {
       gUltimaFalha = conexao.Falha();
       return false;
     }
-    cups_dest_t* dests = nullptr;
-    const int n = cupsGetDests2(conexao.Http(), &dests);
-    for (int i = 0; i < n; ++i) {
-      if (dests[i].instance != nullptr) continue;
-      if (dests[i].is_default) defaultIndex = static_cast<int>(names.size());
-      names.emplace_back(dests[i].name);
+    for (const auto& i : lista) {
+      if (i.Padrao) defaultIndex = static_cast<int>(names.size());
+      names.push_back(i.Nome);
     }
-    cupsFreeDests(n, dests);
-    if (n == 0) gUltimaFalha = conexao.Falha();
-    return gUltimaFalha.empty();
+    return true;
   }
 
   std::unique_ptr<TJob> OpenPrinter(const std::string& name) override {
-    core::TConexaoImpressao conexao;
     gUltimaFalha.clear();
-    cups_dest_t* dest = conexao.Http() ? cupsGetNamedDest(conexao.Http(), name.c_str(), nullptr) : nullptr;
-    if (dest == nullptr) {
-      // A printer the server does not know is no failure of the server.
-      if (conexao.ServidorFalhou()) gUltimaFalha = conexao.Falha();
+    auto conexao = std::make_unique<core::TConexaoImpressao>();
+    core::TIpp pedido = PedidoDaImpressora(IPP_OP_GET_PRINTER_ATTRIBUTES, name);
+    ippAddString(pedido.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    core::TIpp resposta = conexao->Troca(pedido.get(), "/");
+    if (!resposta) {
+      gUltimaFalha = conexao->Falha();
       return nullptr;
     }
-    std::string real = dest->name;
-    cupsFreeDests(1, dest);
-    return std::make_unique<TCupsJob>(real);
+    // A printer the server does not know is no failure of the server.
+    if (!conexao->Falha().empty()) return nullptr;
+    ipp_attribute_t* nome = ippFindAttribute(resposta.get(), "printer-name", IPP_TAG_NAME);
+    const char* real = nome ? ippGetString(nome, 0, nullptr) : nullptr;
+    return std::make_unique<TCupsJob>(std::move(conexao), real && *real ? real : name);
   }
 
   std::string LastError() const override { return gUltimaFalha; }

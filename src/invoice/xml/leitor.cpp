@@ -580,18 +580,39 @@ bool TLeitor::LerCampo(TdfeTipoCampo Tipo, const TNomeCampo& TAG, TValorCampo& V
   // that is not a level's text) take it.
   if (FFloatIsIntString || gHook.load() || (FGrupo.size() > 16 * 1024 && FGrupoNivel < 0)) {
     const std::string nome(TAG.Aberta());
-    if (Ausente(nome)) return false;
+    if (Ausente(nome)) return LerVazioFechado(Tipo, nome, Valor);
     Valor = rCampo(Tipo, nome);
     return true;
   }
   const auto& indice = IndiceGrupo();
-  if (!indice.Talvez(TAG.ChaveAberta()) && !indice.Talvez(TAG.ChaveFechada())) return false;
+  if (!indice.Talvez(TAG.ChaveAberta()) && !indice.Talvez(TAG.ChaveFechada()))
+    return LerVazioFechado(Tipo, TAG.Aberta(), Valor);
   const size_t a = indice.Busca(FGrupo, TAG.Aberta(), TAG.ChaveAberta(), false);
   const size_t f = indice.Busca(FGrupo, TAG.Fechada(), TAG.ChaveFechada(), false);
-  if (a == std::string::npos && f == std::string::npos) return false;
+  if (a == std::string::npos && f == std::string::npos) return LerVazioFechado(Tipo, TAG.Aberta(), Valor);
   const size_t i = a == std::string::npos ? 0 : a + 1, fim = f == std::string::npos ? 0 : f + 1;
   Valor = Converter(Tipo, TAG.Aberta(), ConteudoEntre(i, TAG.Aberta().size(), fim, fim));
   return true;
+}
+
+bool TLeitor::LerVazioFechado(TdfeTipoCampo Tipo, std::string_view TAG, TValorCampo& Valor) {
+  if (!TLeituraEstrita::Ativa() || TAG.empty()) return false;
+  const std::string& grupo = GrupoMaiusculo();
+  const std::string abre = "<" + UpperAscii(std::string(TAG));
+  for (size_t p = grupo.find(abre); p != std::string::npos; p = grupo.find(abre, p + 1)) {
+    const size_t depois = p + abre.size();
+    if (depois >= grupo.size() || !(grupo[depois] == '/' || platform::IsBlank(grupo[depois]))) continue;
+    const size_t fim = grupo.find('>', depois);
+    if (fim != std::string::npos && grupo[fim - 1] == '/') {
+      Valor = Converter(Tipo, TAG, "");
+      return true;
+    }
+  }
+  return false;
+}
+
+void TLeitor::RecusaAusente(std::string_view nome) {
+  throw EConvertError("Valor inválido no elemento <" + std::string(nome) + ">: ");
 }
 
 namespace {

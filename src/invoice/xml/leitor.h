@@ -159,6 +159,9 @@ class TLeitor {
   // Grupo holds neither "<TAG>" nor "</TAG>" (letter case aside), no hook is installed and
   // numbers are read as written. False when unsure; a cheap test before the full read.
   bool Ausente(std::string_view TAG);
+  // Under a strict read, an element the printed documents always show: left out, it is
+  // refused as an empty one is, naming it ("Valor inválido no elemento <vNF>: ").
+  [[noreturn]] static void RecusaAusente(std::string_view nome);
   // An attribute's value in Grupo; with Tag, the attribute at or after that tag's first place.
   std::string rAtributo(const std::string& Atributo, const std::string& Tag = "");
   // 1-based position of the last (possibly overlapping) occurrence, 0 when none.
@@ -242,6 +245,10 @@ class TLeitor {
   // rCampo's conversion of a content by the field's kind; tag names it in errors.
   TValorCampo Converter(TdfeTipoCampo Tipo, std::string_view tag, const std::string& conteudo) const;
   TValorCampo ConverterData(TdfeTipoCampo Tipo, const std::string& conteudo) const;
+  // A field LerCampo found neither opened nor closed: under a strict read, an element written
+  // empty as "<TAG/>" (as libxml2 and xmlsec1 write one) is read as "<TAG></TAG>"; otherwise
+  // it is absent (false).
+  bool LerVazioFechado(TdfeTipoCampo Tipo, std::string_view TAG, TValorCampo& Valor);
   // The element's name as the group writes it (its letter case), for messages.
   std::string NomeEscrito(std::string_view tag) const;
   // The group's index: its level's when the group is the level's text.

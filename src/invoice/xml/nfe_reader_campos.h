@@ -38,6 +38,27 @@ inline platform::Currency Valor(TLeitor& l, const TNomeCampo& tag) {
 inline double Real(TLeitor& l, const TNomeCampo& tag) {
   return Lido(l, tcDe2, tag, 0.0, [](const TValorCampo& v) { return v.AsFloat(); });
 }
+// A number every printed document shows (a quantity, an item's or the note's total, a
+// payment): as Valor and Real, but under a strict read (TLeituraEstrita) an element left out is
+// refused, naming it, as an empty one is.
+struct TCampoImpresso {
+  TNomeCampo Tag;
+  const char* Nome;
+  consteval TCampoImpresso(const char* nome) : Tag(nome), Nome(nome) {}
+};
+template <class T, class Como>
+T Impresso(TLeitor& l, const TCampoImpresso& campo, Como como) {
+  TValorCampo v;
+  if (l.LerCampo(tcDe2, campo.Tag, v)) return como(v);
+  if (TLeituraEstrita::Ativa()) TLeitor::RecusaAusente(campo.Nome);
+  return T();
+}
+inline platform::Currency ValorImpresso(TLeitor& l, const TCampoImpresso& campo) {
+  return Impresso<platform::Currency>(l, campo, [](const TValorCampo& v) { return v.AsCurrency(); });
+}
+inline double RealImpresso(TLeitor& l, const TCampoImpresso& campo) {
+  return Impresso<double>(l, campo, [](const TValorCampo& v) { return v.AsFloat(); });
+}
 // The date kinds read the empty content as the zero date.
 inline platform::TDateTime Data(TLeitor& l, const TNomeCampo& tag, TdfeTipoCampo tipo) {
   const bool data = tipo != tcBoolStr && tipo != tcStrOrig && tipo != tcNumStr && tipo != tcDe1;

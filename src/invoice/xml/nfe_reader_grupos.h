@@ -168,9 +168,9 @@ inline void LerProd(TLeitor& l, TProd& m, [[maybe_unused]] double versao) {
   m.EXTIPI = Texto(l, "EXTIPI");
   m.CFOP = Bruto(l, "CFOP");
   m.uCom = Texto(l, "uCom");
-  m.qCom = Valor(l, "qCom");
-  m.vUnCom = Real(l, "vUnCom");
-  m.vProd = Valor(l, "vProd");
+  m.qCom = ValorImpresso(l, "qCom");
+  m.vUnCom = RealImpresso(l, "vUnCom");
+  m.vProd = ValorImpresso(l, "vProd");
   m.cEANTrib = Texto(l, "cEANTrib");
   m.cBarraTrib = Texto(l, "cBarraTrib");
   m.uTrib = Texto(l, "uTrib");
@@ -556,7 +556,7 @@ inline void LerICMSTot(TLeitor& l, TICMSTot& m, [[maybe_unused]] double versao) 
   m.vICMSMonoReten = Valor(l, "vICMSMonoReten");
   m.qBCMonoRet = Valor(l, "qBCMonoRet");
   m.vICMSMonoRet = Valor(l, "vICMSMonoRet");
-  m.vProd = Valor(l, "vProd");
+  m.vProd = ValorImpresso(l, "vProd");
   m.vFrete = Valor(l, "vFrete");
   m.vSeg = Valor(l, "vSeg");
   m.vDesc = Valor(l, "vDesc");
@@ -566,7 +566,7 @@ inline void LerICMSTot(TLeitor& l, TICMSTot& m, [[maybe_unused]] double versao) 
   m.vPIS = Valor(l, "vPIS");
   m.vCOFINS = Valor(l, "vCOFINS");
   m.vOutro = Valor(l, "vOutro");
-  m.vNF = Valor(l, "vNF");
+  m.vNF = ValorImpresso(l, "vNF");
   m.vTotTrib = Valor(l, "vTotTrib");
 }
 
@@ -667,7 +667,7 @@ inline void LerPag(TLeitor& l, TpagCollectionItem& m, [[maybe_unused]] double ve
   m.indPag = Codigo(l, "indPag", &StrToIndpag);
   m.tPag = Codigo(l, "tPag", &StrToFormaPagamento);
   m.xPag = Texto(l, "xPag");
-  m.vPag = Valor(l, "vPag");
+  m.vPag = ValorImpresso(l, "vPag");
   m.dPag = Data(l, "dPag", tcDat);
   m.CNPJPag = Texto(l, "CNPJPag");
   m.UFPag = Texto(l, "UFPag");

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/functions.h"
+#include "core/servidor_impressao.h"
 #include "core/settings/log_writer.h"
 #include "devices/factory/zuzi_modelos_impressora.h"
 #include "invoice/component/impressao_fiscal.h"
@@ -183,7 +184,11 @@ std::string ImpressaoRelatorio(const char* pOperacao, bool pComBobina, P&& pPrep
       trabalho.unlock();
     }
     guarda.unlock();
-    resposta = pRelatorio(*nfe);
+    {
+      // Everything the report asks of the print server ends by one deadline.
+      const core::TPrazoServidorImpressao prazo;
+      resposta = pRelatorio(*nfe);
+    }
     guarda.lock();
     if (marcou) facade.EmImpressao = marcou = false;
     pFim(*nfe);
@@ -218,11 +223,12 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENFCe(const platform::Ansi
   if (!naBobina) {
     // The report prints on a named spooler printer; the footer, when given, on the receipt
     // printer after it.
-    const std::string xml = XMLDoArgumento(pXMLSefaz);
+    std::string xml;
     return ImpressaoRelatorio(
         "imprimeDANFENFCe", abreFecha,
         [&](std::string& resposta) -> std::shared_ptr<invoice::TWSNFe> {
           invoice::TWSNFe& nfe = VerificaImpressora();
+          xml = XMLDoArgumento(pXMLSefaz);
           if (abreFecha && !ReabreImpressora(nfe)) {
             resposta = kImpressoraNaoResponde;
             return nullptr;
@@ -257,7 +263,12 @@ platform::AnsiString TImpressoraNaoFiscal::imprimeDANFENM(const platform::AnsiSt
                                                           const platform::AnsiString& pImpressora,
                                                           bool pVemDeImpressaoDaGuarda) {
   // The model is read from the XML itself, so that a manual note sent in Base64 prints too.
-  const std::string xml = XMLDoArgumento(pXMLSefaz);
+  std::string xml;
+  try {
+    xml = XMLDoArgumento(pXMLSefaz);
+  } catch (const std::exception& e) {
+    return TrataErro("imprimeDANFENM", platform::soap::CallerMessage(e));
+  }
   if (xml.find("<mod>00</mod>") == std::string::npos) return "";
   if (pVemDeImpressaoDaGuarda) InicializaImpressoNaoFiscal(enums::miNenhuma, "1", 9600, "", "");
   const bool comTroco = pTroco >= platform::Currency();
@@ -297,6 +308,7 @@ bool gPausasInterrompidas = false;
 }  // namespace
 
 void InterrompeImpressoes(bool pInterrompe) {
+  core::InterrompeServidorImpressao(pInterrompe);
   {
     std::lock_guard trava(gTravaPausas);
     gPausasInterrompidas = pInterrompe;

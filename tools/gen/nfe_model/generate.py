@@ -332,7 +332,7 @@ def write_texts():
 READ_KINDS = {
     "text": ("text", "bytes"), "raw": ("text", "bytes"), "inttext": ("text", "bytes"),
     "cnpjcpf": ("text", "bytes"), "int": ("int",), "strictint": ("int",),
-    "number": ("money", "decimal"), "date": ("datetime",), "datetime": ("datetime",), "time": ("datetime",),
+    "number": ("money", "decimal"), "printed": ("money", "decimal"), "date": ("datetime",), "datetime": ("datetime",), "time": ("datetime",),
 }
 VERSIONS = {"": None, "3": "versao >= 3", "4": "versao >= 4", "<3": "versao < 3"}
 
@@ -382,6 +382,8 @@ def read_expression(element, kind, member, classes, empty, where):
         return f'InteiroEstrito("{name}", Bruto(l, "{name}"))'
     if kind == "number":
         return f'Valor(l, "{name}")' if member.kind == "money" else f'Real(l, "{name}")'
+    if kind == "printed":
+        return f'ValorImpresso(l, "{name}")' if member.kind == "money" else f'RealImpresso(l, "{name}")'
     return {
         "text": f'Texto(l, "{name}")',
         "raw": f'Bruto(l, "{name}")',
