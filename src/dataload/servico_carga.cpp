@@ -260,6 +260,8 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
           if (auto retorno = TDadosConsultaRetaguardaHelper::fromJSON(livre->JSON())) {
             resultado = retorno->Arquivo;
             quantidade = retorno->QtdeRegistros;
+            // The file is read against the count: rows that did not come are told there.
+            if (resultado) resultado->QtdeRegistros = quantidade;
           }
         }
         if (resultado && arquivoResposta && arquivoResposta->Recortado() &&
@@ -747,6 +749,7 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
       // A file's last block may still be with the server while the next file is handed
       // over (ImportaJSONListaAdiando): its rows are kept until that block is reported.
       core::TJSONValuePtr anteriores, atuais;
+      int64_t recebidas = 0;
       try {
         for (auto proximo = std::async(std::launch::async, le, nullptr);;) {
           TLido lido;
@@ -764,12 +767,21 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
             core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(lido.Texto));
           anteriores = std::move(atuais);
           atuais = std::move(lido.Linhas);
+          recebidas += static_cast<int64_t>(TJSONUtil::Count(atuais.get()));
           const auto blocoAntes = FBlocoAdiado;
           pAcao(*atuais);
           // A block of an earlier file, which this one did not take, goes before its rows do.
           if (FBlocoAdiado && FBlocoAdiado == blocoAntes) ConcluiBlocoAdiado();
         }
         ConcluiBlocoAdiado();
+        // Fewer rows than announced: a page the middleware left out. The rows that came stay
+        // written, but the table did not load its window, as if the reply had been cut: the
+        // run stops here with the reason and keeps its last load's time, so the next one asks
+        // for the same window again.
+        if (pArquivo->QtdeRegistros > recebidas)
+          throw core::TVexollException(std::string(kFalhaConsultaCarga) + "\r\nResposta do middleware incompleta: " +
+                                       std::to_string(recebidas) + " de " + std::to_string(pArquivo->QtdeRegistros) +
+                                       " registros anunciados recebidos.");
       } catch (...) {
         // The rows of a block already sent are reported as they would have been.
         try {
