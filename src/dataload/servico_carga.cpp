@@ -99,6 +99,15 @@ void InterrompeEsperasCarga(bool pInterrompe) {
   gSinalEsperaCarga.notify_all();
 }
 
+void VerificaInterrupcaoCarga() {
+  bool interrompida;
+  {
+    std::lock_guard trava(gTravaEsperaCarga);
+    interrompida = gEsperasInterrompidas;
+  }
+  if (interrompida) throw core::TVexollException(kCargaInterrompida);
+}
+
 namespace {
 // Waits pSegundos through the clock in place; false when the server stopped meanwhile.
 bool EsperaNovaTentativaCarga(int64_t pSegundos) {
@@ -216,6 +225,8 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
                                                                       const std::string& pDescricaoComplementarTabela,
                                                                       core::TJSONValuePtr pParametros,
                                                                       int32_t pVersao) {
+  // A stop asked for meanwhile ends the run before anything more is asked of the back office.
+  VerificaInterrupcaoCarga();
   const std::string tabela = GetNomeTabela(pTipo);
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   const bool rastreia = pTipo != kTabelaInicioCarga && !situacao->ImportandoInconsistencia();
@@ -759,6 +770,8 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
             throw ilegivel(e.what());
           }
           if (lido.Fim) break;
+          // A stop asked for meanwhile ends the table before its next page is written.
+          VerificaInterrupcaoCarga();
           proximo = std::async(std::launch::async, le, std::move(anteriores));
           if (!lido.Linhas || !TJSONUtil::IsArray(lido.Linhas.get()))
             throw ilegivel("Arquivo " + fs::path(lido.Nome).filename().string() +
