@@ -18,6 +18,7 @@
 #include "core/db/conexao_banco_dao.h"
 #include "core/db/inicializador_ws_local.h"
 #include "core/functions.h"
+#include "core/http/cliente_http.h"
 #include "core/json/api_result.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
@@ -97,6 +98,9 @@ void InterrompeEsperasCarga(bool pInterrompe) {
     gEsperasInterrompidas = pInterrompe;
   }
   gSinalEsperaCarga.notify_all();
+  // A middleware slow to answer would hold the stop for as long as its time-out (minutes for
+  // the large tables): its requests end with the stop.
+  core::EncerraGrupoHttp(kGrupoHttpMiddleware, pInterrompe);
 }
 
 void VerificaInterrupcaoCarga() {
@@ -313,6 +317,8 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
       throw core::TVexollException(texto);
     }
   } catch (const std::exception& e) {
+    // A query ended by the server's stop fails as the stop, not as the middleware.
+    VerificaInterrupcaoCarga();
     std::string contexto = "Origem: " + pOrigem + "Tipo: " + std::to_string(pTipo) + "Versao: " + std::to_string(pVersao);
     if (!core::Trim(pDescricaoComplementarTabela).empty())
       contexto += "Descricao Complementar: " + pDescricaoComplementarTabela;

@@ -309,49 +309,70 @@ TEST_F(CargaWsProcessoTest, LaterLoadsRebuildTextsStopOnALostConnectionAndCountA
 }
 
 // A stop (SIGTERM) while the data-load thread runs an older-schema load from a slow
-// middleware, whose whole sequence would take longer than the stop may: the load stops at its
-// next query or page, the run is recorded as interrupted with its last load's time kept, the
-// service ends with status 0 well within its stop's limit, and the next start loads every row.
+// middleware, whose whole sequence, or one table's answer, would take longer than the stop may:
+// the load stops at its next query or page, or its query under way ends, the run is recorded as
+// interrupted with its last load's time kept, the service ends with status 0 well within its
+// stop's limit, and the next start loads every row.
 TEST_F(CargaWsProcessoTest, AStopDuringALoadIsPromptAndTheNextStartLoadsEveryRow) {
-  db->Exec("UPDATE ambiente SET amb_primeiracarga = '2026-12-01', amb_ultimacarga = '2026-12-14 10:00:00'");
   const std::string hora =
       ComArquivo(1, Zip(R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"01-12-2026 09.00.00"}])"));
   std::vector<std::string> participantes;
   for (int i = 0; i < 3000; ++i)
     participantes.push_back(R"({"Par_Chave":"P)" + std::to_string(i) + R"(","Par_RazaoSocial":"CLIENTE"})");
-  std::atomic<bool> lento{true};
+  struct Caso {
+    const char* nome;
+    std::chrono::milliseconds cada, participantes;  // each table's delay, and the participants'
+    const char* aguarda;  // the query the stop comes after
+  };
+  std::atomic<bool> lento{false};
+  std::atomic<const Caso*> caso{nullptr};
   mw.RespondeCom(test::kConsulta, [&](const std::string& corpo) {
     test::RespostaFalsa r{R"({"result":{"controle":{"err":true,"cod":"","msg":"Consulta sem dados"}}})"};
     if (corpo.find("\"Tipo\":1,") != std::string::npos) r.Corpo = hora;
-    if (corpo.find("\"Tipo\":34,") != std::string::npos) r.Corpo = test::RespostaPaginada(corpo, participantes);
-    if (lento) r.Atraso = 1500ms;  // some thirty tables of a later load: most of a minute
+    const bool tabelaParticipantes = corpo.find("\"Tipo\":34,") != std::string::npos;
+    if (tabelaParticipantes) r.Corpo = test::RespostaPaginada(corpo, participantes);
+    if (lento) r.Atraso = tabelaParticipantes ? caso.load()->participantes : caso.load()->cada;
     return r;
   });
   const auto ultimaCarga = [&] {
     return db->Scalar("SELECT to_char(amb_ultimacarga, 'YYYY-MM-DD HH24:MI:SS') FROM ambiente");
   };
-  Inicia();
-  // Hang guard: the load never got past its first tables.
-  for (int i = 0; i < 3000 && mw.Pedidos(test::kConsulta).size() < 3; ++i) std::this_thread::sleep_for(20ms);
-  ASSERT_GE(mw.Pedidos(test::kConsulta).size(), 3u) << svc->TodaysLog("TServicoCarga.log");
+  for (const Caso& c : {Caso{"some thirty tables of a later load, each slow", 1500ms, 1500ms, "\"Tipo\":"},
+                        Caso{"the participants' answer a minute in the making", 0ms, 60s, "\"Tipo\":34,"}}) {
+    SCOPED_TRACE(c.nome);
+    db->Exec("UPDATE ambiente SET amb_primeiracarga = '2026-12-01', amb_ultimacarga = '2026-12-14 10:00:00';"
+             "DELETE FROM participante WHERE par_chave LIKE 'P%'");
+    caso = &c;
+    lento = true;
+    const size_t antes = mw.Pedidos(test::kConsulta).size();
+    const auto perguntou = [&] {
+      size_t n = 0;
+      const auto pedidos = mw.Pedidos(test::kConsulta);
+      for (size_t i = antes; i < pedidos.size(); ++i) n += pedidos[i].Corpo.find(c.aguarda) != std::string::npos;
+      return n >= 3 || (n > 0 && c.participantes > c.cada);
+    };
+    Inicia();
+    ASSERT_TRUE(test::WaitUntil(perguntou, 60s)) << svc->TodaysLog("TServicoCarga.log");  // hang guard
 
-  const auto inicio = std::chrono::steady_clock::now();
-  svc->child->Signal(SIGTERM);
-  EXPECT_EQ(0, svc->child->Wait(kLimiteParadaServico + 30s)) << svc->child->Err();  // hang guard
-  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 10s);
-  EXPECT_NE(std::string::npos, svc->TodaysLog("TServicoCarga.log").find("Carga interrompida"))
-      << svc->TodaysLog("TServicoCarga.log");
-  EXPECT_EQ(std::string::npos, svc->TodaysLog("vexoll-wslocal.log").find("não parou"));
-  EXPECT_EQ("2026-12-14 10:00:00", ultimaCarga());
+    const auto inicio = std::chrono::steady_clock::now();
+    svc->child->Signal(SIGTERM);
+    EXPECT_EQ(0, svc->child->Wait(kLimiteParadaServico + 30s)) << svc->child->Err();  // hang guard
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, 10s);
+    EXPECT_NE(std::string::npos, svc->TodaysLog("TServicoCarga.log").find("Carga interrompida"))
+        << svc->TodaysLog("TServicoCarga.log");
+    EXPECT_EQ(std::string::npos, svc->TodaysLog("vexoll-wslocal.log").find("não parou"));
+    EXPECT_EQ("2026-12-14 10:00:00", ultimaCarga());
 
-  lento = false;
-  svc.reset();
-  Inicia();
-  const FimDaCarga fim = EsperaFimDaCarga(*svc, "");
-  EXPECT_EQ("", fim.Erro);
-  EXPECT_EQ("True", fim.Concluida);
-  EXPECT_EQ("3000", db->Scalar("SELECT count(*) FROM participante WHERE par_chave LIKE 'P%'"));
-  EXPECT_EQ("2026-12-15 10:00:00", ultimaCarga());
+    lento = false;
+    svc.reset();
+    Inicia();
+    const FimDaCarga fim = EsperaFimDaCarga(*svc, "");
+    EXPECT_EQ("", fim.Erro);
+    EXPECT_EQ("True", fim.Concluida);
+    EXPECT_EQ("3000", db->Scalar("SELECT count(*) FROM participante WHERE par_chave LIKE 'P%'"));
+    EXPECT_EQ("2026-12-15 10:00:00", ultimaCarga());
+    svc.reset();
+  }
 }
 
 // The newer schema's load run by the service's data-load thread: its first load goes through
