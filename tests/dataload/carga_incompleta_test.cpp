@@ -3,15 +3,11 @@
 // last load's time stays, and the next run asks for the same window again and gets every row.
 #include <gtest/gtest.h>
 
-#include "core/config/cfg_banco_de_dados.h"
-#include "core/settings/ini_ws_local.h"
-#include "core/settings/uws_local.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/carga_participante.h"
 #include "dataload/carga_produto.h"
 #include "dataload/legacy/produto_legado.h"
 #include "dataload/legacy/servico_carga_legado.h"
-#include "dataload/sequencia_carga_dados.h"
 #include "dataload/servico_carga_pos.h"
 #include "dataload/servico_carga_soap.h"
 #include "dataload/situacao_importacao_remoto.h"
@@ -20,8 +16,6 @@
 namespace vx::dataload {
 namespace {
 
-constexpr const char* kConfigIncompleta =
-    R"({"Config":{"BancodeDados":{"Host":"retaguarda","Database":"matriz","Usuario":"vx"}}})";
 constexpr int kLinhasIncompleta = 5000;
 
 struct TabelaIncompleta {
@@ -31,37 +25,18 @@ struct TabelaIncompleta {
 };
 
 template <class TServico, bool pNovoPOS>
-class CargaIncompletaTest : public CargaBaseTest<TServico, pNovoPOS> {
+class CargaIncompletaTest : public CargaPosteriorTest<TServico, pNovoPOS> {
  protected:
-  using Base = CargaBaseTest<TServico, pNovoPOS>;
+  using Base = CargaPosteriorTest<TServico, pNovoPOS>;
   void SetUp() override {
     Base::SetUp();
     if (this->HasFatalFailure()) return;
-    const std::string arquivoIni = this->dir.Path() + "/VexollWSLocal.ini";
-    core::TIniWSLocalHelper::GravarIni(*core::TUWSLocal::GetInstance().Ini(), arquivoIni);
-    if (pNovoPOS) test::WriteFile(arquivoIni, test::ReadFile(arquivoIni) + "\r\n[Geral]\r\nNovoPOS=1\r\n");
-    core::TInicializadorWSLocal::TesteBancoDeDados().Set([] {});
-    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
-    auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
-    ambiente->SetCodECF("");
-    ambiente->SetCodFilial("");
-    TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string("caixa-incompleta"); });
-    const std::string porta = test::RegexTroca(this->mw.Endereco(), R"(.*:(\d+)/vx)", "$1");
-    const std::string chave = core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx");
-    // A terminal that loaded up to 14/12 10:00, with a price table and the products priced.
-    this->db->Exec(pNovoPOS ? "UPDATE Ambiente SET AmbienteCNPJInstalacao = '11222333000181', AmbienteServidorNome = "
-                              "'127.0.0.1', AmbienteServidorPorta = '" + porta + "', AmbienteVersaoBase = 513, "
-                              "AmbienteChaveBanco = '" + chave + "', AmbientePrimeiraCarga = '2026-12-01', "
-                              "AmbienteUltimaCarga = '2026-12-14 10:00:00';"
-                              "INSERT INTO TabelaPreco (TabelaPrecoId, TabelaPrecoChave, TabelaPrecoNome) VALUES "
+    // A price table and the products priced.
+    this->db->Exec(pNovoPOS ? "INSERT INTO TabelaPreco (TabelaPrecoId, TabelaPrecoChave, TabelaPrecoNome) VALUES "
                               "(50, 'TA', 'VAREJO');"
                               "INSERT INTO Produto (ProdutoId, ProdutoChave) SELECT g + 100, 'X' || g "
                               "FROM generate_series(0, 4999) g"
-                            : "UPDATE ambiente SET amb_cnpjdainstalacao = '11222333000181', amb_servidornome = "
-                              "'127.0.0.1', amb_servidorporta = '" + porta + "', amb_versaobase = 513, "
-                              "amb_chavedobanco = '" + chave + "', amb_primeiracarga = '2026-12-01', "
-                              "amb_ultimacarga = '2026-12-14 10:00:00';"
-                              "INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome, tabpre_ativa) VALUES "
+                            : "INSERT INTO tabelapreco (tabpre_id, tabpre_chave, tabpre_nome, tabpre_ativa) VALUES "
                               "(50, 'TA', 'VAREJO', true);"
                               "INSERT INTO produto (pro_id, pro_chave) SELECT g + 100, 'X' || g "
                               "FROM generate_series(0, 4999) g");
@@ -71,35 +46,18 @@ class CargaIncompletaTest : public CargaBaseTest<TServico, pNovoPOS> {
     } else {
       RegistraImportadoresProdutoLegado();
     }
-    this->mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [](const std::string& corpo) {
-      if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos) return RespostaFalsa{R"({"result":{"SessaoID":7}})"};
-      return RespostaFalsa{R"({"result":{"conteudo":{"livre":")" + test::RegexTroca(kConfigIncompleta, "\"", "\\\"") +
-                           R"("}}})"};
-    });
-    this->mw.Responde("TVendaroAPI/ConsultaRetaguarda",
-                      {{R"({"result":[{"Fil_ReplicaEstoque":false,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}]})"}});
-    const std::string hora = this->Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00",)"
-                                                   R"("Cfg_AtualizadoEm":"01-12-2026 09.00.00"}])"}});
-    this->mw.RespondeCom(kConsulta, [this, hora](const std::string& corpo) {
+    this->mw.RespondeCom(kConsulta, [this](const std::string& corpo) {
       const auto m = test::RegexBusca(corpo, R"re("Tipo":(\d+))re");
       const int tipo = m.empty() ? 0 : std::stoi(m[1]);
-      if (tipo == 1) return RespostaFalsa{RespostaComArquivo(1, "i.zip", hora)};
+      if (tipo == 1) return RespostaFalsa{RespostaComArquivo(1, "i.zip", this->hora)};
       if (tipo == tabela.Tipo) return RespostaFalsa{test::RespostaPaginada(corpo, Linhas(tipo), omite.exchange(0))};
       return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
     });
   }
   void TearDown() override {
-    if (pNovoPOS) {
-      for (const auto& etapa : kSequenciaCarga) TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), nullptr);
-      for (const char* nome : {"ImportaInconsistencias", "AtualizaBuscaProdutos"})
-        TServicoCargaPOS::RegistraEtapa(nome, nullptr);
-    } else {
-      RegistraImportadoresProdutoLegado(false);
-    }
-    core::TInicializadorWSLocal::TesteBancoDeDados().Reset();
-    TServicoCargaPOS::NomeMaquinaCarga().Reset();
+    if (pNovoPOS) RemoveEtapasCargaPOS();
+    else RegistraImportadoresProdutoLegado(false);
     core::TInicializadorWSLocal::GetDadosAmbiente()->SetPrimeiraCarga(0);
-    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
     Base::TearDown();
   }
   // The table's rows under the schema's member names.
@@ -116,17 +74,6 @@ class CargaIncompletaTest : public CargaBaseTest<TServico, pNovoPOS> {
                                   : R"({"Pre_ProChave":"X)" + n + R"(","Pre_TabPreChave":"TA","Pre_Preco":1})");
     }
     return linhas;
-  }
-  void Roda() {
-    TServico carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
-    try {
-      carga.IniciaImportacaoCarga("operador", "");
-    } catch (const std::exception&) {  // a run that stops raises its failure to the thread
-    }
-  }
-  std::string UltimaCarga() {
-    return this->db->Scalar(std::string("SELECT to_char(") + (pNovoPOS ? "AmbienteUltimaCarga" : "amb_ultimacarga") +
-                            ", 'YYYY-MM-DD HH24:MI:SS') FROM ambiente");
   }
   // The start of the window of each query of the table from the pDesde-th query on, in order.
   std::vector<std::string> Janelas(size_t pDesde) {
@@ -145,7 +92,7 @@ class CargaIncompletaTest : public CargaBaseTest<TServico, pNovoPOS> {
                             : "UPDATE ambiente SET amb_ultimacarga = '2026-12-14 10:00:00'");
     omite = 3;
     const size_t desde = this->mw.Pedidos(kConsulta).size();
-    Roda();
+    this->Roda();
     // What the POS reads: the table short of its rows, not concluded, and the run's failure.
     const auto situacao = TCargaVexollPOSWS().SituacaoDaImportacao();
     ASSERT_TRUE(situacao);
@@ -158,11 +105,11 @@ class CargaIncompletaTest : public CargaBaseTest<TServico, pNovoPOS> {
     EXPECT_EQ(kLinhasIncompleta, item->TotalRegistrosImportar);
     EXPECT_FALSE(item->StatusConclusao);
     EXPECT_NE(std::string::npos, item->MensagemErro.find("4000 de 5000")) << item->MensagemErro;
-    EXPECT_EQ("2026-12-14 10:00:00", UltimaCarga());
+    EXPECT_EQ("2026-12-14 10:00:00", this->UltimaCarga());
     EXPECT_EQ("4000", this->db->Scalar(pTabela.Contagem));
 
     // The next run asks for the same window again and gets every row.
-    Roda();
+    this->Roda();
     EXPECT_EQ("", TSituacaoImportacao::ObterInstancia()->ErroCritico()) << this->Logs();
     const auto janelas = Janelas(desde);
     ASSERT_EQ(2u, janelas.size());
@@ -172,7 +119,7 @@ class CargaIncompletaTest : public CargaBaseTest<TServico, pNovoPOS> {
     ASSERT_TRUE(concluido);
     EXPECT_TRUE(concluido->StatusConclusao());
     EXPECT_EQ("", concluido->MensagemErro());
-    EXPECT_EQ("2026-12-15 10:00:00", UltimaCarga());
+    EXPECT_EQ("2026-12-15 10:00:00", this->UltimaCarga());
   }
 
   TabelaIncompleta tabela{0, "", ""};
