@@ -736,6 +736,7 @@ void AtualizaBuscasParticipantes(core::TConexaoVexollPOSBancoDAO& pDB, core::TCo
   };
   try {
     for (int64_t ultimo = std::numeric_limits<int64_t>::min();;) {
+      VerificaInterrupcaoCarga();
       std::vector<std::vector<std::string>> linhas;
       std::string ids;
       TPagina pagina;

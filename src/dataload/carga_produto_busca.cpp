@@ -559,6 +559,7 @@ void AtualizaBuscasProdutosCarga(
   int64_t paginas = restantes / TServicoCargaProduto::kPaginaBuscaProdutos + 1;
   int64_t ultimo = 0;
   while (restantes > 0 && paginas-- > 0) {
+    VerificaInterrupcaoCarga();
     pDB.StartTransaction();
     auto pagina = pDB.NewQuery();
     pagina->SQL().SetText(std::string(pPagina) + " limit " + std::to_string(TServicoCargaProduto::kPaginaBuscaProdutos));

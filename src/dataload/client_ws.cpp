@@ -110,6 +110,7 @@ core::TPedidoHttp PedidoClientWS(const THTTPClienteWS& pWS, const std::string& p
   pedido.ProxyPorta = pWS.ProxyPort;
   pedido.ProxyUsuario = pWS.ProxyUsuario;
   pedido.ProxySenha = pWS.ProxySenha;
+  pedido.Grupo = kGrupoHttpMiddleware;
   return pedido;
 }
 

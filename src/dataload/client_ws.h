@@ -22,6 +22,10 @@ inline constexpr const char* kVarSenhaMiddleware = "VEXOLL_MIDDLEWARE_SENHA";
 // The text that the middleware puts in a reply when the session has expired.
 inline constexpr const char* kSessaoExpirada = "ID de acesso expirado [Vexoli Middleware].";
 
+// The group of every request to the middleware: the service's stop ends them all at once
+// (core::EncerraGrupoHttp).
+inline constexpr int kGrupoHttpMiddleware = 1;
+
 // The settings of one HTTP client of the middleware link.
 class THTTPClienteWS {
  public:

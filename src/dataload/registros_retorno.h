@@ -21,6 +21,8 @@ class TArquivo : public core::TVexollObject {
   std::string Base64;
   // When set, the Base64 text was left in this reply's file (and Base64 is empty).
   std::shared_ptr<TRespostaArquivoCarga> Resposta;
+  // The rows the answer that brought the file announced ("QtdeRegistros"); 0: none announced.
+  int64_t QtdeRegistros = 0;
   // The Base64 text, here or in the reply's file, holds more than blanks.
   bool TemBase64() const;
 };

@@ -18,6 +18,7 @@
 #include "core/db/conexao_banco_dao.h"
 #include "core/db/inicializador_ws_local.h"
 #include "core/functions.h"
+#include "core/http/cliente_http.h"
 #include "core/json/api_result.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/log_writer.h"
@@ -97,6 +98,18 @@ void InterrompeEsperasCarga(bool pInterrompe) {
     gEsperasInterrompidas = pInterrompe;
   }
   gSinalEsperaCarga.notify_all();
+  // A middleware slow to answer would hold the stop for as long as its time-out (minutes for
+  // the large tables): its requests end with the stop.
+  core::EncerraGrupoHttp(kGrupoHttpMiddleware, pInterrompe);
+}
+
+void VerificaInterrupcaoCarga() {
+  bool interrompida;
+  {
+    std::lock_guard trava(gTravaEsperaCarga);
+    interrompida = gEsperasInterrompidas;
+  }
+  if (interrompida) throw core::TVexollException(kCargaInterrompida);
 }
 
 namespace {
@@ -216,6 +229,8 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
                                                                       const std::string& pDescricaoComplementarTabela,
                                                                       core::TJSONValuePtr pParametros,
                                                                       int32_t pVersao) {
+  // A stop asked for meanwhile ends the run before anything more is asked of the back office.
+  VerificaInterrupcaoCarga();
   const std::string tabela = GetNomeTabela(pTipo);
   const auto situacao = TSituacaoImportacao::ObterInstancia();
   const bool rastreia = pTipo != kTabelaInicioCarga && !situacao->ImportandoInconsistencia();
@@ -260,6 +275,8 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
           if (auto retorno = TDadosConsultaRetaguardaHelper::fromJSON(livre->JSON())) {
             resultado = retorno->Arquivo;
             quantidade = retorno->QtdeRegistros;
+            // The file is read against the count: rows that did not come are told there.
+            if (resultado) resultado->QtdeRegistros = quantidade;
           }
         }
         if (resultado && arquivoResposta && arquivoResposta->Recortado() &&
@@ -300,6 +317,8 @@ std::shared_ptr<TArquivo> TServicoCargaClass::ConsultaDadosRetaguarda(const std:
       throw core::TVexollException(texto);
     }
   } catch (const std::exception& e) {
+    // A query ended by the server's stop fails as the stop, not as the middleware.
+    VerificaInterrupcaoCarga();
     std::string contexto = "Origem: " + pOrigem + "Tipo: " + std::to_string(pTipo) + "Versao: " + std::to_string(pVersao);
     if (!core::Trim(pDescricaoComplementarTabela).empty())
       contexto += "Descricao Complementar: " + pDescricaoComplementarTabela;
@@ -747,6 +766,7 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
       // A file's last block may still be with the server while the next file is handed
       // over (ImportaJSONListaAdiando): its rows are kept until that block is reported.
       core::TJSONValuePtr anteriores, atuais;
+      int64_t recebidas = 0;
       try {
         for (auto proximo = std::async(std::launch::async, le, nullptr);;) {
           TLido lido;
@@ -756,6 +776,8 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
             throw ilegivel(e.what());
           }
           if (lido.Fim) break;
+          // A stop asked for meanwhile ends the table before its next page is written.
+          VerificaInterrupcaoCarga();
           proximo = std::async(std::launch::async, le, std::move(anteriores));
           if (!lido.Linhas || !TJSONUtil::IsArray(lido.Linhas.get()))
             throw ilegivel("Arquivo " + fs::path(lido.Nome).filename().string() +
@@ -764,12 +786,21 @@ void TServicoCargaClass::LeArquivosJSON(const TArquivo* pArquivo, const std::str
             core::RegistraLogFile(kLogCarga, pContexto + ".JSON: \r\n" + core::CorpoParaLog(lido.Texto));
           anteriores = std::move(atuais);
           atuais = std::move(lido.Linhas);
+          recebidas += static_cast<int64_t>(TJSONUtil::Count(atuais.get()));
           const auto blocoAntes = FBlocoAdiado;
           pAcao(*atuais);
           // A block of an earlier file, which this one did not take, goes before its rows do.
           if (FBlocoAdiado && FBlocoAdiado == blocoAntes) ConcluiBlocoAdiado();
         }
         ConcluiBlocoAdiado();
+        // Fewer rows than announced: a page the middleware left out. The rows that came stay
+        // written, but the table did not load its window, as if the reply had been cut: the
+        // run stops here with the reason and keeps its last load's time, so the next one asks
+        // for the same window again.
+        if (pArquivo->QtdeRegistros > recebidas)
+          throw core::TVexollException(std::string(kFalhaConsultaCarga) + "\r\nResposta do middleware incompleta: " +
+                                       std::to_string(recebidas) + " de " + std::to_string(pArquivo->QtdeRegistros) +
+                                       " registros anunciados recebidos.");
       } catch (...) {
         // The rows of a block already sent are reported as they would have been.
         try {

@@ -96,8 +96,15 @@ struct TEstruturaTabelaCarga {
 // stops (then false). Tests put their own clock in its place; nullptr restores the real one.
 using TEsperaCarga = std::function<bool(int64_t pSegundos)>;
 void DefineEsperaCarga(TEsperaCarga pEspera);
-// Ends every retry wait under way and the ones to come, until the next call with false.
+// The server's stop (true) or start (false): a stop ends every retry wait under way and the
+// ones to come, and a load under way stops at its next query or page (VerificaInterrupcaoCarga),
+// until the next call with false.
 void InterrompeEsperasCarga(bool pInterrompe = true);
+// The failure of a load stopped by the server, raised once the server asked the loads to stop:
+// a failure that ends the run, which keeps its last load's time, so the next run asks the same
+// window again.
+inline constexpr const char* kCargaInterrompida = "Carga interrompida: o serviço está sendo encerrado.";
+void VerificaInterrupcaoCarga();
 
 // Hands the memory a load run freed back to the system: the reading threads and the large
 // answers leave free room in the allocator's pools that it would otherwise keep for good.

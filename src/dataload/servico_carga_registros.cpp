@@ -284,7 +284,8 @@ bool TServicoCargaClass::ErroImportacaoEstrutural(const std::string& pMensagem) 
   const std::string m = core::UpperCase(pMensagem);
   for (auto marca : kMarcas)
     if (m.find(marca) != std::string::npos) return true;
-  return false;
+  // The server's stop ends the run as a structural failure does.
+  return pMensagem.find(kCargaInterrompida) != std::string::npos;
 }
 
 bool TServicoCargaClass::ErroImportacaoEstrutural(const std::exception& pException) {

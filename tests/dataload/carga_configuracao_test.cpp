@@ -151,7 +151,7 @@ TEST_F(ImportadorTest, TheDeletionLogAppliesItsRowsUntilOneFails) {
            R"(","LogExclusaoChave2":")" + c2 + R"("})";
   };
   Responde(RespostaComArquivo(
-      5, "exclusao.zip",
+      4, "exclusao.zip",
       Zip({{"e.json", "[" + log("TT_EAN", "789", "P1") + "," + log("tt_tcp", "VISA", "3") + "," +
                           log("TT_GRA", " P1 ", "") + "," + log("TT_XYZ", "USD", "") + "]"}})));
   EXPECT_TRUE(servico->ExcluiRegistros());

@@ -9,15 +9,21 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/cfg_banco_de_dados.h"
 #include "core/db/inicializador_ws_local.h"
 #include "core/db_fixture.h"
 #include "core/functions.h"
 #include "core/json_test_util.h"
 #include "core/json/json_util.h"
+#include "core/settings/ini_ws_local.h"
+#include "core/settings/uws_local.h"
 #include "dataload/middleware_falso.h"
 #include "dataload/registros_retorno.h"
+#include "dataload/sequencia_carga_dados.h"
+#include "dataload/servico_carga_pos.h"
 #include "dataload/situacao_importacao.h"
 #include "support/test_support.h"
+#include "support/texto_regex.h"
 
 namespace vx::dataload {
 
@@ -137,5 +143,72 @@ class CargaBaseTest : public test::DbTest {
   std::unique_ptr<test::ScratchDatabase> db;
   std::unique_ptr<TServico> servico;
 };
+
+// A later load's whole run over the scratch database of its schema: the settings file the run
+// reloads, a terminal set up and paired with the scripted middleware, its last load at 14/12
+// 10:00 with the configuration unchanged since, and hora, the back office's time (15/12 10:00)
+// as the archive of the time query's answer.
+template <class TServico, bool pNovoPOS>
+class CargaPosteriorTest : public CargaBaseTest<TServico, pNovoPOS> {
+ protected:
+  using Base = CargaBaseTest<TServico, pNovoPOS>;
+  void SetUp() override {
+    Base::SetUp();
+    if (this->HasFatalFailure()) return;
+    const std::string arquivoIni = this->dir.Path() + "/VexollWSLocal.ini";
+    core::TIniWSLocalHelper::GravarIni(*core::TUWSLocal::GetInstance().Ini(), arquivoIni);
+    if (pNovoPOS) test::WriteFile(arquivoIni, test::ReadFile(arquivoIni) + "\r\n[Geral]\r\nNovoPOS=1\r\n");
+    core::TInicializadorWSLocal::TesteBancoDeDados().Set([] {});
+    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodECF("");
+    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodFilial("");
+    TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string("caixa-posterior"); });
+    const std::string porta = test::RegexTroca(this->mw.Endereco(), R"(.*:(\d+)/vx)", "$1");
+    const std::string chave = core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx");
+    this->db->Exec(pNovoPOS ? "UPDATE Ambiente SET AmbienteCNPJInstalacao = '11222333000181', AmbienteServidorNome = "
+                              "'127.0.0.1', AmbienteServidorPorta = '" + porta + "', AmbienteVersaoBase = 513, "
+                              "AmbienteChaveBanco = '" + chave + "', AmbientePrimeiraCarga = '2026-12-01', "
+                              "AmbienteUltimaCarga = '2026-12-14 10:00:00'"
+                            : "UPDATE ambiente SET amb_cnpjdainstalacao = '11222333000181', amb_servidornome = "
+                              "'127.0.0.1', amb_servidorporta = '" + porta + "', amb_versaobase = 500, "
+                              "amb_chavedobanco = '" + chave + "', amb_primeiracarga = '2026-12-01', "
+                              "amb_ultimacarga = '2026-12-14 10:00:00'");
+    this->mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [](const std::string& corpo) {
+      if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos) return RespostaFalsa{R"({"result":{"SessaoID":7}})"};
+      const std::string config = R"({"Config":{"BancodeDados":{"Host":"retaguarda","Database":"matriz","Usuario":"vx"}}})";
+      return RespostaFalsa{R"({"result":{"conteudo":{"livre":")" + test::RegexTroca(config, "\"", "\\\"") +
+                           R"("}}})"};
+    });
+    this->mw.Responde("TVendaroAPI/ConsultaRetaguarda",
+                      {{R"({"result":[{"Fil_ReplicaEstoque":false,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}]})"}});
+    hora = this->Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"01-12-2026 09.00.00"}])"}});
+  }
+  void TearDown() override {
+    core::TInicializadorWSLocal::TesteBancoDeDados().Reset();
+    TServicoCargaPOS::NomeMaquinaCarga().Reset();
+    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
+    Base::TearDown();
+  }
+  // One cycle of the data-load thread.
+  void Roda() {
+    TServico carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
+    try {
+      carga.IniciaImportacaoCarga("operador", "");
+    } catch (const std::exception&) {  // a run that stops raises its failure to the thread
+    }
+  }
+  std::string UltimaCarga() {
+    return this->db->Scalar(std::string("SELECT coalesce(to_char(") +
+                            (pNovoPOS ? "AmbienteUltimaCarga" : "amb_ultimacarga") +
+                            ", 'YYYY-MM-DD HH24:MI:SS'), 'null') FROM ambiente");
+  }
+  std::string hora;
+};
+
+// Takes away every step of the newer schema's run that a test registered.
+inline void RemoveEtapasCargaPOS() {
+  for (const auto& etapa : kSequenciaCarga) TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), nullptr);
+  for (const char* nome : {"ImportaInconsistencias", "AtualizaBuscaProdutos"}) TServicoCargaPOS::RegistraEtapa(nome, nullptr);
+}
 
 }  // namespace vx::dataload

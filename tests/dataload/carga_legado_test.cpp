@@ -146,7 +146,7 @@ TEST_F(CargaLegadoTest, ATimedOutQueryWaitsOnceAndWritesOneStatusRowWithTheFinal
       test::ErrorOf<std::exception>([&] { servico->ConsultaDadosRetaguarda("C", 29, "", nullptr, 1); });
   parada.join();
   InterrompeEsperasCarga(false);
-  EXPECT_NE(std::string::npos, erro.find("CONNECTION FAILED")) << erro;
+  EXPECT_EQ(kCargaInterrompida, erro);  // the stop, which ends the run
   EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(30));  // hang guard
   EXPECT_EQ(antes + 1, mw.Pedidos(kConsulta).size());
 }

@@ -3,9 +3,6 @@
 // kept) and the next run asks for the same window again.
 #include <gtest/gtest.h>
 
-#include "core/config/cfg_banco_de_dados.h"
-#include "core/settings/ini_ws_local.h"
-#include "core/settings/uws_local.h"
 #include "dataload/carga_fixture.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/servico_carga_pos.h"
@@ -15,8 +12,6 @@ namespace vx::dataload {
 namespace {
 
 using test::FalhaTransporte;
-
-constexpr const char* kConfigFalhas = R"({"Config":{"BancodeDados":{"Host":"retaguarda","Database":"matriz","Usuario":"vx"}}})";
 
 // A failure of the middleware while the deletion log (the first table a later load asks for)
 // comes: pFalha on its reply, or (pRecusa) no middleware listening any more once the
@@ -42,39 +37,15 @@ const CasoFalha kCasosFalha[] = {
 
 // pNovoPOS: the class-based run on the newer schema, else the older schema's run.
 template <class TServico, bool pNovoPOS>
-class FalhasTransporteTest : public CargaBaseTest<TServico, pNovoPOS> {
+class FalhasTransporteTest : public CargaPosteriorTest<TServico, pNovoPOS> {
  protected:
-  using Base = CargaBaseTest<TServico, pNovoPOS>;
+  using Base = CargaPosteriorTest<TServico, pNovoPOS>;
+  using Base::hora;
+  using Base::Roda;
+  using Base::UltimaCarga;
   void SetUp() override {
     Base::SetUp();
     if (this->HasFatalFailure()) return;
-    const std::string arquivoIni = this->dir.Path() + "/VexollWSLocal.ini";
-    core::TIniWSLocalHelper::GravarIni(*core::TUWSLocal::GetInstance().Ini(), arquivoIni);
-    if (pNovoPOS) test::WriteFile(arquivoIni, test::ReadFile(arquivoIni) + "\r\n[Geral]\r\nNovoPOS=1\r\n");
-    core::TInicializadorWSLocal::TesteBancoDeDados().Set([] {});
-    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
-    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodECF("");
-    core::TInicializadorWSLocal::GetDadosAmbiente()->SetCodFilial("");
-    TServicoCargaPOS::NomeMaquinaCarga().Set([] { return std::string("caixa-falhas"); });
-    const std::string porta = test::RegexTroca(this->mw.Endereco(), R"(.*:(\d+)/vx)", "$1");
-    const std::string chave = core::TCfgBancodeDadosHelper::getChave("retaguarda", "matriz", "vx");
-    // A later load: the last one at 14/12 10:00, the configuration unchanged since.
-    this->db->Exec(pNovoPOS ? "UPDATE Ambiente SET AmbienteCNPJInstalacao = '11222333000181', AmbienteServidorNome = "
-                              "'127.0.0.1', AmbienteServidorPorta = '" + porta + "', AmbienteVersaoBase = 513, "
-                              "AmbienteChaveBanco = '" + chave + "', AmbientePrimeiraCarga = '2026-12-01', "
-                              "AmbienteUltimaCarga = '2026-12-14 10:00:00'"
-                            : "UPDATE ambiente SET amb_cnpjdainstalacao = '11222333000181', amb_servidornome = "
-                              "'127.0.0.1', amb_servidorporta = '" + porta + "', amb_versaobase = 500, "
-                              "amb_chavedobanco = '" + chave + "', amb_primeiracarga = '2026-12-01', "
-                              "amb_ultimacarga = '2026-12-14 10:00:00'");
-    this->mw.RespondeCom("TConexaoAPI/ConectaMiddleware", [](const std::string& corpo) {
-      if (corpo.find(R"("TipoRetorno":"C")") == std::string::npos) return RespostaFalsa{R"({"result":{"SessaoID":7}})"};
-      return RespostaFalsa{R"({"result":{"conteudo":{"livre":")" + test::RegexTroca(kConfigFalhas, "\"", "\\\"") +
-                           R"("}}})"};
-    });
-    this->mw.Responde("TVendaroAPI/ConsultaRetaguarda",
-                      {{R"({"result":[{"Fil_ReplicaEstoque":false,"ECF_EstChave":"E1","ECF_Chave":"ECF1","Filial":"F1"}]})"}});
-    hora = this->Zip({{"i.json", R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"01-12-2026 09.00.00"}])"}});
     this->mw.RespondeCom(kConsulta, [this](const std::string& corpo) {
       const auto tipo = test::RegexBusca(corpo, R"re("Tipo":(\d+))re");
       if (!tipo.empty() && tipo[1] == "1") {
@@ -93,24 +64,6 @@ class FalhasTransporteTest : public CargaBaseTest<TServico, pNovoPOS> {
       }
       return RespostaFalsa{RespostaDeErro("", "Consulta sem dados")};
     });
-  }
-  void TearDown() override {
-    core::TInicializadorWSLocal::TesteBancoDeDados().Reset();
-    TServicoCargaPOS::NomeMaquinaCarga().Reset();
-    TSituacaoImportacao::ObterInstancia()->SetInicializouImportacao(false);
-    Base::TearDown();
-  }
-  void Roda() {
-    TServico carga(nullptr, core::TUWSLocal::GetInstance().Ini()->BancodeDadosPOS());
-    try {
-      carga.IniciaImportacaoCarga("operador", "");
-    } catch (const std::exception&) {  // a run that stops raises its failure to the thread
-    }
-  }
-  std::string UltimaCarga() {
-    return this->db->Scalar(std::string("SELECT coalesce(to_char(") +
-                            (pNovoPOS ? "AmbienteUltimaCarga" : "amb_ultimacarga") +
-                            ", 'YYYY-MM-DD HH24:MI:SS'), 'null') FROM ambiente");
   }
   // The window start of each deletion-log query so far.
   std::vector<std::string> Janelas() {
@@ -151,7 +104,6 @@ class FalhasTransporteTest : public CargaBaseTest<TServico, pNovoPOS> {
     }
   }
 
-  std::string hora;
   std::atomic<const CasoFalha*> caso{nullptr};
   std::atomic<int> horas{0};
 };

@@ -106,7 +106,7 @@ TEST_F(ImportadoresCadastrosTest, TheLoyaltyProgrammeOfNoneIsNamedAndSwitchedByT
 
   db->Exec("TRUNCATE CargaStatus");
   TSituacaoImportacao::ObterInstancia()->LimpaItens();
-  mw.Responde(kConsulta, {{RespostaComArquivo(1, "f.zip", Zip({{"f.json", "[]"}}))}});
+  mw.Responde(kConsulta, {{RespostaComArquivo(0, "f.zip", Zip({{"f.json", "[]"}}))}});
   EXPECT_FALSE(servico->ImportaFidelizacao());
   EXPECT_EQ("-- Nenhuma --|-- Nenhuma --|true", nenhum());
 

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <regex>
 #include <stdexcept>
+
+#include "support/test_support.h"
 
 namespace vx::test {
 
@@ -266,6 +269,42 @@ std::vector<PedidoRecebido> MiddlewareFalso::Pedidos(const std::string& pMetodo)
   for (const auto& p : pedidos_)
     if (pMetodo.empty() || p.Caminho == pMetodo) lista.push_back(p);
   return lista;
+}
+
+namespace {
+std::string Base64Falso(const std::string& pBytes) {
+  static constexpr char kAlfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string texto;
+  for (size_t i = 0; i < pBytes.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, pBytes.size() - i);
+    uint32_t v = 0;
+    for (size_t k = 0; k < 3; ++k) v = v << 8 | (k < n ? static_cast<unsigned char>(pBytes[i + k]) : 0);
+    for (size_t k = 0; k < 4; ++k) texto += k <= n ? kAlfabeto[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return texto;
+}
+}  // namespace
+
+std::string RespostaPaginada(const std::string& pPedido, const std::vector<std::string>& pLinhas, int pOmitePagina) {
+  std::smatch m;
+  size_t bloco = std::regex_search(pPedido, m, std::regex(R"re("TamanhoBloco"\s*:\s*(\d+))re")) ? std::stoul(m[1]) : 0;
+  if (bloco == 0) bloco = std::max<size_t>(1, pLinhas.size());
+  TempDir pasta;
+  std::vector<std::string> argv = {"zip", "-q", "-j", pasta.Path() + "/t.zip"};
+  for (size_t inicio = 0, pagina = 1; inicio < pLinhas.size() || pagina == 1; inicio += bloco, ++pagina) {
+    std::string json = "[";
+    for (size_t i = inicio; i < std::min(inicio + bloco, pLinhas.size()); ++i) json += (i > inicio ? "," : "") + pLinhas[i];
+    if (static_cast<int>(pagina) == pOmitePagina) continue;
+    const std::string arquivo = pasta.Path() + "/p" + std::to_string(pagina) + ".json";
+    WriteFile(arquivo, json + "]");
+    argv.push_back(arquivo);
+    if (pLinhas.empty()) break;
+  }
+  const auto r = Run(argv, kLimiteFerramenta);
+  if (r.ExitCode != 0) throw std::runtime_error("zip: " + r.Err);
+  return R"({"result":{"controle":{"err":false,"cod":"","msg":""},"conteudo":{"livre":{"QtdeRegistros":)" +
+         std::to_string(pLinhas.size()) + R"(,"Arquivo":{"Nome":"t.zip","Base64":")" +
+         Base64Falso(ReadFile(pasta.Path() + "/t.zip")) + R"("}}}}})";
 }
 
 }  // namespace vx::test

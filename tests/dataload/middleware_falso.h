@@ -100,4 +100,13 @@ class MiddlewareFalso {
 // The back office's data query, the operation most tests answer.
 inline constexpr const char* kConsulta = "TVendaroAPI/ConsultaDadosRetaguarda";
 
+// A table query's answer as the middleware's methods describe it: "QtdeRegistros" is the number
+// of rows announced and "Base64" a zip of JSON files, each an array of row objects (pLinhas:
+// each row's JSON object text). Readings chosen where that description leaves the middleware
+// open: the rows go in pages of the request's "TamanhoBloco" (all in one page when it is 0 or
+// missing), one file per page named "p<n>.json" (n from 1) in page order, zipped by the zip
+// tool; the count announces every row. With pOmitePagina (n from 1) that page is left out of
+// the archive while the count still announces its rows: a middleware that lost a page.
+std::string RespostaPaginada(const std::string& pPedido, const std::vector<std::string>& pLinhas, int pOmitePagina = 0);
+
 }  // namespace vx::test

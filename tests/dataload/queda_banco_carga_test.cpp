@@ -19,6 +19,7 @@
 #include "core/settings/ini_ws_local.h"
 #include "core/settings/uws_local.h"
 #include "core/zip_files.h"
+#include "dataload/carga_fixture.h"
 #include "dataload/carga_participante.h"
 #include "dataload/legacy/servico_carga_legado.h"
 #include "dataload/middleware_falso.h"
@@ -169,9 +170,7 @@ class QuedaBancoCargaTest : public test::DbTest {
   }
   void TearDown() override {
     if (pNovoPOS) {
-      for (const auto& etapa : kSequenciaCarga) TServicoCargaPOS::RegistraEtapa(std::string(etapa.Operacao), nullptr);
-      for (const char* nome : {"ImportaInconsistencias", "AtualizaBuscaProdutos"})
-        TServicoCargaPOS::RegistraEtapa(nome, nullptr);
+      RemoveEtapasCargaPOS();
     } else {
       TServicoCarga::RegistraImportador("ImportaNumeracaoNota", nullptr);
     }

@@ -515,7 +515,13 @@ TEST_F(CargaPOSTest, TableFrameReadsEveryFileCountsAndStopsOnAStructuralError) {
     if (c.gatilho) db->Exec("CREATE TRIGGER falha BEFORE INSERT ON Moeda FOR EACH ROW EXECUTE FUNCTION moeda_falha()");
     TSituacaoImportacao::ObterInstancia()->LimpaItens();
     const std::string zip = Zip(c.arquivos);
-    mw.RespondeCom(kConsulta, [zip](const std::string&) { return RespostaFalsa{RespostaComArquivo(3, "m.zip", zip)}; });
+    // The middleware announces the rows it sends.
+    int linhas = 0;
+    for (const auto& arquivo : c.arquivos)
+      for (size_t p = 0; (p = arquivo.second.find("MoedaChave", p)) != std::string::npos; ++p) ++linhas;
+    mw.RespondeCom(kConsulta, [zip, linhas](const std::string&) {
+      return RespostaFalsa{RespostaComArquivo(linhas, "m.zip", zip)};
+    });
     std::string erro;
     bool resultado = false;
     try {

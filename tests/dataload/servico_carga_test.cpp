@@ -543,6 +543,40 @@ TEST_F(CargaTest, StructuralErrorsAreTheOnesThatMeanAnUnreachableDatabaseOrMiddl
     EXPECT_EQ(estrutural, TServicoCargaClass::ErroImportacaoEstrutural(mensagem)) << mensagem;
 }
 
+// A stop of the server asked for while a table is written: the rows of the page under way
+// stay, the next page is not written, the table does not count as imported, the failure is
+// the load's stop (a failure that ends the run), and nothing more is asked of the back office.
+TEST_F(CargaTest, AStopEndsATableAtItsNextPageAndTheRunBeforeItsNextQuery) {
+  struct Retoma {
+    ~Retoma() { InterrompeEsperasCarga(false); }
+  } retoma;
+  const auto pagina = [](const char* chave) {
+    return std::string(R"([{"MoedaChave":")") + chave + R"(","MoedaNome":"M","MoedaValidadeObrigatoria":"01/02/2024"}])";
+  };
+  const auto arquivo = Arquivo({{"1.json", pagina("USD")}, {"2.json", pagina("EUR")}, {"3.json", pagina("GBP")}});
+  size_t paginas = 0;
+  const std::string erro = test::ErrorOf<std::exception>([&] {
+    servico->ImportaArquivoLinhas("ImportaMoeda", "Moeda", arquivo.get(), [&](core::TJSONValue& lista, const auto&) {
+      std::vector<core::TJSONValue*> linhas;
+      for (auto& r : lista.GetArray()) linhas.push_back(&r);
+      servico->ImportaJSONLista("Moeda", "Moeda", "", linhas, "MoedaChave", "MoedaChave");
+      if (++paginas == 1) InterrompeEsperasCarga();
+      return true;
+    });
+  });
+  EXPECT_EQ(kCargaInterrompida, erro);
+  EXPECT_TRUE(TServicoCargaClass::ErroImportacaoEstrutural(erro));
+  EXPECT_EQ(1u, paginas);
+  EXPECT_EQ("USD", db->Scalar("SELECT string_agg(MoedaChave, ',') FROM Moeda"));
+  EXPECT_FALSE(servico->GetTabelaImportou(29));
+  EXPECT_TRUE(PastaTemporariaVazia());
+
+  const size_t pedidos = mw.Pedidos().size();
+  EXPECT_EQ(kCargaInterrompida,
+            test::ErrorOf<std::exception>([&] { servico->ConsultaDadosRetaguarda("P", 29, "", nullptr, 1); }));
+  EXPECT_EQ(pedidos, mw.Pedidos().size());
+}
+
 TEST_F(CargaTest, ATableCountsAsImportedWhenItsImportFinishedOrAllItsRowsWereImported) {
   db->Exec(
       "INSERT INTO CargaStatus (CargaStatusTabela, CargaStatusQuantidadeRegistrosImportar, "

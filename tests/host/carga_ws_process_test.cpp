@@ -13,6 +13,7 @@
 #include "core/functions.h"
 #include "core/security/config_cipher.h"
 #include "dataload/middleware_falso.h"
+#include "host/parada_servico.h"
 #include "host/service_process_support.h"
 #include "support/gsoap_check.h"
 #include "support/soap_encoding_schema.h"
@@ -179,9 +180,10 @@ TEST_F(CargaWsProcessoTest, ALoadIsFollowedWhileItRunsAndALoadAskedForRunsForThe
 }
 
 // The load's status as the POS reads it once a load started at another time than pAntes
-// ended: its start time, critical error, and the participants' failed rows and message.
+// ended: its start time, critical error, and the participants' failed rows, message and
+// conclusion ("True"/"False").
 struct FimDaCarga {
-  std::string Hora, Erro, Falhas, Mensagem;
+  std::string Hora, Erro, Falhas, Mensagem, Concluida;
 };
 FimDaCarga EsperaFimDaCarga(const RunningService& pServico, const std::string& pAntes) {
   // A hang guard only: a load of this test takes a few seconds.
@@ -190,8 +192,55 @@ FimDaCarga EsperaFimDaCarga(const RunningService& pServico, const std::string& p
   std::vector<std::string> linhas;
   std::istringstream texto(r.Out);
   for (std::string l; std::getline(texto, l);) linhas.push_back(l);
-  linhas.resize(4);
-  return {linhas[0], linhas[1], linhas[2], linhas[3]};
+  linhas.resize(5);
+  return {linhas[0], linhas[1], linhas[2], linhas[3], linhas[4]};
+}
+
+// A later load of the older schema whose participants' answer lacks one of its pages, as the
+// POS follows it: the table is reported short of its rows and not concluded, the load keeps
+// the last load's time, and the next load, asked for over SOAP, asks the same window again
+// and gets every row.
+TEST_F(CargaWsProcessoTest, ALoadShortOfTheRowsAnnouncedIsReportedAndTheNextAsksTheWindowAgain) {
+  db->Exec("UPDATE ambiente SET amb_primeiracarga = '2026-12-01', amb_ultimacarga = '2026-12-14 10:00:00'");
+  const std::string hora =
+      ComArquivo(1, Zip(R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"01-12-2026 09.00.00"}])"));
+  std::vector<std::string> participantes;
+  for (int i = 0; i < 3000; ++i)
+    participantes.push_back(R"({"Par_Chave":"P)" + std::to_string(i) + R"(","Par_RazaoSocial":"CLIENTE"})");
+  std::atomic<int> omite{2};
+  mw.RespondeCom(test::kConsulta, [&](const std::string& corpo) {
+    if (corpo.find("\"Tipo\":1,") != std::string::npos) return test::RespostaFalsa{hora};
+    if (corpo.find("\"Tipo\":34,") != std::string::npos)
+      return test::RespostaFalsa{test::RespostaPaginada(corpo, participantes, omite.exchange(0))};
+    return test::RespostaFalsa{R"({"result":{"controle":{"err":true,"cod":"","msg":"Consulta sem dados"}}})"};
+  });
+  const auto ultimaCarga = [&] {
+    return db->Scalar("SELECT to_char(amb_ultimacarga, 'YYYY-MM-DD HH24:MI:SS') FROM ambiente");
+  };
+  const auto participantesGravados = [&] { return db->Scalar("SELECT count(*) FROM participante WHERE par_chave LIKE 'P%'"); };
+  Inicia();
+
+  const FimDaCarga curta = EsperaFimDaCarga(*svc, "");
+  EXPECT_NE(std::string::npos, curta.Erro.find("2000 de 3000")) << curta.Erro;
+  EXPECT_NE(std::string::npos, curta.Mensagem.find("2000 de 3000")) << curta.Mensagem;
+  EXPECT_EQ("False", curta.Concluida);
+  EXPECT_EQ("2026-12-14 10:00:00", ultimaCarga());
+  EXPECT_EQ("2000", participantesGravados());
+
+  std::this_thread::sleep_for(1100ms);  // the next load's start time differs from this one's
+  EXPECT_EQ("True\n", ChamaCargaWs(*svc, {"inicia", "u", "", ""}).Out);
+  const FimDaCarga seguinte = EsperaFimDaCarga(*svc, curta.Hora);
+  EXPECT_EQ("", seguinte.Erro);
+  EXPECT_EQ("", seguinte.Mensagem);
+  EXPECT_EQ("True", seguinte.Concluida);
+  EXPECT_EQ("3000", participantesGravados());
+  EXPECT_EQ("2026-12-15 10:00:00", ultimaCarga());
+  std::vector<std::string> janelas;
+  for (const auto& p : mw.Pedidos(test::kConsulta))
+    if (p.Corpo.find("\"Tipo\":34,") != std::string::npos)
+      janelas.push_back(test::RegexBusca(p.Corpo, R"re("dateHour_Inicio","Valor":"([^"]*)")re").at(1));
+  ASSERT_EQ(2u, janelas.size());
+  EXPECT_EQ(janelas[0], janelas[1]);
 }
 
 // Later loads of the older schema on a database made by its scripts, run by the data-load
@@ -257,6 +306,73 @@ TEST_F(CargaWsProcessoTest, LaterLoadsRebuildTextsStopOnALostConnectionAndCountA
   ASSERT_EQ(3u, j.size());
   EXPECT_EQ(j[1], j[2]);
   EXPECT_EQ("2026-12-15 10:00:00", db->Scalar("SELECT to_char(amb_ultimacarga, 'YYYY-MM-DD HH24:MI:SS') FROM ambiente"));
+}
+
+// A stop (SIGTERM) while the data-load thread runs an older-schema load from a slow
+// middleware, whose whole sequence, or one table's answer, would take longer than the stop may:
+// the load stops at its next query or page, or its query under way ends, the run is recorded as
+// interrupted with its last load's time kept, the service ends with status 0 well within its
+// stop's limit, and the next start loads every row.
+TEST_F(CargaWsProcessoTest, AStopDuringALoadIsPromptAndTheNextStartLoadsEveryRow) {
+  const std::string hora =
+      ComArquivo(1, Zip(R"([{"HoraDoServidor":"15-12-2026 10.00.00","Cfg_AtualizadoEm":"01-12-2026 09.00.00"}])"));
+  std::vector<std::string> participantes;
+  for (int i = 0; i < 3000; ++i)
+    participantes.push_back(R"({"Par_Chave":"P)" + std::to_string(i) + R"(","Par_RazaoSocial":"CLIENTE"})");
+  struct Caso {
+    const char* nome;
+    std::chrono::milliseconds cada, participantes;  // each table's delay, and the participants'
+    const char* aguarda;  // the query the stop comes after
+  };
+  std::atomic<bool> lento{false};
+  std::atomic<const Caso*> caso{nullptr};
+  mw.RespondeCom(test::kConsulta, [&](const std::string& corpo) {
+    test::RespostaFalsa r{R"({"result":{"controle":{"err":true,"cod":"","msg":"Consulta sem dados"}}})"};
+    if (corpo.find("\"Tipo\":1,") != std::string::npos) r.Corpo = hora;
+    const bool tabelaParticipantes = corpo.find("\"Tipo\":34,") != std::string::npos;
+    if (tabelaParticipantes) r.Corpo = test::RespostaPaginada(corpo, participantes);
+    if (lento) r.Atraso = tabelaParticipantes ? caso.load()->participantes : caso.load()->cada;
+    return r;
+  });
+  const auto ultimaCarga = [&] {
+    return db->Scalar("SELECT to_char(amb_ultimacarga, 'YYYY-MM-DD HH24:MI:SS') FROM ambiente");
+  };
+  for (const Caso& c : {Caso{"some thirty tables of a later load, each slow", 1500ms, 1500ms, "\"Tipo\":"},
+                        Caso{"the participants' answer a minute in the making", 0ms, 60s, "\"Tipo\":34,"}}) {
+    SCOPED_TRACE(c.nome);
+    db->Exec("UPDATE ambiente SET amb_primeiracarga = '2026-12-01', amb_ultimacarga = '2026-12-14 10:00:00';"
+             "DELETE FROM participante WHERE par_chave LIKE 'P%'");
+    caso = &c;
+    lento = true;
+    const size_t antes = mw.Pedidos(test::kConsulta).size();
+    const auto perguntou = [&] {
+      size_t n = 0;
+      const auto pedidos = mw.Pedidos(test::kConsulta);
+      for (size_t i = antes; i < pedidos.size(); ++i) n += pedidos[i].Corpo.find(c.aguarda) != std::string::npos;
+      return n >= 3 || (n > 0 && c.participantes > c.cada);
+    };
+    Inicia();
+    ASSERT_TRUE(test::WaitUntil(perguntou, 60s)) << svc->TodaysLog("TServicoCarga.log");  // hang guard
+
+    const auto inicio = std::chrono::steady_clock::now();
+    svc->child->Signal(SIGTERM);
+    EXPECT_EQ(0, svc->child->Wait(kLimiteParadaServico + 30s)) << svc->child->Err();  // hang guard
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, 10s);
+    EXPECT_NE(std::string::npos, svc->TodaysLog("TServicoCarga.log").find("Carga interrompida"))
+        << svc->TodaysLog("TServicoCarga.log");
+    EXPECT_EQ(std::string::npos, svc->TodaysLog("vexoll-wslocal.log").find("não parou"));
+    EXPECT_EQ("2026-12-14 10:00:00", ultimaCarga());
+
+    lento = false;
+    svc.reset();
+    Inicia();
+    const FimDaCarga fim = EsperaFimDaCarga(*svc, "");
+    EXPECT_EQ("", fim.Erro);
+    EXPECT_EQ("True", fim.Concluida);
+    EXPECT_EQ("3000", db->Scalar("SELECT count(*) FROM participante WHERE par_chave LIKE 'P%'"));
+    EXPECT_EQ("2026-12-15 10:00:00", ultimaCarga());
+    svc.reset();
+  }
 }
 
 // The newer schema's load run by the service's data-load thread: its first load goes through

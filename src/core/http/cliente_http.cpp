@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/exception.h"
@@ -62,13 +63,21 @@ class TPrazosHttp {
     static TPrazosHttp* p = new TPrazosHttp;
     return *p;
   }
-  uint64_t Inclui(std::chrono::steady_clock::time_point pPrazo, httplib::Client* pCliente) {
+  // 0 when the request's group is ended: it is not to be sent.
+  uint64_t Inclui(std::chrono::steady_clock::time_point pPrazo, httplib::Client* pCliente, int pGrupo) {
     std::lock_guard lock(m_);
+    if (pGrupo != 0 && encerrados_.count(pGrupo)) return 0;
     if (!fio_.joinable()) fio_ = std::thread([this] { Vigia(); });
     const uint64_t id = ++ultimo_;
-    prazos_.emplace(id, TPrazo{pPrazo, pCliente});
+    prazos_.emplace(id, TPrazo{pPrazo, pCliente, pGrupo});
     cv_.notify_all();
     return id;
+  }
+  void Encerra(int pGrupo, bool pEncerra) {
+    std::lock_guard lock(m_);
+    if (pEncerra) encerrados_.insert(pGrupo);
+    else encerrados_.erase(pGrupo);
+    cv_.notify_all();
   }
   // Once it returns, the client is not touched from here any more.
   void Retira(uint64_t pId) {
@@ -80,7 +89,11 @@ class TPrazosHttp {
   struct TPrazo {
     std::chrono::steady_clock::time_point Quando;
     httplib::Client* Cliente;
+    int Grupo;
   };
+  // A request of an ended group is stopped again at this pace until it returns: one stopped
+  // before its connection was made would otherwise go on.
+  static constexpr std::chrono::milliseconds kReencerra{50};
   void Vigia() {
     std::unique_lock lock(m_);
     for (;;) {
@@ -91,6 +104,10 @@ class TPrazosHttp {
         if (i->second.Quando <= agora) {
           i->second.Cliente->stop();
           i = prazos_.erase(i);
+        } else if (i->second.Grupo != 0 && encerrados_.count(i->second.Grupo)) {
+          i->second.Cliente->stop();
+          proximo = std::min(proximo, agora + kReencerra);
+          ++i;
         } else {
           proximo = std::min(proximo, i->second.Quando);
           ++i;
@@ -103,6 +120,7 @@ class TPrazosHttp {
   std::mutex m_;
   std::condition_variable cv_;
   std::map<uint64_t, TPrazo> prazos_;
+  std::set<int> encerrados_;
   uint64_t ultimo_ = 0;
   std::thread fio_;
 };
@@ -156,9 +174,11 @@ TRespostaHttp ExecutaHttp(const TPedidoHttp& pPedido) {
   httplib::Error erro = httplib::Error::Success;
   const auto inicio = std::chrono::steady_clock::now();
   bool enviado = false;
-  if (pPedido.Total.count() > 0) {
+  if (pPedido.Total.count() > 0 || pPedido.Grupo != 0) {
     auto& prazos = TPrazosHttp::Instancia();
-    const auto chave = prazos.Inclui(inicio + pPedido.Total, &cliente);
+    const auto prazo = pPedido.Total.count() > 0 ? inicio + pPedido.Total : std::chrono::steady_clock::time_point::max();
+    const auto chave = prazos.Inclui(prazo, &cliente, pPedido.Grupo);
+    if (chave == 0) throw EHttpTransporte(THttpFalha::hfCancelada, httplib::to_string(httplib::Error::Canceled));
     try {
       enviado = cliente.send(pedido, resposta, erro);
     } catch (...) {
@@ -177,6 +197,10 @@ TRespostaHttp ExecutaHttp(const TPedidoHttp& pPedido) {
     throw EHttpTransporte(FalhaDe(erro), mensagem);
   }
   return TRespostaHttp{resposta.status, std::move(resposta.body)};
+}
+
+void EncerraGrupoHttp(int pGrupo, bool pEncerra) {
+  if (pGrupo != 0) TPrazosHttp::Instancia().Encerra(pGrupo, pEncerra);
 }
 
 }  // namespace vx::core

@@ -43,6 +43,8 @@ struct TPedidoHttp {
   // When set, the answer's body goes here piece by piece instead of into TRespostaHttp::Corpo;
   // false ends the transfer (a failed request).
   std::function<bool(const char* pDados, std::size_t pTamanho)> Receptor;
+  // Not 0: the request belongs to a group that another thread can end at once (EncerraGrupoHttp).
+  int Grupo = 0;
 };
 
 // Why no answer came, for callers that tell the cases apart.
@@ -69,5 +71,10 @@ struct TRespostaHttp {
 // answer comes (its message the transport's error name: "Connection", "Read",
 // "SSLServerVerification"…).
 TRespostaHttp ExecutaHttp(const TPedidoHttp& pPedido);
+
+// Ends the requests of group pGrupo in flight and, until the group is opened again (pEncerra
+// false), every one of that group sent after: each fails as a cancelled request (hfCancelada).
+// A service that stops uses it, so that no peer's slow answer holds its stop.
+void EncerraGrupoHttp(int pGrupo, bool pEncerra = true);
 
 }  // namespace vx::core

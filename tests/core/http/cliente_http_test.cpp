@@ -172,5 +172,58 @@ TEST(ClienteHttp, APeerThatAnswersDropByDropIsEndedByTheTotalDeadline) {
   fim = true;
 }
 
+// A group ended from another thread: its request waiting on a silent peer ends at once, the
+// ones sent while it stays ended fail without being sent, another group's go on, and once the
+// group is opened again its requests go as before.
+TEST(ClienteHttp, AnEndedGroupsRequestsEndAtOnceUntilItIsOpenedAgain) {
+  EmEscuta<httplib::Server> servidor;
+  std::atomic<bool> fim{false};
+  std::atomic<int> pedidos{0};
+  servidor->Get("/lento", [&](const httplib::Request&, httplib::Response& res) {
+    ++pedidos;
+    for (int i = 0; i < 600 && !fim; ++i) std::this_thread::sleep_for(100ms);  // a minute
+    res.set_content("tarde", "text/plain");
+  });
+  servidor->Get("/ja", [&](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+  const int porta = servidor.Inicia();
+  const auto pedido = [&](const char* caminho, int grupo) {
+    TPedidoHttp p;
+    p.Url = "http://127.0.0.1:" + std::to_string(porta) + caminho;
+    p.Leitura = 120s;
+    p.Grupo = grupo;
+    return p;
+  };
+  struct Abre {
+    ~Abre() { EncerraGrupoHttp(7, false); }
+  } abre;
+  const auto inicio = std::chrono::steady_clock::now();
+  std::thread encerra([&] {
+    test::WaitUntil([&] { return pedidos > 0; }, 30s);
+    EncerraGrupoHttp(7);
+  });
+  THttpFalha falha = THttpFalha::hfOutra;
+  try {
+    ExecutaHttp(pedido("/lento", 7));
+    ADD_FAILURE() << "the request of the ended group was answered";
+  } catch (const EHttpTransporte& e) {
+    falha = e.Falha();
+  }
+  encerra.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, 30s);  // hang guard: the peer takes a minute
+  EXPECT_NE(THttpFalha::hfOutra, falha);
+  const int antes = pedidos;
+  try {
+    ExecutaHttp(pedido("/lento", 7));
+    ADD_FAILURE() << "a request of the ended group was sent";
+  } catch (const EHttpTransporte& e) {
+    EXPECT_EQ(THttpFalha::hfCancelada, e.Falha());
+  }
+  EXPECT_EQ(antes, pedidos.load());
+  EXPECT_EQ("ok", ExecutaHttp(pedido("/ja", 8)).Corpo);
+  EncerraGrupoHttp(7, false);
+  EXPECT_EQ("ok", ExecutaHttp(pedido("/ja", 7)).Corpo);
+  fim = true;
+}
+
 }  // namespace
 }  // namespace vx::core
