@@ -552,11 +552,11 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         FResp->TipoGP = fpTipo;
         // The ledger's rule decides; at a gateway's start only what the POS said (and the
         // undoing of other sales' approvals) is carried out.
+        const bool ativacao = FTEFD.Ativando();
         const auto& regra = TransicaoLiquidacaoTEF(
-            fpSoComPalavraDoPDV ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada,
-            IntencaoTEF(*FResp),
-            fpSoComPalavraDoPDV ? RelacaoAtivacaoTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda)
-                                : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda));
+            ativacao ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada, IntencaoTEF(*FResp),
+            ativacao ? RelacaoAtivacaoTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda)
+                     : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda));
         if (regra.Acao == TAcaoLiquidacaoTEF::Desfazer) {
           desfazer.push_back(arquivo);
           break;
@@ -625,13 +625,11 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
                                             RelacaoAtivacaoTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
                              .Acao != TAcaoLiquidacaoTEF::Manter;
   if (!algum) return;
-  const bool antes = std::exchange(fpSoComPalavraDoPDV, true);
   try {
     ConfirmarESolicitarImpressaoTransacoesPendentes();
   } catch (const std::exception& e) {
     GravaLog(Name + " Pendentes não liquidados na ativação, mantidos: " + e.what());
   }
-  fpSoComPalavraDoPDV = antes;
 }
 
 void TZUZiTEFDClass::RefazDesfazimentosRecusados() {

@@ -207,8 +207,6 @@ class TZUZiTEFDClass {
   }
   // True while the backups left pending are being confirmed or cancelled.
   bool fpLiquidandoPendentes = false;
-  // While set, settling leaves alone the backups the POS has said nothing of.
-  bool fpSoComPalavraDoPDV = false;
   // The next CopiarResposta rewrites the answer's own backup (ArqBackup) instead of a new one.
   bool fpReusaBackup = false;
   bool fpInicializado = false;
