@@ -418,6 +418,97 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
   EXPECT_TRUE(vx::test::SameFileContent(programa, VX_EXECUTABLE));
 }
 
+// The card payment files the service keeps beside its ini go back to root at uninstall (which
+// names them), and to the service's account at the next install, also when another account
+// took the old account's number meanwhile: the service reads and writes them again.
+TEST(InstalacaoServico, AReinstallGivesTheServiceEveryFileItKeeps) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  Raiz r;
+  const std::string pasta = r / "opt/vexoll-wslocal";
+  auto inst = r.Exe({"/install", "/silent"});
+  ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+  const auto antiga = r.Entrada("passwd", "vexoll-wslocal");
+  ASSERT_EQ(antiga.size(), 7u);
+  const uid_t uidAntigo = std::stoul(antiga[2]);
+  const gid_t gidAntigo = std::stoul(antiga[3]);
+  // What a payment leaves, made by the service (its files are its own, closed to others).
+  const std::vector<std::string> dados{"VexollWSLocal.ini", "Venda.ini", "ZUZi_TEF_DIAL.seq", "TEF", "TEF/TEF_DIAL",
+                                       "TEF/TEF_DIAL/backup.tef"};
+  for (const auto& d : dados) {
+    const std::string p = pasta + "/" + d;
+    if (d.find('.') == std::string::npos) fs::create_directory(p);
+    else WriteFile(p, "[Venda]\r\nNSU=1\r\n");
+    ASSERT_EQ(::chown(p.c_str(), uidAntigo, gidAntigo), 0);
+    ::chmod(p.c_str(), d.find('.') == std::string::npos ? 0700 : 0600);
+  }
+
+  const auto des = r.Exe({"/uninstall"});
+  ASSERT_EQ(des.ExitCode, 0) << des.Out << des.Err;
+  EXPECT_NE(des.Out.find("Ficaram em " + pasta + ", agora de root: Logs/, TEF/, Venda.ini, VexollWSLocal.ini, "
+                         "ZUZi_TEF_DIAL.seq."),
+            std::string::npos)
+      << des.Out;
+  for (const auto& d : dados) EXPECT_EQ(Stat(pasta + "/" + d).st_uid, 0u) << d;
+
+  // Another system account takes the freed number, as useradd gives it.
+  WriteFile(r / "etc/passwd", ReadFile(r / "etc/passwd") + "outro:x:" + antiga[2] + ":" + antiga[3] +
+                                  "::/nonexistent:/usr/sbin/nologin\n");
+  WriteFile(r / "etc/group", ReadFile(r / "etc/group") + "outro:x:" + antiga[3] + ":\n");
+  inst = r.Exe({"/install", "/silent"});
+  ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+  const auto conta = r.Entrada("passwd", "vexoll-wslocal");
+  ASSERT_EQ(conta.size(), 7u);
+  ASSERT_NE(conta[2], antiga[2]);
+  for (const auto& d : dados) {
+    EXPECT_EQ(Stat(pasta + "/" + d).st_uid, std::stoul(conta[2])) << d;
+    EXPECT_EQ(Stat(pasta + "/" + d).st_gid, std::stoul(conta[3])) << d;
+  }
+  EXPECT_EQ(Stat(pasta + "/vexoll-wslocal").st_uid, 0u);
+  EXPECT_EQ(Stat(pasta + "/" + vx::host::kPastaSchemasServico).st_uid, 0u);
+  // The service's user reads the sale record and writes its folder.
+  const std::vector<std::string> como{"/usr/bin/setpriv", "--reuid=" + conta[2], "--regid=" + conta[3],
+                                      "--clear-groups", "--"};
+  auto comoServico = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), como.begin(), como.end());
+    return vx::test::Run(args, 30s);
+  };
+  EXPECT_EQ(comoServico({"/usr/bin/cat", pasta + "/Venda.ini"}).Out, "[Venda]\r\nNSU=1\r\n");
+  EXPECT_EQ(comoServico({"/usr/bin/touch", pasta + "/TEF/TEF_DIAL/novo"}).ExitCode, 0);
+}
+
+// In the installed folder (root's, sticky) an ini the service's user cannot read, as "sudo mv"
+// leaves one, is neither replaced nor reported as a write: the start stops naming the read.
+TEST(InstalacaoServico, TheInstalledServiceKeepsAnIniItCannotRead) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  Raiz r;
+  const std::string pasta = r / "opt/vexoll-wslocal";
+  const int porta = vx::test::FreePort();
+  fs::create_directories(pasta);
+  const std::string ini = pasta + "/VexollWSLocal.ini";
+  const std::string texto = "[WebService]\r\nporta=" + std::to_string(porta) +
+                            "\r\n[Geral]\r\nNovoPOS=1\r\n[Sefaz]\r\nUF=SP\r\n";
+  WriteFile(ini, texto);
+  const auto inst = r.Exe({"/install", "/silent"});
+  ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+  const auto conta = r.Entrada("passwd", "vexoll-wslocal");
+  ASSERT_EQ(conta.size(), 7u);
+  ASSERT_EQ(::chown(ini.c_str(), 0, 0), 0);
+  ASSERT_EQ(::chmod(ini.c_str(), 0600), 0);
+  vx::test::TempDir runtime;
+  ::chmod(runtime.Path().c_str(), 0777);
+  const auto res = vx::test::Run({"/usr/bin/setpriv", "--reuid=" + conta[2], "--regid=" + conta[3], "--clear-groups",
+                                  "--", pasta + "/vexoll-wslocal"},
+                                 vx::test::kEsperaProcesso, {{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.Path()}}, "/");
+  EXPECT_EQ(res.ExitCode, 1) << res.Out << res.Err;
+  EXPECT_NE(res.Err.find("Unable to read " + ini + ": Permission denied"), std::string::npos) << res.Err;
+  EXPECT_EQ(res.Err.find("Unable to write"), std::string::npos) << res.Err;
+  EXPECT_NE(vx::test::ReadLogs(pasta).find("Unable to read " + ini + ": Permission denied"), std::string::npos)
+      << vx::test::ReadLogs(pasta);
+  EXPECT_EQ(ReadFile(ini), texto);
+  EXPECT_EQ(Stat(ini).st_uid, 0u);
+  EXPECT_FALSE(vx::test::WaitForPort(porta, 200ms));
+}
+
 // The value of a "Key=" line of a unit's text.
 std::string LinhaUnidade(const std::string& unidade, const std::string& chave) {
   const size_t i = unidade.find("\n" + chave + "=");
