@@ -134,7 +134,7 @@ std::string AtivacaoTefDial() {
 }
 
 // The scripted TEF_DIAL client program, with its folders below "C:\\" as the client's install
-// leaves them for the service's group.
+// leaves them for the service's group; none when it did not start.
 std::unique_ptr<vx::test::TClienteIntpos> ClienteTefDial(const std::string& unidadeC, gid_t grupo,
                                                         const std::string& roteiro) {
   vx::test::ScopedEnv drive("VEXOLL_UNIDADE_C", unidadeC);
@@ -146,7 +146,7 @@ std::unique_ptr<vx::test::TClienteIntpos> ClienteTefDial(const std::string& unid
       EXPECT_EQ(::chown(e.path().c_str(), 0, grupo), 0);
       EXPECT_EQ(::chmod(e.path().c_str(), 02775), 0);
     }
-  EXPECT_TRUE(cliente->Inicia());
+  if (!cliente->Inicia()) cliente.reset();
   return cliente;
 }
 
@@ -520,7 +520,7 @@ TEST(InstalacaoServico, AReinstallGivesTheServiceEveryFileItKeeps) {
   const std::string c = r / "var/lib/vexoll-wslocal/C";
   const auto cliente = ClienteTefDial(c, std::stoul(conta[3]), R"({"CRT": {"campos": {"009-000": "0",
       "010-000": "REDECARD", "012-000": "998877", "013-000": "AUT123", "027-000": "FIM42"}}})");
-  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(cliente);
   vx::test::TempDir runtime;
   ::chmod(runtime.Path().c_str(), 0777);
   vx::test::Child svc({"/usr/bin/setpriv", "--reuid=" + conta[2], "--regid=" + conta[3], "--clear-groups", "--",
@@ -611,7 +611,7 @@ TEST(InstalacaoServico, TheInstalledServiceWritesTheCardGatewaysFilesBelowItsCDr
   EXPECT_EQ(Stat(c).st_gid, static_cast<gid_t>(std::stoul(conta[3])));
 
   const auto cliente = ClienteTefDial(c, std::stoul(conta[3]), R"({"ADM": {"campos": {"009-000": "0"}}})");
-  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(cliente);
 
   vx::test::TempDir runtime;
   ::chmod(runtime.Path().c_str(), 0777);
