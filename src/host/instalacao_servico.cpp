@@ -430,10 +430,8 @@ bool DoPrograma(const std::string& pNome) {
 // card sale record Venda.ini, TEF/, the gateways' sequence files, the fiscal printers' files…)
 // or what the customer put there for it to read (certificates, keys): all of it goes to the
 // owner given. An install thus hands the service the files an earlier account left, whatever
-// number that account had; an uninstall hands them to root. Answers the names handed, a
-// folder's with a '/' after it, sorted.
-std::vector<std::string> EntregaDados(int pPasta, const std::string& pNomePasta, uid_t pUid, gid_t pGid) {
-  std::vector<std::string> entregues;
+// number that account had; an uninstall hands them to root.
+void EntregaDados(int pPasta, const std::string& pNomePasta, uid_t pUid, gid_t pGid) {
   for (const auto& [nome, pasta] : Entradas(pPasta, pNomePasta)) {
     if (DoPrograma(nome)) continue;
     if (pasta) {
@@ -443,10 +441,7 @@ std::vector<std::string> EntregaDados(int pPasta, const std::string& pNomePasta,
     } else if (::fchownat(pPasta, nome.c_str(), pUid, pGid, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT) {
       throw Exception(Erro("Não foi possível mudar o dono de " + pNomePasta + "/" + nome));
     }
-    entregues.push_back(nome + (pasta ? "/" : ""));
   }
-  std::sort(entregues.begin(), entregues.end());
-  return entregues;
 }
 
 int AbrePasta(const std::string& pCaminho) {
@@ -738,7 +733,8 @@ TRestoDesinstalacao DesinstalaServico(const TOpcoesInstalacao& o) {
     EntregaDados(fdPasta.Get(), pasta, 0, 0);
     if (::fchown(fdPasta.Get(), 0, 0) != 0 || ::fchmod(fdPasta.Get(), 0755) != 0)
       throw Exception(Erro("Não foi possível devolver a pasta " + pasta));
-    for (const auto& [nome, subpasta] : Entradas(fdPasta.Get(), pasta)) resto.Itens.push_back(nome + (subpasta ? "/" : ""));
+    for (const auto& [nome, subpasta] : Entradas(fdPasta.Get(), pasta))
+      resto.Itens.push_back(nome + (subpasta ? "/" : ""));
     std::sort(resto.Itens.begin(), resto.Itens.end());
   }
 
