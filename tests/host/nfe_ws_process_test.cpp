@@ -2,7 +2,7 @@
 // client from GET /wsdl/INFeWS and turns the NFC-e transaction into a signed note (plain and
 // Base64 answers agree, also for an error text and a Windows-1252 document; dates with a
 // zone keep their instant), asks the state rules and names the responsible company; gSOAP's
-// wsdl2h and soapcpp2 accept the document.
+// wsdl2h and soapcpp2 accept the document; the README's recipe (openssl and curl) makes a note.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -219,7 +219,7 @@ TEST(NFeWSProcess, TheReadmeRecipeMakesASignedHomologationNote) {
   EXPECT_EQ(nota.rfind("<?xml", 0), 0u) << resposta.Out;
   EXPECT_NE(nota.find("<tpAmb>2</tpAmb>"), std::string::npos) << nota;
   WriteFile(d / "nota.xml", nota);
-  const auto sig = vx::test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", d / "teste.crt", "--id-attr:Id",
+  const auto sig = vx::test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", d / "run/teste.crt", "--id-attr:Id",
                                   "http://www.portalfiscal.inf.br/nfe:infNFe", d / "nota.xml"});
   EXPECT_EQ(sig.ExitCode, 0) << sig.Err << nota;
   svc.Signal(SIGTERM);
