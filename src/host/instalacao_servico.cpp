@@ -420,13 +420,28 @@ void EntregaArvore(int pPasta, const std::string& pNome, uid_t pUid, gid_t pGid)
   }
 }
 
-// The ini and Logs/ go to the owner given; what is missing is left missing.
+// What the program folder holds that is the program's, never the service's: the executable,
+// the schemas and the report templates.
+bool DoPrograma(const std::string& pNome) {
+  return pNome == kExecutavelServico || pNome == "Schemas" || pNome == kPastaModelosServico;
+}
+
+// Everything else in the program folder is what the service keeps there (the ini, Logs/, the
+// card sale record Venda.ini, TEF/, the gateways' sequence files, the fiscal printers' files…)
+// or what the customer put there for it to read (certificates, keys): all of it goes to the
+// owner given. An install thus hands the service the files an earlier account left, whatever
+// number that account had; an uninstall hands them to root.
 void EntregaDados(int pPasta, const std::string& pNomePasta, uid_t pUid, gid_t pGid) {
-  if (::fchownat(pPasta, core::kArquivoIniWSLocal, pUid, pGid, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT)
-    throw Exception(Erro("Não foi possível mudar o dono de " + pNomePasta + "/" + core::kArquivoIniWSLocal));
-  TDescritor logs(::openat(pPasta, "Logs", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (logs.Get() >= 0) EntregaArvore(logs.Get(), pNomePasta + "/Logs", pUid, pGid);
-  else if (errno != ENOENT) throw Exception(Erro("Não foi possível abrir " + pNomePasta + "/Logs"));
+  for (const auto& [nome, pasta] : Entradas(pPasta, pNomePasta)) {
+    if (DoPrograma(nome)) continue;
+    if (pasta) {
+      const TDescritor sub(::openat(pPasta, nome.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (sub.Get() >= 0) EntregaArvore(sub.Get(), pNomePasta + "/" + nome, pUid, pGid);
+      else if (errno != ENOENT) throw Exception(Erro("Não foi possível abrir " + pNomePasta + "/" + nome));
+    } else if (::fchownat(pPasta, nome.c_str(), pUid, pGid, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT) {
+      throw Exception(Erro("Não foi possível mudar o dono de " + pNomePasta + "/" + nome));
+    }
+  }
 }
 
 int AbrePasta(const std::string& pCaminho) {
@@ -671,7 +686,7 @@ void InstalaServico(const TOpcoesInstalacao& o) {
   }
 }
 
-void DesinstalaServico(const TOpcoesInstalacao& o) {
+TRestoDesinstalacao DesinstalaServico(const TOpcoesInstalacao& o) {
   ExigeRoot("desinstalar");
   const std::string unidade = Caminho(o, kPastaUnidades) + "/" + kNomeUnidadeServico;
   const bool temUnidade = fs::exists(fs::symlink_status(unidade));
@@ -699,9 +714,11 @@ void DesinstalaServico(const TOpcoesInstalacao& o) {
     throw Exception(Erro("Não foi possível remover " + unidade));
   if (o.Raiz.empty() && temUnidade && SystemdEmExecucao()) Executa({"systemctl", "daemon-reload"});
 
-  // The ini, Logs/ and the database stay; what is left goes back to root, so that no file
-  // keeps the number of a user that no longer exists and may be given to another one.
+  // The service's data (the ini, Logs/, the card sale record…) and the database stay; what is
+  // left goes back to root, so that no file keeps the number of a user that no longer exists
+  // and may be given to another account.
   const std::string pasta = Caminho(o, pastaPrograma);
+  TRestoDesinstalacao resto{pasta, {}};
   std::error_code ec;
   const bool pastaDoServico = fs::is_directory(fs::symlink_status(pasta, ec)) &&
                               (fs::exists(fs::symlink_status(pasta + "/" + kExecutavelServico, ec)) ||
@@ -716,6 +733,9 @@ void DesinstalaServico(const TOpcoesInstalacao& o) {
     EntregaDados(fdPasta.Get(), pasta, 0, 0);
     if (::fchown(fdPasta.Get(), 0, 0) != 0 || ::fchmod(fdPasta.Get(), 0755) != 0)
       throw Exception(Erro("Não foi possível devolver a pasta " + pasta));
+    for (const auto& [nome, subpasta] : Entradas(fdPasta.Get(), pasta))
+      resto.Itens.push_back(nome + (subpasta ? "/" : ""));
+    std::sort(resto.Itens.begin(), resto.Itens.end());
   }
 
   if (LeUsuario(o)) {
@@ -727,6 +747,7 @@ void DesinstalaServico(const TOpcoesInstalacao& o) {
 
   if (pastaDoServico) ::rmdir(pasta.c_str());  // only when nothing was left in it
   if (!havia) throw Exception("O serviço não está instalado");
+  return resto;
 }
 
 void DispoePrograma(const TOpcoesInstalacao& o) {
@@ -752,9 +773,10 @@ std::optional<int> TrataInstalacaoServico(int argc, char** argv) {
     return 2;
   }
   using TAcao = TOpcoesInstalacao::TAcao;
+  TRestoDesinstalacao resto;
   try {
     if (o.Acao == TAcao::Instalar) InstalaServico(o);
-    else if (o.Acao == TAcao::Desinstalar) DesinstalaServico(o);
+    else if (o.Acao == TAcao::Desinstalar) resto = DesinstalaServico(o);
     else DispoePrograma(o);
   } catch (const std::exception& e) {
     if (o.Acao == TAcao::Dispor)
@@ -770,8 +792,13 @@ std::optional<int> TrataInstalacaoServico(int argc, char** argv) {
                 << kNomeUnidadeServico << ", usuário " << kUsuarioServico << ").\n";
       if (o.Raiz.empty()) std::cout << "Para iniciá-lo: systemctl start " << kNomeUnidadeServico << "\n";
     } else if (o.Acao == TAcao::Desinstalar) {
-      std::cout << "Serviço \"" << kDisplayNameServico
-                << "\" desinstalado; o ini, Logs/ e o banco de dados ficaram.\n";
+      std::cout << "Serviço \"" << kDisplayNameServico << "\" desinstalado.";
+      if (!resto.Itens.empty()) {
+        std::cout << " Ficaram em " << resto.Pasta << ", agora de root:";
+        for (size_t i = 0; i < resto.Itens.size(); ++i) std::cout << (i == 0 ? " " : ", ") << resto.Itens[i];
+        std::cout << ".";
+      }
+      std::cout << " O banco de dados ficou como estava.\n";
     } else {
       std::cout << "Programa copiado para " << Caminho(o, o.Pasta) << " com " << kPastaSchemasServico << " e "
                 << kPastaModelosServico << ".\n";

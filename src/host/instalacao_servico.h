@@ -65,7 +65,13 @@ std::string TextoUnidadeServico(const std::string& pPasta, const std::string& pU
 // Each raises platform::Exception with the reason when a step fails; the steps done before
 // stay done, and running the same switch again finishes the work.
 void InstalaServico(const TOpcoesInstalacao& pOpcoes);
-void DesinstalaServico(const TOpcoesInstalacao& pOpcoes);
+// What an uninstall leaves in the program folder (the service's data and the customer's
+// files, all given to root): the folder and the names in it, a folder's with a '/' after it.
+struct TRestoDesinstalacao {
+  std::string Pasta;
+  std::vector<std::string> Itens;
+};
+TRestoDesinstalacao DesinstalaServico(const TOpcoesInstalacao& pOpcoes);
 void DispoePrograma(const TOpcoesInstalacao& pOpcoes);
 
 // Service mode's handling of the switches: with an install, uninstall or layout switch among the

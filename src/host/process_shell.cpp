@@ -137,7 +137,13 @@ int ExecutaProcesso(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
   }
 
-  core::TInicializadorWSLocal::CarregarIni();
+  try {
+    core::TInicializadorWSLocal::CarregarIni();
+  } catch (const std::exception& e) {
+    // The customer's settings are never replaced by defaults: an ini that is there but cannot
+    // be read ends the program, named with the reason.
+    return FalhaNoInicio(e.what());
+  }
 
   if (janela && !core::TUWSLocal::GetInstance().Ini()->IniGuardaLocal()->PermitirMultiplasInstancias &&
       !ObtemInstanciaUnica()) {

@@ -51,9 +51,9 @@ bool TdmVexollWSLocal::iniciaServidor() {
   const std::string caminhoIni = pasta + "/VexollWSLocal.ini";
   core::RegistraLog("Abrindo ini: " + caminhoIni);
 
-  core::TIniFile ini(caminhoIni);
+  core::TIniFile ini(caminhoIni);  // an ini that cannot be read stops the start here, untouched
   bool alterado = false;
-  if (::access(caminhoIni.c_str(), F_OK) != 0) {
+  if (!ini.Existe()) {
     ini.WriteInteger("WebService", "porta", 8081);
     alterado = true;
   }

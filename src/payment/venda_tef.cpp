@@ -1,9 +1,6 @@
 #include "payment/venda_tef.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
-#include <fstream>
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
@@ -18,7 +15,9 @@ namespace {
 // error, as an unreadable file is: a damaged record must not pass for a cleared one.
 class TIniVendaTEF {
  public:
-  explicit TIniVendaTEF(const std::string& pArquivo) : FIni(VerificaLeitura(pArquivo)) {}
+  // The ini layer refuses a file it cannot read (it would lose the record, and writing would
+  // drop the file's other keys).
+  explicit TIniVendaTEF(const std::string& pArquivo) : FIni(pArquivo) {}
 
   core::TIniFile& Ini() { return FIni; }
   const core::TIniFile& Ini() const { return FIni; }
@@ -59,14 +58,6 @@ class TIniVendaTEF {
   }
 
  private:
-  // The ini layer reads a file it cannot open as an empty one; here that would lose the
-  // record, and writing would drop the file's other keys.
-  static const std::string& VerificaLeitura(const std::string& pArquivo) {
-    struct stat st {};
-    if (::stat(pArquivo.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || !std::ifstream(pArquivo, std::ios::binary)))
-      throw core::EIniFileException("Unable to read " + pArquivo);
-    return pArquivo;
-  }
   [[noreturn]] void Invalido(const char* pSecao, const char* pChave, const std::string& pTexto) const {
     throw core::EIniFileException("'" + pTexto + "' is not a valid value for [" + pSecao + "] " + pChave + " in " +
                                   FIni.FileName());

@@ -165,6 +165,28 @@ TEST_F(IniFileTest, RefusesLineBreaksAndReportsWriteFailures) {
   }
 }
 
+// A file that is there but cannot be read is never an empty ini (whoever wrote it back would
+// replace it): it raises its name and the reason. Only a missing file is an empty one.
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNoEmptyIni) {
+  EXPECT_FALSE(TIniFile(dir / "falta.ini").Existe());
+  EXPECT_FALSE(TIniFile(dir / "falta/sub.ini").Existe());
+  test::WriteFile(path, "[A]\nb=1\n");
+  EXPECT_TRUE(TIniFile(path).Existe());
+  std::filesystem::create_directory(dir / "pasta.ini");
+  ASSERT_EQ(::mkfifo((dir / "fila.ini").c_str(), 0600), 0);  // would block a plain open
+  const struct {
+    std::string arquivo, motivo;
+  } casos[] = {{dir / "pasta.ini", "Is a directory"}, {dir / "fila.ini", "not a regular file"}};
+  for (const auto& c : casos) {
+    try {
+      TIniFile ini(c.arquivo);
+      ADD_FAILURE() << c.arquivo;
+    } catch (const EIniFileException& e) {
+      EXPECT_EQ("Unable to read " + c.arquivo + ": " + c.motivo, e.Message());
+    }
+  }
+}
+
 // Runs `f` in a child that cannot create files in `folder` (mode 0555; root gives up its rights
 // first, since it would create them anyway) and returns what it returned.
 int SemCriarArquivos(const std::string& folder, const std::function<int()>& f) {

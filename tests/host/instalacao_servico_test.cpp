@@ -107,6 +107,49 @@ std::string GeraNFCe(int porta, const std::string& pfx, const std::string& senha
 
 void ExigeRoot() { ASSERT_EQ(::geteuid(), 0u) << "installing the service needs root: run the tests as root"; }
 
+// A card payment service call as the POS makes it; the answer's body.
+std::string SoapTEF(int porta, const std::string& operacao, const std::string& corpo) {
+  vx::test::TempDir d;
+  WriteFile(d / "e.xml", "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                         "<e:Body><ns:" + operacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" + corpo +
+                         "</ns:" + operacao + "></e:Body></e:Envelope>");
+  return vx::test::Run({"curl", "-s", "-S", "--max-time", "60", "-H", "Content-Type: text/xml; charset=utf-8",
+                        "--data-binary", "@" + (d / "e.xml"),
+                        "http://127.0.0.1:" + std::to_string(porta) + "/soap/IVexollTEFWS"},
+                       90s)
+      .Out;
+}
+
+// TEF_Ativar's parameters for the TEF_DIAL gateway (kind 1), without a POS to call back.
+std::string AtivacaoTefDial() {
+  std::string ativacao;
+  for (const auto& [nome, valor] : std::vector<std::pair<std::string, std::string>>{
+           {"pCNPJEstabelecimento", "12345678000199"}, {"pCNPJSoftwareHouse", "11222333000181"},
+           {"pEnderecoIP", "127.0.0.1"}, {"pNumeroTerminal", "T001"}, {"pCodigoLoja", "L1"},
+           {"pRazaoSocial", "Vexoll"}, {"pRegistroCertificacao", "RC"}, {"pNomeAplicacao", "PDV"},
+           {"pVersaoAplicacao", "1.0"}, {"pSoftwareHouse", "Vexoll"}, {"pPortaPinPad", "1"}, {"pTipoTEF", "1"},
+           {"pEnderecoRetorno", ""}, {"pCodigoEstabelecimento", "E1"}})
+    ativacao += "<" + nome + ">" + valor + "</" + nome + ">";
+  return ativacao;
+}
+
+// The scripted TEF_DIAL client program, with its folders below "C:\\" as the client's install
+// leaves them for the service's group; none when it did not start.
+std::unique_ptr<vx::test::TClienteIntpos> ClienteTefDial(const std::string& unidadeC, gid_t grupo,
+                                                        const std::string& roteiro) {
+  vx::test::ScopedEnv drive("VEXOLL_UNIDADE_C", unidadeC);
+  vx::payment::TZUZiTEFD tef;
+  auto cliente = std::make_unique<vx::test::TClienteIntpos>(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+                                                            *tef.Gateway(vx::payment::gateways::gpTefDial), roteiro);
+  for (const auto& e : fs::recursive_directory_iterator(unidadeC))
+    if (e.is_directory()) {
+      EXPECT_EQ(::chown(e.path().c_str(), 0, grupo), 0);
+      EXPECT_EQ(::chmod(e.path().c_str(), 02775), 0);
+    }
+  if (!cliente->Inicia()) cliente.reset();
+  return cliente;
+}
+
 }  // namespace
 
 TEST(InstalacaoServico, ReadsTheSwitchesInTheirForms) {
@@ -418,6 +461,123 @@ TEST(InstalacaoServico, TheInstalledServiceRunsAsItsUserWithOnlyItsDataWritable)
   EXPECT_TRUE(vx::test::SameFileContent(programa, VX_EXECUTABLE));
 }
 
+// The card payment files the service keeps beside its ini go back to root at uninstall (which
+// names them), and to the service's account at the next install, also when another account
+// took the old account's number meanwhile: the service reads and writes them again.
+TEST(InstalacaoServico, AReinstallGivesTheServiceEveryFileItKeeps) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  Raiz r;
+  const std::string pasta = r / "opt/vexoll-wslocal";
+  auto inst = r.Exe({"/install", "/silent"});
+  ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+  const auto antiga = r.Entrada("passwd", "vexoll-wslocal");
+  ASSERT_EQ(antiga.size(), 7u);
+  const uid_t uidAntigo = std::stoul(antiga[2]);
+  const gid_t gidAntigo = std::stoul(antiga[3]);
+  // What a payment leaves, made by the service (its files are its own, closed to others).
+  const int porta = vx::test::FreePort();
+  const std::vector<std::pair<std::string, std::string>> dados{
+      {"VexollWSLocal.ini", "[WebService]\r\nporta=" + std::to_string(porta) + "\r\n[Geral]\r\nversao_beta=0\r\n"},
+      {"Venda.ini", "[Venda]\r\nNumOperacao=7\r\nStatus=0\r\n"},
+      {"ZUZi_TEF_DIAL.seq", "12\r\n"},
+      {"TEF", ""},
+      {"TEF/TEF_DIAL", ""},
+      {"TEF/TEF_DIAL/backup.tef", "000-000 = CRT\r\n"}};
+  for (const auto& [d, conteudo] : dados) {
+    const std::string p = pasta + "/" + d;
+    if (conteudo.empty()) fs::create_directory(p);
+    else WriteFile(p, conteudo);
+    ASSERT_EQ(::chown(p.c_str(), uidAntigo, gidAntigo), 0);
+    ::chmod(p.c_str(), conteudo.empty() ? 0700 : 0600);
+  }
+
+  const auto des = r.Exe({"/uninstall"});
+  ASSERT_EQ(des.ExitCode, 0) << des.Out << des.Err;
+  EXPECT_NE(des.Out.find("Ficaram em " + pasta + ", agora de root: Logs/, TEF/, Venda.ini, VexollWSLocal.ini, "
+                         "ZUZi_TEF_DIAL.seq."),
+            std::string::npos)
+      << des.Out;
+  for (const auto& [d, conteudo] : dados) EXPECT_EQ(Stat(pasta + "/" + d).st_uid, 0u) << d;
+
+  // Another system account takes the freed number, as useradd gives it.
+  WriteFile(r / "etc/passwd", ReadFile(r / "etc/passwd") + "outro:x:" + antiga[2] + ":" + antiga[3] +
+                                  "::/nonexistent:/usr/sbin/nologin\n");
+  WriteFile(r / "etc/group", ReadFile(r / "etc/group") + "outro:x:" + antiga[3] + ":\n");
+  inst = r.Exe({"/install", "/silent"});
+  ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+  const auto conta = r.Entrada("passwd", "vexoll-wslocal");
+  ASSERT_EQ(conta.size(), 7u);
+  ASSERT_NE(conta[2], antiga[2]);
+  for (const auto& [d, conteudo] : dados) {
+    EXPECT_EQ(Stat(pasta + "/" + d).st_uid, std::stoul(conta[2])) << d;
+    EXPECT_EQ(Stat(pasta + "/" + d).st_gid, std::stoul(conta[3])) << d;
+  }
+  EXPECT_EQ(Stat(pasta + "/vexoll-wslocal").st_uid, 0u);
+  EXPECT_EQ(Stat(pasta + "/" + vx::host::kPastaSchemasServico).st_uid, 0u);
+
+  // The POS pays by card through the service run as its new account: the sale record is read
+  // and written again.
+  const std::string c = r / "var/lib/vexoll-wslocal/C";
+  const auto cliente = ClienteTefDial(c, std::stoul(conta[3]), R"({"CRT": {"campos": {"009-000": "0",
+      "010-000": "REDECARD", "012-000": "998877", "013-000": "AUT123", "027-000": "FIM42"}}})");
+  ASSERT_TRUE(cliente);
+  vx::test::TempDir runtime;
+  ::chmod(runtime.Path().c_str(), 0777);
+  vx::test::Child svc({"/usr/bin/setpriv", "--reuid=" + conta[2], "--regid=" + conta[3], "--clear-groups", "--",
+                       pasta + "/vexoll-wslocal"},
+                      {{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.Path()}, {"VEXOLL_UNIDADE_C", c}}, "/");
+  ASSERT_TRUE(vx::test::WaitForPort(porta, vx::test::kEsperaProcesso)) << svc.Err() << vx::test::ReadLogs(pasta);
+  auto erro = [&] {
+    return vx::test::XPath(SoapTEF(porta, "TEF_GetUltimoErro", "<Buffer></Buffer>"), "//*[local-name()='Buffer']");
+  };
+  ASSERT_EQ(vx::test::XPath(SoapTEF(porta, "TEF_Ativar", AtivacaoTefDial()), "//*[local-name()='return']"), "1")
+      << erro();
+  SoapTEF(porta, "TEF_FazerPagamento",
+          "<pIndice>03</pIndice><pFuncao>0</pFuncao><pQtdParcelas>1</pQtdParcelas><pValor>50</pValor>"
+          "<pValorPago>50</pValorPago><pTotalVenda>100</pTotalVenda><pDocumento>123</pDocumento>"
+          "<pRestricoes></pRestricoes>");
+  EXPECT_EQ(erro().find("Unable to"), std::string::npos) << erro();
+  const std::string venda = ReadFile(pasta + "/Venda.ini");
+  EXPECT_NE(venda.find("NumOperacao=8"), std::string::npos) << venda << vx::test::ReadLogs(pasta);
+  EXPECT_NE(venda.find("Documento=123"), std::string::npos) << venda;
+  EXPECT_EQ(cliente->Cabecalhos().back(), "CRT") << vx::test::ReadLogs(pasta);
+  svc.Signal(SIGTERM);
+  EXPECT_EQ(svc.Wait(vx::host::kLimiteParadaServico + 5s), 0) << svc.Err();
+}
+
+// In the installed folder (root's, sticky) an ini the service's user cannot read, as "sudo mv"
+// leaves one, is neither replaced nor reported as a write: the start stops naming the read.
+TEST(InstalacaoServico, TheInstalledServiceKeepsAnIniItCannotRead) {
+  ASSERT_NO_FATAL_FAILURE(ExigeRoot());
+  Raiz r;
+  const std::string pasta = r / "opt/vexoll-wslocal";
+  const int porta = vx::test::FreePort();
+  fs::create_directories(pasta);
+  const std::string ini = pasta + "/VexollWSLocal.ini";
+  const std::string texto = "[WebService]\r\nporta=" + std::to_string(porta) +
+                            "\r\n[Geral]\r\nNovoPOS=1\r\n[Sefaz]\r\nUF=SP\r\n";
+  WriteFile(ini, texto);
+  const auto inst = r.Exe({"/install", "/silent"});
+  ASSERT_EQ(inst.ExitCode, 0) << inst.Out << inst.Err;
+  const auto conta = r.Entrada("passwd", "vexoll-wslocal");
+  ASSERT_EQ(conta.size(), 7u);
+  ASSERT_EQ(::chown(ini.c_str(), 0, 0), 0);
+  ASSERT_EQ(::chmod(ini.c_str(), 0600), 0);
+  vx::test::TempDir runtime;
+  ::chmod(runtime.Path().c_str(), 0777);
+  const auto res = vx::test::Run({"/usr/bin/setpriv", "--reuid=" + conta[2], "--regid=" + conta[3], "--clear-groups",
+                                  "--", pasta + "/vexoll-wslocal"},
+                                 vx::test::kEsperaProcesso, {{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.Path()}}, "/");
+  EXPECT_EQ(res.ExitCode, 1) << res.Out << res.Err;
+  EXPECT_NE(res.Err.find("Unable to read " + ini + ": Permission denied"), std::string::npos) << res.Err;
+  EXPECT_EQ(res.Err.find("Unable to write"), std::string::npos) << res.Err;
+  EXPECT_NE(vx::test::ReadLogs(pasta).find("Unable to read " + ini + ": Permission denied"), std::string::npos)
+      << vx::test::ReadLogs(pasta);
+  EXPECT_EQ(ReadFile(ini), texto);
+  EXPECT_EQ(Stat(ini).st_uid, 0u);
+  EXPECT_FALSE(vx::test::WaitForPort(porta, 200ms));
+}
+
 // The value of a "Key=" line of a unit's text.
 std::string LinhaUnidade(const std::string& unidade, const std::string& chave) {
   const size_t i = unidade.find("\n" + chave + "=");
@@ -450,18 +610,8 @@ TEST(InstalacaoServico, TheInstalledServiceWritesTheCardGatewaysFilesBelowItsCDr
   EXPECT_EQ(Stat(c).st_mode & 07777, 02775u);
   EXPECT_EQ(Stat(c).st_gid, static_cast<gid_t>(std::stoul(conta[3])));
 
-  // The client program's folders, as its install leaves them for the service's group.
-  vx::test::ScopedEnv drive("VEXOLL_UNIDADE_C", c);
-  vx::payment::TZUZiTEFD tef;
-  vx::test::TClienteIntpos cliente(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
-                                   *tef.Gateway(vx::payment::gateways::gpTefDial),
-                                   R"({"ADM": {"campos": {"009-000": "0"}}})");
-  for (const auto& e : fs::recursive_directory_iterator(c))
-    if (e.is_directory()) {
-      ASSERT_EQ(::chown(e.path().c_str(), 0, static_cast<gid_t>(std::stoul(conta[3]))), 0);
-      ASSERT_EQ(::chmod(e.path().c_str(), 02775), 0);
-    }
-  ASSERT_TRUE(cliente.Inicia());
+  const auto cliente = ClienteTefDial(c, std::stoul(conta[3]), R"({"ADM": {"campos": {"009-000": "0"}}})");
+  ASSERT_TRUE(cliente);
 
   vx::test::TempDir runtime;
   ::chmod(runtime.Path().c_str(), 0777);
@@ -476,37 +626,20 @@ TEST(InstalacaoServico, TheInstalledServiceWritesTheCardGatewaysFilesBelowItsCDr
     env["VEXOLL_UNIDADE_C"] = caso.empty() ? "/" : caso;  // "/": the default, as a unit without it leaves
     vx::test::Child svc(argv, env, "/");
     ASSERT_TRUE(vx::test::WaitForPort(porta, vx::test::kEsperaProcesso)) << svc.Err() << vx::test::ReadLogs(pasta);
-    auto soap = [&](const std::string& operacao, const std::string& corpo) {
-      vx::test::TempDir d;
-      WriteFile(d / "e.xml", "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-                             "<e:Body><ns:" + operacao + " xmlns:ns=\"urn:VXUVexollTEFWSIntf-IVexollTEFWS\">" + corpo +
-                             "</ns:" + operacao + "></e:Body></e:Envelope>");
-      return vx::test::Run({"curl", "-s", "-S", "--max-time", "60", "-H", "Content-Type: text/xml; charset=utf-8",
-                            "--data-binary", "@" + (d / "e.xml"),
-                            "http://127.0.0.1:" + std::to_string(porta) + "/soap/IVexollTEFWS"},
-                           90s).Out;
-    };
-    std::string ativacao;
-    for (const auto& [nome, valor] : std::vector<std::pair<std::string, std::string>>{
-             {"pCNPJEstabelecimento", "12345678000199"}, {"pCNPJSoftwareHouse", "11222333000181"},
-             {"pEnderecoIP", "127.0.0.1"}, {"pNumeroTerminal", "T001"}, {"pCodigoLoja", "L1"},
-             {"pRazaoSocial", "Vexoll"}, {"pRegistroCertificacao", "RC"}, {"pNomeAplicacao", "PDV"},
-             {"pVersaoAplicacao", "1.0"}, {"pSoftwareHouse", "Vexoll"}, {"pPortaPinPad", "1"}, {"pTipoTEF", "1"},
-             {"pEnderecoRetorno", ""}, {"pCodigoEstabelecimento", "E1"}})
-      ativacao += "<" + nome + ">" + valor + "</" + nome + ">";
-    const auto pedidos = cliente.Pedidos().size();
-    const std::string ativou = vx::test::XPath(soap("TEF_Ativar", ativacao), "//*[local-name()='return']");
+    auto soap = [&](const std::string& operacao, const std::string& corpo) { return SoapTEF(porta, operacao, corpo); };
+    const auto pedidos = cliente->Pedidos().size();
+    const std::string ativou = vx::test::XPath(soap("TEF_Ativar", AtivacaoTefDial()), "//*[local-name()='return']");
     const std::string erro =
         vx::test::XPath(soap("TEF_GetUltimoErro", "<Buffer></Buffer>"), "//*[local-name()='Buffer']");
     if (caso.empty()) {
       // Unconfined, "C:\\" is "/", which the unit leaves read-only.
       EXPECT_EQ(ativou, "-1");
       EXPECT_NE(erro.find("TEF_DIAL/req/intpos.tmp não pode ser gravado"), std::string::npos) << erro;
-      EXPECT_EQ(cliente.Pedidos().size(), pedidos);
+      EXPECT_EQ(cliente->Pedidos().size(), pedidos);
     } else {
       ASSERT_EQ(ativou, "1") << erro << vx::test::ReadLogs(pasta);
       soap("TEF_Administrativo", "");
-      EXPECT_EQ(cliente.Cabecalhos().back(), "ADM") << vx::test::ReadLogs(pasta);
+      EXPECT_EQ(cliente->Cabecalhos().back(), "ADM") << vx::test::ReadLogs(pasta);
     }
     svc.Signal(SIGTERM);
     EXPECT_EQ(svc.Wait(vx::host::kLimiteParadaServico + 5s), 0) << svc.Err();

@@ -3,8 +3,10 @@
 // Base64 answers agree, also for an error text and a Windows-1252 document; dates with a
 // zone keep their instant), asks the state rules and names the responsible company; the
 // notes of sales with a cancelled line (NF-e and NFC-e, in contingency too) add up to their
-// totals; gSOAP's wsdl2h and soapcpp2 accept the document.
+// totals; gSOAP's wsdl2h and soapcpp2 accept the document; the README's recipe (openssl and
+// curl) makes a note.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 
@@ -14,6 +16,7 @@
 #include "invoice/vendas_com_linha_cancelada.h"
 #include "support/test_certificates.h"
 #include "support/test_support.h"
+#include "support/xpath.h"
 
 using namespace std::chrono_literals;
 
@@ -226,4 +229,51 @@ TEST(NFeWSProcess, GsoapAcceptsTheWsdl) {
   auto c = vx::test::Run({"soapcpp2", "-C", "-L", "-x", "-I/usr/share/gsoap/import", "-d", d.Path(), d / "nfe.h"},
                          60s, {}, d.Path());
   EXPECT_EQ(c.ExitCode, 0) << c.Out << c.Err;
+}
+
+// The README's recipe for a first NFC-e, run as written (on a free port instead of 8081, with
+// the service laid out as scripts/run lays it out): a note signed for homologation, which an
+// independent checker verifies against the recipe's own test certificate.
+TEST(NFeWSProcess, TheReadmeRecipeMakesASignedHomologationNote) {
+  const std::string readme = vx::test::ReadFile(std::string(VX_SOURCE_DIR) + "/README.md");
+  const size_t secao = readme.find("\n## A first NFC-e");
+  ASSERT_NE(secao, std::string::npos);
+  const std::string texto = readme.substr(secao, readme.find("\n## ", secao + 1) - secao);
+  std::vector<std::string> blocos;
+  for (size_t i = texto.find("```sh\n"); i != std::string::npos; i = texto.find("```sh\n", i)) {
+    const size_t fim = texto.find("```\n", i + 6);
+    blocos.push_back(texto.substr(i + 6, fim - i - 6));
+    i = fim + 4;
+  }
+  ASSERT_EQ(blocos.size(), 2u) << texto;
+  const std::string porta = std::to_string(vx::test::FreePort());
+  for (auto& b : blocos) {
+    for (size_t i = b.find("8081"); i != std::string::npos; i = b.find("8081", i)) b.replace(i, 4, porta);
+  }
+  // The first block writes the ini and starts scripts/run, whose part is done here.
+  const size_t run = blocos[0].find("scripts/run\n");
+  ASSERT_NE(run, std::string::npos) << blocos[0];
+  blocos[0].erase(run, 12);
+
+  TempDir d, runtime;
+  std::filesystem::create_directory_symlink(std::string(VX_SOURCE_DIR) + "/tests", d / "tests");
+  auto bloco = [&](const std::string& b) { return vx::test::Run({"bash", "-e", "-c", b}, 120s, {}, d.Path()); };
+  const auto ini = bloco(blocos[0]);
+  ASSERT_EQ(ini.ExitCode, 0) << ini.Err;
+  const auto dispor = vx::test::Run({VX_EXECUTABLE, "/layout", "--dir", d / "run", "/silent"}, 60s);
+  ASSERT_EQ(dispor.ExitCode, 0) << dispor.Err;
+  vx::test::Child svc({d / "run/vexoll-wslocal"}, {{"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.Path()}}, "/");
+  ASSERT_TRUE(vx::test::WaitForPort(std::stoi(porta), vx::test::kEsperaProcesso)) << svc.Err();
+
+  const auto resposta = bloco(blocos[1]);
+  ASSERT_EQ(resposta.ExitCode, 0) << resposta.Err;
+  const std::string nota = vx::test::XPath(resposta.Out, "//*[local-name()='return']");
+  EXPECT_EQ(nota.rfind("<?xml", 0), 0u) << resposta.Out;
+  EXPECT_NE(nota.find("<tpAmb>2</tpAmb>"), std::string::npos) << nota;
+  WriteFile(d / "nota.xml", nota);
+  const auto sig = vx::test::Run({"xmlsec1", "--verify", "--pubkey-cert-pem", d / "run/teste.crt", "--id-attr:Id",
+                                  "http://www.portalfiscal.inf.br/nfe:infNFe", d / "nota.xml"});
+  EXPECT_EQ(sig.ExitCode, 0) << sig.Err << nota;
+  svc.Signal(SIGTERM);
+  EXPECT_EQ(svc.Wait(vx::test::kEsperaProcesso), 0) << svc.Err();
 }

@@ -41,6 +41,23 @@ TEST(PgScript, TheDatabaseIsDurableUnlessThrownAway) {
   EXPECT_EQ(vx::test::Run({script, "start", pasta.Path(), porta, "--fast"}).ExitCode, 2);
 }
 
+namespace {
+
+// A throw-away cluster of scripts/pg in a folder of its own (pg/, beside a run/ folder), stopped
+// when the object goes.
+struct BancoRodando {
+  vx::test::TempDir pasta;
+  std::string porta = std::to_string(vx::test::FreePort());
+  std::string pg = pasta / "pg", run = pasta / "run";
+  std::string script = VX_SOURCE_DIR + "/scripts/pg";
+
+  BancoRodando() { ::chmod(pasta.Path().c_str(), 0755); }  // the unprivileged database user must reach it
+  ~BancoRodando() { vx::test::Run({script, "stop", pg}, 60s); }
+  bool Inicia() const { return vx::test::Run({script, "start", pg, porta, "--throwaway"}, 120s).ExitCode == 0; }
+};
+
+}  // namespace
+
 // scripts/run gives the service the database it starts: the port (and address) reach the
 // ini's [BancoDados], whatever the ini said before, and the data load reaches that database.
 TEST(PgScript, RunGivesTheServiceTheDatabaseItStarts) {
@@ -85,16 +102,10 @@ TEST(PgScript, RunGivesTheServiceTheDatabaseItStarts) {
 // ends at once. A checkout's own default folder is named after the checkout, and the cluster a
 // run started there is stopped when it ends.
 TEST(PgScript, RunStopsOnlyTheDatabaseItStarted) {
-  vx::test::TempDir pasta, runtime;
-  ::chmod(pasta.Path().c_str(), 0755);
-  const std::string porta = std::to_string(vx::test::FreePort());
-  const std::string pg = pasta / "pg", run = pasta / "run";
-  const std::string script = VX_SOURCE_DIR + "/scripts/pg";
-  struct Para {
-    std::vector<std::string> comando;
-    ~Para() { vx::test::Run(comando, 60s); }
-  } para{{script, "stop", pg}};
-  ASSERT_EQ(vx::test::Run({script, "start", pg, porta, "--throwaway"}, 120s).ExitCode, 0);
+  BancoRodando banco;
+  ASSERT_TRUE(banco.Inicia());
+  vx::test::TempDir runtime;
+  const auto& [pasta, porta, pg, run, script] = banco;
   auto rodando = [&](const std::string& pasta) { return vx::test::Run({script, "status", pasta}, 60s).ExitCode == 0; };
   ASSERT_TRUE(rodando(pg));
 
@@ -134,4 +145,48 @@ TEST(PgScript, RunStopsOnlyTheDatabaseItStarted) {
   EXPECT_TRUE(std::filesystem::exists(propria + "/data/PG_VERSION")) << propria;
   EXPECT_FALSE(rodando(propria));
   EXPECT_TRUE(rodando(pg));
+}
+
+// A cluster that runs is never restarted by another run: a run that asks for another port on
+// its folder is refused, naming the folder and the port it runs on, and the first run's
+// database and ini are left as they were. A database that cannot start (its port taken) names
+// the server's log.
+TEST(PgScript, ARunNeverRestartsARunningDatabaseAndNamesWhatFailed) {
+  BancoRodando banco;
+  ASSERT_TRUE(banco.Inicia());
+  vx::test::TempDir runtime;
+  const auto& [pasta, porta, pg, run, script] = banco;
+  std::filesystem::create_directories(run);
+  const std::string ini = "[WebService]\r\nporta=1\r\n[BancoDados]\r\nhost=127.0.0.1\r\nportabanco=" + porta + "\r\n";
+  vx::test::WriteFile(run + "/VexollWSLocal.ini", ini);
+  auto responde = [&] {
+    return vx::test::Run({"psql", "-h", "127.0.0.1", "-p", porta, "-U", "vexollpos", "-d", "pos", "-tAc", "select 7"},
+                         30s)
+        .Out;
+  };
+  const std::string build = std::filesystem::path(VX_EXECUTABLE).parent_path().parent_path().parent_path();
+  const std::string outraPorta = std::to_string(vx::test::FreePort());
+  auto roda = [&](const std::string& pastaPg, const std::string& portaPg) {
+    return vx::test::Run({VX_SOURCE_DIR + "/scripts/run"}, 180s,
+                         {{"NO_BUILD", "1"}, {"BUILD_DIR", build}, {"RUN_DIR", run}, {"PG_DIR", pastaPg},
+                          {"PG_PORT", portaPg}, {"DISPLAY", ""}, {"XDG_RUNTIME_DIR", runtime.Path()}});
+  };
+  const auto r = roda(pg, outraPorta);
+  EXPECT_NE(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_NE(r.Err.find(pg), std::string::npos) << r.Err;
+  EXPECT_NE(r.Err.find("port " + porta), std::string::npos) << r.Err;
+  EXPECT_EQ(responde(), "7\n");
+  EXPECT_EQ(vx::test::ReadFile(run + "/VexollWSLocal.ini"), ini);
+
+  // A fresh folder whose port something else holds: the database does not start.
+  const std::string pg2 = pasta / "pg2";
+  struct Para2 {
+    std::vector<std::string> comando;
+    ~Para2() { vx::test::Run(comando, 60s); }
+  } para2{{script, "stop", pg2}};
+  const auto ocupada = roda(pg2, porta);
+  EXPECT_NE(ocupada.ExitCode, 0) << ocupada.Out << ocupada.Err;
+  EXPECT_NE(ocupada.Err.find(pg2 + "/server.log"), std::string::npos) << ocupada.Err;
+  EXPECT_EQ(responde(), "7\n");
+  EXPECT_EQ(vx::test::ReadFile(run + "/VexollWSLocal.ini"), ini);
 }

@@ -178,8 +178,10 @@ TEST(ServiceProcess, PortInUseFailsTheStartWithTheListenersError) {
   EXPECT_NE(r.ExitCode, 0);
   std::string log = second.TodaysLog();
   EXPECT_NE(log.find("TsrVexollWSlocal.ServiceStart"), std::string::npos) << log;
-  EXPECT_NE(log.find("already in use"), std::string::npos) << log;
-  EXPECT_NE(r.Err.find("already in use"), std::string::npos) << r.Err;
+  // Which address and port: the operator finds who holds them.
+  const std::string onde = "already in use (127.0.0.1:" + std::to_string(port) + ")";
+  EXPECT_NE(log.find(onde), std::string::npos) << log;
+  EXPECT_NE(r.Err.find(onde), std::string::npos) << r.Err;
 }
 
 TEST(ServiceProcess, APortOutOfRangeFailsTheStartNamingTheValue) {
@@ -209,6 +211,53 @@ TEST(ServiceProcess, AnUnwritableProgramFolderFailsTheStartSayingWhy) {
   ::chmod(f.dir.Path().c_str(), 0755);
   EXPECT_EQ(r.ExitCode, 1) << r.Out << r.Err;
   EXPECT_NE(r.Err.find("Unable to write to " + f.dir.Path() + "/VexollWSLocal.ini"), std::string::npos) << r.Err;
+}
+
+// The customer's settings are never replaced by defaults: an ini that is there but cannot be
+// read (root's 0600, as "sudo mv" or a umask of 077 leaves it, for a service that runs as
+// another user; a folder in its place, which not even root reads) stops the start, saying
+// which file and why, and is left as it was.
+TEST(ServiceProcess, AnIniThatCannotBeReadStopsTheStartAndIsKept) {
+  const int port = vx::test::FreePort();
+  const std::string texto =
+      IniWithPort(port, "[WebService]\r\nendereco=127.0.0.1\r\n[BancoDados]\r\nhost=pdv\r\n[Sefaz]\r\nUF=SP\r\n");
+  struct Caso {
+    const char* nome;
+    bool pasta;  // a folder in the ini's place
+    const char* motivo;
+  };
+  for (const Caso& c : {Caso{"root's 0600", false, "Permission denied"}, Caso{"a folder", true, "Is a directory"}}) {
+    SCOPED_TRACE(c.nome);
+    ProgramFolder f;
+    const std::string ini = f.dir / "VexollWSLocal.ini";
+    std::vector<std::string> argv{f.exe};
+    if (c.pasta) {
+      std::filesystem::create_directory(ini);
+      vx::test::WriteFile(ini + "/dentro", "x");
+    } else {
+      vx::test::WriteFile(ini, texto);
+      ::chmod(ini.c_str(), 0600);
+      // The folder is the service's, the ini root's: root reads anything, so the service runs as nobody.
+      ASSERT_EQ(::geteuid(), 0u) << "the service must run as another user than the ini's: run the tests as root";
+      for (const std::string& p : {f.dir.Path(), f.runtime.Path()}) ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+      argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", f.exe};
+    }
+    const auto r = vx::test::Run(argv, vx::test::kEsperaProcesso, f.Env(), "/");
+    EXPECT_EQ(r.ExitCode, 1) << r.Out << r.Err;
+    const std::string motivo = "Unable to read " + ini + ": " + c.motivo;
+    EXPECT_NE(r.Err.find(motivo), std::string::npos) << r.Err;
+    EXPECT_NE(f.TodaysLog().find(motivo), std::string::npos) << f.TodaysLog();
+    EXPECT_FALSE(vx::test::WaitForPort(port, 200ms));
+    if (c.pasta) {
+      EXPECT_TRUE(std::filesystem::is_directory(ini));
+      EXPECT_EQ(ReadFile(ini + "/dentro"), "x");
+    } else {
+      EXPECT_EQ(ReadFile(ini), texto);
+      struct stat st {};
+      ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, 0u);
+    }
+  }
 }
 
 TEST(ServiceProcess, AReadOnlyProgramFolderWithAWritableIniStarts) {

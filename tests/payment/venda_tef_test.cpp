@@ -134,8 +134,9 @@ TEST(VendaTEF, ADamagedOrUnreadableRecordIsTheIniError) {
   std::filesystem::remove(dir / "Venda.ini");
   std::filesystem::create_directory(dir / "Venda.ini");
   TVendaTEF venda(dir / "Venda.ini");
-  EXPECT_EQ(test::ErrorOf<core::EIniFileException>([&] { venda.Ler(); }), "Unable to read " + (dir / "Venda.ini"));
-  EXPECT_EQ(test::ErrorOf<core::EIniFileException>([&] { venda.Gravar(); }), "Unable to read " + (dir / "Venda.ini"));
+  const std::string ilegivel = "Unable to read " + (dir / "Venda.ini") + ": Is a directory";
+  EXPECT_EQ(test::ErrorOf<core::EIniFileException>([&] { venda.Ler(); }), ilegivel);
+  EXPECT_EQ(test::ErrorOf<core::EIniFileException>([&] { venda.Gravar(); }), ilegivel);
 }
 
 TEST(VendaTEF, ARecordIsReplacedWholeNeverRewrittenInPlace) {

@@ -8,8 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "core/settings/format_settings.h"
 #include "core/settings/mascara_log.h"
@@ -54,11 +53,31 @@ TIniFile::Line TIniFile::Parse(const std::string& text) {
 }
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
-  std::ifstream in(fileName_, std::ios::binary);
-  if (!in) return;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  Load(buffer.str());
+  if (fileName_.empty()) return;
+  // Non-blocking: a FIFO put in the file's place must not hold the reader.
+  const int fd = ::open(fileName_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return;  // no file: an empty ini
+    throw EIniFileException("Unable to read " + fileName_ + ": " + std::strerror(errno));
+  }
+  // A file that is there but cannot be read is never taken for an empty one: whoever wrote
+  // the text back would replace the settings it holds with the few keys written.
+  std::string content;
+  struct stat st {};
+  int erro = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? 0 : EINVAL;
+  char buf[1 << 14];
+  while (erro == 0) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) erro = errno;
+    if (n <= 0) break;
+    content.append(buf, std::size_t(n));
+  }
+  ::close(fd);
+  if (erro == EINVAL) throw EIniFileException("Unable to read " + fileName_ + ": not a regular file");
+  if (erro != 0) throw EIniFileException("Unable to read " + fileName_ + ": " + std::strerror(erro));
+  existe_ = true;
+  Load(std::move(content));
 }
 
 TIniFile TIniFile::FromText(const std::string& text) {

@@ -21,12 +21,15 @@ class EIniFileException : public platform::Exception {
 
 class TIniFile {
  public:
-  // Reads the file when it exists; a missing file is an empty ini.
+  // Reads the file when it exists; a missing file is an empty ini. A file that exists but
+  // cannot be read raises EIniFileException "Unable to read <file>: <reason>".
   explicit TIniFile(std::string fileName);
   // An ini held in memory, read as a file's text is; it has no file to update.
   static TIniFile FromText(const std::string& text);
 
   const std::string& FileName() const { return fileName_; }
+  // Whether the file was there when read.
+  bool Existe() const { return existe_; }
 
   bool SectionExists(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
@@ -80,6 +83,7 @@ class TIniFile {
   std::string eol_ = "\n";
   bool ansi_ = false;  // the file was Windows-1252 and is written back that way
   bool secretWritten_ = false;
+  bool existe_ = false;
 };
 
 }  // namespace vx::core

@@ -1,7 +1,6 @@
 #include "core/settings/ini_ws_local.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -66,8 +65,9 @@ std::shared_ptr<TIniWSLocal> TIniWSLocalHelper::CarregarIni() {
 std::shared_ptr<TIniWSLocal> TIniWSLocalHelper::CarregarIni(const std::string& pArquivo) {
   auto result = std::make_shared<TIniWSLocal>();
   auto g = std::make_shared<TIniGuardaLocal>();
-  std::error_code ec;
-  if (!std::filesystem::exists(pArquivo, ec)) {
+  // Defaults only when there is no file: one that cannot be read raises its reason instead.
+  const TIniFile ini(pArquivo);
+  if (!ini.Existe()) {
     // Only the connection has defaults here: the scale values stay 0 without a file.
     g->host = "localhost";
     g->database = "vexollpos";
@@ -77,7 +77,6 @@ std::shared_ptr<TIniWSLocal> TIniWSLocalHelper::CarregarIni(const std::string& p
     result->SetObjGuardaLocal(g);
     return result;
   }
-  const TIniFile ini(pArquivo);
   g->NovoPOS = ini.ReadBool("Geral", "NovoPOS", false);
   const std::string databasePadrao = g->NovoPOS ? "pos" : "vexollpos";
   g->host = ini.ReadString("BancoDados", "host", "localhost");

@@ -58,7 +58,8 @@ class TIniWSLocal {
 
 class TIniWSLocalHelper {
  public:
-  // Reads the program folder's "VexollWSLocal.ini".
+  // Reads the program folder's "VexollWSLocal.ini"; the defaults when there is none. One that is
+  // there but cannot be read raises EIniFileException with its name and the reason.
   static std::shared_ptr<TIniWSLocal> CarregarIni();
   static std::shared_ptr<TIniWSLocal> CarregarIni(const std::string& pArquivo);
   // Writes the [BancoDados] keys into "VexollWSLocal.ini" of the current folder.

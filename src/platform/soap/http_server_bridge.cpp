@@ -1466,6 +1466,7 @@ void HttpServerBridge::Activate() {
 
   std::unique_ptr<Impl> impl;
   beast::error_code ec;
+  tcp::endpoint failed;  // where the last bind failed
   // With port 0 every address must get the same port: the first one's, tried again a few
   // times when another program holds it on the next address.
   for (int attempt = 0; attempt < 20; ++attempt) {
@@ -1480,6 +1481,7 @@ void HttpServerBridge::Activate() {
         continue;
       }
       if (ec) {
+        failed = tcp::endpoint(p.address, static_cast<unsigned short>(port));
         retry = requested_ == 0 && !impl->listeners.empty() && ec == asio::error::address_in_use;
         break;
       }
@@ -1490,7 +1492,11 @@ void HttpServerBridge::Activate() {
     if (!ec || !retry) break;
   }
   if (ec) {
-    throw Exception("Could not bind socket. " + ec.message());
+    // The address and port are named: the operator looks for whoever holds them.
+    const std::string address = failed.address().to_string();
+    throw Exception("Could not bind socket. " + ec.message() + " (" +
+                    (failed.address().is_v6() ? "[" + address + "]" : address) + ":" +
+                    std::to_string(failed.port()) + ")");
   }
   impl->port = impl->listeners.front()->acceptor.local_endpoint().port();
   impl->limits = limits_;

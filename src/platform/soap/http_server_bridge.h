@@ -69,8 +69,8 @@ class HttpServerBridge {
   HttpServerBridge& operator=(const HttpServerBridge&) = delete;
 
   // Starts listening; returns once connections are being accepted. When the port cannot
-  // be bound it throws Exception with the listener's error ("Could not bind socket. Address
-  // already in use") and leaves nothing running; an address that is none throws as well.
+  // be bound it throws Exception with the listener's error and where ("Could not bind socket.
+  // Address already in use (127.0.0.1:8081)") and leaves nothing running; an address that is none throws as well.
   // Does nothing when already active.
   void Activate();
   // Stops accepting and closes idle connections at once; requests already received, also

@@ -279,7 +279,7 @@ TEST_F(HttpServerBridgeTest, PortInUseFailsWithTheListenersErrorAndLeavesNothing
     second.Activate();
     FAIL() << "a second listener took the port";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), "Could not bind socket. Address already in use");
+    EXPECT_EQ(e.Message(), "Could not bind socket. Address already in use (127.0.0.1:" + std::to_string(Port()) + ")");
   }
   EXPECT_FALSE(second.Active());
   second.Deactivate();  // harmless when nothing runs
