@@ -552,9 +552,9 @@ void TZUZiTEFDClass::ConfirmarESolicitarImpressaoTransacoesPendentes() {
         FResp->TipoGP = fpTipo;
         // The ledger's rule decides; at a gateway's start only what the POS said (and the
         // undoing of other sales' approvals) is carried out.
-        const bool ativacao = FTEFD.Ativando();
+        const bool ativacao = fpEventoLiquidacao == TEventoLiquidacaoTEF::Ativacao;
         const auto& regra = TransicaoLiquidacaoTEF(
-            ativacao ? TEventoLiquidacaoTEF::Ativacao : TEventoLiquidacaoTEF::VendaFinalizada, IntencaoTEF(*FResp),
+            fpEventoLiquidacao, IntencaoTEF(*FResp),
             ativacao ? RelacaoAtivacaoTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda)
                      : RelacaoVendaTEF(DocumentoVendaTEF(*FResp), FTEFD.DocumentoVenda));
         if (regra.Acao == TAcaoLiquidacaoTEF::Desfazer) {
@@ -625,11 +625,13 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
                                             RelacaoAtivacaoTEF(DocumentoVendaTEF(*resp), FTEFD.DocumentoVenda))
                              .Acao != TAcaoLiquidacaoTEF::Manter;
   if (!algum) return;
+  const auto antes = std::exchange(fpEventoLiquidacao, TEventoLiquidacaoTEF::Ativacao);
   try {
     ConfirmarESolicitarImpressaoTransacoesPendentes();
   } catch (const std::exception& e) {
     GravaLog(Name + " Pendentes não liquidados na ativação, mantidos: " + e.what());
   }
+  fpEventoLiquidacao = antes;
 }
 
 void TZUZiTEFDClass::RefazDesfazimentosRecusados() {

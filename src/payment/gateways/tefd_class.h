@@ -207,6 +207,9 @@ class TZUZiTEFDClass {
   }
   // True while the backups left pending are being confirmed or cancelled.
   bool fpLiquidandoPendentes = false;
+  // The event the confirming of backups carries out by the ledger's rule: the sale's end (the
+  // POS's word, or a receipt the printer shows closed) unless a gateway's start is settling.
+  TEventoLiquidacaoTEF fpEventoLiquidacao = TEventoLiquidacaoTEF::VendaFinalizada;
   // The next CopiarResposta rewrites the answer's own backup (ArqBackup) instead of a new one.
   bool fpReusaBackup = false;
   bool fpInicializado = false;
