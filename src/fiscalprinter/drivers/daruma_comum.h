@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "fiscalprinter/driver/valores_textos.h"
+
 namespace vx::fiscalprinter {
 
 // The number in `n` characters from position `p` (from 1); 0 when they are not a number.
@@ -73,6 +75,7 @@ inline double DarumaCentesimos(const std::string& texto) {
 // A value times 10 to `decimais`, rounded (ties to even), as `largura` digits with zeros on the
 // left; a longer number keeps its first digits.
 inline std::string DarumaValor(double valor, int decimais, size_t largura) {
+  ExigeValorNoCampo(valor, decimais, static_cast<int32_t>(largura));
   const long double v = std::nearbyint(static_cast<long double>(valor) * std::pow(10.0L, decimais));
   char b[40];
   std::snprintf(b, sizeof b, "%.0Lf", v < 0 ? -v : v);

@@ -21,7 +21,7 @@ const char* const kDrgSecaoECF = "ECF";
 const char* const kDrgSecaoVariaveis = "Variaveis";
 const char* const kDrgSecaoItens = "Itens";
 
-std::string DrgValor(double valor, size_t n) { return SchZeros(SchInteiro(valor, 2), n); }
+std::string DrgValor(double valor, size_t n) { return SchCampo(valor, 2, n); }
 std::string DrgDDMMAA(platform::TDateTime data) { return core::FormatDateTime("ddmmyy", data); }
 int32_t DrgDiasEntre(platform::TDateTime a, platform::TDateTime b) {
   return static_cast<int32_t>(std::floor(std::fabs(b.Value - a.Value)));
@@ -122,23 +122,23 @@ void DUVIvUZEDataRegis::VendeItem(const std::string& Codigo, const std::string& 
   if (Qtd > 999.999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   const std::string unidade = SchTexto(Unidade, 2);
   const std::string codigo = CodigoItem(Codigo, Descricao);
-  const std::string qtd = SchZeros(SchInteiro(Qtd, 3), 6);
+  const std::string qtd = SchCampo(Qtd, 3, 6);
   const double bruto = ValorUnitario * Qtd;
   const double percentual = TipoDescontoAcrescimo == "%" ? ValorDescontoAcrescimo * 100
                             : bruto != 0                  ? ValorDescontoAcrescimo / bruto * 10000
                                                           : 0;
-  const std::string ajuste = SchZeros(SchInteiro(percentual, 0), 4);
+  const std::string ajuste = SchCampo(percentual, 0, 4);
   const bool acrescimo = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A";
   const bool maisDecimais = core::RoundWithDec(2, ValorUnitario) != ValorUnitario;
   std::string letra;
   std::string preco;
   std::string flag;
   if (maisDecimais) {
-    preco = SchZeros(SchInteiro(ValorUnitario, 3), 9);
+    preco = SchCampo(ValorUnitario, 3, 9);
     letra = acrescimo ? "w" : "a";
     flag = "A";
   } else {
-    preco = SchZeros(SchInteiro(ValorUnitario, 2), 9);
+    preco = SchCampo(ValorUnitario, 2, 9);
     letra = acrescimo ? "v" : "A";
   }
   std::string linha = codigo + AliquotaECF + qtd + preco + ajuste;

@@ -13,7 +13,7 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-std::string MecCentavos(double valor, size_t n) { return SchZeros(SchInteiro(valor, 2), n); }
+std::string MecCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void DUVIvUZEMecaf::VendeItem(const std::string& Codigo, const std::string& Desc
   if (ValorDescontoAcrescimo > 0 && DescontoAcrescimo == "A")
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   const bool antiga = IsOldMecaf();
-  const std::string qtd = SchZeros(SchInteiro(Qtd, 3), antiga ? 6 : 7);
+  const std::string qtd = SchCampo(Qtd, 3, antiga ? 6 : 7);
   std::string forma;
   std::string preco;
   if (antiga) {
@@ -47,13 +47,13 @@ void DUVIvUZEMecaf::VendeItem(const std::string& Codigo, const std::string& Desc
     preco = MecCentavos(ValorUnitario, 11);
   } else if (std::abs(std::round(ValorUnitario * 100) / 100 - ValorUnitario) > 1e-9) {
     forma = "H";
-    preco = SchZeros(SchInteiro(ValorUnitario, 3), 11);
+    preco = SchCampo(ValorUnitario, 3, 11);
   } else {
     forma = "G";
     preco = MecCentavos(ValorUnitario, 11);
   }
   const std::string desconto = TipoDescontoAcrescimo == "%"
-                                   ? "%" + SchZeros(SchInteiro(ValorDescontoAcrescimo, 2), 4)
+                                   ? "%" + SchCampo(ValorDescontoAcrescimo, 2, 4)
                                    : "&" + MecCentavos(ValorDescontoAcrescimo, 15);
   std::string descricao = SemAcentos(platform::TrimRight(Descricao));
   descricao = descricao.substr(0, std::min<size_t>(descricao.size(), 190));

@@ -45,7 +45,7 @@ bool QtRespostaCompleta(const std::string& r) { return r.size() > 2 && r.back() 
 
 }  // namespace
 
-std::string QtCentavos(double valor, size_t digitos) { return SchZeros(SchInteiro(valor, 2), digitos); }
+std::string QtCentavos(double valor, size_t digitos) { return SchCampo(valor, 2, digitos); }
 
 double QtValorCampo(const std::string& campo) { return ArredondaPar(MecCentavosCampo(campo), 2); }
 
@@ -262,12 +262,12 @@ void DUVIvUZEQuattro::VendeItem(const std::string& Codigo, const std::string& De
       descricao2 = SchTexto(descricao2, std::min<size_t>(40 * (descricao2.size() / 40 + 1), 160));
   }
   descricao = SchTexto(descricao, 23);
-  const double total = GetArredonda() ? core::RoundABNT(Qtd * ValorUnitario, 2)
-                                      : static_cast<double>(TruncFix(Qtd * ValorUnitario * 100)) / 100;
-  EnviaComando("01" + codigo + SchZeros(SchInteiro(Qtd, 3), 7) + SchZeros(SchInteiro(ValorUnitario, 3), 9) +
+  EnviaComando("01" + codigo + SchCampo(Qtd, 3, 7) + SchCampo(ValorUnitario, 3, 9) +
                std::string(12, ' ') + "~" + descricao + AliquotaECF + descricao2);
   fsFechando = false;
   if (ValorDescontoAcrescimo > 0) {
+    const double total = GetArredonda() ? core::RoundABNT(Qtd * ValorUnitario, 2)
+                                        : static_cast<double>(TruncFix(Qtd * ValorUnitario * 100)) / 100;
     const double desconto =
         TipoDescontoAcrescimo == "%" ? ArredondaPar(ValorDescontoAcrescimo / 100 * total, 2) : ValorDescontoAcrescimo;
     EnviaComando("02" + std::string(10, ' ') + QtCentavos(desconto, 12));

@@ -252,7 +252,7 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEQuattro::AchaICMSAliquota(std::string&
 }
 
 void DUVIvUZEQuattro::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
-  const std::string taxa = SchZeros(SchInteiro(Aliquota, 2), 4);
+  const std::string taxa = SchCampo(Aliquota, 2, 4);
   const char tipo = platform::UpperAscii(Tipo) == 'S' ? 'S' : 'T';
   CarregaAliquotas();
   int32_t p = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscalprinter/driver/valores_textos.h"
 #include "platform/exception.h"
 
 namespace vx::fiscalprinter {
@@ -35,6 +36,13 @@ inline int64_t SchInteiro(double valor, int32_t decimais) {
   const long double inteiro = std::nearbyintl(arredondado);
   if (!(std::fabs(inteiro) < 9.2e18L)) throw platform::EConvertError("Valor fora do limite: " + std::to_string(valor));
   return static_cast<int64_t>(inteiro);
+}
+
+// A number as a field of `n` digits holding it times 10 to `decimais`, zeros on the left; a
+// value the field cannot hold is refused before anything is sent (ExigeValorNoCampo).
+inline std::string SchCampo(double valor, int32_t decimais, size_t n) {
+  ExigeValorNoCampo(valor, decimais, static_cast<int32_t>(n));
+  return SchZeros(SchInteiro(valor, decimais), n);
 }
 
 // `n` bytes from position `pos` (counted from 1); fewer when the answer is shorter.

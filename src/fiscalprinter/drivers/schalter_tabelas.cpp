@@ -55,7 +55,7 @@ void DUVIvUZESchalter::CarregaAliquotas() {
 void DUVIvUZESchalter::LerTotaisAliquota() { CarregaAliquotas(); }
 
 void DUVIvUZESchalter::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
-  const std::string taxa = SchZeros(SchInteiro(Aliquota, 2), 4);
+  const std::string taxa = SchCampo(Aliquota, 2, 4);
   const char tipo = platform::UpperAscii(Tipo) == 'S' ? 'S' : 'T';
   CarregaAliquotas();
   const int32_t p = SchPosicao(Posicao, *fpAliquotas, 15);

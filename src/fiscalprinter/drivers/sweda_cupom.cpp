@@ -6,6 +6,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/sweda_comum.h"
 #include "platform/text.h"
@@ -17,10 +18,12 @@ namespace {
 
 // Amount in cents, halves to the even neighbour.
 std::string SwedaCentavos(double valor, int largura) {
+  ExigeValorNoCampo(valor, 2, largura);
   return SwedaDigitos(static_cast<int64_t>(std::nearbyint(valor * 100)), largura);
 }
 
 std::string SwedaMilesimos(double valor, int largura) {
+  ExigeValorNoCampo(valor, 3, largura);
   return SwedaDigitos(static_cast<int64_t>(std::nearbyint(valor * 1000)), largura);
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kUrLinhasBloco = 10;
 constexpr size_t kUrBloco = 480;
 
-std::string UrCentavos(double valor, size_t n) { return SchZeros(SchInteiro(valor, 2), n); }
+std::string UrCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
 
 // ddmmyy of a date.
 std::string UrDDMMAA(platform::TDateTime data) { return core::FormatDateTime("ddmmyy", data); }
@@ -73,15 +73,15 @@ void DUVIvUZEUrano::VendeItem(const std::string& Codigo, const std::string& Desc
   std::string preco;
   std::string tipo;
   if (std::round(Qtd) == Qtd) {
-    qtd = SchZeros(SchInteiro(Qtd, 0), 7);
-    preco = SchZeros(SchInteiro(ValorUnitario, 2), 9);
+    qtd = SchCampo(Qtd, 0, 7);
+    preco = SchCampo(ValorUnitario, 2, 9);
     tipo = "0";
   } else {
     // Three integer digits: a larger fraction would lose its leading digits.
     if (Qtd >= 1000) throw EZUZiECFCMDInvalido("Quantidade fracionária deve ser inferior a 1000.");
-    const std::string milesimos = SchZeros(SchInteiro(Qtd, 3), 7);
+    const std::string milesimos = SchCampo(Qtd, 3, 7);
     qtd = milesimos.substr(1, 3) + "," + milesimos.substr(4, 3);
-    preco = SchZeros(SchInteiro(ValorUnitario, 3), 9);
+    preco = SchCampo(ValorUnitario, 3, 9);
     tipo = "2";
   }
   Comando("01" + SchTexto(Codigo, 13) + SchTexto(platform::Utf8ToAnsi(Descricao), 66) + qtd + preco + AliquotaECF +
@@ -89,7 +89,7 @@ void DUVIvUZEUrano::VendeItem(const std::string& Codigo, const std::string& Desc
           20);
   if (ValorDescontoAcrescimo > 0) {
     const std::string valor = TipoDescontoAcrescimo == "%"
-                                  ? SchZeros(SchInteiro(ValorUnitario * Qtd * ValorDescontoAcrescimo, 0), 11)
+                                  ? SchCampo(ValorUnitario * Qtd * ValorDescontoAcrescimo, 0, 11)
                                   : UrCentavos(ValorDescontoAcrescimo, 9);
     Comando("030" + SchTexto("Desconto Aplicado", 26) + valor + "XXXXX");
   }

@@ -12,7 +12,7 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-std::string IcCentavos(double valor, size_t n) { return SchZeros(SchInteiro(valor, 2), n); }
+std::string IcCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
 std::string IcTexto(const std::string& texto, size_t n) { return SchTexto(platform::Utf8ToAnsi(texto), n); }
 
 // "27"/"37" + kind + "0000" + the amount: "2" a discount, "4" a surcharge.
@@ -85,9 +85,10 @@ void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Desc
                               const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
                               const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
   if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  ExigeValorNoCampo(ValorUnitario, 2, 8);
   const int32_t decimais = SchInteiro(ValorUnitario, 2) * 10 != SchInteiro(ValorUnitario, 3) ? 3 : 2;
-  const std::string r = Comando("21" + IcTexto(Codigo, 14) + IcTexto(Descricao, 28) + SchZeros(SchInteiro(Qtd, 3), 7) +
-                                    IcTexto(Unidade, 3) + SchZeros(SchInteiro(ValorUnitario, decimais), 8) +
+  const std::string r = Comando("21" + IcTexto(Codigo, 14) + IcTexto(Descricao, 28) + SchCampo(Qtd, 3, 7) +
+                                    IcTexto(Unidade, 3) + SchCampo(ValorUnitario, decimais, 8) +
                                     std::to_string(decimais) + AliquotaECF,
                                 7);
   if (!(ValorDescontoAcrescimo > 0)) return;
@@ -95,7 +96,7 @@ void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Desc
   const bool desconto = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "D";
   std::string campo;
   if (TipoDescontoAcrescimo == "%")
-    campo = std::string(desconto ? "1" : "3") + SchZeros(SchInteiro(ValorDescontoAcrescimo, 2), 4) + std::string(12, '0');
+    campo = std::string(desconto ? "1" : "3") + SchCampo(ValorDescontoAcrescimo, 2, 4) + std::string(12, '0');
   else
     campo = std::string(desconto ? "2" : "4") + "0000" + IcCentavos(ValorDescontoAcrescimo, 12);
   Comando("26" + campo + SchZeros(item, 3), 4);
