@@ -130,7 +130,7 @@ std::string DUVIvUZEQuattro::EnviaComando_ECF(const std::string& cmd) {
     semPapel = codigo == 68;
   } else if (r.rfind(".+", 0) == 0) {
     fsOldSeq = SchTrecho(r, 3, 4);
-  } else if (continuacao) {
+  } else if (continuacao || fsLeituraSerial) {
     // A part of a serial reading carries the reading's own text: lines without ".+" and the
     // end marker ".]}", alone or after the last line.
   } else {

@@ -383,23 +383,21 @@ void DUVIvUZEQuattro::LeBufferSerial(const std::string& cmd, std::vector<std::st
     }
   };
   try {
+    // The reading's own command may be answered with the end marker alone: nothing to read.
+    fsLeituraSerial = true;
     texto = EnviaComando(cmd, 10);
+    fsLeituraSerial = false;
   } catch (...) {
+    fsLeituraSerial = false;
     aborta();
     fsRetentar = retentar;
     fsTempoInicioMsg = tempoInicioMsg;
     throw;
   }
-  // A printer that kept answering "++" with parts of no text would hold the caller for ever:
-  // the reading fails when no part has brought text for the device's time-out.
-  platform::TDateTime limite = platform::Now() + PrazoResposta(std::max(1, GetTimeOut()));
+  // Every part answered in time keeps the reading going, a blank line (".+0000}") as much as
+  // any other: each "++" is bounded by its own time-out, and a part the printer leaves
+  // unanswered ends the reading below.
   for (std::string parte = texto; parte.find(".]}") == std::string::npos;) {
-    if (platform::Now() > limite) {
-      aborta();
-      fsRetentar = retentar;
-      fsTempoInicioMsg = tempoInicioMsg;
-      throw EZUZiECFTimeOut("Impressora " + fpModeloStr + " não está respondendo");
-    }
     try {
       parte = EnviaComando("++", 10);
     } catch (const std::exception& e) {
@@ -408,7 +406,6 @@ void DUVIvUZEQuattro::LeBufferSerial(const std::string& cmd, std::vector<std::st
       aborta();
       break;
     }
-    if (parte.size() > 7) limite = platform::Now() + PrazoResposta(std::max(1, GetTimeOut()));
     texto += parte;
   }
   separa();
