@@ -95,12 +95,13 @@ std::string BemaNumero(double valor, int32_t decimais, size_t largura) {
 }
 
 double BemaDigitosValor(const std::string& digitos, int32_t decimais) {
+  // Digits past 64 bits are no number here: a register's BCD of blanks reads so.
   int64_t n = 0;
   const std::string t = platform::Trim(digitos);
   if (t.empty() || !TryInteiro64ECF(t, n)) return 0;
   double v = static_cast<double>(n);
   for (int32_t i = 0; i < decimais; ++i) v /= 10;
-  return v;
+  return ValorECFLimitado(v, t);
 }
 
 // --- tags --------------------------------------------------------------------------------------

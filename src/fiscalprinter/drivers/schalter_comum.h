@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/driver/valores_textos.h"
 #include "platform/exception.h"
 
@@ -53,6 +54,8 @@ inline std::string SchTrecho(const std::string& r, size_t pos, size_t n) {
 // A field read as a number: "." and "," are the decimal separator, all but the last one are
 // dropped (after every "." when `semPontos`); empty or unreadable is 0.
 double SchNumero(const std::string& campo, bool semPontos = false);
+// An amount: SchNumero without points, refused past the money limit.
+double SchValor(const std::string& campo);
 
 // Fills a table that was just replaced; a failing query leaves it freed (the base reloads it
 // when next needed) and raises.

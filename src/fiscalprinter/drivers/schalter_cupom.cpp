@@ -292,8 +292,8 @@ void DUVIvUZESchalter::ZeraVinculados() {
     if (SchTrecho(r, 4, 1) != "S") continue;
     const std::string forma = SchTrecho(r, 5, 2);
     const std::string coo = SchTrecho(r, 50, 6);
-    double valor = SchNumero(SchTrecho(r, 8, 20), true);
-    if (valor == 0) valor = SchNumero(SchTrecho(r, 29, 20), true);
+    double valor = SchValor(SchTrecho(r, 8, 20));
+    if (valor == 0) valor = SchValor(SchTrecho(r, 29, 20));
     CupomVinculado(coo, forma, "", valor, texto, 1);
     CancelaCupom(0);
   }
