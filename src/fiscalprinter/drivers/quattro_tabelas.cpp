@@ -497,7 +497,7 @@ void DUVIvUZEQuattro::ImprimeCheque(const std::string& Banco, double Valor, cons
   EnviaComando("5901" + favorecido.substr(0, std::min<size_t>(favorecido.size(), 65)));
   EnviaComando("5902" + cidade.substr(0, std::min<size_t>(cidade.size(), 30)));
   EnviaComando("5903" + SchZeros(d.Day, 2) + SchZeros(d.Month, 2) + SchZeros(d.Year % 100, 2));
-  EnviaComando("5904" + QtCentavos(Valor, 12));
+  EnviaComando("5904" + SchCentavos(Valor, 12));
   EnviaComando("5905" + (nota.size() > 0 ? nota.substr(0, 60) : ""));
   EnviaComando("5906" + (nota.size() > 60 ? nota.substr(60, 60) : ""));
   EnviaComando("5907Real");

@@ -46,6 +46,9 @@ inline std::string SchCampo(double valor, int32_t decimais, size_t n) {
   return SchZeros(SchInteiro(valor, decimais), n);
 }
 
+// An amount as a field of `n` digits of hundredths.
+inline std::string SchCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
+
 // `n` bytes from position `pos` (counted from 1); fewer when the answer is shorter.
 inline std::string SchTrecho(const std::string& r, size_t pos, size_t n) {
   return pos >= 1 && pos - 1 < r.size() ? r.substr(pos - 1, n) : "";

@@ -15,7 +15,6 @@ namespace {
 
 const std::string kSchAbreDocumento = "\x01\x92";
 
-std::string SchCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
 
 // The shortest decimal text of a value, with the process separator.
 std::string SchCurto(double valor) { return core::FloatToStr(valor); }

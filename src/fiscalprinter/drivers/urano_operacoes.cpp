@@ -14,7 +14,6 @@ namespace {
 constexpr int32_t kUrLinhasBloco = 10;
 constexpr size_t kUrBloco = 480;
 
-std::string UrCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
 
 // ddmmyy of a date.
 std::string UrDDMMAA(platform::TDateTime data) { return core::FormatDateTime("ddmmyy", data); }
@@ -90,7 +89,7 @@ void DUVIvUZEUrano::VendeItem(const std::string& Codigo, const std::string& Desc
   if (ValorDescontoAcrescimo > 0) {
     const std::string valor = TipoDescontoAcrescimo == "%"
                                   ? SchCampo(ValorUnitario * Qtd * ValorDescontoAcrescimo, 0, 11)
-                                  : UrCentavos(ValorDescontoAcrescimo, 9);
+                                  : SchCentavos(ValorDescontoAcrescimo, 9);
     Comando("030" + SchTexto("Desconto Aplicado", 26) + valor + "XXXXX");
   }
   fsTotalPago = 0;
@@ -103,13 +102,13 @@ void DUVIvUZEUrano::CancelaItemVendido(int32_t NumItem) {
 void DUVIvUZEUrano::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   if (DescontoAcrescimo != 0)
     Comando(std::string(DescontoAcrescimo > 0 ? "090" : "100") + std::string(10, ' ') +
-            UrCentavos(std::fabs(DescontoAcrescimo), 10) + "XXXXX");
+            SchCentavos(std::fabs(DescontoAcrescimo), 10) + "XXXXX");
   fsTotalPago = 0;
 }
 
 void DUVIvUZEUrano::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
                                     bool ImprimeVinculado, int32_t /*CodMeioPagamento*/) {
-  Comando("04" + CodFormaPagto + SchTexto(platform::Utf8ToAnsi(Observacao), 17) + UrCentavos(Valor, 11) +
+  Comando("04" + CodFormaPagto + SchTexto(platform::Utf8ToAnsi(Observacao), 17) + SchCentavos(Valor, 11) +
           (ImprimeVinculado ? "1" : "0") + "XXXXX");
   fsTotalPago += static_cast<double>(SchInteiro(Valor, 2)) / 100;
 }
@@ -142,7 +141,7 @@ double DUVIvUZEUrano::GetTotalPago() { return fsTotalPago; }
 void DUVIvUZEUrano::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) {}
 
 void DUVIvUZEUrano::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
-  Comando("41" + CodCNF + std::string(20, ' ') + UrCentavos(Valor, 9) + "XXXXX");
+  Comando("41" + CodCNF + std::string(20, ' ') + SchCentavos(Valor, 9) + "XXXXX");
 }
 
 void DUVIvUZEUrano::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,
