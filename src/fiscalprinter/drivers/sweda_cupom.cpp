@@ -27,8 +27,12 @@ std::string SwedaMilesimos(double valor, int largura) {
   return SwedaDigitos(static_cast<int64_t>(std::nearbyint(valor * 1000)), largura);
 }
 
-// The discount value as the printer shows it: two decimals, the program's separator.
-std::string SwedaValorDesconto(double valor) { return SwedaPreenche(core::FormatFloat("00.00", valor), 10); }
+// The discount value as the printer shows it: two decimals, the program's separator, in 10
+// characters (9 digits).
+std::string SwedaValorDesconto(double valor) {
+  ExigeValorNoCampo(valor, 2, 9);
+  return SwedaPreenche(core::FormatFloat("00.00", valor), 10);
+}
 
 // The observation in lines of the column count, at most `maximo`.
 std::vector<std::string> SwedaLinhas(const std::string& texto, size_t colunas, size_t maximo) {
