@@ -161,7 +161,14 @@ void ImpressoraFake::Roda() {
         fio_.push_back({true, AgoraMs() - inicio_, peer_.Line(), ack});
       }
       ultimaBoa_ = codec_->Resposta(cmd, r, cmd.Seq);
-      Envia(r.Corrompida ? codec_->Corrompe(ultimaBoa_) : ultimaBoa_);
+      const std::string quadro = r.Corrompida ? codec_->Corrompe(ultimaBoa_) : ultimaBoa_;
+      if (r.PartidaMs > 0 && quadro.size() > 1) {
+        Envia(quadro.substr(0, quadro.size() / 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(Escalado(r.PartidaMs)));
+        Envia(quadro.substr(quadro.size() / 2));
+      } else {
+        Envia(quadro);
+      }
     }
     // The driver's acknowledgements of our answers.
     while (!entrada.empty() && (entrada[0] == '\x06' || entrada[0] == '\x15')) entrada.erase(0, 1);

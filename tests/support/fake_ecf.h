@@ -41,6 +41,7 @@ struct RespostaFake {
   bool Recusa = false;              // NAK in place of the acknowledgement, and no answer; with
                                     // Campos, Campos[0] is sent as the refusal's bytes
   bool OcupadoNoPacote = false;     // a busy reply in place of the acknowledgement, and no answer
+  int PartidaMs = 0;                // the answer in two halves, this long apart (scaled)
   // ESC/ECF: the blocks of the answer after the first (Campos), each asked for on its own.
   std::vector<std::vector<std::string>> Blocos = {};
 };

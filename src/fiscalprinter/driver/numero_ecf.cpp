@@ -52,6 +52,28 @@ double ValorECFLimitado(double valor, std::string_view lido) {
   return valor;
 }
 
+bool TryContagemECF(std::string_view texto, int32_t casas, int64_t& contagem) {
+  std::string_view t = SemBrancosAntes(texto);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  if (!core::TryDecimalToInt64(t, contagem)) {
+    if (InteiroECFForaDoLimite(t)) RecusaValorECF(t);
+    return false;
+  }
+  double valor = static_cast<double>(contagem);
+  for (int32_t i = 0; i < casas; ++i) valor /= 10;
+  ValorECFLimitado(valor, t);
+  return true;
+}
+
+bool TryValorECF(std::string_view texto, int32_t casas, double& valor) {
+  int64_t contagem = 0;
+  if (!TryContagemECF(texto, casas, contagem)) return false;
+  double potencia = 1;
+  for (int32_t i = 0; i < casas; ++i) potencia *= 10;
+  valor = static_cast<double>(contagem) / potencia;
+  return true;
+}
+
 bool InteiroECFForaDoLimite(std::string_view texto) {
   const std::string_view t = SemBrancosAntes(texto);
   size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;

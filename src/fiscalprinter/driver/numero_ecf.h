@@ -21,6 +21,12 @@ int32_t InteiroECFDef(std::string_view texto, int32_t padrao);
 bool ValorECFNoLimite(double valor);
 double ValorECFLimitado(double valor, std::string_view lido);
 [[noreturn]] void RecusaValorECF(std::string_view lido);
+// The one reader of an amount written as a count of 10^-casas (blanks around it, an optional sign,
+// digits): the count divided. False when the text is no such number, so that each field decides
+// what that is worth; digits past 64 bits or an amount past the money limit are a number the
+// program cannot hold, refused as RecusaValorECF refuses it, never read as another value.
+bool TryContagemECF(std::string_view texto, int32_t casas, int64_t& contagem);
+bool TryValorECF(std::string_view texto, int32_t casas, double& valor);
 // The digit text of an integer too long for 64 bits (blanks before it and a sign allowed):
 // a number, though none the program can hold.
 bool InteiroECFForaDoLimite(std::string_view texto);

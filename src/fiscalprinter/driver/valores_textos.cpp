@@ -7,15 +7,26 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
+#include "core/settings/format_settings.h"
 #include "core/temp_file.h"
 #include "fiscalprinter/driver/ecf_tipos.h"
+#include "fiscalprinter/driver/numero_ecf.h"
 #include "platform/exception.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {
 
 // --- numbers -----------------------------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void RecusaValorCampo(double valor) {
+  throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + core::FloatToStr(valor));
+}
+
+}  // namespace
 
 double ArredondaPar(double valor, int32_t casas) {
   const long double pot = std::pow(10.0L, casas);
@@ -30,7 +41,30 @@ double ArredondaLongeDoZero(double valor, int32_t casas) {
 
 int64_t TruncFix(double valor) {
   const long double limpo = std::round(static_cast<long double>(valor) * 1e9L) / 1e9L;
-  return static_cast<int64_t>(std::trunc(limpo));
+  const long double cortado = std::trunc(limpo);
+  if (!(std::fabs(cortado) < 9.2e18L)) RecusaValorCampo(valor);
+  return static_cast<int64_t>(cortado);
+}
+
+void ExigeValorAte(double valor, int32_t casas, int64_t maximo) {
+  bool cabe = std::isfinite(valor) && ValorECFNoLimite(valor);
+  if (cabe) {
+    long double v = std::fabs(static_cast<long double>(valor));
+    for (int32_t i = 0; i < casas; ++i) v *= 10;
+    // Cents from binary fractions land a hair off the half; the twelfth digit decides nothing.
+    cabe = std::nearbyint(std::round(v * 1e6L) / 1e6L) <= static_cast<long double>(maximo);
+  }
+  if (!cabe) RecusaValorCampo(valor);
+}
+
+void ExigeValorNoCampo(double valor, int32_t casas, int32_t digitos) {
+  int64_t maximo = std::numeric_limits<int64_t>::max();
+  if (digitos > 0 && digitos < 19) {
+    maximo = 1;
+    for (int32_t i = 0; i < digitos; ++i) maximo *= 10;
+    --maximo;
+  }
+  ExigeValorAte(valor, casas, maximo);
 }
 
 void ExigeValorFinito(double valor, const char* nome) {

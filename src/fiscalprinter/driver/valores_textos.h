@@ -14,10 +14,21 @@ double ArredondaPar(double valor, int32_t casas);
 // Rounding to `casas` decimals, ties away from zero.
 double ArredondaLongeDoZero(double valor, int32_t casas);
 // The value rounded to 9 decimals (away from zero, to absorb binary error), then cut toward zero.
+// A value past what 64 bits count is refused as ExigeValorNoCampo refuses it.
 int64_t TruncFix(double valor);
 // A NaN or an infinity is no amount: the printer would get "nan" or "inf" as digits.
 // Raises EZUZiECFCMDInvalido "Valor inválido para <nome>: NaN" (or "INF", "-INF").
 void ExigeValorFinito(double valor, const char* nome);
+// The one check of every number a driver writes into a printer's field, before anything is
+// sent: the value times 10 to `casas`, rounded, must fit the field's `digitos` digits (its
+// magnitude: a sign is the command's business), and be an amount the program holds (the money
+// limit, 922337203685477.5807 either way). `digitos` 0 is a field of free width, bounded by the
+// money limit alone. A value the field cannot hold, NaN or infinite included, would otherwise be
+// cut, wrap or overflow into another price: it raises EZUZiECFCMDInvalido
+// "Valor fora da faixa da impressora: <value>" (the value in the program's number format).
+void ExigeValorNoCampo(double valor, int32_t casas, int32_t digitos);
+// The same for a field bounded by a count rather than by digits (a binary integer of the printer).
+void ExigeValorAte(double valor, int32_t casas, int64_t maximo);
 // Cuts a single-byte text into lines of `Colunas` characters, every line ended by LF, at most
 // `NumMaxLinhas` lines (0: no limit). A cut never falls right after "<" or "</"; the line then
 // runs up to two characters longer. An empty text gives one LF.

@@ -9,6 +9,7 @@
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
 #include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/bematech_comum.h"
 #include "platform/text.h"
 
@@ -86,6 +87,7 @@ std::string BemaZeros(const std::string& digitos, size_t largura) {
 }
 
 std::string BemaNumero(double valor, int32_t decimais, size_t largura) {
+  ExigeValorNoCampo(valor, decimais, static_cast<int32_t>(largura));
   long double v = static_cast<long double>(valor);
   for (int32_t i = 0; i < decimais; ++i) v *= 10;
   const long long n = std::llround(std::nearbyint(v));
@@ -93,12 +95,13 @@ std::string BemaNumero(double valor, int32_t decimais, size_t largura) {
 }
 
 double BemaDigitosValor(const std::string& digitos, int32_t decimais) {
+  // Digits past 64 bits are no number here: a register's BCD of blanks reads so.
   int64_t n = 0;
   const std::string t = platform::Trim(digitos);
   if (t.empty() || !TryInteiro64ECF(t, n)) return 0;
   double v = static_cast<double>(n);
   for (int32_t i = 0; i < decimais; ++i) v /= 10;
-  return v;
+  return ValorECFLimitado(v, t);
 }
 
 // --- tags --------------------------------------------------------------------------------------

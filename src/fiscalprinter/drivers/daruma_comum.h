@@ -8,6 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
+
 namespace vx::fiscalprinter {
 
 // The number in `n` characters from position `p` (from 1); 0 when they are not a number.
@@ -56,23 +59,18 @@ inline std::string DarumaCampo(const std::string& texto, size_t largura) {
 }
 
 // Digits as hundredths, rounded to cents; 0 when the text is not a number.
+// The printer writes no sign.
 inline double DarumaCentesimos(const std::string& texto) {
-  size_t i = 0;
-  while (i < texto.size() && texto[i] == ' ') ++i;
-  size_t f = texto.size();
-  while (f > i && texto[f - 1] == ' ') --f;
-  if (i == f) return 0;
-  int64_t v = 0;
-  for (size_t k = i; k < f; ++k) {
-    if (texto[k] < '0' || texto[k] > '9' || v > 100000000000000000) return 0;
-    v = v * 10 + (texto[k] - '0');
-  }
-  return std::nearbyint(static_cast<double>(v)) / 100.0;
+  const size_t i = texto.find_first_not_of(' ');
+  if (i == std::string::npos || texto[i] == '-' || texto[i] == '+') return 0;
+  double v = 0;
+  return TryValorECF(texto, 2, v) ? v : 0;
 }
 
 // A value times 10 to `decimais`, rounded (ties to even), as `largura` digits with zeros on the
 // left; a longer number keeps its first digits.
 inline std::string DarumaValor(double valor, int decimais, size_t largura) {
+  ExigeValorNoCampo(valor, decimais, static_cast<int32_t>(largura));
   const long double v = std::nearbyint(static_cast<long double>(valor) * std::pow(10.0L, decimais));
   char b[40];
   std::snprintf(b, sizeof b, "%.0Lf", v < 0 ? -v : v);

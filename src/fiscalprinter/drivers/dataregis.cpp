@@ -353,7 +353,7 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEDataRegis::AchaICMSAliquota(std::strin
 }
 
 void DUVIvUZEDataRegis::ProgramaAliquota(double Aliquota, char Tipo, const std::string& /*Posicao*/) {
-  Comando("Z01" + std::string(1, platform::UpperAscii(Tipo)) + SchZeros(SchInteiro(Aliquota, 2), 4), 20);
+  Comando("Z01" + std::string(1, platform::UpperAscii(Tipo)) + SchCampo(Aliquota, 2, 4), 20);
   CarregaAliquotas();
 }
 

@@ -21,7 +21,6 @@ const char* const kDrgSecaoECF = "ECF";
 const char* const kDrgSecaoVariaveis = "Variaveis";
 const char* const kDrgSecaoItens = "Itens";
 
-std::string DrgValor(double valor, size_t n) { return SchZeros(SchInteiro(valor, 2), n); }
 std::string DrgDDMMAA(platform::TDateTime data) { return core::FormatDateTime("ddmmyy", data); }
 int32_t DrgDiasEntre(platform::TDateTime a, platform::TDateTime b) {
   return static_cast<int32_t>(std::floor(std::fabs(b.Value - a.Value)));
@@ -122,23 +121,23 @@ void DUVIvUZEDataRegis::VendeItem(const std::string& Codigo, const std::string& 
   if (Qtd > 999.999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
   const std::string unidade = SchTexto(Unidade, 2);
   const std::string codigo = CodigoItem(Codigo, Descricao);
-  const std::string qtd = SchZeros(SchInteiro(Qtd, 3), 6);
+  const std::string qtd = SchCampo(Qtd, 3, 6);
   const double bruto = ValorUnitario * Qtd;
   const double percentual = TipoDescontoAcrescimo == "%" ? ValorDescontoAcrescimo * 100
                             : bruto != 0                  ? ValorDescontoAcrescimo / bruto * 10000
                                                           : 0;
-  const std::string ajuste = SchZeros(SchInteiro(percentual, 0), 4);
+  const std::string ajuste = SchCampo(percentual, 0, 4);
   const bool acrescimo = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "A";
   const bool maisDecimais = core::RoundWithDec(2, ValorUnitario) != ValorUnitario;
   std::string letra;
   std::string preco;
   std::string flag;
   if (maisDecimais) {
-    preco = SchZeros(SchInteiro(ValorUnitario, 3), 9);
+    preco = SchCampo(ValorUnitario, 3, 9);
     letra = acrescimo ? "w" : "a";
     flag = "A";
   } else {
-    preco = SchZeros(SchInteiro(ValorUnitario, 2), 9);
+    preco = SchCampo(ValorUnitario, 2, 9);
     letra = acrescimo ? "v" : "A";
   }
   std::string linha = codigo + AliquotaECF + qtd + preco + ajuste;
@@ -196,11 +195,11 @@ void DUVIvUZEDataRegis::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagt
                                                  const std::string& Observacao, bool /*ImprimeVinculado*/) {
   const std::string obs = Geracao0304() ? SchTexto(platform::Utf8ToAnsi(Observacao), 18) : "";
   if (fsDescontoAcrescimo != 0)
-    Comando("c" + CodFormaPagto + obs + DrgValor(Valor, 14) + DrgValor(std::fabs(fsDescontoAcrescimo), 14) +
+    Comando("c" + CodFormaPagto + obs + SchCentavos(Valor, 14) + SchCentavos(std::fabs(fsDescontoAcrescimo), 14) +
                 (fsDescontoAcrescimo > 0 ? "A" : "D"),
             15, true);
   else
-    Comando("D" + CodFormaPagto + obs + DrgValor(Valor, 14), 15, true);
+    Comando("D" + CodFormaPagto + obs + SchCentavos(Valor, 14), 15, true);
   fsTotalAcumulado = 0;
   fsTotalPago = fsTotalPago + Valor - fsDescontoAcrescimo;
   fsDescontoAcrescimo = 0;
@@ -276,7 +275,7 @@ void DUVIvUZEDataRegis::RegistraItemNaoFiscal(const std::string& CodCNF, double 
   if (c.empty() || erro != std::errc() || fim != c.data() + c.size())
     throw platform::EConvertError("'" + CodCNF + "' is not a valid integer value");
   if (codigo < 90 || codigo > 99) throw EZUZiECFErro("CodCnf fora da faixa permitida de 90 a 99");
-  Comando("A" + obs + CodCNF + "001000" + DrgValor(Valor, 9) + "000000", 0, true);
+  Comando("A" + obs + CodCNF + "001000" + SchCentavos(Valor, 9) + "000000", 0, true);
 }
 
 void DUVIvUZEDataRegis::SubtotalizaNaoFiscal(double /*DescontoAcrescimo*/, const std::string& MensagemRodape) {
@@ -449,7 +448,7 @@ void DUVIvUZEDataRegis::ImprimeCheque(const std::string& Banco, double Valor, co
                                       const std::string& /*Observacao*/) {
   const std::string modelo = AchaModeloBanco(Banco);
   if (modelo.empty()) throw EZUZiECFErro("Modelo de cheque do Banco: " + Banco + " não encontrado");
-  Comando("UA" + modelo + DrgValor(std::fabs(Valor), 14) + SchTexto(platform::Utf8ToAnsi(Favorecido), 50) +
+  Comando("UA" + modelo + SchCentavos(std::fabs(Valor), 14) + SchTexto(platform::Utf8ToAnsi(Favorecido), 50) +
               SchTexto(platform::Utf8ToAnsi(Cidade), 20) + DrgDDMMAA(Data),
           30, true);
 }

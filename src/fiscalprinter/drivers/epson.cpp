@@ -10,6 +10,7 @@
 #include "core/settings/format_settings.h"
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "platform/text.h"
 
 namespace vx::fiscalprinter {
@@ -119,9 +120,9 @@ void DUVIvUZEEpsonComando::AddParamInteger(int32_t AInteger) { fsParams.push_bac
 
 void DUVIvUZEEpsonComando::AddParamDouble(int32_t CasasDecimais, double ADouble) {
   // Ties go to the even integer, the default rounding mode of nearbyint.
+  // The field is the printer's signed 32-bit integer.
+  ExigeValorAte(ADouble, CasasDecimais, std::numeric_limits<int32_t>::max());
   const long double v = std::nearbyint(static_cast<long double>(ADouble) * std::pow(10.0L, CasasDecimais));
-  if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()))
-    throw EZUZiECFCMDInvalido("Valor fora da faixa da impressora: " + core::FloatToStr(ADouble));
   fsParams.push_back(std::to_string(static_cast<int32_t>(v)));
 }
 

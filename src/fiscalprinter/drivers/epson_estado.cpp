@@ -26,9 +26,9 @@ platform::TDateTime EpsonDataHora(const std::string& data, const std::string& ho
 
 // An amount in hundredths; 0 when the field is not a number.
 double EpsonCentesimos(const std::string& campo) {
-  int64_t v = 0;
-  if (!TryInteiro64ECF(platform::Trim(campo), v)) return 0;
-  return core::RoundWithDec(2, static_cast<double>(v) / 100.0);
+  double v = 0;
+  if (!TryValorECF(campo, 2, v)) return 0;
+  return core::RoundWithDec(2, v);
 }
 
 bool EpsonRecusa(const std::exception& e, std::initializer_list<const char*> codigos) {

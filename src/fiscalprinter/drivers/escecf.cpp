@@ -16,6 +16,7 @@
 #include "devices/channel/device.h"
 #include "devices/channel/serial_port.h"
 #include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/daruma.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "platform/text.h"
@@ -104,6 +105,8 @@ void DUVIvUZEEscECFComando::AddParamString(const std::string& AString) {
 }
 
 void DUVIvUZEEscECFComando::AddParamDouble(int32_t Decimais, double ADouble) {
+  // A field of free width: bounded by the money limit alone.
+  ExigeValorNoCampo(ADouble, Decimais, 0);
   long double v = static_cast<long double>(ADouble) * std::pow(10.0L, Decimais);
   v = std::round(v * 1e9L) / 1e9L;
   fsParams.push_back(std::to_string(static_cast<int64_t>(std::trunc(v))));

@@ -35,14 +35,8 @@ void EscECFMonta(std::shared_ptr<L>& lista, F&& monta) {
 }  // namespace
 
 double EscECFValor(const std::string& texto, double padrao) {
-  int64_t n = 0;
-  const std::string t = platform::Trim(texto);
-  if (!TryInteiro64ECF(t, n)) {
-    // Digits past 64 bits are an amount, just not one the program can hold: never the default.
-    if (InteiroECFForaDoLimite(t)) RecusaValorECF(t);
-    return padrao;
-  }
-  return ValorECFLimitado(static_cast<double>(n) / 100.0, t);
+  double v = 0;
+  return TryValorECF(platform::Trim(texto), 2, v) ? v : padrao;
 }
 
 int64_t EscECFInteiro(const std::string& texto, int64_t padrao) {

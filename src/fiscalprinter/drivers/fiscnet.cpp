@@ -76,7 +76,7 @@ double DUVIvUZEFiscNET::LeMoeda(const std::string& Nome) {
   fs.DecimalSeparator = ',';
   fs.ThousandSeparator = '.';
   double v = 0;
-  return core::TryStrToFloat(valor, v, fs) ? v : 0;
+  return core::TryStrToFloat(valor, v, fs) ? ValorECFLimitado(v, valor) : 0;
 }
 
 std::string DUVIvUZEFiscNET::LeTexto(const std::string& Nome) {

@@ -84,6 +84,8 @@ void DUVIvUZEFiscNETComando::AddParamString(const std::string& ParamName, const 
 }
 
 void DUVIvUZEFiscNETComando::AddParamDouble(const std::string& ParamName, double ADouble) {
+  // A field of free width: bounded by the money limit alone.
+  ExigeValorNoCampo(ADouble, 4, 0);
   fsParams.push_back(ParamName + "=" + core::FloatToStr(ArredondaPar(ADouble, 4), FiscNETFormato()));
 }
 

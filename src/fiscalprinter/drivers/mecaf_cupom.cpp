@@ -11,12 +11,6 @@
 
 namespace vx::fiscalprinter {
 
-namespace {
-
-std::string MecCentavos(double valor, size_t n) { return SchZeros(SchInteiro(valor, 2), n); }
-
-}  // namespace
-
 void DUVIvUZEMecaf::ImprimeLinhas(const std::string& Linhas) { ImprimirLinhaALinha(SemAcentos(Linhas), "260"); }
 
 // --- the fiscal coupon -------------------------------------------------------------------------
@@ -39,22 +33,22 @@ void DUVIvUZEMecaf::VendeItem(const std::string& Codigo, const std::string& Desc
   if (ValorDescontoAcrescimo > 0 && DescontoAcrescimo == "A")
     throw EZUZiECFCMDInvalido("ECF " + fpModeloStr + " não permite Acréscimo por Item");
   const bool antiga = IsOldMecaf();
-  const std::string qtd = SchZeros(SchInteiro(Qtd, 3), antiga ? 6 : 7);
+  const std::string qtd = SchCampo(Qtd, 3, antiga ? 6 : 7);
   std::string forma;
   std::string preco;
   if (antiga) {
     forma = fsDescricaoGrande ? "" : "-";
-    preco = MecCentavos(ValorUnitario, 11);
+    preco = SchCentavos(ValorUnitario, 11);
   } else if (std::abs(std::round(ValorUnitario * 100) / 100 - ValorUnitario) > 1e-9) {
     forma = "H";
-    preco = SchZeros(SchInteiro(ValorUnitario, 3), 11);
+    preco = SchCampo(ValorUnitario, 3, 11);
   } else {
     forma = "G";
-    preco = MecCentavos(ValorUnitario, 11);
+    preco = SchCentavos(ValorUnitario, 11);
   }
   const std::string desconto = TipoDescontoAcrescimo == "%"
-                                   ? "%" + SchZeros(SchInteiro(ValorDescontoAcrescimo, 2), 4)
-                                   : "&" + MecCentavos(ValorDescontoAcrescimo, 15);
+                                   ? "%" + SchCampo(ValorDescontoAcrescimo, 2, 4)
+                                   : "&" + SchCentavos(ValorDescontoAcrescimo, 15);
   std::string descricao = SemAcentos(platform::TrimRight(Descricao));
   descricao = descricao.substr(0, std::min<size_t>(descricao.size(), 190));
   char linhas = '0';
@@ -74,7 +68,7 @@ void DUVIvUZEMecaf::CancelaItemVendido(int32_t NumItem) { EnviaComando("12" + Sc
 
 void DUVIvUZEMecaf::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   EnviaComando(std::string("06") + (DescontoAcrescimo > 0 ? "@" : "") + "&" +
-                   MecCentavos(std::abs(DescontoAcrescimo), 15),
+                   SchCentavos(std::abs(DescontoAcrescimo), 15),
                2);
   fsVinculado = false;
 }
@@ -101,7 +95,7 @@ void DUVIvUZEMecaf::EfetuaPagamento(const std::string& CodFormaPagto, double Val
     }
   }
   try {
-    EnviaComando("07" + CodFormaPagto + MecCentavos(Valor, 15) + linhas + nota, 5);
+    EnviaComando("07" + CodFormaPagto + SchCentavos(Valor, 15) + linhas + nota, 5);
   } catch (...) {
     // The printer took no payment: a retry must not be refused for a receipt never asked for.
     if (marcou) fsVinculado = false;
@@ -154,7 +148,7 @@ void DUVIvUZEMecaf::AbreNaoFiscal(const std::string& /*CPF_CNPJ*/, const std::st
 }
 
 void DUVIvUZEMecaf::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& Obs) {
-  EnviaComando("23" + CodCNF + MecCentavos(Valor, 15) + "&" + std::string(15, '0'), 5);
+  EnviaComando("23" + CodCNF + SchCentavos(Valor, 15) + "&" + std::string(15, '0'), 5);
   if (!platform::Trim(Obs).empty()) ImprimeLinhas(Obs.substr(0, static_cast<size_t>(2 * fpColunas)));
 }
 
@@ -192,7 +186,7 @@ void DUVIvUZEMecaf::ImprimeCheque(const std::string& /*Banco*/, double Valor, co
   EnviaComando("011");
   const auto d = platform::DecodeDateTime(Data);
   const std::string nota = SemAcentos(Observacao);
-  EnviaComando("02" "$KH\n$\n$$($$K" + MecCentavos(Valor, 15) + SchTexto(platform::Utf8ToAnsi(Favorecido), 80) +
+  EnviaComando("02" "$KH\n$\n$$($$K" + SchCentavos(Valor, 15) + SchTexto(platform::Utf8ToAnsi(Favorecido), 80) +
                    SchTexto(platform::Utf8ToAnsi(Cidade), 20) + "1" + SchZeros(d.Day, 2) + SchZeros(d.Month, 2) +
                    SchZeros(d.Year % 100, 2) + nota.substr(0, std::min<size_t>(nota.size(), 160)),
                10);

@@ -103,7 +103,7 @@ void DUVIvUZEMecaf::LerTotaisAliquota() {
 }
 
 void DUVIvUZEMecaf::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
-  const std::string taxa = SchZeros(SchInteiro(Aliquota, 2), 4);
+  const std::string taxa = SchCampo(Aliquota, 2, 4);
   const std::string tipo = platform::UpperAscii(Tipo) == 'S' ? "001" : "000";
   CarregaAliquotas();
   const int32_t p = MecPosicao(Posicao, fpAliquotas.get(), 1, 15, 1, "T");

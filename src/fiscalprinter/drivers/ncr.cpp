@@ -220,8 +220,8 @@ void DUVIvUZENCR::Comando(const std::string& codigo, const std::vector<std::stri
 
 double DUVIvUZENCR::Valor(size_t n) const {
   double v = 0;
-  if (!core::TryStrToFloat(platform::Trim(fsNCRResposta->Campo(n)), v)) return 0;
-  return ArredondaLongeDoZero(v / 100.0, 2);
+  if (!TryValorECF(fsNCRResposta->Campo(n), 2, v)) return 0;
+  return ArredondaLongeDoZero(v, 2);
 }
 
 // --- activation and state ----------------------------------------------------------------------

@@ -21,7 +21,11 @@ std::string NCRCorta(const std::string& texto, size_t n) {
 
 // A number as the parameters carry it: the program's own decimal separator, never the
 // machine's locale.
-std::string NCRNumero(double valor) { return core::FloatToStr(valor); }
+// A field of free width: bounded by the money limit alone.
+std::string NCRNumero(double valor) {
+  ExigeValorNoCampo(valor, 0, 0);
+  return core::FloatToStr(valor);
+}
 
 // The lines of a wrapped text, each in UTF-8.
 std::vector<std::string> NCRLinhas(const std::string& texto, int32_t colunas, int32_t maxLinhas) {
@@ -50,6 +54,8 @@ void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descri
                             const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
   ExigeValorFinito(Qtd, "Qtd");
   ExigeValorFinito(ValorUnitario, "ValorUnitario");
+  const std::string qtd = NCRNumero(Qtd);
+  const std::string preco = NCRNumero(ValorUnitario);
   // Whole cents, cut: the printer's own total is never rounded up.
   const double total = static_cast<double>(TruncFix(Qtd * ValorUnitario * 100)) / 100;
   std::string tipo = "2";
@@ -67,8 +73,7 @@ void DUVIvUZENCR::VendeItem(const std::string& Codigo, const std::string& Descri
     tipo = "4";
   }
   if (tipo != "1") taxa = core::FormatFloat("0.00", 0);
-  Comando("30", {NCRCorta(Codigo, 14), NCRCorta(Descricao, 233), NCRNumero(Qtd), NCRCorta(Unidade, 3),
-                 NCRNumero(ValorUnitario), NCRNumero(total), tipo, taxa});
+  Comando("30", {NCRCorta(Codigo, 14), NCRCorta(Descricao, 233), qtd, NCRCorta(Unidade, 3), preco, NCRNumero(total), tipo, taxa});
   if (ValorDescontoAcrescimo > 0) {
     const double valor = TipoDescontoAcrescimo == "%" ? ArredondaLongeDoZero(total * ValorDescontoAcrescimo / 100, 2)
                                                       : ValorDescontoAcrescimo;

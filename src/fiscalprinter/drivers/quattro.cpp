@@ -45,7 +45,6 @@ bool QtRespostaCompleta(const std::string& r) { return r.size() > 2 && r.back() 
 
 }  // namespace
 
-std::string QtCentavos(double valor, size_t digitos) { return SchZeros(SchInteiro(valor, 2), digitos); }
 
 double QtValorCampo(const std::string& campo) { return ArredondaPar(MecCentavosCampo(campo), 2); }
 
@@ -130,7 +129,7 @@ std::string DUVIvUZEQuattro::EnviaComando_ECF(const std::string& cmd) {
     semPapel = codigo == 68;
   } else if (r.rfind(".+", 0) == 0) {
     fsOldSeq = SchTrecho(r, 3, 4);
-  } else if (continuacao) {
+  } else if (continuacao || fsLeituraSerial) {
     // A part of a serial reading carries the reading's own text: lines without ".+" and the
     // end marker ".]}", alone or after the last line.
   } else {
@@ -262,23 +261,23 @@ void DUVIvUZEQuattro::VendeItem(const std::string& Codigo, const std::string& De
       descricao2 = SchTexto(descricao2, std::min<size_t>(40 * (descricao2.size() / 40 + 1), 160));
   }
   descricao = SchTexto(descricao, 23);
-  const double total = GetArredonda() ? core::RoundABNT(Qtd * ValorUnitario, 2)
-                                      : static_cast<double>(TruncFix(Qtd * ValorUnitario * 100)) / 100;
-  EnviaComando("01" + codigo + SchZeros(SchInteiro(Qtd, 3), 7) + SchZeros(SchInteiro(ValorUnitario, 3), 9) +
+  EnviaComando("01" + codigo + SchCampo(Qtd, 3, 7) + SchCampo(ValorUnitario, 3, 9) +
                std::string(12, ' ') + "~" + descricao + AliquotaECF + descricao2);
   fsFechando = false;
   if (ValorDescontoAcrescimo > 0) {
+    const double total = GetArredonda() ? core::RoundABNT(Qtd * ValorUnitario, 2)
+                                        : static_cast<double>(TruncFix(Qtd * ValorUnitario * 100)) / 100;
     const double desconto =
         TipoDescontoAcrescimo == "%" ? ArredondaPar(ValorDescontoAcrescimo / 100 * total, 2) : ValorDescontoAcrescimo;
-    EnviaComando("02" + std::string(10, ' ') + QtCentavos(desconto, 12));
+    EnviaComando("02" + std::string(10, ' ') + SchCentavos(desconto, 12));
   }
 }
 
 void DUVIvUZEQuattro::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   if (DescontoAcrescimo < 0)
-    EnviaComando("03" + std::string(10, ' ') + QtCentavos(-DescontoAcrescimo, 12), 3);
+    EnviaComando("03" + std::string(10, ' ') + SchCentavos(-DescontoAcrescimo, 12), 3);
   else if (DescontoAcrescimo > 0)
-    EnviaComando("11  0000" + QtCentavos(DescontoAcrescimo, 11), 3);
+    EnviaComando("11  0000" + SchCentavos(DescontoAcrescimo, 11), 3);
   fsFechando = true;
 }
 
@@ -295,7 +294,7 @@ std::string DUVIvUZEQuattro::ComandoImpresso(const std::string& cmd, int32_t lTi
 
 void DUVIvUZEQuattro::Pagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao) {
   const std::string nota = platform::Utf8ToAnsi(Observacao);
-  EnviaComando("10" + CodFormaPagto + QtCentavos(Valor, 12) + "{" + nota.substr(0, std::min<size_t>(nota.size(), 80)),
+  EnviaComando("10" + CodFormaPagto + SchCentavos(Valor, 12) + "{" + nota.substr(0, std::min<size_t>(nota.size(), 80)),
                5, 5);
 }
 
@@ -325,7 +324,7 @@ void DUVIvUZEQuattro::CancelaCupom(int32_t /*NumCOOCancelar*/) {
   } catch (const EZUZiECFSemResposta&) {
     // The printer refuses to cancel while paying: pay it off, close it, then cancel it.
     if (GetEstado() != estPagamento) throw;
-    EnviaComando("1001" + QtCentavos(GetSubTotal(), 12), 5, 5);
+    EnviaComando("1001" + SchCentavos(GetSubTotal(), 12), 5, 5);
     ComandoImpresso("12", 10);
     ComandoImpresso("05", 25);
   }
@@ -343,7 +342,7 @@ void DUVIvUZEQuattro::AbreNaoFiscal(const std::string& /*CPF_CNPJ*/, const std::
 }
 
 void DUVIvUZEQuattro::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
-  EnviaComando("07" + CodCNF + QtCentavos(Valor, 12), 3);
+  EnviaComando("07" + CodCNF + SchCentavos(Valor, 12), 3);
 }
 
 void DUVIvUZEQuattro::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,

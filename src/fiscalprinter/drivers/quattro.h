@@ -147,6 +147,7 @@ class DUVIvUZEQuattro : public DUVIvUZEClass {
   std::string fsNumECF;
   std::string fsOldSeq;
   bool fsFechando = false;
+  bool fsLeituraSerial = false;  // the command that starts a serial reading is on its way
   std::vector<std::string> fsModelosCheque;
   std::string fsArqFormato_ChequeTXT;
 };

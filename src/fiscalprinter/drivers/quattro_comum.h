@@ -8,8 +8,6 @@
 
 namespace vx::fiscalprinter {
 
-// The value in hundredths, halves to even, zero-filled to `digitos`.
-std::string QtCentavos(double valor, size_t digitos);
 // An answer's field of hundredths as an amount, rounded to cents; 0 when it is no number.
 double QtValorCampo(const std::string& campo);
 // The text in the printer's single-byte page, padded with blanks or cut to `n`.

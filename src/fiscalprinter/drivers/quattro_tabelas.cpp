@@ -252,7 +252,7 @@ std::shared_ptr<DUVIvUZEAliquota> DUVIvUZEQuattro::AchaICMSAliquota(std::string&
 }
 
 void DUVIvUZEQuattro::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
-  const std::string taxa = SchZeros(SchInteiro(Aliquota, 2), 4);
+  const std::string taxa = SchCampo(Aliquota, 2, 4);
   const char tipo = platform::UpperAscii(Tipo) == 'S' ? 'S' : 'T';
   CarregaAliquotas();
   int32_t p = 0;
@@ -383,23 +383,21 @@ void DUVIvUZEQuattro::LeBufferSerial(const std::string& cmd, std::vector<std::st
     }
   };
   try {
+    // The reading's own command may be answered with the end marker alone: nothing to read.
+    fsLeituraSerial = true;
     texto = EnviaComando(cmd, 10);
+    fsLeituraSerial = false;
   } catch (...) {
+    fsLeituraSerial = false;
     aborta();
     fsRetentar = retentar;
     fsTempoInicioMsg = tempoInicioMsg;
     throw;
   }
-  // A printer that kept answering "++" with parts of no text would hold the caller for ever:
-  // the reading fails when no part has brought text for the device's time-out.
-  platform::TDateTime limite = platform::Now() + PrazoResposta(std::max(1, GetTimeOut()));
+  // Every part answered in time keeps the reading going, a blank line (".+0000}") as much as
+  // any other: each "++" is bounded by its own time-out, and a part the printer leaves
+  // unanswered ends the reading below.
   for (std::string parte = texto; parte.find(".]}") == std::string::npos;) {
-    if (platform::Now() > limite) {
-      aborta();
-      fsRetentar = retentar;
-      fsTempoInicioMsg = tempoInicioMsg;
-      throw EZUZiECFTimeOut("Impressora " + fpModeloStr + " não está respondendo");
-    }
     try {
       parte = EnviaComando("++", 10);
     } catch (const std::exception& e) {
@@ -408,7 +406,6 @@ void DUVIvUZEQuattro::LeBufferSerial(const std::string& cmd, std::vector<std::st
       aborta();
       break;
     }
-    if (parte.size() > 7) limite = platform::Now() + PrazoResposta(std::max(1, GetTimeOut()));
     texto += parte;
   }
   separa();
@@ -500,7 +497,7 @@ void DUVIvUZEQuattro::ImprimeCheque(const std::string& Banco, double Valor, cons
   EnviaComando("5901" + favorecido.substr(0, std::min<size_t>(favorecido.size(), 65)));
   EnviaComando("5902" + cidade.substr(0, std::min<size_t>(cidade.size(), 30)));
   EnviaComando("5903" + SchZeros(d.Day, 2) + SchZeros(d.Month, 2) + SchZeros(d.Year % 100, 2));
-  EnviaComando("5904" + QtCentavos(Valor, 12));
+  EnviaComando("5904" + SchCentavos(Valor, 12));
   EnviaComando("5905" + (nota.size() > 0 ? nota.substr(0, 60) : ""));
   EnviaComando("5906" + (nota.size() > 60 ? nota.substr(60, 60) : ""));
   EnviaComando("5907Real");

@@ -65,6 +65,8 @@ double SchNumero(const std::string& campo, bool semPontos) {
   return core::TryStrToFloat(t, v) ? v : 0;
 }
 
+double SchValor(const std::string& campo) { return ValorECFLimitado(SchNumero(campo, true), campo); }
+
 std::vector<std::string> SchLinhas(const std::string& texto) {
   std::vector<std::string> linhas;
   std::string linha;

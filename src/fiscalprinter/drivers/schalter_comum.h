@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fiscalprinter/driver/numero_ecf.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "platform/exception.h"
 
 namespace vx::fiscalprinter {
@@ -37,6 +39,16 @@ inline int64_t SchInteiro(double valor, int32_t decimais) {
   return static_cast<int64_t>(inteiro);
 }
 
+// A number as a field of `n` digits holding it times 10 to `decimais`, zeros on the left; a
+// value the field cannot hold is refused before anything is sent (ExigeValorNoCampo).
+inline std::string SchCampo(double valor, int32_t decimais, size_t n) {
+  ExigeValorNoCampo(valor, decimais, static_cast<int32_t>(n));
+  return SchZeros(SchInteiro(valor, decimais), n);
+}
+
+// An amount as a field of `n` digits of hundredths.
+inline std::string SchCentavos(double valor, size_t n) { return SchCampo(valor, 2, n); }
+
 // `n` bytes from position `pos` (counted from 1); fewer when the answer is shorter.
 inline std::string SchTrecho(const std::string& r, size_t pos, size_t n) {
   return pos >= 1 && pos - 1 < r.size() ? r.substr(pos - 1, n) : "";
@@ -45,6 +57,8 @@ inline std::string SchTrecho(const std::string& r, size_t pos, size_t n) {
 // A field read as a number: "." and "," are the decimal separator, all but the last one are
 // dropped (after every "." when `semPontos`); empty or unreadable is 0.
 double SchNumero(const std::string& campo, bool semPontos = false);
+// An amount: SchNumero without points, refused past the money limit.
+double SchValor(const std::string& campo);
 
 // Fills a table that was just replaced; a failing query leaves it freed (the base reloads it
 // when next needed) and raises.

@@ -15,7 +15,6 @@ namespace {
 
 const std::string kSchAbreDocumento = "\x01\x92";
 
-std::string SchCentavos(double valor, size_t n) { return SchZeros(SchInteiro(valor, 2), n); }
 
 // The shortest decimal text of a value, with the process separator.
 std::string SchCurto(double valor) { return core::FloatToStr(valor); }
@@ -103,6 +102,7 @@ void DUVIvUZESchalter::VendeItem(const std::string& Codigo, const std::string& D
   const std::string descricao = platform::Utf8ToAnsi(Descricao);
   const char separador = core::ProcessFormatSettings().DecimalSeparator;
   if (Versao() > 3) {
+    ExigeValorNoCampo(Qtd, 0, 7);
     std::string qtd = SchCurto(Qtd);
     if (qtd.size() > 7) {
       const size_t p = qtd.find(separador);
@@ -114,13 +114,16 @@ void DUVIvUZESchalter::VendeItem(const std::string& Codigo, const std::string& D
     qtd = SchZeros(qtd, 7);
     const int32_t decimais = SchCasas(SchCurto(ValorUnitario)) <= 2 ? 2 : 3;
     EnviaComando("\xD0    " + SchTexto(Codigo, 13) + " " + SchTexto(descricao, 62) + qtd + "x" + SchTexto(Unidade, 2) +
-                 std::string(9, ' ') + std::to_string(decimais) + SchZeros(SchInteiro(ValorUnitario, decimais), 9) +
+                 std::string(9, ' ') + std::to_string(decimais) + SchCampo(ValorUnitario, decimais, 9) +
                  AliquotaECF);
   } else {
+    // "##,##0.00" and "###,##0.00" in 9 and 10 characters: 7 and 8 digits.
+    ExigeValorNoCampo(Qtd, 2, 7);
+    ExigeValorNoCampo(ValorUnitario, 2, 8);
     EnviaComando("\xD6" + SchTexto(Codigo, 10) + SchTexto(descricao, 48) +
                  SchAoMenos(core::FormatFloat("##,##0.00", Qtd), 9, ' ') +
                  SchAoMenos(core::FormatFloat("###,##0.00", ValorUnitario), 10, ' ') +
-                 SchAoMenos(std::to_string(SchInteiro(Qtd * ValorUnitario, 2)), 10, '0') + AliquotaECF);
+                 SchCampo(Qtd * ValorUnitario, 2, 10) + AliquotaECF);
   }
   fsTotalPago = 0;
   fsEmPagamento = false;
@@ -128,7 +131,7 @@ void DUVIvUZESchalter::VendeItem(const std::string& Codigo, const std::string& D
   if (ValorDescontoAcrescimo > 0) {
     const double centavos = TipoDescontoAcrescimo == "%" ? ValorDescontoAcrescimo * ValorUnitario * Qtd
                                                          : ValorDescontoAcrescimo * 100;
-    EnviaComando(std::string("\xD3\x03 \x00", 4) + std::string(65, ' ') + SchZeros(SchInteiro(centavos, 0), 9));
+    EnviaComando(std::string("\xD3\x03 \x00", 4) + std::string(65, ' ') + SchCampo(centavos, 0, 9));
   }
 }
 
@@ -288,8 +291,8 @@ void DUVIvUZESchalter::ZeraVinculados() {
     if (SchTrecho(r, 4, 1) != "S") continue;
     const std::string forma = SchTrecho(r, 5, 2);
     const std::string coo = SchTrecho(r, 50, 6);
-    double valor = SchNumero(SchTrecho(r, 8, 20), true);
-    if (valor == 0) valor = SchNumero(SchTrecho(r, 29, 20), true);
+    double valor = SchValor(SchTrecho(r, 8, 20));
+    if (valor == 0) valor = SchValor(SchTrecho(r, 29, 20));
     CupomVinculado(coo, forma, "", valor, texto, 1);
     CancelaCupom(0);
   }

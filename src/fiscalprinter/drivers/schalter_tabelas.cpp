@@ -45,7 +45,7 @@ void DUVIvUZESchalter::CarregaAliquotas() {
       auto a = std::make_shared<DUVIvUZEAliquota>();
       a->Indice = SchZeros(n, 2);
       a->Aliquota = taxa;
-      a->Total = SchNumero(SchTrecho(r, 11, 16), true);
+      a->Total = SchValor(SchTrecho(r, 11, 16));
       if (SchTrecho(r, 4, 1) == "S") a->SetTipo('S');
       fpAliquotas->Add(a);
     }
@@ -55,7 +55,7 @@ void DUVIvUZESchalter::CarregaAliquotas() {
 void DUVIvUZESchalter::LerTotaisAliquota() { CarregaAliquotas(); }
 
 void DUVIvUZESchalter::ProgramaAliquota(double Aliquota, char Tipo, const std::string& Posicao) {
-  const std::string taxa = SchZeros(SchInteiro(Aliquota, 2), 4);
+  const std::string taxa = SchCampo(Aliquota, 2, 4);
   const char tipo = platform::UpperAscii(Tipo) == 'S' ? 'S' : 'T';
   CarregaAliquotas();
   const int32_t p = SchPosicao(Posicao, *fpAliquotas, 15);
@@ -103,7 +103,7 @@ void DUVIvUZESchalter::CarregaFormasPagamento() {
       f->Indice = SchZeros(n, 2);
       f->Descricao = platform::AnsiToUtf8(descricao);
       f->PermiteVinculado = SchTrecho(r, 5, 1) == "S";
-      f->Total = SchNumero(SchTrecho(r, 27, 20), true);
+      f->Total = SchValor(SchTrecho(r, 27, 20));
       fpFormasPagamentos->Add(f);
     }
   });
@@ -145,7 +145,7 @@ void DUVIvUZESchalter::CarregaComprovantesNaoFiscais() {
       c->PermiteVinculado = SchTrecho(r, 30, 1) == "S";
       c->FormaPagamento = SchTrecho(r, 31, 2);
       c->Contador = InteiroECFDef(platform::Trim(SchTrecho(r, 34, 6)), 0);
-      c->Total = SchNumero(SchTrecho(r, 48, 18), true);
+      c->Total = SchValor(SchTrecho(r, 48, 18));
       fpComprovantesNaoFiscais->Add(c);
     }
   });
@@ -254,8 +254,8 @@ std::string DUVIvUZESchalter::GetNumECF() {
   return fsNumECF;
 }
 
-double DUVIvUZESchalter::GetSubTotal() { return SchNumero(SchTrecho(Consulta(kSchResumo), 31, 21), true); }
-double DUVIvUZESchalter::GetGrandeTotal() { return SchNumero(SchTrecho(Consulta(kSchResumo), 55, 18), true); }
+double DUVIvUZESchalter::GetSubTotal() { return SchValor(SchTrecho(Consulta(kSchResumo), 31, 21)); }
+double DUVIvUZESchalter::GetGrandeTotal() { return SchValor(SchTrecho(Consulta(kSchResumo), 55, 18)); }
 double DUVIvUZESchalter::GetTotalPago() { return fsTotalPago; }
 std::string DUVIvUZESchalter::GetNumLoja() { return SchTrecho(GetDadosUsuario(), 151, 4); }
 std::string DUVIvUZESchalter::GetCNPJ() { return SchTrecho(GetDadosUsuario(), 161, 18); }
@@ -279,15 +279,15 @@ platform::TDateTime DUVIvUZESchalter::GetDataMovimento() {
   }
 }
 
-double DUVIvUZESchalter::GetTotalCancelamentos() { return SchNumero(SchTrecho(GetDadosLeituraX(), 38, 21), true); }
-double DUVIvUZESchalter::GetTotalDescontos() { return SchNumero(SchTrecho(GetDadosLeituraX(), 59, 21), true); }
-double DUVIvUZESchalter::GetTotalAcrescimos() { return SchNumero(SchTrecho(GetDadosLeituraX(), 80, 21), true); }
-double DUVIvUZESchalter::GetVendaBruta() { return SchNumero(SchTrecho(GetDadosLeituraX(), 101, 21), true); }
+double DUVIvUZESchalter::GetTotalCancelamentos() { return SchValor(SchTrecho(GetDadosLeituraX(), 38, 21)); }
+double DUVIvUZESchalter::GetTotalDescontos() { return SchValor(SchTrecho(GetDadosLeituraX(), 59, 21)); }
+double DUVIvUZESchalter::GetTotalAcrescimos() { return SchValor(SchTrecho(GetDadosLeituraX(), 80, 21)); }
+double DUVIvUZESchalter::GetVendaBruta() { return SchValor(SchTrecho(GetDadosLeituraX(), 101, 21)); }
 double DUVIvUZESchalter::GetTotalSubstituicaoTributaria() {
-  return SchNumero(SchTrecho(GetDadosLeituraX(), 122, 18), true);
+  return SchValor(SchTrecho(GetDadosLeituraX(), 122, 18));
 }
-double DUVIvUZESchalter::GetTotalIsencao() { return SchNumero(SchTrecho(GetDadosLeituraX(), 140, 18), true); }
-double DUVIvUZESchalter::GetTotalNaoTributado() { return SchNumero(SchTrecho(GetDadosLeituraX(), 158, 18), true); }
+double DUVIvUZESchalter::GetTotalIsencao() { return SchValor(SchTrecho(GetDadosLeituraX(), 140, 18)); }
+double DUVIvUZESchalter::GetTotalNaoTributado() { return SchValor(SchTrecho(GetDadosLeituraX(), 158, 18)); }
 
 int32_t DUVIvUZESchalter::GetNumUltimoItem() {
   if (GetEstado() != estVenda) return 0;

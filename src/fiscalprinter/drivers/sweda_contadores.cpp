@@ -65,9 +65,11 @@ double DUVIvUZESweda::ValorCampo(const std::string& Nome) {
     if (Nome != c.Campo || fsVersaoSweda < c.De || fsVersaoSweda > c.Ate) continue;
     auto it = respostas.find(c.Consulta);
     if (it == respostas.end()) it = respostas.emplace(c.Consulta, Consulta(c.Consulta)).first;
-    centavos += SwedaNumero(SwedaTrecho(it->second, static_cast<size_t>(c.Posicao), static_cast<size_t>(c.Tamanho)));
+    const std::string campo = SwedaTrecho(it->second, static_cast<size_t>(c.Posicao), static_cast<size_t>(c.Tamanho));
+    int64_t n = 0;
+    if (TryContagemECF(campo, 2, n) && __builtin_add_overflow(centavos, n, &centavos)) RecusaValorECF(campo);
   }
-  return static_cast<double>(centavos) / 100.0;
+  return ValorECFLimitado(static_cast<double>(centavos) / 100.0, std::to_string(centavos));
 }
 
 std::string DUVIvUZESweda::Contador(const std::string& Nome, int Digitos) {

@@ -6,6 +6,7 @@
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/sweda_comum.h"
 #include "platform/text.h"
@@ -17,15 +18,21 @@ namespace {
 
 // Amount in cents, halves to the even neighbour.
 std::string SwedaCentavos(double valor, int largura) {
+  ExigeValorNoCampo(valor, 2, largura);
   return SwedaDigitos(static_cast<int64_t>(std::nearbyint(valor * 100)), largura);
 }
 
 std::string SwedaMilesimos(double valor, int largura) {
+  ExigeValorNoCampo(valor, 3, largura);
   return SwedaDigitos(static_cast<int64_t>(std::nearbyint(valor * 1000)), largura);
 }
 
-// The discount value as the printer shows it: two decimals, the program's separator.
-std::string SwedaValorDesconto(double valor) { return SwedaPreenche(core::FormatFloat("00.00", valor), 10); }
+// The discount value as the printer shows it: two decimals, the program's separator, in 10
+// characters (9 digits).
+std::string SwedaValorDesconto(double valor) {
+  ExigeValorNoCampo(valor, 2, 9);
+  return SwedaPreenche(core::FormatFloat("00.00", valor), 10);
+}
 
 // The observation in lines of the column count, at most `maximo`.
 std::vector<std::string> SwedaLinhas(const std::string& texto, size_t colunas, size_t maximo) {

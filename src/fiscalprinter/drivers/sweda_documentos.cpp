@@ -6,6 +6,7 @@
 #include "core/functions.h"
 #include "core/operador.h"
 #include "core/settings/format_settings.h"
+#include "fiscalprinter/driver/valores_textos.h"
 #include "fiscalprinter/drivers/sweda.h"
 #include "fiscalprinter/drivers/sweda_comum.h"
 #include "platform/text.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr double kSwedaDocSegundo = 1.0 / 86400.0;
 
 std::string SwedaDocCentavos(double valor, int largura) {
+  ExigeValorNoCampo(valor, 2, largura);
   return SwedaDigitos(static_cast<int64_t>(std::nearbyint(valor * 100)), largura);
 }
 

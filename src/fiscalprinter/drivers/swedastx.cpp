@@ -71,6 +71,8 @@ DUVIvUZESwedaSTX::DUVIvUZESwedaSTX(IZUZiECFComponente* AOwner) : DUVIvUZEClass(A
 }
 
 std::string DUVIvUZESwedaSTX::AjustaValor(double Valor, int32_t casas) {
+  // A field of free width: bounded by the money limit alone.
+  ExigeValorNoCampo(Valor, casas, 0);
   char b[64];
   std::snprintf(b, sizeof b, "%.*f", casas, ArredondaLongeDoZero(Valor, casas));
   std::string r = b;

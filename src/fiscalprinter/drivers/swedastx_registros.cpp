@@ -39,9 +39,8 @@ std::string SxrTrecho(const std::string& r, size_t p, size_t n) {
 
 // A digit string in hundredths; 0 when it is not a number.
 double SxrCentesimos(const std::string& texto) {
-  int64_t v = 0;
-  if (!TryInteiro64ECF(platform::Trim(texto), v)) return 0;
-  return static_cast<double>(v) / 100.0;
+  double v = 0;
+  return TryValorECF(texto, 2, v) ? v : 0;
 }
 
 int32_t SxrInteiroOuZero(const std::string& texto) {

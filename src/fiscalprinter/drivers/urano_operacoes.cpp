@@ -14,7 +14,6 @@ namespace {
 constexpr int32_t kUrLinhasBloco = 10;
 constexpr size_t kUrBloco = 480;
 
-std::string UrCentavos(double valor, size_t n) { return SchZeros(SchInteiro(valor, 2), n); }
 
 // ddmmyy of a date.
 std::string UrDDMMAA(platform::TDateTime data) { return core::FormatDateTime("ddmmyy", data); }
@@ -73,15 +72,15 @@ void DUVIvUZEUrano::VendeItem(const std::string& Codigo, const std::string& Desc
   std::string preco;
   std::string tipo;
   if (std::round(Qtd) == Qtd) {
-    qtd = SchZeros(SchInteiro(Qtd, 0), 7);
-    preco = SchZeros(SchInteiro(ValorUnitario, 2), 9);
+    qtd = SchCampo(Qtd, 0, 7);
+    preco = SchCampo(ValorUnitario, 2, 9);
     tipo = "0";
   } else {
     // Three integer digits: a larger fraction would lose its leading digits.
     if (Qtd >= 1000) throw EZUZiECFCMDInvalido("Quantidade fracionária deve ser inferior a 1000.");
-    const std::string milesimos = SchZeros(SchInteiro(Qtd, 3), 7);
+    const std::string milesimos = SchCampo(Qtd, 3, 7);
     qtd = milesimos.substr(1, 3) + "," + milesimos.substr(4, 3);
-    preco = SchZeros(SchInteiro(ValorUnitario, 3), 9);
+    preco = SchCampo(ValorUnitario, 3, 9);
     tipo = "2";
   }
   Comando("01" + SchTexto(Codigo, 13) + SchTexto(platform::Utf8ToAnsi(Descricao), 66) + qtd + preco + AliquotaECF +
@@ -89,8 +88,8 @@ void DUVIvUZEUrano::VendeItem(const std::string& Codigo, const std::string& Desc
           20);
   if (ValorDescontoAcrescimo > 0) {
     const std::string valor = TipoDescontoAcrescimo == "%"
-                                  ? SchZeros(SchInteiro(ValorUnitario * Qtd * ValorDescontoAcrescimo, 0), 11)
-                                  : UrCentavos(ValorDescontoAcrescimo, 9);
+                                  ? SchCampo(ValorUnitario * Qtd * ValorDescontoAcrescimo, 0, 11)
+                                  : SchCentavos(ValorDescontoAcrescimo, 9);
     Comando("030" + SchTexto("Desconto Aplicado", 26) + valor + "XXXXX");
   }
   fsTotalPago = 0;
@@ -103,13 +102,13 @@ void DUVIvUZEUrano::CancelaItemVendido(int32_t NumItem) {
 void DUVIvUZEUrano::SubtotalizaCupom(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
   if (DescontoAcrescimo != 0)
     Comando(std::string(DescontoAcrescimo > 0 ? "090" : "100") + std::string(10, ' ') +
-            UrCentavos(std::fabs(DescontoAcrescimo), 10) + "XXXXX");
+            SchCentavos(std::fabs(DescontoAcrescimo), 10) + "XXXXX");
   fsTotalPago = 0;
 }
 
 void DUVIvUZEUrano::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& Observacao,
                                     bool ImprimeVinculado, int32_t /*CodMeioPagamento*/) {
-  Comando("04" + CodFormaPagto + SchTexto(platform::Utf8ToAnsi(Observacao), 17) + UrCentavos(Valor, 11) +
+  Comando("04" + CodFormaPagto + SchTexto(platform::Utf8ToAnsi(Observacao), 17) + SchCentavos(Valor, 11) +
           (ImprimeVinculado ? "1" : "0") + "XXXXX");
   fsTotalPago += static_cast<double>(SchInteiro(Valor, 2)) / 100;
 }
@@ -142,7 +141,7 @@ double DUVIvUZEUrano::GetTotalPago() { return fsTotalPago; }
 void DUVIvUZEUrano::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) {}
 
 void DUVIvUZEUrano::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
-  Comando("41" + CodCNF + std::string(20, ' ') + UrCentavos(Valor, 9) + "XXXXX");
+  Comando("41" + CodCNF + std::string(20, ' ') + SchCentavos(Valor, 9) + "XXXXX");
 }
 
 void DUVIvUZEUrano::NaoFiscalCompleto(const std::string& CodCNF, double Valor, const std::string& CodFormaPagto,

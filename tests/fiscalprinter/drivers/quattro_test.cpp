@@ -218,16 +218,26 @@ TEST_F(QuattroSerial, SerialReadingsKeepTheirSettingsAndReportAbortedReadings) {
   EXPECT_EQ(linhas, (std::vector<std::string>{"ABC", "DE", "FG"}));
   EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"13|:", "++:", "++:"}));
 
-  // A printer that answers "++" for ever with parts of no text: stopped at the time-out.
+  // Blank lines are lines: parts of no text, each answered in time though in two pieces, keep
+  // the reading going for longer than the time-out.
   driver->SetTimeOut(1);
+  RespostaFake branca = RespostaCampoFake("0000");
+  branca.PartidaMs = 400;
   impressora->RespondeUmaVez("13|", RespostaCampoFake("0001ABC"));
-  impressora->Responde("++", RespostaCampoFake("0002"));
+  for (int i = 0; i < 4; ++i) impressora->RespondeUmaVez("++", branca);
+  impressora->RespondeUmaVez("++", BrutaQuattro(".]}"));
   antes = Quantos();
-  EXPECT_EQ(ErroECF([&] { driver->LeituraXSerial(linhas); }),
-            "EZUZiECFTimeOut: Impressora Quattro não está respondendo");
-  ASSERT_GE(Enviados(antes).size(), 3u);
-  EXPECT_EQ(Enviados(antes).back(), "41:");
+  driver->LeituraXSerial(linhas);
+  EXPECT_EQ(linhas, (std::vector<std::string>{"ABC", "", "", "", ""}));
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"13|:", "++:", "++:", "++:", "++:", "++:"}));
   EXPECT_TRUE(driver->Retentar());
+
+  // Nothing to read: the reading's own command answered with the end marker alone.
+  impressora->RespondeUmaVez("13|", BrutaQuattro(".]}"));
+  antes = Quantos();
+  driver->LeituraXSerial(linhas);
+  EXPECT_EQ(linhas, std::vector<std::string>{});
+  EXPECT_EQ(Enviados(antes), (std::vector<std::string>{"13|:"}));
 
   // The reading's own command refused: aborted on the printer, and the failure propagates.
   impressora->RespondeUmaVez("16", QtErroTeste("0001ERRO:", "012"));

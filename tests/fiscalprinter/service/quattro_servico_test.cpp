@@ -182,6 +182,9 @@ TEST_F(ServicoQuattro, SerialReadingsEndAtTheMarkerOrWhereThePrinterStops) {
                             "<Simplificada>false</Simplificada><Buffer/>";
   test::RespostaFake silencio;
   silencio.Silencio = true;
+  // A blank line, answered in time though in two pieces: four of them outlast the time-out.
+  test::RespostaFake branca = test::RespostaCampoFake("0000");
+  branca.PartidaMs = 400;
   struct Caso {
     std::string operacao, parametros, codigo;
     std::vector<test::RespostaFake> partes;
@@ -196,6 +199,9 @@ TEST_F(ServicoQuattro, SerialReadingsEndAtTheMarkerOrWhereThePrinterStops) {
        {test::BrutaQuattro("L2}.]}")}, "L1\nL2", {"16:010324150324|", "++:"}},
       {"ECF_LeituraMemoriaFiscalSerialData", datas, "16",
        {test::RespostaCampoFake("0002L2"), silencio}, "L1\nL2", {"16:010324150324|", "++:", "++:", "41:"}},
+      {"ECF_LeituraMemoriaFiscalSerialReducao", reducoes, "15",
+       {branca, branca, branca, branca, test::BrutaQuattro(".]}")}, "L1\n\n\n\n",
+       {"15:00010002|", "++:", "++:", "++:", "++:", "++:"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.operacao + " " + c.enviados.back());
@@ -207,6 +213,13 @@ TEST_F(ServicoQuattro, SerialReadingsEndAtTheMarkerOrWhereThePrinterStops) {
     EXPECT_EQ(Saida(r, c.operacao, "Buffer"), c.buffer);
     EXPECT_EQ(Comandos(antes), c.enviados);
   }
+  // Nothing to read: the reading's own command answered with the end marker alone.
+  impressora.RespondeUmaVez("15", test::BrutaQuattro(".]}"));
+  const size_t antes = impressora.Comandos().size();
+  const std::string r = Chama("ECF_LeituraMemoriaFiscalSerialReducao", reducoes);
+  EXPECT_EQ(Saida(r, "ECF_LeituraMemoriaFiscalSerialReducao"), "1") << UltimoErro();
+  EXPECT_EQ(Saida(r, "ECF_LeituraMemoriaFiscalSerialReducao", "Buffer"), "");
+  EXPECT_EQ(Comandos(antes), std::vector<std::string>{"15:00010002|"});
 }
 
 }  // namespace quattro_servico

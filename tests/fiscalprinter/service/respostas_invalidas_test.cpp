@@ -258,8 +258,41 @@ TEST_F(RespostasInvalidas, TotalsPastTheMoneyLimitAreRefused) {
        });
   Roda("ecfBematech", [] { return std::make_unique<test::ImpressoraFake>(test::CodecBematech(false), test::PerfilBematechClassico()); },
        {{"a nibble A", test::RegistroBematech(3), campos({"1234A"}), "ECF_GetGrandeTotal", params,
-         "Resposta do ECF inválida (registrador 3: 00000000000001234A)"}},
+         "Resposta do ECF inválida (registrador 3: 00000000000001234A)"},
+        {"18 nines", test::RegistroBematech(3), campos({std::string(18, '9')}), "ECF_GetGrandeTotal", params,
+         foraDoLimite + std::string(18, '9') + ")"}},
        {}, le);
+  // The other families, each through its own answer: a grand total of 18 nines (17 where the
+  // field is narrower) is hundreds of times the limit. (Epson and SwedaSTX keep the answer
+  // for the next reading, which refuses it again.)
+  const std::string noves(18, '9');
+  struct Familia {
+    std::string modelo;
+    std::function<std::unique_ptr<test::ImpressoraFake>()> liga;
+    std::string codigo;
+    RespostaFake resposta;
+  };
+  std::string resumoSchalter = test::DadosSchalter(73, {{55, noves}});
+  const Familia familias[] = {
+      {"ecfEpson", [] { return std::make_unique<test::ImpressoraFake>(test::CodecEpson(), test::PerfilEpsonSaudavel()); },
+       "0906", campos({noves})},
+      {"ecfDaruma", [] { return std::make_unique<test::ImpressoraFake>(test::CodecDaruma(true), test::PerfilDarumaMACH1()); },
+       "REG001", campos({noves})},
+      {"ecfSwedaSTX", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSwedaSTX(), test::PerfilSwedaSTX()); },
+       "34|A1", test::DadosSwedaSTX("  " + noves)},
+      {"ecfSweda", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSweda(), test::PerfilSweda('C', "1.2")); },
+       "271", test::DadosSweda(test::InfoSweda("271", {{20, std::string(17, '9')}}))},
+      {"ecfNCR", [] { return std::make_unique<test::ImpressoraFake>(test::CodecNCR(), test::PerfilNCR()); }, "69|10",
+       test::CamposNCR({noves})},
+      {"ecfSchalter", [] { return std::make_unique<test::ImpressoraFake>(test::CodecSchalter(), test::PerfilSchalter("3.10")); },
+       "E0", campos({resumoSchalter})},
+      {"ecfFiscNET", [] { return std::make_unique<test::ImpressoraFake>(test::CodecFiscNET(), test::PerfilFiscNET()); },
+       "LeMoeda|GT", test::ValoresFiscNET({"ValorMoeda=9.999.999.999.999.999,99"})},
+      {"ecfICash", [] { return std::make_unique<test::ImpressoraFake>(test::CodecICash(), test::PerfilICash()); }, "67009",
+       test::RespostaICash(noves)},
+  };
+  for (const Familia& f : familias)
+    Roda(f.modelo, f.liga, {{f.modelo, f.codigo, f.resposta, "ECF_GetGrandeTotal", params, foraDoLimite}});
 }
 
 // A counter the printer gives in hexadecimal ("$1F", "x10", "0x10") is no number, whichever

@@ -47,7 +47,7 @@ int32_t IcNumero(const std::string& t) {
   return v;
 }
 
-double IcValor(const std::string& t) { return SchNumero(t) / 100; }
+double IcValor(const std::string& t) { return ValorECFLimitado(SchNumero(t) / 100, t); }
 
 }  // namespace
 

@@ -12,12 +12,11 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-std::string IcCentavos(double valor, size_t n) { return SchZeros(SchInteiro(valor, 2), n); }
 std::string IcTexto(const std::string& texto, size_t n) { return SchTexto(platform::Utf8ToAnsi(texto), n); }
 
 // "27"/"37" + kind + "0000" + the amount: "2" a discount, "4" a surcharge.
 std::string IcDescontoAcrescimo(const std::string& cmd, double valor) {
-  return cmd + (valor < 0 ? "2" : "4") + "0000" + IcCentavos(std::fabs(valor), 12);
+  return cmd + (valor < 0 ? "2" : "4") + "0000" + SchCentavos(std::fabs(valor), 12);
 }
 
 }  // namespace
@@ -85,9 +84,10 @@ void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Desc
                               const std::string& Unidade, const std::string& TipoDescontoAcrescimo,
                               const std::string& DescontoAcrescimo, int32_t /*CodDepartamento*/) {
   if (Qtd > 9999) throw EZUZiECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  ExigeValorNoCampo(ValorUnitario, 2, 8);
   const int32_t decimais = SchInteiro(ValorUnitario, 2) * 10 != SchInteiro(ValorUnitario, 3) ? 3 : 2;
-  const std::string r = Comando("21" + IcTexto(Codigo, 14) + IcTexto(Descricao, 28) + SchZeros(SchInteiro(Qtd, 3), 7) +
-                                    IcTexto(Unidade, 3) + SchZeros(SchInteiro(ValorUnitario, decimais), 8) +
+  const std::string r = Comando("21" + IcTexto(Codigo, 14) + IcTexto(Descricao, 28) + SchCampo(Qtd, 3, 7) +
+                                    IcTexto(Unidade, 3) + SchCampo(ValorUnitario, decimais, 8) +
                                     std::to_string(decimais) + AliquotaECF,
                                 7);
   if (!(ValorDescontoAcrescimo > 0)) return;
@@ -95,9 +95,9 @@ void DUVIvUZEICash::VendeItem(const std::string& Codigo, const std::string& Desc
   const bool desconto = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "D";
   std::string campo;
   if (TipoDescontoAcrescimo == "%")
-    campo = std::string(desconto ? "1" : "3") + SchZeros(SchInteiro(ValorDescontoAcrescimo, 2), 4) + std::string(12, '0');
+    campo = std::string(desconto ? "1" : "3") + SchCampo(ValorDescontoAcrescimo, 2, 4) + std::string(12, '0');
   else
-    campo = std::string(desconto ? "2" : "4") + "0000" + IcCentavos(ValorDescontoAcrescimo, 12);
+    campo = std::string(desconto ? "2" : "4") + "0000" + SchCentavos(ValorDescontoAcrescimo, 12);
   Comando("26" + campo + SchZeros(item, 3), 4);
 }
 
@@ -109,7 +109,7 @@ void DUVIvUZEICash::SubtotalizaCupom(double DescontoAcrescimo, const std::string
 
 void DUVIvUZEICash::EfetuaPagamento(const std::string& CodFormaPagto, double Valor, const std::string& /*Observacao*/,
                                     bool /*ImprimeVinculado*/, int32_t /*CodMeioPagamento*/) {
-  Comando("22" + CodFormaPagto + IcCentavos(Valor, 13));
+  Comando("22" + CodFormaPagto + SchCentavos(Valor, 13));
 }
 
 void DUVIvUZEICash::FechaCupom(const std::string& Observacao, int32_t /*IndiceBMP*/) { Fecha(Observacao, "23", "17"); }
@@ -135,7 +135,7 @@ void DUVIvUZEICash::AbreNaoFiscal(const std::string& CPF_CNPJ, const std::string
 }
 
 void DUVIvUZEICash::RegistraItemNaoFiscal(const std::string& CodCNF, double Valor, const std::string& /*Obs*/) {
-  Comando("31" + IcCentavos(Valor, 12) + CodCNF);
+  Comando("31" + SchCentavos(Valor, 12) + CodCNF);
 }
 
 void DUVIvUZEICash::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::string& /*MensagemRodape*/) {
@@ -144,7 +144,7 @@ void DUVIvUZEICash::SubtotalizaNaoFiscal(double DescontoAcrescimo, const std::st
 
 void DUVIvUZEICash::EfetuaPagamentoNaoFiscal(const std::string& CodFormaPagto, double Valor,
                                              const std::string& /*Observacao*/, bool /*ImprimeVinculado*/) {
-  Comando("32" + CodFormaPagto + IcCentavos(Valor, 13));
+  Comando("32" + CodFormaPagto + SchCentavos(Valor, 13));
 }
 
 void DUVIvUZEICash::FechaNaoFiscal(const std::string& Observacao, int32_t /*IndiceBMP*/) {
@@ -161,7 +161,7 @@ void DUVIvUZEICash::Sangria(double Valor, const std::string& Obs, const std::str
   const auto fpg = AchaFPGDescricao(DescricaoFPG, true, true, false);
   if (!fpg) throw EZUZiECFErro("Não existe nenhuma Forma de Pagamento cadastrada como: \"" + DescricaoFPG + "\"");
   const auto blocos = Blocos(Obs);
-  Comando("41" + cnf->Indice + fpg->Indice + IcCentavos(Valor, 13) + (blocos.empty() ? "" : blocos[0]), 15);
+  Comando("41" + cnf->Indice + fpg->Indice + SchCentavos(Valor, 13) + (blocos.empty() ? "" : blocos[0]), 15);
 }
 
 void DUVIvUZEICash::Suprimento(double Valor, const std::string& Obs, const std::string& DescricaoCNF,
@@ -206,7 +206,7 @@ void DUVIvUZEICash::LinhaRelatorioGerencial(const std::string& Linha, int32_t /*
 
 void DUVIvUZEICash::AbreCupomVinculado(const std::string& COO, const std::string& CodFormaPagto,
                                        const std::string& /*CodComprovanteNaoFiscal*/, double Valor) {
-  Comando("47" + CodFormaPagto + "01" + IcCentavos(Valor, 13) + COO);
+  Comando("47" + CodFormaPagto + "01" + SchCentavos(Valor, 13) + COO);
   fsVinculado = true;
 }
 

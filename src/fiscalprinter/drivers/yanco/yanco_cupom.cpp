@@ -14,7 +14,7 @@ namespace vx::fiscalprinter {
 
 namespace {
 
-std::string YcMilesimos(double valor, size_t n) { return SchZeros(SchInteiro(valor, 3), n); }
+std::string YcMilesimos(double valor, size_t n) { return SchCampo(valor, 3, n); }
 std::string YcLinha(const std::string& linha) { return SchTexto(platform::Utf8ToAnsi(linha), 46); }
 
 }  // namespace
@@ -54,7 +54,7 @@ void DUVIvUZEYanco::VendeItem(const std::string& Codigo, const std::string& Desc
     const bool desconto = platform::UpperAscii(platform::Trim(DescontoAcrescimo)) == "D";
     std::string campo;
     if (TipoDescontoAcrescimo == "%")
-      campo = std::string(12, '0') + SchZeros(SchInteiro(ValorDescontoAcrescimo, 2), 4) + (desconto ? "1" : "3");
+      campo = std::string(12, '0') + SchCampo(ValorDescontoAcrescimo, 2, 4) + (desconto ? "1" : "3");
     else
       campo = YcMilesimos(ValorDescontoAcrescimo, 12) + "0000" + (desconto ? "0" : "2");
     Comando("18" + campo);
