@@ -282,6 +282,10 @@ TEST(MascaraLog, AnEntryKeepsItsLinesButNeverAnEmptyOneNorABareControl) {
     AnexaEntradaDeLog(s, entrada);
     EXPECT_EQ(s, "<" + saida) << entrada;
   }
+  // A log whose lines start with their time keeps its empty lines.
+  std::string linhas;
+  AnexaEntradaDeLog(linhas, "-- 01/01 00:00:00:000 \r\n====\r\n\r\n\n", true);
+  EXPECT_EQ(linhas, "-- 01/01 00:00:00:000 \r\n====\r\n\r\n\\n");
 }
 
 // The number with its Luhn check digit appended.

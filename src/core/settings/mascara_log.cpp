@@ -716,10 +716,11 @@ std::string MascaraDadosSensiveis(std::string_view pTexto) { return TMascarador(
 
 namespace {
 
-// The text's own line breaks (CR LF) stay, but never one that leaves an empty line: an empty
-// line starts an entry, so nothing an entry carries can read as an entry of its own.
-void AnexaLinhasEscapadas(std::string& out, std::string_view texto) {
-  bool inicioDeLinha = true;
+// The text's own line breaks (CR LF) stay, but, unless pLinhasVazias, never one that leaves an
+// empty line: in the service log an empty line starts an entry, so nothing an entry carries can
+// read as an entry of its own.
+void AnexaLinhasEscapadas(std::string& out, std::string_view texto, bool pLinhasVazias) {
+  bool inicioDeLinha = !pLinhasVazias;
   for (size_t i = 0; i < texto.size();) {
     size_t k = i;
     while (k < texto.size() && !Controle(texto[k])) ++k;
@@ -730,7 +731,7 @@ void AnexaLinhasEscapadas(std::string& out, std::string_view texto) {
     if (k == texto.size()) break;
     if (texto[k] == '\r' && k + 1 < texto.size() && texto[k + 1] == '\n' && !inicioDeLinha) {
       out += "\r\n";
-      inicioDeLinha = true;
+      inicioDeLinha = !pLinhasVazias;
       i = k + 2;
       continue;
     }
@@ -743,9 +744,9 @@ void AnexaLinhasEscapadas(std::string& out, std::string_view texto) {
 
 }  // namespace
 
-void AnexaEntradaDeLog(std::string& pSaida, std::string_view pTexto) {
+void AnexaEntradaDeLog(std::string& pSaida, std::string_view pTexto, bool pLinhasVazias) {
   TMascarador mascarador(pTexto);
-  AnexaLinhasEscapadas(pSaida, mascarador.Aplica() ? std::string_view(mascarador.Resultado()) : pTexto);
+  AnexaLinhasEscapadas(pSaida, mascarador.Aplica() ? std::string_view(mascarador.Resultado()) : pTexto, pLinhasVazias);
 }
 
 std::string TextoParaLog(std::string_view pTexto) {

@@ -31,8 +31,10 @@ bool NomeDeSegredo(std::string_view pNome);
 std::string MascaraDadosSensiveis(std::string_view pTexto);
 // Appends pTexto as a log entry carries it, the one step every entry of every log goes
 // through: masked, and its control characters escaped but for the CR LF that part its lines,
-// those too when they would leave an empty line (which starts an entry).
-void AnexaEntradaDeLog(std::string& pSaida, std::string_view pTexto);
+// those too when they would leave an empty line (which starts an entry of the service log).
+// The device, printer and card payment logs start each line with its time instead, and keep
+// their empty lines (pLinhasVazias).
+void AnexaEntradaDeLog(std::string& pSaida, std::string_view pTexto, bool pLinhasVazias = false);
 // A short client text (a name, a port, a path) as a log shows it: masked, control characters escaped.
 std::string TextoParaLog(std::string_view pTexto);
 // A received body as a log shows it: masked, escaped and capped.

@@ -192,7 +192,7 @@ bool AcrescentaArquivoLog(const std::string& caminho, std::string_view bytes, st
   // These logs take the service log's one masking and escaping, whoever wrote the line.
   std::string texto;
   try {
-    core::AnexaEntradaDeLog(texto, bytes);
+    core::AnexaEntradaDeLog(texto, bytes, true);
   } catch (...) {
     ::close(fd);
     return false;  // no memory to mask it: the line is lost, never written in clear
