@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "core/settings/log_writer.h"
+#include "support/cartoes_teste.h"
 
 namespace vx::core {
 namespace {
@@ -288,37 +288,8 @@ TEST(MascaraLog, AnEntryKeepsItsLinesButNeverAnEmptyOneNorABareControl) {
   EXPECT_EQ(linhas, "-- 01/01 00:00:00:000 \r\n====\r\n\r\n\\n");
 }
 
-// The number with its Luhn check digit appended.
-std::string ComDigitoLuhn(const std::string& pBase) {
-  int soma = 0;
-  for (size_t i = 0; i < pBase.size(); ++i) {
-    int d = pBase[pBase.size() - 1 - i] - '0';
-    if (i % 2 == 0 && (d *= 2) > 9) d -= 9;
-    soma += d;
-  }
-  return pBase + static_cast<char>('0' + (10 - soma % 10) % 10);
-}
-
-// The digits of the text in a row, with what may stand between a card's groups left out
-// (blanks, dots, hyphens, line breaks, also escaped at any depth): a number left in clear in
-// any grouping is then its digits in a row.
-std::string SemSeparadores(std::string_view pTexto) {
-  std::string s;
-  for (size_t i = 0; i < pTexto.size(); ++i) {
-    size_t b = i;
-    while (b < pTexto.size() && pTexto[b] == '\\') ++b;
-    if (b > i && b < pTexto.size() && std::strchr("nrt", pTexto[b])) {
-      i = b;
-      continue;
-    }
-    if (pTexto.compare(i, 2, "&#") == 0 && pTexto.find(';', i) != std::string_view::npos) {
-      i = pTexto.find(';', i);
-      continue;
-    }
-    if (!std::strchr(" .-\t\r\n", pTexto[i])) s += pTexto[i];
-  }
-  return s;
-}
+using test::ComDigitoLuhn;
+using test::SemSeparadores;
 
 TEST(MascaraLog, NoRandomCardNumberInAnyPlaceOrGroupingIsLeftInClear) {
   std::mt19937 gerador(169);

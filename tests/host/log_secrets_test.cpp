@@ -3,7 +3,6 @@
 // no body is logged past the cap.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -18,6 +17,7 @@
 #include "host/service_process_support.h"
 #include "invoice/facade/ws_nfe.h"
 #include "platform/xml_text.h"
+#include "support/cartoes_teste.h"
 #include "support/test_support.h"
 #include "transactions/transacao_load_dao.h"
 
@@ -131,35 +131,8 @@ TEST_F(LogSecretsTest, EveryLogPathMasksSecretsEscapesClientTextAndCapsBodies) {
 namespace vx::host {
 namespace {
 
-// The number with its Luhn check digit appended.
-std::string ComDigitoLuhn(const std::string& pBase) {
-  int soma = 0;
-  for (size_t i = 0; i < pBase.size(); ++i) {
-    int d = pBase[pBase.size() - 1 - i] - '0';
-    if (i % 2 == 0 && (d *= 2) > 9) d -= 9;
-    soma += d;
-  }
-  return pBase + static_cast<char>('0' + (10 - soma % 10) % 10);
-}
-
-// pTexto without anything that may stand between a card's groups (blanks, dots, hyphens, line
-// breaks, as written or as the logs and JSON escape them): a card number left in clear in
-// any grouping is then its digits in a row.
-std::string SemSeparadores(const std::string& pTexto) {
-  std::string s;
-  for (size_t i = 0; i < pTexto.size(); ++i) {
-    const char c = pTexto[i];
-    // "\n", and "\\n" of JSON inside a JSON string.
-    size_t b = i;
-    while (b < pTexto.size() && pTexto[b] == '\\') ++b;
-    if (b > i && b < pTexto.size() && std::strchr("nrt", pTexto[b])) {
-      i = b;
-      continue;
-    }
-    if (!std::strchr(" .-\t\r\n", c)) s += c;
-  }
-  return s;
-}
+using test::ComDigitoLuhn;
+using test::SemSeparadores;
 
 std::string EnvelopeDe(const std::string& pOperacao, const std::string& pNs, const std::string& pParametros) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
