@@ -51,8 +51,10 @@ bool AguardaSemParada(std::chrono::milliseconds pTempo) {
   const int fd = Descritor();
   for (;;) {
     if (ParadaPedida()) return false;
-    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now());
-    if (resta.count() <= 0) return true;
+    const auto agora = std::chrono::steady_clock::now();
+    if (agora >= fim) return true;
+    // Rounded up: a wait never ends before its time.
+    const auto resta = std::chrono::ceil<std::chrono::milliseconds>(fim - agora);
     if (fd < 0) {
       std::this_thread::sleep_for(std::min(resta, std::chrono::milliseconds(50)));
       continue;
