@@ -1,5 +1,6 @@
 #include "dataload/servico_carga_soap.h"
 
+#include "core/settings/mascara_log.h"
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/db/conexao_banco_dao.h"
 #include "core/db/inicializador_ws_local.h"
@@ -52,8 +53,9 @@ bool TCargaVexollPOSWS::ConfiguraConexaoVexollPOS(const std::string& pServidor, 
 bool TCargaVexollPOSWS::InicializaImportacao(const std::string& pUsuario, const std::string& pChaveParticipante,
                                              const std::string& pDocumento) {
   try {
-    core::RegistraLog("TCargaVexollPOSWS.InicializaImportacao - pChaveParticipante:\r\n" + pChaveParticipante);
-    core::RegistraLog("TCargaVexollPOSWS.InicializaImportacao - pDocumento:\r\n" + pDocumento);
+    core::RegistraLog("TCargaVexollPOSWS.InicializaImportacao - pChaveParticipante:\r\n" +
+                      core::TextoParaLog(pChaveParticipante));
+    core::RegistraLog("TCargaVexollPOSWS.InicializaImportacao - pDocumento:\r\n" + core::TextoParaLog(pDocumento));
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     ambiente->SetUsuario(pUsuario);
     ambiente->SetChaveParticipante(core::Trim(pChaveParticipante));

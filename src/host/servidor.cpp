@@ -16,6 +16,7 @@
 #include "platform/soap/http_server_bridge.h"
 #include "platform/text.h"
 #include "printing/service/impressora_nao_fiscal.h"
+#include "platform/parada.h"
 
 namespace vx::host {
 
@@ -117,6 +118,8 @@ bool TdmVexollWSLocal::pararServidor() {
   // First, as the load thread's waits are ended below: a print job under way would otherwise
   // hold the listener's stop, which answers the calls in flight, for as long as it prints.
   printing::InterrompeImpressoes(true);
+  // The waits of the calls in flight end now, so that each answers before the listener's grace.
+  platform::PedeParada(true);
   bool inativo = true;
   if (LServer) {
     LServer->Deactivate();
@@ -128,6 +131,8 @@ bool TdmVexollWSLocal::pararServidor() {
     ThreadCarga.reset();
   }
   CargaPendente = false;
+  // No call is left: a server started again waits as before.
+  platform::PedeParada(false);
   core::RegistraLog("Servidor Desativado!");
   return inativo;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "core/settings/mascara_log.h"
 #include "core/config/cfg_banco_de_dados.h"
 #include "core/db/conexao_banco_dao.h"
 #include "core/db/inicializador_ws_local.h"
@@ -27,7 +28,8 @@ void IniciaCarga(TEnumThreadServico pServico) {
     if (!cfg) return;
     const auto ambiente = core::TInicializadorWSLocal::GetDadosAmbiente();
     const std::string chave = ambiente->ChaveParticipante();
-    core::RegistraLog(procedimento + " - TInicializadorWSLocal.DadosAmbiente.ChaveParticipante:\r\n" + chave);
+    core::RegistraLog(procedimento + " - TInicializadorWSLocal.DadosAmbiente.ChaveParticipante:\r\n" +
+                      core::TextoParaLog(chave));
     const TRotinaCarga rotina = RotinaCarga(pServico).Get();
     if (!rotina) {
       core::RegistraLog(procedimento + " - Nenhuma carga disponível para " +

@@ -1,5 +1,8 @@
 #include "platform/xml_guard.h"
 
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+
 #include <cstring>
 
 namespace vx::platform {
@@ -133,5 +136,18 @@ XmlShape InspectXml(std::string_view xml, const XmlLimits& limits) {
   if (xml.size() >= 2 && xml[0] == '\0' && xml[1] != '\0') return Scan(Utf16{xml, true}, 0, limits);
   return Scan(Bytes{xml}, 0, limits);
 }
+
+bool XmlSemMemoria(const _xmlParserCtxt* pCtxt) {
+  // libxml2 writes a message for every error it reports: an error without one is an error
+  // whose message there was no memory for (and an allocation that failed quietly before it,
+  // a name the dictionary could not keep, reads as a fault of the document).
+  auto semMemoria = [](const xmlError* e) {
+    return e && e->code != XML_ERR_OK && (e->code == XML_ERR_NO_MEMORY || !e->message);
+  };
+  if (pCtxt && (pCtxt->errNo == XML_ERR_NO_MEMORY || semMemoria(&pCtxt->lastError))) return true;
+  return semMemoria(xmlGetLastError());
+}
+
+void ClearXmlError() { xmlResetLastError(); }
 
 }  // namespace vx::platform

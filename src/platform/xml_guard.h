@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+struct _xmlParserCtxt;
+
 namespace vx::platform {
 
 struct XmlLimits {
@@ -26,6 +28,12 @@ struct XmlShape {
 // are refused, no message uses them. Whether the document is well-formed stays the
 // parser's to say: the look never refuses what it cannot count.
 XmlShape InspectXml(std::string_view xml, const XmlLimits& limits = {});
+
+// Whether a libxml2 parse that failed did so for want of memory (the context's error, or the
+// thread's last one when there is no context): the document may well be good, and is never
+// called malformed for it. The thread's last error is cleared by ClearXmlError.
+bool XmlSemMemoria(const _xmlParserCtxt* pCtxt = nullptr);
+void ClearXmlError();
 
 // The fault of InspectXml alone: empty when the document may be parsed.
 inline std::string XmlGuard(std::string_view xml, const XmlLimits& limits = {}) {

@@ -31,7 +31,8 @@ using domain::TTransacao;
 using domain::TUsuario;
 
 void RegistraFalha(const std::string& pInicio, const std::string& pMensagem, const std::string& pXml) {
-  core::RegistraLog(pInicio + pMensagem + "\r\n" + core::CorpoSeguroParaLog(pXml), true);
+  // The message may quote a value of the document.
+  core::RegistraLog(pInicio + core::TextoParaLog(pMensagem) + "\r\n" + core::CorpoSeguroParaLog(pXml), true);
 }
 
 // VersaoSistema "X4.r10" is the version "X4" and the release 10; without ".r" the version

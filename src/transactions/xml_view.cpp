@@ -292,7 +292,9 @@ TXMLDocumento::TXMLDocumento(const std::string& pTexto) {
   FNos = forma.Nodes;
   InicializaLibxml();
   std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
-  if (!ctxt) throw EXMLTransacao("Memória insuficiente para ler o XML");
+  // Without memory to read it the document may well be good: never called malformed for it.
+  if (!ctxt) throw std::bad_alloc();
+  platform::ClearXmlError();
   TEstadoLeitura estado;
   ctxt->_private = &estado;
   ctxt->sax->internalSubset = &RecusaDoctype;
@@ -309,6 +311,8 @@ TXMLDocumento::TXMLDocumento(const std::string& pTexto) {
   // well-formed: that is not the whole document, so it is refused as well.
   if (!FDoc || !ctxt->wellFormed || ctxt->errNo != XML_ERR_OK || !xmlDocGetRootElement(FDoc)) {
     if (FDoc) xmlFreeDoc(FDoc);
+    FDoc = nullptr;
+    if (platform::XmlSemMemoria(ctxt.get())) throw std::bad_alloc();
     throw EXMLTransacao(estado.PrimeiroErro.empty() ? "XML malformado" : "XML malformado " + estado.PrimeiroErro);
   }
   FIndices = std::make_unique<TIndicesDoDocumento>();

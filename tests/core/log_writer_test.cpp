@@ -50,7 +50,21 @@ TEST_F(LogWriterTest, EntryIsBlankLineDateLineAndTextInWindows1252WithCrLf) {
             "\r\n23/05/2025 14:05:09\r\nA\xE7\xE3o conclu\xED"
             "da\r\n"
             "\r\n23/05/2025 14:05:09\r\nlinha 1\r\nlinha 2\r\n"
-            "\r\n23/05/2025 14:05:10\r\ns\xF3 LF\nfica\r\n");
+            "\r\n23/05/2025 14:05:10\r\ns\xF3 LF\\nfica\r\n");
+}
+
+// Every entry goes through the one masking and escaping, whatever its caller did: a card number
+// in any text, and a text that tries to forge an entry of its own.
+TEST_F(LogWriterTest, EveryEntryIsMaskedAndCannotForgeAnother) {
+  RegistraLog("'sim 4556737586899855' não é um valor booleano válido");
+  RegistraLogFile("teste.log", "Valor: x\r\n\r\n01/01/2020 00:00:00\r\nLINHA-FORJADA Servidor Desativado!");
+  RegistraLogEntradas({"COOInicial: 5105 1051 0510 5100", "fim"});
+  EXPECT_EQ(test::ReadFile(Log("2025/05/23", GetFileLogName())),
+            "\r\n23/05/2025 14:05:09\r\n'sim 455673******9855' n\xE3o \xE9 um valor booleano v\xE1lido\r\n"
+            "\r\n23/05/2025 14:05:09\r\nCOOInicial: 5105 10** **** 5100\r\n"
+            "\r\n23/05/2025 14:05:09\r\nfim\r\n");
+  EXPECT_EQ(test::ReadFile(Log("2025/05/23", "teste.log")),
+            "\r\n23/05/2025 14:05:09\r\nValor: x\r\n\\r\\n01/01/2020 00:00:00\r\nLINHA-FORJADA Servidor Desativado!\r\n");
 }
 
 TEST_F(LogWriterTest, GeneralLogCarriesTheExecutableName) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "core/settings/log_writer.h"
+#include "support/cartoes_teste.h"
 
 namespace vx::core {
 namespace {
@@ -17,10 +21,11 @@ TEST(MascaraLog, CardNumbersAndNamedSecretsWhereverTheTextCarriesThem) {
       {"amex 378282246310005", "amex 378282*****0005"},
       {"<Numero>5555555555554444</Numero>", "<Numero>555555******4444</Numero>"},
       {"em 2024-01-15 4000056655665556", "em 2024-01-15 400005******5556"},
-      // Not card numbers: Luhn fails, too short or too long, inside a word.
+      // Not card numbers: Luhn fails, too short or too long.
       {"5555444433332222 12345678000195 411111111111", "5555444433332222 12345678000195 411111111111"},
       {"chave 35200114200166000187650010000000071123456789", "chave 35200114200166000187650010000000071123456789"},
-      {"NFe4111111111111111", "NFe4111111111111111"},
+      // Right after letters it is one still: no card number reaches a log in clear.
+      {"NFe4111111111111111", "NFe411111******1111"},
       // XML elements, whatever stands before the value.
       {"<Cartao>5555444433332222</Cartao>", "<Cartao>************2222</Cartao>"},
       {"<Cartao>4111111111111111</Cartao>", "<Cartao>411111******1111</Cartao>"},
@@ -93,7 +98,7 @@ TEST(MascaraLog, CardTracksAndTheHoldersName) {
       {"<NomeTitular>JOAO</NomeTitular>", "<NomeTitular>***</NomeTitular>"},
       // Not tracks: a short number after '=', a card number's own '=' forms.
       {"Valor=1234567 total=0000000000012345", "Valor=1234567 total=0000000000012345"},
-      {"x=4111111111111111 B12 AB4111111111111111^", "x=411111******1111 B12 AB4111111111111111^"},
+      {"x=4111111111111111 B12 AB4111111111111111^", "x=411111******1111 B12 AB411111******1111^"},
   };
   for (const auto& c : casos) EXPECT_EQ(MascaraDadosSensiveis(c.Entrada), c.Saida) << c.Entrada;
 }
@@ -220,6 +225,113 @@ TEST(MascaraLog, ABodySeenAgainIsLoggedAsTheFirstTime) {
       EXPECT_EQ(CorpoSeguroParaLog(corpo), TextoParaLog(MascaraDadosSensiveis(corpo))) << corpo;
       EXPECT_EQ(CorpoSeguroParaLog(corpo, 100000), TextoParaLog(MascaraDadosSensiveis(corpo)) + "… (100000 bytes)");
     }
+}
+
+
+TEST(MascaraLog, CardNumbersNextToAMaskedValueALetterOrInsideNestedJSON) {
+  const std::pair<std::string, std::string> casos[] = {
+      // A secret-named key's value ends at the blank; the grouped number goes on after it.
+      {R"({"Observacao":"Cartao=credito:4917 6100 0000 0000"})",
+       R"({"Observacao":"Cartao=********4917 61** **** 0000"})"},
+      {"Senha=abc 4917 6100 0000 0000", "Senha=*** 4917 61** **** 0000"},
+      // JSON inside a JSON string inside another: its line breaks are written "\\n".
+      {R"({"Dados":"{\"Obs\":\"4917\\n6100\\n0000\\n0000\"}"})", R"({"Dados":"{\"Obs\":\"4917\\n61**\\n****\\n0000\"}"})"},
+      {R"({"D":"{\"E\":\"{\\\"Obs\\\":\\\"4917\\\\n6100\\\\n0000\\\\n0000\\\"}\"}"})",
+       R"({"D":"{\"E\":\"{\\\"Obs\\\":\\\"4917\\\\n61**\\\\n****\\\\n0000\\\"}\"}"})"},
+      // Right after letters, as an error message or an identifier may put it.
+      {"ref4556737586899855", "ref455673******9855"},
+      {"'sim 4556737586899855' não é um valor booleano válido", "'sim 455673******9855' não é um valor booleano válido"},
+      {"Campo inválido [5105 1051 0510 5100]", "Campo inválido [5105 10** **** 5100]"},
+      // A 13-digit number in groups of four ends with a group of one.
+      {"4222 2222 2222 2", "4222 22** *222 2"},
+      {"x4556-7375-8689-9855 ok", "x4556-73**-****-9855 ok"},
+      // A password change's fields, but not the same words as a label in a sentence.
+      {R"({"Atual":"abc","Nova":"def"} atual=ghi Estado Atual: Livre)", R"({"Atual":"***","Nova":"***"} atual=*** Estado Atual: Livre)"},
+      // Still not card numbers: a note's access key after its prefix, a name with a few digits.
+      {"NFe35200112345678000199650010000000011000000010", "NFe35200112345678000199650010000000011000000010"},
+      {"Track2Code", "Track2Code"},
+  };
+  for (const auto& [entrada, saida] : casos) EXPECT_EQ(MascaraDadosSensiveis(entrada), saida) << entrada;
+}
+
+TEST(MascaraLog, MaskingAgainChangesNothing) {
+  // The writer masks every entry, also those whose caller masked them already.
+  const std::string textos[] = {
+      R"({"NumCartao":"4111111111111111","Cartao":"5105 1051 0510 5100","Senha":"x","CVV":123})",
+      "<Cartao>4111111111111111</Cartao><Cartao>12345678</Cartao><Pan>credito 4111</Pan>",
+      "cartao 4111 1111 1111 1111=2512101 %B4111111111111111^NOME/X^2512",
+      R"({"Observacao":"Cartao=credito:4917 6100 0000 0000"})",
+  };
+  for (const std::string& t : textos) {
+    const std::string uma = MascaraDadosSensiveis(t);
+    EXPECT_EQ(MascaraDadosSensiveis(uma), uma) << t;
+  }
+}
+
+TEST(MascaraLog, AnEntryKeepsItsLinesButNeverAnEmptyOneNorABareControl) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"linha 1\r\nlinha 2", "linha 1\r\nlinha 2"},
+      {"x\r\n\r\n01/01/2020 00:00:00\r\nLINHA-FORJADA", "x\r\n\\r\\n01/01/2020 00:00:00\r\nLINHA-FORJADA"},
+      {"\r\n01/01/2020 00:00:00\r\nforjada", "\\r\\n01/01/2020 00:00:00\r\nforjada"},
+      {"só LF\nfica\rCR", "só LF\\nfica\\rCR"},
+      {std::string("a\0b\x1b[2J\tc", 9), "a\\x00b\\x1B[2J\tc"},
+      {"cartao 4111111111111111\r\nfim", "cartao 411111******1111\r\nfim"},
+  };
+  for (const auto& [entrada, saida] : casos) {
+    std::string s = "<";
+    AnexaEntradaDeLog(s, entrada);
+    EXPECT_EQ(s, "<" + saida) << entrada;
+  }
+  // A log whose lines start with their time keeps its empty lines.
+  std::string linhas;
+  AnexaEntradaDeLog(linhas, "-- 01/01 00:00:00:000 \r\n====\r\n\r\n\n", true);
+  EXPECT_EQ(linhas, "-- 01/01 00:00:00:000 \r\n====\r\n\r\n\\n");
+}
+
+using test::ComDigitoLuhn;
+using test::SemSeparadores;
+
+TEST(MascaraLog, NoRandomCardNumberInAnyPlaceOrGroupingIsLeftInClear) {
+  std::mt19937 gerador(169);
+  const std::string lugares[] = {
+      "%s",
+      "'sim %s' não é um valor booleano válido",
+      "Erro de validação [%s]",
+      "pChaveParticipante:\r\n%s",
+      "COOInicial: %s",
+      "ref%sX",
+      R"({"Observacao":"Cartao=credito:%s"})",
+      R"({"Observacao":"Senha=x %s fim"})",
+      R"({"Dados":"{\"Obs\":\"%s\"}"})",
+      R"({"Dados":"{\"E\":\"{\\\"Obs\\\":\\\"%s\\\"}\"}"})",
+      "<Obs>pago com %s</Obs>",
+      "<Cartao>%s</Cartao>",
+      "Cartao=%s;",
+  };
+  const std::string separadores[] = {"", " ", "  ", "-", " - ", ".", "\t", "\r\n", "\\n", "\\\\n", "\\\\r\\\\n", "&#10;"};
+  for (int volta = 0; volta < 3000; ++volta) {
+    const int tamanho = 13 + static_cast<int>(gerador() % 7);
+    std::string base;
+    for (int i = 0; i + 1 < tamanho; ++i) base += static_cast<char>('0' + gerador() % 10);
+    const std::string cartao = ComDigitoLuhn(base);
+    // In groups of four as cards are printed, of 4-6-5 as 15-digit ones are, or whole.
+    const std::string& sep = separadores[gerador() % std::size(separadores)];
+    std::vector<size_t> grupos;
+    if (tamanho == 15 && gerador() % 2) grupos = {4, 6, 5};
+    else
+      for (size_t p = 0; p < cartao.size(); p += 4) grupos.push_back(std::min<size_t>(4, cartao.size() - p));
+    std::string escrito;
+    size_t p = 0;
+    for (size_t g : grupos) {
+      escrito += (p ? sep : "") + cartao.substr(p, g);
+      p += g;
+    }
+    std::string texto = lugares[gerador() % std::size(lugares)];
+    texto.replace(texto.find("%s"), 2, escrito);
+    std::string log;
+    AnexaEntradaDeLog(log, texto);
+    ASSERT_EQ(SemSeparadores(log).find(cartao), std::string::npos) << texto << "\n" << log;
+  }
 }
 
 }  // namespace

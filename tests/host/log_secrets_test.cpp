@@ -3,7 +3,6 @@
 // no body is logged past the cap.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -18,6 +17,7 @@
 #include "host/service_process_support.h"
 #include "invoice/facade/ws_nfe.h"
 #include "platform/xml_text.h"
+#include "support/cartoes_teste.h"
 #include "support/test_support.h"
 #include "transactions/transacao_load_dao.h"
 
@@ -131,32 +131,8 @@ TEST_F(LogSecretsTest, EveryLogPathMasksSecretsEscapesClientTextAndCapsBodies) {
 namespace vx::host {
 namespace {
 
-// The number with its Luhn check digit appended.
-std::string ComDigitoLuhn(const std::string& pBase) {
-  int soma = 0;
-  for (size_t i = 0; i < pBase.size(); ++i) {
-    int d = pBase[pBase.size() - 1 - i] - '0';
-    if (i % 2 == 0 && (d *= 2) > 9) d -= 9;
-    soma += d;
-  }
-  return pBase + static_cast<char>('0' + (10 - soma % 10) % 10);
-}
-
-// pTexto without anything that may stand between a card's groups (blanks, dots, hyphens, line
-// breaks, as written or as the logs and JSON escape them): a card number left in clear in
-// any grouping is then its digits in a row.
-std::string SemSeparadores(const std::string& pTexto) {
-  std::string s;
-  for (size_t i = 0; i < pTexto.size(); ++i) {
-    const char c = pTexto[i];
-    if (c == '\\' && i + 1 < pTexto.size() && std::strchr("nrt\\", pTexto[i + 1])) {
-      ++i;
-      continue;
-    }
-    if (!std::strchr(" .-\t\r\n", c)) s += c;
-  }
-  return s;
-}
+using test::ComDigitoLuhn;
+using test::SemSeparadores;
 
 std::string EnvelopeDe(const std::string& pOperacao, const std::string& pNs, const std::string& pParametros) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
@@ -237,6 +213,51 @@ TEST(LogCartoesProcess, CardNumbersInAnyGroupingStayOutOfTheLogs) {
     }
   }
   EXPECT_NE(svc.TodaysLog("vexoll-wslocal.log").find("Ativar ECF. Modelo:"), std::string::npos);
+}
+
+
+// The paths that wrote without the masker, and the masker's own gaps, driven as a POS drives
+// them with the trace on: every log file of the program folder is then read, and no card
+// number is in it in clear nor any forged entry.
+TEST(LogCartoesProcess, EveryLogEntryIsMaskedAndNoClientTextForgesAnEntry) {
+  testing::RunningService svc("[Middleware]\ngerar_trace=1\n[Geral]\ngerar_trace=1\n");
+  ASSERT_TRUE(test::WaitForPort(svc.port, test::kEsperaProcesso));
+  auto Chama = [&](const std::string& pCaminho, const std::string& pCorpo) {
+    const std::string arquivo = svc.folder.dir / "corpo.xml";
+    test::WriteFile(arquivo, pCorpo);
+    const auto r = test::Run({"curl", "-s", "-S", "--max-time", "20", "-H", "Content-Type: text/xml; charset=utf-8",
+                              "--data-binary", "@" + arquivo, svc.Url(pCaminho)});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    return r.Out;
+  };
+  const std::string forja = "x\r\n\r\n01/01/2020 00:00:00\r\nLINHA-FORJADA Servidor Desativado!";
+  // The data load's participant key and document.
+  Chama("/soap/ITCargaVexollPOSWS",
+        EnvelopeDe("InicializaImportacao", "urn:VXUCargaVexollPOSWSIntf-ITCargaVexollPOSWS",
+                   "<pUsuario>u</pUsuario><pChaveParticipante>4556737586899855</pChaveParticipante><pDocumento>" +
+                       platform::Escaped(forja) + "</pDocumento>"));
+  // The fiscal printer's memory export: its COO range is logged before anything else.
+  Chama("/soap/IVexollECFWS", EnvelopeDe("ECF_PafMF_ArquivoMFD", "urn:VXUVexollECFWSIntf-IVexollECFWS",
+                                         "<Arquivo>" + (svc.folder.dir / "mfd") +
+                                             "</Arquivo><COOInicial>5105 1051 0510 5100</COOInicial><COOFinal>" +
+                                             platform::Escaped(forja) + "</COOFinal>"));
+  // A secret-named key's value followed by a grouped number, and JSON inside a JSON string
+  // inside another, its line breaks written "\\n".
+  const std::string json =
+      R"({"Observacao":"Cartao=credito:4917 6100 0000 0000","Dados":"{\"E\":\"{\\\"Obs\\\":\\\"4012\\\\n8888\\\\n8888\\\\n1881\\\"}\"}"})";
+  Chama("/soap/ISoapAPIIIntf",
+        EnvelopeDe("Executa", "urn:VXUSoapAPIIIntf-ISoapAPIIIntf",
+                   "<pAPI>TConexaoLocalAPI</pAPI><pComando>TestaComunicacao</pComando><pMetodo>POST</pMetodo><pParamIn>" +
+                       platform::Escaped(json) + "</pParamIn>"));
+  const std::string logs = test::ReadLogs(svc.folder.dir.Path());
+  ASSERT_NE(logs.find("pChaveParticipante:"), std::string::npos) << logs;
+  ASSERT_NE(logs.find("COOInicial: "), std::string::npos) << logs;
+  ASSERT_NE(logs.find("Observacao"), std::string::npos) << logs;
+  const std::string semSeparadores = SemSeparadores(logs);
+  for (const char* cartao : {"4556737586899855", "5105105105105100", "4917610000000000", "4012888888881881"})
+    EXPECT_EQ(semSeparadores.find(cartao), std::string::npos) << cartao << "\n" << logs;
+  EXPECT_EQ(logs.find("\r\n\r\n01/01/2020 00:00:00\r\n"), std::string::npos) << logs;
+  EXPECT_EQ(logs.find("\nLINHA-FORJADA"), std::string::npos) << logs;
 }
 
 }  // namespace

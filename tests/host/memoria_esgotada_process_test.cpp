@@ -98,6 +98,15 @@ TEST(MemoriaEsgotadaProcess, CallsAreAnsweredOrRefusedAndTheStopEndsWithZero) {
       std::cerr << log.substr(log.size() > 4000 ? log.size() - 4000 : 0) << "\n" << svc.child->Err() << "\n";
     }
 
+    // The pressure is over: the service answers again, never left refusing every call.
+    const bool voltou = vx::test::WaitUntil(
+        [&] {
+          RawConnection c(svc.port);
+          return c.Connected() && c.Send(pedido) && Classifica(c.Receive()) == Desfecho::Servida;
+        },
+        10s);
+    EXPECT_TRUE(voltou) << "still refusing after the pressure";
+
     // One more call from each station, sent in full, then the stop: each is answered.
     for (auto& c : conexoes) {
       if (!c) c = std::make_unique<RawConnection>(svc.port);

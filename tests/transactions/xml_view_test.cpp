@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "support/falha_libxml.h"
 #include "support/test_support.h"
+#include "transactions/transacao_load_dao.h"
 #include "transactions/xml_views.h"
 
 namespace vx::transactions {
@@ -35,6 +37,41 @@ TEST(XMLView, AbsentValuesReadEmptyAndWritesMakeTheChild) {
   EXPECT_NE(doc.XML().find("<Observacao>d &amp; e</Observacao>"), std::string::npos);
   TXMLView ausente = t.Get_Participante();
   EXPECT_NE(test::ErrorOf([&] { ausente.DefineTexto("Documento", "1"); }), "(no error)");
+}
+
+// A document libxml2 could not read for want of memory may well be good: the reading says so
+// (std::bad_alloc, which the service answers as memory running short), never "XML malformado",
+// and the transaction reader never calls it "Formato de XML inválido".
+TEST(XMLView, ADocumentReadWithoutMemoryIsNeverCalledMalformed) {
+  const std::string xml =
+      "<Transacoes Filial=\"001\"><Transacao Id=\"1\"><Tipo>803</Tipo><Observacao>" + std::string(200, 'x') +
+      "</Observacao></Transacao></Transacoes>";
+  // libxml2 set up first, with memory.
+  EXPECT_NO_THROW(TXMLDocumento doc(xml));
+  int semMemoria = 0;
+  for (long n = 0; n < 60; ++n) {
+    SCOPED_TRACE(n);
+    std::string erro;
+    {
+      test::FalhaDoLibxml falha(n);
+      try {
+        TXMLDocumento doc(xml);
+      } catch (const std::bad_alloc&) {
+        ++semMemoria;
+      } catch (const std::exception& e) {
+        erro = e.what();
+      }
+      try {
+        TFabricaCheckoutDAO(enums::tcXML, xml).GetTransacaoDAO();
+      } catch (const std::bad_alloc&) {
+      } catch (const std::exception& e) {
+        erro += e.what();
+      }
+    }
+    EXPECT_EQ(erro, "");
+  }
+  EXPECT_GT(semMemoria, 0);
+  EXPECT_NO_THROW(TXMLDocumento doc(xml));
 }
 
 TEST(XMLView, ChildrenByLocalNameWithinTheParentsNamespaceFirstOneWins) {

@@ -19,6 +19,7 @@
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/instantaneo.h"
+#include "core/settings/mascara_log.h"
 #include "core/settings/paths.h"
 #include "platform/datetime.h"
 #include "platform/text_encoding.h"
@@ -117,6 +118,7 @@ struct Local {
 thread_local std::vector<Local> tLocaisDoLog;
 thread_local Local tSemSlotDoLog;
 thread_local std::string tEntradaDoLog;
+thread_local std::string tTextoDoLog;
 
 Local& LocalDe(const std::string& nome) {
   for (Local& l : tLocaisDoLog)
@@ -252,17 +254,22 @@ void RegistraEntradasNoLog(const std::string& pFileLogName, std::initializer_lis
     if (!file) return;
     std::string& entrada = tEntradaDoLog;
     entrada.clear();
+    std::string& texto = tTextoDoLog;
     for (std::string_view log : pLogs) {
       entrada += Cabecalho(now, p);
-      if (Ascii(log))
-        entrada += log;
+      // Whatever the caller did with it, no entry reaches the file unmasked or unescaped.
+      texto.clear();
+      AnexaEntradaDeLog(texto, log);
+      if (Ascii(texto))
+        entrada += texto;
       else
-        platform::AppendUtf8AsAnsi(entrada, log);
+        platform::AppendUtf8AsAnsi(entrada, texto);
       entrada += "\r\n";
     }
     WriteAll(file->fd, entrada);
-    // A very large entry does not keep its buffer for the thread's life.
+    // A very large entry does not keep its buffers for the thread's life.
     if (entrada.capacity() > (1u << 20)) std::string().swap(entrada);
+    if (texto.capacity() > (1u << 20)) std::string().swap(texto);
   } catch (...) {
     // Logging never fails the caller: the entry is lost.
   }
@@ -274,6 +281,7 @@ void PreparaLogDaThread() {
   (void)tLocaisDoLog.size();
   (void)tSemSlotDoLog.slot;
   (void)tEntradaDoLog.size();
+  (void)tTextoDoLog.size();
   (void)tCabecalhoDoLog.chave;
 }
 

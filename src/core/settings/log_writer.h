@@ -1,7 +1,9 @@
 #pragma once
 // The daily log: Logs/YYYY/MM/DD/<name>.log below the program folder. Each entry is an
-// empty line, the date-time line and the text, CR LF, in Windows-1252. Writing never
-// fails the caller: an entry that cannot be written is lost.
+// empty line, the date-time line and the text, CR LF, in Windows-1252. The text is masked
+// and escaped here, whoever wrote it (AnexaEntradaDeLog), so no entry holds a card number
+// in clear or an empty line. Writing never fails the caller: an entry that cannot be
+// written is lost.
 #include <cstddef>
 #include <initializer_list>
 #include <string>

@@ -170,9 +170,21 @@ void AnexaCartaoMascarado(std::string& out, std::string_view texto) {
   }
 }
 
+// A card field's value as this masker leaves it: some '*' and no more digits than a masked
+// number shows (its first 6 and last 4). Masked again it stays as it is, so that a text masked
+// before it reaches the log's writer reads the same.
+bool CartaoJaMascarado(std::string_view valor) {
+  if (valor.find('*') == std::string_view::npos) return false;
+  return std::ranges::count_if(valor, [](char c) { return Digito(c); }) <= 10;
+}
+
 void AnexaValorMascarado(std::string& out, std::string_view valor, TSegredo tipo) {
   if (tipo == TSegredo::Cartao) {
     if (NumeroDeCartao(valor)) return AnexaCartaoMascarado(out, valor);
+    if (CartaoJaMascarado(valor)) {
+      out += valor;
+      return;
+    }
     if (valor.size() > 4) {
       out.append(valor.size() - 4, '*');
       out.append(valor.substr(valor.size() - 4));
@@ -196,13 +208,37 @@ bool Interessa(char c) { return Tem(c, kInteressa); }
 class TMascarador {
  public:
   // Text that needs nothing masked is copied once, at the end.
-  explicit TMascarador(std::string_view t) : t_(t) {}
+  // pSoNumeros: only card numbers are looked for (names, tags and their values are text).
+  explicit TMascarador(std::string_view t, bool pSoNumeros = false) : t_(t), soNumeros_(pSoNumeros) {}
 
   std::string Executa() {
+    if (!Aplica()) return std::string(t_);
+    return std::move(out_);
+  }
+
+  // Whether anything was masked; the masked text is then in Resultado().
+  bool Aplica() {
+    Percorre();
+    if (out_.empty()) return false;
+    Copia(t_.size());
+    // A masked value ends where its field ends, which may cut a grouped card number in two
+    // ("Cartao=credito:4917 6100 0000 0000"): the text as masked is looked at again for numbers.
+    if (!soNumeros_) {
+      TMascarador numeros(out_, true);
+      if (numeros.Aplica()) out_ = std::move(numeros.out_);
+    }
+    return true;
+  }
+  std::string& Resultado() { return out_; }
+
+ private:
+  void Percorre() {
     while (i_ < t_.size()) {
       const char c = t_[i_];
       if (Digito(c)) {
         Digitos();
+      } else if (soNumeros_) {
+        ++i_;
       } else if (Letra(c) || c == '_') {
         Nome();
       } else if (c == '>' || (c == '&' && t_.compare(i_, 4, "&gt;") == 0)) {
@@ -218,12 +254,8 @@ class TMascarador {
         i_ = k;
       }
     }
-    if (out_.empty()) return std::string(t_);
-    Copia(t_.size());
-    return std::move(out_);
   }
 
- private:
   // The text from the last masked value up to p goes out as it is.
   void Copia(size_t p) {
     if (out_.empty()) out_.reserve(t_.size() + 16);
@@ -252,8 +284,12 @@ class TMascarador {
     while (k < t_.size() && k - p <= kSeparacaoMaxima) {
       if (SeparadorDeGrupo(t_[k])) {
         ++k;
-      } else if (t_[k] == '\\' && k + 1 < t_.size() && (t_[k + 1] == 'n' || t_[k + 1] == 'r' || t_[k + 1] == 't')) {
-        k += 2;
+      } else if (t_[k] == '\\') {
+        // "\n", and "\\n" of a JSON string carried inside another one.
+        size_t b = k;
+        while (b < t_.size() && t_[b] == '\\') ++b;
+        if (b >= t_.size() || (t_[b] != 'n' && t_[b] != 'r' && t_[b] != 't')) break;
+        k = b + 1;
       } else if (t_[k] == '&' && t_.compare(k, 2, "&#") == 0) {
         const size_t fim = t_.find(';', k);
         if (fim == std::string_view::npos || fim - k > 6) break;
@@ -267,6 +303,19 @@ class TMascarador {
       }
     }
     return k - p <= kSeparacaoMaxima ? k : p;
+  }
+
+  // Whether at least 13 digits start at p, alone or in groups joined as a card's are: a
+  // look of bounded length.
+  bool NumeroLongoEm(size_t p) const {
+    size_t k = p, n = 0;
+    for (;;) {
+      for (; k < t_.size() && Digito(t_[k]); ++k)
+        if (++n >= 13) return true;
+      const size_t s = FimDeSeparacao(k);
+      if (s == k || s >= t_.size() || !Digito(t_[s])) return false;
+      k = s;
+    }
   }
 
   // A run of digits, with the groups that follow it after separators (FimDeSeparacao).
@@ -302,17 +351,19 @@ class TMascarador {
     bool cartaoNoFim = false;
     if (digitos >= 13) {
       // From each group on, the longest card number of whole groups: one group alone, or
-      // groups of 3 to 8 digits as cards are printed (so two grouped numbers side by side
-      // are two cards, and a date before a number is no part of it).
+      // groups of 3 to 8 digits as cards are printed, the last one perhaps shorter (so two
+      // grouped numbers side by side are two cards, and a date before a number is no part of it).
       for (size_t k = 0; k < n;) {
         size_t achado = n;
         if (Tamanho(k) >= 13 && Tamanho(k) <= 19 && Cartao(k, Tamanho(k))) achado = k;
         if (Tamanho(k) >= 3 && Tamanho(k) <= 8) {
           size_t total = Tamanho(k);
-          for (size_t m = k + 1; m < n && Tamanho(m) >= 3 && Tamanho(m) <= 8; ++m) {
+          for (size_t m = k + 1; m < n && Tamanho(m) <= 8; ++m) {
             total += Tamanho(m);
             if (total > 19) break;
             if (total >= 13 && Cartao(m, total)) achado = m;
+            // A shorter group only ends a number (13 digits in fours end with one).
+            if (Tamanho(m) < 3) break;
           }
         }
         if (achado == n) {
@@ -389,7 +440,15 @@ class TMascarador {
       return;
     }
     size_t b = a;
-    while (b < t_.size() && CharDeNome(t_[b])) ++b;
+    // A card number written right after letters ("ref4111111111111111", "x4111-1111-1111-1111")
+    // is a number, not part of a name: the name ends where digits as many as a card's start.
+    while (b < t_.size() && CharDeNome(t_[b])) {
+      if (Digito(t_[b]) && !Digito(t_[b - 1]) && NumeroLongoEm(b)) {
+        i_ = b;
+        return;
+      }
+      ++b;
+    }
     size_t abre = 0;
     const bool elemento = AbreTagEm(a, abre);
     // An element's namespace prefix: p:Cartao.
@@ -411,6 +470,13 @@ class TMascarador {
     TSegredo tipo = Classifica(nome);
     if (tipo == TSegredo::Nenhum && nome == "numero" && (tag_ == "cartao" || tag_ == "cheque"))
       tipo = tag_ == "cartao" ? TSegredo::Cartao : TSegredo::Senha;
+    // A password change's "Atual" and "Nova" are its fields in a document or a form, never a
+    // label in a sentence ("Estado Atual: Livre").
+    if (tipo != TSegredo::Nenhum && (nome == "atual" || nome == "nova") && (a == 0 || t_[a - 1] != '"')) {
+      size_t p = b;
+      while (p < t_.size() && (t_[p] == ' ' || t_[p] == '\t')) ++p;
+      if (p < t_.size() && t_[p] == ':') return;
+    }
     if (tipo != TSegredo::Nenhum) Valor(a, tipo);
   }
 
@@ -593,6 +659,7 @@ class TMascarador {
   }
 
   std::string_view t_;
+  const bool soNumeros_;
   size_t i_ = 0;
   std::string out_;
   size_t copiado_ = 0;  // t_ up to here is in out_
@@ -646,6 +713,41 @@ bool NomeDeSegredo(std::string_view pNome) {
 }
 
 std::string MascaraDadosSensiveis(std::string_view pTexto) { return TMascarador(pTexto).Executa(); }
+
+namespace {
+
+// The text's own line breaks (CR LF) stay, but, unless pLinhasVazias, never one that leaves an
+// empty line: in the service log an empty line starts an entry, so nothing an entry carries can
+// read as an entry of its own.
+void AnexaLinhasEscapadas(std::string& out, std::string_view texto, bool pLinhasVazias) {
+  bool inicioDeLinha = !pLinhasVazias;
+  for (size_t i = 0; i < texto.size();) {
+    size_t k = i;
+    while (k < texto.size() && !Controle(texto[k])) ++k;
+    if (k > i) {
+      out.append(texto.substr(i, k - i));
+      inicioDeLinha = false;
+    }
+    if (k == texto.size()) break;
+    if (texto[k] == '\r' && k + 1 < texto.size() && texto[k + 1] == '\n' && !inicioDeLinha) {
+      out += "\r\n";
+      inicioDeLinha = !pLinhasVazias;
+      i = k + 2;
+      continue;
+    }
+    const size_t fim = texto[k] == '\r' && k + 1 < texto.size() && texto[k + 1] == '\n' ? k + 2 : k + 1;
+    AnexaEscapado(out, texto.substr(k, fim - k));
+    inicioDeLinha = false;
+    i = fim;
+  }
+}
+
+}  // namespace
+
+void AnexaEntradaDeLog(std::string& pSaida, std::string_view pTexto, bool pLinhasVazias) {
+  TMascarador mascarador(pTexto);
+  AnexaLinhasEscapadas(pSaida, mascarador.Aplica() ? std::string_view(mascarador.Resultado()) : pTexto, pLinhasVazias);
+}
 
 std::string TextoParaLog(std::string_view pTexto) {
   // A short text from a client (a port, a name) may carry a card number as well.

@@ -1,8 +1,10 @@
 #pragma once
 // What of a received text may go to a log, by one rule for every log:
-// - card numbers: a run of 13 to 19 digits (alone or in groups of 3 to 8 joined by a short
-//   run of blanks, dots, hyphens or line breaks, these also as "\n" or "&#10;") that passes
-//   the Luhn check keeps its first 6 and last 4 digits, the others become '*'; the card's
+// - card numbers: a run of 13 to 19 digits (alone, right after letters too, or in groups of 3
+//   to 8, the last perhaps shorter, joined by a short run of blanks, dots, hyphens or line
+//   breaks, these also as "\n" at any depth of escaping or "&#10;") that passes the Luhn
+//   check keeps its first 6 and last 4 digits, the others become '*'; the text as masked is
+//   looked at again for numbers, so that a masked value's end never leaves one in clear; the card's
 //   track that follows it (track 2 after '=' or 'D', track 1's holder name and data between
 //   and after '^', its "B" format code before the number) is masked whole,
 //   and so is a track's tail of 16 or more digits written alone after '=';
@@ -27,6 +29,12 @@ namespace vx::core {
 bool NomeDeSegredo(std::string_view pNome);
 // pTexto with its card numbers and named secrets masked (nothing escaped, nothing cut).
 std::string MascaraDadosSensiveis(std::string_view pTexto);
+// Appends pTexto as a log entry carries it, the one step every entry of every log goes
+// through: masked, and its control characters escaped but for the CR LF that part its lines,
+// those too when they would leave an empty line (which starts an entry of the service log).
+// The device, printer and card payment logs start each line with its time instead, and keep
+// their empty lines (pLinhasVazias).
+void AnexaEntradaDeLog(std::string& pSaida, std::string_view pTexto, bool pLinhasVazias = false);
 // A short client text (a name, a port, a path) as a log shows it: masked, control characters escaped.
 std::string TextoParaLog(std::string_view pTexto);
 // A received body as a log shows it: masked, escaped and capped.

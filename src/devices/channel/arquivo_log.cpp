@@ -16,6 +16,7 @@
 #include <utility>
 #include <string_view>
 
+#include "core/settings/mascara_log.h"
 #include "core/settings/paths.h"
 #include "platform/text.h"
 
@@ -188,9 +189,17 @@ bool AcrescentaArquivoLog(const std::string& caminho, std::string_view bytes, st
     ::close(fd);
     return recusado(motivo);
   }
+  // These logs take the service log's one masking and escaping, whoever wrote the line.
+  std::string texto;
+  try {
+    core::AnexaEntradaDeLog(texto, bytes, true);
+  } catch (...) {
+    ::close(fd);
+    return false;  // no memory to mask it: the line is lost, never written in clear
+  }
   bool gravou = true;
-  for (size_t feito = 0; feito < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
+  for (size_t feito = 0; feito < texto.size();) {
+    const ssize_t n = ::write(fd, texto.data() + feito, texto.size() - feito);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       gravou = false;

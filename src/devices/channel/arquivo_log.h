@@ -18,7 +18,8 @@ namespace vx::devices {
 // (no log) may. The one check of every operation that sets a log file.
 std::string RecusaArquivoLog(const std::string& caminho);
 
-// Appends the bytes to the log file, creating it with mode 0640 (less what the umask takes).
+// Appends the bytes to the log file, masked and escaped as every log entry is
+// (core::AnexaEntradaDeLog), creating it with mode 0640 (less what the umask takes).
 // The last component is never followed as a link, an existing non-regular file is not
 // opened, and what was opened is checked again before writing. False when nothing was
 // written; `recusa` then says why the file was refused, and stays empty when the file was

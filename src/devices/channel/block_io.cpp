@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/escala_tempo.h"
+#include "platform/parada.h"
 
 namespace vx::devices {
 
@@ -116,11 +117,16 @@ bool TBlockIO::Fill(int64_t deadlineMs) {
     return false;
   }
   for (;;) {
-    pollfd p{fHandle, POLLIN, 0};
-    const int r = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(0, deadlineMs - NowMs())));
+    // The service's stop ends the wait for an answer: the call then answers its error at once.
+    pollfd p[2] = {{fHandle, POLLIN, 0}, {platform::DescritorDaParada(), POLLIN, 0}};
+    const int r = ::poll(p, p[1].fd >= 0 ? 2 : 1, static_cast<int>(std::max<int64_t>(0, deadlineMs - NowMs())));
     if (r < 0) {
       if (errno == EINTR) continue;
       SetErrno(errno);
+      return false;
+    }
+    if (p[0].revents == 0 && (p[1].revents != 0 || platform::ParadaPedida())) {
+      SetError(ECANCELED, ErrorContext() + ": " + platform::kEsperaInterrompida);
       return false;
     }
     if (r == 0) return false;

@@ -10,6 +10,7 @@
 #include "devices/channel/serial_port.h"
 #include "devices/channel/text_util.h"
 #include "platform/text.h"
+#include "platform/parada.h"
 
 namespace vx::devices {
 
@@ -80,7 +81,7 @@ bool TZUZiDeviceSerial::EmLinha(int32_t timeOutMs) {
   return Guard([&] {
     for (;;) {
       const bool up = fsHandShake == hsRTS_CTS ? fsSerial->GetCTS() : fsSerial->GetDSR();
-      if (up || std::chrono::steady_clock::now() >= deadline) return up;
+      if (up || std::chrono::steady_clock::now() >= deadline || platform::ParadaPedida()) return up;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   });

@@ -12,6 +12,7 @@
 
 #include "core/functions.h"
 #include "core/settings/paths.h"
+#include "devices/channel/arquivo_log.h"
 #include "devices/channel/device_winusb.h"
 #include "devices/channel/text_util.h"
 #include "devices/channel/usb_device_api.h"
@@ -310,8 +311,7 @@ void TZUZiPosPrinter::GravarLog(const std::string& texto, bool traduz, bool adic
   if (FOnGravarLog) FOnGravarLog(linha, tratado);
   if (tratado || FArqLog.empty()) return;
   if (adicionaTempo) linha = "-- " + Carimbo(false) + " - " + linha;
-  std::ofstream out(FArqLog, std::ios::binary | std::ios::app);
-  out << linha << "\r\n";  // a log that cannot be written never fails the printer
+  AcrescentaArquivoLog(FArqLog, linha + "\r\n");  // a log that cannot be written never fails the printer
 }
 
 // ---- lifecycle ----------------------------------------------------------------------

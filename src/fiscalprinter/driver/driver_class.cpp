@@ -19,6 +19,7 @@
 #include "platform/escala_tempo.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
+#include "platform/parada.h"
 
 namespace vx::fiscalprinter {
 
@@ -441,6 +442,11 @@ void DUVIvUZEClass::DoLeResposta() {
     const platform::TDateTime tempoInicio = platform::Now() + fsTempoInicioMsg * kSegundo;
     bool fimLeitura = false;
     for (;;) {
+      // The service's stop ends the wait for the answer as its time-out does, at once.
+      if (platform::ParadaPedida()) {
+        fpRespostaComando = "ZUZiErro: " + fpRespostaComando;
+        break;
+      }
       if (controla && platform::Now() >= tempoInicio) {
         const auto restante =
             static_cast<int64_t>(static_cast<double>(SegundosEntre(platform::Now(), tempoLimite)) / escala);

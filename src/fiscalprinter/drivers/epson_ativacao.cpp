@@ -7,6 +7,7 @@
 #include "fiscalprinter/driver/numero_ecf.h"
 #include "fiscalprinter/drivers/epson.h"
 #include "platform/text.h"
+#include "platform/parada.h"
 
 namespace vx::fiscalprinter {
 
@@ -166,14 +167,15 @@ void DUVIvUZEEpson::FechaPortaSerialDLL(bool OldAtivo) {
     throw EZUZiECFErro("Erro: " + std::to_string(ret) + " ao Fechar a Porta com:\r\nEPSON_Serial_Fechar_Porta");
   GravaLog(std::string("   Ativar ZUZi: ") + (OldAtivo ? "SIM" : "NAO"));
   if (!OldAtivo) return;
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  // The pauses between the attempts (16 s in all) end when the service is asked to stop.
+  if (!platform::AguardaSemParada(std::chrono::seconds(1))) throw EZUZiECFErro(platform::kEsperaInterrompida);
   for (int n = 1; n <= 5 && !fpAtivo; ++n) {
     GravaLog("   - Tentativa: " + std::to_string(n));
     try {
       Ativar();
     } catch (const std::exception&) {
       GravaLog("     Falha... Aguardando " + std::to_string(n) + " segundo(s)");
-      std::this_thread::sleep_for(std::chrono::seconds(n));
+      if (!platform::AguardaSemParada(std::chrono::seconds(n))) throw EZUZiECFErro(platform::kEsperaInterrompida);
     }
   }
   if (!fpAtivo) Ativar();

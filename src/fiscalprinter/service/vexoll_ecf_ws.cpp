@@ -10,6 +10,7 @@
 #include "core/settings/log_writer.h"
 #include "core/settings/mascara_log.h"
 #include "devices/channel/arquivo_log.h"
+#include "platform/parada.h"
 #include "platform/soap/caller_message.h"
 #include "platform/text_encoding.h"
 
@@ -239,7 +240,8 @@ void TVexollECFWS::Aguarda_Estado_Livre_ECF(const std::string& operacao) {
     }
     core::RegistraLog("Aguardando ECF entrar em estado Livre Tentativa : " + std::to_string(n) + " de " +
                       std::to_string(tentativas) + ".\r\nEstado Atual: " + texto + " - " + operacao);
-    std::this_thread::sleep_for(intervalo);
+    // The stop ends the wait: the call answers its error instead of holding the stop.
+    if (!platform::AguardaSemParada(intervalo)) throw EZUZiECFErro(platform::kEsperaInterrompida);
     if (estado == estLivre || estado == estBloqueada || estado == estRequerZ || estado == estRequerX) return;
     // Going on would meet a printer in the middle of something else.
     if (n + 1 > tentativas) throw EZUZiECFErro(texto);

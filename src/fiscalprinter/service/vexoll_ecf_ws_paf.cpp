@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/settings/mascara_log.h"
 #include "core/functions.h"
 #include "core/security/ead.h"
 #include "core/security/security.h"
@@ -118,9 +119,9 @@ int32_t TVexollECFWS::ArquivosDaMemoria(bool mfd, const std::string& Arquivo, co
   const std::string nome = mfd ? "ECF_PafMF_ArquivoMFD" : "ECF_PafMF_ArquivoMF";
   const char* rotulo = mfd ? "COO" : "Data";
   core::RegistraLog(nome);
-  core::RegistraLog("Arquivo: " + Arquivo);
-  core::RegistraLog(std::string(rotulo) + "Inicial: " + Inicial);
-  core::RegistraLog(std::string(rotulo) + "Final: " + Final);
+  core::RegistraLog("Arquivo: " + core::TextoParaLog(Arquivo));
+  core::RegistraLog(std::string(rotulo) + "Inicial: " + core::TextoParaLog(Inicial));
+  core::RegistraLog(std::string(rotulo) + "Final: " + core::TextoParaLog(Final));
   bool lembrado = false;
   int32_t timeOut = 0;
   bool exibe = false;

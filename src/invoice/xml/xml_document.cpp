@@ -15,6 +15,7 @@
 #include "core/settings/format_settings.h"
 #include "invoice/component/dfe_util.h"
 #include "platform/text.h"
+#include "platform/xml_guard.h"
 
 namespace vx::invoice {
 
@@ -35,7 +36,10 @@ constexpr int kOpcoesLeitura = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_N
 xmlDoc* Ler(const std::string& bytes, const char* encoding) {
   xmlInitParser();
   xmlResetLastError();
-  return xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, kOpcoesLeitura);
+  xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding, kOpcoesLeitura);
+  // Without memory to read it the document may well be good: never called malformed for it.
+  if (!doc && platform::XmlSemMemoria()) throw std::bad_alloc();
+  return doc;
 }
 
 std::string Dump(xmlNode* node) {

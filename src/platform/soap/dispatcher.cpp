@@ -18,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/soap/call_memory.h"
 #include "platform/soap/caller_message.h"
 #include "platform/soap/registry.h"
 #include "platform/soap/soap_namespaces.h"
@@ -35,7 +36,12 @@ enum class FaultCode { Client, Server, VersionMismatch, MustUnderstand };
 struct Fault {
   FaultCode Code;
   std::string Message;
+  int Status = 0;  // the HTTP status when not the version's own for the code (503: no memory now)
 };
+
+// A call that could not be served for want of memory is refused as the server refuses it
+// (503), never told that its request is bad.
+constexpr int kSemMemoria = 503;
 
 // Nesting deeper than this (counting reference hops) is refused: no real request comes
 // near it, and a reference cycle would otherwise never end.
@@ -204,11 +210,12 @@ DocPtr Parse(std::string& body, const std::string& encoding) {
     ctxt.reset(xmlNewParserCtxt());
     uses = 0;
   }
-  if (!ctxt) throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição"};
+  if (!ctxt) throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição", kSemMemoria};
   ctxt->sax->internalSubset = &RejectDtd;
   // libxml2's messages stay off the standard error; the first one says what went wrong (the
   // last may only tell what followed from it).
   tFirstError.clear();
+  ClearXmlError();
   ctxt->sax->serror = [](void*, auto* error) {
     if (tFirstError.empty() && error && error->message)
       tFirstError = "(linha " + std::to_string(error->line) + "): " + TrimRight(error->message);
@@ -239,6 +246,7 @@ DocPtr Parse(std::string& body, const std::string& encoding) {
   // A limit of libxml2 (a text node over 10 MB, say) stops the parse with the document
   // still well-formed so far: what was read is not the request, so it is refused.
   if (!doc || !ctxt->wellFormed || ctxt->errNo != XML_ERR_OK) {
+    if (XmlSemMemoria(ctxt.get())) throw Fault{FaultCode::Server, "Memória insuficiente para ler a requisição", kSemMemoria};
     std::string message = "Requisição SOAP inválida: XML malformado";
     if (!tFirstError.empty()) message += " " + tFirstError;
     throw Fault{FaultCode::Client, message};
@@ -482,7 +490,7 @@ HttpAnswer FaultAnswer(SoapVersion v, const Fault& fault) {
   out += kCloseEnvelope;
   // SOAP 1.2's HTTP binding answers a sender fault 400; every other fault, and every
   // SOAP 1.1 fault, is 500.
-  const int status = v == SoapVersion::V12 && fault.Code == FaultCode::Client ? 400 : 500;
+  const int status = fault.Status ? fault.Status : v == SoapVersion::V12 && fault.Code == FaultCode::Client ? 400 : 500;
   return HttpAnswer{status, ContentTypeFor(v), std::move(out)};
 }
 
@@ -672,7 +680,8 @@ HttpAnswer Run(const Registry& registry, const std::string& path, const std::str
   } catch (const EInvalidRequest& e) {
     throw Fault{FaultCode::Client, e.Message()};
   } catch (const std::exception& e) {
-    throw Fault{FaultCode::Server, CallerMessage(e)};
+    const bool memoria = dynamic_cast<const std::bad_alloc*>(&e) || dynamic_cast<const ECallMemory*>(&e);
+    throw Fault{FaultCode::Server, CallerMessage(e), memoria ? kSemMemoria : 0};
   }
 
   std::string out;
@@ -744,6 +753,8 @@ HttpAnswer Dispatch(const Registry& registry, const std::string& path, const std
     return Run(registry, path, contentType, soapAction, body, version);
   } catch (const Fault& f) {
     return FaultAnswer(version, f);
+  } catch (const std::bad_alloc&) {
+    return FaultAnswer(version, Fault{FaultCode::Server, "Memória insuficiente", kSemMemoria});
   } catch (const std::exception& e) {
     // Writing the answer failed (an enumeration value out of range, say): the service's fault.
     return FaultAnswer(version, Fault{FaultCode::Server, CallerMessage(e)});

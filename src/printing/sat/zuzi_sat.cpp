@@ -1,11 +1,11 @@
 #include "printing/sat/zuzi_sat.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "core/functions.h"
 #include "core/settings/format_settings.h"
 #include "core/settings/paths.h"
+#include "devices/channel/arquivo_log.h"
 #include "invoice/xml/signing/dfe_ssl.h"
 #include "platform/text.h"
 #include "platform/text_encoding.h"
@@ -312,8 +312,8 @@ void TZUZiSAT::GravaLog(const std::string& AString) {
   static const core::FormatSettings kBarrasDoisPontosSAT;
   const std::string linha =
       core::FormatDateTime("dd/mm/yy hh:nn:ss:zzz", platform::Now(), kBarrasDoisPontosSAT) + " - " + AString;
-  std::ofstream out(ArqLOG, std::ios::binary | std::ios::app);
-  out << linha << "\r\n";  // a log that cannot be written never fails the caller
+  // A log that cannot be written never fails the caller.
+  devices::AcrescentaArquivoLog(ArqLOG, linha + "\r\n");
 }
 
 }  // namespace vx::printing

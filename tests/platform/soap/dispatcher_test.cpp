@@ -4,6 +4,7 @@
 
 #include "platform/soap/envelope.h"
 #include "platform/soap/xml_probe.h"
+#include "support/falha_libxml.h"
 
 namespace vx::platform::soap::soaptest {
 namespace {
@@ -364,6 +365,32 @@ TEST(DispatcherFaults, ATextPastTheParsersLimitIsRefusedNotCut) {
   HttpAnswer served = Post(Soap::V12, Envelope(Soap::V12, "EcoTexto", "<p>" + half + "<!-- -->" + half + "</p>"));
   EXPECT_EQ(served.Status, 200);
   EXPECT_EQ(XmlProbe(served.Body).Text(Answer("EcoTexto", "return")), half + half);
+}
+
+// A request the parser could not read for want of memory is refused as the server refuses
+// for memory (503), never told that its XML is malformed.
+TEST(DispatcherFaults, AParseThatRunsOutOfMemoryIsA503NeverMalformedXml) {
+  RegisterSoapTeste();
+  const std::string corpo = Envelope(Soap::V11, "EcoTexto", "<p>" + std::string(300, 'x') + "</p><q>1</q><r>2</r>");
+  // libxml2 and the thread's parser set up first, with memory.
+  EXPECT_EQ(Post(Soap::V11, corpo).Status, 200);
+  int recusadas = 0;
+  for (long n = 0; n < 120; ++n) {
+    SCOPED_TRACE(n);
+    HttpAnswer a;
+    {
+      vx::test::FalhaDoLibxml falha(n);
+      a = Post(Soap::V11, corpo);
+    }
+    if (a.Status == 200) continue;
+    ++recusadas;
+    EXPECT_EQ(a.Status, 503) << a.Body;
+    EXPECT_NE(a.Body.find("Memória insuficiente"), std::string::npos) << a.Body;
+    EXPECT_EQ(a.Body.find("malformado"), std::string::npos) << a.Body;
+  }
+  EXPECT_GT(recusadas, 0);
+  // Memory back, the same request is served.
+  EXPECT_EQ(Post(Soap::V11, corpo).Status, 200);
 }
 
 TEST(DispatcherFaults, UnknownEnvelopeVersionIsAVersionMismatch) {

@@ -26,7 +26,9 @@
 #include "invoice/xml/constantes_xml.h"
 #include "invoice/xml/leitor.h"
 #include "platform/file_stamp.h"
+#include "platform/soap/call_memory.h"
 #include "platform/text.h"
+#include "platform/xml_guard.h"
 
 namespace vx::invoice {
 
@@ -531,8 +533,11 @@ bool TextoComoSerializado(std::string_view t) {
 xmlDoc* LibXmlParseSeguro(const std::string& AXml) {
   InitLibXML2();
   xmlResetLastError();
-  return xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), nullptr, "UTF-8",
-                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlDoc* doc = xmlReadMemory(AXml.data(), static_cast<int>(AXml.size()), nullptr, "UTF-8",
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  // Without memory to read it the document may well be good: never called malformed for it.
+  if (!doc && platform::XmlSemMemoria()) throw std::bad_alloc();
+  return doc;
 }
 
 std::string TentaPegarMensagemErroDetalhada(const std::string& AMsg) {
@@ -700,6 +705,9 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
   InitLibXML2();
   xmlResetLastError();
   if (ConteudoXML.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return erroDeLeitura();
+  // libxml2's validation does not survive an allocation failing midway: short of room it is
+  // not started, and the call is told memory ran short.
+  platform::soap::RequireAddressSpace((32u << 20) + 8 * ConteudoXML.size());
   std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> leitor(
       xmlCreateMemoryParserCtxt(ConteudoXML.data(), static_cast<int>(ConteudoXML.size())), [](xmlParserCtxt* p) {
         if (p->myDoc) xmlFreeDoc(p->myDoc);
@@ -749,7 +757,10 @@ bool TDFeSSLXmlSignLibXml2::Validar(const std::string& ConteudoXML, const std::s
               "\", que a validação não aceita: o texto deve vir no lugar da referência";
     return false;
   }
-  if (!leitor->wellFormed) return erroDeLeitura();
+  if (!leitor->wellFormed) {
+    if (platform::XmlSemMemoria(leitor.get())) throw std::bad_alloc();
+    return erroDeLeitura();
+  }
   if (xmlSchemaIsValid(ctx.get()) == 1) return true;
   MsgErro = detalhes.empty() ? "Erro indefinido, ao validar o Documento com o Schema" : detalhes;
   return false;
