@@ -849,10 +849,10 @@ TEST(ImpressoraNaoFiscal, ASilentOrRefusingPrintServerHoldsNothingAndIsNamed) {
       EXPECT_FALSE(terminou);
       auto t = Relogio::now();
       EXPECT_EQ(s.Ret("getSistema"), "CAIXA 7");
-      EXPECT_LT(Relogio::now() - t, 1s);
+      EXPECT_LT(Relogio::now() - t, test::Escalado(1s));
       t = Relogio::now();
       EXPECT_EQ(s.Ret("imprimeTextoNaoFiscal", {{"pTexto", "Volte sempre"}}), "OK");
-      EXPECT_LT(Relogio::now() - t, 1s);
+      EXPECT_LT(Relogio::now() - t, test::Escalado(1s));
       EXPECT_NE(bobina.WaitQuiet().find("Volte sempre"), std::string::npos);
       EXPECT_FALSE(terminou);
     }

@@ -759,7 +759,7 @@ class TEFPayGoWebProcesso : public TEFServicoProcesso {
   test::FakeVendorLibrary lib{"PGWebLib.dll", "pgweblib.c", pasta.dir.Path()};
 };
 
-TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivation) {
+TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneWaitsForThePosWord) {
   ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
   lib.Script(kAprovada);
   Soap("TEF_FazerPagamento", Pagamento());
@@ -773,8 +773,13 @@ TEST_F(TEFPayGoWebProcesso, ASaleIsConfirmedAndACrashedOneUndoneAtTheNextActivat
   ASSERT_EQ(BackupsTEF().size(), 1u);
   Derruba();
   Inicia();
+  // The card belongs to the sale the service recorded: the start leaves it for the POS's word,
+  // here the sale's cancellation.
   ASSERT_NO_FATAL_FAILURE(AtivaPGWeb());
-  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("536881,4242,LOCX,NSUX,VMX,REDE"));
+  EXPECT_THAT(Confirmacoes(), ::testing::IsEmpty());
+  EXPECT_EQ(BackupsTEF().size(), 1u);
+  EXPECT_EQ(Retorno("TEF_CancelarVenda"), "1") << UltimoErro();
+  EXPECT_THAT(Confirmacoes(), ::testing::ElementsAre("602417,4242,LOCX,NSUX,VMX,REDE"));
   EXPECT_TRUE(Recebeu(R"({"Mensagem":"FazerCancelamento","Retorno":"Cancelado"})")) << ::testing::PrintToString(Corpos());
   EXPECT_TRUE(BackupsTEF().empty());
 }
