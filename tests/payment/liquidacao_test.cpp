@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@
 #include "payment/servico_tef_teste.h"
 #include "payment/tefd.h"
 #include "platform/datetime.h"
+#include "support/escala_tempo.h"
 #include "support/fake_vendor_library.h"
 #include "support/test_support.h"
 
@@ -593,6 +595,11 @@ void LiquidacaoTEF::QuedaAposResposta(TZUZiTEFDTipo pTipo, const Linhas& pPassos
     EXPECT_THAT(canceladas, IsEmpty());
     EXPECT_THAT(Backups(), IsEmpty());
     if (pTipo == gpBanese) {
+      // The client program reads the confirmation in its own time, after the call returned.
+      const auto limite = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(10));
+      while (!::testing::Value(cliente->Pedidos(), Contains(Linhas{"CF0000TTTT00"})) &&
+             std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
       EXPECT_THAT(cliente->Pedidos(), Contains(Linhas{"CF0000TTTT00"}));
     }
   }
