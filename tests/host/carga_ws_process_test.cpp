@@ -17,6 +17,7 @@
 #include "host/service_process_support.h"
 #include "support/gsoap_check.h"
 #include "support/soap_encoding_schema.h"
+#include "support/escala_tempo.h"
 #include "support/test_support.h"
 #include "support/texto_regex.h"
 
@@ -186,8 +187,12 @@ struct FimDaCarga {
   std::string Hora, Erro, Falhas, Mensagem, Concluida;
 };
 FimDaCarga EsperaFimDaCarga(const RunningService& pServico, const std::string& pAntes) {
-  // A hang guard only: a load of this test takes a few seconds.
-  const auto r = ChamaCargaWs(pServico, {"apos", pAntes, "30", "participante"}, 60s);
+  // A hang guard only: a load of this test takes a few seconds alone, but a first load runs
+  // every importer, which under the sanitizers on a busy machine takes tens of seconds; the
+  // guard stretches with the run's time scale so that the load's speed never decides.
+  const auto espera = std::chrono::duration_cast<std::chrono::seconds>(test::Escalado(120s));
+  const auto r = ChamaCargaWs(pServico, {"apos", pAntes, std::to_string(espera.count()), "participante"},
+                              espera + 60s);
   EXPECT_EQ(0, r.ExitCode) << r.Err << pServico.TodaysLog("TServicoCarga.log");
   std::vector<std::string> linhas;
   std::istringstream texto(r.Out);
