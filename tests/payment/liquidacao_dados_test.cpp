@@ -186,12 +186,7 @@ class LiquidacaoSoap : public ::testing::Test {
     return chamadas;
   }
   // The arguments of one function's calls since the last look.
-  std::vector<std::string> Argumentos(const std::string& pFuncao) const {
-    std::vector<std::string> r;
-    for (const auto& c : Chamadas())
-      if (c.starts_with(pFuncao + "(")) r.push_back(c.substr(pFuncao.size() + 1, c.size() - pFuncao.size() - 2));
-    return r;
-  }
+  std::vector<std::string> Argumentos(const std::string& pFuncao) const { return test::ArgumentosDe(Chamadas(), pFuncao); }
   // Replaces the script: each function's lines answer its coming calls.
   void Roteiro(const std::string& pRoteiro) const {
     Chamadas();

@@ -26,7 +26,7 @@
 #include "payment/gateways/ticketcar/tefd_ticketcar.h"
 #include "payment/service/janelas_tef.h"
 #include "payment/service/vexoll_tef_ws.h"
-#include "payment/servico_tef_teste.h"
+#include "payment/venda_gateway_teste.h"
 #include "payment/tefd.h"
 #include "platform/datetime.h"
 #include "support/escala_tempo.h"
@@ -58,6 +58,15 @@ enum class Evento {
   RespostaAposLimite,            // an approval comes after the bound, while the next payment is asked
   ConfirmacaoRecusadaReinicio,   // a refused confirmation, then a restart
   ChamadaAposLimite,             // a library call passes the bound, the POS pays the same document again, the call approves
+  OutroGatewayNaVenda,           // a card of the sale approved, then another gateway is asked to start
+  DoisCartoesComReinicio,        // two cards of one sale with a restart between them
+  CanceladaComGatewayFora,       // the POS cancels the sale while its card's gateway is not started
+  AdministrativoDuranteVenda,    // a card approved, then a cancellation that the library finalises itself
+  CancelamentoSemComprovante,    // an approved cancellation that needs confirming and prints nothing
+  AtivacaoDuranteVenda,          // the gateway started again between the cards of a sale
+  PerguntaNaoGravada,            // the question file cannot be written, then the folder is back
+  CopiaReimpressao,              // the copy of the answer kept for reprints
+  CancelamentoNegativo,          // the POS asks for a cancellation of a negative amount
 };
 const char* NomeEvento(Evento e) {
   switch (e) {
@@ -72,6 +81,15 @@ const char* NomeEvento(Evento e) {
     case Evento::RespostaAposLimite: return "RespostaAposLimite";
     case Evento::ConfirmacaoRecusadaReinicio: return "ConfirmacaoRecusadaReinicio";
     case Evento::ChamadaAposLimite: return "ChamadaAposLimite";
+    case Evento::OutroGatewayNaVenda: return "OutroGatewayNaVenda";
+    case Evento::DoisCartoesComReinicio: return "DoisCartoesComReinicio";
+    case Evento::CanceladaComGatewayFora: return "CanceladaComGatewayFora";
+    case Evento::AdministrativoDuranteVenda: return "AdministrativoDuranteVenda";
+    case Evento::CancelamentoSemComprovante: return "CancelamentoSemComprovante";
+    case Evento::AtivacaoDuranteVenda: return "AtivacaoDuranteVenda";
+    case Evento::PerguntaNaoGravada: return "PerguntaNaoGravada";
+    case Evento::CopiaReimpressao: return "CopiaReimpressao";
+    case Evento::CancelamentoNegativo: return "CancelamentoNegativo";
   }
   return "";
 }
@@ -80,7 +98,11 @@ const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRe
                            Evento::OutraVendaFinaliza,     Evento::QuedaAposResposta,
                            Evento::CancelamentoSemDesfazimento, Evento::RespostaComOutroNumero,
                            Evento::RespostaAposLimite, Evento::ConfirmacaoRecusadaReinicio,
-                           Evento::ChamadaAposLimite};
+                           Evento::ChamadaAposLimite, Evento::OutroGatewayNaVenda,
+                           Evento::DoisCartoesComReinicio, Evento::CanceladaComGatewayFora,
+                           Evento::AdministrativoDuranteVenda, Evento::CancelamentoSemComprovante,
+                           Evento::AtivacaoDuranteVenda, Evento::PerguntaNaoGravada,
+                           Evento::CopiaReimpressao, Evento::CancelamentoNegativo};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -160,18 +182,57 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::ChamadaAposLimite, "PayGoWeb"}, "its calls have no bound of their own"},
     {{Evento::ChamadaAposLimite, "AuttarWeb"}, "its calls have no bound of their own"},
     {{Evento::ChamadaAposLimite, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::OutroGatewayNaVenda, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::OutroGatewayNaVenda, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::OutroGatewayNaVenda, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
+    {{Evento::OutroGatewayNaVenda, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::DoisCartoesComReinicio, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::DoisCartoesComReinicio, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::DoisCartoesComReinicio, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
+    {{Evento::DoisCartoesComReinicio, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::CanceladaComGatewayFora, "Banese"}, "the client has no undo: row CancelamentoSemDesfazimento"},
+    {{Evento::CanceladaComGatewayFora, "TicketCar"}, "the client has no undo: row CancelamentoSemDesfazimento"},
+    {{Evento::CanceladaComGatewayFora, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
+    {{Evento::CanceladaComGatewayFora, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::AdministrativoDuranteVenda, "TEFDial"}, "each intpos answer is settled under its own number: row CancelamentoDuranteVenda"},
+    {{Evento::AdministrativoDuranteVenda, "Banese"}, "cancellations run only in the client's administrative function"},
+    {{Evento::AdministrativoDuranteVenda, "TicketCar"}, "cancellations run only in the client's administrative function"},
+    {{Evento::AdministrativoDuranteVenda, "CliDTEF"}, "cancellations run only in the library's administrative menu"},
+    {{Evento::AdministrativoDuranteVenda, "CliSiTef"}, "its finalisation names the sale's document and time, not a counter"},
+    {{Evento::AdministrativoDuranteVenda, "PayGoWeb"}, "its confirmation names the transaction's own numbers, not a counter"},
+    {{Evento::AdministrativoDuranteVenda, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::CancelamentoSemComprovante, "TEFDial"}, "an intpos cancellation is confirmed once its answer is settled: row CancelamentoDuranteVenda"},
+    {{Evento::CancelamentoSemComprovante, "Banese"}, "cancellations run only in the client's administrative function"},
+    {{Evento::CancelamentoSemComprovante, "TicketCar"}, "cancellations run only in the client's administrative function"},
+    {{Evento::CancelamentoSemComprovante, "CliDTEF"}, "cancellations run only in the library's administrative menu"},
+    {{Evento::CancelamentoSemComprovante, "CliSiTef"}, "confirmed before its report, printed or not: row CancelamentoInformado"},
+    {{Evento::CancelamentoSemComprovante, "AuttarWeb"}, "confirmed before its report, printed or not: row CancelamentoInformado"},
+    {{Evento::CancelamentoSemComprovante, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::AtivacaoDuranteVenda, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::AtivacaoDuranteVenda, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::AtivacaoDuranteVenda, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
+    {{Evento::AtivacaoDuranteVenda, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::PerguntaNaoGravada, "TEFDial"}, "only Banese and TicketCar keep a question for a late answer"},
+    {{Evento::PerguntaNaoGravada, "CliDTEF"}, "a library call: no question file"},
+    {{Evento::PerguntaNaoGravada, "CliSiTef"}, "a library call: no question file"},
+    {{Evento::PerguntaNaoGravada, "PayGoWeb"}, "a library call: no question file"},
+    {{Evento::PerguntaNaoGravada, "AuttarWeb"}, "a library call: no question file"},
+    {{Evento::PerguntaNaoGravada, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::CopiaReimpressao, "TEFDial"}, "only Banese keeps a copy of its answer for reprints"},
+    {{Evento::CopiaReimpressao, "TicketCar"}, "only Banese keeps a copy of its answer for reprints"},
+    {{Evento::CopiaReimpressao, "CliDTEF"}, "only Banese keeps a copy of its answer for reprints"},
+    {{Evento::CopiaReimpressao, "CliSiTef"}, "only Banese keeps a copy of its answer for reprints"},
+    {{Evento::CopiaReimpressao, "PayGoWeb"}, "only Banese keeps a copy of its answer for reprints"},
+    {{Evento::CopiaReimpressao, "AuttarWeb"}, "only Banese keeps a copy of its answer for reprints"},
+    {{Evento::CopiaReimpressao, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::CancelamentoNegativo, "Banese"}, "cancellations run only in the client's administrative function"},
+    {{Evento::CancelamentoNegativo, "TicketCar"}, "cancellations run only in the client's administrative function"},
+    {{Evento::CancelamentoNegativo, "CliDTEF"}, "cancellations run only in the library's administrative menu"},
+    {{Evento::CancelamentoNegativo, "VeSPague"}, kVeSPagueSemServico},
 };
 
 std::string Notificacao(const std::string& m, const std::string& r) {
   return R"({"Mensagem":")" + m + R"(","Retorno":")" + r + R"("})";
-}
-
-// The arguments of one library function's calls, oldest first.
-Linhas Argumentos(const Linhas& pChamadas, const std::string& pFuncao) {
-  Linhas r;
-  for (const auto& c : pChamadas)
-    if (c.starts_with(pFuncao + "(")) r.push_back(c.substr(pFuncao.size() + 1, c.size() - pFuncao.size() - 2));
-  return r;
 }
 
 std::string Hoje(const char* pFormato) { return core::FormatDateTime(pFormato, platform::Now()); }
@@ -181,9 +242,10 @@ struct TCelula {
   Evento Linha;
   std::string Gateway;
   void (LiquidacaoTEF::*Roda)();
+  TZUZiTEFDTipo Tipo = gpNenhum;  // the gateway of a row whose cells run one body on each
 };
 
-class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterface<TCelula> {
+class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInterface<TCelula> {
  public:
   void DesfazimentoRecusadoAuttarWeb();
   void DesfazimentoRecusadoPayGoWeb();
@@ -199,32 +261,27 @@ class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterfa
   void CancelamentoSemDesfazimentoBanese();
   void CancelamentoSemDesfazimentoTicketCar();
   void RespostaComOutroNumeroTEFDial();
-  void RespostaAposLimiteBanese() { RespostaAposLimite(gpBanese); }
+  void RespostaAposLimiteBanese();
   void QuedaAposRespostaTEFDial();
   void ConfirmacaoRecusadaReinicioAuttarWeb();
   void ChamadaAposLimiteCliSiTef();
   void OutraVendaFinalizaPayGoWeb();
   void RespostaAposLimiteTicketCar() { RespostaAposLimite(gpTicketCar); }
+  void OutroGatewayNaVenda();
+  void DoisCartoesComReinicio();
+  void CanceladaComGatewayFora();
+  void AdministrativoDuranteVendaAuttarWeb();
+  void CancelamentoSemComprovantePayGoWeb();
+  void AtivacaoDuranteVenda();
+  void PerguntaNaoGravada();
+  void CopiaReimpressaoBanese();
+  void CancelamentoNegativo();
 
  protected:
-  int32_t Ativa(TZUZiTEFDTipo pTipo, const std::string& pEstabelecimento = "12345") {
-    const bool auttar = pTipo == gpAuttarWeb;
-    return servico->TEF_Ativar("11222333000181", "44555666000199", "127.0.0.1", auttar ? "001" : "T0001",
-                               auttar ? "0001" : "00000000", "Loja", "REG1", "PDV", "1.0", "SH", 3, pTipo,
-                               pos.Url("/tef"), pEstabelecimento);
-  }
   // A restart of the service on the same folders, activated again.
   void Reinicia(TZUZiTEFDTipo pTipo) {
     servico = std::make_unique<TVexollTEFWS>();
     ASSERT_EQ(Ativa(pTipo), 1) << UltimoErro();
-  }
-  Linhas Backups() const {
-    Linhas nomes;
-    std::error_code ec;
-    for (const auto& f : fs::directory_iterator(pasta / "TEF", ec))
-      if (f.path().extension() == ".tef") nomes.push_back(f.path().filename());
-    std::sort(nomes.begin(), nomes.end());
-    return nomes;
   }
   std::string Backup(const std::string& pNome) const { return test::ReadFile(pasta / ("TEF/" + pNome)); }
   // The notifications since the mark, and a new mark.
@@ -309,7 +366,7 @@ class LiquidacaoTEF : public ServicoTEFTeste, public ::testing::WithParamInterfa
       test::WriteFile(::testing::TempDir() + "/liquidacao-" + NomeEvento(GetParam().Linha) + "-" + GetParam().Gateway +
                           ".log",
                       test::ReadLogs(pasta.Path()));
-    ServicoTEFTeste::TearDown();
+    VendaGatewayTeste::TearDown();
   }
 
   std::size_t FMarca = 0;
@@ -333,7 +390,7 @@ void LiquidacaoTEF::DesfazimentoRecusadoAuttarWeb() {
   EXPECT_THAT(UltimoErro(), HasSubstr("não desfeita (17)"));
   EXPECT_EQ(servico->TEF_GetCancelarVenda(), -1);
   EXPECT_NE(servico->TEF_GetStatusVenda(), stsCancelada);
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), Contains("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), Contains("0,01," + Hoje("yyyymmdd")));
   EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
   ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
   EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-151 = D\r\n"));
@@ -341,7 +398,7 @@ void LiquidacaoTEF::DesfazimentoRecusadoAuttarWeb() {
   // again, and the POS hears it done.
   dll.Script("");
   Reinicia(gpAuttarWeb);
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
   EXPECT_THAT(Backups(), IsEmpty());
 
@@ -355,7 +412,7 @@ void LiquidacaoTEF::DesfazimentoRecusadoAuttarWeb() {
   EXPECT_THAT(Backup("ZUZi_AuttarWeb_001.tef"), HasSubstr("899-151 = D\r\n"));
   dll.TakeCalls();
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
   EXPECT_THAT(Backups(), IsEmpty());
 }
@@ -383,7 +440,7 @@ void LiquidacaoTEF::DesfazimentoRecusadoPayGoWeb() {
              "PW_iGetResult.68 0 LOC2\nPW_iGetResult.69 0 NSU2\nPW_iGetResult.70 0 AUT2\nPW_iGetResult.244 0 1\n"
              "PW_iGetResult.84 0 VIA\n");
   servico->TEF_FazerPagamento("03", 0, 1, 10.10, 10.10, 20.20, "56", "");
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
   const Linhas notificacoes = NovasNotificacoes();
   EXPECT_THAT(notificacoes, ElementsAre(Notificacao("FazerCancelamento", "Cancelado"), Notificacao("Finalizado", "OK")));
   ASSERT_EQ(Backups().size(), 1u);
@@ -413,7 +470,7 @@ void LiquidacaoTEF::ConfirmacaoRecusadaCanceladaPayGoWeb() {
   dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
   Reinicia(gpPayGoWeb);
   // Undone, not confirmed: the POS cancelled the sale.
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
   const Linhas notificacoes = NovasNotificacoes();
   EXPECT_THAT(notificacoes, Contains(Notificacao("FazerCancelamento", "Cancelado")));
   EXPECT_THAT(notificacoes, Not(Contains(Notificacao("Confirmado", "Aberto"))));
@@ -436,7 +493,7 @@ void LiquidacaoTEF::ConfirmacaoRecusadaCanceladaAuttarWeb() {
   dll.TakeCalls();
   dll.Script("");
   Reinicia(gpAuttarWeb);
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
   const Linhas notificacoes = NovasNotificacoes();
   EXPECT_THAT(notificacoes, Contains(Notificacao("FazerCancelamento", "Cancelado")));
   EXPECT_THAT(notificacoes, Not(Contains(Notificacao("Confirmado", "Aberto"))));
@@ -454,12 +511,12 @@ void LiquidacaoTEF::CancelamentoInformadoCliSiTef() {
   servico->TEF_FazerCancelamento(0, "REDE", "444444", "97", platform::Now(), 10);
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "OK")));
   // Confirmed before the POS heard "OK"; nothing pending is left to undo it.
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo"),
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo"),
               ElementsAre(::testing::StartsWith("1,97,")));
   EXPECT_THAT(Backups(), IsEmpty());
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
   Reinicia(gpCliSiTef);
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo"), IsEmpty());
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo"), IsEmpty());
 }
 
 void LiquidacaoTEF::CancelamentoInformadoAuttarWeb() {
@@ -470,10 +527,10 @@ void LiquidacaoTEF::CancelamentoInformadoAuttarWeb() {
              "continuaTransacaoCTF 0 0 0 0\n");
   servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "OK")));
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
   Reinicia(gpAuttarWeb);
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), IsEmpty());
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), IsEmpty());
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
@@ -525,11 +582,11 @@ void LiquidacaoTEF::OutraVendaFinalizaAuttarWeb() {
   dll.TakeCalls();
   servico->TEF_FazerPagamento("01", 0, 1, 20, 20, 20, "88", "");
   servico->TEF_FinalizarVenda();
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), IsEmpty());
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), IsEmpty());
   EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Confirmado", "Aberto"))));
   ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
   ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("0,01," + Hoje("yyyymmdd")));
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
@@ -545,12 +602,12 @@ void LiquidacaoTEF::OutraVendaFinalizaPayGoWeb() {
   servico->TEF_FazerPagamento("01", 0, 1, 20, 20, 20, "66", "");
   dll.TakeCalls();
   servico->TEF_FinalizarVenda();
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), IsEmpty());
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "PW_iConfirmation"), IsEmpty());
   EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Confirmado", "Aberto"))));
   ASSERT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
   dll.Script("PW_iExecTransac 0\nPW_iGetResult.66 0 0004.0000.0082.0003\n");
   ASSERT_EQ(Ativa(gpPayGoWeb, ""), 1) << UltimoErro();
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
@@ -677,7 +734,7 @@ void LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb() {
   dll.TakeCalls();
   dll.Script("");
   Reinicia(gpAuttarWeb);
-  EXPECT_THAT(Argumentos(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(ArgumentosDe(dll.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
   EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
   EXPECT_THAT(Backups(), IsEmpty());
 }
@@ -719,7 +776,7 @@ void LiquidacaoTEF::ChamadaAposLimiteCliSiTef() {
   EXPECT_EQ(servico->TEF_GetDadosVenda().NSU, "222222");
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
   Linhas finaliza;
-  for (const auto& f : Argumentos(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo")) finaliza.push_back(f.substr(0, 5));
+  for (const auto& f : ArgumentosDe(dll.TakeCalls(), "FinalizaFuncaoSiTefInterativo")) finaliza.push_back(f.substr(0, 5));
   EXPECT_THAT(finaliza, ElementsAre("0,600", "1,600"));
   EXPECT_THAT(Backups(), IsEmpty());
 }
@@ -818,6 +875,276 @@ void LiquidacaoTEF::RespostaAposLimite(TZUZiTEFDTipo pTipo) {
   }
 }
 
+// --- one sale's cards, whatever comes between them -----------------------------------------
+
+// The name a gateway's entries carry, as the POS reads it in a refusal.
+std::string NomeGateway(TZUZiTEFDTipo pTipo) {
+  TZUZiTEFD t;
+  return t.Gateway(pTipo)->Name;
+}
+
+// A card approved on one gateway: no other gateway starts while the sale holds it (the POS
+// told why, also after a restart; nothing reaches the other's library), so the sale ends on
+// the gateway that approved it and its card is confirmed; then the other starts.
+void LiquidacaoTEF::OutroGatewayNaVenda() {
+  const TZUZiTEFDTipo tipo = GetParam().Tipo, outro = tipo == gpAuttarWeb ? gpPayGoWeb : gpAuttarWeb;
+  PreparaGateway(tipo);
+  NovoServico();
+  Liga();
+  CartaoDaVenda(1, 10);
+  ASSERT_EQ(Backups().size(), 1u);
+  const test::FakeVendorLibrary outroFalso(outro == gpAuttarWeb ? "ctfClient.dll" : "PGWebLib.dll",
+                                           outro == gpAuttarWeb ? "ctfclient.c" : "pgweblib.c", pasta.Path());
+  for (const bool reinicio : {false, true}) {
+    SCOPED_TRACE(reinicio ? "after a restart" : "same run");
+    if (reinicio) NovoServico();
+    EXPECT_EQ(Ativa(outro), -1);
+    EXPECT_THAT(UltimoErro(), HasSubstr("A venda 55 tem transação TEF aprovada em " + NomeGateway(tipo) +
+                                        " ainda não finalizada"));
+    EXPECT_THAT(outroFalso.TakeCalls(), IsEmpty());
+  }
+  Liga();
+  Liquidacoes();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), "C");
+  EXPECT_THAT(Backups(), IsEmpty());
+  if (outro == gpPayGoWeb) outroFalso.Script(ScriptVersaoPGW());
+  EXPECT_EQ(Ativa(outro), 1) << UltimoErro();
+}
+
+// Two cards of one sale with a restart between them: the sale's end confirms both, the first
+// from the ledger alone; the start between them settles neither.
+void LiquidacaoTEF::DoisCartoesComReinicio() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  CartaoDaVenda(1, 10);
+  ASSERT_EQ(Backups().size(), 1u);
+  NovoServico();
+  Liquidacoes();
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "") << "the start settled a card";
+  CartaoDaVenda(2, 20);
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), Confirmacoes(2));
+  EXPECT_EQ(PendentesNoGateway(), 0);
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// The gateway started again (TEF_Ativar, no restart) between the cards of a sale: nothing is
+// undone, and the sale's end confirms both and answers 1.
+void LiquidacaoTEF::AtivacaoDuranteVenda() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  CartaoDaVenda(1, 10);
+  Liquidacoes();
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "") << "the activation settled a card";
+  CartaoDaVenda(2, 20);
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_EQ(Liquidacoes(), Confirmacoes(2));
+  EXPECT_EQ(PendentesNoGateway(), 0);
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// The service restarts and the POS cancels the sale before the card's gateway is started:
+// -1 (nothing reached the gateway, the POS never hears "Cancelado"), the POS's word kept in
+// the ledger; the gateway's next start undoes the card, never confirms it.
+void LiquidacaoTEF::CanceladaComGatewayFora() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  CartaoDaVenda(1, 20);
+  ASSERT_EQ(Backups().size(), 1u);
+  Liquidacoes();
+  NovoServico();
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_CancelarVenda(), -1);
+  EXPECT_EQ(servico->TEF_GetCancelarVenda(), -1);
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("FazerCancelamento", "Cancelado"))));
+  EXPECT_EQ(Liquidacoes(), "");
+  for (const auto& b : Backups()) EXPECT_THAT(Backup(b), HasSubstr("899-151 = D\r\n"));
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "D");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("FazerCancelamento", "Cancelado")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// A cancellation of a negative amount never reaches a gateway.
+void LiquidacaoTEF::CancelamentoNegativo() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  Chamadas();
+  EXPECT_THAT(test::ErrorOf([&] {
+                servico->TEF_FazerCancelamento(0, "REDE", "123456", "55", platform::EncodeDate(2024, 3, 5), -10.00);
+              }),
+              HasSubstr("pValor inválido: -10.00"));
+  EXPECT_THAT(Chamadas(), IsEmpty());
+}
+
+// A card approved on AuttarWeb, then a cancellation of an earlier transaction in the same
+// sale, which the library finalises under its own number: the sale's end still finalises the
+// card under the card's number, and only then is the POS told it was confirmed.
+void LiquidacaoTEF::AdministrativoDuranteVendaAuttarWeb() {
+  test::FakeVendorLibrary auttar("ctfClient.dll", "ctfclient.c", pasta.Path());
+  NovoServico();
+  ASSERT_EQ(Ativa(gpAuttarWeb), 1) << UltimoErro();
+  // The fake answers its n-th call with its n-th line: both dialogues at once.
+  auttar.Script("continuaTransacaoCTF 99 0 7031 0 123456\ncontinuaTransacaoCTF 99 0 7302 0 VIA\n"
+                "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 0 0 0 0\n"
+                "continuaTransacaoCTF 99 0 7031 0 998877\ncontinuaTransacaoCTF 99 0 7302 0 CANCELAMENTO\n"
+                "continuaTransacaoCTF 99 0 7942 0 REDE\ncontinuaTransacaoCTF 99 0 7311 0 " +
+                Hoje("ddmmyyyy") + "\ncontinuaTransacaoCTF 0 0 0 0\n");
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  auttar.TakeCalls();
+  servico->TEF_FazerCancelamento(0, "REDE", "998877", "", platform::EncodeDate(2026, 3, 4), 10);
+  EXPECT_THAT(ArgumentosDe(auttar.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,02," + Hoje("yyyymmdd")));
+  EXPECT_THAT(Backups(), ElementsAre("ZUZi_AuttarWeb_001.tef"));
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  EXPECT_THAT(ArgumentosDe(auttar.TakeCalls(), "finalizaTransacaoCTF"), ElementsAre("1,01," + Hoje("yyyymmdd")));
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// An approved PayGo Web cancellation that the library holds until confirmed, with no receipt
+// to print: confirmed before the POS hears OK; refused, the POS does not hear OK and the entry
+// is confirmed at the next start.
+void LiquidacaoTEF::CancelamentoSemComprovantePayGoWeb() {
+  PreparaGateway(gpPayGoWeb);
+  const std::string cancelamento =
+      "PW_iExecTransac 0\nPW_iGetResult.37 0 1000\nPW_iGetResult.50 0 333\nPW_iGetResult.53 0 CIELO\n"
+      "PW_iGetResult.54 0 VM333\nPW_iGetResult.67 0 1\nPW_iGetResult.68 0 L333\nPW_iGetResult.69 0 N333\n";
+  const auto cancela = [&] {
+    servico->TEF_FazerCancelamento(0, "CIELO", "123456", "55", platform::EncodeDate(2024, 3, 5), 10.00);
+  };
+  const std::string ok = Notificacao("FazerCancelamento", "OK");
+  NovoServico();
+  Liga();
+  pgw->TakeCalls();
+  pgw->Script(cancelamento);
+  cancela();
+  EXPECT_THAT(ArgumentosDe(pgw->TakeCalls(), "PW_iConfirmation"), ElementsAre(ConfirmaPGW("333")));
+  EXPECT_EQ(Corpos().back(), ok);
+  EXPECT_THAT(Backups(), IsEmpty());
+
+  pgw->Script(cancelamento + "PW_iConfirmation -2470\nPW_iConfirmation -2470\nPW_iConfirmation -2470\n");
+  NovasNotificacoes();
+  EXPECT_ANY_THROW(cancela());
+  EXPECT_THAT(ArgumentosDe(pgw->TakeCalls(), "PW_iConfirmation"), Not(IsEmpty()));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(ok)));
+  ASSERT_THAT(Backups(), ElementsAre("ZUZi_PayGoWeb_001.tef"));
+  EXPECT_THAT(Backup("ZUZi_PayGoWeb_001.tef"), HasSubstr("899-151 = C\r\n"));
+  NovoServico();
+  Liga();
+  EXPECT_THAT(ArgumentosDe(pgw->TakeCalls(), "PW_iConfirmation"), ElementsAre(ConfirmaPGW("333")));
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
+// A question whose file could not be put in the client's folder never reached the client:
+// the payment fails, nothing is awaited, and once the folder is back the next payment goes
+// through (Banese through the service; TicketCar, whose sale data the service cannot give,
+// on the component).
+void LiquidacaoTEF::PerguntaNaoGravada() {
+  const TZUZiTEFDTipo tipo = GetParam().Tipo;
+  Linhas eventos, confirmadas, canceladas;
+  auto tef = Componente(eventos, confirmadas, canceladas);
+  auto cliente = ClienteArqProprio(*tef, tipo);
+  const fs::path pergunta =
+      fs::path(dynamic_cast<TZUZiTEFDClassArqProprio&>(*tef->Gateway(tipo)).ArqReq()).parent_path();
+  ASSERT_FALSE(pergunta.empty());
+  if (tipo == gpBanese) {
+    tef.reset();
+    NovoServico();
+    ASSERT_EQ(Ativa(gpBanese), 1) << UltimoErro();
+    fs::rename(pergunta, pergunta.string() + ".fora");
+    EXPECT_ANY_THROW(servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", ""));
+    EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Finalizado", "OK"))));
+    fs::rename(pergunta.string() + ".fora", pergunta);
+    servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+    EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
+    EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+    EXPECT_THAT(test::ReadLogs(pasta.Path()), Not(HasSubstr("Aguardando a resposta do cliente")));
+    return;
+  }
+  tef->Inicializar(tipo);
+  fs::rename(pergunta, pergunta.string() + ".fora");
+  EXPECT_ANY_THROW(tef->CRT(12.34, "01", "123"));
+  fs::rename(pergunta.string() + ".fora", pergunta);
+  EXPECT_TRUE(tef->CRT(12.34, "01", "123"));
+  EXPECT_THAT(eventos, Not(Contains(HasSubstr("ainda não respondeu"))));
+}
+
+// The copy of the last answer Banese keeps for reprints stays on disk after the sale: it holds
+// no card number in full (the fixture's check reads every file the service wrote), and only
+// the service's user reads it.
+void LiquidacaoTEF::CopiaReimpressaoBanese() {
+  TZUZiTEFD t;
+  auto& gp = dynamic_cast<TZUZiTEFDBanese&>(*t.Gateway(gpBanese));
+  test::TClienteIntpos cliente(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+                               test::TArquivosCliente{drive / "bcard/cliente.py", gp.ArqReq(), gp.ArqResp(),
+                                                      gp.ArqSTS(), gp.ArqTemp(), "banese"},
+                               R"({"C": {"codigo": "00", "texto": "CARTAO 5078601234567890"}})");
+  ASSERT_TRUE(cliente.Inicia());
+  NovoServico();
+  ASSERT_EQ(Ativa(gpBanese), 1) << UltimoErro();
+  servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "77", "");
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  const std::string copia = drive / "bcard/resposta.txt";
+  ASSERT_TRUE(fs::exists(copia)) << copia;
+  EXPECT_THAT(test::ReadFile(copia), HasSubstr("CARTAO 507860"));
+  EXPECT_EQ(fs::status(copia).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Banese, as the POS drives it, with the answer bound shortened to a second: the approval of
+// a payment the POS was told failed comes late; meanwhile no new question is sent (the POS
+// told which transaction is awaited); when it comes it is settled as the transaction it
+// answers (the client confirmed it as it answered: it stands, and is reported), and only then
+// is the new payment asked.
+void LiquidacaoTEF::RespostaAposLimiteBanese() {
+  const test::ScopedEnv limite("VX_TEST_TEF_ESPERA_RESPOSTA", "1");
+  TZUZiTEFD t;
+  auto& gp = dynamic_cast<TZUZiTEFDBanese&>(*t.Gateway(gpBanese));
+  test::TClienteIntpos cliente(VX_SOURCE_DIR + "/tests/fixtures/tef_cliente_intpos.py",
+                               test::TArquivosCliente{drive / "bcard/cliente.py", gp.ArqReq(), gp.ArqResp(),
+                                                      gp.ArqSTS(), gp.ArqTemp(), "banese"},
+                               R"({"C": {"codigo": "00", "texto": "RECIBO BANESE", "portao": true}})");
+  ASSERT_TRUE(cliente.Inicia());
+  // The operator keeps waiting for the client rather than give the first question up.
+  operador.Mensagem = [](const std::string& pTexto) {
+    return pTexto.find("ainda não respondeu") != std::string::npos ? int(mrNo) : int(mrYes);
+  };
+  NovoServico();
+  ASSERT_EQ(Ativa(gpBanese), 1) << UltimoErro();
+  EXPECT_ANY_THROW(servico->TEF_FazerPagamento("03", 2, 1, 10, 10, 20, "91", ""));
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Finalizado", "OK"))));
+  EXPECT_THAT(test::ErrorOf([&] { servico->TEF_FazerPagamento("03", 2, 1, 20, 20, 20, "92", ""); }),
+              HasSubstr("Aguardando a resposta do cliente Banese à transação anterior: CRT de R$ 10,00"));
+  EXPECT_EQ(cliente.Pedidos().size(), 1u);
+  // The client answers the first question at last; the next payment settles it, then asks
+  // its own.
+  cliente.AbrePortao();
+  ASSERT_TRUE(test::WaitUntil([&] { return cliente.Tempos().size() == 1; }, test::Escalado(std::chrono::seconds(30))));
+  servico->TEF_FazerPagamento("03", 2, 1, 20, 20, 20, "92", "");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Finalizado", "OK")));
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
+  const auto limiteCliente = std::chrono::steady_clock::now() + test::Escalado(std::chrono::seconds(10));
+  while (cliente.Pedidos().size() < 4 && std::chrono::steady_clock::now() < limiteCliente)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Two questions only, each confirmed (the sale's end may confirm the last one again).
+  const auto pedidos = cliente.Pedidos();
+  ASSERT_GE(pedidos.size(), 4u);
+  EXPECT_EQ(std::vector<Linhas>(pedidos.begin(), pedidos.begin() + 4),
+            (std::vector<Linhas>{{"SP0001TTTTC000000001000"}, {"CF0000TTTT00"}, {"SP0001TTTTC000000002000"},
+                                 {"CF0000TTTT00"}}));
+  for (size_t i = 4; i < pedidos.size(); ++i) EXPECT_EQ(pedidos[i], Linhas{"CF0000TTTT00"});
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
 // --- the table -------------------------------------------------------------------------------
 
 void PrintTo(const TCelula& pCelula, std::ostream* pSaida) {
@@ -845,6 +1172,31 @@ const TCelula kCelulas[] = {
     {Evento::ConfirmacaoRecusadaReinicio, "AuttarWeb", &LiquidacaoTEF::ConfirmacaoRecusadaReinicioAuttarWeb},
     {Evento::ChamadaAposLimite, "CliSiTef", &LiquidacaoTEF::ChamadaAposLimiteCliSiTef},
     {Evento::OutraVendaFinaliza, "PayGoWeb", &LiquidacaoTEF::OutraVendaFinalizaPayGoWeb},
+    {Evento::OutroGatewayNaVenda, "TEFDial", &LiquidacaoTEF::OutroGatewayNaVenda, gpTefDial},
+    {Evento::OutroGatewayNaVenda, "CliSiTef", &LiquidacaoTEF::OutroGatewayNaVenda, gpCliSiTef},
+    {Evento::OutroGatewayNaVenda, "PayGoWeb", &LiquidacaoTEF::OutroGatewayNaVenda, gpPayGoWeb},
+    {Evento::OutroGatewayNaVenda, "AuttarWeb", &LiquidacaoTEF::OutroGatewayNaVenda, gpAuttarWeb},
+    {Evento::DoisCartoesComReinicio, "TEFDial", &LiquidacaoTEF::DoisCartoesComReinicio, gpTefDial},
+    {Evento::DoisCartoesComReinicio, "CliSiTef", &LiquidacaoTEF::DoisCartoesComReinicio, gpCliSiTef},
+    {Evento::DoisCartoesComReinicio, "PayGoWeb", &LiquidacaoTEF::DoisCartoesComReinicio, gpPayGoWeb},
+    {Evento::DoisCartoesComReinicio, "AuttarWeb", &LiquidacaoTEF::DoisCartoesComReinicio, gpAuttarWeb},
+    {Evento::CanceladaComGatewayFora, "TEFDial", &LiquidacaoTEF::CanceladaComGatewayFora, gpTefDial},
+    {Evento::CanceladaComGatewayFora, "CliSiTef", &LiquidacaoTEF::CanceladaComGatewayFora, gpCliSiTef},
+    {Evento::CanceladaComGatewayFora, "PayGoWeb", &LiquidacaoTEF::CanceladaComGatewayFora, gpPayGoWeb},
+    {Evento::CanceladaComGatewayFora, "AuttarWeb", &LiquidacaoTEF::CanceladaComGatewayFora, gpAuttarWeb},
+    {Evento::AtivacaoDuranteVenda, "TEFDial", &LiquidacaoTEF::AtivacaoDuranteVenda, gpTefDial},
+    {Evento::AtivacaoDuranteVenda, "CliSiTef", &LiquidacaoTEF::AtivacaoDuranteVenda, gpCliSiTef},
+    {Evento::AtivacaoDuranteVenda, "PayGoWeb", &LiquidacaoTEF::AtivacaoDuranteVenda, gpPayGoWeb},
+    {Evento::AtivacaoDuranteVenda, "AuttarWeb", &LiquidacaoTEF::AtivacaoDuranteVenda, gpAuttarWeb},
+    {Evento::CancelamentoNegativo, "TEFDial", &LiquidacaoTEF::CancelamentoNegativo, gpTefDial},
+    {Evento::CancelamentoNegativo, "CliSiTef", &LiquidacaoTEF::CancelamentoNegativo, gpCliSiTef},
+    {Evento::CancelamentoNegativo, "PayGoWeb", &LiquidacaoTEF::CancelamentoNegativo, gpPayGoWeb},
+    {Evento::CancelamentoNegativo, "AuttarWeb", &LiquidacaoTEF::CancelamentoNegativo, gpAuttarWeb},
+    {Evento::AdministrativoDuranteVenda, "AuttarWeb", &LiquidacaoTEF::AdministrativoDuranteVendaAuttarWeb},
+    {Evento::CancelamentoSemComprovante, "PayGoWeb", &LiquidacaoTEF::CancelamentoSemComprovantePayGoWeb},
+    {Evento::PerguntaNaoGravada, "Banese", &LiquidacaoTEF::PerguntaNaoGravada, gpBanese},
+    {Evento::PerguntaNaoGravada, "TicketCar", &LiquidacaoTEF::PerguntaNaoGravada, gpTicketCar},
+    {Evento::CopiaReimpressao, "Banese", &LiquidacaoTEF::CopiaReimpressaoBanese},
 };
 
 TEST_P(LiquidacaoTEF, Celula) { (this->*GetParam().Roda)(); }

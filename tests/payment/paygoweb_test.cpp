@@ -41,18 +41,10 @@ std::string AprovadaPGW(const std::vector<std::pair<int, std::string>>& pResulta
   return s;
 }
 
-// The arguments of one function's calls, oldest first.
-std::vector<std::string> ArgumentosPGW(const std::vector<std::string>& pChamadas, const std::string& pFuncao) {
-  std::vector<std::string> r;
-  for (const auto& c : pChamadas)
-    if (c.starts_with(pFuncao + "(")) r.push_back(c.substr(pFuncao.size() + 1, c.size() - pFuncao.size() - 2));
-  return r;
-}
-
 // The parameters a transaction added after the mandatory data (which end with 243, the
 // binding's name, and 32592 when the QR code has a display).
 std::vector<std::string> ParametrosPGW(const std::vector<std::string>& pChamadas) {
-  std::vector<std::string> todos = ArgumentosPGW(pChamadas, "PW_iAddParam"), r;
+  std::vector<std::string> todos = test::ArgumentosDe(pChamadas, "PW_iAddParam"), r;
   bool depois = false;
   for (const auto& p : todos) {
     if (p.starts_with("243,") || p.starts_with("32592,")) {
@@ -118,7 +110,7 @@ TEST_F(PayGoWebGateway, RequestParametersFollowTheMandatoryData) {
     lib->Script(AprovadaPGW({{53, "REDE"}}, -2491));  // refused: nothing stays pending
     EXPECT_FALSE(tef.CRT(c.valor, "01", c.documento)) << c.documento;
     const auto chamadas = lib->TakeCalls();
-    EXPECT_THAT(ArgumentosPGW(chamadas, "PW_iNewTransac"), ElementsAre("33"));
+    EXPECT_THAT(test::ArgumentosDe(chamadas, "PW_iNewTransac"), ElementsAre("33"));
     EXPECT_THAT(ParametrosPGW(chamadas), ElementsAreArray(c.parametros)) << c.documento;
     // Without a document the request identifier stands in the answer's document line.
     const std::string doc = Gateway().Resp().LeInformacao(899, 102).AsString();
@@ -264,12 +256,12 @@ TEST_F(PayGoWebGateway, DocumentCaptureOnThePinPad) {
     }
     EXPECT_EQ(erro, c.erro);
     if (!c.erro.empty()) {
-      EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iPPGetUserData"), IsEmpty());
+      EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iPPGetUserData"), IsEmpty());
       continue;
     }
     EXPECT_EQ(lido, !c.resposta.empty()) << c.entidade;
     EXPECT_EQ(resposta, c.resposta);
-    EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iPPGetUserData"), ElementsAre(c.chamada));
+    EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iPPGetUserData"), ElementsAre(c.chamada));
   }
 }
 
@@ -341,13 +333,13 @@ const std::vector<std::pair<int, std::string>> kVendaPGW = {
 TEST_F(PayGoWebServico, SaleConfirmedOrCancelledThroughTheLibrary) {
   ASSERT_EQ(Ativa(), 1) << UltimoErro();
   const auto ativacao = lib->TakeCalls();
-  EXPECT_THAT(ArgumentosPGW(ativacao, "PW_iInit"), ElementsAre(pasta.Path() + "/TEF/PGWeb"));
-  EXPECT_THAT(ArgumentosPGW(ativacao, "PW_iNewTransac"), ElementsAre("252"));
+  EXPECT_THAT(test::ArgumentosDe(ativacao, "PW_iInit"), ElementsAre(pasta.Path() + "/TEF/PGWeb"));
+  EXPECT_THAT(test::ArgumentosDe(ativacao, "PW_iNewTransac"), ElementsAre("252"));
 
   lib->Script(AprovadaPGW(kVendaPGW));
   Pagamento(10.10);
   auto chamadas = lib->TakeCalls();
-  const auto adicionados = ArgumentosPGW(chamadas, "PW_iAddParam");
+  const auto adicionados = test::ArgumentosDe(chamadas, "PW_iAddParam");
   EXPECT_THAT(adicionados, ::testing::Contains("36,412"));
   EXPECT_THAT(adicionados, ::testing::Contains("32592,2"));
   // The service hands no document over: the identifier stands in the answer instead.
@@ -364,13 +356,13 @@ TEST_F(PayGoWebServico, SaleConfirmedOrCancelledThroughTheLibrary) {
   EXPECT_THAT(backup, HasSubstr("899-102 = " + id + "\r\n"));
 
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
-  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("289,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("289,777,LOC1,NSU1,VM01,CIELO"));
   EXPECT_THAT(Backups(), IsEmpty());
 
   Pagamento(10.10);
   lib->TakeCalls();
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
-  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
   EXPECT_THAT(Backups(), IsEmpty());
 
   // The customer gives up: the library's text goes to the operator.
@@ -379,7 +371,7 @@ TEST_F(PayGoWebServico, SaleConfirmedOrCancelledThroughTheLibrary) {
   Pagamento(10.10);
   EXPECT_EQ(Corpos().back(), Notificacao("Finalizado", "Cancelado"));
   EXPECT_THAT(mensagens, ::testing::Contains("OPERACAO CANCELADA"));
-  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), IsEmpty());
+  EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), IsEmpty());
 }
 
 TEST_F(PayGoWebServico, CancellationOfAnEarlierSale) {
@@ -389,7 +381,7 @@ TEST_F(PayGoWebServico, CancellationOfAnEarlierSale) {
   servico->TEF_FazerCancelamento(0, "CIELO", "123456", "",
                                  platform::EncodeDate(2024, 3, 5) + platform::EncodeTime(10, 20, 30), 10.10);
   const auto chamadas = lib->TakeCalls();
-  EXPECT_THAT(ArgumentosPGW(chamadas, "PW_iNewTransac"), ElementsAre("34"));
+  EXPECT_THAT(test::ArgumentosDe(chamadas, "PW_iNewTransac"), ElementsAre("34"));
   EXPECT_THAT(ParametrosPGW(chamadas), ElementsAre("39,2", "37,1010", "38,986", "53,CIELO", "88,123456", "87,050324",
                                                    "115,102030", "96,1010"));
   EXPECT_EQ(Corpos().back(), Notificacao("FazerCancelamento", "OK"));
@@ -407,7 +399,7 @@ TEST_F(PayGoWebServico, EachCardOfASaleIsConfirmedWithItsOwnValues) {
     lib->Script(AprovadaPGW({{37, "1000"}, {50, "222"}, {53, "REDE"}, {54, "VM2"}, {67, "1"}, {68, "L2"}, {69, "N2"}}));
     Pagamento(10, 20, 20);
     EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
-    EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"),
+    EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"),
                 ElementsAre("289,111,L1,N1,VM1,REDE", "289,222,L2,N2,VM2,REDE"));
     EXPECT_THAT(Backups(), IsEmpty());
   }
@@ -427,14 +419,14 @@ TEST_F(PayGoWebServico, ARefusedConfirmationOrUndoIsReportedAndStaysPending) {
   const size_t antes = pos.Posts().size();
   EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
   EXPECT_THAT(UltimoErro(), Not(IsEmpty()));
-  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"),
+  EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"),
               ElementsAreArray(std::vector<std::string>(3, "289,777,LOC1,NSU1,VM01,CIELO")));
   EXPECT_EQ(pos.Posts().size(), antes);  // no "Confirmado"
   ASSERT_TRUE(test::FileExists(backup));
   EXPECT_THAT(test::ReadFile(backup), HasSubstr("899-001 = E\r\n"));
   // Settled by the POS's next call.
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
-  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("289,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("289,777,LOC1,NSU1,VM01,CIELO"));
   EXPECT_THAT(Corpos(), ::testing::Contains(Notificacao("Confirmado", "Aberto")));
   EXPECT_THAT(Backups(), IsEmpty());
 
@@ -452,7 +444,7 @@ TEST_F(PayGoWebServico, ARefusedConfirmationOrUndoIsReportedAndStaysPending) {
   lib->Script("PW_iConfirmation 0\n");
   lib->TakeCalls();
   EXPECT_EQ(servico->TEF_CancelarVenda(), 1) << UltimoErro();
-  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("602417,777,LOC1,NSU1,VM01,CIELO"));
   EXPECT_EQ(Corpos().back(), Notificacao("FazerCancelamento", "Cancelado"));
   EXPECT_THAT(Backups(), IsEmpty());
 }
@@ -488,7 +480,7 @@ TEST_F(PayGoWebServico, AnAnswerThatCannotBeTrustedIsUndoneAndThePaymentFails) {
     mensagens.clear();
     Pagamento(10.10);
     EXPECT_EQ(Corpos().back(), Notificacao("Finalizado", "Cancelado"));
-    const auto confirmacoes = ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation");
+    const auto confirmacoes = test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation");
     ASSERT_EQ(confirmacoes.size(), 1u);
     EXPECT_THAT(confirmacoes[0], ::testing::StartsWith("274737,"));  // undone as aborted
     EXPECT_THAT(mensagens, ::testing::Contains(::testing::AllOf(HasSubstr("resposta inválida da PGWebLib"),
@@ -496,7 +488,7 @@ TEST_F(PayGoWebServico, AnAnswerThatCannotBeTrustedIsUndoneAndThePaymentFails) {
     for (const auto& m : mensagens) EXPECT_THAT(m, Not(HasSubstr("TRANSACAO APROVADA")));
     EXPECT_THAT(Backups(), IsEmpty());
     EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);  // nothing left to confirm
-    EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), IsEmpty());
+    EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), IsEmpty());
   }
 }
 
@@ -512,9 +504,9 @@ TEST_F(PayGoWebServico, AnAmountWithSeparatorsIsReadAsTheAnswerReadsIt) {
     Pagamento(10.10);
     EXPECT_EQ(Corpos().back(), Notificacao("Finalizado", "OK"));
     EXPECT_EQ(servico->TEF_GetDadosVenda().ValorPago.Raw(), 101000);
-    EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), IsEmpty());
+    EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), IsEmpty());
     EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
-    EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("289,777,LOC1,NSU1,VM01,CIELO"));
+    EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), ElementsAre("289,777,LOC1,NSU1,VM01,CIELO"));
   }
 }
 
@@ -535,7 +527,7 @@ TEST_F(PayGoWebServico, ReceiptCardDataIsMaskedInTheBackupNotInWhatThePosGets) {
   EXPECT_THAT(backup, Not(HasSubstr("4111111111111111")));
   EXPECT_THAT(backup, Not(HasSubstr("2512101")));
   EXPECT_EQ(servico->TEF_FinalizarVenda(), 1) << UltimoErro();
-  EXPECT_THAT(ArgumentosPGW(lib->TakeCalls(), "PW_iConfirmation"), ::testing::Contains("289,777,LOC1,NSU1,VM01,CIELO"));
+  EXPECT_THAT(test::ArgumentosDe(lib->TakeCalls(), "PW_iConfirmation"), ::testing::Contains("289,777,LOC1,NSU1,VM01,CIELO"));
 }
 
 TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {
@@ -575,8 +567,8 @@ TEST_F(PayGoWebServico, AnEarlierRunsBackupsAreSettledAtActivation) {
     servico = std::make_unique<TVexollTEFWS>();
     ASSERT_EQ(Ativa(), 1) << UltimoErro();
     const auto chamadas = dll.TakeCalls();
-    EXPECT_THAT(ArgumentosPGW(chamadas, "PW_iConfirmation"), ElementsAreArray(c.confirmacoes));
-    EXPECT_THAT(ArgumentosPGW(chamadas, "PW_iNewTransac"), ElementsAreArray(c.transacoes));
+    EXPECT_THAT(test::ArgumentosDe(chamadas, "PW_iConfirmation"), ElementsAreArray(c.confirmacoes));
+    EXPECT_THAT(test::ArgumentosDe(chamadas, "PW_iNewTransac"), ElementsAreArray(c.transacoes));
     // Nobody is asked: with no sale recorded none will end the approval, so the ledger's rule
     // undoes it (or confirms one whose confirmation was on its way).
     EXPECT_THAT(perguntas, IsEmpty());

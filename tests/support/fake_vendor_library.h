@@ -23,4 +23,12 @@ class FakeVendorLibrary {
   std::string path_;
 };
 
+// The arguments of one function's calls among TakeCalls()'s, oldest first.
+inline std::vector<std::string> ArgumentosDe(const std::vector<std::string>& pChamadas, const std::string& pFuncao) {
+  std::vector<std::string> r;
+  for (const auto& c : pChamadas)
+    if (c.starts_with(pFuncao + "(")) r.push_back(c.substr(pFuncao.size() + 1, c.size() - pFuncao.size() - 2));
+  return r;
+}
+
 }  // namespace vx::test

@@ -34,7 +34,9 @@ enum class TEventoLiquidacaoTEF {
 // before sales carried theirs); another document's does not.
 enum class TRelacaoVendaTEF { DaVenda, OutraVenda };
 
-enum class TAcaoLiquidacaoTEF { Manter, Confirmar, Desfazer };
+// CancelarNoCliente: the gateway cannot undo (its client program confirms as it answers), so
+// the operator is told to cancel the approval in the client's own administrative function.
+enum class TAcaoLiquidacaoTEF { Manter, Confirmar, Desfazer, CancelarNoCliente };
 
 struct TTransicaoLiquidacaoTEF {
   TEventoLiquidacaoTEF Evento;
@@ -42,6 +44,9 @@ struct TTransicaoLiquidacaoTEF {
   TRelacaoVendaTEF Relacao;
   char NovaIntencao;  // written (and synced) before the action is carried out
   TAcaoLiquidacaoTEF Acao;
+  // What a gateway that cannot undo carries out instead: an approval nobody spoke of stands
+  // at its client, and is reported confirmed; one the POS gave up is cancelled at the client.
+  TAcaoLiquidacaoTEF SemDesfazimento;
 };
 
 // The rule. Every (event, intent, relation) has exactly one row; the POS's last word wins,
@@ -50,35 +55,59 @@ struct TTransicaoLiquidacaoTEF {
 inline constexpr TTransicaoLiquidacaoTEF kTransicoesLiquidacaoTEF[] = {
     // A gateway starts: what the POS said is carried out; the recorded sale's approvals wait
     // for its end; another sale's approvals without a word are undone.
-    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
-    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::Ativacao, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
+    {TEventoLiquidacaoTEF::Ativacao, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
     // The POS ends the sale: every approval of the sale is confirmed, whatever was said
     // before; another sale's wait for theirs unless the POS has spoken of them.
-    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaFinalizada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
     // The POS cancels the sale: every approval of the sale is undone; another sale's keep
     // their word, and one without a word is undone (no sale will claim it).
-    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
-    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
-    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
+    {TEventoLiquidacaoTEF::VendaCancelada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
+    {TEventoLiquidacaoTEF::VendaCancelada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
     // Before the next operation: only what the POS said is sent again.
-    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
-    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer},
+    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::DaVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::Retomada, kSemIntencaoTEF, TRelacaoVendaTEF::OutraVenda, kSemIntencaoTEF, TAcaoLiquidacaoTEF::Manter,
+     TAcaoLiquidacaoTEF::Manter},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::DaVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoConfirmarTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoConfirmarTEF, TAcaoLiquidacaoTEF::Confirmar,
+     TAcaoLiquidacaoTEF::Confirmar},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::DaVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
+    {TEventoLiquidacaoTEF::Retomada, kIntencaoDesfazerTEF, TRelacaoVendaTEF::OutraVenda, kIntencaoDesfazerTEF, TAcaoLiquidacaoTEF::Desfazer,
+     TAcaoLiquidacaoTEF::CancelarNoCliente},
 };
 
 // pHaVenda: whether a sale is at hand. A gateway's start knows one only when a sale was

@@ -314,12 +314,11 @@ void TZUZiTEFDClassArqProprio::Inicializar() {
 }
 
 void TZUZiTEFDClassArqProprio::LiquidaNaAtivacao() {
-  // An answer that came while the service was down: settled now, or before the next
-  // question when the client's files cannot be handled yet.
+  // The same settling as at the client's own start: the late answer, then the ledger's rule.
   try {
-    LiquidaRespostaTardia(false);
+    VerificarTransacoesPendentesClass(true);
   } catch (const std::exception& e) {
-    GravaLog(Name + " Resposta fora de hora não liquidada na inicialização: " + e.what());
+    GravaLog(Name + " Pendentes não liquidados na ativação, mantidos: " + e.what());
   }
 }
 
@@ -345,7 +344,15 @@ void TZUZiTEFDClassArqProprio::VerificarTransacoesPendentesClass(bool pVerificar
         continue;
       }
       auto copia = CopiaResp();
-      if (IntencaoTEF(*copia) == kIntencaoDesfazerTEF) {
+      // The ledger's rule at a start, as a gateway that cannot undo carries it out.
+      const auto acao = TransicaoLiquidacaoTEF(TEventoLiquidacaoTEF::Ativacao, IntencaoTEF(*copia),
+                                               RelacaoAtivacaoTEF(DocumentoVendaTEF(*copia), TEFD().DocumentoVenda))
+                            .SemDesfazimento;
+      if (acao == TAcaoLiquidacaoTEF::Manter) {
+        GravaLog(Name + " Pendente da venda " + DocumentoVendaTEF(*copia) + " mantido para a sua venda: " + arquivo);
+        continue;
+      }
+      if (acao == TAcaoLiquidacaoTEF::CancelarNoCliente) {
         GravaLog(Name + " Pendente que o PDV cancelou, aprovado no cliente: " + arquivo);
         canceladasNoCliente += "\r\nNSU: " + copia->NSU;
       } else {

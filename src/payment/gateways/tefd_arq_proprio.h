@@ -45,7 +45,7 @@ class TZUZiTEFDClassArqProprio : public TZUZiTEFDClass {
   void SetArqResp(const std::string& pValor);
   // Seconds a status or an answer is awaited, as for every client program; when they run
   // out the wait ends as an interrupted one.
-  int32_t EsperaResp = 300;
+  int32_t EsperaResp = EsperaRespostaPadraoTEF();
 
   // The client's files are not intpos requests: the base's request steps send nothing.
   void FinalizarRequisicao() override {}

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -509,6 +512,9 @@ void TZUZiTEFDClass::VerificaAtivo() {
 // --- pending transactions left by an interrupted sale ------------------------------------
 
 void TZUZiTEFDClass::VerificarTransacoesPendentesClass(bool pVerificarCupom) {
+  // Where the POS's word is the ledger's, a gateway's own start settles by the ledger's rule,
+  // never by the printer's state.
+  if (FTEFD.Ativando() && FTEFD.ControleDePendenciaExternoNaInicializacao) return LiquidaNaAtivacao();
   if (pVerificarCupom) {
     char estado = 'O';
     try {
@@ -632,6 +638,23 @@ void TZUZiTEFDClass::LiquidaNaAtivacao() {
     GravaLog(Name + " Pendentes não liquidados na ativação, mantidos: " + e.what());
   }
   fpEventoLiquidacao = antes;
+}
+
+int32_t EsperaRespostaPadraoTEF() {
+  int32_t valor = 300;
+  if (const char* texto = std::getenv("VX_TEST_TEF_ESPERA_RESPOSTA"); texto != nullptr && *texto != '\0') {
+    const std::string_view t(texto);
+    int32_t lido = 0;
+    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), lido);
+    // Only ever shortened, and only by a readable value.
+    if (erro == std::errc() && fim == t.data() + t.size() && lido >= 1 && lido < valor) valor = lido;
+  }
+  return valor;
+}
+
+void TZUZiTEFDClass::LiquidaFimDaVenda() {
+  fpEventoLiquidacao = TEventoLiquidacaoTEF::VendaFinalizada;
+  ConfirmarESolicitarImpressaoTransacoesPendentes();
 }
 
 void TZUZiTEFDClass::RefazDesfazimentosRecusados() {

@@ -29,6 +29,10 @@ std::string DocumentoVendaTEF(const TZUZiTEFResp& pResp);
 char IntencaoTEF(const TZUZiTEFResp& pResp);
 // Records the intent in the answer and, when it has one, rewrites its backup first.
 void GravaIntencaoTEF(TZUZiTEFDResp& pResp, char pIntencao);
+// How long, in seconds, a client program's answer is awaited: 300, unless a test sets
+// VX_TEST_TEF_ESPERA_RESPOSTA (1 to 300) to reach what comes after the bound through the
+// service. An installation never has it.
+int32_t EsperaRespostaPadraoTEF();
 
 class TZUZiTEFDClass {
  public:
@@ -113,6 +117,9 @@ class TZUZiTEFDClass {
   // is done now (an undo, a confirmation), and another sale's approvals are undone; the
   // recorded sale's approvals without a word stay for its end. Failures are logged and kept.
   virtual void LiquidaNaAtivacao();
+  // The sale's end by the ledger's rule alone (the POS's word, not a printer's state): its
+  // approvals confirmed, what the POS said of others carried out; failures throw, kept.
+  virtual void LiquidaFimDaVenda();
   // Sends again the undos the POS asked for and the gateway refused (backups whose intent is
   // undo), before the next operation; what is still refused stays, logged.
   void RefazDesfazimentosRecusados();

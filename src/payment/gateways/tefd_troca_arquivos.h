@@ -22,7 +22,7 @@ class TZUZiTEFDClassTXT : public TZUZiTEFDClass {
   ~TZUZiTEFDClassTXT() override;
 
   // Seconds an answer is awaited; when they run out the transaction counts as not approved.
-  int32_t EsperaResp = 300;
+  int32_t EsperaResp = EsperaRespostaPadraoTEF();
 
   bool TrocaArquivos() const override { return true; }
   void Inicializar() override;

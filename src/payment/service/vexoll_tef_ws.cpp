@@ -459,7 +459,7 @@ int32_t TVexollTEFWS::TEF_FinalizarVenda() {
       AdicionarLinhaLog(
           "- TEF_FinalizarVenda - TEF sem Respostas pendentes, será verificado arquivo de backup das transações para "
           "confirmação.");
-      oZUZiTEF->GPAtualClass().VerificarTransacoesPendentesClass(true);
+      oZUZiTEF->GPAtualClass().LiquidaFimDaVenda();
     }
     if (const std::string falta = PendentesDaVendaTEF(gateways::TEventoLiquidacaoTEF::VendaFinalizada, documento);
         !falta.empty())

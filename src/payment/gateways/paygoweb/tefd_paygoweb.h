@@ -42,6 +42,8 @@ class TZUZiTEFDPayGoWeb : public TZUZiTEFDClass {
   void AtivarGP() override;
   void VerificaAtivo() override {}
   void VerificarTransacoesPendentesClass(bool pVerificarCupom) override;
+  // Its settling loop reads no printer state: it carries out the ledger's rule as it is.
+  void LiquidaFimDaVenda() override { VerificarTransacoesPendentesClass(false); }
   void ATV() override;
   bool ADM() override;
   bool CRT(double pValor, const std::string& pIndiceFPG_ECF, const std::string& pDocumentoVinculado = "",

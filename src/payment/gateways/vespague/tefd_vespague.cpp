@@ -702,7 +702,9 @@ void TZUZiTEFDVeSPague::NCN(const std::string&, const std::string& pNSU, const s
   }
 }
 
-void TZUZiTEFDVeSPague::VerificarTransacoesPendentesClass(bool) {
+void TZUZiTEFDVeSPague::VerificarTransacoesPendentesClass(bool pVerificarCupom) {
+  if (TEFD().Ativando() && TEFD().ControleDePendenciaExternoNaInicializacao)
+    return TZUZiTEFDClass::VerificarTransacoesPendentesClass(pVerificarCupom);
   char estado = 'O';
   try {
     estado = TEFD().EstadoECF();

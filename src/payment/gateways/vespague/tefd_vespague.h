@@ -52,7 +52,7 @@ class TZUZiTEFDVeSPague : public TZUZiTEFDClass {
   std::string TransacaoPix;
   // Seconds the agent's answer to one frame is awaited in all; then the agent is told to
   // stop and the operation fails.
-  int32_t EsperaResp = 300;
+  int32_t EsperaResp = EsperaRespostaPadraoTEF();
   TZUZiTEFDVeSPagueExibeMenu OnExibeMenu;
   TZUZiTEFDVeSPagueObtemCampo OnObtemCampo;
 
