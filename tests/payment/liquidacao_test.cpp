@@ -112,6 +112,9 @@ const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "C
 // runs through the same core steps as TEFDial's, and its component suite drives its agent.
 const char* const kVeSPagueSemServico = "not through the service, which cannot activate it; the core steps are TEFDial's";
 
+// The service cannot activate CliDTEF either (it gives the gateway no menu events).
+const char* const kCliDTEFSemServico = "not through the service, which cannot activate it (no menu events)";
+
 // The cells that cannot happen, and why.
 const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::DesfazimentoRecusado, "TEFDial"}, "an intpos NCN has no answer: the client cannot refuse it"},
@@ -184,15 +187,15 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::ChamadaAposLimite, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::OutroGatewayNaVenda, "Banese"}, "approvals stand confirmed at the client when read"},
     {{Evento::OutroGatewayNaVenda, "TicketCar"}, "approvals stand confirmed at the client when read"},
-    {{Evento::OutroGatewayNaVenda, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
+    {{Evento::OutroGatewayNaVenda, "CliDTEF"}, kCliDTEFSemServico},
     {{Evento::OutroGatewayNaVenda, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::DoisCartoesComReinicio, "Banese"}, "approvals stand confirmed at the client when read"},
     {{Evento::DoisCartoesComReinicio, "TicketCar"}, "approvals stand confirmed at the client when read"},
-    {{Evento::DoisCartoesComReinicio, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
+    {{Evento::DoisCartoesComReinicio, "CliDTEF"}, kCliDTEFSemServico},
     {{Evento::DoisCartoesComReinicio, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::CanceladaComGatewayFora, "Banese"}, "the client has no undo: row CancelamentoSemDesfazimento"},
     {{Evento::CanceladaComGatewayFora, "TicketCar"}, "the client has no undo: row CancelamentoSemDesfazimento"},
-    {{Evento::CanceladaComGatewayFora, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
+    {{Evento::CanceladaComGatewayFora, "CliDTEF"}, kCliDTEFSemServico},
     {{Evento::CanceladaComGatewayFora, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::AdministrativoDuranteVenda, "TEFDial"}, "each intpos answer is settled under its own number: row CancelamentoDuranteVenda"},
     {{Evento::AdministrativoDuranteVenda, "Banese"}, "cancellations run only in the client's administrative function"},
@@ -210,7 +213,7 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::CancelamentoSemComprovante, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::AtivacaoDuranteVenda, "Banese"}, "approvals stand confirmed at the client when read"},
     {{Evento::AtivacaoDuranteVenda, "TicketCar"}, "approvals stand confirmed at the client when read"},
-    {{Evento::AtivacaoDuranteVenda, "CliDTEF"}, "the library confirms by its own pending count, not by sale"},
+    {{Evento::AtivacaoDuranteVenda, "CliDTEF"}, kCliDTEFSemServico},
     {{Evento::AtivacaoDuranteVenda, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::PerguntaNaoGravada, "TEFDial"}, "only Banese and TicketCar keep a question for a late answer"},
     {{Evento::PerguntaNaoGravada, "CliDTEF"}, "a library call: no question file"},
@@ -225,9 +228,7 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::CopiaReimpressao, "PayGoWeb"}, "only Banese keeps a copy of its answer for reprints"},
     {{Evento::CopiaReimpressao, "AuttarWeb"}, "only Banese keeps a copy of its answer for reprints"},
     {{Evento::CopiaReimpressao, "VeSPague"}, kVeSPagueSemServico},
-    {{Evento::CancelamentoNegativo, "Banese"}, "cancellations run only in the client's administrative function"},
-    {{Evento::CancelamentoNegativo, "TicketCar"}, "cancellations run only in the client's administrative function"},
-    {{Evento::CancelamentoNegativo, "CliDTEF"}, "cancellations run only in the library's administrative menu"},
+    {{Evento::CancelamentoNegativo, "CliDTEF"}, kCliDTEFSemServico},
     {{Evento::CancelamentoNegativo, "VeSPague"}, kVeSPagueSemServico},
 };
 
@@ -974,14 +975,27 @@ void LiquidacaoTEF::CanceladaComGatewayFora() {
 
 // A cancellation of a negative amount never reaches a gateway.
 void LiquidacaoTEF::CancelamentoNegativo() {
-  PreparaGateway(GetParam().Tipo);
+  const TZUZiTEFDTipo tipo = GetParam().Tipo;
+  const auto cancela = [&] {
+    return test::ErrorOf([&] {
+      servico->TEF_FazerCancelamento(0, "REDE", "123456", "55", platform::EncodeDate(2024, 3, 5), -10.00);
+    });
+  };
+  if (tipo == gpBanese || tipo == gpTicketCar) {
+    // The client programs: nothing may reach their folders.
+    Linhas eventos, confirmadas, canceladas;
+    auto cliente = ClienteArqProprio(*Componente(eventos, confirmadas, canceladas), tipo);
+    NovoServico();
+    ASSERT_EQ(Ativa(tipo), 1) << UltimoErro();
+    EXPECT_THAT(cancela(), HasSubstr("pValor inválido: -10.00"));
+    EXPECT_THAT(cliente->Pedidos(), IsEmpty());
+    return;
+  }
+  PreparaGateway(tipo);
   NovoServico();
   Liga();
   Chamadas();
-  EXPECT_THAT(test::ErrorOf([&] {
-                servico->TEF_FazerCancelamento(0, "REDE", "123456", "55", platform::EncodeDate(2024, 3, 5), -10.00);
-              }),
-              HasSubstr("pValor inválido: -10.00"));
+  EXPECT_THAT(cancela(), HasSubstr("pValor inválido: -10.00"));
   EXPECT_THAT(Chamadas(), IsEmpty());
 }
 
@@ -1194,6 +1208,8 @@ const TCelula kCelulas[] = {
     {Evento::CancelamentoNegativo, "AuttarWeb", &LiquidacaoTEF::CancelamentoNegativo, gpAuttarWeb},
     {Evento::AdministrativoDuranteVenda, "AuttarWeb", &LiquidacaoTEF::AdministrativoDuranteVendaAuttarWeb},
     {Evento::CancelamentoSemComprovante, "PayGoWeb", &LiquidacaoTEF::CancelamentoSemComprovantePayGoWeb},
+    {Evento::CancelamentoNegativo, "Banese", &LiquidacaoTEF::CancelamentoNegativo, gpBanese},
+    {Evento::CancelamentoNegativo, "TicketCar", &LiquidacaoTEF::CancelamentoNegativo, gpTicketCar},
     {Evento::PerguntaNaoGravada, "Banese", &LiquidacaoTEF::PerguntaNaoGravada, gpBanese},
     {Evento::PerguntaNaoGravada, "TicketCar", &LiquidacaoTEF::PerguntaNaoGravada, gpTicketCar},
     {Evento::CopiaReimpressao, "Banese", &LiquidacaoTEF::CopiaReimpressaoBanese},
