@@ -61,6 +61,7 @@ enum class Evento {
   OutroGatewayNaVenda,           // a card of the sale approved, then another gateway is asked to start
   DoisCartoesComReinicio,        // two cards of one sale with a restart between them
   CanceladaComGatewayFora,       // the POS cancels the sale while its card's gateway is not started
+  FinalizadaComGatewayFora,      // the POS ends the sale while its card's gateway is not started
   AdministrativoDuranteVenda,    // a card approved, then a cancellation that the library finalises itself
   CancelamentoSemComprovante,    // an approved cancellation that needs confirming and prints nothing
   AtivacaoDuranteVenda,          // the gateway started again between the cards of a sale
@@ -84,6 +85,7 @@ const char* NomeEvento(Evento e) {
     case Evento::OutroGatewayNaVenda: return "OutroGatewayNaVenda";
     case Evento::DoisCartoesComReinicio: return "DoisCartoesComReinicio";
     case Evento::CanceladaComGatewayFora: return "CanceladaComGatewayFora";
+    case Evento::FinalizadaComGatewayFora: return "FinalizadaComGatewayFora";
     case Evento::AdministrativoDuranteVenda: return "AdministrativoDuranteVenda";
     case Evento::CancelamentoSemComprovante: return "CancelamentoSemComprovante";
     case Evento::AtivacaoDuranteVenda: return "AtivacaoDuranteVenda";
@@ -102,7 +104,8 @@ const Evento kEventos[] = {Evento::DesfazimentoRecusado,   Evento::ConfirmacaoRe
                            Evento::DoisCartoesComReinicio, Evento::CanceladaComGatewayFora,
                            Evento::AdministrativoDuranteVenda, Evento::CancelamentoSemComprovante,
                            Evento::AtivacaoDuranteVenda, Evento::PerguntaNaoGravada,
-                           Evento::CopiaReimpressao, Evento::CancelamentoNegativo};
+                           Evento::CopiaReimpressao, Evento::CancelamentoNegativo,
+                           Evento::FinalizadaComGatewayFora};
 
 // The columns.
 const char* const kGateways[] = {"TEFDial", "Banese", "TicketCar", "CliDTEF", "CliSiTef", "PayGoWeb", "AuttarWeb",
@@ -197,6 +200,10 @@ const std::map<std::pair<Evento, std::string>, std::string> kImpossiveis = {
     {{Evento::CanceladaComGatewayFora, "TicketCar"}, "the client has no undo: row CancelamentoSemDesfazimento"},
     {{Evento::CanceladaComGatewayFora, "CliDTEF"}, kCliDTEFSemServico},
     {{Evento::CanceladaComGatewayFora, "VeSPague"}, kVeSPagueSemServico},
+    {{Evento::FinalizadaComGatewayFora, "Banese"}, "approvals stand confirmed at the client when read"},
+    {{Evento::FinalizadaComGatewayFora, "TicketCar"}, "approvals stand confirmed at the client when read"},
+    {{Evento::FinalizadaComGatewayFora, "CliDTEF"}, kCliDTEFSemServico},
+    {{Evento::FinalizadaComGatewayFora, "VeSPague"}, kVeSPagueSemServico},
     {{Evento::AdministrativoDuranteVenda, "TEFDial"}, "each intpos answer is settled under its own number: row CancelamentoDuranteVenda"},
     {{Evento::AdministrativoDuranteVenda, "Banese"}, "cancellations run only in the client's administrative function"},
     {{Evento::AdministrativoDuranteVenda, "TicketCar"}, "cancellations run only in the client's administrative function"},
@@ -271,6 +278,7 @@ class LiquidacaoTEF : public VendaGatewayTeste, public ::testing::WithParamInter
   void OutroGatewayNaVenda();
   void DoisCartoesComReinicio();
   void CanceladaComGatewayFora();
+  void FinalizadaComGatewayFora();
   void AdministrativoDuranteVendaAuttarWeb();
   void CancelamentoSemComprovantePayGoWeb();
   void AtivacaoDuranteVenda();
@@ -973,6 +981,28 @@ void LiquidacaoTEF::CanceladaComGatewayFora() {
   EXPECT_THAT(Backups(), IsEmpty());
 }
 
+// The same with the sale ended: -1, never "Confirmado", the word kept; the gateway's next start
+// confirms the card and only then is the POS told.
+void LiquidacaoTEF::FinalizadaComGatewayFora() {
+  PreparaGateway(GetParam().Tipo);
+  NovoServico();
+  Liga();
+  CartaoDaVenda(1, 20);
+  ASSERT_EQ(Backups().size(), 1u);
+  Liquidacoes();
+  NovoServico();
+  NovasNotificacoes();
+  EXPECT_EQ(servico->TEF_FinalizarVenda(), -1);
+  EXPECT_THAT(NovasNotificacoes(), Not(Contains(Notificacao("Confirmado", "Aberto"))));
+  EXPECT_EQ(Liquidacoes(), "");
+  for (const auto& b : Backups()) EXPECT_THAT(Backup(b), HasSubstr("899-151 = C\r\n"));
+  Liga();
+  EXPECT_EQ(Liquidacoes(), "C");
+  EXPECT_THAT(NovasNotificacoes(), Contains(Notificacao("Confirmado", "Aberto")));
+  EXPECT_EQ(PendentesNoGateway(), 0);
+  EXPECT_THAT(Backups(), IsEmpty());
+}
+
 // A cancellation of a negative amount never reaches a gateway.
 void LiquidacaoTEF::CancelamentoNegativo() {
   const TZUZiTEFDTipo tipo = GetParam().Tipo;
@@ -1208,6 +1238,10 @@ const TCelula kCelulas[] = {
     {Evento::CancelamentoNegativo, "AuttarWeb", &LiquidacaoTEF::CancelamentoNegativo, gpAuttarWeb},
     {Evento::AdministrativoDuranteVenda, "AuttarWeb", &LiquidacaoTEF::AdministrativoDuranteVendaAuttarWeb},
     {Evento::CancelamentoSemComprovante, "PayGoWeb", &LiquidacaoTEF::CancelamentoSemComprovantePayGoWeb},
+    {Evento::FinalizadaComGatewayFora, "TEFDial", &LiquidacaoTEF::FinalizadaComGatewayFora, gpTefDial},
+    {Evento::FinalizadaComGatewayFora, "CliSiTef", &LiquidacaoTEF::FinalizadaComGatewayFora, gpCliSiTef},
+    {Evento::FinalizadaComGatewayFora, "PayGoWeb", &LiquidacaoTEF::FinalizadaComGatewayFora, gpPayGoWeb},
+    {Evento::FinalizadaComGatewayFora, "AuttarWeb", &LiquidacaoTEF::FinalizadaComGatewayFora, gpAuttarWeb},
     {Evento::CancelamentoNegativo, "Banese", &LiquidacaoTEF::CancelamentoNegativo, gpBanese},
     {Evento::CancelamentoNegativo, "TicketCar", &LiquidacaoTEF::CancelamentoNegativo, gpTicketCar},
     {Evento::PerguntaNaoGravada, "Banese", &LiquidacaoTEF::PerguntaNaoGravada, gpBanese},
