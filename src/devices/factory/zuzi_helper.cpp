@@ -14,6 +14,7 @@
 #include "devices/factory/conv_zuzi.h"
 #include "devices/factory/zuzi_modelos_impressora.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
 
 namespace vx::devices {
@@ -38,17 +39,31 @@ void ForcaDiretorio(const std::string& pDiretorio) {
 }  // namespace
 
 std::string TVexollZUZiHelper::ArquivoConfiguracao() {
-  // Asked for by every setting read (a score per note): the folder's name is taken straight
-  // into the answer, without the path objects of std::filesystem.
+  // Asked for by every setting read (a score per note). Within one SOAP call the current
+  // folder is taken once, so that the call's reads all name the same file; outside a call
+  // (and at a call's first read) it is asked of the system, without the path objects of
+  // std::filesystem.
+  thread_local std::uint64_t tChamada = 0;
+  thread_local std::string tNome;
+  const std::uint64_t chamada = platform::soap::CurrentCallNumber();
+  if (chamada != 0 && chamada == tChamada) return tNome;
   std::string nome(256, '\0');
   while (::getcwd(nome.data(), nome.size()) == nullptr) {
     // Without a current folder (it was removed) there is no settings file: the defaults hold.
-    if (errno != ERANGE) return {};
+    if (errno != ERANGE) {
+      nome.clear();
+      break;
+    }
     nome.resize(nome.size() * 2);
   }
-  nome.resize(std::char_traits<char>::length(nome.c_str()));
-  if (nome.empty() || nome.back() != '/') nome += '/';
-  return nome += "VexollWSLocal.ini";
+  if (!nome.empty()) {
+    nome.resize(std::char_traits<char>::length(nome.c_str()));
+    if (nome.empty() || nome.back() != '/') nome += '/';
+    nome += "VexollWSLocal.ini";
+  }
+  tChamada = chamada;
+  tNome = nome;
+  return nome;
 }
 
 std::string TVexollZUZiHelper::LeTexto(const std::string& pSecao, const std::string& pChave,
