@@ -184,8 +184,12 @@ void Percentis(int itens, int vezes) {
   const double cpu = ((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6) / ms.size();
   std::sort(ms.begin(), ms.end());
   auto p = [&](double q) { return ms[static_cast<size_t>(q * (ms.size() - 1))]; };
-  std::printf("%3d-item NFC-e at 1 client, ms per call over %zu calls: p50 %.3f  p90 %.3f  p99 %.3f  CPU %.3f\n",
-              itens, ms.size(), p(0.5), p(0.9), p(0.99), cpu);
+  // The floor beside it, on the same core (the command inherits the process's affinity): the
+  // RSA-2048 signature alone, as `openssl speed` signs.
+  static const double rsa = vx::bench::MsAssinaturaRSA2048(Amb().pasta);
+  std::printf("%3d-item NFC-e at 1 client, ms per call over %zu calls: p50 %.3f  p90 %.3f  p99 %.3f  CPU %.3f"
+              "  | openssl speed rsa2048 sign %.3f (p50 %.1f x)\n",
+              itens, ms.size(), p(0.5), p(0.9), p(0.99), cpu, rsa, rsa > 0 ? p(0.5) / rsa : 0.0);
 }
 
 void Comparar() {

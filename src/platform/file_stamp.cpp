@@ -16,6 +16,14 @@ namespace {
 // Wider than the coarsest timestamp tick of the file systems the service runs on (FAT's
 // two seconds).
 constexpr int64_t kWindowNs = 3'000'000'000;
+// A file system whose stamps carry fractions of a second stamps with the kernel's coarse
+// clock (a tick of 1 to 10 ms) or finer (exFAT 10 ms, NTFS 100 ns): a rewrite lands in the
+// same stamp only within that tick, so a stamp that far behind the present needs no digest.
+// Whole-second stamps (FAT, and the one file in a billion that falls on the second exactly)
+// keep the wide window.
+constexpr int64_t kFineWindowNs = 100'000'000;
+
+bool WholeSecond(int64_t ns) { return ns % 1'000'000'000 == 0; }
 
 int64_t Ns(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
@@ -64,7 +72,12 @@ std::string Digest(const std::string& path) {
   return ok ? std::string(reinterpret_cast<const char*>(md), len) : std::string("?");
 }
 
-bool Recent(int64_t mtimeNs) { return NowNs() - mtimeNs < kWindowNs; }
+// Whether a rewrite could still land in the same stamps as (mtimeNs, ctimeNs).
+bool Recent(int64_t mtimeNs, int64_t ctimeNs) {
+  const int64_t window = WholeSecond(mtimeNs) || WholeSecond(ctimeNs) ? kWindowNs : kFineWindowNs;
+  const int64_t now = NowNs();
+  return now - mtimeNs < window || now - ctimeNs < window;
+}
 
 }  // namespace
 
@@ -83,7 +96,7 @@ FileStamp FileStamp::Metadata(const std::string& path) {
 
 FileStamp FileStamp::Of(const std::string& path) {
   FileStamp s = Metadata(path);
-  if (s.exists_ && (Recent(s.mtimeNs_) || Recent(s.ctimeNs_))) s.digest_ = Digest(path);
+  if (s.exists_ && Recent(s.mtimeNs_, s.ctimeNs_)) s.digest_ = Digest(path);
   return s;
 }
 
@@ -96,7 +109,7 @@ bool FileStamp::Unchanged(const std::string& path) {
   const FileStamp now = Metadata(path);
   if (!SameMetadata(now)) return false;
   if (digest_.empty()) return true;
-  const bool recent = Recent(mtimeNs_) || Recent(ctimeNs_);
+  const bool recent = Recent(mtimeNs_, ctimeNs_);
   if (Digest(path) != digest_) return false;
   // Aged past the window with the same content: from now on a rewrite changes the metadata.
   if (!recent) digest_.clear();

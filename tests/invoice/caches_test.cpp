@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/settings/ini_compartilhado.h"
+#include "devices/factory/zuzi_helper.h"
 #include "invoice/xml/signing/dfe_openssl.h"
 #include "invoice/xml/signing/dfe_ssl.h"
 #include "platform/soap/caller_message.h"
@@ -125,6 +126,36 @@ TEST(Caches, CallsAtOnceWhileTheFilesAreReplaced) {
   fim = true;
   trocas.join();
   EXPECT_EQ(falhas, 0);
+}
+
+
+// The settings file is the current folder's. A call names it once, so that its reads all go to
+// one file; the next call, and every read outside a call, follow the folder as it is then.
+TEST(Caches, ACallNamesTheSettingsFileOfTheFolderItFoundAtItsFirstRead) {
+  test::TempDir um, dois;
+  const fs::path antes = fs::current_path();
+  struct Volta {
+    fs::path pasta;
+    ~Volta() { fs::current_path(pasta); }
+  } volta{antes};
+  const auto arquivo = [] { return devices::TVexollZUZiHelper::ArquivoConfiguracao(); };
+  const std::string deUm = (fs::canonical(um.Path()) / "VexollWSLocal.ini").string();
+  const std::string deDois = (fs::canonical(dois.Path()) / "VexollWSLocal.ini").string();
+  fs::current_path(um.Path());
+  EXPECT_EQ(arquivo(), deUm);
+  {
+    const platform::soap::CurrentOperation chamada("INFeWS", "geraXMLNFCe");
+    EXPECT_EQ(arquivo(), deUm);
+    fs::current_path(dois.Path());
+    EXPECT_EQ(arquivo(), deUm);
+  }
+  EXPECT_EQ(arquivo(), deDois);
+  {
+    const platform::soap::CurrentOperation seguinte("INFeWS", "geraXMLNFCe");
+    EXPECT_EQ(arquivo(), deDois);
+    fs::current_path(um.Path());
+  }
+  EXPECT_EQ(arquivo(), deUm);
 }
 
 }  // namespace

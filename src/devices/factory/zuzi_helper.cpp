@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "devices/factory/conv_zuzi.h"
 #include "devices/factory/zuzi_modelos_impressora.h"
 #include "platform/exception.h"
+#include "platform/soap/caller_message.h"
 #include "platform/text.h"
 
 namespace vx::devices {
@@ -38,8 +40,19 @@ void ForcaDiretorio(const std::string& pDiretorio) {
 }  // namespace
 
 std::string TVexollZUZiHelper::ArquivoConfiguracao() {
-  // Asked for by every setting read (a score per note): the folder's name is taken straight
-  // into the answer, without the path objects of std::filesystem.
+  // Asked for by every setting read (a score per note). Within one SOAP call the current
+  // folder is taken once, so that the call's reads all name the same file; outside a call
+  // (and at a call's first read) it is asked of the system, without the path objects of
+  // std::filesystem. The name kept per thread is plain bytes: a thread-local with a
+  // destructor registers it at its first use, which ends the process when memory has run out.
+  struct TNomeDaChamada {
+    std::uint64_t Chamada;
+    std::size_t Tamanho;
+    char Nome[4096 + 32];
+  };
+  thread_local TNomeDaChamada tGuardado{};
+  const std::uint64_t chamada = platform::soap::CurrentCallNumber();
+  if (chamada != 0 && chamada == tGuardado.Chamada) return std::string(tGuardado.Nome, tGuardado.Tamanho);
   std::string nome(256, '\0');
   while (::getcwd(nome.data(), nome.size()) == nullptr) {
     // Without a current folder (it was removed) there is no settings file: the defaults hold.
@@ -48,7 +61,14 @@ std::string TVexollZUZiHelper::ArquivoConfiguracao() {
   }
   nome.resize(std::char_traits<char>::length(nome.c_str()));
   if (nome.empty() || nome.back() != '/') nome += '/';
-  return nome += "VexollWSLocal.ini";
+  nome += "VexollWSLocal.ini";
+  // A name too long to keep is asked for again at the next read.
+  tGuardado.Chamada = nome.size() <= sizeof tGuardado.Nome ? chamada : 0;
+  if (tGuardado.Chamada != 0) {
+    tGuardado.Tamanho = nome.size();
+    nome.copy(tGuardado.Nome, nome.size());
+  }
+  return nome;
 }
 
 std::string TVexollZUZiHelper::LeTexto(const std::string& pSecao, const std::string& pChave,
